@@ -1,0 +1,41 @@
+# Entry points for a fresh Debian 12 machine: `make run` and `make test`.
+.PHONY: deps build test run bench clean
+
+JOBS        ?= $(shell nproc)
+TEST_DIR    ?= build/test
+RUN_DIR     ?= build/run
+BENCH_DIR   ?= build/bench
+GENERATOR   := -G Ninja
+
+# ccache cannot reuse precompiled-header builds without these.
+export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
+
+deps:
+	@tools/deps.sh
+
+$(TEST_DIR)/build.ninja:
+	cmake -S . -B $(TEST_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DQUARVO_SANITIZE=ON
+
+$(RUN_DIR)/build.ninja:
+	cmake -S . -B $(RUN_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVO_TESTS=OFF
+
+$(BENCH_DIR)/build.ninja:
+	cmake -S . -B $(BENCH_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DQUARVO_TESTS=OFF -DQUARVO_BENCH=ON
+
+build: deps $(TEST_DIR)/build.ninja
+	cmake --build $(TEST_DIR) -j $(JOBS)
+
+test: build
+	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+run: deps $(RUN_DIR)/build.ninja
+	cmake --build $(RUN_DIR) -j $(JOBS)
+	@if [ -x $(RUN_DIR)/src/app/quarvo ]; then exec $(RUN_DIR)/src/app/quarvo; \
+	else echo "Quarvo has no program to start yet: its libraries are built and tested (make test), the program's start-up is not written yet."; fi
+
+bench: deps $(BENCH_DIR)/build.ninja
+	cmake --build $(BENCH_DIR) -j $(JOBS)
+	@for b in $$(find $(BENCH_DIR) -name '*_bench' -type f -perm -u+x | sort); do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf build

@@ -1,0 +1,175 @@
+// The byte layer under every object stream: a memory stream, a reader and a
+// writer of little-endian typed values, and the string-encoding setting that
+// tells the reader how variable-length texts are stored.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstring>
+#include <memory>
+
+// How variable-length texts are stored in the stream being read.
+enum TStreamStringEncoding : quint8 {
+    sse_SystemAnsi = 0,  // 8-bit text in the system ANSI code page
+    sse_Cyrillic = 1,    // 8-bit text in code page 1251
+    sse_Guess = 2,       // 8-bit text, 1251 when it looks Cyrillic, else system ANSI
+    sse_UTF16 = 3,       // UTF-16 text of the current format (the start value)
+};
+
+// The setting is per thread: quick views are loaded in threads while the user
+// interface thread may be reading an old file with another setting.
+TStreamStringEncoding StreamStringEncoding();
+void SetStreamStringEncoding(TStreamStringEncoding value);
+
+// Switches the setting for one scope and restores the value it found on every
+// exit path, exceptions included.
+class TStreamStringEncodingGuard {
+public:
+    explicit TStreamStringEncodingGuard(TStreamStringEncoding value) : FSaved(StreamStringEncoding())
+    {
+        SetStreamStringEncoding(value);
+    }
+    ~TStreamStringEncodingGuard() { SetStreamStringEncoding(FSaved); }
+    TStreamStringEncodingGuard(const TStreamStringEncodingGuard&) = delete;
+    TStreamStringEncodingGuard& operator=(const TStreamStringEncodingGuard&) = delete;
+
+private:
+    TStreamStringEncoding FSaved;
+};
+
+// The "system ANSI" code page of old files. Linux has none, so it is a
+// setting; windows-1252 maps all 256 bytes both ways.
+QByteArray SystemAnsiCodePage();
+void SetSystemAnsiCodePage(const QByteArray& codecName);
+QString DecodeCodePage(const QByteArray& bytes, const char* codecName);
+QByteArray EncodeCodePage(const QString& text, const char* codecName);
+QString DecodeSystemAnsi(const QByteArray& bytes);
+QByteArray EncodeSystemAnsi(const QString& text);
+
+// A whole stream in memory with a position. Reads past the end raise EReadError.
+class TQuarvoStream {
+public:
+    TQuarvoStream() = default;
+    explicit TQuarvoStream(const QByteArray& data) : FData(data) {}
+
+    qint64 Size() const { return FData.size(); }
+    qint64 Position() const { return FPos; }
+    void SetPosition(qint64 pos);
+    qint64 Remaining() const { return FData.size() - FPos; }
+    void SetSize(qint64 size);
+    void Clear()
+    {
+        FData.clear();
+        FPos = 0;
+    }
+
+    const QByteArray& Bytes() const { return FData; }
+    void SetBytes(const QByteArray& data)
+    {
+        FData = data;
+        FPos = 0;
+    }
+    const char* Memory() const { return FData.constData(); }
+
+    // Copies n bytes from the position on; fewer than n left raises EReadError
+    // and leaves the position unchanged.
+    void ReadBuffer(void* target, qint64 n);
+    // Raises EReadError unless n bytes are left.
+    void Need(qint64 n) const;
+    void Skip(qint64 n)
+    {
+        Need(n);
+        FPos += n;
+    }
+    // Writes at the position, growing the stream.
+    void WriteBuffer(const void* source, qint64 n);
+
+    // The stream's bytes as one text.
+    void WriteSingleAnsiString(const QString& text);
+    QString ReadSingleAnsiString();
+    QString ReadSingleUTF8String();
+
+private:
+    QByteArray FData;
+    qint64 FPos = 0;
+};
+
+// Reads typed little-endian values from a memory stream.
+class TSReader {
+public:
+    explicit TSReader(TQuarvoStream& stream) : FStream(stream) {}
+
+    TQuarvoStream& Stream() { return FStream; }
+    qint64 Remaining() const { return FStream.Remaining(); }
+
+    quint8 ReadByte() { return Raw<quint8>(); }
+    qint8 ReadInt8() { return Raw<qint8>(); }
+    qint16 ReadInt16() { return Raw<qint16>(); }
+    quint16 ReadWord16() { return Raw<quint16>(); }
+    qint32 ReadInt32() { return Raw<qint32>(); }
+    quint32 ReadWord32() { return Raw<quint32>(); }
+    qint64 ReadInt64() { return Raw<qint64>(); }
+    quint64 ReadUInt64() { return Raw<quint64>(); }
+    double ReadDouble() { return Raw<double>(); }
+    bool ReadBoolean() { return Raw<quint8>() != 0; }
+    void ReadRaw(void* target, qint64 n) { FStream.ReadBuffer(target, n); }
+
+    // Variable-length texts by the string-encoding setting: under sse_UTF16 a
+    // 4-byte signed byte count and UTF-16LE, else a 2-byte (memo: 4-byte)
+    // length and 8-bit text converted by ConvertAnsiString.
+    QString ReadString() { return ReadZeichenkette(false); }
+    QString ReadMemo() { return ReadZeichenkette(true); }
+    QString ReadZeichenkette(bool memo);
+    // 2-byte unsigned length, then the 8-bit text as stored.
+    QByteArray ReadAnsiString();
+    // 4-byte length, then the 8-bit text as stored.
+    QByteArray ReadAnsiMemo();
+    static QString ConvertAnsiString(const QByteArray& text);
+    static bool IsCyrillicAnsiString(const QByteArray& text);
+
+private:
+    template <class T>
+    T Raw()
+    {
+        T v;
+        FStream.ReadBuffer(&v, sizeof(T));
+        return v;  // the stored form is little-endian, as is every target of this system
+    }
+    QString ReadUTF16(qint64 byteCount);
+
+    TQuarvoStream& FStream;
+};
+
+// Writes typed little-endian values at the stream's position.
+class TSWriter {
+public:
+    explicit TSWriter(TQuarvoStream& stream) : FStream(stream) {}
+
+    TQuarvoStream& Stream() { return FStream; }
+
+    void WriteByte(quint8 v) { Raw(v); }
+    void WriteInt16(qint16 v) { Raw(v); }
+    void WriteWord16(quint16 v) { Raw(v); }
+    void WriteInt32(qint32 v) { Raw(v); }
+    void WriteWord32(quint32 v) { Raw(v); }
+    void WriteInt64(qint64 v) { Raw(v); }
+    void WriteUInt64(quint64 v) { Raw(v); }
+    void WriteDouble(double v) { Raw(v); }
+    void WriteRaw(const void* source, qint64 n) { FStream.WriteBuffer(source, n); }
+
+    // A 4-byte byte count (twice the number of UTF-16 units), then UTF-16LE.
+    void WriteString(const QString& text);
+    void WriteMemo(const QString& text) { WriteString(text); }
+    // A 2-byte character count, then the low byte of each character.
+    void WriteSTM_ID(const QString& text);
+
+private:
+    template <class T>
+    void Raw(T v)
+    {
+        FStream.WriteBuffer(&v, sizeof(T));
+    }
+
+    TQuarvoStream& FStream;
+};

@@ -1,0 +1,111 @@
+#include "core/TY_ClassRegistry.h"
+
+#include "core/EQuarvoError.h"
+#include "core/TY_Quarvo.h"
+
+const TQuarvoClassNamesTranslate QuarvoClassNamesTranslate[2] = {
+    {810, "TYClass_MorvelO_Action", "TYClass_MorvelO_Foundation"},
+    {813, "TYClass_MorvelO_Actions", "TYClass_MorvelO_Foundations"},
+};
+
+namespace {
+std::unique_ptr<TY_ClassRegistry> gRegistry;
+
+void EnsureRegistry()
+{
+    if (gRegistry) return;
+    gRegistry = std::make_unique<TY_ClassRegistry>();
+    RegisterQuarvoClass(TY_Quarvo::QClass, 1);
+}
+}  // namespace
+
+TY_ClassRegistry::TY_ClassRegistry() = default;
+
+TY_ClassRegistry::~TY_ClassRegistry()
+{
+    // The cached IDs of the class records belong to this registry.
+    for (auto& entry : FByGUID)
+        if (entry && entry->QuarvoClass && entry->QuarvoClass->RegisteredID == entry->QuarvoClassGUID)
+            entry->QuarvoClass->RegisteredID = 0;
+}
+
+void TY_ClassRegistry::AddQuarvoClassEntry(std::unique_ptr<TY_ClassRegistryEntry> AEntry)
+{
+    if (FByName.contains(AEntry->QuarvoClassName))
+        throw EDuplicateKey(QStringLiteral("Duplicates not allowed: %1").arg(AEntry->QuarvoClassName));
+    const quint16 id = AEntry->QuarvoClassGUID;
+    if (FByGUID[id]) throw EDuplicateKey(QStringLiteral("Duplicates not allowed: %1").arg(id));
+    FByName.insert(AEntry->QuarvoClassName, AEntry.get());
+    if (AEntry->QuarvoClass) AEntry->QuarvoClass->RegisteredID = id;
+    FByGUID[id] = std::move(AEntry);
+}
+
+quint16 TY_ClassRegistry::FindQuarvoClassGUID(const QString& ClassName) const
+{
+    if (const TY_ClassRegistryEntry* e = FByName.value(ClassName)) return e->QuarvoClassGUID;
+    for (const auto& t : QuarvoClassNamesTranslate)
+        if (ClassName.compare(QLatin1StringView(t.XMLClassName), Qt::CaseInsensitive) == 0)
+            return quint16(t.CLASS_STM_ID);
+    return 0;
+}
+
+quint16 TY_ClassRegistry::GetQuarvoClassGUID(const QString& ClassName) const
+{
+    const quint16 id = FindQuarvoClassGUID(ClassName);
+    if (id == 0) throw EQuarvoError::CreateResFmt(3208, {ClassName});
+    return id;
+}
+
+TY_ClassRegistry& QuarvoClassRegistry()
+{
+    EnsureRegistry();
+    return *gRegistry;
+}
+
+void ReinitializeQuarvoClassRegistry()
+{
+    gRegistry.reset();
+    EnsureRegistry();
+}
+
+void RegisterQuarvoClass(TY_ClassInfo& Class, quint16 ID)
+{
+    TY_ClassRegistry& reg = gRegistry ? *gRegistry : QuarvoClassRegistry();
+    if (reg.GetQuarvoClass(ID))
+        throw EPlatformError(QStringLiteral("Duplicate Class Registration: ") + Class.ClassName());
+    auto entry = std::make_unique<TY_ClassRegistryEntry>();
+    entry->QuarvoClass = &Class;
+    entry->QuarvoClassName = Class.ClassName();
+    entry->QuarvoClassGUID = ID;
+    reg.AddQuarvoClassEntry(std::move(entry));
+}
+
+QuarvoPtr<TY_Quarvo> CreateQuarvoClass(quint16 ID)
+{
+    TY_ClassInfo* cls = QuarvoClassRegistry().GetQuarvoClass(ID);
+    if (!cls) throw EQuarvoError::CreateResFmt(3208, {QString::number(ID)});
+    return TY_Quarvo::CreateRoot(*cls);
+}
+
+TY_ClassInfo* GetQuarvoClassInfo(quint16 ID, QString& UserClassName, qint32& ImageIndex)
+{
+    TY_ClassInfo* cls = QuarvoClassRegistry().GetQuarvoClass(ID);
+    if (!cls) {
+        UserClassName = GetResString(2893);
+        ImageIndex = -1;
+        return nullptr;
+    }
+    QuarvoPtr<TY_Quarvo> probe = TY_Quarvo::CreateRoot(*cls);
+    UserClassName = probe->GetUserClassName();
+    ImageIndex = probe->GetImageIndex();
+    return cls;
+}
+
+QString QuarvoClassTextName(const TY_ClassInfo& Class)
+{
+    const QString name = Class.ClassName();
+    for (const auto& t : QuarvoClassNamesTranslate)
+        if (name.compare(QLatin1StringView(t.CurrentClassName), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(t.XMLClassName);
+    return name;
+}

@@ -1,0 +1,322 @@
+// Creation kinds, item list and release of TY_Quarvo.
+#include "core/TY_Quarvo.h"
+
+#include "core/EQuarvoError.h"
+#include "core/TY_ClassRegistry.h"
+#include "core/TY_QuarvoCompare.h"
+
+TY_Quarvo* TY_Quarvo::QNewInstance()
+{
+    return new TY_Quarvo();
+}
+constinit TY_ClassInfo TY_Quarvo::QClass{"TY_Quarvo", nullptr, &TY_Quarvo::QNewInstance, 0};
+
+QUARVO_CLASS_IMPL(TY_QuarvoLoaded)
+QUARVO_CLASS_IMPL(TYHint_Eigenschaften)
+QUARVO_CLASS_IMPL(TYHint_ElementInfo)
+QUARVO_CLASS_IMPL(TYHint_Protokoll)
+QUARVO_CLASS_IMPL(TYHint_DblClickSelect)
+
+QuarvoPtr<TY_Quarvo> TY_Quarvo::NewOf(const TY_ClassInfo& Class)
+{
+    QuarvoPtr<TY_Quarvo> p(Class.NewInstance());
+    p->SetClassFileName(QString());
+    return p;
+}
+
+void TY_QuarvoLoaded::AssignRuntime(const TY_Quarvo* Source)
+{
+    // A copy of a loaded node keeps the class ID that was stored for it.
+    if (Source && &Source->ClassType() == &TY_QuarvoLoaded::QClass)
+        LoadedQuarvoClassID = static_cast<const TY_QuarvoLoaded*>(Source)->LoadedQuarvoClassID;
+}
+
+namespace {
+
+// Clears the loaded data of an object on every exit path.
+struct LoadedScope {
+    const TY_QuarvoLoaded*& slot;
+    LoadedScope(const TY_QuarvoLoaded*& s, const TY_QuarvoLoaded* node) : slot(s) { slot = node; }
+    ~LoadedScope() { slot = nullptr; }
+};
+
+}  // namespace
+
+// ---- Creation kinds -------------------------------------------------------------
+
+QuarvoPtr<TY_Quarvo> TY_Quarvo::Create(const TY_ClassInfo& Class)
+{
+    QuarvoPtr<TY_Quarvo> p = NewOf(Class);
+    p->InitProperties();
+    p->InitRuntime();
+    p->AfterCreateOrLoad();
+    return p;
+}
+
+QuarvoPtr<TY_Quarvo> TY_Quarvo::CreateRoot(const TY_ClassInfo& Class)
+{
+    QuarvoPtr<TY_Quarvo> p = Create(Class);
+    p->InitHelp();
+    return p;
+}
+
+QuarvoPtr<TY_Quarvo> TY_Quarvo::CreateRuntime(const TY_ClassInfo& Class, TY_Quarvo* AParent)
+{
+    QuarvoPtr<TY_Quarvo> p = CreateRoot(Class);
+    p->ParentQuarvo = AParent;
+    return p;
+}
+
+QuarvoPtr<TY_Quarvo> TY_Quarvo::CreateBare(const TY_ClassInfo& Class, TY_Quarvo* AParent)
+{
+    QuarvoPtr<TY_Quarvo> p = NewOf(Class);
+    p->ParentQuarvo = AParent;
+    return p;
+}
+
+QuarvoPtr<TY_Quarvo> TY_Quarvo::CreateLoaded(const TY_ClassInfo& Class, const TY_QuarvoLoaded* ALoaded,
+                                             TY_Quarvo* AParent)
+{
+    QuarvoPtr<TY_Quarvo> p = NewOf(Class);
+    p->ParentQuarvo = AParent;
+    p->RunLoadedHooks(ALoaded, true);
+    return p;
+}
+
+void TY_Quarvo::RunLoadedHooks(const TY_QuarvoLoaded* ALoaded, bool withInitRuntime)
+{
+    LoadedScope scope(FLoadedQuarvo, ALoaded);
+    InitProperties();
+    if (withInitRuntime) InitRuntime();
+    AfterTGLoad();
+    AfterCreateOrLoad();
+    InitHelp();
+}
+
+void TY_Quarvo::ReloadFrom(const TY_QuarvoLoaded* ALoaded)
+{
+    FreeAll();
+    RunLoadedHooks(ALoaded, false);
+}
+
+void TY_Quarvo::ResetProperties()
+{
+    FreeAll();
+    InitProperties();
+    AfterCreateOrLoad();
+    InitHelp();
+}
+
+QuarvoPtr<TY_Quarvo> TY_Quarvo::CreateRuntimeClass(const TY_ClassInfo& Class)
+{
+    QuarvoPtr<TY_Quarvo> p = NewOf(Class);
+    p->ParentQuarvo = this;
+    p->InitProperties();
+    p->InitRuntime();
+    p->AfterCreateOrLoad();
+    p->InitHelp();
+    return p;
+}
+
+// ---- Release ----------------------------------------------------------------------
+
+void TY_Quarvo::BeforeDestruction() noexcept
+{
+    FreeAll();
+    FreeCompareInfo(FQuarvoCompare);
+    FQuarvoCompare = nullptr;
+    try {
+        DoneRuntime();
+    } catch (...) {
+        // Releasing runtime fields must not stop the release of the tree.
+    }
+}
+
+TY_Quarvo::~TY_Quarvo()
+{
+    // Normally empty already (BeforeDestruction); this keeps a tree from
+    // leaking if a subclass is ever destroyed another way.
+    if (!FBorrowsItems)
+        for (TY_Object* item : FItems) TY_Object::Free(item);
+    FreeCompareInfo(FQuarvoCompare);
+}
+
+void TY_Quarvo::FreeCompareInfo(TY_QuarvoCompare* info) noexcept
+{
+    delete info;
+}
+
+// ---- Item list ---------------------------------------------------------------------
+
+TY_Object* TY_Quarvo::At(int Index) const
+{
+    if (Index < 0 || Index >= Count()) throw EArgumentOutOfRange::Index(Index, Count());
+    return FItems[size_t(Index)];
+}
+
+TY_Quarvo* TY_Quarvo::AtQuarvo(int Index) const
+{
+    TY_Object* item = At(Index);
+    return item->IsQuarvo() ? static_cast<TY_Quarvo*>(item) : nullptr;
+}
+
+TY_Object* TY_Quarvo::Insert(QuarvoPtr<TY_Object> Item)
+{
+    if (!Item) return nullptr;
+    FItems.push_back(Item.get());
+    return Item.release();
+}
+
+TY_Object* TY_Quarvo::AtInsert(int Index, QuarvoPtr<TY_Object> Item)
+{
+    if (Index < 0 || Index > Count()) throw EArgumentOutOfRange::Index(Index, Count());
+    if (!Item) return nullptr;
+    FItems.insert(FItems.begin() + Index, Item.get());
+    return Item.release();
+}
+
+QuarvoPtr<TY_Object> TY_Quarvo::AtDelete(int Index)
+{
+    TY_Object* item = At(Index);
+    FItems.erase(FItems.begin() + Index);
+    return QuarvoPtr<TY_Object>(FBorrowsItems ? nullptr : item);
+}
+
+QuarvoPtr<TY_Object> TY_Quarvo::Delete(TY_Object* Item)
+{
+    const int i = IndexOf(Item);
+    if (i < 0) return nullptr;
+    return AtDelete(i);
+}
+
+void TY_Quarvo::DeleteAll()
+{
+    FItems.clear();
+}
+
+void TY_Quarvo::AtFree(int Index)
+{
+    TY_Object* item = At(Index);
+    FItems.erase(FItems.begin() + Index);
+    if (!FBorrowsItems) TY_Object::Free(item);
+}
+
+void TY_Quarvo::FreeI(TY_Object* Item)
+{
+    const int i = IndexOf(Item);
+    if (i >= 0) AtFree(i);
+}
+
+void TY_Quarvo::FreeAll()
+{
+    // Take the list first: a child's release hooks may look at this object.
+    std::vector<TY_Object*> items;
+    items.swap(FItems);
+    if (!FBorrowsItems)
+        for (TY_Object* item : items) TY_Object::Free(item);
+}
+
+int TY_Quarvo::IndexOf(const TY_Object* Item) const
+{
+    for (size_t i = 0; i < FItems.size(); ++i)
+        if (FItems[i] == Item) return int(i);
+    return -1;
+}
+
+void TY_Quarvo::Exchange(int Index1, int Index2)
+{
+    At(Index1);
+    At(Index2);
+    std::swap(FItems[size_t(Index1)], FItems[size_t(Index2)]);
+}
+
+void TY_Quarvo::MoveItem(int CurIndex, int NewIndex)
+{
+    TY_Object* item = At(CurIndex);
+    At(NewIndex);
+    FItems.erase(FItems.begin() + CurIndex);
+    FItems.insert(FItems.begin() + NewIndex, item);
+}
+
+void TY_Quarvo::FreeObject(quint8 Ident)
+{
+    if (TY_Object* item = GetObject(Ident)) FreeI(item);
+}
+
+QuarvoPtr<TY_Object> TY_Quarvo::DeleteChildObject(quint8 Ident)
+{
+    TY_Object* item = GetObject(Ident);
+    return item ? Delete(item) : nullptr;
+}
+
+TY_Quarvo* TY_Quarvo::SetObject(quint8 Ident, QuarvoPtr<TY_Quarvo> NewObject)
+{
+    if (!NewObject) {
+        FreeObject(Ident);
+        return nullptr;
+    }
+    TY_Quarvo* obj = NewObject.get();
+    // The object may be held already: take it out of the list instead of
+    // freeing it, so that it is not used after being freed.
+    const int held = IndexOf(obj);
+    if (held >= 0) {
+        FItems.erase(FItems.begin() + held);
+        NewObject.release();
+        NewObject.reset(obj);
+    }
+    FreeObject(Ident);
+    obj->ParentQuarvo = this;
+    obj->Ident = Ident;
+    Insert(QuarvoPtr<TY_Object>(NewObject.release()));
+    obj->InitHelp();
+    return obj;
+}
+
+TY_Quarvo* TY_Quarvo::ResetQuarvoClass(const TY_ClassInfo& Class, quint8 Ident)
+{
+    return SetObject(Ident, Create(Class));
+}
+
+void TY_Quarvo::FreeMySelf()
+{
+    if (ParentQuarvo) ParentQuarvo->FreeI(this);
+}
+
+void TY_Quarvo::MoveStructureTo(TY_Quarvo* Destination)
+{
+    if (!Destination || Destination == this) return;
+    for (TY_Object* item : FItems) {
+        if (item->IsQuarvo()) static_cast<TY_Quarvo*>(item)->ParentQuarvo = Destination;
+        Destination->FItems.push_back(item);
+    }
+    FItems.clear();
+}
+
+// ---- Stream record -------------------------------------------------------------------
+
+void TY_Quarvo::TYStore(TSWriter& Writer)
+{
+    const quint16 id = GetQuarvoClassRegGUID();
+    Writer.WriteByte(ptObject);
+    Writer.WriteByte(Ident);
+    Writer.WriteWord16(id);
+    Writer.WriteWord32(quint32(FItems.size()));
+    for (TY_Object* item : FItems) item->TYStore(Writer);
+}
+
+void TY_Quarvo::TYLoad(TSReader& Reader)
+{
+    Q_UNUSED(Reader);  // the loaded node reads itself
+}
+
+quint16 TY_Quarvo::GetQuarvoClassRegGUID() const
+{
+    const quint16 id = ClassType().RegisteredID;
+    if (id == 0) throw EQuarvoError::CreateResFmt(3208, {ClassName()});
+    return id;
+}
+
+void TY_Quarvo::RaiseInterfaceError(const char* iid)
+{
+    throw EQuarvoError::CreateStr(QStringLiteral("iError: {%1}").arg(QLatin1StringView(iid)));
+}

@@ -1,0 +1,193 @@
+// The layout declaration (which also adopts loaded data) and deep copying.
+#include "core/EQuarvoError.h"
+#include "core/TY_ClassRegistry.h"
+#include "core/TY_Quarvo.h"
+
+namespace {
+
+const TY_QuarvoLoaded* AsLoadedNode(const TY_Object* item)
+{
+    if (!item || !item->IsQuarvo()) return nullptr;
+    const auto* q = static_cast<const TY_Quarvo*>(item);
+    return &q->ClassType() == &TY_QuarvoLoaded::QClass ? static_cast<const TY_QuarvoLoaded*>(q) : nullptr;
+}
+
+}  // namespace
+
+// ---- Layout declaration ----------------------------------------------------------
+
+bool TY_Quarvo::InitProperty(TPropTag PropertyClass, quint8 Ident)
+{
+    if (FLoadedQuarvo) {
+        const TY_Object* stored = FLoadedQuarvo->GetObject(Ident);
+        // Only a value of exactly the declared class is adopted; another class
+        // is dropped and the default takes its place.
+        if (stored && stored->Tag() == PropertyClass) {
+            Insert(static_cast<const TY_Property*>(stored)->Clone());
+            return false;
+        }
+    }
+    QuarvoPtr<TY_Property> p = TY_Property::CreateProperty(PropertyClass, Ident);
+    if (!p) throw EPlatformError(QStringLiteral("InitProperty: no value class for tag %1").arg(int(PropertyClass)));
+    Insert(std::move(p));
+    return true;
+}
+
+bool TY_Quarvo::InitQuarvoClass(const TY_ClassInfo& Class, quint8 Ident, qint32 ASortID)
+{
+    const TY_QuarvoLoaded* node = FLoadedQuarvo ? AsLoadedNode(FLoadedQuarvo->GetObject(Ident)) : nullptr;
+    TY_Quarvo* child;
+    bool created;
+    if (node) {
+        // The declared class is used, whatever class ID was stored.
+        QuarvoPtr<TY_Quarvo> p = CreateLoaded(Class, node, this);
+        p->Ident = Ident;
+        child = Insert(std::move(p));
+        created = false;
+    } else {
+        QuarvoPtr<TY_Quarvo> p = NewOf(Class);
+        p->ParentQuarvo = this;
+        p->InitProperties();
+        p->InitRuntime();
+        p->AfterCreateOrLoad();
+        p->Ident = Ident;
+        child = Insert(std::move(p));
+        child->InitHelp();
+        created = true;
+    }
+    // SortID is not stored, so a declared position applies to adopted children too.
+    if (ASortID != -1) child->SortID = ASortID;
+    return created;
+}
+
+TY_Quarvo* TY_Quarvo::InitVariantQuarvoClass(quint8 Ident)
+{
+    const TY_QuarvoLoaded* node = FLoadedQuarvo ? AsLoadedNode(FLoadedQuarvo->GetObject(Ident)) : nullptr;
+    if (node) {
+        if (TY_ClassInfo* cls = QuarvoClassRegistry().GetQuarvoClass(node->LoadedQuarvoClassID)) {
+            QuarvoPtr<TY_Quarvo> p = CreateLoaded(*cls, node, this);
+            p->Ident = Ident;
+            return Insert(std::move(p));
+        }
+    }
+    QuarvoPtr<TY_Quarvo> p = NewOf(TY_Quarvo::QClass);
+    p->ParentQuarvo = this;
+    p->InitProperties();
+    p->InitRuntime();
+    p->AfterCreateOrLoad();
+    p->Ident = Ident;
+    TY_Quarvo* child = Insert(std::move(p));
+    child->InitHelp();
+    return child;
+}
+
+void TY_Quarvo::LoadClassCollection(const TY_ClassInfo& Class)
+{
+    if (!FLoadedQuarvo) return;
+    const TY_ClassRegistry& registry = QuarvoClassRegistry();
+    qint32 adopted = 0;
+    for (const TY_Object* item : FLoadedQuarvo->Items()) {
+        const TY_QuarvoLoaded* node = AsLoadedNode(item);
+        if (!node) continue;
+        TY_ClassInfo* cls = registry.GetQuarvoClass(node->LoadedQuarvoClassID);
+        if (!cls) continue;
+        if (&Class != &TY_Quarvo::QClass && cls != &Class) continue;
+        QuarvoPtr<TY_Quarvo> p = CreateLoaded(*cls, node, this);
+        p->Ident = 0;
+        p->SortID = ++adopted;
+        Insert(std::move(p));
+    }
+}
+
+void TY_Quarvo::InitPropertyCollection(TPropTag PropertyClass)
+{
+    if (!FLoadedQuarvo) return;
+    for (const TY_Object* item : FLoadedQuarvo->Items())
+        if (item->Tag() == PropertyClass) Insert(static_cast<const TY_Property*>(item)->Clone());
+}
+
+bool TY_Quarvo::LoaderHasClass(quint8 Ident) const
+{
+    return FLoadedQuarvo && FLoadedQuarvo->GetObject(Ident) != nullptr;
+}
+
+// ---- Copy -------------------------------------------------------------------------
+
+void TY_Quarvo::CopyItemsFrom(const TY_Quarvo& Source)
+{
+    FreeAll();
+    for (const TY_Object* item : Source.FItems) {
+        if (item->IsProperty()) {
+            Insert(static_cast<const TY_Property*>(item)->Clone());
+            continue;
+        }
+        const auto* src = static_cast<const TY_Quarvo*>(item);
+        TY_Quarvo* child = Insert(CreateBare(src->ClassType(), this));
+        child->InitRuntime();
+        child->Ident = src->Ident;
+        child->SortID = src->SortID;
+        child->SetClassFileName(src->GetClassFileName());
+        child->CopyItemsFrom(*src);
+    }
+    AssignRuntime(&Source);
+    AfterCreateOrLoad();
+    InitHelp();
+    SetClassFileName(Source.GetClassFileName());
+}
+
+void TY_Quarvo::AssignClass(const TY_Quarvo* Source)
+{
+    if (!Source || Source == this) return;
+    if (Source->HasClassAsParent(this)) {
+        // Freeing this object's items would free Source itself: copy it first.
+        QuarvoPtr<TY_Quarvo> copy = Source->CreateRootClassCopy();
+        CopyItemsFrom(*copy);
+        return;
+    }
+    CopyItemsFrom(*Source);
+}
+
+void TY_Quarvo::AssignProperties(const TY_Quarvo* Source)
+{
+    if (!Source || Source == this) return;
+    const size_t n = std::min(FItems.size(), Source->FItems.size());
+    for (size_t i = 0; i < n; ++i) {
+        TY_Object* mine = FItems[i];
+        const TY_Object* theirs = Source->FItems[i];
+        if (mine->IsProperty() && theirs->IsProperty()) {
+            try {
+                static_cast<TY_Property*>(mine)->AssignProperty(*static_cast<const TY_Property*>(theirs));
+            } catch (const EVariantConvertError&) {
+                // A value that cannot take the other's value keeps its own.
+            }
+        } else if (mine->IsQuarvo() && theirs->IsQuarvo()) {
+            static_cast<TY_Quarvo*>(mine)->AssignProperties(static_cast<const TY_Quarvo*>(theirs));
+        }
+    }
+}
+
+QuarvoPtr<TY_Quarvo> TY_Quarvo::CreateCopy() const
+{
+    QuarvoPtr<TY_Quarvo> copy = CreateRuntime(ClassType(), ParentQuarvo);
+    copy->AssignClass(this);
+    return copy;
+}
+
+QuarvoPtr<TY_Quarvo> TY_Quarvo::CreateRootClassCopy() const
+{
+    QuarvoPtr<TY_Quarvo> copy = CreateRoot(ClassType());
+    copy->AssignClass(this);
+    return copy;
+}
+
+void TY_Quarvo::CheckAssignRuntimeClass(const TY_Quarvo* SourceClass, QuarvoPtr<TY_Quarvo>& DestinationClass)
+{
+    if (!SourceClass) {
+        DestinationClass.reset();
+    } else if (DestinationClass) {
+        DestinationClass->AssignClass(SourceClass);
+    } else {
+        DestinationClass = SourceClass->CreateRootClassCopy();
+        DestinationClass->ParentQuarvo = this;
+    }
+}

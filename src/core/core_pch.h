@@ -1,0 +1,11 @@
+// Precompiled header of the core library: the Qt and standard headers that
+// nearly every core file includes. Keep it to headers that change never.
+#pragma once
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <vector>

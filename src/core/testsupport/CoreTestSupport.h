@@ -1,0 +1,25 @@
+// Test helpers of the core: a resource table for the messages the tests
+// expect, and a registry scope that starts and ends with a fresh registry.
+#pragma once
+
+#include "core/TY_ClassRegistry.h"
+#include "core/TY_Resources.h"
+
+#include <QHash>
+
+class TestResourceTable : public IQuarvoResourceLookup {
+public:
+    TestResourceTable();
+    ~TestResourceTable() override;
+    QString LookupResString(quint16 ID) const override { return FTexts.value(ID); }
+    void Set(quint16 ID, const QString& text) { FTexts.insert(ID, text); }
+
+private:
+    QHash<quint16, QString> FTexts;
+    const IQuarvoResourceLookup* FPrevious;
+};
+
+struct ScopedClassRegistry {
+    ScopedClassRegistry() { ReinitializeQuarvoClassRegistry(); }
+    ~ScopedClassRegistry() { ReinitializeQuarvoClassRegistry(); }
+};
