@@ -9,6 +9,8 @@ GENERATOR   := -G Ninja
 
 # ccache cannot reuse precompiled-header builds without these.
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
+# Paths relative to the checkout, so that other checkouts share the cache.
+export CCACHE_BASEDIR := $(CURDIR)
 
 deps:
 	@tools/deps.sh

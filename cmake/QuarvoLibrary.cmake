@@ -35,6 +35,8 @@ function(quarvo_library name)
   if(QUARVO_TESTS AND support_sources)
     add_library(${name}_testsupport STATIC ${support_sources})
     target_link_libraries(${name}_testsupport PUBLIC ${name} GTest::gtest)
+    target_compile_definitions(${name}_testsupport PRIVATE
+      QUARVO_MESSAGES_TSV="${PROJECT_SOURCE_DIR}/src/foundation/resources/messages.tsv")
   endif()
 
   if(QUARVO_TESTS AND test_sources)

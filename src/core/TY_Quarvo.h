@@ -340,6 +340,34 @@ public:
     virtual TY_Quarvo* GetFrameInfoHandler() { return this; }
     virtual void GUID_GenerateNew() {}
 
+    // ==== Object stream: saving and loading the binary form ====================
+
+    // (end of object stream section)
+
+    // ==== Collection operations ===================================================
+
+    // (end of collection operations section)
+
+    // ==== Tree-view and list-view bridges ==========================================
+
+    // (end of tree and list view section)
+
+    // ==== Object comparison ========================================================
+
+    // (end of comparison section)
+
+    // ==== Validity information and spelling marks ==================================
+
+    // (end of validity section)
+
+    // ==== Class XML and JSON forms ================================================
+
+    // (end of text forms section)
+
+    // ==== Registry and clipboard forms ============================================
+
+    // (end of registry and clipboard section)
+
     // Read-only views of the fields above.
     QString ClassFileName() const { return GetClassFileName(); }
     QString UserClassName() const { return GetUserClassName(); }

@@ -1,19 +1,45 @@
 #include "core/testsupport/CoreTestSupport.h"
 
-TestResourceTable::TestResourceTable() : FPrevious(QuarvoResourceLookup())
+#include <QFile>
+
+#ifndef QUARVO_MESSAGES_TSV
+#error "QUARVO_MESSAGES_TSV must name the message table"
+#endif
+
+namespace {
+
+// The system's message table, English where it has English, else German.
+QHash<quint16, QString> LoadMessageTable()
 {
-    FTexts.insert(1084, QStringLiteral("New"));
-    FTexts.insert(1086, QStringLiteral("Delete"));
-    FTexts.insert(1627, QStringLiteral("The file version number is higher than %d.%d and was created with a newer "
-                                       "program version of the Quarvo-System. Please contact your software supplier "
-                                       "to update your Quarvo-Software or visit our website for more information."));
-    FTexts.insert(1629, QStringLiteral("Upon checking the file %s an error was found."));
-    FTexts.insert(1631, QStringLiteral("The file has an internal error (bad block)."));
-    FTexts.insert(1633, QStringLiteral("The object type is not %s."));
-    FTexts.insert(1686, QStringLiteral("Unable to open file %s."));
-    FTexts.insert(3692, QStringLiteral("The file %s does not exist."));
-    FTexts.insert(2893, QStringLiteral("unknown"));
-    FTexts.insert(3208, QStringLiteral("Class %s not found."));
+    QHash<quint16, QString> texts;
+    QFile file(QStringLiteral(QUARVO_MESSAGES_TSV));
+    if (!file.open(QIODevice::ReadOnly)) return texts;
+    bool header = true;
+    while (!file.atEnd()) {
+        QString line = QString::fromUtf8(file.readLine());
+        if (line.endsWith(QLatin1Char('\n'))) line.chop(1);
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+        if (header) {
+            header = false;
+            continue;
+        }
+        const qsizetype t1 = line.indexOf(QLatin1Char('\t'));
+        const qsizetype t2 = line.indexOf(QLatin1Char('\t'), t1 + 1);
+        if (t1 < 0 || t2 < 0) continue;
+        const quint16 id = quint16(line.left(t1).toUInt());
+        const QString lang = line.mid(t1 + 1, t2 - t1 - 1);
+        QString text = line.mid(t2 + 1);
+        text.replace(QStringLiteral("\\r\\n"), QStringLiteral("\r\n"));
+        text.replace(QStringLiteral("\\t"), QStringLiteral("\t"));
+        if (lang == QLatin1String("en") || !texts.contains(id)) texts.insert(id, text);
+    }
+    return texts;
+}
+
+}  // namespace
+
+TestResourceTable::TestResourceTable() : FTexts(LoadMessageTable()), FPrevious(QuarvoResourceLookup())
+{
     SetQuarvoResourceLookup(this);
 }
 

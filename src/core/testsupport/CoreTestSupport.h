@@ -1,5 +1,6 @@
-// Test helpers of the core: a resource table for the messages the tests
-// expect, and a registry scope that starts and ends with a fresh registry.
+// Test helpers of the core: the system's message table installed as the
+// string resources (English, else German), and a registry scope that starts
+// and ends with a fresh registry.
 #pragma once
 
 #include "core/TY_ClassRegistry.h"
