@@ -9,8 +9,7 @@ namespace {
 std::mutex gSepMutex;
 TY_FormatSeparators gSeparators;
 
-QString FixedText(double v, int decimals, const TY_FormatSeparators& sep, bool thousands)
-{
+QString FixedText(double v, int decimals, const TY_FormatSeparators& sep, bool thousands) {
     if (!std::isfinite(v)) return DoubleToPointText(v);
     char buf[400];
     decimals = qBound(0, decimals, 18);
@@ -18,18 +17,19 @@ QString FixedText(double v, int decimals, const TY_FormatSeparators& sep, bool t
     if (res.ec != std::errc()) return DoubleToPointText(v);
     QString text = QString::fromLatin1(buf, int(res.ptr - buf));
     qsizetype dot = text.indexOf(QLatin1Char('.'));
-    if (dot < 0) dot = text.size();
+    if (dot >= 0)
+        text[dot] = sep.Decimal;
+    else
+        dot = text.size();
     if (thousands) {
         const qsizetype start = text.startsWith(QLatin1Char('-')) ? 1 : 0;
-        for (qsizetype i = dot - 3; i > start; i -= 3) text.insert(i, sep.Thousand);
-        dot = text.indexOf(QLatin1Char('.'));
+        for (qsizetype i = dot - 3; i > start; i -= 3)
+            text.insert(i, sep.Thousand);
     }
-    if (dot >= 0 && dot < text.size()) text[dot] = sep.Decimal;
     return text;
 }
 
-QString ScientificText(double v, int precision, const TY_FormatSeparators& sep)
-{
+QString ScientificText(double v, int precision, const TY_FormatSeparators& sep) {
     if (!std::isfinite(v)) return DoubleToPointText(v);
     precision = qBound(1, precision, 18);
     char buf[64];
@@ -41,13 +41,13 @@ QString ScientificText(double v, int precision, const TY_FormatSeparators& sep)
     QString exp = text.mid(e + 1);
     const QChar sign = exp.at(0);
     exp.remove(0, 1);
-    while (exp.size() < 3) exp.prepend(QLatin1Char('0'));
+    while (exp.size() < 3)
+        exp.prepend(QLatin1Char('0'));
     mant.replace(QLatin1Char('.'), sep.Decimal);
     return mant + QLatin1Char('E') + sign + exp;
 }
 
-QString GeneralText(double v, int precision, const TY_FormatSeparators& sep)
-{
+QString GeneralText(double v, int precision, const TY_FormatSeparators& sep) {
     if (!std::isfinite(v)) return DoubleToPointText(v);
     precision = qBound(1, precision, 18);
     char buf[64];
@@ -58,15 +58,15 @@ QString GeneralText(double v, int precision, const TY_FormatSeparators& sep)
         QString mant = text.left(e), exp = text.mid(e + 1);
         const bool neg = exp.startsWith(QLatin1Char('-'));
         exp.remove(0, 1);
-        while (exp.size() > 1 && exp.startsWith(QLatin1Char('0'))) exp.remove(0, 1);
+        while (exp.size() > 1 && exp.startsWith(QLatin1Char('0')))
+            exp.remove(0, 1);
         text = mant + QLatin1Char('E') + (neg ? QStringLiteral("-") : QStringLiteral("+")) + exp;
     }
     text.replace(QLatin1Char('.'), sep.Decimal);
     return text;
 }
 
-bool NumberOf(const TY_Variant& arg, double& v)
-{
+bool NumberOf(const TY_Variant& arg, double& v) {
     if (arg.IsNumeric() || arg.Kind() == TVarKind::Boolean) {
         v = arg.ToDouble();
         return true;
@@ -75,8 +75,7 @@ bool NumberOf(const TY_Variant& arg, double& v)
     return false;
 }
 
-bool IntegerOf(const TY_Variant& arg, qint64& v)
-{
+bool IntegerOf(const TY_Variant& arg, qint64& v) {
     if (arg.IsIntegral() || arg.Kind() == TVarKind::Boolean) {
         v = arg.ToInt64();
         return true;
@@ -85,27 +84,23 @@ bool IntegerOf(const TY_Variant& arg, qint64& v)
     return false;
 }
 
-}  // namespace
+} // namespace
 
-TY_FormatSeparators MessageFormatSeparators()
-{
+TY_FormatSeparators MessageFormatSeparators() {
     std::lock_guard lock(gSepMutex);
     return gSeparators;
 }
 
-void SetMessageFormatSeparators(const TY_FormatSeparators& separators)
-{
+void SetMessageFormatSeparators(const TY_FormatSeparators& separators) {
     std::lock_guard lock(gSepMutex);
     gSeparators = separators;
 }
 
-QString QuarvoFormat(const QString& Format, const TY_VarArgs& Args)
-{
+QString QuarvoFormat(const QString& Format, const TY_VarArgs& Args) {
     return QuarvoFormat(Format, Args, MessageFormatSeparators());
 }
 
-QString QuarvoFormat(const QString& Format, const TY_VarArgs& Args, const TY_FormatSeparators& sep)
-{
+QString QuarvoFormat(const QString& Format, const TY_VarArgs& Args, const TY_FormatSeparators& sep) {
     QString out;
     out.reserve(Format.size() + 16);
     const qsizetype n = Format.size();
@@ -207,8 +202,9 @@ QString QuarvoFormat(const QString& Format, const TY_VarArgs& Args, const TY_For
             }
             break;
         case 'p':
-            text = IntegerOf(arg, iv) ? QStringLiteral("%1").arg(quint64(iv), 16, 16, QLatin1Char('0')).toUpper()
-                                      : arg.ToString();
+            text = IntegerOf(arg, iv)
+                       ? QStringLiteral("%1").arg(quint64(iv), 16, 16, QLatin1Char('0')).toUpper()
+                       : arg.ToString();
             break;
         case 'f':
             text = NumberOf(arg, dv) ? FixedText(dv, prec < 0 ? 2 : int(prec), sep, false) : arg.ToString();

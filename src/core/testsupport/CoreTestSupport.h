@@ -7,6 +7,13 @@
 #include "core/TY_Resources.h"
 
 #include <QHash>
+#include <QString>
+#include <ostream>
+
+// Readable QString values in test failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 class TestResourceTable : public IQuarvoResourceLookup {
 public:
