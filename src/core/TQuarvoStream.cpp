@@ -77,8 +77,7 @@ void TQuarvoStream::SetSize(qint64 size)
 
 void TQuarvoStream::Need(qint64 n) const
 {
-    if (n < 0 || n > FData.size() - FPos)
-        throw EReadError(QStringLiteral("Stream read error"));
+    if (n < 0 || n > FData.size() - FPos) throw EReadError(QStringLiteral("Stream read error"));
 }
 
 void TQuarvoStream::ReadBuffer(void* target, qint64 n)
@@ -269,8 +268,7 @@ QStringList TSReader::ReadStringCollection(quint16 expectedID)
     // field, so a count the rest of the stream cannot hold is a bad block and
     // nothing is allocated for it.
     const qint64 minText = StreamStringEncoding() == sse_UTF16 ? 4 : 2;
-    if (qint64(count) > Remaining() / minText)
-        throw EQuarvoError::CreateRes(1631, EC_DataStructureError);
+    if (qint64(count) > Remaining() / minText) throw EQuarvoError::CreateRes(1631, EC_DataStructureError);
     QStringList list;
     list.reserve(qsizetype(count));
     for (quint32 i = 0; i < count; ++i) list.append(ReadString());

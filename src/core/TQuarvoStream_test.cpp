@@ -192,8 +192,8 @@ TEST_F(StreamTest, StringCollections)
 
 TEST_F(StreamTest, SixteenBitPointsAndRectanglesAreSignExtended)
 {
-    TQuarvoStream s(Le16(0xFFFE) + Le16(0x8000) + Le16(7) + Le16(0xFFFF) + Le16(3) + Le16(0x7FFF) +
-                    Le32(-5) + Le32(6) + Le32(70000) + Le32(-80000) + Le16(0xFFFD));
+    TQuarvoStream s(Le16(0xFFFE) + Le16(0x8000) + Le16(7) + Le16(0xFFFF) + Le16(3) + Le16(0x7FFF) + Le32(-5) +
+                    Le32(6) + Le32(70000) + Le32(-80000) + Le16(0xFFFD));
     TSReader r(s);
     EXPECT_EQ(r.Point16Read(), (TQuarvoPoint{-2, -32768}));
     EXPECT_EQ(r.Rect16Read(), (TQuarvoRect{7, -1, 3, 32767}));
@@ -233,13 +233,13 @@ TEST_F(StreamTest, SixByteRealRoundingKeepsElevenDigitsAndEightDecimals)
         double expected;
     };
     const Case cases[] = {
-        {123.456789012345, 123.45678901},          // 11 significant digits
-        {0.000123456789, 0.00012346},              // 8 decimals
-        {0.000000004, 0.0},                        // below the last decimal
+        {123.456789012345, 123.45678901},  // 11 significant digits
+        {0.000123456789, 0.00012346},      // 8 decimals
+        {0.000000004, 0.0},                // below the last decimal
         {0.000000006, 0.00000001},
-        {99999999999.7, 100000000000.0},           // rounding carries into a new digit
-        {123456789012345.0, 123456789010000.0},    // 11 significant digits of a large value
-        {0.0123456749999, 0.01234567},             // one rounding: 11 digits first would round up twice
+        {99999999999.7, 100000000000.0},         // rounding carries into a new digit
+        {123456789012345.0, 123456789010000.0},  // 11 significant digits of a large value
+        {0.0123456749999, 0.01234567},           // one rounding: 11 digits first would round up twice
         {1.0 / 3.0, 0.33333333},
     };
     for (const Case& c : cases) EXPECT_EQ(TSReader::RoundReal48Value(c.exact), c.expected) << c.exact;
@@ -287,9 +287,9 @@ TEST_F(StreamTest, HeaderCheck)
     struct Case {
         const char* name;
         QByteArray bytes;
-        bool correct;          // HasCorrectHeader
-        quint16 checkError;    // 0: CheckStream passes
-        quint16 version = 0;   // its result
+        bool correct;         // HasCorrectHeader
+        quint16 checkError;   // 0: CheckStream passes
+        quint16 version = 0;  // its result
     };
     const Case cases[] = {
         {"same version", Header(id, 6, 0), true, 0, 0x0006},
