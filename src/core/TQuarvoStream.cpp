@@ -90,13 +90,14 @@ void TQuarvoStream::ReadBuffer(void* target, qint64 n)
 void TQuarvoStream::WriteBuffer(const void* source, qint64 n)
 {
     if (n <= 0) return;
-    if (FPos == FData.size()) {
-        FData.append(static_cast<const char*>(source), n);
-    } else {
-        if (FPos + n > FData.size()) FData.resize(FPos + n);
-        std::memcpy(FData.data() + FPos, source, size_t(n));
+    const qint64 end = FPos + n;
+    if (end > FData.size()) {
+        // Grow geometrically: a tree is written in many small pieces.
+        if (end > FData.capacity()) FData.reserve(std::max<qint64>(end, 2 * FData.capacity()));
+        FData.resize(end);
     }
-    FPos += n;
+    std::memcpy(FData.data() + FPos, source, size_t(n));
+    FPos = end;
 }
 
 void TQuarvoStream::WriteSingleAnsiString(const QString& text)
