@@ -75,16 +75,9 @@ void TQuarvoStream::SetSize(qint64 size)
     if (FPos > size) FPos = size;
 }
 
-void TQuarvoStream::Need(qint64 n) const
+void TQuarvoStream::RaiseReadError()
 {
-    if (n < 0 || n > FData.size() - FPos) throw EReadError(QStringLiteral("Stream read error"));
-}
-
-void TQuarvoStream::ReadBuffer(void* target, qint64 n)
-{
-    Need(n);
-    if (n > 0) std::memcpy(target, FData.constData() + FPos, size_t(n));
-    FPos += n;
+    throw EReadError(QStringLiteral("Stream read error"));
 }
 
 void TQuarvoStream::WriteBuffer(const void* source, qint64 n)

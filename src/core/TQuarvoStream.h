@@ -100,9 +100,18 @@ public:
 
     // Copies n bytes from the position on; fewer than n left raises EReadError
     // and leaves the position unchanged.
-    void ReadBuffer(void* target, qint64 n);
+    void ReadBuffer(void* target, qint64 n)
+    {
+        Need(n);
+        if (n > 0) std::memcpy(target, FData.constData() + FPos, size_t(n));
+        FPos += n;
+    }
     // Raises EReadError unless n bytes are left.
-    void Need(qint64 n) const;
+    void Need(qint64 n) const
+    {
+        if (n < 0 || n > FData.size() - FPos) [[unlikely]]
+            RaiseReadError();
+    }
     void Skip(qint64 n)
     {
         Need(n);
@@ -127,6 +136,8 @@ public:
     quint16 CheckStream(const TSTMIdf& Idf);
 
 private:
+    [[noreturn]] static void RaiseReadError();
+
     QByteArray FData;
     qint64 FPos = 0;
 };
