@@ -47,6 +47,32 @@ QByteArray EncodeCodePage(const QString& text, const char* codecName);
 QString DecodeSystemAnsi(const QByteArray& bytes);
 QByteArray EncodeSystemAnsi(const QString& text);
 
+// The stream identifier of one file kind: the identifier text of its file
+// header, the version this program writes (STM_SVHi.STM_SVLo) and the version
+// found in the last file of that kind that was read (STM_LVHi.STM_LVLo, which
+// the loaders of old objects consult).
+struct TSTMIdf {
+    QString STM_ID;
+    quint8 STM_SVHi = 0;
+    quint8 STM_LVHi = 0;
+    quint8 STM_SVLo = 0;
+    quint8 STM_LVLo = 0;
+};
+
+// The 16-bit point and rectangle forms of old streams, widened to 32 bits.
+struct TQuarvoPoint {
+    qint32 X = 0;
+    qint32 Y = 0;
+    bool operator==(const TQuarvoPoint&) const = default;
+};
+struct TQuarvoRect {
+    qint32 Left = 0;
+    qint32 Top = 0;
+    qint32 Right = 0;
+    qint32 Bottom = 0;
+    bool operator==(const TQuarvoRect&) const = default;
+};
+
 // A whole stream in memory with a position. Reads past the end raise EReadError.
 class TQuarvoStream {
 public:
@@ -74,9 +100,18 @@ public:
 
     // Copies n bytes from the position on; fewer than n left raises EReadError
     // and leaves the position unchanged.
-    void ReadBuffer(void* target, qint64 n);
+    void ReadBuffer(void* target, qint64 n)
+    {
+        Need(n);
+        if (n > 0) std::memcpy(target, FData.constData() + FPos, size_t(n));
+        FPos += n;
+    }
     // Raises EReadError unless n bytes are left.
-    void Need(qint64 n) const;
+    void Need(qint64 n) const
+    {
+        if (n < 0 || n > FData.size() - FPos) [[unlikely]]
+            RaiseReadError();
+    }
     void Skip(qint64 n)
     {
         Need(n);
@@ -90,7 +125,19 @@ public:
     QString ReadSingleAnsiString();
     QString ReadSingleUTF8String();
 
+    // File header tests against an expected identifier. The stored identifier
+    // must have exactly the expected length and characters (case included);
+    // both seek back to position 0 before they return or raise.
+    // True when the header matches; never raises.
+    bool HasCorrectHeader(const TSTMIdf& Idf);
+    // The file's version, Hi in the low byte and Lo in the high byte. Raises
+    // 1633 with the identifier for a short stream or another identifier, 1627
+    // with the written version for a newer file version.
+    quint16 CheckStream(const TSTMIdf& Idf);
+
 private:
+    [[noreturn]] static void RaiseReadError();
+
     QByteArray FData;
     qint64 FPos = 0;
 };
@@ -128,6 +175,38 @@ public:
     static QString ConvertAnsiString(const QByteArray& text);
     static bool IsCyrillicAnsiString(const QByteArray& text);
 
+    // ---- Forms of old streams ---------------------------------------------------
+    // One byte as a character code 0 to 255.
+    QChar ReadAnsiChar() { return QChar(char16_t(ReadByte())); }
+    // A length byte and a field of 6, 16, 20 or 40 bytes of which the first
+    // `length` count; always the system ANSI page, whatever the setting.
+    QString ReadString6() { return ReadFixedString(6); }
+    QString ReadString16() { return ReadFixedString(16); }
+    QString ReadString20() { return ReadFixedString(20); }
+    QString ReadString40() { return ReadFixedString(40); }
+    QString ReadFixedString(int fieldSize);
+    // 4 (9) bytes, the text up to the first zero byte, system ANSI page.
+    QString ReadShortDescriptor() { return ReadDescriptorField(4); }
+    QString ReadDescriptor() { return ReadDescriptorField(9); }
+    QString ReadDescriptorField(int fieldSize);
+    // Collection ID 69, a 4-byte count, the texts by ReadString and one byte
+    // that is ignored: sorted (by character codes), duplicates dropped.
+    QStringList ReadStrColl();
+    // Collection ID 70, a 4-byte count, the texts by ReadString, in stream
+    // order with duplicates. Another collection ID raises 3208 with the ID.
+    QStringList ReadUSStrColl();
+    qint32 IntB16To32Read() { return ReadInt16(); }
+    TQuarvoPoint Point16Read();
+    TQuarvoRect Rect16Read();
+    TQuarvoRect Rect32Read();
+    // The 6-byte real, as the nearest double with at most 11 significant
+    // digits and 8 decimals.
+    double ReadReal();
+    // The exact value of a 6-byte real (the rounding of ReadReal aside).
+    static double Real48ToDouble(const quint8 bytes[6]);
+    // The decimal rounding of ReadReal, without any locale.
+    static double RoundReal48Value(double value);
+
 private:
     template <class T>
     T Raw()
@@ -137,6 +216,7 @@ private:
         return v;  // the stored form is little-endian, as is every target of this system
     }
     QString ReadUTF16(qint64 byteCount);
+    QStringList ReadStringCollection(quint16 expectedID);
 
     TQuarvoStream& FStream;
 };

@@ -3,6 +3,7 @@
 #include "core/EQuarvoError.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -215,28 +216,41 @@ double TY_Property::AsDouble() const
 
 void TY_Property::TYStore(TSWriter& W)
 {
-    W.WriteByte(Tag());
-    W.WriteByte(Ident);
+    // Tag, ident and the value (or the length of a text or stream) go out in
+    // one piece: a tree writes a million of these records.
+    quint8 record[10];
+    record[0] = Tag();
+    record[1] = Ident;
+    auto put = [&](const void* value, size_t width) {
+        std::memcpy(record + 2, value, width);
+        W.WriteRaw(record, qint64(2 + width));
+    };
     switch (Tag()) {
-    case ptString: W.WriteString(AsStr(*this).FValue); break;
-    case ptMemo: W.WriteMemo(AsMemo(*this).FValue); break;
-    case ptByte: W.WriteByte(quint8(FNum.U)); break;
+    case ptString:
+    case ptMemo: {
+        const QString& text = Tag() == ptString ? AsStr(*this).FValue : AsMemo(*this).FValue;
+        const qint32 n = qint32(text.size() * 2);
+        put(&n, 4);
+        if (n > 0) W.WriteRaw(text.constData(), n);
+        break;
+    }
+    case ptByte: put(&FNum.U, 1); break;
     case ptInt16:
-    case ptWord16: W.WriteWord16(quint16(FNum.U)); break;
+    case ptWord16: put(&FNum.U, 2); break;
     case ptInt32:
-    case ptWord32: W.WriteWord32(quint32(FNum.U)); break;
+    case ptWord32: put(&FNum.U, 4); break;
     case ptReal:
     case ptDateTime:
-    case ptTime: W.WriteDouble(FNum.D); break;
-    case ptUInt64: W.WriteUInt64(FNum.U); break;
+    case ptTime:
+    case ptUInt64: put(&FNum.U, 8); break;
     case ptStream: {
         const TQuarvoStream* data = AsStream(*this).FData.get();
         const qint32 size = data ? qint32(data->Size()) : 0;
-        W.WriteInt32(size);
+        put(&size, 4);
         if (size > 0) W.WriteRaw(data->Memory(), size);
         break;
     }
-    default: break;
+    default: W.WriteRaw(record, 2); break;
     }
 }
 

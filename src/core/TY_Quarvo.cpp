@@ -292,17 +292,7 @@ void TY_Quarvo::MoveStructureTo(TY_Quarvo* Destination)
     FItems.clear();
 }
 
-// ---- Stream record -------------------------------------------------------------------
-
-void TY_Quarvo::TYStore(TSWriter& Writer)
-{
-    const quint16 id = GetQuarvoClassRegGUID();
-    Writer.WriteByte(ptObject);
-    Writer.WriteByte(Ident);
-    Writer.WriteWord16(id);
-    Writer.WriteWord32(quint32(FItems.size()));
-    for (TY_Object* item : FItems) item->TYStore(Writer);
-}
+// ---- Stream record (TYStore: TY_ObjectStream.cpp) ---------------------------------------
 
 void TY_Quarvo::TYLoad(TSReader& Reader)
 {

@@ -341,6 +341,39 @@ public:
     virtual void GUID_GenerateNew() {}
 
     // ==== Object stream: saving and loading the binary form ====================
+    // (TY_ObjectStream.h has the interfaces, the identifier table and the reader.)
+
+    // The file header of the class: true, with the old stream class ID and the
+    // identifier, when the class implements IQuarvoStream and its GetStmIdf
+    // gives a non-empty identifier.
+    bool GetStreamHeader(qint16& OldStreamClassID, TSTMIdf& Idf) const;
+    // The header (when the class has one) and the object record, written at
+    // the stream's position.
+    virtual void SaveQuarvoClassToStream(TQuarvoStream& S);
+    // Writes a temporary file beside AFileName and renames it over the old
+    // file, so that a failure leaves the old file whole; raises 1709.
+    void SaveQuarvoClassToFile(const QString& AFileName);
+    // Replaces the object's contents from the stream's position on: consumes
+    // the header when the class has one (without checking it), reads the tree
+    // and reloads the object from it through the layout. Malformed data raises
+    // 1631; a stream that ends inside a record raises EReadError.
+    virtual void LoadQuarvoClassFromStream(TQuarvoStream& S);
+    // Loads a whole file; with CheckHeader the header is checked first. The
+    // error lines are those of the stored format (3692, 1633/1627 with 1629,
+    // 1631, each time followed by 1686 with the file name).
+    virtual void LoadQuarvoClassFromFile(const QString& AFileName, bool CheckHeader);
+    // The text's characters as system ANSI bytes form the stream; false (and
+    // nothing loaded) for an empty text.
+    bool LoadQuarvoClassFromString(const QString& AString);
+    // The stream as a generic copy: the object becomes a deep copy of the
+    // stored tree (TY_QuarvoLoaded children, every stored value), no layout
+    // applied. With StreamClassID other than 0 the header's old class ID must
+    // be it and its version at least MinVHi.MinVLo (as a pair), else 1631.
+    void LoadAbstractQuarvoClassFromStream(TQuarvoStream& S, qint16 StreamClassID, quint8 MinVLo, quint8 MinVHi);
+    void LoadAbstractQuarvoClassFromFile(const QString& FileName, qint16 StreamClassID, quint8 MinVLo,
+                                         quint8 MinVHi);
+    // The stream reader fills the item lists of the nodes it builds.
+    friend QuarvoPtr<TY_QuarvoLoaded> ReadQuarvoLoadedNode(TSReader& Reader);
 
     // (end of object stream section)
 

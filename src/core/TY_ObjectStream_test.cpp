@@ -1,0 +1,578 @@
+#include "core/EQuarvoError.h"
+#include "core/TY_ObjectStream.h"
+#include "core/testsupport/CoreTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+// ---- Fixture classes -------------------------------------------------------------
+
+class TYTest_Leaf : public TY_Quarvo {
+    QUARVO_CLASS(TYTest_Leaf, TY_Quarvo)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitProperty<TY_PropertyString>(1);
+    }
+};
+QUARVO_CLASS_IMPL(TYTest_Leaf)
+
+// One value of every value class, two streams, an empty text and a child.
+class TYTest_AllTags : public TY_Quarvo {
+    QUARVO_CLASS(TYTest_AllTags, TY_Quarvo)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitProperty<TY_PropertyString>(1);
+        InitProperty<TY_PropertyByte>(2);
+        InitProperty<TY_PropertyInt16>(3);
+        InitProperty<TY_PropertyInt32>(4);
+        InitProperty<TY_PropertyWord16>(5);
+        InitProperty<TY_PropertyWord32>(6);
+        InitProperty<TY_PropertyReal>(7);
+        InitProperty<TY_PropertyDateTime>(8);
+        InitProperty<TY_PropertyStream>(9);
+        InitProperty<TY_PropertyStream>(10);
+        InitProperty<TY_PropertyMemo>(11);
+        InitProperty<TY_PropertyTime>(12);
+        InitProperty<TY_PropertyUInt64>(13);
+        InitProperty<TY_PropertyString>(14);
+        InitQuarvoClass<TYTest_Leaf>(20);
+    }
+};
+QUARVO_CLASS_IMPL(TYTest_AllTags)
+
+// Files of this class start with the header "Quarvo20-LTPDEF" 2.0.
+class TYTest_Header : public TY_Quarvo, public IQuarvoStream {
+    QUARVO_CLASS(TYTest_Header, TY_Quarvo)
+    void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override
+    {
+        OldStreamClassID = 0;
+        Idf = QuarvoStmIdf(u"Quarvo20-LTPDEF");
+    }
+};
+QUARVO_CLASS_IMPL(TYTest_Header)
+
+// Another layout over the idents of TYTest_AllTags.
+class TYTest_Other : public TY_Quarvo {
+    QUARVO_CLASS(TYTest_Other, TY_Quarvo)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitProperty<TY_PropertyString>(1);
+        if (InitProperty<TY_PropertyInt32>(2)) SetPVInt32(2, 77);  // stored as a byte: not adopted
+        InitProperty<TY_PropertyWord16>(5);
+        if (InitProperty<TY_PropertyString>(30)) SetPVString(30, QStringLiteral("default"));
+    }
+};
+QUARVO_CLASS_IMPL(TYTest_Other)
+
+int gCommits = 0;
+int gAfterStores = 0;
+
+class TYTest_Tracked : public TY_Quarvo, public IQuarvoChangeTracker {
+    QUARVO_CLASS(TYTest_Tracked, TY_Quarvo)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitProperty<TY_PropertyInt32>(1);
+    }
+    bool Modified() override { return changed; }
+    void DoCommit() override
+    {
+        ++gCommits;
+        SetPVInt32(1, GetPVInt32(1) + 1);  // written with the committed value
+    }
+    void AfterTGStore() override { ++gAfterStores; }
+    bool changed = false;
+};
+QUARVO_CLASS_IMPL(TYTest_Tracked)
+
+class TYTest_Unregistered : public TY_Quarvo {
+    QUARVO_CLASS(TYTest_Unregistered, TY_Quarvo)
+};
+QUARVO_CLASS_IMPL(TYTest_Unregistered)
+
+// A file kind whose texts are 8-bit: its loader switches the encoding.
+class TYTest_OldTexts : public TY_Quarvo {
+    QUARVO_CLASS(TYTest_OldTexts, TY_Quarvo)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitProperty<TY_PropertyString>(1);
+        InitProperty<TY_PropertyMemo>(2);
+    }
+    void LoadQuarvoClassFromStream(TQuarvoStream& S) override
+    {
+        TStreamStringEncodingGuard ansi(sse_SystemAnsi);
+        inherited::LoadQuarvoClassFromStream(S);
+    }
+};
+QUARVO_CLASS_IMPL(TYTest_OldTexts)
+
+// ---- Helpers ------------------------------------------------------------------------
+
+// The bytes of a hex fixture: pairs of hex digits, "#" to the end of a line a comment.
+QByteArray ReadHexFixture(const char* name)
+{
+    QFile f(QStringLiteral(QUARVO_TESTDATA "/") + QLatin1StringView(name));
+    if (!f.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "missing fixture " << name;
+        return {};
+    }
+    QByteArray hex;
+    for (QByteArray line : f.readAll().split('\n')) {
+        const qsizetype hash = line.indexOf('#');
+        if (hash >= 0) line.truncate(hash);
+        hex += line.simplified().replace(' ', "");
+    }
+    return QByteArray::fromHex(hex);
+}
+
+QByteArray Hex(const char* text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+QByteArray Save(TY_Quarvo& obj)
+{
+    TQuarvoStream s;
+    obj.SaveQuarvoClassToStream(s);
+    return s.Bytes();
+}
+
+void FillAllTags(TYTest_AllTags& o)
+{
+    o.SetPVString(1, QStringLiteral("Ab"));
+    o.SetPVByte(2, 254);
+    o.SetPVInt16(3, -2);
+    o.SetPVInt32(4, -3);
+    o.SetPVWord16(5, 0xBEEF);
+    o.SetPVWord32(6, 0xDEADBEEF);
+    o.SetPVReal(7, 1.5);
+    o.SetPVTDateTime(8, 36526.5);
+    o.PrepareStreamProperty(9)->WriteBuffer("\x01\x02\x03", 3);
+    o.SetPVString(11, QStringLiteral("Memo"));
+    o.SetPVTTime(12, 0.5);
+    o.SetPVUInt64(13, 0x0102030405060708ULL);
+    o.GetChild(20)->SetPVString(1, QStringLiteral("c"));
+}
+
+// The lines of the error a call raises (empty when it raises none).
+template <class F>
+QStringList ErrorLines(F&& f)
+{
+    try {
+        f();
+    } catch (...) {
+        QStringList lines;
+        GetQuarvoErrorLines(std::current_exception(), lines);
+        return lines;
+    }
+    return {};
+}
+
+class ObjectStreamTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gCommits = 0;
+        gAfterStores = 0;
+        RegisterQuarvoClass<TYTest_AllTags>(100);
+        RegisterQuarvoClass<TYTest_Leaf>(101);
+        RegisterQuarvoClass<TYTest_Header>(102);
+        RegisterQuarvoClass<TYTest_Other>(103);
+        RegisterQuarvoClass<TYTest_Tracked>(104);
+        RegisterQuarvoClass<TYTest_OldTexts>(105);
+    }
+    QString WriteFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    ScopedClassRegistry registry;
+    TestResourceTable texts;
+    QTemporaryDir dir;
+};
+
+// ---- Golden bytes ------------------------------------------------------------------
+
+TEST_F(ObjectStreamTest, AnObjectWithoutItemsIsEightBytes)
+{
+    auto plain = TY_Quarvo::CreateRoot(TY_Quarvo::QClass);
+    plain->Ident = 7;
+    EXPECT_EQ(Save(*plain), Hex("01 07 0100 00000000"));
+}
+
+TEST_F(ObjectStreamTest, EveryValueClassMatchesTheHandAssembledBytes)
+{
+    const QByteArray golden = ReadHexFixture("all_tags.hex");
+    ASSERT_EQ(golden.size(), 132);
+
+    auto obj = TY_Quarvo::CreateRoot<TYTest_AllTags>();
+    FillAllTags(*obj);
+    EXPECT_EQ(Save(*obj).toHex(' '), golden.toHex(' ')) << "a class without identifier starts with 01";
+
+    // Load, then save again: byte-identical, and every value back.
+    auto loaded = TY_Quarvo::CreateRoot<TYTest_AllTags>();
+    TQuarvoStream s(golden);
+    loaded->LoadQuarvoClassFromStream(s);
+    EXPECT_EQ(s.Remaining(), 0);
+    EXPECT_EQ(Save(*loaded), golden);
+    EXPECT_EQ(loaded->GetPVString(1), "Ab");
+    EXPECT_EQ(loaded->GetPVInt16(3), -2);
+    EXPECT_EQ(loaded->GetPVWord32(6), 0xDEADBEEFu);
+    EXPECT_EQ(loaded->GetPVTTime(12), 0.5);
+    EXPECT_EQ(loaded->GetPVUInt64(13), 0x0102030405060708ULL);
+    EXPECT_EQ(loaded->GetStreamProperty(9)->Bytes(), QByteArray("\x01\x02\x03"));
+    EXPECT_EQ(loaded->GetStreamProperty(10), nullptr) << "a stored size 0 keeps no stream";
+    EXPECT_EQ(loaded->GetChild(20)->GetPVString(1), "c");
+    EXPECT_EQ(loaded->GetChild(20)->ParentQuarvo, loaded.get());
+
+    // The generic load keeps the stored tree as it is and saves it unchanged.
+    auto generic = TY_Quarvo::CreateRoot(TY_Quarvo::QClass);
+    TQuarvoStream g(golden);
+    generic->LoadAbstractQuarvoClassFromStream(g, 0, 0, 0);
+    EXPECT_EQ(generic->Count(), 15);
+    EXPECT_EQ(&generic->AtQuarvo(14)->ClassType(), &TY_QuarvoLoaded::QClass);
+    QByteArray again = Save(*generic);
+    again[2] = golden[2];  // the root is written with its own class ID (1)
+    EXPECT_EQ(again, golden);
+}
+
+TEST_F(ObjectStreamTest, HeaderBytesAndTheirLoad)
+{
+    const QByteArray golden = ReadHexFixture("header_ltpdef.hex");
+    auto obj = TY_Quarvo::CreateRoot<TYTest_Header>();
+    EXPECT_EQ(Save(*obj), golden);
+
+    // The header is consumed, not checked, by the stream load.
+    QByteArray other = golden;
+    other[6] = 'x';
+    TQuarvoStream s(other);
+    obj->LoadQuarvoClassFromStream(s);
+    EXPECT_EQ(s.Remaining(), 0);
+}
+
+TEST_F(ObjectStreamTest, IdentifierTable)
+{
+    const auto table = QuarvoStreamIdentifiers();
+    ASSERT_EQ(table.size(), 67u);
+    EXPECT_TRUE(table[0].STM_ID.isEmpty());
+    QSet<QString> seen;
+    for (const TSTMIdf& idf : table) {
+        EXPECT_FALSE(seen.contains(idf.STM_ID)) << idf.STM_ID.toStdString();
+        seen.insert(idf.STM_ID);
+        EXPECT_EQ(idf.STM_LVHi, idf.STM_SVHi);
+        EXPECT_EQ(idf.STM_LVLo, idf.STM_SVLo);
+    }
+    const TSTMIdf& grf = QuarvoStmIdf(u"Quarvo20-CADGRF");
+    EXPECT_EQ(grf.STM_SVHi, 0);
+    EXPECT_EQ(grf.STM_SVLo, 18);
+    EXPECT_EQ(QuarvoStmIdf(u"Quarvo-YLQOBJECT").STM_SVHi, 9);
+    EXPECT_THROW(QuarvoStmIdf(u"quarvo20-cadgrf"), EPlatformError);
+}
+
+// ---- What the reader does with data that does not fit ---------------------------------
+
+TEST_F(ObjectStreamTest, AStreamLoadsIntoAnotherClassByIdentAndValueClass)
+{
+    auto source = TY_Quarvo::CreateRoot<TYTest_AllTags>();
+    FillAllTags(*source);
+    TQuarvoStream s(Save(*source));
+    auto other = TY_Quarvo::CreateRoot<TYTest_Other>();
+    other->Ident = 9;
+    other->LoadQuarvoClassFromStream(s);
+    EXPECT_EQ(other->Ident, 9) << "the stored ident of the root is not applied";
+    EXPECT_EQ(other->Count(), 4);
+    EXPECT_EQ(other->GetPVString(1), "Ab");
+    EXPECT_EQ(other->GetPVInt32(2), 77);
+    EXPECT_EQ(other->GetPVWord16(5), 0xBEEF);
+    EXPECT_EQ(other->GetPVString(30), "default");
+    EXPECT_EQ(other->GetChild(20), nullptr);
+}
+
+TEST_F(ObjectStreamTest, MalformedStreamsRaiseAndNeverCrash)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool badBlock;  // 1631, else the read error of a stream that ends too early
+    };
+    const Case cases[] = {
+        {"marker 0", Hex("00 00 0100 00000000"), true},
+        {"tag 13", Hex("01 00 0100 01000000 0D 01 00"), true},
+        {"tag 15", Hex("01 00 0100 01000000 0F 01 00"), true},
+        {"tag 0 in a child", Hex("01 00 0100 01000000 01 00 0100 01000000 00 01 00"), true},
+        {"count the stream cannot hold", Hex("01 00 0100 FFFFFF7F 03 01 00"), true},
+        {"child count the stream cannot hold", Hex("01 00 0100 01000000 01 00 0100 00000040 0301 00"), true},
+        {"empty", QByteArray(), false},
+        {"record head cut", Hex("01 00 0100 0100"), false},
+        {"second item cut", Hex("01 00 0100 02000000 03 01 05 02 02 FF"), false},
+        {"text longer than the stream", Hex("01 00 0100 01000000 02 01 FFFFFF7F 4100"), false},
+        {"stream longer than the stream", Hex("01 00 0100 01000000 0A 01 FFFFFF7F 00"), false},
+        {"value cut", Hex("01 00 0100 01000000 08 01 000000"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto obj = TY_Quarvo::CreateRoot<TYTest_AllTags>();
+        obj->SetPVString(1, QStringLiteral("kept"));
+        TQuarvoStream s(c.bytes);
+        try {
+            obj->LoadQuarvoClassFromStream(s);
+            ADD_FAILURE() << "no error";
+        } catch (const EQuarvoError& e) {
+            EXPECT_TRUE(c.badBlock);
+            EXPECT_EQ(e.GDError(), 1631);
+            EXPECT_EQ(e.Errors(), QStringList{"The file has an internal error (bad block)."});
+        } catch (const EReadError&) {
+            EXPECT_FALSE(c.badBlock);
+        }
+        EXPECT_EQ(obj->GetPVString(1), "kept") << "a failure before the reload keeps the former items";
+        EXPECT_EQ(obj->LoadedQuarvo(), nullptr);
+    }
+}
+
+TEST_F(ObjectStreamTest, NegativeCountsMeanNoItems)
+{
+    auto generic = TY_Quarvo::CreateRoot(TY_Quarvo::QClass);
+    TQuarvoStream s(Hex("01 00 0100 FFFFFFFF"));
+    generic->LoadAbstractQuarvoClassFromStream(s, 0, 0, 0);
+    EXPECT_EQ(generic->Count(), 0);
+}
+
+TEST_F(ObjectStreamTest, NestingDepthIsBounded)
+{
+    auto nested = [](int depth) {
+        QByteArray b;
+        for (int i = 0; i < depth; ++i)
+            b += Hex("01 00 6500") + (i + 1 < depth ? Hex("01000000") : Hex("00000000"));
+        return b;
+    };
+    auto generic = TY_Quarvo::CreateRoot(TY_Quarvo::QClass);
+    TQuarvoStream ok(nested(QuarvoStreamMaxDepth));
+    generic->LoadAbstractQuarvoClassFromStream(ok, 0, 0, 0);
+    int depth = 1;
+    for (TY_Quarvo* q = generic.get(); q->Count() > 0; q = q->AtQuarvo(0)) ++depth;
+    EXPECT_EQ(depth, QuarvoStreamMaxDepth);
+
+    TQuarvoStream deep(nested(QuarvoStreamMaxDepth + 1));
+    try {
+        generic->LoadAbstractQuarvoClassFromStream(deep, 0, 0, 0);
+        ADD_FAILURE() << "no error";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.GDError(), 1631);
+    }
+}
+
+// ---- File loads and their error lines ------------------------------------------------
+
+TEST_F(ObjectStreamTest, FileLoadErrorLines)
+{
+    const QByteArray good = ReadHexFixture("header_ltpdef.hex");
+    const QString n = QStringLiteral("%1");
+    const QString badBlock = QStringLiteral("The file has an internal error (bad block).");
+    const QString checked = QStringLiteral("Upon checking the file %1 an error was found.");
+    const QString unable = QStringLiteral("Unable to open file %1.");
+    const QString notType = QStringLiteral("The object type is not Quarvo20-LTPDEF.");
+    QByteArray newer = good;
+    newer[20] = 1;  // version 2.1
+    QByteArray otherId = good;
+    otherId.replace("LTPDEF", "DICREG");
+    QByteArray tag13 = good;
+    tag13.replace(tag13.size() - 4, 4, Hex("01000000 0D 01 00"));
+    struct Case {
+        const char* name;
+        QByteArray bytes;  // empty: no file
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"missing", {}, {QStringLiteral("The file %1 does not exist."), unable}},
+        {"another identifier", otherId, {notType, checked, unable}},
+        {"a newer version",
+         newer,
+         {QStringLiteral("The file version number is higher than 2.0 and was created with a newer program "
+                         "version of the Quarvo-System. Please contact your software supplier to update your "
+                         "Quarvo-Software or visit our website for more information."),
+          checked, unable}},
+        {"tag 13 inside the items", tag13, {badBlock, badBlock, unable}},
+        {"one byte too short for its header", good.left(15 + 5), {notType, checked, unable}},
+        {"ends inside the record", good.left(good.size() - 1), {"Stream read error.", badBlock, unable}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = c.bytes.isEmpty() ? dir.filePath(QStringLiteral("none.sys"))
+                                               : WriteFile(QStringLiteral("f.sys"), c.bytes);
+        auto obj = TY_Quarvo::CreateRoot<TYTest_Header>();
+        QStringList expected;
+        for (const QString& line : c.lines) expected << (line.contains(n) ? line.arg(path) : line);
+        EXPECT_EQ(ErrorLines([&] { obj->LoadQuarvoClassFromFile(path, true); }), expected);
+    }
+
+    // Without the check, only the stream load decides.
+    const QString path = WriteFile(QStringLiteral("newer.sys"), newer);
+    auto obj = TY_Quarvo::CreateRoot<TYTest_Header>();
+    EXPECT_EQ(ErrorLines([&] { obj->LoadQuarvoClassFromFile(path, false); }), QStringList());
+    EXPECT_EQ(ErrorLines([&] { obj->LoadQuarvoClassFromFile(WriteFile("good.sys", good), true); }),
+              QStringList());
+}
+
+TEST_F(ObjectStreamTest, GenericLoadChecksOldClassIDAndMinimumVersionAsAPair)
+{
+    // Old class ID 2104, "Quarvo20-INVDEF", version 2.0, then a record with one byte value.
+    const QByteArray file =
+        Hex("3808 0F00") + "Quarvo20-INVDEF" + Hex("02 00") + Hex("01 00 6500 01000000 03 05 2A");
+    struct Case {
+        qint16 streamID;
+        quint8 minHi, minLo;
+        bool ok;
+    };
+    const Case cases[] = {
+        {2104, 1, 5, true},  // 2.0 is above 1.5
+        {2104, 2, 0, true},  {2104, 2, 1, false},
+        {2104, 3, 0, false}, {2105, 0, 0, false},  // another old class ID
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.streamID << " " << int(c.minHi) << "." << int(c.minLo));
+        auto generic = TY_Quarvo::CreateRoot(TY_Quarvo::QClass);
+        TQuarvoStream s(file);
+        QStringList lines =
+            ErrorLines([&] { generic->LoadAbstractQuarvoClassFromStream(s, c.streamID, c.minLo, c.minHi); });
+        if (c.ok) {
+            EXPECT_TRUE(lines.isEmpty()) << lines.join('|').toStdString();
+            ASSERT_EQ(generic->Count(), 1);
+            EXPECT_EQ(generic->GetPVByte(5), 42);
+        } else {
+            EXPECT_EQ(lines, QStringList{"The file has an internal error (bad block)."});
+        }
+    }
+
+    auto generic = TY_Quarvo::CreateRoot(TY_Quarvo::QClass);
+    const QString missing = dir.filePath(QStringLiteral("missing.sys"));
+    EXPECT_EQ(ErrorLines([&] { generic->LoadAbstractQuarvoClassFromFile(missing, 2104, 0, 2); }),
+              (QStringList{QStringLiteral("The file %1 does not exist.").arg(missing),
+                           QStringLiteral("Unable to open file %1.").arg(missing)}));
+    const QString path = WriteFile(QStringLiteral("inv.sys"), file);
+    EXPECT_EQ(ErrorLines([&] { generic->LoadAbstractQuarvoClassFromFile(path, 2104, 0, 3); }),
+              (QStringList{"The file has an internal error (bad block).",
+                           "The file has an internal error (bad block).",
+                           QStringLiteral("Unable to open file %1.").arg(path)}));
+}
+
+TEST_F(ObjectStreamTest, LoadFromString)
+{
+    auto obj = TY_Quarvo::CreateRoot<TYTest_AllTags>();
+    obj->SetPVString(1, QStringLiteral("kept"));
+    EXPECT_FALSE(obj->LoadQuarvoClassFromString(QString()));
+    EXPECT_EQ(obj->GetPVString(1), "kept");
+
+    // Binary data through a text of the system page: every byte value survives.
+    auto source = TY_Quarvo::CreateRoot<TYTest_AllTags>();
+    FillAllTags(*source);
+    QByteArray all;
+    for (int i = 0; i < 256; ++i) all.append(char(i));
+    source->PrepareStreamProperty(9)->WriteBuffer(all.constData(), all.size());
+    EXPECT_TRUE(obj->LoadQuarvoClassFromString(DecodeSystemAnsi(Save(*source))));
+    EXPECT_EQ(obj->GetStreamProperty(9)->Bytes(), all);
+    EXPECT_EQ(Save(*obj), Save(*source));
+}
+
+// ---- Eight-bit texts and the encoding setting --------------------------------------------
+
+TEST_F(ObjectStreamTest, EightBitTextsLoadUnderTheSwitchedEncodingWhichIsAlwaysRestored)
+{
+    // Tag 2 with a 2-byte length, tag 11 with a 4-byte length, 8-bit bytes.
+    const QByteArray old =
+        Hex("01 00 6900 02000000") + Hex("02 01 0300") + "Gr\xF6" + Hex("0B 02 02000000") + "\x80!";
+    auto obj = TY_Quarvo::CreateRoot<TYTest_OldTexts>();
+    TQuarvoStream s(old);
+    obj->LoadQuarvoClassFromStream(s);
+    EXPECT_EQ(obj->GetPVString(1), QStringLiteral("Grö"));
+    EXPECT_EQ(static_cast<TY_PropertyString*>(obj->GetProperty(1))->AnsiValue(), QByteArray("Gr\xF6"));
+    EXPECT_EQ(obj->GetPVString(2), QStringLiteral("€!"));
+    EXPECT_EQ(StreamStringEncoding(), sse_UTF16);
+
+    for (int cut : {3, 12, int(old.size()) - 1}) {
+        TQuarvoStream broken(old.left(cut));
+        EXPECT_ANY_THROW(obj->LoadQuarvoClassFromStream(broken));
+        EXPECT_EQ(StreamStringEncoding(), sse_UTF16) << "restored after a load that throws, cut " << cut;
+    }
+    TQuarvoStream bad(Hex("01 00 6900 01000000 0D"));
+    EXPECT_THROW(obj->LoadQuarvoClassFromStream(bad), EQuarvoError);
+    EXPECT_EQ(StreamStringEncoding(), sse_UTF16);
+}
+
+TEST_F(ObjectStreamTest, ALoadInAnotherThreadIsNotAffectedByThisThreadsEncoding)
+{
+    auto source = TY_Quarvo::CreateRoot<TYTest_AllTags>();
+    FillAllTags(*source);
+    const QByteArray bytes = Save(*source);
+    TStreamStringEncodingGuard ansi(sse_SystemAnsi);
+    QString text;
+    std::thread([&] {
+        auto obj = TY_Quarvo::CreateRoot<TYTest_AllTags>();
+        TQuarvoStream s(bytes);
+        obj->LoadQuarvoClassFromStream(s);
+        text = obj->GetPVString(11);
+    }).join();
+    EXPECT_EQ(text, "Memo");
+}
+
+// ---- Writing ------------------------------------------------------------------------------
+
+TEST_F(ObjectStreamTest, StoreHooks)
+{
+    auto tracked = TY_Quarvo::CreateRoot<TYTest_Tracked>();
+    EXPECT_EQ(Save(*tracked), Hex("01 00 6800 01000000 05 01 00000000"));
+    EXPECT_EQ(gCommits, 0);
+    tracked->changed = true;
+    EXPECT_EQ(Save(*tracked), Hex("01 00 6800 01000000 05 01 01000000")) << "committed before it is written";
+    EXPECT_EQ(gCommits, 1);
+    EXPECT_EQ(gAfterStores, 2);
+
+    // An unregistered child cannot be written; the after-store hook still runs.
+    tracked->Insert(TY_Quarvo::CreateRoot<TYTest_Unregistered>());
+    EXPECT_EQ(ErrorLines([&] { Save(*tracked); }), QStringList{"Class TYTest_Unregistered not found."});
+    EXPECT_EQ(gAfterStores, 3);
+}
+
+TEST_F(ObjectStreamTest, SaveToFileReplacesTheFileWholeOrNotAtAll)
+{
+    const QString path = dir.filePath(QStringLiteral("LTPDEF.SYS"));
+    auto obj = TY_Quarvo::CreateRoot<TYTest_AllTags>();
+    FillAllTags(*obj);
+    obj->SaveQuarvoClassToFile(path);
+    obj->SetPVString(1, QStringLiteral("second"));
+    obj->SaveQuarvoClassToFile(path);
+    auto loaded = TY_Quarvo::CreateRoot<TYTest_AllTags>();
+    loaded->LoadQuarvoClassFromFile(path, true);
+    EXPECT_EQ(loaded->GetPVString(1), "second");
+
+    // A failing save leaves the old file as it was, and no temporary file behind.
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    obj->Insert(TY_Quarvo::CreateRoot<TYTest_Unregistered>());
+    EXPECT_THROW(obj->SaveQuarvoClassToFile(path), EQuarvoError);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"LTPDEF.SYS"});
+
+    const QString nowhere = dir.filePath(QStringLiteral("no/such/folder/X.SYS"));
+    const QStringList lines = ErrorLines([&] { loaded->SaveQuarvoClassToFile(nowhere); });
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(), QStringLiteral("The file %1 could not be created.").arg(nowhere));
+}
+
+}  // namespace
