@@ -1,6 +1,7 @@
 // Saving and loading a tree of 100,000 objects with 10 values each through
 // the object stream, beside the same values written and read with
 // QDataStream in the same run. MB/s are of the bytes each form produces.
+#include "core/QuarvoMemory.h"
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_ObjectStream.h"
 
@@ -11,6 +12,9 @@
 #include <vector>
 
 namespace {
+
+// The program tunes its allocator at start; so do its benchmarks.
+const bool gAllocatorTuned = (SetupQuarvoMemoryAllocator(), true);
 
 constexpr int kObjects = 100000;
 

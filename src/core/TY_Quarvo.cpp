@@ -86,6 +86,9 @@ QuarvoPtr<TY_Quarvo> TY_Quarvo::CreateLoaded(const TY_ClassInfo& Class, const TY
 void TY_Quarvo::RunLoadedHooks(const TY_QuarvoLoaded* ALoaded, bool withInitRuntime)
 {
     LoadedScope scope(FLoadedQuarvo, ALoaded);
+    // The layout adopts about as many items as were stored; growing the list
+    // step by step makes a large collection reallocate its list again and again.
+    if (ALoaded) FItems.reserve(FItems.size() + ALoaded->Items().size());
     InitProperties();
     if (withInitRuntime) InitRuntime();
     AfterTGLoad();

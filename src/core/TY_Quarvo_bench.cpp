@@ -1,11 +1,15 @@
 // The accessors are the most called operations of the system, and whole
 // trees of small objects are made and freed at every load.
+#include "core/QuarvoMemory.h"
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_Quarvo.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// The program tunes its allocator at start; so do its benchmarks.
+const bool gAllocatorTuned = (SetupQuarvoMemoryAllocator(), true);
 
 class TYBench_Small : public TY_Quarvo {
     QUARVO_CLASS(TYBench_Small, TY_Quarvo)
