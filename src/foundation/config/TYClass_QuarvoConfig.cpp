@@ -38,10 +38,6 @@ public:
 };
 const TConfigPathMacros gPathMacros;
 
-bool IsSeparator(QChar c) {
-    return c == QLatin1Char('\\') || c == QLatin1Char('/');
-}
-
 } // namespace
 
 // ---- TYClass_QuarvoConfigSystem -------------------------------------------------------
@@ -337,7 +333,7 @@ const QStringList& TYClass_QuarvoConfig::SystemDataBases() {
     FSystemDataBases.clear();
     // Name filters ignore case, as the file names of a Windows installation do.
     const QDir dir(ConfigSystem()->ConfigFolder());
-    const QStringList files = dir.entryList({QStringLiteral("*.CON")}, QDir::Files, QDir::Name);
+    const QStringList files = dir.entryList({QStringLiteral("*.CON")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString& f : files)
         FSystemDataBases.append(f.left(f.indexOf(QLatin1Char('.'))));
     return FSystemDataBases;
@@ -399,16 +395,10 @@ QString ExpandRootMacro(const QString& Text) {
 
 QString ExpandRootMacro(const QString& Text, const QString& ProgramDataFolder) {
     if (!Text.contains(QuarvoRootMacro, Qt::CaseInsensitive)) return Text;
-    bool followedBySeparator = false;
-    for (qsizetype p = Text.indexOf(QuarvoRootMacro, 0, Qt::CaseInsensitive); p >= 0 && !followedBySeparator;
-         p = Text.indexOf(QuarvoRootMacro, p + 1, Qt::CaseInsensitive)) {
-        const qsizetype after = p + QuarvoRootMacro.size();
-        followedBySeparator = after < Text.size() && IsSeparator(Text[after]);
-    }
+    // Stored paths put the macro before "\" or not; the folder goes in with
+    // its separator either way, and the separators it doubles become one.
     QString result = Text;
-    result.replace(QuarvoRootMacro,
-                   followedBySeparator ? ExcludeTrailingSeparator(ProgramDataFolder) : ProgramDataFolder,
-                   Qt::CaseInsensitive);
+    result.replace(QuarvoRootMacro, ProgramDataFolder, Qt::CaseInsensitive);
     return LocalPathFromStored(result);
 }
 

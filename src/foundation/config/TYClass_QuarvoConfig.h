@@ -300,9 +300,10 @@ void FreeQuarvoConfig();
 TYClass_QuarvoConfig* QuarvoConfig();
 
 // The macro "$%QUARVOROOT$" (found without regard to case) replaced by the
-// program data folder: without its trailing separator when the text holds the
-// macro followed by a separator, else with it. A text that held the macro
-// comes back as a local path. Without a configuration the text stays as it is.
+// program data folder; a text that held the macro comes back as a local path
+// ("\" turned into "/", doubled separators made one, so "$%QUARVOROOT$\X" and
+// "$%QUARVOROOT$X" both give the folder + "X"). Without a configuration the
+// text stays as it is.
 QString ExpandRootMacro(const QString& Text);
 // Every occurrence of the program data folder with its trailing separator
 // replaced by "$%QUARVOROOT$\"; a text that got the macro comes back in the
