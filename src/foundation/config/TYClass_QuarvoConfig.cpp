@@ -333,7 +333,8 @@ const QStringList& TYClass_QuarvoConfig::SystemDataBases() {
     FSystemDataBases.clear();
     // Name filters ignore case, as the file names of a Windows installation do.
     const QDir dir(ConfigSystem()->ConfigFolder());
-    const QStringList files = dir.entryList({QStringLiteral("*.CON")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QStringList files =
+        dir.entryList({QStringLiteral("*.CON")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString& f : files)
         FSystemDataBases.append(f.left(f.indexOf(QLatin1Char('.'))));
     return FSystemDataBases;

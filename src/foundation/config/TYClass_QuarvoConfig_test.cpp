@@ -13,8 +13,7 @@ namespace {
 // An object with a stored path, to see the macro through the kernel's accessors.
 class TYTest_PathHolder : public TY_Quarvo {
     QUARVO_CLASS(TYTest_PathHolder, TY_Quarvo)
-    void InitProperties() override
-    {
+    void InitProperties() override {
         inherited::InitProperties();
         InitProperty<TY_PropertyString>(1);
     }
@@ -24,8 +23,7 @@ QUARVO_CLASS_IMPL(TYTest_PathHolder)
 // A program installed as <tree>/Q/BIN/quarvo, with its data in <tree>/Q/.
 class ConfigTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         RegisterQuarvoClass<TYClass_QuarvoConfig>(731);
         RegisterQuarvoClass<TYClass_QuarvoConfigSystem>(732);
         RegisterQuarvoClass<TYClass_QuarvoConfigSpecialFunctions>(733);
@@ -38,19 +36,16 @@ protected:
         tree.MakeFolder(QStringLiteral("Q/BIN"));
         tree.MakeFolder(QStringLiteral("Q/CONFIG"));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         FreeQuarvoConfig();
         SetQuarvoStartedByAutomation(false);
     }
 
     QString Q(const QString& rel = QString()) const { return tree.Path(QStringLiteral("Q/") + rel); }
-    void WriteIni(const QByteArray& text, const QString& rel = QStringLiteral("Q/QUARVO.INI")) const
-    {
+    void WriteIni(const QByteArray& text, const QString& rel = QStringLiteral("Q/QUARVO.INI")) const {
         tree.WriteFile(rel, text);
     }
-    TYClass_QuarvoConfig* Create(const QStringList& args = {}, const QString& programData = QString())
-    {
+    TYClass_QuarvoConfig* Create(const QStringList& args = {}, const QString& programData = QString()) {
         ScopedArguments scoped(QStringList{Q(QStringLiteral("BIN/quarvo"))} + args);
         return CreateQuarvoConfig(programData);
     }
@@ -62,8 +57,7 @@ protected:
     ScopedSettingsStore store{tree.Path(QStringLiteral("home/.config/quarvo"))};
 };
 
-TEST_F(ConfigTest, FoldersFollowTheProgramFile)
-{
+TEST_F(ConfigTest, FoldersFollowTheProgramFile) {
     tree.MakeFolder(QStringLiteral("Q/layouts"));
     TYClass_QuarvoConfig* config = Create();
     ASSERT_EQ(config, QuarvoConfig());
@@ -79,7 +73,7 @@ TEST_F(ConfigTest, FoldersFollowTheProgramFile)
         QString actual;
         const char* expected;
     } cases[] = {
-        {s->LayoutFolder(), "layouts/"},  // found on disk in its own case
+        {s->LayoutFolder(), "layouts/"}, // found on disk in its own case
         {s->QueryDefFolder(), "QUERYDEF/"},
         {s->SourceFolder(), "SOURCE/"},
         {s->CGMLibFolder(), "CGMLIB/"},
@@ -102,16 +96,16 @@ TEST_F(ConfigTest, FoldersFollowTheProgramFile)
         {s->SEP3ConvConf(), "CONFIG/ZORDSEP3.CNV"},
         {s->SurferTemplateFile(), "CONFIG/InterpolationTemplates.set"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.actual, Q(QLatin1String(c.expected))) << c.expected;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.actual, Q(QLatin1String(c.expected))) << c.expected;
 }
 
-TEST_F(ConfigTest, WhereTheProgramDataFolderComesFrom)
-{
+TEST_F(ConfigTest, WhereTheProgramDataFolderComesFrom) {
     tree.MakeFolder(QStringLiteral("E/Data"));
     const QString data = tree.Path(QStringLiteral("E/Data/"));
     const QString missing = tree.Path(QStringLiteral("E/Missing"));
     const QString windowsForm = tree.Path(QStringLiteral("E")).replace(QLatin1Char('/'), QLatin1Char('\\')) +
-                                QStringLiteral("\\DATA");  // a stored Windows path, in another case
+                                QStringLiteral("\\DATA"); // a stored Windows path, in another case
 
     struct Case {
         const char* what;
@@ -123,10 +117,18 @@ TEST_F(ConfigTest, WhereTheProgramDataFolderComesFrom)
     } cases[] = {
         {"-af with an existing folder", {QStringLiteral("-af") + data}, {}, false, {}, data},
         {"-af with a missing folder is ignored", {QStringLiteral("-af") + missing}, {}, false, {}, Q()},
-        {"the given folder wins over -af", {QStringLiteral("-af") + data}, Q(QStringLiteral("CONFIG")), false, {},
+        {"the given folder wins over -af",
+         {QStringLiteral("-af") + data},
+         Q(QStringLiteral("CONFIG")),
+         false,
+         {},
          Q(QStringLiteral("CONFIG/"))},
-        {"automation: the registry folder", {QStringLiteral("-af") + Q(QStringLiteral("CONFIG"))}, {}, true,
-         windowsForm, data},
+        {"automation: the registry folder",
+         {QStringLiteral("-af") + Q(QStringLiteral("CONFIG"))},
+         {},
+         true,
+         windowsForm,
+         data},
         {"automation: a missing registry folder is ignored", {}, {}, true, missing, Q()},
         {"automation without a registry value", {}, {}, true, {}, Q()},
     };
@@ -134,7 +136,8 @@ TEST_F(ConfigTest, WhereTheProgramDataFolderComesFrom)
         SetQuarvoStartedByAutomation(c.automation);
         RegEraseSection(QStringLiteral("COMServer"), QString());
         if (!c.registryValue.isEmpty())
-            RegWriteString(QStringLiteral("COMServer\\"), QString(), QStringLiteral("ApplicationFolder"), c.registryValue);
+            RegWriteString(QStringLiteral("COMServer\\"), QString(), QStringLiteral("ApplicationFolder"),
+                           c.registryValue);
         TYClass_QuarvoConfig* config = Create(c.args, c.argument);
         EXPECT_EQ(System()->ProgramDataFolder(), c.expected) << c.what;
         EXPECT_EQ(config->QuarvoIniFileName(), c.expected + QStringLiteral("QUARVO.INI")) << c.what;
@@ -142,12 +145,11 @@ TEST_F(ConfigTest, WhereTheProgramDataFolderComesFrom)
     }
 }
 
-TEST_F(ConfigTest, TheIniFileMovesTheDataFolderButStaysWhereItWasFound)
-{
+TEST_F(ConfigTest, TheIniFileMovesTheDataFolderButStaysWhereItWasFound) {
     tree.MakeFolder(QStringLiteral("Shared/SYSLIB"));
     const QString shared = tree.Path(QStringLiteral("Shared/"));
     QByteArray ini = "[System]\r\nProgramData=" + shared.toUtf8().replace('/', '\\') + "\r\n";
-    WriteIni(ini, QStringLiteral("Q/quarvo.ini"));  // any case on disk
+    WriteIni(ini, QStringLiteral("Q/quarvo.ini")); // any case on disk
     TYClass_QuarvoConfig* config = Create();
     EXPECT_EQ(config->QuarvoIniFileName(), Q(QStringLiteral("quarvo.ini")));
     EXPECT_EQ(System()->ProgramDataFolder(), shared);
@@ -156,19 +158,24 @@ TEST_F(ConfigTest, TheIniFileMovesTheDataFolderButStaysWhereItWasFound)
     EXPECT_EQ(System()->ApplicationFolder(), Q());
 }
 
-TEST_F(ConfigTest, ValueTablesOfTheIniFile)
-{
+TEST_F(ConfigTest, ValueTablesOfTheIniFile) {
     struct Case {
         const char* what;
         const char* ini;
         std::function<bool(TYClass_QuarvoConfig&)> check;
     } cases[] = {
         {"SysPath empty", "[System]\r\nSysPath=\r\n",
-         [&](TYClass_QuarvoConfig& c) { return c.ConfigSystem()->SyslibFolder() == Q(QStringLiteral("SYSLIB/")); }},
+         [&](TYClass_QuarvoConfig& c) {
+             return c.ConfigSystem()->SyslibFolder() == Q(QStringLiteral("SYSLIB/"));
+         }},
         {"SysPath with the macro and doubled separators", "[System]\r\nSysPath=$%QUARVOROOT$\\SYS\\\\\r\n",
-         [&](TYClass_QuarvoConfig& c) { return c.ConfigSystem()->SyslibFolder() == Q(QStringLiteral("SYS/")); }},
+         [&](TYClass_QuarvoConfig& c) {
+             return c.ConfigSystem()->SyslibFolder() == Q(QStringLiteral("SYS/"));
+         }},
         {"SysPath macro in lower case", "[System]\r\nSysPath=$%quarvoroot$Lib\r\n",
-         [&](TYClass_QuarvoConfig& c) { return c.ConfigSystem()->SyslibFolder() == Q(QStringLiteral("Lib/")); }},
+         [&](TYClass_QuarvoConfig& c) {
+             return c.ConfigSystem()->SyslibFolder() == Q(QStringLiteral("Lib/"));
+         }},
         {"F12", "[System]\r\nLongHelpShortCut=F12\r\n",
          [](TYClass_QuarvoConfig& c) { return c.ConfigSystem()->LongHelpShortCut() == 123; }},
         {"F1", "[System]\r\nLongHelpShortCut=F1\r\n",
@@ -198,20 +205,30 @@ TEST_F(ConfigTest, ValueTablesOfTheIniFile)
         {"UserInterfaceEffects empty keeps true", "[System]\r\nUserInterfaceEffects=\r\n",
          [](TYClass_QuarvoConfig& c) { return c.ConfigSystem()->UserInterfaceEffects(); }},
         {"missing InstallSource and LocalRTF", "[System]\r\n",
-         [](TYClass_QuarvoConfig& c) { return c.ConfigSystem()->InstallSource().isEmpty() && c.LocalRTFFolder.isEmpty(); }},
-        {"InstallSource and LocalRTF", "[System]\r\nInstallSource=/media/cd\r\n[Help]\r\nLocalRTF=$%QUARVOROOT$\\HELP\r\n",
+         [](TYClass_QuarvoConfig& c) {
+             return c.ConfigSystem()->InstallSource().isEmpty() && c.LocalRTFFolder.isEmpty();
+         }},
+        {"InstallSource and LocalRTF",
+         "[System]\r\nInstallSource=/media/cd\r\n[Help]\r\nLocalRTF=$%QUARVOROOT$\\HELP\r\n",
          [&](TYClass_QuarvoConfig& c) {
              return c.ConfigSystem()->InstallSource() == QStringLiteral("/media/cd/") &&
                     c.LocalRTFFolder == Q(QStringLiteral("HELP/"));
          }},
         {"AutoCalcTK25 0", "[Database]\r\nAutoCalcTK25=0\r\n",
-         [](TYClass_QuarvoConfig& c) { return !c.ConfigDatabase()->AutoCalcTK25() && c.ConfigDatabase()->AutoCalcTK25SetFalse(); }},
+         [](TYClass_QuarvoConfig& c) {
+             return !c.ConfigDatabase()->AutoCalcTK25() && c.ConfigDatabase()->AutoCalcTK25SetFalse();
+         }},
         {"AutoCalcTK25 missing", "[Database]\r\n",
-         [](TYClass_QuarvoConfig& c) { return !c.ConfigDatabase()->AutoCalcTK25() && !c.ConfigDatabase()->AutoCalcTK25SetFalse(); }},
+         [](TYClass_QuarvoConfig& c) {
+             return !c.ConfigDatabase()->AutoCalcTK25() && !c.ConfigDatabase()->AutoCalcTK25SetFalse();
+         }},
         {"AutoCalcTK25 true", "[Database]\r\nAutoCalcTK25=true\r\n",
-         [](TYClass_QuarvoConfig& c) { return c.ConfigDatabase()->AutoCalcTK25() && !c.ConfigDatabase()->AutoCalcTK25SetFalse(); }},
-        {"Database switches", "[Database]\r\nDefaultDB=Main\r\nAutoSave=false\r\nUserADODatabases=0\r\nUseG78=no\r\n"
-                              "CheckLastLayerDepth=1\r\nQueryMesEditCount=25\r\n",
+         [](TYClass_QuarvoConfig& c) {
+             return c.ConfigDatabase()->AutoCalcTK25() && !c.ConfigDatabase()->AutoCalcTK25SetFalse();
+         }},
+        {"Database switches",
+         "[Database]\r\nDefaultDB=Main\r\nAutoSave=false\r\nUserADODatabases=0\r\nUseG78=no\r\n"
+         "CheckLastLayerDepth=1\r\nQueryMesEditCount=25\r\n",
          [](TYClass_QuarvoConfig& c) {
              const auto* d = c.ConfigDatabase();
              return d->DefaultDatabase() == QStringLiteral("Main") && !d->AutoSave() && !d->UserDatabases() &&
@@ -219,9 +236,10 @@ TEST_F(ConfigTest, ValueTablesOfTheIniFile)
          }},
         {"QueryMesEditCount not a number", "[Database]\r\nQueryMesEditCount=many\r\n",
          [](TYClass_QuarvoConfig& c) { return c.ConfigDatabase()->QueryMesEditCount() == 0; }},
-        {"special functions", "[SpecialFunctions]\r\nLaborSolution=1\r\nObjectCompare=yes\r\n"
-                              "XTR_XmlToDS_Streets=$%QUARVOROOT$\\XTR\\S.XSL\r\nGISTK25=$%QUARVOROOT$\\GIS\\TK25.SHP\r\n"
-                              "GISTK25FIELD=BLATT\r\n[ZIRV_ZUV]\r\nQuarvoProjectInfoProcedure=P_INFO\r\n",
+        {"special functions",
+         "[SpecialFunctions]\r\nLaborSolution=1\r\nObjectCompare=yes\r\n"
+         "XTR_XmlToDS_Streets=$%QUARVOROOT$\\XTR\\S.XSL\r\nGISTK25=$%QUARVOROOT$\\GIS\\TK25.SHP\r\n"
+         "GISTK25FIELD=BLATT\r\n[ZIRV_ZUV]\r\nQuarvoProjectInfoProcedure=P_INFO\r\n",
          [&](TYClass_QuarvoConfig& c) {
              const auto* f = c.ConfigSpecialFunctions();
              return f->LaborSolution() && !f->ObjectCompare() &&
@@ -237,18 +255,20 @@ TEST_F(ConfigTest, ValueTablesOfTheIniFile)
     }
 }
 
-TEST_F(ConfigTest, ListsOfTheIniFile)
-{
+TEST_F(ConfigTest, ListsOfTheIniFile) {
     const QString user = ConfigLocal::CurrentUserNameUpper();
     ASSERT_FALSE(user.isEmpty());
     WriteIni("[SystemDataBasesGroups]\r\n1=Zeta\r\n2=alpha\r\n3=Beta\r\n4=alpha\r\n"
              "[DBCreateList]\r\nDB1=Main\r\n"
              "[DatTypesOrder]\r\nGW=1\r\nLAB=2\r\n"
-             "[DictionaryEdit]\r\nSoils=nobody_x, " + user.toLower().toUtf8() + " ,\r\nRocks=NOBODY_Y\r\nEmpty=\r\n"
+             "[DictionaryEdit]\r\nSoils=nobody_x, " +
+             user.toLower().toUtf8() +
+             " ,\r\nRocks=NOBODY_Y\r\nEmpty=\r\n"
              "[InputCategories]\r\nBoreholes=Drilling\r\n"
              "[DataSequenceCalculation]\r\n1=$%QUARVOROOT$\\LAYOUTS\\Curve.ylo\r\n2=$A$>DS:B+1\r\n"
              "[LayoutLists]\r\n1=$%QUARVOROOT$\\LISTS\\A.YLL\r\n"
-             "[System]\r\nSysGLL=" + Q(QStringLiteral("LISTS/System.yll")).toUtf8().replace('/', '\\') + "\r\n");
+             "[System]\r\nSysGLL=" +
+             Q(QStringLiteral("LISTS/System.yll")).toUtf8().replace('/', '\\') + "\r\n");
     TYClass_QuarvoConfig* config = Create();
 
     EXPECT_EQ(config->SystemDatabasesGroups, (QStringList{"alpha", "alpha", "Beta", "Zeta"}))
@@ -276,11 +296,13 @@ TEST_F(ConfigTest, ListsOfTheIniFile)
 
     // Dictionary rights: the system edit switch opens every dictionary.
     EXPECT_TRUE(config->CanEditDictionary(QStringLiteral("Rocks")));
-    WriteIni("[System]\r\nSysObjChange=0\r\n[DictionaryEdit]\r\nSoils=" + user.toUtf8() + "\r\nRocks=NOBODY_Y\r\n");
+    WriteIni("[System]\r\nSysObjChange=0\r\n[DictionaryEdit]\r\nSoils=" + user.toUtf8() +
+             "\r\nRocks=NOBODY_Y\r\n");
     config = Create();
     EXPECT_TRUE(config->CanEditDictionary(QStringLiteral("soils")));
     EXPECT_FALSE(config->CanEditDictionary(QStringLiteral("Rocks")));
-    EXPECT_TRUE(config->AllowProjectCreateInDatabase(QStringLiteral("Any"))) << "an empty DBCreateList allows all";
+    EXPECT_TRUE(config->AllowProjectCreateInDatabase(QStringLiteral("Any")))
+        << "an empty DBCreateList allows all";
 
     // The database groups are read again, unsorted, from the file as it is now.
     WriteIni("[SystemDataBasesGroups]\r\n1=Zeta\r\n2=alpha\r\n");
@@ -288,16 +310,15 @@ TEST_F(ConfigTest, ListsOfTheIniFile)
     EXPECT_EQ(config->SystemDatabasesGroups, (QStringList{"Zeta", "alpha"}));
 }
 
-TEST_F(ConfigTest, SystemDatabasesAreTheConFilesOfTheConfigFolder)
-{
-    for (const char* name : {"CONFIG/B.CON", "CONFIG/a.con", "CONFIG/C.txt", "CONFIG/D.X.CON", "CONFIG/SUB/E.CON"})
+TEST_F(ConfigTest, SystemDatabasesAreTheConFilesOfTheConfigFolder) {
+    for (const char* name :
+         {"CONFIG/B.CON", "CONFIG/a.con", "CONFIG/C.txt", "CONFIG/D.X.CON", "CONFIG/SUB/E.CON"})
         tree.WriteFile(QStringLiteral("Q/") + QLatin1String(name), "x");
     TYClass_QuarvoConfig* config = Create();
     EXPECT_EQ(config->SystemDataBases(), (QStringList{"a", "B", "D"}));
 }
 
-TEST_F(ConfigTest, TheRootMacroBothWaysAndThroughStoredPaths)
-{
+TEST_F(ConfigTest, TheRootMacroBothWaysAndThroughStoredPaths) {
     EXPECT_EQ(ExpandRootMacro(QStringLiteral("$%QUARVOROOT$\\X")), QStringLiteral("$%QUARVOROOT$\\X"))
         << "without a configuration the text stays";
     Create();
@@ -312,16 +333,20 @@ TEST_F(ConfigTest, TheRootMacroBothWaysAndThroughStoredPaths)
         {"$%QUARVOROOT$\\A;$%QUARVOROOT$\\B", pd + QStringLiteral("A;") + pd + QStringLiteral("B")},
         {"C:\\Other\\A.YLO", QStringLiteral("C:\\Other\\A.YLO")},
     };
-    for (const Case& c : expand) EXPECT_EQ(ExpandRootMacro(QLatin1String(c.stored)), c.expanded) << c.stored;
+    for (const Case& c : expand)
+        EXPECT_EQ(ExpandRootMacro(QLatin1String(c.stored)), c.expanded) << c.stored;
 
-    EXPECT_EQ(CollapseRootMacro(pd + QStringLiteral("LAYOUTS/A.YLO")), QStringLiteral("$%QUARVOROOT$\\LAYOUTS\\A.YLO"));
+    EXPECT_EQ(CollapseRootMacro(pd + QStringLiteral("LAYOUTS/A.YLO")),
+              QStringLiteral("$%QUARVOROOT$\\LAYOUTS\\A.YLO"));
     EXPECT_EQ(CollapseRootMacro(QStringLiteral("/elsewhere/A.YLO")), QStringLiteral("/elsewhere/A.YLO"));
-    EXPECT_EQ(CollapseRootMacro(pd.toUpper() + QStringLiteral("A.YLO")), pd.toUpper() + QStringLiteral("A.YLO"))
+    EXPECT_EQ(CollapseRootMacro(pd.toUpper() + QStringLiteral("A.YLO")),
+              pd.toUpper() + QStringLiteral("A.YLO"))
         << "another case is another folder here";
 
     QuarvoPtr<TYTest_PathHolder> holder = TY_Quarvo::CreateRoot<TYTest_PathHolder>();
     holder->SetPVPathString(1, pd + QStringLiteral("QUERYDEF/Q.yqd"));
-    EXPECT_EQ(holder->GetPVString(1), QStringLiteral("$%QUARVOROOT$\\QUERYDEF\\Q.yqd")) << "stored the Windows way";
+    EXPECT_EQ(holder->GetPVString(1), QStringLiteral("$%QUARVOROOT$\\QUERYDEF\\Q.yqd"))
+        << "stored the Windows way";
     EXPECT_EQ(holder->GetPVPathString(1), pd + QStringLiteral("QUERYDEF/Q.yqd"));
     holder->SetPVString(1, QStringLiteral("$%QUARVOROOT$\\SUB\\\\F.SYS"));
     EXPECT_EQ(holder->GetPVPathString(1), pd + QStringLiteral("SUB/F.SYS"));
@@ -331,8 +356,7 @@ TEST_F(ConfigTest, TheRootMacroBothWaysAndThroughStoredPaths)
     EXPECT_EQ(holder->GetPVPathString(1), QStringLiteral("$%QUARVOROOT$\\SUB\\\\F.SYS"));
 }
 
-TEST_F(ConfigTest, TheSystemPasswordIsNeverKeptOrWrittenInTheClear)
-{
+TEST_F(ConfigTest, TheSystemPasswordIsNeverKeptOrWrittenInTheClear) {
     WriteIni("[System]\r\nSysPassword=Clear123\r\nGoogleAPIKey=k\r\n");
     {
         // Without a protection the configuration cannot make the stored form.
@@ -346,7 +370,8 @@ TEST_F(ConfigTest, TheSystemPasswordIsNeverKeptOrWrittenInTheClear)
     TestSecretProtection protection;
     TYClass_QuarvoConfig* config = Create();
     const QString stored = System()->SystemPassword();
-    EXPECT_TRUE(protection.IsSecretVerifier(stored)) << "a password typed into the file is kept as its verifier";
+    EXPECT_TRUE(protection.IsSecretVerifier(stored))
+        << "a password typed into the file is kept as its verifier";
     EXPECT_FALSE(stored.contains(QStringLiteral("Clear123")));
     EXPECT_TRUE(protection.CheckSecretVerifier(stored, QStringLiteral("Clear123")));
     EXPECT_FALSE(System()->SystemPasswordOK());
@@ -368,8 +393,7 @@ TEST_F(ConfigTest, TheSystemPasswordIsNeverKeptOrWrittenInTheClear)
     EXPECT_TRUE(System()->SystemEdit());
 }
 
-TEST_F(ConfigTest, AMissingIniFileGivesTheDefaultsAndIsCreatedByAWrite)
-{
+TEST_F(ConfigTest, AMissingIniFileGivesTheDefaultsAndIsCreatedByAWrite) {
     TYClass_QuarvoConfig* config = Create();
     EXPECT_FALSE(QFileInfo::exists(config->QuarvoIniFileName()));
     EXPECT_TRUE(System()->SystemEdit());
@@ -383,7 +407,8 @@ TEST_F(ConfigTest, AMissingIniFileGivesTheDefaultsAndIsCreatedByAWrite)
     config->WriteString(QStringLiteral("Database"), QStringLiteral("DefaultDB"), QStringLiteral("Main"));
     config->SaveQuarvoIniFile(QStringLiteral("ignored"));
     EXPECT_EQ(tree.ReadFile(QStringLiteral("Q/QUARVO.INI")), QByteArray("[Database]\r\nDefaultDB=Main\r\n"));
-    EXPECT_EQ(config->ConfigDatabase()->DefaultDatabase(), QString()) << "the objects see it at the next start";
+    EXPECT_EQ(config->ConfigDatabase()->DefaultDatabase(), QString())
+        << "the objects see it at the next start";
 }
 
-}  // namespace
+} // namespace
