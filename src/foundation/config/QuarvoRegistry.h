@@ -35,6 +35,7 @@ TQuarvoSettingsStore& QuarvoSettingsStore();
 // Installs a store (non-owning; null goes back to the user's store).
 void SetQuarvoSettingsStore(TQuarvoSettingsStore* Store);
 
+// An integer value reads as its decimal text, a binary value as the default.
 QString RegReadString(const QString& KeyPath, const QString& Section, const QString& Ident,
                       const QString& Default);
 void RegWriteString(const QString& KeyPath, const QString& Section, const QString& Ident,

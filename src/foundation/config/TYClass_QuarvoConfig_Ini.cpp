@@ -30,6 +30,13 @@ QString FolderPath(const QString& Stored, const QString& ProgramDataFolder) {
     return ResolvePathCase(LocalPathFromStored(s));
 }
 
+// The folder the configuration that holds the section object knows.
+QString ProgramDataFolderOf(const TY_Quarvo* Section) {
+    const auto* config =
+        static_cast<const TYClass_QuarvoConfig*>(Section->GetParentClass(TYClass_QuarvoConfig::QClass));
+    return config ? config->ConfigSystem()->ProgramDataFolder() : QString();
+}
+
 QStringList Values(const TExtIniFile& Ini, const char* Section) {
     QStringList list;
     Ini.ReadSectionValuesReduced(QLatin1String(Section), list);
@@ -117,8 +124,7 @@ void TYClass_QuarvoConfigSpecialFunctions::ReadFromQuarvoIni(const TExtIniFile& 
 }
 
 void TYClass_QuarvoConfigSpecialFunctions::ReadOvrelSettings(const TExtIniFile& Ini) {
-    const QString pd =
-        static_cast<const TYClass_QuarvoConfig*>(ParentQuarvo)->ConfigSystem()->ProgramDataFolder();
+    const QString pd = ProgramDataFolderOf(this);
     FOvrelSettings.URL_PradexStreetList = Text(Ini, kSpecialFunctions, "URL_Pradex_Streets");
     FOvrelSettings.URL_PradexAdressList = Text(Ini, kSpecialFunctions, "URL_Pradex_AdressList");
     FOvrelSettings.XTR_XML2DS_Streets =
@@ -132,8 +138,7 @@ void TYClass_QuarvoConfigSpecialFunctions::ReadOvrelSettings(const TExtIniFile& 
 }
 
 void TYClass_QuarvoConfigSpecialFunctions::ReadWoltSettings(const TExtIniFile& Ini) {
-    const QString pd =
-        static_cast<const TYClass_QuarvoConfig*>(ParentQuarvo)->ConfigSystem()->ProgramDataFolder();
+    const QString pd = ProgramDataFolderOf(this);
     FWoltSettings.GISTK25 = ExpandRootMacro(Text(Ini, kSpecialFunctions, "GISTK25"), pd);
     FWoltSettings.GISDGK5 = ExpandRootMacro(Text(Ini, kSpecialFunctions, "GISDGK5"), pd);
     FWoltSettings.GISTK2 = ExpandRootMacro(Text(Ini, kSpecialFunctions, "GISTK2"), pd);

@@ -286,13 +286,13 @@ TEST_F(ConfigTest, ListsOfTheIniFile) {
 
     TYClass_DataseqCalculations* calcs = config->DataseqCalculations();
     ASSERT_EQ(calcs->Count(), 2);
-    EXPECT_EQ(calcs->Items(0)->CalculationType(), tdsct_layout);
-    EXPECT_EQ(calcs->Items(0)->Name(), Q(QStringLiteral("LAYOUTS/Curve.ylo")));
-    EXPECT_EQ(calcs->Items(0)->GetUserClassName(), QStringLiteral("Curve"));
-    EXPECT_EQ(calcs->Items(0)->GetImageIndex(), 123);
-    EXPECT_EQ(calcs->Items(1)->CalculationType(), tdsct_formula);
-    EXPECT_EQ(calcs->Items(1)->GetUserClassName(), QStringLiteral("AB+1"));
-    EXPECT_EQ(calcs->Items(1)->GetImageIndex(), 46);
+    EXPECT_EQ(calcs->Calculation(0)->CalculationType(), tdsct_layout);
+    EXPECT_EQ(calcs->Calculation(0)->Name(), Q(QStringLiteral("LAYOUTS/Curve.ylo")));
+    EXPECT_EQ(calcs->Calculation(0)->GetUserClassName(), QStringLiteral("Curve"));
+    EXPECT_EQ(calcs->Calculation(0)->GetImageIndex(), 123);
+    EXPECT_EQ(calcs->Calculation(1)->CalculationType(), tdsct_formula);
+    EXPECT_EQ(calcs->Calculation(1)->GetUserClassName(), QStringLiteral("AB+1"));
+    EXPECT_EQ(calcs->Calculation(1)->GetImageIndex(), 46);
 
     // Dictionary rights: the system edit switch opens every dictionary.
     EXPECT_TRUE(config->CanEditDictionary(QStringLiteral("Rocks")));
