@@ -1,0 +1,116 @@
+// The per-user settings store that stands in for the user's branch of the
+// Windows registry: a tree of keys, each holding named, typed values and
+// further keys. Key and value names compare without regard to case and keep
+// the case they were first written in; keys exist on their own, also without
+// values; values keep the order in which they were first written.
+//
+// The tree lives in one file below the user's configuration folder. Every
+// access reads the file again when another process has replaced it since
+// (the running instance and a second instance exchange values through it),
+// and every change rewrites it atomically under an inter-process lock, so a
+// crash or a concurrent writer never leaves a half-written file.
+#pragma once
+
+#include "foundation/config/ConfigLocal.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+enum class TSettingsValueKind : quint8 {
+    Text,    // a string value
+    Integer, // a 32-bit number value
+    Binary,  // a binary value
+};
+
+struct TSettingsValue {
+    QString Name;
+    TSettingsValueKind Kind = TSettingsValueKind::Text;
+    QString Text;
+    qint32 Integer = 0;
+    QByteArray Binary;
+
+    static TSettingsValue MakeText(const QString& Name, const QString& Text);
+    static TSettingsValue MakeInteger(const QString& Name, qint32 Value);
+    static TSettingsValue MakeBinary(const QString& Name, const QByteArray& Bytes);
+};
+
+class TSettingsKey {
+public:
+    QString Name;
+    std::vector<TSettingsValue> Values;
+    std::vector<std::unique_ptr<TSettingsKey>> Keys;
+
+    TSettingsKey* FindKey(QStringView AName) const;
+    // The sub-key of that name, created when missing.
+    TSettingsKey& ForceKey(const QString& AName);
+    bool RemoveKey(QStringView AName);
+    const TSettingsValue* FindValue(QStringView AName) const;
+    // Replaces the value of the same name in its place (keeping the stored
+    // spelling of the name) or appends it.
+    void SetValue(const TSettingsValue& Value);
+    bool RemoveValue(QStringView AName);
+};
+
+class TQuarvoSettingsStore {
+public:
+    // The store kept in the folder AFolder (the file "settings.json" in it).
+    explicit TQuarvoSettingsStore(const QString& AFolder);
+    ~TQuarvoSettingsStore();
+    TQuarvoSettingsStore(const TQuarvoSettingsStore&) = delete;
+    TQuarvoSettingsStore& operator=(const TQuarvoSettingsStore&) = delete;
+
+    // The program's folder below the user's configuration folder
+    // ($XDG_CONFIG_HOME, else ~/.config) + "/quarvo".
+    static QString DefaultFolder();
+
+    QString Folder() const { return FFolder; }
+    QString FileName() const { return FFileName; }
+
+    // A key path names keys separated by "\" from the top of the store (what
+    // HKEY_CURRENT_USER is on Windows); empty names are skipped, so
+    // "A\" + "\B" is "A\B".
+    static QStringList SplitKeyPath(const QString& KeyPath);
+
+    bool KeyExists(const QString& KeyPath) const;
+    std::optional<TSettingsValue> ReadValue(const QString& KeyPath, const QString& Name) const;
+    // The values of the key in their order; empty for a missing key.
+    std::vector<TSettingsValue> ReadValues(const QString& KeyPath) const;
+    QStringList ReadValueNames(const QString& KeyPath) const;
+    QStringList ReadSubKeyNames(const QString& KeyPath) const;
+
+    // Creates the key (and those above it) when missing and sets the value.
+    void WriteValue(const QString& KeyPath, const TSettingsValue& Value);
+    // Deletes the key with its values and all keys below it.
+    void DeleteKey(const QString& KeyPath);
+    // One change of the tree as a whole: reads the latest file under the lock,
+    // applies Change to the top key and writes the file. Raises EQuarvoError
+    // 1709 with the file name when the file cannot be written; the file then
+    // stays as it was.
+    void Update(const std::function<void(TSettingsKey& Top)>& Change);
+
+    static TSettingsKey* FindPath(const TSettingsKey& Top, const QStringList& Names);
+    static TSettingsKey& ForcePath(TSettingsKey& Top, const QStringList& Names);
+
+private:
+    // Brings the cached tree up to the file; the caller holds FMutex.
+    void Refresh() const;
+    void LoadFile() const;
+    void SaveFile();
+    template <class R> R Inspect(const std::function<R(const TSettingsKey& Top)>& Read) const;
+
+    QString FFolder;
+    QString FFileName;
+    mutable QMutex FMutex;
+    mutable std::unique_ptr<TSettingsKey> FTop;
+    mutable ConfigLocal::TFileStamp FStamp;
+    mutable bool FLoaded = false;
+    // The file could not be read as a store: reads see an empty tree, and the
+    // first write keeps the old file beside the new one.
+    mutable bool FDamaged = false;
+};

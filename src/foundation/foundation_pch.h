@@ -1,0 +1,9 @@
+// Precompiled header of the foundation library: the Qt and standard headers
+// that nearly every foundation file includes. Keep it to headers that change never.
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
