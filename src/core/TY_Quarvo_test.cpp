@@ -15,7 +15,8 @@ std::vector<std::string> gHooks;
 // Records every hook of the creation kinds and of freeing.
 class TYTest_Recorder : public TY_Quarvo {
     QUARVO_CLASS(TYTest_Recorder, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         gHooks.push_back("InitProperties");
         if (InitProperty<TY_PropertyByte>(19)) SetPVBoolean(19, true);
@@ -32,7 +33,8 @@ QUARVO_CLASS_IMPL(TYTest_Recorder)
 // A layout of one of each kind: properties, a fixed child, a variant child.
 class TYTest_Child : public TY_Quarvo {
     QUARVO_CLASS(TYTest_Child, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         InitProperty<TY_PropertyString>(1);
     }
@@ -47,7 +49,8 @@ QUARVO_CLASS_IMPL(TYTest_OtherChild)
 
 class TYTest_Layout : public TY_Quarvo {
     QUARVO_CLASS(TYTest_Layout, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         InitProperty<TY_PropertyString>(1);
         if (InitProperty<TY_PropertyInt32>(2)) SetPVInt32(2, 42);
@@ -60,7 +63,8 @@ QUARVO_CLASS_IMPL(TYTest_Layout)
 
 class TYTest_Collection : public TY_Quarvo {
     QUARVO_CLASS(TYTest_Collection, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         LoadClassCollection(TYTest_Child::QClass);
     }
@@ -74,7 +78,8 @@ class TYTest_Language : public TY_Quarvo {
 QUARVO_CLASS_IMPL(TYTest_Language)
 
 // A loaded node as the stream reader builds it.
-QuarvoPtr<TY_QuarvoLoaded> NewLoaded(quint16 classId, quint8 ident = 0) {
+QuarvoPtr<TY_QuarvoLoaded> NewLoaded(quint16 classId, quint8 ident = 0)
+{
     QuarvoPtr<TY_Quarvo> p = TY_Quarvo::CreateRoot(TY_QuarvoLoaded::QClass);
     auto* node = static_cast<TY_QuarvoLoaded*>(p.release());
     node->LoadedQuarvoClassID = classId;
@@ -82,13 +87,15 @@ QuarvoPtr<TY_QuarvoLoaded> NewLoaded(quint16 classId, quint8 ident = 0) {
     return QuarvoPtr<TY_QuarvoLoaded>(node);
 }
 
-void AddString(TY_Quarvo& node, quint8 ident, const QString& value) {
+void AddString(TY_Quarvo& node, quint8 ident, const QString& value)
+{
     auto p = TY_Property::CreateProperty(ptString, ident);
     p->SetVariantValue(TY_Variant(value));
     node.Insert(std::move(p));
 }
 
-void AddInt16(TY_Quarvo& node, quint8 ident, qint16 value) {
+void AddInt16(TY_Quarvo& node, quint8 ident, qint16 value)
+{
     auto p = TY_Property::CreateProperty(ptInt16, ident);
     p->SetVariantValue(TY_Variant::Int16(value));
     node.Insert(std::move(p));
@@ -96,7 +103,8 @@ void AddInt16(TY_Quarvo& node, quint8 ident, qint16 value) {
 
 class KernelTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         gHooks.clear();
         RegisterQuarvoClass<TYTest_Recorder>(100);
         RegisterQuarvoClass<TYTest_Child>(101);
@@ -110,7 +118,8 @@ protected:
 
 using Hooks = std::vector<std::string>;
 
-TEST_F(KernelTest, CreationKindsRunTheirHooksInOrder) {
+TEST_F(KernelTest, CreationKindsRunTheirHooksInOrder)
+{
     {
         auto obj = TY_Quarvo::Create<TYTest_Recorder>();
         EXPECT_EQ(gHooks, (Hooks{"InitProperties", "InitRuntime", "AfterCreateOrLoad"}));
@@ -171,7 +180,8 @@ class TYTest_Throwing : public TY_Quarvo {
 };
 QUARVO_CLASS_IMPL(TYTest_Throwing)
 
-TEST_F(KernelTest, AFailingLoadHookFreesTheObjectAndClearsTheLoadedData) {
+TEST_F(KernelTest, AFailingLoadHookFreesTheObjectAndClearsTheLoadedData)
+{
     auto node = NewLoaded(0);
     EXPECT_THROW(TY_Quarvo::CreateLoaded(TYTest_Throwing::QClass, node.get(), nullptr), EQuarvoError);
     EXPECT_EQ(gHooks, (Hooks{"DoneRuntime"}));
@@ -181,11 +191,12 @@ TEST_F(KernelTest, AFailingLoadHookFreesTheObjectAndClearsTheLoadedData) {
     EXPECT_EQ(obj->LoadedQuarvo(), nullptr) << "the loaded data is cleared when a step fails";
 }
 
-TEST_F(KernelTest, LoadAdoptsOnlyExactValueClassesAndDeclaredChildren) {
+TEST_F(KernelTest, LoadAdoptsOnlyExactValueClassesAndDeclaredChildren)
+{
     auto node = NewLoaded(103);
     AddString(*node, 1, QStringLiteral("stored"));
-    AddInt16(*node, 2, 7);           // declared as a 32-bit integer: dropped, default kept
-    auto child = NewLoaded(102, 10); // stored as another class
+    AddInt16(*node, 2, 7);  // declared as a 32-bit integer: dropped, default kept
+    auto child = NewLoaded(102, 10);  // stored as another class
     AddString(*child, 1, QStringLiteral("child text"));
     node->Insert(std::move(child));
     auto variant = NewLoaded(101, 11);
@@ -216,7 +227,8 @@ TEST_F(KernelTest, LoadAdoptsOnlyExactValueClassesAndDeclaredChildren) {
     EXPECT_EQ(obj->GetPVString(1), "") << "a value not stored keeps its zero value";
 }
 
-TEST_F(KernelTest, CollectionLoadSkipsUnregisteredAndForeignItemsAndNumbersSortIDs) {
+TEST_F(KernelTest, CollectionLoadSkipsUnregisteredAndForeignItemsAndNumbersSortIDs)
+{
     auto node = NewLoaded(104);
     for (quint16 id : {101, 999, 102, 101, 101}) {
         auto item = NewLoaded(id);
@@ -238,7 +250,8 @@ TEST_F(KernelTest, CollectionLoadSkipsUnregisteredAndForeignItemsAndNumbersSortI
     }
 }
 
-TEST_F(KernelTest, AccessorsOfUndeclaredAndMismatchedIdents) {
+TEST_F(KernelTest, AccessorsOfUndeclaredAndMismatchedIdents)
+{
     auto obj = TY_Quarvo::CreateRoot<TYTest_Layout>();
     EXPECT_EQ(obj->GetPVString(99), "0");
     EXPECT_FALSE(obj->GetPVBoolean(99));
@@ -286,7 +299,8 @@ TEST_F(KernelTest, AccessorsOfUndeclaredAndMismatchedIdents) {
     EXPECT_EQ(obj->GetPVInt32(2), 1);
 }
 
-TEST_F(KernelTest, SetObjectReplacesAndKeepsAnObjectAlreadyHeld) {
+TEST_F(KernelTest, SetObjectReplacesAndKeepsAnObjectAlreadyHeld)
+{
     auto obj = TY_Quarvo::CreateRoot<TYTest_Layout>();
     TY_Quarvo* old = obj->GetChild(10);
     auto fresh = TY_Quarvo::CreateRoot<TYTest_Child>();
@@ -306,10 +320,10 @@ TEST_F(KernelTest, SetObjectReplacesAndKeepsAnObjectAlreadyHeld) {
     EXPECT_EQ(obj->GetChild(10)->GetPVString(1), "kept");
 }
 
-TEST_F(KernelTest, ItemListOperations) {
+TEST_F(KernelTest, ItemListOperations)
+{
     auto obj = TY_Quarvo::CreateRoot<TY_Quarvo>();
-    for (int i = 0; i < 4; ++i)
-        AddString(*obj, quint8(i + 1), QString::number(i));
+    for (int i = 0; i < 4; ++i) AddString(*obj, quint8(i + 1), QString::number(i));
     EXPECT_THROW(obj->At(4), EArgumentOutOfRange);
     EXPECT_THROW(obj->At(-1), EArgumentOutOfRange);
     EXPECT_THROW(obj->AtFree(4), EArgumentOutOfRange);
@@ -338,7 +352,8 @@ TEST_F(KernelTest, ItemListOperations) {
     EXPECT_EQ(dest->Count(), 3);
 }
 
-TEST_F(KernelTest, DeepCopyTakesTheSourceItemsWhateverTheLayout) {
+TEST_F(KernelTest, DeepCopyTakesTheSourceItemsWhateverTheLayout)
+{
     auto src = TY_Quarvo::CreateRoot<TYTest_Layout>();
     src->SetPVString(1, QStringLiteral("name"));
     src->GetChild(10)->SetPVString(1, QStringLiteral("inner"));
@@ -369,7 +384,8 @@ TEST_F(KernelTest, DeepCopyTakesTheSourceItemsWhateverTheLayout) {
     EXPECT_EQ(static_cast<TY_QuarvoLoaded*>(nodeCopy.get())->LoadedQuarvoClassID, 101);
 }
 
-TEST_F(KernelTest, ClassAndParentLookups) {
+TEST_F(KernelTest, ClassAndParentLookups)
+{
     auto root = TY_Quarvo::CreateRoot<TYTest_Collection>();
     auto* a = root->Insert(TY_Quarvo::CreateRoot<TYTest_Child>());
     a->ParentQuarvo = root.get();
@@ -395,8 +411,7 @@ TEST_F(KernelTest, ClassAndParentLookups) {
         << "a match ends the walk of its level";
     a->SetPVString(1, QStringLiteral("clay"));
     EXPECT_EQ(root->FindChildClassByUserClassName(TYTest_Child::QClass, QStringLiteral("sand"), true), inner);
-    EXPECT_EQ(root->FindChildClassByUserClassName(TYTest_Child::QClass, QStringLiteral("sand"), false),
-              nullptr);
+    EXPECT_EQ(root->FindChildClassByUserClassName(TYTest_Child::QClass, QStringLiteral("sand"), false), nullptr);
 
     int visited = 0;
     root->ProcessClass(TYTest_Child::QClass, [&](TY_Quarvo*) { ++visited; });
@@ -415,7 +430,8 @@ struct IQuarvoTestInterface {
     virtual ~IQuarvoTestInterface() = default;
 };
 
-TEST_F(KernelTest, NeedSupportsNamesTheMissingInterface) {
+TEST_F(KernelTest, NeedSupportsNamesTheMissingInterface)
+{
     auto obj = TY_Quarvo::CreateRoot<TYTest_Child>();
     try {
         obj->NeedSupports<IQuarvoTestInterface>();
@@ -425,7 +441,8 @@ TEST_F(KernelTest, NeedSupportsNamesTheMissingInterface) {
     }
 }
 
-TEST_F(KernelTest, UnregisteredClassHasNoClassID) {
+TEST_F(KernelTest, UnregisteredClassHasNoClassID)
+{
     auto obj = TY_Quarvo::CreateRoot<TYTest_Language>();
     try {
         obj->GetQuarvoClassRegGUID();
@@ -437,7 +454,8 @@ TEST_F(KernelTest, UnregisteredClassHasNoClassID) {
     EXPECT_EQ(TY_Quarvo::CreateRoot<TYTest_Child>()->GetQuarvoClassRegGUID(), 101);
 }
 
-TEST_F(KernelTest, BorrowingListsNeverFreeTheirItems) {
+TEST_F(KernelTest, BorrowingListsNeverFreeTheirItems)
+{
     auto owner = TY_Quarvo::CreateRoot<TY_Quarvo>();
     auto* item = owner->Insert(TY_Quarvo::CreateRoot<TYTest_Child>());
     {
@@ -447,7 +465,7 @@ TEST_F(KernelTest, BorrowingListsNeverFreeTheirItems) {
         collector->FreeAll();
         collector->Insert(QuarvoPtr<TY_Quarvo>(item));
     }
-    EXPECT_EQ(owner->At(0), item); // still alive: ASan would report otherwise
+    EXPECT_EQ(owner->At(0), item);  // still alive: ASan would report otherwise
 }
 
-} // namespace
+}  // namespace
