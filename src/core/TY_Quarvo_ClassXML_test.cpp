@@ -335,6 +335,30 @@ TEST_F(ClassXMLForm, FailuresLeaveTheObjectAsItWas) {
     } catch (const EQuarvoError& e) {
         EXPECT_EQ(e.GDError(), 3692);
     }
+    try {
+        o->SaveToClassXMLFile(dir.filePath(QStringLiteral("no/such/folder.xml")));
+        FAIL() << "no error";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.GDError(), 1709);
+    }
+    EXPECT_EQ(gStores, 0);
+}
+
+TEST_F(ClassXMLForm, DebugDumpGoesToTheTemporaryFolder) {
+    QTemporaryDir dir;
+    const bool had = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray old = qgetenv("TMPDIR");
+    qputenv("TMPDIR", dir.path().toLocal8Bit());
+    auto o = TY_Quarvo::CreateRoot<TYClass_Example>();
+    o->SetPVString(1, QStringLiteral("dump"));
+    o->DebugXML(QStringLiteral("_1"));
+    if (had)
+        qputenv("TMPDIR", old);
+    else
+        qunsetenv("TMPDIR");
+    auto back = TY_Quarvo::CreateRoot<TYClass_Example>();
+    back->LoadFromClassXMLFile(dir.filePath(QStringLiteral("TYClass_Example_1.XML")));
+    EXPECT_EQ(back->GetPVString(1), QStringLiteral("dump"));
 }
 
 TEST_F(ClassXMLForm, StreamAndVariantForms) {
