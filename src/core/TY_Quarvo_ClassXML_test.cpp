@@ -210,6 +210,13 @@ TEST_F(ClassXMLForm, SaveLoadSaveIsIdenticalAndKeepsEveryItem) {
     EXPECT_EQ(back->Strings()->At(2)->Ident, 0);
     EXPECT_EQ(back->GetChild(23)->GetPVString(1), QStringLiteral("node"));
     EXPECT_EQ(&back->GetChild(21)->ClassType(), &TY_Quarvo::QClass);
+
+    // A collection at the root travels alone as well.
+    auto root = TY_Quarvo::CreateRoot<TYClass_XmlMixed>();
+    root->LoadFromClassXMLString(o->Mixed()->SaveToClassXMLString());
+    ASSERT_EQ(root->Count(), 3);
+    EXPECT_EQ(&root->AtQuarvo(1)->ClassType(), &TY_Quarvo::QClass);
+    EXPECT_EQ(root->AtQuarvo(2)->SortID, 3);
 }
 
 TEST_F(ClassXMLForm, ElementNamesAttributesAndOrder) {
