@@ -22,8 +22,8 @@ QString Pad(int value, int width) {
     return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
 }
 
-// The digits of Text from position Pos, at most Len of them, as Delphi's
-// Copy would cut them: a shorter or missing part is what remains of the text.
+// The digits of Text from position Pos, at most Len of them, cut as a
+// substring: a shorter or missing part is what remains of the text.
 // Empty gives 0; anything but digits gives false.
 bool DigitsAt(const QString& text, int pos, int len, int& value) {
     value = 0;
