@@ -54,6 +54,27 @@ QString AttrValue(const xmlAttr* a) {
     return TakeX(xmlNodeListGetString(a->doc, a->children, 1));
 }
 
+// XML 1.0 has no way to carry control characters other than tab, line
+// feed and carriage return, nor unpaired surrogates: libxml2 would write them
+// as they are and no parser would read the document again. Refusing them
+// when writing keeps a save from producing a document that cannot be loaded.
+void CheckXmlChars(const QString& text, const QString& where) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        bool ok;
+        if (QChar::isHighSurrogate(c)) {
+            ok = i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode());
+            if (ok) ++i;
+        } else {
+            ok = c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xFFFD && !QChar::isLowSurrogate(c));
+        }
+        if (!ok)
+            throw EXmlError(QStringLiteral("XML cannot carry the character U+%1 in %2")
+                                .arg(uint(c), 4, 16, QLatin1Char('0'))
+                                .arg(where));
+    }
+}
+
 [[noreturn]] void RaiseParseError(xmlParserCtxtPtr ctxt) {
     QString text = QStringLiteral("XML document could not be parsed");
     if (const xmlError* e = ctxt ? xmlCtxtGetLastError(ctxt) : nullptr) {
@@ -192,6 +213,7 @@ QString TQuarvoXmlNode::Attribute(const QString& Name) const {
 void TQuarvoXmlNode::SetAttribute(const QString& Name, const QString& Value) {
     if (!IsElement())
         throw EXmlError(QStringLiteral("XML: attribute %1 set on a node that is no element").arg(Name));
+    CheckXmlChars(Value, QStringLiteral("attribute %1").arg(Name));
     // xmlSetProp takes the value as plain text and replaces an attribute of
     // the same name, so the document never holds an attribute twice.
     if (!xmlSetProp(FNode, X(Name.toUtf8()), X(Value.toUtf8())))
@@ -216,6 +238,7 @@ TQuarvoXmlNode TQuarvoXmlNode::AddElement(const QString& Name) {
 
 void TQuarvoXmlNode::AddText(const QString& Text) {
     if (!IsElement()) throw EXmlError(QStringLiteral("XML: text added to a node that is no element"));
+    CheckXmlChars(Text, QStringLiteral("the text of %1").arg(Name()));
     const QByteArray utf8 = Text.toUtf8();
     xmlNodePtr t = xmlNewDocTextLen(FNode->doc, X(utf8), int(utf8.size()));
     if (t) xmlAddChild(FNode, t);

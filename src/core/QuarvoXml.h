@@ -59,12 +59,15 @@ public:
     bool HasAttribute(const QString& Name) const;
     // The attribute's value; empty when the element has none.
     QString Attribute(const QString& Name) const;
-    // Sets the attribute; an attribute of that name is replaced in place.
+    // Sets the attribute; an attribute of that name is replaced in place. A
+    // character that XML cannot carry (a control character other than tab,
+    // line feed and carriage return, an unpaired surrogate) raises EXmlError.
     void SetAttribute(const QString& Name, const QString& Value);
 
     // Appends a child element. Below the document node it becomes the root
     // element (a document has one: EXmlError when it has one already).
     TQuarvoXmlNode AddElement(const QString& Name);
+    // The same characters as SetAttribute are refused.
     void AddText(const QString& Text);
 
     bool operator==(const TQuarvoXmlNode& other) const { return FNode == other.FNode; }

@@ -44,6 +44,21 @@ TEST(QuarvoXml, SpecialCharactersInAttributesTravel) {
         value);
 }
 
+TEST(QuarvoXml, CharactersXmlCannotCarryAreRefusedWhenWriting) {
+    TQuarvoXmlDocument doc;
+    TQuarvoXmlNode r = doc.DocumentNode().AddElement(QStringLiteral("r"));
+    for (const QString& bad : {QStringLiteral("a\x01b"), QStringLiteral("page\x0c"), QString(QChar(0xD800)),
+                               QString(QChar(0xDC00)) + QLatin1Char('x'), QString(QChar(0xFFFE))}) {
+        EXPECT_THROW(r.SetAttribute(QStringLiteral("v"), bad), EXmlError);
+        EXPECT_THROW(r.AddText(bad), EXmlError);
+    }
+    const QString fine = QStringLiteral("tab\t cr\r lf\n \U0001F600 \uFFFD");
+    r.SetAttribute(QStringLiteral("v"), fine);
+    EXPECT_EQ(
+        TQuarvoXmlDocument::ParseText(doc.SaveToText()).DocumentElement().Attribute(QStringLiteral("v")),
+        fine);
+}
+
 TEST(QuarvoXml, DeclaredEncodingOfBytesAndText) {
     // Bytes follow their declaration; characters ignore it.
     const QByteArray latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r v=\"\xE4\"/>";

@@ -349,6 +349,12 @@ TEST_F(ClassXMLForm, FailuresLeaveTheObjectAsItWas) {
         EXPECT_EQ(e.GDError(), 1709);
     }
     EXPECT_EQ(gStores, 0);
+
+    // A text XML cannot carry (a vertical tab pasted from a word processor)
+    // fails the save instead of giving a document no parser reads.
+    o->SetPVString(1, QStringLiteral("soft\x0bbreak"));
+    EXPECT_THROW(o->SaveToClassXMLString(), EXmlError);
+    EXPECT_EQ(gStores, 0);
 }
 
 TEST_F(ClassXMLForm, DebugDumpGoesToTheTemporaryFolder) {
