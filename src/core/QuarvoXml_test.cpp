@@ -47,7 +47,9 @@ TEST(QuarvoXml, SpecialCharactersInAttributesTravel) {
 TEST(QuarvoXml, CharactersXmlCannotCarryAreRefusedWhenWriting) {
     TQuarvoXmlDocument doc;
     TQuarvoXmlNode r = doc.DocumentNode().AddElement(QStringLiteral("r"));
-    for (const QString& bad : {QStringLiteral("a\x01b"), QStringLiteral("page\x0c"), QString(QChar(0xD800)),
+    for (const QString& bad : {QStringLiteral("a\x01"
+                                              "b"),
+                               QStringLiteral("page\x0c"), QString(QChar(0xD800)),
                                QString(QChar(0xDC00)) + QLatin1Char('x'), QString(QChar(0xFFFE))}) {
         EXPECT_THROW(r.SetAttribute(QStringLiteral("v"), bad), EXmlError);
         EXPECT_THROW(r.AddText(bad), EXmlError);

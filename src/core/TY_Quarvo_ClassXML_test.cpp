@@ -352,7 +352,8 @@ TEST_F(ClassXMLForm, FailuresLeaveTheObjectAsItWas) {
 
     // A text XML cannot carry (a vertical tab pasted from a word processor)
     // fails the save instead of giving a document no parser reads.
-    o->SetPVString(1, QStringLiteral("soft\x0bbreak"));
+    o->SetPVString(1, QStringLiteral("soft\x0b"
+                                     "break"));
     EXPECT_THROW(o->SaveToClassXMLString(), EXmlError);
     EXPECT_EQ(gStores, 0);
 }
