@@ -394,6 +394,64 @@ public:
     // (end of validity section)
 
     // ==== Class XML and JSON forms ================================================
+    // (TY_Quarvo_ClassXML.cpp, TY_Quarvo_JSON.cpp; the XML wrapper is
+    // QuarvoXml.h, the JSON attributes and export tables TQuarvoAttribute.h.)
+
+    enum TTY_ClassXMLOption : quint8 { tyxmlco_AddObjectPathInfo };
+    // A set of TTY_ClassXMLOption (bit i stands for the option of ordinal i).
+    // Handed down to every element; it changes nothing in the form written.
+    using TTY_ClassXMLOptions = quint32;
+
+    // The class XML form: the object and its children, property by property.
+    void SaveToClassXMLStream(TQuarvoStream& S, TTY_ClassXMLOptions ClassXMLOptions = 0);
+    // Replaces the file only once it is written completely.
+    void SaveToClassXMLFile(const QString& FileName, TTY_ClassXMLOptions ClassXMLOptions = 0);
+    QString SaveToClassXMLString(TTY_ClassXMLOptions ClassXMLOptions = 0);
+    // Parse, find the object's element (EQuarvoError 1631 when there is
+    // none) and reload the object from it. A document that does not parse
+    // raises EXmlError and leaves the object as it was. The stream is read
+    // from its position to its end.
+    virtual void LoadFromClassXMLStream(TQuarvoStream& S);
+    void LoadFromClassXMLFile(const QString& FileName);
+    void LoadFromClassXMLString(const QString& AXML);
+    // The bytes of a class XML document.
+    void LoadFromClassXMLVariant(const QByteArray& V);
+    // Writes the class XML to the temporary folder as class name + ASuffix + ".XML".
+    void DebugXML(const QString& ASuffix);
+    // A class with an XML form of its own writes it below ParentNode and
+    // gives back the element it made; nothing in the base.
+    virtual void TYStoreXML(class TQuarvoXmlNode& ParentNode, class TQuarvoXmlNode& Node);
+    void TYStoreXMLCollection(class TQuarvoXmlNode& ParentNode);
+    // A new document holding the object's own XML form (TYStoreXML), encoding
+    // "UTF-8" for the file and the stream; the text form names no encoding.
+    void SaveToXMLFile(const QString& FileName);
+    void SaveToXMLStream(TQuarvoStream& AStream);
+    QString SaveToXMLString();
+    // The text form whose declaration names AEncodingName.
+    QString SaveToXMLString(const QString& AEncodingName);
+
+    // The class JSON form: members named by the classes' JSON attributes.
+    QString SaveToClassJSONString();
+    // UTF-8 with a byte-order mark; replaces the file only once written.
+    void SaveToClassJSONFile(const QString& FileName);
+    // A text that does not parse or holds no object loads nothing and raises
+    // nothing; a value that does not convert raises and leaves the object as
+    // it was.
+    void LoadFromClassJSONString(const QString& AClassJSON);
+    // UTF-8, or the encoding of the file's byte-order mark.
+    void LoadFromClassJSONFile(const QString& FileName);
+    // The JSON export form: the public properties named by
+    // GetJSONExportPropertyNames, for readers outside the program.
+    QString SaveToJSONExportString();
+    // The names of the public properties to export; none in the base.
+    virtual void GetJSONExportPropertyNames(QStringList& AList) const { AList.clear(); }
+    virtual void AssignPropertiesFromJSON(const class TQuarvoJSONValue& AJSONSource) { Q_UNUSED(AJSONSource); }
+    virtual bool AddCollectionClassItemFromJSON(const QString& AJSONString, TQuarvoStream* AStream)
+    {
+        Q_UNUSED(AJSONString);
+        Q_UNUSED(AStream);
+        return false;
+    }
 
     // (end of text forms section)
 

@@ -1,0 +1,313 @@
+#include "core/QuarvoXml.h"
+
+#include <QFile>
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+
+#include <mutex>
+
+namespace {
+
+void EnsureLibXml() {
+    static std::once_flag once;
+    std::call_once(once, [] { xmlInitParser(); });
+}
+
+const xmlChar* X(const QByteArray& utf8) {
+    return reinterpret_cast<const xmlChar*>(utf8.constData());
+}
+
+QString FromX(const xmlChar* text) {
+    return text ? QString::fromUtf8(reinterpret_cast<const char*>(text)) : QString();
+}
+
+// Takes over a string that libxml2 allocated.
+QString TakeX(xmlChar* text) {
+    QString s = FromX(text);
+    if (text) xmlFree(text);
+    return s;
+}
+
+QString NodeName(const xmlNode* n) {
+    QString name = FromX(n->name);
+    if (n->ns && n->ns->prefix) name = FromX(n->ns->prefix) + QLatin1Char(':') + name;
+    return name;
+}
+
+QString AttrName(const xmlAttr* a) {
+    QString name = FromX(a->name);
+    if (a->ns && a->ns->prefix) name = FromX(a->ns->prefix) + QLatin1Char(':') + name;
+    return name;
+}
+
+// The attribute of that qualified name, or null.
+xmlAttr* FindAttr(xmlNode* n, const QString& name) {
+    if (!n || n->type != XML_ELEMENT_NODE) return nullptr;
+    for (xmlAttr* a = n->properties; a; a = a->next)
+        if (AttrName(a) == name) return a;
+    return nullptr;
+}
+
+QString AttrValue(const xmlAttr* a) {
+    return TakeX(xmlNodeListGetString(a->doc, a->children, 1));
+}
+
+// XML 1.0 has no way to carry control characters other than tab, line
+// feed and carriage return, nor unpaired surrogates: libxml2 would write them
+// as they are and no parser would read the document again. Refusing them
+// when writing keeps a save from producing a document that cannot be loaded.
+void CheckXmlChars(const QString& text, const QString& where) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        bool ok;
+        if (QChar::isHighSurrogate(c)) {
+            ok = i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode());
+            if (ok) ++i;
+        } else {
+            ok = c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xFFFD && !QChar::isLowSurrogate(c));
+        }
+        if (!ok)
+            throw EXmlError(QStringLiteral("XML cannot carry the character U+%1 in %2")
+                                .arg(uint(c), 4, 16, QLatin1Char('0'))
+                                .arg(where));
+    }
+}
+
+[[noreturn]] void RaiseParseError(xmlParserCtxtPtr ctxt) {
+    QString text = QStringLiteral("XML document could not be parsed");
+    if (const xmlError* e = ctxt ? xmlCtxtGetLastError(ctxt) : nullptr) {
+        if (e->message) text = FromX(reinterpret_cast<const xmlChar*>(e->message)).trimmed();
+        if (e->line > 0) text += QStringLiteral(" (line %1)").arg(e->line);
+    }
+    throw EXmlError(text);
+}
+
+// Parses with the options that keep outside input from reaching anything but
+// the document: no network, no external DTD, no entity substitution (libxml2
+// bounds the expansion of internal entities itself).
+xmlDocPtr ParseMemory(const QByteArray& data, const char* encoding) {
+    EnsureLibXml();
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    if (!ctxt) throw EXmlError(QStringLiteral("Out of memory while parsing XML"));
+    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    xmlDocPtr doc = xmlCtxtReadMemory(ctxt, data.constData(), int(data.size()), nullptr, encoding, options);
+    if (!doc || !ctxt->wellFormed) {
+        if (doc) xmlFreeDoc(doc);
+        try {
+            RaiseParseError(ctxt);
+        } catch (...) {
+            xmlFreeParserCtxt(ctxt);
+            throw;
+        }
+    }
+    xmlFreeParserCtxt(ctxt);
+    return doc;
+}
+
+QByteArray Dump(xmlDocPtr doc, const char* encoding) {
+    xmlChar* mem = nullptr;
+    int size = 0;
+    xmlDocDumpFormatMemoryEnc(doc, &mem, &size, encoding, 0);
+    if (!mem)
+        throw EXmlError(QStringLiteral("XML document could not be written in the encoding %1")
+                            .arg(QString::fromLatin1(encoding)));
+    QByteArray bytes(reinterpret_cast<const char*>(mem), size);
+    xmlFree(mem);
+    return bytes;
+}
+
+const QLatin1StringView kUtf8Declaration("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+
+// A UTF-8 serialisation whose declaration names the given encoding, or none.
+QString DeclaredText(const QByteArray& utf8, const QString& encoding) {
+    QString text = QString::fromUtf8(utf8);
+    if (text.startsWith(kUtf8Declaration)) {
+        const QString decl = encoding.isEmpty()
+                                 ? QStringLiteral("<?xml version=\"1.0\"?>")
+                                 : QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>").arg(encoding);
+        text.replace(0, kUtf8Declaration.size(), decl);
+    }
+    return text;
+}
+
+} // namespace
+
+// ---- TQuarvoXmlNode -------------------------------------------------------------------
+
+bool TQuarvoXmlNode::IsDocument() const {
+    return FNode && (FNode->type == XML_DOCUMENT_NODE || FNode->type == XML_HTML_DOCUMENT_NODE);
+}
+
+bool TQuarvoXmlNode::IsElement() const {
+    return FNode && FNode->type == XML_ELEMENT_NODE;
+}
+
+bool TQuarvoXmlNode::IsText() const {
+    return FNode && (FNode->type == XML_TEXT_NODE || FNode->type == XML_CDATA_SECTION_NODE);
+}
+
+bool TQuarvoXmlNode::IsBlankText() const {
+    return FNode && FNode->type == XML_TEXT_NODE && xmlIsBlankNode(FNode);
+}
+
+QString TQuarvoXmlNode::Name() const {
+    if (!FNode) return QString();
+    if (FNode->type == XML_ELEMENT_NODE) return NodeName(FNode);
+    return FromX(FNode->name);
+}
+
+QString TQuarvoXmlNode::Text() const {
+    return FNode ? TakeX(xmlNodeGetContent(FNode)) : QString();
+}
+
+TQuarvoXmlNode TQuarvoXmlNode::FirstChild() const {
+    return TQuarvoXmlNode(FNode ? FNode->children : nullptr);
+}
+
+TQuarvoXmlNode TQuarvoXmlNode::NextSibling() const {
+    return TQuarvoXmlNode(FNode ? FNode->next : nullptr);
+}
+
+TQuarvoXmlNode TQuarvoXmlNode::Parent() const {
+    return TQuarvoXmlNode(FNode ? FNode->parent : nullptr);
+}
+
+QList<TQuarvoXmlNode> TQuarvoXmlNode::Children() const {
+    QList<TQuarvoXmlNode> list;
+    for (TQuarvoXmlNode c = FirstChild(); c; c = c.NextSibling())
+        list.append(c);
+    return list;
+}
+
+QList<TQuarvoXmlNode> TQuarvoXmlNode::ChildElements() const {
+    QList<TQuarvoXmlNode> list;
+    for (TQuarvoXmlNode c = FirstChild(); c; c = c.NextSibling())
+        if (c.IsElement()) list.append(c);
+    return list;
+}
+
+QList<TQuarvoXmlAttribute> TQuarvoXmlNode::Attributes() const {
+    QList<TQuarvoXmlAttribute> list;
+    if (!IsElement()) return list;
+    for (const xmlNs* ns = FNode->nsDef; ns; ns = ns->next) {
+        const QString name =
+            ns->prefix ? QStringLiteral("xmlns:") + FromX(ns->prefix) : QStringLiteral("xmlns");
+        list.append({name, FromX(ns->href)});
+    }
+    for (const xmlAttr* a = FNode->properties; a; a = a->next)
+        list.append({AttrName(a), AttrValue(a)});
+    return list;
+}
+
+bool TQuarvoXmlNode::HasAttribute(const QString& Name) const {
+    return FindAttr(FNode, Name) != nullptr;
+}
+
+QString TQuarvoXmlNode::Attribute(const QString& Name) const {
+    const xmlAttr* a = FindAttr(FNode, Name);
+    return a ? AttrValue(a) : QString();
+}
+
+void TQuarvoXmlNode::SetAttribute(const QString& Name, const QString& Value) {
+    if (!IsElement())
+        throw EXmlError(QStringLiteral("XML: attribute %1 set on a node that is no element").arg(Name));
+    CheckXmlChars(Value, QStringLiteral("attribute %1").arg(Name));
+    // xmlSetProp takes the value as plain text and replaces an attribute of
+    // the same name, so the document never holds an attribute twice.
+    if (!xmlSetProp(FNode, X(Name.toUtf8()), X(Value.toUtf8())))
+        throw EXmlError(QStringLiteral("XML: attribute %1 could not be set").arg(Name));
+}
+
+TQuarvoXmlNode TQuarvoXmlNode::AddElement(const QString& Name) {
+    if (!FNode) throw EXmlError(QStringLiteral("XML: element %1 added to no node").arg(Name));
+    xmlNodePtr child = xmlNewDocNode(FNode->doc, nullptr, X(Name.toUtf8()), nullptr);
+    if (!child) throw EXmlError(QStringLiteral("XML: element %1 could not be created").arg(Name));
+    if (IsDocument()) {
+        if (xmlDocGetRootElement(reinterpret_cast<xmlDocPtr>(FNode))) {
+            xmlFreeNode(child);
+            throw EXmlError(QStringLiteral("XML: a document has one root element"));
+        }
+        xmlDocSetRootElement(reinterpret_cast<xmlDocPtr>(FNode), child);
+    } else {
+        xmlAddChild(FNode, child);
+    }
+    return TQuarvoXmlNode(child);
+}
+
+void TQuarvoXmlNode::AddText(const QString& Text) {
+    if (!IsElement()) throw EXmlError(QStringLiteral("XML: text added to a node that is no element"));
+    CheckXmlChars(Text, QStringLiteral("the text of %1").arg(Name()));
+    const QByteArray utf8 = Text.toUtf8();
+    xmlNodePtr t = xmlNewDocTextLen(FNode->doc, X(utf8), int(utf8.size()));
+    if (t) xmlAddChild(FNode, t);
+}
+
+// ---- TQuarvoXmlDocument -----------------------------------------------------------------
+
+TQuarvoXmlDocument::TQuarvoXmlDocument() {
+    EnsureLibXml();
+    FDoc = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
+    if (!FDoc) throw EXmlError(QStringLiteral("Out of memory while creating an XML document"));
+}
+
+TQuarvoXmlDocument::~TQuarvoXmlDocument() {
+    if (FDoc) xmlFreeDoc(FDoc);
+}
+
+TQuarvoXmlDocument::TQuarvoXmlDocument(TQuarvoXmlDocument&& other) noexcept : FDoc(other.FDoc) {
+    other.FDoc = nullptr;
+}
+
+TQuarvoXmlDocument& TQuarvoXmlDocument::operator=(TQuarvoXmlDocument&& other) noexcept {
+    if (this != &other) {
+        if (FDoc) xmlFreeDoc(FDoc);
+        FDoc = other.FDoc;
+        other.FDoc = nullptr;
+    }
+    return *this;
+}
+
+TQuarvoXmlDocument TQuarvoXmlDocument::Parse(const QByteArray& Data) {
+    return TQuarvoXmlDocument(ParseMemory(Data, nullptr));
+}
+
+TQuarvoXmlDocument TQuarvoXmlDocument::ParseText(const QString& Text) {
+    return TQuarvoXmlDocument(ParseMemory(Text.toUtf8(), "UTF-8"));
+}
+
+TQuarvoXmlDocument TQuarvoXmlDocument::ParseFile(const QString& FileName) {
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EXmlError(QStringLiteral("%1: %2").arg(FileName, file.errorString()));
+    return Parse(file.readAll());
+}
+
+TQuarvoXmlNode TQuarvoXmlDocument::DocumentNode() const {
+    return TQuarvoXmlNode(reinterpret_cast<xmlNodePtr>(FDoc));
+}
+
+TQuarvoXmlNode TQuarvoXmlDocument::DocumentElement() const {
+    return TQuarvoXmlNode(FDoc ? xmlDocGetRootElement(FDoc) : nullptr);
+}
+
+QString TQuarvoXmlDocument::Encoding() const {
+    return FDoc ? FromX(FDoc->encoding) : QString();
+}
+
+void TQuarvoXmlDocument::SetEncoding(const QString& Name) {
+    if (!FDoc) return;
+    if (FDoc->encoding) xmlFree(const_cast<xmlChar*>(FDoc->encoding));
+    FDoc->encoding = Name.isEmpty() ? nullptr : xmlStrdup(X(Name.toUtf8()));
+}
+
+QByteArray TQuarvoXmlDocument::SaveToBytes() const {
+    const QString encoding = Encoding();
+    if (encoding.isEmpty()) return DeclaredText(Dump(FDoc, "UTF-8"), QString()).toUtf8();
+    return Dump(FDoc, encoding.toLatin1().constData());
+}
+
+QString TQuarvoXmlDocument::SaveToText() const {
+    return DeclaredText(Dump(FDoc, "UTF-8"), Encoding());
+}

@@ -1,0 +1,120 @@
+// The program's one door to XML: a small wrapper over libxml2 that the class
+// XML form, the persistent tree and later the XML exports share. It keeps
+// attributes in document order (which the tree's attribute lines and the
+// class XML reader rely on) and never loads anything from the network.
+//
+// No other file includes libxml2 headers.
+#pragma once
+
+#include "core/EQuarvoError.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+struct _xmlDoc;
+struct _xmlNode;
+
+// The error of a document that does not parse, with libxml2's message and
+// the line of the fault.
+class EXmlError : public EPlatformError {
+public:
+    using EPlatformError::EPlatformError;
+};
+
+struct TQuarvoXmlAttribute {
+    QString Name;
+    QString Value;
+};
+
+// A non-owning handle to a node of a TQuarvoXmlDocument; valid while the
+// document lives. A null handle answers every question with nothing.
+class TQuarvoXmlNode {
+public:
+    TQuarvoXmlNode() = default;
+
+    bool IsNull() const { return FNode == nullptr; }
+    explicit operator bool() const { return FNode != nullptr; }
+    bool IsDocument() const;
+    bool IsElement() const;
+    // A text or CDATA node.
+    bool IsText() const;
+    // A text node of blanks, tabs and line breaks only.
+    bool IsBlankText() const;
+
+    // An element's qualified name ("prefix:local" when it has a prefix).
+    QString Name() const;
+    // A text node's text; an element's text content, descendants included.
+    QString Text() const;
+
+    TQuarvoXmlNode FirstChild() const;
+    TQuarvoXmlNode NextSibling() const;
+    TQuarvoXmlNode Parent() const;
+    QList<TQuarvoXmlNode> Children() const;
+    QList<TQuarvoXmlNode> ChildElements() const;
+
+    // Namespace declarations first ("xmlns", "xmlns:p"), then the attributes
+    // in document order.
+    QList<TQuarvoXmlAttribute> Attributes() const;
+    bool HasAttribute(const QString& Name) const;
+    // The attribute's value; empty when the element has none.
+    QString Attribute(const QString& Name) const;
+    // Sets the attribute; an attribute of that name is replaced in place. A
+    // character that XML cannot carry (a control character other than tab,
+    // line feed and carriage return, an unpaired surrogate) raises EXmlError.
+    void SetAttribute(const QString& Name, const QString& Value);
+
+    // Appends a child element. Below the document node it becomes the root
+    // element (a document has one: EXmlError when it has one already).
+    TQuarvoXmlNode AddElement(const QString& Name);
+    // The same characters as SetAttribute are refused.
+    void AddText(const QString& Text);
+
+    bool operator==(const TQuarvoXmlNode& other) const { return FNode == other.FNode; }
+
+private:
+    friend class TQuarvoXmlDocument;
+    explicit TQuarvoXmlNode(_xmlNode* node) : FNode(node) {}
+    _xmlNode* FNode = nullptr;
+};
+
+// An XML document that owns its tree.
+class TQuarvoXmlDocument {
+public:
+    // An empty document of version 1.0 without encoding.
+    TQuarvoXmlDocument();
+    ~TQuarvoXmlDocument();
+    TQuarvoXmlDocument(TQuarvoXmlDocument&& other) noexcept;
+    TQuarvoXmlDocument& operator=(TQuarvoXmlDocument&& other) noexcept;
+    TQuarvoXmlDocument(const TQuarvoXmlDocument&) = delete;
+    TQuarvoXmlDocument& operator=(const TQuarvoXmlDocument&) = delete;
+
+    // Parses bytes; the declaration or a byte-order mark names the encoding.
+    // EXmlError when they do not parse. External entities and DTDs are never
+    // fetched.
+    static TQuarvoXmlDocument Parse(const QByteArray& Data);
+    // Parses characters: an encoding named in the declaration is ignored.
+    static TQuarvoXmlDocument ParseText(const QString& Text);
+    // Reads the whole file and parses it; a file that cannot be read raises
+    // EXmlError as well.
+    static TQuarvoXmlDocument ParseFile(const QString& FileName);
+
+    TQuarvoXmlNode DocumentNode() const;
+    // The root element, or a null handle.
+    TQuarvoXmlNode DocumentElement() const;
+
+    // The encoding named in the declaration when saved; empty for none.
+    QString Encoding() const;
+    void SetEncoding(const QString& Name);
+
+    // The document in its encoding (UTF-8 when it names none), with its
+    // declaration, unindented.
+    QByteArray SaveToBytes() const;
+    // The document's characters: the declaration names the document's
+    // encoding, or none.
+    QString SaveToText() const;
+
+private:
+    explicit TQuarvoXmlDocument(_xmlDoc* doc) : FDoc(doc) {}
+    _xmlDoc* FDoc = nullptr;
+};
