@@ -65,10 +65,16 @@ bool IdenticalItems(TY_Quarvo* a, TY_Quarvo* b) {
 
 bool IdenticalOneWay(TY_Quarvo* a, TY_Quarvo* b) {
     if (!b) return false;
+    // Each AfterCompare closes a BeforeCompare that ran, also on failure.
+    a->Compare_BeforeCompare();
+    try {
+        b->Compare_BeforeCompare();
+    } catch (...) {
+        a->Compare_AfterCompare();
+        throw;
+    }
     bool result = false;
     try {
-        a->Compare_BeforeCompare();
-        b->Compare_BeforeCompare();
         result = IdenticalItems(a, b);
     } catch (...) {
         a->Compare_AfterCompare();

@@ -43,6 +43,7 @@ class TYTest_Node : public TY_Quarvo {
     }
     bool ExportQuarvoClass() override
     {
+        if (throwOnName) throw EQuarvoError::CreateStr(QStringLiteral("export failed"));
         gLog << "Export " + GetPVString(1);
         return true;
     }
@@ -88,6 +89,7 @@ class TYTest_Folder : public TY_Quarvo {
     void BeforeDeleteCollectionItem(TY_Quarvo* Item, bool& ItemRemoved) override
     {
         gLog << "BeforeDelete " + Item->GetPVString(1);
+        if (Item == failBeforeDeleteOf) throw EQuarvoError::CreateStr(QStringLiteral("delete failed"));
         ItemRemoved = Item->GetPVString(1) == keep;
     }
     void AfterDeleteCollectionItem(quint16 ClassID) override { gLog << "AfterDelete " + QString::number(ClassID); }
@@ -106,6 +108,7 @@ class TYTest_Folder : public TY_Quarvo {
     TY_Property* listValue = nullptr;  // a value the list shows besides the items
     QHash<QString, QString> refuse;    // name -> message (empty: refused silently)
     QString keep;                      // BeforeDelete keeps this one
+    TY_Quarvo* failBeforeDeleteOf = nullptr;
 };
 QUARVO_CLASS_IMPL(TYTest_Folder)
 
@@ -395,6 +398,11 @@ TEST_F(ViewTest, AddingAnItemPlacesNumbersAndSelectsIt)
         EXPECT_EQ(gLog, (QStringList{"AfterAdd N", "AfterUserAdd N"}));
     }
 
+    auto folder = Folder({"A"});
+    folder->ListViewUI_Build(&list);
+    EXPECT_THROW(folder->ListViewUI_AddItem(TYTest_Node::QClass, 5, nullptr), EArgumentOutOfRange);
+    EXPECT_EQ(folder->Count(), 1) << "a bad index adds nothing";
+
     auto unconnected = Folder({"A"});
     EXPECT_EQ(unconnected->ListViewUI_AddItem(TYTest_Node::QClass, -1, nullptr), nullptr);
     EXPECT_EQ(unconnected->Count(), 1) << "nothing added";
@@ -452,6 +460,29 @@ TEST_F(ViewTest, ARefusedDeleteShowsItsMessageAndFreesNothing)
     EXPECT_FALSE(d->TreeViewUI_HasConnection());
     EXPECT_EQ(d->SortID, 3) << "renumbered";
     EXPECT_EQ(list.Captions(), (QStringList{"B", "C"}));
+}
+
+TEST_F(ViewTest, AFailingHookStillTakesTheFreedItemsOutOfTheView)
+{
+    auto folder = Folder({"A", "B", "C"});
+    folder->ListViewUI_Build(&list);
+    folder->failBeforeDeleteOf = Item(*folder, "B");
+    list.SelectPositions({0, 1, 2});
+    list.Calls.clear();
+    EXPECT_THROW(folder->ListViewUI_DeleteItems(), EQuarvoError);
+    EXPECT_EQ(Names(*folder), (QStringList{"B", "C"})) << "A was freed before the failure";
+    EXPECT_EQ(list.Calls, (QStringList{"GetSelectedClasses", "DeleteItems A,B"}))
+        << "the view must not keep an item of the freed A";
+    EXPECT_EQ(list.Captions(), (QStringList{"C"}));
+    EXPECT_EQ(Item(*folder, "B")->SortID, 1) << "renumbered";
+    EXPECT_EQ(gLog, (QStringList{"BeforeDelete A", "BeforeDelete B"})) << "no after-delete hook on failure";
+
+    // The export hooks are paired also when an item's export fails.
+    gLog.clear();
+    static_cast<TYTest_Node*>(Item(*folder, "C"))->throwOnName = true;
+    list.SelectPositions({0});
+    EXPECT_THROW(folder->ListViewUI_ExportItems(), EQuarvoError);
+    EXPECT_EQ(gLog, (QStringList{"BeforeExport", "AfterExport"}));
 }
 
 TEST_F(ViewTest, MovingSelectedItems)
