@@ -447,8 +447,7 @@ public:
     bool CheckCollectionItemIDs(quint8 PropertyIdent, const QString& IDs) const;
     // One line "<name>: <value>" per repeated value (and its first holder); empty when all are unique.
     QString CheckUniqueStringProperty(quint8 PropertyIdent) const;
-    virtual void BuildClassStringPropertyList(quint8 PropertyIdent, QStringList& AStringPropertyList)
-    {
+    virtual void BuildClassStringPropertyList(quint8 PropertyIdent, QStringList& AStringPropertyList) {
         Q_UNUSED(PropertyIdent);
         Q_UNUSED(AStringPropertyList);
     }
@@ -481,33 +480,28 @@ public:
     // Hooks of the collection and of its items.
     virtual bool ImportCollectionClass() { return false; }
     virtual bool BeforeUserAddCollectionItem() { return true; }
-    virtual bool BeforeUserDuplicateCollectionItem(TY_Quarvo* AItem)
-    {
+    virtual bool BeforeUserDuplicateCollectionItem(TY_Quarvo* AItem) {
         Q_UNUSED(AItem);
         return true;
     }
     virtual void AfterAddCollectionItem() {}
     virtual void AfterUserAddCollectionItem() {}
     virtual void AfterUserDuplicateCollectionItem(TY_Quarvo* ASourceClass) { Q_UNUSED(ASourceClass); }
-    virtual bool EnableDeleteCollectionItem(TY_Quarvo* Item)
-    {
+    virtual bool EnableDeleteCollectionItem(TY_Quarvo* Item) {
         Q_UNUSED(Item);
         return true;
     }
-    virtual bool CanDeleteCollectionItem(TY_Quarvo* Item, QString& MessageText)
-    {
+    virtual bool CanDeleteCollectionItem(TY_Quarvo* Item, QString& MessageText) {
         Q_UNUSED(Item);
         MessageText.clear();
         return true;
     }
-    virtual void BeforeDeleteCollectionItem(TY_Quarvo* Item, bool& ItemRemoved)
-    {
+    virtual void BeforeDeleteCollectionItem(TY_Quarvo* Item, bool& ItemRemoved) {
         Q_UNUSED(Item);
         Q_UNUSED(ItemRemoved);
     }
     virtual void AfterDeleteCollectionItem(quint16 ItemClassGUID) { Q_UNUSED(ItemClassGUID); }
-    virtual bool DoUserDlgNewCollectionItems(const QPoint& LeftTopPos)
-    {
+    virtual bool DoUserDlgNewCollectionItems(const QPoint& LeftTopPos) {
         Q_UNUSED(LeftTopPos);
         return false;
     }
@@ -527,8 +521,8 @@ public:
     bool TreeViewUI_HasConnection() const { return FTreeViewHandler && FTreeNodeUI; }
 
     // Stores the handler and adds this object's node (connected or not).
-    TQuarvoViewNode TreeViewUI_AddClass(TYE_CustomTreeViewHandler* TreeViewHandler, TQuarvoViewNode ParentNode,
-                                        TQuarvoViewNode SiblingNode);
+    TQuarvoViewNode TreeViewUI_AddClass(TYE_CustomTreeViewHandler* TreeViewHandler,
+                                        TQuarvoViewNode ParentNode, TQuarvoViewNode SiblingNode);
     void TreeViewUI_AddRootClassNode(TYE_CustomTreeViewHandler* TreeViewHandler);
     // The root node and its subtree; the object the editor selects first.
     TY_Quarvo* TreeViewUI_AddRootClassTree(TYE_CustomTreeViewHandler* TreeViewHandler);
@@ -575,15 +569,13 @@ public:
     QPoint TreeViewUI_ScreenPosition() const;
 
     // Tree hooks, called by the handlers.
-    virtual bool TreeViewUI_CanAddChildClass(TY_Quarvo* ChildClass)
-    {
+    virtual bool TreeViewUI_CanAddChildClass(TY_Quarvo* ChildClass) {
         Q_UNUSED(ChildClass);
         return true;
     }
     virtual void TreeViewUI_AddChildsOnExpand() {}
     virtual bool TreeViewUI_CanAddChildsOnExpand() { return true; }
-    virtual void TreeViewUI_ToggleNodeState(TY_Quarvo* NodeClass, int Idx)
-    {
+    virtual void TreeViewUI_ToggleNodeState(TY_Quarvo* NodeClass, int Idx) {
         Q_UNUSED(NodeClass);
         Q_UNUSED(Idx);
     }
@@ -602,8 +594,7 @@ public:
                               const QString& SearchString);
     // Base: appends every child object with a SortID above 0 to the collector.
     virtual void ListViewUI_AddClasses(TY_Quarvo* ListViewClasses);
-    virtual void ListViewUI_AddClassesByIDs(TY_Quarvo* ListViewClasses, const QList<qint32>& IDList)
-    {
+    virtual void ListViewUI_AddClassesByIDs(TY_Quarvo* ListViewClasses, const QList<qint32>& IDList) {
         Q_UNUSED(ListViewClasses);
         Q_UNUSED(IDList);
     }
@@ -620,7 +611,8 @@ public:
     bool ListViewUI_UpItems(int FirstSelectedIndex);
     bool ListViewUI_DownItems(int FirstUnselectedIndex);
     bool ListViewUI_DragItems(int DragDropDestinationIndex);
-    TY_Quarvo* ListViewUI_AddItem(const TY_ClassInfo& Class, int InsertIndex, const TY_Quarvo* SourceInstance);
+    TY_Quarvo* ListViewUI_AddItem(const TY_ClassInfo& Class, int InsertIndex,
+                                  const TY_Quarvo* SourceInstance);
     TY_Quarvo* ListViewUI_DuplicateItem(const TY_Quarvo* SourceClass, bool SelectDuplicatedItem);
     bool ListViewUI_EnableDeleteItems();
     bool ListViewUI_DeleteItems();
@@ -628,25 +620,23 @@ public:
 
     // Tab lists: lines "<image index>\t<caption>".
     static void TabList_AddListItem(QStringList& List, const QString& ACaption, qint32 AImageIndex);
-    virtual void TabList_AddListItems(TY_Quarvo* PropQuarvo, quint8 PropID, QStringList& List)
-    {
+    virtual void TabList_AddListItems(TY_Quarvo* PropQuarvo, quint8 PropID, QStringList& List) {
         Q_UNUSED(PropQuarvo);
         Q_UNUSED(PropID);
         Q_UNUSED(List);
     }
-    virtual QString TabList_GetInfoHint(quint8 PropID)
-    {
+    virtual QString TabList_GetInfoHint(quint8 PropID) {
         Q_UNUSED(PropID);
         return QString();
     }
     // Builds the choice list (into List, or a temporary one when null) and
     // returns the index of the current choice DataSource, Value its line.
     int TabList_BuildList(TY_Quarvo* PropQuarvo, quint8 PropID, QString& Value, const QString& DataSource,
-                          QStringList* List, TSelectTableOptions SelectTableOptions, qint32 DefaultImageIndex);
+                          QStringList* List, TSelectTableOptions SelectTableOptions,
+                          qint32 DefaultImageIndex);
 
     // The editor frame.
-    virtual const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType)
-    {
+    virtual const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) {
         Q_UNUSED(ReferenzType);
         return ClassType();
     }
@@ -667,8 +657,7 @@ public:
     // The partner of this item in SourceCollection among the items without compare information.
     TY_Quarvo* FindCollectionCompareItem(TY_Quarvo* SourceCollection, bool& ItemsEqual);
     // An identifying text for pairing collection items; false: pair by identity.
-    virtual bool CollectionCompareItemID(QString& ID)
-    {
+    virtual bool CollectionCompareItemID(QString& ID) {
         Q_UNUSED(ID);
         return false;
     }
@@ -699,8 +688,7 @@ public:
 
     // True when the object is acceptable; a class that refuses fills the
     // outcome fields of ValidInfo and returns false.
-    virtual bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo)
-    {
+    virtual bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) {
         Q_UNUSED(AClass);
         Q_UNUSED(ValidInfo);
         return true;

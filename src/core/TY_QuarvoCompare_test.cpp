@@ -11,8 +11,7 @@
 #include <limits>
 #include <ostream>
 
-static void PrintTo(const QString& s, std::ostream* os)
-{
+static void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
 }
 
@@ -20,12 +19,11 @@ namespace {
 
 int gBefore = 0;
 int gAfter = 0;
-int gThrowAtBefore = -1;  // the BeforeCompare call that fails, counted from 0
+int gThrowAtBefore = -1; // the BeforeCompare call that fails, counted from 0
 
 class TYTest_Detail : public TY_Quarvo {
     QUARVO_CLASS(TYTest_Detail, TY_Quarvo)
-    void InitProperties() override
-    {
+    void InitProperties() override {
         inherited::InitProperties();
         InitProperty<TY_PropertyReal>(1);
     }
@@ -35,16 +33,14 @@ QUARVO_CLASS_IMPL(TYTest_Detail)
 // A collection item: a name (1), a value (2) and a detail child (10).
 class TYTest_Leaf : public TY_Quarvo {
     QUARVO_CLASS(TYTest_Leaf, TY_Quarvo)
-    void InitProperties() override
-    {
+    void InitProperties() override {
         inherited::InitProperties();
         InitProperty<TY_PropertyString>(1);
         InitProperty<TY_PropertyInt32>(2);
         InitQuarvoClass<TYTest_Detail>(10);
     }
     QString GetUserClassName() const override { return GetPVString(1); }
-    void Compare_BeforeCompare() override
-    {
+    void Compare_BeforeCompare() override {
         if (gThrowAtBefore >= 0 && gBefore >= gThrowAtBefore)
             throw EQuarvoError::CreateStr(QStringLiteral("compare failed"));
         ++gBefore;
@@ -56,8 +52,7 @@ QUARVO_CLASS_IMPL(TYTest_Leaf)
 // Paired by name, not by identity.
 class TYTest_IDLeaf : public TYTest_Leaf {
     QUARVO_CLASS(TYTest_IDLeaf, TYTest_Leaf)
-    bool CollectionCompareItemID(QString& ID) override
-    {
+    bool CollectionCompareItemID(QString& ID) override {
         ID = GetPVString(1);
         return true;
     }
@@ -71,14 +66,12 @@ QUARVO_CLASS_IMPL(TYTest_Other)
 
 class TYTest_Set : public TY_Quarvo {
     QUARVO_CLASS(TYTest_Set, TY_Quarvo)
-    void InitProperties() override
-    {
+    void InitProperties() override {
         inherited::InitProperties();
         InitProperty<TY_PropertyString>(1);
         LoadClassCollection(TYTest_Leaf::QClass);
     }
-    void GetCollectionClassInfo(TCollectionOptions& Options) override
-    {
+    void GetCollectionClassInfo(TCollectionOptions& Options) override {
         inherited::GetCollectionClassInfo(Options);
         Options.CollectionClass = &TYTest_Leaf::QClass;
         Options.OrderImportant = orderImportant;
@@ -95,8 +88,7 @@ struct LeafSpec {
 
 class CompareTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         gBefore = gAfter = 0;
         gThrowAtBefore = -1;
         RegisterQuarvoClass<TYTest_Leaf>(400);
@@ -109,8 +101,7 @@ protected:
     }
 
     static QuarvoPtr<TYTest_Set> Set(std::initializer_list<LeafSpec> leaves,
-                                     const TY_ClassInfo& cls = TYTest_Leaf::QClass)
-    {
+                                     const TY_ClassInfo& cls = TYTest_Leaf::QClass) {
         auto set = TY_Quarvo::CreateRoot<TYTest_Set>();
         set->SetPVString(1, QStringLiteral("set"));
         for (const LeafSpec& l : leaves) {
@@ -121,28 +112,24 @@ protected:
         }
         return set;
     }
-    static TY_Quarvo* Named(TY_Quarvo* coll, const char* name)
-    {
+    static TY_Quarvo* Named(TY_Quarvo* coll, const char* name) {
         return coll->CollectionClassItemByStringValue(1, QString::fromLatin1(name), stst_CaseSensitive);
     }
-    static QStringList Names(const TY_Quarvo* coll)
-    {
+    static QStringList Names(const TY_Quarvo* coll) {
         QStringList names;
         for (TY_Object* o : coll->Items())
             if (o->IsQuarvo()) names << static_cast<TY_Quarvo*>(o)->GetPVString(1);
         return names;
     }
     // True when no object of the tree carries compare information.
-    static bool Clean(const TY_Quarvo* tree)
-    {
+    static bool Clean(const TY_Quarvo* tree) {
         if (tree->Compare_HasCompareInfo()) return false;
         for (TY_Object* o : tree->Items())
             if (o->IsQuarvo() && !Clean(static_cast<TY_Quarvo*>(o))) return false;
         return true;
     }
     static QuarvoPtr<TY_Quarvo> Values(std::initializer_list<std::pair<quint8, TY_Variant>> values,
-                                       TPropTag tag = ptString)
-    {
+                                       TPropTag tag = ptString) {
         auto obj = TY_Quarvo::CreateRoot<TY_Quarvo>();
         for (const auto& [ident, value] : values) {
             auto p = TY_Property::CreateProperty(value.Kind() == TVarKind::String ? tag : ptInt32, ident);
@@ -161,8 +148,7 @@ protected:
     QuarvoPtr<TYClass_QuarvoCompareResult> right;
 };
 
-TEST_F(CompareTest, IdentityComparesValuesByPositionNotByIdentOrValueClass)
-{
+TEST_F(CompareTest, IdentityComparesValuesByPositionNotByIdentOrValueClass) {
     auto a = Values({{1, TY_Variant(QStringLiteral("x"))}, {2, TY_Variant::Int32(5)}});
     auto b = Values({{7, TY_Variant(QStringLiteral("x"))}, {8, TY_Variant::Int32(5)}});
     auto reordered = Values({{2, TY_Variant::Int32(5)}, {1, TY_Variant(QStringLiteral("x"))}});
@@ -182,7 +168,8 @@ TEST_F(CompareTest, IdentityComparesValuesByPositionNotByIdentOrValueClass)
     holderA->Insert(leaf->CreateRootClassCopy());
     holderB->Insert(idLeaf->CreateRootClassCopy());
     EXPECT_FALSE(holderA->Compare_ClassIdenticalWith(holderB.get()));
-    EXPECT_TRUE(leaf->Compare_ClassIdenticalWith(idLeaf.get())) << "the compared objects themselves may differ";
+    EXPECT_TRUE(leaf->Compare_ClassIdenticalWith(idLeaf.get()))
+        << "the compared objects themselves may differ";
     EXPECT_EQ(gBefore, gAfter);
     EXPECT_GT(gBefore, 0);
 
@@ -199,9 +186,9 @@ TEST_F(CompareTest, IdentityComparesValuesByPositionNotByIdentOrValueClass)
     EXPECT_FALSE(streamA->Compare_ClassIdenticalWith(streamB.get()));
 }
 
-TEST_F(CompareTest, DifferingPropertiesAreListedFromBothSides)
-{
-    auto a = Values({{1, TY_Variant(QStringLiteral("x"))}, {2, TY_Variant::Int32(5)}, {3, TY_Variant::Int32(7)}});
+TEST_F(CompareTest, DifferingPropertiesAreListedFromBothSides) {
+    auto a =
+        Values({{1, TY_Variant(QStringLiteral("x"))}, {2, TY_Variant::Int32(5)}, {3, TY_Variant::Int32(7)}});
     auto b = Values({{1, TY_Variant(QStringLiteral("x"))}, {4, TY_Variant(QStringLiteral("new"))}});
     auto p = TY_Property::CreateProperty(ptByte, 2);
     p->SetVariantValue(TY_Variant::Byte(5));
@@ -214,8 +201,7 @@ TEST_F(CompareTest, DifferingPropertiesAreListedFromBothSides)
     EXPECT_FALSE(a->Compare_ClassPropertiesDifferent(a->CreateRootClassCopy().get(), none));
 }
 
-TEST_F(CompareTest, TheSameItemsInAnotherOrder)
-{
+TEST_F(CompareTest, TheSameItemsInAnotherOrder) {
     for (bool orderImportant : {true, false}) {
         SCOPED_TRACE(orderImportant);
         auto l = Set({{"A", 1}, {"B", 2}});
@@ -239,8 +225,7 @@ TEST_F(CompareTest, TheSameItemsInAnotherOrder)
     }
 }
 
-TEST_F(CompareTest, ALeftOnlyItemHasAPlaceholderCopyOnTheRight)
-{
+TEST_F(CompareTest, ALeftOnlyItemHasAPlaceholderCopyOnTheRight) {
     auto l = Set({{"A", 1}, {"C", 3, 2.5}});
     auto r = Set({{"A", 1}});
     l->Compare_CompareClasses(r.get(), left.get(), right.get());
@@ -263,15 +248,15 @@ TEST_F(CompareTest, ALeftOnlyItemHasAPlaceholderCopyOnTheRight)
     EXPECT_EQ(placeholder->SortID, 2) << "numbered by the item count of its result parent when appended";
     EXPECT_TRUE(Clean(l.get()) && Clean(r.get()));
 
-    EXPECT_FALSE(LeftSet()->Compare_CanShowDifferenceDetails()) << "a collection shows details only for its order";
+    EXPECT_FALSE(LeftSet()->Compare_CanShowDifferenceDetails())
+        << "a collection shows details only for its order";
     EXPECT_TRUE(added->Compare_CanShowDifferenceDetails());
     EXPECT_EQ(added->GetChild(10)->Compare_FindParentClass(ccmpst_SameClassChildsDifferent), LeftSet());
     EXPECT_EQ(added->Compare_FindParentClass(ccmpst_SameClass), nullptr)
         << "the walk stops at the result root, which has no compare information";
 }
 
-TEST_F(CompareTest, ObjectsOfDifferentClassesUnderOneIdentAreNotPaired)
-{
+TEST_F(CompareTest, ObjectsOfDifferentClassesUnderOneIdentAreNotPaired) {
     auto l = TY_Quarvo::CreateRoot<TY_Quarvo>();
     auto r = TY_Quarvo::CreateRoot<TY_Quarvo>();
     l->Insert(TY_Quarvo::CreateRuntime<TYTest_Leaf>(l.get()))->Ident = 10;
@@ -292,31 +277,33 @@ TEST_F(CompareTest, ObjectsOfDifferentClassesUnderOneIdentAreNotPaired)
     EXPECT_TRUE(Clean(l.get()) && Clean(r.get()));
 }
 
-TEST_F(CompareTest, AnObjectIsPairedOnceAlsoUnderARepeatedIdent)
-{
+TEST_F(CompareTest, AnObjectIsPairedOnceAlsoUnderARepeatedIdent) {
     // Not a collection: children pair by ident, and both children have ident 0.
     auto l = TY_Quarvo::CreateRoot<TY_Quarvo>();
     auto r = TY_Quarvo::CreateRoot<TY_Quarvo>();
     for (auto* side : {l.get(), r.get()})
         for (const char* name : {"a", "b"})
-            side->Insert(TY_Quarvo::CreateRuntime<TYTest_Leaf>(side))->SetPVString(1, QString::fromLatin1(name));
-    r->AtQuarvo(1)->SetPVInt32(2, 2);  // the holders differ in their second child
+            side->Insert(TY_Quarvo::CreateRuntime<TYTest_Leaf>(side))
+                ->SetPVString(1, QString::fromLatin1(name));
+    r->AtQuarvo(1)->SetPVInt32(2, 2); // the holders differ in their second child
     l->Compare_CompareClasses(r.get(), left.get(), right.get());
 
     auto states = [](TY_Quarvo* root) {
         QList<int> s;
-        for (TY_Object* o : root->Items()) s << static_cast<TY_Quarvo*>(o)->Compare_GetCompareState();
+        for (TY_Object* o : root->Items())
+            s << static_cast<TY_Quarvo*>(o)->Compare_GetCompareState();
         return s;
     };
     EXPECT_EQ(Names(left->AtQuarvo(0)), (QStringList{"a", "b", "b"}));
-    EXPECT_EQ(states(left->AtQuarvo(0)), (QList<int>{ccmpst_SameClass, ccmpst_NewClass, ccmpst_MissingClass}));
+    EXPECT_EQ(states(left->AtQuarvo(0)),
+              (QList<int>{ccmpst_SameClass, ccmpst_NewClass, ccmpst_MissingClass}));
     EXPECT_EQ(Names(right->AtQuarvo(0)), (QStringList{"a", "b", "b"})) << "no object has two result nodes";
-    EXPECT_EQ(states(right->AtQuarvo(0)), (QList<int>{ccmpst_SameClass, ccmpst_MissingClass, ccmpst_NewClass}));
+    EXPECT_EQ(states(right->AtQuarvo(0)),
+              (QList<int>{ccmpst_SameClass, ccmpst_MissingClass, ccmpst_NewClass}));
     EXPECT_TRUE(Clean(l.get()) && Clean(r.get()));
 }
 
-TEST_F(CompareTest, SynchronisingAMissingNodeAddsTheObjectToThatSide)
-{
+TEST_F(CompareTest, SynchronisingAMissingNodeAddsTheObjectToThatSide) {
     auto l = Set({{"A", 1}, {"C", 3, 2.5}});
     auto r = Set({{"A", 1}});
     l->Compare_CompareClasses(r.get(), left.get(), right.get());
@@ -342,8 +329,7 @@ TEST_F(CompareTest, SynchronisingAMissingNodeAddsTheObjectToThatSide)
     EXPECT_TRUE(Clean(l.get()) && Clean(r.get()));
 }
 
-TEST_F(CompareTest, SynchronisingADifferenceCopiesTheOtherSidesObject)
-{
+TEST_F(CompareTest, SynchronisingADifferenceCopiesTheOtherSidesObject) {
     // Paired by name: different values make a difference, not a new item.
     auto l = Set({{"A", 1, 1.0}, {"B", 2, 1.0}}, TYTest_IDLeaf::QClass);
     auto r = Set({{"A", 9, 1.0}, {"B", 2, 7.0}}, TYTest_IDLeaf::QClass);
@@ -379,8 +365,7 @@ TEST_F(CompareTest, SynchronisingADifferenceCopiesTheOtherSidesObject)
     EXPECT_EQ(Names(r.get()), (QStringList{"A", "B"}));
 }
 
-TEST_F(CompareTest, SynchronisingANewNodeRemovesTheObjectAndThePlaceholder)
-{
+TEST_F(CompareTest, SynchronisingANewNodeRemovesTheObjectAndThePlaceholder) {
     auto l = Set({{"A", 1}, {"C", 3}});
     auto r = Set({{"A", 1}});
     l->Compare_CompareClasses(r.get(), left.get(), right.get());
@@ -397,8 +382,7 @@ TEST_F(CompareTest, SynchronisingANewNodeRemovesTheObjectAndThePlaceholder)
     EXPECT_EQ(LeftSet()->Compare_GetCompareState(), ccmpst_SameClass);
 }
 
-TEST_F(CompareTest, AFailingHookLeavesNoCompareInformationOnTheSources)
-{
+TEST_F(CompareTest, AFailingHookLeavesNoCompareInformationOnTheSources) {
     auto l = Set({{"A", 1}, {"B", 2}});
     auto r = Set({{"B", 2}, {"A", 5}});
     // The sets are paired first (their leaves' identity is tested twice); the
@@ -417,4 +401,4 @@ TEST_F(CompareTest, AFailingHookLeavesNoCompareInformationOnTheSources)
     EXPECT_EQ(Named(LeftSet(), "A")->Compare_GetCompareState(), ccmpst_NewClass);
 }
 
-}  // namespace
+} // namespace

@@ -10,8 +10,7 @@
 #include <ostream>
 
 // Readable texts in failure messages.
-static void PrintTo(const QString& s, std::ostream* os)
-{
+static void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
 }
 
@@ -23,8 +22,7 @@ int gAfterUserAdd = 0;
 // A collection item: a name (1), an ID (2), a 16-bit value (3), a real (4).
 class TYTest_Item : public TY_Quarvo {
     QUARVO_CLASS(TYTest_Item, TY_Quarvo)
-    void InitProperties() override
-    {
+    void InitProperties() override {
         inherited::InitProperties();
         InitProperty<TY_PropertyString>(1);
         InitProperty<TY_PropertyInt32>(2);
@@ -56,18 +54,15 @@ QUARVO_CLASS_IMPL(TYTest_NameItem)
 
 class TYTest_Items : public TY_Quarvo {
     QUARVO_CLASS(TYTest_Items, TY_Quarvo)
-    void InitProperties() override
-    {
+    void InitProperties() override {
         inherited::InitProperties();
         LoadClassCollection(TYTest_Item::QClass);
     }
-    void GetCollectionClassInfo(TCollectionOptions& Options) override
-    {
+    void GetCollectionClassInfo(TCollectionOptions& Options) override {
         inherited::GetCollectionClassInfo(Options);
         Options.CollectionClass = &TYTest_Item::QClass;
     }
-    void BuildClassStringPropertyList(quint8 PropertyIdent, QStringList& List) override
-    {
+    void BuildClassStringPropertyList(quint8 PropertyIdent, QStringList& List) override {
         for (TY_Object* o : Items())
             if (o->IsQuarvo()) List << static_cast<TY_Quarvo*>(o)->GetPVString(PropertyIdent);
     }
@@ -76,8 +71,7 @@ QUARVO_CLASS_IMPL(TYTest_Items)
 
 class CollectionTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         gAfterAdd = gAfterUserAdd = 0;
         RegisterQuarvoClass<TYTest_Item>(200);
         RegisterQuarvoClass<TYTest_KeyItem>(201);
@@ -86,27 +80,28 @@ protected:
     }
 
     // A collection with one item per name, SortIDs 1..n.
-    static QuarvoPtr<TYTest_Items> Make(const QStringList& names, const TY_ClassInfo& cls = TYTest_Item::QClass)
-    {
+    static QuarvoPtr<TYTest_Items> Make(const QStringList& names,
+                                        const TY_ClassInfo& cls = TYTest_Item::QClass) {
         auto coll = TY_Quarvo::CreateRoot<TYTest_Items>();
-        for (const QString& name : names) coll->AddClassToCollection(cls)->SetPVString(1, name);
+        for (const QString& name : names)
+            coll->AddClassToCollection(cls)->SetPVString(1, name);
         return coll;
     }
-    static QStringList Names(const TY_Quarvo& coll)
-    {
+    static QStringList Names(const TY_Quarvo& coll) {
         QStringList names;
-        for (TY_Object* o : coll.Items()) names << static_cast<TY_Quarvo*>(o)->GetPVString(1);
+        for (TY_Object* o : coll.Items())
+            names << static_cast<TY_Quarvo*>(o)->GetPVString(1);
         return names;
     }
-    static QList<int> SortIDs(const TY_Quarvo& coll)
-    {
+    static QList<int> SortIDs(const TY_Quarvo& coll) {
         QList<int> ids;
-        for (TY_Object* o : coll.Items()) ids << static_cast<TY_Quarvo*>(o)->SortID;
+        for (TY_Object* o : coll.Items())
+            ids << static_cast<TY_Quarvo*>(o)->SortID;
         return ids;
     }
-    static void SetInts(TY_Quarvo& coll, quint8 ident, QList<int> values)
-    {
-        for (int i = 0; i < values.size(); ++i) coll.AtQuarvo(i)->SetPVInt32(ident, values[i]);
+    static void SetInts(TY_Quarvo& coll, quint8 ident, QList<int> values) {
+        for (int i = 0; i < values.size(); ++i)
+            coll.AtQuarvo(i)->SetPVInt32(ident, values[i]);
     }
 
     ScopedClassRegistry registry;
@@ -116,56 +111,102 @@ protected:
 struct SortCase {
     const char* name;
     const TY_ClassInfo* cls;
-    QList<int> sortIDs;      // set before the operation (empty: keep 1..n)
+    QList<int> sortIDs; // set before the operation (empty: keep 1..n)
     std::function<void(TY_Quarvo&)> prepare;
     std::function<void(TY_Quarvo&)> sort;
-    QStringList order;       // names afterwards
+    QStringList order; // names afterwards
     QList<int> sortIDsAfter;
-    const char* error;       // message of the expected failure, or null
+    const char* error; // message of the expected failure, or null
 };
 
-TEST_F(CollectionTest, SortsByKeyAndByValueUpAndDown)
-{
+TEST_F(CollectionTest, SortsByKeyAndByValueUpAndDown) {
     const std::vector<SortCase> cases = {
-        {"SortUp by SortID", &TYTest_Item::QClass, {3, 1, 2}, nullptr, [](TY_Quarvo& c) { c.SortUp(false); },
-         {"B", "C", "A"}, {1, 2, 3}, nullptr},
-        {"SortDown by key", &TYTest_KeyItem::QClass, {}, [](TY_Quarvo& c) { SetInts(c, 2, {10, 30, 20}); },
-         [](TY_Quarvo& c) { c.SortDown(false); }, {"B", "C", "A"}, {3, 2, 1}, nullptr},
-        {"SortUpByValue text ignoring case", &TYTest_KeyItem::QClass, {},
+        {"SortUp by SortID",
+         &TYTest_Item::QClass,
+         {3, 1, 2},
+         nullptr,
+         [](TY_Quarvo& c) { c.SortUp(false); },
+         {"B", "C", "A"},
+         {1, 2, 3},
+         nullptr},
+        {"SortDown by key",
+         &TYTest_KeyItem::QClass,
+         {},
          [](TY_Quarvo& c) {
-             for (auto [i, t] : {std::pair{0, "b"}, {1, "a"}, {2, "C"}}) c.AtQuarvo(i)->SetPVString(1, t);
+             SetInts(c, 2, {10, 30, 20});
          },
-         [](TY_Quarvo& c) { c.SortUpByValue(1, true); }, {"a", "b", "C"}, {1, 2, 3}, nullptr},
-        {"SortUpByValue text ordinal", &TYTest_KeyItem::QClass, {},
+         [](TY_Quarvo& c) { c.SortDown(false); },
+         {"B", "C", "A"},
+         {3, 2, 1},
+         nullptr},
+        {"SortUpByValue text ignoring case",
+         &TYTest_KeyItem::QClass,
+         {},
          [](TY_Quarvo& c) {
-             for (auto [i, t] : {std::pair{0, "b"}, {1, "a"}, {2, "C"}}) c.AtQuarvo(i)->SetPVString(1, t);
+             for (auto [i, t] : {std::pair{0, "b"}, {1, "a"}, {2, "C"}})
+                 c.AtQuarvo(i)->SetPVString(1, t);
          },
-         [](TY_Quarvo& c) { c.SortUpByValue(1, false); }, {"C", "a", "b"}, {1, 2, 3}, nullptr},
-        {"SortDownByValue real", &TYTest_KeyItem::QClass, {},
+         [](TY_Quarvo& c) { c.SortUpByValue(1, true); },
+         {"a", "b", "C"},
+         {1, 2, 3},
+         nullptr},
+        {"SortUpByValue text ordinal",
+         &TYTest_KeyItem::QClass,
+         {},
+         [](TY_Quarvo& c) {
+             for (auto [i, t] : {std::pair{0, "b"}, {1, "a"}, {2, "C"}})
+                 c.AtQuarvo(i)->SetPVString(1, t);
+         },
+         [](TY_Quarvo& c) { c.SortUpByValue(1, false); },
+         {"C", "a", "b"},
+         {1, 2, 3},
+         nullptr},
+        {"SortDownByValue real",
+         &TYTest_KeyItem::QClass,
+         {},
          [](TY_Quarvo& c) {
              c.AtQuarvo(0)->SetPVReal(4, 1.5);
              c.AtQuarvo(1)->SetPVReal(4, -2);
              c.AtQuarvo(2)->SetPVReal(4, 3);
          },
-         [](TY_Quarvo& c) { c.SortDownByValue(4, false); }, {"C", "A", "B"}, {3, 2, 1}, nullptr},
-        {"reals within tolerance keep their order", &TYTest_KeyItem::QClass, {3, 2, 1},
+         [](TY_Quarvo& c) { c.SortDownByValue(4, false); },
+         {"C", "A", "B"},
+         {3, 2, 1},
+         nullptr},
+        {"reals within tolerance keep their order",
+         &TYTest_KeyItem::QClass,
+         {3, 2, 1},
          [](TY_Quarvo& c) {
              c.AtQuarvo(0)->SetPVReal(4, 1.0);
              c.AtQuarvo(1)->SetPVReal(4, 1.0 + 1e-13);
              c.AtQuarvo(2)->SetPVReal(4, 0.5);
          },
-         [](TY_Quarvo& c) { c.SortUpByValue(4, false); }, {"C", "A", "B"}, {1, 2, 3}, nullptr},
-        {"SortUpByValue 16-bit value", &TYTest_KeyItem::QClass, {3, 1, 2}, nullptr, [](TY_Quarvo& c) { c.SortUpByValue(3, false); },
-         {"A", "B", "C"}, {3, 1, 2}, "TY_OBJ: Variant Sort VarType undefined"},
-        {"SortUp with a property item", &TYTest_Item::QClass, {3, 1, 2},
+         [](TY_Quarvo& c) { c.SortUpByValue(4, false); },
+         {"C", "A", "B"},
+         {1, 2, 3},
+         nullptr},
+        {"SortUpByValue 16-bit value",
+         &TYTest_KeyItem::QClass,
+         {3, 1, 2},
+         nullptr,
+         [](TY_Quarvo& c) { c.SortUpByValue(3, false); },
+         {"A", "B", "C"},
+         {3, 1, 2},
+         "TY_OBJ: Variant Sort VarType undefined"},
+        {"SortUp with a property item",
+         &TYTest_Item::QClass,
+         {3, 1, 2},
          [](TY_Quarvo& c) { c.AddPropertyCollectionItem(ptInt32, -1); },
-         [](TY_Quarvo& c) { c.SortUp(false); }, {"A", "B", "C", "0"}, {3, 1, 2},
+         [](TY_Quarvo& c) { c.SortUp(false); },
+         {"A", "B", "C", "0"},
+         {3, 1, 2},
          "TY_OBJ: Sort items must be child objects"},
     };
     for (const SortCase& tc : cases) {
         SCOPED_TRACE(tc.name);
         auto coll = Make({"A", "B", "C"}, *tc.cls);
-        for (int i = 0; i < tc.sortIDs.size(); ++i) coll->AtQuarvo(i)->SortID = tc.sortIDs[i];
+        for (int i = 0; i < tc.sortIDs.size(); ++i)
+            coll->AtQuarvo(i)->SortID = tc.sortIDs[i];
         if (tc.prepare) tc.prepare(*coll);
         if (tc.error) {
             try {
@@ -188,8 +229,7 @@ TEST_F(CollectionTest, SortsByKeyAndByValueUpAndDown)
     }
 }
 
-TEST_F(CollectionTest, SearchFindsTheFirstOfEqualKeys)
-{
+TEST_F(CollectionTest, SearchFindsTheFirstOfEqualKeys) {
     struct Case {
         QList<int> keys;
         TY_Variant key;
@@ -222,8 +262,7 @@ TEST_F(CollectionTest, SearchFindsTheFirstOfEqualKeys)
     EXPECT_EQ(index, 3);
 }
 
-TEST_F(CollectionTest, ExchangeListMovesTheBlockInFrontOfTheDestination)
-{
+TEST_F(CollectionTest, ExchangeListMovesTheBlockInFrontOfTheDestination) {
     struct Case {
         int dest;
         QList<int> move;
@@ -239,9 +278,9 @@ TEST_F(CollectionTest, ExchangeListMovesTheBlockInFrontOfTheDestination)
         {2, {2}, false, {"A", "B", "C", "D"}, -1},
         {1, {}, false, {"A", "B", "C", "D"}, -1},
         {-1, {0}, false, {"A", "B", "C", "D"}, -1},
-        {9, {3}, false, {"A", "B", "C", "D"}, -1},  // the last item is the destination
-        {1, {7}, false, {"A", "B", "C", "D"}, -1},  // no such item
-        {3, {0, 0}, false, {"A", "B", "C", "D"}, -1},  // one item given twice
+        {9, {3}, false, {"A", "B", "C", "D"}, -1},    // the last item is the destination
+        {1, {7}, false, {"A", "B", "C", "D"}, -1},    // no such item
+        {3, {0, 0}, false, {"A", "B", "C", "D"}, -1}, // one item given twice
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(testing::Message() << "dest " << tc.dest << " move " << tc.move.size());
@@ -256,8 +295,7 @@ TEST_F(CollectionTest, ExchangeListMovesTheBlockInFrontOfTheDestination)
     EXPECT_FALSE(empty->ExchangeList(0, {0}, moved));
 }
 
-TEST_F(CollectionTest, UniqueNamesIgnoreCaseAndCountOnPastTakenNames)
-{
+TEST_F(CollectionTest, UniqueNamesIgnoreCaseAndCountOnPastTakenNames) {
     auto coll = Make({"Layer", "layer", "Layer", "Sand", "Layer (1)"});
     coll->NeedUniqueCollectionItemNames();
     EXPECT_EQ(Names(*coll), (QStringList{"Layer", "layer (1)", "Layer (2)", "Sand", "Layer (1) (1)"}));
@@ -265,13 +303,13 @@ TEST_F(CollectionTest, UniqueNamesIgnoreCaseAndCountOnPastTakenNames)
     // Items whose setter ignores the candidates (the base class) must not
     // keep the loop running for ever; their names stay as they were.
     auto plain = TY_Quarvo::CreateRoot<TYTest_Items>();
-    for (int i = 0; i < 3; ++i) plain->Insert(TY_Quarvo::CreateRoot<TY_Quarvo>());
+    for (int i = 0; i < 3; ++i)
+        plain->Insert(TY_Quarvo::CreateRoot<TY_Quarvo>());
     plain->NeedUniqueCollectionItemNames();
     EXPECT_EQ(plain->Count(), 3);
 }
 
-TEST_F(CollectionTest, UniqueAndNextIDsAndIDLists)
-{
+TEST_F(CollectionTest, UniqueAndNextIDsAndIDLists) {
     struct Case {
         QList<int> ids;
         qint64 unique;
@@ -292,15 +330,15 @@ TEST_F(CollectionTest, UniqueAndNextIDsAndIDLists)
     EXPECT_FALSE(coll->CheckCollectionItemIDs(2, QStringLiteral("1,3")));
     EXPECT_FALSE(coll->CheckCollectionItemIDs(2, QStringLiteral("1,x")));
     coll->AtQuarvo(2)->SetPVInt32(2, -1);
-    EXPECT_TRUE(coll->CheckCollectionItemIDs(2, QStringLiteral("1,x"))) << "an entry that is no integer counts as -1";
+    EXPECT_TRUE(coll->CheckCollectionItemIDs(2, QStringLiteral("1,x")))
+        << "an entry that is no integer counts as -1";
 
     QStringList lines;
     coll->GetCollectionItemIDList(2, lines);
     EXPECT_EQ(lines, (QStringList{"a [1]", "b [2]", "c [-1]"}));
 }
 
-TEST_F(CollectionTest, AddingAndInsertingNumberAndCallTheHooks)
-{
+TEST_F(CollectionTest, AddingAndInsertingNumberAndCallTheHooks) {
     auto coll = TY_Quarvo::CreateRoot<TYTest_Items>();
     TY_Quarvo* a = coll->AddClassToCollection(TYTest_Item::QClass);
     TY_Quarvo* b = coll->AddClassToCollection(200);
@@ -344,8 +382,7 @@ TEST_F(CollectionTest, AddingAndInsertingNumberAndCallTheHooks)
     EXPECT_EQ(TY_Quarvo::CreateRoot<TY_Quarvo>()->CollectionClassType(), nullptr);
 }
 
-TEST_F(CollectionTest, NoItemEverHasTwoOwners)
-{
+TEST_F(CollectionTest, NoItemEverHasTwoOwners) {
     auto from = Make({"a", "b"});
     auto owning = Make({"x"});
     EXPECT_THROW(owning->InsertCollectionClassItems(from.get()), EPlatformError);
@@ -374,8 +411,7 @@ TEST_F(CollectionTest, NoItemEverHasTwoOwners)
     // Freeing the collector, the search list and then `from` must free each item once (ASan).
 }
 
-TEST_F(CollectionTest, MovingItemsBetweenCollections)
-{
+TEST_F(CollectionTest, MovingItemsBetweenCollections) {
     auto target = Make({"old"});
     auto source = Make({"a", "b", "c"});
     target->MoveCollectionItems(source.get());
@@ -387,7 +423,7 @@ TEST_F(CollectionTest, MovingItemsBetweenCollections)
     other->MoveCollectionItemFrom(target.get(), 1);
     EXPECT_EQ(Names(*other), (QStringList{"z", "b"}));
     EXPECT_EQ(other->AtQuarvo(1)->ParentQuarvo, other.get());
-    other->MoveCollectionItemFrom(target.get(), other->AtQuarvo(0));  // not in target: nothing
+    other->MoveCollectionItemFrom(target.get(), other->AtQuarvo(0)); // not in target: nothing
     EXPECT_EQ(Names(*target), (QStringList{"a", "c"}));
     EXPECT_EQ(other->Count(), 2);
 
@@ -403,8 +439,7 @@ TEST_F(CollectionTest, MovingItemsBetweenCollections)
     EXPECT_EQ(Names(*outer), (QStringList{"deep"}));
 }
 
-TEST_F(CollectionTest, LookupsByNameValueAndClass)
-{
+TEST_F(CollectionTest, LookupsByNameValueAndClass) {
     auto coll = Make({"Sand", "clay", "", "sand"});
     SetInts(*coll, 2, {7, 8, 9, 7});
 
@@ -413,7 +448,8 @@ TEST_F(CollectionTest, LookupsByNameValueAndClass)
     EXPECT_EQ(coll->CollectionItemIndexByName(QStringLiteral("sand"), false), 3);
     EXPECT_EQ(coll->CollectionClassItemByName(QStringLiteral("silt"), true), nullptr);
     EXPECT_EQ(coll->CollectionClassItemIndexByValue(2, TY_Variant::Int32(7)), 0);
-    EXPECT_EQ(coll->CollectionClassItemIndexByValue(2, TY_Variant::Byte(8)), 1) << "numbers compare numerically";
+    EXPECT_EQ(coll->CollectionClassItemIndexByValue(2, TY_Variant::Byte(8)), 1)
+        << "numbers compare numerically";
     EXPECT_EQ(coll->CollectionClassItemIndexByValue(99, TY_Variant()), 0) << "an absent ident reads as Null";
     EXPECT_EQ(coll->CollectionClassItemUserClassnameByValue(2, TY_Variant::Int32(8)), "clay");
     EXPECT_EQ(coll->CollectionClassItemUserClassnameByValue(2, TY_Variant::Int32(6)), "");
@@ -443,17 +479,17 @@ TEST_F(CollectionTest, LookupsByNameValueAndClass)
     EXPECT_EQ(names[0].Text, "clay [5]");
     EXPECT_EQ(names[0].Object, coll->AtQuarvo(0));
     names.clear();
-    coll->GetCollectionItemNamesAndObjects(names, -1, 0, 2);  // option bit 0 of ident 2
+    coll->GetCollectionItemNamesAndObjects(names, -1, 0, 2); // option bit 0 of ident 2
     ASSERT_EQ(names.size(), 1);
     EXPECT_EQ(names[0].Text, "clay");
 }
 
-TEST_F(CollectionTest, BestMatchPrefersContainmentThenTheLeastDistancePerLength)
-{
+TEST_F(CollectionTest, BestMatchPrefersContainmentThenTheLeastDistancePerLength) {
     auto coll = Make({"", "sand", "clayey sand", "and", "Silt", "Clay"});
     EXPECT_EQ(coll->CollectionClassItemBestMatch(QStringLiteral("and"), true)->GetPVString(1), "sand")
         << "the first item that contains the text wins before distances count";
-    EXPECT_EQ(coll->CollectionClassItemBestMatch(QStringLiteral("CLAY"), true)->GetPVString(1), "clayey sand");
+    EXPECT_EQ(coll->CollectionClassItemBestMatch(QStringLiteral("CLAY"), true)->GetPVString(1),
+              "clayey sand");
     EXPECT_EQ(coll->CollectionClassItemBestMatch(QStringLiteral("CLAY"), false)->GetPVString(1), "Clay")
         << "case-sensitive: no item contains it; Clay is three edits per four letters away";
     EXPECT_EQ(coll->CollectionClassItemBestMatch(QStringLiteral("Slit"), false)->GetPVString(1), "Silt");
@@ -463,13 +499,14 @@ TEST_F(CollectionTest, BestMatchPrefersContainmentThenTheLeastDistancePerLength)
         << "an item with an empty name is not rated";
     EXPECT_EQ(TY_Quarvo::CreateRoot<TYTest_Items>()->CollectionClassItemBestMatch(QStringLiteral("x"), true),
               nullptr);
-    EXPECT_EQ(Make({"strasse", "Masse"})->CollectionClassItemBestMatch(QStringLiteral("straße"), true)->GetPVString(1),
+    EXPECT_EQ(Make({"strasse", "Masse"})
+                  ->CollectionClassItemBestMatch(QStringLiteral("straße"), true)
+                  ->GetPVString(1),
               "strasse")
         << "upper-cased with the locale, ß becomes SS";
 }
 
-TEST_F(CollectionTest, DuplicateNamesValuesAndItems)
-{
+TEST_F(CollectionTest, DuplicateNamesValuesAndItems) {
     auto coll = Make({"Sand", "Clay", "sand", "Clay"});
     QString dup;
     EXPECT_TRUE(coll->CollectionItemsHasDuplicateName(1, dup, false));
@@ -511,4 +548,4 @@ TEST_F(CollectionTest, DuplicateNamesValuesAndItems)
     EXPECT_EQ(Names(*to), (QStringList{"x", "a"})) << "copies already added count as present";
 }
 
-}  // namespace
+} // namespace

@@ -14,8 +14,7 @@
 #include <QPainter>
 #include <ostream>
 
-static void PrintTo(const QString& s, std::ostream* os)
-{
+static void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
 }
 
@@ -26,14 +25,12 @@ QStringList gChecked;
 // An object that refuses itself while its `valid` switch is off.
 class TYTest_Checked : public TY_Quarvo {
     QUARVO_CLASS(TYTest_Checked, TY_Quarvo)
-    void InitProperties() override
-    {
+    void InitProperties() override {
         inherited::InitProperties();
         InitProperty<TY_PropertyString>(1);
     }
     QString GetUserClassName() const override { return GetPVString(1); }
-    bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override
-    {
+    bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override {
         gChecked << GetPVString(1) + (AClass == this ? QString() : QStringLiteral(" (as another)"));
         if (valid) return true;
         ValidInfo.IsValid = false;
@@ -46,8 +43,7 @@ QUARVO_CLASS_IMPL(TYTest_Checked)
 
 class ValidInfoTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         gChecked.clear();
         RegisterQuarvoClass<TYTest_Checked>(500);
         root = TY_Quarvo::CreateRoot<TYTest_Checked>();
@@ -58,16 +54,14 @@ protected:
         Node(root.get(), "c");
     }
     // A named node appended to its parent.
-    static TY_Quarvo* Node(TY_Quarvo* parent, const char* name)
-    {
+    static TY_Quarvo* Node(TY_Quarvo* parent, const char* name) {
         TY_Quarvo* n = parent->AddClassToCollection(TYTest_Checked::QClass);
         n->SetPVString(1, QString::fromLatin1(name));
         return n;
     }
-    TYTest_Checked* Find(const char* name)
-    {
-        return static_cast<TYTest_Checked*>(root->FindChildClassByUserClassName(
-            TYTest_Checked::QClass, QString::fromLatin1(name), true));
+    TYTest_Checked* Find(const char* name) {
+        return static_cast<TYTest_Checked*>(
+            root->FindChildClassByUserClassName(TYTest_Checked::QClass, QString::fromLatin1(name), true));
     }
 
     ScopedClassRegistry registry;
@@ -75,10 +69,9 @@ protected:
     QuarvoPtr<TYTest_Checked> root;
 };
 
-TEST_F(ValidInfoTest, TheCheckStopsAtTheFirstInvalidObjectAndNamesIt)
-{
+TEST_F(ValidInfoTest, TheCheckStopsAtTheFirstInvalidObjectAndNamesIt) {
     struct Case {
-        const char* invalid;  // the node that refuses, or null
+        const char* invalid; // the node that refuses, or null
         bool recursive;
         bool result;
         QStringList checked;
@@ -92,8 +85,10 @@ TEST_F(ValidInfoTest, TheCheckStopsAtTheFirstInvalidObjectAndNamesIt)
         {"root", false, false, {"root"}, "root"},
     };
     for (const Case& tc : cases) {
-        SCOPED_TRACE(testing::Message() << (tc.invalid ? tc.invalid : "none") << " recursive " << tc.recursive);
-        for (const char* n : {"a", "a1", "b", "c"}) Find(n)->valid = true;
+        SCOPED_TRACE(testing::Message()
+                     << (tc.invalid ? tc.invalid : "none") << " recursive " << tc.recursive);
+        for (const char* n : {"a", "a1", "b", "c"})
+            Find(n)->valid = true;
         root->valid = true;
         if (tc.invalid) (QByteArray(tc.invalid) == "root" ? root.get() : Find(tc.invalid))->valid = false;
         gChecked.clear();
@@ -109,8 +104,7 @@ TEST_F(ValidInfoTest, TheCheckStopsAtTheFirstInvalidObjectAndNamesIt)
     }
 }
 
-TEST_F(ValidInfoTest, ClearKeepsTheWarningRequestAndRestoresTheStartValues)
-{
+TEST_F(ValidInfoTest, ClearKeepsTheWarningRequestAndRestoresTheStartValues) {
     TTY_ValidInfo info;
     EXPECT_EQ(info.InFieldIndex, -1);
     EXPECT_EQ(info.InFieldLayerSEP1Dict, 2);
@@ -151,8 +145,7 @@ TEST_F(ValidInfoTest, ClearKeepsTheWarningRequestAndRestoresTheStartValues)
     EXPECT_FALSE(target.InputCategoryWarning) << "the warning flag keeps its own value";
 }
 
-TEST_F(ValidInfoTest, OnlyTheDividerAndLengthMessagesAreFormatted)
-{
+TEST_F(ValidInfoTest, OnlyTheDividerAndLengthMessagesAreFormatted) {
     TTY_ValidInfo info;
     info.ErrorChar = QLatin1Char(';');
     info.InFieldMaxLen = 40;
@@ -167,10 +160,9 @@ TEST_F(ValidInfoTest, OnlyTheDividerAndLengthMessagesAreFormatted)
     EXPECT_EQ(info.ValidMessageByErrorNumber(), "");
 }
 
-TEST_F(ValidInfoTest, TheVisibleInvalidObjectIsTheNearestShownInTheTree)
-{
+TEST_F(ValidInfoTest, TheVisibleInvalidObjectIsTheNearestShownInTheTree) {
     RecordingTreeHandler tree;
-    root->TreeViewUI_AddRootClassNode(&tree);  // only the root has a node
+    root->TreeViewUI_AddRootClassNode(&tree); // only the root has a node
     TTY_ValidInfo info;
     EXPECT_EQ(info.FindVisibleInvalidClass(), nullptr);
     info.InvalidClass = Find("a1");
@@ -178,8 +170,7 @@ TEST_F(ValidInfoTest, TheVisibleInvalidObjectIsTheNearestShownInTheTree)
 }
 
 // The spelling marks are measured with fonts: they need the application's font database.
-QGuiApplication& GuiApp()
-{
+QGuiApplication& GuiApp() {
     static QGuiApplication* app = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
@@ -191,34 +182,34 @@ QGuiApplication& GuiApp()
 }
 
 // The columns of row y that have the colour.
-QList<int> ColumnsOf(const QImage& image, int y, QRgb colour)
-{
+QList<int> ColumnsOf(const QImage& image, int y, QRgb colour) {
     QList<int> columns;
     for (int x = 0; x < image.width(); ++x)
         if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) columns << x;
     return columns;
 }
 
-QList<int> Range(int from, int to)  // from .. to-1
+QList<int> Range(int from, int to) // from .. to-1
 {
     QList<int> r;
-    for (int x = from; x < to; ++x) r << x;
+    for (int x = from; x < to; ++x)
+        r << x;
     return r;
 }
 
-TEST(SpellMarksTest, EachFaultIsUnderlinedUpToTheRightEdge)
-{
+TEST(SpellMarksTest, EachFaultIsUnderlinedUpToTheRightEdge) {
     GuiApp();
     const QRgb red = qRgb(255, 0, 0);
     const QRgb blue = qRgb(75, 172, 198);
     TQuarvoEditSpellChecker checker;
     checker.Content = QStringLiteral("abc def ghi");
     checker.SpellElements.Insert(TSpellElement::Create(4, QStringLiteral("def"), mispct_Error));
-    checker.SpellElements.Insert(TSpellElement::Create(8, QStringLiteral("ghi"), mispct_InputCategoryWarning));
+    checker.SpellElements.Insert(
+        TSpellElement::Create(8, QStringLiteral("ghi"), mispct_InputCategoryWarning));
 
     struct Case {
         const char* name;
-        int width;  // of the text line; 0: wide
+        int width; // of the text line; 0: wide
         QList<int> red, blue;
     };
     QImage probe(1, 1, QImage::Format_RGB32);
@@ -250,7 +241,8 @@ TEST(SpellMarksTest, EachFaultIsUnderlinedUpToTheRightEdge)
         painter.end();
         EXPECT_EQ(ColumnsOf(image, 6, red), tc.red) << "one pixel below the top edge";
         EXPECT_EQ(ColumnsOf(image, 6, blue), tc.blue);
-        for (int y : {5, 7}) EXPECT_EQ(ColumnsOf(image, y, qRgb(255, 255, 255)).size(), image.width());
+        for (int y : {5, 7})
+            EXPECT_EQ(ColumnsOf(image, y, qRgb(255, 255, 255)).size(), image.width());
     }
 
     // Positions outside the text are held to it: a negative one starts at the left edge.
@@ -266,7 +258,8 @@ TEST(SpellMarksTest, EachFaultIsUnderlinedUpToTheRightEdge)
     painter.end();
     EXPECT_EQ(ColumnsOf(image, 6, red), Range(left, left + fm.horizontalAdvance(QStringLiteral("ab"))));
     const int afterText = left + fm.horizontalAdvance(QStringLiteral("abc"));
-    EXPECT_EQ(ColumnsOf(image, 6, blue), Range(afterText, afterText + fm.horizontalAdvance(QStringLiteral("c"))));
+    EXPECT_EQ(ColumnsOf(image, 6, blue),
+              Range(afterText, afterText + fm.horizontalAdvance(QStringLiteral("c"))));
 }
 
-}  // namespace
+} // namespace
