@@ -6,7 +6,6 @@
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_ViewHandlers.h"
 
-#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -457,7 +456,6 @@ bool TY_Quarvo::ListViewUI_DeleteItems() {
     QList<TY_Object*> selected;
     handler->GetSelectedClasses(selected);
     QList<TQuarvoViewNode> listItems;
-    QSet<TY_Object*> handled; // an item selected twice is freed once
     quint16 deletedClassID = 0;
     int deleted = 0;
     // The view must lose the items of objects already freed, also when a hook fails.
@@ -468,15 +466,14 @@ bool TY_Quarvo::ListViewUI_DeleteItems() {
     try {
         for (TY_Object* o : selected) {
             TY_Quarvo* item = AsChild(o);
-            if (!item || handled.contains(item)) continue;
-            handled.insert(item);
+            if (!item) continue;
             QString message;
             if (!CanDeleteCollectionItem(item, message)) {
                 if (!message.isEmpty()) ShowMessageDlg(message, GetResString(1086), mtWarning);
                 continue;
             }
             if (deleted++ == 0) deletedClassID = item->ClassType().RegisteredID;
-            if (item->FListItemUI) listItems.append(item->FListItemUI);
+            listItems.append(item->FListItemUI);
             item->TreeViewUI_ClearConnection();
             item->ListViewUI_ClearConnection();
             if (IndexOf(item) >= 0) {

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 
 // ---- TDictionaryQueryRestriction ---------------------------------------------------------
 
