@@ -7,6 +7,7 @@
 #include "core/TY_ClassInfo.h"
 #include "core/TY_Object.h"
 #include "core/TY_Property.h"
+#include "core/TY_QuarvoTypes.h"
 #include "core/TY_Resources.h"
 #include "core/TY_Variant.h"
 
@@ -379,17 +380,356 @@ public:
 
     // ==== Collection operations ===================================================
 
+    // What the class says about its items; the base clears CollectionFrameOption,
+    // CollectionClass, PropsMsg, HintRes and the item count limits.
+    virtual void GetCollectionClassInfo(TCollectionOptions& CollectionOptions);
+    // The item class, or null: the object counts as a collection when it is set.
+    const TY_ClassInfo* CollectionClassType();
+    TPropTag CollectionPropertyClass();
+    bool CollectionOrderImportant();
+    // The clipboard name of a temporary item; empty for a non-collection.
+    QString CollectionClassUserClassName();
+
+    // Adding and removing items. New items get ident 0 and the next SortID.
+    TY_Quarvo* AddClassToCollection(const TY_ClassInfo& Class);
+    // Null for an ID that is not registered.
+    TY_Quarvo* AddClassToCollection(quint16 ID);
+    // InsertIndex 0..Count, else EArgumentOutOfRange and nothing added.
+    TY_Quarvo* InsertClassToCollection(int InsertIndex, const TY_ClassInfo& Class);
+    TY_Quarvo* AddClassCopyToCollection(const TY_Quarvo* SourceClass);
+    TY_Quarvo* InsertClassCopyToCollection(int InsertIndex, const TY_Quarvo* SourceClass);
+    bool AddImportClassToCollection() { return ImportQuarvoClass(); }
+    void AddCollectionClassItems(const TY_Quarvo* FromCollection);
+    void AddCollectionClassItemsNoDuplicateByProperty(const TY_Quarvo* FromCollection, quint8 PropertyIndex);
+    // Appends FromCollection's items themselves, which FromCollection keeps:
+    // only a list that borrows its items may hold them (else EPlatformError).
+    void InsertCollectionClassItems(const TY_Quarvo* FromCollection);
+    // Replaces this collection's items by FromCollection's, which empties
+    // without freeing. Both lists must agree on owning or borrowing their items
+    // (else EPlatformError, nothing changed); items an owning list drops are freed.
+    void MoveCollectionClassItems(TY_Quarvo* FromCollection);
+    // Frees all items, then takes over SourceClass's items as their parent.
+    void MoveCollectionItems(TY_Quarvo* SourceClass);
+    // Moves one item of SourceClass to the end, as its parent; an item that is
+    // not in SourceClass: nothing.
+    void MoveCollectionItemFrom(TY_Quarvo* SourceClass, TY_Quarvo* SourceItem);
+    void MoveCollectionItemFrom(TY_Quarvo* SourceClass, int Index);
+    // The parent frees this object and renumbers its items.
+    void RemoveFromCollection();
+    void FreeCollectionItem(TY_Quarvo* Item);
+    // Appends Item unchanged; only for collectors, which borrow their items.
+    void AddToCollector(TY_Object* Item);
+    TY_Property* AddPropertyCollectionItem(TPropTag PropertyClass, int Index);
+    // SortID of every child object := its 1-based position in the list.
+    void SetSortIDsByOrder();
+    // AfterUserAddCollectionItem of this object and every descendant, pre-order.
+    void AfterNewUserCollectionItem();
+
+    // Reading items; a bad index gives null or an empty text.
+    TY_Quarvo* CollectionItemClass(int Index) const;
+    TY_Quarvo* GetLastCollectionItem() const;
+    int CollectionIndex() const;
+    bool IsLastCollectionItem() const;
+    TY_Quarvo* NextElement() const;
+    QString CollectionItemName(int Index) const;
+    void GetCollectionItemNames(TQuarvoTextList& List) const;
+    // With ADescIdent >= 0 the name carries the description value in
+    // brackets; with ACheckIdent >= 0 only items whose option bit ACheckBit of
+    // property ACheckIdent is set.
+    void GetCollectionItemNamesAndObjects(TQuarvoTextList& List, int ADescIdent = -1, int ACheckBit = 0,
+                                          int ACheckIdent = -1) const;
+    void GetCollectionPropertyNames(quint8 PropertyIdent, TQuarvoTextList& List, bool WithObjects) const;
+    // "<name> [<value as 64-bit integer>]" per item.
+    void GetCollectionItemIDList(quint8 PropertyIdent, QStringList& List) const;
+    int CollectionItemCountByName(const QString& AName, bool IgnoreCase) const;
+    int CollectionItemIndexByName(const QString& AName, bool IgnoreCase) const;
+    TY_Quarvo* CollectionClassItemByName(const QString& AName, bool IgnoreCase) const;
+    int CollectionClassItemIndexByValue(quint8 PropertyIdent, const TY_Variant& AValue) const;
+    TY_Quarvo* CollectionClassItemByValue(quint8 PropertyIdent, const TY_Variant& AValue) const;
+    void RemoveCollectionClassItemByValue(quint8 PropertyIdent, const TY_Variant& AValue);
+    QString CollectionClassItemUserClassnameByValue(quint8 PropertyIdent, const TY_Variant& AValue) const;
+    // Empties ACollection, which must not own its items, and adds the matching items themselves.
+    void CollectionGetCollectionByValue(quint8 PropertyIdent, const TY_Variant& AValue,
+                                        TQuarvoObjectCollectionBase<TY_Quarvo>& ACollection) const;
+    // Frees ACollectionClass's items and adds a copy of every matching item.
+    void CollectionGetCollectionByValue(quint8 PropertyIdent, const TY_Variant& AValue,
+                                        TY_Quarvo* ACollectionClass) const;
+    int CollectionClassItemIndexByStringValue(quint8 PropertyIdent, const QString& AValue,
+                                              TStringSearchType StringSearchType) const;
+    TY_Quarvo* CollectionClassItemByStringValue(quint8 PropertyIdent, const QString& AValue,
+                                                TStringSearchType StringSearchType) const;
+    TY_Quarvo* CollectionClassItemByClassType(const TY_ClassInfo& Class) const;
+    TY_Quarvo* CollectionClassItemByClassGUID(quint16 ID) const;
+    // The item whose user class name matches the search text best: the first
+    // that contains it, else the least Levenshtein distance per name length.
+    // Items with an empty name are not rated.
+    virtual TY_Quarvo* CollectionClassItemBestMatch(const QString& ASearchString, bool IgnoreCase);
+
+    // Uniqueness.
+    bool CollectionItemNameDuplicate(quint8 PropertyIdent, QString& DuplicateName, bool IgnoreCase) const;
+    bool CollectionItemNameDuplicate(quint8 PropertyIdent, bool IgnoreCase) const;
+    bool CollectionItemsHasDuplicateName(quint8 PropertyIdent, QString& DuplicateName, bool IgnoreCase) const;
+    // Repeated unique names (ignoring case) get " (1)", " (2)" ...
+    void NeedUniqueCollectionItemNames();
+    // The smallest positive value no item has.
+    qint64 NeedUniqueCollectionItemID(quint8 PropertyIdent) const;
+    // The highest value plus 1; 1 for an empty collection.
+    qint64 NeedNextFreeCollectionItemID(quint8 PropertyIdent) const;
+    // True when every entry of the comma-separated list (no integer: -1) is
+    // some item's value; an empty list gives true.
+    bool CheckCollectionItemIDs(quint8 PropertyIdent, const QString& IDs) const;
+    // One line "<name>: <value>" per repeated value (and its first holder); empty when all are unique.
+    QString CheckUniqueStringProperty(quint8 PropertyIdent) const;
+    virtual void BuildClassStringPropertyList(quint8 PropertyIdent, QStringList& AStringPropertyList) {
+        Q_UNUSED(PropertyIdent);
+        Q_UNUSED(AStringPropertyList);
+    }
+    bool CheckUniqueClassStringProperty(quint8 PropertyIdent, const QString& ACheckString);
+    bool IsDuplicateCollectionItem();
+    bool IsDuplicateCollectionItemByProperty(quint8 ObjectIdent) const;
+    void RemoveDuplicateCollectionItems();
+
+    // Sorting and searching by the value comparison: integers, reals and
+    // unsigned values numerically, texts ordinally; any other kind raises
+    // EPlatformError "TY_OBJ: Variant Sort VarType undefined" with the items
+    // unchanged. The items must be child objects (else EPlatformError).
+    void SortUp(bool IgnoreCase);
+    void SortDown(bool IgnoreCase);
+    void SortUpByValue(quint8 PropertyID, bool IgnoreCase);
+    void SortDownByValue(quint8 PropertyID, bool IgnoreCase);
+    // Binary search among items sorted ascending; Index is the first equal
+    // item, or where Key would go.
+    bool Search(const TY_Variant& Key, int& Index, bool IgnoreCase) const;
+    // Moves the items at the indexes of MoveList, in that order, in front of
+    // the item at DestIndex (after the last one when DestIndex lies beyond);
+    // MovedIdx is the new index of the first moved item. False and nothing
+    // changed for an empty or invalid move.
+    bool ExchangeList(int DestIndex, const QList<int>& MoveList, int& MovedIdx);
+
+    // Needs a parent: true sets this object true and every other child object
+    // of the parent false; false sets only this object. Refreshes their tree images.
+    void SetPVBoolean_ExclusiveInCollection(quint8 Ident, bool Value);
+
+    // Hooks of the collection and of its items.
+    virtual bool ImportCollectionClass() { return false; }
+    virtual bool BeforeUserAddCollectionItem() { return true; }
+    virtual bool BeforeUserDuplicateCollectionItem(TY_Quarvo* AItem) {
+        Q_UNUSED(AItem);
+        return true;
+    }
+    virtual void AfterAddCollectionItem() {}
+    virtual void AfterUserAddCollectionItem() {}
+    virtual void AfterUserDuplicateCollectionItem(TY_Quarvo* ASourceClass) { Q_UNUSED(ASourceClass); }
+    virtual bool EnableDeleteCollectionItem(TY_Quarvo* Item) {
+        Q_UNUSED(Item);
+        return true;
+    }
+    virtual bool CanDeleteCollectionItem(TY_Quarvo* Item, QString& MessageText) {
+        Q_UNUSED(Item);
+        MessageText.clear();
+        return true;
+    }
+    virtual void BeforeDeleteCollectionItem(TY_Quarvo* Item, bool& ItemRemoved) {
+        Q_UNUSED(Item);
+        Q_UNUSED(ItemRemoved);
+    }
+    virtual void AfterDeleteCollectionItem(quint16 ItemClassGUID) { Q_UNUSED(ItemClassGUID); }
+    virtual bool DoUserDlgNewCollectionItems(const QPoint& LeftTopPos) {
+        Q_UNUSED(LeftTopPos);
+        return false;
+    }
+
     // (end of collection operations section)
 
     // ==== Tree-view and list-view bridges ==========================================
+
+    // Every tree operation does nothing (or answers false, 0, null) while the
+    // object has no handler and node; every list operation likewise without a
+    // list handler. Update brackets are always closed, also when a step fails.
+    TYE_CustomTreeViewHandler* TreeViewUI_Handler() const { return FTreeViewHandler; }
+    TQuarvoViewNode TreeViewUI_TreeNode() const { return FTreeNodeUI; }
+    TYE_CustomListViewHandler* ListViewUI_Handler() const { return FListViewHandler; }
+    TQuarvoViewNode ListViewUI_ListItem() const { return FListItemUI; }
+    bool TreeViewUI_NodeHasChildren() const { return GetTreeViewUI_NodeHasChildren(); }
+    bool TreeViewUI_HasConnection() const { return FTreeViewHandler && FTreeNodeUI; }
+
+    // Stores the handler and adds this object's node (connected or not).
+    TQuarvoViewNode TreeViewUI_AddClass(TYE_CustomTreeViewHandler* TreeViewHandler,
+                                        TQuarvoViewNode ParentNode, TQuarvoViewNode SiblingNode);
+    void TreeViewUI_AddRootClassNode(TYE_CustomTreeViewHandler* TreeViewHandler);
+    // The root node and its subtree; the object the editor selects first.
+    TY_Quarvo* TreeViewUI_AddRootClassTree(TYE_CustomTreeViewHandler* TreeViewHandler);
+    // Base: the child objects with a SortID above 0, by SortID ascending.
+    virtual void TreeViewUI_CreateChildNodes();
+    void TreeViewUI_AddChildClass(TY_Quarvo* ChildClass);
+    void TreeViewUI_AddChildNode(TY_Quarvo* ChildClass, TY_Quarvo* ViewParent);
+    void TreeViewUI_InsertChildNode(TY_Quarvo* SiblingObject, TY_Quarvo* ChildClass);
+    void TreeViewUI_AddChildNodes(TY_Quarvo* ViewParent);
+    virtual void TreeViewUI_RefreshChildNodes(bool WithExpand);
+    void TreeViewUI_RebuildParentClass(quint16 ID);
+    // Deletes the child's node when connected, then frees the child.
+    void TreeViewUI_RemoveChildNode(TY_Quarvo* ChildClass);
+    // Deletes the child nodes (when connected), then frees all items.
+    void TreeViewUI_RemoveChildNodes();
+    // Deletes the child nodes; the objects and their connection fields stay.
+    void TreeViewUI_DeleteChildNodes();
+    void TreeViewUI_RemoveClass();
+    void TreeViewUI_ClearConnection();
+    void TreeViewUI_ClearChildsConnection();
+    virtual void TreeViewUI_RefreshNodeName();
+    void TreeViewUI_RefreshImage();
+    void TreeViewUI_RefreshDetailText();
+    void TreeViewUI_RefreshNodeNames();
+    void TreeViewUI_RefreshDetailTexts();
+    void TreeViewUI_BeginUpdate();
+    void TreeViewUI_EndUpdate();
+    void TreeViewUI_SelectNode();
+    void TreeViewUI_ReSelectNode();
+    bool TreeViewUI_NodeIsSelected() const;
+    bool TreeViewUI_NodeIsExpanded() const;
+    void TreeViewUI_ExpandNode(bool Recurse);
+    void TreeViewUI_CollapseNode(bool Recurse);
+    void TreeViewUI_AsTopItem();
+    void TreeViewUI_SetStateIndex(qint32 Idx);
+    void TreeViewUI_SetHasChildren(bool Value);
+    // Reads back the state image of every connected object (and descendant)
+    // whose StateIndex is not -1.
+    void TreeViewUI_GetStateIndexes();
+    int TreeViewUI_ChildCount() const;
+    TY_Quarvo* TreeViewUI_FindVisibleClass();
+    bool TreeViewUI_SelectedObjectClass(const TY_ClassInfo& ObjectClass) const;
+    void TreeViewUI_MoveTo(TY_Quarvo* Destination, TQuarvoNodeAttachMode Mode);
+    QPoint TreeViewUI_ScreenPosition() const;
+
+    // Tree hooks, called by the handlers.
+    virtual bool TreeViewUI_CanAddChildClass(TY_Quarvo* ChildClass) {
+        Q_UNUSED(ChildClass);
+        return true;
+    }
+    virtual void TreeViewUI_AddChildsOnExpand() {}
+    virtual bool TreeViewUI_CanAddChildsOnExpand() { return true; }
+    virtual void TreeViewUI_ToggleNodeState(TY_Quarvo* NodeClass, int Idx) {
+        Q_UNUSED(NodeClass);
+        Q_UNUSED(Idx);
+    }
+    virtual TY_Quarvo* TreeViewUI_DefaultClass() { return nullptr; }
+    virtual void TreeViewUI_HandleOnDblClick() {}
+    virtual void TreeViewUI_HandleExpandingEvent(bool& AllowExpansion) { AllowExpansion = true; }
+
+    // List operations of the collection object.
+    bool ListViewUI_HasConnection() const { return FListViewHandler && FListItemUI; }
+    void ListViewUI_ClearConnection();
+    TQuarvoViewNode ListViewUI_AddListItem(TYE_CustomListViewHandler* ListViewHandler, int InsertIndex);
+    void ListViewUI_Build(TYE_CustomListViewHandler* ListViewHandler);
+    // Every child object whose value of PropID contains SearchString (case
+    // ignored; all for an empty text), with the value as a second column.
+    void ListViewUI_BuildDesc(TYE_CustomListViewHandler* ListViewHandler, quint8 PropID,
+                              const QString& SearchString);
+    // Base: appends every child object with a SortID above 0 to the collector.
+    virtual void ListViewUI_AddClasses(TY_Quarvo* ListViewClasses);
+    virtual void ListViewUI_AddClassesByIDs(TY_Quarvo* ListViewClasses, const QList<qint32>& IDList) {
+        Q_UNUSED(ListViewClasses);
+        Q_UNUSED(IDList);
+    }
+    virtual bool ListViewUI_AddFirst() { return false; }
+    // The caption of the add command (resource 1084); classes may offer candidates.
+    virtual QString ListViewUI_SelectNewClass(QList<const TY_ClassInfo*>& NewClasses);
+    void ListViewUI_SetImageIndex(qint32 Idx);
+    qint32 ListViewUI_GetImageIndex() const;
+    bool ListViewUI_ItemIsSelected() const;
+    void ListViewUI_SelectItem(bool Value = true);
+    bool ListViewUI_ItemIsVisible() const;
+    void ListViewUI_AsTopItem();
+    bool ListViewUI_MoveItems(int DestinationIdx);
+    bool ListViewUI_UpItems(int FirstSelectedIndex);
+    bool ListViewUI_DownItems(int FirstUnselectedIndex);
+    bool ListViewUI_DragItems(int DragDropDestinationIndex);
+    TY_Quarvo* ListViewUI_AddItem(const TY_ClassInfo& Class, int InsertIndex,
+                                  const TY_Quarvo* SourceInstance);
+    TY_Quarvo* ListViewUI_DuplicateItem(const TY_Quarvo* SourceClass, bool SelectDuplicatedItem);
+    bool ListViewUI_EnableDeleteItems();
+    bool ListViewUI_DeleteItems();
+    void ListViewUI_ExportItems();
+
+    // Tab lists: lines "<image index>\t<caption>".
+    static void TabList_AddListItem(QStringList& List, const QString& ACaption, qint32 AImageIndex);
+    virtual void TabList_AddListItems(TY_Quarvo* PropQuarvo, quint8 PropID, QStringList& List) {
+        Q_UNUSED(PropQuarvo);
+        Q_UNUSED(PropID);
+        Q_UNUSED(List);
+    }
+    virtual QString TabList_GetInfoHint(quint8 PropID) {
+        Q_UNUSED(PropID);
+        return QString();
+    }
+    // Builds the choice list (into List, or a temporary one when null) and
+    // returns the index of the current choice DataSource, Value its line.
+    int TabList_BuildList(TY_Quarvo* PropQuarvo, quint8 PropID, QString& Value, const QString& DataSource,
+                          QStringList* List, TSelectTableOptions SelectTableOptions,
+                          qint32 DefaultImageIndex);
+
+    // The editor frame.
+    virtual const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) {
+        Q_UNUSED(ReferenzType);
+        return ClassType();
+    }
+    virtual void BeforeConnectFrame() {}
+    virtual void AfterInitEditor() { TreeViewUI_ExpandNode(false); }
+    virtual void BeforeLeaveNode() {}
 
     // (end of tree and list view section)
 
     // ==== Object comparison ========================================================
 
+    // Identical both ways: the same item count, values equal index by index,
+    // child objects of exactly the same class identical in turn.
+    bool Compare_ClassIdenticalWith(TY_Quarvo* ACheckClass);
+    // Adds the idents of differing properties (this side first, then the
+    // other's); true when AProperties is not empty.
+    bool Compare_ClassPropertiesDifferent(const TY_Quarvo* ACheckClass, QStringList& AProperties) const;
+    // The partner of this item in SourceCollection among the items without compare information.
+    TY_Quarvo* FindCollectionCompareItem(TY_Quarvo* SourceCollection, bool& ItemsEqual);
+    // An identifying text for pairing collection items; false: pair by identity.
+    virtual bool CollectionCompareItemID(QString& ID) {
+        Q_UNUSED(ID);
+        return false;
+    }
+    // Around each identity test, on both objects.
+    virtual void Compare_BeforeCompare() {}
+    virtual void Compare_AfterCompare() {}
+    // Builds the result trees of this object and CompareClass under the two
+    // roots; the sources carry no compare information afterwards.
+    void Compare_CompareClasses(TY_Quarvo* CompareClass, TY_Quarvo* LeftResult, TY_Quarvo* RightResult);
+    TY_QuarvoCompare* Compare_CompareInfo() const { return FQuarvoCompare; }
+    TY_QuarvoCompare* Compare_QuarvoCompareNeeded();
+    // Frees the compare information of this object and all descendants.
+    void Compare_QuarvoCompareClear();
+    bool Compare_HasCompareInfo() const { return FQuarvoCompare != nullptr; }
+    bool Compare_HasCompareClassCompareInfo() const;
+    TClassCompareState Compare_GetCompareState() const;
+    TClassCompareState Compare_GetCompareClassCompareState() const;
+    bool Compare_CanShowDifferenceDetails();
+    TY_Quarvo* Compare_FindParentClass(TClassCompareState CompareState) const;
+    // Copies the object this node is compared with over its partner's and compares them anew.
+    void Compare_AssignCompareRightClass(TY_Quarvo* RightCompareClass);
+    // Settles the difference of this node and its partner node.
+    void Compare_SynchronizeRightClass(TY_Quarvo* RightCompareClass);
+
     // (end of comparison section)
 
     // ==== Validity information and spelling marks ==================================
+
+    // True when the object is acceptable; a class that refuses fills the
+    // outcome fields of ValidInfo and returns false.
+    virtual bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) {
+        Q_UNUSED(AClass);
+        Q_UNUSED(ValidInfo);
+        return true;
+    }
+    // Clears ValidInfo and checks this object (and, when Recursive, its child
+    // objects depth first) until the first refusal; InvalidClass is the object
+    // checked last.
+    bool CheckClassValid(TTY_ValidInfo& ValidInfo, bool Recursive);
 
     // (end of validity section)
 
