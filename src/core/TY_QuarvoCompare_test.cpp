@@ -11,10 +11,6 @@
 #include <limits>
 #include <ostream>
 
-static void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
 int gBefore = 0;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/TY_Quarvo.h"
+#include "core/TY_QuarvoTypes.h"
 
 #include <QStringList>
 #include <initializer_list>
@@ -36,7 +37,6 @@ private:
     quint8 FBits = 0;
 };
 
-enum TQuarvoNodeAttachMode : quint8 { gnaAdd, gnaAddFirst, gnaInsert, gnaAddChild, gnaAddChildFirst };
 
 // The leaves below a node list in depth-first order.
 class TLeafNodeEnumerator {

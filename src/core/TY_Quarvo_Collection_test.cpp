@@ -9,11 +9,6 @@
 #include <functional>
 #include <ostream>
 
-// Readable texts in failure messages.
-static void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
 int gAfterAdd = 0;

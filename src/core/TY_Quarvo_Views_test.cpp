@@ -9,10 +9,6 @@
 #include <functional>
 #include <ostream>
 
-static void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
 QStringList gLog;

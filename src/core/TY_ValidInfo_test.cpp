@@ -14,10 +14,6 @@
 #include <QPainter>
 #include <ostream>
 
-static void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
 QStringList gChecked;
