@@ -4,37 +4,31 @@
 
 namespace {
 std::atomic<IQuarvoActionWindow*> gWindow{nullptr};
-}  // namespace
+} // namespace
 
-void SetQuarvoActionWindow(IQuarvoActionWindow* window)
-{
+void SetQuarvoActionWindow(IQuarvoActionWindow* window) {
     gWindow.store(window);
 }
 
-IQuarvoActionWindow* QuarvoActionWindow()
-{
+IQuarvoActionWindow* QuarvoActionWindow() {
     return gWindow.load();
 }
 
-TQuarvoActionScope::TQuarvoActionScope(bool active, quint32 FormCaptionResID, int MaxValue, quint8 Options)
-{
+TQuarvoActionScope::TQuarvoActionScope(bool active, quint32 FormCaptionResID, int MaxValue, quint8 Options) {
     if (!active) return;
     FWindow = gWindow.load();
     if (FWindow) FWindow->Start(FormCaptionResID, MaxValue, Options);
 }
 
-TQuarvoActionScope::~TQuarvoActionScope()
-{
+TQuarvoActionScope::~TQuarvoActionScope() {
     if (FWindow) FWindow->Stop();
 }
 
-bool QuarvoActionCancelled()
-{
+bool QuarvoActionCancelled() {
     IQuarvoActionWindow* window = gWindow.load();
     return window && window->CancelFlag();
 }
 
-void QuarvoActionTxtInc(const QString& Text)
-{
+void QuarvoActionTxtInc(const QString& Text) {
     if (IQuarvoActionWindow* window = gWindow.load()) window->SetActionTxtInc(Text);
 }

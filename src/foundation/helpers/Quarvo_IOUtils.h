@@ -76,8 +76,8 @@ bool CopyFileIfNewer(const QString& Source, const QString& Target, int Mode);
 // to the same relative places below the target folder; mode 2 always, other
 // modes by CopyFileIfNewer. ClearReadOnly lets a read-only target be replaced;
 // DeleteSource deletes each source file after its turn.
-void CopyFolder(const QString& SourceFolder, const QString& TargetFolder, const QString& Masks, bool Recursive,
-                int Mode, bool ClearReadOnly, bool DeleteSource);
+void CopyFolder(const QString& SourceFolder, const QString& TargetFolder, const QString& Masks,
+                bool Recursive, int Mode, bool ClearReadOnly, bool DeleteSource);
 // Appends the line and CR LF in UTF-8, creating the file when missing.
 void AppendLineToFile(const QString& FileName, const QString& Line);
 // Creates (or empties) the file.
