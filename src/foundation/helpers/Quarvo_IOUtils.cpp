@@ -269,7 +269,7 @@ QString GetTempFolder() {
     static QMutex lock;
     static QString fallback;
     QMutexLocker guard(&lock);
-    if (fallback.isEmpty() || !FolderExists(fallback)) {
+    if (fallback.isEmpty() || !fallback.startsWith(own + QLatin1Char('-')) || !FolderExists(fallback)) {
         QByteArray tmpl = path + "-XXXXXX";
         if (::mkdtemp(tmpl.data())) fallback = QFile::decodeName(tmpl) + kDelim;
     }
