@@ -1,9 +1,12 @@
 // Precompiled header of the foundation library: the Qt and standard headers
-// that nearly every foundation file includes. Keep it to headers that change never.
+// that nearly every foundation file includes. Keep it to headers that change
+// never.
 #pragma once
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <memory>
 #include <vector>

@@ -1,0 +1,49 @@
+// The program's shared progress-and-cancel window as the foundation sees it.
+// The window itself belongs to the user-interface framework, which installs
+// an implementation at start-up; until then (and in tests without one) every
+// call changes nothing and the cancel flag stays clear.
+#pragma once
+
+#include <QString>
+
+// Options of IQuarvoActionWindow::Start, a byte of flags.
+enum : quint8 {
+    ydaOpt_AllowCancel = 1,
+    ydaOpt_StayOnTop = 2,
+    ydaOpt_ForceShow = 4,
+};
+
+class IQuarvoActionWindow {
+public:
+    virtual ~IQuarvoActionWindow() = default;
+    // Calls nest: each Start is paired with one Stop. The first level clears
+    // the cancel flag.
+    virtual void Start(quint32 FormCaptionResID, int MaxValue, quint8 Options) = 0;
+    // Advances the bar by one and shows the text.
+    virtual void SetActionTxtInc(const QString& Text) = 0;
+    virtual void Stop() = 0;
+    // The program-wide cancel flag that the window's cancel buttons set.
+    virtual bool CancelFlag() const = 0;
+};
+
+// Installs the window (non-owning; null uninstalls).
+void SetQuarvoActionWindow(IQuarvoActionWindow* window);
+IQuarvoActionWindow* QuarvoActionWindow();
+
+// Starts the installed window (when there is one) and stops it on every exit
+// path, exceptions included. Without `active` nothing is started or stopped.
+class TQuarvoActionScope {
+public:
+    TQuarvoActionScope(bool active, quint32 FormCaptionResID, int MaxValue, quint8 Options);
+    ~TQuarvoActionScope();
+    TQuarvoActionScope(const TQuarvoActionScope&) = delete;
+    TQuarvoActionScope& operator=(const TQuarvoActionScope&) = delete;
+
+private:
+    IQuarvoActionWindow* FWindow = nullptr;
+};
+
+// The installed window's cancel flag; false without a window.
+bool QuarvoActionCancelled();
+// Advances the installed window, when there is one.
+void QuarvoActionTxtInc(const QString& Text);
