@@ -79,20 +79,64 @@ TParts Decompose(double v)
     return p;
 }
 
+// Fixed-width texts of the stored forms, written without a detour through
+// number formatting: they are written for every date of every table.
+struct TFixedText {
+    char16_t Buf[32];
+    int Len = 0;
+    void Digits(int v, int width)
+    {
+        for (int i = width - 1; i >= 0; --i) {
+            Buf[Len + i] = char16_t('0' + v % 10);
+            v /= 10;
+        }
+        Len += width;
+    }
+    void Char(char c) { Buf[Len++] = char16_t(c); }
+    QString Text() const { return QString(reinterpret_cast<const QChar*>(Buf), Len); }
+};
+
+void AppendDMY(TFixedText& t, const TParts& p)
+{
+    t.Digits(p.Day, 2);
+    t.Char('.');
+    t.Digits(p.Month, 2);
+    t.Char('.');
+    t.Digits(p.Year, 4);
+}
+
+void AppendHMSZ(TFixedText& t, const TParts& p)
+{
+    t.Digits(p.Hour, 2);
+    t.Char(':');
+    t.Digits(p.Minute, 2);
+    t.Char(':');
+    t.Digits(p.Second, 2);
+    t.Char(':');
+    t.Digits(p.MSec, 3);
+}
+
 QString DMYOf(const TParts& p)
 {
-    return Pad(p.Day, 2) + QLatin1Char('.') + Pad(p.Month, 2) + QLatin1Char('.') + Pad(p.Year, 4);
+    TFixedText t;
+    AppendDMY(t, p);
+    return t.Text();
 }
 
 QString HMSZOf(const TParts& p)
 {
-    return Pad(p.Hour, 2) + QLatin1Char(':') + Pad(p.Minute, 2) + QLatin1Char(':') + Pad(p.Second, 2) +
-           QLatin1Char(':') + Pad(p.MSec, 3);
+    TFixedText t;
+    AppendHMSZ(t, p);
+    return t.Text();
 }
 
 QString HMOf(const TParts& p)
 {
-    return Pad(p.Hour, 2) + QLatin1Char(':') + Pad(p.Minute, 2);
+    TFixedText t;
+    t.Digits(p.Hour, 2);
+    t.Char(':');
+    t.Digits(p.Minute, 2);
+    return t.Text();
 }
 
 bool IsNoDate(double v)
@@ -103,7 +147,8 @@ bool IsNoDate(double v)
 // An integer text at a 0-based position of the text; 0 when it is none.
 int IntAt(const QString& text, qsizetype pos, qsizetype len)
 {
-    return StrToIntZero(text.mid(pos, len));
+    qint32 v = 0;
+    return TryIntText(QStringView(text).mid(pos, len), v) ? v : 0;
 }
 
 bool IsIntAt(const QString& text, qsizetype pos, qsizetype len, int& value)

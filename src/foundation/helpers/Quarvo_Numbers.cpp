@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -33,20 +34,25 @@ int ExponentOf(const char* e, const char* end)
 void RoundedDigits(double v, int sig, TDigits& out)
 {
     char buf[64];
-    // Shortest round-trip digits: when there are no more than Sig of them,
-    // they are the value rounded to Sig digits (the value lies within half an
-    // ulp of them, far less than half a unit of the Sig-th digit).
-    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-    const char* e = std::find(buf, res.ptr, 'e');
-    int n = 0;
     char t[40];
-    for (const char* p = buf; p < e; ++p)
-        if (*p != '.') t[n++] = *p;
-    if (n <= sig) {
-        std::memcpy(out.D, t, size_t(n));
-        std::memset(out.D + n, '0', size_t(sig - n));
-        out.Exp10 = ExponentOf(e, res.ptr);
-        return;
+    int n = 0;
+    std::to_chars_result res;
+    const char* e = nullptr;
+    // Shortest round-trip digits: when there are no more than Sig of them,
+    // they are the value rounded to Sig digits, as long as half an ulp is far
+    // less than half a unit of the Sig-th digit: true for normal numbers and
+    // up to 15 digits, false for subnormal ones and for more digits.
+    if (sig <= 15 && v >= std::numeric_limits<double>::min()) {
+        res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+        e = std::find(buf, res.ptr, 'e');
+        for (const char* p = buf; p < e; ++p)
+            if (*p != '.') t[n++] = *p;
+        if (n <= sig) {
+            std::memcpy(out.D, t, size_t(n));
+            std::memset(out.D + n, '0', size_t(sig - n));
+            out.Exp10 = ExponentOf(e, res.ptr);
+            return;
+        }
     }
     // Sig + 2 correctly rounded digits: their last two decide the rounding
     // unless they are exactly "50", where only the exact expansion can tell
