@@ -13,7 +13,7 @@
 #include <QString>
 
 // ---- Bits and bytes ------------------------------------------------------------
-bool BitIsSet(qint32 Value, int Bit);  // bit number modulo 32
+bool BitIsSet(qint32 Value, int Bit); // bit number modulo 32
 bool ByteBitIsSet(qint32 Value, int Bit);
 void SetBit(qint32& Value, int Bit);
 void ClearBit(qint32& Value, int Bit);
@@ -50,8 +50,8 @@ bool IntervalsOverlap(double Top1, double Bottom1, double Top2, double Bottom2);
 // Depth 0 belongs to an interval that starts at 0; any other depth when
 // top < depth <= bottom.
 bool DepthInInterval(double Depth, double Top, double Bottom);
-bool IsOutsideLimits(bool LowerOpen, bool UpperOpen, QString& LowerSign, double Value, double Lower, double Upper,
-                     QString& UpperSign);
+bool IsOutsideLimits(bool LowerOpen, bool UpperOpen, QString& LowerSign, double Value, double Lower,
+                     double Upper, QString& UpperSign);
 
 // ---- Plane geometry ------------------------------------------------------------
 struct TIntRect {
@@ -77,8 +77,8 @@ bool IntersectLineInRange(double& Y, double X1, double Y1, double X2, double Y2,
                           double RangeEnd2);
 // Raises EQuarvoError 6082 for parallel lines.
 void LineIntersection(QPointF P1, QPointF P2, QPointF P3, QPointF P4, QPointF& X);
-bool SegmentIntersection(double& X, double& Y, double X1, double Y1, double X2, double Y2, double X3, double Y3,
-                         double X4, double Y4);
+bool SegmentIntersection(double& X, double& Y, double X1, double Y1, double X2, double Y2, double X3,
+                         double Y3, double X4, double Y4);
 // 0 to 360, counter-clockwise with y growing downwards on the screen.
 int LineAngleDegrees(double X1, double Y1, double X2, double Y2);
 void RotatePoint(double& XR, double& YR, double X, double Y, double ShiftX, double ShiftY, double Angle);

@@ -15,13 +15,12 @@
 using TYD_ValueArray = std::vector<double>;
 
 // A set of the values of a small enumeration (bit i for value i).
-template <class E>
-class TEnumSet {
+template <class E> class TEnumSet {
 public:
     TEnumSet() = default;
-    TEnumSet(std::initializer_list<E> values)
-    {
-        for (E v : values) Include(v);
+    TEnumSet(std::initializer_list<E> values) {
+        for (E v : values)
+            Include(v);
     }
     bool Has(E v) const { return (FBits >> unsigned(v)) & 1u; }
     void Include(E v) { FBits |= quint32(1) << unsigned(v); }
@@ -35,10 +34,10 @@ private:
 };
 
 enum TSummaryStatisticOption : quint8 {
-    tsumsto_alphastatistic = 0,          // reliability statistics at the six levels
-    tsumsto_confidence_gost = 1,         // also the statistic of the values passing the criterion
-    tsumsto_WeightedAvarage = 2,         // weighted mean along WeightedAvarageX
-    tsumsto_NormiereWeightedAvarage = 3  // WeightedAvarageX scaled to 0..1 first
+    tsumsto_alphastatistic = 0,         // reliability statistics at the six levels
+    tsumsto_confidence_gost = 1,        // also the statistic of the values passing the criterion
+    tsumsto_WeightedAvarage = 2,        // weighted mean along WeightedAvarageX
+    tsumsto_NormiereWeightedAvarage = 3 // WeightedAvarageX scaled to 0..1 first
 };
 using TSummaryStatisticOptions = TEnumSet<TSummaryStatisticOption>;
 
@@ -57,8 +56,8 @@ public:
     TSummaryStatisticOptions StatisticOptions;
     bool HasException = false;
     qint32 Res_Count = 0;
-    double Res_Min = 0, Res_Max = 0, Res_Sum = 0, Res_Mean = 0, Res_Median = 0, Res_StdDev = 0, Res_Variance = 0,
-           Res_VarianceCoefficient = 0;
+    double Res_Min = 0, Res_Max = 0, Res_Sum = 0, Res_Mean = 0, Res_Median = 0, Res_StdDev = 0,
+           Res_Variance = 0, Res_VarianceCoefficient = 0;
     // Filled by the callers.
     double NRes_Min = 0, NRes_Max = 0, NRes_Sum = 0, NRes_Mean = 0, NRes_Median = 0, NRes_StdDev = 0,
            NRes_Variance = 0, NRes_VarianceCoefficient = 0;

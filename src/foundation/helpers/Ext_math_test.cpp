@@ -10,39 +10,34 @@
 
 namespace {
 
-QString Overlap(double t1, double b1, double t2, double b2)
-{
+QString Overlap(double t1, double b1, double t2, double b2) {
     double top = -1, bottom = -1;
     if (!IntervalOverlap(top, bottom, t1, b1, t2, b2)) return QStringLiteral("none");
     return N(top) + QLatin1Char('-') + N(bottom);
 }
 
-QString Outside(bool lowerOpen, double v)
-{
+QString Outside(bool lowerOpen, double v) {
     QString lower = QStringLiteral("?"), upper = QStringLiteral("?");
     const bool outside = IsOutsideLimits(lowerOpen, false, lower, v, 5, 10, upper);
     return B(outside) + QLatin1Char('[') + lower + QLatin1Char('|') + upper + QLatin1Char(']');
 }
 
-QString AxisStep(int n, double lo, double hi)
-{
+QString AxisStep(int n, double lo, double hi) {
     double step = 0;
     int exponent = 0;
     CalcAxisStep(n, step, exponent, lo, hi);
     return N(step) + QLatin1Char('/') + QString::number(exponent);
 }
 
-QString Ticks(double lo, double hi, double step)
-{
+QString Ticks(double lo, double hi, double step) {
     qint32 first = 0, last = 0;
     CalcAxisTickRange(first, last, lo, hi, step);
     return QString::number(first) + QLatin1Char('/') + QString::number(last);
 }
 
-}  // namespace
+} // namespace
 
-TEST(MathHelpers, EdgeCasesUnderTwoLocales)
-{
+TEST(MathHelpers, EdgeCasesUnderTwoLocales) {
     RunUnderBothLocales({
         {"DepthInInterval 0 in 0-2", [] { return B(DepthInInterval(0, 0, 2)); }, "true"},
         {"DepthInInterval 0 in 1-2", [] { return B(DepthInInterval(0, 1, 2)); }, "false"},
@@ -78,8 +73,7 @@ TEST(MathHelpers, EdgeCasesUnderTwoLocales)
     });
 }
 
-TEST(MathHelpers, ScalesAndRounding)
-{
+TEST(MathHelpers, ScalesAndRounding) {
     TestResourceTable texts;
     RunUnderBothLocales({
         // 2.5 rounds half to even to 2, which cannot cover the range in 4 steps.
@@ -91,45 +85,58 @@ TEST(MathHelpers, ScalesAndRounding)
         {"CalcAxisStep no parts", [] { return AxisStep(0, 0, 1); }, "1/1"},
         {"DecimalExponentOf",
          [] {
-             return QString::number(DecimalExponentOf(123.4)) + " " + QString::number(DecimalExponentOf(0.5)) + " " +
-                    QString::number(DecimalExponentOf(0.05)) + " " + QString::number(DecimalExponentOf(0)) + " " +
+             return QString::number(DecimalExponentOf(123.4)) + " " +
+                    QString::number(DecimalExponentOf(0.5)) + " " + QString::number(DecimalExponentOf(0.05)) +
+                    " " + QString::number(DecimalExponentOf(0)) + " " +
                     QString::number(DecimalExponentOf(1.5e20));
          },
          "2 -1 -2 -9 20"},
         {"NiceScaleStep beyond", [] { return N(NiceScaleStep(1e18)); }, "1e+18"},
-        {"CalcAxisTickRange", [] { return Ticks(0.5, 9.5, 2) + " " + Ticks(-9.5, -0.5, 2) + " " + Ticks(0, 10, 2); },
+        {"CalcAxisTickRange",
+         [] { return Ticks(0.5, 9.5, 2) + " " + Ticks(-9.5, -0.5, 2) + " " + Ticks(0, 10, 2); },
          "1/4 -4/-1 0/5"},
         {"CalcAxisTickRange huge", [] { return Ticks(0, 1e300, 1); }, "0/2147483647"},
-        {"RoundToPowerOfTen", [] {
+        {"RoundToPowerOfTen",
+         [] {
              return N(RoundToPowerOfTen(2, 1250)) + " " + N(RoundToPowerOfTen(2, -1250)) + " " +
                     N(RoundToPowerOfTen(0, 2.5)) + " " + N(RoundToPowerOfTen(-1, 0.24));
          },
          "1300 -1300 3 0.2"},
-        {"CompareFloatTolerant", [] {
+        {"CompareFloatTolerant",
+         [] {
              return QString::number(CompareFloatTolerant(1, 1 + 1e-16)) +
                     QString::number(CompareFloatTolerant(1, 1 + 4.5e-16)) +
-                    QString::number(CompareFloatTolerant(0, 1e-16)) + QString::number(CompareFloatTolerant(2, 1));
+                    QString::number(CompareFloatTolerant(0, 1e-16)) +
+                    QString::number(CompareFloatTolerant(2, 1));
          },
          "0-101"},
         // The number-text tolerance is wider; the two stay apart.
-        {"two tolerances", [] { return B(SameFloatValue(1, 1 + 1e-13)) + QString::number(CompareFloatTolerant(1, 1 + 1e-13)); },
+        {"two tolerances",
+         [] { return B(SameFloatValue(1, 1 + 1e-13)) + QString::number(CompareFloatTolerant(1, 1 + 1e-13)); },
          "true-1"},
-        {"MinFloat NaN", [] { return N(MinFloat(InvalidValue, 1)) + N(MinFloat(1, InvalidValue)) + N(MaxFloat(1, 2)); },
+        {"MinFloat NaN",
+         [] { return N(MinFloat(InvalidValue, 1)) + N(MinFloat(1, InvalidValue)) + N(MaxFloat(1, 2)); },
          "1nan2"},
         {"MidValue", [] { return N(MidValue(6, 2)) + " " + N(WeightedMean2(1, 3, 10, 2)); }, "4 4"},
-        {"signs", [] { return QString::number(SignInt(0)) + QString::number(SignFloat(-0.5)) + QString::number(SignFloat(0)); },
+        {"signs",
+         [] {
+             return QString::number(SignInt(0)) + QString::number(SignFloat(-0.5)) +
+                    QString::number(SignFloat(0));
+         },
          "1-11"},
-        {"log and power", [] { return N(std::round(Log10Safe(1000) * 1e9) / 1e9) + " " + N(Log10Safe(-1)) + " " +
-                                      N(std::round(Power10(2) * 1e9) / 1e9); },
+        {"log and power",
+         [] {
+             return N(std::round(Log10Safe(1000) * 1e9) / 1e9) + " " + N(Log10Safe(-1)) + " " +
+                    N(std::round(Power10(2) * 1e9) / 1e9);
+         },
          "3 0 100"},
     });
     EXPECT_EQ(std::fegetround(), FE_TONEAREST);
 }
 
-TEST(MathHelpers, BitsAndBytes)
-{
+TEST(MathHelpers, BitsAndBytes) {
     EXPECT_TRUE(BitIsSet(qint32(0x80000000u), 31));
-    EXPECT_TRUE(BitIsSet(qint32(0x80000000u), 63));  // modulo 32
+    EXPECT_TRUE(BitIsSet(qint32(0x80000000u), 63)); // modulo 32
     EXPECT_FALSE(ByteBitIsSet(0x100, 8));
     EXPECT_TRUE(ByteBitIsSet(0x80, 7));
     qint32 v = 0;
@@ -152,8 +159,7 @@ TEST(MathHelpers, BitsAndBytes)
     EXPECT_EQ(a * 10 + b, 21);
 }
 
-TEST(MathHelpers, PlaneGeometryAndCoordinates)
-{
+TEST(MathHelpers, PlaneGeometryAndCoordinates) {
     EXPECT_DOUBLE_EQ(PointDistance({0, 0}, {3, 4}), 5);
     EXPECT_TRUE(RectInsideRect({1, 1, 5, 5}, {0, 0, 10, 10}));
     EXPECT_FALSE(RectInsideRect({1, 1, 15, 5}, {0, 0, 10, 10}));
@@ -189,7 +195,7 @@ TEST(MathHelpers, PlaneGeometryAndCoordinates)
     EXPECT_FALSE(SegmentIntersection(x, y, 0, 0, 10, 0, 0, 1, 10, 1));
 
     RotatePoint(x, y, 1, 0, 5, 5, 0);
-    EXPECT_EQ(x * 10 + y, 10);  // no rotation, no shift
+    EXPECT_EQ(x * 10 + y, 10); // no rotation, no shift
     RotatePoint(x, y, 1, 0, 0, 0, 90);
     EXPECT_NEAR(x, 0, 1e-15);
     EXPECT_NEAR(y, 1, 1e-15);

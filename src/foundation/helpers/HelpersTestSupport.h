@@ -18,15 +18,13 @@
 #include <string>
 #include <vector>
 
-inline void PrintTo(const QString& s, std::ostream* os)
-{
+inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
 }
 
 class ScopedProcessLocale {
 public:
-    explicit ScopedProcessLocale(const char* name)
-    {
+    explicit ScopedProcessLocale(const char* name) {
         FSavedLocale = std::setlocale(LC_ALL, nullptr);
         SaveEnv("LC_ALL", FSavedLcAll, FHadLcAll);
         SaveEnv("LANG", FSavedLang, FHadLang);
@@ -34,8 +32,7 @@ public:
         setenv("LANG", name, 1);
         FOk = std::setlocale(LC_ALL, name) != nullptr;
     }
-    ~ScopedProcessLocale()
-    {
+    ~ScopedProcessLocale() {
         std::setlocale(LC_ALL, FSavedLocale.c_str());
         RestoreEnv("LC_ALL", FSavedLcAll, FHadLcAll);
         RestoreEnv("LANG", FSavedLang, FHadLang);
@@ -45,14 +42,12 @@ public:
     bool Ok() const { return FOk; }
 
 private:
-    static void SaveEnv(const char* name, std::string& value, bool& had)
-    {
+    static void SaveEnv(const char* name, std::string& value, bool& had) {
         const char* v = std::getenv(name);
         had = v != nullptr;
         if (had) value = v;
     }
-    static void RestoreEnv(const char* name, const std::string& value, bool had)
-    {
+    static void RestoreEnv(const char* name, const std::string& value, bool had) {
         if (had)
             setenv(name, value.c_str(), 1);
         else
@@ -69,33 +64,30 @@ struct TTextCase {
 };
 
 // Every case under both process locales, against the same expectation.
-inline void RunUnderBothLocales(const std::vector<TTextCase>& cases)
-{
+inline void RunUnderBothLocales(const std::vector<TTextCase>& cases) {
     for (const char* locale : {"C", "de_DE.UTF-8"}) {
         ScopedProcessLocale scope(locale);
         ASSERT_TRUE(scope.Ok()) << "locale " << locale << " is missing (make deps installs locales-all)";
         if (std::string(locale) != "C") {
             ASSERT_STREQ(std::localeconv()->decimal_point, ",") << "the process locale did not switch";
         }
-        for (const TTextCase& c : cases) EXPECT_EQ(c.Actual(), c.Expected) << c.Name << " under " << locale;
+        for (const TTextCase& c : cases)
+            EXPECT_EQ(c.Actual(), c.Expected) << c.Name << " under " << locale;
     }
 }
 
-inline QString B(bool v)
-{
+inline QString B(bool v) {
     return v ? QStringLiteral("true") : QStringLiteral("false");
 }
 
 // The shortest text that reads back as the same double.
-inline QString N(double v)
-{
+inline QString N(double v) {
     return QString::number(v, 'g', QLocale::FloatingPointShortest);
 }
 
 // Settings with a German look (decimal comma, "." dates) and an American one
 // (MDY order with "/"), independent of the machine's locale.
-inline TQuarvoFormatSettings GermanSettings()
-{
+inline TQuarvoFormatSettings GermanSettings() {
     TQuarvoFormatSettings s;
     s.DecimalSeparator = QLatin1Char(',');
     s.ThousandSeparator = QLatin1Char('.');
@@ -105,8 +97,7 @@ inline TQuarvoFormatSettings GermanSettings()
     return s;
 }
 
-inline TQuarvoFormatSettings SlashSettings()
-{
+inline TQuarvoFormatSettings SlashSettings() {
     TQuarvoFormatSettings s;
     s.DateSeparator = QLatin1Char('/');
     return s;

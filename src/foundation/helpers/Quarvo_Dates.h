@@ -55,10 +55,12 @@ QString FormatDateTimeByPattern(const QString& Pattern, double DateTime,
 // or two-digit day and month, a two-digit year completed by the century
 // window, the year of today when it is missing. A format without separators
 // (YYYYMMDD) reads a text of digits by position.
-bool TryReadDate(QStringView Text, double& Date, const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
+bool TryReadDate(QStringView Text, double& Date,
+                 const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
 // Lenient reading of a time of the locale: h:m[:s[.z]] with the settings'
 // time separator and an optional AM or PM.
-bool TryReadTime(QStringView Text, double& Time, const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
+bool TryReadTime(QStringView Text, double& Time,
+                 const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
 
 // ---- Set-up --------------------------------------------------------------------
 // The date order from the settings' short date format (each D, M or Y that
@@ -67,7 +69,7 @@ bool TryReadTime(QStringView Text, double& Time, const TQuarvoFormatSettings& Se
 // stays when the format does not name all three. The configuration then makes
 // the ordered format the short date format.
 void InitDateOrder(TQuarvoFormatSettings& Settings);
-void InitDateOrder();  // of the program-wide settings
+void InitDateOrder(); // of the program-wide settings
 
 // ---- Writing texts from values -------------------------------------------------
 QString DateToDMYStr(double Date);
@@ -106,16 +108,22 @@ double StrToDateWithFormat(const QString& Text, const QString& DateFormat, QChar
                            const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
 
 // ---- Converting texts ----------------------------------------------------------
-QString NormalizeDateText(const QString& Text, const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
-QString NormalizeDateTimeText(const QString& Text, const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
-QString OrderedToDMYDateStr(const QString& Text, const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
-QString DMYTextToOrderedDateStr(const QString& Text, const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
-QString DMYToOrderedDateStr(const QString& Text, const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
+QString NormalizeDateText(const QString& Text,
+                          const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
+QString NormalizeDateTimeText(const QString& Text,
+                              const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
+QString OrderedToDMYDateStr(const QString& Text,
+                            const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
+QString DMYTextToOrderedDateStr(const QString& Text,
+                                const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
+QString DMYToOrderedDateStr(const QString& Text,
+                            const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
 QString DMYTimeToOrderedDateTimeStr(const QString& Text, bool LongTime,
                                     const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
 // DDMMYY or DDMMYYYY to DD.MM.YYYY; a two-digit year by the century window.
 QString ExpandShortDate(const QString& Text, const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
-QString LocaleDateTextToDMY(const QString& Text, const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
+QString LocaleDateTextToDMY(const QString& Text,
+                            const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
 QString LocaleDateTimeTextToDMY(const QString& Text,
                                 const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
 QString ConvertDateTextToDMY(const QString& Text, const QString& DateFormat, QChar Separator,

@@ -12,8 +12,7 @@ namespace {
 // 30 December 1899 as a Julian day: the independent count of the tests.
 constexpr qint64 JulianDayOfZero = 2415019;
 
-QString Raises(const std::function<void()>& f)
-{
+QString Raises(const std::function<void()>& f) {
     try {
         f();
         return QStringLiteral("no error");
@@ -22,15 +21,13 @@ QString Raises(const std::function<void()>& f)
     }
 }
 
-QString PeriodOf(int firstMonth, double date)
-{
+QString PeriodOf(int firstMonth, double date) {
     int y = 0, m = 0;
     DateToPeriodYearMonth(firstMonth, y, m, date);
     return QString::number(y) + QLatin1Char('/') + QString::number(m);
 }
 
-QString OrderOf(const QString& format)
-{
+QString OrderOf(const QString& format) {
     TQuarvoFormatSettings s;
     s.ShortDateFormat = format;
     InitDateOrder(s);
@@ -39,18 +36,18 @@ QString OrderOf(const QString& format)
 
 class DateHelpers : public ::testing::Test {
 protected:
-    ScopedToday today;  // 15 May 2026
+    ScopedToday today; // 15 May 2026
 };
 
-}  // namespace
+} // namespace
 
-TEST_F(DateHelpers, EdgeCasesUnderTwoLocales)
-{
+TEST_F(DateHelpers, EdgeCasesUnderTwoLocales) {
     const TQuarvoFormatSettings slash = SlashSettings();
     RunUnderBothLocales({
         {"DateToDMYStr(0)", [] { return DateToDMYStr(0); }, ""},
         {"DateToDMYStr(NaN)", [] { return DateToDMYStr(InvalidValue); }, ""},
-        {"DMYTextToOrderedDateStr invalid", [=] { return DMYTextToOrderedDateStr("xx.yy.zzzz", slash); }, "30/12/1899"},
+        {"DMYTextToOrderedDateStr invalid", [=] { return DMYTextToOrderedDateStr("xx.yy.zzzz", slash); },
+         "30/12/1899"},
         {"DMYTextToOrderedDateStr empty", [=] { return DMYTextToOrderedDateStr("", slash); }, ""},
         {"DMYStrToDateTime midnight", [] { return N(DMYStrToDateTime("24.12.2023")); }, "45284"},
         {"DMYStrToDateTime 25 h", [] { return Raises([] { DMYStrToDateTime("24.12.2023 25:00:00:000"); }); },
@@ -83,14 +80,14 @@ TEST_F(DateHelpers, EdgeCasesUnderTwoLocales)
         {"spec invalid date", [] { return FormatDMYDateBySpec("31.02.2023", "DD.MM.YYYY"); }, ""},
         {"DateToYMDSQLStr", [] { return DateToYMDSQLStr(true, 45284) + DateToYMDSQLStr(false, 45284); },
          "'20231224'20231224"},
-        {"DateToYMDSQLStr empty", [] { return DateToYMDSQLStr(true, 0) + "|" + DateToYMDSQLStr(false, 0); }, "''|"},
+        {"DateToYMDSQLStr empty", [] { return DateToYMDSQLStr(true, 0) + "|" + DateToYMDSQLStr(false, 0); },
+         "''|"},
         {"period year", [] { return PeriodOf(11, 43905); }, "2019/5"},
         {"period same year", [] { return PeriodOf(1, 43905); }, "2020/3"},
     });
 }
 
-TEST_F(DateHelpers, RoundTripOverAllDaysOfYears1To9999)
-{
+TEST_F(DateHelpers, RoundTripOverAllDaysOfYears1To9999) {
     // Every day from 1 January 1 to 31 December 9999: the day number agrees
     // with the Julian day count of QDate, and the DMY text reads back.
     const QDate first(1, 1, 1), last(9999, 12, 31);
@@ -124,14 +121,14 @@ TEST_F(DateHelpers, RoundTripOverAllDaysOfYears1To9999)
     EXPECT_EQ(DateToDMYStr(-693594), "");
 }
 
-TEST_F(DateHelpers, TimesAndDatesBefore1900)
-{
+TEST_F(DateHelpers, TimesAndDatesBefore1900) {
     // Before 30 December 1899 the day runs backwards but its time forwards:
     // -1.25 is 29 December 1899, 06:00.
     EXPECT_EQ(DMYStrToDateTime("29.12.1899 06:00:00:000"), -1.25);
     EXPECT_EQ(DateTimeToDMYStrMs(-1.25), "29.12.1899 06:00:00:000");
     EXPECT_EQ(AddHMTextToDate("06:00", -1), -1.25);
-    EXPECT_EQ(TruncateToMinutes(DMYStrToDateTime("29.12.1899 06:30:59:999")), DMYStrToDateTime("29.12.1899 06:30"));
+    EXPECT_EQ(TruncateToMinutes(DMYStrToDateTime("29.12.1899 06:30:59:999")),
+              DMYStrToDateTime("29.12.1899 06:30"));
     EXPECT_EQ(DateTimeToDMYStrMs(DMYStrToDateTime("24.12.2023 18:30:15:250")), "24.12.2023 18:30:15:250");
     EXPECT_EQ(DateTimeToDMYHMStr(45284.75), "24.12.2023 18:00");
     EXPECT_EQ(DateTimeToLogStr(45284.75), "2023-12-24 18:00:00:000");
@@ -154,8 +151,7 @@ TEST_F(DateHelpers, TimesAndDatesBefore1900)
     EXPECT_FALSE(IsValidDMYDateTime("24.12.2023 10:70"));
 }
 
-TEST_F(DateHelpers, LenientReadingAndImportFormats)
-{
+TEST_F(DateHelpers, LenientReadingAndImportFormats) {
     const TQuarvoFormatSettings german = GermanSettings();
     TQuarvoFormatSettings american = SlashSettings();
     american.ShortDateFormat = "M/d/yyyy";
@@ -164,21 +160,24 @@ TEST_F(DateHelpers, LenientReadingAndImportFormats)
         {"IsValidDMYDate short", [] { return B(IsValidDMYDate("5.3.2024")); }, "true"},
         {"IsValidDMYDate 31 February", [] { return B(IsValidDMYDate("31.02.2023")); }, "false"},
         {"IsValidDMYDate letters", [] { return B(IsValidDMYDate("5.x.2024")); }, "false"},
-        {"two-digit year by window", [] { return ConvertDateTextToDMY("1.2.25", "DD.MM.YY", '.'); }, "01.02.2025"},
-        {"two-digit year in the past", [] { return ConvertDateTextToDMY("1.2.80", "DD.MM.YY", '.'); }, "01.02.1980"},
+        {"two-digit year by window", [] { return ConvertDateTextToDMY("1.2.25", "DD.MM.YY", '.'); },
+         "01.02.2025"},
+        {"two-digit year in the past", [] { return ConvertDateTextToDMY("1.2.80", "DD.MM.YY", '.'); },
+         "01.02.1980"},
         {"without year", [] { return ConvertDateTextToDMY("24.12", "DD.MM.YYYY", '.'); }, "24.12.2026"},
         {"MDY", [] { return ConvertDateTextToDMY("12/24/2023", "MM/DD/YYYY", '/'); }, "24.12.2023"},
         {"wrong separator", [] { return ConvertDateTextToDMY("24-12-2023", "DD/MM/YYYY", '/'); }, ""},
         {"by format", [] { return ConvertDateTextByFormat("2023-12-24", "YYYY-MM-DD"); }, "24.12.2023"},
         {"by format positions", [] { return ConvertDateTextByFormat("20231224", "YYYYMMDD"); }, "24.12.2023"},
         {"by empty format", [] { return ConvertDateTextByFormat("x", ""); }, "x"},
-        {"DateSeparatorOfFormat", [] { return QString(DateSeparatorOfFormat("dd-mm/yy")) + DateSeparatorOfFormat("ddmm"); },
-         "/."},
+        {"DateSeparatorOfFormat",
+         [] { return QString(DateSeparatorOfFormat("dd-mm/yy")) + DateSeparatorOfFormat("ddmm"); }, "/."},
         {"import with time", [] { return NormalizeImportDateTime("24.12.2023 10:30", "DD.MM.YYYY", true); },
          "24.12.2023 10:30:00:000"},
         {"import bad time", [] { return NormalizeImportDateTime("24.12.2023 9:3", "DD.MM.YYYY", true); },
          "24.12.2023 00:00:00:000"},
-        {"import no time", [] { return NormalizeImportDateTime("2023/12/24", "YYYY/MM/DD", false); }, "24.12.2023"},
+        {"import no time", [] { return NormalizeImportDateTime("2023/12/24", "YYYY/MM/DD", false); },
+         "24.12.2023"},
         {"locale German", [=] { return LocaleDateTextToDMY("24.12.2023", german); }, "24.12.2023"},
         {"locale American", [=] { return LocaleDateTextToDMY("12/24/2023", american); }, "24.12.2023"},
         {"locale unreadable", [=] { return LocaleDateTextToDMY("24/13/2023", american); }, "24/13/2023"},
@@ -196,11 +195,12 @@ TEST_F(DateHelpers, LenientReadingAndImportFormats)
          "2023-12-24 45284"},
         {"ordered date-time", [=] { return DateTimeToOrderedStr(45284.75, american); }, "12/24/2023 18:00"},
         {"ordered parts missing", [] { return DateToOrderedStr(-693594); }, "  .  .    "},
-        {"ordered text with time", [=] { return N(OrderedDateTimeStrToDateTime("12/24/2023 18:00", american)); },
-         "45284.75"},
+        {"ordered text with time",
+         [=] { return N(OrderedDateTimeStrToDateTime("12/24/2023 18:00", american)); }, "45284.75"},
         {"NormalizeDateTimeText", [=] { return NormalizeDateTimeText("12/24/2023 6:30 PM", american); },
          "24.12.2023 18:30:00:000"},
-        {"NormalizeDateTimeText bad date", [=] { return NormalizeDateTimeText("13/24/2023 6:30", american); }, ""},
+        {"NormalizeDateTimeText bad date", [=] { return NormalizeDateTimeText("13/24/2023 6:30", american); },
+         ""},
         {"DMYTimeToOrderedDateTimeStr",
          [=] { return DMYTimeToOrderedDateTimeStr("24.12.2023 18:30:15:000", true, american); },
          "12/24/2023 18:30:15"},
@@ -208,10 +208,12 @@ TEST_F(DateHelpers, LenientReadingAndImportFormats)
         {"FormatDMYDateTimeText",
          [] { return FormatDMYDateTimeText("24.12.2023 18:30:00:000", "dddd, d mmmm yyyy, h:nn am/pm"); },
          "Sunday, 24 December 2023, 6:30 pm"},
-        {"pattern names", [=] { return FormatDateTimeByPattern("ddd d mmm yy", 45284, german); }, "Sun 24 Dec 23"},
-        {"pattern minutes after hours", [] { return FormatDateTimeByPattern("hh:mm", 45284.75 + 5.0 / 1440); },
-         "18:05"},
-        {"pattern short date", [=] { return FormatDateTimeByPattern("ddddd", 45284, american); }, "12/24/2023"},
+        {"pattern names", [=] { return FormatDateTimeByPattern("ddd d mmm yy", 45284, german); },
+         "Sun 24 Dec 23"},
+        {"pattern minutes after hours",
+         [] { return FormatDateTimeByPattern("hh:mm", 45284.75 + 5.0 / 1440); }, "18:05"},
+        {"pattern short date", [=] { return FormatDateTimeByPattern("ddddd", 45284, american); },
+         "12/24/2023"},
         {"pattern names itself",
          [] {
              TQuarvoFormatSettings s;
@@ -219,40 +221,51 @@ TEST_F(DateHelpers, LenientReadingAndImportFormats)
              return FormatDateTimeByPattern("t", 0.5, s);
          },
          ""},
-        {"ISO with zone", [] {
+        {"ISO with zone",
+         [] {
              bool ok = false;
              const double v = TryISO8601ToDate("2023-12-24T19:00:00+01:00", ok);
              return B(ok) + N(v);
          },
          "true45284.75"},
-        {"ISO without zone is UTC", [] {
+        {"ISO without zone is UTC",
+         [] {
              bool ok = false;
              return N(TryISO8601ToDate("2023-12-24T18:00:00", ok));
          },
          "45284.75"},
-        {"ISO invalid", [] {
+        {"ISO invalid",
+         [] {
              bool ok = true;
              const double v = TryISO8601ToDate("24.12.2023", ok);
              return N(v) + B(ok);
          },
          "0false"},
-        {"StrToFloatOrDate", [] {
+        {"StrToFloatOrDate",
+         [] {
              return N(StrToFloatOrDate("1,5")) + " " + N(StrToFloatOrDate("2023-12-24")) + " " +
                     N(StrToFloatOrDate("24.12.2023 18:00")) + " " + N(StrToFloatOrDate("x"));
          },
          "1.5 45284 45284.75 0"},
-        {"NormalizeCellValueText", [=] {
-             return NormalizeCellValueText("1,5", 2, american) + " " + NormalizeCellValueText("12/24/2023", 3, american) +
-                    " " + NormalizeCellValueText("a,b", 0, american);
+        {"NormalizeCellValueText",
+         [=] {
+             return NormalizeCellValueText("1,5", 2, american) + " " +
+                    NormalizeCellValueText("12/24/2023", 3, american) + " " +
+                    NormalizeCellValueText("a,b", 0, american);
          },
          "1.5 24.12.2023 a,b"},
-        {"CellFieldTypeFromFieldKind", [] {
-             return QString::number(CellFieldTypeFromFieldKind(2)) + QString::number(CellFieldTypeFromFieldKind(4)) +
-                    QString::number(CellFieldTypeFromFieldKind(8)) + QString::number(CellFieldTypeFromFieldKind(1));
+        {"CellFieldTypeFromFieldKind",
+         [] {
+             return QString::number(CellFieldTypeFromFieldKind(2)) +
+                    QString::number(CellFieldTypeFromFieldKind(4)) +
+                    QString::number(CellFieldTypeFromFieldKind(8)) +
+                    QString::number(CellFieldTypeFromFieldKind(1));
          },
          "2340"},
-        {"FormatDateTextOpt", [=] {
-             return FormatDateTextOpt("24.12.2023", "", american) + " " + FormatDateTextOpt("24.12.2023", "yyyy", american);
+        {"FormatDateTextOpt",
+         [=] {
+             return FormatDateTextOpt("24.12.2023", "", american) + " " +
+                    FormatDateTextOpt("24.12.2023", "yyyy", american);
          },
          "12/24/2023 2023"},
     });
@@ -260,12 +273,12 @@ TEST_F(DateHelpers, LenientReadingAndImportFormats)
     EXPECT_THROW(FormatTimeText("x", "hh"), EConvertError);
 }
 
-TEST_F(DateHelpers, EasterAgainstKnownDates)
-{
+TEST_F(DateHelpers, EasterAgainstKnownDates) {
     // Gregorian Easter Sundays, among them the earliest (22 March) and the
     // latest (25 April) possible ones.
-    const char* known[] = {"22.03.1818", "25.04.1943", "18.04.1954", "02.04.1961", "23.04.2000", "15.04.2001",
-                           "23.03.2008", "24.04.2011", "27.03.2016", "21.04.2019", "25.04.2038", "22.03.2285"};
+    const char* known[] = {"22.03.1818", "25.04.1943", "18.04.1954", "02.04.1961",
+                           "23.04.2000", "15.04.2001", "23.03.2008", "24.04.2011",
+                           "27.03.2016", "21.04.2019", "25.04.2038", "22.03.2285"};
     for (const char* d : known) {
         const double date = DMYStrToDate(d);
         int y = 0, m = 0, day = 0;
@@ -275,8 +288,7 @@ TEST_F(DateHelpers, EasterAgainstKnownDates)
     EXPECT_EQ(EasterSunday(0), 0);
 }
 
-TEST_F(DateHelpers, SettingsFromQtLocales)
-{
+TEST_F(DateHelpers, SettingsFromQtLocales) {
     TQuarvoFormatSettings de = TQuarvoFormatSettings::FromLocale(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(de.DecimalSeparator, QLatin1Char(','));
     EXPECT_EQ(de.ThousandSeparator, QLatin1Char('.'));
@@ -288,7 +300,8 @@ TEST_F(DateHelpers, SettingsFromQtLocales)
     EXPECT_EQ(de.OrderedFormat, "DD/MM/YYYY");
     EXPECT_EQ(FormatDateTimeByPattern(de.ShortTimeFormat, 45284.75, de), "18:00");
 
-    TQuarvoFormatSettings us = TQuarvoFormatSettings::FromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    TQuarvoFormatSettings us =
+        TQuarvoFormatSettings::FromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     InitDateOrder(us);
     EXPECT_EQ(us.OrderedFormat, "MM/DD/YYYY");
     EXPECT_EQ(us.DateSeparator, QLatin1Char('/'));

@@ -26,7 +26,8 @@ QString LinesToText(const QStringList& Lines);
 // Clears the list; cuts at every separator (n separators give n + 1 pieces,
 // leading and trailing empty pieces included), trims and skips empty pieces
 // on request; returns the number of lines.
-int SplitTextByChars(const QString& Text, QStringView Separators, bool Trim, bool SkipEmpty, QStringList& List);
+int SplitTextByChars(const QString& Text, QStringView Separators, bool Trim, bool SkipEmpty,
+                     QStringList& List);
 int SplitText(const QString& Text, QChar Separator, QStringList& List, bool Trim, bool SkipEmpty);
 void AddSplitText(QStringList& List, const QString& Text, QChar Separator, bool Trim, bool SkipEmpty);
 // a.b.c gives a, a.b, a.b.c.
@@ -46,7 +47,8 @@ using TSplitFields = std::array<QString, 160>;
 // empty items kept), the first 160 items. Number mode: runs of - + D E 0-9 and
 // the decimal separator, each started by - 0-9 or the separator; the character
 // behind each run is dropped.
-void SplitFieldsToArray(const QString& Line, QChar DecimalSeparator, TSplitFields& Fields, bool ListSeparatorMode,
+void SplitFieldsToArray(const QString& Line, QChar DecimalSeparator, TSplitFields& Fields,
+                        bool ListSeparatorMode,
                         const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
 // "number TAB text": Number -1 without a tab or integer.
 void SplitTabNumberedText(const QString& Line, qint32& Number, QString& Text);

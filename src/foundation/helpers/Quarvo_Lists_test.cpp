@@ -3,20 +3,18 @@
 
 namespace {
 
-QString Joined(const QStringList& list)
-{
+QString Joined(const QStringList& list) {
     return QString::number(list.size()) + QLatin1Char(':') + list.join(QLatin1Char('|'));
 }
 
-QString SplitOf(const QString& text, bool trim, bool skipEmpty)
-{
+QString SplitOf(const QString& text, bool trim, bool skipEmpty) {
     QStringList list{"old"};
     SplitText(text, ';', list, trim, skipEmpty);
     return Joined(list);
 }
 
-QString FieldsOf(const QString& line, bool listMode, const TQuarvoFormatSettings& s = TQuarvoFormatSettings())
-{
+QString FieldsOf(const QString& line, bool listMode,
+                 const TQuarvoFormatSettings& s = TQuarvoFormatSettings()) {
     TSplitFields fields;
     fields.fill(QStringLiteral("stale"));
     SplitFieldsToArray(line, '.', fields, listMode, s);
@@ -29,19 +27,18 @@ QString FieldsOf(const QString& line, bool listMode, const TQuarvoFormatSettings
     return QString::number(count) + QLatin1Char(':') + used.join(QLatin1Char('|'));
 }
 
-QString AfterSet(QStringList list, const QString& name, const QString& value)
-{
+QString AfterSet(QStringList list, const QString& name, const QString& value) {
     SetListValue(list, name, value);
     return Joined(list);
 }
 
-}  // namespace
+} // namespace
 
-TEST(ListHelpers, EdgeCasesUnderTwoLocales)
-{
+TEST(ListHelpers, EdgeCasesUnderTwoLocales) {
     const QStringList flags{"a=TRUE", "b=yes", "c=", "d=0"};
     QStringList many;
-    for (int i = 0; i < 170; ++i) many << QString::number(i);
+    for (int i = 0; i < 170; ++i)
+        many << QString::number(i);
     const QString manyLine = many.join(QLatin1Char(';'));
     RunUnderBothLocales({
         {"SplitText trailing", [] { return SplitOf("a;b;", false, false); }, "3:a|b|"},
@@ -50,7 +47,11 @@ TEST(ListHelpers, EdgeCasesUnderTwoLocales)
         {"SplitText trim", [] { return SplitOf(" a ;; b", true, false); }, "3:a||b"},
         {"GetSplitPart trailing dropped", [] { return GetSplitPart("a;b;", ';', 2); }, ""},
         {"GetSplitPart", [] { return GetSplitPart(";b;c", ';', 1); }, "b"},
-        {"SetListValue empty removes", [] { return AfterSet({"x=1", "y=2"}, "X", ""); }, "1:y=2"},
+        {"SetListValue empty removes",
+         [] {
+             return AfterSet({"x=1", "y=2"}, "X", "");
+         },
+         "1:y=2"},
         {"SetListValue missing appends", [] { return AfterSet({"x=1"}, "z", ""); }, "2:x=1|z="},
         {"SetListValue keeps name case", [] { return AfterSet({"Name=1"}, "NAME", "2"); }, "1:Name=2"},
         {"GetListBool TRUE", [=] { return B(GetListBool(flags, "a", false)); }, "true"},
@@ -64,8 +65,7 @@ TEST(ListHelpers, EdgeCasesUnderTwoLocales)
     });
 }
 
-TEST(ListHelpers, SplittingAndJoining)
-{
+TEST(ListHelpers, SplittingAndJoining) {
     RunUnderBothLocales({
         {"numbers", [] { return FieldsOf("1.5;2E3 -4", false); }, "3:1.5|2E3|-4"},
         {"numbers lower-case exponent", [] { return FieldsOf(" 1.5e-3,,7", false); }, "2:1.5e-3|7"},
@@ -85,7 +85,11 @@ TEST(ListHelpers, SplittingAndJoining)
              return Joined(l);
          },
          "3:a|a.b|a.b.c"},
-        {"JoinNonEmptyLines", [] { return JoinNonEmptyLines({"a", "", "b"}, ", "); }, "a, b"},
+        {"JoinNonEmptyLines",
+         [] {
+             return JoinNonEmptyLines({"a", "", "b"}, ", ");
+         },
+         "a, b"},
         {"HasTextLines",
          [] {
              QStringList l;
@@ -133,8 +137,7 @@ TEST(ListHelpers, SplittingAndJoining)
     });
 }
 
-TEST(ListHelpers, NameValueListsAndSearches)
-{
+TEST(ListHelpers, NameValueListsAndSearches) {
     QStringList list{"x=1", "NoValue", "y=2", "X=3"};
     EXPECT_EQ(GetListValue(list, "x"), "1");
     EXPECT_EQ(IndexOfListName(list, "novalue"), -1);
@@ -158,7 +161,8 @@ TEST(ListHelpers, NameValueListsAndSearches)
     EXPECT_EQ(IndexOfStrCaseSensitive(codes, "sand [S]"), -1);
 
     auto sorted = CreateSortedStringList();
-    for (const char* s : {"b", "a", "B", "b", "c"}) sorted->Add(s);
+    for (const char* s : {"b", "a", "B", "b", "c"})
+        sorted->Add(s);
     EXPECT_EQ(sorted->Lines(), QStringList({"B", "a", "b", "c"}));
     EXPECT_EQ(sorted->IndexOf("b"), 2);
     EXPECT_EQ(sorted->IndexOf("x"), -1);

@@ -7,15 +7,13 @@
 
 namespace {
 
-bool RemoveToken(QString& work, QLatin1StringView token)
-{
+bool RemoveToken(QString& work, QLatin1StringView token) {
     if (!work.contains(token, Qt::CaseInsensitive)) return false;
     work.remove(token, Qt::CaseInsensitive);
     return true;
 }
 
-QString ToLocaleForm(const QString& pointText, QChar separator, const TQuarvoFormatSettings& s)
-{
+QString ToLocaleForm(const QString& pointText, QChar separator, const TQuarvoFormatSettings& s) {
     QString t = PointToDecimalSeparator(pointText, s);
     if (!separator.isNull() && separator != s.DecimalSeparator) t.replace(s.DecimalSeparator, separator);
     return t;
@@ -24,8 +22,8 @@ QString ToLocaleForm(const QString& pointText, QChar separator, const TQuarvoFor
 // Degrees, minutes and seconds. The whole value is rounded to the decimals
 // of the seconds first, so that 12.1 gives 12°6'0.0" (not 12°5'60.0"), and
 // the sign stands in front, so that -0.5 keeps it.
-QString DegreesText(const QString& text, int decimals, quint8 flags, QChar separator, const TQuarvoFormatSettings& s)
-{
+QString DegreesText(const QString& text, int decimals, quint8 flags, QChar separator,
+                    const TQuarvoFormatSettings& s) {
     static const QString error = QStringLiteral("GRD Convert Error");
     double v = StrToFloatPoint(text);
     if (flags & nffPositive) v = std::fabs(v);
@@ -46,16 +44,16 @@ QString DegreesText(const QString& text, int decimals, quint8 flags, QChar separ
         seconds += 60.0;
     }
     const QString point = (negative && rounded > 0 ? QStringLiteral("-") : QString()) +
-                          QString::number(qint64(degrees)) + QChar(0x00B0) + QString::number(qint64(minutes)) +
-                          QLatin1Char('\'') + FloatToStrFixedPoint(decimals, seconds) + QLatin1Char('"');
+                          QString::number(qint64(degrees)) + QChar(0x00B0) +
+                          QString::number(qint64(minutes)) + QLatin1Char('\'') +
+                          FloatToStrFixedPoint(decimals, seconds) + QLatin1Char('"');
     return ToLocaleForm(point, separator, s);
 }
 
-}  // namespace
+} // namespace
 
-void ParseNumberFormatSpec(const QString& Specification, int& Width, int& Decimals, quint8& Flags, double& Factor,
-                           QChar& DecimalSeparator, quint8& SignificantDigits)
-{
+void ParseNumberFormatSpec(const QString& Specification, int& Width, int& Decimals, quint8& Flags,
+                           double& Factor, QChar& DecimalSeparator, quint8& SignificantDigits) {
     DecimalSeparator = QChar();
     if (Specification.isEmpty()) return;
     QString work = Specification;
@@ -93,15 +91,13 @@ void ParseNumberFormatSpec(const QString& Specification, int& Width, int& Decima
 }
 
 void ParseNumberFormat(const QString& Specification, int& Decimals, quint8& Flags, double& Factor,
-                       QChar& DecimalSeparator, quint8& SignificantDigits)
-{
+                       QChar& DecimalSeparator, quint8& SignificantDigits) {
     int width = 0;
     ParseNumberFormatSpec(Specification, width, Decimals, Flags, Factor, DecimalSeparator, SignificantDigits);
 }
 
 void ParseNumberFormatDecimals(const QString& Specification, int& Width, int& Decimals, double& Factor,
-                               quint8& Flags)
-{
+                               quint8& Flags) {
     Width = 0;
     Decimals = 0;
     Factor = 1.0;
@@ -112,8 +108,8 @@ void ParseNumberFormatDecimals(const QString& Specification, int& Width, int& De
 }
 
 QString FormatNumberTextEx(const QString& Text, int Decimals, quint8 Flags, quint8 SignificantDigits,
-                           QChar DecimalSeparator, double Factor, double Offset, const TQuarvoFormatSettings& Settings)
-{
+                           QChar DecimalSeparator, double Factor, double Offset,
+                           const TQuarvoFormatSettings& Settings) {
     if (Text.isEmpty()) return QString();
     if (!ConsistsOfChars(Text, u"0123456789+-<>.,eE")) return Text;
     if (Flags & nffDegrees) return DegreesText(Text, Decimals, Flags, DecimalSeparator, Settings);
@@ -152,35 +148,32 @@ QString FormatNumberTextEx(const QString& Text, int Decimals, quint8 Flags, quin
 }
 
 QString FormatNumberTextByFormat(const QString& Text, const QString& Specification, double Offset,
-                                 const TQuarvoFormatSettings& Settings)
-{
+                                 const TQuarvoFormatSettings& Settings) {
     int decimals = 2;
     quint8 flags = 0;
     double factor = 1.0;
     QChar separator;
     quint8 significant = 0;
-    if (!Specification.isEmpty()) ParseNumberFormat(Specification, decimals, flags, factor, separator, significant);
+    if (!Specification.isEmpty())
+        ParseNumberFormat(Specification, decimals, flags, factor, separator, significant);
     return FormatNumberTextEx(Text, decimals, flags, significant, separator, factor, Offset, Settings);
 }
 
 QString FormatNumberTextOpt(const QString& Text, const QString& Specification, double Offset,
-                            const TQuarvoFormatSettings& Settings)
-{
+                            const TQuarvoFormatSettings& Settings) {
     return Specification.isEmpty() ? Text : FormatNumberTextByFormat(Text, Specification, Offset, Settings);
 }
 
-QString FormatNumberTextFlags(const QString& Text, int Decimals, quint8 Flags, const TQuarvoFormatSettings& Settings)
-{
+QString FormatNumberTextFlags(const QString& Text, int Decimals, quint8 Flags,
+                              const TQuarvoFormatSettings& Settings) {
     return FormatNumberTextEx(Text, Decimals, Flags, 0, QChar(), 1.0, 0.0, Settings);
 }
 
-QString RoundNumberText(const QString& Text, int Decimals, const TQuarvoFormatSettings& Settings)
-{
+QString RoundNumberText(const QString& Text, int Decimals, const TQuarvoFormatSettings& Settings) {
     return FormatNumberTextFlags(Text, Decimals, 0, Settings);
 }
 
-bool ConsistsOfChars(const QString& Text, QStringView Chars)
-{
+bool ConsistsOfChars(const QString& Text, QStringView Chars) {
     if (Text.isEmpty()) return false;
     for (QChar c : Text)
         if (!Chars.contains(c)) return false;

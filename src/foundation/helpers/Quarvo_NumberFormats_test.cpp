@@ -4,8 +4,7 @@
 
 namespace {
 
-QString Parsed(const QString& spec)
-{
+QString Parsed(const QString& spec) {
     int width = -1, decimals = -1;
     quint8 flags = 0, significant = 0;
     double factor = 1;
@@ -21,15 +20,13 @@ QString Parsed(const QString& spec)
 }
 
 QString Fmt(const QString& text, const QString& spec, double offset = 0,
-            const TQuarvoFormatSettings& s = TQuarvoFormatSettings())
-{
+            const TQuarvoFormatSettings& s = TQuarvoFormatSettings()) {
     return FormatNumberTextByFormat(text, spec, offset, s);
 }
 
-}  // namespace
+} // namespace
 
-TEST(NumberFormats, EdgeCasesUnderTwoLocales)
-{
+TEST(NumberFormats, EdgeCasesUnderTwoLocales) {
     const TQuarvoFormatSettings de = GermanSettings();
     RunUnderBothLocales({
         {"default decimals", [] { return Fmt("3.14159", "2"); }, "3.14"},
@@ -54,8 +51,7 @@ TEST(NumberFormats, EdgeCasesUnderTwoLocales)
     });
 }
 
-TEST(NumberFormats, SpecificationsAndFormatting)
-{
+TEST(NumberFormats, SpecificationsAndFormatting) {
     RunUnderBothLocales({
         {"parse 5.3cutdec", [] { return Parsed("5.3cutdec"); }, "w5 d3 f4 x1 s- sig0"},
         {"parse 0.1grd", [] { return Parsed("0.1grd"); }, "w0 d1 f32 x1 s- sig0"},
@@ -74,8 +70,10 @@ TEST(NumberFormats, SpecificationsAndFormatting)
         {"no plus on negative", [] { return Fmt("-1", "0.0+"); }, "-1"},
         {"empty text", [] { return Fmt("", "2"); }, ""},
         {"Opt empty spec", [] { return FormatNumberTextOpt("1.23456", "", 0); }, "1.23456"},
-        {"RoundNumberText", [] { return RoundNumberText("2.675", 2) + " " + RoundNumberText("<2,5", 0); }, "2.68 <3"},
-        {"FormatNumberTextFlags", [] { return FormatNumberTextFlags("-2.5", 1, nffPositive | nffPlusSign); }, "+2.5"},
+        {"RoundNumberText", [] { return RoundNumberText("2.675", 2) + " " + RoundNumberText("<2,5", 0); },
+         "2.68 <3"},
+        {"FormatNumberTextFlags", [] { return FormatNumberTextFlags("-2.5", 1, nffPositive | nffPlusSign); },
+         "+2.5"},
         {"ConsistsOfChars", [] { return B(ConsistsOfChars("", u"a")) + B(ConsistsOfChars("aba", u"ab")); },
          "falsetrue"},
         // Rounded as a whole: 12.1 degrees are 12°6', not 12°5'60".

@@ -24,15 +24,13 @@ struct TDigits {
 };
 
 // The exponent of a to_chars scientific text ("...e+12").
-int ExponentOf(const char* e, const char* end)
-{
+int ExponentOf(const char* e, const char* end) {
     int exp = 0;
     std::from_chars(e[1] == '+' ? e + 2 : e + 1, end, exp);
     return exp;
 }
 
-void RoundedDigits(double v, int sig, TDigits& out)
-{
+void RoundedDigits(double v, int sig, TDigits& out) {
     char buf[64];
     char t[40];
     int n = 0;
@@ -85,7 +83,8 @@ void RoundedDigits(double v, int sig, TDigits& out)
     std::memcpy(out.D, t, size_t(sig));
     if (up) {
         int i = sig - 1;
-        while (i >= 0 && out.D[i] == '9') out.D[i--] = '0';
+        while (i >= 0 && out.D[i] == '9')
+            out.D[i--] = '0';
         if (i >= 0) {
             ++out.D[i];
         } else {
@@ -96,21 +95,18 @@ void RoundedDigits(double v, int sig, TDigits& out)
     out.Exp10 = exp10;
 }
 
-QString NonFiniteText(double v)
-{
+QString NonFiniteText(double v) {
     if (std::isnan(v)) return QStringLiteral("NAN");
     return v > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
 }
 
-QString DigitsText(const char* d, int n)
-{
+QString DigitsText(const char* d, int n) {
     return QString::fromLatin1(d, n);
 }
 
 // ---- Reading -------------------------------------------------------------------
 
-bool ReadPointNumber(QStringView text, bool commaIsPoint, double& value)
-{
+bool ReadPointNumber(QStringView text, bool commaIsPoint, double& value) {
     const QStringView t = TrimmedView(text);
     if (t.isEmpty()) return false;
     if (!commaIsPoint || !t.contains(QLatin1Char(','))) return TryPointTextToDouble(t, value);
@@ -120,8 +116,7 @@ bool ReadPointNumber(QStringView text, bool commaIsPoint, double& value)
     return TryPointTextToDouble(QStringView(buf.data(), buf.size()), value);
 }
 
-int HexValue(QChar c)
-{
+int HexValue(QChar c) {
     const char16_t u = c.unicode();
     if (u >= '0' && u <= '9') return u - '0';
     if (u >= 'a' && u <= 'f') return u - 'a' + 10;
@@ -129,25 +124,23 @@ int HexValue(QChar c)
     return -1;
 }
 
-QString StripZerosAfterPoint(QString text)
-{
+QString StripZerosAfterPoint(QString text) {
     if (!text.contains(QLatin1Char('.'))) return text;
-    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
     if (text.endsWith(QLatin1Char('.'))) text.chop(1);
     return text;
 }
 
-double Pow10(int n)
-{
+double Pow10(int n) {
     return std::pow(10.0, double(n));
 }
 
-}  // namespace
+} // namespace
 
 // ---- Tolerance -------------------------------------------------------------------
 
-bool SameFloatValue(double A, double B)
-{
+bool SameFloatValue(double A, double B) {
     if (std::isnan(A) || std::isnan(B)) return false;
     if (A == B) return true;
     const double tol = std::max(std::min(std::fabs(A), std::fabs(B)) * NumberTolerance, NumberTolerance);
@@ -156,10 +149,10 @@ bool SameFloatValue(double A, double B)
 
 // ---- Reading number texts ------------------------------------------------------
 
-bool TryIntText(QStringView Text, qint32& Value)
-{
+bool TryIntText(QStringView Text, qint32& Value) {
     qsizetype i = 0;
-    while (i < Text.size() && Text[i] == QLatin1Char(' ')) ++i;
+    while (i < Text.size() && Text[i] == QLatin1Char(' '))
+        ++i;
     const QStringView rest = Text.mid(i);
     qsizetype j = 0;
     bool negative = false;
@@ -193,20 +186,17 @@ bool TryIntText(QStringView Text, qint32& Value)
     return true;
 }
 
-qint32 StrToIntZero(const QString& Text)
-{
+qint32 StrToIntZero(const QString& Text) {
     qint32 v = 0;
     return TryIntText(Text, v) ? v : 0;
 }
 
-bool IsIntText(const QString& Text)
-{
+bool IsIntText(const QString& Text) {
     qint32 v = 0;
     return TryIntText(Text, v);
 }
 
-qint32 HexOrDecStrToInt(const QString& Text)
-{
+qint32 HexOrDecStrToInt(const QString& Text) {
     static const QString digits = QStringLiteral("0123456789ABCDEF");
     QStringView t(Text);
     if (t.startsWith(QLatin1Char('$'))) t = t.mid(1);
@@ -218,34 +208,29 @@ qint32 HexOrDecStrToInt(const QString& Text)
     return qint32(result);
 }
 
-double StrToFloatPoint(QStringView Text)
-{
+double StrToFloatPoint(QStringView Text) {
     double v = 0;
     return ReadPointNumber(Text, true, v) ? v : InvalidValue;
 }
 
-double TryStrToFloatPoint(QStringView Text, bool& Success)
-{
+double TryStrToFloatPoint(QStringView Text, bool& Success) {
     double v = 0;
     Success = ReadPointNumber(Text, true, v);
     return Success ? v : InvalidValue;
 }
 
-bool TryStrToFloatPointOut(QStringView Text, double& Value)
-{
+bool TryStrToFloatPointOut(QStringView Text, double& Value) {
     bool ok = false;
     Value = TryStrToFloatPoint(Text, ok);
     return ok;
 }
 
-bool IsFloatText(QStringView Text)
-{
+bool IsFloatText(QStringView Text) {
     double v = 0;
     return ReadPointNumber(Text, true, v);
 }
 
-bool IsLocaleFloatText(QStringView Text, const TQuarvoFormatSettings& Settings)
-{
+bool IsLocaleFloatText(QStringView Text, const TQuarvoFormatSettings& Settings) {
     const QStringView t = TrimmedView(Text);
     if (t.isEmpty()) return false;
     const QChar sep = Settings.DecimalSeparator;
@@ -257,16 +242,14 @@ bool IsLocaleFloatText(QStringView Text, const TQuarvoFormatSettings& Settings)
     return TryPointTextToDouble(QStringView(buf.data(), buf.size()), v);
 }
 
-double StrToFloatStrict(const QString& Text)
-{
+double StrToFloatStrict(const QString& Text) {
     double v = 0;
     if (!ReadPointNumber(Text, false, v))
         throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(Text));
     return v;
 }
 
-bool ParseFloatRange(const QString& Text, double& From, double& To, bool& ToGiven, bool& FromGiven)
-{
+bool ParseFloatRange(const QString& Text, double& From, double& To, bool& ToGiven, bool& FromGiven) {
     From = 0;
     To = 0;
     ToGiven = false;
@@ -295,18 +278,15 @@ bool ParseFloatRange(const QString& Text, double& From, double& To, bool& ToGive
 
 // ---- Comparing -----------------------------------------------------------------
 
-bool SameFloatText(const QString& A, const QString& B)
-{
+bool SameFloatText(const QString& A, const QString& B) {
     return SameFloatValue(StrToFloatPoint(A), StrToFloatPoint(B));
 }
 
-bool SameFloatTextValue(const QString& Text, double Value)
-{
+bool SameFloatTextValue(const QString& Text, double Value) {
     return SameFloatValue(StrToFloatPoint(Text), Value);
 }
 
-bool SameFloatTextStrict(const QString& A, const QString& B)
-{
+bool SameFloatTextStrict(const QString& A, const QString& B) {
     if (A.isEmpty() && B.isEmpty()) return true;
     if (A.isEmpty() || B.isEmpty()) return false;
     double a = 0, b = 0;
@@ -314,8 +294,7 @@ bool SameFloatTextStrict(const QString& A, const QString& B)
     return SameFloatValue(a, b);
 }
 
-bool CompareNumbersByOperator(const QString& A, const QString& B, const QString& Operator)
-{
+bool CompareNumbersByOperator(const QString& A, const QString& B, const QString& Operator) {
     bool okA = false, okB = false;
     const double a = TryStrToFloatPoint(A, okA);
     const double b = TryStrToFloatPoint(B, okB);
@@ -330,8 +309,7 @@ bool CompareNumbersByOperator(const QString& A, const QString& B, const QString&
     return false;
 }
 
-bool IsMissingValueCode(const QString& Text)
-{
+bool IsMissingValueCode(const QString& Text) {
     const double v = StrToFloatPoint(Text);
     for (double code : {-66.0, -77.0, -88.0, -99.0})
         if (SameFloatValue(v, code)) return true;
@@ -340,15 +318,15 @@ bool IsMissingValueCode(const QString& Text)
 
 // ---- Writing numbers -----------------------------------------------------------
 
-QString FloatToGeneralPointText(double Value, int Precision)
-{
+QString FloatToGeneralPointText(double Value, int Precision) {
     if (!std::isfinite(Value)) return NonFiniteText(Value);
     if (Value == 0) return QStringLiteral("0");
     const int p = std::clamp(Precision, 1, 20);
     TDigits d;
     RoundedDigits(std::fabs(Value), p, d);
     int n = p;
-    while (n > 1 && d.D[n - 1] == '0') --n;
+    while (n > 1 && d.D[n - 1] == '0')
+        --n;
     const int e = d.Exp10;
     QString text;
     text.reserve(n + 8);
@@ -380,13 +358,12 @@ QString FloatToGeneralPointText(double Value, int Precision)
     return text;
 }
 
-QString FloatToFixedPointText(double Value, int Decimals, int Precision)
-{
+QString FloatToFixedPointText(double Value, int Decimals, int Precision) {
     if (!std::isfinite(Value)) return NonFiniteText(Value);
     const int decimals = std::clamp(Decimals, 0, 18);
     const int p = std::clamp(Precision, 1, 20);
     const bool negative = Value < 0;
-    QString kept;  // the digits of 0.kept x 10^P
+    QString kept; // the digits of 0.kept x 10^P
     int P = 0;
     if (Value == 0) {
         P = -decimals;
@@ -404,7 +381,8 @@ QString FloatToFixedPointText(double Value, int Decimals, int Precision)
             kept = DigitsText(d.D, cut);
             if (d.D[cut] >= '5') {
                 qsizetype i = kept.size() - 1;
-                while (i >= 0 && kept[i] == QLatin1Char('9')) kept[i--] = QLatin1Char('0');
+                while (i >= 0 && kept[i] == QLatin1Char('9'))
+                    kept[i--] = QLatin1Char('0');
                 if (i >= 0) {
                     kept[i] = QChar(kept[i].unicode() + 1);
                 } else {
@@ -427,38 +405,31 @@ QString FloatToFixedPointText(double Value, int Decimals, int Precision)
     return text;
 }
 
-QString FloatToStrPoint(double Value)
-{
+QString FloatToStrPoint(double Value) {
     return FloatToGeneralPointText(Value, 15);
 }
 
-QString FloatToStrLocal(double Value, const TQuarvoFormatSettings& Settings)
-{
+QString FloatToStrLocal(double Value, const TQuarvoFormatSettings& Settings) {
     return PointToDecimalSeparator(FloatToStrPoint(Value), Settings);
 }
 
-QString FloatToStrFixedPoint(int Decimals, double Value)
-{
+QString FloatToStrFixedPoint(int Decimals, double Value) {
     return FloatToFixedPointText(Value, Decimals, 15);
 }
 
-QString FloatToStrFixedLocal(int Decimals, double Value, const TQuarvoFormatSettings& Settings)
-{
+QString FloatToStrFixedLocal(int Decimals, double Value, const TQuarvoFormatSettings& Settings) {
     return PointToDecimalSeparator(FloatToStrFixedPoint(Decimals, Value), Settings);
 }
 
-QString FloatToStrGeneralPoint(double Value)
-{
+QString FloatToStrGeneralPoint(double Value) {
     return ExpandExponentNotation(FloatToGeneralPointText(Value, 12));
 }
 
-QString FloatToStrGeneralLocal(double Value, const TQuarvoFormatSettings& Settings)
-{
+QString FloatToStrGeneralLocal(double Value, const TQuarvoFormatSettings& Settings) {
     return PointToDecimalSeparator(FloatToStrGeneralPoint(Value), Settings);
 }
 
-QString FloatToStrExponentPoint(double Value)
-{
+QString FloatToStrExponentPoint(double Value) {
     if (!std::isfinite(Value)) return NonFiniteText(Value);
     TDigits d;
     int e = 0;
@@ -469,7 +440,8 @@ QString FloatToStrExponentPoint(double Value)
         e = d.Exp10;
     }
     int n = 15;
-    while (n > 1 && d.D[n - 1] == '0') --n;
+    while (n > 1 && d.D[n - 1] == '0')
+        --n;
     QString text;
     if (Value < 0) text += QLatin1Char('-');
     text += QLatin1Char(d.D[0]);
@@ -481,13 +453,11 @@ QString FloatToStrExponentPoint(double Value)
     return text;
 }
 
-QString FloatToStrExponentLocal(double Value, const TQuarvoFormatSettings& Settings)
-{
+QString FloatToStrExponentLocal(double Value, const TQuarvoFormatSettings& Settings) {
     return PointToDecimalSeparator(FloatToStrExponentPoint(Value), Settings);
 }
 
-QString ExpandExponentNotation(const QString& Text)
-{
+QString ExpandExponentNotation(const QString& Text) {
     if (!Text.contains(QLatin1Char('E'), Qt::CaseInsensitive)) return Text;
     double v = 0;
     if (!TryPointTextToDouble(TrimmedView(Text), v)) return Text;
@@ -498,53 +468,48 @@ QString ExpandExponentNotation(const QString& Text)
     return StripZerosAfterPoint(fixed);
 }
 
-QString ExpandExponentNotationLocal(const QString& Text, const TQuarvoFormatSettings& Settings)
-{
+QString ExpandExponentNotationLocal(const QString& Text, const TQuarvoFormatSettings& Settings) {
     return PointToDecimalSeparator(ExpandExponentNotation(DecimalSeparatorToPoint(Text, Settings)), Settings);
 }
 
-QString FloatToCurrencyStr(int Decimals, double Value, const TQuarvoFormatSettings& Settings)
-{
+QString FloatToCurrencyStr(int Decimals, double Value, const TQuarvoFormatSettings& Settings) {
     QString text = FloatToFixedPointText(Value, Decimals, 20);
-    if (text.contains(QLatin1Char('E')) || !std::isfinite(Value)) return PointToDecimalSeparator(text, Settings);
+    if (text.contains(QLatin1Char('E')) || !std::isfinite(Value))
+        return PointToDecimalSeparator(text, Settings);
     qsizetype dot = text.indexOf(QLatin1Char('.'));
     if (dot < 0) dot = text.size();
     const qsizetype start = text.startsWith(QLatin1Char('-')) ? 1 : 0;
     if (dot < text.size()) text[dot] = Settings.DecimalSeparator;
-    for (qsizetype i = dot - 3; i > start; i -= 3) text.insert(i, Settings.ThousandSeparator);
+    for (qsizetype i = dot - 3; i > start; i -= 3)
+        text.insert(i, Settings.ThousandSeparator);
     return text;
 }
 
-QString PointToDecimalSeparator(const QString& Text, const TQuarvoFormatSettings& Settings)
-{
+QString PointToDecimalSeparator(const QString& Text, const TQuarvoFormatSettings& Settings) {
     if (Settings.DecimalSeparator == QLatin1Char('.')) return Text;
     QString t = Text;
     t.replace(QLatin1Char('.'), Settings.DecimalSeparator);
     return t;
 }
 
-QString DecimalSeparatorToPoint(const QString& Text, const TQuarvoFormatSettings& Settings)
-{
+QString DecimalSeparatorToPoint(const QString& Text, const TQuarvoFormatSettings& Settings) {
     if (Settings.DecimalSeparator == QLatin1Char('.')) return Text;
     QString t = Text;
     t.replace(Settings.DecimalSeparator, QLatin1Char('.'));
     return t;
 }
 
-QString IntToStrZeroPad(qint64 Value, int Width)
-{
+QString IntToStrZeroPad(qint64 Value, int Width) {
     QString s = QString::number(Value);
     if (s.size() < Width) s.prepend(QString(Width - s.size(), QLatin1Char('0')));
     return s;
 }
 
-QString BoolTo01(bool Flag)
-{
+QString BoolTo01(bool Flag) {
     return Flag ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-QString FormatByteSize(qint64 Bytes, const TQuarvoFormatSettings& Settings)
-{
+QString FormatByteSize(qint64 Bytes, const TQuarvoFormatSettings& Settings) {
     static const char* const units[] = {"Bytes", "KB", "MB", "GB", "TB", "PB", "EB", "ZB", "YB"};
     int k = 0;
     double scale = 1;
@@ -558,18 +523,18 @@ QString FormatByteSize(qint64 Bytes, const TQuarvoFormatSettings& Settings)
 
 // ---- Number text details and rounding ------------------------------------------
 
-int CountDecimals(const QString& Text)
-{
+int CountDecimals(const QString& Text) {
     const qsizetype dot = Text.indexOf(QLatin1Char('.'));
     if (dot < 0) return 0;
     qsizetype end = dot + 1;
-    while (end < Text.size() && Text[end].unicode() >= '0' && Text[end].unicode() <= '9') ++end;
-    while (end > dot + 1 && Text[end - 1] == QLatin1Char('0')) --end;
+    while (end < Text.size() && Text[end].unicode() >= '0' && Text[end].unicode() <= '9')
+        ++end;
+    while (end > dot + 1 && Text[end - 1] == QLatin1Char('0'))
+        --end;
     return int(end - dot - 1);
 }
 
-void CountNumberDigits(const QString& Text, quint8& DigitsBefore, quint8& DigitsAfter)
-{
+void CountNumberDigits(const QString& Text, quint8& DigitsBefore, quint8& DigitsAfter) {
     auto byte = [](qsizetype n) { return quint8(std::min<qsizetype>(n, 255)); };
     const qsizetype dot = Text.indexOf(QLatin1Char('.'));
     if (dot < 0) {
@@ -581,8 +546,7 @@ void CountNumberDigits(const QString& Text, quint8& DigitsBefore, quint8& Digits
     }
 }
 
-QString RemoveTrailingDecimalZeros(const QString& Text, QChar Separator)
-{
+QString RemoveTrailingDecimalZeros(const QString& Text, QChar Separator) {
     QChar sep = Separator;
     if (sep == QLatin1Char(' ')) {
         if (Text.count(QLatin1Char('.')) == 1)
@@ -603,12 +567,12 @@ QString RemoveTrailingDecimalZeros(const QString& Text, QChar Separator)
         exponent = fraction.mid(e);
         fraction.truncate(e);
     }
-    while (fraction.endsWith(QLatin1Char('0'))) fraction.chop(1);
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
     return (fraction.isEmpty() ? integerPart : integerPart + sep + fraction) + exponent;
 }
 
-double DecimalRound(int Digits, int Mode, double Value, double RelativeAllowance)
-{
+double DecimalRound(int Digits, int Mode, double Value, double RelativeAllowance) {
     const double m = Pow10(std::abs(Digits));
     const double allowance = std::fabs(RelativeAllowance * Value);
     const double s = Digits >= 0 ? Value * m : Value / m;
@@ -622,19 +586,37 @@ double DecimalRound(int Digits, int Mode, double Value, double RelativeAllowance
         k = std::fmod(k1, 2.0) != 0 ? k2 : k1;
         break;
     }
-    case drHalfPos: k = std::nearbyint(s + e); break;
-    case drHalfNeg: k = std::nearbyint(s - e); break;
-    case drHalfDown: k = std::nearbyint(a - e); break;
-    case drHalfUp: k = std::nearbyint(a + e); break;
+    case drHalfPos:
+        k = std::nearbyint(s + e);
+        break;
+    case drHalfNeg:
+        k = std::nearbyint(s - e);
+        break;
+    case drHalfDown:
+        k = std::nearbyint(a - e);
+        break;
+    case drHalfUp:
+        k = std::nearbyint(a + e);
+        break;
     // The directed modes read as nearest(s -/+ 0.5 ...), which puts an exact
     // whole number on a half and sends it to the even neighbour (3 towards
     // negative would become 2); floor and ceiling give the same results
     // everywhere else and keep whole numbers whole.
-    case drRndNeg: k = std::floor(s + e); break;
-    case drRndPos: k = std::ceil(s - e); break;
-    case drRndDown: k = std::floor(a + e); break;
-    case drRndUp: k = std::ceil(a - e); break;
-    default: k = std::nearbyint(s); break;
+    case drRndNeg:
+        k = std::floor(s + e);
+        break;
+    case drRndPos:
+        k = std::ceil(s - e);
+        break;
+    case drRndDown:
+        k = std::floor(a + e);
+        break;
+    case drRndUp:
+        k = std::ceil(a - e);
+        break;
+    default:
+        k = std::nearbyint(s);
+        break;
     }
     double result = Digits >= 0 ? k / m : k * m;
     if ((Mode == drHalfDown || Mode == drHalfUp || Mode == drRndDown || Mode == drRndUp) && Value < 0)
@@ -642,34 +624,28 @@ double DecimalRound(int Digits, int Mode, double Value, double RelativeAllowance
     return result;
 }
 
-double RoundToSignificant(int Digits, double Value)
-{
+double RoundToSignificant(int Digits, double Value) {
     if (!std::isfinite(Value) || SameFloatValue(Value, 0)) return Value;
     const double allowance = std::fabs(Pow10(-Digits - 1) / Value);
     return DecimalRound(Digits, drHalfPos, Value, allowance);
 }
 
-QString FormatSignificantPoint(int Digits, double Value)
-{
+QString FormatSignificantPoint(int Digits, double Value) {
     return FloatToStrFixedPoint(Digits, RoundToSignificant(Digits, Value));
 }
 
-QString FormatSignificantTextPoint(const QString& Text, int Digits)
-{
+QString FormatSignificantTextPoint(const QString& Text, int Digits) {
     return FormatSignificantPoint(Digits, StrToFloatPoint(Text));
 }
 
-QString RoundSignificantTextLocal(const QString& Text, int Digits, const TQuarvoFormatSettings& Settings)
-{
+QString RoundSignificantTextLocal(const QString& Text, int Digits, const TQuarvoFormatSettings& Settings) {
     return PointToDecimalSeparator(FormatSignificantTextPoint(Text, Digits), Settings);
 }
 
-QString FormatSignificantGeneralPoint(int Digits, double Value)
-{
+QString FormatSignificantGeneralPoint(int Digits, double Value) {
     return FloatToStrPoint(RoundToSignificant(Digits, Value));
 }
 
-bool IsNanOrInfinite(long double Value)
-{
+bool IsNanOrInfinite(long double Value) {
     return !std::isfinite(Value);
 }

@@ -7,8 +7,7 @@
 
 namespace {
 
-QString Range(const QString& text)
-{
+QString Range(const QString& text) {
     double from = -1, to = -1;
     bool toGiven = true, fromGiven = true;
     const bool ok = ParseFloatRange(text, from, to, toGiven, fromGiven);
@@ -16,8 +15,7 @@ QString Range(const QString& text)
            (toGiven ? "+" : "-");
 }
 
-QString Strict(const QString& text)
-{
+QString Strict(const QString& text) {
     try {
         return N(StrToFloatStrict(text));
     } catch (const EConvertError& e) {
@@ -25,10 +23,9 @@ QString Strict(const QString& text)
     }
 }
 
-}  // namespace
+} // namespace
 
-TEST(NumberHelpers, EdgeCasesUnderTwoLocales)
-{
+TEST(NumberHelpers, EdgeCasesUnderTwoLocales) {
     RunUnderBothLocales({
         {"StrToFloatPoint comma", [] { return N(StrToFloatPoint(u" 3,5 ")); }, "3.5"},
         {"StrToFloatPoint empty", [] { return N(StrToFloatPoint(u"")); }, "nan"},
@@ -55,12 +52,12 @@ TEST(NumberHelpers, EdgeCasesUnderTwoLocales)
         {"RoundToSignificant 1.24", [] { return N(RoundToSignificant(1, 1.24)); }, "1.2"},
         {"RoundToSignificant 1.25", [] { return N(RoundToSignificant(1, 1.25)); }, "1.3"},
         {"RoundToSignificant 1.241", [] { return N(RoundToSignificant(1, 1.241)); }, "1.3"},
-        {"RemoveTrailingDecimalZeros two points", [] { return RemoveTrailingDecimalZeros("1.2.0", ' '); }, "1.2.0"},
+        {"RemoveTrailingDecimalZeros two points", [] { return RemoveTrailingDecimalZeros("1.2.0", ' '); },
+         "1.2.0"},
     });
 }
 
-TEST(NumberHelpers, GrammarBeforeConversion)
-{
+TEST(NumberHelpers, GrammarBeforeConversion) {
     // The readers check the grammar themselves: from_chars and strtod would
     // take "inf", "nan" or a hexadecimal float, and an integer text never
     // ends in a blank.
@@ -73,7 +70,8 @@ TEST(NumberHelpers, GrammarBeforeConversion)
         {"two signs", [] { return B(IsFloatText(u"+-1")); }, "false"},
         {"overflow", [] { return B(IsFloatText(u"1e400")); }, "false"},
         {"other digits", [] { return B(IsFloatText(QStringLiteral("\u0661"))); }, "false"},
-        {"blanks and forms", [] { return N(StrToFloatPoint(u"\t-.5E+1 ")) + N(StrToFloatPoint(u"5.")); }, "-55"},
+        {"blanks and forms", [] { return N(StrToFloatPoint(u"\t-.5E+1 ")) + N(StrToFloatPoint(u"5.")); },
+         "-55"},
         {"integer leading blanks", [] { return QString::number(StrToIntZero("  -42")); }, "-42"},
         {"integer two signs", [] { return B(IsIntText("+-5")); }, "false"},
         {"integer 0x", [] { return QString::number(StrToIntZero("0x1f")); }, "31"},
@@ -81,24 +79,26 @@ TEST(NumberHelpers, GrammarBeforeConversion)
         {"integer overflow", [] { return B(IsIntText("2147483648")); }, "false"},
         {"integer point", [] { return B(IsIntText("1.0")); }, "false"},
         {"HexOrDecStrToInt", [] { return QString::number(HexOrDecStrToInt("$FF00")); }, "65280"},
+        {"HexOrDecStrToInt upper only", [] { return QString::number(HexOrDecStrToInt("1f")); }, "16"},
         {"strict comma", [] { return Strict("3,5"); }, "'3,5' is not a valid floating point value"},
         {"strict empty", [] { return Strict(""); }, "'' is not a valid floating point value"},
         {"strict", [] { return Strict(" 1.5E3 "); }, "1500"},
         {"IsLocaleFloatText comma", [] { return B(IsLocaleFloatText(u"3,5", GermanSettings())); }, "true"},
         {"IsLocaleFloatText point", [] { return B(IsLocaleFloatText(u"3.5", GermanSettings())); }, "false"},
-        {"IsLocaleFloatText thousands", [] { return B(IsLocaleFloatText(u"1.234,5", GermanSettings())); }, "false"},
+        {"IsLocaleFloatText thousands", [] { return B(IsLocaleFloatText(u"1.234,5", GermanSettings())); },
+         "false"},
     });
     // Unreadable texts give exactly the stored invalid value.
     EXPECT_EQ(std::bit_cast<std::uint64_t>(StrToFloatPoint(u"x")), 0xFFF8000000000000ull);
     EXPECT_NE(std::bit_cast<std::uint64_t>(std::numeric_limits<double>::quiet_NaN()), 0xFFF8000000000000ull);
 }
 
-TEST(NumberHelpers, ToleranceAndOperators)
-{
+TEST(NumberHelpers, ToleranceAndOperators) {
     RunUnderBothLocales({
-        {"1e-12 absolute", [] { return B(SameFloatValue(0, 1e-12)) + B(SameFloatValue(0, 2e-12)); }, "truefalse"},
-        {"1e-12 relative", [] { return B(SameFloatValue(1e6, 1e6 + 1e-7)) + B(SameFloatValue(1e6, 1e6 + 1e-5)); },
+        {"1e-12 absolute", [] { return B(SameFloatValue(0, 1e-12)) + B(SameFloatValue(0, 2e-12)); },
          "truefalse"},
+        {"1e-12 relative",
+         [] { return B(SameFloatValue(1e6, 1e6 + 1e-7)) + B(SameFloatValue(1e6, 1e6 + 1e-5)); }, "truefalse"},
         {">=", [] { return B(CompareNumbersByOperator("1", "1.0000000000001", ">=")); }, "true"},
         {">", [] { return B(CompareNumbersByOperator("1", "1.0000000000001", ">")); }, "false"},
         {"<>", [] { return B(CompareNumbersByOperator("2", "1", "<>")); }, "true"},
@@ -111,8 +111,7 @@ TEST(NumberHelpers, ToleranceAndOperators)
 // The significant-digit rounding, DecimalRound in every mode on halves
 // (with the small allowance the callers pass) and on exact integers (with
 // none), and the fixed and general forms.
-TEST(NumberHelpers, RoundingTable)
-{
+TEST(NumberHelpers, RoundingTable) {
     struct Row {
         int Mode;
         double Value, Allowance, Expected;
@@ -120,21 +119,51 @@ TEST(NumberHelpers, RoundingTable)
     const double r = 1e-9;
     const Row rows[] = {
         // mode 1 half to even
-        {1, 2.5, r, 2}, {1, 3.5, r, 4}, {1, -2.5, r, -2}, {1, 3, 0, 3}, {1, -3, 0, -3},
+        {1, 2.5, r, 2},
+        {1, 3.5, r, 4},
+        {1, -2.5, r, -2},
+        {1, 3, 0, 3},
+        {1, -3, 0, -3},
         // mode 2 half towards positive, 3 half towards negative
-        {2, 2.5, r, 3}, {2, -2.5, r, -2}, {2, 3, 0, 3}, {3, 2.5, r, 2}, {3, -2.5, r, -3}, {3, -3, 0, -3},
+        {2, 2.5, r, 3},
+        {2, -2.5, r, -2},
+        {2, 3, 0, 3},
+        {3, 2.5, r, 2},
+        {3, -2.5, r, -3},
+        {3, -3, 0, -3},
         // mode 4 half towards zero, 5 half away from zero
-        {4, 3.5, r, 3}, {4, -3.5, r, -3}, {4, 3, 0, 3}, {5, 2.5, r, 3}, {5, -2.5, r, -3}, {5, -3, 0, -3},
+        {4, 3.5, r, 3},
+        {4, -3.5, r, -3},
+        {4, 3, 0, 3},
+        {5, 2.5, r, 3},
+        {5, -2.5, r, -3},
+        {5, -3, 0, -3},
         // mode 6 towards negative, 7 towards positive: exact integers stay
-        {6, 2.5, r, 2}, {6, -2.5, r, -3}, {6, 3, 0, 3}, {6, -3, 0, -3}, {6, 2.9, 0, 2},
-        {7, 2.5, r, 3}, {7, -2.5, r, -2}, {7, 3, 0, 3}, {7, -3, 0, -3}, {7, 2.1, 0, 3},
+        {6, 2.5, r, 2},
+        {6, -2.5, r, -3},
+        {6, 3, 0, 3},
+        {6, -3, 0, -3},
+        {6, 2.9, 0, 2},
+        {7, 2.5, r, 3},
+        {7, -2.5, r, -2},
+        {7, 3, 0, 3},
+        {7, -3, 0, -3},
+        {7, 2.1, 0, 3},
         // mode 8 towards zero, 9 away from zero
-        {8, 2.9, 0, 2}, {8, -2.9, 0, -2}, {8, 3, 0, 3}, {8, -3, 0, -3},
-        {9, 2.1, 0, 3}, {9, -2.1, 0, -3}, {9, 3, 0, 3}, {9, -3, 0, -3},
+        {8, 2.9, 0, 2},
+        {8, -2.9, 0, -2},
+        {8, 3, 0, 3},
+        {8, -3, 0, -3},
+        {9, 2.1, 0, 3},
+        {9, -2.1, 0, -3},
+        {9, 3, 0, 3},
+        {9, -3, 0, -3},
         // the allowance lets a value a hair below whole count as whole
-        {6, 2.9999999999, 1e-9, 3}, {7, 3.0000000001, 1e-9, 3},
+        {6, 2.9999999999, 1e-9, 3},
+        {7, 3.0000000001, 1e-9, 3},
         // any other mode: nearest
-        {0, 2.5, r, 2}, {10, 2.6, 0, 3},
+        {0, 2.5, r, 2},
+        {10, 2.6, 0, 3},
     };
     for (const Row& row : rows)
         EXPECT_EQ(DecimalRound(0, row.Mode, row.Value, row.Allowance), row.Expected)
@@ -151,29 +180,35 @@ TEST(NumberHelpers, RoundingTable)
         {"RoundToSignificant NaN", [] { return N(RoundToSignificant(2, InvalidValue)); }, "nan"},
         {"FormatSignificantPoint", [] { return FormatSignificantPoint(1, 1.25); }, "1.3"},
         {"FormatSignificantTextPoint", [] { return FormatSignificantTextPoint("1,241", 2); }, "1.24"},
-        {"RoundSignificantTextLocal", [] { return RoundSignificantTextLocal("1.25", 1, GermanSettings()); }, "1,3"},
+        {"RoundSignificantTextLocal", [] { return RoundSignificantTextLocal("1.25", 1, GermanSettings()); },
+         "1,3"},
         {"FormatSignificantGeneralPoint", [] { return FormatSignificantGeneralPoint(2, 1.2); }, "1.2"},
         {"fixed half away", [] { return FloatToStrFixedPoint(0, 2.5) + " " + FloatToStrFixedPoint(0, -0.5); },
          "3 -1"},
         // 1.005 is stored as 1.00499999999999989...; the 15-digit step makes it 1.005.
         {"fixed 1.005", [] { return FloatToStrFixedPoint(2, 1.005); }, "1.01"},
         {"fixed carry", [] { return FloatToStrFixedPoint(0, 999.5); }, "1000"},
-        {"fixed small", [] { return FloatToStrFixedPoint(1, 0.05) + " " + FloatToStrFixedPoint(0, 0.06); }, "0.1 0"},
+        {"fixed small", [] { return FloatToStrFixedPoint(1, 0.05) + " " + FloatToStrFixedPoint(0, 0.06); },
+         "0.1 0"},
         {"fixed negative small", [] { return FloatToStrFixedPoint(2, -0.001); }, "-0.00"},
-        {"fixed zero", [] { return FloatToStrFixedPoint(2, 0.0) + " " + FloatToStrFixedPoint(2, -0.0); }, "0.00 0.00"},
+        {"fixed zero", [] { return FloatToStrFixedPoint(2, 0.0) + " " + FloatToStrFixedPoint(2, -0.0); },
+         "0.00 0.00"},
         {"fixed 18", [] { return FloatToStrFixedPoint(18, 0.1); }, "0.100000000000000000"},
         {"fixed clamp",
-         [] { return FloatToStrFixedPoint(-3, 1.5) + " " + QString::number(FloatToStrFixedPoint(25, 1.0).size()); },
+         [] {
+             return FloatToStrFixedPoint(-3, 1.5) + " " +
+                    QString::number(FloatToStrFixedPoint(25, 1.0).size());
+         },
          "2 20"},
-        {"fixed falls back", [] { return FloatToStrFixedPoint(3, 1e15) + " " + FloatToStrFixedPoint(2, -2.5e20); },
+        {"fixed falls back",
+         [] { return FloatToStrFixedPoint(3, 1e15) + " " + FloatToStrFixedPoint(2, -2.5e20); },
          "1E15 -2.5E20"},
         {"fixed 15 digits", [] { return FloatToStrFixedPoint(2, 999999999999999.0); }, "999999999999999.00"},
         {"fixed local", [] { return FloatToStrFixedLocal(2, 1234.5, GermanSettings()); }, "1234,50"},
     });
 }
 
-TEST(NumberHelpers, GeneralAndExponentForms)
-{
+TEST(NumberHelpers, GeneralAndExponentForms) {
     RunUnderBothLocales({
         {"point 0.1", [] { return FloatToStrPoint(0.1); }, "0.1"},
         {"point sum", [] { return FloatToStrPoint(0.1 + 0.2); }, "0.3"},
@@ -191,7 +226,8 @@ TEST(NumberHelpers, GeneralAndExponentForms)
                     FloatToStrPoint(-std::numeric_limits<double>::infinity());
          },
          "NANINF-INF"},
-        {"point max", [] { return FloatToStrPoint(std::numeric_limits<double>::max()); }, "1.79769313486232E308"},
+        {"point max", [] { return FloatToStrPoint(std::numeric_limits<double>::max()); },
+         "1.79769313486232E308"},
         {"point denormal", [] { return FloatToStrPoint(5e-324); }, "4.94065645841247E-324"},
         {"local", [] { return FloatToStrLocal(-3.5, GermanSettings()); }, "-3,5"},
         {"general 12 digits", [] { return FloatToStrGeneralPoint(2.0 / 3.0); }, "0.666666666667"},
@@ -202,25 +238,27 @@ TEST(NumberHelpers, GeneralAndExponentForms)
         {"general local", [] { return FloatToStrGeneralLocal(1.5e-3, GermanSettings()); }, "0,0015"},
         {"exponent", [] { return FloatToStrExponentPoint(1234.5) + " " + FloatToStrExponentPoint(1000); },
          "1.2345E+3 1.0E+3"},
-        {"exponent small", [] { return FloatToStrExponentPoint(-0.00012) + " " + FloatToStrExponentPoint(0); },
+        {"exponent small",
+         [] { return FloatToStrExponentPoint(-0.00012) + " " + FloatToStrExponentPoint(0); },
          "-1.2E-4 0.0E+0"},
         {"exponent local", [] { return FloatToStrExponentLocal(0.5, GermanSettings()); }, "5,0E-1"},
         {"expand", [] { return ExpandExponentNotation("1.5E-3") + " " + ExpandExponentNotation("2E3"); },
          "0.0015 2000"},
-        {"expand unchanged", [] { return ExpandExponentNotation("abc") + " " + ExpandExponentNotation("1.5x"); },
-         "abc 1.5x"},
+        {"expand unchanged",
+         [] { return ExpandExponentNotation("abc") + " " + ExpandExponentNotation("1.5x"); }, "abc 1.5x"},
         {"expand bad exponent", [] { return ExpandExponentNotation("1E"); }, "1E"},
         {"expand local", [] { return ExpandExponentNotationLocal("1,5E-3", GermanSettings()); }, "0,0015"},
         {"currency", [] { return FloatToCurrencyStr(2, -1234567.891, GermanSettings()); }, "-1.234.567,89"},
         {"currency small", [] { return FloatToCurrencyStr(0, 999.5); }, "1,000"},
-        {"byte size", [] { return FormatByteSize(1024) + "|" + FormatByteSize(1536) + "|" + FormatByteSize(0); },
+        {"byte size",
+         [] { return FormatByteSize(1024) + "|" + FormatByteSize(1536) + "|" + FormatByteSize(0); },
          "1024 Bytes|1.5 KB|0 Bytes"},
         {"byte size large", [] { return FormatByteSize(1048576) + "|" + FormatByteSize(3LL << 40); },
          "1024 KB|3 TB"},
         {"byte size local", [] { return FormatByteSize(1536, GermanSettings()); }, "1,5 KB"},
         {"zero pad", [] { return IntToStrZeroPad(-5, 4) + " " + IntToStrZeroPad(42, 1); }, "00-5 42"},
-        {"CountDecimals", [] { return QString::number(CountDecimals("1.500")) + QString::number(CountDecimals("7")); },
-         "10"},
+        {"CountDecimals",
+         [] { return QString::number(CountDecimals("1.500")) + QString::number(CountDecimals("7")); }, "10"},
         {"CountNumberDigits",
          [] {
              quint8 b = 9, a = 9;
@@ -232,12 +270,18 @@ TEST(NumberHelpers, GeneralAndExponentForms)
          "3300"},
         {"RemoveTrailingDecimalZeros",
          [] {
-             return RemoveTrailingDecimalZeros("12.500", ' ') + " " + RemoveTrailingDecimalZeros("12,000", ' ') +
-                    " " + RemoveTrailingDecimalZeros("1.50E3", ' ') + " " + RemoveTrailingDecimalZeros("1,50", '.');
+             return RemoveTrailingDecimalZeros("12.500", ' ') + " " +
+                    RemoveTrailingDecimalZeros("12,000", ' ') + " " +
+                    RemoveTrailingDecimalZeros("1.50E3", ' ') + " " + RemoveTrailingDecimalZeros("1,50", '.');
          },
          "12.5 12 1.5E3 1,50"},
-        {"separators", [] { return PointToDecimalSeparator("1.5", GermanSettings()) + DecimalSeparatorToPoint("2,5", GermanSettings()); },
+        {"separators",
+         [] {
+             return PointToDecimalSeparator("1.5", GermanSettings()) +
+                    DecimalSeparatorToPoint("2,5", GermanSettings());
+         },
          "1,52.5"},
-        {"IsNanOrInfinite", [] { return B(IsNanOrInfinite(InvalidValue)) + B(IsNanOrInfinite(1e308)); }, "truefalse"},
+        {"IsNanOrInfinite", [] { return B(IsNanOrInfinite(InvalidValue)) + B(IsNanOrInfinite(1e308)); },
+         "truefalse"},
     });
 }

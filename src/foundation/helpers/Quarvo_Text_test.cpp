@@ -9,24 +9,21 @@
 
 namespace {
 
-QString Balanced(const QString& text)
-{
+QString Balanced(const QString& text) {
     QString inner = QStringLiteral("untouched");
     const int pos = ExtractFirstBalanced(text, inner, QLatin1Char('('), QLatin1Char(')'));
     return QString::number(pos) + QLatin1Char(' ') + inner;
 }
 
-QString Split(const QString& text, QChar ch, bool keep)
-{
+QString Split(const QString& text, QChar ch, bool keep) {
     QString before, after;
     SplitAtChar(text, ch, before, keep, after);
     return before + QLatin1Char('|') + after;
 }
 
-}  // namespace
+} // namespace
 
-TEST(TextHelpers, EdgeCasesUnderTwoLocales)
-{
+TEST(TextHelpers, EdgeCasesUnderTwoLocales) {
     const QString longName = QString(37, QLatin1Char('x')) + QStringLiteral("_12");
     RunUnderBothLocales({
         {"TextBefore whole", [] { return TextBefore("abc", 'x', true); }, "abc"},
@@ -39,25 +36,30 @@ TEST(TextHelpers, EdgeCasesUnderTwoLocales)
         {"ExtractEnclosed no opening", [] { return ExtractEnclosed("abd]", '[', ']'); }, "abd"},
         {"ExtractEnclosed no closing", [] { return ExtractEnclosed("abd", '[', ']'); }, ""},
         {"ExtractEnclosed quotes", [] { return ExtractEnclosed("x 'abc' y", '\'', '\''); }, "abc"},
-        {"ExtractEnclosedInt", [] { return QString::number(ExtractEnclosedInt("Sand [12]", '[', ']')); }, "12"},
-        {"ExtractEnclosedInt none", [] { return QString::number(ExtractEnclosedInt("Sand [x]", '[', ']')); }, "-1"},
+        {"ExtractEnclosedInt", [] { return QString::number(ExtractEnclosedInt("Sand [12]", '[', ']')); },
+         "12"},
+        {"ExtractEnclosedInt none", [] { return QString::number(ExtractEnclosedInt("Sand [x]", '[', ']')); },
+         "-1"},
         {"ExtractFirstBalanced", [] { return Balanced("f(a(b)d)e"); }, "2 a(b)d"},
         {"ExtractFirstBalanced open", [] { return Balanced("f(a(b)d"); }, "-1 untouched"},
+        // A closing character before the first opening one closes nothing.
+        {"ExtractFirstBalanced stray close", [] { return Balanced(")(a)"); }, "2 a"},
         {"TextBeforeBracketComment blank", [] { return TextBeforeBracketComment("Sand [fine]"); }, "Sand"},
         {"TextBeforeBracketComment", [] { return TextBeforeBracketComment("Sand[fine]"); }, "Sand"},
         {"TextBeforeBracketComment first", [] { return TextBeforeBracketComment("[fine]"); }, "[fine]"},
-        {"InsertBlankAfterPunctuation", [] { return InsertBlankAfterPunctuation("a,b;d 3,5"); }, "a, b; d 3,5"},
+        {"InsertBlankAfterPunctuation", [] { return InsertBlankAfterPunctuation("a,b;d 3,5"); },
+         "a, b; d 3,5"},
         {"MakeDXFName length", [=] { return QString::number(MakeDXFName(longName).size()); }, "30"},
         {"MakeDXFName suffix", [=] { return MakeDXFName(longName).right(3); }, "_12"},
-        {"MakeDXFName chars", [] { return MakeDXFName(QStringLiteral("Ton, fest/\u00e4")); }, "Ton__fest_\u00e4"},
+        {"MakeDXFName chars", [] { return MakeDXFName(QStringLiteral("Ton, fest/\u00e4")); },
+         "Ton__fest_\u00e4"},
         {"ShortenWithEllipsis exact", [] { return ShortenWithEllipsis("abcde", 5); }, "abcde"},
         {"ShortenWithEllipsis longer", [] { return ShortenWithEllipsis("abcdef", 5); }, "abcde..."},
         {"RemoveSeparatorChars", [] { return RemoveSeparatorChars("a-b(d)", u"-x"); }, "ab(d)"},
     });
 }
 
-TEST(TextHelpers, FindingReplacingAndEnclosing)
-{
+TEST(TextHelpers, FindingReplacingAndEnclosing) {
     RunUnderBothLocales({
         // Deleting a found part can join a new one.
         {"CountSubStr joins", [] { return QString::number(CountSubStr("aabb", "ab", false)); }, "2"},
@@ -78,15 +80,18 @@ TEST(TextHelpers, FindingReplacingAndEnclosing)
         {"SplitAtChar keep", [] { return Split("a.b.c", '.', true); }, "a.b|.c"},
         {"SplitAtChar", [] { return Split("a.b.c", '.', false); }, "a.b|c"},
         {"SplitAtChar missing", [] { return Split("abc", '.', false); }, "abc|"},
-        {"IndexOfCharAfterBlanks", [] { return QString::number(IndexOfCharAfterBlanks("a   =b", 1, '=')); }, "4"},
-        {"IndexOfCharAfterBlanks past", [] { return QString::number(IndexOfCharAfterBlanks("a", 5, '=')); }, "-1"},
+        {"IndexOfCharAfterBlanks", [] { return QString::number(IndexOfCharAfterBlanks("a   =b", 1, '=')); },
+         "4"},
+        {"IndexOfCharAfterBlanks past", [] { return QString::number(IndexOfCharAfterBlanks("a", 5, '=')); },
+         "-1"},
         {"RemovePrefixIgnoreCase", [] { return RemovePrefixIgnoreCase("abc", "ABCdef"); }, "def"},
         {"EncloseInBrackets only missing", [] { return EncloseInBrackets("[a", true); }, "[a]"},
         {"EncloseInDollars empty", [] { return EncloseInDollars("", true); }, "$$"},
         {"StripQuotes", [] { return StripQuotes("'\"a\"'"); }, "a"},
-        {"IsDollarEnclosed", [] { return B(IsDollarEnclosed("$a$")) + B(IsDollarEnclosed("$a$b$")); }, "truefalse"},
-        {"AddToSeparatedText", [] { return AddToSeparatedText("", ";", "a") + AddToSeparatedText("a", ";", "b"); },
-         "aa;b"},
+        {"IsDollarEnclosed", [] { return B(IsDollarEnclosed("$a$")) + B(IsDollarEnclosed("$a$b$")); },
+         "truefalse"},
+        {"AddToSeparatedText",
+         [] { return AddToSeparatedText("", ";", "a") + AddToSeparatedText("a", ";", "b"); }, "aa;b"},
         {"AppendTextSuffix macron one", [] { return AppendTextSuffix("a", "%macron"); }, "a\u0304"},
         {"AppendTextSuffix macron", [] { return AppendTextSuffix("ab", "%MACRON"); }, "a\u035eb"},
         {"ReplaceAll empty pattern", [] { return ReplaceAll("abc", "", "x"); }, "abc"},
@@ -99,7 +104,8 @@ TEST(TextHelpers, FindingReplacingAndEnclosing)
         {"Trim keeps no-break space", [] { return Trim(QStringLiteral("\u00a0a")); }, "\u00a0a"},
         {"EscapeHTMLText", [] { return EscapeHTMLText(QStringLiteral("<\u00c4&\u00df>'")); },
          "&lt;&Auml;&amp;&#223;&gt;&apos;"},
-        {"MakeDownloadFileName", [] { return MakeDownloadFileName(QStringLiteral("\u00c4pfel \u00d6l \u00df \u00c9")); },
+        {"MakeDownloadFileName",
+         [] { return MakeDownloadFileName(QStringLiteral("\u00c4pfel \u00d6l \u00df \u00c9")); },
          "aepfel_oel_ss_e"},
         {"WrapTextLines", [] { return WrapTextLines("aaa bbb ccc", 7); }, "aaa bbb\r\nccc"},
         {"WrapTextLines hyphen", [] { return WrapTextLines("well-known", 6); }, "well-\r\nknown"},
@@ -107,8 +113,7 @@ TEST(TextHelpers, FindingReplacingAndEnclosing)
     });
 }
 
-TEST(TextHelpers, CaseByTheLocale)
-{
+TEST(TextHelpers, CaseByTheLocale) {
     TQuarvoFormatSettings turkish;
     turkish.Locale = QLocale(QLocale::Turkish, QLocale::Turkey);
     EXPECT_EQ(LocaleUpperCase("istanbul", turkish), QStringLiteral("\u0130STANBUL"));
@@ -120,8 +125,7 @@ TEST(TextHelpers, CaseByTheLocale)
     EXPECT_FALSE(SameTextAscii(QStringLiteral("\u00c4"), QStringLiteral("\u00e4")));
 }
 
-TEST(TextFiles, LinesEncodingsAndFailures)
-{
+TEST(TextFiles, LinesEncodingsAndFailures) {
     TestResourceTable texts;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -131,7 +135,8 @@ TEST(TextFiles, LinesEncodingsAndFailures)
     SaveTextToFileEnc(path, QStringLiteral("Gr\u00fc\u00dfe\nb"));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("\xEF\xBB\xBFGr\xC3\xBC\xC3\x9F" "e\r\nb\r\n"));
+    EXPECT_EQ(f.readAll(), QByteArray("\xEF\xBB\xBFGr\xC3\xBC\xC3\x9F"
+                                      "e\r\nb\r\n"));
     f.close();
     EXPECT_EQ(LoadTextFromFileEnc(path), QStringLiteral("Gr\u00fc\u00dfe\r\nb\r\n"));
     EXPECT_EQ(LoadTextFromFile(path), QStringLiteral("Gr\u00fc\u00dfe\r\nb\r\n"));
@@ -142,11 +147,15 @@ TEST(TextFiles, LinesEncodingsAndFailures)
         w.write(bytes);
     };
     // Without a mark: the ANSI code page (1252) or UTF-8.
-    write("Gr\xFC\xDF" "e\rx");
+    write("Gr\xFC\xDF"
+          "e\rx");
     EXPECT_EQ(LoadTextFromFile(path), QStringLiteral("Gr\u00fc\u00dfe\r\nx\r\n"));
-    write("Gr\xC3\xBC\xC3\x9F" "e");
+    write("Gr\xC3\xBC\xC3\x9F"
+          "e");
     EXPECT_EQ(LoadTextFromFileEnc(path), QStringLiteral("Gr\u00fc\u00dfe\r\n"));
-    write(QByteArray("\xFF\xFE" "a\0\n\0", 6));
+    write(QByteArray("\xFF\xFE"
+                     "a\0\n\0",
+                     6));
     EXPECT_EQ(LoadTextFromFile(path), "a\r\n");
 
     try {
@@ -164,8 +173,7 @@ TEST(TextFiles, LinesEncodingsAndFailures)
     }
 }
 
-TEST(TextFiles, CodePages)
-{
+TEST(TextFiles, CodePages) {
     // The euro sign and the umlaut exist in 1252, the CJK character does not.
     EXPECT_EQ(WideToAnsiCP(QStringLiteral("\u20ac\u00e4\u6f22x"), 1252), QByteArray("\x80\xE4?x"));
     EXPECT_EQ(AnsiCPToWide(QByteArray("\x80\xE4"), 1252), QStringLiteral("\u20ac\u00e4"));
