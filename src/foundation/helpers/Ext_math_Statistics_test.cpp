@@ -19,6 +19,42 @@ TSummaryStatisticResults& Compute(TSummaryStatisticResults& r, const TYD_ValueAr
 
 } // namespace
 
+TEST(SummaryStatistics, EdgeCasesUnderTwoLocales) {
+    auto summary = [](const TYD_ValueArray& values, const QString& op) {
+        TSummaryStatisticResults r;
+        CalculateSummaryStatistic(values, r);
+        return r.GetCalculatedValue(op);
+    };
+    auto gost = [](const TYD_ValueArray& values) {
+        TSummaryStatisticResults r;
+        r.StatisticOptions = {tsumsto_confidence_gost};
+        CalculateSummaryStatistic(values, r);
+        return QString::number(r.ResConf_Count) + QLatin1Char('/') +
+               QString::number(r.RemovedConfidenceValues.size());
+    };
+    const TYD_ValueArray sample{2, 4, 4, 4, 5, 5, 7, 9};
+    RunUnderBothLocales({
+        {"count", [=] { return summary(sample, "COUNT"); }, "8"},
+        {"mean", [=] { return summary(sample, "MEAN"); }, "5"},
+        {"standard deviation", [=] { return summary(sample, "STDDEV"); }, "2.1380899353"},
+        {"variance", [=] { return summary(sample, "VARIANCE"); }, "4.57142857143"},
+        {"coefficient", [=] { return summary(sample, "VARIANCECOEFF"); }, "0.42761798706"},
+        {"median not an operator", [=] { return summary(sample, "median"); }, ""},
+        {"one value",
+         [=] { return summary({7}, "STDDEV") + summary({7}, "VARIANCE") + summary({7}, "MEAN"); }, "007"},
+        {"outlier kept",
+         [=] {
+             return gost({10, 11, 10, 12, 11, 40});
+         },
+         "6/0"},
+        {"weighted mean",
+         [] {
+             return N(double(WeightedAverageOverX({1, 3, 3}, {0, 10, 20}, 3)));
+         },
+         "2.5"},
+    });
+}
+
 // The expected values come from Python's statistics module (mean, stdev,
 // variance, median) on the same samples.
 TEST(SummaryStatistics, SmallSampleAsAnIndependentCalculation) {
