@@ -140,7 +140,8 @@ bool TryPointTextToInt64(QStringView text, qint64& value)
     if (!ToAsciiBuffer(text, buf, sizeof buf, len)) return false;
     const char* first = buf;
     if (*first == '+') ++first;
-    if (first == buf + len) return false;
+    // from_chars takes a '-' of its own: "+-5" is no integer.
+    if (first == buf + len || (first != buf && *first == '-')) return false;
     qint64 v = 0;
     const auto res = std::from_chars(first, buf + len, v, 10);
     if (res.ec != std::errc() || res.ptr != buf + len) return false;
