@@ -23,10 +23,6 @@ bool IsAsciiDigit(QChar c) {
     return c.unicode() >= '0' && c.unicode() <= '9';
 }
 
-char16_t AsciiUpper(char16_t c) {
-    return (c >= 'a' && c <= 'z') ? char16_t(c - 32) : c;
-}
-
 bool IsTurkic(const QLocale& locale) {
     return locale.language() == QLocale::Turkish || locale.language() == QLocale::Azerbaijani;
 }
@@ -102,13 +98,6 @@ QString LocaleUpperCase(const QString& Text, const TQuarvoFormatSettings& Settin
 
 bool SameTextIgnoreCase(const QString& A, const QString& B, const TQuarvoFormatSettings& Settings) {
     return A.size() == B.size() && LocaleUpperCase(A, Settings) == LocaleUpperCase(B, Settings);
-}
-
-bool SameTextAscii(QStringView A, QStringView B) {
-    if (A.size() != B.size()) return false;
-    for (qsizetype i = 0; i < A.size(); ++i)
-        if (AsciiUpper(A[i].unicode()) != AsciiUpper(B[i].unicode())) return false;
-    return true;
 }
 
 bool StartsWithAscii(QStringView Text, QStringView Prefix) {

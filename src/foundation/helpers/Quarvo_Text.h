@@ -13,6 +13,7 @@
 // - a set of characters is a QStringView of them.
 #pragma once
 
+#include "core/QuarvoAsciiText.h"
 #include "core/QuarvoCodePages.h"
 
 #include "foundation/helpers/Quarvo_FormatSettings.h"
@@ -32,7 +33,6 @@ QStringView TrimmedView(QStringView Text);
 QString LocaleUpperCase(const QString& Text, const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
 bool SameTextIgnoreCase(const QString& A, const QString& B,
                         const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
-bool SameTextAscii(QStringView A, QStringView B);
 bool StartsWithAscii(QStringView Text, QStringView Prefix);
 
 // ---- Characters ----------------------------------------------------------------
