@@ -393,8 +393,8 @@ TEST_F(DownloadTest, AbortStopsTheTransferAtTheNextBlock)
         }
     });
 
-    enum Kind { FlagInCallback, AbortInCallback, AbortWhileWaiting };
-    for (Kind kind : {FlagInCallback, AbortInCallback, AbortWhileWaiting}) {
+    enum Kind { FlagInCallback, AbortInCallback, AbortWhileWaiting, ErrorInCallback };
+    for (Kind kind : {FlagInCallback, AbortInCallback, AbortWhileWaiting, ErrorInCallback}) {
         SCOPED_TRACE(int(kind));
         blocksSent = 0;
         hungUp = false;
@@ -405,6 +405,7 @@ TEST_F(DownloadTest, AbortStopsTheTransferAtTheNextBlock)
         events.onBlock = [&](qint64, bool& abort) {
             if (kind == FlagInCallback) abort = true;
             if (kind == AbortInCallback) helper.Abort();
+            if (kind == ErrorInCallback) throw EQuarvoError::CreateStr(QStringLiteral("from the callback"));
         };
         // No further block arrives while the server waits: the abort must not
         // wait for one.
@@ -412,8 +413,16 @@ TEST_F(DownloadTest, AbortStopsTheTransferAtTheNextBlock)
 
         TQuarvoStream stream;
         const QString file = Path(QStringLiteral("aborted.bin"));
-        EXPECT_FALSE(kind == AbortInCallback ? helper.GetFile(server.URL(QStringLiteral("/big")), file)
-                                             : helper.Get(server.URL(QStringLiteral("/big")), &stream));
+        if (kind == ErrorInCallback) {
+            // It ends the transfer and passes out of the call once the
+            // transfer has stopped, never through the event loop.
+            EXPECT_THROW(helper.Get(server.URL(QStringLiteral("/big")), &stream), EQuarvoError);
+            EXPECT_TRUE(events.ends.isEmpty());
+            events.ends = {true};
+        } else {
+            EXPECT_FALSE(kind == AbortInCallback ? helper.GetFile(server.URL(QStringLiteral("/big")), file)
+                                                 : helper.Get(server.URL(QStringLiteral("/big")), &stream));
+        }
         EXPECT_TRUE(helper.UserAbort());
         // The server notices the hang-up in its own time.
         for (int i = 0; i < 500 && !answered.load(); ++i)
@@ -578,6 +587,17 @@ TEST_F(DownloadTest, TheFacadeShowsTheTransferInItsOwnWindow)
     const qsizetype last = window.calls.indexOf(QStringLiteral("WebBarLabel 1.5 KB of 1.5 KB"));
     EXPECT_EQ(window.calls[last - 1], QStringLiteral("WebBarMax 1536"));
     EXPECT_EQ(window.calls[last + 1], QStringLiteral("WebBarPos 1536"));
+
+    // Without a content length the label shows what has arrived.
+    LoopbackHTTPServer unsized([](const Request&, QTcpSocket& socket) {
+        socket.write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nhello");
+        socket.flush();
+        socket.waitForBytesWritten(1000);
+    });
+    window.calls.clear();
+    EXPECT_EQ(http.Get(2387, unsized.URL(QStringLiteral("/x"))), QStringLiteral("hello"));
+    EXPECT_TRUE(window.calls.contains(QStringLiteral("WebBarLabel 5 Bytes")));
+    EXPECT_FALSE(window.calls.contains(QStringLiteral("WebBarMax -1")));
 
     // The text form and the file form go the same way.
     window.calls.clear();
