@@ -3,10 +3,14 @@
 // never.
 #pragma once
 #include <QByteArray>
+#include <QChar>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>

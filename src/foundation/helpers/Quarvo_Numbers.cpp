@@ -1,0 +1,651 @@
+#include "foundation/helpers/Quarvo_Numbers.h"
+
+#include "foundation/helpers/Quarvo_Text.h"
+
+#include "core/TY_Format.h"
+#include "core/TY_Variant.h"
+
+#include <QVarLengthArray>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// ---- Decimal digits ------------------------------------------------------------
+
+// The decimal digits of a finite positive value rounded half away from zero
+// to Sig significant digits (1 to 30): Value ~ D[0].D[1]... x 10^Exp10.
+struct TDigits {
+    char D[32];
+    int Exp10 = 0;
+};
+
+// The exponent of a to_chars scientific text ("...e+12").
+int ExponentOf(const char* e, const char* end) {
+    int exp = 0;
+    std::from_chars(e[1] == '+' ? e + 2 : e + 1, end, exp);
+    return exp;
+}
+
+void RoundedDigits(double v, int sig, TDigits& out) {
+    char buf[64];
+    char t[40];
+    int n = 0;
+    std::to_chars_result res;
+    const char* e = nullptr;
+    // Shortest round-trip digits: when there are no more than Sig of them,
+    // they are the value rounded to Sig digits, as long as half an ulp is far
+    // less than half a unit of the Sig-th digit: true for normal numbers and
+    // up to 15 digits, false for subnormal ones and for more digits.
+    if (sig <= 15 && v >= std::numeric_limits<double>::min()) {
+        res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+        e = std::find(buf, res.ptr, 'e');
+        for (const char* p = buf; p < e; ++p)
+            if (*p != '.') t[n++] = *p;
+        if (n <= sig) {
+            std::memcpy(out.D, t, size_t(n));
+            std::memset(out.D + n, '0', size_t(sig - n));
+            out.Exp10 = ExponentOf(e, res.ptr);
+            return;
+        }
+    }
+    // Sig + 2 correctly rounded digits: their last two decide the rounding
+    // unless they are exactly "50", where only the exact expansion can tell
+    // a half from a little less.
+    res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, sig + 1);
+    e = std::find(buf, res.ptr, 'e');
+    n = 0;
+    for (const char* p = buf; p < e; ++p)
+        if (*p != '.') t[n++] = *p;
+    int exp10 = ExponentOf(e, res.ptr);
+    bool up = false;
+    if (t[sig] == '5' && t[sig + 1] == '0') {
+        char exact[800];
+        const auto rx = std::to_chars(exact, exact + sizeof exact, v, std::chars_format::scientific, 770);
+        const char* ex = std::find(exact, rx.ptr, 'e');
+        int k = 0;
+        char digit = '0';
+        for (const char* p = exact; p < ex; ++p) {
+            if (*p == '.') continue;
+            if (k == sig) {
+                digit = *p;
+                break;
+            }
+            ++k;
+        }
+        up = digit >= '5';
+    } else {
+        up = t[sig] >= '5';
+    }
+    std::memcpy(out.D, t, size_t(sig));
+    if (up) {
+        int i = sig - 1;
+        while (i >= 0 && out.D[i] == '9')
+            out.D[i--] = '0';
+        if (i >= 0) {
+            ++out.D[i];
+        } else {
+            out.D[0] = '1';
+            ++exp10;
+        }
+    }
+    out.Exp10 = exp10;
+}
+
+QString NonFiniteText(double v) {
+    if (std::isnan(v)) return QStringLiteral("NAN");
+    return v > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+}
+
+QString DigitsText(const char* d, int n) {
+    return QString::fromLatin1(d, n);
+}
+
+// ---- Reading -------------------------------------------------------------------
+
+bool ReadPointNumber(QStringView text, bool commaIsPoint, double& value) {
+    const QStringView t = TrimmedView(text);
+    if (t.isEmpty()) return false;
+    if (!commaIsPoint || !t.contains(QLatin1Char(','))) return TryPointTextToDouble(t, value);
+    QVarLengthArray<QChar, 64> buf(t.begin(), t.end());
+    for (QChar& c : buf)
+        if (c == QLatin1Char(',')) c = QLatin1Char('.');
+    return TryPointTextToDouble(QStringView(buf.data(), buf.size()), value);
+}
+
+int HexValue(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9') return u - '0';
+    if (u >= 'a' && u <= 'f') return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F') return u - 'A' + 10;
+    return -1;
+}
+
+QString StripZerosAfterPoint(QString text) {
+    if (!text.contains(QLatin1Char('.'))) return text;
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    return text;
+}
+
+double Pow10(int n) {
+    return std::pow(10.0, double(n));
+}
+
+} // namespace
+
+// ---- Tolerance -------------------------------------------------------------------
+
+bool SameFloatValue(double A, double B) {
+    if (std::isnan(A) || std::isnan(B)) return false;
+    if (A == B) return true;
+    const double tol = std::max(std::min(std::fabs(A), std::fabs(B)) * NumberTolerance, NumberTolerance);
+    return std::fabs(A - B) <= tol;
+}
+
+// ---- Reading number texts ------------------------------------------------------
+
+bool TryIntText(QStringView Text, qint32& Value) {
+    qsizetype i = 0;
+    while (i < Text.size() && Text[i] == QLatin1Char(' '))
+        ++i;
+    const QStringView rest = Text.mid(i);
+    qsizetype j = 0;
+    bool negative = false;
+    if (j < rest.size() && (rest[j] == QLatin1Char('+') || rest[j] == QLatin1Char('-'))) {
+        negative = rest[j] == QLatin1Char('-');
+        ++j;
+    }
+    qsizetype hexStart = -1;
+    if (j < rest.size() && rest[j] == QLatin1Char('$'))
+        hexStart = j + 1;
+    else if (j + 1 < rest.size() && rest[j] == QLatin1Char('0') &&
+             (rest[j + 1] == QLatin1Char('x') || rest[j + 1] == QLatin1Char('X')))
+        hexStart = j + 2;
+    if (hexStart >= 0) {
+        if (hexStart >= rest.size()) return false;
+        quint64 u = 0;
+        for (qsizetype k = hexStart; k < rest.size(); ++k) {
+            const int h = HexValue(rest[k]);
+            if (h < 0) return false;
+            u = u * 16 + quint64(h);
+            if (u > 0xFFFFFFFFull) return false;
+        }
+        const qint32 v = qint32(quint32(u));
+        Value = negative ? qint32(0u - quint32(v)) : v;
+        return true;
+    }
+    qint64 v64 = 0;
+    if (!TryPointTextToInt64(rest, v64)) return false;
+    if (v64 < INT32_MIN || v64 > INT32_MAX) return false;
+    Value = qint32(v64);
+    return true;
+}
+
+qint32 StrToIntZero(const QString& Text) {
+    qint32 v = 0;
+    return TryIntText(Text, v) ? v : 0;
+}
+
+bool IsIntText(const QString& Text) {
+    qint32 v = 0;
+    return TryIntText(Text, v);
+}
+
+qint32 HexOrDecStrToInt(const QString& Text) {
+    static const QString digits = QStringLiteral("0123456789ABCDEF");
+    QStringView t(Text);
+    if (t.startsWith(QLatin1Char('$'))) t = t.mid(1);
+    quint32 result = 0;
+    for (QChar c : t) {
+        const qsizetype pos = digits.indexOf(c);
+        result = result * 16u + quint32(pos < 0 ? 0 : pos);
+    }
+    return qint32(result);
+}
+
+double StrToFloatPoint(QStringView Text) {
+    double v = 0;
+    return ReadPointNumber(Text, true, v) ? v : InvalidValue;
+}
+
+double TryStrToFloatPoint(QStringView Text, bool& Success) {
+    double v = 0;
+    Success = ReadPointNumber(Text, true, v);
+    return Success ? v : InvalidValue;
+}
+
+bool TryStrToFloatPointOut(QStringView Text, double& Value) {
+    bool ok = false;
+    Value = TryStrToFloatPoint(Text, ok);
+    return ok;
+}
+
+bool IsFloatText(QStringView Text) {
+    double v = 0;
+    return ReadPointNumber(Text, true, v);
+}
+
+bool IsLocaleFloatText(QStringView Text, const TQuarvoFormatSettings& Settings) {
+    const QStringView t = TrimmedView(Text);
+    if (t.isEmpty()) return false;
+    const QChar sep = Settings.DecimalSeparator;
+    if (sep != QLatin1Char('.') && t.contains(QLatin1Char('.'))) return false;
+    QVarLengthArray<QChar, 64> buf(t.begin(), t.end());
+    for (QChar& c : buf)
+        if (c == sep) c = QLatin1Char('.');
+    double v = 0;
+    return TryPointTextToDouble(QStringView(buf.data(), buf.size()), v);
+}
+
+double StrToFloatStrict(const QString& Text) {
+    double v = 0;
+    if (!ReadPointNumber(Text, false, v))
+        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(Text));
+    return v;
+}
+
+bool ParseFloatRange(const QString& Text, double& From, double& To, bool& ToGiven, bool& FromGiven) {
+    From = 0;
+    To = 0;
+    ToGiven = false;
+    FromGiven = false;
+    const qsizetype dash = Text.indexOf(QLatin1Char('-'));
+    const QString fromPart = dash >= 0 ? Text.left(dash) : Text;
+    if (!fromPart.isEmpty()) {
+        bool ok = false;
+        const double v = TryStrToFloatPoint(fromPart, ok);
+        if (!ok) return false;
+        From = v;
+        FromGiven = true;
+    }
+    if (dash >= 0) {
+        const QString toPart = Text.mid(dash + 1);
+        if (!toPart.isEmpty()) {
+            bool ok = false;
+            const double v = TryStrToFloatPoint(toPart, ok);
+            if (!ok) return false;
+            To = v;
+            ToGiven = true;
+        }
+    }
+    return true;
+}
+
+// ---- Comparing -----------------------------------------------------------------
+
+bool SameFloatText(const QString& A, const QString& B) {
+    return SameFloatValue(StrToFloatPoint(A), StrToFloatPoint(B));
+}
+
+bool SameFloatTextValue(const QString& Text, double Value) {
+    return SameFloatValue(StrToFloatPoint(Text), Value);
+}
+
+bool SameFloatTextStrict(const QString& A, const QString& B) {
+    if (A.isEmpty() && B.isEmpty()) return true;
+    if (A.isEmpty() || B.isEmpty()) return false;
+    double a = 0, b = 0;
+    if (!ReadPointNumber(A, false, a) || !ReadPointNumber(B, false, b)) return false;
+    return SameFloatValue(a, b);
+}
+
+bool CompareNumbersByOperator(const QString& A, const QString& B, const QString& Operator) {
+    bool okA = false, okB = false;
+    const double a = TryStrToFloatPoint(A, okA);
+    const double b = TryStrToFloatPoint(B, okB);
+    if (!okA || !okB) return false;
+    const bool same = SameFloatValue(a, b);
+    if (Operator == QLatin1String(">=")) return same || a > b;
+    if (Operator == QLatin1String("<=")) return same || a < b;
+    if (Operator == QLatin1String("<>")) return !same;
+    if (Operator == QLatin1String(">")) return !same && a > b;
+    if (Operator == QLatin1String("<")) return !same && a < b;
+    if (Operator == QLatin1String("=")) return same;
+    return false;
+}
+
+bool IsMissingValueCode(const QString& Text) {
+    const double v = StrToFloatPoint(Text);
+    for (double code : {-66.0, -77.0, -88.0, -99.0})
+        if (SameFloatValue(v, code)) return true;
+    return false;
+}
+
+// ---- Writing numbers -----------------------------------------------------------
+
+QString FloatToGeneralPointText(double Value, int Precision) {
+    if (!std::isfinite(Value)) return NonFiniteText(Value);
+    if (Value == 0) return QStringLiteral("0");
+    const int p = std::clamp(Precision, 1, 20);
+    TDigits d;
+    RoundedDigits(std::fabs(Value), p, d);
+    int n = p;
+    while (n > 1 && d.D[n - 1] == '0')
+        --n;
+    const int e = d.Exp10;
+    QString text;
+    text.reserve(n + 8);
+    if (Value < 0) text += QLatin1Char('-');
+    if (e >= -5 && e < p) {
+        if (e >= 0) {
+            if (n <= e + 1) {
+                text += DigitsText(d.D, n);
+                text += QString(e + 1 - n, QLatin1Char('0'));
+            } else {
+                text += DigitsText(d.D, e + 1);
+                text += QLatin1Char('.');
+                text += DigitsText(d.D + e + 1, n - e - 1);
+            }
+        } else {
+            text += QLatin1String("0.");
+            text += QString(-e - 1, QLatin1Char('0'));
+            text += DigitsText(d.D, n);
+        }
+    } else {
+        text += QLatin1Char(d.D[0]);
+        if (n > 1) {
+            text += QLatin1Char('.');
+            text += DigitsText(d.D + 1, n - 1);
+        }
+        text += QLatin1Char('E');
+        text += QString::number(e);
+    }
+    return text;
+}
+
+QString FloatToFixedPointText(double Value, int Decimals, int Precision) {
+    if (!std::isfinite(Value)) return NonFiniteText(Value);
+    const int decimals = std::clamp(Decimals, 0, 18);
+    const int p = std::clamp(Precision, 1, 20);
+    const bool negative = Value < 0;
+    QString kept; // the digits of 0.kept x 10^P
+    int P = 0;
+    if (Value == 0) {
+        P = -decimals;
+    } else {
+        TDigits d;
+        RoundedDigits(std::fabs(Value), p, d);
+        if (d.Exp10 >= p) return FloatToGeneralPointText(Value, p);
+        P = d.Exp10 + 1;
+        const int cut = P + decimals;
+        if (cut < 0) {
+            P = -decimals;
+        } else if (cut >= p) {
+            kept = DigitsText(d.D, p) + QString(cut - p, QLatin1Char('0'));
+        } else {
+            kept = DigitsText(d.D, cut);
+            if (d.D[cut] >= '5') {
+                qsizetype i = kept.size() - 1;
+                while (i >= 0 && kept[i] == QLatin1Char('9'))
+                    kept[i--] = QLatin1Char('0');
+                if (i >= 0) {
+                    kept[i] = QChar(kept[i].unicode() + 1);
+                } else {
+                    kept.prepend(QLatin1Char('1'));
+                    ++P;
+                }
+            }
+        }
+    }
+    QString text;
+    text.reserve(kept.size() + decimals + 4);
+    if (negative) text += QLatin1Char('-');
+    if (P > 0) {
+        text += kept.left(P);
+        if (decimals > 0) text += QLatin1Char('.') + kept.mid(P);
+    } else {
+        text += QLatin1Char('0');
+        if (decimals > 0) text += QLatin1Char('.') + QString(-P, QLatin1Char('0')) + kept;
+    }
+    return text;
+}
+
+QString FloatToStrPoint(double Value) {
+    return FloatToGeneralPointText(Value, 15);
+}
+
+QString FloatToStrLocal(double Value, const TQuarvoFormatSettings& Settings) {
+    return PointToDecimalSeparator(FloatToStrPoint(Value), Settings);
+}
+
+QString FloatToStrFixedPoint(int Decimals, double Value) {
+    return FloatToFixedPointText(Value, Decimals, 15);
+}
+
+QString FloatToStrFixedLocal(int Decimals, double Value, const TQuarvoFormatSettings& Settings) {
+    return PointToDecimalSeparator(FloatToStrFixedPoint(Decimals, Value), Settings);
+}
+
+QString FloatToStrGeneralPoint(double Value) {
+    return ExpandExponentNotation(FloatToGeneralPointText(Value, 12));
+}
+
+QString FloatToStrGeneralLocal(double Value, const TQuarvoFormatSettings& Settings) {
+    return PointToDecimalSeparator(FloatToStrGeneralPoint(Value), Settings);
+}
+
+QString FloatToStrExponentPoint(double Value) {
+    if (!std::isfinite(Value)) return NonFiniteText(Value);
+    TDigits d;
+    int e = 0;
+    if (Value == 0) {
+        std::memset(d.D, '0', 15);
+    } else {
+        RoundedDigits(std::fabs(Value), 15, d);
+        e = d.Exp10;
+    }
+    int n = 15;
+    while (n > 1 && d.D[n - 1] == '0')
+        --n;
+    QString text;
+    if (Value < 0) text += QLatin1Char('-');
+    text += QLatin1Char(d.D[0]);
+    text += QLatin1Char('.');
+    text += n > 1 ? DigitsText(d.D + 1, n - 1) : QStringLiteral("0");
+    text += QLatin1Char('E');
+    text += e < 0 ? QLatin1Char('-') : QLatin1Char('+');
+    text += QString::number(std::abs(e));
+    return text;
+}
+
+QString FloatToStrExponentLocal(double Value, const TQuarvoFormatSettings& Settings) {
+    return PointToDecimalSeparator(FloatToStrExponentPoint(Value), Settings);
+}
+
+QString ExpandExponentNotation(const QString& Text) {
+    if (!Text.contains(QLatin1Char('E'), Qt::CaseInsensitive)) return Text;
+    double v = 0;
+    if (!TryPointTextToDouble(TrimmedView(Text), v)) return Text;
+    const QString fixed = FloatToStrFixedPoint(18, v);
+    // A value too large for the fixed form keeps its exponent; stripping
+    // "zeros" from 1.5E20 would make it 1.5E2.
+    if (fixed.contains(QLatin1Char('E'))) return fixed;
+    return StripZerosAfterPoint(fixed);
+}
+
+QString ExpandExponentNotationLocal(const QString& Text, const TQuarvoFormatSettings& Settings) {
+    return PointToDecimalSeparator(ExpandExponentNotation(DecimalSeparatorToPoint(Text, Settings)), Settings);
+}
+
+QString FloatToCurrencyStr(int Decimals, double Value, const TQuarvoFormatSettings& Settings) {
+    QString text = FloatToFixedPointText(Value, Decimals, 20);
+    if (text.contains(QLatin1Char('E')) || !std::isfinite(Value))
+        return PointToDecimalSeparator(text, Settings);
+    qsizetype dot = text.indexOf(QLatin1Char('.'));
+    if (dot < 0) dot = text.size();
+    const qsizetype start = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (dot < text.size()) text[dot] = Settings.DecimalSeparator;
+    for (qsizetype i = dot - 3; i > start; i -= 3)
+        text.insert(i, Settings.ThousandSeparator);
+    return text;
+}
+
+QString PointToDecimalSeparator(const QString& Text, const TQuarvoFormatSettings& Settings) {
+    if (Settings.DecimalSeparator == QLatin1Char('.')) return Text;
+    QString t = Text;
+    t.replace(QLatin1Char('.'), Settings.DecimalSeparator);
+    return t;
+}
+
+QString DecimalSeparatorToPoint(const QString& Text, const TQuarvoFormatSettings& Settings) {
+    if (Settings.DecimalSeparator == QLatin1Char('.')) return Text;
+    QString t = Text;
+    t.replace(Settings.DecimalSeparator, QLatin1Char('.'));
+    return t;
+}
+
+QString IntToStrZeroPad(qint64 Value, int Width) {
+    QString s = QString::number(Value);
+    if (s.size() < Width) s.prepend(QString(Width - s.size(), QLatin1Char('0')));
+    return s;
+}
+
+QString BoolTo01(bool Flag) {
+    return Flag ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QString FormatByteSize(qint64 Bytes, const TQuarvoFormatSettings& Settings) {
+    static const char* const units[] = {"Bytes", "KB", "MB", "GB", "TB", "PB", "EB", "ZB", "YB"};
+    int k = 0;
+    double scale = 1;
+    while (k < 8 && scale * 1024.0 < double(Bytes)) {
+        scale *= 1024.0;
+        ++k;
+    }
+    const QString number = StripZerosAfterPoint(FloatToStrFixedPoint(2, double(Bytes) / scale));
+    return PointToDecimalSeparator(number, Settings) + QLatin1Char(' ') + QLatin1String(units[k]);
+}
+
+// ---- Number text details and rounding ------------------------------------------
+
+int CountDecimals(const QString& Text) {
+    const qsizetype dot = Text.indexOf(QLatin1Char('.'));
+    if (dot < 0) return 0;
+    qsizetype end = dot + 1;
+    while (end < Text.size() && Text[end].unicode() >= '0' && Text[end].unicode() <= '9')
+        ++end;
+    while (end > dot + 1 && Text[end - 1] == QLatin1Char('0'))
+        --end;
+    return int(end - dot - 1);
+}
+
+void CountNumberDigits(const QString& Text, quint8& DigitsBefore, quint8& DigitsAfter) {
+    auto byte = [](qsizetype n) { return quint8(std::min<qsizetype>(n, 255)); };
+    const qsizetype dot = Text.indexOf(QLatin1Char('.'));
+    if (dot < 0) {
+        DigitsBefore = byte(Text.size());
+        DigitsAfter = 0;
+    } else {
+        DigitsBefore = byte(dot);
+        DigitsAfter = byte(Text.size() - dot - 1);
+    }
+}
+
+QString RemoveTrailingDecimalZeros(const QString& Text, QChar Separator) {
+    QChar sep = Separator;
+    if (sep == QLatin1Char(' ')) {
+        if (Text.count(QLatin1Char('.')) == 1)
+            sep = QLatin1Char('.');
+        else if (Text.count(QLatin1Char(',')) == 1)
+            sep = QLatin1Char(',');
+        else
+            return Text;
+    } else if (Text.count(sep) != 1) {
+        return Text;
+    }
+    const qsizetype at = Text.indexOf(sep);
+    const QString integerPart = Text.left(at);
+    QString fraction = Text.mid(at + 1);
+    QString exponent;
+    const qsizetype e = fraction.indexOf(QLatin1Char('E'), 0, Qt::CaseInsensitive);
+    if (e >= 0) {
+        exponent = fraction.mid(e);
+        fraction.truncate(e);
+    }
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    return (fraction.isEmpty() ? integerPart : integerPart + sep + fraction) + exponent;
+}
+
+double DecimalRound(int Digits, int Mode, double Value, double RelativeAllowance) {
+    const double m = Pow10(std::abs(Digits));
+    const double allowance = std::fabs(RelativeAllowance * Value);
+    const double s = Digits >= 0 ? Value * m : Value / m;
+    const double e = Digits >= 0 ? allowance * m : allowance / m;
+    const double a = std::fabs(s);
+    double k = 0;
+    switch (Mode) {
+    case drHalfEven: {
+        const double k1 = std::nearbyint(s - e);
+        const double k2 = std::nearbyint(s + e);
+        k = std::fmod(k1, 2.0) != 0 ? k2 : k1;
+        break;
+    }
+    case drHalfPos:
+        k = std::nearbyint(s + e);
+        break;
+    case drHalfNeg:
+        k = std::nearbyint(s - e);
+        break;
+    case drHalfDown:
+        k = std::nearbyint(a - e);
+        break;
+    case drHalfUp:
+        k = std::nearbyint(a + e);
+        break;
+    // The directed modes read as nearest(s -/+ 0.5 ...), which puts an exact
+    // whole number on a half and sends it to the even neighbour (3 towards
+    // negative would become 2); floor and ceiling give the same results
+    // everywhere else and keep whole numbers whole.
+    case drRndNeg:
+        k = std::floor(s + e);
+        break;
+    case drRndPos:
+        k = std::ceil(s - e);
+        break;
+    case drRndDown:
+        k = std::floor(a + e);
+        break;
+    case drRndUp:
+        k = std::ceil(a - e);
+        break;
+    default:
+        k = std::nearbyint(s);
+        break;
+    }
+    double result = Digits >= 0 ? k / m : k * m;
+    if ((Mode == drHalfDown || Mode == drHalfUp || Mode == drRndDown || Mode == drRndUp) && Value < 0)
+        result = -result;
+    return result;
+}
+
+double RoundToSignificant(int Digits, double Value) {
+    if (!std::isfinite(Value) || SameFloatValue(Value, 0)) return Value;
+    const double allowance = std::fabs(Pow10(-Digits - 1) / Value);
+    return DecimalRound(Digits, drHalfPos, Value, allowance);
+}
+
+QString FormatSignificantPoint(int Digits, double Value) {
+    return FloatToStrFixedPoint(Digits, RoundToSignificant(Digits, Value));
+}
+
+QString FormatSignificantTextPoint(const QString& Text, int Digits) {
+    return FormatSignificantPoint(Digits, StrToFloatPoint(Text));
+}
+
+QString RoundSignificantTextLocal(const QString& Text, int Digits, const TQuarvoFormatSettings& Settings) {
+    return PointToDecimalSeparator(FormatSignificantTextPoint(Text, Digits), Settings);
+}
+
+QString FormatSignificantGeneralPoint(int Digits, double Value) {
+    return FloatToStrPoint(RoundToSignificant(Digits, Value));
+}
+
+bool IsNanOrInfinite(long double Value) {
+    return !std::isfinite(Value);
+}
