@@ -7,7 +7,9 @@
 #include "foundation/download/Quarvo_ZipUtils.h"
 #include "foundation/download/TYClass_HTTP_ProxyConfig.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/helpers/Quarvo_Secrets.h"
+#include "foundation/helpers/Quarvo_Text.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -27,39 +29,6 @@ namespace {
 const QString kLineBreak = QStringLiteral("\r\n");
 // How often a running transfer looks at the abort flag when no block arrives.
 constexpr int kAbortPollMs = 50;
-
-// ---- Stand-ins for the text and number helpers ------------------------------
-// STAND-IN: replaced by MakeDownloadFileName of the text helpers.
-QString StandInMakeDownloadFileName(const QString& Text)
-{
-    QString result = Text;
-    result.replace(QLatin1Char(' '), QLatin1Char('_'));
-    static const struct {
-        const char16_t* from;
-        const char* to;
-    } pairs[] = {{u"ä", "ae"}, {u"Ä", "ae"}, {u"ö", "oe"}, {u"Ö", "oe"}, {u"ü", "ue"}, {u"Ü", "ue"},
-                 {u"ß", "ss"}, {u"é", "e"},  {u"É", "e"},  {u"è", "e"},  {u"È", "e"}};
-    for (const auto& p : pairs)
-        result.replace(QString::fromUtf16(p.from), QLatin1String(p.to));
-    return result;
-}
-
-// STAND-IN: replaced by FormatByteSize of the number helpers.
-QString StandInFormatByteSize(qint64 Bytes)
-{
-    static const char* const units[] = {"Bytes", "KB", "MB", "GB", "TB", "PB", "EB", "ZB", "YB"};
-    int k = 0;
-    double value = double(Bytes);
-    while (k < 8 && value > 1024.0) {
-        value /= 1024.0;
-        ++k;
-    }
-    QString text = QString::number(value, 'f', 2);
-    while (text.contains(QLatin1Char('.')) &&
-           (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.'))))
-        text.chop(1);
-    return text + QLatin1Char(' ') + QLatin1String(units[k]);
-}
 
 // The proxy of the user's settings, read afresh; no proxy unless it is switched
 // on, also when the application or the environment names one.
@@ -223,7 +192,7 @@ bool TQuarvoHTTPHelper::GetFile(const QString& URL, const QString& AFileName)
 
 bool TQuarvoHTTPHelper::DownloadAndUnzip(const QString& URL, const QString& Path, bool ReplaceSpecialChars)
 {
-    const QString address = ReplaceSpecialChars ? StandInMakeDownloadFileName(URL) : URL;
+    const QString address = ReplaceSpecialChars ? MakeDownloadFileName(URL) : URL;
     TQuarvoStream stream;
     if (!Get(address, &stream)) return false;
     return UnzipStreamToFolder(stream, Path, zipopt_ShowProgress);
@@ -315,10 +284,10 @@ void TQuarvoHTTP::DoWork(qint64 ContentLength, qint64 BytesRead, bool& Abort)
     if (!window) return;
     window->SetWebBarMax(qMax<qint64>(ContentLength, 0));
     // Without a content length the label shows what has arrived so far.
-    QString label = StandInFormatByteSize(BytesRead);
+    QString label = FormatByteSize(BytesRead);
     if (ContentLength >= 0)
         label +=
-            QLatin1Char(' ') + GetResString(5449) + QLatin1Char(' ') + StandInFormatByteSize(ContentLength);
+            QLatin1Char(' ') + GetResString(5449) + QLatin1Char(' ') + FormatByteSize(ContentLength);
     window->SetWebBarLabelCaption(label);
     window->SetWebBarPosition(BytesRead);
 }
