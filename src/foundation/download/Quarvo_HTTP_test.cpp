@@ -314,6 +314,23 @@ TEST_F(DownloadTest, SuccessGivesTheBodyAtTheStartOfTheStream)
     EXPECT_EQ(helper.Get(latin1.URL(QStringLiteral("/t"))), QStringLiteral("Grüße"));
 }
 
+TEST_F(DownloadTest, TheHelperWorksOnAThreadOfItsOwn)
+{
+    // Background tasks download with their own helper.
+    LoopbackHTTPServer server(Serving("from a task"));
+    QString body;
+    QStringList errors;
+    std::thread task([&] {
+        TQuarvoHTTPHelper helper;
+        helper.SetOnError([&](const QString& text) { errors.append(text); });
+        body = helper.Get(server.URL(QStringLiteral("/tile.zip")));
+        helper.Get(server.URL(QStringLiteral("/missing")));
+    });
+    task.join();
+    EXPECT_EQ(body, QStringLiteral("from a task"));
+    EXPECT_EQ(errors.size(), 1);
+}
+
 TEST_F(DownloadTest, FailedTransfersGiveFalseWithTheErrorLines)
 {
     LoopbackHTTPServer server(Serving("body"));
