@@ -3,6 +3,7 @@
 #include "foundation/config/ConfigLocal.h"
 #include "foundation/config/ConfigTestSupport.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/helpers/Quarvo_SystemUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,7 @@ protected:
     TYClass_QuarvoConfigSystem* System() const { return QuarvoConfig()->ConfigSystem(); }
 
     ScopedClassRegistry registry;
+    ScopedFormatSettings format;
     TempTree tree;
     MessageTexts texts;
     ScopedSettingsStore store{tree.Path(QStringLiteral("home/.config/quarvo"))};
@@ -256,7 +258,7 @@ TEST_F(ConfigTest, ValueTablesOfTheIniFile) {
 }
 
 TEST_F(ConfigTest, ListsOfTheIniFile) {
-    const QString user = ConfigLocal::CurrentUserNameUpper();
+    const QString user = GetWindowsUserNameUpper();
     ASSERT_FALSE(user.isEmpty());
     WriteIni("[SystemDataBasesGroups]\r\n1=Zeta\r\n2=alpha\r\n3=Beta\r\n4=alpha\r\n"
              "[DBCreateList]\r\nDB1=Main\r\n"
@@ -361,10 +363,12 @@ TEST_F(ConfigTest, TheSystemPasswordIsNeverKeptOrWrittenInTheClear) {
     {
         // Without a protection the configuration cannot make the stored form.
         Create();
+        SetQuarvoSecretProtection(nullptr);
         EXPECT_THROW(QuarvoConfig()->WriteString(QStringLiteral("System"), QStringLiteral("SysPassword"),
                                                  QStringLiteral("New456")),
                      EQuarvoError);
         EXPECT_FALSE(tree.ReadFile(QStringLiteral("Q/QUARVO.INI")).contains("New456"));
+        FreeQuarvoConfig();
     }
 
     TestSecretProtection protection;
