@@ -25,13 +25,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QMap>
 #include <QSaveFile>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <map>
 
