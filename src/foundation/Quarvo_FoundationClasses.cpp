@@ -7,6 +7,7 @@
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/config/TYClass_SolutionDesign.h"
 #include "foundation/resources/TYClass_StringResources.h"
+#include "foundation/units/TYClass_GUnitSystem.h"
 
 namespace {
 
@@ -40,6 +41,12 @@ void RegisterQuarvoFoundationClasses()
     Bind<TYClass_SolutionDesign>();
     Bind<TYClass_SolutionResources>();
     Bind<TYClass_SolutionMethods>();
+    // Unit catalogue.
+    Bind<TYClass_GUnitSystem>();
+    Bind<TYClass_GUnitSystem_Unit>();
+    Bind<TYClass_GUnitSystem_Units>();
+    Bind<TYClass_GUnitSystem_UnitsGroup>();
+    Bind<TYClass_GUnitSystem_UnitsGroups>();
 }
 
 void AddQuarvoFoundationClassRegistration()

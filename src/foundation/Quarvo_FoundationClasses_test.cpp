@@ -7,6 +7,7 @@
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/config/TYClass_SolutionDesign.h"
 #include "foundation/resources/TYClass_StringResources.h"
+#include "foundation/units/TYClass_GUnitSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,11 @@ TEST(FoundationClasses, EveryClassIsBoundToItsTableID)
         {377, &TYClass_SolutionDesign::QClass},
         {378, &TYClass_SolutionResources::QClass},
         {752, &TYClass_SolutionMethods::QClass},
+        {1141, &TYClass_GUnitSystem::QClass},
+        {1144, &TYClass_GUnitSystem_Unit::QClass},
+        {1145, &TYClass_GUnitSystem_Units::QClass},
+        {1146, &TYClass_GUnitSystem_UnitsGroup::QClass},
+        {1147, &TYClass_GUnitSystem_UnitsGroups::QClass},
     };
     // Through the core group of the start-up's registration, twice.
     AddQuarvoFoundationClassRegistration();
