@@ -5,6 +5,7 @@
 // "3,5" for 3.5 or read "3.5" as 3.
 #pragma once
 
+#include "core/testsupport/CoreTestSupport.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_FormatSettings.h"
 
@@ -17,10 +18,6 @@
 #include <ostream>
 #include <string>
 #include <vector>
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 class ScopedProcessLocale {
 public:

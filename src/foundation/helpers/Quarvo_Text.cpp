@@ -57,7 +57,7 @@ QString DecodeFileBytes(const QByteArray& bytes, bool utf8Default) {
     if (bytes.startsWith("\xFF\xFE")) return QStringDecoder(QStringConverter::Utf16LE)(bytes.mid(2));
     if (bytes.startsWith("\xFE\xFF")) return QStringDecoder(QStringConverter::Utf16BE)(bytes.mid(2));
     if (utf8Default) return QStringDecoder(QStringConverter::Utf8)(bytes);
-    return AnsiCPToWide(bytes, SystemAnsiCodePage());
+    return AnsiCPToWide(bytes, SystemAnsiCodePageNumber());
 }
 
 QString LoadThroughLines(const QString& FileName, bool utf8Default) {
@@ -617,11 +617,11 @@ void SaveTextToFileEnc(const QString& FileName, const QString& Text) {
     if (f.write(bytes) != bytes.size() || !f.commit()) throw EQuarvoError::CreateResFmt(1709, {FileName});
 }
 
-int SystemAnsiCodePage() {
+int SystemAnsiCodePageNumber() {
     return gAnsiCodePage.load();
 }
 
-void SetSystemAnsiCodePage(int CodePage) {
+void SetSystemAnsiCodePageNumber(int CodePage) {
     gAnsiCodePage.store(CodePage);
 }
 
@@ -679,5 +679,5 @@ QString AnsiCPToWide(const QByteArray& Text, int CodePage) {
 }
 
 QString LegacyAnsiToWide(const QByteArray& Text, bool Cyrillic) {
-    return AnsiCPToWide(Text, Cyrillic ? 1251 : SystemAnsiCodePage());
+    return AnsiCPToWide(Text, Cyrillic ? 1251 : SystemAnsiCodePageNumber());
 }

@@ -132,8 +132,8 @@ QString LoadTextFromFileEnc(const QString& FileName);                 // BOM, el
 void SaveTextToFileEnc(const QString& FileName, const QString& Text); // UTF-8 with BOM
 
 // The code page that stands for "the system's ANSI code page" (1252 unless set).
-int SystemAnsiCodePage();
-void SetSystemAnsiCodePage(int CodePage);
+int SystemAnsiCodePageNumber();
+void SetSystemAnsiCodePageNumber(int CodePage);
 // Characters without a mapping become "?". An unknown code page raises
 // EPlatformError.
 QByteArray WideToAnsiCP(const QString& Text, int CodePage);
