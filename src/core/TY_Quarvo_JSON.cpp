@@ -121,7 +121,7 @@ TQuarvoJSONValue WithClass(const TY_Quarvo& Object, TQuarvoJSONValue value) {
 TQuarvoJSONValue ObjectJSON(TY_Quarvo& Object);
 
 TQuarvoJSONValue ChildJSON(TY_Quarvo& Child, const TQuarvoAttribute& Attribute) {
-    const TTextFormCollection info = DeclaredCollectionInfo(Child.ClassType());
+    const TTextFormCollection info = DeclaredCollectionInfo(Child);
     if (info.Kind == TTextFormCollection::tfcProperties)
         return Storing(Child, [&] { return ValueListJSON(Child, info.PropertyClass); });
     if (info.Kind == TTextFormCollection::tfcObjects) {
