@@ -8,6 +8,7 @@
 #include "foundation/config/EXT_INIT.h"
 #include "foundation/config/QuarvoCommandLine.h"
 #include "foundation/config/QuarvoRegistry.h"
+#include "foundation/config/QuarvoRegistryValues.h"
 #include "foundation/config/QuarvoSecrets.h"
 
 #include <QDir>
@@ -370,6 +371,9 @@ void TYClass_QuarvoConfig::WriteString(const QString& Section, const QString& Id
 
 TYClass_QuarvoConfig* CreateQuarvoConfig(const QString& AProgramDataFolder) {
     FreeQuarvoConfig();
+    // The core's registry forms need the registry from the start of the
+    // program on, also when reading the configuration fails.
+    InstallQuarvoRegistryValues();
     QuarvoPtr<TYClass_QuarvoConfig> config = TY_Quarvo::CreateRoot<TYClass_QuarvoConfig>();
     config->InitFolders(AProgramDataFolder);
     config->FQuarvoIniFileName =

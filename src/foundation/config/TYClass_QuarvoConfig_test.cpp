@@ -1,5 +1,6 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_ClassRegistry.h"
+#include "core/TY_RegistryValues.h"
 #include "foundation/config/ConfigLocal.h"
 #include "foundation/config/ConfigTestSupport.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
@@ -409,6 +410,19 @@ TEST_F(ConfigTest, AMissingIniFileGivesTheDefaultsAndIsCreatedByAWrite) {
     EXPECT_EQ(tree.ReadFile(QStringLiteral("Q/QUARVO.INI")), QByteArray("[Database]\r\nDefaultDB=Main\r\n"));
     EXPECT_EQ(config->ConfigDatabase()->DefaultDatabase(), QString())
         << "the objects see it at the next start";
+}
+
+TEST_F(ConfigTest, CreatingTheConfigurationInstallsTheCoresRegistry) {
+    SetQuarvoRegistryValues(nullptr);
+    Create();
+    ASSERT_NE(QuarvoRegistryValues(), nullptr);
+    QuarvoRegWriteString(QStringLiteral("Forms\\"), QStringLiteral("Test"), QStringLiteral("Value"),
+                         QStringLiteral("written by the core"));
+    EXPECT_EQ(RegReadString(QStringLiteral("Forms\\"), QStringLiteral("Test"), QStringLiteral("Value"), QString()),
+              QStringLiteral("written by the core"));
+    FreeQuarvoConfig();
+    EXPECT_NE(QuarvoRegistryValues(), nullptr) << "the registry outlives the configuration";
+    SetQuarvoRegistryValues(nullptr);
 }
 
 } // namespace
