@@ -29,7 +29,8 @@ protected:
     void SetUp() override
     {
         tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
-        for (auto& d : data) d = TY_Quarvo::CreateRoot<TY_Quarvo>();
+        for (auto& d : data)
+            d = TY_Quarvo::CreateRoot<TY_Quarvo>();
         a = tree->AddNameNode(nullptr, QStringLiteral("A"), 5, data[0].get());
         Node* a1 = tree->AddNameNode(a, QStringLiteral("A1"), 6, data[1].get());
         tree->AddNameNode(a1, QStringLiteral("A1a"), 7, nullptr);
@@ -68,18 +69,18 @@ TEST_F(TreeInAView, EveryNodeIsShownDepthFirstUnderItsParent)
     RecordingTreeHandler view;
     tree->ItemsToTreeView(&view, true);
     EXPECT_EQ(tree->ItemsTreeViewHandler(), &view);
-    EXPECT_EQ(view.Calls, (QStringList{"BeginUpdate", "Clear", "Add A under root", "SetNodeData A",
-                                       "Add A1 under A", "SetNodeData A1", "Add A1a under A1", "SetNodeData A1a",
-                                       "Add A2   [m] under A", "SetNodeData A2   [m]", "Add B under root",
-                                       "SetNodeData B", "EndUpdate"}));
-    EXPECT_EQ(Carried(view),
-              (QStringList{"A:A:5", "A1:A1:6", "A1a:A1a:7", "A2   [m]:A2   [m]:8", "B:B:9"}));
+    EXPECT_EQ(view.Calls,
+              (QStringList{"BeginUpdate", "Clear", "Add A under root", "SetNodeData A", "Add A1 under A",
+                           "SetNodeData A1", "Add A1a under A1", "SetNodeData A1a", "Add A2   [m] under A",
+                           "SetNodeData A2   [m]", "Add B under root", "SetNodeData B", "EndUpdate"}));
+    EXPECT_EQ(Carried(view), (QStringList{"A:A:5", "A1:A1:6", "A1a:A1a:7", "A2   [m]:A2   [m]:8", "B:B:9"}));
     EXPECT_TRUE(a->TreeViewUI_HasConnection());
 
     // Without TreeNodeClassData the nodes carry their data; shown again, the
     // view is cleared first and no old node is used.
     tree->ItemsToTreeView(&view, false);
-    EXPECT_EQ(Carried(view), (QStringList{"A:data0:5", "A1:data1:6", "A1a:none:7", "A2   [m]:data2:8", "B:data3:9"}));
+    EXPECT_EQ(Carried(view),
+              (QStringList{"A:data0:5", "A1:data1:6", "A1a:none:7", "A2   [m]:data2:8", "B:data3:9"}));
     EXPECT_EQ(view.OpenUpdates, 0);
 }
 

@@ -159,7 +159,8 @@ void TY_Quarvo::CheckCollectionClipboardInfo(const TY_ClassInfo* ClipboardClass,
     ClipboardInfo.ClipboardInfo = {tclpo_CopyClass};
     if (ClipboardClass == &ClassType())
         ClipboardInfo.ClipboardInfo = {tclpo_CopyClass, tclpo_ReplaceItems, tclpo_AddItems};
-    if (ClipboardClass && ClipboardClass == CollectionClass) ClipboardInfo.ClipboardInfo.Include(tclpo_AddItems);
+    if (ClipboardClass && ClipboardClass == CollectionClass)
+        ClipboardInfo.ClipboardInfo.Include(tclpo_AddItems);
     if (CollectionClassType()) ClipboardInfo.ClipboardInfo.Include(tclpo_AddNewElement);
     ClipboardInfo.ClassChangeMsg = 0;
     ClipboardInfo.ItemsChangeMsg = PropsMsg;
@@ -174,9 +175,7 @@ void TY_Quarvo::ExecutePasteFromClipboard(TY_Quarvo* ClipClass, TClipInsertOptio
         AssignClass(ClipClass);
         AfterNewUserCollectionItem();
         break;
-    case tclpo_ReplaceItems:
-        AssignClass(ClipClass);
-        break;
+    case tclpo_ReplaceItems: AssignClass(ClipClass); break;
     case tclpo_AddItems: {
         const TY_ClassInfo* itemClass = CollectionClassType();
         if (!itemClass || !BeforeUserAddCollectionItem()) return;
@@ -198,7 +197,6 @@ void TY_Quarvo::ExecutePasteFromClipboard(TY_Quarvo* ClipClass, TClipInsertOptio
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }

@@ -46,7 +46,8 @@ class TYClass_ClipItem : public TY_Quarvo {
     quint16 GetClassChangeMsg() const override { return 41; }
     void AfterTGLoad() override
     {
-        if (GetPVString(1) == QLatin1StringView("refuse")) throw EQuarvoError::CreateStr(QStringLiteral("refused"));
+        if (GetPVString(1) == QLatin1StringView("refuse"))
+            throw EQuarvoError::CreateStr(QStringLiteral("refused"));
     }
     void AfterAddCollectionItem() override { ++gAdds; }
     void AfterUserAddCollectionItem() override { ++gUserAdds; }

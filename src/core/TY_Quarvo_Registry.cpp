@@ -4,7 +4,8 @@
 #include "core/TY_Quarvo.h"
 #include "core/TY_RegistryValues.h"
 
-void TY_Quarvo::SaveQuarvoClassToStreamRegistry(const QString& Path, const QString& Section, const QString& Ident)
+void TY_Quarvo::SaveQuarvoClassToStreamRegistry(const QString& Path, const QString& Section,
+                                                const QString& Ident)
 {
     TQuarvoStream S;
     SaveQuarvoClassToStream(S);

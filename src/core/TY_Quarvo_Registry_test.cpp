@@ -50,7 +50,8 @@ public:
     QStringList Names(const QString& KeyPath, const QString& SectionName) const
     {
         QStringList names;
-        for (const auto& v : Sections.value(Key(KeyPath, SectionName)).Values) names.append(v.first);
+        for (const auto& v : Sections.value(Key(KeyPath, SectionName)).Values)
+            names.append(v.first);
         return names;
     }
 
@@ -67,7 +68,8 @@ public:
         ++Writes;
         Set(KeyPath, SectionName, Ident, V);
     }
-    QByteArray ReadBinary(const QString& KeyPath, const QString& SectionName, const QString& Ident) const override
+    QByteArray ReadBinary(const QString& KeyPath, const QString& SectionName,
+                          const QString& Ident) const override
     {
         const Value* v = Find(KeyPath, SectionName, Ident);
         return v && std::holds_alternative<QByteArray>(*v) ? std::get<QByteArray>(*v) : QByteArray();
@@ -84,7 +86,8 @@ public:
         ++Writes;
         Section& s = Sections[Key(KeyPath, SectionName)];
         s.Values.clear();
-        for (qsizetype i = 0; i < List.size(); ++i) s.Values.append({Prefix + QString::number(i), List[i]});
+        for (qsizetype i = 0; i < List.size(); ++i)
+            s.Values.append({Prefix + QString::number(i), List[i]});
     }
     void EraseSection(const QString& KeyPath, const QString& SectionName) override
     {
@@ -171,8 +174,8 @@ TEST_F(RegistryForms, TheBinaryValueIsTheObjectStreamWithItsHeaderAndLoadsBack)
 {
     source->SaveQuarvoClassToStreamRegistry(QStringLiteral("Editors\\"), QStringLiteral("Grid"),
                                             QStringLiteral("Layout"));
-    const QByteArray stored = reg.ReadBinary(QStringLiteral("Editors\\"), QStringLiteral("Grid"),
-                                             QStringLiteral("Layout"));
+    const QByteArray stored =
+        reg.ReadBinary(QStringLiteral("Editors\\"), QStringLiteral("Grid"), QStringLiteral("Layout"));
     EXPECT_EQ(stored, StreamBytes(*source));
     EXPECT_TRUE(stored.startsWith(QByteArray("\x00\x00\x0F\x00Quarvo20-LTPDEF\x02\x00\x01", 22)));
 
@@ -187,9 +190,11 @@ TEST_F(RegistryForms, AnEmptyOrMissingValueLoadsNothing)
     const TYClass_RegLeaf* leaf = target->Leaf();
     const QByteArray before = StreamBytes(*target);
 
-    EXPECT_FALSE(target->LoadQuarvoClassFromStreamRegistry(QString(), QStringLiteral("S"), QStringLiteral("None")));
+    EXPECT_FALSE(
+        target->LoadQuarvoClassFromStreamRegistry(QString(), QStringLiteral("S"), QStringLiteral("None")));
     reg.WriteBinary(QString(), QStringLiteral("S"), QStringLiteral("Zero"), QByteArray());
-    EXPECT_FALSE(target->LoadQuarvoClassFromStreamRegistry(QString(), QStringLiteral("S"), QStringLiteral("Zero")));
+    EXPECT_FALSE(
+        target->LoadQuarvoClassFromStreamRegistry(QString(), QStringLiteral("S"), QStringLiteral("Zero")));
     ExpectTargetUntouched(leaf, before);
 
     EXPECT_FALSE(target->LoadFromUserRegistry(QStringLiteral("S"), QStringLiteral("None")));
@@ -231,13 +236,14 @@ TEST_F(RegistryForms, AStoredTextThatDoesNotLoadAnswersFalseAndLosesNothing)
     source->SetPVString(1, QStringLiteral("refuse"));
     const QString refused = source->SaveToClassXMLString();
     const QString cases[] = {
-        QStringLiteral("<QuarvoClass Version=\"1.0\"><Settings"),  // does not parse
+        QStringLiteral("<QuarvoClass Version=\"1.0\"><Settings"),               // does not parse
         QStringLiteral("<QuarvoClass Version=\"1.0\"><Other/></QuarvoClass>"),  // no element of the class
         refused,  // the load hook raises after the items were replaced
     };
     for (const QString& text : cases) {
         reg.WriteString(QString(), QStringLiteral("S"), QStringLiteral("Bad"), text);
-        EXPECT_FALSE(target->LoadFromUserRegistry(QStringLiteral("S"), QStringLiteral("Bad"))) << text.toStdString();
+        EXPECT_FALSE(target->LoadFromUserRegistry(QStringLiteral("S"), QStringLiteral("Bad")))
+            << text.toStdString();
         ExpectTargetUntouched(leaf, before);
     }
 }
@@ -246,7 +252,8 @@ TEST_F(RegistryForms, WithoutARegistryNothingIsReadAndNoWriteIsLostSilently)
 {
     SetQuarvoRegistryValues(nullptr);
     EXPECT_FALSE(target->LoadFromUserRegistry(QStringLiteral("S"), QStringLiteral("X")));
-    EXPECT_FALSE(target->LoadQuarvoClassFromStreamRegistry(QString(), QStringLiteral("S"), QStringLiteral("X")));
+    EXPECT_FALSE(
+        target->LoadQuarvoClassFromStreamRegistry(QString(), QStringLiteral("S"), QStringLiteral("X")));
     EXPECT_THROW(source->SaveToUserRegistry(QStringLiteral("S"), QStringLiteral("X")), EPlatformError);
     EXPECT_THROW(source->SaveQuarvoClassToStreamRegistry(QString(), QStringLiteral("S"), QStringLiteral("X")),
                  EPlatformError);
@@ -291,7 +298,8 @@ TEST_F(RegistryForms, StringListsReadBackWhole)
 {
     // Longer than the hundred values "E0" to "E99", with empty lines in it.
     QStringList lines;
-    for (int i = 0; i < 250; ++i) lines.append(i % 7 == 3 ? QString() : QStringLiteral("line %1").arg(i));
+    for (int i = 0; i < 250; ++i)
+        lines.append(i % 7 == 3 ? QString() : QStringLiteral("line %1").arg(i));
     QuarvoPtr<TYClass_StringList> list = TY_Quarvo::CreateRoot<TYClass_StringList>();
     list->SetItems(lines);
     list->REGWriteStrings(QString(), QStringLiteral("Long"));

@@ -11,7 +11,8 @@ std::atomic<IQuarvoRegistryValues*> gRegistry{nullptr};
 IQuarvoRegistryValues& WritableRegistry()
 {
     IQuarvoRegistryValues* registry = gRegistry.load();
-    if (!registry) throw EPlatformError(QStringLiteral("No registry is installed: the value cannot be written"));
+    if (!registry)
+        throw EPlatformError(QStringLiteral("No registry is installed: the value cannot be written"));
     return *registry;
 }
 
@@ -27,7 +28,8 @@ IQuarvoRegistryValues* QuarvoRegistryValues()
     return gRegistry.load();
 }
 
-std::optional<QString> QuarvoRegReadString(const QString& KeyPath, const QString& Section, const QString& Ident)
+std::optional<QString> QuarvoRegReadString(const QString& KeyPath, const QString& Section,
+                                           const QString& Ident)
 {
     const IQuarvoRegistryValues* registry = gRegistry.load();
     return registry ? registry->ReadString(KeyPath, Section, Ident) : std::nullopt;

@@ -42,7 +42,8 @@ void SetQuarvoRegistryValues(IQuarvoRegistryValues* Registry);
 IQuarvoRegistryValues* QuarvoRegistryValues();
 
 // The reads and writes of the core, through the installed registry.
-std::optional<QString> QuarvoRegReadString(const QString& KeyPath, const QString& Section, const QString& Ident);
+std::optional<QString> QuarvoRegReadString(const QString& KeyPath, const QString& Section,
+                                           const QString& Ident);
 void QuarvoRegWriteString(const QString& KeyPath, const QString& Section, const QString& Ident,
                           const QString& Value);
 QByteArray QuarvoRegReadBinary(const QString& KeyPath, const QString& Section, const QString& Ident);

@@ -16,12 +16,13 @@ QUARVO_CLASS_IMPL(TYClass_QuarvoDataContainer)
 
 // Items of any class are written with their class names.
 QUARVO_ATTRIBUTES(TYClass_QuarvoCollection, {0, "TY_Quarvo", "Item"});
-QUARVO_ATTRIBUTES(TYClass_TreeNodeData, {1, "TY_PropertyString", "Name"}, {2, "TY_PropertyString", "Descriptor"},
-                  {3, "TY_PropertyString", "MesUnit"}, {4, "TY_PropertyString", "SymbolCAS"},
-                  {5, "TY_PropertyInt32", "ImageIndex"});
+QUARVO_ATTRIBUTES(TYClass_TreeNodeData, {1, "TY_PropertyString", "Name"},
+                  {2, "TY_PropertyString", "Descriptor"}, {3, "TY_PropertyString", "MesUnit"},
+                  {4, "TY_PropertyString", "SymbolCAS"}, {5, "TY_PropertyInt32", "ImageIndex"});
 QUARVO_ATTRIBUTES(TYClass_TreeNodeDatas, {0, "TYClass_TreeNodeData", "TreeNodeData"});
-QUARVO_ATTRIBUTES(TYClass_CopyGUIDsDiff, {1, "TY_PropertyByte", "TypeObject"}, {2, "TY_PropertyString", "GUID"},
-                  {3, "TY_PropertyString", "SourceName"}, {4, "TY_PropertyString", "DestName"});
+QUARVO_ATTRIBUTES(TYClass_CopyGUIDsDiff, {1, "TY_PropertyByte", "TypeObject"},
+                  {2, "TY_PropertyString", "GUID"}, {3, "TY_PropertyString", "SourceName"},
+                  {4, "TY_PropertyString", "DestName"});
 QUARVO_ATTRIBUTES(TYClass_CopyGUIDsDiffs, {0, "TYClass_CopyGUIDsDiff", "CopyGUIDsDiff"});
 QUARVO_ATTRIBUTES(TYClass_QuarvoDataset, {1, "TY_PropertyString", "Descriptor"},
                   {2, "TY_PropertyByte", "DataFormat"}, {3, "TY_PropertyString", "Table"});
@@ -85,7 +86,8 @@ void TYClass_TreeNodeData::InitProperties()
 void TYClass_TreeNodeData::AssignRuntime(const TY_Quarvo* Source)
 {
     inherited::AssignRuntime(Source);
-    if (Source && Source->IsClassType(QClass)) FFieldDef = static_cast<const TYClass_TreeNodeData*>(Source)->FFieldDef;
+    if (Source && Source->IsClassType(QClass))
+        FFieldDef = static_cast<const TYClass_TreeNodeData*>(Source)->FFieldDef;
 }
 
 TY_Variant TYClass_TreeNodeData::GetSortValue() const
@@ -139,7 +141,8 @@ void TYClass_TreeNodeDatas::AddNameDescList(const QStringList& AList, qint32 AIm
             name = line.left(tab);
         } else {
             qsizetype end = line.size();
-            while (end > 0 && line.at(end - 1).isSpace()) --end;
+            while (end > 0 && line.at(end - 1).isSpace())
+                --end;
             name = line.left(end);
         }
         AddFieldItem(name, descriptor, QString(), AImageIndex, nullptr);
@@ -227,8 +230,9 @@ void TYClass_QuarvoDataContainer::InitProperties()
 TYClass_QuarvoDatasets* TYClass_QuarvoDataContainer::QuarvoDatasets() const
 {
     TY_Quarvo* child = GetChild(1);
-    return child && child->IsClassType(TYClass_QuarvoDatasets::QClass) ? static_cast<TYClass_QuarvoDatasets*>(child)
-                                                                       : nullptr;
+    return child && child->IsClassType(TYClass_QuarvoDatasets::QClass)
+               ? static_cast<TYClass_QuarvoDatasets*>(child)
+               : nullptr;
 }
 
 // ---- Registration -------------------------------------------------------------------------------

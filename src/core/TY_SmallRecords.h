@@ -59,8 +59,8 @@ class TYClass_TreeNodeDatas : public TY_Quarvo {
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
 
-    TYClass_TreeNodeData* AddFieldItem(const QString& AName, const QString& ADescriptor, const QString& AMesUnit,
-                                       qint32 AImageIndex, void* AFieldDef);
+    TYClass_TreeNodeData* AddFieldItem(const QString& AName, const QString& ADescriptor,
+                                       const QString& AMesUnit, qint32 AImageIndex, void* AFieldDef);
     // Per line "name [descriptor]": the name is the trimmed text before the
     // first "[" (without one, the text before the first tab; without either,
     // the line right-trimmed), the descriptor the text inside the first pair

@@ -45,22 +45,16 @@ TEST_F(SmallRecords, TheClassesAreBoundToTheirTableIDs)
         quint16 id;
     };
     const Case cases[] = {
-        {&TYClass_IDList::QClass, 207},
-        {&TYClass_StringList::QClass, 236},
-        {&TYClass_QuarvoCollection::QClass, 883},
-        {&TYClass_String::QClass, 927},
-        {&TYClass_TreeNodeData::QClass, 1142},
-        {&TYClass_TreeNodeDatas::QClass, 1143},
-        {&TYClass_MessageStack::QClass, 1232},
-        {&TYClass_FloatList::QClass, 1358},
-        {&TYClass_CopyGUIDsDiff::QClass, 1394},
-        {&TYClass_CopyGUIDsDiffs::QClass, 1395},
-        {&TYClass_Strings::QClass, 1531},
-        {&TYClass_QuarvoDataset::QClass, 1703},
-        {&TYClass_QuarvoDatasets::QClass, 1704},
-        {&TYClass_QuarvoDataContainer::QClass, 1706},
+        {&TYClass_IDList::QClass, 207},           {&TYClass_StringList::QClass, 236},
+        {&TYClass_QuarvoCollection::QClass, 883}, {&TYClass_String::QClass, 927},
+        {&TYClass_TreeNodeData::QClass, 1142},    {&TYClass_TreeNodeDatas::QClass, 1143},
+        {&TYClass_MessageStack::QClass, 1232},    {&TYClass_FloatList::QClass, 1358},
+        {&TYClass_CopyGUIDsDiff::QClass, 1394},   {&TYClass_CopyGUIDsDiffs::QClass, 1395},
+        {&TYClass_Strings::QClass, 1531},         {&TYClass_QuarvoDataset::QClass, 1703},
+        {&TYClass_QuarvoDatasets::QClass, 1704},  {&TYClass_QuarvoDataContainer::QClass, 1706},
     };
-    for (const Case& c : cases) EXPECT_EQ(QuarvoClassRegistry().GetQuarvoClass(c.id), c.cls) << c.id;
+    for (const Case& c : cases)
+        EXPECT_EQ(QuarvoClassRegistry().GetQuarvoClass(c.id), c.cls) << c.id;
     EXPECT_TRUE(QuarvoClassIDMismatches().isEmpty()) << QuarvoClassIDMismatches().join('\n').toStdString();
 }
 
@@ -143,15 +137,16 @@ TEST_F(SmallRecords, NameAndDescriptorLines)
     const Case cases[] = {
         {"Sand   [fine sand]", "Sand", "fine sand"},
         {"Gravel", "Gravel", ""},
-        {"  Silt  ", "  Silt", ""},        // only right-trimmed without a bracket
-        {"Clay\tsoft", "Clay", ""},        // the text before the tab
-        {" Loam [x] [y]", "Loam", "x"},    // the first pair
-        {"Peat [open", "Peat", ""},        // no closing bracket
-        {"Marl\t[ m ]", "Marl", " m "},    // a bracket goes before the tab
+        {"  Silt  ", "  Silt", ""},      // only right-trimmed without a bracket
+        {"Clay\tsoft", "Clay", ""},      // the text before the tab
+        {" Loam [x] [y]", "Loam", "x"},  // the first pair
+        {"Peat [open", "Peat", ""},      // no closing bracket
+        {"Marl\t[ m ]", "Marl", " m "},  // a bracket goes before the tab
     };
     QuarvoPtr<TYClass_TreeNodeDatas> list = TY_Quarvo::CreateRoot<TYClass_TreeNodeDatas>();
     QStringList lines;
-    for (const Case& c : cases) lines.append(QString::fromLatin1(c.line));
+    for (const Case& c : cases)
+        lines.append(QString::fromLatin1(c.line));
     list->AddNameDescList(lines, 12);
     ASSERT_EQ(list->Count(), int(std::size(cases)));
     for (int i = 0; i < list->Count(); ++i) {
@@ -168,8 +163,10 @@ TEST_F(SmallRecords, TreeNodeDataSortsByNameAndDescriptorAndFillsATree)
 {
     QuarvoPtr<TYClass_TreeNodeDatas> list = TY_Quarvo::CreateRoot<TYClass_TreeNodeDatas>();
     int fieldA = 0, fieldB = 0;
-    TYClass_TreeNodeData* ab = list->AddFieldItem(QStringLiteral("Ab"), QStringLiteral("c"), QStringLiteral("m"), 3, &fieldA);
-    TYClass_TreeNodeData* a = list->AddFieldItem(QStringLiteral("A"), QStringLiteral("bc"), QString(), 4, &fieldB);
+    TYClass_TreeNodeData* ab =
+        list->AddFieldItem(QStringLiteral("Ab"), QStringLiteral("c"), QStringLiteral("m"), 3, &fieldA);
+    TYClass_TreeNodeData* a =
+        list->AddFieldItem(QStringLiteral("A"), QStringLiteral("bc"), QString(), 4, &fieldB);
     list->AddFieldItem(QStringLiteral("A"), QStringLiteral("a"), QString(), 5, nullptr);
     ab->SetSymbolCAS(QStringLiteral("7440-44-0"));
     EXPECT_EQ(ab->GetSortValue().ToString(), QStringLiteral("Abc"));
@@ -211,8 +208,10 @@ TEST_F(SmallRecords, TreeNodeDataSortsByNameAndDescriptorAndFillsATree)
 TEST_F(SmallRecords, GUIDConflicts)
 {
     QuarvoPtr<TYClass_CopyGUIDsDiffs> diffs = TY_Quarvo::CreateRoot<TYClass_CopyGUIDsDiffs>();
-    auto* named = static_cast<TYClass_CopyGUIDsDiff*>(diffs->AddClassToCollection(TYClass_CopyGUIDsDiff::QClass));
-    auto* project = static_cast<TYClass_CopyGUIDsDiff*>(diffs->AddClassToCollection(TYClass_CopyGUIDsDiff::QClass));
+    auto* named =
+        static_cast<TYClass_CopyGUIDsDiff*>(diffs->AddClassToCollection(TYClass_CopyGUIDsDiff::QClass));
+    auto* project =
+        static_cast<TYClass_CopyGUIDsDiff*>(diffs->AddClassToCollection(TYClass_CopyGUIDsDiff::QClass));
     named->SetTypeObject(1);
     named->SetGUID(QStringLiteral("{0A1B}"));
     named->SetDestName(QStringLiteral("B 12"));
@@ -227,7 +226,8 @@ TEST_F(SmallRecords, GUIDConflicts)
         << "a copy keeps the flag";
     QuarvoPtr<TYClass_CopyGUIDsDiffs> loaded = StreamCopy<TYClass_CopyGUIDsDiffs>(*diffs);
     EXPECT_FALSE(static_cast<TYClass_CopyGUIDsDiff*>(loaded->AtQuarvo(0))->IsEqualGUID());
-    EXPECT_EQ(static_cast<TYClass_CopyGUIDsDiff*>(loaded->AtQuarvo(0))->GetSourceName(), QStringLiteral("B 12 old"));
+    EXPECT_EQ(static_cast<TYClass_CopyGUIDsDiff*>(loaded->AtQuarvo(0))->GetSourceName(),
+              QStringLiteral("B 12 old"));
 
     // A reload keeps run-time fields, but not this one.
     TQuarvoStream S(Bytes(*named));
@@ -252,15 +252,16 @@ TEST_F(SmallRecords, DataSetsKeepTheirFormatAndTheirTextAsStored)
     // The content is opaque: markup, quotes, line breaks and characters
     // outside Latin-1 come back unchanged. (The class XML form reads every
     // line break of a text as CR LF, so the fixture has only those.)
-    const QString table =
-        QStringLiteral("<?xml version=\"1.0\"?>\r\n<DATAPACKET a='1'>\u00e4\u20ac &amp; \"x\"\r\n</DATAPACKET>");
+    const QString table = QStringLiteral(
+        "<?xml version=\"1.0\"?>\r\n<DATAPACKET a='1'>\u00e4\u20ac &amp; \"x\"\r\n</DATAPACKET>");
     stored->SetTable(table);
 
     QuarvoPtr<TYClass_QuarvoDataContainer> loaded = StreamCopy<TYClass_QuarvoDataContainer>(*container);
     auto* back = static_cast<TYClass_QuarvoDataset*>(loaded->QuarvoDatasets()->AtQuarvo(1));
     EXPECT_EQ(back->GetDataFormat(), sfXML) << "a loaded one keeps the stored format";
     EXPECT_EQ(back->GetTable(), table);
-    EXPECT_EQ(static_cast<TYClass_QuarvoDataset*>(loaded->QuarvoDatasets()->AtQuarvo(0))->GetDataFormat(), sfJSON);
+    EXPECT_EQ(static_cast<TYClass_QuarvoDataset*>(loaded->QuarvoDatasets()->AtQuarvo(0))->GetDataFormat(),
+              sfJSON);
 
     QuarvoPtr<TYClass_QuarvoDataContainer> fromXML = TY_Quarvo::CreateRoot<TYClass_QuarvoDataContainer>();
     fromXML->LoadFromClassXMLString(container->SaveToClassXMLString());

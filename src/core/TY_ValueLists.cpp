@@ -34,7 +34,8 @@ constexpr quint16 kLayoutReportID = 214;
 const TY_Property* ValueAt(const TY_Quarvo& List, int Index)
 {
     const TY_Object* item = List.At(Index);
-    if (!item->IsProperty()) throw EPlatformError(QStringLiteral("%1: item %2 is no value").arg(List.ClassName()).arg(Index));
+    if (!item->IsProperty())
+        throw EPlatformError(QStringLiteral("%1: item %2 is no value").arg(List.ClassName()).arg(Index));
     return static_cast<const TY_Property*>(item);
 }
 
@@ -144,7 +145,8 @@ void TYClass_IDList::AddID(quint32 ID)
 
 void TYClass_IDList::AddIDs(const QList<qint32>& IDs)
 {
-    for (qint32 id : IDs) AddID(quint32(id));
+    for (qint32 id : IDs)
+        AddID(quint32(id));
 }
 
 bool TYClass_IDList::AddNotExistingID(quint32 ID)
@@ -201,7 +203,8 @@ bool TYClass_IDList::SetIDValueAt(int AIndex, quint32 AValue)
 QString TYClass_IDList::GetSeparatedIDs(QChar Separator) const
 {
     QStringList parts;
-    ForEachValue(*this, ptWord32, [&](int, const TY_Property& p) { parts.append(QString::number(WordValue(p))); });
+    ForEachValue(*this, ptWord32,
+                 [&](int, const TY_Property& p) { parts.append(QString::number(WordValue(p))); });
     return parts.join(Separator);
 }
 
@@ -221,7 +224,8 @@ void TYClass_IDList::SetSeparatedIDs(const QString& IDs, QChar Separator, bool I
     QList<quint32> sorted = this->IDs();
     std::sort(sorted.begin(), sorted.end());
     FreeAll();
-    for (quint32 id : sorted) AddID(id);
+    for (quint32 id : sorted)
+        AddID(id);
 }
 
 void TYClass_IDList::SetIDsFromList(const QStringList& List)
@@ -236,12 +240,14 @@ void TYClass_IDList::SetIDsFromList(const QStringList& List)
 void TYClass_IDList::GetIDsToList(QStringList& List) const
 {
     List.clear();
-    ForEachValue(*this, ptWord32, [&](int, const TY_Property& p) { List.append(QString::number(WordValue(p))); });
+    ForEachValue(*this, ptWord32,
+                 [&](int, const TY_Property& p) { List.append(QString::number(WordValue(p))); });
 }
 
 void TYClass_IDList::CopyIds(QList<qint32>& ADestinationList) const
 {
-    ForEachValue(*this, ptWord32, [&](int, const TY_Property& p) { ADestinationList.append(qint32(WordValue(p))); });
+    ForEachValue(*this, ptWord32,
+                 [&](int, const TY_Property& p) { ADestinationList.append(qint32(WordValue(p))); });
 }
 
 QList<quint32> TYClass_IDList::IDs() const
@@ -278,13 +284,15 @@ QString TYClass_StringList::GetUserClassName() const
 void TYClass_StringList::ListViewUI_AddClasses(TY_Quarvo* ListViewClasses)
 {
     if (!ListViewClasses) return;
-    for (TY_Object* item : FItems) ListViewClasses->AddToCollector(item);
+    for (TY_Object* item : FItems)
+        ListViewClasses->AddToCollector(item);
 }
 
 QString TYClass_StringList::Text() const
 {
     QString text;
-    for (const QString& s : Strings()) text += s + QStringLiteral("\r\n");
+    for (const QString& s : Strings())
+        text += s + QStringLiteral("\r\n");
     return text;
 }
 
@@ -409,7 +417,8 @@ void TYClass_StringList::SetItems(const QStringList& Items)
 
 void TYClass_StringList::AddItems(const QStringList& Items)
 {
-    for (const QString& s : Items) AddString(s);
+    for (const QString& s : Items)
+        AddString(s);
 }
 
 void TYClass_StringList::AddItems(const QStringList& AItems, bool ANoDuplicate)
@@ -526,7 +535,8 @@ TYClass_String* TYClass_Strings::AddString(const QString& AString)
 void TYClass_Strings::AddStrings(const QStringList& AList, bool ADoClear)
 {
     if (ADoClear) FreeAll();
-    for (const QString& s : AList) AddString(s);
+    for (const QString& s : AList)
+        AddString(s);
 }
 
 void TYClass_Strings::AddStrings(const TYClass_StringList* AList, bool ADoClear)
@@ -557,7 +567,8 @@ void TYClass_MessageStack::InitRuntime()
 void TYClass_MessageStack::AssignRuntime(const TY_Quarvo* Source)
 {
     inherited::AssignRuntime(Source);
-    if (Source && Source->IsClassType(QClass)) FTransmitted = static_cast<const TYClass_MessageStack*>(Source)->FTransmitted;
+    if (Source && Source->IsClassType(QClass))
+        FTransmitted = static_cast<const TYClass_MessageStack*>(Source)->FTransmitted;
 }
 
 TYClass_StringList* TYClass_MessageStack::Messages() const

@@ -83,7 +83,10 @@ class TYClass_StringList : public TY_Quarvo {
     // Frees the first equal item; nothing when there is none.
     void DeleteString(const QString& Value, bool IgnoreCase);
     void ReplaceString(const QString& AOldValue, const QString& ANewValue, bool IgnoreCase);
-    bool HasString(const QString& Value, bool IgnoreCase) const { return IndexOfString(Value, IgnoreCase) >= 0; }
+    bool HasString(const QString& Value, bool IgnoreCase) const
+    {
+        return IndexOfString(Value, IgnoreCase) >= 0;
+    }
     int IndexOfString(const QString& Value, bool IgnoreCase) const;
     // The first item "name=value" whose name equals Name ignoring case; -1 when none.
     int IndexOfName(const QString& Name) const;

@@ -200,7 +200,8 @@ TEST_F(ValueLists, AnIDListPassesTheListViewRequestToItsLayoutOwner)
     QuarvoPtr<TY_Quarvo> collector = TY_Quarvo::CreateRoot<TY_Quarvo>();
     collector->SetBorrowsItems(true);
     const auto listUnder = [](TY_Quarvo* owner) {
-        auto* holder = static_cast<TYClass_ListHolder*>(owner->AddClassToCollection(TYClass_ListHolder::QClass));
+        auto* holder =
+            static_cast<TYClass_ListHolder*>(owner->AddClassToCollection(TYClass_ListHolder::QClass));
         holder->IDs()->AddIDs({3, 1});
         return holder->IDs();
     };
@@ -312,7 +313,8 @@ TEST_F(ValueLists, StringListConditions)
     for (const Case& c : cases) {
         texts->SetItems(c.items);
         const QString value = QString::fromLatin1(c.value);
-        EXPECT_EQ(texts->ConditionOR(QStringLiteral("Soil"), value), c.orResult) << c.items.join('|').toStdString();
+        EXPECT_EQ(texts->ConditionOR(QStringLiteral("Soil"), value), c.orResult)
+            << c.items.join('|').toStdString();
         EXPECT_EQ(texts->ConditionContains(QStringLiteral("Soil"), value), c.containsResult)
             << c.items.join('|').toStdString();
     }
@@ -459,12 +461,15 @@ TEST_F(ValueListForms, EmptyListsKeepTheirValueClassInTheTextForms)
     QuarvoPtr<TYClass_ListHolder> empty = TY_Quarvo::CreateRoot<TYClass_ListHolder>();
     const QString xml = empty->SaveToClassXMLString();
     EXPECT_TRUE(xml.contains(QStringLiteral("<IDList ID=\"1\" PropertyClass=\"WL\"/>"))) << xml.toStdString();
-    EXPECT_TRUE(xml.contains(QStringLiteral("<StringList ID=\"2\" PropertyClass=\"ST\"/>"))) << xml.toStdString();
-    EXPECT_TRUE(xml.contains(QStringLiteral("<FloatList ID=\"3\" PropertyClass=\"FL\"/>"))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<StringList ID=\"2\" PropertyClass=\"ST\"/>")))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<FloatList ID=\"3\" PropertyClass=\"FL\"/>")))
+        << xml.toStdString();
 
     // A class whose collection options alone say it keeps plain values.
     QuarvoPtr<TYClass_PlainWordList> plain = TY_Quarvo::CreateRoot<TYClass_PlainWordList>();
-    EXPECT_TRUE(plain->SaveToClassXMLString().contains(QStringLiteral("<PlainWordList PropertyClass=\"WL\"/>")))
+    EXPECT_TRUE(
+        plain->SaveToClassXMLString().contains(QStringLiteral("<PlainWordList PropertyClass=\"WL\"/>")))
         << plain->SaveToClassXMLString().toStdString();
 
     const QString json = empty->SaveToClassJSONString();

@@ -11,7 +11,8 @@ public:
                                       const QString& Ident) const override;
     void WriteString(const QString& KeyPath, const QString& Section, const QString& Ident,
                      const QString& Value) override;
-    QByteArray ReadBinary(const QString& KeyPath, const QString& Section, const QString& Ident) const override;
+    QByteArray ReadBinary(const QString& KeyPath, const QString& Section,
+                          const QString& Ident) const override;
     void WriteBinary(const QString& KeyPath, const QString& Section, const QString& Ident,
                      const QByteArray& Bytes) override;
     void WriteStringList(const QString& KeyPath, const QString& Section, const QString& Prefix,

@@ -49,7 +49,8 @@ TEST_F(RegistryValuesTest, TheCoreReachesTheValuesOfTheRegistryHelpers)
     RegWriteString(path, section, QStringLiteral("Empty"), QString());
     RegWriteString(path, section, QStringLiteral("Text"), QStringLiteral("a=b"));
     EXPECT_EQ(reg->ReadString(path, section, QStringLiteral("text")), QStringLiteral("a=b"));
-    EXPECT_EQ(reg->ReadString(path, section, QStringLiteral("Empty")), QString()) << "an empty text is a value";
+    EXPECT_EQ(reg->ReadString(path, section, QStringLiteral("Empty")), QString())
+        << "an empty text is a value";
     EXPECT_EQ(reg->ReadString(path, section, QStringLiteral("Missing")), std::nullopt);
     EXPECT_EQ(reg->ReadString(path, QStringLiteral("Nowhere"), QStringLiteral("Text")), std::nullopt);
 
@@ -74,7 +75,8 @@ TEST_F(RegistryValuesTest, ObjectsAndStringListsKeepTheirValuesBelowTheConfigura
     QuarvoPtr<TYClass_RegValuesHolder> holder = TY_Quarvo::CreateRoot<TYClass_RegValuesHolder>();
     holder->SetPVString(1, QStringLiteral("kept"));
     QStringList lines;
-    for (int i = 0; i < 300; ++i) lines.append(i == 150 ? QString() : QStringLiteral("query %1").arg(i));
+    for (int i = 0; i < 300; ++i)
+        lines.append(i == 150 ? QString() : QStringLiteral("query %1").arg(i));
     holder->List()->SetItems(lines);
 
     holder->SaveToUserRegistry(QStringLiteral("Windows"), QStringLiteral("Holder"));
@@ -97,8 +99,8 @@ TEST_F(RegistryValuesTest, ObjectsAndStringListsKeepTheirValuesBelowTheConfigura
     EXPECT_EQ(back->List()->Strings(), lines);
 
     QuarvoPtr<TYClass_RegValuesHolder> fromStream = TY_Quarvo::CreateRoot<TYClass_RegValuesHolder>();
-    EXPECT_TRUE(fromStream->LoadQuarvoClassFromStreamRegistry(QStringLiteral("Objects\\"), QStringLiteral("Saved"),
-                                                              QStringLiteral("Holder")));
+    EXPECT_TRUE(fromStream->LoadQuarvoClassFromStreamRegistry(
+        QStringLiteral("Objects\\"), QStringLiteral("Saved"), QStringLiteral("Holder")));
     EXPECT_EQ(fromStream->List()->Count(), 300);
 
     QuarvoPtr<TYClass_StringList> recent = TY_Quarvo::CreateRoot<TYClass_StringList>();
