@@ -61,10 +61,10 @@ fuzz: deps
 
 $(FUZZ_DIR)/obj/%.o: src/%.cpp
 	@mkdir -p $(dir $@)
-	clang++ $(FUZZ_FLAGS) -MMD -MP -Isrc $$(pkg-config --cflags Qt6Core) -c $< -o $@
+	clang++ $(FUZZ_FLAGS) -MMD -MP -Isrc $$(pkg-config --cflags Qt6Core Qt6Gui libxml-2.0) -c $< -o $@
 
 $(FUZZ_DIR)/stream_fuzz: $(FUZZ_OBJECTS)
-	clang++ $(FUZZ_FLAGS) $^ $$(pkg-config --libs Qt6Core) -o $@
+	clang++ $(FUZZ_FLAGS) $^ $$(pkg-config --libs Qt6Core Qt6Gui libxml-2.0) -o $@
 
 -include $(FUZZ_OBJECTS:.o=.d)
 
