@@ -2,8 +2,6 @@
 
 #include "core/EQuarvoError.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -12,8 +10,6 @@
 namespace {
 thread_local TStreamStringEncoding gStreamStringEncoding = sse_UTF16;
 
-std::mutex gAnsiMutex;
-QByteArray gSystemAnsiCodePage = "windows-1252";
 }  // namespace
 
 TStreamStringEncoding StreamStringEncoding()
@@ -24,42 +20,6 @@ TStreamStringEncoding StreamStringEncoding()
 void SetStreamStringEncoding(TStreamStringEncoding value)
 {
     gStreamStringEncoding = value;
-}
-
-QByteArray SystemAnsiCodePage()
-{
-    std::lock_guard lock(gAnsiMutex);
-    return gSystemAnsiCodePage;
-}
-
-void SetSystemAnsiCodePage(const QByteArray& codecName)
-{
-    std::lock_guard lock(gAnsiMutex);
-    gSystemAnsiCodePage = codecName;
-}
-
-QString DecodeCodePage(const QByteArray& bytes, const char* codecName)
-{
-    QStringDecoder decoder(codecName);
-    if (!decoder.isValid()) return QString::fromLatin1(bytes);
-    return decoder.decode(bytes);
-}
-
-QByteArray EncodeCodePage(const QString& text, const char* codecName)
-{
-    QStringEncoder encoder(codecName);
-    if (!encoder.isValid()) return text.toLatin1();
-    return encoder.encode(text);
-}
-
-QString DecodeSystemAnsi(const QByteArray& bytes)
-{
-    return DecodeCodePage(bytes, SystemAnsiCodePage().constData());
-}
-
-QByteArray EncodeSystemAnsi(const QString& text)
-{
-    return EncodeCodePage(text, SystemAnsiCodePage().constData());
 }
 
 // --- TQuarvoStream ---
@@ -225,9 +185,9 @@ QString TSReader::ConvertAnsiString(const QByteArray& text)
 {
     switch (StreamStringEncoding()) {
     case sse_Cyrillic:
-        return DecodeCodePage(text, "windows-1251");
+        return AnsiCPToWide(text, 1251);
     case sse_Guess:
-        if (IsCyrillicAnsiString(text)) return DecodeCodePage(text, "windows-1251");
+        if (IsCyrillicAnsiString(text)) return AnsiCPToWide(text, 1251);
         return DecodeSystemAnsi(text);
     default:
         return DecodeSystemAnsi(text);

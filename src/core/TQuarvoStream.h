@@ -3,6 +3,8 @@
 // tells the reader how variable-length texts are stored.
 #pragma once
 
+#include "core/QuarvoCodePages.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -40,14 +42,7 @@ private:
     TStreamStringEncoding FSaved;
 };
 
-// The "system ANSI" code page of old files. Linux has none, so it is a
-// setting; windows-1252 maps all 256 bytes both ways.
-QByteArray SystemAnsiCodePage();
-void SetSystemAnsiCodePage(const QByteArray& codecName);
-QString DecodeCodePage(const QByteArray& bytes, const char* codecName);
-QByteArray EncodeCodePage(const QString& text, const char* codecName);
-QString DecodeSystemAnsi(const QByteArray& bytes);
-QByteArray EncodeSystemAnsi(const QString& text);
+
 
 // The stream identifier of one file kind: the identifier text of its file
 // header, the version this program writes (STM_SVHi.STM_SVLo) and the version

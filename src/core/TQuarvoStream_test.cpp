@@ -113,15 +113,15 @@ TEST_F(StreamTest, TheSettingIsPerThread)
 
 TEST_F(StreamTest, SystemAnsiPageIsASetting)
 {
-    EXPECT_EQ(SystemAnsiCodePage(), QByteArray("windows-1252"));
+    EXPECT_EQ(SystemAnsiCodePage(), 1252);
     // windows-1252 maps every byte both ways, so binary data survives a text.
     QByteArray all;
     for (int i = 0; i < 256; ++i) all.append(char(i));
     EXPECT_EQ(EncodeSystemAnsi(DecodeSystemAnsi(all)), all);
 
-    SetSystemAnsiCodePage("windows-1251");
+    SetSystemAnsiCodePage(1251);
     EXPECT_EQ(DecodeSystemAnsi(Bytes({0xC0})), QStringLiteral("А"));
-    SetSystemAnsiCodePage("windows-1252");
+    SetSystemAnsiCodePage(1252);
 }
 
 // ---- Fixed-size forms of old streams ------------------------------------------------

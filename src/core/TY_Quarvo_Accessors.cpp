@@ -237,7 +237,7 @@ void TY_Quarvo::PropertyValue2Cyrillic(quint8 Ident)
     // Without 8-bit text from an old stream there is nothing to decode; the
     // value must not be replaced by an empty text.
     if (s->AnsiValue().isEmpty()) return;
-    s->SetValue(DecodeCodePage(s->AnsiValue(), "windows-1251"));
+    s->SetValue(AnsiCPToWide(s->AnsiValue(), 1251));
 }
 
 TQuarvoStream* TY_Quarvo::GetStreamProperty(quint8 Ident) const

@@ -3,6 +3,7 @@
 #include "core/EQuarvoError.h"
 #include "core/Quarvo_Collections.h"
 #include "core/TY_ClassRegistry.h"
+#include "core/QuarvoAsciiText.h"
 #include "core/TY_Quarvo.h"
 
 #include <QLocale>
@@ -16,18 +17,6 @@ namespace {
 
 TY_Quarvo* AsChild(TY_Object* item) {
     return item && item->IsQuarvo() ? static_cast<TY_Quarvo*>(item) : nullptr;
-}
-
-// Letters a-z compared as capitals; every other character exactly.
-bool AsciiSameText(const QString& a, const QString& b) {
-    if (a.size() != b.size()) return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        char16_t x = a.at(i).unicode(), y = b.at(i).unicode();
-        if (x >= u'a' && x <= u'z') x = char16_t(x - 32);
-        if (y >= u'a' && y <= u'z') y = char16_t(y - 32);
-        if (x != y) return false;
-    }
-    return true;
 }
 
 bool SameText(const QString& a, const QString& b, bool IgnoreCase) {
@@ -578,7 +567,7 @@ bool TY_Quarvo::CheckUniqueClassStringProperty(quint8 PropertyIdent, const QStri
     BuildClassStringPropertyList(PropertyIdent, list);
     int n = 0;
     for (const QString& s : list)
-        if (AsciiSameText(s, ACheckString) && ++n >= 2) return false;
+        if (SameTextAscii(s, ACheckString) && ++n >= 2) return false;
     return true;
 }
 

@@ -1,21 +1,9 @@
 // Class and parent lookups of TY_Quarvo.
 #include "core/TY_ClassRegistry.h"
+#include "core/QuarvoAsciiText.h"
 #include "core/TY_Quarvo.h"
 
 namespace {
-
-// Letters a-z compared as capitals; every other character exactly.
-bool AsciiSameText(const QString& a, const QString& b)
-{
-    if (a.size() != b.size()) return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        char16_t x = a.at(i).unicode(), y = b.at(i).unicode();
-        if (x >= u'a' && x <= u'z') x = char16_t(x - 32);
-        if (y >= u'a' && y <= u'z') y = char16_t(y - 32);
-        if (x != y) return false;
-    }
-    return true;
-}
 
 const TY_ClassInfo* RegisteredClass(quint16 ID)
 {
@@ -41,7 +29,7 @@ void MatchWalk(const TY_Quarvo* node, const TY_ClassInfo& Class, const QString& 
         if (child->IsClassType(Class)) {
             const QString text =
                 trigger == match_byName ? child->GetUserClassName() : child->GetGUIDPropertyText();
-            if (AsciiSameText(text, AMatch)) {
+            if (SameTextAscii(text, AMatch)) {
                 result = child;
                 return;  // a match ends the walk of its own level
             }

@@ -1,6 +1,7 @@
 #include "core/TY_Variant.h"
 
 #include "core/EQuarvoError.h"
+#include "core/QuarvoCivilDate.h"
 
 #include <charconv>
 #include <cmath>
@@ -67,28 +68,12 @@ qint64 DoubleToInt64(double d, TVarKind kind)
     return qint64(r);
 }
 
-// Days since 30 December 1899 to a civil date (proleptic Gregorian).
-void DaysToCivil(qint64 days, int& y, int& m, int& d)
-{
-    // Days since 0000-03-01 (the civil-from-days algorithm of H. Hinnant);
-    // 30 December 1899 is day 693899 of that count.
-    const qint64 z = days + 693899;
-    const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
-    const qint64 doe = z - era * 146097;
-    const qint64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const qint64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const qint64 mp = (5 * doy + 2) / 153;
-    d = int(doy - (153 * mp + 2) / 5 + 1);
-    m = int(mp < 10 ? mp + 3 : mp - 9);
-    y = int(yoe + era * 400 + (m <= 2 ? 1 : 0));
-}
-
 QString DateToText(double value)
 {
     if (!std::isfinite(value)) return DoubleToPointText(value);
     const double whole = std::trunc(value);
     int y, m, d;
-    DaysToCivil(qint64(whole), y, m, d);
+    CivilFromDays(qint64(whole), y, m, d);
     QString text = QStringLiteral("%1.%2.%3")
                        .arg(d, 2, 10, QLatin1Char('0'))
                        .arg(m, 2, 10, QLatin1Char('0'))

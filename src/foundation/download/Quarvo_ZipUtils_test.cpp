@@ -37,6 +37,16 @@ public:
     void SetActionTxtInc(const QString& text) override { steps.append(text); }
     void Stop() override { ++stops; }
     bool CancelFlag() const override { return cancelAfterSteps >= 0 && steps.size() > cancelAfterSteps; }
+    void SetCancelFlag() override {}
+    bool IsVisible() const override { return false; }
+    void SetActionRes(quint32) override {}
+    void SetLBCCaption(const QString&) override {}
+    void CheckShowHandCancel(bool) override {}
+    void SetWebBarMax(qint64) override {}
+    void SetWebBarPosition(qint64) override {}
+    void SetWebBarLabelCaption(const QString&) override {}
+    void SetWebStandAlone() override {}
+    void ResetWebStandAlone() override {}
 };
 
 class ZipTest : public ::testing::Test {

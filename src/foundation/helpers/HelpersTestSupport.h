@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+
 class ScopedProcessLocale {
 public:
     explicit ScopedProcessLocale(const char* name) {

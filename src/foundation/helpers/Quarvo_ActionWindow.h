@@ -24,6 +24,25 @@ public:
     virtual void Stop() = 0;
     // The program-wide cancel flag that the window's cancel buttons set.
     virtual bool CancelFlag() const = 0;
+    // Sets the cancel flag as the window's Cancel button does.
+    virtual void SetCancelFlag() = 0;
+    // Whether the window is shown, that is, a long operation is running.
+    virtual bool IsVisible() const = 0;
+    // Sets the action text from a string resource, without advancing.
+    virtual void SetActionRes(quint32 ResID) = 0;
+    // The label text of the standard progress panel.
+    virtual void SetLBCCaption(const QString& Text) = 0;
+    // Shows (true) or hides the cancel buttons.
+    virtual void CheckShowHandCancel(bool Value) = 0;
+    // The web progress bar of downloads; byte counts, so 64 bits. Each call
+    // lets pending window messages run.
+    virtual void SetWebBarMax(qint64 Value) = 0;
+    virtual void SetWebBarPosition(qint64 Value) = 0;
+    virtual void SetWebBarLabelCaption(const QString& Text) = 0;
+    // Shows only the web progress panel; ResetWebStandAlone shows the
+    // standard panel again and hides the web panel.
+    virtual void SetWebStandAlone() = 0;
+    virtual void ResetWebStandAlone() = 0;
 };
 
 // Installs the window (non-owning; null uninstalls).

@@ -76,8 +76,8 @@ QString ToSlashes(const QString& path) {
     return p;
 }
 
-// Stand-in for the date helpers: local date-time to days since 30.12.1899 and
-// back, with the time of day as the magnitude of the fraction.
+// File times: local date-time to days since 30.12.1899 and back, with the
+// time of day as the magnitude of the fraction.
 double LocalDateTimeToSerial(const QDateTime& dt) {
     const qint64 days = QDate(1899, 12, 30).daysTo(dt.date());
     const double frac = dt.time().msecsSinceStartOfDay() / 86400000.0;

@@ -1,4 +1,5 @@
 #include "foundation/helpers/Quarvo_Patterns.h"
+#include "foundation/helpers/Quarvo_Text.h"
 
 #include "core/EQuarvoError.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-// Stand-in for the number helpers: a decimal integer with an optional sign,
-// nothing else.
+// The digits of object IDs and version texts: a decimal integer with an
+// optional sign, nothing else (no blanks, no hexadecimal).
 bool TryDecimalToInt(QStringView text, int& value) {
     if (text.isEmpty()) return false;
     qsizetype i = 0;
@@ -24,11 +25,6 @@ bool TryDecimalToInt(QStringView text, int& value) {
     bool ok = false;
     value = text.toInt(&ok);
     return ok;
-}
-
-// Stand-in for the text helpers: upper-casing by the user's locale.
-QString LocaleUpper(const QString& text) {
-    return QLocale().toUpper(text);
 }
 
 // The matching rule of MatchesWildcardEx over suffixes of text and mask. The
@@ -101,8 +97,8 @@ bool MatchesWildcard(const QString& Text, const QString& Mask, bool CaseSensitiv
 
 bool MatchesWildcardEx(const QString& Text, const QString& Mask, QChar AnySequence, bool CaseSensitive,
                        QChar AnyCharacter) {
-    const QString text = CaseSensitive ? Text : LocaleUpper(Text);
-    const QString mask = CaseSensitive ? Mask : LocaleUpper(Mask);
+    const QString text = CaseSensitive ? Text : LocaleUpperCase(Text);
+    const QString mask = CaseSensitive ? Mask : LocaleUpperCase(Mask);
     WildcardMatcher matcher(text, mask, AnySequence, AnyCharacter);
     return matcher.Match(0, 0);
 }
@@ -149,9 +145,9 @@ QString RegExMatchEndingAt(const QString& Text, const QString& RegEx, int Positi
 }
 
 bool MatchesFilterText(const QString& Filter, const QString& Text1, const QString& Text2) {
-    const QString filter = LocaleUpper(Filter.trimmed());
+    const QString filter = LocaleUpperCase(Filter.trimmed());
     if (filter.isEmpty()) return true;
-    return LocaleUpper(Text1).contains(filter) || LocaleUpper(Text2).contains(filter);
+    return LocaleUpperCase(Text1).contains(filter) || LocaleUpperCase(Text2).contains(filter);
 }
 
 int CompareTextPrefix(const QString& Text1, const QString& Text2, int Count) {

@@ -1,13 +1,13 @@
 #include "foundation/helpers/Quarvo_Secrets.h"
 
 #include "core/EQuarvoError.h"
+#include "foundation/config/TQuarvoSettingsStore.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QUrl>
 
 #include <cerrno>
@@ -157,9 +157,8 @@ bool IsPasswordVerifier(const QString& Text) {
 // ---- Protected secrets -----------------------------------------------------
 
 QString SecretKeyFileName() {
-    QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (config.isEmpty()) config = QDir::homePath() + QStringLiteral("/.config");
-    return config + QStringLiteral("/Quarvo/secret.key");
+    // Beside the settings it protects values of.
+    return TQuarvoSettingsStore::DefaultFolder() + QStringLiteral("/secret.key");
 }
 
 QString ProtectSecret(const QString& Secret) {

@@ -31,8 +31,9 @@ QString ProtectSecret(const QString& Secret);
 // The secret back; empty for an empty text, another form, a text that was
 // changed, or a text protected under another key. Never raises.
 QString UnprotectSecret(const QString& Protected);
-// The user's key file: "Quarvo/secret.key" below the user's configuration
-// folder ($XDG_CONFIG_HOME, else ~/.config).
+// The user's key file: "secret.key" in the folder of the user's settings
+// store (TQuarvoSettingsStore::DefaultFolder(), below $XDG_CONFIG_HOME, else
+// ~/.config).
 QString SecretKeyFileName();
 
 // ---- Addresses in messages ---------------------------------------------------

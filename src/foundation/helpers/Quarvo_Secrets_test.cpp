@@ -1,6 +1,7 @@
 #include "foundation/helpers/Quarvo_Secrets.h"
 
 #include "core/EQuarvoError.h"
+#include "foundation/config/TQuarvoSettingsStore.h"
 #include "foundation/helpers/Quarvo_Scrambler.h"
 
 #include <QDir>
@@ -39,7 +40,8 @@ protected:
 };
 
 TEST_F(ProtectedSecrets, RoundTripUnderAPrivateKeyFile) {
-    EXPECT_EQ(SecretKeyFileName(), config.path() + QStringLiteral("/Quarvo/secret.key"));
+    EXPECT_EQ(SecretKeyFileName(), config.path() + QStringLiteral("/quarvo/secret.key"));
+    EXPECT_EQ(QFileInfo(SecretKeyFileName()).path(), TQuarvoSettingsStore::DefaultFolder());
     EXPECT_FALSE(QFileInfo::exists(SecretKeyFileName()));
     const QString secret = QStringLiteral("Proxy-Pässwort: €%&\"'");
     const QString a = ProtectSecret(secret);
@@ -52,9 +54,9 @@ TEST_F(ProtectedSecrets, RoundTripUnderAPrivateKeyFile) {
 
     EXPECT_EQ(QFileInfo(SecretKeyFileName()).size(), 32);
     EXPECT_EQ(Mode(SecretKeyFileName()), 0600u);
-    EXPECT_EQ(Mode(config.path() + QStringLiteral("/Quarvo")), 0700u);
+    EXPECT_EQ(Mode(config.path() + QStringLiteral("/quarvo")), 0700u);
     // No temporary key file is left beside it.
-    EXPECT_EQ(QDir(config.path() + QStringLiteral("/Quarvo")).entryList(QDir::Files | QDir::Hidden).size(),
+    EXPECT_EQ(QDir(config.path() + QStringLiteral("/quarvo")).entryList(QDir::Files | QDir::Hidden).size(),
               1);
 
     EXPECT_EQ(ProtectSecret(QString()), QString());

@@ -1,5 +1,7 @@
 #include "foundation/helpers/Quarvo_SystemUtils.h"
 
+#include "core/QuarvoAsciiText.h"
+
 #include "core/EQuarvoError.h"
 
 #include <QCoreApplication>
@@ -22,44 +24,33 @@ namespace {
 int gWaitCursorDepth = 0;
 bool gWaitCursorPushed = false;
 
-// Stand-in for the text helpers: equality ignoring ASCII case only (A-Z and
-// a-z folded together, every other character by its code).
-bool SameCodeAscii(const QString& code, const char* name) {
-    const qsizetype n = qsizetype(std::strlen(name));
-    if (code.isEmpty() || code.size() != n) return false;
-    for (qsizetype i = 0; i < n; ++i) {
-        char16_t c = code.at(i).unicode();
-        if (c >= u'a' && c <= u'z') c = char16_t(c - 32);
-        char16_t d = char16_t(uchar(name[i]));
-        if (d >= u'a' && d <= u'z') d = char16_t(d - 32);
-        if (c != d) return false;
-    }
-    return true;
-}
-
-bool IsOneOf(const QString& code, std::initializer_list<const char*> names) {
+bool IsOneOf(const QString& code, std::initializer_list<const char*> names)
+{
     for (const char* n : names)
-        if (SameCodeAscii(code, n)) return true;
+        if (SameTextAscii(code, QLatin1StringView(n))) return true;
     return false;
 }
 
-QString QuotedForDisplay(const QString& arg) {
+QString QuotedForDisplay(const QString& arg)
+{
     if (!arg.isEmpty() && !arg.contains(QLatin1Char(' ')) && !arg.contains(QLatin1Char('"'))) return arg;
     QString q = arg;
     q.replace(QLatin1Char('"'), QStringLiteral("\\\""));
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
-QString CommandLineForDisplay(const QString& program, const QStringList& arguments) {
+QString CommandLineForDisplay(const QString& program, const QStringList& arguments)
+{
     QStringList parts{QuotedForDisplay(program)};
     for (const QString& a : arguments)
         parts.append(QuotedForDisplay(a));
     return parts.join(QLatin1Char(' '));
 }
 
-} // namespace
+}  // namespace
 
-QString GetWindowsUserName() {
+QString GetWindowsUserName()
+{
     long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(size_t(size > 0 ? size : 16384));
     struct passwd entry {};
@@ -70,17 +61,20 @@ QString GetWindowsUserName() {
     return QString::fromLocal8Bit(found->pw_name).left(41).trimmed();
 }
 
-QString GetWindowsUserNameUpper() {
+QString GetWindowsUserNameUpper()
+{
     return QLocale().toUpper(GetWindowsUserName());
 }
 
-double GetScreenScale() {
+double GetScreenScale()
+{
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return 1.0;
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->logicalDotsPerInch() / 96.0 : 1.0;
 }
 
-int GetAppliedDPI() {
+int GetAppliedDPI()
+{
     static const int dpi = [] {
         if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return 96;
         const QScreen* screen = QGuiApplication::primaryScreen();
@@ -90,7 +84,8 @@ int GetAppliedDPI() {
     return dpi;
 }
 
-quint32 PaletteIndexToRGB(quint8 PaletteIndex) {
+quint32 PaletteIndexToRGB(quint8 PaletteIndex)
+{
     auto rgb = [](quint32 r, quint32 g, quint32 b) { return r | (g << 8) | (b << 16); };
     static const quint32 low[10] = {
         rgb(0, 0, 0),     rgb(128, 0, 0),   rgb(0, 128, 0),     rgb(128, 128, 0),   rgb(0, 0, 128),
@@ -103,11 +98,13 @@ quint32 PaletteIndexToRGB(quint8 PaletteIndex) {
     return 0;
 }
 
-void ProcessAppMessages() {
+void ProcessAppMessages()
+{
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }
 
-void BeginWaitCursor() {
+void BeginWaitCursor()
+{
     if (gWaitCursorDepth++ > 0) return;
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
     const QCursor* current = QGuiApplication::overrideCursor();
@@ -116,7 +113,8 @@ void BeginWaitCursor() {
     gWaitCursorPushed = true;
 }
 
-void EndWaitCursor() {
+void EndWaitCursor()
+{
     if (gWaitCursorDepth == 0) return;
     if (--gWaitCursorDepth > 0) return;
     if (gWaitCursorPushed && qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -124,19 +122,23 @@ void EndWaitCursor() {
     gWaitCursorPushed = false;
 }
 
-int WaitCursorDepth() {
+int WaitCursorDepth()
+{
     return gWaitCursorDepth;
 }
 
-int GetGWTriangleWidth(int TriangleStyle) {
+int GetGWTriangleWidth(int TriangleStyle)
+{
     return TriangleStyle == 2 ? 30 : 15;
 }
 
-int GetGWTriangleHeight(int TriangleStyle) {
+int GetGWTriangleHeight(int TriangleStyle)
+{
     return TriangleStyle == 2 ? 20 : 30;
 }
 
-int RunProcess(const QString& Program, const QStringList& Arguments, int ShowState, bool Wait) {
+int RunProcess(const QString& Program, const QStringList& Arguments, int ShowState, bool Wait)
+{
     Q_UNUSED(ShowState);
     QProcess process;
     process.setProgram(Program);
@@ -158,7 +160,8 @@ int RunProcess(const QString& Program, const QStringList& Arguments, int ShowSta
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
-QUrl ShellOpenURL(const QString& FileOrAddress) {
+QUrl ShellOpenURL(const QString& FileOrAddress)
+{
     const QString text = FileOrAddress.trimmed();
     if (text.isEmpty()) return QUrl();
     const QUrl url(text, QUrl::StrictMode);
@@ -169,40 +172,49 @@ QUrl ShellOpenURL(const QString& FileOrAddress) {
     return QUrl::fromLocalFile(QFileInfo(text).absoluteFilePath());
 }
 
-bool ShellOpenFile(const QString& FileOrAddress) {
+bool ShellOpenFile(const QString& FileOrAddress)
+{
     const QUrl url = ShellOpenURL(FileOrAddress);
     if (!url.isValid()) return false;
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
     return QDesktopServices::openUrl(url);
 }
 
-bool IsZOKKERNObjectType(const QString& ObjectTypeCode) {
-    return SameCodeAscii(ObjectTypeCode, "ZOKKERN");
+bool IsZOKKERNObjectType(const QString& ObjectTypeCode)
+{
+    return SameTextAscii(ObjectTypeCode, QLatin1StringView("ZOKKERN"));
 }
 
-bool IsS3LayerDataObjectType(const QString& ObjectTypeCode) {
+bool IsS3LayerDataObjectType(const QString& ObjectTypeCode)
+{
     return IsOneOf(ObjectTypeCode, {"PORSCHS3", "S3SCHDAT"});
 }
 
-bool IsLegacyObjectTypeDesc(const QString& ObjectTypeCode) {
+bool IsLegacyObjectTypeDesc(const QString& ObjectTypeCode)
+{
     return IsOneOf(ObjectTypeCode, {"ZORDSEP3", "KA5LOKAT", "TAMBREL", "ZORDVEKT", "OSKWERT", "Y1BORLOG",
                                     "PORVIK", "MOSNSTV2"});
 }
 
-bool IsLegacyLayerQueryObjectType(const QString& ObjectTypeCode, const QString& LayerDescriptionCode) {
+bool IsLegacyLayerQueryObjectType(const QString& ObjectTypeCode, const QString& LayerDescriptionCode)
+{
     if (IsOneOf(ObjectTypeCode, {"ZORDSEP3", "KA5LOKAT", "TAMBREL", "ZORDVEKT", "OSKWERT", "MOSNSTV2"}))
         return true;
-    return SameCodeAscii(ObjectTypeCode, "PORVIK") && SameCodeAscii(LayerDescriptionCode, "PORSCHS3");
+    return SameTextAscii(ObjectTypeCode, QLatin1StringView("PORVIK")) &&
+           SameTextAscii(LayerDescriptionCode, QLatin1StringView("PORSCHS3"));
 }
 
-bool IsFELTObjectTypeDesc(const QString& ObjectTypeCode) {
+bool IsFELTObjectTypeDesc(const QString& ObjectTypeCode)
+{
     return IsOneOf(ObjectTypeCode, {"FELTSCHV", "FELTHYDI", "FELTINGI"});
 }
 
-bool IsSourceClassObjectType(const QString& ObjectTypeCode) {
+bool IsSourceClassObjectType(const QString& ObjectTypeCode)
+{
     return IsOneOf(ObjectTypeCode, {"Y1SRCLAS", "Y3SRCLAS", "MESRCLAS", "R1SRCLAS"});
 }
 
-bool IsMELTOGEOObjectType(const QString& ObjectTypeCode) {
+bool IsMELTOGEOObjectType(const QString& ObjectTypeCode)
+{
     return IsOneOf(ObjectTypeCode, {"MELTOGEO", "PORVIK"});
 }

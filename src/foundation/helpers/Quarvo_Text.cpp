@@ -23,41 +23,16 @@ bool IsAsciiDigit(QChar c) {
     return c.unicode() >= '0' && c.unicode() <= '9';
 }
 
-char16_t AsciiUpper(char16_t c) {
-    return (c >= 'a' && c <= 'z') ? char16_t(c - 32) : c;
-}
-
 bool IsTurkic(const QLocale& locale) {
     return locale.language() == QLocale::Turkish || locale.language() == QLocale::Azerbaijani;
 }
-
-std::atomic<int> gAnsiCodePage{1252};
-
-QByteArray IconvName(int codePage) {
-    if (codePage == 65001) return QByteArrayLiteral("UTF-8");
-    if (codePage == 28591) return QByteArrayLiteral("ISO-8859-1");
-    return QByteArrayLiteral("CP") + QByteArray::number(codePage);
-}
-
-struct TIconv {
-    iconv_t Handle;
-    TIconv(int codePage, bool toCodePage)
-        : Handle(toCodePage ? iconv_open(IconvName(codePage).constData(), "UTF-16LE")
-                            : iconv_open("UTF-16LE", IconvName(codePage).constData())) {
-        if (Handle == iconv_t(-1))
-            throw EPlatformError(QStringLiteral("Code page %1 is not supported").arg(codePage));
-    }
-    ~TIconv() { iconv_close(Handle); }
-    TIconv(const TIconv&) = delete;
-    TIconv& operator=(const TIconv&) = delete;
-};
 
 QString DecodeFileBytes(const QByteArray& bytes, bool utf8Default) {
     if (bytes.startsWith("\xEF\xBB\xBF")) return QStringDecoder(QStringConverter::Utf8)(bytes.mid(3));
     if (bytes.startsWith("\xFF\xFE")) return QStringDecoder(QStringConverter::Utf16LE)(bytes.mid(2));
     if (bytes.startsWith("\xFE\xFF")) return QStringDecoder(QStringConverter::Utf16BE)(bytes.mid(2));
     if (utf8Default) return QStringDecoder(QStringConverter::Utf8)(bytes);
-    return AnsiCPToWide(bytes, SystemAnsiCodePageNumber());
+    return AnsiCPToWide(bytes, SystemAnsiCodePage());
 }
 
 QString LoadThroughLines(const QString& FileName, bool utf8Default) {
@@ -123,13 +98,6 @@ QString LocaleUpperCase(const QString& Text, const TQuarvoFormatSettings& Settin
 
 bool SameTextIgnoreCase(const QString& A, const QString& B, const TQuarvoFormatSettings& Settings) {
     return A.size() == B.size() && LocaleUpperCase(A, Settings) == LocaleUpperCase(B, Settings);
-}
-
-bool SameTextAscii(QStringView A, QStringView B) {
-    if (A.size() != B.size()) return false;
-    for (qsizetype i = 0; i < A.size(); ++i)
-        if (AsciiUpper(A[i].unicode()) != AsciiUpper(B[i].unicode())) return false;
-    return true;
 }
 
 bool StartsWithAscii(QStringView Text, QStringView Prefix) {
@@ -617,67 +585,6 @@ void SaveTextToFileEnc(const QString& FileName, const QString& Text) {
     if (f.write(bytes) != bytes.size() || !f.commit()) throw EQuarvoError::CreateResFmt(1709, {FileName});
 }
 
-int SystemAnsiCodePageNumber() {
-    return gAnsiCodePage.load();
-}
-
-void SetSystemAnsiCodePageNumber(int CodePage) {
-    gAnsiCodePage.store(CodePage);
-}
-
-QByteArray WideToAnsiCP(const QString& Text, int CodePage) {
-    TIconv cv(CodePage, true);
-    QByteArray out;
-    out.reserve(Text.size());
-    for (qsizetype i = 0; i < Text.size(); ++i) {
-        // One character at a time, so that one without a mapping becomes the
-        // default character and the rest goes on.
-        const qsizetype len = (Text[i].isHighSurrogate() && i + 1 < Text.size()) ? 2 : 1;
-        char16_t units[2] = {Text[i].unicode(), len == 2 ? Text[i + 1].unicode() : char16_t(0)};
-        char in[4];
-        for (int k = 0; k < int(len); ++k) {
-            in[2 * k] = char(units[k] & 0xFF);
-            in[2 * k + 1] = char(units[k] >> 8);
-        }
-        char* inp = in;
-        size_t inLeft = size_t(2 * len);
-        char buf[8];
-        char* outp = buf;
-        size_t outLeft = sizeof buf;
-        if (iconv(cv.Handle, &inp, &inLeft, &outp, &outLeft) == size_t(-1)) {
-            out += '?';
-            iconv(cv.Handle, nullptr, nullptr, nullptr, nullptr);
-        } else {
-            out.append(buf, qsizetype(outp - buf));
-        }
-        i += len - 1;
-    }
-    return out;
-}
-
-QString AnsiCPToWide(const QByteArray& Text, int CodePage) {
-    TIconv cv(CodePage, false);
-    QString out;
-    out.reserve(Text.size());
-    for (qsizetype i = 0; i < Text.size(); ++i) {
-        char in = Text[i];
-        char* inp = &in;
-        size_t inLeft = 1;
-        char buf[8];
-        char* outp = buf;
-        size_t outLeft = sizeof buf;
-        if (iconv(cv.Handle, &inp, &inLeft, &outp, &outLeft) == size_t(-1)) {
-            // A byte the code page leaves undefined keeps its own code.
-            out += QChar(char16_t(uchar(in)));
-            iconv(cv.Handle, nullptr, nullptr, nullptr, nullptr);
-            continue;
-        }
-        for (char* p = buf; p + 1 < outp; p += 2)
-            out += QChar(char16_t(uchar(p[0]) | (uchar(p[1]) << 8)));
-    }
-    return out;
-}
-
 QString LegacyAnsiToWide(const QByteArray& Text, bool Cyrillic) {
-    return AnsiCPToWide(Text, Cyrillic ? 1251 : SystemAnsiCodePageNumber());
+    return AnsiCPToWide(Text, Cyrillic ? 1251 : SystemAnsiCodePage());
 }

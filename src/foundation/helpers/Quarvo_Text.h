@@ -13,6 +13,9 @@
 // - a set of characters is a QStringView of them.
 #pragma once
 
+#include "core/QuarvoAsciiText.h"
+#include "core/QuarvoCodePages.h"
+
 #include "foundation/helpers/Quarvo_FormatSettings.h"
 
 #include <QByteArray>
@@ -30,7 +33,6 @@ QStringView TrimmedView(QStringView Text);
 QString LocaleUpperCase(const QString& Text, const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
 bool SameTextIgnoreCase(const QString& A, const QString& B,
                         const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
-bool SameTextAscii(QStringView A, QStringView B);
 bool StartsWithAscii(QStringView Text, QStringView Prefix);
 
 // ---- Characters ----------------------------------------------------------------
@@ -132,10 +134,6 @@ QString LoadTextFromFileEnc(const QString& FileName);                 // BOM, el
 void SaveTextToFileEnc(const QString& FileName, const QString& Text); // UTF-8 with BOM
 
 // The code page that stands for "the system's ANSI code page" (1252 unless set).
-int SystemAnsiCodePageNumber();
-void SetSystemAnsiCodePageNumber(int CodePage);
 // Characters without a mapping become "?". An unknown code page raises
 // EPlatformError.
-QByteArray WideToAnsiCP(const QString& Text, int CodePage);
-QString AnsiCPToWide(const QByteArray& Text, int CodePage);
 QString LegacyAnsiToWide(const QByteArray& Text, bool Cyrillic);
