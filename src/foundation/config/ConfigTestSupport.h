@@ -9,6 +9,7 @@
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/QuarvoSecrets.h"
 #include "foundation/config/TQuarvoSettingsStore.h"
+#include "foundation/helpers/Quarvo_FormatSettings.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -82,6 +83,19 @@ public:
 
 private:
     std::unique_ptr<TQuarvoSettingsStore> FStore;
+};
+
+// The program-wide format settings, which the configuration sets from the
+// locale, back as they were at the end of a test.
+class ScopedFormatSettings {
+public:
+    ScopedFormatSettings() : FSaved(QuarvoFormatSettings()) {}
+    ~ScopedFormatSettings() { SetQuarvoFormatSettings(FSaved); }
+    ScopedFormatSettings(const ScopedFormatSettings&) = delete;
+    ScopedFormatSettings& operator=(const ScopedFormatSettings&) = delete;
+
+private:
+    TQuarvoFormatSettings FSaved;
 };
 
 // The program's arguments for one test.

@@ -3,14 +3,14 @@
 #include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_Variant.h"
+#include "foundation/helpers/Quarvo_Numbers.h"
+#include "foundation/helpers/Quarvo_Text.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-using ConfigLocal::NameOfLine;
-using ConfigLocal::ValueOfLine;
 
 namespace {
 
@@ -91,7 +91,7 @@ QString TQuarvoCustomIniFile::ReadString(const QString& Section, const QString& 
 
 qint32 TQuarvoCustomIniFile::ReadInteger(const QString& Section, const QString& Ident, qint32 Default) const {
     qint32 v = 0;
-    return ConfigLocal::TryIntegerText(ReadString(Section, Ident, QString()), v) ? v : Default;
+    return TryIntText(ReadString(Section, Ident, QString()), v) ? v : Default;
 }
 
 double TQuarvoCustomIniFile::ReadFloat(const QString& Section, const QString& Ident, double Default) const {
@@ -325,7 +325,7 @@ void TExtIniFile::WriteSectionValues(const QString& Section, const QStringList& 
     QList<TEntry> entries;
     for (const QString& line : Lines) {
         if (line.trimmed().isEmpty()) continue;
-        TEntry e{NameOfLine(line).trimmed(), ValueOfLine(line)};
+        TEntry e{TextBefore(line, QLatin1Char('='), true).trimmed(), TextAfter(line, QLatin1Char('='), false)};
         CheckEntry(e.Name, e.Value);
         entries.append(e);
     }
@@ -343,7 +343,7 @@ void TExtIniFile::WriteSectionValues(const QString& Section, const QString& Line
 void TExtIniFile::ReadSectionValuesReduced(const QString& Section, QStringList& Strings) const {
     ReadSectionValues(Section, Strings);
     for (QString& line : Strings)
-        line = ValueOfLine(line);
+        line = TextAfter(line, QLatin1Char('='), false);
 }
 
 QString TExtIniFile::ReadSectionFirstLine(const QString& Section) const {
@@ -354,8 +354,8 @@ QString TExtIniFile::ReadSectionFirstLine(const QString& Section) const {
 
 bool TExtIniFile::ReadBool(const QString& Section, const QString& Ident, bool Default) const {
     const QString v = ReadString(Section, Ident, Default ? QStringLiteral("true") : QStringLiteral("false"));
-    if (ConfigLocal::AsciiEqualsIgnoreCase(v, u"true") || v == QLatin1String("1")) return true;
-    if (ConfigLocal::AsciiEqualsIgnoreCase(v, u"false") || v == QLatin1String("0")) return false;
+    if (SameTextAscii(v, u"true") || v == QLatin1String("1")) return true;
+    if (SameTextAscii(v, u"false") || v == QLatin1String("0")) return false;
     return Default;
 }
 
@@ -398,7 +398,7 @@ void TExtMemIniFile::CheckSectionParams(const QString& Section, const QString& P
     for (qsizetype i = List.size() - 1; i >= 0; --i)
         if (!List[i].toUpper().startsWith(prefix)) List.removeAt(i);
     for (QString& line : List)
-        line = ValueOfLine(line);
+        line = TextAfter(line, QLatin1Char('='), false);
 }
 
 void TExtMemIniFile::ReadListOfStrings(const QString& Section, const QString& Prefix, int Count,

@@ -1,6 +1,7 @@
 #include "foundation/config/QuarvoCommandLine.h"
 
 #include "foundation/config/ConfigLocal.h"
+#include "foundation/helpers/Quarvo_Text.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -38,7 +39,7 @@ void ParseCommandLine(QUARVO_StartInfo& StartInfo) {
     StartInfo = QUARVO_StartInfo();
     if (!args.isEmpty()) StartInfo.ApplicationEXE = args.first();
     for (qsizetype i = 1; i < args.size(); ++i) {
-        const QString arg = ConfigLocal::StripQuotes(args[i]);
+        const QString arg = StripQuotes(args[i]);
         if (arg.startsWith(QLatin1String("-ti"))) {
             StartInfo.StartAsTray = true;
         } else if (arg.startsWith(QLatin1String("-af"))) {

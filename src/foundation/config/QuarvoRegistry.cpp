@@ -3,6 +3,8 @@
 #include "core/TQuarvoStream.h"
 #include "foundation/config/ConfigLocal.h"
 #include "foundation/config/TQuarvoSettingsStore.h"
+#include "foundation/helpers/Quarvo_Numbers.h"
+#include "foundation/helpers/Quarvo_Text.h"
 
 #include <QMutex>
 #include <memory>
@@ -45,7 +47,7 @@ qint32 ReadInteger(const QString& key, const QString& Ident, qint32 Default) {
     if (!v) return Default;
     if (v->Kind == TSettingsValueKind::Integer) return v->Integer;
     qint32 n = 0;
-    if (v->Kind == TSettingsValueKind::Text && ConfigLocal::TryIntegerText(v->Text, n)) return n;
+    if (v->Kind == TSettingsValueKind::Text && TryIntText(v->Text, n)) return n;
     return Default;
 }
 
@@ -175,7 +177,7 @@ void RegWriteSectionValues(const QString& KeyPath, const QString& Section, const
     std::vector<TSettingsValue> values;
     for (const QString& line : List)
         values.push_back(
-            TSettingsValue::MakeText(ConfigLocal::NameOfLine(line), ConfigLocal::ValueOfLine(line)));
+            TSettingsValue::MakeText(TextBefore(line, QLatin1Char('='), true), TextAfter(line, QLatin1Char('='), false)));
     ReplaceSection(Key(KeyPath, Section), values);
 }
 

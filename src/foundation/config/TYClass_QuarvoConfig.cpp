@@ -10,6 +10,11 @@
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/QuarvoRegistryValues.h"
 #include "foundation/config/QuarvoSecrets.h"
+#include "foundation/config/Quarvo_SecretProtection.h"
+#include "foundation/helpers/Quarvo_Dates.h"
+#include "foundation/helpers/Quarvo_FormatSettings.h"
+#include "foundation/resources/TYClass_StringResources.h"
+#include "foundation/helpers/Quarvo_Text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -246,7 +251,8 @@ void TYClass_QuarvoConfigInputCategories::DoneRuntime() {
 
 QString TYClass_QuarvoConfigInputCategories::ObjectTypeInputCategory(const QString& ObjectTypeDesc) const {
     for (const QString& line : FCategories)
-        if (NameOfLine(line).compare(ObjectTypeDesc, Qt::CaseInsensitive) == 0) return ValueOfLine(line);
+        if (TextBefore(line, QLatin1Char('='), true).compare(ObjectTypeDesc, Qt::CaseInsensitive) == 0)
+            return TextAfter(line, QLatin1Char('='), false);
     return QString();
 }
 
@@ -374,11 +380,15 @@ TYClass_QuarvoConfig* CreateQuarvoConfig(const QString& AProgramDataFolder) {
     // The core's registry forms need the registry from the start of the
     // program on, also when reading the configuration fails.
     InstallQuarvoRegistryValues();
+    // Before the ini file is read: a password typed into it is kept only as
+    // its verifier. A protection installed by the program (or a test) stays.
+    if (!QuarvoSecretProtection()) SetQuarvoSecretProtection(&QuarvoDefaultSecretProtection());
     QuarvoPtr<TYClass_QuarvoConfig> config = TY_Quarvo::CreateRoot<TYClass_QuarvoConfig>();
     config->InitFolders(AProgramDataFolder);
     config->FQuarvoIniFileName =
         ResolvePathCase(config->ConfigSystem()->ProgramDataFolder() + QStringLiteral("QUARVO.INI"));
     config->ReadIniFile();
+    NormaliseQuarvoFormatSettings(QLocale::system());
     gQuarvoConfig = std::move(config);
     SetQuarvoPathMacros(&gPathMacros);
     return gQuarvoConfig.get();
@@ -386,7 +396,17 @@ TYClass_QuarvoConfig* CreateQuarvoConfig(const QString& AProgramDataFolder) {
 
 void FreeQuarvoConfig() {
     if (QuarvoPathMacros() == &gPathMacros) SetQuarvoPathMacros(nullptr);
+    if (QuarvoSecretProtection() == &QuarvoDefaultSecretProtection()) SetQuarvoSecretProtection(nullptr);
     gQuarvoConfig.reset();
+}
+
+void NormaliseQuarvoFormatSettings(const QLocale& Locale) {
+    TQuarvoFormatSettings settings = TQuarvoFormatSettings::FromLocale(Locale);
+    InitDateOrder(settings);
+    settings.ShortDateFormat = settings.OrderedFormat;
+    SetQuarvoFormatSettings(settings);
+    // The locale's names replaced those of the user-interface language.
+    if (QuarvoStringResources()) TYClass_StringResources::LoadLocalizedFormatNames();
 }
 
 TYClass_QuarvoConfig* QuarvoConfig() {

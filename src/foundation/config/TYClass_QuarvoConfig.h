@@ -13,6 +13,7 @@
 #include "core/TY_Quarvo.h"
 #include "foundation/config/TYClass_DataseqCalculation.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -290,12 +291,21 @@ private:
 };
 
 // Creates the global configuration as a root object (freeing one that
-// exists), finds the folders, reads ProgramDataFolder + "QUARVO.INI" and
-// installs the "$%QUARVOROOT$" macro for the stored paths of all objects.
-// The program calls it with an empty folder.
+// exists): installs the secret protection of the secret helpers when none is
+// installed, finds the folders, reads ProgramDataFolder + "QUARVO.INI",
+// installs the "$%QUARVOROOT$" macro for the stored paths of all objects and
+// normalises the program-wide format settings for the running locale
+// (NormaliseQuarvoFormatSettings). The program calls it with an empty folder.
 TYClass_QuarvoConfig* CreateQuarvoConfig(const QString& AProgramDataFolder);
-// Frees the global configuration and removes the path macro.
+// Frees the global configuration, removes the path macro and the secret
+// protection it installed.
 void FreeQuarvoConfig();
+// The program-wide format settings from the locale, with the short date
+// format replaced by the ordered format of the locale's order of day, month
+// and year ("DD/MM/YYYY", "MM/DD/YYYY", "YYYY/MM/DD"; day, month, year when
+// the locale's format does not tell). Once the string table is loaded, the
+// month and day names are those of the user-interface language.
+void NormaliseQuarvoFormatSettings(const QLocale& Locale);
 // The global configuration, or null.
 TYClass_QuarvoConfig* QuarvoConfig();
 

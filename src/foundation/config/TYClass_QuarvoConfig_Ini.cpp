@@ -3,6 +3,9 @@
 #include "foundation/config/EXT_INIT.h"
 #include "foundation/config/QuarvoSecrets.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/helpers/Quarvo_Numbers.h"
+#include "foundation/helpers/Quarvo_SystemUtils.h"
+#include "foundation/helpers/Quarvo_Text.h"
 
 using namespace ConfigLocal;
 
@@ -89,7 +92,7 @@ void TYClass_QuarvoConfigSystem::ReadFromQuarvoIni(const TExtIniFile& Ini) {
     FLongHelpShortCut = 112;
     const QString helpKey = Text(Ini, kSystem, "LongHelpShortCut");
     qint32 n = 0;
-    if (helpKey.startsWith(QLatin1Char('F')) && TryIntegerText(helpKey.mid(1, 2), n) && n >= 1 && n <= 12)
+    if (helpKey.startsWith(QLatin1Char('F')) && TryIntText(helpKey.mid(1, 2), n) && n >= 1 && n <= 12)
         FLongHelpShortCut = quint16(111 + n);
 
     FUseOnlineUpdate = Switch(Ini, kSystem, "UseOnlineUpdate", false);
@@ -102,7 +105,7 @@ void TYClass_QuarvoConfigDatabase::ReadFromQuarvoIni(const TExtIniFile& Ini) {
     FAutoSave = Switch(Ini, kDatabase, "AutoSave", true);
     FAutoCalcTK25 = Switch(Ini, kDatabase, "AutoCalcTK25", false);
     const QString tk25 = Text(Ini, kDatabase, "AutoCalcTK25");
-    FAutoCalcTK25SetFalse = AsciiEqualsIgnoreCase(tk25, u"false") || tk25 == QLatin1String("0");
+    FAutoCalcTK25SetFalse = SameTextAscii(tk25, u"false") || tk25 == QLatin1String("0");
     FCheckLastLayerDepth = Switch(Ini, kDatabase, "CheckLastLayerDepth", false);
     FUserDatabases = Switch(Ini, kDatabase, "UserADODatabases", true);
     FGeotechnicalProjectDialog = Switch(Ini, kDatabase, "GeotechnicalProjectDialog", false);
@@ -152,14 +155,14 @@ void TYClass_QuarvoConfigDictionaryEdit::ReadFromQuarvoIni(const TExtIniFile& In
     // edit it; only the lines that name the current user are kept, as the
     // description alone.
     FDictionaries.clear();
-    const QString user = CurrentUserNameUpper();
+    const QString user = GetWindowsUserNameUpper();
     for (const QString& line : Lines(Ini, "DictionaryEdit")) {
         bool allowed = false;
-        for (const QString& name : ValueOfLine(line).split(QLatin1Char(','))) {
+        for (const QString& name : TextAfter(line, QLatin1Char('='), false).split(QLatin1Char(','))) {
             const QString n = name.trimmed();
             if (!n.isEmpty() && !user.isEmpty() && n.compare(user, Qt::CaseInsensitive) == 0) allowed = true;
         }
-        if (allowed) FDictionaries.append(NameOfLine(line));
+        if (allowed) FDictionaries.append(TextBefore(line, QLatin1Char('='), true));
     }
 }
 

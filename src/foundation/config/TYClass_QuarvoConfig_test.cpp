@@ -4,6 +4,13 @@
 #include "foundation/config/ConfigLocal.h"
 #include "foundation/config/ConfigTestSupport.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/config/Quarvo_SecretProtection.h"
+#include "foundation/helpers/Quarvo_Dates.h"
+#include "foundation/helpers/Quarvo_Secrets.h"
+#include "foundation/helpers/Quarvo_SystemUtils.h"
+#include "foundation/resources/ResourcesTestSupport.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +60,7 @@ protected:
     TYClass_QuarvoConfigSystem* System() const { return QuarvoConfig()->ConfigSystem(); }
 
     ScopedClassRegistry registry;
+    ScopedFormatSettings format;
     TempTree tree;
     MessageTexts texts;
     ScopedSettingsStore store{tree.Path(QStringLiteral("home/.config/quarvo"))};
@@ -257,7 +265,7 @@ TEST_F(ConfigTest, ValueTablesOfTheIniFile) {
 }
 
 TEST_F(ConfigTest, ListsOfTheIniFile) {
-    const QString user = ConfigLocal::CurrentUserNameUpper();
+    const QString user = GetWindowsUserNameUpper();
     ASSERT_FALSE(user.isEmpty());
     WriteIni("[SystemDataBasesGroups]\r\n1=Zeta\r\n2=alpha\r\n3=Beta\r\n4=alpha\r\n"
              "[DBCreateList]\r\nDB1=Main\r\n"
@@ -362,10 +370,12 @@ TEST_F(ConfigTest, TheSystemPasswordIsNeverKeptOrWrittenInTheClear) {
     {
         // Without a protection the configuration cannot make the stored form.
         Create();
+        SetQuarvoSecretProtection(nullptr);
         EXPECT_THROW(QuarvoConfig()->WriteString(QStringLiteral("System"), QStringLiteral("SysPassword"),
                                                  QStringLiteral("New456")),
                      EQuarvoError);
         EXPECT_FALSE(tree.ReadFile(QStringLiteral("Q/QUARVO.INI")).contains("New456"));
+        FreeQuarvoConfig();
     }
 
     TestSecretProtection protection;
@@ -392,6 +402,87 @@ TEST_F(ConfigTest, TheSystemPasswordIsNeverKeptOrWrittenInTheClear) {
     System()->FreeLookSysObjects();
     EXPECT_TRUE(System()->SystemPasswordOK());
     EXPECT_TRUE(System()->SystemEdit());
+}
+
+// The protection installed where the configuration is created is the real
+// one: verifiers that only the password fits, protected forms under the
+// user's key that hold no clear text.
+TEST_F(ConfigTest, TheSecretProtectionOfTheSecretHelpersIsInstalledWithTheConfiguration) {
+    QTemporaryDir keyHome;
+    const QByteArray savedHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(keyHome.path()));
+    WriteIni("[System]\r\nSysPassword=Clear123\r\n");
+
+    ASSERT_EQ(QuarvoSecretProtection(), nullptr);
+    TYClass_QuarvoConfig* config = Create();
+    const IQuarvoSecretProtection* protection = QuarvoSecretProtection();
+    ASSERT_EQ(protection, &QuarvoDefaultSecretProtection());
+
+    const QString stored = System()->SystemPassword();
+    EXPECT_TRUE(stored.startsWith(QLatin1String("$argon2id$"))) << stored.toStdString();
+    EXPECT_TRUE(VerifyPassword(QStringLiteral("Clear123"), stored));
+    EXPECT_FALSE(protection->CheckSecretVerifier(stored, QStringLiteral("clear123")));
+    config->WriteString(QStringLiteral("System"), QStringLiteral("SysPassword"), QStringLiteral("New456"));
+    const QByteArray file = tree.ReadFile(QStringLiteral("Q/QUARVO.INI"));
+    EXPECT_FALSE(file.contains("New456"));
+    EXPECT_TRUE(file.contains("SysPassword=$argon2id$"));
+
+    const QString secret = QStringLiteral("proxy-Pa55");
+    const QString form = protection->ProtectSecret(secret);
+    EXPECT_FALSE(form.contains(secret));
+    EXPECT_EQ(protection->UnprotectSecret(form), secret);
+    EXPECT_EQ(protection->UnprotectSecret(secret), QString()) << "a clear text is no protected form";
+    EXPECT_TRUE(QFileInfo::exists(keyHome.path() + QStringLiteral("/Quarvo/secret.key")));
+
+    FreeQuarvoConfig();
+    EXPECT_EQ(QuarvoSecretProtection(), nullptr);
+    {
+        // A protection the program installed stays.
+        TestSecretProtection own;
+        Create();
+        EXPECT_EQ(QuarvoSecretProtection(), &own);
+        FreeQuarvoConfig();
+        EXPECT_EQ(QuarvoSecretProtection(), &own);
+    }
+    if (savedHome.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", savedHome);
+}
+
+TEST_F(ConfigTest, TheShortDateFormatBecomesTheOrderedFormatOfTheLocale) {
+    const struct {
+        const char* locale;
+        const char* shortFormat;
+        QChar separator;
+        const char* date; // 15 March 2023 in the short format
+    } cases[] = {
+        {"de_DE", "DD/MM/YYYY", QLatin1Char('.'), "15.03.2023"},
+        {"en_US", "MM/DD/YYYY", QLatin1Char('/'), "03/15/2023"},
+        {"en_GB", "DD/MM/YYYY", QLatin1Char('/'), "15/03/2023"},
+        {"sv_SE", "YYYY/MM/DD", QLatin1Char('-'), "2023-03-15"},
+        {"ru_RU", "DD/MM/YYYY", QLatin1Char('.'), "15.03.2023"},
+    };
+    for (const auto& c : cases) {
+        NormaliseQuarvoFormatSettings(QLocale(QLatin1String(c.locale)));
+        const TQuarvoFormatSettings& s = QuarvoFormatSettings();
+        EXPECT_EQ(s.ShortDateFormat, QLatin1String(c.shortFormat)) << c.locale;
+        EXPECT_EQ(s.OrderedFormat, QLatin1String(c.shortFormat)) << c.locale;
+        EXPECT_EQ(s.DateSeparator, c.separator) << c.locale;
+        EXPECT_EQ(FormatDateTimeByPattern(s.ShortDateFormat, 45000.0), QLatin1String(c.date)) << c.locale;
+    }
+    Create();
+    EXPECT_EQ(QuarvoFormatSettings().ShortDateFormat, QuarvoFormatSettings().OrderedFormat);
+    EXPECT_TRUE(QuarvoFormatSettings().ShortDateFormat.contains(QLatin1String("DD/MM")) ||
+                QuarvoFormatSettings().ShortDateFormat.contains(QLatin1String("MM/DD")));
+}
+
+TEST(ConfigFormatNames, TheNamesOfTheUserInterfaceLanguageStayWhenTheLocaleIsApplied) {
+    ResourcesTest::ScopedStringResources resources;
+    TYClass_StringResources::SetUILanguage(7);
+    NormaliseQuarvoFormatSettings(QLocale(QLatin1String("en_US")));
+    EXPECT_EQ(QuarvoFormatSettings().LongMonthNames[2], QStringLiteral("März"));
+    EXPECT_EQ(QuarvoFormatSettings().ShortDateFormat, QStringLiteral("MM/DD/YYYY"));
 }
 
 TEST_F(ConfigTest, AMissingIniFileGivesTheDefaultsAndIsCreatedByAWrite) {

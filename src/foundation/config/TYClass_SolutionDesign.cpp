@@ -1,0 +1,150 @@
+#include "foundation/config/TYClass_SolutionDesign.h"
+
+#include "core/TQuarvoStream.h"
+#include "core/TY_ClassRegistry.h"
+#include "foundation/config/ConfigLocal.h"
+#include "foundation/config/QuarvoRegistry.h"
+#include "foundation/resources/TYClass_StringResources.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
+
+QUARVO_CLASS_IMPL(TYClass_SolutionData)
+QUARVO_CLASS_IMPL(TYClass_SolutionResources)
+QUARVO_CLASS_IMPL(TYClass_SolutionMethods)
+QUARVO_CLASS_IMPL(TYClass_SolutionDesign)
+
+namespace {
+
+constexpr quint16 kIDListClassID = 207;
+
+QuarvoPtr<TYClass_SolutionDesign> gSolutionDesign;
+
+void SetApplicationIcon(const TQuarvoStream& Data)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    QPixmap pixmap;
+    if (pixmap.loadFromData(Data.Bytes())) QGuiApplication::setWindowIcon(QIcon(pixmap));
+}
+
+}  // namespace
+
+void TYClass_SolutionData::InitProperties()
+{
+    inherited::InitProperties();
+    InitProperty<TY_PropertyStream>(1);
+}
+
+void TYClass_SolutionResources::InitProperties()
+{
+    inherited::InitProperties();
+    for (quint8 ident = 1; ident <= 9; ++ident)
+        InitProperty<TY_PropertyString>(ident);
+}
+
+void TYClass_SolutionMethods::InitProperties()
+{
+    inherited::InitProperties();
+    if (TY_ClassInfo* idList = QuarvoClassRegistry().GetQuarvoClass(kIDListClassID)) {
+        InitQuarvoClass(*idList, 1);
+        return;
+    }
+    // Without the ID-list class the list stays a generic node: its values and
+    // its stored class ID survive a load and a save.
+    QuarvoPtr<TY_Quarvo> list = CreateBare(TY_QuarvoLoaded::QClass, this);
+    auto* node = static_cast<TY_QuarvoLoaded*>(list.get());
+    node->LoadedQuarvoClassID = kIDListClassID;
+    if (const TY_Quarvo* stored = LoadedQuarvo() ? LoadedQuarvo()->GetChild(1) : nullptr)
+        if (&stored->ClassType() == &TY_QuarvoLoaded::QClass) node->AssignClass(stored);
+    node->Ident = 1;
+    Insert(std::move(list));
+}
+
+QList<quint32> TYClass_SolutionMethods::HiddenMethodIDs() const
+{
+    QList<quint32> ids;
+    if (const TY_Quarvo* list = GetHiddenMethods())
+        for (const TY_Object* item : *list)
+            if (item->Tag() == ptWord32)
+                ids.append(quint32(static_cast<const TY_Property*>(item)->GetVariantValue().ToUInt64()));
+    return ids;
+}
+
+void TYClass_SolutionDesign::InitProperties()
+{
+    inherited::InitProperties();
+    InitQuarvoClass<TYClass_SolutionData>(1);
+    InitQuarvoClass<TYClass_SolutionData>(2);
+    InitQuarvoClass<TYClass_SolutionResources>(3);
+    InitQuarvoClass<TYClass_StringResources>(4);
+    InitQuarvoClass<TYClass_SolutionMethods>(5);
+}
+
+void TYClass_SolutionDesign::GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const
+{
+    OldStreamClassID = 0;
+    Idf = QuarvoStmIdf(u"Quarvo-SolutionDesign");
+}
+
+TYClass_StringResources* TYClass_SolutionDesign::GetStringResources() const
+{
+    return static_cast<TYClass_StringResources*>(GetChild(4));
+}
+
+void TYClass_SolutionDesign::LoadQuarvoClassFromStream(TQuarvoStream& S)
+{
+    qint16 oldID = 0;
+    TSTMIdf idf;
+    GetStmIdf(oldID, idf);
+    const quint16 version = S.CheckStream(idf);
+    // The first version byte; files before version 2 store single-byte texts.
+    if (quint8(version & 0xFF) < 2) {
+        TStreamStringEncodingGuard singleByte(sse_SystemAnsi);
+        inherited::LoadQuarvoClassFromStream(S);
+        return;
+    }
+    inherited::LoadQuarvoClassFromStream(S);
+}
+
+TYClass_SolutionDesign* CreateSolutionDesign()
+{
+    FreeSolutionDesign();
+    gSolutionDesign = TY_Quarvo::CreateRoot<TYClass_SolutionDesign>();
+    return gSolutionDesign.get();
+}
+
+void FreeSolutionDesign()
+{
+    gSolutionDesign.reset();
+}
+
+TYClass_SolutionDesign* QuarvoSolutionDesign()
+{
+    return gSolutionDesign.get();
+}
+
+bool LoadSolutionDesign(const QString& SyslibFolder)
+{
+    using namespace ConfigLocal;
+    try {
+        TYClass_SolutionDesign* design = CreateSolutionDesign();
+        const QString folder = IncludeTrailingSeparator(LocalPathFromStored(SyslibFolder));
+        design->LoadQuarvoClassFromFile(ResolvePathCase(folder + QStringLiteral("SOLUTION.SYS")), true);
+        if (const TQuarvoStream* icon = design->GetIcon()->GetData()) {
+            try {
+                SetApplicationIcon(*icon);
+            } catch (...) {
+                // An icon that does not load leaves the program's own.
+            }
+        }
+        const QString name = design->SolutionName();
+        if (!name.isEmpty()) SetQuarvoRegistryRoot(QuarvoSolutionRegistryRoot(name));
+        return true;
+    } catch (...) {
+        // A missing file is the normal case; a damaged one is not reported either.
+        FreeSolutionDesign();
+        return false;
+    }
+}

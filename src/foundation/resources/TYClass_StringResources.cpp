@@ -1,0 +1,331 @@
+#include "foundation/resources/TYClass_StringResources.h"
+
+#include "core/EQuarvoError.h"
+#include "core/TQuarvoAttribute.h"
+#include "core/TQuarvoStream.h"
+#include "core/TY_ClassRegistry.h"
+#include "foundation/Quarvo_FoundationClasses.h"
+#include "foundation/config/QuarvoRegistry.h"
+#include "foundation/config/TYClass_SolutionDesign.h"
+#include "foundation/helpers/Quarvo_FormatSettings.h"
+
+#include <QFile>
+
+QUARVO_CLASS_IMPL(TYClass_StringResourceEntry)
+QUARVO_CLASS_IMPL(TYClass_StringResources)
+
+QUARVO_ATTRIBUTES(
+    TYClass_StringResourceEntry, {1, "TY_PropertyWord32", "ResourceID"},
+    {2, "TY_PropertyString", "ResourceStringDEU"}, {3, "TY_PropertyString", "ResourceStringENG"},
+    {5, "TY_PropertyString", "ResourceStringFRA"}, {6, "TY_PropertyString", "ResourceStringRUS"},
+    {7, "TY_PropertyString", "ResourceStringITA"}, {8, "TY_PropertyString", "ResourceStringTUR"},
+    {9, "TY_PropertyString", "ResourceStringSPA"}, {10, "TY_PropertyString", "ResourceStringPRT"});
+QUARVO_ATTRIBUTES(TYClass_StringResources, {0, "TYClass_StringResourceEntry", "StringResourceEntry"});
+
+const std::array<quint16, 12> QuarvoLongMonthNameIDs = {6338, 6335, 6341, 6331, 6342, 6340,
+                                                        6339, 6332, 6348, 6346, 6345, 6334};
+const std::array<quint16, 12> QuarvoShortMonthNameIDs = {10525, 10526, 10527, 10528, 10529, 10530,
+                                                         10531, 10532, 10533, 10534, 10535, 10536};
+const std::array<quint16, 7> QuarvoLongDayNameIDs = {1603, 1517, 1551, 1593, 1594, 1596, 1598};
+const std::array<quint16, 7> QuarvoShortDayNameIDs = {10543, 10537, 10538, 10539, 10540, 10541, 10542};
+
+namespace {
+
+struct TLanguageRow {
+    qint32 WinID;
+    quint16 NameResID;
+    qint32 ImageIndex;
+    quint8 EntryIdent;
+};
+
+// Indexed by TResourceLanguage.
+constexpr std::array<TLanguageRow, 12> kLanguages = {{
+    {0, 1038, 369, 0},    // ystr_automatic
+    {7, 4315, 370, 2},    // ystr_german
+    {9, 4316, 371, 3},    // ystr_english
+    {19, 1702, 473, 0},   // ystr_dutch
+    {12, 4317, 372, 5},   // ystr_france
+    {25, 4318, 373, 6},   // ystr_russian
+    {16, 4575, 383, 7},   // ystr_italian
+    {22, 1703, 475, 10},  // ystr_portugese
+    {31, 5589, 465, 8},   // ystr_turkish
+    {10, 5590, 466, 9},   // ystr_spanish
+    {21, 1738, 474, 0},   // ystr_polish
+    {29, 2497, 501, 0},   // ystr_swedish
+}};
+
+const TLanguageRow* RowOf(TResourceLanguage Language)
+{
+    return size_t(Language) < kLanguages.size() ? &kLanguages[size_t(Language)] : nullptr;
+}
+
+constexpr std::array<const char*, 5> kResourceNames = {"Y3MSG_SRES", "Y3MSG2_SRES", "Y3MSG3_SRES",
+                                                       "Y3MSG4_SRES", "Y3ORI_SRES"};
+
+TResourceLanguage gUILanguage = ystr_german;
+TResourceLanguage gDataInputLanguage = ystr_automatic;
+qint32 gDataPreviewLanguage = 0;
+
+QuarvoPtr<TYClass_StringResources> gStringResources;
+
+// The solution design's own table answers first; an empty text there does not
+// hide the program's text.
+class TStringResourceLookup final : public IQuarvoResourceLookup {
+public:
+    QString LookupResString(quint16 ID) const override
+    {
+        if (const TYClass_SolutionDesign* design = QuarvoSolutionDesign())
+            if (const TYClass_StringResources* own = design->GetStringResources()) {
+                QString text = own->GetResource(ID);
+                if (!text.isEmpty()) return text;
+            }
+        return gStringResources ? gStringResources->GetResource(ID) : QString();
+    }
+};
+const TStringResourceLookup gLookup;
+
+}  // namespace
+
+// ---- Language table and state ---------------------------------------------------
+
+qint32 QuarvoLanguageWinID(TResourceLanguage Language)
+{
+    const TLanguageRow* row = RowOf(Language);
+    return row ? row->WinID : 0;
+}
+
+qint32 LocaleWinLanguageID(const QLocale& Locale)
+{
+    switch (Locale.language()) {
+    case QLocale::German: return 7;
+    case QLocale::English: return 9;
+    case QLocale::Dutch: return 19;
+    case QLocale::French: return 12;
+    case QLocale::Russian: return 25;
+    case QLocale::Italian: return 16;
+    case QLocale::Portuguese: return 22;
+    case QLocale::Turkish: return 31;
+    case QLocale::Spanish: return 10;
+    case QLocale::Polish: return 21;
+    case QLocale::Swedish: return 29;
+    default: return 0;
+    }
+}
+
+TResourceLanguage CurrentResourceLanguage()
+{
+    return gUILanguage;
+}
+
+void SetCurrentResourceLanguage(TResourceLanguage Language)
+{
+    gUILanguage = Language;
+}
+
+TResourceLanguage CurrentDataInputLanguage()
+{
+    return gDataInputLanguage;
+}
+
+void SetCurrentDataInputLanguage(TResourceLanguage Language)
+{
+    gDataInputLanguage = Language;
+}
+
+qint32 CurrentDataPreviewLanguage()
+{
+    return gDataPreviewLanguage;
+}
+
+void SetCurrentDataPreviewLanguage(qint32 Language)
+{
+    gDataPreviewLanguage = Language;
+}
+
+// ---- TYClass_StringResourceEntry ---------------------------------------------------
+
+void TYClass_StringResourceEntry::InitProperties()
+{
+    inherited::InitProperties();
+    InitProperty<TY_PropertyWord32>(1);
+    // The stored order of the texts; there is no ident 4.
+    for (quint8 ident : {2, 3, 5, 6, 7, 8, 9, 10})
+        InitProperty<TY_PropertyString>(ident);
+}
+
+TY_Variant TYClass_StringResourceEntry::GetSortValue() const
+{
+    return TY_Variant::Int32(qint32(ResourceID()));
+}
+
+quint8 TYClass_StringResourceEntry::LanguageIdent(TResourceLanguage Language)
+{
+    const TLanguageRow* row = RowOf(Language);
+    return row ? row->EntryIdent : 0;
+}
+
+QString TYClass_StringResourceEntry::GetResourceString(TResourceLanguage Language) const
+{
+    const quint8 ident = LanguageIdent(Language);
+    return ident ? GetPVString(ident) : QString();
+}
+
+void TYClass_StringResourceEntry::SetResourceString(TResourceLanguage Language, const QString& Text)
+{
+    if (const quint8 ident = LanguageIdent(Language)) SetPVString(ident, Text);
+}
+
+QString TYClass_StringResourceEntry::GetResourceString() const
+{
+    QString text = GetResourceString(CurrentResourceLanguage());
+    if (text.isEmpty()) text = GetPVString(3);
+    if (text.isEmpty()) text = GetPVString(2);
+    return text;
+}
+
+// ---- TYClass_StringResources --------------------------------------------------------
+
+void TYClass_StringResources::InitProperties()
+{
+    inherited::InitProperties();
+    LoadClassCollection(TYClass_StringResourceEntry::QClass);
+}
+
+void TYClass_StringResources::AfterCreateOrLoad()
+{
+    inherited::AfterCreateOrLoad();
+    SortUp(false);
+}
+
+void TYClass_StringResources::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
+{
+    inherited::GetCollectionClassInfo(CollectionOptions);
+    CollectionOptions.CollectionClass = &TYClass_StringResourceEntry::QClass;
+}
+
+TYClass_StringResourceEntry* TYClass_StringResources::FindResourceEntry(quint32 ResourceID) const
+{
+    int index = 0;
+    if (!Search(TY_Variant::Int32(qint32(ResourceID)), index, false)) return nullptr;
+    return Entry(index);
+}
+
+QString TYClass_StringResources::GetResource(quint32 ResourceID) const
+{
+    const TYClass_StringResourceEntry* entry = FindResourceEntry(ResourceID);
+    return entry ? entry->GetResourceString() : QString();
+}
+
+TResourceLanguage TYClass_StringResources::GetQuarvoResourceLanguage(qint32 AWinLanguageID)
+{
+    for (size_t i = 1; i < kLanguages.size(); ++i)
+        if (kLanguages[i].WinID == AWinLanguageID) return TResourceLanguage(i);
+    return ystr_automatic;
+}
+
+void TYClass_StringResources::SetUILanguage(qint32 AWinLanguageID)
+{
+    TResourceLanguage language = GetQuarvoResourceLanguage(AWinLanguageID);
+    if (!(QuarvoUILanguages & ResourceLanguageBit(language))) language = ystr_english;
+    SetCurrentResourceLanguage(language);
+    LoadLocalizedFormatNames();
+}
+
+void TYClass_StringResources::SetUserLanguageFromRegistry()
+{
+    const QString key = QStringLiteral("System\\");
+    SetUILanguage(
+        RegReadInteger(key, QString(), QStringLiteral("UserLId"), LocaleWinLanguageID(QLocale::system())));
+    qint32 input = RegReadInteger(key, QString(), QStringLiteral("UserDataInputLId"), 0);
+    if (input < 0 || input > ystr_swedish) input = 0;
+    SetCurrentDataInputLanguage(TResourceLanguage(input));
+    SetCurrentDataPreviewLanguage(RegReadInteger(key, QString(), QStringLiteral("UserDataPreviewLId"), 0));
+}
+
+quint16 TYClass_StringResources::GetLanguageNameResourceID(TResourceLanguage Language)
+{
+    const TLanguageRow* row = RowOf(Language);
+    return row ? row->NameResID : 0;
+}
+
+qint32 TYClass_StringResources::GetLanguageImageIndex(TResourceLanguage Language)
+{
+    const TLanguageRow* row = RowOf(Language);
+    return row ? row->ImageIndex : 369;
+}
+
+QString TYClass_StringResources::GetLanguageFolderName()
+{
+    switch (CurrentResourceLanguage()) {
+    case ystr_german: return QStringLiteral("GERMAN");
+    case ystr_france: return QStringLiteral("FRENCH");
+    case ystr_russian: return QStringLiteral("RUSSIAN");
+    default: return QStringLiteral("ENGLISH");
+    }
+}
+
+void TYClass_StringResources::LoadLocalizedFormatNames()
+{
+    TQuarvoFormatSettings settings = QuarvoFormatSettings();
+    // A name without a text keeps the one the settings have.
+    auto take = [](QString& name, quint16 id) {
+        const QString text = GetResString(id);
+        if (!text.isEmpty()) name = text;
+    };
+    for (size_t i = 0; i < 12; ++i) {
+        take(settings.LongMonthNames[i], QuarvoLongMonthNameIDs[i]);
+        take(settings.ShortMonthNames[i], QuarvoShortMonthNameIDs[i]);
+    }
+    for (size_t i = 0; i < 7; ++i) {
+        take(settings.LongDayNames[i], QuarvoLongDayNameIDs[i]);
+        take(settings.ShortDayNames[i], QuarvoShortDayNameIDs[i]);
+    }
+    SetQuarvoFormatSettings(settings);
+}
+
+// ---- The global table ---------------------------------------------------------------
+
+std::span<const char* const> QuarvoStringResourceNames()
+{
+    return kResourceNames;
+}
+
+QByteArray ReadQuarvoStringResource(const char* Name)
+{
+    QFile file(QStringLiteral(":/quarvo/stringresources/") + QLatin1String(Name));
+    if (!file.open(QIODevice::ReadOnly))
+        throw EPlatformError(QStringLiteral("Resource %1 not found").arg(QLatin1String(Name)));
+    return file.readAll();
+}
+
+void InitStringResources()
+{
+    FreeStringResources();
+    // Loading adopts entries by their stored class IDs.
+    if (QuarvoClassRegistry().GetQuarvoClass(440) != &TYClass_StringResourceEntry::QClass ||
+        QuarvoClassRegistry().GetQuarvoClass(441) != &TYClass_StringResources::QClass)
+        RegisterQuarvoFoundationClasses();
+
+    QuarvoPtr<TYClass_StringResources> table = TY_Quarvo::CreateRoot<TYClass_StringResources>();
+    for (const char* name : kResourceNames) {
+        TQuarvoStream stream(ReadQuarvoStringResource(name));
+        QuarvoPtr<TYClass_StringResources> part = TY_Quarvo::CreateRoot<TYClass_StringResources>();
+        part->LoadQuarvoClassFromStream(stream);
+        table->AddCollectionClassItems(part.get());
+    }
+    table->SortUp(false);
+    gStringResources = std::move(table);
+    SetQuarvoResourceLookup(&gLookup);
+    TYClass_StringResources::SetUILanguage(LocaleWinLanguageID(QLocale::system()));
+}
+
+void FreeStringResources()
+{
+    if (QuarvoResourceLookup() == &gLookup) SetQuarvoResourceLookup(nullptr);
+    gStringResources.reset();
+}
+
+TYClass_StringResources* QuarvoStringResources()
+{
+    return gStringResources.get();
+}

@@ -1,0 +1,259 @@
+// Build-time tool: turns the message table (messages.tsv: id, lang, text)
+// into the five string resources of the program, each an object stream of a
+// string table (class ID 441) holding one entry (class ID 440) per resource
+// ID. The program embeds the five files and loads them with its stream
+// loader at start-up.
+//
+//   quarvo_make_string_resources <messages.tsv> <output folder>
+//
+// The streams are written through the core's object stream from generic
+// nodes carrying the stored class IDs, in exactly the layout of the entry
+// class (ident 1 the ID as an unsigned 32-bit value, then the texts of
+// idents 2, 3, 5 to 10, every one present); a test of the program checks
+// that a loaded resource saves back to the same bytes.
+//
+// The table has no texts for the month and day names; they come from the
+// locale data of each language with texts. Any fault of the table (a line
+// that does not parse, an unknown language, an ID given twice for one
+// language) stops the build with a message naming the line.
+
+#include "core/EQuarvoError.h"
+#include "core/TQuarvoStream.h"
+#include "core/TY_Property.h"
+#include "core/TY_Quarvo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QSaveFile>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <map>
+
+namespace {
+
+constexpr quint16 kEntriesClassID = 441;
+constexpr quint16 kEntryClassID = 440;
+
+// The text idents of an entry in stored order, with the table's language codes
+// and the locale of each language.
+struct LanguageColumn {
+    quint8 Ident;
+    const char* Code;
+    QLocale::Language Locale;
+};
+constexpr std::array<LanguageColumn, 8> kColumns = {{
+    {2, "de", QLocale::German},
+    {3, "en", QLocale::English},
+    {5, "fr", QLocale::French},
+    {6, "ru", QLocale::Russian},
+    {7, "it", QLocale::Italian},
+    {8, "tr", QLocale::Turkish},
+    {9, "es", QLocale::Spanish},
+    {10, "pt", QLocale::Portuguese},
+}};
+
+// The resources in load order with the IDs each holds: 9000 to 9367 form the
+// German-only resource, 10800 to 10813 the fourth; the rest is split by ID.
+enum ResourceIndex { rMSG, rMSG2, rMSG3, rMSG4, rORI };
+constexpr std::array<const char*, 5> kResourceNames = {"Y3MSG_SRES", "Y3MSG2_SRES", "Y3MSG3_SRES",
+                                                       "Y3MSG4_SRES", "Y3ORI_SRES"};
+
+ResourceIndex ResourceOf(quint32 id)
+{
+    if (id >= 9000 && id <= 9367) return rORI;
+    if (id >= 10800 && id <= 10813) return rMSG4;
+    if (id <= 8992) return rMSG;
+    if (id <= 10570) return rMSG3;
+    return rMSG2;
+}
+
+// Month and day name IDs in calendar order (January first, Sunday first).
+constexpr std::array<quint16, 12> kLongMonthIDs = {6338, 6335, 6341, 6331, 6342, 6340,
+                                                   6339, 6332, 6348, 6346, 6345, 6334};
+constexpr std::array<quint16, 12> kShortMonthIDs = {10525, 10526, 10527, 10528, 10529, 10530,
+                                                    10531, 10532, 10533, 10534, 10535, 10536};
+constexpr std::array<quint16, 7> kLongDayIDs = {1603, 1517, 1551, 1593, 1594, 1596, 1598};
+constexpr std::array<quint16, 7> kShortDayIDs = {10543, 10537, 10538, 10539, 10540, 10541, 10542};
+
+// ID -> column index -> text.
+using TextTable = std::map<quint32, std::array<QString, kColumns.size()>>;
+
+[[noreturn]] void Fail(const QString& message)
+{
+    std::fprintf(stderr, "quarvo_make_string_resources: %s\n", qPrintable(message));
+    std::exit(1);
+}
+
+int ColumnOf(const QString& code)
+{
+    for (size_t i = 0; i < kColumns.size(); ++i)
+        if (code == QLatin1String(kColumns[i].Code)) return int(i);
+    return -1;
+}
+
+// The table writes CR LF and TAB inside a text as the two-character
+// sequences "\r\n" and "\t"; every other character stands for itself.
+QString DecodeText(const QString& stored)
+{
+    QString text;
+    text.reserve(stored.size());
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        if (stored.mid(i, 4) == QLatin1String("\\r\\n")) {
+            text += QLatin1String("\r\n");
+            i += 3;
+        } else if (stored.mid(i, 2) == QLatin1String("\\t")) {
+            text += QLatin1Char('\t');
+            i += 1;
+        } else {
+            text += stored[i];
+        }
+    }
+    return text;
+}
+
+TextTable ReadTable(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) Fail(QStringLiteral("cannot read %1").arg(fileName));
+    TextTable table;
+    int lineNo = 0;
+    while (!file.atEnd()) {
+        QString line = QString::fromUtf8(file.readLine());
+        ++lineNo;
+        if (line.endsWith(QLatin1Char('\n'))) line.chop(1);
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+        if (lineNo == 1) {
+            if (line != QLatin1String("id\tlang\ttext"))
+                Fail(QStringLiteral("%1:1: unexpected header").arg(fileName));
+            continue;
+        }
+        if (line.isEmpty()) continue;
+        const qsizetype t1 = line.indexOf(QLatin1Char('\t'));
+        const qsizetype t2 = t1 < 0 ? -1 : line.indexOf(QLatin1Char('\t'), t1 + 1);
+        if (t2 < 0) Fail(QStringLiteral("%1:%2: not three columns").arg(fileName).arg(lineNo));
+        bool ok = false;
+        const uint id = line.left(t1).toUInt(&ok);
+        // Lookups take the ID as an unsigned 16-bit number, and 0 is no ID.
+        if (!ok || id == 0 || id > 0xFFFF) Fail(QStringLiteral("%1:%2: bad ID").arg(fileName).arg(lineNo));
+        const int column = ColumnOf(line.mid(t1 + 1, t2 - t1 - 1));
+        if (column < 0) Fail(QStringLiteral("%1:%2: unknown language").arg(fileName).arg(lineNo));
+        QString& slot = table[id][size_t(column)];
+        if (!slot.isNull())
+            Fail(QStringLiteral("%1:%2: ID %3 given twice for one language")
+                     .arg(fileName)
+                     .arg(lineNo)
+                     .arg(id));
+        slot = DecodeText(line.mid(t2 + 1));
+        if (slot.isNull()) slot = QLatin1String("");
+    }
+    return table;
+}
+
+// Names the table leaves out come from the locale data of each language, in
+// the forms the date helpers use for a locale (the names inside a date); a
+// text the table does give is kept.
+void AddCalendarNames(TextTable& table)
+{
+    auto put = [&table](quint16 id, size_t column, const QString& text) {
+        QString& slot = table[id][column];
+        if (slot.isEmpty()) slot = text;
+    };
+    for (size_t c = 0; c < kColumns.size(); ++c) {
+        const QLocale locale(kColumns[c].Locale);
+        for (int m = 1; m <= 12; ++m) {
+            put(kLongMonthIDs[size_t(m - 1)], c, locale.monthName(m, QLocale::LongFormat));
+            put(kShortMonthIDs[size_t(m - 1)], c, locale.monthName(m, QLocale::ShortFormat));
+        }
+        // Qt counts the days from Monday (1) to Sunday (7).
+        for (int d = 0; d < 7; ++d) {
+            const int qtDay = d == 0 ? 7 : d;
+            put(kLongDayIDs[size_t(d)], c, locale.dayName(qtDay, QLocale::LongFormat));
+            put(kShortDayIDs[size_t(d)], c, locale.dayName(qtDay, QLocale::ShortFormat));
+        }
+    }
+}
+
+QuarvoPtr<TY_QuarvoLoaded> NewNode(quint16 classID)
+{
+    QuarvoPtr<TY_Quarvo> p = TY_Quarvo::CreateRoot(TY_QuarvoLoaded::QClass);
+    QuarvoPtr<TY_QuarvoLoaded> node(static_cast<TY_QuarvoLoaded*>(p.release()));
+    node->LoadedQuarvoClassID = classID;
+    return node;
+}
+
+QuarvoPtr<TY_QuarvoLoaded> NewEntry(quint32 id, const std::array<QString, kColumns.size()>& texts)
+{
+    QuarvoPtr<TY_QuarvoLoaded> entry = NewNode(kEntryClassID);
+    QuarvoPtr<TY_Property> idValue = TY_Property::CreateProperty(ptWord32, 1);
+    idValue->SetVariantValue(TY_Variant::Word32(id));
+    entry->Insert(std::move(idValue));
+    for (size_t c = 0; c < kColumns.size(); ++c) {
+        QuarvoPtr<TY_Property> text = TY_Property::CreateProperty(ptString, kColumns[c].Ident);
+        text->SetVariantValue(TY_Variant(texts[c].isNull() ? QString() : texts[c]));
+        entry->Insert(std::move(text));
+    }
+    return entry;
+}
+
+void WriteResource(const QString& fileName, TY_QuarvoLoaded& root)
+{
+    TQuarvoStream stream;
+    root.SaveQuarvoClassToStream(stream);
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(stream.Bytes()) != stream.Size() || !file.commit())
+        Fail(QStringLiteral("cannot write %1").arg(fileName));
+}
+
+int Run(const QString& tableFile, const QString& outputFolder)
+{
+    TextTable table = ReadTable(tableFile);
+    AddCalendarNames(table);
+
+    std::array<QuarvoPtr<TY_QuarvoLoaded>, kResourceNames.size()> roots;
+    for (auto& root : roots)
+        root = NewNode(kEntriesClassID);
+    // The map is ordered by ID, so every resource is written sorted.
+    for (const auto& [id, texts] : table) {
+        const ResourceIndex r = ResourceOf(id);
+        std::array<QString, kColumns.size()> kept = texts;
+        // The German-only resource has no other language; the fourth has German,
+        // English and Russian only.
+        for (size_t c = 0; c < kColumns.size(); ++c) {
+            const quint8 ident = kColumns[c].Ident;
+            const bool allowed = r == rORI    ? ident == 2
+                                 : r == rMSG4 ? (ident == 2 || ident == 3 || ident == 6)
+                                              : true;
+            if (!allowed && !kept[c].isEmpty())
+                Fail(QStringLiteral("ID %1 has a %2 text, which resource %3 does not carry")
+                         .arg(id)
+                         .arg(QLatin1String(kColumns[c].Code), QLatin1String(kResourceNames[r])));
+        }
+        roots[r]->Insert(NewEntry(id, kept));
+    }
+
+    if (!QDir().mkpath(outputFolder)) Fail(QStringLiteral("cannot make %1").arg(outputFolder));
+    for (size_t r = 0; r < roots.size(); ++r)
+        WriteResource(QDir(outputFolder).filePath(QLatin1String(kResourceNames[r])), *roots[r]);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <messages.tsv> <output folder>\n", argv[0]);
+        return 2;
+    }
+    try {
+        return Run(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+    } catch (const std::exception& e) {
+        Fail(QString::fromUtf8(e.what()));
+    }
+}
