@@ -100,9 +100,7 @@ TEST(ClassIDTable, ClassesAreBoundToTheirIDsByTheRegistrationRoutines)
         RegisterQuarvoCoreClasses();
         ADD_FAILURE() << "a second registration must raise";
     } catch (const EPlatformError& e) {
-        // The first routine of the group to meet its class again raises;
-        // other libraries' routines may come before this test's.
-        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Duplicate Class Registration: "))) << e.Message().toStdString();
+        EXPECT_EQ(e.Message(), "Duplicate Class Registration: TYClass_SingleSign");
     }
     EXPECT_THROW(RegisterQuarvoTableClass<TYTest_NoRow>(), EPlatformError);
     EXPECT_EQ(QuarvoClassRegistry().FindQuarvoClassGUID("TYTest_NoRow"), 0);

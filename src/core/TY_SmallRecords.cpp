@@ -2,6 +2,7 @@
 
 #include "core/TQuarvoAttribute.h"
 #include "core/TY_ClassIDTable.h"
+#include "core/TY_ClassRegistry.h"
 #include "core/TY_QuarvoTree.h"
 #include "core/TY_ValueLists.h"
 
@@ -237,22 +238,36 @@ TYClass_QuarvoDatasets* TYClass_QuarvoDataContainer::QuarvoDatasets() const
 
 // ---- Registration -------------------------------------------------------------------------------
 
+namespace {
+
+// Binds a class once: the start-up's routines may run again over a registry
+// that holds them already.
+template <class T>
+void Bind()
+{
+    const quint16 id = QuarvoTableClassID(T::QClass.ClassName());
+    if (id != 0 && QuarvoClassRegistry().GetQuarvoClass(id) == &T::QClass) return;
+    RegisterQuarvoTableClass<T>();
+}
+
+}  // namespace
+
 void RegisterQuarvoValueListClasses()
 {
-    RegisterQuarvoTableClass<TYClass_IDList>();
-    RegisterQuarvoTableClass<TYClass_StringList>();
-    RegisterQuarvoTableClass<TYClass_FloatList>();
-    RegisterQuarvoTableClass<TYClass_String>();
-    RegisterQuarvoTableClass<TYClass_Strings>();
-    RegisterQuarvoTableClass<TYClass_MessageStack>();
-    RegisterQuarvoTableClass<TYClass_QuarvoCollection>();
-    RegisterQuarvoTableClass<TYClass_TreeNodeData>();
-    RegisterQuarvoTableClass<TYClass_TreeNodeDatas>();
-    RegisterQuarvoTableClass<TYClass_CopyGUIDsDiff>();
-    RegisterQuarvoTableClass<TYClass_CopyGUIDsDiffs>();
-    RegisterQuarvoTableClass<TYClass_QuarvoDataset>();
-    RegisterQuarvoTableClass<TYClass_QuarvoDatasets>();
-    RegisterQuarvoTableClass<TYClass_QuarvoDataContainer>();
+    Bind<TYClass_IDList>();
+    Bind<TYClass_StringList>();
+    Bind<TYClass_FloatList>();
+    Bind<TYClass_String>();
+    Bind<TYClass_Strings>();
+    Bind<TYClass_MessageStack>();
+    Bind<TYClass_QuarvoCollection>();
+    Bind<TYClass_TreeNodeData>();
+    Bind<TYClass_TreeNodeDatas>();
+    Bind<TYClass_CopyGUIDsDiff>();
+    Bind<TYClass_CopyGUIDsDiffs>();
+    Bind<TYClass_QuarvoDataset>();
+    Bind<TYClass_QuarvoDatasets>();
+    Bind<TYClass_QuarvoDataContainer>();
 }
 
 void AddQuarvoValueListClassRegistration()

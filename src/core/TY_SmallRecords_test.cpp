@@ -56,6 +56,7 @@ TEST_F(SmallRecords, TheClassesAreBoundToTheirTableIDs)
     for (const Case& c : cases)
         EXPECT_EQ(QuarvoClassRegistry().GetQuarvoClass(c.id), c.cls) << c.id;
     EXPECT_TRUE(QuarvoClassIDMismatches().isEmpty()) << QuarvoClassIDMismatches().join('\n').toStdString();
+    EXPECT_NO_THROW(RegisterQuarvoValueListClasses()) << "a second run binds nothing twice";
 }
 
 TEST_F(SmallRecords, CollectionOptions)
