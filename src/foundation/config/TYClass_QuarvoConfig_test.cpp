@@ -432,7 +432,8 @@ TEST_F(ConfigTest, TheSecretProtectionOfTheSecretHelpersIsInstalledWithTheConfig
     EXPECT_FALSE(form.contains(secret));
     EXPECT_EQ(protection->UnprotectSecret(form), secret);
     EXPECT_EQ(protection->UnprotectSecret(secret), QString()) << "a clear text is no protected form";
-    EXPECT_TRUE(QFileInfo::exists(keyHome.path() + QStringLiteral("/Quarvo/secret.key")));
+    EXPECT_TRUE(QFileInfo::exists(SecretKeyFileName()));
+    EXPECT_TRUE(SecretKeyFileName().startsWith(keyHome.path())) << "the key lives below the user's configuration folder";
 
     FreeQuarvoConfig();
     EXPECT_EQ(QuarvoSecretProtection(), nullptr);
