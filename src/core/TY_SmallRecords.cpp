@@ -238,36 +238,22 @@ TYClass_QuarvoDatasets* TYClass_QuarvoDataContainer::QuarvoDatasets() const
 
 // ---- Registration -------------------------------------------------------------------------------
 
-namespace {
-
-// Binds a class once: the start-up's routines may run again over a registry
-// that holds them already.
-template <class T>
-void Bind()
-{
-    const quint16 id = QuarvoTableClassID(T::QClass.ClassName());
-    if (id != 0 && QuarvoClassRegistry().GetQuarvoClass(id) == &T::QClass) return;
-    RegisterQuarvoTableClass<T>();
-}
-
-}  // namespace
-
 void RegisterQuarvoValueListClasses()
 {
-    Bind<TYClass_IDList>();
-    Bind<TYClass_StringList>();
-    Bind<TYClass_FloatList>();
-    Bind<TYClass_String>();
-    Bind<TYClass_Strings>();
-    Bind<TYClass_MessageStack>();
-    Bind<TYClass_QuarvoCollection>();
-    Bind<TYClass_TreeNodeData>();
-    Bind<TYClass_TreeNodeDatas>();
-    Bind<TYClass_CopyGUIDsDiff>();
-    Bind<TYClass_CopyGUIDsDiffs>();
-    Bind<TYClass_QuarvoDataset>();
-    Bind<TYClass_QuarvoDatasets>();
-    Bind<TYClass_QuarvoDataContainer>();
+    EnsureQuarvoTableClass<TYClass_IDList>();
+    EnsureQuarvoTableClass<TYClass_StringList>();
+    EnsureQuarvoTableClass<TYClass_FloatList>();
+    EnsureQuarvoTableClass<TYClass_String>();
+    EnsureQuarvoTableClass<TYClass_Strings>();
+    EnsureQuarvoTableClass<TYClass_MessageStack>();
+    EnsureQuarvoTableClass<TYClass_QuarvoCollection>();
+    EnsureQuarvoTableClass<TYClass_TreeNodeData>();
+    EnsureQuarvoTableClass<TYClass_TreeNodeDatas>();
+    EnsureQuarvoTableClass<TYClass_CopyGUIDsDiff>();
+    EnsureQuarvoTableClass<TYClass_CopyGUIDsDiffs>();
+    EnsureQuarvoTableClass<TYClass_QuarvoDataset>();
+    EnsureQuarvoTableClass<TYClass_QuarvoDatasets>();
+    EnsureQuarvoTableClass<TYClass_QuarvoDataContainer>();
 }
 
 void AddQuarvoValueListClassRegistration()
