@@ -186,10 +186,23 @@ std::vector<const TQuarvoExportProperty*> QuarvoClassExportProperties(const TY_C
 
 namespace {
 
-TTextFormCollection Declared(const TY_ClassInfo& Class, bool& declared) {
+TTextFormCollection Declared(TY_Quarvo& Object, bool& declared) {
     TTextFormCollection info;
     declared = false;
-    for (const TQuarvoAttribute* a : QuarvoClassAttributes(Class)) {
+    TCollectionOptions options;
+    Object.GetCollectionClassInfo(options);
+    if (options.PropertyClass != ptNone) {
+        declared = true;
+        info.Kind = TTextFormCollection::tfcProperties;
+        info.PropertyClass = options.PropertyClass;
+        return info;
+    }
+    if (options.CollectionClass) {
+        declared = true;
+        info.Kind = TTextFormCollection::tfcObjects;
+        return info;
+    }
+    for (const TQuarvoAttribute* a : QuarvoClassAttributes(Object.ClassType())) {
         if (a->StreamIdent != 0) continue;
         declared = true;
         if (a->IsClass()) {
@@ -207,14 +220,14 @@ TTextFormCollection Declared(const TY_ClassInfo& Class, bool& declared) {
 
 } // namespace
 
-TTextFormCollection DeclaredCollectionInfo(const TY_ClassInfo& Class) {
+TTextFormCollection DeclaredCollectionInfo(TY_Quarvo& Object) {
     bool declared;
-    return Declared(Class, declared);
+    return Declared(Object, declared);
 }
 
-TTextFormCollection TextFormCollectionInfo(const TY_Quarvo& Object) {
+TTextFormCollection TextFormCollectionInfo(TY_Quarvo& Object) {
     bool declared;
-    TTextFormCollection info = Declared(Object.ClassType(), declared);
+    TTextFormCollection info = Declared(Object, declared);
     if (declared || Object.Count() == 0) return info;
 
     const TY_Object* first = Object.At(0);

@@ -49,7 +49,12 @@ public:
     QStringList PropertyNames;
 
     QString PropertyName() const { return PropertyNames.isEmpty() ? QString() : PropertyNames.last(); }
-    bool IsClass() const { return YClassName.startsWith(QLatin1StringView("TYClass_")); }
+    // A "TYClass_" class, or TY_Quarvo itself (the item class of a collection
+    // of any class, whose items are written with their own class names).
+    bool IsClass() const
+    {
+        return YClassName.startsWith(QLatin1StringView("TYClass_")) || YClassName == QLatin1StringView("TY_Quarvo");
+    }
     bool IsProperty() const { return !IsClass(); }
     // The tag of the value class named exactly YClassName; ptObject for a
     // class or a name that is no value class.
@@ -172,16 +177,18 @@ template <auto Getter> TQuarvoExportProperty QuarvoExportObject(const char* Name
 
 // How the text forms write an object: as a list of plain values (a property
 // collection of one value class), as a list of child objects, or as a
-// plain object. A class that declares a JSON attribute of ident 0 says it
-// (its class names the item class); otherwise the items tell: all values of
-// ident 0 of one class, or all child objects of ident 0.
+// plain object. The object's collection options say it first (a value class
+// or an item class); else a JSON attribute of ident 0 (its class names the
+// item class); otherwise the items tell: all values of ident 0 of one class,
+// or all child objects of ident 0.
 struct TTextFormCollection {
     enum TKind : quint8 { tfcNone, tfcProperties, tfcObjects } Kind = tfcNone;
     TPropTag PropertyClass = ptObject;
 };
-TTextFormCollection TextFormCollectionInfo(const TY_Quarvo& Object);
-// The same from the JSON attributes alone (the JSON form reads nothing else).
-TTextFormCollection DeclaredCollectionInfo(const TY_ClassInfo& Class);
+TTextFormCollection TextFormCollectionInfo(TY_Quarvo& Object);
+// The same from the collection options and the JSON attributes alone,
+// without looking at the items.
+TTextFormCollection DeclaredCollectionInfo(TY_Quarvo& Object);
 
 // The value class of a value class name ("TY_PropertyString"); ptObject for
 // any other name.

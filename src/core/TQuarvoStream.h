@@ -11,6 +11,8 @@
 #include <cstring>
 #include <memory>
 
+class QMimeData;
+
 // How variable-length texts are stored in the stream being read.
 enum TStreamStringEncoding : quint8 {
     sse_SystemAnsi = 0,  // 8-bit text in the system ANSI code page
@@ -129,6 +131,18 @@ public:
     // 1633 with the identifier for a short stream or another identifier, 1627
     // with the written version for a newer file version.
     quint16 CheckStream(const TSTMIdf& Idf);
+
+    // The clipboard transfer of the whole stream under a format (a MIME
+    // type). Without a clipboard (no QGuiApplication) nothing happens, and
+    // every failure is swallowed.
+    // As the clipboard's only content (one new data object, set once).
+    void CopyToClipboardFormat(const QString& Format) const;
+    // Into a data object that the caller fills with all its formats and puts
+    // on the clipboard once itself.
+    void CopyToClipboardFormat(const QString& Format, QMimeData& Collected) const;
+    // Replaces the stream by the clipboard's data of the format, position 0;
+    // without such data the stream is left unchanged.
+    void PasteFromClipboardFormat(const QString& Format);
 
 private:
     [[noreturn]] static void RaiseReadError();

@@ -1388,6 +1388,13 @@ void RegisterQuarvoTableClass(TY_ClassInfo& Class)
     RegisterQuarvoClass(Class, id);
 }
 
+void EnsureQuarvoTableClass(TY_ClassInfo& Class)
+{
+    const quint16 id = QuarvoTableClassID(Class.ClassName());
+    if (id != 0 && QuarvoClassRegistry().GetQuarvoClass(id) == &Class) return;
+    RegisterQuarvoTableClass(Class);
+}
+
 void AddQuarvoClassRegistration(TQuarvoClassGroup Group, void (*Routine)())
 {
     if (!Routine || Group > qcg_Maps) return;

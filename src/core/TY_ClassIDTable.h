@@ -39,6 +39,14 @@ void RegisterQuarvoTableClass()
 {
     RegisterQuarvoTableClass(T::QClass);
 }
+// The same, leaving a class already bound to its ID as it is: for the
+// routines that a library may run again over a registry that holds them.
+void EnsureQuarvoTableClass(TY_ClassInfo& Class);
+template <class T>
+void EnsureQuarvoTableClass()
+{
+    EnsureQuarvoTableClass(T::QClass);
+}
 
 // The three registration routines of the start-up, run in this order when the
 // main window is created. Each runs the routines that the libraries of its

@@ -796,6 +796,81 @@ public:
     // (end of text forms section)
 
     // ==== Registry and clipboard forms ============================================
+    // (TY_Quarvo_Registry.cpp, TY_Quarvo_Clipboard.cpp; the registry is reached
+    // through TY_RegistryValues.h, the clipboard through TQuarvoStream.)
+
+    // What an editor may do with the clipboard, in the order of the bits of
+    // the stored set.
+    enum TClipInsertOption : quint8 {
+        tclpo_CopyClass,
+        tclpo_PasteClass,
+        tclpo_ReplaceItems,
+        tclpo_AddItems,
+        tclpo_AddNewElement,
+        tclpo_InsertNewElement,
+        tclpo_DeleteElement,
+        tclpo_ExpandElement,
+        tclpo_CollapseElement,
+    };
+    // A set of TClipInsertOption in 2 bytes, bit i for the option of ordinal i.
+    class TClipInsertOptions {
+    public:
+        constexpr TClipInsertOptions() = default;
+        constexpr TClipInsertOptions(std::initializer_list<TClipInsertOption> Options)
+        {
+            for (TClipInsertOption o : Options) Include(o);
+        }
+        constexpr bool Contains(TClipInsertOption o) const { return FBits & (1u << o); }
+        constexpr void Include(TClipInsertOption o) { FBits = quint16(FBits | (1u << o)); }
+        constexpr quint16 Bits() const { return FBits; }
+        constexpr bool operator==(const TClipInsertOptions&) const = default;
+
+    private:
+        quint16 FBits = 0;
+    };
+    // The answer of an object to the editor's question what the clipboard allows.
+    struct TTY_ClipboardInfo {
+        TClipInsertOptions ClipboardInfo;
+        quint16 ClassChangeMsg = 0;  // to post after the object itself was pasted over
+        quint16 ItemsChangeMsg = 0;  // to post after items were added
+        QString ItemClassName;       // the user name of what a paste adds
+    };
+
+    // The private clipboard format "CFQuarvoClass" as a MIME type.
+    static QString QuarvoClassClipboardFormat();
+
+    // The object stream (header included when the class has one) as the
+    // binary value Ident of the section under the program's key and Path.
+    void SaveQuarvoClassToStreamRegistry(const QString& Path, const QString& Section, const QString& Ident);
+    // False, and nothing loaded, when the value has no bytes; otherwise the
+    // object is loaded from it (the load errors of the stream pass on).
+    bool LoadQuarvoClassFromStreamRegistry(const QString& Path, const QString& Section, const QString& Ident);
+    // The class XML text as the string value AIdent of section ASectionName.
+    void SaveToUserRegistry(const QString& ASectionName, const QString& AIdent);
+    // False for an empty or missing value and for a text that does not load;
+    // the object is then left exactly as it was.
+    bool LoadFromUserRegistry(const QString& ASectionName, const QString& AIdent);
+
+    // The object record (no file header) as the clipboard's only content.
+    virtual void CopyToClipboard();
+    virtual void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo);
+    // The simpler answer of classes that override GetClipboardInfo.
+    void CheckBasicClipboardInfo(const TY_ClassInfo* ClipboardClass, quint16 PastePropertiesMsg,
+                                 TTY_ClipboardInfo& ClipboardInfo);
+    // The answer of a collection of CollectionClass items.
+    void CheckCollectionClipboardInfo(const TY_ClassInfo* ClipboardClass, const TY_ClassInfo* CollectionClass,
+                                      TTY_ClipboardInfo& ClipboardInfo, quint16 PropsMsg,
+                                      const QString& ItemClassName);
+    // Pastes ClipClass, an object taken from the clipboard: over this object
+    // (tclpo_PasteClass, tclpo_ReplaceItems) or as new items (tclpo_AddItems).
+    virtual void ExecutePasteFromClipboard(TY_Quarvo* ClipClass, TClipInsertOption InsertOption);
+    // The registered class of the object on the clipboard; null for none, for
+    // other data and on any failure. Creates nothing, never raises.
+    static const TY_ClassInfo* GetClipboardClass();
+    // A new root object read from the clipboard; null without the format or
+    // for an unregistered class. Data that is no object record raises 1631;
+    // a load error passes on, the half-made object freed.
+    static QuarvoPtr<TY_Quarvo> PasteClipboardObject();
 
     // (end of registry and clipboard section)
 

@@ -215,4 +215,16 @@ class TYClass_QuarvoTree : public TY_Quarvo {
     TYClass_QuarvoTreeNode* AddNameDescriptorNodeExt(TYClass_QuarvoTreeNode* ParentNode, const QString& AName,
                                                      const QString& ADesc, qint32 AImageIndex, void* NodeData,
                                                      const TY_Quarvo* AExtData);
+
+    // Remembers the handler, clears it and shows every node depth-first, each
+    // under its parent's view node, inside one update bracket (closed also
+    // when a step fails). A view node carries its tree node when
+    // TreeNodeClassData is set, else the tree node's Data, which a tree shown
+    // that way holds persistent objects in (or null).
+    void ItemsToTreeView(TYE_CustomTreeViewHandler* TreeViewHandler, bool TreeNodeClassData);
+    // The handler last used by ItemsToTreeView (not owned), or null.
+    TYE_CustomTreeViewHandler* ItemsTreeViewHandler() const { return FItemsTreeViewHandler; }
+
+private:
+    TYE_CustomTreeViewHandler* FItemsTreeViewHandler = nullptr;
 };

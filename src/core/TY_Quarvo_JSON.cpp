@@ -120,31 +120,36 @@ TQuarvoJSONValue WithClass(const TY_Quarvo& Object, TQuarvoJSONValue value) {
 
 TQuarvoJSONValue ObjectJSON(TY_Quarvo& Object);
 
+TQuarvoJSONValue CollectionJSON(TY_Quarvo& Child, const TTextFormCollection& info);
+
 TQuarvoJSONValue ChildJSON(TY_Quarvo& Child, const TQuarvoAttribute& Attribute) {
-    const TTextFormCollection info = DeclaredCollectionInfo(Child.ClassType());
-    if (info.Kind == TTextFormCollection::tfcProperties)
-        return Storing(Child, [&] { return ValueListJSON(Child, info.PropertyClass); });
-    if (info.Kind == TTextFormCollection::tfcObjects) {
-        return Storing(Child, [&Child] {
-            // The reader takes every element as the class of the collection's
-            // last attribute.
-            const TAttributes attributes = QuarvoClassAttributes(Child.ClassType());
-            const QString itemClass = attributes.empty() ? QString() : attributes.back()->YClassName;
-            TQuarvoJSONValue list(TQuarvoJSONValue::jvArray);
-            for (TY_Object* item : Child) {
-                if (!item->IsQuarvo()) continue;
-                auto& itemObject = *static_cast<TY_Quarvo*>(item);
-                TQuarvoJSONValue value = ObjectJSON(itemObject);
-                list.Append(NamesClass(itemClass, itemObject.ClassType())
-                                ? std::move(value)
-                                : WithClass(itemObject, std::move(value)));
-            }
-            return list;
-        });
-    }
-    TQuarvoJSONValue value = ObjectJSON(Child);
+    const TTextFormCollection info = DeclaredCollectionInfo(Child);
+    TQuarvoJSONValue value =
+        info.Kind == TTextFormCollection::tfcNone ? ObjectJSON(Child) : CollectionJSON(Child, info);
+    // A collection too is written with its class when it is not the one the
+    // reader will take (an item of a collection of any class).
     return NamesClass(Attribute.YClassName, Child.ClassType()) ? std::move(value)
                                                                : WithClass(Child, std::move(value));
+}
+
+TQuarvoJSONValue CollectionJSON(TY_Quarvo& Child, const TTextFormCollection& info) {
+    if (info.Kind == TTextFormCollection::tfcProperties)
+        return Storing(Child, [&] { return ValueListJSON(Child, info.PropertyClass); });
+    return Storing(Child, [&Child] {
+        // The reader takes every element as the class of the collection's
+        // last attribute.
+        const TAttributes attributes = QuarvoClassAttributes(Child.ClassType());
+        const QString itemClass = attributes.empty() ? QString() : attributes.back()->YClassName;
+        TQuarvoJSONValue list(TQuarvoJSONValue::jvArray);
+        for (TY_Object* item : Child) {
+            if (!item->IsQuarvo()) continue;
+            auto& itemObject = *static_cast<TY_Quarvo*>(item);
+            TQuarvoJSONValue value = ObjectJSON(itemObject);
+            list.Append(NamesClass(itemClass, itemObject.ClassType()) ? std::move(value)
+                                                                     : WithClass(itemObject, std::move(value)));
+        }
+        return list;
+    });
 }
 
 TQuarvoJSONValue ObjectJSON(TY_Quarvo& Object) {
@@ -173,9 +178,10 @@ TQuarvoJSONValue ObjectJSON(TY_Quarvo& Object) {
 // ---- Reading ------------------------------------------------------------------------------------
 
 // A one-member object named with a registered class name whose value is an
-// object: an object written with its class.
+// object or an array: an object or a collection written with its class.
 const TY_ClassInfo* WrappedClass(const TQuarvoJSONValue& value, const TQuarvoJSONValue*& inner) {
-    if (!value.IsObject() || value.Members.size() != 1 || !value.Members[0].Value.IsObject()) return nullptr;
+    if (!value.IsObject() || value.Members.size() != 1) return nullptr;
+    if (!value.Members[0].Value.IsObject() && !value.Members[0].Value.IsArray()) return nullptr;
     const TY_ClassInfo* cls = RegisteredClass(value.Members[0].Name);
     if (cls) inner = &value.Members[0].Value;
     return cls;
@@ -248,7 +254,7 @@ void FillCollection(TY_QuarvoLoaded& Node, const TQuarvoJSONValue& Array, const 
     const TAttributes attributes = QuarvoClassAttributes(Class);
     if (attributes.empty()) return;
     const TQuarvoAttribute& last = *attributes.back();
-    if (last.YClassName.startsWith(QLatin1StringView("TY_"))) {
+    if (!last.IsClass() && last.YClassName.startsWith(QLatin1StringView("TY_"))) {
         const TPropTag tag = last.PropertyTag();
         if (tag != ptString && tag != ptWord32 && tag != ptReal) return;
         for (const TQuarvoJSONValue& e : Array.Elements) {
@@ -268,7 +274,10 @@ void FillCollection(TY_QuarvoLoaded& Node, const TQuarvoJSONValue& Array, const 
         if (!cls) cls = itemClass;
         if (!cls) continue;
         QuarvoPtr<TY_QuarvoLoaded> child = NewNode(*cls, 0);
-        FillNode(*child, *inner, *cls);
+        if (inner->IsArray())
+            FillCollection(*child, *inner, *cls);
+        else
+            FillNode(*child, *inner, *cls);
         Node.Insert(std::move(child));
     }
 }

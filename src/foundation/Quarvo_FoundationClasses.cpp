@@ -9,44 +9,32 @@
 #include "foundation/resources/TYClass_StringResources.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
 
-namespace {
-
-template <class T>
-void Bind()
-{
-    const quint16 id = QuarvoTableClassID(T::QClass.ClassName());
-    if (id != 0 && QuarvoClassRegistry().GetQuarvoClass(id) == &T::QClass) return;
-    RegisterQuarvoTableClass<T>();
-}
-
-}  // namespace
-
 void RegisterQuarvoFoundationClasses()
 {
     // String resources and localized strings.
-    Bind<TYClass_StringResourceEntry>();
-    Bind<TYClass_StringResources>();
-    Bind<TYClass_LocalizeString>();
-    Bind<TYClass_LocalizeStrings>();
+    EnsureQuarvoTableClass<TYClass_StringResourceEntry>();
+    EnsureQuarvoTableClass<TYClass_StringResources>();
+    EnsureQuarvoTableClass<TYClass_LocalizeString>();
+    EnsureQuarvoTableClass<TYClass_LocalizeStrings>();
     // Configuration and solution design.
-    Bind<TYClass_QuarvoConfig>();
-    Bind<TYClass_QuarvoConfigSystem>();
-    Bind<TYClass_QuarvoConfigSpecialFunctions>();
-    Bind<TYClass_QuarvoConfigDatabase>();
-    Bind<TYClass_DataseqCalculation>();
-    Bind<TYClass_DataseqCalculations>();
-    Bind<TYClass_QuarvoConfigDictionaryEdit>();
-    Bind<TYClass_QuarvoConfigInputCategories>();
-    Bind<TYClass_SolutionData>();
-    Bind<TYClass_SolutionDesign>();
-    Bind<TYClass_SolutionResources>();
-    Bind<TYClass_SolutionMethods>();
+    EnsureQuarvoTableClass<TYClass_QuarvoConfig>();
+    EnsureQuarvoTableClass<TYClass_QuarvoConfigSystem>();
+    EnsureQuarvoTableClass<TYClass_QuarvoConfigSpecialFunctions>();
+    EnsureQuarvoTableClass<TYClass_QuarvoConfigDatabase>();
+    EnsureQuarvoTableClass<TYClass_DataseqCalculation>();
+    EnsureQuarvoTableClass<TYClass_DataseqCalculations>();
+    EnsureQuarvoTableClass<TYClass_QuarvoConfigDictionaryEdit>();
+    EnsureQuarvoTableClass<TYClass_QuarvoConfigInputCategories>();
+    EnsureQuarvoTableClass<TYClass_SolutionData>();
+    EnsureQuarvoTableClass<TYClass_SolutionDesign>();
+    EnsureQuarvoTableClass<TYClass_SolutionResources>();
+    EnsureQuarvoTableClass<TYClass_SolutionMethods>();
     // Unit catalogue.
-    Bind<TYClass_GUnitSystem>();
-    Bind<TYClass_GUnitSystem_Unit>();
-    Bind<TYClass_GUnitSystem_Units>();
-    Bind<TYClass_GUnitSystem_UnitsGroup>();
-    Bind<TYClass_GUnitSystem_UnitsGroups>();
+    EnsureQuarvoTableClass<TYClass_GUnitSystem>();
+    EnsureQuarvoTableClass<TYClass_GUnitSystem_Unit>();
+    EnsureQuarvoTableClass<TYClass_GUnitSystem_Units>();
+    EnsureQuarvoTableClass<TYClass_GUnitSystem_UnitsGroup>();
+    EnsureQuarvoTableClass<TYClass_GUnitSystem_UnitsGroups>();
 }
 
 void AddQuarvoFoundationClassRegistration()

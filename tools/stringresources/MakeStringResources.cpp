@@ -17,6 +17,7 @@
 // that does not parse, an unknown language, an ID given twice for one
 // language) stops the build with a message naming the line.
 
+#include "foundation/resources/Quarvo_FormatNameIDs.h"
 #include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_Property.h"
@@ -72,14 +73,6 @@ ResourceIndex ResourceOf(quint32 id)
     if (id <= 10570) return rMSG3;
     return rMSG2;
 }
-
-// Month and day name IDs in calendar order (January first, Sunday first).
-constexpr std::array<quint16, 12> kLongMonthIDs = {6338, 6335, 6341, 6331, 6342, 6340,
-                                                   6339, 6332, 6348, 6346, 6345, 6334};
-constexpr std::array<quint16, 12> kShortMonthIDs = {10525, 10526, 10527, 10528, 10529, 10530,
-                                                    10531, 10532, 10533, 10534, 10535, 10536};
-constexpr std::array<quint16, 7> kLongDayIDs = {1603, 1517, 1551, 1593, 1594, 1596, 1598};
-constexpr std::array<quint16, 7> kShortDayIDs = {10543, 10537, 10538, 10539, 10540, 10541, 10542};
 
 // ID -> column index -> text.
 using TextTable = std::map<quint32, std::array<QString, kColumns.size()>>;
@@ -167,14 +160,14 @@ void AddCalendarNames(TextTable& table)
     for (size_t c = 0; c < kColumns.size(); ++c) {
         const QLocale locale(kColumns[c].Locale);
         for (int m = 1; m <= 12; ++m) {
-            put(kLongMonthIDs[size_t(m - 1)], c, locale.monthName(m, QLocale::LongFormat));
-            put(kShortMonthIDs[size_t(m - 1)], c, locale.monthName(m, QLocale::ShortFormat));
+            put(QuarvoLongMonthNameIDs[size_t(m - 1)], c, locale.monthName(m, QLocale::LongFormat));
+            put(QuarvoShortMonthNameIDs[size_t(m - 1)], c, locale.monthName(m, QLocale::ShortFormat));
         }
         // Qt counts the days from Monday (1) to Sunday (7).
         for (int d = 0; d < 7; ++d) {
             const int qtDay = d == 0 ? 7 : d;
-            put(kLongDayIDs[size_t(d)], c, locale.dayName(qtDay, QLocale::LongFormat));
-            put(kShortDayIDs[size_t(d)], c, locale.dayName(qtDay, QLocale::ShortFormat));
+            put(QuarvoLongDayNameIDs[size_t(d)], c, locale.dayName(qtDay, QLocale::LongFormat));
+            put(QuarvoShortDayNameIDs[size_t(d)], c, locale.dayName(qtDay, QLocale::ShortFormat));
         }
     }
 }

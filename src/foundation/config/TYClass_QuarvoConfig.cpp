@@ -8,6 +8,7 @@
 #include "foundation/config/EXT_INIT.h"
 #include "foundation/config/QuarvoCommandLine.h"
 #include "foundation/config/QuarvoRegistry.h"
+#include "foundation/config/QuarvoRegistryValues.h"
 #include "foundation/config/QuarvoSecrets.h"
 #include "foundation/config/Quarvo_SecretProtection.h"
 #include "foundation/helpers/Quarvo_Dates.h"
@@ -376,6 +377,9 @@ void TYClass_QuarvoConfig::WriteString(const QString& Section, const QString& Id
 
 TYClass_QuarvoConfig* CreateQuarvoConfig(const QString& AProgramDataFolder) {
     FreeQuarvoConfig();
+    // The core's registry forms need the registry from the start of the
+    // program on, also when reading the configuration fails.
+    InstallQuarvoRegistryValues();
     // Before the ini file is read: a password typed into it is kept only as
     // its verifier. A protection installed by the program (or a test) stays.
     if (!QuarvoSecretProtection()) SetQuarvoSecretProtection(&QuarvoDefaultSecretProtection());

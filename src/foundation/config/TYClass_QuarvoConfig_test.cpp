@@ -1,5 +1,6 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_ClassRegistry.h"
+#include "core/TY_RegistryValues.h"
 #include "foundation/config/ConfigLocal.h"
 #include "foundation/config/ConfigTestSupport.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
@@ -431,7 +432,8 @@ TEST_F(ConfigTest, TheSecretProtectionOfTheSecretHelpersIsInstalledWithTheConfig
     EXPECT_FALSE(form.contains(secret));
     EXPECT_EQ(protection->UnprotectSecret(form), secret);
     EXPECT_EQ(protection->UnprotectSecret(secret), QString()) << "a clear text is no protected form";
-    EXPECT_TRUE(QFileInfo::exists(keyHome.path() + QStringLiteral("/Quarvo/secret.key")));
+    EXPECT_TRUE(QFileInfo::exists(SecretKeyFileName()));
+    EXPECT_TRUE(SecretKeyFileName().startsWith(keyHome.path())) << "the key lives below the user's configuration folder";
 
     FreeQuarvoConfig();
     EXPECT_EQ(QuarvoSecretProtection(), nullptr);
@@ -500,6 +502,19 @@ TEST_F(ConfigTest, AMissingIniFileGivesTheDefaultsAndIsCreatedByAWrite) {
     EXPECT_EQ(tree.ReadFile(QStringLiteral("Q/QUARVO.INI")), QByteArray("[Database]\r\nDefaultDB=Main\r\n"));
     EXPECT_EQ(config->ConfigDatabase()->DefaultDatabase(), QString())
         << "the objects see it at the next start";
+}
+
+TEST_F(ConfigTest, CreatingTheConfigurationInstallsTheCoresRegistry) {
+    SetQuarvoRegistryValues(nullptr);
+    Create();
+    ASSERT_NE(QuarvoRegistryValues(), nullptr);
+    QuarvoRegWriteString(QStringLiteral("Forms\\"), QStringLiteral("Test"), QStringLiteral("Value"),
+                         QStringLiteral("written by the core"));
+    EXPECT_EQ(RegReadString(QStringLiteral("Forms\\"), QStringLiteral("Test"), QStringLiteral("Value"), QString()),
+              QStringLiteral("written by the core"));
+    FreeQuarvoConfig();
+    EXPECT_NE(QuarvoRegistryValues(), nullptr) << "the registry outlives the configuration";
+    SetQuarvoRegistryValues(nullptr);
 }
 
 } // namespace

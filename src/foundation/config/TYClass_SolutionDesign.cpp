@@ -1,5 +1,7 @@
 #include "foundation/config/TYClass_SolutionDesign.h"
 
+#include "core/TY_ValueLists.h"
+
 #include "core/TQuarvoStream.h"
 #include "core/TY_ClassRegistry.h"
 #include "foundation/config/ConfigLocal.h"
@@ -17,8 +19,6 @@ QUARVO_CLASS_IMPL(TYClass_SolutionMethods)
 QUARVO_CLASS_IMPL(TYClass_SolutionDesign)
 
 namespace {
-
-constexpr quint16 kIDListClassID = 207;
 
 QuarvoPtr<TYClass_SolutionDesign> gSolutionDesign;
 
@@ -47,19 +47,7 @@ void TYClass_SolutionResources::InitProperties()
 void TYClass_SolutionMethods::InitProperties()
 {
     inherited::InitProperties();
-    if (TY_ClassInfo* idList = QuarvoClassRegistry().GetQuarvoClass(kIDListClassID)) {
-        InitQuarvoClass(*idList, 1);
-        return;
-    }
-    // Without the ID-list class the list stays a generic node: its values and
-    // its stored class ID survive a load and a save.
-    QuarvoPtr<TY_Quarvo> list = CreateBare(TY_QuarvoLoaded::QClass, this);
-    auto* node = static_cast<TY_QuarvoLoaded*>(list.get());
-    node->LoadedQuarvoClassID = kIDListClassID;
-    if (const TY_Quarvo* stored = LoadedQuarvo() ? LoadedQuarvo()->GetChild(1) : nullptr)
-        if (&stored->ClassType() == &TY_QuarvoLoaded::QClass) node->AssignClass(stored);
-    node->Ident = 1;
-    Insert(std::move(list));
+    InitQuarvoClass<TYClass_IDList>(1);
 }
 
 QList<quint32> TYClass_SolutionMethods::HiddenMethodIDs() const

@@ -1,4 +1,6 @@
 #include "foundation/config/TYClass_SolutionDesign.h"
+#include "core/TY_SmallRecords.h"
+#include "core/TY_ValueLists.h"
 
 #include "core/TY_ClassRegistry.h"
 #include "foundation/config/ConfigTestSupport.h"
@@ -17,17 +19,6 @@ using namespace ConfigTest;
 using namespace ResourcesTest;
 
 namespace {
-
-// The ID-list class of the core, as far as a solution needs it.
-class TYTest_IDList : public TY_Quarvo {
-    QUARVO_CLASS(TYTest_IDList, TY_Quarvo)
-    void InitProperties() override
-    {
-        inherited::InitProperties();
-        InitPropertyCollection(ptWord32);
-    }
-};
-QUARVO_CLASS_IMPL(TYTest_IDList)
 
 void AddEntry(TYClass_StringResources* Table, quint32 ID, const QString& English, const QString& German = {})
 {
@@ -90,6 +81,8 @@ protected:
     }
 
     ScopedStringResources resources;
+    // The hidden methods are an ID list of the core.
+    const bool valueListsRegistered = (RegisterQuarvoValueListClasses(), true);
     TempTree tree;
     ScopedSettingsStore store{tree.Path(QStringLiteral("settings"))};
 };
@@ -162,29 +155,17 @@ TEST_F(SolutionDesignTest, ASolutionWithoutNameKeepsTheRoot)
     EXPECT_FALSE(QuarvoSolutionDesign()->GetIcon()->HasData());
 }
 
-TEST_F(SolutionDesignTest, TheHiddenMethodsKeepTheirStoredForm)
+TEST_F(SolutionDesignTest, TheHiddenMethodsAreAnIDListThatSavesBackUnchanged)
 {
     WriteMine();
     ASSERT_TRUE(LoadSolutionDesign(Syslib()));
-    // Saved again, the list is still an ID list of the stored class.
-    TQuarvoStream saved;
-    QuarvoSolutionDesign()->SaveQuarvoClassToStream(saved);
-    EXPECT_TRUE(saved.Bytes() == FileBytes()) << "a loaded design saves back to the same bytes";
-    const TY_Quarvo* kept = QuarvoSolutionDesign()->GetSolutionMethods()->GetHiddenMethods();
-    ASSERT_NE(kept, nullptr);
-    ASSERT_EQ(&kept->ClassType(), &TY_QuarvoLoaded::QClass);
-    EXPECT_EQ(static_cast<const TY_QuarvoLoaded*>(kept)->LoadedQuarvoClassID, 207);
-
-    // With the ID-list class registered, the list is one of it.
-    RegisterQuarvoClass<TYTest_IDList>(207);
-    ASSERT_TRUE(LoadSolutionDesign(Syslib()));
     const TY_Quarvo* list = QuarvoSolutionDesign()->GetSolutionMethods()->GetHiddenMethods();
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(&list->ClassType(), &TYTest_IDList::QClass);
+    EXPECT_EQ(&list->ClassType(), &TYClass_IDList::QClass);
     EXPECT_EQ(QuarvoSolutionDesign()->GetSolutionMethods()->HiddenMethodIDs(), (QList<quint32>{17, 42}));
     TQuarvoStream again;
     QuarvoSolutionDesign()->SaveQuarvoClassToStream(again);
-    EXPECT_TRUE(again.Bytes() == FileBytes());
+    EXPECT_TRUE(again.Bytes() == FileBytes()) << "a loaded design saves back to the same bytes";
 }
 
 // A file of version 1.0 written by hand: texts in the single-byte form.

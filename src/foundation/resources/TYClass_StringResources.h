@@ -9,6 +9,8 @@
 // English, else German.
 #pragma once
 
+#include "foundation/resources/Quarvo_FormatNameIDs.h"
+
 #include "core/TY_Quarvo.h"
 #include "core/TY_Resources.h"
 
@@ -113,11 +115,6 @@ class TYClass_StringResources : public TY_Quarvo {
     static void LoadLocalizedFormatNames();
 };
 
-// The month and day name resources in calendar order (January first, Sunday first).
-extern const std::array<quint16, 12> QuarvoLongMonthNameIDs;
-extern const std::array<quint16, 12> QuarvoShortMonthNameIDs;
-extern const std::array<quint16, 7> QuarvoLongDayNameIDs;
-extern const std::array<quint16, 7> QuarvoShortDayNameIDs;
 
 // ---- The global table ------------------------------------------------------
 

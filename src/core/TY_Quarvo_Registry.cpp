@@ -1,0 +1,50 @@
+// The registry forms of TY_Quarvo: the object stream as a binary value, the
+// class XML text as a string value of the user's section.
+#include "core/TQuarvoStream.h"
+#include "core/TY_Quarvo.h"
+#include "core/TY_RegistryValues.h"
+
+void TY_Quarvo::SaveQuarvoClassToStreamRegistry(const QString& Path, const QString& Section,
+                                                const QString& Ident)
+{
+    TQuarvoStream S;
+    SaveQuarvoClassToStream(S);
+    QuarvoRegWriteBinary(Path, Section, Ident, S.Bytes());
+}
+
+bool TY_Quarvo::LoadQuarvoClassFromStreamRegistry(const QString& Path, const QString& Section,
+                                                  const QString& Ident)
+{
+    const QByteArray bytes = QuarvoRegReadBinary(Path, Section, Ident);
+    if (bytes.isEmpty()) return false;
+    TQuarvoStream S(bytes);
+    LoadQuarvoClassFromStream(S);
+    return true;
+}
+
+void TY_Quarvo::SaveToUserRegistry(const QString& ASectionName, const QString& AIdent)
+{
+    QuarvoRegWriteString(QString(), ASectionName, AIdent, SaveToClassXMLString());
+}
+
+bool TY_Quarvo::LoadFromUserRegistry(const QString& ASectionName, const QString& AIdent)
+{
+    const QString xml = QuarvoRegReadString(QString(), ASectionName, AIdent).value_or(QString());
+    if (xml.isEmpty()) return false;
+    // The text is tried on a scratch object of the same class under the same
+    // parent first: a load that fails after it has begun to replace the
+    // items (a hook that raises) would otherwise leave this object half
+    // reloaded, and the caller is told no more than false.
+    try {
+        QuarvoPtr<TY_Quarvo> trial = CreateRuntime(ClassType(), ParentQuarvo);
+        trial->LoadFromClassXMLString(xml);
+    } catch (...) {
+        return false;
+    }
+    try {
+        LoadFromClassXMLString(xml);
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
