@@ -8,6 +8,8 @@
 #include "foundation/config/TYClass_SolutionDesign.h"
 #include "foundation/resources/TYClass_StringResources.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
+#include "foundation/units/TYClass_ParameterView.h"
+#include "foundation/units/TYClass_UnitSystem.h"
 
 void RegisterQuarvoFoundationClasses()
 {
@@ -35,6 +37,12 @@ void RegisterQuarvoFoundationClasses()
     EnsureQuarvoTableClass<TYClass_GUnitSystem_Units>();
     EnsureQuarvoTableClass<TYClass_GUnitSystem_UnitsGroup>();
     EnsureQuarvoTableClass<TYClass_GUnitSystem_UnitsGroups>();
+    // Unit systems and parameter views.
+    EnsureQuarvoTableClass<TYClass_UnitSystem>();
+    EnsureQuarvoTableClass<TYClass_UnitSystems>();
+    EnsureQuarvoTableClass<TYClass_UnitSystemsHolder>();
+    EnsureQuarvoTableClass<TYClass_ParameterView>();
+    EnsureQuarvoTableClass<TYClass_ParameterViews>();
 }
 
 void AddQuarvoFoundationClassRegistration()

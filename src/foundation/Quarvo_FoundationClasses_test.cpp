@@ -8,6 +8,8 @@
 #include "foundation/config/TYClass_SolutionDesign.h"
 #include "foundation/resources/TYClass_StringResources.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
+#include "foundation/units/TYClass_ParameterView.h"
+#include "foundation/units/TYClass_UnitSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +43,11 @@ TEST(FoundationClasses, EveryClassIsBoundToItsTableID)
         {1145, &TYClass_GUnitSystem_Units::QClass},
         {1146, &TYClass_GUnitSystem_UnitsGroup::QClass},
         {1147, &TYClass_GUnitSystem_UnitsGroups::QClass},
+        {1265, &TYClass_UnitSystem::QClass},
+        {1278, &TYClass_UnitSystems::QClass},
+        {1279, &TYClass_UnitSystemsHolder::QClass},
+        {1276, &TYClass_ParameterView::QClass},
+        {1277, &TYClass_ParameterViews::QClass},
     };
     // Through the core group of the start-up's registration, twice.
     AddQuarvoFoundationClassRegistration();
