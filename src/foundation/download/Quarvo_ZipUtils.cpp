@@ -249,19 +249,26 @@ zip_t* OpenBuffer(const QByteArray& data, zip_error_t* error) {
     return archive;
 }
 
-} // namespace
-
-void UnzipStreamInPlace(TQuarvoStream& Stream) {
+// The archive in the bytes; raises the archive error when they are none. The
+// bytes must outlive the archive.
+zip_t* OpenBufferOrRaise(const QByteArray& data) {
     zip_error_t error;
     zip_error_init(&error);
-    const QByteArray data = Stream.Bytes();
-    ZipArchive archive(OpenBuffer(data, &error));
-    if (!archive.Get()) {
+    zip_t* archive = OpenBuffer(data, &error);
+    if (!archive) {
         const QString text = ZipErrorText(&error);
         zip_error_fini(&error);
         RaiseArchive(text);
     }
     zip_error_fini(&error);
+    return archive;
+}
+
+} // namespace
+
+void UnzipStreamInPlace(TQuarvoStream& Stream) {
+    const QByteArray data = Stream.Bytes();
+    ZipArchive archive(OpenBufferOrRaise(data));
     if (zip_get_num_entries(archive.Get(), 0) <= 0) RaiseArchive(QString());
     zip_file_t* entry = zip_fopen_index(archive.Get(), 0, 0);
     if (!entry) RaiseArchive(QString::fromUtf8(zip_strerror(archive.Get())));
@@ -334,16 +341,8 @@ bool UnzipFileToFolder(const QString& ZipFileName, const QString& Folder, quint8
 }
 
 bool UnzipStreamToFolder(const TQuarvoStream& ZipFileStream, const QString& Folder, quint8 Options) {
-    zip_error_t error;
-    zip_error_init(&error);
     const QByteArray data = ZipFileStream.Bytes();
-    ZipArchive archive(OpenBuffer(data, &error));
-    if (!archive.Get()) {
-        const QString text = ZipErrorText(&error);
-        zip_error_fini(&error);
-        RaiseArchive(text);
-    }
-    zip_error_fini(&error);
+    ZipArchive archive(OpenBufferOrRaise(data));
     return UnzipArchive(archive.Get(), Folder, Options);
 }
 
