@@ -722,9 +722,9 @@ bool TExpressionParser::ReadOperand(TNodePtr& Operand)
                 if (close < 0) return false;
                 TNodePtr node = function->Create();
                 // The arguments are split at every "," whatever their nesting.
-                const QStringList pieces = FText.mid(end + 1, close - end - 1).split(QLatin1Char(','));
-                for (const QString& piece : pieces) {
-                    TNodePtr argument = ParseNested(piece);
+                const QStringList argumentTexts = FText.mid(end + 1, close - end - 1).split(QLatin1Char(','));
+                for (const QString& text : argumentTexts) {
+                    TNodePtr argument = ParseNested(text);
                     if (FFailed) return false;
                     node->AddChild(std::move(argument));
                 }
