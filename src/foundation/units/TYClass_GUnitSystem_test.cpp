@@ -139,8 +139,9 @@ TEST_F(UnitCatalogueTest, ShippedCatalogueAgainstAnIndependentTable)
             const bool ok = c->IsConvertable(from, to, map);
             if (!sameKind) {
                 if (QLatin1StringView(a.kind) != QLatin1StringView("fraction") &&
-                    QLatin1StringView(b.kind) != QLatin1StringView("fraction"))
+                    QLatin1StringView(b.kind) != QLatin1StringView("fraction")) {
                     EXPECT_FALSE(ok) << from.toStdString() << " -> " << to.toStdString();
+                }
                 continue;
             }
             ASSERT_TRUE(ok) << from.toStdString() << " -> " << to.toStdString();
