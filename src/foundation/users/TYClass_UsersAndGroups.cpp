@@ -46,6 +46,17 @@ void TYClass_User::InitProperties()
 void TYClass_User::AfterTGLoad()
 {
     inherited::AfterTGLoad();
+    ConvertClearPassword();
+}
+
+void TYClass_User::BeforeTGStore()
+{
+    inherited::BeforeTGStore();
+    ConvertClearPassword();
+}
+
+void TYClass_User::ConvertClearPassword()
+{
     const QString stored = WebPassword();
     if (!stored.isEmpty() && !IsPasswordVerifier(stored)) SetWebPassword(CreatePasswordVerifier(stored));
 }
@@ -67,6 +78,12 @@ bool TYClass_User::CheckWebPassword(const QString& Password) const
 }
 
 // ---- TYClass_Users -----------------------------------------------------------------
+
+void TYClass_Users::InitProperties()
+{
+    inherited::InitProperties();
+    LoadClassCollection(TYClass_User::QClass);
+}
 
 void TYClass_Users::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
@@ -119,6 +136,12 @@ QString TYClass_UserRef::GetUserClassName() const
 }
 
 // ---- TYClass_UserList --------------------------------------------------------------
+
+void TYClass_UserList::InitProperties()
+{
+    inherited::InitProperties();
+    LoadClassCollection(TYClass_UserRef::QClass);
+}
 
 void TYClass_UserList::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
@@ -198,6 +221,12 @@ void TYClass_UserGroup::GetUserNames(TQuarvoTextList& AList)
 }
 
 // ---- TYClass_UserGroups ------------------------------------------------------------
+
+void TYClass_UserGroups::InitProperties()
+{
+    inherited::InitProperties();
+    LoadClassCollection(TYClass_UserGroup::QClass);
+}
 
 void TYClass_UserGroups::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {

@@ -22,6 +22,8 @@ class TYClass_User : public TY_Quarvo {
     void InitProperties() override;
     // Turns a password of an older file into its verifier.
     void AfterTGLoad() override;
+    // The same before writing: a file never holds a password in the clear.
+    void BeforeTGStore() override;
     // DisplayName, else DesktopLogin, else message 1042 "untitled".
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 334; }
@@ -47,10 +49,14 @@ class TYClass_User : public TY_Quarvo {
     bool CheckWebPassword(const QString& Password) const;
     // The login of the given type.
     QString Login(TLoginType ALoginType) const { return ALoginType == nt_WebLogin ? WebLogin() : DesktopLogin(); }
+
+private:
+    void ConvertClearPassword();
 };
 
 class TYClass_Users : public TY_Quarvo {
     QUARVO_CLASS(TYClass_Users, TY_Quarvo)
+    void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 334; }
@@ -88,6 +94,7 @@ private:
 
 class TYClass_UserList : public TY_Quarvo {
     QUARVO_CLASS(TYClass_UserList, TY_Quarvo)
+    void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 310; }
@@ -125,6 +132,7 @@ class TYClass_UserGroup : public TY_Quarvo {
 
 class TYClass_UserGroups : public TY_Quarvo {
     QUARVO_CLASS(TYClass_UserGroups, TY_Quarvo)
+    void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 552; }
