@@ -56,9 +56,11 @@ void TYClass_QuarvoUserWGISConfig::TYStore(TSWriter& Writer)
     try {
         quint8 head[8] = {ptObject, Ident, 0, 0, 0, 0, 0, 0};
         const quint32 count = quint32(FItems.size());
-        for (int i = 0; i < 4; ++i) head[4 + i] = quint8(count >> (8 * i));
+        for (int i = 0; i < 4; ++i)
+            head[4 + i] = quint8(count >> (8 * i));
         Writer.WriteRaw(head, sizeof head);
-        for (TY_Object* item : FItems) item->TYStore(Writer);
+        for (TY_Object* item : FItems)
+            item->TYStore(Writer);
     } catch (...) {
         AfterTGStore();
         throw;
@@ -174,7 +176,8 @@ void TYClass_Permission_Websites::GetCollectionClassInfo(TCollectionOptions& Col
 TYClass_Permission_Website* TYClass_Permission_Websites::FindWebsite(const QString& AName) const
 {
     for (TY_Object* item : *this)
-        if (auto* site = dynamic_cast<TYClass_Permission_Website*>(item); site && site->Name() == AName) return site;
+        if (auto* site = dynamic_cast<TYClass_Permission_Website*>(item); site && site->Name() == AName)
+            return site;
     return nullptr;
 }
 

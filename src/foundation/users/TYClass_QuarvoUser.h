@@ -99,7 +99,10 @@ class TYClass_QuarvoUser : public TY_Quarvo {
 
     bool CanUseLayoutMain() const { return LayoutConfig() && LayoutConfig()->EnableGRFMain(); }
     bool CanUseLayoutYLL() const { return LayoutConfig() && LayoutConfig()->EnableGRFYLL(); }
-    bool CanUseDBConnectionCreate() const { return LayoutConfig() && LayoutConfig()->EnableDBConnectionCreate(); }
+    bool CanUseDBConnectionCreate() const
+    {
+        return LayoutConfig() && LayoutConfig()->EnableDBConnectionCreate();
+    }
 };
 
 class TYClass_Permission_Website : public TY_Quarvo {
@@ -120,7 +123,8 @@ class TYClass_Permission_Websites : public TY_Quarvo {
 
     TYClass_Permission_Website* AddWebsite()
     {
-        return static_cast<TYClass_Permission_Website*>(AddClassToCollection(TYClass_Permission_Website::QClass));
+        return static_cast<TYClass_Permission_Website*>(
+            AddClassToCollection(TYClass_Permission_Website::QClass));
     }
     // The first web site with exactly that name (case counts), or null.
     TYClass_Permission_Website* FindWebsite(const QString& AName) const;
@@ -135,7 +139,10 @@ class TYClass_Permission_Token : public TY_Quarvo {
         return static_cast<TYClass_Permission_Websites*>(GetChild(1));
     }
     TYClass_StringList* Permission_WebApps() const { return static_cast<TYClass_StringList*>(GetChild(2)); }
-    TYClass_StringList* Permission_RawDataSets() const { return static_cast<TYClass_StringList*>(GetChild(3)); }
+    TYClass_StringList* Permission_RawDataSets() const
+    {
+        return static_cast<TYClass_StringList*>(GetChild(3));
+    }
     QString UserDisplayName() const { return GetPVString(4); }
     void SetUserDisplayName(const QString& Value) { SetPVString(4, Value); }
     QString UserLoginName() const { return GetPVString(5); }

@@ -18,7 +18,10 @@ class TYClass_User_Config : public TY_Quarvo {
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 334; }
 
-    TYClass_HTTP_ProxyConfig* HTTP_ProxyConfig() const { return static_cast<TYClass_HTTP_ProxyConfig*>(GetChild(1)); }
+    TYClass_HTTP_ProxyConfig* HTTP_ProxyConfig() const
+    {
+        return static_cast<TYClass_HTTP_ProxyConfig*>(GetChild(1));
+    }
 };
 
 class TYClass_SystemConfig : public TY_Quarvo, public IQuarvoStream {

@@ -44,7 +44,8 @@ void TYClass_PaperSize::AfterTGLoad()
 void TYClass_PaperSize::AssignRuntime(const TY_Quarvo* Source)
 {
     inherited::AssignRuntime(Source);
-    if (const auto* size = dynamic_cast<const TYClass_PaperSize*>(Source)) FIsGraphicOnly = size->FIsGraphicOnly;
+    if (const auto* size = dynamic_cast<const TYClass_PaperSize*>(Source))
+        FIsGraphicOnly = size->FIsGraphicOnly;
 }
 
 QString TYClass_PaperSize::GetUserClassName() const

@@ -34,7 +34,8 @@ QStringList Entries(const TYClass_StringList* List)
 }
 
 // The user exists and has the login; an empty name matches nobody.
-bool UserHasLogin(const TYClass_Users* Users, const QString& AGUID, const QString& AUser, TLoginType ALoginType)
+bool UserHasLogin(const TYClass_Users* Users, const QString& AGUID, const QString& AUser,
+                  TLoginType ALoginType)
 {
     if (AUser.isEmpty() || !Users) return false;
     const TYClass_User* user = Users->FindUser(AGUID);
@@ -129,7 +130,8 @@ void TYClass_UserRestrictions::GetUserGroupNames(TQuarvoTextList& AList) const
     const TYClass_UserGroups* groups = GlobalGroups();
     if (!groups) return;
     for (const QString& guid : Entries(UserGroupRefs()))
-        if (TYClass_UserGroup* group = groups->FindGroup(guid)) AList.append({group->GetUserClassName(), group});
+        if (TYClass_UserGroup* group = groups->FindGroup(guid))
+            AList.append({group->GetUserClassName(), group});
 }
 
 void TYClass_UserRestrictions::GetSingleUserNames(TQuarvoTextList& AList) const
@@ -149,7 +151,8 @@ QString TYClass_UserRestrictions::GetUserGroupNamesCommaSeparated() const
     // A list of one empty entry is written as a pair of quotes.
     if (names.size() == 1 && names.first().Text.isEmpty()) return QStringLiteral("\"\"");
     QStringList parts;
-    for (const TQuarvoTextItem& item : names) parts.append(CommaTextEntry(item.Text));
+    for (const TQuarvoTextItem& item : names)
+        parts.append(CommaTextEntry(item.Text));
     return parts.join(QLatin1Char(','));
 }
 
@@ -229,7 +232,8 @@ void TYClass_MethodRestrictionConfig::AddMissingRestrictions()
     if (!list) return;
     for (const TRestrictableMethod& m : QuarvoRestrictableMethods()) {
         if (list->FindMethod(m.Method)) continue;
-        auto* r = static_cast<TYClass_MethodRestriction*>(list->AddClassToCollection(TYClass_MethodRestriction::QClass));
+        auto* r = static_cast<TYClass_MethodRestriction*>(
+            list->AddClassToCollection(TYClass_MethodRestriction::QClass));
         r->SetMethodID(quint32(m.Method));
     }
 }

@@ -27,10 +27,12 @@ qint32 ProjectOptionsValue(const QString& Text)
     qint32 value = 0;
     if (TryIntText(Text, value)) return value;
     qsizetype i = 0;
-    while (i < Text.size() && Text[i] == QLatin1Char(' ')) ++i;
+    while (i < Text.size() && Text[i] == QLatin1Char(' '))
+        ++i;
     if (i < Text.size() && (Text[i] == QLatin1Char('+') || Text[i] == QLatin1Char('-'))) ++i;
     int base = 10;
-    if (i < Text.size() && (Text[i] == QLatin1Char('$') || Text[i] == QLatin1Char('x') || Text[i] == QLatin1Char('X'))) {
+    if (i < Text.size() &&
+        (Text[i] == QLatin1Char('$') || Text[i] == QLatin1Char('x') || Text[i] == QLatin1Char('X'))) {
         base = 16;
         ++i;
     } else if (i + 1 < Text.size() && Text[i] == QLatin1Char('0') &&
@@ -89,13 +91,16 @@ void TYClass_UserRights::GetCollectionClassInfo(TCollectionOptions& CollectionOp
     CollectionOptions.CollectionClass = &TYClass_UserRight::QClass;
 }
 
-void TYClass_UserRights::ReadRights(const TYDO_DF_DataRecords* AllUsersRows, const TYDO_DF_DataRecords* OwnerRows)
+void TYClass_UserRights::ReadRights(const TYDO_DF_DataRecords* AllUsersRows,
+                                    const TYDO_DF_DataRecords* OwnerRows)
 {
     FreeAll();
     if (!AllUsersRows) return;
-    for (const TYDO_DF_DataRecord* row : *AllUsersRows) AddRight()->AssignFromDFRecord(*row);
+    for (const TYDO_DF_DataRecord* row : *AllUsersRows)
+        AddRight()->AssignFromDFRecord(*row);
     if (!OwnerRows) return;
-    for (const TYDO_DF_DataRecord* row : *OwnerRows) AddRight()->AssignFromDFRecord(*row);
+    for (const TYDO_DF_DataRecord* row : *OwnerRows)
+        AddRight()->AssignFromDFRecord(*row);
     FDatabaseHasUserConfigEntries = OwnerRows->Count() > 0;
 }
 
@@ -110,7 +115,8 @@ bool TYClass_UserRights::HasRightVal(qint32 ARightVal) const
 QString TYClass_UserRights::GetValByTyp(qint32 ARightTyp) const
 {
     for (TY_Object* item : *this)
-        if (const auto* r = dynamic_cast<const TYClass_UserRight*>(item); r && r->Typ() == ARightTyp) return r->Val();
+        if (const auto* r = dynamic_cast<const TYClass_UserRight*>(item); r && r->Typ() == ARightTyp)
+            return r->Val();
     return QString();
 }
 
@@ -128,7 +134,9 @@ qint32 TYClass_UserRights::CheckProjectOptions(const QString& AProjectID, qint32
 
 bool TYClass_UserRights::FindHiddenProject(const QString& AProjectID, qsizetype& Index) const
 {
-    const auto less = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; };
+    const auto less = [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    };
     const auto it = std::lower_bound(FHiddenProjects.begin(), FHiddenProjects.end(), AProjectID, less);
     Index = it - FHiddenProjects.begin();
     return it != FHiddenProjects.end() && it->compare(AProjectID, Qt::CaseInsensitive) == 0;

@@ -171,7 +171,8 @@ void TYClass_UserGroup::BeforeTGStore()
     TYClass_UserList* list = UserList();
     if (!list) return;
     for (int i = list->Count() - 1; i >= 0; --i)
-        if (auto* ref = dynamic_cast<TYClass_UserRef*>(list->At(i)); ref && !ref->UserRefOK()) list->AtFree(i);
+        if (auto* ref = dynamic_cast<TYClass_UserRef*>(list->At(i)); ref && !ref->UserRefOK())
+            list->AtFree(i);
     list->SetSortIDsByOrder();
 }
 
@@ -216,7 +217,8 @@ void TYClass_UserGroup::GetUserNames(TQuarvoTextList& AList)
         auto* ref = dynamic_cast<TYClass_UserRef*>(item);
         if (!ref || !ref->UserRefOK()) continue;
         if (const TYClass_User* user = owner->Users()->FindUser(ref->GUID()))
-            AList.append({user->DisplayName() + QStringLiteral(" [") + user->DesktopLogin() + QLatin1Char(']'), ref});
+            AList.append(
+                {user->DisplayName() + QStringLiteral(" [") + user->DesktopLogin() + QLatin1Char(']'), ref});
     }
 }
 
@@ -242,7 +244,8 @@ QString TYClass_UserGroups::GetUserClassName() const
 TYClass_UserGroup* TYClass_UserGroups::FindGroup(const QString& AGUID) const
 {
     for (TY_Object* item : *this)
-        if (auto* group = dynamic_cast<TYClass_UserGroup*>(item); group && group->GUID() == AGUID) return group;
+        if (auto* group = dynamic_cast<TYClass_UserGroup*>(item); group && group->GUID() == AGUID)
+            return group;
     return nullptr;
 }
 
@@ -287,7 +290,8 @@ QString TYClass_UsersAndGroups::GetUserDisplayName(const QString& AUserLogin, TL
     const TYClass_Users* users = Users();
     if (!users) return QString();
     for (TY_Object* item : *users)
-        if (const auto* user = dynamic_cast<const TYClass_User*>(item); user && user->Login(ALoginType) == AUserLogin)
+        if (const auto* user = dynamic_cast<const TYClass_User*>(item);
+            user && user->Login(ALoginType) == AUserLogin)
             return user->DisplayName();
     return QString();
 }
@@ -309,7 +313,8 @@ void TYClass_UsersAndGroups::LoadConfigFile()
 
 void TYClass_UsersAndGroups::SaveConfigFile()
 {
-    if (TYClass_UsersAndGroups* global = QuarvoUsersAndGroups()) global->SaveQuarvoClassToFile(ConfigFileName());
+    if (TYClass_UsersAndGroups* global = QuarvoUsersAndGroups())
+        global->SaveQuarvoClassToFile(ConfigFileName());
 }
 
 // ---- The global object -------------------------------------------------------------

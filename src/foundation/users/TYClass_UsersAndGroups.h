@@ -48,7 +48,10 @@ class TYClass_User : public TY_Quarvo {
     // without one.
     bool CheckWebPassword(const QString& Password) const;
     // The login of the given type.
-    QString Login(TLoginType ALoginType) const { return ALoginType == nt_WebLogin ? WebLogin() : DesktopLogin(); }
+    QString Login(TLoginType ALoginType) const
+    {
+        return ALoginType == nt_WebLogin ? WebLogin() : DesktopLogin();
+    }
 
 private:
     void ConvertClearPassword();

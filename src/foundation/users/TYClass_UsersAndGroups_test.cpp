@@ -24,8 +24,8 @@ protected:
         user->SetDesktopLogin(desktop);
         return user;
     }
-    static TYClass_User* AddWebUser(TYClass_UsersAndGroups* all, const QString& login, const QString& password,
-                                    bool allow = true)
+    static TYClass_User* AddWebUser(TYClass_UsersAndGroups* all, const QString& login,
+                                    const QString& password, bool allow = true)
     {
         TYClass_User* user = all->Users()->AddUser();
         user->SetWebLogin(login);
@@ -48,7 +48,8 @@ TEST_F(UsersAndGroupsTest, NewObjectsAndTheirNames)
     TYClass_User* user = all->Users()->AddUser();
     EXPECT_TRUE(IsGUIDText(user->GUID())) << user->GUID().toStdString();
     EXPECT_FALSE(user->AllowWebLogin());
-    for (const QString& text : {user->DisplayName(), user->DesktopLogin(), user->WebLogin(), user->WebPassword()})
+    for (const QString& text :
+         {user->DisplayName(), user->DesktopLogin(), user->WebLogin(), user->WebPassword()})
         EXPECT_TRUE(text.isEmpty());
     EXPECT_EQ(user->GetUserClassName(), QStringLiteral("untitled"));
     user->SetDesktopLogin(QStringLiteral("SITELEAD"));
@@ -146,7 +147,7 @@ TEST_F(UsersAndGroupsTest, WebLoginTruthTable)
         bool allowed;
     } cases[] = {
         {"Site.Lead", "Bore-42", true},
-        {"site.lead", "Bore-42", true},   // the login ignores case
+        {"site.lead", "Bore-42", true},  // the login ignores case
         {"SITE.LEAD", "Bore-42", true},
         {"Site.Lead", "bore-42", false},  // the password does not
         {"Site.Lead", "Bore-42 ", false},
@@ -155,13 +156,14 @@ TEST_F(UsersAndGroupsTest, WebLoginTruthTable)
         {"switched.off", "Off-1", false},  // web login switched off
         {"twice", "second", true},         // the last user with the login decides
         {"twice", "first", false},
-        {"nopassword", "", false},         // no verifier, no login
-        {"", "Empty-login", false},        // an empty name is no login
+        {"nopassword", "", false},   // no verifier, no login
+        {"", "Empty-login", false},  // an empty name is no login
         {"", "", false},
         {"nobody", "Bore-42", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(all->CheckWebUserLogin(QString::fromUtf8(c.login), QString::fromUtf8(c.password)), c.allowed)
+        EXPECT_EQ(all->CheckWebUserLogin(QString::fromUtf8(c.login), QString::fromUtf8(c.password)),
+                  c.allowed)
             << c.login << " / " << c.password;
 }
 
@@ -172,9 +174,11 @@ TEST_F(UsersAndGroupsTest, DisplayNameByLoginType)
     a->SetWebLogin(QStringLiteral("lead@web"));
     TYClass_User* b = AddUser(all.get(), QStringLiteral("Second lead"), QStringLiteral("SITELEAD"));
     b->SetWebLogin(QStringLiteral("second@web"));
-    EXPECT_EQ(all->GetUserDisplayName(QStringLiteral("SITELEAD"), nt_DesktopLogin), QStringLiteral("Site lead"));
+    EXPECT_EQ(all->GetUserDisplayName(QStringLiteral("SITELEAD"), nt_DesktopLogin),
+              QStringLiteral("Site lead"));
     EXPECT_EQ(all->GetUserDisplayName(QStringLiteral("sitelead"), nt_DesktopLogin), QString()) << "exact";
-    EXPECT_EQ(all->GetUserDisplayName(QStringLiteral("second@web"), nt_WebLogin), QStringLiteral("Second lead"));
+    EXPECT_EQ(all->GetUserDisplayName(QStringLiteral("second@web"), nt_WebLogin),
+              QStringLiteral("Second lead"));
     EXPECT_EQ(all->GetUserDisplayName(QStringLiteral("SITELEAD"), nt_WebLogin), QString());
 }
 
@@ -186,7 +190,8 @@ protected:
 
 TEST_F(UsersAndGroupsFileTest, RoundTripWithHeaderAndVersion)
 {
-    EXPECT_EQ(TYClass_UsersAndGroups::ConfigFileName(), installation.Q(QStringLiteral("CONFIG/UsersAndGroups.set")));
+    EXPECT_EQ(TYClass_UsersAndGroups::ConfigFileName(),
+              installation.Q(QStringLiteral("CONFIG/UsersAndGroups.set")));
     TYClass_UsersAndGroups* all = CreateUsersAndGroups();
     ASSERT_EQ(all, QuarvoUsersAndGroups());
     TYClass_User* lead = AddUser(all, QStringLiteral("Site lead"), QStringLiteral("SITELEAD"));
@@ -285,24 +290,30 @@ TEST_F(UsersAndGroupsFileTest, MissingDamagedAndForeignFiles)
         QByteArray bytes;
         const char* firstLine;
     } cases[] = {
-        {"foreign header", [] {
+        {"foreign header",
+         [] {
              RecordWriter w;
              w.Header(QStringLiteral("Quarvo Method Restriction Config"), 1, 0);
              w.Object(0, 1677, 0);
              return w.Bytes();
-         }(), "The object type is not QUARVO-USERSANDGROUPS."},
-        {"newer version", [] {
+         }(),
+         "The object type is not QUARVO-USERSANDGROUPS."},
+        {"newer version",
+         [] {
              RecordWriter w;
              w.Header(QStringLiteral("QUARVO-USERSANDGROUPS"), 2, 1);
              w.Object(0, 1535, 0);
              return w.Bytes();
-         }(), "The file version number is higher than 2.0"},
-        {"cut off", [] {
+         }(),
+         "The file version number is higher than 2.0"},
+        {"cut off",
+         [] {
              RecordWriter w;
              w.Header(QStringLiteral("QUARVO-USERSANDGROUPS"), 2, 0);
              w.Object(0, 1535, 2);
              return w.Bytes();
-         }(), "The file has an internal error (bad block)."},
+         }(),
+         "The file has an internal error (bad block)."},
     };
     const QString file = TYClass_UsersAndGroups::ConfigFileName();
     for (const auto& c : cases) {
@@ -314,7 +325,8 @@ TEST_F(UsersAndGroupsFileTest, MissingDamagedAndForeignFiles)
             GetQuarvoErrorLines(std::current_exception(), lines);
         }
         ASSERT_GE(lines.size(), 2) << c.what;
-        EXPECT_TRUE(lines.first().startsWith(QString::fromUtf8(c.firstLine))) << c.what << ": " << lines.first().toStdString();
+        EXPECT_TRUE(lines.first().startsWith(QString::fromUtf8(c.firstLine)))
+            << c.what << ": " << lines.first().toStdString();
         EXPECT_EQ(lines.last(), QStringLiteral("Unable to open file %1.").arg(file)) << c.what;
     }
 }

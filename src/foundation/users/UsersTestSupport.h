@@ -123,6 +123,7 @@ public:
     }
     void Text(quint8 Ident, const QString& Value) { Property(ptString, Ident, TY_Variant(Value)); }
     void Flag(quint8 Ident, bool Value) { Property(ptByte, Ident, TY_Variant::Byte(Value ? 1 : 0)); }
+    void Word32(quint8 Ident, quint32 Value) { Property(ptWord32, Ident, TY_Variant::Word32(Value)); }
     QByteArray Bytes() const { return FStream.Bytes(); }
 
 private:
