@@ -1,6 +1,8 @@
 #include "foundation/users/TYClass_QuarvoUser.h"
 
+#include "core/testsupport/RecordingViewHandlers.h"
 #include "foundation/helpers/Quarvo_Secrets.h"
+#include "foundation/users/TYClass_SystemConfig.h"
 #include "foundation/users/UsersTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +49,23 @@ TEST_F(QuarvoUserTest, NewUserAndSwitches)
     EXPECT_FALSE(back->CanUseLayoutYLL());
     EXPECT_FALSE(back->CanUseDBConnectionCreate());
     EXPECT_EQ(back->UserDisplayName(), QStringLiteral("Portal user"));
+}
+
+TEST_F(QuarvoUserTest, PropertyTreesShowOneChildNode)
+{
+    QuarvoPtr<TYClass_QuarvoUser> user = TY_Quarvo::CreateRoot<TYClass_QuarvoUser>();
+    RecordingTreeHandler userTree;
+    user->TreeViewUI_AddRootClassTree(&userTree);
+    ASSERT_EQ(userTree.Roots.size(), 1u);
+    EXPECT_EQ(userTree.ChildCaptions(userTree.Roots[0]), QStringList{"Web-Portal settings"});
+
+    QuarvoPtr<TYClass_SystemConfig> config = TY_Quarvo::CreateRoot<TYClass_SystemConfig>();
+    RecordingTreeHandler configTree;
+    config->TreeViewUI_AddRootClassTree(&configTree);
+    ASSERT_EQ(configTree.Roots.size(), 1u);
+    EXPECT_EQ(configTree.ChildCaptions(configTree.Roots[0]), QStringList{"User settings"});
+    user->TreeViewUI_ClearConnection();
+    config->TreeViewUI_ClearConnection();
 }
 
 TEST_F(QuarvoUserTest, StoredWithItsPortalSettingsAndOnlyTheProtectedPassword)

@@ -244,6 +244,7 @@ TEST_F(MethodRestrictionsTest, MissingFileGivesEveryRestrictableMethodSwitchedOf
 
 TEST_F(MethodRestrictionsTest, AliasesGoOneStepOnly)
 {
+    ASSERT_EQ(QuarvoMethodAliases().size(), 34u);
     TYClass_MethodRestrictionConfig* config = LoadedConfig();
     Fill(config->MethodRestrictions()->FindMethod(CWT_CreateLoc)->UserRestrictions(), true, {leads->GUID()},
          {});
@@ -353,6 +354,10 @@ TEST_F(MethodRestrictionsTest, NewRestrictionAndMethodImages)
     EXPECT_EQ(r->MethodIdent(), TMethodIdent(-1));
     EXPECT_FALSE(r->UserRestrictions()->RestrictionsEnabled());
     EXPECT_EQ(r->GetUserClassName(), QString());
+    EXPECT_EQ(r->UserRestrictions()->GetUserClassName(), QStringLiteral("User management"));
+    EXPECT_EQ(
+        QuarvoPtr<TY_Quarvo>(TY_Quarvo::CreateRoot<TYClass_MethodRestrictionConfig>())->GetUserClassName(),
+        QStringLiteral("Restricted methods"));
     r->SetMethodID(CWT_GrfMain);
     EXPECT_EQ(r->GetUserClassName(), QStringLiteral("Graphic printing and editing"));
     EXPECT_EQ(r->MethodImageIndex(), -1) << "no method registration";
