@@ -6,10 +6,17 @@
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/config/TYClass_SolutionDesign.h"
+#include "foundation/download/TYClass_HTTP_ProxyConfig.h"
 #include "foundation/resources/TYClass_StringResources.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
 #include "foundation/units/TYClass_ParameterView.h"
 #include "foundation/units/TYClass_UnitSystem.h"
+#include "foundation/users/TYClass_QuarvoUser.h"
+#include "foundation/users/TYClass_SystemConfig.h"
+#include "foundation/users/TYClass_SystemPaperSizes.h"
+#include "foundation/users/TYClass_UserRestrictions.h"
+#include "foundation/users/TYClass_UserRights.h"
+#include "foundation/users/TYClass_UsersAndGroups.h"
 
 void RegisterQuarvoFoundationClasses()
 {
@@ -43,6 +50,35 @@ void RegisterQuarvoFoundationClasses()
     EnsureQuarvoTableClass<TYClass_UnitSystemsHolder>();
     EnsureQuarvoTableClass<TYClass_ParameterView>();
     EnsureQuarvoTableClass<TYClass_ParameterViews>();
+    // Downloads: the proxy settings, a child of the system configuration.
+    EnsureQuarvoTableClass<TYClass_HTTP_ProxyConfig>();
+    // Users and groups, restrictions, rights.
+    EnsureQuarvoTableClass<TYClass_User>();
+    EnsureQuarvoTableClass<TYClass_Users>();
+    EnsureQuarvoTableClass<TYClass_UserRef>();
+    EnsureQuarvoTableClass<TYClass_UserList>();
+    EnsureQuarvoTableClass<TYClass_UserGroup>();
+    EnsureQuarvoTableClass<TYClass_UserGroups>();
+    EnsureQuarvoTableClass<TYClass_UsersAndGroups>();
+    EnsureQuarvoTableClass<TYClass_UserRestrictions>();
+    EnsureQuarvoTableClass<TYClass_MethodRestriction>();
+    EnsureQuarvoTableClass<TYClass_MethodRestrictions>();
+    EnsureQuarvoTableClass<TYClass_MethodRestrictionConfig>();
+    EnsureQuarvoTableClass<TYClass_UserRight>();
+    EnsureQuarvoTableClass<TYClass_UserRights>();
+    // System configuration and paper sizes.
+    EnsureQuarvoTableClass<TYClass_SystemConfig>();
+    EnsureQuarvoTableClass<TYClass_User_Config>();
+    EnsureQuarvoTableClass<TYClass_PaperSize>();
+    EnsureQuarvoTableClass<TYClass_PaperSizes>();
+    EnsureQuarvoTableClass<TYClass_SystemPaperSizes>();
+    // Web-portal users and access tokens (the portal settings of a user have
+    // no class ID of their own).
+    EnsureQuarvoTableClass<TYClass_QuarvoUser>();
+    EnsureQuarvoTableClass<TYClass_QuarvoUserRestriction>();
+    EnsureQuarvoTableClass<TYClass_Permission_Website>();
+    EnsureQuarvoTableClass<TYClass_Permission_Websites>();
+    EnsureQuarvoTableClass<TYClass_Permission_Token>();
 }
 
 void AddQuarvoFoundationClassRegistration()

@@ -6,10 +6,17 @@
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/config/TYClass_SolutionDesign.h"
+#include "foundation/download/TYClass_HTTP_ProxyConfig.h"
 #include "foundation/resources/TYClass_StringResources.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
 #include "foundation/units/TYClass_ParameterView.h"
 #include "foundation/units/TYClass_UnitSystem.h"
+#include "foundation/users/TYClass_QuarvoUser.h"
+#include "foundation/users/TYClass_SystemConfig.h"
+#include "foundation/users/TYClass_SystemPaperSizes.h"
+#include "foundation/users/TYClass_UserRestrictions.h"
+#include "foundation/users/TYClass_UserRights.h"
+#include "foundation/users/TYClass_UsersAndGroups.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +55,30 @@ TEST(FoundationClasses, EveryClassIsBoundToItsTableID)
         {1279, &TYClass_UnitSystemsHolder::QClass},
         {1276, &TYClass_ParameterView::QClass},
         {1277, &TYClass_ParameterViews::QClass},
+        {743, &TYClass_HTTP_ProxyConfig::QClass},
+        {1556, &TYClass_User::QClass},
+        {1557, &TYClass_Users::QClass},
+        {1558, &TYClass_UserRef::QClass},
+        {1559, &TYClass_UserList::QClass},
+        {1560, &TYClass_UserGroup::QClass},
+        {1541, &TYClass_UserGroups::QClass},
+        {1535, &TYClass_UsersAndGroups::QClass},
+        {1672, &TYClass_UserRestrictions::QClass},
+        {1675, &TYClass_MethodRestriction::QClass},
+        {1676, &TYClass_MethodRestrictions::QClass},
+        {1677, &TYClass_MethodRestrictionConfig::QClass},
+        {421, &TYClass_UserRight::QClass},
+        {422, &TYClass_UserRights::QClass},
+        {1408, &TYClass_SystemConfig::QClass},
+        {863, &TYClass_User_Config::QClass},
+        {1051, &TYClass_PaperSize::QClass},
+        {1052, &TYClass_PaperSizes::QClass},
+        {1053, &TYClass_SystemPaperSizes::QClass},
+        {916, &TYClass_QuarvoUser::QClass},
+        {1391, &TYClass_QuarvoUserRestriction::QClass},
+        {1697, &TYClass_Permission_Website::QClass},
+        {1698, &TYClass_Permission_Websites::QClass},
+        {1699, &TYClass_Permission_Token::QClass},
     };
     // Through the core group of the start-up's registration, twice.
     AddQuarvoFoundationClassRegistration();
