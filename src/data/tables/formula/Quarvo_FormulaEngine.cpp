@@ -723,7 +723,14 @@ TQuarvoFormulaProgram::Value TQuarvoFormulaProgram::Evaluate(int Index, const TQ
         double r = 0;
         switch (n.Op) {
         case OpPlus: r = x1 + x2; break;
-        case OpMinus: r = kids == 1 ? -x1 : x1 - x2; break;
+        case OpMinus:
+            // A sign is part of its number: a negated operand keeps every digit.
+            if (kids == 1) {
+                if (!std::isfinite(x1)) RaiseMath(x1, false);
+                return {-x1, QString(), false};
+            }
+            r = x1 - x2;
+            break;
         case OpTimes: r = x1 * x2; break;
         case OpDivide:
             if (x2 == 0) {
