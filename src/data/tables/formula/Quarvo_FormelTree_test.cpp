@@ -263,6 +263,31 @@ TEST_F(FormelTree, FunctionListOperatorNamesAndAddedFunctions)
     EXPECT_EQ(tree->BuildError(), 5);
 }
 
+// A descendant that names its operators otherwise parses with its names.
+class TestGermanFormelTree : public TQuarvo_FormelTree {
+    QUARVO_CLASS(TestGermanFormelTree, TQuarvo_FormelTree)
+    void SetOpNames() override
+    {
+        inherited::SetOpNames();
+        FOpName[11] = QStringLiteral("oder");
+        FOpName[12] = QStringLiteral("und");
+    }
+};
+QUARVO_CLASS_IMPL(TestGermanFormelTree)
+
+TEST_F(FormelTree, OperatorNamesOfADescendant)
+{
+    auto german = TY_Quarvo::CreateRoot<TestGermanFormelTree>();
+    EXPECT_EQ(german->OpName(12), QStringLiteral("und"));
+    german->SetExpression(QStringLiteral("1 = 2 oder 2 = 2 UND 3 = 3"));
+    german->Calculate();
+    ASSERT_EQ(german->BuildError(), 0);
+    EXPECT_TRUE(german->ResultBool());
+    EXPECT_EQ(german->RootNode()->Text(), QStringLiteral("und"));
+    german->SetExpression(QStringLiteral("2 and 2"));
+    EXPECT_EQ(german->BuildError(), 5);
+}
+
 TEST_F(FormelTree, FloatingPointErrorsRaise)
 {
     for (const char* f :

@@ -4,6 +4,7 @@
 
 #include <QVarLengthArray>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -86,6 +87,14 @@ double Written(double value, bool divisionLike = false)
 {
     if (!std::isfinite(value)) RaiseMath(value, divisionLike);
     if (value == std::trunc(value) && std::fabs(value) < 1e15) return value;
+    // A value whose shortest exact digits are no more than 15 is written with
+    // exactly those digits and reads back as itself.
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::scientific);
+    int count = 0;
+    for (const char* p = digits; p < written.ptr && *p != 'e'; ++p)
+        count += *p >= '0' && *p <= '9';
+    if (written.ec == std::errc() && count <= 15) return value;
     double back = 0;
     // 15 digits round a value next to the largest double beyond it.
     if (!TryStrToFloatPointOut(FloatToStrPoint(value), back)) RaiseMath(HUGE_VAL, false);
