@@ -292,35 +292,42 @@ void ReplaceCalcMacros(const QString& Text, bool LocalFormat, QString& Result, d
     }
 }
 
-void ReplaceFormulaCalcMacros(const QString& Formula, bool LocalFormat, QString& Result, double Reference)
+void FindFormulaCalcMacros(const QString& Formula, std::vector<std::pair<qsizetype, qsizetype>>& Macros)
 {
-    Result = Formula;
+    Macros.clear();
     bool inQuote = false;
-    qsizetype p = 0;
-    while (p < Result.size()) {
-        const QChar c = Result[p];
-        if (c == QLatin1Char('\'')) {
+    for (qsizetype p = 0; p < Formula.size(); ++p) {
+        if (Formula[p] == QLatin1Char('\'')) {
             inQuote = !inQuote;
-            ++p;
             continue;
         }
-        if (inQuote || !AtAscii(Result, p, CalcKeyword)) {
-            ++p;
-            continue;
-        }
+        if (inQuote || !AtAscii(Formula, p, CalcKeyword)) continue;
         qsizetype end = -1;
         bool macroQuote = false;
-        for (qsizetype i = p + CalcKeyword.size(); i < Result.size() && end < 0; ++i) {
-            if (Result[i] == QLatin1Char('\''))
+        for (qsizetype i = p + CalcKeyword.size(); i < Formula.size() && end < 0; ++i) {
+            if (Formula[i] == QLatin1Char('\''))
                 macroQuote = !macroQuote;
-            else if (!macroQuote && Result[i] == QLatin1Char(']'))
+            else if (!macroQuote && Formula[i] == QLatin1Char(']'))
                 end = i;
         }
         if (end < 0) return;
-        QString value;
-        EvaluateCalcMacro(Result.mid(p, end - p + 1), LocalFormat, value, Reference);
-        Result.replace(p, end - p + 1, value);
-        // The inserted number is outside any literal, whatever its marks.
-        p += value.size();
+        Macros.emplace_back(p, end);
+        p = end;
     }
+}
+
+void ReplaceFormulaCalcMacros(const QString& Formula, bool LocalFormat, QString& Result, double Reference)
+{
+    std::vector<std::pair<qsizetype, qsizetype>> macros;
+    FindFormulaCalcMacros(Formula, macros);
+    Result.clear();
+    qsizetype done = 0;
+    for (const auto& [start, end] : macros) {
+        Result += QStringView(Formula).mid(done, start - done);
+        QString value;
+        EvaluateCalcMacro(Formula.mid(start, end - start + 1), LocalFormat, value, Reference);
+        Result += value;
+        done = end + 1;
+    }
+    Result += QStringView(Formula).mid(done);
 }

@@ -27,6 +27,8 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <utility>
+#include <vector>
 
 // Created as a root object, never stored. SetExpression parses the text into
 // the tree's nodes (an operator or function node carries its name, a leaf its
@@ -118,3 +120,6 @@ void ReplaceCalcMacros(const QString& Text, bool LocalFormat, QString& Result, d
 // The same over a formula or condition text: a "%CALC" or "]" inside one of
 // its string literals is text, not a macro.
 void ReplaceFormulaCalcMacros(const QString& Formula, bool LocalFormat, QString& Result, double Reference);
+// The macros ReplaceFormulaCalcMacros replaces: the positions of each "%CALC"
+// and of its "]".
+void FindFormulaCalcMacros(const QString& Formula, std::vector<std::pair<qsizetype, qsizetype>>& Macros);

@@ -6,6 +6,7 @@
 
 #include "core/TY_Resources.h"
 
+#include <algorithm>
 #include <cmath>
 
 // ---- Literals ------------------------------------------------------------------------------------
@@ -52,23 +53,59 @@ QString FormulaPlaceholderText(int Index)
 
 // ---- TQuarvo_PreparedFormula ---------------------------------------------------------------------
 
+namespace {
+
+bool IsPlaceholderChar(QChar c)
+{
+    return c.unicode() >= FormulaPlaceholderBase &&
+           c.unicode() < FormulaPlaceholderBase + FormulaPlaceholderLimit;
+}
+
+}  // namespace
+
 void TQuarvo_PreparedFormula::SetFormula(const QString& Formula)
 {
     FFormula = Formula;
     FOnError = -1;
+    FCalcMacrosPerRow = false;
     Prepare();
 }
 
-void TQuarvo_PreparedFormula::SetCondition(const QString& Condition)
+void TQuarvo_PreparedFormula::SetCondition(const QString& Condition, bool ExpandCalcMacros)
 {
-    SplitFormulaCondition(Condition, FFormula, FOnError);
+    FCalcMacrosPerRow = false;
+    QString text = Condition;
+    if (ExpandCalcMacros) {
+        // Before the suffix is looked for: the "[" of a macro is not its start.
+        std::vector<std::pair<qsizetype, qsizetype>> macros;
+        FindFormulaCalcMacros(Condition, macros);
+        for (const auto& [start, end] : macros)
+            for (qsizetype i = start; i <= end && !FCalcMacrosPerRow; ++i)
+                FCalcMacrosPerRow = IsPlaceholderChar(Condition[i]);
+        if (!macros.empty() && !FCalcMacrosPerRow) ReplaceFormulaCalcMacros(Condition, false, text, 0);
+    }
+    if (FCalcMacrosPerRow) {
+        FFormula = Condition;
+        FOnError = -1;
+    } else {
+        SplitFormulaCondition(text, FFormula, FOnError);
+    }
     Prepare();
 }
 
 void TQuarvo_PreparedFormula::Prepare()
 {
-    FProgram.Build(TQuarvoFormulaProgram::RemoveBlanksAfterParentheses(FFormula), StandardFormulaOpNames(),
-                   StandardFormulaFunctions(), true);
+    FProgram.Build(FCalcMacrosPerRow ? QString()
+                                     : TQuarvoFormulaProgram::RemoveBlanksAfterParentheses(FFormula),
+                   StandardFormulaOpNames(), StandardFormulaFunctions(), true);
+    FPlaceholderCount = 0;
+    bool inQuote = false;
+    for (QChar c : FFormula) {
+        if (c == QLatin1Char('\''))
+            inQuote = !inQuote;
+        else if (!inQuote && IsPlaceholderChar(c))
+            FPlaceholderCount = std::max(FPlaceholderCount, c.unicode() - FormulaPlaceholderBase + 1);
+    }
     FBuildError = 0;
     FType = FormulaType::NumType;
     FResult = TQuarvoFormulaResult();
@@ -164,8 +201,14 @@ void TQuarvo_PreparedFormula::Calculate()
     const TQuarvoFormulaProgram* program = &FProgram;
     const TQuarvoFormulaValue* values = FValues.data();
     int count = int(FValues.size());
-    if (FSplicedCount > 0) {
-        FSplicedProgram.Build(TQuarvoFormulaProgram::RemoveBlanksAfterParentheses(SubstitutedText()),
+    if (FSplicedCount > 0 || FCalcMacrosPerRow) {
+        QString text = SubstitutedText();
+        if (FCalcMacrosPerRow) {
+            QString expanded;
+            ReplaceFormulaCalcMacros(text, false, expanded, 0);
+            SplitFormulaCondition(expanded, text, FOnError);
+        }
+        FSplicedProgram.Build(TQuarvoFormulaProgram::RemoveBlanksAfterParentheses(text),
                               StandardFormulaOpNames(), StandardFormulaFunctions(), false);
         FSplicedProgram.Check(nullptr, 0);
         program = &FSplicedProgram;

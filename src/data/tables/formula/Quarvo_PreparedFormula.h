@@ -36,14 +36,20 @@ public:
     // A formula: the whole text.
     void SetFormula(const QString& Formula);
     // A condition: the formula and an optional on-error suffix (see
-    // CalculateFormulaCondition).
-    void SetCondition(const QString& Condition);
-    // The formula proper, as set (without the suffix of a condition).
+    // CalculateFormulaCondition). With ExpandCalcMacros its "%CALC" macros
+    // are calculated first, as the record conditions do (ReplaceFormulaCalcMacros
+    // in the point form, reference value 0): at once when they hold no
+    // placeholder, else for every calculation on the text with the values
+    // written in.
+    void SetCondition(const QString& Condition, bool ExpandCalcMacros = false);
+    // The formula proper, as set (without the suffix of a condition); the
+    // whole condition while its macros wait for values.
     const QString& Formula() const { return FFormula; }
-    // -1 none, 0 false, 1 true.
+    // -1 none, 0 false, 1 true (of the last calculation while the macros of
+    // a condition wait for values).
     int OnErrorResult() const { return FOnError; }
-    // The highest placeholder index used plus one.
-    int PlaceholderCount() const { return FProgram.PlaceholderCount(); }
+    // The highest placeholder index used outside string literals plus one.
+    int PlaceholderCount() const { return FPlaceholderCount; }
 
     // The value of placeholder Index for the next calculations. A placeholder
     // without a value is an empty operand (build error 5), as is a number that
@@ -86,6 +92,8 @@ private:
 
     QString FFormula;
     int FOnError = -1;
+    bool FCalcMacrosPerRow = false;
+    int FPlaceholderCount = 0;
     TQuarvoFormulaProgram FProgram;
     TQuarvoFormulaProgram FSplicedProgram;
     std::vector<TQuarvoFormulaValue> FValues;

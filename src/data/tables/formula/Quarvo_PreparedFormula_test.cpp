@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -339,6 +340,58 @@ TEST(PreparedFormula, Conditions)
     f.SetNumber(0, -1);
     EXPECT_FALSE(f.CalculateValueWithMessage(v, message));
     EXPECT_EQ(message, GetResString(7526));
+}
+
+// With the macros expanded, a prepared condition gives what the record
+// conditions give on the text with the values written in: %CALC macros
+// calculated, then the condition.
+TEST(PreparedFormula, ConditionsWithCalcMacros)
+{
+    auto outcome = [](const std::function<bool()>& f) -> std::optional<bool> {
+        try {
+            return f();
+        } catch (const EPlatformError&) {
+            return std::nullopt;
+        }
+    };
+    const char* conditions[] = {"%CALC[$0$*2] > 5 [OnError:Result=true]",
+                                "%CALC[2*3] > $0$",
+                                "%CALC[$0$*2] > 5",
+                                "'%CALC[$0$]' = concat('%CALC[$0$]'|'')",
+                                "%CALC[1+1] = 2 and $0$ > 0 [OnError:Result=false]",
+                                "%CALC[$0$@1.1] = '1.5' [OnError:Result=false]"};
+    const std::vector<V> rows = {N(3), N(2), N(-3), T("x"), N(1.5e-3), N(1.5), T("[OnError:Result=true]")};
+    for (const char* c : conditions) {
+        TQuarvo_PreparedFormula prepared;
+        prepared.SetCondition(WithPlaceholders(c), true);
+        TQuarvo_PreparedFormula substitution;
+        substitution.SetFormula(WithPlaceholders(c));
+        for (const V& row : rows) {
+            SetValues(prepared, {row});
+            SetValues(substitution, {row});
+            QString expanded;
+            ReplaceFormulaCalcMacros(substitution.SubstitutedText(), false, expanded, 0);
+            SCOPED_TRACE(expanded.toStdString());
+            EXPECT_EQ(outcome([&] { return prepared.CalculateCondition(); }),
+                      outcome([&] { return CalculateFormulaCondition(expanded); }));
+        }
+    }
+
+    TQuarvo_PreparedFormula f;
+    f.SetCondition(WithPlaceholders("%CALC[$0$*2] > 5 [OnError:Result=true]"), true);
+    f.SetNumber(0, 3);
+    EXPECT_TRUE(f.CalculateCondition());
+    f.SetNumber(0, 2);
+    EXPECT_FALSE(f.CalculateCondition());
+    f.SetText(0, QStringLiteral("x"));
+    EXPECT_TRUE(f.CalculateCondition());
+    // Macros without placeholders are calculated once.
+    f.SetCondition(WithPlaceholders("%CALC[2*3] > $0$ [OnError:Result=false]"), true);
+    EXPECT_EQ(f.Formula(), WithPlaceholders("6 > $0$"));
+    EXPECT_EQ(f.OnErrorResult(), 0);
+    // Without the expansion the "[" of a macro is the suffix.
+    f.SetCondition(WithPlaceholders("%CALC[2*3] > $0$"));
+    EXPECT_EQ(f.Formula(), QStringLiteral("%CALC"));
 }
 
 }  // namespace
