@@ -11,13 +11,16 @@
 
 namespace {
 
-// What one formula gives on a tree after SetExpression and Calculate.
+// What one formula gives: on a tree after SetExpression and Calculate (Num,
+// Str, Bool, BuildErr, CalcErr), through CalculateFormulaValue (Value) and
+// CalculateFormulaValueWithMessage (Message), as a condition (Cond,
+// CondRaises) or as a text with %CALC macros (Macro).
 struct FormulaCase {
     const char* Formula;
-    enum Kind { Num, Str, Bool, BuildErr, CalcErr, None } Expect;
-    double Number = 0;      // Num; the error number for BuildErr and CalcErr
-    const char* Text = "";  // Str
-    bool Flag = false;      // Bool
+    enum Kind { Num, Str, Bool, BuildErr, CalcErr, Value, Message, Cond, CondRaises, Macro } Expect;
+    double Number = 0;      // Num, Value; the error number for BuildErr and CalcErr
+    const char* Text = "";  // Str, Message, CondRaises, Macro
+    bool Flag = false;      // Bool, Cond
 };
 
 FormulaCase Num(const char* f, double v)
@@ -40,6 +43,26 @@ FormulaCase CalcErr(const char* f, int e)
 {
     return {f, FormulaCase::CalcErr, double(e)};
 }
+FormulaCase Value(const char* f, double v)
+{
+    return {f, FormulaCase::Value, v};
+}
+FormulaCase Message(const char* f, const char* m)
+{
+    return {f, FormulaCase::Message, 0, m};
+}
+FormulaCase Cond(const char* f, bool b)
+{
+    return {f, FormulaCase::Cond, 0, "", b};
+}
+FormulaCase CondRaises(const char* f, const char* m)
+{
+    return {f, FormulaCase::CondRaises, 0, m};
+}
+FormulaCase Macro(const char* f, const char* r)
+{
+    return {f, FormulaCase::Macro, 0, r};
+}
 
 void PrintTo(const FormulaCase& c, std::ostream* os)
 {
@@ -48,13 +71,49 @@ void PrintTo(const FormulaCase& c, std::ostream* os)
 
 class FormulaCases : public ::testing::TestWithParam<FormulaCase> {
 protected:
+    // The message table is read once for all cases.
+    static void SetUpTestSuite() { texts = new TestResourceTable; }
+    static void TearDownTestSuite()
+    {
+        delete texts;
+        texts = nullptr;
+    }
+    static inline TestResourceTable* texts = nullptr;
     QuarvoPtr<TQuarvo_FormelTree> tree = TY_Quarvo::CreateRoot<TQuarvo_FormelTree>();
 };
 
 TEST_P(FormulaCases, Evaluate)
 {
     const FormulaCase& c = GetParam();
-    tree->SetExpression(QString::fromUtf8(c.Formula));
+    const QString formula = QString::fromUtf8(c.Formula);
+    double value = -1;
+    QString text;
+    switch (c.Expect) {
+    case FormulaCase::Value:
+        EXPECT_TRUE(CalculateFormulaValue(formula, value));
+        EXPECT_DOUBLE_EQ(value, c.Number);
+        return;
+    case FormulaCase::Message:
+        EXPECT_FALSE(CalculateFormulaValueWithMessage(formula, value, text));
+        EXPECT_EQ(text, QString::fromUtf8(c.Text));
+        EXPECT_FALSE(CalculateFormulaValue(formula, value));
+        return;
+    case FormulaCase::Cond: EXPECT_EQ(CalculateFormulaCondition(formula), c.Flag); return;
+    case FormulaCase::CondRaises:
+        try {
+            CalculateFormulaCondition(formula);
+            ADD_FAILURE() << "no exception";
+        } catch (const EFormulaError& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.Text));
+        }
+        return;
+    case FormulaCase::Macro:
+        ReplaceCalcMacros(formula, false, text, 0);
+        EXPECT_EQ(text, QString::fromUtf8(c.Text));
+        return;
+    default: break;
+    }
+    tree->SetExpression(formula);
     tree->Calculate();
     switch (c.Expect) {
     case FormulaCase::Num:
@@ -83,7 +142,7 @@ TEST_P(FormulaCases, Evaluate)
         EXPECT_EQ(tree->CalcError(), int(c.Number));
         EXPECT_EQ(tree->CalcErrorText(), FormulaCalcErrorText(int(c.Number)));
         break;
-    case FormulaCase::None: break;
+    default: break;
     }
 }
 
@@ -121,7 +180,15 @@ INSTANTIATE_TEST_SUITE_P(
         BuildErr("1 andx 2", 5),
         // Calculation errors.
         CalcErr("1/0", 1), CalcErr("2+1/0", 1), CalcErr("ln(0)", 7), CalcErr("log(-1)", 7),
-        CalcErr("sqrt(-1)", 8)));
+        CalcErr("sqrt(-1)", 8),
+        // The plain functions.
+        Value("2+3", 5), Value("", 0), Message("1/0", "Division durch Null"),
+        Message("ln(0)", "Natural log is only defined for positve numbers"),
+        Message("sqrt(-1)", "Square roots are only definable for positve numbers"),
+        Message("abc", "Syntax-Fehler"), Cond("xyz [OnError:Result=true]", true),
+        Cond("xyz [OnError:Result=false]", false), CondRaises("xyz", "Syntax-Fehler"),
+        CondRaises("1/0 = 0", "Division durch Null"), Macro("Depth %CALC[1,5*2] m", "Depth 3 m"),
+        Macro("[%CALC[x]]", "[]")));
 
 // Values put into a formula are data: signs after operators, exponents as
 // the system writes them, and string literals that hold the language's own
