@@ -265,7 +265,7 @@ void TQuarvoFormulaProgram::Build(const QString& Expression, const TQuarvoFormul
     }
 
     // The closing parenthesis of every "(" outside string literals, found
-    // once; a "(" inside a literal (-2) is matched by a scan of its piece.
+    // once; a "(" inside a literal (-2) is matched by a scan of its section.
     FCloseOf.assign(size_t(FExpression.size()), -1);
     std::vector<qsizetype> open;
     bool inQuote = false;

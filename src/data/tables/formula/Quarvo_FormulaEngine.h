@@ -1,16 +1,16 @@
 // The parser and calculator under the formula tree and the prepared formula.
 //
-// A formula text is split, piece by piece, at the operator or function that
+// A formula text is split, section by section, at the operator or function that
 // binds weakest (lowest parenthesis depth first, then lowest binding level,
 // the rightmost on a tie); this gives the formula language its fixed and
 // stored meaning, including its oddities (and/or share one level, text in
-// front of a function name plays no part). The pieces become a small array of
+// front of a function name plays no part). The sections become a small array of
 // nodes, which is type-checked and then calculated as often as needed.
 //
 // Intermediate results behave as the texts they once were: a number result
-// is rounded to 15 significant digits (as its point-form text would be), a
-// string keeps its value without quotes, a failed node is the empty text
-// (read as 0).
+// is rounded to 15 significant digits (as its point-form text would be; a
+// negation keeps every digit, since a sign belongs to its number), a string
+// keeps its value without quotes, a failed node is the empty text (read as 0).
 //
 // Values are data, never syntax:
 // - a "-" or "+" after another operator is the sign of its operand, and a

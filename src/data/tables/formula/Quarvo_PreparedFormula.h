@@ -57,7 +57,7 @@ public:
     void SetNumber(int Index, double Value);
     void SetText(int Index, const QString& Value);
     void SetBool(int Index, bool Value);
-    // A piece of formula text put in place of the placeholder as it is
+    // A fragment of formula text put in place of the placeholder as it is
     // written, for values that are formula syntax on purpose. A calculation
     // with such a value parses the whole substituted text again.
     void SetSpliced(int Index, const QString& FormulaText);
