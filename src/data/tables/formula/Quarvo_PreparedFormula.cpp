@@ -1,0 +1,270 @@
+#include "data/tables/formula/Quarvo_PreparedFormula.h"
+
+#include "data/tables/formula/Quarvo_FormelTree.h"
+
+#include "foundation/helpers/Quarvo_Numbers.h"
+
+#include "core/TY_Resources.h"
+
+#include <algorithm>
+#include <cmath>
+
+// ---- Literals ------------------------------------------------------------------------------------
+
+QString FormulaNumberLiteral(double Value)
+{
+    if (!std::isfinite(Value)) return QString();
+    const double magnitude = std::fabs(Value);
+    QString digits;
+    // The fewest significant digits that read back as the same double; 17
+    // always do.
+    for (int precision = 15; precision <= 17; ++precision) {
+        digits = FloatToGeneralPointText(magnitude, precision);
+        double back = 0;
+        if (TryStrToFloatPointOut(digits, back) && back == magnitude) break;
+    }
+    return std::signbit(Value) ? QStringLiteral("(-") + digits + QLatin1Char(')') : digits;
+}
+
+QString FormulaTextLiteral(const QString& Text)
+{
+    QString result;
+    result.reserve(Text.size() + 2);
+    result.append(QLatin1Char('\''));
+    for (QChar c : Text) {
+        if (c == QLatin1Char('\'')) result.append(c);
+        result.append(c);
+    }
+    result.append(QLatin1Char('\''));
+    return result;
+}
+
+QString FormulaBoolLiteral(bool Value)
+{
+    return Value ? QStringLiteral("(1=1)") : QStringLiteral("(1=0)");
+}
+
+QString FormulaPlaceholderText(int Index)
+{
+    if (Index < 0 || Index >= FormulaPlaceholderLimit)
+        throw EArgumentOutOfRange::Index(Index, FormulaPlaceholderLimit);
+    return QString(FormulaPlaceholder(Index));
+}
+
+// ---- TQuarvo_PreparedFormula ---------------------------------------------------------------------
+
+namespace {
+
+bool IsPlaceholderChar(QChar c)
+{
+    return c.unicode() >= FormulaPlaceholderBase &&
+           c.unicode() < FormulaPlaceholderBase + FormulaPlaceholderLimit;
+}
+
+}  // namespace
+
+void TQuarvo_PreparedFormula::SetFormula(const QString& Formula)
+{
+    FFormula = Formula;
+    FOnError = -1;
+    FCalcMacrosPerRow = false;
+    Prepare();
+}
+
+void TQuarvo_PreparedFormula::SetCondition(const QString& Condition, bool ExpandCalcMacros)
+{
+    FCalcMacrosPerRow = false;
+    QString text = Condition;
+    if (ExpandCalcMacros) {
+        // Before the suffix is looked for: the "[" of a macro is not its start.
+        std::vector<std::pair<qsizetype, qsizetype>> macros;
+        FindFormulaCalcMacros(Condition, macros);
+        for (const auto& [start, end] : macros)
+            for (qsizetype i = start; i <= end && !FCalcMacrosPerRow; ++i)
+                FCalcMacrosPerRow = IsPlaceholderChar(Condition[i]);
+        if (!macros.empty() && !FCalcMacrosPerRow) ReplaceFormulaCalcMacros(Condition, false, text, 0);
+    }
+    if (FCalcMacrosPerRow) {
+        FFormula = Condition;
+        FOnError = -1;
+    } else {
+        SplitFormulaCondition(text, FFormula, FOnError);
+    }
+    Prepare();
+}
+
+void TQuarvo_PreparedFormula::Prepare()
+{
+    FProgram.Build(FCalcMacrosPerRow ? QString()
+                                     : TQuarvoFormulaProgram::RemoveBlanksAfterParentheses(FFormula),
+                   StandardFormulaOpNames(), StandardFormulaFunctions(), true);
+    FPlaceholderCount = 0;
+    bool inQuote = false;
+    for (QChar c : FFormula) {
+        if (c == QLatin1Char('\''))
+            inQuote = !inQuote;
+        else if (!inQuote && IsPlaceholderChar(c))
+            FPlaceholderCount = std::max(FPlaceholderCount, c.unicode() - FormulaPlaceholderBase + 1);
+    }
+    FBuildError = 0;
+    FType = FormulaType::NumType;
+    FResult = TQuarvoFormulaResult();
+}
+
+TQuarvoFormulaValue& TQuarvo_PreparedFormula::Slot(int Index)
+{
+    if (Index < 0 || Index >= FormulaPlaceholderLimit)
+        throw EArgumentOutOfRange::Index(Index, FormulaPlaceholderLimit);
+    if (size_t(Index) >= FValues.size()) {
+        FValues.resize(size_t(Index) + 1);
+        FIsSpliced.resize(size_t(Index) + 1, false);
+    }
+    if (FIsSpliced[size_t(Index)]) {
+        FIsSpliced[size_t(Index)] = false;
+        --FSplicedCount;
+    }
+    return FValues[size_t(Index)];
+}
+
+void TQuarvo_PreparedFormula::SetNumber(int Index, double Value)
+{
+    TQuarvoFormulaValue& v = Slot(Index);
+    v.ValueKind = TQuarvoFormulaValue::NumberValue;
+    v.Number = Value;
+    v.Text.clear();
+}
+
+void TQuarvo_PreparedFormula::SetText(int Index, const QString& Value)
+{
+    TQuarvoFormulaValue& v = Slot(Index);
+    v.ValueKind = TQuarvoFormulaValue::TextValue;
+    v.Number = 0;
+    v.Text = Value;
+}
+
+void TQuarvo_PreparedFormula::SetBool(int Index, bool Value)
+{
+    TQuarvoFormulaValue& v = Slot(Index);
+    v.ValueKind = TQuarvoFormulaValue::BoolValue;
+    v.Number = Value ? 1 : 0;
+    v.Text.clear();
+}
+
+void TQuarvo_PreparedFormula::SetSpliced(int Index, const QString& FormulaText)
+{
+    TQuarvoFormulaValue& v = Slot(Index);
+    v.ValueKind = TQuarvoFormulaValue::NoValue;
+    v.Number = 0;
+    v.Text = FormulaText;
+    FIsSpliced[size_t(Index)] = true;
+    ++FSplicedCount;
+}
+
+void TQuarvo_PreparedFormula::ClearValues()
+{
+    FValues.clear();
+    FIsSpliced.clear();
+    FSplicedCount = 0;
+}
+
+QString TQuarvo_PreparedFormula::SubstitutedText() const
+{
+    QString result;
+    result.reserve(FFormula.size() + 16);
+    bool inQuote = false;
+    for (QChar c : FFormula) {
+        const int index = c.unicode() - FormulaPlaceholderBase;
+        if (c == QLatin1Char('\'')) inQuote = !inQuote;
+        if (inQuote || index < 0 || index >= FormulaPlaceholderLimit) {
+            result.append(c);
+            continue;
+        }
+        if (size_t(index) >= FValues.size()) continue;
+        const TQuarvoFormulaValue& v = FValues[size_t(index)];
+        if (FIsSpliced[size_t(index)]) {
+            result.append(v.Text);
+            continue;
+        }
+        switch (v.ValueKind) {
+        case TQuarvoFormulaValue::NumberValue: result.append(FormulaNumberLiteral(v.Number)); break;
+        case TQuarvoFormulaValue::TextValue: result.append(FormulaTextLiteral(v.Text)); break;
+        case TQuarvoFormulaValue::BoolValue: result.append(FormulaBoolLiteral(v.Number != 0)); break;
+        case TQuarvoFormulaValue::NoValue: break;
+        }
+    }
+    return result;
+}
+
+void TQuarvo_PreparedFormula::Calculate()
+{
+    FResult = TQuarvoFormulaResult();
+    const TQuarvoFormulaProgram* program = &FProgram;
+    const TQuarvoFormulaValue* values = FValues.data();
+    int count = int(FValues.size());
+    if (FSplicedCount > 0 || FCalcMacrosPerRow) {
+        QString text = SubstitutedText();
+        if (FCalcMacrosPerRow) {
+            QString expanded;
+            ReplaceFormulaCalcMacros(text, false, expanded, 0);
+            SplitFormulaCondition(expanded, text, FOnError);
+        }
+        FSplicedProgram.Build(TQuarvoFormulaProgram::RemoveBlanksAfterParentheses(text),
+                              StandardFormulaOpNames(), StandardFormulaFunctions(), false);
+        FSplicedProgram.Check(nullptr, 0);
+        program = &FSplicedProgram;
+        values = nullptr;
+        count = 0;
+    } else {
+        FProgram.Check(values, count);
+    }
+    FBuildError = program->BuildError();
+    FType = FBuildError ? FormulaType::NumType : program->Type();
+    if (!FBuildError) program->Calculate(values, count, FResult);
+}
+
+bool TQuarvo_PreparedFormula::CalculateValueWithMessage(double& Value, QString& Message)
+{
+    Value = 0;
+    Message.clear();
+    try {
+        Calculate();
+    } catch (...) {
+        Message = ForeignExceptionMessage(std::current_exception());
+        return false;
+    }
+    if (FBuildError) {
+        Message = BuildErrorText();
+        return false;
+    }
+    switch (FResult.CalcError) {
+    case 0: Value = FResult.ResultVal; return true;
+    case 7: Message = GetResString(7525); return false;
+    case 8: Message = GetResString(7526); return false;
+    default: Message = CalcErrorText(); return false;
+    }
+}
+
+bool TQuarvo_PreparedFormula::CalculateValue(double& Value)
+{
+    QString message;
+    return CalculateValueWithMessage(Value, message);
+}
+
+bool TQuarvo_PreparedFormula::CalculateCondition()
+{
+    try {
+        Calculate();
+    } catch (const EFormulaMathError&) {
+        if (FOnError >= 0) return FOnError == 1;
+        throw;
+    }
+    if (FBuildError) {
+        if (FOnError >= 0) return FOnError == 1;
+        throw EFormulaError(BuildErrorText());
+    }
+    if (FResult.CalcError) {
+        if (FOnError >= 0) return FOnError == 1;
+        throw EFormulaError(CalcErrorText());
+    }
+    return FResult.ResultBool;
+}
