@@ -7,6 +7,9 @@
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/config/TYClass_SolutionDesign.h"
 #include "foundation/resources/TYClass_StringResources.h"
+#include "foundation/units/TYClass_GUnitSystem.h"
+#include "foundation/units/TYClass_ParameterView.h"
+#include "foundation/units/TYClass_UnitSystem.h"
 
 void RegisterQuarvoFoundationClasses()
 {
@@ -28,6 +31,18 @@ void RegisterQuarvoFoundationClasses()
     EnsureQuarvoTableClass<TYClass_SolutionDesign>();
     EnsureQuarvoTableClass<TYClass_SolutionResources>();
     EnsureQuarvoTableClass<TYClass_SolutionMethods>();
+    // Unit catalogue.
+    EnsureQuarvoTableClass<TYClass_GUnitSystem>();
+    EnsureQuarvoTableClass<TYClass_GUnitSystem_Unit>();
+    EnsureQuarvoTableClass<TYClass_GUnitSystem_Units>();
+    EnsureQuarvoTableClass<TYClass_GUnitSystem_UnitsGroup>();
+    EnsureQuarvoTableClass<TYClass_GUnitSystem_UnitsGroups>();
+    // Unit systems and parameter views.
+    EnsureQuarvoTableClass<TYClass_UnitSystem>();
+    EnsureQuarvoTableClass<TYClass_UnitSystems>();
+    EnsureQuarvoTableClass<TYClass_UnitSystemsHolder>();
+    EnsureQuarvoTableClass<TYClass_ParameterView>();
+    EnsureQuarvoTableClass<TYClass_ParameterViews>();
 }
 
 void AddQuarvoFoundationClassRegistration()

@@ -7,6 +7,9 @@
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/config/TYClass_SolutionDesign.h"
 #include "foundation/resources/TYClass_StringResources.h"
+#include "foundation/units/TYClass_GUnitSystem.h"
+#include "foundation/units/TYClass_ParameterView.h"
+#include "foundation/units/TYClass_UnitSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +38,16 @@ TEST(FoundationClasses, EveryClassIsBoundToItsTableID)
         {377, &TYClass_SolutionDesign::QClass},
         {378, &TYClass_SolutionResources::QClass},
         {752, &TYClass_SolutionMethods::QClass},
+        {1141, &TYClass_GUnitSystem::QClass},
+        {1144, &TYClass_GUnitSystem_Unit::QClass},
+        {1145, &TYClass_GUnitSystem_Units::QClass},
+        {1146, &TYClass_GUnitSystem_UnitsGroup::QClass},
+        {1147, &TYClass_GUnitSystem_UnitsGroups::QClass},
+        {1265, &TYClass_UnitSystem::QClass},
+        {1278, &TYClass_UnitSystems::QClass},
+        {1279, &TYClass_UnitSystemsHolder::QClass},
+        {1276, &TYClass_ParameterView::QClass},
+        {1277, &TYClass_ParameterViews::QClass},
     };
     // Through the core group of the start-up's registration, twice.
     AddQuarvoFoundationClassRegistration();

@@ -1,0 +1,69 @@
+// Parameter views: the display units of a numeric field. Each view names a
+// display unit (a symbol of the unit catalogue), a number format and a
+// default value, and lists the GUIDs of the unit systems in which it applies;
+// in a unit system that no view lists, the field shows its database unit.
+#pragma once
+
+#include "core/TY_Quarvo.h"
+#include "core/TY_ValueLists.h"
+
+class TYClass_GUnitSystem;
+
+class TYClass_ParameterView : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_ParameterView, TY_Quarvo)
+    void InitProperties() override;
+
+    QString UnitSymbol() const { return GetPVString(1); }
+    void SetUnitSymbol(const QString& Value) { SetPVString(1, Value); }
+    // Width and decimals separated by ".", as 20.2.
+    QString Format() const { return GetPVString(2); }
+    void SetFormat(const QString& Value) { SetPVString(2, Value); }
+    QString DefaultValue() const { return GetPVString(3); }
+    void SetDefaultValue(const QString& Value) { SetPVString(3, Value); }
+    // The GUIDs of the unit systems that use the view (compared exactly).
+    TYClass_StringList* UnitSystems() const;
+
+    // The number after the first "." of Format, else 4; writing gives "20." + n.
+    int ViewDecimals() const;
+    void SetViewDecimals(int Value);
+
+    // Removes the GUID from the view.
+    void DeleteUnitSystem(const QString& AUnitSystemGUID);
+
+    // UnitSymbol, else 8369 "Display unit".
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 205; }
+    void GetJSONExportPropertyNames(QStringList& AList) const override;
+    // An empty symbol is refused (8400); otherwise the owning field definition decides.
+    bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override;
+};
+
+class TYClass_ParameterViews : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_ParameterViews, TY_Quarvo)
+    void InitProperties() override;
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 401; }
+
+    TYClass_ParameterView* View(int Index) const
+    {
+        return static_cast<TYClass_ParameterView*>(AtQuarvo(Index));
+    }
+    // The catalogue (the global one by default) converts the source unit to
+    // the symbol of every view; true for no views.
+    bool IsConvertable(const QString& ASourceUnit, const TYClass_GUnitSystem* ACatalogue) const;
+    bool IsConvertable(const QString& ASourceUnit) const;
+    // No view lists the GUID.
+    bool IsUnitSystemAvailable(const QString& AGUID) const;
+    // The first view that lists the GUID, or null.
+    TYClass_ParameterView* GetByUnitSystemGUID(const QString& AGUID) const;
+    // That view's symbol, else 8628 "Database unit".
+    QString GetUnitSymbolByUnitSystemGUID(const QString& AGUID) const;
+    // 8628 "Database unit", then every view's symbol.
+    void GetSymbolList(QStringList& AList) const;
+    // The GUID removed from every view.
+    void DeleteUnitSystem(const QString& AUnitSystemGUID);
+    // The GUID moves from the view listing it to the first view with the
+    // symbol (case-sensitive); without such a view no view lists it.
+    void SetUnitSystem(const QString& AUnitSymbol, const QString& AGUID);
+};
