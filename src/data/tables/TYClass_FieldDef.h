@@ -19,13 +19,16 @@
 #include "data/tables/IQuarvoFieldDefs.h"
 #include "data/tables/TYClass_FieldValidate.h"
 #include "data/tables/TYDO_DF_TabDef.h"
+#include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/helpers/Quarvo_FieldType.h"
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
+class TAffineConstant;
 class TTY_ValidInfo;
-class TYClass_LocalizeStrings;
+class TYClass_ParameterViews;
 
 // ---- Field types -------------------------------------------------------------------
 
@@ -99,6 +102,12 @@ constexpr quint32 FieldOptionBit(TFieldDefOptionBit Bit)
     return quint32(1) << Bit;
 }
 
+// The marker class by which the frame that edits the display units of a
+// field is chosen.
+class TYFrame_FieldDefUnits : public TY_Quarvo {
+    QUARVO_CLASS(TYFrame_FieldDefUnits, TY_Quarvo)
+};
+
 // The no-data markers of measurement data: never converted unless the field
 // allows negative values.
 bool IsFieldNoDataMarker(double Value);
@@ -164,7 +173,7 @@ class TYClass_FieldDef : public TY_Quarvo, public IQuarvoFieldDef {
     void SetField_Prp(const QString& Value) { SetPVString(18, Value); }
     TYClass_LocalizeStrings* Field_LongLocalizeStrings() const;
     // The display unit and format per unit system.
-    TY_Quarvo* Field_ParameterViews() const { return GetChild(20); }
+    TYClass_ParameterViews* Field_ParameterViews() const;
 
     // ---- Option bits ----
     bool HasIndex() const { return GetItemOption(6, fob_HasIndex); }
@@ -380,11 +389,11 @@ class TYClass_FieldDef : public TY_Quarvo, public IQuarvoFieldDef {
     // ---- Units ----
     QString GetUnitSymbol(TFieldUnitType UnitType, const QString& UnitSystem) const;
     QString GetFieldUnitSymbol(TFieldUnitType UnitType, const QString& UnitSystem, TResourceLanguage Language,
-                               int NameType) const;
+                               TBuildLocalizeStringType NameType) const;
     QString GetFieldUnitLong(TFieldUnitType UnitType, const QString& UnitSystem, TResourceLanguage Language,
-                             int NameType) const;
+                             TBuildLocalizeStringType NameType) const;
     QString CheckAddFieldUnit(const QString& Text, TFieldUnitType UnitType, TResourceLanguage Language,
-                              int NameType, const QString& UnitSystem) const;
+                              TBuildLocalizeStringType NameType, const QString& UnitSystem) const;
     QString GetUnitFmt(const QString& UnitSystem) const;
     void GetUnitSymbols(QStringList& List) const;
     QString GetFirstFreeUnitSymbol() const;
@@ -396,6 +405,12 @@ class TYClass_FieldDef : public TY_Quarvo, public IQuarvoFieldDef {
     qint32 GetDatabaseUnitDisplayDecimals(quint8& Options) const;
     bool HasUnitSystem(const QString& UnitSystem) const;
     bool NeedUnitConvertPossible(TFieldUnitType UnitType, const QString& UnitSystem) const;
+    // The map from the basic unit to the display unit (to the basic unit)
+    // when a conversion is needed and the catalogue has one; the caller owns it.
+    bool NeedFromBasicUnitConvert(TFieldUnitType UnitType, const QString& UnitSystem,
+                                  std::unique_ptr<TAffineConstant>& Factor) const;
+    bool NeedToBasicUnitConvert(TFieldUnitType UnitType, const QString& UnitSystem,
+                                std::unique_ptr<TAffineConstant>& Factor) const;
     double UnitConvertFromBasic(TFieldUnitType UnitType, const QString& UnitSystem, double Value) const;
     bool UnitConvertFromBasic(const QString& Text, TFieldUnitType UnitType, QString& Result,
                               bool UseDisplayDecimals, const QString& UnitSystem) const;
