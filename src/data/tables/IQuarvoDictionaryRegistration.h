@@ -72,7 +72,8 @@ public:
     // its code: texts in the list language (0: the user-interface language),
     // an empty first entry with dicblo_AddEmptyEntry.
     virtual void GetDefaultLongs(TDictionaryLongItems& List, TDictionaryBuildListOptions Options,
-                                 qint32 ListLanguage, const TDictionaryQueryRestriction& Restriction) const = 0;
+                                 qint32 ListLanguage,
+                                 const TDictionaryQueryRestriction& Restriction) const = 0;
 
 protected:
     ~IQuarvoDictionary() = default;
@@ -89,7 +90,8 @@ public:
     // Checks the content against the dictionary named in the valid info's
     // InFieldDictionary by the check type; sets the valid info's validity
     // and message and returns the validity.
-    virtual bool ValidateDictionary(int CheckType, const QString& Content, TTY_ValidInfo& ValidInfo) const = 0;
+    virtual bool ValidateDictionary(int CheckType, const QString& Content,
+                                    TTY_ValidInfo& ValidInfo) const = 0;
 };
 
 // Installs the registration (not owned; null uninstalls).

@@ -41,8 +41,9 @@ public:
     virtual bool GetFieldDef_Intf(int Index, IQuarvoFieldDef*& Field) const = 0;
     // Appends a field of that type (the type table's letter, length and
     // decimals; text fields take Length), numbered as the new last field.
-    virtual IQuarvoFieldDef* AddField_Intf(const QString& Name, TQuarvoFieldType FieldType, qint32 PhysicalIndex,
-                                           TQuarvoPhysicalDataType PhysicalDataType, quint8 Length) = 0;
+    virtual IQuarvoFieldDef* AddField_Intf(const QString& Name, TQuarvoFieldType FieldType,
+                                           qint32 PhysicalIndex, TQuarvoPhysicalDataType PhysicalDataType,
+                                           quint8 Length) = 0;
 
 protected:
     ~IQuarvoFieldDefs() = default;

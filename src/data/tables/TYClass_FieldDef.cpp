@@ -18,15 +18,16 @@
 
 QUARVO_CLASS_IMPL(TYClass_FieldDef)
 
-QUARVO_ATTRIBUTES(TYClass_FieldDef, {1, "TY_PropertyString", "Field_Name"}, {2, "TY_PropertyString", "Field_Type"},
-                  {3, "TY_PropertyByte", "Field_Len"}, {4, "TY_PropertyByte", "Field_Dec"},
-                  {5, "TY_PropertyWord16", "Field_Cnt"}, {6, "TY_PropertyWord32", "Field_Opt"},
-                  {7, "TY_PropertyString", "Field_Long"}, {8, "TY_PropertyString", "Field_Dic"},
-                  {9, "TY_PropertyString", "Field_Grp"}, {10, "TY_PropertyString", "Field_Unit"},
-                  {11, "TY_PropertyString", "Field_Fmt"}, {12, "TY_PropertyString", "Field_Def"},
-                  {13, "TY_PropertyWord32", "Param_ID"}, {14, "TY_PropertyString", "Field_Dtl"},
-                  {15, "TY_PropertyString", "Field_Met"}, {16, "TY_PropertyString", "Field_Lab"},
-                  {17, "TY_PropertyString", "Field_Com"}, {18, "TY_PropertyString", "Field_Prp"},
+QUARVO_ATTRIBUTES(TYClass_FieldDef, {1, "TY_PropertyString", "Field_Name"},
+                  {2, "TY_PropertyString", "Field_Type"}, {3, "TY_PropertyByte", "Field_Len"},
+                  {4, "TY_PropertyByte", "Field_Dec"}, {5, "TY_PropertyWord16", "Field_Cnt"},
+                  {6, "TY_PropertyWord32", "Field_Opt"}, {7, "TY_PropertyString", "Field_Long"},
+                  {8, "TY_PropertyString", "Field_Dic"}, {9, "TY_PropertyString", "Field_Grp"},
+                  {10, "TY_PropertyString", "Field_Unit"}, {11, "TY_PropertyString", "Field_Fmt"},
+                  {12, "TY_PropertyString", "Field_Def"}, {13, "TY_PropertyWord32", "Param_ID"},
+                  {14, "TY_PropertyString", "Field_Dtl"}, {15, "TY_PropertyString", "Field_Met"},
+                  {16, "TY_PropertyString", "Field_Lab"}, {17, "TY_PropertyString", "Field_Com"},
+                  {18, "TY_PropertyString", "Field_Prp"},
                   {19, "TYClass_LocalizeStrings", "Field_LongLocalizeStrings"},
                   {20, "TYClass_ParameterViews", "Field_ParameterViews"});
 
@@ -43,23 +44,22 @@ TY_Quarvo* ViewsOf(const TY_Quarvo& o)
 
 }  // namespace
 
-QUARVO_EXPORT_PROPERTIES(TYClass_FieldDef,
-                         QuarvoExportValue<&TYClass_FieldDef::Field_Name>("Field_Name", TQuarvoExportKind::String),
-                         QuarvoExportValue<&TYClass_FieldDef::Field_Type>("Field_Type", TQuarvoExportKind::String),
-                         QuarvoExportValue<&TYClass_FieldDef::Field_Len>("Field_Len", TQuarvoExportKind::Integer),
-                         QuarvoExportValue<&TYClass_FieldDef::Field_Dec>("Field_Dec", TQuarvoExportKind::Integer),
-                         QuarvoExportValue<&TYClass_FieldDef::Field_Cnt>("Field_Cnt", TQuarvoExportKind::Integer),
-                         QuarvoExportValue<&TYClass_FieldDef::Field_Opt>("Field_Opt", TQuarvoExportKind::Integer),
-                         QuarvoExportValue<&TYClass_FieldDef::Field_Long>("Field_Long", TQuarvoExportKind::String),
-                         QuarvoExportValue<&TYClass_FieldDef::Field_Dic>("Field_Dic", TQuarvoExportKind::String),
-                         QuarvoExportValue<&TYClass_FieldDef::Field_Grp>("Field_Grp", TQuarvoExportKind::String),
-                         QuarvoExportValue<&TYClass_FieldDef::Field_Unit>("Field_Unit", TQuarvoExportKind::String),
-                         QuarvoExportValue<&TYClass_FieldDef::Field_Fmt>("Field_Fmt", TQuarvoExportKind::String),
-                         QuarvoExportValue<&TYClass_FieldDef::Field_Def>("Field_Def", TQuarvoExportKind::String),
-                         TQuarvoExportProperty{"Field_LongLocalizeStrings", TQuarvoExportKind::Object, nullptr,
-                                               &LongNamesOf},
-                         TQuarvoExportProperty{"Field_ParameterViews", TQuarvoExportKind::Object, nullptr,
-                                               &ViewsOf});
+QUARVO_EXPORT_PROPERTIES(
+    TYClass_FieldDef,
+    QuarvoExportValue<&TYClass_FieldDef::Field_Name>("Field_Name", TQuarvoExportKind::String),
+    QuarvoExportValue<&TYClass_FieldDef::Field_Type>("Field_Type", TQuarvoExportKind::String),
+    QuarvoExportValue<&TYClass_FieldDef::Field_Len>("Field_Len", TQuarvoExportKind::Integer),
+    QuarvoExportValue<&TYClass_FieldDef::Field_Dec>("Field_Dec", TQuarvoExportKind::Integer),
+    QuarvoExportValue<&TYClass_FieldDef::Field_Cnt>("Field_Cnt", TQuarvoExportKind::Integer),
+    QuarvoExportValue<&TYClass_FieldDef::Field_Opt>("Field_Opt", TQuarvoExportKind::Integer),
+    QuarvoExportValue<&TYClass_FieldDef::Field_Long>("Field_Long", TQuarvoExportKind::String),
+    QuarvoExportValue<&TYClass_FieldDef::Field_Dic>("Field_Dic", TQuarvoExportKind::String),
+    QuarvoExportValue<&TYClass_FieldDef::Field_Grp>("Field_Grp", TQuarvoExportKind::String),
+    QuarvoExportValue<&TYClass_FieldDef::Field_Unit>("Field_Unit", TQuarvoExportKind::String),
+    QuarvoExportValue<&TYClass_FieldDef::Field_Fmt>("Field_Fmt", TQuarvoExportKind::String),
+    QuarvoExportValue<&TYClass_FieldDef::Field_Def>("Field_Def", TQuarvoExportKind::String),
+    TQuarvoExportProperty{"Field_LongLocalizeStrings", TQuarvoExportKind::Object, nullptr, &LongNamesOf},
+    TQuarvoExportProperty{"Field_ParameterViews", TQuarvoExportKind::Object, nullptr, &ViewsOf});
 
 namespace {
 
@@ -176,7 +176,8 @@ void TYClass_FieldDef::InitProperties()
     // another unit than "m".
     const QString unit = Field_Unit();
     qsizetype end = unit.size();
-    while (end > 0 && unit.at(end - 1).isSpace()) --end;
+    while (end > 0 && unit.at(end - 1).isSpace())
+        --end;
     if (end != unit.size()) SetField_Unit(unit.left(end));
     FEditOnce = EditOnceSetting();
 }
@@ -330,7 +331,8 @@ void TYClass_FieldDef::InitializeFieldType(const TQuarvoFieldTypeDef& TypeDef)
 
 void TYClass_FieldDef::BuildFieldTypesList(QStringList& List)
 {
-    for (TQuarvoFieldType t : {quarft_Text, quarft_Int, quarft_Double, quarft_Date, quarft_TimeStamp, quarft_Memo})
+    for (TQuarvoFieldType t :
+         {quarft_Text, quarft_Int, quarft_Double, quarft_Date, quarft_TimeStamp, quarft_Memo})
         List.append(QuarvoFieldTypeName(t));
 }
 
@@ -393,8 +395,8 @@ bool TYClass_FieldDef::GetIsUGLStyleSheetField() const
 
 bool TYClass_FieldDef::IsIDField() const
 {
-    return IsOneOf(Field_Name(), {u"LOCID", u"SMPID", u"RECID", u"INVID", u"PARSMPID", u"QUARVOGUID", u"PRJ_ID"},
-                   false);
+    return IsOneOf(Field_Name(),
+                   {u"LOCID", u"SMPID", u"RECID", u"INVID", u"PARSMPID", u"QUARVOGUID", u"PRJ_ID"}, false);
 }
 
 bool TYClass_FieldDef::CheckFieldInHeader() const
@@ -413,7 +415,8 @@ bool TYClass_FieldDef::IsAssigned2Lab(const QString& Lab) const
 
 bool TYClass_FieldDef::HasLabDefaults() const
 {
-    return !Field_Dtl().isEmpty() || !Field_Met().isEmpty() || !Field_Lab().isEmpty() || !Field_Com().isEmpty();
+    return !Field_Dtl().isEmpty() || !Field_Met().isEmpty() || !Field_Lab().isEmpty() ||
+           !Field_Com().isEmpty();
 }
 
 QString TYClass_FieldDef::GetParamDesc(const QString& DataTypeDesc) const
@@ -539,7 +542,8 @@ void TYClass_FieldDef::PrepareLocalizeStrings(const TYClass_FieldDef* Source, TR
     TYClass_LocalizeStrings* names = Field_LongLocalizeStrings();
     if (!names) return;
     const QString current = Field_Long();
-    if (Source && Source->Field_LongLocalizeStrings()) names->AssignClass(Source->Field_LongLocalizeStrings());
+    if (Source && Source->Field_LongLocalizeStrings())
+        names->AssignClass(Source->Field_LongLocalizeStrings());
     names->SetString(Language, current);
 }
 
@@ -577,8 +581,7 @@ void TYClass_FieldDef::CheckBasicProperties() const
     try {
         if (Field_Name().isEmpty() || Field_Long().isEmpty()) throw EQuarvoError::CreateRes(1896);
         const QChar letter = Field_TypeC();
-        if (!QStringView(u"CNDSBM").contains(letter))
-            throw EQuarvoError::CreateResFmt(1897, {Field_Name()});
+        if (!QStringView(u"CNDSBM").contains(letter)) throw EQuarvoError::CreateResFmt(1897, {Field_Name()});
         // Mended: text fields of length 255 (one more than the type table's
         // maximum) are declared by the built-in structures and created by the
         // file readers, so the check accepts every length from 1 to 255.
@@ -733,11 +736,20 @@ void TYClass_FieldDef::TreeViewUI_CreateChildNodes()
 
 void TYClass_FieldDef::GetJSONExportPropertyNames(QStringList& AList) const
 {
-    AList = {QStringLiteral("Field_Name"), QStringLiteral("Field_Type"), QStringLiteral("Field_Len"),
-             QStringLiteral("Field_Dec"),  QStringLiteral("Field_Cnt"),  QStringLiteral("Field_Opt"),
-             QStringLiteral("Field_Long"), QStringLiteral("Field_Dic"),  QStringLiteral("Field_Grp"),
-             QStringLiteral("Field_Unit"), QStringLiteral("Field_Fmt"),  QStringLiteral("Field_Def"),
-             QStringLiteral("Field_LongLocalizeStrings"), QStringLiteral("Field_ParameterViews")};
+    AList = {QStringLiteral("Field_Name"),
+             QStringLiteral("Field_Type"),
+             QStringLiteral("Field_Len"),
+             QStringLiteral("Field_Dec"),
+             QStringLiteral("Field_Cnt"),
+             QStringLiteral("Field_Opt"),
+             QStringLiteral("Field_Long"),
+             QStringLiteral("Field_Dic"),
+             QStringLiteral("Field_Grp"),
+             QStringLiteral("Field_Unit"),
+             QStringLiteral("Field_Fmt"),
+             QStringLiteral("Field_Def"),
+             QStringLiteral("Field_LongLocalizeStrings"),
+             QStringLiteral("Field_ParameterViews")};
 }
 
 // ---- IQuarvoFieldDef ------------------------------------------------------------------------------------

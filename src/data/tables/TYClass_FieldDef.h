@@ -53,14 +53,14 @@ QString QuarvoFieldTypeName(TQuarvoFieldType FieldType);
 // Field_Dic and the option bits 6, 7, 17 and 18.
 enum TVAL_InpFldType : quint8 {
     TV_NoDict = 0,
-    TVQC_Single = 1,     // one code, the code shown
-    TVQC_Multi = 2,      // several codes, the codes shown
-    TVQK_Single = 3,     // one code, its long text shown
-    TVQK_SingleNorm = 4, // one code by its standard text, its long text shown
-    TVQK_Multi = 5,      // several codes, their long texts shown
-    TVKK_NoEditC = 6,    // choice list, the code stored
-    TVKK_NoEditK = 7,    // choice list, the long text stored
-    TVKK_EditK = 8,      // list of suggestions, the long text stored
+    TVQC_Single = 1,      // one code, the code shown
+    TVQC_Multi = 2,       // several codes, the codes shown
+    TVQK_Single = 3,      // one code, its long text shown
+    TVQK_SingleNorm = 4,  // one code by its standard text, its long text shown
+    TVQK_Multi = 5,       // several codes, their long texts shown
+    TVKK_NoEditC = 6,     // choice list, the code stored
+    TVKK_NoEditK = 7,     // choice list, the long text stored
+    TVKK_EditK = 8,       // list of suggestions, the long text stored
 };
 
 // ---- Units --------------------------------------------------------------------------
@@ -210,7 +210,10 @@ class TYClass_FieldDef : public TY_Quarvo, public IQuarvoFieldDef {
     bool DictionaryEditLongQuery() const { return GetItemOption(6, fob_DictionaryCodeToDB); }
     void SetDictionaryEditLongQuery(bool Value) { SetItemOption(6, fob_DictionaryCodeToDB, Value); }
     bool DictionaryRecodeDefaultText() const { return GetItemOption(6, fob_DictionaryRecodeDefaultText); }
-    void SetDictionaryRecodeDefaultText(bool Value) { SetItemOption(6, fob_DictionaryRecodeDefaultText, Value); }
+    void SetDictionaryRecodeDefaultText(bool Value)
+    {
+        SetItemOption(6, fob_DictionaryRecodeDefaultText, Value);
+    }
     bool NoInputValidation() const { return GetItemOption(6, fob_NoInputValidation); }
     void SetNoInputValidation(bool Value) { SetItemOption(6, fob_NoInputValidation, Value); }
     bool IsLastFixedCol() const { return GetItemOption(6, fob_IsLastFixedCol); }
@@ -370,7 +373,10 @@ class TYClass_FieldDef : public TY_Quarvo, public IQuarvoFieldDef {
     // TV_NoDict changes nothing; Field_Dic is never touched.
     void SetDictionaryInputType(TVAL_InpFldType Value);
     static QString DictionaryInputTypeDescription(TVAL_InpFldType Value);
-    QString DictionaryInputTypeDescription() const { return DictionaryInputTypeDescription(DictionaryInputType()); }
+    QString DictionaryInputTypeDescription() const
+    {
+        return DictionaryInputTypeDescription(DictionaryInputType());
+    }
     // The texts of the types 1 to 8.
     static void BuildDictionaryInputTypeList(QStringList& List);
     void SetDictionaryInputTypeFromDescription(const QString& Text);

@@ -81,7 +81,8 @@ QString TYClass_FieldDef::DictionaryInputTypeDescription(TVAL_InpFldType Value)
 
 void TYClass_FieldDef::BuildDictionaryInputTypeList(QStringList& List)
 {
-    for (int t = TVQC_Single; t <= TVKK_EditK; ++t) List.append(DictionaryInputTypeDescription(TVAL_InpFldType(t)));
+    for (int t = TVQC_Single; t <= TVKK_EditK; ++t)
+        List.append(DictionaryInputTypeDescription(TVAL_InpFldType(t)));
 }
 
 void TYClass_FieldDef::SetDictionaryInputTypeFromDescription(const QString& Text)
@@ -98,7 +99,8 @@ void TYClass_FieldDef::SetDictionaryInputTypeFromDescription(const QString& Text
 QString TYClass_FieldDef::DictionaryContentToControl(const QString& Content) const
 {
     const TVAL_InpFldType type = DictionaryInputType();
-    if (type == TVKK_NoEditC) return FValidateOptions ? FValidateOptions->GetDictionaryLongString(Content) : Content;
+    if (type == TVKK_NoEditC)
+        return FValidateOptions ? FValidateOptions->GetDictionaryLongString(Content) : Content;
     const IQuarvoDictionary* dictionary = DICT_GetDictionary();
     if (!dictionary) return Content;
     switch (type) {
@@ -115,7 +117,8 @@ QString TYClass_FieldDef::DictionaryContentToControl(const QString& Content) con
 QString TYClass_FieldDef::DictionaryContentFromControl(const QString& Text) const
 {
     const TVAL_InpFldType type = DictionaryInputType();
-    if (type == TVKK_NoEditC) return FValidateOptions ? FValidateOptions->GetDictionaryCodeString(Text) : Text;
+    if (type == TVKK_NoEditC)
+        return FValidateOptions ? FValidateOptions->GetDictionaryCodeString(Text) : Text;
     if (type != TVQK_Single && type != TVQK_SingleNorm) return Text;
     const IQuarvoDictionary* dictionary = DICT_GetDictionary();
     if (!dictionary) return Text;
@@ -163,7 +166,8 @@ void TYClass_FieldDef::DictionaryContentValidate(const QString& Content, bool Ch
         if (Content.isEmpty()) return;
         const IQuarvoDictionary* dictionary = DICT_GetDictionary();
         QString extension;
-        if (dictionary && dictionary->SEARCH_CODEExistExt(Content, extension, ValidInfo.InFieldDictionaryRestriction))
+        if (dictionary &&
+            dictionary->SEARCH_CODEExistExt(Content, extension, ValidInfo.InFieldDictionaryRestriction))
             return;
         ValidInfo.IsValid = false;
         const QString defaultLong = dictionary ? dictionary->SEARCH_DefaultLong(Content, false) : QString();
@@ -235,7 +239,8 @@ TYClass_FieldValidate* TYClass_FieldDef::PrepareValidationOptions()
             o->SetValidateType(VRealV);
             quint8 formatOptions = 0;
             qint32 decimals = 0, length = 0;
-            GetNumericSettings(FieldAllowUserEditUnit, CurrentUserUnitSystem(), formatOptions, decimals, length);
+            GetNumericSettings(FieldAllowUserEditUnit, CurrentUserUnitSystem(), formatOptions, decimals,
+                               length);
             o->SetValidateFloatMinPre(0);
             o->SetValidateFloatMaxPre(quint8(std::clamp(length - decimals - 1, 0, 255)));
             o->SetValidateFloatMinDec(0);
@@ -281,10 +286,9 @@ bool TYClass_FieldDef::ValidateFloat(const QString& Content, TTY_ValidInfo& Vali
     if (valid) return true;
     ValidInfo.IsValid = false;
     if (o->ValidateFloatMinPre() != 0 || o->ValidateFloatMinDec() != 0)
-        ValidInfo.ErrorMessage += GetResStringFmt(1640, {qint32(o->ValidateFloatMinPre()),
-                                                         qint32(o->ValidateFloatMaxPre()),
-                                                         qint32(o->ValidateFloatMinDec()),
-                                                         qint32(o->ValidateFloatMaxDec())});
+        ValidInfo.ErrorMessage +=
+            GetResStringFmt(1640, {qint32(o->ValidateFloatMinPre()), qint32(o->ValidateFloatMaxPre()),
+                                   qint32(o->ValidateFloatMinDec()), qint32(o->ValidateFloatMaxDec())});
     else
         ValidInfo.ErrorMessage +=
             GetResStringFmt(8895, {qint32(o->ValidateFloatMaxPre()), qint32(o->ValidateFloatMaxDec())});

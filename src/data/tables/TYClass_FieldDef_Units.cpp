@@ -11,6 +11,8 @@
 #include "foundation/units/TYClass_ParameterView.h"
 #include "foundation/units/TYClass_UnitSystem.h"
 
+#include <algorithm>
+
 QUARVO_CLASS_IMPL(TYFrame_FieldDefUnits)
 
 namespace {
@@ -26,6 +28,22 @@ QString DynamicUnitSymbol(const QString& Text)
     s.replace(QLatin1Char('3'), QChar(0x00B3));
     s.remove(QLatin1Char('.'));
     return s;
+}
+
+// The dynamic-unit macro "$%du...$" and the brackets around it cut out of a
+// long name, the rest trimmed (as the localized strings do for languages 1
+// to 11).
+QString WithoutDynamicUnit(const QString& Text)
+{
+    const qsizetype start = Text.indexOf(QStringLiteral("$%du"));
+    if (start < 0) return Text;
+    const qsizetype end = Text.indexOf(QLatin1Char('$'), start + 1);
+    if (end < 0) return Text;
+    const qsizetype from = std::max<qsizetype>(start - 1, 0);
+    const qsizetype to = std::min<qsizetype>(end + 1, Text.size() - 1);
+    QString s = Text;
+    s.remove(from, to - from + 1);
+    return s.trimmed();
 }
 
 // A leading "<" or ">" (below or above a detection limit) stays in front of
@@ -61,7 +79,8 @@ QString TYClass_FieldDef::GetUnitSymbol(TFieldUnitType UnitType, const QString& 
 }
 
 QString TYClass_FieldDef::GetFieldUnitSymbol(TFieldUnitType UnitType, const QString& UnitSystem,
-                                             TResourceLanguage Language, TBuildLocalizeStringType NameType) const
+                                             TResourceLanguage Language,
+                                             TBuildLocalizeStringType NameType) const
 {
     const QString symbol = GetUnitSymbol(UnitType, UnitSystem);
     const TYClass_GUnitSystem* catalogue = QuarvoGUnitSystem();
@@ -70,7 +89,8 @@ QString TYClass_FieldDef::GetFieldUnitSymbol(TFieldUnitType UnitType, const QStr
 }
 
 QString TYClass_FieldDef::GetFieldUnitLong(TFieldUnitType UnitType, const QString& UnitSystem,
-                                           TResourceLanguage Language, TBuildLocalizeStringType NameType) const
+                                           TResourceLanguage Language,
+                                           TBuildLocalizeStringType NameType) const
 {
     const QString symbol = GetUnitSymbol(UnitType, UnitSystem);
     const TYClass_GUnitSystem* catalogue = QuarvoGUnitSystem();
@@ -88,7 +108,8 @@ QString TYClass_FieldDef::CheckAddFieldUnit(const QString& Text, TFieldUnitType 
     const qsizetype bracket = text.lastIndexOf(QLatin1Char('['));
     if (bracket >= 0) {
         text.truncate(bracket);
-        while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+        while (!text.isEmpty() && text.back().isSpace())
+            text.chop(1);
     }
     return text + QStringLiteral(" [") + symbol + QLatin1Char(']');
 }
@@ -236,7 +257,8 @@ double TYClass_FieldDef::UnitConvertFromBasic(TFieldUnitType UnitType, const QSt
 {
     if (!MesParamNegativeAllowed() && IsFieldNoDataMarker(Value)) return Value;
     std::unique_ptr<TAffineConstant> factor;
-    return NeedFromBasicUnitConvert(UnitType, UnitSystem, factor) && factor ? factor->Transform(Value) : Value;
+    return NeedFromBasicUnitConvert(UnitType, UnitSystem, factor) && factor ? factor->Transform(Value)
+                                                                            : Value;
 }
 
 bool TYClass_FieldDef::UnitConvertFromBasic(const QString& Text, TFieldUnitType UnitType, QString& Result,
@@ -263,7 +285,8 @@ bool TYClass_FieldDef::UnitConvertFromBasicValue(TFieldUnitType UnitType, const 
     return UnitConvertFromBasic(FloatToStrPoint(Value), UnitType, Result, UseDisplayDecimals, UnitSystem);
 }
 
-double TYClass_FieldDef::UnitConvertToBasic(TFieldUnitType UnitType, const QString& UnitSystem, double Value) const
+double TYClass_FieldDef::UnitConvertToBasic(TFieldUnitType UnitType, const QString& UnitSystem,
+                                            double Value) const
 {
     if (!MesParamNegativeAllowed() && IsFieldNoDataMarker(Value)) return Value;
     std::unique_ptr<TAffineConstant> factor;
@@ -383,7 +406,12 @@ void TYClass_FieldDef::DetectImportUnit()
 void TYClass_FieldDef::ConvertDynamicUnitToUCSSystem()
 {
     if (Field_Type() != QLatin1String("N") || Field_Unit().isEmpty()) return;
-    if (TYClass_LocalizeStrings* names = Field_LongLocalizeStrings()) names->RemoveDynamicUnits(false);
+    if (TYClass_LocalizeStrings* names = Field_LongLocalizeStrings()) {
+        names->RemoveDynamicUnits(false);
+        // The long names of language 0 (single-language and older definitions) too.
+        const QString automatic = names->GetString(ystr_automatic);
+        if (!automatic.isEmpty()) names->SetString(ystr_automatic, WithoutDynamicUnit(automatic));
+    }
     const QString unitText = Field_Unit();
     const qsizetype underscore = unitText.indexOf(QLatin1Char('_'));
     QString metric = underscore < 0 ? unitText : unitText.left(underscore);
@@ -401,7 +429,8 @@ void TYClass_FieldDef::ConvertDynamicUnitToUCSSystem()
     TYClass_ParameterViews* views = Field_ParameterViews();
     if (!views) return;
     const qsizetype usAt = us.indexOf(QLatin1Char('@'));
-    auto* view = static_cast<TYClass_ParameterView*>(views->AddClassToCollection(TYClass_ParameterView::QClass));
+    auto* view =
+        static_cast<TYClass_ParameterView*>(views->AddClassToCollection(TYClass_ParameterView::QClass));
     view->SetUnitSymbol(DynamicUnitSymbol(usAt < 0 ? us : us.left(usAt)));
     view->SetFormat(usAt < 0 ? QString() : us.mid(usAt + 1));
     view->UnitSystems()->AddString(USCustomaryUnitSystemGUID);
@@ -418,7 +447,8 @@ void TYClass_FieldDef::Internal_AddDisplayUnitsToMeter()
     else if (unit == QLatin1String("cm") || unit == QLatin1String("mm"))
         display = QStringLiteral("in");
     if (display.isEmpty()) return;
-    auto* view = static_cast<TYClass_ParameterView*>(views->AddClassToCollection(TYClass_ParameterView::QClass));
+    auto* view =
+        static_cast<TYClass_ParameterView*>(views->AddClassToCollection(TYClass_ParameterView::QClass));
     view->SetUnitSymbol(display);
     view->SetFormat(Field_Fmt());
     view->UnitSystems()->AddString(USCustomaryUnitSystemGUID);
@@ -430,7 +460,8 @@ bool TYClass_FieldDef::ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo)
     if (!views || !AClass || (AClass != views && AClass->ParentQuarvo != views)) return true;
     for (int i = 0; i < views->Count(); ++i)
         for (int j = i + 1; j < views->Count(); ++j)
-            if (views->View(i) && views->View(j) && views->View(i)->UnitSymbol() == views->View(j)->UnitSymbol()) {
+            if (views->View(i) && views->View(j) &&
+                views->View(i)->UnitSymbol() == views->View(j)->UnitSymbol()) {
                 ValidInfo.IsValid = false;
                 ValidInfo.InvalidClass = AClass;
                 ValidInfo.ErrorNumber = 8380;

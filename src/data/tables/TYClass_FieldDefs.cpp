@@ -18,7 +18,8 @@ QString BeforeLastBracket(const QString& Text)
 {
     const qsizetype bracket = Text.lastIndexOf(QLatin1Char('['));
     QString s = bracket < 0 ? Text : Text.left(bracket);
-    while (!s.isEmpty() && s.back().isSpace()) s.chop(1);
+    while (!s.isEmpty() && s.back().isSpace())
+        s.chop(1);
     return s;
 }
 
@@ -315,7 +316,8 @@ void TYClass_FieldDefs::GetFieldsWithReservedName(TYClass_FieldDefs* Destination
 
 void TYClass_FieldDefs::GetDescriptorList(QStringList& List) const
 {
-    for (int i = 0; i < Count(); ++i) List.append(GetFieldName(i));
+    for (int i = 0; i < Count(); ++i)
+        List.append(GetFieldName(i));
 }
 
 void TYClass_FieldDefs::GetNameDescriptorList(QStringList& List) const
@@ -396,7 +398,8 @@ void TYClass_FieldDefs::RenumberFldCntStructureGroups()
 void TYClass_FieldDefs::RenameDotFieldNames()
 {
     for (int i = 0; i < Count(); ++i)
-        if (TYClass_FieldDef* f = Field(i)) f->SetField_Name(QString(f->Field_Name()).replace(QLatin1Char('.'), QLatin1Char(':')));
+        if (TYClass_FieldDef* f = Field(i))
+            f->SetField_Name(QString(f->Field_Name()).replace(QLatin1Char('.'), QLatin1Char(':')));
 }
 
 void TYClass_FieldDefs::AddFieldNamePrefix(const QString& Prefix)
@@ -433,7 +436,8 @@ void TYClass_FieldDefs::AssignDefaultValues(const TYClass_FieldDefs* Source)
     if (!Source) return;
     for (int i = 0; i < Count(); ++i)
         if (TYClass_FieldDef* f = Field(i))
-            if (const TYClass_FieldDef* s = Source->FindFieldDef(f->Field_Name())) f->SetField_Def(s->Field_Def());
+            if (const TYClass_FieldDef* s = Source->FindFieldDef(f->Field_Name()))
+                f->SetField_Def(s->Field_Def());
 }
 
 void TYClass_FieldDefs::SetDisplayLen(const QString& Name, qint32 Length)
@@ -583,7 +587,8 @@ void TYClass_FieldDefs::CompareFieldDefs(const TYClass_FieldDefs* Expected, int 
         const TYClass_FieldDef* expected = Expected->Field(i);
         if (!mine || !expected) continue;
         if (!SameTextAscii(mine->Field_Name(), expected->Field_Name()))
-            throw EQuarvoError::CreateResFmt(1888, {qint32(i + 1), expected->Field_Name(), mine->Field_Name()});
+            throw EQuarvoError::CreateResFmt(1888,
+                                             {qint32(i + 1), expected->Field_Name(), mine->Field_Name()});
         if (mine->Field_Type() != expected->Field_Type())
             throw EQuarvoError::CreateResFmt(1916, {expected->Field_Name(), expected->Field_Type()});
         if (mine->Field_Len() < expected->Field_Len() || mine->Field_Dec() < expected->Field_Dec())

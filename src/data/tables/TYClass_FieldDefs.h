@@ -117,20 +117,21 @@ class TYClass_FieldDefs : public TY_Quarvo, public IQuarvoFieldDefs {
 
     // ---- Lists of field names ----
     // From StartField to EndField (-1: the whole list); each entry carries its field.
-    void GetFieldNamesExt(TQuarvoTextList& List, TLTO_BuildFieldListOptions Options, int StartField, int EndField,
-                          const QString& TablePrefix) const;
+    void GetFieldNamesExt(TQuarvoTextList& List, TLTO_BuildFieldListOptions Options, int StartField,
+                          int EndField, const QString& TablePrefix) const;
     void GetFieldNamesExt(TQuarvoTextList& List, TLTO_BuildFieldListOptions Options) const;
     void GetFieldNamesExt(TQuarvoTextList& List, TLTO_BuildFieldListOptions Options, int StartField) const;
     void GetFieldNamesExt(TYClass_TreeNodeDatas* List, TLTO_BuildFieldListOptions Options, qint32 ImageIndex,
                           int EndField, int StartField, const QString& TablePrefix) const;
-    void AddFieldNamesToTree(TYClass_QuarvoTree* Tree, TYClass_QuarvoTreeNode* ParentNode, const QString& Prefix,
-                             TLTO_BuildFieldListOptions Options) const;
+    void AddFieldNamesToTree(TYClass_QuarvoTree* Tree, TYClass_QuarvoTreeNode* ParentNode,
+                             const QString& Prefix, TLTO_BuildFieldListOptions Options) const;
 
     // ---- Adding fields ----
     TYClass_FieldDef* AddField(const QString& Name, const QString& Type, quint8 Length, quint8 Decimals,
-                               quint16 Counter, quint32 Options, const QString& Long, const QString& Dictionary,
-                               const QString& Group, const QString& Unit, const QString& Format,
-                               const QString& Default, TQuarvoPhysicalDataType PhysicalDataType);
+                               quint16 Counter, quint32 Options, const QString& Long,
+                               const QString& Dictionary, const QString& Group, const QString& Unit,
+                               const QString& Format, const QString& Default,
+                               TQuarvoPhysicalDataType PhysicalDataType);
     TYClass_FieldDef* AddField(const QString& Name, const QString& Type, quint8 Length, quint8 Decimals,
                                quint16 Counter, quint32 Options, const QString& Long);
     TYClass_FieldDef* AddField(const QString& Name, const QString& Type, quint8 Length, quint8 Decimals,
@@ -145,7 +146,8 @@ class TYClass_FieldDefs : public TY_Quarvo, public IQuarvoFieldDefs {
     TYClass_FieldDef* AddDateFieldDef(const QString& Name, const QString& Long = QString());
     TYClass_FieldDef* AddTimeStampFieldDef(const QString& Name, const QString& Long = QString());
     void AppendFields(const TYClass_FieldDefs* Source, quint32 Options, const QString& Prefix);
-    void AppendFields(const TYClass_FieldDefs* Source, int From, const QString& Prefix, quint32 Options, int To);
+    void AppendFields(const TYClass_FieldDefs* Source, int From, const QString& Prefix, quint32 Options,
+                      int To);
     void AppendFieldsFromDFTabDef(const TYDO_DF_TabDef& TableDef);
     void GetPhysDataTypesFromDFTabDef(const TYDO_DF_TabDef& TableDef);
     void AssignToDFTabDef(TYDO_DF_TabDef& TableDef) const;

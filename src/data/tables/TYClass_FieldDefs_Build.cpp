@@ -29,8 +29,9 @@ void TYClass_FieldDefs::FreeWhere(Pred P)
 TYClass_FieldDef* TYClass_FieldDefs::AddField(const QString& Name, const QString& Type, quint8 Length,
                                               quint8 Decimals, quint16 Counter, quint32 Options,
                                               const QString& Long, const QString& Dictionary,
-                                              const QString& Group, const QString& Unit, const QString& Format,
-                                              const QString& Default, TQuarvoPhysicalDataType PhysicalDataType)
+                                              const QString& Group, const QString& Unit,
+                                              const QString& Format, const QString& Default,
+                                              TQuarvoPhysicalDataType PhysicalDataType)
 {
     auto* f = static_cast<TYClass_FieldDef*>(AddClassToCollection(TYClass_FieldDef::QClass));
     f->SetField_Name(Name);
@@ -87,8 +88,9 @@ TYClass_FieldDef* AddTyped(TYClass_FieldDefs& List, const QString& Name, TQuarvo
                            const QString& Long)
 {
     const TQuarvoFieldTypeDef& def = QuarvoFieldTypeDef(Type);
-    TYClass_FieldDef* f = List.AddField(Name, QString(def.TypeChar), quint8(Length < 0 ? def.DefaultLength : Length),
-                                        quint8(def.DefaultDecimals), 0, 0, Long.isEmpty() ? Name : Long);
+    TYClass_FieldDef* f =
+        List.AddField(Name, QString(def.TypeChar), quint8(Length < 0 ? def.DefaultLength : Length),
+                      quint8(def.DefaultDecimals), 0, 0, Long.isEmpty() ? Name : Long);
     if (Type == quarft_Int || Type == quarft_Double) f->SetMesParamNegativeAllowed(true);
     return f;
 }
@@ -184,12 +186,14 @@ void TYClass_FieldDefs::AssignToDFTabDef(TYDO_DF_TabDef& TableDef) const
     for (int i = 0; i < Count(); ++i)
         if (const TYClass_FieldDef* f = Field(i))
             TableDef.Insert(TYDO_DF_FldEntry::Create(f->Field_Name(), f->FieldTypeType(), f->Field_Len(),
-                                                     f->Field_Opt(), f->PhysicalDataType(), f->PhysicalIndex()));
+                                                     f->Field_Opt(), f->PhysicalDataType(),
+                                                     f->PhysicalIndex()));
 }
 
 void TYClass_FieldDefs::AddStringFields()
 {
-    for (int n = 1; n <= 255; ++n) AddField(QStringLiteral("FLD%1").arg(n), QStringLiteral("C"), 254, 0);
+    for (int n = 1; n <= 255; ++n)
+        AddField(QStringLiteral("FLD%1").arg(n), QStringLiteral("C"), 254, 0);
 }
 
 void TYClass_FieldDefs::AddFieldPrjID()
@@ -219,7 +223,8 @@ void TYClass_FieldDefs::ExtendPrMgr_ZarviE()
         quint8 Length;
     } fields[] = {{"PRJ_REPORT", 30}, {"PRJ_TITLE", 254}, {"PRJ_CLIENT", 254}, {"PRJ_GEOPOS", 10},
                   {"PRJ_FDCLNT", 38}, {"PRJ_FDCONT", 38}, {"PRJ_FDLTP", 38}};
-    for (const auto& f : fields) AddTextFieldDef(QString::fromLatin1(f.Name), f.Length);
+    for (const auto& f : fields)
+        AddTextFieldDef(QString::fromLatin1(f.Name), f.Length);
 }
 
 void TYClass_FieldDefs::PrepareForHistory(const TYClass_FieldDefs* Source)
@@ -235,14 +240,16 @@ void TYClass_FieldDefs::PrepareForHistory(const TYClass_FieldDefs* Source)
         quint32 Options;
         QString Long;
     } fields[] = {
-        {"HISID", "N", 10, FieldOptionBit(fob_HasIndex) | FieldOptionBit(fob_HasUniqueIndex), history + QStringLiteral(": ID")},
+        {"HISID", "N", 10, FieldOptionBit(fob_HasIndex) | FieldOptionBit(fob_HasUniqueIndex),
+         history + QStringLiteral(": ID")},
         {"HISDATE", "D", 8, 0, history + colon + GetResString(1944)},
         {"HISTIME", "C", 5, 0, history + colon + GetResString(1945)},
         {"DB_USER", "C", 30, 0, history + colon + GetResString(3001)},
     };
     int position = 0;
     for (const auto& d : fields) {
-        auto* f = static_cast<TYClass_FieldDef*>(InsertClassToCollection(position++, TYClass_FieldDef::QClass));
+        auto* f =
+            static_cast<TYClass_FieldDef*>(InsertClassToCollection(position++, TYClass_FieldDef::QClass));
         f->SetField_Name(QString::fromLatin1(d.Name));
         f->SetField_Type(QString::fromLatin1(d.Type));
         f->SetField_Len(d.Length);
@@ -253,8 +260,8 @@ void TYClass_FieldDefs::PrepareForHistory(const TYClass_FieldDefs* Source)
 }
 
 IQuarvoFieldDef* TYClass_FieldDefs::AddField_Intf(const QString& Name, TQuarvoFieldType FieldType,
-                                                  qint32 PhysicalIndex, TQuarvoPhysicalDataType PhysicalDataType,
-                                                  quint8 Length)
+                                                  qint32 PhysicalIndex,
+                                                  TQuarvoPhysicalDataType PhysicalDataType, quint8 Length)
 {
     auto* f = static_cast<TYClass_FieldDef*>(AddClassToCollection(TYClass_FieldDef::QClass));
     f->SetField_Name(Name);
@@ -382,7 +389,8 @@ void TYClass_FieldDefs::GetFieldNamesExt(TYClass_TreeNodeDatas* List, TLTO_Build
         if (!f || !PassesFilters(f, Options)) continue;
         const QString name = prefix + f->Field_Name();
         if (has(lbtvo_FieldNames))
-            List->AddFieldItem(has(lbtvo_FieldNamesDollar) ? QLatin1Char('$') + name + QLatin1Char('$') : name,
+            List->AddFieldItem(has(lbtvo_FieldNamesDollar) ? QLatin1Char('$') + name + QLatin1Char('$')
+                                                           : name,
                                QString(), f->Field_Unit(), ImageIndex, f);
         else
             List->AddFieldItem(f->Field_Long(), name, f->Field_Unit(), ImageIndex, f);

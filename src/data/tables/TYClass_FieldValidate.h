@@ -11,8 +11,8 @@
 // The kinds of validation.
 enum TVAL_VType : quint8 {
     VNoV = 0,
-    VPxPV = 1,   // input picture
-    VRangeV = 2, // integer range
+    VPxPV = 1,    // input picture
+    VRangeV = 2,  // integer range
     VStrLV = 3,
     VRealV = 4,  // digits before and after the decimal point
     VDictV = 5,

@@ -14,21 +14,24 @@ QUARVO_ATTRIBUTES(TYClass_TableExtOption_Geometry, {1, "TY_PropertyByte", "Suppo
                   {4, "TY_PropertyByte", "SupportsPolygon"});
 QUARVO_EXPORT_PROPERTIES(
     TYClass_TableExtOption_Geometry,
-    QuarvoExportValue<&TYClass_TableExtOption_Geometry::SupportsPoint>("SupportsPoint", TQuarvoExportKind::Boolean),
-    QuarvoExportValue<&TYClass_TableExtOption_Geometry::SupportsLine>("SupportsLine", TQuarvoExportKind::Boolean),
+    QuarvoExportValue<&TYClass_TableExtOption_Geometry::SupportsPoint>("SupportsPoint",
+                                                                       TQuarvoExportKind::Boolean),
+    QuarvoExportValue<&TYClass_TableExtOption_Geometry::SupportsLine>("SupportsLine",
+                                                                      TQuarvoExportKind::Boolean),
     QuarvoExportValue<&TYClass_TableExtOption_Geometry::SupportsMultiPoint>("SupportsMultiPoint",
-                                                                          TQuarvoExportKind::Boolean),
+                                                                            TQuarvoExportKind::Boolean),
     QuarvoExportValue<&TYClass_TableExtOption_Geometry::SupportsPolygon>("SupportsPolygon",
-                                                                       TQuarvoExportKind::Boolean));
+                                                                         TQuarvoExportKind::Boolean));
 
-QUARVO_ATTRIBUTES(TYClass_TableExtOption_MainTab, {1, "TY_PropertyByte", "ShowProjectsInUniqueLocationIDDatabases"},
+QUARVO_ATTRIBUTES(TYClass_TableExtOption_MainTab,
+                  {1, "TY_PropertyByte", "ShowProjectsInUniqueLocationIDDatabases"},
                   {2, "TY_PropertyString", "ProjectNameField"});
 
 QUARVO_ATTRIBUTES(TYClass_TableExtOptions, {1, "TYClass_TableExtOption_Geometry", "TableExtOption_Geometry"},
                   {2, "TYClass_TableExtOption_MainTab", "TableExtOption_MainTab"});
-QUARVO_EXPORT_PROPERTIES(TYClass_TableExtOptions,
-                         QuarvoExportObject<&TYClass_TableExtOptions::GetTableExtOption_Geometry>(
-                             "TableExtOption_Geometry"));
+QUARVO_EXPORT_PROPERTIES(
+    TYClass_TableExtOptions,
+    QuarvoExportObject<&TYClass_TableExtOptions::GetTableExtOption_Geometry>("TableExtOption_Geometry"));
 
 QUARVO_ATTRIBUTES(TYClass_TableDescription, {1, "TY_PropertyString", "Tab_Desc"},
                   {2, "TY_PropertyString", "DisplayNameCLDefault"}, {3, "TY_PropertyWord32", "Tab_Opt"},
@@ -39,12 +42,12 @@ QUARVO_ATTRIBUTES(TYClass_TableDescription, {1, "TY_PropertyString", "Tab_Desc"}
 QUARVO_EXPORT_PROPERTIES(
     TYClass_TableDescription,
     QuarvoExportValue<&TYClass_TableDescription::DisplayNameCLDefault>("DisplayNameCLDefault",
-                                                                      TQuarvoExportKind::String),
+                                                                       TQuarvoExportKind::String),
     QuarvoExportValue<&TYClass_TableDescription::Tab_Opt>("Tab_Opt", TQuarvoExportKind::Integer),
     QuarvoExportValue<&TYClass_TableDescription::Tab_Type>("Tab_Type", TQuarvoExportKind::Integer),
     QuarvoExportValue<&TYClass_TableDescription::Tab_Language>("Tab_Language", TQuarvoExportKind::Integer),
     QuarvoExportValue<&TYClass_TableDescription::Tab_InvestigationType>("Tab_InvestigationType",
-                                                                       TQuarvoExportKind::String),
+                                                                        TQuarvoExportKind::String),
     QuarvoExportObject<&TYClass_TableDescription::DisplayName_LocalizeStrings>("DisplayName_LocalizeStrings"),
     QuarvoExportObject<&TYClass_TableDescription::Tab_ExtOptions>("Tab_ExtOptions"));
 
@@ -105,8 +108,8 @@ void TYClass_TableExtOption_Geometry::InitProperties()
 
 void TYClass_TableExtOption_Geometry::GetJSONExportPropertyNames(QStringList& AList) const
 {
-    AList = {QStringLiteral("SupportsPoint"), QStringLiteral("SupportsLine"), QStringLiteral("SupportsMultiPoint"),
-             QStringLiteral("SupportsPolygon")};
+    AList = {QStringLiteral("SupportsPoint"), QStringLiteral("SupportsLine"),
+             QStringLiteral("SupportsMultiPoint"), QStringLiteral("SupportsPolygon")};
 }
 
 void TYClass_TableExtOption_MainTab::InitProperties()
@@ -187,9 +190,12 @@ void TYClass_TableDescription::AssignRuntime(const TY_Quarvo* Source)
 
 void TYClass_TableDescription::GetJSONExportPropertyNames(QStringList& AList) const
 {
-    AList = {QStringLiteral("DisplayNameCLDefault"),  QStringLiteral("Tab_Opt"),
-             QStringLiteral("Tab_Type"),              QStringLiteral("Tab_Language"),
-             QStringLiteral("Tab_InvestigationType"), QStringLiteral("DisplayName_LocalizeStrings"),
+    AList = {QStringLiteral("DisplayNameCLDefault"),
+             QStringLiteral("Tab_Opt"),
+             QStringLiteral("Tab_Type"),
+             QStringLiteral("Tab_Language"),
+             QStringLiteral("Tab_InvestigationType"),
+             QStringLiteral("DisplayName_LocalizeStrings"),
              QStringLiteral("Tab_ExtOptions")};
 }
 
@@ -244,13 +250,15 @@ QString TYClass_TableDescription::DisplayNameCLDefault() const
 
 void TYClass_TableDescription::SetDisplayNameCLDefault(const QString& Value)
 {
-    if (TYClass_LocalizeStrings* names = DisplayName_LocalizeStrings()) names->SetString(ystr_automatic, Value);
+    if (TYClass_LocalizeStrings* names = DisplayName_LocalizeStrings())
+        names->SetString(ystr_automatic, Value);
 }
 
 QString TYClass_TableDescription::DisplayNameIPLocalized() const
 {
     const TYClass_LocalizeStrings* names = DisplayName_LocalizeStrings();
-    return names ? names->BuildIPString(GetResourceLanguage(), DisplayNameCLDefault()) : DisplayNameCLDefault();
+    return names ? names->BuildIPString(GetResourceLanguage(), DisplayNameCLDefault())
+                 : DisplayNameCLDefault();
 }
 
 QString TYClass_TableDescription::DisplayNameDesc() const
@@ -273,6 +281,7 @@ bool TYClass_TableDescription::DescriptorDuplicate() const
 QString TYClass_TableDescription::CorrectInvType() const
 {
     QString type = Tab_InvestigationType();
-    while (type.size() < 3) type += QLatin1Char('?');
+    while (type.size() < 3)
+        type += QLatin1Char('?');
     return type;
 }

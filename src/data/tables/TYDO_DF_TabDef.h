@@ -16,9 +16,9 @@ inline constexpr TQuarvoPhysicalDataType QuarvoPhysicalDataTypeNone = 0;
 
 class TYDO_DF_FldEntry : public TObject {
 public:
-    static QuarvoPtr<TYDO_DF_FldEntry> Create(const QString& AFldName, TQuarvoFieldType AFldType, quint8 AFldLen,
-                                              quint32 AFldOpt, TQuarvoPhysicalDataType AFldBDETyp,
-                                              qint32 APhysIndex);
+    static QuarvoPtr<TYDO_DF_FldEntry> Create(const QString& AFldName, TQuarvoFieldType AFldType,
+                                              quint8 AFldLen, quint32 AFldOpt,
+                                              TQuarvoPhysicalDataType AFldBDETyp, qint32 APhysIndex);
 
     QString FldName;
     TQuarvoFieldType FldType = quarft_Text;
