@@ -12,6 +12,26 @@ using namespace TablesTest;
 
 namespace {
 
+// Owners under which a field names itself differently.
+class TYTest_Owner : public TY_Quarvo {
+    QUARVO_CLASS(TYTest_Owner, TY_Quarvo)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitQuarvoClass<TYClass_FieldDef>(1);
+    }
+    TYClass_FieldDef* FieldDef() const { return static_cast<TYClass_FieldDef*>(GetChild(1)); }
+};
+QUARVO_CLASS_IMPL(TYTest_Owner)
+class TYTest_TableStructure : public TYTest_Owner {
+    QUARVO_CLASS(TYTest_TableStructure, TYTest_Owner)
+};
+QUARVO_CLASS_IMPL(TYTest_TableStructure)
+class TYTest_InputProperty : public TYTest_Owner {
+    QUARVO_CLASS(TYTest_InputProperty, TYTest_Owner)
+};
+QUARVO_CLASS_IMPL(TYTest_InputProperty)
+
 class FieldDefTest : public TablesFixture {
 protected:
     QuarvoPtr<TYClass_FieldDef> Field(const QString& Name, const QString& Type, int Length, int Decimals,
@@ -432,6 +452,28 @@ TEST_F(FieldDefTest, ValuesAsDisplayTextByType)
     EXPECT_TRUE(text.isEmpty());
     auto m = Field(QStringLiteral("M"), QStringLiteral("M"), 0, 0);
     EXPECT_TRUE(m->IsUnboundedMemo_Intf());
+}
+
+TEST_F(FieldDefTest, NamesShownInTreesDependOnTheOwner)
+{
+    RegisterQuarvoClass<TYTest_TableStructure>(330);
+    RegisterQuarvoClass<TYTest_InputProperty>(864);
+    auto plain = Field(QStringLiteral("DEPTH"), QStringLiteral("N"), 12, 2, QStringLiteral("Depth"));
+    EXPECT_EQ(plain->GetUserClassName(), QStringLiteral("Depth"));
+    EXPECT_EQ(plain->GetImageIndex(), 110);
+    EXPECT_EQ(plain->GetSortValue(), TY_Variant(QStringLiteral("Depth")));
+    QString id;
+    EXPECT_TRUE(plain->CollectionCompareItemID(id));
+    auto structure = TY_Quarvo::CreateRoot<TYTest_TableStructure>();
+    structure->FieldDef()->SetField_Name(QStringLiteral("depth"));
+    structure->FieldDef()->SetField_Long(QStringLiteral("Depth"));
+    EXPECT_EQ(structure->FieldDef()->GetUserClassName(), QStringLiteral("Depth [depth] "));
+    EXPECT_TRUE(structure->FieldDef()->CollectionCompareItemID(id));
+    EXPECT_EQ(id, QStringLiteral("DEPTH"));
+    auto input = TY_Quarvo::CreateRoot<TYTest_InputProperty>();
+    EXPECT_EQ(input->FieldDef()->GetUserClassName(), QStringLiteral("Display unit"));
+    EXPECT_EQ(input->FieldDef()->GetImageIndex(), 385);
+    EXPECT_EQ(input->FieldDef()->HelpClassID(), 8079);
 }
 
 TEST_F(FieldDefTest, JSONExportNamesInTheirOrder)

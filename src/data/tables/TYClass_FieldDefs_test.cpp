@@ -3,6 +3,7 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_SmallRecords.h"
 #include "data/tables/TablesTestSupport.h"
+#include "foundation/units/TYClass_UnitSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -333,6 +334,45 @@ TEST_F(FieldDefsTest, BulkChanges)
     EXPECT_EQ(l->GetFieldName(2), QStringLiteral("X_N"));
     l->SetFldLongFromFldName();
     EXPECT_EQ(l->GetFieldLongName(2), QStringLiteral("X_N"));
+}
+
+TEST_F(FieldDefsTest, DictionariesAndUnitsOfTheList)
+{
+    FakeDictionaryRegistration dictionaries;
+    dictionaries.Add(QStringLiteral("SOIL")).Recode = true;
+    dictionaries.Add(QStringLiteral("ROCK"));
+    ScopedUnitCatalogue catalogue;
+    auto l = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+    l->AddTextFieldDef(QStringLiteral("A"), 10)->SetField_Dic(QStringLiteral("ROCK"));
+    l->AddTextFieldDef(QStringLiteral("B"), 10)->SetField_Dic(QStringLiteral("ROCK"));
+    l->AddDoubleFieldDef(QStringLiteral("DEPTH"), QStringLiteral("Depth"))
+        ->SetField_Unit(QStringLiteral("m"));
+    l->AddDoubleFieldDef(QStringLiteral("ODD"))->SetField_Unit(QStringLiteral("furlong"));
+    QStringList descriptors;
+    EXPECT_EQ(l->GetDictionaryList(&descriptors), 2);
+    EXPECT_EQ(descriptors, QStringList{"ROCK"});
+    EXPECT_FALSE(l->HasRecodeDictionaries());
+    l->Field(1)->SetField_Dic(QStringLiteral("soil"));
+    EXPECT_TRUE(l->HasRecodeDictionaries());
+    EXPECT_TRUE(l->HasFieldUnitConvert());
+    QStringList protocol;
+    EXPECT_EQ(l->DetectUnknownUnitSymbols(protocol), 1);
+    EXPECT_EQ(protocol, QStringList{"ODD: furlong"});
+
+    l->Internal_AddDisplayUnitsToMeter();
+    EXPECT_TRUE(l->HasUnitSystem(USCustomaryUnitSystemGUID));
+    l->CopyUnitSystem(USCustomaryUnitSystemGUID, MetricUnitSystemGUID);
+    EXPECT_EQ(l->Field(2)->GetUnitSymbol(FieldUnitSystemUnit, MetricUnitSystemGUID), QStringLiteral("ft"));
+    l->RemoveUnitSystem(MetricUnitSystemGUID);
+    EXPECT_EQ(l->Field(2)->GetUnitSymbol(FieldUnitSystemUnit, MetricUnitSystemGUID), QStringLiteral("m"));
+    // Ready for the comparison with the database: no views, one long name, no negative flag.
+    l->Field(2)->SetStoredLongName(QStringLiteral("old"));
+    l->Field(2)->Field_LongLocalizeStrings()->SetString(ystr_english, QStringLiteral("Depth (en)"));
+    l->PrepareForDBCompare();
+    EXPECT_FALSE(l->HasUnitSystem(USCustomaryUnitSystemGUID));
+    EXPECT_EQ(l->Field(2)->Field_LongLocalizeStrings()->Count(), 1);
+    EXPECT_TRUE(l->Field(2)->StoredLongName().isEmpty());
+    EXPECT_FALSE(l->Field(2)->MesParamNegativeAllowed());
 }
 
 TEST_F(FieldDefsTest, ListSurvivesTheStreamInOrder)
