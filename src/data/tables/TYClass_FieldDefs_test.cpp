@@ -168,9 +168,13 @@ TEST_F(FieldDefsTest, CompareWithAnExpectedStructure)
     // Wider than expected is fine.
     table->Field(2)->SetField_Dec(6);
     EXPECT_TRUE(CompareError(*table, *expected, 4).isEmpty());
-    // More positions asked than expected has are not compared.
+    // Positions beyond the expected structure are not compared (and not read).
     table->AppendFields(expected.get(), 4, QString(), 0, 4);
-    EXPECT_TRUE(CompareError(*table, *expected, 5).isEmpty());
+    table->AddTextFieldDef(QStringLiteral("EXTRA1"), 10);
+    table->AddTextFieldDef(QStringLiteral("EXTRA2"), 10);
+    EXPECT_TRUE(CompareError(*table, *expected, 7).isEmpty());
+    EXPECT_EQ(CompareError(*table, *expected, 8),
+              QStringLiteral("1887: The table contains only 7 of the necessary 8 columns."));
 }
 
 TEST_F(FieldDefsTest, PhysicalTableDefinitionsInBothDirections)
