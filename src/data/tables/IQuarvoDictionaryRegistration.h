@@ -1,0 +1,99 @@
+// What the field definitions ask of the dictionaries (code lists), which
+// belong to a later subsystem: one dictionary, one of its codes, and the one
+// global dictionary registration. That subsystem implements these interfaces
+// and installs its registration at start-up; until then no dictionary exists,
+// so every field with a dictionary counts as having a missing one.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+class TDictionaryQueryRestriction;
+class TTY_ValidInfo;
+
+// One code of a dictionary.
+class IQuarvoDictionaryCode {
+public:
+    // The code text (property 1 of the code).
+    virtual QString Code() const = 0;
+    // The long text in the input language; when that is empty, the default
+    // long text cut before the first "[" and right-trimmed.
+    virtual QString TranslationInputLong() const = 0;
+
+protected:
+    ~IQuarvoDictionaryCode() = default;
+};
+
+// One entry of a list of long texts: the text and the code it stands for
+// (none for the empty first entry).
+struct TDictionaryLongItem {
+    QString Text;
+    const IQuarvoDictionaryCode* Code = nullptr;  // not owned; the dictionary keeps it
+};
+using TDictionaryLongItems = QList<TDictionaryLongItem>;
+
+// How GetDefaultLongs builds its list; bit i for the option of ordinal i.
+enum TDictionaryBuildListOption : quint8 {
+    dicblo_AddEmptyEntry = 0,
+    dicblo_DefineListLanguage = 1,
+    dicblo_OrderByTreeStructure = 2,
+};
+using TDictionaryBuildListOptions = quint32;
+constexpr TDictionaryBuildListOptions DictionaryBuildListOption(TDictionaryBuildListOption o)
+{
+    return TDictionaryBuildListOptions(1) << o;
+}
+
+class IQuarvoDictionary {
+public:
+    // Recoding is switched on in the dictionary's description.
+    virtual bool UseRecode() const = 0;
+    // The default long text of the code, empty when the dictionary does not hold it.
+    virtual QString SEARCH_DefaultLong(const QString& Code, bool IgnoreCase) const = 0;
+    // The input long text of the code (exact comparison); whether it is not empty.
+    virtual bool SEARCH_InputLong(const QString& Code, QString& LongText) const = 0;
+    // The code whose default long text, else whose input long text, equals
+    // the text, limited to the codes of the classes of ClassData when that is
+    // not empty (EmptyClass set when those classes hold no code).
+    virtual bool SEARCH_CodeStringByInputLong(const QString& InputLong, const QString& ClassData,
+                                              bool& EmptyClass, QString& CodeString) const = 0;
+    // Every code of a comma-separated content replaced by its input long
+    // text, the results joined by ", ".
+    virtual QString TRANSLATE_MultiCodeInputContent(const QString& Content) const = 0;
+    // Whether the code, with any code extensions, exists under the restriction.
+    virtual bool SEARCH_CODEExistExt(const QString& Code, QString& ExtensionInfo,
+                                     const TDictionaryQueryRestriction& Restriction) const = 0;
+    // The code with that code text, or null.
+    virtual const IQuarvoDictionaryCode* SEARCH_SearchCode(const QString& Code, bool IgnoreCase) const = 0;
+    // The first code whose default norm text equals the text exactly, or null.
+    virtual const IQuarvoDictionaryCode* SEARCH_SearchCodeByDefaultNormText(const QString& Text) const = 0;
+    // Empties the list and fills it with one entry per code, each carrying
+    // its code: texts in the list language (0: the user-interface language),
+    // an empty first entry with dicblo_AddEmptyEntry.
+    virtual void GetDefaultLongs(TDictionaryLongItems& List, TDictionaryBuildListOptions Options,
+                                 qint32 ListLanguage,
+                                 const TDictionaryQueryRestriction& Restriction) const = 0;
+
+protected:
+    ~IQuarvoDictionary() = default;
+};
+
+class IQuarvoDictionaryRegistration {
+public:
+    virtual ~IQuarvoDictionaryRegistration() = default;
+    // The first loaded dictionary with that descriptor (letters a-z compared
+    // ignoring case), or null.
+    virtual IQuarvoDictionary* GetDictionaryByDescriptor(const QString& Descriptor) const = 0;
+    // Whether a dictionary of that descriptor is loaded and usable.
+    virtual bool CanUseDictionary(const QString& Descriptor) const = 0;
+    // Checks the content against the dictionary named in the valid info's
+    // InFieldDictionary by the check type; sets the valid info's validity
+    // and message and returns the validity.
+    virtual bool ValidateDictionary(int CheckType, const QString& Content,
+                                    TTY_ValidInfo& ValidInfo) const = 0;
+};
+
+// Installs the registration (not owned; null uninstalls).
+void SetQuarvoDictionaryRegistration(const IQuarvoDictionaryRegistration* Registration);
+const IQuarvoDictionaryRegistration* QuarvoDictionaryRegistration();

@@ -1,0 +1,41 @@
+#include "data/tables/Quarvo_TablesClasses.h"
+
+#include "core/TY_ClassIDTable.h"
+#include "core/TY_ClassRegistry.h"
+#include "core/testsupport/CoreTestSupport.h"
+#include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_FieldValidate.h"
+#include "data/tables/TYClass_TableDescription.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TablesClasses, EveryClassIsBoundToItsTableID)
+{
+    ScopedClassRegistry registry;
+    const struct {
+        quint16 id;
+        const TY_ClassInfo* cls;
+    } bindings[] = {
+        {327, &TYClass_FieldDef::QClass},
+        {328, &TYClass_FieldDefs::QClass},
+        {329, &TYClass_TableDescription::QClass},
+        {1074, &TYClass_FieldValidate::QClass},
+        {1527, &TYClass_TableExtOption_Geometry::QClass},
+        {1528, &TYClass_TableExtOptions::QClass},
+        {1680, &TYClass_TableExtOption_MainTab::QClass},
+    };
+    // Through the core group of the start-up's registration, and once more.
+    AddQuarvoTablesClassRegistration();
+    RegisterQuarvoCoreClasses();
+    EXPECT_NO_THROW(RegisterQuarvoTablesClasses());
+    for (const auto& b : bindings)
+        EXPECT_EQ(QuarvoClassRegistry().GetQuarvoClass(b.id), b.cls) << b.id;
+    EXPECT_EQ(QuarvoClassRegistry().Count(), int(std::size(bindings)) + 1) << "TY_Quarvo and the bindings";
+    EXPECT_TRUE(QuarvoClassIDMismatches().isEmpty())
+        << QuarvoClassIDMismatches().join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,479 @@
+// One column of a data table: its database name, its type letter with
+// length and decimals, long names in several languages, unit and display
+// format, dictionary link, default value, option bits and free-form extra
+// properties. Field definitions live in the ordered list TYClass_FieldDefs;
+// the database layer reads them as rows of its system tables and talks to
+// them through IQuarvoFieldDef.
+//
+// The stored type is the letter in Field_Type; the field type is derived from
+// it (and, for "N", from length and decimals) on every read, never stored.
+//
+// The sources are split by topic: TYClass_FieldDef.cpp (data, types, names,
+// formats, long names, checks), TYClass_FieldDef_Dictionary.cpp (dictionary
+// input types and validation options), TYClass_FieldDef_Units.cpp (units and
+// unit conversion).
+#pragma once
+
+#include "core/TY_Quarvo.h"
+#include "data/tables/IQuarvoDictionaryRegistration.h"
+#include "data/tables/IQuarvoFieldDefs.h"
+#include "data/tables/TYClass_FieldValidate.h"
+#include "data/tables/TYDO_DF_TabDef.h"
+#include "foundation/config/TYClass_LocalizeStrings.h"
+#include "foundation/helpers/Quarvo_FieldType.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class TAffineConstant;
+class TTY_ValidInfo;
+class TYClass_ParameterViews;
+
+// ---- Field types -------------------------------------------------------------------
+
+// One row of the type table: the letter, default and maximal length and the
+// default decimals of a field type.
+struct TQuarvoFieldTypeDef {
+    QChar TypeChar;
+    qint32 DefaultLength;
+    qint32 MaxLength;
+    qint32 DefaultDecimals;
+};
+
+// The row of a type (quarft_Unknown for a value outside the enumeration).
+const TQuarvoFieldTypeDef& QuarvoFieldTypeDef(TQuarvoFieldType FieldType);
+// The type's name (string resources 5182 to 5188; "?" for quarft_Unknown).
+QString QuarvoFieldTypeName(TQuarvoFieldType FieldType);
+
+// ---- Dictionary input types -----------------------------------------------------------
+
+// How a dictionary supplies the values of a text field and whether its code
+// or its long text is shown and stored. Not stored as a number: encoded in
+// Field_Dic and the option bits 6, 7, 17 and 18.
+enum TVAL_InpFldType : quint8 {
+    TV_NoDict = 0,
+    TVQC_Single = 1,      // one code, the code shown
+    TVQC_Multi = 2,       // several codes, the codes shown
+    TVQK_Single = 3,      // one code, its long text shown
+    TVQK_SingleNorm = 4,  // one code by its standard text, its long text shown
+    TVQK_Multi = 5,       // several codes, their long texts shown
+    TVKK_NoEditC = 6,     // choice list, the code stored
+    TVKK_NoEditK = 7,     // choice list, the long text stored
+    TVKK_EditK = 8,       // list of suggestions, the long text stored
+};
+
+// ---- Units --------------------------------------------------------------------------
+
+// Which unit of a field is meant: the unit of a unit system, or the unit the
+// user edits in (which the field's run-time edit unit may override).
+enum TFieldUnitType : quint8 { FieldUnitSystemUnit = 0, FieldAllowUserEditUnit = 1 };
+
+// ---- Option bits ------------------------------------------------------------------------
+
+// The bits of Field_Opt. Bits 7 and 17 each have two names whose meaning
+// depends on bit 6 (the dictionary drop-down).
+enum TFieldDefOptionBit : quint8 {
+    fob_HasIndex = 0,
+    fob_HasUniqueIndex = 1,
+    fob_IsMesParamOffset = 2,
+    fob_IsRequired = 5,
+    fob_DictionaryDropDown = 6,
+    fob_DictionaryOneCodeOnly = 7,  // = DictionaryEditLongText
+    fob_MesParamVisible = 8,
+    fob_WithoutChangeProtocol = 10,
+    fob_MesParamNegativeAllowed = 12,
+    fob_MesParamInorganic = 13,
+    fob_IsReadOnly = 14,
+    fob_MesParamExtern = 15,
+    fob_EditOnceSetting = 16,
+    fob_DictionaryCodeToDB = 17,  // = DictionaryEditLongQuery
+    fob_DictionaryRecodeDefaultText = 18,
+    fob_NoInputValidation = 19,
+    fob_IsLastFixedCol = 20,
+    fob_MesParamLastValueDefault = 21,
+    fob_EditExponent = 22,
+    fob_IsEventField_DatTypDesc = 23,
+    fob_IsEventField_Param = 24,
+    fob_IsEventField_RecordID = 25,
+};
+constexpr quint32 FieldOptionBit(TFieldDefOptionBit Bit)
+{
+    return quint32(1) << Bit;
+}
+
+// The marker class by which the frame that edits the display units of a
+// field is chosen.
+class TYFrame_FieldDefUnits : public TY_Quarvo {
+    QUARVO_CLASS(TYFrame_FieldDefUnits, TY_Quarvo)
+};
+
+// The no-data markers of measurement data: never converted unless the field
+// allows negative values.
+bool IsFieldNoDataMarker(double Value);
+bool IsFieldNoDataMarkerText(const QString& Text);
+
+class TYClass_FieldDef : public TY_Quarvo, public IQuarvoFieldDef {
+    QUARVO_CLASS(TYClass_FieldDef, TY_Quarvo)
+
+    // Field_Unit right-trimmed and EditOnce taken from its bit on every
+    // declaration.
+    void InitProperties() override;
+    void InitRuntime() override;
+    void DoneRuntime() override;
+    // The format of a double, NoInputValidation cleared, the stored long name
+    // of an older definition made the long name of language 0.
+    void AfterCreateOrLoad() override;
+    void AssignRuntime(const TY_Quarvo* Source) override;
+    void InitHelp() override;
+
+    // ---- Stored properties ----
+    QString Field_Name() const { return GetPVString(1); }
+    void SetField_Name(const QString& Value) { SetPVString(1, Value); }
+    QString Field_Type() const { return GetPVString(2); }
+    void SetField_Type(const QString& Value) { SetPVString(2, Value); }
+    quint8 Field_Len() const { return GetPVByte(3); }
+    void SetField_Len(quint8 Value) { SetPVByte(3, Value); }
+    quint8 Field_Dec() const { return GetPVByte(4); }
+    void SetField_Dec(quint8 Value) { SetPVByte(4, Value); }
+    // The 1-based position in the list.
+    quint16 Field_Cnt() const { return GetPVWord16(5); }
+    void SetField_Cnt(quint16 Value) { SetPVWord16(5, Value); }
+    quint32 Field_Opt() const { return GetPVWord32(6); }
+    void SetField_Opt(quint32 Value) { SetPVWord32(6, Value); }
+    // The long name of older definitions (ident 7).
+    QString StoredLongName() const { return GetPVString(7); }
+    void SetStoredLongName(const QString& Value) { SetPVString(7, Value); }
+    // A dictionary descriptor, or a text beginning with "@" for a user button.
+    QString Field_Dic() const { return GetPVString(8); }
+    void SetField_Dic(const QString& Value) { SetPVString(8, Value); }
+    QString Field_Grp() const { return GetPVString(9); }
+    void SetField_Grp(const QString& Value) { SetPVString(9, Value); }
+    // The basic unit: values are stored in it.
+    QString Field_Unit() const { return GetPVString(10); }
+    void SetField_Unit(const QString& Value) { SetPVString(10, Value); }
+    // Width "." decimals for doubles; the column width for text and memo fields.
+    QString Field_Fmt() const { return GetPVString(11); }
+    void SetField_Fmt(const QString& Value) { SetPVString(11, Value); }
+    QString Field_Def() const { return GetPVString(12); }
+    void SetField_Def(const QString& Value) { SetPVString(12, Value); }
+    quint32 Param_ID() const { return GetPVWord32(13); }
+    void SetParam_ID(quint32 Value) { SetPVWord32(13, Value); }
+    QString Field_Dtl() const { return GetPVString(14); }
+    void SetField_Dtl(const QString& Value) { SetPVString(14, Value); }
+    QString Field_Met() const { return GetPVString(15); }
+    void SetField_Met(const QString& Value) { SetPVString(15, Value); }
+    // The laboratories the field is assigned to, comma-separated.
+    QString Field_Lab() const { return GetPVString(16); }
+    void SetField_Lab(const QString& Value) { SetPVString(16, Value); }
+    QString Field_Com() const { return GetPVString(17); }
+    void SetField_Com(const QString& Value) { SetPVString(17, Value); }
+    // Extra properties, one "name=value" per line.
+    QString Field_Prp() const { return GetPVString(18); }
+    void SetField_Prp(const QString& Value) { SetPVString(18, Value); }
+    TYClass_LocalizeStrings* Field_LongLocalizeStrings() const;
+    // The display unit and format per unit system.
+    TYClass_ParameterViews* Field_ParameterViews() const;
+
+    // ---- Option bits ----
+    bool HasIndex() const { return GetItemOption(6, fob_HasIndex); }
+    void SetHasIndex(bool Value) { SetItemOption(6, fob_HasIndex, Value); }
+    bool HasUniqueIndex() const { return GetItemOption(6, fob_HasUniqueIndex); }
+    void SetHasUniqueIndex(bool Value) { SetItemOption(6, fob_HasUniqueIndex, Value); }
+    bool IsMesParamOffset() const { return GetItemOption(6, fob_IsMesParamOffset); }
+    void SetIsMesParamOffset(bool Value) { SetItemOption(6, fob_IsMesParamOffset, Value); }
+    bool IsRequired() const { return GetItemOption(6, fob_IsRequired); }
+    void SetIsRequired(bool Value) { SetItemOption(6, fob_IsRequired, Value); }
+    bool DictionaryDropDown() const { return GetItemOption(6, fob_DictionaryDropDown); }
+    void SetDictionaryDropDown(bool Value) { SetItemOption(6, fob_DictionaryDropDown, Value); }
+    bool DictionaryOneCodeOnly() const { return GetItemOption(6, fob_DictionaryOneCodeOnly); }
+    void SetDictionaryOneCodeOnly(bool Value) { SetItemOption(6, fob_DictionaryOneCodeOnly, Value); }
+    bool DictionaryEditLongText() const { return GetItemOption(6, fob_DictionaryOneCodeOnly); }
+    void SetDictionaryEditLongText(bool Value) { SetItemOption(6, fob_DictionaryOneCodeOnly, Value); }
+    bool MesParamVisible() const { return GetItemOption(6, fob_MesParamVisible); }
+    void SetMesParamVisible(bool Value) { SetItemOption(6, fob_MesParamVisible, Value); }
+    // True for the fields INVID, SMPNAME, SMPDATE and SMPTIME whatever the bit holds.
+    bool WithoutChangeProtocol() const;
+    void SetWithoutChangeProtocol(bool Value) { SetItemOption(6, fob_WithoutChangeProtocol, Value); }
+    bool MesParamNegativeAllowed() const { return GetItemOption(6, fob_MesParamNegativeAllowed); }
+    void SetMesParamNegativeAllowed(bool Value) { SetItemOption(6, fob_MesParamNegativeAllowed, Value); }
+    bool MesParamInorganic() const { return GetItemOption(6, fob_MesParamInorganic); }
+    void SetMesParamInorganic(bool Value) { SetItemOption(6, fob_MesParamInorganic, Value); }
+    bool IsReadOnly() const { return GetItemOption(6, fob_IsReadOnly); }
+    void SetIsReadOnly(bool Value) { SetItemOption(6, fob_IsReadOnly, Value); }
+    bool MesParamExtern() const { return GetItemOption(6, fob_MesParamExtern); }
+    void SetMesParamExtern(bool Value) { SetItemOption(6, fob_MesParamExtern, Value); }
+    bool EditOnceSetting() const { return GetItemOption(6, fob_EditOnceSetting); }
+    void SetEditOnceSetting(bool Value) { SetItemOption(6, fob_EditOnceSetting, Value); }
+    bool DictionaryCodeToDB() const { return GetItemOption(6, fob_DictionaryCodeToDB); }
+    void SetDictionaryCodeToDB(bool Value) { SetItemOption(6, fob_DictionaryCodeToDB, Value); }
+    bool DictionaryEditLongQuery() const { return GetItemOption(6, fob_DictionaryCodeToDB); }
+    void SetDictionaryEditLongQuery(bool Value) { SetItemOption(6, fob_DictionaryCodeToDB, Value); }
+    bool DictionaryRecodeDefaultText() const { return GetItemOption(6, fob_DictionaryRecodeDefaultText); }
+    void SetDictionaryRecodeDefaultText(bool Value)
+    {
+        SetItemOption(6, fob_DictionaryRecodeDefaultText, Value);
+    }
+    bool NoInputValidation() const { return GetItemOption(6, fob_NoInputValidation); }
+    void SetNoInputValidation(bool Value) { SetItemOption(6, fob_NoInputValidation, Value); }
+    bool IsLastFixedCol() const { return GetItemOption(6, fob_IsLastFixedCol); }
+    void SetIsLastFixedCol(bool Value) { SetItemOption(6, fob_IsLastFixedCol, Value); }
+    bool MesParamLastValueDefault() const { return GetItemOption(6, fob_MesParamLastValueDefault); }
+    void SetMesParamLastValueDefault(bool Value) { SetItemOption(6, fob_MesParamLastValueDefault, Value); }
+    bool EditExponent() const { return GetItemOption(6, fob_EditExponent); }
+    void SetEditExponent(bool Value) { SetItemOption(6, fob_EditExponent, Value); }
+    bool IsEventField_DatTypDesc() const { return GetItemOption(6, fob_IsEventField_DatTypDesc); }
+    void SetIsEventField_DatTypDesc(bool Value) { SetItemOption(6, fob_IsEventField_DatTypDesc, Value); }
+    bool IsEventField_Param() const { return GetItemOption(6, fob_IsEventField_Param); }
+    void SetIsEventField_Param(bool Value) { SetItemOption(6, fob_IsEventField_Param, Value); }
+    bool IsEventField_RecordID() const { return GetItemOption(6, fob_IsEventField_RecordID); }
+    void SetIsEventField_RecordID(bool Value) { SetItemOption(6, fob_IsEventField_RecordID, Value); }
+    // The display name of an option bit; empty for a bit without one.
+    static QString GetOptionName(int Bit);
+    // Bit Kind + 1: the sign kind (1 = the primary sign) or groundwater type
+    // a field of an object type carries.
+    bool UseForSign(int Kind) const { return GetItemOption(6, Kind + 1); }
+    // Clears the options that do not fit the type.
+    void ResetOptions();
+
+    // ---- Run-time fields ----
+    TYClass_FieldValidate* ValidateOptions() const { return FValidateOptions.get(); }
+    qint32 ValueCount() const { return FValueCount; }
+    void SetValueCount(qint32 Value) { FValueCount = Value; }
+    QString ValueText() const { return FValueText; }
+    void SetValueText(const QString& Value) { FValueText = Value; }
+    TQuarvoPhysicalDataType PhysicalDataType() const { return FPhysicalDataType; }
+    void SetPhysicalDataType(TQuarvoPhysicalDataType Value) { FPhysicalDataType = Value; }
+    qint32 PhysicalIndex() const { return FPhysicalIndex; }
+    void SetPhysicalIndex(qint32 Value) { FPhysicalIndex = Value; }
+    bool EditOnce() const { return FEditOnce; }
+    void SetEditOnce(bool Value) { FEditOnce = Value; }
+    QString UserEditUnitSymbol() const { return FUserEditUnitSymbol; }
+    void SetUserEditUnitSymbol(const QString& Value) { FUserEditUnitSymbol = Value; }
+    qint32 UserEditUnitDecimals() const { return FUserEditUnitDecimals; }
+    void SetUserEditUnitDecimals(qint32 Value) { FUserEditUnitDecimals = Value; }
+    bool IsLocVarAutoCharID() const { return FIsLocVarAutoCharID; }
+    void SetIsLocVarAutoCharID(bool Value) { FIsLocVarAutoCharID = Value; }
+    bool IsLocVarClearField() const { return FIsLocVarClearField; }
+    void SetIsLocVarClearField(bool Value) { FIsLocVarClearField = Value; }
+
+    // ---- Type and name ----
+    // Derived from the letter (and for "N" from length and decimals).
+    TQuarvoFieldType FieldTypeType() const;
+    // The type table's letter, length and decimals, then SetField_Fmt.
+    void SetFieldTypeType(TQuarvoFieldType Value);
+    QString FieldTypeName() const;
+    // One of the eight type names (ignoring case) sets that type through
+    // InitializeFieldType; any other text changes nothing.
+    void SetFieldTypeName(const QString& Value);
+    // Letter, length and decimals from the row; a field that is then not "C"
+    // loses its dictionary.
+    void InitializeFieldType(const TQuarvoFieldTypeDef& TypeDef);
+    // The names of text, integer, double, date, time stamp and memo.
+    static void BuildFieldTypesList(QStringList& List);
+    // The letter; "C" for an empty Field_Type.
+    QChar Field_TypeC() const;
+    // Field_Type is exactly "N", "C", "D", "S" (an empty type is none of them).
+    bool IsNumeric() const { return Field_Type() == QLatin1String("N"); }
+    bool IsCharField() const { return Field_Type() == QLatin1String("C"); }
+    bool IsDateField() const { return Field_Type() == QLatin1String("D"); }
+    bool IsTimeStampField() const { return Field_Type() == QLatin1String("S"); }
+    bool IsIntField() const { return FieldTypeType() == quarft_Int; }
+    bool IsDouble() const { return FieldTypeType() == quarft_Double; }
+    bool FieldTypeNumeric() const;
+    bool IsTextMemo() const;
+    bool IsDicField() const { return !Field_Dic().isEmpty(); }
+
+    // Which settings apply to the type.
+    bool Field_Len_Used() const { return FieldTypeType() == quarft_Text; }
+    qint32 Field_Len_Min() const { return Field_Len_Used() ? 1 : 0; }
+    qint32 Field_Len_Max() const { return QuarvoFieldTypeDef(FieldTypeType()).MaxLength; }
+    bool Field_Dec_Used() const { return IsDouble(); }
+    bool Field_NegativeAllowed_Used() const { return IsDouble(); }
+    bool EditFullDecimals() const { return IsDouble(); }
+    bool Field_Unit_Used() const;
+    bool Field_UnitConversion_Used() const { return Field_TypeC() == QLatin1Char('N'); }
+    bool Field_Fmt_Used() const;
+    bool Field_Dic_Used() const { return Field_TypeC() == QLatin1Char('C'); }
+    bool Field_ColWidth_Used() const;
+
+    bool IsField(const QString& Name) const;
+    // The name part after the first ":" (the whole name without one).
+    QString GetFieldNameAfterDoppelpunkt() const;
+    bool IsDEPTHField() const;
+    bool GetIsDataSequenceValueField() const;
+    bool GetIsUGLStyleSheetField() const;
+    // The key fields of the data model (exact names).
+    bool IsIDField() const;
+    // The header fields of sample data (exact names).
+    bool CheckFieldInHeader() const;
+    bool IsAssigned2Lab(const QString& Lab) const;
+    bool HasLabDefaults() const;
+    // DataTypeDesc followed by Param_ID as five digits.
+    QString GetParamDesc(const QString& DataTypeDesc) const;
+    // Field_Type " (" length ":" decimals ")".
+    QString FieldTypeDescription() const;
+    bool DICT_GetDictDesc(QString& Desc) const;
+    // The dictionary registered under Field_Dic, or null.
+    IQuarvoDictionary* DICT_GetDictionary() const;
+    bool DICT_HasLoadedDictionary(QString& Desc) const;
+    // The type becomes a time stamp with the long names of "Timestamp".
+    void MES_SMPDateToTimeStamp();
+
+    // ---- Formats ----
+    // The column width of a text or memo field (a text that is no number reads 0).
+    qint32 DefaultTextColWidth() const;
+    void SetDefaultTextColWidth(qint32 Value);
+    qint32 Field_FmtDecimals() const;
+    void SetField_FmtDecimals(qint32 Value);
+    qint32 Field_FmtMaxDigits() const;
+    void SetField_FmtMaxDigits(qint32 Value);
+    quint8 GetFieldDecFromFmt() const;
+    qint32 GetDatabaseUnitDisplayDecimals() const;
+    qint32 GetLayoutUnitSystemDisplayDecimals() const { return GetDatabaseUnitDisplayDecimals(); }
+    QString FormatFloatDatabaseUnitDisplay(double Value) const;
+    // A double with an empty format gets length "." decimals.
+    void SetField_Fmt();
+
+    // ---- Long names ----
+    // The localized long name in the user-interface language, else the stored one.
+    QString Field_Long() const;
+    // The text of language 0.
+    void SetField_Long(const QString& Value);
+    QString Field_LocalizedLong() const;
+    // Copies the source's localized names (when given), then stores this
+    // field's long name (as it was before the copy) as the text of Language.
+    void PrepareLocalizeStrings(const TYClass_FieldDef* Source, TResourceLanguage Language);
+
+    // ---- Extra properties ----
+    using TY_Quarvo::GetProperty;
+    bool HasProperty(const QString& Name) const;
+    // The value of the line Name (a leading "%" dropped first).
+    QString GetProperty(const QString& Name) const;
+    void GetPropertyNames(QStringList& List) const;
+
+    // ---- Checks ----
+    // Raises EQuarvoError 1896 to 1899 with the further line 1900.
+    void CheckBasicProperties() const;
+    bool CheckBasicPropertiesSilent() const;
+    bool IsValidFieldName() const;
+    static bool IsValidFieldName(const QString& Name);
+    // For the field's current type.
+    bool IsValidFieldLen(qint32 Length, qint32 Decimals) const;
+    // Text fields only: the smaller of Length and 254.
+    void SetValidFieldLen(qint32 Length);
+    bool HasReservedName() const;
+    bool HasReservedNameObject() const;
+    // Whether a text the user typed fits the field; else the message.
+    bool CheckValue(const QString& Text, QString& Message) const;
+    bool CanAssignData(const TYClass_FieldDef* Source) const;
+
+    // ---- Dictionary input type and validation options ----
+    TVAL_InpFldType DictionaryInputType() const;
+    // TV_NoDict changes nothing; Field_Dic is never touched.
+    void SetDictionaryInputType(TVAL_InpFldType Value);
+    static QString DictionaryInputTypeDescription(TVAL_InpFldType Value);
+    QString DictionaryInputTypeDescription() const
+    {
+        return DictionaryInputTypeDescription(DictionaryInputType());
+    }
+    // The texts of the types 1 to 8.
+    static void BuildDictionaryInputTypeList(QStringList& List);
+    void SetDictionaryInputTypeFromDescription(const QString& Text);
+    QString DictionaryContentToControl(const QString& Content) const;
+    QString DictionaryContentFromControl(const QString& Text) const;
+    // EditContent is set only when a long text is found for the content.
+    void DictionaryContentValidate(const QString& Content, bool CheckRecordContent, QString& EditContent,
+                                   TTY_ValidInfo& ValidInfo);
+    // (Re)builds ValidateOptions.
+    TYClass_FieldValidate* PrepareValidationOptions();
+    void UnitSystemChanged();
+    bool ValidateFloat(const QString& Content, TTY_ValidInfo& ValidInfo);
+    bool ValidateRange(const QString& Content, TTY_ValidInfo& ValidInfo);
+    bool SupportSpellChecker() const;
+
+    // ---- Units ----
+    QString GetUnitSymbol(TFieldUnitType UnitType, const QString& UnitSystem) const;
+    QString GetFieldUnitSymbol(TFieldUnitType UnitType, const QString& UnitSystem, TResourceLanguage Language,
+                               TBuildLocalizeStringType NameType) const;
+    QString GetFieldUnitLong(TFieldUnitType UnitType, const QString& UnitSystem, TResourceLanguage Language,
+                             TBuildLocalizeStringType NameType) const;
+    QString CheckAddFieldUnit(const QString& Text, TFieldUnitType UnitType, TResourceLanguage Language,
+                              TBuildLocalizeStringType NameType, const QString& UnitSystem) const;
+    QString GetUnitFmt(const QString& UnitSystem) const;
+    void GetUnitSymbols(QStringList& List) const;
+    QString GetFirstFreeUnitSymbol() const;
+    bool HasUnit() const;
+    bool HasValidUnit() const;
+    void GetNumericSettings(TFieldUnitType UnitType, const QString& UnitSystem, quint8& Options,
+                            qint32& Decimals, qint32& Length) const;
+    qint32 GetNumericDisplayDecimals(TFieldUnitType UnitType, const QString& UnitSystem) const;
+    qint32 GetDatabaseUnitDisplayDecimals(quint8& Options) const;
+    bool HasUnitSystem(const QString& UnitSystem) const;
+    bool NeedUnitConvertPossible(TFieldUnitType UnitType, const QString& UnitSystem) const;
+    // The map from the basic unit to the display unit (to the basic unit)
+    // when a conversion is needed and the catalogue has one; the caller owns it.
+    bool NeedFromBasicUnitConvert(TFieldUnitType UnitType, const QString& UnitSystem,
+                                  std::unique_ptr<TAffineConstant>& Factor) const;
+    bool NeedToBasicUnitConvert(TFieldUnitType UnitType, const QString& UnitSystem,
+                                std::unique_ptr<TAffineConstant>& Factor) const;
+    double UnitConvertFromBasic(TFieldUnitType UnitType, const QString& UnitSystem, double Value) const;
+    bool UnitConvertFromBasic(const QString& Text, TFieldUnitType UnitType, QString& Result,
+                              bool UseDisplayDecimals, const QString& UnitSystem) const;
+    bool UnitConvertFromBasicValue(TFieldUnitType UnitType, const QString& UnitSystem, QString& Result,
+                                   bool UseDisplayDecimals, double Value) const;
+    double UnitConvertToBasic(TFieldUnitType UnitType, const QString& UnitSystem, double Value) const;
+    bool UnitConvertToBasic(const QString& Text, TFieldUnitType UnitType, QString& Result,
+                            const QString& UnitSystem) const;
+    void UnitConvertPrepareGraphic(const QString& UnitSystem);
+    void AssignSystemParameterViews(const TYClass_FieldDef* SystemField);
+    void AssignSystemUnitDefs(const TYClass_FieldDef* SystemField);
+    void SYSTEM_Update(const TYClass_FieldDef* Source);
+    void CopyUnitSystem(const QString& SourceGuid, const QString& DestGuid);
+    void RemoveUnitSystem(const QString& Guid);
+    void DetectImportUnit();
+    void ConvertDynamicUnitToUCSSystem();
+    void Internal_AddDisplayUnitsToMeter();
+    bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override;
+    const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) override;
+
+    // ---- Views of the object ----
+    // Field_Long; under a parameter group or a table structure with the name
+    // in brackets; under an input property "Display unit".
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override;
+    TY_Variant GetSortValue() const override { return Field_Long(); }
+    QString Compare_GetDescriptor() const override { return Field_Name(); }
+    bool CollectionCompareItemID(QString& ID) override;
+    bool GetTreeViewUI_NodeHasChildren() const override { return Compare_HasCompareInfo(); }
+    void TreeViewUI_CreateChildNodes() override;
+    void GetJSONExportPropertyNames(QStringList& AList) const override;
+
+    // ---- IQuarvoFieldDef ----
+    QString GetFieldName_Intf() const override { return Field_Name(); }
+    qint32 GetPhysicalIndex_Intf() const override { return FPhysicalIndex; }
+    void SetPhysicalIndex_Intf(qint32 Value) override { FPhysicalIndex = Value; }
+    TQuarvoPhysicalDataType GetPhysicalDataType_Intf() const override { return FPhysicalDataType; }
+    void SetPhysicalDataType_Intf(TQuarvoPhysicalDataType Value) override { FPhysicalDataType = Value; }
+    TQuarvoFieldType GetFieldTypeType() const override { return FieldTypeType(); }
+    quint8 GetFieldLen_Intf() const override { return Field_Len(); }
+    void SetFieldLen_Intf(quint8 Value) override { SetField_Len(Value); }
+    bool ValueToDisplayText_Intf(const TY_Variant& Value, QString& Text) const override;
+    bool IsUnboundedMemo_Intf() const override;
+
+private:
+    // The unit pair of a conversion; false when none is needed.
+    bool ConversionUnits(TFieldUnitType UnitType, const QString& UnitSystem, QString& Basic,
+                         QString& Display) const;
+
+    QuarvoPtr<TYClass_FieldValidate> FValidateOptions;
+    qint32 FValueCount = -1;
+    QString FValueText;
+    TQuarvoPhysicalDataType FPhysicalDataType = QuarvoPhysicalDataTypeNone;
+    qint32 FPhysicalIndex = -1;
+    bool FEditOnce = false;
+    QString FUserEditUnitSymbol;
+    qint32 FUserEditUnitDecimals = 0;
+    bool FIsLocVarAutoCharID = false;
+    bool FIsLocVarClearField = false;
+};

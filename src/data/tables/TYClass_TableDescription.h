@@ -1,0 +1,169 @@
+// The description of a table structure: its descriptor (the database table
+// name), display names in several languages, table type, investigation type,
+// option bits and the extended options (which geometry kinds the table may
+// hold, options of the main table). Object types, measurement data types,
+// the editors, the graphics and the database layer decide by these values
+// what kind of table they handle.
+#pragma once
+
+#include "core/TY_Quarvo.h"
+
+class TYClass_LocalizeStrings;
+
+// The geometry kinds of a map table; a set has bit i for the mode of ordinal i.
+enum TGeometryMode : quint8 { gmPoint = 0, gmMultipoint = 1, gmLine = 2, gmPolygon = 3 };
+using TSupportedGeometries = quint8;
+constexpr TSupportedGeometries GeometryModeBit(TGeometryMode Mode)
+{
+    return TSupportedGeometries(1u << Mode);
+}
+
+class TYClass_TableExtOption_Geometry : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_TableExtOption_Geometry, TY_Quarvo)
+    // A new option supports polygons only; a loaded one keeps what was stored.
+    void InitProperties() override;
+    void GetJSONExportPropertyNames(QStringList& AList) const override;
+
+    bool SupportsPoint() const { return GetPVBoolean(1); }
+    void SetSupportsPoint(bool Value) { SetPVBoolean(1, Value); }
+    bool SupportsLine() const { return GetPVBoolean(2); }
+    void SetSupportsLine(bool Value) { SetPVBoolean(2, Value); }
+    bool SupportsMultiPoint() const { return GetPVBoolean(3); }
+    void SetSupportsMultiPoint(bool Value) { SetPVBoolean(3, Value); }
+    bool SupportsPolygon() const { return GetPVBoolean(4); }
+    void SetSupportsPolygon(bool Value) { SetPVBoolean(4, Value); }
+};
+
+class TYClass_TableExtOption_MainTab : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_TableExtOption_MainTab, TY_Quarvo)
+    void InitProperties() override;
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 99; }
+
+    bool ShowProjectsInUniqueLocationIDDatabases() const { return GetPVBoolean(1); }
+    void SetShowProjectsInUniqueLocationIDDatabases(bool Value) { SetPVBoolean(1, Value); }
+    QString ProjectNameField() const { return GetPVString(2); }
+    void SetProjectNameField(const QString& Value) { SetPVString(2, Value); }
+};
+
+class TYClass_TableExtOptions : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_TableExtOptions, TY_Quarvo)
+    void InitProperties() override;
+    void GetJSONExportPropertyNames(QStringList& AList) const override;
+
+    TYClass_TableExtOption_Geometry* GetTableExtOption_Geometry() const;
+    TYClass_TableExtOption_MainTab* GetTableExtOption_MainTab() const;
+    TSupportedGeometries GetSupportedGeometries() const;
+};
+
+// The bits of Tab_Opt. AllowEdit, AllowDeleteRecord and AllowInsertRecord
+// read their bit inverted: the bit set means "not allowed".
+enum TTableDescriptionOptionBit : quint8 {
+    tob_IsMainTab = 0,
+    tob_IsSEP1Compatible = 1,
+    tob_NullBasedLayers = 2,
+    tob_CanPrintDIN4022 = 3,
+    tob_EditNotAllowed = 4,
+    tob_UnVisible = 5,
+    tob_DeleteRecordNotAllowed = 6,
+    tob_InsertRecordNotAllowed = 7,
+    tob_LayerHasComponents = 8,
+    tob_HasHistory = 9,
+    tob_IsClassData = 10,
+    tob_IsCalculated = 11,
+    tob_AllowNegativeLayerDepth = 12,
+    tob_CalcLayerFromDepth = 13,
+};
+
+class TYClass_TableDescription : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_TableDescription, TY_Quarvo)
+    void InitProperties() override;
+    // A definition of the old form gets its stored display name as the name
+    // of language 0.
+    void AfterCreateOrLoad() override;
+    void AssignRuntime(const TY_Quarvo* Source) override;
+    void GetJSONExportPropertyNames(QStringList& AList) const override;
+
+    // ---- Stored properties ----
+    QString Tab_Desc() const { return GetPVString(1); }
+    void SetTab_Desc(const QString& Value) { SetPVString(1, Value); }
+    // The display name of older definitions (ident 2).
+    QString StoredDisplayName() const { return GetPVString(2); }
+    void SetStoredDisplayName(const QString& Value) { SetPVString(2, Value); }
+    quint32 Tab_Opt() const { return GetPVWord32(3); }
+    void SetTab_Opt(quint32 Value) { SetPVWord32(3, Value); }
+    quint16 Tab_Type() const { return GetPVWord16(4); }
+    void SetTab_Type(quint16 Value) { SetPVWord16(4, Value); }
+    quint16 Tab_Language() const { return GetPVWord16(5); }
+    void SetTab_Language(quint16 Value) { SetPVWord16(5, Value); }
+    QString Tab_InvestigationType() const { return GetPVString(6); }
+    void SetTab_InvestigationType(const QString& Value) { SetPVString(6, Value); }
+    TYClass_LocalizeStrings* DisplayName_LocalizeStrings() const;
+    TYClass_TableExtOptions* Tab_ExtOptions() const;
+
+    // ---- Run time ----
+    bool AllwaysShowContentDecimals() const { return FAllwaysShowContentDecimals; }
+    void SetAllwaysShowContentDecimals(bool Value) { FAllwaysShowContentDecimals = Value; }
+
+    // ---- Option bits ----
+    bool IsMainTab() const { return GetItemOption(3, tob_IsMainTab); }
+    void SetIsMainTab(bool Value) { SetItemOption(3, tob_IsMainTab, Value); }
+    bool IsSEP1Compatible() const { return GetItemOption(3, tob_IsSEP1Compatible); }
+    void SetIsSEP1Compatible(bool Value) { SetItemOption(3, tob_IsSEP1Compatible, Value); }
+    bool NullBasedLayers() const { return GetItemOption(3, tob_NullBasedLayers); }
+    void SetNullBasedLayers(bool Value) { SetItemOption(3, tob_NullBasedLayers, Value); }
+    bool CanPrintDIN4022() const { return GetItemOption(3, tob_CanPrintDIN4022); }
+    void SetCanPrintDIN4022(bool Value) { SetItemOption(3, tob_CanPrintDIN4022, Value); }
+    bool AllowEdit() const { return !GetItemOption(3, tob_EditNotAllowed); }
+    void SetAllowEdit(bool Value) { SetItemOption(3, tob_EditNotAllowed, !Value); }
+    bool UnVisible() const { return GetItemOption(3, tob_UnVisible); }
+    void SetUnVisible(bool Value) { SetItemOption(3, tob_UnVisible, Value); }
+    bool AllowDeleteRecord() const { return !GetItemOption(3, tob_DeleteRecordNotAllowed); }
+    void SetAllowDeleteRecord(bool Value) { SetItemOption(3, tob_DeleteRecordNotAllowed, !Value); }
+    bool AllowInsertRecord() const { return !GetItemOption(3, tob_InsertRecordNotAllowed); }
+    void SetAllowInsertRecord(bool Value) { SetItemOption(3, tob_InsertRecordNotAllowed, !Value); }
+    bool LayerHasComponents() const { return GetItemOption(3, tob_LayerHasComponents); }
+    void SetLayerHasComponents(bool Value) { SetItemOption(3, tob_LayerHasComponents, Value); }
+    bool HasHistory() const { return GetItemOption(3, tob_HasHistory); }
+    void SetHasHistory(bool Value) { SetItemOption(3, tob_HasHistory, Value); }
+    bool IsClassData() const { return GetItemOption(3, tob_IsClassData); }
+    void SetIsClassData(bool Value) { SetItemOption(3, tob_IsClassData, Value); }
+    bool IsCalculated() const { return GetItemOption(3, tob_IsCalculated); }
+    void SetIsCalculated(bool Value) { SetItemOption(3, tob_IsCalculated, Value); }
+    bool AllowNegativeLayerDepth() const { return GetItemOption(3, tob_AllowNegativeLayerDepth); }
+    void SetAllowNegativeLayerDepth(bool Value) { SetItemOption(3, tob_AllowNegativeLayerDepth, Value); }
+    bool CalcLayerFromDepth() const { return GetItemOption(3, tob_CalcLayerFromDepth); }
+    void SetCalcLayerFromDepth(bool Value) { SetItemOption(3, tob_CalcLayerFromDepth, Value); }
+
+    // ---- Table type ----
+    // The display text of a table type into Text; an unlisted type leaves
+    // Text unchanged (false).
+    static bool GetTabTypeAsString(quint16 Type, QString& Text);
+    bool IsLayerDataTable() const;
+    bool IsLayerDataTableWithComponents() const { return IsLayerDataTable() && LayerHasComponents(); }
+    bool CalculateLayerFromDepth() const { return IsLayerDataTableWithComponents() && CalcLayerFromDepth(); }
+    bool IsObjectGroundDescription() const { return Tab_Type() == 2 && IsClassData(); }
+    bool HasClassData() const { return IsClassData(); }
+    bool IsRUZAGeometryData() const { return Tab_Type() == 34; }
+    bool CanHaveUnits() const;
+    // 1 for main data, 2 for filters, 3 for samples, else 0.
+    quint8 GetInvTypeRegType() const;
+
+    // ---- Names ----
+    // The localized display name in the user-interface language, else the stored one.
+    QString DisplayNameCLDefault() const;
+    void SetDisplayNameCLDefault(const QString& Value);
+    QString DisplayNameIPLocalized() const;
+    // DisplayNameCLDefault " [" Tab_Desc "]".
+    QString DisplayNameDesc() const;
+    // The first three characters of the investigation type; "???" for a shorter one.
+    QString GetInvTypeDesc() const;
+    // Asks the owning table structure; false without one.
+    bool DescriptorDuplicate() const;
+    // The investigation type padded with "?" to three characters; the stored
+    // value is left as it is.
+    QString CorrectInvType() const;
+
+private:
+    bool FAllwaysShowContentDecimals = false;
+};
