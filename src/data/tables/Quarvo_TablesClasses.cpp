@@ -5,6 +5,7 @@
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_FieldValidate.h"
 #include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/TY_MesValueExtension.h"
 
 void RegisterQuarvoTablesClasses()
 {
@@ -15,6 +16,7 @@ void RegisterQuarvoTablesClasses()
     EnsureQuarvoTableClass<TYClass_TableExtOption_Geometry>();
     EnsureQuarvoTableClass<TYClass_TableExtOptions>();
     EnsureQuarvoTableClass<TYClass_TableExtOption_MainTab>();
+    EnsureQuarvoTableClass<TYClass_MesValueExtension>();
 }
 
 void AddQuarvoTablesClassRegistration()

@@ -1,4 +1,5 @@
 #include "data/tables/Quarvo_TablesClasses.h"
+#include "data/tables/TY_MesValueExtension.h"
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
@@ -26,6 +27,7 @@ TEST(TablesClasses, EveryClassIsBoundToItsTableID)
         {1527, &TYClass_TableExtOption_Geometry::QClass},
         {1528, &TYClass_TableExtOptions::QClass},
         {1680, &TYClass_TableExtOption_MainTab::QClass},
+        {846, &TYClass_MesValueExtension::QClass},
     };
     // Through the core group of the start-up's registration, and once more.
     AddQuarvoTablesClassRegistration();
