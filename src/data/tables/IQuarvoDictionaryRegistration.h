@@ -45,6 +45,41 @@ constexpr TDictionaryBuildListOptions DictionaryBuildListOption(TDictionaryBuild
     return TDictionaryBuildListOptions(1) << o;
 }
 
+// The options of a dictionary translation (and of the texts of field
+// macros): bit n of the word for the member of ordinal n.
+enum TSVO_TransOpt : quint8 {
+    to_UseChar13 = 0,
+    to_DBBackSlashTag = 1,
+    to_DBFieldCharSpace = 2,
+    to_WithOutReformat = 3,
+    to_AsRTF = 4,
+    to_StringInApostroph = 5,
+    to_DateToFloat = 6,
+    to_WithOutCalc = 7,
+    to_IgnoreUnknownFields = 8,
+    to_WithOutOr = 9,
+    to_KeepEmptyFieldMacro = 10,
+    to_AppendBlanks = 11,
+    to_OnlyKlarTexte = 12,
+    to_UseInputLanguage = 13,
+    to_UseUILanguage = 14,
+    to_GKtoSymbol = 15,
+    to_SymboltoGK = 16,
+};
+using TSVO_TransOpts = quint32;
+constexpr TSVO_TransOpts TransOpt(TSVO_TransOpt o)
+{
+    return TSVO_TransOpts(1) << o;
+}
+constexpr bool HasTransOpt(TSVO_TransOpts Options, TSVO_TransOpt o)
+{
+    return (Options & TransOpt(o)) != 0;
+}
+
+// Which text of a code a translation gives (scoped: the short names would
+// collide in the global namespace).
+enum class TWB_WhatText : quint8 { DIN = 0, SEP = 1, Klartext = 2, UserDef = 3 };
+
 class IQuarvoDictionary {
 public:
     // Recoding is switched on in the dictionary's description.
@@ -74,6 +109,9 @@ public:
     virtual void GetDefaultLongs(TDictionaryLongItems& List, TDictionaryBuildListOptions Options,
                                  qint32 ListLanguage,
                                  const TDictionaryQueryRestriction& Restriction) const = 0;
+    // The break percentage of the dictionary's signs (its parameter
+    // "$TRNUMBP"); 60 for a dictionary that does not set one.
+    virtual qint32 PARAMS_GetBreakProzent() const { return 60; }
 
 protected:
     ~IQuarvoDictionary() = default;
@@ -92,6 +130,30 @@ public:
     // and message and returns the validity.
     virtual bool ValidateDictionary(int CheckType, const QString& Content,
                                     TTY_ValidInfo& ValidInfo) const = 0;
+    // The content (one code or several) translated through the dictionary
+    // into the kind of text in the language, under the options; UseTheSEP and
+    // SEPDefWB (1 to 9) select the SEP 1 rules of a layer field. A
+    // registration that cannot translate gives the content unchanged.
+    virtual QString TRANSLATE_Content(const QString& AContent, const QString& ADictionaryDesc,
+                                      quint8 ATranslateLanguage, TWB_WhatText ATranslateType,
+                                      TSVO_TransOpts ATranslateOptions, bool AUseTheSEP,
+                                      qint32 ASEPDefWB) const
+    {
+        Q_UNUSED(ADictionaryDesc);
+        Q_UNUSED(ATranslateLanguage);
+        Q_UNUSED(ATranslateType);
+        Q_UNUSED(ATranslateOptions);
+        Q_UNUSED(AUseTheSEP);
+        Q_UNUSED(ASEPDefWB);
+        return AContent;
+    }
+    // The registration item of the descriptor marks its dictionary as
+    // following the SEP rules; false without an item.
+    virtual bool RegistrationItemIsSEP(const QString& Descriptor) const
+    {
+        Q_UNUSED(Descriptor);
+        return false;
+    }
 };
 
 // Installs the registration (not owned; null uninstalls).

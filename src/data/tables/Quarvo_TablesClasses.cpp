@@ -6,6 +6,13 @@
 #include "data/tables/TYClass_FieldValidate.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/TY_MesValueExtension.h"
+#include "data/tables/structures/TYClass_CalcFormulas.h"
+#include "data/tables/structures/TYClass_CodeScanConfig.h"
+#include "data/tables/structures/TYClass_FieldDependencyDefs.h"
+#include "data/tables/structures/TYClass_InputMasksRef.h"
+#include "data/tables/structures/TYClass_Plausibilities.h"
+#include "data/tables/structures/TYClass_SystemStructures.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 
 void RegisterQuarvoTablesClasses()
 {
@@ -17,6 +24,19 @@ void RegisterQuarvoTablesClasses()
     EnsureQuarvoTableClass<TYClass_TableExtOptions>();
     EnsureQuarvoTableClass<TYClass_TableExtOption_MainTab>();
     EnsureQuarvoTableClass<TYClass_MesValueExtension>();
+    EnsureQuarvoTableClass<TYClass_TableStructure>();
+    EnsureQuarvoTableClass<TYClass_TableStructures>();
+    EnsureQuarvoTableClass<TYClass_SystemStructures>();
+    EnsureQuarvoTableClass<TYClass_Plausibility>();
+    EnsureQuarvoTableClass<TYClass_Plausibilities>();
+    EnsureQuarvoTableClass<TYClass_CalcFormula>();
+    EnsureQuarvoTableClass<TYClass_CalcFormulas>();
+    EnsureQuarvoTableClass<TYClass_FieldDependency>();
+    EnsureQuarvoTableClass<TYClass_FieldDependencies>();
+    EnsureQuarvoTableClass<TYClass_FieldDependencyDef>();
+    EnsureQuarvoTableClass<TYClass_FieldDependencyDefs>();
+    EnsureQuarvoTableClass<TYClass_CodeScanConfig>();
+    EnsureQuarvoTableClass<TYClass_InputMasksRef>();
 }
 
 void AddQuarvoTablesClassRegistration()

@@ -8,6 +8,13 @@
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_FieldValidate.h"
 #include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_CalcFormulas.h"
+#include "data/tables/structures/TYClass_CodeScanConfig.h"
+#include "data/tables/structures/TYClass_FieldDependencyDefs.h"
+#include "data/tables/structures/TYClass_InputMasksRef.h"
+#include "data/tables/structures/TYClass_Plausibilities.h"
+#include "data/tables/structures/TYClass_SystemStructures.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +35,19 @@ TEST(TablesClasses, EveryClassIsBoundToItsTableID)
         {1528, &TYClass_TableExtOptions::QClass},
         {1680, &TYClass_TableExtOption_MainTab::QClass},
         {846, &TYClass_MesValueExtension::QClass},
+        {330, &TYClass_TableStructure::QClass},
+        {820, &TYClass_TableStructures::QClass},
+        {953, &TYClass_SystemStructures::QClass},
+        {662, &TYClass_Plausibility::QClass},
+        {663, &TYClass_Plausibilities::QClass},
+        {822, &TYClass_CalcFormula::QClass},
+        {823, &TYClass_CalcFormulas::QClass},
+        {1324, &TYClass_FieldDependency::QClass},
+        {1325, &TYClass_FieldDependencies::QClass},
+        {1326, &TYClass_FieldDependencyDef::QClass},
+        {1327, &TYClass_FieldDependencyDefs::QClass},
+        {1042, &TYClass_CodeScanConfig::QClass},
+        {1261, &TYClass_InputMasksRef::QClass},
     };
     // Through the core group of the start-up's registration, and once more.
     AddQuarvoTablesClassRegistration();

@@ -24,11 +24,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class TAffineConstant;
 class TTY_ValidInfo;
 class TYClass_ParameterViews;
+class TYDO_DF_DataRecord;
 
 // ---- Field types -------------------------------------------------------------------
 
@@ -367,6 +369,39 @@ class TYClass_FieldDef : public TY_Quarvo, public IQuarvoFieldDef {
     // Whether a text the user typed fits the field; else the message.
     bool CheckValue(const QString& Text, QString& Message) const;
     bool CanAssignData(const TYClass_FieldDef* Source) const;
+
+    // ---- Rows of the system tables of field definitions ----
+    // (structures/TYClass_FieldDef_Rows.cpp) The record's entries are emptied
+    // first; numbers are written as decimal text.
+    // A "SYS_MESSTRS" row: column 0 the parameter descriptor, 1 to 17 the
+    // field's name, type, length, decimals, counter, options, long name,
+    // dictionary, group, unit, format, default, detection limit, method,
+    // laboratories, comment and extra properties.
+    void GetDFRecord(const QString& DataTypeDesc, TYDO_DF_DataRecord& Record) const;
+    // A "SYS_LOCSTRS" row: column 0 the table descriptor, 1 to 12 as above;
+    // the counter column holds Field_Cnt + 1.
+    void GetDFRecordLocStrs(const QString& TableDesc, TYDO_DF_DataRecord& Record) const;
+    // Reads a "SYS_MESSTRS" row: the texts cut and trimmed to their fields,
+    // then CheckBasicProperties (its errors pass to the caller) and SetField_Fmt.
+    void SetFromDFRecord(const TYDO_DF_DataRecord& Record);
+    // Reads a "SYS_LOCSTRS" row, its counter column less the 1 that
+    // GetDFRecordLocStrs added.
+    void SetFromDFRecordLocStrs(const TYDO_DF_DataRecord& Record);
+    // The same steps over any row form: Column gives the text of a column
+    // (empty when the row has none).
+    using TFieldDefRowColumn = std::function<QString(int Column)>;
+    void SetFromRowColumns(const TFieldDefRowColumn& Column, bool LocStrsRow);
+    // Whether a measurement parameter differs from its system definition;
+    // the laboratory settings count only with the special function
+    // "LaborSolution" of the configuration.
+    bool MES_DiffSysConfig(const TYClass_FieldDef* SystemField) const;
+    bool MES_DiffSysConfig(const TYClass_FieldDef* SystemField, bool LaborSolution) const;
+    // The column differs from its system definition in its derived type, or
+    // (both text) in its length.
+    bool DB_FieldNeedsUpdate(const TYClass_FieldDef* SystemField) const;
+    bool DB_FieldNeedsStructureUpdate(const TYClass_FieldDef* SystemField) const;
+    // The column can take the system definition without loss.
+    bool DB_CanUpdateField(const TYClass_FieldDef* SystemField) const;
 
     // ---- Dictionary input type and validation options ----
     TVAL_InpFldType DictionaryInputType() const;

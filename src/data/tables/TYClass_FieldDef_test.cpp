@@ -2,7 +2,9 @@
 
 #include "core/EQuarvoError.h"
 #include "data/tables/Quarvo_ReservedNames.h"
+#include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TablesTestSupport.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 
@@ -23,10 +25,6 @@ class TYTest_Owner : public TY_Quarvo {
     TYClass_FieldDef* FieldDef() const { return static_cast<TYClass_FieldDef*>(GetChild(1)); }
 };
 QUARVO_CLASS_IMPL(TYTest_Owner)
-class TYTest_TableStructure : public TYTest_Owner {
-    QUARVO_CLASS(TYTest_TableStructure, TYTest_Owner)
-};
-QUARVO_CLASS_IMPL(TYTest_TableStructure)
 class TYTest_InputProperty : public TYTest_Owner {
     QUARVO_CLASS(TYTest_InputProperty, TYTest_Owner)
 };
@@ -456,7 +454,6 @@ TEST_F(FieldDefTest, ValuesAsDisplayTextByType)
 
 TEST_F(FieldDefTest, NamesShownInTreesDependOnTheOwner)
 {
-    RegisterQuarvoClass<TYTest_TableStructure>(330);
     RegisterQuarvoClass<TYTest_InputProperty>(864);
     auto plain = Field(QStringLiteral("DEPTH"), QStringLiteral("N"), 12, 2, QStringLiteral("Depth"));
     EXPECT_EQ(plain->GetUserClassName(), QStringLiteral("Depth"));
@@ -464,11 +461,12 @@ TEST_F(FieldDefTest, NamesShownInTreesDependOnTheOwner)
     EXPECT_EQ(plain->GetSortValue(), TY_Variant(QStringLiteral("Depth")));
     QString id;
     EXPECT_TRUE(plain->CollectionCompareItemID(id));
-    auto structure = TY_Quarvo::CreateRoot<TYTest_TableStructure>();
-    structure->FieldDef()->SetField_Name(QStringLiteral("depth"));
-    structure->FieldDef()->SetField_Long(QStringLiteral("Depth"));
-    EXPECT_EQ(structure->FieldDef()->GetUserClassName(), QStringLiteral("Depth [depth] "));
-    EXPECT_TRUE(structure->FieldDef()->CollectionCompareItemID(id));
+    // The table structure (class 330) is bound by the fixture.
+    auto structure = TY_Quarvo::CreateRoot<TYClass_TableStructure>();
+    TYClass_FieldDef* inStructure = structure->GetFieldDefs()->AddTextFieldDef(QStringLiteral("depth"), 10);
+    inStructure->SetField_Long(QStringLiteral("Depth"));
+    EXPECT_EQ(inStructure->GetUserClassName(), QStringLiteral("Depth [depth] "));
+    EXPECT_TRUE(inStructure->CollectionCompareItemID(id));
     EXPECT_EQ(id, QStringLiteral("DEPTH"));
     auto input = TY_Quarvo::CreateRoot<TYTest_InputProperty>();
     EXPECT_EQ(input->FieldDef()->GetUserClassName(), QStringLiteral("Display unit"));
