@@ -74,6 +74,7 @@ public:
 class FakeDictionary : public IQuarvoDictionary {
 public:
     bool Recode = false;
+    qint32 BreakProzent = 60;
     std::vector<std::unique_ptr<FakeCode>> Codes;
 
     FakeDictionary& Add(const QString& Code, const QString& DefaultLong, const QString& InputLong = QString(),
@@ -91,6 +92,7 @@ public:
     }
 
     bool UseRecode() const override { return Recode; }
+    qint32 PARAMS_GetBreakProzent() const override { return BreakProzent; }
     QString SEARCH_DefaultLong(const QString& Code, bool IgnoreCase) const override
     {
         const FakeCode* c = Find(Code, IgnoreCase);
@@ -175,6 +177,13 @@ public:
     // Known but not usable (for example a database dictionary whose load failed).
     QStringList Unusable;
     mutable QList<int> CheckTypes;
+    // Descriptors whose registration items mark them as SEP dictionaries.
+    QStringList SEPDescriptors;
+    // One line per translation asked for: content, descriptor, language,
+    // kind, options, SEP rules and SEP part, joined by "|".
+    mutable QStringList Translations;
+    // The translation of a code; a content without one comes back unchanged.
+    QMap<QString, QString> TranslatedTexts;
 
     IQuarvoDictionary* GetDictionaryByDescriptor(const QString& Descriptor) const override
     {
@@ -184,6 +193,24 @@ public:
     bool CanUseDictionary(const QString& Descriptor) const override
     {
         return GetDictionaryByDescriptor(Descriptor) && !Unusable.contains(Descriptor, Qt::CaseInsensitive);
+    }
+    bool RegistrationItemIsSEP(const QString& Descriptor) const override
+    {
+        return SEPDescriptors.contains(Descriptor, Qt::CaseInsensitive);
+    }
+    QString TRANSLATE_Content(const QString& AContent, const QString& ADictionaryDesc, quint8 ATranslateLanguage,
+                              TWB_WhatText ATranslateType, TSVO_TransOpts ATranslateOptions, bool AUseTheSEP,
+                              qint32 ASEPDefWB) const override
+    {
+        Translations << QStringList{AContent,
+                                    ADictionaryDesc,
+                                    QString::number(ATranslateLanguage),
+                                    QString::number(int(ATranslateType)),
+                                    QString::number(ATranslateOptions),
+                                    AUseTheSEP ? QStringLiteral("sep") : QStringLiteral("-"),
+                                    QString::number(ASEPDefWB)}
+                            .join(QLatin1Char('|'));
+        return TranslatedTexts.value(AContent, AContent);
     }
     bool ValidateDictionary(int CheckType, const QString& Content, TTY_ValidInfo& ValidInfo) const override
     {
