@@ -47,13 +47,22 @@ QString NumberText(const TYClass_FieldDef& Field, const QString& Value, const QS
     QChar separator;
     quint8 significant = 0;
     QString value = Value;
+    const bool limitFactor = Format.left(2).toUpper() == QLatin1String("B(");
     if (!Format.isEmpty()) {
-        ParseNumberFormat(Format, decimals, flags, factor, separator, significant);
+        // Mended: the factor in parentheses is no part of the number format;
+        // read with it, "B(0.5)" took "5)" for the decimals and showed half
+        // of 0.2 as "0".
+        QString spec = Format;
+        if (limitFactor) {
+            const qsizetype close = spec.indexOf(QLatin1Char(')'));
+            spec.remove(1, close < 0 ? spec.size() - 1 : close);
+        }
+        ParseNumberFormat(spec, decimals, flags, factor, separator, significant);
         if (Field.EditExponent()) value = ExpandExponentNotation(value);
     }
     // "B(factor)": a value below the detection limit of a field without
     // negative values shown as the limit times the factor.
-    if (Format.left(2).toUpper() == QLatin1String("B(") && !Field.MesParamNegativeAllowed() &&
+    if (limitFactor && !Field.MesParamNegativeAllowed() &&
         (value.startsWith(QLatin1Char('-')) || value.startsWith(QLatin1Char('<')))) {
         bool valueOk = false;
         bool factorOk = false;
