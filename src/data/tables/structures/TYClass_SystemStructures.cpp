@@ -23,7 +23,7 @@ void TYClass_SystemStructures::AfterCreateOrLoad()
 
 TYClass_TableStructures* TYClass_SystemStructures::GetTableStructures() const
 {
-    return dynamic_cast<TYClass_TableStructures*>(GetChild(1));
+    return static_cast<TYClass_TableStructures*>(GetChild(1));
 }
 
 TYClass_TableStructure* TYClass_SystemStructures::GetSystemStructure(const QString& Descriptor) const

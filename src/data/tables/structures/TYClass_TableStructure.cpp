@@ -178,32 +178,32 @@ bool TYClass_TableStructure::BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 Pr
 
 TYClass_TableDescription* TYClass_TableStructure::GetDescription() const
 {
-    return dynamic_cast<TYClass_TableDescription*>(GetChild(1));
+    return static_cast<TYClass_TableDescription*>(GetChild(1));
 }
 
 TYClass_FieldDefs* TYClass_TableStructure::GetFieldDefs() const
 {
-    return dynamic_cast<TYClass_FieldDefs*>(GetChild(2));
+    return static_cast<TYClass_FieldDefs*>(GetChild(2));
 }
 
 TYClass_Plausibilities* TYClass_TableStructure::GetPlausibilities() const
 {
-    return dynamic_cast<TYClass_Plausibilities*>(GetChild(3));
+    return static_cast<TYClass_Plausibilities*>(GetChild(3));
 }
 
 TYClass_CalcFormulas* TYClass_TableStructure::GetCalcFormulas() const
 {
-    return dynamic_cast<TYClass_CalcFormulas*>(GetChild(4));
+    return static_cast<TYClass_CalcFormulas*>(GetChild(4));
 }
 
 TYClass_FieldDependencyDefs* TYClass_TableStructure::GetFieldDependencyDefs() const
 {
-    return dynamic_cast<TYClass_FieldDependencyDefs*>(GetChild(5));
+    return static_cast<TYClass_FieldDependencyDefs*>(GetChild(5));
 }
 
 TYClass_CodeScanConfig* TYClass_TableStructure::GetCodeScanConfig() const
 {
-    return dynamic_cast<TYClass_CodeScanConfig*>(GetChild(6));
+    return static_cast<TYClass_CodeScanConfig*>(GetChild(6));
 }
 
 QString TYClass_TableStructure::GetStructureDescriptor() const
