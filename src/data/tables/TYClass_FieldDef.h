@@ -11,7 +11,8 @@
 // The sources are split by topic: TYClass_FieldDef.cpp (data, types, names,
 // formats, long names, checks), TYClass_FieldDef_Dictionary.cpp (dictionary
 // input types and validation options), TYClass_FieldDef_Units.cpp (units and
-// unit conversion).
+// unit conversion), structures/TYClass_FieldDef_Rows.cpp (the rows of the
+// system tables of field definitions, the comparison with system definitions).
 #pragma once
 
 #include "core/TY_Quarvo.h"
@@ -371,8 +372,7 @@ class TYClass_FieldDef : public TY_Quarvo, public IQuarvoFieldDef {
     bool CanAssignData(const TYClass_FieldDef* Source) const;
 
     // ---- Rows of the system tables of field definitions ----
-    // (structures/TYClass_FieldDef_Rows.cpp) The record's entries are emptied
-    // first; numbers are written as decimal text.
+    // The record's entries are emptied first; numbers are written as decimal text.
     // A "SYS_MESSTRS" row: column 0 the parameter descriptor, 1 to 17 the
     // field's name, type, length, decimals, counter, options, long name,
     // dictionary, group, unit, format, default, detection limit, method,
