@@ -6,6 +6,7 @@
 #include "data/tables/TYClass_FieldValidate.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/TY_MesValueExtension.h"
+#include "data/tables/records/TY_Record.h"
 
 void RegisterQuarvoTablesClasses()
 {
@@ -17,6 +18,9 @@ void RegisterQuarvoTablesClasses()
     EnsureQuarvoTableClass<TYClass_TableExtOptions>();
     EnsureQuarvoTableClass<TYClass_TableExtOption_MainTab>();
     EnsureQuarvoTableClass<TYClass_MesValueExtension>();
+    EnsureQuarvoTableClass<TYClass_RecordValue>();
+    EnsureQuarvoTableClass<TYClass_RecordValues>();
+    EnsureQuarvoTableClass<TYClass_Record>();
 }
 
 void AddQuarvoTablesClassRegistration()

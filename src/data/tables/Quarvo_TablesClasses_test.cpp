@@ -8,6 +8,7 @@
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_FieldValidate.h"
 #include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/records/TY_Record.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,9 @@ TEST(TablesClasses, EveryClassIsBoundToItsTableID)
         {1528, &TYClass_TableExtOptions::QClass},
         {1680, &TYClass_TableExtOption_MainTab::QClass},
         {846, &TYClass_MesValueExtension::QClass},
+        {331, &TYClass_RecordValue::QClass},
+        {332, &TYClass_RecordValues::QClass},
+        {333, &TYClass_Record::QClass},
     };
     // Through the core group of the start-up's registration, and once more.
     AddQuarvoTablesClassRegistration();
