@@ -238,8 +238,16 @@ void TYClass_Record::AfterTGLoad()
         if (item->Value().isEmpty()) continue;
         TMEMClass_RecordValue* v =
             FMEMValues->Add(TMEMClass_RecordValue::Create(item->FieldIndex(), item->Value()));
-        if (const TYClass_MesValueExtension* ext = item->MesValExt())
-            ext->AssignClass2MEMItems(*v->MesValueExtensionNeed());
+        if (const TYClass_MesValueExtension* ext = item->MesValExt()) {
+            TMEMClass_MesValueExtension* mem = v->MesValueExtensionNeed();
+            ext->AssignClass2MEMItems(*mem);
+            // The persistent form has every extension; the empty ones would
+            // stay as empty lines of every loaded value.
+            const QStringList lines = mem->Lines();
+            for (const QString& line : lines)
+                if (line.endsWith(QLatin1Char('=')))
+                    mem->SetExtensionValue(StrToIntZero(line.left(line.size() - 1)), QString());
+        }
     }
 }
 
