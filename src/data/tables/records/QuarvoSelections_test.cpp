@@ -87,6 +87,7 @@ TEST_F(SelectionTest, TheLanguageOnRecords)
         {"$depth$ > 5 and $DEPTH$ < 20", {{"DEPTH", "12.5"}}, true},
         // A value above a limit compares above it.
         {"$DEPTH$ > 5", {{"DEPTH", ">5"}}, true}, {"$DEPTH$ = 5", {{"DEPTH", ">5"}}, false},
+        {"$DEPTH$ > 500", {{"DEPTH", ">500"}}, true},
         // Texts compare exactly.
         {"$NAME$ = 'abc'", {{"NAME", "abc"}}, true}, {"$NAME$ = 'abc'", {{"NAME", "ABC"}}, false},
         {"$MEMO$ <> 'x'", {{"MEMO", "y"}}, true},

@@ -2,6 +2,7 @@
 
 #include "core/EQuarvoError.h"
 #include "core/TY_ValueLists.h"
+#include "core/testsupport/RecordingViewHandlers.h"
 #include "data/tables/records/RecordsTestSupport.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_FormatSettings.h"
@@ -399,6 +400,33 @@ TEST_F(RecordsFixture, IdentityAndNamesOfRecordsInTables)
     EXPECT_EQ(alone->GetUserClassName(), QString()) << "outside a table";
     EXPECT_EQ(&alone->GetFrameClass(nullptr), &TYFrame_SingleRecordView::QClass);
     EXPECT_TRUE(alone->GetDisplayCompareFrame());
+}
+
+TEST_F(RecordsFixture, ClassDataTablesAreTheRecordsChildNodes)
+{
+    RegisterQuarvoClass<TestClassData>(342);
+    QuarvoPtr<TYClass_Record> record = TY_Quarvo::CreateRoot<TYClass_Record>();
+    QuarvoPtr<TestClassData> tables = TY_Quarvo::CreateRoot<TestClassData>();
+    tables->AddClassToCollection(TestRecordTable::QClass);
+    tables->AddClassToCollection(TestRecordTable::QClass);
+    record->SetRecordClassData(std::move(tables));
+    RecordingTreeHandler tree;
+    record->TreeViewUI_AddRootClassTree(&tree);
+    ASSERT_EQ(tree.Roots.size(), 1u);
+    EXPECT_EQ(tree.ChildCaptions(tree.Roots[0]).size(), 2) << "each table of the list";
+    record->TreeViewUI_ClearConnection();
+
+    record->SetRecordClassData(TY_Quarvo::CreateRoot<TestRecordTable>());
+    RecordingTreeHandler single;
+    record->TreeViewUI_AddRootClassTree(&single);
+    EXPECT_EQ(single.ChildCaptions(single.Roots[0]).size(), 1) << "the table itself";
+    record->TreeViewUI_ClearConnection();
+
+    record->SetRecordClassData(TY_Quarvo::CreateRoot<TestGeometry>());
+    RecordingTreeHandler none;
+    record->TreeViewUI_AddRootClassTree(&none);
+    EXPECT_TRUE(none.ChildCaptions(none.Roots[0]).isEmpty());
+    record->TreeViewUI_ClearConnection();
 }
 
 TEST_F(RecordsFixture, FieldDefinitionFromARowOfAFieldDefinitionTable)
