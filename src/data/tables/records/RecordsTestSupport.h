@@ -62,17 +62,17 @@ protected:
     }
 
     // A table whose fields are given as (name, type letter, length, decimals).
-    struct FieldSpec {
+    struct FieldRow {
         const char* Name;
         const char* Type;
         int Length;
         int Decimals;
     };
-    static QuarvoPtr<TestRecordTable> MakeTable(std::initializer_list<FieldSpec> Fields, quint16 TabType = 0)
+    static QuarvoPtr<TestRecordTable> MakeTable(std::initializer_list<FieldRow> Fields, quint16 TabType = 0)
     {
         QuarvoPtr<TestRecordTable> table = TY_Quarvo::CreateRoot<TestRecordTable>();
         table->Description()->SetTab_Type(TabType);
-        for (const FieldSpec& f : Fields)
+        for (const FieldRow& f : Fields)
             table->Fields()->AddField(QString::fromUtf8(f.Name), QString::fromUtf8(f.Type), quint8(f.Length),
                                       quint8(f.Decimals));
         return table;

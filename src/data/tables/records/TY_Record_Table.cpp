@@ -343,16 +343,16 @@ bool TYClass_Record::SetValueJoinedByFieldNameFromControl(const QString& FieldNa
 {
     if (FieldName.isEmpty()) return false;
     bool changed = false;
-    const auto setPiece = [&](const QString& name, const QString& piece) {
+    const auto setPart = [&](const QString& name, const QString& part) {
         const int index = FindFieldIndex(name);
-        if (index < 0 || GetValue(index) == piece) return;
-        SetValue(index, piece);
+        if (index < 0 || GetValue(index) == part) return;
+        SetValue(index, part);
         SetRecordState(trst_update);
         changed = true;
         if (UpdateFields) UpdateFields->AddNotExistingID(quint32(index));
     };
     if (!IsJoinedName(FieldName)) {
-        setPiece(FieldName, Value);
+        setPart(FieldName, Value);
         return changed;
     }
     const QString stem = FieldName.left(FieldName.size() - 1);
@@ -362,9 +362,9 @@ bool TYClass_Record::SetValueJoinedByFieldNameFromControl(const QString& FieldNa
         const TYClass_FieldDef* field = FindFieldDef(name);
         if (!field) continue;
         const qsizetype length = field->Field_Len();
-        const QString piece = rest.left(length);
-        rest = rest.mid(piece.size());
-        setPiece(name, piece);
+        const QString part = rest.left(length);
+        rest = rest.mid(part.size());
+        setPart(name, part);
     }
     return changed;
 }
