@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class TDictionaryQueryRestriction;
@@ -112,6 +113,27 @@ public:
     // The break percentage of the dictionary's signs (its parameter
     // "$TRNUMBP"); 60 for a dictionary that does not set one.
     virtual qint32 PARAMS_GetBreakProzent() const { return 60; }
+    // The code tree (the record conditions' INTREE asks it): whether the
+    // tree's root has a child node; a dictionary without a tree answers false.
+    virtual bool TREE_HasTree() const { return false; }
+    // Walks the first code node whose code text equals Code exactly and every
+    // node below it, each node before its children, and appends the code text
+    // of each code node whose code the dictionary holds; false (nothing
+    // appended) when no code node names the code.
+    virtual bool TREE_GetTreeNodeCodes(const QString& Code, QStringList& NodeCodes) const
+    {
+        Q_UNUSED(Code);
+        Q_UNUSED(NodeCodes);
+        return false;
+    }
+    // Whether the code's code types contain the type number; false for an
+    // empty code and a code the dictionary does not hold (compared exactly).
+    virtual bool TYPES_CodeHasType(const QString& Code, qint32 TypeNumber) const
+    {
+        Q_UNUSED(Code);
+        Q_UNUSED(TypeNumber);
+        return false;
+    }
 
 protected:
     ~IQuarvoDictionary() = default;

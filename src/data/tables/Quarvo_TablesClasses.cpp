@@ -13,6 +13,7 @@
 #include "data/tables/structures/TYClass_Plausibilities.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/records/TY_Record.h"
 
 void RegisterQuarvoTablesClasses()
 {
@@ -37,6 +38,9 @@ void RegisterQuarvoTablesClasses()
     EnsureQuarvoTableClass<TYClass_FieldDependencyDefs>();
     EnsureQuarvoTableClass<TYClass_CodeScanConfig>();
     EnsureQuarvoTableClass<TYClass_InputMasksRef>();
+    EnsureQuarvoTableClass<TYClass_RecordValue>();
+    EnsureQuarvoTableClass<TYClass_RecordValues>();
+    EnsureQuarvoTableClass<TYClass_Record>();
 }
 
 void AddQuarvoTablesClassRegistration()

@@ -15,6 +15,7 @@
 #include "data/tables/structures/TYClass_Plausibilities.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/records/TY_Record.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,9 @@ TEST(TablesClasses, EveryClassIsBoundToItsTableID)
         {1327, &TYClass_FieldDependencyDefs::QClass},
         {1042, &TYClass_CodeScanConfig::QClass},
         {1261, &TYClass_InputMasksRef::QClass},
+        {331, &TYClass_RecordValue::QClass},
+        {332, &TYClass_RecordValues::QClass},
+        {333, &TYClass_Record::QClass},
     };
     // Through the core group of the start-up's registration, and once more.
     AddQuarvoTablesClassRegistration();

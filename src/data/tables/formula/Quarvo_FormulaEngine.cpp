@@ -590,7 +590,7 @@ namespace {
 // The kind of a placeholder value as the type check sees it.
 quint8 CheckKind(const TQuarvoFormulaValue& v)
 {
-    if (v.ValueKind == TQuarvoFormulaValue::NumberValue && !std::isfinite(v.Number)) return 4;
+    if (v.ValueKind == TQuarvoFormulaValue::NumberValue && !std::isfinite(v.Number)) return 0xFF;
     return quint8(v.ValueKind);
 }
 
@@ -611,6 +611,8 @@ FormulaType TQuarvoFormulaProgram::NodeType(int Index, const TQuarvoFormulaValue
             case TQuarvoFormulaValue::NumberValue: return FormulaType::NumType;
             case TQuarvoFormulaValue::TextValue: return FormulaType::StringType;
             case TQuarvoFormulaValue::BoolValue: return FormulaType::BoolType;
+            case TQuarvoFormulaValue::EmptyNumberValue: return FormulaType::NumType;
+            case TQuarvoFormulaValue::EmptyTextValue: return FormulaType::StringType;
             default: break;
             }
             break;
@@ -715,6 +717,8 @@ TQuarvoFormulaProgram::Value TQuarvoFormulaProgram::Evaluate(int Index, const TQ
         case PlaceholderLeaf: {
             if (n.Placeholder >= ValueCount) return {};
             const TQuarvoFormulaValue& v = Values[n.Placeholder];
+            if (v.ValueKind == TQuarvoFormulaValue::EmptyNumberValue) return {0, QString(), false, true};
+            if (v.ValueKind == TQuarvoFormulaValue::EmptyTextValue) return {0, QString(), true, true};
             if (v.ValueKind == TQuarvoFormulaValue::TextValue) return {0, v.Text, true};
             if (v.ValueKind == TQuarvoFormulaValue::BoolValue)
                 return {v.Number != 0 ? 1.0 : 0.0, QString(), false};
@@ -727,6 +731,20 @@ TQuarvoFormulaProgram::Value TQuarvoFormulaProgram::Evaluate(int Index, const TQ
         const int kids = int(n.Kids.size());
         const Value a = Evaluate(n.Kids[0], Values, ValueCount, CalcError);
         const Value b = kids > 1 ? Evaluate(n.Kids[1], Values, ValueCount, CalcError) : Value{};
+        if (a.IsEmpty || b.IsEmpty) {
+            switch (n.Op) {
+            case OpPlus:
+            case OpMinus:
+            case OpTimes:
+            case OpDivide:
+            case OpPower: return {0, QString(), false, true};
+            case OpOr:
+            case OpAnd:
+            case OpNot: break;
+            // A comparison with an empty value is false.
+            default: return {0, QString(), false};
+            }
+        }
         const double x1 = NumberOf(a.IsString, a.Num);
         const double x2 = kids > 1 ? NumberOf(b.IsString, b.Num) : 0.0;
         double r = 0;
@@ -785,8 +803,15 @@ TQuarvoFormulaProgram::Value TQuarvoFormulaProgram::Evaluate(int Index, const TQ
 
     case FunctionNode: {
         QVarLengthArray<Value, 3> args;
-        for (int kid : n.Kids)
+        bool empty = false;
+        for (int kid : n.Kids) {
             args.append(Evaluate(kid, Values, ValueCount, CalcError));
+            empty = empty || args.back().IsEmpty;
+        }
+        if (empty) {
+            const bool text = FFunctions[size_t(n.Function)].Types.startsWith(QLatin1Char('s'));
+            return {0, QString(), text, true};
+        }
         return CallFunction(n, args.data(), CalcError);
     }
     }
@@ -868,6 +893,10 @@ void TQuarvoFormulaProgram::Calculate(const TQuarvoFormulaValue* Values, int Val
     int error = 0;
     const Value v = Evaluate(0, Values, ValueCount, error);
     Result.CalcError = error;
+    if (v.IsEmpty) {
+        Result.ResultVal = InvalidValue;
+        return;
+    }
     switch (FType) {
     case FormulaType::NumType: Result.ResultVal = NumberOf(v.IsString, v.Num); break;
     case FormulaType::StringType: Result.ResultString = v.Str; break;

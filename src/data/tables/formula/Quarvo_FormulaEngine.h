@@ -66,8 +66,15 @@ using TQuarvoFormulaOpNames = std::array<QString, 15>;
 const TQuarvoFormulaOpNames& StandardFormulaOpNames();
 
 // The value of one placeholder, set by the caller before a calculation.
+//
+// An empty value (EmptyNumberValue, EmptyTextValue: the value of a field
+// that has none, in a condition) has the type of a number or a text for the
+// type check; a comparison with it is false, and an arithmetic or function
+// result with it is empty in turn. It never reaches the and/or level, so
+// "$A$ = 1 or $B$ > 5" with B empty is true when A is 1. A formula whose
+// result is empty gives the invalid value, the empty text or false.
 struct TQuarvoFormulaValue {
-    enum Kind : quint8 { NoValue, NumberValue, TextValue, BoolValue };
+    enum Kind : quint8 { NoValue, NumberValue, TextValue, BoolValue, EmptyNumberValue, EmptyTextValue };
     Kind ValueKind = NoValue;
     double Number = 0;
     QString Text;
@@ -148,6 +155,7 @@ private:
         double Num = 0;
         QString Str;
         bool IsString = false;
+        bool IsEmpty = false;  // an empty value, or a result calculated from one
     };
 
     Range Trimmed(Range R) const;

@@ -68,6 +68,7 @@ void TQuarvo_PreparedFormula::SetFormula(const QString& Formula)
     FFormula = Formula;
     FOnError = -1;
     FCalcMacrosPerRow = false;
+    FCalcMacros.clear();
     Prepare();
 }
 
@@ -84,9 +85,11 @@ void TQuarvo_PreparedFormula::SetCondition(const QString& Condition, bool Expand
                 FCalcMacrosPerRow = IsPlaceholderChar(Condition[i]);
         if (!macros.empty() && !FCalcMacrosPerRow) ReplaceFormulaCalcMacros(Condition, false, text, 0);
     }
+    FCalcMacros.clear();
     if (FCalcMacrosPerRow) {
         FFormula = Condition;
         FOnError = -1;
+        FindFormulaCalcMacros(FFormula, FCalcMacros);
     } else {
         SplitFormulaCondition(text, FFormula, FOnError);
     }
@@ -150,6 +153,15 @@ void TQuarvo_PreparedFormula::SetBool(int Index, bool Value)
     v.Text.clear();
 }
 
+void TQuarvo_PreparedFormula::SetEmpty(int Index, FormulaType Type)
+{
+    TQuarvoFormulaValue& v = Slot(Index);
+    v.ValueKind = Type == FormulaType::StringType ? TQuarvoFormulaValue::EmptyTextValue
+                                                  : TQuarvoFormulaValue::EmptyNumberValue;
+    v.Number = 0;
+    v.Text.clear();
+}
+
 void TQuarvo_PreparedFormula::SetSpliced(int Index, const QString& FormulaText)
 {
     TQuarvoFormulaValue& v = Slot(Index);
@@ -169,19 +181,34 @@ void TQuarvo_PreparedFormula::ClearValues()
 
 QString TQuarvo_PreparedFormula::SubstitutedText() const
 {
+    return Substituted(false);
+}
+
+QString TQuarvo_PreparedFormula::Substituted(bool OnlyInMacros) const
+{
     QString result;
     result.reserve(FFormula.size() + 16);
     bool inQuote = false;
-    for (QChar c : FFormula) {
+    size_t macro = 0;
+    for (qsizetype i = 0; i < FFormula.size(); ++i) {
+        const QChar c = FFormula[i];
         const int index = c.unicode() - FormulaPlaceholderBase;
         if (c == QLatin1Char('\'')) inQuote = !inQuote;
         if (inQuote || index < 0 || index >= FormulaPlaceholderLimit) {
             result.append(c);
             continue;
         }
+        while (macro < FCalcMacros.size() && FCalcMacros[macro].second < i)
+            ++macro;
+        const bool inMacro = macro < FCalcMacros.size() && FCalcMacros[macro].first <= i;
+        const bool spliced = size_t(index) < FValues.size() && FIsSpliced[size_t(index)];
+        if (OnlyInMacros && !inMacro && !spliced) {
+            result.append(c);
+            continue;
+        }
         if (size_t(index) >= FValues.size()) continue;
         const TQuarvoFormulaValue& v = FValues[size_t(index)];
-        if (FIsSpliced[size_t(index)]) {
+        if (spliced) {
             result.append(v.Text);
             continue;
         }
@@ -189,6 +216,8 @@ QString TQuarvo_PreparedFormula::SubstitutedText() const
         case TQuarvoFormulaValue::NumberValue: result.append(FormulaNumberLiteral(v.Number)); break;
         case TQuarvoFormulaValue::TextValue: result.append(FormulaTextLiteral(v.Text)); break;
         case TQuarvoFormulaValue::BoolValue: result.append(FormulaBoolLiteral(v.Number != 0)); break;
+        case TQuarvoFormulaValue::EmptyNumberValue: result.append(QStringLiteral("(1=0) and 0")); break;
+        case TQuarvoFormulaValue::EmptyTextValue: result.append(QStringLiteral("(1=0) and '0'")); break;
         case TQuarvoFormulaValue::NoValue: break;
         }
     }
@@ -201,13 +230,19 @@ void TQuarvo_PreparedFormula::Calculate()
     const TQuarvoFormulaProgram* program = &FProgram;
     const TQuarvoFormulaValue* values = FValues.data();
     int count = int(FValues.size());
-    if (FSplicedCount > 0 || FCalcMacrosPerRow) {
-        QString text = SubstitutedText();
-        if (FCalcMacrosPerRow) {
-            QString expanded;
-            ReplaceFormulaCalcMacros(text, false, expanded, 0);
-            SplitFormulaCondition(expanded, text, FOnError);
-        }
+    if (FCalcMacrosPerRow) {
+        // The macros are calculated on their text with the values written in;
+        // outside them the values stay values.
+        QString expanded;
+        ReplaceFormulaCalcMacros(Substituted(true), false, expanded, 0);
+        QString text;
+        SplitFormulaCondition(expanded, text, FOnError);
+        FSplicedProgram.Build(TQuarvoFormulaProgram::RemoveBlanksAfterParentheses(text),
+                              StandardFormulaOpNames(), StandardFormulaFunctions(), true);
+        FSplicedProgram.Check(values, count);
+        program = &FSplicedProgram;
+    } else if (FSplicedCount > 0) {
+        const QString text = SubstitutedText();
         FSplicedProgram.Build(TQuarvoFormulaProgram::RemoveBlanksAfterParentheses(text),
                               StandardFormulaOpNames(), StandardFormulaFunctions(), false);
         FSplicedProgram.Check(nullptr, 0);

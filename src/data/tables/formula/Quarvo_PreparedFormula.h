@@ -16,6 +16,7 @@
 #include "data/tables/formula/Quarvo_FormulaEngine.h"
 
 #include <QString>
+#include <utility>
 #include <vector>
 
 // A number as a literal that reads back as exactly that number: the shortest
@@ -57,6 +58,11 @@ public:
     void SetNumber(int Index, double Value);
     void SetText(int Index, const QString& Value);
     void SetBool(int Index, bool Value);
+    // An empty value standing for a number (NumType) or a text (StringType):
+    // a comparison with it is false (see TQuarvoFormulaValue). Written into
+    // a text it is "(1=0) and 0" or "(1=0) and '0'", the stored form of an
+    // empty field value, which fails any calculation it is part of.
+    void SetEmpty(int Index, FormulaType Type);
     // A fragment of formula text put in place of the placeholder as it is
     // written, for values that are formula syntax on purpose. A calculation
     // with such a value parses the whole substituted text again.
@@ -88,11 +94,14 @@ public:
 
 private:
     void Prepare();
+    // With OnlyInMacros the values outside the "%CALC" macros stay placeholders.
+    QString Substituted(bool OnlyInMacros) const;
     TQuarvoFormulaValue& Slot(int Index);
 
     QString FFormula;
     int FOnError = -1;
     bool FCalcMacrosPerRow = false;
+    std::vector<std::pair<qsizetype, qsizetype>> FCalcMacros;  // of FFormula, while they wait for values
     int FPlaceholderCount = 0;
     TQuarvoFormulaProgram FProgram;
     TQuarvoFormulaProgram FSplicedProgram;

@@ -394,4 +394,74 @@ TEST(PreparedFormula, ConditionsWithCalcMacros)
     EXPECT_EQ(f.Formula(), QStringLiteral("%CALC"));
 }
 
+TEST(PreparedFormula, AnEmptyValueMakesOnlyItsComparisonFalse)
+{
+    enum Kind { Num, Text, EmptyNum, EmptyText };
+    const struct {
+        const char* formula;
+        std::vector<std::pair<Kind, double>> values;
+        int buildError;
+        bool result;
+    } cases[] = {
+        {"$0$ > 5", {{EmptyNum, 0}}, 0, false},
+        {"$0$ <> 5", {{EmptyNum, 0}}, 0, false},
+        {"$0$ = 'a'", {{EmptyText, 0}}, 0, false},
+        {"$0$ = $1$", {{EmptyNum, 0}, {EmptyNum, 0}}, 0, false},
+        {"$0$ = 5", {{EmptyText, 0}}, 2, false},
+        {"$1$ = 1 or $0$ > 5", {{EmptyNum, 0}, {Num, 1}}, 0, true},
+        {"$0$ > 5 or $1$ = 1", {{EmptyNum, 0}, {Num, 1}}, 0, true},
+        {"$1$ = 1 and $0$ > 5", {{EmptyNum, 0}, {Num, 1}}, 0, false},
+        {"not $0$ > 5", {{EmptyNum, 0}}, 0, true},
+        {"($0$ + 1) * 2 / 0 > 0 or $1$ = 1", {{EmptyNum, 0}, {Num, 1}}, 0, true},
+        {"-$0$ ^ 2 < 0 or abs($0$) < 1", {{EmptyNum, 0}}, 0, false},
+        {"concat($0$|'x') = 'x' or max($1$|$1$) = 1", {{EmptyText, 0}, {Num, 1}}, 0, true},
+        {"$0$ > 5", {{Num, 6}}, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formula);
+        TQuarvo_PreparedFormula f;
+        f.SetFormula(WithPlaceholders(c.formula));
+        for (int i = 0; i < int(c.values.size()); ++i) {
+            switch (c.values[size_t(i)].first) {
+            case Num: f.SetNumber(i, c.values[size_t(i)].second); break;
+            case Text: f.SetText(i, QStringLiteral("t")); break;
+            case EmptyNum: f.SetEmpty(i, FormulaType::NumType); break;
+            case EmptyText: f.SetEmpty(i, FormulaType::StringType); break;
+            }
+        }
+        f.Calculate();
+        EXPECT_EQ(f.BuildError(), c.buildError);
+        EXPECT_EQ(f.CalcError(), 0);
+        EXPECT_EQ(f.ResultBool(), c.result);
+    }
+
+    // The value switches between empty and not, row by row.
+    TQuarvo_PreparedFormula f;
+    f.SetFormula(WithPlaceholders("$0$ * 2"));
+    double v = 0;
+    f.SetEmpty(0, FormulaType::NumType);
+    EXPECT_TRUE(f.CalculateValue(v));
+    EXPECT_TRUE(std::isnan(v)) << "an empty result is the invalid value";
+    f.SetNumber(0, 4);
+    EXPECT_TRUE(f.CalculateValue(v));
+    EXPECT_EQ(v, 8);
+    EXPECT_EQ(f.SubstitutedText(), "4 * 2");
+    f.SetEmpty(0, FormulaType::NumType);
+    EXPECT_EQ(f.SubstitutedText(), "(1=0) and 0 * 2");
+
+    // Inside a %CALC macro the value is written as text; outside it stays a value.
+    f.SetCondition(WithPlaceholders("$0$ > %CALC[$1$*2]"), true);
+    f.SetEmpty(0, FormulaType::NumType);
+    f.SetNumber(1, 3);
+    EXPECT_FALSE(f.CalculateCondition());
+    f.SetNumber(0, 7);
+    EXPECT_TRUE(f.CalculateCondition());
+    f.SetEmpty(1, FormulaType::NumType);
+    EXPECT_THROW(f.CalculateCondition(), EFormulaError) << "the macro of an empty value fails";
+    f.SetCondition(WithPlaceholders("$0$ = 'x' or %CALC[$1$+1] > 1"), true);
+    f.SetEmpty(0, FormulaType::StringType);
+    f.SetNumber(1, 3);
+    EXPECT_TRUE(f.CalculateCondition());
+}
+
 }  // namespace
