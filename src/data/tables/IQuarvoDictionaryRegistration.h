@@ -176,6 +176,18 @@ public:
         Q_UNUSED(Descriptor);
         return false;
     }
+    // The content of a field value (one code or several) recoded by the
+    // dictionary ADictionaryDesc; ASEPDefWB (1 to 9) and AUseTheSEP select
+    // the SEP 1 rules of a layer field. A registration that cannot recode
+    // gives the content unchanged.
+    virtual QString EDIT_RecodeCodes(const QString& AContent, const QString& ADictionaryDesc, qint32 ASEPDefWB,
+                                     bool AUseTheSEP) const
+    {
+        Q_UNUSED(ADictionaryDesc);
+        Q_UNUSED(ASEPDefWB);
+        Q_UNUSED(AUseTheSEP);
+        return AContent;
+    }
 };
 
 // Installs the registration (not owned; null uninstalls).

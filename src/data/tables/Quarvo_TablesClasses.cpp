@@ -14,6 +14,9 @@
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/records/TY_Record.h"
+#include "data/tables/table/TY_Table.h"
+#include "data/tables/table/TY_TableData.h"
+#include "data/tables/table/TY_Tables.h"
 
 void RegisterQuarvoTablesClasses()
 {
@@ -41,6 +44,9 @@ void RegisterQuarvoTablesClasses()
     EnsureQuarvoTableClass<TYClass_RecordValue>();
     EnsureQuarvoTableClass<TYClass_RecordValues>();
     EnsureQuarvoTableClass<TYClass_Record>();
+    EnsureQuarvoTableClass<TYClass_TableData>();
+    EnsureQuarvoTableClass<TYClass_Table>();
+    EnsureQuarvoTableClass<TYClass_Tables>();
 }
 
 void AddQuarvoTablesClassRegistration()

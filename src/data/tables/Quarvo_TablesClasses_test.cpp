@@ -16,6 +16,9 @@
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/records/TY_Record.h"
+#include "data/tables/table/TY_Table.h"
+#include "data/tables/table/TY_TableData.h"
+#include "data/tables/table/TY_Tables.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +55,9 @@ TEST(TablesClasses, EveryClassIsBoundToItsTableID)
         {331, &TYClass_RecordValue::QClass},
         {332, &TYClass_RecordValues::QClass},
         {333, &TYClass_Record::QClass},
+        {334, &TYClass_TableData::QClass},
+        {335, &TYClass_Table::QClass},
+        {342, &TYClass_Tables::QClass},
     };
     // Through the core group of the start-up's registration, and once more.
     AddQuarvoTablesClassRegistration();

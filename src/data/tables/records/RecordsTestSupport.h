@@ -52,14 +52,10 @@ class TestClassData : public TY_Quarvo {
     QUARVO_CLASS(TestClassData, TY_Quarvo)
 };
 
-// The tables fixture with the test table bound to the table's class ID 335.
+// The tables fixture; records whose class data must count as a table carry
+// the real table class, which holds the table's class ID.
 class RecordsFixture : public TablesTest::TablesFixture {
 protected:
-    void SetUp() override
-    {
-        TablesTest::TablesFixture::SetUp();
-        RegisterQuarvoClass<TestRecordTable>(335);
-    }
 
     // A table whose fields are given as (name, type letter, length, decimals).
     struct FieldRow {

@@ -4,6 +4,8 @@
 #include "core/TY_ValueLists.h"
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "data/tables/records/RecordsTestSupport.h"
+#include "data/tables/table/TY_Table.h"
+#include "data/tables/table/TY_Tables.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_FormatSettings.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
@@ -385,7 +387,7 @@ TEST_F(RecordsFixture, IdentityAndNamesOfRecordsInTables)
     TYClass_Record* record = plain->AddRecord();
     EXPECT_EQ(record->GetUserClassName(), QString());
     EXPECT_EQ(record->GetImageIndex(), 506);
-    record->SetRecordClassData(TY_Quarvo::CreateRoot<TestRecordTable>());
+    record->SetRecordClassData(TY_Quarvo::CreateRoot<TYClass_Table>());
     EXPECT_EQ(record->GetUserClassName(), "Plain table");
     EXPECT_EQ(record->GetImageIndex(), 129);
     RegisterQuarvoClass<TestClassData>(1270);
@@ -404,11 +406,10 @@ TEST_F(RecordsFixture, IdentityAndNamesOfRecordsInTables)
 
 TEST_F(RecordsFixture, ClassDataTablesAreTheRecordsChildNodes)
 {
-    RegisterQuarvoClass<TestClassData>(342);
     QuarvoPtr<TYClass_Record> record = TY_Quarvo::CreateRoot<TYClass_Record>();
-    QuarvoPtr<TestClassData> tables = TY_Quarvo::CreateRoot<TestClassData>();
-    tables->AddClassToCollection(TestRecordTable::QClass);
-    tables->AddClassToCollection(TestRecordTable::QClass);
+    QuarvoPtr<TYClass_Tables> tables = TY_Quarvo::CreateRoot<TYClass_Tables>();
+    tables->AddClassToCollection(TYClass_Table::QClass);
+    tables->AddClassToCollection(TYClass_Table::QClass);
     record->SetRecordClassData(std::move(tables));
     RecordingTreeHandler tree;
     record->TreeViewUI_AddRootClassTree(&tree);
@@ -416,7 +417,7 @@ TEST_F(RecordsFixture, ClassDataTablesAreTheRecordsChildNodes)
     EXPECT_EQ(tree.ChildCaptions(tree.Roots[0]).size(), 2) << "each table of the list";
     record->TreeViewUI_ClearConnection();
 
-    record->SetRecordClassData(TY_Quarvo::CreateRoot<TestRecordTable>());
+    record->SetRecordClassData(TY_Quarvo::CreateRoot<TYClass_Table>());
     RecordingTreeHandler single;
     record->TreeViewUI_AddRootClassTree(&single);
     EXPECT_EQ(single.ChildCaptions(single.Roots[0]).size(), 1) << "the table itself";

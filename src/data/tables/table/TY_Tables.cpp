@@ -1,0 +1,50 @@
+#include "data/tables/table/TY_Tables.h"
+
+#include "core/QuarvoAsciiText.h"
+#include "data/tables/table/TY_Table.h"
+
+QUARVO_CLASS_IMPL(TYClass_Tables)
+
+void TYClass_Tables::InitProperties()
+{
+    inherited::InitProperties();
+    LoadClassCollection(TYClass_Table::QClass);
+}
+
+void TYClass_Tables::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
+{
+    inherited::GetCollectionClassInfo(CollectionOptions);
+    CollectionOptions.CollectionClass = &TYClass_Table::QClass;
+    CollectionOptions.OrderImportant = false;
+}
+
+void TYClass_Tables::TreeViewUI_CreateChildNodes()
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TYClass_Table* table = Table(i)) TreeViewUI_AddChildNode(table, this);
+}
+
+TYClass_Table* TYClass_Tables::Table(int Index) const
+{
+    TY_Quarvo* item = AtQuarvo(Index);
+    return item && item->IsClassType(TYClass_Table::QClass) ? static_cast<TYClass_Table*>(item) : nullptr;
+}
+
+TYClass_Table* TYClass_Tables::FindTableByDescriptor(const QString& ADescriptor) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TYClass_Table* table = Table(i); table && SameTextAscii(table->TableDescriptor(), ADescriptor))
+            return table;
+    return nullptr;
+}
+
+void TYClass_Tables::GetTableDescriptors(QStringList& AList) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (const TYClass_Table* table = Table(i)) AList.append(table->StructureDescriptor());
+}
+
+void TYClass_Tables::DeleteTableByDescriptor(const QString& ADescriptor)
+{
+    if (TYClass_Table* table = FindTableByDescriptor(ADescriptor)) FreeI(table);
+}
