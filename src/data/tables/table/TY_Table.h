@@ -412,6 +412,24 @@ class TYClass_Table : public TY_Quarvo, public IQuarvoTable, public IQuarvoRecor
     void AddValuesToAllRecords(const TYClass_Record* ASource, int ASourceCount, int AStartIndex,
                                bool ACopyExtMesData);
 
+    // ==== Editing and validation (editing/) ====
+    // ==== end editing ====
+
+    // ==== Statistics and chart series (statistics/) ====
+    // ==== end statistics ====
+
+    // ==== Exchange with dictionaries and collections (exchange/) ====
+    // ==== end exchange ====
+
+    // ==== Delimited text and simple table files (files/) ====
+    // ==== end delimited files ====
+
+    // ==== Instrument and laboratory files (files/) ====
+    // ==== end instrument files ====
+
+    // ==== Comparison with limit-value lists (limits/) ====
+    // ==== end limits ====
+
 private:
     // The own structure, else the owner's; null for none.
     TYClass_TableStructure* FindTableStructure() const;
