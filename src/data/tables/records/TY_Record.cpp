@@ -1,5 +1,6 @@
 #include "data/tables/records/TY_Record.h"
 
+#include "data/tables/table/TY_TableData.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/helpers/Quarvo_Text.h"
@@ -182,12 +183,21 @@ void TYClass_Record::AfterCreateOrLoad()
     FreeObject(quint8(1));
 }
 
+// The row list answers free-ID searches from the IDs it has seen; an ID that
+// a row takes over from elsewhere must reach it, or the list could hand the
+// same ID to a new row.
+void TYClass_Record::NoteRecordIDChanged() const
+{
+    if (const auto* data = dynamic_cast<const TYClass_TableData*>(ParentQuarvo)) data->RecordIDs_Changed();
+}
+
 void TYClass_Record::AssignRuntime(const TY_Quarvo* Source)
 {
     inherited::AssignRuntime(Source);
     const auto* source = dynamic_cast<const TYClass_Record*>(Source);
     if (!source) return;
     RecordID = source->RecordID;
+    NoteRecordIDChanged();
     SetRecordState(source->RecordState());
     RecordSelected = source->RecordSelected;
     RecordLockType = source->RecordLockType;

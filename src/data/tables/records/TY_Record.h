@@ -230,7 +230,10 @@ class TYClass_Record : public TY_Quarvo, public IQuarvoRecord {
     int ValueCount() const { return FMEMValues->Count(); }
     int GetValueCount() const { return ValueCount(); }
 
+    // Code that writes RecordID of a row of a table directly calls
+    // NoteRecordIDChanged afterwards (copies and database rows do so).
     qint32 RecordID = 0;
+    void NoteRecordIDChanged() const;
     bool RecordSelected = false;
     TRecordLockType RecordLockType = rlockt_None;
     TRecordReadOnlyType RecordReadOnlyType = rroyt_NotCalculated;

@@ -395,6 +395,7 @@ void TYClass_Record::AssignFromDFRecord(const TYDO_DF_DataRecord& Source)
 {
     Clear();
     RecordID = Source.RecID;
+    NoteRecordIDChanged();
     for (auto it = Source.ColEntries.cbegin(); it != Source.ColEntries.cend(); ++it)
         AddValue(it.key(), it.value());
 }

@@ -161,6 +161,14 @@ TEST_F(TableDataTest, FreeIDsStayRightAcrossAppendsDeletesAndOtherChanges)
     data->Row(0)->RecordID = 8;
     data->RecordIDs_Changed();
     EXPECT_EQ(data->RecordIDs_GetFreeRecordID(), 7);
+    // A row that takes over the ID of a row of another table, the very ID
+    // that is free here: the next new row gets the ID the row gave up.
+    const qint32 free = data->RecordIDs_GetFreeRecordID();
+    auto other = MakeTable({{"A", "C", 5, 0}});
+    other->TableData()->AppendRecord(free, false);
+    const qint32 givenUp = data->Row(1)->RecordID;
+    data->Row(1)->AssignClass(other->GetRecord(0));
+    EXPECT_EQ(table->AppendObjectRecord(false)->RecordID, givenUp);
     // Rows replaced from the database with as many rows as before.
     TYDO_DF_DataRecords rows;
     for (int i = 0; i < data->Count(); ++i)
