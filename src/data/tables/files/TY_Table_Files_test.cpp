@@ -165,6 +165,12 @@ TEST_F(TableFilesTest, HeaderLines)
         table->CreateASCII(lines, QLatin1Char(';'), c.type, QString());
         EXPECT_EQ(lines, c.lines);
     }
+    table->FieldDefs()->Field(1)->SetField_Unit(QStringLiteral("mg/l"));
+    QStringList withUnits;
+    table->CreateASCII(withUnits, QLatin1Char(','), meh_ShortWithUnit, QString());
+    table->CreateASCII(withUnits, QLatin1Char(','), meh_LongWithUnit, QString());
+    EXPECT_EQ(withUnits, (QStringList{"A,B [mg/l],C,D", "First,Se;cond [mg/l]"}));
+
     auto unnamed = MakeTable({{"A", "C", 10, 0}});
     unnamed->FieldDefs()->Field(0)->SetField_Long(QString());
     unnamed->FieldDefs()->Field(0)->SetStoredLongName(QString());
