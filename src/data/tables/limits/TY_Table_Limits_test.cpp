@@ -149,12 +149,9 @@ TEST_F(TableLimitsTest, ExceedanceOfOneField)
         const char* ratio;
         const char* percent;
     } cases[] = {
-        {"150", true, "1.5", "50"},
-        {"100", false, nullptr, nullptr},
-        {"99.9", false, nullptr, nullptr},
-        {"100.012345", true, "1.0001", "0.01"},
-        {"100.0155", true, "1.0002", "0.02"},
-        {"", false, nullptr, nullptr},
+        {"150", true, "1.5", "50"},           {"100", false, nullptr, nullptr},
+        {"99.9", false, nullptr, nullptr},    {"100.012345", true, "1.0001", "0.01"},
+        {"100.0155", true, "1.0002", "0.02"}, {"", false, nullptr, nullptr},
         {"abc", false, nullptr, nullptr},
     };
     for (const auto& c : cases) {
