@@ -27,6 +27,7 @@
 #pragma once
 
 #include "core/TY_Quarvo.h"
+#include "data/tables/files/TExportHeaderType.h"
 #include "data/tables/records/IQuarvoRecordTable.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/table/IQuarvoTable.h"
@@ -422,12 +423,78 @@ class TYClass_Table : public TY_Quarvo, public IQuarvoTable, public IQuarvoRecor
     // ==== end exchange ====
 
     // ==== Delimited text and simple table files (files/) ====
+    // (files/TY_Table_Files.cpp; the line rules in files/Quarvo_DelimitedText.h.)
+    // One row per line and one text field (length 255) per column, appended
+    // to a structure that is expected to have no fields yet: values at field
+    // indexes 0, 1, 2 ...; with AHasHeader the first line names the columns,
+    // a column without a name is "Col " and its 1-based number.
+    void ReadFromASCII(const QStringList& AASCIIData, QChar ADelimiter, bool AHasHeader);
+    // The file's lines (byte-order mark, else the ANSI code page setting).
+    void ReadFromASCII(const QString& AFileName, QChar ADelimiter, bool AHasHeader);
+    // An optional header line (not written when empty, trailing delimiters
+    // removed) and one line per row. With ";" the "." of a number that is not
+    // zero becomes ","; dates, times and texts keep their points. A table
+    // without field definitions writes the columns up to the highest field
+    // index that holds a value in some row.
+    void CreateASCII(QStringList& ADestination, QChar ADelimiter, TExportHeaderType AHeaderType,
+                     const QString& AUnitSystem) const;
+    // CreateASCII with the list separator of the format settings, saved in
+    // the ANSI code page with CR LF.
+    void SaveToSimpleCSV(const QString& AFileName, TExportHeaderType AHeaderType,
+                         const QString& AUnitSystem) const;
+    // The rows as the matrix literal of the computer-algebra system Maxima.
+    void SaveMaximaMatrix(const QString& AFileName) const;
+    // The descriptor and the rows (";" with the field names) in "Table.txt"
+    // of the user's temporary folder; returns the file name.
+    QString DebugTable() const;
+    // One row per line of a data-sequence value block (tab-separated depth
+    // and value): record ID the 1-based line number, field 2 ASNDID, fields
+    // 3 and 4 the parts; lines without parts are skipped but counted.
+    void AddDataSequenceBlobString(qint32 ASNDID, const QString& ABlobString);
+    // SMPDATE and SMPTIME (with the first table-name prefix that has both)
+    // become one time-stamp field SMPDATTIM at the date field's place.
+    void BuildSMPDATTIM();
+    // Date and time-stamp fields become text fields; whole-day time stamps
+    // are written as dates first.
+    void ConvertXLSDates();
     // ==== end delimited files ====
 
     // ==== Instrument and laboratory files (files/) ====
+    // (files/TY_Table_Instruments.cpp.) Both replace the fields and rows and
+    // return whether rows resulted.
+    // The long table (one row per sample and parameter) pivoted into one row
+    // per sample (the group fields) with one text column per parameter name
+    // (sorted, case ignored); the other source fields become the value
+    // extension's comment and, as copies, the TableClassData field list.
+    bool TransformLDMTable(const TYClass_Table* ASourceTable, const class IQuarvoImportDataSourceLDM* AOptions);
+    // An Octoware export ("\"-separated tagged lines): one row per "OCT>" line.
+    bool TransformOctowareTable(const QString& AFileName);
     // ==== end instrument files ====
 
     // ==== Comparison with limit-value lists (limits/) ====
+    // (limits/TY_Table_Limits.cpp; the lists in limits/IQuarvoCompLists.h.)
+    // The class text of the row: the name of the list after the last one
+    // whose limit a positive value exceeds, ">" and the last list's name
+    // beyond it, "Unit Error" when a value cannot be converted, empty when
+    // no list has a field of the row.
+    static QString LISTCOMPARE_ClassificateRecord(const class IQuarvoCompListGroup* ACompListGroup,
+                                                  const TYClass_Record* ARecord);
+    // Whether the value exceeds the list field's limit (a limit of 0 or less
+    // never); the result row gets, by field index, the field name, long
+    // name, limit, unit, value, value / limit (4 decimals) and the
+    // exceedance in percent (2 decimals), its record ID the field index.
+    static bool LISTCOMPARE_CalculateField(const class IQuarvoCompListGroup* ACompListGroup,
+                                           const TYClass_Record* ARecord, const TYClass_FieldDef* AField,
+                                           int AFieldIndex, const class IQuarvoCompListField* CompListField,
+                                           TYClass_Record* CompareResult);
+    static bool LISTCOMPARE_CalculateField(const class IQuarvoCompListGroup* ACompListGroup,
+                                           const TYClass_Record* ARecord, const TYClass_FieldDef* AField,
+                                           int AFieldIndex, const class IQuarvoCompListField* CompListField);
+    // One result row per field of ACalculateFields that exceeds its limit
+    // in ACompList, appended to this table.
+    void LISTCOMPARE_CalculateRecord(const class IQuarvoCompListGroup* ACompListGroup,
+                                     const class IQuarvoCompList* ACompList, const TYClass_Record* ARecord,
+                                     const TYClass_FieldDefs* ARecordFieldDefs, const QStringList& ACalculateFields);
     // ==== end limits ====
 
 private:
