@@ -183,34 +183,35 @@ void ValidateFieldText(TYClass_Table& Table, TYClass_Record* Row, TTY_ValidInfo&
     case VRealV: {
         double v = 0;
         if (ContentChecks && !ReadNumber(Text, v)) fail(GetResString(8777));
-        return;
+        break;
     }
     case VPxDate:
         if (ContentChecks && !IsValidDMYDate(Text)) fail(GetResStringFmt(1645, {Text}));
-        return;
+        break;
     case VPxDateTime:
         if (ContentChecks && !IsValidDMYDateTime(Text)) fail(GetResStringFmt(1645, {Text}));
-        return;
+        break;
     case VPxTime:
         if (!IsValidTimeText(Text)) fail(GetResStringFmt(8896, {Text}));
-        return;
-    default: break;
+        break;
+    default:
+        if (ContentChecks && field->FieldTypeType() == quarft_Text && Text.size() > field->Field_Len()) {
+            fail(GetResStringFmt(8894, {qint32(field->Field_Len())}));
+            return;
+        }
+        if (Table.OnGetExtendedValidationInfo) Table.OnGetExtendedValidationInfo(&Table, Row, Info);
+        if (inputType != TV_NoDict) {
+            QString corrected = EditContent ? *EditContent : Text;
+            field->DictionaryContentValidate(Text, ContentChecks, corrected, Info);
+            if (EditContent) *EditContent = corrected;
+        } else if (type == VStrLV) {
+            if (!options->HasDictionaryLongItem(Text)) fail(GetNotInListMessage(Info.ShowF1Text));
+        } else if (type == VRangeV) {
+            field->ValidateRange(Text, Info);
+        }
     }
-
-    if (ContentChecks && field->FieldTypeType() == quarft_Text && Text.size() > field->Field_Len()) {
-        fail(GetResStringFmt(8894, {qint32(field->Field_Len())}));
-        return;
-    }
-    if (Table.OnGetExtendedValidationInfo) Table.OnGetExtendedValidationInfo(&Table, Row, Info);
-    if (inputType != TV_NoDict) {
-        QString corrected = EditContent ? *EditContent : Text;
-        field->DictionaryContentValidate(Text, ContentChecks, corrected, Info);
-        if (EditContent) *EditContent = corrected;
-    } else if (type == VStrLV) {
-        if (!options->HasDictionaryLongItem(Text)) fail(GetNotInListMessage(Info.ShowF1Text));
-    } else if (type == VRangeV) {
-        field->ValidateRange(Text, Info);
-    }
+    // The depth-to field of a layer table is a number field (VRealV) as
+    // often as not: its duplicate test follows whichever checks it has.
     if (!Info.IsValid) return;
     const TYClass_TableStructure* structure = Table.GetTableStructure();
     if (Table.TableType() == 2 && !Table.HasLayerComponents() &&
