@@ -505,6 +505,33 @@ class TYClass_Table : public TY_Quarvo, public IQuarvoTable, public IQuarvoRecor
     // ==== end statistics ====
 
     // ==== Exchange with dictionaries and collections (exchange/) ====
+    // One code per row: field 0 the code, 1 the long text, 2 the norm text
+    // (read with AReadNorm). A code met twice raises EQuarvoError 1740; a
+    // long text met twice gets " [code]" appended, and raises 1742 when that
+    // text was met too. Codes added before an error remain.
+    void DICTIONARY_FillFromTable(class IQuarvoEditDictionary* ADictionary, bool AReadNorm) const;
+    // The loaded dictionary of the descriptor, else, for a database
+    // dictionary, one built from this table's rows and added to the loaded
+    // dictionaries; null when neither.
+    IQuarvoEditDictionary* DICTIONARY_LoadDatabaseDictionary(const QString& ADictionaryDescriptor) const;
+    // The dictionary's codes updated from the rows (indexes -1 for no norm
+    // texts or categories); codes no row names are freed. AErrors (when
+    // given) receives the categories that are not allowed.
+    void Dictionary_RefreshCodes(IQuarvoEditDictionary* ADictionary, int ACodeTextIdx, int ALongTextIdx,
+                                 int ANormTextIdx, int ACategoriesIdx, qint32 ADefaultCodeBaseOptions,
+                                 const QString& AInputCategoriesCodes, bool ASEP3JUV, QStringList* AErrors) const;
+    // Fills this empty table with the fields and rows of a dictionary's editor.
+    void Dictionary_BuildTable(const IQuarvoEditDictionary* ADictionary, bool AForDictionaryEdit);
+    // One row per item, column q the item's property AProperties[q]; the
+    // row's QuarvoTag the item. Raises EPlatformError for a property kind it
+    // cannot carry.
+    void CollectionClassToTable(TY_Quarvo* AQuarvoCollectionClass, const QList<quint8>& AProperties);
+    // The collection's items rebuilt from the rows (a row's tagged item the
+    // start of its new item); each row's QuarvoTag then its new item.
+    void CollectionTableToClass(TY_Quarvo* AQuarvoCollectionClass, const QList<quint8>& AProperties);
+    // True when no object GUID of this table occurs in ASourceTable; the
+    // common ones are added to ADiffs.
+    bool QuarvoGUIDSOK(const TYClass_Table* ASourceTable, class TYClass_CopyGUIDsDiffs* ADiffs) const;
     // ==== end exchange ====
 
     // ==== Delimited text and simple table files (files/) ====
