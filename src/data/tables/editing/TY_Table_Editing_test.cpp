@@ -5,6 +5,7 @@
 #include "core/TY_ValueLists.h"
 #include "data/tables/TYClass_FieldValidate.h"
 #include "data/tables/table/TableTestSupport.h"
+#include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 
 #include <gtest/gtest.h>
@@ -351,6 +352,64 @@ TEST_F(TableEditingTest, DataModelRulesFillDependentFields)
     b->SetValue(0, QString());
     borehole->Edit_FieldContentChanged(b, 0, nullptr, message);
     EXPECT_TRUE(b->GetValueEmpty(3));
+}
+
+TEST_F(TableEditingTest, CodesFillTheirTextFields)
+{
+    Dictionaries dictionaries;
+    dictionaries.Add(QStringLiteral("GEM")).Add(QStringLiteral("G1"), QStringLiteral("Musterstadt"));
+    auto order =
+        MakeTable({{"GEMEINDESL", "C", 10, 0}, {"GEMEINDE", "C", 40, 0}}, 0, QStringLiteral("ZORDSEP3"));
+    order->FieldDefs()->Field(0)->SetField_Dic(QStringLiteral("GEM"));
+    TYClass_Record* row = AddRow(*order, {"G1"});
+    QString message;
+    order->Edit_FieldContentChanged(row, 0, nullptr, message);
+    EXPECT_EQ(row->GetValue(1), QStringLiteral("Musterstadt"));
+    row->SetValue(0, QStringLiteral("G9"));  // not in the dictionary: the text stays
+    order->Edit_FieldContentChanged(row, 0, nullptr, message);
+    EXPECT_EQ(row->GetValue(1), QStringLiteral("Musterstadt"));
+
+    // Well backfill: the code's input long text, cut to the target's length.
+    dictionaries.Add(QStringLiteral("VF"))
+        .Add(QStringLiteral("K"), QStringLiteral("Kies"), QStringLiteral("Kiesfilter"));
+    auto backfill = MakeTable({{"VFCODE", "C", 10, 0}, {"VFTYP", "C", 4, 0}}, 5);
+    backfill->FieldDefs()->Field(0)->SetField_Dic(QStringLiteral("VF"));
+    TYClass_Record* fill = AddRow(*backfill, {"K"});
+    QuarvoPtr<TYClass_IDList> calculated = TY_Quarvo::CreateRoot<TYClass_IDList>();
+    backfill->Edit_FieldContentChanged(fill, 0, calculated.get(), message);
+    EXPECT_EQ(fill->GetValue(1), QStringLiteral("Kies"));
+    EXPECT_EQ(fill->RecordState(), trst_update);
+    EXPECT_TRUE(calculated->HasID(1));
+    // A long text stored in the field: the text before "[".
+    auto pipes = MakeTable({{"ELCODE", "C", 40, 0}, {"ELTYP", "C", 40, 0}}, 6);
+    TYClass_FieldDef* code = pipes->FieldDefs()->Field(0);
+    code->SetField_Dic(QStringLiteral("VF"));
+    code->SetDictionaryInputType(TVKK_NoEditK);
+    ASSERT_EQ(code->DictionaryInputType(), TVKK_NoEditK);
+    TYClass_Record* pipe = AddRow(*pipes, {"Vollrohr [VR]"});
+    pipes->Edit_FieldContentChanged(pipe, 0, nullptr, message);
+    EXPECT_EQ(pipe->GetValue(1), QStringLiteral("Vollrohr"));
+}
+
+TEST_F(TableEditingTest, StoringDatesFromTheDateEditor)
+{
+    auto table = MakeTable({{"DAY", "D", 10, 0}, {"STAMP", "S", 23, 0}, {"SMPTIME", "C", 5, 0}});
+    TYClass_Record* row = table->AppendRecord();
+    double day = 0, time = 0;
+    TryEncodeDate(2020, 5, 1, day);
+    TryEncodeTime(8, 30, 0, 0, time);
+    EXPECT_TRUE(table->Edit_ContentFromControl(row, 0, QString(), day + time, nullptr));
+    EXPECT_EQ(row->GetValue(0), QStringLiteral("01.05.2020"));
+    EXPECT_FALSE(table->Edit_ContentFromControl(row, 0, QString(), day, nullptr));
+    EXPECT_TRUE(table->Edit_ContentFromControl(row, 1, QString(), day + time, nullptr));
+    EXPECT_EQ(row->GetValue(1), QStringLiteral("01.05.2020 08:30:00:000"));
+    EXPECT_TRUE(table->Edit_ContentFromControl(row, 2, QString(), day + time, nullptr));
+    EXPECT_EQ(row->GetValue(2), QStringLiteral("08:30"));
+    // Typed dates are normalised; a text that is no date stores nothing.
+    EXPECT_TRUE(table->Edit_ContentFromControl(row, 0, QStringLiteral("02.05.2020"), 0, nullptr));
+    EXPECT_EQ(row->GetValue(0), QStringLiteral("02.05.2020"));
+    EXPECT_TRUE(table->Edit_ContentFromControl(row, 0, QStringLiteral("31.02.2020"), 0, nullptr));
+    EXPECT_TRUE(row->GetValueEmpty(0));
 }
 
 TEST_F(TableEditingTest, TestNumbersOfSampleTables)
