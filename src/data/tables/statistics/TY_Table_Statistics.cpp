@@ -176,9 +176,12 @@ QString TYClass_Table::CalculateStatisticMacro(const TYClass_FieldDef* AFieldDef
         CalculateFieldStatistic(AFieldIndex, AFieldDef->MesParamNegativeAllowed(), r, AExcludeRecord);
         if (r.Res_Count == 0) return name == QLatin1String("COUNT") ? QStringLiteral("0") : QString();
         const auto number = [&](double v) { return NumberText(AFieldDef, v, AOptionalFormat); };
-        const auto date = [&](double v) { return DateText(v, AOptionalFormat); };
-        if (name == QLatin1String("LAST")) return number(r.LastValue);
-        if (name == QLatin1String("FIRST")) return number(r.FirstValue);
+        // Mended: without a dated row the first and last values and the dates
+        // were the reset values (0, 1 January 9999 ...) shown as results.
+        const bool dated = r.FirstValueDate <= r.LastValueDate;
+        const auto date = [&](double v) { return dated ? DateText(v, AOptionalFormat) : QString(); };
+        if (name == QLatin1String("LAST")) return dated ? number(r.LastValue) : QString();
+        if (name == QLatin1String("FIRST")) return dated ? number(r.FirstValue) : QString();
         if (name == QLatin1String("FIRSTDATE")) return date(r.FirstValueDate);
         if (name == QLatin1String("LASTDATE")) return date(r.LastValueDate);
         if (name == QLatin1String("MIN")) return number(r.Res_Min);

@@ -121,6 +121,13 @@ TEST_F(TableStatisticsTest, StatisticMacros)
     EXPECT_EQ(macro(value, 0, "COUNT"), QStringLiteral("0"));
     EXPECT_EQ(macro(value, 0, "MEAN"), QString());
 
+    // Values without a measurement time have no first or last value and no dates.
+    AddRow(*table, {"7"});
+    for (const char* name : {"FIRST", "LAST", "FIRSTDATE", "LASTDATE", "MINDATE", "MAXDATE"})
+        EXPECT_EQ(macro(value, 0, name), QString()) << name;
+    EXPECT_EQ(macro(value, 0, "MAX"), QStringLiteral("7.00"));
+    table->DeleteRecord(table->GetRecordCount() - 1);
+
     AddRow(*table, {"2", nullptr, nullptr, "mid", "01.05.2020", "08:00"});
     AddRow(*table, {"4", nullptr, nullptr, "last", "03.05.2020"});
     const struct {
