@@ -170,9 +170,12 @@ TEST_F(TableEditingTest, FieldValidationByType)
             row->SetValue(c.field, QString());
         }
         EXPECT_EQ(info.IsValid, c.valid);
-        if (c.message)
+        if (c.message) {
             EXPECT_TRUE(info.ErrorMessage.endsWith(Tail(c.message))) << info.ErrorMessage.toStdString();
-        if (c.message == 1637) EXPECT_TRUE(info.InvalidEmpty);
+        }
+        if (c.message == 1637) {
+            EXPECT_TRUE(info.InvalidEmpty);
+        }
     }
 
     // The messages that carry their value, and the prefix every message has.
