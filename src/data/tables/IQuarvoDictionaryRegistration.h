@@ -11,6 +11,7 @@
 #include <QtGlobal>
 
 class TDictionaryQueryRestriction;
+class TQuarvoEditSpellChecker;
 class TTY_ValidInfo;
 
 // One code of a dictionary.
@@ -21,6 +22,13 @@ public:
     // The long text in the input language; when that is empty, the default
     // long text cut before the first "[" and right-trimmed.
     virtual QString TranslationInputLong() const = 0;
+    // Whether the code's input categories (code string property 9) hold the
+    // category; a dictionary without categories answers true.
+    virtual bool CODE_HasInputCategory(const QString& Category) const
+    {
+        Q_UNUSED(Category);
+        return true;
+    }
 
 protected:
     ~IQuarvoDictionaryCode() = default;
@@ -135,6 +143,22 @@ public:
         return false;
     }
 
+    // The sample type number of a test-type code (-1 when none) and whether
+    // tests at one depth get sub-numbers.
+    virtual qint32 TYPES_GetSampleTypeNumber(const QString& Code, bool& AttemptSubNumbering) const
+    {
+        Q_UNUSED(Code);
+        AttemptSubNumbering = false;
+        return -1;
+    }
+    // The map-sheet code of a coordinate pair; empty when none.
+    virtual QString WOLT_GetDGK(double AY, double AX) const
+    {
+        Q_UNUSED(AY);
+        Q_UNUSED(AX);
+        return QString();
+    }
+
 protected:
     ~IQuarvoDictionary() = default;
 };
@@ -187,6 +211,13 @@ public:
         Q_UNUSED(ASEPDefWB);
         Q_UNUSED(AUseTheSEP);
         return AContent;
+    }
+    // Adds spell marks for the invalid codes of the spell checker's content
+    // (the dictionary of the valid info's InFieldDictionary).
+    virtual void ValidateCodeSpell(TQuarvoEditSpellChecker& AEditSpellChecker, const TTY_ValidInfo& AValidInfo) const
+    {
+        Q_UNUSED(AEditSpellChecker);
+        Q_UNUSED(AValidInfo);
     }
 };
 

@@ -30,6 +30,7 @@
 #include "data/tables/files/TExportHeaderType.h"
 #include "data/tables/records/IQuarvoRecordTable.h"
 #include "data/tables/records/TY_Record.h"
+#include "data/tables/statistics/Quarvo_TableStatistics.h"
 #include "data/tables/table/IQuarvoTable.h"
 #include "data/tables/table/TY_TableData.h"
 
@@ -414,12 +415,124 @@ class TYClass_Table : public TY_Quarvo, public IQuarvoTable, public IQuarvoRecor
                                bool ACopyExtMesData);
 
     // ==== Editing and validation (editing/) ====
+    // Validation never raises: the outcome is in AValidInfo, whose
+    // InFieldIndex names the field. The edited text is checked without
+    // content checks (AEditContent may come back corrected by a dictionary
+    // field); the stored value with them.
+    void Edit_ValidateFieldContent(TYClass_Record* AValidateRecord, TTY_ValidInfo& AValidInfo,
+                                   QString& AEditContent);
+    void Edit_ValidateStaticFieldContent(TYClass_Record* AValidateRecord, TTY_ValidInfo& AValidInfo);
+    // The stored values of the fields in order; stops at the first invalid one.
+    void EDIT_ValidateStaticRecordContent(TYClass_Record* AValidateRecord, const QList<int>& AFields,
+                                          TTY_ValidInfo& AValidInfo);
+    // Every field (but the ignored ones) of every row to be imported as new
+    // or updated is validated; the invalid ones are recorded in the row's
+    // import record information (its RecordClassData).
+    void EDIT_ValidateImportData(const QList<int>* AIgnoreFields);
+    void Edit_SpellFieldContent(class TQuarvoEditSpellChecker& AEditSpellChecker, TTY_ValidInfo& AValidInfo);
+    // False with message 4749 when another row has the depth-to value.
+    bool Edit_ValidDuplicateDepths(TYClass_Record* AValidateRecord, TTY_ValidInfo& AValidInfo,
+                                   const QString& ACurrentDepth) const;
+    QString Edit_ContentToEditControl(const TYClass_Record* AEditRecord, int AFieldIndex) const;
+    QString Edit_ContentToDisplayControl(const TYClass_Record* AEditRecord, int AFieldIndex) const;
+    // Converts and stores an edited value; true (the index added to
+    // AUpdateFields when given, the row marked changed) when it changed.
+    bool Edit_ContentFromControl(TYClass_Record* AEditRecord, int AFieldIndex, const QString& AEditContent,
+                                 double AEditDateTime, class TYClass_IDList* AUpdateFields);
+    // Fills the fields that depend on the changed one; each field set is
+    // added to ACalculatedFields once.
+    void Edit_FieldContentChanged(TYClass_Record* AEditRecord, int AFieldIndex, class TYClass_IDList* ACalculatedFields,
+                                  QString& ACalculationMessage);
+    void BeforeDuplicateObject();
+    void Edit_AfterRecordDuplicate(TYClass_Record* AEditRecord);
+    void Edit_AfterRecordsDuplicate();
+    void Edit_BeforeInsertRecord(const TYClass_Record* ACurrentRecord);
+    // The next free test ID of a sample table ("3", or "2A" at a depth that
+    // has a test); empty when it cannot be given.
+    QString Edit_GetNewY1TestID(const TYClass_Record* AEditRecord) const;
+    // An empty list is filled with all field indexes.
+    void EDIT_PrepareGridFields(QList<int>& AGridFields, int& AFixedCols) const;
+    bool EDIT_CanEditField(int AFieldIndex) const;
     // ==== end editing ====
 
     // ==== Statistics and chart series (statistics/) ====
+    // The summary statistic of a field's numbers (the results are not reset:
+    // pass fresh ones). Rows without a number are skipped; without
+    // AAllowNegativeValue the missing-value codes are skipped and other
+    // negative values count by their absolute value. The measurement time
+    // (fields 4 and 5) gives the first, last, minimum and maximum dates.
+    void CalculateFieldStatistic(int AFieldIndex, bool AAllowNegativeValue,
+                                 TSummaryStatisticResults& AStatisticResults,
+                                 const TYClass_Record* AExcludeRecord) const;
+    // The percentile of all numbers of the field; 0 for fewer than two.
+    double CalculatePercentil(int AFieldIndex, double APercent) const;
+    // The text of a statistic of a report or graphic macro ("MEAN",
+    // "FIRSTDATE", "PERCENTIL" ...); empty when it cannot be given.
+    QString CalculateStatisticMacro(const TYClass_FieldDef* AFieldDef, int AFieldIndex,
+                                    const QString& AStatisticName, const QString& AOptionalFormat,
+                                    const TYClass_Record* AExcludeRecord) const;
+    // One row per period appended to AResultTable (a copy of the period's
+    // first row with its date replaced by the period key). The rows must be
+    // sorted by ADateField. A result field of -1 is not written.
+    void CalculateTimeStatistic(TStatisticMethods AStatisticMethods, TTimeRange ATimeRange,
+                                TTimeRangePos ATimeRangePos, int AStartMonth, TYClass_Table* AResultTable,
+                                int ADateField, int AValueField, int AResultFieldMean, int AResultFieldSum,
+                                int AResultFieldMin, int AResultFieldMinDate, int AResultFieldMax,
+                                int AResultFieldMaxDate, int AResultFieldMedian) const;
+    // The statistic of a series sorted by its x field; the global x range
+    // is widened to the series' (a range bound that is no number is replaced).
+    void CalculateParameterStatistic(int ATimeXFieldIndex, int AStatisticFieldIndex,
+                                     TSummaryStatisticResults& AStatisticResults, double& AGlobalTimeXMin,
+                                     double& AGlobalTimeXMax) const;
+    // The same over the rows whose x lies in 0..1 (all with
+    // AUseNormValues false); the number of rows used.
+    int CalculateRangeStatistic(int ATimeXFieldIndex, int AStatisticFieldIndex,
+                                TSummaryStatisticResults& AStatisticResults, bool AUseNormValues) const;
+    // The column scaled to 0..1; a constant column keeps its values (scale 0).
+    void Normiere(int AColumnIndex, double& AUsedScale, double& AMinVal);
+    void Normiere(int AColumnIndex);
+    // Keeps the rows whose spacing to the next row lies in the window, and
+    // the row after each such row (marked with 1 in field 4); frees the rest.
+    void SelectByMesFrequency(int ADateField, bool AGreaterEqual, double AStartValue, bool ALessEqual,
+                              double AStopValue);
+    // Every row's AParamField recomputed by the formula, "$PARAM$" standing
+    // for the row's value; a row whose formula fails keeps its value.
+    void CalculateSimpleParamFormel(const QString& AFormel, int AParamField);
+    // The rows of a chart curve (field 0 x in 0..1, field 1 y, field 4 the
+    // point kind) as device points appended to ACurvePoints (field 0 the
+    // mirrored device y, field 1 the device x, field 4 the kind).
+    void CalculateCurvePoints(const IQuarvoChartWorld& AWorld, TYClass_Table* ACurvePoints, bool ADrawStair,
+                              bool ADrawToChartEnd) const;
     // ==== end statistics ====
 
     // ==== Exchange with dictionaries and collections (exchange/) ====
+    // One code per row: field 0 the code, 1 the long text, 2 the norm text
+    // (read with AReadNorm). A code met twice raises EQuarvoError 1740; a
+    // long text met twice gets " [code]" appended, and raises 1742 when that
+    // text was met too. Codes added before an error remain.
+    void DICTIONARY_FillFromTable(class IQuarvoEditDictionary* ADictionary, bool AReadNorm) const;
+    // The loaded dictionary of the descriptor, else, for a database
+    // dictionary, one built from this table's rows and added to the loaded
+    // dictionaries; null when neither.
+    IQuarvoEditDictionary* DICTIONARY_LoadDatabaseDictionary(const QString& ADictionaryDescriptor) const;
+    // The dictionary's codes updated from the rows (indexes -1 for no norm
+    // texts or categories); codes no row names are freed. AErrors (when
+    // given) receives the categories that are not allowed.
+    void Dictionary_RefreshCodes(IQuarvoEditDictionary* ADictionary, int ACodeTextIdx, int ALongTextIdx,
+                                 int ANormTextIdx, int ACategoriesIdx, qint32 ADefaultCodeBaseOptions,
+                                 const QString& AInputCategoriesCodes, bool ASEP3JUV, QStringList* AErrors) const;
+    // Fills this empty table with the fields and rows of a dictionary's editor.
+    void Dictionary_BuildTable(const IQuarvoEditDictionary* ADictionary, bool AForDictionaryEdit);
+    // One row per item, column q the item's property AProperties[q]; the
+    // row's QuarvoTag the item. Raises EPlatformError for a property kind it
+    // cannot carry.
+    void CollectionClassToTable(TY_Quarvo* AQuarvoCollectionClass, const QList<quint8>& AProperties);
+    // The collection's items rebuilt from the rows (a row's tagged item the
+    // start of its new item); each row's QuarvoTag then its new item.
+    void CollectionTableToClass(TY_Quarvo* AQuarvoCollectionClass, const QList<quint8>& AProperties);
+    // True when no object GUID of this table occurs in ASourceTable; the
+    // common ones are added to ADiffs.
+    bool QuarvoGUIDSOK(const TYClass_Table* ASourceTable, class TYClass_CopyGUIDsDiffs* ADiffs) const;
     // ==== end exchange ====
 
     // ==== Delimited text and simple table files (files/) ====
