@@ -12,6 +12,7 @@
 #include "foundation/download/Quarvo_ZipUtils.h"
 #include "foundation/download/TYClass_HTTP_ProxyConfig.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "foundation/testsupport/RecordingActionWindow.h"
 #include "foundation/helpers/Quarvo_Secrets.h"
 
 #include <QCoreApplication>
@@ -52,52 +53,20 @@ private:
     QByteArray FSaved;
 };
 
-// The progress window as calls written down one line each.
-class RecordingWindow : public IQuarvoActionWindow {
-public:
-    QStringList calls;
-    bool visible = false;
-    bool cancelFlag = false;
-
-    RecordingWindow() { SetQuarvoActionWindow(this); }
-    ~RecordingWindow() override { SetQuarvoActionWindow(nullptr); }
-    void Start(quint32 caption, int max, quint8 options) override
-    {
-        calls << QStringLiteral("Start %1 %2 %3").arg(caption).arg(max).arg(options);
-    }
-    void SetActionTxtInc(const QString& text) override { calls << QStringLiteral("TxtInc ") + text; }
-    void Stop() override { calls << QStringLiteral("Stop"); }
-    bool CancelFlag() const override { return cancelFlag; }
-    void SetCancelFlag() override { cancelFlag = true; }
-    bool IsVisible() const override { return visible; }
-    void SetActionRes(quint32 id) override { calls << QStringLiteral("ActionRes %1").arg(id); }
-    void SetLBCCaption(const QString& text) override { calls << QStringLiteral("LBCCaption ") + text; }
-    void CheckShowHandCancel(bool value) override { calls << QStringLiteral("ShowCancel %1").arg(value); }
-    void SetWebBarMax(qint64 value) override { calls << QStringLiteral("WebBarMax %1").arg(value); }
-    void SetWebBarPosition(qint64 value) override { calls << QStringLiteral("WebBarPos %1").arg(value); }
-    void SetWebBarLabelCaption(const QString& text) override
-    {
-        calls << QStringLiteral("WebBarLabel ") + text;
-    }
-    void SetWebStandAlone() override { calls << QStringLiteral("WebStandAlone"); }
-    void ResetWebStandAlone() override { calls << QStringLiteral("ResetWebStandAlone"); }
-
-    // The calls without those of the byte progress of received blocks.
-    QStringList WithoutBlocks() const
-    {
-        QStringList result;
-        for (qsizetype i = 0; i < calls.size(); ++i) {
-            if (calls[i].startsWith(QLatin1String("WebBarLabel ")) &&
-                calls[i].contains(QLatin1String(" of "))) {
-                result.removeLast();  // the maximum set before the label
-                ++i;                  // the position set after it
-                continue;
-            }
-            result << calls[i];
+// The window's calls without those of the byte progress of received blocks.
+QStringList WithoutBlocks(const QStringList& calls)
+{
+    QStringList result;
+    for (qsizetype i = 0; i < calls.size(); ++i) {
+        if (calls[i].startsWith(QLatin1String("WebBarLabel ")) && calls[i].contains(QLatin1String(" of "))) {
+            result.removeLast();  // the maximum set before the label
+            ++i;                  // the position set after it
+            continue;
         }
-        return result;
+        result << calls[i];
     }
-};
+    return result;
+}
 
 // What the helper's callbacks were called with.
 struct HelperEvents {
@@ -589,21 +558,21 @@ TEST_F(DownloadTest, TheFacadeShowsTheTransferInItsOwnWindow)
 {
     LoopbackHTTPServer server(Serving(RandomBytes(1536)));
     TQuarvoHTTP http;
-    RecordingWindow window;
+    RecordingActionWindow window;
     TQuarvoStream stream;
     ASSERT_TRUE(http.Get(2387, server.URL(QStringLiteral("/x")), &stream));
     EXPECT_EQ(stream.Size(), 1536);
     EXPECT_FALSE(http.SubAction());
     EXPECT_EQ(
-        window.WithoutBlocks(),
+        WithoutBlocks(window.Calls),
         (QStringList{"WebBarPos 0", "Start 2387 2 0", "WebStandAlone", "LBCCaption ", "TxtInc Online update",
                      "WebBarLabel Sending data..", "WebBarMax 2", "ActionRes 5445", "WebBarMax 0",
                      "WebBarLabel Request processing...", "Stop", "ResetWebStandAlone"}));
     // Each block: maximum, "<read> of <length>" in 1024-based units, position.
-    EXPECT_TRUE(window.calls.contains(QStringLiteral("WebBarLabel 1.5 KB of 1.5 KB")));
-    const qsizetype last = window.calls.indexOf(QStringLiteral("WebBarLabel 1.5 KB of 1.5 KB"));
-    EXPECT_EQ(window.calls[last - 1], QStringLiteral("WebBarMax 1536"));
-    EXPECT_EQ(window.calls[last + 1], QStringLiteral("WebBarPos 1536"));
+    EXPECT_TRUE(window.Calls.contains(QStringLiteral("WebBarLabel 1.5 KB of 1.5 KB")));
+    const qsizetype last = window.Calls.indexOf(QStringLiteral("WebBarLabel 1.5 KB of 1.5 KB"));
+    EXPECT_EQ(window.Calls[last - 1], QStringLiteral("WebBarMax 1536"));
+    EXPECT_EQ(window.Calls[last + 1], QStringLiteral("WebBarPos 1536"));
 
     // Without a content length the label shows what has arrived.
     LoopbackHTTPServer unsized([](const Request&, QTcpSocket& socket) {
@@ -611,40 +580,40 @@ TEST_F(DownloadTest, TheFacadeShowsTheTransferInItsOwnWindow)
         socket.flush();
         socket.waitForBytesWritten(1000);
     });
-    window.calls.clear();
+    window.Calls.clear();
     EXPECT_EQ(http.Get(2387, unsized.URL(QStringLiteral("/x"))), QStringLiteral("hello"));
-    EXPECT_TRUE(window.calls.contains(QStringLiteral("WebBarLabel 5 Bytes")));
-    EXPECT_FALSE(window.calls.contains(QStringLiteral("WebBarMax -1")));
+    EXPECT_TRUE(window.Calls.contains(QStringLiteral("WebBarLabel 5 Bytes")));
+    EXPECT_FALSE(window.Calls.contains(QStringLiteral("WebBarMax -1")));
 
     // The text form and the file form go the same way.
-    window.calls.clear();
+    window.Calls.clear();
     EXPECT_EQ(http.Get(2387, server.URL(QStringLiteral("/x"))).size(),
               QString::fromUtf8(RandomBytes(1536)).size());
-    EXPECT_EQ(window.WithoutBlocks().first(), QStringLiteral("WebBarPos 0"));
-    EXPECT_EQ(window.WithoutBlocks().last(), QStringLiteral("ResetWebStandAlone"));
-    window.calls.clear();
+    EXPECT_EQ(WithoutBlocks(window.Calls).first(), QStringLiteral("WebBarPos 0"));
+    EXPECT_EQ(WithoutBlocks(window.Calls).last(), QStringLiteral("ResetWebStandAlone"));
+    window.Calls.clear();
     EXPECT_TRUE(http.GetFile(2387, server.URL(QStringLiteral("/x")), Path(QStringLiteral("f.bin"))));
     EXPECT_EQ(QFileInfo(Path(QStringLiteral("f.bin"))).size(), 1536);
-    EXPECT_EQ(window.WithoutBlocks().size(), 12);
+    EXPECT_EQ(WithoutBlocks(window.Calls).size(), 12);
 }
 
 TEST_F(DownloadTest, InsideAnotherOperationTheFacadeOnlyHidesItsCancelButtons)
 {
     LoopbackHTTPServer server(Serving("data"));
     TQuarvoHTTP http;
-    RecordingWindow window;
-    window.visible = true;
+    RecordingActionWindow window;
+    window.Visible = true;
     EXPECT_EQ(http.Get(1982, server.URL(QStringLiteral("/x"))), QStringLiteral("data"));
-    EXPECT_EQ(window.WithoutBlocks(),
+    EXPECT_EQ(WithoutBlocks(window.Calls),
               (QStringList{"WebBarPos 0", "ShowCancel 0", "WebBarLabel Sending data..", "WebBarMax 2",
                            "ActionRes 5445", "WebBarMax 0", "WebBarLabel Request processing..."}));
 
     // A failure leaves the other operation's window open.
-    window.calls.clear();
+    window.Calls.clear();
     EXPECT_THROW(http.Get(1982, server.URL(QStringLiteral("/missing"))), EQuarvoError);
-    EXPECT_FALSE(window.calls.contains(QStringLiteral("Stop")));
-    EXPECT_FALSE(window.calls.contains(QStringLiteral("ResetWebStandAlone")));
-    EXPECT_TRUE(window.calls.contains(QStringLiteral("ShowCancel 0")));
+    EXPECT_FALSE(window.Calls.contains(QStringLiteral("Stop")));
+    EXPECT_FALSE(window.Calls.contains(QStringLiteral("ResetWebStandAlone")));
+    EXPECT_TRUE(window.Calls.contains(QStringLiteral("ShowCancel 0")));
 }
 
 TEST_F(DownloadTest, TheFacadeRaisesForAFailedTransferAndStopsItsWindow)
@@ -662,15 +631,15 @@ TEST_F(DownloadTest, TheFacadeRaisesForAFailedTransferAndStopsItsWindow)
         [&] { http.DownloadAndUnzip(5562, url, false, folder); },
     };
     for (const auto& call : calls) {
-        RecordingWindow window;
+        RecordingActionWindow window;
         try {
             call();
             ADD_FAILURE() << "no error";
         } catch (const EQuarvoError& e) {
             EXPECT_EQ(e.Errors(), QStringList{ErrorText(url)});
         }
-        EXPECT_EQ(window.calls.count(QStringLiteral("Stop")), 1);
-        EXPECT_EQ(window.calls.last(), QStringLiteral("ResetWebStandAlone"));
+        EXPECT_EQ(window.Calls.count(QStringLiteral("Stop")), 1);
+        EXPECT_EQ(window.Calls.last(), QStringLiteral("ResetWebStandAlone"));
         EXPECT_FALSE(QFileInfo::exists(file));
         EXPECT_FALSE(QFileInfo::exists(folder));
     }
@@ -682,23 +651,23 @@ TEST_F(DownloadTest, SilentDownloadsShowNoByteProgress)
 {
     LoopbackHTTPServer server(Serving("quiet"));
     TQuarvoHTTP http;
-    RecordingWindow window;
+    RecordingActionWindow window;
     EXPECT_EQ(http.GetSilent(server.URL(QStringLiteral("/x"))), QStringLiteral("quiet"));
-    EXPECT_EQ(window.calls, window.WithoutBlocks());
-    EXPECT_TRUE(window.calls.contains(QStringLiteral("Start 3937 2 0")));
-    EXPECT_TRUE(window.calls.contains(QStringLiteral("TxtInc Connecting")));
+    EXPECT_EQ(window.Calls, WithoutBlocks(window.Calls));
+    EXPECT_TRUE(window.Calls.contains(QStringLiteral("Start 3937 2 0")));
+    EXPECT_TRUE(window.Calls.contains(QStringLiteral("TxtInc Connecting")));
 
-    window.calls.clear();
+    window.Calls.clear();
     TQuarvoStream stream;
     EXPECT_TRUE(http.GetSilent(5562, server.URL(QStringLiteral("/x")), &stream));
     EXPECT_TRUE(stream.Bytes() == "quiet");
-    EXPECT_EQ(window.calls, window.WithoutBlocks());
-    EXPECT_FALSE(window.calls.join(QLatin1Char('|')).contains(QLatin1String("Start")));
+    EXPECT_EQ(window.Calls, WithoutBlocks(window.Calls));
+    EXPECT_FALSE(window.Calls.join(QLatin1Char('|')).contains(QLatin1String("Start")));
 
     // The progress handler is back for the next download.
-    window.calls.clear();
+    window.Calls.clear();
     EXPECT_TRUE(http.Get(5562, server.URL(QStringLiteral("/x")), &stream));
-    EXPECT_TRUE(window.calls.contains(QStringLiteral("WebBarLabel 5 Bytes of 5 Bytes")));
+    EXPECT_TRUE(window.Calls.contains(QStringLiteral("WebBarLabel 5 Bytes of 5 Bytes")));
 }
 
 TEST_F(DownloadTest, JSONObjects)
@@ -754,13 +723,13 @@ TEST_F(DownloadTest, DownloadAndUnzipUnpacksOnlyWhatArrivedWhole)
 
     // Unpacking shows its progress: nested in the facade's window.
     TQuarvoHTTP http;
-    RecordingWindow window;
+    RecordingActionWindow window;
     ASSERT_TRUE(http.DownloadAndUnzip(6090, server.URL(QStringLiteral("/a.zip")), false,
                                       Path(QStringLiteral("third"))));
-    EXPECT_EQ(window.calls.count(QStringLiteral("Stop")), 2);
-    EXPECT_TRUE(window.calls.contains(QStringLiteral("Start 6090 2 0")));
-    EXPECT_TRUE(window.calls.contains(QStringLiteral("Start 5468 2 0")));
-    EXPECT_TRUE(window.calls.contains(QStringLiteral("TxtInc units/catalogue.txt")));
+    EXPECT_EQ(window.Calls.count(QStringLiteral("Stop")), 2);
+    EXPECT_TRUE(window.Calls.contains(QStringLiteral("Start 6090 2 0")));
+    EXPECT_TRUE(window.Calls.contains(QStringLiteral("Start 5468 2 0")));
+    EXPECT_TRUE(window.Calls.contains(QStringLiteral("TxtInc units/catalogue.txt")));
 }
 
 TEST_F(DownloadTest, TheGlobalClientAndItsAbort)
@@ -769,9 +738,9 @@ TEST_F(DownloadTest, TheGlobalClientAndItsAbort)
     CreateQuarvoHTTP();
     ASSERT_NE(QuarvoHTTP(), nullptr);
     {
-        RecordingWindow window;
+        RecordingActionWindow window;
         QuarvoHTTP()->Abort();  // sets the window's cancel flag
-        EXPECT_TRUE(window.cancelFlag);
+        EXPECT_TRUE(window.Cancelled);
         EXPECT_FALSE(QuarvoHTTP()->HTTPHelper().UserAbort());
     }
     QuarvoHTTP()->Abort();  // without a window: nothing

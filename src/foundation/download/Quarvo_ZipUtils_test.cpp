@@ -6,6 +6,7 @@
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_IOUtils.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
+#include "foundation/testsupport/RecordingActionWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,34 +21,6 @@
 
 namespace {
 
-// A progress window that records what it is told and can press its cancel
-// button after a number of steps.
-class RecordingWindow : public IQuarvoActionWindow {
-public:
-    int cancelAfterSteps = -1;
-    QStringList steps;
-    QList<int> starts; // caption, maximum, options
-    int stops = 0;
-
-    RecordingWindow() { SetQuarvoActionWindow(this); }
-    ~RecordingWindow() override { SetQuarvoActionWindow(nullptr); }
-    void Start(quint32 caption, int max, quint8 options) override {
-        starts << int(caption) << max << options;
-    }
-    void SetActionTxtInc(const QString& text) override { steps.append(text); }
-    void Stop() override { ++stops; }
-    bool CancelFlag() const override { return cancelAfterSteps >= 0 && steps.size() > cancelAfterSteps; }
-    void SetCancelFlag() override {}
-    bool IsVisible() const override { return false; }
-    void SetActionRes(quint32) override {}
-    void SetLBCCaption(const QString&) override {}
-    void CheckShowHandCancel(bool) override {}
-    void SetWebBarMax(qint64) override {}
-    void SetWebBarPosition(qint64) override {}
-    void SetWebBarLabelCaption(const QString&) override {}
-    void SetWebStandAlone() override {}
-    void ResetWebStandAlone() override {}
-};
 
 class ZipTest : public ::testing::Test {
 protected:
@@ -300,26 +273,30 @@ TEST_F(ZipTest, ProgressAndCancel) {
                             Write(QStringLiteral("p/three.txt"), "3")};
     const QString archive = Path(QStringLiteral("p.zip"));
     {
-        RecordingWindow window;
+        RecordingActionWindow window;
         ASSERT_TRUE(
             ZipFileList(files, Path(QStringLiteral("p")), archive, zipopt_ShowProgress | zipopt_ShowAtOnce));
-        EXPECT_EQ(window.starts, (QList<int>{5468, 4, ydaOpt_ForceShow}));
-        EXPECT_EQ(window.steps, (QStringList{QStringLiteral("one.txt"), QStringLiteral("two.txt"),
+        EXPECT_EQ(window.Captions, QList<quint32>{5468});
+        EXPECT_EQ(window.LastMax, 4);
+        EXPECT_EQ(window.LastOptions, quint8(ydaOpt_ForceShow));
+        EXPECT_EQ(window.Texts, (QStringList{QStringLiteral("one.txt"), QStringLiteral("two.txt"),
                                              QStringLiteral("three.txt")}));
-        EXPECT_EQ(window.stops, 1);
+        EXPECT_EQ(window.Stops, 1);
     }
     const QByteArray complete = Read(archive);
 
     // Cancel after the first file: no new archive, an earlier one kept as it was.
     for (bool earlier : {false, true}) {
         const QString target = Path(earlier ? QStringLiteral("p.zip") : QStringLiteral("cancelled.zip"));
-        RecordingWindow window;
-        window.cancelAfterSteps = 1;
+        RecordingActionWindow window;
+        window.CancelAfter = 2;
         EXPECT_FALSE(
             ZipFileList(files, Path(QStringLiteral("p")), target, zipopt_ShowProgress | zipopt_AllowCancel));
-        EXPECT_EQ(window.starts, (QList<int>{5468, 4, ydaOpt_AllowCancel}));
-        EXPECT_EQ(window.steps.size(), 2);
-        EXPECT_EQ(window.stops, 1);
+        EXPECT_EQ(window.Captions, QList<quint32>{5468});
+        EXPECT_EQ(window.LastMax, 4);
+        EXPECT_EQ(window.LastOptions, quint8(ydaOpt_AllowCancel));
+        EXPECT_EQ(window.Texts.size(), 2);
+        EXPECT_EQ(window.Stops, 1);
         if (earlier)
             EXPECT_EQ(Read(target), complete);
         else
@@ -327,17 +304,17 @@ TEST_F(ZipTest, ProgressAndCancel) {
     }
     {
         // Without the cancel option the flag is not looked at.
-        RecordingWindow window;
-        window.cancelAfterSteps = 0;
+        RecordingActionWindow window;
+        window.CancelAfter = 1;
         EXPECT_TRUE(ZipFileList(files, Path(QStringLiteral("p")), Path(QStringLiteral("nocancel.zip")), 0));
-        EXPECT_TRUE(window.starts.isEmpty());
+        EXPECT_EQ(window.Starts, 0);
     }
     {
-        RecordingWindow window;
-        window.cancelAfterSteps = 1;
+        RecordingActionWindow window;
+        window.CancelAfter = 2;
         EXPECT_FALSE(UnzipFileToFolder(archive, Path(QStringLiteral("unp")),
                                        zipopt_ShowProgress | zipopt_AllowCancel));
-        EXPECT_EQ(window.stops, 1);
+        EXPECT_EQ(window.Stops, 1);
         EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("unp"))));
         QDir().mkpath(Path(QStringLiteral("unp")));
         EXPECT_FALSE(UnzipFileToFolder(archive, Path(QStringLiteral("unp")), zipopt_AllowCancel));
@@ -345,11 +322,11 @@ TEST_F(ZipTest, ProgressAndCancel) {
     }
     {
         // The window is stopped when an error passes through.
-        RecordingWindow window;
+        RecordingActionWindow window;
         EXPECT_THROW(ZipFileList({Path(QStringLiteral("p/none.txt"))}, Path(QStringLiteral("p")),
                                  Path(QStringLiteral("err.zip")), zipopt_ShowProgress),
                      EQuarvoError);
-        EXPECT_EQ(window.stops, 1);
+        EXPECT_EQ(window.Stops, 1);
         EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("err.zip"))));
     }
 }

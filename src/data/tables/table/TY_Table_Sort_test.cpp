@@ -2,12 +2,12 @@
 
 #include "core/EQuarvoError.h"
 #include "data/tables/table/TableTestSupport.h"
+#include "foundation/testsupport/RecordingActionWindow.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using TableTest::FakeActionWindow;
 using TableTest::TableFixture;
 
 class TableSortTest : public TableFixture {
@@ -120,7 +120,7 @@ protected:
                    {QStringLiteral("r%1").arg(i).toUtf8().constData(), QByteArray::number(i).constData()});
         return table;
     }
-    FakeActionWindow FWindow;
+    RecordingActionWindow FWindow;
 };
 
 TEST_F(TableSelectionTest, MakeSelectionByPositionOrCondition)

@@ -1,6 +1,5 @@
 // Test helpers of the in-memory tables: a fixture that makes small tables
-// with their own structure, a progress window that records its calls and
-// can cancel after a number of rows, and a loaded object that hands out
+// with their own structure and a loaded object that hands out
 // structures by descriptor. The object class is implemented in
 // TableTestSupport_test.cpp.
 #pragma once
@@ -14,64 +13,12 @@
 #include "data/tables/table/IQuarvoObject.h"
 #include "data/tables/table/TY_Table.h"
 #include "data/tables/table/TY_Tables.h"
-#include "foundation/helpers/Quarvo_ActionWindow.h"
 
 #include <QMap>
 #include <QStringList>
 #include <initializer_list>
-#include <optional>
 
 namespace TableTest {
-
-// The progress window as the tables use it: the calls are recorded; with
-// CancelAfter set, the cancel flag goes up once that many texts were shown.
-class FakeActionWindow : public IQuarvoActionWindow {
-public:
-    FakeActionWindow() { SetQuarvoActionWindow(this); }
-    ~FakeActionWindow() override { SetQuarvoActionWindow(nullptr); }
-    FakeActionWindow(const FakeActionWindow&) = delete;
-    FakeActionWindow& operator=(const FakeActionWindow&) = delete;
-
-    void Start(quint32 FormCaptionResID, int MaxValue, quint8 Options) override
-    {
-        ++Starts;
-        if (Level++ == 0) Cancelled = false;
-        Captions << FormCaptionResID;
-        LastMax = MaxValue;
-        LastOptions = Options;
-    }
-    void SetActionTxtInc(const QString& Text) override
-    {
-        Texts << Text;
-        if (CancelAfter && Texts.size() >= *CancelAfter) Cancelled = true;
-    }
-    void Stop() override
-    {
-        ++Stops;
-        if (Level > 0) --Level;
-    }
-    bool CancelFlag() const override { return Cancelled; }
-    void SetCancelFlag() override { Cancelled = true; }
-    bool IsVisible() const override { return Level > 0; }
-    void SetActionRes(quint32) override {}
-    void SetLBCCaption(const QString&) override {}
-    void CheckShowHandCancel(bool) override {}
-    void SetWebBarMax(qint64) override {}
-    void SetWebBarPosition(qint64) override {}
-    void SetWebBarLabelCaption(const QString&) override {}
-    void SetWebStandAlone() override {}
-    void ResetWebStandAlone() override {}
-
-    int Starts = 0;
-    int Stops = 0;
-    int Level = 0;
-    int LastMax = 0;
-    quint8 LastOptions = 0;
-    bool Cancelled = false;
-    QList<quint32> Captions;
-    QStringList Texts;
-    std::optional<int> CancelAfter;
-};
 
 // A loaded object: it owns its structures and hands them out by descriptor
 // (a-z ignoring case); its tables are items of a table collection (child 1).
