@@ -49,7 +49,10 @@ public:
     void CheckShowHandCancel(bool Value) override { Calls << QStringLiteral("ShowCancel %1").arg(Value); }
     void SetWebBarMax(qint64 Value) override { Calls << QStringLiteral("WebBarMax %1").arg(Value); }
     void SetWebBarPosition(qint64 Value) override { Calls << QStringLiteral("WebBarPos %1").arg(Value); }
-    void SetWebBarLabelCaption(const QString& Text) override { Calls << QStringLiteral("WebBarLabel ") + Text; }
+    void SetWebBarLabelCaption(const QString& Text) override
+    {
+        Calls << QStringLiteral("WebBarLabel ") + Text;
+    }
     void SetWebStandAlone() override { Calls << QStringLiteral("WebStandAlone"); }
     void ResetWebStandAlone() override { Calls << QStringLiteral("ResetWebStandAlone"); }
 
