@@ -374,7 +374,8 @@ void TYClass_Table::DeleteObjectRecord(TYClass_Record* ARecord)
         data->FreeRecordsWhere([&](const TYClass_Record* r) { return r->GetValueInt(f.LayerID) == layer; });
         return;
     }
-    data->FreeI(ARecord);
+    const int index = data->IndexOf(ARecord);
+    if (index >= 0) data->DeleteRecord(index);
 }
 
 void TYClass_Table::ClearRecords()

@@ -113,6 +113,8 @@ TYClass_Record* TYClass_TableData::InsertRecord(int InsertIndex)
 void TYClass_TableData::DeleteRecord(int Index)
 {
     AtFree(Index);
+    // A row appended next keeps the count the free-ID set knows: it must look again.
+    FFreeIDs.Valid = false;
 }
 
 void TYClass_TableData::ClearRecords()

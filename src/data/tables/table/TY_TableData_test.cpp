@@ -177,6 +177,30 @@ TEST_F(TableDataTest, FreeIDsStayRightAcrossAppendsDeletesAndOtherChanges)
     EXPECT_EQ(data->RecordIDs_GetFreeRecordID(), data->Count() + 1);
 }
 
+TEST_F(TableDataTest, FreeIDsStayRightWhenADeletedRowIsReplacedByAnotherRow)
+{
+    // A deletion followed by a plain append leaves the row count as it was:
+    // the next free ID must still be the deleted row's, and an ID set on the
+    // appended row must not be handed out again.
+    for (const bool byObjectRecord : {false, true}) {
+        auto table = MakeTable({{"A", "C", 5, 0}});
+        TYClass_TableData* data = table->TableData();
+        for (int i = 0; i < 3; ++i)
+            table->AppendObjectRecord(false);
+        if (byObjectRecord)
+            table->DeleteObjectRecord(table->FindRecordByRecordID(2));
+        else
+            table->DeleteRecord(1);
+        table->AppendRecord();
+        EXPECT_EQ(table->AppendObjectRecord(false)->RecordID, 2) << byObjectRecord;
+
+        table->DeleteRecord(0);
+        table->AppendRecord()->RecordID = 4;
+        EXPECT_EQ(table->AppendObjectRecord(false)->RecordID, 1) << byObjectRecord;
+        EXPECT_EQ(data->RecordIDs_GetFreeRecordID(), 5) << byObjectRecord;
+    }
+}
+
 TEST_F(TableDataTest, ObjectRowsNeededAppendWithTheSmallestFreeIDs)
 {
     auto table = MakeTable({{"A", "C", 5, 0}});
