@@ -458,9 +458,15 @@ void TYClass_Table::AppendTableByStructure(const TYClass_Table* ASourceTable)
         map[size_t(i)] = FindFieldIndex(source->GetFieldName(i));
     const TYClass_TableData* rows = ASourceTable->TableData();
     TYClass_TableData* data = TableData();
-    for (int r = 0; r < rows->Count(); ++r) {
+    // By the count taken first: the source may be this table itself.
+    const int count = rows->Count();
+    for (int r = 0; r < count; ++r) {
         const TYClass_Record* from = rows->Row(size_t(r));
-        if (from->IsEmpty()) continue;
+        // A row whose values all belong to fields this table lacks gives no row.
+        bool carries = false;
+        for (const TMEMClass_RecordValue* v : from->MEMValues())
+            if (v->FieldIndex < map.size() && map[v->FieldIndex] >= 0 && !v->Value.isEmpty()) carries = true;
+        if (!carries) continue;
         TYClass_Record* to = data->AppendRecord();
         for (const TMEMClass_RecordValue* v : from->MEMValues()) {
             const int target = v->FieldIndex < map.size() ? map[v->FieldIndex] : -1;

@@ -255,7 +255,13 @@ TEST_F(TableTests, AppendingTablesByCopyAndByFieldName)
     auto unrelated = MakeTable({{"Z", "C", 5, 0}});
     AddRow(*unrelated, {"z"});
     table->AppendTableByStructure(unrelated.get());
-    EXPECT_EQ(table->GetRecordCount(), 2) << "a row whose values all drop out still becomes a row";
+    EXPECT_EQ(table->GetRecordCount(), 1) << "a row whose values all drop out gives no row";
+
+    // A table appended to itself by name doubles its rows once.
+    table->AppendTableByStructure(table.get());
+    ASSERT_EQ(table->GetRecordCount(), 2);
+    EXPECT_EQ(Column(*table, 0), (QStringList{"o", "o"}));
+    EXPECT_EQ(Column(*table, 1), (QStringList{"2", "2"}));
 }
 
 // ---- Columns ----------------------------------------------------------------------------------------------
