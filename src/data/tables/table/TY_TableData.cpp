@@ -22,6 +22,13 @@ bool TQuarvoRecordIDList::Add(qint32 ID)
     return true;
 }
 
+void TQuarvoRecordIDList::Assign(std::vector<qint32> IDs)
+{
+    std::sort(IDs.begin(), IDs.end());
+    IDs.erase(std::unique(IDs.begin(), IDs.end()), IDs.end());
+    FIDs = std::move(IDs);
+}
+
 bool TQuarvoRecordIDList::Contains(qint32 ID) const
 {
     return std::binary_search(FIDs.begin(), FIDs.end(), ID);
@@ -484,9 +491,11 @@ void TYClass_TableData::ResetUpdateFlags()
 
 void TYClass_TableData::RecordIDs_Create()
 {
-    RecordIDs.Clear();
+    std::vector<qint32> ids;
+    ids.reserve(FItems.size());
     for (size_t i = 0; i < FItems.size(); ++i)
-        RecordIDs.Add(Row(i)->RecordID);
+        ids.push_back(Row(i)->RecordID);
+    RecordIDs.Assign(std::move(ids));
     if (RecordIDs.Count() < Count()) {
         DuplRecIDsLoaded = true;
         RecordIDs.Clear();

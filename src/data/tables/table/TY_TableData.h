@@ -60,6 +60,9 @@ public:
     void Clear() { FIDs.clear(); }
     // False when the ID is present already.
     bool Add(qint32 ID);
+    // The list becomes these IDs, each once: sorted once, so that rows in any
+    // order are taken in n log n.
+    void Assign(std::vector<qint32> IDs);
     bool Contains(qint32 ID) const;
     int Count() const { return int(FIDs.size()); }
     bool IsEmpty() const { return FIDs.empty(); }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include <cmath>
 #include <functional>
 
@@ -93,6 +95,32 @@ TEST_F(TableDataTest, DuplicateLoadedIDsAreRenumberedAndForceAFullReplace)
     EXPECT_TRUE(data->RecordIDs_RecordWasInserted(table->GetRecord(0)));
     EXPECT_FALSE(data->RecordIDs_HasUpdatedRecords());
     EXPECT_FALSE(data->RecordIDs_HasDeletedRecords());
+}
+
+TEST_F(TableDataTest, LoadedIDsOfRowsInAnyOrderAreRecordedWithoutQuadraticWork)
+{
+    // Rows sorted by another field carry their IDs in any order; recording
+    // them must cost about as much as for rows in ID order.
+    constexpr int n = 100000;
+    const auto recordIDsMs = [&](bool Descending) {
+        auto table = MakeTable({{"A", "C", 5, 0}});
+        TYClass_TableData* data = table->TableData();
+        for (int i = 0; i < n; ++i)
+            data->AppendRecord(Descending ? n - i : i + 1, false);
+        QElapsedTimer timer;
+        timer.start();
+        data->RecordIDs_Create();
+        const qint64 ms = timer.elapsed();
+        EXPECT_FALSE(data->DuplRecIDsLoaded);
+        EXPECT_EQ(data->RecordIDs.Count(), n);
+        EXPECT_TRUE(data->RecordIDs_RecordIdInList(1));
+        EXPECT_TRUE(data->RecordIDs_RecordIdInList(n));
+        EXPECT_FALSE(data->RecordIDs_RecordIdInList(n + 1));
+        return ms;
+    };
+    const qint64 ascending = recordIDsMs(false);
+    const qint64 descending = recordIDsMs(true);
+    EXPECT_LT(descending, 10 * ascending + 150) << ascending;
 }
 
 TEST_F(TableDataTest, ReplaceAndLoadedIDsByTableType)
