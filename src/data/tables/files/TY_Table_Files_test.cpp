@@ -232,6 +232,7 @@ TEST_F(TableFilesTest, ACsvFileReadsBackAsWritten)
     AddRow(*table, {"quote \" inside", "-3.25", nullptr});
     AddRow(*table, {"two\r\nlines", nullptr, "31.12.1999"});
     AddRow(*table, {"Caf\u00E9 \u20AC", "1000", nullptr});
+    AddRow(*table, {"lf\nand\rcr", "2.5", nullptr});
     table->SaveToSimpleCSV(File("out.csv"), meh_Shortname, QString());
 
     const QByteArray bytes = ReadBytes(File("out.csv"));
@@ -245,12 +246,13 @@ TEST_F(TableFilesTest, ACsvFileReadsBackAsWritten)
         {"quote \" inside", "-3,25", ""},
         {"two\r\nlines", "", "31.12.1999"},
         {QStringLiteral("Caf\u00E9 \u20AC"), "1000", ""},
+        {"lf\nand\rcr", "2,5", ""},
     };
     auto back = Empty();
     back->ReadFromASCII(File("out.csv"), QLatin1Char(';'), true);
     EXPECT_EQ(FieldNames(*back), expected[0]);
-    ASSERT_EQ(back->GetRecordCount(), 5);
-    for (int r = 0; r < 5; ++r)
+    ASSERT_EQ(back->GetRecordCount(), 6);
+    for (int r = 0; r < 6; ++r)
         EXPECT_EQ(Row(*back, r, 3), expected[r + 1]);
 
     const auto python = ReadWithPythonCsv(File("out.csv"), QLatin1Char(';'));
