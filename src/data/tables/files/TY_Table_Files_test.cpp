@@ -220,6 +220,32 @@ TEST_F(TableFilesTest, ATableWithoutFieldsWritesTheColumnsThatHoldValues)
     EXPECT_EQ(lines, (QStringList{"a,,,", ",,,d"}));
 }
 
+TEST_F(TableFilesTest, AWideLineReadsAndWritesBackColumnByColumn)
+{
+    QStringList values;
+    for (int i = 0; i < 3000; ++i)
+        values << (i % 7 == 0 ? QString() : QString::number(i));
+    const QString line = values.join(QLatin1Char(','));
+    auto table = Empty();
+    table->ReadFromASCII(QStringList{line}, QLatin1Char(','), false);
+    ASSERT_EQ(table->FieldDefs()->Count(), 3000);
+    EXPECT_EQ(table->GetRecord(0)->GetValue(2999), QStringLiteral("2999"));
+    EXPECT_TRUE(table->GetRecord(0)->GetValueEmpty(2996));
+    QStringList lines;
+    table->CreateASCII(lines, QLatin1Char(','), meh_None, QString());
+    EXPECT_EQ(lines, QStringList{line});
+
+    // Of two entries of one index the first is the value, as for GetValue.
+    auto twice = MakeTable({{"A", "C", 10, 0}, {"B", "C", 10, 0}});
+    TYClass_Record* row = twice->AppendRecord();
+    row->AddRecordValue(1, QStringLiteral("first"));
+    row->AddRecordValue(1, QStringLiteral("second"));
+    row->AddRecordValue(0, QStringLiteral("a"));
+    lines.clear();
+    twice->CreateASCII(lines, QLatin1Char(','), meh_None, QString());
+    EXPECT_EQ(lines, QStringList{"a,first"});
+}
+
 TEST_F(TableFilesTest, ACsvFileReadsBackAsWritten)
 {
     TQuarvoFormatSettings settings = QuarvoFormatSettings();
