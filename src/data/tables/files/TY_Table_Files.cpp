@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -54,9 +55,11 @@ void TYClass_Table::ReadFromASCII(const QStringList& AASCIIData, QChar ADelimite
         if (first && AHasHeader) {
             header = parts;
         } else {
+            // A new row holds no value yet: appending without the search of
+            // SetValue keeps a wide line linear.
             TYClass_Record* row = AppendRecord();
             for (qsizetype j = 0; j < parts.size(); ++j)
-                row->SetValue(int(j), parts[j]);
+                row->AddValue(int(j), parts[j]);
         }
         first = false;
     }
@@ -95,12 +98,18 @@ void TYClass_Table::CreateASCII(QStringList& ADestination, QChar ADelimiter, TEx
             for (const TMEMClass_RecordValue* v : GetRecord(r)->MEMValues())
                 if (!v->Value.isEmpty()) columns = std::max(columns, int(v->FieldIndex) + 1);
     const bool decimalComma = ADelimiter == QLatin1Char(';');
+    std::vector<const QString*> texts;
     for (int r = 0; r < GetRecordCount(); ++r) {
-        const TYClass_Record* row = GetRecord(r);
+        // One pass over the row's values instead of a search per column,
+        // which made wide rows quadratic; the first entry of an index counts,
+        // as in GetValue.
+        texts.assign(size_t(columns), nullptr);
+        for (const TMEMClass_RecordValue* v : GetRecord(r)->MEMValues())
+            if (v->FieldIndex < columns && !texts[v->FieldIndex]) texts[v->FieldIndex] = &v->Value;
         QStringList values;
         values.reserve(columns);
         for (int i = 0; i < columns; ++i) {
-            const QString value = row->GetValue(i);
+            const QString value = texts[size_t(i)] ? *texts[size_t(i)] : QString();
             values << QuoteDelimitedValue(decimalComma ? DecimalCommaValue(value) : value, ADelimiter);
         }
         ADestination << values.join(ADelimiter);

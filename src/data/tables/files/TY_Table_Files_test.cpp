@@ -220,6 +220,32 @@ TEST_F(TableFilesTest, ATableWithoutFieldsWritesTheColumnsThatHoldValues)
     EXPECT_EQ(lines, (QStringList{"a,,,", ",,,d"}));
 }
 
+TEST_F(TableFilesTest, AWideLineReadsAndWritesBackColumnByColumn)
+{
+    QStringList values;
+    for (int i = 0; i < 3000; ++i)
+        values << (i % 7 == 0 ? QString() : QString::number(i));
+    const QString line = values.join(QLatin1Char(','));
+    auto table = Empty();
+    table->ReadFromASCII(QStringList{line}, QLatin1Char(','), false);
+    ASSERT_EQ(table->FieldDefs()->Count(), 3000);
+    EXPECT_EQ(table->GetRecord(0)->GetValue(2999), QStringLiteral("2999"));
+    EXPECT_TRUE(table->GetRecord(0)->GetValueEmpty(2996));
+    QStringList lines;
+    table->CreateASCII(lines, QLatin1Char(','), meh_None, QString());
+    EXPECT_EQ(lines, QStringList{line});
+
+    // Of two entries of one index the first is the value, as for GetValue.
+    auto twice = MakeTable({{"A", "C", 10, 0}, {"B", "C", 10, 0}});
+    TYClass_Record* row = twice->AppendRecord();
+    row->AddRecordValue(1, QStringLiteral("first"));
+    row->AddRecordValue(1, QStringLiteral("second"));
+    row->AddRecordValue(0, QStringLiteral("a"));
+    lines.clear();
+    twice->CreateASCII(lines, QLatin1Char(','), meh_None, QString());
+    EXPECT_EQ(lines, QStringList{"a,first"});
+}
+
 TEST_F(TableFilesTest, ACsvFileReadsBackAsWritten)
 {
     TQuarvoFormatSettings settings = QuarvoFormatSettings();
@@ -232,6 +258,7 @@ TEST_F(TableFilesTest, ACsvFileReadsBackAsWritten)
     AddRow(*table, {"quote \" inside", "-3.25", nullptr});
     AddRow(*table, {"two\r\nlines", nullptr, "31.12.1999"});
     AddRow(*table, {"Caf\u00E9 \u20AC", "1000", nullptr});
+    AddRow(*table, {"lf\nand\rcr", "2.5", nullptr});
     table->SaveToSimpleCSV(File("out.csv"), meh_Shortname, QString());
 
     const QByteArray bytes = ReadBytes(File("out.csv"));
@@ -245,12 +272,13 @@ TEST_F(TableFilesTest, ACsvFileReadsBackAsWritten)
         {"quote \" inside", "-3,25", ""},
         {"two\r\nlines", "", "31.12.1999"},
         {QStringLiteral("Caf\u00E9 \u20AC"), "1000", ""},
+        {"lf\nand\rcr", "2,5", ""},
     };
     auto back = Empty();
     back->ReadFromASCII(File("out.csv"), QLatin1Char(';'), true);
     EXPECT_EQ(FieldNames(*back), expected[0]);
-    ASSERT_EQ(back->GetRecordCount(), 5);
-    for (int r = 0; r < 5; ++r)
+    ASSERT_EQ(back->GetRecordCount(), 6);
+    for (int r = 0; r < 6; ++r)
         EXPECT_EQ(Row(*back, r, 3), expected[r + 1]);
 
     const auto python = ReadWithPythonCsv(File("out.csv"), QLatin1Char(';'));
