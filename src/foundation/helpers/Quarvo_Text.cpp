@@ -27,18 +27,8 @@ bool IsTurkic(const QLocale& locale) {
     return locale.language() == QLocale::Turkish || locale.language() == QLocale::Azerbaijani;
 }
 
-QString DecodeFileBytes(const QByteArray& bytes, bool utf8Default) {
-    if (bytes.startsWith("\xEF\xBB\xBF")) return QStringDecoder(QStringConverter::Utf8)(bytes.mid(3));
-    if (bytes.startsWith("\xFF\xFE")) return QStringDecoder(QStringConverter::Utf16LE)(bytes.mid(2));
-    if (bytes.startsWith("\xFE\xFF")) return QStringDecoder(QStringConverter::Utf16BE)(bytes.mid(2));
-    if (utf8Default) return QStringDecoder(QStringConverter::Utf8)(bytes);
-    return AnsiCPToWide(bytes, SystemAnsiCodePage());
-}
-
 QString LoadThroughLines(const QString& FileName, bool utf8Default) {
-    QFile f(FileName);
-    if (!f.open(QIODevice::ReadOnly)) throw EQuarvoError::CreateResFmt(1044, {FileName});
-    return LinesToText(TextToLines(DecodeFileBytes(f.readAll(), utf8Default)));
+    return LinesToText(TextToLines(LoadTextFileAsIs(FileName, utf8Default)));
 }
 
 } // namespace
@@ -568,6 +558,20 @@ QString MakeDownloadFileName(const QString& Text) {
 }
 
 // ---- Text files and code pages -------------------------------------------------
+
+QString DecodeTextFileBytes(const QByteArray& Bytes, bool Utf8Default) {
+    if (Bytes.startsWith("\xEF\xBB\xBF")) return QStringDecoder(QStringConverter::Utf8)(Bytes.mid(3));
+    if (Bytes.startsWith("\xFF\xFE")) return QStringDecoder(QStringConverter::Utf16LE)(Bytes.mid(2));
+    if (Bytes.startsWith("\xFE\xFF")) return QStringDecoder(QStringConverter::Utf16BE)(Bytes.mid(2));
+    if (Utf8Default) return QStringDecoder(QStringConverter::Utf8)(Bytes);
+    return AnsiCPToWide(Bytes, SystemAnsiCodePage());
+}
+
+QString LoadTextFileAsIs(const QString& FileName, bool Utf8Default) {
+    QFile f(FileName);
+    if (!f.open(QIODevice::ReadOnly)) throw EQuarvoError::CreateResFmt(1044, {FileName});
+    return DecodeTextFileBytes(f.readAll(), Utf8Default);
+}
 
 QString LoadTextFromFile(const QString& FileName) {
     return LoadThroughLines(FileName, false);

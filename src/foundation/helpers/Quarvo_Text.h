@@ -132,6 +132,11 @@ QString MakeDownloadFileName(const QString& Text);
 QString LoadTextFromFile(const QString& FileName);                    // BOM, else the ANSI code page
 QString LoadTextFromFileEnc(const QString& FileName);                 // BOM, else UTF-8
 void SaveTextToFileEnc(const QString& FileName, const QString& Text); // UTF-8 with BOM
+// The bytes of a text file decoded by their byte-order mark (UTF-8, UTF-16
+// LE or BE), else as UTF-8 or the ANSI code page; the line breaks stay as
+// they are, for readers whose values may hold their own breaks.
+QString DecodeTextFileBytes(const QByteArray& Bytes, bool Utf8Default);
+QString LoadTextFileAsIs(const QString& FileName, bool Utf8Default);
 
 // The code page that stands for "the system's ANSI code page" (1252 unless set).
 // Characters without a mapping become "?". An unknown code page raises

@@ -4,9 +4,7 @@
 #include "core/QuarvoCodePages.h"
 #include "foundation/helpers/Quarvo_Text.h"
 
-#include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 namespace {
 
@@ -169,21 +167,9 @@ QString QuoteDelimitedValue(const QString& Value, QChar Delimiter)
 
 QStringList LoadDelimitedTextFile(const QString& FileName, QChar Delimiter)
 {
-    // Decoded here rather than through the line-based text loader, which
-    // makes every break CR LF: a quoted value keeps its own LF or CR.
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly)) throw EQuarvoError::CreateResFmt(1044, {FileName});
-    const QByteArray bytes = file.readAll();
-    QString text;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        text = QStringDecoder(QStringConverter::Utf8)(bytes.mid(3));
-    else if (bytes.startsWith("\xFF\xFE"))
-        text = QStringDecoder(QStringConverter::Utf16LE)(bytes.mid(2));
-    else if (bytes.startsWith("\xFE\xFF"))
-        text = QStringDecoder(QStringConverter::Utf16BE)(bytes.mid(2));
-    else
-        text = DecodeSystemAnsi(bytes);
-    return SplitDelimitedText(text, Delimiter);
+    // Not through the line-based text loader, which makes every break CR
+    // LF: a quoted value keeps its own LF or CR.
+    return SplitDelimitedText(LoadTextFileAsIs(FileName, false), Delimiter);
 }
 
 void SaveAnsiTextFile(const QString& FileName, const QString& Text)
