@@ -468,11 +468,23 @@ bool TYClass_Table::Edit_ContentFromControl(TYClass_Record* AEditRecord, int AFi
         return !same && store(text);
     }
     if (letter == QLatin1Char('S')) {
+        // Mended: a typed or stored text that is no date-time raised from
+        // here. As with dates, a typed one normalises to empty; a stored one
+        // differs from any new value.
+        const auto stamp = [](const QString& Text, double& Value) {
+            try {
+                Value = DMYStrToDateTime(Text);
+                return true;
+            } catch (const EConvertError&) {
+                return false;
+            }
+        };
         text = text.isEmpty() ? QString() : LocaleDateTimeTextToDMY(text);
+        double newStamp = 0, oldStamp = 0;
+        if (!text.isEmpty() && !stamp(text, newStamp)) text.clear();
         if (text.isEmpty() && stored.isEmpty()) return false;
-        const double newStamp = text.isEmpty() ? 0 : DMYStrToDateTime(text);
-        const double oldStamp = stored.isEmpty() ? 0 : DMYStrToDateTime(stored);
-        if (!text.isEmpty() && !stored.isEmpty() && newStamp == oldStamp) return false;
+        const bool oldIsStamp = !stored.isEmpty() && stamp(stored, oldStamp);
+        if (!text.isEmpty() && oldIsStamp && newStamp == oldStamp) return false;
         return store(text.isEmpty() ? QString() : DateTimeToDMYStrMs(newStamp));
     }
     return text != stored && store(text);
