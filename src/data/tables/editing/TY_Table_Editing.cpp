@@ -358,8 +358,11 @@ void ControlTexts(const TYClass_Table& Table, const TYClass_Record* Row, int Fie
     QString rounded;
     bool haveRounded = false;
     const QChar letter = field->Field_TypeC();
+    // Mended: a stored text that is no date showed as 30.12.1899 (which
+    // the edit then stored) and one that is no time stamp raised; both show
+    // as stored.
     if (letter == QLatin1Char('D')) {
-        text = DMYToOrderedDateStr(text);
+        if (DMYStrToDate(text) != 0 || text == DateToDMYStr(0)) text = DMYToOrderedDateStr(text);
     } else if (letter == QLatin1Char('N')) {
         QString converted;
         field->UnitConvertFromBasic(text, FieldAllowUserEditUnit, converted, false, CurrentUserUnitSystem());
@@ -384,7 +387,10 @@ void ControlTexts(const TYClass_Table& Table, const TYClass_Record* Row, int Fie
         text = DisplayNumberText(text);
         if (haveRounded) rounded = DisplayNumberText(rounded);
     } else if (letter == QLatin1Char('S')) {
-        text = DMYTimeToOrderedDateTimeStr(text, false);
+        try {
+            text = DMYTimeToOrderedDateTimeStr(text, false);
+        } catch (const EConvertError&) {
+        }
     }
     Edit = text;
     Display = haveRounded ? rounded : text;

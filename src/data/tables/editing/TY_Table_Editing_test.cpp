@@ -422,6 +422,17 @@ TEST_F(TableEditingTest, StoringDatesFromTheDateEditor)
     row->SetValue(1, QStringLiteral("garbled"));
     EXPECT_TRUE(table->Edit_ContentFromControl(row, 1, QStringLiteral("02.05.2020 09:00"), 0, nullptr));
     EXPECT_EQ(row->GetValue(1), QStringLiteral("02.05.2020 09:00:00:000"));
+
+    // The controls show dates in the configured order; a stored text that
+    // is no date or time stamp shows as stored.
+    row->SetValue(0, QStringLiteral("02.05.2020"));
+    EXPECT_EQ(table->Edit_ContentToEditControl(row, 0), DMYToOrderedDateStr(QStringLiteral("02.05.2020")));
+    EXPECT_EQ(table->Edit_ContentToEditControl(row, 1),
+              DMYTimeToOrderedDateTimeStr(QStringLiteral("02.05.2020 09:00:00:000"), false));
+    row->SetValue(0, QStringLiteral("2020-05-02"));
+    row->SetValue(1, QStringLiteral("garbled"));
+    EXPECT_EQ(table->Edit_ContentToEditControl(row, 0), QStringLiteral("2020-05-02"));
+    EXPECT_EQ(table->Edit_ContentToDisplayControl(row, 1), QStringLiteral("garbled"));
 }
 
 TEST_F(TableEditingTest, TestNumbersOfSampleTables)
