@@ -415,7 +415,8 @@ TEST_F(TableEditingTest, StoringDatesFromTheDateEditor)
     EXPECT_TRUE(row->GetValueEmpty(0));
     // Time stamps: the same instant stores nothing; a text that is no
     // time stamp, typed or stored, never raises.
-    EXPECT_FALSE(table->Edit_ContentFromControl(row, 1, QStringLiteral("01.05.2020 08:30:00:000"), 0, nullptr));
+    EXPECT_FALSE(
+        table->Edit_ContentFromControl(row, 1, QStringLiteral("01.05.2020 08:30:00:000"), 0, nullptr));
     EXPECT_TRUE(table->Edit_ContentFromControl(row, 1, QStringLiteral("31.02.2020 08:30"), 0, nullptr));
     EXPECT_TRUE(row->GetValueEmpty(1));
     EXPECT_FALSE(table->Edit_ContentFromControl(row, 1, QStringLiteral("no stamp"), 0, nullptr));
