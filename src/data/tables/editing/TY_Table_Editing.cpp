@@ -358,8 +358,11 @@ void ControlTexts(const TYClass_Table& Table, const TYClass_Record* Row, int Fie
     QString rounded;
     bool haveRounded = false;
     const QChar letter = field->Field_TypeC();
+    // Mended: a stored text that is no date showed as 30.12.1899 (which
+    // the edit then stored) and one that is no time stamp raised; both show
+    // as stored.
     if (letter == QLatin1Char('D')) {
-        text = DMYToOrderedDateStr(text);
+        if (DMYStrToDate(text) != 0 || text == DateToDMYStr(0)) text = DMYToOrderedDateStr(text);
     } else if (letter == QLatin1Char('N')) {
         QString converted;
         field->UnitConvertFromBasic(text, FieldAllowUserEditUnit, converted, false, CurrentUserUnitSystem());
@@ -384,7 +387,10 @@ void ControlTexts(const TYClass_Table& Table, const TYClass_Record* Row, int Fie
         text = DisplayNumberText(text);
         if (haveRounded) rounded = DisplayNumberText(rounded);
     } else if (letter == QLatin1Char('S')) {
-        text = DMYTimeToOrderedDateTimeStr(text, false);
+        try {
+            text = DMYTimeToOrderedDateTimeStr(text, false);
+        } catch (const EConvertError&) {
+        }
     }
     Edit = text;
     Display = haveRounded ? rounded : text;
@@ -468,11 +474,23 @@ bool TYClass_Table::Edit_ContentFromControl(TYClass_Record* AEditRecord, int AFi
         return !same && store(text);
     }
     if (letter == QLatin1Char('S')) {
+        // Mended: a typed or stored text that is no date-time raised from
+        // here. As with dates, a typed one normalises to empty; a stored one
+        // differs from any new value.
+        const auto stamp = [](const QString& Text, double& Value) {
+            try {
+                Value = DMYStrToDateTime(Text);
+                return true;
+            } catch (const EConvertError&) {
+                return false;
+            }
+        };
         text = text.isEmpty() ? QString() : LocaleDateTimeTextToDMY(text);
+        double newStamp = 0, oldStamp = 0;
+        if (!text.isEmpty() && !stamp(text, newStamp)) text.clear();
         if (text.isEmpty() && stored.isEmpty()) return false;
-        const double newStamp = text.isEmpty() ? 0 : DMYStrToDateTime(text);
-        const double oldStamp = stored.isEmpty() ? 0 : DMYStrToDateTime(stored);
-        if (!text.isEmpty() && !stored.isEmpty() && newStamp == oldStamp) return false;
+        const bool oldIsStamp = !stored.isEmpty() && stamp(stored, oldStamp);
+        if (!text.isEmpty() && oldIsStamp && newStamp == oldStamp) return false;
         return store(text.isEmpty() ? QString() : DateTimeToDMYStrMs(newStamp));
     }
     return text != stored && store(text);

@@ -413,6 +413,27 @@ TEST_F(TableEditingTest, StoringDatesFromTheDateEditor)
     EXPECT_EQ(row->GetValue(0), QStringLiteral("02.05.2020"));
     EXPECT_TRUE(table->Edit_ContentFromControl(row, 0, QStringLiteral("31.02.2020"), 0, nullptr));
     EXPECT_TRUE(row->GetValueEmpty(0));
+    // Time stamps: the same instant stores nothing; a text that is no
+    // time stamp, typed or stored, never raises.
+    EXPECT_FALSE(
+        table->Edit_ContentFromControl(row, 1, QStringLiteral("01.05.2020 08:30:00:000"), 0, nullptr));
+    EXPECT_TRUE(table->Edit_ContentFromControl(row, 1, QStringLiteral("31.02.2020 08:30"), 0, nullptr));
+    EXPECT_TRUE(row->GetValueEmpty(1));
+    EXPECT_FALSE(table->Edit_ContentFromControl(row, 1, QStringLiteral("no stamp"), 0, nullptr));
+    row->SetValue(1, QStringLiteral("garbled"));
+    EXPECT_TRUE(table->Edit_ContentFromControl(row, 1, QStringLiteral("02.05.2020 09:00"), 0, nullptr));
+    EXPECT_EQ(row->GetValue(1), QStringLiteral("02.05.2020 09:00:00:000"));
+
+    // The controls show dates in the configured order; a stored text that
+    // is no date or time stamp shows as stored.
+    row->SetValue(0, QStringLiteral("02.05.2020"));
+    EXPECT_EQ(table->Edit_ContentToEditControl(row, 0), DMYToOrderedDateStr(QStringLiteral("02.05.2020")));
+    EXPECT_EQ(table->Edit_ContentToEditControl(row, 1),
+              DMYTimeToOrderedDateTimeStr(QStringLiteral("02.05.2020 09:00:00:000"), false));
+    row->SetValue(0, QStringLiteral("2020-05-02"));
+    row->SetValue(1, QStringLiteral("garbled"));
+    EXPECT_EQ(table->Edit_ContentToEditControl(row, 0), QStringLiteral("2020-05-02"));
+    EXPECT_EQ(table->Edit_ContentToDisplayControl(row, 1), QStringLiteral("garbled"));
 }
 
 TEST_F(TableEditingTest, TestNumbersOfSampleTables)

@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QSet>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -366,10 +367,13 @@ void TYClass_Table::CollectionTableToClass(TY_Quarvo* AQuarvoCollectionClass,
         items->Insert(std::move(item));
     }
     AQuarvoCollectionClass->FreeAll();
-    while (items->Count() > 0) {
-        QuarvoPtr<TY_Object> item = items->AtDelete(0);
-        AQuarvoCollectionClass->Insert(std::move(item));
-    }
+    // Taken from the end: each removal from the front moved all the rest.
+    std::vector<QuarvoPtr<TY_Object>> taken;
+    taken.reserve(size_t(items->Count()));
+    while (items->Count() > 0)
+        taken.push_back(items->AtDelete(items->Count() - 1));
+    for (auto it = taken.rbegin(); it != taken.rend(); ++it)
+        AQuarvoCollectionClass->Insert(std::move(*it));
     for (int i = 0; i < GetRecordCount(); ++i)
         GetRecord(i)->QuarvoTag = AQuarvoCollectionClass->AtQuarvo(i);
 }

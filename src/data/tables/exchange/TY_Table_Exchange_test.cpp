@@ -398,6 +398,23 @@ TEST_F(TableExchangeTest, CollectionItemsToRowsAndBack)
     EXPECT_EQ(list->Count(), 2);  // a failure leaves the collection as it was
 }
 
+TEST_F(TableExchangeTest, LongCollectionKeepsItsOrder)
+{
+    RegisterQuarvoClass<Item>(60101);
+    RegisterQuarvoClass<Items>(60102);
+    constexpr int count = 100000;
+    QuarvoPtr<Items> list = TY_Quarvo::CreateRoot<Items>();
+    auto table = MakeTable({});
+    for (int i = 0; i < count; ++i)
+        table->AppendRecord()->SetValueInt(0, i);
+    table->CollectionTableToClass(list.get(), {2});
+    ASSERT_EQ(list->Count(), count);
+    for (int i : {0, 1, count / 2, count - 1}) {
+        EXPECT_EQ(list->AtQuarvo(i)->GetPVInt32(2), i);
+        EXPECT_EQ(table->GetRecord(i)->QuarvoTag, list->AtQuarvo(i));
+    }
+}
+
 // ---- GUIDs --------------------------------------------------------------------------------------------
 
 TEST_F(TableExchangeTest, GuidCheckBeforeATransfer)

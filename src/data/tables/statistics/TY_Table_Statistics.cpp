@@ -16,6 +16,7 @@
 #include <QPointF>
 #include <cmath>
 #include <optional>
+#include <unordered_set>
 
 namespace {
 
@@ -65,7 +66,7 @@ double TimeRangePeriodKey(double ADate, TTimeRange ATimeRange, TTimeRangePos ATi
 {
     const bool middle = ATimeRangePos == tiaxp_middle;
     int y = 0, m = 0, d = 0;
-    TryDecodeDate(ADate, y, m, d);
+    const bool isDate = TryDecodeDate(ADate, y, m, d);
     switch (ATimeRange) {
     case tiaxrt_minutes:
     case tiaxrt_hours: {
@@ -91,7 +92,12 @@ double TimeRangePeriodKey(double ADate, TTimeRange ATimeRange, TTimeRangePos ATi
         }
         if (m < 7) return EncodeDateOrZero(y, middle ? 4 : 1, 1);
         return EncodeDateOrZero(y, middle ? 10 : 7, 1);
-    case tiaxrt_weeks: return WeekMonday(ADate) + (middle ? 3.5 : 0);
+    case tiaxrt_weeks:
+        // Mended: a day count that is no date (an empty field reads as NaN)
+        // overflowed the week arithmetic; like the other calendar ranges it
+        // gives the key 0 and joins the period before it.
+        if (!isDate) return 0;
+        return WeekMonday(ADate) + (middle ? 3.5 : 0);
     case tiaxrt_singlemonth:
     case tiaxrt_singlehalfyear:
     case tiaxrt_allyears: break;
@@ -390,18 +396,18 @@ void TYClass_Table::SelectByMesFrequency(int ADateField, bool AGreaterEqual, dou
         const bool toOk = ALessEqual ? spacing <= AStopValue : spacing < AStopValue;
         inWindow[size_t(i)] = fromOk && toOk;
     }
-    std::vector<const TYClass_Record*> drop;
+    // A set, not a list searched per row: long series drop most of their rows.
+    std::unordered_set<const TYClass_Record*> drop;
     for (int i = 0; i < count; ++i) {
         if (inWindow[size_t(i)]) continue;
         TYClass_Record* row = GetRecord(i);
         if (i > 0 && inWindow[size_t(i - 1)])
             row->SetValueInt(PointKindField, 1);
         else
-            drop.push_back(row);
+            drop.insert(row);
     }
     if (drop.empty()) return;
-    TableData()->FreeRecordsWhere(
-        [&](const TYClass_Record* Row) { return std::find(drop.begin(), drop.end(), Row) != drop.end(); });
+    TableData()->FreeRecordsWhere([&](const TYClass_Record* Row) { return drop.count(Row) > 0; });
 }
 
 void TYClass_Table::CalculateSimpleParamFormel(const QString& AFormel, int AParamField)

@@ -242,6 +242,14 @@ TEST_F(TableStatisticsTest, PeriodKeys)
         SCOPED_TRACE(int(c.range) * 100 + int(c.pos) * 10 + c.startMonth);
         EXPECT_NEAR(TimeRangePeriodKey(t, c.range, c.pos, c.startMonth), c.key, 1e-9);
     }
+    // A row without a date never opens a period of its own: its key is not
+    // above any real key. A week of a day count beyond the calendar neither.
+    for (int range = tiaxrt_minutes; range <= tiaxrt_weeks; ++range) {
+        SCOPED_TRACE(range);
+        EXPECT_FALSE(TimeRangePeriodKey(std::nan(""), TTimeRange(range), tiaxp_middle, 0) > 0);
+    }
+    EXPECT_EQ(TimeRangePeriodKey(1e300, tiaxrt_weeks, tiaxp_begin, 0), 0);
+    EXPECT_EQ(TimeRangePeriodKey(-1e300, tiaxrt_weeks, tiaxp_begin, 0), 0);
 }
 
 TEST_F(TableStatisticsTest, NormalisationAndFrequencySelection)
@@ -275,6 +283,21 @@ TEST_F(TableStatisticsTest, NormalisationAndFrequencySelection)
         AddMes(*exclusive, v);
     exclusive->SelectByMesFrequency(0, false, 1, false, 2);
     EXPECT_EQ(Column(*exclusive, 0), (QStringList{"6", "7.5"}));
+
+    // Long series: dates 0, 1, 10, 11, 20 ... keep every pair, the second
+    // row marked; dates 10 apart lose every row.
+    constexpr int count = 100000;
+    auto pairs = MesTable();
+    for (int i = 0; i < count; ++i)
+        pairs->AppendRecord()->SetValueInt(0, (i / 2) * 10 + i % 2);
+    pairs->SelectByMesFrequency(0, true, 1, true, 2);
+    ASSERT_EQ(pairs->GetRecordCount(), count);
+    EXPECT_EQ(pairs->GetRecord(count - 1)->GetValue(4), QStringLiteral("1"));
+    auto sparse = MesTable();
+    for (int i = 0; i < count; ++i)
+        sparse->AppendRecord()->SetValueInt(0, i * 10);
+    sparse->SelectByMesFrequency(0, true, 1, true, 2);
+    EXPECT_EQ(sparse->GetRecordCount(), 0);
 }
 
 TEST_F(TableStatisticsTest, FormulaPerRowKeepsFailedRows)
