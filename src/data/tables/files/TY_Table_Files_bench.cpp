@@ -2,9 +2,7 @@
 // 2,000 rows of 500 columns, as lines and as a table.
 #include "data/tables/table/TY_Table.h"
 
-#include "core/TY_SmallRecords.h"
-#include "data/tables/Quarvo_TablesClasses.h"
-#include "foundation/Quarvo_FoundationClasses.h"
+#include "data/tables/TablesBenchSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,17 +10,6 @@ namespace {
 
 constexpr int Rows = 2000;
 constexpr int Columns = 500;
-
-void RegisterOnce()
-{
-    static const bool registered = [] {
-        RegisterQuarvoValueListClasses();
-        RegisterQuarvoFoundationClasses();
-        RegisterQuarvoTablesClasses();
-        return true;
-    }();
-    (void)registered;
-}
 
 QStringList WideLines()
 {
@@ -38,7 +25,7 @@ QStringList WideLines()
 
 void BM_ReadWideLines(benchmark::State& State)
 {
-    RegisterOnce();
+    RegisterTablesBenchClasses();
     const QStringList lines = WideLines();
     for (auto _ : State) {
         QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();
@@ -50,7 +37,7 @@ BENCHMARK(BM_ReadWideLines)->Unit(benchmark::kMillisecond);
 
 void BM_WriteWideTable(benchmark::State& State)
 {
-    RegisterOnce();
+    RegisterTablesBenchClasses();
     QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();
     table->ReadFromASCII(WideLines(), QLatin1Char(';'), false);
     for (auto _ : State) {

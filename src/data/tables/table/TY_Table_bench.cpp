@@ -4,13 +4,11 @@
 #include "data/tables/table/TY_Table.h"
 
 #include "core/QuarvoMemory.h"
-#include "core/TY_SmallRecords.h"
-#include "data/tables/Quarvo_TablesClasses.h"
+#include "data/tables/TablesBenchSupport.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
-#include "foundation/Quarvo_FoundationClasses.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,22 +21,11 @@ const bool gAllocatorTuned = (SetupQuarvoMemoryAllocator(), true);
 constexpr int Rows = 100000;
 constexpr int Appended = 10000;
 
-void RegisterOnce()
-{
-    static const bool registered = [] {
-        RegisterQuarvoValueListClasses();
-        RegisterQuarvoFoundationClasses();
-        RegisterQuarvoTablesClasses();
-        return true;
-    }();
-    (void)registered;
-}
-
 // DEPTH (number), PETRO (text), CNT (number); the rows in an order that is
 // no sort of the fields.
 QuarvoPtr<TYClass_Table> MakeTable(int RowCount)
 {
-    RegisterOnce();
+    RegisterTablesBenchClasses();
     QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();
     table->TableStructure()->GetDescription()->SetTab_Desc(QStringLiteral("BENCH"));
     TYClass_FieldDefs* fields = table->TableStructure()->GetFieldDefs();
