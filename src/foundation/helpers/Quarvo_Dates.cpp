@@ -887,44 +887,44 @@ QString DMYToYMDTimeStr(const QString& DMYText, const QString& TimeText) {
     return ymd + (TimeText.isEmpty() ? QStringLiteral(" 00:00") : QLatin1Char(' ') + TimeText);
 }
 
-QString FormatDMYDateBySpec(const QString& DMYText, const QString& Specification,
+QString FormatDMYDateBySpec(const QString& DMYText, const QString& DateFormat,
                             const TQuarvoFormatSettings& Settings) {
-    if (DMYText.isEmpty() || Specification.size() < 2) return QString();
+    if (DMYText.isEmpty() || DateFormat.size() < 2) return QString();
     double v = 0;
     try {
         v = DMYStrToDateTime(DMYText);
     } catch (const EConvertError&) {
         return QString();
     }
-    if (SameTextAscii(Specification, u"NUMERIC")) return FloatToStrLocal(v, Settings);
-    QString spec = Specification;
-    const bool quoted = spec.startsWith(QLatin1Char('\''));
+    if (SameTextAscii(DateFormat, u"NUMERIC")) return FloatToStrLocal(v, Settings);
+    QString pattern = DateFormat;
+    const bool quoted = pattern.startsWith(QLatin1Char('\''));
     if (quoted) {
-        spec = spec.mid(1);
-        if (spec.endsWith(QLatin1Char('\''))) spec.chop(1);
-        spec.replace(QLatin1String("''"), QLatin1String("'"));
+        pattern = pattern.mid(1);
+        if (pattern.endsWith(QLatin1Char('\''))) pattern.chop(1);
+        pattern.replace(QLatin1String("''"), QLatin1String("'"));
     }
     TQuarvoFormatSettings s = Settings;
     s.DateSeparator = QLatin1Char('.');
-    for (qsizetype i = spec.startsWith(QLatin1Char('#')) ? 1 : 0; i < spec.size(); ++i) {
-        const QChar u = spec[i].toUpper();
+    for (qsizetype i = pattern.startsWith(QLatin1Char('#')) ? 1 : 0; i < pattern.size(); ++i) {
+        const QChar u = pattern[i].toUpper();
         if (u != QLatin1Char('D') && u != QLatin1Char('M') && u != QLatin1Char('Y')) {
-            s.DateSeparator = spec[i];
+            s.DateSeparator = pattern[i];
             break;
         }
     }
-    if (spec.contains(QLatin1Char(':'))) s.TimeSeparator = QLatin1Char(':');
-    s.ShortDateFormat = spec;
-    QString text = FormatDateTimeByPattern(spec, v, s);
+    if (pattern.contains(QLatin1Char(':'))) s.TimeSeparator = QLatin1Char(':');
+    s.ShortDateFormat = pattern;
+    QString text = FormatDateTimeByPattern(pattern, v, s);
     if (quoted)
         text = QLatin1Char('\'') + text.replace(QLatin1String("'"), QLatin1String("''")) + QLatin1Char('\'');
     return text;
 }
 
-QString FormatDateTextOpt(const QString& DMYText, const QString& Specification,
+QString FormatDateTextOpt(const QString& DMYText, const QString& DateFormat,
                           const TQuarvoFormatSettings& Settings) {
-    return Specification.isEmpty() ? DMYTextToOrderedDateStr(DMYText, Settings)
-                                   : FormatDMYDateBySpec(DMYText, Specification, Settings);
+    return DateFormat.isEmpty() ? DMYTextToOrderedDateStr(DMYText, Settings)
+                                   : FormatDMYDateBySpec(DMYText, DateFormat, Settings);
 }
 
 QString FormatDMYDateTimeText(const QString& Text, const QString& Pattern,

@@ -134,11 +134,12 @@ QChar DateSeparatorOfFormat(const QString& DateFormat);
 QString NormalizeImportDateTime(const QString& Text, const QString& DateFormat, bool WithTime,
                                 const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
 QString DMYToYMDTimeStr(const QString& DMYText, const QString& TimeText);
-// "NUMERIC" gives the day number; a quoted specification a quoted result;
+// A stored date written by a field's date format: "NUMERIC" gives the day
+// number; a quoted format a quoted result;
 // "yyyymmdd" 20231224, "DD.MM.YY" 24.12.23.
-QString FormatDMYDateBySpec(const QString& DMYText, const QString& Specification,
+QString FormatDMYDateBySpec(const QString& DMYText, const QString& DateFormat,
                             const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
-QString FormatDateTextOpt(const QString& DMYText, const QString& Specification,
+QString FormatDateTextOpt(const QString& DMYText, const QString& DateFormat,
                           const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
 QString FormatDMYDateTimeText(const QString& Text, const QString& Pattern,
                               const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());

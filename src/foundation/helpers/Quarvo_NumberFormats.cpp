@@ -52,11 +52,11 @@ QString DegreesText(const QString& text, int decimals, quint8 flags, QChar separ
 
 } // namespace
 
-void ParseNumberFormatSpec(const QString& Specification, int& Width, int& Decimals, quint8& Flags,
+void ParseNumberFormatSpec(const QString& NumberFormat, int& Width, int& Decimals, quint8& Flags,
                            double& Factor, QChar& DecimalSeparator, quint8& SignificantDigits) {
     DecimalSeparator = QChar();
-    if (Specification.isEmpty()) return;
-    QString work = Specification;
+    if (NumberFormat.isEmpty()) return;
+    QString work = NumberFormat;
     if (RemoveToken(work, QLatin1StringView("cutdec"))) Flags |= nffCutDecimals;
     if (RemoveToken(work, QLatin1StringView("grd"))) Flags |= nffDegrees;
     for (;;) {
@@ -90,13 +90,13 @@ void ParseNumberFormatSpec(const QString& Specification, int& Width, int& Decima
     }
 }
 
-void ParseNumberFormat(const QString& Specification, int& Decimals, quint8& Flags, double& Factor,
+void ParseNumberFormat(const QString& NumberFormat, int& Decimals, quint8& Flags, double& Factor,
                        QChar& DecimalSeparator, quint8& SignificantDigits) {
     int width = 0;
-    ParseNumberFormatSpec(Specification, width, Decimals, Flags, Factor, DecimalSeparator, SignificantDigits);
+    ParseNumberFormatSpec(NumberFormat, width, Decimals, Flags, Factor, DecimalSeparator, SignificantDigits);
 }
 
-void ParseNumberFormatDecimals(const QString& Specification, int& Width, int& Decimals, double& Factor,
+void ParseNumberFormatDecimals(const QString& NumberFormat, int& Width, int& Decimals, double& Factor,
                                quint8& Flags) {
     Width = 0;
     Decimals = 0;
@@ -104,7 +104,7 @@ void ParseNumberFormatDecimals(const QString& Specification, int& Width, int& De
     Flags = 0;
     QChar separator;
     quint8 significant = 0;
-    ParseNumberFormatSpec(Specification, Width, Decimals, Flags, Factor, separator, significant);
+    ParseNumberFormatSpec(NumberFormat, Width, Decimals, Flags, Factor, separator, significant);
 }
 
 QString FormatNumberTextEx(const QString& Text, int Decimals, quint8 Flags, quint8 SignificantDigits,
@@ -147,21 +147,21 @@ QString FormatNumberTextEx(const QString& Text, int Decimals, quint8 Flags, quin
     return out;
 }
 
-QString FormatNumberTextByFormat(const QString& Text, const QString& Specification, double Offset,
+QString FormatNumberTextByFormat(const QString& Text, const QString& NumberFormat, double Offset,
                                  const TQuarvoFormatSettings& Settings) {
     int decimals = 2;
     quint8 flags = 0;
     double factor = 1.0;
     QChar separator;
     quint8 significant = 0;
-    if (!Specification.isEmpty())
-        ParseNumberFormat(Specification, decimals, flags, factor, separator, significant);
+    if (!NumberFormat.isEmpty())
+        ParseNumberFormat(NumberFormat, decimals, flags, factor, separator, significant);
     return FormatNumberTextEx(Text, decimals, flags, significant, separator, factor, Offset, Settings);
 }
 
-QString FormatNumberTextOpt(const QString& Text, const QString& Specification, double Offset,
+QString FormatNumberTextOpt(const QString& Text, const QString& NumberFormat, double Offset,
                             const TQuarvoFormatSettings& Settings) {
-    return Specification.isEmpty() ? Text : FormatNumberTextByFormat(Text, Specification, Offset, Settings);
+    return NumberFormat.isEmpty() ? Text : FormatNumberTextByFormat(Text, NumberFormat, Offset, Settings);
 }
 
 QString FormatNumberTextFlags(const QString& Text, int Decimals, quint8 Flags,

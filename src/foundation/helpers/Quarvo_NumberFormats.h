@@ -27,12 +27,12 @@ enum TNumberFormatFlag : quint8 {
 
 // Flags are added to those passed in; the separator character is cleared
 // (code 0) unless the specification names one.
-void ParseNumberFormatSpec(const QString& Specification, int& Width, int& Decimals, quint8& Flags,
+void ParseNumberFormatSpec(const QString& NumberFormat, int& Width, int& Decimals, quint8& Flags,
                            double& Factor, QChar& DecimalSeparator, quint8& SignificantDigits);
-void ParseNumberFormat(const QString& Specification, int& Decimals, quint8& Flags, double& Factor,
+void ParseNumberFormat(const QString& NumberFormat, int& Decimals, quint8& Flags, double& Factor,
                        QChar& DecimalSeparator, quint8& SignificantDigits);
 // Width and decimals 0, factor 1 and no flags first.
-void ParseNumberFormatDecimals(const QString& Specification, int& Width, int& Decimals, double& Factor,
+void ParseNumberFormatDecimals(const QString& NumberFormat, int& Width, int& Decimals, double& Factor,
                                quint8& Flags);
 
 // A text that holds any character other than 0-9 + - < > . , e E, or that is
@@ -42,10 +42,10 @@ QString FormatNumberTextEx(const QString& Text, int Decimals, quint8 Flags, quin
                            QChar DecimalSeparator, double Factor, double Offset,
                            const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
 // Two decimals unless the specification says otherwise.
-QString FormatNumberTextByFormat(const QString& Text, const QString& Specification, double Offset,
+QString FormatNumberTextByFormat(const QString& Text, const QString& NumberFormat, double Offset,
                                  const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
 // The text unchanged for an empty specification.
-QString FormatNumberTextOpt(const QString& Text, const QString& Specification, double Offset,
+QString FormatNumberTextOpt(const QString& Text, const QString& NumberFormat, double Offset,
                             const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
 QString FormatNumberTextFlags(const QString& Text, int Decimals, quint8 Flags,
                               const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());

@@ -52,12 +52,12 @@ QString NumberText(const TYClass_FieldDef& Field, const QString& Value, const QS
         // Mended: the factor in parentheses is no part of the number format;
         // read with it, "B(0.5)" took "5)" for the decimals and showed half
         // of 0.2 as "0".
-        QString spec = Format;
+        QString numberFormat = Format;
         if (limitFactor) {
-            const qsizetype close = spec.indexOf(QLatin1Char(')'));
-            spec.remove(1, close < 0 ? spec.size() - 1 : close);
+            const qsizetype close = numberFormat.indexOf(QLatin1Char(')'));
+            numberFormat.remove(1, close < 0 ? numberFormat.size() - 1 : close);
         }
-        ParseNumberFormat(spec, decimals, flags, factor, separator, significant);
+        ParseNumberFormat(numberFormat, decimals, flags, factor, separator, significant);
         if (Field.EditExponent()) value = ExpandExponentNotation(value);
     }
     // "B(factor)": a value below the detection limit of a field without
