@@ -40,22 +40,22 @@ protected:
 
 TEST_F(SmallRecords, TheClassesAreBoundToTheirTableIDs)
 {
-    struct Case {
-        const TY_ClassInfo* cls;
-        quint16 id;
-    };
-    const Case cases[] = {
-        {&TYClass_IDList::QClass, 207},           {&TYClass_StringList::QClass, 236},
-        {&TYClass_QuarvoCollection::QClass, 883}, {&TYClass_String::QClass, 927},
-        {&TYClass_TreeNodeData::QClass, 1142},    {&TYClass_TreeNodeDatas::QClass, 1143},
-        {&TYClass_MessageStack::QClass, 1232},    {&TYClass_FloatList::QClass, 1358},
-        {&TYClass_CopyGUIDsDiff::QClass, 1394},   {&TYClass_CopyGUIDsDiffs::QClass, 1395},
-        {&TYClass_Strings::QClass, 1531},         {&TYClass_QuarvoDataset::QClass, 1703},
-        {&TYClass_QuarvoDatasets::QClass, 1704},  {&TYClass_QuarvoDataContainer::QClass, 1706},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(QuarvoClassRegistry().GetQuarvoClass(c.id), c.cls) << c.id;
-    EXPECT_TRUE(QuarvoClassIDMismatches().isEmpty()) << QuarvoClassIDMismatches().join('\n').toStdString();
+    ExpectClassBindings({
+        {207, &TYClass_IDList::QClass},
+        {236, &TYClass_StringList::QClass},
+        {883, &TYClass_QuarvoCollection::QClass},
+        {927, &TYClass_String::QClass},
+        {1142, &TYClass_TreeNodeData::QClass},
+        {1143, &TYClass_TreeNodeDatas::QClass},
+        {1232, &TYClass_MessageStack::QClass},
+        {1358, &TYClass_FloatList::QClass},
+        {1394, &TYClass_CopyGUIDsDiff::QClass},
+        {1395, &TYClass_CopyGUIDsDiffs::QClass},
+        {1531, &TYClass_Strings::QClass},
+        {1703, &TYClass_QuarvoDataset::QClass},
+        {1704, &TYClass_QuarvoDatasets::QClass},
+        {1706, &TYClass_QuarvoDataContainer::QClass},
+    });
     EXPECT_NO_THROW(RegisterQuarvoValueListClasses()) << "a second run binds nothing twice";
 }
 

@@ -25,10 +25,11 @@ namespace {
 TEST(FoundationClasses, EveryClassIsBoundToItsTableID)
 {
     ScopedClassRegistry registry;
-    const struct {
-        quint16 id;
-        const TY_ClassInfo* cls;
-    } bindings[] = {
+    // Through the core group of the start-up's registration, twice.
+    AddQuarvoFoundationClassRegistration();
+    RegisterQuarvoCoreClasses();
+    EXPECT_NO_THROW(RegisterQuarvoFoundationClasses());
+    const std::initializer_list<TClassBinding> bindings = {
         {440, &TYClass_StringResourceEntry::QClass},
         {441, &TYClass_StringResources::QClass},
         {1171, &TYClass_LocalizeString::QClass},
@@ -80,15 +81,8 @@ TEST(FoundationClasses, EveryClassIsBoundToItsTableID)
         {1698, &TYClass_Permission_Websites::QClass},
         {1699, &TYClass_Permission_Token::QClass},
     };
-    // Through the core group of the start-up's registration, twice.
-    AddQuarvoFoundationClassRegistration();
-    RegisterQuarvoCoreClasses();
-    EXPECT_NO_THROW(RegisterQuarvoFoundationClasses());
-    for (const auto& b : bindings)
-        EXPECT_EQ(QuarvoClassRegistry().GetQuarvoClass(b.id), b.cls) << b.id;
-    EXPECT_EQ(QuarvoClassRegistry().Count(), int(std::size(bindings)) + 1) << "TY_Quarvo and the bindings";
-    EXPECT_TRUE(QuarvoClassIDMismatches().isEmpty())
-        << QuarvoClassIDMismatches().join(QLatin1Char('\n')).toStdString();
+    ExpectClassBindings(bindings);
+    EXPECT_EQ(QuarvoClassRegistry().Count(), int(bindings.size()) + 1) << "TY_Quarvo and the bindings";
 }
 
 }  // namespace

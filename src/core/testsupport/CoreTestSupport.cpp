@@ -1,6 +1,9 @@
 #include "core/testsupport/CoreTestSupport.h"
 
+#include "core/TY_ClassIDTable.h"
+
 #include <QFile>
+#include <gtest/gtest.h>
 
 #ifndef QUARVO_MESSAGES_TSV
 #error "QUARVO_MESSAGES_TSV must name the message table"
@@ -46,4 +49,11 @@ TestResourceTable::TestResourceTable() : FTexts(LoadMessageTable()), FPrevious(Q
 TestResourceTable::~TestResourceTable()
 {
     SetQuarvoResourceLookup(FPrevious);
+}
+
+void ExpectClassBindings(std::initializer_list<TClassBinding> Bindings)
+{
+    for (const TClassBinding& b : Bindings)
+        EXPECT_EQ(QuarvoClassRegistry().GetQuarvoClass(b.ID), b.Class) << b.ID;
+    EXPECT_TRUE(QuarvoClassIDMismatches().isEmpty()) << QuarvoClassIDMismatches().join(QLatin1Char('\n')).toStdString();
 }

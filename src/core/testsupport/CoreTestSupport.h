@@ -1,12 +1,13 @@
 // Test helpers of the core: the system's message table installed as the
-// string resources (English, else German), and a registry scope that starts
-// and ends with a fresh registry.
+// string resources (English, else German), a registry scope that starts and
+// ends with a fresh registry, and the check of a library's class bindings.
 #pragma once
 
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_Resources.h"
 
 #include <QHash>
+#include <initializer_list>
 #include <QString>
 #include <ostream>
 
@@ -31,3 +32,12 @@ struct ScopedClassRegistry {
     ScopedClassRegistry() { ReinitializeQuarvoClassRegistry(); }
     ~ScopedClassRegistry() { ReinitializeQuarvoClassRegistry(); }
 };
+
+// A class and the ID it must be registered under.
+struct TClassBinding {
+    quint16 ID;
+    const TY_ClassInfo* Class;
+};
+// Expects each class registered under its ID and no registered class bound
+// against the class ID table.
+void ExpectClassBindings(std::initializer_list<TClassBinding> Bindings);

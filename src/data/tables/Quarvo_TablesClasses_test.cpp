@@ -27,10 +27,11 @@ namespace {
 TEST(TablesClasses, EveryClassIsBoundToItsTableID)
 {
     ScopedClassRegistry registry;
-    const struct {
-        quint16 id;
-        const TY_ClassInfo* cls;
-    } bindings[] = {
+    // Through the core group of the start-up's registration, and once more.
+    AddQuarvoTablesClassRegistration();
+    RegisterQuarvoCoreClasses();
+    EXPECT_NO_THROW(RegisterQuarvoTablesClasses());
+    const std::initializer_list<TClassBinding> bindings = {
         {327, &TYClass_FieldDef::QClass},
         {328, &TYClass_FieldDefs::QClass},
         {329, &TYClass_TableDescription::QClass},
@@ -59,15 +60,8 @@ TEST(TablesClasses, EveryClassIsBoundToItsTableID)
         {335, &TYClass_Table::QClass},
         {342, &TYClass_Tables::QClass},
     };
-    // Through the core group of the start-up's registration, and once more.
-    AddQuarvoTablesClassRegistration();
-    RegisterQuarvoCoreClasses();
-    EXPECT_NO_THROW(RegisterQuarvoTablesClasses());
-    for (const auto& b : bindings)
-        EXPECT_EQ(QuarvoClassRegistry().GetQuarvoClass(b.id), b.cls) << b.id;
-    EXPECT_EQ(QuarvoClassRegistry().Count(), int(std::size(bindings)) + 1) << "TY_Quarvo and the bindings";
-    EXPECT_TRUE(QuarvoClassIDMismatches().isEmpty())
-        << QuarvoClassIDMismatches().join(QLatin1Char('\n')).toStdString();
+    ExpectClassBindings(bindings);
+    EXPECT_EQ(QuarvoClassRegistry().Count(), int(bindings.size()) + 1) << "TY_Quarvo and the bindings";
 }
 
 }  // namespace
