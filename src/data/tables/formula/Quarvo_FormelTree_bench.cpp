@@ -37,6 +37,15 @@ QString Prepared(const char* text)
         .replace(QStringLiteral("$N$"), FormulaPlaceholderText(1));
 }
 
+// The formula with the row's values written into its text.
+QString Filled(const QString& Text, int row)
+{
+    QString filled = Text;
+    filled.replace(QStringLiteral("$X$"), FormulaNumberLiteral(X(row)));
+    filled.replace(QStringLiteral("$Y$"), FormulaNumberLiteral(Y(row)));
+    return filled;
+}
+
 void BM_FormulaPrepared(benchmark::State& state)
 {
     TQuarvo_PreparedFormula f;
@@ -62,11 +71,8 @@ void BM_FormulaReparsed(benchmark::State& state)
     double sum = 0;
     for (auto _ : state) {
         for (int row = 0; row < Rows; ++row) {
-            QString filled = text;
-            filled.replace(QStringLiteral("$X$"), FormulaNumberLiteral(X(row)));
-            filled.replace(QStringLiteral("$Y$"), FormulaNumberLiteral(Y(row)));
             double v = 0;
-            CalculateFormulaValue(filled, v);
+            CalculateFormulaValue(Filled(text, row), v);
             sum += v;
         }
     }
@@ -83,10 +89,7 @@ void BM_FormulaTreeReparsed(benchmark::State& state)
     double sum = 0;
     for (auto _ : state) {
         for (int row = 0; row < Rows; ++row) {
-            QString filled = text;
-            filled.replace(QStringLiteral("$X$"), FormulaNumberLiteral(X(row)));
-            filled.replace(QStringLiteral("$Y$"), FormulaNumberLiteral(Y(row)));
-            tree->SetExpression(filled);
+            tree->SetExpression(Filled(text, row));
             tree->Calculate();
             sum += tree->ResultVal();
         }
