@@ -42,13 +42,6 @@ private:
     QStringList FNames;
 };
 
-// The text after the first ">".
-QString AfterTag(const QString& Part)
-{
-    const qsizetype at = Part.indexOf(QLatin1Char('>'));
-    return at < 0 ? QString() : Part.mid(at + 1);
-}
-
 }  // namespace
 
 // ---- Laboratory lists -------------------------------------------------------------------------------
@@ -142,7 +135,7 @@ bool TYClass_Table::TransformOctowareTable(const QString& AFileName)
     TParameterNames parameters;
     for (int r = 0; r < lines->GetRecordCount(); ++r) {
         const QString tag = lines->GetRecord(r)->GetValue(0);
-        if (tag.startsWith(ppa)) parameters.Add(Trim(AfterTag(tag)));
+        if (tag.startsWith(ppa)) parameters.Add(Trim(TextAfter(tag, QLatin1Char('>'), false)));
     }
     fields->AddField(QStringLiteral("ID"), QStringLiteral("C"), 0, 0);
     fields->AddField(GetResString(6211), QStringLiteral("C"), 100, 0);
@@ -159,7 +152,7 @@ bool TYClass_Table::TransformOctowareTable(const QString& AFileName)
         const QString tag = line->GetValue(0);
         if (tag.startsWith(oct)) {
             current = AppendRecord();
-            current->SetValue(0, AfterTag(tag));
+            current->SetValue(0, TextAfter(tag, QLatin1Char('>'), false));
             const QString stamp = line->GetValue(1);
             const qsizetype blank = stamp.indexOf(QLatin1Char(' '));
             current->SetValue(3, blank < 0 ? stamp : stamp.left(blank));
@@ -168,9 +161,9 @@ bool TYClass_Table::TransformOctowareTable(const QString& AFileName)
         } else if (!current) {
             continue;
         } else if (tag.startsWith(est)) {
-            current->SetValue(1, AfterTag(tag));
+            current->SetValue(1, TextAfter(tag, QLatin1Char('>'), false));
         } else if (tag.startsWith(ppa)) {
-            const int a = parameters.IndexOf(Trim(AfterTag(tag)));
+            const int a = parameters.IndexOf(Trim(TextAfter(tag, QLatin1Char('>'), false)));
             if (a >= 0) current->SetValue(first + a, Trim(line->GetValue(2)) + Trim(line->GetValue(3)));
         }
     }

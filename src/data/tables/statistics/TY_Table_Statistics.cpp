@@ -34,11 +34,6 @@ double EncodeDateOrZero(int Year, int Month, int Day)
     return TryEncodeDate(Year, Month, Day, d) ? d : 0;
 }
 
-bool IsMissingValueMarker(double Value)
-{
-    return Value == -99 || Value == -88 || Value == -66 || Value == -77;
-}
-
 // The monday of the week of a day count (30 December 1899 was a Saturday).
 double WeekMonday(double Day)
 {
@@ -123,7 +118,7 @@ void TYClass_Table::CalculateFieldStatistic(int AFieldIndex, bool AAllowNegative
         double value = row->GetValueReal(AFieldIndex, ok);
         if (!ok || !std::isfinite(value)) continue;
         if (value < 0 && !AAllowNegativeValue) {
-            if (IsMissingValueMarker(value)) continue;
+            if (IsFieldNoDataMarker(value)) continue;
             value = std::fabs(value);
         }
         const double time = row->GetValueTimeStamp(MesDateField, MesTimeField);
