@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLatin1StringView>
+#include <QString>
 #include <QStringView>
 
 inline bool SameTextAscii(QStringView A, QStringView B)
@@ -28,4 +29,14 @@ inline bool SameTextAscii(QStringView A, QLatin1StringView B)
         if (x != y) return false;
     }
     return true;
+}
+
+// The letters a-z as capitals, every other character as it is, one for one,
+// so that positions in the result are positions in the text.
+inline QString AsciiUpper(QStringView Text)
+{
+    QString out = Text.toString();
+    for (QChar& c : out)
+        if (c.unicode() >= u'a' && c.unicode() <= u'z') c = QChar(char16_t(c.unicode() - 32));
+    return out;
 }

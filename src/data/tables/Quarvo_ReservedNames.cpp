@@ -132,14 +132,6 @@ constexpr QStringView kSystemFieldNames[] = {
     u"SMPTIME", u"INV_TYPE", u"DAT_TYPE", u"PARSMPID", u"QUARVOGUID", u"INVTYPE",
 };
 
-QString AsciiUpper(QStringView Text)
-{
-    QString s = Text.toString();
-    for (QChar& c : s)
-        if (c.unicode() >= u'a' && c.unicode() <= u'z') c = QChar(c.unicode() - 32);
-    return s;
-}
-
 const QSet<QString>& ReservedWordSet()
 {
     static const QSet<QString> set = [] {

@@ -12,16 +12,6 @@ namespace {
 const QChar kDollar = QLatin1Char('$');
 const QChar kQuote = QLatin1Char('\'');
 
-// The letters a-z as capitals, every other character as it is, one for one,
-// so that positions in the result are positions in the text.
-QString AsciiUpper(const QString& Text)
-{
-    QString out = Text;
-    for (QChar& c : out)
-        if (c.unicode() >= u'a' && c.unicode() <= u'z') c = QChar(char16_t(c.unicode() - 32));
-    return out;
-}
-
 qsizetype IndexOfAscii(const QString& Text, QLatin1StringView Keyword, qsizetype From = 0)
 {
     return AsciiUpper(Text).indexOf(Keyword, From);

@@ -24,15 +24,6 @@ namespace {
 
 const TYClass_SystemStructures* gSystemStructures = nullptr;
 
-// a-z as capitals, every other character as it is: the key of the field-name index.
-QString AsciiUpper(const QString& Text)
-{
-    QString key = Text;
-    for (QChar& c : key)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 32);
-    return key;
-}
-
 }  // namespace
 
 void SetQuarvoSystemStructures(const TYClass_SystemStructures* Structures)
