@@ -143,6 +143,11 @@ TQuarvoAttributeTable::TQuarvoAttributeTable(const TY_ClassInfo& AClass,
     Register(this);
 }
 
+TQuarvoAttributeTable::TQuarvoAttributeTable(const TY_ClassInfo& AClass, std::vector<TQuarvoAttribute> AAttributes)
+    : Class(AClass), Attributes(std::move(AAttributes)) {
+    Register(this);
+}
+
 TQuarvoAttributeTable::~TQuarvoAttributeTable() {
     Unregister(this);
 }

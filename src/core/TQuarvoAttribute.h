@@ -4,8 +4,9 @@
 //   written and read;
 // - its JSON export properties: the public properties that the JSON export
 //   form can write, each with its name, kind and getter.
-// Both are tables that a class gives in the source file holding its
-// QUARVO_CLASS_IMPL:
+// The JSON attributes normally come from the class's item list
+// (TY_QuarvoItems.h); a class without one, and the export properties, give
+// tables in the source file holding its QUARVO_CLASS_IMPL:
 //
 //   QUARVO_ATTRIBUTES(TYClass_StringResourceEntry,
 //                     {1, "TY_PropertyWord32", "ResourceID"},
@@ -73,6 +74,8 @@ public:
 class TQuarvoAttributeTable {
 public:
     TQuarvoAttributeTable(const TY_ClassInfo& Class, std::initializer_list<TQuarvoAttribute> Attributes);
+    // The rows an item list makes (TY_QuarvoItems.h).
+    TQuarvoAttributeTable(const TY_ClassInfo& Class, std::vector<TQuarvoAttribute> Attributes);
     ~TQuarvoAttributeTable();
     TQuarvoAttributeTable(const TQuarvoAttributeTable&) = delete;
     TQuarvoAttributeTable& operator=(const TQuarvoAttributeTable&) = delete;

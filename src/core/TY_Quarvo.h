@@ -7,6 +7,7 @@
 #include "core/TY_ClassInfo.h"
 #include "core/TY_Object.h"
 #include "core/TY_Property.h"
+#include "core/TY_QuarvoItems.h"
 #include "core/TY_QuarvoTypes.h"
 #include "core/TY_Resources.h"
 #include "core/TY_Variant.h"
@@ -217,6 +218,9 @@ public:
     void LoadClassCollection(const TY_ClassInfo& Class);
     void InitPropertyCollection(TPropTag PropertyClass);
     bool LoaderHasClass(quint8 Ident) const;
+    // The layout of a class's item list (TY_QuarvoItems.h), line by line in
+    // its order; tells which values and children were made new.
+    TQuarvoItemsCreated InitItems(const TQuarvoItemList& Items);
     // The loaded data while the object is being filled from it, else null.
     const TY_QuarvoLoaded* LoadedQuarvo() const { return FLoadedQuarvo; }
 

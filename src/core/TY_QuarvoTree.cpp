@@ -7,6 +7,9 @@
 QUARVO_CLASS_IMPL(TYClass_QuarvoTreeNodes)
 QUARVO_CLASS_IMPL(TYClass_QuarvoTreeNode)
 QUARVO_CLASS_IMPL(TYClass_QuarvoTree)
+QUARVO_ITEMS_IMPL(TYClass_QuarvoTreeNodes)
+QUARVO_ITEMS_IMPL(TYClass_QuarvoTreeNode)
+QUARVO_ITEMS_IMPL(TYClass_QuarvoTree)
 
 namespace {
 
@@ -27,7 +30,7 @@ TYClass_QuarvoTreeNodes* AsNodes(TY_Quarvo* q) {
 
 void TYClass_QuarvoTreeNodes::InitProperties() {
     inherited::InitProperties();
-    LoadClassCollection(TYClass_QuarvoTreeNode::QClass);
+    InitItems(QItems);
 }
 
 TYClass_QuarvoTreeNode* TYClass_QuarvoTreeNodes::Node(int Index) const {
@@ -83,8 +86,7 @@ TYClass_QuarvoTreeNode* TYClass_QuarvoTreeNodes::GetIndexNode(int AIndex) const 
 
 void TYClass_QuarvoTreeNode::InitProperties() {
     inherited::InitProperties();
-    InitQuarvoClass<TYClass_QuarvoTreeNodes>(1);
-    InitProperty<TY_PropertyString>(2);
+    InitItems(QItems);
 }
 
 void TYClass_QuarvoTreeNode::AssignRuntime(const TY_Quarvo* Source) {
@@ -97,10 +99,6 @@ void TYClass_QuarvoTreeNode::AssignRuntime(const TY_Quarvo* Source) {
 QStringList& TYClass_QuarvoTreeNode::AttributesNeeded() {
     if (!FAttributes) FAttributes = std::make_unique<QStringList>();
     return *FAttributes;
-}
-
-TYClass_QuarvoTreeNodes* TYClass_QuarvoTreeNode::Items() const {
-    return AsNodes(GetChild(1));
 }
 
 TYClass_QuarvoTreeNodes* TYClass_QuarvoTreeNode::SiblingList() const {
@@ -280,11 +278,7 @@ bool TSubTreeNodeEnumerator::MoveNext() {
 
 void TYClass_QuarvoTree::InitProperties() {
     inherited::InitProperties();
-    InitQuarvoClass<TYClass_QuarvoTreeNodes>(1);
-}
-
-TYClass_QuarvoTreeNodes* TYClass_QuarvoTree::Items() const {
-    return AsNodes(GetChild(1));
+    InitItems(QItems);
 }
 
 TYClass_QuarvoTreeNode* TYClass_QuarvoTree::RootNode() const {

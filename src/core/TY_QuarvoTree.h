@@ -27,7 +27,8 @@ enum TQuarvoNodeSearchOption : quint8 {
 class TQuarvoNodeSearchOptions {
 public:
     constexpr TQuarvoNodeSearchOptions() = default;
-    constexpr TQuarvoNodeSearchOptions(std::initializer_list<TQuarvoNodeSearchOption> options) {
+    constexpr TQuarvoNodeSearchOptions(std::initializer_list<TQuarvoNodeSearchOption> options)
+    {
         for (TQuarvoNodeSearchOption o : options)
             FBits |= quint8(1u << o);
     }
@@ -36,7 +37,6 @@ public:
 private:
     quint8 FBits = 0;
 };
-
 
 // The leaves below a node list in depth-first order.
 class TLeafNodeEnumerator {
@@ -65,20 +65,23 @@ private:
 };
 
 // Range-for over an enumerator: for (TYClass_QuarvoTreeNode* n : tree->LeafNodes()) ...
-template <class E> class TQuarvoNodeRange {
+template <class E>
+class TQuarvoNodeRange {
 public:
     class iterator {
     public:
         explicit iterator(E* e) : FEnum(e) { Advance(); }
         TYClass_QuarvoTreeNode* operator*() const { return FEnum->Current(); }
-        iterator& operator++() {
+        iterator& operator++()
+        {
             Advance();
             return *this;
         }
         bool operator!=(const iterator& other) const { return FEnum != other.FEnum; }
 
     private:
-        void Advance() {
+        void Advance()
+        {
             if (FEnum && !FEnum->MoveNext()) FEnum = nullptr;
         }
         E* FEnum;
@@ -95,8 +98,11 @@ private:
 using TLeafNodes = TQuarvoNodeRange<TLeafNodeEnumerator>;
 using TSubTreeNodes = TQuarvoNodeRange<TSubTreeNodeEnumerator>;
 
+#define TYClass_QuarvoTreeNodes_ITEMS(X) X(COLLECTION, TYClass_QuarvoTreeNode, "")
+
 class TYClass_QuarvoTreeNodes : public TY_Quarvo {
     QUARVO_CLASS(TYClass_QuarvoTreeNodes, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_QuarvoTreeNodes)
     void InitProperties() override;
 
     TYClass_QuarvoTreeNode* GetFirstNode() const;
@@ -118,17 +124,19 @@ class TYClass_QuarvoTreeNodes : public TY_Quarvo {
     TYClass_QuarvoTree* OwnerTree() const;
 };
 
+#define TYClass_QuarvoTreeNode_ITEMS(X)                                                                      \
+    X(CHILD, 1, TYClass_QuarvoTreeNodes, Items, "")                                                          \
+    X(VALUE, 2, TY_PropertyString, String, GetText, SetText, "")
+
 class TYClass_QuarvoTreeNode : public TY_Quarvo {
     QUARVO_CLASS(TYClass_QuarvoTreeNode, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_QuarvoTreeNode)
     void InitProperties() override;
     void AssignRuntime(const TY_Quarvo* Source) override;
     QString GetUserClassName() const override { return GetText(); }
     qint32 GetImageIndex() const override { return FImageIndex; }
 
-    QString GetText() const { return GetPVString(2); }
-    void SetText(const QString& Value) { SetPVString(2, Value); }
     QString Text() const { return GetText(); }
-    TYClass_QuarvoTreeNodes* Items() const;
     TYClass_QuarvoTreeNodes* GetItems() const { return Items(); }
     void SetImageIndex(qint32 Value) { FImageIndex = Value; }
     // Not owned by the node.
@@ -179,11 +187,13 @@ private:
     std::unique_ptr<QStringList> FAttributes;
 };
 
+#define TYClass_QuarvoTree_ITEMS(X) X(CHILD, 1, TYClass_QuarvoTreeNodes, Items, "")
+
 class TYClass_QuarvoTree : public TY_Quarvo {
     QUARVO_CLASS(TYClass_QuarvoTree, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_QuarvoTree)
     void InitProperties() override;
 
-    TYClass_QuarvoTreeNodes* Items() const;
     TYClass_QuarvoTreeNodes* GetItems() const { return Items(); }
     TYClass_QuarvoTreeNode* RootNode() const;
     TLeafNodes LeafNodes() const { return TLeafNodes(TLeafNodeEnumerator(Items())); }

@@ -15,20 +15,14 @@ QUARVO_CLASS_IMPL(TYClass_QuarvoDataset)
 QUARVO_CLASS_IMPL(TYClass_QuarvoDatasets)
 QUARVO_CLASS_IMPL(TYClass_QuarvoDataContainer)
 
-// Items of any class are written with their class names.
-QUARVO_ATTRIBUTES(TYClass_QuarvoCollection, {0, "TY_Quarvo", "Item"});
-QUARVO_ATTRIBUTES(TYClass_TreeNodeData, {1, "TY_PropertyString", "Name"},
-                  {2, "TY_PropertyString", "Descriptor"}, {3, "TY_PropertyString", "MesUnit"},
-                  {4, "TY_PropertyString", "SymbolCAS"}, {5, "TY_PropertyInt32", "ImageIndex"});
-QUARVO_ATTRIBUTES(TYClass_TreeNodeDatas, {0, "TYClass_TreeNodeData", "TreeNodeData"});
-QUARVO_ATTRIBUTES(TYClass_CopyGUIDsDiff, {1, "TY_PropertyByte", "TypeObject"},
-                  {2, "TY_PropertyString", "GUID"}, {3, "TY_PropertyString", "SourceName"},
-                  {4, "TY_PropertyString", "DestName"});
-QUARVO_ATTRIBUTES(TYClass_CopyGUIDsDiffs, {0, "TYClass_CopyGUIDsDiff", "CopyGUIDsDiff"});
-QUARVO_ATTRIBUTES(TYClass_QuarvoDataset, {1, "TY_PropertyString", "Descriptor"},
-                  {2, "TY_PropertyByte", "DataFormat"}, {3, "TY_PropertyString", "Table"});
-QUARVO_ATTRIBUTES(TYClass_QuarvoDatasets, {0, "TYClass_QuarvoDataset", "QuarvoDataset"});
-QUARVO_ATTRIBUTES(TYClass_QuarvoDataContainer, {1, "TYClass_QuarvoDatasets", "QuarvoDatasets"});
+QUARVO_ITEMS_IMPL(TYClass_QuarvoCollection)
+QUARVO_ITEMS_IMPL(TYClass_TreeNodeData)
+QUARVO_ITEMS_IMPL(TYClass_TreeNodeDatas)
+QUARVO_ITEMS_IMPL(TYClass_CopyGUIDsDiff)
+QUARVO_ITEMS_IMPL(TYClass_CopyGUIDsDiffs)
+QUARVO_ITEMS_IMPL(TYClass_QuarvoDataset)
+QUARVO_ITEMS_IMPL(TYClass_QuarvoDatasets)
+QUARVO_ITEMS_IMPL(TYClass_QuarvoDataContainer)
 
 namespace {
 
@@ -46,13 +40,13 @@ void ItemCollection(TCollectionOptions& Options, const TY_ClassInfo& ItemClass)
 void TYClass_QuarvoCollection::InitProperties()
 {
     inherited::InitProperties();
-    LoadClassCollection(TY_Quarvo::QClass);
+    InitItems(QItems);
 }
 
 void TYClass_QuarvoCollection::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = &TY_Quarvo::QClass;
+    CollectionOptions.CollectionClass = QItems.CollectionClass();
     CollectionOptions.CollectionFrameOption = TCollectionFrameOptions(tcfb_allbuttons) | tcfb_hideworkbutton;
     CollectionOptions.HintRes = 3256;
     CollectionOptions.PropsMsg = 0;
@@ -77,11 +71,7 @@ void TYClass_QuarvoCollection::BuildStringCollection(const QStringList& Items)
 void TYClass_TreeNodeData::InitProperties()
 {
     inherited::InitProperties();
-    InitProperty<TY_PropertyString>(1);
-    InitProperty<TY_PropertyString>(2);
-    InitProperty<TY_PropertyString>(3);
-    InitProperty<TY_PropertyString>(4);
-    InitProperty<TY_PropertyInt32>(5);
+    InitItems(QItems);
 }
 
 void TYClass_TreeNodeData::AssignRuntime(const TY_Quarvo* Source)
@@ -107,13 +97,13 @@ TYClass_QuarvoTreeNode* TYClass_TreeNodeData::AddToTree(TYClass_QuarvoTree* ATre
 void TYClass_TreeNodeDatas::InitProperties()
 {
     inherited::InitProperties();
-    LoadClassCollection(TYClass_TreeNodeData::QClass);
+    InitItems(QItems);
 }
 
 void TYClass_TreeNodeDatas::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    ItemCollection(CollectionOptions, TYClass_TreeNodeData::QClass);
+    ItemCollection(CollectionOptions, *QItems.CollectionClass());
 }
 
 TYClass_TreeNodeData* TYClass_TreeNodeDatas::AddFieldItem(const QString& AName, const QString& ADescriptor,
@@ -162,10 +152,7 @@ void TYClass_TreeNodeDatas::AddToTree(TYClass_QuarvoTree* ATree, TYClass_QuarvoT
 void TYClass_CopyGUIDsDiff::InitProperties()
 {
     inherited::InitProperties();
-    InitProperty<TY_PropertyByte>(1);
-    InitProperty<TY_PropertyString>(2);
-    InitProperty<TY_PropertyString>(3);
-    InitProperty<TY_PropertyString>(4);
+    InitItems(QItems);
 }
 
 void TYClass_CopyGUIDsDiff::InitRuntime()
@@ -191,13 +178,13 @@ void TYClass_CopyGUIDsDiff::AssignRuntime(const TY_Quarvo* Source)
 void TYClass_CopyGUIDsDiffs::InitProperties()
 {
     inherited::InitProperties();
-    LoadClassCollection(TYClass_CopyGUIDsDiff::QClass);
+    InitItems(QItems);
 }
 
 void TYClass_CopyGUIDsDiffs::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    ItemCollection(CollectionOptions, TYClass_CopyGUIDsDiff::QClass);
+    ItemCollection(CollectionOptions, *QItems.CollectionClass());
 }
 
 // ---- Data sets ----------------------------------------------------------------------------------
@@ -205,35 +192,25 @@ void TYClass_CopyGUIDsDiffs::GetCollectionClassInfo(TCollectionOptions& Collecti
 void TYClass_QuarvoDataset::InitProperties()
 {
     inherited::InitProperties();
-    InitProperty<TY_PropertyString>(1);
-    if (InitProperty<TY_PropertyByte>(2)) SetDataFormat(sfJSON);
-    InitProperty<TY_PropertyString>(3);
+    if (InitItems(QItems).Created(2)) SetDataFormat(sfJSON);
 }
 
 void TYClass_QuarvoDatasets::InitProperties()
 {
     inherited::InitProperties();
-    LoadClassCollection(TYClass_QuarvoDataset::QClass);
+    InitItems(QItems);
 }
 
 void TYClass_QuarvoDatasets::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    ItemCollection(CollectionOptions, TYClass_QuarvoDataset::QClass);
+    ItemCollection(CollectionOptions, *QItems.CollectionClass());
 }
 
 void TYClass_QuarvoDataContainer::InitProperties()
 {
     inherited::InitProperties();
-    InitQuarvoClass<TYClass_QuarvoDatasets>(1);
-}
-
-TYClass_QuarvoDatasets* TYClass_QuarvoDataContainer::QuarvoDatasets() const
-{
-    TY_Quarvo* child = GetChild(1);
-    return child && child->IsClassType(TYClass_QuarvoDatasets::QClass)
-               ? static_cast<TYClass_QuarvoDatasets*>(child)
-               : nullptr;
+    InitItems(QItems);
 }
 
 // ---- Registration -------------------------------------------------------------------------------

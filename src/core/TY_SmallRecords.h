@@ -12,9 +12,12 @@ class TYClass_QuarvoTree;
 class TYClass_QuarvoTreeNode;
 class TYClass_String;
 
-// Items of any registered class.
+// Items of any registered class; they are written with their class names.
+#define TYClass_QuarvoCollection_ITEMS(X) X(COLLECTION, TY_Quarvo, "Item")
+
 class TYClass_QuarvoCollection : public TY_Quarvo {
     QUARVO_CLASS(TYClass_QuarvoCollection, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_QuarvoCollection)
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     // No clipboard operations.
@@ -25,23 +28,21 @@ class TYClass_QuarvoCollection : public TY_Quarvo {
     void BuildStringCollection(const QStringList& Items);
 };
 
+#define TYClass_TreeNodeData_ITEMS(X)                                                                        \
+    X(VALUE, 1, TY_PropertyString, String, GetName, SetName, "Name")                                         \
+    X(VALUE, 2, TY_PropertyString, String, GetDescriptor, SetDescriptor, "Descriptor")                       \
+    X(VALUE, 3, TY_PropertyString, String, GetMesUnit, SetMesUnit, "MesUnit")                                \
+    X(VALUE, 4, TY_PropertyString, String, GetSymbolCAS, SetSymbolCAS, "SymbolCAS")                          \
+    X(VALUE, 5, TY_PropertyInt32, Int32, GetNodeImageIndex, SetNodeImageIndex, "ImageIndex")
+
 class TYClass_TreeNodeData : public TY_Quarvo {
     QUARVO_CLASS(TYClass_TreeNodeData, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_TreeNodeData)
     void InitProperties() override;
     void AssignRuntime(const TY_Quarvo* Source) override;
     // Name followed directly by Descriptor, as text.
     TY_Variant GetSortValue() const override;
 
-    QString GetName() const { return GetPVString(1); }
-    void SetName(const QString& Value) { SetPVString(1, Value); }
-    QString GetDescriptor() const { return GetPVString(2); }
-    void SetDescriptor(const QString& Value) { SetPVString(2, Value); }
-    QString GetMesUnit() const { return GetPVString(3); }
-    void SetMesUnit(const QString& Value) { SetPVString(3, Value); }
-    QString GetSymbolCAS() const { return GetPVString(4); }
-    void SetSymbolCAS(const QString& Value) { SetPVString(4, Value); }
-    qint32 GetNodeImageIndex() const { return GetPVInt32(5); }
-    void SetNodeImageIndex(qint32 Value) { SetPVInt32(5, Value); }
     // A field definition; not stored, not owned.
     void* FieldDef() const { return FFieldDef; }
     void SetFieldDef(void* Value) { FFieldDef = Value; }
@@ -54,8 +55,11 @@ private:
     void* FFieldDef = nullptr;
 };
 
+#define TYClass_TreeNodeDatas_ITEMS(X) X(COLLECTION, TYClass_TreeNodeData, "TreeNodeData")
+
 class TYClass_TreeNodeDatas : public TY_Quarvo {
     QUARVO_CLASS(TYClass_TreeNodeDatas, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_TreeNodeDatas)
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
 
@@ -70,8 +74,15 @@ class TYClass_TreeNodeDatas : public TY_Quarvo {
     void AddToTree(TYClass_QuarvoTree* ATree, TYClass_QuarvoTreeNode* AParentNode) const;
 };
 
+#define TYClass_CopyGUIDsDiff_ITEMS(X)                                                                       \
+    X(VALUE, 1, TY_PropertyByte, Byte, GetTypeObject, SetTypeObject, "TypeObject")                           \
+    X(VALUE, 2, TY_PropertyString, String, GetGUID, SetGUID, "GUID")                                         \
+    X(VALUE, 3, TY_PropertyString, String, GetSourceName, SetSourceName, "SourceName")                       \
+    X(VALUE, 4, TY_PropertyString, String, GetDestName, SetDestName, "DestName")
+
 class TYClass_CopyGUIDsDiff : public TY_Quarvo {
     QUARVO_CLASS(TYClass_CopyGUIDsDiff, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_CopyGUIDsDiff)
     void InitProperties() override;
     void InitRuntime() override;
     void AfterTGLoad() override;
@@ -80,14 +91,6 @@ class TYClass_CopyGUIDsDiff : public TY_Quarvo {
     // 97 for rows named by their long name (TypeObject 1), else 99.
     qint32 GetImageIndex() const override { return GetTypeObject() == 1 ? 97 : 99; }
 
-    quint8 GetTypeObject() const { return GetPVByte(1); }
-    void SetTypeObject(quint8 Value) { SetPVByte(1, Value); }
-    QString GetGUID() const { return GetPVString(2); }
-    void SetGUID(const QString& Value) { SetPVString(2, Value); }
-    QString GetSourceName() const { return GetPVString(3); }
-    void SetSourceName(const QString& Value) { SetPVString(3, Value); }
-    QString GetDestName() const { return GetPVString(4); }
-    void SetDestName(const QString& Value) { SetPVString(4, Value); }
     // Not stored; false after creation and loading.
     bool IsEqualGUID() const { return FIsEqualGUID; }
     void SetIsEqualGUID(bool Value) { FIsEqualGUID = Value; }
@@ -96,8 +99,11 @@ private:
     bool FIsEqualGUID = false;
 };
 
+#define TYClass_CopyGUIDsDiffs_ITEMS(X) X(COLLECTION, TYClass_CopyGUIDsDiff, "CopyGUIDsDiff")
+
 class TYClass_CopyGUIDsDiffs : public TY_Quarvo {
     QUARVO_CLASS(TYClass_CopyGUIDsDiffs, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_CopyGUIDsDiffs)
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
 };
@@ -107,29 +113,33 @@ enum TFDStorageFormat : quint8 { sfAuto, sfXML, sfBinary, sfJSON };
 
 // A stored data set: its content is the text of a storage format of the
 // database layer, kept exactly as it was given (this class reads none of it).
+#define TYClass_QuarvoDataset_ITEMS(X)                                                                       \
+    X(VALUE, 1, TY_PropertyString, String, GetDescriptor, SetDescriptor, "Descriptor")                       \
+    X(ENUM, 2, TY_PropertyByte, TFDStorageFormat, GetDataFormat, SetDataFormat, "DataFormat")                \
+    X(VALUE, 3, TY_PropertyString, String, GetTable, SetTable, "Table")
+
 class TYClass_QuarvoDataset : public TY_Quarvo {
     QUARVO_CLASS(TYClass_QuarvoDataset, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_QuarvoDataset)
     void InitProperties() override;
-
-    QString GetDescriptor() const { return GetPVString(1); }
-    void SetDescriptor(const QString& Value) { SetPVString(1, Value); }
-    TFDStorageFormat GetDataFormat() const { return TFDStorageFormat(GetPVByte(2)); }
-    void SetDataFormat(TFDStorageFormat Value) { SetPVByte(2, quint8(Value)); }
-    QString GetTable() const { return GetPVString(3); }
-    void SetTable(const QString& Value) { SetPVString(3, Value); }
 };
+
+#define TYClass_QuarvoDatasets_ITEMS(X) X(COLLECTION, TYClass_QuarvoDataset, "QuarvoDataset")
 
 class TYClass_QuarvoDatasets : public TY_Quarvo {
     QUARVO_CLASS(TYClass_QuarvoDatasets, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_QuarvoDatasets)
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
 };
 
+#define TYClass_QuarvoDataContainer_ITEMS(X)                                                                 \
+    X(CHILD, 1, TYClass_QuarvoDatasets, QuarvoDatasets, "QuarvoDatasets")
+
 class TYClass_QuarvoDataContainer : public TY_Quarvo {
     QUARVO_CLASS(TYClass_QuarvoDataContainer, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_QuarvoDataContainer)
     void InitProperties() override;
-
-    TYClass_QuarvoDatasets* QuarvoDatasets() const;
 };
 
 // ---- Registration -------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "core/TY_SmallRecords.h"
 #include "core/TY_ValueLists.h"
 #include "core/testsupport/CoreTestSupport.h"
+#include "core/testsupport/QuarvoClassChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,12 @@ TEST_F(SmallRecords, TheClassesAreBoundToTheirTableIDs)
         {1706, &TYClass_QuarvoDataContainer::QClass},
     });
     EXPECT_NO_THROW(RegisterQuarvoValueListClasses()) << "a second run binds nothing twice";
+}
+
+TEST_F(SmallRecords, EveryClassAgreesWithItsItemsAndComesBackWhole)
+{
+    EXPECT_EQ(QuarvoItemListDisagreements(), QStringList());
+    EXPECT_EQ(QuarvoRoundTripFailures(), QStringList());
 }
 
 TEST_F(SmallRecords, CollectionOptions)

@@ -14,14 +14,14 @@ QUARVO_CLASS_IMPL(TYClass_String)
 QUARVO_CLASS_IMPL(TYClass_Strings)
 QUARVO_CLASS_IMPL(TYClass_MessageStack)
 
-// The ident-0 attributes name the value class of the items, so that an empty
-// list keeps it in the text forms.
-QUARVO_ATTRIBUTES(TYClass_IDList, {0, "TY_PropertyWord32", "ID"});
-QUARVO_ATTRIBUTES(TYClass_StringList, {0, "TY_PropertyString", "String"});
-QUARVO_ATTRIBUTES(TYClass_FloatList, {0, "TY_PropertyReal", "Value"});
-QUARVO_ATTRIBUTES(TYClass_String, {1, "TY_PropertyString", "StringValue"});
-QUARVO_ATTRIBUTES(TYClass_Strings, {0, "TYClass_String", "String"});
-QUARVO_ATTRIBUTES(TYClass_MessageStack, {1, "TYClass_StringList", "Messages"});
+// The JSON rows of the value collections name the value class of the items,
+// so that an empty list keeps it in the text forms.
+QUARVO_ITEMS_IMPL(TYClass_IDList)
+QUARVO_ITEMS_IMPL(TYClass_StringList)
+QUARVO_ITEMS_IMPL(TYClass_FloatList)
+QUARVO_ITEMS_IMPL(TYClass_String)
+QUARVO_ITEMS_IMPL(TYClass_Strings)
+QUARVO_ITEMS_IMPL(TYClass_MessageStack)
 
 namespace {
 
@@ -113,13 +113,13 @@ QString AfterEquals(const QString& Line)
 void TYClass_IDList::InitProperties()
 {
     inherited::InitProperties();
-    InitPropertyCollection(ptWord32);
+    InitItems(QItems);
 }
 
 void TYClass_IDList::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.PropertyClass = ptWord32;
+    CollectionOptions.PropertyClass = QItems.ValueCollectionClass();
 }
 
 void TYClass_IDList::GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo)
@@ -262,13 +262,13 @@ QList<quint32> TYClass_IDList::IDs() const
 void TYClass_StringList::InitProperties()
 {
     inherited::InitProperties();
-    InitPropertyCollection(ptString);
+    InitItems(QItems);
 }
 
 void TYClass_StringList::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.PropertyClass = ptString;
+    CollectionOptions.PropertyClass = QItems.ValueCollectionClass();
 }
 
 qint32 TYClass_StringList::GetImageIndex() const
@@ -457,13 +457,13 @@ QStringList TYClass_StringList::Strings() const
 void TYClass_FloatList::InitProperties()
 {
     inherited::InitProperties();
-    InitPropertyCollection(ptReal);
+    InitItems(QItems);
 }
 
 void TYClass_FloatList::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.PropertyClass = ptReal;
+    CollectionOptions.PropertyClass = QItems.ValueCollectionClass();
 }
 
 double TYClass_FloatList::GetFloatValue(int AIndex) const
@@ -481,19 +481,19 @@ void TYClass_FloatList::SetFloatValue(int AIndex, double AValue)
 void TYClass_String::InitProperties()
 {
     inherited::InitProperties();
-    InitProperty<TY_PropertyString>(1);
+    InitItems(QItems);
 }
 
 void TYClass_Strings::InitProperties()
 {
     inherited::InitProperties();
-    LoadClassCollection(TYClass_String::QClass);
+    InitItems(QItems);
 }
 
 void TYClass_Strings::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = &TYClass_String::QClass;
+    CollectionOptions.CollectionClass = QItems.CollectionClass();
     CollectionOptions.CollectionFrameOption = tcfb_allbuttons;
     CollectionOptions.MinItemCount = 0;
     CollectionOptions.OrderImportant = false;
@@ -555,7 +555,7 @@ void TYClass_Strings::AsItems(QStringList& AList) const
 void TYClass_MessageStack::InitProperties()
 {
     inherited::InitProperties();
-    InitQuarvoClass<TYClass_StringList>(1);
+    InitItems(QItems);
 }
 
 void TYClass_MessageStack::InitRuntime()
@@ -569,13 +569,6 @@ void TYClass_MessageStack::AssignRuntime(const TY_Quarvo* Source)
     inherited::AssignRuntime(Source);
     if (Source && Source->IsClassType(QClass))
         FTransmitted = static_cast<const TYClass_MessageStack*>(Source)->FTransmitted;
-}
-
-TYClass_StringList* TYClass_MessageStack::Messages() const
-{
-    TY_Quarvo* child = GetChild(1);
-    return child && child->IsClassType(TYClass_StringList::QClass) ? static_cast<TYClass_StringList*>(child)
-                                                                   : nullptr;
 }
 
 void TYClass_MessageStack::SetTransmitted(bool Value)

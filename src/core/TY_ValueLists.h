@@ -16,8 +16,11 @@
 
 // Unsigned 32-bit IDs (TY_PropertyWord32). Searches compare exactly and stop
 // at the first hit.
+#define TYClass_IDList_ITEMS(X) X(VALUES, TY_PropertyWord32, "ID")
+
 class TYClass_IDList : public TY_Quarvo {
     QUARVO_CLASS(TYClass_IDList, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_IDList)
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     // No clipboard operations.
@@ -59,8 +62,11 @@ class TYClass_IDList : public TY_Quarvo {
 };
 
 // Texts (TY_PropertyString).
+#define TYClass_StringList_ITEMS(X) X(VALUES, TY_PropertyString, "String")
+
 class TYClass_StringList : public TY_Quarvo {
     QUARVO_CLASS(TYClass_StringList, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_StringList)
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     // Under an object type: 476 and message 1946 "Tables"; else 0 and empty.
@@ -124,8 +130,11 @@ class TYClass_StringList : public TY_Quarvo {
 };
 
 // Reals (TY_PropertyReal).
+#define TYClass_FloatList_ITEMS(X) X(VALUES, TY_PropertyReal, "Value")
+
 class TYClass_FloatList : public TY_Quarvo {
     QUARVO_CLASS(TYClass_FloatList, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_FloatList)
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
 
@@ -134,17 +143,21 @@ class TYClass_FloatList : public TY_Quarvo {
     void SetFloatValue(int AIndex, double AValue);
 };
 
+#define TYClass_String_ITEMS(X)                                                                              \
+    X(VALUE, 1, TY_PropertyString, String, GetStringValue, SetStringValue, "StringValue")
+
 class TYClass_String : public TY_Quarvo {
     QUARVO_CLASS(TYClass_String, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_String)
     void InitProperties() override;
     QString GetUserClassName() const override { return GetStringValue(); }
-
-    QString GetStringValue() const { return GetPVString(1); }
-    void SetStringValue(const QString& Value) { SetPVString(1, Value); }
 };
+
+#define TYClass_Strings_ITEMS(X) X(COLLECTION, TYClass_String, "String")
 
 class TYClass_Strings : public TY_Quarvo {
     QUARVO_CLASS(TYClass_Strings, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_Strings)
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     // Message 1137 "Tables" under an object type, 10430 "Linked object
@@ -163,13 +176,15 @@ class TYClass_Strings : public TY_Quarvo {
     void AsItems(QStringList& AList) const;
 };
 
+#define TYClass_MessageStack_ITEMS(X) X(CHILD, 1, TYClass_StringList, Messages, "Messages")
+
 class TYClass_MessageStack : public TY_Quarvo {
     QUARVO_CLASS(TYClass_MessageStack, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_MessageStack)
     void InitProperties() override;
     void InitRuntime() override;
     void AssignRuntime(const TY_Quarvo* Source) override;
 
-    TYClass_StringList* Messages() const;
     // Not stored. Set true: the messages are gone; set false: only the flag.
     bool Transmitted() const { return FTransmitted; }
     void SetTransmitted(bool Value);

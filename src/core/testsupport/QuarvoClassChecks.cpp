@@ -1,0 +1,282 @@
+#include "core/testsupport/QuarvoClassChecks.h"
+
+#include "core/TQuarvoAttribute.h"
+#include "core/TQuarvoStream.h"
+#include "core/TY_ClassRegistry.h"
+#include "core/TY_Property.h"
+#include "core/TY_Quarvo.h"
+#include "core/TY_QuarvoItems.h"
+
+#include <exception>
+
+namespace {
+
+std::vector<TY_ClassInfo*> RegisteredClasses()
+{
+    std::vector<TY_ClassInfo*> classes;
+    const TY_ClassRegistry& registry = QuarvoClassRegistry();
+    for (int id = 1; id < 65536; ++id)
+        if (TY_ClassInfo* c = registry.GetQuarvoClass(quint16(id))) classes.push_back(c);
+    return classes;
+}
+
+// The item lines of the class and its ancestors, the root class's first.
+std::vector<const TQuarvoItemDecl*> DeclaredItems(const TY_ClassInfo& Class)
+{
+    std::vector<const TY_ClassInfo*> chain;
+    for (const TY_ClassInfo* c = &Class; c; c = c->Parent)
+        chain.insert(chain.begin(), c);
+    std::vector<const TQuarvoItemDecl*> items;
+    for (const TY_ClassInfo* c : chain)
+        if (const TQuarvoItemList* list = QuarvoClassItemList(*c))
+            for (const TQuarvoItemDecl& item : list->Items)
+                items.push_back(&item);
+    return items;
+}
+
+QString Name(const TY_ClassInfo& Class)
+{
+    return QString::fromLatin1(Class.Name);
+}
+
+// A value other than every default of the layouts, for each value class.
+TY_Variant TestValue(TPropTag Tag, quint8 Ident)
+{
+    switch (Tag) {
+    case ptString:
+    case ptMemo: return TY_Variant(QStringLiteral("v%1").arg(Ident));
+    case ptByte: return TY_Variant::Byte(1);  // also a true Boolean and a valid enumeration
+    case ptReal: return TY_Variant::Double(2.5);
+    case ptDateTime: return TY_Variant::Double(45000.5);
+    case ptTime: return TY_Variant::Double(0.25);
+    default: return TY_Variant::Int32(7);
+    }
+}
+
+bool SameValue(TPropTag Tag, const TY_Variant& a, const TY_Variant& b)
+{
+    if (Tag == ptString || Tag == ptMemo) return a.ToString() == b.ToString();
+    return a.ToDouble() == b.ToDouble();
+}
+
+bool Matches(const TQuarvoItemDecl& item, const TY_Object& o)
+{
+    if (item.Ident != o.Ident) return false;
+    if (item.IsValue()) return o.IsProperty() && o.Tag() == item.PropertyClass;
+    if (!item.IsChild()) return false;
+    if (!o.IsQuarvo()) return false;
+    return item.Kind == TQuarvoItemKind::AnyChild || &static_cast<const TY_Quarvo&>(o).ClassType() == item.Class;
+}
+
+void CheckClass(TY_ClassInfo& Class, QStringList& Lines)
+{
+    const QString name = Name(Class);
+    const std::vector<const TQuarvoItemDecl*> declared = DeclaredItems(Class);
+    QuarvoPtr<TY_Quarvo> o = TY_Quarvo::CreateRoot(Class);
+
+    // The layout holds exactly the declared items.
+    for (const TY_Object* item : *o) {
+        bool found = false;
+        for (const TQuarvoItemDecl* d : declared)
+            found = found || Matches(*d, *item);
+        if (!found) Lines << QStringLiteral("%1: item %2 of the layout is not declared").arg(name).arg(item->Ident);
+    }
+    const TY_ClassInfo* declaredCollection = nullptr;
+    TPropTag declaredValues = ptNone;
+    for (const TQuarvoItemDecl* d : declared) {
+        const TY_Object* item = o->GetObject(d->Ident);
+        switch (d->Kind) {
+        case TQuarvoItemKind::Value:
+        case TQuarvoItemKind::Child:
+        case TQuarvoItemKind::ChildNewOrStored:
+        case TQuarvoItemKind::AnyChild:
+            if (!item || !Matches(*d, *item))
+                Lines << QStringLiteral("%1: declared item %2 is not in the layout").arg(name).arg(d->Ident);
+            break;
+        case TQuarvoItemKind::ChildIfStored:
+            if (item) Lines << QStringLiteral("%1: item %2 made without stored data").arg(name).arg(d->Ident);
+            break;
+        case TQuarvoItemKind::Collection: declaredCollection = d->Class; break;
+        case TQuarvoItemKind::ValueCollection: declaredValues = d->PropertyClass; break;
+        }
+    }
+    // The collection options name the declared item class.
+    if (o->CollectionClassType() != declaredCollection)
+        Lines << QStringLiteral("%1: collection options name %2, the items %3")
+                     .arg(name, o->CollectionClassType() ? Name(*o->CollectionClassType()) : QStringLiteral("none"),
+                          declaredCollection ? Name(*declaredCollection) : QStringLiteral("none"));
+    if (o->CollectionPropertyClass() != declaredValues)
+        Lines << QStringLiteral("%1: collection options name value class %2, the items %3")
+                     .arg(name)
+                     .arg(int(o->CollectionPropertyClass()))
+                     .arg(int(declaredValues));
+
+    // Each JSON row is a declared item's, and each declared name has its row.
+    const std::vector<const TQuarvoAttribute*> rows = QuarvoClassAttributes(Class);
+    for (const TQuarvoAttribute* row : rows) {
+        bool found = false;
+        for (const TQuarvoItemDecl* d : declared)
+            found = found || (d->HasJSONRow() && d->Ident == row->StreamIdent &&
+                              row->YClassName == QLatin1StringView(d->ClassName) &&
+                              row->PropertyNames.join(QLatin1Char(',')) ==
+                                  QString::fromLatin1(d->Names).remove(QLatin1Char(' ')));
+        if (!found)
+            Lines << QStringLiteral("%1: JSON row %2 %3 is no declared item").arg(name).arg(row->StreamIdent).arg(row->YClassName);
+    }
+    for (const TQuarvoItemDecl* d : declared) {
+        if (!d->HasJSONRow()) continue;
+        bool found = false;
+        for (const TQuarvoAttribute* row : rows)
+            found = found || (row->StreamIdent == d->Ident && row->YClassName == QLatin1StringView(d->ClassName));
+        if (!found) Lines << QStringLiteral("%1: declared item %2 has no JSON row").arg(name).arg(d->Ident);
+    }
+
+    // The typed accessors reach the declared ident with its value class.
+    for (const TQuarvoItemDecl* d : declared) {
+        if (d->SetTyped && d->GetTyped) {
+            QuarvoPtr<TY_Quarvo> fresh = TY_Quarvo::CreateRoot(Class);
+            const TY_Variant v = TestValue(d->PropertyClass, d->Ident);
+            d->SetTyped(*fresh, v);
+            const TY_Property* p = fresh->GetProperty(d->Ident);
+            if (!p || p->Tag() != d->PropertyClass || !SameValue(d->PropertyClass, p->GetVariantValue(), v) ||
+                !SameValue(d->PropertyClass, d->GetTyped(*fresh), v))
+                Lines << QStringLiteral("%1: %2 does not reach item %3").arg(name, QLatin1StringView(d->Getter)).arg(d->Ident);
+        }
+        if (d->GetChildTyped && d->GetChildTyped(*o) != o->GetChild(d->Ident))
+            Lines << QStringLiteral("%1: %2 does not give child %3").arg(name, QLatin1StringView(d->Getter)).arg(d->Ident);
+    }
+}
+
+// ---- Round trip ----------------------------------------------------------------------------
+
+constexpr int MaxFillDepth = 4;
+
+void Fill(TY_Quarvo& o, int depth)
+{
+    if (depth < MaxFillDepth) {
+        // A collection gets one item of its class (not for a collection of any class).
+        if (const TY_ClassInfo* c = o.CollectionClassType(); c && c != &TY_Quarvo::QClass)
+            o.AddClassToCollection(*c);
+        else if (const TPropTag tag = o.CollectionPropertyClass(); tag != ptNone)
+            o.AddPropertyCollectionItem(tag, -1);
+    }
+    const std::vector<TY_Object*> items(o.begin(), o.end());
+    for (TY_Object* item : items) {
+        if (item->IsQuarvo()) {
+            if (depth < MaxFillDepth) Fill(*static_cast<TY_Quarvo*>(item), depth + 1);
+            continue;
+        }
+        auto* p = static_cast<TY_Property*>(item);
+        if (p->Tag() == ptStream)
+            static_cast<TY_PropertyStream*>(p)->Prepare().WriteBuffer("ab", 2);
+        else
+            p->SetVariantValue(TestValue(p->Tag(), p->Ident));
+    }
+}
+
+// What the JSON form brings back: values and children without a JSON row
+// (and 64-bit values) come back as a new object has them, collection items
+// without one not at all.
+void ExpectAfterJSON(TY_Quarvo& o)
+{
+    const std::vector<const TQuarvoAttribute*> rows = QuarvoClassAttributes(o.ClassType());
+    QuarvoPtr<TY_Quarvo> fresh = TY_Quarvo::CreateRoot(o.ClassType());
+    for (int i = o.Count() - 1; i >= 0; --i) {
+        TY_Object* item = o.At(i);
+        bool carried = false;
+        for (const TQuarvoAttribute* row : rows) {
+            if (row->StreamIdent != item->Ident) continue;
+            if (item->IsProperty() ? row->PropertyTag() == item->Tag() && item->Tag() != ptUInt64
+                                   : row->IsClass())
+                carried = true;
+        }
+        if (carried) {
+            if (item->IsQuarvo()) ExpectAfterJSON(*static_cast<TY_Quarvo*>(item));
+            continue;
+        }
+        TY_Object* made = item->Ident ? fresh->GetObject(item->Ident) : nullptr;
+        o.AtFree(i);
+        if (!made) continue;
+        if (made->IsProperty()) {
+            o.AtInsert(i, static_cast<TY_Property*>(made)->Clone());
+        } else {
+            QuarvoPtr<TY_Quarvo> copy = static_cast<TY_Quarvo*>(made)->CreateRootClassCopy();
+            copy->Ident = made->Ident;
+            o.AtInsert(i, QuarvoPtr<TY_Object>(copy.release()));
+        }
+    }
+}
+
+bool Allowed(const QString& ClassName, const char* Form)
+{
+    for (const TQuarvoRoundTripRule& r : QuarvoRoundTripRules())
+        if (ClassName == QLatin1StringView(r.ClassName) && qstrcmp(Form, r.Form) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+QStringList QuarvoItemListDisagreements()
+{
+    QStringList lines;
+    for (TY_ClassInfo* c : RegisteredClasses()) {
+        try {
+            CheckClass(*c, lines);
+        } catch (const std::exception& e) {
+            lines << QStringLiteral("%1: %2").arg(Name(*c), QString::fromUtf8(e.what()));
+        }
+    }
+    return lines;
+}
+
+const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
+{
+    static const std::vector<TQuarvoRoundTripRule> rules = {
+    };
+    return rules;
+}
+
+QStringList QuarvoRoundTripFailures()
+{
+    QStringList lines;
+    for (TY_ClassInfo* c : RegisteredClasses()) {
+        const QString name = Name(*c);
+        QuarvoPtr<TY_Quarvo> original;
+        try {
+            original = TY_Quarvo::CreateRoot(*c);
+            Fill(*original, 0);
+        } catch (const std::exception& e) {
+            lines << QStringLiteral("%1: cannot be filled: %2").arg(name, QString::fromUtf8(e.what()));
+            continue;
+        }
+        auto check = [&](const char* form, auto&& send, TY_Quarvo& expected) {
+            if (Allowed(name, form)) return;
+            try {
+                QuarvoPtr<TY_Quarvo> copy = TY_Quarvo::CreateRoot(*c);
+                send(*copy);
+                if (!expected.Compare_ClassIdenticalWith(copy.get()))
+                    lines << QStringLiteral("%1 %2: the copy differs").arg(name, QLatin1StringView(form));
+            } catch (const std::exception& e) {
+                lines << QStringLiteral("%1 %2: %3").arg(name, QLatin1StringView(form), QString::fromUtf8(e.what()));
+            }
+        };
+        check(
+            "binary",
+            [&](TY_Quarvo& copy) {
+                TQuarvoStream s;
+                original->SaveQuarvoClassToStream(s);
+                s.SetPosition(0);
+                copy.LoadQuarvoClassFromStream(s);
+            },
+            *original);
+        check(
+            "xml", [&](TY_Quarvo& copy) { copy.LoadFromClassXMLString(original->SaveToClassXMLString()); },
+            *original);
+        QuarvoPtr<TY_Quarvo> expected = original->CreateRootClassCopy();
+        ExpectAfterJSON(*expected);
+        check(
+            "json", [&](TY_Quarvo& copy) { copy.LoadFromClassJSONString(original->SaveToClassJSONString()); },
+            *expected);
+    }
+    return lines;
+}
