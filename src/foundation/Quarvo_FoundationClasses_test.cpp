@@ -2,7 +2,9 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
+#include "core/TY_SmallRecords.h"
 #include "core/testsupport/CoreTestSupport.h"
+#include "core/testsupport/QuarvoClassChecks.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/config/TYClass_SolutionDesign.h"
@@ -83,6 +85,19 @@ TEST(FoundationClasses, EveryClassIsBoundToItsTableID)
     };
     ExpectClassBindings(bindings);
     EXPECT_EQ(QuarvoClassRegistry().Count(), int(bindings.size()) + 1) << "TY_Quarvo and the bindings";
+}
+
+// Disabled until the disagreements and round-trip losses it reports are sorted
+// into faults and documented load rules (QuarvoRoundTripRules).
+TEST(FoundationClasses, DISABLED_EveryClassAgreesWithItsItemsAndComesBackWhole)
+{
+    ScopedClassRegistry registry;
+    TestResourceTable texts;
+    AddQuarvoValueListClassRegistration();
+    AddQuarvoFoundationClassRegistration();
+    RegisterQuarvoCoreClasses();
+    EXPECT_EQ(QuarvoItemListDisagreements(), QStringList());
+    EXPECT_EQ(QuarvoRoundTripFailures(), QStringList());
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
+#include "core/TY_SmallRecords.h"
 #include "core/testsupport/CoreTestSupport.h"
+#include "core/testsupport/QuarvoClassChecks.h"
+#include "foundation/Quarvo_FoundationClasses.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_FieldValidate.h"
@@ -62,6 +65,32 @@ TEST(TablesClasses, EveryClassIsBoundToItsTableID)
     };
     ExpectClassBindings(bindings);
     EXPECT_EQ(QuarvoClassRegistry().Count(), int(bindings.size()) + 1) << "TY_Quarvo and the bindings";
+}
+
+// Every class of the core, the foundation and the tables, as the start-up
+// registers them.
+class AllClasses : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AddQuarvoValueListClassRegistration();
+        AddQuarvoFoundationClassRegistration();
+        AddQuarvoTablesClassRegistration();
+        RegisterQuarvoCoreClasses();
+    }
+    ScopedClassRegistry registry;
+    TestResourceTable texts;
+};
+
+// Disabled with the foundation's check: see Quarvo_FoundationClasses_test.cpp.
+TEST_F(AllClasses, DISABLED_DeclaredItemsJSONRowsAndAccessorsAgree)
+{
+    EXPECT_EQ(QuarvoItemListDisagreements(), QStringList());
+}
+
+TEST_F(AllClasses, DISABLED_EveryClassComesBackWholeFromTheThreeForms)
+{
+    EXPECT_EQ(QuarvoRoundTripFailures(), QStringList());
 }
 
 }  // namespace

@@ -17,19 +17,7 @@
 #include <cmath>
 
 QUARVO_CLASS_IMPL(TYClass_FieldDef)
-
-QUARVO_ATTRIBUTES(TYClass_FieldDef, {1, "TY_PropertyString", "Field_Name"},
-                  {2, "TY_PropertyString", "Field_Type"}, {3, "TY_PropertyByte", "Field_Len"},
-                  {4, "TY_PropertyByte", "Field_Dec"}, {5, "TY_PropertyWord16", "Field_Cnt"},
-                  {6, "TY_PropertyWord32", "Field_Opt"}, {7, "TY_PropertyString", "Field_Long"},
-                  {8, "TY_PropertyString", "Field_Dic"}, {9, "TY_PropertyString", "Field_Grp"},
-                  {10, "TY_PropertyString", "Field_Unit"}, {11, "TY_PropertyString", "Field_Fmt"},
-                  {12, "TY_PropertyString", "Field_Def"}, {13, "TY_PropertyWord32", "Param_ID"},
-                  {14, "TY_PropertyString", "Field_Dtl"}, {15, "TY_PropertyString", "Field_Met"},
-                  {16, "TY_PropertyString", "Field_Lab"}, {17, "TY_PropertyString", "Field_Com"},
-                  {18, "TY_PropertyString", "Field_Prp"},
-                  {19, "TYClass_LocalizeStrings", "Field_LongLocalizeStrings"},
-                  {20, "TYClass_ParameterViews", "Field_ParameterViews"});
+QUARVO_ITEMS_IMPL(TYClass_FieldDef)
 
 namespace {
 
@@ -152,26 +140,7 @@ bool IsFieldNoDataMarkerText(const QString& Text)
 void TYClass_FieldDef::InitProperties()
 {
     inherited::InitProperties();
-    InitProperty<TY_PropertyString>(1);
-    InitProperty<TY_PropertyString>(2);
-    InitProperty<TY_PropertyByte>(3);
-    InitProperty<TY_PropertyByte>(4);
-    InitProperty<TY_PropertyWord16>(5);
-    InitProperty<TY_PropertyWord32>(6);
-    InitProperty<TY_PropertyString>(7);
-    InitProperty<TY_PropertyString>(8);
-    InitProperty<TY_PropertyString>(9);
-    InitProperty<TY_PropertyString>(10);
-    InitProperty<TY_PropertyString>(11);
-    InitProperty<TY_PropertyString>(12);
-    InitProperty<TY_PropertyWord32>(13);
-    InitProperty<TY_PropertyString>(14);
-    InitProperty<TY_PropertyString>(15);
-    InitProperty<TY_PropertyString>(16);
-    InitProperty<TY_PropertyString>(17);
-    InitProperty<TY_PropertyString>(18);
-    InitQuarvoClass<TYClass_LocalizeStrings>(19);
-    InitQuarvoClass<TYClass_ParameterViews>(20);
+    InitItems(QItems);
     // Units are compared as symbols: a stored trailing blank would make "m "
     // another unit than "m".
     const QString unit = Field_Unit();
@@ -238,11 +207,6 @@ void TYClass_FieldDef::AssignRuntime(const TY_Quarvo* Source)
 void TYClass_FieldDef::InitHelp()
 {
     SetHelpClassID(8079);
-}
-
-TYClass_LocalizeStrings* TYClass_FieldDef::Field_LongLocalizeStrings() const
-{
-    return static_cast<TYClass_LocalizeStrings*>(GetChild(19));
 }
 
 // ---- Option bits ----------------------------------------------------------------------------

@@ -116,8 +116,39 @@ class TYFrame_FieldDefUnits : public TY_Quarvo {
 bool IsFieldNoDataMarker(double Value);
 bool IsFieldNoDataMarkerText(const QString& Text);
 
+// Field_Cnt: The 1-based position in the list.
+// StoredLongName: The long name of older definitions (ident 7).
+// Field_Dic: A dictionary descriptor, or a text beginning with "@" for a user button.
+// Field_Unit: The basic unit: values are stored in it.
+// Field_Fmt: Width "." decimals for doubles; the column width for text and memo fields.
+// Field_Lab: The laboratories the field is assigned to, comma-separated.
+// Field_Prp: Extra properties, one "name=value" per line.
+// Field_ParameterViews: the display unit and format per unit system.
+#define TYClass_FieldDef_ITEMS(X)                                                                            \
+    X(VALUE, 1, TY_PropertyString, String, Field_Name, SetField_Name, "Field_Name")                          \
+    X(VALUE, 2, TY_PropertyString, String, Field_Type, SetField_Type, "Field_Type")                          \
+    X(VALUE, 3, TY_PropertyByte, Byte, Field_Len, SetField_Len, "Field_Len")                                 \
+    X(VALUE, 4, TY_PropertyByte, Byte, Field_Dec, SetField_Dec, "Field_Dec")                                 \
+    X(VALUE, 5, TY_PropertyWord16, Word16, Field_Cnt, SetField_Cnt, "Field_Cnt")                             \
+    X(VALUE, 6, TY_PropertyWord32, Word32, Field_Opt, SetField_Opt, "Field_Opt")                             \
+    X(VALUE, 7, TY_PropertyString, String, StoredLongName, SetStoredLongName, "Field_Long")                  \
+    X(VALUE, 8, TY_PropertyString, String, Field_Dic, SetField_Dic, "Field_Dic")                             \
+    X(VALUE, 9, TY_PropertyString, String, Field_Grp, SetField_Grp, "Field_Grp")                             \
+    X(VALUE, 10, TY_PropertyString, String, Field_Unit, SetField_Unit, "Field_Unit")                         \
+    X(VALUE, 11, TY_PropertyString, String, Field_Fmt, SetField_Fmt, "Field_Fmt")                            \
+    X(VALUE, 12, TY_PropertyString, String, Field_Def, SetField_Def, "Field_Def")                            \
+    X(VALUE, 13, TY_PropertyWord32, Word32, Param_ID, SetParam_ID, "Param_ID")                               \
+    X(VALUE, 14, TY_PropertyString, String, Field_Dtl, SetField_Dtl, "Field_Dtl")                            \
+    X(VALUE, 15, TY_PropertyString, String, Field_Met, SetField_Met, "Field_Met")                            \
+    X(VALUE, 16, TY_PropertyString, String, Field_Lab, SetField_Lab, "Field_Lab")                            \
+    X(VALUE, 17, TY_PropertyString, String, Field_Com, SetField_Com, "Field_Com")                            \
+    X(VALUE, 18, TY_PropertyString, String, Field_Prp, SetField_Prp, "Field_Prp")                            \
+    X(CHILD, 19, TYClass_LocalizeStrings, Field_LongLocalizeStrings, "Field_LongLocalizeStrings")            \
+    X(CHILD, 20, TYClass_ParameterViews, Field_ParameterViews, "Field_ParameterViews")
+
 class TYClass_FieldDef : public TY_Quarvo, public IQuarvoFieldDef {
     QUARVO_CLASS(TYClass_FieldDef, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_FieldDef)
 
     // Field_Unit right-trimmed and EditOnce taken from its bit on every
     // declaration.
@@ -129,54 +160,6 @@ class TYClass_FieldDef : public TY_Quarvo, public IQuarvoFieldDef {
     void AfterCreateOrLoad() override;
     void AssignRuntime(const TY_Quarvo* Source) override;
     void InitHelp() override;
-
-    // ---- Stored properties ----
-    QString Field_Name() const { return GetPVString(1); }
-    void SetField_Name(const QString& Value) { SetPVString(1, Value); }
-    QString Field_Type() const { return GetPVString(2); }
-    void SetField_Type(const QString& Value) { SetPVString(2, Value); }
-    quint8 Field_Len() const { return GetPVByte(3); }
-    void SetField_Len(quint8 Value) { SetPVByte(3, Value); }
-    quint8 Field_Dec() const { return GetPVByte(4); }
-    void SetField_Dec(quint8 Value) { SetPVByte(4, Value); }
-    // The 1-based position in the list.
-    quint16 Field_Cnt() const { return GetPVWord16(5); }
-    void SetField_Cnt(quint16 Value) { SetPVWord16(5, Value); }
-    quint32 Field_Opt() const { return GetPVWord32(6); }
-    void SetField_Opt(quint32 Value) { SetPVWord32(6, Value); }
-    // The long name of older definitions (ident 7).
-    QString StoredLongName() const { return GetPVString(7); }
-    void SetStoredLongName(const QString& Value) { SetPVString(7, Value); }
-    // A dictionary descriptor, or a text beginning with "@" for a user button.
-    QString Field_Dic() const { return GetPVString(8); }
-    void SetField_Dic(const QString& Value) { SetPVString(8, Value); }
-    QString Field_Grp() const { return GetPVString(9); }
-    void SetField_Grp(const QString& Value) { SetPVString(9, Value); }
-    // The basic unit: values are stored in it.
-    QString Field_Unit() const { return GetPVString(10); }
-    void SetField_Unit(const QString& Value) { SetPVString(10, Value); }
-    // Width "." decimals for doubles; the column width for text and memo fields.
-    QString Field_Fmt() const { return GetPVString(11); }
-    void SetField_Fmt(const QString& Value) { SetPVString(11, Value); }
-    QString Field_Def() const { return GetPVString(12); }
-    void SetField_Def(const QString& Value) { SetPVString(12, Value); }
-    quint32 Param_ID() const { return GetPVWord32(13); }
-    void SetParam_ID(quint32 Value) { SetPVWord32(13, Value); }
-    QString Field_Dtl() const { return GetPVString(14); }
-    void SetField_Dtl(const QString& Value) { SetPVString(14, Value); }
-    QString Field_Met() const { return GetPVString(15); }
-    void SetField_Met(const QString& Value) { SetPVString(15, Value); }
-    // The laboratories the field is assigned to, comma-separated.
-    QString Field_Lab() const { return GetPVString(16); }
-    void SetField_Lab(const QString& Value) { SetPVString(16, Value); }
-    QString Field_Com() const { return GetPVString(17); }
-    void SetField_Com(const QString& Value) { SetPVString(17, Value); }
-    // Extra properties, one "name=value" per line.
-    QString Field_Prp() const { return GetPVString(18); }
-    void SetField_Prp(const QString& Value) { SetPVString(18, Value); }
-    TYClass_LocalizeStrings* Field_LongLocalizeStrings() const;
-    // The display unit and format per unit system.
-    TYClass_ParameterViews* Field_ParameterViews() const;
 
     // ---- Option bits ----
     bool HasIndex() const { return GetItemOption(6, fob_HasIndex); }

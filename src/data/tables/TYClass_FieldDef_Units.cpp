@@ -61,11 +61,6 @@ QString SplitLimitPrefix(const QString& Text, QString& Number)
 
 }  // namespace
 
-TYClass_ParameterViews* TYClass_FieldDef::Field_ParameterViews() const
-{
-    return static_cast<TYClass_ParameterViews*>(GetChild(20));
-}
-
 // ---- Display unit and format ------------------------------------------------------------------
 
 QString TYClass_FieldDef::GetUnitSymbol(TFieldUnitType UnitType, const QString& UnitSystem) const

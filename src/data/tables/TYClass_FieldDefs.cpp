@@ -8,6 +8,7 @@
 #include "foundation/units/TYClass_ParameterView.h"
 
 QUARVO_CLASS_IMPL(TYClass_FieldDefs)
+QUARVO_ITEMS_IMPL(TYClass_FieldDefs)
 
 namespace {
 
@@ -28,13 +29,13 @@ QString BeforeLastBracket(const QString& Text)
 void TYClass_FieldDefs::InitProperties()
 {
     inherited::InitProperties();
-    LoadClassCollection(TYClass_FieldDef::QClass);
+    InitItems(QItems);
 }
 
 void TYClass_FieldDefs::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = &TYClass_FieldDef::QClass;
+    CollectionOptions.CollectionClass = QItems.CollectionClass();
     CollectionOptions.MinItemCount = 0;
     CollectionOptions.CollectionFrameOption = tcfb_SpecialButtonSet;
     CollectionOptions.CollectionFrameButton = TCollectionFrameButtons(tcfbtn_Up) | tcfbtn_Down;

@@ -52,8 +52,11 @@ constexpr TLTO_BuildFieldListOptions operator|(TLTO_BuildFieldListOption a, TLTO
 // Option bit 0 of AppendFields: a source field whose name this list has is skipped.
 inline constexpr quint32 AppendFieldsSkipExisting = 1;
 
+#define TYClass_FieldDefs_ITEMS(X) X(COLLECTION, TYClass_FieldDef, "")
+
 class TYClass_FieldDefs : public TY_Quarvo, public IQuarvoFieldDefs {
     QUARVO_CLASS(TYClass_FieldDefs, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_FieldDefs)
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     QString GetUserClassName() const override;

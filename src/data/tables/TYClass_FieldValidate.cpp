@@ -3,28 +3,12 @@
 #include <algorithm>
 
 QUARVO_CLASS_IMPL(TYClass_FieldValidate)
+QUARVO_ITEMS_IMPL(TYClass_FieldValidate)
 
 void TYClass_FieldValidate::InitProperties()
 {
     inherited::InitProperties();
-    if (InitProperty<TY_PropertyByte>(1)) SetValidateType(VNoV);
-    InitProperty<TY_PropertyInt32>(2);
-    InitProperty<TY_PropertyInt32>(3);
-    InitProperty<TY_PropertyByte>(4);
-    InitProperty<TY_PropertyByte>(5);
-    InitProperty<TY_PropertyByte>(6);
-    InitProperty<TY_PropertyByte>(7);
-    InitProperty<TY_PropertyByte>(8);
-    InitProperty<TY_PropertyByte>(9);
-    InitProperty<TY_PropertyInt32>(10);
-    InitProperty<TY_PropertyByte>(11);
-    InitProperty<TY_PropertyByte>(12);
-    InitProperty<TY_PropertyByte>(13);
-    InitProperty<TY_PropertyString>(14);
-    InitProperty<TY_PropertyByte>(15);
-    InitProperty<TY_PropertyByte>(16);
-    InitProperty<TY_PropertyByte>(17);
-    InitProperty<TY_PropertyByte>(18);
+    if (InitItems(QItems).Created(1)) SetValidateType(VNoV);
 }
 
 void TYClass_FieldValidate::AssignRuntime(const TY_Quarvo* Source)

@@ -28,50 +28,35 @@ enum TVAL_VType : quint8 {
 // The character case of input.
 enum TMaskItem_Edit_CharCase : quint8 { miechc_Normal, miechc_Lowercase, miechc_Uppercase };
 
+// ValidateRangeMax: Equal bounds mean no range.
+// ValidateFloatMaxPre: A sign counts as a character before the decimal point.
+// ValidateFloatExponent: Exponent notation allowed: the digit counts are then not checked.
+#define TYClass_FieldValidate_ITEMS(X)                                                                       \
+    X(ENUM, 1, TY_PropertyByte, TVAL_VType, ValidateType, SetValidateType, "")                               \
+    X(VALUE, 2, TY_PropertyInt32, Int32, ValidateRangeMin, SetValidateRangeMin, "")                          \
+    X(VALUE, 3, TY_PropertyInt32, Int32, ValidateRangeMax, SetValidateRangeMax, "")                          \
+    X(VALUE, 4, TY_PropertyByte, Byte, ValidateFloatMinPre, SetValidateFloatMinPre, "")                      \
+    X(VALUE, 5, TY_PropertyByte, Byte, ValidateFloatMaxPre, SetValidateFloatMaxPre, "")                      \
+    X(VALUE, 6, TY_PropertyByte, Byte, ValidateFloatMinDec, SetValidateFloatMinDec, "")                      \
+    X(VALUE, 7, TY_PropertyByte, Byte, ValidateFloatMaxDec, SetValidateFloatMaxDec, "")                      \
+    X(VALUE, 8, TY_PropertyByte, Boolean, ValidateFloatSigned, SetValidateFloatSigned, "")                   \
+    X(VALUE, 9, TY_PropertyByte, Boolean, ValidateFloatExponent, SetValidateFloatExponent, "")               \
+    X(VALUE, 10, TY_PropertyInt32, Int32, ValidateMaxLength, SetValidateMaxLength, "")                       \
+    X(VALUE, 11, TY_PropertyByte, Boolean, ValidateFieldIsReadOnly, SetValidateFieldIsReadOnly, "")          \
+    X(VALUE, 12, TY_PropertyByte, Boolean, ValidateAllowLookupEdit, SetValidateAllowLookupEdit, "")          \
+    X(VALUE, 13, TY_PropertyByte, Boolean, ValidateJoinedMemoInput, SetValidateJoinedMemoInput, "")          \
+    X(VALUE, 14, TY_PropertyString, String, ValidatePicture, SetValidatePicture, "")                         \
+    X(VALUE, 15, TY_PropertyByte, Boolean, ValidateImmediateChangeEvent, SetValidateImmediateChangeEvent,    \
+      "")                                                                                                    \
+    X(VALUE, 16, TY_PropertyByte, Boolean, ValidateDictionaryMissing, SetValidateDictionaryMissing, "")      \
+    X(VALUE, 17, TY_PropertyByte, Boolean, DisableMouseWheel, SetDisableMouseWheel, "")                      \
+    X(ENUM, 18, TY_PropertyByte, TMaskItem_Edit_CharCase, InputCharCase, SetInputCharCase, "")
+
 class TYClass_FieldValidate : public TY_Quarvo {
     QUARVO_CLASS(TYClass_FieldValidate, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_FieldValidate)
     void InitProperties() override;
     void AssignRuntime(const TY_Quarvo* Source) override;
-
-    TVAL_VType ValidateType() const { return TVAL_VType(GetPVByte(1)); }
-    void SetValidateType(TVAL_VType Value) { SetPVByte(1, Value); }
-    qint32 ValidateRangeMin() const { return GetPVInt32(2); }
-    void SetValidateRangeMin(qint32 Value) { SetPVInt32(2, Value); }
-    // Equal bounds mean no range.
-    qint32 ValidateRangeMax() const { return GetPVInt32(3); }
-    void SetValidateRangeMax(qint32 Value) { SetPVInt32(3, Value); }
-    quint8 ValidateFloatMinPre() const { return GetPVByte(4); }
-    void SetValidateFloatMinPre(quint8 Value) { SetPVByte(4, Value); }
-    // A sign counts as a character before the decimal point.
-    quint8 ValidateFloatMaxPre() const { return GetPVByte(5); }
-    void SetValidateFloatMaxPre(quint8 Value) { SetPVByte(5, Value); }
-    quint8 ValidateFloatMinDec() const { return GetPVByte(6); }
-    void SetValidateFloatMinDec(quint8 Value) { SetPVByte(6, Value); }
-    quint8 ValidateFloatMaxDec() const { return GetPVByte(7); }
-    void SetValidateFloatMaxDec(quint8 Value) { SetPVByte(7, Value); }
-    bool ValidateFloatSigned() const { return GetPVBoolean(8); }
-    void SetValidateFloatSigned(bool Value) { SetPVBoolean(8, Value); }
-    // Exponent notation allowed: the digit counts are then not checked.
-    bool ValidateFloatExponent() const { return GetPVBoolean(9); }
-    void SetValidateFloatExponent(bool Value) { SetPVBoolean(9, Value); }
-    qint32 ValidateMaxLength() const { return GetPVInt32(10); }
-    void SetValidateMaxLength(qint32 Value) { SetPVInt32(10, Value); }
-    bool ValidateFieldIsReadOnly() const { return GetPVBoolean(11); }
-    void SetValidateFieldIsReadOnly(bool Value) { SetPVBoolean(11, Value); }
-    bool ValidateAllowLookupEdit() const { return GetPVBoolean(12); }
-    void SetValidateAllowLookupEdit(bool Value) { SetPVBoolean(12, Value); }
-    bool ValidateJoinedMemoInput() const { return GetPVBoolean(13); }
-    void SetValidateJoinedMemoInput(bool Value) { SetPVBoolean(13, Value); }
-    QString ValidatePicture() const { return GetPVString(14); }
-    void SetValidatePicture(const QString& Value) { SetPVString(14, Value); }
-    bool ValidateImmediateChangeEvent() const { return GetPVBoolean(15); }
-    void SetValidateImmediateChangeEvent(bool Value) { SetPVBoolean(15, Value); }
-    bool ValidateDictionaryMissing() const { return GetPVBoolean(16); }
-    void SetValidateDictionaryMissing(bool Value) { SetPVBoolean(16, Value); }
-    bool DisableMouseWheel() const { return GetPVBoolean(17); }
-    void SetDisableMouseWheel(bool Value) { SetPVBoolean(17, Value); }
-    TMaskItem_Edit_CharCase InputCharCase() const { return TMaskItem_Edit_CharCase(GetPVByte(18)); }
-    void SetInputCharCase(TMaskItem_Edit_CharCase Value) { SetPVByte(18, Value); }
 
     // The part of the picture before the first ";" (the whole picture without one).
     QString ValidateMask() const;

@@ -5,13 +5,14 @@
 #include "foundation/config/TYClass_LocalizeStrings.h"
 
 QUARVO_CLASS_IMPL(TYClass_TableExtOption_Geometry)
+QUARVO_ITEMS_IMPL(TYClass_TableExtOption_Geometry)
 QUARVO_CLASS_IMPL(TYClass_TableExtOption_MainTab)
+QUARVO_ITEMS_IMPL(TYClass_TableExtOption_MainTab)
 QUARVO_CLASS_IMPL(TYClass_TableExtOptions)
+QUARVO_ITEMS_IMPL(TYClass_TableExtOptions)
 QUARVO_CLASS_IMPL(TYClass_TableDescription)
+QUARVO_ITEMS_IMPL(TYClass_TableDescription)
 
-QUARVO_ATTRIBUTES(TYClass_TableExtOption_Geometry, {1, "TY_PropertyByte", "SupportsPoint"},
-                  {2, "TY_PropertyByte", "SupportsLine"}, {3, "TY_PropertyByte", "SupportsMultiPoint"},
-                  {4, "TY_PropertyByte", "SupportsPolygon"});
 QUARVO_EXPORT_PROPERTIES(
     TYClass_TableExtOption_Geometry,
     QuarvoExportValue<&TYClass_TableExtOption_Geometry::SupportsPoint>("SupportsPoint",
@@ -23,22 +24,10 @@ QUARVO_EXPORT_PROPERTIES(
     QuarvoExportValue<&TYClass_TableExtOption_Geometry::SupportsPolygon>("SupportsPolygon",
                                                                          TQuarvoExportKind::Boolean));
 
-QUARVO_ATTRIBUTES(TYClass_TableExtOption_MainTab,
-                  {1, "TY_PropertyByte", "ShowProjectsInUniqueLocationIDDatabases"},
-                  {2, "TY_PropertyString", "ProjectNameField"});
-
-QUARVO_ATTRIBUTES(TYClass_TableExtOptions, {1, "TYClass_TableExtOption_Geometry", "TableExtOption_Geometry"},
-                  {2, "TYClass_TableExtOption_MainTab", "TableExtOption_MainTab"});
 QUARVO_EXPORT_PROPERTIES(
     TYClass_TableExtOptions,
-    QuarvoExportObject<&TYClass_TableExtOptions::GetTableExtOption_Geometry>("TableExtOption_Geometry"));
+    QuarvoExportObject<&TYClass_TableExtOptions::GetTableExtOption_Geometry<>>("TableExtOption_Geometry"));
 
-QUARVO_ATTRIBUTES(TYClass_TableDescription, {1, "TY_PropertyString", "Tab_Desc"},
-                  {2, "TY_PropertyString", "DisplayNameCLDefault"}, {3, "TY_PropertyWord32", "Tab_Opt"},
-                  {4, "TY_PropertyWord16", "Tab_Type"}, {5, "TY_PropertyWord16", "Tab_Language"},
-                  {6, "TY_PropertyString", "Tab_InvestigationType"},
-                  {7, "TYClass_LocalizeStrings", "DisplayName_LocalizeStrings"},
-                  {8, "TYClass_TableExtOptions", "Tab_ExtOptions"});
 QUARVO_EXPORT_PROPERTIES(
     TYClass_TableDescription,
     QuarvoExportValue<&TYClass_TableDescription::DisplayNameCLDefault>("DisplayNameCLDefault",
@@ -48,8 +37,8 @@ QUARVO_EXPORT_PROPERTIES(
     QuarvoExportValue<&TYClass_TableDescription::Tab_Language>("Tab_Language", TQuarvoExportKind::Integer),
     QuarvoExportValue<&TYClass_TableDescription::Tab_InvestigationType>("Tab_InvestigationType",
                                                                         TQuarvoExportKind::String),
-    QuarvoExportObject<&TYClass_TableDescription::DisplayName_LocalizeStrings>("DisplayName_LocalizeStrings"),
-    QuarvoExportObject<&TYClass_TableDescription::Tab_ExtOptions>("Tab_ExtOptions"));
+    QuarvoExportObject<&TYClass_TableDescription::DisplayName_LocalizeStrings<>>("DisplayName_LocalizeStrings"),
+    QuarvoExportObject<&TYClass_TableDescription::Tab_ExtOptions<>>("Tab_ExtOptions"));
 
 namespace {
 
@@ -100,10 +89,7 @@ constexpr TTabTypeText kTabTypeTexts[] = {
 void TYClass_TableExtOption_Geometry::InitProperties()
 {
     inherited::InitProperties();
-    InitProperty<TY_PropertyByte>(1);
-    InitProperty<TY_PropertyByte>(2);
-    InitProperty<TY_PropertyByte>(3);
-    if (InitProperty<TY_PropertyByte>(4)) SetSupportsPolygon(true);
+    if (InitItems(QItems).Created(4)) SetSupportsPolygon(true);
 }
 
 void TYClass_TableExtOption_Geometry::GetJSONExportPropertyNames(QStringList& AList) const
@@ -115,8 +101,7 @@ void TYClass_TableExtOption_Geometry::GetJSONExportPropertyNames(QStringList& AL
 void TYClass_TableExtOption_MainTab::InitProperties()
 {
     inherited::InitProperties();
-    InitProperty<TY_PropertyByte>(1);
-    InitProperty<TY_PropertyString>(2);
+    InitItems(QItems);
 }
 
 QString TYClass_TableExtOption_MainTab::GetUserClassName() const
@@ -127,23 +112,12 @@ QString TYClass_TableExtOption_MainTab::GetUserClassName() const
 void TYClass_TableExtOptions::InitProperties()
 {
     inherited::InitProperties();
-    InitQuarvoClass<TYClass_TableExtOption_Geometry>(1);
-    InitQuarvoClass<TYClass_TableExtOption_MainTab>(2);
+    InitItems(QItems);
 }
 
 void TYClass_TableExtOptions::GetJSONExportPropertyNames(QStringList& AList) const
 {
     AList = {QStringLiteral("TableExtOption_Geometry")};
-}
-
-TYClass_TableExtOption_Geometry* TYClass_TableExtOptions::GetTableExtOption_Geometry() const
-{
-    return static_cast<TYClass_TableExtOption_Geometry*>(GetChild(1));
-}
-
-TYClass_TableExtOption_MainTab* TYClass_TableExtOptions::GetTableExtOption_MainTab() const
-{
-    return static_cast<TYClass_TableExtOption_MainTab*>(GetChild(2));
 }
 
 TSupportedGeometries TYClass_TableExtOptions::GetSupportedGeometries() const
@@ -163,14 +137,7 @@ TSupportedGeometries TYClass_TableExtOptions::GetSupportedGeometries() const
 void TYClass_TableDescription::InitProperties()
 {
     inherited::InitProperties();
-    InitProperty<TY_PropertyString>(1);
-    InitProperty<TY_PropertyString>(2);
-    InitProperty<TY_PropertyWord32>(3);
-    InitProperty<TY_PropertyWord16>(4);
-    InitProperty<TY_PropertyWord16>(5);
-    InitProperty<TY_PropertyString>(6);
-    InitQuarvoClass<TYClass_LocalizeStrings>(7);
-    InitQuarvoClass<TYClass_TableExtOptions>(8);
+    InitItems(QItems);
 }
 
 void TYClass_TableDescription::AfterCreateOrLoad()
@@ -197,16 +164,6 @@ void TYClass_TableDescription::GetJSONExportPropertyNames(QStringList& AList) co
              QStringLiteral("Tab_InvestigationType"),
              QStringLiteral("DisplayName_LocalizeStrings"),
              QStringLiteral("Tab_ExtOptions")};
-}
-
-TYClass_LocalizeStrings* TYClass_TableDescription::DisplayName_LocalizeStrings() const
-{
-    return static_cast<TYClass_LocalizeStrings*>(GetChild(7));
-}
-
-TYClass_TableExtOptions* TYClass_TableDescription::Tab_ExtOptions() const
-{
-    return static_cast<TYClass_TableExtOptions*>(GetChild(8));
 }
 
 bool TYClass_TableDescription::GetTabTypeAsString(quint16 Type, QString& Text)

@@ -18,41 +18,43 @@ constexpr TSupportedGeometries GeometryModeBit(TGeometryMode Mode)
     return TSupportedGeometries(1u << Mode);
 }
 
+#define TYClass_TableExtOption_Geometry_ITEMS(X)                                                             \
+    X(VALUE, 1, TY_PropertyByte, Boolean, SupportsPoint, SetSupportsPoint, "SupportsPoint")                  \
+    X(VALUE, 2, TY_PropertyByte, Boolean, SupportsLine, SetSupportsLine, "SupportsLine")                     \
+    X(VALUE, 3, TY_PropertyByte, Boolean, SupportsMultiPoint, SetSupportsMultiPoint, "SupportsMultiPoint")   \
+    X(VALUE, 4, TY_PropertyByte, Boolean, SupportsPolygon, SetSupportsPolygon, "SupportsPolygon")
+
 class TYClass_TableExtOption_Geometry : public TY_Quarvo {
     QUARVO_CLASS(TYClass_TableExtOption_Geometry, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_TableExtOption_Geometry)
     // A new option supports polygons only; a loaded one keeps what was stored.
     void InitProperties() override;
     void GetJSONExportPropertyNames(QStringList& AList) const override;
-
-    bool SupportsPoint() const { return GetPVBoolean(1); }
-    void SetSupportsPoint(bool Value) { SetPVBoolean(1, Value); }
-    bool SupportsLine() const { return GetPVBoolean(2); }
-    void SetSupportsLine(bool Value) { SetPVBoolean(2, Value); }
-    bool SupportsMultiPoint() const { return GetPVBoolean(3); }
-    void SetSupportsMultiPoint(bool Value) { SetPVBoolean(3, Value); }
-    bool SupportsPolygon() const { return GetPVBoolean(4); }
-    void SetSupportsPolygon(bool Value) { SetPVBoolean(4, Value); }
 };
+
+#define TYClass_TableExtOption_MainTab_ITEMS(X)                                                              \
+    X(VALUE, 1, TY_PropertyByte, Boolean, ShowProjectsInUniqueLocationIDDatabases,                           \
+      SetShowProjectsInUniqueLocationIDDatabases, "ShowProjectsInUniqueLocationIDDatabases")                 \
+    X(VALUE, 2, TY_PropertyString, String, ProjectNameField, SetProjectNameField, "ProjectNameField")
 
 class TYClass_TableExtOption_MainTab : public TY_Quarvo {
     QUARVO_CLASS(TYClass_TableExtOption_MainTab, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_TableExtOption_MainTab)
     void InitProperties() override;
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 99; }
-
-    bool ShowProjectsInUniqueLocationIDDatabases() const { return GetPVBoolean(1); }
-    void SetShowProjectsInUniqueLocationIDDatabases(bool Value) { SetPVBoolean(1, Value); }
-    QString ProjectNameField() const { return GetPVString(2); }
-    void SetProjectNameField(const QString& Value) { SetPVString(2, Value); }
 };
+
+#define TYClass_TableExtOptions_ITEMS(X)                                                                     \
+    X(CHILD, 1, TYClass_TableExtOption_Geometry, GetTableExtOption_Geometry, "TableExtOption_Geometry")      \
+    X(CHILD, 2, TYClass_TableExtOption_MainTab, GetTableExtOption_MainTab, "TableExtOption_MainTab")
 
 class TYClass_TableExtOptions : public TY_Quarvo {
     QUARVO_CLASS(TYClass_TableExtOptions, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_TableExtOptions)
     void InitProperties() override;
     void GetJSONExportPropertyNames(QStringList& AList) const override;
 
-    TYClass_TableExtOption_Geometry* GetTableExtOption_Geometry() const;
-    TYClass_TableExtOption_MainTab* GetTableExtOption_MainTab() const;
     TSupportedGeometries GetSupportedGeometries() const;
 };
 
@@ -75,31 +77,27 @@ enum TTableDescriptionOptionBit : quint8 {
     tob_CalcLayerFromDepth = 13,
 };
 
+// StoredDisplayName: The display name of older definitions (ident 2).
+#define TYClass_TableDescription_ITEMS(X)                                                                    \
+    X(VALUE, 1, TY_PropertyString, String, Tab_Desc, SetTab_Desc, "Tab_Desc")                                \
+    X(VALUE, 2, TY_PropertyString, String, StoredDisplayName, SetStoredDisplayName, "DisplayNameCLDefault")  \
+    X(VALUE, 3, TY_PropertyWord32, Word32, Tab_Opt, SetTab_Opt, "Tab_Opt")                                   \
+    X(VALUE, 4, TY_PropertyWord16, Word16, Tab_Type, SetTab_Type, "Tab_Type")                                \
+    X(VALUE, 5, TY_PropertyWord16, Word16, Tab_Language, SetTab_Language, "Tab_Language")                    \
+    X(VALUE, 6, TY_PropertyString, String, Tab_InvestigationType, SetTab_InvestigationType,                  \
+      "Tab_InvestigationType")                                                                               \
+    X(CHILD, 7, TYClass_LocalizeStrings, DisplayName_LocalizeStrings, "DisplayName_LocalizeStrings")         \
+    X(CHILD, 8, TYClass_TableExtOptions, Tab_ExtOptions, "Tab_ExtOptions")
+
 class TYClass_TableDescription : public TY_Quarvo {
     QUARVO_CLASS(TYClass_TableDescription, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_TableDescription)
     void InitProperties() override;
     // A definition of the old form gets its stored display name as the name
     // of language 0.
     void AfterCreateOrLoad() override;
     void AssignRuntime(const TY_Quarvo* Source) override;
     void GetJSONExportPropertyNames(QStringList& AList) const override;
-
-    // ---- Stored properties ----
-    QString Tab_Desc() const { return GetPVString(1); }
-    void SetTab_Desc(const QString& Value) { SetPVString(1, Value); }
-    // The display name of older definitions (ident 2).
-    QString StoredDisplayName() const { return GetPVString(2); }
-    void SetStoredDisplayName(const QString& Value) { SetPVString(2, Value); }
-    quint32 Tab_Opt() const { return GetPVWord32(3); }
-    void SetTab_Opt(quint32 Value) { SetPVWord32(3, Value); }
-    quint16 Tab_Type() const { return GetPVWord16(4); }
-    void SetTab_Type(quint16 Value) { SetPVWord16(4, Value); }
-    quint16 Tab_Language() const { return GetPVWord16(5); }
-    void SetTab_Language(quint16 Value) { SetPVWord16(5, Value); }
-    QString Tab_InvestigationType() const { return GetPVString(6); }
-    void SetTab_InvestigationType(const QString& Value) { SetPVString(6, Value); }
-    TYClass_LocalizeStrings* DisplayName_LocalizeStrings() const;
-    TYClass_TableExtOptions* Tab_ExtOptions() const;
 
     // ---- Run time ----
     bool AllwaysShowContentDecimals() const { return FAllwaysShowContentDecimals; }

@@ -6,6 +6,7 @@
 #include "foundation/helpers/Quarvo_Patterns.h"
 
 QUARVO_CLASS_IMPL(TYClass_MesValueExtension)
+QUARVO_ITEMS_IMPL(TYClass_MesValueExtension)
 
 const std::array<TMesValueExtensionType, 27> MesValueExtensionTypes = {{
     {"MESCHAR", 2, mvert_string},       {"MESSENSIB", 4, mvert_float},      {"METHODID", 5, mvert_integer},
@@ -157,14 +158,7 @@ quint32 TMEMClass_MesValueExtension::HashCode() const
 void TYClass_MesValueExtension::InitProperties()
 {
     inherited::InitProperties();
-    for (const TMesValueExtensionType& t : MesValueExtensionTypes) {
-        switch (KindOf(t.MVExt_Value)) {
-        case vkInt: InitProperty<TY_PropertyInt32>(t.MVExt_Value); break;
-        case vkDate:
-        case vkDateTime: InitProperty<TY_PropertyDateTime>(t.MVExt_Value); break;
-        case vkText: InitProperty<TY_PropertyString>(t.MVExt_Value); break;
-        }
-    }
+    InitItems(QItems);
 }
 
 void TYClass_MesValueExtension::AssignMEM2ClassItems(const TMEMClass_MesValueExtension& MEMItems)

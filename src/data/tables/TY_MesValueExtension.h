@@ -135,9 +135,40 @@ private:
 };
 
 // The persistent form (class ID 846): one property per extension, the
-// extension number as ident.
+// extension number as ident, in the order of MesValueExtensionTypes; the
+// value class is the extension's kind in both forms (dates as date-times).
+#define TYClass_MesValueExtension_ITEMS(X)                                                                   \
+    X(STORED, 2, TY_PropertyString, "")    /* MESCHAR */                                                     \
+    X(STORED, 4, TY_PropertyString, "")    /* MESSENSIB */                                                   \
+    X(STORED, 5, TY_PropertyInt32, "")     /* METHODID */                                                    \
+    X(STORED, 7, TY_PropertyString, "")    /* MESCOMMENT */                                                  \
+    X(STORED, 8, TY_PropertyString, "")    /* MESLABORAT */                                                  \
+    X(STORED, 9, TY_PropertyString, "")    /* MESLABNR */                                                    \
+    X(STORED, 10, TY_PropertyString, "")   /* MESEVIDENC */                                                  \
+    X(STORED, 11, TY_PropertyString, "")   /* MESCONFIDE */                                                  \
+    X(STORED, 12, TY_PropertyString, "")   /* MESMATRIX */                                                   \
+    X(STORED, 13, TY_PropertyString, "")   /* MESEXTRACT */                                                  \
+    X(STORED, 14, TY_PropertyDateTime, "") /* MESLABDATE */                                                  \
+    X(STORED, 15, TY_PropertyString, "")   /* MESLABTIME */                                                  \
+    X(STORED, 16, TY_PropertyString, "")   /* MESPLAUSI */                                                   \
+    X(STORED, 17, TY_PropertyString, "")   /* MESPREPARA */                                                  \
+    X(STORED, 18, TY_PropertyString, "")   /* MESRESRELA */                                                  \
+    X(STORED, 19, TY_PropertyString, "")   /* MESINTERPR */                                                  \
+    X(STORED, 20, TY_PropertyString, "")   /* MESCOND */                                                     \
+    X(STORED, 21, TY_PropertyString, "")   /* FIELD_LAB */                                                   \
+    X(STORED, 22, TY_PropertyDateTime, "") /* MESMATURE */                                                   \
+    X(STORED, 23, TY_PropertyDateTime, "") /* MESCREADAT */                                                  \
+    X(STORED, 24, TY_PropertyString, "")   /* MESCREAUSR */                                                  \
+    X(STORED, 25, TY_PropertyDateTime, "") /* MESEDITDAT */                                                  \
+    X(STORED, 26, TY_PropertyString, "")   /* MESEDITUSR */                                                  \
+    X(STORED, 27, TY_PropertyInt32, "")    /* QUALI_FLAG */                                                  \
+    X(STORED, 28, TY_PropertyString, "")   /* QUALI_TEXT */                                                  \
+    X(STORED, 29, TY_PropertyDateTime, "") /* QUALI_DATE */                                                  \
+    X(STORED, 30, TY_PropertyString, "")   /* QUALI_USER */
+
 class TYClass_MesValueExtension : public TY_Quarvo {
     QUARVO_CLASS(TYClass_MesValueExtension, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_MesValueExtension)
     void InitProperties() override;
 
     // Each of the 27 properties from the same property of the in-memory form.

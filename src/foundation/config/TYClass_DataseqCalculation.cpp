@@ -1,15 +1,18 @@
 #include "foundation/config/TYClass_DataseqCalculation.h"
 
 QUARVO_CLASS_IMPL(TYClass_DataseqCalculation)
+QUARVO_ITEMS_IMPL(TYClass_DataseqCalculation)
 QUARVO_CLASS_IMPL(TYClass_DataseqCalculations)
+QUARVO_ITEMS_IMPL(TYClass_DataseqCalculations)
 
-void TYClass_DataseqCalculation::InitProperties() {
+void TYClass_DataseqCalculation::InitProperties()
+{
     inherited::InitProperties();
-    InitProperty<TY_PropertyString>(1);
-    if (InitProperty<TY_PropertyByte>(2)) SetCalculationType(tdsct_layout);
+    if (InitItems(QItems).Created(2)) SetCalculationType(tdsct_layout);
 }
 
-QString TYClass_DataseqCalculation::GetUserClassName() const {
+QString TYClass_DataseqCalculation::GetUserClassName() const
+{
     QString name = Name();
     if (CalculationType() == tdsct_formula) {
         name.remove(QLatin1Char('$'));
@@ -23,11 +26,13 @@ QString TYClass_DataseqCalculation::GetUserClassName() const {
     return dot < 0 ? name : name.left(dot);
 }
 
-qint32 TYClass_DataseqCalculation::GetImageIndex() const {
+qint32 TYClass_DataseqCalculation::GetImageIndex() const
+{
     return CalculationType() == tdsct_formula ? 46 : 123;
 }
 
-void TYClass_DataseqCalculations::InitProperties() {
+void TYClass_DataseqCalculations::InitProperties()
+{
     inherited::InitProperties();
-    LoadClassCollection(TYClass_DataseqCalculation::QClass);
+    InitItems(QItems);
 }

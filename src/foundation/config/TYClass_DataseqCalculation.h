@@ -9,14 +9,14 @@ enum TDataseqCalculationType : quint8 {
     tdsct_formula = 1,
 };
 
+#define TYClass_DataseqCalculation_ITEMS(X)                                                                  \
+    X(VALUE, 1, TY_PropertyString, String, Name, SetName, "")                                                \
+    X(ENUM, 2, TY_PropertyByte, TDataseqCalculationType, CalculationType, SetCalculationType, "")
+
 class TYClass_DataseqCalculation : public TY_Quarvo {
     QUARVO_CLASS(TYClass_DataseqCalculation, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_DataseqCalculation)
     void InitProperties() override;
-
-    QString Name() const { return GetPVString(1); }
-    void SetName(const QString& Value) { SetPVString(1, Value); }
-    TDataseqCalculationType CalculationType() const { return TDataseqCalculationType(GetPVByte(2)); }
-    void SetCalculationType(TDataseqCalculationType Value) { SetPVByte(2, Value); }
 
     // A formula without every "$" and every ">DS:"; a layout as its file name
     // without folder and extension.
@@ -24,11 +24,15 @@ class TYClass_DataseqCalculation : public TY_Quarvo {
     qint32 GetImageIndex() const override;
 };
 
+#define TYClass_DataseqCalculations_ITEMS(X) X(COLLECTION, TYClass_DataseqCalculation, "")
+
 class TYClass_DataseqCalculations : public TY_Quarvo {
     QUARVO_CLASS(TYClass_DataseqCalculations, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_DataseqCalculations)
     void InitProperties() override;
 
-    TYClass_DataseqCalculation* Calculation(int Index) const {
+    TYClass_DataseqCalculation* Calculation(int Index) const
+    {
         return static_cast<TYClass_DataseqCalculation*>(AtQuarvo(Index));
     }
 };

@@ -4,10 +4,10 @@
 #include "foundation/resources/Quarvo_ResStrings.h"
 
 QUARVO_CLASS_IMPL(TYClass_LocalizeString)
+QUARVO_ITEMS_IMPL(TYClass_LocalizeString)
 QUARVO_CLASS_IMPL(TYClass_LocalizeStrings)
+QUARVO_ITEMS_IMPL(TYClass_LocalizeStrings)
 
-QUARVO_ATTRIBUTES(TYClass_LocalizeString, {1, "TY_PropertyByte", "Language"},
-                  {2, "TY_PropertyString", "Content"});
 QUARVO_EXPORT_PROPERTIES(TYClass_LocalizeString,
                          QuarvoExportValue<&TYClass_LocalizeString::Language>("Language",
                                                                               TQuarvoExportKind::Enumeration),
@@ -29,8 +29,7 @@ constexpr QStringView kDynamicUnitMacro = u"$%du";
 void TYClass_LocalizeString::InitProperties()
 {
     inherited::InitProperties();
-    InitProperty<TY_PropertyByte>(1);
-    InitProperty<TY_PropertyString>(2);
+    InitItems(QItems);
 }
 
 bool TYClass_LocalizeString::CollectionCompareItemID(QString& ID)
@@ -54,13 +53,13 @@ void TYClass_LocalizeString::GetJSONExportPropertyNames(QStringList& AList) cons
 void TYClass_LocalizeStrings::InitProperties()
 {
     inherited::InitProperties();
-    LoadClassCollection(TYClass_LocalizeString::QClass);
+    InitItems(QItems);
 }
 
 void TYClass_LocalizeStrings::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = &TYClass_LocalizeString::QClass;
+    CollectionOptions.CollectionClass = QItems.CollectionClass();
     CollectionOptions.OrderImportant = false;
 }
 

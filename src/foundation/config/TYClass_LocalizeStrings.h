@@ -26,14 +26,14 @@ protected:
 };
 
 // One text in one language.
+#define TYClass_LocalizeString_ITEMS(X)                                                                      \
+    X(ENUM, 1, TY_PropertyByte, TResourceLanguage, Language, SetLanguage, "Language")                        \
+    X(VALUE, 2, TY_PropertyString, String, Content, SetContent, "Content")
+
 class TYClass_LocalizeString : public TY_Quarvo {
     QUARVO_CLASS(TYClass_LocalizeString, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_LocalizeString)
     void InitProperties() override;
-
-    TResourceLanguage Language() const { return TResourceLanguage(GetPVByte(1)); }
-    void SetLanguage(TResourceLanguage Value) { SetPVByte(1, Value); }
-    QString Content() const { return GetPVString(2); }
-    void SetContent(const QString& Value) { SetPVString(2, Value); }
 
     // The language number as decimal text.
     bool CollectionCompareItemID(QString& ID) override;
@@ -42,8 +42,11 @@ class TYClass_LocalizeString : public TY_Quarvo {
     void GetJSONExportPropertyNames(QStringList& AList) const override;
 };
 
+#define TYClass_LocalizeStrings_ITEMS(X) X(COLLECTION, TYClass_LocalizeString, "")
+
 class TYClass_LocalizeStrings : public TY_Quarvo {
     QUARVO_CLASS(TYClass_LocalizeStrings, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_LocalizeStrings)
     void InitProperties() override;
     // The item order does not matter for comparisons.
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;

@@ -28,6 +28,7 @@ QUARVO_CLASS_IMPL(TYClass_QuarvoConfigSpecialFunctions)
 QUARVO_CLASS_IMPL(TYClass_QuarvoConfigDictionaryEdit)
 QUARVO_CLASS_IMPL(TYClass_QuarvoConfigInputCategories)
 QUARVO_CLASS_IMPL(TYClass_QuarvoConfig)
+QUARVO_ITEMS_IMPL(TYClass_QuarvoConfig)
 
 namespace {
 
@@ -260,11 +261,7 @@ QString TYClass_QuarvoConfigInputCategories::ObjectTypeInputCategory(const QStri
 
 void TYClass_QuarvoConfig::InitProperties() {
     inherited::InitProperties();
-    InitQuarvoClass<TYClass_QuarvoConfigSystem>(1);
-    InitQuarvoClass<TYClass_QuarvoConfigDatabase>(2);
-    InitQuarvoClass<TYClass_QuarvoConfigSpecialFunctions>(3);
-    InitQuarvoClass<TYClass_QuarvoConfigDictionaryEdit>(4);
-    InitQuarvoClass<TYClass_QuarvoConfigInputCategories>(5);
+    InitItems(QItems);
 }
 
 void TYClass_QuarvoConfig::InitRuntime() {
@@ -279,26 +276,6 @@ void TYClass_QuarvoConfig::DoneRuntime() {
     FIniFile.reset();
     FDataseqCalculations.reset();
     inherited::DoneRuntime();
-}
-
-TYClass_QuarvoConfigSystem* TYClass_QuarvoConfig::ConfigSystem() const {
-    return static_cast<TYClass_QuarvoConfigSystem*>(GetChild(1));
-}
-
-TYClass_QuarvoConfigDatabase* TYClass_QuarvoConfig::ConfigDatabase() const {
-    return static_cast<TYClass_QuarvoConfigDatabase*>(GetChild(2));
-}
-
-TYClass_QuarvoConfigSpecialFunctions* TYClass_QuarvoConfig::ConfigSpecialFunctions() const {
-    return static_cast<TYClass_QuarvoConfigSpecialFunctions*>(GetChild(3));
-}
-
-TYClass_QuarvoConfigDictionaryEdit* TYClass_QuarvoConfig::ConfigDictionaryEdit() const {
-    return static_cast<TYClass_QuarvoConfigDictionaryEdit*>(GetChild(4));
-}
-
-TYClass_QuarvoConfigInputCategories* TYClass_QuarvoConfig::ConfigInputCategories() const {
-    return static_cast<TYClass_QuarvoConfigInputCategories*>(GetChild(5));
 }
 
 void TYClass_QuarvoConfig::InitFolders(const QString& AProgramDataFolder) {

@@ -225,17 +225,19 @@ private:
     QStringList FCategories;
 };
 
+#define TYClass_QuarvoConfig_ITEMS(X)                                                                        \
+    X(CHILD, 1, TYClass_QuarvoConfigSystem, ConfigSystem, "")                                                \
+    X(CHILD, 2, TYClass_QuarvoConfigDatabase, ConfigDatabase, "")                                            \
+    X(CHILD, 3, TYClass_QuarvoConfigSpecialFunctions, ConfigSpecialFunctions, "")                            \
+    X(CHILD, 4, TYClass_QuarvoConfigDictionaryEdit, ConfigDictionaryEdit, "")                                \
+    X(CHILD, 5, TYClass_QuarvoConfigInputCategories, ConfigInputCategories, "")
+
 class TYClass_QuarvoConfig : public TY_Quarvo {
     QUARVO_CLASS(TYClass_QuarvoConfig, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_QuarvoConfig)
     void InitProperties() override;
     void InitRuntime() override;
     void DoneRuntime() override;
-
-    TYClass_QuarvoConfigSystem* ConfigSystem() const;
-    TYClass_QuarvoConfigDatabase* ConfigDatabase() const;
-    TYClass_QuarvoConfigSpecialFunctions* ConfigSpecialFunctions() const;
-    TYClass_QuarvoConfigDictionaryEdit* ConfigDictionaryEdit() const;
-    TYClass_QuarvoConfigInputCategories* ConfigInputCategories() const;
 
     // Folders from the program file, the given folder, the automation
     // server's registry value or the command line's "-af" folder.

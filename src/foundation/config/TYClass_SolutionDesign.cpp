@@ -14,9 +14,13 @@
 #include <QPixmap>
 
 QUARVO_CLASS_IMPL(TYClass_SolutionData)
+QUARVO_ITEMS_IMPL(TYClass_SolutionData)
 QUARVO_CLASS_IMPL(TYClass_SolutionResources)
+QUARVO_ITEMS_IMPL(TYClass_SolutionResources)
 QUARVO_CLASS_IMPL(TYClass_SolutionMethods)
+QUARVO_ITEMS_IMPL(TYClass_SolutionMethods)
 QUARVO_CLASS_IMPL(TYClass_SolutionDesign)
+QUARVO_ITEMS_IMPL(TYClass_SolutionDesign)
 
 namespace {
 
@@ -34,20 +38,19 @@ void SetApplicationIcon(const TQuarvoStream& Data)
 void TYClass_SolutionData::InitProperties()
 {
     inherited::InitProperties();
-    InitProperty<TY_PropertyStream>(1);
+    InitItems(QItems);
 }
 
 void TYClass_SolutionResources::InitProperties()
 {
     inherited::InitProperties();
-    for (quint8 ident = 1; ident <= 9; ++ident)
-        InitProperty<TY_PropertyString>(ident);
+    InitItems(QItems);
 }
 
 void TYClass_SolutionMethods::InitProperties()
 {
     inherited::InitProperties();
-    InitQuarvoClass<TYClass_IDList>(1);
+    InitItems(QItems);
 }
 
 QList<quint32> TYClass_SolutionMethods::HiddenMethodIDs() const
@@ -63,22 +66,13 @@ QList<quint32> TYClass_SolutionMethods::HiddenMethodIDs() const
 void TYClass_SolutionDesign::InitProperties()
 {
     inherited::InitProperties();
-    InitQuarvoClass<TYClass_SolutionData>(1);
-    InitQuarvoClass<TYClass_SolutionData>(2);
-    InitQuarvoClass<TYClass_SolutionResources>(3);
-    InitQuarvoClass<TYClass_StringResources>(4);
-    InitQuarvoClass<TYClass_SolutionMethods>(5);
+    InitItems(QItems);
 }
 
 void TYClass_SolutionDesign::GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const
 {
     OldStreamClassID = 0;
     Idf = QuarvoStmIdf(u"Quarvo-SolutionDesign");
-}
-
-TYClass_StringResources* TYClass_SolutionDesign::GetStringResources() const
-{
-    return static_cast<TYClass_StringResources*>(GetChild(4));
 }
 
 void TYClass_SolutionDesign::LoadQuarvoClassFromStream(TQuarvoStream& S)

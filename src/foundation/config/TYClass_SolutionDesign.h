@@ -11,11 +11,15 @@
 #include <QList>
 #include <QString>
 
+class TYClass_IDList;
 class TYClass_StringResources;
 
 // Image or icon data: ident 1, a stream value that may hold no stream.
+#define TYClass_SolutionData_ITEMS(X) X(STORED, 1, TY_PropertyStream, "")
+
 class TYClass_SolutionData : public TY_Quarvo {
     QUARVO_CLASS(TYClass_SolutionData, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_SolutionData)
     void InitProperties() override;
     // The held stream, or null.
     TQuarvoStream* GetData() const { return GetStreamProperty(1); }
@@ -25,44 +29,62 @@ class TYClass_SolutionData : public TY_Quarvo {
     bool HasData() const { return GetData() && GetData()->Size() > 0; }
 };
 
-// The solution's texts, idents 1 to 9.
+// The solution's texts, idents 1 to 9:
+// TargetStandardName: the name of the target description standard (the
+//   object transfer names the solution's conversion type "SEP1 -> " + name).
+// WindowCaption: replaces the main window's caption when not empty.
+// SplashLine1, SplashEditionLine, SplashAuthorsLine: the splash window's
+//   lines 1, 3 and 2.
+// SolutionHelp: a program or document the help menu's solution entry starts.
+// SolutionName: the settings sub-key and the plug-in parameter "SolutionName".
+// SolutionVersion: the plug-in parameter "SolutionVersion".
+#define TYClass_SolutionResources_ITEMS(X)                                                                   \
+    X(VALUE, 1, TY_PropertyString, String, TargetStandardName, SetTargetStandardName, "")                    \
+    X(VALUE, 2, TY_PropertyString, String, WindowCaption, SetWindowCaption, "")                              \
+    X(VALUE, 3, TY_PropertyString, String, SplashLine1, SetSplashLine1, "")                                  \
+    X(VALUE, 4, TY_PropertyString, String, SplashEditionLine, SetSplashEditionLine, "")                      \
+    X(VALUE, 5, TY_PropertyString, String, SplashAuthorsLine, SetSplashAuthorsLine, "")                      \
+    X(STORED, 6, TY_PropertyString, "")                                                                      \
+    X(VALUE, 7, TY_PropertyString, String, SolutionHelp, SetSolutionHelp, "")                                \
+    X(VALUE, 8, TY_PropertyString, String, SolutionName, SetSolutionName, "")                                \
+    X(VALUE, 9, TY_PropertyString, String, SolutionVersion, SetSolutionVersion, "")
+
 class TYClass_SolutionResources : public TY_Quarvo {
     QUARVO_CLASS(TYClass_SolutionResources, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_SolutionResources)
     void InitProperties() override;
     QString Text(quint8 Ident) const { return GetPVString(Ident); }
     void SetText(quint8 Ident, const QString& Value) { SetPVString(Ident, Value); }
-    // The name of the target description standard (the object transfer names
-    // the solution's conversion type "SEP1 -> " + name).
-    QString TargetStandardName() const { return GetPVString(1); }
-    // Replaces the main window's caption when not empty.
-    QString WindowCaption() const { return GetPVString(2); }
-    // The splash window's lines 1, 3 and 2.
-    QString SplashLine1() const { return GetPVString(3); }
-    QString SplashEditionLine() const { return GetPVString(4); }
-    QString SplashAuthorsLine() const { return GetPVString(5); }
-    // A program or document the help menu's solution entry starts.
-    QString SolutionHelp() const { return GetPVString(7); }
-    // The settings sub-key and the plug-in parameter "SolutionName".
-    QString SolutionName() const { return GetPVString(8); }
-    // The plug-in parameter "SolutionVersion".
-    QString SolutionVersion() const { return GetPVString(9); }
 };
 
 // The methods the solution hides: child ident 1, the ID list (class ID 207)
 // of their method VUIDs. The list is kept in its stored form whether or not
 // the ID-list class is registered, so a file saved again keeps it.
+#define TYClass_SolutionMethods_ITEMS(X) X(CHILD, 1, TYClass_IDList, GetHiddenMethods, "")
+
 class TYClass_SolutionMethods : public TY_Quarvo {
     QUARVO_CLASS(TYClass_SolutionMethods, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_SolutionMethods)
     void InitProperties() override;
     // The ID list (child ident 1).
-    TY_Quarvo* GetHiddenMethods() const { return GetChild(1); }
     // Its IDs in stored order.
     QList<quint32> HiddenMethodIDs() const;
     bool IsHiddenMethod(quint32 VUID) const { return HiddenMethodIDs().contains(VUID); }
 };
 
+// GetInfoImage: The splash window's image.
+// GetIcon: The application icon.
+// GetStringResources: the solution's own string table, asked before the program's.
+#define TYClass_SolutionDesign_ITEMS(X)                                                                      \
+    X(CHILD, 1, TYClass_SolutionData, GetInfoImage, "")                                                      \
+    X(CHILD, 2, TYClass_SolutionData, GetIcon, "")                                                           \
+    X(CHILD, 3, TYClass_SolutionResources, GetResources, "")                                                 \
+    X(CHILD, 4, TYClass_StringResources, GetStringResources, "")                                             \
+    X(CHILD, 5, TYClass_SolutionMethods, GetSolutionMethods, "")
+
 class TYClass_SolutionDesign : public TY_Quarvo, public IQuarvoStream {
     QUARVO_CLASS(TYClass_SolutionDesign, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_SolutionDesign)
     void InitProperties() override;
     // "Quarvo-SolutionDesign", version 2, no old class ID.
     void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override;
@@ -72,20 +94,6 @@ class TYClass_SolutionDesign : public TY_Quarvo, public IQuarvoStream {
     // when the load fails.
     void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
 
-    // The splash window's image.
-    TYClass_SolutionData* GetInfoImage() const { return static_cast<TYClass_SolutionData*>(GetChild(1)); }
-    // The application icon.
-    TYClass_SolutionData* GetIcon() const { return static_cast<TYClass_SolutionData*>(GetChild(2)); }
-    TYClass_SolutionResources* GetResources() const
-    {
-        return static_cast<TYClass_SolutionResources*>(GetChild(3));
-    }
-    // The solution's own string table, asked before the program's.
-    TYClass_StringResources* GetStringResources() const;
-    TYClass_SolutionMethods* GetSolutionMethods() const
-    {
-        return static_cast<TYClass_SolutionMethods*>(GetChild(5));
-    }
     // Texts 8 and 9 of the resources: the plug-in parameters "SolutionName"
     // and "SolutionVersion".
     QString SolutionName() const { return GetResources()->SolutionName(); }

@@ -5,6 +5,7 @@
 #include "foundation/helpers/Quarvo_Secrets.h"
 
 QUARVO_CLASS_IMPL(TYClass_HTTP_ProxyConfig)
+QUARVO_ITEMS_IMPL(TYClass_HTTP_ProxyConfig)
 
 namespace {
 const QString kKeyPath = QStringLiteral("UserSettings\\");
@@ -15,11 +16,7 @@ constexpr quint16 kDefaultPort = 80;
 void TYClass_HTTP_ProxyConfig::InitProperties()
 {
     inherited::InitProperties();
-    InitProperty<TY_PropertyByte>(1);
-    InitProperty<TY_PropertyString>(2);
-    if (InitProperty<TY_PropertyWord16>(3)) SetProxyPort(kDefaultPort);
-    InitProperty<TY_PropertyString>(4);
-    InitProperty<TY_PropertyString>(5);
+    if (InitItems(QItems).Created(3)) SetProxyPort(kDefaultPort);
 }
 
 void TYClass_HTTP_ProxyConfig::InitHelp()

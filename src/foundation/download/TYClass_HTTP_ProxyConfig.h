@@ -11,22 +11,19 @@
 
 #include "core/TY_Quarvo.h"
 
+// ProxyPassword: The protected form of the password.
+#define TYClass_HTTP_ProxyConfig_ITEMS(X)                                                                    \
+    X(VALUE, 1, TY_PropertyByte, Boolean, UseProxy, SetUseProxy, "")                                         \
+    X(VALUE, 2, TY_PropertyString, String, ProxyServer, SetProxyServer, "")                                  \
+    X(VALUE, 3, TY_PropertyWord16, Word16, ProxyPort, SetProxyPort, "")                                      \
+    X(VALUE, 4, TY_PropertyString, String, ProxyUserName, SetProxyUserName, "")                              \
+    X(VALUE, 5, TY_PropertyString, String, ProxyPassword, SetProxyPassword, "")
+
 class TYClass_HTTP_ProxyConfig : public TY_Quarvo {
     QUARVO_CLASS(TYClass_HTTP_ProxyConfig, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_HTTP_ProxyConfig)
     void InitProperties() override;
     void InitHelp() override;
-
-    bool UseProxy() const { return GetPVBoolean(1); }
-    void SetUseProxy(bool Value) { SetPVBoolean(1, Value); }
-    QString ProxyServer() const { return GetPVString(2); }
-    void SetProxyServer(const QString& Value) { SetPVString(2, Value); }
-    quint16 ProxyPort() const { return GetPVWord16(3); }
-    void SetProxyPort(quint16 Value) { SetPVWord16(3, Value); }
-    QString ProxyUserName() const { return GetPVString(4); }
-    void SetProxyUserName(const QString& Value) { SetPVString(4, Value); }
-    // The protected form of the password.
-    QString ProxyPassword() const { return GetPVString(5); }
-    void SetProxyPassword(const QString& Value) { SetPVString(5, Value); }
 
     // The password itself; empty when none is stored or the stored form
     // cannot be read. Setting it stores its protected form (an empty

@@ -12,15 +12,9 @@
 #include <QFile>
 
 QUARVO_CLASS_IMPL(TYClass_StringResourceEntry)
+QUARVO_ITEMS_IMPL(TYClass_StringResourceEntry)
 QUARVO_CLASS_IMPL(TYClass_StringResources)
-
-QUARVO_ATTRIBUTES(
-    TYClass_StringResourceEntry, {1, "TY_PropertyWord32", "ResourceID"},
-    {2, "TY_PropertyString", "ResourceStringDEU"}, {3, "TY_PropertyString", "ResourceStringENG"},
-    {5, "TY_PropertyString", "ResourceStringFRA"}, {6, "TY_PropertyString", "ResourceStringRUS"},
-    {7, "TY_PropertyString", "ResourceStringITA"}, {8, "TY_PropertyString", "ResourceStringTUR"},
-    {9, "TY_PropertyString", "ResourceStringSPA"}, {10, "TY_PropertyString", "ResourceStringPRT"});
-QUARVO_ATTRIBUTES(TYClass_StringResources, {0, "TYClass_StringResourceEntry", "StringResourceEntry"});
+QUARVO_ITEMS_IMPL(TYClass_StringResources)
 
 namespace {
 
@@ -140,10 +134,7 @@ void SetCurrentDataPreviewLanguage(qint32 Language)
 void TYClass_StringResourceEntry::InitProperties()
 {
     inherited::InitProperties();
-    InitProperty<TY_PropertyWord32>(1);
-    // The stored order of the texts; there is no ident 4.
-    for (quint8 ident : {2, 3, 5, 6, 7, 8, 9, 10})
-        InitProperty<TY_PropertyString>(ident);
+    InitItems(QItems);
 }
 
 TY_Variant TYClass_StringResourceEntry::GetSortValue() const
@@ -181,7 +172,7 @@ QString TYClass_StringResourceEntry::GetResourceString() const
 void TYClass_StringResources::InitProperties()
 {
     inherited::InitProperties();
-    LoadClassCollection(TYClass_StringResourceEntry::QClass);
+    InitItems(QItems);
 }
 
 void TYClass_StringResources::AfterCreateOrLoad()
@@ -193,7 +184,7 @@ void TYClass_StringResources::AfterCreateOrLoad()
 void TYClass_StringResources::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = &TYClass_StringResourceEntry::QClass;
+    CollectionOptions.CollectionClass = QItems.CollectionClass();
 }
 
 TYClass_StringResourceEntry* TYClass_StringResources::FindResourceEntry(quint32 ResourceID) const

@@ -54,17 +54,26 @@ void SetCurrentDataPreviewLanguage(qint32 Language);
 
 // ---- The table -------------------------------------------------------------
 
-// One text in up to eight languages.
+// One text in up to eight languages, in their stored order; there is no
+// ident 4. The texts other than German and English are reached through
+// LanguageIdent.
+#define TYClass_StringResourceEntry_ITEMS(X)                                                                 \
+    X(VALUE, 1, TY_PropertyWord32, Word32, ResourceID, SetResourceID, "ResourceID")                          \
+    X(VALUE, 2, TY_PropertyString, String, ResourceStringDEU, SetResourceStringDEU, "ResourceStringDEU")     \
+    X(VALUE, 3, TY_PropertyString, String, ResourceStringENG, SetResourceStringENG, "ResourceStringENG")     \
+    X(STORED, 5, TY_PropertyString, "ResourceStringFRA")                                                     \
+    X(STORED, 6, TY_PropertyString, "ResourceStringRUS")                                                     \
+    X(STORED, 7, TY_PropertyString, "ResourceStringITA")                                                     \
+    X(STORED, 8, TY_PropertyString, "ResourceStringTUR")                                                     \
+    X(STORED, 9, TY_PropertyString, "ResourceStringSPA")                                                     \
+    X(STORED, 10, TY_PropertyString, "ResourceStringPRT")
+
 class TYClass_StringResourceEntry : public TY_Quarvo {
     QUARVO_CLASS(TYClass_StringResourceEntry, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_StringResourceEntry)
     void InitProperties() override;
     // The resource ID, as a signed 32-bit value (the table is sorted by it).
     TY_Variant GetSortValue() const override;
-
-    quint32 ResourceID() const { return GetPVWord32(1); }
-    void SetResourceID(quint32 Value) { SetPVWord32(1, Value); }
-    QString ResourceStringDEU() const { return GetPVString(2); }
-    QString ResourceStringENG() const { return GetPVString(3); }
 
     // The stream ident of a language's text; 0 for the languages without one
     // (automatic, Dutch, Polish, Swedish and values outside the table).
@@ -77,8 +86,11 @@ class TYClass_StringResourceEntry : public TY_Quarvo {
     QString GetResourceString() const;
 };
 
+#define TYClass_StringResources_ITEMS(X) X(COLLECTION, TYClass_StringResourceEntry, "StringResourceEntry")
+
 class TYClass_StringResources : public TY_Quarvo {
     QUARVO_CLASS(TYClass_StringResources, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_StringResources)
     void InitProperties() override;
     // Sorts the entries ascending by resource ID.
     void AfterCreateOrLoad() override;
@@ -114,7 +126,6 @@ class TYClass_StringResources : public TY_Quarvo {
     // user-interface language.
     static void LoadLocalizedFormatNames();
 };
-
 
 // ---- The global table ------------------------------------------------------
 

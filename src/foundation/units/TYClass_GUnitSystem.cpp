@@ -84,13 +84,12 @@ QuarvoPtr<TYClass_GUnitSystem> g_UnitSystem;
 // ---- TYClass_GUnitSystem_Unit ---------------------------------------------------------
 
 QUARVO_CLASS_IMPL(TYClass_GUnitSystem_Unit)
+QUARVO_ITEMS_IMPL(TYClass_GUnitSystem_Unit)
 
 void TYClass_GUnitSystem_Unit::InitProperties()
 {
     inherited::InitProperties();
-    InitQuarvoClass<TYClass_LocalizeStrings>(1);
-    InitQuarvoClass<TYClass_LocalizeStrings>(2);
-    InitProperty<TY_PropertyString>(3);
+    InitItems(QItems);
 }
 
 void TYClass_GUnitSystem_Unit::AfterCreateOrLoad()
@@ -106,16 +105,6 @@ void TYClass_GUnitSystem_Unit::AfterCreateOrLoad()
         else
             symbols->AtFree(i);
     }
-}
-
-TYClass_LocalizeStrings* TYClass_GUnitSystem_Unit::NameLocalizeStrings() const
-{
-    return static_cast<TYClass_LocalizeStrings*>(GetChild(1));
-}
-
-TYClass_LocalizeStrings* TYClass_GUnitSystem_Unit::SymbolLocalizeStrings() const
-{
-    return static_cast<TYClass_LocalizeStrings*>(GetChild(2));
 }
 
 QString TYClass_GUnitSystem_Unit::UnitShortName(TBuildLocalizeStringType AType,
@@ -161,11 +150,12 @@ bool TYClass_GUnitSystem_Unit::ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& Va
 // ---- Collections and groups --------------------------------------------------------------
 
 QUARVO_CLASS_IMPL(TYClass_GUnitSystem_Units)
+QUARVO_ITEMS_IMPL(TYClass_GUnitSystem_Units)
 
 void TYClass_GUnitSystem_Units::InitProperties()
 {
     inherited::InitProperties();
-    LoadClassCollection(TYClass_GUnitSystem_Unit::QClass);
+    InitItems(QItems);
 }
 
 void TYClass_GUnitSystem_Units::AfterCreateOrLoad()
@@ -186,23 +176,12 @@ QString TYClass_GUnitSystem_Units::GetUserClassName() const
 }
 
 QUARVO_CLASS_IMPL(TYClass_GUnitSystem_UnitsGroup)
+QUARVO_ITEMS_IMPL(TYClass_GUnitSystem_UnitsGroup)
 
 void TYClass_GUnitSystem_UnitsGroup::InitProperties()
 {
     inherited::InitProperties();
-    InitQuarvoClass<TYClass_LocalizeStrings>(1);
-    InitQuarvoClass<TYClass_GUnitSystem_Units>(2, 1);
-    InitProperty<TY_PropertyByte>(3);
-}
-
-TYClass_LocalizeStrings* TYClass_GUnitSystem_UnitsGroup::NameLocalizeStrings() const
-{
-    return static_cast<TYClass_LocalizeStrings*>(GetChild(1));
-}
-
-TYClass_GUnitSystem_Units* TYClass_GUnitSystem_UnitsGroup::Units() const
-{
-    return static_cast<TYClass_GUnitSystem_Units*>(GetChild(2));
+    InitItems(QItems);
 }
 
 QString TYClass_GUnitSystem_UnitsGroup::GetUserClassName() const
@@ -211,11 +190,12 @@ QString TYClass_GUnitSystem_UnitsGroup::GetUserClassName() const
 }
 
 QUARVO_CLASS_IMPL(TYClass_GUnitSystem_UnitsGroups)
+QUARVO_ITEMS_IMPL(TYClass_GUnitSystem_UnitsGroups)
 
 void TYClass_GUnitSystem_UnitsGroups::InitProperties()
 {
     inherited::InitProperties();
-    LoadClassCollection(TYClass_GUnitSystem_UnitsGroup::QClass);
+    InitItems(QItems);
 }
 
 void TYClass_GUnitSystem_UnitsGroups::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
@@ -232,12 +212,12 @@ QString TYClass_GUnitSystem_UnitsGroups::GetUserClassName() const
 // ---- TYClass_GUnitSystem ----------------------------------------------------------------
 
 QUARVO_CLASS_IMPL(TYClass_GUnitSystem)
+QUARVO_ITEMS_IMPL(TYClass_GUnitSystem)
 
 void TYClass_GUnitSystem::InitProperties()
 {
     inherited::InitProperties();
-    InitQuarvoClass<TYClass_GUnitSystem_UnitsGroups>(1, 1);
-    if (InitProperty<TY_PropertyWord32>(2)) SetVersion(1);
+    if (InitItems(QItems).Created(2)) SetVersion(1);
 }
 
 void TYClass_GUnitSystem::InitRuntime()
@@ -273,11 +253,6 @@ void TYClass_GUnitSystem::GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) cons
 QString TYClass_GUnitSystem::GetUserClassName() const
 {
     return GetResString(8718);
-}
-
-TYClass_GUnitSystem_UnitsGroups* TYClass_GUnitSystem::UnitGroups() const
-{
-    return static_cast<TYClass_GUnitSystem_UnitsGroups*>(GetChild(1));
 }
 
 bool TYClass_GUnitSystem::HasUnitDefinitions() const

@@ -29,17 +29,18 @@ class TYClass_GUnitSystem;
 inline const QString UnitCatalogueDownloadPath = QStringLiteral("/quarvo/QUARVOUNITCONVERSION.SYS");
 inline const QString UnitCatalogueFileName = QStringLiteral("QUARVOUNITCONVERSION.SYS");
 
+#define TYClass_GUnitSystem_Unit_ITEMS(X)                                                                    \
+    X(CHILD, 1, TYClass_LocalizeStrings, NameLocalizeStrings, "")                                            \
+    X(CHILD, 2, TYClass_LocalizeStrings, SymbolLocalizeStrings, "")                                          \
+    X(VALUE, 3, TY_PropertyString, String, Expression, SetExpression, "")
+
 class TYClass_GUnitSystem_Unit : public TY_Quarvo, public IQuarvoEditResourceLanguages {
     QUARVO_CLASS(TYClass_GUnitSystem_Unit, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_GUnitSystem_Unit)
     void InitProperties() override;
     // Symbols exist only in German (the key) and Russian: the texts of every
     // other language, language 0 included, are removed.
     void AfterCreateOrLoad() override;
-
-    TYClass_LocalizeStrings* NameLocalizeStrings() const;
-    TYClass_LocalizeStrings* SymbolLocalizeStrings() const;
-    QString Expression() const { return GetPVString(3); }
-    void SetExpression(const QString& Value) { SetPVString(3, Value); }
 
     // The symbol (short name) by build type and language; without arguments
     // the German symbol.
@@ -59,8 +60,11 @@ class TYClass_GUnitSystem_Unit : public TY_Quarvo, public IQuarvoEditResourceLan
     bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override;
 };
 
+#define TYClass_GUnitSystem_Units_ITEMS(X) X(COLLECTION, TYClass_GUnitSystem_Unit, "")
+
 class TYClass_GUnitSystem_Units : public TY_Quarvo {
     QUARVO_CLASS(TYClass_GUnitSystem_Units, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_GUnitSystem_Units)
     void InitProperties() override;
     // Sorted by sort value after every creation and load.
     void AfterCreateOrLoad() override;
@@ -73,21 +77,26 @@ class TYClass_GUnitSystem_Units : public TY_Quarvo {
     }
 };
 
+#define TYClass_GUnitSystem_UnitsGroup_ITEMS(X)                                                              \
+    X(CHILD, 1, TYClass_LocalizeStrings, NameLocalizeStrings, "")                                            \
+    X(CHILD_AT, 2, TYClass_GUnitSystem_Units, 1, Units, "")                                                  \
+    X(VALUE, 3, TY_PropertyByte, Boolean, Invisible, SetInvisible, "")
+
 class TYClass_GUnitSystem_UnitsGroup : public TY_Quarvo {
     QUARVO_CLASS(TYClass_GUnitSystem_UnitsGroup, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_GUnitSystem_UnitsGroup)
     void InitProperties() override;
-    TYClass_LocalizeStrings* NameLocalizeStrings() const;
-    TYClass_GUnitSystem_Units* Units() const;
-    bool Invisible() const { return GetPVBoolean(3); }
-    void SetInvisible(bool Value) { SetPVBoolean(3, Value); }
     // The name in the user-interface language.
     QString GetUserClassName() const override;
     TY_Variant GetSortValue() const override { return GetUserClassName(); }
     qint32 GetImageIndex() const override { return 509; }
 };
 
+#define TYClass_GUnitSystem_UnitsGroups_ITEMS(X) X(COLLECTION, TYClass_GUnitSystem_UnitsGroup, "")
+
 class TYClass_GUnitSystem_UnitsGroups : public TY_Quarvo {
     QUARVO_CLASS(TYClass_GUnitSystem_UnitsGroups, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_GUnitSystem_UnitsGroups)
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     QString GetUserClassName() const override;
@@ -102,8 +111,13 @@ class TYClass_GUnitSystem_UnitsGroups : public TY_Quarvo {
 using TUnitCatalogueFetch =
     std::function<bool(const QString& URL, QByteArray& Data, QStringList& ErrorLines)>;
 
+#define TYClass_GUnitSystem_ITEMS(X)                                                                         \
+    X(CHILD_AT, 1, TYClass_GUnitSystem_UnitsGroups, 1, UnitGroups, "")                                       \
+    X(VALUE, 2, TY_PropertyWord32, Word32, Version, SetVersion, "")
+
 class TYClass_GUnitSystem : public TY_Quarvo, public IQuarvoStream, public SymbolSource {
     QUARVO_CLASS(TYClass_GUnitSystem, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_GUnitSystem)
     void InitProperties() override;
     void InitRuntime() override;
     void DoneRuntime() override;
@@ -115,9 +129,6 @@ class TYClass_GUnitSystem : public TY_Quarvo, public IQuarvoStream, public Symbo
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 385; }
 
-    TYClass_GUnitSystem_UnitsGroups* UnitGroups() const;
-    quint32 Version() const { return GetPVWord32(2); }
-    void SetVersion(quint32 Value) { SetPVWord32(2, Value); }
     bool HasUnitDefinitions() const;
     bool GetHasUnitDefinitions() const { return HasUnitDefinitions(); }
 

@@ -9,19 +9,12 @@ constexpr int kDefaultViewDecimals = 4;
 }  // namespace
 
 QUARVO_CLASS_IMPL(TYClass_ParameterView)
+QUARVO_ITEMS_IMPL(TYClass_ParameterView)
 
 void TYClass_ParameterView::InitProperties()
 {
     inherited::InitProperties();
-    InitProperty<TY_PropertyString>(1);
-    InitProperty<TY_PropertyString>(2);
-    InitProperty<TY_PropertyString>(3);
-    InitQuarvoClass<TYClass_StringList>(4);
-}
-
-TYClass_StringList* TYClass_ParameterView::UnitSystems() const
-{
-    return static_cast<TYClass_StringList*>(GetChild(4));
+    InitItems(QItems);
 }
 
 int TYClass_ParameterView::ViewDecimals() const
@@ -74,17 +67,18 @@ bool TYClass_ParameterView::ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& Valid
 }
 
 QUARVO_CLASS_IMPL(TYClass_ParameterViews)
+QUARVO_ITEMS_IMPL(TYClass_ParameterViews)
 
 void TYClass_ParameterViews::InitProperties()
 {
     inherited::InitProperties();
-    LoadClassCollection(TYClass_ParameterView::QClass);
+    InitItems(QItems);
 }
 
 void TYClass_ParameterViews::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = &TYClass_ParameterView::QClass;
+    CollectionOptions.CollectionClass = QItems.CollectionClass();
     CollectionOptions.CollectionFrameOption = tcfb_allbuttons;
     CollectionOptions.MinItemCount = 0;
 }

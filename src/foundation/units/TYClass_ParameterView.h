@@ -9,19 +9,18 @@
 
 class TYClass_GUnitSystem;
 
+// Format: Width and decimals separated by ".", as 20.2.
+// UnitSystems: the GUIDs of the unit systems that use the view (compared exactly).
+#define TYClass_ParameterView_ITEMS(X)                                                                       \
+    X(VALUE, 1, TY_PropertyString, String, UnitSymbol, SetUnitSymbol, "")                                    \
+    X(VALUE, 2, TY_PropertyString, String, Format, SetFormat, "")                                            \
+    X(VALUE, 3, TY_PropertyString, String, DefaultValue, SetDefaultValue, "")                                \
+    X(CHILD, 4, TYClass_StringList, UnitSystems, "")
+
 class TYClass_ParameterView : public TY_Quarvo {
     QUARVO_CLASS(TYClass_ParameterView, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_ParameterView)
     void InitProperties() override;
-
-    QString UnitSymbol() const { return GetPVString(1); }
-    void SetUnitSymbol(const QString& Value) { SetPVString(1, Value); }
-    // Width and decimals separated by ".", as 20.2.
-    QString Format() const { return GetPVString(2); }
-    void SetFormat(const QString& Value) { SetPVString(2, Value); }
-    QString DefaultValue() const { return GetPVString(3); }
-    void SetDefaultValue(const QString& Value) { SetPVString(3, Value); }
-    // The GUIDs of the unit systems that use the view (compared exactly).
-    TYClass_StringList* UnitSystems() const;
 
     // The number after the first "." of Format, else 4; writing gives "20." + n.
     int ViewDecimals() const;
@@ -38,8 +37,11 @@ class TYClass_ParameterView : public TY_Quarvo {
     bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override;
 };
 
+#define TYClass_ParameterViews_ITEMS(X) X(COLLECTION, TYClass_ParameterView, "")
+
 class TYClass_ParameterViews : public TY_Quarvo {
     QUARVO_CLASS(TYClass_ParameterViews, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_ParameterViews)
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     QString GetUserClassName() const override;

@@ -30,23 +30,17 @@ const TQuarvoUnitSystemSettingsHolders& QuarvoUnitSystemSettings()
 // ---- TYClass_UnitSystem ---------------------------------------------------------------------
 
 QUARVO_CLASS_IMPL(TYClass_UnitSystem)
+QUARVO_ITEMS_IMPL(TYClass_UnitSystem)
 
 void TYClass_UnitSystem::InitProperties()
 {
     inherited::InitProperties();
-    if (InitProperty<TY_PropertyString>(1)) SetGUID(CreateGUIDString());
-    InitQuarvoClass<TYClass_LocalizeStrings>(2);
-    InitProperty<TY_PropertyString>(3);
+    if (InitItems(QItems).Created(1)) SetGUID(CreateGUIDString());
 }
 
 void TYClass_UnitSystem::GUID_GenerateNew()
 {
     SetGUID(CreateGUIDString());
-}
-
-TYClass_LocalizeStrings* TYClass_UnitSystem::Name() const
-{
-    return static_cast<TYClass_LocalizeStrings*>(GetChild(2));
 }
 
 QString TYClass_UnitSystem::CurrentName() const
@@ -117,17 +111,18 @@ bool TYClass_UnitSystem::ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInf
 // ---- TYClass_UnitSystems --------------------------------------------------------------------
 
 QUARVO_CLASS_IMPL(TYClass_UnitSystems)
+QUARVO_ITEMS_IMPL(TYClass_UnitSystems)
 
 void TYClass_UnitSystems::InitProperties()
 {
     inherited::InitProperties();
-    LoadClassCollection(TYClass_UnitSystem::QClass);
+    InitItems(QItems);
 }
 
 void TYClass_UnitSystems::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = &TYClass_UnitSystem::QClass;
+    CollectionOptions.CollectionClass = QItems.CollectionClass();
     CollectionOptions.CollectionFrameButton =
         TCollectionFrameButtons(tcfbtn_Add) | tcfbtn_Duplicate | tcfbtn_Delete;
 }
@@ -216,22 +211,18 @@ void TYClass_UnitSystems::BeforeDeleteCollectionItem(TY_Quarvo* Item, bool& Item
 // ---- TYClass_UnitSystemsHolder --------------------------------------------------------------
 
 QUARVO_CLASS_IMPL(TYClass_UnitSystemsHolder)
+QUARVO_ITEMS_IMPL(TYClass_UnitSystemsHolder)
 
 void TYClass_UnitSystemsHolder::InitProperties()
 {
     inherited::InitProperties();
-    InitQuarvoClass<TYClass_UnitSystems>(1);
+    InitItems(QItems);
 }
 
 void TYClass_UnitSystemsHolder::GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const
 {
     OldStreamClassID = 0;
     Idf = QuarvoStmIdf(u"QUARVO-USERUNITSYSTEM");
-}
-
-TYClass_UnitSystems* TYClass_UnitSystemsHolder::UnitSystems() const
-{
-    return static_cast<TYClass_UnitSystems*>(GetChild(1));
 }
 
 void TYClass_UnitSystemsHolder::InitPreDefinedUnitSystems()

@@ -44,17 +44,18 @@ struct TQuarvoUnitSystemSettingsHolders {
 void SetQuarvoUnitSystemSettings(const TQuarvoUnitSystemSettingsHolders& Holders);
 const TQuarvoUnitSystemSettingsHolders& QuarvoUnitSystemSettings();
 
+#define TYClass_UnitSystem_ITEMS(X)                                                                          \
+    X(VALUE, 1, TY_PropertyString, String, GUID, SetGUID, "")                                                \
+    X(CHILD, 2, TYClass_LocalizeStrings, Name, "")                                                           \
+    X(VALUE, 3, TY_PropertyString, String, CreatedBy, SetCreatedBy, "")
+
 class TYClass_UnitSystem : public TY_Quarvo {
     QUARVO_CLASS(TYClass_UnitSystem, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_UnitSystem)
     // A new object gets a new GUID.
     void InitProperties() override;
     void GUID_GenerateNew() override;
 
-    QString GUID() const { return GetPVString(1); }
-    void SetGUID(const QString& Value) { SetPVString(1, Value); }
-    TYClass_LocalizeStrings* Name() const;
-    QString CreatedBy() const { return GetPVString(3); }
-    void SetCreatedBy(const QString& Value) { SetPVString(3, Value); }
     // The name in the user-interface language.
     QString CurrentName() const;
     QString GetCurrentName() const { return CurrentName(); }
@@ -81,8 +82,11 @@ class TYClass_UnitSystem : public TY_Quarvo {
     QString GetGUIDPropertyText() const override { return GUID(); }
 };
 
+#define TYClass_UnitSystems_ITEMS(X) X(COLLECTION, TYClass_UnitSystem, "")
+
 class TYClass_UnitSystems : public TY_Quarvo {
     QUARVO_CLASS(TYClass_UnitSystems, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_UnitSystems)
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     QString GetUserClassName() const override;
@@ -110,12 +114,14 @@ class TYClass_UnitSystems : public TY_Quarvo {
     void BeforeDeleteCollectionItem(TY_Quarvo* Item, bool& ItemRemoved) override;
 };
 
+#define TYClass_UnitSystemsHolder_ITEMS(X) X(CHILD, 1, TYClass_UnitSystems, UnitSystems, "")
+
 class TYClass_UnitSystemsHolder : public TY_Quarvo, public IQuarvoStream {
     QUARVO_CLASS(TYClass_UnitSystemsHolder, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_UnitSystemsHolder)
     void InitProperties() override;
     void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override;
 
-    TYClass_UnitSystems* UnitSystems() const;
     TYClass_UnitSystems* GetUnitSystems() const { return UnitSystems(); }
 
     void InitPreDefinedUnitSystems();

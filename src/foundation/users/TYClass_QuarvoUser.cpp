@@ -6,11 +6,17 @@
 #include "foundation/helpers/Quarvo_Text.h"
 
 QUARVO_CLASS_IMPL(TYClass_QuarvoUserWGISConfig)
+QUARVO_ITEMS_IMPL(TYClass_QuarvoUserWGISConfig)
 QUARVO_CLASS_IMPL(TYClass_QuarvoUserRestriction)
+QUARVO_ITEMS_IMPL(TYClass_QuarvoUserRestriction)
 QUARVO_CLASS_IMPL(TYClass_QuarvoUser)
+QUARVO_ITEMS_IMPL(TYClass_QuarvoUser)
 QUARVO_CLASS_IMPL(TYClass_Permission_Website)
+QUARVO_ITEMS_IMPL(TYClass_Permission_Website)
 QUARVO_CLASS_IMPL(TYClass_Permission_Websites)
+QUARVO_ITEMS_IMPL(TYClass_Permission_Websites)
 QUARVO_CLASS_IMPL(TYClass_Permission_Token)
+QUARVO_ITEMS_IMPL(TYClass_Permission_Token)
 
 namespace {
 
@@ -27,8 +33,7 @@ bool IsProtectedForm(const QString& Text)
 void TYClass_QuarvoUserWGISConfig::InitProperties()
 {
     inherited::InitProperties();
-    InitProperty<TY_PropertyString>(1);
-    InitQuarvoClass<TYClass_StringList>(2);
+    InitItems(QItems);
 }
 
 void TYClass_QuarvoUserWGISConfig::AfterTGLoad()
@@ -117,9 +122,7 @@ QString TYClass_QuarvoUserWGISConfig::AssignWGISParams(const QString& S) const
 void TYClass_QuarvoUserRestriction::InitProperties()
 {
     inherited::InitProperties();
-    InitProperty<TY_PropertyByte>(1);
-    if (InitProperty<TY_PropertyByte>(2)) SetEnableGRFYLL(true);
-    InitProperty<TY_PropertyByte>(3);
+    if (InitItems(QItems).Created(2)) SetEnableGRFYLL(true);
 }
 
 QString TYClass_QuarvoUserRestriction::GetUserClassName() const
@@ -132,11 +135,7 @@ QString TYClass_QuarvoUserRestriction::GetUserClassName() const
 void TYClass_QuarvoUser::InitProperties()
 {
     inherited::InitProperties();
-    InitProperty<TY_PropertyString>(1);
-    InitProperty<TY_PropertyString>(2);
-    InitProperty<TY_PropertyString>(3);
-    InitQuarvoClass<TYClass_QuarvoUserWGISConfig>(4, 1);
-    InitQuarvoClass<TYClass_QuarvoUserRestriction>(5, 2);
+    InitItems(QItems);
 }
 
 QString TYClass_QuarvoUser::GetUserClassName() const
@@ -154,20 +153,19 @@ void TYClass_QuarvoUser::TreeViewUI_CreateChildNodes()
 void TYClass_Permission_Website::InitProperties()
 {
     inherited::InitProperties();
-    InitProperty<TY_PropertyString>(1);
-    InitQuarvoClass<TYClass_StringList>(2);
+    InitItems(QItems);
 }
 
 void TYClass_Permission_Websites::InitProperties()
 {
     inherited::InitProperties();
-    LoadClassCollection(TYClass_Permission_Website::QClass);
+    InitItems(QItems);
 }
 
 void TYClass_Permission_Websites::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = &TYClass_Permission_Website::QClass;
+    CollectionOptions.CollectionClass = QItems.CollectionClass();
     CollectionOptions.CollectionFrameOption = tcfb_allbuttons;
     CollectionOptions.HintRes = 0;
     CollectionOptions.MinItemCount = 0;
@@ -184,11 +182,7 @@ TYClass_Permission_Website* TYClass_Permission_Websites::FindWebsite(const QStri
 void TYClass_Permission_Token::InitProperties()
 {
     inherited::InitProperties();
-    InitQuarvoClass<TYClass_Permission_Websites>(1);
-    InitQuarvoClass<TYClass_StringList>(2);
-    InitQuarvoClass<TYClass_StringList>(3);
-    InitProperty<TY_PropertyString>(4);
-    InitProperty<TY_PropertyString>(5);
+    InitItems(QItems);
 }
 
 bool TYClass_Permission_Token::WebSiteAvailable(const QString& AName) const

@@ -16,8 +16,15 @@
 // The web-portal settings of a user. It has no class ID of its own: it
 // exists only as child 4 of a TYClass_QuarvoUser, which adopts it by its
 // declared class, and its record is written with class ID 0.
+// WGISPassword: The protected form of the password.
+// WGISParams: Lines "name=value".
+#define TYClass_QuarvoUserWGISConfig_ITEMS(X)                                                                \
+    X(VALUE, 1, TY_PropertyString, String, WGISPassword, SetWGISPassword, "")                                \
+    X(CHILD, 2, TYClass_StringList, WGISParams, "")
+
 class TYClass_QuarvoUserWGISConfig : public TY_Quarvo {
     QUARVO_CLASS(TYClass_QuarvoUserWGISConfig, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_QuarvoUserWGISConfig)
     void InitProperties() override;
     // Removes a stored password that is not in the protected form.
     void AfterTGLoad() override;
@@ -25,12 +32,6 @@ class TYClass_QuarvoUserWGISConfig : public TY_Quarvo {
     void TYStore(TSWriter& Writer) override;
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 190; }
-
-    // The protected form of the password.
-    QString WGISPassword() const { return GetPVString(1); }
-    void SetWGISPassword(const QString& Value) { SetPVString(1, Value); }
-    // Lines "name=value".
-    TYClass_StringList* WGISParams() const { return static_cast<TYClass_StringList*>(GetChild(2)); }
 
     // The password itself; empty when none is stored or the stored form
     // cannot be read. Setting it stores its protected form (an empty
@@ -58,44 +59,36 @@ private:
 };
 
 // Switches of a portal user.
+#define TYClass_QuarvoUserRestriction_ITEMS(X)                                                               \
+    X(VALUE, 1, TY_PropertyByte, Boolean, EnableGRFMain, SetEnableGRFMain, "")                               \
+    X(VALUE, 2, TY_PropertyByte, Boolean, EnableGRFYLL, SetEnableGRFYLL, "")                                 \
+    X(VALUE, 3, TY_PropertyByte, Boolean, EnableDBConnectionCreate, SetEnableDBConnectionCreate, "")
+
 class TYClass_QuarvoUserRestriction : public TY_Quarvo {
     QUARVO_CLASS(TYClass_QuarvoUserRestriction, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_QuarvoUserRestriction)
     // New objects: EnableGRFYLL on, the others off; loaded ones keep their values.
     void InitProperties() override;
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 208; }
-
-    bool EnableGRFMain() const { return GetPVBoolean(1); }
-    void SetEnableGRFMain(bool Value) { SetPVBoolean(1, Value); }
-    bool EnableGRFYLL() const { return GetPVBoolean(2); }
-    void SetEnableGRFYLL(bool Value) { SetPVBoolean(2, Value); }
-    bool EnableDBConnectionCreate() const { return GetPVBoolean(3); }
-    void SetEnableDBConnectionCreate(bool Value) { SetPVBoolean(3, Value); }
 };
+
+#define TYClass_QuarvoUser_ITEMS(X)                                                                          \
+    X(VALUE, 1, TY_PropertyString, String, UserDisplayName, SetUserDisplayName, "")                          \
+    X(VALUE, 2, TY_PropertyString, String, DBLoginName, SetDBLoginName, "")                                  \
+    X(VALUE, 3, TY_PropertyString, String, SYSLoginName, SetSYSLoginName, "")                                \
+    X(CHILD_AT, 4, TYClass_QuarvoUserWGISConfig, 1, WGISConfig, "")                                          \
+    X(CHILD_AT, 5, TYClass_QuarvoUserRestriction, 2, LayoutConfig, "")
 
 class TYClass_QuarvoUser : public TY_Quarvo {
     QUARVO_CLASS(TYClass_QuarvoUser, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_QuarvoUser)
     void InitProperties() override;
     // UserDisplayName, or message 1042 "untitled".
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 334; }
     // The tree shows the web-portal settings as the user's child node.
     void TreeViewUI_CreateChildNodes() override;
-
-    QString UserDisplayName() const { return GetPVString(1); }
-    void SetUserDisplayName(const QString& Value) { SetPVString(1, Value); }
-    QString DBLoginName() const { return GetPVString(2); }
-    void SetDBLoginName(const QString& Value) { SetPVString(2, Value); }
-    QString SYSLoginName() const { return GetPVString(3); }
-    void SetSYSLoginName(const QString& Value) { SetPVString(3, Value); }
-    TYClass_QuarvoUserWGISConfig* WGISConfig() const
-    {
-        return static_cast<TYClass_QuarvoUserWGISConfig*>(GetChild(4));
-    }
-    TYClass_QuarvoUserRestriction* LayoutConfig() const
-    {
-        return static_cast<TYClass_QuarvoUserRestriction*>(GetChild(5));
-    }
 
     bool CanUseLayoutMain() const { return LayoutConfig() && LayoutConfig()->EnableGRFMain(); }
     bool CanUseLayoutYLL() const { return LayoutConfig() && LayoutConfig()->EnableGRFYLL(); }
@@ -105,19 +98,23 @@ class TYClass_QuarvoUser : public TY_Quarvo {
     }
 };
 
+// Layouts: The layouts the token may use on the web site.
+#define TYClass_Permission_Website_ITEMS(X)                                                                  \
+    X(VALUE, 1, TY_PropertyString, String, Name, SetName, "")                                                \
+    X(CHILD, 2, TYClass_StringList, Layouts, "")
+
 class TYClass_Permission_Website : public TY_Quarvo {
     QUARVO_CLASS(TYClass_Permission_Website, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_Permission_Website)
     void InitProperties() override;
     QString GetUserClassName() const override { return Name(); }
-
-    QString Name() const { return GetPVString(1); }
-    void SetName(const QString& Value) { SetPVString(1, Value); }
-    // The layouts the token may use on the web site.
-    TYClass_StringList* Layouts() const { return static_cast<TYClass_StringList*>(GetChild(2)); }
 };
+
+#define TYClass_Permission_Websites_ITEMS(X) X(COLLECTION, TYClass_Permission_Website, "")
 
 class TYClass_Permission_Websites : public TY_Quarvo {
     QUARVO_CLASS(TYClass_Permission_Websites, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_Permission_Websites)
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
 
@@ -130,23 +127,17 @@ class TYClass_Permission_Websites : public TY_Quarvo {
     TYClass_Permission_Website* FindWebsite(const QString& AName) const;
 };
 
+#define TYClass_Permission_Token_ITEMS(X)                                                                    \
+    X(CHILD, 1, TYClass_Permission_Websites, Permission_Websites, "")                                        \
+    X(CHILD, 2, TYClass_StringList, Permission_WebApps, "")                                                  \
+    X(CHILD, 3, TYClass_StringList, Permission_RawDataSets, "")                                              \
+    X(VALUE, 4, TY_PropertyString, String, UserDisplayName, SetUserDisplayName, "")                          \
+    X(VALUE, 5, TY_PropertyString, String, UserLoginName, SetUserLoginName, "")
+
 class TYClass_Permission_Token : public TY_Quarvo {
     QUARVO_CLASS(TYClass_Permission_Token, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_Permission_Token)
     void InitProperties() override;
-
-    TYClass_Permission_Websites* Permission_Websites() const
-    {
-        return static_cast<TYClass_Permission_Websites*>(GetChild(1));
-    }
-    TYClass_StringList* Permission_WebApps() const { return static_cast<TYClass_StringList*>(GetChild(2)); }
-    TYClass_StringList* Permission_RawDataSets() const
-    {
-        return static_cast<TYClass_StringList*>(GetChild(3));
-    }
-    QString UserDisplayName() const { return GetPVString(4); }
-    void SetUserDisplayName(const QString& Value) { SetPVString(4, Value); }
-    QString UserLoginName() const { return GetPVString(5); }
-    void SetUserLoginName(const QString& Value) { SetPVString(5, Value); }
 
     // Names compare exactly (case counts).
     bool WebSiteAvailable(const QString& AName) const;

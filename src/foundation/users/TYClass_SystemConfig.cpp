@@ -6,14 +6,16 @@
 #include <QFileInfo>
 
 QUARVO_CLASS_IMPL(TYClass_User_Config)
+QUARVO_ITEMS_IMPL(TYClass_User_Config)
 QUARVO_CLASS_IMPL(TYClass_SystemConfig)
+QUARVO_ITEMS_IMPL(TYClass_SystemConfig)
 
 // ---- TYClass_User_Config -----------------------------------------------------------
 
 void TYClass_User_Config::InitProperties()
 {
     inherited::InitProperties();
-    InitQuarvoClass<TYClass_HTTP_ProxyConfig>(1, 1);
+    InitItems(QItems);
 }
 
 void TYClass_User_Config::InitHelp()
@@ -31,8 +33,7 @@ QString TYClass_User_Config::GetUserClassName() const
 void TYClass_SystemConfig::InitProperties()
 {
     inherited::InitProperties();
-    // The property tree shows the user settings as the only child node.
-    InitQuarvoClass<TYClass_User_Config>(1, 1);
+    InitItems(QItems);
 }
 
 void TYClass_SystemConfig::GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const

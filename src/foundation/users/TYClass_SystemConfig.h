@@ -11,21 +11,23 @@
 #include "core/TY_Quarvo.h"
 #include "foundation/download/TYClass_HTTP_ProxyConfig.h"
 
+#define TYClass_User_Config_ITEMS(X) X(CHILD_AT, 1, TYClass_HTTP_ProxyConfig, 1, HTTP_ProxyConfig, "")
+
 class TYClass_User_Config : public TY_Quarvo {
     QUARVO_CLASS(TYClass_User_Config, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_User_Config)
     void InitProperties() override;
     void InitHelp() override;
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 334; }
-
-    TYClass_HTTP_ProxyConfig* HTTP_ProxyConfig() const
-    {
-        return static_cast<TYClass_HTTP_ProxyConfig*>(GetChild(1));
-    }
 };
+
+#define TYClass_SystemConfig_ITEMS(X)                                                                        \
+    X(CHILD_AT, 1, TYClass_User_Config, 1, User_Config, "") /* the only child node of the property tree */
 
 class TYClass_SystemConfig : public TY_Quarvo, public IQuarvoStream {
     QUARVO_CLASS(TYClass_SystemConfig, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_SystemConfig)
     void InitProperties() override;
     // "Quarvo-SystemConfig", version 1.0, no old class ID.
     void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override;
@@ -36,8 +38,6 @@ class TYClass_SystemConfig : public TY_Quarvo, public IQuarvoStream {
     void AfterTGStore() override;
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 45; }
-
-    TYClass_User_Config* User_Config() const { return static_cast<TYClass_User_Config*>(GetChild(1)); }
 
     // Loads SystemConfigFile of the configuration when it exists (header
     // checked; load errors pass on), then in any case reads the proxy values

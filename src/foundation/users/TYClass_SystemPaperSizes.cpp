@@ -9,8 +9,11 @@
 #include <cmath>
 
 QUARVO_CLASS_IMPL(TYClass_PaperSize)
+QUARVO_ITEMS_IMPL(TYClass_PaperSize)
 QUARVO_CLASS_IMPL(TYClass_PaperSizes)
+QUARVO_ITEMS_IMPL(TYClass_PaperSizes)
 QUARVO_CLASS_IMPL(TYClass_SystemPaperSizes)
+QUARVO_ITEMS_IMPL(TYClass_SystemPaperSizes)
 
 namespace {
 QuarvoPtr<TYClass_SystemPaperSizes> gSystemPaperSizes;
@@ -21,12 +24,11 @@ QuarvoPtr<TYClass_SystemPaperSizes> gSystemPaperSizes;
 void TYClass_PaperSize::InitProperties()
 {
     inherited::InitProperties();
-    if (InitProperty<TY_PropertyString>(1)) SetName(GetResString(4721));
-    if (InitProperty<TY_PropertyReal>(2)) SetWidth(5);
-    if (InitProperty<TY_PropertyReal>(3)) SetHeight(5);
-    if (InitProperty<TY_PropertyString>(4)) SetGUnit(QStringLiteral("cm"));
-    InitProperty<TY_PropertyByte>(5);
-    InitProperty<TY_PropertyByte>(6);
+    const TQuarvoItemsCreated created = InitItems(QItems);
+    if (created.Created(1)) SetName(GetResString(4721));
+    if (created.Created(2)) SetWidth(5);
+    if (created.Created(3)) SetHeight(5);
+    if (created.Created(4)) SetGUnit(QStringLiteral("cm"));
 }
 
 void TYClass_PaperSize::InitHelp()
@@ -70,13 +72,13 @@ QString TYClass_PaperSize::Ident() const
 void TYClass_PaperSizes::InitProperties()
 {
     inherited::InitProperties();
-    LoadClassCollection(TYClass_PaperSize::QClass);
+    InitItems(QItems);
 }
 
 void TYClass_PaperSizes::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = &TYClass_PaperSize::QClass;
+    CollectionOptions.CollectionClass = QItems.CollectionClass();
     CollectionOptions.CollectionFrameOption = tcfb_hideworkbutton;
     CollectionOptions.MinItemCount = 0;
 }
@@ -107,7 +109,7 @@ bool TYClass_PaperSizes::HasGraphicOnlyPaperSize() const
 void TYClass_SystemPaperSizes::InitProperties()
 {
     inherited::InitProperties();
-    InitQuarvoClass<TYClass_PaperSizes>(1);
+    InitItems(QItems);
 }
 
 void TYClass_SystemPaperSizes::GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const

@@ -11,8 +11,19 @@
 
 #include <QString>
 
+// Name: Name defaults to message 4721 "Custom", Width and Height (cm) to 5,
+//   GUnit to "cm".
+#define TYClass_PaperSize_ITEMS(X)                                                                           \
+    X(VALUE, 1, TY_PropertyString, String, Name, SetName, "")                                                \
+    X(VALUE, 2, TY_PropertyReal, Real, Width, SetWidth, "")                                                  \
+    X(VALUE, 3, TY_PropertyReal, Real, Height, SetHeight, "")                                                \
+    X(VALUE, 4, TY_PropertyString, String, GUnit, SetGUnit, "")                                              \
+    X(VALUE, 5, TY_PropertyByte, Boolean, IsUserDefined, SetIsUserDefined, "")                               \
+    X(VALUE, 6, TY_PropertyByte, Boolean, IsInGraphic, SetIsInGraphic, "")
+
 class TYClass_PaperSize : public TY_Quarvo {
     QUARVO_CLASS(TYClass_PaperSize, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_PaperSize)
     void InitProperties() override;
     void InitHelp() override;
     // IsInGraphic is set back after every load.
@@ -23,21 +34,6 @@ class TYClass_PaperSize : public TY_Quarvo {
     qint32 GetImageIndex() const override { return 60; }
     // The upper-cased Name.
     TY_Variant GetSortValue() const override;
-
-    // Name defaults to message 4721 "Custom", Width and Height (cm) to 5,
-    // GUnit to "cm".
-    QString Name() const { return GetPVString(1); }
-    void SetName(const QString& Value) { SetPVString(1, Value); }
-    double Width() const { return GetPVReal(2); }
-    void SetWidth(double Value) { SetPVReal(2, Value); }
-    double Height() const { return GetPVReal(3); }
-    void SetHeight(double Value) { SetPVReal(3, Value); }
-    QString GUnit() const { return GetPVString(4); }
-    void SetGUnit(const QString& Value) { SetPVString(4, Value); }
-    bool IsUserDefined() const { return GetPVBoolean(5); }
-    void SetIsUserDefined(bool Value) { SetPVBoolean(5, Value); }
-    bool IsInGraphic() const { return GetPVBoolean(6); }
-    void SetIsInGraphic(bool Value) { SetPVBoolean(6, Value); }
 
     // Not stored: the size comes from a graphic and is not in the list it
     // was added to. False when created or loaded.
@@ -53,8 +49,11 @@ private:
     bool FIsGraphicOnly = false;
 };
 
+#define TYClass_PaperSizes_ITEMS(X) X(COLLECTION, TYClass_PaperSize, "")
+
 class TYClass_PaperSizes : public TY_Quarvo {
     QUARVO_CLASS(TYClass_PaperSizes, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_PaperSizes)
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     QString GetUserClassName() const override;
@@ -71,13 +70,15 @@ class TYClass_PaperSizes : public TY_Quarvo {
     bool HasGraphicOnlyPaperSize() const;
 };
 
+#define TYClass_SystemPaperSizes_ITEMS(X) X(CHILD, 1, TYClass_PaperSizes, PaperSizes, "")
+
 class TYClass_SystemPaperSizes : public TY_Quarvo, public IQuarvoStream {
     QUARVO_CLASS(TYClass_SystemPaperSizes, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_SystemPaperSizes)
     void InitProperties() override;
     // "Quarvo-SystemPaperSizes", version 1.0, no old class ID.
     void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override;
 
-    TYClass_PaperSizes* PaperSizes() const { return static_cast<TYClass_PaperSizes*>(GetChild(1)); }
     TYClass_PaperSizes* GetPaperSizes() const { return PaperSizes(); }
 
     // Appends a copy of every graphic-only size of APaperSizes, in order,

@@ -8,9 +8,13 @@
 #include <QFileInfo>
 
 QUARVO_CLASS_IMPL(TYClass_UserRestrictions)
+QUARVO_ITEMS_IMPL(TYClass_UserRestrictions)
 QUARVO_CLASS_IMPL(TYClass_MethodRestriction)
+QUARVO_ITEMS_IMPL(TYClass_MethodRestriction)
 QUARVO_CLASS_IMPL(TYClass_MethodRestrictions)
+QUARVO_ITEMS_IMPL(TYClass_MethodRestrictions)
 QUARVO_CLASS_IMPL(TYClass_MethodRestrictionConfig)
+QUARVO_ITEMS_IMPL(TYClass_MethodRestrictionConfig)
 
 namespace {
 
@@ -66,9 +70,7 @@ QString CommaTextEntry(const QString& Text)
 void TYClass_UserRestrictions::InitProperties()
 {
     inherited::InitProperties();
-    InitProperty<TY_PropertyByte>(1);
-    InitQuarvoClass<TYClass_StringList>(2);
-    InitQuarvoClass<TYClass_StringList>(3);
+    InitItems(QItems);
 }
 
 void TYClass_UserRestrictions::AfterCreateOrLoad()
@@ -161,8 +163,7 @@ QString TYClass_UserRestrictions::GetUserGroupNamesCommaSeparated() const
 void TYClass_MethodRestriction::InitProperties()
 {
     inherited::InitProperties();
-    if (InitProperty<TY_PropertyWord32>(1)) SetMethodID(0xFFFFFFFFu);
-    InitQuarvoClass<TYClass_UserRestrictions>(2);
+    if (InitItems(QItems).Created(1)) SetMethodID(0xFFFFFFFFu);
 }
 
 QString TYClass_MethodRestriction::GetUserClassName() const
@@ -188,13 +189,13 @@ qint32 TYClass_MethodRestriction::MethodImageIndex() const
 void TYClass_MethodRestrictions::InitProperties()
 {
     inherited::InitProperties();
-    LoadClassCollection(TYClass_MethodRestriction::QClass);
+    InitItems(QItems);
 }
 
 void TYClass_MethodRestrictions::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = &TYClass_MethodRestriction::QClass;
+    CollectionOptions.CollectionClass = QItems.CollectionClass();
     CollectionOptions.CollectionFrameOption = tcfb_allbuttons;
     CollectionOptions.MinItemCount = 0;
 }
@@ -212,7 +213,7 @@ TYClass_MethodRestriction* TYClass_MethodRestrictions::FindMethod(qint32 MethodI
 void TYClass_MethodRestrictionConfig::InitProperties()
 {
     inherited::InitProperties();
-    InitQuarvoClass<TYClass_MethodRestrictions>(1);
+    InitItems(QItems);
 }
 
 void TYClass_MethodRestrictionConfig::GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const

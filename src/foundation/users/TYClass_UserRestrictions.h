@@ -17,8 +17,14 @@
 #include <QString>
 #include <functional>
 
+#define TYClass_UserRestrictions_ITEMS(X)                                                                    \
+    X(VALUE, 1, TY_PropertyByte, Boolean, RestrictionsEnabled, SetRestrictionsEnabled, "")                   \
+    X(CHILD, 2, TYClass_StringList, UserGroupRefs, "")                                                       \
+    X(CHILD, 3, TYClass_StringList, SingleUserRefs, "")
+
 class TYClass_UserRestrictions : public TY_Quarvo {
     QUARVO_CLASS(TYClass_UserRestrictions, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_UserRestrictions)
     void InitProperties() override;
     // Drops the GUIDs of groups and users that the global users and groups
     // do not hold (the others keep their order). Without the global object
@@ -26,11 +32,6 @@ class TYClass_UserRestrictions : public TY_Quarvo {
     void AfterCreateOrLoad() override;
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 310; }
-
-    bool RestrictionsEnabled() const { return GetPVBoolean(1); }
-    void SetRestrictionsEnabled(bool Value) { SetPVBoolean(1, Value); }
-    TYClass_StringList* UserGroupRefs() const { return static_cast<TYClass_StringList*>(GetChild(2)); }
-    TYClass_StringList* SingleUserRefs() const { return static_cast<TYClass_StringList*>(GetChild(3)); }
 
     // Whether AUser belongs to a listed group or is a listed user (by the
     // login of the type, case ignored); RestrictionsEnabled is not looked
@@ -50,8 +51,14 @@ class TYClass_UserRestrictions : public TY_Quarvo {
     QString GetUserGroupNamesCommaSeparated() const;
 };
 
+// MethodID: The method ident; 0xFFFFFFFF (-1) when created new.
+#define TYClass_MethodRestriction_ITEMS(X)                                                                   \
+    X(VALUE, 1, TY_PropertyWord32, Word32, MethodID, SetMethodID, "")                                        \
+    X(CHILD, 2, TYClass_UserRestrictions, UserRestrictions, "")
+
 class TYClass_MethodRestriction : public TY_Quarvo {
     QUARVO_CLASS(TYClass_MethodRestriction, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_MethodRestriction)
     void InitProperties() override;
     // The name of the method from the table of restrictable methods; empty
     // for another method.
@@ -59,22 +66,18 @@ class TYClass_MethodRestriction : public TY_Quarvo {
     // The method's popup image; -1 when unknown.
     qint32 GetImageIndex() const override;
 
-    // The method ident; 0xFFFFFFFF (-1) when created new.
-    quint32 MethodID() const { return GetPVWord32(1); }
-    void SetMethodID(quint32 Value) { SetPVWord32(1, Value); }
     TMethodIdent MethodIdent() const { return TMethodIdent(qint32(MethodID())); }
     // The method's image in the method registration; -1 when it is not registered.
     qint32 MethodImageIndex() const;
     qint32 GetMethodImageIndex() const { return MethodImageIndex(); }
-    TYClass_UserRestrictions* UserRestrictions() const
-    {
-        return static_cast<TYClass_UserRestrictions*>(GetChild(2));
-    }
     TYClass_UserRestrictions* GetUserRestrictions() const { return UserRestrictions(); }
 };
 
+#define TYClass_MethodRestrictions_ITEMS(X) X(COLLECTION, TYClass_MethodRestriction, "")
+
 class TYClass_MethodRestrictions : public TY_Quarvo {
     QUARVO_CLASS(TYClass_MethodRestrictions, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_MethodRestrictions)
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
 
@@ -90,18 +93,18 @@ class TYClass_MethodRestrictions : public TY_Quarvo {
 // wording of a refusal is the handler's).
 using TOnRestrictionMessageEvent = std::function<void(TY_Quarvo* Sender, const QString& Message)>;
 
+#define TYClass_MethodRestrictionConfig_ITEMS(X)                                                             \
+    X(CHILD, 1, TYClass_MethodRestrictions, MethodRestrictions, "")
+
 class TYClass_MethodRestrictionConfig : public TY_Quarvo, public IQuarvoStream {
     QUARVO_CLASS(TYClass_MethodRestrictionConfig, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_MethodRestrictionConfig)
     void InitProperties() override;
     // "Quarvo Method Restriction Config", version 1.0, no old class ID.
     void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override;
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 33; }
 
-    TYClass_MethodRestrictions* MethodRestrictions() const
-    {
-        return static_cast<TYClass_MethodRestrictions*>(GetChild(1));
-    }
     TYClass_MethodRestrictions* GetMethodRestrictions() const { return MethodRestrictions(); }
 
     // Appends a switched-off restriction for every restrictable method that

@@ -7,7 +7,9 @@
 #include <algorithm>
 
 QUARVO_CLASS_IMPL(TYClass_UserRight)
+QUARVO_ITEMS_IMPL(TYClass_UserRight)
 QUARVO_CLASS_IMPL(TYClass_UserRights)
+QUARVO_ITEMS_IMPL(TYClass_UserRights)
 
 namespace {
 
@@ -57,13 +59,7 @@ qint32 ProjectOptionsValue(const QString& Text)
 void TYClass_UserRight::InitProperties()
 {
     inherited::InitProperties();
-    InitProperty<TY_PropertyInt32>(1);
-    InitProperty<TY_PropertyString>(2);
-    InitProperty<TY_PropertyInt32>(3);
-    InitProperty<TY_PropertyInt32>(4);
-    InitProperty<TY_PropertyString>(5);
-    InitProperty<TY_PropertyString>(6);
-    InitProperty<TY_PropertyString>(7);
+    InitItems(QItems);
 }
 
 void TYClass_UserRight::AssignFromDFRecord(const TYDO_DF_DataRecord& ARecord)
@@ -82,13 +78,13 @@ void TYClass_UserRight::AssignFromDFRecord(const TYDO_DF_DataRecord& ARecord)
 void TYClass_UserRights::InitProperties()
 {
     inherited::InitProperties();
-    LoadClassCollection(TYClass_UserRight::QClass);
+    InitItems(QItems);
 }
 
 void TYClass_UserRights::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = &TYClass_UserRight::QClass;
+    CollectionOptions.CollectionClass = QItems.CollectionClass();
 }
 
 void TYClass_UserRights::ReadRights(const TYDO_DF_DataRecords* AllUsersRows,

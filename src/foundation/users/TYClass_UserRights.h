@@ -13,24 +13,19 @@
 #include <QStringList>
 
 // One row of SYS_RIGHTS, its first seven columns in order.
+#define TYClass_UserRight_ITEMS(X)                                                                           \
+    X(VALUE, 1, TY_PropertyInt32, Int32, Id, SetId, "")                                                      \
+    X(VALUE, 2, TY_PropertyString, String, User, SetUser, "")                                                \
+    X(VALUE, 3, TY_PropertyInt32, Int32, Typ, SetTyp, "")                                                    \
+    X(VALUE, 4, TY_PropertyInt32, Int32, Opt, SetOpt, "")                                                    \
+    X(VALUE, 5, TY_PropertyString, String, Val, SetVal, "")                                                  \
+    X(VALUE, 6, TY_PropertyString, String, Des, SetDes, "")                                                  \
+    X(VALUE, 7, TY_PropertyString, String, Sel, SetSel, "")
+
 class TYClass_UserRight : public TY_Quarvo {
     QUARVO_CLASS(TYClass_UserRight, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_UserRight)
     void InitProperties() override;
-
-    qint32 Id() const { return GetPVInt32(1); }
-    void SetId(qint32 Value) { SetPVInt32(1, Value); }
-    QString User() const { return GetPVString(2); }
-    void SetUser(const QString& Value) { SetPVString(2, Value); }
-    qint32 Typ() const { return GetPVInt32(3); }
-    void SetTyp(qint32 Value) { SetPVInt32(3, Value); }
-    qint32 Opt() const { return GetPVInt32(4); }
-    void SetOpt(qint32 Value) { SetPVInt32(4, Value); }
-    QString Val() const { return GetPVString(5); }
-    void SetVal(const QString& Value) { SetPVString(5, Value); }
-    QString Des() const { return GetPVString(6); }
-    void SetDes(const QString& Value) { SetPVString(6, Value); }
-    QString Sel() const { return GetPVString(7); }
-    void SetSel(const QString& Value) { SetPVString(7, Value); }
 
     // Columns 0 to 6 of the row into properties 1 to 7 (integer columns
     // read as integer texts, 0 when they are none).
@@ -47,8 +42,11 @@ enum TUserRightKind : qint32 {
     urk_LabParams = 10,            // laboratory parameters of the measurement editor
 };
 
+#define TYClass_UserRights_ITEMS(X) X(COLLECTION, TYClass_UserRight, "")
+
 class TYClass_UserRights : public TY_Quarvo {
     QUARVO_CLASS(TYClass_UserRights, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_UserRights)
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
 

@@ -9,12 +9,19 @@
 #include <QFileInfo>
 
 QUARVO_CLASS_IMPL(TYClass_User)
+QUARVO_ITEMS_IMPL(TYClass_User)
 QUARVO_CLASS_IMPL(TYClass_Users)
+QUARVO_ITEMS_IMPL(TYClass_Users)
 QUARVO_CLASS_IMPL(TYClass_UserRef)
+QUARVO_ITEMS_IMPL(TYClass_UserRef)
 QUARVO_CLASS_IMPL(TYClass_UserList)
+QUARVO_ITEMS_IMPL(TYClass_UserList)
 QUARVO_CLASS_IMPL(TYClass_UserGroup)
+QUARVO_ITEMS_IMPL(TYClass_UserGroup)
 QUARVO_CLASS_IMPL(TYClass_UserGroups)
+QUARVO_ITEMS_IMPL(TYClass_UserGroups)
 QUARVO_CLASS_IMPL(TYClass_UsersAndGroups)
+QUARVO_ITEMS_IMPL(TYClass_UsersAndGroups)
 
 namespace {
 
@@ -35,12 +42,7 @@ QuarvoPtr<TYClass_UsersAndGroups> gUsersAndGroups;
 void TYClass_User::InitProperties()
 {
     inherited::InitProperties();
-    if (InitProperty<TY_PropertyString>(1)) SetGUID(CreateGUIDString());
-    InitProperty<TY_PropertyString>(2);
-    InitProperty<TY_PropertyString>(3);
-    InitProperty<TY_PropertyByte>(4);
-    InitProperty<TY_PropertyString>(5);
-    InitProperty<TY_PropertyString>(6);
+    if (InitItems(QItems).Created(1)) SetGUID(CreateGUIDString());
 }
 
 void TYClass_User::AfterTGLoad()
@@ -82,7 +84,7 @@ bool TYClass_User::CheckWebPassword(const QString& Password) const
 void TYClass_Users::InitProperties()
 {
     inherited::InitProperties();
-    LoadClassCollection(TYClass_User::QClass);
+    InitItems(QItems);
 }
 
 void TYClass_Users::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
@@ -108,7 +110,7 @@ TYClass_User* TYClass_Users::FindUser(const QString& AGUID) const
 void TYClass_UserRef::InitProperties()
 {
     inherited::InitProperties();
-    InitProperty<TY_PropertyString>(1);
+    InitItems(QItems);
 }
 
 void TYClass_UserRef::AfterCreateOrLoad()
@@ -140,7 +142,7 @@ QString TYClass_UserRef::GetUserClassName() const
 void TYClass_UserList::InitProperties()
 {
     inherited::InitProperties();
-    LoadClassCollection(TYClass_UserRef::QClass);
+    InitItems(QItems);
 }
 
 void TYClass_UserList::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
@@ -159,9 +161,7 @@ QString TYClass_UserList::GetUserClassName() const
 void TYClass_UserGroup::InitProperties()
 {
     inherited::InitProperties();
-    if (InitProperty<TY_PropertyString>(1)) SetGUID(CreateGUIDString());
-    InitProperty<TY_PropertyString>(2);
-    InitQuarvoClass<TYClass_UserList>(3);
+    if (InitItems(QItems).Created(1)) SetGUID(CreateGUIDString());
 }
 
 void TYClass_UserGroup::BeforeTGStore()
@@ -227,7 +227,7 @@ void TYClass_UserGroup::GetUserNames(TQuarvoTextList& AList)
 void TYClass_UserGroups::InitProperties()
 {
     inherited::InitProperties();
-    LoadClassCollection(TYClass_UserGroup::QClass);
+    InitItems(QItems);
 }
 
 void TYClass_UserGroups::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
@@ -254,8 +254,7 @@ TYClass_UserGroup* TYClass_UserGroups::FindGroup(const QString& AGUID) const
 void TYClass_UsersAndGroups::InitProperties()
 {
     inherited::InitProperties();
-    InitQuarvoClass<TYClass_Users>(1);
-    InitQuarvoClass<TYClass_UserGroups>(2);
+    InitItems(QItems);
 }
 
 void TYClass_UsersAndGroups::GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const

@@ -17,8 +17,19 @@
 
 enum TLoginType : quint8 { nt_DesktopLogin, nt_WebLogin };
 
+// DesktopLogin: The system login name of the user.
+// WebPassword: The stored verifier (empty: no password, so no web login).
+#define TYClass_User_ITEMS(X)                                                                                \
+    X(VALUE, 1, TY_PropertyString, String, GUID, SetGUID, "")                                                \
+    X(VALUE, 2, TY_PropertyString, String, DisplayName, SetDisplayName, "")                                  \
+    X(VALUE, 3, TY_PropertyString, String, DesktopLogin, SetDesktopLogin, "")                                \
+    X(VALUE, 4, TY_PropertyByte, Boolean, AllowWebLogin, SetAllowWebLogin, "")                               \
+    X(VALUE, 5, TY_PropertyString, String, WebLogin, SetWebLogin, "")                                        \
+    X(VALUE, 6, TY_PropertyString, String, WebPassword, SetWebPassword, "")
+
 class TYClass_User : public TY_Quarvo {
     QUARVO_CLASS(TYClass_User, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_User)
     void InitProperties() override;
     // Turns a password of an older file into its verifier.
     void AfterTGLoad() override;
@@ -28,20 +39,6 @@ class TYClass_User : public TY_Quarvo {
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 334; }
 
-    QString GUID() const { return GetPVString(1); }
-    void SetGUID(const QString& Value) { SetPVString(1, Value); }
-    QString DisplayName() const { return GetPVString(2); }
-    void SetDisplayName(const QString& Value) { SetPVString(2, Value); }
-    // The system login name of the user.
-    QString DesktopLogin() const { return GetPVString(3); }
-    void SetDesktopLogin(const QString& Value) { SetPVString(3, Value); }
-    bool AllowWebLogin() const { return GetPVBoolean(4); }
-    void SetAllowWebLogin(bool Value) { SetPVBoolean(4, Value); }
-    QString WebLogin() const { return GetPVString(5); }
-    void SetWebLogin(const QString& Value) { SetPVString(5, Value); }
-    // The stored verifier (empty: no password, so no web login).
-    QString WebPassword() const { return GetPVString(6); }
-    void SetWebPassword(const QString& Verifier) { SetPVString(6, Verifier); }
     // Stores the verifier of the password; an empty password removes it.
     void SetWebPasswordText(const QString& Password);
     // Whether the password fits the stored verifier (constant time); false
@@ -57,8 +54,11 @@ private:
     void ConvertClearPassword();
 };
 
+#define TYClass_Users_ITEMS(X) X(COLLECTION, TYClass_User, "")
+
 class TYClass_Users : public TY_Quarvo {
     QUARVO_CLASS(TYClass_Users, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_Users)
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     QString GetUserClassName() const override;
@@ -73,8 +73,11 @@ class TYClass_Users : public TY_Quarvo {
 class TYClass_UsersAndGroups;
 
 // A reference to a user of the same users and groups.
+#define TYClass_UserRef_ITEMS(X) X(VALUE, 1, TY_PropertyString, String, GUID, SetGUID, "")
+
 class TYClass_UserRef : public TY_Quarvo {
     QUARVO_CLASS(TYClass_UserRef, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_UserRef)
     void InitProperties() override;
     void AfterCreateOrLoad() override;
     void AssignRuntime(const TY_Quarvo* Source) override;
@@ -82,8 +85,6 @@ class TYClass_UserRef : public TY_Quarvo {
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 334; }
 
-    QString GUID() const { return GetPVString(1); }
-    void SetGUID(const QString& Value) { SetPVString(1, Value); }
     // Not stored: whether the referenced user existed at the last check;
     // true after creation and loading.
     bool UserRefOK() const { return FUserRefOK; }
@@ -95,8 +96,11 @@ private:
     bool FUserRefOK = true;
 };
 
+#define TYClass_UserList_ITEMS(X) X(COLLECTION, TYClass_UserRef, "")
+
 class TYClass_UserList : public TY_Quarvo {
     QUARVO_CLASS(TYClass_UserList, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_UserList)
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     QString GetUserClassName() const override;
@@ -105,20 +109,20 @@ class TYClass_UserList : public TY_Quarvo {
     TYClass_UserRef* RefAt(int Index) const { return static_cast<TYClass_UserRef*>(At(Index)); }
 };
 
+#define TYClass_UserGroup_ITEMS(X)                                                                           \
+    X(VALUE, 1, TY_PropertyString, String, GUID, SetGUID, "")                                                \
+    X(VALUE, 2, TY_PropertyString, String, GroupName, SetGroupName, "")                                      \
+    X(CHILD, 3, TYClass_UserList, UserList, "")
+
 class TYClass_UserGroup : public TY_Quarvo {
     QUARVO_CLASS(TYClass_UserGroup, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_UserGroup)
     void InitProperties() override;
     // Stored groups hold no references to deleted users.
     void BeforeTGStore() override;
     // GroupName, or message 1042 "untitled".
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 129; }
-
-    QString GUID() const { return GetPVString(1); }
-    void SetGUID(const QString& Value) { SetPVString(1, Value); }
-    QString GroupName() const { return GetPVString(2); }
-    void SetGroupName(const QString& Value) { SetPVString(2, Value); }
-    TYClass_UserList* UserList() const { return static_cast<TYClass_UserList*>(GetChild(3)); }
 
     // Appends a reference unless one with that GUID exists; true when appended.
     bool AddUserRef(const QString& AGUID);
@@ -133,8 +137,11 @@ class TYClass_UserGroup : public TY_Quarvo {
     TYClass_UsersAndGroups* OwningUsersAndGroups() const;
 };
 
+#define TYClass_UserGroups_ITEMS(X) X(COLLECTION, TYClass_UserGroup, "")
+
 class TYClass_UserGroups : public TY_Quarvo {
     QUARVO_CLASS(TYClass_UserGroups, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_UserGroups)
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     QString GetUserClassName() const override;
@@ -149,16 +156,19 @@ class TYClass_UserGroups : public TY_Quarvo {
     TYClass_UserGroup* FindGroup(const QString& AGUID) const;
 };
 
+#define TYClass_UsersAndGroups_ITEMS(X)                                                                      \
+    X(CHILD, 1, TYClass_Users, Users, "")                                                                    \
+    X(CHILD, 2, TYClass_UserGroups, UserGroups, "")
+
 class TYClass_UsersAndGroups : public TY_Quarvo, public IQuarvoStream {
     QUARVO_CLASS(TYClass_UsersAndGroups, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_UsersAndGroups)
     void InitProperties() override;
     // "QUARVO-USERSANDGROUPS", version 2.0, no old class ID.
     void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override;
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 310; }
 
-    TYClass_Users* Users() const { return static_cast<TYClass_Users*>(GetChild(1)); }
-    TYClass_UserGroups* UserGroups() const { return static_cast<TYClass_UserGroups*>(GetChild(2)); }
     TYClass_Users* GetUsers() const { return Users(); }
     TYClass_UserGroups* GetUserGroups() const { return UserGroups(); }
 

@@ -9,9 +9,12 @@
 #include <cmath>
 
 QUARVO_CLASS_IMPL(TYClass_RecordValue)
+QUARVO_ITEMS_IMPL(TYClass_RecordValue)
 QUARVO_CLASS_IMPL(TYClass_RecordValues)
+QUARVO_ITEMS_IMPL(TYClass_RecordValues)
 QUARVO_CLASS_IMPL(TYFrame_SingleRecordView)
 QUARVO_CLASS_IMPL(TYClass_Record)
+QUARVO_ITEMS_IMPL(TYClass_Record)
 
 namespace {
 
@@ -88,18 +91,7 @@ void TMEMClass_RecordValues::AssignClass(const TMEMClass_RecordValues& Source)
 void TYClass_RecordValue::InitProperties()
 {
     inherited::InitProperties();
-    InitProperty<TY_PropertyWord16>(1);
-    InitProperty<TY_PropertyString>(2);
-    // Created on demand; a loaded one is adopted.
-    if (LoaderHasClass(3)) InitQuarvoClass<TYClass_MesValueExtension>(3);
-}
-
-TYClass_MesValueExtension* TYClass_RecordValue::MesValExt() const
-{
-    TY_Quarvo* child = GetChild(3);
-    return child && child->IsClassType(TYClass_MesValueExtension::QClass)
-               ? static_cast<TYClass_MesValueExtension*>(child)
-               : nullptr;
+    InitItems(QItems);
 }
 
 TYClass_MesValueExtension* TYClass_RecordValue::MesValueExtensionNeed()
@@ -111,13 +103,13 @@ TYClass_MesValueExtension* TYClass_RecordValue::MesValueExtensionNeed()
 void TYClass_RecordValues::InitProperties()
 {
     inherited::InitProperties();
-    LoadClassCollection(TYClass_RecordValue::QClass);
+    InitItems(QItems);
 }
 
 void TYClass_RecordValues::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = &TYClass_RecordValue::QClass;
+    CollectionOptions.CollectionClass = QItems.CollectionClass();
     CollectionOptions.OrderImportant = false;
 }
 
@@ -152,11 +144,7 @@ QuarvoPtr<TRecordMatchItem> TRecordMatchItem::Create(int ASourceValueIndex, int 
 void TYClass_Record::InitProperties()
 {
     inherited::InitProperties();
-    // The mirror of the values exists only while the record is written or
-    // compared; it is declared only when loaded data holds one, so that the
-    // many rows made at run time do not create and free it each time.
-    if (LoaderHasClass(1)) InitQuarvoClass<TYClass_RecordValues>(1);
-    InitProperty<TY_PropertyByte>(2);
+    InitItems(QItems);
 }
 
 void TYClass_Record::InitRuntime()

@@ -132,22 +132,26 @@ public:
 
 // ---- Persistent mirror (present only while a record is written or compared) ----
 
+#define TYClass_RecordValue_ITEMS(X)                                                                         \
+    X(VALUE, 1, TY_PropertyWord16, Word16, FieldIndex, SetFieldIndex, "")                                    \
+    X(VALUE, 2, TY_PropertyString, String, Value, SetValue, "")                                              \
+    X(CHILD_IF_STORED, 3, TYClass_MesValueExtension, MesValExt, "")
+
 class TYClass_RecordValue : public TY_Quarvo {
     QUARVO_CLASS(TYClass_RecordValue, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_RecordValue)
     void InitProperties() override;
 
-    quint16 FieldIndex() const { return GetPVWord16(1); }
-    void SetFieldIndex(quint16 Value) { SetPVWord16(1, Value); }
-    QString Value() const { return GetPVString(2); }
-    void SetValue(const QString& AValue) { SetPVString(2, AValue); }
     // Child 3, created on demand.
-    TYClass_MesValueExtension* MesValExt() const;
     TYClass_MesValueExtension* MesValueExtensionNeed();
     void MesValueExtensionClear() { FreeObject(quint8(3)); }
 };
 
+#define TYClass_RecordValues_ITEMS(X) X(COLLECTION, TYClass_RecordValue, "")
+
 class TYClass_RecordValues : public TY_Quarvo {
     QUARVO_CLASS(TYClass_RecordValues, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_RecordValues)
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
 };
@@ -200,8 +204,16 @@ public:
 
 // ---- The record -----------------------------------------------------------------------
 
+// PersistentValues: the mirror of the values exists only while the record is
+//   written or compared; it is declared only when loaded data holds one, so
+//   that the many rows made at run time do not create and free it each time.
+#define TYClass_Record_ITEMS(X)                                                                              \
+    X(CHILD_IF_STORED, 1, TYClass_RecordValues, PersistentValues, "")                                        \
+    X(ENUM, 2, TY_PropertyByte, TRecordState, RecordState, SetRecordState, "")
+
 class TYClass_Record : public TY_Quarvo, public IQuarvoRecord {
     QUARVO_CLASS(TYClass_Record, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_Record)
 
     // Child 1 (the persistent mirror, while loading only) and the state (2).
     void InitProperties() override;
@@ -216,9 +228,6 @@ class TYClass_Record : public TY_Quarvo, public IQuarvoRecord {
     void Compare_BeforeCompare() override;
     void Compare_AfterCompare() override;
 
-    // ---- State and run-time fields ----
-    TRecordState RecordState() const { return TRecordState(GetPVByte(2)); }
-    void SetRecordState(TRecordState Value) { SetPVByte(2, quint8(Value)); }
     TRecordState GetRecordState() const { return RecordState(); }
     // The object the record stands for or carries (a table, an import record
     // info ...), owned by the record; never stored, never copied. Setting

@@ -4,31 +4,14 @@
 #include "core/TQuarvoAttribute.h"
 
 QUARVO_CLASS_IMPL(TYClass_CalcFormula)
+QUARVO_ITEMS_IMPL(TYClass_CalcFormula)
 QUARVO_CLASS_IMPL(TYClass_CalcFormulas)
-
-QUARVO_ATTRIBUTES(TYClass_CalcFormula, {1, "TY_PropertyString", "Name"}, {2, "TY_PropertyString", "Formula"},
-                  {3, "TY_PropertyString", "Condition"}, {4, "TY_PropertyWord32", "Options"},
-                  {5, "TY_PropertyString", "Destination"}, {6, "TY_PropertyByte", "ProvideText"},
-                  {7, "TY_PropertyByte", "ExecOnCondResChange"},
-                  {8, "TY_PropertyString", "DestinationDataType"}, {9, "TY_PropertyByte", "Action"},
-                  {10, "TY_PropertyString", "EventField"}, {11, "TY_PropertyString", "DetectionLimitValue"},
-                  {12, "TY_PropertyString", "Comment"});
+QUARVO_ITEMS_IMPL(TYClass_CalcFormulas)
 
 void TYClass_CalcFormula::InitProperties()
 {
     inherited::InitProperties();
-    InitProperty<TY_PropertyString>(1);
-    InitProperty<TY_PropertyString>(2);
-    InitProperty<TY_PropertyString>(3);
-    InitProperty<TY_PropertyWord32>(4);
-    InitProperty<TY_PropertyString>(5);
-    InitProperty<TY_PropertyByte>(6);
-    InitProperty<TY_PropertyByte>(7);
-    InitProperty<TY_PropertyString>(8);
-    InitProperty<TY_PropertyByte>(9);
-    InitProperty<TY_PropertyString>(10);
-    InitProperty<TY_PropertyString>(11);
-    InitProperty<TY_PropertyString>(12);
+    InitItems(QItems);
 }
 
 void TYClass_CalcFormula::AssignRuntime(const TY_Quarvo* Source)
@@ -55,13 +38,13 @@ void TYClass_CalcFormula::SetDTLType(TCalcFormulaDTL Value)
 void TYClass_CalcFormulas::InitProperties()
 {
     inherited::InitProperties();
-    LoadClassCollection(TYClass_CalcFormula::QClass);
+    InitItems(QItems);
 }
 
 void TYClass_CalcFormulas::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = &TYClass_CalcFormula::QClass;
+    CollectionOptions.CollectionClass = QItems.CollectionClass();
 }
 
 TYClass_CalcFormula* TYClass_CalcFormulas::Formula(int Index) const

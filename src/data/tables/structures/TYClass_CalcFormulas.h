@@ -27,42 +27,35 @@ enum TCalcFormulaOptionBit : quint8 {
     cfob_ObjectTranslateMacro = 15,
 };
 
+// Condition: Empty: always.
+// Destination: The name of the field that receives the result.
+// ProvideText: The formula's text goes into the destination without calculation.
+// ExecOnCondResChange: Runs only when the result of the condition has changed.
+// DestinationDataType: The descriptor of the data type a copied record goes to.
+// EventField: The parameter whose change starts the formula; empty: every parameter.
+#define TYClass_CalcFormula_ITEMS(X)                                                                         \
+    X(VALUE, 1, TY_PropertyString, String, Name, SetName, "Name")                                            \
+    X(VALUE, 2, TY_PropertyString, String, Formula, SetFormula, "Formula")                                   \
+    X(VALUE, 3, TY_PropertyString, String, Condition, SetCondition, "Condition")                             \
+    X(VALUE, 4, TY_PropertyWord32, Word32, Options, SetOptions, "Options")                                   \
+    X(VALUE, 5, TY_PropertyString, String, Destination, SetDestination, "Destination")                       \
+    X(VALUE, 6, TY_PropertyByte, Boolean, ProvideText, SetProvideText, "ProvideText")                        \
+    X(VALUE, 7, TY_PropertyByte, Boolean, ExecOnCondResChange, SetExecOnCondResChange,                       \
+      "ExecOnCondResChange")                                                                                 \
+    X(VALUE, 8, TY_PropertyString, String, DestinationDataType, SetDestinationDataType,                      \
+      "DestinationDataType")                                                                                 \
+    X(ENUM, 9, TY_PropertyByte, TCalcFormulaAction, Action, SetAction, "Action")                             \
+    X(VALUE, 10, TY_PropertyString, String, EventField, SetEventField, "EventField")                         \
+    X(VALUE, 11, TY_PropertyString, String, DetectionLimitValue, SetDetectionLimitValue,                     \
+      "DetectionLimitValue")                                                                                 \
+    X(VALUE, 12, TY_PropertyString, String, Comment, SetComment, "Comment")
+
 class TYClass_CalcFormula : public TY_Quarvo {
     QUARVO_CLASS(TYClass_CalcFormula, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_CalcFormula)
     void InitProperties() override;
     void AssignRuntime(const TY_Quarvo* Source) override;
     QString GetUserClassName() const override { return Name(); }
-
-    QString Name() const { return GetPVString(1); }
-    void SetName(const QString& Value) { SetPVString(1, Value); }
-    QString Formula() const { return GetPVString(2); }
-    void SetFormula(const QString& Value) { SetPVString(2, Value); }
-    // Empty: always.
-    QString Condition() const { return GetPVString(3); }
-    void SetCondition(const QString& Value) { SetPVString(3, Value); }
-    quint32 Options() const { return GetPVWord32(4); }
-    void SetOptions(quint32 Value) { SetPVWord32(4, Value); }
-    // The name of the field that receives the result.
-    QString Destination() const { return GetPVString(5); }
-    void SetDestination(const QString& Value) { SetPVString(5, Value); }
-    // The formula's text goes into the destination without calculation.
-    bool ProvideText() const { return GetPVBoolean(6); }
-    void SetProvideText(bool Value) { SetPVBoolean(6, Value); }
-    // Runs only when the result of the condition has changed.
-    bool ExecOnCondResChange() const { return GetPVBoolean(7); }
-    void SetExecOnCondResChange(bool Value) { SetPVBoolean(7, Value); }
-    // The descriptor of the data type a copied record goes to.
-    QString DestinationDataType() const { return GetPVString(8); }
-    void SetDestinationDataType(const QString& Value) { SetPVString(8, Value); }
-    TCalcFormulaAction Action() const { return TCalcFormulaAction(GetPVByte(9)); }
-    void SetAction(TCalcFormulaAction Value) { SetPVByte(9, Value); }
-    // The parameter whose change starts the formula; empty: every parameter.
-    QString EventField() const { return GetPVString(10); }
-    void SetEventField(const QString& Value) { SetPVString(10, Value); }
-    QString DetectionLimitValue() const { return GetPVString(11); }
-    void SetDetectionLimitValue(const QString& Value) { SetPVString(11, Value); }
-    QString Comment() const { return GetPVString(12); }
-    void SetComment(const QString& Value) { SetPVString(12, Value); }
 
     bool Active() const { return GetItemOption(4, cfob_Active); }
     void SetActive(bool Value) { SetItemOption(4, cfob_Active, Value); }
@@ -88,8 +81,11 @@ class TYClass_CalcFormula : public TY_Quarvo {
     bool FPSUnits = false;
 };
 
+#define TYClass_CalcFormulas_ITEMS(X) X(COLLECTION, TYClass_CalcFormula, "")
+
 class TYClass_CalcFormulas : public TY_Quarvo {
     QUARVO_CLASS(TYClass_CalcFormulas, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_CalcFormulas)
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
 

@@ -8,19 +8,20 @@
 
 class TYClass_CalcFormulas;
 
+// NewRecordCodeField: The field that receives the scanned code.
+#define TYClass_CodeScanConfig_ITEMS(X)                                                                      \
+    X(VALUE, 1, TY_PropertyByte, Boolean, NewRecord, SetNewRecord, "NewRecord")                              \
+    X(VALUE, 2, TY_PropertyString, String, NewRecordCodeField, SetNewRecordCodeField, "NewRecordCodeField")  \
+    X(VALUE, 3, TY_PropertyString, String, NewRecordSelectField, SetNewRecordSelectField,                    \
+      "NewRecordSelectField")                                                                                \
+    X(VALUE, 4, TY_PropertyByte, Boolean, NewRecordComplete, SetNewRecordComplete, "NewRecordComplete")      \
+    X(CHILD, 5, TYClass_CalcFormulas, Formulas, "Formulas")
+
 class TYClass_CodeScanConfig : public TY_Quarvo {
     QUARVO_CLASS(TYClass_CodeScanConfig, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_CodeScanConfig)
     void InitProperties() override;
     QString GetUserClassName() const override;
 
-    bool NewRecord() const { return GetPVBoolean(1); }
-    void SetNewRecord(bool Value) { SetPVBoolean(1, Value); }
-    // The field that receives the scanned code.
-    QString NewRecordCodeField() const { return GetPVString(2); }
-    void SetNewRecordCodeField(const QString& Value) { SetPVString(2, Value); }
-    QString NewRecordSelectField() const { return GetPVString(3); }
-    void SetNewRecordSelectField(const QString& Value) { SetPVString(3, Value); }
-    bool NewRecordComplete() const { return GetPVBoolean(4); }
-    void SetNewRecordComplete(bool Value) { SetPVBoolean(4, Value); }
     TYClass_CalcFormulas* Formulas() const;
 };

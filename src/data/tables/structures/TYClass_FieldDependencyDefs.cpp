@@ -3,18 +3,18 @@
 #include "core/TQuarvoAttribute.h"
 
 QUARVO_CLASS_IMPL(TYClass_FieldDependency)
+QUARVO_ITEMS_IMPL(TYClass_FieldDependency)
 QUARVO_CLASS_IMPL(TYClass_FieldDependencies)
+QUARVO_ITEMS_IMPL(TYClass_FieldDependencies)
 QUARVO_CLASS_IMPL(TYClass_FieldDependencyDef)
+QUARVO_ITEMS_IMPL(TYClass_FieldDependencyDef)
 QUARVO_CLASS_IMPL(TYClass_FieldDependencyDefs)
-
-QUARVO_ATTRIBUTES(TYClass_FieldDependency, {1, "TY_PropertyString", "FieldName"});
-QUARVO_ATTRIBUTES(TYClass_FieldDependencyDef, {1, "TY_PropertyString", "Name"},
-                  {2, "TYClass_FieldDependencies", "FieldDependencies"});
+QUARVO_ITEMS_IMPL(TYClass_FieldDependencyDefs)
 
 void TYClass_FieldDependency::InitProperties()
 {
     inherited::InitProperties();
-    InitProperty<TY_PropertyString>(1);
+    InitItems(QItems);
 }
 
 QString TYClass_FieldDependency::GetUserClassName() const
@@ -26,13 +26,13 @@ QString TYClass_FieldDependency::GetUserClassName() const
 void TYClass_FieldDependencies::InitProperties()
 {
     inherited::InitProperties();
-    LoadClassCollection(TYClass_FieldDependency::QClass);
+    InitItems(QItems);
 }
 
 void TYClass_FieldDependencies::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = &TYClass_FieldDependency::QClass;
+    CollectionOptions.CollectionClass = QItems.CollectionClass();
 }
 
 QString TYClass_FieldDependencies::GetUserClassName() const
@@ -49,19 +49,13 @@ TYClass_FieldDependency* TYClass_FieldDependencies::Dependency(int Index) const
 void TYClass_FieldDependencyDef::InitProperties()
 {
     inherited::InitProperties();
-    InitProperty<TY_PropertyString>(1);
-    InitQuarvoClass<TYClass_FieldDependencies>(2);
+    InitItems(QItems);
 }
 
 QString TYClass_FieldDependencyDef::GetUserClassName() const
 {
     const QString name = Name();
     return name.isEmpty() ? GetResString(4639) : name;
-}
-
-TYClass_FieldDependencies* TYClass_FieldDependencyDef::FieldDependencies() const
-{
-    return static_cast<TYClass_FieldDependencies*>(GetChild(2));
 }
 
 void TYClass_FieldDependencyDef::GetFieldNames(QStringList& List) const
@@ -76,13 +70,13 @@ void TYClass_FieldDependencyDef::GetFieldNames(QStringList& List) const
 void TYClass_FieldDependencyDefs::InitProperties()
 {
     inherited::InitProperties();
-    LoadClassCollection(TYClass_FieldDependencyDef::QClass);
+    InitItems(QItems);
 }
 
 void TYClass_FieldDependencyDefs::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = &TYClass_FieldDependencyDef::QClass;
+    CollectionOptions.CollectionClass = QItems.CollectionClass();
 }
 
 TYClass_FieldDependencyDef* TYClass_FieldDependencyDefs::DependencyDef(int Index) const

@@ -4,11 +4,9 @@
 #include "core/TY_ValidInfo.h"
 
 QUARVO_CLASS_IMPL(TYClass_Plausibility)
+QUARVO_ITEMS_IMPL(TYClass_Plausibility)
 QUARVO_CLASS_IMPL(TYClass_Plausibilities)
-
-QUARVO_ATTRIBUTES(TYClass_Plausibility, {1, "TY_PropertyString", "Name"}, {2, "TY_PropertyString", "Formula"},
-                  {3, "TY_PropertyString", "MessageMacro"}, {5, "TY_PropertyByte", "PlausiType"},
-                  {6, "TY_PropertyByte", "PlausiMode"}, {9, "TY_PropertyByte", "PlausiEnabled"});
+QUARVO_ITEMS_IMPL(TYClass_Plausibilities)
 
 namespace {
 
@@ -26,12 +24,7 @@ bool Refuse(TY_Quarvo* Object, TTY_ValidInfo& ValidInfo, qint32 ResID)
 void TYClass_Plausibility::InitProperties()
 {
     inherited::InitProperties();
-    InitProperty<TY_PropertyString>(1);
-    InitProperty<TY_PropertyString>(2);
-    InitProperty<TY_PropertyString>(3);
-    InitProperty<TY_PropertyByte>(5);
-    InitProperty<TY_PropertyByte>(6);
-    InitProperty<TY_PropertyByte>(9);
+    InitItems(QItems);
 }
 
 void TYClass_Plausibility::AssignRuntime(const TY_Quarvo* Source)
@@ -56,13 +49,13 @@ bool TYClass_Plausibility::ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidI
 void TYClass_Plausibilities::InitProperties()
 {
     inherited::InitProperties();
-    LoadClassCollection(TYClass_Plausibility::QClass);
+    InitItems(QItems);
 }
 
 void TYClass_Plausibilities::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = &TYClass_Plausibility::QClass;
+    CollectionOptions.CollectionClass = QItems.CollectionClass();
 }
 
 TYClass_Plausibility* TYClass_Plausibilities::Plausibility(int Index) const

@@ -14,8 +14,19 @@ enum TPlausiType : quint8 { pt_Error = 0, pt_Message = 1, pt_RecordReadOnly = 2 
 enum TPlausiMode : quint8 { pm_Plausible = 0, pm_UnPlausible = 1 };
 enum TPlausiState : quint8 { pstate_notCalculated, pstate_Calculated, pstate_CalcException };
 
+// Name: Under a table structure a field name in square brackets in the name is
+//   the field the editor focuses.
+#define TYClass_Plausibility_ITEMS(X)                                                                        \
+    X(VALUE, 1, TY_PropertyString, String, Name, SetName, "Name")                                            \
+    X(VALUE, 2, TY_PropertyString, String, Formula, SetFormula, "Formula")                                   \
+    X(VALUE, 3, TY_PropertyString, String, MessageMacro, SetMessageMacro, "MessageMacro")                    \
+    X(ENUM, 5, TY_PropertyByte, TPlausiType, PlausiType, SetPlausiType, "PlausiType")                        \
+    X(ENUM, 6, TY_PropertyByte, TPlausiMode, PlausiMode, SetPlausiMode, "PlausiMode")                        \
+    X(VALUE, 9, TY_PropertyByte, Boolean, PlausiEnabled, SetPlausiEnabled, "PlausiEnabled")
+
 class TYClass_Plausibility : public TY_Quarvo {
     QUARVO_CLASS(TYClass_Plausibility, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_Plausibility)
     void InitProperties() override;
     void AssignRuntime(const TY_Quarvo* Source) override;
     QString GetUserClassName() const override { return Name(); }
@@ -23,29 +34,17 @@ class TYClass_Plausibility : public TY_Quarvo {
     // (1644), or an empty condition (6065).
     bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override;
 
-    // Under a table structure a field name in square brackets in the name is
-    // the field the editor focuses.
-    QString Name() const { return GetPVString(1); }
-    void SetName(const QString& Value) { SetPVString(1, Value); }
-    QString Formula() const { return GetPVString(2); }
-    void SetFormula(const QString& Value) { SetPVString(2, Value); }
-    QString MessageMacro() const { return GetPVString(3); }
-    void SetMessageMacro(const QString& Value) { SetPVString(3, Value); }
-    TPlausiType PlausiType() const { return TPlausiType(GetPVByte(5)); }
-    void SetPlausiType(TPlausiType Value) { SetPVByte(5, Value); }
-    TPlausiMode PlausiMode() const { return TPlausiMode(GetPVByte(6)); }
-    void SetPlausiMode(TPlausiMode Value) { SetPVByte(6, Value); }
-    bool PlausiEnabled() const { return GetPVBoolean(9); }
-    void SetPlausiEnabled(bool Value) { SetPVBoolean(9, Value); }
-
     // ---- Run time: written by the evaluation ----
     TPlausiState PlausiState = pstate_notCalculated;
     bool IsPlausible = false;
     qint32 DestFieldIndex = -1;
 };
 
+#define TYClass_Plausibilities_ITEMS(X) X(COLLECTION, TYClass_Plausibility, "")
+
 class TYClass_Plausibilities : public TY_Quarvo {
     QUARVO_CLASS(TYClass_Plausibilities, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_Plausibilities)
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
 

@@ -8,22 +8,18 @@
 #include "core/QuarvoAsciiText.h"
 
 QUARVO_CLASS_IMPL(TYClass_SystemStructures)
+QUARVO_ITEMS_IMPL(TYClass_SystemStructures)
 
 void TYClass_SystemStructures::InitProperties()
 {
     inherited::InitProperties();
-    InitQuarvoClass<TYClass_TableStructures>(1);
+    InitItems(QItems);
 }
 
 void TYClass_SystemStructures::AfterCreateOrLoad()
 {
     inherited::AfterCreateOrLoad();
     BuildStructures();
-}
-
-TYClass_TableStructures* TYClass_SystemStructures::GetTableStructures() const
-{
-    return static_cast<TYClass_TableStructures*>(GetChild(1));
 }
 
 TYClass_TableStructure* TYClass_SystemStructures::GetSystemStructure(const QString& Descriptor) const

@@ -41,14 +41,16 @@ struct TSysFldDef {
 extern const std::array<TSysTableDef, 81> SysTableDefs;
 extern const std::array<TSysFldDef, 423> SysFldDefs;
 
+#define TYClass_SystemStructures_ITEMS(X) X(CHILD, 1, TYClass_TableStructures, GetTableStructures, "")
+
 class TYClass_SystemStructures : public TY_Quarvo {
     QUARVO_CLASS(TYClass_SystemStructures, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_SystemStructures)
     void InitProperties() override;
     // The structures are built anew from the tables; whatever a stream
     // brought is dropped, so they never appear twice.
     void AfterCreateOrLoad() override;
 
-    TYClass_TableStructures* GetTableStructures() const;
     // The first structure whose descriptor equals the given one ignoring the
     // case of a-z; null for none.
     TYClass_TableStructure* GetSystemStructure(const QString& Descriptor) const;

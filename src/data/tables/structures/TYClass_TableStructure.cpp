@@ -15,19 +15,15 @@
 
 QUARVO_CLASS_IMPL(TYFrame_TableStructureUnits)
 QUARVO_CLASS_IMPL(TYClass_TableStructure)
+QUARVO_ITEMS_IMPL(TYClass_TableStructure)
 
-QUARVO_ATTRIBUTES(TYClass_TableStructure, {1, "TYClass_TableDescription", "Description"},
-                  {2, "TYClass_FieldDefs", "FieldDefs"}, {3, "TYClass_Plausibilities", "Plausibilities"},
-                  {4, "TYClass_CalcFormulas", "CalcFormulas"},
-                  {5, "TYClass_FieldDependencyDefs", "FieldDependencyDefs"},
-                  {6, "TYClass_CodeScanConfig", "CodeScanConfig"});
 QUARVO_EXPORT_PROPERTIES(TYClass_TableStructure,
                          QuarvoExportValue<&TYClass_TableStructure::GetStructureDescriptor>(
                              "StructureDescriptor", TQuarvoExportKind::String),
-                         QuarvoExportObject<&TYClass_TableStructure::GetDescription>("Description"),
-                         QuarvoExportObject<&TYClass_TableStructure::GetFieldDefs>("FieldDefs"),
-                         QuarvoExportObject<&TYClass_TableStructure::GetPlausibilities>("Plausibilities"),
-                         QuarvoExportObject<&TYClass_TableStructure::GetCalcFormulas>("CalcFormulas"));
+                         QuarvoExportObject<&TYClass_TableStructure::GetDescription<>>("Description"),
+                         QuarvoExportObject<&TYClass_TableStructure::GetFieldDefs<>>("FieldDefs"),
+                         QuarvoExportObject<&TYClass_TableStructure::GetPlausibilities<>>("Plausibilities"),
+                         QuarvoExportObject<&TYClass_TableStructure::GetCalcFormulas<>>("CalcFormulas"));
 
 namespace {
 
@@ -55,15 +51,20 @@ constexpr TImageByDescriptor kImagesByDescriptor[] = {
 
 }  // namespace
 
+TYClass_TableDescription* TYClass_TableStructure::Description() const
+{
+    return GetDescription();
+}
+
+TYClass_FieldDefs* TYClass_TableStructure::FieldDefs() const
+{
+    return GetFieldDefs();
+}
+
 void TYClass_TableStructure::InitProperties()
 {
     inherited::InitProperties();
-    InitQuarvoClass<TYClass_TableDescription>(1);
-    InitQuarvoClass<TYClass_FieldDefs>(2);
-    InitQuarvoClass<TYClass_Plausibilities>(3);
-    InitQuarvoClass<TYClass_CalcFormulas>(4);
-    InitQuarvoClass<TYClass_FieldDependencyDefs>(5);
-    InitQuarvoClass<TYClass_CodeScanConfig>(6);
+    InitItems(QItems);
 }
 
 void TYClass_TableStructure::InitRuntime()
@@ -175,36 +176,6 @@ bool TYClass_TableStructure::BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 Pr
 }
 
 // ---- Children ---------------------------------------------------------------------------------
-
-TYClass_TableDescription* TYClass_TableStructure::GetDescription() const
-{
-    return static_cast<TYClass_TableDescription*>(GetChild(1));
-}
-
-TYClass_FieldDefs* TYClass_TableStructure::GetFieldDefs() const
-{
-    return static_cast<TYClass_FieldDefs*>(GetChild(2));
-}
-
-TYClass_Plausibilities* TYClass_TableStructure::GetPlausibilities() const
-{
-    return static_cast<TYClass_Plausibilities*>(GetChild(3));
-}
-
-TYClass_CalcFormulas* TYClass_TableStructure::GetCalcFormulas() const
-{
-    return static_cast<TYClass_CalcFormulas*>(GetChild(4));
-}
-
-TYClass_FieldDependencyDefs* TYClass_TableStructure::GetFieldDependencyDefs() const
-{
-    return static_cast<TYClass_FieldDependencyDefs*>(GetChild(5));
-}
-
-TYClass_CodeScanConfig* TYClass_TableStructure::GetCodeScanConfig() const
-{
-    return static_cast<TYClass_CodeScanConfig*>(GetChild(6));
-}
 
 QString TYClass_TableStructure::GetStructureDescriptor() const
 {

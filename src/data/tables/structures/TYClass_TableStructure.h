@@ -59,8 +59,17 @@ class TYFrame_TableStructuresCollection : public TY_Quarvo {
     QUARVO_CLASS(TYFrame_TableStructuresCollection, TY_Quarvo)
 };
 
+#define TYClass_TableStructure_ITEMS(X)                                                                      \
+    X(CHILD, 1, TYClass_TableDescription, GetDescription, "Description")                                     \
+    X(CHILD, 2, TYClass_FieldDefs, GetFieldDefs, "FieldDefs")                                                \
+    X(CHILD, 3, TYClass_Plausibilities, GetPlausibilities, "Plausibilities")                                 \
+    X(CHILD, 4, TYClass_CalcFormulas, GetCalcFormulas, "CalcFormulas")                                       \
+    X(CHILD, 5, TYClass_FieldDependencyDefs, GetFieldDependencyDefs, "FieldDependencyDefs")                  \
+    X(CHILD, 6, TYClass_CodeScanConfig, GetCodeScanConfig, "CodeScanConfig")
+
 class TYClass_TableStructure : public TY_Quarvo, public IQuarvoTableStructure {
     QUARVO_CLASS(TYClass_TableStructure, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_TableStructure)
     void InitProperties() override;
     void InitRuntime() override;
     void DoneRuntime() override;
@@ -85,15 +94,8 @@ class TYClass_TableStructure : public TY_Quarvo, public IQuarvoTableStructure {
     bool BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropID, QString& InfoHint,
                             TYClass_QuarvoTree* Tree);
 
-    // ---- Children ----
-    TYClass_TableDescription* GetDescription() const;
-    TYClass_FieldDefs* GetFieldDefs() const;
-    TYClass_Plausibilities* GetPlausibilities() const;
-    TYClass_CalcFormulas* GetCalcFormulas() const;
-    TYClass_FieldDependencyDefs* GetFieldDependencyDefs() const;
-    TYClass_CodeScanConfig* GetCodeScanConfig() const;
-    TYClass_TableDescription* Description() const { return GetDescription(); }
-    TYClass_FieldDefs* FieldDefs() const { return GetFieldDefs(); }
+    TYClass_TableDescription* Description() const;
+    TYClass_FieldDefs* FieldDefs() const;
     // Tab_Desc of the description.
     QString GetStructureDescriptor() const;
     QString StructureDescriptor() const { return GetStructureDescriptor(); }
@@ -206,8 +208,11 @@ private:
     QuarvoPtr<TY_Quarvo> FInputMasksRef;
 };
 
+#define TYClass_TableStructures_ITEMS(X) X(COLLECTION, TYClass_TableStructure, "")
+
 class TYClass_TableStructures : public TY_Quarvo {
     QUARVO_CLASS(TYClass_TableStructures, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_TableStructures)
     void InitProperties() override;
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 461; }

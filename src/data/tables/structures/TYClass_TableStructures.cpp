@@ -12,11 +12,12 @@
 
 QUARVO_CLASS_IMPL(TYFrame_TableStructuresCollection)
 QUARVO_CLASS_IMPL(TYClass_TableStructures)
+QUARVO_ITEMS_IMPL(TYClass_TableStructures)
 
 void TYClass_TableStructures::InitProperties()
 {
     inherited::InitProperties();
-    LoadClassCollection(TYClass_TableStructure::QClass);
+    InitItems(QItems);
 }
 
 QString TYClass_TableStructures::GetUserClassName() const
@@ -27,7 +28,7 @@ QString TYClass_TableStructures::GetUserClassName() const
 void TYClass_TableStructures::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = &TYClass_TableStructure::QClass;
+    CollectionOptions.CollectionClass = QItems.CollectionClass();
     CollectionOptions.CollectionFrameOption = tcfb_SearchPanel;
 }
 

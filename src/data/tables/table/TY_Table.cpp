@@ -19,6 +19,7 @@
 
 QUARVO_CLASS_IMPL(TYFrame_TableCompareView)
 QUARVO_CLASS_IMPL(TYClass_Table)
+QUARVO_ITEMS_IMPL(TYClass_Table)
 
 namespace {
 
@@ -81,12 +82,7 @@ TYClass_Record* TTable_RecordEnumerator::GetCurrent() const
 void TYClass_Table::InitProperties()
 {
     inherited::InitProperties();
-    // A table stored without its own structure shares its owner's: loading
-    // it must not give it an empty one that hides the owner's.
-    if (!LoadedQuarvo() || LoaderHasClass(1)) InitQuarvoClass<TYClass_TableStructure>(1);
-    InitQuarvoClass<TYClass_TableData>(2);
-    InitVariantQuarvoClass(3);
-    InitProperty<TY_PropertyString>(4);
+    InitItems(QItems);
 }
 
 void TYClass_Table::InitRuntime()
@@ -151,14 +147,6 @@ QuarvoPtr<TYClass_Table> TYClass_Table::CreateFromSystemStructure(const QString&
 }
 
 // ---- Structure --------------------------------------------------------------------------------
-
-TYClass_TableStructure* TYClass_Table::TableStructure() const
-{
-    TY_Quarvo* child = GetChild(1);
-    return child && child->IsClassType(TYClass_TableStructure::QClass)
-               ? static_cast<TYClass_TableStructure*>(child)
-               : nullptr;
-}
 
 TYClass_TableStructure* TYClass_Table::FindTableStructure() const
 {
@@ -238,11 +226,6 @@ int TYClass_Table::GetFieldDefsCount_Intf() const
 }
 
 // ---- Children and descriptors ------------------------------------------------------------------
-
-TYClass_TableData* TYClass_Table::TableData() const
-{
-    return static_cast<TYClass_TableData*>(GetChild(2));
-}
 
 void TYClass_Table::SetTableClassData(QuarvoPtr<TY_Quarvo> Value)
 {

@@ -143,8 +143,17 @@ class TYFrame_TableCompareView : public TY_Quarvo {
 
 // ---- The table ------------------------------------------------------------------------------------
 
+// TableStructure: a table stored without its own structure shares its owner's:
+//   loading it must not give it an empty one that hides the owner's.
+#define TYClass_Table_ITEMS(X)                                                                               \
+    X(CHILD_NEW_OR_STORED, 1, TYClass_TableStructure, TableStructure, "")                                    \
+    X(CHILD, 2, TYClass_TableData, TableData, "")                                                            \
+    X(ANY_CHILD, 3, TableClassData, "")                                                                      \
+    X(VALUE, 4, TY_PropertyString, String, DataDescriptor, SetDataDescriptor, "")
+
 class TYClass_Table : public TY_Quarvo, public IQuarvoTable, public IQuarvoRecordTable {
     QUARVO_CLASS(TYClass_Table, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_Table)
     // Child 1 the own structure (declared only when new or when the loaded
     // data holds one, so that a table that shares its owner's structure
     // stays without one), child 2 the table data, child 3 the class data (of
@@ -170,7 +179,6 @@ class TYClass_Table : public TY_Quarvo, public IQuarvoTable, public IQuarvoRecor
 
     // ---- Structure ----
     // The own structure (child 1), or null.
-    TYClass_TableStructure* TableStructure() const;
     // Never null: raises EPlatformError when neither an own structure nor
     // an owner's gives one.
     TYClass_TableStructure* GetTableStructure() const;
@@ -184,15 +192,10 @@ class TYClass_Table : public TY_Quarvo, public IQuarvoTable, public IQuarvoRecor
     int FindFieldIndex(const QString& FieldName) const;
     int GetFieldDefsCount_Intf() const;
 
-    // ---- Children and descriptors ----
-    TYClass_TableData* TableData() const;
-    TY_Quarvo* TableClassData() const { return GetChild(3); }
     TY_Quarvo* GetTableClassData() const { return TableClassData(); }
     void SetTableClassData(QuarvoPtr<TY_Quarvo> Value);
     // Child 3 is only the placeholder the loader makes when the stream holds nothing there.
     bool EmptyTableClassData() const;
-    QString DataDescriptor() const { return GetPVString(4); }
-    void SetDataDescriptor(const QString& Value) { SetPVString(4, Value); }
     // DataDescriptor when not empty, else the structure's descriptor.
     QString TableDescriptor() const;
     QString StructureDescriptor() const;
@@ -441,8 +444,8 @@ class TYClass_Table : public TY_Quarvo, public IQuarvoTable, public IQuarvoRecor
                                  double AEditDateTime, class TYClass_IDList* AUpdateFields);
     // Fills the fields that depend on the changed one; each field set is
     // added to ACalculatedFields once.
-    void Edit_FieldContentChanged(TYClass_Record* AEditRecord, int AFieldIndex, class TYClass_IDList* ACalculatedFields,
-                                  QString& ACalculationMessage);
+    void Edit_FieldContentChanged(TYClass_Record* AEditRecord, int AFieldIndex,
+                                  class TYClass_IDList* ACalculatedFields, QString& ACalculationMessage);
     void BeforeDuplicateObject();
     void Edit_AfterRecordDuplicate(TYClass_Record* AEditRecord);
     void Edit_AfterRecordsDuplicate();
@@ -520,7 +523,8 @@ class TYClass_Table : public TY_Quarvo, public IQuarvoTable, public IQuarvoRecor
     // given) receives the categories that are not allowed.
     void Dictionary_RefreshCodes(IQuarvoEditDictionary* ADictionary, int ACodeTextIdx, int ALongTextIdx,
                                  int ANormTextIdx, int ACategoriesIdx, qint32 ADefaultCodeBaseOptions,
-                                 const QString& AInputCategoriesCodes, bool ASEP3JUV, QStringList* AErrors) const;
+                                 const QString& AInputCategoriesCodes, bool ASEP3JUV,
+                                 QStringList* AErrors) const;
     // Fills this empty table with the fields and rows of a dictionary's editor.
     void Dictionary_BuildTable(const IQuarvoEditDictionary* ADictionary, bool AForDictionaryEdit);
     // One row per item, column q the item's property AProperties[q]; the
@@ -579,7 +583,8 @@ class TYClass_Table : public TY_Quarvo, public IQuarvoTable, public IQuarvoRecor
     // per sample (the group fields) with one text column per parameter name
     // (sorted, case ignored); the other source fields become the value
     // extension's comment and, as copies, the TableClassData field list.
-    bool TransformLDMTable(const TYClass_Table* ASourceTable, const class IQuarvoImportDataSourceLDM* AOptions);
+    bool TransformLDMTable(const TYClass_Table* ASourceTable,
+                           const class IQuarvoImportDataSourceLDM* AOptions);
     // An Octoware export ("\"-separated tagged lines): one row per "OCT>" line.
     bool TransformOctowareTable(const QString& AFileName);
     // ==== end instrument files ====
@@ -607,7 +612,8 @@ class TYClass_Table : public TY_Quarvo, public IQuarvoTable, public IQuarvoRecor
     // in ACompList, appended to this table.
     void LISTCOMPARE_CalculateRecord(const class IQuarvoCompListGroup* ACompListGroup,
                                      const class IQuarvoCompList* ACompList, const TYClass_Record* ARecord,
-                                     const TYClass_FieldDefs* ARecordFieldDefs, const QStringList& ACalculateFields);
+                                     const TYClass_FieldDefs* ARecordFieldDefs,
+                                     const QStringList& ACalculateFields);
     // ==== end limits ====
 
 private:

@@ -11,6 +11,7 @@
 #include <cmath>
 
 QUARVO_CLASS_IMPL(TYClass_TableData)
+QUARVO_ITEMS_IMPL(TYClass_TableData)
 
 // ---- TQuarvoRecordIDList ----------------------------------------------------------------
 
@@ -41,7 +42,7 @@ void TYClass_TableData::InitProperties()
     inherited::InitProperties();
     // A reload replaces the rows: the used IDs must be looked at again.
     FFreeIDs.Valid = false;
-    LoadClassCollection(TYClass_Record::QClass);
+    InitItems(QItems);
 }
 
 void TYClass_TableData::InitRuntime()
@@ -77,7 +78,7 @@ void TYClass_TableData::AssignRuntime(const TY_Quarvo* Source)
 void TYClass_TableData::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = &TYClass_Record::QClass;
+    CollectionOptions.CollectionClass = QItems.CollectionClass();
     CollectionOptions.OrderImportant = false;
 }
 

@@ -72,8 +72,11 @@ private:
     std::vector<qint32> FIDs;
 };
 
+#define TYClass_TableData_ITEMS(X) X(COLLECTION, TYClass_Record, "")
+
 class TYClass_TableData : public TY_Quarvo {
     QUARVO_CLASS(TYClass_TableData, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_TableData)
     // A collection of TYClass_Record rows.
     void InitProperties() override;
     void InitRuntime() override;

@@ -4,17 +4,18 @@
 #include "data/tables/table/TY_Table.h"
 
 QUARVO_CLASS_IMPL(TYClass_Tables)
+QUARVO_ITEMS_IMPL(TYClass_Tables)
 
 void TYClass_Tables::InitProperties()
 {
     inherited::InitProperties();
-    LoadClassCollection(TYClass_Table::QClass);
+    InitItems(QItems);
 }
 
 void TYClass_Tables::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = &TYClass_Table::QClass;
+    CollectionOptions.CollectionClass = QItems.CollectionClass();
     CollectionOptions.OrderImportant = false;
 }
 

@@ -10,8 +10,11 @@
 
 class TYClass_Table;
 
+#define TYClass_Tables_ITEMS(X) X(COLLECTION, TYClass_Table, "")
+
 class TYClass_Tables : public TY_Quarvo {
     QUARVO_CLASS(TYClass_Tables, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_Tables)
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     qint32 GetImageIndex() const override { return 461; }
