@@ -39,7 +39,7 @@ for t in $targets; do
             -print_final_stats=1 -artifact_prefix="$dir/artifacts/$name-" "$dir/corpus/$name" \
             > "$dir/logs/$name.log" 2>&1
     status=$?
-    runs=$(sed -n 's/^stat::number_of_executed_runs: *//p' "$dir/logs/$name.log")
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$dir/logs/$name.log")
     if [ $status -eq 0 ]; then
         echo "  $name: ${runs:-?} runs, no findings"
     else
