@@ -35,7 +35,6 @@ class TYClass_DatabaseSettings : public TY_Quarvo, public IQuarvoStream {
     // The link, the registry flag and the run's login go with a copy.
     void AssignRuntime(const TY_Quarvo* Source) override;
     QString GetUserClassName() const override;
-    qint32 GetImageIndex() const override { return 8; }
 
     // ---- Stored properties -------------------------------------------------
     QString ConnectionString() const { return GetPVString(1); }

@@ -1,7 +1,6 @@
 #include "data/database/TYClass_DatabaseSettingsDDL.h"
 
 #include "core/TQuarvoAttribute.h"
-#include "core/TY_Resources.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 
 QUARVO_CLASS_IMPL(TYClass_DatabaseSettingsDDL)
@@ -113,11 +112,6 @@ void TYClass_DatabaseSettingsDDL::InitProperties()
     for (quint8 ident = 1; ident <= 11; ++ident)
         InitProperty<TY_PropertyString>(ident);
     InitProperty<TY_PropertyByte>(12);
-}
-
-QString TYClass_DatabaseSettingsDDL::GetUserClassName() const
-{
-    return QStringLiteral("DDL");
 }
 
 QString TYClass_DatabaseSettingsDDL::UserWord(QAnyStringView Key) const

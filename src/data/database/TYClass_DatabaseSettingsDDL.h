@@ -32,7 +32,6 @@ QString YDO_ProviderDDL(TYDO_ProviderType Provider, TYDO_DataBaseType Kind, QAny
 class TYClass_DatabaseSettingsDDL : public TY_Quarvo {
     QUARVO_CLASS(TYClass_DatabaseSettingsDDL, TY_Quarvo)
     void InitProperties() override;
-    QString GetUserClassName() const override;
 
     QString UserDDLSMALLINT() const { return GetPVString(1); }
     void SetUserDDLSMALLINT(const QString& Value) { SetPVString(1, Value); }

@@ -1,7 +1,6 @@
 #include "data/database/TYClass_VirtualProjectManagement.h"
 
 #include "core/TQuarvoAttribute.h"
-#include "core/TY_Resources.h"
 
 QUARVO_CLASS_IMPL(TYClass_VirtualProjectSetting)
 QUARVO_CLASS_IMPL(TYClass_VirtualProjectSettings)
@@ -52,11 +51,6 @@ void TYClass_VirtualProjectManagement::InitProperties()
     inherited::InitProperties();
     InitProperty<TY_PropertyByte>(1);
     InitQuarvoClass<TYClass_VirtualProjectSettings>(2);
-}
-
-QString TYClass_VirtualProjectManagement::GetUserClassName() const
-{
-    return GetResString(11102);
 }
 
 TYClass_VirtualProjectSettings* TYClass_VirtualProjectManagement::VirtualProjectSettings() const

@@ -31,7 +31,6 @@ class TYClass_VirtualProjectSettings : public TY_Quarvo {
 class TYClass_VirtualProjectManagement : public TY_Quarvo {
     QUARVO_CLASS(TYClass_VirtualProjectManagement, TY_Quarvo)
     void InitProperties() override;
-    QString GetUserClassName() const override;
 
     bool UseVirtualProjects() const { return GetPVBoolean(1); }
     void SetUseVirtualProjects(bool Value) { SetPVBoolean(1, Value); }
