@@ -325,6 +325,10 @@ QString TYClass_DatabaseSettings::SystemConfigFileName(const QString& DatabaseNa
 {
     const TYClass_QuarvoConfig* config = QuarvoConfig();
     if (!config || DatabaseName.isEmpty()) return QString();
+    // A name is a file name in the folder, never a path out of it.
+    if (DatabaseName.contains(QLatin1Char('/')) || DatabaseName.contains(QLatin1Char('\\')) ||
+        DatabaseName == QLatin1String(".."))
+        return QString();
     const QString folder = config->ConfigSystem()->ConfigFolder();
     const QString wanted = DatabaseName + QStringLiteral(".CON");
     // The folder may hold the file in any case of its name.

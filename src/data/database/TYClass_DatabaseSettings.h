@@ -111,7 +111,8 @@ class TYClass_DatabaseSettings : public TY_Quarvo, public IQuarvoStream {
     // A missing section changes nothing.
     void ReadFromConfigFile(const TQuarvoCustomIniFile& IniFile, const QString& Section);
     // The ".CON" file of a system database: the configuration folder, the
-    // name and ".CON"; empty without a configuration.
+    // name and ".CON"; empty without a configuration and for a name that
+    // holds a path delimiter.
     static QString SystemConfigFileName(const QString& DatabaseName);
     // The settings of the named database: with UserRegistry from the
     // registry key "Database\<name>" (and the section <name> of the ini file

@@ -148,6 +148,11 @@ QString TYClass_DatabaseSettingsDDL::GetDDLWord(QAnyStringView Key) const
 {
     const TYDO_DDLWord* w = YDO_FindDDLWord(Key);
     if (!w) return QString();
-    if (UserDefined()) return GetPVString(w->Ident);
+    // A word the user left empty keeps the system's word: a table cannot be
+    // created without a column type.
+    if (UserDefined()) {
+        const QString user = GetPVString(w->Ident);
+        if (!user.isEmpty()) return user;
+    }
     return GetProviderSecificDDL(QLatin1StringView(w->Key), QString::fromLatin1(w->Fallback));
 }

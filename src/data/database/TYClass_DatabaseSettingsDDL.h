@@ -69,7 +69,8 @@ class TYClass_DatabaseSettingsDDL : public TY_Quarvo {
     // or while they are not linked to a connection, else the provider table
     // for the connection's system and kind.
     QString GetProviderSecificDDL(const QString& Key, const QString& Fallback) const;
-    // The word DDL is written with: the user word while UserDefined is set,
-    // else GetProviderSecificDDL with the key's fallback.
+    // The word DDL is written with: the user word while UserDefined is set
+    // and the word is not empty, else GetProviderSecificDDL with the key's
+    // fallback; empty for an unknown key.
     QString GetDDLWord(QAnyStringView Key) const;
 };

@@ -161,6 +161,25 @@ QString TYDO_ConnectionString::Text() const
     return parts.join(QLatin1Char(';'));
 }
 
+bool TYDO_ConnectionString::IsSecretName(QAnyStringView Name)
+{
+    return Same(Name, "Password") || Same(Name, "PWD");
+}
+
+QString TYDO_ConnectionString::DisplayText() const
+{
+    TYDO_ConnectionString shown = *this;
+    for (TYDO_ConnectionParam& p : shown.FParams) {
+        if (IsSecretName(p.Name)) {
+            if (!p.Value.isEmpty()) p.Value = QStringLiteral("***");
+        } else if (Same(p.Name, "Extended Properties") && p.Value.contains(QLatin1Char('='))) {
+            // An ADO string for ODBC carries the ODBC string as one value.
+            p.Value = TYDO_ConnectionString(p.Value).DisplayText();
+        }
+    }
+    return shown.Text();
+}
+
 TYDO_ProviderType YDO_ProviderFromODBCDriver(QStringView DriverName)
 {
     const QStringView name = DriverName.trimmed();

@@ -43,6 +43,11 @@ public:
     // "name=value;name=value"; a value holding ";" or beginning with a quote
     // or a blank is written in double quotes.
     QString Text() const;
+    // Text() with the value of every secret parameter ("Password", "PWD")
+    // replaced by "***": the form for logs, errors and displays.
+    QString DisplayText() const;
+    // Whether the parameter name carries a secret.
+    static bool IsSecretName(QAnyStringView Name);
 
 private:
     QList<TYDO_ConnectionParam> FParams;
