@@ -31,6 +31,39 @@ void TY_QuarvoLoaded::AssignRuntime(const TY_Quarvo* Source)
         LoadedQuarvoClassID = static_cast<const TY_QuarvoLoaded*>(Source)->LoadedQuarvoClassID;
 }
 
+TY_Property* TY_QuarvoLoaded::HandOver(size_t Index) const
+{
+    if (!HandsOverValues || IsHandedOver(Index)) return nullptr;
+    if (Index < 64) {
+        FHandedOver |= quint64(1) << Index;
+    } else {
+        if (FHandedOverBeyond.size() <= Index - 64) FHandedOverBeyond.resize(FItems.size() - 64);
+        FHandedOverBeyond[Index - 64] = true;
+    }
+    return static_cast<TY_Property*>(FItems[Index]);
+}
+
+bool TY_QuarvoLoaded::IsHandedOver(size_t Index) const
+{
+    if (Index < 64) return (FHandedOver >> Index) & 1;
+    return Index - 64 < FHandedOverBeyond.size() && FHandedOverBeyond[Index - 64];
+}
+
+void TY_QuarvoLoaded::BeforeDestruction() noexcept
+{
+    // The values handed over belong to their adopters, which may have freed
+    // them already: they leave the list untouched.
+    if (FHandedOver != 0 || !FHandedOverBeyond.empty()) {
+        size_t kept = 0;
+        for (size_t i = 0; i < FItems.size(); ++i)
+            if (!IsHandedOver(i)) FItems[kept++] = FItems[i];
+        FItems.resize(kept);
+        FHandedOver = 0;
+        FHandedOverBeyond.clear();
+    }
+    inherited::BeforeDestruction();
+}
+
 namespace {
 
 // Clears the loaded data of an object on every exit path.

@@ -375,6 +375,7 @@ public:
                                          quint8 MinVHi);
     // The stream reader fills the item lists of the nodes it builds.
     friend QuarvoPtr<TY_QuarvoLoaded> ReadQuarvoLoadedNode(TSReader& Reader);
+    friend QuarvoPtr<TY_QuarvoLoaded> ReadQuarvoLoadedNode(TSReader& Reader, bool HandsOverValues);
 
     // (end of object stream section)
 
@@ -920,6 +921,9 @@ protected:
 private:
     friend class TY_QuarvoLoaded;
     void RunLoadedHooks(const TY_QuarvoLoaded* ALoaded, bool withInitRuntime);
+    // Appends the stored value at Index of the loaded data: handed over when
+    // the node allows it, else a copy.
+    void AdoptStoredValue(size_t Index);
     void CopyItemsFrom(const TY_Quarvo& Source);
     static void FreeCompareInfo(TY_QuarvoCompare* info) noexcept;
 };
@@ -930,9 +934,26 @@ private:
 class TY_QuarvoLoaded : public TY_Quarvo {
     QUARVO_CLASS(TY_QuarvoLoaded, TY_Quarvo)
     quint16 LoadedQuarvoClassID = 0;
+    // Set by the stream loader on the nodes of its own load, which no one else
+    // holds: a stored value then goes over to the object that adopts it
+    // instead of being copied. The node still lists it, so the layout and the
+    // hooks find the stored values as before; it no longer frees it.
+    bool HandsOverValues = false;
     void AssignRuntime(const TY_Quarvo* Source) override;
     // The first property or object node with that ident.
     TY_Object* FindLoadedItem(quint8 Ident) const { return GetObject(Ident); }
+
+protected:
+    void BeforeDestruction() noexcept override;
+
+private:
+    friend class TY_Quarvo;
+    // The stored value at Index for its adopter: null when the node does not
+    // hand over or has handed this one over already (the adopter then copies).
+    TY_Property* HandOver(size_t Index) const;
+    bool IsHandedOver(size_t Index) const;
+    mutable quint64 FHandedOver = 0;              // items 0 to 63
+    mutable std::vector<bool> FHandedOverBeyond;  // items from 64 on
 };
 
 // Marker classes under which hint frames are registered.
