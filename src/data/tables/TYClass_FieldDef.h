@@ -20,6 +20,7 @@
 #include "data/tables/IQuarvoFieldDefs.h"
 #include "data/tables/TYClass_FieldValidate.h"
 #include "data/tables/TYDO_DF_TabDef.h"
+#include "data/tables/exchange/Quarvo_DictionaryExchange.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/helpers/Quarvo_FieldType.h"
 
@@ -116,7 +117,9 @@ class TYFrame_FieldDefUnits : public TY_Quarvo {
 bool IsFieldNoDataMarker(double Value);
 bool IsFieldNoDataMarkerText(const QString& Text);
 
-class TYClass_FieldDef : public TY_Quarvo, public IQuarvoFieldDef {
+class IQuarvoRecord;
+
+class TYClass_FieldDef : public TY_Quarvo, public IQuarvoFieldDef, public IQuarvoCollectionRecordItem {
     QUARVO_CLASS(TYClass_FieldDef, TY_Quarvo)
 
     // Field_Unit right-trimmed and EditOnce taken from its bit on every
@@ -391,6 +394,14 @@ class TYClass_FieldDef : public TY_Quarvo, public IQuarvoFieldDef {
     // (empty when the row has none).
     using TFieldDefRowColumn = std::function<QString(int Column)>;
     void SetFromRowColumns(const TFieldDefRowColumn& Column, bool LocStrsRow);
+    // Reads a "SYS_MESSTRS" row through the record interface, as SetFromDFRecord.
+    void SetFromRecord(const IQuarvoRecord& Record);
+    // A row of the collection exchange: column 7 holds the long name in the
+    // user-interface language. The field writes it there and takes it back
+    // unless the row still shows the long name of the field it was made
+    // from, so a row left as it was changes nothing.
+    void CollectionItemToRecord(TYClass_Record* ARecord) override;
+    void CollectionItemFromRecord(const TYClass_Record* ARecord) override;
     // Whether a measurement parameter differs from its system definition;
     // the laboratory settings count only with the special function
     // "LaborSolution" of the configuration.
