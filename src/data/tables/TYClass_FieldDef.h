@@ -362,8 +362,15 @@ class TYClass_FieldDef : public TY_Quarvo, public IQuarvoFieldDef, public IQuarv
     // Raises EQuarvoError 1896 to 1899 with the further line 1900.
     void CheckBasicProperties() const;
     bool CheckBasicPropertiesSilent() const;
+    // The editors' rule for new names: "^[A-Z][A-Z0-9_]{0,9}".
     bool IsValidFieldName() const;
     static bool IsValidFieldName(const QString& Name);
+    // The rule of the database layer: a column name every supported database
+    // system holds unquoted, an ASCII letter followed by letters, digits and
+    // "_", at most 30 characters and no reserved word. The built-in system
+    // structures use names (GAr_Time, GCADT_DateTimeValue) that pass only this.
+    bool IsValidDatabaseFieldName() const;
+    static bool IsValidDatabaseFieldName(const QString& Name);
     // For the field's current type.
     bool IsValidFieldLen(qint32 Length, qint32 Decimals) const;
     // Text fields only: the smaller of Length and 254.
