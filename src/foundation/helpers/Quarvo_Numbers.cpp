@@ -683,8 +683,13 @@ double DecimalRound(int Digits, int Mode, double Value, double RelativeAllowance
 
 double RoundToSignificant(int Digits, double Value) {
     if (!std::isfinite(Value) || SameFloatValue(Value, 0)) return Value;
-    const double allowance = std::fabs(Pow10(-Digits - 1) / Value);
-    return DecimalRound(Digits, drHalfPos, Value, allowance);
+    // Mended: the magnitude is rounded and the sign kept. Rounding the signed
+    // value towards positive made a negative value's last digit round by the
+    // parity of its neighbour (-1.26 gave -1.2, -1.36 gave -1.4).
+    const double magnitude = std::fabs(Value);
+    const double allowance = Pow10(-Digits - 1) / magnitude;
+    const double rounded = DecimalRound(Digits, drHalfPos, magnitude, allowance);
+    return Value < 0 ? -rounded : rounded;
 }
 
 QString FormatSignificantPoint(int Digits, double Value) {
