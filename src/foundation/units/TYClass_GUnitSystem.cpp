@@ -552,8 +552,8 @@ QuarvoPtr<TYClass_GUnitSystem> TYClass_GUnitSystem::ReadDownloaded(const QByteAr
         return nullptr;
     } catch (const EQuarvoError& e) {
         if (AError) *AError = e.Errors().join(QLatin1Char('\n'));
-    } catch (const std::exception& e) {
-        if (AError) *AError = QString::fromUtf8(e.what());
+    } catch (const EPlatformError& e) {
+        if (AError) *AError = e.Message();
     }
     return nullptr;
 }
@@ -568,7 +568,7 @@ bool TYClass_GUnitSystem::TryDownloadAndSave(const QString& AConfigFolder)
     AssignClass(downloaded.get());
     try {
         SaveQuarvoClassToFile(AConfigFolder + UnitCatalogueFileName);
-    } catch (const std::exception&) {
+    } catch (const EPlatformError&) {
         // The catalogue is in use; only the copy on disk is missing.
     }
     return true;
@@ -615,7 +615,7 @@ QString UnitCatalogueUpdateServer()
         return TExtIniFile(config->QuarvoIniFileName())
             .ReadString(QStringLiteral("System"), QStringLiteral("UpdateServer"), QString())
             .trimmed();
-    } catch (const std::exception&) {
+    } catch (const EPlatformError&) {
         return QString();
     }
 }

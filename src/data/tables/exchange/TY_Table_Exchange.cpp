@@ -128,7 +128,7 @@ TYClass_Table::DICTIONARY_LoadDatabaseDictionary(const QString& ADictionaryDescr
                     satisfied =
                         EvaluatePreparedSelection(prepared, elements, row, QString(), nullptr, false, false,
                                                   hadEmpty, QLatin1Char('%'), QLatin1Char('_'));
-                } catch (const std::exception&) {
+                } catch (const EPlatformError&) {
                     satisfied = false;
                 }
                 if (!satisfied) continue;

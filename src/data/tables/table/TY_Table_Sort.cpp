@@ -142,7 +142,7 @@ void TYClass_Table::TryMakeSelection(const QString& ASelection, QChar AMultiJoke
     if (ASelection.isEmpty()) return;
     try {
         MakeSelection(ASelection, AMultiJoker, ASingleJoker);
-    } catch (...) {
+    } catch (const EPlatformError&) {
     }
 }
 
@@ -170,7 +170,7 @@ void TYClass_Table::GetSelection(const QString& ASelection, TYClass_Table* ADstT
                 if (matched) destination->AddToCollector(data->Row(i));
             },
             reduced);
-    } catch (...) {
+    } catch (const EPlatformError&) {
         TYClass_TableData::RaiseSelectionError(ASelection, reduced);
     }
 }
