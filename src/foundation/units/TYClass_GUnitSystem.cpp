@@ -36,10 +36,9 @@ bool Invalid(TTY_ValidInfo& ValidInfo, TY_Quarvo* Object, quint16 MessageID)
     return false;
 }
 
-void AllButtonsEditor(TCollectionOptions& Options, const TY_ClassInfo& ItemClass)
+void AllButtonsEditor(TCollectionOptions& Options)
 {
     Options.CollectionFrameOption = TCollectionFrameOptions(tcfb_allbuttons) | tcfb_hideworkbutton;
-    Options.CollectionClass = &ItemClass;
     Options.HintRes = 3256;
     Options.MinItemCount = 0;
 }
@@ -177,7 +176,7 @@ void TYClass_GUnitSystem_Units::AfterCreateOrLoad()
 void TYClass_GUnitSystem_Units::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    AllButtonsEditor(CollectionOptions, TYClass_GUnitSystem_Unit::QClass);
+    AllButtonsEditor(CollectionOptions);
 }
 
 QString TYClass_GUnitSystem_Units::GetUserClassName() const
@@ -221,7 +220,7 @@ void TYClass_GUnitSystem_UnitsGroups::InitProperties()
 void TYClass_GUnitSystem_UnitsGroups::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    AllButtonsEditor(CollectionOptions, TYClass_GUnitSystem_UnitsGroup::QClass);
+    AllButtonsEditor(CollectionOptions);
 }
 
 QString TYClass_GUnitSystem_UnitsGroups::GetUserClassName() const
