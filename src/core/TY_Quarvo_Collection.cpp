@@ -215,7 +215,9 @@ void TY_Quarvo::TakeOverItemsOf(TY_Quarvo* Source, bool AsParent)
     if (!FItems.empty() &&
         std::any_of(taken.begin(), taken.end(), [](const TY_Object* item) { return item->IsBorrowed(); })) {
         // What Source borrowed from this very list is freed with the list's own items.
-        const QSet<const TY_Object*> mine(FItems.begin(), FItems.end());
+        QSet<const TY_Object*> mine;
+        for (const TY_Object* item : FItems)
+            if (!Borrows(item)) mine.insert(item);
         std::erase_if(taken,
                       [&](TY_Object* item) { return mine.contains(item) && Source->ReleaseBorrowed(item); });
     }
