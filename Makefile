@@ -1,5 +1,5 @@
 # Entry points for a fresh Debian 12 machine: `make run` and `make test`.
-.PHONY: deps build test run bench fuzz clean
+.PHONY: deps build test run bench fuzz-build fuzz clean
 
 JOBS        ?= $(shell nproc)
 TEST_DIR    ?= build/test
@@ -41,32 +41,22 @@ bench: deps $(BENCH_DIR)/build.ninja
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $$(find $(BENCH_DIR) -name '*_bench' -type f -perm -u+x | sort); do echo "== $$b"; $$b; done
 
-# The stream loader's libFuzzer target, built with clang outside the gcc
-# build: the core sources and the fuzz file, seeded with the test fixtures.
-# Any crash, leak or sanitizer report ends the run with a non-zero status.
-FUZZ_FLAGS   := -std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer \
-                -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
-FUZZ_SOURCES := $(filter-out %_test.cpp %_bench.cpp %_fuzz.cpp,$(wildcard src/core/*.cpp))
-FUZZ_OBJECTS := $(patsubst src/%.cpp,$(FUZZ_DIR)/obj/%.o,$(FUZZ_SOURCES) src/core/TY_ObjectStream_fuzz.cpp)
+# The libFuzzer targets (*_fuzz.cpp): one clang tree of all libraries built
+# with -fsanitize=fuzzer-no-link,address,undefined, each target linked with
+# -fsanitize=fuzzer. `make fuzz` runs every target for its share of
+# FUZZ_SECONDS, seeded with the test fixtures; any crash, leak or sanitizer
+# report ends the run with a non-zero status.
+FUZZ_FLAGS  := -O1 -gline-tables-only
 
-fuzz: deps
-	$(MAKE) -j $(JOBS) $(FUZZ_DIR)/stream_fuzz
-	rm -rf $(FUZZ_DIR)/corpus && mkdir -p $(FUZZ_DIR)/corpus
-	for f in src/core/testdata/*.hex; do \
-	    perl -ne 's/#.*//; print pack("H*", join("", /([0-9A-Fa-f]{2})/g))' $$f \
-	        > $(FUZZ_DIR)/corpus/$$(basename $$f .hex).bin; done
-	cd $(FUZZ_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	    ./stream_fuzz -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 -malloc_limit_mb=1024 \
-	        -print_final_stats=1 -artifact_prefix=./ corpus
+$(FUZZ_DIR)/build.ninja:
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE= \
+	    "-DCMAKE_C_FLAGS=$(FUZZ_FLAGS)" "-DCMAKE_CXX_FLAGS=$(FUZZ_FLAGS)" -DQUARVO_TESTS=OFF -DQUARVO_FUZZ=ON
 
-$(FUZZ_DIR)/obj/%.o: src/%.cpp
-	@mkdir -p $(dir $@)
-	clang++ $(FUZZ_FLAGS) -MMD -MP -Isrc $$(pkg-config --cflags Qt6Core Qt6Gui libxml-2.0) -c $< -o $@
+fuzz-build: deps $(FUZZ_DIR)/build.ninja
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
 
-$(FUZZ_DIR)/stream_fuzz: $(FUZZ_OBJECTS)
-	clang++ $(FUZZ_FLAGS) $^ $$(pkg-config --libs Qt6Core Qt6Gui libxml-2.0) -o $@
-
--include $(FUZZ_OBJECTS:.o=.d)
+fuzz: fuzz-build
+	tools/fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

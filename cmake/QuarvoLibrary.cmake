@@ -1,16 +1,26 @@
-# quarvo_library(<name> DIR <folder> [DEPENDS <targets...>] [PCH <header>])
+# quarvo_library(<name> DIR <folder> [DEPENDS <targets...>] [PCH <header>]
+#                [TEST_DEPENDS <targets...>] [TEST_SHARDS <n>])
 #
 # One static library per layout folder. Sources are the folder's *.cpp files
-# (recursively) except *_test.cpp and *_bench.cpp; the tests form one GoogleTest
-# binary <name>_test registered with CTest, each benchmark file its own binary.
+# (recursively) except *_test.cpp, *_bench.cpp and *_fuzz.cpp; the tests form
+# one GoogleTest binary <name>_test, each benchmark file its own binary, and
+# in the fuzz tree (QUARVO_FUZZ) each fuzz file its own libFuzzer executable
+# in <build>/fuzz.
+#
+# The test binary is registered with CTest as <name>, or with TEST_SHARDS n
+# as the n tests <name>/0 ... <name>/n-1, each running every n-th test case
+# (GoogleTest's sharding), so that `ctest -j` spreads one long binary over
+# every core without a second build. The CTest names end up in <name>_TESTS
+# for the caller's own test properties.
 function(quarvo_library name)
-  cmake_parse_arguments(QL "" "DIR;PCH" "DEPENDS;TEST_DEPENDS" ${ARGN})
+  cmake_parse_arguments(QL "" "DIR;PCH;TEST_SHARDS" "DEPENDS;TEST_DEPENDS" ${ARGN})
   set(dir "${CMAKE_CURRENT_SOURCE_DIR}/${QL_DIR}")
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   set(lib_sources "")
   set(test_sources "")
   set(bench_sources "")
   set(support_sources "")
+  set(fuzz_sources "")
   foreach(src IN LISTS all_sources)
     if(src MATCHES "/testsupport/")
       list(APPEND support_sources "${src}")
@@ -19,7 +29,7 @@ function(quarvo_library name)
     elseif(src MATCHES "_bench\\.cpp$")
       list(APPEND bench_sources "${src}")
     elseif(src MATCHES "_fuzz\\.cpp$")
-      # fuzz targets are built by their own clang rule
+      list(APPEND fuzz_sources "${src}")
     else()
       list(APPEND lib_sources "${src}")
     endif()
@@ -49,9 +59,40 @@ function(quarvo_library name)
     if(QL_PCH)
       target_precompile_headers(${name}_test REUSE_FROM ${name})
     endif()
-    add_test(NAME ${name} COMMAND ${name}_test --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT
+    set(test_env
       "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/lsan.supp")
+    if(NOT QL_TEST_SHARDS OR QL_TEST_SHARDS LESS 2)
+      add_test(NAME ${name} COMMAND ${name}_test --gtest_brief=1)
+      set_tests_properties(${name} PROPERTIES ENVIRONMENT "${test_env}")
+      set(tests ${name})
+    else()
+      # Without cost data from an earlier run CTest starts the tests in the
+      # order of registration; the cost puts the shards of the long binaries
+      # first, so that the short ones fill the cores at the end.
+      list(LENGTH test_sources cost)
+      math(EXPR cost "${cost} / ${QL_TEST_SHARDS} + 1")
+      math(EXPR last "${QL_TEST_SHARDS} - 1")
+      set(tests "")
+      foreach(i RANGE ${last})
+        add_test(NAME ${name}/${i} COMMAND ${name}_test --gtest_brief=1)
+        set_tests_properties(${name}/${i} PROPERTIES COST ${cost} ENVIRONMENT
+          "${test_env};GTEST_TOTAL_SHARDS=${QL_TEST_SHARDS};GTEST_SHARD_INDEX=${i}")
+        list(APPEND tests ${name}/${i})
+      endforeach()
+    endif()
+    set(${name}_TESTS ${tests} PARENT_SCOPE)
+  endif()
+
+  # Only the fuzz executables link libFuzzer's main; the libraries were
+  # compiled with -fsanitize=fuzzer-no-link by the fuzz tree's flags.
+  if(QUARVO_FUZZ)
+    foreach(src IN LISTS fuzz_sources)
+      get_filename_component(fname "${src}" NAME_WE)
+      add_executable(${fname} "${src}")
+      target_link_libraries(${fname} PRIVATE ${name})
+      target_link_options(${fname} PRIVATE -fsanitize=fuzzer)
+      set_target_properties(${fname} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/fuzz")
+    endforeach()
   endif()
 
   if(QUARVO_BENCH)

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
@@ -50,8 +51,66 @@ xmlAttr* FindAttr(xmlNode* n, const QString& name) {
     return nullptr;
 }
 
+// A node the program's walks see: elements, text and CDATA, comments and
+// processing instructions. The DTD of a document and entity references stay
+// out of sight: following them would read declarations as content.
+bool Visible(const xmlNode* n)
+{
+    switch (n->type) {
+    case XML_ELEMENT_NODE:
+    case XML_TEXT_NODE:
+    case XML_CDATA_SECTION_NODE:
+    case XML_COMMENT_NODE:
+    case XML_PI_NODE: return true;
+    default: return false;
+    }
+}
+
+xmlNode* FirstVisible(xmlNode* n)
+{
+    while (n && !Visible(n))
+        n = n->next;
+    return n;
+}
+
+bool IsTextNode(const xmlNode* n)
+{
+    return n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE;
+}
+
+QByteArray TextBytes(const xmlNode* n)
+{
+    return n->content ? QByteArray(reinterpret_cast<const char*>(n->content)) : QByteArray();
+}
+
+// The attribute's text as the parser left it. Only text children count: an
+// entity reference is never expanded here, since expanding a reference for
+// every occurrence is what lets a small document grow without bound.
 QString AttrValue(const xmlAttr* a) {
-    return TakeX(xmlNodeListGetString(a->doc, a->children, 1));
+    QByteArray utf8;
+    for (const xmlNode* c = a->children; c; c = c->next)
+        if (IsTextNode(c)) utf8 += TextBytes(c);
+    return QString::fromUtf8(utf8);
+}
+
+// The text of an element's text descendants in document order, walked
+// without recursion and without entering anything but elements.
+QString ElementText(const xmlNode* element)
+{
+    QByteArray utf8;
+    const xmlNode* n = element->children;
+    while (n) {
+        if (IsTextNode(n)) utf8 += TextBytes(n);
+        if (n->type == XML_ELEMENT_NODE && n->children) {
+            n = n->children;
+            continue;
+        }
+        while (n && !n->next && n != element)
+            n = n->parent;
+        if (!n || n == element) break;
+        n = n->next;
+    }
+    return QString::fromUtf8(utf8);
 }
 
 // XML 1.0 has no way to carry control characters other than tab, line
@@ -84,15 +143,64 @@ void CheckXmlChars(const QString& text, const QString& where) {
     throw EXmlError(text);
 }
 
+// The first entity declaration a parse met; the parser stops there.
+struct TEntityRefusal {
+    bool Declared = false;
+    QString Name;
+    int Line = 0;
+};
+
+// The program's own XML never declares entities, and an entity is the one
+// thing in a document that lets a few bytes stand for megabytes or for
+// a loop. A declaration therefore ends the parse before it is stored.
+void RefuseEntity(void* context, const xmlChar* name)
+{
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(context);
+    auto* refusal = static_cast<TEntityRefusal*>(ctxt->_private);
+    if (!refusal->Declared) {
+        refusal->Declared = true;
+        refusal->Name = FromX(name);
+        refusal->Line = xmlSAX2GetLineNumber(context);
+    }
+    xmlStopParser(ctxt);
+}
+
+void RefuseEntityDecl(void* context, const xmlChar* name, int, const xmlChar*, const xmlChar*, xmlChar*)
+{
+    RefuseEntity(context, name);
+}
+
+void RefuseUnparsedEntityDecl(void* context, const xmlChar* name, const xmlChar*, const xmlChar*,
+                              const xmlChar*)
+{
+    RefuseEntity(context, name);
+}
+
 // Parses with the options that keep outside input from reaching anything but
-// the document: no network, no external DTD, no entity substitution (libxml2
-// bounds the expansion of internal entities itself).
+// the document: no network, no external DTD, no XInclude, no entity
+// substitution, and no document that declares an entity at all.
 xmlDocPtr ParseMemory(const QByteArray& data, const char* encoding) {
     EnsureLibXml();
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
-    if (!ctxt) throw EXmlError(QStringLiteral("Out of memory while parsing XML"));
+    if (!ctxt || !ctxt->sax) {
+        if (ctxt) xmlFreeParserCtxt(ctxt);
+        throw EXmlError(QStringLiteral("Out of memory while parsing XML"));
+    }
+    TEntityRefusal refusal;
+    ctxt->_private = &refusal;
+    ctxt->sax->entityDecl = RefuseEntityDecl;
+    ctxt->sax->unparsedEntityDecl = RefuseUnparsedEntityDecl;
     const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
     xmlDocPtr doc = xmlCtxtReadMemory(ctxt, data.constData(), int(data.size()), nullptr, encoding, options);
+    if (refusal.Declared) {
+        if (doc) xmlFreeDoc(doc);
+        xmlFreeParserCtxt(ctxt);
+        throw EXmlError(
+            QStringLiteral("XML document declares the entity \"%1\" (line %2); documents that declare "
+                           "entities are not read")
+                .arg(refusal.Name)
+                .arg(refusal.Line));
+    }
     if (!doc || !ctxt->wellFormed) {
         if (doc) xmlFreeDoc(doc);
         try {
@@ -159,15 +267,17 @@ QString TQuarvoXmlNode::Name() const {
 }
 
 QString TQuarvoXmlNode::Text() const {
-    return FNode ? TakeX(xmlNodeGetContent(FNode)) : QString();
+    if (!FNode) return QString();
+    if (FNode->type == XML_ELEMENT_NODE) return ElementText(FNode);
+    return TakeX(xmlNodeGetContent(FNode));
 }
 
 TQuarvoXmlNode TQuarvoXmlNode::FirstChild() const {
-    return TQuarvoXmlNode(FNode ? FNode->children : nullptr);
+    return TQuarvoXmlNode(FNode ? FirstVisible(FNode->children) : nullptr);
 }
 
 TQuarvoXmlNode TQuarvoXmlNode::NextSibling() const {
-    return TQuarvoXmlNode(FNode ? FNode->next : nullptr);
+    return TQuarvoXmlNode(FNode ? FirstVisible(FNode->next) : nullptr);
 }
 
 TQuarvoXmlNode TQuarvoXmlNode::Parent() const {

@@ -47,6 +47,8 @@ public:
     // A text node's text; an element's text content, descendants included.
     QString Text() const;
 
+    // The children are elements, text and CDATA, comments and processing
+    // instructions, in document order; the DTD is never among them.
     TQuarvoXmlNode FirstChild() const;
     TQuarvoXmlNode NextSibling() const;
     TQuarvoXmlNode Parent() const;
@@ -54,7 +56,7 @@ public:
     QList<TQuarvoXmlNode> ChildElements() const;
 
     // Namespace declarations first ("xmlns", "xmlns:p"), then the attributes
-    // in document order.
+    // in document order, with their values as the parser gave them.
     QList<TQuarvoXmlAttribute> Attributes() const;
     bool HasAttribute(const QString& Name) const;
     // The attribute's value; empty when the element has none.
@@ -90,8 +92,10 @@ public:
     TQuarvoXmlDocument& operator=(const TQuarvoXmlDocument&) = delete;
 
     // Parses bytes; the declaration or a byte-order mark names the encoding.
-    // EXmlError when they do not parse. External entities and DTDs are never
-    // fetched.
+    // EXmlError when they do not parse, and for a document that declares an
+    // entity (the program's own XML never does; the parse stops at the
+    // declaration). External DTDs and XIncludes are never fetched; a DOCTYPE
+    // without entity declarations is read.
     static TQuarvoXmlDocument Parse(const QByteArray& Data);
     // Parses characters: an encoding named in the declaration is ignored.
     static TQuarvoXmlDocument ParseText(const QString& Text);

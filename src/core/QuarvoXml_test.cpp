@@ -1,5 +1,6 @@
 #include "core/QuarvoXml.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -104,12 +105,68 @@ TEST(QuarvoXml, ExternalEntitiesAreNeverLoaded) {
     }
     const QString xml =
         QStringLiteral("<!DOCTYPE r [<!ENTITY e SYSTEM \"file://%1\">]><r>&e;</r>").arg(secret);
-    try {
-        const TQuarvoXmlDocument doc = TQuarvoXmlDocument::ParseText(xml);
-        EXPECT_FALSE(doc.DocumentElement().Text().contains(QStringLiteral("SECRET")));
-    } catch (const EXmlError&) {
-        // Refusing the document is as good.
+    EXPECT_THROW(TQuarvoXmlDocument::ParseText(xml), EXmlError);
+    // Neither an external DTD nor an XInclude is followed.
+    const TQuarvoXmlDocument external = TQuarvoXmlDocument::ParseText(
+        QStringLiteral("<!DOCTYPE r SYSTEM \"file://%1\"><r xmlns:xi=\"http://www.w3.org/2001/XInclude\">"
+                       "<xi:include href=\"file://%1\" parse=\"text\"/></r>")
+            .arg(secret));
+    EXPECT_FALSE(external.DocumentElement().Text().contains(QStringLiteral("SECRET")));
+    EXPECT_EQ(external.DocumentElement().ChildElements().size(), 1);
+}
+
+QByteArray Fixture(const char* name)
+{
+    QFile f(QStringLiteral(QUARVO_TESTDATA "/xml/") + QLatin1StringView(name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    return f.readAll();
+}
+
+// Every kind of declaration is refused, with a text that names the entity;
+// the entities XML predefines and character references are no declarations.
+TEST(QuarvoXml, DocumentsThatDeclareEntitiesAreRefused)
+{
+    struct Case {
+        const char* what;
+        QByteArray xml;
+        const char* entity;
+    };
+    const Case cases[] = {
+        {"chain of references (stack overflow in the tree walk)", Fixture("entity-chain.xml"), "a"},
+        {"markup in an entity (DTD content in the tree)", Fixture("entity-markup.xml"), "b"},
+        {"one entity referenced thousands of times in an attribute", Fixture("entity-attribute-growth.xml"),
+         "e"},
+        {"parameter entity", "<!DOCTYPE r [<!ENTITY % p \"<!ENTITY q 'x'>\">%p;]><r>&q;</r>", "p"},
+        {"unparsed entity", "<!DOCTYPE r [<!NOTATION n SYSTEM \"n\"><!ENTITY u SYSTEM \"u\" NDATA n>]><r/>",
+         "u"},
+        {"declaration never referenced", "<?xml version=\"1.0\"?>\n<!DOCTYPE r [\n<!ENTITY e \"x\">]><r/>",
+         "e"},
+    };
+    for (const Case& c : cases) {
+        try {
+            TQuarvoXmlDocument::Parse(c.xml);
+            ADD_FAILURE() << c.what << ": read";
+        } catch (const EXmlError& e) {
+            EXPECT_TRUE(
+                e.Message().contains(QStringLiteral("entity \"%1\"").arg(QLatin1StringView(c.entity))))
+                << c.what << ": " << e.what();
+        }
+        EXPECT_THROW(TQuarvoXmlDocument::ParseText(QString::fromUtf8(c.xml)), EXmlError) << c.what;
     }
+}
+
+TEST(QuarvoXml, DoctypeWithoutEntitiesStaysReadableAndOutOfTheWalk)
+{
+    const TQuarvoXmlDocument doc = TQuarvoXmlDocument::Parse(Fixture("doctype-without-entities.xml"));
+    // The DTD is no child of the document for the walks.
+    const QList<TQuarvoXmlNode> top = doc.DocumentNode().Children();
+    ASSERT_EQ(top.size(), 1);
+    EXPECT_EQ(top[0], doc.DocumentElement());
+    EXPECT_EQ(doc.DocumentElement().Attribute(QStringLiteral("a")), QStringLiteral("<A"));
+    EXPECT_EQ(doc.DocumentElement().Text(), QStringLiteral("t&u"));
+    EXPECT_EQ(
+        TQuarvoXmlDocument::ParseText(QStringLiteral("<!DOCTYPE r><r/>")).DocumentNode().Children().size(),
+        1);
 }
 
 TEST(QuarvoXml, NodeKindsAndText) {

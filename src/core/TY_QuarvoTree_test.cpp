@@ -105,6 +105,23 @@ TEST_F(QuarvoTree, LoadFailures) {
     EXPECT_THROW(tree->LoadXMLStream(s), EXmlError); // passes unchanged
     EXPECT_EQ(Shape(tree->Items()), QStringLiteral("kept"));
 
+    // Entity declarations are refused: a chain of references once sent the
+    // walk round in circles, and markup in an entity ended up in the tree.
+    for (const char* name : {"entity-chain.xml", "entity-markup.xml", "entity-attribute-growth.xml"}) {
+        const QString file = QStringLiteral(QUARVO_TESTDATA "/xml/") + QLatin1StringView(name);
+        try {
+            tree->LoadXMLFile(file);
+            ADD_FAILURE() << name << ": loaded as " << Shape(tree->Items()).toStdString();
+        } catch (const EQuarvoError& e) {
+            EXPECT_EQ(e.Errors().last(), QStringLiteral("Unable to open file %1.").arg(file)) << name;
+        }
+    }
+    EXPECT_EQ(Shape(tree->Items()), QStringLiteral("kept"));
+
+    tree->LoadXMLFile(QStringLiteral(QUARVO_TESTDATA "/xml/doctype-without-entities.xml"));
+    EXPECT_EQ(Shape(tree->Items()), QStringLiteral("r"));
+    EXPECT_EQ(Lines(tree->RootNode()), QStringList({QStringLiteral("Text=t&u"), QStringLiteral("a=<A")}));
+
     TQuarvoStream good(QByteArray("<a><b/></a>"));
     tree->LoadXMLStream(good);
     EXPECT_EQ(Shape(tree->Items()), QStringLiteral("a(b)"));

@@ -4,6 +4,7 @@
 #include "core/TY_Quarvo.h"
 #include "core/testsupport/CoreTestSupport.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -333,6 +334,18 @@ TEST_F(ClassXMLForm, FailuresLeaveTheObjectAsItWas) {
     EXPECT_THROW(o->LoadFromClassXMLString(QStringLiteral("<QuarvoClass><Example P01ST=\"x\" P02IL=\"many\"/>"
                                                           "</QuarvoClass>")),
                  EVariantConvertError);
+    EXPECT_EQ(o->GetPVString(1), QStringLiteral("kept"));
+
+    // A document that declares an entity (here one 2,000-character entity
+    // referenced 2,000 times in an attribute) is refused before any value is
+    // expanded.
+    const QString growth = QStringLiteral(QUARVO_TESTDATA "/xml/entity-classxml-growth.xml");
+    EXPECT_THROW(o->LoadFromClassXMLFile(growth), EXmlError);
+    QFile growthFile(growth);
+    ASSERT_TRUE(growthFile.open(QIODevice::ReadOnly));
+    const QByteArray growthBytes = growthFile.readAll();
+    EXPECT_THROW(o->LoadFromClassXMLVariant(growthBytes), EXmlError);
+    EXPECT_THROW(o->LoadFromClassXMLString(QString::fromUtf8(growthBytes)), EXmlError);
     EXPECT_EQ(o->GetPVString(1), QStringLiteral("kept"));
 
     QTemporaryDir dir;

@@ -1,6 +1,7 @@
 #include "foundation/config/EXT_INIT.h"
 
 #include "core/EQuarvoError.h"
+#include "core/QuarvoCodePages.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_Variant.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
@@ -8,6 +9,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -122,8 +124,8 @@ void TQuarvoCustomIniFile::DoWriteString(const QString& Section, const QString& 
     const QString name = Ident.trimmed();
     const TSectionRange r = FindSection(Section);
     if (r.Header < 0) {
-        FLines.append(QLatin1Char('[') + Section.trimmed() + QLatin1Char(']'));
-        FLines.append(name + QLatin1Char('=') + Value);
+        InsertLine(FLines.size(), QLatin1Char('[') + Section.trimmed() + QLatin1Char(']'));
+        InsertLine(FLines.size(), name + QLatin1Char('=') + Value);
         return;
     }
     qsizetype lastEntry = r.Header;
@@ -136,17 +138,47 @@ void TQuarvoCustomIniFile::DoWriteString(const QString& Section, const QString& 
             continue;
         }
         if (SameName(e.Name, name)) {
-            FLines[i] = e.Name + QLatin1Char('=') + Value;
+            SetLine(i, e.Name + QLatin1Char('=') + Value);
             return;
         }
         lastEntry = i;
     }
-    FLines.insert(lastEntry + 1, name + QLatin1Char('=') + Value);
+    InsertLine(lastEntry + 1, name + QLatin1Char('=') + Value);
 }
 
 void TQuarvoCustomIniFile::DoEraseSection(const QString& Section) {
     for (TSectionRange r = FindSection(Section); r.Header >= 0; r = FindSection(Section))
-        FLines.remove(r.Header, r.End - r.Header);
+        RemoveLines(r.Header, r.End - r.Header);
+}
+
+// Stored lines that no longer match the lines one to one (the lines were
+// set as a whole) count for nothing.
+void TQuarvoCustomIniFile::SetLine(qsizetype Index, const QString& Line)
+{
+    if (FStored.size() != FLines.size()) FStored.clear();
+    FLines[Index] = Line;
+    if (!FStored.isEmpty()) FStored[Index].Kept = false;
+}
+
+void TQuarvoCustomIniFile::InsertLine(qsizetype Index, const QString& Line)
+{
+    if (FStored.size() != FLines.size()) FStored.clear();
+    const bool stored = !FStored.isEmpty() || FLines.isEmpty();
+    FLines.insert(Index, Line);
+    if (stored) FStored.insert(Index, TStoredLine());
+}
+
+void TQuarvoCustomIniFile::RemoveLines(qsizetype Index, qsizetype Count)
+{
+    if (FStored.size() != FLines.size()) FStored.clear();
+    FLines.remove(Index, Count);
+    if (!FStored.isEmpty()) FStored.remove(Index, Count);
+}
+
+void TQuarvoCustomIniFile::ReplaceLines(const QStringList& Lines)
+{
+    FLines = Lines;
+    FStored.clear();
 }
 
 void TQuarvoCustomIniFile::WriteString(const QString& Section, const QString& Ident, const QString& Value) {
@@ -178,9 +210,14 @@ void TQuarvoCustomIniFile::ReadSection(const QString& Section, QStringList& Stri
 void TQuarvoCustomIniFile::ReadSections(QStringList& Strings) const {
     BeforeRead();
     Strings.clear();
+    // Names already listed, in the case-folded form the comparison uses.
+    QSet<QString> seen;
     QString name;
     for (const QString& line : FLines)
-        if (ParseHeader(line, name) && !Strings.contains(name, Qt::CaseInsensitive)) Strings.append(name);
+        if (ParseHeader(line, name) && !seen.contains(name.toCaseFolded())) {
+            seen.insert(name.toCaseFolded());
+            Strings.append(name);
+        }
 }
 
 void TQuarvoCustomIniFile::ReadSectionValues(const QString& Section, QStringList& Strings) const {
@@ -217,7 +254,7 @@ void TQuarvoCustomIniFile::DeleteKey(const QString& Section, const QString& Iden
     TEntry e;
     for (qsizetype i = r.End - 1; i > r.Header; --i)
         if (ParseEntry(FLines[i], e) && SameName(e.Name, name)) {
-            FLines.removeAt(i);
+            RemoveLines(i, 1);
             changed = true;
         }
     if (changed) AfterChange();
@@ -229,65 +266,145 @@ TExtIniFile::TExtIniFile(const QString& AFileName) : TQuarvoCustomIniFile(AFileN
     Load();
 }
 
+namespace {
+
+// The line ends of a text of 1-byte (UTF-8, code page) or 2-byte (UTF-16)
+// units: where each line's text ends and its line end ("\r\n", "\r" or
+// "\n") ends.
+struct TRawLine {
+    QByteArray Text, End;
+};
+
+QList<TRawLine> SplitRawLines(const QByteArray& bytes, int unit, bool bigEndian)
+{
+    const auto at = [&](qsizetype i) -> char16_t {
+        if (unit == 1) return uchar(bytes[i]);
+        return bigEndian ? char16_t(uchar(bytes[i]) << 8 | uchar(bytes[i + 1]))
+                         : char16_t(uchar(bytes[i + 1]) << 8 | uchar(bytes[i]));
+    };
+    QList<TRawLine> lines;
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (i + unit <= bytes.size()) {
+        const char16_t c = at(i);
+        if (c != u'\r' && c != u'\n') {
+            i += unit;
+            continue;
+        }
+        qsizetype end = i + unit;
+        if (c == u'\r' && end + unit <= bytes.size() && at(end) == u'\n') end += unit;
+        lines.append({bytes.mid(start, i - start), bytes.mid(i, end - i)});
+        start = i = end;
+    }
+    // A line break after the last line does not start another line.
+    if (start < bytes.size()) lines.append({bytes.mid(start), QByteArray()});
+    return lines;
+}
+
+}  // namespace
+
 void TExtIniFile::Load() const {
     const ConfigLocal::TFileStamp stamp = ConfigLocal::ReadFileStamp(FFileName);
     FLines.clear();
+    FStored.clear();
     FStamp = stamp;
     if (!stamp.Exists) return;
     QFile file(FFileName);
     // Message 1044: "The file %s could not be opened."
     if (!file.open(QIODevice::ReadOnly)) throw EQuarvoError::CreateResFmt(1044, {TY_Variant(FFileName)});
     const QByteArray bytes = file.readAll();
-    QString text;
+    QByteArray body = bytes;
+    int unit = 1;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         FEncoding = TIniEncoding::Utf8Bom;
-        text = QString::fromUtf8(bytes.mid(3));
+        body = bytes.mid(3);
     } else if (bytes.startsWith("\xFF\xFE")) {
         FEncoding = TIniEncoding::Utf16LE;
-        text = QStringDecoder(QStringConverter::Utf16LE).decode(bytes.mid(2));
+        body = bytes.mid(2);
+        unit = 2;
     } else if (bytes.startsWith("\xFE\xFF")) {
         FEncoding = TIniEncoding::Utf16BE;
-        text = QStringDecoder(QStringConverter::Utf16BE).decode(bytes.mid(2));
+        body = bytes.mid(2);
+        unit = 2;
     } else {
         QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        text = utf8.decode(bytes);
-        if (utf8.hasError()) {
-            FEncoding = TIniEncoding::SystemAnsi;
-            text = DecodeSystemAnsi(bytes);
-        } else {
-            FEncoding = TIniEncoding::Utf8;
-        }
+        // The decoder works when its result becomes a text.
+        [[maybe_unused]] const QString whole = utf8.decode(bytes);
+        FEncoding = utf8.hasError() ? TIniEncoding::SystemAnsi : TIniEncoding::Utf8;
     }
-    FLineEnd = text.contains(QStringLiteral("\r\n")) || !text.contains(QLatin1Char('\n'))
-                   ? QStringLiteral("\r\n")
-                   : QStringLiteral("\n");
-    FLines = SplitLines(text);
+    const QList<TRawLine> raw = SplitRawLines(body, unit, FEncoding == TIniEncoding::Utf16BE);
+    bool crlf = false;
+    bool lf = false;
+    for (const TRawLine& line : raw) {
+        QString text;
+        switch (FEncoding) {
+        case TIniEncoding::Utf8: text = QString::fromUtf8(line.Text); break;
+        case TIniEncoding::Utf8Bom: {
+            QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+            text = utf8.decode(line.Text);
+            if (utf8.hasError()) text = DecodeSystemAnsi(line.Text);
+            break;
+        }
+        case TIniEncoding::SystemAnsi: text = DecodeSystemAnsi(line.Text); break;
+        case TIniEncoding::Utf16LE:
+            text = QStringDecoder(QStringConverter::Utf16LE, QStringConverter::Flag::Stateless)
+                       .decode(line.Text);
+            break;
+        case TIniEncoding::Utf16BE:
+            text = QStringDecoder(QStringConverter::Utf16BE, QStringConverter::Flag::Stateless)
+                       .decode(line.Text);
+            break;
+        }
+        crlf = crlf || line.End.size() == 2 * unit;
+        lf = lf || line.End == Encode(QStringLiteral("\n"));
+        FLines.append(text);
+        FStored.append({line.Text, line.End, true});
+    }
+    FLineEnd = crlf || !lf ? QStringLiteral("\r\n") : QStringLiteral("\n");
 }
 
-void TExtIniFile::Save() {
-    QString text;
-    for (const QString& line : std::as_const(FLines))
-        text += line + FLineEnd;
+QByteArray TExtIniFile::Encode(const QString& Text) const
+{
+    switch (FEncoding) {
+    case TIniEncoding::SystemAnsi: return EncodeSystemAnsi(Text);
+    case TIniEncoding::Utf16LE: return QStringEncoder(QStringConverter::Utf16LE).encode(Text);
+    case TIniEncoding::Utf16BE: return QStringEncoder(QStringConverter::Utf16BE).encode(Text);
+    case TIniEncoding::Utf8:
+    case TIniEncoding::Utf8Bom: break;
+    }
+    return Text.toUtf8();
+}
+
+void TExtIniFile::Save()
+{
+    const auto stored = [&] { return FStored.size() == FLines.size(); };
+    const auto kept = [&](qsizetype i) { return stored() && FStored[i].Kept; };
+    if (FEncoding == TIniEncoding::SystemAnsi) {
+        for (qsizetype i = 0; i < FLines.size(); ++i) {
+            if (kept(i) || DecodeSystemAnsi(EncodeSystemAnsi(FLines[i])) == FLines[i]) continue;
+            // The code page cannot hold a new text: keep the whole file in
+            // UTF-8, every line as it reads now.
+            FEncoding = TIniEncoding::Utf8Bom;
+            FStored.clear();
+            break;
+        }
+    }
     QByteArray bytes;
     switch (FEncoding) {
-    case TIniEncoding::SystemAnsi:
-        bytes = EncodeSystemAnsi(text);
-        if (DecodeSystemAnsi(bytes) == text) break;
-        // The code page cannot hold the new text: keep it whole in UTF-8.
-        FEncoding = TIniEncoding::Utf8Bom;
-        [[fallthrough]];
-    case TIniEncoding::Utf8Bom:
-        bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-        break;
+    case TIniEncoding::Utf8Bom: bytes = "\xEF\xBB\xBF"; break;
+    case TIniEncoding::Utf16LE: bytes = "\xFF\xFE"; break;
+    case TIniEncoding::Utf16BE: bytes = "\xFE\xFF"; break;
     case TIniEncoding::Utf8:
-        bytes = text.toUtf8();
-        break;
-    case TIniEncoding::Utf16LE:
-        bytes = QByteArray("\xFF\xFE") + QStringEncoder(QStringConverter::Utf16LE).encode(text);
-        break;
-    case TIniEncoding::Utf16BE:
-        bytes = QByteArray("\xFE\xFF") + QStringEncoder(QStringConverter::Utf16BE).encode(text);
-        break;
+    case TIniEncoding::SystemAnsi: break;
+    }
+    const QByteArray lineEnd = Encode(FLineEnd);
+    for (qsizetype i = 0; i < FLines.size(); ++i) {
+        bytes += kept(i) ? FStored[i].Text : Encode(FLines[i]);
+        // A line written again keeps its line end; a new line takes the
+        // file's, and so does a line that was last without one once others
+        // follow it.
+        const QByteArray end = stored() ? FStored[i].End : QByteArray();
+        bytes += end.isEmpty() && (!kept(i) || i + 1 < FLines.size()) ? lineEnd : end;
     }
     QSaveFile file(FFileName);
     // Message 1709: "The file %s could not be created."
@@ -369,10 +486,13 @@ TExtMemIniFile::TExtMemIniFile(const QString& AFileName) : TQuarvoCustomIniFile(
     if (AFileName.isEmpty()) return;
     const TExtIniFile file(AFileName);
     FLines = file.FLines;
+    FStored = file.FStored;
+    FEncoding = file.FEncoding;
+    FLineEnd = file.FLineEnd;
 }
 
 void TExtMemIniFile::SetStringsFromString(const QString& Text) {
-    FLines = SplitLines(Text);
+    ReplaceLines(SplitLines(Text));
 }
 
 QString TExtMemIniFile::GetText() const {
@@ -414,5 +534,13 @@ void TExtMemIniFile::UpdateFile() {
     if (FFileName.isEmpty()) return;
     TExtIniFile file(FFileName);
     file.FLines = FLines;
+    // Lines read from the file go back in the form they were read in.
+    if (!FStored.isEmpty()) {
+        file.FStored = FStored;
+        file.FEncoding = FEncoding;
+        file.FLineEnd = FLineEnd;
+    } else {
+        file.FStored.clear();
+    }
     file.Save();
 }

@@ -17,10 +17,13 @@
 //   - a missing file reads as empty; writes keep every other line, comment
 //     and blank line in its place.
 // A file is read as UTF-8 or UTF-16 when it says so by its byte-order mark,
-// as UTF-8 when it is valid UTF-8, else in the system ANSI code page; it is
-// written back in the form it was read in (as UTF-8 with byte-order mark when
-// the code page cannot hold a new text) and with its line ends (CR LF for a
-// new file).
+// as UTF-8 when it is valid UTF-8, else in the system ANSI code page; a line
+// of a UTF-8 file with byte-order mark that is no UTF-8 (a line typed in an
+// editor of the code page) is read in the code page. A write changes only the
+// lines it writes: every other line is written back with the bytes and the
+// line end it was read with. New lines take the form the file was read in and
+// its line end (CR LF for a new file); when the code page cannot hold a new
+// text, the whole file becomes UTF-8 with byte-order mark, every text kept.
 #pragma once
 
 #include "foundation/config/ConfigLocal.h"
@@ -105,8 +108,27 @@ protected:
     void DoWriteString(const QString& Section, const QString& Ident, const QString& Value);
     void DoEraseSection(const QString& Section);
 
+    // Every change of the lines goes through these, so that a written line
+    // loses the bytes it was read with and every other line keeps them.
+    void SetLine(qsizetype Index, const QString& Line);
+    void InsertLine(qsizetype Index, const QString& Line);
+    void RemoveLines(qsizetype Index, qsizetype Count);
+    void ReplaceLines(const QStringList& Lines);
+
+    enum class TIniEncoding : quint8 { Utf8, Utf8Bom, Utf16LE, Utf16BE, SystemAnsi };
+    // A line as the file held it: its bytes without and with the line end.
+    struct TStoredLine {
+        QByteArray Text;
+        QByteArray End;     // empty for a last line without line end
+        bool Kept = false;  // false for a line written since it was read
+    };
+
     QString FFileName;
     mutable QStringList FLines;
+    // One entry per line of FLines while the lines came from a file.
+    mutable QList<TStoredLine> FStored;
+    mutable TIniEncoding FEncoding = TIniEncoding::Utf8;
+    mutable QString FLineEnd = QStringLiteral("\r\n");
 };
 
 class TExtIniFile : public TQuarvoCustomIniFile {
@@ -137,13 +159,11 @@ protected:
     QString ValueFromStored(const QString& Value) const override;
 
 private:
-    enum class TIniEncoding : quint8 { Utf8, Utf8Bom, Utf16LE, Utf16BE, SystemAnsi };
     void Load() const;
     void Save();
+    QByteArray Encode(const QString& Text) const;
 
     mutable ConfigLocal::TFileStamp FStamp;
-    mutable TIniEncoding FEncoding = TIniEncoding::Utf8;
-    mutable QString FLineEnd = QStringLiteral("\r\n");
 
     friend class TExtMemIniFile;
 };
@@ -155,7 +175,7 @@ public:
 
     // Replaces the whole content by the text, split into lines.
     void SetStringsFromString(const QString& Text);
-    void SetStrings(const QStringList& Lines) { FLines = Lines; }
+    void SetStrings(const QStringList& Lines) { ReplaceLines(Lines); }
     void GetStrings(QStringList& Lines) const { Lines = FLines; }
     // The whole content, each line followed by CR LF.
     QString GetText() const;

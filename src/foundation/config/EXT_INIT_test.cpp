@@ -2,6 +2,9 @@
 #include "foundation/config/ConfigTestSupport.h"
 #include "foundation/config/EXT_INIT.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace ConfigTest;
@@ -262,6 +265,83 @@ TEST_F(IniTest, EncodingAndLineEndsOfTheFileAreKept) {
                    QByteArray("\xFF\xFE", 2) + QByteArray("[\0S\0]\0\r\0\n\0a\0=\0\xA9\0", 16));
     const TExtIniFile utf16(File(QStringLiteral("utf16.ini")));
     EXPECT_EQ(utf16.ReadString(QStringLiteral("S"), QStringLiteral("a"), QString()), QStringLiteral("©"));
+}
+
+QByteArray Fixture(const char* name)
+{
+    QFile f(QStringLiteral(QUARVO_TESTDATA "/ini/") + QLatin1StringView(name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    return f.readAll();
+}
+
+// "bom-latin1-line.ini" says UTF-8 by its byte-order mark but holds a line in
+// the code page; "mixed-line-ends.ini" has LF, CR LF and CR line ends and a
+// last line without one. A write leaves the bytes of every other line alone,
+// through the file class and through the memory class.
+TEST_F(IniTest, AWriteChangesOnlyTheLinesItWrites)
+{
+    struct Case {
+        const char* fixture;
+        const char* section;
+        const char* name;
+        const char* value;
+        QByteArray expected;
+    };
+    const QByteArray bom = Fixture("bom-latin1-line.ini");
+    const QByteArray mixed = Fixture("mixed-line-ends.ini");
+    const Case cases[] = {
+        {"bom-latin1-line.ini", "S", "City", "Köln", bom + "City=K\xC3\xB6ln\r\n"},
+        {"bom-latin1-line.ini", "T", "Unit", "Ω", bom + "[T]\r\nUnit=\xCE\xA9\r\n"},
+        {"mixed-line-ends.ini", "S", "A", "3", "; mixed\n[S]\r\nA=3\nOld=x\rB=2"},
+        {"mixed-line-ends.ini", "S", "C", "4", "; mixed\n[S]\r\nA=1\nOld=x\rB=2\r\nC=4\r\n"},
+    };
+    for (const Case& c : cases) {
+        for (bool memory : {false, true}) {
+            tree.WriteFile(QStringLiteral("kept.ini"), Fixture(c.fixture));
+            const QString section = QString::fromUtf8(c.section);
+            const QString name = QString::fromUtf8(c.name);
+            const QString value = QString::fromUtf8(c.value);
+            if (memory) {
+                TExtMemIniFile mem(File(QStringLiteral("kept.ini")));
+                mem.WriteString(section, name, value);
+                mem.UpdateFile();
+            } else {
+                TExtIniFile(File(QStringLiteral("kept.ini"))).WriteString(section, name, value);
+            }
+            EXPECT_EQ(tree.ReadFile(QStringLiteral("kept.ini")), c.expected)
+                << c.fixture << " " << c.name << (memory ? " (memory)" : "");
+        }
+    }
+    // The line in the code page reads as its text, not as a replacement character.
+    tree.WriteFile(QStringLiteral("kept.ini"), bom);
+    EXPECT_EQ(TExtIniFile(File(QStringLiteral("kept.ini")))
+                  .ReadString(QStringLiteral("S"), QStringLiteral("Name"), QString()),
+              QStringLiteral("Müller"));
+    // Deleting a line leaves the others as they were.
+    tree.WriteFile(QStringLiteral("kept.ini"), mixed);
+    TExtIniFile(File(QStringLiteral("kept.ini"))).DeleteKey(QStringLiteral("S"), QStringLiteral("Old"));
+    EXPECT_EQ(tree.ReadFile(QStringLiteral("kept.ini")), QByteArray("; mixed\n[S]\r\nA=1\nB=2"));
+}
+
+TEST_F(IniTest, ReadingManySectionsTakesLinearTime)
+{
+    // 40,000 sections took seconds while each name was looked up in the list
+    // of those found before it; bounded here at a time a linear reading
+    // stays far below even under the sanitizers.
+    QByteArray text;
+    for (int i = 0; i < 40000; ++i)
+        text += "[Section" + QByteArray::number(i) + "]\r\na=1\r\n";
+    text += "[SECTION7]\r\n[section39999]\r\n";
+    tree.WriteFile(QStringLiteral("many.ini"), text);
+    const TExtIniFile ini(File(QStringLiteral("many.ini")));
+    QElapsedTimer timer;
+    timer.start();
+    QStringList sections;
+    ini.ReadSections(sections);
+    EXPECT_LT(timer.elapsed(), 3000);
+    ASSERT_EQ(sections.size(), 40000);
+    EXPECT_EQ(sections.first(), QStringLiteral("Section0"));
+    EXPECT_EQ(sections.last(), QStringLiteral("Section39999"));
 }
 
 TEST_F(IniTest, MissingUnreadableAndUnwritableFiles) {

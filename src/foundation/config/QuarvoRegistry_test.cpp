@@ -253,7 +253,8 @@ TEST_F(RegistryTest, AnotherInstanceSeesEachWriteAndLosesNone) {
         << "the second writer started from the file that held the first writer's value";
 }
 
-TEST_F(RegistryTest, ADamagedFileReadsAsEmptyAndIsKeptAsideOnTheNextWrite) {
+TEST_F(RegistryTest, AFileThatIsNoJsonReadsAsEmptyAndIsKeptAsideOnTheNextWrite)
+{
     RegWriteString(QStringLiteral("UserSettings"), QStringLiteral("A"), QStringLiteral("X"),
                    QStringLiteral("1"));
     const QString file = store.Store().FileName();
@@ -269,7 +270,10 @@ TEST_F(RegistryTest, ADamagedFileReadsAsEmptyAndIsKeptAsideOnTheNextWrite) {
 
     RegWriteString(QStringLiteral("UserSettings"), QStringLiteral("A"), QStringLiteral("Y"),
                    QStringLiteral("2"));
-    QFile kept(file + QStringLiteral(".damaged"));
+    const QStringList copies =
+        QDir(store.Store().Folder()).entryList({QStringLiteral("settings.json.damaged-*")}, QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    QFile kept(store.Store().Folder() + QLatin1Char('/') + copies.first());
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("{ not a settings file"));
     store.Restart();

@@ -2,14 +2,19 @@
 
 #include "core/EQuarvoError.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -63,54 +68,106 @@ QJsonObject KeyToJson(const TSettingsKey& key) {
     return o;
 }
 
-// False for anything that is not the form KeyToJson writes. Names repeated
-// in one key (a file edited by hand) keep their first entry.
+// Reads what can be read of the form KeyToJson writes: a value or key that
+// is not in that form (a number out of range, a binary value that is no
+// base64, a key without a name) is left out on its own, and the result says
+// whether anything was. Names repeated in one key (a file edited by hand)
+// keep their first entry.
 bool KeyFromJson(const QJsonObject& o, TSettingsKey& key) {
-    if (!o.value(kName).isString()) return false;
+    bool whole = true;
     key.Name = o.value(kName).toString();
     const QJsonValue values = o.value(kValues);
-    if (!values.isUndefined()) {
-        if (!values.isArray()) return false;
-        for (const QJsonValue& jv : values.toArray()) {
-            if (!jv.isObject()) return false;
-            const QJsonObject vo = jv.toObject();
-            if (!vo.value(kName).isString()) return false;
-            TSettingsValue v;
-            v.Name = vo.value(kName).toString();
-            if (vo.value(kText).isString()) {
-                v.Kind = TSettingsValueKind::Text;
-                v.Text = vo.value(kText).toString();
-            } else if (vo.value(kInteger).isDouble()) {
-                const double d = vo.value(kInteger).toDouble();
-                if (d < -2147483648.0 || d > 2147483647.0 || d != qint64(d)) return false;
-                v.Kind = TSettingsValueKind::Integer;
-                v.Integer = qint32(d);
-            } else if (vo.value(kBinary).isString()) {
-                auto decoded = QByteArray::fromBase64Encoding(vo.value(kBinary).toString().toLatin1(),
-                                                              QByteArray::AbortOnBase64DecodingErrors);
-                if (!decoded) return false;
-                v.Kind = TSettingsValueKind::Binary;
-                v.Binary = *decoded;
-            } else {
-                return false;
-            }
-            if (!key.FindValue(v.Name)) key.Values.push_back(std::move(v));
+    if (!values.isUndefined() && !values.isArray()) whole = false;
+    for (const QJsonValue& jv : values.toArray()) {
+        const QJsonObject vo = jv.toObject();
+        TSettingsValue v;
+        v.Name = vo.value(kName).toString();
+        bool read = false;
+        if (!vo.value(kName).isString()) {
+            // no value without a name
+        } else if (vo.value(kText).isString()) {
+            v.Kind = TSettingsValueKind::Text;
+            v.Text = vo.value(kText).toString();
+            read = true;
+        } else if (vo.value(kInteger).isDouble()) {
+            const double d = vo.value(kInteger).toDouble();
+            read = d >= -2147483648.0 && d <= 2147483647.0 && d == std::trunc(d);
+            v.Kind = TSettingsValueKind::Integer;
+            v.Integer = read ? qint32(d) : 0;
+        } else if (vo.value(kBinary).isString()) {
+            auto decoded = QByteArray::fromBase64Encoding(vo.value(kBinary).toString().toLatin1(),
+                                                          QByteArray::AbortOnBase64DecodingErrors);
+            read = bool(decoded);
+            v.Kind = TSettingsValueKind::Binary;
+            if (read) v.Binary = *decoded;
         }
+        if (!read) {
+            whole = false;
+            continue;
+        }
+        if (!key.FindValue(v.Name)) key.Values.push_back(std::move(v));
     }
     const QJsonValue keys = o.value(kKeys);
-    if (!keys.isUndefined()) {
-        if (!keys.isArray()) return false;
-        for (const QJsonValue& jk : keys.toArray()) {
-            if (!jk.isObject()) return false;
-            auto child = std::make_unique<TSettingsKey>();
-            if (!KeyFromJson(jk.toObject(), *child)) return false;
-            if (!key.FindKey(child->Name)) key.Keys.push_back(std::move(child));
+    if (!keys.isUndefined() && !keys.isArray()) whole = false;
+    for (const QJsonValue& jk : keys.toArray()) {
+        const QJsonObject ko = jk.toObject();
+        if (!jk.isObject() || !ko.value(kName).isString()) {
+            whole = false;
+            continue;
         }
+        auto child = std::make_unique<TSettingsKey>();
+        if (!KeyFromJson(ko, *child)) whole = false;
+        if (!key.FindKey(child->Name)) key.Keys.push_back(std::move(child));
     }
-    return true;
+    return whole;
+}
+
+// The copies of damaged files: "settings.json.damaged-" + the time of the
+// write that found the damage (UTC, "yyyyMMdd-HHmmss"), "-n" added when that
+// name is taken. Ordered by time, then by n.
+const QLatin1String kDamagedInfix(".damaged-");
+constexpr int kStampLength = 15;
+
+struct TDamagedCopy {
+    QString FileName;
+    QString Stamp;
+    int Number = 0;
+};
+
+std::vector<TDamagedCopy> DamagedCopies(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    const QString prefix = info.fileName() + kDamagedInfix;
+    std::vector<TDamagedCopy> copies;
+    for (const QString& name :
+         info.dir().entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
+        const QString rest = name.mid(prefix.size());
+        TDamagedCopy copy{info.dir().filePath(name), rest.left(kStampLength), 0};
+        if (rest.size() > kStampLength) {
+            bool ok = false;
+            copy.Number = rest.mid(kStampLength + 1).toInt(&ok);
+            if (rest[kStampLength] != QLatin1Char('-') || !ok) continue;
+        }
+        copies.push_back(copy);
+    }
+    std::sort(copies.begin(), copies.end(), [](const TDamagedCopy& a, const TDamagedCopy& b) {
+        return a.Stamp != b.Stamp ? a.Stamp < b.Stamp : a.Number < b.Number;
+    });
+    return copies;
+}
+
+std::function<QDateTime()>& DamagedCopyClock()
+{
+    static std::function<QDateTime()> clock;
+    return clock;
 }
 
 } // namespace
+
+void SetSettingsStoreClock(std::function<QDateTime()> Clock)
+{
+    DamagedCopyClock() = std::move(Clock);
+}
 
 TSettingsValue TSettingsValue::MakeText(const QString& Name, const QString& Text) {
     TSettingsValue v;
@@ -232,6 +289,7 @@ void TQuarvoSettingsStore::Refresh() const {
 void TQuarvoSettingsStore::LoadFile() const {
     FTop = std::make_unique<TSettingsKey>();
     FDamaged = false;
+    FNewerFormat = false;
     FLoaded = true;
     if (!FStamp.Exists) return;
     QFile file(FFileName);
@@ -239,17 +297,55 @@ void TQuarvoSettingsStore::LoadFile() const {
         FDamaged = true;
         return;
     }
+    const QByteArray bytes = file.readAll();
     QJsonParseError err;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &err);
-    auto top = std::make_unique<TSettingsKey>();
-    const QJsonObject o = doc.object();
-    if (err.error != QJsonParseError::NoError || !doc.isObject() ||
-        o.value(kFormatKey).toInt(-1) != kFormatVersion || !o.value(QLatin1String("top")).isObject() ||
-        !KeyFromJson(o.value(QLatin1String("top")).toObject(), *top)) {
+    QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
+    if (err.error == QJsonParseError::GarbageAtEnd) {
+        // Bytes after the closing brace (an editor's or a disk's leftovers)
+        // do not take the settings before them with them.
+        FDamaged = true;
+        doc = QJsonDocument::fromJson(bytes.left(err.offset), &err);
+    }
+    if (err.error != QJsonParseError::NoError || !doc.isObject()) {
         FDamaged = true;
         return;
     }
-    FTop = std::move(top);
+    const QJsonObject o = doc.object();
+    const QJsonValue version = o.value(kFormatKey);
+    if (version.isDouble() && version.toDouble() > kFormatVersion) {
+        // A newer program's file: read what this program knows of it, and
+        // never write it, or the newer program would lose what it stored.
+        FNewerFormat = true;
+    } else if (version.toInt(-1) != kFormatVersion) {
+        FDamaged = true;
+    }
+    const QJsonValue top = o.value(QLatin1String("top"));
+    if (!top.isObject()) {
+        FDamaged = FDamaged || !FNewerFormat;
+        return;
+    }
+    if (!KeyFromJson(top.toObject(), *FTop) && !FNewerFormat) FDamaged = true;
+}
+
+void TQuarvoSettingsStore::KeepDamagedCopy() const
+{
+    const QDateTime now = DamagedCopyClock() ? DamagedCopyClock()() : QDateTime::currentDateTimeUtc();
+    const QString stamp = now.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    // After the copies of the same second, so that the newest sorts last even
+    // when older ones of that second were removed.
+    int number = -1;
+    for (const TDamagedCopy& copy : DamagedCopies(FFileName))
+        if (copy.Stamp == stamp) number = std::max(number, copy.Number);
+    const QString base = FFileName + kDamagedInfix + stamp;
+    QString kept = number < 0 ? base : base + QLatin1Char('-') + QString::number(number + 1);
+    for (int n = number + 2; QFileInfo::exists(kept); ++n)
+        kept = base + QLatin1Char('-') + QString::number(n);
+    // A copy, not a move: until the new file is in place the old one stays.
+    if (!QFile::copy(FFileName, kept)) RaiseWriteError(kept);
+    QFile::setPermissions(kept, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    std::vector<TDamagedCopy> copies = DamagedCopies(FFileName);
+    for (size_t i = 0; i + KeptDamagedCopies < copies.size(); ++i)
+        QFile::remove(copies[i].FileName);
 }
 
 void TQuarvoSettingsStore::SaveFile() {
@@ -348,12 +444,11 @@ void TQuarvoSettingsStore::Update(const std::function<void(TSettingsKey& Top)>& 
     if (!fileLock.tryLock(10000)) RaiseWriteError(FFileName);
     try {
         Refresh();
-        if (FDamaged) {
-            // Kept for whoever wants to look at it; the new file starts empty.
-            const QString kept = FFileName + QStringLiteral(".damaged");
-            QFile::remove(kept);
-            QFile::rename(FFileName, kept);
-        }
+        // Message 1627: "The file version number is higher than %d.%d ..."
+        if (FNewerFormat) throw EQuarvoError::CreateResFmt(1627, {qint32(kFormatVersion), qint32(0)});
+        // The new file keeps every value that could be read; the damaged one
+        // is kept for whoever wants to look at what could not.
+        if (FDamaged && FStamp.Exists) KeepDamagedCopy();
         Change(*FTop);
         SaveFile();
         FDamaged = false;

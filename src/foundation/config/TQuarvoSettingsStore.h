@@ -9,11 +9,20 @@
 // (the running instance and a second instance exchange values through it),
 // and every change rewrites it atomically under an inter-process lock, so a
 // crash or a concurrent writer never leaves a half-written file.
+//
+// A damaged file (a value out of range or in no known form, bytes after the
+// end, a file that is no JSON) gives every value that can still be read and
+// stays as it is until the next write; that write keeps every value read and
+// a copy of the damaged file beside it, each copy under its own name
+// ("settings.json.damaged-<UTC time>[-n]"), the latest KeptDamagedCopies of
+// them. A file of a newer format version is read as far as this program
+// knows it and never written: writes raise EQuarvoError 1627.
 #pragma once
 
 #include "foundation/config/ConfigLocal.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -57,8 +66,15 @@ public:
     bool RemoveValue(QStringView AName);
 };
 
+// The clock that names the copies of damaged files (tests install their
+// own; an empty function restores the system clock, in UTC).
+void SetSettingsStoreClock(std::function<QDateTime()> Clock);
+
 class TQuarvoSettingsStore {
 public:
+    // How many copies of damaged files are kept, the latest ones.
+    static constexpr size_t KeptDamagedCopies = 5;
+
     // The store kept in the folder AFolder (the file "settings.json" in it).
     explicit TQuarvoSettingsStore(const QString& AFolder);
     ~TQuarvoSettingsStore();
@@ -110,7 +126,13 @@ private:
     mutable std::unique_ptr<TSettingsKey> FTop;
     mutable ConfigLocal::TFileStamp FStamp;
     mutable bool FLoaded = false;
-    // The file could not be read as a store: reads see an empty tree, and the
-    // first write keeps the old file beside the new one.
+    // Copies the damaged file under a name of its own and removes the
+    // oldest copies beyond KeptDamagedCopies; the caller holds the lock.
+    void KeepDamagedCopy() const;
+
+    // Part of the file could not be read: reads see what could, and the
+    // first write keeps a copy of the old file beside the new one.
     mutable bool FDamaged = false;
+    // The file is of a newer format version: read only.
+    mutable bool FNewerFormat = false;
 };

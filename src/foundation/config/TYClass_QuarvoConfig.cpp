@@ -11,10 +11,11 @@
 #include "foundation/config/QuarvoRegistryValues.h"
 #include "foundation/config/QuarvoSecrets.h"
 #include "foundation/config/Quarvo_SecretProtection.h"
+#include "foundation/download/Quarvo_ZipUtils.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_FormatSettings.h"
-#include "foundation/resources/TYClass_StringResources.h"
 #include "foundation/helpers/Quarvo_Text.h"
+#include "foundation/resources/TYClass_StringResources.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -66,6 +67,8 @@ void TYClass_QuarvoConfigSystem::InitRuntime() {
     FUserInterfaceEffects = true;
     FInstallSource.clear();
     FGoogleAPIKey.clear();
+    FUnzipMaxSizeMB = TQuarvoUnzipLimits().MaxSizeMB;
+    FUnzipMaxRatio = TQuarvoUnzipLimits().MaxRatio;
     FMxSDCard = false;
 }
 

@@ -71,6 +71,10 @@ class TYClass_QuarvoConfigSystem : public TY_Quarvo {
     bool UserInterfaceEffects() const { return FUserInterfaceEffects; }
     QString InstallSource() const { return FInstallSource; }
     QString GoogleAPIKey() const { return FGoogleAPIKey; }
+    // The most an archive may unpack to, in MiB, and its most unpacked bytes
+    // per byte of the archive (the zip helpers' limits).
+    qint32 UnzipMaxSizeMB() const { return FUnzipMaxSizeMB; }
+    qint32 UnzipMaxRatio() const { return FUnzipMaxRatio; }
     bool MxSDCard() const { return FMxSDCard; }
     void SetMxSDCard(bool Value) { FMxSDCard = Value; }
 
@@ -128,6 +132,8 @@ private:
     bool FUserInterfaceEffects = true;
     QString FInstallSource;
     QString FGoogleAPIKey;
+    qint32 FUnzipMaxSizeMB = 0;  // set in InitRuntime
+    qint32 FUnzipMaxRatio = 0;
     bool FMxSDCard = false;
 };
 

@@ -3,6 +3,7 @@
 #include "foundation/config/EXT_INIT.h"
 #include "foundation/config/QuarvoSecrets.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/download/Quarvo_ZipUtils.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
 #include "foundation/helpers/Quarvo_Text.h"
@@ -98,6 +99,12 @@ void TYClass_QuarvoConfigSystem::ReadFromQuarvoIni(const TExtIniFile& Ini) {
     FUseOnlineUpdate = Switch(Ini, kSystem, "UseOnlineUpdate", false);
     FUserInterfaceEffects = Switch(Ini, kSystem, "UserInterfaceEffects", true);
     FGoogleAPIKey = Text(Ini, kSystem, "GoogleAPIKey");
+    // A value that is no positive number keeps the safe default: the limits
+    // guard against archives that would fill the disk.
+    const qint32 maxSize = Ini.ReadInteger(kSystem, QStringLiteral("UnzipMaxSizeMB"), 0);
+    FUnzipMaxSizeMB = maxSize > 0 ? maxSize : TQuarvoUnzipLimits().MaxSizeMB;
+    const qint32 maxRatio = Ini.ReadInteger(kSystem, QStringLiteral("UnzipMaxRatio"), 0);
+    FUnzipMaxRatio = maxRatio > 0 ? maxRatio : TQuarvoUnzipLimits().MaxRatio;
 }
 
 void TYClass_QuarvoConfigDatabase::ReadFromQuarvoIni(const TExtIniFile& Ini) {

@@ -3,8 +3,9 @@
 #include "core/TY_RegistryValues.h"
 #include "foundation/config/ConfigLocal.h"
 #include "foundation/config/ConfigTestSupport.h"
-#include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/config/Quarvo_SecretProtection.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/download/Quarvo_ZipUtils.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_Secrets.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
@@ -222,6 +223,16 @@ TEST_F(ConfigTest, ValueTablesOfTheIniFile) {
          [&](TYClass_QuarvoConfig& c) {
              return c.ConfigSystem()->InstallSource() == QStringLiteral("/media/cd/") &&
                     c.LocalRTFFolder == Q(QStringLiteral("HELP/"));
+         }},
+        {"unzip limits", "[System]\r\nUnzipMaxSizeMB=64\r\nUnzipMaxRatio=20\r\n",
+         [](TYClass_QuarvoConfig& c) {
+             return c.ConfigSystem()->UnzipMaxSizeMB() == 64 && c.ConfigSystem()->UnzipMaxRatio() == 20 &&
+                    QuarvoUnzipLimits().MaxSizeMB == 64 && QuarvoUnzipLimits().MaxRatio == 20;
+         }},
+        {"unzip limits missing, zero or no number keep the defaults",
+         "[System]\r\nUnzipMaxSizeMB=0\r\nUnzipMaxRatio=many\r\n",
+         [](TYClass_QuarvoConfig& c) {
+             return c.ConfigSystem()->UnzipMaxSizeMB() == 512 && c.ConfigSystem()->UnzipMaxRatio() == 100;
          }},
         {"AutoCalcTK25 0", "[Database]\r\nAutoCalcTK25=0\r\n",
          [](TYClass_QuarvoConfig& c) {

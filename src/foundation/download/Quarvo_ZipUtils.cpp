@@ -3,6 +3,7 @@
 #include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_Resources.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_IOUtils.h"
 
@@ -14,10 +15,16 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
+#include <map>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 #include <zip.h>
 
 namespace {
@@ -131,29 +138,89 @@ void SetModificationTime(const QString& fileName, time_t mtime) {
     ::utimensat(AT_FDCWD, QFile::encodeName(fileName).constData(), times, 0);
 }
 
-void ExtractEntry(zip_t* archive, zip_uint64_t index, const QString& entryName, const QString& fileName) {
+QString ErrnoText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// ---- Limits -------------------------------------------------------------------------------------
+
+std::optional<TQuarvoUnzipLimits>& LimitsOverride()
+{
+    static std::optional<TQuarvoUnzipLimits> limits;
+    return limits;
+}
+
+// Counts the bytes an archive unpacks to, against the most it may give: the
+// total limit, and the ratio limit times the archive's own size (never less
+// than a small allowance, so that a tiny archive of a very regular text is
+// not refused).
+class UnpackBudget {
+public:
+    UnpackBudget(qint64 archiveBytes, const TQuarvoUnzipLimits& limits)
+    {
+        const qint64 total = std::max<qint64>(limits.MaxSizeMB, 1) * kMB;
+        const qint64 ratio = std::max<qint64>(limits.MaxRatio, 1);
+        const qint64 byRatio =
+            archiveBytes > std::numeric_limits<qint64>::max() / ratio ? total : archiveBytes * ratio;
+        FAllowed = std::min(total, std::max(byRatio, kRatioAllowance));
+    }
+    qint64 Allowed() const { return FAllowed; }
+    // Raises 2916 with the entry name once the bytes would pass the limit.
+    void Take(zip_uint64_t bytes, const QString& entryName)
+    {
+        if (bytes > zip_uint64_t(FAllowed - FUsed)) Refuse(entryName);
+        FUsed += qint64(bytes);
+    }
+    [[noreturn]] void Refuse(const QString& entryName) const
+    {
+        RaiseArchive(QStringLiteral("%1: the archive unpacks to more than %2 bytes, more than it may "
+                                    "(settings UnzipMaxSizeMB and UnzipMaxRatio)")
+                         .arg(entryName)
+                         .arg(FAllowed));
+    }
+
+private:
+    static constexpr qint64 kMB = 1024 * 1024;
+    static constexpr qint64 kRatioAllowance = kMB;
+    qint64 FAllowed = 0;
+    qint64 FUsed = 0;
+};
+
+// Reads an entry block by block into Sink, counting every block against the
+// budget before it is handed on.
+template <class TSink>
+void ReadEntry(zip_t* archive, zip_uint64_t index, const QString& entryName, UnpackBudget& budget,
+               TSink&& sink)
+{
     zip_file_t* entry = zip_fopen_index(archive, index, 0);
     if (!entry) RaiseArchive(entryName + QStringLiteral(": ") + QString::fromUtf8(zip_strerror(archive)));
-    QFile out(fileName);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        zip_fclose(entry);
-        RaiseNotWritten(out.errorString(), fileName);
-    }
     QByteArray buffer(1 << 16, Qt::Uninitialized);
-    for (;;) {
-        const zip_int64_t n = zip_fread(entry, buffer.data(), zip_uint64_t(buffer.size()));
-        if (n < 0) {
-            const QString error = QString::fromUtf8(zip_file_strerror(entry));
-            zip_fclose(entry);
-            RaiseArchive(entryName + QStringLiteral(": ") + error);
+    try {
+        for (;;) {
+            const zip_int64_t n = zip_fread(entry, buffer.data(), zip_uint64_t(buffer.size()));
+            if (n < 0)
+                RaiseArchive(entryName + QStringLiteral(": ") + QString::fromUtf8(zip_file_strerror(entry)));
+            if (n == 0) break;
+            budget.Take(zip_uint64_t(n), entryName);
+            sink(buffer.constData(), n);
         }
-        if (n == 0) break;
-        if (out.write(buffer.constData(), n) != n) {
-            zip_fclose(entry);
-            RaiseNotWritten(out.errorString(), fileName);
-        }
+    } catch (...) {
+        zip_fclose(entry);
+        throw;
     }
     zip_fclose(entry);
+}
+
+void ExtractEntry(zip_t* archive, zip_uint64_t index, const QString& entryName, const QString& fileName,
+                  UnpackBudget& budget)
+{
+    QFile out(fileName);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) RaiseNotWritten(out.errorString(), fileName);
+    ReadEntry(archive, index, entryName, budget, [&](const char* data, qint64 n) {
+        if (out.write(data, n) != n) RaiseNotWritten(out.errorString(), fileName);
+    });
+    if (!out.flush()) RaiseNotWritten(out.errorString(), fileName);
     out.close();
     zip_stat_t st;
     zip_stat_init(&st);
@@ -161,7 +228,186 @@ void ExtractEntry(zip_t* archive, zip_uint64_t index, const QString& entryName, 
         SetModificationTime(fileName, st.mtime);
 }
 
-bool UnzipArchive(zip_t* archive, const QString& folder, quint8 options) {
+// ---- Moving into place ----------------------------------------------------------------------------
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd = -1) : FFd(fd) {}
+    ~FileDescriptor()
+    {
+        if (FFd >= 0) ::close(FFd);
+    }
+    FileDescriptor(FileDescriptor&& other) noexcept : FFd(std::exchange(other.FFd, -1)) {}
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept
+    {
+        if (this != &other) {
+            if (FFd >= 0) ::close(FFd);
+            FFd = std::exchange(other.FFd, -1);
+        }
+        return *this;
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    int Get() const { return FFd; }
+
+private:
+    int FFd;
+};
+
+// Whether a path below the target meets a symbolic link or a file where a
+// folder must be: such a name is refused before anything is unpacked. The
+// move into place checks again, opening each folder without following links.
+bool PassesThroughLink(const QString& target, const QStringList& folders)
+{
+    QString path = target;
+    for (const QString& part : folders) {
+        path += QLatin1Char('/') + part;
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return false;  // the rest is new
+        if (!S_ISDIR(st.st_mode)) return true;
+    }
+    return false;
+}
+
+// Puts the staged files into the target, so that either all of them are in
+// place or, after a failure, the target holds what it held before: every
+// folder below the target is opened without following a link (created when
+// missing), a file that is replaced is kept aside first, and a failure undoes
+// every step taken, last first.
+class PlacementJournal {
+public:
+    PlacementJournal(const QString& target, const QString& asideFolder)
+        : FTargetName(target), FTarget(Open(AT_FDCWD, target, false)),
+          FAside(Open(AT_FDCWD, asideFolder, false))
+    {
+        if (FTarget.Get() < 0) RaiseNotWritten(ErrnoText(errno), target);
+        if (FAside.Get() < 0) RaiseNotWritten(ErrnoText(errno), asideFolder);
+    }
+    ~PlacementJournal()
+    {
+        if (!FDone) Undo();
+    }
+    PlacementJournal(const PlacementJournal&) = delete;
+    PlacementJournal& operator=(const PlacementJournal&) = delete;
+
+    // The folder below the target, made when missing. Refuses (2916 with the
+    // entry name) a path that meets a link or a file.
+    int Folder(const QStringList& parts, const QString& entryName)
+    {
+        int fd = FTarget.Get();
+        QString path;
+        for (const QString& part : parts) {
+            path += (path.isEmpty() ? QString() : QStringLiteral("/")) + part;
+            if (const auto it = FFolders.find(path); it != FFolders.end()) {
+                fd = it->second.Get();
+                continue;
+            }
+            const QByteArray name = QFile::encodeName(part);
+            FileDescriptor sub(Open(fd, part, true));
+            if (sub.Get() < 0 && errno == ENOENT) {
+                if (::mkdirat(fd, name.constData(), 0777) == 0)
+                    FSteps.push_back({Step::MadeFolder, fd, name, {}});
+                else if (errno != EEXIST)
+                    RaiseNotWritten(ErrnoText(errno), FTargetName + QLatin1Char('/') + path);
+                sub = FileDescriptor(Open(fd, part, true));
+            }
+            if (sub.Get() < 0) {
+                if (errno == ELOOP || errno == ENOTDIR) RaiseArchive(entryName);
+                RaiseNotWritten(ErrnoText(errno), FTargetName + QLatin1Char('/') + path);
+            }
+            fd = sub.Get();
+            FFolders.emplace(path, std::move(sub));
+        }
+        return fd;
+    }
+
+    // Moves the staged file to the name in the folder; a file of that name
+    // is kept aside, so that it can be put back.
+    void Place(const QString& staged, int folder, const QString& fileName, const QString& shownName)
+    {
+        const QByteArray name = QFile::encodeName(fileName);
+        struct stat st {};
+        QByteArray aside;
+        if (::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (S_ISDIR(st.st_mode)) RaiseNotWritten(ErrnoText(EISDIR), shownName);
+            aside = QByteArray::number(++FAsideCount);
+            // A second name keeps the old file in place until the new one
+            // replaces it in one step; where the file system has no second
+            // names, the old file is moved aside instead.
+            if (::linkat(folder, name.constData(), FAside.Get(), aside.constData(), 0) == 0) {
+                FSteps.push_back({Step::KeptAside, folder, name, aside});
+            } else {
+                if (::renameat(folder, name.constData(), FAside.Get(), aside.constData()) != 0)
+                    RaiseNotWritten(ErrnoText(errno), shownName);
+                FSteps.push_back({Step::MovedAside, folder, name, aside});
+            }
+        }
+        if (::renameat(AT_FDCWD, QFile::encodeName(staged).constData(), folder, name.constData()) != 0)
+            RaiseNotWritten(ErrnoText(errno), shownName);
+        FSteps.push_back({Step::Placed, folder, name, aside});
+    }
+
+    void Commit() { FDone = true; }
+
+private:
+    struct Step {
+        enum Kind { MadeFolder, KeptAside, MovedAside, Placed } kind;
+        int folder;
+        QByteArray name, aside;
+    };
+
+    static int Open(int at, const QString& name, bool noFollow)
+    {
+        return ::openat(at, QFile::encodeName(name).constData(),
+                        O_RDONLY | O_DIRECTORY | O_CLOEXEC | (noFollow ? O_NOFOLLOW : 0));
+    }
+
+    void Undo()
+    {
+        for (auto it = FSteps.rbegin(); it != FSteps.rend(); ++it) {
+            const char* name = it->name.constData();
+            switch (it->kind) {
+            case Step::Placed:
+                // An earlier file comes back in one step; a new one goes.
+                if (it->aside.isEmpty()) ::unlinkat(it->folder, name, 0);
+                break;
+            case Step::KeptAside:
+            case Step::MovedAside: ::renameat(FAside.Get(), it->aside.constData(), it->folder, name); break;
+            case Step::MadeFolder: ::unlinkat(it->folder, name, AT_REMOVEDIR); break;
+            }
+        }
+    }
+
+    QString FTargetName;
+    FileDescriptor FTarget;
+    FileDescriptor FAside;
+    std::map<QString, FileDescriptor> FFolders;
+    std::vector<Step> FSteps;
+    int FAsideCount = 0;
+    bool FDone = false;
+};
+
+// The staging folder goes beside the target, so that nothing of a failed
+// unpack ever shows in it; inside the target only when the folder beside it
+// lies on another file system (a target that is a mount point) or cannot
+// take it, since moving into place must be a rename.
+QString StagingTemplate(const QString& target)
+{
+    const QFileInfo info(target);
+    const QString beside =
+        info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".qvr-unzip-XXXXXX");
+    const QString inside = target + QStringLiteral("/.qvr-unzip-XXXXXX");
+    struct stat parentStat {
+    }, targetStat{};
+    if (info.fileName().isEmpty() || ::stat(QFile::encodeName(info.path()).constData(), &parentStat) != 0 ||
+        ::stat(QFile::encodeName(target).constData(), &targetStat) != 0 ||
+        parentStat.st_dev != targetStat.st_dev ||
+        ::access(QFile::encodeName(info.path()).constData(), W_OK | X_OK) != 0)
+        return inside;
+    return beside;
+}
+
+bool UnzipArchive(zip_t* archive, qint64 archiveBytes, const QString& folder, quint8 options)
+{
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     struct Entry {
         zip_uint64_t index;
@@ -169,6 +415,8 @@ bool UnzipArchive(zip_t* archive, const QString& folder, quint8 options) {
         bool folder;
     };
     QList<Entry> entries;
+    UnpackBudget budget(archiveBytes, QuarvoUnzipLimits());
+    zip_uint64_t declared = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* raw = zip_get_name(archive, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
         if (!raw) RaiseArchive(QString::fromUtf8(zip_strerror(archive)));
@@ -182,19 +430,39 @@ bool UnzipArchive(zip_t* archive, const QString& folder, quint8 options) {
             if (isFolder) continue;
             path = LastPathPart(path);
         }
+        // The sizes the archive states are refused at once when they are too
+        // large; what the entries really unpack to is counted while writing.
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (!isFolder && zip_stat_index(archive, zip_uint64_t(i), 0, &st) == 0 &&
+            (st.valid & ZIP_STAT_SIZE)) {
+            declared += std::min<zip_uint64_t>(st.size, zip_uint64_t(budget.Allowed()) + 1);
+            if (declared > zip_uint64_t(budget.Allowed())) budget.Refuse(name);
+        }
         entries.append({zip_uint64_t(i), name, path, isFolder});
     }
 
     TQuarvoActionScope progress(options & zipopt_ShowProgress, kProgressCaption, int(count) + 1,
                                 ActionOptions(options));
     const QString target = QDir::cleanPath(QDir(folder).absolutePath());
+    for (const Entry& e : std::as_const(entries)) {
+        QStringList parts = e.path.split(QLatin1Char('/'));
+        if (!e.folder) parts.removeLast();
+        if (PassesThroughLink(target, parts)) RaiseArchive(e.name);
+    }
     const bool createdTarget = !FolderExists(target);
     ForceFileDirectory(target + QLatin1Char('/'));
-    // Every entry goes to a private folder in the target first (the same file
-    // system, so that moving into place is a rename); the folder and all in
-    // it are removed on every exit path.
-    QTemporaryDir staging(target + QStringLiteral("/.qvr-unzip-XXXXXX"));
-    if (!staging.isValid()) RaiseNotWritten(staging.errorString(), target);
+    // Every entry is unpacked into a private folder beside the target first
+    // (on the same file system, so that moving into place is a rename), and
+    // nothing reaches the target before every entry is whole. The folder and
+    // all in it are removed on every exit path.
+    QTemporaryDir staging(StagingTemplate(target));
+    if (!staging.isValid()) {
+        if (createdTarget) QDir().rmdir(target);
+        RaiseNotWritten(staging.errorString(), target);
+    }
+    const QString unpacked = staging.path() + QStringLiteral("/new");
+    const QString aside = staging.path() + QStringLiteral("/old");
     auto removeCreatedTarget = [&] {
         staging.remove();
         if (createdTarget) QDir().rmdir(target);
@@ -202,38 +470,41 @@ bool UnzipArchive(zip_t* archive, const QString& folder, quint8 options) {
     QStringList files;
     QSet<QString> seen;
     try {
+        if (!QDir().mkpath(unpacked) || !QDir().mkpath(aside)) RaiseNotWritten(ErrnoText(errno), target);
         for (const Entry& e : std::as_const(entries)) {
             if (options & zipopt_ShowProgress) QuarvoActionTxtInc(ShortenPath(e.name, kShortNameLength));
             if (CancelRequested(options)) {
                 removeCreatedTarget();
                 return false;
             }
-            const QString staged = staging.path() + QLatin1Char('/') + e.path;
+            const QString staged = unpacked + QLatin1Char('/') + e.path;
             if (e.folder) {
                 if (!QDir().mkpath(staged))
-                    RaiseNotWritten(QString::fromLocal8Bit(std::strerror(errno)),
-                                    target + QLatin1Char('/') + e.path);
+                    RaiseNotWritten(ErrnoText(errno), target + QLatin1Char('/') + e.path);
                 continue;
             }
             ForceFileDirectory(staged);
-            ExtractEntry(archive, e.index, e.name, staged);
+            ExtractEntry(archive, e.index, e.name, staged, budget);
             if (!seen.contains(e.path)) {
                 seen.insert(e.path);
                 files.append(e.path);
             }
         }
+
+        PlacementJournal journal(target, aside);
+        for (const Entry& e : std::as_const(entries))
+            if (e.folder) journal.Folder(e.path.split(QLatin1Char('/')), e.name);
+        for (const QString& path : std::as_const(files)) {
+            QStringList parts = path.split(QLatin1Char('/'));
+            const QString fileName = parts.takeLast();
+            const int dir = journal.Folder(parts, path);
+            journal.Place(unpacked + QLatin1Char('/') + path, dir, fileName,
+                          target + QLatin1Char('/') + path);
+        }
+        journal.Commit();
     } catch (...) {
         removeCreatedTarget();
         throw;
-    }
-    for (const Entry& e : std::as_const(entries))
-        if (e.folder) ForceFileDirectory(target + QLatin1Char('/') + e.path + QLatin1Char('/'));
-    for (const QString& path : std::as_const(files)) {
-        const QString staged = staging.path() + QLatin1Char('/') + path;
-        const QString final = target + QLatin1Char('/') + path;
-        ForceFileDirectory(final);
-        if (::rename(QFile::encodeName(staged).constData(), QFile::encodeName(final).constData()) != 0)
-            RaiseNotWritten(QString::fromLocal8Bit(std::strerror(errno)), final);
     }
     return true;
 }
@@ -266,25 +537,36 @@ zip_t* OpenBufferOrRaise(const QByteArray& data) {
 
 } // namespace
 
+TQuarvoUnzipLimits QuarvoUnzipLimits()
+{
+    if (LimitsOverride()) return *LimitsOverride();
+    TQuarvoUnzipLimits limits;
+    if (const TYClass_QuarvoConfig* config = QuarvoConfig()) {
+        limits.MaxSizeMB = config->ConfigSystem()->UnzipMaxSizeMB();
+        limits.MaxRatio = config->ConfigSystem()->UnzipMaxRatio();
+    }
+    return limits;
+}
+
+void SetQuarvoUnzipLimits(std::optional<TQuarvoUnzipLimits> Limits)
+{
+    LimitsOverride() = Limits;
+}
+
 void UnzipStreamInPlace(TQuarvoStream& Stream) {
     const QByteArray data = Stream.Bytes();
     ZipArchive archive(OpenBufferOrRaise(data));
     if (zip_get_num_entries(archive.Get(), 0) <= 0) RaiseArchive(QString());
-    zip_file_t* entry = zip_fopen_index(archive.Get(), 0, 0);
-    if (!entry) RaiseArchive(QString::fromUtf8(zip_strerror(archive.Get())));
+    const char* raw = zip_get_name(archive.Get(), 0, ZIP_FL_ENC_GUESS);
+    const QString name = raw ? QString::fromUtf8(raw) : QString();
+    UnpackBudget budget(data.size(), QuarvoUnzipLimits());
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(archive.Get(), 0, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE) &&
+        st.size > zip_uint64_t(budget.Allowed()))
+        budget.Refuse(name);
     QByteArray content;
-    QByteArray buffer(1 << 16, Qt::Uninitialized);
-    for (;;) {
-        const zip_int64_t n = zip_fread(entry, buffer.data(), zip_uint64_t(buffer.size()));
-        if (n < 0) {
-            const QString text = QString::fromUtf8(zip_file_strerror(entry));
-            zip_fclose(entry);
-            RaiseArchive(text);
-        }
-        if (n == 0) break;
-        content.append(buffer.constData(), n);
-    }
-    zip_fclose(entry);
+    ReadEntry(archive.Get(), 0, name, budget, [&](const char* bytes, qint64 n) { content.append(bytes, n); });
     Stream.SetBytes(content);
 }
 
@@ -337,13 +619,13 @@ bool UnzipFileToFolder(const QString& ZipFileName, const QString& Folder, quint8
     int code = 0;
     ZipArchive archive(zip_open(QFile::encodeName(ZipFileName).constData(), ZIP_RDONLY, &code));
     if (!archive.Get()) RaiseArchive(ZipFileName + QStringLiteral(": ") + ZipErrorText(code));
-    return UnzipArchive(archive.Get(), Folder, Options);
+    return UnzipArchive(archive.Get(), QFileInfo(ZipFileName).size(), Folder, Options);
 }
 
 bool UnzipStreamToFolder(const TQuarvoStream& ZipFileStream, const QString& Folder, quint8 Options) {
     const QByteArray data = ZipFileStream.Bytes();
     ZipArchive archive(OpenBufferOrRaise(data));
-    return UnzipArchive(archive.Get(), Folder, Options);
+    return UnzipArchive(archive.Get(), data.size(), Folder, Options);
 }
 
 bool ZipFileList(const QStringList& Files, const QString& BaseFolder, const QString& ZipFileName,

@@ -8,20 +8,31 @@
 // archive's sub-folders, and showing the window at once.
 //
 // Unpacking is all or nothing: entries are unpacked into a private folder
-// inside the target and moved into place only when every entry has been read
-// and checked, so a damaged, refused or cancelled archive leaves no partial
-// files. Entry names that would leave the target folder ("../x", "/etc/x",
-// drive names) are refused before anything is written. Unpacked files are
-// plain data files; nothing unpacked is ever marked executable.
+// beside the target and moved into place only when every entry has been read
+// and checked; a file that is replaced is kept aside until all are in place,
+// so a damaged, refused, too large or cancelled archive, or a move that
+// fails, leaves the target as it was. Entry names that would leave the target
+// folder ("../x", "/etc/x", drive names), and names whose folders below the
+// target are symbolic links or files, are refused before anything is
+// written; the folders are opened again without following links when the
+// files are moved into place. Unpacked files are plain data files; nothing
+// unpacked is ever marked executable.
+//
+// What an archive may unpack to is bounded (TQuarvoUnzipLimits): the bytes
+// are counted while they are written, and the unpacking stops with 2916 once
+// they pass the limit.
 //
 // Failures raise EQuarvoError: 2916 for an archive that cannot be read or
-// holds a refused or damaged entry (with the entry name or the reader's
-// error as a further line), 1044 for a file to pack that cannot be read,
-// 1709 for an archive or unpacked file that cannot be written.
+// holds a refused or damaged entry or unpacks to more than its limit (with
+// the entry name or the reader's error as a further line), 1044 for a file to
+// pack that cannot be read, 1709 for an archive or unpacked file that cannot
+// be written.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class TQuarvoStream;
 
@@ -31,6 +42,20 @@ enum : quint8 {
     zipopt_NoSubFolders = 4, // unpacking: every file directly into the target folder
     zipopt_ShowAtOnce = 8,
 };
+
+// The most an archive may unpack to: MaxSizeMB (MiB) in all, and no more
+// than MaxRatio times the archive's own size (an archive may always give
+// 1 MiB). The program's settings are the [System] keys "UnzipMaxSizeMB" and
+// "UnzipMaxRatio" of QUARVO.INI; a download of program data needs a few
+// hundred MB at most, and deflate packs real data far less than 100 to 1.
+struct TQuarvoUnzipLimits {
+    qint32 MaxSizeMB = 512;
+    qint32 MaxRatio = 100;
+};
+// The installed limits, else those of the configuration, else the defaults.
+TQuarvoUnzipLimits QuarvoUnzipLimits();
+// Installs limits that win over the configuration (nullopt removes them).
+void SetQuarvoUnzipLimits(std::optional<TQuarvoUnzipLimits> Limits);
 
 // Replaces the stream's content by the unpacked content of its first entry;
 // 2916 when the archive holds no entry.

@@ -15,8 +15,10 @@
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 namespace {
@@ -266,6 +268,160 @@ TEST_F(ZipTest, ADamagedEntryLeavesNoPartialFiles) {
     EXPECT_THROW(UnzipFileToFolder(archive, target, 0), EQuarvoError);
     EXPECT_EQ(Tree(target), QStringList{QStringLiteral("first.txt")});
     EXPECT_EQ(Read(target + QStringLiteral("/first.txt")), QByteArray("kept"));
+}
+
+QString Fixture(const char* name)
+{
+    return QStringLiteral(QUARVO_TESTDATA "/zip/") + QLatin1StringView(name);
+}
+
+QByteArray FixtureBytes(const char* name)
+{
+    QFile f(Fixture(name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    return f.readAll();
+}
+
+// "through-link.zip" holds first.txt, sub/pwned.txt and deep/er/pwned.txt.
+// Links in the target to a sibling folder must not carry any of them out,
+// from a file or from a stream, and nothing of the archive is written.
+TEST_F(ZipTest, FoldersThatAreLinksInTheTargetAreRefused)
+{
+    const QString target = Path(QStringLiteral("target"));
+    const QString outside = Path(QStringLiteral("outside"));
+    QDir().mkpath(target + QStringLiteral("/deep"));
+    QDir().mkpath(outside);
+    ASSERT_EQ(::symlink("../outside", QFile::encodeName(target + QStringLiteral("/sub")).constData()), 0);
+    ASSERT_EQ(::symlink("../../outside", QFile::encodeName(target + QStringLiteral("/deep/er")).constData()),
+              0);
+    const QStringList before = Tree(target);
+
+    const auto check = [&](const char* how, const std::function<void()>& unzip) {
+        try {
+            unzip();
+            ADD_FAILURE() << how << ": unpacked";
+        } catch (const EQuarvoError& e) {
+            EXPECT_EQ(e.GDError(), 2916) << how;
+            EXPECT_EQ(e.Errors().first(), QStringLiteral("sub/pwned.txt")) << how;
+        }
+        EXPECT_TRUE(QDir(outside).isEmpty()) << how;
+        EXPECT_EQ(Tree(target), before) << how;
+        EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  (QStringList{QStringLiteral("outside"), QStringLiteral("target")}))
+            << how;
+    };
+    check("file", [&] { UnzipFileToFolder(Fixture("through-link.zip"), target, 0); });
+    const TQuarvoStream stream(FixtureBytes("through-link.zip"));
+    check("stream", [&] { UnzipStreamToFolder(stream, target, 0); });
+
+    // The deeper link alone is refused as well, and so is a file where the
+    // archive needs a folder.
+    ASSERT_TRUE(QFile::remove(target + QStringLiteral("/sub")));
+    Write(QStringLiteral("target/sub"), "a file");
+    EXPECT_THROW(UnzipStreamToFolder(stream, target, 0), EQuarvoError);
+    ASSERT_TRUE(QFile::remove(target + QStringLiteral("/sub")));
+    try {
+        UnzipStreamToFolder(stream, target, 0);
+        ADD_FAILURE() << "unpacked through deep/er";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.Errors().first(), QStringLiteral("deep/er/pwned.txt"));
+    }
+    EXPECT_TRUE(QDir(outside).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral("/first.txt")));
+}
+
+// A link in the place of an unpacked file is replaced itself; the file it
+// points to stays as it was.
+TEST_F(ZipTest, AFileThatIsALinkIsReplacedNotFollowed)
+{
+    const QString victim = Write(QStringLiteral("outside/victim.txt"), "untouched");
+    QDir().mkpath(Path(QStringLiteral("target")));
+    ASSERT_EQ(::symlink("../outside/victim.txt",
+                        QFile::encodeName(Path(QStringLiteral("target/first.txt"))).constData()),
+              0);
+    const QString archive = RawArchive(QStringLiteral("one.zip"), {{"first.txt", "new content"}});
+    ASSERT_TRUE(UnzipFileToFolder(archive, Path(QStringLiteral("target")), 0));
+    EXPECT_FALSE(QFileInfo(Path(QStringLiteral("target/first.txt"))).isSymLink());
+    EXPECT_EQ(Read(Path(QStringLiteral("target/first.txt"))), QByteArray("new content"));
+    EXPECT_EQ(Read(victim), QByteArray("untouched"));
+}
+
+// "zeros-4mib.zip" is 4 KB that unpacks to 4 MiB of zeros; its copy
+// "zeros-4mib-size-understated.zip" claims 100 bytes in both headers, so only
+// counting while writing catches it.
+TEST_F(ZipTest, UnpackedSizeIsBoundedWhileWriting)
+{
+    struct Case {
+        const char* what;
+        TQuarvoUnzipLimits limits;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"defaults: more than 100 to 1", TQuarvoUnzipLimits(), false},
+        {"ratio raised", {512, 2000}, true},
+        {"ratio raised, total at 1 MiB", {1, 2000}, false},
+        {"total raised, ratio at 100", {4096, 100}, false},
+    };
+    for (const char* fixture : {"zeros-4mib.zip", "zeros-4mib-size-understated.zip"}) {
+        const bool understated = fixture[10] == '-';
+        for (const Case& c : cases) {
+            SetQuarvoUnzipLimits(c.limits);
+            const QString what =
+                QStringLiteral("%1, %2").arg(QLatin1StringView(fixture), QLatin1StringView(c.what));
+            const QString target = Path(QStringLiteral("bomb"));
+            QDir(target).removeRecursively();
+            Write(QStringLiteral("bomb/kept.txt"), "kept");
+            TQuarvoStream stream(FixtureBytes(fixture));
+            // What the archive library makes of the understated size is its
+            // own affair; only the refusals are checked for it.
+            if (c.accepted && understated) continue;
+            if (c.accepted) {
+                EXPECT_TRUE(UnzipFileToFolder(Fixture(fixture), target, 0)) << qPrintable(what);
+                EXPECT_EQ(QFileInfo(target + QStringLiteral("/zeros.bin")).size(), 4 * 1024 * 1024);
+                UnzipStreamInPlace(stream);
+                EXPECT_EQ(stream.Size(), 4 * 1024 * 1024);
+                continue;
+            }
+            try {
+                UnzipFileToFolder(Fixture(fixture), target, 0);
+                ADD_FAILURE() << qPrintable(what) << ": unpacked";
+            } catch (const EQuarvoError& e) {
+                EXPECT_EQ(e.GDError(), 2916) << qPrintable(what);
+                EXPECT_TRUE(e.Errors().first().startsWith(QStringLiteral("zeros.bin: "))) << qPrintable(what);
+            }
+            EXPECT_EQ(Tree(target), QStringList{QStringLiteral("kept.txt")}) << qPrintable(what);
+            EXPECT_THROW(UnzipStreamInPlace(stream), EQuarvoError) << qPrintable(what);
+            EXPECT_EQ(stream.Bytes(), FixtureBytes(fixture)) << qPrintable(what);
+        }
+    }
+    SetQuarvoUnzipLimits(std::nullopt);
+    EXPECT_EQ(QuarvoUnzipLimits().MaxSizeMB, 512);
+    EXPECT_EQ(QuarvoUnzipLimits().MaxRatio, 100);
+}
+
+// A move into place that fails after others have been done puts back every
+// file replaced so far and removes every file and folder added.
+TEST_F(ZipTest, AFailedMoveIntoPlaceLeavesTheTargetAsItWas)
+{
+    const QString archive =
+        RawArchive(QStringLiteral("three.zip"),
+                   {{"a.txt", "new a"}, {"new/n.txt", "new n"}, {"b.txt", "new b"}, {"c.txt", "new c"}});
+    const QString target = Path(QStringLiteral("t"));
+    Write(QStringLiteral("t/a.txt"), "old a", 1'500'000'000);
+    QDir().mkpath(target + QStringLiteral("/b.txt/inside"));  // a folder where the archive has a file
+    const QStringList before = Tree(target);
+    try {
+        UnzipFileToFolder(archive, target, 0);
+        FAIL() << "no error";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.Errors().last(),
+                  QStringLiteral("The file %1 could not be created.").arg(target + QStringLiteral("/b.txt")));
+    }
+    EXPECT_EQ(Tree(target), before);
+    EXPECT_EQ(Read(target + QStringLiteral("/a.txt")), QByteArray("old a"));
+    EXPECT_EQ(Mtime(target + QStringLiteral("/a.txt")), 1'500'000'000);
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("t"), QStringLiteral("three.zip")}));
 }
 
 TEST_F(ZipTest, ProgressAndCancel) {
