@@ -86,6 +86,9 @@ TY_Quarvo* TY_Quarvo::InitVariantQuarvoClass(quint8 Ident)
 
 void TY_Quarvo::LoadClassCollection(const TY_ClassInfo& Class)
 {
+    // The one place a collection names its item class: adding, the editors
+    // and the typed access all ask the object for it.
+    FCollectionClass = &Class;
     if (!FLoadedQuarvo) return;
     const TY_ClassRegistry& registry = QuarvoClassRegistry();
     qint32 adopted = 0;
@@ -136,6 +139,8 @@ void TY_Quarvo::CopyItemsFrom(const TY_Quarvo& Source)
         }
         const auto* src = static_cast<const TY_Quarvo*>(item);
         TY_Quarvo* child = Insert(CreateBare(src->ClassType(), this));
+        // A bare child runs no layout: it takes the item class from its source.
+        child->FCollectionClass = src->FCollectionClass;
         child->InitRuntime();
         child->Ident = src->Ident;
         child->SortID = src->SortID;

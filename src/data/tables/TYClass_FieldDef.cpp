@@ -594,7 +594,7 @@ void TYClass_FieldDef::CheckBasicProperties() const
         if (letter == QLatin1Char('N') &&
             (Field_Len() == 0 || Field_Len() > 20 || (Field_Dec() > 10 && !wholeDouble)))
             throw EQuarvoError::CreateResFmt(1898, {Field_Name(), qint32(Field_Len()), qint32(Field_Dec())});
-    } catch (...) {
+    } catch (const EPlatformError&) {
         ReRaiseQuarvoErrorRes(std::current_exception(), 1, 1900);
     }
 }
@@ -604,7 +604,7 @@ bool TYClass_FieldDef::CheckBasicPropertiesSilent() const
     try {
         CheckBasicProperties();
         return true;
-    } catch (...) {
+    } catch (const EPlatformError&) {
         return false;
     }
 }

@@ -193,7 +193,6 @@ void TYClass_StringResources::AfterCreateOrLoad()
 void TYClass_StringResources::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = &TYClass_StringResourceEntry::QClass;
 }
 
 TYClass_StringResourceEntry* TYClass_StringResources::FindResourceEntry(quint32 ResourceID) const

@@ -308,8 +308,7 @@ TEST_F(StringResourcesTest, TheFirstOfSeveralEntriesWithOneIDIsFound)
     QuarvoPtr<TYClass_StringResources> table = TY_Quarvo::CreateRoot<TYClass_StringResources>();
     for (const auto& [id, text] : std::vector<std::pair<quint32, const char*>>{
              {30, "c"}, {10, "a"}, {20, "first"}, {20, "second"}, {40, "d"}}) {
-        auto* e = static_cast<TYClass_StringResourceEntry*>(
-            table->AddClassToCollection(TYClass_StringResourceEntry::QClass));
+        auto* e = table->AddClassToCollection<TYClass_StringResourceEntry>();
         e->SetResourceID(id);
         e->SetResourceString(ystr_english, QLatin1String(text));
     }
@@ -338,8 +337,7 @@ TEST_F(StringResourcesTest, FormattingATextOfASolutionTableNeverFails)
     TYClass_SolutionDesign* design = CreateSolutionDesign();
     TYClass_StringResources* own = design->GetStringResources();
     auto add = [own](quint32 id, const QString& text) {
-        auto* e = static_cast<TYClass_StringResourceEntry*>(
-            own->AddClassToCollection(TYClass_StringResourceEntry::QClass));
+        auto* e = own->AddClassToCollection<TYClass_StringResourceEntry>();
         e->SetResourceID(id);
         e->SetResourceString(ystr_english, text);
     };
@@ -368,8 +366,7 @@ TEST_F(StringResourcesTest, DerivedLookups)
     const std::map<quint32, QString> texts = {
         {60001, "Name"}, {60002, "Ends with:"}, {60003, "depth"}, {60004, "Value %d"}, {60005, "Value %d:"}};
     for (const auto& [id, text] : texts) {
-        auto* e = static_cast<TYClass_StringResourceEntry*>(
-            own->AddClassToCollection(TYClass_StringResourceEntry::QClass));
+        auto* e = own->AddClassToCollection<TYClass_StringResourceEntry>();
         e->SetResourceID(id);
         e->SetResourceString(ystr_english, text);
     }

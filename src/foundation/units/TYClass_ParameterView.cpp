@@ -84,7 +84,6 @@ void TYClass_ParameterViews::InitProperties()
 void TYClass_ParameterViews::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = &TYClass_ParameterView::QClass;
     CollectionOptions.CollectionFrameOption = tcfb_allbuttons;
     CollectionOptions.MinItemCount = 0;
 }

@@ -127,7 +127,6 @@ void TYClass_UnitSystems::InitProperties()
 void TYClass_UnitSystems::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = &TYClass_UnitSystem::QClass;
     CollectionOptions.CollectionFrameButton =
         TCollectionFrameButtons(tcfbtn_Add) | tcfbtn_Duplicate | tcfbtn_Delete;
 }

@@ -167,7 +167,6 @@ void TYClass_Permission_Websites::InitProperties()
 void TYClass_Permission_Websites::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = &TYClass_Permission_Website::QClass;
     CollectionOptions.CollectionFrameOption = tcfb_allbuttons;
     CollectionOptions.HintRes = 0;
     CollectionOptions.MinItemCount = 0;

@@ -88,7 +88,6 @@ void TYClass_UserRights::InitProperties()
 void TYClass_UserRights::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = &TYClass_UserRight::QClass;
 }
 
 void TYClass_UserRights::ReadRights(const TYDO_DF_DataRecords* AllUsersRows,

@@ -479,7 +479,7 @@ TEST_F(TableExchangeTest, GuidCheckBeforeATransfer)
         own->QuarvoGUIDSOK(table({{"x", "{2}"}}, "NAME").get(), diffs.get()));  // no common name field
     EXPECT_FALSE(own->QuarvoGUIDSOK(table({{"theirs", "{2}"}, {"x", "{4}"}}, "LONGNAME").get(), diffs.get()));
     ASSERT_EQ(diffs->Count(), 1);
-    auto* diff = static_cast<TYClass_CopyGUIDsDiff*>(diffs->AtQuarvo(0));
+    auto* diff = diffs->At<TYClass_CopyGUIDsDiff>(0);
     EXPECT_EQ(diff->GetTypeObject(), 1);
     EXPECT_EQ(diff->GetGUID(), QStringLiteral("{2}"));
     EXPECT_EQ(diff->GetSourceName(), QStringLiteral("theirs"));
@@ -488,7 +488,7 @@ TEST_F(TableExchangeTest, GuidCheckBeforeATransfer)
     auto projects = table({{"p", "{9}"}}, "PRJ_NAME");
     diffs->FreeAll();
     EXPECT_FALSE(projects->QuarvoGUIDSOK(table({{"q", "{9}"}}, "PRJ_NAME").get(), diffs.get()));
-    EXPECT_EQ(static_cast<TYClass_CopyGUIDsDiff*>(diffs->AtQuarvo(0))->GetTypeObject(), 0);
+    EXPECT_EQ(diffs->At<TYClass_CopyGUIDsDiff>(0)->GetTypeObject(), 0);
 }
 
 }  // namespace

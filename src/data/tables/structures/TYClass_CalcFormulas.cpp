@@ -61,7 +61,6 @@ void TYClass_CalcFormulas::InitProperties()
 void TYClass_CalcFormulas::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = &TYClass_CalcFormula::QClass;
 }
 
 TYClass_CalcFormula* TYClass_CalcFormulas::Formula(int Index) const

@@ -32,7 +32,6 @@ void TYClass_FieldDependencies::InitProperties()
 void TYClass_FieldDependencies::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = &TYClass_FieldDependency::QClass;
 }
 
 QString TYClass_FieldDependencies::GetUserClassName() const
@@ -82,7 +81,6 @@ void TYClass_FieldDependencyDefs::InitProperties()
 void TYClass_FieldDependencyDefs::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = &TYClass_FieldDependencyDef::QClass;
 }
 
 TYClass_FieldDependencyDef* TYClass_FieldDependencyDefs::DependencyDef(int Index) const

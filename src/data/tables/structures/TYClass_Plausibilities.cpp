@@ -62,7 +62,6 @@ void TYClass_Plausibilities::InitProperties()
 void TYClass_Plausibilities::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = &TYClass_Plausibility::QClass;
 }
 
 TYClass_Plausibility* TYClass_Plausibilities::Plausibility(int Index) const

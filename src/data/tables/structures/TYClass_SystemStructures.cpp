@@ -39,8 +39,7 @@ void TYClass_SystemStructures::BuildStructures()
     list->FreeAll();
     for (const TSysTableDef& table : SysTableDefs) {
         const QString desc = QString::fromUtf16(table.TAB_DESC);
-        auto* s =
-            static_cast<TYClass_TableStructure*>(list->AddClassToCollection(TYClass_TableStructure::QClass));
+        auto* s = list->AddClassToCollection<TYClass_TableStructure>();
         TYClass_TableDescription* d = s->GetDescription();
         d->SetTab_Desc(desc);
         if (table.RESID != 0) {

@@ -27,7 +27,6 @@ QString TYClass_TableStructures::GetUserClassName() const
 void TYClass_TableStructures::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = &TYClass_TableStructure::QClass;
     CollectionOptions.CollectionFrameOption = tcfb_SearchPanel;
 }
 
