@@ -43,6 +43,11 @@ class EReadError : public EPlatformError {
 public:
     using EPlatformError::EPlatformError;
 };
+// An object taken as a class it does not have.
+class EInvalidCast : public EPlatformError {
+public:
+    using EPlatformError::EPlatformError;
+};
 
 enum TQuarvoErrorCategorie : quint8 {
     EC_Unknown,

@@ -106,7 +106,7 @@ bool TQuarvoStream::HasCorrectHeader(const TSTMIdf& Idf)
     SeekBackToStart back{*this};
     try {
         return HeaderIdentifierMatches(*this, Idf);
-    } catch (...) {
+    } catch (const EPlatformError&) {
         return false;
     }
 }

@@ -1,5 +1,6 @@
 // The clipboard transfer of a memory stream, on Qt's clipboard. A private
 // format is a MIME type of the program's own; the data are the stream's bytes.
+#include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
 
 #include <QClipboard>
@@ -27,7 +28,7 @@ void TQuarvoStream::CopyToClipboardFormat(const QString& Format) const
         auto data = std::make_unique<QMimeData>();
         data->setData(Format, FData);
         clipboard->setMimeData(data.release());
-    } catch (...) {
+    } catch (const EPlatformError&) {
         // A clipboard that refuses the data leaves it as it was.
     }
 }
@@ -36,7 +37,7 @@ void TQuarvoStream::CopyToClipboardFormat(const QString& Format, QMimeData& Coll
 {
     try {
         Collected.setData(Format, FData);
-    } catch (...) {
+    } catch (const EPlatformError&) {
     }
 }
 
@@ -48,6 +49,6 @@ void TQuarvoStream::PasteFromClipboardFormat(const QString& Format)
         const QMimeData* data = clipboard->mimeData();
         if (!data || !data->hasFormat(Format)) return;
         SetBytes(data->data(Format));
-    } catch (...) {
+    } catch (const EPlatformError&) {
     }
 }

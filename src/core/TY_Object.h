@@ -71,10 +71,23 @@ public:
     virtual void TYStore(TSWriter& Writer) = 0;
     virtual void TYLoad(TSReader& Reader) = 0;
 
+    // True while some list holds this item without owning it (a collector, a
+    // selection); those lists drop the item when it is freed.
+    bool IsBorrowed() const { return FBorrowed; }
+
 protected:
     explicit TY_Object(TPropTag tag) : FTag(tag) {}
-    ~TY_Object() override = default;
+    ~TY_Object() override
+    {
+        if (FBorrowed) ForgetBorrowedItem(this);
+    }
 
 private:
+    friend class TY_Quarvo;
+    // Takes the freed item out of every list that borrowed it (TY_Quarvo.cpp).
+    static void ForgetBorrowedItem(TY_Object* Item) noexcept;
+
     TPropTag FTag;
+    // Fits beside the ident and the tag: borrowing costs nothing per item.
+    bool FBorrowed = false;
 };

@@ -191,6 +191,11 @@ qint32 ReadRecordHead(TSReader& R, TY_QuarvoLoaded& node)
 
 QuarvoPtr<TY_QuarvoLoaded> ReadQuarvoLoadedNode(TSReader& R)
 {
+    return ReadQuarvoLoadedNode(R, false);
+}
+
+QuarvoPtr<TY_QuarvoLoaded> ReadQuarvoLoadedNode(TSReader& R, bool HandsOverValues)
+{
     // Iterative, so that the depth of the data never decides the depth of the
     // call stack; the depth is bounded all the same for the recursive users
     // of the tree (adoption, copy, release).
@@ -199,6 +204,7 @@ QuarvoPtr<TY_QuarvoLoaded> ReadQuarvoLoadedNode(TSReader& R)
         qint32 Left;
     };
     QuarvoPtr<TY_QuarvoLoaded> root = NewLoadedNode();
+    root->HandsOverValues = HandsOverValues;
     std::vector<Open> open;
     open.reserve(16);
     open.push_back({root.get(), ReadRecordHead(R, *root)});
@@ -216,6 +222,7 @@ QuarvoPtr<TY_QuarvoLoaded> ReadQuarvoLoadedNode(TSReader& R)
             if (open.size() >= size_t(QuarvoStreamMaxDepth)) RaiseQuarvoBadBlock();
             QuarvoPtr<TY_QuarvoLoaded> child = NewLoadedNode();
             TY_QuarvoLoaded* node = child.get();
+            node->HandsOverValues = HandsOverValues;
             node->ParentQuarvo = parent;
             static_cast<TY_Quarvo*>(parent)->FItems.push_back(child.release());
             const qint32 count = ReadRecordHead(R, *node);
@@ -314,7 +321,9 @@ void TY_Quarvo::LoadQuarvoClassFromStream(TQuarvoStream& S)
     // The header is consumed, not compared: that is the file load's check
     // and the business of a class's own loader.
     if (GetStreamHeader(oldID, idf)) ConsumeHeader(R);
-    QuarvoPtr<TY_QuarvoLoaded> node = ReadQuarvoObjectRecord(R);
+    if (R.ReadByte() != ptObject) RaiseQuarvoBadBlock();
+    // The tree is this load's own: its values go over to the objects.
+    QuarvoPtr<TY_QuarvoLoaded> node = ReadQuarvoLoadedNode(R, true);
     // The stored ident and class ID of the root are not applied: a stream
     // can be loaded into an object of another class.
     ReloadFrom(node.get());

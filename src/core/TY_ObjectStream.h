@@ -62,6 +62,9 @@ inline constexpr int QuarvoStreamMaxDepth = 512;
 // QuarvoStreamMaxDepth raises 1631, a stream that ends inside a record
 // EReadError.
 QuarvoPtr<TY_QuarvoLoaded> ReadQuarvoLoadedNode(TSReader& Reader);
+// The same, with HandsOverValues set on every node as the flag says: for a
+// load that frees the tree right after adopting it and shows it to no one.
+QuarvoPtr<TY_QuarvoLoaded> ReadQuarvoLoadedNode(TSReader& Reader, bool HandsOverValues);
 // The marker byte (1631 when it is not 1), then ReadQuarvoLoadedNode.
 QuarvoPtr<TY_QuarvoLoaded> ReadQuarvoObjectRecord(TSReader& Reader);
 // The bad-block error of malformed stored data.

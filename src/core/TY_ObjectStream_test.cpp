@@ -117,6 +117,41 @@ class TYTest_OldTexts : public TY_Quarvo {
 };
 QUARVO_CLASS_IMPL(TYTest_OldTexts)
 
+// Declares ident 1 twice, frees its adopted value 4 in a hook and looks at the
+// loaded data there: the stream load hands stored values over to the layout.
+class TYTest_Adopter : public TY_Quarvo {
+    QUARVO_CLASS(TYTest_Adopter, TY_Quarvo)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitProperty<TY_PropertyString>(1);
+        InitProperty<TY_PropertyString>(1);
+        InitProperty<TY_PropertyInt32>(4);
+        InitProperty<TY_PropertyMemo>(11);
+    }
+    void AfterTGLoad() override
+    {
+        if (!LoadedQuarvo()) return;
+        if (const TY_Property* stored = LoadedQuarvo()->GetProperty(11)) storedMemo = stored->AsString();
+        FreeObject(4);
+    }
+
+public:
+    QString storedMemo;
+};
+QUARVO_CLASS_IMPL(TYTest_Adopter)
+
+class TYTest_Thrower : public TY_Quarvo {
+    QUARVO_CLASS(TYTest_Thrower, TY_Quarvo)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitProperty<TY_PropertyString>(1);
+        if (LoadedQuarvo()) throw EPlatformError(QStringLiteral("layout failed"));
+    }
+};
+QUARVO_CLASS_IMPL(TYTest_Thrower)
+
 // ---- Helpers ------------------------------------------------------------------------
 
 // The bytes of a hex fixture: pairs of hex digits, "#" to the end of a line a comment.
@@ -300,6 +335,48 @@ TEST_F(ObjectStreamTest, AStreamLoadsIntoAnotherClassByIdentAndValueClass)
     EXPECT_EQ(other->GetPVWord16(5), 0xBEEF);
     EXPECT_EQ(other->GetPVString(30), "default");
     EXPECT_EQ(other->GetChild(20), nullptr);
+}
+
+TEST_F(ObjectStreamTest, StoredValuesGoOverToTheLayoutOnceAndAreFreedOnce)
+{
+    RegisterQuarvoClass<TYTest_Adopter>(106);
+    auto source = TY_Quarvo::CreateRoot<TYTest_AllTags>();
+    FillAllTags(*source);
+    const QByteArray bytes = Save(*source);
+
+    // Ident 1 declared twice: the first takes the stored value, the second a
+    // copy of it. The hook still finds the stored memo in the loaded data,
+    // and the value it frees is not freed again with the loaded tree (the
+    // sanitizers of the test build see a second release).
+    auto adopter = TY_Quarvo::CreateRoot<TYTest_Adopter>();
+    TQuarvoStream s(bytes);
+    adopter->LoadQuarvoClassFromStream(s);
+    ASSERT_EQ(adopter->Count(), 3);
+    EXPECT_NE(adopter->At(0), adopter->At(1));
+    EXPECT_EQ(static_cast<TY_Property*>(adopter->At(0))->AsString(), "Ab");
+    EXPECT_EQ(static_cast<TY_Property*>(adopter->At(1))->AsString(), "Ab");
+    EXPECT_EQ(adopter->GetPVString(11), "Memo");
+    EXPECT_EQ(adopter->storedMemo, "Memo");
+    EXPECT_EQ(adopter->GetProperty(4), nullptr);
+
+    // A tree read by others is theirs to keep: adopting from it copies.
+    TQuarvoStream again(bytes);
+    TSReader r(again);
+    QuarvoPtr<TY_QuarvoLoaded> node = ReadQuarvoObjectRecord(r);
+    auto copy = TY_Quarvo::CreateRoot<TYTest_AllTags>();
+    copy->ReloadFrom(node.get());
+    EXPECT_EQ(node->GetPVString(1), "Ab");
+    EXPECT_NE(node->GetProperty(1), copy->GetProperty(1));
+    node.reset();
+    EXPECT_EQ(Save(*copy), bytes);
+
+    // A layout that fails half-way keeps what it adopted, and the loaded tree
+    // frees the rest: every value once.
+    auto partial = TY_Quarvo::CreateRoot<TYTest_Thrower>();
+    TQuarvoStream third(bytes);
+    EXPECT_THROW(partial->LoadQuarvoClassFromStream(third), EPlatformError);
+    ASSERT_EQ(partial->Count(), 1);
+    EXPECT_EQ(partial->GetPVString(1), "Ab");
 }
 
 TEST_F(ObjectStreamTest, MalformedStreamsRaiseAndNeverCrash)

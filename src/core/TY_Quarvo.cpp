@@ -5,6 +5,11 @@
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_QuarvoCompare.h"
 
+#include <algorithm>
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
+
 TY_Quarvo* TY_Quarvo::QNewInstance()
 {
     return new TY_Quarvo();
@@ -31,7 +36,62 @@ void TY_QuarvoLoaded::AssignRuntime(const TY_Quarvo* Source)
         LoadedQuarvoClassID = static_cast<const TY_QuarvoLoaded*>(Source)->LoadedQuarvoClassID;
 }
 
+TY_Property* TY_QuarvoLoaded::HandOver(size_t Index) const
+{
+    if (!HandsOverValues || IsHandedOver(Index)) return nullptr;
+    if (Index < 64) {
+        FHandedOver |= quint64(1) << Index;
+    } else {
+        if (FHandedOverBeyond.size() <= Index - 64) FHandedOverBeyond.resize(FItems.size() - 64);
+        FHandedOverBeyond[Index - 64] = true;
+    }
+    return static_cast<TY_Property*>(FItems[Index]);
+}
+
+bool TY_QuarvoLoaded::IsHandedOver(size_t Index) const
+{
+    if (Index < 64) return (FHandedOver >> Index) & 1;
+    return Index - 64 < FHandedOverBeyond.size() && FHandedOverBeyond[Index - 64];
+}
+
+void TY_QuarvoLoaded::BeforeDestruction() noexcept
+{
+    // The values handed over belong to their adopters, which may have freed
+    // them already: they leave the list untouched.
+    if (FHandedOver != 0 || !FHandedOverBeyond.empty()) {
+        size_t kept = 0;
+        for (size_t i = 0; i < FItems.size(); ++i)
+            if (!IsHandedOver(i)) FItems[kept++] = FItems[i];
+        FItems.resize(kept);
+        FHandedOver = 0;
+        FHandedOverBeyond.clear();
+    }
+    inherited::BeforeDestruction();
+}
+
 namespace {
+
+// Which lists hold an item without owning it: one entry per hold. Items carry
+// a bit that says whether they are in here, so that only borrowed items ever
+// look. Kept for the whole process: objects are freed during static
+// destruction too.
+struct TBorrowRegistry {
+    std::mutex Lock;
+    std::unordered_map<const TY_Object*, std::vector<TY_Quarvo*>> Borrowers;
+};
+
+TBorrowRegistry& Borrowing()
+{
+    static auto* registry = new TBorrowRegistry;
+    return *registry;
+}
+
+// Takes one occurrence of Item out of a list's items.
+void EraseOne(std::vector<TY_Object*>& Items, const TY_Object* Item) noexcept
+{
+    const auto it = std::find(Items.begin(), Items.end(), Item);
+    if (it != Items.end()) Items.erase(it);
+}
 
 // Clears the loaded data of an object on every exit path.
 struct LoadedScope {
@@ -98,8 +158,22 @@ void TY_Quarvo::RunLoadedHooks(const TY_QuarvoLoaded* ALoaded, bool withInitRunt
 
 void TY_Quarvo::ReloadFrom(const TY_QuarvoLoaded* ALoaded)
 {
-    FreeAll();
-    RunLoadedHooks(ALoaded, false);
+    // The items are read afresh into an empty list while the old ones wait
+    // aside; they are freed only once the load has succeeded, and come back
+    // when it fails, so that a failed load leaves the object as it was. The
+    // hooks run on this object itself: its runtime fields survive a reload.
+    std::vector<TY_Object*> previous;
+    previous.swap(FItems);
+    try {
+        RunLoadedHooks(ALoaded, false);
+    } catch (...) {
+        std::vector<TY_Object*> partial;
+        partial.swap(FItems);
+        FItems.swap(previous);
+        ReleaseTakenItems(partial);
+        throw;
+    }
+    ReleaseTakenItems(previous);
 }
 
 void TY_Quarvo::ResetProperties()
@@ -139,9 +213,114 @@ TY_Quarvo::~TY_Quarvo()
 {
     // Normally empty already (BeforeDestruction); this keeps a tree from
     // leaking if a subclass is ever destroyed another way.
-    if (!FBorrowsItems)
-        for (TY_Object* item : FItems) TY_Object::Free(item);
+    std::vector<TY_Object*> items;
+    items.swap(FItems);
+    ReleaseTakenItems(items);
     FreeCompareInfo(FQuarvoCompare);
+}
+
+// ---- Borrowed items ------------------------------------------------------------------
+
+bool TY_Quarvo::Borrows(const TY_Object* Item) const
+{
+    if (!Item || !Item->FBorrowed) return false;
+    TBorrowRegistry& r = Borrowing();
+    std::lock_guard guard(r.Lock);
+    const auto it = r.Borrowers.find(Item);
+    return it != r.Borrowers.end() &&
+           std::find(it->second.begin(), it->second.end(), this) != it->second.end();
+}
+
+void TY_Quarvo::BorrowItem(TY_Object* Item)
+{
+    FItems.push_back(Item);
+    TBorrowRegistry& r = Borrowing();
+    std::lock_guard guard(r.Lock);
+    try {
+        r.Borrowers[Item].push_back(this);
+    } catch (...) {
+        FItems.pop_back();
+        throw;
+    }
+    Item->FBorrowed = true;
+}
+
+bool TY_Quarvo::ReleaseBorrowed(TY_Object* Item) noexcept
+{
+    if (!Item->FBorrowed) return false;
+    TBorrowRegistry& r = Borrowing();
+    std::lock_guard guard(r.Lock);
+    const auto it = r.Borrowers.find(Item);
+    if (it == r.Borrowers.end()) return false;
+    const auto mine = std::find(it->second.begin(), it->second.end(), this);
+    if (mine == it->second.end()) return false;
+    it->second.erase(mine);
+    if (it->second.empty()) {
+        r.Borrowers.erase(it);
+        Item->FBorrowed = false;
+    }
+    return true;
+}
+
+void TY_Quarvo::TransferBorrowed(TY_Object* Item, TY_Quarvo* From, TY_Quarvo* To) noexcept
+{
+    if (!Item->FBorrowed) return;
+    TBorrowRegistry& r = Borrowing();
+    std::lock_guard guard(r.Lock);
+    const auto it = r.Borrowers.find(Item);
+    if (it == r.Borrowers.end()) return;
+    const auto from = std::find(it->second.begin(), it->second.end(), From);
+    if (from != it->second.end()) *from = To;
+}
+
+void TY_Object::ForgetBorrowedItem(TY_Object* Item) noexcept
+{
+    std::vector<TY_Quarvo*> borrowers;
+    {
+        TBorrowRegistry& r = Borrowing();
+        std::lock_guard guard(r.Lock);
+        const auto it = r.Borrowers.find(Item);
+        if (it == r.Borrowers.end()) return;
+        borrowers.swap(it->second);
+        r.Borrowers.erase(it);
+    }
+    Item->FBorrowed = false;
+    for (TY_Quarvo* list : borrowers)
+        EraseOne(list->FItems, Item);
+}
+
+void TY_Quarvo::ReleaseTakenItems(std::vector<TY_Object*>& Taken) noexcept
+{
+    if (std::none_of(Taken.begin(), Taken.end(), [](const TY_Object* item) { return item->FBorrowed; })) {
+        for (TY_Object* item : Taken)
+            TY_Object::Free(item);
+        return;
+    }
+    // What this list borrowed is only dropped. The owned items that other
+    // lists borrow leave those lists in one pass per list before anything is
+    // freed: one at a time, a large selection would be searched once per row.
+    std::vector<TY_Object*> owned;
+    owned.reserve(Taken.size());
+    for (TY_Object* item : Taken)
+        if (!ReleaseBorrowed(item)) owned.push_back(item);
+    std::unordered_map<TY_Quarvo*, std::unordered_set<const TY_Object*>> leaving;
+    {
+        TBorrowRegistry& r = Borrowing();
+        std::lock_guard guard(r.Lock);
+        for (TY_Object* item : owned) {
+            if (!item->FBorrowed) continue;
+            if (const auto it = r.Borrowers.find(item); it != r.Borrowers.end()) {
+                for (TY_Quarvo* list : it->second)
+                    leaving[list].insert(item);
+                r.Borrowers.erase(it);
+            }
+            item->FBorrowed = false;
+        }
+    }
+    for (auto& [list, items] : leaving)
+        std::erase_if(list->FItems, [&items](const TY_Object* item) { return items.count(item) != 0; });
+    for (TY_Object* item : owned)
+        TY_Object::Free(item);
 }
 
 void TY_Quarvo::FreeCompareInfo(TY_QuarvoCompare* info) noexcept
@@ -182,7 +361,8 @@ QuarvoPtr<TY_Object> TY_Quarvo::AtDelete(int Index)
 {
     TY_Object* item = At(Index);
     FItems.erase(FItems.begin() + Index);
-    return QuarvoPtr<TY_Object>(FBorrowsItems ? nullptr : item);
+    // A borrowed item stays with its owner: the caller gets no owner's hold on it.
+    return QuarvoPtr<TY_Object>(ReleaseBorrowed(item) ? nullptr : item);
 }
 
 QuarvoPtr<TY_Object> TY_Quarvo::Delete(TY_Object* Item)
@@ -194,6 +374,8 @@ QuarvoPtr<TY_Object> TY_Quarvo::Delete(TY_Object* Item)
 
 void TY_Quarvo::DeleteAll()
 {
+    for (TY_Object* item : FItems)
+        if (item->FBorrowed) ReleaseBorrowed(item);
     FItems.clear();
 }
 
@@ -201,7 +383,7 @@ void TY_Quarvo::AtFree(int Index)
 {
     TY_Object* item = At(Index);
     FItems.erase(FItems.begin() + Index);
-    if (!FBorrowsItems) TY_Object::Free(item);
+    if (!ReleaseBorrowed(item)) TY_Object::Free(item);
 }
 
 void TY_Quarvo::FreeI(TY_Object* Item)
@@ -215,8 +397,7 @@ void TY_Quarvo::FreeAll()
     // Take the list first: a child's release hooks may look at this object.
     std::vector<TY_Object*> items;
     items.swap(FItems);
-    if (!FBorrowsItems)
-        for (TY_Object* item : items) TY_Object::Free(item);
+    ReleaseTakenItems(items);
 }
 
 int TY_Quarvo::IndexOf(const TY_Object* Item) const
@@ -289,7 +470,10 @@ void TY_Quarvo::MoveStructureTo(TY_Quarvo* Destination)
 {
     if (!Destination || Destination == this) return;
     for (TY_Object* item : FItems) {
-        if (item->IsQuarvo()) static_cast<TY_Quarvo*>(item)->ParentQuarvo = Destination;
+        if (Borrows(item))
+            TransferBorrowed(item, this, Destination);
+        else if (item->IsQuarvo())
+            static_cast<TY_Quarvo*>(item)->ParentQuarvo = Destination;
         Destination->FItems.push_back(item);
     }
     FItems.clear();
@@ -307,6 +491,15 @@ quint16 TY_Quarvo::GetQuarvoClassRegGUID() const
     const quint16 id = ClassType().RegisteredID;
     if (id == 0) throw EQuarvoError::CreateResFmt(3208, {ClassName()});
     return id;
+}
+
+void TY_Quarvo::RaiseItemClassError(const TY_Object* Item, const TY_ClassInfo& Class)
+{
+    const QString held = !Item ? QStringLiteral("nothing")
+                         : Item->IsProperty()
+                             ? QString::fromLatin1(static_cast<const TY_Property*>(Item)->PropertyClassName())
+                             : static_cast<const TY_Quarvo*>(Item)->ClassName();
+    throw EInvalidCast(QStringLiteral("Invalid class typecast: %1 is no %2").arg(held, Class.ClassName()));
 }
 
 void TY_Quarvo::RaiseInterfaceError(const char* iid)

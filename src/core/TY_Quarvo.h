@@ -23,6 +23,12 @@ class TYE_CustomListViewHandler;
 
 enum TMatchTrigger : quint8 { match_byName, match_byGUID };
 
+class TY_Quarvo;
+template <class T>
+T* QuarvoCast(TY_Object* Item);
+template <class T>
+const T* QuarvoCast(const TY_Object* Item);
+
 class TY_Quarvo : public TY_Object {
 public:
     static TY_ClassInfo QClass;
@@ -75,8 +81,8 @@ public:
         return Downcast<T>(AParent ? CreateRuntime(T::QClass, AParent) : CreateRoot(T::QClass));
     }
 
-    // Reload of this object from loaded data (FreeAll, InitProperties,
-    // AfterTGLoad, AfterCreateOrLoad, InitHelp); runtime fields survive.
+    // Reload from loaded data (InitProperties, AfterTGLoad, AfterCreateOrLoad,
+    // InitHelp); runtime fields survive; a failed load keeps the old items.
     void ReloadFrom(const TY_QuarvoLoaded* ALoaded);
     // Every property back to its declared default.
     void ResetProperties();
@@ -87,6 +93,15 @@ public:
     TY_Object* At(int Index) const;
     // The item as a child object, or null when it is a property value.
     TY_Quarvo* AtQuarvo(int Index) const;
+    // The item as a T: EArgumentOutOfRange outside 0..Count-1, EInvalidCast
+    // for an item that is no T (a property value, an object of another class).
+    template <class T>
+    T* At(int Index) const
+    {
+        TY_Object* item = At(Index);
+        if (T* typed = QuarvoCast<T>(item)) return typed;
+        RaiseItemClassError(item, T::QClass);
+    }
     TY_Object* Insert(QuarvoPtr<TY_Object> Item);
     template <class T>
     T* Insert(QuarvoPtr<T> Item)
@@ -145,10 +160,13 @@ public:
     // empties this list without freeing.
     void MoveStructureTo(TY_Quarvo* Destination);
 
-    // A list that only borrows its items (a collector, a search list) never
-    // frees them: FreeAll and destruction only empty it.
-    bool BorrowsItems() const { return FBorrowsItems; }
-    void SetBorrowsItems(bool value) { FBorrowsItems = value; }
+    // An item belongs to the list that holds it unless the list borrowed it
+    // (AddToCollector, InsertCollectionClassItems): then another list owns it.
+    // A list never frees what it borrowed (FreeAll, AtFree and destruction only
+    // drop it; AtDelete hands out no owner), and when the owner frees the item
+    // every list that borrowed it drops it at once, so that no list ever
+    // holds freed memory.
+    bool Borrows(const TY_Object* Item) const;
 
     // ---- Typed accessors ------------------------------------------------------
     // An ident without an item reads as the unsigned byte 0 ("0", false, 0);
@@ -379,6 +397,7 @@ public:
                                          quint8 MinVHi);
     // The stream reader fills the item lists of the nodes it builds.
     friend QuarvoPtr<TY_QuarvoLoaded> ReadQuarvoLoadedNode(TSReader& Reader);
+    friend QuarvoPtr<TY_QuarvoLoaded> ReadQuarvoLoadedNode(TSReader& Reader, bool HandsOverValues);
 
     // (end of object stream section)
 
@@ -395,6 +414,9 @@ public:
     QString CollectionClassUserClassName();
 
     // Adding and removing items. New items get ident 0 and the next SortID.
+    // A collection takes only items of the class its layout names
+    // (LoadClassCollection) or of a descendant; an item of another class
+    // raises EPlatformError and nothing is added.
     TY_Quarvo* AddClassToCollection(const TY_ClassInfo& Class);
     // Null for an ID that is not registered.
     TY_Quarvo* AddClassToCollection(quint16 ID);
@@ -402,26 +424,53 @@ public:
     TY_Quarvo* InsertClassToCollection(int InsertIndex, const TY_ClassInfo& Class);
     TY_Quarvo* AddClassCopyToCollection(const TY_Quarvo* SourceClass);
     TY_Quarvo* InsertClassCopyToCollection(int InsertIndex, const TY_Quarvo* SourceClass);
+    // The typed forms: the new item is exactly a T (a copy of Source's class).
+    template <class T>
+    T* AddClassToCollection()
+    {
+        return static_cast<T*>(AddClassToCollection(T::QClass));
+    }
+    template <class T>
+    T* InsertClassToCollection(int InsertIndex)
+    {
+        return static_cast<T*>(InsertClassToCollection(InsertIndex, T::QClass));
+    }
+    template <class T>
+    T* AddClassCopyToCollection(const T* SourceClass)
+    {
+        return static_cast<T*>(AddClassCopyToCollection(static_cast<const TY_Quarvo*>(SourceClass)));
+    }
+    template <class T>
+    T* InsertClassCopyToCollection(int InsertIndex, const T* SourceClass)
+    {
+        return static_cast<T*>(
+            InsertClassCopyToCollection(InsertIndex, static_cast<const TY_Quarvo*>(SourceClass)));
+    }
+    // The item class the layout names, or null for an object that is no collection.
+    const TY_ClassInfo* DeclaredCollectionClass() const { return FCollectionClass; }
+    // Whether an item of Class may go into this collection.
+    bool AcceptsCollectionItem(const TY_ClassInfo& Class) const;
     bool AddImportClassToCollection() { return ImportQuarvoClass(); }
     void AddCollectionClassItems(const TY_Quarvo* FromCollection);
     void AddCollectionClassItemsNoDuplicateByProperty(const TY_Quarvo* FromCollection, quint8 PropertyIndex);
-    // Appends FromCollection's items themselves, which FromCollection keeps:
-    // only a list that borrows its items may hold them (else EPlatformError).
+    // Appends FromCollection's items themselves, borrowed: FromCollection keeps them.
     void InsertCollectionClassItems(const TY_Quarvo* FromCollection);
     // Replaces this collection's items by FromCollection's, which empties
-    // without freeing. Both lists must agree on owning or borrowing their items
-    // (else EPlatformError, nothing changed); items an owning list drops are freed.
+    // without freeing; the items this list owned are freed. Every item keeps
+    // its owner. An item of a class this collection takes not raises
+    // EPlatformError, nothing changed (so do the two moves below).
     void MoveCollectionClassItems(TY_Quarvo* FromCollection);
-    // Frees all items, then takes over SourceClass's items as their parent.
+    // Frees all items, then takes over SourceClass's items, as their parent
+    // where SourceClass owned them.
     void MoveCollectionItems(TY_Quarvo* SourceClass);
-    // Moves one item of SourceClass to the end, as its parent; an item that is
-    // not in SourceClass: nothing.
+    // Moves one item of SourceClass to the end (as its parent where
+    // SourceClass owned it); an item that is not in SourceClass: nothing.
     void MoveCollectionItemFrom(TY_Quarvo* SourceClass, TY_Quarvo* SourceItem);
     void MoveCollectionItemFrom(TY_Quarvo* SourceClass, int Index);
     // The parent frees this object and renumbers its items.
     void RemoveFromCollection();
     void FreeCollectionItem(TY_Quarvo* Item);
-    // Appends Item unchanged; only for collectors, which borrow their items.
+    // Appends Item unchanged and borrowed: its owner keeps it.
     void AddToCollector(TY_Object* Item);
     TY_Property* AddPropertyCollectionItem(TPropTag PropertyClass, int Index);
     // SortID of every child object := its 1-based position in the list.
@@ -431,6 +480,12 @@ public:
 
     // Reading items; a bad index gives null or an empty text.
     TY_Quarvo* CollectionItemClass(int Index) const;
+    // The item as a T; null for a bad index and for an item that is no T.
+    template <class T>
+    T* CollectionItemClass(int Index) const
+    {
+        return QuarvoCast<T>(CollectionItemClass(Index));
+    }
     TY_Quarvo* GetLastCollectionItem() const;
     int CollectionIndex() const;
     bool IsLastCollectionItem() const;
@@ -901,6 +956,7 @@ protected:
     ~TY_Quarvo() override;
     void BeforeDestruction() noexcept override;
     [[noreturn]] static void RaiseInterfaceError(const char* iid);
+    [[noreturn]] static void RaiseItemClassError(const TY_Object* Item, const TY_ClassInfo& Class);
 
     // Construction with the field set-up, the first step of every creation kind.
     static QuarvoPtr<TY_Quarvo> NewOf(const TY_ClassInfo& Class);
@@ -919,14 +975,53 @@ protected:
     TYE_CustomListViewHandler* FListViewHandler = nullptr;
     void* FListItemUI = nullptr;
     TY_QuarvoCompare* FQuarvoCompare = nullptr;  // owned
-    bool FBorrowsItems = false;
+    // The item class named once by LoadClassCollection; null for an object
+    // that is no collection.
+    const TY_ClassInfo* FCollectionClass = nullptr;
+
+    // Items already taken out of FItems: frees those this list owns and drops
+    // those it borrowed.
+    void ReleaseTakenItems(std::vector<TY_Object*>& Taken) noexcept;
+    // Appends an item another list owns.
+    void BorrowItem(TY_Object* Item);
+    // This list gives up one hold on Item (taken out of FItems); true when
+    // it had borrowed it, false when it owned it.
+    bool ReleaseBorrowed(TY_Object* Item) noexcept;
+    // Item, borrowed by From, is now held by To instead.
+    static void TransferBorrowed(TY_Object* Item, TY_Quarvo* From, TY_Quarvo* To) noexcept;
+    // Raises EPlatformError when an item of Class cannot go into this collection.
+    void NeedCollectionItemClass(const TY_ClassInfo& Class, const char* Operation) const;
+    void NeedCollectionItemsOf(const TY_Quarvo& Source, const char* Operation) const;
+    // Frees this list's items and takes over Source's (as their parent when
+    // AsParent and Source owned them), Source emptied.
+    void TakeOverItemsOf(TY_Quarvo* Source, bool AsParent);
 
 private:
+    friend class TY_Object;
     friend class TY_QuarvoLoaded;
     void RunLoadedHooks(const TY_QuarvoLoaded* ALoaded, bool withInitRuntime);
+    // Appends the stored value at Index of the loaded data: handed over when
+    // the node allows it, else a copy.
+    void AdoptStoredValue(size_t Index);
     void CopyItemsFrom(const TY_Quarvo& Source);
     static void FreeCompareInfo(TY_QuarvoCompare* info) noexcept;
 };
+
+// The checked downcast of the object model: Item as a T when it is an object
+// of class T or a descendant, else null. It walks the class records, so it
+// costs a few pointer steps and no RTTI.
+template <class T>
+T* QuarvoCast(TY_Object* Item)
+{
+    if (!Item || !Item->IsQuarvo()) return nullptr;
+    auto* q = static_cast<TY_Quarvo*>(Item);
+    return q->ClassType().InheritsFrom(T::QClass) ? static_cast<T*>(q) : nullptr;
+}
+template <class T>
+const T* QuarvoCast(const TY_Object* Item)
+{
+    return QuarvoCast<T>(const_cast<TY_Object*>(Item));
+}
 
 // The generic node that the readers build from stored data before it is
 // adopted: stored property values and further loaded nodes, plus the class ID
@@ -934,9 +1029,26 @@ private:
 class TY_QuarvoLoaded : public TY_Quarvo {
     QUARVO_CLASS(TY_QuarvoLoaded, TY_Quarvo)
     quint16 LoadedQuarvoClassID = 0;
+    // Set by the stream loader on the nodes of its own load, which no one else
+    // holds: a stored value then goes over to the object that adopts it
+    // instead of being copied. The node still lists it, so the layout and the
+    // hooks find the stored values as before; it no longer frees it.
+    bool HandsOverValues = false;
     void AssignRuntime(const TY_Quarvo* Source) override;
     // The first property or object node with that ident.
     TY_Object* FindLoadedItem(quint8 Ident) const { return GetObject(Ident); }
+
+protected:
+    void BeforeDestruction() noexcept override;
+
+private:
+    friend class TY_Quarvo;
+    // The stored value at Index for its adopter: null when the node does not
+    // hand over or has handed this one over already (the adopter then copies).
+    TY_Property* HandOver(size_t Index) const;
+    bool IsHandedOver(size_t Index) const;
+    mutable quint64 FHandedOver = 0;              // items 0 to 63
+    mutable std::vector<bool> FHandedOverBeyond;  // items from 64 on
 };
 
 // Marker classes under which hint frames are registered.

@@ -353,11 +353,9 @@ void TY_Quarvo::Compare_CompareClasses(TY_Quarvo* CompareClass, TY_Quarvo* LeftR
     if (!CompareClass || !LeftResult || !RightResult) return;
     // The containers only hold the two objects for the walk; they never own them.
     QuarvoPtr<TY_Quarvo> left = CreateRoot(TY_Quarvo::QClass);
-    left->SetBorrowsItems(true);
-    left->Insert(QuarvoPtr<TY_Object>(this));
+    left->AddToCollector(this);
     QuarvoPtr<TY_Quarvo> right = CreateRoot(TY_Quarvo::QClass);
-    right->SetBorrowsItems(true);
-    right->Insert(QuarvoPtr<TY_Object>(CompareClass));
+    right->AddToCollector(CompareClass);
     try {
         CompareLevel(left.get(), right.get(), LeftResult, RightResult, false);
         CompareLevel(right.get(), left.get(), RightResult, LeftResult, true);

@@ -64,11 +64,6 @@ class TYClass_ItemsList : public TY_Quarvo {
         inherited::InitProperties();
         InitItems(QItems);
     }
-    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override
-    {
-        inherited::GetCollectionClassInfo(CollectionOptions);
-        CollectionOptions.CollectionClass = QItems.CollectionClass();
-    }
 };
 QUARVO_CLASS_IMPL(TYClass_ItemsList)
 QUARVO_ITEMS_IMPL(TYClass_ItemsList)

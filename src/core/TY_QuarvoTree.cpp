@@ -14,14 +14,11 @@ QUARVO_ITEMS_IMPL(TYClass_QuarvoTree)
 namespace {
 
 TYClass_QuarvoTreeNode* AsNode(TY_Object* item) {
-    if (!item || !item->IsQuarvo()) return nullptr;
-    auto* q = static_cast<TY_Quarvo*>(item);
-    return q->IsClassType(TYClass_QuarvoTreeNode::QClass) ? static_cast<TYClass_QuarvoTreeNode*>(q) : nullptr;
+    return QuarvoCast<TYClass_QuarvoTreeNode>(item);
 }
 
 TYClass_QuarvoTreeNodes* AsNodes(TY_Quarvo* q) {
-    return q && q->IsClassType(TYClass_QuarvoTreeNodes::QClass) ? static_cast<TYClass_QuarvoTreeNodes*>(q)
-                                                                : nullptr;
+    return QuarvoCast<TYClass_QuarvoTreeNodes>(q);
 }
 
 } // namespace

@@ -76,7 +76,7 @@ const TY_ClassInfo* TY_Quarvo::GetClipboardClass()
         if (R.ReadByte() != ptObject) return nullptr;
         R.ReadByte();  // the ident
         return QuarvoClassRegistry().GetQuarvoClass(R.ReadWord16());
-    } catch (...) {
+    } catch (const EPlatformError&) {
         return nullptr;
     }
 }

@@ -91,7 +91,7 @@ class TYClass_ClipItems : public TY_Quarvo, public IQuarvoStream {
     }
     TYClass_ClipItem* Add(const QString& Name, qint32 N)
     {
-        auto* item = static_cast<TYClass_ClipItem*>(AddClassToCollection(TYClass_ClipItem::QClass));
+        auto* item = AddClassToCollection<TYClass_ClipItem>();
         item->SetPVString(1, Name);
         item->SetPVInt32(2, N);
         static_cast<TYClass_ClipLeaf*>(item->GetChild(3))->SetPVString(1, Name + QStringLiteral(" leaf"));
@@ -321,7 +321,7 @@ TEST_F(ClipboardForms, ACollectionAnswersByItsLimitsAndTheClassOnTheClipboard)
 
 TEST_F(ClipboardForms, AnItemAnswersByItsParentsView)
 {
-    TYClass_ClipItem* first = static_cast<TYClass_ClipItem*>(items->AtQuarvo(0));
+    TYClass_ClipItem* first = items->At<TYClass_ClipItem>(0);
     TY_Quarvo::TTY_ClipboardInfo info;
 
     // Not shown in a view: only its own class matters.

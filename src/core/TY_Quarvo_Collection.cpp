@@ -78,7 +78,9 @@ int CompareSortValues(const TY_Variant& first, const TY_Variant& second, bool Ig
 
 void TY_Quarvo::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) {
     CollectionOptions.CollectionFrameOption = {};
-    CollectionOptions.CollectionClass = nullptr;
+    // The item class comes from the layout (LoadClassCollection), so that it
+    // is named in one place only.
+    CollectionOptions.CollectionClass = FCollectionClass;
     CollectionOptions.PropsMsg = 0;
     CollectionOptions.HintRes = 0;
     CollectionOptions.MinItemCount = 0;
@@ -113,7 +115,22 @@ QString TY_Quarvo::CollectionClassUserClassName() {
 
 // ---- Adding and removing items -------------------------------------------------------------
 
+bool TY_Quarvo::AcceptsCollectionItem(const TY_ClassInfo& Class) const
+{
+    // The declared class or a descendant: everything the typed access may
+    // take as the declared class.
+    return !FCollectionClass || Class.InheritsFrom(*FCollectionClass);
+}
+
+void TY_Quarvo::NeedCollectionItemClass(const TY_ClassInfo& Class, const char* Operation) const
+{
+    if (AcceptsCollectionItem(Class)) return;
+    throw EPlatformError(QStringLiteral("%1: %2 takes no %3 items")
+                             .arg(QLatin1StringView(Operation), ClassName(), Class.ClassName()));
+}
+
 TY_Quarvo* TY_Quarvo::AddClassToCollection(const TY_ClassInfo& Class) {
+    NeedCollectionItemClass(Class, "AddClassToCollection");
     InitQuarvoClass(Class, 0, Count() + 1);
     TY_Quarvo* item = AsChild(FItems.back());
     item->AfterAddCollectionItem();
@@ -128,6 +145,7 @@ TY_Quarvo* TY_Quarvo::AddClassToCollection(quint16 ID) {
 TY_Quarvo* TY_Quarvo::InsertClassToCollection(int InsertIndex, const TY_ClassInfo& Class) {
     // Checked first, so that a bad index leaves no stray item at the end.
     if (InsertIndex < 0 || InsertIndex > Count()) throw EArgumentOutOfRange::Index(InsertIndex, Count() + 1);
+    NeedCollectionItemClass(Class, "InsertClassToCollection");
     TY_Quarvo* item = AddClassToCollection(Class);
     MoveItem(Count() - 1, InsertIndex);
     SetSortIDsByOrder();
@@ -174,53 +192,73 @@ void TY_Quarvo::AddCollectionClassItemsNoDuplicateByProperty(const TY_Quarvo* Fr
 }
 
 void TY_Quarvo::InsertCollectionClassItems(const TY_Quarvo* FromCollection) {
-    if (!FromCollection) return;
-    // The items stay in FromCollection too: two owners would free them twice.
-    if (!FBorrowsItems)
-        throw EPlatformError(
-            QStringLiteral("InsertCollectionClassItems: %1 owns its items").arg(ClassName()));
+    if (!FromCollection || FromCollection == this) return;
+    // The items stay FromCollection's: this list only borrows them.
     const int n = FromCollection->Count();
+    FItems.reserve(FItems.size() + size_t(n));
     for (int i = 0; i < n; ++i)
-        FItems.push_back(FromCollection->FItems[size_t(i)]);
+        BorrowItem(FromCollection->FItems[size_t(i)]);
 }
 
-void TY_Quarvo::MoveCollectionClassItems(TY_Quarvo* FromCollection) {
-    if (!FromCollection || FromCollection == this) return;
-    if (FBorrowsItems != FromCollection->FBorrowsItems)
-        throw EPlatformError(
-            QStringLiteral("MoveCollectionClassItems: %1 and %2 differ in owning their items")
-                .arg(ClassName(), FromCollection->ClassName()));
+void TY_Quarvo::NeedCollectionItemsOf(const TY_Quarvo& Source, const char* Operation) const
+{
+    for (const TY_Object* item : Source.FItems)
+        if (item->IsQuarvo())
+            NeedCollectionItemClass(static_cast<const TY_Quarvo*>(item)->ClassType(), Operation);
+}
+
+void TY_Quarvo::TakeOverItemsOf(TY_Quarvo* Source, bool AsParent)
+{
+    // Taken before freeing: Source may be one of this object's descendants.
     std::vector<TY_Object*> taken;
-    taken.swap(FromCollection->FItems);
-    // An owning list is the only owner of what it drops: freeing it is what
-    // keeps it from being lost.
-    FreeAll();
+    taken.swap(Source->FItems);
+    if (!FItems.empty() &&
+        std::any_of(taken.begin(), taken.end(), [](const TY_Object* item) { return item->IsBorrowed(); })) {
+        // What Source borrowed from this very list is freed with the list's own items.
+        QSet<const TY_Object*> mine;
+        for (const TY_Object* item : FItems)
+            if (!Borrows(item)) mine.insert(item);
+        std::erase_if(taken,
+                      [&](TY_Object* item) { return mine.contains(item) && Source->ReleaseBorrowed(item); });
+    }
+    // Each item keeps its owner: what Source borrowed, this list borrows now.
+    for (TY_Object* item : taken) {
+        if (Source->Borrows(item))
+            TransferBorrowed(item, Source, this);
+        else if (TY_Quarvo* child = AsChild(item); child && AsParent)
+            child->ParentQuarvo = this;
+    }
+    // The new items are in place before the old ones go, so that anything
+    // freed with them that this list now borrows leaves it again.
+    std::vector<TY_Object*> previous;
+    previous.swap(FItems);
     FItems = std::move(taken);
+    ReleaseTakenItems(previous);
+}
+
+void TY_Quarvo::MoveCollectionClassItems(TY_Quarvo* FromCollection)
+{
+    if (!FromCollection || FromCollection == this) return;
+    NeedCollectionItemsOf(*FromCollection, "MoveCollectionClassItems");
+    TakeOverItemsOf(FromCollection, false);
 }
 
 void TY_Quarvo::MoveCollectionItems(TY_Quarvo* SourceClass) {
     if (!SourceClass || SourceClass == this) return;
-    if (FBorrowsItems != SourceClass->FBorrowsItems)
-        throw EPlatformError(QStringLiteral("MoveCollectionItems: %1 and %2 differ in owning their items")
-                                 .arg(ClassName(), SourceClass->ClassName()));
-    // Taken before freeing: the source may be one of this object's descendants.
-    std::vector<TY_Object*> taken;
-    taken.swap(SourceClass->FItems);
-    FreeAll();
-    for (TY_Object* item : taken)
-        if (TY_Quarvo* child = AsChild(item)) child->ParentQuarvo = this;
-    FItems = std::move(taken);
+    NeedCollectionItemsOf(*SourceClass, "MoveCollectionItems");
+    TakeOverItemsOf(SourceClass, true);
 }
 
 void TY_Quarvo::MoveCollectionItemFrom(TY_Quarvo* SourceClass, TY_Quarvo* SourceItem) {
     if (!SourceClass || !SourceItem || SourceClass == this) return;
     const int i = SourceClass->IndexOf(SourceItem);
     if (i < 0) return;
-    if (FBorrowsItems != SourceClass->FBorrowsItems)
-        throw EPlatformError(QStringLiteral("MoveCollectionItemFrom: %1 and %2 differ in owning their items")
-                                 .arg(ClassName(), SourceClass->ClassName()));
+    NeedCollectionItemClass(SourceItem->ClassType(), "MoveCollectionItemFrom");
     SourceClass->FItems.erase(SourceClass->FItems.begin() + i);
-    SourceItem->ParentQuarvo = this;
+    if (SourceClass->Borrows(SourceItem))
+        TransferBorrowed(SourceItem, SourceClass, this);
+    else
+        SourceItem->ParentQuarvo = this;
     FItems.push_back(SourceItem);
 }
 
@@ -242,10 +280,8 @@ void TY_Quarvo::FreeCollectionItem(TY_Quarvo* Item) {
 }
 
 void TY_Quarvo::AddToCollector(TY_Object* Item) {
-    if (!Item) return;
-    if (!FBorrowsItems)
-        throw EPlatformError(QStringLiteral("AddToCollector: %1 owns its items").arg(ClassName()));
-    FItems.push_back(Item);
+    if (!Item || Item == this) return;
+    BorrowItem(Item);
 }
 
 TY_Property* TY_Quarvo::AddPropertyCollectionItem(TPropTag PropertyClass, int Index) {

@@ -379,13 +379,7 @@ TEST_F(CollectionTest, AddingAndInsertingNumberAndCallTheHooks) {
 
 TEST_F(CollectionTest, NoItemEverHasTwoOwners) {
     auto from = Make({"a", "b"});
-    auto owning = Make({"x"});
-    EXPECT_THROW(owning->InsertCollectionClassItems(from.get()), EPlatformError);
-    EXPECT_THROW(owning->AddToCollector(from->AtQuarvo(0)), EPlatformError);
-    EXPECT_EQ(owning->Count(), 1);
-
     auto collector = TY_Quarvo::CreateRoot<TY_Quarvo>();
-    collector->SetBorrowsItems(true);
     collector->InsertCollectionClassItems(from.get());
     collector->AddToCollector(from->AtQuarvo(0));
     EXPECT_EQ(collector->Count(), 3);
@@ -393,9 +387,24 @@ TEST_F(CollectionTest, NoItemEverHasTwoOwners) {
     EXPECT_EQ(from->Count(), 2);
     EXPECT_EQ(from->AtQuarvo(0)->ParentQuarvo, from.get()) << "parent links are unchanged";
 
-    EXPECT_THROW(collector->MoveCollectionClassItems(from.get()), EPlatformError)
-        << "a borrowing list cannot take over owned items";
-    EXPECT_EQ(from->Count(), 2);
+    // A list that owns items may borrow others too; each item keeps its one owner.
+    auto owning = Make({"x"});
+    owning->AddToCollector(from->AtQuarvo(1));
+    EXPECT_TRUE(owning->Borrows(owning->At(1)));
+    EXPECT_FALSE(owning->Borrows(owning->At(0)));
+
+    // Moved on, a borrowed item stays borrowed and its owner stays its parent.
+    auto moved = TY_Quarvo::CreateRoot<TY_Quarvo>();
+    moved->MoveCollectionClassItems(collector.get());
+    EXPECT_EQ(moved->Count(), 3);
+    EXPECT_EQ(collector->Count(), 0);
+    EXPECT_TRUE(moved->Borrows(moved->At(0)));
+    moved->MoveCollectionItems(owning.get());
+    EXPECT_EQ(Names(*moved), (QStringList{"x", "b"}));
+    EXPECT_EQ(moved->AtQuarvo(0)->ParentQuarvo, moved.get()) << "an owned item gets its new owner";
+    EXPECT_EQ(moved->AtQuarvo(1)->ParentQuarvo, from.get()) << "a borrowed one keeps its owner";
+    moved.reset();
+    EXPECT_EQ(Names(*from), (QStringList{"a", "b"})) << "borrowed items are not freed with the borrower";
 
     TQuarvoObjectCollectionBase<TY_Quarvo> owningList(true);
     EXPECT_THROW(from->CollectionGetCollectionByValue(2, TY_Variant::Int32(0), owningList), EPlatformError);
@@ -404,6 +413,47 @@ TEST_F(CollectionTest, NoItemEverHasTwoOwners) {
     EXPECT_EQ(search.Count(), 2);
     EXPECT_EQ(search.At(1), from->AtQuarvo(1));
     // Freeing the collector, the search list and then `from` must free each item once (ASan).
+}
+
+// A collection takes only items of its declared class (or a descendant), so
+// that the typed access never takes an item as a class it does not have.
+TEST_F(CollectionTest, ACollectionRefusesItemsOfAnotherClass)
+{
+    auto coll = Make({"a"});
+    EXPECT_EQ(coll->DeclaredCollectionClass(), &TYTest_Item::QClass);
+    EXPECT_EQ(coll->CollectionClassType(), &TYTest_Item::QClass) << "the editors ask the layout's class";
+
+    auto foreign = TY_Quarvo::CreateRoot<TYTest_Items>();
+    EXPECT_THROW(coll->AddClassToCollection(TYTest_Items::QClass), EPlatformError);
+    EXPECT_THROW(coll->AddClassToCollection(TY_Quarvo::QClass), EPlatformError);
+    EXPECT_THROW(coll->InsertClassToCollection(0, TYTest_Items::QClass), EPlatformError);
+    EXPECT_THROW(coll->AddClassCopyToCollection(foreign.get()), EPlatformError);
+    auto holder = TY_Quarvo::CreateRoot<TY_Quarvo>();
+    holder->AddClassToCollection(TYTest_Items::QClass);
+    EXPECT_THROW(coll->MoveCollectionItems(holder.get()), EPlatformError);
+    EXPECT_THROW(coll->MoveCollectionItemFrom(holder.get(), 0), EPlatformError);
+    EXPECT_EQ(Names(*coll), QStringList{"a"}) << "nothing was added";
+    EXPECT_EQ(holder->Count(), 1);
+
+    // A descendant of the item class is an item; a plain object takes anything.
+    TYTest_KeyItem* key = coll->AddClassToCollection<TYTest_KeyItem>();
+    EXPECT_EQ(&key->ClassType(), &TYTest_KeyItem::QClass);
+    EXPECT_NE(holder->AddClassToCollection<TYTest_Item>(), nullptr);
+
+    // Typed access: the class is checked, not assumed.
+    EXPECT_EQ(coll->At<TYTest_Item>(1), key);
+    EXPECT_EQ(coll->At<TYTest_KeyItem>(1), key);
+    EXPECT_THROW(coll->At<TYTest_KeyItem>(0), EInvalidCast);
+    EXPECT_THROW(coll->At<TYTest_Item>(2), EArgumentOutOfRange);
+    EXPECT_EQ(coll->CollectionItemClass<TYTest_NameItem>(1), nullptr);
+    EXPECT_EQ(coll->CollectionItemClass<TYTest_Item>(5), nullptr);
+    EXPECT_EQ(QuarvoCast<TYTest_Item>(holder->At(0)), nullptr);
+
+    // A deep copy, whose children run no layout, knows the item class too.
+    auto outer = TY_Quarvo::CreateRoot<TY_Quarvo>();
+    outer->AddClassCopyToCollection(coll.get());
+    auto copy = outer->CreateRootClassCopy();
+    EXPECT_THROW(copy->AtQuarvo(0)->AddClassToCollection(TYTest_Items::QClass), EPlatformError);
 }
 
 TEST_F(CollectionTest, MovingItemsBetweenCollections) {

@@ -19,11 +19,14 @@ const TY_QuarvoLoaded* AsLoadedNode(const TY_Object* item)
 bool TY_Quarvo::InitProperty(TPropTag PropertyClass, quint8 Ident)
 {
     if (FLoadedQuarvo) {
-        const TY_Object* stored = FLoadedQuarvo->GetObject(Ident);
-        // Only a value of exactly the declared class is adopted; another class
-        // is dropped and the default takes its place.
-        if (stored && stored->Tag() == PropertyClass) {
-            Insert(static_cast<const TY_Property*>(stored)->Clone());
+        // The first stored item with the ident; only a value of exactly the
+        // declared class is adopted, another class is dropped and the default
+        // takes its place.
+        const std::vector<TY_Object*>& stored = FLoadedQuarvo->Items();
+        for (size_t i = 0; i < stored.size(); ++i) {
+            if (stored[i]->Ident != Ident) continue;
+            if (stored[i]->Tag() != PropertyClass) break;
+            AdoptStoredValue(i);
             return false;
         }
     }
@@ -83,6 +86,9 @@ TY_Quarvo* TY_Quarvo::InitVariantQuarvoClass(quint8 Ident)
 
 void TY_Quarvo::LoadClassCollection(const TY_ClassInfo& Class)
 {
+    // The one place a collection names its item class: adding, the editors
+    // and the typed access all ask the object for it.
+    FCollectionClass = &Class;
     if (!FLoadedQuarvo) return;
     const TY_ClassRegistry& registry = QuarvoClassRegistry();
     qint32 adopted = 0;
@@ -102,8 +108,18 @@ void TY_Quarvo::LoadClassCollection(const TY_ClassInfo& Class)
 void TY_Quarvo::InitPropertyCollection(TPropTag PropertyClass)
 {
     if (!FLoadedQuarvo) return;
-    for (const TY_Object* item : FLoadedQuarvo->Items())
-        if (item->Tag() == PropertyClass) Insert(static_cast<const TY_Property*>(item)->Clone());
+    const std::vector<TY_Object*>& stored = FLoadedQuarvo->Items();
+    for (size_t i = 0; i < stored.size(); ++i)
+        if (stored[i]->Tag() == PropertyClass) AdoptStoredValue(i);
+}
+
+void TY_Quarvo::AdoptStoredValue(size_t Index)
+{
+    if (TY_Property* own = FLoadedQuarvo->HandOver(Index)) {
+        Insert(QuarvoPtr<TY_Object>(own));
+        return;
+    }
+    Insert(static_cast<const TY_Property*>(FLoadedQuarvo->Items()[Index])->Clone());
 }
 
 bool TY_Quarvo::LoaderHasClass(quint8 Ident) const
@@ -123,6 +139,8 @@ void TY_Quarvo::CopyItemsFrom(const TY_Quarvo& Source)
         }
         const auto* src = static_cast<const TY_Quarvo*>(item);
         TY_Quarvo* child = Insert(CreateBare(src->ClassType(), this));
+        // A bare child runs no layout: it takes the item class from its source.
+        child->FCollectionClass = src->FCollectionClass;
         child->InitRuntime();
         child->Ident = src->Ident;
         child->SortID = src->SortID;

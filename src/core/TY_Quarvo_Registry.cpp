@@ -1,5 +1,6 @@
 // The registry forms of TY_Quarvo: the object stream as a binary value, the
 // class XML text as a string value of the user's section.
+#include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_Quarvo.h"
 #include "core/TY_RegistryValues.h"
@@ -31,19 +32,12 @@ bool TY_Quarvo::LoadFromUserRegistry(const QString& ASectionName, const QString&
 {
     const QString xml = QuarvoRegReadString(QString(), ASectionName, AIdent).value_or(QString());
     if (xml.isEmpty()) return false;
-    // The text is tried on a scratch object of the same class under the same
-    // parent first: a load that fails after it has begun to replace the
-    // items (a hook that raises) would otherwise leave this object half
-    // reloaded, and the caller is told no more than false.
-    try {
-        QuarvoPtr<TY_Quarvo> trial = CreateRuntime(ClassType(), ParentQuarvo);
-        trial->LoadFromClassXMLString(xml);
-    } catch (...) {
-        return false;
-    }
+    // A failed load leaves the object as it was (ReloadFrom), so one load
+    // does. Only the program's own errors mean "does not load": a fault such
+    // as exhausted memory passes on.
     try {
         LoadFromClassXMLString(xml);
-    } catch (...) {
+    } catch (const EPlatformError&) {
         return false;
     }
     return true;

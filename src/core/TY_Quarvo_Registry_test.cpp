@@ -7,6 +7,8 @@
 #include <QMap>
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include <variant>
 
 namespace {
@@ -122,6 +124,7 @@ class TYClass_RegSettings : public TY_Quarvo, public IQuarvoStream {
     {
         if (GetPVString(1) == QLatin1StringView("refuse"))
             throw EQuarvoError::CreateStr(QStringLiteral("refused"));
+        if (GetPVString(1) == QLatin1StringView("fault")) throw std::bad_alloc();
     }
     void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override
     {
@@ -246,6 +249,17 @@ TEST_F(RegistryForms, AStoredTextThatDoesNotLoadAnswersFalseAndLosesNothing)
             << text.toStdString();
         ExpectTargetUntouched(leaf, before);
     }
+}
+
+// "Does not load" is the program's own error; a fault is no answer of false.
+TEST_F(RegistryForms, AFaultWhileLoadingPassesOnAndLosesNothing)
+{
+    const TYClass_RegLeaf* leaf = target->Leaf();
+    const QByteArray before = StreamBytes(*target);
+    source->SetPVString(1, QStringLiteral("fault"));
+    reg.WriteString(QString(), QStringLiteral("S"), QStringLiteral("Fault"), source->SaveToClassXMLString());
+    EXPECT_THROW(target->LoadFromUserRegistry(QStringLiteral("S"), QStringLiteral("Fault")), std::bad_alloc);
+    ExpectTargetUntouched(leaf, before);
 }
 
 TEST_F(RegistryForms, WithoutARegistryNothingIsReadAndNoWriteIsLostSilently)

@@ -293,7 +293,6 @@ void TY_Quarvo::ListViewUI_Build(TYE_CustomListViewHandler* ListViewHandler) {
         ListViewHandler->Clear();
         // The collector only borrows: freeing it never frees the items.
         QuarvoPtr<TY_Quarvo> collector = CreateRoot(TY_Quarvo::QClass);
-        collector->SetBorrowsItems(true);
         ListViewUI_AddClasses(collector.get());
         for (TY_Object* o : collector->Items()) {
             if (TY_Quarvo* item = AsChild(o))

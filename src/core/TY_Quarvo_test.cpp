@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -460,12 +461,110 @@ TEST_F(KernelTest, BorrowingListsNeverFreeTheirItems)
     auto* item = owner->Insert(TY_Quarvo::CreateRoot<TYTest_Child>());
     {
         auto collector = TY_Quarvo::CreateRoot<TY_Quarvo>();
-        collector->SetBorrowsItems(true);
-        collector->Insert(QuarvoPtr<TY_Quarvo>(item));
+        collector->AddToCollector(item);
+        EXPECT_TRUE(collector->Borrows(item));
+        EXPECT_FALSE(owner->Borrows(item));
         collector->FreeAll();
-        collector->Insert(QuarvoPtr<TY_Quarvo>(item));
+        EXPECT_FALSE(item->IsBorrowed());
+        collector->AddToCollector(item);
+        EXPECT_EQ(collector->AtDelete(0), nullptr) << "taking a borrowed item out hands out no owner";
+        collector->AddToCollector(item);
+        collector->AtFree(0);
+        collector->AddToCollector(item);
     }
     EXPECT_EQ(owner->At(0), item);  // still alive: ASan would report otherwise
+    EXPECT_FALSE(item->IsBorrowed());
+}
+
+// Every way an owner frees items: each borrowing list drops them at once, and
+// never hands out freed memory (ASan reports a read of a freed item).
+TEST_F(KernelTest, ABorrowingListDropsWhatItsOwnerFrees)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TY_Quarvo& owner)> free;
+        QStringList left;
+    };
+    const Case cases[] = {
+        {"AtFree", [](TY_Quarvo& o) { o.AtFree(1); }, {"a", "c"}},
+        {"FreeI", [](TY_Quarvo& o) { o.FreeI(o.At(0)); }, {"b", "c"}},
+        {"FreeMySelf", [](TY_Quarvo& o) { o.AtQuarvo(2)->FreeMySelf(); }, {"a", "b"}},
+        {"FreeAll", [](TY_Quarvo& o) { o.FreeAll(); }, {}},
+        {"ResetProperties", [](TY_Quarvo& o) { o.ResetProperties(); }, {}},
+        {"a freed item taken out first",
+         [](TY_Quarvo& o) { TY_Object::Free(o.AtDelete(1).release()); },
+         {"a", "c"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto owner = TY_Quarvo::CreateRoot<TYTest_Collection>();
+        for (const char* name : {"a", "b", "c"})
+            owner->AddClassToCollection<TYTest_Child>()->SetPVString(1, name);
+        auto first = TY_Quarvo::CreateRoot<TY_Quarvo>();
+        auto second = TY_Quarvo::CreateRoot<TY_Quarvo>();
+        first->InsertCollectionClassItems(owner.get());
+        second->AddToCollector(owner->At(2));
+        second->AddToCollector(owner->At(0));
+        c.free(*owner);
+        QStringList left;
+        for (int i = 0; i < first->Count(); ++i)
+            left << first->At<TYTest_Child>(i)->GetPVString(1);
+        EXPECT_EQ(left, c.left);
+        for (int i = 0; i < second->Count(); ++i)
+            EXPECT_TRUE(c.left.contains(second->At<TYTest_Child>(i)->GetPVString(1)));
+    }
+
+    // Freeing the owner itself, and a collector that outlives it.
+    auto owner = TY_Quarvo::CreateRoot<TYTest_Collection>();
+    owner->AddClassToCollection<TYTest_Child>();
+    auto collector = TY_Quarvo::CreateRoot<TY_Quarvo>();
+    collector->InsertCollectionClassItems(owner.get());
+    owner.reset();
+    EXPECT_EQ(collector->Count(), 0);
+}
+
+// A failed reload leaves the object as it was: its items, their values and
+// the objects that point into them.
+class TYTest_ReloadRefuser : public TY_Quarvo {
+    QUARVO_CLASS(TYTest_ReloadRefuser, TY_Quarvo)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitProperty<TY_PropertyString>(1);
+        InitQuarvoClass<TYTest_Child>(2);
+    }
+    void AfterTGLoad() override
+    {
+        if (GetPVString(1) == QStringLiteral("refuse"))
+            throw EQuarvoError::CreateStr(QStringLiteral("refused"));
+    }
+};
+QUARVO_CLASS_IMPL(TYTest_ReloadRefuser)
+
+TEST_F(KernelTest, AFailedReloadLeavesTheObjectAsItWas)
+{
+    auto obj = TY_Quarvo::CreateRoot<TYTest_ReloadRefuser>();
+    obj->SetPVString(1, QStringLiteral("kept"));
+    TY_Quarvo* child = obj->GetChild(2);
+    child->SetPVString(1, QStringLiteral("child kept"));
+    auto collector = TY_Quarvo::CreateRoot<TY_Quarvo>();
+    collector->AddToCollector(child);
+
+    auto refused = NewLoaded(0);
+    AddString(*refused, 1, QStringLiteral("refuse"));
+    EXPECT_THROW(obj->ReloadFrom(refused.get()), EQuarvoError);
+    EXPECT_EQ(obj->GetPVString(1), QStringLiteral("kept"));
+    ASSERT_EQ(obj->Count(), 2);
+    EXPECT_EQ(obj->GetChild(2), child) << "the very same child, not a copy";
+    EXPECT_EQ(child->GetPVString(1), QStringLiteral("child kept"));
+    EXPECT_EQ(collector->At(0), child);
+    EXPECT_EQ(obj->LoadedQuarvo(), nullptr);
+
+    auto accepted = NewLoaded(0);
+    AddString(*accepted, 1, QStringLiteral("new"));
+    obj->ReloadFrom(accepted.get());
+    EXPECT_EQ(obj->GetPVString(1), QStringLiteral("new"));
+    EXPECT_EQ(collector->Count(), 0) << "the old child was freed once the load succeeded";
 }
 
 }  // namespace

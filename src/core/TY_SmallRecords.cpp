@@ -26,9 +26,8 @@ QUARVO_ITEMS_IMPL(TYClass_QuarvoDataContainer)
 
 namespace {
 
-void ItemCollection(TCollectionOptions& Options, const TY_ClassInfo& ItemClass)
+void ItemCollection(TCollectionOptions& Options)
 {
-    Options.CollectionClass = &ItemClass;
     Options.CollectionFrameOption = tcfb_allbuttons;
     Options.MinItemCount = 0;
 }
@@ -46,7 +45,6 @@ void TYClass_QuarvoCollection::InitProperties()
 void TYClass_QuarvoCollection::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = QItems.CollectionClass();
     CollectionOptions.CollectionFrameOption = TCollectionFrameOptions(tcfb_allbuttons) | tcfb_hideworkbutton;
     CollectionOptions.HintRes = 3256;
     CollectionOptions.PropsMsg = 0;
@@ -63,7 +61,7 @@ void TYClass_QuarvoCollection::GetClipboardInfo(const TY_ClassInfo* ClipboardCla
 void TYClass_QuarvoCollection::BuildStringCollection(const QStringList& Items)
 {
     for (const QString& line : Items)
-        static_cast<TYClass_String*>(AddClassToCollection(TYClass_String::QClass))->SetStringValue(line);
+        AddClassToCollection<TYClass_String>()->SetStringValue(line);
 }
 
 // ---- TYClass_TreeNodeData, TYClass_TreeNodeDatas ------------------------------------------------
@@ -103,14 +101,14 @@ void TYClass_TreeNodeDatas::InitProperties()
 void TYClass_TreeNodeDatas::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    ItemCollection(CollectionOptions, *QItems.CollectionClass());
+    ItemCollection(CollectionOptions);
 }
 
 TYClass_TreeNodeData* TYClass_TreeNodeDatas::AddFieldItem(const QString& AName, const QString& ADescriptor,
                                                           const QString& AMesUnit, qint32 AImageIndex,
                                                           void* AFieldDef)
 {
-    auto* item = static_cast<TYClass_TreeNodeData*>(AddClassToCollection(TYClass_TreeNodeData::QClass));
+    auto* item = AddClassToCollection<TYClass_TreeNodeData>();
     item->SetName(AName);
     item->SetDescriptor(ADescriptor);
     item->SetMesUnit(AMesUnit);
@@ -143,8 +141,7 @@ void TYClass_TreeNodeDatas::AddNameDescList(const QStringList& AList, qint32 AIm
 void TYClass_TreeNodeDatas::AddToTree(TYClass_QuarvoTree* ATree, TYClass_QuarvoTreeNode* AParentNode) const
 {
     for (TY_Object* item : FItems)
-        if (item->IsQuarvo() && static_cast<TY_Quarvo*>(item)->IsClassType(TYClass_TreeNodeData::QClass))
-            static_cast<const TYClass_TreeNodeData*>(item)->AddToTree(ATree, AParentNode);
+        if (const auto* node = QuarvoCast<TYClass_TreeNodeData>(item)) node->AddToTree(ATree, AParentNode);
 }
 
 // ---- TYClass_CopyGUIDsDiff, TYClass_CopyGUIDsDiffs ------------------------------------------------
@@ -184,7 +181,7 @@ void TYClass_CopyGUIDsDiffs::InitProperties()
 void TYClass_CopyGUIDsDiffs::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    ItemCollection(CollectionOptions, *QItems.CollectionClass());
+    ItemCollection(CollectionOptions);
 }
 
 // ---- Data sets ----------------------------------------------------------------------------------
@@ -204,7 +201,7 @@ void TYClass_QuarvoDatasets::InitProperties()
 void TYClass_QuarvoDatasets::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    ItemCollection(CollectionOptions, *QItems.CollectionClass());
+    ItemCollection(CollectionOptions);
 }
 
 void TYClass_QuarvoDataContainer::InitProperties()

@@ -105,13 +105,13 @@ TEST_F(SmallRecords, ACollectionOfAnyClassKeepsEveryItemsClassInEachForm)
 {
     QuarvoPtr<TYClass_QuarvoCollection> any = TY_Quarvo::CreateRoot<TYClass_QuarvoCollection>();
     any->BuildStringCollection({"Sand", "Clay"});
-    auto* node = static_cast<TYClass_TreeNodeData*>(any->AddClassToCollection(TYClass_TreeNodeData::QClass));
+    auto* node = any->AddClassToCollection<TYClass_TreeNodeData>();
     node->SetName(QStringLiteral("Depth"));
     node->SetNodeImageIndex(4);
-    auto* ids = static_cast<TYClass_IDList*>(any->AddClassToCollection(TYClass_IDList::QClass));
+    auto* ids = any->AddClassToCollection<TYClass_IDList>();
     ids->AddIDs({5, 6});
     ASSERT_EQ(any->Count(), 4);
-    EXPECT_EQ(static_cast<TYClass_String*>(any->AtQuarvo(1))->GetStringValue(), QStringLiteral("Clay"));
+    EXPECT_EQ(any->At<TYClass_String>(1)->GetStringValue(), QStringLiteral("Clay"));
     EXPECT_EQ(any->AtQuarvo(1)->SortID, 2);
 
     const QByteArray original = Bytes(*any);
@@ -158,7 +158,7 @@ TEST_F(SmallRecords, NameAndDescriptorLines)
     list->AddNameDescList(lines, 12);
     ASSERT_EQ(list->Count(), int(std::size(cases)));
     for (int i = 0; i < list->Count(); ++i) {
-        const auto* item = static_cast<const TYClass_TreeNodeData*>(list->AtQuarvo(i));
+        const auto* item = list->At<TYClass_TreeNodeData>(i);
         EXPECT_EQ(item->GetName(), QLatin1StringView(cases[i].name)) << cases[i].line;
         EXPECT_EQ(item->GetDescriptor(), QLatin1StringView(cases[i].descriptor)) << cases[i].line;
         EXPECT_EQ(item->GetNodeImageIndex(), 12);
@@ -180,7 +180,7 @@ TEST_F(SmallRecords, TreeNodeDataSortsByNameAndDescriptorAndFillsATree)
     EXPECT_EQ(ab->GetSortValue().ToString(), QStringLiteral("Abc"));
     EXPECT_EQ(a->GetSortValue().ToString(), QStringLiteral("Abc"));
     list->SortUp(false);
-    EXPECT_EQ(static_cast<TYClass_TreeNodeData*>(list->AtQuarvo(0))->GetDescriptor(), QStringLiteral("a"));
+    EXPECT_EQ(list->At<TYClass_TreeNodeData>(0)->GetDescriptor(), QStringLiteral("a"));
     int index = -1;
     EXPECT_TRUE(list->Search(TY_Variant(QStringLiteral("Abc")), index, false));
     EXPECT_EQ(index, 1);
@@ -205,7 +205,7 @@ TEST_F(SmallRecords, TreeNodeDataSortsByNameAndDescriptorAndFillsATree)
     QuarvoPtr<TYClass_TreeNodeDatas> loaded = StreamCopy<TYClass_TreeNodeDatas>(*list);
     EXPECT_EQ(Bytes(*loaded), Bytes(*list));
     const int at = list->IndexOf(ab);
-    const auto* abLoaded = static_cast<TYClass_TreeNodeData*>(loaded->AtQuarvo(at));
+    const auto* abLoaded = loaded->At<TYClass_TreeNodeData>(at);
     EXPECT_EQ(abLoaded->GetSymbolCAS(), QStringLiteral("7440-44-0"));
     EXPECT_EQ(abLoaded->GetMesUnit(), QStringLiteral("m"));
     EXPECT_EQ(abLoaded->FieldDef(), nullptr);
@@ -216,10 +216,8 @@ TEST_F(SmallRecords, TreeNodeDataSortsByNameAndDescriptorAndFillsATree)
 TEST_F(SmallRecords, GUIDConflicts)
 {
     QuarvoPtr<TYClass_CopyGUIDsDiffs> diffs = TY_Quarvo::CreateRoot<TYClass_CopyGUIDsDiffs>();
-    auto* named =
-        static_cast<TYClass_CopyGUIDsDiff*>(diffs->AddClassToCollection(TYClass_CopyGUIDsDiff::QClass));
-    auto* project =
-        static_cast<TYClass_CopyGUIDsDiff*>(diffs->AddClassToCollection(TYClass_CopyGUIDsDiff::QClass));
+    auto* named = diffs->AddClassToCollection<TYClass_CopyGUIDsDiff>();
+    auto* project = diffs->AddClassToCollection<TYClass_CopyGUIDsDiff>();
     named->SetTypeObject(1);
     named->SetGUID(QStringLiteral("{0A1B}"));
     named->SetDestName(QStringLiteral("B 12"));
@@ -230,12 +228,11 @@ TEST_F(SmallRecords, GUIDConflicts)
     EXPECT_EQ(named->GetImageIndex(), 97);
     EXPECT_EQ(project->GetImageIndex(), 99);
 
-    EXPECT_TRUE(static_cast<TYClass_CopyGUIDsDiff*>(diffs->CreateRootClassCopy()->AtQuarvo(0))->IsEqualGUID())
+    EXPECT_TRUE(diffs->CreateRootClassCopy()->At<TYClass_CopyGUIDsDiff>(0)->IsEqualGUID())
         << "a copy keeps the flag";
     QuarvoPtr<TYClass_CopyGUIDsDiffs> loaded = StreamCopy<TYClass_CopyGUIDsDiffs>(*diffs);
-    EXPECT_FALSE(static_cast<TYClass_CopyGUIDsDiff*>(loaded->AtQuarvo(0))->IsEqualGUID());
-    EXPECT_EQ(static_cast<TYClass_CopyGUIDsDiff*>(loaded->AtQuarvo(0))->GetSourceName(),
-              QStringLiteral("B 12 old"));
+    EXPECT_FALSE(loaded->At<TYClass_CopyGUIDsDiff>(0)->IsEqualGUID());
+    EXPECT_EQ(loaded->At<TYClass_CopyGUIDsDiff>(0)->GetSourceName(), QStringLiteral("B 12 old"));
 
     // A reload keeps run-time fields, but not this one.
     TQuarvoStream S(Bytes(*named));
@@ -250,11 +247,9 @@ TEST_F(SmallRecords, DataSetsKeepTheirFormatAndTheirTextAsStored)
 {
     QuarvoPtr<TYClass_QuarvoDataContainer> container = TY_Quarvo::CreateRoot<TYClass_QuarvoDataContainer>();
     ASSERT_NE(container->QuarvoDatasets(), nullptr);
-    auto* fresh = static_cast<TYClass_QuarvoDataset*>(
-        container->QuarvoDatasets()->AddClassToCollection(TYClass_QuarvoDataset::QClass));
+    auto* fresh = container->QuarvoDatasets()->AddClassToCollection<TYClass_QuarvoDataset>();
     EXPECT_EQ(fresh->GetDataFormat(), sfJSON) << "a new data set";
-    auto* stored = static_cast<TYClass_QuarvoDataset*>(
-        container->QuarvoDatasets()->AddClassToCollection(TYClass_QuarvoDataset::QClass));
+    auto* stored = container->QuarvoDatasets()->AddClassToCollection<TYClass_QuarvoDataset>();
     stored->SetDescriptor(QStringLiteral("Samples"));
     stored->SetDataFormat(sfXML);
     // The content is opaque: markup, quotes, line breaks and characters
@@ -265,11 +260,10 @@ TEST_F(SmallRecords, DataSetsKeepTheirFormatAndTheirTextAsStored)
     stored->SetTable(table);
 
     QuarvoPtr<TYClass_QuarvoDataContainer> loaded = StreamCopy<TYClass_QuarvoDataContainer>(*container);
-    auto* back = static_cast<TYClass_QuarvoDataset*>(loaded->QuarvoDatasets()->AtQuarvo(1));
+    auto* back = loaded->QuarvoDatasets()->At<TYClass_QuarvoDataset>(1);
     EXPECT_EQ(back->GetDataFormat(), sfXML) << "a loaded one keeps the stored format";
     EXPECT_EQ(back->GetTable(), table);
-    EXPECT_EQ(static_cast<TYClass_QuarvoDataset*>(loaded->QuarvoDatasets()->AtQuarvo(0))->GetDataFormat(),
-              sfJSON);
+    EXPECT_EQ(loaded->QuarvoDatasets()->At<TYClass_QuarvoDataset>(0)->GetDataFormat(), sfJSON);
 
     QuarvoPtr<TYClass_QuarvoDataContainer> fromXML = TY_Quarvo::CreateRoot<TYClass_QuarvoDataContainer>();
     fromXML->LoadFromClassXMLString(container->SaveToClassXMLString());

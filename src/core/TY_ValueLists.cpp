@@ -493,7 +493,6 @@ void TYClass_Strings::InitProperties()
 void TYClass_Strings::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = QItems.CollectionClass();
     CollectionOptions.CollectionFrameOption = tcfb_allbuttons;
     CollectionOptions.MinItemCount = 0;
     CollectionOptions.OrderImportant = false;
@@ -527,7 +526,7 @@ bool TYClass_Strings::HasString(const QString& ASearchstring, bool AIgnoreCase) 
 
 TYClass_String* TYClass_Strings::AddString(const QString& AString)
 {
-    auto* item = static_cast<TYClass_String*>(AddClassToCollection(TYClass_String::QClass));
+    auto* item = AddClassToCollection<TYClass_String>();
     item->SetStringValue(AString);
     return item;
 }

@@ -198,10 +198,8 @@ TEST_F(ValueLists, IDListOperations)
 TEST_F(ValueLists, AnIDListPassesTheListViewRequestToItsLayoutOwner)
 {
     QuarvoPtr<TY_Quarvo> collector = TY_Quarvo::CreateRoot<TY_Quarvo>();
-    collector->SetBorrowsItems(true);
     const auto listUnder = [](TY_Quarvo* owner) {
-        auto* holder =
-            static_cast<TYClass_ListHolder*>(owner->AddClassToCollection(TYClass_ListHolder::QClass));
+        auto* holder = owner->AddClassToCollection<TYClass_ListHolder>();
         holder->IDs()->AddIDs({3, 1});
         return holder->IDs();
     };
@@ -350,7 +348,6 @@ TEST_F(ValueLists, AStringListShowsItsValuesInAListView)
 {
     texts->SetItems({"a", "b"});
     QuarvoPtr<TY_Quarvo> collector = TY_Quarvo::CreateRoot<TY_Quarvo>();
-    collector->SetBorrowsItems(true);
     texts->ListViewUI_AddClasses(collector.get());
     ASSERT_EQ(collector->Count(), 2);
     EXPECT_EQ(collector->At(1), texts->At(1));

@@ -94,11 +94,18 @@ QString DateToText(double value)
 
 }  // namespace
 
-bool TryPointTextToDouble(QStringView text, double& value)
+namespace {
+
+// The conversion of a text that has passed the grammar, through from_chars:
+// the path of the texts the single pass below leaves to it.
+bool ConvertPointText(QStringView text, bool commaIsPoint, double& value)
 {
     char buf[400];
     size_t len = 0;
     if (!ToAsciiBuffer(text, buf, sizeof buf, len)) return false;
+    if (commaIsPoint)
+        for (size_t i = 0; i < len; ++i)
+            if (buf[i] == ',') buf[i] = '.';
     if (!IsPointNumberGrammar(buf, len)) return false;
     const char* first = buf;
     if (*first == '+') ++first;  // from_chars takes no leading '+'
@@ -116,6 +123,112 @@ bool TryPointTextToDouble(QStringView text, double& value)
     if (res.ec != std::errc() || res.ptr != buf + len) return false;
     value = v;
     return true;
+}
+
+// The powers of ten that a double holds exactly.
+constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+enum class TPointScan { Invalid, Value, Convert };
+
+// One pass over a text: the grammar of IsPointNumberGrammar and, for digits
+// d (at most 2^53) and a power of ten 10^k with |k| <= 22, the value d * 10^k
+// or d / 10^-k. Both operands are exact doubles, so the one rounding of the
+// product or quotient is the correct rounding that from_chars gives. Every
+// other number (more digits, larger exponents, underflow and overflow) is
+// left to ConvertPointText. Numbers of stored and typed tables are nearly
+// all of the first kind, and this pass is what makes reading them cheap.
+TPointScan ScanPointText(QStringView text, bool commaIsPoint, double& value)
+{
+    const char16_t* s = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    bool negative = false;
+    if (s[0] == u'+' || s[0] == u'-') {
+        negative = s[0] == u'-';
+        i = 1;
+    }
+    quint64 digits = 0;
+    int significant = 0;  // digits from the first non-zero one on
+    bool tooLong = false;
+    qsizetype count = 0;
+    int fraction = 0;
+    auto take = [&](unsigned d) {
+        if (significant < 19) {
+            digits = digits * 10 + d;
+            if (digits != 0) ++significant;
+        } else {
+            tooLong = true;
+        }
+    };
+    for (; i < n; ++i) {
+        const unsigned d = unsigned(s[i]) - u'0';
+        if (d > 9) break;
+        take(d);
+        ++count;
+    }
+    if (i < n && (s[i] == u'.' || (commaIsPoint && s[i] == u','))) {
+        for (++i; i < n; ++i) {
+            const unsigned d = unsigned(s[i]) - u'0';
+            if (d > 9) break;
+            take(d);
+            ++count;
+            ++fraction;
+        }
+    }
+    if (count == 0) return TPointScan::Invalid;
+    int exponent = 0;
+    bool hugeExponent = false;
+    if (i < n && (s[i] == u'e' || s[i] == u'E')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < n && (s[i] == u'+' || s[i] == u'-')) {
+            negativeExponent = s[i] == u'-';
+            ++i;
+        }
+        const qsizetype first = i;
+        for (; i < n; ++i) {
+            const unsigned d = unsigned(s[i]) - u'0';
+            if (d > 9) break;
+            if (exponent < 100000)
+                exponent = exponent * 10 + int(d);
+            else
+                hugeExponent = true;
+        }
+        if (i == first) return TPointScan::Invalid;
+        if (negativeExponent) exponent = -exponent;
+    }
+    if (i != n) return TPointScan::Invalid;
+    const int power = exponent - fraction;
+    if (tooLong || hugeExponent || digits > (quint64(1) << 53) || power < -22 || power > 22)
+        return TPointScan::Convert;
+    double v = double(digits);
+    v = power < 0 ? v / kExactPow10[-power] : v * kExactPow10[power];
+    value = negative ? -v : v;
+    return TPointScan::Value;
+}
+
+bool ReadPointText(QStringView text, bool commaIsPoint, double& value)
+{
+    // The length limit is that of the conversion buffer.
+    if (text.size() <= 0 || text.size() >= 400) return false;
+    switch (ScanPointText(text, commaIsPoint, value)) {
+    case TPointScan::Value: return true;
+    case TPointScan::Convert: return ConvertPointText(text, commaIsPoint, value);
+    default: return false;
+    }
+}
+
+}  // namespace
+
+bool TryPointTextToDouble(QStringView text, double& value)
+{
+    return ReadPointText(text, false, value);
+}
+
+bool TryPointOrCommaTextToDouble(QStringView text, double& value)
+{
+    return ReadPointText(text, true, value);
 }
 
 bool TryPointTextToInt64(QStringView text, qint64& value)

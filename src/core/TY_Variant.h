@@ -107,6 +107,8 @@ using TY_VarArgs = QList<TY_Variant>;
 // digits with an optional "." fraction and an optional exponent. No blanks,
 // no "inf" or "nan", no locale. Shared with the foundation's number helpers.
 bool TryPointTextToDouble(QStringView text, double& value);
+// The same with every "," read as ".", as the lenient readers take it.
+bool TryPointOrCommaTextToDouble(QStringView text, double& value);
 bool TryPointTextToInt64(QStringView text, qint64& value);
 // A double in point form with 15 significant digits ("0.1", "1E20", "1.5E-7").
 QString DoubleToPointText(double value);

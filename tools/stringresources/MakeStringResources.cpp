@@ -4,7 +4,7 @@
 // ID. The program embeds the five files and loads them with its stream
 // loader at start-up.
 //
-//   quarvo_make_string_resources <messages.tsv> <output folder>
+//   quarvo_make_string_resources <messages.tsv> <CalendarNames.tsv> <output folder>
 //
 // The streams are written through the core's object stream from generic
 // nodes carrying the stored class IDs, in exactly the layout of the entry
@@ -12,10 +12,12 @@
 // idents 2, 3, 5 to 10, every one present); a test of the program checks
 // that a loaded resource saves back to the same bytes.
 //
-// The table has no texts for the month and day names; they come from the
-// locale data of each language with texts. Any fault of the table (a line
-// that does not parse, an unknown language, an ID given twice for one
-// language) stops the build with a message naming the line.
+// The message table has no texts for the month and day names; they come from
+// the calendar-name table beside this tool (in the same form), written out
+// once, so that the resources are the same whichever Qt version builds them.
+// Any fault of a table (a line that does not parse, an unknown language, an
+// ID given twice for one language) or a month or day name missing for a
+// language stops the build with a message naming it.
 
 #include "foundation/resources/Quarvo_FormatNameIDs.h"
 #include "core/EQuarvoError.h"
@@ -25,7 +27,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QSaveFile>
 #include <QString>
 #include <QStringList>
@@ -41,22 +42,20 @@ namespace {
 constexpr quint16 kEntriesClassID = 441;
 constexpr quint16 kEntryClassID = 440;
 
-// The text idents of an entry in stored order, with the table's language codes
-// and the locale of each language.
+// The text idents of an entry in stored order, with the table's language codes.
 struct LanguageColumn {
     quint8 Ident;
     const char* Code;
-    QLocale::Language Locale;
 };
 constexpr std::array<LanguageColumn, 8> kColumns = {{
-    {2, "de", QLocale::German},
-    {3, "en", QLocale::English},
-    {5, "fr", QLocale::French},
-    {6, "ru", QLocale::Russian},
-    {7, "it", QLocale::Italian},
-    {8, "tr", QLocale::Turkish},
-    {9, "es", QLocale::Spanish},
-    {10, "pt", QLocale::Portuguese},
+    {2, "de"},
+    {3, "en"},
+    {5, "fr"},
+    {6, "ru"},
+    {7, "it"},
+    {8, "tr"},
+    {9, "es"},
+    {10, "pt"},
 }};
 
 // The resources in load order with the IDs each holds: 9000 to 9367 form the
@@ -116,14 +115,18 @@ TextTable ReadTable(const QString& fileName)
     if (!file.open(QIODevice::ReadOnly)) Fail(QStringLiteral("cannot read %1").arg(fileName));
     TextTable table;
     int lineNo = 0;
+    bool header = true;
     while (!file.atEnd()) {
         QString line = QString::fromUtf8(file.readLine());
         ++lineNo;
         if (line.endsWith(QLatin1Char('\n'))) line.chop(1);
         if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-        if (lineNo == 1) {
+        // Lines before the header that begin with "#" say how a table was made.
+        if (header && line.startsWith(QLatin1Char('#'))) continue;
+        if (header) {
             if (line != QLatin1String("id\tlang\ttext"))
-                Fail(QStringLiteral("%1:1: unexpected header").arg(fileName));
+                Fail(QStringLiteral("%1:%2: unexpected header").arg(fileName).arg(lineNo));
+            header = false;
             continue;
         }
         if (line.isEmpty()) continue;
@@ -148,28 +151,30 @@ TextTable ReadTable(const QString& fileName)
     return table;
 }
 
-// Names the table leaves out come from the locale data of each language, in
-// the forms the date helpers use for a locale (the names inside a date); a
-// text the table does give is kept.
-void AddCalendarNames(TextTable& table)
+// The calendar names fill what the message table leaves empty (a text the
+// message table gives is kept); every language needs all of them.
+void AddCalendarNames(TextTable& table, const TextTable& names, const QString& namesFile)
 {
-    auto put = [&table](quint16 id, size_t column, const QString& text) {
-        QString& slot = table[id][column];
-        if (slot.isEmpty()) slot = text;
+    auto put = [&](quint16 id) {
+        const auto found = names.find(id);
+        for (size_t c = 0; c < kColumns.size(); ++c) {
+            const QString text = found == names.end() ? QString() : found->second[c];
+            if (text.isEmpty())
+                Fail(QStringLiteral("%1: no %2 text for ID %3")
+                         .arg(namesFile, QLatin1String(kColumns[c].Code))
+                         .arg(id));
+            QString& slot = table[id][c];
+            if (slot.isEmpty()) slot = text;
+        }
     };
-    for (size_t c = 0; c < kColumns.size(); ++c) {
-        const QLocale locale(kColumns[c].Locale);
-        for (int m = 1; m <= 12; ++m) {
-            put(QuarvoLongMonthNameIDs[size_t(m - 1)], c, locale.monthName(m, QLocale::LongFormat));
-            put(QuarvoShortMonthNameIDs[size_t(m - 1)], c, locale.monthName(m, QLocale::ShortFormat));
-        }
-        // Qt counts the days from Monday (1) to Sunday (7).
-        for (int d = 0; d < 7; ++d) {
-            const int qtDay = d == 0 ? 7 : d;
-            put(QuarvoLongDayNameIDs[size_t(d)], c, locale.dayName(qtDay, QLocale::LongFormat));
-            put(QuarvoShortDayNameIDs[size_t(d)], c, locale.dayName(qtDay, QLocale::ShortFormat));
-        }
-    }
+    for (quint16 id : QuarvoLongMonthNameIDs)
+        put(id);
+    for (quint16 id : QuarvoShortMonthNameIDs)
+        put(id);
+    for (quint16 id : QuarvoLongDayNameIDs)
+        put(id);
+    for (quint16 id : QuarvoShortDayNameIDs)
+        put(id);
 }
 
 QuarvoPtr<TY_QuarvoLoaded> NewNode(quint16 classID)
@@ -203,10 +208,10 @@ void WriteResource(const QString& fileName, TY_QuarvoLoaded& root)
         Fail(QStringLiteral("cannot write %1").arg(fileName));
 }
 
-int Run(const QString& tableFile, const QString& outputFolder)
+int Run(const QString& tableFile, const QString& namesFile, const QString& outputFolder)
 {
     TextTable table = ReadTable(tableFile);
-    AddCalendarNames(table);
+    AddCalendarNames(table, ReadTable(namesFile), namesFile);
 
     std::array<QuarvoPtr<TY_QuarvoLoaded>, kResourceNames.size()> roots;
     for (auto& root : roots)
@@ -240,12 +245,13 @@ int Run(const QString& tableFile, const QString& outputFolder)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <messages.tsv> <output folder>\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s <messages.tsv> <CalendarNames.tsv> <output folder>\n", argv[0]);
         return 2;
     }
     try {
-        return Run(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+        return Run(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
+                   QString::fromLocal8Bit(argv[3]));
     } catch (const std::exception& e) {
         Fail(QString::fromUtf8(e.what()));
     }

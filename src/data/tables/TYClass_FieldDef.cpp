@@ -551,9 +551,14 @@ void TYClass_FieldDef::CheckBasicProperties() const
         // file readers, so the check accepts every length from 1 to 255.
         if (letter == QLatin1Char('C') && Field_Len() == 0)
             throw EQuarvoError::CreateResFmt(1899, {Field_Name(), qint32(Field_Len())});
-        if (letter == QLatin1Char('N') && (Field_Len() == 0 || Field_Len() > 20 || Field_Dec() > 10))
+        // Mended: the built-in grain-size tables declare percentages of the
+        // double's whole length 20 with 15 decimals (the digits a double
+        // holds); that form passes, every other keeps the limit of 10 decimals.
+        const bool wholeDouble = Field_Len() == 20 && Field_Dec() == 15;
+        if (letter == QLatin1Char('N') &&
+            (Field_Len() == 0 || Field_Len() > 20 || (Field_Dec() > 10 && !wholeDouble)))
             throw EQuarvoError::CreateResFmt(1898, {Field_Name(), qint32(Field_Len()), qint32(Field_Dec())});
-    } catch (...) {
+    } catch (const EPlatformError&) {
         ReRaiseQuarvoErrorRes(std::current_exception(), 1, 1900);
     }
 }
@@ -563,7 +568,7 @@ bool TYClass_FieldDef::CheckBasicPropertiesSilent() const
     try {
         CheckBasicProperties();
         return true;
-    } catch (...) {
+    } catch (const EPlatformError&) {
         return false;
     }
 }
@@ -579,6 +584,23 @@ bool TYClass_FieldDef::IsValidFieldName(const QString& Name)
     static const QRegularExpression pattern(QStringLiteral("^[A-Z][A-Z0-9_]{0,9}"));
     const QRegularExpressionMatch m = pattern.match(Name);
     return m.hasMatch() && m.capturedLength() == Name.size();
+}
+
+bool TYClass_FieldDef::IsValidDatabaseFieldName() const
+{
+    return IsValidDatabaseFieldName(Field_Name());
+}
+
+bool TYClass_FieldDef::IsValidDatabaseFieldName(const QString& Name)
+{
+    auto letter = [](char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
+    // 30 characters: the shortest limit among the supported database systems.
+    if (Name.isEmpty() || Name.size() > 30 || !letter(Name.front().unicode())) return false;
+    for (QChar c : Name)
+        if (!letter(c.unicode()) && !(c >= QLatin1Char('0') && c <= QLatin1Char('9')) &&
+            c != QLatin1Char('_'))
+            return false;
+    return !IsQuarvoReservedWord(Name);
 }
 
 bool TYClass_FieldDef::IsValidFieldLen(qint32 Length, qint32 Decimals) const

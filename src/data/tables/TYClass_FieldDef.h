@@ -20,6 +20,7 @@
 #include "data/tables/IQuarvoFieldDefs.h"
 #include "data/tables/TYClass_FieldValidate.h"
 #include "data/tables/TYDO_DF_TabDef.h"
+#include "data/tables/exchange/Quarvo_DictionaryExchange.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/helpers/Quarvo_FieldType.h"
 
@@ -146,7 +147,9 @@ bool IsFieldNoDataMarkerText(const QString& Text);
     X(CHILD, 19, TYClass_LocalizeStrings, Field_LongLocalizeStrings, "Field_LongLocalizeStrings")            \
     X(CHILD, 20, TYClass_ParameterViews, Field_ParameterViews, "Field_ParameterViews")
 
-class TYClass_FieldDef : public TY_Quarvo, public IQuarvoFieldDef {
+class IQuarvoRecord;
+
+class TYClass_FieldDef : public TY_Quarvo, public IQuarvoFieldDef, public IQuarvoCollectionRecordItem {
     QUARVO_CLASS(TYClass_FieldDef, TY_Quarvo)
     QUARVO_ITEMS(TYClass_FieldDef)
 
@@ -342,8 +345,15 @@ class TYClass_FieldDef : public TY_Quarvo, public IQuarvoFieldDef {
     // Raises EQuarvoError 1896 to 1899 with the further line 1900.
     void CheckBasicProperties() const;
     bool CheckBasicPropertiesSilent() const;
+    // The editors' rule for new names: "^[A-Z][A-Z0-9_]{0,9}".
     bool IsValidFieldName() const;
     static bool IsValidFieldName(const QString& Name);
+    // The rule of the database layer: a column name every supported database
+    // system holds unquoted, an ASCII letter followed by letters, digits and
+    // "_", at most 30 characters and no reserved word. The built-in system
+    // structures use names (GAr_Time, GCADT_DateTimeValue) that pass only this.
+    bool IsValidDatabaseFieldName() const;
+    static bool IsValidDatabaseFieldName(const QString& Name);
     // For the field's current type.
     bool IsValidFieldLen(qint32 Length, qint32 Decimals) const;
     // Text fields only: the smaller of Length and 254.
@@ -374,6 +384,14 @@ class TYClass_FieldDef : public TY_Quarvo, public IQuarvoFieldDef {
     // (empty when the row has none).
     using TFieldDefRowColumn = std::function<QString(int Column)>;
     void SetFromRowColumns(const TFieldDefRowColumn& Column, bool LocStrsRow);
+    // Reads a "SYS_MESSTRS" row through the record interface, as SetFromDFRecord.
+    void SetFromRecord(const IQuarvoRecord& Record);
+    // A row of the collection exchange: column 7 holds the long name in the
+    // user-interface language. The field writes it there and takes it back
+    // unless the row still shows the long name of the field it was made
+    // from, so a row left as it was changes nothing.
+    void CollectionItemToRecord(TYClass_Record* ARecord) override;
+    void CollectionItemFromRecord(const TYClass_Record* ARecord) override;
     // Whether a measurement parameter differs from its system definition;
     // the laboratory settings count only with the special function
     // "LaborSolution" of the configuration.

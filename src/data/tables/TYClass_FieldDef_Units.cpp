@@ -424,8 +424,7 @@ void TYClass_FieldDef::ConvertDynamicUnitToUCSSystem()
     TYClass_ParameterViews* views = Field_ParameterViews();
     if (!views) return;
     const qsizetype usAt = us.indexOf(QLatin1Char('@'));
-    auto* view =
-        static_cast<TYClass_ParameterView*>(views->AddClassToCollection(TYClass_ParameterView::QClass));
+    auto* view = views->AddClassToCollection<TYClass_ParameterView>();
     view->SetUnitSymbol(DynamicUnitSymbol(usAt < 0 ? us : us.left(usAt)));
     view->SetFormat(usAt < 0 ? QString() : us.mid(usAt + 1));
     view->UnitSystems()->AddString(USCustomaryUnitSystemGUID);
@@ -442,8 +441,7 @@ void TYClass_FieldDef::Internal_AddDisplayUnitsToMeter()
     else if (unit == QLatin1String("cm") || unit == QLatin1String("mm"))
         display = QStringLiteral("in");
     if (display.isEmpty()) return;
-    auto* view =
-        static_cast<TYClass_ParameterView*>(views->AddClassToCollection(TYClass_ParameterView::QClass));
+    auto* view = views->AddClassToCollection<TYClass_ParameterView>();
     view->SetUnitSymbol(display);
     view->SetFormat(Field_Fmt());
     view->UnitSystems()->AddString(USCustomaryUnitSystemGUID);

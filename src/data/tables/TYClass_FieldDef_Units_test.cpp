@@ -40,8 +40,7 @@ protected:
     static TYClass_ParameterView* AddView(TYClass_FieldDef& f, const QString& Symbol, const QString& Format,
                                           const QString& UnitSystem)
     {
-        auto* v = static_cast<TYClass_ParameterView*>(
-            f.Field_ParameterViews()->AddClassToCollection(TYClass_ParameterView::QClass));
+        auto* v = f.Field_ParameterViews()->AddClassToCollection<TYClass_ParameterView>();
         v->SetUnitSymbol(Symbol);
         v->SetFormat(Format);
         if (!UnitSystem.isEmpty()) v->UnitSystems()->AddString(UnitSystem);

@@ -128,6 +128,8 @@ TEST_F(FieldDefTest, CheckBasicPropertiesNamesTheFaultAndAddsTheStructureLine)
         {"F", "N", 0, 0, "Long", 1898, "The dimension of the numeric field F is not allowed (0,0)."},
         {"F", "N", 21, 2, "Long", 1898, "The dimension of the numeric field F is not allowed (21,2)."},
         {"F", "N", 20, 11, "Long", 1898, "The dimension of the numeric field F is not allowed (20,11)."},
+        {"F", "N", 20, 16, "Long", 1898, "The dimension of the numeric field F is not allowed (20,16)."},
+        {"F", "N", 19, 15, "Long", 1898, "The dimension of the numeric field F is not allowed (19,15)."},
     };
     for (const auto& c : cases) {
         auto f = Field(QString::fromLatin1(c.name), QString::fromLatin1(c.type), c.len, c.dec,
@@ -158,6 +160,8 @@ TEST_F(FieldDefTest, CheckBasicPropertiesAcceptsTheFieldsTheSystemDeclares)
         {"", 255, 0},
         {"N", 10, 0},
         {"N", 20, 10},
+        // The percentages of the built-in grain-size tables: the double's whole length.
+        {"N", 20, 15},
         {"D", 10, 0},
         {"S", 20, 10},
         {"M", 0, 0},
@@ -213,6 +217,34 @@ TEST_F(FieldDefTest, FieldNamesAreUpperCaseIdentifiersOfUpToTenCharacters)
     };
     for (const auto& c : cases)
         EXPECT_EQ(TYClass_FieldDef::IsValidFieldName(QString::fromUtf8(c.name)), c.valid) << c.name;
+}
+
+// The database layer's rule, which the built-in structures' names pass: any
+// letter case, longer names, no reserved word.
+TEST_F(FieldDefTest, DatabaseFieldNamesAreIdentifiersEverySystemHolds)
+{
+    const struct {
+        const char* name;
+        bool valid;
+    } cases[] = {
+        {"DEPTH_1", true},
+        {"GAr_Time", true},
+        {"GCADT_DateTimeValue", true},
+        {"Username", true},
+        {"ABCDEFGHIJABCDEFGHIJABCDEFGHIJ", true},
+        {"ABCDEFGHIJABCDEFGHIJABCDEFGHIJK", false},
+        {"", false},
+        {"1DEPTH", false},
+        {"_DEPTH", false},
+        {"DEP TH", false},
+        {"DEPTH-1", false},
+        {"DEPTHä", false},
+        {"$%PARAMETERLINKLONG", false},
+        {"DEC", false},
+        {"select", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TYClass_FieldDef::IsValidDatabaseFieldName(QString::fromUtf8(c.name)), c.valid) << c.name;
 }
 
 TEST_F(FieldDefTest, ReservedNamesForTablesAndForObjects)

@@ -35,7 +35,6 @@ void TYClass_FieldDefs::InitProperties()
 void TYClass_FieldDefs::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = QItems.CollectionClass();
     CollectionOptions.MinItemCount = 0;
     CollectionOptions.CollectionFrameOption = tcfb_SpecialButtonSet;
     CollectionOptions.CollectionFrameButton = TCollectionFrameButtons(tcfbtn_Up) | tcfbtn_Down;

@@ -33,7 +33,7 @@ TYClass_FieldDef* TYClass_FieldDefs::AddField(const QString& Name, const QString
                                               const QString& Format, const QString& Default,
                                               TQuarvoPhysicalDataType PhysicalDataType)
 {
-    auto* f = static_cast<TYClass_FieldDef*>(AddClassToCollection(TYClass_FieldDef::QClass));
+    auto* f = AddClassToCollection<TYClass_FieldDef>();
     f->SetField_Name(Name);
     f->SetField_Type(Type);
     f->SetField_Len(Length);
@@ -142,7 +142,7 @@ void TYClass_FieldDefs::AppendFields(const TYClass_FieldDefs* Source, int From, 
         const TYClass_FieldDef* s = Source->Field(i);
         if (!s) continue;
         if ((Options & AppendFieldsSkipExisting) && HasField(s->Field_Name())) continue;
-        auto* copy = static_cast<TYClass_FieldDef*>(AddClassCopyToCollection(s));
+        auto* copy = AddClassCopyToCollection(s);
         if (!Prefix.isEmpty()) copy->SetField_Name(Prefix + copy->Field_Name());
     }
 }
@@ -151,7 +151,7 @@ void TYClass_FieldDefs::AppendFieldsFromDFTabDef(const TYDO_DF_TabDef& TableDef)
 {
     for (int i = Count(); i < TableDef.Count(); ++i) {
         const TYDO_DF_FldEntry* e = TableDef.At(i);
-        auto* f = static_cast<TYClass_FieldDef*>(AddClassToCollection(TYClass_FieldDef::QClass));
+        auto* f = AddClassToCollection<TYClass_FieldDef>();
         f->SetField_Name(e->FldName);
         f->SetField_Long(e->FldName);
         f->SetFieldTypeType(e->FldType);
@@ -199,7 +199,7 @@ void TYClass_FieldDefs::AddStringFields()
 void TYClass_FieldDefs::AddFieldPrjID()
 {
     if (HasField(QStringLiteral("PRJ_ID"))) return;
-    auto* f = static_cast<TYClass_FieldDef*>(InsertClassToCollection(0, TYClass_FieldDef::QClass));
+    auto* f = InsertClassToCollection<TYClass_FieldDef>(0);
     f->SetField_Name(QStringLiteral("PRJ_ID"));
     f->SetField_Type(QStringLiteral("C"));
     f->SetField_Len(6);
@@ -248,8 +248,7 @@ void TYClass_FieldDefs::PrepareForHistory(const TYClass_FieldDefs* Source)
     };
     int position = 0;
     for (const auto& d : fields) {
-        auto* f =
-            static_cast<TYClass_FieldDef*>(InsertClassToCollection(position++, TYClass_FieldDef::QClass));
+        auto* f = InsertClassToCollection<TYClass_FieldDef>(position++);
         f->SetField_Name(QString::fromLatin1(d.Name));
         f->SetField_Type(QString::fromLatin1(d.Type));
         f->SetField_Len(d.Length);
@@ -263,7 +262,7 @@ IQuarvoFieldDef* TYClass_FieldDefs::AddField_Intf(const QString& Name, TQuarvoFi
                                                   qint32 PhysicalIndex,
                                                   TQuarvoPhysicalDataType PhysicalDataType, quint8 Length)
 {
-    auto* f = static_cast<TYClass_FieldDef*>(AddClassToCollection(TYClass_FieldDef::QClass));
+    auto* f = AddClassToCollection<TYClass_FieldDef>();
     f->SetField_Name(Name);
     f->SetFieldTypeType(FieldType);
     if (f->FieldTypeType() == quarft_Text) f->SetField_Len(Length);

@@ -267,7 +267,7 @@ TEST_F(FieldDefsTest, FieldNameListsForChoices)
     l->GetFieldNamesExt(nodes.get(), BuildFieldListOption(lbtvo_PrefixDelCharNone), 7, -1, 0,
                         QStringLiteral("L_"));
     ASSERT_EQ(nodes->Count(), 3);
-    auto* first = static_cast<TYClass_TreeNodeData*>(nodes->AtQuarvo(0));
+    auto* first = nodes->At<TYClass_TreeNodeData>(0);
     EXPECT_EQ(first->GetName(), QStringLiteral("Depth"));
     EXPECT_EQ(first->GetDescriptor(), QStringLiteral("L_DEPTH"));
     EXPECT_EQ(first->GetNodeImageIndex(), 7);

@@ -270,12 +270,10 @@ private:
     static void AddGroup(TYClass_GUnitSystem& Catalogue, const QString& Name,
                          std::initializer_list<Row> Units)
     {
-        auto* group = static_cast<TYClass_GUnitSystem_UnitsGroup*>(
-            Catalogue.UnitGroups()->AddClassToCollection(TYClass_GUnitSystem_UnitsGroup::QClass));
+        auto* group = Catalogue.UnitGroups()->AddClassToCollection<TYClass_GUnitSystem_UnitsGroup>();
         group->NameLocalizeStrings()->SetString(ystr_english, Name);
         for (const Row& row : Units) {
-            auto* unit = static_cast<TYClass_GUnitSystem_Unit*>(
-                group->Units()->AddClassToCollection(TYClass_GUnitSystem_Unit::QClass));
+            auto* unit = group->Units()->AddClassToCollection<TYClass_GUnitSystem_Unit>();
             unit->SymbolLocalizeStrings()->SetString(ystr_german, QString::fromUtf8(row.Symbol));
             unit->NameLocalizeStrings()->SetString(ystr_english, QString::fromUtf8(row.Symbol));
             unit->SetExpression(QString::fromUtf8(row.Expression));

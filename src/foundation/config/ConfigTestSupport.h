@@ -3,6 +3,7 @@
 // test's own, and a stand-in for the secret protection.
 #pragma once
 
+#include "core/TQuarvoInstaller.h"
 #include "core/TY_Resources.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "foundation/config/QuarvoCommandLine.h"
@@ -88,27 +89,25 @@ private:
 // The program-wide format settings, which the configuration sets from the
 // locale, back as they were at the end of a test.
 class ScopedFormatSettings {
-public:
-    ScopedFormatSettings() : FSaved(QuarvoFormatSettings()) {}
-    ~ScopedFormatSettings() { SetQuarvoFormatSettings(FSaved); }
-    ScopedFormatSettings(const ScopedFormatSettings&) = delete;
-    ScopedFormatSettings& operator=(const ScopedFormatSettings&) = delete;
-
 private:
-    TQuarvoFormatSettings FSaved;
+    TQuarvoInstaller<TQuarvoFormatSettings> FSaved{QuarvoFormatSettings, SetQuarvoFormatSettings};
 };
 
 // The program's arguments for one test.
 struct ScopedArguments {
-    explicit ScopedArguments(const QStringList& Arguments) { SetQuarvoCommandLineArguments(Arguments); }
-    ~ScopedArguments() { SetQuarvoCommandLineArguments({}); }
+    explicit ScopedArguments(const QStringList& Arguments)
+        : FInstalled(QuarvoCommandLineArguments, SetQuarvoCommandLineArguments, Arguments)
+    {
+    }
+
+private:
+    TQuarvoInstaller<QStringList> FInstalled;
 };
 
 // A stand-in for the secret protection with recognisable, but not clear, forms.
 class TestSecretProtection : public IQuarvoSecretProtection {
 public:
-    TestSecretProtection() { SetQuarvoSecretProtection(this); }
-    ~TestSecretProtection() override { SetQuarvoSecretProtection(nullptr); }
+    TestSecretProtection() : FInstalled(QuarvoSecretProtection, SetQuarvoSecretProtection, this) {}
 
     QString ProtectSecret(const QString& Clear) const override {
         if (Clear.isEmpty()) return QString();
@@ -144,6 +143,7 @@ private:
                 .toHex());
     }
     mutable int FSalt = 0;
+    TQuarvoInstaller<const IQuarvoSecretProtection*, const IQuarvoSecretProtection*> FInstalled;
 };
 
 } // namespace ConfigTest

@@ -31,8 +31,5 @@ class TYClass_DataseqCalculations : public TY_Quarvo {
     QUARVO_ITEMS(TYClass_DataseqCalculations)
     void InitProperties() override;
 
-    TYClass_DataseqCalculation* Calculation(int Index) const
-    {
-        return static_cast<TYClass_DataseqCalculation*>(AtQuarvo(Index));
-    }
+    TYClass_DataseqCalculation* Calculation(int Index) const { return At<TYClass_DataseqCalculation>(Index); }
 };

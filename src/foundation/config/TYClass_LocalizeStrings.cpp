@@ -59,7 +59,6 @@ void TYClass_LocalizeStrings::InitProperties()
 void TYClass_LocalizeStrings::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = QItems.CollectionClass();
     CollectionOptions.OrderImportant = false;
 }
 
@@ -74,7 +73,7 @@ TYClass_LocalizeString* TYClass_LocalizeStrings::FindLanguage(TResourceLanguage 
 
 void TYClass_LocalizeStrings::AddString(TResourceLanguage Language, const QString& S)
 {
-    auto* item = static_cast<TYClass_LocalizeString*>(AddClassToCollection(TYClass_LocalizeString::QClass));
+    auto* item = AddClassToCollection<TYClass_LocalizeString>();
     item->SetLanguage(Language);
     item->SetContent(S);
 }

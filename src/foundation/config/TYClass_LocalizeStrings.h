@@ -51,10 +51,7 @@ class TYClass_LocalizeStrings : public TY_Quarvo {
     // The item order does not matter for comparisons.
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
 
-    TYClass_LocalizeString* Item(int Index) const
-    {
-        return static_cast<TYClass_LocalizeString*>(AtQuarvo(Index));
-    }
+    TYClass_LocalizeString* Item(int Index) const { return At<TYClass_LocalizeString>(Index); }
 
     // Appends an item, also when the language has one.
     void AddString(TResourceLanguage Language, const QString& S);

@@ -244,7 +244,7 @@ TEST_F(LocalizeStringsTest, NamesAndEditorsFollowTheOwner)
     auto publication = TY_Quarvo::CreateRoot<TYTest_Publication>();
     auto other = TY_Quarvo::CreateRoot<TYTest_TextOwner>();
     // A text owner below a mask item counts as below it.
-    auto* nested = static_cast<TYTest_TextOwner*>(mask->AddClassToCollection(TYTest_TextOwner::QClass));
+    auto* nested = mask->AddClassToCollection<TYTest_TextOwner>();
 
     const struct {
         const char* name;

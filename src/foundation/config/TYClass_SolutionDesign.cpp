@@ -1,5 +1,6 @@
 #include "foundation/config/TYClass_SolutionDesign.h"
 
+#include "core/EQuarvoError.h"
 #include "core/TY_ValueLists.h"
 
 #include "core/TQuarvoStream.h"
@@ -117,14 +118,14 @@ bool LoadSolutionDesign(const QString& SyslibFolder)
         if (const TQuarvoStream* icon = design->GetIcon()->GetData()) {
             try {
                 SetApplicationIcon(*icon);
-            } catch (...) {
+            } catch (const EPlatformError&) {
                 // An icon that does not load leaves the program's own.
             }
         }
         const QString name = design->SolutionName();
         if (!name.isEmpty()) SetQuarvoRegistryRoot(QuarvoSolutionRegistryRoot(name));
         return true;
-    } catch (...) {
+    } catch (const EPlatformError&) {
         // A missing file is the normal case; a damaged one is not reported either.
         FreeSolutionDesign();
         return false;

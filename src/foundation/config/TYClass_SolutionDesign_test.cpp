@@ -22,8 +22,7 @@ namespace {
 
 void AddEntry(TYClass_StringResources* Table, quint32 ID, const QString& English, const QString& German = {})
 {
-    auto* e = static_cast<TYClass_StringResourceEntry*>(
-        Table->AddClassToCollection(TYClass_StringResourceEntry::QClass));
+    auto* e = Table->AddClassToCollection<TYClass_StringResourceEntry>();
     e->SetResourceID(ID);
     e->SetResourceString(ystr_english, English);
     e->SetResourceString(ystr_german, German);

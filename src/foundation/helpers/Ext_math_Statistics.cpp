@@ -231,7 +231,7 @@ void CalculateSummaryStatistic(const TYD_ValueArray& Values, TSummaryStatisticRe
                 NormalizeArray(Results.WeightedAvarageX, n);
             Results.Res_WeightedAvarage = WeightedAverageOverX(Values, Results.WeightedAvarageX, n);
             if (!std::isfinite(Results.Res_WeightedAvarage)) Results.HasException = true;
-        } catch (const std::exception&) {
+        } catch (const EPlatformError&) {
             Results.HasException = true;
         }
     }

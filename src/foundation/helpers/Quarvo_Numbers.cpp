@@ -23,32 +23,64 @@ struct TDigits {
     int Exp10 = 0;
 };
 
-// The exponent of a to_chars scientific text ("...e+12").
-int ExponentOf(const char* e, const char* end) {
-    int exp = 0;
-    std::from_chars(e[1] == '+' ? e + 2 : e + 1, end, exp);
-    return exp;
+// The digits and the decimal exponent of a to_chars scientific text
+// ("d.ddde+12", "de-07"); Digits gets no point.
+void ScientificParts(const char* p, const char* end, char* digits, int& n, int& exp10) {
+    n = 0;
+    for (; p < end && *p != 'e'; ++p)
+        if (*p != '.') digits[n++] = *p;
+    ++p;  // 'e'
+    const bool negative = *p == '-';
+    int e = 0;
+    for (++p; p < end; ++p)
+        e = e * 10 + (*p - '0');
+    exp10 = negative ? -e : e;
+}
+
+// The first Sig of the digits t, rounded up by one unit of the last when Up.
+void KeepDigits(const char* t, int sig, bool up, int exp10, TDigits& out) {
+    std::memcpy(out.D, t, size_t(sig));
+    if (up) {
+        int i = sig - 1;
+        while (i >= 0 && out.D[i] == '9')
+            out.D[i--] = '0';
+        if (i >= 0) {
+            ++out.D[i];
+        } else {
+            out.D[0] = '1';
+            ++exp10;
+        }
+    }
+    out.Exp10 = exp10;
 }
 
 void RoundedDigits(double v, int sig, TDigits& out) {
     char buf[64];
     char t[40];
     int n = 0;
+    int exp10 = 0;
     std::to_chars_result res;
-    const char* e = nullptr;
     // Shortest round-trip digits: when there are no more than Sig of them,
     // they are the value rounded to Sig digits, as long as half an ulp is far
     // less than half a unit of the Sig-th digit: true for normal numbers and
     // up to 15 digits, false for subnormal ones and for more digits.
     if (sig <= 15 && v >= std::numeric_limits<double>::min()) {
         res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-        e = std::find(buf, res.ptr, 'e');
-        for (const char* p = buf; p < e; ++p)
-            if (*p != '.') t[n++] = *p;
+        ScientificParts(buf, res.ptr, t, n, exp10);
         if (n <= sig) {
             std::memcpy(out.D, t, size_t(n));
             std::memset(out.D + n, '0', size_t(sig - n));
-            out.Exp10 = ExponentOf(e, res.ptr);
+            out.Exp10 = exp10;
+            return;
+        }
+        // More digits than kept: the value and its shortest digits lie on the
+        // same side of the half between two kept roundings. Were the half
+        // strictly between them, it would be a round-trip text of no more
+        // digits that is nearer to the value, and the shortest digits would
+        // be it. Only when the shortest digits are that half itself does the
+        // exact expansion have to decide, below.
+        if (n != sig + 1 || t[sig] != '5') {
+            KeepDigits(t, sig, t[sig] >= '5', exp10, out);
             return;
         }
     }
@@ -56,11 +88,7 @@ void RoundedDigits(double v, int sig, TDigits& out) {
     // unless they are exactly "50", where only the exact expansion can tell
     // a half from a little less.
     res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, sig + 1);
-    e = std::find(buf, res.ptr, 'e');
-    n = 0;
-    for (const char* p = buf; p < e; ++p)
-        if (*p != '.') t[n++] = *p;
-    int exp10 = ExponentOf(e, res.ptr);
+    ScientificParts(buf, res.ptr, t, n, exp10);
     bool up = false;
     if (t[sig] == '5' && t[sig + 1] == '0') {
         char exact[800];
@@ -80,19 +108,7 @@ void RoundedDigits(double v, int sig, TDigits& out) {
     } else {
         up = t[sig] >= '5';
     }
-    std::memcpy(out.D, t, size_t(sig));
-    if (up) {
-        int i = sig - 1;
-        while (i >= 0 && out.D[i] == '9')
-            out.D[i--] = '0';
-        if (i >= 0) {
-            ++out.D[i];
-        } else {
-            out.D[0] = '1';
-            ++exp10;
-        }
-    }
-    out.Exp10 = exp10;
+    KeepDigits(t, sig, up, exp10, out);
 }
 
 QString NonFiniteText(double v) {
@@ -100,20 +116,23 @@ QString NonFiniteText(double v) {
     return v > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
 }
 
-QString DigitsText(const char* d, int n) {
-    return QString::fromLatin1(d, n);
-}
-
 // ---- Reading -------------------------------------------------------------------
 
+// The trimming of TrimmedView, here where every number text passes.
+QStringView TrimmedNumberText(QStringView text) {
+    const char16_t* s = text.utf16();
+    qsizetype b = 0, e = text.size();
+    while (b < e && s[b] <= 32)
+        ++b;
+    while (e > b && s[e - 1] <= 32)
+        --e;
+    return text.sliced(b, e - b);
+}
+
 bool ReadPointNumber(QStringView text, bool commaIsPoint, double& value) {
-    const QStringView t = TrimmedView(text);
+    const QStringView t = TrimmedNumberText(text);
     if (t.isEmpty()) return false;
-    if (!commaIsPoint || !t.contains(QLatin1Char(','))) return TryPointTextToDouble(t, value);
-    QVarLengthArray<QChar, 64> buf(t.begin(), t.end());
-    for (QChar& c : buf)
-        if (c == QLatin1Char(',')) c = QLatin1Char('.');
-    return TryPointTextToDouble(QStringView(buf.data(), buf.size()), value);
+    return commaIsPoint ? TryPointOrCommaTextToDouble(t, value) : TryPointTextToDouble(t, value);
 }
 
 int HexValue(QChar c) {
@@ -231,14 +250,16 @@ bool IsFloatText(QStringView Text) {
 }
 
 bool IsLocaleFloatText(QStringView Text, const TQuarvoFormatSettings& Settings) {
-    const QStringView t = TrimmedView(Text);
+    const QStringView t = TrimmedNumberText(Text);
     if (t.isEmpty()) return false;
     const QChar sep = Settings.DecimalSeparator;
-    if (sep != QLatin1Char('.') && t.contains(QLatin1Char('.'))) return false;
+    double v = 0;
+    if (sep == QLatin1Char('.')) return TryPointTextToDouble(t, v);
+    if (t.contains(QLatin1Char('.'))) return false;
+    if (sep == QLatin1Char(',')) return TryPointOrCommaTextToDouble(t, v);
     QVarLengthArray<QChar, 64> buf(t.begin(), t.end());
     for (QChar& c : buf)
         if (c == sep) c = QLatin1Char('.');
-    double v = 0;
     return TryPointTextToDouble(QStringView(buf.data(), buf.size()), v);
 }
 
@@ -318,6 +339,28 @@ bool IsMissingValueCode(const QString& Text) {
 
 // ---- Writing numbers -----------------------------------------------------------
 
+namespace {
+
+// A text of digits and signs built in a buffer and made a QString once: the
+// writers run for every value a table shows or exports.
+struct TTextBuffer {
+    char C[96];
+    int N = 0;
+    void Put(char c) { C[N++] = c; }
+    void Put(const char* d, int n) {
+        std::memcpy(C + N, d, size_t(n));
+        N += n;
+    }
+    void Zeros(int n) {
+        std::memset(C + N, '0', size_t(n));
+        N += n;
+    }
+    void PutInt(int v) { N = int(std::to_chars(C + N, C + sizeof C, v).ptr - C); }
+    QString Text() const { return QString::fromLatin1(C, N); }
+};
+
+} // namespace
+
 QString FloatToGeneralPointText(double Value, int Precision) {
     if (!std::isfinite(Value)) return NonFiniteText(Value);
     if (Value == 0) return QStringLiteral("0");
@@ -328,34 +371,33 @@ QString FloatToGeneralPointText(double Value, int Precision) {
     while (n > 1 && d.D[n - 1] == '0')
         --n;
     const int e = d.Exp10;
-    QString text;
-    text.reserve(n + 8);
-    if (Value < 0) text += QLatin1Char('-');
+    TTextBuffer text;
+    if (Value < 0) text.Put('-');
     if (e >= -5 && e < p) {
         if (e >= 0) {
             if (n <= e + 1) {
-                text += DigitsText(d.D, n);
-                text += QString(e + 1 - n, QLatin1Char('0'));
+                text.Put(d.D, n);
+                text.Zeros(e + 1 - n);
             } else {
-                text += DigitsText(d.D, e + 1);
-                text += QLatin1Char('.');
-                text += DigitsText(d.D + e + 1, n - e - 1);
+                text.Put(d.D, e + 1);
+                text.Put('.');
+                text.Put(d.D + e + 1, n - e - 1);
             }
         } else {
-            text += QLatin1String("0.");
-            text += QString(-e - 1, QLatin1Char('0'));
-            text += DigitsText(d.D, n);
+            text.Put("0.", 2);
+            text.Zeros(-e - 1);
+            text.Put(d.D, n);
         }
     } else {
-        text += QLatin1Char(d.D[0]);
+        text.Put(d.D[0]);
         if (n > 1) {
-            text += QLatin1Char('.');
-            text += DigitsText(d.D + 1, n - 1);
+            text.Put('.');
+            text.Put(d.D + 1, n - 1);
         }
-        text += QLatin1Char('E');
-        text += QString::number(e);
+        text.Put('E');
+        text.PutInt(e);
     }
-    return text;
+    return text.Text();
 }
 
 QString FloatToFixedPointText(double Value, int Decimals, int Precision) {
@@ -363,7 +405,8 @@ QString FloatToFixedPointText(double Value, int Decimals, int Precision) {
     const int decimals = std::clamp(Decimals, 0, 18);
     const int p = std::clamp(Precision, 1, 20);
     const bool negative = Value < 0;
-    QString kept; // the digits of 0.kept x 10^P
+    char kept[48]; // the digits of 0.kept x 10^P
+    int keptN = 0;
     int P = 0;
     if (Value == 0) {
         P = -decimals;
@@ -376,33 +419,44 @@ QString FloatToFixedPointText(double Value, int Decimals, int Precision) {
         if (cut < 0) {
             P = -decimals;
         } else if (cut >= p) {
-            kept = DigitsText(d.D, p) + QString(cut - p, QLatin1Char('0'));
+            std::memcpy(kept, d.D, size_t(p));
+            std::memset(kept + p, '0', size_t(cut - p));
+            keptN = cut;
         } else {
-            kept = DigitsText(d.D, cut);
+            std::memcpy(kept, d.D, size_t(cut));
+            keptN = cut;
             if (d.D[cut] >= '5') {
-                qsizetype i = kept.size() - 1;
-                while (i >= 0 && kept[i] == QLatin1Char('9'))
-                    kept[i--] = QLatin1Char('0');
+                int i = cut - 1;
+                while (i >= 0 && kept[i] == '9')
+                    kept[i--] = '0';
                 if (i >= 0) {
-                    kept[i] = QChar(kept[i].unicode() + 1);
+                    ++kept[i];
                 } else {
-                    kept.prepend(QLatin1Char('1'));
+                    std::memmove(kept + 1, kept, size_t(keptN));
+                    kept[0] = '1';
+                    ++keptN;
                     ++P;
                 }
             }
         }
     }
-    QString text;
-    text.reserve(kept.size() + decimals + 4);
-    if (negative) text += QLatin1Char('-');
+    TTextBuffer text;
+    if (negative) text.Put('-');
     if (P > 0) {
-        text += kept.left(P);
-        if (decimals > 0) text += QLatin1Char('.') + kept.mid(P);
+        text.Put(kept, P);
+        if (decimals > 0) {
+            text.Put('.');
+            text.Put(kept + P, keptN - P);
+        }
     } else {
-        text += QLatin1Char('0');
-        if (decimals > 0) text += QLatin1Char('.') + QString(-P, QLatin1Char('0')) + kept;
+        text.Put('0');
+        if (decimals > 0) {
+            text.Put('.');
+            text.Zeros(-P);
+            text.Put(kept, keptN);
+        }
     }
-    return text;
+    return text.Text();
 }
 
 QString FloatToStrPoint(double Value) {
@@ -442,15 +496,18 @@ QString FloatToStrExponentPoint(double Value) {
     int n = 15;
     while (n > 1 && d.D[n - 1] == '0')
         --n;
-    QString text;
-    if (Value < 0) text += QLatin1Char('-');
-    text += QLatin1Char(d.D[0]);
-    text += QLatin1Char('.');
-    text += n > 1 ? DigitsText(d.D + 1, n - 1) : QStringLiteral("0");
-    text += QLatin1Char('E');
-    text += e < 0 ? QLatin1Char('-') : QLatin1Char('+');
-    text += QString::number(std::abs(e));
-    return text;
+    TTextBuffer text;
+    if (Value < 0) text.Put('-');
+    text.Put(d.D[0]);
+    text.Put('.');
+    if (n > 1)
+        text.Put(d.D + 1, n - 1);
+    else
+        text.Put('0');
+    text.Put('E');
+    text.Put(e < 0 ? '-' : '+');
+    text.PutInt(std::abs(e));
+    return text.Text();
 }
 
 QString FloatToStrExponentLocal(double Value, const TQuarvoFormatSettings& Settings) {
@@ -626,8 +683,13 @@ double DecimalRound(int Digits, int Mode, double Value, double RelativeAllowance
 
 double RoundToSignificant(int Digits, double Value) {
     if (!std::isfinite(Value) || SameFloatValue(Value, 0)) return Value;
-    const double allowance = std::fabs(Pow10(-Digits - 1) / Value);
-    return DecimalRound(Digits, drHalfPos, Value, allowance);
+    // Mended: the magnitude is rounded and the sign kept. Rounding the signed
+    // value towards positive made a negative value's last digit round by the
+    // parity of its neighbour (-1.26 gave -1.2, -1.36 gave -1.4).
+    const double magnitude = std::fabs(Value);
+    const double allowance = Pow10(-Digits - 1) / magnitude;
+    const double rounded = DecimalRound(Digits, drHalfPos, magnitude, allowance);
+    return Value < 0 ? -rounded : rounded;
 }
 
 QString FormatSignificantPoint(int Digits, double Value) {

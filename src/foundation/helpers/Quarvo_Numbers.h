@@ -127,8 +127,9 @@ enum TDecimalRoundMode : int {
 // Value rounded to Digits decimal digits (negative: tens, hundreds ...); the
 // relative allowance widens what counts as a half (or as whole).
 double DecimalRound(int Digits, int Mode, double Value, double RelativeAllowance);
-// Rounding for display: a last-digit fraction from 0.4 up rounds up. The
-// digits count decimal places.
+// Rounding for display: a last-digit fraction of the magnitude from 0.4 up
+// rounds away from zero, and the sign is kept (-1.26 gives -1.3 with one
+// digit). The digits count decimal places.
 double RoundToSignificant(int Digits, double Value);
 QString FormatSignificantPoint(int Digits, double Value);
 QString FormatSignificantTextPoint(const QString& Text, int Digits);

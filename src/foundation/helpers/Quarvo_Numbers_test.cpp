@@ -173,7 +173,6 @@ TEST(NumberHelpers, RoundingTable) {
         {"DecimalRound decimals", [] { return N(DecimalRound(2, 2, 1.005, 1e-9)); }, "1.01"},
         {"DecimalRound hundreds even", [] { return N(DecimalRound(-2, 1, 1250, 0)); }, "1200"},
         {"DecimalRound hundreds away", [] { return N(DecimalRound(-2, 5, -1250, 1e-9)); }, "-1300"},
-        {"RoundToSignificant negative", [] { return N(RoundToSignificant(1, -1.25)); }, "-1.2"},
         {"RoundToSignificant 0.4 up", [] { return N(RoundToSignificant(0, 2.4)); }, "2"},
         {"RoundToSignificant 0.45", [] { return N(RoundToSignificant(0, 2.45)); }, "3"},
         {"RoundToSignificant zero", [] { return N(RoundToSignificant(2, 1e-13)); }, "1e-13"},
@@ -206,6 +205,34 @@ TEST(NumberHelpers, RoundingTable) {
         {"fixed 15 digits", [] { return FloatToStrFixedPoint(2, 999999999999999.0); }, "999999999999999.00"},
         {"fixed local", [] { return FloatToStrFixedLocal(2, 1234.5, GermanSettings()); }, "1234,50"},
     });
+}
+
+// The magnitude is rounded and the sign kept: a negative value rounds as its
+// positive counterpart does, and positive values round as the rule
+// nearest(s + 0.1) gives them.
+TEST(NumberHelpers, RoundToSignificantKeepsTheSign)
+{
+    const struct {
+        int Digits;
+        double Value;
+        const char* Expected;
+    } rows[] = {
+        {1, -1.26, "-1.3"},   {1, -2.66, "-2.7"},   {1, -1.36, "-1.4"},   {1, -1.25, "-1.3"},
+        {1, -1.24, "-1.2"},   {1, -1.241, "-1.3"},  {0, -2.4, "-2"},      {0, -2.45, "-3"},
+        {2, -0.125, "-0.13"}, {-1, -1233, "-1230"}, {-1, -1236, "-1240"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(N(RoundToSignificant(row.Digits, row.Value)), QLatin1String(row.Expected))
+            << row.Digits << " " << row.Value;
+
+    for (int digits = -2; digits <= 4; ++digits)
+        for (int k = 1; k <= 4000; ++k) {
+            const double v = k * 0.00731 + 0.01 * (k % 7);
+            const double before =
+                DecimalRound(digits, drHalfPos, v, std::fabs(std::pow(10.0, -digits - 1) / v));
+            ASSERT_EQ(RoundToSignificant(digits, v), before) << digits << " " << v;
+            ASSERT_EQ(RoundToSignificant(digits, -v), -before) << digits << " " << -v;
+        }
 }
 
 TEST(NumberHelpers, GeneralAndExponentForms) {

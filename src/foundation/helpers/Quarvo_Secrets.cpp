@@ -195,7 +195,7 @@ QString UnprotectSecret(const QString& Protected) {
     if (box.size() < overhead) return QString();
     try {
         EnsureSodium();
-    } catch (...) {
+    } catch (const EPlatformError&) {
         return QString();
     }
     SecretKey key;

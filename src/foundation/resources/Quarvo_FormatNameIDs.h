@@ -1,6 +1,6 @@
 // The resource IDs of the month and day names, in calendar order (January
 // first, Sunday first). The message table has no texts for them; the build
-// fills them from each language's locale data.
+// takes them from tools/stringresources/CalendarNames.tsv.
 #pragma once
 
 #include <QtGlobal>

@@ -184,7 +184,6 @@ void TYClass_StringResources::AfterCreateOrLoad()
 void TYClass_StringResources::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = QItems.CollectionClass();
 }
 
 TYClass_StringResourceEntry* TYClass_StringResources::FindResourceEntry(quint32 ResourceID) const

@@ -96,10 +96,7 @@ class TYClass_StringResources : public TY_Quarvo {
     void AfterCreateOrLoad() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
 
-    TYClass_StringResourceEntry* Entry(int Index) const
-    {
-        return static_cast<TYClass_StringResourceEntry*>(AtQuarvo(Index));
-    }
+    TYClass_StringResourceEntry* Entry(int Index) const { return At<TYClass_StringResourceEntry>(Index); }
     // Binary search in the sorted entries; the first of several entries with
     // the ID, or null.
     TYClass_StringResourceEntry* FindResourceEntry(quint32 ResourceID) const;

@@ -11,6 +11,7 @@
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "foundation/resources/ResourcesTestSupport.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -137,23 +138,49 @@ TEST_F(StringResourcesTest, LanguageFallback)
     EXPECT_EQ(GetResStringLang(1044, ystr_dutch), QString());
 }
 
-TEST_F(StringResourcesTest, MonthAndDayNamesComeFromTheLocaleOfEachLanguage)
+// The month and day names come from the calendar-name table, never from the
+// locale data of the Qt that builds them; the short day names of German and
+// English are the program's own abbreviations without a point.
+TEST_F(StringResourcesTest, MonthAndDayNamesComeFromTheCalendarTable)
 {
-    for (int l = ystr_german; l <= ystr_spanish; ++l) {
-        const auto language = TResourceLanguage(l);
-        if (!TYClass_StringResourceEntry::LanguageIdent(language)) continue;
+    const std::map<QString, TResourceLanguage> languages = {
+        {QStringLiteral("de"), ystr_german},  {QStringLiteral("en"), ystr_english},
+        {QStringLiteral("fr"), ystr_france},  {QStringLiteral("ru"), ystr_russian},
+        {QStringLiteral("it"), ystr_italian}, {QStringLiteral("tr"), ystr_turkish},
+        {QStringLiteral("es"), ystr_spanish}, {QStringLiteral("pt"), ystr_portugese},
+    };
+    QFile file(QStringLiteral(QUARVO_CALENDAR_NAMES_TSV));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    std::set<std::pair<quint16, int>> seen;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).chopped(1);
+        const QStringList cols = line.split(QLatin1Char('\t'));
+        if (line.startsWith(QLatin1Char('#')) || cols.size() != 3 || cols[0] == QLatin1String("id")) continue;
+        ASSERT_TRUE(languages.count(cols[1])) << line.toStdString();
+        const quint16 id = quint16(cols[0].toUInt());
+        const TResourceLanguage language = languages.at(cols[1]);
+        EXPECT_EQ(GetResStringLang(id, language), cols[2]) << line.toStdString();
+        seen.insert({id, int(language)});
+    }
+    for (const auto& [code, language] : languages) {
         for (quint16 id : QuarvoLongMonthNameIDs)
-            EXPECT_FALSE(GetResStringLang(id, language).isEmpty()) << id;
+            EXPECT_TRUE(seen.count({id, int(language)})) << id;
         for (quint16 id : QuarvoShortMonthNameIDs)
-            EXPECT_FALSE(GetResStringLang(id, language).isEmpty()) << id;
+            EXPECT_TRUE(seen.count({id, int(language)})) << id;
         for (quint16 id : QuarvoLongDayNameIDs)
-            EXPECT_FALSE(GetResStringLang(id, language).isEmpty()) << id;
+            EXPECT_TRUE(seen.count({id, int(language)})) << id;
         for (quint16 id : QuarvoShortDayNameIDs)
-            EXPECT_FALSE(GetResStringLang(id, language).isEmpty()) << id;
+            EXPECT_TRUE(seen.count({id, int(language)})) << id;
+    }
+    const QStringList shortDays = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+    for (size_t d = 0; d < 7; ++d) {
+        EXPECT_EQ(GetResStringLang(QuarvoShortDayNameIDs[d], ystr_german), shortDays[qsizetype(d)]);
+        EXPECT_EQ(GetResStringLang(QuarvoShortDayNameIDs[d], ystr_english), shortDays[qsizetype(d)]);
     }
     EXPECT_EQ(GetResStringLang(6341, ystr_german), QStringLiteral("März"));
     EXPECT_EQ(GetResStringLang(6341, ystr_english), QStringLiteral("March"));
     EXPECT_EQ(GetResStringLang(1603, ystr_france), QStringLiteral("dimanche"));
+    EXPECT_EQ(GetResStringLang(10543, ystr_france), QStringLiteral("dim."));
     EXPECT_EQ(GetResStringLang(1517, ystr_turkish), QStringLiteral("Pazartesi"));
 
     // 15 March 2023 through the long month name of the date settings.
@@ -281,8 +308,7 @@ TEST_F(StringResourcesTest, TheFirstOfSeveralEntriesWithOneIDIsFound)
     QuarvoPtr<TYClass_StringResources> table = TY_Quarvo::CreateRoot<TYClass_StringResources>();
     for (const auto& [id, text] : std::vector<std::pair<quint32, const char*>>{
              {30, "c"}, {10, "a"}, {20, "first"}, {20, "second"}, {40, "d"}}) {
-        auto* e = static_cast<TYClass_StringResourceEntry*>(
-            table->AddClassToCollection(TYClass_StringResourceEntry::QClass));
+        auto* e = table->AddClassToCollection<TYClass_StringResourceEntry>();
         e->SetResourceID(id);
         e->SetResourceString(ystr_english, QLatin1String(text));
     }
@@ -311,8 +337,7 @@ TEST_F(StringResourcesTest, FormattingATextOfASolutionTableNeverFails)
     TYClass_SolutionDesign* design = CreateSolutionDesign();
     TYClass_StringResources* own = design->GetStringResources();
     auto add = [own](quint32 id, const QString& text) {
-        auto* e = static_cast<TYClass_StringResourceEntry*>(
-            own->AddClassToCollection(TYClass_StringResourceEntry::QClass));
+        auto* e = own->AddClassToCollection<TYClass_StringResourceEntry>();
         e->SetResourceID(id);
         e->SetResourceString(ystr_english, text);
     };
@@ -341,8 +366,7 @@ TEST_F(StringResourcesTest, DerivedLookups)
     const std::map<quint32, QString> texts = {
         {60001, "Name"}, {60002, "Ends with:"}, {60003, "depth"}, {60004, "Value %d"}, {60005, "Value %d:"}};
     for (const auto& [id, text] : texts) {
-        auto* e = static_cast<TYClass_StringResourceEntry*>(
-            own->AddClassToCollection(TYClass_StringResourceEntry::QClass));
+        auto* e = own->AddClassToCollection<TYClass_StringResourceEntry>();
         e->SetResourceID(id);
         e->SetResourceString(ystr_english, text);
     }

@@ -36,10 +36,9 @@ bool Invalid(TTY_ValidInfo& ValidInfo, TY_Quarvo* Object, quint16 MessageID)
     return false;
 }
 
-void AllButtonsEditor(TCollectionOptions& Options, const TY_ClassInfo& ItemClass)
+void AllButtonsEditor(TCollectionOptions& Options)
 {
     Options.CollectionFrameOption = TCollectionFrameOptions(tcfb_allbuttons) | tcfb_hideworkbutton;
-    Options.CollectionClass = &ItemClass;
     Options.HintRes = 3256;
     Options.MinItemCount = 0;
 }
@@ -167,7 +166,7 @@ void TYClass_GUnitSystem_Units::AfterCreateOrLoad()
 void TYClass_GUnitSystem_Units::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    AllButtonsEditor(CollectionOptions, TYClass_GUnitSystem_Unit::QClass);
+    AllButtonsEditor(CollectionOptions);
 }
 
 QString TYClass_GUnitSystem_Units::GetUserClassName() const
@@ -201,7 +200,7 @@ void TYClass_GUnitSystem_UnitsGroups::InitProperties()
 void TYClass_GUnitSystem_UnitsGroups::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    AllButtonsEditor(CollectionOptions, TYClass_GUnitSystem_UnitsGroup::QClass);
+    AllButtonsEditor(CollectionOptions);
 }
 
 QString TYClass_GUnitSystem_UnitsGroups::GetUserClassName() const
@@ -527,8 +526,8 @@ QuarvoPtr<TYClass_GUnitSystem> TYClass_GUnitSystem::ReadDownloaded(const QByteAr
         return nullptr;
     } catch (const EQuarvoError& e) {
         if (AError) *AError = e.Errors().join(QLatin1Char('\n'));
-    } catch (const std::exception& e) {
-        if (AError) *AError = QString::fromUtf8(e.what());
+    } catch (const EPlatformError& e) {
+        if (AError) *AError = e.Message();
     }
     return nullptr;
 }
@@ -543,7 +542,7 @@ bool TYClass_GUnitSystem::TryDownloadAndSave(const QString& AConfigFolder)
     AssignClass(downloaded.get());
     try {
         SaveQuarvoClassToFile(AConfigFolder + UnitCatalogueFileName);
-    } catch (const std::exception&) {
+    } catch (const EPlatformError&) {
         // The catalogue is in use; only the copy on disk is missing.
     }
     return true;
@@ -590,7 +589,7 @@ QString UnitCatalogueUpdateServer()
         return TExtIniFile(config->QuarvoIniFileName())
             .ReadString(QStringLiteral("System"), QStringLiteral("UpdateServer"), QString())
             .trimmed();
-    } catch (const std::exception&) {
+    } catch (const EPlatformError&) {
         return QString();
     }
 }

@@ -71,10 +71,7 @@ class TYClass_GUnitSystem_Units : public TY_Quarvo {
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 401; }
-    TYClass_GUnitSystem_Unit* Unit(int Index) const
-    {
-        return static_cast<TYClass_GUnitSystem_Unit*>(AtQuarvo(Index));
-    }
+    TYClass_GUnitSystem_Unit* Unit(int Index) const { return At<TYClass_GUnitSystem_Unit>(Index); }
 };
 
 #define TYClass_GUnitSystem_UnitsGroup_ITEMS(X)                                                              \
@@ -103,7 +100,7 @@ class TYClass_GUnitSystem_UnitsGroups : public TY_Quarvo {
     qint32 GetImageIndex() const override { return 110; }
     TYClass_GUnitSystem_UnitsGroup* Group(int Index) const
     {
-        return static_cast<TYClass_GUnitSystem_UnitsGroup*>(AtQuarvo(Index));
+        return At<TYClass_GUnitSystem_UnitsGroup>(Index);
     }
 };
 

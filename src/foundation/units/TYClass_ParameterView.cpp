@@ -78,7 +78,6 @@ void TYClass_ParameterViews::InitProperties()
 void TYClass_ParameterViews::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = QItems.CollectionClass();
     CollectionOptions.CollectionFrameOption = tcfb_allbuttons;
     CollectionOptions.MinItemCount = 0;
 }

@@ -47,10 +47,7 @@ class TYClass_ParameterViews : public TY_Quarvo {
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 401; }
 
-    TYClass_ParameterView* View(int Index) const
-    {
-        return static_cast<TYClass_ParameterView*>(AtQuarvo(Index));
-    }
+    TYClass_ParameterView* View(int Index) const { return At<TYClass_ParameterView>(Index); }
     // The catalogue (the global one by default) converts the source unit to
     // the symbol of every view; true for no views.
     bool IsConvertable(const QString& ASourceUnit, const TYClass_GUnitSystem* ACatalogue) const;

@@ -122,7 +122,6 @@ void TYClass_UnitSystems::InitProperties()
 void TYClass_UnitSystems::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = QItems.CollectionClass();
     CollectionOptions.CollectionFrameButton =
         TCollectionFrameButtons(tcfbtn_Add) | tcfbtn_Duplicate | tcfbtn_Delete;
 }

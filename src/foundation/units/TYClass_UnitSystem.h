@@ -92,7 +92,7 @@ class TYClass_UnitSystems : public TY_Quarvo {
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 509; }
 
-    TYClass_UnitSystem* System(int Index) const { return static_cast<TYClass_UnitSystem*>(AtQuarvo(Index)); }
+    TYClass_UnitSystem* System(int Index) const { return At<TYClass_UnitSystem>(Index); }
     // Database units, metric and US customary at the front, named from the
     // string resources.
     void AddPredefinedUnitSystems();

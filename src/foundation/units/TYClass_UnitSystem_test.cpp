@@ -59,8 +59,7 @@ protected:
 
     static TYClass_UnitSystem* AddUserSystem(TYClass_UnitSystemsHolder& holder, const QString& englishName)
     {
-        auto* s = static_cast<TYClass_UnitSystem*>(
-            holder.UnitSystems()->AddClassToCollection(TYClass_UnitSystem::QClass));
+        auto* s = holder.UnitSystems()->AddClassToCollection<TYClass_UnitSystem>();
         s->Name()->SetString(ystr_english, englishName);
         s->SetCreatedBy("tester");
         return s;
@@ -237,8 +236,7 @@ protected:
 
     TYClass_ParameterView* Add(const QString& symbol, std::initializer_list<const char*> guids)
     {
-        auto* v =
-            static_cast<TYClass_ParameterView*>(views->AddClassToCollection(TYClass_ParameterView::QClass));
+        auto* v = views->AddClassToCollection<TYClass_ParameterView>();
         v->SetUnitSymbol(symbol);
         for (const char* g : guids)
             v->UnitSystems()->AddString(QString::fromLatin1(g));

@@ -21,12 +21,10 @@ struct UnitRow {
 inline TYClass_GUnitSystem_UnitsGroup* AddGroup(TYClass_GUnitSystem& Catalogue, const QString& EnglishName,
                                                 std::initializer_list<UnitRow> Units)
 {
-    auto* group = static_cast<TYClass_GUnitSystem_UnitsGroup*>(
-        Catalogue.UnitGroups()->AddClassToCollection(TYClass_GUnitSystem_UnitsGroup::QClass));
+    auto* group = Catalogue.UnitGroups()->AddClassToCollection<TYClass_GUnitSystem_UnitsGroup>();
     group->NameLocalizeStrings()->SetString(ystr_english, EnglishName);
     for (const UnitRow& row : Units) {
-        auto* unit = static_cast<TYClass_GUnitSystem_Unit*>(
-            group->Units()->AddClassToCollection(TYClass_GUnitSystem_Unit::QClass));
+        auto* unit = group->Units()->AddClassToCollection<TYClass_GUnitSystem_Unit>();
         unit->SymbolLocalizeStrings()->SetString(ystr_german, QString::fromUtf8(row.symbol));
         unit->SymbolLocalizeStrings()->SetString(ystr_russian, QString::fromUtf8(row.russian));
         unit->NameLocalizeStrings()->SetString(ystr_english, QString::fromUtf8(row.name));

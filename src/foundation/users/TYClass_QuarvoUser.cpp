@@ -165,7 +165,6 @@ void TYClass_Permission_Websites::InitProperties()
 void TYClass_Permission_Websites::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = QItems.CollectionClass();
     CollectionOptions.CollectionFrameOption = tcfb_allbuttons;
     CollectionOptions.HintRes = 0;
     CollectionOptions.MinItemCount = 0;

@@ -118,11 +118,7 @@ class TYClass_Permission_Websites : public TY_Quarvo {
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
 
-    TYClass_Permission_Website* AddWebsite()
-    {
-        return static_cast<TYClass_Permission_Website*>(
-            AddClassToCollection(TYClass_Permission_Website::QClass));
-    }
+    TYClass_Permission_Website* AddWebsite() { return AddClassToCollection<TYClass_Permission_Website>(); }
     // The first web site with exactly that name (case counts), or null.
     TYClass_Permission_Website* FindWebsite(const QString& AName) const;
 };

@@ -78,7 +78,6 @@ void TYClass_PaperSizes::InitProperties()
 void TYClass_PaperSizes::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = QItems.CollectionClass();
     CollectionOptions.CollectionFrameOption = tcfb_hideworkbutton;
     CollectionOptions.MinItemCount = 0;
 }
@@ -127,7 +126,7 @@ void TYClass_SystemPaperSizes::AddGraphicToUser(const TYClass_PaperSizes* APaper
             // A size the list holds already is not added again: the button
             // that calls this stays until the graphic's list is refreshed.
             if (!size || !size->IsGraphicOnly() || list->GetIndexByIdent(size->Ident()) >= 0) continue;
-            auto* copy = static_cast<TYClass_PaperSize*>(list->AddClassCopyToCollection(size));
+            auto* copy = list->AddClassCopyToCollection(size);
             copy->SetIsGraphicOnly(false);
         }
     }

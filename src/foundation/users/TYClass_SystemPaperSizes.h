@@ -59,11 +59,8 @@ class TYClass_PaperSizes : public TY_Quarvo {
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 443; }
 
-    TYClass_PaperSize* PaperSizeAt(int Index) const { return static_cast<TYClass_PaperSize*>(At(Index)); }
-    TYClass_PaperSize* AddPaperSize()
-    {
-        return static_cast<TYClass_PaperSize*>(AddClassToCollection(TYClass_PaperSize::QClass));
-    }
+    TYClass_PaperSize* PaperSizeAt(int Index) const { return At<TYClass_PaperSize>(Index); }
+    TYClass_PaperSize* AddPaperSize() { return AddClassToCollection<TYClass_PaperSize>(); }
     // The index of the first size with that Ident; -1 when there is none.
     int GetIndexByIdent(const QString& AIdent) const;
     // Some size is marked graphic-only.

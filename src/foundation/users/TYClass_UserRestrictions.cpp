@@ -195,7 +195,6 @@ void TYClass_MethodRestrictions::InitProperties()
 void TYClass_MethodRestrictions::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = QItems.CollectionClass();
     CollectionOptions.CollectionFrameOption = tcfb_allbuttons;
     CollectionOptions.MinItemCount = 0;
 }
@@ -233,8 +232,7 @@ void TYClass_MethodRestrictionConfig::AddMissingRestrictions()
     if (!list) return;
     for (const TRestrictableMethod& m : QuarvoRestrictableMethods()) {
         if (list->FindMethod(m.Method)) continue;
-        auto* r = static_cast<TYClass_MethodRestriction*>(
-            list->AddClassToCollection(TYClass_MethodRestriction::QClass));
+        auto* r = list->AddClassToCollection<TYClass_MethodRestriction>();
         r->SetMethodID(quint32(m.Method));
     }
 }

@@ -81,10 +81,7 @@ class TYClass_MethodRestrictions : public TY_Quarvo {
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
 
-    TYClass_MethodRestriction* RestrictionAt(int Index) const
-    {
-        return static_cast<TYClass_MethodRestriction*>(At(Index));
-    }
+    TYClass_MethodRestriction* RestrictionAt(int Index) const { return At<TYClass_MethodRestriction>(Index); }
     // The first restriction of that method, or null.
     TYClass_MethodRestriction* FindMethod(qint32 MethodID) const;
 };

@@ -271,8 +271,7 @@ TEST_F(MethodRestrictionsTest, AliasesGoOneStepOnly)
             << c.method << " " << c.user;
 
     // A restriction stored for 21 governs 22.
-    auto* r21 = static_cast<TYClass_MethodRestriction*>(
-        config->MethodRestrictions()->AddClassToCollection(TYClass_MethodRestriction::QClass));
+    auto* r21 = config->MethodRestrictions()->AddClassToCollection<TYClass_MethodRestriction>();
     r21->SetMethodID(CWT_ProjectAddObj);
     EXPECT_EQ(r21->GetUserClassName(), QString()) << "not a restrictable method";
     Fill(r21->UserRestrictions(), true, {}, {driller->GUID()});

@@ -84,7 +84,6 @@ void TYClass_UserRights::InitProperties()
 void TYClass_UserRights::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = QItems.CollectionClass();
 }
 
 void TYClass_UserRights::ReadRights(const TYDO_DF_DataRecords* AllUsersRows,

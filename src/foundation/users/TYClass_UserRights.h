@@ -50,11 +50,8 @@ class TYClass_UserRights : public TY_Quarvo {
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
 
-    TYClass_UserRight* RightAt(int Index) const { return static_cast<TYClass_UserRight*>(At(Index)); }
-    TYClass_UserRight* AddRight()
-    {
-        return static_cast<TYClass_UserRight*>(AddClassToCollection(TYClass_UserRight::QClass));
-    }
+    TYClass_UserRight* RightAt(int Index) const { return At<TYClass_UserRight>(Index); }
+    TYClass_UserRight* AddRight() { return AddClassToCollection<TYClass_UserRight>(); }
 
     // The rights read anew: all items freed, then one item per row of
     // AllUsersRows (the ALLUSERS rows ordered by RIGHT_ID), then, when the

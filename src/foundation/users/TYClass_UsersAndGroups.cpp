@@ -25,9 +25,8 @@ QUARVO_ITEMS_IMPL(TYClass_UsersAndGroups)
 
 namespace {
 
-void SetCollectionOf(TCollectionOptions& Options, const TY_ClassInfo& ItemClass)
+void SetCollectionOf(TCollectionOptions& Options)
 {
-    Options.CollectionClass = &ItemClass;
     Options.CollectionFrameOption = tcfb_allbuttons;
     Options.HintRes = 0;
     Options.MinItemCount = 0;
@@ -90,7 +89,7 @@ void TYClass_Users::InitProperties()
 void TYClass_Users::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    SetCollectionOf(CollectionOptions, TYClass_User::QClass);
+    SetCollectionOf(CollectionOptions);
 }
 
 QString TYClass_Users::GetUserClassName() const
@@ -148,7 +147,7 @@ void TYClass_UserList::InitProperties()
 void TYClass_UserList::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    SetCollectionOf(CollectionOptions, TYClass_UserRef::QClass);
+    SetCollectionOf(CollectionOptions);
 }
 
 QString TYClass_UserList::GetUserClassName() const
@@ -192,7 +191,7 @@ bool TYClass_UserGroup::AddUserRef(const QString& AGUID)
     if (!list) return false;
     for (TY_Object* item : *list)
         if (auto* ref = dynamic_cast<TYClass_UserRef*>(item); ref && ref->GUID() == AGUID) return false;
-    static_cast<TYClass_UserRef*>(list->AddClassToCollection(TYClass_UserRef::QClass))->SetGUID(AGUID);
+    list->AddClassToCollection<TYClass_UserRef>()->SetGUID(AGUID);
     return true;
 }
 
@@ -233,7 +232,7 @@ void TYClass_UserGroups::InitProperties()
 void TYClass_UserGroups::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    SetCollectionOf(CollectionOptions, TYClass_UserGroup::QClass);
+    SetCollectionOf(CollectionOptions);
 }
 
 QString TYClass_UserGroups::GetUserClassName() const

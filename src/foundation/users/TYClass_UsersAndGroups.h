@@ -64,8 +64,8 @@ class TYClass_Users : public TY_Quarvo {
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 334; }
 
-    TYClass_User* UserAt(int Index) const { return static_cast<TYClass_User*>(At(Index)); }
-    TYClass_User* AddUser() { return static_cast<TYClass_User*>(AddClassToCollection(TYClass_User::QClass)); }
+    TYClass_User* UserAt(int Index) const { return At<TYClass_User>(Index); }
+    TYClass_User* AddUser() { return AddClassToCollection<TYClass_User>(); }
     // The user with that GUID (exact), or null.
     TYClass_User* FindUser(const QString& AGUID) const;
 };
@@ -106,7 +106,7 @@ class TYClass_UserList : public TY_Quarvo {
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 310; }
 
-    TYClass_UserRef* RefAt(int Index) const { return static_cast<TYClass_UserRef*>(At(Index)); }
+    TYClass_UserRef* RefAt(int Index) const { return At<TYClass_UserRef>(Index); }
 };
 
 #define TYClass_UserGroup_ITEMS(X)                                                                           \
@@ -147,11 +147,8 @@ class TYClass_UserGroups : public TY_Quarvo {
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 552; }
 
-    TYClass_UserGroup* GroupAt(int Index) const { return static_cast<TYClass_UserGroup*>(At(Index)); }
-    TYClass_UserGroup* AddGroup()
-    {
-        return static_cast<TYClass_UserGroup*>(AddClassToCollection(TYClass_UserGroup::QClass));
-    }
+    TYClass_UserGroup* GroupAt(int Index) const { return At<TYClass_UserGroup>(Index); }
+    TYClass_UserGroup* AddGroup() { return AddClassToCollection<TYClass_UserGroup>(); }
     // The group with that GUID (exact), or null.
     TYClass_UserGroup* FindGroup(const QString& AGUID) const;
 };

@@ -128,7 +128,7 @@ TYClass_Table::DICTIONARY_LoadDatabaseDictionary(const QString& ADictionaryDescr
                     satisfied =
                         EvaluatePreparedSelection(prepared, elements, row, QString(), nullptr, false, false,
                                                   hadEmpty, QLatin1Char('%'), QLatin1Char('_'));
-                } catch (const std::exception&) {
+                } catch (const EPlatformError&) {
                     satisfied = false;
                 }
                 if (!satisfied) continue;
@@ -353,7 +353,6 @@ void TYClass_Table::CollectionTableToClass(TY_Quarvo* AQuarvoCollectionClass,
     // The new items are all made before the collection changes, so that a
     // failing row leaves the collection as it was.
     QuarvoPtr<TYClass_QuarvoCollection> items = TY_Quarvo::CreateRoot<TYClass_QuarvoCollection>();
-    items->SetBorrowsItems(false);
     for (int i = 0; i < GetRecordCount(); ++i) {
         const TYClass_Record* row = GetRecord(i);
         const TY_Quarvo* tag = row->QuarvoTag;
@@ -421,7 +420,7 @@ bool TYClass_Table::QuarvoGUIDSOK(const TYClass_Table* ASourceTable, TYClass_Cop
     }
     bool ok = true;
     for (int i = 0; i < candidates->Count(); ++i) {
-        auto* diff = static_cast<TYClass_CopyGUIDsDiff*>(candidates->AtQuarvo(i));
+        auto* diff = candidates->At<TYClass_CopyGUIDsDiff>(i);
         if (!diff->IsEqualGUID()) continue;
         ok = false;
         if (ADiffs) ADiffs->Insert(diff->CreateCopy());

@@ -2,7 +2,9 @@
 
 #include "core/EQuarvoError.h"
 #include "core/TY_SmallRecords.h"
+#include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/table/TableTestSupport.h"
+#include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/resources/TYClass_StringResources.h"
 
 #include <gtest/gtest.h>
@@ -398,6 +400,49 @@ TEST_F(TableExchangeTest, CollectionItemsToRowsAndBack)
     EXPECT_EQ(list->Count(), 2);  // a failure leaves the collection as it was
 }
 
+// The field-definition grid lists the stored properties as the columns of a
+// "SYS_LOCSTRS" row; column 7 is the long name in the user-interface
+// language, and only a changed text replaces it.
+TEST_F(TableExchangeTest, FieldDefinitionsRebuiltFromTheirRows)
+{
+    struct LanguageGuard {
+        TResourceLanguage Saved = CurrentResourceLanguage();
+        ~LanguageGuard() { SetCurrentResourceLanguage(Saved); }
+    } guard;
+    SetCurrentResourceLanguage(ystr_france);
+    QuarvoPtr<TYClass_FieldDefs> fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+    TYClass_FieldDef* alpha =
+        fields->AddField(QStringLiteral("ALPHA"), QStringLiteral("C"), 10, 0, QStringLiteral("Alpha"));
+    alpha->Field_LongLocalizeStrings()->SetString(ystr_english, QStringLiteral("Alpha EN"));
+    alpha->Field_LongLocalizeStrings()->SetString(ystr_france, QStringLiteral("Alpha FR"));
+    TYClass_FieldDef* beta =
+        fields->AddField(QStringLiteral("BETA"), QStringLiteral("N"), 10, 2, QStringLiteral("Beta"));
+    beta->Field_LongLocalizeStrings()->SetString(ystr_english, QStringLiteral("Beta EN"));
+    const QList<quint8> columns = {1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+
+    auto table = MakeTable({});
+    table->CollectionClassToTable(fields.get(), columns);
+    ASSERT_EQ(table->GetRecordCount(), 2);
+    EXPECT_EQ(Column(*table, 7), (QStringList{"Alpha FR", "Beta EN"})) << "the long names as shown";
+    table->GetRecord(0)->SetValue(7, QStringLiteral("Alpha nouveau"));
+    AddRow(*table, {"", "GAMMA", "C", "20", "0", "3", "0", "Gamma"});
+    table->CollectionTableToClass(fields.get(), columns);
+
+    ASSERT_EQ(fields->Count(), 3);
+    const TYClass_LocalizeStrings* a = fields->Field(0)->Field_LongLocalizeStrings();
+    EXPECT_EQ(fields->Field(0)->Field_Long(), QStringLiteral("Alpha nouveau"));
+    EXPECT_EQ(a->GetString(ystr_france), QStringLiteral("Alpha nouveau"));
+    EXPECT_EQ(a->GetString(ystr_english), QStringLiteral("Alpha EN"));
+    EXPECT_EQ(a->GetString(ystr_automatic), QStringLiteral("Alpha"));
+    const TYClass_LocalizeStrings* b = fields->Field(1)->Field_LongLocalizeStrings();
+    EXPECT_EQ(b->GetString(ystr_france), QString()) << "an unchanged row adds no text";
+    EXPECT_EQ(b->GetString(ystr_english), QStringLiteral("Beta EN"));
+    EXPECT_EQ(fields->Field(1)->Field_Dec(), 2);
+    EXPECT_EQ(fields->Field(2)->Field_Name(), QStringLiteral("GAMMA"));
+    EXPECT_EQ(fields->Field(2)->Field_Len(), 20);
+    EXPECT_EQ(fields->Field(2)->Field_LongLocalizeStrings()->GetString(ystr_france), QStringLiteral("Gamma"));
+}
+
 TEST_F(TableExchangeTest, LongCollectionKeepsItsOrder)
 {
     RegisterQuarvoClass<Item>(60101);
@@ -434,7 +479,7 @@ TEST_F(TableExchangeTest, GuidCheckBeforeATransfer)
         own->QuarvoGUIDSOK(table({{"x", "{2}"}}, "NAME").get(), diffs.get()));  // no common name field
     EXPECT_FALSE(own->QuarvoGUIDSOK(table({{"theirs", "{2}"}, {"x", "{4}"}}, "LONGNAME").get(), diffs.get()));
     ASSERT_EQ(diffs->Count(), 1);
-    auto* diff = static_cast<TYClass_CopyGUIDsDiff*>(diffs->AtQuarvo(0));
+    auto* diff = diffs->At<TYClass_CopyGUIDsDiff>(0);
     EXPECT_EQ(diff->GetTypeObject(), 1);
     EXPECT_EQ(diff->GetGUID(), QStringLiteral("{2}"));
     EXPECT_EQ(diff->GetSourceName(), QStringLiteral("theirs"));
@@ -443,7 +488,7 @@ TEST_F(TableExchangeTest, GuidCheckBeforeATransfer)
     auto projects = table({{"p", "{9}"}}, "PRJ_NAME");
     diffs->FreeAll();
     EXPECT_FALSE(projects->QuarvoGUIDSOK(table({{"q", "{9}"}}, "PRJ_NAME").get(), diffs.get()));
-    EXPECT_EQ(static_cast<TYClass_CopyGUIDsDiff*>(diffs->AtQuarvo(0))->GetTypeObject(), 0);
+    EXPECT_EQ(diffs->At<TYClass_CopyGUIDsDiff>(0)->GetTypeObject(), 0);
 }
 
 }  // namespace

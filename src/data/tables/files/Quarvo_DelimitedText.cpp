@@ -153,12 +153,15 @@ QStringList SplitDelimitedText(QStringView Text, QChar Delimiter)
 
 QString QuoteDelimitedValue(const QString& Value, QChar Delimiter)
 {
-    bool quote = false;
-    for (QChar c : Value)
-        if (c == Delimiter || c == Quote || IsLineBreak(c)) {
-            quote = true;
-            break;
-        }
+    // Mended: the reader trims a value and takes two adjacent blank
+    // delimiters as one, so blanks at either end, and an empty value between
+    // blank delimiters, read back as written only in quotes.
+    bool quote = Value.isEmpty() ? Delimiter == QLatin1Char(' ')
+                                 : Value.front().unicode() <= 32 || Value.back().unicode() <= 32;
+    for (QChar c : Value) {
+        if (quote) break;
+        if (c == Delimiter || c == Quote || IsLineBreak(c)) quote = true;
+    }
     if (!quote) return Value;
     QString text = Value;
     text.replace(Quote, QStringLiteral("\"\""));

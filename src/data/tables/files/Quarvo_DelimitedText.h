@@ -7,8 +7,10 @@
 // empty values).
 //
 // Quoting: the writer puts a value that holds the delimiter, a quote or a
-// line break in quotes with each quote doubled, so that the file reads back
-// as written (also by common CSV readers). The reader takes a value as quoted
+// line break, or begins or ends with a blank (or another character up to
+// U+0020), in quotes with each quote doubled, and with a blank as delimiter
+// also an empty value, so that the file reads back as written (also by
+// common CSV readers). The reader takes a value as quoted
 // only when its first character (after blanks) is a quote and a closing quote
 // follows that only blanks separate from the next delimiter or the line end;
 // such a value keeps its blanks, delimiters and line breaks. Any other quote

@@ -1,6 +1,7 @@
 // Delimited text and simple table files of TYClass_Table.
 #include "data/tables/table/TY_Table.h"
 
+#include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
 #include "core/TY_Variant.h"
 #include "data/tables/TYClass_FieldDef.h"
@@ -16,6 +17,9 @@
 #include <vector>
 
 namespace {
+
+// Field indexes of a record are 16-bit.
+constexpr qsizetype MaxRecordValues = 0x10000;
 
 // The ";" files are read by programs that expect a decimal comma; only
 // numbers get one, so that dates ("01.02.2020"), time stamps and texts
@@ -46,22 +50,34 @@ QString HeaderName(const TYClass_FieldDef* Field, TExportHeaderType HeaderType, 
 
 void TYClass_Table::ReadFromASCII(const QStringList& AASCIIData, QChar ADelimiter, bool AHasHeader)
 {
-    QStringList header;
+    // Every line is split and measured before the table changes, so that a
+    // line too wide for a record leaves the table as it was.
+    std::vector<QStringList> lines;
+    lines.reserve(size_t(AASCIIData.size()));
     qsizetype columns = 0;
-    bool first = true;
-    for (const QString& line : AASCIIData) {
-        const QStringList parts = SplitDelimitedLine(line, ADelimiter);
-        columns = std::max(columns, parts.size());
-        if (first && AHasHeader) {
-            header = parts;
-        } else {
-            // A new row holds no value yet: appending without the search of
-            // SetValue keeps a wide line linear.
-            TYClass_Record* row = AppendRecord();
-            for (qsizetype j = 0; j < parts.size(); ++j)
-                row->AddValue(int(j), parts[j]);
+    for (qsizetype n = 0; n < AASCIIData.size(); ++n) {
+        lines.push_back(SplitDelimitedLine(AASCIIData[n], ADelimiter));
+        // Mended: a record holds the field indexes 0 to 65535 only; the
+        // values beyond were dropped while a field was made for each.
+        if (lines.back().size() > MaxRecordValues) {
+            EQuarvoError e = EQuarvoError::CreateResFmt(4244, {qint32(MaxRecordValues)});
+            e.AddError(GetResString(2079) + QLatin1Char(' ') + QString::number(n + 1));
+            throw e;
         }
-        first = false;
+        columns = std::max(columns, lines.back().size());
+    }
+    QStringList header;
+    for (size_t n = 0; n < lines.size(); ++n) {
+        const QStringList& parts = lines[n];
+        if (n == 0 && AHasHeader) {
+            header = parts;
+            continue;
+        }
+        // A new row holds no value yet: appending without the search of
+        // SetValue keeps a wide line linear.
+        TYClass_Record* row = AppendRecord();
+        for (qsizetype j = 0; j < parts.size(); ++j)
+            row->AddValue(int(j), parts[j]);
     }
     TYClass_FieldDefs* fields = FieldDefs();
     for (qsizetype i = 0; i < columns; ++i) {
@@ -84,11 +100,14 @@ void TYClass_Table::CreateASCII(QStringList& ADestination, QChar ADelimiter, TEx
     if (AHeaderType != meh_None) {
         QStringList names;
         for (int i = 0; i < fields->Count(); ++i)
-            names << QuoteDelimitedValue(HeaderName(fields->Field(i), AHeaderType, AUnitSystem), ADelimiter);
-        QString line = names.join(ADelimiter);
-        while (line.endsWith(ADelimiter))
-            line.chop(1);
-        if (!line.isEmpty()) ADestination << line;
+            names << HeaderName(fields->Field(i), AHeaderType, AUnitSystem);
+        // Trailing empty names leave no delimiters (nor, with a blank as
+        // delimiter, the quotes an empty name gets elsewhere in the line).
+        while (!names.isEmpty() && names.back().isEmpty())
+            names.removeLast();
+        for (QString& name : names)
+            name = QuoteDelimitedValue(name, ADelimiter);
+        if (!names.isEmpty()) ADestination << names.join(ADelimiter);
     }
     int columns = fields->Count();
     if (columns == 0)

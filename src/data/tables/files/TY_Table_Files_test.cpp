@@ -2,6 +2,7 @@
 
 #include "core/EQuarvoError.h"
 #include "core/QuarvoCodePages.h"
+#include "core/TY_Resources.h"
 #include "data/tables/files/FilesTestSupport.h"
 #include "data/tables/files/Quarvo_DelimitedText.h"
 #include "data/tables/table/TableTestSupport.h"
@@ -88,6 +89,11 @@ TEST(DelimitedLineTest, QuotesOnlyWhatNeedsIt)
     EXPECT_EQ(QuoteDelimitedValue(QStringLiteral("a;b"), QLatin1Char(';')), QStringLiteral("\"a;b\""));
     EXPECT_EQ(QuoteDelimitedValue(QStringLiteral("5\""), QLatin1Char(',')), QStringLiteral("\"5\"\"\""));
     EXPECT_EQ(QuoteDelimitedValue(QStringLiteral("a\nb"), QLatin1Char(',')), QStringLiteral("\"a\nb\""));
+    EXPECT_EQ(QuoteDelimitedValue(QStringLiteral(" a"), QLatin1Char(';')), QStringLiteral("\" a\""));
+    EXPECT_EQ(QuoteDelimitedValue(QStringLiteral("a\t"), QLatin1Char(';')), QStringLiteral("\"a\t\""));
+    EXPECT_EQ(QuoteDelimitedValue(QStringLiteral("a b"), QLatin1Char(';')), QStringLiteral("a b"));
+    EXPECT_EQ(QuoteDelimitedValue(QString(), QLatin1Char(';')), QString());
+    EXPECT_EQ(QuoteDelimitedValue(QString(), QLatin1Char(' ')), QStringLiteral("\"\""));
 }
 
 // ---- Reading into a table ------------------------------------------------------------------------
@@ -244,6 +250,64 @@ TEST_F(TableFilesTest, AWideLineReadsAndWritesBackColumnByColumn)
     lines.clear();
     twice->CreateASCII(lines, QLatin1Char(','), meh_None, QString());
     EXPECT_EQ(lines, QStringList{"a,first"});
+}
+
+// Blanks at the ends of a value and empty values between blank delimiters
+// survive a write and a read with every delimiter.
+TEST_F(TableFilesTest, ValuesReadBackAsWrittenWithEveryDelimiter)
+{
+    const QList<QStringList> rows = {
+        {" lead", "trail ", "\tboth\t"},      {"1", "", "3"}, {"", "2", ""}, {"a b", " ", "x"}, {"", "", "z"},
+        {"  two  blanks  ", "\"q\" ", "end"},
+    };
+    for (const char delimiter : {';', ',', ' ', '\t'}) {
+        SCOPED_TRACE(int(delimiter));
+        auto table = MakeTable({{"A", "C", 40, 0}, {"B", "C", 40, 0}, {"C", "C", 40, 0}});
+        for (const QStringList& row : rows) {
+            TYClass_Record* r = table->AppendRecord();
+            for (int i = 0; i < 3; ++i)
+                r->SetValue(i, row[i]);
+        }
+        QStringList lines;
+        table->CreateASCII(lines, QLatin1Char(delimiter), meh_Shortname, QString());
+        auto back = Empty();
+        back->ReadFromASCII(lines, QLatin1Char(delimiter), true);
+        EXPECT_EQ(FieldNames(*back), (QStringList{"A", "B", "C"}));
+        ASSERT_EQ(back->GetRecordCount(), rows.size());
+        for (int r = 0; r < rows.size(); ++r)
+            EXPECT_EQ(Row(*back, r, 3), rows[r]) << lines[r + 1].toStdString();
+    }
+}
+
+// A record holds 65,536 values (field indexes 0 to 65535); a wider line is
+// refused before the table changes, instead of losing its last values.
+TEST_F(TableFilesTest, ALineWiderThanARecordIsRefused)
+{
+    auto line = [](int Count) {
+        QStringList values;
+        for (int i = 0; i < Count; ++i)
+            values << QString::number(i % 10);
+        return values.join(QLatin1Char(';'));
+    };
+    auto widest = Empty();
+    widest->ReadFromASCII(QStringList{line(65536)}, QLatin1Char(';'), false);
+    EXPECT_EQ(widest->FieldDefs()->Count(), 65536);
+    EXPECT_EQ(widest->GetRecord(0)->GetValue(65535), QStringLiteral("5"));
+
+    for (const int count : {65537, 70000}) {
+        SCOPED_TRACE(count);
+        auto table = Empty();
+        try {
+            table->ReadFromASCII(QStringList{"a;b", line(count)}, QLatin1Char(';'), true);
+            ADD_FAILURE() << "no error";
+        } catch (const EQuarvoError& e) {
+            EXPECT_EQ(e.GDError(), 4244);
+            EXPECT_EQ(e.Errors(), (QStringList{GetResStringFmt(4244, {qint32(65536)}),
+                                               GetResString(2079) + QStringLiteral(" 2")}));
+        }
+        EXPECT_EQ(table->FieldDefs()->Count(), 0);
+        EXPECT_EQ(table->GetRecordCount(), 0);
+    }
 }
 
 TEST_F(TableFilesTest, ACsvFileReadsBackAsWritten)

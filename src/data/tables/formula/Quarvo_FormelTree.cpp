@@ -1,5 +1,6 @@
 #include "data/tables/formula/Quarvo_FormelTree.h"
 
+#include "core/EQuarvoError.h"
 #include "foundation/helpers/Quarvo_NumberFormats.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/helpers/Quarvo_Text.h"
@@ -157,7 +158,7 @@ bool CalculateFormulaValueWithMessage(const QString& Formula, double& Value, QSt
         case 8: Message = GetResString(7526); return false;
         default: Message = FormulaCalcErrorText(result.CalcError); return false;
         }
-    } catch (...) {
+    } catch (const EPlatformError&) {
         Message = ForeignExceptionMessage(std::current_exception());
         return false;
     }

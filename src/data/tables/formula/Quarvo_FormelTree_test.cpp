@@ -159,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
         Bool("1<>2", true), Bool("2<=2", true), Bool("3>=4", false), Bool("1 = 1 AND 2 = 2", true),
         Num("( 1 + 2 ) * 3", 9), Num("((7))", 7),
         // Numbers travel with 15 significant digits.
-        Bool("0.1+0.2 = 0.3", true), Num("1,5*2", 3),
+        Bool("0.1+0.2 = 0.3", true), Num("1,5*2", 3), Bool("-1.23456789012345678 = -1.23456789012346", true),
+        Bool("-1.23456789012345678 > -1.23456789012346", false),
         // Functions, with "|" between arguments; names ignore case; text
         // before a function name plays no part.
         Num("max(3|5)", 5), Num("min(3|5)", 3), Num("max(2.50|1)", 2.5), Num("MAX(3|5)", 5),

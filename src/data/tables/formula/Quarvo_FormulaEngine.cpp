@@ -751,12 +751,10 @@ TQuarvoFormulaProgram::Value TQuarvoFormulaProgram::Evaluate(int Index, const TQ
         switch (n.Op) {
         case OpPlus: r = x1 + x2; break;
         case OpMinus:
-            // A sign is part of its number: a negated operand keeps every digit.
-            if (kids == 1) {
-                if (!std::isfinite(x1)) RaiseMath(x1, false);
-                return {-x1, QString(), false};
-            }
-            r = x1 - x2;
+            // Mended: a negation is a result like any other and travels with
+            // 15 significant digits (a sign written into a number literal,
+            // as in 2 * -3, stays part of that literal).
+            r = kids == 1 ? -x1 : x1 - x2;
             break;
         case OpTimes: r = x1 * x2; break;
         case OpDivide:

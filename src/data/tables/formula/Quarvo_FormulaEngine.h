@@ -9,7 +9,8 @@
 //
 // Intermediate results behave as the texts they once were: a number result
 // is rounded to 15 significant digits (as its point-form text would be; a
-// negation keeps every digit, since a sign belongs to its number), a string
+// negation too, while a number literal keeps every digit, also the sign
+// written into it after another operator), a string
 // keeps its value without quotes, a failed node is the empty text (read as 0).
 //
 // Values are data, never syntax:

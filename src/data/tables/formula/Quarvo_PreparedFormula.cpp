@@ -1,5 +1,6 @@
 #include "data/tables/formula/Quarvo_PreparedFormula.h"
 
+#include "core/EQuarvoError.h"
 #include "data/tables/formula/Quarvo_FormelTree.h"
 
 #include "foundation/helpers/Quarvo_Numbers.h"
@@ -263,7 +264,7 @@ bool TQuarvo_PreparedFormula::CalculateValueWithMessage(double& Value, QString& 
     Message.clear();
     try {
         Calculate();
-    } catch (...) {
+    } catch (const EPlatformError&) {
         Message = ForeignExceptionMessage(std::current_exception());
         return false;
     }

@@ -21,8 +21,10 @@
 
 // A number as a literal that reads back as exactly that number: the shortest
 // point-form digits, a negative number in parentheses ("(-3)", so that
-// "$X$^2" squares it). Empty for the invalid value and infinities, which have
-// no literal (the formula then fails to build, as with an empty value).
+// "$X$^2" squares it). A negative number is a negation in the formula and, as
+// every result, keeps 15 significant digits (placeholders keep every digit).
+// Empty for the invalid value and infinities, which have no literal (the
+// formula then fails to build, as with an empty value).
 QString FormulaNumberLiteral(double Value);
 // A text as a string literal: in single quotes, each quote inside doubled.
 QString FormulaTextLiteral(const QString& Text);

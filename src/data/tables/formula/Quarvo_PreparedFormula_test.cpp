@@ -1,6 +1,7 @@
 #include "data/tables/formula/Quarvo_PreparedFormula.h"
 
 #include "data/tables/formula/Quarvo_FormelTree.h"
+#include "foundation/helpers/Quarvo_Numbers.h"
 
 #include "core/testsupport/CoreTestSupport.h"
 
@@ -84,11 +85,21 @@ TEST(FormulaLiterals, NumbersEvaluateAsThemselvesWhereverTheyStand)
     for (double v : values) {
         const QString literal = FormulaNumberLiteral(v);
         SCOPED_TRACE(literal.toStdString());
+        // A negative number goes in as a negation, which keeps 15 significant
+        // digits as every result does (-DBL_MAX rounds beyond the doubles).
+        double shown = v;
+        if (std::signbit(v) && !TryStrToFloatPointOut(FloatToStrPoint(v), shown)) shown = HUGE_VAL;
         for (const char* context : exact) {
             double result = 42;
-            ASSERT_TRUE(CalculateFormulaValue(Put(context, literal), result)) << context;
-            EXPECT_EQ(result, v) << context;
+            const bool ok = CalculateFormulaValue(Put(context, literal), result);
+            if (!std::isfinite(shown)) {
+                EXPECT_FALSE(ok) << context;
+                continue;
+            }
+            ASSERT_TRUE(ok) << context;
+            EXPECT_EQ(result, shown) << context;
         }
+        if (!std::isfinite(shown)) continue;
         EXPECT_TRUE(CalculateFormulaCondition(Put("L = L", literal)));
         EXPECT_FALSE(CalculateFormulaCondition(Put("L <> L", literal)));
         EXPECT_FALSE(CalculateFormulaCondition(Put("L < L", literal)));

@@ -1,5 +1,6 @@
 #include "data/tables/records/QuarvoSelections.h"
 
+#include "core/EQuarvoError.h"
 #include "core/QuarvoAsciiText.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
@@ -365,7 +366,7 @@ bool EvaluateCellSelection(const QString& CellText, const QString& Condition, TQ
         bool hadEmpty = false;
         return EvaluatePreparedSelection(prepared, elements, nullptr, CellText, nullptr, EmptyAsEmpty, true,
                                          hadEmpty, AnySequence, AnyCharacter);
-    } catch (...) {
+    } catch (const EPlatformError&) {
         return false;
     }
 }
@@ -382,7 +383,7 @@ bool EvaluateRecordSelection(const QString& Condition, const TYClass_Record* Rec
         PrepareRecordSelection(Fields, quarft_Text, Condition, prepared, elements);
         return EvaluatePreparedSelection(prepared, elements, Record, QString(), nullptr, EmptyAsEmpty, true,
                                          HadEmpty, AnySequence, AnyCharacter);
-    } catch (...) {
+    } catch (const EPlatformError&) {
         return false;
     }
 }

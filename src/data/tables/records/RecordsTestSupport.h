@@ -36,7 +36,7 @@ class TestRecordTable : public TY_Quarvo, public IQuarvoRecordTable {
     TYClass_FieldDefs* Fields() const;
     TY_Quarvo* Rows() const { return GetChild(2); }
     TYClass_Record* AddRecord();
-    TYClass_Record* Record(int Index) const { return static_cast<TYClass_Record*>(Rows()->AtQuarvo(Index)); }
+    TYClass_Record* Record(int Index) const { return Rows()->At<TYClass_Record>(Index); }
     int MainRecordIndex = -1;
 
     TY_Quarvo* GetRecordTableStructure() const override { return GetChild(1); }

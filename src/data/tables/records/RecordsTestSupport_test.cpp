@@ -32,7 +32,7 @@ TYClass_FieldDefs* TestRecordTable::Fields() const
 
 TYClass_Record* TestRecordTable::AddRecord()
 {
-    return static_cast<TYClass_Record*>(Rows()->AddClassToCollection(TYClass_Record::QClass));
+    return Rows()->AddClassToCollection<TYClass_Record>();
 }
 
 }  // namespace RecordsTest

@@ -109,7 +109,6 @@ void TYClass_RecordValues::InitProperties()
 void TYClass_RecordValues::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = QItems.CollectionClass();
     CollectionOptions.OrderImportant = false;
 }
 
@@ -204,8 +203,7 @@ void TYClass_Record::BuildPersistentValues()
     }
     mirror->FreeAll();
     for (const TMEMClass_RecordValue* v : *FMEMValues) {
-        auto* item =
-            static_cast<TYClass_RecordValue*>(mirror->AddClassToCollection(TYClass_RecordValue::QClass));
+        auto* item = mirror->AddClassToCollection<TYClass_RecordValue>();
         item->SetFieldIndex(v->FieldIndex);
         item->SetValue(v->Value);
         if (v->MesValExt()) item->MesValueExtensionNeed()->AssignMEM2ClassItems(*v->MesValExt());
@@ -230,10 +228,8 @@ void TYClass_Record::AfterTGLoad()
     TY_Quarvo* mirror = GetChild(1);
     if (!mirror) return;
     for (int i = 0; i < mirror->Count(); ++i) {
-        TY_Quarvo* child = mirror->AtQuarvo(i);
-        if (!child || !child->IsClassType(TYClass_RecordValue::QClass)) continue;
-        const auto* item = static_cast<const TYClass_RecordValue*>(child);
-        if (item->Value().isEmpty()) continue;
+        const auto* item = mirror->CollectionItemClass<TYClass_RecordValue>(i);
+        if (!item || item->Value().isEmpty()) continue;
         TMEMClass_RecordValue* v =
             FMEMValues->Add(TMEMClass_RecordValue::Create(item->FieldIndex(), item->Value()));
         if (const TYClass_MesValueExtension* ext = item->MesValExt()) {

@@ -3,6 +3,7 @@
 // a row series for a chart.
 #include "data/tables/statistics/Quarvo_TableStatistics.h"
 
+#include "core/EQuarvoError.h"
 #include "core/Quarvo_Collections.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/formula/Quarvo_PreparedFormula.h"
@@ -423,7 +424,7 @@ void TYClass_Table::CalculateSimpleParamFormel(const QString& AFormel, int APara
         double result = 0;
         try {
             if (!formula.CalculateValue(result) || !std::isfinite(result)) continue;
-        } catch (const std::exception&) {
+        } catch (const EPlatformError&) {
             continue;
         }
         row->SetValueReal(AParamField, result);

@@ -40,7 +40,7 @@ inline TYClass_TableStructure* AddStructure(TYClass_TableStructures& List, const
                                             quint16 Type, std::initializer_list<const char*> Names,
                                             bool Components = false)
 {
-    auto* s = static_cast<TYClass_TableStructure*>(List.AddClassToCollection(TYClass_TableStructure::QClass));
+    auto* s = List.AddClassToCollection<TYClass_TableStructure>();
     Describe(*s, Descriptor, Type, Components);
     AddFields(*s, Names);
     return s;

@@ -44,7 +44,6 @@ void TYClass_CalcFormulas::InitProperties()
 void TYClass_CalcFormulas::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = QItems.CollectionClass();
 }
 
 TYClass_CalcFormula* TYClass_CalcFormulas::Formula(int Index) const

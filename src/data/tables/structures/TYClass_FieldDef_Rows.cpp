@@ -2,6 +2,7 @@
 // measurement parameters, "SYS_LOCSTRS" for the tables of object types), and
 // the comparison of a field with its system definition.
 #include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/records/TY_Record.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/users/TYDO_DF_DataRecord.h"
 
@@ -62,6 +63,32 @@ void TYClass_FieldDef::SetFromDFRecord(const TYDO_DF_DataRecord& Record)
 void TYClass_FieldDef::SetFromDFRecordLocStrs(const TYDO_DF_DataRecord& Record)
 {
     SetFromRowColumns([&Record](int Column) { return Record.GetStringValue(Column); }, true);
+}
+
+void TYClass_FieldDef::SetFromRecord(const IQuarvoRecord& Record)
+{
+    SetFromRowColumns([&Record](int Column) { return Record.GetValue(Column); }, false);
+}
+
+// The collection exchange lists the stored properties as columns; ident 7 is
+// the long name of older definitions, so the long name shown and edited in
+// column 7 is the one of the user-interface language.
+void TYClass_FieldDef::CollectionItemToRecord(TYClass_Record* ARecord)
+{
+    IQuarvoRecord* record = ARecord;
+    if (record) record->SetValue(7, Field_Long());
+}
+
+void TYClass_FieldDef::CollectionItemFromRecord(const TYClass_Record* ARecord)
+{
+    const IQuarvoRecord* record = ARecord;
+    if (!record) return;
+    const QString text = record->GetValue(7);
+    // A row made from a field shows that field's long name; left as it was,
+    // it must not copy a fallback text into the user-interface language.
+    const auto* shown = dynamic_cast<const TYClass_FieldDef*>(ARecord->QuarvoTag);
+    if (shown && text == shown->Field_Long()) return;
+    if (TYClass_LocalizeStrings* names = Field_LongLocalizeStrings()) names->SetUIString(text);
 }
 
 void TYClass_FieldDef::SetFromRowColumns(const TFieldDefRowColumn& Column, bool LocStrsRow)

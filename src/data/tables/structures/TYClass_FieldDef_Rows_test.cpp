@@ -2,6 +2,7 @@
 
 #include "core/EQuarvoError.h"
 #include "data/tables/TablesTestSupport.h"
+#include "data/tables/records/TY_Record.h"
 #include "foundation/users/TYDO_DF_DataRecord.h"
 
 #include <gtest/gtest.h>
@@ -93,39 +94,57 @@ TEST_F(FieldDefRowsTest, LocationRowCounterDoesNotGrowOnEveryRoundTrip)
     EXPECT_EQ(back->Field_Cnt(), 4);
 }
 
+// A "SYS_MESSTRS" row reads the same from a database row and through the
+// record interface of an in-memory row.
 TEST_F(FieldDefRowsTest, ReadRowsAreCutTrimmedAndChecked)
 {
-    auto f = TY_Quarvo::CreateRoot<TYClass_FieldDef>();
-    f->SetFromDFRecord(*Row({"X", "ABCDEFGHIJKL", "", "20", "0", "1", "0", "Long", " DICTIONARY ", " GROUP ",
-                             " m ", " 5 ", " def "}));
-    EXPECT_EQ(f->Field_Name(), QStringLiteral("ABCDEFGHIJ"));
-    EXPECT_EQ(f->Field_Type(), QString());
-    EXPECT_EQ(f->Field_TypeC(), QLatin1Char('C')) << "an empty type reads as text";
-    EXPECT_EQ(f->Field_Dic(), QStringLiteral("DICTION")) << "cut to 8, then trimmed";
-    EXPECT_EQ(f->Field_Grp(), QStringLiteral("GR"));
-    EXPECT_EQ(f->Field_Unit(), QStringLiteral("m"));
-    EXPECT_EQ(f->Field_Fmt(), QStringLiteral("5"));
-    EXPECT_EQ(f->Field_Def(), QStringLiteral("def"));
-
-    const struct {
-        QStringList Columns;
-        quint16 Error;
-    } bad[] = {
-        {{"X", "NAME", "X", "10", "0", "1", "0", "Long"}, 1897},
-        {{"X", "", "C", "10", "0", "1", "0", "Long"}, 1896},
-        {{"X", "NAME", "C", "10", "0", "1", "0", ""}, 1896},
-        {{"X", "NAME", "C", "0", "0", "1", "0", "Long"}, 1899},
-        {{"X", "NAME", "N", "30", "5", "1", "0", "Long"}, 1898},
+    auto read = [](TYClass_FieldDef& Field, const QStringList& Columns, bool ViaRecord) {
+        if (!ViaRecord) return Field.SetFromDFRecord(*Row(Columns));
+        QuarvoPtr<TYClass_Record> record = TY_Quarvo::CreateRoot<TYClass_Record>();
+        for (int i = 0; i < Columns.size(); ++i)
+            record->SetValue(i, Columns[i]);
+        Field.SetFromRecord(*record);
     };
-    for (const auto& c : bad) {
-        auto g = TY_Quarvo::CreateRoot<TYClass_FieldDef>();
-        try {
-            g->SetFromDFRecord(*Row(c.Columns));
-            ADD_FAILURE() << "no error for " << c.Columns.join(QLatin1Char(',')).toStdString();
-        } catch (const EQuarvoError& e) {
-            EXPECT_EQ(e.GDError(), c.Error);
-            ASSERT_FALSE(e.Errors().isEmpty());
-            EXPECT_EQ(e.Errors().last(), GetResString(1900)) << c.Error;
+    for (const bool viaRecord : {false, true}) {
+        SCOPED_TRACE(viaRecord ? "record interface" : "database row");
+        auto f = TY_Quarvo::CreateRoot<TYClass_FieldDef>();
+        read(*f,
+             {"X", "ABCDEFGHIJKL", "", "20", "0", "1", "0", "Long", " DICTIONARY ", " GROUP ", " m ", " 5 ",
+              " def ", " 0.1 ", "M1", "LAB1", "c", "A=1"},
+             viaRecord);
+        EXPECT_EQ(f->Field_Name(), QStringLiteral("ABCDEFGHIJ"));
+        EXPECT_EQ(f->Field_Type(), QString());
+        EXPECT_EQ(f->Field_TypeC(), QLatin1Char('C')) << "an empty type reads as text";
+        EXPECT_EQ(f->Field_Len(), 20);
+        EXPECT_EQ(f->Field_Long(), QStringLiteral("Long"));
+        EXPECT_EQ(f->Field_Dic(), QStringLiteral("DICTION")) << "cut to 8, then trimmed";
+        EXPECT_EQ(f->Field_Grp(), QStringLiteral("GR"));
+        EXPECT_EQ(f->Field_Unit(), QStringLiteral("m"));
+        EXPECT_EQ(f->Field_Fmt(), QStringLiteral("5"));
+        EXPECT_EQ(f->Field_Def(), QStringLiteral("def"));
+        EXPECT_EQ(f->Field_Dtl(), QStringLiteral("0.1"));
+        EXPECT_EQ(f->Field_Prp(), QStringLiteral("A=1"));
+
+        const struct {
+            QStringList Columns;
+            quint16 Error;
+        } bad[] = {
+            {{"X", "NAME", "X", "10", "0", "1", "0", "Long"}, 1897},
+            {{"X", "", "C", "10", "0", "1", "0", "Long"}, 1896},
+            {{"X", "NAME", "C", "10", "0", "1", "0", ""}, 1896},
+            {{"X", "NAME", "C", "0", "0", "1", "0", "Long"}, 1899},
+            {{"X", "NAME", "N", "30", "5", "1", "0", "Long"}, 1898},
+        };
+        for (const auto& c : bad) {
+            auto g = TY_Quarvo::CreateRoot<TYClass_FieldDef>();
+            try {
+                read(*g, c.Columns, viaRecord);
+                ADD_FAILURE() << "no error for " << c.Columns.join(QLatin1Char(',')).toStdString();
+            } catch (const EQuarvoError& e) {
+                EXPECT_EQ(e.GDError(), c.Error);
+                ASSERT_FALSE(e.Errors().isEmpty());
+                EXPECT_EQ(e.Errors().last(), GetResString(1900)) << c.Error;
+            }
         }
     }
 }

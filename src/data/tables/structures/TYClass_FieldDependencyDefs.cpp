@@ -32,7 +32,6 @@ void TYClass_FieldDependencies::InitProperties()
 void TYClass_FieldDependencies::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = QItems.CollectionClass();
 }
 
 QString TYClass_FieldDependencies::GetUserClassName() const
@@ -76,7 +75,6 @@ void TYClass_FieldDependencyDefs::InitProperties()
 void TYClass_FieldDependencyDefs::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = QItems.CollectionClass();
 }
 
 TYClass_FieldDependencyDef* TYClass_FieldDependencyDefs::DependencyDef(int Index) const

@@ -55,7 +55,6 @@ void TYClass_Plausibilities::InitProperties()
 void TYClass_Plausibilities::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = QItems.CollectionClass();
 }
 
 TYClass_Plausibility* TYClass_Plausibilities::Plausibility(int Index) const

@@ -45,8 +45,7 @@ TEST_F(StructureRulesTest, FormulaDestinationsAndUnitSystemFormulas)
 {
     auto formulas = TY_Quarvo::CreateRoot<TYClass_CalcFormulas>();
     auto add = [&](const char* destination) {
-        auto* f =
-            static_cast<TYClass_CalcFormula*>(formulas->AddClassToCollection(TYClass_CalcFormula::QClass));
+        auto* f = formulas->AddClassToCollection<TYClass_CalcFormula>();
         f->SetName(QString::fromLatin1(destination));
         f->SetDestination(QString::fromLatin1(destination));
         return f;
@@ -76,8 +75,7 @@ TEST_F(StructureRulesTest, PlausibilityRulesRefuseEmptyAndRepeatedNames)
 {
     auto rules = TY_Quarvo::CreateRoot<TYClass_Plausibilities>();
     auto add = [&](const char* name, const char* formula) {
-        auto* p =
-            static_cast<TYClass_Plausibility*>(rules->AddClassToCollection(TYClass_Plausibility::QClass));
+        auto* p = rules->AddClassToCollection<TYClass_Plausibility>();
         p->SetName(QString::fromLatin1(name));
         p->SetFormula(QString::fromLatin1(formula));
         return p;
@@ -119,8 +117,7 @@ TEST_F(StructureRulesTest, PlausibilityRulesRefuseEmptyAndRepeatedNames)
 TEST_F(StructureRulesTest, NamesAndImagesOfDependenciesScannerAndMasks)
 {
     auto defs = TY_Quarvo::CreateRoot<TYClass_FieldDependencyDefs>();
-    auto* def = static_cast<TYClass_FieldDependencyDef*>(
-        defs->AddClassToCollection(TYClass_FieldDependencyDef::QClass));
+    auto* def = defs->AddClassToCollection<TYClass_FieldDependencyDef>();
     EXPECT_EQ(def->GetUserClassName(), QStringLiteral("Dependency"));
     def->SetName(QStringLiteral("Soil and colour"));
     EXPECT_EQ(def->GetUserClassName(), QStringLiteral("Soil and colour"));
@@ -128,14 +125,12 @@ TEST_F(StructureRulesTest, NamesAndImagesOfDependenciesScannerAndMasks)
     EXPECT_EQ(defs->GetImageIndex(), 58);
     EXPECT_EQ(def->FieldDependencies()->GetUserClassName(), QStringLiteral("Data fields"));
     EXPECT_EQ(def->FieldDependencies()->GetImageIndex(), 132);
-    auto* first = static_cast<TYClass_FieldDependency*>(
-        def->FieldDependencies()->AddClassToCollection(TYClass_FieldDependency::QClass));
+    auto* first = def->FieldDependencies()->AddClassToCollection<TYClass_FieldDependency>();
     EXPECT_EQ(first->GetUserClassName(), QStringLiteral("Data field"));
     EXPECT_EQ(first->GetImageIndex(), 110);
     first->SetFieldName(QStringLiteral("SOIL"));
-    static_cast<TYClass_FieldDependency*>(
-        def->FieldDependencies()->AddClassToCollection(TYClass_FieldDependency::QClass))
-        ->SetFieldName(QStringLiteral("COLOUR"));
+    def->FieldDependencies()->AddClassToCollection<TYClass_FieldDependency>()->SetFieldName(
+        QStringLiteral("COLOUR"));
     QStringList chain{QStringLiteral("stale")};
     def->GetFieldNames(chain);
     EXPECT_EQ(chain, (QStringList{QStringLiteral("SOIL"), QStringLiteral("COLOUR")}));

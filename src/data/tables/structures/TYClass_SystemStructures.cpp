@@ -35,8 +35,7 @@ void TYClass_SystemStructures::BuildStructures()
     list->FreeAll();
     for (const TSysTableDef& table : SysTableDefs) {
         const QString desc = QString::fromUtf16(table.TAB_DESC);
-        auto* s =
-            static_cast<TYClass_TableStructure*>(list->AddClassToCollection(TYClass_TableStructure::QClass));
+        auto* s = list->AddClassToCollection<TYClass_TableStructure>();
         TYClass_TableDescription* d = s->GetDescription();
         d->SetTab_Desc(desc);
         if (table.RESID != 0) {
@@ -55,9 +54,14 @@ void TYClass_SystemStructures::BuildStructures()
                                  QString::fromUtf16(row.FIELD_DIC), QString::fromUtf16(row.FIELD_GRP),
                                  QString::fromUtf16(row.FIELD_UNIT), QString::fromUtf16(row.FIELD_FMT),
                                  QString::fromUtf16(row.FIELD_DEF), QuarvoPhysicalDataTypeNone);
-            if (row.FIELD_ResID == 0) continue;
-            f->Field_LongLocalizeStrings()->SetupFromResource(row.FIELD_ResID);
-            if (f->Field_Long().isEmpty()) f->SetField_Long(GetResString(row.FIELD_ResID));
+            if (row.FIELD_ResID != 0) {
+                f->Field_LongLocalizeStrings()->SetupFromResource(row.FIELD_ResID);
+                if (f->Field_Long().isEmpty()) f->SetField_Long(GetResString(row.FIELD_ResID));
+            }
+            // Mended: a resource without a text left the long name empty, so the
+            // column had no header and failed the structure check; the field
+            // name stands in until the resource has a text.
+            if (f->Field_Long().isEmpty()) f->SetField_Long(f->Field_Name());
         }
     }
 }

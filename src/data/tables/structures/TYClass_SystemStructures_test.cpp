@@ -1,5 +1,7 @@
 #include "data/tables/structures/TYClass_SystemStructures.h"
 
+#include "core/EQuarvoError.h"
+#include "core/TY_Resources.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/TablesTestSupport.h"
@@ -7,6 +9,7 @@
 
 #include <QSet>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace TablesTest;
 
@@ -122,6 +125,103 @@ TEST_F(SystemStructuresTest, NamesCountersAndOptionsFromTheRows)
     EXPECT_EQ(time->FieldTypeType(), quarft_TimeStamp);
     EXPECT_EQ(FSystem->GetSystemStructure(QStringLiteral("REGRPAIR"))->GetFieldDefs()->Field(3)->Field_Opt(),
               1179712u);
+}
+
+// The checks the database layer applies before it makes a table of a built-in
+// structure: the basic properties, the database rule for the column names and
+// a header for every column. Ten fields fail, all in structures that stay in
+// memory as grids of other objects and never become database tables.
+TEST_F(SystemStructuresTest, BuiltInFieldsPassTheDatabaseChecksButTheListedExceptions)
+{
+    const QString importGrid = QStringLiteral("name: a macro of the import's link grid, never a column");
+    const std::map<QString, QString> exceptions = {
+        {QStringLiteral("MESIMPORTPARAMETERLINK.$%PARAMETERLINKLONG"), importGrid},
+        {QStringLiteral("MESIMPORTPARAMETERLINK.$%PARAMETERLINKSHORT"), importGrid},
+        {QStringLiteral("MESIMPORTPARAMETERLINK.$%PARAMETERLINKSOURCE"), importGrid},
+        {QStringLiteral("MESIMPORTPARAMETERLINK.$%PARAMETERLINKUNIT"), importGrid},
+        {QStringLiteral("MESIMPORTPARAMETERLINK.$%PARAMETERLINKFACTOR"), importGrid},
+        {QStringLiteral("MESIMPORTPARAMETERLINK.$%PARAMETERLINKSOURCEUNIT"), importGrid},
+        {QStringLiteral("GROUPIMPORTOBJECTLINK.$%OBJECTLINKLONG"), importGrid},
+        {QStringLiteral("GROUPIMPORTOBJECTLINK.$%OBJECTLINKSHORT"), importGrid},
+        {QStringLiteral("GROUPIMPORTOBJECTLINK.$%OBJECTLINKSOURCE"), importGrid},
+        {QStringLiteral("PARAMVIEW.DEC"),
+         QStringLiteral(
+             "name: the reserved word DEC, in the grid of a field's display units, never a column")},
+    };
+    std::map<QString, QString> failures;
+    const TYClass_TableStructures* list = FSystem->GetTableStructures();
+    ASSERT_EQ(list->Count(), 81);
+    for (int i = 0; i < list->Count(); ++i) {
+        const TYClass_TableStructure* s = list->Structure(i);
+        const TYClass_FieldDefs* fields = s->GetFieldDefs();
+        for (int k = 0; k < fields->Count(); ++k) {
+            const TYClass_FieldDef* f = fields->Field(k);
+            const QString key = s->GetStructureDescriptor() + QLatin1Char('.') + f->Field_Name();
+            EXPECT_FALSE(f->Field_Long().isEmpty()) << key.toStdString();
+            QString why;
+            try {
+                f->CheckBasicProperties();
+            } catch (const EQuarvoError& e) {
+                why = QStringLiteral("basic properties: ") + e.Errors().join(QLatin1Char(' '));
+            }
+            if (why.isEmpty() && !f->IsValidDatabaseFieldName()) {
+                const auto known = exceptions.find(key);
+                why = known != exceptions.end() ? known->second : QStringLiteral("name");
+            }
+            if (!why.isEmpty()) failures[key] = why;
+        }
+    }
+    auto lines = [](const std::map<QString, QString>& m) {
+        QStringList l;
+        for (const auto& [key, why] : m)
+            l << key + QStringLiteral(": ") + why;
+        return l.join(QLatin1Char('\n')).toStdString();
+    };
+    EXPECT_EQ(lines(failures), lines(exceptions));
+}
+
+// One case per decision: the grain-size percentages of 20 digits and 15
+// decimals pass, the built-in names pass the database rule though not the
+// editors' rule for new names, and a long name whose resource has no text is
+// the field name.
+TEST_F(SystemStructuresTest, TheGroupsThatFailedTheChecksBefore)
+{
+    const TYClass_FieldDef* percent = FSystem->GetSystemStructure(QStringLiteral("GRAINFILTER"))
+                                          ->GetFieldDefs()
+                                          ->FindFieldDef(QStringLiteral("GFI_RemPer"));
+    ASSERT_NE(percent, nullptr);
+    EXPECT_EQ(percent->Field_Len(), 20);
+    EXPECT_EQ(percent->Field_Dec(), 15);
+    EXPECT_TRUE(percent->CheckBasicPropertiesSilent());
+
+    for (const char* name : {"GAr_Time", "GCADT_DateTimeValue"}) {
+        const TYClass_FieldDef* f = nullptr;
+        for (const char* table : {"GRAINAREOMETER", "GRAINCONFAREOMETERDEFAULTTIME"})
+            if (!f)
+                f = FSystem->GetSystemStructure(QLatin1String(table))
+                        ->GetFieldDefs()
+                        ->FindFieldDef(QLatin1String(name));
+        ASSERT_NE(f, nullptr) << name;
+        EXPECT_FALSE(f->IsValidFieldName()) << name;
+        EXPECT_TRUE(f->IsValidDatabaseFieldName()) << name;
+        EXPECT_TRUE(f->CheckBasicPropertiesSilent()) << name;
+    }
+
+    // LOCID's resource 3798 has no text; GAr_TimeD's resource 4822 has one.
+    ASSERT_TRUE(GetResString(3798).isEmpty());
+    const TYClass_FieldDefs* registry = FSystem->GetSystemStructure(QStringLiteral("LOCREG"))->GetFieldDefs();
+    EXPECT_EQ(registry->FindFieldDef(QStringLiteral("LOCID"))->Field_Long(), QStringLiteral("LOCID"));
+    const TYClass_FieldDef* runTime = FSystem->GetSystemStructure(QStringLiteral("GRAINAREOMETER"))
+                                          ->GetFieldDefs()
+                                          ->FindFieldDef(QStringLiteral("GAr_TimeD"));
+    EXPECT_EQ(runTime->Field_Long(), GetResString(4822));
+    EXPECT_FALSE(runTime->Field_Long().isEmpty());
+    // A field without a resource at all is named by its field name too.
+    EXPECT_EQ(FSystem->GetSystemStructure(QStringLiteral("GRAINCONFAREOMETERDEFAULTTIME"))
+                  ->GetFieldDefs()
+                  ->FindFieldDef(QStringLiteral("GCADT_DateTimeValue"))
+                  ->Field_Long(),
+              QStringLiteral("GCADT_DateTimeValue"));
 }
 
 }  // namespace

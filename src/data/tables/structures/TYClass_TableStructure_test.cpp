@@ -273,13 +273,11 @@ TEST_F(TableStructureTest, CodeScanSupportAndFormulaDestinations)
 
     EXPECT_FALSE(s->FieldDef_HasFormula(QStringLiteral("VALUE")));
     EXPECT_EQ(s->LocVarFormulas(), nullptr);
-    auto* f = static_cast<TYClass_CalcFormula*>(
-        s->LocVarFormulasNeeded()->AddClassToCollection(TYClass_CalcFormula::QClass));
+    auto* f = s->LocVarFormulasNeeded()->AddClassToCollection<TYClass_CalcFormula>();
     EXPECT_EQ(s->LocVarFormulasNeeded(), s->LocVarFormulas());
     f->SetDestination(QStringLiteral("VALUE"));
     EXPECT_TRUE(s->FieldDef_HasFormula(QStringLiteral("value")));
-    auto* g = static_cast<TYClass_CalcFormula*>(
-        s->GetCalcFormulas()->AddClassToCollection(TYClass_CalcFormula::QClass));
+    auto* g = s->GetCalcFormulas()->AddClassToCollection<TYClass_CalcFormula>();
     g->SetDestination(QStringLiteral("BARCODE"));
     EXPECT_TRUE(s->FieldDef_HasFormula(QStringLiteral("BARCODE")));
     EXPECT_FALSE(s->FieldDef_HasFormula(QStringLiteral("OTHER")));
@@ -404,21 +402,17 @@ TEST_F(TableStructureTest, CopiesHoldTheirOwnRuntimeLists)
 TEST_F(TableStructureTest, StoredWithTheRulesAndExportedWithoutSome)
 {
     auto s = MakeStructure(QStringLiteral("LOCDEPTH"), 2, {"DEPTH"});
-    auto* rule = static_cast<TYClass_Plausibility*>(
-        s->GetPlausibilities()->AddClassToCollection(TYClass_Plausibility::QClass));
+    auto* rule = s->GetPlausibilities()->AddClassToCollection<TYClass_Plausibility>();
     rule->SetName(QStringLiteral("Depth [DEPTH]"));
     rule->SetFormula(QStringLiteral("$DEPTH$ > 0"));
     rule->SetPlausiType(pt_Message);
     rule->SetPlausiEnabled(true);
-    auto* formula = static_cast<TYClass_CalcFormula*>(
-        s->GetCalcFormulas()->AddClassToCollection(TYClass_CalcFormula::QClass));
+    auto* formula = s->GetCalcFormulas()->AddClassToCollection<TYClass_CalcFormula>();
     formula->SetDestination(QStringLiteral("DEPTH"));
     formula->SetOptions(1u << 13);
-    auto* dependency = static_cast<TYClass_FieldDependencyDef*>(
-        s->GetFieldDependencyDefs()->AddClassToCollection(TYClass_FieldDependencyDef::QClass));
-    static_cast<TYClass_FieldDependency*>(
-        dependency->FieldDependencies()->AddClassToCollection(TYClass_FieldDependency::QClass))
-        ->SetFieldName(QStringLiteral("DEPTH"));
+    auto* dependency = s->GetFieldDependencyDefs()->AddClassToCollection<TYClass_FieldDependencyDef>();
+    dependency->FieldDependencies()->AddClassToCollection<TYClass_FieldDependency>()->SetFieldName(
+        QStringLiteral("DEPTH"));
     s->GetCodeScanConfig()->SetNewRecord(true);
     s->GetCodeScanConfig()->Formulas()->AddClassToCollection(TYClass_CalcFormula::QClass);
     s->SetStructurePhysicalChecked(true);

@@ -28,7 +28,6 @@ QString TYClass_TableStructures::GetUserClassName() const
 void TYClass_TableStructures::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = QItems.CollectionClass();
     CollectionOptions.CollectionFrameOption = tcfb_SearchPanel;
 }
 

@@ -65,9 +65,6 @@ void TYClass_TableData::DoneRuntime()
 void TYClass_TableData::AssignRuntime(const TY_Quarvo* Source)
 {
     inherited::AssignRuntime(Source);
-    // The rows just copied in are new objects that nobody else holds: a
-    // borrowing list would lose them.
-    SetBorrowsItems(false);
     FFreeIDs.Valid = false;
     const auto* source = dynamic_cast<const TYClass_TableData*>(Source);
     if (!source) return;
@@ -78,7 +75,6 @@ void TYClass_TableData::AssignRuntime(const TY_Quarvo* Source)
 void TYClass_TableData::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = QItems.CollectionClass();
     CollectionOptions.OrderImportant = false;
 }
 
@@ -91,7 +87,7 @@ QString TYClass_TableData::GetUserClassName() const
 
 TYClass_Record* TYClass_TableData::Record(int Index) const
 {
-    return static_cast<TYClass_Record*>(At(Index));
+    return At<TYClass_Record>(Index);
 }
 
 TYClass_Record* TYClass_TableData::FindRecord(int Index) const
@@ -101,7 +97,7 @@ TYClass_Record* TYClass_TableData::FindRecord(int Index) const
 
 TYClass_Record* TYClass_TableData::AppendRecord()
 {
-    return static_cast<TYClass_Record*>(AddClassToCollection(TYClass_Record::QClass));
+    return AddClassToCollection<TYClass_Record>();
 }
 
 TYClass_Record* TYClass_TableData::AppendRecord(qint32 ARecordID, bool ARecordUpdated)
@@ -115,7 +111,7 @@ TYClass_Record* TYClass_TableData::AppendRecord(qint32 ARecordID, bool ARecordUp
 
 TYClass_Record* TYClass_TableData::InsertRecord(int InsertIndex)
 {
-    return static_cast<TYClass_Record*>(InsertClassToCollection(InsertIndex, TYClass_Record::QClass));
+    return InsertClassToCollection<TYClass_Record>(InsertIndex);
 }
 
 void TYClass_TableData::DeleteRecord(int Index)
@@ -128,8 +124,6 @@ void TYClass_TableData::DeleteRecord(int Index)
 void TYClass_TableData::ClearRecords()
 {
     FreeAll();
-    // Emptied, a view is an ordinary list again: rows made in it later are its own.
-    SetBorrowsItems(false);
     FFreeIDs.Valid = false;
 }
 
@@ -168,9 +162,7 @@ void TYClass_TableData::FreeRecordsWhere(const std::function<bool(const TYClass_
     if (dropped.empty()) return;
     FItems.swap(kept);
     FFreeIDs.Valid = false;
-    if (!FBorrowsItems)
-        for (TY_Object* item : dropped)
-            TY_Object::Free(item);
+    ReleaseTakenItems(dropped);
 }
 
 // ---- The database layer's rows ------------------------------------------------------------

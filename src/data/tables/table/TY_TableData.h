@@ -17,8 +17,8 @@
 // text value of a field index. Searches never fail: a missing row is -1 or
 // null. Row access by index raises EArgumentOutOfRange outside the rows.
 //
-// A row list that borrows its rows (SetBorrowsItems(true), the destination of
-// a table's GetSelection) never frees them: its rows belong to another list.
+// A row list may borrow rows (the destination of a table's GetSelection): it
+// never frees them, and drops them when the list that owns them frees them.
 #pragma once
 
 #include "core/TY_Quarvo.h"

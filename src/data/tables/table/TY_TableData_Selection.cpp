@@ -46,7 +46,7 @@ void TYClass_TableData::EvaluateSelectionRows(const TYClass_FieldDefs* FieldDefs
             try {
                 EvaluatePreparedSelection(prepared, elements, row, QString(), &Reduced, false, true, hadEmpty,
                                           MultiJoker, SingleJoker);
-            } catch (...) {
+            } catch (const EPlatformError&) {
             }
             throw;
         }
@@ -83,7 +83,7 @@ void TYClass_TableData::MakeSelection(const TYClass_FieldDefs* FieldDefs, const 
             throw;
         }
         freeDropped();
-    } catch (...) {
+    } catch (const EPlatformError&) {
         RaiseSelectionError(ASelection, reduced);
     }
 }

@@ -439,11 +439,12 @@ TEST_F(TableDataTest, CopiesKeepLoadedIDsAndRowsButNoBorrowing)
     auto table = Loaded({4, 4, 7});
     auto copy = MakeTable({{"PRJ_ID", "C", 6, 0}, {"LOCID", "N", 10, 0}, {"TEXT", "C", 20, 0}});
     // A view (as GetSelection makes one) that receives copies must free them.
-    copy->TableData()->SetBorrowsItems(true);
+    copy->TableData()->AddToCollector(table->GetRecord(0));
     copy->TableData()->AssignClass(table->TableData());
     EXPECT_TRUE(copy->TableData()->DuplRecIDsLoaded);
     EXPECT_EQ(Column(*copy, 2), (QStringList{"v4", "v4", "v7"}));
-    EXPECT_FALSE(copy->TableData()->BorrowsItems()) << "the copies it made are its own";
+    EXPECT_FALSE(copy->TableData()->Borrows(copy->GetRecord(0))) << "the copies it made are its own";
+    EXPECT_FALSE(table->GetRecord(0)->IsBorrowed());
 
     auto loaded = Loaded({1, 2});
     auto copied = TY_Quarvo::CreateRoot<TYClass_Table>();

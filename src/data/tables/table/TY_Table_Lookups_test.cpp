@@ -245,8 +245,7 @@ TEST_F(LookupTest, RestrictionToAListOfObjects)
 TEST_F(LookupTest, DataPreparedForACalculationIsARestrictedCopy)
 {
     QuarvoPtr<FakeObject> object = TY_Quarvo::CreateRoot<FakeObject>();
-    auto* structure = static_cast<TYClass_TableStructure*>(
-        object->Structures()->AddClassToCollection(TYClass_TableStructure::QClass));
+    auto* structure = object->Structures()->AddClassToCollection<TYClass_TableStructure>();
     structure->GetDescription()->SetTab_Desc(QStringLiteral("SAMPLES"));
     structure->GetDescription()->SetTab_Type(9);
     AddFields(*structure, {{"INVID", "C", 16, 0}, {"VALUE", "N", 10, 2}});

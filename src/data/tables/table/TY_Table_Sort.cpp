@@ -142,7 +142,7 @@ void TYClass_Table::TryMakeSelection(const QString& ASelection, QChar AMultiJoke
     if (ASelection.isEmpty()) return;
     try {
         MakeSelection(ASelection, AMultiJoker, ASingleJoker);
-    } catch (...) {
+    } catch (const EPlatformError&) {
     }
 }
 
@@ -152,10 +152,10 @@ void TYClass_Table::GetSelection(const QString& ASelection, TYClass_Table* ADstT
     const TYClass_TableData* data = TableData();
     if (ASelection.isEmpty() || data->Count() == 0 || !ADstTable || ADstTable == this) return;
     TYClass_TableData* destination = ADstTable->TableData();
-    // Mended: the destination lists rows this table owns, so its list must
-    // never free them; rows it owned before are freed instead of lost.
+    // The destination borrows the rows this table owns: it never frees them,
+    // and a row this table frees leaves the destination too. Rows it owned
+    // before are freed instead of lost.
     destination->FreeAll();
-    destination->SetBorrowsItems(true);
     if (TYClass_TableData::IsPositionSelection(ASelection)) {
         if (TYClass_Record* row = data->FindRecord(data->CalculateFirstLastRecordIndex(ASelection)))
             destination->AddToCollector(row);
@@ -170,7 +170,7 @@ void TYClass_Table::GetSelection(const QString& ASelection, TYClass_Table* ADstT
                 if (matched) destination->AddToCollector(data->Row(i));
             },
             reduced);
-    } catch (...) {
+    } catch (const EPlatformError&) {
         TYClass_TableData::RaiseSelectionError(ASelection, reduced);
     }
 }

@@ -208,6 +208,32 @@ TEST_F(TableSelectionTest, AnInvalidConditionRaisesWithItsText)
     }
 }
 
+// The rows of a selection are its source's: when the source frees them, the
+// selection drops them instead of handing out freed rows (ASan reports a
+// heap-use-after-free otherwise).
+TEST_F(TableSelectionTest, ASelectionNeverHandsOutRowsItsSourceFreed)
+{
+    auto source = Numbers(4);
+    auto destination = MakeTable({{"NAME", "C", 5, 0}, {"NUM", "N", 10, 2}});
+    source->GetSelection(QStringLiteral("$NUM$ >= 3"), destination.get(), QLatin1Char('%'), QLatin1Char('_'));
+    ASSERT_EQ(Column(*destination, 0), (QStringList{"r3", "r4"}));
+    source->DeleteRecord(2);
+    ASSERT_EQ(destination->GetRecordCount(), 1);
+    EXPECT_EQ(destination->GetRecord(0)->GetValue(0), QStringLiteral("r4"));
+
+    // Reducing the source, emptying it and freeing it.
+    source->GetSelection(QStringLiteral("$NUM$ > 0"), destination.get(), QLatin1Char('%'), QLatin1Char('_'));
+    source->MakeSelection(QStringLiteral("$NUM$ <> 2"), QLatin1Char('%'), QLatin1Char('_'));
+    EXPECT_EQ(Column(*destination, 0), (QStringList{"r1", "r4"}));
+    source->ClearRecords();
+    EXPECT_EQ(destination->GetRecordCount(), 0);
+    AddRow(*source, {"r9", "9"});
+    source->GetSelection(QStringLiteral("%FIRST"), destination.get(), QLatin1Char('%'), QLatin1Char('_'));
+    ASSERT_EQ(destination->GetRecordCount(), 1);
+    source.reset();
+    EXPECT_EQ(destination->GetRecordCount(), 0);
+}
+
 TEST_F(TableSelectionTest, ASelectionBorrowsTheRowsOfItsSource)
 {
     auto source = Numbers(4);
@@ -217,7 +243,7 @@ TEST_F(TableSelectionTest, ASelectionBorrowsTheRowsOfItsSource)
     ASSERT_EQ(destination->GetRecordCount(), 2);
     EXPECT_EQ(destination->GetRecord(0), source->GetRecord(2));
     EXPECT_EQ(destination->GetRecord(1), source->GetRecord(3));
-    EXPECT_TRUE(destination->TableData()->BorrowsItems());
+    EXPECT_TRUE(destination->TableData()->Borrows(destination->GetRecord(0)));
     EXPECT_EQ(FWindow.Texts.value(0), QStringLiteral("Data record 0 of 4"));
     // The borrowed rows still belong to the source: their names and positions are the source's.
     EXPECT_EQ(destination->GetRecord(0)->RecordIndex(), 2);
@@ -239,8 +265,8 @@ TEST_F(TableSelectionTest, ASelectionBorrowsTheRowsOfItsSource)
 
     // Emptied, the view makes rows of its own again.
     destination->ClearRecords();
-    EXPECT_FALSE(destination->TableData()->BorrowsItems());
     AddRow(*destination, {"new"});
+    EXPECT_FALSE(destination->TableData()->Borrows(destination->GetRecord(0)));
     // Freeing the destination first and the source afterwards frees every row once.
     source->GetSelection(QStringLiteral("$NUM$ > 0"), destination.get(), QLatin1Char('%'), QLatin1Char('_'));
     EXPECT_EQ(destination->GetRecordCount(), 4);

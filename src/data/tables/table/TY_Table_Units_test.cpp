@@ -32,8 +32,7 @@ protected:
         for (int i : {0, 2}) {
             TYClass_FieldDef* f = table->FieldDefs()->Field(i);
             f->SetField_Unit(QStringLiteral("m"));
-            auto* view = static_cast<TYClass_ParameterView*>(
-                f->Field_ParameterViews()->AddClassToCollection(TYClass_ParameterView::QClass));
+            auto* view = f->Field_ParameterViews()->AddClassToCollection<TYClass_ParameterView>();
             view->SetUnitSymbol(QStringLiteral("mm"));
             view->SetFormat(QStringLiteral("20.1"));
             view->UnitSystems()->AddString(kMillimetres);

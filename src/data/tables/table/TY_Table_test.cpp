@@ -21,8 +21,7 @@ class TableTests : public TableFixture {};
 TEST_F(TableTests, TableWithoutOwnStructureUsesItsObjectsStructureByDataDescriptor)
 {
     QuarvoPtr<FakeObject> object = TY_Quarvo::CreateRoot<FakeObject>();
-    auto* structure = static_cast<TYClass_TableStructure*>(
-        object->Structures()->AddClassToCollection(TYClass_TableStructure::QClass));
+    auto* structure = object->Structures()->AddClassToCollection<TYClass_TableStructure>();
     structure->GetDescription()->SetTab_Desc(QStringLiteral("Y1LAYERS"));
     AddFields(*structure, {{"PRJ_ID", "C", 6, 0}, {"DEPTH", "N", 10, 2}});
     TYClass_Table* table = object->AddTable(QStringLiteral("y1layers"));
@@ -400,7 +399,7 @@ TEST_F(TableTests, TablesFoundByDescriptor)
 {
     QuarvoPtr<TYClass_Tables> tables = TY_Quarvo::CreateRoot<TYClass_Tables>();
     for (const char* d : {"Y1LOC", "Y1SVGEO"}) {
-        auto* t = static_cast<TYClass_Table*>(tables->AddClassToCollection(TYClass_Table::QClass));
+        auto* t = tables->AddClassToCollection<TYClass_Table>();
         t->TableStructure()->GetDescription()->SetTab_Desc(QString::fromUtf8(d));
     }
     tables->Table(1)->SetDataDescriptor(QStringLiteral("Y1SVGEO0001"));

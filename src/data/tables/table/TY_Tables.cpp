@@ -15,7 +15,6 @@ void TYClass_Tables::InitProperties()
 void TYClass_Tables::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = QItems.CollectionClass();
     CollectionOptions.OrderImportant = false;
 }
 
@@ -27,8 +26,8 @@ void TYClass_Tables::TreeViewUI_CreateChildNodes()
 
 TYClass_Table* TYClass_Tables::Table(int Index) const
 {
-    TY_Quarvo* item = AtQuarvo(Index);
-    return item && item->IsClassType(TYClass_Table::QClass) ? static_cast<TYClass_Table*>(item) : nullptr;
+    // AtQuarvo raises for an index outside the list; an item of another class is none.
+    return QuarvoCast<TYClass_Table>(AtQuarvo(Index));
 }
 
 TYClass_Table* TYClass_Tables::FindTableByDescriptor(const QString& ADescriptor) const

@@ -15,7 +15,7 @@ void FakeObject::InitProperties()
 
 TYClass_Table* FakeObject::AddTable(const QString& Descriptor)
 {
-    auto* table = static_cast<TYClass_Table*>(Tables()->AddClassToCollection(TYClass_Table::QClass));
+    auto* table = Tables()->AddClassToCollection<TYClass_Table>();
     table->ClearTableStructureInstance();
     table->SetDataDescriptor(Descriptor);
     return table;

@@ -1,0 +1,28 @@
+# The database server suites: the database test binary registered once more
+# per system, running only its cross-system tests against a server that a
+# CTest fixture starts before and stops after (also when tests fail).
+#
+# quarvo_database_server_suites(<test target> <filter>)
+#
+# The servers' data lives in temporary folders; the build tree keeps only the
+# state files (connection string, what stop needs) in testservers/. A server
+# that cannot be started makes its suite print "SKIPPED", which CTest reports
+# as skipped; under CI=true both the start and the suite fail instead.
+function(quarvo_database_server_suites target filter)
+  set(state_dir "${CMAKE_BINARY_DIR}/testservers")
+  set(scripts "${PROJECT_SOURCE_DIR}/tools/testservers")
+  foreach(system postgresql mariadb firebird odbc)
+    set(fixture "quarvo_testserver_${system}")
+    add_test(NAME ${fixture}_start COMMAND sh "${scripts}/${system}.sh" start "${state_dir}")
+    add_test(NAME ${fixture}_stop COMMAND sh "${scripts}/${system}.sh" stop "${state_dir}")
+    set_tests_properties(${fixture}_start PROPERTIES FIXTURES_SETUP ${fixture} TIMEOUT 180)
+    set_tests_properties(${fixture}_stop PROPERTIES FIXTURES_CLEANUP ${fixture} TIMEOUT 60)
+
+    add_test(NAME quarvo_database_${system} COMMAND ${target} --gtest_brief=1 "--gtest_filter=${filter}")
+    set_tests_properties(quarvo_database_${system} PROPERTIES
+      FIXTURES_REQUIRED ${fixture}
+      SKIP_REGULAR_EXPRESSION "SKIPPED:"
+      TIMEOUT 300
+      ENVIRONMENT "QUARVO_TEST_SERVER=${system};QUARVO_TEST_SERVER_STATE=${state_dir}/${system}.env;QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/lsan.supp")
+  endforeach()
+endfunction()

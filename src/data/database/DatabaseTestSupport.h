@@ -1,0 +1,39 @@
+// Helpers of the database library's tests: the classes registered in a fresh
+// registry, and a connection that answers a chosen system and kind.
+#pragma once
+
+#include "core/TY_SmallRecords.h"
+#include "core/testsupport/CoreTestSupport.h"
+#include "data/database/IQuarvoDatabaseProvider.h"
+#include "data/database/Quarvo_DatabaseClasses.h"
+#include "foundation/Quarvo_FoundationClasses.h"
+
+#include <gtest/gtest.h>
+
+namespace DatabaseTest {
+
+class DatabaseTestBase : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterQuarvoValueListClasses();
+        RegisterQuarvoFoundationClasses();
+        RegisterQuarvoDatabaseClasses();
+    }
+
+    ScopedClassRegistry registry;
+    TestResourceTable texts;
+};
+
+class FakeConnection : public IQuarvoDatabaseProvider {
+public:
+    FakeConnection(TYDO_ProviderType Provider, TYDO_DataBaseType Kind) : FProvider(Provider), FKind(Kind) {}
+    TYDO_ProviderType GetProviderType() const override { return FProvider; }
+    TYDO_DataBaseType QuarvoDBType() const override { return FKind; }
+
+private:
+    TYDO_ProviderType FProvider;
+    TYDO_DataBaseType FKind;
+};
+
+}  // namespace DatabaseTest

@@ -1,0 +1,24 @@
+#include "data/database/Quarvo_DatabaseClasses.h"
+
+#include "core/TY_ClassIDTable.h"
+#include "data/database/TYClass_DatabaseSettings.h"
+#include "data/database/TYClass_DatabaseSettingsDDL.h"
+#include "data/database/TYClass_DatabaseSettingsDocuments.h"
+#include "data/database/TYClass_VirtualProjectManagement.h"
+
+void RegisterQuarvoDatabaseClasses()
+{
+    EnsureQuarvoTableClass<TYClass_DatabaseSettings>();
+    EnsureQuarvoTableClass<TYClass_DatabaseSettingsDocuments>();
+    EnsureQuarvoTableClass<TYClass_DatabaseSettingsDocType>();
+    EnsureQuarvoTableClass<TYClass_DatabaseSettingsDocTypes>();
+    EnsureQuarvoTableClass<TYClass_DatabaseSettingsDDL>();
+    EnsureQuarvoTableClass<TYClass_VirtualProjectSetting>();
+    EnsureQuarvoTableClass<TYClass_VirtualProjectSettings>();
+    EnsureQuarvoTableClass<TYClass_VirtualProjectManagement>();
+}
+
+void AddQuarvoDatabaseClassRegistration()
+{
+    AddQuarvoClassRegistration(qcg_Core, &RegisterQuarvoDatabaseClasses);
+}

@@ -1,0 +1,129 @@
+#include "data/database/TYDOBASDatabase.h"
+
+#include "data/database/EYdoErrors.h"
+#include "foundation/helpers/Quarvo_Dates.h"
+#include "foundation/helpers/Quarvo_Numbers.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+QList<QPair<QString, QVariant>> LogParams(const QVariantMap* Params)
+{
+    QList<QPair<QString, QVariant>> list;
+    if (Params)
+        for (auto it = Params->cbegin(); it != Params->cend(); ++it)
+            list.append({QLatin1Char(':') + it.key(), it.value()});
+    return list;
+}
+
+void BindAll(QSqlQuery& Query, const QVariantMap* Params)
+{
+    if (!Params) return;
+    for (auto it = Params->cbegin(); it != Params->cend(); ++it)
+        Query.bindValue(QLatin1Char(':') + it.key(), it.value());
+}
+
+double DateValue(const QDate& Date)
+{
+    double value = 0;
+    TryEncodeDate(Date.year(), Date.month(), Date.day(), value);
+    return value;
+}
+
+}  // namespace
+
+QString YDO_VariantToPointText(const QVariant& Value)
+{
+    if (Value.isNull() || !Value.isValid()) return {};
+    switch (Value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: return FloatToGeneralPointText(Value.toDouble(), 15);
+    case QMetaType::QDate: return DateToDMYStr(DateValue(Value.toDate()));
+    case QMetaType::QDateTime: {
+        const QDateTime dt = Value.toDateTime();
+        double time = 0;
+        const QTime t = dt.time();
+        TryEncodeTime(t.hour(), t.minute(), t.second(), t.msec(), time);
+        return DateTimeToDMYStrMs(ComposeDateTime(DateValue(dt.date()), time));
+    }
+    case QMetaType::QByteArray: return QString::fromLatin1(Value.toByteArray());
+    default: return Value.toString();
+    }
+}
+
+void TYDOBASDatabase::RunStatement(const QString& SQL, const QVariantMap* Params)
+{
+    QSqlDatabase db = Connection(true);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    QElapsedTimer timer;
+    timer.start();
+    bool ok = true;
+    if (Params) {
+        ok = query.prepare(SQL);
+        BindAll(query, Params);
+        ok = ok && query.exec();
+    } else {
+        ok = query.exec(SQL);
+    }
+    LogCommand(ok ? QStringLiteral("EXEC") : QStringLiteral("EXEC FAILED"), SQL, timer.elapsed(),
+               ok ? YDO_RowsAffected(query, SQL) : -1, LogParams(Params));
+    if (!ok) RaiseDatabaseError(query.lastError(), SQL);
+}
+
+void TYDOBASDatabase::ExecuteSQL(const QString& SQL)
+{
+    RunStatement(SQL, nullptr);
+}
+
+void TYDOBASDatabase::ExecuteSQL(const QString& SQL, const QVariantMap& Params)
+{
+    RunStatement(SQL, &Params);
+}
+
+QString TYDOBASDatabase::RunScalar(const QString& SQL, const QVariantMap* Params)
+{
+    QSqlDatabase db = Connection(false);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    QElapsedTimer timer;
+    timer.start();
+    bool ok = true;
+    if (Params) {
+        ok = query.prepare(SQL);
+        BindAll(query, Params);
+        ok = ok && query.exec();
+    } else {
+        ok = query.exec(SQL);
+    }
+    QString result;
+    qint64 rows = -1;
+    if (ok) {
+        rows = 0;
+        if (query.next()) {
+            rows = 1;
+            result = YDO_VariantToPointText(query.value(0));
+        } else if (query.lastError().isValid()) {
+            ok = false;
+        }
+    }
+    LogCommand(ok ? QStringLiteral("SELECT") : QStringLiteral("SELECT FAILED"), SQL, timer.elapsed(), rows,
+               LogParams(Params));
+    if (!ok) RaiseDatabaseError(query.lastError(), SQL);
+    return result;
+}
+
+QString TYDOBASDatabase::YDO_FDC_ExecuteScalar(const QString& SQL)
+{
+    return RunScalar(SQL, nullptr);
+}
+
+QString TYDOBASDatabase::YDO_FDC_ExecuteScalar(const QString& SQL, const QVariantMap& Params)
+{
+    return RunScalar(SQL, &Params);
+}

@@ -1,0 +1,536 @@
+#include "data/database/TYDODatabase.h"
+
+#include "data/database/DLG_database_Login.h"
+#include "data/database/EYdoErrors.h"
+#include "data/database/TYClass_DatabaseSettings.h"
+#include "data/database/TYClass_DatabaseSettingsDDL.h"
+#include "data/database/TYDOBASDatabase.h"
+#include "data/database/TYDOLogger.h"
+#include "data/database/YDO_ConnectionString.h"
+#include "foundation/config/EXT_INIT.h"
+#include "foundation/helpers/Quarvo_SystemUtils.h"
+
+#include <QAtomicInteger>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <QThreadStorage>
+
+namespace {
+
+QAtomicInteger<quint32> ConnectionSerial = 0;
+
+// The clones of the connections that one thread made. The storage frees it
+// in that thread when the thread ends, the only thread allowed to remove
+// them.
+struct TThreadConnections {
+    struct Clone {
+        int Generation = 0;
+        QString QtName;
+    };
+    QHash<QString, Clone> Clones;
+    ~TThreadConnections()
+    {
+        for (const Clone& clone : std::as_const(Clones))
+            QSqlDatabase::removeDatabase(clone.QtName);
+    }
+};
+
+QThreadStorage<TThreadConnections*>& ThreadConnections()
+{
+    static QThreadStorage<TThreadConnections*> storage;
+    return storage;
+}
+
+QString PasswordOf(const TYDO_ConnectionString& Params)
+{
+    for (QStringView name : {u"Password", u"PWD"})
+        if (Params.Has(name)) return Params.Value(name);
+    return {};
+}
+
+QString UserOf(const TYDO_ConnectionString& Params)
+{
+    for (QStringView name : {u"User_Name", u"User ID", u"UID", u"User"})
+        if (Params.Has(name)) return Params.Value(name);
+    return {};
+}
+
+// A connection string as it may be logged or shown.
+QString WithoutPassword(TYDO_ConnectionString Params)
+{
+    Params.Remove(u"Password");
+    Params.Remove(u"PWD");
+    return Params.Text();
+}
+
+bool IsTrue(const QString& Value)
+{
+    return Value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || Value == QLatin1String("1");
+}
+
+// Systems that have no login of their own here: files and the embedded
+// Firebird engine.
+bool NeedsLogin(const TYDO_ConnectionTarget& Target, const TYDO_ConnectionString& Params)
+{
+    switch (Target.Provider) {
+    case ProviderType_MSAccess:
+    case ProviderType_SQLite:
+    case ProviderType_Unknown: return false;
+    case ProviderType_Firebird: return !Params.Value(u"Server").isEmpty();
+    default: return true;
+    }
+}
+
+QString OdbcValue(const QString& Value)
+{
+    // Braces let a value hold ";" in an ODBC connection string.
+    if (Value.contains(QLatin1Char(';')) || Value.contains(QLatin1Char('{')))
+        return QLatin1Char('{') + QString(Value).replace(QLatin1Char('}'), QStringLiteral("}}")) +
+               QLatin1Char('}');
+    return Value;
+}
+
+}  // namespace
+
+TYDODatabase::TYDODatabase(TYDO_DataBaseType Kind, const QString& ConnectionName)
+    : FName(ConnectionName),
+      FQtName(
+          QStringLiteral("YDO:%1:%2").arg(ConnectionName).arg(ConnectionSerial.fetchAndAddRelaxed(1) + 1)),
+      FSettings(TY_Quarvo::CreateRoot<TYClass_DatabaseSettings>()), FOwnerThread(QThread::currentThread())
+{
+    FSettings->SetDatabaseType(Kind);
+    FSettings->GDODatabasePointer = this;
+}
+
+TYDODatabase::~TYDODatabase()
+{
+    try {
+        YDO_CloseDataBase();
+    } catch (...) {
+        // A failing rollback while going away cannot be reported any more;
+        // the server rolls back the dropped session itself.
+    }
+    FSettings->GDODatabasePointer = nullptr;
+}
+
+std::unique_ptr<TYDOBASDatabase> TYDODatabase::Create(TYDO_DataBaseType Kind, const QString& ConnectionName)
+{
+    return std::unique_ptr<TYDOBASDatabase>(new TYDOBASDatabase(Kind, ConnectionName));
+}
+
+void TYDODatabase::YDO_GetIniParams(const QString& Name, bool DDLOnly)
+{
+    FSettings->ReadIniParams(Name, DDLOnly);
+}
+
+TYDO_ProviderType TYDODatabase::GetProviderType() const
+{
+    return YDO_ConnectionTarget(FSettings->ConnectionString()).Provider;
+}
+
+TYDO_DataBaseType TYDODatabase::QuarvoDBType() const
+{
+    return FSettings->DatabaseType();
+}
+
+QString TYDODatabase::DatabaseConnectionString() const
+{
+    return FSettings->ConnectionString();
+}
+
+QString TYDODatabase::DesktopDBFileName() const
+{
+    const TYDO_ConnectionString params(FSettings->ConnectionString());
+    if (YDO_ConnectionTarget(params).Kind != FDC_DataBase) return {};
+    const QString file = params.Value(u"Database");
+    return file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
+}
+
+bool TYDODatabase::ConnectReadOnly() const
+{
+    const TYDO_ConnectionString params(FSettings->ConnectionString());
+    return YDO_ConnectionTarget(params).Kind == FDC_DataBase &&
+           params.Value(u"ReadOnly").compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+}
+
+bool TYDODatabase::YDO_IsFileDataBase(const QString& IniFileName)
+{
+    if (FSettings->ConnectionString().isEmpty()) {
+        if (!IniFileName.isEmpty()) {
+            TExtIniFile ini(IniFileName);
+            FSettings->ReadFromConfigFile(ini, FName);
+        } else {
+            YDO_GetIniParams(FName, false);
+        }
+    }
+    const TYDO_ConnectionTarget target = YDO_ConnectionTarget(FSettings->ConnectionString());
+    return target.Kind == FDC_DataBase &&
+           (target.Provider == ProviderType_MSAccess || target.Provider == ProviderType_SQLite);
+}
+
+int TYDODatabase::ValidDatabaseConfig()
+{
+    if (FSettings->ConnectionString().isEmpty()) YDO_GetIniParams(FName, false);
+    if (FSettings->ConnectionString().isEmpty()) return 1;
+    if (GetProviderType() == ProviderType_Unknown) return 3;
+    if (YDO_IsFileDataBase() && !QFileInfo::exists(DesktopDBFileName())) return 2;
+    return 0;
+}
+
+QString TYDODatabase::GetConfigParams() const
+{
+    return FSettings->CompatibilityString();
+}
+
+QString TYDODatabase::GetConfigParam(const QString& Name) const
+{
+    const QStringList lines =
+        GetConfigParams().split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+    for (const QString& line : lines) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq > 0 && line.left(eq).trimmed().compare(Name, Qt::CaseInsensitive) == 0)
+            return line.mid(eq + 1).trimmed();
+    }
+    return {};
+}
+
+void TYDODatabase::YDO_GetConfigParams(QStringList& List) const
+{
+    List.append(FName);
+    const TYDO_ConnectionString params(FSettings->ConnectionString());
+    for (const TYDO_ConnectionParam& param : params.Params()) {
+        if (param.Name.compare(QLatin1String("Password"), Qt::CaseInsensitive) == 0 ||
+            param.Name.compare(QLatin1String("PWD"), Qt::CaseInsensitive) == 0)
+            continue;
+        List.append(param.Name + QLatin1Char('=') + param.Value);
+    }
+    List.append(QStringLiteral("DatabaseType=") + YDO_ProviderTypeName(GetProviderType()));
+    List.append(QStringLiteral("SystemDataBase=") +
+                (FSettings->UserRegistry ? QStringLiteral("false") : QStringLiteral("true")));
+    List.append(QStringLiteral("YOMGroup=") + FSettings->YOMGroup());
+    List.append(QStringLiteral("Schema=") + FSettings->Schema());
+    for (const TYDO_DDLWord& word : YDO_DDLWords()) {
+        const QString key = QLatin1String(word.Key);
+        List.append(key + QLatin1Char('=') + FSettings->DDL()->GetDDLWord(key));
+    }
+    const QStringList further =
+        GetConfigParams().split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+    List.append(further);
+}
+
+bool TYDODatabase::GetUniqueLocationID() const
+{
+    return IsTrue(GetConfigParam(QStringLiteral("UniqueLocationID")));
+}
+
+bool TYDODatabase::GetProjectCreateProcZIRV_ZUV() const
+{
+    return ProjectCreateProc().compare(QLatin1String("ZIRV_ZUV"), Qt::CaseInsensitive) == 0;
+}
+
+bool TYDODatabase::GetDIRWProjectManager() const
+{
+    return IsTrue(GetConfigParam(QStringLiteral("DIRWProjectManager")));
+}
+
+QString TYDODatabase::GetDIRWProjectManagerName() const
+{
+    return GetConfigParam(QStringLiteral("DIRWProjectManagerName"));
+}
+
+bool TYDODatabase::GetHasZARVIEProjectManager() const
+{
+    return IsTrue(GetConfigParam(QStringLiteral("ZARVIEProjectManager")));
+}
+
+QString TYDODatabase::SysQueryOwner() const
+{
+    const QString owner = GetConfigParam(QStringLiteral("SysQueryOwner"));
+    return owner.isEmpty() ? QStringLiteral("SYSTEM") : owner;
+}
+
+bool TYDODatabase::ObjectTypeAllowed(const QString& ObjectType) const
+{
+    return AllowedObjectTypes.isEmpty() || AllowedObjectTypes.contains(ObjectType, Qt::CaseInsensitive);
+}
+
+bool TYDODatabase::SupportsArrayCommands() const
+{
+    if (QuarvoDBType() != FDC_DataBase || !FIsOpen()) return false;
+    return QSqlDatabase::database(FQtName, false).driver()->hasFeature(QSqlDriver::BatchOperations);
+}
+
+qint32 TYDODatabase::GetOpenImageIndex() const
+{
+    return FSettings->UserRegistry ? 237 : 567;
+}
+
+QString TYDODatabase::YOMHint() const
+{
+    return FName + QStringLiteral(" (") + YDO_ProviderTypeName(GetProviderType()) + QLatin1Char(')');
+}
+
+// ---- Opening and closing ----------------------------------------------------------
+
+void TYDODatabase::SetupQtConnection(QSqlDatabase& Db, const TYDO_ConnectionString& Params,
+                                     const TYDO_ConnectionTarget& Target, const QString& User,
+                                     const QString& Password) const
+{
+    const QString server = Params.Value(u"Server");
+    const QString port = Params.Value(u"Port");
+    const QString database = Params.Value(u"Database");
+    QStringList options;
+    // The native drivers' options; through ODBC the ODBC driver has its own.
+    const bool odbc = Target.QtDriver == QLatin1String("QODBC");
+    switch (odbc ? ProviderType_Unknown : Target.Provider) {
+    case ProviderType_PostGre:
+        Db.setHostName(server);
+        Db.setDatabaseName(database);
+        // An unreachable server fails in seconds instead of hanging the
+        // user-interface thread.
+        options << QStringLiteral("connect_timeout=10");
+        break;
+    case ProviderType_MySQL:
+        Db.setHostName(server);
+        Db.setDatabaseName(database);
+        options << QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10");
+        break;
+    case ProviderType_Firebird:
+        // Without a server the client library's embedded engine opens the
+        // file itself.
+        Db.setDatabaseName(server.isEmpty()
+                               ? database
+                               : server + (port.isEmpty() ? QString() : QLatin1Char('/') + port) +
+                                     QLatin1Char(':') + database);
+        options << QStringLiteral("ISC_DPB_LC_CTYPE=UTF8");
+        break;
+    case ProviderType_SQLite:
+        Db.setDatabaseName(database);
+        options << QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
+        if (ConnectReadOnly()) options << QStringLiteral("QSQLITE_OPEN_READONLY");
+        break;
+    default: break;
+    }
+    if (odbc) {
+        // The ODBC connection text: an ADO string for the ODBC provider
+        // carries one already; else the driver of the string (mdbtools for
+        // MS Access, which can only read) with its file or server.
+        QString text = Params.Value(u"Extended Properties");
+        if (text.isEmpty() && Params.Has(u"DSN"))
+            text = QStringLiteral("DSN=%1;").arg(OdbcValue(Params.Value(u"DSN")));
+        if (text.isEmpty()) {
+            QString driver = Target.ODBCDriver;
+            if (driver.isEmpty() && Target.Provider == ProviderType_MSAccess)
+                driver = QStringLiteral("MDBTools");
+            const QString file = database.isEmpty() ? Params.Value(u"Data Source") : database;
+            text = QStringLiteral("DRIVER={%1};").arg(driver);
+            if (Target.Provider == ProviderType_MSAccess)
+                text += QStringLiteral("DBQ=%1;").arg(OdbcValue(file));
+            else if (!file.isEmpty())
+                text += QStringLiteral("DATABASE=%1;").arg(OdbcValue(file));
+            if (!server.isEmpty()) text += QStringLiteral("SERVER=%1;").arg(OdbcValue(server));
+            if (!port.isEmpty()) text += QStringLiteral("PORT=%1;").arg(OdbcValue(port));
+        }
+        Db.setDatabaseName(text);
+        if (Target.Provider == ProviderType_MSAccess || ConnectReadOnly())
+            options << QStringLiteral("SQL_ATTR_ACCESS_MODE=SQL_MODE_READ_ONLY");
+    } else if (Target.Provider != ProviderType_SQLite && Target.Provider != ProviderType_Firebird &&
+               !port.isEmpty()) {
+        Db.setPort(port.toInt());
+    }
+    Db.setUserName(User);
+    Db.setPassword(Password);
+    Db.setConnectOptions(options.join(QLatin1Char(';')));
+}
+
+void TYDODatabase::YDO_OpenConnection(const QString& ConnectionString, const QString& ConfigFileName,
+                                      bool AllowLogin)
+{
+    YDO_CloseDataBase();
+    if (!ConfigFileName.isEmpty()) FSettings->ReadConfigFileParams(ConfigFileName, false);
+    if (!ConnectionString.isEmpty()) FSettings->SetConnectionString(ConnectionString);
+    const TYDO_ConnectionString params(FSettings->ConnectionString());
+    if (params.IsEmpty())
+        throw EYdoInternalError(YDO_IE_UnsupportedConnectionString,
+                                QStringLiteral("empty connection string"));
+    const TYDO_ConnectionTarget target = YDO_ConnectionTarget(params);
+    if (target.Provider == ProviderType_Unknown)
+        throw EYdoInternalError(YDO_IE_UnknownProvider, WithoutPassword(params));
+    const TYDODialect& dialect = YDO_Dialect(target.Provider);
+    if (!dialect.DriverAvailable() || target.QtDriver.isEmpty() ||
+        !QSqlDatabase::isDriverAvailable(target.QtDriver))
+        throw EYdoInternalError(YDO_IE_DriverNotAvailable,
+                                YDO_ProviderTypeName(target.Provider) +
+                                    (target.QtDriver.isEmpty()
+                                         ? QString()
+                                         : QStringLiteral(" (") + target.QtDriver + QLatin1Char(')')));
+
+    QString user = UserOf(params);
+    QString password = PasswordOf(params);
+    if (password.isEmpty() && !FSettings->GetPassword().isEmpty()) {
+        password = FSettings->GetPassword();
+        if (!FSettings->GetUserName().isEmpty()) user = FSettings->GetUserName();
+    }
+    if (password.isEmpty() && AllowLogin && NeedsLogin(target, params)) {
+        if (!DLG_database_Login(FName, user, password, true))
+            throw EYdoDatabaseError(
+                QStringLiteral("The login to the database %1 was not confirmed.").arg(FName), QString(),
+                QString());
+        // Kept for the run only, never in the stored settings.
+        FSettings->SetUserName(user);
+        FSettings->SetPassword(password);
+    }
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(target.QtDriver, FQtName);
+    SetupQtConnection(db, params, target, user, password);
+    QElapsedTimer timer;
+    timer.start();
+    if (!db.open()) {
+        const QSqlError error = db.lastError();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(FQtName);
+        FPassword = password;
+        LogCommand(QStringLiteral("OPEN FAILED"), WithoutPassword(params), timer.elapsed(), -1);
+        RaiseDatabaseError(error, QString());
+    }
+    FUser = user;
+    FPassword = password;
+    FOwnerThread = QThread::currentThread();
+    FTransactionDepth = 0;
+    FRollbackOnly = false;
+    FGeneration.fetchAndAddOrdered(1);
+    FOpen.storeRelease(1);
+    LogCommand(QStringLiteral("OPEN"), WithoutPassword(params), timer.elapsed(), -1);
+    try {
+        for (const QString& statement : dialect.SessionStatements())
+            ExecLogged(db, QStringLiteral("SESSION"), statement);
+    } catch (...) {
+        YDO_CloseDataBase();
+        throw;
+    }
+}
+
+void TYDODatabase::YDO_OpenMSAccessDataBase(const QString& FileName)
+{
+    const QString text = BuildAccessConnectionString(FileName, true);
+    if (text.isEmpty()) throw EYdoInternalError(YDO_IE_UnsupportedConnectionString, FileName);
+    YDO_OpenConnection(text, QString(), false);
+}
+
+void TYDODatabase::YDO_CloseDataBase()
+{
+    if (!FIsOpen()) return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(FQtName, false);
+        if (FTransactionDepth > 0) {
+            // Closing in the middle of a unit of work keeps none of it.
+            db.rollback();
+            LogCommand(QStringLiteral("ROLLBACK"), QStringLiteral("(closing with an open transaction)"), 0,
+                       -1);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(FQtName);
+    FTransactionDepth = 0;
+    FRollbackOnly = false;
+    FOpen.storeRelease(0);
+    FGeneration.fetchAndAddOrdered(1);
+    FPassword.clear();
+    LogCommand(QStringLiteral("CLOSE"), QString(), 0, -1);
+}
+
+// ---- Connections of the threads -------------------------------------------------
+
+void TYDODatabase::CheckWriteAllowed() const
+{
+    if (Dialect().ReadOnly()) throw EYdoInternalError(YDO_IE_AccessReadOnly, FName);
+    if (QThread::currentThread() != FOwnerThread) throw EYdoInternalError(YDO_IE_WriteOffUIThread, FName);
+}
+
+QSqlDatabase TYDODatabase::Connection(bool Write)
+{
+    if (Write) CheckWriteAllowed();
+    if (!FIsOpen()) throw EYdoInternalError(YDO_IE_NotOpen, FName);
+    if (QThread::currentThread() == FOwnerThread) return QSqlDatabase::database(FQtName, false);
+
+    QThreadStorage<TThreadConnections*>& storage = ThreadConnections();
+    if (!storage.hasLocalData()) storage.setLocalData(new TThreadConnections);
+    TThreadConnections* mine = storage.localData();
+    const int generation = FGeneration.loadAcquire();
+    auto it = mine->Clones.find(FQtName);
+    if (it != mine->Clones.end() && it->Generation != generation) {
+        QSqlDatabase::removeDatabase(it->QtName);
+        mine->Clones.erase(it);
+        it = mine->Clones.end();
+    }
+    if (it == mine->Clones.end()) {
+        const QString name = QStringLiteral("%1@%2:%3")
+                                 .arg(FQtName)
+                                 .arg(quintptr(QThread::currentThreadId()), 0, 16)
+                                 .arg(generation);
+        // cloneDatabase reads the original's parameters, which Qt allows
+        // from any thread; the clone belongs to this thread.
+        QSqlDatabase clone = QSqlDatabase::cloneDatabase(FQtName, name);
+        if (!clone.open()) {
+            const QSqlError error = clone.lastError();
+            clone = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            RaiseDatabaseError(error, QString());
+        }
+        for (const QString& statement : Dialect().SessionStatements())
+            ExecLogged(clone, QStringLiteral("SESSION"), statement);
+        it = mine->Clones.insert(FQtName, {generation, name});
+    }
+    return QSqlDatabase::database(it->QtName, false);
+}
+
+// ---- Running and logging ------------------------------------------------------------
+
+qint64 YDO_RowsAffected(QSqlQuery& Query, const QString& SQL)
+{
+    // Only data changes have a row count; asking the Firebird driver for
+    // one of DDL or a savepoint makes it warn on the console.
+    static const QRegularExpression change(QStringLiteral("^\\s*(INSERT|UPDATE|DELETE|MERGE)\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return change.match(SQL).hasMatch() ? Query.numRowsAffected() : -1;
+}
+
+void TYDODatabase::LogCommand(const QString& Tag, const QString& SQL, qint64 Milliseconds, qint64 Rows,
+                              const QList<QPair<QString, QVariant>>& Params) const
+{
+    if (SQLLogSuspended()) return;
+    if (TYDOLogger* logger = TYDOLogger::Instance())
+        logger->AddCommand(FName, Tag, SQL, Milliseconds, Rows, Params);
+}
+
+void TYDODatabase::RaiseDatabaseError(const QSqlError& Error, const QString& SQL) const
+{
+    QString text = Error.databaseText().trimmed();
+    const QString driverText = Error.driverText().trimmed();
+    if (text.isEmpty())
+        text = driverText;
+    else if (!driverText.isEmpty() && !text.contains(driverText))
+        text = driverText + QStringLiteral(": ") + text;
+    // Drivers do not echo the password today; this keeps it so should one
+    // start to.
+    if (FPassword.size() >= 3) text.replace(FPassword, QStringLiteral("***"));
+    throw EYdoDatabaseError(text, Error.nativeErrorCode(), SQL);
+}
+
+void TYDODatabase::ExecLogged(QSqlDatabase& Db, const QString& Tag, const QString& SQL)
+{
+    QSqlQuery query(Db);
+    query.setForwardOnly(true);
+    QElapsedTimer timer;
+    timer.start();
+    const bool ok = query.exec(SQL);
+    LogCommand(ok ? Tag : Tag + QStringLiteral(" FAILED"), SQL, timer.elapsed(),
+               ok ? YDO_RowsAffected(query, SQL) : -1);
+    if (!ok) RaiseDatabaseError(query.lastError(), SQL);
+}

@@ -1,0 +1,223 @@
+// The physical connection to one database: one QSqlDatabase of the Qt SQL
+// driver of its system, opened from the settings' connection string. It owns
+// its settings (which link back through GDODatabasePointer), names the
+// program's tables, writes SQL literals of the system, nests transactions
+// with savepoints and writes every command to the SQL log.
+//
+// TYDODatabase holds the connection, its properties and the text helpers;
+// TYDOBASDatabase, the class Create makes, adds the running of statements.
+//
+// Threads: the connection belongs to the thread that made the object (the
+// user-interface thread). A read from another thread (a thread-pool task)
+// runs on a clone of the connection made for that thread; a write there
+// raises internal error 8, because the user-interface thread's transactions
+// could not see or undo it.
+//
+// Units of work: one save of an object, one document, one import batch or
+// one structure update is one transaction (TYDOUnitOfWork). DDL runs before
+// that transaction, never inside it: MySQL/MariaDB and Oracle commit DDL
+// implicitly, and Firebird restricts using a table altered in the same
+// transaction.
+#pragma once
+
+#include "core/TY_Object.h"
+#include "data/database/IQuarvoDatabaseProvider.h"
+#include "data/database/TYDODialect.h"
+#include "data/database/TYDO_Types.h"
+#include "foundation/helpers/Quarvo_FieldType.h"
+
+#include <QAtomicInteger>
+#include <QList>
+#include <QPair>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+class QSqlQuery;
+class QThread;
+class TYClass_DatabaseSettings;
+class TYDOBASDatabase;
+
+class TYDODatabase : public IQuarvoDatabaseProvider {
+public:
+    // A physical database object of kind FDC_DataBase or ADO_DataBase; the
+    // name names the connection (the configured database's name).
+    static std::unique_ptr<TYDOBASDatabase> Create(TYDO_DataBaseType Kind, const QString& ConnectionName);
+    virtual ~TYDODatabase();
+    TYDODatabase(const TYDODatabase&) = delete;
+    TYDODatabase& operator=(const TYDODatabase&) = delete;
+
+    // ---- Settings and properties ------------------------------------------
+    TYClass_DatabaseSettings* Settings() const { return FSettings.get(); }
+    // The settings of that name from the registry key "Database\" + name and
+    // its configuration file (only the DDL words when DDLOnly).
+    void YDO_GetIniParams(const QString& Name, bool DDLOnly);
+
+    // The system of the settings' connection string (also before opening).
+    TYDO_ProviderType GetProviderType() const override;
+    TYDO_ProviderType ProviderType() const { return GetProviderType(); }
+    // The connection kind stored in the settings.
+    TYDO_DataBaseType QuarvoDBType() const override;
+    const TYDODialect& Dialect() const { return YDO_Dialect(GetProviderType()); }
+
+    const QString& YDODatabaseName() const { return FName; }
+    QString DatabaseConnectionString() const;
+    QString GetDatabaseConnectionString() const { return DatabaseConnectionString(); }
+    // The "Database" parameter of a FireDAC string as a full path; empty for
+    // other kinds.
+    QString DesktopDBFileName() const;
+    QString GetDesktopDBFileName() const { return DesktopDBFileName(); }
+    // "ReadOnly" is "True" in any case; FireDAC strings only.
+    bool ConnectReadOnly() const;
+    bool FIsOpen() const { return FOpen.loadAcquire() != 0; }
+    // A FireDAC connection to MS Access or SQLite. With an empty connection
+    // string the settings are read first: from the ini file when one is
+    // named (its section of this database's name), else as YDO_GetIniParams.
+    bool YDO_IsFileDataBase(const QString& IniFileName = QString());
+    // 0: usable (a connection string, read from the configuration when
+    // empty, and for a file database its file exists); 1: no connection
+    // string; 2: the database file is missing; 3: a system this program
+    // does not know.
+    int ValidDatabaseConfig();
+
+    // The configuration parameters: the name=value lines of the settings
+    // that have no property of their own (their compatibility text).
+    QString GetConfigParams() const;
+    QString GetConfigParam(const QString& Name) const;
+    // For display: the database's name, the connection parameters (without
+    // the password), "DatabaseType=", "SystemDataBase=", "YOMGroup=",
+    // "Schema=", the "DDL_" words and the further parameters.
+    void YDO_GetConfigParams(QStringList& List) const;
+    // "UniqueLocationID" is "true" or "1": locations are numbered uniquely
+    // across projects.
+    bool GetUniqueLocationID() const;
+    QString LocLoadProc() const { return GetConfigParam(QStringLiteral("LocLoadProc")); }
+    QString ProjectCreateProc() const { return GetConfigParam(QStringLiteral("ProjectCreateProc")); }
+    bool GetProjectCreateProcZIRV_ZUV() const;
+    bool GetDIRWProjectManager() const;
+    QString GetDIRWProjectManagerName() const;
+    bool GetHasZARVIEProjectManager() const;
+    // The owner of the system queries: "SysQueryOwner", "SYSTEM" when empty.
+    QString SysQueryOwner() const;
+    QString ProjectAliasDesc() const { return GetConfigParam(QStringLiteral("ProjectAliasDesc")); }
+    QString ProjectAliasFormat() const { return GetConfigParam(QStringLiteral("ProjectAliasFormat")); }
+    // The source of the project list, set from the user rights (kind 6).
+    QString ProjectListDataSource;
+    // Status flags handed over by the user rights (kind 5), OR-ed.
+    quint32 StatusFlags = 0;
+    void AddStatusFlags(quint32 Flags) { StatusFlags |= Flags; }
+    // The object types the database accepts; empty: all.
+    QStringList AllowedObjectTypes;
+    bool ObjectTypeAllowed(const QString& ObjectType) const;
+    // Array commands (bound parameter lists) run natively: a FireDAC
+    // connection whose driver supports batch operations.
+    bool SupportsArrayCommands() const;
+    // 237 for a connection kept in the user's registry, else 567; a closed
+    // database shows the same image.
+    qint32 GetOpenImageIndex() const;
+    qint32 ClosedImageIndex() const { return GetOpenImageIndex(); }
+    // The name and the database system, for the object manager's hint.
+    QString YOMHint() const;
+
+    // ---- Opening and closing ----------------------------------------------
+    // Opens the connection of the string (the settings' string when empty),
+    // after reading the settings of the configuration file when one is
+    // named. With AllowLogin and a string without a password, the login is
+    // asked (once per run; the run's login of the settings counts). Raises
+    // EYdoDatabaseError for an unreachable server or a refused login, and
+    // internal errors 3, 4 and 13 for a system this build cannot open.
+    void YDO_OpenConnection(const QString& ConnectionString, const QString& ConfigFileName, bool AllowLogin);
+    // Opens an MS Access file (read only on this platform).
+    void YDO_OpenMSAccessDataBase(const QString& FileName);
+    // Closes the connection; an open transaction is rolled back, so nothing
+    // half-done is kept.
+    void YDO_CloseDataBase();
+
+    // ---- Transactions -------------------------------------------------------
+    // Nested: the first level is the database transaction, inner levels are
+    // savepoints. An inner rollback goes back to its savepoint and the outer
+    // commit keeps the rest. Without savepoints (MS Access) an inner rollback
+    // marks the whole transaction, and the outer commit rolls back and
+    // raises internal error 17. Commit or rollback without a begin raises 9.
+    void YDO_BeginTransaction();
+    void YDO_CommitTransaction();
+    void YDO_RollbackTransaction();
+    int TransactionDepth() const { return FTransactionDepth; }
+
+    // ---- Names ------------------------------------------------------------------
+    // "QUARVO_" + name. Every name is checked first (internal error 16).
+    QString YDO_GetPrefixTabName(const QString& TableName) const;
+    // The owner form of GetDBOwner + "QUARVO_" + name.
+    QString YDO_GetSchemaPrefixTabName(const QString& TableName) const;
+    // The settings' schema followed by "." (empty when none).
+    QString GetDBOwner() const;
+    // The owner of objects written by this connection: the database login,
+    // else the workstation login, upper case.
+    QString YDO_GetObjOwner() const;
+
+    // ---- Literals and wildcards -------------------------------------------
+    // Internal code binds every value; these serve callers that must write
+    // SQL text. Integers and doubles: trimmed, "," read as ".", raising the
+    // foundation's EConvertError when no number; dates and time stamps
+    // ("DD.MM.YYYY", with time) in the system's literal form, EConvertError
+    // when unreadable; every other type quoted with quotes doubled.
+    void YDO_FormatSQLParameter(const QString& Value, TQuarvoFieldType FieldType, QString& SQLLiteral) const;
+    // As YDO_FormatSQLParameter for the SQL form; the display form is the
+    // number or date literal alike, and the unchanged text for other types.
+    // The unknown type is quoted in the SQL form too.
+    void YDO_FormatPortalParameter(const QString& Value, TQuarvoFieldType FieldType, QString& SQLForm,
+                                   QString& DisplayForm) const;
+    QString YDO_ReformatQuarvoDateString(const QString& DMYDate) const;
+    QString YDO_ReformatQuarvoDateTimeString(const QString& DMYDateTime) const;
+    QString GetSingleJoker() const { return Dialect().SingleJoker(); }
+    QString GetMultiJoker() const { return Dialect().MultiJoker(); }
+    QString YDO_SingleJoker(int Count) const;
+    bool YDO_StringContainsWildCard(const QString& Text) const;
+
+    // ---- SQL log ------------------------------------------------------------------
+    // No log entries while set (background readers).
+    void SetSQLLogSuspended(bool Value) { FLogSuspended.storeRelease(Value ? 1 : 0); }
+    bool SQLLogSuspended() const { return FLogSuspended.loadAcquire() != 0; }
+
+    // The Qt connection name of the user-interface thread's connection.
+    const QString& QtConnectionName() const { return FQtName; }
+
+protected:
+    TYDODatabase(TYDO_DataBaseType Kind, const QString& ConnectionName);
+
+    // The connection of the calling thread; raises 2 when closed and 8 for
+    // a write outside the owning thread; MS Access raises 5 for a write.
+    QSqlDatabase Connection(bool Write);
+    void CheckWriteAllowed() const;
+    // Runs one statement, logging it; raises EYdoDatabaseError.
+    void ExecLogged(QSqlDatabase& Db, const QString& Tag, const QString& SQL);
+    void LogCommand(const QString& Tag, const QString& SQL, qint64 Milliseconds, qint64 Rows,
+                    const QList<QPair<QString, QVariant>>& Params = {}) const;
+    [[noreturn]] void RaiseDatabaseError(const class QSqlError& Error, const QString& SQL) const;
+
+private:
+    void CloseThreadConnections();
+    void SetupQtConnection(QSqlDatabase& Db, const class TYDO_ConnectionString& Params,
+                           const struct TYDO_ConnectionTarget& Target, const QString& User,
+                           const QString& Password) const;
+
+    QString FName;
+    QString FQtName;
+    QuarvoPtr<TYClass_DatabaseSettings> FSettings;
+    QThread* FOwnerThread = nullptr;
+    QAtomicInteger<int> FOpen = 0;
+    QAtomicInteger<int> FLogSuspended = 0;
+    // Bumped at every open and close, so that a thread's clone of an older
+    // connection is made again.
+    QAtomicInteger<int> FGeneration = 0;
+    QString FUser;
+    // Held only to scrub it out of driver texts; never logged.
+    QString FPassword;
+    int FTransactionDepth = 0;
+    bool FRollbackOnly = false;
+};
+
+// The rows a data change touched; -1 for other statements.
+qint64 YDO_RowsAffected(QSqlQuery& Query, const QString& SQL);

@@ -1,0 +1,328 @@
+// One small dataset and one table of statements on every database system,
+// demanding the same answers, plus transactions, threads and the failures of
+// a real server. Without a server (the plain test run) the system is SQLite
+// on a temporary file; the server suites (quarvo_database_postgresql, ...)
+// run these tests against the server their CTest fixture started, named by
+// QUARVO_TEST_SERVER and the state file QUARVO_TEST_SERVER_STATE.
+#include "data/database/EYdoErrors.h"
+#include "data/database/TYClass_DatabaseSettings.h"
+#include "data/database/TYDOBASDatabase.h"
+#include "data/database/TYDOUnitOfWork.h"
+#include "data/database/YDO_ConnectionString.h"
+
+#include "data/database/DatabaseTestSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TestSystem {
+    QString Name;
+    QString ConnectionString;
+};
+
+QString StateValue(const QString& StateFile, const QString& Key)
+{
+    QFile file(StateFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    const QString prefix = Key + QLatin1Char('=');
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(prefix)) return line.mid(prefix.size());
+    }
+    return {};
+}
+
+// The system of this run, found once: the server suite's state file, or
+// SQLite on a temporary file. An empty connection string: not reachable.
+const TestSystem& SystemUnderTest()
+{
+    static const TestSystem system = [] {
+        const QString server = qEnvironmentVariable("QUARVO_TEST_SERVER");
+        if (server.isEmpty()) {
+            static QTemporaryDir dir;
+            return TestSystem{QStringLiteral("sqlite"), QStringLiteral("DriverID=SQLite;Database=") +
+                                                            dir.filePath(QStringLiteral("systems.db"))};
+        }
+        const QString state = qEnvironmentVariable("QUARVO_TEST_SERVER_STATE");
+        // The embedded Firebird engine reads its lock folder from the
+        // environment before the first connection.
+        QFile file(state);
+        if (file.open(QIODevice::ReadOnly | QIODevice::Text))
+            for (const QByteArray& raw : file.readAll().split('\n'))
+                if (raw.startsWith("ENV_")) {
+                    const qsizetype eq = raw.indexOf('=');
+                    qputenv(raw.mid(4, eq - 4).constData(), raw.mid(eq + 1).trimmed());
+                }
+        return TestSystem{server, StateValue(state, QStringLiteral("CONNECTION"))};
+    }();
+    return system;
+}
+
+// A server suite that cannot reach its server says so in a line CTest reads
+// as "skipped"; under CI it fails, because CI must run every suite.
+class ServerEnvironment : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        const TestSystem& system = SystemUnderTest();
+        QString reason;
+        if (system.ConnectionString.isEmpty()) {
+            reason =
+                QStringLiteral("no test server state (its start script did not run or could not start it)");
+        } else {
+            ScopedClassRegistry registry;
+            RegisterQuarvoValueListClasses();
+            RegisterQuarvoFoundationClasses();
+            RegisterQuarvoDatabaseClasses();
+            try {
+                auto db = TYDODatabase::Create(FDC_DataBase, QStringLiteral("Probe"));
+                db->YDO_OpenConnection(system.ConnectionString, QString(), false);
+            } catch (const EQuarvoError& e) {
+                reason = e.Message();
+            }
+        }
+        if (reason.isEmpty()) return;
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            FAIL() << "FAILED: " << system.Name.toStdString()
+                   << " test server not reachable: " << reason.toStdString();
+        std::printf("SKIPPED: %s test server not reachable: %s\n", qPrintable(system.Name),
+                    qPrintable(reason));
+        GTEST_SKIP();
+    }
+};
+
+const auto* const RegisteredEnvironment = testing::AddGlobalTestEnvironment(new ServerEnvironment);
+
+class DatabaseSystems : public DatabaseTest::DatabaseTestBase {
+protected:
+    void SetUp() override
+    {
+        DatabaseTestBase::SetUp();
+        Db = Open(QStringLiteral("Systems"));
+        DropIfExists(QStringLiteral("QUARVO_T_SAMPLE"));
+        Db->ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_T_SAMPLE (ID INTEGER NOT NULL, NAME VARCHAR(40), "
+                                      "DEPTH DOUBLE PRECISION, TAKEN DATE)"));
+    }
+    void TearDown() override
+    {
+        if (Db && Db->FIsOpen() && Db->TransactionDepth() == 0)
+            DropIfExists(QStringLiteral("QUARVO_T_SAMPLE"));
+    }
+
+    static std::unique_ptr<TYDOBASDatabase> Open(const QString& Name)
+    {
+        auto db = TYDODatabase::Create(FDC_DataBase, Name);
+        db->YDO_OpenConnection(SystemUnderTest().ConnectionString, QString(), false);
+        return db;
+    }
+
+    // Firebird 3 has no "DROP TABLE IF EXISTS".
+    void DropIfExists(const QString& Table)
+    {
+        try {
+            Db->ExecuteSQL(QStringLiteral("DROP TABLE ") + Table);
+        } catch (const EYdoDatabaseError&) {
+        }
+    }
+
+    // A row written with the connection's own literals, as callers that must
+    // write SQL text do.
+    void InsertLiteralRow(int Id, const QString& Name, const QString& Depth, const QString& Taken)
+    {
+        QString name = QStringLiteral("NULL"), depth = QStringLiteral("NULL"), taken = QStringLiteral("NULL");
+        if (!Name.isNull()) Db->YDO_FormatSQLParameter(Name, quarft_Text, name);
+        if (!Depth.isNull()) Db->YDO_FormatSQLParameter(Depth, quarft_Double, depth);
+        if (!Taken.isNull()) Db->YDO_FormatSQLParameter(Taken, quarft_Date, taken);
+        Db->ExecuteSQL(
+            QStringLiteral("INSERT INTO QUARVO_T_SAMPLE (ID, NAME, DEPTH, TAKEN) VALUES (%1, %2, %3, %4)")
+                .arg(Id)
+                .arg(name, depth, taken));
+    }
+
+    void FillDataset()
+    {
+        InsertLiteralRow(1, QStringLiteral("O'Brien"), QStringLiteral("1,5"), QStringLiteral("05.01.2024"));
+        InsertLiteralRow(2, QStringLiteral("Back\\slash"), QStringLiteral("2.25"),
+                         QStringLiteral("29.02.2024"));
+        InsertLiteralRow(3, QString(), QString(), QString());
+    }
+
+    QString Count()
+    {
+        return Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_SAMPLE"));
+    }
+
+    std::unique_ptr<TYDOBASDatabase> Db;
+};
+
+TEST_F(DatabaseSystems, CreatesFillsAndCounts)
+{
+    Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_SAMPLE (ID, NAME) VALUES (1, 'A')"));
+    EXPECT_EQ(Count(), QStringLiteral("1"));
+    const QString bad = QStringLiteral("INSERT INTO QUARVO_T_NO_SUCH_TABLE (ID) VALUES (1)");
+    try {
+        Db->ExecuteSQL(bad);
+        FAIL() << "a failing statement must raise";
+    } catch (const EYdoDatabaseError& e) {
+        EXPECT_EQ(e.SQL(), bad);
+        EXPECT_FALSE(e.DriverText().isEmpty());
+        EXPECT_TRUE(e.Message().contains(bad));
+    }
+    EXPECT_THROW(Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT NOPE FROM QUARVO_T_SAMPLE")),
+                 EYdoDatabaseError);
+}
+
+TEST_F(DatabaseSystems, OneTableOfStatementsGivesTheSameAnswers)
+{
+    FillDataset();
+    QString date, injected;
+    Db->YDO_FormatSQLParameter(QStringLiteral("05.01.2024"), quarft_Date, date);
+    Db->YDO_FormatSQLParameter(QStringLiteral("\\' OR 1=1 -- "), quarft_Text, injected);
+    const struct {
+        QString SQL;
+        const char* Answer;
+    } statements[] = {
+        {QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_SAMPLE"), "3"},
+        {QStringLiteral("SELECT NAME FROM QUARVO_T_SAMPLE WHERE ID = 1"), "O'Brien"},
+        {QStringLiteral("SELECT NAME FROM QUARVO_T_SAMPLE WHERE ID = 2"), "Back\\slash"},
+        {QStringLiteral("SELECT DEPTH FROM QUARVO_T_SAMPLE WHERE ID = 1"), "1.5"},
+        {QStringLiteral("SELECT DEPTH FROM QUARVO_T_SAMPLE WHERE ID = 2"), "2.25"},
+        {QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_SAMPLE WHERE TAKEN = ") + date, "1"},
+        {QStringLiteral("SELECT ID FROM QUARVO_T_SAMPLE WHERE TAKEN = ") + date, "1"},
+        {QStringLiteral("SELECT NAME FROM QUARVO_T_SAMPLE WHERE ID = 3"), ""},
+        {QStringLiteral("SELECT DEPTH FROM QUARVO_T_SAMPLE WHERE ID = 3"), ""},
+        {QStringLiteral("SELECT NAME FROM QUARVO_T_SAMPLE WHERE ID = 99"), ""},
+        {QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_SAMPLE WHERE NAME LIKE 'O%'"), "1"},
+        {QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_SAMPLE WHERE NAME LIKE 'Back_slash'"), "1"},
+        {QStringLiteral("SELECT SUM(ID) FROM QUARVO_T_SAMPLE"), "6"},
+        // A backslash before the quote must not end the literal (MySQL's
+        // default mode would read \' as an escaped quote).
+        {QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_SAMPLE WHERE NAME = ") + injected, "0"},
+    };
+    for (const auto& s : statements)
+        EXPECT_EQ(Db->YDO_FDC_ExecuteScalar(s.SQL), QString::fromUtf8(s.Answer)) << s.SQL.toStdString();
+
+    const QString bound = QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_SAMPLE WHERE NAME = :NAME");
+    EXPECT_EQ(Db->YDO_FDC_ExecuteScalar(bound, {{QStringLiteral("NAME"), QStringLiteral("\\' OR 1=1 -- ")}}),
+              QStringLiteral("0"));
+    EXPECT_EQ(Db->YDO_FDC_ExecuteScalar(bound, {{QStringLiteral("NAME"), QStringLiteral("O'Brien")}}),
+              QStringLiteral("1"));
+    Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_SAMPLE (ID, NAME) VALUES (:ID, :NAME)"),
+                   {{QStringLiteral("ID"), 4}, {QStringLiteral("NAME"), QStringLiteral("\\' OR 1=1 -- ")}});
+    EXPECT_EQ(Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_SAMPLE WHERE NAME = ") +
+                                        injected),
+              QStringLiteral("1"));
+}
+
+TEST_F(DatabaseSystems, RollbackRemovesRowsAndInnerRollbackKeepsOuterWork)
+{
+    Db->YDO_BeginTransaction();
+    Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_SAMPLE (ID) VALUES (1)"));
+    Db->YDO_RollbackTransaction();
+    EXPECT_EQ(Count(), QStringLiteral("0"));
+
+    Db->YDO_BeginTransaction();
+    Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_SAMPLE (ID) VALUES (1)"));
+    Db->YDO_BeginTransaction();
+    Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_SAMPLE (ID) VALUES (2)"));
+    Db->YDO_RollbackTransaction();
+    Db->YDO_BeginTransaction();
+    Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_SAMPLE (ID) VALUES (3)"));
+    Db->YDO_CommitTransaction();
+    EXPECT_EQ(Db->TransactionDepth(), 1);
+    Db->YDO_CommitTransaction();
+    EXPECT_EQ(Db->TransactionDepth(), 0);
+    EXPECT_EQ(Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT SUM(ID) FROM QUARVO_T_SAMPLE")),
+              QStringLiteral("4"));
+
+    // Seen from a second connection: the outer commit really committed.
+    auto other = Open(QStringLiteral("Observer"));
+    EXPECT_EQ(other->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_SAMPLE")),
+              QStringLiteral("2"));
+}
+
+TEST_F(DatabaseSystems, UnitOfWorkRollsBackOnEveryWayOut)
+{
+    try {
+        TYDOUnitOfWork work(*Db);
+        Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_SAMPLE (ID) VALUES (1)"));
+        Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_NO_SUCH_TABLE (ID) VALUES (1)"));
+        work.Commit();
+    } catch (const EYdoDatabaseError&) {
+    }
+    EXPECT_EQ(Db->TransactionDepth(), 0);
+    EXPECT_EQ(Count(), QStringLiteral("0"));
+    {
+        TYDOUnitOfWork outer(*Db);
+        Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_SAMPLE (ID) VALUES (1)"));
+        {
+            TYDOUnitOfWork inner(*Db);
+            Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_SAMPLE (ID) VALUES (2)"));
+        }
+        outer.Commit();
+    }
+    EXPECT_EQ(Count(), QStringLiteral("1"));
+    EXPECT_THROW(Db->YDO_CommitTransaction(), EYdoInternalError);
+    EXPECT_THROW(Db->YDO_RollbackTransaction(), EYdoInternalError);
+}
+
+TEST_F(DatabaseSystems, ReadsRunInOtherThreadsWritesRaise8)
+{
+    Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_SAMPLE (ID) VALUES (7)"));
+    QString read;
+    int writeError = 0;
+    QString failure;
+    std::unique_ptr<QThread> task(QThread::create([&] {
+        try {
+            read = Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT ID FROM QUARVO_T_SAMPLE"));
+        } catch (const EQuarvoError& e) {
+            failure = e.Message();
+        }
+        try {
+            Db->ExecuteSQL(QStringLiteral("DELETE FROM QUARVO_T_SAMPLE"));
+        } catch (const EYdoInternalError& e) {
+            writeError = e.Code();
+        }
+    }));
+    task->start();
+    task->wait();
+    EXPECT_EQ(failure, QString());
+    EXPECT_EQ(read, QStringLiteral("7"));
+    EXPECT_EQ(writeError, YDO_IE_WriteOffUIThread);
+    EXPECT_EQ(Count(), QStringLiteral("1"));
+}
+
+TEST_F(DatabaseSystems, RefusedLoginAndDroppedConnectionRaise)
+{
+    const QString system = SystemUnderTest().Name;
+    if (system != QLatin1String("postgresql") && system != QLatin1String("mariadb"))
+        GTEST_SKIP() << "only servers have logins and sessions to drop";
+    TYDO_ConnectionString wrong(SystemUnderTest().ConnectionString);
+    wrong.SetValue(QStringLiteral("Password"), QStringLiteral("Wrong-Password-4711"));
+    auto refused = TYDODatabase::Create(FDC_DataBase, QStringLiteral("Refused"));
+    try {
+        refused->YDO_OpenConnection(wrong.Text(), QString(), false);
+        FAIL() << "a wrong password must be refused";
+    } catch (const EYdoDatabaseError& e) {
+        EXPECT_FALSE(e.Message().contains(QStringLiteral("Wrong-Password-4711")));
+        EXPECT_FALSE(refused->FIsOpen());
+    }
+
+    auto admin = Open(QStringLiteral("Admin"));
+    if (system == QLatin1String("postgresql")) {
+        const QString pid = Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT pg_backend_pid()"));
+        admin->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT pg_terminate_backend(") + pid + QLatin1Char(')'));
+    } else {
+        const QString id = Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT CONNECTION_ID()"));
+        admin->ExecuteSQL(QStringLiteral("KILL ") + id);
+    }
+    EXPECT_THROW(Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_SAMPLE")),
+                 EYdoDatabaseError);
+    Db = std::move(admin);
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+#include "data/database/TYDODialect.h"
+
+namespace {
+
+QString IsoDate(const QDate& Date)
+{
+    return Date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString IsoDateTime(const QDateTime& DateTime)
+{
+    return DateTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+}
+
+// PostgreSQL, SQLite, Firebird and the unknown system: plain quoted ISO
+// texts, which each converts where a date or time stamp is compared.
+class TYDODialect_Standard : public TYDODialect {
+public:
+    explicit TYDODialect_Standard(TYDO_ProviderType Provider, bool DriverAvailable = true)
+        : TYDODialect(Provider), FDriverAvailable(DriverAvailable)
+    {
+    }
+    bool DriverAvailable() const override { return FDriverAvailable; }
+
+private:
+    bool FDriverAvailable;
+};
+
+class TYDODialect_MySQL : public TYDODialect {
+public:
+    TYDODialect_MySQL() : TYDODialect(ProviderType_MySQL) {}
+    bool TransactionalDDL() const override { return false; }
+    // With the default sql_mode a backslash escapes the next quote, so a
+    // value ending in "\" would leave a doubled-quote literal. Appending to
+    // the server's mode keeps whatever strictness the server was given.
+    QStringList SessionStatements() const override
+    {
+        return {QStringLiteral(
+            "SET SESSION sql_mode = CONCAT_WS(',', NULLIF(@@SESSION.sql_mode, ''), 'NO_BACKSLASH_ESCAPES')")};
+    }
+};
+
+// The ODBC escape forms, which both the Access and the SQL Server ODBC
+// drivers translate.
+class TYDODialect_ODBCEscapes : public TYDODialect {
+public:
+    using TYDODialect::TYDODialect;
+    QString DateLiteral(const QDate& Date) const override
+    {
+        return QStringLiteral("{d '%1'}").arg(IsoDate(Date));
+    }
+    QString DateTimeLiteral(const QDateTime& DateTime) const override
+    {
+        return QStringLiteral("{ts '%1'}").arg(IsoDateTime(DateTime));
+    }
+};
+
+class TYDODialect_MSAccess : public TYDODialect_ODBCEscapes {
+public:
+    TYDODialect_MSAccess() : TYDODialect_ODBCEscapes(ProviderType_MSAccess) {}
+    bool ReadOnly() const override { return true; }
+    bool TransactionalDDL() const override { return false; }
+    bool HasSavepoints() const override { return false; }
+};
+
+class TYDODialect_MSSQLServer : public TYDODialect_ODBCEscapes {
+public:
+    TYDODialect_MSSQLServer() : TYDODialect_ODBCEscapes(ProviderType_MSSQLServer) {}
+    bool DriverAvailable() const override { return false; }
+    QString SavepointSQL(const QString& Name) const override
+    {
+        return QStringLiteral("SAVE TRANSACTION ") + Name;
+    }
+    QString RollbackToSavepointSQL(const QString& Name) const override
+    {
+        return QStringLiteral("ROLLBACK TRANSACTION ") + Name;
+    }
+    QString ReleaseSavepointSQL(const QString&) const override { return {}; }
+};
+
+class TYDODialect_Oracle : public TYDODialect {
+public:
+    TYDODialect_Oracle() : TYDODialect(ProviderType_Oracle) {}
+    bool DriverAvailable() const override { return false; }
+    bool TransactionalDDL() const override { return false; }
+    QString ReleaseSavepointSQL(const QString&) const override { return {}; }
+    QString DateLiteral(const QDate& Date) const override
+    {
+        return QStringLiteral("DATE '%1'").arg(IsoDate(Date));
+    }
+    QString DateTimeLiteral(const QDateTime& DateTime) const override
+    {
+        return QStringLiteral("TIMESTAMP '%1'").arg(IsoDateTime(DateTime));
+    }
+};
+
+}  // namespace
+
+QString TYDODialect::SavepointSQL(const QString& Name) const
+{
+    return QStringLiteral("SAVEPOINT ") + Name;
+}
+
+QString TYDODialect::RollbackToSavepointSQL(const QString& Name) const
+{
+    return QStringLiteral("ROLLBACK TO SAVEPOINT ") + Name;
+}
+
+QString TYDODialect::ReleaseSavepointSQL(const QString& Name) const
+{
+    return QStringLiteral("RELEASE SAVEPOINT ") + Name;
+}
+
+QString TYDODialect::DateLiteral(const QDate& Date) const
+{
+    return QLatin1Char('\'') + IsoDate(Date) + QLatin1Char('\'');
+}
+
+QString TYDODialect::DateTimeLiteral(const QDateTime& DateTime) const
+{
+    return QLatin1Char('\'') + IsoDateTime(DateTime) + QLatin1Char('\'');
+}
+
+QString TYDODialect::StringLiteral(const QString& Text) const
+{
+    QString quoted = Text;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+const TYDODialect& YDO_Dialect(TYDO_ProviderType Provider)
+{
+    static const TYDODialect_Standard unknown(ProviderType_Unknown, false);
+    static const TYDODialect_MSAccess access;
+    static const TYDODialect_MSSQLServer sqlServer;
+    static const TYDODialect_Oracle oracle;
+    static const TYDODialect_Standard postgres(ProviderType_PostGre);
+    static const TYDODialect_MySQL mysql;
+    static const TYDODialect_Standard sqlite(ProviderType_SQLite);
+    static const TYDODialect_Standard firebird(ProviderType_Firebird);
+    switch (Provider) {
+    case ProviderType_MSAccess: return access;
+    case ProviderType_MSSQLServer: return sqlServer;
+    case ProviderType_Oracle: return oracle;
+    case ProviderType_PostGre: return postgres;
+    case ProviderType_MySQL: return mysql;
+    case ProviderType_SQLite: return sqlite;
+    case ProviderType_Firebird: return firebird;
+    case ProviderType_Unknown: break;
+    }
+    return unknown;
+}

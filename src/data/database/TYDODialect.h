@@ -1,0 +1,64 @@
+// What differs between the database systems at the level of the connection:
+// whether this build can reach the system at all, the literal forms of dates
+// and time stamps, savepoints, whether DDL takes part in transactions and the
+// statements a new session needs. One object per TYDO_ProviderType, so that
+// no caller ever asks "is this PostgreSQL?".
+//
+// The DDL words (type names, ALTER phrases) are not here: the database
+// settings answer them (TYClass_DatabaseSettingsDDL), because users may
+// override them per database.
+#pragma once
+
+#include "data/database/TYDO_Types.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+class TYDODialect {
+public:
+    virtual ~TYDODialect() = default;
+
+    TYDO_ProviderType Provider() const { return FProvider; }
+
+    // False where this build has no driver for the system (the connection
+    // then raises internal error 4 instead of a driver's puzzling text).
+    virtual bool DriverAvailable() const { return true; }
+    // MS Access can only be read on this platform (mdbtools).
+    virtual bool ReadOnly() const { return false; }
+    // False where DDL commits the open transaction by itself (MySQL/MariaDB,
+    // Oracle): callers run DDL before their data transaction.
+    virtual bool TransactionalDDL() const { return true; }
+
+    virtual bool HasSavepoints() const { return true; }
+    virtual QString SavepointSQL(const QString& Name) const;
+    virtual QString RollbackToSavepointSQL(const QString& Name) const;
+    // Empty where the system has no release (the savepoint then lives until
+    // the transaction ends, which is harmless).
+    virtual QString ReleaseSavepointSQL(const QString& Name) const;
+
+    // The literal of a date and of a time stamp (milliseconds kept).
+    virtual QString DateLiteral(const QDate& Date) const;
+    virtual QString DateTimeLiteral(const QDateTime& DateTime) const;
+    // The text in single quotes, each quote doubled. Safe on every system
+    // this layer opens, because MySQL sessions run with NO_BACKSLASH_ESCAPES
+    // (SessionStatements).
+    QString StringLiteral(const QString& Text) const;
+
+    QString SingleJoker() const { return QStringLiteral("_"); }
+    QString MultiJoker() const { return QStringLiteral("%"); }
+
+    // Run once on every new connection, before anything else.
+    virtual QStringList SessionStatements() const { return {}; }
+
+protected:
+    explicit TYDODialect(TYDO_ProviderType Provider) : FProvider(Provider) {}
+
+private:
+    TYDO_ProviderType FProvider;
+};
+
+// The dialect of a system; ProviderType_Unknown (and any ordinal outside the
+// enumeration) gives a plain SQL dialect that no connection opens with.
+const TYDODialect& YDO_Dialect(TYDO_ProviderType Provider);

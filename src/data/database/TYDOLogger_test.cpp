@@ -1,0 +1,109 @@
+// The SQL log against an SQLite file: entries in order, none while
+// suspended, exceptions with their details, and never a password.
+#include "data/database/EYdoErrors.h"
+#include "data/database/TYDOBASDatabase.h"
+#include "data/database/TYDOLogger.h"
+
+#include "data/database/DatabaseTestSupport.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString ReadAll(const QString& FileName)
+{
+    QFile file(FileName);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << FileName.toStdString();
+    return QString::fromUtf8(file.readAll());
+}
+
+class SQLLog : public DatabaseTest::DatabaseTestBase {
+protected:
+    void SetUp() override
+    {
+        DatabaseTestBase::SetUp();
+        StopSQLLog();
+        Log = std::make_unique<QTemporaryDir>();
+        Db = TYDODatabase::Create(FDC_DataBase, QStringLiteral("LogTest"));
+        // SQLite ignores the login; the string still carries one, which the
+        // log must leave out.
+        Db->YDO_OpenConnection(
+            QStringLiteral("DriverID=SQLite;Database=%1;User_Name=geo;Password=Secret-4711")
+                .arg(Log->filePath(QStringLiteral("log.db"))),
+            QString(), false);
+        StartSQLLog();
+        ASSERT_NE(TYDOLogger::Instance(), nullptr);
+    }
+    void TearDown() override
+    {
+        StopSQLLog();
+        Db.reset();
+    }
+
+    std::unique_ptr<QTemporaryDir> Log;
+    std::unique_ptr<TYDOBASDatabase> Db;
+};
+
+TEST_F(SQLLog, ThreeStatementsThreeEntriesInOrderNoneWhileSuspended)
+{
+    const QString file = TYDOLogger::Instance()->FileName();
+    Db->ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_T_LOG (ID INTEGER)"));
+    Db->SetSQLLogSuspended(true);
+    Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_LOG (ID) VALUES (99)"));
+    Db->SetSQLLogSuspended(false);
+    Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_LOG (ID) VALUES (:ID)"), {{QStringLiteral("ID"), 1}});
+    Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_LOG"));
+    Db->YDO_CloseDataBase();
+    StopSQLLog();
+    EXPECT_EQ(TYDOLogger::Instance(), nullptr);
+
+    const QString text = ReadAll(file);
+    const QStringList statements = {QStringLiteral("CREATE TABLE QUARVO_T_LOG (ID INTEGER)"),
+                                    QStringLiteral("INSERT INTO QUARVO_T_LOG (ID) VALUES (:ID)"),
+                                    QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_LOG")};
+    qsizetype at = 0;
+    for (const QString& statement : statements) {
+        const qsizetype found = text.indexOf(QStringLiteral("\n  ") + statement + QLatin1Char('\n'), at);
+        EXPECT_GT(found, at - 1) << statement.toStdString();
+        at = found;
+    }
+    EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("\\[LogTest\\] (EXEC|SELECT) "))), 3);
+    EXPECT_FALSE(text.contains(QStringLiteral("VALUES (99)")));
+    EXPECT_TRUE(text.contains(QStringLiteral("  :ID = '1'")));
+    EXPECT_TRUE(text.contains(QStringLiteral("[LogTest] CLOSE")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Secret-4711")));
+}
+
+TEST_F(SQLLog, ExceptionWithDriverDetailsAndAnEmptyLine)
+{
+    const QString file = TYDOLogger::Instance()->FileName();
+    try {
+        Db->ExecuteSQL(QStringLiteral("SELEKT 1"));
+    } catch (const EYdoDatabaseError& e) {
+        TYDOLogger::AddLogException(e);
+    }
+    TYDOLogger::AddLogException(
+        std::make_exception_ptr(EYdoInternalError(YDO_IE_NotOpen, QStringLiteral("X"))));
+    const QString copy = Log->filePath(QStringLiteral("copy.log"));
+    TYDOLogger::Stop(copy);
+    TYDOLogger::AddLogException(EYdoInternalError(YDO_IE_NotOpen));  // no log: nothing happens
+
+    const QString text = ReadAll(file);
+    EXPECT_EQ(ReadAll(copy), text);
+    const qsizetype db = text.indexOf(QStringLiteral("EXCEPTION EYdoDatabaseError\n"));
+    ASSERT_GE(db, 0) << text.toStdString();
+    const QString entry = text.mid(db, text.indexOf(QStringLiteral("\n\n"), db) - db);
+    EXPECT_TRUE(entry.contains(QStringLiteral("  SQL: SELEKT 1"))) << entry.toStdString();
+    EXPECT_TRUE(entry.contains(QStringLiteral("  Driver: "))) << entry.toStdString();
+    EXPECT_TRUE(entry.contains(QStringLiteral("  Native code: "))) << entry.toStdString();
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("EXCEPTION EYdoInternalError\n  Internal Error: IYDO2 the connection is "
+                                     "not open: X\n\n")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Secret-4711")));
+}
+
+}  // namespace

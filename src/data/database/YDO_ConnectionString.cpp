@@ -1,0 +1,265 @@
+#include "data/database/YDO_ConnectionString.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+
+bool Same(QAnyStringView A, QAnyStringView B)
+{
+    return QAnyStringView::compare(A, B, Qt::CaseInsensitive) == 0;
+}
+
+bool Same(QStringView A, const char* B)
+{
+    return A.compare(QLatin1StringView(B), Qt::CaseInsensitive) == 0;
+}
+
+bool StartsWith(QStringView Text, const char* Prefix)
+{
+    return Text.startsWith(QLatin1StringView(Prefix), Qt::CaseInsensitive);
+}
+
+bool Contains(QStringView Text, const char* Part)
+{
+    return Text.contains(QLatin1StringView(Part), Qt::CaseInsensitive);
+}
+
+// FireDAC driver IDs and the systems and Qt drivers behind them.
+struct DriverRow {
+    const char* DriverID;
+    TYDO_ProviderType Provider;
+    const char* QtDriver;
+};
+constexpr DriverRow kDrivers[] = {
+    {"MSAcc", ProviderType_MSAccess, "QODBC"}, {"MSSQL", ProviderType_MSSQLServer, "QODBC"},
+    {"Ora", ProviderType_Oracle, "QOCI"},      {"PG", ProviderType_PostGre, "QPSQL"},
+    {"MySQL", ProviderType_MySQL, "QMYSQL"},   {"SQLite", ProviderType_SQLite, "QSQLITE"},
+    {"FB", ProviderType_Firebird, "QIBASE"},
+};
+
+const char* QtDriverOf(TYDO_ProviderType Provider)
+{
+    for (const DriverRow& row : kDrivers)
+        if (row.Provider == Provider) return row.QtDriver;
+    return "";
+}
+
+// The system behind an ADO provider name; unknown names give none.
+TYDO_ProviderType ProviderFromADO(QStringView Provider)
+{
+    if (StartsWith(Provider, "Microsoft.Jet.OLEDB") || StartsWith(Provider, "Microsoft.ACE.OLEDB"))
+        return ProviderType_MSAccess;
+    if (Same(Provider, "SQLOLEDB") || StartsWith(Provider, "SQLOLEDB.") || StartsWith(Provider, "SQLNCLI") ||
+        StartsWith(Provider, "MSOLEDBSQL"))
+        return ProviderType_MSSQLServer;
+    if (StartsWith(Provider, "OraOLEDB") || StartsWith(Provider, "MSDAORA")) return ProviderType_Oracle;
+    return ProviderType_Unknown;
+}
+
+QString ReadQuoted(QStringView Text, qsizetype& Pos)
+{
+    const QChar quote = Text[Pos++];
+    QString value;
+    while (Pos < Text.size()) {
+        const QChar c = Text[Pos++];
+        if (c == quote) {
+            if (Pos < Text.size() && Text[Pos] == quote) {
+                value.append(quote);
+                ++Pos;
+                continue;
+            }
+            return value;
+        }
+        value.append(c);
+    }
+    return value;  // an unclosed quote runs to the end
+}
+
+}  // namespace
+
+TYDO_ConnectionString::TYDO_ConnectionString(const QString& Text)
+{
+    qsizetype pos = 0;
+    const qsizetype n = Text.size();
+    while (pos < n) {
+        const qsizetype end = Text.indexOf(QLatin1Char(';'), pos);
+        const qsizetype eq = Text.indexOf(QLatin1Char('='), pos);
+        if (eq < 0 || (end >= 0 && eq > end)) {
+            // A part without "=": a name with an empty value.
+            const qsizetype stop = end < 0 ? n : end;
+            const QString name = Text.mid(pos, stop - pos).trimmed();
+            if (!name.isEmpty()) FParams.append({name, QString()});
+            pos = stop + 1;
+            continue;
+        }
+        const QString name = Text.mid(pos, eq - pos).trimmed();
+        qsizetype v = eq + 1;
+        while (v < n && Text[v].isSpace())
+            ++v;
+        QString value;
+        if (v < n && (Text[v] == QLatin1Char('"') || Text[v] == QLatin1Char('\''))) {
+            value = ReadQuoted(Text, v);
+            const qsizetype stop = Text.indexOf(QLatin1Char(';'), v);
+            // Text between the closing quote and the next ";" belongs to the value.
+            const QString rest = Text.mid(v, (stop < 0 ? n : stop) - v).trimmed();
+            value += rest;
+            pos = stop < 0 ? n : stop + 1;
+        } else {
+            const qsizetype stop = Text.indexOf(QLatin1Char(';'), v);
+            value = Text.mid(v, (stop < 0 ? n : stop) - v).trimmed();
+            pos = stop < 0 ? n : stop + 1;
+        }
+        if (name.isEmpty() && value.isEmpty()) continue;
+        FParams.append({name, value});
+    }
+}
+
+bool TYDO_ConnectionString::Has(QAnyStringView Name) const
+{
+    for (const TYDO_ConnectionParam& p : FParams)
+        if (Same(p.Name, Name)) return true;
+    return false;
+}
+
+QString TYDO_ConnectionString::Value(QAnyStringView Name) const
+{
+    for (const TYDO_ConnectionParam& p : FParams)
+        if (Same(p.Name, Name)) return p.Value;
+    return QString();
+}
+
+void TYDO_ConnectionString::SetValue(const QString& Name, const QString& Value)
+{
+    for (TYDO_ConnectionParam& p : FParams)
+        if (Same(p.Name, Name)) {
+            p.Value = Value;
+            return;
+        }
+    FParams.append({Name, Value});
+}
+
+void TYDO_ConnectionString::Remove(QAnyStringView Name)
+{
+    FParams.removeIf([&](const TYDO_ConnectionParam& p) { return Same(p.Name, Name); });
+}
+
+QString TYDO_ConnectionString::Text() const
+{
+    QStringList parts;
+    for (const TYDO_ConnectionParam& p : FParams) {
+        QString value = p.Value;
+        const bool quote = value.contains(QLatin1Char(';')) || value.startsWith(QLatin1Char('"')) ||
+                           value.startsWith(QLatin1Char('\'')) ||
+                           (!value.isEmpty() && value.front().isSpace()) ||
+                           (!value.isEmpty() && value.back().isSpace());
+        if (quote)
+            value =
+                QLatin1Char('"') + value.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+        parts.append(p.Name + QLatin1Char('=') + value);
+    }
+    return parts.join(QLatin1Char(';'));
+}
+
+bool TYDO_ConnectionString::IsSecretName(QAnyStringView Name)
+{
+    return Same(Name, "Password") || Same(Name, "PWD");
+}
+
+QString TYDO_ConnectionString::DisplayText() const
+{
+    TYDO_ConnectionString shown = *this;
+    for (TYDO_ConnectionParam& p : shown.FParams) {
+        if (IsSecretName(p.Name)) {
+            if (!p.Value.isEmpty()) p.Value = QStringLiteral("***");
+        } else if (Same(p.Name, "Extended Properties") && p.Value.contains(QLatin1Char('='))) {
+            // An ADO string for ODBC carries the ODBC string as one value.
+            p.Value = TYDO_ConnectionString(p.Value).DisplayText();
+        }
+    }
+    return shown.Text();
+}
+
+TYDO_ProviderType YDO_ProviderFromODBCDriver(QStringView DriverName)
+{
+    const QStringView name = DriverName.trimmed();
+    if (name.isEmpty()) return ProviderType_Unknown;
+    if (Contains(name, "Access") || Contains(name, "MDBTools") || Contains(name, "*.mdb"))
+        return ProviderType_MSAccess;
+    if (Contains(name, "SQL Server") || Contains(name, "FreeTDS") || Contains(name, "SQL Native Client") ||
+        Contains(name, "SQLNCLI"))
+        return ProviderType_MSSQLServer;
+    if (Contains(name, "Oracle")) return ProviderType_Oracle;
+    if (Contains(name, "PostgreSQL") || Contains(name, "psqlODBC")) return ProviderType_PostGre;
+    if (Contains(name, "MySQL") || Contains(name, "MariaDB")) return ProviderType_MySQL;
+    if (Contains(name, "SQLite")) return ProviderType_SQLite;
+    if (Contains(name, "Firebird") || Contains(name, "InterBase")) return ProviderType_Firebird;
+    return ProviderType_Unknown;
+}
+
+TYDO_ConnectionTarget YDO_ConnectionTarget(const TYDO_ConnectionString& Params)
+{
+    TYDO_ConnectionTarget target;
+    if (Params.Has(u"DriverID")) {
+        target.Kind = FDC_DataBase;
+        const QString id = Params.Value(u"DriverID").trimmed();
+        if (Same(id, "ODBC")) {
+            target.ODBCDriver = Params.Value(u"ODBCDriver").trimmed();
+            target.Provider = YDO_ProviderFromODBCDriver(target.ODBCDriver);
+            target.QtDriver = QStringLiteral("QODBC");
+            return target;
+        }
+        for (const DriverRow& row : kDrivers)
+            if (Same(id, row.DriverID)) {
+                target.Provider = row.Provider;
+                target.QtDriver = QString::fromLatin1(row.QtDriver);
+            }
+        return target;
+    }
+    if (Params.Has(u"Provider")) {
+        target.Kind = ADO_DataBase;
+        const QString provider = Params.Value(u"Provider").trimmed();
+        if (StartsWith(provider, "MSDASQL")) {
+            // ODBC through ADO: the ODBC driver names the system.
+            target.ODBCDriver = Params.Value(u"Driver").trimmed();
+            if (target.ODBCDriver.isEmpty()) {
+                const TYDO_ConnectionString inner(Params.Value(u"Extended Properties"));
+                target.ODBCDriver = inner.Value(u"Driver").trimmed();
+            }
+            target.Provider = YDO_ProviderFromODBCDriver(target.ODBCDriver);
+            target.QtDriver = QStringLiteral("QODBC");
+            return target;
+        }
+        target.Provider = ProviderFromADO(provider);
+        target.QtDriver = QString::fromLatin1(QtDriverOf(target.Provider));
+        // ADO reaches Access and SQL Server through their OLE DB providers;
+        // here both go through ODBC.
+        return target;
+    }
+    return target;
+}
+
+TYDO_ConnectionTarget YDO_ConnectionTarget(const QString& ConnectionString)
+{
+    return YDO_ConnectionTarget(TYDO_ConnectionString(ConnectionString));
+}
+
+QString BuildAccessConnectionString(const QString& FileName, bool ReadOnly)
+{
+    // Stored names may use either delimiter.
+    const qsizetype slash =
+        std::max(FileName.lastIndexOf(QLatin1Char('/')), FileName.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype dot = FileName.lastIndexOf(QLatin1Char('.'));
+    const QString suffix = dot > slash ? FileName.mid(dot + 1) : QString();
+    if (!Same(suffix, "MDB") && !Same(suffix, "ACCDB")) return QString();
+    TYDO_ConnectionString params;
+    params.SetValue(QStringLiteral("DriverID"), QStringLiteral("MSAcc"));
+    params.SetValue(QStringLiteral("Database"), FileName);
+    if (ReadOnly) params.SetValue(QStringLiteral("ReadOnly"), QStringLiteral("True"));
+    return params.Text();
+}
+
+QString AccessConnectionText(const QString& FileName, bool ReadOnly)
+{
+    return BuildAccessConnectionString(FileName, ReadOnly);
+}

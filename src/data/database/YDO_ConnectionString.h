@@ -1,0 +1,82 @@
+// Connection strings of the database layer: the FireDAC form
+// ("DriverID=PG;Server=h;Database=d") and the ADO form
+// ("Provider=...;Data Source=..."), both lists of name=value pairs separated
+// by ";". Names compare without case and keep their order and spelling, so a
+// string read and joined again differs only in blanks and empty parts.
+//
+// What a string connects to: the database system, the kind of connection
+// and the Qt SQL driver that reaches it on this platform.
+#pragma once
+
+#include "data/database/TYDO_Types.h"
+
+#include <QAnyStringView>
+#include <QList>
+#include <QString>
+
+struct TYDO_ConnectionParam {
+    QString Name;
+    QString Value;
+    bool operator==(const TYDO_ConnectionParam&) const = default;
+};
+
+class TYDO_ConnectionString {
+public:
+    TYDO_ConnectionString() = default;
+    // Parts are split at ";" outside quotes; a value that begins with a
+    // double or single quote runs to its closing quote (a doubled quote
+    // inside is one quote), so that it may hold ";". Blanks around names and
+    // values and empty parts are dropped; a part without "=" is a name with
+    // an empty value.
+    explicit TYDO_ConnectionString(const QString& Text);
+
+    const QList<TYDO_ConnectionParam>& Params() const { return FParams; }
+    bool IsEmpty() const { return FParams.isEmpty(); }
+    bool Has(QAnyStringView Name) const;
+    // The value of the first pair of that name; empty when there is none.
+    QString Value(QAnyStringView Name) const;
+    // Replaces the value of the first pair of that name (keeping its place
+    // and spelling), else appends the pair.
+    void SetValue(const QString& Name, const QString& Value);
+    // Removes every pair of that name.
+    void Remove(QAnyStringView Name);
+    // "name=value;name=value"; a value holding ";" or beginning with a quote
+    // or a blank is written in double quotes.
+    QString Text() const;
+    // Text() with the value of every secret parameter ("Password", "PWD")
+    // replaced by "***": the form for logs, errors and displays.
+    QString DisplayText() const;
+    // Whether the parameter name carries a secret.
+    static bool IsSecretName(QAnyStringView Name);
+
+private:
+    QList<TYDO_ConnectionParam> FParams;
+};
+
+// What a connection string connects to.
+struct TYDO_ConnectionTarget {
+    TYDO_ProviderType Provider = ProviderType_Unknown;
+    // FDC_DataBase for a string with "DriverID", ADO_DataBase for one with
+    // "Provider", else Unkown_DataBase.
+    TYDO_DataBaseType Kind = Unkown_DataBase;
+    // "QODBC", "QPSQL", "QMYSQL", "QSQLITE", "QIBASE", "QOCI"; empty when the
+    // string names no system this program knows.
+    QString QtDriver;
+    // The ODBC driver the string names ("ODBCDriver", or "Driver" inside an
+    // ADO string for the ODBC provider); empty when it names none.
+    QString ODBCDriver;
+    bool operator==(const TYDO_ConnectionTarget&) const = default;
+};
+TYDO_ConnectionTarget YDO_ConnectionTarget(const TYDO_ConnectionString& Params);
+TYDO_ConnectionTarget YDO_ConnectionTarget(const QString& ConnectionString);
+// The system behind an ODBC driver, from its name ("PostgreSQL Unicode",
+// "ODBC Driver 18 for SQL Server", "MDBTools" ...); unknown names give
+// ProviderType_Unknown.
+TYDO_ProviderType YDO_ProviderFromODBCDriver(QStringView DriverName);
+
+// "DriverID=MSAcc;Database=<file>" for a file whose extension is ".MDB" or
+// ".ACCDB" (any case), with ";ReadOnly=True" when asked; else empty.
+QString BuildAccessConnectionString(const QString& FileName, bool ReadOnly = false);
+// The same routine under the name the registry writers use: the value
+// "FireDACConnection" of a user database on an Access file.
+QString AccessConnectionText(const QString& FileName, bool ReadOnly = false);

@@ -1,0 +1,148 @@
+#include "data/database/YDO_ConnectionString.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ConnectionString, PairsKeepOrderAndSpellingAndNamesIgnoreCase)
+{
+    const TYDO_ConnectionString s(QStringLiteral(
+        " DriverID = PG ;Server=h;;database=geo; Password=\"a;b\"\"c\";ReadOnly;User_Name= x "));
+    const QList<TYDO_ConnectionParam> expected = {
+        {"DriverID", "PG"},     {"Server", "h"},  {"database", "geo"},
+        {"Password", "a;b\"c"}, {"ReadOnly", ""}, {"User_Name", "x"},
+    };
+    EXPECT_EQ(s.Params(), expected);
+    EXPECT_EQ(s.Value(u"DATABASE"), QStringLiteral("geo"));
+    EXPECT_TRUE(s.Has(u"readonly"));
+    EXPECT_EQ(s.Value(u"Port"), QString());
+    // Joined back, it reads as the same pairs.
+    EXPECT_EQ(TYDO_ConnectionString(s.Text()).Params(), expected);
+    EXPECT_EQ(s.Text(), QStringLiteral(
+                            "DriverID=PG;Server=h;database=geo;Password=\"a;b\"\"c\";ReadOnly=;User_Name=x"));
+
+    TYDO_ConnectionString edit(QStringLiteral("DriverID=PG;Server=h;server=dup"));
+    edit.SetValue(QStringLiteral("SERVER"), QStringLiteral("n"));
+    edit.SetValue(QStringLiteral("Port"), QStringLiteral("5432"));
+    EXPECT_EQ(edit.Text(), QStringLiteral("DriverID=PG;Server=n;server=dup;Port=5432"));
+    edit.Remove(u"Server");
+    EXPECT_EQ(edit.Text(), QStringLiteral("DriverID=PG;Port=5432"));
+    EXPECT_TRUE(TYDO_ConnectionString(QStringLiteral(" ; ;")).IsEmpty());
+    // An unclosed quote runs to the end rather than losing the rest.
+    EXPECT_EQ(TYDO_ConnectionString(QStringLiteral("Password='x;y")).Value(u"Password"),
+              QStringLiteral("x;y"));
+}
+
+TEST(ConnectionString, TheDisplayFormHidesEveryPassword)
+{
+    const TYDO_ConnectionString s(QStringLiteral("DriverID=PG;User_Name=u;password=pw1;Provider=MSDASQL;"
+                                                 "Extended Properties=\"DRIVER=x;PWD=pw2;UID=u\""));
+    const QString shown = s.DisplayText();
+    EXPECT_FALSE(shown.contains(QLatin1String("pw1")));
+    EXPECT_FALSE(shown.contains(QLatin1String("pw2")));
+    EXPECT_EQ(shown, QStringLiteral("DriverID=PG;User_Name=u;password=***;Provider=MSDASQL;"
+                                    "Extended Properties=\"DRIVER=x;PWD=***;UID=u\""));
+    EXPECT_EQ(TYDO_ConnectionString(QStringLiteral("Password=")).DisplayText(), QStringLiteral("Password="));
+}
+
+TEST(ConnectionString, SystemKindAndDriverOfAString)
+{
+    struct Case {
+        const char* Text;
+        TYDO_ProviderType Provider;
+        TYDO_DataBaseType Kind;
+        const char* QtDriver;
+        const char* ODBCDriver;
+    };
+    const Case cases[] = {
+        {"DriverID=MSAcc;Database=x.mdb", ProviderType_MSAccess, FDC_DataBase, "QODBC", ""},
+        {"DriverID=MSSQL;Server=s;Database=d", ProviderType_MSSQLServer, FDC_DataBase, "QODBC", ""},
+        {"DriverID=Ora;Database=orcl", ProviderType_Oracle, FDC_DataBase, "QOCI", ""},
+        {"driverid=pg;Server=h", ProviderType_PostGre, FDC_DataBase, "QPSQL", ""},
+        {"DriverID=MySQL;Server=h", ProviderType_MySQL, FDC_DataBase, "QMYSQL", ""},
+        {"DriverID=SQLite;Database=/d/a.db", ProviderType_SQLite, FDC_DataBase, "QSQLITE", ""},
+        {"DriverID=FB;Database=/d/a.fdb", ProviderType_Firebird, FDC_DataBase, "QIBASE", ""},
+        {"DriverID=ODBC;ODBCDriver=PostgreSQL Unicode", ProviderType_PostGre, FDC_DataBase, "QODBC",
+         "PostgreSQL Unicode"},
+        {"DriverID=ODBC;ODBCDriver=ODBC Driver 18 for SQL Server", ProviderType_MSSQLServer, FDC_DataBase,
+         "QODBC", "ODBC Driver 18 for SQL Server"},
+        {"DriverID=ODBC;ODBCDriver=MDBTools", ProviderType_MSAccess, FDC_DataBase, "QODBC", "MDBTools"},
+        {"DriverID=ODBC;ODBCDriver=MariaDB Unicode", ProviderType_MySQL, FDC_DataBase, "QODBC",
+         "MariaDB Unicode"},
+        {"DriverID=ODBC;ODBCDriver=SQLite3", ProviderType_SQLite, FDC_DataBase, "QODBC", "SQLite3"},
+        {"DriverID=ODBC;ODBCDriver=Firebird", ProviderType_Firebird, FDC_DataBase, "QODBC", "Firebird"},
+        {"DriverID=ODBC;ODBCDriver=Oracle in OraClient19", ProviderType_Oracle, FDC_DataBase, "QODBC",
+         "Oracle in OraClient19"},
+        {"DriverID=ODBC;ODBCDriver=Strange", ProviderType_Unknown, FDC_DataBase, "QODBC", "Strange"},
+        {"DriverID=ODBC", ProviderType_Unknown, FDC_DataBase, "QODBC", ""},
+        {"DriverID=Mongo;Server=h", ProviderType_Unknown, FDC_DataBase, "", ""},
+        {"DriverID=", ProviderType_Unknown, FDC_DataBase, "", ""},
+        {"Provider=Microsoft.ACE.OLEDB.12.0;Data Source=x.mdb", ProviderType_MSAccess, ADO_DataBase, "QODBC",
+         ""},
+        {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=x.mdb", ProviderType_MSAccess, ADO_DataBase, "QODBC",
+         ""},
+        {"Provider=SQLOLEDB.1;Data Source=s;Initial Catalog=d", ProviderType_MSSQLServer, ADO_DataBase,
+         "QODBC", ""},
+        {"Provider=SQLNCLI11;Data Source=s", ProviderType_MSSQLServer, ADO_DataBase, "QODBC", ""},
+        {"Provider=MSOLEDBSQL;Data Source=s", ProviderType_MSSQLServer, ADO_DataBase, "QODBC", ""},
+        {"Provider=OraOLEDB.Oracle;Data Source=orcl", ProviderType_Oracle, ADO_DataBase, "QOCI", ""},
+        {"Provider=MSDASQL.1;Driver=PostgreSQL ANSI;Server=h", ProviderType_PostGre, ADO_DataBase, "QODBC",
+         "PostgreSQL ANSI"},
+        {"Provider=MSDASQL;Extended Properties=\"DRIVER=MySQL ODBC 8.0;SERVER=h\"", ProviderType_MySQL,
+         ADO_DataBase, "QODBC", "MySQL ODBC 8.0"},
+        {"Provider=MSDASQL;DSN=geo", ProviderType_Unknown, ADO_DataBase, "QODBC", ""},
+        {"Provider=Unknown.Thing", ProviderType_Unknown, ADO_DataBase, "", ""},
+        {"Server=h;Database=d", ProviderType_Unknown, Unkown_DataBase, "", ""},
+        {"", ProviderType_Unknown, Unkown_DataBase, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        const TYDO_ConnectionTarget t = YDO_ConnectionTarget(QString::fromLatin1(c.Text));
+        EXPECT_EQ(t.Provider, c.Provider);
+        EXPECT_EQ(t.Kind, c.Kind);
+        EXPECT_EQ(t.QtDriver, QString::fromLatin1(c.QtDriver));
+        EXPECT_EQ(t.ODBCDriver, QString::fromLatin1(c.ODBCDriver));
+    }
+}
+
+TEST(ConnectionString, ProviderDisplayNames)
+{
+    const char* names[] = {"Unknown",       "Microsoft Access", "Microsoft SQL-Server",
+                           "Oracle Server", "PostgreSQL",       "MySQL Server",
+                           "SQLite",        "Firebird"};
+    for (int i = 0; i < YDO_ProviderTypeCount; ++i)
+        EXPECT_EQ(YDO_ProviderTypeName(TYDO_ProviderType(i)), QString::fromLatin1(names[i]));
+    EXPECT_EQ(YDO_ProviderTypeName(TYDO_ProviderType(42)), QStringLiteral("Unknown"));
+}
+
+TEST(ConnectionString, AccessConnectionOfAFile)
+{
+    struct Case {
+        const char* File;
+        bool ReadOnly;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {"x.ACCDB", false, "DriverID=MSAcc;Database=x.ACCDB"},
+        {"/data/site.mdb", false, "DriverID=MSAcc;Database=/data/site.mdb"},
+        {"C:\\Data\\Site.Mdb", true, "DriverID=MSAcc;Database=C:\\Data\\Site.Mdb;ReadOnly=True"},
+        {"/data/a;b.mdb", false, "DriverID=MSAcc;Database=\"/data/a;b.mdb\""},
+        {"z.db", false, ""},
+        {"mdb", false, ""},
+        {"/data.mdb/file", false, ""},
+        {"", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.File);
+        EXPECT_EQ(BuildAccessConnectionString(QString::fromLatin1(c.File), c.ReadOnly),
+                  QString::fromLatin1(c.Expected));
+        EXPECT_EQ(AccessConnectionText(QString::fromLatin1(c.File), c.ReadOnly),
+                  QString::fromLatin1(c.Expected));
+    }
+    // The file name reads back whole, also with ";" in it.
+    EXPECT_EQ(TYDO_ConnectionString(BuildAccessConnectionString(QStringLiteral("/data/a;b.mdb")))
+                  .Value(u"Database"),
+              QStringLiteral("/data/a;b.mdb"));
+}
+
+}  // namespace
