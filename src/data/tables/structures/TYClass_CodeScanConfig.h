@@ -22,6 +22,4 @@ class TYClass_CodeScanConfig : public TY_Quarvo {
     QUARVO_ITEMS(TYClass_CodeScanConfig)
     void InitProperties() override;
     QString GetUserClassName() const override;
-
-    TYClass_CalcFormulas* Formulas() const;
 };
