@@ -174,6 +174,15 @@ void Fill(TY_Quarvo& o, int depth)
     }
 }
 
+bool IsChildNewOrStored(const TY_ClassInfo& Class, quint8 Ident)
+{
+    for (const TY_ClassInfo* c = &Class; c; c = c->Parent)
+        if (const TQuarvoItemList* list = QuarvoClassItemList(*c))
+            for (const TQuarvoItemDecl& item : list->Items)
+                if (item.Ident == Ident && item.Kind == TQuarvoItemKind::ChildNewOrStored) return true;
+    return false;
+}
+
 // What the JSON form brings back: values and children without a JSON row
 // (and 64-bit values) come back as a new object has them, collection items
 // without one not at all.
@@ -197,6 +206,8 @@ void ExpectAfterJSON(TY_Quarvo& o)
         TY_Object* made = item->Ident ? fresh->GetObject(item->Ident) : nullptr;
         o.AtFree(i);
         if (!made) continue;
+        // A loaded object has such a child only when the form stored it.
+        if (made->IsQuarvo() && IsChildNewOrStored(o.ClassType(), made->Ident)) continue;
         if (made->IsProperty()) {
             o.AtInsert(i, static_cast<TY_Property*>(made)->Clone());
         } else {
@@ -204,6 +215,18 @@ void ExpectAfterJSON(TY_Quarvo& o)
             copy->Ident = made->Ident;
             o.AtInsert(i, QuarvoPtr<TY_Object>(copy.release()));
         }
+    }
+}
+
+// The class XML form carries no stream contents: a stream comes back as a new
+// object has it.
+void ExpectWithoutStreams(TY_Quarvo& o)
+{
+    for (TY_Object* item : o) {
+        if (item->IsQuarvo())
+            ExpectWithoutStreams(*static_cast<TY_Quarvo*>(item));
+        else if (item->Tag() == ptStream)
+            static_cast<TY_PropertyStream*>(item)->SetData(nullptr);
     }
 }
 
@@ -269,9 +292,11 @@ QStringList QuarvoRoundTripFailures()
                 copy.LoadQuarvoClassFromStream(s);
             },
             *original);
+        QuarvoPtr<TY_Quarvo> withoutStreams = original->CreateRootClassCopy();
+        ExpectWithoutStreams(*withoutStreams);
         check(
             "xml", [&](TY_Quarvo& copy) { copy.LoadFromClassXMLString(original->SaveToClassXMLString()); },
-            *original);
+            *withoutStreams);
         QuarvoPtr<TY_Quarvo> expected = original->CreateRootClassCopy();
         ExpectAfterJSON(*expected);
         check(
