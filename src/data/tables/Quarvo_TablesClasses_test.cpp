@@ -82,12 +82,12 @@ protected:
     TestResourceTable texts;
 };
 
-// Disabled with the foundation's check: see Quarvo_FoundationClasses_test.cpp.
-TEST_F(AllClasses, DISABLED_DeclaredItemsJSONRowsAndAccessorsAgree)
+TEST_F(AllClasses, DeclaredItemsJSONRowsAndAccessorsAgree)
 {
     EXPECT_EQ(QuarvoItemListDisagreements(), QStringList());
 }
 
+// Disabled with the foundation's check: see Quarvo_FoundationClasses_test.cpp.
 TEST_F(AllClasses, DISABLED_EveryClassComesBackWholeFromTheThreeForms)
 {
     EXPECT_EQ(QuarvoRoundTripFailures(), QStringList());
