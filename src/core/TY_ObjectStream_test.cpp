@@ -370,13 +370,14 @@ TEST_F(ObjectStreamTest, StoredValuesGoOverToTheLayoutOnceAndAreFreedOnce)
     node.reset();
     EXPECT_EQ(Save(*copy), bytes);
 
-    // A layout that fails half-way keeps what it adopted, and the loaded tree
-    // frees the rest: every value once.
+    // A layout that fails half-way leaves the object as it was, and what it had
+    // adopted goes back with the loaded tree: every value freed once.
     auto partial = TY_Quarvo::CreateRoot<TYTest_Thrower>();
+    partial->SetPVString(1, QStringLiteral("before"));
     TQuarvoStream third(bytes);
     EXPECT_THROW(partial->LoadQuarvoClassFromStream(third), EPlatformError);
     ASSERT_EQ(partial->Count(), 1);
-    EXPECT_EQ(partial->GetPVString(1), "Ab");
+    EXPECT_EQ(partial->GetPVString(1), "before");
 }
 
 TEST_F(ObjectStreamTest, MalformedStreamsRaiseAndNeverCrash)
