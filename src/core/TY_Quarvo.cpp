@@ -317,8 +317,10 @@ void TY_Quarvo::ReleaseTakenItems(std::vector<TY_Object*>& Taken) noexcept
             item->FBorrowed = false;
         }
     }
-    for (auto& [list, items] : leaving)
-        std::erase_if(list->FItems, [&items](const TY_Object* item) { return items.count(item) != 0; });
+    for (auto& entry : leaving) {
+        const std::unordered_set<const TY_Object*>& items = entry.second;
+        std::erase_if(entry.first->FItems, [&items](const TY_Object* item) { return items.count(item) != 0; });
+    }
     for (TY_Object* item : owned)
         TY_Object::Free(item);
 }

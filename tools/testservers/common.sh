@@ -54,3 +54,10 @@ write_state() {
     umask 077
     printf '%s\n' "$@" > "$state_file"
 }
+
+# Removes the data folder of the last start and the state file.
+remove_data_and_state() {
+    d=$(state_get DATA_DIR)
+    if [ -n "$d" ] && [ -d "$d" ]; then rm -rf "$d"; fi
+    rm -f "$state_file"
+}

@@ -7,7 +7,6 @@ system=mariadb
 . "$(dirname "$0")/common.sh"
 
 stop_server() {
-    dir=$(state_get DATA_DIR)
     pid=$(state_get PID)
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
         kill "$pid" 2>/dev/null
@@ -15,8 +14,7 @@ stop_server() {
         while kill -0 "$pid" 2>/dev/null && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
         kill -9 "$pid" 2>/dev/null
     fi
-    if [ -n "$dir" ] && [ -d "$dir" ]; then rm -rf "$dir"; fi
-    rm -f "$state_file"
+    remove_data_and_state
 }
 
 case "$action" in

@@ -5,9 +5,7 @@ system=odbc
 . "$(dirname "$0")/common.sh"
 
 stop_server() {
-    dir=$(state_get DATA_DIR)
-    if [ -n "$dir" ] && [ -d "$dir" ]; then rm -rf "$dir"; fi
-    rm -f "$state_file"
+    remove_data_and_state
 }
 
 case "$action" in

@@ -16,9 +16,8 @@ stop_server() {
     dir=$(state_get DATA_DIR)
     if [ -n "$dir" ] && [ -d "$dir" ]; then
         as_owner "$bindir/pg_ctl" -D "$dir/data" -m immediate -w stop >/dev/null 2>&1
-        rm -rf "$dir"
     fi
-    rm -f "$state_file"
+    remove_data_and_state
 }
 
 case "$action" in

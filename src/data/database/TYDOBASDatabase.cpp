@@ -21,11 +21,15 @@ QList<QPair<QString, QVariant>> LogParams(const QVariantMap* Params)
     return list;
 }
 
-void BindAll(QSqlQuery& Query, const QVariantMap* Params)
+// Bound values go through a prepared statement; a statement without values
+// runs as written, which stored user SQL relies on.
+bool ExecWithParams(QSqlQuery& Query, const QString& SQL, const QVariantMap* Params)
 {
-    if (!Params) return;
+    if (!Params) return Query.exec(SQL);
+    if (!Query.prepare(SQL)) return false;
     for (auto it = Params->cbegin(); it != Params->cend(); ++it)
         Query.bindValue(QLatin1Char(':') + it.key(), it.value());
+    return Query.exec();
 }
 
 double DateValue(const QDate& Date)
@@ -63,14 +67,7 @@ void TYDOBASDatabase::RunStatement(const QString& SQL, const QVariantMap* Params
     query.setForwardOnly(true);
     QElapsedTimer timer;
     timer.start();
-    bool ok = true;
-    if (Params) {
-        ok = query.prepare(SQL);
-        BindAll(query, Params);
-        ok = ok && query.exec();
-    } else {
-        ok = query.exec(SQL);
-    }
+    const bool ok = ExecWithParams(query, SQL, Params);
     LogCommand(ok ? QStringLiteral("EXEC") : QStringLiteral("EXEC FAILED"), SQL, timer.elapsed(),
                ok ? YDO_RowsAffected(query, SQL) : -1, LogParams(Params));
     if (!ok) RaiseDatabaseError(query.lastError(), SQL);
@@ -93,14 +90,7 @@ QString TYDOBASDatabase::RunScalar(const QString& SQL, const QVariantMap* Params
     query.setForwardOnly(true);
     QElapsedTimer timer;
     timer.start();
-    bool ok = true;
-    if (Params) {
-        ok = query.prepare(SQL);
-        BindAll(query, Params);
-        ok = ok && query.exec();
-    } else {
-        ok = query.exec(SQL);
-    }
+    bool ok = ExecWithParams(query, SQL, Params);
     QString result;
     qint64 rows = -1;
     if (ok) {

@@ -358,7 +358,10 @@ void TExtIniFile::Load() const {
         crlf = crlf || line.End.size() == 2 * unit;
         lf = lf || line.End == Encode(QStringLiteral("\n"));
         FLines.append(text);
-        FStored.append({line.Text, line.End, true});
+        // A line that is no whole number of the encoding's units (an odd byte
+        // at the end of a UTF-16 file) is written again from its text: kept as
+        // it is, it would shift every line after it.
+        FStored.append({line.Text, line.End, line.Text.size() % unit == 0});
     }
     FLineEnd = crlf || !lf ? QStringLiteral("\r\n") : QStringLiteral("\n");
 }

@@ -321,6 +321,15 @@ TEST_F(IniTest, AWriteChangesOnlyTheLinesItWrites)
     tree.WriteFile(QStringLiteral("kept.ini"), mixed);
     TExtIniFile(File(QStringLiteral("kept.ini"))).DeleteKey(QStringLiteral("S"), QStringLiteral("Old"));
     EXPECT_EQ(tree.ReadFile(QStringLiteral("kept.ini")), QByteArray("; mixed\n[S]\r\nA=1\nB=2"));
+    // An odd byte at the end of a UTF-16 file is no line that can be kept:
+    // written again as it was, it shifted every new line by one byte, and the
+    // value just written no longer read back.
+    tree.WriteFile(QStringLiteral("kept.ini"), Fixture("utf16-odd-byte.ini"));
+    TExtIniFile(File(QStringLiteral("kept.ini"))).WriteString(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("1"));
+    EXPECT_EQ(TExtIniFile(File(QStringLiteral("kept.ini")))
+                  .ReadString(QStringLiteral("S"), QStringLiteral("A"), QString()),
+              QStringLiteral("1"));
+    EXPECT_EQ(tree.ReadFile(QStringLiteral("kept.ini")).size() % 2, 0);
 }
 
 TEST_F(IniTest, ReadingManySectionsTakesLinearTime)
