@@ -168,7 +168,6 @@ private:
                  TReadTableContentOptions Options, const QString& RecIDColumn);
     void RunCommand(QSqlDatabase& Db, TYDO_DF_ExecuteCommand& Command);
     void CheckCommand(const TYDO_DF_ExecuteCommand& Command) const;
-    QVariant BindValue(const QString& Text, const TYDO_DF_FldEntry& Column) const;
 };
 
 // A value read from a database as the program's text of it.

@@ -16,14 +16,18 @@
 #include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringEncoder>
 #include <QThread>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <sqlite3.h>
 #include <vector>
 
 namespace {
@@ -339,6 +343,62 @@ constexpr int SplitColumns = 100;
                             .arg(Text.left(100), QLatin1String(What), Column.FldName));
 }
 
+// The integer of a record text, checked against the column: an "N" of up
+// to 4 digits is a SMALLINT, up to 10 an INTEGER, and a value outside raises
+// here, where some systems would wrap it or keep it in a column that others
+// cannot read back.
+qint64 IntOf(const QString& Text, const TYDO_DF_FldEntry& Column)
+{
+    // Plain digits with an optional sign are read here; every other form
+    // (blanks around it) as Qt reads it.
+    qint64 value = 0;
+    const QChar* p = Text.constData();
+    const qsizetype n = Text.size();
+    qsizetype i = n > 0 && p[0] == u'-' ? 1 : 0;
+    bool plain = i < n && n - i <= 18;
+    for (qsizetype k = i; plain && k < n; ++k) {
+        const char16_t c = p[k].unicode();
+        plain = c >= u'0' && c <= u'9';
+        value = value * 10 + (c - u'0');
+    }
+    if (plain) {
+        if (i) value = -value;
+    } else {
+        bool ok = false;
+        value = QStringView(Text).trimmed().toLongLong(&ok);
+        if (!ok) RaiseValue(Text, Column, "integer");
+    }
+    if (Column.FldLen > 0 && Column.FldLen <= 4 &&
+        (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max()))
+        RaiseValue(Text, Column, "16-bit integer");
+    if (Column.FldLen <= 10 &&
+        (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max()))
+        RaiseValue(Text, Column, "32-bit integer");
+    return value;
+}
+
+// The number of a record text: the plain point form read directly, every
+// other form as the foundation's reader takes it.
+double DoubleOf(const QString& Text, const TYDO_DF_FldEntry& Column)
+{
+    double value = 0;
+    char buffer[40];
+    const qsizetype n = Text.size();
+    bool plain = n > 0 && n < qsizetype(sizeof buffer);
+    for (qsizetype i = 0; plain && i < n; ++i) {
+        const char16_t c = Text[i].unicode();
+        plain = (c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'e' || c == u'E' || c == u'+';
+        buffer[i] = char(c);
+    }
+    if (plain) {
+        const auto [end, error] = std::from_chars(buffer, buffer + n, value);
+        if (error == std::errc() && end == buffer + n && std::isfinite(value)) return value;
+    }
+    if (!TryStrToFloatPointOut(QStringView(Text).trimmed(), value) || !std::isfinite(value))
+        RaiseValue(Text, Column, "number");
+    return value;
+}
+
 QVariant NullOf(const TYDO_DF_FldEntry& Column, bool TimeStampAsText)
 {
     switch (Column.FldType) {
@@ -355,38 +415,18 @@ QVariant NullOf(const TYDO_DF_FldEntry& Column, bool TimeStampAsText)
     }
 }
 
-}  // namespace
+// ---- Bound values --------------------------------------------------------------------------
 
-// ---- Binding --------------------------------------------------------------------------
-
-QVariant TYDOBASDatabase::BindValue(const QString& Text, const TYDO_DF_FldEntry& Column) const
+// The value of a record text for its column; empty is NULL of the type.
+QVariant BindValue(const QString& Text, const TYDO_DF_FldEntry& Column, bool TimeStampAsText)
 {
-    const bool timeStampAsText = Dialect().BindsTimeStampsAsText();
-    if (Text.isEmpty()) return NullOf(Column, timeStampAsText);
+    if (Text.isEmpty()) return NullOf(Column, TimeStampAsText);
     switch (Column.FldType) {
     case quarft_Int: {
-        bool ok = false;
-        const qlonglong value = Text.trimmed().toLongLong(&ok);
-        if (!ok) RaiseValue(Text, Column, "integer");
-        // An "N" of up to 4 digits is a SMALLINT, up to 10 an INTEGER: a
-        // value outside raises here, where some systems would wrap it or
-        // keep it in a column that others cannot read back.
-        if (Column.FldLen > 0 && Column.FldLen <= 4 &&
-            (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max()))
-            RaiseValue(Text, Column, "16-bit integer");
-        if (Column.FldLen <= 10) {
-            if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
-                RaiseValue(Text, Column, "32-bit integer");
-            return QVariant(int(value));
-        }
-        return QVariant(value);
+        const qint64 value = IntOf(Text, Column);
+        return Column.FldLen <= 10 ? QVariant(int(value)) : QVariant(qlonglong(value));
     }
-    case quarft_Double: {
-        double value = 0;
-        if (!TryStrToFloatPointOut(Text.trimmed(), value) || !std::isfinite(value))
-            RaiseValue(Text, Column, "number");
-        return QVariant(value);
-    }
+    case quarft_Double: return QVariant(DoubleOf(Text, Column));
     case quarft_Date: {
         QDate date;
         QTime time;
@@ -397,7 +437,7 @@ QVariant TYDOBASDatabase::BindValue(const QString& Text, const TYDO_DF_FldEntry&
         QDate date;
         QTime time;
         if (!ReadDatePart(Text, date) || !ReadTimePart(Text, time)) RaiseValue(Text, Column, "time stamp");
-        if (timeStampAsText)
+        if (TimeStampAsText)
             return QVariant(date.toString(QStringLiteral("yyyy-MM-dd")) +
                             time.toString(QStringLiteral(" HH:mm:ss.zzz")));
         return QVariant(QDateTime(date, time));
@@ -406,6 +446,80 @@ QVariant TYDOBASDatabase::BindValue(const QString& Text, const TYDO_DF_FldEntry&
     default: return QVariant(Text);
     }
 }
+
+// ---- SQLite without variants ----------------------------------------------------------------
+
+// The connection's own handle when Qt's SQLite driver runs it (the system
+// library that the driver links, the one linked here).
+sqlite3* SQLiteHandle(QSqlDatabase& Db)
+{
+    if (Db.driverName() != QLatin1String("QSQLITE")) return nullptr;
+    const QVariant handle = Db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+struct TSQLiteStatement {
+    sqlite3_stmt* Stmt = nullptr;
+    int Code = SQLITE_OK;
+    TSQLiteStatement(sqlite3* Handle, const QString& SQL)
+    {
+        Code = sqlite3_prepare16_v2(Handle, SQL.utf16(), int(SQL.size() * sizeof(char16_t)), &Stmt, nullptr);
+    }
+    ~TSQLiteStatement() { sqlite3_finalize(Stmt); }
+    TSQLiteStatement(const TSQLiteStatement&) = delete;
+    TSQLiteStatement& operator=(const TSQLiteStatement&) = delete;
+};
+
+int BindSQLiteText(sqlite3_stmt* Stmt, int Index, const QString& Text)
+{
+    return sqlite3_bind_text16(Stmt, Index, Text.utf16(), int(Text.size() * sizeof(char16_t)),
+                               SQLITE_TRANSIENT);
+}
+
+// The UTF-8 form of a text in a buffer of its place, which lives until the
+// row is written, so that the database neither copies nor converts it.
+int BindSQLiteUtf8(sqlite3_stmt* Stmt, int Index, const QString& Text, std::vector<char>& Buffer)
+{
+    Buffer.resize(size_t(Text.size()) * 3 + 1);
+    char* end = Buffer.data();
+    const QChar* p = Text.constData();
+    const qsizetype n = Text.size();
+    qsizetype i = 0;
+    for (; i < n && p[i].unicode() < 0x80; ++i)
+        *end++ = char(p[i].unicode());
+    if (i < n) {
+        QStringEncoder encoder(QStringEncoder::Utf8);
+        end = encoder.appendToBuffer(end, QStringView(Text).mid(i));
+    }
+    return sqlite3_bind_text(Stmt, Index, Buffer.data(), int(end - Buffer.data()), SQLITE_STATIC);
+}
+
+// The value as Qt's driver would bind it (dates and time stamps as its ISO
+// texts), converted and checked as for every system. Without a column: a
+// constant parameter's text.
+int BindSQLite(sqlite3_stmt* Stmt, int Index, const QString& Text, const TYDO_DF_FldEntry* Column,
+               std::vector<char>& Buffer)
+{
+    if (Text.isEmpty()) return sqlite3_bind_null(Stmt, Index);
+    if (!Column) return BindSQLiteText(Stmt, Index, Text);
+    switch (Column->FldType) {
+    case quarft_Int: return sqlite3_bind_int64(Stmt, Index, IntOf(Text, *Column));
+    case quarft_Double: return sqlite3_bind_double(Stmt, Index, DoubleOf(Text, *Column));
+    case quarft_Date:
+        return BindSQLiteText(Stmt, Index, BindValue(Text, *Column, false).toDate().toString(Qt::ISODate));
+    case quarft_TimeStamp:
+        return BindSQLiteText(Stmt, Index,
+                              BindValue(Text, *Column, false).toDateTime().toString(Qt::ISODateWithMs));
+    case quarft_Blob: {
+        const QByteArray bytes = Text.toLatin1();
+        return sqlite3_bind_blob(Stmt, Index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+    }
+    default: return BindSQLiteUtf8(Stmt, Index, Text, Buffer);
+    }
+}
+
+}  // namespace
 
 // ---- Reads ----------------------------------------------------------------------------
 
@@ -515,8 +629,8 @@ int TYDOBASDatabase::ReadTableContent(const QString& ParamSQL, TYClass_Table& Ta
         if (!f) throw EYdoInternalError(YDO_IE_PlaceholderWithoutColumn, QStringLiteral(":P%1").arg(n));
         const QuarvoPtr<TYDO_DF_FldEntry> column =
             TYDO_DF_FldEntry::Create(f->Field_Name(), f->FieldTypeType(), f->Field_Len(), 0, 0, n);
-        params.insert(QStringLiteral("P%1").arg(n),
-                      BindValue(first ? first->GetValue(n) : QString(), *column));
+        params.insert(QStringLiteral("P%1").arg(n), BindValue(first ? first->GetValue(n) : QString(), *column,
+                                                              Dialect().BindsTimeStampsAsText()));
     }
     return ReadRows(ParamSQL, &params, Table, Options, QString());
 }
@@ -711,20 +825,66 @@ void TYDOBASDatabase::RunCommand(QSqlDatabase& Db, TYDO_DF_ExecuteCommand& Comma
 
     QSqlQuery query(Db);
     query.setForwardOnly(true);
+    const bool native = plan.HasColumns && SQLiteHandle(Db);
     auto fail = [&](int Chunks) {
         logParams.append({QStringLiteral("chunks"), Chunks});
         LogCommand(tag + QStringLiteral(" FAILED"), Command.SQLCmd, timer.elapsed(), rows, logParams);
         RaiseDatabaseError(query.lastError(), Command.SQLCmd);
     };
-    if (!query.prepare(plan.SQL)) fail(0);
+    if (!native && !query.prepare(plan.SQL)) fail(0);
 
+    const bool timeStampAsText = Dialect().BindsTimeStampsAsText();
     std::vector<QVariant> constValues;
     for (const TYDO_DF_CommandParam& p : Command.ConstParams)
         constValues.push_back(p.Value.isEmpty() ? QVariant(QMetaType::fromType<QString>())
                                                 : QVariant(p.Value));
 
     int chunks = 0;
-    if (!plan.HasColumns) {
+    if (sqlite3* handle = plan.HasColumns ? SQLiteHandle(Db) : nullptr) {
+        // SQLite has no array binding, and Qt's stand-in binds every row
+        // through variants; the rows go straight to the prepared statement.
+        TSQLiteStatement statement(handle, plan.SQL);
+        int code = statement.Code;
+        const QString empty;
+        std::vector<std::vector<char>> buffers(plan.Sources.size());
+        std::vector<const QString*> values(size_t(Command.TabDef.Count()), &empty);
+        std::vector<const TYDO_DF_FldEntry*> columns;
+        for (const TYDO_DF_FldEntry* e : Command.TabDef)
+            columns.push_back(e);
+        for (size_t k = 0; code == SQLITE_OK && k < plan.Sources.size(); ++k)
+            if (plan.Sources[k].Const >= 0)
+                code = BindSQLite(statement.Stmt, int(k) + 1,
+                                  Command.ConstParams[plan.Sources[k].Const].Value, nullptr, buffers[k]);
+        for (int start = 0; code == SQLITE_OK && start < rows; start += ChunkRows) {
+            const int end = std::min(rows, start + ChunkRows);
+            ++chunks;
+            for (int r = start; code == SQLITE_OK && r < end; ++r) {
+                // One pass over the row's entries instead of a search per column.
+                std::fill(values.begin(), values.end(), &empty);
+                const TYDO_DF_DataRecord* record = Command.DataRecords.At(r);
+                for (auto it = record->ColEntries.cbegin(); it != record->ColEntries.cend(); ++it)
+                    if (it.key() >= 0 && it.key() < int(values.size()))
+                        values[size_t(it.key())] = &it.value();
+                for (size_t k = 0; code == SQLITE_OK && k < plan.Sources.size(); ++k) {
+                    const int column = plan.Sources[k].Column;
+                    if (column >= 0)
+                        code = BindSQLite(statement.Stmt, int(k) + 1, *values[size_t(column)],
+                                          columns[size_t(column)], buffers[k]);
+                }
+                if (code != SQLITE_OK) break;
+                code = sqlite3_step(statement.Stmt);
+                code = code == SQLITE_DONE ? sqlite3_reset(statement.Stmt) : code;
+            }
+        }
+        if (code != SQLITE_OK) {
+            const QSqlError error(QStringLiteral("Unable to execute statement"),
+                                  QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(handle))),
+                                  QSqlError::StatementError, QString::number(sqlite3_errcode(handle)));
+            logParams.append({QStringLiteral("chunks"), chunks});
+            LogCommand(tag + QStringLiteral(" FAILED"), Command.SQLCmd, timer.elapsed(), rows, logParams);
+            RaiseDatabaseError(error, Command.SQLCmd);
+        }
+    } else if (!plan.HasColumns) {
         for (size_t k = 0; k < plan.Sources.size(); ++k)
             query.bindValue(int(k), constValues[size_t(plan.Sources[k].Const)]);
         if (!query.exec()) fail(1);
@@ -746,7 +906,8 @@ void TYDOBASDatabase::RunCommand(QSqlDatabase& Db, TYDO_DF_ExecuteCommand& Comma
                 }
                 const TYDO_DF_FldEntry& column = *Command.TabDef.At(source.Column);
                 for (int r = start; r < end; ++r)
-                    list.append(BindValue(Command.DataRecords.At(r)->GetStringValue(source.Column), column));
+                    list.append(BindValue(Command.DataRecords.At(r)->GetStringValue(source.Column), column,
+                                          timeStampAsText));
             }
             bool ok;
             if (single) {
