@@ -8,11 +8,14 @@
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYClass_DatabaseSettingsDDL.h"
 #include "data/database/TYDOBASDatabase.h"
+#include "data/database/TYDOLogger.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace {
 
@@ -346,6 +349,39 @@ TEST_F(SQLiteDDL, TableAndViewNamesOfTheCatalogue)
     auto fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
     fields->AddField(QStringLiteral("ID"), QStringLiteral("N"), 10, 0);
     EXPECT_NO_THROW(Db->CheckTableInDB(QStringLiteral("QUARVO_V"), tddl_Check, fields.get()));
+}
+
+TEST_F(SQLiteDDL, DDLIsLoggedAndWritesOnlyOnTheOwningThread)
+{
+    StartSQLLog();
+    const QString file = TYDOLogger::Instance()->FileName();
+    auto fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+    fields->AddField(QStringLiteral("ID"), QStringLiteral("N"), 10, 0)->SetHasUniqueIndex(true);
+    Db->CheckTableInDB(QStringLiteral("QUARVO_T"), tddl_CheckOrCreate, fields.get());
+    bool seen = false;
+    int writeError = 0;
+    std::unique_ptr<QThread> task(QThread::create([&] {
+        seen = Db->TableInDBExists(QStringLiteral("QUARVO_T"));
+        try {
+            Db->DropTableInDB(QStringLiteral("QUARVO_T"));
+        } catch (const EYdoInternalError& e) {
+            writeError = e.Code();
+        }
+    }));
+    task->start();
+    task->wait();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(writeError, YDO_IE_WriteOffUIThread);
+    EXPECT_TRUE(Db->TableInDBExists(QStringLiteral("QUARVO_T")));
+    StopSQLLog();
+    QFile log(file);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("DDL")));
+    EXPECT_TRUE(text.contains(QStringLiteral("CREATE TABLE QUARVO_T (ID INTEGER)")));
+    EXPECT_TRUE(text.contains(QStringLiteral("CREATE UNIQUE INDEX XU_QUARVO_T_ID ON QUARVO_T (ID)")));
+    EXPECT_TRUE(text.contains(QStringLiteral("pragma_table_info")));
+    QFile::remove(file);
 }
 
 TEST_F(DDLTexts, AccessFilesAreReadOnly)

@@ -394,6 +394,26 @@ TEST_F(DatabaseSystemsDDL, NamesAndFieldsAreCheckedBeforeAnyDDL)
     EXPECT_FALSE(Db->TableInDBExists(kTable));
 }
 
+TEST_F(DatabaseSystemsDDL, PostgreSQLLooksInTheSchema)
+{
+    if (!Is("postgresql")) GTEST_SKIP() << "schemas of PostgreSQL";
+    Db->ExecuteSQL(QStringLiteral("DROP SCHEMA IF EXISTS QUARVO_S CASCADE"));
+    Db->ExecuteSQL(QStringLiteral("CREATE SCHEMA QUARVO_S"));
+    auto fields = Fields({{"ID", "N", 10, 0}});
+    fields->Field(0)->SetHasIndex(true);
+    EXPECT_TRUE(
+        Db->CheckTableInDB(QStringLiteral("QUARVO_S.QUARVO_T_DDL"), tddl_CheckOrCreate, fields.get()));
+    EXPECT_TRUE(Db->TableInDBExists(QStringLiteral("quarvo_s.QUARVO_T_DDL")));
+    // Unqualified, the session's schema (public) holds no such table ...
+    EXPECT_FALSE(Db->TableInDBExists(kTable));
+    // ... until the settings name the schema.
+    Db->Settings()->SetSchema(QStringLiteral("QUARVO_S"));
+    EXPECT_TRUE(Db->TableInDBExists(kTable));
+    EXPECT_EQ(Columns(kTable), QStringList{QStringLiteral("ID")});
+    Db->Settings()->SetSchema(QString());
+    Db->ExecuteSQL(QStringLiteral("DROP SCHEMA QUARVO_S CASCADE"));
+}
+
 TEST_F(DatabaseSystemsDDL, FirebirdWithUserWords)
 {
     if (!Is("firebird")) GTEST_SKIP() << "the user words are Firebird's";
