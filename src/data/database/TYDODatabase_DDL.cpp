@@ -12,6 +12,7 @@
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlField>
@@ -146,7 +147,18 @@ bool IsPlainLiteral(const QString& Text)
     return form.match(Text).hasMatch();
 }
 
-const char* const kTestTable = "QUARVO_TMP_DDLTEST";
+// Firebird's limit; index names are kept within it on every system, so that
+// a structure made on one system can be made on every other.
+constexpr int kMaxIndexName = 31;
+
+// Each test table has a name of its own: two clients testing at once must
+// not meet in one table.
+QString TestTableName()
+{
+    return QStringLiteral("QUARVO_TMP_T%1")
+        .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
+        .toUpper();
+}
 const char* const kRebuildTable = "QUARVO_TMP_REBUILD";
 
 }  // namespace
@@ -272,6 +284,9 @@ QString TYDO_DDLTexts::CreateIndex(const QString& Table, const TYDO_DDLIndexDef&
     const QString name =
         Index.Name.isEmpty() ? YDO_DDLIndexName(table.Name, Index.Fields, Index.Unique) : Index.Name;
     YDO_CheckIdentifier(name);
+    if (name.size() > kMaxIndexName)
+        throw EYdoInternalError(YDO_IE_InvalidIdentifier,
+                                QStringLiteral("index name longer than 31: ") + name);
     return QStringLiteral("CREATE ") + (Index.Unique ? QStringLiteral("UNIQUE ") : QString()) +
            QStringLiteral("INDEX ") + name + QStringLiteral(" ON ") + Table + QStringLiteral(" (") +
            Index.Fields.join(QStringLiteral(", ")) + QLatin1Char(')');
@@ -293,7 +308,7 @@ TYDO_DDLIndexDefs TYDO_DDLTexts::FieldIndexes(const TYDO_DF_TabDef& Fields)
 
 QString YDO_DDLIndexName(const QString& Table, const QStringList& Fields, bool Unique)
 {
-    constexpr int kMax = 31;
+    constexpr int kMax = kMaxIndexName;
     const QString prefix = Unique ? QStringLiteral("XU_") : QStringLiteral("XI_");
     const QString base = (Table + QLatin1Char('_') + Fields.join(QLatin1Char('_'))).toUpper();
     if (prefix.size() + base.size() <= kMax) return prefix + base;
@@ -803,12 +818,9 @@ void TYDOBASDatabase::DropTableInDB(const QString& TableName)
 
 bool TYDOBASDatabase::CreateTestTableInDB(TYClass_FieldDefs* FieldDefs)
 {
-    const QString name = QLatin1String(kTestTable);
+    const QString name = TestTableName();
     CheckFieldDefs(name, FieldDefs);
     CheckDDLAllowed(name);
-    // A test table that an earlier run left (a crash between create and
-    // drop) would make every test fail.
-    if (TableExists(name)) DropTableInDB(name);
     TYDO_DDLCommandSet set;
     TYDO_DDLCommand* command = set.Add(tddl_Create, name, DDLCommandOption(ctopt_RaiseException));
     FieldDefs->AssignToDFTabDef(command->TabDef);

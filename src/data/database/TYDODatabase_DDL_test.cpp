@@ -176,6 +176,12 @@ TEST_F(DDLTexts, UserWordsAndTheirChecks)
         {"unknown type", [&] { return texts.ColumnType(*Entry("X", quarft_Unknown)); }, "1897"},
         {"text without length", [&] { return texts.ColumnType(*Entry("X", quarft_Text, 0)); }, "1899"},
         {"index without fields", [&] { return texts.CreateIndex(QStringLiteral("T"), {}); }, "IYDO16"},
+        {"index name beyond 31",
+         [&] {
+             return texts.CreateIndex(QStringLiteral("T"),
+                                      {QString(32, QLatin1Char('X')), {QStringLiteral("ID")}});
+         },
+         "IYDO16"},
         {"index field",
          [&] {
              return texts.CreateIndex(QStringLiteral("T"), {QString(), {QStringLiteral("A-B")}});

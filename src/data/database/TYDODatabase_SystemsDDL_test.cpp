@@ -287,11 +287,14 @@ TEST_F(DatabaseSystemsDDL, ModifyWidensATextColumn)
 
 TEST_F(DatabaseSystemsDDL, TestTableTellsWhetherTheDatabaseTakesTheFields)
 {
+    QStringList before;
+    Db->GetTableNames_AccessOnly(before);
     EXPECT_TRUE(Db->CreateTestTableInDB(Fields({"LOCREG", "LOCREGSYSEXTSTR"}).get()));
-    EXPECT_FALSE(Db->TableInDBExists(QStringLiteral("QUARVO_TMP_DDLTEST")));
     // Two columns of one name: every system refuses the table.
     EXPECT_FALSE(Db->CreateTestTableInDB(Fields({{"ID", "N", 10, 0}, {"ID", "C", 10, 0}}).get()));
-    EXPECT_FALSE(Db->TableInDBExists(QStringLiteral("QUARVO_TMP_DDLTEST")));
+    QStringList after;
+    Db->GetTableNames_AccessOnly(after);
+    EXPECT_EQ(after.size(), before.size()) << after.join(QLatin1Char(' ')).toStdString();
     // A field the field check refuses raises its message instead.
     auto bad = Fields({{"ID", "X", 10, 0}});
     try {
