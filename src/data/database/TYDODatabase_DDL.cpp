@@ -673,14 +673,17 @@ void TYDOBASDatabase::RunDDLCommand(TYDO_DDLCommand& Command, const TYDO_DDLText
     for (int i = 0; i < columns.size(); ++i) {
         const TYDO_CatalogueColumn& column = columns[i];
         TFieldShape shape = ShapeOfColumn(column.Type, true);
-        if (i < Command.TabDef.Count() && SameName(Command.TabDef.At(i)->FldName, column.Name)) {
+        int e = 0;
+        while (e < Command.TabDef.Count() && !SameName(Command.TabDef.At(e)->FldName, column.Name))
+            ++e;
+        if (e < Command.TabDef.Count()) {
             // The column is of the kind this database makes for the
             // definition (SQLite's TEXT serves dates, time stamps and memos
             // alike): it then stands for the definition, but a text keeps
             // its own length where the system enforces it.
-            const TYDO_DF_FldEntry& expected = *Command.TabDef.At(i);
+            const TYDO_DF_FldEntry& expected = *Command.TabDef.At(e);
             const TYClass_FieldDef* definition =
-                Command.FieldDefs && i < Command.FieldDefs->Count() ? Command.FieldDefs->Field(i) : nullptr;
+                Command.FieldDefs && e < Command.FieldDefs->Count() ? Command.FieldDefs->Field(e) : nullptr;
             if (YDO_ClassifyColumnType(Texts.ColumnType(expected)).Type == column.Type.Type) {
                 const int ownLength = shape.Length;
                 shape = definition ? TFieldShape{definition->Field_TypeC(), definition->Field_Len(),

@@ -152,6 +152,29 @@ TEST_F(DatabaseSystemsDDL, LocationRegisterIsCreatedExtendedAndChecked)
     EXPECT_EQ(Columns(kLocReg).size(), 14);
 }
 
+TEST_F(DatabaseSystemsDDL, ColumnAddedInTheMiddleIsFoundByName)
+{
+    Db->CheckTableInDB(kTable, tddl_CheckOrCreate, Fields({{"ID", "N", 10, 0}, {"LAST", "C", 20, 0}}).get());
+    auto fields = Fields({{"ID", "N", 10, 0}, {"MIDDLE", "C", 30, 0}, {"LAST", "C", 20, 0}});
+    EXPECT_TRUE(Db->CheckTableInDB(kTable, tddl_CheckOrCreate, fields.get()));
+    EXPECT_EQ(Columns(kTable),
+              QStringList({QStringLiteral("ID"), QStringLiteral("LAST"), QStringLiteral("MIDDLE")}));
+    // Callers read a field's column by its physical index.
+    EXPECT_EQ(fields->Field(0)->PhysicalIndex(), 0);
+    EXPECT_EQ(fields->Field(1)->PhysicalIndex(), 2);
+    EXPECT_EQ(fields->Field(2)->PhysicalIndex(), 1);
+    EXPECT_EQ(fields->Field(1)->PhysicalDataType(), ydopt_String);
+    EXPECT_EQ(fields->Field(1)->Field_Len(), 30);
+    EXPECT_FALSE(Db->CheckTableInDB(kTable, tddl_CheckOrCreate, fields.get()));
+    // The check compares column by column: the order counts there.
+    try {
+        Db->CheckTableInDB(kTable, tddl_Check, fields.get());
+        FAIL() << "the columns are in another order";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.GDError(), 1888);
+    }
+}
+
 TEST_F(DatabaseSystemsDDL, UniqueIndexOfTheInventoryIDRefusesASecondRow)
 {
     auto fields = Fields({"LOCREG"});
