@@ -308,6 +308,25 @@ TEST_F(DatabaseSystemsDDL, ModifyWidensATextColumn)
               Is("sqlite") || Is("odbc") ? 80 : 254);
 }
 
+TEST_F(DatabaseSystemsDDL, NumberColumnBecomesTextKeepingItsRows)
+{
+    auto fields = Fields({{"ID", "N", 10, 0}, {"CODE", "N", 10, 0}});
+    fields->Field(0)->SetHasUniqueIndex(true);
+    Db->CheckTableInDB(kTable, tddl_CheckOrCreate, fields.get());
+    Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_DDL (ID, CODE) VALUES (1, 7)"));
+    // Firebird turns an integer into a text of at least 11 characters.
+    auto text = Fields({{"CODE", "C", 20, 0}});
+    Db->AlterTableModifyField(kTable, text->Field(0));
+    Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_DDL (ID, CODE) VALUES (2, :C)"),
+                   {{QStringLiteral("C"), QStringLiteral("007")}});
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT CODE FROM QUARVO_T_DDL WHERE ID = 1")), QStringLiteral("7"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT CODE FROM QUARVO_T_DDL WHERE ID = 2")), QStringLiteral("007"));
+    EXPECT_THROW(Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_DDL (ID) VALUES (2)")),
+                 EYdoDatabaseError);
+    EXPECT_FALSE(
+        Db->CheckTableInDB(kTable, tddl_Check, Fields({{"ID", "N", 10, 0}, {"CODE", "C", 20, 0}}).get()));
+}
+
 TEST_F(DatabaseSystemsDDL, TestTableTellsWhetherTheDatabaseTakesTheFields)
 {
     QStringList before;
