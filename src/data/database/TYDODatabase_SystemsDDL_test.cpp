@@ -215,7 +215,12 @@ TEST_F(DatabaseSystemsDDL, ValuesKeepTheirFormInTheColumnsMadeHere)
                           {"TAKEN", "D", 10, 0},
                           {"STAMP", "S", 20, 10},
                           {"DATA", "B", 0, 0}});
-    Db->CheckTableInDB(kTable, tddl_CheckOrCreate, fields.get());
+    EXPECT_TRUE(Db->CheckTableInDB(kTable, tddl_CheckOrCreate, fields.get()));
+    // Each column stands for its definition, also where one type name
+    // serves several kinds (SQLite's TEXT).
+    EXPECT_FALSE(Db->CheckTableInDB(kTable, tddl_CheckOrCreate, fields.get()));
+    EXPECT_FALSE(Db->CheckTableInDB(kTable, tddl_Check, fields.get()));
+    EXPECT_EQ(fields->Field(3)->PhysicalDataType(), Is("sqlite") || Is("odbc") ? ydopt_Memo : ydopt_Date);
     Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_DDL (ID, XCOORD, NOTE, TAKEN, STAMP, DATA) "
                                   "VALUES (:ID, :X, :NOTE, :TAKEN, :STAMP, :DATA)"),
                    {{QStringLiteral("ID"), 1},
