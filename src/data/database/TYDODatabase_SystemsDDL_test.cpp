@@ -464,6 +464,17 @@ TEST_F(DatabaseSystemsDDL, PostgreSQLLooksInTheSchema)
     Db->ExecuteSQL(QStringLiteral("DROP SCHEMA QUARVO_S CASCADE"));
 }
 
+TEST_F(DatabaseSystemsDDL, NamesBeyondTheEditorsRuleStayUsable)
+{
+    // Mixed case and longer than ten characters: not a name the editors
+    // give, but one the built-in structures use.
+    auto fields = Fields({"GRAINCONFAREOMETERDEFAULTTIME"});
+    ASSERT_FALSE(TYClass_FieldDef::IsValidFieldName(fields->Field(4)->Field_Name()));
+    EXPECT_TRUE(Db->CheckTableInDB(kTable, tddl_CheckOrCreate, fields.get()));
+    EXPECT_FALSE(Db->CheckTableInDB(kTable, tddl_Check, Fields({"GRAINCONFAREOMETERDEFAULTTIME"}).get()));
+    EXPECT_EQ(fields->Field(4)->PhysicalIndex(), 4);
+}
+
 TEST_F(DatabaseSystemsDDL, FirebirdWithUserWords)
 {
     if (!Is("firebird")) GTEST_SKIP() << "the user words are Firebird's";
