@@ -20,43 +20,15 @@
 
 #include <QFile>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <initializer_list>
 
 namespace {
 
-struct RowsSystem {
-    QString Name;
-    QString ConnectionString;
-};
-
-// The system of this run, as the other server tests find it: the server
-// suite's state file, or SQLite on a temporary file.
-const RowsSystem& System()
+const DatabaseTest::TestSystem& System()
 {
-    static const RowsSystem system = [] {
-        const QString server = qEnvironmentVariable("QUARVO_TEST_SERVER");
-        if (server.isEmpty()) {
-            static QTemporaryDir dir;
-            return RowsSystem{QStringLiteral("sqlite"), QStringLiteral("DriverID=SQLite;Database=") +
-                                                            dir.filePath(QStringLiteral("rows.db"))};
-        }
-        QString connection;
-        QFile file(qEnvironmentVariable("QUARVO_TEST_SERVER_STATE"));
-        if (file.open(QIODevice::ReadOnly | QIODevice::Text))
-            for (const QByteArray& raw : file.readAll().split('\n')) {
-                const QString line = QString::fromUtf8(raw).trimmed();
-                if (line.startsWith(QLatin1String("CONNECTION="))) connection = line.mid(11);
-                if (raw.startsWith("ENV_")) {
-                    const qsizetype eq = raw.indexOf('=');
-                    qputenv(raw.mid(4, eq - 4).constData(), raw.mid(eq + 1).trimmed());
-                }
-            }
-        return RowsSystem{server, connection};
-    }();
-    return system;
+    return DatabaseTest::SystemUnderTest();
 }
 
 bool Is(const char* Name)
