@@ -7,8 +7,8 @@
 #pragma once
 
 #include "data/database/TYDODatabase.h"
-#include "data/database/TYDO_RowTypes.h"
 #include "data/database/TYDODatabase_DDL.h"
+#include "data/database/TYDO_RowTypes.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,9 +45,9 @@ public:
     // owner before a "." (internal error 16 otherwise).
 
     // Runs the select and replaces the table's rows by its rows; returns
-    // their number. Result columns go to the fields of the same name (case
-    // ignored); values are texts in the records' point forms. Reads are
-    // allowed in thread-pool tasks.
+    // their number (a select the database refuses leaves the table as it
+    // was, a failure while reading leaves it without rows). Result columns go to the fields of the same name
+    // (case ignored); values are texts in the records' point forms. Reads are allowed in thread-pool tasks.
     int ReadTableContent(const QString& SQL, TYClass_Table& Table, TReadTableContentOptions Options);
     int ReadTableContent(const QString& SQL, const QVariantMap& Params, TYClass_Table& Table,
                          TReadTableContentOptions Options);

@@ -582,8 +582,11 @@ int TYDOBASDatabase::ReadRows(const QString& SQL, const QVariantMap* Params, TYC
             ++rows;
         }
         if (query.lastError().isValid()) {
+            // Part of a result would pass for all of it.
+            const QSqlError error = query.lastError();
+            Table.ClearRecords();
             LogCommand(QStringLiteral("SELECT FAILED"), SQL, timer.elapsed(), rows, LogParams(Params));
-            RaiseDatabaseError(query.lastError(), SQL);
+            RaiseDatabaseError(error, SQL);
         }
         if (HasReadTableContentOption(Options, rtcoo_DetectDateTimeFields)) {
             for (int index : added) {

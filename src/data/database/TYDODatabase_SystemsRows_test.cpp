@@ -466,10 +466,10 @@ TEST_F(DatabaseSystemsRows, ReadsGiveStructureDatesAndBoundRows)
         2);
     EXPECT_EQ(keyed->GetRecord(0)->GetValue(0), QStringLiteral("Name 2"));
 
-    // A failing select raises and leaves the table's rows as the database
-    // refused before any was read.
+    // A select the database refuses raises before the table changes.
     EXPECT_THROW(Db->ReadTableContent(QStringLiteral("SELECT NOPE FROM QUARVO_T_READ"), *keyed, 0),
                  EYdoDatabaseError);
+    EXPECT_EQ(keyed->GetRecordCount(), 2);
 
     // The table forms, the values of a column and the counts.
     auto simple = TY_Quarvo::CreateRoot<TYClass_Table>();
