@@ -18,6 +18,7 @@
 
 #include "data/database/DatabaseTestSupport.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSet>
 #include <QThread>
@@ -81,7 +82,9 @@ protected:
     {
         DatabaseTestBase::SetUp();
         RegisterQuarvoTablesClasses();
-        Db = Open(QStringLiteral("Rows"));
+        // Named by the process: suites running at the same time may share
+        // one SQL log file.
+        Db = Open(QStringLiteral("Rows%1").arg(QCoreApplication::applicationPid()));
     }
     void TearDown() override
     {
@@ -304,10 +307,11 @@ TEST_F(DatabaseSystemsRows, CommandSetsGoInChunksAllOrNothingAndLogEachCommand)
     StopSQLLog(QString());
 
     const QString text = ReadAll(log);
-    EXPECT_EQ(text.count(QStringLiteral("EXECCMDSET:")), 3) << text.left(2000).toStdString();
+    const QString mine = QLatin1Char('[') + Db->YDODatabaseName() + QStringLiteral("] EXECCMDSET:");
+    EXPECT_EQ(text.count(mine), 3) << text.left(2000).toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("12001 rows"))) << text.left(2000).toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("chunks = '3'"))) << text.left(2000).toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("EXECCMDSET: FAILED")));
+    EXPECT_TRUE(text.contains(mine + QStringLiteral(" FAILED")));
 
     // Raised before anything runs: a ":Pn" without column (7), the second
     // connection kind (10).
@@ -361,6 +365,14 @@ TEST_F(DatabaseSystemsRows, FreeIDsAreMaxPlusOneAndTwoWritersGetDifferentOnes)
         Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_IDS (PRJ_ID, LOCID) VALUES (:P, :L)"),
                        {{QStringLiteral("P"), QString::fromUtf8(prj)}, {QStringLiteral("L"), id}});
     EXPECT_EQ(Db->GetFreeID(QStringLiteral("QUARVO_T_IDS"), QStringLiteral("LOCID")), 8);
+    // A taken key fails with a code the retry knows on this system.
+    try {
+        Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_IDS (PRJ_ID, LOCID) VALUES ('AAAAAA', 4)"));
+        ADD_FAILURE() << "the unique index must refuse a second 4";
+    } catch (const EYdoDatabaseError& e) {
+        EXPECT_TRUE(Db->Dialect().InsertConflictCodes().contains(e.NativeCode().trimmed()))
+            << e.NativeCode().toStdString();
+    }
     QVariantMap params;
     const QString condition = Db->SQL_GetProjectIDCondition(QStringLiteral("AAAAAA"), params);
     EXPECT_EQ(Db->GetFreeID(QStringLiteral("QUARVO_T_IDS"), QStringLiteral("LOCID"), condition, params), 5);
