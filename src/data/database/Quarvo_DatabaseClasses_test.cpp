@@ -5,11 +5,14 @@
 #include "core/TY_SmallRecords.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "core/testsupport/QuarvoClassChecks.h"
+#include "foundation/config/ConfigTestSupport.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYClass_DatabaseSettingsDDL.h"
 #include "data/database/TYClass_DatabaseSettingsDocuments.h"
 #include "data/database/TYClass_VirtualProjectManagement.h"
 #include "foundation/Quarvo_FoundationClasses.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +48,9 @@ protected:
     }
     ScopedClassRegistry registry;
     TestResourceTable texts;
+    // Saving the system configuration writes the proxy values to the store.
+    const QTemporaryDir settingsFolder;
+    ConfigTest::ScopedSettingsStore settings{settingsFolder.path()};
 };
 
 TEST_F(AllDatabaseClasses, DeclaredItemsJSONRowsAndAccessorsAgree)
@@ -52,8 +58,7 @@ TEST_F(AllDatabaseClasses, DeclaredItemsJSONRowsAndAccessorsAgree)
     EXPECT_EQ(QuarvoItemListDisagreements(), QStringList());
 }
 
-// Disabled with the foundation's check: see Quarvo_FoundationClasses_test.cpp.
-TEST_F(AllDatabaseClasses, DISABLED_EveryClassComesBackWholeFromTheThreeForms)
+TEST_F(AllDatabaseClasses, EveryClassComesBackWholeFromTheThreeForms)
 {
     EXPECT_EQ(QuarvoRoundTripFailures(), QStringList());
 }
