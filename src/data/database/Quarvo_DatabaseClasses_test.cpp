@@ -2,11 +2,17 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
+#include "core/TY_SmallRecords.h"
 #include "core/testsupport/CoreTestSupport.h"
+#include "core/testsupport/QuarvoClassChecks.h"
+#include "foundation/config/ConfigTestSupport.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYClass_DatabaseSettingsDDL.h"
 #include "data/database/TYClass_DatabaseSettingsDocuments.h"
 #include "data/database/TYClass_VirtualProjectManagement.h"
+#include "foundation/Quarvo_FoundationClasses.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +33,34 @@ TEST(DatabaseClasses, EveryClassIsBoundToItsTableID)
     ExpectClassBindings(bindings);
     EXPECT_EQ(QuarvoClassRegistry().Count(), int(bindings.size()) + 1) << "TY_Quarvo and the bindings";
     EXPECT_TRUE(QuarvoClassIDMismatches().isEmpty());
+}
+
+// The database classes with those of the core and the foundation they hold
+// (the user restrictions of a database), as the start-up registers them.
+class AllDatabaseClasses : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AddQuarvoValueListClassRegistration();
+        AddQuarvoFoundationClassRegistration();
+        AddQuarvoDatabaseClassRegistration();
+        RegisterQuarvoCoreClasses();
+    }
+    ScopedClassRegistry registry;
+    TestResourceTable texts;
+    // Saving the system configuration writes the proxy values to the store.
+    const QTemporaryDir settingsFolder;
+    ConfigTest::ScopedSettingsStore settings{settingsFolder.path()};
+};
+
+TEST_F(AllDatabaseClasses, DeclaredItemsJSONRowsAndAccessorsAgree)
+{
+    EXPECT_EQ(QuarvoItemListDisagreements(), QStringList());
+}
+
+TEST_F(AllDatabaseClasses, EveryClassComesBackWholeFromTheThreeForms)
+{
+    EXPECT_EQ(QuarvoRoundTripFailures(), QStringList());
 }
 
 }  // namespace
