@@ -76,7 +76,7 @@ QString CheckedOrder(const QString& OrderBy)
     return parts.join(QStringLiteral(", "));
 }
 
-QList<QPair<QString, QVariant>> LogParams(const QVariantMap* Params)
+QList<QPair<QString, QVariant>> RowsLogParams(const QVariantMap* Params)
 {
     QList<QPair<QString, QVariant>> list;
     if (Params)
@@ -532,7 +532,7 @@ int TYDOBASDatabase::ReadRows(const QString& SQL, const QVariantMap* Params, TYC
     QElapsedTimer timer;
     timer.start();
     if (!ExecQuery(query, SQL, Params)) {
-        LogCommand(QStringLiteral("SELECT FAILED"), SQL, timer.elapsed(), -1, LogParams(Params));
+        LogCommand(QStringLiteral("SELECT FAILED"), SQL, timer.elapsed(), -1, RowsLogParams(Params));
         RaiseDatabaseError(query.lastError(), SQL);
     }
 
@@ -585,7 +585,7 @@ int TYDOBASDatabase::ReadRows(const QString& SQL, const QVariantMap* Params, TYC
             // Part of a result would pass for all of it.
             const QSqlError error = query.lastError();
             Table.ClearRecords();
-            LogCommand(QStringLiteral("SELECT FAILED"), SQL, timer.elapsed(), rows, LogParams(Params));
+            LogCommand(QStringLiteral("SELECT FAILED"), SQL, timer.elapsed(), rows, RowsLogParams(Params));
             RaiseDatabaseError(error, SQL);
         }
         if (HasReadTableContentOption(Options, rtcoo_DetectDateTimeFields)) {
@@ -605,7 +605,7 @@ int TYDOBASDatabase::ReadRows(const QString& SQL, const QVariantMap* Params, TYC
             }
         }
     }
-    LogCommand(QStringLiteral("SELECT"), SQL, timer.elapsed(), rows, LogParams(Params));
+    LogCommand(QStringLiteral("SELECT"), SQL, timer.elapsed(), rows, RowsLogParams(Params));
     return rows;
 }
 
@@ -681,7 +681,7 @@ void TYDOBASDatabase::ReadFieldValues(const QString& SQL, const QVariantMap& Par
         ok = !query.lastError().isValid();
     }
     LogCommand(ok ? QStringLiteral("SELECT") : QStringLiteral("SELECT FAILED"), SQL, timer.elapsed(),
-               List.size(), LogParams(&Params));
+               List.size(), RowsLogParams(&Params));
     if (!ok) RaiseDatabaseError(query.lastError(), SQL);
 }
 
@@ -1112,7 +1112,7 @@ void TYDOBASDatabase::YDO_GetBlobData(const QString& SQL, const QVariantMap& Par
         }
     }
     LogCommand(ok ? QStringLiteral("SELECT BLOB") : QStringLiteral("SELECT BLOB FAILED"), SQL,
-               timer.elapsed(), rows, LogParams(&Params));
+               timer.elapsed(), rows, RowsLogParams(&Params));
     if (!ok) RaiseDatabaseError(query.lastError(), SQL);
     Stream.SetBytes(bytes);
     Stream.SetPosition(0);
@@ -1146,7 +1146,7 @@ void TYDOBASDatabase::YDO_PutBlobData(const QString& TableName, const QString& F
     const bool ok = ExecQuery(query, sql, &params);
     const qint64 rows = ok ? query.numRowsAffected() : -1;
     LogCommand(ok ? QStringLiteral("EXEC BLOB") : QStringLiteral("EXEC BLOB FAILED"), sql, timer.elapsed(),
-               rows, LogParams(&params));
+               rows, RowsLogParams(&params));
     if (!ok) RaiseDatabaseError(query.lastError(), sql);
     // Some systems count only the rows whose value changed; an unchanged
     // blob is no missing row.

@@ -27,49 +27,50 @@
 
 namespace {
 
-const DatabaseTest::TestSystem& System()
+const DatabaseTest::TestSystem& RowsSystem()
 {
     return DatabaseTest::SystemUnderTest();
 }
 
-bool Is(const char* Name)
+bool RowsSystemIs(const char* Name)
 {
-    return System().Name == QLatin1String(Name);
+    return RowsSystem().Name == QLatin1String(Name);
 }
 
 // The column types of each system for the test tables (the DDL words of the
 // database layer are not under test here).
-enum Kind { SmallInt, Int, Double, Text, Date, Stamp, Memo, Blob };
-QString Type(Kind K, int Length = 60)
+enum class RowsColumn { SmallInt, Int, Double, Text, Date, Stamp, Memo, Blob };
+QString RowsType(RowsColumn K, int Length = 60)
 {
-    const bool pg = Is("postgresql"), my = Is("mariadb"), fb = Is("firebird");
+    const bool pg = RowsSystemIs("postgresql"), my = RowsSystemIs("mariadb"), fb = RowsSystemIs("firebird");
     switch (K) {
-    case SmallInt: return QStringLiteral("SMALLINT");
-    case Int: return QStringLiteral("INTEGER");
-    case Double: return my ? QStringLiteral("DOUBLE") : QStringLiteral("DOUBLE PRECISION");
-    case Text:
+    case RowsColumn::SmallInt: return QStringLiteral("SMALLINT");
+    case RowsColumn::Int: return QStringLiteral("INTEGER");
+    case RowsColumn::Double: return my ? QStringLiteral("DOUBLE") : QStringLiteral("DOUBLE PRECISION");
+    case RowsColumn::Text:
         return QStringLiteral("VARCHAR(%1)").arg(Length) +
                (fb ? QStringLiteral(" CHARACTER SET UTF8") : QString());
-    case Date: return QStringLiteral("DATE");
-    case Stamp: return my ? QStringLiteral("DATETIME") : QStringLiteral("TIMESTAMP");
-    case Memo:
+    case RowsColumn::Date: return QStringLiteral("DATE");
+    case RowsColumn::Stamp: return my ? QStringLiteral("DATETIME") : QStringLiteral("TIMESTAMP");
+    case RowsColumn::Memo:
         return pg   ? QStringLiteral("TEXT")
                : my ? QStringLiteral("LONGTEXT")
                : fb ? QStringLiteral("BLOB SUB_TYPE TEXT CHARACTER SET UTF8")
                     : QStringLiteral("TEXT");
-    case Blob: return pg ? QStringLiteral("BYTEA") : my ? QStringLiteral("LONGBLOB") : QStringLiteral("BLOB");
+    case RowsColumn::Blob:
+        return pg ? QStringLiteral("BYTEA") : my ? QStringLiteral("LONGBLOB") : QStringLiteral("BLOB");
     }
     return {};
 }
 
-QString ReadAll(const QString& FileName)
+QString ReadRowsLog(const QString& FileName)
 {
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
     return QString::fromUtf8(file.readAll());
 }
 
-struct FieldRow {
+struct RowsField {
     const char* Name;
     const char* Type;
     int Length;
@@ -96,7 +97,7 @@ protected:
     static std::unique_ptr<TYDOBASDatabase> Open(const QString& Name)
     {
         auto db = TYDODatabase::Create(FDC_DataBase, Name);
-        db->YDO_OpenConnection(System().ConnectionString, QString(), false);
+        db->YDO_OpenConnection(RowsSystem().ConnectionString, QString(), false);
         return db;
     }
 
@@ -116,10 +117,10 @@ protected:
         Created << Table;
     }
 
-    static QuarvoPtr<TYClass_Table> MakeTable(std::initializer_list<FieldRow> Fields)
+    static QuarvoPtr<TYClass_Table> MakeTable(std::initializer_list<RowsField> Fields)
     {
         QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();
-        for (const FieldRow& f : Fields)
+        for (const RowsField& f : Fields)
             table->FieldDefs()->AddField(QString::fromUtf8(f.Name), QString::fromUtf8(f.Type),
                                          quint8(f.Length), quint8(f.Decimals));
         return table;
@@ -159,11 +160,14 @@ protected:
 TEST_F(DatabaseSystemsRows, ValueTableRoundTripsUnchanged)
 {
     Create(QStringLiteral("QUARVO_T_VALUES"),
-           {QStringLiteral("ID INTEGER NOT NULL"), QStringLiteral("TXT ") + Type(Text),
-            QStringLiteral("N4 ") + Type(SmallInt), QStringLiteral("N10 ") + Type(Int),
-            QStringLiteral("N204 ") + Type(Double), QStringLiteral("DAT ") + Type(Date),
-            QStringLiteral("TS ") + Type(Stamp), QStringLiteral("MEMO ") + Type(Memo),
-            QStringLiteral("BLB ") + Type(Blob)});
+           {QStringLiteral("ID INTEGER NOT NULL"), QStringLiteral("TXT ") + RowsType(RowsColumn::Text),
+            QStringLiteral("N4 ") + RowsType(RowsColumn::SmallInt),
+            QStringLiteral("N10 ") + RowsType(RowsColumn::Int),
+            QStringLiteral("N204 ") + RowsType(RowsColumn::Double),
+            QStringLiteral("DAT ") + RowsType(RowsColumn::Date),
+            QStringLiteral("TS ") + RowsType(RowsColumn::Stamp),
+            QStringLiteral("MEMO ") + RowsType(RowsColumn::Memo),
+            QStringLiteral("BLB ") + RowsType(RowsColumn::Blob)});
     auto table = MakeTable({{"ID", "N", 10, 0},
                             {"TXT", "C", 60, 0},
                             {"N4", "N", 4, 0},
@@ -205,8 +209,8 @@ TEST_F(DatabaseSystemsRows, ValueTableRoundTripsUnchanged)
                            {"MEMO", "M", 0, 0},
                            {"BLB", "B", 0, 0}});
     ASSERT_EQ(Db->ReadTableContent(QStringLiteral("SELECT * FROM QUARVO_T_VALUES ORDER BY ID"), *back, 0), 2);
-    const QString stamp =
-        Is("mariadb") ? QStringLiteral("05.01.2024 13:45:07:000") : QStringLiteral("05.01.2024 13:45:07:123");
+    const QString stamp = RowsSystemIs("mariadb") ? QStringLiteral("05.01.2024 13:45:07:000")
+                                                  : QStringLiteral("05.01.2024 13:45:07:123");
     const struct {
         int Row, Field;
         QString Expected;
@@ -237,9 +241,10 @@ TEST_F(DatabaseSystemsRows, ValueTableRoundTripsUnchanged)
 TEST_F(DatabaseSystemsRows, BadValuesRaiseWithTheColumnAndLeaveNothing)
 {
     Create(QStringLiteral("QUARVO_T_BAD"),
-           {QStringLiteral("ID INTEGER NOT NULL"), QStringLiteral("N4 ") + Type(SmallInt),
-            QStringLiteral("N10 ") + Type(Int), QStringLiteral("NUM ") + Type(Double),
-            QStringLiteral("DAT ") + Type(Date)});
+           {QStringLiteral("ID INTEGER NOT NULL"), QStringLiteral("N4 ") + RowsType(RowsColumn::SmallInt),
+            QStringLiteral("N10 ") + RowsType(RowsColumn::Int),
+            QStringLiteral("NUM ") + RowsType(RowsColumn::Double),
+            QStringLiteral("DAT ") + RowsType(RowsColumn::Date)});
     const struct {
         int Field;
         const char* Value;
@@ -281,7 +286,7 @@ TEST_F(DatabaseSystemsRows, BadValuesRaiseWithTheColumnAndLeaveNothing)
 TEST_F(DatabaseSystemsRows, CommandSetsGoInChunksAllOrNothingAndLogEachCommand)
 {
     Create(QStringLiteral("QUARVO_T_SET"),
-           {QStringLiteral("ID INTEGER NOT NULL"), QStringLiteral("NAME ") + Type(Text, 40)});
+           {QStringLiteral("ID INTEGER NOT NULL"), QStringLiteral("NAME ") + RowsType(RowsColumn::Text, 40)});
     StopSQLLog();
     StartSQLLog();
     const QString log = TYDOLogger::Instance()->FileName();
@@ -306,7 +311,7 @@ TEST_F(DatabaseSystemsRows, CommandSetsGoInChunksAllOrNothingAndLogEachCommand)
     EXPECT_EQ(Db->TransactionDepth(), 0);
     StopSQLLog(QString());
 
-    const QString text = ReadAll(log);
+    const QString text = ReadRowsLog(log);
     const QString mine = QLatin1Char('[') + Db->YDODatabaseName() + QStringLiteral("] EXECCMDSET:");
     EXPECT_EQ(text.count(mine), 3) << text.left(2000).toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("12001 rows"))) << text.left(2000).toStdString();
@@ -356,9 +361,9 @@ TEST_F(DatabaseSystemsRows, CommandSetsGoInChunksAllOrNothingAndLogEachCommand)
 
 TEST_F(DatabaseSystemsRows, FreeIDsAreMaxPlusOneAndTwoWritersGetDifferentOnes)
 {
-    Create(QStringLiteral("QUARVO_T_IDS"),
-           {QStringLiteral("PRJ_ID ") + Type(Text, 6), QStringLiteral("LOCID INTEGER NOT NULL"),
-            QStringLiteral("NAME ") + Type(Text, 40)});
+    Create(QStringLiteral("QUARVO_T_IDS"), {QStringLiteral("PRJ_ID ") + RowsType(RowsColumn::Text, 6),
+                                            QStringLiteral("LOCID INTEGER NOT NULL"),
+                                            QStringLiteral("NAME ") + RowsType(RowsColumn::Text, 40)});
     Db->ExecuteSQL(QStringLiteral("CREATE UNIQUE INDEX QUARVO_T_IDS_U ON QUARVO_T_IDS (LOCID)"));
     EXPECT_EQ(Db->GetFreeID(QStringLiteral("QUARVO_T_IDS"), QStringLiteral("LOCID")), 1);
     for (const auto& [prj, id] : {std::pair{"AAAAAA", 1}, {"AAAAAA", 2}, {"AAAAAA", 4}, {"BBBBBB", 7}})
@@ -421,8 +426,9 @@ TEST_F(DatabaseSystemsRows, FreeIDsAreMaxPlusOneAndTwoWritersGetDifferentOnes)
 TEST_F(DatabaseSystemsRows, ReadsGiveStructureDatesAndBoundRows)
 {
     Create(QStringLiteral("QUARVO_T_READ"),
-           {QStringLiteral("ID INTEGER NOT NULL"), QStringLiteral("NAME ") + Type(Text, 40),
-            QStringLiteral("TAKEN ") + Type(Text, 20), QStringLiteral("DEPTH ") + Type(Double)});
+           {QStringLiteral("ID INTEGER NOT NULL"), QStringLiteral("NAME ") + RowsType(RowsColumn::Text, 40),
+            QStringLiteral("TAKEN ") + RowsType(RowsColumn::Text, 20),
+            QStringLiteral("DEPTH ") + RowsType(RowsColumn::Double)});
     for (int id = 1; id <= 3; ++id)
         Db->ExecuteSQL(
             QStringLiteral("INSERT INTO QUARVO_T_READ (ID, NAME, TAKEN, DEPTH) VALUES (:I, :N, :T, :D)"),
@@ -502,7 +508,7 @@ TEST_F(DatabaseSystemsRows, ReadsGiveStructureDatesAndBoundRows)
     EXPECT_EQ(values.size(), 4);
 
     Create(QStringLiteral("QUARVO_T_COUNTED"),
-           {QStringLiteral("ID INTEGER"), QStringLiteral("NAME ") + Type(Text, 10)});
+           {QStringLiteral("ID INTEGER"), QStringLiteral("NAME ") + RowsType(RowsColumn::Text, 10)});
     Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_COUNTED (ID, NAME) VALUES (1, 'a')"));
     Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_COUNTED (ID) VALUES (2)"));
     EXPECT_EQ(Db->GetRecordCountPrefix(QStringLiteral("T_COUNTED"), QStringLiteral("NAME"), QString()), 1);
@@ -529,9 +535,9 @@ TEST_F(DatabaseSystemsRows, ReadsGiveStructureDatesAndBoundRows)
 
 TEST_F(DatabaseSystemsRows, RecordCommandsInsertUpdateAndDeleteOneRowByKey)
 {
-    Create(QStringLiteral("QUARVO_T_REC"),
-           {QStringLiteral("RECID INTEGER NOT NULL"), QStringLiteral("NAME ") + Type(Text, 40),
-            QStringLiteral("DEPTH ") + Type(Double)});
+    Create(QStringLiteral("QUARVO_T_REC"), {QStringLiteral("RECID INTEGER NOT NULL"),
+                                            QStringLiteral("NAME ") + RowsType(RowsColumn::Text, 40),
+                                            QStringLiteral("DEPTH ") + RowsType(RowsColumn::Double)});
     auto table = MakeTable({{"RECID", "N", 10, 0}, {"NAME", "C", 40, 0}, {"DEPTH", "N", 20, 4}});
     TYClass_Record* one =
         AddRow(*table, {QStringLiteral("1"), QStringLiteral("first"), QStringLiteral("1.5")});
@@ -597,7 +603,7 @@ TEST_F(DatabaseSystemsRows, SplitUpdateOfManyColumnsWritesEveryColumn)
 TEST_F(DatabaseSystemsRows, BlobOfAMissingRowRaises14)
 {
     Create(QStringLiteral("QUARVO_T_BLOB"),
-           {QStringLiteral("ID INTEGER NOT NULL"), QStringLiteral("DATA ") + Type(Blob)});
+           {QStringLiteral("ID INTEGER NOT NULL"), QStringLiteral("DATA ") + RowsType(RowsColumn::Blob)});
     Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_BLOB (ID) VALUES (1)"));
     const TQuarvoStream bytes(QByteArray("\x00\x01\xFF", 3));
     try {
