@@ -246,9 +246,13 @@ void TSortedColl::Load(TSReader& R)
         item.release();
     }
     FDuplicates = R.ReadBoolean();
+    // Keys out of order, or equal keys in a list without duplicates, would
+    // make the halving search answer wrongly.
     FOutOfOrder = false;
-    for (qsizetype i = 1; i < Count() && !FOutOfOrder; ++i)
-        FOutOfOrder = Compare(KeyOf(FItems[size_t(i - 1)]), KeyOf(FItems[size_t(i)])) > 0;
+    for (qsizetype i = 1; i < Count() && !FOutOfOrder; ++i) {
+        const int c = Compare(KeyOf(FItems[size_t(i - 1)]), KeyOf(FItems[size_t(i)]));
+        FOutOfOrder = c > 0 || (c == 0 && !FDuplicates);
+    }
 }
 
 int TSortedColl::Compare(const TSortKey&, const TSortKey&) const
@@ -294,9 +298,13 @@ void TSortedByStringColl::Load(TSReader& R)
         item.release();
     }
     FDuplicates = R.ReadBoolean();
+    // Keys out of order, or equal keys in a list without duplicates, would
+    // make the halving search answer wrongly.
     FOutOfOrder = false;
-    for (qsizetype i = 1; i < Count() && !FOutOfOrder; ++i)
-        FOutOfOrder = Compare(KeyOf(FItems[size_t(i - 1)]), KeyOf(FItems[size_t(i)])) > 0;
+    for (qsizetype i = 1; i < Count() && !FOutOfOrder; ++i) {
+        const int c = Compare(KeyOf(FItems[size_t(i - 1)]), KeyOf(FItems[size_t(i)]));
+        FOutOfOrder = c > 0 || (c == 0 && !FDuplicates);
+    }
 }
 
 int TSortedByStringColl::Compare(const QString&, const QString&) const

@@ -111,7 +111,8 @@ public:
     bool Search(const TSortKey& Key, qsizetype& Index) const;
     bool AllowDups() const { return FDuplicates; }
     void SetAllowDups(bool Value) { FDuplicates = Value; }
-    // False when a load brought keys out of order: searches are linear then.
+    // False when a load brought keys out of order (or equal keys without
+    // duplicates): searches are linear then.
     bool KeysInOrder() const { return !FOutOfOrder; }
 
 protected:
@@ -140,6 +141,8 @@ public:
     bool Search(const QString& Key, qsizetype& Index) const;
     bool AllowDups() const { return FDuplicates; }
     void SetAllowDups(bool Value) { FDuplicates = Value; }
+    // False when a load brought keys out of order (or equal keys without
+    // duplicates): searches are linear then.
     bool KeysInOrder() const { return !FOutOfOrder; }
 
 protected:
