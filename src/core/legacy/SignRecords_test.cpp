@@ -125,6 +125,19 @@ TEST(SignRecordsTest, DrawSignsAndLayerSigns)
     b.SignColor = 1;
     EXPECT_FALSE(SameDrawSign(a, b));
 
+    TConsistencyRefPair p, q;
+    p[1].DrawType = 3;
+    q[0].LegendText = QStringLiteral("x");
+    InitDrawSignPair(p);
+    EXPECT_EQ(p[1].DrawType, 0);
+    EXPECT_EQ(p[1].FillSign.BackColor, SignWhite);
+    InitDrawSignPair(q);
+    EXPECT_TRUE(q[0].LegendText.isEmpty());
+    q[1].LegendText = QStringLiteral("not compared");
+    EXPECT_TRUE(SameDrawSignPair(p, q));
+    q[1].FillSign.SubSign.Index = 4;
+    EXPECT_FALSE(SameDrawSignPair(p, q));
+
     // Only one unused main sign: no main sign, but its colours.
     TLayerSign unused;
     unused.MainSignsC = 1;
