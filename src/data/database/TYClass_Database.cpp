@@ -258,9 +258,7 @@ QuarvoPtr<TYClass_TableStructure> TYClass_Database::DatabaseSystemStructure(cons
     if (const TQuarvoSystemTable* table = FindQuarvoSystemTable(Descriptor))
         for (const QString& extension : table->Extensions)
             if (const TYClass_TableStructure* more = system->GetSystemStructure(extension))
-                for (int i = 0; i < more->FieldDefs()->Count(); ++i)
-                    structure->FieldDefs()->AddClassCopyToCollection(
-                        static_cast<const TY_Quarvo*>(more->FieldDefs()->At(i)));
+                structure->FieldDefs()->AppendFields(more->FieldDefs(), AppendFieldsSkipExisting, QString());
     return structure;
 }
 

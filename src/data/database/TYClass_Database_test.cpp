@@ -11,6 +11,11 @@
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYClass_VirtualProjectManagement.h"
 #include "data/database/TYDOBASDatabase.h"
+#include "data/tables/Quarvo_TablesClasses.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/structures/TYClass_SystemStructures.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
 #include "foundation/users/TYClass_UserRights.h"
 
@@ -26,6 +31,9 @@ protected:
     void SetUp() override
     {
         DatabaseTestBase::SetUp();
+        RegisterQuarvoTablesClasses();
+        structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
+        SetQuarvoSystemStructures(structures.get());
         texts.Set(2909, QStringLiteral("Please contact your system administrator."));
         texts.Set(3612, QStringLiteral("The database '%s' requires configured user rights. These are not "
                                        "available for the user '%s'."));
@@ -38,8 +46,22 @@ protected:
     {
         db->Settings()->SetConnectionString(QStringLiteral("DriverID=SQLite;Database=") + dir.filePath(Name));
     }
+    void TearDown() override
+    {
+        db.reset();
+        SetQuarvoSystemStructures(nullptr);
+    }
     TYDOBASDatabase& Link() { return *db->YDODatabase(); }
+    static QStringList FieldNames(const TYClass_Table& Table)
+    {
+        QStringList names;
+        const TYClass_FieldDefs* fields = Table.FieldDefs();
+        for (int i = 0; i < fields->Count(); ++i)
+            names.append(fields->Field(i)->Field_Name());
+        return names;
+    }
 
+    QuarvoPtr<TYClass_SystemStructures> structures;
     QTemporaryDir dir;
     QuarvoPtr<TYClass_Database> db;
 };
@@ -232,6 +254,22 @@ TEST_F(DatabaseState, SystemTablesHaveTheirPhysicalNames)
     } catch (const EYdoInternalError& e) {
         EXPECT_EQ(e.Code(), YDO_IE_UnknownStructure);
     }
+}
+
+TEST_F(DatabaseState, TablesGetTheDatabasesStructureOfASystemTableWithItsExtensions)
+{
+    QuarvoPtr<TYClass_Table> table = db->TABLE_CreateFromSystemStructure(QStringLiteral("mesreg"));
+    EXPECT_EQ(FieldNames(*table), QStringList({"SMPID", "INVID", "SMPNAME", "SMPDATE", "SMPTIME", "INV_TYPE",
+                                               "DAT_TYPE", "PARSMPID", "QUARVOGUID"}));
+    EXPECT_EQ(FieldNames(*db->TABLE_CreateFromSystemStructure(QStringLiteral("REGRPAIR"))).size(), 8)
+        << "a built-in structure without a table of its own";
+    EXPECT_TRUE(FieldNames(*db->TABLE_CreateFromSystemStructure(QStringLiteral("NOSUCH"))).isEmpty());
+    EXPECT_FALSE(db->TABLE_SetStructureFromDatabaseStructure(QStringLiteral("NOSUCH"), table.get()));
+    EXPECT_EQ(FieldNames(*table).size(), 9) << "an unknown descriptor leaves the table as it was";
+    EXPECT_TRUE(db->TABLE_SetStructureFromDatabaseStructure(QStringLiteral("LOCREG"), table.get()));
+    EXPECT_EQ(FieldNames(*table).last(), QStringLiteral("EPSG"));
+    EXPECT_EQ(structures->GetSystemStructure(QStringLiteral("LOCREG"))->FieldDefs()->Count(), 13)
+        << "the built-in structure is not changed";
 }
 
 TEST_F(DatabaseState, TheVersionRecordIsWrittenOnceAndReadAsANumber)
