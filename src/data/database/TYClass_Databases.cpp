@@ -152,6 +152,9 @@ TYClass_Database* TYClass_Databases::WebServiceDataBaseNeeded(const QString& Nam
         if (!database->INIT_OpenPhysicalLink(UserName, Password, true))
             throw EQuarvoError::CreateResFmt(2729, {Name});
     } catch (EQuarvoError& e) {
+        // The request's login must not open the database for the next
+        // caller either.
+        database->Settings()->ClearRunLogin();
         QuarvoScrubSecret(e, Password);
         throw;
     }

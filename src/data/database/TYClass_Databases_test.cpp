@@ -191,6 +191,7 @@ TEST_F(Databases, AnUnattendedOpeningKeepsThePasswordOutOfItsError)
         for (const QString& line : e.Errors())
             EXPECT_FALSE(line.contains(QStringLiteral("Tops3cret"))) << line.toStdString();
     }
+    EXPECT_TRUE(list->DatabaseAt(0)->Settings()->GetPassword().isEmpty()) << "the request's login is forgotten";
     EXPECT_THROW(list->WebServiceDataBaseNeeded(QStringLiteral("None"), QString(), QString()), EQuarvoError);
 
     EQuarvoError e = EQuarvoError::CreateStr(QStringLiteral("login pw1 refused for pw1"));
