@@ -18,8 +18,8 @@
 // itself.
 //
 // Steps of an opening that only add to it (the object-type version check,
-// the data-sequence check, the object details) are skipped while their
-// service is not registered.
+// the data-sequence check) are skipped while their service is not
+// registered.
 #pragma once
 
 #include "core/TY_Object.h"
@@ -47,7 +47,6 @@ class TYClass_VirtualProjectSetting;
 // implicitly, so a rollback could not undo them. It reports 10431 ("All
 // changes have been undone") or success only once the outcome of both the
 // DDL and the transaction is known.
-//
 #define QUARVO_OBJECTTYPE_SEAMS(X)                                                                           \
     X(void, OBJECT_PrepareLinkedObjectTypes,                                                                 \
       (const QString& ObjectTypeDesc, TY_Quarvo* SourceDefinitions, quint32 Options,                         \
