@@ -4,6 +4,7 @@
 
 #include "core/TQuarvoInstaller.h"
 #include "core/TY_QuarvoDialogs.h"
+#include "core/testsupport/QuarvoClassChecks.h"
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "data/database/DatabaseTestSupport.h"
 #include "data/database/EYdoErrors.h"
@@ -191,7 +192,8 @@ TEST_F(Databases, AnUnattendedOpeningKeepsThePasswordOutOfItsError)
         for (const QString& line : e.Errors())
             EXPECT_FALSE(line.contains(QStringLiteral("Tops3cret"))) << line.toStdString();
     }
-    EXPECT_TRUE(list->DatabaseAt(0)->Settings()->GetPassword().isEmpty()) << "the request's login is forgotten";
+    EXPECT_TRUE(list->DatabaseAt(0)->Settings()->GetPassword().isEmpty())
+        << "the request's login is forgotten";
     EXPECT_THROW(list->WebServiceDataBaseNeeded(QStringLiteral("None"), QString(), QString()), EQuarvoError);
 
     EQuarvoError e = EQuarvoError::CreateStr(QStringLiteral("login pw1 refused for pw1"));
@@ -267,6 +269,22 @@ TEST_F(Databases, TheApplicationObjectHoldsTheListAndTheSystemConfiguration)
     FreeQuarvoApplication();
     EXPECT_EQ(QuarvoApplication(), nullptr);
     FreeQuarvoApplication();
+}
+
+// The classes of the databases come back whole from the stored forms and
+// agree with their item lists (the settings classes are checked with theirs).
+TEST_F(Databases, TheClassesAgreeWithTheirItemListsAndComeBackWhole)
+{
+    const auto mine = [](const QStringList& Lines) {
+        QStringList found;
+        for (const QString& line : Lines)
+            for (const char* name : {"TYClass_QuarvoApplication", "TYClass_SystemConfiguration",
+                                     "TYClass_Databases", "TYClass_Database:", "TYClass_Database "})
+                if (line.contains(QLatin1String(name))) found.append(line);
+        return found;
+    };
+    EXPECT_EQ(mine(QuarvoItemListDisagreements()), QStringList());
+    EXPECT_EQ(mine(QuarvoRoundTripFailures()), QStringList());
 }
 
 }  // namespace
