@@ -216,7 +216,8 @@ class TYClass_Database : public TY_Quarvo {
     // ---- Run-time members ----------------------------------------------------------------------
     // The name had to get " [1]" ...: another configuration bears it.
     bool DuplicateName = false;
-    // The database uses one table set (the old option "OneTableSet=0" is not).
+    // The database uses one table set: not with the old configuration
+    // parameter "OneTableSet=0" (read at the opening).
     bool FOneTableSetDB = true;
     // Virtual project code -> display name.
     QMap<QString, QString> FVirtualProjectNames;

@@ -40,6 +40,7 @@ void TYClass_Database::QuarvoOpenObjectTypeUpdate()
 void TYClass_Database::ResetOpenState()
 {
     FDatabaseVersion = 0;
+    FOneTableSetDB = true;
     FHasDocumentTables = false;
     FHasLayerQueryTables = false;
     if (FYDODatabase) {
@@ -75,6 +76,7 @@ bool TYClass_Database::OpenDatabase(TQuarvoOpenMode Mode, const QString& FileNam
             link.YDO_GetIniParams(link.YDODatabaseName(), false);
         }
         link.YDO_OpenConnection(connection, QString(), (Flags & qof_SkipLogin) == 0);
+        FOneTableSetDB = link.GetConfigParam(QStringLiteral("OneTableSet")) != QLatin1String("0");
 
         FDatabaseVersion = SYSINFO_ReadDBVersion();
         // A newer program wrote this database: what it changed may not be

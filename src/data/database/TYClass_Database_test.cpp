@@ -322,8 +322,13 @@ TEST_F(DatabaseState, ADatabaseWithoutSystemTablesOpensAsEmpty)
     EXPECT_TRUE(db->INFO_IsEmptyDatabase());
     EXPECT_EQ(db->DatabaseVersion(), 0);
     EXPECT_EQ(db->UserRights()->Count(), 0);
+    EXPECT_TRUE(db->FOneTableSetDB);
     db->QuarvoClose();
     EXPECT_FALSE(db->IsOpen());
+    // The old option of separate table sets.
+    db->Settings()->SetCompatibilityString(QStringLiteral("OneTableSet=0"));
+    ASSERT_TRUE(db->QuarvoOpen());
+    EXPECT_FALSE(db->FOneTableSetDB);
 }
 
 TEST_F(DatabaseState, TheOpeningRunsTheRegisteredChecksAndADataSequenceRefusalClosesAgain)
