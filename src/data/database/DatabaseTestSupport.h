@@ -8,6 +8,7 @@
 #include "data/database/Quarvo_DatabaseClasses.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 
+#include <QString>
 #include <gtest/gtest.h>
 
 namespace DatabaseTest {
@@ -24,6 +25,15 @@ protected:
     ScopedClassRegistry registry;
     TestResourceTable texts;
 };
+
+// The system the cross-system tests run on, found once: the server suite's
+// state file (QUARVO_TEST_SERVER, QUARVO_TEST_SERVER_STATE), or SQLite on a
+// temporary file. An empty connection string: not reachable.
+struct TestSystem {
+    QString Name;
+    QString ConnectionString;
+};
+const TestSystem& SystemUnderTest();
 
 class FakeConnection : public IQuarvoDatabaseProvider {
 public:

@@ -13,7 +13,7 @@ const char* Phrase(TYDO_InternalErrorCode Code)
     case YDO_IE_EmptyDDLWord: return "no DDL word for this database system";
     case YDO_IE_PlaceholderWithoutColumn: return "parameter without a column definition";
     case YDO_IE_WriteOffUIThread: return "database write outside the user-interface thread";
-    case YDO_IE_TransactionNesting: return "commit or rollback without a transaction";
+    case YDO_IE_TransactionNesting: return "misuse of transactions";
     case YDO_IE_CommandSetNotFireDAC: return "command sets need a FireDAC connection";
     case YDO_IE_ServiceNotRegistered: return "database service not registered";
     case YDO_IE_NotRootDataType: return "the source is not a root data type";

@@ -2,19 +2,23 @@
 // SYS_RIGHTS, the structures of a new database and the empty database file.
 #include "data/database/TYClass_Database.h"
 
+#include "core/EQuarvoError.h"
 #include "data/database/EYdoErrors.h"
+#include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYDOBASDatabase.h"
+#include "data/database/TYDODatabase_DDL.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
+#include "foundation/users/TYClass_UserRights.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 bool TYClass_Database::SystemTableExists(const QString& Descriptor)
 {
     if (!FYDODatabase) throw EYdoInternalError(YDO_IE_NoConnectionObject, DatabaseName());
-    try {
-        FYDODatabase->YDO_FDC_ExecuteScalar(
-            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE 1 = 0").arg(SQL_GetTableName(Descriptor)));
-        return true;
-    } catch (const EYdoDatabaseError&) {
-        return false;
-    }
+    return FYDODatabase->TableInDBExists(SQL_GetTableName(Descriptor));
 }
 
 bool TYClass_Database::INFO_IsEmptyDatabase()
@@ -29,4 +33,50 @@ void TYClass_Database::ReadRights(bool Skip)
         return;
     }
     ApplyRights(nullptr, nullptr);
+}
+
+void TYClass_Database::STRUCTURE_PrepareDatabase()
+{
+    if (!FYDODatabase) throw EYdoInternalError(YDO_IE_NoConnectionObject, DatabaseName());
+    TYDOBASDatabase& link = *FYDODatabase;
+    // One DDL unit before any data is written: where DDL is transactional a
+    // failure leaves none of the tables.
+    TYDO_DDLCommandSet commands;
+    for (const TQuarvoSystemTable& table : QuarvoSystemTables()) {
+        if (!table.Prepared) continue;
+        QuarvoPtr<TYClass_TableStructure> structure = DatabaseSystemStructure(table.Descriptor);
+        if (!structure) throw EYdoInternalError(YDO_IE_UnknownStructure, table.Descriptor);
+        TYDO_DDLCommand* command = commands.Add(tddl_CheckOrCreate, SQL_GetTableName(table.Descriptor),
+                                                DDLCommandOption(ctopt_RaiseException));
+        structure->FieldDefs()->AssignToDFTabDef(command->TabDef);
+        if (!table.UniqueIndex.isEmpty()) command->IndexDefs.append({QString(), table.UniqueIndex, true});
+    }
+    link.YDO_DDLCommandSet(commands);
+    const QString versionRow =
+        link.YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE INFO_DEF = :DEF")
+                                       .arg(SQL_GetTableName(QStringLiteral("SYSINFO"))),
+                                   {{QStringLiteral("DEF"), QuarvoDatabaseVersionInfoDef}});
+    if (versionRow.toInt() == 0) SYSINFO_WriteDBVersion(QuarvoDatabaseVersion);
+}
+
+QString CreateEmptyQuarvoDatabase(const QString& FileName)
+{
+    if (FileName.isEmpty() || QFileInfo::exists(FileName))
+        throw EQuarvoError::CreateResFmt(10105, {FileName});
+    const QString connection = QStringLiteral("DriverID=SQLite;Database=") + FileName;
+    try {
+        QuarvoPtr<TYClass_Database> database = TY_Quarvo::CreateRoot<TYClass_Database>();
+        const QString name = QFileInfo(FileName).completeBaseName();
+        database->SetDatabaseName(name);
+        database->INIT_CreatePhysicalLink(FDC_DataBase, name);
+        database->YDODatabase()->YDO_OpenConnection(connection, QString(), false);
+        database->STRUCTURE_PrepareDatabase();
+        database->QuarvoClose();
+    } catch (...) {
+        // Half a database would open as one: nothing of it stays.
+        QFile::remove(FileName);
+        QFile::remove(FileName + QStringLiteral("-journal"));
+        throw;
+    }
+    return connection;
 }

@@ -19,6 +19,7 @@
 #include "foundation/helpers/Quarvo_SystemUtils.h"
 #include "foundation/users/TYClass_UserRights.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -399,6 +400,78 @@ TEST_F(DatabaseState, ObjectsOfTheSubsystemsComeFromTheirFactoriesOnce)
     EXPECT_EQ(objectTypes.Calls.size(), 1);
     // The database frees them before the services go.
     db.reset();
+}
+
+// ---- The system tables of a new database -----------------------------------------------------
+
+TEST_F(DatabaseState, ANewSQLiteFileIsEmptyUntilItsSystemTablesArePrepared)
+{
+    UseSQLiteFile();
+    ASSERT_TRUE(db->QuarvoOpen());
+    EXPECT_TRUE(db->INFO_IsEmptyDatabase());
+    db->STRUCTURE_PrepareDatabase();
+    EXPECT_FALSE(db->INFO_IsEmptyDatabase());
+    EXPECT_EQ(db->SYSINFO_ReadDBVersion(), QuarvoDatabaseVersion);
+    for (const TQuarvoSystemTable& table : QuarvoSystemTables())
+        EXPECT_EQ(Link().TableInDBExists(db->SQL_GetTableName(table.Descriptor)), table.Prepared)
+            << table.TableName.toStdString();
+    // The extensions are columns of their tables.
+    EXPECT_NO_THROW(Link().ExecuteSQL(QStringLiteral("SELECT EPSG FROM QUARVO_LOC_LOCREG")));
+    EXPECT_NO_THROW(Link().ExecuteSQL(QStringLiteral("SELECT PARSMPID, QUARVOGUID FROM QUARVO_MES_MESREG")));
+    EXPECT_NO_THROW(Link().ExecuteSQL(QStringLiteral("SELECT GEN_VERS FROM QUARVO_SYS_LOCTYPES")));
+
+    // A second run changes nothing and writes no second version row.
+    db->STRUCTURE_PrepareDatabase();
+    EXPECT_EQ(Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_SYS_SYSINFO")),
+              QStringLiteral("1"));
+    db->QuarvoClose();
+    ASSERT_TRUE(db->QuarvoOpen());
+    EXPECT_EQ(db->DatabaseVersion(), 3);
+    EXPECT_FALSE(db->INFO_StateIsReadOnly());
+}
+
+TEST_F(DatabaseState, TheLocationRegisterAndTheStoredQueriesRefuseASecondRowOfTheirKey)
+{
+    UseSQLiteFile();
+    ASSERT_TRUE(db->QuarvoOpen());
+    db->STRUCTURE_PrepareDatabase();
+    Link().ExecuteSQL(
+        QStringLiteral("INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID, LOCID, INVID) VALUES ('P1', 1, 'A')"));
+    EXPECT_THROW(Link().ExecuteSQL(QStringLiteral(
+                     "INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID, LOCID, INVID) VALUES ('P1', 1, 'B')")),
+                 EYdoDatabaseError);
+    EXPECT_NO_THROW(Link().ExecuteSQL(
+        QStringLiteral("INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID, LOCID, INVID) VALUES ('P2', 1, 'C')")));
+    Link().ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_SYS_PRJDEFS (PRJ_ID, OBJ_ID) VALUES ('P1', 5)"));
+    EXPECT_THROW(
+        Link().ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_SYS_PRJDEFS (PRJ_ID, OBJ_ID) VALUES ('P2', 5)")),
+        EYdoDatabaseError);
+}
+
+TEST_F(DatabaseState, TheEmptyDatabaseIsAPreparedSQLiteFileAndAnExistingFileIsKept)
+{
+    texts.Set(10105, QStringLiteral("The file %s already exists!"));
+    const QString file = dir.filePath(QStringLiteral("new.db"));
+    const QString connection = CreateEmptyQuarvoDatabase(file);
+    EXPECT_EQ(connection, QStringLiteral("DriverID=SQLite;Database=") + file);
+    ASSERT_TRUE(QFileInfo::exists(file));
+    db->Settings()->SetConnectionString(connection);
+    ASSERT_TRUE(db->QuarvoOpen());
+    EXPECT_FALSE(db->INFO_IsEmptyDatabase());
+    EXPECT_EQ(db->DatabaseVersion(), 3);
+    db->QuarvoClose();
+
+    const QFileInfo before(file);
+    try {
+        CreateEmptyQuarvoDatabase(file);
+        FAIL() << "no error";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.GDError(), 10105);
+    }
+    EXPECT_EQ(QFileInfo(file).size(), before.size());
+    EXPECT_THROW(CreateEmptyQuarvoDatabase(dir.filePath(QStringLiteral("no/such/folder/x.db"))),
+                 EQuarvoError);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("no/such/folder/x.db"))));
 }
 
 // ---- The operations of the subsystems ------------------------------------------------------

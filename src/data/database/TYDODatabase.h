@@ -219,5 +219,9 @@ private:
     bool FRollbackOnly = false;
 };
 
+// Raises internal error 16 unless the name is a plain identifier: a letter,
+// "_", "$" or "%", then also digits (no dot, no quote, no blank).
+void YDO_CheckIdentifier(const QString& Name);
+
 // The rows a data change touched; -1 for other statements.
 qint64 YDO_RowsAffected(QSqlQuery& Query, const QString& SQL);

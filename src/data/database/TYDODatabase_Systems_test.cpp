@@ -19,11 +19,6 @@
 
 namespace {
 
-struct TestSystem {
-    QString Name;
-    QString ConnectionString;
-};
-
 QString StateValue(const QString& StateFile, const QString& Key)
 {
     QFile file(StateFile);
@@ -36,8 +31,10 @@ QString StateValue(const QString& StateFile, const QString& Key)
     return {};
 }
 
-// The system of this run, found once: the server suite's state file, or
-// SQLite on a temporary file. An empty connection string: not reachable.
+}  // namespace
+
+namespace DatabaseTest {
+
 const TestSystem& SystemUnderTest()
 {
     static const TestSystem system = [] {
@@ -61,6 +58,13 @@ const TestSystem& SystemUnderTest()
     }();
     return system;
 }
+
+}  // namespace DatabaseTest
+
+namespace {
+
+using DatabaseTest::SystemUnderTest;
+using DatabaseTest::TestSystem;
 
 // A server suite that cannot reach its server says so in a line CTest reads
 // as "skipped"; under CI it fails, because CI must run every suite.

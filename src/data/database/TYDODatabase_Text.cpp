@@ -52,6 +52,11 @@ QString NumberText(const QString& Value)
 
 }  // namespace
 
+void YDO_CheckIdentifier(const QString& Name)
+{
+    CheckIdentifier(Name);
+}
+
 QString TYDODatabase::YDO_GetPrefixTabName(const QString& TableName) const
 {
     CheckIdentifier(TableName);
