@@ -221,6 +221,8 @@ class TYClass_Database : public TY_Quarvo {
     bool FOneTableSetDB = true;
     // Virtual project code -> display name.
     QMap<QString, QString> FVirtualProjectNames;
+    // The tables of the document archive (ADC_ADCDATA) and of the layer
+    // queries (YLQ_EXECUTE) exist; read at the opening.
     bool FHasDocumentTables = false;
     bool FHasLayerQueryTables = false;
     // Set when saving an object failed; the object editor clears it on Abort.

@@ -78,6 +78,12 @@ bool TYClass_Database::OpenDatabase(TQuarvoOpenMode Mode, const QString& FileNam
         link.YDO_OpenConnection(connection, QString(), (Flags & qof_SkipLogin) == 0);
         FOneTableSetDB = link.GetConfigParam(QStringLiteral("OneTableSet")) != QLatin1String("0");
 
+        // The document archive and the layer queries make their tables when
+        // first used; their callers ask these flags first.
+        FHasDocumentTables =
+            link.TableInDBExists(link.YDO_GetSchemaPrefixTabName(QStringLiteral("ADC_ADCDATA")));
+        FHasLayerQueryTables =
+            link.TableInDBExists(link.YDO_GetSchemaPrefixTabName(QStringLiteral("YLQ_EXECUTE")));
         FDatabaseVersion = SYSINFO_ReadDBVersion();
         // A newer program wrote this database: what it changed may not be
         // understood here, so nothing is changed.

@@ -324,6 +324,13 @@ TEST_F(DatabaseState, ADatabaseWithoutSystemTablesOpensAsEmpty)
     EXPECT_EQ(db->DatabaseVersion(), 0);
     EXPECT_EQ(db->UserRights()->Count(), 0);
     EXPECT_TRUE(db->FOneTableSetDB);
+    EXPECT_FALSE(db->FHasDocumentTables);
+    EXPECT_FALSE(db->FHasLayerQueryTables);
+    Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_ADC_ADCDATA (ADC_ID INTEGER)"));
+    db->QuarvoClose();
+    ASSERT_TRUE(db->QuarvoOpen());
+    EXPECT_TRUE(db->FHasDocumentTables);
+    EXPECT_FALSE(db->FHasLayerQueryTables);
     db->QuarvoClose();
     EXPECT_FALSE(db->IsOpen());
     // The old option of separate table sets.
