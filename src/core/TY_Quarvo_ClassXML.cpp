@@ -232,7 +232,11 @@ void BuildNode(TY_QuarvoLoaded& Node, const TQuarvoXmlNode& Element) {
     }
     for (const TQuarvoXmlNode& childElement : Element.ChildElements()) {
         const quint16 id = ElementClassID(childElement.Name());
-        if (id == 0) continue;
+        // A child of a class without an ID of its own (the object stream
+        // writes it with class ID 0) is adopted by the class its owner
+        // declares at its ident, as a stream load does; only a collection
+        // item needs a class the registry knows.
+        if (id == 0 && IdentOf(childElement) == 0) continue;
         QuarvoPtr<TY_QuarvoLoaded> child = TY_Quarvo::Create<TY_QuarvoLoaded>();
         child->LoadedQuarvoClassID = id;
         BuildNode(*child, childElement);

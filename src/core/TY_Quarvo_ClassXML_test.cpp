@@ -107,6 +107,29 @@ class TYClass_XmlAll : public TY_Quarvo {
 };
 QUARVO_CLASS_IMPL(TYClass_XmlAll)
 
+// A child of a class that has no class ID (it lives only as child 3 of its
+// owner), with a text list of its own.
+class TYClass_XmlUnlisted : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_XmlUnlisted, TY_Quarvo)
+    void InitProperties() override {
+        inherited::InitProperties();
+        InitProperty<TY_PropertyString>(1);
+        InitQuarvoClass<TYClass_XmlStrings>(2);
+    }
+};
+QUARVO_CLASS_IMPL(TYClass_XmlUnlisted)
+
+class TYClass_XmlOwner : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_XmlOwner, TY_Quarvo)
+    void InitProperties() override {
+        inherited::InitProperties();
+        InitProperty<TY_PropertyString>(1);
+        InitQuarvoClass<TYClass_XmlUnlisted>(3);
+        LoadClassCollection(TYClass_XmlA::QClass);
+    }
+};
+QUARVO_CLASS_IMPL(TYClass_XmlOwner)
+
 class ClassXMLForm : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -117,6 +140,7 @@ protected:
         RegisterQuarvoClass<TYClass_XmlMixed>(5004);
         RegisterQuarvoClass<TYClass_XmlStrings>(5005);
         RegisterQuarvoClass<TYClass_XmlAll>(5006);
+        RegisterQuarvoClass<TYClass_XmlOwner>(5007);
     }
 
     // A filled object with every value class and every kind of child.
@@ -173,6 +197,30 @@ TEST_F(ClassXMLForm, ExampleObjectGivesTheExactText) {
     TQuarvoStream s;
     o->SaveToClassXMLStream(s);
     EXPECT_EQ(QString::fromUtf8(s.Bytes()), o->SaveToClassXMLString());
+}
+
+TEST_F(ClassXMLForm, AChildOfAClassWithoutIDComesBackWithItsValues) {
+    // The stream adopts such a child by the class its owner declares; the
+    // class XML form skipped its element and lost everything in it.
+    QuarvoPtr<TYClass_XmlOwner> o = TY_Quarvo::CreateRoot<TYClass_XmlOwner>();
+    TY_Quarvo* child = o->GetChild(3);
+    child->SetPVString(1, QStringLiteral("kept"));
+    child->GetChild(2)->AddPropertyCollectionItem(ptString, -1);
+    static_cast<TY_Property*>(child->GetChild(2)->At(0))->SetVariantValue(TY_Variant(QStringLiteral("line")));
+    const QString xml = o->SaveToClassXMLString();
+    ASSERT_TRUE(xml.contains(QStringLiteral("<XmlUnlisted ID=\"3\" P01ST=\"kept\">"))) << xml.toStdString();
+
+    QuarvoPtr<TYClass_XmlOwner> copy = TY_Quarvo::CreateRoot<TYClass_XmlOwner>();
+    copy->LoadFromClassXMLString(xml);
+    EXPECT_TRUE(copy->Compare_ClassIdenticalWith(o.get()));
+    ASSERT_EQ(copy->GetChild(3)->GetChild(2)->Count(), 1);
+    EXPECT_EQ(copy->GetChild(3)->GetPVString(1), QStringLiteral("kept"));
+
+    // An item of a collection still needs a class the registry knows.
+    copy->LoadFromClassXMLString(QStringLiteral("<QuarvoClass Version=\"1.0\"><XmlOwner><XmlUnlisted P01ST=\"item\"/>"
+                                                "<XmlA P01ST=\"a\"/></XmlOwner></QuarvoClass>"));
+    ASSERT_EQ(copy->Count(), 3) << "the value, the child and one item";
+    EXPECT_EQ(copy->AtQuarvo(2)->GetPVString(1), QStringLiteral("a"));
 }
 
 TEST_F(ClassXMLForm, SaveLoadSaveIsIdenticalAndKeepsEveryItem) {

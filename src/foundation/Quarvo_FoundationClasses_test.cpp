@@ -5,6 +5,7 @@
 #include "core/TY_SmallRecords.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "core/testsupport/QuarvoClassChecks.h"
+#include "foundation/config/ConfigTestSupport.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/config/TYClass_SolutionDesign.h"
@@ -19,6 +20,8 @@
 #include "foundation/users/TYClass_UserRestrictions.h"
 #include "foundation/users/TYClass_UserRights.h"
 #include "foundation/users/TYClass_UsersAndGroups.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -87,12 +90,13 @@ TEST(FoundationClasses, EveryClassIsBoundToItsTableID)
     EXPECT_EQ(QuarvoClassRegistry().Count(), int(bindings.size()) + 1) << "TY_Quarvo and the bindings";
 }
 
-// Disabled until the disagreements and round-trip losses it reports are sorted
-// into faults and documented load rules (QuarvoRoundTripRules).
-TEST(FoundationClasses, DISABLED_EveryClassAgreesWithItsItemsAndComesBackWhole)
+TEST(FoundationClasses, EveryClassAgreesWithItsItemsAndComesBackWhole)
 {
     ScopedClassRegistry registry;
     TestResourceTable texts;
+    // Saving the system configuration writes the proxy values to the store.
+    const QTemporaryDir settingsFolder;
+    ConfigTest::ScopedSettingsStore settings(settingsFolder.path());
     AddQuarvoValueListClassRegistration();
     AddQuarvoFoundationClassRegistration();
     RegisterQuarvoCoreClasses();

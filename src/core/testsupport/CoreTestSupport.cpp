@@ -41,15 +41,7 @@ QHash<quint16, QString> LoadMessageTable()
 
 }  // namespace
 
-TestResourceTable::TestResourceTable() : FTexts(LoadMessageTable()), FPrevious(QuarvoResourceLookup())
-{
-    SetQuarvoResourceLookup(this);
-}
-
-TestResourceTable::~TestResourceTable()
-{
-    SetQuarvoResourceLookup(FPrevious);
-}
+TestResourceTable::TestResourceTable() : FTexts(LoadMessageTable()) {}
 
 void ExpectClassBindings(std::initializer_list<TClassBinding> Bindings)
 {

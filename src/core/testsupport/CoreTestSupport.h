@@ -3,6 +3,7 @@
 // ends with a fresh registry, and the check of a library's class bindings.
 #pragma once
 
+#include "core/TQuarvoInstaller.h"
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_Resources.h"
 
@@ -19,13 +20,13 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 class TestResourceTable : public IQuarvoResourceLookup {
 public:
     TestResourceTable();
-    ~TestResourceTable() override;
     QString LookupResString(quint16 ID) const override { return FTexts.value(ID); }
     void Set(quint16 ID, const QString& text) { FTexts.insert(ID, text); }
 
 private:
     QHash<quint16, QString> FTexts;
-    const IQuarvoResourceLookup* FPrevious;
+    TQuarvoInstaller<const IQuarvoResourceLookup*, const IQuarvoResourceLookup*> FInstalled{
+        QuarvoResourceLookup, SetQuarvoResourceLookup, this};
 };
 
 struct ScopedClassRegistry {

@@ -65,7 +65,8 @@ bool Matches(const TQuarvoItemDecl& item, const TY_Object& o)
     if (item.IsValue()) return o.IsProperty() && o.Tag() == item.PropertyClass;
     if (!item.IsChild()) return false;
     if (!o.IsQuarvo()) return false;
-    return item.Kind == TQuarvoItemKind::AnyChild || &static_cast<const TY_Quarvo&>(o).ClassType() == item.Class;
+    return item.Kind == TQuarvoItemKind::AnyChild ||
+           &static_cast<const TY_Quarvo&>(o).ClassType() == item.Class;
 }
 
 void CheckClass(TY_ClassInfo& Class, QStringList& Lines)
@@ -79,7 +80,8 @@ void CheckClass(TY_ClassInfo& Class, QStringList& Lines)
         bool found = false;
         for (const TQuarvoItemDecl* d : declared)
             found = found || Matches(*d, *item);
-        if (!found) Lines << QStringLiteral("%1: item %2 of the layout is not declared").arg(name).arg(item->Ident);
+        if (!found)
+            Lines << QStringLiteral("%1: item %2 of the layout is not declared").arg(name).arg(item->Ident);
     }
     const TY_ClassInfo* declaredCollection = nullptr;
     TPropTag declaredValues = ptNone;
@@ -103,7 +105,8 @@ void CheckClass(TY_ClassInfo& Class, QStringList& Lines)
     // The collection options name the declared item class.
     if (o->CollectionClassType() != declaredCollection)
         Lines << QStringLiteral("%1: collection options name %2, the items %3")
-                     .arg(name, o->CollectionClassType() ? Name(*o->CollectionClassType()) : QStringLiteral("none"),
+                     .arg(name,
+                          o->CollectionClassType() ? Name(*o->CollectionClassType()) : QStringLiteral("none"),
                           declaredCollection ? Name(*declaredCollection) : QStringLiteral("none"));
     if (o->CollectionPropertyClass() != declaredValues)
         Lines << QStringLiteral("%1: collection options name value class %2, the items %3")
@@ -121,13 +124,17 @@ void CheckClass(TY_ClassInfo& Class, QStringList& Lines)
                               row->PropertyNames.join(QLatin1Char(',')) ==
                                   QString::fromLatin1(d->Names).remove(QLatin1Char(' ')));
         if (!found)
-            Lines << QStringLiteral("%1: JSON row %2 %3 is no declared item").arg(name).arg(row->StreamIdent).arg(row->YClassName);
+            Lines << QStringLiteral("%1: JSON row %2 %3 is no declared item")
+                         .arg(name)
+                         .arg(row->StreamIdent)
+                         .arg(row->YClassName);
     }
     for (const TQuarvoItemDecl* d : declared) {
         if (!d->HasJSONRow()) continue;
         bool found = false;
         for (const TQuarvoAttribute* row : rows)
-            found = found || (row->StreamIdent == d->Ident && row->YClassName == QLatin1StringView(d->ClassName));
+            found =
+                found || (row->StreamIdent == d->Ident && row->YClassName == QLatin1StringView(d->ClassName));
         if (!found) Lines << QStringLiteral("%1: declared item %2 has no JSON row").arg(name).arg(d->Ident);
     }
 
@@ -140,10 +147,14 @@ void CheckClass(TY_ClassInfo& Class, QStringList& Lines)
             const TY_Property* p = fresh->GetProperty(d->Ident);
             if (!p || p->Tag() != d->PropertyClass || !SameValue(d->PropertyClass, p->GetVariantValue(), v) ||
                 !SameValue(d->PropertyClass, d->GetTyped(*fresh), v))
-                Lines << QStringLiteral("%1: %2 does not reach item %3").arg(name, QLatin1StringView(d->Getter)).arg(d->Ident);
+                Lines << QStringLiteral("%1: %2 does not reach item %3")
+                             .arg(name, QLatin1StringView(d->Getter))
+                             .arg(d->Ident);
         }
         if (d->GetChildTyped && d->GetChildTyped(*o) != o->GetChild(d->Ident))
-            Lines << QStringLiteral("%1: %2 does not give child %3").arg(name, QLatin1StringView(d->Getter)).arg(d->Ident);
+            Lines << QStringLiteral("%1: %2 does not give child %3")
+                         .arg(name, QLatin1StringView(d->Getter))
+                         .arg(d->Ident);
     }
 }
 
@@ -230,11 +241,37 @@ void ExpectWithoutStreams(TY_Quarvo& o)
     }
 }
 
-bool Allowed(const QString& ClassName, const char* Form)
+std::vector<const TQuarvoRoundTripRule*> RulesOf(const QString& ClassName, const char* Form)
 {
+    std::vector<const TQuarvoRoundTripRule*> rules;
     for (const TQuarvoRoundTripRule& r : QuarvoRoundTripRules())
-        if (ClassName == QLatin1StringView(r.ClassName) && qstrcmp(Form, r.Form) == 0) return true;
-    return false;
+        if (ClassName == QLatin1StringView(r.ClassName) && qstrcmp(Form, r.Form) == 0) rules.push_back(&r);
+    return rules;
+}
+
+// An item a rule took out of an object, to be put back in its place.
+struct TTakenItem {
+    TY_Quarvo* Owner;
+    int Index;
+    QuarvoPtr<TY_Object> Item;
+};
+
+// Takes the item a rule names out of every object of its class in the tree.
+void TakeRuleItem(TY_Quarvo& o, const TQuarvoRoundTripRule& Rule, std::vector<TTakenItem>& Taken)
+{
+    if (QLatin1StringView(o.ClassType().Name) == QLatin1StringView(Rule.ItemClass))
+        for (int i = o.Count() - 1; i >= 0; --i)
+            if (o.At(i)->Ident == Rule.Ident) Taken.push_back({&o, i, o.AtDelete(i)});
+    for (TY_Object* item : o)
+        if (item->IsQuarvo()) TakeRuleItem(*static_cast<TY_Quarvo*>(item), Rule, Taken);
+}
+
+// The items back in their places, the last taken first.
+void PutBack(std::vector<TTakenItem>& Taken)
+{
+    for (auto it = Taken.rbegin(); it != Taken.rend(); ++it)
+        it->Owner->AtInsert(it->Index, std::move(it->Item));
+    Taken.clear();
 }
 
 }  // namespace
@@ -254,7 +291,46 @@ QStringList QuarvoItemListDisagreements()
 
 const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
 {
+    // The check's texts are no protected form, and its collections deeper
+    // than it fills are empty: both meet the rules below.
+    static constexpr const char* kPortalPassword =
+        "a web-portal password not in the protected form is removed on load: it may be clear text";
+    static constexpr const char* kInGraphic = "IsInGraphic is set back after every load";
+    static constexpr const char* kProxy =
+        "the proxy values live in the settings store: they are taken out before the file is written";
+    static constexpr const char* kNoGUIDInJSON =
+        "the JSON form carries no GUID: a loaded object keeps its new one";
+    static constexpr const char* kFieldCaption =
+        "an empty list of localized long names gets the stored long name as that of language 0";
+    static constexpr const char* kTableCaption =
+        "an empty list of localized display names gets the stored display name as that of language 0";
+    static constexpr const char* kSystemStructures =
+        "the built-in structures are built anew after a load; what the stream held is dropped";
     static const std::vector<TQuarvoRoundTripRule> rules = {
+        // Foundation
+        {"TYClass_QuarvoUser", "binary", "TYClass_QuarvoUserWGISConfig", 1, kPortalPassword},
+        {"TYClass_QuarvoUser", "xml", "TYClass_QuarvoUserWGISConfig", 1, kPortalPassword},
+        {"TYClass_PaperSize", "binary", "TYClass_PaperSize", 6, kInGraphic},
+        {"TYClass_PaperSize", "xml", "TYClass_PaperSize", 6, kInGraphic},
+        {"TYClass_PaperSizes", "binary", "TYClass_PaperSize", 6, kInGraphic},
+        {"TYClass_PaperSizes", "xml", "TYClass_PaperSize", 6, kInGraphic},
+        {"TYClass_SystemPaperSizes", "binary", "TYClass_PaperSize", 6, kInGraphic},
+        {"TYClass_SystemPaperSizes", "xml", "TYClass_PaperSize", 6, kInGraphic},
+        {"TYClass_SystemConfig", "binary", "TYClass_User_Config", 1, kProxy},
+        {"TYClass_SystemConfig", "xml", "TYClass_User_Config", 1, kProxy},
+        {"TYClass_UnitSystem", "json", "TYClass_UnitSystem", 1, kNoGUIDInJSON},
+        {"TYClass_User", "json", "TYClass_User", 1, kNoGUIDInJSON},
+        {"TYClass_UserGroup", "json", "TYClass_UserGroup", 1, kNoGUIDInJSON},
+        // Tables
+        {"TYClass_FieldDef", "json", "TYClass_FieldDef", 19, kFieldCaption},
+        {"TYClass_TableDescription", "json", "TYClass_TableDescription", 7, kTableCaption},
+        {"TYClass_TableStructure", "json", "TYClass_TableDescription", 7, kTableCaption},
+        {"TYClass_Table", "binary", "TYClass_FieldDef", 19, kFieldCaption},
+        {"TYClass_Tables", "binary", "TYClass_FieldDef", 19, kFieldCaption},
+        {"TYClass_Tables", "binary", "TYClass_TableDescription", 7, kTableCaption},
+        {"TYClass_TableStructures", "binary", "TYClass_FieldDef", 19, kFieldCaption},
+        {"TYClass_SystemStructures", "binary", "TYClass_SystemStructures", 1, kSystemStructures},
+        {"TYClass_SystemStructures", "json", "TYClass_SystemStructures", 1, kSystemStructures},
     };
     return rules;
 }
@@ -273,14 +349,32 @@ QStringList QuarvoRoundTripFailures()
             continue;
         }
         auto check = [&](const char* form, auto&& send, TY_Quarvo& expected) {
-            if (Allowed(name, form)) return;
             try {
                 QuarvoPtr<TY_Quarvo> copy = TY_Quarvo::CreateRoot(*c);
                 send(*copy);
-                if (!expected.Compare_ClassIdenticalWith(copy.get()))
+                const auto rules = RulesOf(name, form);
+                if (!rules.empty()) {
+                    // A rule that no longer changes anything is stale.
+                    if (expected.Compare_ClassIdenticalWith(copy.get())) {
+                        lines << QStringLiteral("%1 %2: comes back whole without its rules")
+                                     .arg(name, QLatin1StringView(form));
+                        return;
+                    }
+                }
+                // The items of the rules are taken out of both objects (and
+                // put back into the expected one, which later forms use).
+                std::vector<TTakenItem> taken, dropped;
+                for (const TQuarvoRoundTripRule* r : rules) {
+                    TakeRuleItem(expected, *r, taken);
+                    TakeRuleItem(*copy, *r, dropped);
+                }
+                const bool same = expected.Compare_ClassIdenticalWith(copy.get());
+                PutBack(taken);
+                if (!same)
                     lines << QStringLiteral("%1 %2: the copy differs").arg(name, QLatin1StringView(form));
             } catch (const std::exception& e) {
-                lines << QStringLiteral("%1 %2: %3").arg(name, QLatin1StringView(form), QString::fromUtf8(e.what()));
+                lines << QStringLiteral("%1 %2: %3")
+                             .arg(name, QLatin1StringView(form), QString::fromUtf8(e.what()));
             }
         };
         check(

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <vector>
 
 // The declared items of each registered class, its layout, its JSON
@@ -12,11 +13,14 @@
 // line per disagreement; empty when all agree.
 QStringList QuarvoItemListDisagreements();
 
-// A form of the round trip whose documented load rule changes a value of a
-// class, with the rule.
+// A documented load rule that changes one item when a class is sent through
+// a form: that item of every object of ItemClass in the object sent (the
+// class itself or one it holds) is not compared.
 struct TQuarvoRoundTripRule {
-    const char* ClassName;
-    const char* Form;  // "binary", "xml" or "json"
+    const char* ClassName;  // the class sent through the form
+    const char* Form;       // "binary", "xml" or "json"
+    const char* ItemClass;  // the class whose item the rule changes
+    quint8 Ident;           // that item
     const char* Rule;
 };
 // The rules of the classes of all libraries.
@@ -27,6 +31,9 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules();
 // the object is sent through the binary stream, the class XML form and the
 // JSON form and compared with the original. The JSON form carries only the
 // values with a JSON attribute row (and no 64-bit value): the others are
-// expected back with their defaults. One line "<class> <form>: ..." per
-// failure not named by the rules; empty when every class comes back whole.
+// expected back with their defaults. The items the rules of a class and
+// form name are left out of the comparison; a class and form whose rules
+// change nothing any more is reported too ("comes back whole without its
+// rules"), so that no rule outlives its reason. One line
+// "<class> <form>: ..." per failure; empty when every class comes back whole.
 QStringList QuarvoRoundTripFailures();

@@ -4,6 +4,7 @@
 // that was deleted is a test failure (a model that kept a stale handle).
 #pragma once
 
+#include "core/TQuarvoInstaller.h"
 #include "core/TY_Quarvo.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_ViewHandlers.h"
@@ -329,13 +330,11 @@ private:
 // Records the message boxes instead of showing them; installed for its lifetime.
 class RecordingDialogs : public IQuarvoDialogs {
 public:
-    QStringList Shown; // "<caption>|<type>|<text>"
-    RecordingDialogs() : FPrevious(QuarvoDialogs()) { SetQuarvoDialogs(this); }
-    ~RecordingDialogs() override { SetQuarvoDialogs(FPrevious); }
+    QStringList Shown;  // "<caption>|<type>|<text>"
     void ShowMessageDlg(const QString& Text, const QString& Caption, TQuarvoMsgDlgType DlgType) override {
         Shown << QStringLiteral("%1|%2|%3").arg(Caption).arg(int(DlgType)).arg(Text);
     }
 
 private:
-    IQuarvoDialogs* FPrevious;
+    TQuarvoInstaller<IQuarvoDialogs*, IQuarvoDialogs*> FInstalled{QuarvoDialogs, SetQuarvoDialogs, this};
 };

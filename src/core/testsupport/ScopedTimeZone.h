@@ -2,6 +2,8 @@
 // tests of local-time texts never depend on the machine's zone.
 #pragma once
 
+#include "core/TQuarvoInstaller.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 #include <ctime>
@@ -9,21 +11,18 @@
 class ScopedTimeZone {
 public:
     // A POSIX TZ text, e.g. "UTC0" or "QVT-1" (one hour east of UTC, no DST).
-    explicit ScopedTimeZone(const char* tz) : FHad(qEnvironmentVariableIsSet("TZ")), FOld(qgetenv("TZ")) {
-        qputenv("TZ", tz);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (FHad)
-            qputenv("TZ", FOld);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-    ScopedTimeZone(const ScopedTimeZone&) = delete;
-    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+    explicit ScopedTimeZone(const char* tz) : FInstalled(Variable, SetVariable, QByteArray(tz)) {}
 
 private:
-    bool FHad;
-    QByteArray FOld;
+    // Null while TZ is not set.
+    static QByteArray Variable() { return qgetenv("TZ"); }
+    static void SetVariable(const QByteArray& Tz)
+    {
+        if (Tz.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", Tz);
+        tzset();
+    }
+    TQuarvoInstaller<QByteArray> FInstalled;
 };

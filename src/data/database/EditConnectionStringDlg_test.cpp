@@ -1,6 +1,7 @@
 #include "data/database/EditConnectionStringDlg.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TQuarvoInstaller.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "data/database/DLG_database_Login.h"
 
@@ -23,13 +24,20 @@ public:
 };
 
 struct ScopedEditor {
-    explicit ScopedEditor(IQuarvoConnectionStringEditor* Editor) { SetQuarvoConnectionStringEditor(Editor); }
-    ~ScopedEditor() { SetQuarvoConnectionStringEditor(nullptr); }
+    explicit ScopedEditor(IQuarvoConnectionStringEditor* Editor)
+        : FInstalled(QuarvoConnectionStringEditor, SetQuarvoConnectionStringEditor, Editor)
+    {
+    }
+    TQuarvoInstaller<IQuarvoConnectionStringEditor*, IQuarvoConnectionStringEditor*> FInstalled;
 };
 
+// The test open has no getter: none is installed in these tests.
 struct ScopedTestOpen {
-    explicit ScopedTestOpen(TYDO_ConnectionTestOpen Open) { SetQuarvoConnectionTestOpen(std::move(Open)); }
-    ~ScopedTestOpen() { SetQuarvoConnectionTestOpen({}); }
+    explicit ScopedTestOpen(TYDO_ConnectionTestOpen Open)
+        : FInstalled(SetQuarvoConnectionTestOpen, std::move(Open), TYDO_ConnectionTestOpen())
+    {
+    }
+    TQuarvoInstaller<TYDO_ConnectionTestOpen, TYDO_ConnectionTestOpen> FInstalled;
 };
 
 TEST(EditConnectionString, TheStringComesBackUnchangedUnlessAnEditorConfirms)

@@ -2,7 +2,9 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
+#include "core/TY_SmallRecords.h"
 #include "core/testsupport/CoreTestSupport.h"
+#include "core/testsupport/QuarvoClassChecks.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYClass_DatabaseSettingsDDL.h"
@@ -10,6 +12,10 @@
 #include "data/database/TYClass_Databases.h"
 #include "data/database/TYClass_QuarvoApplication.h"
 #include "data/database/TYClass_VirtualProjectManagement.h"
+#include "foundation/Quarvo_FoundationClasses.h"
+#include "foundation/config/ConfigTestSupport.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +44,34 @@ TEST(DatabaseClasses, EveryClassIsBoundToItsTableID)
     ExpectClassBindings(bindings);
     EXPECT_EQ(QuarvoClassRegistry().Count(), int(bindings.size()) + 1) << "TY_Quarvo and the bindings";
     EXPECT_TRUE(QuarvoClassIDMismatches().isEmpty());
+}
+
+// The database classes with those of the core and the foundation they hold
+// (the user restrictions of a database), as the start-up registers them.
+class AllDatabaseClasses : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AddQuarvoValueListClassRegistration();
+        AddQuarvoFoundationClassRegistration();
+        AddQuarvoDatabaseClassRegistration();
+        RegisterQuarvoCoreClasses();
+    }
+    ScopedClassRegistry registry;
+    TestResourceTable texts;
+    // Saving the system configuration writes the proxy values to the store.
+    const QTemporaryDir settingsFolder;
+    ConfigTest::ScopedSettingsStore settings{settingsFolder.path()};
+};
+
+TEST_F(AllDatabaseClasses, DeclaredItemsJSONRowsAndAccessorsAgree)
+{
+    EXPECT_EQ(QuarvoItemListDisagreements(), QStringList());
+}
+
+TEST_F(AllDatabaseClasses, EveryClassComesBackWholeFromTheThreeForms)
+{
+    EXPECT_EQ(QuarvoRoundTripFailures(), QStringList());
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "data/database/TYClass_DatabaseSettings.h"
 
-#include "core/TQuarvoAttribute.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_DatabaseSettingsDDL.h"
 #include "data/database/TYClass_DatabaseSettingsDocuments.h"
@@ -15,39 +14,17 @@
 #include <QFileInfo>
 
 QUARVO_CLASS_IMPL(TYClass_DatabaseSettings)
-
-QUARVO_ATTRIBUTES(TYClass_DatabaseSettings, {1, "TY_PropertyString", "ConnectionString"},
-                  {2, "TY_PropertyByte", "DatabaseType"}, {4, "TY_PropertyByte", "AutoOpen"},
-                  {5, "TY_PropertyByte", "HideLocationTypes"},
-                  {6, "TY_PropertyByte", "HideEmptyLocationTypes"},
-                  {7, "TY_PropertyByte", "HideMesPointTypes"},
-                  {8, "TY_PropertyByte", "HideEmptyMesPointTypes"},
-                  {9, "TY_PropertyByte", "HideDBSysQueries"}, {10, "TY_PropertyByte", "UseStoredPassword"},
-                  {11, "TY_PropertyString", "UserName"}, {12, "TY_PropertyString", "Password"},
-                  {14, "TY_PropertyString", "CompatibilityString"}, {16, "TY_PropertyString", "YOMGroup"},
-                  {17, "TY_PropertyString", "Schema"});
+QUARVO_ITEMS_IMPL(TYClass_DatabaseSettings)
 
 void TYClass_DatabaseSettings::InitProperties()
 {
     inherited::InitProperties();
-    InitProperty<TY_PropertyString>(1);
-    if (InitProperty<TY_PropertyByte>(2)) SetDatabaseType(FDC_DataBase);
-    InitQuarvoClass<TYClass_DatabaseSettingsDocuments>(3);
-    InitProperty<TY_PropertyByte>(4);
-    InitProperty<TY_PropertyByte>(5);
-    if (InitProperty<TY_PropertyByte>(6)) SetHideEmptyLocationTypes(true);
-    InitProperty<TY_PropertyByte>(7);
-    if (InitProperty<TY_PropertyByte>(8)) SetHideEmptyMesPointTypes(true);
-    InitProperty<TY_PropertyByte>(9);
-    InitProperty<TY_PropertyByte>(10);
-    if (InitProperty<TY_PropertyString>(11)) SetPVString(11, QStringLiteral(" "));
-    if (InitProperty<TY_PropertyString>(12)) SetPVString(12, QStringLiteral(" "));
-    InitQuarvoClass<TYClass_DatabaseSettingsDDL>(13);
-    InitProperty<TY_PropertyString>(14);
-    InitQuarvoClass<TYClass_UserRestrictions>(15);
-    InitProperty<TY_PropertyString>(16);
-    InitProperty<TY_PropertyString>(17);
-    InitQuarvoClass<TYClass_VirtualProjectManagement>(18);
+    const TQuarvoItemsCreated created = InitItems(QItems);
+    if (created.Created(2)) SetDatabaseType(FDC_DataBase);
+    if (created.Created(6)) SetHideEmptyLocationTypes(true);
+    if (created.Created(8)) SetHideEmptyMesPointTypes(true);
+    if (created.Created(11)) SetStoredUserName(QStringLiteral(" "));
+    if (created.Created(12)) SetPVString(12, QStringLiteral(" "));
 }
 
 void TYClass_DatabaseSettings::GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const
@@ -61,24 +38,9 @@ QString TYClass_DatabaseSettings::GetUserClassName() const
     return GetResString(7666);
 }
 
-TYClass_DatabaseSettingsDocuments* TYClass_DatabaseSettings::DocumentSettings() const
+TYClass_DatabaseSettingsDocuments* TYClass_DatabaseSettings::GetDocumentSettings() const
 {
-    return static_cast<TYClass_DatabaseSettingsDocuments*>(GetChild(3));
-}
-
-TYClass_DatabaseSettingsDDL* TYClass_DatabaseSettings::DDL() const
-{
-    return static_cast<TYClass_DatabaseSettingsDDL*>(GetChild(13));
-}
-
-TYClass_UserRestrictions* TYClass_DatabaseSettings::UserRestrictions() const
-{
-    return static_cast<TYClass_UserRestrictions*>(GetChild(15));
-}
-
-TYClass_VirtualProjectManagement* TYClass_DatabaseSettings::VirtualProjectManagement() const
-{
-    return static_cast<TYClass_VirtualProjectManagement*>(GetChild(18));
+    return DocumentSettings();
 }
 
 namespace {

@@ -25,8 +25,35 @@ class IQuarvoDatabaseSettingsDocType;
 class TYClass_UserRestrictions;
 class TYClass_VirtualProjectManagement;
 
+// ConnectionString (1): every "{" and "}" is removed when set.
+// StoredUserName (11) and the stored password (12) start as a single blank,
+//   which stands for "none"; the password is kept in its protected form.
+// CompatibilityString (14): the lines without a property of their own.
+#define TYClass_DatabaseSettings_ITEMS(X)                                                                    \
+    X(STORED, 1, TY_PropertyString, "ConnectionString")                                                      \
+    X(ENUM, 2, TY_PropertyByte, TYDO_DataBaseType, DatabaseType, SetDatabaseType, "DatabaseType")            \
+    X(CHILD, 3, TYClass_DatabaseSettingsDocuments, DocumentSettings, "")                                     \
+    X(VALUE, 4, TY_PropertyByte, Boolean, AutoOpen, SetAutoOpen, "AutoOpen")                                 \
+    X(VALUE, 5, TY_PropertyByte, Boolean, HideLocationTypes, SetHideLocationTypes, "HideLocationTypes")      \
+    X(VALUE, 6, TY_PropertyByte, Boolean, HideEmptyLocationTypes, SetHideEmptyLocationTypes,                 \
+      "HideEmptyLocationTypes")                                                                              \
+    X(VALUE, 7, TY_PropertyByte, Boolean, HideMesPointTypes, SetHideMesPointTypes, "HideMesPointTypes")      \
+    X(VALUE, 8, TY_PropertyByte, Boolean, HideEmptyMesPointTypes, SetHideEmptyMesPointTypes,                 \
+      "HideEmptyMesPointTypes")                                                                              \
+    X(VALUE, 9, TY_PropertyByte, Boolean, HideDBSysQueries, SetHideDBSysQueries, "HideDBSysQueries")         \
+    X(VALUE, 10, TY_PropertyByte, Boolean, UseStoredPassword, SetUseStoredPassword, "UseStoredPassword")     \
+    X(VALUE, 11, TY_PropertyString, String, StoredUserName, SetStoredUserName, "UserName")                   \
+    X(STORED, 12, TY_PropertyString, "Password")                                                             \
+    X(CHILD, 13, TYClass_DatabaseSettingsDDL, DDL, "")                                                       \
+    X(STORED, 14, TY_PropertyString, "CompatibilityString")                                                  \
+    X(CHILD, 15, TYClass_UserRestrictions, UserRestrictions, "")                                             \
+    X(VALUE, 16, TY_PropertyString, String, YOMGroup, SetYOMGroup, "YOMGroup")                               \
+    X(VALUE, 17, TY_PropertyString, String, Schema, SetSchema, "Schema")                                     \
+    X(CHILD, 18, TYClass_VirtualProjectManagement, VirtualProjectManagement, "")
+
 class TYClass_DatabaseSettings : public TY_Quarvo, public IQuarvoStream {
     QUARVO_CLASS(TYClass_DatabaseSettings, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_DatabaseSettings)
     void InitProperties() override;
     // "Quarvo Database Connection Config", no old class ID.
     void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override;
@@ -36,47 +63,19 @@ class TYClass_DatabaseSettings : public TY_Quarvo, public IQuarvoStream {
     void AssignRuntime(const TY_Quarvo* Source) override;
     QString GetUserClassName() const override;
 
-    // ---- Stored properties -------------------------------------------------
+    // ---- Stored properties with rules of their own -------------------------
     QString ConnectionString() const { return GetPVString(1); }
-    // Every "{" and "}" is removed.
     void SetConnectionString(const QString& Value);
-    TYDO_DataBaseType DatabaseType() const { return TYDO_DataBaseType(GetPVByte(2)); }
-    void SetDatabaseType(TYDO_DataBaseType Value) { SetPVByte(2, Value); }
-    TYClass_DatabaseSettingsDocuments* DocumentSettings() const;
-    bool AutoOpen() const { return GetPVBoolean(4); }
-    void SetAutoOpen(bool Value) { SetPVBoolean(4, Value); }
-    bool HideLocationTypes() const { return GetPVBoolean(5); }
-    void SetHideLocationTypes(bool Value) { SetPVBoolean(5, Value); }
-    bool HideEmptyLocationTypes() const { return GetPVBoolean(6); }
-    void SetHideEmptyLocationTypes(bool Value) { SetPVBoolean(6, Value); }
-    bool HideMesPointTypes() const { return GetPVBoolean(7); }
-    void SetHideMesPointTypes(bool Value) { SetPVBoolean(7, Value); }
-    bool HideEmptyMesPointTypes() const { return GetPVBoolean(8); }
-    void SetHideEmptyMesPointTypes(bool Value) { SetPVBoolean(8, Value); }
-    bool HideDBSysQueries() const { return GetPVBoolean(9); }
-    void SetHideDBSysQueries(bool Value) { SetPVBoolean(9, Value); }
-    bool UseStoredPassword() const { return GetPVBoolean(10); }
-    void SetUseStoredPassword(bool Value) { SetPVBoolean(10, Value); }
-    // Property 11, as the settings frames edit it.
-    QString StoredUserName() const { return GetPVString(11); }
-    void SetStoredUserName(const QString& Value) { SetPVString(11, Value); }
     // Property 12 in clear: a protected value this user cannot read gives
     // an empty one (the login is then asked), a value stored in clear text
     // by an older program is given as it is. The setter stores the
     // protected form.
     QString StoredPassword() const;
     void SetStoredPassword(const QString& Clear);
-    TYClass_DatabaseSettingsDDL* DDL() const;
     // Without the lines that have properties of their own (the names of
     // CompatibilityLineNames), in both directions.
     QString CompatibilityString() const;
     void SetCompatibilityString(const QString& Value);
-    TYClass_UserRestrictions* UserRestrictions() const;
-    QString YOMGroup() const { return GetPVString(16); }
-    void SetYOMGroup(const QString& Value) { SetPVString(16, Value); }
-    QString Schema() const { return GetPVString(17); }
-    void SetSchema(const QString& Value) { SetPVString(17, Value); }
-    TYClass_VirtualProjectManagement* VirtualProjectManagement() const;
 
     // "ADOConnection", "FireDACConnection", "AutoOpen", ... "Owner".
     static const QStringList& CompatibilityLineNames();
@@ -100,7 +99,7 @@ class TYClass_DatabaseSettings : public TY_Quarvo, public IQuarvoStream {
 
     // The tree groups of the system databases of the configuration.
     void GetDatabaseGroups(QStringList& List) const;
-    TYClass_DatabaseSettingsDocuments* GetDocumentSettings() const { return DocumentSettings(); }
+    TYClass_DatabaseSettingsDocuments* GetDocumentSettings() const;
     // The registered document type of that extension (case ignored), or null.
     IQuarvoDatabaseSettingsDocType* GetDocTypeIntf(const QString& DocType) const;
 

@@ -1,17 +1,9 @@
 #include "data/database/TYClass_DatabaseSettingsDDL.h"
 
-#include "core/TQuarvoAttribute.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 
 QUARVO_CLASS_IMPL(TYClass_DatabaseSettingsDDL)
-
-QUARVO_ATTRIBUTES(TYClass_DatabaseSettingsDDL, {1, "TY_PropertyString", "UserDDLSMALLINT"},
-                  {2, "TY_PropertyString", "UserDDLINTEGER"}, {3, "TY_PropertyString", "UserDDLFLOAT"},
-                  {4, "TY_PropertyString", "UserDDLVARCHAR"}, {5, "TY_PropertyString", "UserDDLBLOB"},
-                  {6, "TY_PropertyString", "UserDDLDATE"}, {7, "TY_PropertyString", "UserDDLTIMESTAMP"},
-                  {8, "TY_PropertyString", "UserDDLMEMO"}, {9, "TY_PropertyString", "UserDDLADDCOLUMN"},
-                  {10, "TY_PropertyString", "UserDDLALTERCOLUMN"},
-                  {11, "TY_PropertyString", "UserDDLDROPCOLUMN"}, {12, "TY_PropertyByte", "UserDefined"});
+QUARVO_ITEMS_IMPL(TYClass_DatabaseSettingsDDL)
 
 namespace {
 
@@ -109,9 +101,7 @@ QString YDO_ProviderDDL(TYDO_ProviderType Provider, TYDO_DataBaseType Kind, QAny
 void TYClass_DatabaseSettingsDDL::InitProperties()
 {
     inherited::InitProperties();
-    for (quint8 ident = 1; ident <= 11; ++ident)
-        InitProperty<TY_PropertyString>(ident);
-    InitProperty<TY_PropertyByte>(12);
+    InitItems(QItems);
 }
 
 QString TYClass_DatabaseSettingsDDL::UserWord(QAnyStringView Key) const
@@ -127,7 +117,7 @@ void TYClass_DatabaseSettingsDDL::SetUserWord(QAnyStringView Key, const QString&
 
 TYClass_DatabaseSettings* TYClass_DatabaseSettingsDDL::DatabaseSettings() const
 {
-    return static_cast<TYClass_DatabaseSettings*>(GetParentClass(TYClass_DatabaseSettings::QClass));
+    return QuarvoCast<TYClass_DatabaseSettings>(GetParentClass(TYClass_DatabaseSettings::QClass));
 }
 
 QString TYClass_DatabaseSettingsDDL::GetProviderSecificDDL(const QString& Key, const QString& Fallback) const

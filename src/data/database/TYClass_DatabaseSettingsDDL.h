@@ -29,34 +29,26 @@ const TYDO_DDLWord* YDO_FindDDLWord(QAnyStringView Key);
 QString YDO_ProviderDDL(TYDO_ProviderType Provider, TYDO_DataBaseType Kind, QAnyStringView Key,
                         const QString& Fallback);
 
+// The user words of the eleven keys (each key names its ident), and whether
+// they apply.
+#define TYClass_DatabaseSettingsDDL_ITEMS(X)                                                                 \
+    X(VALUE, 1, TY_PropertyString, String, UserDDLSMALLINT, SetUserDDLSMALLINT, "UserDDLSMALLINT")           \
+    X(VALUE, 2, TY_PropertyString, String, UserDDLINTEGER, SetUserDDLINTEGER, "UserDDLINTEGER")              \
+    X(VALUE, 3, TY_PropertyString, String, UserDDLFLOAT, SetUserDDLFLOAT, "UserDDLFLOAT")                    \
+    X(VALUE, 4, TY_PropertyString, String, UserDDLVARCHAR, SetUserDDLVARCHAR, "UserDDLVARCHAR")              \
+    X(VALUE, 5, TY_PropertyString, String, UserDDLBLOB, SetUserDDLBLOB, "UserDDLBLOB")                       \
+    X(VALUE, 6, TY_PropertyString, String, UserDDLDATE, SetUserDDLDATE, "UserDDLDATE")                       \
+    X(VALUE, 7, TY_PropertyString, String, UserDDLTIMESTAMP, SetUserDDLTIMESTAMP, "UserDDLTIMESTAMP")        \
+    X(VALUE, 8, TY_PropertyString, String, UserDDLMEMO, SetUserDDLMEMO, "UserDDLMEMO")                       \
+    X(VALUE, 9, TY_PropertyString, String, UserDDLADDCOLUMN, SetUserDDLADDCOLUMN, "UserDDLADDCOLUMN")        \
+    X(VALUE, 10, TY_PropertyString, String, UserDDLALTERCOLUMN, SetUserDDLALTERCOLUMN, "UserDDLALTERCOLUMN") \
+    X(VALUE, 11, TY_PropertyString, String, UserDDLDROPCOLUMN, SetUserDDLDROPCOLUMN, "UserDDLDROPCOLUMN")    \
+    X(VALUE, 12, TY_PropertyByte, Boolean, UserDefined, SetUserDefined, "UserDefined")
+
 class TYClass_DatabaseSettingsDDL : public TY_Quarvo {
     QUARVO_CLASS(TYClass_DatabaseSettingsDDL, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_DatabaseSettingsDDL)
     void InitProperties() override;
-
-    QString UserDDLSMALLINT() const { return GetPVString(1); }
-    void SetUserDDLSMALLINT(const QString& Value) { SetPVString(1, Value); }
-    QString UserDDLINTEGER() const { return GetPVString(2); }
-    void SetUserDDLINTEGER(const QString& Value) { SetPVString(2, Value); }
-    QString UserDDLFLOAT() const { return GetPVString(3); }
-    void SetUserDDLFLOAT(const QString& Value) { SetPVString(3, Value); }
-    QString UserDDLVARCHAR() const { return GetPVString(4); }
-    void SetUserDDLVARCHAR(const QString& Value) { SetPVString(4, Value); }
-    QString UserDDLBLOB() const { return GetPVString(5); }
-    void SetUserDDLBLOB(const QString& Value) { SetPVString(5, Value); }
-    QString UserDDLDATE() const { return GetPVString(6); }
-    void SetUserDDLDATE(const QString& Value) { SetPVString(6, Value); }
-    QString UserDDLTIMESTAMP() const { return GetPVString(7); }
-    void SetUserDDLTIMESTAMP(const QString& Value) { SetPVString(7, Value); }
-    QString UserDDLMEMO() const { return GetPVString(8); }
-    void SetUserDDLMEMO(const QString& Value) { SetPVString(8, Value); }
-    QString UserDDLADDCOLUMN() const { return GetPVString(9); }
-    void SetUserDDLADDCOLUMN(const QString& Value) { SetPVString(9, Value); }
-    QString UserDDLALTERCOLUMN() const { return GetPVString(10); }
-    void SetUserDDLALTERCOLUMN(const QString& Value) { SetPVString(10, Value); }
-    QString UserDDLDROPCOLUMN() const { return GetPVString(11); }
-    void SetUserDDLDROPCOLUMN(const QString& Value) { SetPVString(11, Value); }
-    bool UserDefined() const { return GetPVBoolean(12); }
-    void SetUserDefined(bool Value) { SetPVBoolean(12, Value); }
 
     // The user word of a key (case ignored); empty for an unknown key.
     QString UserWord(QAnyStringView Key) const;

@@ -1,26 +1,14 @@
 #include "data/database/TYClass_DatabaseSettingsDocuments.h"
 
-#include "core/TQuarvoAttribute.h"
 #include "core/TY_Resources.h"
 #include "foundation/config/EXT_INIT.h"
 
 QUARVO_CLASS_IMPL(TYClass_DatabaseSettingsDocType)
+QUARVO_ITEMS_IMPL(TYClass_DatabaseSettingsDocType)
 QUARVO_CLASS_IMPL(TYClass_DatabaseSettingsDocTypes)
+QUARVO_ITEMS_IMPL(TYClass_DatabaseSettingsDocTypes)
 QUARVO_CLASS_IMPL(TYClass_DatabaseSettingsDocuments)
-
-QUARVO_ATTRIBUTES(TYClass_DatabaseSettingsDocType, {1, "TY_PropertyString", "DocExtension"},
-                  {2, "TY_PropertyByte", "ZipType"}, {3, "TY_PropertyString", "PossibleDescriptors"},
-                  {4, "TY_PropertyByte", "AllowStoreDB"}, {5, "TY_PropertyByte", "AllowStoreLink"},
-                  {6, "TY_PropertyByte", "AllowEdit"}, {7, "TY_PropertyWord32", "MaxDBSize"});
-QUARVO_ATTRIBUTES(TYClass_DatabaseSettingsDocuments, {1, "TY_PropertyByte", "Enabled"},
-                  {2, "TY_PropertyByte", "YOMHideEmptyAutoFolders"},
-                  {3, "TY_PropertyByte", "FolderStructureReadOnly"},
-                  {4, "TY_PropertyByte", "AllowOnDatabase"}, {5, "TY_PropertyByte", "AllowOnProject"},
-                  {6, "TY_PropertyByte", "AllowOnLocation"},
-                  {7, "TY_PropertyByte", "AllowOnMeasurementpoint"},
-                  {8, "TY_PropertyString", "CompatibilityConfigs"},
-                  {10, "TY_PropertyByte", "RegisteredDocTypesOnly"}, {11, "TY_PropertyByte", "AllowURL"},
-                  {12, "TY_PropertyByte", "AllowLinks"}, {13, "TY_PropertyByte", "AllowNULL"});
+QUARVO_ITEMS_IMPL(TYClass_DatabaseSettingsDocuments)
 
 namespace {
 
@@ -84,13 +72,11 @@ void ReadDocTypeSection(const TQuarvoCustomIniFile& Ini, TYClass_DatabaseSetting
 void TYClass_DatabaseSettingsDocType::InitProperties()
 {
     inherited::InitProperties();
-    InitProperty<TY_PropertyString>(1);
-    InitProperty<TY_PropertyByte>(2);
-    InitProperty<TY_PropertyString>(3);
-    if (InitProperty<TY_PropertyByte>(4)) SetAllowStoreDB(true);
-    if (InitProperty<TY_PropertyByte>(5)) SetAllowStoreLink(true);
-    if (InitProperty<TY_PropertyByte>(6)) SetAllowEdit(true);
-    if (InitProperty<TY_PropertyWord32>(7)) SetMaxDBSize(2048);
+    const TQuarvoItemsCreated created = InitItems(QItems);
+    if (created.Created(4)) SetAllowStoreDB(true);
+    if (created.Created(5)) SetAllowStoreLink(true);
+    if (created.Created(6)) SetAllowEdit(true);
+    if (created.Created(7)) SetMaxDBSize(2048);
 }
 
 void TYClass_DatabaseSettingsDocType::AssignRuntime(const TY_Quarvo* Source)
@@ -105,13 +91,12 @@ void TYClass_DatabaseSettingsDocType::AssignRuntime(const TY_Quarvo* Source)
 void TYClass_DatabaseSettingsDocTypes::InitProperties()
 {
     inherited::InitProperties();
-    LoadClassCollection(TYClass_DatabaseSettingsDocType::QClass);
+    InitItems(QItems);
 }
 
 void TYClass_DatabaseSettingsDocTypes::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = &TYClass_DatabaseSettingsDocType::QClass;
     CollectionOptions.CollectionFrameOption = tcfb_allbuttons;
     CollectionOptions.MinItemCount = 0;
 }
@@ -124,7 +109,7 @@ QString TYClass_DatabaseSettingsDocTypes::GetUserClassName() const
 TYClass_DatabaseSettingsDocType* TYClass_DatabaseSettingsDocTypes::DocType(int Index) const
 {
     if (Index < 0 || Index >= Count()) return nullptr;
-    return dynamic_cast<TYClass_DatabaseSettingsDocType*>(AtQuarvo(Index));
+    return QuarvoCast<TYClass_DatabaseSettingsDocType>(At(Index));
 }
 
 TYClass_DatabaseSettingsDocType* TYClass_DatabaseSettingsDocTypes::FindDocType(const QString& Extension) const
@@ -141,19 +126,15 @@ TYClass_DatabaseSettingsDocType* TYClass_DatabaseSettingsDocTypes::FindDocType(c
 void TYClass_DatabaseSettingsDocuments::InitProperties()
 {
     inherited::InitProperties();
-    if (InitProperty<TY_PropertyByte>(1)) SetEnabled(true);
-    InitProperty<TY_PropertyByte>(2);
-    InitProperty<TY_PropertyByte>(3);
-    if (InitProperty<TY_PropertyByte>(4)) SetAllowOnDatabase(true);
-    if (InitProperty<TY_PropertyByte>(5)) SetAllowOnProject(true);
-    if (InitProperty<TY_PropertyByte>(6)) SetAllowOnLocation(true);
-    if (InitProperty<TY_PropertyByte>(7)) SetAllowOnMeasurementpoint(true);
-    InitProperty<TY_PropertyString>(8);
-    InitQuarvoClass<TYClass_DatabaseSettingsDocTypes>(9, 1);
-    InitProperty<TY_PropertyByte>(10);
-    if (InitProperty<TY_PropertyByte>(11)) SetAllowURL(true);
-    if (InitProperty<TY_PropertyByte>(12)) SetAllowLinks(true);
-    if (InitProperty<TY_PropertyByte>(13)) SetAllowNULL(true);
+    const TQuarvoItemsCreated created = InitItems(QItems);
+    if (created.Created(1)) SetEnabled(true);
+    if (created.Created(4)) SetAllowOnDatabase(true);
+    if (created.Created(5)) SetAllowOnProject(true);
+    if (created.Created(6)) SetAllowOnLocation(true);
+    if (created.Created(7)) SetAllowOnMeasurementpoint(true);
+    if (created.Created(11)) SetAllowURL(true);
+    if (created.Created(12)) SetAllowLinks(true);
+    if (created.Created(13)) SetAllowNULL(true);
 }
 
 void TYClass_DatabaseSettingsDocuments::AssignRuntime(const TY_Quarvo* Source)
@@ -171,11 +152,6 @@ void TYClass_DatabaseSettingsDocuments::AssignRuntime(const TY_Quarvo* Source)
 QString TYClass_DatabaseSettingsDocuments::GetUserClassName() const
 {
     return GetResString(3812);
-}
-
-TYClass_DatabaseSettingsDocTypes* TYClass_DatabaseSettingsDocuments::DatabaseSettingsDocTypes() const
-{
-    return static_cast<TYClass_DatabaseSettingsDocTypes*>(GetChild(9));
 }
 
 TADCObjectNodes TYClass_DatabaseSettingsDocuments::ObjectNodes() const
@@ -245,8 +221,7 @@ void TYClass_DatabaseSettingsDocuments::ReadFromConfigFile(const TQuarvoCustomIn
             if (extension.isEmpty()) continue;
             TYClass_DatabaseSettingsDocType* type = types->FindDocType(extension);
             if (!type) {
-                type = static_cast<TYClass_DatabaseSettingsDocType*>(
-                    types->AddClassToCollection(TYClass_DatabaseSettingsDocType::QClass));
+                type = types->AddClassToCollection<TYClass_DatabaseSettingsDocType>();
                 type->SetDocExtension(extension);
             }
             ReadDocTypeSection(IniFile, *type);

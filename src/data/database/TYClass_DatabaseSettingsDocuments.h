@@ -51,28 +51,26 @@ protected:
     ~IQuarvoDatabaseSettingsDocType() = default;
 };
 
+// New types may be stored in the database and linked and edited; MaxDBSize
+// (KB) defaults to 2048.
+#define TYClass_DatabaseSettingsDocType_ITEMS(X)                                                             \
+    X(VALUE, 1, TY_PropertyString, String, DocExtension, SetDocExtension, "DocExtension")                    \
+    X(ENUM, 2, TY_PropertyByte, TADCZipOption, ZipType, SetZipType, "ZipType")                               \
+    X(VALUE, 3, TY_PropertyString, String, PossibleDescriptors, SetPossibleDescriptors,                      \
+      "PossibleDescriptors")                                                                                 \
+    X(VALUE, 4, TY_PropertyByte, Boolean, AllowStoreDB, SetAllowStoreDB, "AllowStoreDB")                     \
+    X(VALUE, 5, TY_PropertyByte, Boolean, AllowStoreLink, SetAllowStoreLink, "AllowStoreLink")               \
+    X(VALUE, 6, TY_PropertyByte, Boolean, AllowEdit, SetAllowEdit, "AllowEdit")                              \
+    X(VALUE, 7, TY_PropertyWord32, Word32, MaxDBSize, SetMaxDBSize, "MaxDBSize")
+
 class TYClass_DatabaseSettingsDocType : public TY_Quarvo, public IQuarvoDatabaseSettingsDocType {
     QUARVO_CLASS(TYClass_DatabaseSettingsDocType, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_DatabaseSettingsDocType)
     void InitProperties() override;
     void AssignRuntime(const TY_Quarvo* Source) override;
     QString GetUserClassName() const override { return DocExtension(); }
     void SetUserClassName(const QString& AName) override { SetDocExtension(AName); }
     qint32 GetImageIndex() const override { return 203; }
-
-    QString DocExtension() const { return GetPVString(1); }
-    void SetDocExtension(const QString& Value) { SetPVString(1, Value); }
-    TADCZipOption ZipType() const { return TADCZipOption(GetPVByte(2)); }
-    void SetZipType(TADCZipOption Value) { SetPVByte(2, Value); }
-    QString PossibleDescriptors() const { return GetPVString(3); }
-    void SetPossibleDescriptors(const QString& Value) { SetPVString(3, Value); }
-    bool AllowStoreDB() const { return GetPVBoolean(4); }
-    void SetAllowStoreDB(bool Value) { SetPVBoolean(4, Value); }
-    bool AllowStoreLink() const { return GetPVBoolean(5); }
-    void SetAllowStoreLink(bool Value) { SetPVBoolean(5, Value); }
-    bool AllowEdit() const { return GetPVBoolean(6); }
-    void SetAllowEdit(bool Value) { SetPVBoolean(6, Value); }
-    quint32 MaxDBSize() const { return GetPVWord32(7); }
-    void SetMaxDBSize(quint32 Value) { SetPVWord32(7, Value); }
 
     // Run time.
     bool FavouredLink = false;
@@ -88,8 +86,11 @@ class TYClass_DatabaseSettingsDocType : public TY_Quarvo, public IQuarvoDatabase
     bool CanAdd() const override { return AllowStoreDB() || AllowStoreLink(); }
 };
 
+#define TYClass_DatabaseSettingsDocTypes_ITEMS(X) X(COLLECTION, TYClass_DatabaseSettingsDocType, "")
+
 class TYClass_DatabaseSettingsDocTypes : public TY_Quarvo {
     QUARVO_CLASS(TYClass_DatabaseSettingsDocTypes, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_DatabaseSettingsDocTypes)
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     QString GetUserClassName() const override;
@@ -100,38 +101,35 @@ class TYClass_DatabaseSettingsDocTypes : public TY_Quarvo {
     TYClass_DatabaseSettingsDocType* FindDocType(const QString& Extension) const;
 };
 
+// The switches default to on, except YOMHideEmptyAutoFolders,
+// FolderStructureReadOnly and RegisteredDocTypesOnly.
+#define TYClass_DatabaseSettingsDocuments_ITEMS(X)                                                           \
+    X(VALUE, 1, TY_PropertyByte, Boolean, Enabled, SetEnabled, "Enabled")                                    \
+    X(VALUE, 2, TY_PropertyByte, Boolean, YOMHideEmptyAutoFolders, SetYOMHideEmptyAutoFolders,               \
+      "YOMHideEmptyAutoFolders")                                                                             \
+    X(VALUE, 3, TY_PropertyByte, Boolean, FolderStructureReadOnly, SetFolderStructureReadOnly,               \
+      "FolderStructureReadOnly")                                                                             \
+    X(VALUE, 4, TY_PropertyByte, Boolean, AllowOnDatabase, SetAllowOnDatabase, "AllowOnDatabase")            \
+    X(VALUE, 5, TY_PropertyByte, Boolean, AllowOnProject, SetAllowOnProject, "AllowOnProject")               \
+    X(VALUE, 6, TY_PropertyByte, Boolean, AllowOnLocation, SetAllowOnLocation, "AllowOnLocation")            \
+    X(VALUE, 7, TY_PropertyByte, Boolean, AllowOnMeasurementpoint, SetAllowOnMeasurementpoint,               \
+      "AllowOnMeasurementpoint")                                                                             \
+    X(VALUE, 8, TY_PropertyString, String, CompatibilityConfigs, SetCompatibilityConfigs,                    \
+      "CompatibilityConfigs")                                                                                \
+    X(CHILD_AT, 9, TYClass_DatabaseSettingsDocTypes, 1, DatabaseSettingsDocTypes, "")                        \
+    X(VALUE, 10, TY_PropertyByte, Boolean, RegisteredDocTypesOnly, SetRegisteredDocTypesOnly,                \
+      "RegisteredDocTypesOnly")                                                                              \
+    X(VALUE, 11, TY_PropertyByte, Boolean, AllowURL, SetAllowURL, "AllowURL")                                \
+    X(VALUE, 12, TY_PropertyByte, Boolean, AllowLinks, SetAllowLinks, "AllowLinks")                          \
+    X(VALUE, 13, TY_PropertyByte, Boolean, AllowNULL, SetAllowNULL, "AllowNULL")
+
 class TYClass_DatabaseSettingsDocuments : public TY_Quarvo {
     QUARVO_CLASS(TYClass_DatabaseSettingsDocuments, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_DatabaseSettingsDocuments)
     void InitProperties() override;
     void AssignRuntime(const TY_Quarvo* Source) override;
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 157; }
-
-    bool Enabled() const { return GetPVBoolean(1); }
-    void SetEnabled(bool Value) { SetPVBoolean(1, Value); }
-    bool YOMHideEmptyAutoFolders() const { return GetPVBoolean(2); }
-    void SetYOMHideEmptyAutoFolders(bool Value) { SetPVBoolean(2, Value); }
-    bool FolderStructureReadOnly() const { return GetPVBoolean(3); }
-    void SetFolderStructureReadOnly(bool Value) { SetPVBoolean(3, Value); }
-    bool AllowOnDatabase() const { return GetPVBoolean(4); }
-    void SetAllowOnDatabase(bool Value) { SetPVBoolean(4, Value); }
-    bool AllowOnProject() const { return GetPVBoolean(5); }
-    void SetAllowOnProject(bool Value) { SetPVBoolean(5, Value); }
-    bool AllowOnLocation() const { return GetPVBoolean(6); }
-    void SetAllowOnLocation(bool Value) { SetPVBoolean(6, Value); }
-    bool AllowOnMeasurementpoint() const { return GetPVBoolean(7); }
-    void SetAllowOnMeasurementpoint(bool Value) { SetPVBoolean(7, Value); }
-    QString CompatibilityConfigs() const { return GetPVString(8); }
-    void SetCompatibilityConfigs(const QString& Value) { SetPVString(8, Value); }
-    TYClass_DatabaseSettingsDocTypes* DatabaseSettingsDocTypes() const;
-    bool RegisteredDocTypesOnly() const { return GetPVBoolean(10); }
-    void SetRegisteredDocTypesOnly(bool Value) { SetPVBoolean(10, Value); }
-    bool AllowURL() const { return GetPVBoolean(11); }
-    void SetAllowURL(bool Value) { SetPVBoolean(11, Value); }
-    bool AllowLinks() const { return GetPVBoolean(12); }
-    void SetAllowLinks(bool Value) { SetPVBoolean(12, Value); }
-    bool AllowNULL() const { return GetPVBoolean(13); }
-    void SetAllowNULL(bool Value) { SetPVBoolean(13, Value); }
 
     // Run time.
     bool AllowEditAutoDocuments = false;

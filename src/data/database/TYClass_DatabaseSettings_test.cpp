@@ -125,6 +125,67 @@ TEST_F(DatabaseSettings, DefaultsAndEveryChildFilledLoadIntoAnEqualObject)
     EXPECT_EQ(loaded->DDL()->UserDDLDROPCOLUMN(), QStringLiteral("U_DROP COLUMN"));
 }
 
+// Stored settings outlive the program that wrote them: a ".CON" file, the
+// class XML and the JSON form of default and of filled settings keep the
+// bytes of their fixtures (saved by the settings as built here), and a
+// fixture loaded and saved again gives its bytes back.
+TEST_F(DatabaseSettings, StoredFormsKeepTheBytesOfTheirFixtures)
+{
+    auto defaults = NewSettings();
+    auto filled = NewSettings();
+    FillEveryChild(*filled);
+    // A fixed protected form: a fresh one differs with every key.
+    filled->SetPVString(12, QStringLiteral("QPv1:AAAAAAAAAAAAAAAAAAAAAAAA"));
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto conBytes = [&](TYClass_DatabaseSettings& s) {
+        const QString file = dir.filePath(QStringLiteral("Site.CON"));
+        s.SaveQuarvoClassToFile(file);
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto fixture = [](const QString& Name) {
+        QFile f(QStringLiteral(QUARVO_TESTDATA "/") + Name);
+        if (!f.open(QIODevice::ReadOnly)) ADD_FAILURE() << "missing fixture " << Name.toStdString();
+        return f.readAll();
+    };
+    const auto fromHex = [](const QByteArray& Text) {
+        QByteArray hex;
+        for (QByteArray line : Text.split('\n')) {
+            const qsizetype hash = line.indexOf('#');
+            if (hash >= 0) line.truncate(hash);
+            hex += line.simplified().replace(' ', "");
+        }
+        return QByteArray::fromHex(hex);
+    };
+    for (auto [name, original] : {std::pair{"default", defaults.get()}, std::pair{"filled", filled.get()}}) {
+        SCOPED_TRACE(name);
+        const QString base = QStringLiteral("settings-") + QLatin1StringView(name);
+        const QByteArray con = fromHex(fixture(base + ".CON.hex"));
+        const QByteArray xml = fixture(base + ".xml");
+        const QByteArray json = fixture(base + ".json");
+        EXPECT_EQ(conBytes(*original), con);
+        EXPECT_EQ(original->SaveToClassXMLString().toUtf8(), xml);
+        EXPECT_EQ(original->SaveToClassJSONString().toUtf8(), json);
+
+        {
+            QFile f(dir.filePath(QStringLiteral("Fixture.CON")));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(con);
+        }
+        auto fromCon = NewSettings();
+        fromCon->LoadQuarvoClassFromFile(dir.filePath(QStringLiteral("Fixture.CON")), true);
+        EXPECT_TRUE(fromCon->Compare_ClassIdenticalWith(original));
+        EXPECT_EQ(conBytes(*fromCon), con);
+        auto fromXml = NewSettings();
+        fromXml->LoadFromClassXMLString(QString::fromUtf8(xml));
+        EXPECT_EQ(fromXml->SaveToClassXMLString().toUtf8(), xml);
+        auto fromJson = NewSettings();
+        fromJson->LoadFromClassJSONString(QString::fromUtf8(json));
+        EXPECT_EQ(fromJson->SaveToClassJSONString().toUtf8(), json);
+    }
+}
+
 TEST_F(DatabaseSettings, ConnectionAndCompatibilityStringsDropWhatHasAPlaceOfItsOwn)
 {
     auto s = NewSettings();

@@ -7,19 +7,22 @@
 
 #include <QString>
 
+#define TYClass_VirtualProjectSetting_ITEMS(X)                                                               \
+    X(VALUE, 1, TY_PropertyString, String, OTDescriptor, SetOTDescriptor, "OTDescriptor")                    \
+    X(VALUE, 2, TY_PropertyString, String, ProjectField, SetProjectField, "ProjectField")
+
 class TYClass_VirtualProjectSetting : public TY_Quarvo {
     QUARVO_CLASS(TYClass_VirtualProjectSetting, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_VirtualProjectSetting)
     void InitProperties() override;
     QString GetUserClassName() const override { return OTDescriptor(); }
-
-    QString OTDescriptor() const { return GetPVString(1); }
-    void SetOTDescriptor(const QString& Value) { SetPVString(1, Value); }
-    QString ProjectField() const { return GetPVString(2); }
-    void SetProjectField(const QString& Value) { SetPVString(2, Value); }
 };
+
+#define TYClass_VirtualProjectSettings_ITEMS(X) X(COLLECTION, TYClass_VirtualProjectSetting, "")
 
 class TYClass_VirtualProjectSettings : public TY_Quarvo {
     QUARVO_CLASS(TYClass_VirtualProjectSettings, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_VirtualProjectSettings)
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
 
@@ -28,11 +31,12 @@ class TYClass_VirtualProjectSettings : public TY_Quarvo {
     TYClass_VirtualProjectSetting* FindSetting(const QString& OTDescriptor) const;
 };
 
+#define TYClass_VirtualProjectManagement_ITEMS(X)                                                            \
+    X(VALUE, 1, TY_PropertyByte, Boolean, UseVirtualProjects, SetUseVirtualProjects, "UseVirtualProjects")   \
+    X(CHILD, 2, TYClass_VirtualProjectSettings, VirtualProjectSettings, "")
+
 class TYClass_VirtualProjectManagement : public TY_Quarvo {
     QUARVO_CLASS(TYClass_VirtualProjectManagement, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_VirtualProjectManagement)
     void InitProperties() override;
-
-    bool UseVirtualProjects() const { return GetPVBoolean(1); }
-    void SetUseVirtualProjects(bool Value) { SetPVBoolean(1, Value); }
-    TYClass_VirtualProjectSettings* VirtualProjectSettings() const;
 };

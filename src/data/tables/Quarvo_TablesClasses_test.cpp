@@ -6,6 +6,7 @@
 #include "core/TY_SmallRecords.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "core/testsupport/QuarvoClassChecks.h"
+#include "foundation/config/ConfigTestSupport.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
@@ -22,6 +23,8 @@
 #include "data/tables/table/TY_Table.h"
 #include "data/tables/table/TY_TableData.h"
 #include "data/tables/table/TY_Tables.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +83,9 @@ protected:
     }
     ScopedClassRegistry registry;
     TestResourceTable texts;
+    // Saving the system configuration writes the proxy values to the store.
+    const QTemporaryDir settingsFolder;
+    ConfigTest::ScopedSettingsStore settings{settingsFolder.path()};
 };
 
 TEST_F(AllClasses, DeclaredItemsJSONRowsAndAccessorsAgree)
@@ -87,8 +93,7 @@ TEST_F(AllClasses, DeclaredItemsJSONRowsAndAccessorsAgree)
     EXPECT_EQ(QuarvoItemListDisagreements(), QStringList());
 }
 
-// Disabled with the foundation's check: see Quarvo_FoundationClasses_test.cpp.
-TEST_F(AllClasses, DISABLED_EveryClassComesBackWholeFromTheThreeForms)
+TEST_F(AllClasses, EveryClassComesBackWholeFromTheThreeForms)
 {
     EXPECT_EQ(QuarvoRoundTripFailures(), QStringList());
 }

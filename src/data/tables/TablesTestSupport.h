@@ -5,6 +5,7 @@
 // as the global one.
 #pragma once
 
+#include "core/TQuarvoInstaller.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_SmallRecords.h"
 #include "core/TY_ValidInfo.h"
@@ -162,12 +163,6 @@ public:
 // "not in <descriptor>".
 class FakeDictionaryRegistration : public IQuarvoDictionaryRegistration {
 public:
-    FakeDictionaryRegistration() : FPrevious(QuarvoDictionaryRegistration())
-    {
-        SetQuarvoDictionaryRegistration(this);
-    }
-    ~FakeDictionaryRegistration() override { SetQuarvoDictionaryRegistration(FPrevious); }
-
     FakeDictionary& Add(const QString& Descriptor)
     {
         auto& d = FDictionaries[Descriptor.toUpper()];
@@ -238,7 +233,8 @@ public:
 
 private:
     QMap<QString, std::shared_ptr<FakeDictionary>> FDictionaries;
-    const IQuarvoDictionaryRegistration* FPrevious;
+    TQuarvoInstaller<const IQuarvoDictionaryRegistration*, const IQuarvoDictionaryRegistration*> FInstalled{
+        QuarvoDictionaryRegistration, SetQuarvoDictionaryRegistration, this};
 };
 
 // ---- Units ------------------------------------------------------------------------------------
@@ -258,9 +254,6 @@ public:
         c->SaveQuarvoClassToFile(FDir.path() + QLatin1Char('/') + UnitCatalogueFileName);
         CreateQuarvoGUnitSystem(FDir.path() + QLatin1Char('/'));
     }
-    ~ScopedUnitCatalogue() { FreeQuarvoGUnitSystem(); }
-    ScopedUnitCatalogue(const ScopedUnitCatalogue&) = delete;
-    ScopedUnitCatalogue& operator=(const ScopedUnitCatalogue&) = delete;
 
 private:
     struct Row {
@@ -280,6 +273,7 @@ private:
         }
     }
     QTemporaryDir FDir;
+    TQuarvoCreated FCatalogue{FreeQuarvoGUnitSystem};
 };
 
 }  // namespace TablesTest

@@ -46,32 +46,28 @@ private:
 // The texts of the messages the configuration raises, installed for one test.
 class MessageTexts : public IQuarvoResourceLookup {
 public:
-    MessageTexts() : FPrevious(QuarvoResourceLookup()) {
+    MessageTexts()
+    {
         FTexts.insert(1044, QStringLiteral("The file %s could not be opened."));
         FTexts.insert(1709, QStringLiteral("The file %s could not be created."));
         FTexts.insert(2819, QStringLiteral("The entry '%s' cannot be used here."));
-        SetQuarvoResourceLookup(this);
     }
-    ~MessageTexts() override { SetQuarvoResourceLookup(FPrevious); }
     QString LookupResString(quint16 ID) const override { return FTexts.value(ID); }
 
 private:
     QHash<quint16, QString> FTexts;
-    const IQuarvoResourceLookup* FPrevious;
+    TQuarvoInstaller<const IQuarvoResourceLookup*, const IQuarvoResourceLookup*> FInstalled{
+        QuarvoResourceLookup, SetQuarvoResourceLookup, this};
 };
 
 // A settings store in a folder of its own, installed for one test, with the
-// registry root back at the fixed root before and after.
+// registry root at the fixed root; both as they were afterwards.
 class ScopedSettingsStore {
 public:
     explicit ScopedSettingsStore(const QString& Folder)
-        : FStore(std::make_unique<TQuarvoSettingsStore>(Folder)) {
-        SetQuarvoRegistryRoot(QuarvoRegistryFixedRoot);
-        SetQuarvoSettingsStore(FStore.get());
-    }
-    ~ScopedSettingsStore() {
-        SetQuarvoSettingsStore(nullptr);
-        SetQuarvoRegistryRoot(QuarvoRegistryFixedRoot);
+        : FStore(std::make_unique<TQuarvoSettingsStore>(Folder)),
+          FInstalled(SetQuarvoSettingsStore, FStore.get(), nullptr)
+    {
     }
     TQuarvoSettingsStore& Store() { return *FStore; }
     // A new store object on the same folder, as after a restart of the program.
@@ -83,8 +79,25 @@ public:
     }
 
 private:
+    TQuarvoInstaller<QString> FRoot{QuarvoRegistryRoot, SetQuarvoRegistryRoot, QuarvoRegistryFixedRoot};
     std::unique_ptr<TQuarvoSettingsStore> FStore;
+    // The store has no getter of what was installed: none was, in a test.
+    TQuarvoInstaller<TQuarvoSettingsStore*, TQuarvoSettingsStore*> FInstalled;
 };
+
+// The configuration folder of the user ($XDG_CONFIG_HOME; null: not set),
+// for installers of a folder of a test's own.
+inline QByteArray XdgConfigHome()
+{
+    return qgetenv("XDG_CONFIG_HOME");
+}
+inline void SetXdgConfigHome(const QByteArray& Folder)
+{
+    if (Folder.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", Folder);
+}
 
 // The program-wide format settings, which the configuration sets from the
 // locale, back as they were at the end of a test.

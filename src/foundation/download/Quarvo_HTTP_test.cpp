@@ -35,22 +35,14 @@ const QString kProxyKey = QStringLiteral("UserSettings\\");
 const QString kProxySection = QStringLiteral("Proxy");
 
 // The configuration folder ($XDG_CONFIG_HOME) set for one test.
-class ScopedConfigHome {
-public:
-    explicit ScopedConfigHome(const QString& Folder) : FSaved(qgetenv("XDG_CONFIG_HOME"))
+struct ScopedConfigHome {
+    explicit ScopedConfigHome(const QString& Folder)
+        : FInstalled(ConfigTest::XdgConfigHome, ConfigTest::SetXdgConfigHome, QFile::encodeName(Folder))
     {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Folder));
-    }
-    ~ScopedConfigHome()
-    {
-        if (FSaved.isNull())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", FSaved);
     }
 
 private:
-    QByteArray FSaved;
+    TQuarvoInstaller<QByteArray> FInstalled;
 };
 
 // The window's calls without those of the byte progress of received blocks.

@@ -4,6 +4,7 @@
 // the message table the resources are built from.
 #pragma once
 
+#include "core/TQuarvoInstaller.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/config/ConfigTestSupport.h"
@@ -16,7 +17,8 @@
 
 namespace ResourcesTest {
 
-// The string table of the program, loaded as the start-up loads it.
+// The string table of the program, loaded as the start-up loads it; the
+// languages a test sets are put back afterwards.
 class ScopedStringResources {
 public:
     explicit ScopedStringResources(bool Load = true)
@@ -24,20 +26,19 @@ public:
         RegisterQuarvoFoundationClasses();
         if (Load) InitStringResources();
     }
-    ~ScopedStringResources()
-    {
-        FreeSolutionDesign();
-        FreeStringResources();
-        SetCurrentResourceLanguage(ystr_german);
-        SetCurrentDataInputLanguage(ystr_automatic);
-        SetCurrentDataPreviewLanguage(0);
-    }
-    ScopedStringResources(const ScopedStringResources&) = delete;
-    ScopedStringResources& operator=(const ScopedStringResources&) = delete;
 
 private:
     ConfigTest::ScopedFormatSettings FFormat;
     ScopedClassRegistry FRegistry;
+    TQuarvoInstaller<TResourceLanguage, TResourceLanguage> FResourceLanguage{CurrentResourceLanguage,
+                                                                             SetCurrentResourceLanguage};
+    TQuarvoInstaller<TResourceLanguage, TResourceLanguage> FDataInputLanguage{CurrentDataInputLanguage,
+                                                                              SetCurrentDataInputLanguage};
+    TQuarvoInstaller<qint32, qint32> FDataPreviewLanguage{CurrentDataPreviewLanguage,
+                                                          SetCurrentDataPreviewLanguage};
+    // Freed the last made first: the solution design, then the string table.
+    TQuarvoCreated FStrings{FreeStringResources};
+    TQuarvoCreated FSolution{FreeSolutionDesign};
 };
 
 // One row of messages.tsv with its text decoded ("\r\n" and "\t" stand for

@@ -3,6 +3,7 @@
 // class registry of the foundation for one test.
 #pragma once
 
+#include "core/TQuarvoInstaller.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "foundation/resources/ResourcesTestSupport.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
@@ -67,8 +68,6 @@ inline QByteArray ShippedCatalogueBytes()
 // Records the message boxes instead of showing them.
 class RecordingDialogs : public IQuarvoDialogs {
 public:
-    RecordingDialogs() : FPrevious(QuarvoDialogs()) { SetQuarvoDialogs(this); }
-    ~RecordingDialogs() override { SetQuarvoDialogs(FPrevious); }
     void ShowMessageDlg(const QString& Text, const QString& Caption, TQuarvoMsgDlgType) override
     {
         Shown << Caption + QStringLiteral(": ") + Text;
@@ -76,7 +75,7 @@ public:
     QStringList Shown;
 
 private:
-    IQuarvoDialogs* FPrevious;
+    TQuarvoInstaller<IQuarvoDialogs*, IQuarvoDialogs*> FInstalled{QuarvoDialogs, SetQuarvoDialogs, this};
 };
 
 }  // namespace UnitsTest

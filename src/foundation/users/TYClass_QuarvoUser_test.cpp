@@ -88,6 +88,16 @@ TEST_F(QuarvoUserTest, StoredWithItsPortalSettingsAndOnlyTheProtectedPassword)
     EXPECT_EQ(back->WGISConfig()->DecodedWGISPassword(), QStringLiteral("Portal-Pass-1"));
     EXPECT_FALSE(back->WGISConfig()->WGISPasswordReset());
     EXPECT_EQ(back->WGISConfig()->WGISParams()->Strings(), (QStringList{"site=north", "zoom=3"}));
+
+    // The class XML form keeps them too (it once dropped the element of a
+    // class without an ID).
+    const QString xml = user->SaveToClassXMLString();
+    EXPECT_FALSE(xml.contains(QStringLiteral("Portal-Pass-1")));
+    QuarvoPtr<TYClass_QuarvoUser> fromXml = TY_Quarvo::CreateRoot<TYClass_QuarvoUser>();
+    fromXml->LoadFromClassXMLString(xml);
+    EXPECT_EQ(fromXml->WGISConfig()->DecodedWGISPassword(), QStringLiteral("Portal-Pass-1"));
+    EXPECT_EQ(fromXml->WGISConfig()->WGISParams()->Strings(), (QStringList{"site=north", "zoom=3"}));
+    EXPECT_TRUE(fromXml->Compare_ClassIdenticalWith(user.get()));
 }
 
 TEST_F(QuarvoUserTest, PasswordsOfAnotherFormAreRemovedWhenLoaded)

@@ -39,26 +39,13 @@ protected:
 class ScopedInstallation {
 public:
     ScopedInstallation()
-        : FSavedConfigHome(qgetenv("XDG_CONFIG_HOME")),
-          FStore(FTree.Path(QStringLiteral("home/.config/quarvo")))
     {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(FTree.Path(QStringLiteral("home/.config"))));
         FTree.MakeFolder(QStringLiteral("Q/BIN"));
         FTree.MakeFolder(QStringLiteral("Q/CONFIG"));
         FTree.MakeFolder(QStringLiteral("Q/SYSLIB"));
         ConfigTest::ScopedArguments arguments(QStringList{FTree.Path(QStringLiteral("Q/BIN/quarvo"))});
         CreateQuarvoConfig(QString());
     }
-    ~ScopedInstallation()
-    {
-        FreeQuarvoConfig();
-        if (FSavedConfigHome.isNull())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", FSavedConfigHome);
-    }
-    ScopedInstallation(const ScopedInstallation&) = delete;
-    ScopedInstallation& operator=(const ScopedInstallation&) = delete;
 
     // A path below <tree>/Q/.
     QString Q(const QString& Relative) const { return FTree.Path(QStringLiteral("Q/") + Relative); }
@@ -71,9 +58,12 @@ public:
 
 private:
     ConfigTest::TempTree FTree;
-    QByteArray FSavedConfigHome;
+    TQuarvoInstaller<QByteArray> FConfigHome{ConfigTest::XdgConfigHome, ConfigTest::SetXdgConfigHome,
+                                             QFile::encodeName(FTree.Path(QStringLiteral("home/.config")))};
     ConfigTest::ScopedFormatSettings FFormat;
-    ConfigTest::ScopedSettingsStore FStore;
+    ConfigTest::ScopedSettingsStore FStore{FTree.Path(QStringLiteral("home/.config/quarvo"))};
+    // Freed first, while the folders and the settings are still in place.
+    TQuarvoCreated FConfig{FreeQuarvoConfig};
 };
 
 // Whether the bytes hold the text in either stored text form (UTF-16 or

@@ -5,6 +5,7 @@
 // The classes are implemented in RecordsTestSupport_test.cpp.
 #pragma once
 
+#include "core/TQuarvoInstaller.h"
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_Quarvo.h"
 #include "data/tables/TYClass_FieldDefs.h"
@@ -120,14 +121,6 @@ private:
 // Installs its dictionaries as the registration while it lives.
 class TreeDictionaryRegistration : public IQuarvoDictionaryRegistration {
 public:
-    TreeDictionaryRegistration() : FPrevious(QuarvoDictionaryRegistration())
-    {
-        SetQuarvoDictionaryRegistration(this);
-    }
-    ~TreeDictionaryRegistration() override { SetQuarvoDictionaryRegistration(FPrevious); }
-    TreeDictionaryRegistration(const TreeDictionaryRegistration&) = delete;
-    TreeDictionaryRegistration& operator=(const TreeDictionaryRegistration&) = delete;
-
     TreeDictionary& Add(const QString& Descriptor)
     {
         auto& d = FDictionaries[Descriptor.toUpper()];
@@ -151,7 +144,8 @@ public:
 
 private:
     std::map<QString, std::unique_ptr<TreeDictionary>> FDictionaries;
-    const IQuarvoDictionaryRegistration* FPrevious;
+    TQuarvoInstaller<const IQuarvoDictionaryRegistration*, const IQuarvoDictionaryRegistration*> FInstalled{
+        QuarvoDictionaryRegistration, SetQuarvoDictionaryRegistration, this};
 };
 
 }  // namespace RecordsTest
