@@ -12,6 +12,20 @@
 # (GoogleTest's sharding), so that `ctest -j` spreads one long binary over
 # every core without a second build. The CTest names end up in <name>_TESTS
 # for the caller's own test properties.
+#
+# With QUARVO_UNITY_BATCH n (> 0) the library and its test binary compile
+# n sources per translation unit. Most of a file's compile time is the
+# headers it shares with its neighbours (Qt, GoogleTest, our own), so the
+# batches build in about a third of the time. Every tree batches the same
+# way, so a source that leans on an include of its neighbour fails in CI as
+# it would in `make run`. File-local names must therefore be unique within
+# a library: a clash is a compile error, never a silent change.
+function(quarvo_unity target)
+  if(QUARVO_UNITY_BATCH GREATER 0)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUARVO_UNITY_BATCH})
+  endif()
+endfunction()
+
 function(quarvo_library name)
   cmake_parse_arguments(QL "" "DIR;PCH;TEST_SHARDS" "DEPENDS;TEST_DEPENDS" ${ARGN})
   set(dir "${CMAKE_CURRENT_SOURCE_DIR}/${QL_DIR}")
@@ -35,6 +49,7 @@ function(quarvo_library name)
     endif()
   endforeach()
   add_library(${name} STATIC ${lib_sources})
+  quarvo_unity(${name})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${QL_DEPENDS})
   if(QL_PCH)
@@ -51,6 +66,7 @@ function(quarvo_library name)
 
   if(QUARVO_TESTS AND test_sources)
     add_executable(${name}_test ${test_sources})
+    quarvo_unity(${name}_test)
     target_link_libraries(${name}_test PRIVATE ${name} ${QL_TEST_DEPENDS} GTest::gtest GTest::gtest_main)
     if(TARGET ${name}_testsupport)
       target_link_libraries(${name}_test PRIVATE ${name}_testsupport)

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::vector<int> gFreed;
+std::vector<int> gFreedKeys;
 
 class TTestItem : public TObject {
 public:
@@ -17,11 +17,11 @@ public:
 
 protected:
     explicit TTestItem(int key) : Key(key) {}
-    ~TTestItem() override { gFreed.push_back(Key); }
+    ~TTestItem() override { gFreedKeys.push_back(Key); }
 };
 
 TEST(ObjectCollectionTest, FreeAndDeleteOperations) {
-    gFreed.clear();
+    gFreedKeys.clear();
     auto stranger = TTestItem::Make(99);
     {
         TQuarvoObjectCollectionBase<TTestItem> coll;
@@ -30,28 +30,28 @@ TEST(ObjectCollectionTest, FreeAndDeleteOperations) {
         EXPECT_THROW(coll.At(4), EArgumentOutOfRange);
         EXPECT_THROW(coll.AtFree(-1), EArgumentOutOfRange);
         EXPECT_THROW(coll.AtInsert(6, TTestItem::Make(9)), EArgumentOutOfRange);
-        gFreed.clear(); // the refused insert freed its item, nothing else
+        gFreedKeys.clear(); // the refused insert freed its item, nothing else
 
         coll.FreeItem(stranger.get());
-        EXPECT_TRUE(gFreed.empty()) << "an item not in the collection is not freed";
+        EXPECT_TRUE(gFreedKeys.empty()) << "an item not in the collection is not freed";
         EXPECT_EQ(coll.Count(), 4);
 
         TTestItem* second = coll.At(1);
         coll.DeleteItem(second);
-        EXPECT_TRUE(gFreed.empty()) << "Delete only removes";
+        EXPECT_TRUE(gFreedKeys.empty()) << "Delete only removes";
         QuarvoPtr<TTestItem> keep(second);
         coll.AtInsert(0, std::move(keep));
         EXPECT_EQ(coll.At(0)->Key, 2);
 
         coll.Truncate(2);
-        EXPECT_EQ(gFreed, (std::vector<int>{4, 3})) << "Truncate frees from the last";
-        gFreed.clear();
+        EXPECT_EQ(gFreedKeys, (std::vector<int>{4, 3})) << "Truncate frees from the last";
+        gFreedKeys.clear();
     }
-    EXPECT_EQ(gFreed, (std::vector<int>{2, 1})) << "destruction frees from the first";
+    EXPECT_EQ(gFreedKeys, (std::vector<int>{2, 1})) << "destruction frees from the first";
 }
 
 TEST(ObjectCollectionTest, ANonOwningCollectionLeavesItsItemsAlive) {
-    gFreed.clear();
+    gFreedKeys.clear();
     auto a = TTestItem::Make(1);
     {
         TQuarvoObjectCollectionBase<TTestItem> refs(false);
@@ -59,12 +59,12 @@ TEST(ObjectCollectionTest, ANonOwningCollectionLeavesItsItemsAlive) {
         refs.AddRef(a.get());
         refs.AtFree(0);
     }
-    EXPECT_TRUE(gFreed.empty());
+    EXPECT_TRUE(gFreedKeys.empty());
     EXPECT_EQ(a->Key, 1);
 }
 
 TEST(ObjectCollectionTest, SortedInsertKeepsEqualKeysInInsertionOrder) {
-    gFreed.clear();
+    gFreedKeys.clear();
     TQuarvoObjectSortedCollection<TTestItem> coll(
         [](const TTestItem* a, const TTestItem* b) { return (a->Key / 10) - (b->Key / 10); });
     // Keys 5, 3, 5, 1 carried in the tens; the units tell the items apart.

@@ -283,7 +283,9 @@ TEST_F(DatabaseSystemsDDL, StructureOfATableMadeHere)
     }
     // Without the option a date-time column reads as a date.
     Db->CreateTabStructureFromTable(kTable, structure.get());
-    if (!text) EXPECT_EQ(structure->FieldDefs()->Field(5)->Field_Type(), QStringLiteral("D"));
+    if (!text) {
+        EXPECT_EQ(structure->FieldDefs()->Field(5)->Field_Type(), QStringLiteral("D"));
+    }
     EXPECT_THROW(Db->CreateTabStructureFromTable(QStringLiteral("QUARVO_T_NONE"), structure.get()),
                  EYdoDatabaseError);
 }

@@ -30,7 +30,7 @@ class TYTest_PathHolder : public TY_Quarvo {
 QUARVO_CLASS_IMPL(TYTest_PathHolder)
 
 // A program installed as <tree>/Q/BIN/quarvo, with its data in <tree>/Q/.
-class ConfigTest : public ::testing::Test {
+class QuarvoConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterQuarvoClass<TYClass_QuarvoConfig>(731);
@@ -67,7 +67,7 @@ protected:
     ScopedSettingsStore store{tree.Path(QStringLiteral("home/.config/quarvo"))};
 };
 
-TEST_F(ConfigTest, FoldersFollowTheProgramFile) {
+TEST_F(QuarvoConfigTest, FoldersFollowTheProgramFile) {
     tree.MakeFolder(QStringLiteral("Q/layouts"));
     TYClass_QuarvoConfig* config = Create();
     ASSERT_EQ(config, QuarvoConfig());
@@ -110,7 +110,7 @@ TEST_F(ConfigTest, FoldersFollowTheProgramFile) {
         EXPECT_EQ(c.actual, Q(QLatin1String(c.expected))) << c.expected;
 }
 
-TEST_F(ConfigTest, WhereTheProgramDataFolderComesFrom) {
+TEST_F(QuarvoConfigTest, WhereTheProgramDataFolderComesFrom) {
     tree.MakeFolder(QStringLiteral("E/Data"));
     const QString data = tree.Path(QStringLiteral("E/Data/"));
     const QString missing = tree.Path(QStringLiteral("E/Missing"));
@@ -155,7 +155,7 @@ TEST_F(ConfigTest, WhereTheProgramDataFolderComesFrom) {
     }
 }
 
-TEST_F(ConfigTest, TheIniFileMovesTheDataFolderButStaysWhereItWasFound) {
+TEST_F(QuarvoConfigTest, TheIniFileMovesTheDataFolderButStaysWhereItWasFound) {
     tree.MakeFolder(QStringLiteral("Shared/SYSLIB"));
     const QString shared = tree.Path(QStringLiteral("Shared/"));
     QByteArray ini = "[System]\r\nProgramData=" + shared.toUtf8().replace('/', '\\') + "\r\n";
@@ -168,7 +168,7 @@ TEST_F(ConfigTest, TheIniFileMovesTheDataFolderButStaysWhereItWasFound) {
     EXPECT_EQ(System()->ApplicationFolder(), Q());
 }
 
-TEST_F(ConfigTest, ValueTablesOfTheIniFile) {
+TEST_F(QuarvoConfigTest, ValueTablesOfTheIniFile) {
     struct Case {
         const char* what;
         const char* ini;
@@ -275,7 +275,7 @@ TEST_F(ConfigTest, ValueTablesOfTheIniFile) {
     }
 }
 
-TEST_F(ConfigTest, ListsOfTheIniFile) {
+TEST_F(QuarvoConfigTest, ListsOfTheIniFile) {
     const QString user = GetWindowsUserNameUpper();
     ASSERT_FALSE(user.isEmpty());
     WriteIni("[SystemDataBasesGroups]\r\n1=Zeta\r\n2=alpha\r\n3=Beta\r\n4=alpha\r\n"
@@ -330,7 +330,7 @@ TEST_F(ConfigTest, ListsOfTheIniFile) {
     EXPECT_EQ(config->SystemDatabasesGroups, (QStringList{"Zeta", "alpha"}));
 }
 
-TEST_F(ConfigTest, SystemDatabasesAreTheConFilesOfTheConfigFolder) {
+TEST_F(QuarvoConfigTest, SystemDatabasesAreTheConFilesOfTheConfigFolder) {
     for (const char* name :
          {"CONFIG/B.CON", "CONFIG/a.con", "CONFIG/C.txt", "CONFIG/D.X.CON", "CONFIG/SUB/E.CON"})
         tree.WriteFile(QStringLiteral("Q/") + QLatin1String(name), "x");
@@ -338,7 +338,7 @@ TEST_F(ConfigTest, SystemDatabasesAreTheConFilesOfTheConfigFolder) {
     EXPECT_EQ(config->SystemDataBases(), (QStringList{"a", "B", "D"}));
 }
 
-TEST_F(ConfigTest, TheRootMacroBothWaysAndThroughStoredPaths) {
+TEST_F(QuarvoConfigTest, TheRootMacroBothWaysAndThroughStoredPaths) {
     EXPECT_EQ(ExpandRootMacro(QStringLiteral("$%QUARVOROOT$\\X")), QStringLiteral("$%QUARVOROOT$\\X"))
         << "without a configuration the text stays";
     Create();
@@ -376,7 +376,7 @@ TEST_F(ConfigTest, TheRootMacroBothWaysAndThroughStoredPaths) {
     EXPECT_EQ(holder->GetPVPathString(1), QStringLiteral("$%QUARVOROOT$\\SUB\\\\F.SYS"));
 }
 
-TEST_F(ConfigTest, TheSystemPasswordIsNeverKeptOrWrittenInTheClear) {
+TEST_F(QuarvoConfigTest, TheSystemPasswordIsNeverKeptOrWrittenInTheClear) {
     WriteIni("[System]\r\nSysPassword=Clear123\r\nGoogleAPIKey=k\r\n");
     {
         // Without a protection the configuration cannot make the stored form.
@@ -418,7 +418,7 @@ TEST_F(ConfigTest, TheSystemPasswordIsNeverKeptOrWrittenInTheClear) {
 // The protection installed where the configuration is created is the real
 // one: verifiers that only the password fits, protected forms under the
 // user's key that hold no clear text.
-TEST_F(ConfigTest, TheSecretProtectionOfTheSecretHelpersIsInstalledWithTheConfiguration) {
+TEST_F(QuarvoConfigTest, TheSecretProtectionOfTheSecretHelpersIsInstalledWithTheConfiguration) {
     QTemporaryDir keyHome;
     const QByteArray savedHome = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(keyHome.path()));
@@ -462,7 +462,7 @@ TEST_F(ConfigTest, TheSecretProtectionOfTheSecretHelpersIsInstalledWithTheConfig
         qputenv("XDG_CONFIG_HOME", savedHome);
 }
 
-TEST_F(ConfigTest, TheShortDateFormatBecomesTheOrderedFormatOfTheLocale) {
+TEST_F(QuarvoConfigTest, TheShortDateFormatBecomesTheOrderedFormatOfTheLocale) {
     const struct {
         const char* locale;
         const char* shortFormat;
@@ -497,7 +497,7 @@ TEST(ConfigFormatNames, TheNamesOfTheUserInterfaceLanguageStayWhenTheLocaleIsApp
     EXPECT_EQ(QuarvoFormatSettings().ShortDateFormat, QStringLiteral("MM/DD/YYYY"));
 }
 
-TEST_F(ConfigTest, AMissingIniFileGivesTheDefaultsAndIsCreatedByAWrite) {
+TEST_F(QuarvoConfigTest, AMissingIniFileGivesTheDefaultsAndIsCreatedByAWrite) {
     TYClass_QuarvoConfig* config = Create();
     EXPECT_FALSE(QFileInfo::exists(config->QuarvoIniFileName()));
     EXPECT_TRUE(System()->SystemEdit());
@@ -515,7 +515,7 @@ TEST_F(ConfigTest, AMissingIniFileGivesTheDefaultsAndIsCreatedByAWrite) {
         << "the objects see it at the next start";
 }
 
-TEST_F(ConfigTest, CreatingTheConfigurationInstallsTheCoresRegistry) {
+TEST_F(QuarvoConfigTest, CreatingTheConfigurationInstallsTheCoresRegistry) {
     SetQuarvoRegistryValues(nullptr);
     Create();
     ASSERT_NE(QuarvoRegistryValues(), nullptr);

@@ -227,12 +227,16 @@ TEST(NumberDifferential, ReadersGiveThePreviousValuesAndVerdicts) {
         double a = 1, b = 1;
         const bool okA = TryPointTextToDouble(t, a), okB = Ref::TryPointTextToDouble(t, b);
         ASSERT_EQ(okA, okB) << shown;
-        if (okA) ASSERT_EQ(Bits(a), Bits(b)) << shown;
+        if (okA) {
+            ASSERT_EQ(Bits(a), Bits(b)) << shown;
+        }
         bool strictOk = false;
         a = NewStrict(t, strictOk);
         b = 0;
         ASSERT_EQ(strictOk, Ref::StrToFloatStrict(t, b)) << shown;
-        if (strictOk) ASSERT_EQ(Bits(a), Bits(b)) << shown;
+        if (strictOk) {
+            ASSERT_EQ(Bits(a), Bits(b)) << shown;
+        }
         ASSERT_EQ(IsLocaleFloatText(t, GermanSettings()), Ref::IsLocaleFloatText(t, QLatin1Char(','))) << shown;
         TQuarvoFormatSettings point;
         point.DecimalSeparator = QLatin1Char('.');

@@ -154,11 +154,11 @@ QString DigitsText(const char* d, int n) {
 bool ReadPointNumber(QStringView text, bool commaIsPoint, double& value) {
     const QStringView t = TrimmedView(text);
     if (t.isEmpty()) return false;
-    if (!commaIsPoint || !t.contains(QLatin1Char(','))) return TryPointTextToDouble(t, value);
+    if (!commaIsPoint || !t.contains(QLatin1Char(','))) return NumbersReference::TryPointTextToDouble(t, value);
     QVarLengthArray<QChar, 64> buf(t.begin(), t.end());
     for (QChar& c : buf)
         if (c == QLatin1Char(',')) c = QLatin1Char('.');
-    return TryPointTextToDouble(QStringView(buf.data(), buf.size()), value);
+    return NumbersReference::TryPointTextToDouble(QStringView(buf.data(), buf.size()), value);
 }
 
 
@@ -207,7 +207,7 @@ bool IsLocaleFloatText(QStringView Text, QChar sep) {
     for (QChar& c : buf)
         if (c == sep) c = QLatin1Char('.');
     double v = 0;
-    return TryPointTextToDouble(QStringView(buf.data(), buf.size()), v);
+    return NumbersReference::TryPointTextToDouble(QStringView(buf.data(), buf.size()), v);
 }
 
 bool StrToFloatStrict(const QString& Text, double& Value) {
