@@ -25,7 +25,17 @@
 
 namespace {
 
-using namespace DatabaseTest;
+using DatabaseTest::DatabaseTestBase;
+using DatabaseTest::FakeConfigEditorServices;
+using DatabaseTest::FakeDictionaryServices;
+using DatabaseTest::FakeDocumentServices;
+using DatabaseTest::FakeMeasurementServices;
+using DatabaseTest::FakeObjectServices;
+using DatabaseTest::FakeObjectTypeServices;
+using DatabaseTest::FakeQueryServices;
+using DatabaseTest::SeamObjectText;
+using DatabaseTest::TSeamCall;
+using DatabaseTest::TSeamRecorder;
 
 class DatabaseState : public DatabaseTestBase {
 protected:
