@@ -100,8 +100,10 @@ function(quarvo_library name)
   endif()
 
   # Only the fuzz executables link libFuzzer's main; the libraries were
-  # compiled with -fsanitize=fuzzer-no-link by the fuzz tree's flags.
+  # compiled with -fsanitize=fuzzer-no-link by the fuzz tree's flags. The
+  # fuzz tree builds a library only when a fuzz target links it.
   if(QUARVO_FUZZ)
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
     foreach(src IN LISTS fuzz_sources)
       get_filename_component(fname "${src}" NAME_WE)
       add_executable(${fname} "${src}")

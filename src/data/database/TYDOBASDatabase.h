@@ -8,12 +8,19 @@
 
 #include "data/database/TYDODatabase.h"
 #include "data/database/TYDODatabase_DDL.h"
+#include "data/database/TYDO_RowTypes.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
-class TYClass_FieldDef;
+class TQuarvoStream;
 class TYClass_FieldDefs;
+class TYClass_Record;
+class TYDO_DF_ExecuteCommand;
+class TYDO_DF_ExecuteCommandSet;
+class TYDO_DF_FldEntry;
+class TYClass_FieldDef;
 class TYClass_TableStructure;
 
 class TYDOBASDatabase : public TYDODatabase {
@@ -30,6 +37,129 @@ public:
     // thread-pool tasks.
     QString YDO_FDC_ExecuteScalar(const QString& SQL);
     QString YDO_FDC_ExecuteScalar(const QString& SQL, const QVariantMap& Params);
+
+    // ---- Rows (TYDODatabase_Rows.cpp) ----------------------------------------
+    // Every operation that takes a condition as text has a form with named
+    // parameters (":NAME" in the condition) and their values; code of this
+    // layer uses only that form. Table names are plain identifiers, with an
+    // owner before a "." (internal error 16 otherwise).
+
+    // Runs the select and replaces the table's rows by its rows; returns
+    // their number (a select the database refuses leaves the table as it
+    // was, a failure while reading leaves it without rows). Result columns go to the fields of the same name
+    // (case ignored); values are texts in the records' point forms. Reads are allowed in thread-pool tasks.
+    int ReadTableContent(const QString& SQL, TYClass_Table& Table, TReadTableContentOptions Options);
+    int ReadTableContent(const QString& SQL, const QVariantMap& Params, TYClass_Table& Table,
+                         TReadTableContentOptions Options);
+    // The parameter form: ":P1" ... ":Pn" (n = ParamCount) are bound from
+    // the fields 1 ... n of the table's first row, typed by those fields.
+    int ReadTableContent(const QString& ParamSQL, TYClass_Table& Table, TReadTableContentOptions Options,
+                         int ParamCount);
+    // As ReadTableContent; each row's record ID is the value of the result
+    // column of that name.
+    int ReadTableContentRecID(const QString& SQL, TYClass_Table& Table, TReadTableContentOptions Options,
+                              const QString& RecIDColumn, const QVariantMap& Params = {});
+    // The table's fields are replaced by the result's columns.
+    int ReadUnstructuredTableData(const QString& SQL, TYClass_Table& Table, TReadTableContentOptions Options);
+    int ReadUnstructuredTableData(const QString& TableName, const QString& Fields,
+                                  TReadTableContentOptions Options, TYClass_Table& Table, bool Distinct,
+                                  const QString& OrderBy, const QString& Condition,
+                                  const QVariantMap& Params = {});
+    // The values of the first column, in the order read (the list is
+    // emptied first).
+    void ReadFieldValues(const QString& SQL, QStringList& List);
+    void ReadFieldValues(const QString& SQL, const QVariantMap& Params, QStringList& List);
+    // The distinct values of one field of a table, sorted.
+    void ReadFieldValues(const QString& TableName, const QString& Field, QStringList& List,
+                         const QString& Condition, const QVariantMap& Params = {});
+    // The rows of the prefixed table ("QUARVO_" + name, with the owner)
+    // that meet the condition, counted by "COUNT(" + field + ")".
+    qint64 GetRecordCountPrefix(const QString& TableName, const QString& Field, const QString& Condition,
+                                const QVariantMap& Params = {});
+    // Runs the reads one after the other; returns the rows read in all.
+    int YDO_ReadCommandSet(const TYDO_DF_ReadCommandSet& Set);
+
+    // "SELECT " [+ "DISTINCT "] + fields ("*" when empty) + " FROM " + table,
+    // then " WHERE " + condition and " ORDER BY " + order when given. The
+    // parameter SQL is the same select; in the form with values, SQL has
+    // the values written in as literals of the system (for display and the
+    // log) and ParamSQL keeps the named parameters (to run).
+    void YDO_CreateSimpleSelect(const QString& TableName, bool Distinct, QString& SQL, QString& ParamSQL,
+                                const QString& OrderBy, const QString& Condition,
+                                const QString& Fields) const;
+    void YDO_CreateSimpleSelect(const QString& TableName, bool Distinct, QString& SQL, QString& ParamSQL,
+                                const QString& OrderBy, const QString& Condition, const QVariantMap& Params,
+                                const QString& Fields) const;
+    // "SELECT " + fields + " FROM ".
+    QString YDO_GenSelFrom(const QString& Fields) const;
+    // "(PRJ_ID = 'ID')"; the bound form "(PRJ_ID = :PRJ_ID)" adds the value.
+    QString SQL_GetProjectIDCondition(const QString& ProjectID) const;
+    QString SQL_GetProjectIDCondition(const QString& ProjectID, QVariantMap& Params) const;
+    // The project condition AND "(LOCID = n)"; bound: ":PRJ_ID", ":LOCID".
+    QString SQL_GetObjectIDCondition(const QString& ProjectID, qint32 ObjectID) const;
+    QString SQL_GetObjectIDCondition(const QString& ProjectID, qint32 ObjectID, QVariantMap& Params) const;
+
+    // Runs the commands in order. Each is prepared once; ":Pn" is bound from
+    // column n of its rows with the type of TabDef entry n (a missing entry
+    // as NULL of that type), its ConstParams once for all rows; the rows go
+    // in chunks of at most 5000. A command without ":Pn" runs once. One log
+    // entry "EXECCMDSET:" per command. The set runs inside the open unit of
+    // work (a savepoint of it), else in a transaction of its own: a failure
+    // leaves nothing of the set. Raises internal error 10 on an ADO
+    // connection and 7 for a ":Pn" without TabDef entry (both before
+    // anything runs), EConvertError naming the column for a value that is
+    // no number or date of its column (also an "N" of up to 10 digits
+    // outside 32 bits, or of up to 4 outside 16 bits), EYdoDatabaseError
+    // when the database refuses.
+    void YDO_ExecuteCommandSet(TYDO_DF_ExecuteCommandSet& Set);
+
+    // The record commands of one row keyed by its ID field, always bound
+    // (":Pn" for field n): insert of all fields, update of all others (with
+    // Split one update per 100 columns, all of the same key), delete. The
+    // texts; a command with the row appended to the set; run at once.
+    QStringList IDCMD_RecordActionSQL(TYDO_ExecuteCommandType Action, const TYClass_FieldDefs& FieldDefs,
+                                      const QString& IDField, const QString& TableName,
+                                      bool Split = false) const;
+    void IDCMD_RecordActionCommand(TYDO_ExecuteCommandType Action, const TYClass_Record& Record,
+                                   const TYClass_FieldDefs& FieldDefs, const QString& IDField,
+                                   const QString& TableName, TYDO_DF_ExecuteCommandSet& Set,
+                                   bool Split = false) const;
+    void IDCMD_RecordActionExecute(TYDO_ExecuteCommandType Action, const TYClass_Record& Record,
+                                   const TYClass_FieldDefs& FieldDefs, const QString& IDField,
+                                   const QString& TableName, bool Split = false);
+    // All rows of the table by one bound "INSERT INTO" of its fields.
+    void InsertTableData(const QString& TableName, const TYClass_Table& Table);
+    // "DELETE FROM " + table [+ " WHERE " + condition]; no condition deletes
+    // all rows.
+    void DeleteTableData(const QString& TableName, const QString& Condition = QString(),
+                         const QVariantMap& Params = {});
+    // The same delete appended to a set (the values as its ConstParams).
+    void DeleteTableData4ECS(const QString& TableName, const QString& Condition,
+                             TYDO_DF_ExecuteCommandSet& Set, const QVariantMap& Params = {}) const;
+
+    // MAX of the field over the rows meeting the condition, plus 1; 1 for
+    // none. Raises when the next ID would leave 32 bits.
+    qint32 GetFreeID(const QString& TableName, const QString& Field, const QString& Condition = QString(),
+                     const QVariantMap& Params = {});
+    // Reads the free ID and runs the insert with it bound as ":" + field,
+    // both inside the open unit of work (a savepoint) or a transaction of
+    // their own. Relies on a unique index on the field: when another client
+    // took the ID first (the system's unique-violation code), it reads the
+    // next one, up to 3 times, then raises. Returns the ID inserted.
+    qint32 InsertWithFreeID(const QString& TableName, const QString& Field, const QString& InsertSQL,
+                            const QVariantMap& InsertParams, const QString& Condition = QString(),
+                            const QVariantMap& ConditionParams = {});
+
+    // The first column of the first row as bytes (an empty stream when there
+    // is no row or it is NULL).
+    void YDO_GetBlobData(const QString& SQL, TQuarvoStream& Stream);
+    void YDO_GetBlobData(const QString& SQL, const QVariantMap& Params, TQuarvoStream& Stream);
+    // The stream's bytes bound to "UPDATE table SET field = ... WHERE
+    // condition"; internal error 14 when no row meets the condition.
+    void YDO_PutBlobData(const QString& TableName, const QString& Field, const QString& Condition,
+                         const TQuarvoStream& Stream);
+    void YDO_PutBlobData(const QString& TableName, const QString& Field, const QString& Condition,
+                         const QVariantMap& Params, const TQuarvoStream& Stream);
 
     // ---- DDL and the catalogue (TYDODatabase_DDL.cpp) ----------------------
     // Table names are physical names ("QUARVO_LOC_LOCREG", optionally
@@ -78,6 +208,10 @@ private:
 
     QString RunScalar(const QString& SQL, const QVariantMap* Params);
     void RunStatement(const QString& SQL, const QVariantMap* Params);
+    int ReadRows(const QString& SQL, const QVariantMap* Params, TYClass_Table& Table,
+                 TReadTableContentOptions Options, const QString& RecIDColumn);
+    void RunCommand(QSqlDatabase& Db, TYDO_DF_ExecuteCommand& Command);
+    void CheckCommand(const TYDO_DF_ExecuteCommand& Command) const;
 
     // DDL (TYDODatabase_DDL.cpp).
     void CheckDDLAllowed(const QString& TableName);

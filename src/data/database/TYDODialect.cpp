@@ -16,20 +16,55 @@ QString IsoDateTime(const QDateTime& DateTime)
 // texts, which each converts where a date or time stamp is compared.
 class TYDODialect_Standard : public TYDODialect {
 public:
-    explicit TYDODialect_Standard(TYDO_ProviderType Provider, bool DriverAvailable = true)
-        : TYDODialect(Provider), FDriverAvailable(DriverAvailable)
+    explicit TYDODialect_Standard(TYDO_ProviderType Provider, bool DriverAvailable = true,
+                                  QStringList ConflictCodes = {})
+        : TYDODialect(Provider), FDriverAvailable(DriverAvailable), FConflictCodes(std::move(ConflictCodes))
     {
     }
     bool DriverAvailable() const override { return FDriverAvailable; }
+    QStringList InsertConflictCodes() const override { return FConflictCodes; }
 
 private:
     bool FDriverAvailable;
+    QStringList FConflictCodes;
+};
+
+class TYDODialect_SQLite : public TYDODialect_Standard {
+public:
+    // The constraint codes (primary, unique, primary key) and "busy", which
+    // a writer meets when another one got the database first.
+    TYDODialect_SQLite()
+        : TYDODialect_Standard(
+              ProviderType_SQLite, true,
+              {QStringLiteral("19"), QStringLiteral("2067"), QStringLiteral("1555"), QStringLiteral("5")})
+    {
+    }
+    QString FreeIDLockSQL(const QString& Table, const QString& Field) const override
+    {
+        return QStringLiteral("UPDATE %1 SET %2 = %2 WHERE 1 = 0").arg(Table, Field);
+    }
+};
+
+class TYDODialect_PostgreSQL : public TYDODialect_Standard {
+public:
+    TYDODialect_PostgreSQL() : TYDODialect_Standard(ProviderType_PostGre, true, {QStringLiteral("23505")}) {}
+    bool FoldsNamesToLowerCase() const override { return true; }
+    bool BindsTimeStampsAsText() const override { return true; }
 };
 
 class TYDODialect_MySQL : public TYDODialect {
 public:
     TYDODialect_MySQL() : TYDODialect(ProviderType_MySQL) {}
     bool TransactionalDDL() const override { return false; }
+    // 1213: the deadlock InnoDB ends by rolling one writer back.
+    QStringList InsertConflictCodes() const override
+    {
+        return {QStringLiteral("1062"), QStringLiteral("1213")};
+    }
+    QString FreeIDLockSQL(const QString& Table, const QString& Field) const override
+    {
+        return QStringLiteral("SELECT MAX(%2) FROM %1 FOR UPDATE").arg(Table, Field);
+    }
     // With the default sql_mode a backslash escapes the next quote, so a
     // value ending in "\" would leave a doubled-quote literal. Appending to
     // the server's mode keeps whatever strictness the server was given.
@@ -134,10 +169,13 @@ const TYDODialect& YDO_Dialect(TYDO_ProviderType Provider)
     static const TYDODialect_MSAccess access;
     static const TYDODialect_MSSQLServer sqlServer;
     static const TYDODialect_Oracle oracle;
-    static const TYDODialect_Standard postgres(ProviderType_PostGre);
+    static const TYDODialect_PostgreSQL postgres;
     static const TYDODialect_MySQL mysql;
-    static const TYDODialect_Standard sqlite(ProviderType_SQLite);
-    static const TYDODialect_Standard firebird(ProviderType_Firebird);
+    static const TYDODialect_SQLite sqlite;
+    // Firebird: the SQL code and the engine's codes of a duplicate key.
+    static const TYDODialect_Standard firebird(
+        ProviderType_Firebird, true,
+        {QStringLiteral("-803"), QStringLiteral("335544665"), QStringLiteral("335544349")});
     switch (Provider) {
     case ProviderType_MSAccess: return access;
     case ProviderType_MSSQLServer: return sqlServer;

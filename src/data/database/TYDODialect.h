@@ -49,6 +49,30 @@ public:
     QString SingleJoker() const { return QStringLiteral("_"); }
     QString MultiJoker() const { return QStringLiteral("%"); }
 
+    // Unquoted names come back in lower case (PostgreSQL folds them so); the
+    // program's names are upper case.
+    virtual bool FoldsNamesToLowerCase() const { return false; }
+    // The native error codes with which an insert fails because another
+    // client took the same key first: the unique-key violation, and where
+    // writers lock the whole database (SQLite) the lock conflict. An insert
+    // with a free ID then reads the next one.
+    virtual QStringList InsertConflictCodes() const { return {}; }
+    // Run first in the transaction of an insert with a free ID, so that a
+    // second writer of the table waits there until the first commits, and
+    // then reads the first one's key: InnoDB's locking read (its plain read
+    // would not see the other key), SQLite's write lock taken before the
+    // read (a reader that writes later can only fail). Empty: the unique
+    // index alone makes the second writer retry.
+    virtual QString FreeIDLockSQL(const QString& Table, const QString& Field) const
+    {
+        Q_UNUSED(Table);
+        Q_UNUSED(Field);
+        return {};
+    }
+    // Time stamps are bound as ISO texts: the driver would send a date-time
+    // value as UTC, which the server turns back by the session's time zone.
+    virtual bool BindsTimeStampsAsText() const { return false; }
+
     // Run once on every new connection, before anything else.
     virtual QStringList SessionStatements() const { return {}; }
 

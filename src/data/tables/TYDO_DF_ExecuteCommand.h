@@ -24,11 +24,35 @@ public:
     {
         return QuarvoPtr<TYDO_DF_ExecuteCommand>(new TYDO_DF_ExecuteCommand);
     }
+    // A command of that text whose columns are a copy of the table
+    // definition; the rows are taken over (DataRecords is left empty).
+    static QuarvoPtr<TYDO_DF_ExecuteCommand> Create(const QString& SQL, const TYDO_DF_TabDef& TableDef,
+                                                    TYDO_DF_DataRecords& Records)
+    {
+        QuarvoPtr<TYDO_DF_ExecuteCommand> cmd = Create();
+        cmd->SQLCmd = SQL;
+        for (const TYDO_DF_FldEntry* e : TableDef)
+            cmd->TabDef.Insert(TYDO_DF_FldEntry::Create(e->FldName, e->FldType, e->FldLen, e->FldOpt,
+                                                        e->FldBDETyp, e->PhysIndex));
+        // Moved one by one from the back, so that a long list moves in linear
+        // time; the order is restored afterwards.
+        for (int i = Records.Count() - 1; i >= 0; --i)
+            cmd->DataRecords.Insert(Records.Extract(i));
+        for (int i = 0, j = cmd->DataRecords.Count() - 1; i < j; ++i, --j)
+            cmd->DataRecords.Exchange(i, j);
+        return cmd;
+    }
 
     QString SQLCmd;
     TYDO_DF_TabDef TabDef;
     TYDO_DF_DataRecords DataRecords;
     QList<TYDO_DF_CommandParam> ConstParams;
+
+    // A new row with that RecID and no values, appended to DataRecords.
+    TYDO_DF_DataRecord* AppendRecord(qint32 RecID = 0)
+    {
+        return DataRecords.Insert(TYDO_DF_DataRecord::Create(RecID));
+    }
 
     // The value of the named parameter; empty when there is none.
     QString ConstParamValue(const QString& Name) const
@@ -41,4 +65,17 @@ public:
 protected:
     TYDO_DF_ExecuteCommand() = default;
     ~TYDO_DF_ExecuteCommand() override = default;
+};
+
+// The commands run together by the database layer, in order; frees them.
+class TYDO_DF_ExecuteCommandSet : public TQuarvoObjectCollectionBase<TYDO_DF_ExecuteCommand> {
+public:
+    TYDO_DF_ExecuteCommandSet() : TQuarvoObjectCollectionBase<TYDO_DF_ExecuteCommand>(true) {}
+    // A new command of that text, appended.
+    TYDO_DF_ExecuteCommand* AddCommand(const QString& SQL)
+    {
+        TYDO_DF_ExecuteCommand* cmd = Insert(TYDO_DF_ExecuteCommand::Create());
+        cmd->SQLCmd = SQL;
+        return cmd;
+    }
 };

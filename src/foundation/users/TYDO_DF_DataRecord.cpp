@@ -1,5 +1,6 @@
 #include "foundation/users/TYDO_DF_DataRecord.h"
 
+#include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 
 QuarvoPtr<TYDO_DF_DataRecord> TYDO_DF_DataRecord::Create(qint32 ARecID)
@@ -18,4 +19,19 @@ void TYDO_DF_DataRecord::SetStringValue(int ColumnNr, const QString& Text)
 qint32 TYDO_DF_DataRecord::GetIntValue(int ColumnNr) const
 {
     return StrToIntZero(GetStringValue(ColumnNr));
+}
+
+void TYDO_DF_DataRecord::SetIntValue(int ColumnNr, qint64 Value)
+{
+    ColEntries.insert(ColumnNr, QString::number(Value));
+}
+
+void TYDO_DF_DataRecord::SetDateValue(int ColumnNr, double Date)
+{
+    SetStringValue(ColumnNr, DateToDMYStr(Date));
+}
+
+void TYDO_DF_DataRecord::SetTimeStamp(int ColumnNr, double DateTime)
+{
+    SetStringValue(ColumnNr, DateTimeToDMYStrMs(DateTime));
 }

@@ -27,6 +27,12 @@ public:
     // The stored text read as an integer text; 0 when the entry is missing
     // or is no integer.
     qint32 GetIntValue(int ColumnNr) const;
+    // The point forms of the stored texts: decimal digits, "DD.MM.YYYY" and
+    // "DD.MM.YYYY hh:mm:ss:zzz". The date 0 and a value that is no date
+    // remove the entry, as the empty text does.
+    void SetIntValue(int ColumnNr, qint64 Value);
+    void SetDateValue(int ColumnNr, double Date);
+    void SetTimeStamp(int ColumnNr, double DateTime);
 
 protected:
     explicit TYDO_DF_DataRecord(qint32 ARecID) : RecID(ARecID) {}

@@ -1,0 +1,1163 @@
+// Rows between the database and the in-memory tables: reads into tables,
+// command sets, record commands, free IDs and blobs.
+#include "core/TQuarvoStream.h"
+#include "data/database/EYdoErrors.h"
+#include "data/database/TYDOBASDatabase.h"
+#include "data/database/TYDOUnitOfWork.h"
+#include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYDO_DF_ExecuteCommand.h"
+#include "data/tables/table/TY_Table.h"
+#include "foundation/helpers/Quarvo_Numbers.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringEncoder>
+#include <QThread>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <sqlite3.h>
+#include <vector>
+
+namespace {
+
+// A table name: a plain identifier, optionally after an owner and ".".
+void CheckTableName(const QString& Name)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^([A-Za-z_$%][A-Za-z0-9_$%]*\\.)?[A-Za-z_$%][A-Za-z0-9_$%]*$"));
+    if (!form.match(Name).hasMatch())
+        throw EYdoInternalError(YDO_IE_InvalidIdentifier, QLatin1Char('"') + Name + QLatin1Char('"'));
+}
+
+void CheckFieldName(const QString& Name)
+{
+    static const QRegularExpression form(QStringLiteral("^[A-Za-z_$%][A-Za-z0-9_$%]*$"));
+    if (!form.match(Name).hasMatch())
+        throw EYdoInternalError(YDO_IE_InvalidIdentifier, QLatin1Char('"') + Name + QLatin1Char('"'));
+}
+
+// A field list: "*" or names separated by ",".
+QString CheckedFieldList(const QString& Fields)
+{
+    const QString list = Fields.trimmed();
+    if (list.isEmpty() || list == QLatin1String("*")) return QStringLiteral("*");
+    QStringList names;
+    for (const QString& part : list.split(QLatin1Char(','))) {
+        CheckFieldName(part.trimmed());
+        names << part.trimmed();
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+// An order: names separated by ",", each with an optional ASC or DESC.
+QString CheckedOrder(const QString& OrderBy)
+{
+    static const QRegularExpression form(QStringLiteral("^[A-Za-z_$%][A-Za-z0-9_$%]*(\\s+(ASC|DESC))?$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QStringList parts;
+    for (const QString& part : OrderBy.split(QLatin1Char(','))) {
+        const QString p = part.trimmed();
+        if (!form.match(p).hasMatch())
+            throw EYdoInternalError(YDO_IE_InvalidIdentifier, QLatin1Char('"') + OrderBy + QLatin1Char('"'));
+        parts << p;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QList<QPair<QString, QVariant>> RowsLogParams(const QVariantMap* Params)
+{
+    QList<QPair<QString, QVariant>> list;
+    if (Params)
+        for (auto it = Params->cbegin(); it != Params->cend(); ++it)
+            list.append({QLatin1Char(':') + it.key(), it.value()});
+    return list;
+}
+
+bool ExecQuery(QSqlQuery& Query, const QString& SQL, const QVariantMap* Params)
+{
+    if (!Params || Params->isEmpty()) return Query.exec(SQL);
+    if (!Query.prepare(SQL)) return false;
+    for (auto it = Params->cbegin(); it != Params->cend(); ++it)
+        Query.bindValue(QLatin1Char(':') + it.key(), it.value());
+    return Query.exec();
+}
+
+// ---- Texts of values ------------------------------------------------------------------
+
+int Digits(const QChar* p, int n)
+{
+    int value = 0;
+    for (int i = 0; i < n; ++i) {
+        const char16_t c = p[i].unicode();
+        if (c < u'0' || c > u'9') return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// "DD.MM.YYYY" or "YYYY-MM-DD" at the start of the text.
+bool ReadDatePart(const QString& Text, QDate& Date)
+{
+    if (Text.size() < 10) return false;
+    const QChar* p = Text.constData();
+    int d = -1, m = -1, y = -1;
+    if (p[2] == u'.' && p[5] == u'.') {
+        d = Digits(p, 2), m = Digits(p + 3, 2), y = Digits(p + 6, 4);
+    } else if (p[4] == u'-' && p[7] == u'-') {
+        y = Digits(p, 4), m = Digits(p + 5, 2), d = Digits(p + 8, 2);
+    }
+    if (d < 0 || m < 0 || y < 0) return false;
+    Date = QDate(y, m, d);
+    return Date.isValid();
+}
+
+// The time after a date: " hh:mm[:ss[:zzz]]" (the point form) or
+// "[ T]hh:mm[:ss[.f...]]" (the ISO form, further digits of the fraction
+// dropped, a zone suffix ignored). Nothing after the date is midnight.
+bool ReadTimePart(const QString& Text, QTime& Time)
+{
+    const qsizetype n = Text.size();
+    if (n == 10) {
+        Time = QTime(0, 0);
+        return true;
+    }
+    const QChar* p = Text.constData();
+    if (n < 16 || (p[10] != u' ' && p[10] != u'T') || p[13] != u':') return false;
+    const int h = Digits(p + 11, 2), mi = Digits(p + 14, 2);
+    int s = 0, ms = 0;
+    qsizetype i = 16;
+    if (i < n && p[i] == u':' && i + 3 <= n) {
+        s = Digits(p + i + 1, 2);
+        i += 3;
+        if (i < n && (p[i] == u':' || p[i] == u'.')) {
+            int scale = 100;
+            qsizetype j = i + 1;
+            for (; j < n && p[j].isDigit(); ++j) {
+                ms += (p[j].unicode() - u'0') * scale;
+                scale /= 10;
+            }
+            if (j == i + 1) return false;
+            i = j;
+        }
+    }
+    if (h < 0 || mi < 0 || s < 0) return false;
+    if (i < n && p[i] != u'+' && p[i] != u'-' && p[i] != u'Z') return false;
+    Time = QTime(h, mi, s, ms);
+    return Time.isValid();
+}
+
+QString PointDate(const QDate& Date)
+{
+    return Date.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QString PointTimeStamp(const QDate& Date, const QTime& Time)
+{
+    return PointDate(Date) + Time.toString(QStringLiteral(" HH:mm:ss:zzz"));
+}
+
+// A date or time-stamp text of the database (or the point form) as the
+// point form of the field's type; other texts stay as they are.
+QString DateTextToPoint(const QString& Text, TQuarvoFieldType Type)
+{
+    QDate date;
+    QTime time;
+    if (!ReadDatePart(Text, date) || !ReadTimePart(Text, time)) return Text;
+    return Type == quarft_Date ? PointDate(date) : PointTimeStamp(date, time);
+}
+
+// The text of a value read for a field of that type.
+QString ReadText(const QVariant& Value, TQuarvoFieldType Type)
+{
+    switch (Value.typeId()) {
+    case QMetaType::QString: {
+        const QString text = Value.toString();
+        if (Type == quarft_Date || Type == quarft_TimeStamp) return DateTextToPoint(text, Type);
+        return text;
+    }
+    case QMetaType::QByteArray:
+        // Texts that a driver hands over as bytes are UTF-8; blobs travel in
+        // records one byte per character.
+        if (Type == quarft_Text || Type == quarft_Memo) return QString::fromUtf8(Value.toByteArray());
+        return QString::fromLatin1(Value.toByteArray());
+    case QMetaType::QDateTime:
+        if (Type == quarft_Date) return PointDate(Value.toDateTime().date());
+        return PointTimeStamp(Value.toDateTime().date(), Value.toDateTime().time());
+    case QMetaType::QDate:
+        if (Type == quarft_TimeStamp) return PointTimeStamp(Value.toDate(), QTime(0, 0));
+        return PointDate(Value.toDate());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        if (Type == quarft_Int) {
+            const double d = Value.toDouble();
+            if (d == std::floor(d) && std::abs(d) < 9.0e15) return QString::number(qint64(d));
+        }
+        return YDO_VariantToPointText(Value);
+    default: return YDO_VariantToPointText(Value);
+    }
+}
+
+// The field of a result column.
+struct TResultType {
+    const char* Letter;
+    int Length;
+    int Decimals;
+};
+
+TResultType ResultType(const QSqlField& Field)
+{
+    switch (Field.metaType().id()) {
+    case QMetaType::Bool: return {"N", 1, 0};
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: return {"N", 10, 0};
+    case QMetaType::Double:
+    case QMetaType::Float: return {"N", 20, 4};
+    case QMetaType::QDate: return {"D", 0, 0};
+    case QMetaType::QDateTime: return {"S", 0, 0};
+    case QMetaType::QByteArray: return {"B", 0, 0};
+    default: {
+        // A text of unknown length (SQLite, PostgreSQL's TEXT) is a field
+        // of the longest text; a longer column is a memo.
+        const int length = Field.length();
+        if (length > 255) return {"M", 0, 0};
+        return {"C", length > 0 ? length : 255, 0};
+    }
+    }
+}
+
+// "D" when every non-empty value is a date, "S" when each is a date or time
+// stamp and one has a time; 0 otherwise.
+char DetectDateType(const TYClass_Table& Table, int Field)
+{
+    bool any = false, time = false;
+    for (int r = 0; r < Table.GetRecordCount(); ++r) {
+        const QString text = Table.GetRecord(r)->GetValue(Field);
+        if (text.isEmpty()) continue;
+        QDate date;
+        QTime t;
+        if (!ReadDatePart(text, date) || !ReadTimePart(text, t)) return 0;
+        any = true;
+        if (text.size() > 10) time = true;
+    }
+    return any ? (time ? 'S' : 'D') : 0;
+}
+
+// ---- Command texts --------------------------------------------------------------------
+
+// One bound place of a command in the order of its "?": column n of the rows
+// (Column >= 0) or a constant parameter.
+struct TBindSource {
+    int Column = -1;
+    int Const = -1;
+};
+
+struct TBindPlan {
+    QString SQL;
+    std::vector<TBindSource> Sources;
+    bool HasColumns = false;
+};
+
+// The command's named parameters replaced by "?" in their order; quoted
+// texts and names are left as they are, and so is PostgreSQL's "::".
+// A ":Pn" without TabDef entry or a name that no ConstParam has raises 7.
+TBindPlan PlanCommand(const TYDO_DF_ExecuteCommand& Command)
+{
+    TBindPlan plan;
+    const QString& sql = Command.SQLCmd;
+    plan.SQL.reserve(sql.size());
+    const qsizetype n = sql.size();
+    auto isNameStart = [](QChar c) { return c.isLetter() || c == u'_'; };
+    auto isNameChar = [](QChar c) { return c.isLetterOrNumber() || c == u'_'; };
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = sql[i];
+        if (c == u'\'' || c == u'"') {
+            const qsizetype start = i++;
+            while (i < n && sql[i] != c)
+                ++i;
+            plan.SQL += QStringView(sql).mid(start, std::min(i, n - 1) - start + 1);
+            continue;
+        }
+        if (c == u':' && i + 1 < n && sql[i + 1] == u':') {
+            plan.SQL += QStringLiteral("::");
+            ++i;
+            continue;
+        }
+        if (c != u':' || i + 1 >= n || !isNameStart(sql[i + 1])) {
+            plan.SQL += c;
+            continue;
+        }
+        qsizetype j = i + 1;
+        while (j < n && isNameChar(sql[j]))
+            ++j;
+        const QString name = sql.mid(i + 1, j - i - 1);
+        TBindSource source;
+        bool digits = name.size() > 1 && (name[0] == u'P' || name[0] == u'p');
+        for (qsizetype k = 1; digits && k < name.size(); ++k)
+            digits = name[k].isDigit();
+        if (digits) {
+            bool ok = false;
+            source.Column = name.mid(1).toInt(&ok);
+            if (!ok || source.Column >= Command.TabDef.Count())
+                throw EYdoInternalError(YDO_IE_PlaceholderWithoutColumn, QLatin1Char(':') + name);
+            plan.HasColumns = true;
+        } else {
+            for (int k = 0; k < Command.ConstParams.size(); ++k)
+                if (Command.ConstParams[k].Name.compare(name, Qt::CaseInsensitive) == 0) source.Const = k;
+            if (source.Const < 0)
+                throw EYdoInternalError(YDO_IE_PlaceholderWithoutColumn, QLatin1Char(':') + name);
+        }
+        plan.Sources.push_back(source);
+        plan.SQL += QLatin1Char('?');
+        i = j - 1;
+    }
+    return plan;
+}
+
+constexpr int ChunkRows = 5000;
+constexpr int SplitColumns = 100;
+
+[[noreturn]] void RaiseValue(const QString& Text, const TYDO_DF_FldEntry& Column, const char* What)
+{
+    throw EConvertError(QStringLiteral("'%1' is no %2 for the column %3")
+                            .arg(Text.left(100), QLatin1String(What), Column.FldName));
+}
+
+// The integer of a record text, checked against the column: an "N" of up
+// to 4 digits is a SMALLINT, up to 10 an INTEGER, and a value outside raises
+// here, where some systems would wrap it or keep it in a column that others
+// cannot read back.
+qint64 IntOf(const QString& Text, const TYDO_DF_FldEntry& Column)
+{
+    // Plain digits with an optional sign are read here; every other form
+    // (blanks around it) as Qt reads it.
+    qint64 value = 0;
+    const QChar* p = Text.constData();
+    const qsizetype n = Text.size();
+    qsizetype i = n > 0 && p[0] == u'-' ? 1 : 0;
+    bool plain = i < n && n - i <= 18;
+    for (qsizetype k = i; plain && k < n; ++k) {
+        const char16_t c = p[k].unicode();
+        plain = c >= u'0' && c <= u'9';
+        value = value * 10 + (c - u'0');
+    }
+    if (plain) {
+        if (i) value = -value;
+    } else {
+        bool ok = false;
+        value = QStringView(Text).trimmed().toLongLong(&ok);
+        if (!ok) RaiseValue(Text, Column, "integer");
+    }
+    if (Column.FldLen > 0 && Column.FldLen <= 4 &&
+        (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max()))
+        RaiseValue(Text, Column, "16-bit integer");
+    if (Column.FldLen <= 10 &&
+        (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max()))
+        RaiseValue(Text, Column, "32-bit integer");
+    return value;
+}
+
+// The number of a record text: the plain point form read directly, every
+// other form as the foundation's reader takes it.
+double DoubleOf(const QString& Text, const TYDO_DF_FldEntry& Column)
+{
+    double value = 0;
+    char buffer[40];
+    const qsizetype n = Text.size();
+    bool plain = n > 0 && n < qsizetype(sizeof buffer);
+    for (qsizetype i = 0; plain && i < n; ++i) {
+        const char16_t c = Text[i].unicode();
+        plain = (c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'e' || c == u'E' || c == u'+';
+        buffer[i] = char(c);
+    }
+    if (plain) {
+        const auto [end, error] = std::from_chars(buffer, buffer + n, value);
+        if (error == std::errc() && end == buffer + n && std::isfinite(value)) return value;
+    }
+    if (!TryStrToFloatPointOut(QStringView(Text).trimmed(), value) || !std::isfinite(value))
+        RaiseValue(Text, Column, "number");
+    return value;
+}
+
+QVariant NullOf(const TYDO_DF_FldEntry& Column, bool TimeStampAsText)
+{
+    switch (Column.FldType) {
+    case quarft_Int:
+        return Column.FldLen > 10 ? QVariant(QMetaType::fromType<qlonglong>())
+                                  : QVariant(QMetaType::fromType<int>());
+    case quarft_Double: return QVariant(QMetaType::fromType<double>());
+    case quarft_Date: return QVariant(QMetaType::fromType<QDate>());
+    case quarft_TimeStamp:
+        return TimeStampAsText ? QVariant(QMetaType::fromType<QString>())
+                               : QVariant(QMetaType::fromType<QDateTime>());
+    case quarft_Blob: return QVariant(QMetaType::fromType<QByteArray>());
+    default: return QVariant(QMetaType::fromType<QString>());
+    }
+}
+
+// ---- Bound values --------------------------------------------------------------------------
+
+// The value of a record text for its column; empty is NULL of the type.
+QVariant BindValue(const QString& Text, const TYDO_DF_FldEntry& Column, bool TimeStampAsText)
+{
+    if (Text.isEmpty()) return NullOf(Column, TimeStampAsText);
+    switch (Column.FldType) {
+    case quarft_Int: {
+        const qint64 value = IntOf(Text, Column);
+        return Column.FldLen <= 10 ? QVariant(int(value)) : QVariant(qlonglong(value));
+    }
+    case quarft_Double: return QVariant(DoubleOf(Text, Column));
+    case quarft_Date: {
+        QDate date;
+        QTime time;
+        if (!ReadDatePart(Text, date) || !ReadTimePart(Text, time)) RaiseValue(Text, Column, "date");
+        return QVariant(date);
+    }
+    case quarft_TimeStamp: {
+        QDate date;
+        QTime time;
+        if (!ReadDatePart(Text, date) || !ReadTimePart(Text, time)) RaiseValue(Text, Column, "time stamp");
+        if (TimeStampAsText)
+            return QVariant(date.toString(QStringLiteral("yyyy-MM-dd")) +
+                            time.toString(QStringLiteral(" HH:mm:ss.zzz")));
+        return QVariant(QDateTime(date, time));
+    }
+    case quarft_Blob: return QVariant(Text.toLatin1());
+    default: return QVariant(Text);
+    }
+}
+
+// ---- SQLite without variants ----------------------------------------------------------------
+
+// The connection's own handle when Qt's SQLite driver runs it (the system
+// library that the driver links, the one linked here).
+sqlite3* SQLiteHandle(QSqlDatabase& Db)
+{
+    if (Db.driverName() != QLatin1String("QSQLITE")) return nullptr;
+    const QVariant handle = Db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+struct TSQLiteStatement {
+    sqlite3_stmt* Stmt = nullptr;
+    int Code = SQLITE_OK;
+    TSQLiteStatement(sqlite3* Handle, const QString& SQL)
+    {
+        Code = sqlite3_prepare16_v2(Handle, SQL.utf16(), int(SQL.size() * sizeof(char16_t)), &Stmt, nullptr);
+    }
+    ~TSQLiteStatement() { sqlite3_finalize(Stmt); }
+    TSQLiteStatement(const TSQLiteStatement&) = delete;
+    TSQLiteStatement& operator=(const TSQLiteStatement&) = delete;
+};
+
+int BindSQLiteText(sqlite3_stmt* Stmt, int Index, const QString& Text)
+{
+    return sqlite3_bind_text16(Stmt, Index, Text.utf16(), int(Text.size() * sizeof(char16_t)),
+                               SQLITE_TRANSIENT);
+}
+
+// The UTF-8 form of a text in a buffer of its place, which lives until the
+// row is written, so that the database neither copies nor converts it.
+int BindSQLiteUtf8(sqlite3_stmt* Stmt, int Index, const QString& Text, std::vector<char>& Buffer)
+{
+    Buffer.resize(size_t(Text.size()) * 3 + 1);
+    char* end = Buffer.data();
+    const QChar* p = Text.constData();
+    const qsizetype n = Text.size();
+    qsizetype i = 0;
+    for (; i < n && p[i].unicode() < 0x80; ++i)
+        *end++ = char(p[i].unicode());
+    if (i < n) {
+        QStringEncoder encoder(QStringEncoder::Utf8);
+        end = encoder.appendToBuffer(end, QStringView(Text).mid(i));
+    }
+    return sqlite3_bind_text(Stmt, Index, Buffer.data(), int(end - Buffer.data()), SQLITE_STATIC);
+}
+
+// The value as Qt's driver would bind it (dates and time stamps as its ISO
+// texts), converted and checked as for every system. Without a column: a
+// constant parameter's text.
+int BindSQLite(sqlite3_stmt* Stmt, int Index, const QString& Text, const TYDO_DF_FldEntry* Column,
+               std::vector<char>& Buffer)
+{
+    if (Text.isEmpty()) return sqlite3_bind_null(Stmt, Index);
+    if (!Column) return BindSQLiteText(Stmt, Index, Text);
+    switch (Column->FldType) {
+    case quarft_Int: return sqlite3_bind_int64(Stmt, Index, IntOf(Text, *Column));
+    case quarft_Double: return sqlite3_bind_double(Stmt, Index, DoubleOf(Text, *Column));
+    case quarft_Date:
+        return BindSQLiteText(Stmt, Index, BindValue(Text, *Column, false).toDate().toString(Qt::ISODate));
+    case quarft_TimeStamp:
+        return BindSQLiteText(Stmt, Index,
+                              BindValue(Text, *Column, false).toDateTime().toString(Qt::ISODateWithMs));
+    case quarft_Blob: {
+        const QByteArray bytes = Text.toLatin1();
+        return sqlite3_bind_blob(Stmt, Index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+    }
+    default: return BindSQLiteUtf8(Stmt, Index, Text, Buffer);
+    }
+}
+
+}  // namespace
+
+// ---- Reads ----------------------------------------------------------------------------
+
+int TYDOBASDatabase::ReadRows(const QString& SQL, const QVariantMap* Params, TYClass_Table& Table,
+                              TReadTableContentOptions Options, const QString& RecIDColumn)
+{
+    QSqlDatabase db = Connection(false);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    QElapsedTimer timer;
+    timer.start();
+    if (!ExecQuery(query, SQL, Params)) {
+        LogCommand(QStringLiteral("SELECT FAILED"), SQL, timer.elapsed(), -1, RowsLogParams(Params));
+        RaiseDatabaseError(query.lastError(), SQL);
+    }
+
+    TYClass_FieldDefs* fields = Table.FieldDefs();
+    QHash<QString, int> byName;
+    for (int i = 0; i < fields->Count(); ++i)
+        if (const TYClass_FieldDef* f = fields->Field(i)) byName.insert(f->Field_Name().toUpper(), i);
+    const QSqlRecord result = query.record();
+    const bool expand = HasReadTableContentOption(Options, rtcoo_ExpandStructure);
+    const bool fold = Dialect().FoldsNamesToLowerCase();
+    struct TColumn {
+        int Field;
+        TQuarvoFieldType Type;
+    };
+    std::vector<TColumn> columns;
+    std::vector<int> added;
+    int recIDColumn = -1;
+    for (int c = 0; c < result.count(); ++c) {
+        QString name = result.fieldName(c);
+        if (fold) name = name.toUpper();
+        if (!RecIDColumn.isEmpty() && name.compare(RecIDColumn, Qt::CaseInsensitive) == 0) recIDColumn = c;
+        int index = byName.value(name.toUpper(), -1);
+        if (index < 0 && expand) {
+            const TResultType type = ResultType(result.field(c));
+            fields->AddField(name, QLatin1String(type.Letter), quint8(type.Length), quint8(type.Decimals));
+            index = fields->Count() - 1;
+            byName.insert(name.toUpper(), index);
+            added.push_back(index);
+        }
+        columns.push_back({index, index >= 0 ? fields->Field(index)->FieldTypeType() : quarft_Unknown});
+    }
+
+    Table.ClearRecords();
+    int rows = 0;
+    if (!HasReadTableContentOption(Options, rtcoo_GetStructureOnly)) {
+        TYClass_TableData* data = Table.TableData();
+        while (query.next()) {
+            TYClass_Record* record = recIDColumn >= 0
+                                         ? data->AppendRecord(query.value(recIDColumn).toInt(), false)
+                                         : data->AppendRecord();
+            for (int c = 0; c < int(columns.size()); ++c) {
+                if (columns[size_t(c)].Field < 0) continue;
+                const QVariant value = query.value(c);
+                if (value.isNull()) continue;
+                record->AddValue(columns[size_t(c)].Field, ReadText(value, columns[size_t(c)].Type));
+            }
+            ++rows;
+        }
+        if (query.lastError().isValid()) {
+            // Part of a result would pass for all of it.
+            const QSqlError error = query.lastError();
+            Table.ClearRecords();
+            LogCommand(QStringLiteral("SELECT FAILED"), SQL, timer.elapsed(), rows, RowsLogParams(Params));
+            RaiseDatabaseError(error, SQL);
+        }
+        if (HasReadTableContentOption(Options, rtcoo_DetectDateTimeFields)) {
+            for (int index : added) {
+                TYClass_FieldDef* f = fields->Field(index);
+                if (f->FieldTypeType() != quarft_Text) continue;
+                const char type = DetectDateType(Table, index);
+                if (!type) continue;
+                f->SetField_Type(QString(QLatin1Char(type)));
+                f->SetField_Len(0);
+                const TQuarvoFieldType fieldType = type == 'D' ? quarft_Date : quarft_TimeStamp;
+                for (int r = 0; r < rows; ++r) {
+                    TYClass_Record* record = Table.GetRecord(r);
+                    const QString text = record->GetValue(index);
+                    if (!text.isEmpty()) record->SetValue(index, DateTextToPoint(text, fieldType));
+                }
+            }
+        }
+    }
+    LogCommand(QStringLiteral("SELECT"), SQL, timer.elapsed(), rows, RowsLogParams(Params));
+    return rows;
+}
+
+int TYDOBASDatabase::ReadTableContent(const QString& SQL, TYClass_Table& Table,
+                                      TReadTableContentOptions Options)
+{
+    return ReadRows(SQL, nullptr, Table, Options, QString());
+}
+
+int TYDOBASDatabase::ReadTableContent(const QString& SQL, const QVariantMap& Params, TYClass_Table& Table,
+                                      TReadTableContentOptions Options)
+{
+    return ReadRows(SQL, &Params, Table, Options, QString());
+}
+
+int TYDOBASDatabase::ReadTableContent(const QString& ParamSQL, TYClass_Table& Table,
+                                      TReadTableContentOptions Options, int ParamCount)
+{
+    QVariantMap params;
+    const TYClass_Record* first = Table.GetRecordCount() > 0 ? Table.GetRecord(0) : nullptr;
+    const TYClass_FieldDefs* fields = Table.FieldDefs();
+    for (int n = 1; n <= ParamCount; ++n) {
+        const TYClass_FieldDef* f = n < fields->Count() ? fields->Field(n) : nullptr;
+        if (!f) throw EYdoInternalError(YDO_IE_PlaceholderWithoutColumn, QStringLiteral(":P%1").arg(n));
+        const QuarvoPtr<TYDO_DF_FldEntry> column =
+            TYDO_DF_FldEntry::Create(f->Field_Name(), f->FieldTypeType(), f->Field_Len(), 0, 0, n);
+        params.insert(QStringLiteral("P%1").arg(n), BindValue(first ? first->GetValue(n) : QString(), *column,
+                                                              Dialect().BindsTimeStampsAsText()));
+    }
+    return ReadRows(ParamSQL, &params, Table, Options, QString());
+}
+
+int TYDOBASDatabase::ReadTableContentRecID(const QString& SQL, TYClass_Table& Table,
+                                           TReadTableContentOptions Options, const QString& RecIDColumn,
+                                           const QVariantMap& Params)
+{
+    return ReadRows(SQL, &Params, Table, Options, RecIDColumn);
+}
+
+int TYDOBASDatabase::ReadUnstructuredTableData(const QString& SQL, TYClass_Table& Table,
+                                               TReadTableContentOptions Options)
+{
+    Table.ClearRecords();
+    Table.FieldDefs()->FreeAll();
+    return ReadRows(SQL, nullptr, Table, Options | ReadTableContentOption(rtcoo_ExpandStructure), QString());
+}
+
+int TYDOBASDatabase::ReadUnstructuredTableData(const QString& TableName, const QString& Fields,
+                                               TReadTableContentOptions Options, TYClass_Table& Table,
+                                               bool Distinct, const QString& OrderBy,
+                                               const QString& Condition, const QVariantMap& Params)
+{
+    QString sql, paramSQL;
+    YDO_CreateSimpleSelect(TableName, Distinct, sql, paramSQL, OrderBy, Condition, Fields);
+    Table.ClearRecords();
+    Table.FieldDefs()->FreeAll();
+    return ReadRows(paramSQL, &Params, Table, Options | ReadTableContentOption(rtcoo_ExpandStructure),
+                    QString());
+}
+
+void TYDOBASDatabase::ReadFieldValues(const QString& SQL, const QVariantMap& Params, QStringList& List)
+{
+    List.clear();
+    QSqlDatabase db = Connection(false);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    QElapsedTimer timer;
+    timer.start();
+    bool ok = ExecQuery(query, SQL, &Params);
+    if (ok) {
+        while (query.next())
+            List.append(YDO_VariantToPointText(query.value(0)));
+        ok = !query.lastError().isValid();
+    }
+    LogCommand(ok ? QStringLiteral("SELECT") : QStringLiteral("SELECT FAILED"), SQL, timer.elapsed(),
+               List.size(), RowsLogParams(&Params));
+    if (!ok) RaiseDatabaseError(query.lastError(), SQL);
+}
+
+void TYDOBASDatabase::ReadFieldValues(const QString& SQL, QStringList& List)
+{
+    ReadFieldValues(SQL, QVariantMap(), List);
+}
+
+void TYDOBASDatabase::ReadFieldValues(const QString& TableName, const QString& Field, QStringList& List,
+                                      const QString& Condition, const QVariantMap& Params)
+{
+    CheckFieldName(Field);
+    QString sql, paramSQL;
+    YDO_CreateSimpleSelect(TableName, true, sql, paramSQL, Field, Condition, Field);
+    ReadFieldValues(paramSQL, Params, List);
+}
+
+qint64 TYDOBASDatabase::GetRecordCountPrefix(const QString& TableName, const QString& Field,
+                                             const QString& Condition, const QVariantMap& Params)
+{
+    CheckFieldName(Field);
+    QString sql = QStringLiteral("SELECT COUNT(") + Field + QStringLiteral(") FROM ") +
+                  YDO_GetSchemaPrefixTabName(TableName);
+    if (!Condition.trimmed().isEmpty()) sql += QStringLiteral(" WHERE ") + Condition;
+    return YDO_FDC_ExecuteScalar(sql, Params).toLongLong();
+}
+
+int TYDOBASDatabase::YDO_ReadCommandSet(const TYDO_DF_ReadCommandSet& Set)
+{
+    int rows = 0;
+    for (const TYDO_DF_ReadCommand& read : Set) {
+        if (!read.Table)
+            throw EYdoInternalError(YDO_IE_NoConnectionObject, QStringLiteral("no table to read into"));
+        rows += ReadRows(read.SQL, &read.Params, *read.Table, read.Options, QString());
+    }
+    return rows;
+}
+
+// ---- Select texts -----------------------------------------------------------------------
+
+void TYDOBASDatabase::YDO_CreateSimpleSelect(const QString& TableName, bool Distinct, QString& SQL,
+                                             QString& ParamSQL, const QString& OrderBy,
+                                             const QString& Condition, const QString& Fields) const
+{
+    CheckTableName(TableName);
+    SQL = QStringLiteral("SELECT ") + (Distinct ? QStringLiteral("DISTINCT ") : QString()) +
+          CheckedFieldList(Fields) + QStringLiteral(" FROM ") + TableName;
+    if (!Condition.trimmed().isEmpty()) SQL += QStringLiteral(" WHERE ") + Condition;
+    if (!OrderBy.trimmed().isEmpty()) SQL += QStringLiteral(" ORDER BY ") + CheckedOrder(OrderBy);
+    ParamSQL = SQL;
+}
+
+void TYDOBASDatabase::YDO_CreateSimpleSelect(const QString& TableName, bool Distinct, QString& SQL,
+                                             QString& ParamSQL, const QString& OrderBy,
+                                             const QString& Condition, const QVariantMap& Params,
+                                             const QString& Fields) const
+{
+    YDO_CreateSimpleSelect(TableName, Distinct, ParamSQL, ParamSQL, OrderBy, Condition, Fields);
+    // The display form: each ":NAME" of a value replaced by its literal,
+    // longer names first, so that ":P10" is not taken for ":P1".
+    QStringList names = Params.keys();
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    SQL = ParamSQL;
+    for (const QString& name : names) {
+        const QVariant& value = Params[name];
+        QString literal;
+        switch (value.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+        case QMetaType::Double: literal = YDO_VariantToPointText(value); break;
+        case QMetaType::QDate: literal = Dialect().DateLiteral(value.toDate()); break;
+        case QMetaType::QDateTime: literal = Dialect().DateTimeLiteral(value.toDateTime()); break;
+        default:
+            literal = value.isNull() ? QStringLiteral("NULL") : Dialect().StringLiteral(value.toString());
+            break;
+        }
+        static const QRegularExpression nameEnd(QStringLiteral("[A-Za-z0-9_]"));
+        const QString marker = QLatin1Char(':') + name;
+        for (qsizetype at = SQL.indexOf(marker); at >= 0; at = SQL.indexOf(marker, at)) {
+            const qsizetype end = at + marker.size();
+            if (end < SQL.size() && nameEnd.match(SQL.mid(end, 1)).hasMatch()) {
+                at = end;
+                continue;
+            }
+            SQL.replace(at, marker.size(), literal);
+            at += literal.size();
+        }
+    }
+}
+
+QString TYDOBASDatabase::YDO_GenSelFrom(const QString& Fields) const
+{
+    return QStringLiteral("SELECT ") + Fields + QStringLiteral(" FROM ");
+}
+
+QString TYDOBASDatabase::SQL_GetProjectIDCondition(const QString& ProjectID) const
+{
+    return QStringLiteral("(PRJ_ID = ") + Dialect().StringLiteral(ProjectID) + QLatin1Char(')');
+}
+
+QString TYDOBASDatabase::SQL_GetProjectIDCondition(const QString& ProjectID, QVariantMap& Params) const
+{
+    Params.insert(QStringLiteral("PRJ_ID"), ProjectID);
+    return QStringLiteral("(PRJ_ID = :PRJ_ID)");
+}
+
+QString TYDOBASDatabase::SQL_GetObjectIDCondition(const QString& ProjectID, qint32 ObjectID) const
+{
+    return SQL_GetProjectIDCondition(ProjectID) + QStringLiteral(" AND (LOCID = ") +
+           QString::number(ObjectID) + QLatin1Char(')');
+}
+
+QString TYDOBASDatabase::SQL_GetObjectIDCondition(const QString& ProjectID, qint32 ObjectID,
+                                                  QVariantMap& Params) const
+{
+    Params.insert(QStringLiteral("LOCID"), ObjectID);
+    return SQL_GetProjectIDCondition(ProjectID, Params) + QStringLiteral(" AND (LOCID = :LOCID)");
+}
+
+// ---- Command sets -----------------------------------------------------------------------
+
+void TYDOBASDatabase::CheckCommand(const TYDO_DF_ExecuteCommand& Command) const
+{
+    PlanCommand(Command);
+}
+
+void TYDOBASDatabase::RunCommand(QSqlDatabase& Db, TYDO_DF_ExecuteCommand& Command)
+{
+    const TBindPlan plan = PlanCommand(Command);
+    const int rows = plan.HasColumns ? Command.DataRecords.Count() : 1;
+    QList<QPair<QString, QVariant>> logParams;
+    for (const TYDO_DF_CommandParam& p : Command.ConstParams)
+        logParams.append({QLatin1Char(':') + p.Name, p.Value});
+    const QString tag = QStringLiteral("EXECCMDSET:");
+    QElapsedTimer timer;
+    timer.start();
+    if (rows == 0) {
+        LogCommand(tag, Command.SQLCmd, timer.elapsed(), 0, logParams);
+        return;
+    }
+
+    QSqlQuery query(Db);
+    query.setForwardOnly(true);
+    const bool native = plan.HasColumns && SQLiteHandle(Db);
+    auto fail = [&](int Chunks) {
+        logParams.append({QStringLiteral("chunks"), Chunks});
+        LogCommand(tag + QStringLiteral(" FAILED"), Command.SQLCmd, timer.elapsed(), rows, logParams);
+        RaiseDatabaseError(query.lastError(), Command.SQLCmd);
+    };
+    if (!native && !query.prepare(plan.SQL)) fail(0);
+
+    const bool timeStampAsText = Dialect().BindsTimeStampsAsText();
+    std::vector<QVariant> constValues;
+    for (const TYDO_DF_CommandParam& p : Command.ConstParams)
+        constValues.push_back(p.Value.isEmpty() ? QVariant(QMetaType::fromType<QString>())
+                                                : QVariant(p.Value));
+
+    int chunks = 0;
+    if (sqlite3* handle = plan.HasColumns ? SQLiteHandle(Db) : nullptr) {
+        // SQLite has no array binding, and Qt's stand-in binds every row
+        // through variants; the rows go straight to the prepared statement.
+        TSQLiteStatement statement(handle, plan.SQL);
+        int code = statement.Code;
+        const QString empty;
+        std::vector<std::vector<char>> buffers(plan.Sources.size());
+        std::vector<const QString*> values(size_t(Command.TabDef.Count()), &empty);
+        std::vector<const TYDO_DF_FldEntry*> columns;
+        for (const TYDO_DF_FldEntry* e : Command.TabDef)
+            columns.push_back(e);
+        for (size_t k = 0; code == SQLITE_OK && k < plan.Sources.size(); ++k)
+            if (plan.Sources[k].Const >= 0)
+                code = BindSQLite(statement.Stmt, int(k) + 1,
+                                  Command.ConstParams[plan.Sources[k].Const].Value, nullptr, buffers[k]);
+        for (int start = 0; code == SQLITE_OK && start < rows; start += ChunkRows) {
+            const int end = std::min(rows, start + ChunkRows);
+            ++chunks;
+            for (int r = start; code == SQLITE_OK && r < end; ++r) {
+                // One pass over the row's entries instead of a search per column.
+                std::fill(values.begin(), values.end(), &empty);
+                const TYDO_DF_DataRecord* record = Command.DataRecords.At(r);
+                for (auto it = record->ColEntries.cbegin(); it != record->ColEntries.cend(); ++it)
+                    if (it.key() >= 0 && it.key() < int(values.size()))
+                        values[size_t(it.key())] = &it.value();
+                for (size_t k = 0; code == SQLITE_OK && k < plan.Sources.size(); ++k) {
+                    const int column = plan.Sources[k].Column;
+                    if (column >= 0)
+                        code = BindSQLite(statement.Stmt, int(k) + 1, *values[size_t(column)],
+                                          columns[size_t(column)], buffers[k]);
+                }
+                if (code != SQLITE_OK) break;
+                code = sqlite3_step(statement.Stmt);
+                code = code == SQLITE_DONE ? sqlite3_reset(statement.Stmt) : code;
+            }
+        }
+        if (code != SQLITE_OK) {
+            const QSqlError error(QStringLiteral("Unable to execute statement"),
+                                  QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(handle))),
+                                  QSqlError::StatementError, QString::number(sqlite3_errcode(handle)));
+            logParams.append({QStringLiteral("chunks"), chunks});
+            LogCommand(tag + QStringLiteral(" FAILED"), Command.SQLCmd, timer.elapsed(), rows, logParams);
+            RaiseDatabaseError(error, Command.SQLCmd);
+        }
+    } else if (!plan.HasColumns) {
+        for (size_t k = 0; k < plan.Sources.size(); ++k)
+            query.bindValue(int(k), constValues[size_t(plan.Sources[k].Const)]);
+        if (!query.exec()) fail(1);
+        chunks = 1;
+    } else {
+        const bool single = rows == 1;
+        std::vector<QVariantList> lists(plan.Sources.size());
+        for (int start = 0; start < rows; start += ChunkRows) {
+            const int end = std::min(rows, start + ChunkRows);
+            for (size_t k = 0; k < plan.Sources.size(); ++k) {
+                QVariantList& list = lists[k];
+                list.clear();
+                list.reserve(end - start);
+                const TBindSource& source = plan.Sources[k];
+                if (source.Const >= 0) {
+                    for (int r = start; r < end; ++r)
+                        list.append(constValues[size_t(source.Const)]);
+                    continue;
+                }
+                const TYDO_DF_FldEntry& column = *Command.TabDef.At(source.Column);
+                for (int r = start; r < end; ++r)
+                    list.append(BindValue(Command.DataRecords.At(r)->GetStringValue(source.Column), column,
+                                          timeStampAsText));
+            }
+            bool ok;
+            if (single) {
+                for (size_t k = 0; k < lists.size(); ++k)
+                    query.bindValue(int(k), lists[k].first());
+                ok = query.exec();
+            } else {
+                for (size_t k = 0; k < lists.size(); ++k)
+                    query.bindValue(int(k), lists[k]);
+                ok = query.execBatch();
+            }
+            ++chunks;
+            if (!ok) fail(chunks);
+        }
+    }
+    logParams.append({QStringLiteral("chunks"), chunks});
+    LogCommand(tag, Command.SQLCmd, timer.elapsed(),
+               plan.HasColumns ? rows : YDO_RowsAffected(query, plan.SQL), logParams);
+}
+
+void TYDOBASDatabase::YDO_ExecuteCommandSet(TYDO_DF_ExecuteCommandSet& Set)
+{
+    if (QuarvoDBType() != FDC_DataBase)
+        throw EYdoInternalError(YDO_IE_CommandSetNotFireDAC, YDODatabaseName());
+    for (const TYDO_DF_ExecuteCommand* command : Set)
+        CheckCommand(*command);
+    QSqlDatabase db = Connection(true);
+    TYDOUnitOfWork work(*this);
+    for (TYDO_DF_ExecuteCommand* command : Set)
+        RunCommand(db, *command);
+    work.Commit();
+}
+
+// ---- Record commands ----------------------------------------------------------------------
+
+QStringList TYDOBASDatabase::IDCMD_RecordActionSQL(TYDO_ExecuteCommandType Action,
+                                                   const TYClass_FieldDefs& FieldDefs, const QString& IDField,
+                                                   const QString& TableName, bool Split) const
+{
+    CheckTableName(TableName);
+    QStringList names;
+    int idIndex = -1;
+    for (int i = 0; i < FieldDefs.Count(); ++i) {
+        const TYClass_FieldDef* f = FieldDefs.Field(i);
+        const QString name = f ? f->Field_Name() : QString();
+        CheckFieldName(name);
+        if (name.compare(IDField, Qt::CaseInsensitive) == 0) idIndex = i;
+        names << name;
+    }
+    if (idIndex < 0) throw EYdoInternalError(YDO_IE_PlaceholderWithoutColumn, IDField);
+    auto param = [](int i) { return QStringLiteral(":P") + QString::number(i); };
+    const QString where = QStringLiteral(" WHERE ") + names[idIndex] + QStringLiteral(" = ") + param(idIndex);
+    switch (Action) {
+    case tecmd_insert: {
+        QStringList params;
+        for (int i = 0; i < names.size(); ++i)
+            params << param(i);
+        return {QStringLiteral("INSERT INTO ") + TableName + QStringLiteral(" (") +
+                names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                params.join(QStringLiteral(", ")) + QLatin1Char(')')};
+    }
+    case tecmd_update: {
+        QStringList sets;
+        for (int i = 0; i < names.size(); ++i)
+            if (i != idIndex) sets << names[i] + QStringLiteral(" = ") + param(i);
+        if (sets.isEmpty()) return {};
+        const qsizetype per = Split ? SplitColumns : sets.size();
+        QStringList statements;
+        for (qsizetype at = 0; at < sets.size(); at += per)
+            statements << QStringLiteral("UPDATE ") + TableName + QStringLiteral(" SET ") +
+                              sets.mid(at, per).join(QStringLiteral(", ")) + where;
+        return statements;
+    }
+    case tecmd_delete: return {QStringLiteral("DELETE FROM ") + TableName + where};
+    }
+    return {};
+}
+
+void TYDOBASDatabase::IDCMD_RecordActionCommand(TYDO_ExecuteCommandType Action, const TYClass_Record& Record,
+                                                const TYClass_FieldDefs& FieldDefs, const QString& IDField,
+                                                const QString& TableName, TYDO_DF_ExecuteCommandSet& Set,
+                                                bool Split) const
+{
+    for (const QString& sql : IDCMD_RecordActionSQL(Action, FieldDefs, IDField, TableName, Split)) {
+        TYDO_DF_ExecuteCommand* command = Set.AddCommand(sql);
+        FieldDefs.AssignToDFTabDef(command->TabDef);
+        Record.AssignToDFRecord(*command->AppendRecord(Record.RecordID));
+    }
+}
+
+void TYDOBASDatabase::IDCMD_RecordActionExecute(TYDO_ExecuteCommandType Action, const TYClass_Record& Record,
+                                                const TYClass_FieldDefs& FieldDefs, const QString& IDField,
+                                                const QString& TableName, bool Split)
+{
+    TYDO_DF_ExecuteCommandSet set;
+    IDCMD_RecordActionCommand(Action, Record, FieldDefs, IDField, TableName, set, Split);
+    YDO_ExecuteCommandSet(set);
+}
+
+void TYDOBASDatabase::InsertTableData(const QString& TableName, const TYClass_Table& Table)
+{
+    const TYClass_FieldDefs* fields = Table.FieldDefs();
+    if (!fields || fields->Count() == 0 || Table.GetRecordCount() == 0) return;
+    QStringList sql = IDCMD_RecordActionSQL(tecmd_insert, *fields, fields->Field(0)->Field_Name(), TableName);
+    TYDO_DF_ExecuteCommandSet set;
+    TYDO_DF_ExecuteCommand* command = set.AddCommand(sql.first());
+    fields->AssignToDFTabDef(command->TabDef);
+    Table.TableData()->AssignDataToGDO(command->DataRecords);
+    YDO_ExecuteCommandSet(set);
+}
+
+void TYDOBASDatabase::DeleteTableData(const QString& TableName, const QString& Condition,
+                                      const QVariantMap& Params)
+{
+    CheckTableName(TableName);
+    QString sql = QStringLiteral("DELETE FROM ") + TableName;
+    if (!Condition.trimmed().isEmpty()) sql += QStringLiteral(" WHERE ") + Condition;
+    ExecuteSQL(sql, Params);
+}
+
+void TYDOBASDatabase::DeleteTableData4ECS(const QString& TableName, const QString& Condition,
+                                          TYDO_DF_ExecuteCommandSet& Set, const QVariantMap& Params) const
+{
+    CheckTableName(TableName);
+    TYDO_DF_ExecuteCommand* command =
+        Set.AddCommand(QStringLiteral("DELETE FROM ") + TableName + QStringLiteral(" WHERE ") + Condition);
+    for (auto it = Params.cbegin(); it != Params.cend(); ++it)
+        command->ConstParams.append({it.key(), YDO_VariantToPointText(it.value())});
+}
+
+// ---- Free IDs ---------------------------------------------------------------------------
+
+qint32 TYDOBASDatabase::GetFreeID(const QString& TableName, const QString& Field, const QString& Condition,
+                                  const QVariantMap& Params)
+{
+    CheckTableName(TableName);
+    CheckFieldName(Field);
+    QString sql = QStringLiteral("SELECT MAX(") + Field + QStringLiteral(") AS VCNT FROM ") + TableName;
+    if (!Condition.trimmed().isEmpty()) sql += QStringLiteral(" WHERE ") + Condition;
+    const QString max = YDO_FDC_ExecuteScalar(sql, Params).trimmed();
+    if (max.isEmpty()) return 1;
+    double value = 0;
+    if (!TryStrToFloatPointOut(max, value) || value != std::floor(value))
+        throw EConvertError(QStringLiteral("'%1' is no integer for the column %2").arg(max, Field));
+    if (value >= double(std::numeric_limits<qint32>::max()))
+        throw EConvertError(QStringLiteral("The column %1 has no free 32-bit ID after %2").arg(Field, max));
+    return qint32(std::max(0.0, value)) + 1;
+}
+
+qint32 TYDOBASDatabase::InsertWithFreeID(const QString& TableName, const QString& Field,
+                                         const QString& InsertSQL, const QVariantMap& InsertParams,
+                                         const QString& Condition, const QVariantMap& ConditionParams)
+{
+    CheckTableName(TableName);
+    CheckFieldName(Field);
+    const QStringList conflicts = Dialect().InsertConflictCodes();
+    constexpr int Repeats = 3;
+    for (int attempt = 0;; ++attempt) {
+        try {
+            TYDOUnitOfWork work(*this);
+            const QString lock = Dialect().FreeIDLockSQL(TableName, Field);
+            if (!lock.isEmpty()) ExecuteSQL(lock, QVariantMap());
+            const qint32 id = GetFreeID(TableName, Field, Condition, ConditionParams);
+            QVariantMap params = InsertParams;
+            params.insert(Field, id);
+            ExecuteSQL(InsertSQL, params);
+            work.Commit();
+            return id;
+        } catch (const EYdoDatabaseError& e) {
+            // The unit is rolled back here; another client's insert of the
+            // same ID makes the next read see it.
+            if (attempt >= Repeats || !conflicts.contains(e.NativeCode().trimmed())) throw;
+        }
+        // A short wait of a length of its own lets the other writer commit,
+        // so that two clients do not collide on every next ID as well.
+        QThread::msleep(1 + QRandomGenerator::global()->bounded(5 * (attempt + 1)));
+    }
+}
+
+// ---- Blobs ----------------------------------------------------------------------------------
+
+void TYDOBASDatabase::YDO_GetBlobData(const QString& SQL, const QVariantMap& Params, TQuarvoStream& Stream)
+{
+    QSqlDatabase db = Connection(false);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    QElapsedTimer timer;
+    timer.start();
+    bool ok = ExecQuery(query, SQL, &Params);
+    QByteArray bytes;
+    qint64 rows = 0;
+    if (ok) {
+        if (query.next()) {
+            rows = 1;
+            const QVariant value = query.value(0);
+            bytes = value.typeId() == QMetaType::QByteArray ? value.toByteArray() : value.toString().toUtf8();
+        } else if (query.lastError().isValid()) {
+            ok = false;
+        }
+    }
+    LogCommand(ok ? QStringLiteral("SELECT BLOB") : QStringLiteral("SELECT BLOB FAILED"), SQL,
+               timer.elapsed(), rows, RowsLogParams(&Params));
+    if (!ok) RaiseDatabaseError(query.lastError(), SQL);
+    Stream.SetBytes(bytes);
+    Stream.SetPosition(0);
+}
+
+void TYDOBASDatabase::YDO_GetBlobData(const QString& SQL, TQuarvoStream& Stream)
+{
+    YDO_GetBlobData(SQL, QVariantMap(), Stream);
+}
+
+void TYDOBASDatabase::YDO_PutBlobData(const QString& TableName, const QString& Field,
+                                      const QString& Condition, const QVariantMap& Params,
+                                      const TQuarvoStream& Stream)
+{
+    CheckTableName(TableName);
+    CheckFieldName(Field);
+    const QString where = Condition.trimmed().isEmpty() ? QString() : QStringLiteral(" WHERE ") + Condition;
+    const QString sql = QStringLiteral("UPDATE ") + TableName + QStringLiteral(" SET ") + Field +
+                        QStringLiteral(" = :YDO_BLOB") + where;
+    QVariantMap params = Params;
+    // Not null even when empty: a blob of 0 bytes is a value.
+    QByteArray bytes = Stream.Bytes();
+    if (bytes.isNull()) bytes = QByteArray("", 0);
+    params.insert(QStringLiteral("YDO_BLOB"), bytes);
+
+    QSqlDatabase db = Connection(true);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    QElapsedTimer timer;
+    timer.start();
+    const bool ok = ExecQuery(query, sql, &params);
+    const qint64 rows = ok ? query.numRowsAffected() : -1;
+    LogCommand(ok ? QStringLiteral("EXEC BLOB") : QStringLiteral("EXEC BLOB FAILED"), sql, timer.elapsed(),
+               rows, RowsLogParams(&params));
+    if (!ok) RaiseDatabaseError(query.lastError(), sql);
+    // Some systems count only the rows whose value changed; an unchanged
+    // blob is no missing row.
+    if (rows == 0 &&
+        YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM ") + TableName + where, Params)
+                .toLongLong() == 0)
+        throw EYdoInternalError(YDO_IE_BlobRowMissing, TableName + where);
+}
+
+void TYDOBASDatabase::YDO_PutBlobData(const QString& TableName, const QString& Field,
+                                      const QString& Condition, const TQuarvoStream& Stream)
+{
+    YDO_PutBlobData(TableName, Field, Condition, QVariantMap(), Stream);
+}
