@@ -10,10 +10,18 @@
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "data/tables/table/TY_TableData.h"
 #include "foundation/users/TYClass_UserRights.h"
+#include "foundation/users/TYDO_DF_DataRecord.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+namespace {
+
+const QString kRightsAllUsers = QStringLiteral("ALLUSERS");
+
+}  // namespace
 
 bool TYClass_Database::SystemTableExists(const QString& Descriptor)
 {
@@ -32,7 +40,27 @@ void TYClass_Database::ReadRights(bool Skip)
         ApplyRights(nullptr, nullptr);
         return;
     }
-    ApplyRights(nullptr, nullptr);
+    TYDOBASDatabase& link = *FYDODatabase;
+    const QString table = SQL_GetTableName(QStringLiteral("RIGHTS"));
+    // The user names are bound: an owner is a login name, which may hold
+    // any character.
+    const auto read = [&](const QString& User, TYDO_DF_DataRecords& Rows) {
+        QuarvoPtr<TYClass_Table> rows = TY_Quarvo::CreateRoot<TYClass_Table>();
+        link.ReadUnstructuredTableData(table, QStringLiteral("*"), 0, *rows, false,
+                                       QStringLiteral("RIGHT_ID"), QStringLiteral("DB_USER = :DBUSER"),
+                                       {{QStringLiteral("DBUSER"), User}});
+        rows->TableData()->AssignDataToGDO(Rows);
+    };
+    TYDO_DF_DataRecords allUsers;
+    read(kRightsAllUsers, allUsers);
+    const QString owner = link.YDO_GetObjOwner();
+    if (owner.isEmpty() || owner.compare(kRightsAllUsers, Qt::CaseInsensitive) == 0) {
+        ApplyRights(&allUsers, nullptr);
+        return;
+    }
+    TYDO_DF_DataRecords ownerRows;
+    read(owner, ownerRows);
+    ApplyRights(&allUsers, &ownerRows);
 }
 
 void TYClass_Database::STRUCTURE_PrepareDatabase()

@@ -89,4 +89,56 @@ TEST_F(DatabaseSystemsOpen, ANewDatabaseGetsItsSystemTablesAndOpensWithVersionTh
     EXPECT_TRUE(db->INFO_StateIsReadOnly()) << "a newer database";
 }
 
+TEST_F(DatabaseSystemsOpen, TheRightsOfAllUsersAndOfTheOwnerAreReadInOrder)
+{
+    const QString rights = db->SQL_GetTableName(QStringLiteral("RIGHTS"));
+    Link().ExecuteSQL(
+        QStringLiteral("CREATE TABLE %1 (RIGHT_ID INTEGER, DB_USER VARCHAR(30), RIGHT_TYP INTEGER, "
+                       "RIGHT_OPT INTEGER, RIGHT_VAL VARCHAR(254), RIGHT_DES VARCHAR(254), "
+                       "RIGHT_SEL VARCHAR(254))")
+            .arg(rights));
+    const QString owner = Link().YDO_GetObjOwner();
+    const QString insert =
+        QStringLiteral(
+            "INSERT INTO %1 (RIGHT_ID, DB_USER, RIGHT_TYP, RIGHT_OPT, RIGHT_VAL) VALUES (:ID, :U, :T, 0, :V)")
+            .arg(rights);
+    const std::tuple<int, QString, int, QString> rows[] = {
+        {2, QStringLiteral("ALLUSERS"), 6, QStringLiteral("PRJVIEW")},
+        {1, QStringLiteral("ALLUSERS"), 5, QStringLiteral("4")},
+        {9, owner, 5, QStringLiteral("256")},
+        {3, owner, 8, QStringLiteral("77")},
+        {1, QStringLiteral("SOMEONEELSE"), 5, QStringLiteral("1")},
+    };
+    for (const auto& [id, user, typ, val] : rows)
+        Link().ExecuteSQL(insert, {{QStringLiteral("ID"), id},
+                                   {QStringLiteral("U"), user},
+                                   {QStringLiteral("T"), typ},
+                                   {QStringLiteral("V"), val}});
+    ASSERT_TRUE(Reopen());
+    QStringList order;
+    for (int i = 0; i < db->UserRights()->Count(); ++i) {
+        const TYClass_UserRight* right = db->UserRights()->RightAt(i);
+        order.append(QString::number(right->Id()) + QLatin1Char(':') + right->Val());
+    }
+    EXPECT_EQ(order, QStringList({"1:4", "2:PRJVIEW", "3:77", "9:256"}));
+    EXPECT_EQ(db->StatusFlags(), 4u | 256u);
+    EXPECT_EQ(Link().ProjectListDataSource, QStringLiteral("PRJVIEW"));
+
+    Link().ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE DB_USER = :U").arg(rights),
+                      {{QStringLiteral("U"), owner}});
+    Link().ExecuteSQL(insert, {{QStringLiteral("ID"), 4},
+                               {QStringLiteral("U"), QStringLiteral("ALLUSERS")},
+                               {QStringLiteral("T"), 5},
+                               {QStringLiteral("V"), QStringLiteral("256")}});
+    db->QuarvoClose();
+    try {
+        db->QuarvoOpen(qom_Full, QString(), qof_SkipLogin);
+        FAIL() << "no error";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.GDError(), 3612);
+        EXPECT_EQ(e.Errors().size(), 3);
+    }
+    EXPECT_FALSE(db->IsOpen());
+}
+
 }  // namespace

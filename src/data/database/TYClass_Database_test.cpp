@@ -491,6 +491,51 @@ TEST_F(DatabaseState, TheEmptyDatabaseIsAPreparedSQLiteFileAndAnExistingFileIsKe
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("no/such/folder/x.db"))));
 }
 
+TEST_F(DatabaseState, TheOpeningReadsTheRightsOfAllUsersThenTheOwnersBoundInTheirOrder)
+{
+    UseSQLiteFile();
+    ASSERT_TRUE(db->QuarvoOpen());
+    Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_SYS_RIGHTS (RIGHT_ID INTEGER, DB_USER VARCHAR(30), "
+                                     "RIGHT_TYP INTEGER, RIGHT_OPT INTEGER, RIGHT_VAL VARCHAR(254), "
+                                     "RIGHT_DES VARCHAR(254), RIGHT_SEL VARCHAR(254))"));
+    const char* rows[] = {
+        "(3, 'ALLUSERS', 6, 0, 'PRJVIEW', '', '')", "(1, 'ALLUSERS', 5, 0, '4', '', '')",
+        "(2, 'O''NEIL', 5, 0, '16', '', '')",       "(1, 'O''NEIL', 8, 0, '77', '', '')",
+        "(1, 'SMITH', 5, 0, '1', '', '')",          "(5, 'ALLUSERS', 5, 0, '256', '', '')",
+    };
+    for (const char* row : rows)
+        Link().ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_SYS_RIGHTS VALUES ") + QLatin1String(row));
+    db->QuarvoClose();
+
+    ASSERT_TRUE(db->INIT_OpenPhysicalLink(QStringLiteral("o'neil"), QString(), true));
+    TYClass_UserRights* rights = db->UserRights();
+    QStringList order;
+    for (int i = 0; i < rights->Count(); ++i)
+        order.append(rights->RightAt(i)->User() + QLatin1Char(':') +
+                     QString::number(rights->RightAt(i)->Id()));
+    EXPECT_EQ(order, QStringList({"ALLUSERS:1", "ALLUSERS:3", "ALLUSERS:5", "O'NEIL:1", "O'NEIL:2"}));
+    EXPECT_EQ(db->StatusFlags(), 4u | 16u | 256u);
+    EXPECT_EQ(Link().ProjectListDataSource, QStringLiteral("PRJVIEW"));
+    EXPECT_TRUE(rights->IsHiddenMethod(77));
+    db->QuarvoClose();
+
+    // Rights required, and this login has none: the opening fails and closes.
+    texts.Set(2909, QStringLiteral("Please contact your system administrator."));
+    try {
+        db->INIT_OpenPhysicalLink(QStringLiteral("nobody"), QString(), true);
+        FAIL() << "no error";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.GDError(), 3612);
+        ASSERT_EQ(e.Errors().size(), 3);
+        EXPECT_TRUE(e.Errors()[2].startsWith(QStringLiteral("Please contact")));
+    }
+    EXPECT_FALSE(db->IsOpen());
+    // Told to skip the rights, the table is not read.
+    EXPECT_TRUE(db->QuarvoOpen(qom_Full, QString(), qof_SkipRights));
+    EXPECT_EQ(db->UserRights()->Count(), 0);
+    EXPECT_EQ(db->StatusFlags(), 0u);
+}
+
 // ---- The operations of the subsystems ------------------------------------------------------
 
 struct SeamCase {
