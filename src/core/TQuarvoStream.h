@@ -12,6 +12,7 @@
 #include <memory>
 
 class QMimeData;
+class TSObject;
 
 // How variable-length texts are stored in the stream being read.
 enum TStreamStringEncoding : quint8 {
@@ -41,8 +42,6 @@ public:
 private:
     TStreamStringEncoding FSaved;
 };
-
-
 
 // The stream identifier of one file kind: the identifier text of its file
 // header, the version this program writes (STM_SVHi.STM_SVLo) and the version
@@ -144,6 +143,10 @@ public:
     // without such data the stream is left unchanged.
     void PasteFromClipboardFormat(const QString& Format);
 
+    // One legacy object at the position, read by the Get of a new reader
+    // (core/legacy/TSObject.h); none for the stream ID 0.
+    std::unique_ptr<TSObject> Get();
+
 private:
     [[noreturn]] static void RaiseReadError();
 
@@ -211,6 +214,14 @@ public:
     // The 6-byte real, as the nearest double with at most 11 significant
     // digits and 8 decimals.
     double ReadReal();
+
+    // A 2-byte stream ID, then what the class's Load reads (core/legacy/
+    // TSObject.h): none for the ID 0; 3208 for an ID nobody registered; a
+    // failure inside Load frees the half-built object and leaves as one
+    // EQuarvoError with the added line 1631; a read past the end, of the ID
+    // or inside Load, becomes that line itself; nesting deeper than
+    // LegacyStreamMaxDepth is 1631.
+    std::unique_ptr<TSObject> Get();
     // The exact value of a 6-byte real (the rounding of ReadReal aside).
     static double Real48ToDouble(const quint8 bytes[6]);
     // The decimal rounding of ReadReal, without any locale.

@@ -63,7 +63,11 @@ public:
     }
     QString FreeIDLockSQL(const QString& Table, const QString& Field) const override
     {
-        return QStringLiteral("SELECT MAX(%2) FROM %1 FOR UPDATE").arg(Table, Field);
+        // The highest row itself, not MAX(): InnoDB answers MAX() from the
+        // index without locking a row, and two writers that only hold gap
+        // locks both insert and deadlock. The row's exclusive lock makes the
+        // second writer wait for the first one's commit.
+        return QStringLiteral("SELECT %2 FROM %1 ORDER BY %2 DESC LIMIT 1 FOR UPDATE").arg(Table, Field);
     }
     // With the default sql_mode a backslash escapes the next quote, so a
     // value ending in "\" would leave a doubled-quote literal. Appending to
