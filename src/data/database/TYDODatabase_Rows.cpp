@@ -1070,9 +1070,31 @@ qint32 TYDOBASDatabase::InsertWithFreeID(const QString& TableName, const QString
     constexpr int Repeats = 3;
     for (int attempt = 0;; ++attempt) {
         try {
+            // Declared before the unit, so the lock is released only after
+            // the unit's commit or rollback has ended the transaction.
+            struct TFreeIDLock {
+                TYDOBASDatabase* Db = nullptr;
+                QString UnlockSQL;
+                ~TFreeIDLock()
+                {
+                    if (Db == nullptr) return;
+                    try {
+                        Db->ExecuteSQL(UnlockSQL, QVariantMap());
+                    } catch (const EYdoDatabaseError&) {
+                        // The server frees a session's locks when it ends.
+                    }
+                }
+            } held;
             TYDOUnitOfWork work(*this);
             const QString lock = Dialect().FreeIDLockSQL(TableName, Field);
-            if (!lock.isEmpty()) ExecuteSQL(lock, QVariantMap());
+            if (!lock.isEmpty()) {
+                ExecuteSQL(lock, QVariantMap());
+                const QString unlock = Dialect().FreeIDUnlockSQL(TableName);
+                if (!unlock.isEmpty()) {
+                    held.UnlockSQL = unlock;
+                    held.Db = this;
+                }
+            }
             // A writer that lost a race reads the winner's committed key, but
             // where writers do not wait for each other (Firebird) the winner
             // may already hold the next one uncommitted, so the loser would

@@ -63,11 +63,16 @@ public:
     }
     QString FreeIDLockSQL(const QString& Table, const QString& Field) const override
     {
-        // The highest row itself, not MAX(): InnoDB answers MAX() from the
-        // index without locking a row, and two writers that only hold gap
-        // locks both insert and deadlock. The row's exclusive lock makes the
-        // second writer wait for the first one's commit.
-        return QStringLiteral("SELECT %2 FROM %1 ORDER BY %2 DESC LIMIT 1 FOR UPDATE").arg(Table, Field);
+        // A named lock of the session, not a locking read: InnoDB's row and
+        // gap locks on the last key let two writers that each wait for the
+        // other's gap deadlock again and again. The table name has passed the
+        // identifier check, so it can stand inside the literal.
+        Q_UNUSED(Field);
+        return QStringLiteral("SELECT GET_LOCK('quarvo_freeid.%1', 30)").arg(Table);
+    }
+    QString FreeIDUnlockSQL(const QString& Table) const override
+    {
+        return QStringLiteral("SELECT RELEASE_LOCK('quarvo_freeid.%1')").arg(Table);
     }
     // With the default sql_mode a backslash escapes the next quote, so a
     // value ending in "\" would leave a doubled-quote literal. Appending to

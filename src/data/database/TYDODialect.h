@@ -59,14 +59,19 @@ public:
     virtual QStringList InsertConflictCodes() const { return {}; }
     // Run first in the transaction of an insert with a free ID, so that a
     // second writer of the table waits there until the first commits, and
-    // then reads the first one's key: InnoDB's locking read (its plain read
-    // would not see the other key), SQLite's write lock taken before the
-    // read (a reader that writes later can only fail). Empty: the unique
-    // index alone makes the second writer retry.
+    // then reads the first one's key: MariaDB's named lock (released by
+    // FreeIDUnlockSQL once the transaction has ended), SQLite's write lock
+    // taken before the read (a reader that writes later can only fail).
+    // Empty: the unique index alone makes the second writer retry.
     virtual QString FreeIDLockSQL(const QString& Table, const QString& Field) const
     {
         Q_UNUSED(Table);
         Q_UNUSED(Field);
+        return {};
+    }
+    virtual QString FreeIDUnlockSQL(const QString& Table) const
+    {
+        Q_UNUSED(Table);
         return {};
     }
     // Time stamps are bound as ISO texts: the driver would send a date-time
