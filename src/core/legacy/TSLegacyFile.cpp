@@ -2,6 +2,7 @@
 
 #include "core/TY_ObjectStream.h"
 #include "core/TY_Resources.h"
+#include "core/legacy/LTO_LocTypes.h"
 #include "core/legacy/SV_ImExFilters.h"
 #include "core/legacy/TColl.h"
 
@@ -52,5 +53,6 @@ void RegisterLegacyStreamClasses()
 {
     ClearStreamClassRegistry();
     RegisterLegacyCollClasses();
+    RegisterLegacyLocTypeClasses();
     RegisterLegacyImExFilterClasses();
 }
