@@ -3,6 +3,7 @@
 #include "core/TY_ObjectStream.h"
 #include "core/TY_Resources.h"
 #include "core/legacy/LTO_LocTypes.h"
+#include "core/legacy/LTO_Masks.h"
 #include "core/legacy/SV_ImExFilters.h"
 #include "core/legacy/TColl.h"
 
@@ -53,6 +54,7 @@ void RegisterLegacyStreamClasses()
 {
     ClearStreamClassRegistry();
     RegisterLegacyCollClasses();
+    RegisterLegacyMaskClasses();
     RegisterLegacyLocTypeClasses();
     RegisterLegacyImExFilterClasses();
 }
