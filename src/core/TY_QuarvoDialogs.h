@@ -8,6 +8,7 @@
 #include "core/TY_Variant.h"
 
 #include <QString>
+#include <QStringList>
 
 // The platform's message types: the icon and sound of the box.
 enum TQuarvoMsgDlgType : quint8 {
@@ -24,6 +25,16 @@ public:
     // A modal box with the text, the caption and an OK button, centred on the
     // active window; returns when the user closes it.
     virtual void ShowMessageDlg(const QString& Text, const QString& Caption, TQuarvoMsgDlgType DlgType) = 0;
+    // A modal choice of one of the items, with the text above the list; the
+    // position of the item chosen, or -1 when the user chose none. Dialogs
+    // that offer no choices choose none.
+    virtual int ChooseFromList(const QString& Text, const QString& Caption, const QStringList& Items)
+    {
+        Q_UNUSED(Text);
+        Q_UNUSED(Caption);
+        Q_UNUSED(Items);
+        return -1;
+    }
 };
 
 // Installs the dialogs (non-owning; null uninstalls). Without them nothing is
@@ -32,6 +43,8 @@ void SetQuarvoDialogs(IQuarvoDialogs* dialogs);
 IQuarvoDialogs* QuarvoDialogs();
 
 void ShowMessageDlg(const QString& Text, const QString& Caption, TQuarvoMsgDlgType DlgType);
+// The choice of the installed dialogs; -1 without them.
+int ChooseFromList(const QString& Text, const QString& Caption, const QStringList& Items);
 // Both texts from the string resources.
 void ShowMessageDlgRes(quint32 TextResID, quint32 CaptionResID, TQuarvoMsgDlgType DlgType);
 // The resource text used as a format and filled with the arguments.

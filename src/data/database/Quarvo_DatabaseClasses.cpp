@@ -1,9 +1,12 @@
 #include "data/database/Quarvo_DatabaseClasses.h"
 
 #include "core/TY_ClassIDTable.h"
+#include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYClass_DatabaseSettingsDDL.h"
 #include "data/database/TYClass_DatabaseSettingsDocuments.h"
+#include "data/database/TYClass_Databases.h"
+#include "data/database/TYClass_QuarvoApplication.h"
 #include "data/database/TYClass_VirtualProjectManagement.h"
 
 void RegisterQuarvoDatabaseClasses()
@@ -16,6 +19,10 @@ void RegisterQuarvoDatabaseClasses()
     EnsureQuarvoTableClass<TYClass_VirtualProjectSetting>();
     EnsureQuarvoTableClass<TYClass_VirtualProjectSettings>();
     EnsureQuarvoTableClass<TYClass_VirtualProjectManagement>();
+    EnsureQuarvoTableClass<TYClass_SystemConfiguration>();
+    EnsureQuarvoTableClass<TYClass_QuarvoApplication>();
+    EnsureQuarvoTableClass<TYClass_Database>();
+    EnsureQuarvoTableClass<TYClass_Databases>();
 }
 
 void AddQuarvoDatabaseClassRegistration()

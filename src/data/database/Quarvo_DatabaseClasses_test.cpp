@@ -5,12 +5,15 @@
 #include "core/TY_SmallRecords.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "core/testsupport/QuarvoClassChecks.h"
-#include "foundation/config/ConfigTestSupport.h"
+#include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYClass_DatabaseSettingsDDL.h"
 #include "data/database/TYClass_DatabaseSettingsDocuments.h"
+#include "data/database/TYClass_Databases.h"
+#include "data/database/TYClass_QuarvoApplication.h"
 #include "data/database/TYClass_VirtualProjectManagement.h"
 #include "foundation/Quarvo_FoundationClasses.h"
+#include "foundation/config/ConfigTestSupport.h"
 
 #include <QTemporaryDir>
 
@@ -25,10 +28,18 @@ TEST(DatabaseClasses, EveryClassIsBoundToItsTableID)
     RegisterQuarvoCoreClasses();
     EXPECT_NO_THROW(RegisterQuarvoDatabaseClasses());
     const std::initializer_list<TClassBinding> bindings = {
-        {1667, &TYClass_DatabaseSettings::QClass},        {1668, &TYClass_DatabaseSettingsDocuments::QClass},
-        {1669, &TYClass_DatabaseSettingsDocType::QClass}, {1670, &TYClass_DatabaseSettingsDocTypes::QClass},
-        {1671, &TYClass_DatabaseSettingsDDL::QClass},     {1681, &TYClass_VirtualProjectSetting::QClass},
-        {1682, &TYClass_VirtualProjectSettings::QClass},  {1683, &TYClass_VirtualProjectManagement::QClass},
+        {1667, &TYClass_DatabaseSettings::QClass},
+        {1668, &TYClass_DatabaseSettingsDocuments::QClass},
+        {1669, &TYClass_DatabaseSettingsDocType::QClass},
+        {1670, &TYClass_DatabaseSettingsDocTypes::QClass},
+        {1671, &TYClass_DatabaseSettingsDDL::QClass},
+        {1681, &TYClass_VirtualProjectSetting::QClass},
+        {1682, &TYClass_VirtualProjectSettings::QClass},
+        {1683, &TYClass_VirtualProjectManagement::QClass},
+        {1064, &TYClass_SystemConfiguration::QClass},
+        {1065, &TYClass_QuarvoApplication::QClass},
+        {1066, &TYClass_Database::QClass},
+        {1067, &TYClass_Databases::QClass},
     };
     ExpectClassBindings(bindings);
     EXPECT_EQ(QuarvoClassRegistry().Count(), int(bindings.size()) + 1) << "TY_Quarvo and the bindings";

@@ -1073,7 +1073,14 @@ qint32 TYDOBASDatabase::InsertWithFreeID(const QString& TableName, const QString
             TYDOUnitOfWork work(*this);
             const QString lock = Dialect().FreeIDLockSQL(TableName, Field);
             if (!lock.isEmpty()) ExecuteSQL(lock, QVariantMap());
-            const qint32 id = GetFreeID(TableName, Field, Condition, ConditionParams);
+            // A writer that lost a race reads the winner's committed key, but
+            // where writers do not wait for each other (Firebird) the winner
+            // may already hold the next one uncommitted, so the loser would
+            // lose every round. A retry therefore takes one of the next few
+            // free keys at random: the keys stay unique through the index,
+            // and only a collision leaves a gap.
+            const qint32 id = GetFreeID(TableName, Field, Condition, ConditionParams) +
+                              (attempt > 0 ? qint32(QRandomGenerator::global()->bounded(attempt + 1)) : 0);
             QVariantMap params = InsertParams;
             params.insert(Field, id);
             ExecuteSQL(InsertSQL, params);

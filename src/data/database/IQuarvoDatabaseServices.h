@@ -1,0 +1,283 @@
+// What an opened database offers on behalf of the subsystems built on top of
+// the database layer: object types, dictionaries, objects, queries,
+// measurements, the document archive and the configuration editors. Each
+// subsystem implements one service interface and registers it at start-up;
+// TYClass_Database keeps every operation as a member of its own name, which
+// forwards to the registered service and, while none is registered, raises
+// internal error 11 naming the operation.
+//
+// Each interface is declared as a list of its operations, one line each:
+//   X(Result, Name, (parameters), (arguments))
+// From the list come the interface's pure virtuals (with the database as the
+// first parameter), the forwarding members of TYClass_Database and the test
+// fakes (DatabaseServiceFakes.h).
+//
+// The objects a subsystem keeps per database (object-type definitions, the
+// measurement description, query pools, the object registry) are made by the
+// subsystem's factory and owned by the database, which frees them with
+// itself.
+//
+// Steps of an opening that only add to it (the object-type version check,
+// the data-sequence check) are skipped while their service is not
+// registered.
+#pragma once
+
+#include "core/TY_Object.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TY_Quarvo;
+class TYClass_CopyGUIDsDiffs;
+class TYClass_Database;
+class TYClass_VirtualProjectManagement;
+class TYClass_VirtualProjectSetting;
+
+#define QUARVO_SEAM_WITH_DATABASE(...) (TYClass_Database & Database __VA_OPT__(, ) __VA_ARGS__)
+#define QUARVO_SEAM_VIRTUAL(Result, Name, Params, Args)                                                      \
+    virtual Result Name QUARVO_SEAM_WITH_DATABASE Params = 0;
+#define QUARVO_SEAM_MEMBER(Result, Name, Params, Args) Result Name Params;
+
+// ---- Object types (subsystem 5) ---------------------------------------------------------
+//
+// STRUCTURE_DoUpdate runs the ALTER TABLE commands before it begins the data
+// transaction, never inside it: MySQL/MariaDB and Oracle commit DDL
+// implicitly, so a rollback could not undo them. It reports 10431 ("All
+// changes have been undone") or success only once the outcome of both the
+// DDL and the transaction is known.
+#define QUARVO_OBJECTTYPE_SEAMS(X)                                                                           \
+    X(void, OBJECT_PrepareLinkedObjectTypes,                                                                 \
+      (const QString& ObjectTypeDesc, TY_Quarvo* SourceDefinitions, quint32 Options,                         \
+       quint32 RestrictionOptions, qint32 Mode, const QString& Text),                                        \
+      (ObjectTypeDesc, SourceDefinitions, Options, RestrictionOptions, Mode, Text))                          \
+    X(void, OBJECTTYPE_CheckObjectTypeLOCTables, (const QString& ObjectTypeDesc), (ObjectTypeDesc))          \
+    X(void, OBJECTTYPE_CheckObjectTypeADCTables, (const QString& ObjectTypeDesc), (ObjectTypeDesc))          \
+    X(void, OBJECTTYPE_Register, (const QString& ObjectTypeDesc), (ObjectTypeDesc))                          \
+    X(void, OBJECTTYPE_GetObjectTypes, (QStringList & List, const QString& ProjectID), (List, ProjectID))    \
+    X(void, STRUCTURE_DoUpdate, (const QString& ObjectTypeDesc), (ObjectTypeDesc))                           \
+    X(qint64, STRUCTURE_CheckEffort, (const QString& ObjectTypeDesc, bool WithFormulas, quint32& Actions),   \
+      (ObjectTypeDesc, WithFormulas, Actions))                                                               \
+    X(bool, INFO_LocationHasDataByTabTypes,                                                                  \
+      (const QString& ProjectID, const QString& ObjectTypeDesc, quint32 TabTypes, qint32 LocationID),        \
+      (ProjectID, ObjectTypeDesc, TabTypes, LocationID))                                                     \
+    X(void, OBJECT_GetHeadTabGUIDs, (QStringList & List), (List))                                            \
+    X(bool, OBJECT_QuarvoGUIDSOK,                                                                            \
+      (TYClass_Database & Source, TYClass_CopyGUIDsDiffs * Conflicts, const QString& ProjectID),             \
+      (Source, Conflicts, ProjectID))                                                                        \
+    X(void, GetENISO0002FilData, (QStringList & List), (List))
+
+class IQuarvoObjectTypeServices {
+public:
+    virtual ~IQuarvoObjectTypeServices() = default;
+    // The database's own object-type definitions.
+    virtual QuarvoPtr<TY_Quarvo> CreateObjectTypeDefinitions(TYClass_Database& Database) = 0;
+    // The object-type updates of QuarvoOpenObjectTypeUpdate, for the opened
+    // database: per object type that differs one update from the database's
+    // version to the system's.
+    virtual QuarvoPtr<TY_Quarvo> CreateObjectTypeUpdates(TYClass_Database& Database) = 0;
+    // The version check of QuarvoOpen: evaluates the at_OnOpenDB entries,
+    // raises (error class EC_DBObjectTypeVersion) when the database must not
+    // open, and when its object types must be updated writes the database
+    // name to "System\ObjectTypeUpdatesDB" and posts code 85 of the
+    // registered message.
+    virtual void CheckObjectTypeVersions(TYClass_Database& Database) = 0;
+    // An object-type or data-type line of INFO_CheckConfigConditions (key,
+    // value), e.g. "LOCTYPE" and "ENISOBOR".
+    virtual bool CheckConfigCondition(const TYClass_Database& Database, const QString& Key,
+                                      const QString& Value) = 0;
+    QUARVO_OBJECTTYPE_SEAMS(QUARVO_SEAM_VIRTUAL)
+};
+
+// ---- Configuration editors (subsystem 29) ----------------------------------------------
+#define QUARVO_CONFIGEDITOR_SEAMS(X)                                                                         \
+    X(void, GenerateDefaultSettings, (TYClass_VirtualProjectManagement & Settings), (Settings))              \
+    X(void, FillPossibleFieldNames, (const TYClass_VirtualProjectSetting& Setting, QStringList& List),       \
+      (Setting, List))
+
+class IQuarvoConfigEditorServices {
+public:
+    virtual ~IQuarvoConfigEditorServices() = default;
+    QUARVO_CONFIGEDITOR_SEAMS(QUARVO_SEAM_VIRTUAL)
+};
+
+// ---- Dictionaries (subsystem 6) ---------------------------------------------------------
+#define QUARVO_DICTIONARY_SEAMS(X)                                                                           \
+    X(TY_Quarvo*, DICTIONARY_LoadDictionary, (const QString& Descriptor, quint32 Options),                   \
+      (Descriptor, Options))                                                                                 \
+    X(void, DICTIONARY_LoadDictionaries, (const QStringList& Descriptors, quint32 Options),                  \
+      (Descriptors, Options))                                                                                \
+    X(void, DICTIONARY_LoadObjectTypeDictionaries, (const QString& ObjectTypeDesc, quint32 Options),         \
+      (ObjectTypeDesc, Options))                                                                             \
+    X(void, DICTIONARY_LoadDataTypesDictionaries, (), ())                                                    \
+    X(void, DICTIONARY_CheckLoadFDBBDictionaries, (), ())                                                    \
+    X(void, DICTIONARY_CheckReLoadDBObjectTypeDictionaries, (), ())                                          \
+    X(void, DICTIONARY_RefreshExternalDictionaries, (), ())                                                  \
+    X(TY_Quarvo*, DICTIONARY_CreateInMemDatabaseDictionary, (const QString& Descriptor), (Descriptor))
+
+class IQuarvoDictionaryServices {
+public:
+    virtual ~IQuarvoDictionaryServices() = default;
+    QUARVO_DICTIONARY_SEAMS(QUARVO_SEAM_VIRTUAL)
+};
+
+// ---- Objects (subsystem 7) ---------------------------------------------------------------
+//
+#define QUARVO_OBJECT_SEAMS(X)                                                                               \
+    X(TY_Quarvo*, OBJECT_LOCRegistryItemNeeded, (const QString& ProjectID, qint32 LocationID),               \
+      (ProjectID, LocationID))                                                                               \
+    X(void, OBJECT_RepairDataSequences, (), ())                                                              \
+    X(void, INFO_PrepareObjectDetails, (), ())                                                               \
+    X(void, INFO_RefreshObjectMeasurementDetails, (const QString& ProjectID, qint32 ObjectID),               \
+      (ProjectID, ObjectID))                                                                                 \
+    X(void, INFO_ObjectDetailsINVIDs, (const QString& ProjectID, qint32 ObjectID, QStringList& INVIDs),      \
+      (ProjectID, ObjectID, INVIDs))                                                                         \
+    X(void, INFO_ObjectDetailsADCIDs, (const QString& ProjectID, qint32 ObjectID, QList<qint32>& ADCIDs),    \
+      (ProjectID, ObjectID, ADCIDs))                                                                         \
+    X(bool, INFO_MesPointHasINV, (const QString& ObjectID), (ObjectID))
+
+class IQuarvoObjectServices {
+public:
+    virtual ~IQuarvoObjectServices() = default;
+    // The registry of the register items of the database's loaded objects.
+    virtual QuarvoPtr<TY_Quarvo> CreateObjectRegistry(TYClass_Database& Database) = 0;
+    // The data-sequence check of QuarvoOpen: false when duplicated data
+    // sequences were found and shown (UIOnShowDBDataSequenceError); without
+    // that callback it raises 10546 with 8645 (category
+    // EC_DataStructureError). Either way the database closes again and the
+    // opening fails.
+    virtual bool CheckDataSequences(TYClass_Database& Database) = 0;
+    QUARVO_OBJECT_SEAMS(QUARVO_SEAM_VIRTUAL)
+};
+
+// ---- Queries (subsystem 8) ---------------------------------------------------------------
+#define QUARVO_QUERY_SEAMS(X)                                                                                \
+    X(void, QUERY_Execute,                                                                                   \
+      (TY_Quarvo * Query, TY_Quarvo * ProjectParams, quint32 ParamSourceOptions, TY_Quarvo * UnitSystem,     \
+       quint32 ValueConversionOptions),                                                                      \
+      (Query, ProjectParams, ParamSourceOptions, UnitSystem, ValueConversionOptions))                        \
+    X(bool, QUERY_HasNodeQueries, (qint32 Place), (Place))                                                   \
+    X(bool, QUERY_CanAddQueryToYOM,                                                                          \
+      (TY_Quarvo * Query, qint32 Place, const QString& Condition, quint32 ResultTypes),                      \
+      (Query, Place, Condition, ResultTypes))                                                                \
+    X(TY_Quarvo*, QUERY_FindReplaceDefaultQuery, (quint32 ResultTypes, const QString& Name),                 \
+      (ResultTypes, Name))                                                                                   \
+    X(TY_Quarvo*, QUERY_AddQuery, (TY_Quarvo * Query, const QString& Pool, TY_Quarvo* Destination),          \
+      (Query, Pool, Destination))                                                                            \
+    X(TY_Quarvo*, QUERY_AddQuery,                                                                            \
+      (qint32 ExecuteType, qint32 ResultType, TY_Quarvo * Destination, const QString& Pool,                  \
+       const QString& Name),                                                                                 \
+      (ExecuteType, ResultType, Destination, Pool, Name))                                                    \
+    X(TY_Quarvo*, QUERY_AddDatabaseQuery, (qint32 ExecuteType, qint32 ResultType, const QString& Name),      \
+      (ExecuteType, ResultType, Name))                                                                       \
+    X(void, QUERY_LoadInfo, (const QString& Pool, const QString& Condition, TY_Quarvo* Items),               \
+      (Pool, Condition, Items))                                                                              \
+    X(void, QUERY_LoadData, (const QString& Pool, TY_Quarvo* Item, const QString& StreamIdentifier),         \
+      (Pool, Item, StreamIdentifier))                                                                        \
+    X(void, QUERY_HandleData, (qint32 Command, const QString& Pool, TY_Quarvo* Items, TY_Quarvo* Item),      \
+      (Command, Pool, Items, Item))                                                                          \
+    X(void, QUERY_CopyDEFs, (TYClass_Database & Source, const QString& SourcePool, const QString& Pool),     \
+      (Source, SourcePool, Pool))                                                                            \
+    X(void, QUERY_CopyDatabaseDEFs, (TYClass_Database & Source, TYClass_Database & Destination),             \
+      (Source, Destination))                                                                                 \
+    X(QString, QUERY_GetYOMName, (TY_Quarvo * Item), (Item))                                                 \
+    X(bool, QUERY_AddYOMDatabaseQueries, (), ())                                                             \
+    X(bool, QUERY_CheckAddGroupLocationObject,                                                               \
+      (TY_Quarvo * GroupQuery, const QString& ProjectID, const QString& ClassName, qint32 ObjectID),         \
+      (GroupQuery, ProjectID, ClassName, ObjectID))                                                          \
+    X(void, UNIQUE_BuildQueriesForRegisteredMainTables, (const QString& ProjectName, TY_Quarvo* Queries),    \
+      (ProjectName, Queries))
+
+class IQuarvoQueryServices {
+public:
+    virtual ~IQuarvoQueryServices() = default;
+    // The database-wide query definitions (pool "DBDEF").
+    virtual QuarvoPtr<TY_Quarvo> CreateQueryPool(TYClass_Database& Database) = 0;
+    QUARVO_QUERY_SEAMS(QUARVO_SEAM_VIRTUAL)
+};
+
+// ---- Measurements (subsystem 9) ----------------------------------------------------------
+#define QUARVO_MEASUREMENT_SEAMS(X)                                                                          \
+    X(void, MEASUREMENTS_CheckDataTypeStructures, (TY_Quarvo * DataType), (DataType))                        \
+    X(void, MEASUREMENTS_LoadSystemData, (), ())                                                             \
+    X(void, MEASUREMENTS_SystemMeasurementDescriptionChanged, (), ())                                        \
+    X(void, MEASUREMENTS_GetInvTypes, (const QString& ObjectTypeDesc, QStringList& InvTypes),                \
+      (ObjectTypeDesc, InvTypes))                                                                            \
+    X(void, MEASUREMENTS_AddDataTypes, (TYClass_Database & Source, const QString& ProjectID),                \
+      (Source, ProjectID))                                                                                   \
+    X(void, MEASUREMENTS_ExtendObjectsDataTypes,                                                             \
+      (const QStringList& ObjectTypes, TYClass_Database& Source, quint32 TransferOptions),                   \
+      (ObjectTypes, Source, TransferOptions))                                                                \
+    X(void, MEASUREMENTS_AddLinkedObjectTypesMesProgDataTypes, (const QString& ObjectTypeDesc),              \
+      (ObjectTypeDesc))                                                                                      \
+    X(bool, MEASUREMENTS_ROOT_AddDataType,                                                                   \
+      (TY_Quarvo * RootDataType, quint32 Options, const QStringList& Fields, const QStringList& InvTypes),   \
+      (RootDataType, Options, Fields, InvTypes))                                                             \
+    X(void, MEASUREMENTS_DeleteDataType, (TY_Quarvo * RootDataType), (RootDataType))                         \
+    X(void, MEASUREMENTS_DropDataTypeFields, (TY_Quarvo * DataType, const QStringList& Fields),              \
+      (DataType, Fields))                                                                                    \
+    X(void, MEASUREMENTS_ExtendDataType, (TY_Quarvo * SystemDataType, const QStringList& Fields),            \
+      (SystemDataType, Fields))                                                                              \
+    X(void, MEASUREMENTS_MESSTRS_FIELDUPDATE,                                                                \
+      (TY_Quarvo * DataType, TY_Quarvo * OldField, TY_Quarvo * NewField), (DataType, OldField, NewField))    \
+    X(qint64, MEASUREMENTS_CountRecords, (const QString& DataTypeDesc, const QString& InvTypeDesc),          \
+      (DataTypeDesc, InvTypeDesc))                                                                           \
+    X(qint64, MEASUREMENTS_CountFieldValues, (TY_Quarvo * DataType, const QString& FieldName),               \
+      (DataType, FieldName))                                                                                 \
+    X(bool, MEASUREMENTS_DataTypeExist, (const QString& DataTypeDesc), (DataTypeDesc))                       \
+    X(bool, MEASUREMENTS_DataBaseNeedMESREGExtension, (TY_Quarvo * DataType), (DataType))                    \
+    X(void, MEASUREMENTS_DeleteObject, (const QString& ProjectID, qint32 ObjectID), (ProjectID, ObjectID))
+
+class IQuarvoMeasurementServices {
+public:
+    virtual ~IQuarvoMeasurementServices() = default;
+    // The database's measurement description.
+    virtual QuarvoPtr<TY_Quarvo> CreateMeasurementDescription(TYClass_Database& Database) = 0;
+    QUARVO_MEASUREMENT_SEAMS(QUARVO_SEAM_VIRTUAL)
+};
+
+// ---- Document archive (subsystem 18) -----------------------------------------------------
+#define QUARVO_DOCUMENT_SEAMS(X)                                                                             \
+    X(bool, DOCUMENTS_CanUse, (), ())                                                                        \
+    X(bool, DOCUMENTS_AllowOnNode, (qint32 OwnerKind), (OwnerKind))                                          \
+    X(bool, DOCUMENTS_ShowDocumentsOnNode, (qint32 OwnerKind), (OwnerKind))                                  \
+    X(void, DOCUMENTS_CheckDocumentRefresh, (), ())                                                          \
+    X(void, DOCUMENTS_CheckOrCreateDatabaseTables, (qint32 Action), (Action))                                \
+    X(void, DOCUMENTS_GetAliasNames, (), ())                                                                 \
+    X(QString, DOCUMENTS_GetDocumentFileName, (const QString& StoredName), (StoredName))                     \
+    X(QString, DOCUMENTS_GetAliasFileName, (const QString& PhysicalName), (PhysicalName))                    \
+    X(void, DOCUMENTS_ReadDocumentsOfObject, (TY_Quarvo * Documents), (Documents))                           \
+    X(void, DOCUMENTS_HandleStructure, (qint32 Command, TY_Quarvo * Documents), (Command, Documents))        \
+    X(TY_Quarvo*, DOCUMENTS_ReadDocumentItem, (qint32 DocumentID), (DocumentID))                             \
+    X(void, DOCUMENTS_ReadDocumentItems, (const QList<qint32>& DocumentIDs, TY_Quarvo* Documents),           \
+      (DocumentIDs, Documents))                                                                              \
+    X(void, DOCUMENTS_AddDocument, (TY_Quarvo * Item, bool WithData), (Item, WithData))                      \
+    X(void, DOCUMENTS_DeleteDocument, (TY_Quarvo * Item), (Item))                                            \
+    X(void, DOCUMENTS_DeleteDocumentsOfObject, (const QString& ProjectID, qint32 ObjectID),                  \
+      (ProjectID, ObjectID))                                                                                 \
+    X(void, DOCUMENTS_ReadDocumentData, (TY_Quarvo * Item, bool UnZip), (Item, UnZip))                       \
+    X(bool, DOCUMENTS_UpdateDocumentData, (TY_Quarvo * Item, const QByteArray& Data, double NewDate),        \
+      (Item, Data, NewDate))                                                                                 \
+    X(void, DOCUMENTS_ADCPrepare, (TY_Quarvo * Item, quint32 Options), (Item, Options))                      \
+    X(void, DOCUMENTS_DisplayDocument, (TY_Quarvo * Item), (Item))                                           \
+    X(void, DOCUMENTS_SaveAs, (TY_Quarvo * Item, const QString& FileName), (Item, FileName))                 \
+    X(void, DOCUMENTS_CopyDataBaseADCs, (TYClass_Database & Source, TYClass_Database & Destination),         \
+      (Source, Destination))
+
+class IQuarvoDocumentServices {
+public:
+    virtual ~IQuarvoDocumentServices() = default;
+    QUARVO_DOCUMENT_SEAMS(QUARVO_SEAM_VIRTUAL)
+};
+
+// The services registered by their subsystems (non-owning; null removes).
+// Each is installed once at start-up, on the user-interface thread.
+template <class I>
+I* QuarvoDatabaseServices();
+template <class I>
+void RegisterQuarvoDatabaseServices(I* Services);
+
+// The registered service, or internal error 11 naming the operation.
+template <class I>
+I& RequireQuarvoDatabaseServices(const char* Operation);

@@ -1,0 +1,269 @@
+// One configured database as the program works with it: its physical
+// connection with the settings, its opening (the system tables, the version
+// record, the user rights of SYS_RIGHTS), what its state allows, its system
+// tables, and the operations of the subsystems built on top of the database
+// layer, which forward to their registered services
+// (IQuarvoDatabaseServices.h).
+//
+// The database object lives in the application's list of databases from the
+// configuration's reading to the next; it is stored by no file (only its
+// name is a property). Everything runs on the user-interface thread.
+#pragma once
+
+#include "core/TY_Quarvo.h"
+#include "data/database/IQuarvoDatabaseServices.h"
+#include "data/database/TYDO_Types.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class TYClass_DatabaseSettings;
+class TYClass_Table;
+class TYClass_TableStructure;
+class TYClass_UserRights;
+class TYDOBASDatabase;
+class TYDO_DF_DataRecords;
+
+// The status flags of a database: whole numbers of its kind-5 rights, OR-ed.
+enum TQuarvoDatabaseStatusFlag : quint32 {
+    dbsf_ReadOnly = 1u << 0,            // as a connection with "ReadOnly=True"
+    dbsf_QueriesOnly = 1u << 1,         // queries run; object and measurement data are not edited
+    dbsf_NoNewObjects = 1u << 2,        // existing objects are edited, none are added
+    dbsf_NoProjectCopy = 1u << 3,       //
+    dbsf_NoProjectCreate = 1u << 4,     //
+    dbsf_NoProjectDelete = 1u << 5,     //
+    dbsf_DocumentsReadOnly = 1u << 6,   //
+    dbsf_NoDataTypeManager = 1u << 7,   //
+    dbsf_UserRightsRequired = 1u << 8,  // the login must have rows of its own in SYS_RIGHTS
+};
+
+// How far QuarvoOpen goes: all of it, or as far as the object-type update
+// needs (connection, system tables, version and rights).
+enum TQuarvoOpenMode : quint8 { qom_Full = 0, qom_ObjectTypeUpdate = 1 };
+// Options of QuarvoOpen, a set of bits.
+enum TQuarvoOpenFlag : quint32 {
+    qof_SkipLogin = 1u << 0,   // no login dialog: the stored or given login only
+    qof_SkipRights = 1u << 1,  // SYS_RIGHTS is not read
+};
+
+// The version a new database gets, the highest any part of the program
+// writes; a database of a higher version opens read-only.
+inline constexpr qint32 QuarvoDatabaseVersion = 3;
+// INFO_DEF of the version row of SYS_SYSINFO.
+inline const QString QuarvoDatabaseVersionInfoDef = QStringLiteral("DBVERSION");
+
+// One system table of a database: the descriptor of its built-in structure,
+// its name (without the table prefix), the built-in structures that extend
+// it, and the columns of its unique index (none: no index).
+struct TQuarvoSystemTable {
+    QString Descriptor;
+    QString TableName;
+    QStringList Extensions;
+    QStringList UniqueIndex;
+    // Made by STRUCTURE_PrepareDatabase (SYS_RIGHTS is the administrators').
+    bool Prepared = true;
+};
+
+// The system tables of a database, in the order STRUCTURE_PrepareDatabase
+// makes them.
+const QList<TQuarvoSystemTable>& QuarvoSystemTables();
+// The system table of that descriptor (case ignored), or null.
+const TQuarvoSystemTable* FindQuarvoSystemTable(const QString& Descriptor);
+
+#define TYClass_Database_ITEMS(X) X(VALUE, 1, TY_PropertyString, String, DatabaseName, SetDatabaseName, "")
+
+class TYClass_Database : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_Database, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_Database)
+    void InitProperties() override;
+    void InitRuntime() override;
+    // Closes the connection and frees what the database holds.
+    void DoneRuntime() override;
+    QString GetUserClassName() const override { return DatabaseName(); }
+    qint32 GetImageIndex() const override;
+
+    // ---- The physical connection --------------------------------------------------------
+    // The physical database object of that kind, named by the configured name
+    // (the key of its settings); one made before is freed.
+    void INIT_CreatePhysicalLink(TYDO_DataBaseType Kind, const QString& Name);
+    // The physical connection; null before INIT_CreatePhysicalLink.
+    TYDOBASDatabase* YDODatabase() const { return FYDODatabase.get(); }
+    // Its settings; null without a connection.
+    TYClass_DatabaseSettings* Settings() const;
+    bool IsOpen() const;
+
+    // ---- Opening and closing ------------------------------------------------------------
+    // Both open through one routine: the settings are read when the
+    // connection string is empty (a settings file that cannot be loaded
+    // raises its lines), the connection is made, the system tables are
+    // looked at, the version record and the user rights are read, and the
+    // subsystems' checks run (each only while its service is registered).
+    // Any failure closes the database again and passes on. True when the
+    // database is open; false when a check refused it (it is closed then).
+    //
+    // The form with a login stores it in the settings first (for this run).
+    bool INIT_OpenPhysicalLink();
+    bool INIT_OpenPhysicalLink(const QString& UserName, const QString& Password, bool SkipLogin);
+    // With a file name the database is that file (an MS Access file read
+    // only, any other a SQLite file).
+    bool QuarvoOpen(TQuarvoOpenMode Mode = qom_Full, const QString& FileName = QString(), quint32 Flags = 0);
+    // Opens as far as the object-type update needs and fills
+    // ObjectTypeUpdates through the object-type services.
+    void QuarvoOpenObjectTypeUpdate();
+    // Closes the connection; the state read at the opening goes.
+    void QuarvoClose();
+
+    // Shown in the object manager: not hidden by the configuration, and
+    // allowed to the current user when the settings' user restriction is on.
+    bool GetYOMVisible() const;
+    void SetYOMVisible(bool Value) { FYOMVisible = Value; }
+
+    // ---- User rights ----------------------------------------------------------------------
+    // Created with the database and freed with it.
+    TYClass_UserRights* UserRights() const { return FUserRights.get(); }
+    // Reads SYS_RIGHTS (unless Skip, and only when the table exists): the
+    // rows of "ALLUSERS" by RIGHT_ID, then those of the connection's object
+    // owner, both bound; then ApplyRights.
+    void ReadRights(bool Skip = false);
+    // The rows read into the rights; each kind-5 value (a whole number, 0
+    // when it is none) is OR-ed into the status flags and a kind-6 value
+    // becomes the project list's data source. Raises 3612 (database name,
+    // owner), an empty line and 2909 when rights are required and the owner
+    // has no rows. Null AllUsersRows: the table was not read.
+    void ApplyRights(const TYDO_DF_DataRecords* AllUsersRows, const TYDO_DF_DataRecords* OwnerRows);
+
+    // ---- State --------------------------------------------------------------------------------
+    // The status flags of the connection (TQuarvoDatabaseStatusFlag).
+    quint32 StatusFlags() const;
+    bool HasStatusFlag(TQuarvoDatabaseStatusFlag Flag) const { return (StatusFlags() & Flag) != 0; }
+    bool INFO_StateIsReadOnly() const;
+    bool INFO_StateQueriesOnly() const { return HasStatusFlag(dbsf_QueriesOnly); }
+    bool INFO_ObjectDataReadOnly() const { return INFO_StateIsReadOnly() || INFO_StateQueriesOnly(); }
+    bool INFO_AllowAddObject() const
+    {
+        return !INFO_ObjectDataReadOnly() && !HasStatusFlag(dbsf_NoNewObjects);
+    }
+    bool INFO_AllowDuplicateObject() const { return INFO_AllowAddObject(); }
+    bool INFO_AllowProjectCreate() const
+    {
+        return !INFO_StateIsReadOnly() && !HasStatusFlag(dbsf_NoProjectCreate);
+    }
+    bool INFO_AllowProjectDelete() const
+    {
+        return !INFO_StateIsReadOnly() && !HasStatusFlag(dbsf_NoProjectDelete);
+    }
+    bool INFO_StateAllowCopyProject() const { return !HasStatusFlag(dbsf_NoProjectCopy); }
+    bool INFO_StateAllowDataTypeManager() const
+    {
+        return !INFO_StateIsReadOnly() && !HasStatusFlag(dbsf_NoDataTypeManager);
+    }
+    bool INFO_DocumentsReadOnly() const
+    {
+        return INFO_StateIsReadOnly() || HasStatusFlag(dbsf_DocumentsReadOnly);
+    }
+    bool INFO_StateNeedUserRights() const { return HasStatusFlag(dbsf_UserRightsRequired); }
+    // The value "DetailsInObjectManager" of the registry key "Database\" +
+    // name; true when it cannot be read.
+    bool INFO_DetailsInObjectManager() const;
+    // The database has no location register yet (the table LOC_LOCREG is
+    // missing). Raises when the database is not open.
+    bool INFO_IsEmptyDatabase();
+    // The version record read at the opening (0 without one or when it is
+    // no number).
+    qint32 DatabaseVersion() const { return FDatabaseVersion; }
+    // Whether every condition line holds; an empty list holds. A line is key
+    // "=" value; keys are compared without regard to case: "Username" (the
+    // object owner), "WORKSTATIONLOGIN" (the workstation login) and
+    // "ADOConnectionHas" (a text the connection string contains) compare
+    // without regard to case too; any other key (object and data types) is
+    // answered by the object-type services, and does not hold without them.
+    // Empty lines are skipped; a line without "=" does not hold.
+    bool INFO_CheckConfigConditions(const QStringList& Conditions) const;
+    // Appends the parameter text of a plug-in: "[Params]", "Database=" +
+    // name (for SQL Server ":" + the connection string without its
+    // password), "Username=", "Password=", "Owner=" (the schema), "Module=",
+    // with a solution design "SolutionName=" and "SolutionVersion=", an
+    // empty line, "[Objects]" and one line per object ID. The password goes
+    // only into this text, which only the plug-in reads.
+    void INFO_GetPluginParams(QStringList& Params, const QStringList& ObjectIDs, const QString& Module) const;
+
+    // ---- System tables -------------------------------------------------------------------------
+    // The table of a system structure's descriptor with the schema owner and
+    // the table prefix; internal error 15 for another descriptor.
+    QString SQL_GetTableName(const QString& Descriptor) const;
+    // The database's structure of a system table: the built-in one with its
+    // extensions; null for an unknown descriptor.
+    QuarvoPtr<TYClass_TableStructure> DatabaseSystemStructure(const QString& Descriptor) const;
+    // Gives the table the database's structure of that descriptor; false
+    // (and the table unchanged) when it is unknown.
+    bool TABLE_SetStructureFromDatabaseStructure(const QString& Descriptor, TYClass_Table* Table) const;
+    // A new run-time table with the fields of that structure (an empty
+    // structure when it is unknown).
+    QuarvoPtr<TYClass_Table> TABLE_CreateFromSystemStructure(const QString& Descriptor) const;
+    // Creates the missing system tables of the database with their unique
+    // indexes (SYS_RIGHTS excepted) and, in a new database, writes the
+    // version record; the database layer's errors pass on.
+    void STRUCTURE_PrepareDatabase();
+    // Writes the version row of SYS_SYSINFO (INFO_DEF "DBVERSION") with that
+    // value, in one transaction.
+    void SYSINFO_WriteDBVersion(qint32 Value);
+    // The version row's value; 0 without the table or row, or when it is no
+    // number.
+    qint32 SYSINFO_ReadDBVersion();
+
+    // ---- Run-time members ----------------------------------------------------------------------
+    // The name had to get " [1]" ...: another configuration bears it.
+    bool DuplicateName = false;
+    // The database uses one table set: not with the old configuration
+    // parameter "OneTableSet=0" (read at the opening).
+    bool FOneTableSetDB = true;
+    // Virtual project code -> display name.
+    QMap<QString, QString> FVirtualProjectNames;
+    // The tables of the document archive (ADC_ADCDATA) and of the layer
+    // queries (YLQ_EXECUTE) exist; read at the opening.
+    bool FHasDocumentTables = false;
+    bool FHasLayerQueryTables = false;
+    // Set when saving an object failed; the object editor clears it on Abort.
+    bool LastSaveObjectFailed = false;
+    bool FShowBusyCursor = true;
+
+    // The subsystems' objects of this database, made by their services when
+    // first asked (null without the service) and freed with the database.
+    TY_Quarvo* ObjectTypeDefinitions();
+    TY_Quarvo* ObjectTypeUpdates() const { return FObjectTypeUpdates.get(); }
+    TY_Quarvo* MeasurementDescription();
+    TY_Quarvo* DatabaseQueries();
+    TY_Quarvo* ObjectRegistry();
+
+    // ---- Operations of the subsystems on top (forward to their services) ----------------------
+    QUARVO_OBJECTTYPE_SEAMS(QUARVO_SEAM_MEMBER)
+    QUARVO_CONFIGEDITOR_SEAMS(QUARVO_SEAM_MEMBER)
+    QUARVO_DICTIONARY_SEAMS(QUARVO_SEAM_MEMBER)
+    QUARVO_OBJECT_SEAMS(QUARVO_SEAM_MEMBER)
+    QUARVO_QUERY_SEAMS(QUARVO_SEAM_MEMBER)
+    QUARVO_MEASUREMENT_SEAMS(QUARVO_SEAM_MEMBER)
+    QUARVO_DOCUMENT_SEAMS(QUARVO_SEAM_MEMBER)
+
+private:
+    bool OpenDatabase(TQuarvoOpenMode Mode, const QString& FileName, quint32 Flags);
+    void ResetOpenState();
+    bool SystemTableExists(const QString& Descriptor);
+
+    std::unique_ptr<TYDOBASDatabase> FYDODatabase;
+    QuarvoPtr<TYClass_UserRights> FUserRights;
+    QuarvoPtr<TY_Quarvo> FObjectTypeDefinitions;
+    QuarvoPtr<TY_Quarvo> FObjectTypeUpdates;
+    QuarvoPtr<TY_Quarvo> FMeasurementDescription;
+    QuarvoPtr<TY_Quarvo> FDatabaseQueries;
+    QuarvoPtr<TY_Quarvo> FObjectRegistry;
+    qint32 FDatabaseVersion = 0;
+    bool FYOMVisible = true;
+};
+
+// Creates an SQLite database file with the system tables and the version
+// record, and answers its connection string ("DriverID=SQLite;Database=" +
+// file). An existing file is refused (its data are never overwritten); the
+// database layer's errors pass on, and a file begun is removed again.
+QString CreateEmptyQuarvoDatabase(const QString& FileName);

@@ -1,0 +1,144 @@
+// A new database's system tables, its opening and its rights on every
+// database system: SQLite in the plain test run, each server in the server
+// suites (see TYDODatabase_Systems_test.cpp).
+#include "data/database/TYClass_Database.h"
+
+#include "data/database/DatabaseTestSupport.h"
+#include "data/database/EYdoErrors.h"
+#include "data/database/TYClass_DatabaseSettings.h"
+#include "data/database/TYDOBASDatabase.h"
+#include "data/tables/Quarvo_TablesClasses.h"
+#include "data/tables/structures/TYClass_SystemStructures.h"
+#include "data/tables/table/TY_Table.h"
+#include "foundation/users/TYClass_UserRights.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using DatabaseTest::SystemUnderTest;
+
+class DatabaseSystemsOpen : public DatabaseTest::DatabaseTestBase {
+protected:
+    void SetUp() override
+    {
+        DatabaseTestBase::SetUp();
+        RegisterQuarvoTablesClasses();
+        structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
+        SetQuarvoSystemStructures(structures.get());
+        texts.Set(2909, QStringLiteral("Please contact your system administrator."));
+        db = TY_Quarvo::CreateRoot<TYClass_Database>();
+        db->SetDatabaseName(QStringLiteral("Systems"));
+        db->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Systems"));
+        db->Settings()->SetConnectionString(SystemUnderTest().ConnectionString);
+        ASSERT_TRUE(db->QuarvoOpen(qom_Full, QString(), qof_SkipLogin | qof_SkipRights));
+        DropSystemTables();
+    }
+    void TearDown() override
+    {
+        if (db && !db->IsOpen()) db->QuarvoOpen(qom_Full, QString(), qof_SkipLogin | qof_SkipRights);
+        if (db && db->IsOpen()) DropSystemTables();
+        db.reset();
+        SetQuarvoSystemStructures(nullptr);
+    }
+    void DropSystemTables()
+    {
+        for (const TQuarvoSystemTable& table : QuarvoSystemTables()) {
+            const QString name = db->SQL_GetTableName(table.Descriptor);
+            if (Link().TableInDBExists(name)) Link().DropTableInDB(name);
+        }
+    }
+    TYDOBASDatabase& Link() { return *db->YDODatabase(); }
+    bool Reopen(quint32 Flags = qof_SkipLogin)
+    {
+        db->QuarvoClose();
+        return db->QuarvoOpen(qom_Full, QString(), Flags);
+    }
+
+    QuarvoPtr<TYClass_SystemStructures> structures;
+    QuarvoPtr<TYClass_Database> db;
+};
+
+TEST_F(DatabaseSystemsOpen, ANewDatabaseGetsItsSystemTablesAndOpensWithVersionThree)
+{
+    EXPECT_TRUE(db->INFO_IsEmptyDatabase());
+    EXPECT_EQ(db->DatabaseVersion(), 0);
+    db->STRUCTURE_PrepareDatabase();
+    EXPECT_FALSE(db->INFO_IsEmptyDatabase());
+    for (const TQuarvoSystemTable& table : QuarvoSystemTables())
+        EXPECT_EQ(Link().TableInDBExists(db->SQL_GetTableName(table.Descriptor)), table.Prepared)
+            << table.TableName.toStdString();
+    ASSERT_TRUE(Reopen());
+    EXPECT_EQ(db->DatabaseVersion(), QuarvoDatabaseVersion);
+    EXPECT_FALSE(db->INFO_StateIsReadOnly());
+
+    const QString locreg = db->SQL_GetTableName(QStringLiteral("LOCREG"));
+    const QString insert =
+        QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, INVID) VALUES (:P, :L, :I)").arg(locreg);
+    Link().ExecuteSQL(insert, {{QStringLiteral("P"), QStringLiteral("P1")},
+                               {QStringLiteral("L"), 1},
+                               {QStringLiteral("I"), QStringLiteral("A")}});
+    EXPECT_THROW(Link().ExecuteSQL(insert, {{QStringLiteral("P"), QStringLiteral("P1")},
+                                            {QStringLiteral("L"), 1},
+                                            {QStringLiteral("I"), QStringLiteral("B")}}),
+                 EYdoDatabaseError)
+        << "the location register's key is unique";
+
+    db->SYSINFO_WriteDBVersion(QuarvoDatabaseVersion + 1);
+    ASSERT_TRUE(Reopen());
+    EXPECT_TRUE(db->INFO_StateIsReadOnly()) << "a newer database";
+}
+
+TEST_F(DatabaseSystemsOpen, TheRightsOfAllUsersAndOfTheOwnerAreReadInOrder)
+{
+    const QString rights = db->SQL_GetTableName(QStringLiteral("RIGHTS"));
+    Link().ExecuteSQL(
+        QStringLiteral("CREATE TABLE %1 (RIGHT_ID INTEGER, DB_USER VARCHAR(30), RIGHT_TYP INTEGER, "
+                       "RIGHT_OPT INTEGER, RIGHT_VAL VARCHAR(254), RIGHT_DES VARCHAR(254), "
+                       "RIGHT_SEL VARCHAR(254))")
+            .arg(rights));
+    const QString owner = Link().YDO_GetObjOwner();
+    const QString insert =
+        QStringLiteral(
+            "INSERT INTO %1 (RIGHT_ID, DB_USER, RIGHT_TYP, RIGHT_OPT, RIGHT_VAL) VALUES (:ID, :U, :T, 0, :V)")
+            .arg(rights);
+    const std::tuple<int, QString, int, QString> rows[] = {
+        {2, QStringLiteral("ALLUSERS"), 6, QStringLiteral("PRJVIEW")},
+        {1, QStringLiteral("ALLUSERS"), 5, QStringLiteral("4")},
+        {9, owner, 5, QStringLiteral("256")},
+        {3, owner, 8, QStringLiteral("77")},
+        {1, QStringLiteral("SOMEONEELSE"), 5, QStringLiteral("1")},
+    };
+    for (const auto& [id, user, typ, val] : rows)
+        Link().ExecuteSQL(insert, {{QStringLiteral("ID"), id},
+                                   {QStringLiteral("U"), user},
+                                   {QStringLiteral("T"), typ},
+                                   {QStringLiteral("V"), val}});
+    ASSERT_TRUE(Reopen());
+    QStringList order;
+    for (int i = 0; i < db->UserRights()->Count(); ++i) {
+        const TYClass_UserRight* right = db->UserRights()->RightAt(i);
+        order.append(QString::number(right->Id()) + QLatin1Char(':') + right->Val());
+    }
+    EXPECT_EQ(order, QStringList({"1:4", "2:PRJVIEW", "3:77", "9:256"}));
+    EXPECT_EQ(db->StatusFlags(), 4u | 256u);
+    EXPECT_EQ(Link().ProjectListDataSource, QStringLiteral("PRJVIEW"));
+
+    Link().ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE DB_USER = :U").arg(rights),
+                      {{QStringLiteral("U"), owner}});
+    Link().ExecuteSQL(insert, {{QStringLiteral("ID"), 4},
+                               {QStringLiteral("U"), QStringLiteral("ALLUSERS")},
+                               {QStringLiteral("T"), 5},
+                               {QStringLiteral("V"), QStringLiteral("256")}});
+    db->QuarvoClose();
+    try {
+        db->QuarvoOpen(qom_Full, QString(), qof_SkipLogin);
+        FAIL() << "no error";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.GDError(), 3612);
+        EXPECT_EQ(e.Errors().size(), 3);
+    }
+    EXPECT_FALSE(db->IsOpen());
+}
+
+}  // namespace
