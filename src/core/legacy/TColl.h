@@ -152,5 +152,18 @@ protected:
     bool FOutOfOrder = false;
 };
 
+// A collection field of T items: a TColl (or descendant), or none where the
+// field is optional; a missing or foreign item raises 1631, since the readers
+// and converters take every item for a T.
+template <class T>
+std::unique_ptr<TColl> GetTypedColl(TSReader& R, TSNeed Need = TSNeed::Optional)
+{
+    std::unique_ptr<TColl> coll = GetTyped<TColl>(R, Need);
+    if (coll)
+        for (qsizetype i = 0; i < coll->Count(); ++i)
+            if (!coll->AtAs<T>(i)) throw EQuarvoError::CreateRes(1631, EC_DataStructureError);
+    return coll;
+}
+
 // The registration of the collection classes.
 void RegisterLegacyCollClasses();

@@ -2,6 +2,8 @@
 
 #include "core/TY_ObjectStream.h"
 #include "core/TY_Resources.h"
+#include "core/legacy/LTO_LocTypes.h"
+#include "core/legacy/LTO_Masks.h"
 #include "core/legacy/SV_ImExFilters.h"
 #include "core/legacy/TColl.h"
 
@@ -52,5 +54,7 @@ void RegisterLegacyStreamClasses()
 {
     ClearStreamClassRegistry();
     RegisterLegacyCollClasses();
+    RegisterLegacyMaskClasses();
+    RegisterLegacyLocTypeClasses();
     RegisterLegacyImExFilterClasses();
 }

@@ -18,8 +18,8 @@ std::unique_ptr<TSObject> LoadLegacyStreamFile(const QString& STM_ID, const QStr
 template <class T>
 std::unique_ptr<T> LoadLegacyStreamFileAs(const QString& STM_ID, const QString& FileName, quint16 MessageID);
 
-// Clears the registry and registers every legacy family in the order of the
-// stream-ID table; it may run again.
+// Clears the registry and registers every legacy family (the registry keeps
+// its entries in ID order); it may run again.
 void RegisterLegacyStreamClasses();
 
 namespace LegacyFileDetail {

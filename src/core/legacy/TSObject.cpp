@@ -3,6 +3,7 @@
 #include "core/TY_ObjectStream.h"
 #include "core/TY_Resources.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -41,7 +42,11 @@ quint16 LegacyStreamIDOf(const char* ClassName)
 void RegisterStreamClass(const TSClassInfo& Class, quint16 ID)
 {
     if (FindStreamClass(ID)) throw EQuarvoError::CreateResFmt(3209, {QString::fromLatin1(Class.Name)});
-    LegacyRegistry().push_back({ID, &Class});
+    // Kept in ID order: the families' IDs interleave in the table.
+    std::vector<TSStreamClassEntry>& entries = LegacyRegistry();
+    const auto at = std::lower_bound(entries.begin(), entries.end(), ID,
+                                     [](const TSStreamClassEntry& e, quint16 id) { return e.ID < id; });
+    entries.insert(at, {ID, &Class});
 }
 
 const TSClassInfo* FindStreamClass(quint16 ID)

@@ -84,6 +84,7 @@ const TSClassInfo* FindStreamClass(quint16 ID);
 // As FindStreamClass; raises 3208 with the ID as decimal text when there is none.
 const TSClassInfo& GetStreamClass(quint16 ID);
 void ClearStreamClassRegistry();
+// In ID order.
 std::span<const TSStreamClassEntry> RegisteredStreamClasses();
 
 // Binds a class to the table row of its name.

@@ -4,6 +4,8 @@
 // the stream read error; anything else (another exception, a crash, a
 // sanitizer report, a leak) is a finding, and so is a setting that does not
 // come back.
+#include "core/legacy/LTO_LocTypes.h"
+#include "core/legacy/LTO_Masks.h"
 #include "core/legacy/SV_ImExFilters.h"
 #include "core/legacy/TSLegacyFile.h"
 
@@ -13,18 +15,47 @@
 
 namespace {
 
+// Walks what the converters walk of the trees that have accessors.
+void WalkLegacyTree(const TSObject& obj)
+{
+    if (obj.InheritsFrom(TSVO_SEPFltrs::SClass)) {
+        const auto& filters = static_cast<const TSVO_SEPFltrs&>(obj);
+        if (const TSVO_SEPFltr* f = filters.GetFltr(u"KOPF"))
+            for (qsizetype i = 0; i < f->EntryCount(); ++i)
+                (void)f->Entry(i).FPos;
+    } else if (obj.InheritsFrom(TSVO_LOCOBJ::SClass)) {
+        const auto& loc = static_cast<const TSVO_LOCOBJ&>(obj);
+        if (loc.SVLTP)
+            if (const TLTO_LocStrs* s = loc.SVLTP->LTPTableStrucByType(1); s && s->LocStrDes)
+                for (qsizetype i = 0; i < s->LocStrDes->Count(); ++i)
+                    (void)s->LocStrDes->Field(i)->FldName;
+        for (qsizetype t = 0; t < loc.TableCount(); ++t)
+            for (qsizetype r = 0; r < loc.Table(t)->RecordCount(); ++r)
+                for (qsizetype e = 0; e < loc.Table(t)->Record(r)->EntryCount(); ++e)
+                    (void)loc.Table(t)->Record(r)->Entry(e)->Idx;
+    } else if (obj.InheritsFrom(TMasken::SClass)) {
+        const auto& mask = static_cast<const TMasken&>(obj);
+        for (qsizetype p = 0; p < mask.PageCount(); ++p) {
+            (void)mask.Page(p)->CountEntryType(MEEdit);
+            for (qsizetype i = 0; i < mask.Page(p)->EntryCount(); ++i)
+                if (const TSObject* v = mask.Page(p)->Entry(i)->Params.VObj.get();
+                    v && v->InheritsFrom(TVAL_DictValid::SClass))
+                    (void)static_cast<const TVAL_DictValid*>(v)->GetDictionaryInputType();
+        }
+    } else if (obj.InheritsFrom(TLTO_MaskReg::SClass)) {
+        const auto& reg = static_cast<const TLTO_MaskReg&>(obj);
+        for (qsizetype i = 0; i < reg.MaskListCount(); ++i)
+            (void)reg.MaskList(i)->Masken.size();
+    }
+}
+
 void FuzzLegacyGet(const QByteArray& bytes, TStreamStringEncoding setting)
 {
     const TStreamStringEncodingGuard guard(setting);
     TQuarvoStream stream(bytes);
     try {
         std::unique_ptr<TSObject> obj = stream.Get();
-        if (obj && obj->InheritsFrom(TSVO_SEPFltrs::SClass)) {
-            const auto& filters = static_cast<const TSVO_SEPFltrs&>(*obj);
-            if (const TSVO_SEPFltr* f = filters.GetFltr(u"KOPF"))
-                for (qsizetype i = 0; i < f->EntryCount(); ++i)
-                    (void)f->Entry(i).FPos;
-        }
+        if (obj) WalkLegacyTree(*obj);
     } catch (const EQuarvoError&) {
     } catch (const EReadError&) {
     }

@@ -31,6 +31,21 @@ public:
         u16(quint16(b.size()));
         return raw(b);
     }
+    // A sorted string collection: ID 69, the count, the texts and the
+    // trailing byte.
+    TLegacyBytes& strColl(std::initializer_list<QByteArray> texts)
+    {
+        id(69).i32(qint32(texts.size()));
+        for (const QByteArray& t : texts)
+            text(t);
+        return u8(0);
+    }
+    // A fixed string field: the length byte, the text, zero-filled to n.
+    TLegacyBytes& strN(int n, const QByteArray& b)
+    {
+        u8(quint8(b.size()));
+        return field(b, n);
+    }
     // A 9-byte descriptor field: the text, zero-filled.
     TLegacyBytes& descr9(const QByteArray& b) { return field(b, 9); }
     TLegacyBytes& descr4(const QByteArray& b) { return field(b, 4); }

@@ -15,6 +15,7 @@
 // system tables of field definitions, the comparison with system definitions).
 #pragma once
 
+#include "core/TVAL_Types.h"
 #include "core/TY_Quarvo.h"
 #include "data/tables/IQuarvoDictionaryRegistration.h"
 #include "data/tables/IQuarvoFieldDefs.h"
@@ -49,23 +50,6 @@ struct TQuarvoFieldTypeDef {
 const TQuarvoFieldTypeDef& QuarvoFieldTypeDef(TQuarvoFieldType FieldType);
 // The type's name (string resources 5182 to 5188; "?" for quarft_Unknown).
 QString QuarvoFieldTypeName(TQuarvoFieldType FieldType);
-
-// ---- Dictionary input types -----------------------------------------------------------
-
-// How a dictionary supplies the values of a text field and whether its code
-// or its long text is shown and stored. Not stored as a number: encoded in
-// Field_Dic and the option bits 6, 7, 17 and 18.
-enum TVAL_InpFldType : quint8 {
-    TV_NoDict = 0,
-    TVQC_Single = 1,      // one code, the code shown
-    TVQC_Multi = 2,       // several codes, the codes shown
-    TVQK_Single = 3,      // one code, its long text shown
-    TVQK_SingleNorm = 4,  // one code by its standard text, its long text shown
-    TVQK_Multi = 5,       // several codes, their long texts shown
-    TVKK_NoEditC = 6,     // choice list, the code stored
-    TVKK_NoEditK = 7,     // choice list, the long text stored
-    TVKK_EditK = 8,       // list of suggestions, the long text stored
-};
 
 // ---- Units --------------------------------------------------------------------------
 

@@ -5,25 +5,9 @@
 // object keeps a copy.
 #pragma once
 
+#include "core/TVAL_Types.h"
 #include "core/TY_Quarvo.h"
 #include "data/tables/IQuarvoDictionaryRegistration.h"
-
-// The kinds of validation.
-enum TVAL_VType : quint8 {
-    VNoV = 0,
-    VPxPV = 1,    // input picture
-    VRangeV = 2,  // integer range
-    VStrLV = 3,
-    VRealV = 4,  // digits before and after the decimal point
-    VDictV = 5,
-    VDictComboV = 6,
-    VMemoV = 7,
-    VPxDate = 8,
-    VPxDateTime = 9,
-    VPxTime = 10,
-    VLinkV = 11,
-    VUserBtn = 12,
-};
 
 // The character case of input.
 enum TMaskItem_Edit_CharCase : quint8 { miechc_Normal, miechc_Lowercase, miechc_Uppercase };
