@@ -3,7 +3,7 @@
 // come from "LTPDEF.SYS"; databases, objects and caches hold copies.
 #pragma once
 
-#include "core/TY_Quarvo.h"
+#include "core/TY_ObjectStream.h"
 
 class TYClass_ObjectTypes;
 class TYClass_TableStructures;
@@ -14,8 +14,21 @@ class TYClass_TableStructures;
     X(CHILD, 1, TYClass_ObjectTypes, ObjectTypes, "TYClass_ObjectTypes")                                     \
     X(CHILD, 2, TYClass_TableStructures, CoreStructures, "CoreStructures")
 
-class TYClass_ObjectTypeDefinitions : public TY_Quarvo {
+// The file of the program's own definitions.
+inline constexpr const char* kObjectTypeDefinitionsFileName = "LTPDEF.SYS";
+
+class TYClass_ObjectTypeDefinitions : public TY_Quarvo, public IQuarvoStream {
     QUARVO_CLASS(TYClass_ObjectTypeDefinitions, TY_Quarvo)
     QUARVO_ITEMS(TYClass_ObjectTypeDefinitions)
     void InitProperties() override;
+    // "Quarvo20-LTPDEF" 2.0 under the older format's root ID 2081.
+    void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override;
+    // Reads the version first: 2.0 is the current stream. A failed load
+    // leaves no object type and no core structure behind.
+    void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
+    // The same for a file that is missing or of another kind or version.
+    void LoadQuarvoClassFromFile(const QString& AFileName, bool CheckHeader) override;
+
+    // Frees every object type and core structure.
+    void ClearDefinitions();
 };
