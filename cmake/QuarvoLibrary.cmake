@@ -75,8 +75,13 @@ function(quarvo_library name)
     if(QL_PCH)
       target_precompile_headers(${name}_test REUSE_FROM ${name})
     endif()
+    # A home, a configuration folder and a temporary folder of the build
+    # tree: a test that forgets its own guard writes there, never into the
+    # user's settings, keys or a temporary folder another checkout shares.
+    set(test_home "${PROJECT_BINARY_DIR}/test-home")
+    file(MAKE_DIRECTORY "${test_home}/.config" "${test_home}/tmp")
     set(test_env
-      "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/lsan.supp")
+      "HOME=${test_home};XDG_CONFIG_HOME=${test_home}/.config;TMPDIR=${test_home}/tmp;QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/lsan.supp")
     if(NOT QL_TEST_SHARDS OR QL_TEST_SHARDS LESS 2)
       add_test(NAME ${name} COMMAND ${name}_test --gtest_brief=1)
       set_tests_properties(${name} PROPERTIES ENVIRONMENT "${test_env}")
