@@ -1,8 +1,10 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 
+#include "core/TY_Resources.h"
 #include "core/TY_ValueLists.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
+#include "foundation/helpers/Quarvo_Patterns.h"
 #include "model/objecttypes/TYClass_ObjectTypeInputCategories.h"
 #include "model/objecttypes/TYClass_ObjectTypeVars.h"
 #include "model/objecttypes/TYClass_ObjectTypeVersionOptionSets.h"
@@ -31,6 +33,28 @@ void TYClass_ObjectType::AssignRuntime(const TY_Quarvo* Source)
     inherited::AssignRuntime(Source);
     if (auto* Type = dynamic_cast<const TYClass_ObjectType*>(Source))
         CurrentInputCategory = Type->CurrentInputCategory;
+}
+
+QString TYClass_ObjectType::VersionStr() const
+{
+    QString best = QStringLiteral("1.0.0");
+    if (const TYClass_ObjectTypeVersionOptionSets* history = ObjectTypeVersionOptionSets())
+        for (int i = 0; i < history->Count(); ++i) {
+            const TYClass_ObjectTypeVersionOptionSet* entry = history->Entry(i);
+            const QString v = entry ? entry->VersionStr() : QString();
+            if (IsValidVersionText(v) && CompareObjectTypeVersions(v, best, true) == 2) best = v;
+        }
+    return best;
+}
+
+void TYClass_ObjectType::GetCategoriesNamesDefault(QStringList& AList) const
+{
+    AList.clear();
+    AList << QLatin1Char('(') + GetResString(2454) + QLatin1Char(')');
+    if (const TYClass_ObjectTypeInputCategories* categories = InputCategories())
+        for (int i = 0; i < categories->Count(); ++i)
+            if (const TYClass_ObjectTypeInputCategory* c = categories->Category(i))
+                AList << c->CategoryName() + QStringLiteral(" [") + c->CategoryCode() + QLatin1Char(']');
 }
 
 void TYClass_ObjectType::GetOptionList(QStringList& AList)

@@ -72,6 +72,14 @@ class TYClass_ObjectType : public TY_Quarvo {
     bool AllowOnMobileDevices() const { return GetItemOption(3, otob_AllowOnMobileDevices); }
     void SetAllowOnMobileDevices(bool Value) { SetItemOption(3, otob_AllowOnMobileDevices, Value); }
 
+    // The highest valid version among the history's entries; "1.0.0" when no
+    // entry is higher.
+    QString VersionStr() const;
+
+    // "(" 2454 ")" first, then each input category as its name and its code
+    // in square brackets.
+    void GetCategoriesNamesDefault(QStringList& AList) const;
+
     // The fixed texts of the nine option bits, in bit order.
     static void GetOptionList(QStringList& AList);
     // Graphic-attribute types use no mask; document descriptions only the

@@ -45,4 +45,16 @@ class TYClass_ObjectTypeVersionOptionSets : public TY_Quarvo {
 
     // The entry at Index, or null outside the list.
     TYClass_ObjectTypeVersionOptionSet* Entry(int Index) const;
+
+    // Appends to Destination a copy of every entry of that action type with
+    // a ValidVersion, except where the database version is given and higher
+    // than it; each copy carries the name and both versions. An empty or
+    // invalid database version gets every such entry; at_None none.
+    void GetObjectTypeValidVersionMessage(const QString& DBVersion, const QString& SysVersion,
+                                          TYClass_ObjectTypeVersionOptionSets& Destination,
+                                          TActionType Action, const QString& ObjectTypeName) const;
+    // 8797 with the database name, then per et_Error entry a line break, its
+    // object-type name, ": ", its ValidVersionMessage and "; ".
+    QString GetErrorTexts(const QString& DatabaseName) const;
+    bool HasError() const;
 };
