@@ -3,6 +3,7 @@
 #include "core/TY_Resources.h"
 #include "core/TY_ValueLists.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/structures/TableStructureClassIDs.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/helpers/Quarvo_Patterns.h"
 #include "model/objecttypes/TYClass_ObjectTypeInputCategories.h"
@@ -90,4 +91,18 @@ TYClass_ObjectType* TYClass_ObjectTypes::ObjectType(int Index) const
 {
     if (Index < 0 || Index >= Count()) return nullptr;
     return dynamic_cast<TYClass_ObjectType*>(AtQuarvo(Index));
+}
+
+void TYClass_ObjectTypes::DeleteTable(const QString& TableDescriptor)
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TYClass_StringList* tables = ObjectType(i) ? ObjectType(i)->CoreTableNames() : nullptr)
+            while (tables->HasString(TableDescriptor, true))
+                tables->DeleteString(TableDescriptor, true);
+}
+
+void TYClass_ObjectTypes::BeforeDeleteCollectionItem(TY_Quarvo* Item, bool& ItemRemoved)
+{
+    if (TY_Quarvo* definitions = GetParentClass(kObjectTypeDefinitionsClassID))
+        definitions->BeforeDeleteCollectionItem(Item, ItemRemoved);
 }

@@ -2,6 +2,7 @@
 
 #include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
+#include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 
@@ -52,4 +53,19 @@ void TYClass_ObjectTypeDefinitions::ClearDefinitions()
 {
     if (TYClass_ObjectTypes* types = ObjectTypes()) types->FreeAll();
     if (TYClass_TableStructures* structures = CoreStructures()) structures->FreeAll();
+}
+
+void TYClass_ObjectTypeDefinitions::BeforeDeleteCollectionItem(TY_Quarvo* Item, bool& ItemRemoved)
+{
+    TYClass_ObjectTypes* types = ObjectTypes();
+    if (!types) return;
+    if (auto* structure = dynamic_cast<TYClass_TableStructure*>(Item)) {
+        if (const TYClass_TableDescription* description = structure->GetDescription())
+            types->DeleteTable(description->Tab_Desc());
+        return;
+    }
+    if (dynamic_cast<TYClass_ObjectType*>(Item) && types->IndexOf(Item) >= 0) {
+        types->FreeI(Item);
+        ItemRemoved = true;
+    }
 }

@@ -29,6 +29,10 @@ class TYClass_ObjectTypeDefinitions : public TY_Quarvo, public IQuarvoStream {
     // The same for a file that is missing or of another kind or version.
     void LoadQuarvoClassFromFile(const QString& AFileName, bool CheckHeader) override;
 
+    // A core structure being deleted: every type drops its descriptor and the
+    // list frees it. An object type: freed here, and ItemRemoved is set.
+    void BeforeDeleteCollectionItem(TY_Quarvo* Item, bool& ItemRemoved) override;
+
     // Frees every object type and core structure.
     void ClearDefinitions();
 };

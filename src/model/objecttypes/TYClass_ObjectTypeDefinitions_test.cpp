@@ -155,4 +155,27 @@ TEST_F(ObjectTypeDefinitionsFile, BadFilesRaiseTheirLinesAndLeaveTheDefinitionsE
     }
 }
 
+// The list frees what the hook leaves to it, as the list view's delete does.
+void DeleteFromList(TY_Quarvo& list, TY_Quarvo* item)
+{
+    bool removed = false;
+    list.BeforeDeleteCollectionItem(item, removed);
+    if (!removed) list.FreeI(item);
+}
+
+TEST_F(ObjectTypeDefinitionsFile, DeletingACoreStructureOrATypeFreesItOnce)
+{
+    auto defs = TwoTypes();
+    defs->ObjectTypes()->ObjectType(1)->CoreTableNames()->AddString("LOC_A");
+    defs->ObjectTypes()->ObjectType(1)->CoreTableNames()->AddString("loc_a");
+    DeleteFromList(*defs->CoreStructures(), defs->CoreStructures()->AtQuarvo(0));  // "LOC_A"
+    EXPECT_EQ(defs->CoreStructures()->Count(), 2);
+    EXPECT_EQ(defs->ObjectTypes()->ObjectType(0)->CoreTableNames()->Strings(), QStringList{"loc_b"});
+    EXPECT_EQ(defs->ObjectTypes()->ObjectType(1)->CoreTableNames()->Strings(), QStringList{"loc_c"});
+
+    DeleteFromList(*defs->ObjectTypes(), defs->ObjectTypes()->ObjectType(0));
+    ASSERT_EQ(defs->ObjectTypes()->Count(), 1);
+    EXPECT_EQ(defs->ObjectTypes()->ObjectType(0)->Descriptor(), "WEL");
+}
+
 }  // namespace
