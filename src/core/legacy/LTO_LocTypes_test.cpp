@@ -5,6 +5,7 @@
 #include "core/legacy/TSLegacyFile.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "core/testsupport/LegacyBytes.h"
+#include "core/testsupport/LegacyFileTest.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -86,29 +87,9 @@ QByteArray LocObjBytes(const LocObjVariant& v)
     return b.bytes();
 }
 
-class LegacyLocTypeTest : public ::testing::Test {
+class LegacyLocTypeTest : public TLegacyFileTest {
 protected:
-    void SetUp() override
-    {
-        RegisterLegacyStreamClasses();
-        ASSERT_TRUE(Dir.isValid());
-        for (const char16_t* id : Ids)
-            Saved.push_back(QuarvoStmIdf(id));
-    }
-    void TearDown() override
-    {
-        ClearStreamClassRegistry();
-        for (size_t i = 0; i < Saved.size(); ++i)
-            QuarvoStmIdf(Ids[i]) = Saved[i];
-    }
-    QString Write(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = Dir.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    }
+    LegacyLocTypeTest() : TLegacyFileTest({u"Quarvo20-LTPDEF", u"Quarvo20-LOCOBJ"}) {}
     template <class T>
     std::unique_ptr<T> Read(const QByteArray& bytes, TStreamStringEncoding setting = sse_SystemAnsi)
     {

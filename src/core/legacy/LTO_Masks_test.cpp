@@ -6,6 +6,7 @@
 #include "core/legacy/TSLegacyFile.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "core/testsupport/LegacyBytes.h"
+#include "core/testsupport/LegacyFileTest.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -76,34 +77,9 @@ QByteArray MaskRegBytes()
     return b.bytes();
 }
 
-class LegacyMaskTest : public ::testing::Test {
+class LegacyMaskTest : public TLegacyFileTest {
 protected:
-    void SetUp() override
-    {
-        RegisterLegacyStreamClasses();
-        ASSERT_TRUE(Dir.isValid());
-        for (const char16_t* id : Ids)
-            Saved.push_back(QuarvoStmIdf(id));
-    }
-    void TearDown() override
-    {
-        ClearStreamClassRegistry();
-        for (size_t i = 0; i < Saved.size(); ++i)
-            QuarvoStmIdf(Ids[i]) = Saved[i];
-    }
-    QString Write(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = Dir.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    }
-
-    const std::vector<const char16_t*> Ids{u"Quarvo20-MASK", u"Quarvo20-MSKREG"};
-    std::vector<TSTMIdf> Saved;
-    TestResourceTable Resources;
-    QTemporaryDir Dir;
+    LegacyMaskTest() : TLegacyFileTest({u"Quarvo20-MASK", u"Quarvo20-MSKREG"}) {}
 };
 
 TEST_F(LegacyMaskTest, VersionsDecideLayoutConversionAndScaling)

@@ -233,9 +233,7 @@ void TColl::AssignColl(const TColl& Other)
     FItems = Other.FItems;
 }
 
-// ---- TSortedColl ------------------------------------------------------------------------
-
-void TSortedColl::Load(TSReader& R)
+void TColl::LoadInStreamOrder(TSReader& R)
 {
     const qint32 n = ReadItemCount(R);
     PrepareLoad();
@@ -245,14 +243,31 @@ void TSortedColl::Load(TSReader& R)
         PlaceAt(Count(), item.get());
         item.release();
     }
-    FDuplicates = R.ReadBoolean();
-    // Keys out of order, or equal keys in a list without duplicates, would
-    // make the halving search answer wrongly.
-    FOutOfOrder = false;
-    for (qsizetype i = 1; i < Count() && !FOutOfOrder; ++i) {
-        const int c = Compare(KeyOf(FItems[size_t(i - 1)]), KeyOf(FItems[size_t(i)]));
-        FOutOfOrder = c > 0 || (c == 0 && !FDuplicates);
+}
+
+namespace {
+
+// Keys out of order, or equal keys in a list without duplicates, would make
+// the halving search answer wrongly.
+template <class SortedColl>
+bool KeysOutOfOrder(const SortedColl& Coll, const std::vector<TSObject*>& Items, bool Duplicates)
+{
+    for (size_t i = 1; i < Items.size(); ++i) {
+        const int c = Coll.Compare(Coll.KeyOf(Items[i - 1]), Coll.KeyOf(Items[i]));
+        if (c > 0 || (c == 0 && !Duplicates)) return true;
     }
+    return false;
+}
+
+} // namespace
+
+// ---- TSortedColl ------------------------------------------------------------------------
+
+void TSortedColl::Load(TSReader& R)
+{
+    LoadInStreamOrder(R);
+    FDuplicates = R.ReadBoolean();
+    FOutOfOrder = KeysOutOfOrder(*this, FItems, FDuplicates);
 }
 
 int TSortedColl::Compare(const TSortKey&, const TSortKey&) const
@@ -289,22 +304,9 @@ bool TSortedColl::InsertItem(TSObject* Item)
 
 void TSortedByStringColl::Load(TSReader& R)
 {
-    const qint32 n = ReadItemCount(R);
-    PrepareLoad();
-    FItems.reserve(size_t(std::min(n, kLegacyMaxReserve)));
-    for (qint32 i = 0; i < n; ++i) {
-        std::unique_ptr<TSObject> item = GetItem(R);
-        PlaceAt(Count(), item.get());
-        item.release();
-    }
+    LoadInStreamOrder(R);
     FDuplicates = R.ReadBoolean();
-    // Keys out of order, or equal keys in a list without duplicates, would
-    // make the halving search answer wrongly.
-    FOutOfOrder = false;
-    for (qsizetype i = 1; i < Count() && !FOutOfOrder; ++i) {
-        const int c = Compare(KeyOf(FItems[size_t(i - 1)]), KeyOf(FItems[size_t(i)]));
-        FOutOfOrder = c > 0 || (c == 0 && !FDuplicates);
-    }
+    FOutOfOrder = KeysOutOfOrder(*this, FItems, FDuplicates);
 }
 
 int TSortedByStringColl::Compare(const QString&, const QString&) const

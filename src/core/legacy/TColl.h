@@ -76,6 +76,8 @@ protected:
     virtual bool InsertItem(TSObject* Item);
     // Places an item at I without any sorting.
     void PlaceAt(qsizetype I, TSObject* Item);
+    // A stored count and the items in stream order, never re-sorted.
+    void LoadInStreamOrder(TSReader& R);
     void CheckIndex(qsizetype I) const;
     // A stored item count: 0 or below is empty; more items than the rest of the
     // stream can hold (each takes at least its stream ID) is a bad block.
