@@ -6,6 +6,7 @@
 #include "data/database/TYClass_DatabaseSettingsDDL.h"
 #include "data/database/TYClass_DatabaseSettingsDocuments.h"
 #include "data/database/TYClass_Databases.h"
+#include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYClass_QuarvoApplication.h"
 #include "data/database/TYClass_VirtualProjectManagement.h"
 
@@ -23,6 +24,8 @@ void RegisterQuarvoDatabaseClasses()
     EnsureQuarvoTableClass<TYClass_QuarvoApplication>();
     EnsureQuarvoTableClass<TYClass_Database>();
     EnsureQuarvoTableClass<TYClass_Databases>();
+    EnsureQuarvoTableClass<TYClass_ProjectParams>();
+    EnsureQuarvoTableClass<TYClass_ProjectList>();
 }
 
 void AddQuarvoDatabaseClassRegistration()

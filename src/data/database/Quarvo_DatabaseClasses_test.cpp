@@ -10,6 +10,7 @@
 #include "data/database/TYClass_DatabaseSettingsDDL.h"
 #include "data/database/TYClass_DatabaseSettingsDocuments.h"
 #include "data/database/TYClass_Databases.h"
+#include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYClass_QuarvoApplication.h"
 #include "data/database/TYClass_VirtualProjectManagement.h"
 #include "foundation/Quarvo_FoundationClasses.h"
@@ -40,6 +41,8 @@ TEST(DatabaseClasses, EveryClassIsBoundToItsTableID)
         {1065, &TYClass_QuarvoApplication::QClass},
         {1066, &TYClass_Database::QClass},
         {1067, &TYClass_Databases::QClass},
+        {139, &TYClass_ProjectParams::QClass},
+        {215, &TYClass_ProjectList::QClass},
     };
     ExpectClassBindings(bindings);
     EXPECT_EQ(QuarvoClassRegistry().Count(), int(bindings.size()) + 1) << "TY_Quarvo and the bindings";

@@ -4,6 +4,7 @@
 #include "core/TY_Resources.h"
 #include "data/database/EYdoErrors.h"
 #include "data/database/TYClass_DatabaseSettings.h"
+#include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/YDO_ConnectionString.h"
 #include "data/tables/TYClass_FieldDefs.h"

@@ -20,6 +20,7 @@
 #include <memory>
 
 class TYClass_DatabaseSettings;
+class TYClass_ProjectList;
 class TYClass_Table;
 class TYClass_TableStructure;
 class TYClass_UserRights;
@@ -213,6 +214,23 @@ class TYClass_Database : public TY_Quarvo {
     // number.
     qint32 SYSINFO_ReadDBVersion();
 
+    // ---- Projects -------------------------------------------------------------------------------
+    // The projects of "LOCPRMGR" this user may see, read when first asked
+    // after the opening and kept until the close; an empty list without the
+    // table. Raises when the database is not open.
+    TYClass_ProjectList* GetProjectList();
+    // Fills List anew from "LOCPRMGR": each ID upper-cased and padded on the
+    // left with "?" to six characters (kind-7 rights name projects in that
+    // form), the options as the rights give them; a project the rights hide
+    // and a row whose ID is longer than six characters are left out. A
+    // date that is no date reads as 0, an option that is no number as 0.
+    // The order is that of PRJMAN_GetOrder.
+    void PRJMAN_ReadProjectList(TYClass_ProjectList& List);
+    // The value "ProjectListOrder" of the registry key "Database\" + name:
+    // 0 ID, 1 name, 2 alias, 5 author, 6 creation date; any other value,
+    // and a missing one, is 1.
+    qint32 PRJMAN_GetOrder() const;
+
     // ---- Run-time members ----------------------------------------------------------------------
     // The name had to get " [1]" ...: another configuration bears it.
     bool DuplicateName = false;
@@ -258,6 +276,7 @@ private:
     QuarvoPtr<TY_Quarvo> FMeasurementDescription;
     QuarvoPtr<TY_Quarvo> FDatabaseQueries;
     QuarvoPtr<TY_Quarvo> FObjectRegistry;
+    QuarvoPtr<TYClass_ProjectList> FProjectList;
     qint32 FDatabaseVersion = 0;
     bool FYOMVisible = true;
 };

@@ -4,6 +4,7 @@
 #include "core/EQuarvoError.h"
 #include "data/database/EYdoErrors.h"
 #include "data/database/TYClass_DatabaseSettings.h"
+#include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/TYDOUnitOfWork.h"
 #include "data/database/YDO_ConnectionString.h"
@@ -51,6 +52,7 @@ void TYClass_Database::ResetOpenState()
     // What the subsystems read from the database is read again after the
     // next opening.
     FObjectRegistry.reset();
+    FProjectList.reset();
     FDatabaseQueries.reset();
     FMeasurementDescription.reset();
     FObjectTypeDefinitions.reset();
