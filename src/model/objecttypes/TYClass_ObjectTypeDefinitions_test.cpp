@@ -92,6 +92,8 @@ TEST_F(ObjectTypeDefinitionsFile, WrittenReadAndWrittenAgainGivesTheSameBytes)
     // The header: old root ID 2081, "Quarvo20-LTPDEF", version 2.0.
     EXPECT_EQ(bytes.left(19), QByteArray("\x21\x08\x0F\x00", 4) + "Quarvo20-LTPDEF");
     EXPECT_EQ(bytes.mid(19, 2), QByteArray("\x02\x00", 2));
+    // The checked-in file keeps the layout from drifting and seeds the fuzzer.
+    EXPECT_EQ(bytes, Bytes(QStringLiteral(QUARVO_TESTDATA "/ltpdef-two-types.sys")));
 
     auto loaded = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
     loaded->LoadQuarvoClassFromFile(first, true);
