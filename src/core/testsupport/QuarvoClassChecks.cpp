@@ -331,6 +331,13 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_TableStructures", "binary", "TYClass_FieldDef", 19, kFieldCaption},
         {"TYClass_SystemStructures", "binary", "TYClass_SystemStructures", 1, kSystemStructures},
         {"TYClass_SystemStructures", "json", "TYClass_SystemStructures", 1, kSystemStructures},
+        // Object types (their table structures meet the tables' rules)
+        {"TYClass_ObjectType", "binary", "TYClass_FieldDef", 19, kFieldCaption},
+        {"TYClass_ObjectType", "binary", "TYClass_TableDescription", 7, kTableCaption},
+        {"TYClass_ObjectTypes", "binary", "TYClass_FieldDef", 19, kFieldCaption},
+        {"TYClass_ObjectTypes", "binary", "TYClass_TableDescription", 7, kTableCaption},
+        {"TYClass_ObjectTypeDefinitions", "binary", "TYClass_FieldDef", 19, kFieldCaption},
+        {"TYClass_ObjectTypeDefinitions", "binary", "TYClass_TableDescription", 7, kTableCaption},
     };
     return rules;
 }

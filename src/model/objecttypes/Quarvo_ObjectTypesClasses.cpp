@@ -1,0 +1,26 @@
+#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
+
+#include "core/TY_ClassIDTable.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/TYClass_ObjectTypeInputCategories.h"
+#include "model/objecttypes/TYClass_ObjectTypeVars.h"
+#include "model/objecttypes/TYClass_ObjectTypeVersionOptionSets.h"
+
+void RegisterQuarvoObjectTypesClasses()
+{
+    EnsureQuarvoTableClass<TYClass_ObjectTypeVar>();
+    EnsureQuarvoTableClass<TYClass_ObjectTypeVars>();
+    EnsureQuarvoTableClass<TYClass_ObjectType>();
+    EnsureQuarvoTableClass<TYClass_ObjectTypes>();
+    EnsureQuarvoTableClass<TYClass_ObjectTypeDefinitions>();
+    EnsureQuarvoTableClass<TYClass_ObjectTypeInputCategory>();
+    EnsureQuarvoTableClass<TYClass_ObjectTypeInputCategories>();
+    EnsureQuarvoTableClass<TYClass_ObjectTypeVersionOptionSet>();
+    EnsureQuarvoTableClass<TYClass_ObjectTypeVersionOptionSets>();
+}
+
+void AddQuarvoObjectTypesClassRegistration()
+{
+    AddQuarvoClassRegistration(qcg_Core, &RegisterQuarvoObjectTypesClasses);
+}

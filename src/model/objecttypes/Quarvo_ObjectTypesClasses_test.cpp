@@ -1,0 +1,124 @@
+#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
+
+#include "core/TY_ClassIDTable.h"
+#include "core/TY_ClassRegistry.h"
+#include "core/TY_SmallRecords.h"
+#include "core/testsupport/CoreTestSupport.h"
+#include "core/testsupport/QuarvoClassChecks.h"
+#include "data/tables/Quarvo_TablesClasses.h"
+#include "foundation/Quarvo_FoundationClasses.h"
+#include "foundation/config/ConfigTestSupport.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/TYClass_ObjectTypeInputCategories.h"
+#include "model/objecttypes/TYClass_ObjectTypeVars.h"
+#include "model/objecttypes/TYClass_ObjectTypeVersionOptionSets.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+TEST(ObjectTypesClasses, EveryClassIsBoundToItsTableID)
+{
+    ScopedClassRegistry registry;
+    // Through the core group of the start-up's registration, and once more.
+    AddQuarvoObjectTypesClassRegistration();
+    RegisterQuarvoCoreClasses();
+    EXPECT_NO_THROW(RegisterQuarvoObjectTypesClasses());
+    const std::initializer_list<TClassBinding> bindings = {
+        {816, &TYClass_ObjectTypeVar::QClass},
+        {817, &TYClass_ObjectTypeVars::QClass},
+        {818, &TYClass_ObjectType::QClass},
+        {819, &TYClass_ObjectTypes::QClass},
+        {951, &TYClass_ObjectTypeDefinitions::QClass},
+        {1316, &TYClass_ObjectTypeInputCategory::QClass},
+        {1317, &TYClass_ObjectTypeInputCategories::QClass},
+        {1392, &TYClass_ObjectTypeVersionOptionSet::QClass},
+        {1393, &TYClass_ObjectTypeVersionOptionSets::QClass},
+    };
+    ExpectClassBindings(bindings);
+    EXPECT_EQ(QuarvoClassIDMismatches(), QStringList());
+    EXPECT_EQ(QuarvoClassRegistry().Count(), int(bindings.size()) + 1) << "TY_Quarvo and the bindings";
+}
+
+// The idents other files and peers rely on: a changed number here makes
+// stored definitions unreadable.
+TEST(ObjectTypesClasses, StoredIdentsAreTheFixedOnes)
+{
+    const std::map<const TY_ClassInfo*, std::map<std::string, int>> expected = {
+        {&TYClass_ObjectType::QClass,
+         {{"Descriptor", 1},
+          {"Options", 3},
+          {"CanInstall", 13},
+          {"LinkInfo", 14},
+          {"DisplayName_LocalizeStrings", 15},
+          {"CoreTableNames", 16},
+          {"ObjectTypeVars", 17},
+          {"InputCategories", 18},
+          {"ObjectTypeDictionaries", 19},
+          {"LinkedObjectTypes", 20},
+          {"SystemDataTypes", 21},
+          {"TRCList", 22},
+          {"SystemViewTableStructures", 23},
+          {"ObjectTypeVersionOptionSets", 24}}},
+        {&TYClass_ObjectTypeVar::QClass,
+         {{"Descriptor", 1},
+          {"Name", 2},
+          {"VarType", 3},
+          {"ObjectTypeVarValue", 4},
+          {"VarLanguage", 6},
+          {"DisplayName_LocalizeStrings", 7}}},
+        {&TYClass_ObjectTypeInputCategory::QClass, {{"CategoryCode", 1}, {"CategoryName", 2}}},
+        {&TYClass_ObjectTypeVersionOptionSet::QClass,
+         {{"ActionType", 1},
+          {"ErrorType", 2},
+          {"ValidVersionMessage", 3},
+          {"ValidVersion", 4},
+          {"VersionStr", 5},
+          {"VersionMessage", 6}}},
+        {&TYClass_ObjectTypeDefinitions::QClass, {{"ObjectTypes", 1}, {"CoreStructures", 2}}},
+    };
+    for (const auto& [cls, idents] : expected) {
+        const TQuarvoItemList* list = QuarvoClassItemList(*cls);
+        ASSERT_NE(list, nullptr);
+        std::map<std::string, int> actual;
+        for (const TQuarvoItemDecl& item : list->Items)
+            if (item.Kind != TQuarvoItemKind::Collection) actual[item.Getter] = item.Ident;
+        EXPECT_EQ(actual, idents) << cls->ClassName().toStdString();
+    }
+}
+
+// Every class of the core, the foundation, the tables and the object types,
+// as the start-up registers them.
+class ObjectTypesAllClasses : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AddQuarvoValueListClassRegistration();
+        AddQuarvoFoundationClassRegistration();
+        AddQuarvoTablesClassRegistration();
+        AddQuarvoObjectTypesClassRegistration();
+        RegisterQuarvoCoreClasses();
+    }
+    ScopedClassRegistry registry;
+    TestResourceTable texts;
+    // Saving the system configuration writes the proxy values to the store.
+    const QTemporaryDir settingsFolder;
+    ConfigTest::ScopedSettingsStore settings{settingsFolder.path()};
+};
+
+TEST_F(ObjectTypesAllClasses, DeclaredItemsJSONRowsAndAccessorsAgree)
+{
+    EXPECT_EQ(QuarvoItemListDisagreements(), QStringList());
+}
+
+TEST_F(ObjectTypesAllClasses, EveryClassComesBackWholeFromTheThreeForms)
+{
+    EXPECT_EQ(QuarvoRoundTripFailures(), QStringList());
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+// The data model of the program and of every database: the object types and
+// the core table structures they are made of. The program's own definitions
+// come from "LTPDEF.SYS"; databases, objects and caches hold copies.
+#pragma once
+
+#include "core/TY_ObjectStream.h"
+
+class TYClass_ObjectTypes;
+class TYClass_TableStructures;
+
+// ObjectTypes: The object types.
+// CoreStructures: The table structures the object types name in their CoreTableNames.
+#define TYClass_ObjectTypeDefinitions_ITEMS(X)                                                               \
+    X(CHILD, 1, TYClass_ObjectTypes, ObjectTypes, "TYClass_ObjectTypes")                                     \
+    X(CHILD, 2, TYClass_TableStructures, CoreStructures, "CoreStructures")
+
+// The file of the program's own definitions.
+inline constexpr const char* kObjectTypeDefinitionsFileName = "LTPDEF.SYS";
+
+class TYClass_ObjectTypeDefinitions : public TY_Quarvo, public IQuarvoStream {
+    QUARVO_CLASS(TYClass_ObjectTypeDefinitions, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_ObjectTypeDefinitions)
+    void InitProperties() override;
+    // "Quarvo20-LTPDEF" 2.0 under the older format's root ID 2081.
+    void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override;
+    // Reads the version first: 2.0 is the current stream. A failed load
+    // leaves no object type and no core structure behind.
+    void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
+    // The same for a file that is missing or of another kind or version.
+    void LoadQuarvoClassFromFile(const QString& AFileName, bool CheckHeader) override;
+
+    // A core structure being deleted: every type drops its descriptor and the
+    // list frees it. An object type: freed here, and ItemRemoved is set.
+    void BeforeDeleteCollectionItem(TY_Quarvo* Item, bool& ItemRemoved) override;
+
+    // Frees every object type and core structure.
+    void ClearDefinitions();
+};

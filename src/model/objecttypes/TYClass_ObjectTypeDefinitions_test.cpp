@@ -1,0 +1,181 @@
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+
+#include "core/EQuarvoError.h"
+#include "core/TY_ClassRegistry.h"
+#include "core/TY_SmallRecords.h"
+#include "core/TY_ValueLists.h"
+#include "core/testsupport/CoreTestSupport.h"
+#include "data/tables/Quarvo_TablesClasses.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "foundation/Quarvo_FoundationClasses.h"
+#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ObjectTypeDefinitionsFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AddQuarvoValueListClassRegistration();
+        AddQuarvoFoundationClassRegistration();
+        AddQuarvoTablesClassRegistration();
+        AddQuarvoObjectTypesClassRegistration();
+        RegisterQuarvoCoreClasses();
+    }
+
+    // Two object types over three core structures, written by our own writer.
+    static QuarvoPtr<TYClass_ObjectTypeDefinitions> TwoTypes()
+    {
+        auto defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+        for (const char* desc : {"LOC_A", "LOC_B", "LOC_C"}) {
+            auto* s = defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+            s->GetDescription()->SetTab_Desc(QString::fromLatin1(desc));
+        }
+        const struct {
+            const char* desc;
+            quint32 options;
+            QStringList tables;
+        } types[] = {{"BOR", 1u << 2, {"loc_a", "loc_b"}}, {"WEL", 1u << 7, {"loc_c"}}};
+        for (const auto& t : types) {
+            auto* type = defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+            type->SetDescriptor(QString::fromLatin1(t.desc));
+            type->SetOptions(t.options);
+            for (const QString& table : t.tables)
+                type->CoreTableNames()->AddString(table);
+        }
+        return defs;
+    }
+
+    QByteArray Bytes(const QString& path) const
+    {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+    QString Write(const QString& name, const QByteArray& bytes) const
+    {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    static QStringList ErrorLinesOf(const std::function<void()>& f)
+    {
+        try {
+            f();
+        } catch (...) {
+            QStringList lines;
+            GetQuarvoErrorLines(std::current_exception(), lines);
+            return lines;
+        }
+        return {};
+    }
+
+    ScopedClassRegistry registry;
+    TestResourceTable texts;
+    QTemporaryDir dir;
+};
+
+TEST_F(ObjectTypeDefinitionsFile, WrittenReadAndWrittenAgainGivesTheSameBytes)
+{
+    const QString first = dir.filePath(QStringLiteral("LTPDEF.SYS"));
+    TwoTypes()->SaveQuarvoClassToFile(first);
+    const QByteArray bytes = Bytes(first);
+    // The header: old root ID 2081, "Quarvo20-LTPDEF", version 2.0.
+    EXPECT_EQ(bytes.left(19), QByteArray("\x21\x08\x0F\x00", 4) + "Quarvo20-LTPDEF");
+    EXPECT_EQ(bytes.mid(19, 2), QByteArray("\x02\x00", 2));
+
+    auto loaded = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+    loaded->LoadQuarvoClassFromFile(first, true);
+    ASSERT_EQ(loaded->ObjectTypes()->Count(), 2);
+    ASSERT_EQ(loaded->CoreStructures()->Count(), 3);
+    const auto* wel = loaded->ObjectTypes()->ObjectType(1);
+    EXPECT_EQ(wel->Descriptor(), "WEL");
+    EXPECT_TRUE(wel->IsDocumentDescription());
+    EXPECT_EQ(wel->CoreTableNames()->Strings(), QStringList{"loc_c"});
+
+    const QString second = dir.filePath(QStringLiteral("again.sys"));
+    loaded->SaveQuarvoClassToFile(second);
+    EXPECT_EQ(Bytes(second), bytes);
+}
+
+TEST_F(ObjectTypeDefinitionsFile, BadFilesRaiseTheirLinesAndLeaveTheDefinitionsEmpty)
+{
+    const QString goodPath = dir.filePath(QStringLiteral("good.sys"));
+    TwoTypes()->SaveQuarvoClassToFile(goodPath);
+    const QByteArray good = Bytes(goodPath);
+    QByteArray newer = good;
+    newer[20] = 1;  // version 2.1
+    QByteArray otherKind = good;
+    otherKind.replace("LTPDEF", "MSKREG");
+    QByteArray older = good;
+    older[19] = 1;  // version 1.0: the older format, not read as the current one
+    const QString checked = QStringLiteral("Upon checking the file %1 an error was found.");
+    const QString unable = QStringLiteral("Unable to open file %1.");
+    const QString badBlock = QStringLiteral("The file has an internal error (bad block).");
+    struct Case {
+        const char* name;
+        QByteArray bytes;  // empty: no file
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"missing", {}, {QStringLiteral("The file %1 does not exist."), unable}},
+        {"another kind",
+         otherKind,
+         {QStringLiteral("The object type is not Quarvo20-LTPDEF."), checked, unable}},
+        {"a newer version",
+         newer,
+         {QStringLiteral("The file version number is higher than 2.0 and was created with a newer program "
+                         "version of the Quarvo-System. Please contact your software supplier to update your "
+                         "Quarvo-Software or visit our website for more information."),
+          checked, unable}},
+        {"damaged", good.left(good.size() - 7), {"Stream read error.", badBlock, unable}},
+        {"the older format", older, {badBlock, badBlock, unable}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = c.bytes.isEmpty() ? dir.filePath(QStringLiteral("none.sys"))
+                                               : Write(QStringLiteral("bad.sys"), c.bytes);
+        QStringList expected;
+        for (const QString& line : c.lines)
+            expected << (line.contains(QLatin1String("%1")) ? line.arg(path) : line);
+        // Loaded over definitions that held types: nothing half-loaded stays.
+        auto defs = TwoTypes();
+        EXPECT_EQ(ErrorLinesOf([&] { defs->LoadQuarvoClassFromFile(path, true); }), expected);
+        EXPECT_EQ(defs->ObjectTypes()->Count(), 0);
+        EXPECT_EQ(defs->CoreStructures()->Count(), 0);
+    }
+}
+
+// The list frees what the hook leaves to it, as the list view's delete does.
+void DeleteFromList(TY_Quarvo& list, TY_Quarvo* item)
+{
+    bool removed = false;
+    list.BeforeDeleteCollectionItem(item, removed);
+    if (!removed) list.FreeI(item);
+}
+
+TEST_F(ObjectTypeDefinitionsFile, DeletingACoreStructureOrATypeFreesItOnce)
+{
+    auto defs = TwoTypes();
+    defs->ObjectTypes()->ObjectType(1)->CoreTableNames()->AddString("LOC_A");
+    defs->ObjectTypes()->ObjectType(1)->CoreTableNames()->AddString("loc_a");
+    DeleteFromList(*defs->CoreStructures(), defs->CoreStructures()->AtQuarvo(0));  // "LOC_A"
+    EXPECT_EQ(defs->CoreStructures()->Count(), 2);
+    EXPECT_EQ(defs->ObjectTypes()->ObjectType(0)->CoreTableNames()->Strings(), QStringList{"loc_b"});
+    EXPECT_EQ(defs->ObjectTypes()->ObjectType(1)->CoreTableNames()->Strings(), QStringList{"loc_c"});
+
+    DeleteFromList(*defs->ObjectTypes(), defs->ObjectTypes()->ObjectType(0));
+    ASSERT_EQ(defs->ObjectTypes()->Count(), 1);
+    EXPECT_EQ(defs->ObjectTypes()->ObjectType(0)->Descriptor(), "WEL");
+}
+
+}  // namespace

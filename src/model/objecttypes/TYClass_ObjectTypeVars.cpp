@@ -1,0 +1,26 @@
+#include "model/objecttypes/TYClass_ObjectTypeVars.h"
+
+#include "foundation/config/TYClass_LocalizeStrings.h"
+
+QUARVO_CLASS_IMPL(TYClass_ObjectTypeVar)
+QUARVO_ITEMS_IMPL(TYClass_ObjectTypeVar)
+QUARVO_CLASS_IMPL(TYClass_ObjectTypeVars)
+QUARVO_ITEMS_IMPL(TYClass_ObjectTypeVars)
+
+void TYClass_ObjectTypeVar::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+void TYClass_ObjectTypeVars::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+TYClass_ObjectTypeVar* TYClass_ObjectTypeVars::Var(int Index) const
+{
+    if (Index < 0 || Index >= Count()) return nullptr;
+    return dynamic_cast<TYClass_ObjectTypeVar*>(AtQuarvo(Index));
+}

@@ -1,0 +1,37 @@
+// The variables of an object type: named values of a kind (calculated
+// parameters, default macros, field orders, ...) that the translation of
+// object texts and the editors read by descriptor, kind and language.
+#pragma once
+
+#include "core/TY_Quarvo.h"
+
+class TYClass_LocalizeStrings;
+
+// Name: The variable's name where no translation gives one.
+// VarType: The kind of the variable.
+// ObjectTypeVarValue: Its value (a code for kind 3).
+// VarLanguage: 0, or the translation type the value belongs to.
+#define TYClass_ObjectTypeVar_ITEMS(X)                                                                       \
+    X(VALUE, 1, TY_PropertyString, String, Descriptor, SetDescriptor, "Descriptor")                          \
+    X(VALUE, 2, TY_PropertyString, String, Name, SetName, "Name")                                            \
+    X(VALUE, 3, TY_PropertyInt32, Int32, VarType, SetVarType, "VarType")                                     \
+    X(VALUE, 4, TY_PropertyString, String, ObjectTypeVarValue, SetObjectTypeVarValue, "ObjectTypeVarValue")  \
+    X(VALUE, 6, TY_PropertyInt16, Int16, VarLanguage, SetVarLanguage, "VarLanguage")                         \
+    X(CHILD, 7, TYClass_LocalizeStrings, DisplayName_LocalizeStrings, "DisplayName_LocalizeStrings")
+
+class TYClass_ObjectTypeVar : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_ObjectTypeVar, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_ObjectTypeVar)
+    void InitProperties() override;
+};
+
+#define TYClass_ObjectTypeVars_ITEMS(X) X(COLLECTION, TYClass_ObjectTypeVar, "")
+
+class TYClass_ObjectTypeVars : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_ObjectTypeVars, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_ObjectTypeVars)
+    void InitProperties() override;
+
+    // The variable at Index, or null outside the list.
+    TYClass_ObjectTypeVar* Var(int Index) const;
+};
