@@ -2,6 +2,7 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_DatabaseProject.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYClass_DatabaseSettingsDDL.h"
 #include "data/database/TYClass_DatabaseSettingsDocuments.h"
@@ -26,6 +27,9 @@ void RegisterQuarvoDatabaseClasses()
     EnsureQuarvoTableClass<TYClass_Databases>();
     EnsureQuarvoTableClass<TYClass_ProjectParams>();
     EnsureQuarvoTableClass<TYClass_ProjectList>();
+    EnsureQuarvoTableClass<TYClass_DatabaseProject>();
+    EnsureQuarvoTableClass<TYClass_DatabaseProjects>();
+    EnsureQuarvoTableClass<TYClass_DatabaseProjectsCache>();
 }
 
 void AddQuarvoDatabaseClassRegistration()

@@ -6,6 +6,7 @@
 #include "core/testsupport/CoreTestSupport.h"
 #include "core/testsupport/QuarvoClassChecks.h"
 #include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_DatabaseProject.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYClass_DatabaseSettingsDDL.h"
 #include "data/database/TYClass_DatabaseSettingsDocuments.h"
@@ -43,6 +44,9 @@ TEST(DatabaseClasses, EveryClassIsBoundToItsTableID)
         {1067, &TYClass_Databases::QClass},
         {139, &TYClass_ProjectParams::QClass},
         {215, &TYClass_ProjectList::QClass},
+        {1071, &TYClass_DatabaseProject::QClass},
+        {1072, &TYClass_DatabaseProjects::QClass},
+        {1180, &TYClass_DatabaseProjectsCache::QClass},
     };
     ExpectClassBindings(bindings);
     EXPECT_EQ(QuarvoClassRegistry().Count(), int(bindings.size()) + 1) << "TY_Quarvo and the bindings";

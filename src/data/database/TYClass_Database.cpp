@@ -1,4 +1,5 @@
 #include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_DatabaseProject.h"
 
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
@@ -96,6 +97,7 @@ void TYClass_Database::DoneRuntime()
         // Going away: the server rolls back a dropped session itself.
     }
     // The subsystems' objects may still ask the database while they go.
+    FProjectsCache.reset();
     FObjectRegistry.reset();
     FDatabaseQueries.reset();
     FMeasurementDescription.reset();

@@ -19,7 +19,10 @@
 #include <QStringList>
 #include <memory>
 
+class TYClass_DatabaseProject;
+class TYClass_DatabaseProjectsCache;
 class TYClass_DatabaseSettings;
+class TYClass_ProjectParams;
 class TYClass_ProjectList;
 class TYClass_Table;
 class TYClass_TableStructure;
@@ -230,6 +233,44 @@ class TYClass_Database : public TY_Quarvo {
     // 0 ID, 1 name, 2 alias, 5 author, 6 creation date; any other value,
     // and a missing one, is 1.
     qint32 PRJMAN_GetOrder() const;
+    // The projects this database has opened, made when first asked and
+    // emptied by the close.
+    TYClass_DatabaseProjectsCache* GetDatabaseProjectsCache();
+    // The open project of that ID (case ignored), else the one of the
+    // project list opened; null when the list has no such project.
+    TYClass_DatabaseProject* PROJECT_Needed(const QString& ProjectID);
+    // A new project in the cache with a copy of Params (not yet opened).
+    TYClass_DatabaseProject* PROJECT_Add(const TYClass_ProjectParams& Params);
+    // Opens a project of the cache: its objects are registered and its
+    // queries loaded by the object and query services, each skipped while
+    // its service is not registered.
+    void PROJECT_Open(TYClass_DatabaseProject& Project);
+    // Removes the project from the cache and frees it; a project of
+    // another database, or none, changes nothing.
+    void PROJECT_Close(TYClass_DatabaseProject* Project);
+    // The database is read-only or queries-only, or the project is
+    // read-only (a project without parameters is not).
+    bool PROJECT_IsReadOnly(const QString& ProjectID);
+    // What the state of the database and the project's options (of the open
+    // project, else of the project list) allow; a project without
+    // parameters is held back by the state alone.
+    // New objects: the database allows adding objects, the project is
+    // neither read-only nor closed to new objects. Imports are new objects.
+    bool PROJECT_CanAddObjects(const QString& ProjectID);
+    bool PROJECT_CanImportObjects(const QString& ProjectID) { return PROJECT_CanAddObjects(ProjectID); }
+    // The object data are not read-only or queries-only, the project is
+    // neither read-only nor closed to deleting objects.
+    bool PROJECT_CanDeleteObjects(const QString& ProjectID);
+    // The object data are not read-only or queries-only, the project is not
+    // read-only.
+    bool PROJECT_CanEditMesData(const QString& ProjectID);
+    // The documents are not read-only, the project is not read-only.
+    bool PROJECT_CanEditDocuments(const QString& ProjectID);
+    // The database is not read-only, the project is neither read-only nor
+    // of read-only queries.
+    bool PROJECT_CanEditQueries(const QString& ProjectID);
+    // The project does not forbid exporting its objects.
+    bool PROJECT_CanExportObjects(const QString& ProjectID);
 
     // ---- Run-time members ----------------------------------------------------------------------
     // The name had to get " [1]" ...: another configuration bears it.
@@ -268,6 +309,9 @@ private:
     bool OpenDatabase(TQuarvoOpenMode Mode, const QString& FileName, quint32 Flags);
     void ResetOpenState();
     bool SystemTableExists(const QString& Descriptor);
+    // The parameters of an open project, else of the project list; null
+    // without either.
+    const TYClass_ProjectParams* PROJECT_FindParams(const QString& ProjectID);
 
     std::unique_ptr<TYDOBASDatabase> FYDODatabase;
     QuarvoPtr<TYClass_UserRights> FUserRights;
@@ -277,6 +321,7 @@ private:
     QuarvoPtr<TY_Quarvo> FDatabaseQueries;
     QuarvoPtr<TY_Quarvo> FObjectRegistry;
     QuarvoPtr<TYClass_ProjectList> FProjectList;
+    QuarvoPtr<TYClass_DatabaseProjectsCache> FProjectsCache;
     qint32 FDatabaseVersion = 0;
     bool FYOMVisible = true;
 };

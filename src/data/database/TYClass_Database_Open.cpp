@@ -1,5 +1,6 @@
 // Opening and closing a database, its version record and its rights.
 #include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_DatabaseProject.h"
 
 #include "core/EQuarvoError.h"
 #include "data/database/EYdoErrors.h"
@@ -51,6 +52,8 @@ void TYClass_Database::ResetOpenState()
     if (FUserRights) FUserRights->FreeAll();
     // What the subsystems read from the database is read again after the
     // next opening.
+    // Open projects go first: they are the database's until its close.
+    FProjectsCache.reset();
     FObjectRegistry.reset();
     FProjectList.reset();
     FDatabaseQueries.reset();
