@@ -4,7 +4,7 @@
 // project's options leave writable.
 #include "data/database/TYClass_Database.h"
 
-#include "data/database/DatabaseTestSupport.h"
+#include "data/database/OpenedDatabaseTest.h"
 #include "data/database/TYClass_DatabaseProject.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYClass_ProjectParams.h"
@@ -17,31 +17,16 @@
 
 namespace {
 
-using DatabaseTest::DatabaseTestBase;
+using DatabaseTest::OpenedDatabaseTest;
 
-class DatabaseProjectsCache : public DatabaseTestBase {
+class DatabaseProjectsCache : public OpenedDatabaseTest {
 protected:
     void SetUp() override
     {
-        DatabaseTestBase::SetUp();
-        RegisterQuarvoTablesClasses();
-        structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
-        SetQuarvoSystemStructures(structures.get());
-        db = TY_Quarvo::CreateRoot<TYClass_Database>();
-        db->SetDatabaseName(QStringLiteral("Geo"));
-        db->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Geo"));
-        db->Settings()->SetConnectionString(
-            CreateEmptyQuarvoDatabase(dir.filePath(QStringLiteral("geo.db"))));
-        ASSERT_TRUE(db->QuarvoOpen());
+        OpenedDatabaseTest::SetUp();
         AddProject("AB0001", "Dam", "0");
         AddProject("AB0002", "Quarry", QString::number(prjo_ReadOnly));
     }
-    void TearDown() override
-    {
-        db.reset();
-        SetQuarvoSystemStructures(nullptr);
-    }
-    TYDOBASDatabase& Link() { return *db->YDODatabase(); }
     void AddProject(const QString& ID, const QString& Name, const QString& Options)
     {
         Link().ExecuteSQL(
@@ -59,21 +44,9 @@ protected:
     // Reopens the database with these status flags as a kind-5 right of all users.
     void ReopenWithStatusFlags(quint32 Flags)
     {
-        Link().ExecuteSQL(QStringLiteral("DROP TABLE IF EXISTS QUARVO_SYS_RIGHTS"));
-        Link().ExecuteSQL(
-            QStringLiteral("CREATE TABLE QUARVO_SYS_RIGHTS (RIGHT_ID INTEGER, DB_USER VARCHAR(30), "
-                           "RIGHT_TYP INTEGER, RIGHT_OPT INTEGER, RIGHT_VAL VARCHAR(254), "
-                           "RIGHT_DES VARCHAR(254), RIGHT_SEL VARCHAR(254))"));
-        Link().ExecuteSQL(
-            QStringLiteral("INSERT INTO QUARVO_SYS_RIGHTS VALUES (1, 'ALLUSERS', 5, 0, :VAL, '', '')"),
-            {{QStringLiteral("VAL"), QString::number(Flags)}});
-        db->QuarvoClose();
-        ASSERT_TRUE(db->QuarvoOpen());
+        ReopenWithRights(5, {QString::number(Flags)});
         ASSERT_EQ(db->StatusFlags(), Flags);
     }
-    QTemporaryDir dir;
-    QuarvoPtr<TYClass_SystemStructures> structures;
-    QuarvoPtr<TYClass_Database> db;
 };
 
 TEST_F(DatabaseProjectsCache, ANeededProjectIsOpenedOnceFromTheListAndClosedAgain)

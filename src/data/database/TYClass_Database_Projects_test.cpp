@@ -3,7 +3,7 @@
 // unreadable values read as empty or 0, the configured order.
 #include "data/database/TYClass_Database.h"
 
-#include "data/database/DatabaseTestSupport.h"
+#include "data/database/OpenedDatabaseTest.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYDOBASDatabase.h"
@@ -19,30 +19,15 @@
 
 namespace {
 
-using DatabaseTest::DatabaseTestBase;
+using DatabaseTest::OpenedDatabaseTest;
 
-class DatabaseProjectList : public DatabaseTestBase {
+class DatabaseProjectList : public OpenedDatabaseTest {
 protected:
     void SetUp() override
     {
-        DatabaseTestBase::SetUp();
-        RegisterQuarvoTablesClasses();
-        structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
-        SetQuarvoSystemStructures(structures.get());
-        db = TY_Quarvo::CreateRoot<TYClass_Database>();
-        db->SetDatabaseName(QStringLiteral("Geo"));
-        db->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Geo"));
-        db->Settings()->SetConnectionString(
-            CreateEmptyQuarvoDatabase(dir.filePath(QStringLiteral("geo.db"))));
-        ASSERT_TRUE(db->QuarvoOpen());
+        OpenedDatabaseTest::SetUp();
         table = db->SQL_GetTableName(QStringLiteral("PRJMGR"));
     }
-    void TearDown() override
-    {
-        db.reset();
-        SetQuarvoSystemStructures(nullptr);
-    }
-    TYDOBASDatabase& Link() { return *db->YDODatabase(); }
     void AddProject(const char* ID, const char* Name, const char* Alias, const char* Options,
                     const char* Author, const char* Date)
     {
@@ -60,20 +45,7 @@ protected:
              {QStringLiteral("PATH"), QStringLiteral("Geo")}});
     }
     // Kind-7 rights of all users ("ID=options"), read at the next opening.
-    void AddProjectRights(const QStringList& Values)
-    {
-        Link().ExecuteSQL(
-            QStringLiteral("CREATE TABLE QUARVO_SYS_RIGHTS (RIGHT_ID INTEGER, DB_USER VARCHAR(30), "
-                           "RIGHT_TYP INTEGER, RIGHT_OPT INTEGER, RIGHT_VAL VARCHAR(254), "
-                           "RIGHT_DES VARCHAR(254), RIGHT_SEL VARCHAR(254))"));
-        for (int i = 0; i < Values.size(); ++i)
-            Link().ExecuteSQL(
-                QStringLiteral("INSERT INTO QUARVO_SYS_RIGHTS VALUES (:ID, 'ALLUSERS', 7, 0, :VAL, "
-                               "'', '')"),
-                {{QStringLiteral("ID"), i + 1}, {QStringLiteral("VAL"), Values[i]}});
-        db->QuarvoClose();
-        ASSERT_TRUE(db->QuarvoOpen());
-    }
+    void AddProjectRights(const QStringList& Values) { ReopenWithRights(7, Values); }
     // A few projects whose orders by ID, name, alias, author and date all differ.
     void AddOrderedProjects()
     {
@@ -97,9 +69,6 @@ protected:
 
     const QTemporaryDir settingsFolder;
     ConfigTest::ScopedSettingsStore settings{settingsFolder.path()};
-    QuarvoPtr<TYClass_SystemStructures> structures;
-    QTemporaryDir dir;
-    QuarvoPtr<TYClass_Database> db;
     QString table;
 };
 
