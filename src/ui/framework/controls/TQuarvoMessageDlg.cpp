@@ -80,8 +80,15 @@ TQuarvoMessageDlg::TQuarvoMessageDlg(const QString& Text, const QString& Caption
         auto* b = new QPushButton(MsgDlgButtonCaption(kind), this);
         b->setObjectName(QStringLiteral("Button%1").arg(k));
         b->setAutoDefault(false);
-        const int result = MsgDlgButtonResult(kind);
-        connect(b, &QPushButton::clicked, this, [this, result] { done(result); });
+        if (kind == mbHelp) {
+            // Help shows the box's topic and leaves the question open.
+            connect(b, &QPushButton::clicked, this, [this] {
+                if (FHelpContext > 0) ShowHelpTopic(FHelpContext);
+            });
+        } else {
+            const int result = MsgDlgButtonResult(kind);
+            connect(b, &QPushButton::clicked, this, [this, result] { done(result); });
+        }
         if (position == DefaultButtonPos) {
             b->setDefault(true);
             b->setFocus();

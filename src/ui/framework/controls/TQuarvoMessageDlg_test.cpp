@@ -94,6 +94,23 @@ TEST(MessageDialog, EachButtonAnswersItsModalResult)
     EXPECT_EQ(AskMessageDlg(QStringLiteral("?"), QString(), 0, mbYes, mtInformation), mrOk);
 }
 
+TEST(MessageDialog, HelpShowsTheTopicAndLeavesTheQuestionOpen)
+{
+    QList<qint64> topics;
+    SetQuarvoMainFormMessageReceiver([&topics](int Code, qint64 Param) {
+        if (Code == 83) topics << Param;
+    });
+    TQuarvoMessageDlg dlg(QStringLiteral("?"), QString(), mtConfirmation,
+                          MsgDlgButton(mbOK) | MsgDlgButton(mbHelp), 1, 777);
+    dlg.show();
+    dlg.Buttons()[1]->click();
+    EXPECT_EQ(topics, QList<qint64>{777});
+    EXPECT_TRUE(dlg.isVisible());
+    dlg.Buttons()[0]->click();
+    EXPECT_EQ(dlg.result(), mrOk);
+    SetQuarvoMainFormMessageReceiver(nullptr);
+}
+
 TEST(MessageDialog, TextIsWrappedAtSixtyAndShownAsPlainText)
 {
     const QString sixty = QString(29, QLatin1Char('a')) + QLatin1Char(' ') + QString(30, QLatin1Char('b'));

@@ -230,6 +230,30 @@ TEST(ProgressWindow, CancelButtonAndClosingSetTheFlag)
     action.Stop();
 }
 
+TEST(ProgressWindow, WebPanelAndCancelButtons)
+{
+    TYAction action;
+    auto* std = action.findChild<QWidget*>(QStringLiteral("StdPanel"));
+    auto* web = action.findChild<QWidget*>(QStringLiteral("WebPanel"));
+    auto* webCancel = action.findChild<QWidget*>(QStringLiteral("BtWebCancel"));
+    ASSERT_TRUE(std && web && webCancel);
+    action.Start(QStringLiteral("Download"), 0, ydaOpt_AllowCancel | ydaOpt_ForceShow);
+    EXPECT_EQ(action.width(), 410);
+    action.SetWebStandAlone();
+    EXPECT_TRUE(web->isVisible());
+    EXPECT_FALSE(std->isVisible());
+    EXPECT_TRUE(webCancel->isVisible());
+    action.SetWebBarMax(qint64(5) << 32);
+    EXPECT_EQ(action.WebBarMax(), qint64(5) << 32) << "byte counts beyond 32 bits";
+    action.ResetWebStandAlone();
+    EXPECT_FALSE(web->isVisible());
+    EXPECT_TRUE(std->isVisible());
+    action.CheckShowHandCancel(false);
+    EXPECT_EQ(action.width(), 350);
+    EXPECT_FALSE(webCancel->isVisibleTo(&action));
+    action.Stop();
+}
+
 TEST(ProgressWindow, InputToTheWindowsOpenAtTheStartIsDropped)
 {
     QWidget main;
