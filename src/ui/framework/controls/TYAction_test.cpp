@@ -179,6 +179,14 @@ TEST(ProgressWindow, QuietSectionSuppressesTheWindowButCountsTheLevels)
     EXPECT_FALSE(YActionActive());
     SetProcessingToken(false, token);
     EXPECT_FALSE(ProcessingTokenHeld());
+
+    // An automation server shows no window for the whole run.
+    SetYActionEnabled(false);
+    action.Start(QStringLiteral("Automation"), 10, ydaOpt_ForceShow);
+    EXPECT_FALSE(action.isVisible());
+    EXPECT_TRUE(YActionActive());
+    action.Stop();
+    SetYActionEnabled(true);
 }
 
 TEST(ProcessingToken, OnlyTheOutermostCallerEndsTheSection)
