@@ -87,7 +87,8 @@ void TYClass_DatabaseAction::AfterDestroyUserUI() {}
 
 TYClass_Database* TYClass_DatabaseAction::GetDatabase() const
 {
-    const auto* list = static_cast<const TYClass_DatabaseActions*>(GetParentClass(TYClass_DatabaseActions::QClass));
+    const auto* list =
+        static_cast<const TYClass_DatabaseActions*>(GetParentClass(TYClass_DatabaseActions::QClass));
     return list ? list->GetDatabase() : nullptr;
 }
 
@@ -155,9 +156,9 @@ void TYClass_DatabaseAction_QueryGroupRestrictionView::BeforeCreateUserUI()
                        "FROM %1 T1 LEFT JOIN %2 T2 ON T1.PRJ_ID = T2.PRJ_ID "
                        "WHERE T1.OBJ_DESC <> :W1 AND T1.OBJ_DESC <> :W2 ORDER BY T1.PRJ_ID, T1.OBJ_ID")
             .arg(database->SQL_GetTableName(QStringLiteral("PRJDEFS")), projects);
-    link.ReadTableContent(sql, {{QStringLiteral("W1"), kActionOldLayerQueryRun},
-                                {QStringLiteral("W2"), kActionLayerQueryRun}},
-                          *FTable, ReadTableContentOption(rtcoo_ExpandStructure));
+    link.ReadTableContent(
+        sql, {{QStringLiteral("W1"), kActionOldLayerQueryRun}, {QStringLiteral("W2"), kActionLayerQueryRun}},
+        *FTable, ReadTableContentOption(rtcoo_ExpandStructure));
 }
 
 const std::vector<TQueryGroupRestrictionRow>& TYClass_DatabaseAction_QueryGroupRestrictionView::BuildList()
@@ -198,9 +199,10 @@ void TYClass_DatabaseAction_QueryGroupRestrictionView::UpdateQuery(const QString
     TYDOBASDatabase& link = ActionLink(*this);
     TQuarvoStream stream;
     Query.SaveQuarvoClassToStream(stream);
-    link.YDO_PutBlobData(GetDatabase()->SQL_GetTableName(QStringLiteral("PRJDEFS")), QStringLiteral("OBJ_DATA"),
-                         QStringLiteral("(PRJ_ID = :PRJ_ID) AND (OBJ_ID = :OBJ_ID)"),
-                         {{QStringLiteral("PRJ_ID"), ProjectID}, {QStringLiteral("OBJ_ID"), ObjectID}}, stream);
+    link.YDO_PutBlobData(
+        GetDatabase()->SQL_GetTableName(QStringLiteral("PRJDEFS")), QStringLiteral("OBJ_DATA"),
+        QStringLiteral("(PRJ_ID = :PRJ_ID) AND (OBJ_ID = :OBJ_ID)"),
+        {{QStringLiteral("PRJ_ID"), ProjectID}, {QStringLiteral("OBJ_ID"), ObjectID}}, stream);
     const TYClass_UserRestrictions* restrictions = ActionQueryRestrictions(&Query);
     for (TQueryGroupRestrictionRow& row : FRows)
         if (row.ObjectID == ObjectID && row.ProjectID == ProjectID)

@@ -47,7 +47,10 @@ class TYClass_DatabaseActions : public TY_Quarvo {
     // object groups.
     void SetupActions(TYClass_Database* Database);
     TYClass_Database* GetDatabase() const { return FDatabase; }
-    TYClass_DatabaseAction* ActionAt(int Index) const { return CollectionItemClass<TYClass_DatabaseAction>(Index); }
+    TYClass_DatabaseAction* ActionAt(int Index) const
+    {
+        return CollectionItemClass<TYClass_DatabaseAction>(Index);
+    }
 
 private:
     TYClass_Database* FDatabase = nullptr;

@@ -15,7 +15,8 @@ namespace {
 // The statement of a special function with its two "%s" placeholders as
 // bound parameters: the coordinates come from the record being edited and
 // must never change what the statement does.
-QString CustomerBoundStatement(const QString& Statement, const QString& X, const QString& Y, QVariantMap& Params)
+QString CustomerBoundStatement(const QString& Statement, const QString& X, const QString& Y,
+                               QVariantMap& Params)
 {
     static const QString kNames[] = {QStringLiteral("X"), QStringLiteral("Y")};
     const QString values[] = {X, Y};
@@ -25,8 +26,8 @@ QString CustomerBoundStatement(const QString& Statement, const QString& X, const
     while (next < 2) {
         const qsizetype at = Statement.indexOf(QStringLiteral("%s"), from);
         if (at < 0) break;
-        const bool quoted = at > 0 && Statement.at(at - 1) == QLatin1Char('\'') && at + 2 < Statement.size() &&
-                            Statement.at(at + 2) == QLatin1Char('\'');
+        const bool quoted = at > 0 && Statement.at(at - 1) == QLatin1Char('\'') &&
+                            at + 2 < Statement.size() && Statement.at(at + 2) == QLatin1Char('\'');
         sql += Statement.mid(from, quoted ? at - 1 - from : at - from);
         sql += QLatin1Char(':') + kNames[next];
         // A quoted placeholder stood for a text; an unquoted one for a number
@@ -40,10 +41,12 @@ QString CustomerBoundStatement(const QString& Statement, const QString& X, const
     return sql + Statement.mid(from);
 }
 
-QString CustomerStatement(QString (TYClass_QuarvoConfigSpecialFunctions::*Getter)() const, const char* Setting)
+QString CustomerStatement(QString (TYClass_QuarvoConfigSpecialFunctions::*Getter)() const,
+                          const char* Setting)
 {
     const TYClass_QuarvoConfig* config = QuarvoConfig();
-    const TYClass_QuarvoConfigSpecialFunctions* functions = config ? config->ConfigSpecialFunctions() : nullptr;
+    const TYClass_QuarvoConfigSpecialFunctions* functions =
+        config ? config->ConfigSpecialFunctions() : nullptr;
     const QString statement = functions ? (functions->*Getter)().trimmed() : QString();
     if (statement.isEmpty()) throw EQuarvoError::CreateResFmt(5260, {QString::fromLatin1(Setting)});
     return statement;
@@ -53,8 +56,9 @@ QString CustomerStatement(QString (TYClass_QuarvoConfigSpecialFunctions::*Getter
 // object type.
 QString CustomerArchiveTable(const QString& ObjectType)
 {
-    return ObjectType.compare(QLatin1String("KELDVEKT"), Qt::CaseInsensitive) == 0 ? QStringLiteral("LOC_VEKTSTM")
-                                                                                     : QStringLiteral("LOC_QUSOSTM");
+    return ObjectType.compare(QLatin1String("KELDVEKT"), Qt::CaseInsensitive) == 0
+               ? QStringLiteral("LOC_VEKTSTM")
+               : QStringLiteral("LOC_QUSOSTM");
 }
 
 // The rows of the map sheet and archive extension that belong to other
@@ -65,14 +69,15 @@ QString CustomerArchiveCondition(const QString& INVID, const QString& TK25, cons
     Params.insert(QStringLiteral("TK25"), TK25);
     Params.insert(QStringLiteral("ARFACHEXT"), ARFACHEXT);
     Params.insert(QStringLiteral("INVID"), INVID);
-    return QStringLiteral("(TK25 = :TK25) AND (ARFACHEXT = :ARFACHEXT) AND (INVID IS NULL OR INVID <> :INVID)");
+    return QStringLiteral(
+        "(TK25 = :TK25) AND (ARFACHEXT = :ARFACHEXT) AND (INVID IS NULL OR INVID <> :INVID)");
 }
 
 bool CustomerLocEditProc(const TYDOBASDatabase* Link, const char* Proc)
 {
-    return Link &&
-           Link->GetConfigParam(QStringLiteral("LocEditProc")).trimmed().compare(QLatin1String(Proc),
-                                                                                 Qt::CaseInsensitive) == 0;
+    return Link && Link->GetConfigParam(QStringLiteral("LocEditProc"))
+                           .trimmed()
+                           .compare(QLatin1String(Proc), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
@@ -82,8 +87,8 @@ QString TYClass_Database::MELTO_GetGemarkung(const QString& X, const QString& Y)
     if (!FYDODatabase) throw EYdoInternalError(YDO_IE_NoConnectionObject, DatabaseName());
     QVariantMap params;
     const QString sql = CustomerBoundStatement(
-        CustomerStatement(&TYClass_QuarvoConfigSpecialFunctions::MELTOGetGemarkung, "MELTOGetGemarkung"), X, Y,
-        params);
+        CustomerStatement(&TYClass_QuarvoConfigSpecialFunctions::MELTOGetGemarkung, "MELTOGetGemarkung"), X,
+        Y, params);
     return FYDODatabase->YDO_FDC_ExecuteScalar(sql, params);
 }
 
@@ -93,7 +98,8 @@ double TYClass_Database::MELTO_GetHoehe(const QString& X, const QString& Y, QStr
     ErrorMessage.clear();
     QVariantMap params;
     const QString sql = CustomerBoundStatement(
-        CustomerStatement(&TYClass_QuarvoConfigSpecialFunctions::MELTOGetHoehe, "MELTOGetHoehe"), X, Y, params);
+        CustomerStatement(&TYClass_QuarvoConfigSpecialFunctions::MELTOGetHoehe, "MELTOGetHoehe"), X, Y,
+        params);
     const QString value = FYDODatabase->YDO_FDC_ExecuteScalar(sql, params).trimmed();
     try {
         return StrToFloatStrict(value);
@@ -115,8 +121,8 @@ bool TYClass_Database::OBJECT_HasARNUM(const QString& ObjectType, const QString&
                                               condition, params) > 0;
 }
 
-qint32 TYClass_Database::OBJECT_GetNextARNUM(const QString& ObjectType, const QString& INVID, const QString& TK25,
-                                             const QString& ARFACHEXT)
+qint32 TYClass_Database::OBJECT_GetNextARNUM(const QString& ObjectType, const QString& INVID,
+                                             const QString& TK25, const QString& ARFACHEXT)
 {
     if (!FYDODatabase) throw EYdoInternalError(YDO_IE_NoConnectionObject, DatabaseName());
     QVariantMap params;

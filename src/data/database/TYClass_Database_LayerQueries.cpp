@@ -38,9 +38,9 @@ void TYClass_Database::LAYERQUERIES_PrepareTables()
         const QString descriptor = QString::fromLatin1(table.Descriptor);
         QuarvoPtr<TYClass_TableStructure> structure = DatabaseSystemStructure(descriptor);
         if (!structure) throw EYdoInternalError(YDO_IE_UnknownStructure, descriptor);
-        TYDO_DDLCommand* command =
-            commands.Add(tddl_CheckOrCreate, link.YDO_GetSchemaPrefixTabName(QString::fromLatin1(table.TableName)),
-                         DDLCommandOption(ctopt_RaiseException));
+        TYDO_DDLCommand* command = commands.Add(
+            tddl_CheckOrCreate, link.YDO_GetSchemaPrefixTabName(QString::fromLatin1(table.TableName)),
+            DDLCommandOption(ctopt_RaiseException));
         structure->FieldDefs()->AssignToDFTabDef(command->TabDef);
         // A run number is drawn as MAX + 1 and inserted with the retry that
         // relies on the key refusing a second row.
@@ -85,7 +85,8 @@ void TYClass_Database::TABLES_GLQLayers(TYClass_Table& Table, const QString& Loc
     QuarvoPtr<TYClass_Table> rows = TABLE_CreateFromSystemStructure(QStringLiteral("YLQLAYER"));
     QVariantMap params;
     const QString condition = link.SQL_GetObjectIDCondition(ProjectID, location, params);
-    link.ReadTableContent(QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY YLQ_ID, RECID").arg(layers, condition),
-                          params, *rows, 0);
+    link.ReadTableContent(
+        QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY YLQ_ID, RECID").arg(layers, condition), params,
+        *rows, 0);
     Table.AppendTableByStructure(rows.get());
 }

@@ -44,15 +44,22 @@ qint32 RegFieldInt(const TYClass_Table& Table, const char* Field)
     return qint32(value);
 }
 
+// The point form of a date column, or the ISO text a system without a
+// date type keeps; anything else reads as 0.
 double RegFieldDate(const TYClass_Table& Table, const char* Field)
 {
     const QString text = RegFieldText(Table, Field).trimmed();
-    if (text.size() <= 10) return DMYStrToDate(text);
-    try {
-        return DMYStrToDateTime(text);
-    } catch (const EPlatformError&) {
-        return 0.0;
+    if (text.size() >= 10 && text.at(2) == QLatin1Char('.')) {
+        if (text.size() == 10) return DMYStrToDate(text);
+        try {
+            return DMYStrToDateTime(text);
+        } catch (const EPlatformError&) {
+            return 0.0;
+        }
     }
+    bool ok = false;
+    const double date = text.isEmpty() ? 0.0 : TryISO8601ToDate(text, ok);
+    return ok ? date : 0.0;
 }
 
 bool RegAllDigits(const QString& Text)
@@ -147,8 +154,8 @@ void TYClass_Database::OBJECTTYPE_GetObjectTypes(QStringList& List, const QStrin
     QVariantMap params;
     const QString condition =
         ProjectID.isEmpty() ? QString() : FYDODatabase->SQL_GetProjectIDCondition(ProjectID, params);
-    FYDODatabase->ReadFieldValues(SQL_GetTableName(kRegisterLOCREG), QStringLiteral("LOCTYPE"), List, condition,
-                                  params);
+    FYDODatabase->ReadFieldValues(SQL_GetTableName(kRegisterLOCREG), QStringLiteral("LOCTYPE"), List,
+                                  condition, params);
     // A row without object type names none.
     List.removeAll(QString());
 }
@@ -170,8 +177,8 @@ void TYClass_Database::SQL_GetValueList(const QString& ProjectID, const QString&
     if (!ProjectID.isEmpty()) conditions.append(link.SQL_GetProjectIDCondition(ProjectID, params));
     if (!Condition.trimmed().isEmpty()) conditions.append(QLatin1Char('(') + Condition + QLatin1Char(')'));
     QString sql, paramSQL;
-    link.YDO_CreateSimpleSelect(physical, Distinct, sql, paramSQL, field, conditions.join(QStringLiteral(" AND ")),
-                                params, field);
+    link.YDO_CreateSimpleSelect(physical, Distinct, sql, paramSQL, field,
+                                conditions.join(QStringLiteral(" AND ")), params, field);
     link.ReadFieldValues(paramSQL, params, List);
 }
 
@@ -195,7 +202,8 @@ void TYClass_Database::OBJECT_ReadDataSequenceBlob(const QString& ProjectID, qin
     params.insert(QStringLiteral("SNDID"), ID);
     const QString table = link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + RegTableDesc);
     TQuarvoStream stream;
-    link.YDO_GetBlobData(QStringLiteral("SELECT SNDDATA FROM %1 WHERE %2").arg(table, condition), params, stream);
+    link.YDO_GetBlobData(QStringLiteral("SELECT SNDDATA FROM %1 WHERE %2").arg(table, condition), params,
+                         stream);
     try {
         Blob = DataSequenceBlobText(stream);
     } catch (EQuarvoError& error) {
@@ -205,15 +213,16 @@ void TYClass_Database::OBJECT_ReadDataSequenceBlob(const QString& ProjectID, qin
     }
 }
 
-void TYClass_Database::DATASEQ_DeleteSndData(const QString& SoundingDataTableDescriptor, const QString& ProjectID,
-                                             qint32 LocationID)
+void TYClass_Database::DATASEQ_DeleteSndData(const QString& SoundingDataTableDescriptor,
+                                             const QString& ProjectID, qint32 LocationID)
 {
     if (!FYDODatabase) throw EYdoInternalError(YDO_IE_NoConnectionObject, DatabaseName());
     TYDOBASDatabase& link = *FYDODatabase;
     QVariantMap params;
     const QString condition = link.SQL_GetObjectIDCondition(ProjectID, LocationID, params);
-    link.DeleteTableData(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + SoundingDataTableDescriptor),
-                         condition, params);
+    link.DeleteTableData(
+        link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + SoundingDataTableDescriptor), condition,
+        params);
 }
 
 // ---- What a location holds ----------------------------------------------------------------------
@@ -225,8 +234,8 @@ bool TYClass_Database::INFO_ProjektHasADC(const QString& ProjectID)
     if (!link.TableInDBExists(link.YDO_GetSchemaPrefixTabName(QStringLiteral("ADC_ADCLINK")))) return false;
     QVariantMap params;
     const QString condition = link.SQL_GetProjectIDCondition(ProjectID, params);
-    return link.GetRecordCountPrefix(QStringLiteral("ADC_ADCLINK"), QStringLiteral("ADC_ID"), condition, params) >
-           0;
+    return link.GetRecordCountPrefix(QStringLiteral("ADC_ADCLINK"), QStringLiteral("ADC_ID"), condition,
+                                     params) > 0;
 }
 
 bool TYClass_Database::INFO_LocationHasADC(const QString& ProjectID, qint32 LocationID)
@@ -237,11 +246,12 @@ bool TYClass_Database::INFO_LocationHasADC(const QString& ProjectID, qint32 Loca
     // A document belongs to a location through the location's INVID.
     QVariantMap params;
     const QString object = link.SQL_GetObjectIDCondition(ProjectID, LocationID, params);
-    const QString condition = QStringLiteral("(PRJ_ID = :ADC_PRJ_ID) AND INVID IN (SELECT INVID FROM %1 WHERE %2)")
-                                  .arg(SQL_GetTableName(kRegisterLOCREG), object);
+    const QString condition =
+        QStringLiteral("(PRJ_ID = :ADC_PRJ_ID) AND INVID IN (SELECT INVID FROM %1 WHERE %2)")
+            .arg(SQL_GetTableName(kRegisterLOCREG), object);
     params.insert(QStringLiteral("ADC_PRJ_ID"), ProjectID);
-    return link.GetRecordCountPrefix(QStringLiteral("ADC_ADCLINK"), QStringLiteral("ADC_ID"), condition, params) >
-           0;
+    return link.GetRecordCountPrefix(QStringLiteral("ADC_ADCLINK"), QStringLiteral("ADC_ID"), condition,
+                                     params) > 0;
 }
 
 bool TYClass_Database::INFO_LocationHasINV(const QString& ProjectID, qint32 LocationID)
@@ -264,7 +274,8 @@ void TYClass_Database::OBJECT_GetFreeUniqueID(QString& ProjectID, QString& Locat
 {
     if (!FYDODatabase) throw EYdoInternalError(YDO_IE_NoConnectionObject, DatabaseName());
     const QString table = SQL_GetTableName(kRegisterLOCREG);
-    const QString max = FYDODatabase->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT MAX(INVID) FROM ") + table);
+    const QString max =
+        FYDODatabase->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT MAX(INVID) FROM ") + table);
     qint64 next = 1;
     if (!max.isEmpty()) {
         // The INVID is compared as text: one whose head is no number sorts
