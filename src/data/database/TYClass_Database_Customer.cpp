@@ -30,11 +30,10 @@ QString CustomerBoundStatement(const QString& Statement, const QString& X, const
                             at + 2 < Statement.size() && Statement.at(at + 2) == QLatin1Char('\'');
         sql += Statement.mid(from, quoted ? at - 1 - from : at - from);
         sql += QLatin1Char(':') + kNames[next];
-        // A quoted placeholder stood for a text; an unquoted one for a number
-        // where the text is one.
-        bool number = false;
-        const double value = quoted ? 0.0 : TryStrToFloatPoint(values[next].trimmed(), number);
-        Params.insert(kNames[next], number ? QVariant(value) : QVariant(values[next]));
+        // Bound as the text it is either way: the systems compare a text
+        // parameter with a number column as a number, while a number
+        // parameter would miss a text column holding "3500000" as 3500000.0.
+        Params.insert(kNames[next], values[next]);
         from = at + 2 + (quoted ? 1 : 0);
         ++next;
     }
