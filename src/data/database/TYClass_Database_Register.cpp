@@ -170,6 +170,7 @@ void TYClass_Database::SQL_GetValueList(const QString& ProjectID, const QString&
     const QString table = dot < 0 ? QString() : TableVariable.left(dot);
     const QString field = dot < 0 ? TableVariable : TableVariable.mid(dot + 1);
     // Both come from stored definitions: they must be plain names.
+    YDO_CheckIdentifier(table);
     YDO_CheckIdentifier(field);
     const QString physical = link.YDO_GetSchemaPrefixTabName(Pool + QLatin1Char('_') + table);
     QVariantMap params = Params;
