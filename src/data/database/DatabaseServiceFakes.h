@@ -165,6 +165,10 @@ public:
             Results.insert(QStringLiteral("CheckDataSequences"), true);
         return Answer<bool>("CheckDataSequences", Database, {});
     }
+    void RegisterProjectObjects(TYClass_Database& Database, TYClass_DatabaseProject& Project) override
+    {
+        Answer<void>("RegisterProjectObjects", Database, {SeamObjectText(&Project)});
+    }
     QUARVO_OBJECT_SEAMS(QUARVO_SEAM_FAKE)
 };
 
@@ -173,6 +177,12 @@ public:
     QuarvoPtr<TY_Quarvo> CreateQueryPool(TYClass_Database& Database) override
     {
         Answer<void>("CreateQueryPool", Database, {});
+        return TY_Quarvo::CreateRoot<TY_Quarvo>();
+    }
+    QuarvoPtr<TY_Quarvo> CreateProjectQueries(TYClass_Database& Database,
+                                              TYClass_DatabaseProject& Project) override
+    {
+        Answer<void>("CreateProjectQueries", Database, {SeamObjectText(&Project)});
         return TY_Quarvo::CreateRoot<TY_Quarvo>();
     }
     QUARVO_QUERY_SEAMS(QUARVO_SEAM_FAKE)
