@@ -14,8 +14,6 @@
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_Patterns.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 constexpr int kPrjManIDLength = 6;
@@ -34,19 +32,6 @@ double PrjManDateTimeValue(const QDateTime& Time)
     if (!TryEncodeDate(d.year(), d.month(), d.day(), date)) return 0;
     if (!TryEncodeTime(t.hour(), t.minute(), t.second(), t.msec(), time)) return date;
     return ComposeDateTime(date, time);
-}
-
-// The project's value of a list code (0 ID, 2 alias, 5 author, 6 date, any
-// other the name).
-QString PrjManFieldText(const TYClass_ProjectParams& Params, qint32 Code)
-{
-    switch (Code) {
-    case 0: return Params.PrjID();
-    case 2: return Params.PrjAlias();
-    case 5: return Params.PrjAuthor();
-    case 6: return Params.PrjCreateDate() == 0 ? QString() : DateToOrderedStr(Params.PrjCreateDate());
-    default: return Params.PrjName();
-    }
 }
 
 bool PrjManIsValidID(const QString& ID)
@@ -89,25 +74,7 @@ QString TYClass_Database::PRJMAN_GetVisDef() const
 
 QString TYClass_Database::PRJMAN_GetYOMNodeText(const TYClass_ProjectParams& Params) const
 {
-    const QString definition = PRJMAN_GetVisDef();
-    if (definition.trimmed().isEmpty()) return PrjManFieldText(Params, PRJMAN_GetCaption());
-
-    static const QRegularExpression words(QStringLiteral("\\b(ID|Name|Alias|Date|Author)\\b"));
-    QString text;
-    qsizetype from = 0;
-    for (auto it = words.globalMatch(definition); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        text += definition.mid(from, match.capturedStart() - from);
-        const QString word = match.captured(1);
-        const qint32 code = word == QLatin1String("ID")       ? 0
-                            : word == QLatin1String("Alias")  ? 2
-                            : word == QLatin1String("Author") ? 5
-                            : word == QLatin1String("Date")   ? 6
-                                                              : 1;
-        text += PrjManFieldText(Params, code);
-        from = match.capturedEnd();
-    }
-    return text + definition.mid(from);
+    return QuarvoProjectNodeText(Params, PRJMAN_GetVisDef(), PRJMAN_GetCaption());
 }
 
 void TYClass_Database::PRJMAN_FillProjectListView(TYE_CustomListViewHandler& Handler)

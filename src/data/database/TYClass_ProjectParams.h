@@ -78,3 +78,12 @@ class TYClass_ProjectList : public TY_Quarvo {
     // Frees the entry of that ID (case ignored); false when there is none.
     bool RemoveProjectParams(const QString& ProjectID);
 };
+
+// The text of a project's node: a definition with each of the words "ID",
+// "Name", "Alias", "Date" and "Author" (whole words, as spelt) replaced by
+// the project's value, in one pass, so that a value put in is never
+// replaced again; an empty or blank definition gives the field of the list
+// code (0 ID, 2 alias, 5 author, 6 date, any other the name). A date of 0
+// is no text.
+QString QuarvoProjectNodeText(const TYClass_ProjectParams& Params, const QString& Definition,
+                              qint32 CaptionCode);
