@@ -169,8 +169,8 @@ TEST_F(DatabaseProjectManager, TheExtendedLayoutNamesTheProjectNumberAndFillsThe
     EXPECT_FALSE(prepare(""));
     EXPECT_EQ(error, GetResString(5296));
     ASSERT_TRUE(prepare("P-17")) << error.toStdString();
-    EXPECT_EQ(params->EnhancedProjectParams()->Text(),
-              QStringLiteral("R-1\r\nTitle\r\nClient\r\nPOS\r\nCLI\r\nCON\r\nLTP\r\n"));
+    EXPECT_EQ(params->GetEnhancedProjectParams(),
+              (QStringList{"R-1", "Title", "Client", "POS", "CLI", "CON", "LTP"}));
     EXPECT_EQ(params->EnhancedProjectParams()->GetString(epp_GeoPosition), QStringLiteral("POS"));
     EXPECT_EQ(params->EnhancedProjectParams()->GetString(epp_LTPCode), QStringLiteral("LTP"));
     EXPECT_EQ(Rows(), 0);

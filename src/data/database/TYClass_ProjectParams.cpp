@@ -15,6 +15,15 @@ void TYClass_ProjectParams::InitProperties()
     InitItems(QItems);
 }
 
+QStringList TYClass_ProjectParams::GetEnhancedProjectParams() const
+{
+    QStringList values;
+    const TYClass_StringList* list = EnhancedProjectParams();
+    for (int i = 0; list && i < list->Count(); ++i)
+        values.append(list->GetString(i));
+    return values;
+}
+
 void TYClass_ProjectList::InitProperties()
 {
     inherited::InitProperties();

@@ -7,6 +7,7 @@
 #include "core/TY_ValueLists.h"
 
 #include <QString>
+#include <QStringList>
 
 // The option bits of a project (PrjOptions, column PRJ_OPT); kind-7 rights
 // replace the stored value.
@@ -49,6 +50,8 @@ class TYClass_ProjectParams : public TY_Quarvo {
     QString GetUserClassName() const override { return PrjName(); }
 
     bool HasProjectOption(TQuarvoProjectOptionFlag Flag) const { return (PrjOptions() & Flag) != 0; }
+    // The extended values as texts, in the order of TQuarvoEnhancedProjectParam.
+    QStringList GetEnhancedProjectParams() const;
     // A read-only project is never deleted.
     bool CanDelete() const { return !HasProjectOption(prjo_ReadOnly); }
     // The project's database was found under another name than the one
