@@ -281,7 +281,7 @@ class TYClass_Database : public TY_Quarvo {
     // one, and must be exactly six of "A"-"Z" and "0"-"9" (2005); the name
     // (2007, 5296 in the extended layout) and the author (2008) must not be
     // empty once trimmed. The parameters get the ID, name, author, alias,
-    // options 0, the clock's time, the database name, a new GUID and, in the
+    // options 0, the clock's day, the database name, a new GUID and, in the
     // extended layout only, the extended list in the order of
     // TQuarvoEnhancedProjectParam (else an empty list).
     bool PRJMAN_PrepareProjectParams(TYClass_ProjectParams& Params, const QString& ProjectID,

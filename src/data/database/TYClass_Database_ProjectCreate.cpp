@@ -25,16 +25,6 @@ namespace {
 const QString kPrjCreateGUIDColumn = QStringLiteral("QUARVOGUID");
 const QString kPrjCreatePathColumn = QStringLiteral("PRJ_PATH");
 
-bool PrjCreateIsValidID(const QString& ID)
-{
-    if (ID.size() != 6) return false;
-    for (const QChar c : ID)
-        if (!((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
-              (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
-            return false;
-    return true;
-}
-
 // The stored form of a listed ID: the list pads short IDs with "?" on the
 // left, the row keeps them as they were written.
 QString PrjCreateStoredID(const QString& ProjectID)
@@ -125,7 +115,7 @@ void TYClass_Database::PROJECT_Create(TYClass_ProjectParams& Params)
         if (Params.PrjID().isEmpty()) Params.SetPrjID(PRJMAN_GeneratePrjID());
         // The list, the rights and the objects' keys know a project only
         // by six letters and digits.
-        if (!PrjCreateIsValidID(Params.PrjID())) throw EQuarvoError::CreateRes(2005);
+        if (!IsValidQuarvoProjectID(Params.PrjID())) throw EQuarvoError::CreateRes(2005);
         if (Params.PrjGUID().isEmpty()) Params.SetPrjGUID(CreateGUIDString());
         Params.SetPrjDatabaseName(DatabaseName());
 

@@ -22,26 +22,13 @@ constexpr char kPrjManIDDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXY";
 constexpr qint64 kPrjManIDBase = sizeof(kPrjManIDDigits) - 1;
 const QString kPrjManIDFallback = QStringLiteral("030164");
 
-// The time as the program's date-time number; 0 when it cannot be one.
-double PrjManDateTimeValue(const QDateTime& Time)
+// The day of the time as the program's date number (PRJ_DATE keeps days
+// only); 0 when it cannot be one.
+double PrjManDateValue(const QDateTime& Time)
 {
     double date = 0;
-    double time = 0;
     const QDate d = Time.date();
-    const QTime t = Time.time();
-    if (!TryEncodeDate(d.year(), d.month(), d.day(), date)) return 0;
-    if (!TryEncodeTime(t.hour(), t.minute(), t.second(), t.msec(), time)) return date;
-    return ComposeDateTime(date, time);
-}
-
-bool PrjManIsValidID(const QString& ID)
-{
-    if (ID.size() != kPrjManIDLength) return false;
-    for (const QChar c : ID)
-        if (!((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
-              (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
-            return false;
-    return true;
+    return TryEncodeDate(d.year(), d.month(), d.day(), date) ? date : 0;
 }
 
 }  // namespace
@@ -147,7 +134,7 @@ bool TYClass_Database::PRJMAN_PrepareProjectParams(TYClass_ProjectParams& Params
         const QString id = ProjectID.isEmpty() ? PRJMAN_GeneratePrjID() : ProjectID;
         // Refused before the database is asked anything: the ID goes into
         // rights, object keys and file names in this form.
-        if (!PrjManIsValidID(id)) {
+        if (!IsValidQuarvoProjectID(id)) {
             ErrorText = GetResString(2005);
             return false;
         }
@@ -165,7 +152,7 @@ bool TYClass_Database::PRJMAN_PrepareProjectParams(TYClass_ProjectParams& Params
         Params.SetPrjAuthor(Author);
         Params.SetPrjAlias(Alias);
         Params.SetPrjOptions(0);
-        Params.SetPrjCreateDate(PrjManDateTimeValue(ProjectClockNow()));
+        Params.SetPrjCreateDate(PrjManDateValue(ProjectClockNow()));
         Params.SetPrjDatabaseName(DatabaseName());
         Params.SetPrjGUID(CreateGUIDString());
         TYClass_StringList* enhanced = Params.EnhancedProjectParams();

@@ -90,6 +90,16 @@ QString PrjParamsFieldText(const TYClass_ProjectParams& Params, qint32 Code)
 
 }  // namespace
 
+bool IsValidQuarvoProjectID(const QString& ID)
+{
+    if (ID.size() != 6) return false;
+    for (const QChar c : ID)
+        if (!((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+              (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
+            return false;
+    return true;
+}
+
 QString QuarvoProjectNodeText(const TYClass_ProjectParams& Params, const QString& Definition,
                               qint32 CaptionCode)
 {

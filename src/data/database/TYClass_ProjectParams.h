@@ -82,6 +82,10 @@ class TYClass_ProjectList : public TY_Quarvo {
     bool RemoveProjectParams(const QString& ProjectID);
 };
 
+// A project ID as a new project may have it: exactly six of "A"-"Z" and
+// "0"-"9" (the list's "?"-padded IDs are not).
+bool IsValidQuarvoProjectID(const QString& ID);
+
 // The text of a project's node: a definition with each of the words "ID",
 // "Name", "Alias", "Date" and "Author" (whole words, as spelt) replaced by
 // the project's value, in one pass, so that a value put in is never
