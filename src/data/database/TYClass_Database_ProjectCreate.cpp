@@ -17,6 +17,7 @@
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_Patterns.h"
+#include "foundation/users/TYClass_UserRights.h"
 
 #include <QDate>
 
@@ -153,8 +154,12 @@ void TYClass_Database::PROJECT_Create(TYClass_ProjectParams& Params)
     } catch (...) {
         ReRaiseQuarvoErrorRes(std::current_exception(), 2, 1990, {Params.PrjID(), Params.PrjName()});
     }
-    // A list not read yet reads the new row with the others.
-    if (FProjectList) FProjectList->CheckAddProjectParams(Params);
+    // A list not read yet reads the new row with the others; one read
+    // already gets the entry a new reading would give, the rights applied.
+    if (!FProjectList) return;
+    const qint32 options = FUserRights->CheckProjectOptions(Params.PrjID(), Params.PrjOptions());
+    if (FUserRights->CheckProjectHidden(Params.PrjID(), options)) return;
+    FProjectList->CheckAddProjectParams(Params)->SetPrjOptions(options);
 }
 
 bool TYClass_Database::PRJMAN_HandleProjectParams(TYDO_ExecuteCommandType Command,

@@ -214,7 +214,8 @@ TEST_F(DatabaseProjectCreate, AnUpdateWritesTheValuesButNotTheOptionsOfTheRights
         QStringLiteral("INSERT INTO %1 (PRJ_ID, PRJ_NAME, PRJ_OPT, PRJ_USER) VALUES ('ab', 'Old', 0, "
                        "'Bob')")
             .arg(table));
-    ReopenWithRights(7, {QStringLiteral("????AB=1")});
+    ReopenWithRights(7,
+                     {QStringLiteral("????AB=1"), QStringLiteral("NEW001=1"), QStringLiteral("HIDE01=32")});
     TYClass_DatabaseProject* open = db->PROJECT_Needed(QStringLiteral("????AB"));
     ASSERT_NE(open, nullptr);
     ASSERT_EQ(open->GetProjectParams()->PrjOptions(), 1);
@@ -235,10 +236,18 @@ TEST_F(DatabaseProjectCreate, AnUpdateWritesTheValuesButNotTheOptionsOfTheRights
     EXPECT_EQ(open->GetProjectName(), QStringLiteral("New"));
     EXPECT_EQ(open->GetProjectParams()->EnhancedProjectParams()->Count(), 2);
 
+    // A project created now joins the list read already as a new reading
+    // would give it: its options as the rights say, a hidden one left out.
+    db->PROJECT_Create(*Params("NEW001", "New one"));
+    db->PROJECT_Create(*Params("HIDE01", "Hidden"));
+    EXPECT_EQ(db->GetProjectList()->FindProjectParams(QStringLiteral("NEW001"))->PrjOptions(), 1);
+    EXPECT_EQ(db->GetProjectList()->FindProjectParams(QStringLiteral("HIDE01")), nullptr);
+    EXPECT_EQ(Rows(Link(), QStringLiteral("PRJ_ID = 'NEW001' AND PRJ_OPT = 0")), 1);
+
     changed->SetPrjID(QStringLiteral("NONE01"));
     EXPECT_FALSE(db->PRJMAN_HandleProjectParams(tecmd_update, *changed));
     EXPECT_THROW(db->PRJMAN_HandleProjectParams(tecmd_delete, *changed), EArgumentOutOfRange);
-    EXPECT_EQ(Rows(Link()), 1);
+    EXPECT_EQ(Rows(Link()), 3);
 }
 
 TEST_F(DatabaseProjectCreate, TheLocationListReadsTheProjectsLocationsInLOCIDOrder)
