@@ -28,7 +28,7 @@ QByteArray SaveDefinitions(TYClass_ObjectTypeDefinitions& defs)
     return s.Bytes();
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray saved = SaveDefinitions(*defs);
     auto again = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
     TQuarvoStream second(saved);
-    again->LoadQuarvoClassFromStream(second); // must not raise
+    again->LoadQuarvoClassFromStream(second);  // must not raise
     if (SaveDefinitions(*again) != saved) __builtin_trap();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_SmallRecords.h"
 #include "core/TY_ValueLists.h"
+#include "core/legacy/TSLegacyFile.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "data/tables/TYClass_TableDescription.h"
@@ -28,6 +29,7 @@ protected:
         AddQuarvoTablesClassRegistration();
         AddQuarvoObjectTypesClassRegistration();
         RegisterQuarvoCoreClasses();
+        RegisterLegacyStreamClasses();
     }
 
     // Two object types over three core structures, written by our own writer.
@@ -119,7 +121,7 @@ TEST_F(ObjectTypeDefinitionsFile, BadFilesRaiseTheirLinesAndLeaveTheDefinitionsE
     QByteArray otherKind = good;
     otherKind.replace("LTPDEF", "MSKREG");
     QByteArray older = good;
-    older[19] = 1;  // version 1.0: the older format, not read as the current one
+    older[19] = 1;  // version 1.0: read as the older tree, which the current records are not
     const QString checked = QStringLiteral("Upon checking the file %1 an error was found.");
     const QString unable = QStringLiteral("Unable to open file %1.");
     const QString badBlock = QStringLiteral("The file has an internal error (bad block).");
@@ -140,7 +142,7 @@ TEST_F(ObjectTypeDefinitionsFile, BadFilesRaiseTheirLinesAndLeaveTheDefinitionsE
                          "Quarvo-Software or visit our website for more information."),
           checked, unable}},
         {"damaged", good.left(good.size() - 7), {"Stream read error.", badBlock, unable}},
-        {"the older format", older, {badBlock, badBlock, unable}},
+        {"the older format", older, {"Class 1 not found.", badBlock, badBlock, unable}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
