@@ -133,14 +133,19 @@ void ApplyLegacyPairs(TLegacyTarget Target, const TSObject& From, TY_Quarvo& To)
         if (pair.Target == Target) pair.Apply(From, To);
 }
 
+// A converted object is finished as a loaded one of the older definitions
+// is (their stored names become those of language 0), so that writing and
+// reading it again changes nothing.
 void ConvertLegacyFieldEntry(const TLTO_TblFldEntry& E, TYClass_FieldDef& D)
 {
     ApplyLegacyPairs(TLegacyTarget::FieldDef, E, D);
+    D.AfterCreateOrLoad();
 }
 
 void ConvertLegacyTableStructure(const TLTO_LocStrs& S, TYClass_TableStructure& D)
 {
     ApplyLegacyPairs(TLegacyTarget::TableStructure, S, D);
+    D.GetDescription()->AfterCreateOrLoad();
 }
 
 void ConvertLegacyObjectTypeVar(const TLTO_LocTypeVar& V, TYClass_ObjectTypeVar& D)
