@@ -55,6 +55,10 @@ TEST(ObjectTypesClasses, EveryClassIsBoundToItsTableID)
     };
     ExpectClassBindings(bindings);
     EXPECT_EQ(QuarvoClassIDMismatches(), QStringList());
+    // The core group may hold other libraries' routines from earlier tests:
+    // alone, the routine registers exactly the bindings.
+    ScopedClassRegistry alone;
+    RegisterQuarvoObjectTypesClasses();
     EXPECT_EQ(QuarvoClassRegistry().Count(), int(bindings.size()) + 1) << "TY_Quarvo and the bindings";
 }
 
