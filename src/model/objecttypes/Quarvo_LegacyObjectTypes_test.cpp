@@ -72,6 +72,11 @@ protected:
 
 TEST_F(LegacyObjectTypeDefinitions, AnOlderFileLoadsConvertedIntoTheCurrentClasses)
 {
+    // The checked-in copy of these bytes seeds the fuzzer of the file.
+    QFile fixture(QStringLiteral(QUARVO_TESTDATA "/ltpdef-older-one-type.sys"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fixture.readAll(), OlderDefinitionsBytes());
+
     auto defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
     defs->LoadQuarvoClassFromFile(WriteFile(OlderDefinitionsBytes()), true);
 
