@@ -15,6 +15,7 @@
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeVersionOptionSets.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
@@ -87,6 +88,10 @@ TEST_F(DataSequenceTypesTest, SavedAsClassXMLInSyslibAndReadBackEqual)
     ASSERT_TRUE(xml.readNextStartElement());
     EXPECT_EQ(xml.name(), QLatin1String("QuarvoClass"));
     EXPECT_FALSE(bytes.contains("Quarvo-DSTypesHolder"));
+    // The checked-in copy keeps the layout from drifting and seeds the fuzzer.
+    QFile fixture(QStringLiteral(QUARVO_TESTDATA "/sndtypes-three-types.sys"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bytes, fixture.readAll());
 
     auto loaded = TY_Quarvo::CreateRoot<TYClass_DataSequenceTypesHolder>();
     EXPECT_TRUE(loaded->LoadByObjecttypeDesc(QStringLiteral("T1")));
