@@ -20,7 +20,7 @@
 #include "model/dictionaries/TYClass_DictionaryTree.h"
 
 #include <gtest/gtest.h>
-#include <initializer_list>
+#include <vector>
 
 namespace DictionariesTest {
 
@@ -45,7 +45,7 @@ protected:
 
     // A dictionary of the default language (German norm 1 unless given) with
     // the codes, each with a default definition of its long and norm text.
-    static QuarvoPtr<TYClass_Dictionary> Make(std::initializer_list<TCodeLine> Codes, quint16 Language = 1,
+    static QuarvoPtr<TYClass_Dictionary> Make(const std::vector<TCodeLine>& Codes, quint16 Language = 1,
                                               quint32 Options = 0)
     {
         QuarvoPtr<TYClass_Dictionary> dic = TY_Quarvo::CreateRoot<TYClass_Dictionary>();
