@@ -116,6 +116,11 @@ void TYClass_DictionaryCodeGrammar::InitProperties()
     InitItems(QItems);
 }
 
+void TYClass_DictionaryCodeGrammar::GetJSONExportPropertyNames(QStringList& AList) const
+{
+    AList = {QStringLiteral("UseGrammar"), QStringLiteral("GrammarType")};
+}
+
 // ---- Definitions ------------------------------------------------------------------------
 
 void TYClass_DictionaryCodeDef::InitProperties()
@@ -229,6 +234,11 @@ void TYClass_DictionaryCodeTypes::InitProperties()
 {
     inherited::InitProperties();
     InitItems(QItems);
+}
+
+void TYClass_DictionaryCodeTypes::GetJSONExportPropertyNames(QStringList& AList) const
+{
+    AList = {QStringLiteral("Types"), QStringLiteral("Transitions"), QStringLiteral("Attributes")};
 }
 
 QString TYClass_DictionaryCodeTypes::GetUserClassName() const

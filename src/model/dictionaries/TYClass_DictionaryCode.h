@@ -81,6 +81,7 @@ class TYClass_DictionaryCodeGrammar : public TY_Quarvo {
     QUARVO_CLASS(TYClass_DictionaryCodeGrammar, TY_Quarvo)
     QUARVO_ITEMS(TYClass_DictionaryCodeGrammar)
     void InitProperties() override;
+    void GetJSONExportPropertyNames(QStringList& AList) const override;
     qint32 GetImageIndex() const override { return 30; }
 };
 
@@ -150,6 +151,7 @@ class TYClass_DictionaryCodeTypes : public TY_Quarvo {
     QUARVO_CLASS(TYClass_DictionaryCodeTypes, TY_Quarvo)
     QUARVO_ITEMS(TYClass_DictionaryCodeTypes)
     void InitProperties() override;
+    void GetJSONExportPropertyNames(QStringList& AList) const override;
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 190; }
 

@@ -223,6 +223,39 @@ TEST_F(DictionaryFileTest, BinaryAndClassXMLFormsReloadEqual)
     EXPECT_EQ(fromXML->Codes()->LongReferences().size(), 2u);
 }
 
+TEST_F(DictionaryFileTest, JSONExportHasTheExportNamesInOrder)
+{
+    auto dic = Sample();
+    const QString json = dic->SaveToJSONExportString();
+    qsizetype at = 0;
+    for (const char* name : {"\"Description\"",
+                             "\"Descriptor\"",
+                             "\"Delimiters\"",
+                             "\"DisplayName\": \"Test\"",
+                             "\"Codes\"",
+                             "\"Code\": \"G\"",
+                             "\"CodeBaseOptions\"",
+                             "\"CodeDefs\"",
+                             "\"Long\"",
+                             "\"CodeTypes\"",
+                             "\"Types\"",
+                             "\"Params\"",
+                             "\"ParamName\"",
+                             "\"Content\": \"20\"",
+                             "\"TypeParams\"",
+                             "\"TypeName\": \"Sand\"",
+                             "\"DictionaryTree\"",
+                             "\"RootNode\"",
+                             "\"NodeName\": \"Sande\"",
+                             "\"NodeName\": \"mS\""}) {
+        const qsizetype next = json.indexOf(QLatin1StringView(name), at);
+        EXPECT_GE(next, at) << name << "\n" << json.toStdString();
+        if (next >= 0) at = next;
+    }
+    EXPECT_FALSE(json.contains(QLatin1StringView("CodeDB"))) << "not an export property";
+    EXPECT_FALSE(json.contains(QLatin1StringView("Long_LocalizeStrings"))) << "none was stored";
+}
+
 TEST_F(DictionaryFileTest, NewerOrForeignFilesAreRefusedAndChangeNothing)
 {
     auto source = Sample();
