@@ -3,6 +3,7 @@
 #include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
 #include "core/legacy/SignRecords.h"
+#include "core/testsupport/LegacyBytes.h"
 #include "model/dictionaries/DictionariesTestSupport.h"
 
 #include <QTemporaryDir>
@@ -216,6 +217,14 @@ TEST_F(DictionaryFileTest, BinaryAndClassXMLFormsReloadEqual)
     EXPECT_TRUE(back->Compare_ClassIdenticalWith(dic.get()));
     EXPECT_EQ(back->Dic_MaxZahl(), 2);
     EXPECT_EQ(back->SEARCH_DefaultLong(QStringLiteral("mS"), false), QStringLiteral("Mittelsand"));
+    EXPECT_EQ(back->Codes()->SEARCH_CodeByDefaultLong(QStringLiteral("Mittelsand"))->Code(),
+              QStringLiteral("mS"));
+    EXPECT_EQ(back->Codes()->Languages(), (QList<qint32>{1, 5}));
+
+    // The stored layout, pinned: the file beside the test holds these bytes.
+    EXPECT_EQ(ReadLegacyHexFixture(QStringLiteral(QUARVO_TESTDATA "/dictionary_sample.hex")).toHex(),
+              bytes.toHex())
+        << "dictionary_sample.hex should hold " << bytes.toHex().constData();
 
     auto fromXML = TY_Quarvo::CreateRoot<TYClass_Dictionary>();
     fromXML->LoadFromClassXMLString(dic->SaveToClassXMLString());
