@@ -5,6 +5,7 @@
 #include "core/legacy/SignRecords.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/resources/TYClass_StringResources.h"
+#include "model/dictionaries/DictionaryCollectionOptions.h"
 #include "model/dictionaries/TDictionaryCodeTextList.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
 #include "model/dictionaries/TYClass_DictionaryDescription.h"
@@ -167,8 +168,7 @@ void TYClass_DictionaryCodeDefs::InitProperties()
 void TYClass_DictionaryCodeDefs::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.HintRes = 3256;
-    CollectionOptions.MinItemCount = 1;
+    SetDictionaryListCollectionOptions(CollectionOptions);
 }
 
 QString TYClass_DictionaryCodeDefs::GetUserClassName() const

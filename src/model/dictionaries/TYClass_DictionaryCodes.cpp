@@ -1,6 +1,7 @@
 #include "model/dictionaries/TYClass_DictionaryCodes.h"
 
 #include "core/QuarvoAsciiText.h"
+#include "model/dictionaries/DictionaryCollectionOptions.h"
 #include "model/dictionaries/TYClass_DictionaryCode.h"
 
 #include <algorithm>
@@ -46,8 +47,7 @@ void TYClass_DictionaryCodes::AfterCreateOrLoad()
 void TYClass_DictionaryCodes::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.HintRes = 3256;
-    CollectionOptions.MinItemCount = 1;
+    SetDictionaryListCollectionOptions(CollectionOptions);
 }
 
 QString TYClass_DictionaryCodes::GetUserClassName() const

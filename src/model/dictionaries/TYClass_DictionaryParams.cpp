@@ -2,6 +2,7 @@
 
 #include "core/QuarvoAsciiText.h"
 #include "core/TY_ValueLists.h"
+#include "model/dictionaries/DictionaryCollectionOptions.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
 #include "model/dictionaries/TYClass_DictionaryCode.h"
 
@@ -17,16 +18,6 @@ QUARVO_CLASS_IMPL(TYClass_DictionaryTypeParam)
 QUARVO_ITEMS_IMPL(TYClass_DictionaryTypeParam)
 QUARVO_CLASS_IMPL(TYClass_DictionaryTypeParams)
 QUARVO_ITEMS_IMPL(TYClass_DictionaryTypeParams)
-
-namespace {
-
-void ListCollectionOptions(TCollectionOptions& CollectionOptions)
-{
-    CollectionOptions.HintRes = 3256;
-    CollectionOptions.MinItemCount = 1;
-}
-
-}  // namespace
 
 void TYClass_DictionaryParamDef::InitProperties()
 {
@@ -53,7 +44,7 @@ void TYClass_DictionaryParamDefs::InitProperties()
 void TYClass_DictionaryParamDefs::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    ListCollectionOptions(CollectionOptions);
+    SetDictionaryListCollectionOptions(CollectionOptions);
 }
 
 QString TYClass_DictionaryParamDefs::GetUserClassName() const
@@ -172,7 +163,7 @@ void TYClass_DictionaryParams::InitProperties()
 void TYClass_DictionaryParams::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    ListCollectionOptions(CollectionOptions);
+    SetDictionaryListCollectionOptions(CollectionOptions);
 }
 
 QString TYClass_DictionaryParams::GetUserClassName() const
@@ -225,7 +216,7 @@ void TYClass_DictionaryTypeParams::InitProperties()
 void TYClass_DictionaryTypeParams::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    ListCollectionOptions(CollectionOptions);
+    SetDictionaryListCollectionOptions(CollectionOptions);
 }
 
 QString TYClass_DictionaryTypeParams::GetUserClassName() const

@@ -12,6 +12,7 @@
 #include "model/dictionaries/TYClass_Dictionary.h"
 #include "model/dictionaries/TYClass_DictionaryCode.h"
 #include "model/dictionaries/TYClass_DictionaryCodes.h"
+#include "model/dictionaries/TYClass_DictionaryDescription.h"
 
 #include <QHash>
 #include <benchmark/benchmark.h>
