@@ -8,6 +8,8 @@
 #include "core/testsupport/LegacyBytes.h"
 #include "model/dictionaries/DictionariesTestSupport.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <vector>
 
 namespace {
@@ -228,6 +230,20 @@ TEST_F(DictionaryLegacyTest, OldFilesOfEveryVersionAreConverted)
         EXPECT_EQ(t->TypeTypes()->Types()->Count(), lo != 0 ? 1 : 0);
         EXPECT_EQ(dic->Codes()->ExtIntCodes(), QStringList());
     }
+}
+
+TEST_F(DictionaryLegacyTest, OldFileOnDiskLoadsThroughTheFileLoad)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("BODEN.YSD"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(OldBytes(Sample(1)));
+    f.close();
+    auto dic = TY_Quarvo::CreateRoot<TYClass_Dictionary>();
+    dic->LoadQuarvoClassFromFile(path, true);
+    EXPECT_EQ(CodeTexts(*dic->Codes()), (QStringList{"G", "S", "T"}));
+    EXPECT_EQ(StreamStringEncoding(), sse_UTF16);
 }
 
 TEST_F(DictionaryLegacyTest, TreeDropsOrphansLoopsAndBadIndexes)
