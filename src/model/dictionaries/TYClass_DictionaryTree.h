@@ -5,6 +5,7 @@
 #include "core/TY_Quarvo.h"
 
 #include <QStringList>
+#include <functional>
 
 class TYClass_DictionaryTreeNodes;
 class TYClass_Dictionary;

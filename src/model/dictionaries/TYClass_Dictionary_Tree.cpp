@@ -159,14 +159,12 @@ void TYClass_Dictionary::TREE_RemoveEmptyClassNodes(TYClass_QuarvoTree& Tree) co
     };
     if (!firstHasChildren()) return;
     // Only nodes that show a class node of this dictionary are removed.
-    std::vector<const TYClass_DictionaryTreeNode*> classNodes;
+    QSet<const void*> classNodes;
     WalkDictionaryTree(RootNode(), [&](TYClass_DictionaryTreeNode* n) {
-        if (n->NodeType() == dicttn_class) classNodes.push_back(n);
+        if (n->NodeType() == dicttn_class) classNodes.insert(n);
         return true;
     });
-    auto isClassNode = [&](const void* data) {
-        return data && std::find(classNodes.begin(), classNodes.end(), data) != classNodes.end();
-    };
+    auto isClassNode = [&](const void* data) { return data && classNodes.contains(data); };
     for (;;) {
         TYClass_QuarvoTreeNode* victim = nullptr;
         for (TYClass_QuarvoTreeNode* n = items->GetFirstNode(); n; n = n->GetNext())
