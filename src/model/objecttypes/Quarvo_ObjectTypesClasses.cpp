@@ -1,6 +1,8 @@
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 
 #include "core/TY_ClassIDTable.h"
+#include "model/objecttypes/TYClass_MacroParser.h"
+#include "model/objecttypes/TYClass_Macros.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeInputCategories.h"
@@ -18,6 +20,11 @@ void RegisterQuarvoObjectTypesClasses()
     EnsureQuarvoTableClass<TYClass_ObjectTypeInputCategories>();
     EnsureQuarvoTableClass<TYClass_ObjectTypeVersionOptionSet>();
     EnsureQuarvoTableClass<TYClass_ObjectTypeVersionOptionSets>();
+    EnsureQuarvoTableClass<TYClass_MacroParameter>();
+    EnsureQuarvoTableClass<TYClass_MacroParameters>();
+    EnsureQuarvoTableClass<TYClass_Macro>();
+    EnsureQuarvoTableClass<TYClass_Macros>();
+    EnsureQuarvoTableClass<TYClass_MacroParser>();
 }
 
 void AddQuarvoObjectTypesClassRegistration()

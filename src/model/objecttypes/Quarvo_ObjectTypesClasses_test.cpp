@@ -8,6 +8,8 @@
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/config/ConfigTestSupport.h"
+#include "model/objecttypes/TYClass_MacroParser.h"
+#include "model/objecttypes/TYClass_Macros.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeInputCategories.h"
@@ -39,6 +41,11 @@ TEST(ObjectTypesClasses, EveryClassIsBoundToItsTableID)
         {1317, &TYClass_ObjectTypeInputCategories::QClass},
         {1392, &TYClass_ObjectTypeVersionOptionSet::QClass},
         {1393, &TYClass_ObjectTypeVersionOptionSets::QClass},
+        {1095, &TYClass_MacroParameter::QClass},
+        {1096, &TYClass_MacroParameters::QClass},
+        {1097, &TYClass_Macro::QClass},
+        {1098, &TYClass_Macros::QClass},
+        {1099, &TYClass_MacroParser::QClass},
     };
     ExpectClassBindings(bindings);
     EXPECT_EQ(QuarvoClassIDMismatches(), QStringList());
