@@ -334,11 +334,14 @@ public:
     // Raises EPlatformError when the condition does not build or calculate.
     bool Evaluate(TYClass_MacroParser& Parser, const TYClass_Record& Record)
     {
-        const QString text =
-            FPerRecord || FPreparedFrom.isNull() ? Substituted(Parser, Record) : FPreparedFrom;
-        if (text != FPreparedFrom || FPreparedFrom.isNull()) {
-            FPreparedFrom = text;
-            PrepareRecordSelection(FFields, quarft_Text, text, FPrepared, FElements);
+        if (FPreparedFrom.isNull() || FPerRecord) {
+            const QString text = Substituted(Parser, Record);
+            if (FPreparedFrom.isNull() || text != FPreparedFrom) {
+                // A failed preparation is tried again with the next record.
+                FPreparedFrom = QString();
+                PrepareRecordSelection(FFields, quarft_Text, text, FPrepared, FElements);
+                FPreparedFrom = text.isNull() ? QStringLiteral("") : text;
+            }
         }
         bool hadEmpty = false;
         return EvaluatePreparedSelection(FPrepared, FElements, &Record, QString(), nullptr, false, false,
@@ -378,6 +381,11 @@ private:
         return result;
     }
 
+public:
+    // The field named in the rule's name (a rule's condition only).
+    int FocusField = -1;
+
+private:
     QString FSource;
     const TYClass_FieldDefs* FFields = nullptr;
     std::vector<TMacroAt> FMacros;
@@ -395,14 +403,13 @@ using namespace MacroParserDetail;
 namespace {
 
 // The field named in square brackets in a rule's name, or -1.
-int RuleFocusField(const TYClass_Plausibility& Rule, const TYClass_Record& Record)
+int RuleFocusField(const QString& RuleName, const TYClass_FieldDefs* Fields)
 {
-    const QString name = Rule.Name();
-    const qsizetype open = name.indexOf(QLatin1Char('['));
-    const qsizetype close = open < 0 ? -1 : name.indexOf(QLatin1Char(']'), open + 1);
-    if (close < 0) return -1;
-    const QString field = name.mid(open + 1, close - open - 1).trimmed();
-    return field.isEmpty() ? -1 : Record.FindFieldIndex(field);
+    const qsizetype open = RuleName.indexOf(QLatin1Char('['));
+    const qsizetype close = open < 0 ? -1 : RuleName.indexOf(QLatin1Char(']'), open + 1);
+    if (close < 0 || !Fields) return -1;
+    const QString field = RuleName.mid(open + 1, close - open - 1).trimmed();
+    return field.isEmpty() ? -1 : Fields->FindFieldIndex(field);
 }
 
 // The object type of that descriptor in the definitions, or null.
@@ -520,10 +527,12 @@ bool TYClass_MacroParser::CalculateRecordPlausibilities(const TYClass_Record& Re
         TMacroCondition& condition = *FPlausiConditions[i];
         rule.PlausiState = pstate_notCalculated;
         rule.IsPlausible = true;
-        rule.DestFieldIndex = RuleFocusField(rule, Record);
         rule.PlausiMessage.clear();
-        if (!condition.PreparedFor(rule.Formula(), fields))
+        if (!condition.PreparedFor(rule.Formula(), fields)) {
             condition.Prepare(rule.Formula(), fields, DataTypeDescriptor());
+            condition.FocusField = RuleFocusField(rule.Name(), fields);
+        }
+        rule.DestFieldIndex = condition.FocusField;
         if (skipEmpty && condition.NamesEmptyField(Record)) continue;
         try {
             const bool holds = condition.Evaluate(*this, Record);
@@ -534,8 +543,15 @@ bool TYClass_MacroParser::CalculateRecordPlausibilities(const TYClass_Record& Re
             rule.PlausiState = pstate_CalcException;
             rule.IsPlausible = true;
         }
-        QStringList distinct;
+        if (rule.PlausiState != pstate_Calculated || rule.IsPlausible) continue;
+        // Only a failed rule shows its message.
+        allPlausible = false;
         const QString message = rule.MessageMacro();
+        if (!message.contains(QLatin1Char('$'))) {
+            rule.PlausiMessage = message;
+            continue;
+        }
+        QStringList distinct;
         QString resolved;
         qsizetype at = 0;
         for (const TMacroAt& m : LocateMacros(message, distinct)) {
@@ -545,7 +561,6 @@ bool TYClass_MacroParser::CalculateRecordPlausibilities(const TYClass_Record& Re
         }
         resolved += QStringView(message).mid(at);
         rule.PlausiMessage = resolved;
-        if (rule.PlausiState == pstate_Calculated && !rule.IsPlausible) allPlausible = false;
     }
     return allPlausible;
 }

@@ -131,9 +131,10 @@ class TYClass_MacroParser : public TY_Quarvo {
     // Resolves the record's macros and evaluates every rule taken: plausible
     // when the condition holds in pm_Plausible or fails in pm_UnPlausible;
     // state pstate_Calculated, or pstate_CalcException when the condition
-    // does not build or calculate; PlausiMessage the message with the macros
-    // resolved; DestFieldIndex the record's field named in square brackets in
-    // the rule's name (-1 without one). True when no rule failed.
+    // does not build or calculate; DestFieldIndex the record's field named in
+    // square brackets in the rule's name (-1 without one); for a failed rule
+    // PlausiMessage, the message with the record's macros resolved (empty for
+    // the others). True when no rule failed.
     bool CalculateRecordPlausibilities(const TYClass_Record& Record, TPlausiCalculationOptions Options = 0);
     // When a rule of the last calculation failed: IsValid false, ErrorMessage
     // the failed rules' messages joined by CR LF, InFieldIndex the first

@@ -38,6 +38,17 @@ struct TPlausiFileRule {
     bool Enabled = true;
 };
 
+// The value as an ini line holds it: a text the ini reading would change
+// (blanks around it, quotation marks enclosing it) goes in double quotes, which
+// the reading drops again.
+QString StoredIniValue(const QString& Value)
+{
+    const bool enclosed = Value.size() >= 2 && (Value.front() == u'"' || Value.front() == u'\'') &&
+                          Value.back() == Value.front();
+    if (Value.trimmed() != Value || enclosed) return QLatin1Char('"') + Value + QLatin1Char('"');
+    return Value;
+}
+
 [[noreturn]] void RaiseDamagedRulesFile(const QString& FileName)
 {
     throw EQuarvoError::CreateResFmt(5811, {FileName});
@@ -239,9 +250,11 @@ void TYClass_Plausibilities::ExportPlausis(const QString& AFileName) const
         const TYClass_Plausibility* p = Plausibility(i);
         if (!p) continue;
         const QString k = QString::number(i + 1);
-        lines << QStringLiteral("Name") + k + QLatin1Char('=') + PlausiFileEscape(p->Name())
-              << QStringLiteral("Formula") + k + QLatin1Char('=') + PlausiFileEscape(p->Formula())
-              << QStringLiteral("Message") + k + QLatin1Char('=') + PlausiFileEscape(p->MessageMacro())
+        lines << QStringLiteral("Name") + k + QLatin1Char('=') + StoredIniValue(PlausiFileEscape(p->Name()))
+              << QStringLiteral("Formula") + k + QLatin1Char('=') +
+                     StoredIniValue(PlausiFileEscape(p->Formula()))
+              << QStringLiteral("Message") + k + QLatin1Char('=') +
+                     StoredIniValue(PlausiFileEscape(p->MessageMacro()))
               << QStringLiteral("Type") + k + QLatin1Char('=') + QString::number(int(p->PlausiType()))
               << QStringLiteral("Mode") + k + QLatin1Char('=') + QString::number(int(p->PlausiMode()))
               << QStringLiteral("Enabled") + k + QLatin1Char('=') + (p->PlausiEnabled() ? u'1' : u'0');

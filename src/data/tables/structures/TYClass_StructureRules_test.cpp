@@ -221,8 +221,9 @@ TEST_F(StructureRulesTest, RulesFileRestoresTheRulesItWasWrittenFrom)
     TYClass_Plausibility* first = AddRule(*rules, "Level [WL]", "$WL$ < 20 and $NAME$ HAS ('a,b')");
     first->SetMessageMacro(QStringLiteral("Too low:\r\n$WL$ at C:\\data\\new"));
     first->SetPlausiMode(pm_UnPlausible);
-    TYClass_Plausibility* second = AddRule(*rules, "Lock", "$STATE$ = 'done'", pt_RecordReadOnly, false);
-    second->SetMessageMacro(QStringLiteral("= is kept"));
+    // Texts the ini reading would trim or unquote come back as well.
+    TYClass_Plausibility* second = AddRule(*rules, "Lock", "'done' = 'x'", pt_RecordReadOnly, false);
+    second->SetMessageMacro(QStringLiteral("  = is kept "));
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("rules.txt"));
@@ -239,6 +240,32 @@ TEST_F(StructureRulesTest, RulesFileRestoresTheRulesItWasWrittenFrom)
     ASSERT_EQ(loaded->Count(), 2);
     EXPECT_TRUE(loaded->Compare_ClassIdenticalWith(rules.get()));
     EXPECT_EQ(loaded->Plausibility(0)->MessageMacro(), first->MessageMacro());
+}
+
+TEST_F(StructureRulesTest, CheckedInRulesFileReadsAndWritesBackUnchanged)
+{
+    const QString source = QStringLiteral(QUARVO_TESTDATA "/plausibilities-two.txt");
+    auto rules = TY_Quarvo::CreateRoot<TYClass_Plausibilities>();
+    rules->ImportPlausis(source);
+    ASSERT_EQ(rules->Count(), 2);
+    const TYClass_Plausibility* level = rules->Plausibility(0);
+    EXPECT_EQ(level->Name(), QStringLiteral("Level [WL]"));
+    EXPECT_EQ(level->Formula(), QStringLiteral("$WL$ < 20 and $NAME$ HAS ('a,b')"));
+    EXPECT_EQ(level->MessageMacro(), QStringLiteral("Too low:\r\n$WL$ at C:\\data"));
+    EXPECT_EQ(level->PlausiMode(), pm_UnPlausible);
+    EXPECT_TRUE(level->PlausiEnabled());
+    EXPECT_EQ(rules->Plausibility(1)->PlausiType(), pt_RecordReadOnly);
+    EXPECT_FALSE(rules->Plausibility(1)->PlausiEnabled());
+
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("rules.txt"));
+    ASSERT_TRUE(QFile::copy(source, copy));
+    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    rules->ExportPlausis(copy);
+    QFile a(source), b(copy);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(b.readAll(), a.readAll()) << "the comment line stays, the section is written as read";
 }
 
 TEST_F(StructureRulesTest, DamagedRulesFileChangesNoRule)
