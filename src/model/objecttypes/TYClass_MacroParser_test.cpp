@@ -134,6 +134,33 @@ TEST_F(MacroParserTest, OnePreparationServesManyRecords)
     EXPECT_FALSE(ok) << "nothing prepared";
 }
 
+TEST_F(MacroParserTest, SummaryColumnsAndRowReferencesArePlainFieldNames)
+{
+    auto summary = TY_Quarvo::CreateRoot<TYClass_Table>();
+    TYClass_FieldDefs* fields = summary->TableStructure()->GetFieldDefs();
+    fields->AddField(QStringLiteral(">DS:CONE"), QStringLiteral("N"), 10, 2);
+    fields->AddField(QStringLiteral("FE"), QStringLiteral("N"), 10, 2);
+    fields->AddField(QStringLiteral("FE(-1)"), QStringLiteral("N"), 10, 2);
+    TYClass_Record* row = summary->AppendRecord();
+    row->SetValue(0, QStringLiteral("2,5"));
+    row->SetValue(1, QStringLiteral("3"));
+    row->SetValue(2, QStringLiteral("4"));
+    bool ok = false;
+    EXPECT_DOUBLE_EQ(TYClass_MacroParser::CalculateRecordFormulaValue(QStringLiteral("$>DS:Cone$ * 2"), *row,
+                                                                      fields, 0, ok),
+                     5);
+    EXPECT_TRUE(ok);
+    auto* rule = FRules->AddClassToCollection<TYClass_Plausibility>();
+    rule->SetName(QStringLiteral("Rise"));
+    rule->SetFormula(QStringLiteral("$FE$ > $FE(-1)$"));
+    rule->SetPlausiEnabled(true);
+    FParser->InitializePlausibilities(FRules.get(), PlausiTypeSet(pt_Error));
+    EXPECT_FALSE(FParser->CalculateRecordPlausibilities(*row));
+    EXPECT_EQ(rule->PlausiState, pstate_Calculated);
+    row->SetValue(2, QStringLiteral("1"));
+    EXPECT_TRUE(FParser->CalculateRecordPlausibilities(*row));
+}
+
 // ---- Plausibility rules ----------------------------------------------------------------------------
 
 TEST_F(MacroParserTest, RuleModesValuesAndFailures)
