@@ -12,6 +12,7 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/helpers/Quarvo_Macros.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
+#include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeVars.h"
@@ -412,23 +413,10 @@ int RuleFocusField(const QString& RuleName, const TYClass_FieldDefs* Fields)
     return field.isEmpty() ? -1 : Fields->FindFieldIndex(field);
 }
 
-// The object type of that descriptor in the definitions, or null.
-const TYClass_ObjectType* FindType(const TYClass_ObjectTypeDefinitions* Definitions,
-                                   const QString& Descriptor)
-{
-    const TYClass_ObjectTypes* types = Definitions ? Definitions->ObjectTypes() : nullptr;
-    if (!types) return nullptr;
-    for (int i = 0; i < types->Count(); ++i)
-        if (const auto* type = QuarvoCast<TYClass_ObjectType>(types->AtQuarvo(i));
-            type && SameTextAscii(type->Descriptor(), Descriptor))
-            return type;
-    return nullptr;
-}
-
 bool FindTypeVariable(const TYClass_ObjectTypeDefinitions* Definitions, const QString& Descriptor,
                       const QString& Name, QString& Value)
 {
-    const TYClass_ObjectType* type = FindType(Definitions, Descriptor);
+    const TYClass_ObjectType* type = Definitions ? Definitions->FindObjectType(Descriptor) : nullptr;
     if (!type) return false;
     for (const TYClass_ObjectTypeVars* vars : {type->ObjectTypeVars(), type->RuntimeObjectTypeVars()}) {
         if (!vars) continue;
@@ -482,8 +470,10 @@ QString TYClass_MacroParser::ObjectTypeVariable(const QString& Name)
     QString value;
     const QString type =
         OnGetQuarvoObjectDescriptor ? OnGetQuarvoObjectDescriptor(*this, DataTypeDescriptor()) : QString();
+    const TYClass_ObjectTypeDefinitions* global =
+        GlobalObjectTypeDefinitions ? GlobalObjectTypeDefinitions : QuarvoObjectTypeDefinitions();
     if (!type.isEmpty() && !FindTypeVariable(FObjectTypeDefinitions, type, Name, value))
-        FindTypeVariable(GlobalObjectTypeDefinitions, type, Name, value);
+        FindTypeVariable(global, type, Name, value);
     return value;
 }
 

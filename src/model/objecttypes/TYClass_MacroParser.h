@@ -116,7 +116,8 @@ class TYClass_MacroParser : public TY_Quarvo {
     void SetDataBaseUserName(const QString& Value) { FDataBaseUserName = Value; }
     TY_Quarvo* MeasurementDescription = nullptr;
     TYClass_ObjectTypeDefinitions* FObjectTypeDefinitions = nullptr;
-    // The program's own definitions, asked after FObjectTypeDefinitions.
+    // The definitions asked after FObjectTypeDefinitions; null: the
+    // program's global ones (QuarvoObjectTypeDefinitions).
     TYClass_ObjectTypeDefinitions* GlobalObjectTypeDefinitions = nullptr;
     TGetQuarvoObjectDescriptorEvent OnGetQuarvoObjectDescriptor;
     TGetQuarvoObjectEvent OnGetQuarvoObject;
