@@ -21,7 +21,7 @@ struct OldSign {
     quint32 Opt1 = 0;
     quint32 Opt2 = 0;
     quint32 Opt3 = 0;
-    QByteArray DinKurz;
+    QByteArray DinKurz = {};
     quint16 Sign1 = 0;
 };
 
