@@ -302,7 +302,9 @@ TEST_F(MacroParserTest, DataTypeMacrosAndObjectTypeVariables)
         FParser->InitializeRecordFormula(QString::fromUtf8(c.Formula), Fields(), 0);
         const double value = FParser->CalculateRecordFormula(*row, ok);
         EXPECT_EQ(ok, c.OK) << c.Formula;
-        if (c.OK) EXPECT_DOUBLE_EQ(value, c.Value) << c.Formula;
+        if (c.OK) {
+            EXPECT_DOUBLE_EQ(value, c.Value) << c.Formula;
+        }
     }
 
     QStringList asked;
