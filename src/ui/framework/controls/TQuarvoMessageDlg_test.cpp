@@ -157,10 +157,11 @@ TEST(WindowPosition, CalcWindowPositionKeepsTheWindowOnTheMainForm)
         const bool placed =
             CalcWindowPosition(c.Point, c.Type, c.Size.width(), c.Size.height(), desktop, c.Main, left, top);
         EXPECT_EQ(placed, c.Placed) << c.Point.x() << "," << c.Point.y();
-        if (placed)
+        if (placed) {
             EXPECT_EQ(QPoint(left, top), c.Result) << c.Point.x() << "," << c.Point.y();
-        else
+        } else {
             EXPECT_EQ(QPoint(left, top), QPoint(-7, -7)) << "nothing set";
+        }
     }
 }
 
