@@ -1,6 +1,9 @@
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 
 #include "core/TY_ClassIDTable.h"
+#include "model/objecttypes/TYClass_InputMaskRegistration.h"
+#include "model/objecttypes/TYClass_Mask.h"
+#include "model/objecttypes/TYClass_MaskItems.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeInputCategories.h"
@@ -18,6 +21,28 @@ void RegisterQuarvoObjectTypesClasses()
     EnsureQuarvoTableClass<TYClass_ObjectTypeInputCategories>();
     EnsureQuarvoTableClass<TYClass_ObjectTypeVersionOptionSet>();
     EnsureQuarvoTableClass<TYClass_ObjectTypeVersionOptionSets>();
+    // Input masks and their registration.
+    EnsureQuarvoTableClass<TYClass_MaskItem_Position>();
+    EnsureQuarvoTableClass<TYClass_MaskItem_Basic>();
+    EnsureQuarvoTableClass<TYClass_MaskItem_EditValidRange>();
+    EnsureQuarvoTableClass<TYClass_MaskItem_EditValidFloat>();
+    EnsureQuarvoTableClass<TYClass_MaskItem_EditValidFormat>();
+    EnsureQuarvoTableClass<TYClass_MaskItem_EditValidLookup>();
+    EnsureQuarvoTableClass<TYClass_MaskItem_EditValidDictionary>();
+    EnsureQuarvoTableClass<TYClass_MaskItem_Edit>();
+    EnsureQuarvoTableClass<TYClass_MaskItem_Label>();
+    EnsureQuarvoTableClass<TYClass_MaskItem_Radio>();
+    EnsureQuarvoTableClass<TYClass_MaskItem_Button>();
+    EnsureQuarvoTableClass<TYClass_MaskItem_Bevel>();
+    EnsureQuarvoTableClass<TYClass_MaskItems>();
+    EnsureQuarvoTableClass<TYClass_MaskPage>();
+    EnsureQuarvoTableClass<TYClass_MaskPages>();
+    EnsureQuarvoTableClass<TYClass_Mask>();
+    EnsureQuarvoTableClass<TYClass_InputMaskRegistrationItem>();
+    EnsureQuarvoTableClass<TYClass_InputMaskRegistrationItems>();
+    EnsureQuarvoTableClass<TYClass_InputMaskList>();
+    EnsureQuarvoTableClass<TYClass_InputMaskLists>();
+    EnsureQuarvoTableClass<TYClass_InputMaskRegistration>();
 }
 
 void AddQuarvoObjectTypesClassRegistration()

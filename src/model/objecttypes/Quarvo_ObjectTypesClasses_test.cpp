@@ -8,6 +8,9 @@
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/config/ConfigTestSupport.h"
+#include "model/objecttypes/TYClass_InputMaskRegistration.h"
+#include "model/objecttypes/TYClass_Mask.h"
+#include "model/objecttypes/TYClass_MaskItems.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeInputCategories.h"
@@ -39,6 +42,27 @@ TEST(ObjectTypesClasses, EveryClassIsBoundToItsTableID)
         {1317, &TYClass_ObjectTypeInputCategories::QClass},
         {1392, &TYClass_ObjectTypeVersionOptionSet::QClass},
         {1393, &TYClass_ObjectTypeVersionOptionSets::QClass},
+        {1173, &TYClass_MaskItem_Position::QClass},
+        {1170, &TYClass_MaskItem_Basic::QClass},
+        {638, &TYClass_MaskItem_EditValidRange::QClass},
+        {639, &TYClass_MaskItem_EditValidFloat::QClass},
+        {640, &TYClass_MaskItem_EditValidFormat::QClass},
+        {641, &TYClass_MaskItem_EditValidLookup::QClass},
+        {570, &TYClass_MaskItem_EditValidDictionary::QClass},
+        {637, &TYClass_MaskItem_Edit::QClass},
+        {634, &TYClass_MaskItem_Label::QClass},
+        {635, &TYClass_MaskItem_Radio::QClass},
+        {636, &TYClass_MaskItem_Button::QClass},
+        {633, &TYClass_MaskItem_Bevel::QClass},
+        {642, &TYClass_MaskItems::QClass},
+        {643, &TYClass_MaskPage::QClass},
+        {644, &TYClass_MaskPages::QClass},
+        {645, &TYClass_Mask::QClass},
+        {934, &TYClass_InputMaskRegistrationItem::QClass},
+        {935, &TYClass_InputMaskRegistrationItems::QClass},
+        {937, &TYClass_InputMaskList::QClass},
+        {938, &TYClass_InputMaskLists::QClass},
+        {936, &TYClass_InputMaskRegistration::QClass},
     };
     ExpectClassBindings(bindings);
     EXPECT_EQ(QuarvoClassIDMismatches(), QStringList());
