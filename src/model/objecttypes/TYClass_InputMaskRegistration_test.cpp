@@ -13,6 +13,8 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
+#include <QFile>
+
 namespace {
 
 using namespace MaskTest;
@@ -76,6 +78,10 @@ TEST_F(InputMaskRegistrationTest, ThreeItemsAndTwoListsSurviveSaveAndLoad)
     const QByteArray bytes = ReadSyslib(QStringLiteral("MSKREG.SYS"));
     EXPECT_EQ(bytes.left(19), QByteArray("\x23\x08\x0F\x00", 4) + "Quarvo20-MSKREG");
     EXPECT_EQ(bytes.mid(19, 2), QByteArray("\x02\x00", 2));
+    // The checked-in file keeps the layout from drifting and seeds the fuzzer.
+    QFile golden(QStringLiteral(QUARVO_TESTDATA "/mskreg-three-items.sys"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bytes, golden.readAll());
 
     auto loaded = TY_Quarvo::CreateRoot<TYClass_InputMaskRegistration>();
     loaded->LoadQuarvoClassFromFile(file, true);
@@ -311,6 +317,25 @@ TEST_F(InputMaskRegistrationTest, GridMaskAndStructureDisplayTypes)
     ASSERT_NE(depth->ValidateOptions(), nullptr);
     EXPECT_EQ(depth->ValidateOptions()->ValidateType(), VDictComboV) << "the mask's choice list";
     EXPECT_EQ(depth->Field_Opt(), options) << "the stored definition stays";
+
+    // In advance: the general-data masks of general-data tables and types.
+    auto* general = defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+    general->GetDescription()->SetTab_Desc(QStringLiteral("GENERAL"));
+    general->GetDescription()->SetTab_Type(1);
+    defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>()->SetDescriptor(QStringLiteral("BOR"));
+    auto* more = reg->RegistrationItems()->AddClassToCollection<TYClass_InputMaskRegistrationItem>();
+    more->SetDescriptor(QStringLiteral("MGEN"));
+    more = reg->RegistrationItems()->AddClassToCollection<TYClass_InputMaskRegistrationItem>();
+    more->SetDescriptor(QStringLiteral("MTYPE"));
+    WriteMask(QStringLiteral("MGEN"));
+    WriteMask(QStringLiteral("MTYPE"));
+    reg->AddToMaskLists(QStringLiteral("GENERAL"), QStringLiteral("MGEN"));
+    reg->AddToMaskLists(QStringLiteral("BOR"), QStringLiteral("MTYPE"));
+    reg->UnloadQuarvoMask(QStringLiteral("MLAYER"));
+    defs->PreLoadInputMasks(*reg);
+    EXPECT_TRUE(reg->IsMaskLoaded(QStringLiteral("MGEN")));
+    EXPECT_TRUE(reg->IsMaskLoaded(QStringLiteral("MTYPE")));
+    EXPECT_FALSE(reg->IsMaskLoaded(QStringLiteral("MLAYER"))) << "a layer-data mask";
 }
 
 TEST_F(InputMaskRegistrationTest, LanguageOfAMaskAndTheCyrillicOlderMask)

@@ -41,6 +41,16 @@ void TYClass_MaskPage::InitProperties()
     InitItems(QItems);
 }
 
+TYClass_LocalizeStrings* TYClass_MaskPage::GetCaptionLocalizeStrings() const
+{
+    return CaptionLocalizeStrings();
+}
+
+TYClass_MaskItems* TYClass_MaskPage::GetMaskItems() const
+{
+    return MaskItems();
+}
+
 bool TYClass_MaskPage::TMaskItem_Edit_Enumerator::MoveNext()
 {
     FCurrent = nullptr;
@@ -123,6 +133,16 @@ void TYClass_Mask::AssignRuntime(const TY_Quarvo* Source)
 {
     inherited::AssignRuntime(Source);
     if (const auto* mask = dynamic_cast<const TYClass_Mask*>(Source)) FCanScale = mask->FCanScale;
+}
+
+TYClass_LocalizeStrings* TYClass_Mask::GetCaptionLocalizeStrings() const
+{
+    return CaptionLocalizeStrings();
+}
+
+TYClass_MaskPages* TYClass_Mask::GetMaskPages() const
+{
+    return MaskPages();
 }
 
 void TYClass_Mask::GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const

@@ -28,8 +28,8 @@ class TYClass_MaskPage : public TY_Quarvo {
     void InitProperties() override;
     quint16 GetClassChangeMsg() const override { return 201; }
 
-    TYClass_LocalizeStrings* GetCaptionLocalizeStrings() const { return CaptionLocalizeStrings(); }
-    TYClass_MaskItems* GetMaskItems() const { return MaskItems(); }
+    TYClass_LocalizeStrings* GetCaptionLocalizeStrings() const;
+    TYClass_MaskItems* GetMaskItems() const;
 
     // The edit items of the page, in item order.
     class TMaskItem_Edit_Enumerator {
@@ -104,8 +104,8 @@ class TYClass_Mask : public TY_Quarvo, public IQuarvoStream {
     // answer without one.
     qint32 GetLanguageID() const override;
 
-    TYClass_LocalizeStrings* GetCaptionLocalizeStrings() const { return CaptionLocalizeStrings(); }
-    TYClass_MaskPages* GetMaskPages() const { return MaskPages(); }
+    TYClass_LocalizeStrings* GetCaptionLocalizeStrings() const;
+    TYClass_MaskPages* GetMaskPages() const;
 
     // A stored mask can scale; one built at run time (the search mask) cannot.
     bool CanScale() const { return FCanScale; }

@@ -80,6 +80,10 @@ TEST_F(MaskTest, SavedAndLoadedMaskIsUnchanged)
     // "Quarvo20-MASK" 6.0 under the old root ID 2022.
     EXPECT_EQ(bytes.left(17), QByteArray("\xE6\x07\x0D\x00", 4) + "Quarvo20-MASK");
     EXPECT_EQ(bytes.mid(17, 2), QByteArray("\x06\x00", 2));
+    // The checked-in file keeps the layout from drifting and seeds the fuzzer.
+    QFile golden(QStringLiteral(QUARVO_TESTDATA "/mask-small.ysm"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bytes, golden.readAll());
 
     auto loaded = Loaded(bytes);
     EXPECT_TRUE(loaded->Compare_ClassIdenticalWith(mask.get()));

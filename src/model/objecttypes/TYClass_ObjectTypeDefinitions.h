@@ -44,7 +44,8 @@ class TYClass_ObjectTypeDefinitions : public TY_Quarvo, public IQuarvoStream {
     // object type among them, else 0.
     qint32 FindMaskTranslationID(const TYClass_InputMaskRegistration& Registration,
                                  const QString& AMaskDescriptor) const;
-    // Loads the general-data masks of every core structure of table type 1.
+    // Loads the general-data masks assigned to the core structures of table
+    // type 1 and to the object types.
     void PreLoadInputMasks(TYClass_InputMaskRegistration& Registration) const;
     // The validation kind of the structure's dictionary fields as their edit
     // items in the structure's masks choose it (a choice list or not), in

@@ -52,14 +52,21 @@ qint32 TYClass_ObjectTypeDefinitions::FindMaskTranslationID(const TYClass_InputM
 
 void TYClass_ObjectTypeDefinitions::PreLoadInputMasks(TYClass_InputMaskRegistration& Registration) const
 {
+    // General-data masks are assigned to the general-data structures and to
+    // the object types made of them.
+    QStringList owners;
     const TYClass_TableStructures* structures = CoreStructures();
     for (int i = 0; structures && i < structures->Count(); ++i) {
         const auto* s = QuarvoCast<TYClass_TableStructure>(structures->At(i));
-        if (!s || !s->GetDescription() || s->GetDescription()->Tab_Type() != 1) continue;
-        for (const QString& mask :
-             Registration.SelectableMasks(s->GetStructureDescriptor(), ymaskt_GeneralData, QString()))
-            Registration.LoadQuarvoMask(mask);
+        if (s && s->GetDescription() && s->GetDescription()->Tab_Type() == 1)
+            owners << s->GetStructureDescriptor();
     }
+    const TYClass_ObjectTypes* types = ObjectTypes();
+    for (int i = 0; types && i < types->Count(); ++i)
+        if (const TYClass_ObjectType* t = types->ObjectType(i)) owners << t->Descriptor();
+    for (const QString& owner : owners)
+        for (const QString& mask : Registration.SelectableMasks(owner, ymaskt_GeneralData, QString()))
+            Registration.LoadQuarvoMask(mask);
 }
 
 void TYClass_ObjectTypeDefinitions::PrepareMaskDictionaryDisplayType(
