@@ -341,7 +341,9 @@ TYClass_Mask* TYClass_InputMaskRegistration::PrepareSpecificMask(const QString& 
     }
     if (chosen.isEmpty()) chosen = selectable.first();
     if (!mask) mask = LoadQuarvoMask(chosen);
-    LastUsedMasks[type] = chosen;
+    // A type outside the known ones (a stored number of another version) is
+    // chosen from as any other, but has no entry to remember it in.
+    if (type < LastUsedMasks.size()) LastUsedMasks[type] = chosen;
     return mask;
 }
 

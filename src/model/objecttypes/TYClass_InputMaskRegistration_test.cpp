@@ -282,6 +282,11 @@ TEST_F(InputMaskRegistrationTest, SelectionByTypeCategoryPrimaryAndDialog)
     }
     EXPECT_EQ(shownLines, (QStringList{"Mask M3 [M3]"}));
     EXPECT_EQ(reg->PrepareSpecificMask(QStringLiteral("NONE"), ymaskt_GeneralData, QString(), 0), nullptr);
+    // A stored type beyond the known ones is chosen from, not remembered.
+    reg->GetRegistrationItemByDescriptor(QStringLiteral("ML"))->SetStoredMaskType(127);
+    EXPECT_EQ(
+        reg->PrepareSpecificMask(QStringLiteral("BOR"), TQuarvoMaskType(255), QString(), 0)->Descriptor(),
+        "ML");
 
     // The edit mask asks the window for its input category.
     reg->OnGetInputCategory = [](QString& name, QString& code) {
