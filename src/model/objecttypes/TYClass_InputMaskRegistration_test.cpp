@@ -8,6 +8,7 @@
 #include "data/tables/TYClass_TableDescription.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
 #include "model/objecttypes/MaskTestSupport.h"
 #include "model/objecttypes/TYClass_MaskItems.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
@@ -433,6 +434,11 @@ TEST_F(InputMaskRegistrationTest, StartUpLoadsTheFileAndTheDisplaySize)
     EXPECT_EQ(ErrorLinesOf([] { LoadInputMaskRegistration(); }),
               (QStringList{QStringLiteral("The file %1 does not exist.").arg(path),
                            QStringLiteral("Unable to open file %1.").arg(path)}));
+
+    // Without a SYSLIB folder no file of the working folder is read.
+    QuarvoConfig()->ConfigSystem()->SetSyslibFolder(QString());
+    EXPECT_EQ(ErrorLinesOf([] { LoadInputMaskRegistration(); }),
+              QStringList{"The following directory is required, but could not be found: \r\n\r\n"});
     FreeInputMaskRegistration();
     EXPECT_EQ(QuarvoInputMaskRegistration(), nullptr);
 }
