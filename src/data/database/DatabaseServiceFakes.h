@@ -175,6 +175,12 @@ public:
         Answer<void>("CreateQueryPool", Database, {});
         return TY_Quarvo::CreateRoot<TY_Quarvo>();
     }
+    // A plain object for every stream.
+    QuarvoPtr<TY_Quarvo> LoadObjectQuery(TYClass_Database& Database, const QByteArray& Stream) override
+    {
+        Answer<void>("LoadObjectQuery", Database, {SeamArgText(Stream)});
+        return TY_Quarvo::CreateRoot<TY_Quarvo>();
+    }
     QUARVO_QUERY_SEAMS(QUARVO_SEAM_FAKE)
 };
 

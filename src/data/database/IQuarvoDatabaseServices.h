@@ -55,7 +55,6 @@ class TYClass_VirtualProjectSetting;
     X(void, OBJECTTYPE_CheckObjectTypeLOCTables, (const QString& ObjectTypeDesc), (ObjectTypeDesc))          \
     X(void, OBJECTTYPE_CheckObjectTypeADCTables, (const QString& ObjectTypeDesc), (ObjectTypeDesc))          \
     X(void, OBJECTTYPE_Register, (const QString& ObjectTypeDesc), (ObjectTypeDesc))                          \
-    X(void, OBJECTTYPE_GetObjectTypes, (QStringList & List, const QString& ProjectID), (List, ProjectID))    \
     X(void, STRUCTURE_DoUpdate, (const QString& ObjectTypeDesc), (ObjectTypeDesc))                           \
     X(qint64, STRUCTURE_CheckEffort, (const QString& ObjectTypeDesc, bool WithFormulas, quint32& Actions),   \
       (ObjectTypeDesc, WithFormulas, Actions))                                                               \
@@ -194,6 +193,9 @@ public:
     virtual ~IQuarvoQueryServices() = default;
     // The database-wide query definitions (pool "DBDEF").
     virtual QuarvoPtr<TY_Quarvo> CreateQueryPool(TYClass_Database& Database) = 0;
+    // An object query read from its stored object stream (OBJ_DATA of
+    // SYS_PRJDEFS); raises when the stream holds no readable query.
+    virtual QuarvoPtr<TY_Quarvo> LoadObjectQuery(TYClass_Database& Database, const QByteArray& Stream) = 0;
     QUARVO_QUERY_SEAMS(QUARVO_SEAM_VIRTUAL)
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_DatabaseActions.h"
 #include "data/database/TYClass_DatabaseProject.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYClass_DatabaseSettingsDDL.h"
@@ -30,6 +31,9 @@ void RegisterQuarvoDatabaseClasses()
     EnsureQuarvoTableClass<TYClass_DatabaseProject>();
     EnsureQuarvoTableClass<TYClass_DatabaseProjects>();
     EnsureQuarvoTableClass<TYClass_DatabaseProjectsCache>();
+    EnsureQuarvoTableClass<TYClass_DatabaseActions>();
+    EnsureQuarvoTableClass<TYClass_DatabaseAction>();
+    EnsureQuarvoTableClass<TYClass_DatabaseAction_QueryGroupRestrictionView>();
 }
 
 void AddQuarvoDatabaseClassRegistration()

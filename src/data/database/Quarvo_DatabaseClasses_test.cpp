@@ -6,6 +6,7 @@
 #include "core/testsupport/CoreTestSupport.h"
 #include "core/testsupport/QuarvoClassChecks.h"
 #include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_DatabaseActions.h"
 #include "data/database/TYClass_DatabaseProject.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYClass_DatabaseSettingsDDL.h"
@@ -47,6 +48,9 @@ TEST(DatabaseClasses, EveryClassIsBoundToItsTableID)
         {1071, &TYClass_DatabaseProject::QClass},
         {1072, &TYClass_DatabaseProjects::QClass},
         {1180, &TYClass_DatabaseProjectsCache::QClass},
+        {1664, &TYClass_DatabaseActions::QClass},
+        {1665, &TYClass_DatabaseAction::QClass},
+        {1674, &TYClass_DatabaseAction_QueryGroupRestrictionView::QClass},
     };
     ExpectClassBindings(bindings);
     EXPECT_EQ(QuarvoClassRegistry().Count(), int(bindings.size()) + 1) << "TY_Quarvo and the bindings";

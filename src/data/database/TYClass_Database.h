@@ -12,11 +12,14 @@
 
 #include "core/TY_Quarvo.h"
 #include "data/database/IQuarvoDatabaseServices.h"
+#include "data/database/TObjectLOCRegistry.h"
+#include "data/database/TYDO_RowTypes.h"
 #include "data/database/TYDO_Types.h"
 
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <memory>
 
 class TYClass_DatabaseProject;
@@ -27,6 +30,7 @@ class TYClass_ProjectList;
 class TYClass_Table;
 class TYClass_TableStructure;
 class TYClass_UserRights;
+class TQuarvoStream;
 class TYDOBASDatabase;
 class TYDO_DF_DataRecords;
 
@@ -305,6 +309,107 @@ class TYClass_Database : public TY_Quarvo {
     QUARVO_MEASUREMENT_SEAMS(QUARVO_SEAM_MEMBER)
     QUARVO_DOCUMENT_SEAMS(QUARVO_SEAM_MEMBER)
 
+    // ---- The location register and its records -------------------------------------------------
+    // Values of these operations are always bound; descriptors and table
+    // names pass the identifier check before any text is built.
+    //
+    // The register row of the object (ProjectID, LocationID) and, when
+    // INVIDFilter is not empty, of that INVID. With a Registry table the row
+    // is read into it too (its structure widened by the result). Raises 2467
+    // with the ID and a line with the project for an unknown object.
+    void OBJECT_ReadLOCREG(const QString& ProjectID, qint32 LocationID, TYClass_Table* Registry,
+                           const QString& INVIDFilter, TObjectLOCRegistry& Record);
+    // The object's rows of a register table such as "LOC_LOCREG" (the name
+    // without the table prefix) into Table; the number of rows read.
+    int OBJECT_ReadREGTable(const QString& TableName, TYClass_Table& Table, TReadTableContentOptions Options,
+                            qint32 ObjectID, const QString& ProjectID);
+    // The object type (LOCTYPE) of the object, of the register row of that
+    // INVID in the second form; empty for none.
+    QString OBJECT_GetObjectTypeDesc(const QString& ProjectID, qint32 ObjectID);
+    QString OBJECT_GetObjectTypeDesc(const QString& INVID);
+    // The distinct object types of the register, of the project's rows when
+    // ProjectID is not empty, sorted.
+    void OBJECTTYPE_GetObjectTypes(QStringList& List, const QString& ProjectID);
+    // The values of a field of the table Pool + "_" + table variable
+    // ("TABLE.FIELD"), with the table prefix, within the project (all rows
+    // for an empty ID) and the condition (named parameters in Params),
+    // distinct or all, ordered by the field.
+    void SQL_GetValueList(const QString& ProjectID, const QString& Pool, QStringList& List, bool Distinct,
+                          const QString& Condition, const QString& TableVariable,
+                          const QVariantMap& Params = {});
+    // The stored text of one data sequence: SNDDATA of "LOC_" + RegTableDesc
+    // for the object and SNDID = ID, the first entry of the zipped blob read
+    // as single-byte text in the ANSI code page setting; empty for an empty
+    // blob or no row. A blob that is no archive raises the unzip error with
+    // a line naming the object and the data sequence.
+    void OBJECT_ReadDataSequenceBlob(const QString& ProjectID, qint32 ObjectID, QString& Blob,
+                                     const QString& RegTableDesc, qint32 ID);
+    // Deletes the object's rows of "LOC_" + descriptor.
+    void DATASEQ_DeleteSndData(const QString& SoundingDataTableDescriptor, const QString& ProjectID,
+                               qint32 LocationID);
+    // Document links ("ADC_ADCLINK") of the project, or of the location's
+    // INVID in the project; false without the document tables.
+    bool INFO_ProjektHasADC(const QString& ProjectID);
+    bool INFO_LocationHasADC(const QString& ProjectID, qint32 LocationID);
+    // Measuring points of the location: rows of "LOC_FILREG" or "LOC_PRBREG".
+    bool INFO_LocationHasINV(const QString& ProjectID, qint32 LocationID);
+
+    // ---- Free IDs ------------------------------------------------------------------------------
+    // Database-wide numbering: the first ten characters of MAX(INVID) of
+    // "LOC_LOCREG" read as a whole number, plus 1 (1 for an empty register),
+    // written as ten digits; the first six are the project ID, the last four
+    // the location ID. Raises 1608 with the table and "INVID" when those
+    // characters are no whole number: one such INVID blocks every new ID.
+    void OBJECT_GetFreeUniqueID(QString& ProjectID, QString& LocationID);
+    void OBJECT_GetFreeUniqueID(QString& ProjectID, qint32& LocationID);
+    // MAX(OBJ_ID) over all of SYS_PRJDEFS plus 1: an OBJ_ID is unique in the
+    // table, whatever its pool.
+    qint32 QUERY_GetFirstFreeID();
+
+    // ---- Layer-query result tables ---------------------------------------------------------------
+    // Checks or creates YLQ_EXECUTE, YLQ_RESDESC and YLQ_LAYER from the
+    // built-in structures "YLQEXEC", "YLQDESC" and "YLQLAYER", with a
+    // unique index on YLQ_ID of YLQ_EXECUTE, in one DDL unit.
+    void LAYERQUERIES_PrepareTables();
+    // Table gets the structure "YLQEXEC" and the rows of YLQ_EXECUTE by
+    // YLQ_ID; nothing when the structure cannot be set.
+    void LAYERQUERIES_GetExecutedQueries(TYClass_Table& Table);
+    // The rows of that run from the three tables in one command set: a
+    // failure leaves all of them.
+    void LAYERQUERIES_DeleteExecutedQuery(qint32 RunID);
+    // Appends the location's YLQ_LAYER rows to the layer table (by field
+    // name); nothing without the table or for a location number that is no
+    // number.
+    void TABLES_GLQLayers(TYClass_Table& Table, const QString& LocationNumber, const QString& ProjectID);
+
+    // ---- Customer data models --------------------------------------------------------------------
+    // The configuration's statements of the special functions
+    // ("MELTOGetGemarkung", "MELTOGetHoehe") run as written, their two
+    // coordinate placeholders ("%s", or '%s' with its quotes) bound as :X and
+    // :Y. An empty statement raises 5260 naming the setting; database errors
+    // pass on.
+    // The district: the first column of the first row, empty for none.
+    QString MELTO_GetGemarkung(const QString& X, const QString& Y);
+    // The elevation; ErrorMessage is empty on success, else the conversion
+    // error of an answer that is no number (no row answers an empty text),
+    // and the elevation is 0.
+    double MELTO_GetHoehe(const QString& X, const QString& Y, QString& ErrorMessage);
+    // The archive numbers of a map sheet and archive extension in the
+    // register table of the data model ("LOC_VEKTSTM" for "KELDVEKT", else
+    // "LOC_QUSOSTM"), over the rows of other INVIDs than the location's.
+    bool OBJECT_HasARNUM(const QString& ObjectType, const QString& INVID, const QString& TK25,
+                         const QString& ARFACHEXT, qint32 ARNUM);
+    qint32 OBJECT_GetNextARNUM(const QString& ObjectType, const QString& INVID, const QString& TK25,
+                               const QString& ARFACHEXT);
+    // Whether a register row of another INVID has these coordinates; its
+    // LONGNAME (the first by project and LOCID) when so.
+    bool OBJECT_HasDuplicateCoordinates(const QString& INVID, double X, double Y, QString& LongName);
+    // The connection's configuration parameter "LocEditProc" is "VEKT",
+    // "QUSO" or "MELTO" (case ignored).
+    bool INFO_LocEditVEKT() const;
+    bool INFO_LocEditQUSO() const;
+    bool INFO_LocEditMELTO() const;
+
 private:
     bool OpenDatabase(TQuarvoOpenMode Mode, const QString& FileName, quint32 Flags);
     void ResetOpenState();
@@ -331,3 +436,8 @@ private:
 // file). An existing file is refused (its data are never overwritten); the
 // database layer's errors pass on, and a file begun is removed again.
 QString CreateEmptyQuarvoDatabase(const QString& FileName);
+
+// The text of a stored data-sequence blob: empty for an empty blob, else the
+// first entry of the archive read as single-byte text in the ANSI code page
+// setting. A blob that is no archive raises the unzip error (2916).
+QString DataSequenceBlobText(TQuarvoStream& Blob);

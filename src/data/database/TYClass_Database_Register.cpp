@@ -1,0 +1,306 @@
+// The location register and the object records around it: register rows,
+// object types, value lists, data-sequence blobs, what a location holds, and
+// the free IDs drawn from the register and the stored queries.
+#include "data/database/TYClass_Database.h"
+
+#include "core/EQuarvoError.h"
+#include "core/QuarvoCodePages.h"
+#include "core/TQuarvoStream.h"
+#include "data/database/EYdoErrors.h"
+#include "data/database/TYDOBASDatabase.h"
+#include "data/tables/table/TY_Table.h"
+#include "foundation/download/Quarvo_ZipUtils.h"
+#include "foundation/helpers/Quarvo_Dates.h"
+#include "foundation/helpers/Quarvo_Numbers.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString kRegisterLOCREG = QStringLiteral("LOCREG");
+
+QString RegFieldText(const TYClass_Table& Table, const char* Field)
+{
+    const int index = Table.FindFieldIndex(QString::fromLatin1(Field));
+    return index < 0 ? QString() : Table.GetRecordFieldData(0, index);
+}
+
+// A register value that is no number reads as 0, as stored data of older
+// programs may hold texts in number columns.
+double RegFieldReal(const TYClass_Table& Table, const char* Field)
+{
+    bool ok = false;
+    const double value = TryStrToFloatPoint(RegFieldText(Table, Field).trimmed(), ok);
+    return ok ? value : 0.0;
+}
+
+qint32 RegFieldInt(const TYClass_Table& Table, const char* Field)
+{
+    const double value = RegFieldReal(Table, Field);
+    if (value != std::floor(value) || value < double(std::numeric_limits<qint32>::min()) ||
+        value > double(std::numeric_limits<qint32>::max()))
+        return 0;
+    return qint32(value);
+}
+
+// The point form of a date column, or the ISO text a system without a
+// date type keeps; anything else reads as 0.
+double RegFieldDate(const TYClass_Table& Table, const char* Field)
+{
+    const QString text = RegFieldText(Table, Field).trimmed();
+    if (text.size() >= 10 && text.at(2) == QLatin1Char('.')) {
+        if (text.size() == 10) return DMYStrToDate(text);
+        try {
+            return DMYStrToDateTime(text);
+        } catch (const EPlatformError&) {
+            return 0.0;
+        }
+    }
+    bool ok = false;
+    const double date = text.isEmpty() ? 0.0 : TryISO8601ToDate(text, ok);
+    return ok ? date : 0.0;
+}
+
+bool RegAllDigits(const QString& Text)
+{
+    if (Text.isEmpty()) return false;
+    for (QChar c : Text)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
+}  // namespace
+
+// ---- Register rows -------------------------------------------------------------------------------
+
+void TYClass_Database::OBJECT_ReadLOCREG(const QString& ProjectID, qint32 LocationID, TYClass_Table* Registry,
+                                         const QString& INVIDFilter, TObjectLOCRegistry& Record)
+{
+    if (!FYDODatabase) throw EYdoInternalError(YDO_IE_NoConnectionObject, DatabaseName());
+    TYDOBASDatabase& link = *FYDODatabase;
+    QVariantMap params;
+    QString condition = link.SQL_GetObjectIDCondition(ProjectID, LocationID, params);
+    if (!INVIDFilter.isEmpty()) {
+        condition += QStringLiteral(" AND (INVID = :INVID)");
+        params.insert(QStringLiteral("INVID"), INVIDFilter);
+    }
+    QString sql, paramSQL;
+    link.YDO_CreateSimpleSelect(SQL_GetTableName(kRegisterLOCREG), false, sql, paramSQL, QString(), condition,
+                                params, QStringLiteral("*"));
+    QuarvoPtr<TYClass_Table> own;
+    TYClass_Table* table = Registry;
+    if (!table) {
+        own = TY_Quarvo::CreateRoot<TYClass_Table>();
+        table = own.get();
+    }
+    if (link.ReadTableContent(paramSQL, params, *table, ReadTableContentOption(rtcoo_ExpandStructure)) == 0) {
+        EQuarvoError error = EQuarvoError::CreateResFmt(2467, {LocationID});
+        error.AddError(ProjectID);
+        throw error;
+    }
+    Record = TObjectLOCRegistry();
+    Record.PRJ_ID = RegFieldText(*table, "PRJ_ID");
+    Record.LOCID = RegFieldInt(*table, "LOCID");
+    Record.LOCTYPE = RegFieldText(*table, "LOCTYPE");
+    Record.INVID = RegFieldText(*table, "INVID");
+    Record.OPT_PARAM = RegFieldInt(*table, "OPT_PARAM");
+    Record.XCOORD = RegFieldReal(*table, "XCOORD");
+    Record.YCOORD = RegFieldReal(*table, "YCOORD");
+    Record.ZCOORDB = RegFieldReal(*table, "ZCOORDB");
+    Record.ZCOORDE = RegFieldReal(*table, "ZCOORDE");
+    Record.SHORTNAME = RegFieldText(*table, "SHORTNAME");
+    Record.LONGNAME = RegFieldText(*table, "LONGNAME");
+    // Older registers have no creation date; the built-in structure lacks it.
+    Record.CREADATE = RegFieldDate(*table, "CREADATE");
+    Record.EPSG = RegFieldInt(*table, "EPSG");
+}
+
+int TYClass_Database::OBJECT_ReadREGTable(const QString& TableName, TYClass_Table& Table,
+                                          TReadTableContentOptions Options, qint32 ObjectID,
+                                          const QString& ProjectID)
+{
+    if (!FYDODatabase) throw EYdoInternalError(YDO_IE_NoConnectionObject, DatabaseName());
+    TYDOBASDatabase& link = *FYDODatabase;
+    QVariantMap params;
+    const QString condition = link.SQL_GetObjectIDCondition(ProjectID, ObjectID, params);
+    QString sql, paramSQL;
+    link.YDO_CreateSimpleSelect(link.YDO_GetSchemaPrefixTabName(TableName), false, sql, paramSQL, QString(),
+                                condition, params, QStringLiteral("*"));
+    return link.ReadTableContent(paramSQL, params, Table, Options);
+}
+
+QString TYClass_Database::OBJECT_GetObjectTypeDesc(const QString& ProjectID, qint32 ObjectID)
+{
+    if (!FYDODatabase) throw EYdoInternalError(YDO_IE_NoConnectionObject, DatabaseName());
+    QVariantMap params;
+    const QString condition = FYDODatabase->SQL_GetObjectIDCondition(ProjectID, ObjectID, params);
+    return FYDODatabase->YDO_FDC_ExecuteScalar(
+        QStringLiteral("SELECT LOCTYPE FROM %1 WHERE %2").arg(SQL_GetTableName(kRegisterLOCREG), condition),
+        params);
+}
+
+QString TYClass_Database::OBJECT_GetObjectTypeDesc(const QString& INVID)
+{
+    if (!FYDODatabase) throw EYdoInternalError(YDO_IE_NoConnectionObject, DatabaseName());
+    return FYDODatabase->YDO_FDC_ExecuteScalar(
+        QStringLiteral("SELECT LOCTYPE FROM %1 WHERE INVID = :INVID").arg(SQL_GetTableName(kRegisterLOCREG)),
+        {{QStringLiteral("INVID"), INVID}});
+}
+
+void TYClass_Database::OBJECTTYPE_GetObjectTypes(QStringList& List, const QString& ProjectID)
+{
+    if (!FYDODatabase) throw EYdoInternalError(YDO_IE_NoConnectionObject, DatabaseName());
+    QVariantMap params;
+    const QString condition =
+        ProjectID.isEmpty() ? QString() : FYDODatabase->SQL_GetProjectIDCondition(ProjectID, params);
+    FYDODatabase->ReadFieldValues(SQL_GetTableName(kRegisterLOCREG), QStringLiteral("LOCTYPE"), List,
+                                  condition, params);
+    // A row without object type names none.
+    List.removeAll(QString());
+}
+
+void TYClass_Database::SQL_GetValueList(const QString& ProjectID, const QString& Pool, QStringList& List,
+                                        bool Distinct, const QString& Condition, const QString& TableVariable,
+                                        const QVariantMap& Params)
+{
+    if (!FYDODatabase) throw EYdoInternalError(YDO_IE_NoConnectionObject, DatabaseName());
+    TYDOBASDatabase& link = *FYDODatabase;
+    const qsizetype dot = TableVariable.indexOf(QLatin1Char('.'));
+    const QString table = dot < 0 ? QString() : TableVariable.left(dot);
+    const QString field = dot < 0 ? TableVariable : TableVariable.mid(dot + 1);
+    // Both come from stored definitions: they must be plain names.
+    YDO_CheckIdentifier(table);
+    YDO_CheckIdentifier(field);
+    const QString physical = link.YDO_GetSchemaPrefixTabName(Pool + QLatin1Char('_') + table);
+    QVariantMap params = Params;
+    QStringList conditions;
+    if (!ProjectID.isEmpty()) conditions.append(link.SQL_GetProjectIDCondition(ProjectID, params));
+    if (!Condition.trimmed().isEmpty()) conditions.append(QLatin1Char('(') + Condition + QLatin1Char(')'));
+    QString sql, paramSQL;
+    link.YDO_CreateSimpleSelect(physical, Distinct, sql, paramSQL, field,
+                                conditions.join(QStringLiteral(" AND ")), params, field);
+    link.ReadFieldValues(paramSQL, params, List);
+}
+
+// ---- Data sequences ------------------------------------------------------------------------------
+
+QString DataSequenceBlobText(TQuarvoStream& Blob)
+{
+    if (Blob.Bytes().isEmpty()) return QString();
+    UnzipStreamInPlace(Blob);
+    return DecodeSystemAnsi(Blob.Bytes());
+}
+
+void TYClass_Database::OBJECT_ReadDataSequenceBlob(const QString& ProjectID, qint32 ObjectID, QString& Blob,
+                                                   const QString& RegTableDesc, qint32 ID)
+{
+    if (!FYDODatabase) throw EYdoInternalError(YDO_IE_NoConnectionObject, DatabaseName());
+    TYDOBASDatabase& link = *FYDODatabase;
+    QVariantMap params;
+    const QString condition =
+        link.SQL_GetObjectIDCondition(ProjectID, ObjectID, params) + QStringLiteral(" AND (SNDID = :SNDID)");
+    params.insert(QStringLiteral("SNDID"), ID);
+    const QString table = link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + RegTableDesc);
+    TQuarvoStream stream;
+    link.YDO_GetBlobData(QStringLiteral("SELECT SNDDATA FROM %1 WHERE %2").arg(table, condition), params,
+                         stream);
+    try {
+        Blob = DataSequenceBlobText(stream);
+    } catch (EQuarvoError& error) {
+        error.AddError(QStringLiteral("%1 PRJ_ID=%2 LOCID=%3 SNDID=%4")
+                           .arg(table, ProjectID, QString::number(ObjectID), QString::number(ID)));
+        throw;
+    }
+}
+
+void TYClass_Database::DATASEQ_DeleteSndData(const QString& SoundingDataTableDescriptor,
+                                             const QString& ProjectID, qint32 LocationID)
+{
+    if (!FYDODatabase) throw EYdoInternalError(YDO_IE_NoConnectionObject, DatabaseName());
+    TYDOBASDatabase& link = *FYDODatabase;
+    QVariantMap params;
+    const QString condition = link.SQL_GetObjectIDCondition(ProjectID, LocationID, params);
+    link.DeleteTableData(
+        link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + SoundingDataTableDescriptor), condition,
+        params);
+}
+
+// ---- What a location holds ----------------------------------------------------------------------
+
+bool TYClass_Database::INFO_ProjektHasADC(const QString& ProjectID)
+{
+    if (!FYDODatabase) throw EYdoInternalError(YDO_IE_NoConnectionObject, DatabaseName());
+    TYDOBASDatabase& link = *FYDODatabase;
+    if (!link.TableInDBExists(link.YDO_GetSchemaPrefixTabName(QStringLiteral("ADC_ADCLINK")))) return false;
+    QVariantMap params;
+    const QString condition = link.SQL_GetProjectIDCondition(ProjectID, params);
+    return link.GetRecordCountPrefix(QStringLiteral("ADC_ADCLINK"), QStringLiteral("ADC_ID"), condition,
+                                     params) > 0;
+}
+
+bool TYClass_Database::INFO_LocationHasADC(const QString& ProjectID, qint32 LocationID)
+{
+    if (!FYDODatabase) throw EYdoInternalError(YDO_IE_NoConnectionObject, DatabaseName());
+    TYDOBASDatabase& link = *FYDODatabase;
+    if (!link.TableInDBExists(link.YDO_GetSchemaPrefixTabName(QStringLiteral("ADC_ADCLINK")))) return false;
+    // A document belongs to a location through the location's INVID.
+    QVariantMap params;
+    const QString object = link.SQL_GetObjectIDCondition(ProjectID, LocationID, params);
+    const QString condition =
+        QStringLiteral("(PRJ_ID = :ADC_PRJ_ID) AND INVID IN (SELECT INVID FROM %1 WHERE %2)")
+            .arg(SQL_GetTableName(kRegisterLOCREG), object);
+    params.insert(QStringLiteral("ADC_PRJ_ID"), ProjectID);
+    return link.GetRecordCountPrefix(QStringLiteral("ADC_ADCLINK"), QStringLiteral("ADC_ID"), condition,
+                                     params) > 0;
+}
+
+bool TYClass_Database::INFO_LocationHasINV(const QString& ProjectID, qint32 LocationID)
+{
+    if (!FYDODatabase) throw EYdoInternalError(YDO_IE_NoConnectionObject, DatabaseName());
+    TYDOBASDatabase& link = *FYDODatabase;
+    QVariantMap params;
+    const QString condition = link.SQL_GetObjectIDCondition(ProjectID, LocationID, params);
+    for (const char* registerTable : {"LOC_FILREG", "LOC_PRBREG"}) {
+        const QString name = QString::fromLatin1(registerTable);
+        if (!link.TableInDBExists(link.YDO_GetSchemaPrefixTabName(name))) continue;
+        if (link.GetRecordCountPrefix(name, QStringLiteral("LOCID"), condition, params) > 0) return true;
+    }
+    return false;
+}
+
+// ---- Free IDs -----------------------------------------------------------------------------------
+
+void TYClass_Database::OBJECT_GetFreeUniqueID(QString& ProjectID, QString& LocationID)
+{
+    if (!FYDODatabase) throw EYdoInternalError(YDO_IE_NoConnectionObject, DatabaseName());
+    const QString table = SQL_GetTableName(kRegisterLOCREG);
+    const QString max =
+        FYDODatabase->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT MAX(INVID) FROM ") + table);
+    qint64 next = 1;
+    if (!max.isEmpty()) {
+        // The INVID is compared as text: one whose head is no number sorts
+        // after the digits and blocks the numbering until it is mended.
+        const QString head = max.left(10);
+        if (!RegAllDigits(head)) throw EQuarvoError::CreateResFmt(1608, {table, QStringLiteral("INVID")});
+        next = head.toLongLong() + 1;
+    }
+    if (next > 9999999999LL)
+        throw EConvertError(QStringLiteral("The column INVID of %1 has no free ID after %2").arg(table, max));
+    const QString id = IntToStrZeroPad(next, 10);
+    ProjectID = id.left(6);
+    LocationID = id.right(4);
+}
+
+void TYClass_Database::OBJECT_GetFreeUniqueID(QString& ProjectID, qint32& LocationID)
+{
+    QString location;
+    OBJECT_GetFreeUniqueID(ProjectID, location);
+    LocationID = location.toInt();
+}
+
+qint32 TYClass_Database::QUERY_GetFirstFreeID()
+{
+    if (!FYDODatabase) throw EYdoInternalError(YDO_IE_NoConnectionObject, DatabaseName());
+    return FYDODatabase->GetFreeID(SQL_GetTableName(QStringLiteral("PRJDEFS")), QStringLiteral("OBJ_ID"));
+}
