@@ -338,6 +338,12 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_ObjectTypes", "binary", "TYClass_TableDescription", 7, kTableCaption},
         {"TYClass_ObjectTypeDefinitions", "binary", "TYClass_FieldDef", 19, kFieldCaption},
         {"TYClass_ObjectTypeDefinitions", "binary", "TYClass_TableDescription", 7, kTableCaption},
+        {"TYClass_ObjectTypeDefinitionsHolder", "binary", "TYClass_FieldDef", 19, kFieldCaption},
+        {"TYClass_ObjectTypeDefinitionsHolder", "binary", "TYClass_TableDescription", 7, kTableCaption},
+        {"TYClass_ObjectTypeDefinitionsCacheItem", "binary", "TYClass_FieldDef", 19, kFieldCaption},
+        {"TYClass_ObjectTypeDefinitionsCacheItem", "binary", "TYClass_TableDescription", 7, kTableCaption},
+        {"TYClass_DataSequenceType", "json", "TYClass_FieldDef", 19, kFieldCaption},
+        {"TYClass_DataSequenceTypesHolder", "binary", "TYClass_FieldDef", 19, kFieldCaption},
     };
     return rules;
 }

@@ -165,6 +165,10 @@ public:
             Results.insert(QStringLiteral("CheckDataSequences"), true);
         return Answer<bool>("CheckDataSequences", Database, {});
     }
+    void RegisterProjectObjects(TYClass_Database& Database, TYClass_DatabaseProject& Project) override
+    {
+        Answer<void>("RegisterProjectObjects", Database, {SeamObjectText(&Project)});
+    }
     QUARVO_OBJECT_SEAMS(QUARVO_SEAM_FAKE)
 };
 
@@ -179,6 +183,12 @@ public:
     QuarvoPtr<TY_Quarvo> LoadObjectQuery(TYClass_Database& Database, const QByteArray& Stream) override
     {
         Answer<void>("LoadObjectQuery", Database, {SeamArgText(Stream)});
+        return TY_Quarvo::CreateRoot<TY_Quarvo>();
+    }
+    QuarvoPtr<TY_Quarvo> CreateProjectQueries(TYClass_Database& Database,
+                                              TYClass_DatabaseProject& Project) override
+    {
+        Answer<void>("CreateProjectQueries", Database, {SeamObjectText(&Project)});
         return TY_Quarvo::CreateRoot<TY_Quarvo>();
     }
     QUARVO_QUERY_SEAMS(QUARVO_SEAM_FAKE)

@@ -32,6 +32,7 @@
 class TY_Quarvo;
 class TYClass_CopyGUIDsDiffs;
 class TYClass_Database;
+class TYClass_DatabaseProject;
 class TYClass_VirtualProjectManagement;
 class TYClass_VirtualProjectSetting;
 
@@ -147,6 +148,9 @@ public:
     // EC_DataStructureError). Either way the database closes again and the
     // opening fails.
     virtual bool CheckDataSequences(TYClass_Database& Database) = 0;
+    // Registers the objects of a project the database opens in its object
+    // registry (PROJECT_Open); an error leaves the project closed.
+    virtual void RegisterProjectObjects(TYClass_Database& Database, TYClass_DatabaseProject& Project) = 0;
     QUARVO_OBJECT_SEAMS(QUARVO_SEAM_VIRTUAL)
 };
 
@@ -196,6 +200,10 @@ public:
     // An object query read from its stored object stream (OBJ_DATA of
     // SYS_PRJDEFS); raises when the stream holds no readable query.
     virtual QuarvoPtr<TY_Quarvo> LoadObjectQuery(TYClass_Database& Database, const QByteArray& Stream) = 0;
+    // The query definitions of a project the database opens, loaded; the
+    // project owns them (PROJECT_Open).
+    virtual QuarvoPtr<TY_Quarvo> CreateProjectQueries(TYClass_Database& Database,
+                                                      TYClass_DatabaseProject& Project) = 0;
     QUARVO_QUERY_SEAMS(QUARVO_SEAM_VIRTUAL)
 };
 

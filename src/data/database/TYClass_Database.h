@@ -16,11 +16,14 @@
 #include "data/database/TYDO_RowTypes.h"
 #include "data/database/TYDO_Types.h"
 
+#include <QDateTime>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class TYClass_DatabaseProject;
 class TYClass_DatabaseProjectsCache;
@@ -33,6 +36,12 @@ class TYClass_UserRights;
 class TQuarvoStream;
 class TYDOBASDatabase;
 class TYDO_DF_DataRecords;
+class TYE_CustomListViewHandler;
+enum TYDO_ExecuteCommandType : quint8;
+
+// The clock of a database's project manager: new project IDs and creation
+// dates come from it. An invalid time is a clock that failed.
+using TQuarvoProjectClock = std::function<QDateTime()>;
 
 // The status flags of a database: whole numbers of its kind-5 rights, OR-ed.
 enum TQuarvoDatabaseStatusFlag : quint32 {
@@ -231,12 +240,97 @@ class TYClass_Database : public TY_Quarvo {
     // form), the options as the rights give them; a project the rights hide
     // and a row whose ID is longer than six characters are left out. A
     // date that is no date reads as 0, an option that is no number as 0.
-    // The order is that of PRJMAN_GetOrder.
+    // The values of the columns after PRJ_PATH (but QUARVOGUID) become the
+    // extended parameters, in column order. Only the rows that meet the
+    // user's "ProjectListWhere" are read (as written: his own
+    // configuration). The order is that of PRJMAN_GetOrder.
     void PRJMAN_ReadProjectList(TYClass_ProjectList& List);
     // The value "ProjectListOrder" of the registry key "Database\" + name:
     // 0 ID, 1 name, 2 alias, 5 author, 6 creation date; any other value,
     // and a missing one, is 1.
     qint32 PRJMAN_GetOrder() const;
+    // The value "ProjectListVisual" of that key, read alike: the field a
+    // project node shows.
+    qint32 PRJMAN_GetCaption() const;
+    // The texts "ProjectListWhere" (a condition the user wrote to limit the
+    // projects listed) and "VisualDefinition" (a combination of project
+    // fields for the node text) of that key; empty when they cannot be read.
+    QString PRJMAN_GetWhere() const;
+    QString PRJMAN_GetVisDef() const;
+    // The node text of a project: a non-empty "VisualDefinition" with each
+    // of the words "ID", "Name", "Alias", "Date" and "Author" replaced by the
+    // project's value (in one pass: a value is never replaced again), else
+    // the field of "ProjectListVisual".
+    QString PRJMAN_GetYOMNodeText(const TYClass_ProjectParams& Params) const;
+    // Fills the list view with the project list, in its order: one item per
+    // project carrying its parameters, captioned by PRJMAN_GetYOMNodeText,
+    // with the project ID as its first sub-item.
+    void PRJMAN_FillProjectListView(TYE_CustomListViewHandler& Handler);
+    // The database has the extended project manager: its "LOCPRMGR" has the
+    // extension fields (HasExtendPrMgr_ZarviE). Read once per opening; false
+    // while the database is closed or has no such table.
+    bool GetHasZARVIEProjectManager();
+    // Makes sure "LOCPRMGR" exists with the structure "PRJMGR" and the
+    // column QUARVOGUID (extended by the extension fields when it has them
+    // already), as one DDL unit; raises 1984 over the cause when that fails.
+    void PRJMAN_Prepare();
+    // A six-character ID from the seconds since 2005-01-01 00:00 local time
+    // by the clock: base 35 ("0"-"9", "A"-"Y"), least significant digit
+    // first, cut to six and padded on the right with "0"; "030164" when the
+    // clock fails or lies before that day.
+    QString PRJMAN_GeneratePrjID() const;
+    // Checks and fills the parameters of a new project without touching the
+    // database, and never raises: the error text is cleared, then set on
+    // failure (false). The ID is the given one or, when empty, a generated
+    // one, and must be exactly six of "A"-"Z" and "0"-"9" (2005); the name
+    // (2007, 5296 in the extended layout) and the author (2008) must not be
+    // empty once trimmed. The parameters get the ID, name, author, alias,
+    // options 0, the clock's day, the database name, a new GUID and, in the
+    // extended layout only, the extended list in the order of
+    // TQuarvoEnhancedProjectParam (else an empty list).
+    bool PRJMAN_PrepareProjectParams(TYClass_ProjectParams& Params, const QString& ProjectID,
+                                     QString& ErrorText, const QString& LTPCode,
+                                     const QString& ContractorCode, const QString& ClientCode,
+                                     const QString& PositionCode, const QString& Client, const QString& Title,
+                                     const QString& Report, const QString& Alias, const QString& Author,
+                                     const QString& Name);
+    // Whether "LOCPRMGR" has a row of that ID (case ignored; the "?" of a
+    // padded ID stand for the characters the stored ID lacks). False
+    // without the table.
+    bool PRJMAN_PrjIdExists(const QString& ProjectID);
+    // tecmd_update writes name, alias, author and the extended values into
+    // the project's row (in one transaction) and into its entries in the
+    // project list and the cache; false, with nothing written, when the
+    // table has no row of that ID. The options are not written: as read
+    // they carry the rights' changes. The database's errors pass on.
+    // Any other command is refused (EArgumentOutOfRange): projects are
+    // created by PROJECT_Create.
+    bool PRJMAN_HandleProjectParams(TYDO_ExecuteCommandType Command, const TYClass_ProjectParams& Params);
+    // The clock of PRJMAN_GeneratePrjID and of the creation date; an empty
+    // function restores the system clock.
+    void SetProjectClock(TQuarvoProjectClock Clock) { FProjectClock = std::move(Clock); }
+    QDateTime ProjectClockNow() const;
+    // Creates the project under the progress window (2365): the system
+    // tables of an empty database and the project manager table first (DDL
+    // of their own), then, in one transaction, the check that no row has
+    // the ID (1986) and the insert of its row (PRJ_TYPE "P", PRJ_PATH the
+    // database name, QUARVOGUID the project's GUID or a new one, the
+    // extended values in the columns after PRJ_PATH); then a copy joins the
+    // project list. An empty ID is generated first and an ID that is not six
+    // of "A"-"Z" and "0"-"9" refused (2005). Params get the ID, GUID and
+    // database name written. Every failure raises 1990 (ID and name) over
+    // its cause and leaves neither a row nor a list entry.
+    void PROJECT_Create(TYClass_ProjectParams& Params);
+    // The project's locations of LOC_LOCREG into the table (its fields
+    // replaced): LOCID, LOCTYPE and LONGNAME, ordered by LOCID.
+    void PROJECT_GetLocationList(const QString& ProjectID, TYClass_Table& Table);
+    // The customer's project information: the configured procedure
+    // (ZIRV_ZUV_Procedure, a plain name) runs on a connection opened from
+    // ZIRV_ZUV_FireDACConnection with the project ID bound, and the columns
+    // of its first row are appended to the extended parameters, in column
+    // order. Nothing is added without both settings or without a row;
+    // the connection's errors pass on.
+    void PROJECT_GetZIRV_ZUV_Info(TYClass_ProjectParams& Params);
     // The projects this database has opened, made when first asked and
     // emptied by the close.
     TYClass_DatabaseProjectsCache* GetDatabaseProjectsCache();
@@ -427,6 +521,8 @@ private:
     QuarvoPtr<TY_Quarvo> FObjectRegistry;
     QuarvoPtr<TYClass_ProjectList> FProjectList;
     QuarvoPtr<TYClass_DatabaseProjectsCache> FProjectsCache;
+    std::optional<bool> FHasZARVIEProjectManager;
+    TQuarvoProjectClock FProjectClock;
     qint32 FDatabaseVersion = 0;
     bool FYOMVisible = true;
 };

@@ -31,6 +31,11 @@ class TYClass_DatabaseProject : public TY_Quarvo {
     // for none). Raises without an open database; the range the caller
     // allows is its own check.
     qint32 OBJECT_GetFirstFreeID() const;
+
+    // The project's query definitions, loaded by the query services when
+    // the database opens the project; null without them.
+    TY_Quarvo* ProjectQueries() const { return FProjectQueries.get(); }
+    QuarvoPtr<TY_Quarvo> FProjectQueries;
 };
 
 #define TYClass_DatabaseProjects_ITEMS(X) X(COLLECTION, TYClass_DatabaseProject, "")

@@ -45,6 +45,7 @@ void TYClass_Database::ResetOpenState()
     FOneTableSetDB = true;
     FHasDocumentTables = false;
     FHasLayerQueryTables = false;
+    FHasZARVIEProjectManager.reset();
     if (FYDODatabase) {
         FYDODatabase->StatusFlags = 0;
         FYDODatabase->ProjectListDataSource.clear();

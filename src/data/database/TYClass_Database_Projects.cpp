@@ -4,6 +4,7 @@
 
 #include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYDOBASDatabase.h"
+#include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/helpers/Quarvo_Dates.h"
@@ -81,8 +82,11 @@ void TYClass_Database::PRJMAN_ReadProjectList(TYClass_ProjectList& List)
     if (!exists) return;
 
     QuarvoPtr<TYClass_Table> rows = TY_Quarvo::CreateRoot<TYClass_Table>();
+    // The user's own condition from his registry, used as he wrote it: the
+    // view settings are trusted configuration, like a stored query.
     FYDODatabase->ReadUnstructuredTableData(SQL_GetTableName(QStringLiteral("PRJMGR")), QStringLiteral("*"),
-                                            0, *rows, false, QStringLiteral("PRJ_ID"), QString());
+                                            0, *rows, false, QStringLiteral("PRJ_ID"),
+                                            PRJMAN_GetWhere().trimmed());
     const int idField = rows->FindFieldIndex(QStringLiteral("PRJ_ID"));
     const int nameField = rows->FindFieldIndex(QStringLiteral("PRJ_NAME"));
     const int aliasField = rows->FindFieldIndex(QStringLiteral("PRJ_ALIAS"));
@@ -90,6 +94,12 @@ void TYClass_Database::PRJMAN_ReadProjectList(TYClass_ProjectList& List)
     const int authorField = rows->FindFieldIndex(QStringLiteral("PRJ_USER"));
     const int dateField = rows->FindFieldIndex(QStringLiteral("PRJ_DATE"));
     const int guidField = rows->FindFieldIndex(QStringLiteral("QUARVOGUID"));
+    // The columns after PRJ_PATH hold the extended values by position; the
+    // GUID column may have been added after them.
+    QList<int> extendedFields;
+    if (const int pathField = rows->FindFieldIndex(QStringLiteral("PRJ_PATH")); pathField >= 0)
+        for (int f = pathField + 1; f < rows->FieldDefs()->Count(); ++f)
+            if (f != guidField) extendedFields.append(f);
 
     std::vector<QuarvoPtr<TYClass_ProjectParams>> projects;
     for (int r = 0; r < rows->RecordCount(); ++r) {
@@ -111,6 +121,8 @@ void TYClass_Database::PRJMAN_ReadProjectList(TYClass_ProjectList& List)
         params->SetPrjCreateDate(PrjDateValue(PrjRowValue(*rows, r, dateField)));
         params->SetPrjDatabaseName(DatabaseName());
         params->SetPrjGUID(PrjRowValue(*rows, r, guidField));
+        for (const int f : extendedFields)
+            params->EnhancedProjectParams()->AddString(PrjRowValue(*rows, r, f));
         projects.push_back(std::move(params));
     }
 

@@ -37,9 +37,12 @@ TYClass_DatabaseProject* TYClass_Database::PROJECT_Add(const TYClass_ProjectPara
 
 void TYClass_Database::PROJECT_Open(TYClass_DatabaseProject& Project)
 {
-    // The object and query services have no per-project operation yet; the
-    // project is open once it is in the cache.
-    (void)Project;
+    // Each step only while its subsystem is there: without them a project is
+    // open once it is in the cache.
+    if (IQuarvoObjectServices* objects = QuarvoDatabaseServices<IQuarvoObjectServices>())
+        objects->RegisterProjectObjects(*this, Project);
+    if (IQuarvoQueryServices* queries = QuarvoDatabaseServices<IQuarvoQueryServices>())
+        Project.FProjectQueries = queries->CreateProjectQueries(*this, Project);
 }
 
 void TYClass_Database::PROJECT_Close(TYClass_DatabaseProject* Project)

@@ -4,6 +4,7 @@
 // project's options leave writable.
 #include "data/database/TYClass_Database.h"
 
+#include "data/database/DatabaseServiceFakes.h"
 #include "data/database/OpenedDatabaseTest.h"
 #include "data/database/TYClass_DatabaseProject.h"
 #include "data/database/TYClass_DatabaseSettings.h"
@@ -82,6 +83,31 @@ TEST_F(DatabaseProjectsCache, ANeededProjectIsOpenedOnceFromTheListAndClosedAgai
 
     db->QuarvoClose();
     EXPECT_EQ(db->GetDatabaseProjectsCache()->Count(), 0) << "the close takes the open projects";
+}
+
+TEST_F(DatabaseProjectsCache, OpeningRegistersTheObjectsAndLoadsTheQueriesThroughTheServices)
+{
+    TYClass_DatabaseProject* bare = db->PROJECT_Needed(QStringLiteral("AB0001"));
+    ASSERT_NE(bare, nullptr) << "without the services a project opens all the same";
+    EXPECT_EQ(bare->ProjectQueries(), nullptr);
+
+    DatabaseTest::FakeObjectServices objects;
+    DatabaseTest::FakeQueryServices queries;
+    TYClass_DatabaseProject* project = db->PROJECT_Needed(QStringLiteral("AB0002"));
+    ASSERT_NE(project, nullptr);
+    ASSERT_EQ(objects.Calls.size(), 1);
+    EXPECT_EQ(objects.Calls[0].Operation, QStringLiteral("RegisterProjectObjects"));
+    EXPECT_EQ(objects.Calls[0].Args, QStringList{DatabaseTest::SeamObjectText(project)});
+    ASSERT_EQ(queries.Calls.size(), 1);
+    EXPECT_EQ(queries.Calls[0].Operation, QStringLiteral("CreateProjectQueries"));
+    EXPECT_NE(project->ProjectQueries(), nullptr) << "the project owns its loaded queries";
+
+    // A project whose objects cannot be registered is not left in the cache.
+    db->PROJECT_Close(project);
+    objects.Raise.insert(QStringLiteral("RegisterProjectObjects"));
+    EXPECT_ANY_THROW(db->PROJECT_Needed(QStringLiteral("AB0002")));
+    EXPECT_EQ(db->GetDatabaseProjectsCache()->FindProject(QStringLiteral("AB0002")), nullptr);
+    EXPECT_EQ(db->GetDatabaseProjectsCache()->Count(), 1);
 }
 
 TEST_F(DatabaseProjectsCache, TheProjectNamesItselfAndItsFirstFreeLocation)

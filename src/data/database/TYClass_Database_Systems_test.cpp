@@ -6,10 +6,14 @@
 #include "data/database/DatabaseTestSupport.h"
 #include "data/database/EYdoErrors.h"
 #include "data/database/TYClass_DatabaseSettings.h"
+#include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYDOBASDatabase.h"
+#include "data/database/TYDO_RowTypes.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/table/TY_Table.h"
+#include "foundation/helpers/Quarvo_Dates.h"
+#include "foundation/helpers/Quarvo_Patterns.h"
 #include "foundation/users/TYClass_UserRights.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +143,45 @@ TEST_F(DatabaseSystemsOpen, TheRightsOfAllUsersAndOfTheOwnerAreReadInOrder)
         EXPECT_EQ(e.Errors().size(), 3);
     }
     EXPECT_FALSE(db->IsOpen());
+}
+
+TEST_F(DatabaseSystemsOpen, AProjectIsCreatedListedAndUpdatedInANewDatabase)
+{
+    texts.Set(1986, QStringLiteral("The project code number %s already exists."));
+    texts.Set(1990, QStringLiteral("The project %s - %s could not be created."));
+    auto params = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+    params->SetPrjID(QStringLiteral("AB12CD"));
+    params->SetPrjName(QStringLiteral("Dam"));
+    params->SetPrjAuthor(QStringLiteral("Ann"));
+    double date = 0;
+    ASSERT_TRUE(TryEncodeDate(2024, 3, 9, date));
+    params->SetPrjCreateDate(date);
+    db->PROJECT_Create(*params);
+    EXPECT_FALSE(db->INFO_IsEmptyDatabase());
+
+    ASSERT_TRUE(Reopen(qof_SkipLogin | qof_SkipRights));
+    TYClass_ProjectList* list = db->GetProjectList();
+    ASSERT_EQ(list->Count(), 1);
+    const TYClass_ProjectParams* listed = list->ProjectParams(0);
+    EXPECT_EQ(listed->PrjID(), QStringLiteral("AB12CD"));
+    EXPECT_EQ(listed->PrjName(), QStringLiteral("Dam"));
+    EXPECT_EQ(listed->PrjCreateDate(), date);
+    EXPECT_EQ(listed->PrjGUID(), params->PrjGUID());
+    EXPECT_TRUE(IsGUIDText(listed->PrjGUID()));
+
+    // The duplicate check ignores case on every system.
+    auto again = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+    again->AssignClass(params.get());
+    Link().ExecuteSQL(QStringLiteral("UPDATE %1 SET PRJ_ID = 'ab12cd'")
+                          .arg(db->SQL_GetTableName(QStringLiteral("PRJMGR"))));
+    EXPECT_THROW(db->PROJECT_Create(*again), EQuarvoError);
+    EXPECT_EQ(list->Count(), 1);
+
+    again->SetPrjName(QStringLiteral("Weir"));
+    ASSERT_TRUE(db->PRJMAN_HandleProjectParams(tecmd_update, *again));
+    ASSERT_TRUE(Reopen(qof_SkipLogin | qof_SkipRights));
+    ASSERT_EQ(db->GetProjectList()->Count(), 1);
+    EXPECT_EQ(db->GetProjectList()->ProjectParams(0)->PrjName(), QStringLiteral("Weir"));
 }
 
 }  // namespace

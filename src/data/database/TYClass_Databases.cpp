@@ -16,7 +16,7 @@ namespace {
 
 const QString kDatabaseKey = QStringLiteral("Database");
 
-bool SameName(const QString& A, const QString& B)
+bool DbsSameName(const QString& A, const QString& B)
 {
     return A.compare(B, Qt::CaseInsensitive) == 0;
 }
@@ -129,7 +129,7 @@ void TYClass_Databases::DeleteDataBase(const QString& Name)
 TYClass_Database* TYClass_Databases::FindDataBase(const QString& Name) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (TYClass_Database* database = DatabaseAt(i); SameName(database->DatabaseName(), Name))
+        if (TYClass_Database* database = DatabaseAt(i); DbsSameName(database->DatabaseName(), Name))
             return database;
     return nullptr;
 }

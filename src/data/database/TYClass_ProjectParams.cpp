@@ -1,5 +1,9 @@
 #include "data/database/TYClass_ProjectParams.h"
 
+#include "foundation/helpers/Quarvo_Dates.h"
+
+#include <QRegularExpression>
+
 QUARVO_CLASS_IMPL(TYClass_ProjectParams)
 QUARVO_ITEMS_IMPL(TYClass_ProjectParams)
 QUARVO_CLASS_IMPL(TYClass_ProjectList)
@@ -9,6 +13,15 @@ void TYClass_ProjectParams::InitProperties()
 {
     inherited::InitProperties();
     InitItems(QItems);
+}
+
+QStringList TYClass_ProjectParams::GetEnhancedProjectParams() const
+{
+    QStringList values;
+    const TYClass_StringList* list = EnhancedProjectParams();
+    for (int i = 0; list && i < list->Count(); ++i)
+        values.append(list->GetString(i));
+    return values;
 }
 
 void TYClass_ProjectList::InitProperties()
@@ -60,4 +73,52 @@ bool TYClass_ProjectList::RemoveProjectParams(const QString& ProjectID)
     if (index < 0) return false;
     AtFree(index);
     return true;
+}
+
+namespace {
+
+QString PrjParamsFieldText(const TYClass_ProjectParams& Params, qint32 Code)
+{
+    switch (Code) {
+    case 0: return Params.PrjID();
+    case 2: return Params.PrjAlias();
+    case 5: return Params.PrjAuthor();
+    case 6: return Params.PrjCreateDate() == 0 ? QString() : DateToOrderedStr(Params.PrjCreateDate());
+    default: return Params.PrjName();
+    }
+}
+
+}  // namespace
+
+bool IsValidQuarvoProjectID(const QString& ID)
+{
+    if (ID.size() != 6) return false;
+    for (const QChar c : ID)
+        if (!((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+              (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
+            return false;
+    return true;
+}
+
+QString QuarvoProjectNodeText(const TYClass_ProjectParams& Params, const QString& Definition,
+                              qint32 CaptionCode)
+{
+    if (Definition.trimmed().isEmpty()) return PrjParamsFieldText(Params, CaptionCode);
+
+    static const QRegularExpression words(QStringLiteral("\\b(ID|Name|Alias|Date|Author)\\b"));
+    QString text;
+    qsizetype from = 0;
+    for (auto it = words.globalMatch(Definition); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        text += Definition.mid(from, match.capturedStart() - from);
+        const QStringView word = match.capturedView(1);
+        const qint32 code = word == QLatin1String("ID")       ? 0
+                            : word == QLatin1String("Alias")  ? 2
+                            : word == QLatin1String("Author") ? 5
+                            : word == QLatin1String("Date")   ? 6
+                                                              : 1;
+        text += PrjParamsFieldText(Params, code);
+        from = match.capturedEnd();
+    }
+    return text + Definition.mid(from);
 }

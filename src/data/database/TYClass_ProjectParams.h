@@ -7,6 +7,7 @@
 #include "core/TY_ValueLists.h"
 
 #include <QString>
+#include <QStringList>
 
 // The option bits of a project (PrjOptions, column PRJ_OPT); kind-7 rights
 // replace the stored value.
@@ -49,6 +50,8 @@ class TYClass_ProjectParams : public TY_Quarvo {
     QString GetUserClassName() const override { return PrjName(); }
 
     bool HasProjectOption(TQuarvoProjectOptionFlag Flag) const { return (PrjOptions() & Flag) != 0; }
+    // The extended values as texts, in the order of TQuarvoEnhancedProjectParam.
+    QStringList GetEnhancedProjectParams() const;
     // A read-only project is never deleted.
     bool CanDelete() const { return !HasProjectOption(prjo_ReadOnly); }
     // The project's database was found under another name than the one
@@ -78,3 +81,16 @@ class TYClass_ProjectList : public TY_Quarvo {
     // Frees the entry of that ID (case ignored); false when there is none.
     bool RemoveProjectParams(const QString& ProjectID);
 };
+
+// A project ID as a new project may have it: exactly six of "A"-"Z" and
+// "0"-"9" (the list's "?"-padded IDs are not).
+bool IsValidQuarvoProjectID(const QString& ID);
+
+// The text of a project's node: a definition with each of the words "ID",
+// "Name", "Alias", "Date" and "Author" (whole words, as spelt) replaced by
+// the project's value, in one pass, so that a value put in is never
+// replaced again; an empty or blank definition gives the field of the list
+// code (0 ID, 2 alias, 5 author, 6 date, any other the name). A date of 0
+// is no text.
+QString QuarvoProjectNodeText(const TYClass_ProjectParams& Params, const QString& Definition,
+                              qint32 CaptionCode);

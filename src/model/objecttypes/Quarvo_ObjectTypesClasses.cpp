@@ -1,14 +1,18 @@
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 
 #include "core/TY_ClassIDTable.h"
+#include "model/objecttypes/TYClass_DataSequenceTypes.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
 #include "model/objecttypes/TYClass_Mask.h"
 #include "model/objecttypes/TYClass_MaskItems.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitionsCache.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitionsHolder.h"
 #include "model/objecttypes/TYClass_ObjectTypeInputCategories.h"
 #include "model/objecttypes/TYClass_ObjectTypeVars.h"
 #include "model/objecttypes/TYClass_ObjectTypeVersionOptionSets.h"
+#include "model/objecttypes/TYClass_StructureDefinition.h"
 
 void RegisterQuarvoObjectTypesClasses()
 {
@@ -17,10 +21,19 @@ void RegisterQuarvoObjectTypesClasses()
     EnsureQuarvoTableClass<TYClass_ObjectType>();
     EnsureQuarvoTableClass<TYClass_ObjectTypes>();
     EnsureQuarvoTableClass<TYClass_ObjectTypeDefinitions>();
+    EnsureQuarvoTableClass<TYClass_StructureDefinition>();
+    EnsureQuarvoTableClass<TYClass_ObjectTypeDefinitionsCache>();
+    EnsureQuarvoTableClass<TYClass_ObjectTypeDefinitionsHolder>();
+    EnsureQuarvoTableClass<TYClass_DataSequenceNameObj>();
+    EnsureQuarvoTableClass<TYClass_DataSequenceNameObjs>();
+    EnsureQuarvoTableClass<TYClass_DataSequenceType>();
+    EnsureQuarvoTableClass<TYClass_DataSequenceTypes>();
+    EnsureQuarvoTableClass<TYClass_DataSequenceTypesHolder>();
     EnsureQuarvoTableClass<TYClass_ObjectTypeInputCategory>();
     EnsureQuarvoTableClass<TYClass_ObjectTypeInputCategories>();
     EnsureQuarvoTableClass<TYClass_ObjectTypeVersionOptionSet>();
     EnsureQuarvoTableClass<TYClass_ObjectTypeVersionOptionSets>();
+    EnsureQuarvoTableClass<TYClass_ObjectTypeDefinitionsCacheItem>();
     // Input masks and their registration.
     EnsureQuarvoTableClass<TYClass_MaskItem_Position>();
     EnsureQuarvoTableClass<TYClass_MaskItem_Basic>();

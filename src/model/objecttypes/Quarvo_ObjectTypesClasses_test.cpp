@@ -8,14 +8,18 @@
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/config/ConfigTestSupport.h"
+#include "model/objecttypes/TYClass_DataSequenceTypes.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
 #include "model/objecttypes/TYClass_Mask.h"
 #include "model/objecttypes/TYClass_MaskItems.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitionsCache.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitionsHolder.h"
 #include "model/objecttypes/TYClass_ObjectTypeInputCategories.h"
 #include "model/objecttypes/TYClass_ObjectTypeVars.h"
 #include "model/objecttypes/TYClass_ObjectTypeVersionOptionSets.h"
+#include "model/objecttypes/TYClass_StructureDefinition.h"
 
 #include <QTemporaryDir>
 
@@ -38,10 +42,19 @@ TEST(ObjectTypesClasses, EveryClassIsBoundToItsTableID)
         {818, &TYClass_ObjectType::QClass},
         {819, &TYClass_ObjectTypes::QClass},
         {951, &TYClass_ObjectTypeDefinitions::QClass},
+        {952, &TYClass_StructureDefinition::QClass},
+        {1174, &TYClass_ObjectTypeDefinitionsCache::QClass},
+        {1256, &TYClass_ObjectTypeDefinitionsHolder::QClass},
+        {1281, &TYClass_DataSequenceNameObj::QClass},
+        {1282, &TYClass_DataSequenceNameObjs::QClass},
+        {1283, &TYClass_DataSequenceType::QClass},
+        {1284, &TYClass_DataSequenceTypes::QClass},
+        {1285, &TYClass_DataSequenceTypesHolder::QClass},
         {1316, &TYClass_ObjectTypeInputCategory::QClass},
         {1317, &TYClass_ObjectTypeInputCategories::QClass},
         {1392, &TYClass_ObjectTypeVersionOptionSet::QClass},
         {1393, &TYClass_ObjectTypeVersionOptionSets::QClass},
+        {1451, &TYClass_ObjectTypeDefinitionsCacheItem::QClass},
         {1173, &TYClass_MaskItem_Position::QClass},
         {1170, &TYClass_MaskItem_Basic::QClass},
         {638, &TYClass_MaskItem_EditValidRange::QClass},
@@ -66,6 +79,10 @@ TEST(ObjectTypesClasses, EveryClassIsBoundToItsTableID)
     };
     ExpectClassBindings(bindings);
     EXPECT_EQ(QuarvoClassIDMismatches(), QStringList());
+    // The core group may hold other libraries' routines from earlier tests:
+    // alone, the routine registers exactly the bindings.
+    ScopedClassRegistry alone;
+    RegisterQuarvoObjectTypesClasses();
     EXPECT_EQ(QuarvoClassRegistry().Count(), int(bindings.size()) + 1) << "TY_Quarvo and the bindings";
 }
 
@@ -105,6 +122,15 @@ TEST(ObjectTypesClasses, StoredIdentsAreTheFixedOnes)
           {"VersionStr", 5},
           {"VersionMessage", 6}}},
         {&TYClass_ObjectTypeDefinitions::QClass, {{"ObjectTypes", 1}, {"CoreStructures", 2}}},
+        {&TYClass_DataSequenceNameObj::QClass,
+         {{"SNDName", 1}, {"DisplayName", 2}, {"ParDesc", 3}, {"FDBB_ID", 4}}},
+        {&TYClass_DataSequenceType::QClass,
+         {{"Name", 1}, {"DSTypeGUID", 2}, {"FieldDef", 3}, {"DataSequenceNameObjs", 4}}},
+        {&TYClass_DataSequenceTypesHolder::QClass,
+         {{"DataSequenceTypesCPT", 1}, {"DataSequenceTypesDP", 2}, {"DataSequenceTypesGD", 3}}},
+        {&TYClass_ObjectTypeDefinitionsHolder::QClass,
+         {{"ObjectTypeDefinitions", 1}, {"InputMaskRegistration", 2}}},
+        {&TYClass_ObjectTypeDefinitionsCacheItem::QClass, {{"CacheKey", 1}, {"ObjectTypeDefinitions", 2}}},
         {&TYClass_InputMaskRegistration::QClass, {{"RegistrationItems", 1}, {"MaskLists", 2}}},
         {&TYClass_InputMaskRegistrationItem::QClass,
          {{"Descriptor", 1},

@@ -13,6 +13,7 @@
 #include "model/objecttypes/TYClass_MaskItems.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitionsHolder.h"
 
 #include <QFile>
 
@@ -413,6 +414,20 @@ TEST_F(InputMaskRegistrationTest, LegacyRegistrationKeepsItsListsWithOneItemPerM
     EXPECT_THROW(reg->LoadQuarvoClassFromFile(Syslib(QStringLiteral("MSKREG.SYS")), true), EQuarvoError);
     EXPECT_EQ(reg->GetRegistrationItems()->Count(), 0);
     EXPECT_EQ(reg->MaskLists()->Count(), 0);
+}
+
+TEST_F(InputMaskRegistrationTest, TheHolderWritesItsRegistrationAsTheSystemFile)
+{
+    auto holder = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitionsHolder>();
+    TYClass_InputMaskRegistration* reg = holder->GetInputMaskRegistration();
+    ASSERT_NE(reg, nullptr);
+    reg->AssignClass(Registration({{"MBOHR", ymaskt_GeneralData, true}}).get());
+    reg->AddToMaskLists(QStringLiteral("BOR"), QStringLiteral("MBOHR"));
+    holder->SaveStructures(installation.Q(QStringLiteral("SYSLIB")));
+    auto loaded = TY_Quarvo::CreateRoot<TYClass_InputMaskRegistration>();
+    loaded->LoadQuarvoClassFromFile(Syslib(QStringLiteral("MSKREG.SYS")), true);
+    EXPECT_TRUE(loaded->Compare_ClassIdenticalWith(reg));
+    EXPECT_TRUE(loaded->InputMaskListHasItem(QStringLiteral("BOR"), QStringLiteral("MBOHR")));
 }
 
 TEST_F(InputMaskRegistrationTest, StartUpLoadsTheFileAndTheDisplaySize)

@@ -6,6 +6,7 @@
 #include "data/tables/structures/TableStructureClassIDs.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/helpers/Quarvo_Patterns.h"
+#include "model/objecttypes/TYClass_DataSequenceTypes.h"
 #include "model/objecttypes/TYClass_ObjectTypeInputCategories.h"
 #include "model/objecttypes/TYClass_ObjectTypeVars.h"
 #include "model/objecttypes/TYClass_ObjectTypeVersionOptionSets.h"
@@ -14,6 +15,7 @@
 
 QUARVO_CLASS_IMPL(TYClass_ObjectType)
 QUARVO_ITEMS_IMPL(TYClass_ObjectType)
+QUARVO_CLASS_IMPL(TYFrame_ObjectTypeSystem)
 QUARVO_CLASS_IMPL(TYClass_ObjectTypes)
 QUARVO_ITEMS_IMPL(TYClass_ObjectTypes)
 
@@ -34,6 +36,29 @@ void TYClass_ObjectType::AssignRuntime(const TY_Quarvo* Source)
     inherited::AssignRuntime(Source);
     if (auto* Type = dynamic_cast<const TYClass_ObjectType*>(Source))
         CurrentInputCategory = Type->CurrentInputCategory;
+}
+
+const TY_ClassInfo& TYClass_ObjectType::GetFrameClass(TY_Quarvo* ReferenzType)
+{
+    Q_UNUSED(ReferenzType);
+    return TYFrame_ObjectTypeSystem::QClass;
+}
+
+QString TYClass_ObjectType::DisplayNameCLDefault() const
+{
+    const TYClass_LocalizeStrings* names = DisplayName_LocalizeStrings();
+    const QString text = names ? names->GetUIString() : QString();
+    return text.isEmpty() ? Descriptor() : text;
+}
+
+void TYClass_ObjectType::SetDataSequenceTypes(QuarvoPtr<TYClass_DataSequenceTypesHolder> AHolder)
+{
+    FDataSequenceTypes = std::move(AHolder);
+}
+
+bool TYClass_ObjectType::VersionIsLower(const QString& AVersion) const
+{
+    return CompareObjectTypeVersions(VersionStr(), AVersion, true) == 0;
 }
 
 QString TYClass_ObjectType::VersionStr() const

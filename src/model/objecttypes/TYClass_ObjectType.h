@@ -6,6 +6,7 @@
 
 #include "core/TY_Quarvo.h"
 
+class TYClass_DataSequenceTypesHolder;
 class TYClass_IDList;
 class TYClass_LocalizeStrings;
 class TYClass_ObjectTypeInputCategories;
@@ -58,6 +59,12 @@ class TYClass_ObjectType : public TY_Quarvo {
     QUARVO_ITEMS(TYClass_ObjectType)
     void InitProperties() override;
     void AssignRuntime(const TY_Quarvo* Source) override;
+    // Always the key class TYFrame_ObjectTypeSystem.
+    const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) override;
+
+    // The display name in the user-interface language, else the descriptor.
+    QString DisplayNameCLDefault() const;
+    QString GetDisplayNameCLDefault() const { return DisplayNameCLDefault(); }
 
     bool CanCreate() const { return GetItemOption(3, otob_CanCreate); }
     void SetCanCreate(bool Value) { SetItemOption(3, otob_CanCreate, Value); }
@@ -75,6 +82,9 @@ class TYClass_ObjectType : public TY_Quarvo {
     // The highest valid version among the history's entries; "1.0.0" when no
     // entry is higher.
     QString VersionStr() const;
+    // VersionStr is lower than AVersion (major, minor and build); false when
+    // either is no valid version.
+    bool VersionIsLower(const QString& AVersion) const;
 
     // "(" 2454 ")" first, then each input category as its name and its code
     // in square brackets.
@@ -86,8 +96,21 @@ class TYClass_ObjectType : public TY_Quarvo {
     // document masks (10); every other type only the general-data masks (0).
     bool CanUseMask(int MaskType) const;
 
+    // The data-sequence types read from SYSLIB at start-up; null when the
+    // type has none. Run time only: not stored and not copied.
+    TYClass_DataSequenceTypesHolder* DataSequenceTypes() const { return FDataSequenceTypes.get(); }
+    void SetDataSequenceTypes(QuarvoPtr<TYClass_DataSequenceTypesHolder> AHolder);
+
     // The input category chosen for this session; not stored.
     QString CurrentInputCategory;
+
+private:
+    QuarvoPtr<TYClass_DataSequenceTypesHolder> FDataSequenceTypes;
+};
+
+// The key the object-type editor frame is registered under; never made.
+class TYFrame_ObjectTypeSystem : public TYClass_ObjectType {
+    QUARVO_CLASS(TYFrame_ObjectTypeSystem, TYClass_ObjectType)
 };
 
 #define TYClass_ObjectTypes_ITEMS(X) X(COLLECTION, TYClass_ObjectType, "")

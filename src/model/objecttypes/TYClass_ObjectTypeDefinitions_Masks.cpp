@@ -10,41 +10,15 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
-namespace {
-
-const TYClass_TableStructure* DefinitionsStructureOf(const TYClass_ObjectTypeDefinitions& Definitions,
-                                                     const QString& Descriptor)
-{
-    const TYClass_TableStructures* structures = Definitions.CoreStructures();
-    for (int i = 0; structures && i < structures->Count(); ++i)
-        if (const auto* s = QuarvoCast<TYClass_TableStructure>(structures->At(i));
-            s && s->GetStructureDescriptor().compare(Descriptor, Qt::CaseInsensitive) == 0)
-            return s;
-    return nullptr;
-}
-
-const TYClass_ObjectType* DefinitionsTypeOf(const TYClass_ObjectTypeDefinitions& Definitions,
-                                            const QString& Descriptor)
-{
-    const TYClass_ObjectTypes* types = Definitions.ObjectTypes();
-    for (int i = 0; types && i < types->Count(); ++i)
-        if (const TYClass_ObjectType* t = types->ObjectType(i);
-            t && t->Descriptor().compare(Descriptor, Qt::CaseInsensitive) == 0)
-            return t;
-    return nullptr;
-}
-
-}  // namespace
-
 qint32 TYClass_ObjectTypeDefinitions::FindMaskTranslationID(const TYClass_InputMaskRegistration& Registration,
                                                             const QString& AMaskDescriptor) const
 {
     const QStringList owners = Registration.OwnersOfMask(AMaskDescriptor);
     for (const QString& owner : owners)
-        if (const TYClass_TableStructure* structure = DefinitionsStructureOf(*this, owner))
+        if (const TYClass_TableStructure* structure = FindDefinitionsCoreStructure(owner))
             return structure->GetLanguageID();
     for (const QString& owner : owners)
-        if (const TYClass_ObjectType* type = DefinitionsTypeOf(*this, owner))
+        if (const TYClass_ObjectType* type = FindObjectType(owner))
             if (const TYClass_IDList* languages = type->TRCList(); languages && languages->Count() > 0)
                 return qint32(languages->GetID(0));
     return 0;

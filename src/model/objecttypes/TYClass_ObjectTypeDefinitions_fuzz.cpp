@@ -2,13 +2,15 @@
 // read at every start-up and can come from another installation. Arbitrary
 // bytes go through the definitions' load; every failure must be an error of
 // ours and leave the definitions empty. Definitions that loaded must write
-// and load again to the same bytes.
+// and load again to the same bytes (an older file loads converted, and is
+// written in the current form).
 #include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_SmallRecords.h"
 #include "core/TY_ValueLists.h"
+#include "core/legacy/TSLegacyFile.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/Quarvo_FoundationClasses.h"
@@ -28,7 +30,7 @@ QByteArray SaveDefinitions(TYClass_ObjectTypeDefinitions& defs)
     return s.Bytes();
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -38,6 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         AddQuarvoTablesClassRegistration();
         AddQuarvoObjectTypesClassRegistration();
         RegisterQuarvoCoreClasses();
+        // Files up to version 1.x are the older tree.
+        RegisterLegacyStreamClasses();
         return true;
     }();
     (void)registered;
@@ -56,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray saved = SaveDefinitions(*defs);
     auto again = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
     TQuarvoStream second(saved);
-    again->LoadQuarvoClassFromStream(second); // must not raise
+    again->LoadQuarvoClassFromStream(second);  // must not raise
     if (SaveDefinitions(*again) != saved) __builtin_trap();
     return 0;
 }

@@ -1,11 +1,13 @@
 #include "model/objecttypes/TYClass_ObjectTypeVars.h"
 
+#include "data/tables/structures/TableStructureClassIDs.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 
 QUARVO_CLASS_IMPL(TYClass_ObjectTypeVar)
 QUARVO_ITEMS_IMPL(TYClass_ObjectTypeVar)
 QUARVO_CLASS_IMPL(TYClass_ObjectTypeVars)
 QUARVO_ITEMS_IMPL(TYClass_ObjectTypeVars)
+QUARVO_CLASS_IMPL(TYFrame_ObjectTypeVarsCompare)
 
 void TYClass_ObjectTypeVar::InitProperties()
 {
@@ -23,4 +25,10 @@ TYClass_ObjectTypeVar* TYClass_ObjectTypeVars::Var(int Index) const
 {
     if (Index < 0 || Index >= Count()) return nullptr;
     return dynamic_cast<TYClass_ObjectTypeVar*>(AtQuarvo(Index));
+}
+
+const TY_ClassInfo& TYClass_ObjectTypeVars::GetFrameClass(TY_Quarvo* ReferenzType)
+{
+    Q_UNUSED(ReferenzType);
+    return HasAsDirectParent(kCompareObjectTypeClassID) ? TYFrame_ObjectTypeVarsCompare::QClass : ClassType();
 }

@@ -32,6 +32,15 @@ class TYClass_ObjectTypeVars : public TY_Quarvo {
     QUARVO_ITEMS(TYClass_ObjectTypeVars)
     void InitProperties() override;
 
+    // The key class TYFrame_ObjectTypeVarsCompare below an object type of
+    // the comparison, else the list's own class.
+    const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) override;
+
     // The variable at Index, or null outside the list.
     TYClass_ObjectTypeVar* Var(int Index) const;
+};
+
+// The key the comparison's variables frame is registered under; never made.
+class TYFrame_ObjectTypeVarsCompare : public TYClass_ObjectTypeVars {
+    QUARVO_CLASS(TYFrame_ObjectTypeVarsCompare, TYClass_ObjectTypeVars)
 };

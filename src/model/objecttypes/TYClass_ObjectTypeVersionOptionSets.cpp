@@ -77,3 +77,17 @@ bool TYClass_ObjectTypeVersionOptionSets::HasError() const
             return true;
     return false;
 }
+
+QStringList TYClass_ObjectTypeVersionOptionSets::GetChangeLog(const QString& AFromVersion) const
+{
+    const bool all = !IsValidVersionText(AFromVersion);
+    QStringList lines;
+    for (int i = 0; i < Count(); ++i) {
+        const TYClass_ObjectTypeVersionOptionSet* entry = Entry(i);
+        if (!entry || !IsValidVersionText(entry->VersionStr())) continue;
+        // 2 higher, 1 equal: the start version's own changes are listed too.
+        if (!all && CompareObjectTypeVersions(entry->VersionStr(), AFromVersion, true) == 0) continue;
+        lines << entry->VersionStr() + QStringLiteral(": ") + entry->VersionMessage()->GetUIString();
+    }
+    return lines;
+}

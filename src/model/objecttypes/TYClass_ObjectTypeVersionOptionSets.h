@@ -57,4 +57,8 @@ class TYClass_ObjectTypeVersionOptionSets : public TY_Quarvo {
     // object-type name, ": ", its ValidVersionMessage and "; ".
     QString GetErrorTexts(const QString& DatabaseName) const;
     bool HasError() const;
+    // One line per entry of version AFromVersion or higher, in list order:
+    // the version, ": " and its VersionMessage in the user-interface
+    // language. Every entry with a valid version when AFromVersion is none.
+    QStringList GetChangeLog(const QString& AFromVersion) const;
 };

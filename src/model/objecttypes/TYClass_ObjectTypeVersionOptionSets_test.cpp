@@ -8,6 +8,7 @@
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeInputCategories.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +125,55 @@ TEST_F(ObjectTypeVersions, CategoryNamesStartWithTheNoneChoice)
     }
     type->GetCategoriesNamesDefault(list);
     EXPECT_EQ(list, (QStringList{"(not selected)", "Geology [GEO]", "Hydrology [HYD]"}));
+}
+
+TEST_F(ObjectTypeVersions, VersionIsLowerComparesTheTypesVersionInFull)
+{
+    auto type = TY_Quarvo::CreateRoot<TYClass_ObjectType>();
+    type->ObjectTypeVersionOptionSets()
+        ->AddClassToCollection<TYClass_ObjectTypeVersionOptionSet>()
+        ->SetVersionStr("1.2");
+    const struct {
+        const char* other;
+        bool lower;
+    } cases[] = {{"1.3", true},    {"1.2.1", true}, {"2", true}, {"1.2", false},
+                 {"1.1.9", false}, {"x", false},    {"", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(type->VersionIsLower(QString::fromLatin1(c.other)), c.lower) << c.other;
+}
+
+TEST_F(ObjectTypeVersions, ChangeLogListsTheEntriesFromTheStartVersionOn)
+{
+    auto history = TY_Quarvo::CreateRoot<TYClass_ObjectTypeVersionOptionSets>();
+    for (const auto& [version, text] : {std::pair{"1.1", "one one"}, std::pair{"x", "not a version"},
+                                        std::pair{"1.3", "one three"}, std::pair{"1.2", "one two"}}) {
+        auto* e = history->AddClassToCollection<TYClass_ObjectTypeVersionOptionSet>();
+        e->SetVersionStr(QString::fromLatin1(version));
+        e->VersionMessage()->SetUIString(QString::fromLatin1(text));
+    }
+    EXPECT_EQ(history->GetChangeLog("1.2"), (QStringList{"1.3: one three", "1.2: one two"}));
+    EXPECT_EQ(history->GetChangeLog("1.4"), QStringList());
+    EXPECT_EQ(history->GetChangeLog(""), (QStringList{"1.1: one one", "1.3: one three", "1.2: one two"}));
+}
+
+// The database layer asks the program's definitions by descriptor.
+TEST_F(ObjectTypeVersions, TheDefinitionsAnswerForATypeByItsDescriptor)
+{
+    auto defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+    auto* type = defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+    type->SetDescriptor("BOR");
+    type->DisplayName_LocalizeStrings()->SetUIString("Borehole");
+    Add(*type->ObjectTypeVersionOptionSets(), TActionType::at_OnOpenDB, TErrorType::et_Error, "2.0",
+        "needs A")
+        ->SetVersionStr("2.1");
+    auto dest = TY_Quarvo::CreateRoot<TYClass_ObjectTypeVersionOptionSets>();
+    defs->GetObjectTypeValidVersionMessage("NONE", "1.0", *dest, TActionType::at_OnOpenDB);
+    EXPECT_EQ(dest->Count(), 0);
+    defs->GetObjectTypeValidVersionMessage("bor", "1.0", *dest, TActionType::at_OnOpenDB);
+    ASSERT_EQ(dest->Count(), 1);
+    EXPECT_EQ(dest->Entry(0)->OTLongName, "Borehole");
+    EXPECT_EQ(dest->Entry(0)->SysVersionStr, "2.1");
+    EXPECT_EQ(dest->Entry(0)->DBVersionStr, "1.0");
 }
 
 }  // namespace

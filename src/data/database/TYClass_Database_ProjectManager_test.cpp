@@ -1,0 +1,265 @@
+// The project manager as the user meets it: generated project IDs, the
+// checks of a new project's values, the node texts and the list view, the
+// user's filter and the extended values of the project list.
+#include "data/database/TYClass_Database.h"
+
+#include "core/TY_Resources.h"
+#include "core/testsupport/RecordingViewHandlers.h"
+#include "data/database/OpenedDatabaseTest.h"
+#include "data/database/TYClass_ProjectParams.h"
+#include "foundation/config/ConfigTestSupport.h"
+#include "foundation/config/QuarvoRegistry.h"
+#include "foundation/helpers/Quarvo_Dates.h"
+#include "foundation/helpers/Quarvo_Patterns.h"
+
+#include <QTemporaryDir>
+#include <stdexcept>
+
+namespace {
+
+using DatabaseTest::OpenedDatabaseTest;
+
+const QDateTime kIDEpoch(QDate(2005, 1, 1), QTime(0, 0));
+
+class DatabaseProjectManager : public OpenedDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        OpenedDatabaseTest::SetUp();
+        table = db->SQL_GetTableName(QStringLiteral("PRJMGR"));
+    }
+    void SetRegistry(const char* Name, const QString& Value)
+    {
+        RegWriteString(QStringLiteral("Database"), QStringLiteral("Geo"), QString::fromLatin1(Name), Value);
+    }
+    // The extension fields of the extended project manager, added to the
+    // table as an older installation did.
+    void ExtendTable()
+    {
+        for (const char* column :
+             {"PRJ_REPORT", "PRJ_TITLE", "PRJ_CLIENT", "PRJ_GEOPOS", "PRJ_FDCLNT", "PRJ_FDCONT", "PRJ_FDLTP"})
+            Link().ExecuteSQL(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 VARCHAR(254)")
+                                  .arg(table, QString::fromLatin1(column)));
+    }
+    qint64 Rows()
+    {
+        return Link()
+            .YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table))
+            .toLongLong();
+    }
+    static QuarvoPtr<TYClass_ProjectParams> Params(const char* ID, const char* Name, const char* Alias,
+                                                   const char* Author, double Date = 0)
+    {
+        auto params = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+        params->SetPrjID(QString::fromLatin1(ID));
+        params->SetPrjName(QString::fromLatin1(Name));
+        params->SetPrjAlias(QString::fromLatin1(Alias));
+        params->SetPrjAuthor(QString::fromLatin1(Author));
+        params->SetPrjCreateDate(Date);
+        return params;
+    }
+
+    const QTemporaryDir settingsFolder;
+    ConfigTest::ScopedSettingsStore settings{settingsFolder.path()};
+    QString table;
+};
+
+TEST_F(DatabaseProjectManager, GeneratedIDsAreTheSecondsSince2005InBase35LeastSignificantFirst)
+{
+    struct IDCase {
+        qint64 Seconds;
+        const char* ID;
+    };
+    constexpr qint64 sixDigits = 35LL * 35 * 35 * 35 * 35 * 35;
+    const IDCase cases[] = {
+        {0, "000000"},
+        {10, "A00000"},
+        {34, "Y00000"},  // base 35: "Z" is never a digit
+        {35, "010000"},
+        {86400, "KI0200"},  // 2 * 35^3 + 18 * 35 + 20
+        {sixDigits - 1, "YYYYYY"},
+        {sixDigits + 1, "100000"},  // a seventh digit is cut off
+    };
+    for (const IDCase& c : cases) {
+        SCOPED_TRACE(c.Seconds);
+        db->SetProjectClock([&c] { return kIDEpoch.addSecs(c.Seconds); });
+        EXPECT_EQ(db->PRJMAN_GeneratePrjID(), QString::fromLatin1(c.ID));
+    }
+
+    // A clock that fails, or lies before the epoch, gives the fixed ID.
+    const TQuarvoProjectClock failing[] = {
+        [] { return QDateTime(); },
+        []() -> QDateTime { throw std::runtime_error("no clock"); },
+        [] { return kIDEpoch.addSecs(-1); },
+    };
+    for (const TQuarvoProjectClock& clock : failing) {
+        db->SetProjectClock(clock);
+        EXPECT_EQ(db->PRJMAN_GeneratePrjID(), QStringLiteral("030164"));
+    }
+    db->SetProjectClock({});
+    EXPECT_EQ(db->PRJMAN_GeneratePrjID().size(), 6) << "the system clock";
+}
+
+TEST_F(DatabaseProjectManager, PreparingANewProjectChecksItsValuesAndWritesNothing)
+{
+    // One o'clock on the second day: the date keeps the day only.
+    db->SetProjectClock([] { return kIDEpoch.addSecs(86400 + 3600); });
+    struct PrepareCase {
+        const char* ID;
+        const char* Name;
+        const char* Author;
+        quint32 Error;  // 0: accepted
+        const char* ExpectedID;
+    };
+    const PrepareCase cases[] = {
+        {"AB12", "Dam", "Ann", 2005, ""},       // too short
+        {"AB12C!", "Dam", "Ann", 2005, ""},     // a special character
+        {"ab12cd", "Dam", "Ann", 2005, ""},     // lower case
+        {"????AB", "Dam", "Ann", 2005, ""},     // the padded form of the list
+        {"AB12CDE", "Dam", "Ann", 2005, ""},    // too long
+        {"AB12CD", "  ", "Ann", 2007, ""},      // a name of blanks
+        {"AB12CD", "Dam", " \t", 2008, ""},     // an author of blanks
+        {"AB12CD", "Dam", "Ann", 0, "AB12CD"},  // as given
+        {"", "Dam", "Ann", 0, "FG3200"},        // generated by the clock
+    };
+    for (const PrepareCase& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 / %2 / %3").arg(c.ID, c.Name, c.Author).toStdString());
+        auto params = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+        params->SetPrjOptions(5);
+        QString error = QStringLiteral("left from before");
+        const bool ok = db->PRJMAN_PrepareProjectParams(
+            *params, QString::fromLatin1(c.ID), error, QStringLiteral("LTP"), QStringLiteral("CON"),
+            QStringLiteral("CLI"), QStringLiteral("POS"), QStringLiteral("Client"), QStringLiteral("Title"),
+            QStringLiteral("R-1"), QStringLiteral("alias"), QString::fromLatin1(c.Author),
+            QString::fromLatin1(c.Name));
+        EXPECT_EQ(ok, c.Error == 0);
+        EXPECT_EQ(error, c.Error == 0 ? QString() : GetResString(c.Error));
+        if (!ok) continue;
+        EXPECT_EQ(params->PrjID(), QString::fromLatin1(c.ExpectedID));
+        EXPECT_EQ(params->PrjName(), QStringLiteral("Dam"));
+        EXPECT_EQ(params->PrjAuthor(), QStringLiteral("Ann"));
+        EXPECT_EQ(params->PrjAlias(), QStringLiteral("alias"));
+        EXPECT_EQ(params->PrjOptions(), 0);
+        double date = 0;
+        ASSERT_TRUE(TryEncodeDate(2005, 1, 2, date));
+        EXPECT_EQ(params->PrjCreateDate(), date) << "the clock's day";
+        EXPECT_EQ(params->PrjDatabaseName(), QStringLiteral("Geo"));
+        EXPECT_TRUE(IsGUIDText(params->PrjGUID()));
+        EXPECT_EQ(params->EnhancedProjectParams()->Count(), 0) << "standard layout";
+    }
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_FALSE(db->PRJMAN_PrjIdExists(QStringLiteral("AB12CD")));
+}
+
+TEST_F(DatabaseProjectManager, TheExtendedLayoutNamesTheProjectNumberAndFillsTheExtendedList)
+{
+    EXPECT_FALSE(db->GetHasZARVIEProjectManager());
+    ExtendTable();
+    db->QuarvoClose();
+    EXPECT_FALSE(db->GetHasZARVIEProjectManager()) << "closed";
+    ASSERT_TRUE(db->QuarvoOpen());
+    EXPECT_TRUE(db->GetHasZARVIEProjectManager());
+
+    auto params = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+    QString error;
+    const auto prepare = [&](const char* Name) {
+        return db->PRJMAN_PrepareProjectParams(
+            *params, QStringLiteral("AB12CD"), error, QStringLiteral("LTP"), QStringLiteral("CON"),
+            QStringLiteral("CLI"), QStringLiteral("POS"), QStringLiteral("Client"), QStringLiteral("Title"),
+            QStringLiteral("R-1"), QString(), QStringLiteral("Ann"), QString::fromLatin1(Name));
+    };
+    EXPECT_FALSE(prepare(""));
+    EXPECT_EQ(error, GetResString(5296));
+    ASSERT_TRUE(prepare("P-17")) << error.toStdString();
+    EXPECT_EQ(params->GetEnhancedProjectParams(),
+              (QStringList{"R-1", "Title", "Client", "POS", "CLI", "CON", "LTP"}));
+    EXPECT_EQ(params->EnhancedProjectParams()->GetString(epp_GeoPosition), QStringLiteral("POS"));
+    EXPECT_EQ(params->EnhancedProjectParams()->GetString(epp_LTPCode), QStringLiteral("LTP"));
+    EXPECT_EQ(Rows(), 0);
+}
+
+TEST_F(DatabaseProjectManager, TheNodeTextFollowsTheVisualDefinitionElseTheCaptionCode)
+{
+    double date = 0;
+    ASSERT_TRUE(TryEncodeDate(2024, 3, 9, date));
+    const auto params = Params("AB12CD", "ID Name of Dam", "dam", "Ann", date);
+    const QString dateText = DateToOrderedStr(date);
+    struct TextCase {
+        const char* Visual;  // nullptr: no value
+        const char* Definition;
+        QString Text;
+    };
+    const TextCase cases[] = {
+        {nullptr, "", QStringLiteral("ID Name of Dam")},
+        {"0", "", QStringLiteral("AB12CD")},
+        {"2", "", QStringLiteral("dam")},
+        {"5", "", QStringLiteral("Ann")},
+        {"6", "", dateText},
+        {"4", "", QStringLiteral("ID Name of Dam")},  // no code: the name
+        {"0", "  ", QStringLiteral("AB12CD")},        // a blank definition is none
+        // The words once each, never again inside a value put in.
+        {"0", "ID --- Name", QStringLiteral("AB12CD --- ID Name of Dam")},
+        {"0", "Name (Author, Date) [Alias]",
+         QStringLiteral("ID Name of Dam (Ann, ") + dateText + QStringLiteral(") [dam]")},
+        // Only whole words in their spelling.
+        {"0", "IDs: id ID", QStringLiteral("IDs: id AB12CD")},
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(
+            QStringLiteral("%1 / %2")
+                .arg(QString::fromLatin1(c.Visual ? c.Visual : "-"), QString::fromLatin1(c.Definition))
+                .toStdString());
+        if (c.Visual)
+            RegWriteInteger(QStringLiteral("Database"), QStringLiteral("Geo"),
+                            QStringLiteral("ProjectListVisual"), QString::fromLatin1(c.Visual).toInt());
+        SetRegistry("VisualDefinition", QString::fromLatin1(c.Definition));
+        EXPECT_EQ(db->PRJMAN_GetYOMNodeText(*params), c.Text);
+    }
+    SetRegistry("VisualDefinition", QStringLiteral("Date: Name"));
+    EXPECT_EQ(db->PRJMAN_GetYOMNodeText(*Params("AB12CD", "Dam", "", "")), QStringLiteral(": Dam"))
+        << "no date, no text";
+}
+
+TEST_F(DatabaseProjectManager, TheListViewShowsTheListedProjectsWithTheirIDs)
+{
+    db->PROJECT_Create(*Params("BB0001", "Beta", "", "Ann"));
+    db->PROJECT_Create(*Params("AA0001", "Alpha", "", "Bob"));
+    SetRegistry("VisualDefinition", QStringLiteral("Name / Author"));
+    RecordingListHandler view;
+    db->PRJMAN_FillProjectListView(view);
+    EXPECT_EQ(view.Captions(), (QStringList{"Alpha / Bob", "Beta / Ann"}));
+    ASSERT_EQ(view.Items.size(), 2u);
+    EXPECT_EQ(view.Items[0]->SubItems, QStringList{"AA0001"});
+    EXPECT_EQ(view.Items[0]->Object, db->GetProjectList()->FindProjectParams(QStringLiteral("AA0001")));
+    EXPECT_EQ(view.Calls.first(), QStringLiteral("BeginUpdate"));
+    EXPECT_EQ(view.Calls.last(), QStringLiteral("EndUpdate"));
+}
+
+TEST_F(DatabaseProjectManager, TheUserFilterLimitsTheListAndTheExtendedColumnsFillTheExtendedList)
+{
+    ExtendTable();
+    Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (PRJ_ID, PRJ_NAME, PRJ_USER, PRJ_PATH, PRJ_REPORT, "
+                                     "PRJ_TITLE, PRJ_GEOPOS) VALUES ('AB0001', 'Dam', 'Ann', 'Geo', 'R-1', "
+                                     "'Title', 'POS')")
+                          .arg(table));
+    Link().ExecuteSQL(
+        QStringLiteral("INSERT INTO %1 (PRJ_ID, PRJ_NAME, PRJ_USER) VALUES ('AB0002', 'Weir', 'Bob')")
+            .arg(table));
+    SetRegistry("ProjectListWhere", QStringLiteral("PRJ_USER = 'Ann'"));
+
+    auto list = TY_Quarvo::CreateRoot<TYClass_ProjectList>();
+    db->PRJMAN_ReadProjectList(*list);
+    ASSERT_EQ(list->Count(), 1);
+    const TYClass_StringList* extended = list->ProjectParams(0)->EnhancedProjectParams();
+    EXPECT_EQ(extended->Text(), QStringLiteral("R-1\r\nTitle\r\n\r\nPOS\r\n\r\n\r\n\r\n"));
+
+    SetRegistry("ProjectListWhere", QString());
+    db->PRJMAN_ReadProjectList(*list);
+    EXPECT_EQ(list->Count(), 2);
+    // A condition the database refuses is the database's error, not an
+    // empty list that would look like a database without projects.
+    SetRegistry("ProjectListWhere", QStringLiteral("NO_SUCH_COLUMN = 1"));
+    EXPECT_ANY_THROW(db->PRJMAN_ReadProjectList(*list));
+}
+
+}  // namespace
