@@ -6,6 +6,7 @@
 #include "core/legacy/LTO_Masks.h"
 #include "core/legacy/SV_ImExFilters.h"
 #include "core/legacy/TColl.h"
+#include "core/legacy/WBO_Dictionaries.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -57,4 +58,5 @@ void RegisterLegacyStreamClasses()
     RegisterLegacyMaskClasses();
     RegisterLegacyLocTypeClasses();
     RegisterLegacyImExFilterClasses();
+    RegisterLegacyDictionaryClasses();
 }

@@ -27,11 +27,15 @@ protected:
         RegisterLegacyStreamClasses();
         ASSERT_TRUE(Dir.isValid());
         Saved = QuarvoStmIdf(u"Quarvo20-IXFLTS");
+        SavedSounding = QuarvoStmIdf(u"Quarvo-SONFLT");
     }
     void TearDown() override
     {
         ClearStreamClassRegistry();
         QuarvoStmIdf(u"Quarvo20-IXFLTS") = Saved;
+        // The sounding filters are loaded too: their entry must not outlive
+        // the test either.
+        QuarvoStmIdf(u"Quarvo-SONFLT") = SavedSounding;
     }
     QString Write(const QString& name, const QByteArray& bytes)
     {
@@ -45,6 +49,7 @@ protected:
     TestResourceTable Resources;
     QTemporaryDir Dir;
     TSTMIdf Saved;
+    TSTMIdf SavedSounding;
 };
 
 TEST_F(LegacyFileTest, FailuresGiveTheLinesOfEachStep)

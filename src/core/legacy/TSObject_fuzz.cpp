@@ -8,6 +8,7 @@
 #include "core/legacy/LTO_Masks.h"
 #include "core/legacy/SV_ImExFilters.h"
 #include "core/legacy/TSLegacyFile.h"
+#include "core/legacy/WBO_Dictionaries.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +42,17 @@ void WalkLegacyTree(const TSObject& obj)
                 if (const TSObject* v = mask.Page(p)->Entry(i)->Params.VObj.get();
                     v && v->InheritsFrom(TVAL_DictValid::SClass))
                     (void)static_cast<const TVAL_DictValid*>(v)->GetDictionaryInputType();
+        }
+    } else if (obj.InheritsFrom(TWBO_DIC::SClass)) {
+        const auto& dic = static_cast<const TWBO_DIC&>(obj);
+        for (qsizetype i = 0; dic.CodeTab && i < dic.CodeTab->Count(); ++i)
+            if (const TWBO_CodeDIN* din = dic.CODE_GetSignDefs(dic.CodeTab->Code(i)->Code_Inp))
+                (void)din->ReturnSignDef(quint8(dic.Dic_DefTrc));
+        (void)dic.GetNormTypeOfType(1);
+        if (dic.Dic_Tree) {
+            auto children = TWBO_SortIDTreeEntries::CreateBorrowingList();
+            dic.Dic_Tree->GetSortedChildEntries(1, *children);
+            (void)dic.Dic_Tree->GetByEntryID(1);
         }
     } else if (obj.InheritsFrom(TLTO_MaskReg::SClass)) {
         const auto& reg = static_cast<const TLTO_MaskReg&>(obj);

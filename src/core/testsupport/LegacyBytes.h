@@ -40,6 +40,14 @@ public:
             text(t);
         return u8(0);
     }
+    // An unsorted string collection: ID 70, the count and the texts.
+    TLegacyBytes& usStrColl(std::initializer_list<QByteArray> texts)
+    {
+        id(70).i32(qint32(texts.size()));
+        for (const QByteArray& t : texts)
+            text(t);
+        return *this;
+    }
     // A fixed string field: the length byte, the text, zero-filled to n.
     TLegacyBytes& strN(int n, const QByteArray& b)
     {

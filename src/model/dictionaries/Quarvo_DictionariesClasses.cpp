@@ -1,0 +1,40 @@
+#include "model/dictionaries/Quarvo_DictionariesClasses.h"
+
+#include "core/TY_ClassIDTable.h"
+#include "model/dictionaries/TYClass_Dictionary.h"
+#include "model/dictionaries/TYClass_DictionaryCode.h"
+#include "model/dictionaries/TYClass_DictionaryCodes.h"
+#include "model/dictionaries/TYClass_DictionaryDescription.h"
+#include "model/dictionaries/TYClass_DictionaryParams.h"
+#include "model/dictionaries/TYClass_DictionaryTree.h"
+#include "model/dictionaries/TYClass_TranslationTypes.h"
+
+void RegisterQuarvoDictionariesClasses()
+{
+    EnsureQuarvoTableClass<TYClass_DictionaryTreeNode>();
+    EnsureQuarvoTableClass<TYClass_DictionaryTreeNodes>();
+    EnsureQuarvoTableClass<TYClass_DictionaryTree>();
+    EnsureQuarvoTableClass<TYClass_DictionaryCode>();
+    EnsureQuarvoTableClass<TYClass_DictionaryCodes>();
+    EnsureQuarvoTableClass<TYClass_DictionaryCodeDef>();
+    EnsureQuarvoTableClass<TYClass_DictionaryCodeDefs>();
+    EnsureQuarvoTableClass<TYClass_Dictionary>();
+    EnsureQuarvoTableClass<TYClass_DictionaryDescription>();
+    EnsureQuarvoTableClass<TYClass_DictionaryCodeSign>();
+    EnsureQuarvoTableClass<TYClass_DictionaryCodeGrammar>();
+    EnsureQuarvoTableClass<TYClass_DictionaryCodeGraphic>();
+    EnsureQuarvoTableClass<TYClass_DictionaryParamDef>();
+    EnsureQuarvoTableClass<TYClass_DictionaryParamDefs>();
+    EnsureQuarvoTableClass<TYClass_DictionaryParam>();
+    EnsureQuarvoTableClass<TYClass_DictionaryParams>();
+    EnsureQuarvoTableClass<TYClass_DictionaryCodeTypes>();
+    EnsureQuarvoTableClass<TYClass_DictionaryTypeParam>();
+    EnsureQuarvoTableClass<TYClass_DictionaryTypeParams>();
+    EnsureQuarvoTableClass<TYClass_TranslationType>();
+    EnsureQuarvoTableClass<TYClass_TranslationTypes>();
+}
+
+void AddQuarvoDictionariesClassRegistration()
+{
+    AddQuarvoClassRegistration(qcg_Core, &RegisterQuarvoDictionariesClasses);
+}
