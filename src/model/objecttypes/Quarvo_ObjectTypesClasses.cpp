@@ -3,6 +3,8 @@
 #include "core/TY_ClassIDTable.h"
 #include "model/objecttypes/TYClass_DataSequenceTypes.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
+#include "model/objecttypes/TYClass_MacroParser.h"
+#include "model/objecttypes/TYClass_Macros.h"
 #include "model/objecttypes/TYClass_Mask.h"
 #include "model/objecttypes/TYClass_MaskItems.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
@@ -56,6 +58,11 @@ void RegisterQuarvoObjectTypesClasses()
     EnsureQuarvoTableClass<TYClass_InputMaskList>();
     EnsureQuarvoTableClass<TYClass_InputMaskLists>();
     EnsureQuarvoTableClass<TYClass_InputMaskRegistration>();
+    EnsureQuarvoTableClass<TYClass_MacroParameter>();
+    EnsureQuarvoTableClass<TYClass_MacroParameters>();
+    EnsureQuarvoTableClass<TYClass_Macro>();
+    EnsureQuarvoTableClass<TYClass_Macros>();
+    EnsureQuarvoTableClass<TYClass_MacroParser>();
 }
 
 void AddQuarvoObjectTypesClassRegistration()
