@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/EQuarvoError.h"
+#include "core/TY_ClassIDTable.h"
 #include "core/TY_ObjectStream.h"
 #include "core/TY_SmallRecords.h"
 #include "core/legacy/TSLegacyFile.h"
