@@ -8,6 +8,7 @@
 #include "model/dictionaries/TYClass_Dictionary.h"
 #include "model/dictionaries/TYClass_DictionaryCode.h"
 #include "model/dictionaries/TYClass_DictionaryDescription.h"
+#include "model/dictionaries/sep3/TQuarvoTreeSEP3.h"
 
 namespace {
 
@@ -101,6 +102,12 @@ QString TDictionaryCodedContents::TRANSLATE_Content(const QString& AContent, con
     if (!dic || !dic->Description()) return AContent;
     const quint16 language = dic->EffectiveLanguage(ATranslateLanguage);
     const bool onlyTexts = HasTransOpt(ATranslateOptions, to_OnlyKlarTexte);
+    if (dic->Description()->IsSEP3()) {
+        if (onlyTexts) return QString();
+        return SEP3_Translate(FLookup, ADictionaryDesc, dic->Description()->IsKA4(),
+                              TrimRightChar(AContent, u' '), language, ATranslateType, false,
+                              HasTransOpt(ATranslateOptions, to_AppendBlanks));
+    }
     QString result;
     TDictionaryParseHelper cutter(AContent, ADictionaryDesc, AUseTheSEP, ASEPDefWB, FLookup);
     for (;;) {

@@ -69,6 +69,14 @@ TEST_F(CodedContentsTranslateTest, AnUnloadedDictionaryGivesTheContent)
     EXPECT_EQ(Translate("  ", TWB_WhatText::Klartext, 0, "NONE"), QString());
 }
 
+TEST_F(CodedContentsTranslateTest, SEP3DescriptionsGoThroughTheirTree)
+{
+    AddDictionary("S3PETRO", {{"mS", "Mittelsand"}, {"u", "schluffig"}}, ",-()", 1u << dico_IsSEP3);
+    EXPECT_EQ(Translate("mS,u  ", TWB_WhatText::Klartext, TransOpt(to_AppendBlanks), "S3PETRO"),
+              QStringLiteral("Mittelsand, schluffig"));
+    EXPECT_EQ(Translate("mS,'x'", TWB_WhatText::Klartext, TransOpt(to_OnlyKlarTexte), "S3PETRO"), QString());
+}
+
 TEST_F(CodedContentsTranslateTest, ConcatenatedCodesAndAdjectives)
 {
     auto& colours = AddDictionary("COLOUR", {{"gr", "grau", "gr"}, {"br", "braun", "br"}}, ",",
