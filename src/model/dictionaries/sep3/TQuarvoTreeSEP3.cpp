@@ -93,6 +93,12 @@ public:
                 TooDeep = true;
                 return SEP3Leaf(QString());
             }
+            // A chain of enumerations or transitions is one node at once (the
+            // reshaping would join them anyway), so long lists nest nothing.
+            if (k > 0 && op != AttributeOperator && op != OtherOperator && left->Text == QString(op)) {
+                left->Kids.push_back(std::move(right));
+                continue;
+            }
             auto node = std::make_unique<TSEP3ParseNode>();
             node->Text = QString(op);
             // An empty left operand of "-" is left out (a sign in formulas).
@@ -353,7 +359,9 @@ void TQuarvoTreeSEP3::CreateTreeSEP3(const QString& ADefDict, const QString& Inh
     TSEP3Splitter splitter;
     TSEP3ParsePtr parsed = splitter.Parse(encoded, 0);
     if (splitter.TooDeep) {
+        // A root alone, so that the check has a node to report.
         FNestingTooDeep = true;
+        Items()->AppendNode(QString(Root));
         return;
     }
     auto root = SEP3Leaf(QString(Root));

@@ -94,7 +94,11 @@ TEST_F(QuarvoTreeSEP3Test, DeepNestingIsRefusedWithoutOverflow)
         QStringLiteral("mS") + QString(5000, u'(') + QStringLiteral("u") + QString(5000, u')');
     Tree->CreateTreeSEP3(QStringLiteral("S3PETRO"), deep, 0, 0, false);
     EXPECT_TRUE(Tree->NestingTooDeep());
-    EXPECT_EQ(Tree->GetItems()->GetFirstNode(), nullptr);
+    ASSERT_NE(Tree->GetItems()->GetFirstNode(), nullptr);
+    EXPECT_FALSE(Tree->GetItems()->GetFirstNode()->HasChildren());
+    TTY_ValidInfo info;
+    EXPECT_NE(Tree->CheckSyntaxSEP3(info, 0), nullptr);
+    EXPECT_EQ(info.ErrorNumber, 4002);
     // A long flat enumeration is no nesting.
     QStringList many;
     for (int i = 0; i < 5000; ++i)
