@@ -15,10 +15,9 @@ class TQuarvoEditSpellChecker;
 class TTY_ValidInfo;
 class TYClass_Dictionary;
 
-// Where the object editor keeps whether the code being typed is marked.
-struct TSpellCheckerWordSetting {
-    static bool Enabled();
-};
+// The object editor's option: the code being typed at the end of the text
+// is not marked as wrong.
+bool SpellCheckerWordOption();
 
 class TDictionaryCodedContents {
 public:
