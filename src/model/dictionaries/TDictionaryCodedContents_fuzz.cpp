@@ -39,7 +39,9 @@ QuarvoPtr<TYClass_Dictionary> FuzzDictionary(const char* Descriptor, quint32 Opt
         code->CodeTypes()->Transitions()->AddID(1);
         code->CodeTypes()->Attributes()->AddID(1);
     }
-    dic->Codes()->SEARCH_SearchCode(QStringLiteral("x"), false)->SetCodeBaseOption(dcbo_SyntaxOptionParenthesis, true);
+    dic->Codes()
+        ->SEARCH_SearchCode(QStringLiteral("x"), false)
+        ->SetCodeBaseOption(dcbo_SyntaxOptionParenthesis, true);
     dic->REFRESH_CodesRuntimes();
     return dic;
 }
@@ -77,9 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 if (cutter.CutCode <= dck_OpenText) break;
                 if (guard == text.size() + 2) __builtin_trap();  // the walk must end
             }
-            (void)contents.TRANSLATE_Content(text, d, 0, TWB_WhatText::Klartext, TransOpt(to_AppendBlanks), sections,
-                                             2);
-            (void)contents.TRANSLATE_Content(text, d, 0, TWB_WhatText::DIN, TransOpt(to_OnlyKlarTexte), sections, 2);
+            (void)contents.TRANSLATE_Content(text, d, 0, TWB_WhatText::Klartext, TransOpt(to_AppendBlanks),
+                                             sections, 2);
+            (void)contents.TRANSLATE_Content(text, d, 0, TWB_WhatText::DIN, TransOpt(to_OnlyKlarTexte),
+                                             sections, 2);
             (void)contents.EDIT_RecodeCodes(text, d, sections, 2);
             TTY_ValidInfo info;
             info.InFieldDictionary = d;
