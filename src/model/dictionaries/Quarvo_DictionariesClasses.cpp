@@ -6,8 +6,10 @@
 #include "model/dictionaries/TYClass_DictionaryCodes.h"
 #include "model/dictionaries/TYClass_DictionaryDescription.h"
 #include "model/dictionaries/TYClass_DictionaryParams.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/dictionaries/TYClass_DictionaryTree.h"
 #include "model/dictionaries/TYClass_TranslationTypes.h"
+#include "model/dictionaries/TYClass_YQWhere.h"
 
 void RegisterQuarvoDictionariesClasses()
 {
@@ -32,6 +34,16 @@ void RegisterQuarvoDictionariesClasses()
     EnsureQuarvoTableClass<TYClass_DictionaryTypeParams>();
     EnsureQuarvoTableClass<TYClass_TranslationType>();
     EnsureQuarvoTableClass<TYClass_TranslationTypes>();
+    EnsureQuarvoTableClass<TYClass_YQAnd>();
+    EnsureQuarvoTableClass<TYClass_YQAnds>();
+    EnsureQuarvoTableClass<TYClass_YQOr>();
+    EnsureQuarvoTableClass<TYClass_YQWhere>();
+    EnsureQuarvoTableClass<TYClass_DRI_DBOption>();
+    EnsureQuarvoTableClass<TYClass_DRIL_LinkInfo>();
+    EnsureQuarvoTableClass<TYClass_DictionaryRegistrationItemLocal>();
+    EnsureQuarvoTableClass<TYClass_DictionaryRegistrationItem>();
+    EnsureQuarvoTableClass<TYClass_DictionaryRegistrationItems>();
+    EnsureQuarvoTableClass<TYClass_DictionaryRegistration>();
 }
 
 void AddQuarvoDictionariesClassRegistration()

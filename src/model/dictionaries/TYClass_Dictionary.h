@@ -64,6 +64,12 @@ class TYClass_Dictionary : public TY_Quarvo, public IQuarvoStream, public IQuarv
     // After codes were added or changed: sort, long-text index, ext/int list.
     void REFRESH_CodesRuntimes();
 
+    // ---- Editing and languages --------------------------------------------------------------
+    // One code "D" with the long text "Dummy"; the tree's root is a class
+    // node named by the display name.
+    void PrepareEmptyDictionary(const QString& Descriptor, const QString& DisplayName, quint16 Language,
+                                quint32 Options, const QString& Delimiters);
+
     // ---- Conversion of an old dictionary ---------------------------------------------------
     void ConvertLegacyDictionary(const TWBO_DIC& Legacy);
 
