@@ -10,6 +10,7 @@
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_IOUtils.h"
 #include "model/dictionaries/DictionaryRussianEndings.h"
+#include "model/dictionaries/TDictionaryEditView.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
 #include "model/dictionaries/TYClass_DictionaryCode.h"
 #include "model/dictionaries/TYClass_DictionaryCodes.h"
@@ -564,7 +565,7 @@ int TYClass_DictionaryRegistration::LoadedIndex(const QString& Descriptor) const
     return -1;
 }
 
-TYClass_Dictionary* TYClass_DictionaryRegistration::GetLoadedDictionary(const QString& Descriptor) const
+TYClass_Dictionary* TYClass_DictionaryRegistration::LoadedDictionary(const QString& Descriptor) const
 {
     const int i = LoadedIndex(Descriptor);
     return i < 0 ? nullptr : FLoaded[size_t(i)].get();
@@ -572,7 +573,7 @@ TYClass_Dictionary* TYClass_DictionaryRegistration::GetLoadedDictionary(const QS
 
 IQuarvoDictionary* TYClass_DictionaryRegistration::GetDictionaryByDescriptor(const QString& Descriptor) const
 {
-    return GetLoadedDictionary(Descriptor);
+    return LoadedDictionary(Descriptor);
 }
 
 TYClass_Dictionary*
@@ -588,7 +589,7 @@ TYClass_DictionaryRegistration::AddLoadedDictionary(QuarvoPtr<TYClass_Dictionary
 TYClass_Dictionary* TYClass_DictionaryRegistration::LoadStreamDictionary(const QString& Descriptor)
 {
     if (Descriptor.trimmed().isEmpty()) return nullptr;
-    if (TYClass_Dictionary* loaded = GetLoadedDictionary(Descriptor)) return loaded;
+    if (TYClass_Dictionary* loaded = LoadedDictionary(Descriptor)) return loaded;
     if (Descriptor.startsWith(QLatin1Char('$'))) return nullptr;
     const TYClass_DictionaryRegistrationItem* item = GetRegistrationItemByDescriptor(Descriptor);
     if (item && item->IsDatabaseDictionary()) return nullptr;
@@ -631,7 +632,7 @@ TYClass_Dictionary* TYClass_DictionaryRegistration::LoadStreamDictionary(const Q
 
 void TYClass_DictionaryRegistration::SaveDictionary(const QString& Descriptor, const QString& Folder)
 {
-    TYClass_Dictionary* dic = GetLoadedDictionary(Descriptor);
+    TYClass_Dictionary* dic = LoadedDictionary(Descriptor);
     if (!dic) return;
     const TYClass_DictionaryDescription* d = dic->Description();
     try {
@@ -658,6 +659,7 @@ void TYClass_DictionaryRegistration::UnLoadDictionary(const QString& Descriptor)
 {
     const int i = LoadedIndex(Descriptor);
     if (i < 0) return;
+    FEditViews.remove(FLoaded[size_t(i)].get());
     FLoaded.erase(FLoaded.begin() + i);
     RebuildLoadedIndex();
 }
@@ -840,28 +842,28 @@ QString TYClass_DictionaryRegistration::GetDefaultNormText(const QString& ACode,
                                                            const QString& DictionaryDesc) const
 {
     if (ACode.isEmpty()) return QString();
-    const TYClass_Dictionary* dic = GetLoadedDictionary(DictionaryDesc);
+    const TYClass_Dictionary* dic = LoadedDictionary(DictionaryDesc);
     return dic ? dic->SEARCH_CODEGetDefaultNormText(ACode) : QString();
 }
 
 bool TYClass_DictionaryRegistration::CODEIsMeasurementPointCode(const QString& ACode,
                                                                 const QString& DictionaryDesc) const
 {
-    const TYClass_Dictionary* dic = GetLoadedDictionary(DictionaryDesc);
+    const TYClass_Dictionary* dic = LoadedDictionary(DictionaryDesc);
     return dic && dic->SEARCH_CODEIsMeasurementPointCode(ACode);
 }
 
 bool TYClass_DictionaryRegistration::CODEIsWellDesignPoint(const QString& ACode,
                                                            const QString& DictionaryDesc) const
 {
-    const TYClass_Dictionary* dic = GetLoadedDictionary(DictionaryDesc);
+    const TYClass_Dictionary* dic = LoadedDictionary(DictionaryDesc);
     return dic && dic->SEARCH_CODEIsWellDesignPoint(ACode);
 }
 
 void TYClass_DictionaryRegistration::GetDefaultLongs(const QString& Dictionary, QStringList& List,
                                                      bool AddEmptyEntry) const
 {
-    const TYClass_Dictionary* dic = GetLoadedDictionary(Dictionary);
+    const TYClass_Dictionary* dic = LoadedDictionary(Dictionary);
     if (!dic) {
         if (AddEmptyEntry) List.append(QString());
         return;
@@ -875,7 +877,7 @@ void TYClass_DictionaryRegistration::GetDefaultLongs(const QString& Dictionary, 
 
 bool TYClass_DictionaryRegistration::CanUseDictionary(const QString& Descriptor) const
 {
-    const TYClass_Dictionary* dic = GetLoadedDictionary(Descriptor);
+    const TYClass_Dictionary* dic = LoadedDictionary(Descriptor);
     if (!dic) return false;
     if (const auto* item = GetRegistrationItemByDescriptor(Descriptor))
         return !item->IsDatabaseDictionary() || item->Dic_DatabaseSuccLoad;
@@ -889,6 +891,68 @@ bool TYClass_DictionaryRegistration::ValidateDictionary(int CheckType, const QSt
     return true;
 }
 
+// ---- Exchange --------------------------------------------------------------------------------
+
+IQuarvoEditDictionary* TYClass_DictionaryRegistration::GetLoadedDictionary(const QString& Descriptor) const
+{
+    TYClass_Dictionary* dic = LoadedDictionary(Descriptor);
+    if (!dic) return nullptr;
+    std::shared_ptr<TDictionaryEditView>& view = FEditViews[dic];
+    if (!view) view = std::make_shared<TDictionaryEditView>(*dic);
+    return view.get();
+}
+
+bool TYClass_DictionaryRegistration::GetRegistrationItemByDescriptor(
+    const QString& Descriptor, TDictionaryRegistrationItemInfo& Item) const
+{
+    const TYClass_DictionaryRegistrationItem* item = GetRegistrationItemByDescriptor(Descriptor);
+    if (!item) return false;
+    Item.Descriptor = item->Descriptor();
+    Item.DisplayName = item->DisplayNameCLDefault();
+    Item.Word3 = quint16(item->Options());
+    Item.Word4 = item->ClassLanguage();
+    Item.Delimiters = item->Delimiters();
+    Item.IsDatabaseDictionary = item->IsDatabaseDictionary();
+    Item.CodeField = item->DatabaseFieldCode();
+    Item.LongField = item->DatabaseFieldLong();
+    Item.NormField = item->DatabaseFieldNorm();
+    const TYClass_DRI_DBOption* o = item->DRI_DBOption();
+    // The rows are filtered in memory, whose selection names fields between
+    // dollar signs; plain names would match no row.
+    Item.Condition = o && o->YQWhere()
+                         ? o->YQWhere()->GetWhereClausel(QueryBuildSQLOption(qbusqlo_Preview), true)
+                         : QString();
+    return true;
+}
+
+std::unique_ptr<IQuarvoEditDictionary>
+TYClass_DictionaryRegistration::CreateRuntimeDictionary(const TDictionaryRegistrationItemInfo& Item) const
+{
+    QuarvoPtr<TYClass_Dictionary> dic = CreateRoot<TYClass_Dictionary>();
+    TYClass_DictionaryDescription* d = dic->Description();
+    d->SetDescriptor(Item.Descriptor);
+    d->SetDisplayName(Item.DisplayName);
+    d->SetOptions(Item.Word3);
+    d->SetClassLanguage(Item.Word4);
+    d->SetDelimiters(Item.Delimiters);
+    // The full options word of the item, not only the 16 bits of the record.
+    if (const auto* item = GetRegistrationItemByDescriptor(Item.Descriptor)) d->SetOptions(item->Options());
+    return std::make_unique<TDictionaryEditView>(std::move(dic));
+}
+
+IQuarvoEditDictionary*
+TYClass_DictionaryRegistration::AddLoadedDictionary(std::unique_ptr<IQuarvoEditDictionary> Dictionary)
+{
+    auto* view = dynamic_cast<TDictionaryEditView*>(Dictionary.get());
+    if (!view) return nullptr;
+    QuarvoPtr<TYClass_Dictionary> dic = view->TakeDictionary();
+    if (!dic)
+        return view->Dictionary() ? GetLoadedDictionary(view->Dictionary()->Description()->Descriptor())
+                                  : nullptr;
+    TYClass_Dictionary* added = AddLoadedDictionary(std::move(dic));
+    return GetLoadedDictionary(added->Description()->Descriptor());
+}
+
 // ---- Start-up --------------------------------------------------------------------------------
 
 TYClass_DictionaryRegistration* QuarvoGlobalDictionaryRegistration()
@@ -900,6 +964,7 @@ void SetQuarvoGlobalDictionaryRegistration(TYClass_DictionaryRegistration* Regis
 {
     GGlobalDictionaryRegistration = Registration;
     SetQuarvoDictionaryRegistration(Registration);
+    SetQuarvoDictionaryExchange(Registration);
 }
 
 QuarvoPtr<TYClass_DictionaryRegistration>

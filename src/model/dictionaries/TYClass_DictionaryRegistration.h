@@ -10,6 +10,7 @@
 #include "core/TY_ObjectStream.h"
 #include "core/TY_Quarvo.h"
 #include "data/tables/IQuarvoDictionaryRegistration.h"
+#include "data/tables/exchange/Quarvo_DictionaryExchange.h"
 
 #include <QHash>
 #include <QStringList>
@@ -21,6 +22,7 @@ class TYClass_Dictionary;
 class TYClass_LocalizeStrings;
 class TYClass_YQWhere;
 class TYClass_DictionaryRegistrationItem;
+class TDictionaryEditView;
 class TWBO_DicReg;
 
 // Bit n of a registration item's Options.
@@ -191,7 +193,8 @@ constexpr TDictSourceTypes DictSource(TDictSourceType t)
 
 class TYClass_DictionaryRegistration : public TY_Quarvo,
                                        public IQuarvoStream,
-                                       public IQuarvoDictionaryRegistration {
+                                       public IQuarvoDictionaryRegistration,
+                                       public IQuarvoDictionaryExchange {
     QUARVO_CLASS(TYClass_DictionaryRegistration, TY_Quarvo)
     QUARVO_ITEMS(TYClass_DictionaryRegistration)
     void InitProperties() override;
@@ -240,7 +243,7 @@ class TYClass_DictionaryRegistration : public TY_Quarvo,
 
     // ---- Loaded dictionaries ---------------------------------------------------------------
     // Only loaded ones; never loads.
-    TYClass_Dictionary* GetLoadedDictionary(const QString& Descriptor) const;
+    TYClass_Dictionary* LoadedDictionary(const QString& Descriptor) const;
     int LoadedDictionaryCount() const { return int(FLoaded.size()); }
     TYClass_Dictionary* LoadedDictionaryAt(int Index) const { return FLoaded[size_t(Index)].get(); }
     // Takes the dictionary over (a database dictionary read by the database
@@ -285,6 +288,17 @@ class TYClass_DictionaryRegistration : public TY_Quarvo,
     std::function<bool(int, const QString&, TTY_ValidInfo&)> OnValidateDictionary;
     bool RegistrationItemIsSEP(const QString& Descriptor) const override;
 
+    // ---- The tables' exchange (database dictionaries, editors) ------------------------------
+    IQuarvoEditDictionary* GetLoadedDictionary(const QString& Descriptor) const override;
+    // The item's values; its condition raw, with field names in dollars
+    // for the in-memory selection of the rows.
+    bool GetRegistrationItemByDescriptor(const QString& Descriptor,
+                                         TDictionaryRegistrationItemInfo& Item) const override;
+    std::unique_ptr<IQuarvoEditDictionary>
+    CreateRuntimeDictionary(const TDictionaryRegistrationItemInfo& Item) const override;
+    // Takes over only dictionaries this registration made.
+    IQuarvoEditDictionary* AddLoadedDictionary(std::unique_ptr<IQuarvoEditDictionary> Dictionary) override;
+
 private:
     void RebuildItemIndex() const;
     void RebuildLoadedIndex();
@@ -295,6 +309,7 @@ private:
     QString FSystemFolder;
     std::vector<QuarvoPtr<TYClass_Dictionary>> FLoaded;
     QHash<QString, int> FLoadedIndex;
+    mutable QHash<const TYClass_Dictionary*, std::shared_ptr<TDictionaryEditView>> FEditViews;
     mutable QHash<QString, int> FItemIndex;
     mutable int FItemIndexCount = -1;
     // The global registration is uninstalled when it is freed.

@@ -8,6 +8,10 @@
 #include "model/dictionaries/DictionaryRussianEndings.h"
 #include "model/dictionaries/TYClass_YQWhere.h"
 
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -159,8 +163,8 @@ TEST_F(DictionaryRegistrationTest, SaveAndUnloadRefuseUnsafeDescriptors)
     Reg->SaveDictionary(QStringLiteral("good"), Dir.path() + QLatin1Char('/'));
     EXPECT_TRUE(QFile::exists(Path(QStringLiteral("good.YSD"))));
     Reg->UnLoadDictionary(QStringLiteral("GOOD"));
-    EXPECT_EQ(Reg->GetLoadedDictionary(QStringLiteral("GOOD")), nullptr);
-    EXPECT_NE(Reg->GetLoadedDictionary(QStringLiteral("../evil")), nullptr);
+    EXPECT_EQ(Reg->LoadedDictionary(QStringLiteral("GOOD")), nullptr);
+    EXPECT_NE(Reg->LoadedDictionary(QStringLiteral("../evil")), nullptr);
 }
 
 TEST_F(DictionaryRegistrationTest, CreateInMemDicKeepsLongTextsUniqueAndSkipsRepeats)
@@ -448,6 +452,61 @@ TEST_F(DictionaryRegistrationTest, RussianEndingsKeepTheBuiltInsWithoutResourceT
     EXPECT_EQ(RussianAdjectiveEndings().Endings[4], QStringLiteral("ые"));
     EXPECT_EQ(RussianAdjectiveEndings().Further, QStringLiteral("Y"));
     ResetRussianAdjectiveEndings();
+}
+
+}  // namespace
+
+namespace {
+
+QuarvoPtr<TYClass_Table> RowsTable(std::initializer_list<std::array<const char*, 3>> Rows)
+{
+    QuarvoPtr<TYClass_Table> t = TY_Quarvo::CreateRoot<TYClass_Table>();
+    TYClass_FieldDefs* fields = t->TableStructure()->GetFieldDefs();
+    for (const char* name : {"KEY", "TEXT", "KIND"})
+        fields->AddField(QString::fromLatin1(name), QStringLiteral("C"), 40, 0);
+    for (const auto& r : Rows) {
+        TYClass_Record* row = t->AppendRecord();
+        for (int i = 0; i < 3; ++i)
+            row->SetValue(i, QString::fromUtf8(r[size_t(i)]));
+    }
+    return t;
+}
+
+TEST_F(DictionaryRegistrationTest, TablesReadDatabaseDictionariesThroughTheRegistration)
+{
+    SetQuarvoGlobalDictionaryRegistration(Reg.get());
+    auto* item = Reg->AddRegistrationItem(QStringLiteral("DBROWS"), QStringLiteral("Rows"), QString(),
+                                          1u << 4, 5, QString());
+    item->SetIsDatabaseDictionary(true);
+    item->SetDatabaseFieldCode(QStringLiteral("KEY"));
+    item->SetDatabaseFieldLong(QStringLiteral("TEXT"));
+    item->DRI_DBOption()->YQWhere()->AddOr()->AddAnd(QStringLiteral("KIND"), QStringLiteral("= 'a'"), true);
+    TDictionaryRegistrationItemInfo info;
+    ASSERT_TRUE(Reg->GetRegistrationItemByDescriptor(QStringLiteral("dbrows"), info));
+    EXPECT_EQ(info.Condition, QStringLiteral("($KIND$ = 'a')"));
+    EXPECT_FALSE(Reg->GetRegistrationItemByDescriptor(QStringLiteral("NONE"), info));
+
+    auto rows = RowsTable({{"K1", "one", "a"}, {"K2", "two", "b"}, {"K0", "zero", "a"}});
+    IQuarvoEditDictionary* d = rows->DICTIONARY_LoadDatabaseDictionary(QStringLiteral("DBROWS"));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Language(), 5);
+    EXPECT_TRUE(d->GetIsSEP());
+    TYClass_Dictionary* dic = Reg->LoadedDictionary(QStringLiteral("DBROWS"));
+    ASSERT_NE(dic, nullptr);
+    EXPECT_EQ(CodeTexts(*dic->Codes()), (QStringList{QStringLiteral("K0"), QStringLiteral("K1")}));
+    EXPECT_EQ(rows->DICTIONARY_LoadDatabaseDictionary(QStringLiteral("dbrows")), d);  // loaded once
+    EXPECT_EQ(d->CodeAt(0)->DefaultLong(), QStringLiteral("zero"));
+
+    // The editors' table of the dictionary, and its codes back from it.
+    auto edit = TY_Quarvo::CreateRoot<TYClass_Table>();
+    edit->Dictionary_BuildTable(d, true);
+    EXPECT_EQ(edit->GetRecordCount(), 2);
+    EXPECT_EQ(edit->GetRecord(1)->GetValue(0), QStringLiteral("K1"));
+
+    Reg->UnLoadDatabaseDictionaries();
+    EXPECT_EQ(Reg->LoadedDictionary(QStringLiteral("DBROWS")), nullptr);
+    EXPECT_EQ(Reg->GetLoadedDictionary(QStringLiteral("DBROWS")), nullptr);
+    SetQuarvoGlobalDictionaryRegistration(nullptr);
 }
 
 }  // namespace

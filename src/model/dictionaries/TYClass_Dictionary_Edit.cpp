@@ -11,6 +11,7 @@
 #include "core/QuarvoAsciiText.h"
 #include "core/TY_Resources.h"
 #include "core/TY_ValidInfo.h"
+#include "core/TY_ValueLists.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 
@@ -64,7 +65,7 @@ TResourceLanguage EditResourceLanguageOf(quint16 Language)
     return types ? types->GetTranslationTypeResourceLanguage(Language) : ystr_german;
 }
 
-} // namespace
+}  // namespace
 
 bool TYClass_Dictionary::VALID_IsValidCode(const TYClass_DictionaryCode& Code, TTY_ValidInfo& ValidInfo) const
 {
@@ -121,7 +122,8 @@ bool TYClass_Dictionary::VALID_IsValidTypeParam(const TYClass_DictionaryTypePara
     return true;
 }
 
-bool TYClass_Dictionary::VALID_IsValidParam(const TYClass_DictionaryParam& Param, TTY_ValidInfo& ValidInfo) const
+bool TYClass_Dictionary::VALID_IsValidParam(const TYClass_DictionaryParam& Param,
+                                            TTY_ValidInfo& ValidInfo) const
 {
     const QString name = Param.ParamName();
     if (name.isEmpty()) {
@@ -227,7 +229,8 @@ void TYClass_Dictionary::CopyResLanguage(quint16 From, quint16 To)
         TYClass_DictionaryCodeDef* target = d.FindCodeDef(To);
         if (!source || !target || source == target) return;
         // A definition without localized texts is left alone; none is made.
-        if (TYClass_LocalizeStrings* texts = target->Long_LocalizeStrings()) texts->SetString(r, source->Long());
+        if (TYClass_LocalizeStrings* texts = target->Long_LocalizeStrings())
+            texts->SetString(r, source->Long());
     });
 }
 
@@ -251,7 +254,8 @@ void TYClass_Dictionary::GetDifferentResourceLanguageList(quint16 Language,
     }
 }
 
-TYClass_DictionaryCode* TYClass_Dictionary::CODE_Add(const QString& Code, const QString& Long, const QString& Norm)
+TYClass_DictionaryCode* TYClass_Dictionary::CODE_Add(const QString& Code, const QString& Long,
+                                                     const QString& Norm)
 {
     auto* code = Codes()->AddClassToCollection<TYClass_DictionaryCode>();
     code->SetCode(Code);
@@ -276,4 +280,22 @@ void TYClass_Dictionary::RemoveCodeCategories()
     TYClass_DictionaryCodes* codes = Codes();
     for (int i = 0; codes && i < codes->Count(); ++i)
         codes->CodeAt(i)->SetCodeCategories(QString());
+}
+
+// ---- The tables' view of an edited code ------------------------------------------------------
+
+QString TYClass_DictionaryCode::LongText(quint16 Language) const
+{
+    const TYClass_DictionaryCodeDefs* defs = CodeDefs();
+    const TYClass_DictionaryCodeDef* def = defs ? defs->FindCodeDef(Language) : nullptr;
+    return def ? def->Long() : QString();
+}
+
+QString TYClass_DictionaryCode::TypeNames(int Kind) const
+{
+    const TYClass_DictionaryCodeTypes* types = CodeTypes();
+    const TYClass_Dictionary* dic = OwnerDictionary();
+    const TYClass_IDList* list = types ? types->TypeList(Kind) : nullptr;
+    if (!dic || !list || list->Count() == 0) return QString();
+    return dic->TYPES_GetTypeNames(list->IDs());
 }

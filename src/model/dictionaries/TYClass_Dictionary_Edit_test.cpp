@@ -20,7 +20,8 @@ protected:
 TEST_F(DictionaryEditTest, EmptyDictionaryHoldsExactlyTheDummyCode)
 {
     auto dic = TY_Quarvo::CreateRoot<TYClass_Dictionary>();
-    dic->PrepareEmptyDictionary(QStringLiteral("NEW"), QStringLiteral("New list"), 5, 1u << 8, QStringLiteral(",;"));
+    dic->PrepareEmptyDictionary(QStringLiteral("NEW"), QStringLiteral("New list"), 5, 1u << 8,
+                                QStringLiteral(",;"));
     EXPECT_EQ(CodeTexts(*dic->Codes()), QStringList{QStringLiteral("D")});
     EXPECT_EQ(dic->SEARCH_DefaultLong(QStringLiteral("D"), false), QStringLiteral("Dummy"));
     EXPECT_EQ(dic->Codes()->Languages(), QList<qint32>{5});
@@ -66,10 +67,12 @@ TEST_F(DictionaryEditTest, ValidityChecksCompareWithTheOtherEntries)
              return dic->VALID_IsValidCode(*fresh, v);
          },
          0},
-        {"repeated long text", [&](TTY_ValidInfo& v) { return dic->VALID_IsValidDefaultLong(*fresh, v); }, 1772},
+        {"repeated long text", [&](TTY_ValidInfo& v) { return dic->VALID_IsValidDefaultLong(*fresh, v); },
+         1772},
         {"own long text only",
          [&](TTY_ValidInfo& v) {
-             return dic->VALID_IsValidDefaultLong(*dic->Codes()->SEARCH_SearchCode(QStringLiteral("mS"), false), v);
+             return dic->VALID_IsValidDefaultLong(
+                 *dic->Codes()->SEARCH_SearchCode(QStringLiteral("mS"), false), v);
          },
          0},
         {"empty parameter name", [&](TTY_ValidInfo& v) { return dic->VALID_IsValidParam(*p2, v); }, 1770},
@@ -105,8 +108,11 @@ TEST_F(DictionaryEditTest, CheckLongGivesTheLengthErrorBeforeTheLookUp)
         int MaxLen;
         int Expected;
     } cases[] = {
-        {"Mittelsand", false, 20, 0},  {"Mittelsand", false, 5, 8894}, {"Grobsand", false, 20, 1866},
-        {"Grobsand", true, 20, 0},     {"", false, 5, 0},
+        {"Mittelsand", false, 20, 0},
+        {"Mittelsand", false, 5, 8894},
+        {"Grobsand", false, 20, 1866},
+        {"Grobsand", true, 20, 0},
+        {"", false, 5, 0},
     };
     for (const Case& c : cases) {
         TTY_ValidInfo v;
@@ -170,4 +176,4 @@ TEST_F(DictionaryEditTest, CodesAddedDeletedAndCategoriesCleared)
         EXPECT_TRUE(dic->Codes()->CodeAt(i)->CodeCategories().isEmpty());
 }
 
-} // namespace
+}  // namespace
