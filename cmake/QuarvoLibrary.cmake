@@ -1,5 +1,5 @@
 # quarvo_library(<name> DIR <folder> [DEPENDS <targets...>] [PCH <header>]
-#                [TEST_DEPENDS <targets...>] [TEST_SHARDS <n>])
+#                [TEST_DEPENDS <targets...>] [TEST_SHARDS <n>] [OWN_TEST_MAIN])
 #
 # One static library per layout folder. Sources are the folder's *.cpp files
 # (recursively) except *_test.cpp, *_bench.cpp and *_fuzz.cpp; the tests form
@@ -10,7 +10,9 @@
 # The test binary is registered with CTest as <name>, or with TEST_SHARDS n
 # as the n tests <name>/0 ... <name>/n-1, each running every n-th test case
 # (GoogleTest's sharding), so that `ctest -j` spreads one long binary over
-# every core without a second build. The CTest names end up in <name>_TESTS
+# every core without a second build. With OWN_TEST_MAIN the test binary takes
+# its main from TEST_DEPENDS (the widget tests' main creates the application)
+# instead of GoogleTest's. The CTest names end up in <name>_TESTS
 # for the caller's own test properties.
 #
 # With QUARVO_UNITY_BATCH n (> 0) the library and its test binary compile
@@ -27,7 +29,7 @@ function(quarvo_unity target)
 endfunction()
 
 function(quarvo_library name)
-  cmake_parse_arguments(QL "" "DIR;PCH;TEST_SHARDS" "DEPENDS;TEST_DEPENDS" ${ARGN})
+  cmake_parse_arguments(QL "OWN_TEST_MAIN" "DIR;PCH;TEST_SHARDS" "DEPENDS;TEST_DEPENDS" ${ARGN})
   set(dir "${CMAKE_CURRENT_SOURCE_DIR}/${QL_DIR}")
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   set(lib_sources "")
@@ -67,7 +69,10 @@ function(quarvo_library name)
   if(QUARVO_TESTS AND test_sources)
     add_executable(${name}_test ${test_sources})
     quarvo_unity(${name}_test)
-    target_link_libraries(${name}_test PRIVATE ${name} ${QL_TEST_DEPENDS} GTest::gtest GTest::gtest_main)
+    target_link_libraries(${name}_test PRIVATE ${name} ${QL_TEST_DEPENDS} GTest::gtest)
+    if(NOT QL_OWN_TEST_MAIN)
+      target_link_libraries(${name}_test PRIVATE GTest::gtest_main)
+    endif()
     if(TARGET ${name}_testsupport)
       target_link_libraries(${name}_test PRIVATE ${name}_testsupport)
     endif()

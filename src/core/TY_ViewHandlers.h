@@ -78,6 +78,7 @@ class TYE_CustomListViewHandler {
 public:
     virtual ~TYE_CustomListViewHandler() = default;
 
+    virtual int GetItemsCount() = 0;
     virtual void BeginUpdate() = 0;
     virtual void EndUpdate() = 0;
     // A new item carrying Object (a child object or a property value) at

@@ -227,6 +227,7 @@ public:
             Items[size_t(p)]->Selected = true;
     }
 
+    int GetItemsCount() override { return int(Items.size()); }
     void BeginUpdate() override {
         Calls << QStringLiteral("BeginUpdate");
         ++OpenUpdates;
@@ -331,8 +332,18 @@ private:
 class RecordingDialogs : public IQuarvoDialogs {
 public:
     QStringList Shown;  // "<caption>|<type>|<text>"
-    void ShowMessageDlg(const QString& Text, const QString& Caption, TQuarvoMsgDlgType DlgType) override {
+    // What the next box answers; questions confirm nothing unless told.
+    int Answer = mrNone;
+    TQuarvoMsgDlgButtons LastButtons = 0;
+    int LastDefaultPos = 0;
+    int ShowMessageDlgPos(const QString& Text, const QString& Caption, TQuarvoMsgDlgType DlgType,
+                          TQuarvoMsgDlgButtons Buttons, int DefaultButtonPos, qint32, int, int,
+                          TEW_PosType) override
+    {
         Shown << QStringLiteral("%1|%2|%3").arg(Caption).arg(int(DlgType)).arg(Text);
+        LastButtons = Buttons;
+        LastDefaultPos = DefaultButtonPos;
+        return Buttons == MsgDlgButton(mbOK) ? mrOk : Answer;
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "core/TQuarvoInstaller.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "data/database/DLG_database_Login.h"
+#include "foundation/helpers/Quarvo_UIBridge.h"
 
 #include <gtest/gtest.h>
 
@@ -107,11 +108,11 @@ TEST(EditConnectionString, TheTestOpenGoesThroughTheInstalledConnectionAndHidesT
     EXPECT_EQ(error, QStringLiteral("The connection string cannot be empty!"));
 }
 
-class ScriptedLogin : public IQuarvoDatabaseLoginDialog {
+class ScriptedLogin {
 public:
     bool Confirm = true;
     QString SeenName;
-    bool DatabaseLogin(const QString& DatabaseName, QString& UserName, QString& Password, bool) override
+    bool DatabaseLogin(const QString& DatabaseName, QString& UserName, QString& Password, bool)
     {
         SeenName = DatabaseName;
         UserName = QStringLiteral("typed");
@@ -127,7 +128,10 @@ TEST(DatabaseLogin, OnlyAConfirmedLoginOfAnInstalledDialogCounts)
     EXPECT_EQ(user, QStringLiteral("u"));
 
     ScriptedLogin dialog;
-    SetQuarvoDatabaseLoginDialog(&dialog);
+    QuarvoUIBridge().UIOnDatabaseLogin = [&dialog](const QString& Name, QString& User, QString& Password,
+                                                   bool Enabled) {
+        return dialog.DatabaseLogin(Name, User, Password, Enabled);
+    };
     dialog.Confirm = false;
     EXPECT_FALSE(DLG_database_Login(QStringLiteral("Geo"), user, password, true));
     EXPECT_EQ(user, QStringLiteral("u")) << "a cancelled login changes nothing";
@@ -139,7 +143,7 @@ TEST(DatabaseLogin, OnlyAConfirmedLoginOfAnInstalledDialogCounts)
     EXPECT_EQ(password, QStringLiteral("secret"));
     EXPECT_TRUE(DLG_database_Login(QStringLiteral("Geo"), user, password, true));
     EXPECT_EQ(user, QStringLiteral("typed"));
-    SetQuarvoDatabaseLoginDialog(nullptr);
+    QuarvoUIBridge().UIOnDatabaseLogin = nullptr;
 }
 
 }  // namespace

@@ -85,10 +85,12 @@ TEST_F(DatabaseProjectCreate, AProjectInAnEmptyFileGetsTheSystemTablesAndOneRow)
 
     TYDOBASDatabase& link = *empty->YDODatabase();
     EXPECT_FALSE(empty->INFO_IsEmptyDatabase());
-    for (const TQuarvoSystemTable& system : QuarvoSystemTables())
-        if (system.Prepared)
+    for (const TQuarvoSystemTable& system : QuarvoSystemTables()) {
+        if (system.Prepared) {
             EXPECT_TRUE(link.TableInDBExists(empty->SQL_GetTableName(system.Descriptor)))
                 << system.TableName.toStdString();
+        }
+    }
     EXPECT_EQ(empty->SYSINFO_ReadDBVersion(), QuarvoDatabaseVersion);
 
     auto row = TY_Quarvo::CreateRoot<TYClass_Table>();

@@ -4,6 +4,7 @@
 #include "data/database/EYdoErrors.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYDOBASDatabase.h"
+#include "foundation/helpers/Quarvo_UIBridge.h"
 
 #include "data/database/DatabaseTestSupport.h"
 
@@ -70,10 +71,10 @@ TEST_F(TYDODatabaseOpen, AccessIsReadOnly)
     EXPECT_THROW(db->YDO_OpenMSAccessDataBase(QStringLiteral("geo.txt")), EYdoInternalError);
 }
 
-struct RecordingLogin : IQuarvoDatabaseLoginDialog {
+struct RecordingLogin {
     int Calls = 0;
     bool Confirm = false;
-    bool DatabaseLogin(const QString&, QString& UserName, QString& Password, bool) override
+    bool DatabaseLogin(const QString&, QString& UserName, QString& Password, bool)
     {
         ++Calls;
         UserName = QStringLiteral("geo");
@@ -85,7 +86,10 @@ struct RecordingLogin : IQuarvoDatabaseLoginDialog {
 TEST_F(TYDODatabaseOpen, LoginOnlyWhenAllowedAndNoPasswordGiven)
 {
     RecordingLogin login;
-    SetQuarvoDatabaseLoginDialog(&login);
+    QuarvoUIBridge().UIOnDatabaseLogin = [&login](const QString& Name, QString& User, QString& Password,
+                                                  bool Enabled) {
+        return login.DatabaseLogin(Name, User, Password, Enabled);
+    };
     const QString noPassword = QStringLiteral("DriverID=PG;Server=127.0.0.1;Port=1;Database=geo;User_Name=u");
     auto db = NewDatabase();
     // Not allowed: no dialog, the server answers (here: nobody listens).
@@ -110,7 +114,7 @@ TEST_F(TYDODatabaseOpen, LoginOnlyWhenAllowedAndNoPasswordGiven)
                            QString(), true);
     EXPECT_TRUE(db->FIsOpen());
     EXPECT_EQ(login.Calls, 2);
-    SetQuarvoDatabaseLoginDialog(nullptr);
+    QuarvoUIBridge().UIOnDatabaseLogin = nullptr;
 }
 
 TEST_F(TYDODatabaseOpen, PropertiesOfTheConnectionString)

@@ -55,6 +55,54 @@ public:
     }
     void SetWebStandAlone() override { Calls << QStringLiteral("WebStandAlone"); }
     void ResetWebStandAlone() override { Calls << QStringLiteral("ResetWebStandAlone"); }
+    void Start(const QString& FormCaption, int MaxValue, quint8 Options) override
+    {
+        Calls << QStringLiteral("Start %1 %2 %3").arg(FormCaption).arg(MaxValue).arg(Options);
+        ++Starts;
+        if (Level++ == 0) Cancelled = false;
+        LastMax = MaxValue;
+        LastOptions = Options;
+    }
+    void StartCaptureMain(const QString& FormCaption, int MaxValue, quint8 Options) override
+    {
+        Start(FormCaption, MaxValue, Options);
+        Calls << QStringLiteral("CaptureMain");
+    }
+    void StartCaptureMain(quint32 FormCaptionResID, int MaxValue, quint8 Options) override
+    {
+        Start(FormCaptionResID, MaxValue, Options);
+        Calls << QStringLiteral("CaptureMain");
+    }
+    void StopCaptureMain() override { Stop(); }
+    void StopAll() override
+    {
+        Calls << QStringLiteral("StopAll");
+        Level = 0;
+    }
+    int Max() const override { return LastMax; }
+    void SetMax(int Value) override
+    {
+        Calls << QStringLiteral("Max %1").arg(Value);
+        LastMax = Value;
+    }
+    int Position() const override { return LastPosition; }
+    void SetPosition(int Value) override
+    {
+        Calls << QStringLiteral("Position %1").arg(Value);
+        LastPosition = Value;
+    }
+    void SetActionTxt(const QString& Text) override { Calls << QStringLiteral("Txt ") + Text; }
+    void SetActionResInc(quint32 ID) override
+    {
+        Calls << QStringLiteral("ActionResInc %1").arg(ID);
+        ++LastPosition;
+    }
+    void IncProgressPosition() override
+    {
+        Calls << QStringLiteral("Inc");
+        ++LastPosition;
+    }
+    qint64 WebBarMax() const override { return 0; }
 
     QStringList Calls;
     int Starts = 0;
@@ -62,6 +110,7 @@ public:
     int Level = 0;
     QList<quint32> Captions;
     int LastMax = 0;
+    int LastPosition = 0;
     quint8 LastOptions = 0;
     QStringList Texts;
     bool Visible = false;

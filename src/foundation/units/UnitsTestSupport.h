@@ -68,9 +68,11 @@ inline QByteArray ShippedCatalogueBytes()
 // Records the message boxes instead of showing them.
 class RecordingDialogs : public IQuarvoDialogs {
 public:
-    void ShowMessageDlg(const QString& Text, const QString& Caption, TQuarvoMsgDlgType) override
+    int ShowMessageDlgPos(const QString& Text, const QString& Caption, TQuarvoMsgDlgType,
+                          TQuarvoMsgDlgButtons, int, qint32, int, int, TEW_PosType) override
     {
         Shown << Caption + QStringLiteral(": ") + Text;
+        return mrOk;
     }
     QStringList Shown;
 

@@ -2,6 +2,8 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "model/objecttypes/TYClass_DataSequenceTypes.h"
+#include "model/objecttypes/TYClass_MacroParser.h"
+#include "model/objecttypes/TYClass_Macros.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitionsCache.h"
@@ -31,6 +33,11 @@ void RegisterQuarvoObjectTypesClasses()
     EnsureQuarvoTableClass<TYClass_ObjectTypeVersionOptionSet>();
     EnsureQuarvoTableClass<TYClass_ObjectTypeVersionOptionSets>();
     EnsureQuarvoTableClass<TYClass_ObjectTypeDefinitionsCacheItem>();
+    EnsureQuarvoTableClass<TYClass_MacroParameter>();
+    EnsureQuarvoTableClass<TYClass_MacroParameters>();
+    EnsureQuarvoTableClass<TYClass_Macro>();
+    EnsureQuarvoTableClass<TYClass_Macros>();
+    EnsureQuarvoTableClass<TYClass_MacroParser>();
 }
 
 void AddQuarvoObjectTypesClassRegistration()

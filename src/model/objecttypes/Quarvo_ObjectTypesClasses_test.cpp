@@ -9,6 +9,8 @@
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/config/ConfigTestSupport.h"
 #include "model/objecttypes/TYClass_DataSequenceTypes.h"
+#include "model/objecttypes/TYClass_MacroParser.h"
+#include "model/objecttypes/TYClass_Macros.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitionsCache.h"
@@ -40,6 +42,11 @@ TEST(ObjectTypesClasses, EveryClassIsBoundToItsTableID)
         {819, &TYClass_ObjectTypes::QClass},
         {951, &TYClass_ObjectTypeDefinitions::QClass},
         {952, &TYClass_StructureDefinition::QClass},
+        {1095, &TYClass_MacroParameter::QClass},
+        {1096, &TYClass_MacroParameters::QClass},
+        {1097, &TYClass_Macro::QClass},
+        {1098, &TYClass_Macros::QClass},
+        {1099, &TYClass_MacroParser::QClass},
         {1174, &TYClass_ObjectTypeDefinitionsCache::QClass},
         {1256, &TYClass_ObjectTypeDefinitionsHolder::QClass},
         {1281, &TYClass_DataSequenceNameObj::QClass},

@@ -131,3 +131,37 @@ void TYClass_ObjectTypes::BeforeDeleteCollectionItem(TY_Quarvo* Item, bool& Item
     if (TY_Quarvo* definitions = GetParentClass(kObjectTypeDefinitionsClassID))
         definitions->BeforeDeleteCollectionItem(Item, ItemRemoved);
 }
+
+namespace {
+
+struct TRuntimeVarDef {
+    const char* Name;
+    int CalculatedID;
+};
+constexpr TRuntimeVarDef kTimelineVars[] = {
+    {"QS_TIMELINE_START", 55},     {"QS_TIMELINE_END", 56},       {"QS_TIMELINE_STARTMONTH", 57},
+    {"QS_TIMELINE_ENDMONTH", 58},  {"QS_TIMELINE_STARTYEAR", 59}, {"QS_TIMELINE_ENDYEAR", 60},
+    {"QS_TIMELINE_STARTWEEK", 65}, {"QS_TIMELINE_ENDWEEK", 66},
+};
+// The kind of a variable whose value is the ID of a calculated variable.
+constexpr qint32 kCalculatedVarKind = 22;
+
+}  // namespace
+
+void TYClass_ObjectType::AddRuntimeObjectTypeVars()
+{
+    QuarvoPtr<TYClass_ObjectTypeVars> vars = CreateRuntime<TYClass_ObjectTypeVars>(this);
+    for (const TRuntimeVarDef& def : kTimelineVars) {
+        auto* var = vars->AddClassToCollection<TYClass_ObjectTypeVar>();
+        var->SetName(QString::fromLatin1(def.Name));
+        var->SetDescriptor(QString::fromLatin1(def.Name));
+        var->SetVarType(kCalculatedVarKind);
+        var->SetObjectTypeVarValue(QString::number(def.CalculatedID));
+    }
+    FRuntimeObjectTypeVars = std::move(vars);
+}
+
+TYClass_ObjectTypeVars* TYClass_ObjectType::RuntimeObjectTypeVars() const
+{
+    return static_cast<TYClass_ObjectTypeVars*>(FRuntimeObjectTypeVars.get());
+}

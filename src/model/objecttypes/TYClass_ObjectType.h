@@ -104,8 +104,20 @@ class TYClass_ObjectType : public TY_Quarvo {
     // The input category chosen for this session; not stored.
     QString CurrentInputCategory;
 
+    // The run-time variables of kind 22 that publish calculated variables of
+    // the time lines under their names: "QS_TIMELINE_START" 55,
+    // "QS_TIMELINE_END" 56, "QS_TIMELINE_STARTMONTH" 57,
+    // "QS_TIMELINE_ENDMONTH" 58, "QS_TIMELINE_STARTYEAR" 59,
+    // "QS_TIMELINE_ENDYEAR" 60, "QS_TIMELINE_STARTWEEK" 65 and
+    // "QS_TIMELINE_ENDWEEK" 66. Each call replaces them; they are kept apart
+    // from ObjectTypeVars, never stored and never copied.
+    void AddRuntimeObjectTypeVars();
+    // Null before the first AddRuntimeObjectTypeVars.
+    TYClass_ObjectTypeVars* RuntimeObjectTypeVars() const;
+
 private:
     QuarvoPtr<TYClass_DataSequenceTypesHolder> FDataSequenceTypes;
+    QuarvoPtr<TY_Quarvo> FRuntimeObjectTypeVars;
 };
 
 // The key the object-type editor frame is registered under; never made.

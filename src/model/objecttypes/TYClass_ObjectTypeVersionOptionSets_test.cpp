@@ -1,5 +1,6 @@
 #include "model/objecttypes/TYClass_ObjectTypeVersionOptionSets.h"
 
+#include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_SmallRecords.h"
 #include "core/testsupport/CoreTestSupport.h"

@@ -1,5 +1,13 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 
+#include "core/TQuarvoStream.h"
+#include "core/TY_SmallRecords.h"
+#include "core/testsupport/CoreTestSupport.h"
+#include "data/tables/Quarvo_TablesClasses.h"
+#include "foundation/Quarvo_FoundationClasses.h"
+#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
+#include "model/objecttypes/TYClass_ObjectTypeVars.h"
+
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -68,6 +76,45 @@ TEST(ObjectTypeOptions, MasksAGraphicDocumentOrPlainTypeCanUse)
         EXPECT_EQ(document->CanUseMask(mask), mask == 10) << mask;
         EXPECT_EQ(plain->CanUseMask(mask), mask == 0) << mask;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ObjectTypeRuntimeVars, TimelineVariablesReplacedPerCallAndNeverStored)
+{
+    ScopedClassRegistry registry;
+    RegisterQuarvoValueListClasses();
+    RegisterQuarvoFoundationClasses();
+    RegisterQuarvoTablesClasses();
+    RegisterQuarvoObjectTypesClasses();
+    const QuarvoPtr<TYClass_ObjectType> type = TY_Quarvo::CreateRoot<TYClass_ObjectType>();
+    EXPECT_EQ(type->RuntimeObjectTypeVars(), nullptr);
+    const int stored = type->ObjectTypeVars()->Count();
+    type->AddRuntimeObjectTypeVars();
+    type->AddRuntimeObjectTypeVars();
+    const TYClass_ObjectTypeVars* vars = type->RuntimeObjectTypeVars();
+    ASSERT_NE(vars, nullptr);
+    const std::pair<const char*, const char*> expected[] = {
+        {"QS_TIMELINE_START", "55"},     {"QS_TIMELINE_END", "56"},       {"QS_TIMELINE_STARTMONTH", "57"},
+        {"QS_TIMELINE_ENDMONTH", "58"},  {"QS_TIMELINE_STARTYEAR", "59"}, {"QS_TIMELINE_ENDYEAR", "60"},
+        {"QS_TIMELINE_STARTWEEK", "65"}, {"QS_TIMELINE_ENDWEEK", "66"},
+    };
+    ASSERT_EQ(vars->Count(), 8);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(vars->Var(i)->Name(), QString::fromLatin1(expected[i].first));
+        EXPECT_EQ(vars->Var(i)->ObjectTypeVarValue(), QString::fromLatin1(expected[i].second));
+        EXPECT_EQ(vars->Var(i)->VarType(), 22);
+    }
+    EXPECT_EQ(type->ObjectTypeVars()->Count(), stored);
+    TQuarvoStream s;
+    type->SaveQuarvoClassToStream(s);
+    s.SetPosition(0);
+    const QuarvoPtr<TYClass_ObjectType> loaded = TY_Quarvo::CreateRoot<TYClass_ObjectType>();
+    loaded->LoadQuarvoClassFromStream(s);
+    EXPECT_EQ(loaded->RuntimeObjectTypeVars(), nullptr);
+    EXPECT_EQ(loaded->ObjectTypeVars()->Count(), stored);
 }
 
 }  // namespace

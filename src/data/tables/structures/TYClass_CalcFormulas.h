@@ -8,10 +8,47 @@
 
 #include "core/TY_Quarvo.h"
 
+#include <QStringList>
+
+// The options of a formula calculation on records and objects, passed from
+// the callers through the macro parser (a set: bit i for ordinal i). Only
+// trecfcopt_EmptyValuesToZero, trecfcopt_OnRecordDuplicate and
+// trecfcopt_ObjectCodeScanRecord change what the parser does; the others
+// belong to their callers and reach the parser's callbacks unchanged.
+enum TFormulaCalculationOption : quint8 {
+    trecfcopt_EmptyValuesToZero = 0,
+    trecfcopt_OnRecordDuplicate = 1,
+    trecfcopt_DataTypeLabCondition = 2,
+    trecfcopt_WithoutChildDataTypes = 3,
+    trecfcopt_ObjectTable = 4,
+    trecfcopt_ObjectCodeScanRecord = 5,
+    trecfcopt_ObjectCreate = 6,
+    trecfcopt_ObjectEdit = 7,
+    trecfcopt_ObjectChange = 8,
+    trecfcopt_ObjectNewGUIDs = 9,
+};
+using TFormulaCalculationOptions = quint32;
+constexpr TFormulaCalculationOptions FormulaCalculationOption(TFormulaCalculationOption o)
+{
+    return TFormulaCalculationOptions(1) << o;
+}
+constexpr bool HasFormulaCalculationOption(TFormulaCalculationOptions Set, TFormulaCalculationOption o)
+{
+    return (Set & FormulaCalculationOption(o)) != 0;
+}
+
 // What a formula does besides calculating.
 enum TCalcFormulaAction : quint8 { cfa_Nothing = 0, cfa_CopyRecord = 1 };
 // The result used when every input lies below the detection limit.
 enum TCalcFormulaDTL : quint8 { cfdtl_Zero, cfdtl_Minimum, cfdtl_Value, cfdtl_Maximum };
+
+// The outcome of a formula's last run on a record.
+enum TCalcFormulaRunState : quint8 {
+    cfrs_NotCalculated,  // skipped: inactive, condition, event field, options
+    cfrs_Calculated,     // ran and wrote its destination
+    cfrs_Unchanged,      // ran; the destination kept its value
+    cfrs_Error,          // the formula or its destination failed
+};
 
 // The bits of Options.
 enum TCalcFormulaOptionBit : quint8 {
@@ -76,9 +113,23 @@ class TYClass_CalcFormula : public TY_Quarvo {
     TCalcFormulaDTL DTLType() const;
     void SetDTLType(TCalcFormulaDTL Value);
 
+    // System editing is on and the nearest measurement data type above
+    // grants frame editing; false without one.
+    bool FRAME_CanEdit() const;
+
     // Marks a formula made for a unit system of feet and pounds; such
     // formulas are dropped when the units move to the unit systems. Not stored.
     bool FPSUnits = false;
+
+    // ---- Run time: written by the last calculation, never stored ----
+    // The destination's field index in the record's table (-1: none found).
+    qint32 DestinationField = -1;
+    TCalcFormulaRunState CalculationState = cfrs_NotCalculated;
+    // The value written, or the error text of the last run.
+    QString CalculationResult;
+    // The result as the formula frames show it: empty before the first run
+    // and for a skipped formula, else the value written or the error text.
+    QString GetUICalculationResult() const;
 };
 
 #define TYClass_CalcFormulas_ITEMS(X) X(COLLECTION, TYClass_CalcFormula, "")
@@ -94,4 +145,11 @@ class TYClass_CalcFormulas : public TY_Quarvo {
     bool HasFieldDestination(const QString& AField_Name) const;
     // Frees every formula marked FPSUnits.
     void RemoveFPSFormulas();
+    // An active formula has that destination field (ignoring case).
+    bool HasDestinationActive(const QString& AField_Name) const;
+    bool HasActiveFormulas() const;
+    // Adds "<dictionary>.YSD", each once, for every field with a dictionary
+    // that a formula names (in its formula, condition, destination or event
+    // field), the fields taken from the nearest table structure above.
+    void GetRequiredFileNamesInstall(QStringList& List) const;
 };

@@ -241,3 +241,18 @@ TYClass_InputMasksRef* TYClass_TableStructure::InputMasksRef() const
 {
     return static_cast<TYClass_InputMasksRef*>(FInputMasksRef.get());
 }
+
+void TYClass_TableStructure::SelectFormulas(TFormulaCalculationOptions Options,
+                                            std::vector<TYClass_CalcFormulas*>& Lists) const
+{
+    Lists.clear();
+    auto add = [&Lists](TYClass_CalcFormulas* List) {
+        if (List && List->Count() > 0) Lists.push_back(List);
+    };
+    if (HasFormulaCalculationOption(Options, trecfcopt_ObjectCodeScanRecord)) {
+        if (const TYClass_CodeScanConfig* scan = GetCodeScanConfig()) add(scan->Formulas());
+        return;
+    }
+    add(GetCalcFormulas());
+    add(LocVarFormulas());
+}

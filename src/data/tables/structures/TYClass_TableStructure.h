@@ -17,8 +17,10 @@
 #include "data/tables/IQuarvoTableStructure.h"
 #include "data/tables/TYDO_DF_TabDef.h"
 #include "data/tables/structures/TMesValueExtensionItems.h"
+#include "data/tables/structures/TYClass_CalcFormulas.h"
 
 #include <QStringList>
+#include <vector>
 
 class IQuarvoDictionary;
 class TTY_ValidInfo;
@@ -117,6 +119,11 @@ class TYClass_TableStructure : public TY_Quarvo, public IQuarvoTableStructure {
     TYClass_CalcFormulas* LocVarFormulas() const;
     TYClass_CalcFormulas* LocVarFormulasNeeded();
     TYClass_InputMasksRef* InputMasksRef() const;
+    // The formula lists a calculation with these options runs, in this order:
+    // with trecfcopt_ObjectCodeScanRecord the code-scanner configuration's,
+    // else the structure's own and its location-variable formulas. Lists
+    // without a formula are left out.
+    void SelectFormulas(TFormulaCalculationOptions Options, std::vector<TYClass_CalcFormulas*>& Lists) const;
 
     // ---- Special fields (index -1, or null, when missing) ----
     int GetDepthFromFldNr() const;

@@ -1,0 +1,203 @@
+#include "ui/framework/controls/QuarvoImages.h"
+
+#include <QBitmap>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+struct TImageListDef {
+    const char* Name;  // also the placeholders' label
+    int Width;
+    int Height;
+};
+
+constexpr std::array<TImageListDef, qil_Count> ImageListDefs{{
+    {"MOD", 64, 64},
+    {"MODD", 64, 64},
+    {"METH", 48, 48},
+    {"METHM", 48, 48},
+    {"METHS", 48, 48},
+    {"PROP", 16, 16},
+    {"PROPM", 16, 16},
+    {"GLYPH", 36, 18},
+    {"TB", 18, 18},
+    {"TBD", 18, 18},
+    {"STATE", 16, 16},
+    {"STATEM", 16, 16},
+    {"GLY2", 16, 16},
+    {"I32", 32, 32},
+    {"I24", 24, 24},
+    {"I64", 64, 64},
+}};
+
+std::array<std::unique_ptr<TQuarvoImageList>, qil_Count>& ImageLists()
+{
+    static std::array<std::unique_ptr<TQuarvoImageList>, qil_Count> lists;
+    return lists;
+}
+
+QPixmap MakePlaceholder(const QString& List, QSize Size, int Index)
+{
+    QPixmap pm(Size);
+    pm.fill(QColor(236, 236, 236));
+    QPainter p(&pm);
+    p.setPen(QColor(160, 160, 160));
+    p.drawRect(0, 0, Size.width() - 1, Size.height() - 1);
+    p.setPen(QColor(60, 60, 60));
+    QFont f = p.font();
+    f.setPixelSize(qMax(6, Size.height() / (Size.height() >= 32 ? 4 : 2)));
+    p.setFont(f);
+    const QString text =
+        Size.height() >= 32 ? List + QLatin1Char('\n') + QString::number(Index) : QString::number(Index);
+    p.drawText(pm.rect(), Qt::AlignCenter, text);
+    return pm;
+}
+
+// The check states drawn, so that trees work without any artwork: 0 none,
+// 1 checked, 2 unchecked, 3 checked and disabled, 4 unchecked and disabled.
+QPixmap MakeStateImage(int State)
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    if (State <= 0) return pm;
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const bool disabled = State >= 3;
+    const bool checked = State == 1 || State == 3;
+    p.setPen(disabled ? QColor(170, 170, 170) : QColor(60, 60, 60));
+    p.setBrush(disabled ? QColor(235, 235, 235) : Qt::white);
+    p.drawRect(QRectF(2.5, 2.5, 11, 11));
+    if (checked) {
+        QPen pen(disabled ? QColor(150, 150, 150) : QColor(20, 90, 170), 2);
+        p.setPen(pen);
+        p.drawPolyline(QPolygonF({QPointF(4.5, 8), QPointF(7, 11), QPointF(11.5, 5)}));
+    }
+    return pm;
+}
+
+void LoadStrips(TQuarvoImageList& List, const QStringList& Names, bool WhiteTransparent)
+{
+    bool any = false;
+    for (const QString& name : Names)
+        any = List.AddStrip(LoadPngResourceBitmap(name), WhiteTransparent) || any;
+    List.SetPlaceholders(!any);
+}
+
+}  // namespace
+
+QPixmap TQuarvoImageList::Pixmap(int Index) const
+{
+    if (Index < 0) return QPixmap();
+    if (Index < Count()) return FImages[size_t(Index)];
+    return MakePlaceholder(FName, FSize, Index);
+}
+
+QIcon TQuarvoImageList::Icon(int Index) const
+{
+    const QPixmap pm = Pixmap(Index);
+    return pm.isNull() ? QIcon() : QIcon(pm);
+}
+
+bool TQuarvoImageList::AddStrip(const QPixmap& Strip, bool WhiteTransparent)
+{
+    if (Strip.isNull() || FSize.width() <= 0) return false;
+    for (int x = 0; x + FSize.width() <= Strip.width(); x += FSize.width()) {
+        QPixmap image = Strip.copy(x, 0, FSize.width(), qMin(FSize.height(), Strip.height()));
+        if (WhiteTransparent) image.setMask(image.createMaskFromColor(Qt::white));
+        FImages.push_back(image);
+    }
+    return true;
+}
+
+QPixmap LoadPngResourceBitmap(const QString& Name)
+{
+    const QString path = QStringLiteral(":/quarvo/images/") + Name + QStringLiteral(".png");
+    if (!QFile::exists(path)) return QPixmap();
+    QImage image;
+    if (!image.load(path, "PNG")) return QPixmap();
+    return QPixmap::fromImage(image);
+}
+
+void CreateGlobalImageLists()
+{
+    auto& lists = ImageLists();
+    for (int k = 0; k < qil_Count; ++k) {
+        const TImageListDef& d = ImageListDefs[size_t(k)];
+        lists[size_t(k)] =
+            std::make_unique<TQuarvoImageList>(QString::fromLatin1(d.Name), QSize(d.Width, d.Height));
+    }
+    const auto numbered = [](const char* Prefix) {
+        QStringList names;
+        for (int i = 1; i <= 3; ++i)
+            names << QString::fromLatin1(Prefix) + QString::number(i);
+        return names;
+    };
+    LoadStrips(*lists[qil_Modules], {QStringLiteral("MODULESENABLEDIMAGES01")}, false);
+    LoadStrips(*lists[qil_ModulesDisabled], {QStringLiteral("MODULESDISABLEDIMAGES01")}, false);
+    LoadStrips(*lists[qil_Methods], numbered("METHODIMAGES0"), false);
+    LoadStrips(*lists[qil_MethodsMasked], numbered("METHODIMAGES0"), true);
+    lists[qil_MethodsSpare]->SetPlaceholders(true);
+    LoadStrips(*lists[qil_Properties], numbered("PROPIMAGES0"), false);
+    LoadStrips(*lists[qil_PropertiesMasked], numbered("PROPIMAGES0"), true);
+    LoadStrips(*lists[qil_GlyphPairs], numbered("GLYPHIMAGES0"), false);
+    // Glyph k is tool-bar image k (its enabled half) and disabled tool-bar
+    // image k (its disabled half).
+    TQuarvoImageList& glyphs = *lists[qil_GlyphPairs];
+    for (int i = 0; i < glyphs.Count(); ++i) {
+        QPixmap pair = glyphs.Pixmap(i);
+        for (int half = 0; half < 2; ++half) {
+            QPixmap image = pair.copy(half * 18, 0, 18, 18);
+            image.setMask(image.createMaskFromColor(Qt::white));
+            lists[half == 0 ? qil_Toolbar : qil_ToolbarDisabled]->Add(image);
+        }
+    }
+    lists[qil_Toolbar]->SetPlaceholders(glyphs.HasPlaceholders());
+    lists[qil_ToolbarDisabled]->SetPlaceholders(glyphs.HasPlaceholders());
+    for (int s = 0; s <= 4; ++s) {
+        lists[qil_States]->Add(MakeStateImage(s));
+        lists[qil_StatesMasked]->Add(MakeStateImage(s));
+    }
+    LoadStrips(*lists[qil_Glyphs2], {QStringLiteral("GLYPHIMAGES2")}, false);
+    LoadStrips(*lists[qil_Images32], {QStringLiteral("IMAGES32")}, false);
+    LoadStrips(*lists[qil_Images24], {QStringLiteral("IMAGES24")}, false);
+    LoadStrips(*lists[qil_Images64], {QStringLiteral("IMAGES64")}, false);
+}
+
+void FreeGlobalImageLists()
+{
+    for (auto& list : ImageLists())
+        list.reset();
+}
+
+bool GlobalImageListsCreated()
+{
+    return ImageLists()[0] != nullptr;
+}
+
+const TQuarvoImageList& QuarvoImages(TQuarvoImageListKind Kind)
+{
+    const auto& list = ImageLists()[Kind < qil_Count ? Kind : 0];
+    if (list) return *list;
+    static std::array<std::unique_ptr<TQuarvoImageList>, qil_Count> empty;
+    auto& e = empty[Kind < qil_Count ? Kind : 0];
+    if (!e) {
+        const TImageListDef& d = ImageListDefs[Kind < qil_Count ? Kind : 0];
+        e = std::make_unique<TQuarvoImageList>(QString::fromLatin1(d.Name), QSize(d.Width, d.Height));
+        e->SetPlaceholders(true);
+    }
+    return *e;
+}
+
+QIcon QuarvoGlyphPairIcon(int Index)
+{
+    if (Index < 0) return QIcon();
+    QIcon icon;
+    icon.addPixmap(QuarvoImages(qil_Toolbar).Pixmap(Index), QIcon::Normal);
+    icon.addPixmap(QuarvoImages(qil_ToolbarDisabled).Pixmap(Index), QIcon::Disabled);
+    return icon;
+}

@@ -1,0 +1,91 @@
+#include "ui/framework/controls/TQuarvoSubForm.h"
+
+#include "foundation/helpers/Quarvo_UIBridge.h"
+#include "ui/framework/controls/Quarvo_Controls.h"
+#include "ui/framework/controls/Quarvo_WindowFunctions.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+namespace {
+
+// Code 42 of the main window toggles the help viewer.
+constexpr int ToggleHelpViewerCode = 42;
+constexpr qint32 GeneralHelpTopic = 56;
+
+TQuarvoPanel* FindPanelBelow(const QObject* Owner, const QString& Name)
+{
+    const QObjectList& children = Owner->children();
+    for (QObject* child : children)
+        if (auto* panel = qobject_cast<TQuarvoPanel*>(child); panel && panel->objectName() == Name)
+            return panel;
+    for (QObject* child : children)
+        if (TQuarvoPanel* panel = FindPanelBelow(child, Name)) return panel;
+    return nullptr;
+}
+
+}  // namespace
+
+TQuarvoSubForm::TQuarvoSubForm(QWidget* Parent, Qt::WindowFlags Flags) : QDialog(Parent, Flags) {}
+
+void TQuarvoSubForm::CallHelp()
+{
+    const qint32 id = GetHelpID();
+    ShowHelpTopic(id == -1 ? GeneralHelpTopic : id);
+}
+
+void TQuarvoSubForm::LanguageChanged()
+{
+    CreateHintsAndTags();
+    SetControlText();
+}
+
+QPoint TQuarvoSubForm::GetCenterPos() const
+{
+    const QRect g = frameGeometry();
+    QPoint centre(g.left() + g.width() / 2, g.top() + g.height() / 2);
+    // An embedded window (no frame of its own) is placed in its parent.
+    if (!isWindow() && parentWidget()) centre = parentWidget()->mapToGlobal(centre);
+    return centre;
+}
+
+bool TQuarvoSubForm::MoveToPosition(QPoint Point, TEW_PosType PosType)
+{
+    int left = 0, top = 0;
+    const QSize size = frameGeometry().size();
+    if (!CalcWindowPosition(Point, PosType, size.width(), size.height(), left, top)) return false;
+    move(left, top);
+    return true;
+}
+
+void TQuarvoSubForm::MoveToParentCenter()
+{
+    MoveToPosition(QuarvoUIBridge().UICurrentActiveCenter(), ewpt_Center);
+}
+
+void TQuarvoSubForm::ShowNearFullScreen()
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect r = screen->geometry();
+    setGeometry(r.left() + 30, r.top() + 30, r.width() - 60, r.height() - 60);
+}
+
+TQuarvoPanel* TQuarvoSubForm::FindPanel(const QString& Name) const
+{
+    return FindPanelBelow(this, Name);
+}
+
+void TQuarvoSubForm::keyPressEvent(QKeyEvent* Event)
+{
+    if (Event->key() == Qt::Key_F1 && !(Event->modifiers() & Qt::ControlModifier)) {
+        if (Event->modifiers() & Qt::AltModifier)
+            PostQuarvoMainFormMessage(ToggleHelpViewerCode, 0);
+        else
+            CallHelp();
+        Event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(Event);
+}

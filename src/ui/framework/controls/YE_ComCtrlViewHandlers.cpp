@@ -1,0 +1,456 @@
+#include "ui/framework/controls/YE_ComCtrlViewHandlers.h"
+
+#include "core/TY_Quarvo.h"
+#include "foundation/helpers/Quarvo_Text.h"
+#include "ui/framework/controls/QuarvoImages.h"
+
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+constexpr int ImageIndexRole = Qt::UserRole + 2;
+
+QTreeWidgetItem* NodeOf(TQuarvoViewNode Node)
+{
+    return static_cast<QTreeWidgetItem*>(Node);
+}
+
+void SetItemImage(QTreeWidgetItem* Item, qint32 Index)
+{
+    Item->setData(0, ImageIndexRole, Index);
+    Item->setIcon(0, Index >= 0 ? QuarvoImages(qil_Properties).Icon(Index) : QIcon());
+}
+
+// Calls EndUpdate also when the step between raises.
+template <class Handler>
+class TUpdateBracket {
+public:
+    explicit TUpdateBracket(Handler& H) : FHandler(H) { FHandler.BeginUpdate(); }
+    ~TUpdateBracket() { FHandler.EndUpdate(); }
+    TUpdateBracket(const TUpdateBracket&) = delete;
+    TUpdateBracket& operator=(const TUpdateBracket&) = delete;
+
+private:
+    Handler& FHandler;
+};
+
+// Before a node goes, the object it shows forgets it: otherwise the object
+// keeps a pointer to a freed item.
+void ClearTreeConnection(QTreeWidgetItem* Item, const TYE_CustomTreeViewHandler* Handler)
+{
+    for (int i = 0; i < Item->childCount(); ++i)
+        ClearTreeConnection(Item->child(i), Handler);
+    TY_Object* o = QuarvoItemObject(Item);
+    TY_Quarvo* q = o && o->IsQuarvo() ? static_cast<TY_Quarvo*>(o) : nullptr;
+    if (q && q->TreeViewUI_Handler() == Handler && q->TreeViewUI_TreeNode() == Item)
+        q->TreeViewUI_ClearConnection();
+    SetQuarvoItemObject(Item, nullptr);
+}
+
+void ClearListConnection(QTreeWidgetItem* Item, const TYE_CustomListViewHandler* Handler)
+{
+    TY_Object* o = QuarvoItemObject(Item);
+    TY_Quarvo* q = o && o->IsQuarvo() ? static_cast<TY_Quarvo*>(o) : nullptr;
+    if (q && q->ListViewUI_Handler() == Handler && q->ListViewUI_ListItem() == Item)
+        q->ListViewUI_ClearConnection();
+    SetQuarvoItemObject(Item, nullptr);
+}
+
+void ExpandItem(QTreeWidgetItem* Item, bool Expand, bool Recurse)
+{
+    Item->setExpanded(Expand);
+    if (Recurse)
+        for (int i = 0; i < Item->childCount(); ++i)
+            ExpandItem(Item->child(i), Expand, true);
+}
+
+bool IsInSubtree(const QTreeWidgetItem* Item, const QTreeWidgetItem* Root)
+{
+    for (const QTreeWidgetItem* p = Item; p; p = p->parent())
+        if (p == Root) return true;
+    return false;
+}
+
+QTreeWidgetItem* TakeItem(QTreeWidget* View, QTreeWidgetItem* Item)
+{
+    if (QTreeWidgetItem* parent = Item->parent()) return parent->takeChild(parent->indexOfChild(Item));
+    return View->takeTopLevelItem(View->indexOfTopLevelItem(Item));
+}
+
+void InsertAt(QTreeWidget* View, QTreeWidgetItem* Parent, int Index, QTreeWidgetItem* Item)
+{
+    if (Parent)
+        Parent->insertChild(Index, Item);
+    else
+        View->insertTopLevelItem(Index, Item);
+}
+
+int IndexIn(QTreeWidget* View, QTreeWidgetItem* Item)
+{
+    return Item->parent() ? Item->parent()->indexOfChild(Item) : View->indexOfTopLevelItem(Item);
+}
+
+}  // namespace
+
+TY_Object* QuarvoItemObject(const QTreeWidgetItem* Item)
+{
+    return Item ? reinterpret_cast<TY_Object*>(Item->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
+}
+
+void SetQuarvoItemObject(QTreeWidgetItem* Item, TY_Object* Object)
+{
+    if (Item) Item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(Object)));
+}
+
+void SplitDescLine(const QString& Line, QString& Name, QString& Descriptor)
+{
+    Descriptor = ExtractEnclosed(Line, QLatin1Char('['), QLatin1Char(']'));
+    Name = TextBeforeChar(Line, QLatin1Char('['), false).trimmed();
+}
+
+// ---- Tree --------------------------------------------------------------------------------
+
+void TYE_ComCtrlTreeViewHandler::BeginUpdate()
+{
+    if (FUpdateCount++ == 0) FUITreeView->setUpdatesEnabled(false);
+}
+
+void TYE_ComCtrlTreeViewHandler::EndUpdate()
+{
+    if (FUpdateCount > 0 && --FUpdateCount == 0) FUITreeView->setUpdatesEnabled(true);
+}
+
+void TYE_ComCtrlTreeViewHandler::Clear()
+{
+    for (int i = 0; i < FUITreeView->topLevelItemCount(); ++i)
+        ClearTreeConnection(FUITreeView->topLevelItem(i), this);
+    FUITreeView->clear();
+}
+
+TQuarvoViewNode TYE_ComCtrlTreeViewHandler::Add(TY_Quarvo* Object, TQuarvoViewNode ParentNode,
+                                                bool HasChildren, qint32 StateIndex, qint32 ImageIndex,
+                                                const QString& DetailText, const QString& Caption,
+                                                TQuarvoViewNode SiblingNode)
+{
+    Q_UNUSED(DetailText);
+    auto* item = new QTreeWidgetItem;
+    item->setText(0, Caption);
+    SetQuarvoItemObject(item, Object);
+    SetItemImage(item, ImageIndex);
+    if (HasStateImages) item->setData(0, QuarvoStateRole, StateIndex);
+    if (QTreeWidgetItem* sibling = NodeOf(SiblingNode)) {
+        // The sibling decides the place; the parent is not used.
+        InsertAt(FUITreeView, sibling->parent(), IndexIn(FUITreeView, sibling), item);
+    } else if (QTreeWidgetItem* parent = NodeOf(ParentNode)) {
+        parent->addChild(item);
+    } else {
+        FUITreeView->addTopLevelItem(item);
+    }
+    SetHasChildren(item, HasChildren);
+    return item;
+}
+
+void TYE_ComCtrlTreeViewHandler::Delete(TQuarvoViewNode Node)
+{
+    QTreeWidgetItem* item = NodeOf(Node);
+    if (!item) return;
+    ClearTreeConnection(item, this);
+    delete item;
+}
+
+void TYE_ComCtrlTreeViewHandler::DeleteChildren(TQuarvoViewNode Node)
+{
+    QTreeWidgetItem* item = NodeOf(Node);
+    if (!item) return;
+    while (item->childCount() > 0)
+        Delete(item->child(item->childCount() - 1));
+}
+
+int TYE_ComCtrlTreeViewHandler::ChildCount(TQuarvoViewNode Node)
+{
+    QTreeWidgetItem* item = NodeOf(Node);
+    return item ? item->childCount() : FUITreeView->topLevelItemCount();
+}
+
+void TYE_ComCtrlTreeViewHandler::Expand(TQuarvoViewNode Node, bool Recurse)
+{
+    TUpdateBracket bracket(*this);
+    if (QTreeWidgetItem* item = NodeOf(Node)) ExpandItem(item, true, Recurse);
+}
+
+void TYE_ComCtrlTreeViewHandler::Collapse(TQuarvoViewNode Node, bool Recurse)
+{
+    TUpdateBracket bracket(*this);
+    if (QTreeWidgetItem* item = NodeOf(Node)) ExpandItem(item, false, Recurse);
+}
+
+void TYE_ComCtrlTreeViewHandler::Select(TQuarvoViewNode Node, bool Value)
+{
+    QTreeWidgetItem* item = NodeOf(Node);
+    if (!item) return;
+    if (Value)
+        FUITreeView->setCurrentItem(item);
+    else
+        item->setSelected(false);
+}
+
+TY_Quarvo* TYE_ComCtrlTreeViewHandler::SelectedObjectClass(const TY_ClassInfo& Class)
+{
+    TY_Object* o = QuarvoItemObject(FUITreeView->currentItem());
+    if (!o || !o->IsQuarvo()) return nullptr;
+    auto* q = static_cast<TY_Quarvo*>(o);
+    return q->IsClassType(Class) ? q : nullptr;
+}
+
+bool TYE_ComCtrlTreeViewHandler::IsSelected(TQuarvoViewNode Node)
+{
+    QTreeWidgetItem* item = NodeOf(Node);
+    return item && item->isSelected();
+}
+
+bool TYE_ComCtrlTreeViewHandler::IsExpanded(TQuarvoViewNode Node)
+{
+    QTreeWidgetItem* item = NodeOf(Node);
+    return item && item->isExpanded();
+}
+
+void TYE_ComCtrlTreeViewHandler::SetCaption(TQuarvoViewNode Node, const QString& Text)
+{
+    if (QTreeWidgetItem* item = NodeOf(Node)) item->setText(0, Text);
+}
+
+void TYE_ComCtrlTreeViewHandler::SetNodeData(TQuarvoViewNode Node, TY_Quarvo* Object)
+{
+    SetQuarvoItemObject(NodeOf(Node), Object);
+}
+
+void TYE_ComCtrlTreeViewHandler::SetImageIndex(TQuarvoViewNode Node, qint32 Index)
+{
+    if (QTreeWidgetItem* item = NodeOf(Node)) SetItemImage(item, Index);
+}
+
+void TYE_ComCtrlTreeViewHandler::SetHasChildren(TQuarvoViewNode Node, bool Value)
+{
+    if (QTreeWidgetItem* item = NodeOf(Node))
+        item->setChildIndicatorPolicy(Value ? QTreeWidgetItem::ShowIndicator
+                                            : QTreeWidgetItem::DontShowIndicatorWhenChildless);
+}
+
+void TYE_ComCtrlTreeViewHandler::MoveTo(TQuarvoViewNode Node, TQuarvoViewNode Destination,
+                                        TQuarvoNodeAttachMode Mode)
+{
+    QTreeWidgetItem* item = NodeOf(Node);
+    QTreeWidgetItem* dest = NodeOf(Destination);
+    // A node cannot move below itself; the view would lose the subtree.
+    if (!item || !dest || IsInSubtree(dest, item)) return;
+    const bool expanded = item->isExpanded();
+    const bool current = FUITreeView->currentItem() == item;
+    TakeItem(FUITreeView, item);
+    switch (Mode) {
+    case gnaAddChild: dest->addChild(item); break;
+    case gnaAddChildFirst: dest->insertChild(0, item); break;
+    case gnaAdd:
+        InsertAt(FUITreeView, dest->parent(),
+                 dest->parent() ? dest->parent()->childCount() : FUITreeView->topLevelItemCount(), item);
+        break;
+    case gnaAddFirst: InsertAt(FUITreeView, dest->parent(), 0, item); break;
+    default: InsertAt(FUITreeView, dest->parent(), IndexIn(FUITreeView, dest), item); break;
+    }
+    item->setExpanded(expanded);
+    if (current) FUITreeView->setCurrentItem(item);
+}
+
+void TYE_ComCtrlTreeViewHandler::RefreshNodeNames()
+{
+    for (QTreeWidgetItemIterator it(FUITreeView); *it; ++it) {
+        TY_Object* o = QuarvoItemObject(*it);
+        if (o && o->IsQuarvo()) static_cast<TY_Quarvo*>(o)->TreeViewUI_RefreshNodeName();
+    }
+}
+
+void TYE_ComCtrlTreeViewHandler::RefreshDetailTexts()
+{
+    for (QTreeWidgetItemIterator it(FUITreeView); *it; ++it) {
+        TY_Object* o = QuarvoItemObject(*it);
+        if (o && o->IsQuarvo()) static_cast<TY_Quarvo*>(o)->TreeViewUI_RefreshDetailText();
+    }
+}
+
+void TYE_ComCtrlTreeViewHandler::SetStateIndex(TQuarvoViewNode Node, qint32 Index)
+{
+    if (QTreeWidgetItem* item = NodeOf(Node)) item->setData(0, QuarvoStateRole, Index);
+}
+
+qint32 TYE_ComCtrlTreeViewHandler::GetStateIndex(TQuarvoViewNode Node)
+{
+    QTreeWidgetItem* item = NodeOf(Node);
+    if (!item) return -1;
+    const QVariant v = item->data(0, QuarvoStateRole);
+    return v.isValid() ? v.toInt() : -1;
+}
+
+void TYE_ComCtrlTreeViewHandler::AsTopItem(TQuarvoViewNode Node)
+{
+    if (QTreeWidgetItem* item = NodeOf(Node))
+        FUITreeView->scrollToItem(item, QAbstractItemView::PositionAtTop);
+}
+
+QPoint TYE_ComCtrlTreeViewHandler::ScreenPosition(TQuarvoViewNode Node)
+{
+    QTreeWidgetItem* item = NodeOf(Node);
+    if (!item) return QPoint(0, 0);
+    return FUITreeView->viewport()->mapToGlobal(FUITreeView->visualItemRect(item).bottomRight());
+}
+
+// ---- List --------------------------------------------------------------------------------
+
+int TYE_ComCtrlListViewHandler::GetItemsCount()
+{
+    return FUIListView->topLevelItemCount();
+}
+
+void TYE_ComCtrlListViewHandler::BeginUpdate()
+{
+    if (FUpdateCount++ == 0) FUIListView->setUpdatesEnabled(false);
+}
+
+void TYE_ComCtrlListViewHandler::EndUpdate()
+{
+    if (FUpdateCount > 0 && --FUpdateCount == 0) FUIListView->setUpdatesEnabled(true);
+}
+
+TQuarvoViewNode TYE_ComCtrlListViewHandler::Add(TY_Object* Object, int InsertIndex, qint32 ImageIndex,
+                                                const QString& DetailText, const QString& Caption)
+{
+    Q_UNUSED(DetailText);
+    auto* item = new QTreeWidgetItem;
+    item->setText(0, Caption);
+    SetQuarvoItemObject(item, Object);
+    SetItemImage(item, ImageIndex);
+    if (InsertIndex < 0 || InsertIndex > FUIListView->topLevelItemCount())
+        FUIListView->addTopLevelItem(item);
+    else
+        FUIListView->insertTopLevelItem(InsertIndex, item);
+    return item;
+}
+
+void TYE_ComCtrlListViewHandler::AddSubItems(TQuarvoViewNode Item, const QStringList& Texts)
+{
+    QTreeWidgetItem* item = NodeOf(Item);
+    if (!item || Texts.isEmpty()) return;
+    item->setText(1, Texts[0]);
+    if (Texts.size() > 1 && !Texts[1].isEmpty()) item->setText(2, Texts[1]);
+}
+
+void TYE_ComCtrlListViewHandler::SetImageIndex(TQuarvoViewNode Item, qint32 Index)
+{
+    if (QTreeWidgetItem* item = NodeOf(Item)) SetItemImage(item, Index);
+}
+
+qint32 TYE_ComCtrlListViewHandler::GetImageIndex(TQuarvoViewNode Item)
+{
+    QTreeWidgetItem* item = NodeOf(Item);
+    if (!item) return -1;
+    const QVariant v = item->data(0, ImageIndexRole);
+    return v.isValid() ? v.toInt() : -1;
+}
+
+void TYE_ComCtrlListViewHandler::Clear()
+{
+    for (int i = 0; i < FUIListView->topLevelItemCount(); ++i)
+        ClearListConnection(FUIListView->topLevelItem(i), this);
+    FUIListView->clear();
+}
+
+bool TYE_ComCtrlListViewHandler::IsSelected(TQuarvoViewNode Item)
+{
+    QTreeWidgetItem* item = NodeOf(Item);
+    return item && item->isSelected();
+}
+
+void TYE_ComCtrlListViewHandler::Select(TQuarvoViewNode Item, bool Value)
+{
+    if (QTreeWidgetItem* item = NodeOf(Item)) item->setSelected(Value);
+}
+
+void TYE_ComCtrlListViewHandler::GetSelectedClasses(QList<TY_Object*>& List)
+{
+    for (int i = 0; i < FUIListView->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = FUIListView->topLevelItem(i);
+        if (item->isSelected()) List.append(QuarvoItemObject(item));
+    }
+}
+
+bool TYE_ComCtrlListViewHandler::IsVisible(TQuarvoViewNode Item)
+{
+    Q_UNUSED(Item);
+    return true;
+}
+
+void TYE_ComCtrlListViewHandler::DeleteItems(const QList<TQuarvoViewNode>& Items)
+{
+    TUpdateBracket bracket(*this);
+    // First every item forgets its object, then the items go: no item keeps
+    // pointing at an object while others are deleted.
+    for (TQuarvoViewNode node : Items)
+        if (QTreeWidgetItem* item = NodeOf(node)) ClearListConnection(item, this);
+    for (TQuarvoViewNode node : Items)
+        delete NodeOf(node);
+}
+
+void TYE_ComCtrlListViewHandler::UnSelectAll()
+{
+    FUIListView->clearSelection();
+    if (QItemSelectionModel* model = FUIListView->selectionModel()) model->clearCurrentIndex();
+}
+
+bool TYE_ComCtrlListViewHandler::GetMovedItems(int DestinationIndex, QList<int>& MoveList)
+{
+    for (int i = 0; i < FUIListView->topLevelItemCount(); ++i) {
+        if (!FUIListView->topLevelItem(i)->isSelected()) continue;
+        if (i == DestinationIndex) return false;
+        MoveList.append(i);
+    }
+    return !MoveList.isEmpty();
+}
+
+void TYE_ComCtrlListViewHandler::SelectMovedItems(int DestinationIndex, const QList<int>& MoveList)
+{
+    FUIListView->clearSelection();
+    for (int i = 0; i < MoveList.size(); ++i)
+        if (QTreeWidgetItem* item = FUIListView->topLevelItem(DestinationIndex + i)) item->setSelected(true);
+    if (QTreeWidgetItem* first = FUIListView->topLevelItem(DestinationIndex))
+        FUIListView->scrollToItem(first, QAbstractItemView::PositionAtTop);
+}
+
+QTreeWidgetItem* TYE_ComCtrlListViewHandler::AddDescItem(const QString& Name, const QString& Descriptor,
+                                                         TY_Object* Object)
+{
+    auto* item = new QTreeWidgetItem;
+    item->setText(0, Name);
+    item->setText(1, Descriptor);
+    SetQuarvoItemObject(item, Object);
+    FUIListView->addTopLevelItem(item);
+    return item;
+}
+
+void TYE_ComCtrlListViewHandler::AddDescItem(const QString& Text, TY_Quarvo* Object)
+{
+    QString name, descriptor;
+    SplitDescLine(Text, name, descriptor);
+    AddDescItem(name, descriptor, Object);
+}
+
+void TYE_ComCtrlListViewHandler::AddDescItems(const TQuarvoTextList& Lines)
+{
+    TUpdateBracket bracket(*this);
+    for (const TQuarvoTextItem& line : Lines)
+        AddDescItem(line.Text, line.Object);
+}
+
+void TYE_ComCtrlListViewHandler::AsTopItem(TQuarvoViewNode Item)
+{
+    if (QTreeWidgetItem* item = NodeOf(Item))
+        FUIListView->scrollToItem(item, QAbstractItemView::PositionAtTop);
+}
