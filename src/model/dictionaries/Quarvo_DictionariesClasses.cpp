@@ -5,6 +5,7 @@
 #include "model/dictionaries/TYClass_DictionaryCode.h"
 #include "model/dictionaries/TYClass_DictionaryCodes.h"
 #include "model/dictionaries/TYClass_DictionaryDescription.h"
+#include "model/dictionaries/TYClass_DictionaryExport.h"
 #include "model/dictionaries/TYClass_DictionaryParams.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/dictionaries/TYClass_DictionaryTree.h"
@@ -44,6 +45,10 @@ void RegisterQuarvoDictionariesClasses()
     EnsureQuarvoTableClass<TYClass_DictionaryRegistrationItem>();
     EnsureQuarvoTableClass<TYClass_DictionaryRegistrationItems>();
     EnsureQuarvoTableClass<TYClass_DictionaryRegistration>();
+    EnsureQuarvoTableClass<TYClass_DictionaryExport>();
+    EnsureQuarvoTableClass<TYClass_DictSimpleEntry>();
+    EnsureQuarvoTableClass<TYClass_DictSimpleEntrys>();
+    EnsureQuarvoTableClass<TYClass_DictionaryRegistrationItemLocals>();
 }
 
 void AddQuarvoDictionariesClassRegistration()

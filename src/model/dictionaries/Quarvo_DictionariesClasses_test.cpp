@@ -2,6 +2,7 @@
 
 #include "core/testsupport/QuarvoClassChecks.h"
 #include "model/dictionaries/DictionariesTestSupport.h"
+#include "model/dictionaries/TYClass_DictionaryExport.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/dictionaries/TYClass_TranslationTypes.h"
 #include "model/dictionaries/TYClass_YQWhere.h"
@@ -48,6 +49,10 @@ TEST(DictionariesClasses, EveryClassIsBoundToItsTableID)
         {1429, &TYClass_DRI_DBOption::QClass},
         {1430, &TYClass_DictionaryRegistrationItemLocal::QClass},
         {1431, &TYClass_DRIL_LinkInfo::QClass},
+        {815, &TYClass_DictionaryExport::QClass},
+        {247, &TYClass_DictSimpleEntry::QClass},
+        {248, &TYClass_DictSimpleEntrys::QClass},
+        {1432, &TYClass_DictionaryRegistrationItemLocals::QClass},
     };
     ExpectClassBindings(bindings);
     EXPECT_EQ(QuarvoClassIDMismatches(), QStringList());
