@@ -235,8 +235,8 @@ class TYClass_DictionaryCode : public TY_Quarvo,
 
     // ---- Texts (language 0: the default language) ----------------------------------------
     TYClass_DictionaryCodeDef* DefaultCodeDef() const;
-    QString DefaultLong() const;
-    void SetDefaultLong(const QString& Text);
+    QString DefaultLong() const override;
+    void SetDefaultLong(const QString& Text) override;
     QString DefaultNormText() const;
     void SetDefaultNormText(const QString& Text);
     QString TranslationLong(quint16 Language, bool RemoveComment) const;
