@@ -7,6 +7,7 @@
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/config/TYClass_SolutionDesign.h"
 #include "foundation/download/TYClass_HTTP_ProxyConfig.h"
+#include "foundation/graphics/TYClass_Font.h"
 #include "foundation/resources/TYClass_StringResources.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
 #include "foundation/units/TYClass_ParameterView.h"
@@ -72,6 +73,8 @@ void RegisterQuarvoFoundationClasses()
     EnsureQuarvoTableClass<TYClass_PaperSize>();
     EnsureQuarvoTableClass<TYClass_PaperSizes>();
     EnsureQuarvoTableClass<TYClass_SystemPaperSizes>();
+    // The stored form of fonts, which input-mask labels hold.
+    EnsureQuarvoTableClass<TYClass_Font>();
     // Web-portal users and access tokens (the portal settings of a user have
     // no class ID of their own).
     EnsureQuarvoTableClass<TYClass_QuarvoUser>();

@@ -10,6 +10,7 @@
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/config/TYClass_SolutionDesign.h"
 #include "foundation/download/TYClass_HTTP_ProxyConfig.h"
+#include "foundation/graphics/TYClass_Font.h"
 #include "foundation/resources/TYClass_StringResources.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
 #include "foundation/units/TYClass_ParameterView.h"
@@ -80,6 +81,7 @@ TEST(FoundationClasses, EveryClassIsBoundToItsTableID)
         {1051, &TYClass_PaperSize::QClass},
         {1052, &TYClass_PaperSizes::QClass},
         {1053, &TYClass_SystemPaperSizes::QClass},
+        {107, &TYClass_Font::QClass},
         {916, &TYClass_QuarvoUser::QClass},
         {1391, &TYClass_QuarvoUserRestriction::QClass},
         {1697, &TYClass_Permission_Website::QClass},

@@ -14,11 +14,13 @@
 
 namespace {
 
-QString S(const char* text) {
+QString SystemUtilsText(const char* text)
+{
     return QString::fromUtf8(text);
 }
 
-TEST(SystemHelpers, ObjectTypePredicatesIgnoreAsciiCaseOnly) {
+TEST(SystemHelpers, ObjectTypePredicatesIgnoreAsciiCaseOnly)
+{
     using Predicate = bool (*)(const QString&);
     struct Case {
         Predicate predicate;
@@ -48,7 +50,7 @@ TEST(SystemHelpers, ObjectTypePredicatesIgnoreAsciiCaseOnly) {
         {IsZOKKERNObjectType, "ZO\u212AKERN", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.predicate(S(c.code)), c.result) << c.code;
+        EXPECT_EQ(c.predicate(SystemUtilsText(c.code)), c.result) << c.code;
 
     struct LayerQuery {
         const char* code;
@@ -60,26 +62,29 @@ TEST(SystemHelpers, ObjectTypePredicatesIgnoreAsciiCaseOnly) {
         {"mosnstv2", "", true}, {"Y1BORLOG", "", false},      {"", "PORSCHS3", false},
     };
     for (const LayerQuery& q : queries)
-        EXPECT_EQ(IsLegacyLayerQueryObjectType(S(q.code), S(q.layerCode)), q.result)
+        EXPECT_EQ(IsLegacyLayerQueryObjectType(SystemUtilsText(q.code), SystemUtilsText(q.layerCode)),
+                  q.result)
             << q.code << "/" << q.layerCode;
 }
 
-TEST(SystemHelpers, SmallFacts) {
+TEST(SystemHelpers, SmallFacts)
+{
     EXPECT_EQ(GetGWTriangleWidth(2), 30);
     EXPECT_EQ(GetGWTriangleHeight(2), 20);
     EXPECT_EQ(GetGWTriangleWidth(1), 15);
     EXPECT_EQ(GetGWTriangleHeight(0), 30);
     EXPECT_EQ(PaletteIndexToRGB(0), 0x000000u);
-    EXPECT_EQ(PaletteIndexToRGB(1), 0x000080u);   // dark red, red in the low byte
-    EXPECT_EQ(PaletteIndexToRGB(249), 0x0000FFu); // red
-    EXPECT_EQ(PaletteIndexToRGB(252), 0xFF0000u); // blue
+    EXPECT_EQ(PaletteIndexToRGB(1), 0x000080u);    // dark red, red in the low byte
+    EXPECT_EQ(PaletteIndexToRGB(249), 0x0000FFu);  // red
+    EXPECT_EQ(PaletteIndexToRGB(252), 0xFF0000u);  // blue
     EXPECT_EQ(PaletteIndexToRGB(255), 0xFFFFFFu);
     EXPECT_EQ(PaletteIndexToRGB(100), 0x000000u);
     EXPECT_EQ(GetAppliedDPI(), 96);
     EXPECT_EQ(GetScreenScale(), 1.0);
 }
 
-TEST(SystemHelpers, UserNameComesFromTheUserDatabaseNotTheEnvironment) {
+TEST(SystemHelpers, UserNameComesFromTheUserDatabaseNotTheEnvironment)
+{
     const QString name = GetWindowsUserName();
     ASSERT_FALSE(name.isEmpty());
     EXPECT_LE(name.size(), 41);
@@ -91,7 +96,8 @@ TEST(SystemHelpers, UserNameComesFromTheUserDatabaseNotTheEnvironment) {
     EXPECT_EQ(GetWindowsUserNameUpper(), name.toUpper());
 }
 
-TEST(SystemHelpers, NestedWaitCursor) {
+TEST(SystemHelpers, NestedWaitCursor)
+{
     std::unique_ptr<QGuiApplication> app;
     if (!QCoreApplication::instance()) {
         static int argc = 1;
@@ -109,12 +115,13 @@ TEST(SystemHelpers, NestedWaitCursor) {
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     EndWaitCursor();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EndWaitCursor(); // an unpaired end never goes below 0
+    EndWaitCursor();  // an unpaired end never goes below 0
     EXPECT_EQ(WaitCursorDepth(), 0);
-    EXPECT_EQ(GetScreenScale(), 1.0); // the offscreen screen has 96 dots per inch
+    EXPECT_EQ(GetScreenScale(), 1.0);  // the offscreen screen has 96 dots per inch
 }
 
-TEST(SystemHelpers, RunProcessPassesArgumentsWithoutAShell) {
+TEST(SystemHelpers, RunProcessPassesArgumentsWithoutAShell)
+{
     QTemporaryDir tmp;
     const QString out = tmp.path() + QStringLiteral("/out.txt");
     const QString tricky = QStringLiteral("a b; touch %1/pwned \"q\" $(id) *").arg(tmp.path());
@@ -136,7 +143,8 @@ TEST(SystemHelpers, RunProcessPassesArgumentsWithoutAShell) {
     EXPECT_EQ(RunProcess(QStringLiteral("/bin/true"), {}, 0, false), 0);
 }
 
-TEST(SystemHelpers, RunProcessRaisesWithTheCommandLineWhenItCannotStart) {
+TEST(SystemHelpers, RunProcessRaisesWithTheCommandLineWhenItCannotStart)
+{
     for (bool wait : {true, false}) {
         try {
             RunProcess(QStringLiteral("/nonexistent/tool"), {QStringLiteral("a b")}, 1, wait);
@@ -150,7 +158,8 @@ TEST(SystemHelpers, RunProcessRaisesWithTheCommandLineWhenItCannotStart) {
     EXPECT_THROW(RunProcess(QString(), {}), EQuarvoError);
 }
 
-TEST(SystemHelpers, ShellOpenTargets) {
+TEST(SystemHelpers, ShellOpenTargets)
+{
     EXPECT_FALSE(ShellOpenURL(QStringLiteral("  ")).isValid());
     EXPECT_FALSE(ShellOpenFile(QString()));
     EXPECT_EQ(ShellOpenURL(QStringLiteral("https://example.org/a?b=1#c")),
@@ -165,4 +174,4 @@ TEST(SystemHelpers, ShellOpenTargets) {
     EXPECT_TRUE(ShellOpenURL(QStringLiteral("javascript:alert(1)")).isLocalFile());
 }
 
-} // namespace
+}  // namespace

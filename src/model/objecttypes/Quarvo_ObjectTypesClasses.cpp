@@ -2,8 +2,11 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "model/objecttypes/TYClass_DataSequenceTypes.h"
+#include "model/objecttypes/TYClass_InputMaskRegistration.h"
 #include "model/objecttypes/TYClass_MacroParser.h"
 #include "model/objecttypes/TYClass_Macros.h"
+#include "model/objecttypes/TYClass_Mask.h"
+#include "model/objecttypes/TYClass_MaskItems.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitionsCache.h"
@@ -33,6 +36,28 @@ void RegisterQuarvoObjectTypesClasses()
     EnsureQuarvoTableClass<TYClass_ObjectTypeVersionOptionSet>();
     EnsureQuarvoTableClass<TYClass_ObjectTypeVersionOptionSets>();
     EnsureQuarvoTableClass<TYClass_ObjectTypeDefinitionsCacheItem>();
+    // Input masks and their registration.
+    EnsureQuarvoTableClass<TYClass_MaskItem_Position>();
+    EnsureQuarvoTableClass<TYClass_MaskItem_Basic>();
+    EnsureQuarvoTableClass<TYClass_MaskItem_EditValidRange>();
+    EnsureQuarvoTableClass<TYClass_MaskItem_EditValidFloat>();
+    EnsureQuarvoTableClass<TYClass_MaskItem_EditValidFormat>();
+    EnsureQuarvoTableClass<TYClass_MaskItem_EditValidLookup>();
+    EnsureQuarvoTableClass<TYClass_MaskItem_EditValidDictionary>();
+    EnsureQuarvoTableClass<TYClass_MaskItem_Edit>();
+    EnsureQuarvoTableClass<TYClass_MaskItem_Label>();
+    EnsureQuarvoTableClass<TYClass_MaskItem_Radio>();
+    EnsureQuarvoTableClass<TYClass_MaskItem_Button>();
+    EnsureQuarvoTableClass<TYClass_MaskItem_Bevel>();
+    EnsureQuarvoTableClass<TYClass_MaskItems>();
+    EnsureQuarvoTableClass<TYClass_MaskPage>();
+    EnsureQuarvoTableClass<TYClass_MaskPages>();
+    EnsureQuarvoTableClass<TYClass_Mask>();
+    EnsureQuarvoTableClass<TYClass_InputMaskRegistrationItem>();
+    EnsureQuarvoTableClass<TYClass_InputMaskRegistrationItems>();
+    EnsureQuarvoTableClass<TYClass_InputMaskList>();
+    EnsureQuarvoTableClass<TYClass_InputMaskLists>();
+    EnsureQuarvoTableClass<TYClass_InputMaskRegistration>();
     EnsureQuarvoTableClass<TYClass_MacroParameter>();
     EnsureQuarvoTableClass<TYClass_MacroParameters>();
     EnsureQuarvoTableClass<TYClass_Macro>();

@@ -9,8 +9,11 @@
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/config/ConfigTestSupport.h"
 #include "model/objecttypes/TYClass_DataSequenceTypes.h"
+#include "model/objecttypes/TYClass_InputMaskRegistration.h"
 #include "model/objecttypes/TYClass_MacroParser.h"
 #include "model/objecttypes/TYClass_Macros.h"
+#include "model/objecttypes/TYClass_Mask.h"
+#include "model/objecttypes/TYClass_MaskItems.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitionsCache.h"
@@ -59,6 +62,27 @@ TEST(ObjectTypesClasses, EveryClassIsBoundToItsTableID)
         {1392, &TYClass_ObjectTypeVersionOptionSet::QClass},
         {1393, &TYClass_ObjectTypeVersionOptionSets::QClass},
         {1451, &TYClass_ObjectTypeDefinitionsCacheItem::QClass},
+        {1173, &TYClass_MaskItem_Position::QClass},
+        {1170, &TYClass_MaskItem_Basic::QClass},
+        {638, &TYClass_MaskItem_EditValidRange::QClass},
+        {639, &TYClass_MaskItem_EditValidFloat::QClass},
+        {640, &TYClass_MaskItem_EditValidFormat::QClass},
+        {641, &TYClass_MaskItem_EditValidLookup::QClass},
+        {570, &TYClass_MaskItem_EditValidDictionary::QClass},
+        {637, &TYClass_MaskItem_Edit::QClass},
+        {634, &TYClass_MaskItem_Label::QClass},
+        {635, &TYClass_MaskItem_Radio::QClass},
+        {636, &TYClass_MaskItem_Button::QClass},
+        {633, &TYClass_MaskItem_Bevel::QClass},
+        {642, &TYClass_MaskItems::QClass},
+        {643, &TYClass_MaskPage::QClass},
+        {644, &TYClass_MaskPages::QClass},
+        {645, &TYClass_Mask::QClass},
+        {934, &TYClass_InputMaskRegistrationItem::QClass},
+        {935, &TYClass_InputMaskRegistrationItems::QClass},
+        {937, &TYClass_InputMaskList::QClass},
+        {938, &TYClass_InputMaskLists::QClass},
+        {936, &TYClass_InputMaskRegistration::QClass},
     };
     ExpectClassBindings(bindings);
     EXPECT_EQ(QuarvoClassIDMismatches(), QStringList());
@@ -111,8 +135,57 @@ TEST(ObjectTypesClasses, StoredIdentsAreTheFixedOnes)
          {{"Name", 1}, {"DSTypeGUID", 2}, {"FieldDef", 3}, {"DataSequenceNameObjs", 4}}},
         {&TYClass_DataSequenceTypesHolder::QClass,
          {{"DataSequenceTypesCPT", 1}, {"DataSequenceTypesDP", 2}, {"DataSequenceTypesGD", 3}}},
-        {&TYClass_ObjectTypeDefinitionsHolder::QClass, {{"ObjectTypeDefinitions", 1}}},
+        {&TYClass_ObjectTypeDefinitionsHolder::QClass,
+         {{"ObjectTypeDefinitions", 1}, {"InputMaskRegistration", 2}}},
         {&TYClass_ObjectTypeDefinitionsCacheItem::QClass, {{"CacheKey", 1}, {"ObjectTypeDefinitions", 2}}},
+        {&TYClass_InputMaskRegistration::QClass, {{"RegistrationItems", 1}, {"MaskLists", 2}}},
+        {&TYClass_InputMaskRegistrationItem::QClass,
+         {{"Descriptor", 1},
+          {"IsPrimaryMask", 4},
+          {"IsMapsModuleMask", 6},
+          {"StoredMaskType", 7},
+          {"DisplayName_LocalizeStrings", 8}}},
+        {&TYClass_InputMaskList::QClass, {{"OwnerDescriptor", 1}, {"MaskDescriptors", 2}}},
+        {&TYClass_Mask::QClass,
+         {{"Descriptor", 1},
+          {"Name", 2},
+          {"CaptionLocalizeStrings", 3},
+          {"Width", 4},
+          {"Height", 5},
+          {"MaskPages", 6},
+          {"MaskCategories", 7}}},
+        {&TYClass_MaskPage::QClass, {{"CaptionLocalizeStrings", 1}, {"MaskItems", 2}}},
+        {&TYClass_MaskItem_Basic::QClass, {{"Position", 1}}},
+        {&TYClass_MaskItem_Position::QClass, {{"Left", 1}, {"Top", 2}, {"Width", 3}, {"Height", 4}}},
+        {&TYClass_MaskItem_Edit::QClass,
+         {{"FieldName", 2},
+          {"Required", 3},
+          {"Enabled", 4},
+          {"Multiline", 5},
+          {"JoinFields", 6},
+          {"CharCase", 7},
+          {"ValidationType", 8},
+          {"EditValidRange", 9},
+          {"EditValidFloat", 10},
+          {"EditValidFormat", 11},
+          {"EditValidLookup", 12},
+          {"EditValidDictionary", 13},
+          {"ShortHelpLocalizeStrings", 14},
+          {"LongHelpLocalizeStrings", 15}}},
+        {&TYClass_MaskItem_Label::QClass,
+         {{"LabelLocalizeStrings", 2}, {"Font", 3}, {"Border", 4}, {"IsVarText", 5}, {"Field_Name", 6}}},
+        {&TYClass_MaskItem_Radio::QClass, {{"LabelLocalizeStrings", 2}, {"RadioID", 3}, {"Checked", 4}}},
+        {&TYClass_MaskItem_Button::QClass, {{"LabelLocalizeStrings", 2}, {"ButtonID", 3}}},
+        {&TYClass_MaskItem_EditValidRange::QClass, {{"Min", 1}, {"Max", 2}}},
+        {&TYClass_MaskItem_EditValidFloat::QClass,
+         {{"MinPreDecimals", 1},
+          {"MaxPreDecimals", 2},
+          {"MinDecimals", 3},
+          {"MaxDecimals", 4},
+          {"Signed", 5}}},
+        {&TYClass_MaskItem_EditValidFormat::QClass, {{"Format", 1}}},
+        {&TYClass_MaskItem_EditValidLookup::QClass, {{"Strings", 1}}},
+        {&TYClass_MaskItem_EditValidDictionary::QClass, {{"DictionaryInputType", 1}}},
     };
     for (const auto& [cls, idents] : expected) {
         const TQuarvoItemList* list = QuarvoClassItemList(*cls);

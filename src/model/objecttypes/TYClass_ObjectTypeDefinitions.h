@@ -9,6 +9,7 @@
 #include <functional>
 
 class TYClass_DataSequenceTypesHolder;
+class TYClass_InputMaskRegistration;
 class TYClass_ObjectType;
 class TYClass_ObjectTypes;
 class TYClass_ObjectTypeVersionOptionSets;
@@ -85,6 +86,29 @@ class TYClass_ObjectTypeDefinitions : public TY_Quarvo,
     void CopyUnitSystem(const QString& ASourceGUID, const QString& ADestGUID) override;
     void RemoveUnitSystem(const QString& AUnitSystem) override;
 
+    // ---- Input masks (TYClass_ObjectTypeDefinitions_Masks.cpp) ----
+    // The language of a mask: that of the first table structure among the
+    // owners of its lists, else the first translation type of the first
+    // object type among them, else 0.
+    qint32 FindMaskTranslationID(const TYClass_InputMaskRegistration& Registration,
+                                 const QString& AMaskDescriptor) const;
+    // Loads the general-data masks assigned to the core structures of table
+    // type 1 and to the object types.
+    void PreLoadInputMasks(TYClass_InputMaskRegistration& Registration) const;
+    // The validation kind of the structure's dictionary fields as their edit
+    // items in the structure's masks choose it (a choice list or not), in
+    // the fields' run-time validation options; the stored definitions stay.
+    void PrepareMaskDictionaryDisplayType(TYClass_InputMaskRegistration& Registration,
+                                          TYClass_TableStructure* AStructure) const;
+    // The same with the global registration (nothing without one).
+    void PreLoadInputMasks() const;
+    void PrepareMaskDictionaryDisplayType(TYClass_TableStructure* AStructure) const;
+
 private:
     void LoadLegacyDefinitions(TQuarvoStream& S);
 };
+
+// Start-up step 24: the registration asks these definitions for the
+// language of its masks. Both must outlive the binding.
+void BindInputMaskTranslation(TYClass_InputMaskRegistration& Registration,
+                              const TYClass_ObjectTypeDefinitions& Definitions);

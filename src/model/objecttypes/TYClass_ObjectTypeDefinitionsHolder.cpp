@@ -1,5 +1,6 @@
 #include "model/objecttypes/TYClass_ObjectTypeDefinitionsHolder.h"
 
+#include "model/objecttypes/TYClass_InputMaskRegistration.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 #include <QDir>
@@ -24,4 +25,11 @@ void TYClass_ObjectTypeDefinitionsHolder::SaveStructures(const QString& AFolder)
 {
     ObjectTypeDefinitions()->SaveQuarvoClassToFile(
         QDir(AFolder).filePath(QLatin1String(kObjectTypeDefinitionsFileName)));
+    InputMaskRegistration()->SaveQuarvoClassToFile(
+        QDir(AFolder).filePath(QLatin1String(kInputMaskRegistrationFileName)));
+}
+
+TYClass_InputMaskRegistration* TYClass_ObjectTypeDefinitionsHolder::GetInputMaskRegistration() const
+{
+    return InputMaskRegistration();
 }

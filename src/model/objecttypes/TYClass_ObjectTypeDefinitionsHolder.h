@@ -6,11 +6,14 @@
 
 #include "core/TY_Quarvo.h"
 
+class TYClass_InputMaskRegistration;
 class TYClass_ObjectTypeDefinitions;
 
 // ObjectTypeDefinitions: The definitions written as "LTPDEF.SYS".
+// InputMaskRegistration: The registration of their masks, written as "MSKREG.SYS".
 #define TYClass_ObjectTypeDefinitionsHolder_ITEMS(X)                                                         \
-    X(CHILD, 1, TYClass_ObjectTypeDefinitions, ObjectTypeDefinitions, "ObjectTypeDefinitions")
+    X(CHILD, 1, TYClass_ObjectTypeDefinitions, ObjectTypeDefinitions, "ObjectTypeDefinitions")               \
+    X(CHILD, 2, TYClass_InputMaskRegistration, InputMaskRegistration, "InputMaskRegistration")
 
 class TYClass_ObjectTypeDefinitionsHolder : public TY_Quarvo {
     QUARVO_CLASS(TYClass_ObjectTypeDefinitionsHolder, TY_Quarvo)
@@ -18,8 +21,11 @@ class TYClass_ObjectTypeDefinitionsHolder : public TY_Quarvo {
     void InitProperties() override;
     void AssignRuntime(const TY_Quarvo* Source) override;
 
-    // Writes the system files of the definitions into AFolder ("LTPDEF.SYS").
+    // Writes the system files of the definitions into AFolder ("LTPDEF.SYS"
+    // and "MSKREG.SYS").
     void SaveStructures(const QString& AFolder);
+
+    TYClass_InputMaskRegistration* GetInputMaskRegistration() const;
 
     // The measurement description the definitions go with; the holder does
     // not own it (it belongs to the measurement data types).

@@ -2,6 +2,7 @@
 
 #include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
+#include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_SmallRecords.h"
 #include "core/TY_ValueLists.h"

@@ -1,0 +1,250 @@
+#include "model/objecttypes/TYClass_Mask.h"
+
+#include "core/EQuarvoError.h"
+#include "core/TQuarvoStream.h"
+#include "core/legacy/LTO_Masks.h"
+#include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_FieldValidate.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "foundation/config/TYClass_LocalizeStrings.h"
+#include "model/objecttypes/TYClass_InputMaskRegistration.h"
+#include "model/objecttypes/TYClass_MaskItems.h"
+#include "model/objecttypes/TYClass_MaskLegacy.h"
+
+#include <cmath>
+
+QUARVO_CLASS_IMPL(TYClass_MaskPage)
+QUARVO_ITEMS_IMPL(TYClass_MaskPage)
+QUARVO_CLASS_IMPL(TYClass_MaskPages)
+QUARVO_ITEMS_IMPL(TYClass_MaskPages)
+QUARVO_CLASS_IMPL(TYClass_Mask)
+QUARVO_ITEMS_IMPL(TYClass_Mask)
+
+namespace {
+
+// One value for the whole program (the mask dialog's size choice).
+bool gMaskDisplayEnlarged = false;
+
+// Masks up to this version Hi are files of the older format.
+constexpr quint8 kLastLegacyMaskVersionHi = 4;
+// Texts of masks in this language were written in code page 1251.
+constexpr qint32 kCyrillicMaskLanguage = 22;
+
+}  // namespace
+
+// ---- Page ---------------------------------------------------------------------------
+
+void TYClass_MaskPage::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+TYClass_LocalizeStrings* TYClass_MaskPage::GetCaptionLocalizeStrings() const
+{
+    return CaptionLocalizeStrings();
+}
+
+TYClass_MaskItems* TYClass_MaskPage::GetMaskItems() const
+{
+    return MaskItems();
+}
+
+bool TYClass_MaskPage::TMaskItem_Edit_Enumerator::MoveNext()
+{
+    FCurrent = nullptr;
+    if (!FItems) return false;
+    while (++FIndex < FItems->Count())
+        if ((FCurrent = QuarvoCast<TYClass_MaskItem_Edit>(FItems->At(FIndex)))) return true;
+    return false;
+}
+
+void TYClass_MaskPage::CreateEditInfo(const TYClass_TableStructure* AStructure)
+{
+    const TYClass_FieldDefs* fields = AStructure ? AStructure->GetFieldDefs() : nullptr;
+    for (auto e = GetEnumerator(); e.MoveNext();) {
+        TYClass_MaskItem_Edit* edit = e.GetCurrent();
+        edit->EditFieldDef = fields ? fields->FindFieldDef(edit->FieldName()) : nullptr;
+    }
+}
+
+void TYClass_MaskPage::PrepareValidationOptions(const TYClass_TableStructure* AStructure,
+                                                TYClass_MaskItem_Edit* AItem)
+{
+    if (!AItem) return;
+    const TYClass_FieldDefs* fields = AStructure ? AStructure->GetFieldDefs() : nullptr;
+    TYClass_FieldDef* field = fields ? fields->FindFieldDef(AItem->FieldName()) : nullptr;
+    if (!field) return;
+    TYClass_FieldValidate* options = field->PrepareValidationOptions();
+    if (!options) return;
+    // The validators the item chose for a field of its kind; the dictionary
+    // and date kinds the definition decides stay as they are.
+    switch (AItem->ValidationType()) {
+    case VPxPV:
+        options->SetValidateType(VPxPV);
+        options->SetValidatePicture(AItem->EditValidFormat()->Format());
+        break;
+    case VRangeV:
+        options->SetValidateType(VRangeV);
+        options->SetValidateRangeMin(AItem->EditValidRange()->Min());
+        options->SetValidateRangeMax(AItem->EditValidRange()->Max());
+        break;
+    case VRealV: {
+        const TYClass_MaskItem_EditValidFloat* f = AItem->EditValidFloat();
+        options->SetValidateType(VRealV);
+        options->SetValidateFloatMinPre(f->MinPreDecimals());
+        options->SetValidateFloatMaxPre(f->MaxPreDecimals());
+        options->SetValidateFloatMinDec(f->MinDecimals());
+        options->SetValidateFloatMaxDec(f->MaxDecimals());
+        options->SetValidateFloatSigned(f->Signed());
+        break;
+    }
+    case VStrLV: options->SetValidateType(VStrLV); break;
+    default: break;
+    }
+    options->SetInputCharCase(AItem->CharCase());
+    if (!AItem->Enabled()) options->SetValidateFieldIsReadOnly(true);
+    if (AItem->JoinFields()) options->SetValidateJoinedMemoInput(true);
+}
+
+bool TYClass_MaskPage::HasEditField(const QString& AFieldName) const
+{
+    for (auto e = GetEnumerator(); e.MoveNext();)
+        if (e.GetCurrent()->FieldName().compare(AFieldName, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+void TYClass_MaskPages::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+// ---- Mask ---------------------------------------------------------------------------
+
+void TYClass_Mask::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+void TYClass_Mask::AssignRuntime(const TY_Quarvo* Source)
+{
+    inherited::AssignRuntime(Source);
+    if (const auto* mask = dynamic_cast<const TYClass_Mask*>(Source)) FCanScale = mask->FCanScale;
+}
+
+TYClass_LocalizeStrings* TYClass_Mask::GetCaptionLocalizeStrings() const
+{
+    return CaptionLocalizeStrings();
+}
+
+TYClass_MaskPages* TYClass_Mask::GetMaskPages() const
+{
+    return MaskPages();
+}
+
+void TYClass_Mask::GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const
+{
+    OldStreamClassID = 2022;
+    Idf = QuarvoStmIdf(u"Quarvo20-MASK");
+}
+
+void TYClass_Mask::LoadQuarvoClassFromStream(TQuarvoStream& S)
+{
+    qint16 oldID = 0;
+    TSTMIdf idf;
+    GetStmIdf(oldID, idf);
+    const quint16 version = S.CheckStream(idf);
+    if (quint8(version & 0xFF) <= kLastLegacyMaskVersionHi) {
+        std::unique_ptr<TSObject> tree;
+        {
+            const TStreamStringEncodingGuard encoding(
+                GetLanguageID() == kCyrillicMaskLanguage ? sse_Cyrillic : sse_SystemAnsi);
+            tree = S.Get();
+        }
+        const auto* legacy = dynamic_cast<const TMasken*>(tree.get());
+        if (!legacy) throw EQuarvoError::CreateRes(1631, EC_DataStructureError);
+        QuarvoPtr<TYClass_Mask> converted = ConvertLegacyMask(*legacy);
+        AssignClass(converted.get());
+    } else {
+        inherited::LoadQuarvoClassFromStream(S);
+    }
+    FCanScale = true;
+}
+
+qint32 TYClass_Mask::GetLanguageID() const
+{
+    if (const auto* registration = dynamic_cast<const TYClass_InputMaskRegistration*>(
+            GetParentClass(TYClass_InputMaskRegistration::QClass)))
+        if (registration->OnGLOBAL_ObjectTypeDefinitions_MaskTranslationID)
+            return registration->OnGLOBAL_ObjectTypeDefinitions_MaskTranslationID(Descriptor());
+    return inherited::GetLanguageID();
+}
+
+bool TYClass_Mask::GetShouldScale() const
+{
+    return FCanScale && gMaskDisplayEnlarged;
+}
+
+int TYClass_Mask::GetDisplayWidth() const
+{
+    return GetShouldScale() ? int(std::nearbyint(Width() * kMaskScaleFactor)) : Width();
+}
+
+int TYClass_Mask::GetDisplayHeight() const
+{
+    return GetShouldScale() ? int(std::nearbyint(Height() * kMaskScaleFactor)) : Height();
+}
+
+int TYClass_Mask::GetMaskFontSize() const
+{
+    return GetShouldScale() ? 10 : 8;
+}
+
+TYClass_MaskItem_Edit* TYClass_Mask::FindItem_Edit(const QString& AFieldName) const
+{
+    const TYClass_MaskPages* pages = MaskPages();
+    for (int p = 0; pages && p < pages->Count(); ++p)
+        if (const TYClass_MaskPage* page = pages->Page(p))
+            for (auto e = page->GetEnumerator(); e.MoveNext();)
+                if (e.GetCurrent()->FieldName().compare(AFieldName, Qt::CaseInsensitive) == 0)
+                    return e.GetCurrent();
+    return nullptr;
+}
+
+TYClass_MaskItem_Radio* TYClass_Mask::FindItem_Radio(quint8 ARadioID) const
+{
+    const TYClass_MaskPages* pages = MaskPages();
+    for (int p = 0; pages && p < pages->Count(); ++p) {
+        const TYClass_MaskItems* items = pages->Page(p) ? pages->Page(p)->GetMaskItems() : nullptr;
+        for (int i = 0; items && i < items->Count(); ++i)
+            if (auto* radio = QuarvoCast<TYClass_MaskItem_Radio>(items->At(i));
+                radio && radio->RadioID() == ARadioID)
+                return radio;
+    }
+    return nullptr;
+}
+
+void TYClass_Mask::PrepareGeneralDataGrid(TYClass_TableStructure* AStructure) const
+{
+    TYClass_FieldDefs* fields = AStructure ? AStructure->GetFieldDefs() : nullptr;
+    for (int i = 0; fields && i < fields->Count(); ++i) {
+        TYClass_FieldDef* field = fields->Field(i);
+        if (!field || FindItem_Edit(field->Field_Name())) continue;
+        TYClass_FieldValidate* options =
+            field->ValidateOptions() ? field->ValidateOptions() : field->PrepareValidationOptions();
+        if (options) options->SetValidateFieldIsReadOnly(true);
+    }
+}
+
+bool TYClass_Mask::DisplayEnlarged()
+{
+    return gMaskDisplayEnlarged;
+}
+
+void TYClass_Mask::SetDisplayEnlarged(bool Value)
+{
+    gMaskDisplayEnlarged = Value;
+}
