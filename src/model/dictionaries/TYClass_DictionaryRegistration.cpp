@@ -1,5 +1,7 @@
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 
+#include "model/dictionaries/TDictionaryCodedContents.h"
+
 #include "core/EQuarvoError.h"
 #include "core/QuarvoAsciiText.h"
 #include "core/TY_Resources.h"
@@ -887,8 +889,30 @@ bool TYClass_DictionaryRegistration::CanUseDictionary(const QString& Descriptor)
 bool TYClass_DictionaryRegistration::ValidateDictionary(int CheckType, const QString& Content,
                                                         TTY_ValidInfo& ValidInfo) const
 {
-    if (OnValidateDictionary) return OnValidateDictionary(CheckType, Content, ValidInfo);
-    return true;
+    if (CheckType < TV_NoDict || CheckType > TVKK_EditK) CheckType = TV_NoDict;
+    return TDictionaryCodedContents(*this).ValidateDictionary(TVAL_InpFldType(CheckType), Content, ValidInfo);
+}
+
+QString TYClass_DictionaryRegistration::TRANSLATE_Content(
+    const QString& AContent, const QString& ADictionaryDesc, quint8 ATranslateLanguage,
+    TWB_WhatText ATranslateType, TSVO_TransOpts ATranslateOptions, bool AUseTheSEP, qint32 ASEPDefWB) const
+{
+    return TDictionaryCodedContents(*this).TRANSLATE_Content(AContent, ADictionaryDesc, ATranslateLanguage,
+                                                             ATranslateType, ATranslateOptions, AUseTheSEP,
+                                                             ASEPDefWB);
+}
+
+QString TYClass_DictionaryRegistration::EDIT_RecodeCodes(const QString& AContent,
+                                                         const QString& ADictionaryDesc, qint32 ASEPDefWB,
+                                                         bool AUseTheSEP) const
+{
+    return TDictionaryCodedContents(*this).EDIT_RecodeCodes(AContent, ADictionaryDesc, AUseTheSEP, ASEPDefWB);
+}
+
+void TYClass_DictionaryRegistration::ValidateCodeSpell(TQuarvoEditSpellChecker& AEditSpellChecker,
+                                                       const TTY_ValidInfo& AValidInfo) const
+{
+    TDictionaryCodedContents(*this).ValidateCodeSpell(AEditSpellChecker, AValidInfo);
 }
 
 // ---- Exchange --------------------------------------------------------------------------------

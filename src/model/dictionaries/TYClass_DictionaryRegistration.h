@@ -11,6 +11,7 @@
 #include "core/TY_Quarvo.h"
 #include "data/tables/IQuarvoDictionaryRegistration.h"
 #include "data/tables/exchange/Quarvo_DictionaryExchange.h"
+#include "model/dictionaries/TDictionaryLookup.h"
 
 #include <QHash>
 #include <QStringList>
@@ -194,7 +195,8 @@ constexpr TDictSourceTypes DictSource(TDictSourceType t)
 class TYClass_DictionaryRegistration : public TY_Quarvo,
                                        public IQuarvoStream,
                                        public IQuarvoDictionaryRegistration,
-                                       public IQuarvoDictionaryExchange {
+                                       public IQuarvoDictionaryExchange,
+                                       public IDictionaryLookup {
     QUARVO_CLASS(TYClass_DictionaryRegistration, TY_Quarvo)
     QUARVO_ITEMS(TYClass_DictionaryRegistration)
     void InitProperties() override;
@@ -243,7 +245,7 @@ class TYClass_DictionaryRegistration : public TY_Quarvo,
 
     // ---- Loaded dictionaries ---------------------------------------------------------------
     // Only loaded ones; never loads.
-    TYClass_Dictionary* LoadedDictionary(const QString& Descriptor) const;
+    TYClass_Dictionary* LoadedDictionary(const QString& Descriptor) const override;
     int LoadedDictionaryCount() const { return int(FLoaded.size()); }
     TYClass_Dictionary* LoadedDictionaryAt(int Index) const { return FLoaded[size_t(Index)].get(); }
     // Takes the dictionary over (a database dictionary read by the database
@@ -282,10 +284,17 @@ class TYClass_DictionaryRegistration : public TY_Quarvo,
     // ---- The field definitions' view -------------------------------------------------------
     IQuarvoDictionary* GetDictionaryByDescriptor(const QString& Descriptor) const override;
     bool CanUseDictionary(const QString& Descriptor) const override;
-    // The checks of coded contents are installed by their unit; without it
-    // nothing is checked and the content counts as valid.
+    // Coded contents are checked, translated and recoded over the loaded
+    // dictionaries (`TDictionaryCodedContents`), never loading one.
     bool ValidateDictionary(int CheckType, const QString& Content, TTY_ValidInfo& ValidInfo) const override;
-    std::function<bool(int, const QString&, TTY_ValidInfo&)> OnValidateDictionary;
+    QString TRANSLATE_Content(const QString& AContent, const QString& ADictionaryDesc,
+                              quint8 ATranslateLanguage, TWB_WhatText ATranslateType,
+                              TSVO_TransOpts ATranslateOptions, bool AUseTheSEP,
+                              qint32 ASEPDefWB) const override;
+    QString EDIT_RecodeCodes(const QString& AContent, const QString& ADictionaryDesc, qint32 ASEPDefWB,
+                             bool AUseTheSEP) const override;
+    void ValidateCodeSpell(TQuarvoEditSpellChecker& AEditSpellChecker,
+                           const TTY_ValidInfo& AValidInfo) const override;
     bool RegistrationItemIsSEP(const QString& Descriptor) const override;
 
     // ---- The tables' exchange (database dictionaries, editors) ------------------------------

@@ -1,6 +1,7 @@
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TY_ValidInfo.h"
 #include "core/legacy/TSLegacyFile.h"
 #include "core/testsupport/LegacyBytes.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
@@ -507,6 +508,28 @@ TEST_F(DictionaryRegistrationTest, TablesReadDatabaseDictionariesThroughTheRegis
     EXPECT_EQ(Reg->LoadedDictionary(QStringLiteral("DBROWS")), nullptr);
     EXPECT_EQ(Reg->GetLoadedDictionary(QStringLiteral("DBROWS")), nullptr);
     SetQuarvoGlobalDictionaryRegistration(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The tables reach coded contents through the installed registration: its
+// checks and texts must come from its own loaded dictionaries.
+TEST_F(DictionaryRegistrationTest, CodedContentsAreCheckedAndTranslatedOverTheLoadedDictionaries)
+{
+    Reg->AddLoadedDictionary(Make({{"G", "Kies"}, {"S", "Sand"}}));
+    const IQuarvoDictionaryRegistration& reg = *Reg;
+    TTY_ValidInfo info;
+    info.InFieldDictionary = QStringLiteral("TEST");
+    info.InFieldMaxLen = 20;
+    EXPECT_TRUE(reg.ValidateDictionary(TVQC_Single, QStringLiteral("G"), info));
+    EXPECT_FALSE(reg.ValidateDictionary(TVQC_Single, QStringLiteral("X"), info));
+    EXPECT_EQ(reg.TRANSLATE_Content(QStringLiteral("S"), QStringLiteral("test"), 0, TWB_WhatText::Klartext, 0,
+                                    false, 0),
+              QStringLiteral("Sand"));
+    EXPECT_EQ(reg.EDIT_RecodeCodes(QStringLiteral("S"), QStringLiteral("TEST"), 0, false),
+              QStringLiteral("S"));
 }
 
 }  // namespace
