@@ -10,8 +10,12 @@
 #include <functional>
 #include <vector>
 
+class TYClass_CalcFormulas;
+class TYClass_CodeScanConfig;
 class TYClass_DataSequenceTypesHolder;
 class TYClass_FieldDef;
+class TYClass_FieldDependencyDefs;
+class TYClass_Plausibilities;
 class TYClass_ObjectTypeVar;
 class TYClass_ObjectTypeVars;
 class TYClass_QuarvoTree;
@@ -66,6 +70,26 @@ class TObjectTypeDataStructures : public TQuarvoStructureSequence {
 };
 class TDefinitionsDataStructures : public TQuarvoStructureSequence {
     using TQuarvoStructureSequence::TQuarvoStructureSequence;
+};
+
+class TYClass_ObjectTypeDefinitions;
+
+// A field renamed for the guard's lifetime: the old name comes back when it
+// ends, on every path (a conversion that copies by field name and raises
+// must not leave the definitions changed). Nothing when the rename failed.
+class TQuarvoFieldRenameScope {
+public:
+    TQuarvoFieldRenameScope(TYClass_ObjectTypeDefinitions& Definitions, const QString& AStructureDesc,
+                            const QString& AOldName, const QString& ANewName);
+    ~TQuarvoFieldRenameScope();
+    TQuarvoFieldRenameScope(const TQuarvoFieldRenameScope&) = delete;
+    TQuarvoFieldRenameScope& operator=(const TQuarvoFieldRenameScope&) = delete;
+    bool Renamed() const { return FRenamed; }
+
+private:
+    TYClass_ObjectTypeDefinitions& FDefinitions;
+    QString FStructureDesc, FOldName, FNewName;
+    bool FRenamed = false;
 };
 
 // The actions of DoObjectTypeDictionary.
@@ -186,6 +210,28 @@ class TYClass_ObjectTypeDefinitions : public TY_Quarvo,
     // Every data structure of every type whose core tables hold AOld:
     // without AKeepOld the first entry becomes ANew, with it ANew is appended.
     void ObjectType_ChangeTableDescriptor(const QString& AOld, const QString& ANew, bool AKeepOld);
+
+    // The first structure of DefinitionsDataStructures of that descriptor.
+    TYClass_TableStructure* FindDefinitionsDataStructure(const QString& ADescriptor) const;
+    // Renames a field of a structure of the definitions; false for an
+    // unknown structure or field, or when the new name is taken already.
+    // APreviousName gets the stored spelling of the old name.
+    bool RenameField(const QString& AStructureDesc, const QString& AOldName, const QString& ANewName,
+                     QString* APreviousName = nullptr);
+
+    // ---- Rules of a structure ----
+    // The plausibility rules of a structure of the definitions; false and
+    // null when it has none.
+    bool GetObjectPlausibilities(const QString& AStructureDesc, TYClass_Plausibilities*& AList) const;
+    // The formula lists a calculation with those options runs for the
+    // structure (its SelectFormulas); false when there are none.
+    bool GetObjectFormulas(const TYClass_TableStructure* AStructure, quint32 AFormulaOptions,
+                           std::vector<TYClass_CalcFormulas*>& ALists) const;
+    bool GetObjectFieldDependencyDefs(const QString& AStructureDesc,
+                                      TYClass_FieldDependencyDefs*& AList) const;
+    // The structure's code-scan configuration when it is usable
+    // (HasCodeScanSupport), else null.
+    TYClass_CodeScanConfig* GetCodeScanSupport(const TYClass_TableStructure* AStructure) const;
 
     // ---- Investigation types: the Tab_InvestigationType of data structures ----
     // The first data structure (over the types in order) of that

@@ -5,6 +5,10 @@
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_CalcFormulas.h"
+#include "data/tables/structures/TYClass_CodeScanConfig.h"
+#include "data/tables/structures/TYClass_FieldDependencyDefs.h"
+#include "data/tables/structures/TYClass_Plausibilities.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -247,6 +251,84 @@ void TYClass_ObjectTypeDefinitions::ObjectType_ChangeTableDescriptor(const QStri
         else
             names->SetString(at, ANew);
     }
+}
+
+TYClass_TableStructure*
+TYClass_ObjectTypeDefinitions::FindDefinitionsDataStructure(const QString& ADescriptor) const
+{
+    if (ADescriptor.isEmpty()) return nullptr;
+    for (TYClass_TableStructure* s : DefinitionsDataStructures())
+        if (SameTextAscii(s->GetStructureDescriptor(), ADescriptor)) return s;
+    return nullptr;
+}
+
+bool TYClass_ObjectTypeDefinitions::RenameField(const QString& AStructureDesc, const QString& AOldName,
+                                                const QString& ANewName, QString* APreviousName)
+{
+    TYClass_TableStructure* s = FindDefinitionsDataStructure(AStructureDesc);
+    TYClass_FieldDefs* fields = s ? s->GetFieldDefs() : nullptr;
+    if (!fields || AOldName.isEmpty() || ANewName.isEmpty()) return false;
+    TYClass_FieldDef* target = nullptr;
+    for (int i = 0; i < fields->Count(); ++i) {
+        TYClass_FieldDef* f = fields->Field(i);
+        if (!f) continue;
+        // A second field of the new name would make the copy by name ambiguous.
+        if (SameTextAscii(f->Field_Name(), ANewName) && !SameTextAscii(ANewName, AOldName)) return false;
+        if (!target && SameTextAscii(f->Field_Name(), AOldName)) target = f;
+    }
+    if (!target) return false;
+    if (APreviousName) *APreviousName = target->Field_Name();
+    target->SetField_Name(ANewName);
+    return true;
+}
+
+TQuarvoFieldRenameScope::TQuarvoFieldRenameScope(TYClass_ObjectTypeDefinitions& Definitions,
+                                                 const QString& AStructureDesc, const QString& AOldName,
+                                                 const QString& ANewName)
+    : FDefinitions(Definitions), FStructureDesc(AStructureDesc), FOldName(AOldName), FNewName(ANewName)
+{
+    // The name comes back as it was stored, not as the caller spelled it.
+    FRenamed = FDefinitions.RenameField(FStructureDesc, AOldName, FNewName, &FOldName);
+}
+
+TQuarvoFieldRenameScope::~TQuarvoFieldRenameScope()
+{
+    if (FRenamed) FDefinitions.RenameField(FStructureDesc, FNewName, FOldName);
+}
+
+// ---- Rules -------------------------------------------------------------------------------------
+
+bool TYClass_ObjectTypeDefinitions::GetObjectPlausibilities(const QString& AStructureDesc,
+                                                            TYClass_Plausibilities*& AList) const
+{
+    const TYClass_TableStructure* s = FindDefinitionsDataStructure(AStructureDesc);
+    AList = s ? s->GetPlausibilities() : nullptr;
+    if (AList && AList->Count() == 0) AList = nullptr;
+    return AList != nullptr;
+}
+
+bool TYClass_ObjectTypeDefinitions::GetObjectFormulas(const TYClass_TableStructure* AStructure,
+                                                      quint32 AFormulaOptions,
+                                                      std::vector<TYClass_CalcFormulas*>& ALists) const
+{
+    ALists.clear();
+    if (AStructure) AStructure->SelectFormulas(AFormulaOptions, ALists);
+    return !ALists.empty();
+}
+
+bool TYClass_ObjectTypeDefinitions::GetObjectFieldDependencyDefs(const QString& AStructureDesc,
+                                                                 TYClass_FieldDependencyDefs*& AList) const
+{
+    const TYClass_TableStructure* s = FindDefinitionsDataStructure(AStructureDesc);
+    AList = s ? s->GetFieldDependencyDefs() : nullptr;
+    if (AList && AList->Count() == 0) AList = nullptr;
+    return AList != nullptr;
+}
+
+TYClass_CodeScanConfig*
+TYClass_ObjectTypeDefinitions::GetCodeScanSupport(const TYClass_TableStructure* AStructure) const
+{
+    return AStructure && AStructure->HasCodeScanSupport() ? AStructure->GetCodeScanConfig() : nullptr;
 }
 
 // ---- Investigation types -----------------------------------------------------------------------

@@ -8,6 +8,9 @@
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_CalcFormulas.h"
+#include "data/tables/structures/TYClass_CodeScanConfig.h"
+#include "data/tables/structures/TYClass_Plausibilities.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
@@ -337,6 +340,76 @@ TEST_F(ObjectTypeQueries, ParameterTreeHasOneNodePerTableWithItsFieldsThenTheVar
     tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
     defs->BuildObjectTypeParameters(tree.get(), 0, QStringLiteral("T9"));
     EXPECT_EQ(tree->GetItems()->Count(), 0);
+}
+
+TEST_F(ObjectTypeQueries, AFieldRenamedForAScopeGetsItsNameBackOnEveryPath)
+{
+    TYClass_FieldDefs* fields = defs->FindDefinitionsCoreStructure(QStringLiteral("T1_LOC"))->GetFieldDefs();
+    auto names = [fields] {
+        QStringList out;
+        for (int i = 0; i < fields->Count(); ++i)
+            out << fields->Field(i)->Field_Name();
+        return out;
+    };
+    const QStringList original = names();
+    {
+        TQuarvoFieldRenameScope scope(*defs, QStringLiteral("t1_loc"), QStringLiteral("depth"),
+                                      QStringLiteral("PENTA"));
+        EXPECT_TRUE(scope.Renamed());
+        EXPECT_EQ(names(), (QStringList{"ID", "PENTA", "NAME"}));
+    }
+    EXPECT_EQ(names(), original);
+    // A copy that raises half-way leaves the definitions as they were.
+    EXPECT_THROW(
+        {
+            TQuarvoFieldRenameScope scope(*defs, QStringLiteral("T1_LOC"), QStringLiteral("NAME"),
+                                          QStringLiteral("N2"));
+            throw std::runtime_error("copy failed");
+        },
+        std::runtime_error);
+    EXPECT_EQ(names(), original);
+    // A rename onto a name in use, or of an unknown field, changes nothing,
+    // and its scope restores nothing either.
+    {
+        TQuarvoFieldRenameScope taken(*defs, QStringLiteral("T1_LOC"), QStringLiteral("ID"),
+                                      QStringLiteral("name"));
+        TQuarvoFieldRenameScope unknown(*defs, QStringLiteral("T1_LOC"), QStringLiteral("NONE"),
+                                        QStringLiteral("X"));
+        TQuarvoFieldRenameScope noTable(*defs, QStringLiteral("NONE"), QStringLiteral("ID"),
+                                        QStringLiteral("X"));
+        EXPECT_FALSE(taken.Renamed() || unknown.Renamed() || noTable.Renamed());
+    }
+    EXPECT_EQ(names(), original);
+    // System-view structures are structures of the definitions too.
+    EXPECT_FALSE(defs->RenameField(QStringLiteral("T1_VIEW"), QStringLiteral("A"), QStringLiteral("B")));
+}
+
+TEST_F(ObjectTypeQueries, RulesOfAStructure)
+{
+    TYClass_TableStructure* loc = defs->FindDefinitionsCoreStructure(QStringLiteral("T1_LOC"));
+    TYClass_Plausibilities* rules = reinterpret_cast<TYClass_Plausibilities*>(1);
+    EXPECT_FALSE(defs->GetObjectPlausibilities(QStringLiteral("T1_LOC"), rules));
+    EXPECT_EQ(rules, nullptr);
+    loc->GetPlausibilities()->AddClassToCollection<TYClass_Plausibility>()->SetFormula(
+        QStringLiteral("DEPTH>0"));
+    EXPECT_TRUE(defs->GetObjectPlausibilities(QStringLiteral("t1_loc"), rules));
+    EXPECT_EQ(rules, loc->GetPlausibilities());
+    EXPECT_FALSE(defs->GetObjectPlausibilities(QStringLiteral("NONE"), rules));
+
+    std::vector<TYClass_CalcFormulas*> lists;
+    EXPECT_FALSE(defs->GetObjectFormulas(loc, 0, lists));
+    loc->GetCalcFormulas()->AddClassToCollection<TYClass_CalcFormula>()->SetDestination(
+        QStringLiteral("NAME"));
+    EXPECT_TRUE(defs->GetObjectFormulas(loc, 0, lists));
+    EXPECT_EQ(lists, std::vector<TYClass_CalcFormulas*>{loc->GetCalcFormulas()});
+    EXPECT_FALSE(defs->GetObjectFormulas(nullptr, 0, lists));
+
+    EXPECT_EQ(defs->GetCodeScanSupport(loc), nullptr);
+    loc->GetCodeScanConfig()->SetNewRecord(true);
+    loc->GetCodeScanConfig()->SetNewRecordCodeField(QStringLiteral("ID"));
+    EXPECT_EQ(defs->GetCodeScanSupport(loc), loc->GetCodeScanConfig());
+    loc->GetCodeScanConfig()->SetNewRecordCodeField(QStringLiteral("MISSING"));
+    EXPECT_EQ(defs->GetCodeScanSupport(loc), nullptr);
 }
 
 }  // namespace
