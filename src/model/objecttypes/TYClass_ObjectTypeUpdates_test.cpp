@@ -2,6 +2,7 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
+#include "core/TY_SmallRecords.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "foundation/Quarvo_FoundationClasses.h"
