@@ -1,6 +1,7 @@
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 #include "core/EQuarvoError.h"
+#include "core/QuarvoAsciiText.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_ValueLists.h"
 #include "core/legacy/LTO_LocTypes.h"
@@ -192,7 +193,7 @@ TYClass_ObjectType* TYClass_ObjectTypeDefinitions::FindObjectType(const QString&
     if (ADescriptor.isEmpty()) return nullptr;
     for (int i = 0; i < ObjectTypes()->Count(); ++i)
         if (TYClass_ObjectType* type = ObjectTypes()->ObjectType(i))
-            if (type->Descriptor().compare(ADescriptor, Qt::CaseInsensitive) == 0)
+            if (SameTextAscii(type->Descriptor(), ADescriptor))
                 return !AOnlyCreatable || type->CanCreate() ? type : nullptr;
     return nullptr;
 }
