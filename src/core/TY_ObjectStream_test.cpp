@@ -200,20 +200,6 @@ void FillAllTags(TYTest_AllTags& o)
     o.GetChild(20)->SetPVString(1, QStringLiteral("c"));
 }
 
-// The lines of the error a call raises (empty when it raises none).
-template <class F>
-QStringList ErrorLines(F&& f)
-{
-    try {
-        f();
-    } catch (...) {
-        QStringList lines;
-        GetQuarvoErrorLines(std::current_exception(), lines);
-        return lines;
-    }
-    return {};
-}
-
 class ObjectStreamTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -494,14 +480,14 @@ TEST_F(ObjectStreamTest, FileLoadErrorLines)
         auto obj = TY_Quarvo::CreateRoot<TYTest_Header>();
         QStringList expected;
         for (const QString& line : c.lines) expected << (line.contains(n) ? line.arg(path) : line);
-        EXPECT_EQ(ErrorLines([&] { obj->LoadQuarvoClassFromFile(path, true); }), expected);
+        EXPECT_EQ(QuarvoErrorLinesOf([&] { obj->LoadQuarvoClassFromFile(path, true); }), expected);
     }
 
     // Without the check, only the stream load decides.
     const QString path = WriteFile(QStringLiteral("newer.sys"), newer);
     auto obj = TY_Quarvo::CreateRoot<TYTest_Header>();
-    EXPECT_EQ(ErrorLines([&] { obj->LoadQuarvoClassFromFile(path, false); }), QStringList());
-    EXPECT_EQ(ErrorLines([&] { obj->LoadQuarvoClassFromFile(WriteFile("good.sys", good), true); }),
+    EXPECT_EQ(QuarvoErrorLinesOf([&] { obj->LoadQuarvoClassFromFile(path, false); }), QStringList());
+    EXPECT_EQ(QuarvoErrorLinesOf([&] { obj->LoadQuarvoClassFromFile(WriteFile("good.sys", good), true); }),
               QStringList());
 }
 
@@ -525,7 +511,7 @@ TEST_F(ObjectStreamTest, GenericLoadChecksOldClassIDAndMinimumVersionAsAPair)
         auto generic = TY_Quarvo::CreateRoot(TY_Quarvo::QClass);
         TQuarvoStream s(file);
         QStringList lines =
-            ErrorLines([&] { generic->LoadAbstractQuarvoClassFromStream(s, c.streamID, c.minLo, c.minHi); });
+            QuarvoErrorLinesOf([&] { generic->LoadAbstractQuarvoClassFromStream(s, c.streamID, c.minLo, c.minHi); });
         if (c.ok) {
             EXPECT_TRUE(lines.isEmpty()) << lines.join('|').toStdString();
             ASSERT_EQ(generic->Count(), 1);
@@ -537,11 +523,11 @@ TEST_F(ObjectStreamTest, GenericLoadChecksOldClassIDAndMinimumVersionAsAPair)
 
     auto generic = TY_Quarvo::CreateRoot(TY_Quarvo::QClass);
     const QString missing = dir.filePath(QStringLiteral("missing.sys"));
-    EXPECT_EQ(ErrorLines([&] { generic->LoadAbstractQuarvoClassFromFile(missing, 2104, 0, 2); }),
+    EXPECT_EQ(QuarvoErrorLinesOf([&] { generic->LoadAbstractQuarvoClassFromFile(missing, 2104, 0, 2); }),
               (QStringList{QStringLiteral("The file %1 does not exist.").arg(missing),
                            QStringLiteral("Unable to open file %1.").arg(missing)}));
     const QString path = WriteFile(QStringLiteral("inv.sys"), file);
-    EXPECT_EQ(ErrorLines([&] { generic->LoadAbstractQuarvoClassFromFile(path, 2104, 0, 3); }),
+    EXPECT_EQ(QuarvoErrorLinesOf([&] { generic->LoadAbstractQuarvoClassFromFile(path, 2104, 0, 3); }),
               (QStringList{"The file has an internal error (bad block).",
                            "The file has an internal error (bad block).",
                            QStringLiteral("Unable to open file %1.").arg(path)}));
@@ -620,7 +606,7 @@ TEST_F(ObjectStreamTest, StoreHooks)
 
     // An unregistered child cannot be written; the after-store hook still runs.
     tracked->Insert(TY_Quarvo::CreateRoot<TYTest_Unregistered>());
-    EXPECT_EQ(ErrorLines([&] { Save(*tracked); }), QStringList{"Class TYTest_Unregistered not found."});
+    EXPECT_EQ(QuarvoErrorLinesOf([&] { Save(*tracked); }), QStringList{"Class TYTest_Unregistered not found."});
     EXPECT_EQ(gAfterStores, 3);
 }
 
@@ -648,7 +634,7 @@ TEST_F(ObjectStreamTest, SaveToFileReplacesTheFileWholeOrNotAtAll)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"LTPDEF.SYS"});
 
     const QString nowhere = dir.filePath(QStringLiteral("no/such/folder/X.SYS"));
-    const QStringList lines = ErrorLines([&] { loaded->SaveQuarvoClassToFile(nowhere); });
+    const QStringList lines = QuarvoErrorLinesOf([&] { loaded->SaveQuarvoClassToFile(nowhere); });
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.first(), QStringLiteral("The file %1 could not be created.").arg(nowhere));
 }

@@ -1,5 +1,6 @@
 #include "core/testsupport/CoreTestSupport.h"
 
+#include "core/EQuarvoError.h"
 #include "core/TY_ClassIDTable.h"
 
 #include <QFile>
@@ -47,5 +48,18 @@ void ExpectClassBindings(std::initializer_list<TClassBinding> Bindings)
 {
     for (const TClassBinding& b : Bindings)
         EXPECT_EQ(QuarvoClassRegistry().GetQuarvoClass(b.ID), b.Class) << b.ID;
-    EXPECT_TRUE(QuarvoClassIDMismatches().isEmpty()) << QuarvoClassIDMismatches().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(QuarvoClassIDMismatches().isEmpty())
+        << QuarvoClassIDMismatches().join(QLatin1Char('\n')).toStdString();
+}
+
+QStringList QuarvoErrorLinesOf(const std::function<void()>& Call)
+{
+    try {
+        Call();
+    } catch (...) {
+        QStringList lines;
+        GetQuarvoErrorLines(std::current_exception(), lines);
+        return lines;
+    }
+    return {};
 }

@@ -8,14 +8,20 @@
 #include "core/TY_Resources.h"
 
 #include <QHash>
-#include <initializer_list>
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <initializer_list>
 #include <ostream>
 
 // Readable QString values in test failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) {
+inline void PrintTo(const QString& s, std::ostream* os)
+{
     *os << '"' << s.toStdString() << '"';
 }
+
+// The lines of the error a call raises (empty when it raises none).
+QStringList QuarvoErrorLinesOf(const std::function<void()>& Call);
 
 class TestResourceTable : public IQuarvoResourceLookup {
 public:

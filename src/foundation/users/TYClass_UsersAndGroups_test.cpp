@@ -1,6 +1,7 @@
 #include "foundation/users/TYClass_UsersAndGroups.h"
 
 #include "core/EQuarvoError.h"
+#include "core/testsupport/CoreTestSupport.h"
 #include "foundation/helpers/Quarvo_Patterns.h"
 #include "foundation/helpers/Quarvo_Secrets.h"
 #include "foundation/users/UsersTestSupport.h"
@@ -318,12 +319,7 @@ TEST_F(UsersAndGroupsFileTest, MissingDamagedAndForeignFiles)
     const QString file = TYClass_UsersAndGroups::ConfigFileName();
     for (const auto& c : cases) {
         installation.Write(QStringLiteral("CONFIG/UsersAndGroups.set"), c.bytes);
-        QStringList lines;
-        try {
-            TYClass_UsersAndGroups::LoadConfigFile();
-        } catch (...) {
-            GetQuarvoErrorLines(std::current_exception(), lines);
-        }
+        const QStringList lines = QuarvoErrorLinesOf([] { TYClass_UsersAndGroups::LoadConfigFile(); });
         ASSERT_GE(lines.size(), 2) << c.what;
         EXPECT_TRUE(lines.first().startsWith(QString::fromUtf8(c.firstLine)))
             << c.what << ": " << lines.first().toStdString();

@@ -57,17 +57,6 @@ protected:
         return installation.Read(QStringLiteral("SYSLIB/") + Name);
     }
 
-    static QStringList ErrorLinesOf(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (...) {
-            QStringList lines;
-            GetQuarvoErrorLines(std::current_exception(), lines);
-            return lines;
-        }
-        return {};
-    }
 
     ScopedClassRegistry registry;
     TestResourceTable texts;

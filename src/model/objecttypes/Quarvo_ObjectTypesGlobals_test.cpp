@@ -96,17 +96,6 @@ protected:
         wel->CoreTableNames()->AddString(QStringLiteral("LOC_B"));
         defs->SaveQuarvoClassToFile(installation.Q(QStringLiteral("SYSLIB/LTPDEF.SYS")));
     }
-    static QStringList ErrorLinesOf(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (...) {
-            QStringList lines;
-            GetQuarvoErrorLines(std::current_exception(), lines);
-            return lines;
-        }
-        return {};
-    }
 
     ScopedClassRegistry registry;
     TestResourceTable texts;
@@ -161,7 +150,7 @@ TEST_F(ObjectTypesStartup, AMissingFileStopsTheStartWithTheDefinitionsEmpty)
     LoadQuarvoObjectTypeDefinitions(syslib);
     QFile::remove(syslib + QStringLiteral("LTPDEF.SYS"));
     const QString file = syslib + QStringLiteral("LTPDEF.SYS");
-    EXPECT_EQ(ErrorLinesOf([&] { LoadQuarvoObjectTypeDefinitions(syslib); }),
+    EXPECT_EQ(QuarvoErrorLinesOf([&] { LoadQuarvoObjectTypeDefinitions(syslib); }),
               QStringList({QStringLiteral("The file %1 does not exist.").arg(file),
                            QStringLiteral("Unable to open file %1.").arg(file)}));
     ASSERT_NE(QuarvoObjectTypeDefinitions(), nullptr);

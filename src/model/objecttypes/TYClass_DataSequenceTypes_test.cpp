@@ -113,12 +113,7 @@ TEST_F(DataSequenceTypesTest, ADamagedFileRaisesWithItsNameAndLeavesTheListsEmpt
     auto holder = Holder();
     holder->SaveByObjecttypeDesc(QStringLiteral("T1"));
     installation.Write(QStringLiteral("SYSLIB/T1_SNDTYPES.SYS"), "<QuarvoClass><Item");
-    QStringList lines;
-    try {
-        holder->LoadByObjecttypeDesc(QStringLiteral("T1"));
-    } catch (...) {
-        GetQuarvoErrorLines(std::current_exception(), lines);
-    }
+    const QStringList lines = QuarvoErrorLinesOf([&] { holder->LoadByObjecttypeDesc(QStringLiteral("T1")); });
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.last(), QStringLiteral("Unable to open file %1.")
                                 .arg(installation.Q(QStringLiteral("SYSLIB/T1_SNDTYPES.SYS"))));

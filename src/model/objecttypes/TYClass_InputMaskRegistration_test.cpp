@@ -162,8 +162,9 @@ TEST_F(InputMaskRegistrationTest, MasksLoadOnceAndAgainAfterUnloading)
     EXPECT_FALSE(reg->IsMaskLoaded(QStringLiteral("MBOHR")));
     EXPECT_EQ(reg->LoadQuarvoMask(QStringLiteral("MBOHR"))->Name(), "second") << "the file read again";
     EXPECT_EQ(reg->TryLoadQuarvoMask(ymaskt_GeneralData, QStringLiteral("MBOHR"))->Name(), "second");
-    EXPECT_EQ(ErrorLinesOf([&] { reg->TryLoadQuarvoMask(ymaskt_GeneralData, QStringLiteral("NOTREG")); }),
-              QStringList{"Entry mask not available"});
+    EXPECT_EQ(
+        QuarvoErrorLinesOf([&] { reg->TryLoadQuarvoMask(ymaskt_GeneralData, QStringLiteral("NOTREG")); }),
+        QStringList{"Entry mask not available"});
 
     // Saving the registration does not store its loaded masks.
     TQuarvoStream s;
@@ -208,12 +209,12 @@ TEST_F(InputMaskRegistrationTest, BadMaskFilesRaiseTheirLinesAndNothingIsKept)
         SCOPED_TRACE(c.name);
         QFile::remove(path);
         if (!c.bytes.isEmpty()) WriteSyslib(QStringLiteral("MBAD.YSM"), c.bytes);
-        EXPECT_EQ(ErrorLinesOf([&] { reg->LoadQuarvoMask(QStringLiteral("MBAD")); }), c.lines);
+        EXPECT_EQ(QuarvoErrorLinesOf([&] { reg->LoadQuarvoMask(QStringLiteral("MBAD")); }), c.lines);
         EXPECT_FALSE(reg->IsMaskLoaded(QStringLiteral("MBAD")));
     }
     // A descriptor is a file name in SYSLIB, never a path.
     EXPECT_EQ(TYClass_InputMaskRegistration::MaskFileName(QStringLiteral("../MBAD")), QString());
-    EXPECT_EQ(ErrorLinesOf([&] { reg->LoadQuarvoMask(QStringLiteral("../MBAD")); }),
+    EXPECT_EQ(QuarvoErrorLinesOf([&] { reg->LoadQuarvoMask(QStringLiteral("../MBAD")); }),
               QStringList{"Unable to open file ../MBAD.YSM."});
     EXPECT_FALSE(reg->IsMaskLoaded(QStringLiteral("../MBAD")));
 }
@@ -446,13 +447,13 @@ TEST_F(InputMaskRegistrationTest, StartUpLoadsTheFileAndTheDisplaySize)
                     QStringLiteral("EditDimension"), 0);
     QFile::remove(Syslib(QStringLiteral("MSKREG.SYS")));
     const QString path = Syslib(QStringLiteral("MSKREG.SYS"));
-    EXPECT_EQ(ErrorLinesOf([] { LoadInputMaskRegistration(); }),
+    EXPECT_EQ(QuarvoErrorLinesOf([] { LoadInputMaskRegistration(); }),
               (QStringList{QStringLiteral("The file %1 does not exist.").arg(path),
                            QStringLiteral("Unable to open file %1.").arg(path)}));
 
     // Without a SYSLIB folder no file of the working folder is read.
     QuarvoConfig()->ConfigSystem()->SetSyslibFolder(QString());
-    EXPECT_EQ(ErrorLinesOf([] { LoadInputMaskRegistration(); }),
+    EXPECT_EQ(QuarvoErrorLinesOf([] { LoadInputMaskRegistration(); }),
               QStringList{"The following directory is required, but could not be found: \r\n\r\n"});
     FreeInputMaskRegistration();
     EXPECT_EQ(QuarvoInputMaskRegistration(), nullptr);

@@ -92,17 +92,6 @@ protected:
         f.write(bytes);
         return path;
     }
-    static QStringList ErrorLinesOf(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (...) {
-            QStringList lines;
-            GetQuarvoErrorLines(std::current_exception(), lines);
-            return lines;
-        }
-        return {};
-    }
 
     ScopedClassRegistry registry;
     TestResourceTable texts;
@@ -176,7 +165,7 @@ TEST_F(ObjectTypeDefinitionsFile, BadFilesRaiseTheirLinesAndLeaveTheDefinitionsE
             expected << (line.contains(QLatin1String("%1")) ? line.arg(path) : line);
         // Loaded over definitions that held types: nothing half-loaded stays.
         auto defs = TwoTypes();
-        EXPECT_EQ(ErrorLinesOf([&] { defs->LoadQuarvoClassFromFile(path, true); }), expected);
+        EXPECT_EQ(QuarvoErrorLinesOf([&] { defs->LoadQuarvoClassFromFile(path, true); }), expected);
         EXPECT_EQ(defs->ObjectTypes()->Count(), 0);
         EXPECT_EQ(defs->CoreStructures()->Count(), 0);
     }
