@@ -344,6 +344,8 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_ObjectTypeDefinitionsCacheItem", "binary", "TYClass_TableDescription", 7, kTableCaption},
         {"TYClass_DataSequenceType", "json", "TYClass_FieldDef", 19, kFieldCaption},
         {"TYClass_DataSequenceTypesHolder", "binary", "TYClass_FieldDef", 19, kFieldCaption},
+        // Dictionaries
+        {"TYClass_DictionaryRegistrationItem", "json", "TYClass_DictionaryRegistrationItem", 11, kTableCaption},
     };
     return rules;
 }

@@ -5,9 +5,12 @@
 #include "model/dictionaries/TYClass_DictionaryCode.h"
 #include "model/dictionaries/TYClass_DictionaryCodes.h"
 #include "model/dictionaries/TYClass_DictionaryDescription.h"
+#include "model/dictionaries/TYClass_DictionaryExport.h"
 #include "model/dictionaries/TYClass_DictionaryParams.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/dictionaries/TYClass_DictionaryTree.h"
 #include "model/dictionaries/TYClass_TranslationTypes.h"
+#include "model/dictionaries/TYClass_YQWhere.h"
 
 void RegisterQuarvoDictionariesClasses()
 {
@@ -32,6 +35,20 @@ void RegisterQuarvoDictionariesClasses()
     EnsureQuarvoTableClass<TYClass_DictionaryTypeParams>();
     EnsureQuarvoTableClass<TYClass_TranslationType>();
     EnsureQuarvoTableClass<TYClass_TranslationTypes>();
+    EnsureQuarvoTableClass<TYClass_YQAnd>();
+    EnsureQuarvoTableClass<TYClass_YQAnds>();
+    EnsureQuarvoTableClass<TYClass_YQOr>();
+    EnsureQuarvoTableClass<TYClass_YQWhere>();
+    EnsureQuarvoTableClass<TYClass_DRI_DBOption>();
+    EnsureQuarvoTableClass<TYClass_DRIL_LinkInfo>();
+    EnsureQuarvoTableClass<TYClass_DictionaryRegistrationItemLocal>();
+    EnsureQuarvoTableClass<TYClass_DictionaryRegistrationItem>();
+    EnsureQuarvoTableClass<TYClass_DictionaryRegistrationItems>();
+    EnsureQuarvoTableClass<TYClass_DictionaryRegistration>();
+    EnsureQuarvoTableClass<TYClass_DictionaryExport>();
+    EnsureQuarvoTableClass<TYClass_DictSimpleEntry>();
+    EnsureQuarvoTableClass<TYClass_DictSimpleEntrys>();
+    EnsureQuarvoTableClass<TYClass_DictionaryRegistrationItemLocals>();
 }
 
 void AddQuarvoDictionariesClassRegistration()

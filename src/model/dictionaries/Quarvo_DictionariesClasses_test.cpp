@@ -2,7 +2,10 @@
 
 #include "core/testsupport/QuarvoClassChecks.h"
 #include "model/dictionaries/DictionariesTestSupport.h"
+#include "model/dictionaries/TYClass_DictionaryExport.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/dictionaries/TYClass_TranslationTypes.h"
+#include "model/dictionaries/TYClass_YQWhere.h"
 
 #include <map>
 
@@ -15,17 +18,41 @@ TEST(DictionariesClasses, EveryClassIsBoundToItsTableID)
     RegisterQuarvoCoreClasses();
     EXPECT_NO_THROW(RegisterQuarvoDictionariesClasses());
     const std::initializer_list<TClassBinding> bindings = {
-        {586, &TYClass_DictionaryTreeNode::QClass},    {587, &TYClass_DictionaryTreeNodes::QClass},
-        {588, &TYClass_DictionaryTree::QClass},        {736, &TYClass_DictionaryCode::QClass},
-        {737, &TYClass_DictionaryCodes::QClass},       {738, &TYClass_DictionaryCodeDef::QClass},
-        {739, &TYClass_DictionaryCodeDefs::QClass},    {878, &TYClass_Dictionary::QClass},
-        {879, &TYClass_DictionaryDescription::QClass}, {888, &TYClass_DictionaryCodeSign::QClass},
-        {918, &TYClass_DictionaryCodeGrammar::QClass}, {919, &TYClass_DictionaryCodeGraphic::QClass},
-        {920, &TYClass_DictionaryParamDef::QClass},    {921, &TYClass_DictionaryParamDefs::QClass},
-        {922, &TYClass_DictionaryParam::QClass},       {923, &TYClass_DictionaryParams::QClass},
-        {924, &TYClass_DictionaryCodeTypes::QClass},   {925, &TYClass_DictionaryTypeParam::QClass},
-        {926, &TYClass_DictionaryTypeParams::QClass},  {932, &TYClass_TranslationType::QClass},
+        {586, &TYClass_DictionaryTreeNode::QClass},
+        {587, &TYClass_DictionaryTreeNodes::QClass},
+        {588, &TYClass_DictionaryTree::QClass},
+        {736, &TYClass_DictionaryCode::QClass},
+        {737, &TYClass_DictionaryCodes::QClass},
+        {738, &TYClass_DictionaryCodeDef::QClass},
+        {739, &TYClass_DictionaryCodeDefs::QClass},
+        {878, &TYClass_Dictionary::QClass},
+        {879, &TYClass_DictionaryDescription::QClass},
+        {888, &TYClass_DictionaryCodeSign::QClass},
+        {918, &TYClass_DictionaryCodeGrammar::QClass},
+        {919, &TYClass_DictionaryCodeGraphic::QClass},
+        {920, &TYClass_DictionaryParamDef::QClass},
+        {921, &TYClass_DictionaryParamDefs::QClass},
+        {922, &TYClass_DictionaryParam::QClass},
+        {923, &TYClass_DictionaryParams::QClass},
+        {924, &TYClass_DictionaryCodeTypes::QClass},
+        {925, &TYClass_DictionaryTypeParam::QClass},
+        {926, &TYClass_DictionaryTypeParams::QClass},
+        {932, &TYClass_TranslationType::QClass},
         {933, &TYClass_TranslationTypes::QClass},
+        {409, &TYClass_YQAnd::QClass},
+        {410, &TYClass_YQAnds::QClass},
+        {411, &TYClass_YQOr::QClass},
+        {412, &TYClass_YQWhere::QClass},
+        {928, &TYClass_DictionaryRegistrationItem::QClass},
+        {929, &TYClass_DictionaryRegistrationItems::QClass},
+        {930, &TYClass_DictionaryRegistration::QClass},
+        {1429, &TYClass_DRI_DBOption::QClass},
+        {1430, &TYClass_DictionaryRegistrationItemLocal::QClass},
+        {1431, &TYClass_DRIL_LinkInfo::QClass},
+        {815, &TYClass_DictionaryExport::QClass},
+        {247, &TYClass_DictSimpleEntry::QClass},
+        {248, &TYClass_DictSimpleEntrys::QClass},
+        {1432, &TYClass_DictionaryRegistrationItemLocals::QClass},
     };
     ExpectClassBindings(bindings);
     EXPECT_EQ(QuarvoClassIDMismatches(), QStringList());
@@ -78,6 +105,34 @@ TEST(DictionariesClasses, StoredItemsAreInTheFileOrder)
         {&TYClass_DictionaryTree::QClass, {{"RootNode", 1}}},
         {&TYClass_DictionaryTreeNode::QClass,
          {{"NodeType", 1}, {"NodeName", 2}, {"NodeData", 3}, {"ChildNodes", 4}, {"NodeCategories", 5}}},
+        {&TYClass_DictionaryRegistration::QClass, {{"RegistrationItems", 1}}},
+        {&TYClass_DictionaryRegistrationItem::QClass,
+         {{"Descriptor", 1},
+          {"DisplayName", 2},
+          {"Options", 3},
+          {"ClassLanguage", 4},
+          {"Delimiters", 5},
+          {"IsDatabaseDictionary", 6},
+          {"DatabaseSource", 7},
+          {"DatabaseFieldCode", 8},
+          {"DatabaseFieldLong", 9},
+          {"DatabaseFieldNorm", 10},
+          {"DisplayName_LocalizeStrings", 11},
+          {"DRI_DBOption", 12}}},
+        {&TYClass_DRI_DBOption::QClass,
+         {{"YQWhere", 1}, {"VisibleCondition", 2}, {"ReloadTableStructureName", 3}}},
+        {&TYClass_DictionaryRegistrationItemLocal::QClass, {{"DRIL_LinkInfo", 1}}},
+        {&TYClass_DRIL_LinkInfo::QClass, {{"LinkInfoBaseURL", 1}, {"UseLinkInfo", 2}}},
+        {&TYClass_YQOr::QClass, {{"Ands", 1}}},
+        {&TYClass_YQAnd::QClass,
+         {{"FieldName", 1},
+          {"Condition", 2},
+          {"DefaultValue", 3},
+          {"ParamRequired", 4},
+          {"LastParamValue", 5},
+          {"LastOperator", 6},
+          {"AddDistanceValue", 7},
+          {"DistanceValue", 8}}},
     };
     for (const auto& [cls, idents] : expected) {
         const TQuarvoItemList* list = QuarvoClassItemList(*cls);

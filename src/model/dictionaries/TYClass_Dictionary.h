@@ -18,6 +18,8 @@ class TYClass_DictionaryCodeDef;
 class TYClass_DictionaryCodeTypes;
 class TYClass_DictionaryParams;
 class TYClass_DictionaryTypeParams;
+class TYClass_DictionaryTypeParam;
+class TYClass_DictionaryParam;
 class TYClass_DictionaryTree;
 class TYClass_DictionaryTreeNode;
 class TYClass_QuarvoTree;
@@ -63,6 +65,31 @@ class TYClass_Dictionary : public TY_Quarvo, public IQuarvoStream, public IQuarv
 
     // After codes were added or changed: sort, long-text index, ext/int list.
     void REFRESH_CodesRuntimes();
+
+    // ---- Editing and languages --------------------------------------------------------------
+    // One code "D" with the long text "Dummy"; the tree's root is a class
+    // node named by the display name.
+    void PrepareEmptyDictionary(const QString& Descriptor, const QString& DisplayName, quint16 Language,
+                                quint32 Options, const QString& Delimiters);
+    // The checks report through the valid info and never raise; the checked
+    // object is compared with the others, not with itself.
+    bool VALID_IsValidCode(const TYClass_DictionaryCode& Code, TTY_ValidInfo& ValidInfo) const;
+    bool VALID_IsValidDefaultLong(const TYClass_DictionaryCode& Code, TTY_ValidInfo& ValidInfo) const;
+    bool VALID_IsValidTypeParam(const TYClass_DictionaryTypeParam& TypeParam, TTY_ValidInfo& ValidInfo) const;
+    bool VALID_IsValidParam(const TYClass_DictionaryParam& Param, TTY_ValidInfo& ValidInfo) const;
+    bool SYNTAX_CheckLong(const QString& Text, bool LongEdit, TTY_ValidInfo& ValidInfo) const;
+    bool SYNTAX_CheckSimpleNumber(const QString& Text) const;
+    // Applied to every code and parameter; the language list is rebuilt.
+    void RemoveLanguage(quint16 Language);
+    void ChangeDefaultLanguage(quint16 NewLanguage);
+    void CopyLanguage(quint16 From, quint16 To);
+    void CopyResLanguage(quint16 From, quint16 To);
+    bool HasDifferentResourceLanguage(quint16 Language) const;
+    void GetDifferentResourceLanguageList(quint16 Language, QList<TYClass_DictionaryCodeDef*>& List) const;
+    // Appends without sorting; the caller refreshes the runtimes when done.
+    TYClass_DictionaryCode* CODE_Add(const QString& Code, const QString& Long, const QString& Norm);
+    void CODE_DeleteCode(const QString& Code);
+    void RemoveCodeCategories();
 
     // ---- Conversion of an old dictionary ---------------------------------------------------
     void ConvertLegacyDictionary(const TWBO_DIC& Legacy);

@@ -5,6 +5,7 @@
 
 #include "core/TY_Quarvo.h"
 #include "data/tables/IQuarvoDictionaryRegistration.h"
+#include "data/tables/exchange/Quarvo_DictionaryExchange.h"
 
 #include <QList>
 
@@ -188,7 +189,9 @@ enum TDictCodeBaseOption : quint8 {
     dcbo_TranslateOptionTopDepthOnly = 7,
 };
 
-class TYClass_DictionaryCode : public TY_Quarvo, public IQuarvoDictionaryCode {
+class TYClass_DictionaryCode : public TY_Quarvo,
+                               public IQuarvoDictionaryCode,
+                               public IQuarvoEditDictionaryCode {
     QUARVO_CLASS(TYClass_DictionaryCode, TY_Quarvo)
     QUARVO_ITEMS(TYClass_DictionaryCode)
     void InitProperties() override;
@@ -232,8 +235,8 @@ class TYClass_DictionaryCode : public TY_Quarvo, public IQuarvoDictionaryCode {
 
     // ---- Texts (language 0: the default language) ----------------------------------------
     TYClass_DictionaryCodeDef* DefaultCodeDef() const;
-    QString DefaultLong() const;
-    void SetDefaultLong(const QString& Text);
+    QString DefaultLong() const override;
+    void SetDefaultLong(const QString& Text) override;
     QString DefaultNormText() const;
     void SetDefaultNormText(const QString& Text);
     QString TranslationLong(quint16 Language, bool RemoveComment) const;
@@ -257,6 +260,19 @@ class TYClass_DictionaryCode : public TY_Quarvo, public IQuarvoDictionaryCode {
     {
         return CodeHasInputCategory(Category);
     }
+
+    // ---- The tables' view of an edited code ------------------------------------------------
+    QString DefaultNorm() const override { return DefaultNormText(); }
+    void SetDefaultNorm(const QString& Value) override { SetDefaultNormText(Value); }
+    QString LongText(quint16 Language) const override;
+    QString DBCode() const override { return CodeDB(); }
+    qint32 Options() const override { return qint32(ObjectCodeOpt()); }
+    QString Categories() const override { return CodeCategories(); }
+    void SetCategories(const QString& Value) override { SetCodeCategories(Value); }
+    // Codes carry no comment of their own.
+    QString Comment() const override { return QString(); }
+    QString TypeNames(int Kind) const override;
+    TY_Quarvo* QuarvoObject() override { return this; }
 };
 
 // The language lists of the user's data-input and interface languages.

@@ -1,0 +1,23 @@
+#include "model/dictionaries/TDictionaryLookup.h"
+
+#include "core/QuarvoAsciiText.h"
+#include "model/dictionaries/TYClass_Dictionary.h"
+#include "model/dictionaries/TYClass_DictionaryDescription.h"
+
+void TDictionaryListLookup::Add(TYClass_Dictionary* Dictionary)
+{
+    if (Dictionary && Dictionary->Description()) Add(Dictionary->Description()->Descriptor(), Dictionary);
+}
+
+void TDictionaryListLookup::Add(const QString& Descriptor, TYClass_Dictionary* Dictionary)
+{
+    if (!Dictionary) return;
+    const QString key = AsciiUpper(Descriptor);
+    if (!FByDescriptor.contains(key)) FByDescriptor.insert(key, Dictionary);
+}
+
+TYClass_Dictionary* TDictionaryListLookup::LoadedDictionary(const QString& Descriptor) const
+{
+    if (FByDescriptor.isEmpty()) return nullptr;
+    return FByDescriptor.value(AsciiUpper(Descriptor), nullptr);
+}

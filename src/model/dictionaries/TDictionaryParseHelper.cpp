@@ -1,0 +1,266 @@
+#include "model/dictionaries/TDictionaryParseHelper.h"
+
+#include "core/QuarvoAsciiText.h"
+#include "model/dictionaries/TDictionaryLookup.h"
+#include "model/dictionaries/TYClass_Dictionary.h"
+#include "model/dictionaries/TYClass_DictionaryCode.h"
+#include "model/dictionaries/TYClass_DictionaryDescription.h"
+
+#include <array>
+
+namespace {
+
+// Indexed by the kind 4 to 12.
+constexpr std::array<const char*, 9> CutterSectionNames = {
+    "SGSTRAT", "SGPETRO", "SGGENES", "SGFARBE", "SGZUSA", "SGBSBG", "SGBSBV", "SGBOGRP", "SGKALK"};
+constexpr std::array<const char*, 5> CutterSectionCommands = {"S:", "P:", "G:", "F:", "Z:"};
+
+struct TCutterFamily {
+    const char* Prefix;
+    std::array<const char*, 5> Names;
+};
+// The families that rename the first five sections; sections 6 to 9 keep
+// their standard names.
+constexpr std::array<TCutterFamily, 3> CutterLongFamilies = {{
+    {"MEL", {"MELSTRA", "MELPETR", "MELGENE", "MELFARB", "MELZUSA"}},
+    {"PRV", {"PRVSTRA", "PRVPETR", "PRVGENE", "PRVFARB", "PRVZUSA"}},
+    {"HUMT", {"HUMTS", "HUMTP", "HUMTG", "HUMTF", "HUMTZ"}},
+}};
+// The families that put their two letters in place of "SG" in every section.
+constexpr std::array<const char*, 5> CutterTwoLetterFamilies = {"WA", "MO", "S3", "QS", "JH"};
+
+// The piece is one of the dictionary's codes that end in a digit, which
+// keep that digit (only dictionaries with ext/int codes keep that list).
+bool CutterKeepsDigit(const TYClass_Dictionary* Dic, const QString& Piece)
+{
+    const TYClass_DictionaryDescription* d = Dic ? Dic->Description() : nullptr;
+    return d && d->UseExtIntCodes() && Dic->SEARCH_CodeInExtIntCodes(Piece);
+}
+
+}  // namespace
+
+TDictionaryParseHelper::TDictionaryParseHelper(const QString& AFieldContent,
+                                               const QString& AFieldDictionaryDesc, bool AUseSEPSpecialCmd,
+                                               int ASEPSpecialCmdIndex, const IDictionaryLookup& Lookup)
+    : ActContent(AFieldContent), FieldDictionaryDesc(AFieldDictionaryDesc),
+      UseSEPSpecialCmd(AUseSEPSpecialCmd), SEPSpecialCmdIndex(ASEPSpecialCmdIndex),
+      ContentLen(int(AFieldContent.size())), FLookup(Lookup)
+{
+    FieldDictionary = Lookup.LoadedDictionary(AFieldDictionaryDesc);
+    FinalDictionaryDesc = FieldDictionaryDesc;
+    FinalDictionary = FieldDictionary;
+    if (FieldDictionary && FieldDictionary->Description())
+        FCutChars = FieldDictionary->Description()->Dic_CutChar;
+}
+
+bool TDictionaryParseHelper::IsDelimiter(QChar C) const
+{
+    return !C.isNull() && FCutChars.contains(C);
+}
+
+QString TDictionaryParseHelper::SectionCommand(int Kind)
+{
+    if (Kind < dck_Stratigraphy || Kind > dck_Additions) return QString();
+    return QString::fromLatin1(CutterSectionCommands[size_t(Kind - dck_Stratigraphy)]);
+}
+
+QString TDictionaryParseHelper::SectionDictionaryName(int Kind, const QString& FieldDescriptor)
+{
+    if (Kind < dck_Stratigraphy || Kind > dck_LastSection) return QString();
+    const size_t index = size_t(Kind - dck_Stratigraphy);
+    QString name = QString::fromLatin1(CutterSectionNames[index]);
+    // The families are told apart with regard to case.
+    for (const char* prefix : CutterTwoLetterFamilies)
+        if (FieldDescriptor.startsWith(QLatin1String(prefix))) return QLatin1String(prefix) + name.mid(2);
+    if (index < 5)
+        for (const TCutterFamily& family : CutterLongFamilies)
+            if (FieldDescriptor.startsWith(QLatin1String(family.Prefix)))
+                return QString::fromLatin1(family.Names[index]);
+    return name;
+}
+
+void TDictionaryParseHelper::CutOnePiece()
+{
+    CutTeil = ActContent;
+    CutChar = QChar();
+    if (ActContent.isEmpty()) {
+        CutCode = dck_End;
+        CutTeil.clear();
+        return;
+    }
+    if (IsDelimiter(ActContent.at(0))) {
+        CutCode = dck_Delimiter;
+        CutChar = ActContent.at(0);
+        CutTeil.clear();
+        ActContent.remove(0, 1);
+        return;
+    }
+    CutCode = dck_OpenText;
+    const TYClass_DictionaryDescription* d = FieldDictionary->Description();
+    if ((!d || d->AllowKlartext()) && ActContent.at(0) == u'\'') {
+        const qsizetype close = ActContent.indexOf(u'\'', 1);
+        if (close < 0) return;  // kind 1: the whole rest, which stays
+        CutCode = dck_Text;
+        CutTeil = ActContent.mid(1, close - 1);
+        ActContent.remove(0, close + 1);
+        if (!ActContent.isEmpty() && IsDelimiter(ActContent.at(0))) {
+            CutChar = ActContent.at(0);
+            ActContent.remove(0, 1);
+        }
+        CutTeil = CutTeil.trimmed();
+        return;
+    }
+    CutCode = dck_Code;
+    qsizetype end = -1;
+    for (qsizetype i = 1; i < ActContent.size(); ++i)
+        if (IsDelimiter(ActContent.at(i))) {
+            end = i;
+            break;
+        }
+    if (end >= 0) {
+        CutTeil = ActContent.left(end);
+        CutChar = ActContent.at(end);
+        ActContent.remove(0, end + 1);
+    } else {
+        CutTeil = ActContent;
+        ActContent.clear();
+    }
+    if (UseSEPSpecialCmd)
+        for (int k = 0; k < int(CutterSectionCommands.size()); ++k)
+            if (CutTeil.startsWith(QLatin1String(CutterSectionCommands[size_t(k)]))) {
+                CutTeil.remove(0, 2);
+                CutCode = quint8(dck_Stratigraphy + k);
+                // A stratigraphy code keeps its bracket up to the closing one.
+                if (CutCode == dck_Stratigraphy && CutChar == u'(') {
+                    const qsizetype close = ActContent.indexOf(u')');
+                    if (close >= 0) {
+                        CutTeil += u'(' + ActContent.left(close + 1);
+                        ActContent.remove(0, close + 1);
+                        CutChar = QChar();
+                        if (!ActContent.isEmpty()) {
+                            CutChar = ActContent.at(0);
+                            ActContent.remove(0, 1);
+                        }
+                    } else {
+                        CutTeil += u'(' + ActContent;
+                        ActContent.clear();
+                        CutChar = QChar();
+                    }
+                }
+                break;
+            }
+    const qsizetype colon = CutTeil.indexOf(u':');
+    if (colon >= 0) {
+        // «code:number»: the number is the next piece.
+        QString back = CutTeil.mid(colon + 1);
+        if (!CutChar.isNull()) back += CutChar;
+        ActContent.prepend(back);
+        CutTeil.truncate(colon);
+        CutChar = u':';
+    }
+    CutTeil = CutTeil.trimmed();
+}
+
+void TDictionaryParseHelper::SplitTrailingDigit(int Low, int High)
+{
+    const qsizetype n = CutTeil.size();
+    if (n < 2) return;
+    const QChar last = CutTeil.at(n - 1), before = CutTeil.at(n - 2);
+    if (last < u'0' || last > u'9') return;
+    const int digit = last.unicode() - u'0';
+    if (digit < Low || digit > High) return;
+    if ((before >= u'0' && before <= u'9') || before == u'.' || before == u':') return;
+    Zahl = digit;
+    CutTeil.chop(1);
+}
+
+void TDictionaryParseHelper::NextCut()
+{
+    FinalDictionaryDesc = FieldDictionaryDesc;
+    FinalDictionary = FieldDictionary;
+    if (!FieldDictionary) {
+        CutCode = dck_End;
+        CutTeil.clear();
+        CutChar = QChar();
+        return;
+    }
+    ActCutPos = ContentLen - int(ActContent.size());
+    FZ = u' ';
+    Zahl = 0;
+    SatzCode = 0;
+    CutOnePiece();
+    LenKorr = 0;
+    if (UseSEPSpecialCmd) {
+        if (CutCode >= dck_Stratigraphy && CutCode <= dck_Additions) {
+            SatzCode = CutCode;
+            if (CutChar == u'-' || (CutChar == u'=' && CutCode == 7)) FieldZAn = true;
+            LenKorr = 2;
+        }
+        if (CutCode == dck_Code && FieldZAn && VCutCode >= dck_Stratigraphy && VCutCode <= dck_Additions)
+            CutCode = VCutCode;
+        if (CutCode == dck_Code) CutCode = quint8(CutCode + qBound(0, SEPSpecialCmdIndex, 9));
+        if (CutCode >= dck_Stratigraphy && CutCode <= dck_LastSection) {
+            const QString name = SectionDictionaryName(CutCode, FieldDictionaryDesc);
+            if (!SameTextAscii(name, FieldDictionaryDesc))
+                if (TYClass_Dictionary* section = FLookup.LoadedDictionary(name)) {
+                    FinalDictionary = section;
+                    FinalDictionaryDesc = name;
+                }
+        }
+        VCutCode = CutCode;
+        if (LenKorr == 0) FieldZAn = false;
+    } else {
+        VCutCode = CutCode;
+    }
+    if (CutCode > dck_Text && CutCode != dck_Delimiter && !CutTeil.isEmpty()) {
+        const QChar last = CutTeil.back();
+        if (last == u'?' || last == u'!') {
+            FZ = last;
+            while (!CutTeil.isEmpty() && (CutTeil.back() == u'?' || CutTeil.back() == u'!'))
+                CutTeil.chop(1);
+        }
+        if (UseSEPSpecialCmd && CutCode >= dck_Stratigraphy && CutCode <= dck_LastSection) {
+            if (!CutterKeepsDigit(FinalDictionary, CutTeil)) SplitTrailingDigit(1, 5);
+        } else if (CutCode == dck_Code) {
+            if (!CutterKeepsDigit(FieldDictionary, CutTeil) && FieldDictionary->Dic_MinZahl() != 0)
+                SplitTrailingDigit(FieldDictionary->Dic_MinZahl(), FieldDictionary->Dic_MaxZahl());
+        }
+    }
+}
+
+bool TDictionaryParseHelper::SkipExcluseCodes()
+{
+    if (!FieldDictionary || !FinalDictionary) return false;
+    QString marker(FZ);
+    const TYClass_DictionaryCode* code = FinalDictionary->SEARCH_CODEExt(CutTeil, marker, nullptr);
+    if (!code || !code->GraphicOptionRemoveSign()) return false;
+    if (CutChar == u'(') BracketOpen = true;
+    for (;;) {
+        NextCut();
+        if (CutChar == u'(')
+            BracketOpen = true;
+        else if (CutChar == u')')
+            BracketOpen = false;
+        if (CutCode <= dck_OpenText) break;
+        if (IsDelimiter(CutChar) && CutChar != u'-' && !BracketOpen) break;
+    }
+    return true;
+}
+
+QString TDictionaryParseHelper::AppendCodeExtensions(const QString& Woran) const
+{
+    QString out = Woran;
+    if (Zahl != 0) out += QString::number(Zahl);
+    if (FZ != u' ') out += FZ;
+    if (!CutChar.isNull()) out += CutChar;
+    return out;
+}
+
+QString TDictionaryParseHelper::AppendCode(const QString& Woran, const QString& DicChars,
+                                           const QString& AlternateCode) const
+{
+    QString out = Woran;
+    if (!out.isEmpty() && !DicChars.contains(out.back())) out += u',';
+    out += AlternateCode.isEmpty() ? CutTeil : AlternateCode;
+    return AppendCodeExtensions(out);
+}

@@ -1,0 +1,73 @@
+#include "model/dictionaries/TDictionaryRegistrationServices.h"
+
+#include "model/dictionaries/TDictionaryLookup.h"
+#include "model/dictionaries/TYClass_Dictionary.h"
+
+TDictionaryRegistrationServices::TDictionaryRegistrationServices(const IDictionaryLookup& Lookup,
+                                                                 std::function<bool(const QString&)> IsSEP)
+    : FLookup(Lookup), FContents(Lookup), FIsSEP(std::move(IsSEP))
+{
+}
+
+IQuarvoDictionary* TDictionaryRegistrationServices::GetDictionaryByDescriptor(const QString& Descriptor) const
+{
+    return FLookup.LoadedDictionary(Descriptor);
+}
+
+bool TDictionaryRegistrationServices::CanUseDictionary(const QString& Descriptor) const
+{
+    return FLookup.LoadedDictionary(Descriptor) != nullptr;
+}
+
+bool TDictionaryRegistrationServices::ValidateDictionary(int CheckType, const QString& Content,
+                                                         TTY_ValidInfo& ValidInfo) const
+{
+    if (CheckType < TV_NoDict || CheckType > TVKK_EditK) CheckType = TV_NoDict;
+    return FContents.ValidateDictionary(TVAL_InpFldType(CheckType), Content, ValidInfo);
+}
+
+QString TDictionaryRegistrationServices::TRANSLATE_Content(
+    const QString& AContent, const QString& ADictionaryDesc, quint8 ATranslateLanguage,
+    TWB_WhatText ATranslateType, TSVO_TransOpts ATranslateOptions, bool AUseTheSEP, qint32 ASEPDefWB) const
+{
+    return FContents.TRANSLATE_Content(AContent, ADictionaryDesc, ATranslateLanguage, ATranslateType,
+                                       ATranslateOptions, AUseTheSEP, ASEPDefWB);
+}
+
+bool TDictionaryRegistrationServices::RegistrationItemIsSEP(const QString& Descriptor) const
+{
+    return FIsSEP && FIsSEP(Descriptor);
+}
+
+QString TDictionaryRegistrationServices::EDIT_RecodeCodes(const QString& AContent,
+                                                          const QString& ADictionaryDesc, qint32 ASEPDefWB,
+                                                          bool AUseTheSEP) const
+{
+    return FContents.EDIT_RecodeCodes(AContent, ADictionaryDesc, AUseTheSEP, ASEPDefWB);
+}
+
+void TDictionaryRegistrationServices::ValidateCodeSpell(TQuarvoEditSpellChecker& AEditSpellChecker,
+                                                        const TTY_ValidInfo& AValidInfo) const
+{
+    FContents.ValidateCodeSpell(AEditSpellChecker, AValidInfo);
+}
+
+TInstalledDictionaryRegistration::TInstalledDictionaryRegistration(
+    std::unique_ptr<TDictionaryRegistrationServices> Registration)
+    : FRegistration(std::move(Registration))
+{
+    SetQuarvoDictionaryRegistration(FRegistration.get());
+}
+
+TInstalledDictionaryRegistration::~TInstalledDictionaryRegistration()
+{
+    if (QuarvoDictionaryRegistration() == FRegistration.get()) SetQuarvoDictionaryRegistration(nullptr);
+}
+
+std::unique_ptr<TInstalledDictionaryRegistration>
+InstallQuarvoDictionaryRegistration(const IDictionaryLookup& Lookup,
+                                    std::function<bool(const QString&)> IsSEP)
+{
+    return std::make_unique<TInstalledDictionaryRegistration>(
+        std::make_unique<TDictionaryRegistrationServices>(Lookup, std::move(IsSEP)));
+}

@@ -1,0 +1,300 @@
+// The text of a SEP3 description, its grain proportions and code matching.
+#include "model/dictionaries/sep3/TQuarvoTreeSEP3.h"
+
+#include "core/QuarvoAsciiText.h"
+#include "core/TY_QuarvoTree.h"
+#include "foundation/helpers/Quarvo_FormatSettings.h"
+#include "foundation/helpers/Quarvo_Patterns.h"
+#include "model/dictionaries/TDictionaryLookup.h"
+#include "model/dictionaries/TYClass_Dictionary.h"
+#include "model/dictionaries/TYClass_DictionaryCode.h"
+#include "model/dictionaries/TYClass_DictionaryDescription.h"
+#include "model/dictionaries/sep3/SEP3Markers.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+// A bracketed transition of two codes; compiled once.
+const QRegularExpression& SEP3LeadingTransition()
+{
+    static const QRegularExpression re(
+        QStringLiteral(R"(^\([a-z\*\+\^\"]{1,}[a-z0-9\*\+\^\"]{0,}-[a-z\*\+\^\"]{1,}[a-z0-9\*\+\^\"]{0,}\))"),
+        QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+const QRegularExpression& SEP3InnerTransition()
+{
+    static const QRegularExpression re(
+        QStringLiteral(R"(\([a-z\*\+\^\"]{1,}[a-z0-9\*\+\^\"]{0,}-[a-z\*\+\^\"]{1,}[a-z0-9\*\+\^\"]{0,}\))"),
+        QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+QString SEP3RemoveTransitionBrackets(const QString& Text)
+{
+    QString work = Text;
+    if (const QRegularExpressionMatch m = SEP3LeadingTransition().match(work); m.hasMatch())
+        work = m.captured(0).mid(1, m.capturedLength(0) - 2) + work.mid(m.capturedLength(0));
+    QString out;
+    qsizetype from = 0;
+    auto it = SEP3InnerTransition().globalMatch(work);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        out += work.mid(from, m.capturedStart(0) - from);
+        if (work.left(m.capturedStart(0)).contains(u'('))
+            out += m.captured(0).mid(1, m.capturedLength(0) - 2);
+        else
+            out += m.captured(0);
+        from = m.capturedEnd(0);
+    }
+    return out + work.mid(from);
+}
+
+}  // namespace
+
+QString TQuarvoTreeSEP3::TranslateSeparators(const QString& Separators, const QString& Dictionary,
+                                             quint16 Language, TWB_WhatText Kind, bool AppendBlanks,
+                                             bool& NumberFlag) const
+{
+    const TYClass_Dictionary* dic = this->Dictionary(Dictionary);
+    if (!dic) return QString();
+    const bool content = Kind != TWB_WhatText::DIN;
+    QString out;
+    QChar previous;
+    for (const QChar c : Separators) {
+        if (c == u'-') {
+            const QString t = dic->PARAMS_GetMinusTranslation(Language, content);
+            out += t.isEmpty() ? QStringLiteral("-") : t;
+        } else if (c == u'+') {
+            const QString t = dic->PARAMS_GetPlusTranslation(Language, content);
+            out += t.isEmpty() ? QStringLiteral("+") : t;
+        } else if (c == u'(') {
+            if (previous != u'(')
+                out += u' ';
+            else if (!NumberFlag)
+                out += u'(';
+        } else if (c == u',') {
+            out += AppendBlanks ? QStringLiteral(", ") : QStringLiteral(",");
+        } else if (c == u')') {
+            if (NumberFlag)
+                NumberFlag = false;
+            else
+                out += u')';
+        } else {
+            out += c;
+        }
+        previous = c;
+    }
+    return out;
+}
+
+QString TQuarvoTreeSEP3::Translate(const QString& DictionaryDesc, bool DictionaryKA4, const QString& Inhalt,
+                                   quint16 TranslateTRC, TWB_WhatText TranslateTXWhat,
+                                   bool TranslateNodeChars, bool AppendBlanks)
+{
+    Q_UNUSED(DictionaryKA4);
+    CreateTreeSEP3(DictionaryDesc, Inhalt, 0, 0, false);
+    QString result;
+    if (QuarvoType != QuarvoFormulaType::SEP3Syntax || !Items()->GetFirstNode()) return result;
+    CurrentNumberUnit = NumberUnitMeter;
+    QString work = SEP3RemoveTransitionBrackets(OriExpression);
+    const QChar decimal = QuarvoFormatSettings().DecimalSeparator;
+    bool numberFlag = false;
+    qsizetype layerTypeLength = 0;
+    bool layerTypeSeen = false;
+    for (TYClass_QuarvoTreeNode* node = Items()->GetFirstNode(); node; node = node->GetNext()) {
+        TSEP3_NodeCodeInfo info;
+        if (!GetNodeCodeInfo(node, TranslateTRC, TranslateTXWhat, info)) {
+            numberFlag = false;
+            continue;
+        }
+        const bool number =
+            info.TheType == sct_Zahl || info.TheType == sct_GradZahl || info.TheType == sct_ProzentZahl;
+        if (info.TheType == sct_Code) {
+            if (info.TheCode == QLatin1String("kgr"))
+                CurrentNumberUnit = NumberUnitEmpty;
+            else if (info.DictCode && info.DictCode->HasAttributeID(SEP3Type::DegreeNumbers))
+                CurrentNumberUnit = NumberUnitGrad;
+            else
+                CurrentNumberUnit = NumberUnitMeter;
+        }
+        if (number) numberFlag = true;
+        const qsizetype at = work.indexOf(node->Text());
+        if (at >= 0) {
+            result +=
+                TranslateSeparators(work.left(at), info.AlterDict.isEmpty() ? info.DicDesc : info.AlterDict,
+                                    TranslateTRC, TranslateTXWhat, AppendBlanks, numberFlag);
+            QString klar = info.Klar;
+            if (number) {
+                if (klar.startsWith(u'.')) klar.prepend(u'0');
+                klar.replace(u'.', decimal);
+            }
+            if (!layerTypeSeen && SameTextAscii(info.DicDesc, u"S3SART")) {
+                layerTypeSeen = true;
+                layerTypeLength = klar.size();
+            }
+            result += klar;
+            work = work.mid(at + node->Text().size());
+        }
+        if (!number) numberFlag = false;
+    }
+    if (numberFlag && work.startsWith(u')')) work.remove(0, 1);
+    result += work;
+    if (layerTypeLength > 0) {
+        result = result.mid(layerTypeLength).trimmed() + u' ' + result.left(layerTypeLength);
+        result.remove(u'(');
+        result.remove(u')');
+    }
+    CurrentNumberUnit = NumberUnitMeter;
+    if (TranslateNodeChars) ReplaceNodeChars();
+    return result;
+}
+
+void TQuarvoTreeSEP3::GAnteile(const QString& DictionaryDesc, const QString& Inhalt, quint16 TranslateTRC,
+                               ISEP3GrainPartSink& Parts, TSEP3Konsistenz (&Konsistenz)[2])
+{
+    CreateTreeSEP3(DictionaryDesc, Inhalt, 0, 0, false);
+    if (QuarvoType != QuarvoFormulaType::SEP3Syntax || !FLookup) return;
+    std::vector<TYClass_QuarvoTreeNode*> taken;
+    QSet<const TYClass_QuarvoTreeNode*> seen;
+    auto take = [&](TYClass_QuarvoTreeNode* n) {
+        if (!seen.contains(n)) {
+            seen.insert(n);
+            taken.push_back(n);
+        }
+    };
+    auto groupExcludes = [&](const TYClass_QuarvoTreeNode* group) {
+        if (!group) return false;
+        for (TYClass_QuarvoTreeNode* k = group->GetFirstChild(); k; k = group->GetNextChild(k)) {
+            TSEP3_NodeCodeInfo info;
+            if (GetNodeCodeInfo(k, 0, TWB_WhatText::Klartext, info) &&
+                info.NormTypeInCodeTypeList(SEP3Type::OptionNoGrainPart, *FLookup))
+                return true;
+        }
+        return false;
+    };
+    auto takeGroupCodes = [&](const TYClass_QuarvoTreeNode* owner) {
+        if (const TYClass_QuarvoTreeNode* group = HasDirectAttribut(owner))
+            for (TYClass_QuarvoTreeNode* k = group->GetFirstChild(); k; k = group->GetNextChild(k))
+                if (!IsStructureNode(k)) take(k);
+    };
+    for (TYClass_QuarvoTreeNode* n = Items()->GetFirstNode(); n; n = DoNextSkipAtt(n)) {
+        if (NodeIsAttributChar(n) || IsStructureNode(n) || IsAttribut(n)) continue;
+        TSEP3_NodeCodeInfo info;
+        if (!GetNodeCodeInfo(n, 0, TWB_WhatText::Klartext, info)) continue;
+        if (groupExcludes(HasAttribut(n))) continue;
+        take(n);
+        takeGroupCodes(n);
+        const TYClass_QuarvoTreeNode* parent = n->ParentNode();
+        if (parent && (parent->Text() == QString(SEP3Marker::Enumeration) ||
+                       parent->Text() == QString(SEP3Marker::Transition)))
+            takeGroupCodes(parent);
+    }
+    for (TYClass_QuarvoTreeNode* n : taken) {
+        TSEP3_NodeCodeInfo info;
+        if (!GetNodeCodeInfo(n, 0, TWB_WhatText::Klartext, info) || !info.DictCode) continue;
+        const TYClass_DictionaryCode& code = *info.DictCode;
+        const TYClass_DictionaryCodeDef* def =
+            code.CodeDefs() ? code.CodeDefs()->FindCodeDef(TranslateTRC) : nullptr;
+        const TYClass_Dictionary* dic = Dictionary(info.DicDesc);
+        if (!def || !dic) continue;
+        if (code.IsKonsistenz()) {
+            if (!Konsistenz[1].Used) {
+                TSEP3Konsistenz& k = Konsistenz[0].Used ? Konsistenz[1] : Konsistenz[0];
+                k.Used = true;
+                k.Graphic1 = def->Graphic() ? def->Graphic()->GraphicType() : 0;
+                k.Graphic2 = def->Graphic() ? def->Graphic()->SymbolNumber() : 0;
+                k.Sign = def->Sign() ? def->Sign()->Sign1() : 0;
+                k.Translation = info.Klar;
+            }
+            continue;
+        }
+        // Code kind 0: an ordinary component.
+        if (code.SymbolLogGroup() != 0) continue;
+        const TYClass_DictionaryCodeSign* sign = def->Sign();
+        const int number = info.Zahl != 0 ? info.Zahl : (sign ? sign->Intensity() : 0);
+        TSEP3GrainPart part;
+        // Quantities 10 to 25 are tenths of a per cent, as stored.
+        part.Percentage = number >= 10 && number <= 25 ? number * 10 : dic->PARAMS_GetProzent(number);
+        part.NormExtension = dic->PARAMS_GetNormExtension(number, TranslateTRC);
+        part.Code = code.Code();
+        part.Text = def->Norm();
+        if (sign) {
+            part.BackColor = sign->BackColor();
+            part.SignColor = sign->SignColor();
+            part.Sign2 = sign->Sign2();
+            part.Sign1 = sign->Sign1();
+            part.BarWide = sign->BarWide();
+            part.Intensity = sign->Intensity();
+        }
+        part.Number = number;
+        part.UseCommaSeparator = code.TranslateOptionUseCommaSeparator();
+        part.Translation = info.Klar;
+        Parts.AddAnteil(part);
+    }
+}
+
+bool TQuarvoTreeSEP3::CodeQuantOK(const TSEP3_NodeCodeInfo& NodeCodeInfo, const QList<int>& ListQuant)
+{
+    if (ListQuant.isEmpty() || NodeCodeInfo.TheType != sct_Code) return true;
+    return ListQuant.contains(NodeCodeInfo.Zahl != 0 ? NodeCodeInfo.Zahl : 3);
+}
+
+bool TQuarvoTreeSEP3::CodeFZOK(const TSEP3_NodeCodeInfo& NodeCodeInfo, const QString& ListFZ)
+{
+    return ListFZ.isEmpty() || ListFZ.contains(NodeCodeInfo.FZ);
+}
+
+bool TQuarvoTreeSEP3::CodeMatching(const TSEP3_NodeCodeInfo& NodeCodeInfo, const TYClass_Dictionary* TheDic,
+                                   const QString& SearchString, const QList<int>& ListQuant,
+                                   const QString& ListFZ) const
+{
+    bool matches = false;
+    if (SameTextAscii(QStringView(SearchString).left(6), u"INTREE")) {
+        const QString treeCode = SearchString.mid(6).trimmed();
+        QStringList codes;
+        matches = TheDic && TheDic->TREE_HasTree() && TheDic->TREE_GetTreeNodeCodes(treeCode, codes) &&
+                  codes.contains(NodeCodeInfo.TheCode);
+    } else {
+        matches = MatchesWildcardEx(NodeCodeInfo.TheCode, SearchString, u'%', false, u'_');
+    }
+    return matches && CodeQuantOK(NodeCodeInfo, ListQuant) && CodeFZOK(NodeCodeInfo, ListFZ);
+}
+
+bool TQuarvoTreeSEP3::CodeMatchingInList(const std::vector<std::unique_ptr<TSEP3_NodeCodeInfo>>& CodeList,
+                                         const TYClass_Dictionary* TheDic, const QString& SearchString,
+                                         const QList<int>& ListQuant, const QString& ListFZ) const
+{
+    for (const auto& info : CodeList)
+        if (info && CodeMatching(*info, TheDic, SearchString, ListQuant, ListFZ)) return true;
+    return false;
+}
+
+bool TQuarvoTreeSEP3::NodeCodeMatchingInList(const TSEP3_NodeCodeInfo& NodeCodeInfo,
+                                             const TYClass_Dictionary* TheDic, const QStringList& ListDef,
+                                             const QList<int>& ListQuant, const QString& ListFZ) const
+{
+    for (const QString& search : ListDef)
+        if (CodeMatching(NodeCodeInfo, TheDic, search, ListQuant, ListFZ)) return true;
+    return false;
+}
+
+QString SEP3_Translate(const IDictionaryLookup& Lookup, const QString& DictionaryDesc, bool DictionaryKA4,
+                       const QString& Inhalt, quint16 TranslateTRC, TWB_WhatText TranslateTXWhat,
+                       bool TranslateNodeChars, bool AppendBlanks)
+{
+    QuarvoPtr<TQuarvoTreeSEP3> tree = TY_Quarvo::CreateRoot<TQuarvoTreeSEP3>();
+    tree->SetLookup(&Lookup);
+    return tree->Translate(DictionaryDesc, DictionaryKA4, Inhalt, TranslateTRC, TranslateTXWhat,
+                           TranslateNodeChars, AppendBlanks);
+}
+
+void SEP3_GAnteile(const IDictionaryLookup& Lookup, const QString& DictionaryDesc, const QString& Inhalt,
+                   quint16 TranslateTRC, ISEP3GrainPartSink& Parts, TSEP3Konsistenz (&Konsistenz)[2])
+{
+    QuarvoPtr<TQuarvoTreeSEP3> tree = TY_Quarvo::CreateRoot<TQuarvoTreeSEP3>();
+    tree->SetLookup(&Lookup);
+    tree->GAnteile(DictionaryDesc, Inhalt, TranslateTRC, Parts, Konsistenz);
+}
