@@ -227,10 +227,20 @@ void TYClass_Dictionary::SEARCH_ConcatCodes(const QString& Text, TDictionaryQuer
                                             QList<TConcatCode>& Result) const
 {
     const QString equals = QStringLiteral("=");
+    // No suffix longer than the longest code (with the "=" after it) can
+    // match, so the search stays linear in the text: a long run of letters
+    // without a delimiter would otherwise cost the square of its length.
+    qsizetype longest = 1;
+    if (const TYClass_DictionaryCodes* codes = Codes())
+        for (int i = 0; i < codes->Count(); ++i)
+            longest = std::max(longest, codes->CodeAt(i)->Code().size());
     QString rest = Text;
     while (!rest.isEmpty()) {
         const qsizetype before = rest.size();
-        for (qsizetype len = rest.size(); len >= 1; --len) {
+        qsizetype equalsAtEnd = 0;
+        while (equalsAtEnd < rest.size() && rest.at(rest.size() - 1 - equalsAtEnd) == QLatin1Char('='))
+            ++equalsAtEnd;
+        for (qsizetype len = std::min(rest.size(), longest + equalsAtEnd); len >= 1; --len) {
             QString suffix = rest.right(len);
             if (suffix.endsWith(QLatin1Char('='))) {
                 if (Result.isEmpty() || Result.first().Text != equals) Result.prepend({equals, nullptr});

@@ -106,9 +106,10 @@ TEST_F(DictionarySearchTest, ConcatenatedCodes)
         QStringList Expected;  // "*" marks a piece that is no code
     };
     const Case cases[] = {
-        {{{"C"}, {"AB"}}, "ABC", {"AB", "C"}},     {{{"X"}}, "ABC", {"A*", "B*", "C*"}},
-        {{{"G"}, {"S"}}, "G=S", {"G", "=*", "S"}}, {{{"G"}, {"S"}}, "GS==", {"G", "S", "=*"}},
-        {{{"mS"}, {"S"}}, "mSS", {"mS", "S"}},     {{}, "", {}},
+        {{{"C"}, {"AB"}}, "ABC", {"AB", "C"}},        {{{"X"}}, "ABC", {"A*", "B*", "C*"}},
+        {{{"G"}, {"S"}}, "G=S", {"G", "=*", "S"}},    {{{"G"}, {"S"}}, "GS==", {"G", "S", "=*"}},
+        {{{"mS"}, {"S"}}, "mSS", {"mS", "S"}},        {{}, "", {}},
+        {{{"C"}, {"AB"}}, "CAB=", {"C", "AB", "=*"}},
     };
     for (const Case& c : cases) {
         auto dic = Make(c.Codes);
@@ -116,6 +117,18 @@ TEST_F(DictionarySearchTest, ConcatenatedCodes)
         dic->SEARCH_ConcatCodes(QString::fromLatin1(c.Text), nullptr, result);
         EXPECT_EQ(Texts(result), c.Expected) << c.Text;
     }
+}
+
+// A run of letters without a delimiter is cut in time linear in its length:
+// field contents reach several thousand characters.
+TEST_F(DictionarySearchTest, ConcatenatedCodesOfALongRunStayLinear)
+{
+    auto dic = Make({{"AB"}, {"C"}});
+    QList<TYClass_Dictionary::TConcatCode> result;
+    dic->SEARCH_ConcatCodes(QString(100000, u'Q') + QStringLiteral("AB"), nullptr, result);
+    ASSERT_EQ(result.size(), 100001);
+    EXPECT_EQ(result.last().Text, QStringLiteral("AB"));
+    EXPECT_NE(result.last().Code, nullptr);
 }
 
 TEST_F(DictionarySearchTest, AdjectiveForm)
