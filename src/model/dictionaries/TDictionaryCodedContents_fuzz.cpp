@@ -18,6 +18,7 @@
 #include "model/dictionaries/TYClass_DictionaryCodes.h"
 #include "model/dictionaries/TYClass_DictionaryDescription.h"
 #include "model/dictionaries/sep3/TQuarvoTreeSEP3.h"
+#include "model/dictionaries/testsupport/DictionariesFuzzClasses.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -50,15 +51,7 @@ QuarvoPtr<TYClass_Dictionary> FuzzDictionary(const char* Descriptor, quint32 Opt
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool registered = [] {
-        AddQuarvoValueListClassRegistration();
-        AddQuarvoFoundationClassRegistration();
-        AddQuarvoTablesClassRegistration();
-        AddQuarvoDictionariesClassRegistration();
-        RegisterQuarvoCoreClasses();
-        return true;
-    }();
-    (void)registered;
+    RegisterDictionariesFuzzClasses();
     static std::vector<QuarvoPtr<TYClass_Dictionary>> owned;
     static TDictionaryListLookup lookup;
     if (owned.empty()) {

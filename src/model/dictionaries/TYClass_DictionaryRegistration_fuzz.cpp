@@ -15,6 +15,7 @@
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/dictionaries/TYClass_YQWhere.h"
+#include "model/dictionaries/testsupport/DictionariesFuzzClasses.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -57,16 +58,7 @@ void AskRegistration(TYClass_DictionaryRegistration& Reg)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool registered = [] {
-        AddQuarvoValueListClassRegistration();
-        AddQuarvoFoundationClassRegistration();
-        AddQuarvoTablesClassRegistration();
-        AddQuarvoDictionariesClassRegistration();
-        RegisterQuarvoCoreClasses();
-        RegisterLegacyStreamClasses();
-        return true;
-    }();
-    (void)registered;
+    RegisterDictionariesFuzzClasses();
 
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     {

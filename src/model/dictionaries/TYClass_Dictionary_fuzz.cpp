@@ -22,6 +22,7 @@
 #include "model/dictionaries/TYClass_DictionaryCode.h"
 #include "model/dictionaries/TYClass_DictionaryCodes.h"
 #include "model/dictionaries/TYClass_DictionaryDescription.h"
+#include "model/dictionaries/testsupport/DictionariesFuzzClasses.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -81,16 +82,7 @@ void Check(bool Ok)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool registered = [] {
-        AddQuarvoValueListClassRegistration();
-        AddQuarvoFoundationClassRegistration();
-        AddQuarvoTablesClassRegistration();
-        AddQuarvoDictionariesClassRegistration();
-        RegisterQuarvoCoreClasses();
-        RegisterLegacyStreamClasses();
-        return true;
-    }();
-    (void)registered;
+    RegisterDictionariesFuzzClasses();
 
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     for (bool asXML : {false, true}) {

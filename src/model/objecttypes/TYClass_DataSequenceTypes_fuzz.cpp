@@ -11,6 +11,7 @@
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/objecttypes/TYClass_DataSequenceTypes.h"
+#include "model/objecttypes/testsupport/ClassStreamFuzz.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -30,15 +31,7 @@ QByteArray ReadWhole(const QString& path)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool registered = [] {
-        AddQuarvoValueListClassRegistration();
-        AddQuarvoFoundationClassRegistration();
-        AddQuarvoTablesClassRegistration();
-        AddQuarvoObjectTypesClassRegistration();
-        RegisterQuarvoCoreClasses();
-        return true;
-    }();
-    (void)registered;
+    RegisterObjectTypesFuzzClasses();
     static QTemporaryDir in, out;
     {
         QFile f(in.filePath(QStringLiteral("T_SNDTYPES.SYS")));

@@ -15,21 +15,14 @@
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/objecttypes/TYClass_MacroParser.h"
+#include "model/objecttypes/testsupport/ClassStreamFuzz.h"
 
 #include <cstddef>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool registered = [] {
-        AddQuarvoValueListClassRegistration();
-        AddQuarvoFoundationClassRegistration();
-        AddQuarvoTablesClassRegistration();
-        AddQuarvoObjectTypesClassRegistration();
-        RegisterQuarvoCoreClasses();
-        return true;
-    }();
-    (void)registered;
+    RegisterObjectTypesFuzzClasses();
 
     const QString input = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     const QStringList parts = input.split(QLatin1Char('\n'));

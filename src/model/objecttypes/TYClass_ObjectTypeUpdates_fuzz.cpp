@@ -12,21 +12,14 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeUpdates.h"
+#include "model/objecttypes/testsupport/ClassStreamFuzz.h"
 
 #include <cstddef>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool registered = [] {
-        AddQuarvoValueListClassRegistration();
-        AddQuarvoFoundationClassRegistration();
-        AddQuarvoTablesClassRegistration();
-        AddQuarvoObjectTypesClassRegistration();
-        RegisterQuarvoCoreClasses();
-        return true;
-    }();
-    (void)registered;
+    RegisterObjectTypesFuzzClasses();
     static const QuarvoPtr<TYClass_ObjectTypeDefinitions> defs = [] {
         auto d = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
         d->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>()->SetDescriptor(QStringLiteral("T1"));
