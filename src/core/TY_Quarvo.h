@@ -1064,3 +1064,9 @@ class TYHint_Protokoll : public TY_Quarvo {
 class TYHint_DblClickSelect : public TY_Quarvo {
     QUARVO_CLASS(TYHint_DblClickSelect, TY_Quarvo)
 };
+
+// The object as a persistent class, or null for a property or none.
+inline TY_Quarvo* AsQuarvo(TY_Object* Item)
+{
+    return Item && Item->IsQuarvo() ? static_cast<TY_Quarvo*>(Item) : nullptr;
+}

@@ -12,22 +12,21 @@ QUARVO_CLASS_IMPL(TYClass_QuarvoCompareResult)
 
 namespace {
 
-TY_Quarvo* AsChild(TY_Object* item) {
-    return item && item->IsQuarvo() ? static_cast<TY_Quarvo*>(item) : nullptr;
-}
-
-TY_QuarvoCompare& Info(TY_Quarvo* q) {
+TY_QuarvoCompare& Info(TY_Quarvo* q)
+{
     return *q->Compare_QuarvoCompareNeeded();
 }
 
-bool IsReal(TVarKind k) {
+bool IsReal(TVarKind k)
+{
     return k == TVarKind::Double || k == TVarKind::Date;
 }
 
 // Equal values of two property items. Streams compare by their bytes (a
 // stream does not travel through a variant); two invalid values (NaN) both
 // mean "no number" and are equal.
-bool SameValue(const TY_Property& a, const TY_Property& b) {
+bool SameValue(const TY_Property& a, const TY_Property& b)
+{
     if (a.Tag() == ptStream || b.Tag() == ptStream) {
         if (a.Tag() != b.Tag()) return false;
         const TQuarvoStream* sa = static_cast<const TY_PropertyStream&>(a).Data();
@@ -44,7 +43,8 @@ bool SameValue(const TY_Property& a, const TY_Property& b) {
 
 bool IdenticalOneWay(TY_Quarvo* a, TY_Quarvo* b);
 
-bool IdenticalItems(TY_Quarvo* a, TY_Quarvo* b) {
+bool IdenticalItems(TY_Quarvo* a, TY_Quarvo* b)
+{
     if (a->Count() != b->Count()) return false;
     for (int i = 0; i < a->Count(); ++i) {
         TY_Object* ia = a->At(i);
@@ -57,13 +57,14 @@ bool IdenticalItems(TY_Quarvo* a, TY_Quarvo* b) {
             continue;
         }
         auto* ca = static_cast<TY_Quarvo*>(ia);
-        TY_Quarvo* cb = AsChild(ib);
+        TY_Quarvo* cb = AsQuarvo(ib);
         if (!cb || &ca->ClassType() != &cb->ClassType() || !IdenticalOneWay(ca, cb)) return false;
     }
     return true;
 }
 
-bool IdenticalOneWay(TY_Quarvo* a, TY_Quarvo* b) {
+bool IdenticalOneWay(TY_Quarvo* a, TY_Quarvo* b)
+{
     if (!b) return false;
     // Each AfterCompare closes a BeforeCompare that ran, also on failure.
     a->Compare_BeforeCompare();
@@ -88,7 +89,8 @@ bool IdenticalOneWay(TY_Quarvo* a, TY_Quarvo* b) {
 
 // Every value item of a has one of the same ident, exactly the same value
 // class and an equal value in b.
-bool PropertiesFoundIn(const TY_Quarvo* a, const TY_Quarvo* b, QStringList* differing) {
+bool PropertiesFoundIn(const TY_Quarvo* a, const TY_Quarvo* b, QStringList* differing)
+{
     bool equal = true;
     for (TY_Object* item : a->Items()) {
         if (!item->IsProperty()) continue;
@@ -104,13 +106,15 @@ bool PropertiesFoundIn(const TY_Quarvo* a, const TY_Quarvo* b, QStringList* diff
     return equal;
 }
 
-bool EqualProperties(const TY_Quarvo* a, const TY_Quarvo* b) {
+bool EqualProperties(const TY_Quarvo* a, const TY_Quarvo* b)
+{
     return PropertiesFoundIn(a, b, nullptr) && PropertiesFoundIn(b, a, nullptr);
 }
 
 // The result node of Source under ResultParent: an empty object of the
 // source's class, numbered when the source is shown in the views.
-TY_Quarvo* MakeResultNode(const TY_Quarvo* Source, TY_Quarvo* ResultParent) {
+TY_Quarvo* MakeResultNode(const TY_Quarvo* Source, TY_Quarvo* ResultParent)
+{
     TY_Quarvo* n = ResultParent->Insert(TY_Quarvo::CreateBare(Source->ClassType(), ResultParent));
     n->Ident = Source->Ident;
     n->SortID = Source->SortID != 0 ? ResultParent->Count() : 0;
@@ -121,7 +125,8 @@ TY_Quarvo* MakeResultNode(const TY_Quarvo* Source, TY_Quarvo* ResultParent) {
 
 // X gets the state; X and Y point at each other; their children are marked
 // the same way index by index.
-void MarkPair(TY_Quarvo* X, TY_Quarvo* Y, TClassCompareState state) {
+void MarkPair(TY_Quarvo* X, TY_Quarvo* Y, TClassCompareState state)
+{
     Info(X).CompareState = state;
     Info(X).CompareResultClass = Y;
     Info(Y).CompareResultClass = X;
@@ -133,20 +138,23 @@ void MarkPair(TY_Quarvo* X, TY_Quarvo* Y, TClassCompareState state) {
     }
 }
 
-bool AllChildObjectsSame(const TY_Quarvo* node) {
+bool AllChildObjectsSame(const TY_Quarvo* node)
+{
     for (TY_Object* o : node->Items())
-        if (TY_Quarvo* child = AsChild(o); child && child->Compare_GetCompareState() != ccmpst_SameClass)
+        if (TY_Quarvo* child = AsQuarvo(o); child && child->Compare_GetCompareState() != ccmpst_SameClass)
             return false;
     return true;
 }
 
-void SettleUpward(TY_Quarvo* node) {
+void SettleUpward(TY_Quarvo* node)
+{
     for (TY_Quarvo* a = node->ParentQuarvo;
          a && a->Compare_GetCompareState() == ccmpst_SameClassChildsDifferent; a = a->ParentQuarvo)
         if (AllChildObjectsSame(a)) Info(a).CompareState = ccmpst_SameClass;
 }
 
-void OrderCheck(TY_Quarvo* X, TY_Quarvo* Y) {
+void OrderCheck(TY_Quarvo* X, TY_Quarvo* Y)
+{
     TY_Quarvo* xp = X->ParentQuarvo;
     TY_Quarvo* yp = Y->ParentQuarvo;
     if (!xp || !yp || !xp->Compare_HasCompareInfo() || !yp->Compare_HasCompareInfo()) return;
@@ -159,7 +167,8 @@ void OrderCheck(TY_Quarvo* X, TY_Quarvo* Y) {
     Info(yp).CompareState = ccmpst_DifferentItemsOrder;
 }
 
-void CompareLevel(TY_Quarvo* L, TY_Quarvo* R, TY_Quarvo* P, TY_Quarvo* Q, bool secondPass) {
+void CompareLevel(TY_Quarvo* L, TY_Quarvo* R, TY_Quarvo* P, TY_Quarvo* Q, bool secondPass)
+{
     if (!L || !P || !Q) return;
     const bool bothCollections = L->CollectionClassType() && R && R->CollectionClassType();
     const std::vector<TY_Object*> items = L->Items();
@@ -246,50 +255,55 @@ void CompareLevel(TY_Quarvo* L, TY_Quarvo* R, TY_Quarvo* P, TY_Quarvo* Q, bool s
     Q->AfterCreateOrLoad();
 }
 
-void CollectSubtree(TY_Quarvo* node, QSet<const TY_Quarvo*>& nodes) {
+void CollectSubtree(TY_Quarvo* node, QSet<const TY_Quarvo*>& nodes)
+{
     nodes.insert(node);
     for (TY_Object* o : node->Items())
-        if (TY_Quarvo* child = AsChild(o)) CollectSubtree(child, nodes);
+        if (TY_Quarvo* child = AsQuarvo(o)) CollectSubtree(child, nodes);
 }
 
 // Drops every compare link of the tree that points at one of the nodes.
-void ForgetLinksInto(TY_Quarvo* tree, const QSet<const TY_Quarvo*>& nodes) {
+void ForgetLinksInto(TY_Quarvo* tree, const QSet<const TY_Quarvo*>& nodes)
+{
     if (TY_QuarvoCompare* info = tree->Compare_CompareInfo()) {
         if (nodes.contains(info->CompareResultClass)) info->CompareResultClass = nullptr;
         if (nodes.contains(info->CompareClass)) info->CompareClass = nullptr;
     }
     for (TY_Object* o : tree->Items())
-        if (TY_Quarvo* child = AsChild(o)) ForgetLinksInto(child, nodes);
+        if (TY_Quarvo* child = AsQuarvo(o)) ForgetLinksInto(child, nodes);
 }
 
-TY_Quarvo* RootOf(TY_Quarvo* node) {
+TY_Quarvo* RootOf(TY_Quarvo* node)
+{
     while (node->ParentQuarvo)
         node = node->ParentQuarvo;
     return node;
 }
 
-} // namespace
+}  // namespace
 
 // ---- Identity --------------------------------------------------------------------------------
 
-bool TY_Quarvo::Compare_ClassIdenticalWith(TY_Quarvo* ACheckClass) {
+bool TY_Quarvo::Compare_ClassIdenticalWith(TY_Quarvo* ACheckClass)
+{
     return IdenticalOneWay(this, ACheckClass) && IdenticalOneWay(ACheckClass, this);
 }
 
-bool TY_Quarvo::Compare_ClassPropertiesDifferent(const TY_Quarvo* ACheckClass,
-                                                 QStringList& AProperties) const {
+bool TY_Quarvo::Compare_ClassPropertiesDifferent(const TY_Quarvo* ACheckClass, QStringList& AProperties) const
+{
     PropertiesFoundIn(this, ACheckClass, &AProperties);
     if (ACheckClass) PropertiesFoundIn(ACheckClass, this, &AProperties);
     return !AProperties.isEmpty();
 }
 
-TY_Quarvo* TY_Quarvo::FindCollectionCompareItem(TY_Quarvo* SourceCollection, bool& ItemsEqual) {
+TY_Quarvo* TY_Quarvo::FindCollectionCompareItem(TY_Quarvo* SourceCollection, bool& ItemsEqual)
+{
     ItemsEqual = false;
     if (!SourceCollection) return nullptr;
     QString id;
     const bool byID = CollectionCompareItemID(id);
     for (TY_Object* o : SourceCollection->Items()) {
-        TY_Quarvo* item = AsChild(o);
+        TY_Quarvo* item = AsQuarvo(o);
         if (!item || item->Compare_HasCompareInfo()) continue;
         if (byID) {
             QString itemID;
@@ -307,40 +321,47 @@ TY_Quarvo* TY_Quarvo::FindCollectionCompareItem(TY_Quarvo* SourceCollection, boo
 
 // ---- Compare information ------------------------------------------------------------------------
 
-TY_QuarvoCompare* TY_Quarvo::Compare_QuarvoCompareNeeded() {
+TY_QuarvoCompare* TY_Quarvo::Compare_QuarvoCompareNeeded()
+{
     if (!FQuarvoCompare) FQuarvoCompare = new TY_QuarvoCompare();
     return FQuarvoCompare;
 }
 
-void TY_Quarvo::Compare_QuarvoCompareClear() {
+void TY_Quarvo::Compare_QuarvoCompareClear()
+{
     FreeCompareInfo(FQuarvoCompare);
     FQuarvoCompare = nullptr;
     for (TY_Object* o : FItems)
-        if (TY_Quarvo* child = AsChild(o)) child->Compare_QuarvoCompareClear();
+        if (TY_Quarvo* child = AsQuarvo(o)) child->Compare_QuarvoCompareClear();
 }
 
-bool TY_Quarvo::Compare_HasCompareClassCompareInfo() const {
+bool TY_Quarvo::Compare_HasCompareClassCompareInfo() const
+{
     return FQuarvoCompare && FQuarvoCompare->CompareResultClass &&
            FQuarvoCompare->CompareResultClass->Compare_HasCompareInfo();
 }
 
-TClassCompareState TY_Quarvo::Compare_GetCompareState() const {
+TClassCompareState TY_Quarvo::Compare_GetCompareState() const
+{
     return FQuarvoCompare ? FQuarvoCompare->CompareState : ccmpst_Unknown;
 }
 
-TClassCompareState TY_Quarvo::Compare_GetCompareClassCompareState() const {
+TClassCompareState TY_Quarvo::Compare_GetCompareClassCompareState() const
+{
     return Compare_HasCompareClassCompareInfo()
                ? FQuarvoCompare->CompareResultClass->Compare_GetCompareState()
                : ccmpst_Unknown;
 }
 
-bool TY_Quarvo::Compare_CanShowDifferenceDetails() {
+bool TY_Quarvo::Compare_CanShowDifferenceDetails()
+{
     if (GetDisplayCompareFrame()) return true;
     if (!CollectionClassType()) return Compare_GetCompareState() != ccmpst_SameClassChildsDifferent;
     return Compare_GetCompareState() == ccmpst_DifferentItemsOrder;
 }
 
-TY_Quarvo* TY_Quarvo::Compare_FindParentClass(TClassCompareState CompareState) const {
+TY_Quarvo* TY_Quarvo::Compare_FindParentClass(TClassCompareState CompareState) const
+{
     for (TY_Quarvo* p = ParentQuarvo; p && p->Compare_HasCompareInfo(); p = p->ParentQuarvo)
         if (p->Compare_GetCompareState() == CompareState) return p;
     return nullptr;
@@ -348,8 +369,8 @@ TY_Quarvo* TY_Quarvo::Compare_FindParentClass(TClassCompareState CompareState) c
 
 // ---- Result trees -------------------------------------------------------------------------------
 
-void TY_Quarvo::Compare_CompareClasses(TY_Quarvo* CompareClass, TY_Quarvo* LeftResult,
-                                       TY_Quarvo* RightResult) {
+void TY_Quarvo::Compare_CompareClasses(TY_Quarvo* CompareClass, TY_Quarvo* LeftResult, TY_Quarvo* RightResult)
+{
     if (!CompareClass || !LeftResult || !RightResult) return;
     // The containers only hold the two objects for the walk; they never own them.
     QuarvoPtr<TY_Quarvo> left = CreateRoot(TY_Quarvo::QClass);
@@ -372,7 +393,8 @@ void TY_Quarvo::Compare_CompareClasses(TY_Quarvo* CompareClass, TY_Quarvo* LeftR
     RightResult->ParentQuarvo = CompareClass->ParentQuarvo;
 }
 
-void TY_Quarvo::Compare_AssignCompareRightClass(TY_Quarvo* RightCompareClass) {
+void TY_Quarvo::Compare_AssignCompareRightClass(TY_Quarvo* RightCompareClass)
+{
     if (!RightCompareClass || !FQuarvoCompare || !RightCompareClass->Compare_HasCompareInfo()) return;
     TY_Quarvo* from = FQuarvoCompare->CompareClass;
     TY_Quarvo* to = RightCompareClass->Compare_CompareInfo()->CompareClass;
@@ -403,7 +425,8 @@ void TY_Quarvo::Compare_AssignCompareRightClass(TY_Quarvo* RightCompareClass) {
     SettleUpward(RightCompareClass);
 }
 
-void TY_Quarvo::Compare_SynchronizeRightClass(TY_Quarvo* RightCompareClass) {
+void TY_Quarvo::Compare_SynchronizeRightClass(TY_Quarvo* RightCompareClass)
+{
     if (!RightCompareClass || !FQuarvoCompare) return;
     switch (FQuarvoCompare->CompareState) {
     case ccmpst_SameClassChildsDifferent:
@@ -441,7 +464,6 @@ void TY_Quarvo::Compare_SynchronizeRightClass(TY_Quarvo* RightCompareClass) {
         RightCompareClass->FreeMySelf();
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }

@@ -15,10 +15,6 @@
 
 namespace {
 
-TY_Quarvo* AsChild(TY_Object* item) {
-    return item && item->IsQuarvo() ? static_cast<TY_Quarvo*>(item) : nullptr;
-}
-
 bool SameText(const QString& a, const QString& b, bool IgnoreCase) {
     return a.compare(b, IgnoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0;
 }
@@ -132,7 +128,7 @@ void TY_Quarvo::NeedCollectionItemClass(const TY_ClassInfo& Class, const char* O
 TY_Quarvo* TY_Quarvo::AddClassToCollection(const TY_ClassInfo& Class) {
     NeedCollectionItemClass(Class, "AddClassToCollection");
     InitQuarvoClass(Class, 0, Count() + 1);
-    TY_Quarvo* item = AsChild(FItems.back());
+    TY_Quarvo* item = AsQuarvo(FItems.back());
     item->AfterAddCollectionItem();
     return item;
 }
@@ -184,7 +180,7 @@ void TY_Quarvo::AddCollectionClassItemsNoDuplicateByProperty(const TY_Quarvo* Fr
     if (!FromCollection) return;
     const int n = FromCollection->Count();
     for (int i = 0; i < n; ++i) {
-        TY_Quarvo* item = AsChild(FromCollection->FItems[size_t(i)]);
+        TY_Quarvo* item = AsQuarvo(FromCollection->FItems[size_t(i)]);
         if (!item) continue;
         if (CollectionClassItemIndexByValue(PropertyIndex, item->GetPropertyValueVariant(PropertyIndex)) < 0)
             AddClassCopyToCollection(item);
@@ -225,7 +221,7 @@ void TY_Quarvo::TakeOverItemsOf(TY_Quarvo* Source, bool AsParent)
     for (TY_Object* item : taken) {
         if (Source->Borrows(item))
             TransferBorrowed(item, Source, this);
-        else if (TY_Quarvo* child = AsChild(item); child && AsParent)
+        else if (TY_Quarvo* child = AsQuarvo(item); child && AsParent)
             child->ParentQuarvo = this;
     }
     // The new items are in place before the old ones go, so that anything
@@ -293,24 +289,24 @@ TY_Property* TY_Quarvo::AddPropertyCollectionItem(TPropTag PropertyClass, int In
 
 void TY_Quarvo::SetSortIDsByOrder() {
     for (size_t i = 0; i < FItems.size(); ++i)
-        if (TY_Quarvo* child = AsChild(FItems[i])) child->SortID = qint32(i + 1);
+        if (TY_Quarvo* child = AsQuarvo(FItems[i])) child->SortID = qint32(i + 1);
 }
 
 void TY_Quarvo::AfterNewUserCollectionItem() {
     AfterUserAddCollectionItem();
     for (size_t i = 0; i < FItems.size(); ++i)
-        if (TY_Quarvo* child = AsChild(FItems[i])) child->AfterNewUserCollectionItem();
+        if (TY_Quarvo* child = AsQuarvo(FItems[i])) child->AfterNewUserCollectionItem();
 }
 
 // ---- Reading items ------------------------------------------------------------------------
 
 TY_Quarvo* TY_Quarvo::CollectionItemClass(int Index) const {
     if (Index < 0 || Index >= Count()) return nullptr;
-    return AsChild(FItems[size_t(Index)]);
+    return AsQuarvo(FItems[size_t(Index)]);
 }
 
 TY_Quarvo* TY_Quarvo::GetLastCollectionItem() const {
-    return FItems.empty() ? nullptr : AsChild(FItems.back());
+    return FItems.empty() ? nullptr : AsQuarvo(FItems.back());
 }
 
 int TY_Quarvo::CollectionIndex() const {
@@ -333,13 +329,13 @@ QString TY_Quarvo::CollectionItemName(int Index) const {
 
 void TY_Quarvo::GetCollectionItemNames(TQuarvoTextList& List) const {
     for (TY_Object* o : FItems)
-        if (TY_Quarvo* item = AsChild(o)) List.append({item->GetUserClassName(), item});
+        if (TY_Quarvo* item = AsQuarvo(o)) List.append({item->GetUserClassName(), item});
 }
 
 void TY_Quarvo::GetCollectionItemNamesAndObjects(TQuarvoTextList& List, int ADescIdent, int ACheckBit,
                                                  int ACheckIdent) const {
     for (TY_Object* o : FItems) {
-        TY_Quarvo* item = AsChild(o);
+        TY_Quarvo* item = AsQuarvo(o);
         if (!item) continue;
         if (ACheckIdent >= 0 && !item->GetItemOption(quint8(ACheckIdent), ACheckBit)) continue;
         const QString name =
@@ -351,13 +347,13 @@ void TY_Quarvo::GetCollectionItemNamesAndObjects(TQuarvoTextList& List, int ADes
 void TY_Quarvo::GetCollectionPropertyNames(quint8 PropertyIdent, TQuarvoTextList& List,
                                            bool WithObjects) const {
     for (TY_Object* o : FItems)
-        if (TY_Quarvo* item = AsChild(o))
+        if (TY_Quarvo* item = AsQuarvo(o))
             List.append({item->GetPVString(PropertyIdent), WithObjects ? item : nullptr});
 }
 
 void TY_Quarvo::GetCollectionItemIDList(quint8 PropertyIdent, QStringList& List) const {
     for (TY_Object* o : FItems)
-        if (TY_Quarvo* item = AsChild(o))
+        if (TY_Quarvo* item = AsQuarvo(o))
             List.append(item->GetUserClassName() + QStringLiteral(" [") +
                         QString::number(item->GetPVInt64(PropertyIdent)) + QLatin1Char(']'));
 }
@@ -365,13 +361,13 @@ void TY_Quarvo::GetCollectionItemIDList(quint8 PropertyIdent, QStringList& List)
 int TY_Quarvo::CollectionItemCountByName(const QString& AName, bool IgnoreCase) const {
     int n = 0;
     for (TY_Object* o : FItems)
-        if (TY_Quarvo* item = AsChild(o); item && SameText(item->GetUserClassName(), AName, IgnoreCase)) ++n;
+        if (TY_Quarvo* item = AsQuarvo(o); item && SameText(item->GetUserClassName(), AName, IgnoreCase)) ++n;
     return n;
 }
 
 int TY_Quarvo::CollectionItemIndexByName(const QString& AName, bool IgnoreCase) const {
     for (size_t i = 0; i < FItems.size(); ++i)
-        if (TY_Quarvo* item = AsChild(FItems[i]);
+        if (TY_Quarvo* item = AsQuarvo(FItems[i]);
             item && SameText(item->GetUserClassName(), AName, IgnoreCase))
             return int(i);
     return -1;
@@ -383,7 +379,7 @@ TY_Quarvo* TY_Quarvo::CollectionClassItemByName(const QString& AName, bool Ignor
 
 int TY_Quarvo::CollectionClassItemIndexByValue(quint8 PropertyIdent, const TY_Variant& AValue) const {
     for (size_t i = 0; i < FItems.size(); ++i)
-        if (TY_Quarvo* item = AsChild(FItems[i]);
+        if (TY_Quarvo* item = AsQuarvo(FItems[i]);
             item && item->GetPropertyValueVariant(PropertyIdent) == AValue)
             return int(i);
     return -1;
@@ -395,7 +391,7 @@ TY_Quarvo* TY_Quarvo::CollectionClassItemByValue(quint8 PropertyIdent, const TY_
 
 void TY_Quarvo::RemoveCollectionClassItemByValue(quint8 PropertyIdent, const TY_Variant& AValue) {
     for (size_t i = 0; i < FItems.size();) {
-        TY_Quarvo* item = AsChild(FItems[i]);
+        TY_Quarvo* item = AsQuarvo(FItems[i]);
         if (item && item->GetPropertyValueVariant(PropertyIdent) == AValue)
             AtFree(int(i));
         else
@@ -417,7 +413,7 @@ void TY_Quarvo::CollectionGetCollectionByValue(quint8 PropertyIdent, const TY_Va
             QStringLiteral("CollectionGetCollectionByValue: the target list owns its items"));
     ACollection.DeleteAll();
     for (TY_Object* o : FItems)
-        if (TY_Quarvo* item = AsChild(o); item && item->GetPropertyValueVariant(PropertyIdent) == AValue)
+        if (TY_Quarvo* item = AsQuarvo(o); item && item->GetPropertyValueVariant(PropertyIdent) == AValue)
             ACollection.AddRef(item);
 }
 
@@ -426,7 +422,7 @@ void TY_Quarvo::CollectionGetCollectionByValue(quint8 PropertyIdent, const TY_Va
     if (!ACollectionClass || ACollectionClass == this) return;
     ACollectionClass->FreeAll();
     for (TY_Object* o : FItems)
-        if (TY_Quarvo* item = AsChild(o); item && item->GetPropertyValueVariant(PropertyIdent) == AValue)
+        if (TY_Quarvo* item = AsQuarvo(o); item && item->GetPropertyValueVariant(PropertyIdent) == AValue)
             ACollectionClass->AddClassCopyToCollection(item);
 }
 
@@ -434,7 +430,7 @@ int TY_Quarvo::CollectionClassItemIndexByStringValue(quint8 PropertyIdent, const
                                                      TStringSearchType StringSearchType) const {
     const bool ignoreCase = StringSearchType == stst_IgnoreCase;
     for (size_t i = 0; i < FItems.size(); ++i)
-        if (TY_Quarvo* item = AsChild(FItems[i]);
+        if (TY_Quarvo* item = AsQuarvo(FItems[i]);
             item && SameText(item->GetPVString(PropertyIdent), AValue, ignoreCase))
             return int(i);
     return -1;
@@ -460,7 +456,7 @@ TY_Quarvo* TY_Quarvo::CollectionClassItemBestMatch(const QString& ASearchString,
     TY_Quarvo* best = nullptr;
     double bestRatio = 2147483647.0;
     for (TY_Object* o : FItems) {
-        TY_Quarvo* item = AsChild(o);
+        TY_Quarvo* item = AsQuarvo(o);
         if (!item) continue;
         const QString name = IgnoreCase ? locale.toUpper(item->GetUserClassName()) : item->GetUserClassName();
         // An empty name has no ratio (it would divide by its length 0).
@@ -483,7 +479,7 @@ bool TY_Quarvo::CollectionItemNameDuplicate(quint8 PropertyIdent, QString& Dupli
     if (!ParentQuarvo) return false;
     const QString mine = GetPVString(PropertyIdent);
     for (TY_Object* o : ParentQuarvo->FItems) {
-        TY_Quarvo* item = AsChild(o);
+        TY_Quarvo* item = AsQuarvo(o);
         if (!item || item == this) continue;
         const QString value = item->GetPVString(PropertyIdent);
         if (SameText(value, mine, IgnoreCase)) {
@@ -503,7 +499,7 @@ bool TY_Quarvo::CollectionItemsHasDuplicateName(quint8 PropertyIdent, QString& D
                                                 bool IgnoreCase) const {
     QSet<QString> seen;
     for (TY_Object* o : FItems) {
-        TY_Quarvo* item = AsChild(o);
+        TY_Quarvo* item = AsQuarvo(o);
         if (!item) continue;
         const QString value = item->GetPVString(PropertyIdent);
         const QString key = CaseKey(value, IgnoreCase);
@@ -519,7 +515,7 @@ bool TY_Quarvo::CollectionItemsHasDuplicateName(quint8 PropertyIdent, QString& D
 void TY_Quarvo::NeedUniqueCollectionItemNames() {
     QSet<QString> names; // compared without case
     for (TY_Object* o : FItems) {
-        TY_Quarvo* item = AsChild(o);
+        TY_Quarvo* item = AsQuarvo(o);
         if (!item) continue;
         const QString name = item->GetUniqueCollectionItemName();
         if (!names.contains(CaseKey(name, true))) {
@@ -547,7 +543,7 @@ void TY_Quarvo::NeedUniqueCollectionItemNames() {
 qint64 TY_Quarvo::NeedUniqueCollectionItemID(quint8 PropertyIdent) const {
     QSet<qint64> used;
     for (TY_Object* o : FItems)
-        if (TY_Quarvo* item = AsChild(o)) used.insert(item->GetPVInt64(PropertyIdent));
+        if (TY_Quarvo* item = AsQuarvo(o)) used.insert(item->GetPVInt64(PropertyIdent));
     qint64 id = 1;
     while (used.contains(id))
         ++id;
@@ -557,7 +553,7 @@ qint64 TY_Quarvo::NeedUniqueCollectionItemID(quint8 PropertyIdent) const {
 qint64 TY_Quarvo::NeedNextFreeCollectionItemID(quint8 PropertyIdent) const {
     qint64 highest = 0;
     for (TY_Object* o : FItems)
-        if (TY_Quarvo* item = AsChild(o)) highest = std::max(highest, item->GetPVInt64(PropertyIdent));
+        if (TY_Quarvo* item = AsQuarvo(o)) highest = std::max(highest, item->GetPVInt64(PropertyIdent));
     return highest + 1;
 }
 
@@ -565,7 +561,7 @@ bool TY_Quarvo::CheckCollectionItemIDs(quint8 PropertyIdent, const QString& IDs)
     if (IDs.isEmpty()) return true;
     QSet<qint64> values;
     for (TY_Object* o : FItems)
-        if (TY_Quarvo* item = AsChild(o)) values.insert(item->GetPVInt64(PropertyIdent));
+        if (TY_Quarvo* item = AsQuarvo(o)) values.insert(item->GetPVInt64(PropertyIdent));
     const QStringList entries = IDs.split(QLatin1Char(','));
     for (const QString& entry : entries) {
         qint64 id = -1;
@@ -579,7 +575,7 @@ QString TY_Quarvo::CheckUniqueStringProperty(quint8 PropertyIdent) const {
     QString result;
     QSet<QString> seen; // case ignored
     for (TY_Object* o : FItems) {
-        TY_Quarvo* item = AsChild(o);
+        TY_Quarvo* item = AsQuarvo(o);
         if (!item) continue;
         const QString value = item->GetPVString(PropertyIdent);
         const QString key = CaseKey(value, true);
@@ -610,7 +606,7 @@ bool TY_Quarvo::CheckUniqueClassStringProperty(quint8 PropertyIdent, const QStri
 bool TY_Quarvo::IsDuplicateCollectionItem() {
     if (!ParentQuarvo) return false;
     for (TY_Object* o : ParentQuarvo->FItems) {
-        TY_Quarvo* item = AsChild(o);
+        TY_Quarvo* item = AsQuarvo(o);
         if (item && item != this && Compare_ClassIdenticalWith(item)) return true;
     }
     return false;
@@ -621,7 +617,7 @@ bool TY_Quarvo::IsDuplicateCollectionItemByProperty(quint8 ObjectIdent) const {
     if (!mine || !ParentQuarvo) return false;
     const TY_Variant value = mine->GetVariantValue();
     for (TY_Object* o : ParentQuarvo->FItems) {
-        TY_Quarvo* item = AsChild(o);
+        TY_Quarvo* item = AsQuarvo(o);
         if (!item || item == this) continue;
         const TY_Property* theirs = item->GetProperty(ObjectIdent);
         if (!theirs || theirs->Tag() != mine->Tag()) return false;
@@ -632,11 +628,11 @@ bool TY_Quarvo::IsDuplicateCollectionItemByProperty(quint8 ObjectIdent) const {
 
 void TY_Quarvo::RemoveDuplicateCollectionItems() {
     for (size_t i = 0; i < FItems.size();) {
-        TY_Quarvo* item = AsChild(FItems[i]);
+        TY_Quarvo* item = AsQuarvo(FItems[i]);
         bool duplicate = false;
         if (item)
             for (size_t j = 0; j < FItems.size() && !duplicate; ++j) {
-                TY_Quarvo* other = AsChild(FItems[j]);
+                TY_Quarvo* other = AsQuarvo(FItems[j]);
                 duplicate = other && j != i && item->Compare_ClassIdenticalWith(other);
             }
         if (duplicate)
@@ -705,7 +701,7 @@ bool TY_Quarvo::Search(const TY_Variant& Key, int& Index, bool IgnoreCase) const
     bool found = false;
     while (low <= high) {
         const int middle = (low + high) / 2;
-        TY_Quarvo* item = AsChild(FItems[size_t(middle)]);
+        TY_Quarvo* item = AsQuarvo(FItems[size_t(middle)]);
         if (!item) throw EPlatformError(QStringLiteral("TY_OBJ: Sort items must be child objects"));
         const int c = CompareSortValues(item->GetSortValue(), Key, IgnoreCase);
         if (c < 0) {
@@ -765,7 +761,7 @@ void TY_Quarvo::SetPVBoolean_ExclusiveInCollection(quint8 Ident, bool Value) {
         return;
     }
     for (size_t i = 0; i < ParentQuarvo->FItems.size(); ++i) {
-        TY_Quarvo* item = AsChild(ParentQuarvo->FItems[i]);
+        TY_Quarvo* item = AsQuarvo(ParentQuarvo->FItems[i]);
         if (!item) continue;
         item->SetPVBoolean(Ident, item == this);
         item->TreeViewUI_RefreshImage();

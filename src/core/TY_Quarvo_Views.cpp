@@ -10,10 +10,6 @@
 
 namespace {
 
-TY_Quarvo* AsChild(TY_Object* item) {
-    return item && item->IsQuarvo() ? static_cast<TY_Quarvo*>(item) : nullptr;
-}
-
 // Runs Body between BeginUpdate and EndUpdate; the bracket is closed also
 // when Body fails, so that a control never stays frozen.
 template <class Handler, class Body> void InUpdate(Handler* handler, Body&& body) {
@@ -60,7 +56,7 @@ void TY_Quarvo::TreeViewUI_CreateChildNodes() {
     if (!TreeViewUI_HasConnection()) return;
     std::vector<TY_Quarvo*> shown;
     for (TY_Object* o : FItems)
-        if (TY_Quarvo* child = AsChild(o); child && child->SortID > 0) shown.push_back(child);
+        if (TY_Quarvo* child = AsQuarvo(o); child && child->SortID > 0) shown.push_back(child);
     std::stable_sort(shown.begin(), shown.end(),
                      [](const TY_Quarvo* a, const TY_Quarvo* b) { return a->SortID < b->SortID; });
     for (TY_Quarvo* child : shown)
@@ -92,7 +88,7 @@ void TY_Quarvo::TreeViewUI_AddChildNodes(TY_Quarvo* ViewParent) {
     InUpdate(under->FTreeViewHandler, [&] {
         const std::vector<TY_Object*> items = FItems;
         for (TY_Object* o : items)
-            if (TY_Quarvo* child = AsChild(o)) TreeViewUI_AddChildNode(child, ViewParent);
+            if (TY_Quarvo* child = AsQuarvo(o)) TreeViewUI_AddChildNode(child, ViewParent);
     });
 }
 
@@ -102,7 +98,7 @@ namespace {
 // nodes are about to be deleted, and a handle kept would reach a freed node.
 void ClearDescendantNodesOf(TY_Quarvo* obj, TYE_CustomTreeViewHandler* handler) {
     for (TY_Object* o : obj->Items())
-        if (TY_Quarvo* child = AsChild(o)) {
+        if (TY_Quarvo* child = AsQuarvo(o)) {
             if (child->TreeViewUI_Handler() == handler)
                 child->TreeViewUI_ClearConnection();
             else
@@ -159,7 +155,7 @@ void TY_Quarvo::TreeViewUI_ClearConnection() {
 
 void TY_Quarvo::TreeViewUI_ClearChildsConnection() {
     for (TY_Object* o : FItems)
-        if (TY_Quarvo* child = AsChild(o)) child->TreeViewUI_ClearConnection();
+        if (TY_Quarvo* child = AsQuarvo(o)) child->TreeViewUI_ClearConnection();
 }
 
 void TY_Quarvo::TreeViewUI_RefreshNodeName() {
@@ -232,7 +228,7 @@ void TY_Quarvo::TreeViewUI_GetStateIndexes() {
     if (StateIndex != -1 && TreeViewUI_HasConnection())
         StateIndex = FTreeViewHandler->GetStateIndex(FTreeNodeUI);
     for (TY_Object* o : FItems)
-        if (TY_Quarvo* child = AsChild(o)) child->TreeViewUI_GetStateIndexes();
+        if (TY_Quarvo* child = AsQuarvo(o)) child->TreeViewUI_GetStateIndexes();
 }
 
 int TY_Quarvo::TreeViewUI_ChildCount() const {
@@ -279,7 +275,7 @@ namespace {
 // would reach a freed item.
 void ForgetListItemsOf(TY_Quarvo* collection, TYE_CustomListViewHandler* handler) {
     for (TY_Object* o : collection->Items())
-        if (TY_Quarvo* child = AsChild(o); child && child->ListViewUI_Handler() == handler)
+        if (TY_Quarvo* child = AsQuarvo(o); child && child->ListViewUI_Handler() == handler)
             child->ListViewUI_ClearConnection();
 }
 
@@ -295,7 +291,7 @@ void TY_Quarvo::ListViewUI_Build(TYE_CustomListViewHandler* ListViewHandler) {
         QuarvoPtr<TY_Quarvo> collector = CreateRoot(TY_Quarvo::QClass);
         ListViewUI_AddClasses(collector.get());
         for (TY_Object* o : collector->Items()) {
-            if (TY_Quarvo* item = AsChild(o))
+            if (TY_Quarvo* item = AsQuarvo(o))
                 item->ListViewUI_AddListItem(ListViewHandler, -1);
             else
                 ListViewHandler->Add(o, -1, -1, QString(), static_cast<TY_Property*>(o)->AsString());
@@ -312,7 +308,7 @@ void TY_Quarvo::ListViewUI_BuildDesc(TYE_CustomListViewHandler* ListViewHandler,
         ListViewHandler->Clear();
         const std::vector<TY_Object*> items = FItems;
         for (TY_Object* o : items) {
-            TY_Quarvo* child = AsChild(o);
+            TY_Quarvo* child = AsQuarvo(o);
             if (!child) continue;
             const QString value = child->GetPVString(PropID);
             if (!SearchString.isEmpty() && !value.contains(SearchString, Qt::CaseInsensitive)) continue;
@@ -325,7 +321,7 @@ void TY_Quarvo::ListViewUI_BuildDesc(TYE_CustomListViewHandler* ListViewHandler,
 void TY_Quarvo::ListViewUI_AddClasses(TY_Quarvo* ListViewClasses) {
     if (!ListViewClasses) return;
     for (TY_Object* o : FItems)
-        if (TY_Quarvo* child = AsChild(o); child && child->SortID > 0) ListViewClasses->AddToCollector(child);
+        if (TY_Quarvo* child = AsQuarvo(o); child && child->SortID > 0) ListViewClasses->AddToCollector(child);
 }
 
 QString TY_Quarvo::ListViewUI_SelectNewClass(QList<const TY_ClassInfo*>& NewClasses) {
@@ -393,7 +389,7 @@ TY_Quarvo* TY_Quarvo::ListViewUI_AddItem(const TY_ClassInfo& Class, int InsertIn
     if (InsertIndex != -1 && (InsertIndex < 0 || InsertIndex > Count()))
         throw EArgumentOutOfRange::Index(InsertIndex, Count() + 1);
     InitQuarvoClass(Class, 0);
-    TY_Quarvo* item = AsChild(FItems.back());
+    TY_Quarvo* item = AsQuarvo(FItems.back());
     if (SourceInstance) item->AssignClass(SourceInstance);
     if (item->GetUserClassName().isEmpty()) item->SetUserClassName(QString());
     int listIndex = -1;
@@ -418,7 +414,7 @@ TY_Quarvo* TY_Quarvo::ListViewUI_DuplicateItem(const TY_Quarvo* SourceClass, boo
     TYE_CustomListViewHandler* handler = FListViewHandler;
     if (!handler || !SourceClass) return nullptr;
     InitQuarvoClass(SourceClass->ClassType(), 0);
-    TY_Quarvo* item = AsChild(FItems.back());
+    TY_Quarvo* item = AsQuarvo(FItems.back());
     item->AssignClass(SourceClass);
     if (ListViewUI_AddFirst()) {
         Exchange(0, Count() - 1);
@@ -443,7 +439,7 @@ bool TY_Quarvo::ListViewUI_EnableDeleteItems() {
     QList<TY_Object*> selected;
     FListViewHandler->GetSelectedClasses(selected);
     for (TY_Object* o : selected) {
-        TY_Quarvo* item = AsChild(o);
+        TY_Quarvo* item = AsQuarvo(o);
         if (!item || !EnableDeleteCollectionItem(item)) return false;
     }
     return true;
@@ -464,7 +460,7 @@ bool TY_Quarvo::ListViewUI_DeleteItems() {
     };
     try {
         for (TY_Object* o : selected) {
-            TY_Quarvo* item = AsChild(o);
+            TY_Quarvo* item = AsQuarvo(o);
             if (!item) continue;
             QString message;
             if (!CanDeleteCollectionItem(item, message)) {
@@ -497,7 +493,7 @@ void TY_Quarvo::ListViewUI_ExportItems() {
     BeforeExportQuarvoClass();
     try {
         for (TY_Object* o : selected)
-            if (TY_Quarvo* item = AsChild(o)) item->ExportQuarvoClass();
+            if (TY_Quarvo* item = AsQuarvo(o)) item->ExportQuarvoClass();
     } catch (...) {
         AfterExportQuarvoClass();
         throw;

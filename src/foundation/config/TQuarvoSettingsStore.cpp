@@ -32,7 +32,7 @@ const QLatin1String kBinary("binary");
     throw EQuarvoError::CreateResFmt(1709, {TY_Variant(fileName)});
 }
 
-bool SameName(QStringView a, QStringView b) {
+bool SameKeyName(QStringView a, QStringView b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
@@ -197,7 +197,7 @@ TSettingsValue TSettingsValue::MakeBinary(const QString& Name, const QByteArray&
 
 TSettingsKey* TSettingsKey::FindKey(QStringView AName) const {
     for (const auto& k : Keys)
-        if (SameName(k->Name, AName)) return k.get();
+        if (SameKeyName(k->Name, AName)) return k.get();
     return nullptr;
 }
 
@@ -211,7 +211,7 @@ TSettingsKey& TSettingsKey::ForceKey(const QString& AName) {
 
 bool TSettingsKey::RemoveKey(QStringView AName) {
     for (auto it = Keys.begin(); it != Keys.end(); ++it)
-        if (SameName((*it)->Name, AName)) {
+        if (SameKeyName((*it)->Name, AName)) {
             Keys.erase(it);
             return true;
         }
@@ -220,13 +220,13 @@ bool TSettingsKey::RemoveKey(QStringView AName) {
 
 const TSettingsValue* TSettingsKey::FindValue(QStringView AName) const {
     for (const TSettingsValue& v : Values)
-        if (SameName(v.Name, AName)) return &v;
+        if (SameKeyName(v.Name, AName)) return &v;
     return nullptr;
 }
 
 void TSettingsKey::SetValue(const TSettingsValue& Value) {
     for (TSettingsValue& v : Values)
-        if (SameName(v.Name, Value.Name)) {
+        if (SameKeyName(v.Name, Value.Name)) {
             const QString stored = v.Name;
             v = Value;
             v.Name = stored;
@@ -237,7 +237,7 @@ void TSettingsKey::SetValue(const TSettingsValue& Value) {
 
 bool TSettingsKey::RemoveValue(QStringView AName) {
     for (auto it = Values.begin(); it != Values.end(); ++it)
-        if (SameName(it->Name, AName)) {
+        if (SameKeyName(it->Name, AName)) {
             Values.erase(it);
             return true;
         }

@@ -79,7 +79,7 @@ QRegularExpression CompileRegex(const QString& pattern) {
 
 const QString kBase35Digits = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 
-bool IsDigit(QChar c) {
+bool IsPatternDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
@@ -231,7 +231,7 @@ QString GetInvTypeOfID(const QString& ObjectID) {
 bool IsValidEightCharCode(const QString& Text) {
     if (Text.size() != 8) return false;
     for (QChar c : Text)
-        if (!IsDigit(c) && (c < QLatin1Char('A') || c > QLatin1Char('Z'))) return false;
+        if (!IsPatternDigit(c) && (c < QLatin1Char('A') || c > QLatin1Char('Z'))) return false;
     return true;
 }
 
@@ -242,10 +242,10 @@ bool SplitTrailingLevelDigit(const QString& Code, int LowestDigit, int HighestDi
     if (Code.size() < 2) return false;
     const QChar last = Code.back();
     const QChar before = Code.at(Code.size() - 2);
-    if (!IsDigit(last)) return false;
+    if (!IsPatternDigit(last)) return false;
     const int d = last.unicode() - '0';
     if (d < LowestDigit || d > HighestDigit) return false;
-    if (before == QLatin1Char('.') || before == QLatin1Char(':') || IsDigit(before)) return false;
+    if (before == QLatin1Char('.') || before == QLatin1Char(':') || IsPatternDigit(before)) return false;
     Digit = d;
     Rest = Code.left(Code.size() - 1);
     return true;
@@ -260,12 +260,12 @@ bool IsMunsellColorCode(const QString& Code, bool& Complete) {
     };
 
     if (Code.at(0) == QLatin1Char('N')) {
-        if (!IsDigit(Code.at(1))) return false;
+        if (!IsPatternDigit(Code.at(1))) return false;
         Complete = Code.size() == 2 || QStringView(Code).mid(2) == QLatin1String(".5");
         return true;
     }
 
-    if (!IsDigit(Code.front()) || !IsDigit(Code.back())) return false;
+    if (!IsPatternDigit(Code.front()) || !IsPatternDigit(Code.back())) return false;
     static const char* const hues[] = {"YR", "GY", "BG", "PB", "RP", "Y", "G", "B", "P", "R"};
     QLatin1StringView hue;
     for (const char* h : hues)
@@ -280,14 +280,14 @@ bool IsMunsellColorCode(const QString& Code, bool& Complete) {
     if (follows(i, QLatin1StringView(".5"))) i += 2;
     if (!follows(i, hue)) return true;
     i += hue.size();
-    if (!IsDigit(at(i))) return true;
+    if (!IsPatternDigit(at(i))) return true;
     ++i;
     if (at(i) != QLatin1Char('.')) return true;
     ++i;
-    if (!IsDigit(at(i))) return true;
+    if (!IsPatternDigit(at(i))) return true;
     const bool five = at(i) == QLatin1Char('5');
     ++i;
-    if (five && at(i) == QLatin1Char('.') && IsDigit(at(i + 1))) i += 2;
+    if (five && at(i) == QLatin1Char('.') && IsPatternDigit(at(i + 1))) i += 2;
     if (follows(i, QLatin1StringView(".5"))) i += 2;
     Complete = i == Code.size();
     return true;

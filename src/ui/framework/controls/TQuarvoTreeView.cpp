@@ -49,8 +49,7 @@ public:
 
 TY_Quarvo* QuarvoOf(const QTreeWidgetItem* Node)
 {
-    TY_Object* o = QuarvoItemObject(Node);
-    return o && o->IsQuarvo() ? static_cast<TY_Quarvo*>(o) : nullptr;
+    return AsQuarvo(QuarvoItemObject(Node));
 }
 
 bool CaptionMatches(const QString& Text, const QString& Caption, bool Complete, Qt::CaseSensitivity Cs)

@@ -41,8 +41,7 @@ void ClearTreeConnection(QTreeWidgetItem* Item, const TYE_CustomTreeViewHandler*
 {
     for (int i = 0; i < Item->childCount(); ++i)
         ClearTreeConnection(Item->child(i), Handler);
-    TY_Object* o = QuarvoItemObject(Item);
-    TY_Quarvo* q = o && o->IsQuarvo() ? static_cast<TY_Quarvo*>(o) : nullptr;
+    TY_Quarvo* q = AsQuarvo(QuarvoItemObject(Item));
     if (q && q->TreeViewUI_Handler() == Handler && q->TreeViewUI_TreeNode() == Item)
         q->TreeViewUI_ClearConnection();
     SetQuarvoItemObject(Item, nullptr);
@@ -50,8 +49,7 @@ void ClearTreeConnection(QTreeWidgetItem* Item, const TYE_CustomTreeViewHandler*
 
 void ClearListConnection(QTreeWidgetItem* Item, const TYE_CustomListViewHandler* Handler)
 {
-    TY_Object* o = QuarvoItemObject(Item);
-    TY_Quarvo* q = o && o->IsQuarvo() ? static_cast<TY_Quarvo*>(o) : nullptr;
+    TY_Quarvo* q = AsQuarvo(QuarvoItemObject(Item));
     if (q && q->ListViewUI_Handler() == Handler && q->ListViewUI_ListItem() == Item)
         q->ListViewUI_ClearConnection();
     SetQuarvoItemObject(Item, nullptr);
