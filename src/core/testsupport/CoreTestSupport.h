@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <ostream>
 
 // Readable QString values in test failure messages.
@@ -33,6 +34,28 @@ private:
     QHash<quint16, QString> FTexts;
     TQuarvoInstaller<const IQuarvoResourceLookup*, const IQuarvoResourceLookup*> FInstalled{
         QuarvoResourceLookup, SetQuarvoResourceLookup, this};
+};
+
+// The installed texts with a few replaced, as another language gives them;
+// the texts installed before come back when it ends.
+class TReplacedResources : public IQuarvoResourceLookup {
+public:
+    explicit TReplacedResources(std::map<quint16, QString> Texts)
+        : FBase(QuarvoResourceLookup()), FTexts(std::move(Texts))
+    {
+        SetQuarvoResourceLookup(this);
+    }
+    ~TReplacedResources() override { SetQuarvoResourceLookup(FBase); }
+    QString LookupResString(quint16 ID) const override
+    {
+        const auto it = FTexts.find(ID);
+        if (it != FTexts.end()) return it->second;
+        return FBase ? FBase->LookupResString(ID) : QString();
+    }
+
+private:
+    const IQuarvoResourceLookup* FBase;
+    std::map<quint16, QString> FTexts;
 };
 
 struct ScopedClassRegistry {

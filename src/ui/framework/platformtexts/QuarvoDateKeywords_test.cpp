@@ -1,11 +1,10 @@
 #include "ui/framework/platformtexts/QuarvoDateKeywords.h"
 
 #include "core/TY_Resources.h"
+#include "core/testsupport/CoreTestSupport.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 
 #include <gtest/gtest.h>
-
-#include <map>
 
 namespace {
 
@@ -93,33 +92,12 @@ TEST_F(DateKeywordTest, ProductKeywordIsTheBuildStamp)
     EXPECT_LT(date, Day(2030, 1, 2));
 }
 
-// The installed texts with a few replaced, as another language gives them.
-class ReplacedResources : public IQuarvoResourceLookup {
-public:
-    explicit ReplacedResources(std::map<quint16, QString> Texts)
-        : FBase(QuarvoResourceLookup()), FTexts(std::move(Texts))
-    {
-        SetQuarvoResourceLookup(this);
-    }
-    ~ReplacedResources() override { SetQuarvoResourceLookup(FBase); }
-    QString LookupResString(quint16 ID) const override
-    {
-        const auto it = FTexts.find(ID);
-        if (it != FTexts.end()) return it->second;
-        return FBase ? FBase->LookupResString(ID) : QString();
-    }
-
-private:
-    const IQuarvoResourceLookup* FBase;
-    std::map<quint16, QString> FTexts;
-};
-
 TEST_F(DateKeywordTest, WordsComeFromTheResourcesAndAnEmptyEndOfMonthDisablesTheProgramKeywords)
 {
     keywordTestToday = QDate(2024, 5, 15);
     double date = 0;
     {
-        ReplacedResources german({{1517, "Montag"}, {1606, "zweiter"}, {1551, "Dienstag"}, {1698, "mende"}});
+        TReplacedResources german({{1517, "Montag"}, {1606, "zweiter"}, {1551, "Dienstag"}, {1698, "mende"}});
         EXPECT_TRUE(ReadDateKeyword("montag", date));
         EXPECT_EQ(date, Day(2024, 5, 13));
         EXPECT_TRUE(ReadDateKeyword("zweiter dienstag", date));
@@ -130,7 +108,7 @@ TEST_F(DateKeywordTest, WordsComeFromTheResourcesAndAnEmptyEndOfMonthDisablesThe
         EXPECT_TRUE(ReadDateKeyword("Pfingsten", date));
     }
     {
-        ReplacedResources empty({{1698, ""}});
+        TReplacedResources empty({{1698, ""}});
         EXPECT_FALSE(ProgramDateKeywordsEnabled());
         EXPECT_FALSE(ReadDateKeyword("Pfingsten", date));
         EXPECT_FALSE(ReadDateKeyword("tq", date));

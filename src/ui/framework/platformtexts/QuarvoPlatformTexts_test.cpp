@@ -1,35 +1,14 @@
 #include "ui/framework/platformtexts/QuarvoPlatformTexts.h"
 
 #include "core/TY_Resources.h"
+#include "core/testsupport/CoreTestSupport.h"
 
 #include <QLineEdit>
 #include <QMenu>
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 namespace {
-
-class PlatformTextResources : public IQuarvoResourceLookup {
-public:
-    explicit PlatformTextResources(std::map<quint16, QString> Texts)
-        : FBase(QuarvoResourceLookup()), FTexts(std::move(Texts))
-    {
-        SetQuarvoResourceLookup(this);
-    }
-    ~PlatformTextResources() override { SetQuarvoResourceLookup(FBase); }
-    QString LookupResString(quint16 ID) const override
-    {
-        const auto it = FTexts.find(ID);
-        if (it != FTexts.end()) return it->second;
-        return FBase ? FBase->LookupResString(ID) : QString();
-    }
-
-private:
-    const IQuarvoResourceLookup* FBase;
-    std::map<quint16, QString> FTexts;
-};
 
 TEST(PlatformTexts, TableHoldsEveryRowOnce)
 {
@@ -40,12 +19,12 @@ TEST(PlatformTexts, TableHoldsEveryRowOnce)
 
 TEST(PlatformTexts, DecorationsAndMissingTexts)
 {
-    PlatformTextResources texts({{4717, "Keine Daten"},
-                                 {1733, "Alle"},
-                                 {4722, "Anpassen"},
-                                 {4721, "Benutzerdefiniert"},
-                                 {1668, "Aus&schneiden\\tStrg+X"},
-                                 {5128, ""}});
+    TReplacedResources texts({{4717, "Keine Daten"},
+                              {1733, "Alle"},
+                              {4722, "Anpassen"},
+                              {4721, "Benutzerdefiniert"},
+                              {1668, "Aus&schneiden\\tStrg+X"},
+                              {5128, ""}});
     EXPECT_EQ(LocalizedPlatformText("<No data to display>"), "<Keine Daten>");
     EXPECT_EQ(LocalizedPlatformText("(All)"), "(Alle)");
     EXPECT_EQ(LocalizedPlatformText("Customize..."), "Anpassen...");
@@ -67,7 +46,7 @@ TEST(PlatformTexts, LineEditMenuFollowsALanguageSwitch)
         return actions.size() > 3 ? actions[3]->text() : QString();
     };
     {
-        PlatformTextResources german({{1668, "Aus&schneiden\\tStrg+X"}});
+        TReplacedResources german({{1668, "Aus&schneiden\\tStrg+X"}});
         LocalizePlatformTexts();
         EXPECT_TRUE(cutText().startsWith("Aus&schneiden")) << cutText().toStdString();
     }
