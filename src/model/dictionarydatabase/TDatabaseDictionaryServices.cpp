@@ -208,6 +208,12 @@ TY_Quarvo* TDatabaseDictionaryServices::DICTIONARY_CreateInMemDatabaseDictionary
     return DICTIONARY_LoadDictionary(Database, Descriptor, 0);
 }
 
+void RegisterQuarvoDictionaryDatabaseServices()
+{
+    static TDatabaseDictionaryServices services;
+    RegisterQuarvoDatabaseServices<IQuarvoDictionaryServices>(&services);
+}
+
 // ---- Export --------------------------------------------------------------------------------------------
 
 void TDatabaseDictionaryExportTarget::CheckOrCreateTable(const QString& TableName,

@@ -90,6 +90,10 @@ private:
     TYClass_DictionaryRegistration* FRegistration;
 };
 
+// Start-up: one instance over the global registration, registered for every
+// database.
+void RegisterQuarvoDictionaryDatabaseServices();
+
 // The export's tables on a connection: names checked by the layer's
 // identifier rule, structures made sure of by its DDL, rows replaced in
 // its transactions. MS Access raises the layer's read-only error before

@@ -227,8 +227,11 @@ QuarvoPtr<TYClass_Dictionary> ExportSample()
 TEST_F(DictionaryDatabaseSystems, TheExportWritesBothTablesAndASecondOneReplacesTheirRows)
 {
     auto dic = ExportSample();
+    TYClass_DictionaryCodeSign* sign =
+        dic->Codes()->SEARCH_SearchCode(QStringLiteral("mS"), false)->DefaultCodeDef()->Sign();
+    sign->SetSign1(5);
     ASSERT_EQ(QuarvoExportDictionaryToDatabase(*dic, Link()), TDictionaryExportResult::Exported);
-    dic->Codes()->SEARCH_SearchCode(QStringLiteral("mS"), false)->DefaultCodeDef()->Sign()->SetSign1(13);
+    sign->SetSign1(12);
     ASSERT_EQ(QuarvoExportDictionaryToDatabase(*dic, Link()), TDictionaryExportResult::Exported);
 
     auto built = TY_Quarvo::CreateRoot<TYClass_Table>();
@@ -259,7 +262,7 @@ TEST_F(DictionaryDatabaseSystems, TheExportWritesBothTablesAndASecondOneReplaces
         }
     }
     const TYClass_Record* ms = rowOf(*read, QStringLiteral("mS"));
-    EXPECT_EQ(ms->GetValueInt(read->FindFieldIndex(QStringLiteral("L1_SNO"))), 13 + 3 * 65536);
+    EXPECT_EQ(ms->GetValueInt(read->FindFieldIndex(QStringLiteral("L1_SNO"))), 196620);  // 12 and 3
     const quint32 opt2 = quint32(ms->GetValueInt(read->FindFieldIndex(QStringLiteral("L1_OPT2"))));
     EXPECT_EQ(
         (QList<quint32>{opt2 & 0xFF, (opt2 >> 8) & 0xFF, (opt2 >> 16) & 7, (opt2 >> 19) & 7, opt2 >> 24}),
