@@ -1,6 +1,6 @@
 // Database dictionaries and the export on a real database: SQLite on a
-// temporary file in the plain run, the test server in the server suite
-// (quarvo_dictionarydatabase_postgresql).
+// temporary file in the plain run, the test servers in the server suites
+// (quarvo_dictionarydatabase_postgresql, ...).
 #include "model/dictionarydatabase/TDatabaseDictionaryServices.h"
 
 #include "core/EQuarvoError.h"
@@ -18,6 +18,8 @@
 #include "model/dictionaries/DictionariesTestSupport.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/dictionaries/TYClass_YQWhere.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -130,11 +132,26 @@ TEST_F(DictionaryDatabaseSystems, ADatabaseDictionaryReadsItsRowsUnderItsConditi
     EXPECT_EQ(Item->Dic_DatabaseName, QStringLiteral("Geo"));
     EXPECT_NE(Reg->LoadedDictionary(QStringLiteral("DICDB")), nullptr);
 
+    // A dictionary of a file comes from the registration's folder, never
+    // from a table.
+    QTemporaryDir folder;
+    Reg->SetSystemFolder(folder.path() + QLatin1Char('/'));
+    auto file = Make({{"F1", "Datei"}});
+    file->Description()->SetDescriptor(QStringLiteral("DICFILE"));
+    file->SaveQuarvoClassToFile(folder.filePath(QStringLiteral("DICFILE.YSD")));
+    Reg->AddRegistrationItem(QStringLiteral("DICFILE"), QStringLiteral("File"), QString(), 0, 1, QString());
+    dic = dynamic_cast<TYClass_Dictionary*>(Db->DICTIONARY_LoadDictionary(QStringLiteral("DICFILE"), 0));
+    ASSERT_NE(dic, nullptr);
+    EXPECT_EQ(CodeTexts(*dic->Codes()), QStringList{QStringLiteral("F1")});
+
     // Unknown descriptors answer nil; so does an in-memory request for a
     // dictionary that is no database dictionary.
     EXPECT_EQ(Db->DICTIONARY_LoadDictionary(QStringLiteral("NOSUCH"), 0), nullptr);
     EXPECT_EQ(Db->DICTIONARY_LoadDictionary(QStringLiteral("  "), 0), nullptr);
     EXPECT_EQ(Db->DICTIONARY_CreateInMemDatabaseDictionary(QStringLiteral("NOSUCH")), nullptr);
+    EXPECT_EQ(Db->DICTIONARY_CreateInMemDatabaseDictionary(QStringLiteral("DICFILE")), nullptr);
+    EXPECT_EQ(Db->DICTIONARY_CreateInMemDatabaseDictionary(QStringLiteral("DICDB")),
+              Reg->LoadedDictionary(QStringLiteral("DICDB")));
 }
 
 TEST_F(DictionaryDatabaseSystems, AFailedReadKeepsNothingSets1745AndIsTriedAgain)
