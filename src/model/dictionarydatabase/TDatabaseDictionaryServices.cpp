@@ -79,12 +79,8 @@ TDatabaseDictionaryServices::LoadDatabaseDictionary(TYClass_Database& Database,
     try {
         TYDOBASDatabase* link = Database.YDODatabase();
         if (!link || !link->FIsOpen()) throw EYdoInternalError(YDO_IE_NotOpen, Database.DatabaseName());
-        // The layer checks the table name; the field names are checked here,
-        // although they only name columns of the rows read, so that a
-        // registration cannot smuggle anything into a later use.
-        YDO_CheckIdentifier(Item.DatabaseFieldCode());
-        YDO_CheckIdentifier(Item.DatabaseFieldLong());
-        if (!Item.DatabaseFieldNorm().isEmpty()) YDO_CheckIdentifier(Item.DatabaseFieldNorm());
+        // The layer checks the table name as an identifier; the field names
+        // never reach SQL, they only pick columns of the rows read.
         // All columns are read, because the condition may name any of them;
         // it is evaluated on the rows, so none of its values reaches SQL.
         QuarvoPtr<TYClass_Table> rows = TY_Quarvo::CreateRoot<TYClass_Table>();

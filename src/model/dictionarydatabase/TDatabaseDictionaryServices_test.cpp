@@ -167,7 +167,7 @@ TEST_F(DictionaryDatabaseSystems, AFailedReadKeepsNothingSets1745AndIsTriedAgain
         {"missing table", "DICDB_NONE", "CKEY", ""},
         {"missing field", "DICDB_ROWS", "NOFIELD", "NOFIELD"},
         {"unsafe source", "DICDB_ROWS; DROP TABLE DICDB_ROWS", "CKEY", "IYDO16"},
-        {"unsafe field", "DICDB_ROWS", "CKEY FROM X", "IYDO16"},
+        {"field that is no column", "DICDB_ROWS", "CKEY FROM X", "CKEY FROM X"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
