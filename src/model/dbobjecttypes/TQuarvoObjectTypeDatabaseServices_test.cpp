@@ -1,0 +1,260 @@
+// The object types of a database on SQLite: reading its definitions,
+// registration, the tables of a type, the version check on open and the
+// questions over the tables.
+#include "model/dbobjecttypes/DBObjectTypesTestSupport.h"
+
+#include "data/database/EYdoErrors.h"
+#include "foundation/helpers/Quarvo_UIBridge.h"
+#include "model/objecttypes/TYClass_ObjectTypeUpdates.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using DBObjectTypesTest::AddStructure;
+using DBObjectTypesTest::DBObjectTypesTest;
+
+QString AllText(const EQuarvoError& E)
+{
+    return (QStringList{E.Message()} + E.Errors()).join(QLatin1Char('\n'));
+}
+
+TEST_F(DBObjectTypesTest, RegisterWritesTheRowsOnceAndReadsBackAsTheSystemType)
+{
+    db->OBJECTTYPE_Register(QStringLiteral("T1"));
+    EXPECT_EQ(SystemRows(QStringLiteral("LOCTYPES")), 1);
+    EXPECT_EQ(SystemRows(QStringLiteral("LOCTABS")), 3);
+    EXPECT_EQ(SystemRows(QStringLiteral("LOCTABTY")), 3);
+    EXPECT_EQ(SystemRows(QStringLiteral("LOCSTRS")), 5 + 4 + 3);
+    EXPECT_EQ(SystemRows(QStringLiteral("LOCVARS")), 0);
+
+    const TYClass_ObjectTypeDefinitions& defs = DatabaseDefinitions();
+    const TYClass_ObjectType* type = defs.FindObjectType(QStringLiteral("T1"));
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->DisplayNameCLDefault(), QStringLiteral("Test boring"));
+    EXPECT_EQ(type->Options(), system->FindObjectType(QStringLiteral("T1"))->Options());
+    EXPECT_EQ(type->VersionStr(), QStringLiteral("1.6"));
+    EXPECT_TRUE(system->ObjectType_Identical(QStringLiteral("T1"), defs));
+    const TYClass_TableStructure* layer = defs.FindObjectTypeCoreStructure(QStringLiteral("T1"), 2);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->StructureDescriptor(), QStringLiteral("T1LAYER"));
+    EXPECT_EQ(layer->Description()->DisplayNameCLDefault(), QStringLiteral("Layers"));
+
+    // Field by field as the program holds them, once both are prepared for
+    // the comparison with a database.
+    auto expected = TY_Quarvo::CreateRoot<TYClass_TableStructures>();
+    auto actual = TY_Quarvo::CreateRoot<TYClass_TableStructures>();
+    expected->AddClassToCollection<TYClass_TableStructure>()->AssignClass(
+        system->FindDefinitionsCoreStructure(QStringLiteral("T1HEAD")));
+    actual->AddClassToCollection<TYClass_TableStructure>()->AssignClass(
+        defs.FindDefinitionsCoreStructure(QStringLiteral("T1HEAD")));
+    expected->PrepareForDBCompare();
+    actual->PrepareForDBCompare();
+    EXPECT_TRUE(
+        expected->Structure(0)->FieldDefs()->Compare_ClassIdenticalWith(actual->Structure(0)->FieldDefs()));
+
+    // A second registration finds every row and writes none.
+    db->OBJECTTYPE_Register(QStringLiteral("T1"));
+    EXPECT_EQ(SystemRows(QStringLiteral("LOCTABS")), 3);
+    EXPECT_EQ(SystemRows(QStringLiteral("LOCSTRS")), 12);
+}
+
+TEST_F(DBObjectTypesTest, LocationTablesAreCreatedOnceWithTheirPools)
+{
+    db->OBJECTTYPE_Register(QStringLiteral("T1"));
+    db->OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("T1"));
+    const struct {
+        const char* Table;
+        bool Exists;
+    } cases[] = {{"LOC_T1HEAD", true},   {"DEF_T1HEAD", true},   {"HIS_T1HEAD", true},
+                 {"LOC_T1LAYER", true},  {"DEF_T1LAYER", false}, {"HIS_T1LAYER", false},
+                 {"LOC_T1SAMPLE", true}, {"ADC_T1HEAD", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Link().TableInDBExists(Table(QString::fromLatin1(c.Table))), c.Exists) << c.Table;
+
+    // Object tables hold every project: PRJ_ID first; the history its own
+    // columns before the row's.
+    auto head = Columns(Table(QStringLiteral("LOC_T1HEAD")));
+    EXPECT_EQ(head->FieldDefs()->GetFieldName(0), QStringLiteral("PRJ_ID"));
+    EXPECT_TRUE(head->FieldDefs()->HasField(QStringLiteral("QUARVOGUID")));
+    auto history = Columns(Table(QStringLiteral("HIS_T1HEAD")));
+    EXPECT_EQ(history->FieldDefs()->GetFieldName(0), QStringLiteral("HISID"));
+    EXPECT_TRUE(history->FieldDefs()->HasField(QStringLiteral("PRJ_ID")));
+
+    // A second check keeps the tables and their rows.
+    Link().ExecuteSQL(
+        QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, LOCNAME) VALUES ('P1', 1, 1, 'B1')")
+            .arg(Table(QStringLiteral("LOC_T1HEAD"))));
+    db->OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("T1"));
+    EXPECT_EQ(Count(Table(QStringLiteral("LOC_T1HEAD"))), 1);
+    EXPECT_EQ(Columns(Table(QStringLiteral("LOC_T1HEAD")))->FieldDefs()->Count(), head->FieldDefs()->Count());
+}
+
+TEST_F(DBObjectTypesTest, DocumentDescriptionsGetTheirADCTableKeyedByTheDocument)
+{
+    auto* type = system->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+    type->SetDescriptor(QStringLiteral("D1"));
+    TYClass_TableStructure* doc =
+        AddStructure(*system, *type, QStringLiteral("T1SND"), 33, QStringLiteral("Documents"));
+    doc->FieldDefs()->AddField(QStringLiteral("AUTHOR"), QStringLiteral("C"), 40, 0,
+                               QStringLiteral("Author"));
+    db->OBJECT_PrepareLinkedObjectTypes(QStringLiteral("D1"), nullptr, 0, 0, 0, QString());
+    EXPECT_TRUE(DatabaseDefinitions().HasObjectType(QStringLiteral("D1")));
+    EXPECT_FALSE(Link().TableInDBExists(Table(QStringLiteral("LOC_T1SND"))));
+    auto columns = Columns(Table(QStringLiteral("ADC_T1SND")));
+    EXPECT_EQ(columns->FieldDefs()->GetFieldName(0), QStringLiteral("ADC_ID"));
+    EXPECT_TRUE(columns->FieldDefs()->HasField(QStringLiteral("AUTHOR")));
+}
+
+TEST_F(DBObjectTypesTest, StoredRowsThatAreNoDefinitionReadAsTheDatabaseLayerSays)
+{
+    db->OBJECTTYPE_Register(QStringLiteral("T1"));
+    // A table listed for the type without its table-type row stays listed
+    // and is skipped by the enumerators; options that are no number read 0.
+    Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (GEN_DESC, TAB_DESC) VALUES ('T1', 'T1GONE')")
+                          .arg(db->SQL_GetTableName(QStringLiteral("LOCTABS"))));
+    Link().ExecuteSQL(
+        QStringLiteral("UPDATE %1 SET GEN_OPT = NULL").arg(db->SQL_GetTableName(QStringLiteral("LOCTYPES"))));
+    QuarvoPtr<TY_Quarvo> read =
+        QuarvoDatabaseServices<IQuarvoObjectTypeServices>()->CreateObjectTypeDefinitions(*db);
+    auto* defs = dynamic_cast<TYClass_ObjectTypeDefinitions*>(read.get());
+    ASSERT_NE(defs, nullptr);
+    const TYClass_ObjectType* type = defs->FindObjectType(QStringLiteral("T1"));
+    ASSERT_NE(type, nullptr);
+    EXPECT_TRUE(type->CoreTableNames()->HasString(QStringLiteral("T1GONE"), false));
+    EXPECT_EQ(type->Options(), 0u);
+    EXPECT_EQ(defs->ObjectTypeCoreStructures(QStringLiteral("T1")).Count(), 3);
+
+    // A descriptor that is no identifier never reaches SQL: refused with
+    // 1919 when read from the database ...
+    Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (GEN_DESC, TAB_DESC) VALUES ('T1', 'X''; DROP')")
+                          .arg(db->SQL_GetTableName(QStringLiteral("LOCTABS"))));
+    try {
+        QuarvoDatabaseServices<IQuarvoObjectTypeServices>()->CreateObjectTypeDefinitions(*db);
+        FAIL() << "a table descriptor with a quote was read";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.GDError(), 1919);
+    }
+    // ... and when a package brings it, before any row is written.
+    auto* bad = system->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+    bad->SetDescriptor(QStringLiteral("T2"));
+    bad->CoreTableNames()->AddString(QStringLiteral("T2 HEAD"));
+    const int before = SystemRows(QStringLiteral("LOCTYPES"));
+    try {
+        db->OBJECTTYPE_Register(QStringLiteral("T2"));
+        FAIL() << "a core table name with a blank was registered";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.GDError(), 1919);
+    }
+    EXPECT_EQ(SystemRows(QStringLiteral("LOCTYPES")), before);
+
+    // A missing system table raises the database layer's error naming it.
+    Link().DropTableInDB(db->SQL_GetTableName(QStringLiteral("LOCTABTY")));
+    try {
+        QuarvoDatabaseServices<IQuarvoObjectTypeServices>()->CreateObjectTypeDefinitions(*db);
+        FAIL() << "definitions were read without SYS_LOCTABTY";
+    } catch (const EYdoDatabaseError& e) {
+        EXPECT_TRUE(AllText(e).contains(QStringLiteral("QUARVO_SYS_LOCTABTY"))) << AllText(e).toStdString();
+    }
+}
+
+TEST_F(DBObjectTypesTest, VersionEntriesDecideTheOpening)
+{
+    db->OBJECTTYPE_Register(QStringLiteral("T1"));
+    QList<int> shown;
+    TQuarvoUIBridge& bridge = QuarvoUIBridge();
+    const auto previous = bridge.UIOnShowObjectTypeVersion;
+    const struct {
+        const char* Version;
+        TErrorType Kind;
+        bool Opens;
+        int Shown;  // entries shown, -1: no call
+    } cases[] = {{"1.4", TErrorType::et_Error, false, 1},
+                 {"1.6", TErrorType::et_Error, true, -1},
+                 {"1.4", TErrorType::et_Warning, true, 1}};
+    for (bool withCallback : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.Version) + (withCallback ? " with callback" : ""));
+            shown.clear();
+            bridge.UIOnShowObjectTypeVersion = nullptr;
+            if (withCallback)
+                bridge.UIOnShowObjectTypeVersion = [&](TY_Quarvo* Entries) {
+                    shown.append(Entries->Count());
+                };
+            system->FindObjectType(QStringLiteral("T1"))
+                ->ObjectTypeVersionOptionSets()
+                ->Entry(0)
+                ->SetErrorType(c.Kind);
+            SetDatabaseVersion(QString::fromLatin1(c.Version));
+            db->QuarvoClose();
+            bool opened = false;
+            try {
+                opened = db->QuarvoOpen();
+            } catch (const EQuarvoError& e) {
+                EXPECT_EQ(e.ErrorCategorie(), EC_DBObjectTypeVersion);
+                EXPECT_EQ(e.GDError(), 8797);
+                EXPECT_TRUE(AllText(e).contains(QStringLiteral("'Geo'"))) << AllText(e).toStdString();
+                EXPECT_TRUE(AllText(e).contains(QStringLiteral("The layers need 1.6")));
+            }
+            EXPECT_EQ(opened, c.Opens);
+            EXPECT_EQ(db->IsOpen(), c.Opens);
+            const bool called = withCallback && c.Shown >= 0;
+            ASSERT_EQ(shown.size(), called ? 1 : 0);
+            if (called) EXPECT_EQ(shown[0], c.Shown);
+            if (!db->IsOpen()) {
+                // The next case needs the database open to set its version.
+                system->FindObjectType(QStringLiteral("T1"))
+                    ->ObjectTypeVersionOptionSets()
+                    ->Entry(0)
+                    ->SetErrorType(TErrorType::et_Warning);
+                bridge.UIOnShowObjectTypeVersion = nullptr;
+                ASSERT_TRUE(db->QuarvoOpen());
+            }
+        }
+    bridge.UIOnShowObjectTypeVersion = previous;
+}
+
+TEST_F(DBObjectTypesTest, LocationDataByTableTypesBindsTheProject)
+{
+    db->OBJECTTYPE_Register(QStringLiteral("T1"));
+    db->OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("T1"));
+    Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, DEPTH) VALUES (:P, 1, 1, 2.5)")
+                          .arg(Table(QStringLiteral("LOC_T1LAYER"))),
+                      {{QStringLiteral("P"), QStringLiteral("P'1")}});
+    const struct {
+        const char* Project;
+        quint32 Types;
+        qint32 Location;
+        bool Has;
+    } cases[] = {
+        {"P'1", 1u << 2, 1, true},  {"P'1", 1u << 9, 1, false}, {"P'1", (1u << 9) | (1u << 2), 1, true},
+        {"P'1", 1u << 2, 2, false}, {"P1", 1u << 2, 1, false},  {"' OR '1'='1", 1u << 2, 1, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(db->INFO_LocationHasDataByTabTypes(QString::fromLatin1(c.Project), QStringLiteral("T1"),
+                                                     c.Types, c.Location),
+                  c.Has)
+            << c.Project << " " << c.Types << " " << c.Location;
+}
+
+TEST_F(DBObjectTypesTest, GuidsOfTheMainTables)
+{
+    db->OBJECTTYPE_Register(QStringLiteral("T1"));
+    db->OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("T1"));
+    const QString insert =
+        QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, QUARVOGUID) VALUES (:P, 1, 1, :G)")
+            .arg(Table(QStringLiteral("LOC_T1HEAD")));
+    // The key of the main table is unique within a project, not across them.
+    Link().ExecuteSQL(
+        insert, {{QStringLiteral("P"), QStringLiteral("P1")}, {QStringLiteral("G"), QStringLiteral("{A}")}});
+    Link().ExecuteSQL(
+        insert, {{QStringLiteral("P"), QStringLiteral("P2")}, {QStringLiteral("G"), QStringLiteral("{B}")}});
+    EXPECT_THROW(Link().ExecuteSQL(insert, {{QStringLiteral("P"), QStringLiteral("P2")},
+                                            {QStringLiteral("G"), QStringLiteral("{C}")}}),
+                 EYdoDatabaseError);
+    QStringList guids;
+    db->OBJECT_GetHeadTabGUIDs(guids);
+    guids.sort();
+    EXPECT_EQ(guids, QStringList({"{A}", "{B}"}));
+}
+
+}  // namespace
