@@ -41,11 +41,15 @@ bool SameDescriptor(const QString& A, const QString& B)
 
 }  // namespace
 
+bool IsValidDescriptor(const QString& Descriptor)
+{
+    return !Descriptor.isEmpty() && !Descriptor.contains(QLatin1Char('.')) &&
+           TYClass_TableStructure::IsValidCommandTableName(Descriptor);
+}
+
 void CheckDescriptor(const QString& Descriptor, const QString& Context)
 {
-    if (Descriptor.isEmpty() || Descriptor.contains(QLatin1Char('.')) ||
-        !TYClass_TableStructure::IsValidCommandTableName(Descriptor))
-        throw EQuarvoError::CreateResFmt(1919, {Descriptor, Context});
+    if (!IsValidDescriptor(Descriptor)) throw EQuarvoError::CreateResFmt(1919, {Descriptor, Context});
 }
 
 void ReadSystemRows(TYClass_Database& Database, const QString& Descriptor, TYDO_DF_DataRecords& Rows,
@@ -72,20 +76,28 @@ void ReadSystemRows(TYClass_Database& Database, const QString& Descriptor, TYDO_
 
 QuarvoPtr<TYClass_ObjectTypeDefinitions> ReadDatabaseDefinitions(TYClass_Database& Database)
 {
-    QuarvoPtr<TYClass_ObjectTypeDefinitions> definitions =
-        TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
     TYDO_DF_DataRecords types, tables, tableTypes, fieldRows;
     ReadSystemRows(Database, QStringLiteral("LOCTYPES"), types);
     ReadSystemRows(Database, QStringLiteral("LOCTABS"), tables);
     ReadSystemRows(Database, QStringLiteral("LOCTABTY"), tableTypes);
     ReadSystemRows(Database, QStringLiteral("LOCSTRS"), fieldRows);
+    return BuildDatabaseDefinitions(types, tables, tableTypes, fieldRows);
+}
+
+QuarvoPtr<TYClass_ObjectTypeDefinitions> BuildDatabaseDefinitions(const TYDO_DF_DataRecords& types,
+                                                                  const TYDO_DF_DataRecords& tables,
+                                                                  const TYDO_DF_DataRecords& tableTypes,
+                                                                  const TYDO_DF_DataRecords& fieldRows)
+{
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> definitions =
+        TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
 
     // The same parallel as the older definitions' conversion: the list's
     // descriptor, name and options; the version as one entry of the history.
     QHash<QString, TYClass_ObjectType*> typeByDesc;
     for (const TYDO_DF_DataRecord* row : types) {
         const QString desc = Trimmed(*row, ltc_Desc);
-        CheckDescriptor(desc, Database.SQL_GetTableName(QStringLiteral("LOCTYPES")));
+        CheckDescriptor(desc, QStringLiteral("LOCTYPES"));
         if (typeByDesc.contains(desc.toUpper())) continue;
         auto* type = definitions->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
         type->SetDescriptor(desc);
@@ -105,7 +117,7 @@ QuarvoPtr<TYClass_ObjectTypeDefinitions> ReadDatabaseDefinitions(TYClass_Databas
         TYClass_ObjectType* type = typeByDesc.value(Trimmed(*row, lsc_TypeDesc).toUpper());
         const QString table = Trimmed(*row, lsc_TabDesc);
         if (!type || table.isEmpty()) continue;
-        CheckDescriptor(table, Database.SQL_GetTableName(QStringLiteral("LOCTABS")));
+        CheckDescriptor(table, QStringLiteral("LOCTABS"));
         // A table without its LOCTABTY row stays listed; the enumerators of
         // the definitions skip names without a structure.
         if (type->CoreTableNames()->IndexOfString(table, true) < 0) type->CoreTableNames()->AddString(table);
@@ -113,7 +125,7 @@ QuarvoPtr<TYClass_ObjectTypeDefinitions> ReadDatabaseDefinitions(TYClass_Databas
     QHash<QString, TYClass_TableStructure*> structureByDesc;
     for (const TYDO_DF_DataRecord* row : tableTypes) {
         const QString desc = Trimmed(*row, lyc_Desc);
-        CheckDescriptor(desc, Database.SQL_GetTableName(QStringLiteral("LOCTABTY")));
+        CheckDescriptor(desc, QStringLiteral("LOCTABTY"));
         if (structureByDesc.contains(desc.toUpper())) continue;
         auto* structure = definitions->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
         TYClass_TableDescription* d = structure->Description();

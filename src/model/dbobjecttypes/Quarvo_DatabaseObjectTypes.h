@@ -28,6 +28,7 @@ namespace QuarvoDBObjectTypes {
 // plain identifier: it becomes part of table names, so one from a database
 // or a package is checked before any SQL is built with it.
 void CheckDescriptor(const QString& Descriptor, const QString& Context);
+bool IsValidDescriptor(const QString& Descriptor);
 
 // The rows of a system table (SQL_GetTableName of the descriptor), each
 // column at the position of the database's structure of that table, a
@@ -38,6 +39,14 @@ void ReadSystemRows(TYClass_Database& Database, const QString& Descriptor, TYDO_
 // The database's definitions as its system tables hold them now; reading
 // writes nothing.
 QuarvoPtr<TYClass_ObjectTypeDefinitions> ReadDatabaseDefinitions(TYClass_Database& Database);
+// The same from the rows of SYS_LOCTYPES, SYS_LOCTABS, SYS_LOCTABTY and
+// SYS_LOCSTRS as ReadSystemRows gives them: text from another installation,
+// so every descriptor and field name is checked (1919) and a field row
+// passes the field checks (1896 to 1899).
+QuarvoPtr<TYClass_ObjectTypeDefinitions> BuildDatabaseDefinitions(const TYDO_DF_DataRecords& Types,
+                                                                  const TYDO_DF_DataRecords& Tables,
+                                                                  const TYDO_DF_DataRecords& TableTypes,
+                                                                  const TYDO_DF_DataRecords& FieldRows);
 // The definitions the database holds (read when it holds none), refreshed
 // in place after a change, so that pointers to them stay valid.
 TYClass_ObjectTypeDefinitions& DatabaseDefinitions(TYClass_Database& Database);

@@ -97,6 +97,8 @@ QuarvoPtr<TY_Quarvo> TQuarvoObjectTypeDatabaseServices::CreateObjectTypeUpdates(
     QuarvoPtr<TYClass_ObjectTypeUpdates> updates = TY_Quarvo::CreateRoot<TYClass_ObjectTypeUpdates>();
     const TYClass_ObjectTypeDefinitions* system = SystemDefinitions();
     if (!system) return updates;
+    // What the database holds now, whatever was read before.
+    RefreshDatabaseDefinitions(Database);
     const TYClass_ObjectTypeDefinitions& database = DatabaseDefinitions(Database);
     std::vector<TYClass_ObjectType*> types;
     database.GetObjectTypes(types);

@@ -110,8 +110,22 @@ void AddDelete(TYClass_Database& Database, const QString& Descriptor, const QStr
 
 }  // namespace
 
+namespace {
+
+// 10431 first, the cause in the lines after it.
+EQuarvoError UndoneError(const EQuarvoError& Cause)
+{
+    EQuarvoError undone = EQuarvoError::CreateRes(10431);
+    undone.AddError(Cause.Message());
+    for (const QString& line : Cause.Errors())
+        undone.AddError(line);
+    return undone;
+}
+
+}  // namespace
+
 EStructureUpdateError::EStructureUpdateError(const EQuarvoError& Cause, bool Undone)
-    : EQuarvoError(Undone ? EQuarvoError::CreateERes(Cause, 10431) : Cause), FChangesUndone(Undone)
+    : EQuarvoError(Undone ? UndoneError(Cause) : Cause), FChangesUndone(Undone)
 {
 }
 

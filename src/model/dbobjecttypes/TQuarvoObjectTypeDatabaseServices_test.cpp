@@ -13,6 +13,7 @@ namespace {
 
 using DBObjectTypesTest::AddStructure;
 using DBObjectTypesTest::DBObjectTypesTest;
+using DBObjectTypesTest::MakeSystemDefinitions;
 
 QString AllText(const EQuarvoError& E)
 {
@@ -255,6 +256,97 @@ TEST_F(DBObjectTypesTest, GuidsOfTheMainTables)
     db->OBJECT_GetHeadTabGUIDs(guids);
     guids.sort();
     EXPECT_EQ(guids, QStringList({"{A}", "{B}"}));
+}
+
+}  // namespace
+
+namespace {
+
+class DBObjectTypesUpdate : public DBObjectTypesTest {
+protected:
+    void SetUp() override
+    {
+        DBObjectTypesTest::SetUp();
+        db->OBJECTTYPE_Register(QStringLiteral("T1"));
+        db->OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("T1"));
+        SetDatabaseVersion(QStringLiteral("1.4"));
+        next = MakeSystemDefinitions(true);
+        TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(next.get());
+    }
+    bool HasNote(const char* Name)
+    {
+        return Columns(Table(QString::fromLatin1(Name)))->FieldDefs()->HasField(QStringLiteral("NOTE"));
+    }
+    QString StoredVersion()
+    {
+        return Link().YDO_FDC_ExecuteScalar(
+            QStringLiteral("SELECT GEN_VERS FROM %1").arg(db->SQL_GetTableName(QStringLiteral("LOCTYPES"))));
+    }
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> next;
+};
+
+TEST_F(DBObjectTypesUpdate, AFailedDDLUnitLeavesNothingAndSaysSo)
+{
+    // A view where the history table should be: adding its column fails.
+    Link().DropTableInDB(Table(QStringLiteral("HIS_T1HEAD")));
+    Link().ExecuteSQL(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %2")
+                          .arg(Table(QStringLiteral("HIS_T1HEAD")), Table(QStringLiteral("LOC_T1HEAD"))));
+    try {
+        db->STRUCTURE_DoUpdate(QStringLiteral("T1"));
+        FAIL() << "the update went through a view";
+    } catch (const EStructureUpdateError& e) {
+        EXPECT_TRUE(e.ChangesUndone());
+        EXPECT_EQ(e.GDError(), 10431);
+    }
+    EXPECT_FALSE(HasNote("LOC_T1HEAD"));
+    EXPECT_EQ(StoredVersion(), QStringLiteral("1.4"));
+}
+
+TEST_F(DBObjectTypesUpdate, AFailureAfterTheDDLUnitKeepsOnlyColumnsWhichARepeatSkips)
+{
+    Link().ExecuteSQL(
+        QStringLiteral(
+            "CREATE TRIGGER T1_REFUSE BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+            .arg(db->SQL_GetTableName(QStringLiteral("LOCTYPES"))));
+    try {
+        db->STRUCTURE_DoUpdate(QStringLiteral("T1"));
+        FAIL() << "the refused row was reported as written";
+    } catch (const EStructureUpdateError& e) {
+        EXPECT_FALSE(e.ChangesUndone());
+        EXPECT_NE(e.GDError(), 10431);
+    }
+    EXPECT_TRUE(HasNote("LOC_T1HEAD"));
+    EXPECT_EQ(StoredVersion(), QStringLiteral("1.4"));
+    EXPECT_FALSE(next->ObjectType_Identical(QStringLiteral("T1"), DatabaseDefinitions()));
+
+    Link().ExecuteSQL(QStringLiteral("DROP TRIGGER T1_REFUSE"));
+    db->STRUCTURE_DoUpdate(QStringLiteral("T1"));
+    EXPECT_EQ(StoredVersion(), QStringLiteral("1.6"));
+    EXPECT_TRUE(next->ObjectType_Identical(QStringLiteral("T1"), DatabaseDefinitions()));
+}
+
+TEST_F(DBObjectTypesUpdate, EffortCountsChangedTablesAndAsksForDataSequenceConversion)
+{
+    quint32 actions = 99;
+    TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(system.get());
+    SetDatabaseVersion(QStringLiteral("1.6"));
+    EXPECT_EQ(db->STRUCTURE_CheckEffort(QStringLiteral("T1"), true, actions), 0);
+    EXPECT_EQ(actions, 0u);
+
+    TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(next.get());
+    Link().ExecuteSQL(
+        QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LOCTYPE, INVID) VALUES ('P1', 1, 'T1', 'P10001')")
+            .arg(db->SQL_GetTableName(QStringLiteral("LOCREG"))));
+    Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID) VALUES ('P1', 1, 1)")
+                          .arg(Table(QStringLiteral("LOC_T1HEAD"))));
+    EXPECT_EQ(db->STRUCTURE_CheckEffort(QStringLiteral("T1"), false, actions), 1);
+    EXPECT_EQ(actions, 0u);
+    EXPECT_EQ(db->STRUCTURE_CheckEffort(QStringLiteral("T1"), true, actions), 1);
+
+    AddStructure(*next, *next->FindObjectType(QStringLiteral("T1")), QStringLiteral("T1SND"), 10,
+                 QStringLiteral("Data sequences"));
+    db->STRUCTURE_CheckEffort(QStringLiteral("T1"), false, actions);
+    EXPECT_EQ(actions, 1u);
 }
 
 }  // namespace
