@@ -34,11 +34,6 @@ QString Trimmed(const TYDO_DF_DataRecord& Row, int Column)
     return Row.GetStringValue(Column).trimmed();
 }
 
-bool SameDescriptor(const QString& A, const QString& B)
-{
-    return A.compare(B, Qt::CaseInsensitive) == 0;
-}
-
 }  // namespace
 
 bool IsValidDescriptor(const QString& Descriptor)
