@@ -28,7 +28,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-namespace DBObjectTypesTest {
+namespace DBObjectTypesTesting {
 
 inline TYClass_TableStructure* AddStructure(TYClass_ObjectTypeDefinitions& Definitions,
                                             TYClass_ObjectType& Type, const QString& Descriptor,
@@ -190,4 +190,4 @@ protected:
     QString ConnectionString() override { return DatabaseTest::SystemUnderTest().ConnectionString; }
 };
 
-}  // namespace DBObjectTypesTest
+}  // namespace DBObjectTypesTesting

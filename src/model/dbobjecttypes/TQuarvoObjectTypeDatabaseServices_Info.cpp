@@ -56,6 +56,28 @@ QuarvoPtr<TYClass_Table> ReadRows(TYClass_Database& Database, const QString& Tab
     return rows;
 }
 
+// The GUIDs of a main table with the objects' names from the location
+// register (the table holds no name of its own), of one project or all.
+QuarvoPtr<TYClass_Table> ReadObjectGuids(TYClass_Database& Database, const QString& StructureDesc,
+                                         const QString& ProjectID)
+{
+    const QString table = ObjectTableName(Database, QStringLiteral("LOC_"), StructureDesc);
+    const QString reg = Database.SQL_GetTableName(QStringLiteral("LOCREG"));
+    QString sql =
+        QStringLiteral("SELECT t.QUARVOGUID, r.LONGNAME FROM %1 t LEFT JOIN %2 r ON r.PRJ_ID = t.PRJ_ID "
+                       "AND r.LOCID = t.LOCID")
+            .arg(table, reg);
+    QVariantMap params;
+    if (!ProjectID.isEmpty()) {
+        sql += QStringLiteral(" WHERE t.PRJ_ID = :PRJ_ID");
+        params.insert(QStringLiteral("PRJ_ID"), ProjectID);
+    }
+    QuarvoPtr<TYClass_Table> rows = TY_Quarvo::CreateRoot<TYClass_Table>();
+    Database.YDODatabase()->ReadTableContent(sql, params, *rows,
+                                             ReadTableContentOption(rtcoo_ExpandStructure));
+    return rows;
+}
+
 }  // namespace
 
 bool TQuarvoObjectTypeDatabaseServices::INFO_LocationHasDataByTabTypes(TYClass_Database& Database,
@@ -116,8 +138,8 @@ bool TQuarvoObjectTypeDatabaseServices::OBJECT_QuarvoGUIDSOK(TYClass_Database& D
         if (!Database.YDODatabase()->TableInDBExists(table) ||
             !Source.YDODatabase()->TableInDBExists(sourceTable))
             continue;
-        QuarvoPtr<TYClass_Table> mine = ReadRows(Database, table, ProjectID);
-        QuarvoPtr<TYClass_Table> theirs = ReadRows(Source, sourceTable, ProjectID);
+        QuarvoPtr<TYClass_Table> mine = ReadObjectGuids(Database, desc, ProjectID);
+        QuarvoPtr<TYClass_Table> theirs = ReadObjectGuids(Source, desc, ProjectID);
         ok = mine->QuarvoGUIDSOK(theirs.get(), Conflicts) && ok;
     }
     return ok;

@@ -24,10 +24,13 @@ using namespace QuarvoDBObjectTypes;
 
 namespace {
 
-// The estimate of STRUCTURE_CheckEffort: seconds per row of a table whose
-// columns change (a rebuild copies every row on SQLite) and per object
-// whose formulas run again.
-constexpr double kUpdateSecondsPerChangedRow = 0.00002;
+// The estimate of STRUCTURE_CheckEffort. Per row of a table whose columns
+// change: measured once by BM_StructureUpdateRebuild (SQLite, 20,000 rows
+// whose number column becomes text, so the table is copied: 83 ms, Release,
+// two cores of a shared machine), the dearest case of the systems. Per
+// object whose formulas run again: the objects' calculation is not built
+// yet, so this is an allowance, not a measurement.
+constexpr double kUpdateSecondsPerChangedRow = 0.0000042;
 constexpr double kUpdateSecondsPerObjectFormulas = 0.01;
 // Bit 0 of the actions: the data-sequence register changes, so its records
 // must be converted.

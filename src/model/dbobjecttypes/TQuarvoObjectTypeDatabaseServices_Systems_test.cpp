@@ -9,7 +9,7 @@
 
 namespace {
 
-using DBObjectTypesTest::DBObjectTypesSystems;
+using DBObjectTypesTesting::DBObjectTypesSystems;
 
 TEST_F(DBObjectTypesSystems, StructureUpdateAddsAndWidensColumnsAndTakesTheSystemRows)
 {
@@ -21,7 +21,7 @@ TEST_F(DBObjectTypesSystems, StructureUpdateAddsAndWidensColumnsAndTakesTheSyste
     SetDatabaseVersion(QStringLiteral("1.4"));
 
     // The program's next version adds NOTE and widens LOCNAME.
-    QuarvoPtr<TYClass_ObjectTypeDefinitions> next = DBObjectTypesTest::MakeSystemDefinitions(true);
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> next = DBObjectTypesTesting::MakeSystemDefinitions(true);
     TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(next.get());
     db->QuarvoOpenObjectTypeUpdate();
     auto* updates = dynamic_cast<TYClass_ObjectTypeUpdates*>(db->ObjectTypeUpdates());

@@ -11,9 +11,9 @@
 
 namespace {
 
-using DBObjectTypesTest::AddStructure;
-using DBObjectTypesTest::DBObjectTypesTest;
-using DBObjectTypesTest::MakeSystemDefinitions;
+using DBObjectTypesTesting::AddStructure;
+using DBObjectTypesTesting::DBObjectTypesTest;
+using DBObjectTypesTesting::MakeSystemDefinitions;
 
 QString AllText(const EQuarvoError& E)
 {
@@ -256,6 +256,50 @@ TEST_F(DBObjectTypesTest, GuidsOfTheMainTables)
     db->OBJECT_GetHeadTabGUIDs(guids);
     guids.sort();
     EXPECT_EQ(guids, QStringList({"{A}", "{B}"}));
+}
+
+TEST_F(DBObjectTypesTest, SharedObjectGuidsOfAProjectAreConflicts)
+{
+    auto source = TY_Quarvo::CreateRoot<TYClass_Database>();
+    source->SetDatabaseName(QStringLiteral("Source"));
+    source->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Source"));
+    source->Settings()->SetConnectionString(
+        CreateEmptyQuarvoDatabase(dir.filePath(QStringLiteral("source.db"))));
+    ASSERT_TRUE(source->QuarvoOpen());
+    for (TYClass_Database* d : {db.get(), source.get()}) {
+        d->OBJECTTYPE_Register(QStringLiteral("T1"));
+        d->OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("T1"));
+    }
+    const auto add = [](TYClass_Database& D, const char* Project, int Object, const char* Name,
+                        const char* Guid) {
+        const QVariantMap values{{QStringLiteral("P"), QString::fromLatin1(Project)},
+                                 {QStringLiteral("L"), Object},
+                                 {QStringLiteral("N"), QString::fromLatin1(Name)},
+                                 {QStringLiteral("G"), QString::fromLatin1(Guid)}};
+        D.YDODatabase()->ExecuteSQL(
+            QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LONGNAME) VALUES (:P, :L, :N)")
+                .arg(D.SQL_GetTableName(QStringLiteral("LOCREG"))),
+            values);
+        D.YDODatabase()->ExecuteSQL(
+            QStringLiteral(
+                "INSERT INTO QUARVO_LOC_T1HEAD (PRJ_ID, LOCID, RECID, QUARVOGUID) VALUES (:P, :L, 1, :G)"),
+            values);
+    };
+    add(*db, "P1", 1, "Here", "{A}");
+    add(*db, "P1", 2, "Other", "{B}");
+    add(*source, "P1", 1, "There", "{A}");
+    add(*source, "P2", 1, "Elsewhere", "{B}");
+
+    auto conflicts = TY_Quarvo::CreateRoot<TYClass_CopyGUIDsDiffs>();
+    EXPECT_FALSE(db->OBJECT_QuarvoGUIDSOK(*source, conflicts.get(), QStringLiteral("P1")));
+    ASSERT_EQ(conflicts->Count(), 1);
+    auto* diff = conflicts->At<TYClass_CopyGUIDsDiff>(0);
+    EXPECT_EQ(diff->GetGUID(), QStringLiteral("{A}"));
+    EXPECT_EQ(diff->GetSourceName(), QStringLiteral("There"));
+    EXPECT_EQ(diff->GetDestName(), QStringLiteral("Here"));
+    conflicts = TY_Quarvo::CreateRoot<TYClass_CopyGUIDsDiffs>();
+    EXPECT_TRUE(db->OBJECT_QuarvoGUIDSOK(*source, conflicts.get(), QStringLiteral("P3")));
+    EXPECT_EQ(conflicts->Count(), 0);
 }
 
 }  // namespace
