@@ -38,7 +38,8 @@ inline TYClass_TableStructure* AddStructure(TYClass_ObjectTypeDefinitions& Defin
     s->Description()->SetTab_Desc(Descriptor);
     s->Description()->SetTab_Type(quint16(TableType));
     s->Description()->SetDisplayNameCLDefault(Name);
-    s->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, 0, 3,
+    // The object is the key of a general-data table, one of many rows elsewhere.
+    s->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, 0, TableType == 1 ? 3 : 1,
                              QStringLiteral("Object"));
     s->FieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 4, 0, 0, 0,
                              QStringLiteral("Record"));

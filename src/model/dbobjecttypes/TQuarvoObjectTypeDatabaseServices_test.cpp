@@ -99,8 +99,14 @@ TEST_F(DBObjectTypesTest, DocumentDescriptionsGetTheirADCTableKeyedByTheDocument
         AddStructure(*system, *type, QStringLiteral("T1SND"), 33, QStringLiteral("Documents"));
     doc->FieldDefs()->AddField(QStringLiteral("AUTHOR"), QStringLiteral("C"), 40, 0,
                                QStringLiteral("Author"));
+    // The linked types come along, each once, with their tables.
+    type->LinkedObjectTypes()->AddString(QStringLiteral("T1"));
+    type->LinkedObjectTypes()->AddString(QStringLiteral("t1"));
     db->OBJECT_PrepareLinkedObjectTypes(QStringLiteral("D1"), nullptr, 0, 0, 0, QString());
     EXPECT_TRUE(DatabaseDefinitions().HasObjectType(QStringLiteral("D1")));
+    EXPECT_TRUE(DatabaseDefinitions().HasObjectType(QStringLiteral("T1")));
+    EXPECT_EQ(SystemRows(QStringLiteral("LOCTYPES")), 2);
+    EXPECT_TRUE(Link().TableInDBExists(Table(QStringLiteral("LOC_T1LAYER"))));
     EXPECT_FALSE(Link().TableInDBExists(Table(QStringLiteral("LOC_T1SND"))));
     auto columns = Columns(Table(QStringLiteral("ADC_T1SND")));
     EXPECT_EQ(columns->FieldDefs()->GetFieldName(0), QStringLiteral("ADC_ID"));
@@ -235,6 +241,29 @@ TEST_F(DBObjectTypesTest, LocationDataByTableTypesBindsTheProject)
                                                      c.Types, c.Location),
                   c.Has)
             << c.Project << " " << c.Types << " " << c.Location;
+}
+
+TEST_F(DBObjectTypesTest, WellFiltersOfTheStandardTypeListTheirINVIDs)
+{
+    auto* type = system->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+    type->SetDescriptor(QStringLiteral("ENISO002"));
+    TYClass_TableStructure* filters =
+        AddStructure(*system, *type, QStringLiteral("EN2FIL"), 8, QStringLiteral("Filters"));
+    filters->FieldDefs()->AddField(QStringLiteral("INVID"), QStringLiteral("C"), 16, 0,
+                                   QStringLiteral("Filter"));
+    QStringList list;
+    db->GetENISO0002FilData(list);
+    EXPECT_TRUE(list.isEmpty());
+    db->OBJECTTYPE_Register(QStringLiteral("ENISO002"));
+    db->OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("ENISO002"));
+    for (int i = 1; i <= 2; ++i)
+        Link().ExecuteSQL(
+            QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, INVID) VALUES ('P1', 1, :R, :I)")
+                .arg(Table(QStringLiteral("LOC_EN2FIL"))),
+            {{QStringLiteral("R"), i}, {QStringLiteral("I"), QStringLiteral("P10001F%1").arg(i)}});
+    db->GetENISO0002FilData(list);
+    EXPECT_EQ(list, QStringList({"P10001F1", "P10001F2"}));
+    Link().DropTableInDB(Table(QStringLiteral("LOC_EN2FIL")));
 }
 
 TEST_F(DBObjectTypesTest, GuidsOfTheMainTables)
