@@ -4,9 +4,9 @@
 #
 # quarvo_database_server_suites(<test target> <filter> [SUITE <name>])
 #
-# The suites are named <name>_<system> (default quarvo_database); every
-# binary that calls this shares the one server fixture per system, and the
-# suites of one server run one after the other, as they share its tables.
+# The suites are named <name>_<system> (SUITE, default quarvo_database); the
+# servers' fixtures are shared by every binary that runs against them, and
+# the suites of one server run one after the other, as they share its tables.
 #
 # The servers' data lives in temporary folders; the build tree keeps only the
 # state files (connection string, what stop needs) in testservers/. A server

@@ -22,6 +22,9 @@ namespace {
 using DatabaseTest::SystemUnderTest;
 using DatabaseTest::TestSystem;
 
+const auto* const RegisteredEnvironment =
+    testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
+
 class DatabaseSystems : public DatabaseTest::DatabaseTestBase {
 protected:
     void SetUp() override

@@ -11,6 +11,9 @@ namespace {
 
 using DBObjectTypesTesting::DBObjectTypesSystems;
 
+const auto* const RegisteredDBObjectTypesEnvironment =
+    testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
+
 TEST_F(DBObjectTypesSystems, StructureUpdateAddsAndWidensColumnsAndTakesTheSystemRows)
 {
     db->OBJECTTYPE_Register(QStringLiteral("T1"));
