@@ -245,6 +245,11 @@ void TRTFReader::Flush()
 
 void TRTFReader::Emit(char16_t c)
 {
+    // Control characters carry no text, and the document's own separators
+    // (paragraph, frame, object) would change its structure.
+    if ((c < 0x20 && c != '\t') || c == 0x2029 || c == QChar::ObjectReplacementCharacter || c == 0xFDD0 ||
+        c == 0xFDD1)
+        return;
     const QTextCharFormat f = CurrentFormat();
     if (!Pending.isEmpty() && f != PendingFormat) Flush();
     if (Pending.isEmpty()) PendingFormat = f;
@@ -762,6 +767,27 @@ TRTFReadStatus TRTFReader::Run(bool cut)
     return (closed && !cut) ? TRTFReadStatus::Complete : TRTFReadStatus::Truncated;
 }
 
+// A text that is not RTF, as the lines of a document: the same characters
+// are left out as in RTF text.
+QString RTFPlainTextOf(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == '\r') {
+            out += u'\n';
+            if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        } else if (c == '\n' || c == 0x2029) {
+            out += u'\n';
+        } else if (!((c < 0x20 && c != '\t') || c == QChar::ObjectReplacementCharacter || c == 0xFDD0 ||
+                     c == 0xFDD1)) {
+            out += QChar(c);
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 TRTFReadStatus ReadRTFIntoDocument(const QString& RTF, QTextDocument& Document,
@@ -773,7 +799,7 @@ TRTFReadStatus ReadRTFIntoDocument(const QString& RTF, QTextDocument& Document,
     const bool cut = text.size() > Options.Limits.MaxTextLength;
     if (cut) text = text.left(std::max<qsizetype>(Options.Limits.MaxTextLength, 0));
     if (!text.startsWith(u"{\\rtf")) {
-        QTextCursor(&Document).insertText(text.toString());
+        QTextCursor(&Document).insertText(RTFPlainTextOf(text));
         return TRTFReadStatus::NotRTF;
     }
     TRTFReader reader(text, Document, Options);

@@ -277,6 +277,10 @@ TEST(RTFCodec, BadInputGivesTheReadableTextSoFar)
     const std::vector<Case> cases = {
         {"empty", QString(), QString(), TRTFReadStatus::Complete},
         {"plain text", QStringLiteral("just text"), QStringLiteral("just text"), TRTFReadStatus::NotRTF},
+        {"plain lines", QStringLiteral("a\r\nb\rc\x01\u2029d"), QStringLiteral("a\nb\nc\nd"),
+         TRTFReadStatus::NotRTF},
+        {"control characters", QStringLiteral("{\\rtf1 a\\u1?\\u8233?\\u65532?b}"), QStringLiteral("ab"),
+         TRTFReadStatus::Complete},
         {"unclosed group", QStringLiteral("{\\rtf1 ab{\\b cd"), QStringLiteral("abcd"),
          TRTFReadStatus::Truncated},
         {"extra closing", QStringLiteral("{\\rtf1 ab}}}x"), QStringLiteral("ab"), TRTFReadStatus::Complete},
