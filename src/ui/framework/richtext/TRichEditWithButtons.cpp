@@ -53,7 +53,7 @@ TRichEditWithButtons::TRichEditWithButtons(const TSchriftArtBtn& aSchriftArtBtn,
                                            QComboBox* aFontSizeCB)
     : FbtnDummy(std::make_unique<QToolButton>()),
       FcxREController(std::make_unique<TcxREController>(acxRichEdit)), FcxRichEdit(acxRichEdit),
-      FcxFontNameCB(acxRichFontCB), FFontSizeCB(aFontSizeCB)
+      FcxFontNameCB(acxRichFontCB), FFontSizeCB(aFontSizeCB), FBox(acxRichEdit)
 {
     if (!FcxFontNameCB || !FFontSizeCB) throw std::runtime_error("Fehlermeldung");
     FbtnDummy->setObjectName(QStringLiteral("btnDummy"));
@@ -74,7 +74,8 @@ TRichEditWithButtons::TRichEditWithButtons(const TSchriftArtBtn& aSchriftArtBtn,
     FFunc.FbtnUnIndent->setToolTip(GetResString(5808));
 
     TCBController(*FFontSizeCB).FillCBWitValues();
-    FColorPopup = std::make_unique<TQuarvoColorPopup>(FcxRichEdit);
+    // Owned here alone, not by the box: the box may go first.
+    FColorPopup = std::make_unique<TQuarvoColorPopup>();
     FColorPopup->OnColorChange = [this](TQuarvoColorPopup*, const QColor& Color) {
         QTextCharFormat f;
         if (FColorDest == 1)
@@ -141,7 +142,7 @@ TRichEditWithButtons::TRichEditWithButtons(const TSchriftArtBtn& aSchriftArtBtn,
 
 TRichEditWithButtons::~TRichEditWithButtons()
 {
-    if (FcxRichEdit) {
+    if (FBox) {
         FcxRichEdit->removeEventFilter(this);
         FcxRichEdit->viewport()->removeEventFilter(this);
     }

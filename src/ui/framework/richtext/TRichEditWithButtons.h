@@ -6,6 +6,8 @@
 #include "ui/framework/richtext/TcxREController.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QTextEdit>
 
 #include <functional>
 #include <memory>
@@ -79,6 +81,7 @@ private:
     bool FInChangeParagraph = false;
     bool FInSetup = false;
     int FColorDest = -1;
+    QPointer<QTextEdit> FBox;  // null once the box is destroyed
 
     void ShowFontOfSelection();
     void ToggleScript(TRESubscriptFormat Format);

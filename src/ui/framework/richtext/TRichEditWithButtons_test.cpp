@@ -207,4 +207,22 @@ TEST_F(RichToolbarTest, CharacterPickerInsertsTheChosenCharacter)
     EXPECT_EQ(edit->toPlainText(), QString::fromUtf8("hello° world"));
 }
 
+// The box may be destroyed before the binder (a frame's children go first).
+TEST(RichToolbarLifetime, BoxDestroyedBeforeTheBinder)
+{
+    auto* edit = new QTextEdit;
+    QFontComboBox fonts;
+    QComboBox sizes;
+    TRichEditWithButtons bar({}, {}, {}, edit, &fonts, &sizes);
+    delete edit;
+}
+
+TEST(RichToolbarLifetime, WithoutBoxOrCombosRaisesFehlermeldung)
+{
+    QTextEdit edit;
+    QComboBox sizes;
+    EXPECT_THROW(TRichEditWithButtons({}, {}, {}, nullptr, nullptr, &sizes), std::exception);
+    EXPECT_THROW(TRichEditWithButtons({}, {}, {}, &edit, nullptr, &sizes), std::exception);
+}
+
 }  // namespace
