@@ -21,6 +21,7 @@ class TYClass_ObjectTypeVars;
 class TYClass_QuarvoTree;
 class TYClass_QuarvoTreeNode;
 class TYClass_TreeNodeDatas;
+class TYE_CustomListViewHandler;
 class TYClass_InputMaskRegistration;
 class TYClass_ObjectType;
 class TYClass_ObjectTypes;
@@ -90,6 +91,22 @@ private:
     TYClass_ObjectTypeDefinitions& FDefinitions;
     QString FStructureDesc, FOldName, FNewName;
     bool FRenamed = false;
+};
+
+// The pages of the object data editor.
+enum TObjectEditorType : quint8 {
+    NoEditor = 0,
+    GenDataGrid_Editor = 1,
+    GenData_Editor = 2,
+    Layer_Editor = 3,
+    Sample_Editor = 4,
+    Well_Editor = 5,
+    DataSeq_Editor = 6,
+    Pumpingtest_Editor = 7,
+    One2N_Editor = 8,
+    ObjectLink_Editor = 9,
+    DynMesData_Editor = 10,
+    GWSingle_Editor = 11,
 };
 
 // The actions of DoObjectTypeDictionary.
@@ -219,6 +236,84 @@ class TYClass_ObjectTypeDefinitions : public TY_Quarvo,
     bool RenameField(const QString& AStructureDesc, const QString& AOldName, const QString& ANewName,
                      QString* APreviousName = nullptr);
 
+    // ---- What a type offers (TYClass_ObjectTypeDefinitions_Lookups.cpp) ----
+    // The type has a visible data structure the page shows: general data
+    // (table type 1) for the overview and general-data pages, a layer table
+    // (2 or 19), samples (9), a well table (3 to 8, 15), data sequences (11),
+    // pumping tests (22), a 1:n table (16), an object link (12 or 14),
+    // result tables (37), the single groundwater table. False for NoEditor
+    // and an unknown type.
+    bool ObjectType_AllowEditor(const QString& AObjectTypeDesc, TObjectEditorType AEditor) const;
+    // The general-data table (the main table of type 1, else the first of
+    // type 1) holds class data; ATableDesc gets its descriptor when given.
+    bool ObjectType_GeneralDataQuarvoClass(const QString& AObjectTypeDesc,
+                                           QString* ATableDesc = nullptr) const;
+    // A layer table (2 or 19) with LayerHasComponents.
+    bool ObjectType_HasLayerComponents(const QString& AObjectTypeDesc) const;
+    // Title data (18) and layer data (19) of versioned layers, both.
+    bool ObjectType_HasLayerVersions(const QString& AObjectTypeDesc) const;
+    // A well version table (26 to 32).
+    bool Well_HasVersions(const QString& AObjectTypeDesc) const;
+    // The well tables (3 to 8, 15) followed by their versions (26 to 32) when
+    // AWithVersions, in the type's order.
+    TObjectTypeDataStructures Well_PrepareVersions(const QString& AObjectTypeDesc, bool AWithVersions) const;
+    // The first 1:n data structure (16) whose descriptor begins with "GW";
+    // empty when none.
+    QString ObjectType_GetGWSingleTableDesc(const QString& AObjectTypeDesc) const;
+    // A data structure of the type has a calculation formula.
+    bool ObjectType_HasFormulas(const QString& AObjectTypeDesc) const;
+
+    // ---- General data and the tables of a kind ----
+    // The general data (type 1) may be edited in a grid: there is one, and
+    // it holds no class data (those have an edit panel of their own).
+    bool GeneralDataGridAllowed(const QString& AObjectTypeDesc) const;
+    // AInto gets the fields of every general-data structure of the type
+    // (the main table first), each field name once; false when it has none.
+    bool GeneralDataBuildTableStructure(const QString& AObjectTypeDesc, TYClass_TableStructure& AInto) const;
+    // The field of that name in the type's general-data structures; null when none.
+    TYClass_FieldDef* FindGeneralDataField(const QString& AObjectTypeDesc, const QString& AFieldName) const;
+    // Location: the main table of type 1 (else the first of type 1); history:
+    // the first data structure with HasHistory; layer query: the first layer
+    // table (2 or 19) without class data; document: type 33.
+    bool FindQuarvoLOCTab(const QString& AObjectTypeDesc, TYClass_TableStructure*& AStructure) const;
+    bool FindQuarvoHISTab(const QString& AObjectTypeDesc, TYClass_TableStructure*& AStructure) const;
+    bool FindQuarvoYLQTab(const QString& AObjectTypeDesc, TYClass_TableStructure*& AStructure) const;
+    bool FindQuarvoADCTab(const QString& AObjectTypeDesc, TYClass_TableStructure*& AStructure) const;
+    TYClass_TableStructure* GetLayerQueryTableStructure(const QString& AObjectTypeDesc) const;
+    QString GetLayerQueryTableDescriptor(const QString& AObjectTypeDesc) const;
+    bool HasYLQTypes() const;
+    bool HasLayerQueryObjectTypes() const { return HasYLQTypes(); }
+    // The data structures of those table types of the type, or of every type
+    // (each once) for an empty descriptor; with ACalculatedOnly only those
+    // marked calculated. AddTableNames appends "display name [descriptor]" of
+    // each, CountTables counts them.
+    int CountTables(const QString& AObjectTypeDesc, const QList<int>& ATableTypes,
+                    bool ACalculatedOnly) const;
+    void AddTableNames(const QString& AObjectTypeDesc, QStringList& AList, bool ACalculatedOnly,
+                       const QList<int>& ATableTypes) const;
+    // The list cleared, then APrefix + display name of each data structure
+    // of the type of those table types, the structure beside it (not owned).
+    void AddQueryObjectTypeTables(const QString& AObjectTypeDesc,
+                                  std::vector<std::pair<QString, TYClass_TableStructure*>>& AList,
+                                  const QList<int>& ATableTypes, const QString& APrefix) const;
+    // The display name of a data structure of the definitions; the
+    // descriptor itself when none has it.
+    QString GetTableDisplayName(const QString& ATableDescriptor) const;
+
+    // ---- Variables by kind ----
+    // The value of the type's first variable of that kind; empty when none.
+    QString GetObjectTypeVarValueByType(const QString& AObjectTypeDesc, qint32 AVarType) const;
+    // The first variable of that kind with that value (trimmed, ignoring
+    // case): its name and display name.
+    bool GetObjectTypeVarInfoByTypeAndValue(const QString& AObjectTypeDesc, qint32 AVarType, QString& AName,
+                                            QString& ADescription, const QString& AValue) const;
+    // The value of the kind-27 variable whose descriptor is the table; empty when none.
+    QString GetObjectTypeVarsSQLOrder(const QString& AObjectTypeDesc, const QString& ATableDesc) const;
+    // The status-line variable of the register kind (1 location: kind 19,
+    // 2 filter: 20, 3 sample: 21): the first whose display name is "Default"
+    // or whose descriptor is the type's; null when none.
+    TYClass_ObjectTypeVar* FindMesEditObjectNameVar(const QString& AObjectTypeDesc, int ARegisterType) const;
+
     // ---- Rules of a structure ----
     // The plausibility rules of a structure of the definitions; false and
     // null when it has none.
@@ -285,6 +380,33 @@ class TYClass_ObjectTypeDefinitions : public TY_Quarvo,
     // The forms the text editors use: every table, no variables.
     void BuildObjectTypeParameters(TYClass_QuarvoTree* ATree, TLTO_BuildFieldListOptions AOptions,
                                    const QString& AObjectTypeDesc) const;
+
+    // ---- List views and more parameter trees (TYClass_ObjectTypeDefinitions_Lists.cpp) ----
+    // The types whose Options hold every bit of AOptionBits (0: any), only
+    // those AOnlyTypes names (descriptors separated by commas; empty: all),
+    // sorted by display name: the name as caption, the descriptor as the
+    // second column and "Name [DESC]" as the detail text copied and exported.
+    void ListViewUI_GetObjectTypeNames(TYE_CustomListViewHandler& AHandler, quint32 AOptionBits,
+                                       const QString& AOnlyTypes = {}) const;
+    // By list key: "$YLQTYPES" the types with a layer-query table; any other key none.
+    void ListViewUI_GetObjectTypeNames(TYE_CustomListViewHandler& AHandler, const QString& AListKey) const;
+    // The fields GetFieldNamesExt gives for the type's tables of ATableType
+    // (only those AFields names unless empty): long name as caption, the
+    // field name as second column, the field definition as the item's object.
+    void ListViewUI_GetFieldNamesExt(TYE_CustomListViewHandler& AHandler, const QString& AObjectTypeDesc,
+                                     int ATableType, TLTO_BuildFieldListOptions AOptions,
+                                     const QStringList& AFields = {}) const;
+    // The type's data structure of that investigation type as a parameter
+    // node with its fields (BuildObjectTypeParameters); ADataType gets its
+    // descriptor. False and nothing added when the type has none.
+    bool BuildInvTypeParameters(TYClass_QuarvoTree* ATree, const QString& AObjectTypeDesc, QString& ADataType,
+                                TLTO_BuildFieldListOptions AOptions, const QString& AInvType) const;
+    // The type has data-sequence types.
+    bool HasObjectTypeDataSequenceTypes(const QString& AObjectTypeDesc) const;
+    // Under AParent one node per data-sequence type "name [GUID]" with one
+    // node per sequence name "display name [prefix + sequence name]".
+    void BuildDataSequenceParameters(TYClass_QuarvoTree* ATree, TYClass_QuarvoTreeNode* AParent,
+                                     const QString& AObjectTypeDesc, const QString& APrefix = {}) const;
 
     // ---- Input masks (TYClass_ObjectTypeDefinitions_Masks.cpp) ----
     // The language of a mask: that of the first table structure among the
