@@ -21,6 +21,8 @@ class TYClass_ObjectTypeVars;
 class TYClass_QuarvoTree;
 class TYClass_QuarvoTreeNode;
 class TYClass_TreeNodeDatas;
+class TObjectTypeEntries;
+class IQuarvoObjectTypeDictionaryFiles;
 class TYE_CustomListViewHandler;
 class TYClass_InputMaskRegistration;
 class TYClass_ObjectType;
@@ -407,6 +409,73 @@ class TYClass_ObjectTypeDefinitions : public TY_Quarvo,
     // node per sequence name "display name [prefix + sequence name]".
     void BuildDataSequenceParameters(TYClass_QuarvoTree* ATree, TYClass_QuarvoTreeNode* AParent,
                                      const QString& AObjectTypeDesc, const QString& APrefix = {}) const;
+
+    // ---- Installation and removal (TYClass_ObjectTypeDefinitions_Install.cpp) ----
+    // A copy of the source's type with, when AWithStructures, copies of its
+    // core structures (replacing those of the same descriptor here). A type
+    // of that descriptor here is removed first, so a reinstall never
+    // duplicates it. False when the source has no such type.
+    bool AddObjectType(const TYClass_ObjectTypeDefinitions& ASource, const QString& ADescriptor,
+                       bool AWithStructures = true);
+    // Takes over the type itself (a new definition built by an editor).
+    TYClass_ObjectType* AddObjectTypeDef(QuarvoPtr<TYClass_ObjectType> AType);
+    // Removes and frees the type with the core structures no other type
+    // names; false for an unknown type.
+    bool RemoveObjectType(const QString& ADescriptor);
+    // Frees what the configuration keeps for the type: its ground-description
+    // configurations (DeleteUGL of each object ground description). Called
+    // once per type, when it is deleted.
+    void DeleteObjectTypeFromDefinitions(TYClass_ObjectType* AType);
+    // Empty when the type may be removed; else the reason: the types that
+    // link to it, as "name [descriptor]" separated by ", ".
+    QString CanDeleteObjectType(const QString& ADescriptor) const;
+    // Removes the type, its masks (those only its type and tables list) from
+    // the registration and its dictionaries (those no other type uses) from
+    // the dictionary registration; with ARemoveFiles also their files in
+    // AFolder. A descriptor that is no plain file name raises 2819 before
+    // anything changes.
+    void DeleteObjectTypeFromConfiguration(const QString& ADescriptor, bool ARemoveFiles,
+                                           const QString& AFolder, TYClass_InputMaskRegistration* AMasks,
+                                           IQuarvoObjectTypeDictionaryFiles* ADictionaries = nullptr);
+    // The dictionaries the type uses: its own list, then those of its fields,
+    // each once, in that order.
+    void BuildDictionaryList(const QString& AObjectTypeDesc, QStringList& AList) const;
+    // The masks registered for the type and its core structures, each once.
+    QStringList ObjectTypeMasks(const TYClass_InputMaskRegistration& AMasks,
+                                const QString& AObjectTypeDesc) const;
+    // Each copies the type's files from ASourceFolder to ADestFolder when
+    // the source is newer (or the destination missing) and registers them.
+    // A failed copy raises 1044 or 1709 with the file and keeps the earlier
+    // file; descriptors that are no plain file names raise 2819 first.
+    void CopyObjectTypeDictionaries(const QString& ASourceFolder, const QString& ADestFolder,
+                                    const QString& AObjectTypeDesc,
+                                    IQuarvoObjectTypeDictionaryFiles* ADestination) const;
+    void CopyObjectTypeMasks(const TYClass_InputMaskRegistration& ASourceMasks, const QString& ASourceFolder,
+                             const QString& ADestFolder, const QString& AObjectTypeDesc,
+                             TYClass_InputMaskRegistration& ADestination) const;
+    // Through the sign libraries' service; nothing without one.
+    void CopyObjectTypeSign(const QString& ASourceFolder, const QString& ADestFolder,
+                            const QString& AObjectTypeDesc) const;
+    // The dictionary files the formulas of the type's structures name.
+    void CopyObjectTypeFormulas(const QString& ASourceFolder, const QString& ADestFolder,
+                                const QString& AObjectTypeDesc) const;
+    // "LTPDEF.SYS" in the folder, replaced only by a complete file.
+    void SaveUpdates(const QString& AFolder);
+    // A package's type is offered (its CanInstall), and may be installed
+    // over the one installed here (none, or an installed version lower).
+    bool ObjectType_ShowInstall(const TYClass_ObjectType& ACandidate) const;
+    bool ObjectType_CanInstall(const TYClass_ObjectType& ACandidate) const;
+    // Scans AFolder for "LTPDEF.SYS" files: under the root node 1982, one
+    // node per package folder (its path relative to AFolder) with one leaf
+    // per type (its entry as data), and an entry per leaf. A package in
+    // ASyslibFolder only with bt_ExportLTP, a path holding "DISCONTINUED"
+    // only with bt_InstallFromWeb (which lists only offered types and
+    // disables those that cannot be installed over these definitions);
+    // bt_SelectLTP checks ADescriptor's entry, with bt_DisplayOnlySelected
+    // it alone is listed. A damaged package file raises its lines.
+    void BuildObjectTypesTV(const QString& AFolder, TYClass_QuarvoTree& ATree, TObjectTypeEntries& AEntries,
+                            quint32 AOptions, const QString& ADescriptor = {},
+                            const QString& ASyslibFolder = {}) const;
 
     // ---- Input masks (TYClass_ObjectTypeDefinitions_Masks.cpp) ----
     // The language of a mask: that of the first table structure among the
