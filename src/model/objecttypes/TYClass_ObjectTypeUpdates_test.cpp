@@ -103,4 +103,50 @@ TEST_F(ObjectTypeUpdatesTest, DeepCopyCarriesTheUpdatesAndTheirRunTimeState)
     EXPECT_EQ(fired, 1);
 }
 
+TEST_F(ObjectTypeUpdatesTest, OnlineVersionsAreFoundByDescriptorAndSurviveTheStream)
+{
+    auto holder = TY_Quarvo::CreateRoot<TYClass_OnlineObjectTypeVersionsHolder>();
+    for (const char* desc : {"T1", "T2"}) {
+        auto* v =
+            holder->GetOnlineObjectTypeVersions()->AddClassToCollection<TYClass_OnlineObjectTypeVersion>();
+        v->GetObjectType()->SetDescriptor(QString::fromLatin1(desc));
+        v->SetURLFile(QString::fromLatin1(desc) + QStringLiteral(".zip"));
+    }
+    QuarvoPtr<TY_Quarvo> copy = holder->CreateCopy();
+    auto* loaded = QuarvoCast<TYClass_OnlineObjectTypeVersionsHolder>(copy.get());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->GetURLFile("t2"), "T2.zip");
+    EXPECT_EQ(loaded->GetByDescriptor("T1")->GetObjectType()->Descriptor(), "T1");
+    EXPECT_EQ(loaded->GetByDescriptor("T3"), nullptr);
+    EXPECT_TRUE(loaded->GetURLFile("").isEmpty());
+}
+
+TEST_F(ObjectTypeUpdatesTest, AnUpdateHasAnErrorOnlyWhenItCrossesAnErrorEntry)
+{
+    InstallAt("1.5");
+    auto update = TY_Quarvo::CreateRoot<TYClass_ObjectTypeUpdate>();
+    update->SourceObjectType()->AssignClass(t1);
+    TYClass_ObjectTypeVersionOptionSets* published = update->DestObjectType()->ObjectTypeVersionOptionSets();
+    auto* older = published->AddClassToCollection<TYClass_ObjectTypeVersionOptionSet>();
+    older->SetVersionStr("1.2");
+    older->SetErrorType(TErrorType::et_Error);
+    EXPECT_FALSE(update->HasError());
+    auto* newer = published->AddClassToCollection<TYClass_ObjectTypeVersionOptionSet>();
+    newer->SetVersionStr("2.0");
+    newer->SetErrorType(TErrorType::et_Warning);
+    EXPECT_FALSE(update->HasError());
+    newer->SetErrorType(TErrorType::et_Error);
+    EXPECT_TRUE(update->HasError());
+}
+
+TEST_F(ObjectTypeUpdatesTest, TheProgramsUpdatesLiveFromStartUpToTheEnd)
+{
+    EXPECT_EQ(QuarvoObjectTypeUpdates(), nullptr);
+    CreateObjectTypeUpdates();
+    ASSERT_NE(QuarvoObjectTypeUpdates(), nullptr);
+    EXPECT_EQ(QuarvoObjectTypeUpdates()->Count(), 0);
+    FreeObjectTypeUpdates();
+    EXPECT_EQ(QuarvoObjectTypeUpdates(), nullptr);
+}
+
 }  // namespace
