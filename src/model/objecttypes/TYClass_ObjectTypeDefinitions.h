@@ -477,6 +477,38 @@ class TYClass_ObjectTypeDefinitions : public TY_Quarvo,
                             quint32 AOptions, const QString& ADescriptor = {},
                             const QString& ASyslibFolder = {}) const;
 
+    // ---- Ground descriptions and layer queries (TYClass_ObjectTypeDefinitions_Ground.cpp) ----
+    // An object ground description is a data structure of table type 2
+    // with IsClassData. Start-up step 5: the configurations are cleared and
+    // CheckLoadUGL runs for each such structure; an error of one
+    // configuration is skipped. Nothing without the configurations' service.
+    void GroundDescription_LoadConfigs(const QString& AFolder) const;
+    bool GroundDescription_Exists(const QString& AObjectTypeDesc) const;
+    bool GroundDescription_HasObjectStructure() const;
+    // The first such structure's descriptor; empty when none.
+    QString GroundDescription_GetObjectStructureDescriptor() const;
+    // The layer variables of the ground description ("name [name]") when
+    // there is one, else the dictionary fields of the layer table
+    // ("long name [field]").
+    void SetupSVQClauselFieldNames(const QString& ALayerTableDesc, QStringList& AList) const;
+    // Over the layer-query types: "long name [type.field]" of each dictionary
+    // field of its layer table, then "name [name]" of each layer variable of
+    // the ground description.
+    void GetLayerQueryFields(QStringList& AList) const;
+
+    // ---- Dictionaries of the types ----
+    // A type's own list or one of its fields names the dictionary.
+    bool DICT_IsObjectTypeDictionary(const QString& ADictionary) const;
+    // Removes every dictionary some type needs; what is left no type uses.
+    void RemoveNeededDictionariesFromList(QStringList& AList) const;
+    // Replaces the dictionary descriptor in every field of every data
+    // structure and in every type's own list.
+    void ObjectType_ChangeDictionaryItemDescriptor(const QString& AOld, const QString& ANew);
+    // The dictionaries of the type (BuildDictionaryList) not usable in the
+    // installed dictionary registration; all of them without one. With
+    // ACheckInstalled an unknown type raises "'type' is not installed." (4607).
+    QStringList CheckObjectTypeDictionaries(const QString& AObjectTypeDesc, bool ACheckInstalled) const;
+
     // ---- Input masks (TYClass_ObjectTypeDefinitions_Masks.cpp) ----
     // The language of a mask: that of the first table structure among the
     // owners of its lists, else the first translation type of the first

@@ -31,11 +31,19 @@ namespace {
 
 class CountingGroundDescriptions : public IQuarvoGroundDescriptionConfigs {
 public:
-    void Clear() override {}
-    void CheckLoadUGL(const QString&, const QString&) override {}
+    void Clear() override { Loaded.clear(); }
+    void CheckLoadUGL(const QString& AFolder, const QString& AStructureDesc) override
+    {
+        if (AStructureDesc == Damaged) throw EQuarvoError::CreateStr("damaged");
+        Loaded << AFolder + ":" + AStructureDesc;
+    }
     void DeleteUGL(const QString& AStructureDesc) override { Deleted << AStructureDesc; }
-    QStringList GetGLQVarNames(const QString&) const override { return {}; }
-    QStringList Deleted;
+    QStringList GetGLQVarNames(const QString& AStructureDesc) const override
+    {
+        return AStructureDesc == "T1_UGL" ? QStringList{"PETRO", "COLOR"} : QStringList{};
+    }
+    QStringList Deleted, Loaded;
+    QString Damaged;
 };
 
 class RecordingDictionaries : public IQuarvoObjectTypeDictionaryFiles {
@@ -358,6 +366,62 @@ TEST_F(ObjectTypeInstall, SavedUpdatesLoadBackWhole)
     loaded->LoadQuarvoClassFromFile(Path("OUT/LTPDEF.SYS"), true);
     EXPECT_EQ(Descriptors(*loaded), (QStringList{"T1", "T2", "T3"}));
     EXPECT_EQ(QDir(Path("OUT")).entryList(QDir::Files), QStringList{"LTPDEF.SYS"});
+}
+
+TEST_F(ObjectTypeInstall, GroundDescriptionsLoadEachConfigurationAndSkipADamagedOne)
+{
+    // Without the service nothing happens and no variable is known.
+    defs->GroundDescription_LoadConfigs("/sys");
+    QStringList fields{"stale"};
+    defs->SetupSVQClauselFieldNames("LAY", fields);
+    EXPECT_TRUE(fields.isEmpty());
+
+    CountingGroundDescriptions configs;
+    SetQuarvoGroundDescriptionConfigs(&configs);
+    Core(*defs, "T3_UGL", 2)->GetDescription()->SetIsClassData(true);
+    defs->FindObjectType("T3")->CoreTableNames()->AddString("T3_UGL");
+    configs.Loaded = QStringList{"old"};
+    configs.Damaged = "T1_UGL";
+    defs->GroundDescription_LoadConfigs("/sys");
+    EXPECT_EQ(configs.Loaded, QStringList{"/sys:T3_UGL"});
+
+    EXPECT_TRUE(defs->GroundDescription_Exists("t1"));
+    EXPECT_FALSE(defs->GroundDescription_Exists("T2"));
+    EXPECT_TRUE(defs->GroundDescription_HasObjectStructure());
+    EXPECT_EQ(defs->GroundDescription_GetObjectStructureDescriptor(), "T1_UGL");
+    defs->SetupSVQClauselFieldNames("LAY", fields);
+    EXPECT_EQ(fields, (QStringList{"PETRO [PETRO]", "COLOR [COLOR]"}));
+
+    // Layer queries: the dictionary fields of each type's layer table, then the variables.
+    defs->FindDefinitionsCoreStructure("LAY")->GetFieldDefs()->Field(0)->SetField_Dic("GEO");
+    defs->GetLayerQueryFields(fields);
+    EXPECT_EQ(fields, (QStringList{"Field [T1.F]", "Field [T2.F]", "PETRO [PETRO]", "COLOR [COLOR]"}));
+    SetQuarvoGroundDescriptionConfigs(nullptr);
+    defs->RemoveObjectType("T1");
+    defs->RemoveObjectType("T3");
+    defs->SetupSVQClauselFieldNames("lay", fields);
+    EXPECT_EQ(fields, QStringList{"Field [F]"});
+}
+
+TEST_F(ObjectTypeInstall, DictionariesOfTheTypes)
+{
+    QStringList used;
+    defs->BuildDictionaryList("T1", used);
+    EXPECT_EQ(used, QStringList{"SOIL"});
+    EXPECT_TRUE(defs->DICT_IsObjectTypeDictionary("soil"));
+    EXPECT_FALSE(defs->DICT_IsObjectTypeDictionary("ROCK"));
+    QStringList candidates{"ROCK", "Soil", "GEO"};
+    defs->RemoveNeededDictionariesFromList(candidates);
+    EXPECT_EQ(candidates, (QStringList{"ROCK", "GEO"}));
+
+    defs->ObjectType_ChangeDictionaryItemDescriptor("soil", "SOIL2");
+    EXPECT_EQ(defs->FindDefinitionsCoreStructure("T1_LOC")->GetFieldDefs()->Field(0)->Field_Dic(), "SOIL2");
+    EXPECT_EQ(defs->FindObjectType("T1")->ObjectTypeDictionaries()->Strings(), QStringList{"SOIL2"});
+
+    // No registration installed: every dictionary is missing.
+    EXPECT_EQ(defs->CheckObjectTypeDictionaries("T1", true), QStringList{"SOIL2"});
+    EXPECT_TRUE(defs->CheckObjectTypeDictionaries("T9", false).isEmpty());
+    EXPECT_THROW(defs->CheckObjectTypeDictionaries("T9", true), EQuarvoError);
 }
 
 }  // namespace
