@@ -1,5 +1,6 @@
 #include "model/objecttypes/TYClass_ObjectTypeUpdates.h"
 
+#include "core/TQuarvoStream.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_SmallRecords.h"
@@ -10,6 +11,8 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeVersionOptionSets.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -112,9 +115,16 @@ TEST_F(ObjectTypeUpdatesTest, OnlineVersionsAreFoundByDescriptorAndSurviveTheStr
         v->GetObjectType()->SetDescriptor(QString::fromLatin1(desc));
         v->SetURLFile(QString::fromLatin1(desc) + QStringLiteral(".zip"));
     }
-    QuarvoPtr<TY_Quarvo> copy = holder->CreateCopy();
-    auto* loaded = QuarvoCast<TYClass_OnlineObjectTypeVersionsHolder>(copy.get());
-    ASSERT_NE(loaded, nullptr);
+    TQuarvoStream out;
+    holder->SaveQuarvoClassToStream(out);
+    // The checked-in list keeps the layout from drifting and seeds the fuzzer.
+    QFile golden(QStringLiteral(QUARVO_TESTDATA "/online-versions-two-types.sys"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(out.Bytes(), golden.readAll());
+    auto loaded = TY_Quarvo::CreateRoot<TYClass_OnlineObjectTypeVersionsHolder>();
+    TQuarvoStream in(out.Bytes());
+    loaded->LoadQuarvoClassFromStream(in);
+    EXPECT_TRUE(loaded->Compare_ClassIdenticalWith(holder.get()));
     EXPECT_EQ(loaded->GetURLFile("t2"), "T2.zip");
     EXPECT_EQ(loaded->GetByDescriptor("T1")->GetObjectType()->Descriptor(), "T1");
     EXPECT_EQ(loaded->GetByDescriptor("T3"), nullptr);
