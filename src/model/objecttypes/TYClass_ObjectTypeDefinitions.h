@@ -298,9 +298,44 @@ class TYClass_ObjectTypeDefinitions : public TY_Quarvo,
     void AddQueryObjectTypeTables(const QString& AObjectTypeDesc,
                                   std::vector<std::pair<QString, TYClass_TableStructure*>>& AList,
                                   const QList<int>& ATableTypes, const QString& APrefix) const;
-    // The display name of a data structure of the definitions; the
-    // descriptor itself when none has it.
+    // The display name of a data structure of the definitions, else of a
+    // system table ("LOCREG", "YLQLAYER", ...); else the descriptor itself.
     QString GetTableDisplayName(const QString& ATableDescriptor) const;
+
+    // ---- More look-ups ----
+    // The types (in definition order) with a data structure named in
+    // ATables; AText lists their descriptors separated by ",".
+    void GetObjectTypesByTabList(const QStringList& ATables, std::vector<TYClass_ObjectType*>& AList,
+                                 QString& AText) const;
+    // The display name in the user-interface language, and in the input language.
+    QString ObjectTypeDisplayNameUILocalized(const TYClass_ObjectType& AType) const;
+    QString ObjectTypeDisplayNameIPLocalized(const TYClass_ObjectType& AType) const;
+    bool ObjectTypeIsDocumentDescription(const TYClass_ObjectType& AType) const;
+    bool ObjectTypeIsGraphicAttribute(const TYClass_ObjectType& AType) const;
+    // A document-description type (option bit 7) is defined.
+    bool HasADCTypes() const;
+    // The hint of the 1:n page: the display names of the type's 1:n tables
+    // (16 and 22), one per line.
+    QString GetHExtHint(const QString& AObjectTypeDesc) const;
+    // Copies of the type's core structures appended to AInto.
+    void FindObjectTypeCoreStructures(const QString& AObjectTypeDesc, TYClass_TableStructures& AInto) const;
+    bool HasCheckedHistoryTable(const QString& AObjectTypeDesc) const;
+    // The type's CurrentInputCategory and that category's name; false when none.
+    bool ObjectTypeInputCategoryInfo(const QString& AObjectTypeDesc, QString& ACategory,
+                                     QString& AName) const;
+    // No kind of user right concerns tables or structures (rights restrict
+    // queries, groups and methods): these change nothing.
+    void SetUserRightTableOptions(const QStringList& AUserRights, const QString& AParentName) const;
+    void SetUserRightStructureOptions(const QStringList& AUserRights, const QString& AParentName,
+                                      TYClass_TableStructure* AStructure) const;
+    // The pool the physical table name is built from and the table part:
+    // the layer-query tables "YLQEXEC", "YLQDESC" and "YLQLAYER" are "YLQ_"
+    // with "EXECUTE", "RESDESC" and "LAYER"; every other table "LOC_" with
+    // its descriptor. A field path "table.field" takes its table part.
+    void GetPoolAndTabVar(const QString& ATableDescriptor, QString& APool, QString& ATable) const;
+    void GetPoolAndTabVar(const QString& AFieldPath, QString& APool, QString& ATable, QString& AField) const;
+    // The descriptor of the type last created by the user; run time only.
+    QString LastCreatedObjectType;
 
     // ---- Variables by kind ----
     // The value of the type's first variable of that kind; empty when none.

@@ -1,12 +1,16 @@
 #include "core/QuarvoAsciiText.h"
+#include "core/TY_Resources.h"
+#include "core/TY_ValueLists.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_CalcFormulas.h"
+#include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/TYClass_ObjectTypeInputCategories.h"
 #include "model/objecttypes/TYClass_ObjectTypeVars.h"
 
 #include <initializer_list>
@@ -277,8 +281,14 @@ void TYClass_ObjectTypeDefinitions::AddQueryObjectTypeTables(
 
 QString TYClass_ObjectTypeDefinitions::GetTableDisplayName(const QString& ATableDescriptor) const
 {
-    const TYClass_TableStructure* s = FindDefinitionsDataStructure(ATableDescriptor);
-    return s ? LookupDisplayName(s) : ATableDescriptor;
+    if (const TYClass_TableStructure* s = FindDefinitionsDataStructure(ATableDescriptor))
+        return LookupDisplayName(s);
+    for (const TSysTableDef& t : SysTableDefs)
+        if (SameTextAscii(QString::fromUtf16(t.TAB_DESC), ATableDescriptor)) {
+            const QString text = t.RESID ? GetResString(t.RESID) : QString();
+            return text.isEmpty() ? QString::fromUtf16(t.TAB_NAME) : text;
+        }
+    return ATableDescriptor;
 }
 
 // ---- Variables by kind -------------------------------------------------------------------------
@@ -336,4 +346,143 @@ TYClass_ObjectTypeVar* TYClass_ObjectTypeDefinitions::FindMesEditObjectNameVar(c
             return v;
     }
     return nullptr;
+}
+
+// ---- More look-ups ---------------------------------------------------------------------------
+
+void TYClass_ObjectTypeDefinitions::GetObjectTypesByTabList(const QStringList& ATables,
+                                                            std::vector<TYClass_ObjectType*>& AList,
+                                                            QString& AText) const
+{
+    AList.clear();
+    QStringList descriptors;
+    for (int i = 0; i < ObjectTypes()->Count(); ++i) {
+        TYClass_ObjectType* t = ObjectTypes()->ObjectType(i);
+        if (!t) continue;
+        bool holds = false;
+        for (const QString& table : ATables)
+            if (FindObjectTypeDataStructure(t->Descriptor(), table.trimmed())) holds = true;
+        if (!holds) continue;
+        AList.push_back(t);
+        descriptors << t->Descriptor();
+    }
+    AText = descriptors.join(QLatin1Char(','));
+}
+
+QString TYClass_ObjectTypeDefinitions::ObjectTypeDisplayNameUILocalized(const TYClass_ObjectType& AType) const
+{
+    return AType.DisplayNameCLDefault();
+}
+
+QString TYClass_ObjectTypeDefinitions::ObjectTypeDisplayNameIPLocalized(const TYClass_ObjectType& AType) const
+{
+    const QString name =
+        AType.DisplayName_LocalizeStrings()->BuildIPString(ystr_automatic, AType.DisplayNameCLDefault());
+    return name.isEmpty() ? AType.Descriptor() : name;
+}
+
+bool TYClass_ObjectTypeDefinitions::ObjectTypeIsDocumentDescription(const TYClass_ObjectType& AType) const
+{
+    return AType.IsDocumentDescription();
+}
+
+bool TYClass_ObjectTypeDefinitions::ObjectTypeIsGraphicAttribute(const TYClass_ObjectType& AType) const
+{
+    return AType.IsGraphicAttribute();
+}
+
+bool TYClass_ObjectTypeDefinitions::HasADCTypes() const
+{
+    return CountObjectTypes(otob_IsDocumentDescription) > 0;
+}
+
+QString TYClass_ObjectTypeDefinitions::GetHExtHint(const QString& AObjectTypeDesc) const
+{
+    if (AObjectTypeDesc.isEmpty()) return {};
+    QStringList names;
+    for (const TYClass_TableStructure* s : LookupTablesOfTypes(*this, AObjectTypeDesc, {16, 22}, false))
+        names << LookupDisplayName(s);
+    return names.join(QStringLiteral("\r\n"));
+}
+
+void TYClass_ObjectTypeDefinitions::FindObjectTypeCoreStructures(const QString& AObjectTypeDesc,
+                                                                 TYClass_TableStructures& AInto) const
+{
+    for (const TYClass_TableStructure* s : ObjectTypeCoreStructures(AObjectTypeDesc))
+        AInto.AddClassCopyToCollection(s);
+}
+
+bool TYClass_ObjectTypeDefinitions::HasCheckedHistoryTable(const QString& AObjectTypeDesc) const
+{
+    TYClass_TableStructure* s = nullptr;
+    return FindQuarvoHISTab(AObjectTypeDesc, s);
+}
+
+bool TYClass_ObjectTypeDefinitions::ObjectTypeInputCategoryInfo(const QString& AObjectTypeDesc,
+                                                                QString& ACategory, QString& AName) const
+{
+    ACategory.clear();
+    AName.clear();
+    const TYClass_ObjectType* t = FindObjectType(AObjectTypeDesc);
+    if (!t || t->CurrentInputCategory.isEmpty()) return false;
+    ACategory = t->CurrentInputCategory;
+    const TYClass_ObjectTypeInputCategories* categories = t->InputCategories();
+    for (int i = 0; categories && i < categories->Count(); ++i)
+        if (const auto* c = QuarvoCast<TYClass_ObjectTypeInputCategory>(categories->At(i));
+            c && SameTextAscii(c->CategoryCode(), ACategory))
+            AName = c->CategoryName();
+    return true;
+}
+
+void TYClass_ObjectTypeDefinitions::SetUserRightTableOptions(const QStringList& AUserRights,
+                                                             const QString& AParentName) const
+{
+    Q_UNUSED(AUserRights);
+    Q_UNUSED(AParentName);
+}
+
+void TYClass_ObjectTypeDefinitions::SetUserRightStructureOptions(const QStringList& AUserRights,
+                                                                 const QString& AParentName,
+                                                                 TYClass_TableStructure* AStructure) const
+{
+    Q_UNUSED(AUserRights);
+    Q_UNUSED(AParentName);
+    Q_UNUSED(AStructure);
+}
+
+namespace {
+
+struct TLookupPoolTable {
+    const char* Descriptor;
+    const char* Table;
+};
+// As the database names its layer-query tables.
+constexpr TLookupPoolTable kLookupLayerQueryTables[] = {
+    {"YLQEXEC", "EXECUTE"},
+    {"YLQDESC", "RESDESC"},
+    {"YLQLAYER", "LAYER"},
+};
+
+}  // namespace
+
+void TYClass_ObjectTypeDefinitions::GetPoolAndTabVar(const QString& ATableDescriptor, QString& APool,
+                                                     QString& ATable) const
+{
+    const QString table = ATableDescriptor.trimmed();
+    for (const TLookupPoolTable& t : kLookupLayerQueryTables)
+        if (SameTextAscii(table, QLatin1String(t.Descriptor))) {
+            APool = QStringLiteral("YLQ_");
+            ATable = QString::fromLatin1(t.Table);
+            return;
+        }
+    APool = table.isEmpty() ? QString() : QStringLiteral("LOC_");
+    ATable = table;
+}
+
+void TYClass_ObjectTypeDefinitions::GetPoolAndTabVar(const QString& AFieldPath, QString& APool,
+                                                     QString& ATable, QString& AField) const
+{
+    const qsizetype dot = AFieldPath.indexOf(QLatin1Char('.'));
+    AField = dot < 0 ? QString() : AFieldPath.mid(dot + 1).trimmed();
+    GetPoolAndTabVar(dot < 0 ? AFieldPath : AFieldPath.left(dot), APool, ATable);
 }

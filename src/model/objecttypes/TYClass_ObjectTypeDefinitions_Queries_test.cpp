@@ -19,6 +19,7 @@
 #include "model/objecttypes/TYClass_DataSequenceTypes.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/TYClass_ObjectTypeInputCategories.h"
 #include "model/objecttypes/TYClass_ObjectTypeVars.h"
 
 #include <gtest/gtest.h>
@@ -647,4 +648,67 @@ TEST_F(ObjectTypeQueries, InvestigationTypeAndDataSequenceParameterTrees)
     for (TYClass_QuarvoTreeNode* n = node->GetFirstChild(); n; n = n->GetNextSibling())
         names << n->Text();
     EXPECT_EQ(names, (QStringList{"Cone resistance   [DS:QC]", "FS   [DS:FS]"}));
+}
+
+TEST_F(ObjectTypeQueries, TablesByListPoolsAndOtherLookUps)
+{
+    std::vector<TYClass_ObjectType*> types;
+    QString text;
+    defs->GetObjectTypesByTabList({"t1_lay", "T3_LNK"}, types, text);
+    EXPECT_EQ(types, (std::vector<TYClass_ObjectType*>{t1, t2, t3}));
+    EXPECT_EQ(text, "T1,T2,T3");
+    defs->GetObjectTypesByTabList({"T2_GEO"}, types, text);
+    EXPECT_EQ(text, "T2");
+    defs->GetObjectTypesByTabList({"NONE"}, types, text);
+    EXPECT_TRUE(types.empty());
+    EXPECT_TRUE(text.isEmpty());
+
+    const struct {
+        const char* input;
+        const char* pool;
+        const char* table;
+        const char* field;
+    } pools[] = {
+        {"T1_LAY", "LOC_", "T1_LAY", ""},
+        {"ylqlayer", "YLQ_", "LAYER", ""},
+        {"YLQEXEC.RUN", "YLQ_", "EXECUTE", "RUN"},
+        {"T1_LOC.DEPTH", "LOC_", "T1_LOC", "DEPTH"},
+        {"", "", "", ""},
+    };
+    for (const auto& p : pools) {
+        QString pool, table, field;
+        defs->GetPoolAndTabVar(QString::fromLatin1(p.input), pool, table, field);
+        EXPECT_EQ(pool, p.pool) << p.input;
+        EXPECT_EQ(table, p.table) << p.input;
+        EXPECT_EQ(field, p.field) << p.input;
+    }
+
+    EXPECT_TRUE(defs->HasADCTypes());
+    EXPECT_EQ(defs->ObjectTypeDisplayNameIPLocalized(*t1), "Borehole");
+    EXPECT_EQ(defs->GetTableDisplayName("NOTHING"), "NOTHING");
+    EXPECT_EQ(defs->ObjectTypes()->ObjectTypeByDescriptor("t2"), t2);
+    EXPECT_EQ(defs->ObjectTypes()->ObjectTypeByDescriptor("T9"), nullptr);
+
+    Core("T1_ONE", 16, {"A"});
+    Core("T1_SUB", 22, {"B"});
+    t1->CoreTableNames()->AddString("T1_ONE");
+    t1->CoreTableNames()->AddString("T1_SUB");
+    EXPECT_EQ(defs->GetHExtHint("T1"), "Table T1_ONE\r\nTable T1_SUB");
+    EXPECT_TRUE(defs->GetHExtHint("T2").isEmpty());
+
+    auto copies = TY_Quarvo::CreateRoot<TYClass_TableStructures>();
+    defs->FindObjectTypeCoreStructures("T2", *copies);
+    ASSERT_EQ(copies->Count(), 3);
+    EXPECT_EQ(copies->Structure(0)->GetStructureDescriptor(), "T2_LOC");
+    EXPECT_NE(copies->Structure(0), defs->FindDefinitionsCoreStructure("T2_LOC"));
+
+    auto* category = t1->InputCategories()->AddClassToCollection<TYClass_ObjectTypeInputCategory>();
+    category->SetCategoryCode("GEO");
+    category->SetCategoryName("Geology");
+    QString code, name;
+    EXPECT_FALSE(defs->ObjectTypeInputCategoryInfo("T1", code, name));
+    t1->CurrentInputCategory = "geo";
+    EXPECT_TRUE(defs->ObjectTypeInputCategoryInfo("T1", code, name));
+    EXPECT_EQ(code, "geo");
+    EXPECT_EQ(name, "Geology");
 }
