@@ -544,6 +544,31 @@ class TYClass_ObjectTypeDefinitions : public TY_Quarvo,
     // ACheckInstalled an unknown type raises "'type' is not installed." (4607).
     QStringList CheckObjectTypeDictionaries(const QString& AObjectTypeDesc, bool ACheckInstalled) const;
 
+    // Makes the type's dictionaries usable in the installed registration:
+    // its own list and, with dilopt_LoadTabsDictionaries, those of its
+    // tables' fields (not of ASkipTables; only of ALoadTables unless empty);
+    // then its signs and symbols unless dilopt_IgnoreSGNSYM. Each usable one
+    // is appended to ADetected once. One that cannot be loaded raises 1745
+    // unless dilopt_IgnoreException; with dilopt_CheckObjectTypeInstalled an
+    // unknown type raises "'type' is not installed." (4607) first.
+    void LoadObjectTypeDictionaries(const QString& AObjectTypeDesc, quint32 AOptions, QStringList* ADetected,
+                                    const QStringList& ASkipTables = {},
+                                    const QStringList& ALoadTables = {}) const;
+    // Every type's dictionaries that the registration cannot use, as
+    // "type: dictionary"; one of a field of a well version table (26 to 32),
+    // which the well-version filter reads, is also told to
+    // OnWellVersionFilterError as "type: table.field (dictionary)".
+    QStringList CheckDictionaries() const;
+    std::function<void(const QString&)> OnWellVersionFilterError;
+    // Under one node "name [descriptor]" per type that uses the dictionary:
+    // "[own list]" when its list names it, and one node per data structure
+    // with one node per field that uses it.
+    void DICT_DictionaryUsageTree(const QString& ADictionary, TYClass_QuarvoTree& ATree) const;
+    // The nodes 1781 "Dictionaries", 1893 "Sign" and 2557 "Symbols" with
+    // what the type depends on (signs and symbols through the libraries'
+    // service); a node without entries is left out.
+    void DisplayDependencies(const QString& AObjectTypeDesc, TYClass_QuarvoTree& ATree) const;
+
     // ---- Input masks (TYClass_ObjectTypeDefinitions_Masks.cpp) ----
     // The language of a mask: that of the first table structure among the
     // owners of its lists, else the first translation type of the first

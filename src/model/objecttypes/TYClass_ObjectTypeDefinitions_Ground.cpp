@@ -1,5 +1,6 @@
 #include "core/EQuarvoError.h"
 #include "core/QuarvoAsciiText.h"
+#include "core/TY_QuarvoTree.h"
 #include "core/TY_Resources.h"
 #include "core/TY_ValueLists.h"
 #include "data/tables/IQuarvoDictionaryRegistration.h"
@@ -141,4 +142,133 @@ QStringList TYClass_ObjectTypeDefinitions::CheckObjectTypeDictionaries(const QSt
     for (const QString& d : used)
         if (!registration || !registration->CanUseDictionary(d)) missing << d;
     return missing;
+}
+
+void TYClass_ObjectTypeDefinitions::LoadObjectTypeDictionaries(const QString& AObjectTypeDesc,
+                                                               quint32 AOptions, QStringList* ADetected,
+                                                               const QStringList& ASkipTables,
+                                                               const QStringList& ALoadTables) const
+{
+    const TYClass_ObjectType* type = FindObjectType(AObjectTypeDesc);
+    if (!type) {
+        if (AOptions & DictionaryLoadOption(dilopt_CheckObjectTypeInstalled))
+            throw EQuarvoError::CreateStr(QStringLiteral("'%1' ").arg(AObjectTypeDesc) + GetResString(4607));
+        return;
+    }
+    QStringList wanted;
+    for (const QString& d : type->ObjectTypeDictionaries()->Strings())
+        if (!d.trimmed().isEmpty() && !wanted.contains(d.trimmed(), Qt::CaseInsensitive))
+            wanted << d.trimmed();
+    if (AOptions & DictionaryLoadOption(dilopt_LoadTabsDictionaries))
+        for (const TYClass_TableStructure* s : ObjectTypeDataStructures(AObjectTypeDesc)) {
+            const QString table = s->GetStructureDescriptor();
+            if (ASkipTables.contains(table, Qt::CaseInsensitive)) continue;
+            if (!ALoadTables.isEmpty() && !ALoadTables.contains(table, Qt::CaseInsensitive)) continue;
+            for (int i = 0; i < s->GetFieldDefs()->Count(); ++i)
+                if (const QString d = s->GetFieldDefs()->Field(i)->Field_Dic().trimmed();
+                    !d.isEmpty() && !wanted.contains(d, Qt::CaseInsensitive))
+                    wanted << d;
+        }
+    const IQuarvoDictionaryRegistration* registration = QuarvoDictionaryRegistration();
+    const bool ignore = AOptions & DictionaryLoadOption(dilopt_IgnoreException);
+    for (const QString& d : wanted) {
+        const bool usable = registration && (registration->CanUseDictionary(d) ||
+                                             registration->LoadDictionaryByDescriptor(d));
+        if (!usable) {
+            if (!ignore) throw EQuarvoError::CreateResFmt(1745, {d});
+            continue;
+        }
+        if (ADetected && !ADetected->contains(d, Qt::CaseInsensitive)) ADetected->append(d);
+    }
+    if (!(AOptions & DictionaryLoadOption(dilopt_IgnoreSGNSYM)))
+        if (IQuarvoSignLibraries* signs = QuarvoSignLibraries()) {
+            try {
+                signs->LoadObjectTypeSigns(type->Descriptor());
+            } catch (const std::exception&) {
+                if (!ignore) throw;
+            }
+        }
+}
+
+QStringList TYClass_ObjectTypeDefinitions::CheckDictionaries() const
+{
+    const IQuarvoDictionaryRegistration* registration = QuarvoDictionaryRegistration();
+    auto usable = [registration](const QString& d) {
+        return registration && registration->CanUseDictionary(d);
+    };
+    QStringList missing;
+    for (int i = 0; i < ObjectTypes()->Count(); ++i) {
+        const TYClass_ObjectType* t = ObjectTypes()->ObjectType(i);
+        if (!t) continue;
+        QStringList used;
+        BuildDictionaryList(t->Descriptor(), used);
+        for (const QString& d : used)
+            if (!usable(d)) missing << t->Descriptor() + QStringLiteral(": ") + d;
+        if (!OnWellVersionFilterError) continue;
+        for (const TYClass_TableStructure* s : ObjectTypeDataStructures(t->Descriptor())) {
+            const int type = int(s->GetDescription()->Tab_Type());
+            if (type < 26 || type > 32) continue;
+            for (int j = 0; j < s->GetFieldDefs()->Count(); ++j)
+                if (const TYClass_FieldDef* f = s->GetFieldDefs()->Field(j);
+                    f && !f->Field_Dic().trimmed().isEmpty() && !usable(f->Field_Dic().trimmed()))
+                    OnWellVersionFilterError(t->Descriptor() + QStringLiteral(": ") +
+                                             s->GetStructureDescriptor() + QLatin1Char('.') +
+                                             f->Field_Name() + QStringLiteral(" (") +
+                                             f->Field_Dic().trimmed() + QLatin1Char(')'));
+        }
+    }
+    return missing;
+}
+
+void TYClass_ObjectTypeDefinitions::DICT_DictionaryUsageTree(const QString& ADictionary,
+                                                             TYClass_QuarvoTree& ATree) const
+{
+    const QString dictionary = ADictionary.trimmed();
+    if (dictionary.isEmpty()) return;
+    for (int i = 0; i < ObjectTypes()->Count(); ++i) {
+        const TYClass_ObjectType* t = ObjectTypes()->ObjectType(i);
+        if (!t) continue;
+        TYClass_QuarvoTreeNode* typeNode = nullptr;
+        auto typeNodeNeeded = [&]() {
+            if (!typeNode)
+                typeNode = ATree.AddNameDescriptorNode(nullptr, t->DisplayNameCLDefault(), t->Descriptor(), 0,
+                                                       const_cast<TYClass_ObjectType*>(t));
+            return typeNode;
+        };
+        if (t->ObjectTypeDictionaries()->HasString(dictionary, true))
+            ATree.AddNameNode(typeNodeNeeded(), QStringLiteral("[") + GetResString(1781) + QLatin1Char(']'),
+                              0, nullptr);
+        for (TYClass_TableStructure* s : ObjectTypeDataStructures(t->Descriptor())) {
+            TYClass_QuarvoTreeNode* tableNode = nullptr;
+            for (int j = 0; j < s->GetFieldDefs()->Count(); ++j) {
+                TYClass_FieldDef* f = s->GetFieldDefs()->Field(j);
+                if (!f || !SameTextAscii(f->Field_Dic().trimmed(), dictionary)) continue;
+                if (!tableNode)
+                    tableNode = ATree.AddNameDescriptorNode(typeNodeNeeded(),
+                                                            s->GetDescription()->DisplayNameCLDefault(),
+                                                            s->GetStructureDescriptor(), 275, s);
+                const QString text = f->Field_Long().isEmpty() ? f->Field_Name() : f->Field_Long();
+                ATree.AddNameDescriptorNode(tableNode, text, f->Field_Name(), 274, f);
+            }
+        }
+    }
+}
+
+void TYClass_ObjectTypeDefinitions::DisplayDependencies(const QString& AObjectTypeDesc,
+                                                        TYClass_QuarvoTree& ATree) const
+{
+    if (!FindObjectType(AObjectTypeDesc)) return;
+    auto addGroup = [&ATree](quint32 Caption, const QStringList& Names) {
+        if (Names.isEmpty()) return;
+        TYClass_QuarvoTreeNode* group = ATree.AddNameNode(nullptr, GetResString(Caption), 0, nullptr);
+        for (const QString& n : Names)
+            ATree.AddNameNode(group, n, 0, nullptr);
+    };
+    QStringList dictionaries;
+    BuildDictionaryList(AObjectTypeDesc, dictionaries);
+    addGroup(1781, dictionaries);
+    if (const IQuarvoSignLibraries* signs = QuarvoSignLibraries()) {
+        addGroup(1893, signs->ObjectTypeSigns(AObjectTypeDesc));
+        addGroup(2557, signs->ObjectTypeSymbols(AObjectTypeDesc));
+    }
 }

@@ -4,6 +4,7 @@
 #include "core/TY_QuarvoTree.h"
 #include "core/TY_ValueLists.h"
 #include "core/testsupport/CoreTestSupport.h"
+#include "data/tables/IQuarvoDictionaryRegistration.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
@@ -44,6 +45,29 @@ public:
     }
     QStringList Deleted, Loaded;
     QString Damaged;
+};
+
+// Dictionaries that load: "SOIL" (already usable after a load), never "ROCK".
+class LoadingRegistration : public IQuarvoDictionaryRegistration {
+public:
+    IQuarvoDictionary* GetDictionaryByDescriptor(const QString&) const override { return nullptr; }
+    bool CanUseDictionary(const QString& Descriptor) const override { return Loaded.contains(Descriptor); }
+    bool ValidateDictionary(int, const QString&, TTY_ValidInfo&) const override { return true; }
+    bool LoadDictionaryByDescriptor(const QString& Descriptor) const override
+    {
+        if (Descriptor != "SOIL") return false;
+        Loaded << Descriptor;
+        return true;
+    }
+    mutable QStringList Loaded;
+};
+
+class SignLibraries : public IQuarvoSignLibraries {
+public:
+    void CopyObjectTypeSign(const QString&, const QString&, const QString&) override {}
+    void LoadObjectTypeSigns(const QString& AObjectTypeDesc) override { Loaded << AObjectTypeDesc; }
+    QStringList ObjectTypeSigns(const QString&) const override { return {"S1"}; }
+    QStringList Loaded;
 };
 
 class RecordingDictionaries : public IQuarvoObjectTypeDictionaryFiles {
@@ -422,6 +446,66 @@ TEST_F(ObjectTypeInstall, DictionariesOfTheTypes)
     EXPECT_EQ(defs->CheckObjectTypeDictionaries("T1", true), QStringList{"SOIL2"});
     EXPECT_TRUE(defs->CheckObjectTypeDictionaries("T9", false).isEmpty());
     EXPECT_THROW(defs->CheckObjectTypeDictionaries("T9", true), EQuarvoError);
+}
+
+TEST_F(ObjectTypeInstall, TypeDictionariesLoadThroughTheRegistration)
+{
+    defs->FindDefinitionsCoreStructure("LAY")->GetFieldDefs()->Field(0)->SetField_Dic("ROCK");
+    QStringList detected;
+    // No registration: nothing can be loaded.
+    EXPECT_THROW(defs->LoadObjectTypeDictionaries("T1", 0, &detected), EQuarvoError);
+    EXPECT_THROW(defs->LoadObjectTypeDictionaries("T9", DictionaryLoadOption(dilopt_CheckObjectTypeInstalled),
+                                                  &detected),
+                 EQuarvoError);
+    EXPECT_NO_THROW(defs->LoadObjectTypeDictionaries("T9", 0, &detected));
+
+    LoadingRegistration registration;
+    SetQuarvoDictionaryRegistration(&registration);
+    SignLibraries signs;
+    SetQuarvoSignLibraries(&signs);
+    defs->LoadObjectTypeDictionaries("t1", 0, &detected);
+    EXPECT_EQ(detected, QStringList{"SOIL"});
+    EXPECT_EQ(signs.Loaded, QStringList{"T1"});
+    // The tables' dictionaries too: ROCK cannot be loaded.
+    EXPECT_THROW(
+        defs->LoadObjectTypeDictionaries("T1", DictionaryLoadOption(dilopt_LoadTabsDictionaries), &detected),
+        EQuarvoError);
+    defs->LoadObjectTypeDictionaries("T1", DictionaryLoadOption(dilopt_LoadTabsDictionaries), &detected,
+                                     {"lay"});
+    defs->LoadObjectTypeDictionaries("T1",
+                                     DictionaryLoadOption(dilopt_LoadTabsDictionaries) |
+                                         DictionaryLoadOption(dilopt_IgnoreException) |
+                                         DictionaryLoadOption(dilopt_IgnoreSGNSYM),
+                                     &detected);
+    EXPECT_EQ(detected, QStringList{"SOIL"});
+    EXPECT_EQ(signs.Loaded.size(), 2);
+
+    // ROCK is missing for both types using LAY; only a well version table reports to the filter event.
+    QStringList filterErrors;
+    defs->OnWellVersionFilterError = [&](const QString& Text) { filterErrors << Text; };
+    EXPECT_EQ(defs->CheckDictionaries(), (QStringList{"T1: ROCK", "T2: ROCK"}));
+    EXPECT_TRUE(filterErrors.isEmpty());
+    Core(*defs, "T3_PIPEV", 29)->GetFieldDefs()->Field(0)->SetField_Dic("ROCK");
+    defs->FindObjectType("T3")->CoreTableNames()->AddString("T3_PIPEV");
+    defs->CheckDictionaries();
+    EXPECT_EQ(filterErrors, QStringList{"T3: T3_PIPEV.F (ROCK)"});
+
+    QuarvoPtr<TYClass_QuarvoTree> tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    defs->DisplayDependencies("T1", *tree);
+    ASSERT_EQ(tree->GetItems()->Count(), 2);
+    EXPECT_EQ(tree->GetItems()->Node(0)->Text(), "Dictionaries");
+    EXPECT_EQ(Lines(tree->GetItems()->Node(0)), (QStringList{"SOIL", "ROCK"}));
+    EXPECT_EQ(Lines(tree->GetItems()->Node(1)), QStringList{"S1"});
+
+    tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    defs->DICT_DictionaryUsageTree("rock", *tree);
+    QStringList top;
+    for (int i = 0; i < tree->GetItems()->Count(); ++i)
+        top << tree->GetItems()->Node(i)->Text();
+    EXPECT_EQ(top, (QStringList{"Borehole   [T1]", "Well   [T2]", "Sheet   [T3]"}));
+    EXPECT_EQ(Lines(tree->GetItems()->Node(0)->GetFirstChild()), QStringList{"Field   [F]"});
+    SetQuarvoSignLibraries(nullptr);
+    SetQuarvoDictionaryRegistration(nullptr);
 }
 
 }  // namespace

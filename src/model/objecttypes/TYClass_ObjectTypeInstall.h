@@ -53,6 +53,18 @@ constexpr LTPBuildType LTPBuild(LTPBuildTypeOption o)
     return LTPBuildType(1) << o;
 }
 
+// The options of LoadObjectTypeDictionaries; bit n for the member of ordinal n.
+enum TDictionaryLoadOption : quint8 {
+    dilopt_CheckObjectTypeInstalled = 0,
+    dilopt_LoadTabsDictionaries = 1,
+    dilopt_IgnoreException = 2,
+    dilopt_IgnoreSGNSYM = 3,
+};
+constexpr quint32 DictionaryLoadOption(TDictionaryLoadOption o)
+{
+    return quint32(1) << o;
+}
+
 // The dictionary registration an installation copies into or a removal
 // takes from: the dictionary file is the descriptor + ".YSD" in the folder.
 class IQuarvoObjectTypeDictionaryFiles {
@@ -84,6 +96,19 @@ public:
     // destination folder and registers them there.
     virtual void CopyObjectTypeSign(const QString& ASourceFolder, const QString& ADestFolder,
                                     const QString& AObjectTypeDesc) = 0;
+    // Loads the type's signs and symbols; raises when they cannot be loaded.
+    virtual void LoadObjectTypeSigns(const QString& AObjectTypeDesc) { (void)AObjectTypeDesc; }
+    // The signs and the symbols the type depends on.
+    virtual QStringList ObjectTypeSigns(const QString& AObjectTypeDesc) const
+    {
+        (void)AObjectTypeDesc;
+        return {};
+    }
+    virtual QStringList ObjectTypeSymbols(const QString& AObjectTypeDesc) const
+    {
+        (void)AObjectTypeDesc;
+        return {};
+    }
 };
 
 // Installed by their owners at start-up (not owned; null uninstalls).
