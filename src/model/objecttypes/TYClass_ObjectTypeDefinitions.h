@@ -337,6 +337,14 @@ class TYClass_ObjectTypeDefinitions : public TY_Quarvo,
     // The descriptor of the type last created by the user; run time only.
     QString LastCreatedObjectType;
 
+    // ---- Units of a type ----
+    // A core structure of the type whose table type can have units.
+    bool CanHaveUnits(const QString& AObjectTypeDesc) const;
+    // Those of them with a field that converts units (HasFieldUnitConvert),
+    // in the type's order: what the measurement units command edits.
+    TObjectTypeDataStructures AddTableStructuresForUnits(const QString& AObjectTypeDesc) const;
+    bool ObjectTypeHasFieldsConvertUnits(const QString& AObjectTypeDesc) const;
+
     // ---- Variables by kind ----
     // The value of the type's first variable of that kind; empty when none.
     QString GetObjectTypeVarValueByType(const QString& AObjectTypeDesc, qint32 AVarType) const;

@@ -486,3 +486,26 @@ void TYClass_ObjectTypeDefinitions::GetPoolAndTabVar(const QString& AFieldPath, 
     AField = dot < 0 ? QString() : AFieldPath.mid(dot + 1).trimmed();
     GetPoolAndTabVar(dot < 0 ? AFieldPath : AFieldPath.left(dot), APool, ATable);
 }
+
+// ---- Units of a type -------------------------------------------------------------------------
+
+bool TYClass_ObjectTypeDefinitions::CanHaveUnits(const QString& AObjectTypeDesc) const
+{
+    for (const TYClass_TableStructure* s : ObjectTypeCoreStructures(AObjectTypeDesc))
+        if (s->GetDescription()->CanHaveUnits()) return true;
+    return false;
+}
+
+TObjectTypeDataStructures
+TYClass_ObjectTypeDefinitions::AddTableStructuresForUnits(const QString& AObjectTypeDesc) const
+{
+    std::vector<TYClass_TableStructure*> out;
+    for (TYClass_TableStructure* s : ObjectTypeCoreStructures(AObjectTypeDesc))
+        if (s->GetDescription()->CanHaveUnits() && s->GetFieldDefs()->HasFieldUnitConvert()) out.push_back(s);
+    return TObjectTypeDataStructures(std::move(out));
+}
+
+bool TYClass_ObjectTypeDefinitions::ObjectTypeHasFieldsConvertUnits(const QString& AObjectTypeDesc) const
+{
+    return !AddTableStructuresForUnits(AObjectTypeDesc).IsEmpty();
+}

@@ -712,3 +712,18 @@ TEST_F(ObjectTypeQueries, TablesByListPoolsAndOtherLookUps)
     EXPECT_EQ(code, "geo");
     EXPECT_EQ(name, "Geology");
 }
+
+TEST_F(ObjectTypeQueries, TablesWithFieldsThatConvertUnits)
+{
+    // T1's main table gets a depth in metres; its link table (12) cannot have units.
+    defs->FindDefinitionsCoreStructure("T1_LOC")->GetFieldDefs()->AddDoubleFieldDef("LEN")->SetField_Unit(
+        "m");
+    defs->FindDefinitionsCoreStructure("T1_LNK")->GetFieldDefs()->AddDoubleFieldDef("DIST")->SetField_Unit(
+        "m");
+    EXPECT_TRUE(defs->CanHaveUnits("T1"));
+    EXPECT_EQ(Descriptors(defs->AddTableStructuresForUnits("T1")), QStringList{"T1_LOC"});
+    EXPECT_TRUE(defs->ObjectTypeHasFieldsConvertUnits("T1"));
+    EXPECT_FALSE(defs->ObjectTypeHasFieldsConvertUnits("T2"));
+    EXPECT_FALSE(defs->CanHaveUnits("T3"));
+    EXPECT_FALSE(defs->CanHaveUnits("NONE"));
+}
