@@ -12,6 +12,7 @@
 #include "model/dictionaries/TYClass_TranslationTypes.h"
 #include "model/dictionaries/TYClass_YQWhere.h"
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_Conf.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 
 void RegisterQuarvoDictionariesClasses()
 {
@@ -72,6 +73,22 @@ void RegisterQuarvoDictionariesClasses()
     EnsureQuarvoTableClass<TYClass_HistoryItems>();
     EnsureQuarvoTableClass<TYClass_VersionHistory>();
     EnsureQuarvoTableClass<TYClass_UGL_Conf>();
+    EnsureQuarvoTableClass<TYClass_UGL_Property>();
+    EnsureQuarvoTableClass<TYClass_UGL_Properties>();
+    EnsureQuarvoTableClass<TYClass_UGL_GroundType>();
+    EnsureQuarvoTableClass<TYClass_UGL_GroundTypes>();
+    EnsureQuarvoTableClass<TYClass_UGL_Description>();
+    EnsureQuarvoTableClass<TYClass_UGL_SubLayer>();
+    EnsureQuarvoTableClass<TYClass_UGL_SubLayers>();
+    EnsureQuarvoTableClass<TYClass_UGL_Layer>();
+    EnsureQuarvoTableClass<TYClass_UGL_Layers>();
+    EnsureQuarvoTableClass<TYClass_UGL_LayerData>();
+    EnsureQuarvoTableClass<TYClass_UGL_Sample>();
+    EnsureQuarvoTableClass<TYClass_UGL_Samples>();
+    EnsureQuarvoTableClass<TYClass_UGL_SampleData>();
+    EnsureQuarvoTableClass<TYClass_UGL_Borehole>();
+    EnsureQuarvoTableClass<TYClass_UGL_Boreholes>();
+    EnsureQuarvoTableClass<TYClass_UGL_ObjectGroundDescription>();
 }
 
 void AddQuarvoDictionariesClassRegistration()
