@@ -719,21 +719,28 @@ void TYClass_UGL_Conf::GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const
 
 void TYClass_UGL_Conf::LoadQuarvoClassFromStream(TQuarvoStream& S)
 {
+    const bool previous = WithOutStreamVersion;
     WithOutStreamVersion = false;
     qint16 oldID = 0;
     TSTMIdf idf;
     GetStmIdf(oldID, idf);
-    if (S.HasCorrectHeader(idf)) {
-        // Another kind or a newer version raises before anything changes.
-        S.CheckStream(idf);
+    try {
+        if (S.HasCorrectHeader(idf)) {
+            // Another kind or a newer version raises before anything changes.
+            S.CheckStream(idf);
+            inherited::LoadQuarvoClassFromStream(S);
+            return;
+        }
+        // Files before the header held 8-bit strings; the flag also keeps the
+        // base reader from taking a header off the stream.
+        WithOutStreamVersion = true;
+        const TStreamStringEncodingGuard encoding(sse_SystemAnsi);
         inherited::LoadQuarvoClassFromStream(S);
-        return;
+    } catch (...) {
+        // A failed read leaves the configuration as it was, its next save too.
+        WithOutStreamVersion = previous;
+        throw;
     }
-    // Files before the header held 8-bit strings; the flag also keeps the
-    // base reader from taking a header off the stream.
-    WithOutStreamVersion = true;
-    const TStreamStringEncodingGuard encoding(sse_SystemAnsi);
-    inherited::LoadQuarvoClassFromStream(S);
 }
 
 void TYClass_UGL_Conf::SaveQuarvoClassToStream(TQuarvoStream& S)

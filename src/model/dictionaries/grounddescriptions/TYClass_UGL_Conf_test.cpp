@@ -191,8 +191,10 @@ TEST_F(UGLConfTest, HeaderlessFilesAreReadWithEightBitStringsAndSavedWithoutHead
 
     // A damaged older file raises, and the strings are UTF-16 again.
     TQuarvoStream damaged(old.left(old.size() / 2));
-    EXPECT_ANY_THROW(NewConf()->LoadQuarvoClassFromStream(damaged));
+    EXPECT_ANY_THROW(again->LoadQuarvoClassFromStream(damaged));
     EXPECT_EQ(StreamStringEncoding(), sse_UTF16);
+    EXPECT_FALSE(again->WithOutStreamVersion) << "a failed read changed how the next save writes";
+    EXPECT_EQ(again->Standard(0)->StandardID(), 7);
 
     // A newer version raises the version error and changes nothing.
     QByteArray newer = second.Bytes();

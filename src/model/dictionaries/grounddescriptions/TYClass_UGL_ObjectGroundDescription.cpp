@@ -10,6 +10,7 @@
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Ext_math.h"
 #include "foundation/helpers/Quarvo_FormatSettings.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
@@ -405,6 +406,23 @@ bool TYClass_UGL_Layer::CheckInsertToGraphic(bool AutoRange, double& NewTop, dou
     return IntervalOverlap(NewTop, NewBottom, Top(), Bottom(), RangeTop, RangeBottom);
 }
 
+QString TYClass_UGL_Layer::BottomDisplayText() const
+{
+    const TYClass_UGL_Borehole* borehole = UGLOwnerOf<TYClass_UGL_Borehole>(this);
+    if (!borehole) return QString::number(Bottom()) + QStringLiteral(" m");
+    return borehole->DepthValueToViewString(IsSampleLayer(), Bottom()) + u' ' +
+           borehole->UnitSystemSymbol(IsSampleLayer(), -1);
+}
+
+QString TYClass_UGL_Layer::GetUnitSymbolDictionary() const
+{
+    const TYClass_QuarvoConfig* config = QuarvoConfig();
+    if (!config || !config->ConfigDatabase() || !config->ConfigDatabase()->GroundDescriptionUnitSymbol())
+        return QString();
+    const TYClass_UGL_LayerData* data = UGLOwnerOf<TYClass_UGL_LayerData>(this);
+    return data ? data->UnitSymbolDictionaryName() : QString();
+}
+
 bool TYClass_UGL_Layer::CollectionCompareItemID(QString& ID)
 {
     ID = QString::number(Bottom());
@@ -422,8 +440,7 @@ bool TYClass_UGL_Layer::ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo
         !UGL_Description()->HasValidInterbeddedCode())
         return RefuseUGL(this, ValidInfo, 5864);
     if (!UnitSymbol().isEmpty()) {
-        const TYClass_UGL_LayerData* data = UGLOwnerOf<TYClass_UGL_LayerData>(this);
-        const QString dictionary = data ? data->UnitSymbolDictionaryName() : QString();
+        const QString dictionary = GetUnitSymbolDictionary();
         const TYClass_DictionaryRegistration* registration = QuarvoGlobalDictionaryRegistration();
         const TYClass_Dictionary* dic =
             dictionary.isEmpty() || !registration ? nullptr : registration->LoadedDictionary(dictionary);
@@ -565,6 +582,23 @@ TYClass_UGL_Sample* TYClass_UGL_SampleData::FindSample(const QString& INVID) con
 {
     for (int i = 0; i < SampleCount(); ++i)
         if (SameTextAscii(Sample(i)->INVID(), INVID)) return Sample(i);
+    return nullptr;
+}
+
+TYClass_UGL_Layer* TYClass_UGL_SampleData::FindLayerByFromDepth(const QString& INVID, bool AtTopOnly,
+                                                                double Depth) const
+{
+    for (int i = 0; i < SampleCount(); ++i) {
+        if (!SameTextAscii(Sample(i)->INVID(), INVID)) continue;
+        const TYClass_UGL_LayerData* data = Sample(i)->LayerData();
+        for (int l = 0; l < data->LayerCount(); ++l) {
+            TYClass_UGL_Layer* layer = data->Layer(l);
+            const double top = layer->TopSampleLayer(), bottom = layer->BottomSampleLayer();
+            if (AtTopOnly ? CompareFloatTolerant(top, Depth) == 0
+                          : CompareFloatTolerant(top, Depth) <= 0 && CompareFloatTolerant(Depth, bottom) < 0)
+                return layer;
+        }
+    }
     return nullptr;
 }
 

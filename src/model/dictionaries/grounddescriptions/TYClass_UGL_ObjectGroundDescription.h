@@ -156,6 +156,12 @@ class TYClass_UGL_Layer : public TY_Quarvo {
     // With AutoRange the layer's own depths; else the part that overlaps the range.
     bool CheckInsertToGraphic(bool AutoRange, double& NewTop, double& NewBottom, double RangeBottom,
                               double RangeTop) const;
+    // The bottom in the view unit (of the sample length for sample layers)
+    // with its unit symbol.
+    QString BottomDisplayText() const;
+    // The standard's unit-symbol dictionary while the database option asks
+    // for unit symbols; else none, and every unit symbol is valid.
+    QString GetUnitSymbolDictionary() const;
 
     bool MustCalcDescription = false;
     bool WasAddedToReport = false;
@@ -224,6 +230,9 @@ class TYClass_UGL_SampleData : public TY_Quarvo {
     int SampleCount() const;
     TYClass_UGL_Sample* Sample(int Index) const;
     TYClass_UGL_Sample* FindSample(const QString& INVID) const;
+    // Among the samples of the INVID (ignoring case), the first layer whose
+    // absolute top is the depth (AtTopOnly), else that holds it.
+    TYClass_UGL_Layer* FindLayerByFromDepth(const QString& INVID, bool AtTopOnly, double Depth) const;
     void ResetWasAddedToReportFlag();
 };
 

@@ -292,6 +292,11 @@ TEST_F(UGLObjectTest, SamplePreparationFollowsTheRecordsAndKinds)
     ASSERT_EQ(samples.SampleCount(), 1);
     EXPECT_EQ(samples.Sample(0)->INVID(), QStringLiteral("AB12CD0001SMP002"));
     EXPECT_EQ(samples.Sample(0)->LayerData()->Layer(0)->Description(), QStringLiteral("kept"));
+    const QString invid = QStringLiteral("ab12cd0001smp002");
+    EXPECT_EQ(samples.FindLayerByFromDepth(invid, true, 4.0), samples.Sample(0)->LayerData()->Layer(0));
+    EXPECT_EQ(samples.FindLayerByFromDepth(invid, false, 4.5), samples.Sample(0)->LayerData()->Layer(0));
+    EXPECT_EQ(samples.FindLayerByFromDepth(invid, true, 4.5), nullptr);
+    EXPECT_EQ(samples.FindLayerByFromDepth(invid, false, 5.0), nullptr);
     EXPECT_EQ(Host.Updated.size(), 2);
     GD->UGL_PrepareSamples();
     EXPECT_EQ(Host.Updated.size(), 2) << "nothing added or removed, nothing updated";
