@@ -714,7 +714,7 @@ bool TYClass_UGL_Conf::ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo)
 void TYClass_UGL_Conf::GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const
 {
     OldStreamClassID = 0;
-    Idf = QuarvoStmIdf(WithOutStreamVersion ? u"" : u"QUARVO-UGLCONFIG");
+    Idf = QuarvoStmIdf(FReadingWithoutHeader ? u"" : u"QUARVO-UGLCONFIG");
 }
 
 void TYClass_UGL_Conf::LoadQuarvoClassFromStream(TQuarvoStream& S)
@@ -731,13 +731,16 @@ void TYClass_UGL_Conf::LoadQuarvoClassFromStream(TQuarvoStream& S)
             inherited::LoadQuarvoClassFromStream(S);
             return;
         }
-        // Files before the header held 8-bit strings; the flag also keeps the
-        // base reader from taking a header off the stream.
+        // Files before the header held 8-bit strings. While they are read the
+        // identifier is empty, so that the base reader takes no header off.
         WithOutStreamVersion = true;
+        FReadingWithoutHeader = true;
         const TStreamStringEncodingGuard encoding(sse_SystemAnsi);
         inherited::LoadQuarvoClassFromStream(S);
+        FReadingWithoutHeader = false;
     } catch (...) {
-        // A failed read leaves the configuration as it was, its next save too.
+        // A failed read leaves the configuration as it was.
+        FReadingWithoutHeader = false;
         WithOutStreamVersion = previous;
         throw;
     }
@@ -745,6 +748,9 @@ void TYClass_UGL_Conf::LoadQuarvoClassFromStream(TQuarvoStream& S)
 
 void TYClass_UGL_Conf::SaveQuarvoClassToStream(TQuarvoStream& S)
 {
+    // Always with the header: the writer stores UTF-16 strings, and a file
+    // without header is read with 8-bit strings, so a headerless save of an
+    // older file could never be read again.
     inherited::SaveQuarvoClassToStream(S);
     WithOutStreamVersion = false;
 }

@@ -347,13 +347,14 @@ class TYClass_UGL_Conf : public TY_Quarvo, public IQuarvoStream, public IQuarvoC
     QString GetUserClassName() const override;
     bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override;
 
-    // "QUARVO-UGLCONFIG" 1.0; the empty identifier while the file read was
-    // one without header, so that its next save writes none.
+    // "QUARVO-UGLCONFIG" 1.0; the empty identifier only while an older file
+    // without header is being read.
     void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override;
     // A stream with the header is checked (another kind or a newer version
     // raises) and read; one without is an older file of 8-bit strings.
     void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
-    // A save after a headerless read writes no header, the saves after it do.
+    // Writes the header also after a headerless read (see the source) and
+    // takes back WithOutStreamVersion.
     void SaveQuarvoClassToStream(TQuarvoStream& S) override;
     bool Modified() override { return false; }
     // A new history entry with the current time and user.
@@ -386,6 +387,9 @@ class TYClass_UGL_Conf : public TY_Quarvo, public IQuarvoStream, public IQuarvoC
     void AddDescriptionTypesNames(TQuarvoTextList& List, bool WithDescriptor) const;
     // Every description type of every standard, in order.
     QList<TYClass_UGL_Conf_DescriptionType*> DescriptionTypes() const;
+
+private:
+    bool FReadingWithoutHeader = false;
 };
 
 // The file of a configuration in a folder that ends with a separator.

@@ -152,7 +152,7 @@ QByteArray Saved(TYClass_UGL_Conf& Conf)
     return s.Bytes();
 }
 
-TEST_F(UGLConfTest, HeaderlessFilesAreReadWithEightBitStringsAndSavedWithoutHeaderOnce)
+TEST_F(UGLConfTest, HeaderlessFilesAreReadWithEightBitStringsAndSavedSoThatTheyReadBack)
 {
     const TSTMIdf& idf = QuarvoStmIdf(u"QUARVO-UGLCONFIG");
     // An older file: no header, 8-bit strings. The configuration (563) with
@@ -178,16 +178,18 @@ TEST_F(UGLConfTest, HeaderlessFilesAreReadWithEightBitStringsAndSavedWithoutHead
     EXPECT_EQ(read->Standard(0)->StandardID(), 7);
     EXPECT_EQ(StreamStringEncoding(), sse_UTF16);
 
-    // Its first save writes no header, the next ones do.
+    // Its save writes the header: the strings are written as UTF-16, which a
+    // headerless read would take for 8-bit text.
     TQuarvoStream first(Saved(*read));
-    EXPECT_FALSE(first.HasCorrectHeader(idf));
+    EXPECT_TRUE(first.HasCorrectHeader(idf));
     EXPECT_FALSE(read->WithOutStreamVersion);
-    TQuarvoStream second(Saved(*read));
-    EXPECT_TRUE(second.HasCorrectHeader(idf));
     auto again = NewConf();
-    ASSERT_NO_THROW(again->LoadQuarvoClassFromStream(second)) << "with header";
+    ASSERT_NO_THROW(again->LoadQuarvoClassFromStream(first)) << "the saved older file reads back";
     EXPECT_FALSE(again->WithOutStreamVersion);
+    EXPECT_EQ(again->Standard(0)->Name(), QStringLiteral("Gr\u00F6\u00DFe"));
     EXPECT_EQ(again->Standard(0)->StandardID(), 7);
+    TQuarvoStream second(Saved(*again));
+    EXPECT_EQ(second.Bytes(), first.Bytes());
 
     // A damaged older file raises, and the strings are UTF-16 again.
     TQuarvoStream damaged(old.left(old.size() / 2));

@@ -7,7 +7,9 @@
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_Resources.h"
 #include "core/TY_ValidInfo.h"
+#include "data/tables/IQuarvoDictionaryRegistration.h"
 #include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
@@ -299,6 +301,25 @@ double TYClass_UGL_SubLayer::RemarkDepth() const
     return depth;
 }
 
+QString TYClass_UGL_SubLayer::GetUserClassName() const
+{
+    const TYClass_UGL_Borehole* borehole = UGLOwnerOf<TYClass_UGL_Borehole>(this);
+    const auto depth = [borehole](double D) {
+        return borehole ? borehole->DepthValueToViewString(false, D) : QString::number(D);
+    };
+    QString text;
+    if (AtDefined()) {
+        text = GetResString(1584).toLower() + u' ' + depth(Top()) + u' ';
+    } else {
+        if (TopDefined()) text += GetResString(1149) + u' ' + depth(Top()) + u' ';
+        if (BottomDefined()) text += GetResString(1150) + u' ' + depth(Bottom()) + u' ';
+    }
+    if (!text.isEmpty())
+        text += (borehole ? borehole->UnitSystemSymbol(false, -1) : QStringLiteral("m")) + u' ';
+    const TYClass_UGL_LayerData* data = UGLOwnerOf<TYClass_UGL_LayerData>(this);
+    return text + (data ? data->LayerUserClassName(UGL_Description()) : QString());
+}
+
 QString TYClass_UGL_SubLayer::DescriptionWithoutLF() const
 {
     return WithoutLineBreaks(Description());
@@ -404,6 +425,13 @@ bool TYClass_UGL_Layer::CheckInsertToGraphic(bool AutoRange, double& NewTop, dou
         return true;
     }
     return IntervalOverlap(NewTop, NewBottom, Top(), Bottom(), RangeTop, RangeBottom);
+}
+
+QString TYClass_UGL_Layer::GetUserClassName() const
+{
+    const TYClass_UGL_LayerData* data = UGLOwnerOf<TYClass_UGL_LayerData>(this);
+    return GetResString(1150) + u' ' + BottomDisplayText() + u' ' +
+           (data ? data->LayerUserClassName(UGL_Description()) : QString());
 }
 
 QString TYClass_UGL_Layer::BottomDisplayText() const
@@ -514,6 +542,36 @@ TYClass_UGL_Borehole* TYClass_UGL_LayerData::Borehole() const
     return UGLOwnerOf<TYClass_UGL_Borehole>(this);
 }
 
+QString TYClass_UGL_LayerData::GetUserClassName() const
+{
+    if (const auto* sample = QuarvoCast<TYClass_UGL_Sample>(ParentQuarvo)) return sample->GetUserClassName();
+    return GetResString(3957);
+}
+
+QString TYClass_UGL_LayerData::LayerUserClassName(const TYClass_UGL_Description* Description) const
+{
+    if (!Description) return QString();
+    QString text;
+    if (Description->IsInterbedded()) {
+        const IQuarvoDictionaryRegistration* registration = QuarvoDictionaryRegistration();
+        text = (registration ? registration->TRANSLATE_Content(Description->InterbeddedCode(),
+                                                               InterbeddedDictionaryName(), 0,
+                                                               TWB_WhatText::Klartext, 2048, false, 0)
+                             : Description->InterbeddedCode()) +
+               u' ';
+    }
+    const TYClass_UGL_Conf_Standard* standard = UGL_Conf_Standard();
+    QStringList names;
+    const TYClass_UGL_GroundTypes* types = Description->UGL_GroundTypes();
+    for (int i = 0; types && i < types->Count(); ++i) {
+        const TYClass_UGL_Conf_GroundType* configured =
+            standard ? standard->UGL_Conf_GroundTypes()->FindGroundType(types->GroundType(i)->GroundTypeID())
+                     : nullptr;
+        names << (configured ? configured->GroundTypeName() : QString());
+    }
+    return text + names.join(QStringLiteral(" / "));
+}
+
 TYClass_UGL_Conf_Standard* TYClass_UGL_LayerData::UGL_Conf_Standard() const
 {
     const TYClass_UGL_Borehole* borehole = Borehole();
@@ -554,6 +612,19 @@ void TYClass_UGL_Sample::AssignRuntime(const TY_Quarvo* Source)
 TY_Variant TYClass_UGL_Sample::GetSortValue() const
 {
     return TY_Variant::Double(SampleTop);
+}
+
+QString TYClass_UGL_Sample::GetUserClassName() const
+{
+    const TYClass_UGL_Borehole* borehole = UGLOwnerOf<TYClass_UGL_Borehole>(this);
+    const QString unit = borehole ? borehole->UnitSystemSymbol(false, -1) : QStringLiteral("m");
+    const QString sampleUnit = borehole ? borehole->UnitSystemSymbol(true, -1) : QStringLiteral("m");
+    const QString top =
+        borehole ? borehole->DepthValueToViewString(false, SampleTop) : QString::number(SampleTop);
+    const QString length =
+        borehole ? borehole->DepthValueToViewString(true, SampleLength()) : QString::number(SampleLength());
+    return SampleType + u'-' + SampleName + QStringLiteral(" (") + top + u' ' + unit + QStringLiteral(" - ") +
+           length + u' ' + sampleUnit + u')';
 }
 
 void TYClass_UGL_Samples::InitProperties()
@@ -727,6 +798,24 @@ void TYClass_UGL_Borehole::ClearAllDescriptionsAfterStandardChange()
     LayerData()->UGL_Layers()->FreeAll();
     for (int i = 0; i < SampleData()->SampleCount(); ++i)
         SampleData()->Sample(i)->LayerData()->UGL_Layers()->FreeAll();
+}
+
+QuarvoPtr<TYClass_TableStructure> TYClass_UGL_Borehole::CreateLayerTableStructure() const
+{
+    const TYClass_UGL_Conf* conf = UGL_Config();
+    return conf ? conf->CreateLayerTableStructure(false, DepthField(false)) : nullptr;
+}
+
+void TYClass_UGL_Borehole::AddSpecialTranslationStyleFields(TYClass_FieldDefs& FieldDefs) const
+{
+    if (const TYClass_UGL_Conf_Standard* standard = UGL_Config_Standard())
+        standard->AddSpecialTranslationStyleFields(FieldDefs);
+}
+
+void TYClass_UGL_Borehole::RemoveExistingDescriptionTypesFromList(QStringList& List) const
+{
+    if (const auto* boreholes = QuarvoCast<TYClass_UGL_Boreholes>(ParentQuarvo))
+        boreholes->RemoveExistingDescriptionTypesFromList(List, this);
 }
 
 int TYClass_UGL_Borehole::SearchAndReplace(const QString& FieldName, const QString& SearchFor,
@@ -933,6 +1022,23 @@ TYClass_UGL_Borehole* TYClass_UGL_Boreholes::FindByDescriptionTypeMacro(const QS
     for (int i = 0; i < Count(); ++i)
         if (Borehole(i)->DescriptionTypeMacro() == Macro) return Borehole(i);
     return nullptr;
+}
+
+void TYClass_UGL_Boreholes::GetDescriptionTypesAsList(const QString& Descriptor, QStringList& List) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (const TYClass_UGL_Conf_DescriptionType* t = Borehole(i)->UGL_Config_DescriptionType())
+            List << t->DescriptionTypeFullName() + QStringLiteral(" [") + Descriptor + u':' +
+                        Borehole(i)->DescriptionTypeMacro() + u']';
+}
+
+void TYClass_UGL_Boreholes::GetDescriptionTypesAsListSamples(const QString& MesKennung,
+                                                             QStringList& List) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (const TYClass_UGL_Conf_DescriptionType* t = Borehole(i)->UGL_Config_DescriptionType())
+            List << QStringLiteral("98\t") + MesKennung + u' ' + t->DescriptionTypeFullName() +
+                        QStringLiteral(" [->SMPREP:") + Borehole(i)->DescriptionTypeMacro() + u']';
 }
 
 QString TYClass_UGL_Boreholes::GetFirstAvailableDescriptionType(const QString& ConfigDescriptor) const

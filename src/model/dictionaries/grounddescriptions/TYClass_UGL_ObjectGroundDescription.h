@@ -15,6 +15,8 @@
 
 class IUGLObjectHost;
 class TYClass_FieldDef;
+class TYClass_FieldDefs;
+class TYClass_TableStructure;
 class TYClass_UGL_Borehole;
 class TYClass_UGL_Conf;
 class TYClass_UGL_Conf_DescriptionType;
@@ -106,6 +108,7 @@ class TYClass_UGL_SubLayer : public TY_Quarvo {
     QUARVO_CLASS(TYClass_UGL_SubLayer, TY_Quarvo)
     QUARVO_ITEMS(TYClass_UGL_SubLayer)
     void InitProperties() override;
+    QString GetUserClassName() const override;
     bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override;
     bool CollectionCompareItemID(QString& ID) override;
     TYClass_UGL_Layer* MainLayer() const;
@@ -140,6 +143,8 @@ class TYClass_UGL_Layer : public TY_Quarvo {
     QUARVO_CLASS(TYClass_UGL_Layer, TY_Quarvo)
     QUARVO_ITEMS(TYClass_UGL_Layer)
     void InitProperties() override;
+    // "to <bottom> <unit> <ground types>".
+    QString GetUserClassName() const override;
     bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override;
     bool CollectionCompareItemID(QString& ID) override;
     // The bottom of the previous layer, else 0.
@@ -192,6 +197,10 @@ class TYClass_UGL_LayerData : public TY_Quarvo {
     TYClass_UGL_Layer* FindMainLayerByDepth(double Depth) const;
     double MaxDepth() const;
     TYClass_UGL_Borehole* Borehole() const;
+    // "Borehole log", or the sample's name for a sample's layers.
+    QString GetUserClassName() const override;
+    // The interbedding in words, then the ground types' names joined by " / ".
+    QString LayerUserClassName(const TYClass_UGL_Description* Description) const;
     TYClass_UGL_Conf_Standard* UGL_Conf_Standard() const;
     QString InterbeddedDictionaryName() const;
     QString UnitSymbolDictionaryName() const;
@@ -207,6 +216,7 @@ class TYClass_UGL_Sample : public TY_Quarvo {
     void InitProperties() override;
     void AssignRuntime(const TY_Quarvo* Source) override;
     TY_Variant GetSortValue() const override;
+    QString GetUserClassName() const override;
     double SampleLength() const { return SampleBottom - SampleTop; }
     QString SampleType, SampleName;
     double SampleTop = 0, SampleBottom = 0;
@@ -267,6 +277,11 @@ class TYClass_UGL_Borehole : public TY_Quarvo {
     quint16 UGL_StandardID() const;
 
     void ClearAllDescriptionsAfterStandardChange();
+    // The configuration's layer table without standard properties, with the
+    // units of the object type's "DEPTHTO"; null without configuration.
+    QuarvoPtr<TYClass_TableStructure> CreateLayerTableStructure() const;
+    void AddSpecialTranslationStyleFields(TYClass_FieldDefs& FieldDefs) const;
+    void RemoveExistingDescriptionTypesFromList(QStringList& List) const;
     // The texts changed ("DADORIVU": descriptions, "GROUNDUNIT": ground units
     // of main layers; sample layers only their descriptions).
     int SearchAndReplace(const QString& FieldName, const QString& SearchFor, const QString& ReplaceWith);
@@ -304,6 +319,8 @@ class TYClass_UGL_Boreholes : public TY_Quarvo {
     // Appends a borehole when the limit allows; null otherwise.
     TYClass_UGL_Borehole* AddBorehole();
     TYClass_UGL_Borehole* FindByDescriptionTypeMacro(const QString& Macro) const;
+    void GetDescriptionTypesAsList(const QString& Descriptor, QStringList& List) const;
+    void GetDescriptionTypesAsListSamples(const QString& MesKennung, QStringList& List) const;
     QString GetFirstAvailableDescriptionType(const QString& ConfigDescriptor) const;
     void RemoveExistingDescriptionTypesFromList(QStringList& List,
                                                 const TYClass_UGL_Borehole* ABorehole) const;

@@ -7,6 +7,7 @@
 #include "data/tables/TablesTestSupport.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_FormatSettings.h"
+#include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
 #include "foundation/units/TYClass_ParameterView.h"
 #include "foundation/units/TYClass_UnitSystem.h"
@@ -151,6 +152,12 @@ TEST_F(UGLObjectTest, LayerGeometryRemarksAndValidity)
     part->SetBottomDefined(false);
     EXPECT_EQ(part->BottomCalculated(), 5.0);
 
+    second->UGL_Description()->MainGroundType()->SetGroundTypeID(1);
+    const QString decimals = FloatToStrFixedLocal(2, 5.0);
+    EXPECT_EQ(second->GetUserClassName(), GetResString(1150) + u' ' + decimals + QStringLiteral(" m Sand"));
+    EXPECT_TRUE(remark->GetUserClassName().startsWith(GetResString(1584).toLower() + u' '));
+    EXPECT_EQ(data.GetUserClassName(), GetResString(3957));
+
     // Main layers, in the order of their checks.
     EXPECT_EQ(ErrorOf(*second), 0);
     second->UserDefinedDescription();
@@ -231,6 +238,12 @@ TEST_F(UGLObjectTest, DescriptionTypesLimitTheBoreholes)
     EXPECT_FALSE(GD->UGL_Boreholes()->AddBorehole()) << "a fourth borehole";
     EXPECT_EQ(GD->UGL_Boreholes()->Borehole(2)->UGL_Config_Standard()->StandardID(), 4);
     EXPECT_EQ(GD->UGL_Boreholes()->Borehole(2)->GetUserClassName(), QStringLiteral("BS Site"));
+    QStringList listed;
+    GD->UGL_Boreholes()->GetDescriptionTypesAsListSamples(QStringLiteral("SMP"), listed);
+    EXPECT_EQ(listed.first(), QStringLiteral("98\tSMP DIN Field [->SMPREP:$F$]"));
+    QStringList names{QStringLiteral("DIN Field"), QStringLiteral("DIN Lab"), QStringLiteral("Other")};
+    GD->UGL_Boreholes()->Borehole(1)->RemoveExistingDescriptionTypesFromList(names);
+    EXPECT_EQ(names, (QStringList{"DIN Lab", "Other"})) << "the other boreholes' types go";
     GD->UGL_Boreholes()->AtFree(1);
     EXPECT_EQ(NewBorehole()->DescriptionTypeMacro(), QStringLiteral("$L$"));
 
