@@ -2,6 +2,7 @@
 
 #include "core/EQuarvoError.h"
 #include "core/QuarvoAsciiText.h"
+#include "core/TQuarvoInstaller.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
@@ -10,6 +11,7 @@
 #include "foundation/resources/TYClass_StringResources.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_Conf.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -122,9 +124,11 @@ void TUGLConfigs::DeleteUGL(const QString& Descriptor)
     if (const int i = IndexOf(Descriptor); i >= 0) FFiles.AtFree(i);
 }
 
-void TUGLConfigs::GetGLQVarNames(const QString& Descriptor, QStringList& List) const
+QStringList TUGLConfigs::GetGLQVarNames(const QString& Descriptor) const
 {
-    if (const TYClass_UGL_Conf* conf = FindUGL(Descriptor)) conf->GetGLQVarNames(List);
+    QStringList list;
+    if (const TYClass_UGL_Conf* conf = FindUGL(Descriptor)) conf->GetGLQVarNames(list);
+    return list;
 }
 
 void TUGLConfigs::GetDictionaryList(const QString& Descriptor, QStringList& List, QList<int>* Languages) const
@@ -234,7 +238,12 @@ TAddConfigurationDictionaries TUGLConfigs::StartupHook(const TYClass_ObjectTypeD
 {
     return [this, Definitions, SyslibFolder](TYClass_DictionaryRegistration& Registration) {
         SetSystemFolder(SyslibFolder);
-        if (Definitions) GroundDescription_LoadConfigs(*Definitions, SyslibFolder, *this);
+        if (Definitions) {
+            // The object types load through the installed registry.
+            TQuarvoInstaller<IQuarvoGroundDescriptionConfigs*, IQuarvoGroundDescriptionConfigs*> installed{
+                QuarvoGroundDescriptionConfigs, SetQuarvoGroundDescriptionConfigs, this};
+            Definitions->GroundDescription_LoadConfigs(SyslibFolder);
+        }
         RestoreUserSettings();
         AddDictionariesToRegistration(Registration);
     };

@@ -6,7 +6,7 @@
 #include "core/Quarvo_Collections.h"
 #include "core/TY_Object.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
-#include "model/objecttypes/IQuarvoGroundDescriptionConfigs.h"
+#include "model/objecttypes/TYClass_ObjectTypeInstall.h"
 
 #include <QList>
 #include <QString>
@@ -51,12 +51,13 @@ public:
     static QString GetUGLFileName(const QString& Folder, const QString& Descriptor);
 
     // ---- The object types' interface ----
-    void ClearConfigs() override;
+    void Clear() override { ClearConfigs(); }
+    void ClearConfigs();
     // A missing or damaged file leaves the configuration unloaded; the error
     // of a damaged one is kept for FindUGLErrorMessage.
     void CheckLoadUGL(const QString& Folder, const QString& Descriptor) override;
     void DeleteUGL(const QString& Descriptor) override;
-    void GetGLQVarNames(const QString& Descriptor, QStringList& List) const override;
+    QStringList GetGLQVarNames(const QString& Descriptor) const override;
 
     void GetDictionaryList(const QString& Descriptor, QStringList& List, QList<int>* Languages) const;
     // The dictionary of a field of the configuration's layer table, loaded

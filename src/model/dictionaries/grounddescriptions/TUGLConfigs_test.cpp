@@ -52,7 +52,10 @@ TEST_F(UGLConfigsTest, LoadsEachLayerTableOnceAndFindsItIgnoringCase)
         t->SetDescriptor(QString::fromLatin1(type));
         t->CoreTableNames()->AddString(QStringLiteral("ABC"));
     }
-    GroundDescription_LoadConfigs(*defs, Folder(), Configs);
+    {
+        TUGLConfigsInstallation installed(Configs);
+        defs->GroundDescription_LoadConfigs(Folder());
+    }
     ASSERT_EQ(Configs.Count(), 1);
     TYClass_UGL_Conf* conf = Configs.FindUGL(QStringLiteral("abc"));
     ASSERT_TRUE(conf);
@@ -72,7 +75,7 @@ TEST_F(UGLConfigsTest, LoadsEachLayerTableOnceAndFindsItIgnoringCase)
     // Through the installed interface, as the object types call it.
     TUGLConfigsInstallation installed(Configs);
     EXPECT_EQ(QuarvoGroundDescriptionConfigs(), &Configs);
-    GroundDescription_LoadConfigs(*defs, Folder());
+    defs->GroundDescription_LoadConfigs(Folder());
     EXPECT_EQ(Configs.FindUGL(QStringLiteral("ABC"))->Standard(0)->Name(), QStringLiteral("Second"));
 }
 
