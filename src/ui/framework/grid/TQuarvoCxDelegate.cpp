@@ -42,6 +42,12 @@ void ApplyCharCase(QLineEdit* AEdit, TMaskItem_Edit_CharCase ACase)
 
 }  // namespace
 
+bool TQuarvoCxEditorFactory::EditorModified(const QWidget* AEditor)
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(AEditor)) return edit->isModified();
+    return AEditor->property("quarvoEditorText").toString() != EditorText(AEditor);
+}
+
 QWidget* TQuarvoCxEditorFactory::CreateEditor(const TQuarvoCxEditorSettings& ASettings, QWidget* AParent)
 {
     switch (ASettings.Editor) {
@@ -151,10 +157,12 @@ void TQuarvoCxDelegate::setEditorData(QWidget* AEditor, const QModelIndex& AInde
     const QString text =
         table && record ? table->Edit_ContentToEditControl(record, DelegateFieldOf(AIndex)) : QString();
     TQuarvoCxEditorFactory::SetEditorText(AEditor, text);
+    AEditor->setProperty("quarvoEditorText", TQuarvoCxEditorFactory::EditorText(AEditor));
 }
 
 bool TQuarvoCxDelegate::CommitEditor(QWidget* AEditor)
 {
+    if (!TQuarvoCxEditorFactory::EditorModified(AEditor)) return true;
     QAbstractItemView* view = nullptr;
     for (QWidget* w = AEditor->parentWidget(); w && !view; w = w->parentWidget())
         view = qobject_cast<QAbstractItemView*>(w);
@@ -175,7 +183,7 @@ void TQuarvoCxDelegate::setModelData(QWidget* AEditor, QAbstractItemModel* AMode
                                      const QModelIndex& AIndex) const
 {
     TQuarvoCxDataSource* source = FView->QuarvoCxDataSource();
-    if (!source) return;
+    if (!source || !TQuarvoCxEditorFactory::EditorModified(AEditor)) return;
     if (FCheckedEditor != AEditor) {
         // A commit that did not come through the editor's keys (the row
         // changed under it): the check runs here, and a refused value
@@ -217,7 +225,7 @@ bool TQuarvoCxDelegate::eventFilter(QObject* AObject, QEvent* AEvent)
         QWidget* focus = QApplication::focusWidget();
         leaves = !(focus && editor->isAncestorOf(focus)) && !QApplication::activePopupWidget();
     }
-    if (leaves && FCheckedEditor != editor) {
+    if (leaves && FCheckedEditor != editor && TQuarvoCxEditorFactory::EditorModified(editor)) {
         if (!CommitEditor(editor)) {
             if (AEvent->type() == QEvent::FocusOut) {
                 QPointer<QWidget> keep(editor);

@@ -21,6 +21,9 @@ public:
     // The editor's text and its replacement.
     static QString EditorText(const QWidget* AEditor);
     static void SetEditorText(QWidget* AEditor, const QString& AText);
+    // The user changed the text since the editor was filled: an editor
+    // only passed through writes nothing.
+    static bool EditorModified(const QWidget* AEditor);
 };
 
 class TQuarvoCxDelegate : public QStyledItemDelegate {

@@ -314,8 +314,8 @@ void TQuarvoCxTableView::RefreshHeaderNames()
         else
             caption = field->Field_Long();
         if (FHeaderUnits) {
-            caption = field->CheckAddFieldUnit(caption, FieldAllowUserEditUnit, CurrentResourceLanguage(),
-                                               TBuildLocalizeStringType(0), unitSystem);
+            caption = field->CheckAddFieldUnit(caption, FieldAllowUserEditUnit, ystr_automatic,
+                                               BuildLocalizeUIString, unitSystem);
         } else {
             const int bracket = caption.indexOf(QLatin1Char('['));
             if (bracket >= 0) caption = caption.left(bracket).trimmed();

@@ -85,7 +85,8 @@ bool TQuarvoCxTableView::ValidateCell(TYClass_Record* ARecord, int AFieldIndex, 
     }
     QuarvoPtr<TYClass_IDList> calculated = TY_Quarvo::CreateRoot<TYClass_IDList>();
     QuarvoPtr<TYClass_IDList> dictionaryRefresh = TY_Quarvo::CreateRoot<TYClass_IDList>();
-    table->Edit_ContentFromControl(ARecord, AFieldIndex, cellText, date, calculated.get());
+    const bool changed =
+        table->Edit_ContentFromControl(ARecord, AFieldIndex, cellText, date, calculated.get());
     QString message;
     table->Edit_FieldContentChanged(ARecord, AFieldIndex, calculated.get(), message);
     if (!message.isEmpty()) ShowMessageDlg(message, GetResString(3876), mtInformation);
@@ -96,7 +97,7 @@ bool TQuarvoCxTableView::ValidateCell(TYClass_Record* ARecord, int AFieldIndex, 
                                                         dictionaryRefresh.get(), message);
         if (!message.isEmpty()) ShowMessageDlg(message, GetResString(3876), mtInformation);
     }
-    NoteRecordModified(ARecord);
+    if (changed || calculated->Count() > 0) NoteRecordModified(ARecord);
     const int row = FDataSource->RowOf(ARecord);
     if (row >= 0)
         emit FDataSource->dataChanged(FDataSource->index(row, 0),
