@@ -1,6 +1,7 @@
 // Binding, columns and record access of a record view.
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 
+#include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
@@ -8,7 +9,9 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_FormatSettings.h"
+#include "foundation/units/TYClass_GUnitSystem.h"
 #include "foundation/units/TYClass_UnitSystem.h"
+#include "ui/framework/grid/Dlg_SelectUserEditUnit.h"
 #include "ui/framework/grid/TQuarvoCxDelegate.h"
 #include "ui/framework/grid/TQuarvoCxGridFooter.h"
 #include "ui/framework/grid/TQuarvoCxGroupProxy.h"
@@ -630,4 +633,22 @@ void TQuarvoCxTableView::UpdateEditTriggers()
         FParentGrid->DataEditMode() ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers;
     FTableView->setEditTriggers(triggers);
     FFixedView->setEditTriggers(triggers);
+}
+
+bool TQuarvoCxTableView::SelectUserEditUnit(int AColumn)
+{
+    TYClass_FieldDef* field = FDataSource ? FDataSource->FieldOfColumn(AColumn) : nullptr;
+    if (!field) return false;
+    const TYClass_GUnitSystem* catalogue = QuarvoGUnitSystem();
+    if (!catalogue || !catalogue->FindUnit(field->Field_Unit())) {
+        const QString quote = QStringLiteral("'");
+        const QString unit = quote + field->Field_Unit() + quote;
+        ShowMessageDlg(GetResStringFmt(6007, {quote + field->Field_Long() + quote, unit}) +
+                           QStringLiteral("\n\n") + GetResStringFmt(6009, {unit}),
+                       GetResString(6317), mtInformation);
+        return false;
+    }
+    if (!SelectFieldUserEditUnit(field, FParentGrid)) return false;
+    UnitSystemChanged();
+    return true;
 }

@@ -42,6 +42,11 @@ bool ReadCellDate(TVAL_VType AType, const QString& AText, double& AValue)
     return TryReadDate(text, AValue);
 }
 
+TYClass_Record* PostedRecordOf(const QModelIndex& AIndex)
+{
+    return static_cast<TYClass_Record*>(AIndex.data(QuarvoRecordRole).value<void*>());
+}
+
 }  // namespace
 
 bool TQuarvoCxTableView::ValidateCell(TYClass_Record* ARecord, int AFieldIndex, const QVariant& AValue)
@@ -316,8 +321,8 @@ bool TQuarvoCxTableView::ValidateViewWithMessage(TQuarvoCxValidationOptions AOpt
 void TQuarvoCxTableView::OnCurrentChanged(const QModelIndex& ACurrent, const QModelIndex& APrevious)
 {
     if (FInBuildColumns) return;
-    TYClass_Record* previousRecord = APrevious.isValid() ? ViewRecordOf(APrevious) : nullptr;
-    TYClass_Record* currentRecord = ACurrent.isValid() ? ViewRecordOf(ACurrent) : nullptr;
+    TYClass_Record* previousRecord = APrevious.isValid() ? PostedRecordOf(APrevious) : nullptr;
+    TYClass_Record* currentRecord = ACurrent.isValid() ? PostedRecordOf(ACurrent) : nullptr;
     if (previousRecord != currentRecord) {
         // The row changed: the record being edited is posted. The view cannot
         // refuse the change, so a refused post brings the focus back later.
