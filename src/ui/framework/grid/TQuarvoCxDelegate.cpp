@@ -8,11 +8,15 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTableView>
 #include <QTimer>
+#include <QToolTip>
+
+#include "data/tables/IQuarvoDictionaryRegistration.h"
 
 namespace {
 
@@ -288,4 +292,42 @@ void TQuarvoCxDelegate::paint(QPainter* APainter, const QStyleOptionViewItem& AO
         APainter->drawLine(option.rect.topRight(), option.rect.bottomLeft());
     }
     APainter->restore();
+}
+
+QString TQuarvoCxDelegate::CellHint(const QModelIndex& AIndex) const
+{
+    TYClass_Record* record = DelegateRecordOf(AIndex);
+    const int fieldIndex = DelegateFieldOf(AIndex);
+    TQuarvoCxDataSource* source = FView->QuarvoCxDataSource();
+    const int column = source ? source->ColumnOfField(fieldIndex) : -1;
+    TYClass_FieldDef* field = source ? source->FieldOfColumn(column) : nullptr;
+    if (!field) return QString();
+    if (const IQuarvoDictionaryRegistration* registration = QuarvoDictionaryRegistration();
+        registration && !field->Field_Dic().isEmpty()) {
+        const QString error = registration->DatabaseLoadError(field->Field_Dic());
+        if (!error.isEmpty()) return error;
+    }
+    TQuarvoCxGrid* grid = FView->ParentGrid();
+    if (record && grid->Events.YGrid_OnCellHint) {
+        QString hint;
+        grid->Events.YGrid_OnCellHint(FView, record, fieldIndex, hint);
+        if (!hint.isEmpty()) return hint;
+    }
+    if (source->Columns()[column].Settings.Editor == TQuarvoCxEditorKind::Memo)
+        return AIndex.data(Qt::DisplayRole).toString();
+    return QString();
+}
+
+bool TQuarvoCxDelegate::helpEvent(QHelpEvent* AEvent, QAbstractItemView* AView,
+                                  const QStyleOptionViewItem& AOption, const QModelIndex& AIndex)
+{
+    if (AEvent->type() != QEvent::ToolTip)
+        return QStyledItemDelegate::helpEvent(AEvent, AView, AOption, AIndex);
+    const QString hint = CellHint(AIndex);
+    if (hint.isEmpty()) {
+        QToolTip::hideText();
+        return true;
+    }
+    QToolTip::showText(AEvent->globalPos(), hint, AView->viewport(), AOption.rect);
+    return true;
 }

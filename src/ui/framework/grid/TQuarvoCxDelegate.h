@@ -38,6 +38,12 @@ public:
     void paint(QPainter* APainter, const QStyleOptionViewItem& AOption,
                const QModelIndex& AIndex) const override;
 
+    bool helpEvent(QHelpEvent* AEvent, QAbstractItemView* AView, const QStyleOptionViewItem& AOption,
+                   const QModelIndex& AIndex) override;
+    // The hint of a cell: a failed load of the field's dictionary, else the
+    // owner's hint, else a memo's text.
+    QString CellHint(const QModelIndex& AIndex) const;
+
     // Runs the cell check of the open editor; true when its value was written.
     bool CommitEditor(QWidget* AEditor);
 

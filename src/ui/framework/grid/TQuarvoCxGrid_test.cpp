@@ -1,6 +1,7 @@
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 
 #include "ui/framework/grid/GridTestSupport.h"
+#include "ui/framework/grid/TQuarvoCxDelegate.h"
 #include "ui/framework/grid/TQuarvoCxGridFooter.h"
 
 #include <QApplication>
@@ -483,6 +484,36 @@ TEST_F(GridBinding, FooterSumsFollowTheFilteredRecords)
     table->FindRecord(1)->SetValue(1, QStringLiteral("-25"));
     view->ClearFilter();
     EXPECT_EQ(view->Footer()->SummaryText(1), QStringLiteral("SUM=-15.000"));
+}
+
+}  // namespace
+
+namespace {
+
+class LoadErrorRegistration : public TablesTest::FakeDictionaryRegistration {
+public:
+    QString DatabaseLoadError(const QString& ADescriptor) const override
+    {
+        return ADescriptor == QLatin1String("SOIL") ? QStringLiteral("SOIL could not be read") : QString();
+    }
+};
+
+TEST_F(GridBinding, CellHintsInTheirOrder)
+{
+    LoadErrorRegistration registration;  // installed while it lives
+    auto table = MakeTable({{"SOIL", "C", 10, 0}, {"NAME", "C", 10, 0}, {"NOTE", "M", 40, 0}});
+    Field(*table, 0)->SetField_Dic(QStringLiteral("SOIL"));
+    AddRow(*table, {"x", "y", "a memo"});
+    TQuarvoCxGrid grid;
+    grid.Events.YGrid_OnCellHint = [](auto, auto, int AField, QString& AHint) {
+        if (AField != 2) AHint = QStringLiteral("owner's hint");
+    };
+    TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
+    view->Initialize(table.get(), true);
+    auto* delegate = static_cast<TQuarvoCxDelegate*>(view->TableView()->itemDelegate());
+    EXPECT_EQ(delegate->CellHint(Cell(view, 0, 0)), QStringLiteral("SOIL could not be read"));
+    EXPECT_EQ(delegate->CellHint(Cell(view, 0, 1)), QStringLiteral("owner's hint"));
+    EXPECT_EQ(delegate->CellHint(Cell(view, 0, 2)), QStringLiteral("a memo"));
 }
 
 }  // namespace
