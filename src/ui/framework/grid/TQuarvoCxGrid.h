@@ -198,6 +198,7 @@ private:
     TQuarvoCxDelegate* FDelegate = nullptr;
     std::unique_ptr<TQuarvoCxDataSource> FDataSource;
     QList<int> FFieldList;
+    QVector<int> FColumnWidths;
     int FFixedEditCols = 0;
     TYClass_Mask* FGridMask = nullptr;
     bool FUseFieldNamesForColumnNames = true;

@@ -97,7 +97,8 @@ void TQuarvoCxGridFooter::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     if (!FHeader) return;
-    const int offset = FHeader->mapTo(this, QPoint(0, 0)).x();
+    // The header is a sibling, not an ancestor: both are placed through the screen.
+    const int offset = FHeader->mapToGlobal(QPoint(0, 0)).x() - mapToGlobal(QPoint(0, 0)).x();
     for (auto it = FTexts.constBegin(); it != FTexts.constEnd(); ++it) {
         if (FHeader->isSectionHidden(it.key())) continue;
         const int x = offset + FHeader->sectionViewportPosition(it.key());
@@ -105,6 +106,7 @@ void TQuarvoCxGridFooter::paintEvent(QPaintEvent*)
         painter.setPen(palette().color(QPalette::Mid));
         painter.drawRect(cell.adjusted(0, 0, -1, -1));
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(cell.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignRight, it.value());
+        painter.drawText(cell.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignRight | Qt::TextDontClip,
+                         it.value());
     }
 }

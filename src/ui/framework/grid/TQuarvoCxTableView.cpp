@@ -277,13 +277,20 @@ void TQuarvoCxTableView::ApplyFixedBand()
         const bool fixed = IsFixedColumn(c);
         FTableView->setColumnHidden(c, fixed);
         FFixedView->setColumnHidden(c, !fixed);
+        // The main view reports 0 for a hidden column: the widths live in
+        // FColumnWidths.
         if (fixed) {
-            FFixedView->setColumnWidth(c, FTableView->columnWidth(c));
-            width += FTableView->columnWidth(c);
+            const int w = c < FColumnWidths.size() ? FColumnWidths[c] : FFixedView->columnWidth(c);
+            FFixedView->setColumnWidth(c, w);
+            width += w;
         }
     }
-    // The fixed band is hidden without fixed fields.
+    // The fixed band is hidden without fixed fields; with it, the row
+    // indicator goes to its left edge.
     FFixedView->setVisible(FFixedEditCols > 0);
+    FFixedView->verticalHeader()->setVisible(FFixedEditCols > 0);
+    FTableView->verticalHeader()->setVisible(FFixedEditCols == 0);
+    if (FFixedEditCols > 0) width += FFixedView->verticalHeader()->sizeHint().width();
     FFixedView->setFixedWidth(width + 2 * FFixedView->frameWidth());
 }
 
@@ -344,6 +351,9 @@ void TQuarvoCxTableView::InitializeColWidths()
     const quint16 tableType = table ? table->TableType() : 0;
     const QString unitSystem = CurrentUserUnitSystem();
     const QFontMetrics metrics(FTableView->font());
+    FColumnWidths.resize(FDataSource->columnCount());
+    for (int c = 0; c < FDataSource->columnCount(); ++c)
+        FColumnWidths[c] = FTableView->columnWidth(c);
     const int maxWidth = FTableView->viewport()->width() > 0
                              ? FParentGrid->width() - FTableView->verticalScrollBar()->sizeHint().width()
                              : 0;
@@ -353,12 +363,15 @@ void TQuarvoCxTableView::InitializeColWidths()
         if (IsLinkTableKeyColumn(tableType, *field)) {
             const int client = FParentGrid->width() - FTableView->verticalScrollBar()->sizeHint().width();
             FTableView->setColumnWidth(c, client / 9 * 4);
+            FColumnWidths[c] = client / 9 * 4;
             return;
         }
         const QString caption = FDataSource->headerData(c, Qt::Horizontal).toString();
-        FTableView->setColumnWidth(c,
-                                   ColumnPixelWidth(*field, unitSystem, QuarvoFormatSettings().DateSeparator,
-                                                    metrics, caption, maxWidth > 0 ? maxWidth : 0));
+        const int width = ColumnPixelWidth(*field, unitSystem, QuarvoFormatSettings().DateSeparator, metrics,
+                                           caption, maxWidth > 0 ? maxWidth : 0);
+        FTableView->setColumnWidth(c, width);
+        FFixedView->setColumnWidth(c, width);
+        FColumnWidths[c] = width;
     }
 }
 
