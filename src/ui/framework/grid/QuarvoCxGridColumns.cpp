@@ -259,3 +259,20 @@ double QDateTimeToQuarvo(const QDateTime& AValue)
     const double frac = AValue.time().msecsSinceStartOfDay() / 86400000.0;
     return days >= 0 ? double(days) + frac : double(days) - frac;
 }
+
+bool ReadCellDateText(TVAL_VType AType, const QString& AText, double& AValue)
+{
+    AValue = 0;
+    const QString text = AText.trimmed();
+    if (AType == VPxTime) return TryReadTime(text, AValue);
+    if (AType == VPxDateTime) {
+        const int blank = int(text.indexOf(QLatin1Char(' ')));
+        if (blank < 0) return TryReadDate(text, AValue);
+        double date = 0, time = 0;
+        if (!TryReadDate(QStringView(text).left(blank), date)) return false;
+        if (!TryReadTime(QStringView(text).mid(blank + 1), time)) return false;
+        AValue = ComposeDateTime(date, time);
+        return true;
+    }
+    return TryReadDate(text, AValue);
+}

@@ -84,6 +84,11 @@ QString FormatFloatPattern(const QString& APattern, double AValue);
 // value 0 (and an invalid one) shows nothing.
 QString DateTimeColumnDisplay(double ATimeStamp);
 
+// The typed text of a date, date-time ("date time") or time cell read as
+// the cell editors read it, by the program's format settings; false when it
+// is none. A date of 30 December 1899 reads as 0, the empty date.
+bool ReadCellDateText(TVAL_VType AType, const QString& AText, double& AValue);
+
 // Stored date values (days since 30 December 1899) and Qt's types.
 QDateTime QuarvoToQDateTime(double AValue);
 double QDateTimeToQuarvo(const QDateTime& AValue);

@@ -178,3 +178,39 @@ TEST_F(GridColumns, StoredDatesRoundTripThroughQt)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridColumns, TypedCellDatesReadByTheFormatSettings)
+{
+    const struct {
+        TVAL_VType Type;
+        const char* Text;
+        bool Read;
+    } cases[] = {
+        {VPxDate, "31.02.2020", false},
+        {VPxDate, "29.02.2020", true},
+        {VPxDate, " 3.4.2021 ", true},
+        {VPxDate, "30.12.1899", true},
+        {VPxDate, "12/2020", false},
+        {VPxDateTime, "02.01.2021 11:30", true},
+        {VPxDateTime, "02.01.2021 25:00", false},
+        {VPxDateTime, "02.01.2021", true},
+        {VPxTime, "23:59", true},
+        {VPxTime, "24:61", false},
+        {VPxDate, "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        double value = -1;
+        EXPECT_EQ(ReadCellDateText(c.Type, QString::fromUtf8(c.Text), value), c.Read);
+    }
+    double zero = -1;
+    ASSERT_TRUE(ReadCellDateText(VPxDate, QStringLiteral("30.12.1899"), zero));
+    EXPECT_EQ(zero, 0);
+    double stamp = 0;
+    ASSERT_TRUE(ReadCellDateText(VPxDateTime, QStringLiteral("02.01.2021 11:30"), stamp));
+    EXPECT_EQ(QuarvoToQDateTime(stamp), QDateTime(QDate(2021, 1, 2), QTime(11, 30), Qt::UTC));
+}
+
+}  // namespace

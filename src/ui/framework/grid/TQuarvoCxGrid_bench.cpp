@@ -94,16 +94,22 @@ struct Fixture {
         for (int i = 0; i < 5; ++i)
             fields->AddField(QStringLiteral("DIC%1").arg(i), QStringLiteral("C"), 20, 0)
                 ->SetField_Dic(QStringLiteral("SOIL"));
-        for (int i = 0; i < 5; ++i) fields->AddField(QStringLiteral("D%1").arg(i), QStringLiteral("D"), 8, 0);
-        for (int i = 0; i < 10; ++i) fields->AddField(QStringLiteral("T%1").arg(i), QStringLiteral("C"), 30, 0);
+        for (int i = 0; i < 5; ++i)
+            fields->AddField(QStringLiteral("D%1").arg(i), QStringLiteral("D"), 8, 0);
+        for (int i = 0; i < 10; ++i)
+            fields->AddField(QStringLiteral("T%1").arg(i), QStringLiteral("C"), 30, 0);
         std::mt19937 random(7);
         for (int r = 0; r < Rows; ++r) {
             TYClass_Record* row = Table->AppendRecord();
-            for (int i = 0; i < 10; ++i) row->SetValueReal(i, int(random() % 100000) * 0.001, 3);
-            for (int i = 0; i < 5; ++i) row->SetValue(10 + i, QStringLiteral("S%1").arg(random() % 40));
+            for (int i = 0; i < 10; ++i)
+                row->SetValueReal(i, int(random() % 100000) * 0.001, 3);
             for (int i = 0; i < 5; ++i)
-                row->SetValue(15 + i, QStringLiteral("%1.%2.2020").arg(1 + random() % 28).arg(1 + random() % 12));
-            for (int i = 0; i < 10; ++i) row->SetValue(20 + i, QStringLiteral("text %1").arg(random() % 1000));
+                row->SetValue(10 + i, QStringLiteral("S%1").arg(random() % 40));
+            for (int i = 0; i < 5; ++i)
+                row->SetValue(15 + i,
+                              QStringLiteral("%1.%2.2020").arg(1 + random() % 28).arg(1 + random() % 12));
+            for (int i = 0; i < 10; ++i)
+                row->SetValue(20 + i, QStringLiteral("text %1").arg(random() % 1000));
         }
     }
     static Fixture& Get()
@@ -143,7 +149,8 @@ void BM_GridScroll(benchmark::State& state)
     view->Initialize(f.Table.get(), true);
     grid.show();
     QApplication::processEvents();
-    for (auto _ : state) ScrollAllPages(*view->TableView(), Pages);
+    for (auto _ : state)
+        ScrollAllPages(*view->TableView(), Pages);
     state.SetItemsProcessed(state.iterations() * Pages);
 }
 BENCHMARK(BM_GridScroll)->Unit(benchmark::kMillisecond);
@@ -154,7 +161,8 @@ void BM_GridModelScroll(benchmark::State& state)
     Fixture& f = Fixture::Get();
     Counting<TQuarvoCxDataSource> model(f.Table.get(), -1, -1);
     QList<int> all;
-    for (int c = 0; c < 30; ++c) all << c;
+    for (int c = 0; c < 30; ++c)
+        all << c;
     model.SetFieldList(all);
     QTableView view;
     view.resize(1200, 800);
@@ -162,7 +170,8 @@ void BM_GridModelScroll(benchmark::State& state)
     view.show();
     QApplication::processEvents();
     model.Calls = 0;
-    for (auto _ : state) ScrollAllPages(view, Pages);
+    for (auto _ : state)
+        ScrollAllPages(view, Pages);
     state.counters["data_calls_per_run"] = double(model.Calls) / double(state.iterations());
     state.SetItemsProcessed(state.iterations() * Pages);
 }
@@ -173,7 +182,8 @@ void BM_BareScroll(benchmark::State& state)
     Fixture& f = Fixture::Get();
     TQuarvoCxGrid grid;
     grid.QuarvoRootLevelView()->Initialize(f.Table.get(), true);
-    std::unique_ptr<QStandardItemModel> model = BareModel(*f.Table, *grid.QuarvoRootLevelView()->QuarvoCxDataSource());
+    std::unique_ptr<QStandardItemModel> model =
+        BareModel(*f.Table, *grid.QuarvoRootLevelView()->QuarvoCxDataSource());
     auto* counting = static_cast<Counting<QStandardItemModel>*>(model.get());
     QTableView view;
     view.resize(1200, 800);
@@ -181,7 +191,8 @@ void BM_BareScroll(benchmark::State& state)
     view.show();
     QApplication::processEvents();
     counting->Calls = 0;
-    for (auto _ : state) ScrollAllPages(view, Pages);
+    for (auto _ : state)
+        ScrollAllPages(view, Pages);
     state.counters["data_calls_per_run"] = double(counting->Calls) / double(state.iterations());
     state.SetItemsProcessed(state.iterations() * Pages);
 }
@@ -207,9 +218,11 @@ void BM_BareSortFloat(benchmark::State& state)
     Fixture& f = Fixture::Get();
     TQuarvoCxGrid grid;
     grid.QuarvoRootLevelView()->Initialize(f.Table.get(), true);
-    std::unique_ptr<QStandardItemModel> model = BareModel(*f.Table, *grid.QuarvoRootLevelView()->QuarvoCxDataSource());
+    std::unique_ptr<QStandardItemModel> model =
+        BareModel(*f.Table, *grid.QuarvoRootLevelView()->QuarvoCxDataSource());
     // The bare proxy sorts the texts as numbers through a sort role.
-    for (int r = 0; r < Rows; ++r) model->item(r, 0)->setData(model->item(r, 0)->text().toDouble(), Qt::UserRole);
+    for (int r = 0; r < Rows; ++r)
+        model->item(r, 0)->setData(model->item(r, 0)->text().toDouble(), Qt::UserRole);
     QSortFilterProxyModel proxy;
     proxy.setSortRole(Qt::UserRole);
     proxy.setSourceModel(model.get());
@@ -242,7 +255,8 @@ void BM_BareFilterValue(benchmark::State& state)
     Fixture& f = Fixture::Get();
     TQuarvoCxGrid grid;
     grid.QuarvoRootLevelView()->Initialize(f.Table.get(), true);
-    std::unique_ptr<QStandardItemModel> model = BareModel(*f.Table, *grid.QuarvoRootLevelView()->QuarvoCxDataSource());
+    std::unique_ptr<QStandardItemModel> model =
+        BareModel(*f.Table, *grid.QuarvoRootLevelView()->QuarvoCxDataSource());
     QSortFilterProxyModel proxy;
     proxy.setSourceModel(model.get());
     proxy.setFilterKeyColumn(20);
@@ -286,7 +300,8 @@ void BM_DetailsIndexed(benchmark::State& state)
         for (int m = 0; m < 100; ++m) {
             key = QStringLiteral("K%1").arg(m);
             const int n = source.RecordCount();
-            for (int r = 0; r < n; ++r) benchmark::DoNotOptimize(source.RecordAt(r));
+            for (int r = 0; r < n; ++r)
+                benchmark::DoNotOptimize(source.RecordAt(r));
         }
     }
     state.SetItemsProcessed(state.iterations() * 100);
@@ -302,7 +317,8 @@ void BM_DetailsLinear(benchmark::State& state)
         for (int m = 0; m < 100; ++m) {
             const QString key = QStringLiteral("K%1").arg(m);
             const int n = table->DetailRecordCount(0, key);
-            for (int r = 0; r < n; ++r) benchmark::DoNotOptimize(table->FindDetailRecord(r, 0, key));
+            for (int r = 0; r < n; ++r)
+                benchmark::DoNotOptimize(table->FindDetailRecord(r, 0, key));
         }
     }
     state.SetItemsProcessed(state.iterations() * 100);

@@ -517,3 +517,31 @@ TEST_F(GridBinding, CellHintsInTheirOrder)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridBinding, ATableOutlivingItsGridValidatesWithoutIt)
+{
+    auto table = MakeTable({{"NAME", "C", 10, 0}});
+    TYClass_Record* record = AddRow(*table, {"abc"});
+    int asked = 0;
+    {
+        TQuarvoCxGrid grid;
+        grid.Events.YGrid_OnDictionaryRestriction = [&](auto, auto, auto, int, auto&) {
+            ++asked;
+            return true;
+        };
+        grid.QuarvoRootLevelView()->Initialize(table.get(), true);
+        TTY_ValidInfo info;
+        table->GetTableStructure()->PrepareValidationInfo(0, info);
+        table->Edit_ValidateStaticFieldContent(record, info);
+        EXPECT_EQ(asked, 1);
+    }
+    TTY_ValidInfo info;
+    table->GetTableStructure()->PrepareValidationInfo(0, info);
+    table->Edit_ValidateStaticFieldContent(record, info);
+    EXPECT_TRUE(info.IsValid);
+    EXPECT_EQ(asked, 1);
+}
+
+}  // namespace

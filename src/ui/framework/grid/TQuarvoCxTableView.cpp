@@ -101,15 +101,18 @@ bool TQuarvoCxFilterProxy::lessThan(const QModelIndex& ALeft, const QModelIndex&
 // ---- The view ---------------------------------------------------------------------------------
 
 TQuarvoCxTableView::TQuarvoCxTableView(TQuarvoCxGrid* AParentGrid, TQuarvoCxTableView* AMasterView)
-    : QObject(AParentGrid), FParentGrid(AParentGrid), FMasterView(AMasterView)
+    : QObject(nullptr), FParentGrid(AParentGrid), FMasterView(AMasterView)
 {
     CreateViews();
 }
 
 TQuarvoCxTableView::~TQuarvoCxTableView()
 {
+    // The widgets go first: they still refer to the models and delegates.
+    // The table is not touched, it may be gone already (owners release the
+    // views before they free a table).
+    delete FContainer;
     delete FSyntaxMessageTimer;
-    if (FContainer && !FContainer->parent()) delete FContainer;
 }
 
 void TQuarvoCxTableView::CreateViews()
@@ -175,9 +178,11 @@ void TQuarvoCxTableView::Initialize(TYClass_Table* ATable, int AMasterKeyIndex, 
     if (ATable) {
         ATable->EDIT_PrepareGridFields(FFieldList, FFixedEditCols);
         if (AMustPrepareValidationOptions) ATable->GetTableStructure()->PrepareValidationOptions();
-        ATable->OnGetExtendedValidationInfo = [this](TYClass_Table* ATab, TYClass_Record* ARecord,
-                                                     TTY_ValidInfo& AInfo) {
-            if (FParentGrid->Events.YGrid_OnDictionaryRestriction)
+        // A grid freed before its table leaves the table's hook asking nothing.
+        QPointer<TQuarvoCxTableView> self(this);
+        ATable->OnGetExtendedValidationInfo = [this, self](TYClass_Table* ATab, TYClass_Record* ARecord,
+                                                           TTY_ValidInfo& AInfo) {
+            if (self && FParentGrid->Events.YGrid_OnDictionaryRestriction)
                 FParentGrid->Events.YGrid_OnDictionaryRestriction(this, ATab, ARecord, AInfo.InFieldIndex,
                                                                   AInfo.InFieldDictionaryRestriction);
         };

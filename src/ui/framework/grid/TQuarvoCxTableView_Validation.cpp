@@ -23,25 +23,6 @@
 
 namespace {
 
-// The typed text of a date, date-time or time cell read as the editors read
-// it; false when it is none.
-bool ReadCellDate(TVAL_VType AType, const QString& AText, double& AValue)
-{
-    AValue = 0;
-    const QString text = AText.trimmed();
-    if (AType == VPxTime) return TryReadTime(text, AValue);
-    if (AType == VPxDateTime) {
-        const int blank = text.indexOf(QLatin1Char(' '));
-        double date = 0, time = 0;
-        if (blank < 0) return TryReadDate(text, AValue);
-        if (!TryReadDate(QStringView(text).left(blank), date)) return false;
-        if (!TryReadTime(QStringView(text).mid(blank + 1), time)) return false;
-        AValue = ComposeDateTime(date, time);
-        return true;
-    }
-    return TryReadDate(text, AValue);
-}
-
 TYClass_Record* PostedRecordOf(const QModelIndex& AIndex)
 {
     return static_cast<TYClass_Record*>(AIndex.data(QuarvoRecordRole).value<void*>());
@@ -60,7 +41,7 @@ bool TQuarvoCxTableView::ValidateCell(TYClass_Record* ARecord, int AFieldIndex, 
     QString text = AValue.isValid() ? AValue.toString() : QString();
     double date = 0;
     if (options->IsCxDateValidation() && !text.isEmpty()) {
-        if (!ReadCellDate(options->ValidateType(), text, date)) {
+        if (!ReadCellDateText(options->ValidateType(), text, date)) {
             const QString longName =
                 FParentGrid->UseLocalizeStrings() && !field->Field_LocalizedLong().isEmpty()
                     ? field->Field_LocalizedLong()
