@@ -38,14 +38,15 @@ QApplication& App()
     static char name[] = "TQuarvoCxGrid_bench";
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: the tables and widgets of the fixtures outlive main.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 // A length catalogue as the global one, so that the float fields convert.
 void InstallCatalogue()
 {
-    static QTemporaryDir dir;
+    static QTemporaryDir* dir = new QTemporaryDir;
     static const bool installed = [] {
         QuarvoPtr<TYClass_GUnitSystem> c = TY_Quarvo::CreateRoot<TYClass_GUnitSystem>();
         auto* group = c->UnitGroups()->AddClassToCollection<TYClass_GUnitSystem_UnitsGroup>();
@@ -56,8 +57,8 @@ void InstallCatalogue()
             unit->NameLocalizeStrings()->SetString(ystr_english, QString::fromUtf8(symbol));
             unit->SetExpression(QString::fromUtf8(expression));
         }
-        c->SaveQuarvoClassToFile(dir.path() + QLatin1Char('/') + UnitCatalogueFileName);
-        CreateQuarvoGUnitSystem(dir.path() + QLatin1Char('/'));
+        c->SaveQuarvoClassToFile(dir->path() + QLatin1Char('/') + UnitCatalogueFileName);
+        CreateQuarvoGUnitSystem(dir->path() + QLatin1Char('/'));
         return true;
     }();
     (void)installed;
@@ -114,8 +115,8 @@ struct Fixture {
     }
     static Fixture& Get()
     {
-        static Fixture f;
-        return f;
+        static Fixture* f = new Fixture;
+        return *f;
     }
 };
 
