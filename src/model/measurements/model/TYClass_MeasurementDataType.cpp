@@ -37,7 +37,13 @@ void TYClass_MeasurementDataType::InitProperties()
 void TYClass_MeasurementDataType::InitRuntime()
 {
     inherited::InitRuntime();
-    FJoin = std::make_unique<TComplexDataTypeJoin>();
+    FJoin.reset();
+}
+
+TComplexDataTypeJoin& TYClass_MeasurementDataType::ComplexDataTypeJoin() const
+{
+    if (!FJoin) FJoin = std::make_unique<TComplexDataTypeJoin>();
+    return *FJoin;
 }
 
 void TYClass_MeasurementDataType::DoneRuntime()

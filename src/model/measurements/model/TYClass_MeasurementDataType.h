@@ -248,7 +248,8 @@ class TYClass_MeasurementDataType : public TY_Quarvo, public IQuarvoMeasurementD
     QString INFO_TableTabVal() const { return Descriptor() + QStringLiteral("VAL01"); }
     QString INFO_TableTabTxt() const { return Descriptor() + QStringLiteral("TXT01"); }
     QString INFO_TableTabDat() const { return Descriptor() + QStringLiteral("DAT01"); }
-    TComplexDataTypeJoin& ComplexDataTypeJoin() const { return *FJoin; }
+    // Made on first use: copies and loaded objects get their own.
+    TComplexDataTypeJoin& ComplexDataTypeJoin() const;
     // Appends the relation records of the tree (a root data type) to the
     // command's rows; returns the next free relation ID.
     qint32 COMPLEX_BuildRelations(TYDO_DF_ExecuteCommand& AExecuteCommand, qint32 AStartID);
@@ -284,7 +285,7 @@ class TYClass_MeasurementDataType : public TY_Quarvo, public IQuarvoMeasurementD
 
 private:
     int FindParamPosition(const QString& AName) const;
-    std::unique_ptr<TComplexDataTypeJoin> FJoin;
+    mutable std::unique_ptr<TComplexDataTypeJoin> FJoin;
     mutable QHash<QString, int> FParamIndex;
     mutable bool FParamIndexValid = false;
 

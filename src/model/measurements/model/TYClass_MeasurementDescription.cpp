@@ -4,6 +4,7 @@
 #include "core/TQuarvoStream.h"
 #include "core/TY_Resources.h"
 #include "core/TY_ValueLists.h"
+#include "core/legacy/IVO_Measurements.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/structures/TYClass_CalcFormulas.h"
@@ -59,14 +60,15 @@ void TYClass_MeasurementDescription::LoadQuarvoClassFromStream(TQuarvoStream& S)
     // Read into a new object and take its contents over only on success, so
     // that a failed load leaves this description as it was.
     const QuarvoPtr<TYClass_MeasurementDescription> fresh = CreateRoot<TYClass_MeasurementDescription>();
-    fresh->LoadLegacyStream(S);
+    fresh->LoadCurrentOrLegacy(S);
     fresh->DESCRIPTION_AddSystemDataTypes();
     AssignClass(fresh.get());
+    FLoadedLegacy = fresh->FLoadedLegacy;
     for (int i = 0; i < DataTypes()->Count(); ++i)
         if (TYClass_MeasurementDataType* dt = DataTypes()->DataType(i)) dt->MESPARAM_Changed();
 }
 
-void TYClass_MeasurementDescription::LoadLegacyStream(TQuarvoStream& S)
+void TYClass_MeasurementDescription::LoadCurrentOrLegacy(TQuarvoStream& S)
 {
     TSTMIdf idf;
     qint16 oldID = 0;
@@ -78,9 +80,8 @@ void TYClass_MeasurementDescription::LoadLegacyStream(TQuarvoStream& S)
         inherited::LoadQuarvoClassFromStream(S);
         return;
     }
-    // The older description's classes are not readable yet: the stream is
-    // refused as damaged rather than read half.
-    throw EQuarvoError::CreateRes(1631, EC_DataStructureError);
+    S.SetPosition(start);
+    LoadLegacyDescription(S);
 }
 
 TMESDescriptionType TYClass_MeasurementDescription::DescriptionType() const
@@ -209,7 +210,17 @@ void TYClass_MeasurementDescription::DESCRIPTION_LoadFromFolder(const QString& A
 {
     const QString name =
         AFileName.isEmpty() ? QString::fromLatin1(kMeasurementDescriptionFileName) : AFileName;
-    LoadQuarvoClassFromFile(AFolder + name, true);
+    // One list of Cyrillic data types for the description and its side files.
+    const TIVO_CyrillicDataTypesScope cyrillic;
+    // The side files belong to the same load: nothing is taken over until
+    // all of it has been read.
+    const QuarvoPtr<TYClass_MeasurementDescription> fresh = CreateRoot<TYClass_MeasurementDescription>();
+    fresh->LoadQuarvoClassFromFile(AFolder + name, true);
+    if (fresh->FLoadedLegacy) fresh->LoadLegacyOptionsFile(AFolder);
+    AssignClass(fresh.get());
+    FLoadedLegacy = fresh->FLoadedLegacy;
+    for (int i = 0; i < DataTypes()->Count(); ++i)
+        if (TYClass_MeasurementDataType* dt = DataTypes()->DataType(i)) dt->MESPARAM_Changed();
 }
 
 void TYClass_MeasurementDescription::DESCRIPTION_SaveToFolder(const QString& AFolder)

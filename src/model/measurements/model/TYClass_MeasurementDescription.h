@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class TIVO_INV;
 class TYClass_MeasurementInvTypes;
 class TYClass_ObjectTypeDefinitions;
 class TYClass_StringList;
@@ -97,8 +98,19 @@ class TYClass_MeasurementDescription : public TY_Quarvo, public IQuarvoStream {
     static void SQL_GetClauselSMPIDList(const QStringList& ASMPIDList, QString& AClause);
     static void SQL_GetClauselINVIDList(const QStringList& AINVIDList, QString& AClause);
 
+    // The older description converted into this one (without the side
+    // files); the string setting is the caller's.
+    void ConvertLegacyDescription(const TIVO_INV& ALegacy);
+    // "DTOPTION.YDO" of the folder, when it exists: the first option set's
+    // formulas, rules and programmes appended to the root data types.
+    void LoadLegacyOptionsFile(const QString& AFolder);
+    // Whether the last load read the older form.
+    bool LoadedLegacy() const { return FLoadedLegacy; }
+
 private:
-    void LoadLegacyStream(TQuarvoStream& S);
+    void LoadCurrentOrLegacy(TQuarvoStream& S);
+    void LoadLegacyDescription(TQuarvoStream& S);
+    bool FLoadedLegacy = false;
 };
 
 template <class F>
