@@ -27,8 +27,8 @@ class TYTest_Detail : public TY_Quarvo {
 QUARVO_CLASS_IMPL(TYTest_Detail)
 
 // A collection item: a name (1), a value (2) and a detail child (10).
-class TYTest_Leaf : public TY_Quarvo {
-    QUARVO_CLASS(TYTest_Leaf, TY_Quarvo)
+class TYCompareTest_Leaf : public TY_Quarvo {
+    QUARVO_CLASS(TYCompareTest_Leaf, TY_Quarvo)
     void InitProperties() override {
         inherited::InitProperties();
         InitProperty<TY_PropertyString>(1);
@@ -43,11 +43,11 @@ class TYTest_Leaf : public TY_Quarvo {
     }
     void Compare_AfterCompare() override { ++gAfter; }
 };
-QUARVO_CLASS_IMPL(TYTest_Leaf)
+QUARVO_CLASS_IMPL(TYCompareTest_Leaf)
 
 // Paired by name, not by identity.
-class TYTest_IDLeaf : public TYTest_Leaf {
-    QUARVO_CLASS(TYTest_IDLeaf, TYTest_Leaf)
+class TYTest_IDLeaf : public TYCompareTest_Leaf {
+    QUARVO_CLASS(TYTest_IDLeaf, TYCompareTest_Leaf)
     bool CollectionCompareItemID(QString& ID) override {
         ID = GetPVString(1);
         return true;
@@ -55,21 +55,21 @@ class TYTest_IDLeaf : public TYTest_Leaf {
 };
 QUARVO_CLASS_IMPL(TYTest_IDLeaf)
 
-class TYTest_Other : public TY_Quarvo {
-    QUARVO_CLASS(TYTest_Other, TY_Quarvo)
+class TYCompareTest_Other : public TY_Quarvo {
+    QUARVO_CLASS(TYCompareTest_Other, TY_Quarvo)
 };
-QUARVO_CLASS_IMPL(TYTest_Other)
+QUARVO_CLASS_IMPL(TYCompareTest_Other)
 
 class TYTest_Set : public TY_Quarvo {
     QUARVO_CLASS(TYTest_Set, TY_Quarvo)
     void InitProperties() override {
         inherited::InitProperties();
         InitProperty<TY_PropertyString>(1);
-        LoadClassCollection(TYTest_Leaf::QClass);
+        LoadClassCollection(TYCompareTest_Leaf::QClass);
     }
     void GetCollectionClassInfo(TCollectionOptions& Options) override {
         inherited::GetCollectionClassInfo(Options);
-        Options.CollectionClass = &TYTest_Leaf::QClass;
+        Options.CollectionClass = &TYCompareTest_Leaf::QClass;
         Options.OrderImportant = orderImportant;
     }
     bool orderImportant = true;
@@ -87,17 +87,17 @@ protected:
     void SetUp() override {
         gBefore = gAfter = 0;
         gThrowAtBefore = -1;
-        RegisterQuarvoClass<TYTest_Leaf>(400);
+        RegisterQuarvoClass<TYCompareTest_Leaf>(400);
         RegisterQuarvoClass<TYTest_Set>(401);
         RegisterQuarvoClass<TYTest_Detail>(402);
         RegisterQuarvoClass<TYTest_IDLeaf>(403);
-        RegisterQuarvoClass<TYTest_Other>(404);
+        RegisterQuarvoClass<TYCompareTest_Other>(404);
         left = TY_Quarvo::CreateRoot<TYClass_QuarvoCompareResult>();
         right = TY_Quarvo::CreateRoot<TYClass_QuarvoCompareResult>();
     }
 
     static QuarvoPtr<TYTest_Set> Set(std::initializer_list<LeafSpec> leaves,
-                                     const TY_ClassInfo& cls = TYTest_Leaf::QClass) {
+                                     const TY_ClassInfo& cls = TYCompareTest_Leaf::QClass) {
         auto set = TY_Quarvo::CreateRoot<TYTest_Set>();
         set->SetPVString(1, QStringLiteral("set"));
         for (const LeafSpec& l : leaves) {
@@ -157,7 +157,7 @@ TEST_F(CompareTest, IdentityComparesValuesByPositionNotByIdentOrValueClass) {
     EXPECT_FALSE(a->Compare_ClassIdenticalWith(nullptr));
 
     // Child objects must be of exactly the same class.
-    auto leaf = TY_Quarvo::CreateRoot<TYTest_Leaf>();
+    auto leaf = TY_Quarvo::CreateRoot<TYCompareTest_Leaf>();
     auto idLeaf = TY_Quarvo::CreateRoot<TYTest_IDLeaf>();
     auto holderA = TY_Quarvo::CreateRoot<TY_Quarvo>();
     auto holderB = TY_Quarvo::CreateRoot<TY_Quarvo>();
@@ -255,19 +255,19 @@ TEST_F(CompareTest, ALeftOnlyItemHasAPlaceholderCopyOnTheRight) {
 TEST_F(CompareTest, ObjectsOfDifferentClassesUnderOneIdentAreNotPaired) {
     auto l = TY_Quarvo::CreateRoot<TY_Quarvo>();
     auto r = TY_Quarvo::CreateRoot<TY_Quarvo>();
-    l->Insert(TY_Quarvo::CreateRuntime<TYTest_Leaf>(l.get()))->Ident = 10;
-    r->Insert(TY_Quarvo::CreateRuntime<TYTest_Other>(r.get()))->Ident = 10;
+    l->Insert(TY_Quarvo::CreateRuntime<TYCompareTest_Leaf>(l.get()))->Ident = 10;
+    r->Insert(TY_Quarvo::CreateRuntime<TYCompareTest_Other>(r.get()))->Ident = 10;
     l->Compare_CompareClasses(r.get(), left.get(), right.get());
 
     TY_Quarvo* lRoot = left->AtQuarvo(0);
     TY_Quarvo* rRoot = right->AtQuarvo(0);
     ASSERT_EQ(lRoot->Count(), 2);
     ASSERT_EQ(rRoot->Count(), 2);
-    EXPECT_EQ(&lRoot->AtQuarvo(0)->ClassType(), &TYTest_Leaf::QClass);
+    EXPECT_EQ(&lRoot->AtQuarvo(0)->ClassType(), &TYCompareTest_Leaf::QClass);
     EXPECT_EQ(lRoot->AtQuarvo(0)->Compare_GetCompareState(), ccmpst_NewClass);
-    EXPECT_EQ(&rRoot->AtQuarvo(0)->ClassType(), &TYTest_Leaf::QClass);
+    EXPECT_EQ(&rRoot->AtQuarvo(0)->ClassType(), &TYCompareTest_Leaf::QClass);
     EXPECT_EQ(rRoot->AtQuarvo(0)->Compare_GetCompareState(), ccmpst_MissingClass);
-    EXPECT_EQ(&rRoot->AtQuarvo(1)->ClassType(), &TYTest_Other::QClass);
+    EXPECT_EQ(&rRoot->AtQuarvo(1)->ClassType(), &TYCompareTest_Other::QClass);
     EXPECT_EQ(rRoot->AtQuarvo(1)->Compare_GetCompareState(), ccmpst_NewClass);
     EXPECT_EQ(lRoot->AtQuarvo(1)->Compare_GetCompareState(), ccmpst_MissingClass);
     EXPECT_TRUE(Clean(l.get()) && Clean(r.get()));
@@ -279,7 +279,7 @@ TEST_F(CompareTest, AnObjectIsPairedOnceAlsoUnderARepeatedIdent) {
     auto r = TY_Quarvo::CreateRoot<TY_Quarvo>();
     for (auto* side : {l.get(), r.get()})
         for (const char* name : {"a", "b"})
-            side->Insert(TY_Quarvo::CreateRuntime<TYTest_Leaf>(side))
+            side->Insert(TY_Quarvo::CreateRuntime<TYCompareTest_Leaf>(side))
                 ->SetPVString(1, QString::fromLatin1(name));
     r->AtQuarvo(1)->SetPVInt32(2, 2); // the holders differ in their second child
     l->Compare_CompareClasses(r.get(), left.get(), right.get());

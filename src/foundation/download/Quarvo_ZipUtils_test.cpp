@@ -270,14 +270,14 @@ TEST_F(ZipTest, ADamagedEntryLeavesNoPartialFiles) {
     EXPECT_EQ(Read(target + QStringLiteral("/first.txt")), QByteArray("kept"));
 }
 
-QString Fixture(const char* name)
+QString ZipFixture(const char* name)
 {
     return QStringLiteral(QUARVO_TESTDATA "/zip/") + QLatin1StringView(name);
 }
 
 QByteArray FixtureBytes(const char* name)
 {
-    QFile f(Fixture(name));
+    QFile f(ZipFixture(name));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
     return f.readAll();
 }
@@ -310,7 +310,7 @@ TEST_F(ZipTest, FoldersThatAreLinksInTheTargetAreRefused)
                   (QStringList{QStringLiteral("outside"), QStringLiteral("target")}))
             << how;
     };
-    check("file", [&] { UnzipFileToFolder(Fixture("through-link.zip"), target, 0); });
+    check("file", [&] { UnzipFileToFolder(ZipFixture("through-link.zip"), target, 0); });
     const TQuarvoStream stream(FixtureBytes("through-link.zip"));
     check("stream", [&] { UnzipStreamToFolder(stream, target, 0); });
 
@@ -376,14 +376,14 @@ TEST_F(ZipTest, UnpackedSizeIsBoundedWhileWriting)
             // own affair; only the refusals are checked for it.
             if (c.accepted && understated) continue;
             if (c.accepted) {
-                EXPECT_TRUE(UnzipFileToFolder(Fixture(fixture), target, 0)) << qPrintable(what);
+                EXPECT_TRUE(UnzipFileToFolder(ZipFixture(fixture), target, 0)) << qPrintable(what);
                 EXPECT_EQ(QFileInfo(target + QStringLiteral("/zeros.bin")).size(), 4 * 1024 * 1024);
                 UnzipStreamInPlace(stream);
                 EXPECT_EQ(stream.Size(), 4 * 1024 * 1024);
                 continue;
             }
             try {
-                UnzipFileToFolder(Fixture(fixture), target, 0);
+                UnzipFileToFolder(ZipFixture(fixture), target, 0);
                 ADD_FAILURE() << qPrintable(what) << ": unpacked";
             } catch (const EQuarvoError& e) {
                 EXPECT_EQ(e.GDError(), 2916) << qPrintable(what);
