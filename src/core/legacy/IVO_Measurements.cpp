@@ -43,17 +43,6 @@ std::optional<TStreamStringEncodingGuard> CyrillicScopeFor(const QString& ADescr
     return std::nullopt;
 }
 
-// A collection whose items must all be of one class (1631 otherwise).
-template <class T>
-std::unique_ptr<TColl> GetCollOf(TSReader& R)
-{
-    std::unique_ptr<TColl> coll = GetTyped<TColl>(R);
-    if (coll)
-        for (qsizetype i = 0; i < coll->Count(); ++i)
-            if (!coll->AtAs<T>(i)) throw EQuarvoError::CreateRes(1631, EC_DataStructureError);
-    return coll;
-}
-
 }  // namespace
 
 TIVO_CyrillicDataTypesScope::TIVO_CyrillicDataTypesScope()
@@ -118,11 +107,11 @@ void TIVO_STFGRP::Load(TSReader& R)
     STF_Tab = R.ReadShortDescriptor();
     STF_CNT = R.ReadInt16();
     if (LoadedInvdefLo() != 0) {
-        STF_Fields = GetCollOf<TIVO_ExtField>(R);
+        STF_Fields = GetTypedColl<TIVO_ExtField>(R);
         return;
     }
     // The first layout held plain field entries: each one is wrapped.
-    std::unique_ptr<TColl> plain = GetCollOf<TLTO_TblFldEntry>(R);
+    std::unique_ptr<TColl> plain = GetTypedColl<TLTO_TblFldEntry>(R);
     STF_Fields = std::make_unique<TColl>();
     if (plain)
         for (qsizetype i = 0; i < plain->Count(); ++i) {
@@ -156,7 +145,7 @@ void TIVO_DATTYP::Load(TSReader& R)
     IV_Desc = R.ReadShortDescriptor();
     const auto cyrillic = CyrillicScopeFor(IV_Desc);
     LoadNameAndOptions(R);
-    STF_GRPS = GetCollOf<TIVO_STFGRP>(R);
+    STF_GRPS = GetTypedColl<TIVO_STFGRP>(R);
     if (LoadedInvdefLo() > 2) ShortCut = GetTyped<TBAO_ShortCut>(R);
     if (!ShortCut) ShortCut = TBAO_ShortCut::Create(false, QString(), false, false);
 }
@@ -166,7 +155,7 @@ void TIVO_INV::Load(TSReader& R)
     const TLegacyRootHeader header(R, u"Quarvo20-INVDEF");
     {
         const TStreamStringEncodingGuard guessed(sse_Guess);
-        INV_InvTypes = GetCollOf<TIVO_INVTYP>(R);
+        INV_InvTypes = GetTypedColl<TIVO_INVTYP>(R);
     }
     if (QStringList* cyrillic = TIVO_CyrillicDataTypesScope::Current())
         for (qsizetype i = 0; i < InvTypeCount(); ++i)
@@ -174,7 +163,7 @@ void TIVO_INV::Load(TSReader& R)
                 for (const QString& d : t->DatTypes)
                     if (!cyrillic->contains(d)) cyrillic->append(d);
     if (QStringList* cyrillic = TIVO_CyrillicDataTypesScope::Current()) cyrillic->sort();
-    INV_DatTypes = GetCollOf<TIVO_DATTYP>(R);
+    INV_DatTypes = GetTypedColl<TIVO_DATTYP>(R);
 }
 
 void TDTO_FieldList::Load(TSReader& R)
@@ -218,26 +207,26 @@ void TDTO_DatType::Load(TSReader& R)
 {
     IV_Desc = R.ReadShortDescriptor();
     const auto cyrillic = CyrillicScopeFor(IV_Desc);
-    if (LoadedDtoptionsLo() != 0) Fields = GetCollOf<TDTO_FieldList>(R);
+    if (LoadedDtoptionsLo() != 0) Fields = GetTypedColl<TDTO_FieldList>(R);
     if (!Fields) Fields = std::make_unique<TColl>();
-    Filters = GetCollOf<TDTO_Filter>(R);
-    Colors = GetCollOf<TDTO_ColorSheme>(R);
-    Formeln = GetCollOf<TDTO_CalcFormula>(R);
-    if (LoadedDtoptionsLo() > 1) Plausibs = GetCollOf<TDTO_Plausibility>(R);
+    Filters = GetTypedColl<TDTO_Filter>(R);
+    Colors = GetTypedColl<TDTO_ColorSheme>(R);
+    Formeln = GetTypedColl<TDTO_CalcFormula>(R);
+    if (LoadedDtoptionsLo() > 1) Plausibs = GetTypedColl<TDTO_Plausibility>(R);
     if (!Plausibs) Plausibs = std::make_unique<TColl>();
 }
 
 void TDTO_SetOfOptions::Load(TSReader& R)
 {
     SO_Name = R.ReadString();
-    SO_DTOptions = GetCollOf<TDTO_DatType>(R);
+    SO_DTOptions = GetTypedColl<TDTO_DatType>(R);
     SO_Options = R.ReadInt32();
 }
 
 void TDTO_DTOptions::Load(TSReader& R)
 {
     const TLegacyRootHeader header(R, u"Quarvo20-DTOPTIONS");
-    SetsOfOptions = GetCollOf<TDTO_SetOfOptions>(R);
+    SetsOfOptions = GetTypedColl<TDTO_SetOfOptions>(R);
 }
 
 void TIVO_Methode::Load(TSReader& R)
@@ -253,13 +242,13 @@ void TIVO_Methode::Load(TSReader& R)
 void TIVO_DatTypMethoden::Load(TSReader& R)
 {
     DatTypDesc = R.ReadShortDescriptor();
-    DTMethoden = GetCollOf<TIVO_Methode>(R);
+    DTMethoden = GetTypedColl<TIVO_Methode>(R);
 }
 
 void TIVO_Methoden::Load(TSReader& R)
 {
     const TLegacyRootHeader header(R, u"Quarvo20-Methoden");
-    Methoden = GetCollOf<TIVO_DatTypMethoden>(R);
+    Methoden = GetTypedColl<TIVO_DatTypMethoden>(R);
 }
 
 void RegisterLegacyMeasurementClasses()

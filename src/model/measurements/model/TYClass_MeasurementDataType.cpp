@@ -307,3 +307,45 @@ QString TYClass_MeasurementDataType::ValidityMessage() const
     if (!ShortCut()->IsValidCombination()) return GetResString(8629);
     return QString();
 }
+
+bool TYClass_MeasurementDataType::INFO_SupportsTimeLineRuler() const
+{
+    if (!INFO_IsRootDataType() || !Option_WithDateTime()) return false;
+    const TYClass_MeasurementDescription* system = QuarvoMeasurementDescription();
+    const TYClass_MeasurementDataType* dt =
+        system ? system->DATATYPE_COMPLEX_FindDataType(Descriptor()) : nullptr;
+    return !dt || dt->LoadOptions()->UseTimeLineRuler();
+}
+
+bool TYClass_MeasurementDataType::INFO_HasCodeScanSupport() const
+{
+    const TYClass_CodeScanConfig* scan = CodeScanConfig();
+    return scan && scan->NewRecord() && FIELDDEFS_DATTYPE_FindFieldIndex(scan->NewRecordCodeField()) >= 0;
+}
+
+void TYClass_MeasurementDataType::EDIT_CheckAddIdentFields(QList<int>& AGridIDs, bool AShowINVID) const
+{
+    if (Option_WithDateTime()) {
+        if (Option_WithTime() && !Option_UseTimpStamp()) AGridIDs.prepend(mrf_SMPTIME);
+        AGridIDs.prepend(mrf_SMPDATE);
+    }
+    if (Option_WithName() && !INFO_IsGeotechnical()) AGridIDs.prepend(mrf_SMPNAME);
+    if (AShowINVID) AGridIDs.prepend(mrf_INVID);
+}
+
+void TYClass_MeasurementDataType::EDIT_PrepareSubDataTypeFields(const TYClass_FieldDefs* AFields,
+                                                                QList<int>& AGridIDs) const
+{
+    if (!AFields) return;
+    for (int i = 0; i < AFields->Count(); ++i) {
+        const QString name = AFields->GetFieldName(i).toUpper();
+        if (name == QLatin1String("INVID") || name == QLatin1String("INVTYPE") ||
+            name == QLatin1String("SMPID") || name == QLatin1String("PARSMPID") ||
+            name == QLatin1String("QUARVOGUID"))
+            continue;
+        if (name == QLatin1String("SMPNAME") && (!Option_WithName() || INFO_IsGeotechnical())) continue;
+        if (name == QLatin1String("SMPDATE") && !Option_WithDateTime()) continue;
+        if (name == QLatin1String("SMPTIME") && !(Option_WithDateTime() && Option_WithTime())) continue;
+        AGridIDs.append(i);
+    }
+}

@@ -221,6 +221,14 @@ class TYClass_MeasurementDataType : public TY_Quarvo, public IQuarvoMeasurementD
     bool INFO_CanAddParameters() const;
     bool INFO_FrameCanEdit() const override;
     int EDIT_GetFixedCol() const;
+    bool INFO_SupportsTimeLineRuler() const;
+    bool INFO_HasCodeScanSupport() const;
+    // Puts the record fields the grid begins with in front of AGridIDs:
+    // INVID (when shown), SMPNAME, SMPDATE, SMPTIME as the options allow.
+    void EDIT_CheckAddIdentFields(QList<int>& AGridIDs, bool AShowINVID) const;
+    // Appends the index of every field of a sub data type's list that its
+    // grid shows (no key fields; name, date and time as the options allow).
+    void EDIT_PrepareSubDataTypeFields(const TYClass_FieldDefs* AFields, QList<int>& AGridIDs) const;
     // The validity rules in order; the first message, empty when valid.
     // Rule 3 leaves the data type itself out by identity and writes nothing.
     QString ValidityMessage() const;
@@ -253,12 +261,16 @@ class TYClass_MeasurementDataType : public TY_Quarvo, public IQuarvoMeasurementD
     // Appends the relation records of the tree (a root data type) to the
     // command's rows; returns the next free relation ID.
     qint32 COMPLEX_BuildRelations(TYDO_DF_ExecuteCommand& AExecuteCommand, qint32 AStartID);
-    // The parameter lines of the default-values text: every parameter with a
-    // value, "name=value" and for numeric parameters "=unit".
-    void EDIT_GetDefaultParameterLines(IQuarvoRecord& ARecord, QStringList& AList) const;
-    // Takes the parameter lines back: the value up to the last "=" for
-    // numeric parameters, the whole rest for others.
-    void EDIT_SetDefaultParameterLines(IQuarvoRecord& ARecord, const QStringList& AList) const;
+    // With a time stamp the value goes to field 4 whole, else its date to
+    // field 4 and its time to field 5.
+    void EDIT_SetRecordTimeStamp(IQuarvoRecord& ARecord, double AValue) const;
+    // The default-values text of a record: "[MESDEFAULTS]", the descriptor in
+    // brackets, SMPNAME, SMPDATE, SMPTIME, then every parameter with a value
+    // as "name=value", numeric ones with "=unit". Nothing without a record.
+    void EDIT_GetDefaultRecordText(IQuarvoRecord* ARecord, QStringList& AList) const;
+    // Takes such a text back; a numeric parameter's value ends at the last
+    // "=", another's is the whole rest, so a text may hold "=".
+    void EDIT_SetDefaultRecordText(IQuarvoRecord* ARecord, const QStringList& AList) const;
 
     // ---- Parameters (TYClass_MeasurementDataType_Params.cpp) ----
     // Every change of parameters made here calls this; other writers call it

@@ -8,6 +8,7 @@
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "foundation/helpers/Quarvo_Dates.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
 #include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
@@ -267,12 +268,28 @@ qint32 TYClass_MeasurementDataType::COMPLEX_BuildRelations(TYDO_DF_ExecuteComman
     return AppendTreeRelations(*this, rootID, Descriptor(), AExecuteCommand, AStartID + 1);
 }
 
-void TYClass_MeasurementDataType::EDIT_GetDefaultParameterLines(IQuarvoRecord& ARecord,
-                                                                QStringList& AList) const
+void TYClass_MeasurementDataType::EDIT_SetRecordTimeStamp(IQuarvoRecord& ARecord, double AValue) const
 {
+    if (INFO_UseTimeStamp())
+        ARecord.SetValueTimeStamp(mrf_SMPDATE, AValue);
+    else
+        ARecord.SetValueTimeStamp(mrf_SMPDATE, mrf_SMPTIME, AValue);
+}
+
+void TYClass_MeasurementDataType::EDIT_GetDefaultRecordText(IQuarvoRecord* ARecord, QStringList& AList) const
+{
+    if (!ARecord) return;
+    AList.append(QStringLiteral("[MESDEFAULTS]"));
+    AList.append(QLatin1Char('[') + Descriptor() + QLatin1Char(']'));
+    AList.append(QStringLiteral("SMPNAME=") + ARecord->GetValue(mrf_SMPNAME));
+    const double when = INFO_UseTimeStamp() ? ARecord->GetValueTimeStamp(mrf_SMPDATE)
+                                            : ARecord->GetValueTimeStamp(mrf_SMPDATE, mrf_SMPTIME);
+    AList.append(QStringLiteral("SMPDATE=") + (when == 0 ? QString() : DateToDMYStr(when)));
+    AList.append(QStringLiteral("SMPTIME=") + TimeToHMStr(when));
+    // Every parameter, not only the first thousand field indexes.
     int index = MESPARAM_DATATYPE_ParameterStart;
     MeasurementParameterGroups()->ForEachParam([&](TYClass_MeasurementParameterGroup&, TYClass_FieldDef& f) {
-        const QString value = ARecord.GetValue(index++);
+        const QString value = ARecord->GetValue(index++);
         if (value.isEmpty()) return;
         QString line = f.Field_Name() + QLatin1Char('=') + value;
         if (f.IsNumeric()) line += QLatin1Char('=') + f.Field_Unit();
@@ -280,9 +297,25 @@ void TYClass_MeasurementDataType::EDIT_GetDefaultParameterLines(IQuarvoRecord& A
     });
 }
 
-void TYClass_MeasurementDataType::EDIT_SetDefaultParameterLines(IQuarvoRecord& ARecord,
-                                                                const QStringList& AList) const
+void TYClass_MeasurementDataType::EDIT_SetDefaultRecordText(IQuarvoRecord* ARecord,
+                                                            const QStringList& AList) const
 {
+    if (!ARecord) return;
+    const auto valueOf = [&](const QString& AName) {
+        const QString prefix = AName + QLatin1Char('=');
+        for (const QString& line : AList)
+            if (line.startsWith(prefix, Qt::CaseInsensitive)) return line.mid(prefix.size());
+        return QString();
+    };
+    ARecord->SetValue(mrf_SMPNAME, valueOf(QStringLiteral("SMPNAME")));
+    double when = DMYStrToDate(valueOf(QStringLiteral("SMPDATE")));
+    const QString time = valueOf(QStringLiteral("SMPTIME"));
+    if (!time.isEmpty()) try {
+            when = ComposeDateTime(when, HMSStrToTime(time));
+        } catch (const std::exception&) {
+            // A time that does not read leaves the date alone.
+        }
+    EDIT_SetRecordTimeStamp(*ARecord, when);
     for (const QString& line : AList) {
         const int eq = line.indexOf(QLatin1Char('='));
         if (eq <= 0) continue;
@@ -295,6 +328,6 @@ void TYClass_MeasurementDataType::EDIT_SetDefaultParameterLines(IQuarvoRecord& A
             const int last = value.lastIndexOf(QLatin1Char('='));
             if (last >= 0) value = value.left(last);
         }
-        ARecord.SetValue(index, value);
+        ARecord->SetValue(index, value);
     }
 }

@@ -362,7 +362,7 @@ void TYClass_MeasurementDescription::USERRIGHTS_SetDataTypeOptions(const TYClass
     if (!ARights) return;
     for (int i = 0; i < ARights->Count(); ++i) {
         const auto* right = dynamic_cast<const TYClass_UserRight*>(ARights->AtQuarvo(i));
-        if (!right || right->GetPVInt32(3) != 2) continue;
+        if (!right || right->Typ() != 2) continue;
         const QString value = right->Val();
         const int eq = value.indexOf(QLatin1Char('='));
         if (eq < 0) continue;

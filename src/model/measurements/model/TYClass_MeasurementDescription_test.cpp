@@ -13,6 +13,7 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/users/TYClass_UserRights.h"
 #include "model/measurements/model/Quarvo_MeasurementsClasses.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
@@ -141,10 +142,51 @@ TEST_F(MeasurementModel, SaveWritesNoGrainSizeTypeAndKeepsItInMemoryOnEveryPath)
     loaded->DESCRIPTION_SaveToFolder(again.path() + QLatin1Char('/'));
     EXPECT_EQ(ReadAll(again.path() + QStringLiteral("/INVDEF.SYS")), bytes);
 
-    // A write that fails still leaves "G78" in memory.
+    // A write that fails still leaves "G78" in memory: into a folder that
+    // does not exist, and into a read-only one (where the user cannot write).
     EXPECT_THROW(D->DESCRIPTION_SaveToFolder(dir.path() + QStringLiteral("/missing/folder/")),
                  std::exception);
     ExpectGrainSize(*D);
+    QTemporaryDir readOnly;
+    QFile::setPermissions(readOnly.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QFile probe(readOnly.path() + QStringLiteral("/probe"));
+    if (!probe.open(QIODevice::WriteOnly)) {
+        EXPECT_THROW(D->DESCRIPTION_SaveToFolder(readOnly.path() + QLatin1Char('/')), std::exception);
+        ExpectGrainSize(*D);
+    }
+    probe.close();
+    QFile::setPermissions(readOnly.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_F(MeasurementModel, StartUpLoadsAndRepairsTheSystemDescription)
+{
+    auto* dt = AddDataType(D->DataTypes(), QStringLiteral("W01"));
+    AddParams(dt, {2});
+    dt->MESPARAM_DATTYPE_FindFieldDefByIndex(8)->SetField_Grp(QStringLiteral("XX"));
+    dt->MESPARAM_DATTYPE_FindFieldDefByIndex(9)->SetParam_ID(9);
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    D->DESCRIPTION_SaveToFolder(folder);
+
+    TYClass_MeasurementDescription* system = CreateQuarvoMeasurementDescription(folder);
+    ASSERT_EQ(system, QuarvoMeasurementDescription());
+    const TYClass_MeasurementDataType* loaded = system->DATATYPE_ROOT_FindDataType(QStringLiteral("W01"));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->MESPARAM_DATTYPE_FindFieldDefByIndex(8)->Field_Grp(), QStringLiteral("G1"));
+    // Every ID given anew, above the floor.
+    EXPECT_EQ(loaded->MESPARAM_DATTYPE_FindFieldDefByIndex(8)->Param_ID(), 50001u);
+    EXPECT_EQ(loaded->MESPARAM_DATTYPE_FindFieldDefByIndex(9)->Param_ID(), 50002u);
+    EXPECT_EQ(QuarvoUnitSystemSettings().MeasurementDataTypes, system->DataTypes());
+    FreeQuarvoMeasurementDescription();
+    EXPECT_EQ(QuarvoMeasurementDescription(), nullptr);
+    EXPECT_EQ(QuarvoUnitSystemSettings().MeasurementDataTypes, nullptr);
+
+    // A start-up that fails leaves no system description.
+    EXPECT_FALSE(QuarvoErrorLinesOf([&] {
+                     CreateQuarvoMeasurementDescription(folder + QStringLiteral("none/"));
+                 }).isEmpty());
+    EXPECT_EQ(QuarvoMeasurementDescription(), nullptr);
 }
 
 TEST_F(MeasurementModel, FailedLoadLeavesTheDescriptionAsItWas)
@@ -193,6 +235,38 @@ TEST_F(MeasurementModel, OptionQuestionsFollowTheirBits)
     dt->SetOptions((1u << 1) | (1u << 7) | (1u << 31));
     auto copy = dt->CreateCopy();
     EXPECT_EQ(static_cast<TYClass_MeasurementDataType*>(copy.get())->Options(), dt->Options());
+}
+
+TEST_F(MeasurementModel, GridFieldsFollowNameDateAndTimeOptions)
+{
+    const struct {
+        std::initializer_list<int> bits;
+        const char* descriptor;
+        QList<int> front;
+        QList<int> sub;
+    } cases[] = {
+        {{}, "W01", {0, 3, 4, 5, 8}, {3, 4, 5, 8}},
+        {{10}, "W01", {0, 3, 4, 8}, {3, 4, 8}},
+        {{18}, "W01", {0, 3, 4, 8}, {3, 4, 5, 8}},
+        {{5}, "W01", {0, 3, 8}, {3, 8}},
+        {{5, 6}, "W01", {0, 8}, {8}},
+        {{}, "L05", {0, 4, 5, 8}, {4, 5, 8}},
+    };
+    for (const auto& c : cases) {
+        auto* dt = AddDataType(D->DataTypes(), QString::fromLatin1(c.descriptor));
+        AddParams(dt, {1});
+        for (int bit : c.bits)
+            dt->SetOption(TMeasurementDataTypeOptionBit(bit), true);
+        QList<int> grid{8};
+        dt->EDIT_CheckAddIdentFields(grid, true);
+        EXPECT_EQ(grid, c.front) << c.descriptor;
+        auto fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+        dt->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(fields.get(), dtfltp_CompleteTable);
+        QList<int> sub;
+        dt->EDIT_PrepareSubDataTypeFields(fields.get(), sub);
+        EXPECT_EQ(sub, c.sub) << c.descriptor;
+        D->DataTypes()->FreeAll();
+    }
 }
 
 TEST_F(MeasurementModel, FieldSchemeTablesAndJoin)
@@ -317,12 +391,38 @@ TEST_F(MeasurementModel, DataTypeRightsSetOrClearHiddenAndReadOnly)
     for (const auto& c : cases) {
         auto rights = TY_Quarvo::CreateRoot<TYClass_UserRights>();
         auto* right = rights->AddClassToCollection<TYClass_UserRight>();
-        right->SetPVInt32(3, 2);
+        right->SetTyp(2);
         right->SetVal(QString::fromLatin1(c.value));
         D->USERRIGHTS_SetDataTypeOptions(rights.get());
         EXPECT_EQ(dt->Option_Hidden(), c.hidden) << c.value;
         EXPECT_EQ(dt->Option_ReadOnly(), c.hidden) << c.value;
     }
+}
+
+TEST_F(MeasurementModel, ChangeableSystemTypesAllowParametersButNotTheFrame)
+{
+    // The two questions use the flag in opposite ways, as the stored
+    // behaviour has it.
+    QTemporaryDir dir;
+    ASSERT_NE(CreateQuarvoConfig(dir.path() + QLatin1Char('/')), nullptr);
+    QuarvoConfig()->ConfigSystem()->SetSystemEdit(true);
+    const struct {
+        bool system, changeable, addParameters, frameCanEdit;
+    } cases[] = {{false, false, true, true},
+                 {true, false, false, true},
+                 {true, true, true, false},
+                 {false, true, true, true}};
+    for (const auto& c : cases) {
+        auto* dt = AddDataType(D->DataTypes(), QStringLiteral("S01"));
+        dt->SetOption(mdtob_System, c.system);
+        dt->SetCanChangeSystemDTStored(c.changeable);
+        EXPECT_EQ(dt->INFO_CanAddParameters(), c.addParameters) << c.system << c.changeable;
+        EXPECT_EQ(dt->INFO_FrameCanEdit(), c.frameCanEdit) << c.system << c.changeable;
+        D->DataTypes()->FreeAll();
+    }
+    QuarvoConfig()->ConfigSystem()->SetSystemEdit(false);
+    EXPECT_FALSE(AddDataType(D->DataTypes(), QStringLiteral("S02"))->INFO_FrameCanEdit());
+    FreeQuarvoConfig();
 }
 
 TEST_F(MeasurementModel, SampleNumberClauseTakesOnlyIntegers)
