@@ -235,9 +235,11 @@ TEST_F(LegacyMeasurementDescription, UnregisteredClassIsReportedInsideTheBadBloc
     Write("INVDEF.SYS", bytes);
     auto d = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
     const QStringList lines = QuarvoErrorLinesOf([&] { d->DESCRIPTION_LoadFromFolder(Folder); });
-    ASSERT_GE(lines.size(), 2);
-    EXPECT_TRUE(lines.join(QLatin1Char('|')).contains(QStringLiteral("32665")))
+    EXPECT_TRUE(lines.contains(QStringLiteral("Class 32665 not found.")))
         << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("The file has an internal error (bad block).")));
+    EXPECT_EQ(lines.last(),
+              QStringLiteral("Unable to open file %1.").arg(Folder + QStringLiteral("INVDEF.SYS")));
     EXPECT_EQ(d->DataTypes()->Count(), 0);
 }
 

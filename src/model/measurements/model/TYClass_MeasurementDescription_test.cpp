@@ -200,7 +200,12 @@ TEST_F(MeasurementModel, FailedLoadLeavesTheDescriptionAsItWas)
     bad.close();
     for (const QString& name : {QString(), QStringLiteral("MISSING.SYS")}) {
         const QStringList lines = QuarvoErrorLinesOf([&] { D->DESCRIPTION_LoadFromFolder(folder, name); });
-        EXPECT_FALSE(lines.isEmpty()) << name.toStdString();
+        ASSERT_FALSE(lines.isEmpty()) << name.toStdString();
+        // The stream loader's lines, the file named last.
+        EXPECT_EQ(lines.last(), QStringLiteral("Unable to open file %1.")
+                                    .arg(folder + (name.isEmpty() ? QStringLiteral("INVDEF.SYS") : name)));
+        if (!name.isEmpty())
+            EXPECT_EQ(lines.first(), QStringLiteral("The file %1 does not exist.").arg(folder + name));
         ASSERT_EQ(D->DataTypes()->Count(), 1);
         EXPECT_EQ(D->DataTypes()->DataType(0)->Descriptor(), QStringLiteral("W01"));
     }
@@ -379,6 +384,18 @@ TEST_F(MeasurementModel, StructureChecksNameTheFaultUnderTheStructureLine)
     lines = QuarvoErrorLinesOf([&] { D->DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs(); });
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("The parameter [SMPNAME] has been defined twice")));
+
+    // Two groups of one descriptor in a sub data type, checked before the fields.
+    auto* sub = AddSub(dt, QStringLiteral("W02"));
+    AddParams(sub, {1});
+    sub->MeasurementParameterGroups()
+        ->AddClassToCollection<TYClass_MeasurementParameterGroup>()
+        ->SetDescriptor(QStringLiteral("G1"));
+    dt->MeasurementParameterGroups()->Group(0)->ParamDefs()->AtFree(1);
+    lines = QuarvoErrorLinesOf([&] { D->DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs(); });
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("The group 'G1' exists several times ()!"));
+    EXPECT_EQ(lines[1], structure);
 }
 
 TEST_F(MeasurementModel, DataTypeRightsSetOrClearHiddenAndReadOnly)
