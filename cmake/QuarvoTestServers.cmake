@@ -2,24 +2,33 @@
 # per system, running only its cross-system tests against a server that a
 # CTest fixture starts before and stops after (also when tests fail).
 #
-# quarvo_database_server_suites(<test target> <filter>)
+# quarvo_database_server_suites(<test target> <filter> [SUITE <name>])
+#
+# The suites are named <name>_<system> (SUITE, default quarvo_database); the
+# servers' fixtures are shared by every binary that runs against them.
 #
 # The servers' data lives in temporary folders; the build tree keeps only the
 # state files (connection string, what stop needs) in testservers/. A server
 # that cannot be started makes its suite print "SKIPPED", which CTest reports
 # as skipped; under CI=true both the start and the suite fail instead.
 function(quarvo_database_server_suites target filter)
+  cmake_parse_arguments(QS "" "SUITE" "" ${ARGN})
+  if(NOT QS_SUITE)
+    set(QS_SUITE quarvo_database)
+  endif()
   set(state_dir "${CMAKE_BINARY_DIR}/testservers")
   set(scripts "${PROJECT_SOURCE_DIR}/tools/testservers")
   foreach(system postgresql mariadb firebird odbc)
     set(fixture "quarvo_testserver_${system}")
-    add_test(NAME ${fixture}_start COMMAND sh "${scripts}/${system}.sh" start "${state_dir}")
-    add_test(NAME ${fixture}_stop COMMAND sh "${scripts}/${system}.sh" stop "${state_dir}")
-    set_tests_properties(${fixture}_start PROPERTIES FIXTURES_SETUP ${fixture} TIMEOUT 180)
-    set_tests_properties(${fixture}_stop PROPERTIES FIXTURES_CLEANUP ${fixture} TIMEOUT 60)
+    if(NOT TEST ${fixture}_start)
+      add_test(NAME ${fixture}_start COMMAND sh "${scripts}/${system}.sh" start "${state_dir}")
+      add_test(NAME ${fixture}_stop COMMAND sh "${scripts}/${system}.sh" stop "${state_dir}")
+      set_tests_properties(${fixture}_start PROPERTIES FIXTURES_SETUP ${fixture} TIMEOUT 180)
+      set_tests_properties(${fixture}_stop PROPERTIES FIXTURES_CLEANUP ${fixture} TIMEOUT 60)
+    endif()
 
-    add_test(NAME quarvo_database_${system} COMMAND ${target} --gtest_brief=1 "--gtest_filter=${filter}")
-    set_tests_properties(quarvo_database_${system} PROPERTIES
+    add_test(NAME ${QS_SUITE}_${system} COMMAND ${target} --gtest_brief=1 "--gtest_filter=${filter}")
+    set_tests_properties(${QS_SUITE}_${system} PROPERTIES
       FIXTURES_REQUIRED ${fixture}
       SKIP_REGULAR_EXPRESSION "SKIPPED:"
       TIMEOUT 300

@@ -35,6 +35,15 @@ struct TestSystem {
 };
 const TestSystem& SystemUnderTest();
 
+// A server suite that cannot reach its server says so in a line CTest reads
+// as "skipped"; under CI it fails, because CI must run every suite. A test
+// binary of the server suites adds it once
+// (testing::AddGlobalTestEnvironment).
+class ServerEnvironment : public testing::Environment {
+public:
+    void SetUp() override;
+};
+
 class FakeConnection : public IQuarvoDatabaseProvider {
 public:
     FakeConnection(TYDO_ProviderType Provider, TYDO_DataBaseType Kind) : FProvider(Provider), FKind(Kind) {}

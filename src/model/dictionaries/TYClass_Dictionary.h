@@ -90,6 +90,10 @@ class TYClass_Dictionary : public TY_Quarvo, public IQuarvoStream, public IQuarv
     TYClass_DictionaryCode* CODE_Add(const QString& Code, const QString& Long, const QString& Norm);
     void CODE_DeleteCode(const QString& Code);
     void RemoveCodeCategories();
+    // Two text fields of 255 characters of the given names, then one row per
+    // code in code order: the code and its default long text.
+    void GetDictionaryAsTable(class TYClass_Table& Table, const QString& FieldName1,
+                              const QString& FieldName2) const;
 
     // ---- Conversion of an old dictionary ---------------------------------------------------
     void ConvertLegacyDictionary(const TWBO_DIC& Legacy);

@@ -6,6 +6,7 @@
 #include "core/QuarvoAsciiText.h"
 #include "core/TY_Resources.h"
 #include "core/TY_ValidInfo.h"
+#include "core/legacy/SignRecords.h"
 #include "core/legacy/WBO_Dictionaries.h"
 #include "foundation/config/ConfigLocal.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
@@ -828,6 +829,25 @@ void TYClass_DictionaryRegistration::PrepareRussianGrammatik()
     PrepareRussianEndingsFromResources();
 }
 
+void TYClass_DictionaryRegistration::SEP3_PrepareDicsForConv()
+{
+    // Code kind 2 marks groundwater codes; the drawing type tells them apart.
+    static const std::pair<const char*, quint16> GroundwaterCodes[] = {
+        {"gw", 1}, {"gwf", 2}, {"gws", 3}, {"gwr", 4}, {"gwa", 11}, {"gwg", 12}, {"sik", 13}, {"ow", 14}};
+    for (const char* descriptor : {"SGZUSA", "PRVZUSA", "WAZUSA"}) {
+        TYClass_Dictionary* dic = LoadedDictionary(QLatin1String(descriptor));
+        if (!dic) continue;
+        for (const auto& [text, graphicType] : GroundwaterCodes) {
+            TYClass_DictionaryCode* code = dic->Codes()->SEARCH_SearchCode(QLatin1String(text), false);
+            if (!code) continue;
+            code->SetSymbolLogGroup(2);
+            code->CodeDefs()->LanguageCodeDefNeeded(0)->Graphic()->SetGraphicType(graphicType);
+        }
+    }
+    if (TYClass_Dictionary* sart = LoadedDictionary(QStringLiteral("S3SART")))
+        sart->CODE_DeleteCode(QStringLiteral("c"));
+}
+
 void TYClass_DictionaryRegistration::GOTEONLY_GetLanguageList(QList<qint32>& ALanguageList) const
 {
     for (const auto& dic : FLoaded) {
@@ -875,6 +895,24 @@ void TYClass_DictionaryRegistration::GetDefaultLongs(const QString& Dictionary, 
     dic->GetDefaultLongs(items, AddEmptyEntry ? DictionaryBuildListOption(dicblo_AddEmptyEntry) : 0, 0, none);
     for (const TDictionaryLongItem& i : items)
         List.append(i.Text);
+}
+
+TYClass_DictionaryCodeDef*
+TYClass_DictionaryRegistration::SIGN_CalculateSingleSign(const QString& ACode, const QString& DictionaryDesc,
+                                                         quint16 TranslateLanguage, TDrawSign& CreatedSign,
+                                                         bool& TopDepthOnly) const
+{
+    InitDrawSign(CreatedSign);
+    TopDepthOnly = false;
+    const TYClass_Dictionary* dic = ACode.isEmpty() ? nullptr : LoadedDictionary(DictionaryDesc);
+    const TYClass_DictionaryCode* code = dic ? dic->Codes()->SEARCH_SearchCode(ACode, false) : nullptr;
+    if (!code) return nullptr;
+    TopDepthOnly = code->TranslateOptionTopDepthOnly();
+    const quint16 language = TranslateLanguage ? TranslateLanguage : dic->Description()->ClassLanguage();
+    const TYClass_DictionaryCodeDefs* defs = code->CodeDefs();
+    TYClass_DictionaryCodeDef* def = defs ? defs->FindCodeDef(language) : nullptr;
+    if (def && def->Sign()) def->Sign()->DrawSign(CreatedSign);
+    return def;
 }
 
 bool TYClass_DictionaryRegistration::CanUseDictionary(const QString& Descriptor) const

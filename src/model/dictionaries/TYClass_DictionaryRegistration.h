@@ -25,6 +25,8 @@ class TYClass_YQWhere;
 class TYClass_DictionaryRegistrationItem;
 class TDictionaryEditView;
 class TWBO_DicReg;
+class TYClass_DictionaryCodeDef;
+struct TDrawSign;
 
 // Bit n of a registration item's Options.
 enum TDictionaryRegistrationOption : quint8 {
@@ -273,6 +275,10 @@ class TYClass_DictionaryRegistration : public TY_Quarvo,
     void AddRuntimeDictionaries();
     void RemoveRuntimeDictionaries();
     static void PrepareRussianGrammatik();
+    // Before a conversion of SEP3 layer descriptions: the groundwater codes
+    // of the loaded "SGZUSA", "PRVZUSA" and "WAZUSA" get code kind 2 and
+    // their drawing types; "c" leaves the loaded "S3SART".
+    void SEP3_PrepareDicsForConv();
     void GOTEONLY_GetLanguageList(QList<qint32>& ALanguageList) const;
 
     // ---- Forwards to loaded dictionaries ---------------------------------------------------
@@ -280,6 +286,13 @@ class TYClass_DictionaryRegistration : public TY_Quarvo,
     bool CODEIsMeasurementPointCode(const QString& ACode, const QString& DictionaryDesc) const;
     bool CODEIsWellDesignPoint(const QString& ACode, const QString& DictionaryDesc) const;
     void GetDefaultLongs(const QString& Dictionary, QStringList& List, bool AddEmptyEntry) const;
+    // The definition of the code (exact) in the language (0: the
+    // dictionary's own) of a loaded dictionary, its drawing sign in
+    // CreatedSign; nil, an empty sign and TopDepthOnly false without one.
+    // TopDepthOnly comes from the code whenever the code exists.
+    TYClass_DictionaryCodeDef* SIGN_CalculateSingleSign(const QString& ACode, const QString& DictionaryDesc,
+                                                        quint16 TranslateLanguage, TDrawSign& CreatedSign,
+                                                        bool& TopDepthOnly) const;
 
     // ---- The field definitions' view -------------------------------------------------------
     IQuarvoDictionary* GetDictionaryByDescriptor(const QString& Descriptor) const override;

@@ -2,6 +2,7 @@
 
 #include "core/EQuarvoError.h"
 #include "core/TY_ValidInfo.h"
+#include "core/legacy/SignRecords.h"
 #include "core/legacy/TSLegacyFile.h"
 #include "core/testsupport/LegacyBytes.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
@@ -437,6 +438,80 @@ TEST_F(DictionaryRegistrationTest, LinkAddressesEncodeTheirValuesAndOnlyWebAddre
                   QString::fromUtf8(c.Expected))
             << c.Base;
     }
+}
+
+TEST_F(DictionaryRegistrationTest, SingleSignsComeFromTheDefinitionOfTheLanguage)
+{
+    auto dic = Make({{"mS", "Mittelsand"}, {"fS", "Feinsand"}});
+    dic->Description()->SetDescriptor(QStringLiteral("SIGNS"));
+    TYClass_DictionaryCode* ms = dic->Codes()->SEARCH_SearchCode(QStringLiteral("mS"), false);
+    ms->DefaultCodeDef()->Sign()->SetSign1(12);
+    ms->DefaultCodeDef()->Sign()->SetSignColor(255);
+    ms->CodeDefs()->LanguageCodeDefNeeded(5)->Sign()->SetSign1(40);
+    ms->CodeDefs()->FindCodeDef(5)->Sign()->SetSign2(41);
+    ms->SetCodeBaseOption(dcbo_TranslateOptionTopDepthOnly, true);
+    Reg->AddLoadedDictionary(std::move(dic));
+
+    struct TCase {
+        const char* Code;
+        quint16 Language;
+        bool Found;
+        quint16 FirstSign;
+        qint32 MainSigns;
+        bool TopDepthOnly;
+    };
+    const TCase cases[] = {
+        {"mS", 0, true, 12, 1, true},                                 // the dictionary's own language
+        {"mS", 1, true, 12, 1, true},  {"mS", 5, true, 40, 2, true},  // a second sign: two main signs
+        {"mS", 7, false, 0, 0, true},                                 // no definition of the language
+        {"ms", 0, false, 0, 0, false},                                // exact search only
+        {"", 0, false, 0, 0, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Code << " " << c.Language);
+        TDrawSign sign;
+        sign.MainSignC = 9;
+        sign.SignColor = 7;
+        bool topDepthOnly = !c.TopDepthOnly;
+        const TYClass_DictionaryCodeDef* def = Reg->SIGN_CalculateSingleSign(
+            QString::fromLatin1(c.Code), QStringLiteral("signs"), c.Language, sign, topDepthOnly);
+        EXPECT_EQ(def != nullptr, c.Found);
+        EXPECT_EQ(topDepthOnly, c.TopDepthOnly);
+        EXPECT_EQ(sign.MainSignC, c.MainSigns);
+        if (c.MainSigns > 0) EXPECT_EQ(sign.MainSign[0].Index, c.FirstSign);
+        if (!c.Found) EXPECT_EQ(sign.SignColor, 0u);
+    }
+    TDrawSign sign;
+    bool topDepthOnly = true;
+    EXPECT_EQ(
+        Reg->SIGN_CalculateSingleSign(QStringLiteral("mS"), QStringLiteral("NONE"), 0, sign, topDepthOnly),
+        nullptr);
+    EXPECT_FALSE(topDepthOnly);
+}
+
+TEST_F(DictionaryRegistrationTest, ConversionPreparationMarksGroundwaterCodesAndDropsC)
+{
+    auto water = Make({{"gw", "Grundwasser"}, {"gwa", "angebohrt"}, {"sand", "Sand"}});
+    water->Description()->SetDescriptor(QStringLiteral("WAZUSA"));
+    // A code without a default definition gets one.
+    water->Codes()->SEARCH_SearchCode(QStringLiteral("gwa"), false)->CodeDefs()->FreeAll();
+    Reg->AddLoadedDictionary(std::move(water));
+    auto sart = Make({{"c", "c"}, {"u", "Schluff"}});
+    sart->Description()->SetDescriptor(QStringLiteral("S3SART"));
+    Reg->AddLoadedDictionary(std::move(sart));
+
+    Reg->SEP3_PrepareDicsForConv();
+    const TYClass_DictionaryCodes* codes = Reg->LoadedDictionary(QStringLiteral("WAZUSA"))->Codes();
+    const auto* gw = codes->SEARCH_SearchCode(QStringLiteral("gw"), false);
+    const auto* gwa = codes->SEARCH_SearchCode(QStringLiteral("gwa"), false);
+    const auto* sand = codes->SEARCH_SearchCode(QStringLiteral("sand"), false);
+    EXPECT_EQ(gw->SymbolLogGroup(), 2);
+    EXPECT_EQ(gw->DefaultCodeDef()->Graphic()->GraphicType(), 1);
+    ASSERT_NE(gwa->DefaultCodeDef(), nullptr);
+    EXPECT_EQ(gwa->DefaultCodeDef()->Graphic()->GraphicType(), 11);
+    EXPECT_EQ(sand->SymbolLogGroup(), 0);
+    EXPECT_EQ(CodeTexts(*Reg->LoadedDictionary(QStringLiteral("S3SART"))->Codes()),
+              QStringList{QStringLiteral("u")});
 }
 
 TEST_F(DictionaryRegistrationTest, RussianEndingsKeepTheBuiltInsWithoutResourceTexts)

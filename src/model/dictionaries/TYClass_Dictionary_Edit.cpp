@@ -12,6 +12,9 @@
 #include "core/TY_Resources.h"
 #include "core/TY_ValidInfo.h"
 #include "core/TY_ValueLists.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 
@@ -280,6 +283,22 @@ void TYClass_Dictionary::RemoveCodeCategories()
     TYClass_DictionaryCodes* codes = Codes();
     for (int i = 0; codes && i < codes->Count(); ++i)
         codes->CodeAt(i)->SetCodeCategories(QString());
+}
+
+void TYClass_Dictionary::GetDictionaryAsTable(TYClass_Table& Table, const QString& FieldName1,
+                                              const QString& FieldName2) const
+{
+    TYClass_FieldDefs* fields = Table.TableStructure()->GetFieldDefs();
+    fields->AddField(FieldName1, QStringLiteral("C"), 255, 0);
+    fields->AddField(FieldName2, QStringLiteral("C"), 255, 0);
+    const int codeField = fields->Count() - 2;
+    const TYClass_DictionaryCodes* codes = Codes();
+    for (int i = 0; codes && i < codes->Count(); ++i) {
+        const TYClass_DictionaryCode* code = codes->CodeAt(i);
+        TYClass_Record* row = Table.AppendRecord();
+        row->SetValue(codeField, code->Code());
+        row->SetValue(codeField + 1, code->DefaultLong());
+    }
 }
 
 // ---- The tables' view of an edited code ------------------------------------------------------

@@ -1,4 +1,6 @@
 #include "core/TY_ValidInfo.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/table/TY_Table.h"
 #include "model/dictionaries/DictionariesTestSupport.h"
 
 namespace {
@@ -176,6 +178,23 @@ TEST_F(DictionaryEditTest, CodesAddedDeletedAndCategoriesCleared)
     dic->RemoveCodeCategories();
     for (int i = 0; i < dic->Codes()->Count(); ++i)
         EXPECT_TRUE(dic->Codes()->CodeAt(i)->CodeCategories().isEmpty());
+}
+
+TEST_F(DictionaryEditTest, AsATableItGivesCodeAndDefaultLongInCodeOrder)
+{
+    auto dic = Make({{"mS", "Mittelsand"}, {"fS", "Feinsand"}});
+    auto table = TY_Quarvo::CreateRoot<TYClass_Table>();
+    dic->GetDictionaryAsTable(*table, QStringLiteral("KEY"), QStringLiteral("TEXT"));
+    ASSERT_EQ(table->FieldDefs()->Count(), 2);
+    for (int f = 0; f < 2; ++f) {
+        EXPECT_EQ(table->FieldDefs()->Field(f)->Field_TypeC(), QLatin1Char('C'));
+        EXPECT_EQ(table->FieldDefs()->Field(f)->Field_Len(), 255);
+    }
+    EXPECT_EQ(table->FieldDefs()->Field(1)->Field_Name(), QStringLiteral("TEXT"));
+    ASSERT_EQ(table->GetRecordCount(), 2);
+    EXPECT_EQ(table->GetRecord(0)->GetValue(0), QStringLiteral("fS"));
+    EXPECT_EQ(table->GetRecord(0)->GetValue(1), QStringLiteral("Feinsand"));
+    EXPECT_EQ(table->GetRecord(1)->GetValue(0), QStringLiteral("mS"));
 }
 
 }  // namespace
