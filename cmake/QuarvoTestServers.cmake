@@ -5,7 +5,8 @@
 # quarvo_database_server_suites(<test target> <filter> [SUITE <name>])
 #
 # The suites are named <name>_<system> (SUITE, default quarvo_database); the
-# servers' fixtures are shared by every binary that runs against them.
+# servers' fixtures are shared by every binary that runs against them, and
+# the suites of one server run one after the other, as they share its tables.
 #
 # The servers' data lives in temporary folders; the build tree keeps only the
 # state files (connection string, what stop needs) in testservers/. A server
@@ -30,6 +31,7 @@ function(quarvo_database_server_suites target filter)
     add_test(NAME ${QS_SUITE}_${system} COMMAND ${target} --gtest_brief=1 "--gtest_filter=${filter}")
     set_tests_properties(${QS_SUITE}_${system} PROPERTIES
       FIXTURES_REQUIRED ${fixture}
+      RESOURCE_LOCK ${fixture}
       SKIP_REGULAR_EXPRESSION "SKIPPED:"
       TIMEOUT 300
       ENVIRONMENT "HOME=${PROJECT_BINARY_DIR}/test-home;XDG_CONFIG_HOME=${PROJECT_BINARY_DIR}/test-home/.config;QUARVO_TEST_SERVER=${system};QUARVO_TEST_SERVER_STATE=${state_dir}/${system}.env;QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/lsan.supp")

@@ -155,6 +155,12 @@ class TYClass_ObjectTypeDefinitions : public TY_Quarvo,
     void CopyUnitSystem(const QString& ASourceGUID, const QString& ADestGUID) override;
     void RemoveUnitSystem(const QString& AUnitSystem) override;
 
+    // The type's structures here equal those of the same type in AOther as
+    // a database stores them (TYClass_ObjectTypeDefinitions_Compare.cpp):
+    // the same core tables, each with the same table-type row and field
+    // rows. False when either lacks the type.
+    bool ObjectType_Identical(const QString& AObjectTypeDesc, const TYClass_ObjectTypeDefinitions& AOther) const;
+
     // ---- Queries (TYClass_ObjectTypeDefinitions_Queries.cpp) ----
     // Descriptors of types, tables, fields and dictionaries are compared
     // with the letters a-z ignoring case (SameTextAscii), everywhere.

@@ -17,12 +17,14 @@ class TYClass_ObjectTypeDefinitions;
 // SourceObjectType: A copy of the installed object type.
 // DestObjectType: A copy of the object type as published online.
 // URLFile: The package file of the update.
+// HasError: The version check between the two gives an error entry.
 #define TYClass_ObjectTypeUpdate_ITEMS(X)                                                                    \
     X(CHILD, 1, TYClass_ObjectType, SourceObjectType, "SourceObjectType")                                    \
     X(CHILD, 2, TYClass_ObjectType, DestObjectType, "DestObjectType")                                        \
     X(VALUE, 3, TY_PropertyString, String, URLFile, SetURLFile, "URLFile")                                   \
     X(VALUE, 4, TY_PropertyByte, Boolean, WasUpdated, SetWasUpdated, "WasUpdated")                           \
-    X(VALUE, 5, TY_PropertyByte, Boolean, NeedSndConvert, SetNeedSndConvert, "NeedSndConvert")
+    X(VALUE, 5, TY_PropertyByte, Boolean, NeedSndConvert, SetNeedSndConvert, "NeedSndConvert")              \
+    X(VALUE, 6, TY_PropertyByte, Boolean, HasError, SetHasError, "HasError")
 
 class TYClass_ObjectTypeUpdate : public TY_Quarvo {
     QUARVO_CLASS(TYClass_ObjectTypeUpdate, TY_Quarvo)

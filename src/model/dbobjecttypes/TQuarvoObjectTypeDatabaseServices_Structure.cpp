@@ -1,0 +1,256 @@
+// Bringing the tables of an object type in a database to the program's
+// definition, and the estimate of what that costs.
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
+
+#include "core/TY_ValueLists.h"
+#include "data/database/TYClass_Database.h"
+#include "data/database/TYDOBASDatabase.h"
+#include "data/database/TYDODialect.h"
+#include "data/database/TYDOUnitOfWork.h"
+#include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/TYDO_DF_ExecuteCommand.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "foundation/helpers/Quarvo_Numbers.h"
+#include "foundation/users/TYDO_DF_DataRecord.h"
+#include "model/dbobjecttypes/Quarvo_DatabaseObjectTypes.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+
+#include <cmath>
+
+using namespace QuarvoDBObjectTypes;
+
+namespace {
+
+// The estimate of STRUCTURE_CheckEffort. Per row of a table whose columns
+// change: measured once by BM_StructureUpdateRebuild (SQLite, 20,000 rows
+// whose number column becomes text, so the table is copied: 83 ms, Release,
+// two cores of a shared machine), the dearest case of the systems. Per
+// object whose formulas run again: the objects' calculation is not built
+// yet, so this is an allowance, not a measurement.
+constexpr double kUpdateSecondsPerChangedRow = 0.0000042;
+constexpr double kUpdateSecondsPerObjectFormulas = 0.01;
+// Bit 0 of the actions: the data-sequence register changes, so its records
+// must be converted.
+constexpr int kDataSequenceRegisterTableType = 10;
+
+// What the update does to one table of a structure.
+struct TTableUpdate {
+    QString Name;
+    bool Exists = false;
+    QuarvoPtr<TYClass_FieldDefs> Fields;  // every column of the table
+    QuarvoPtr<TYClass_FieldDefs> Modify;  // the columns changed in place
+    TYDO_DDLIndexDefs Indexes;            // of a new table
+    bool AddsColumns = false;
+    bool Changes() const { return !Exists || AddsColumns || Modify->Count() > 0; }
+};
+
+struct TStructureUpdate {
+    const TYClass_TableStructure* System = nullptr;
+    const TYClass_TableStructure* Present = nullptr;  // null: new to the database
+    std::vector<TTableUpdate> Tables;
+    bool Changes() const
+    {
+        if (!Present) return true;
+        for (const TTableUpdate& t : Tables)
+            if (t.Changes()) return true;
+        return false;
+    }
+};
+
+// The plan of the update: per core structure of the program's type its
+// tables, what is new and what changes. With CheckTables the catalogue says
+// whether each table exists; without, an existing structure's tables count
+// as existing.
+std::vector<TStructureUpdate> PlanStructureUpdate(TYClass_Database& Database,
+                                                  const TYClass_ObjectTypeDefinitions& System,
+                                                  const TYClass_ObjectTypeDefinitions& Present,
+                                                  const QString& Descriptor, bool CheckTables)
+{
+    std::vector<TStructureUpdate> plan;
+    for (const TYClass_TableStructure* structure : System.ObjectTypeCoreStructures(Descriptor)) {
+        CheckDescriptor(structure->StructureDescriptor(), Descriptor);
+        TStructureUpdate update;
+        update.System = structure;
+        update.Present = Present.FindDefinitionsCoreStructure(structure->StructureDescriptor());
+        for (TObjectTable& table : ObjectTables(*structure)) {
+            TTableUpdate t;
+            t.Name = ObjectTableName(Database, table.Pool, structure->StructureDescriptor());
+            t.Exists =
+                CheckTables ? Database.YDODatabase()->TableInDBExists(t.Name) : update.Present != nullptr;
+            t.Modify = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+            const TYClass_FieldDefs* fields = structure->FieldDefs();
+            for (int i = 0; i < fields->Count(); ++i) {
+                const TYClass_FieldDef* field = fields->Field(i);
+                if (!TYClass_FieldDef::IsValidDatabaseFieldName(field->Field_Name()))
+                    throw EQuarvoError::CreateResFmt(1919,
+                                                     {structure->StructureDescriptor(), field->Field_Name()});
+                const TYClass_FieldDef* present =
+                    update.Present ? update.Present->FieldDefs()->FindFieldDef(field->Field_Name()) : nullptr;
+                if (!present)
+                    t.AddsColumns = true;
+                else if (present->DB_FieldNeedsUpdate(field) && present->DB_CanUpdateField(field))
+                    t.Modify->AddClassToCollection<TYClass_FieldDef>()->AssignClass(field);
+            }
+            t.Fields = std::move(table.Fields);
+            t.Indexes = table.Indexes;
+            update.Tables.push_back(std::move(t));
+        }
+        plan.push_back(std::move(update));
+    }
+    return plan;
+}
+
+void AddDelete(TYClass_Database& Database, const QString& Descriptor, const QString& Column,
+               const QString& Value, TYDO_DF_ExecuteCommandSet& Set)
+{
+    Database.YDODatabase()->DeleteTableData4ECS(Database.SQL_GetTableName(Descriptor),
+                                                Column + QStringLiteral(" = :KEYVALUE"), Set,
+                                                {{QStringLiteral("KEYVALUE"), Value}});
+}
+
+}  // namespace
+
+namespace {
+
+// 10431 first, the cause in the lines after it.
+EQuarvoError UndoneError(const EQuarvoError& Cause)
+{
+    EQuarvoError undone = EQuarvoError::CreateRes(10431);
+    undone.AddError(Cause.Message());
+    for (const QString& line : Cause.Errors())
+        undone.AddError(line);
+    return undone;
+}
+
+}  // namespace
+
+EStructureUpdateError::EStructureUpdateError(const EQuarvoError& Cause, bool Undone)
+    : EQuarvoError(Undone ? UndoneError(Cause) : Cause), FChangesUndone(Undone)
+{
+}
+
+void TQuarvoObjectTypeDatabaseServices::STRUCTURE_DoUpdate(TYClass_Database& Database,
+                                                           const QString& ObjectTypeDesc)
+{
+    CheckDescriptor(ObjectTypeDesc, QStringLiteral("LOCTYPES"));
+    const TYClass_ObjectTypeDefinitions* system = SystemDefinitions();
+    const TYClass_ObjectType* type = system ? system->FindObjectType(ObjectTypeDesc) : nullptr;
+    if (!type) throw EQuarvoError::CreateResFmt(1919, {ObjectTypeDesc, QStringLiteral("LOCTYPES")});
+    TYDOBASDatabase& link = *Database.YDODatabase();
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> present = ReadDatabaseDefinitions(Database);
+    const TYClass_ObjectType* known = present->FindObjectType(ObjectTypeDesc);
+    std::vector<TStructureUpdate> plan =
+        PlanStructureUpdate(Database, *system, *present, ObjectTypeDesc, true);
+
+    // The DDL unit: columns changed in place first, then whatever is
+    // missing (tables, columns) added.
+    TYDO_DDLCommandSet ddl;
+    for (TStructureUpdate& structure : plan)
+        for (TTableUpdate& table : structure.Tables) {
+            if (table.Exists && table.Modify->Count() > 0) {
+                TYDO_DDLCommand* modify =
+                    ddl.Add(tddl_ModifyFields, table.Name, DDLCommandOption(ctopt_RaiseException));
+                table.Modify->AssignToDFTabDef(modify->TabDef);
+                modify->FieldDefs = table.Modify.get();
+            }
+            if (!table.Exists || table.AddsColumns) {
+                TYDO_DDLCommand* add =
+                    ddl.Add(tddl_CheckOrCreate, table.Name, DDLCommandOption(ctopt_RaiseException));
+                table.Fields->AssignToDFTabDef(add->TabDef);
+                add->FieldDefs = table.Fields.get();
+                add->IndexDefs = table.Indexes;
+            }
+        }
+    const auto anyChanged = [&] {
+        for (const TYDO_DDLCommand* command : ddl)
+            if (command->Changed) return true;
+        return false;
+    };
+    if (ddl.Count() > 0) {
+        try {
+            link.YDO_DDLCommandSet(ddl);
+        } catch (const EQuarvoError& e) {
+            throw EStructureUpdateError(e, link.Dialect().TransactionalDDL() || !anyChanged());
+        }
+    }
+
+    // The data unit, in the order of the rows' dependence: the version
+    // record, the core tables the database lacks, per structure its
+    // table-type row and its field rows, last the type's own row.
+    TYDO_DF_ExecuteCommandSet set;
+    TYDO_DF_ExecuteCommand* tables = AddSystemInsert(Database, QStringLiteral("LOCTABS"), set);
+    const TYClass_StringList* names = type->CoreTableNames();
+    for (int i = 0; i < names->Count(); ++i) {
+        const QString name = names->GetString(i).trimmed();
+        CheckDescriptor(name, ObjectTypeDesc);
+        if (known && known->CoreTableNames()->HasString(name, true)) continue;
+        TYDO_DF_DataRecord* row = tables->AppendRecord();
+        row->SetStringValue(0, type->Descriptor());
+        row->SetStringValue(1, name);
+    }
+    if (tables->DataRecords.Count() == 0) set.AtFree(set.IndexOf(tables));
+    for (const TStructureUpdate& structure : plan) {
+        const QString desc = structure.System->StructureDescriptor();
+        if (structure.Present) {
+            AddDelete(Database, QStringLiteral("LOCTABTY"), QStringLiteral("TAB_DESC"),
+                      structure.Present->StructureDescriptor(), set);
+            AddDelete(Database, QStringLiteral("LOCSTRS"), QStringLiteral("TAB_DESC"),
+                      structure.Present->StructureDescriptor(), set);
+        }
+        FillTableTypeRow(*structure.System,
+                         *AddSystemInsert(Database, QStringLiteral("LOCTABTY"), set)->AppendRecord());
+        TYDO_DF_ExecuteCommand* fields = AddSystemInsert(Database, QStringLiteral("LOCSTRS"), set);
+        const TYClass_FieldDefs* defs = structure.System->FieldDefs();
+        for (int i = 0; i < defs->Count(); ++i)
+            defs->Field(i)->GetDFRecordLocStrs(desc, *fields->AppendRecord());
+        if (fields->DataRecords.Count() == 0) set.AtFree(set.IndexOf(fields));
+    }
+    if (known)
+        AddDelete(Database, QStringLiteral("LOCTYPES"), QStringLiteral("GEN_DESC"), known->Descriptor(), set);
+    FillObjectTypeRow(*type, *AddSystemInsert(Database, QStringLiteral("LOCTYPES"), set)->AppendRecord());
+    try {
+        TYDOUnitOfWork work(link);
+        if (Database.SYSINFO_ReadDBVersion() < QuarvoDatabaseVersion)
+            Database.SYSINFO_WriteDBVersion(QuarvoDatabaseVersion);
+        link.YDO_ExecuteCommandSet(set);
+        work.Commit();
+    } catch (const EQuarvoError& e) {
+        throw EStructureUpdateError(e, !anyChanged());
+    }
+    RefreshDatabaseDefinitions(Database);
+}
+
+qint64 TQuarvoObjectTypeDatabaseServices::STRUCTURE_CheckEffort(TYClass_Database& Database,
+                                                                const QString& ObjectTypeDesc,
+                                                                bool WithFormulas, quint32& Actions)
+{
+    Actions = 0;
+    CheckDescriptor(ObjectTypeDesc, QStringLiteral("LOCTYPES"));
+    const TYClass_ObjectTypeDefinitions* system = SystemDefinitions();
+    if (!system || !system->HasObjectType(ObjectTypeDesc)) return 0;
+    TYDOBASDatabase& link = *Database.YDODatabase();
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> present = ReadDatabaseDefinitions(Database);
+    const std::vector<TStructureUpdate> plan =
+        PlanStructureUpdate(Database, *system, *present, ObjectTypeDesc, true);
+    double seconds = 0;
+    for (const TStructureUpdate& structure : plan) {
+        if (!structure.Changes()) continue;
+        if (structure.System->Description()->Tab_Type() == kDataSequenceRegisterTableType) Actions |= 1u;
+        for (const TTableUpdate& table : structure.Tables)
+            if (table.Exists && table.Changes())
+                seconds += double(StrToIntZero(link.YDO_FDC_ExecuteScalar(
+                               QStringLiteral("SELECT COUNT(*) FROM ") + table.Name))) *
+                           kUpdateSecondsPerChangedRow;
+    }
+    if (WithFormulas) {
+        const QString objects =
+            link.YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE LOCTYPE = :LOCTYPE")
+                                           .arg(Database.SQL_GetTableName(QStringLiteral("LOCREG"))),
+                                       {{QStringLiteral("LOCTYPE"), ObjectTypeDesc}});
+        seconds += double(StrToIntZero(objects)) * kUpdateSecondsPerObjectFormulas;
+    }
+    return qint64(std::ceil(seconds));
+}

@@ -1,0 +1,425 @@
+// The object types of a database on SQLite: reading its definitions,
+// registration, the tables of a type, the version check on open and the
+// questions over the tables.
+#include "model/dbobjecttypes/DBObjectTypesTestSupport.h"
+
+#include "data/database/EYdoErrors.h"
+#include "foundation/helpers/Quarvo_UIBridge.h"
+#include "model/objecttypes/TYClass_ObjectTypeUpdates.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using DBObjectTypesTesting::AddStructure;
+using DBObjectTypesTesting::DBObjectTypesTest;
+using DBObjectTypesTesting::MakeSystemDefinitions;
+
+QString AllText(const EQuarvoError& E)
+{
+    return (QStringList{E.Message()} + E.Errors()).join(QLatin1Char('\n'));
+}
+
+TEST_F(DBObjectTypesTest, RegisterWritesTheRowsOnceAndReadsBackAsTheSystemType)
+{
+    db->OBJECTTYPE_Register(QStringLiteral("T1"));
+    EXPECT_EQ(SystemRows(QStringLiteral("LOCTYPES")), 1);
+    EXPECT_EQ(SystemRows(QStringLiteral("LOCTABS")), 3);
+    EXPECT_EQ(SystemRows(QStringLiteral("LOCTABTY")), 3);
+    EXPECT_EQ(SystemRows(QStringLiteral("LOCSTRS")), 5 + 4 + 3);
+    EXPECT_EQ(SystemRows(QStringLiteral("LOCVARS")), 0);
+
+    const TYClass_ObjectTypeDefinitions& defs = DatabaseDefinitions();
+    const TYClass_ObjectType* type = defs.FindObjectType(QStringLiteral("T1"));
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->DisplayNameCLDefault(), QStringLiteral("Test boring"));
+    EXPECT_EQ(type->Options(), system->FindObjectType(QStringLiteral("T1"))->Options());
+    EXPECT_EQ(type->VersionStr(), QStringLiteral("1.6"));
+    EXPECT_TRUE(system->ObjectType_Identical(QStringLiteral("T1"), defs));
+    const TYClass_TableStructure* layer = defs.FindObjectTypeCoreStructure(QStringLiteral("T1"), 2);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->StructureDescriptor(), QStringLiteral("T1LAYER"));
+    EXPECT_EQ(layer->Description()->DisplayNameCLDefault(), QStringLiteral("Layers"));
+
+    // Field by field as the program holds them, once both are prepared for
+    // the comparison with a database.
+    auto expected = TY_Quarvo::CreateRoot<TYClass_TableStructures>();
+    auto actual = TY_Quarvo::CreateRoot<TYClass_TableStructures>();
+    expected->AddClassToCollection<TYClass_TableStructure>()->AssignClass(
+        system->FindDefinitionsCoreStructure(QStringLiteral("T1HEAD")));
+    actual->AddClassToCollection<TYClass_TableStructure>()->AssignClass(
+        defs.FindDefinitionsCoreStructure(QStringLiteral("T1HEAD")));
+    expected->PrepareForDBCompare();
+    actual->PrepareForDBCompare();
+    EXPECT_TRUE(
+        expected->Structure(0)->FieldDefs()->Compare_ClassIdenticalWith(actual->Structure(0)->FieldDefs()));
+
+    // A second registration finds every row and writes none.
+    db->OBJECTTYPE_Register(QStringLiteral("T1"));
+    EXPECT_EQ(SystemRows(QStringLiteral("LOCTABS")), 3);
+    EXPECT_EQ(SystemRows(QStringLiteral("LOCSTRS")), 12);
+}
+
+TEST_F(DBObjectTypesTest, LocationTablesAreCreatedOnceWithTheirPools)
+{
+    db->OBJECTTYPE_Register(QStringLiteral("T1"));
+    db->OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("T1"));
+    const struct {
+        const char* Table;
+        bool Exists;
+    } cases[] = {{"LOC_T1HEAD", true},   {"DEF_T1HEAD", true},   {"HIS_T1HEAD", true},
+                 {"LOC_T1LAYER", true},  {"DEF_T1LAYER", false}, {"HIS_T1LAYER", false},
+                 {"LOC_T1SAMPLE", true}, {"ADC_T1HEAD", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Link().TableInDBExists(Table(QString::fromLatin1(c.Table))), c.Exists) << c.Table;
+
+    // Object tables hold every project: PRJ_ID first; the history its own
+    // columns before the row's.
+    auto head = Columns(Table(QStringLiteral("LOC_T1HEAD")));
+    EXPECT_EQ(head->FieldDefs()->GetFieldName(0), QStringLiteral("PRJ_ID"));
+    EXPECT_TRUE(head->FieldDefs()->HasField(QStringLiteral("QUARVOGUID")));
+    auto history = Columns(Table(QStringLiteral("HIS_T1HEAD")));
+    EXPECT_EQ(history->FieldDefs()->GetFieldName(0), QStringLiteral("HISID"));
+    EXPECT_TRUE(history->FieldDefs()->HasField(QStringLiteral("PRJ_ID")));
+
+    // A second check keeps the tables and their rows.
+    Link().ExecuteSQL(
+        QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, LOCNAME) VALUES ('P1', 1, 1, 'B1')")
+            .arg(Table(QStringLiteral("LOC_T1HEAD"))));
+    db->OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("T1"));
+    EXPECT_EQ(Count(Table(QStringLiteral("LOC_T1HEAD"))), 1);
+    EXPECT_EQ(Columns(Table(QStringLiteral("LOC_T1HEAD")))->FieldDefs()->Count(), head->FieldDefs()->Count());
+}
+
+TEST_F(DBObjectTypesTest, DocumentDescriptionsGetTheirADCTableKeyedByTheDocument)
+{
+    auto* type = system->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+    type->SetDescriptor(QStringLiteral("D1"));
+    TYClass_TableStructure* doc =
+        AddStructure(*system, *type, QStringLiteral("T1SND"), 33, QStringLiteral("Documents"));
+    doc->FieldDefs()->AddField(QStringLiteral("AUTHOR"), QStringLiteral("C"), 40, 0,
+                               QStringLiteral("Author"));
+    // The linked types come along, each once, with their tables.
+    type->LinkedObjectTypes()->AddString(QStringLiteral("T1"));
+    type->LinkedObjectTypes()->AddString(QStringLiteral("t1"));
+    db->OBJECT_PrepareLinkedObjectTypes(QStringLiteral("D1"), nullptr, 0, 0, 0, QString());
+    EXPECT_TRUE(DatabaseDefinitions().HasObjectType(QStringLiteral("D1")));
+    EXPECT_TRUE(DatabaseDefinitions().HasObjectType(QStringLiteral("T1")));
+    EXPECT_EQ(SystemRows(QStringLiteral("LOCTYPES")), 2);
+    EXPECT_TRUE(Link().TableInDBExists(Table(QStringLiteral("LOC_T1LAYER"))));
+    EXPECT_FALSE(Link().TableInDBExists(Table(QStringLiteral("LOC_T1SND"))));
+    auto columns = Columns(Table(QStringLiteral("ADC_T1SND")));
+    EXPECT_EQ(columns->FieldDefs()->GetFieldName(0), QStringLiteral("ADC_ID"));
+    EXPECT_TRUE(columns->FieldDefs()->HasField(QStringLiteral("AUTHOR")));
+}
+
+TEST_F(DBObjectTypesTest, StoredRowsThatAreNoDefinitionReadAsTheDatabaseLayerSays)
+{
+    db->OBJECTTYPE_Register(QStringLiteral("T1"));
+    // A table listed for the type without its table-type row stays listed
+    // and is skipped by the enumerators; options that are no number read 0.
+    Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (GEN_DESC, TAB_DESC) VALUES ('T1', 'T1GONE')")
+                          .arg(db->SQL_GetTableName(QStringLiteral("LOCTABS"))));
+    Link().ExecuteSQL(
+        QStringLiteral("UPDATE %1 SET GEN_OPT = NULL").arg(db->SQL_GetTableName(QStringLiteral("LOCTYPES"))));
+    QuarvoPtr<TY_Quarvo> read =
+        QuarvoDatabaseServices<IQuarvoObjectTypeServices>()->CreateObjectTypeDefinitions(*db);
+    auto* defs = dynamic_cast<TYClass_ObjectTypeDefinitions*>(read.get());
+    ASSERT_NE(defs, nullptr);
+    const TYClass_ObjectType* type = defs->FindObjectType(QStringLiteral("T1"));
+    ASSERT_NE(type, nullptr);
+    EXPECT_TRUE(type->CoreTableNames()->HasString(QStringLiteral("T1GONE"), false));
+    EXPECT_EQ(type->Options(), 0u);
+    EXPECT_EQ(defs->ObjectTypeCoreStructures(QStringLiteral("T1")).Count(), 3);
+
+    // A descriptor that is no identifier never reaches SQL: refused with
+    // 1919 when read from the database ...
+    Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (GEN_DESC, TAB_DESC) VALUES ('T1', 'X''; DROP')")
+                          .arg(db->SQL_GetTableName(QStringLiteral("LOCTABS"))));
+    try {
+        QuarvoDatabaseServices<IQuarvoObjectTypeServices>()->CreateObjectTypeDefinitions(*db);
+        FAIL() << "a table descriptor with a quote was read";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.GDError(), 1919);
+    }
+    // ... and when a package brings it, before any row is written.
+    auto* bad = system->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+    bad->SetDescriptor(QStringLiteral("T2"));
+    bad->CoreTableNames()->AddString(QStringLiteral("T2 HEAD"));
+    const int before = SystemRows(QStringLiteral("LOCTYPES"));
+    try {
+        db->OBJECTTYPE_Register(QStringLiteral("T2"));
+        FAIL() << "a core table name with a blank was registered";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.GDError(), 1919);
+    }
+    EXPECT_EQ(SystemRows(QStringLiteral("LOCTYPES")), before);
+
+    // A missing system table raises the database layer's error naming it.
+    Link().DropTableInDB(db->SQL_GetTableName(QStringLiteral("LOCTABTY")));
+    try {
+        QuarvoDatabaseServices<IQuarvoObjectTypeServices>()->CreateObjectTypeDefinitions(*db);
+        FAIL() << "definitions were read without SYS_LOCTABTY";
+    } catch (const EYdoDatabaseError& e) {
+        EXPECT_TRUE(AllText(e).contains(QStringLiteral("QUARVO_SYS_LOCTABTY"))) << AllText(e).toStdString();
+    }
+}
+
+TEST_F(DBObjectTypesTest, VersionEntriesDecideTheOpening)
+{
+    db->OBJECTTYPE_Register(QStringLiteral("T1"));
+    QList<int> shown;
+    TQuarvoUIBridge& bridge = QuarvoUIBridge();
+    const auto previous = bridge.UIOnShowObjectTypeVersion;
+    const struct {
+        const char* Version;
+        TErrorType Kind;
+        bool Opens;
+        int Shown;  // entries shown, -1: no call
+    } cases[] = {{"1.4", TErrorType::et_Error, false, 1},
+                 {"1.6", TErrorType::et_Error, true, -1},
+                 {"1.4", TErrorType::et_Warning, true, 1}};
+    for (bool withCallback : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.Version) + (withCallback ? " with callback" : ""));
+            shown.clear();
+            bridge.UIOnShowObjectTypeVersion = nullptr;
+            if (withCallback)
+                bridge.UIOnShowObjectTypeVersion = [&](TY_Quarvo* Entries) {
+                    shown.append(Entries->Count());
+                };
+            system->FindObjectType(QStringLiteral("T1"))
+                ->ObjectTypeVersionOptionSets()
+                ->Entry(0)
+                ->SetErrorType(c.Kind);
+            SetDatabaseVersion(QString::fromLatin1(c.Version));
+            db->QuarvoClose();
+            bool opened = false;
+            try {
+                opened = db->QuarvoOpen();
+            } catch (const EQuarvoError& e) {
+                EXPECT_EQ(e.ErrorCategorie(), EC_DBObjectTypeVersion);
+                EXPECT_EQ(e.GDError(), 8797);
+                EXPECT_TRUE(AllText(e).contains(QStringLiteral("'Geo'"))) << AllText(e).toStdString();
+                EXPECT_TRUE(AllText(e).contains(QStringLiteral("The layers need 1.6")));
+            }
+            EXPECT_EQ(opened, c.Opens);
+            EXPECT_EQ(db->IsOpen(), c.Opens);
+            const bool called = withCallback && c.Shown >= 0;
+            ASSERT_EQ(shown.size(), called ? 1 : 0);
+            if (called) EXPECT_EQ(shown[0], c.Shown);
+            if (!db->IsOpen()) {
+                // The next case needs the database open to set its version.
+                system->FindObjectType(QStringLiteral("T1"))
+                    ->ObjectTypeVersionOptionSets()
+                    ->Entry(0)
+                    ->SetErrorType(TErrorType::et_Warning);
+                bridge.UIOnShowObjectTypeVersion = nullptr;
+                ASSERT_TRUE(db->QuarvoOpen());
+            }
+        }
+    bridge.UIOnShowObjectTypeVersion = previous;
+}
+
+TEST_F(DBObjectTypesTest, LocationDataByTableTypesBindsTheProject)
+{
+    db->OBJECTTYPE_Register(QStringLiteral("T1"));
+    db->OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("T1"));
+    Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, DEPTH) VALUES (:P, 1, 1, 2.5)")
+                          .arg(Table(QStringLiteral("LOC_T1LAYER"))),
+                      {{QStringLiteral("P"), QStringLiteral("P'1")}});
+    const struct {
+        const char* Project;
+        quint32 Types;
+        qint32 Location;
+        bool Has;
+    } cases[] = {
+        {"P'1", 1u << 2, 1, true},  {"P'1", 1u << 9, 1, false}, {"P'1", (1u << 9) | (1u << 2), 1, true},
+        {"P'1", 1u << 2, 2, false}, {"P1", 1u << 2, 1, false},  {"' OR '1'='1", 1u << 2, 1, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(db->INFO_LocationHasDataByTabTypes(QString::fromLatin1(c.Project), QStringLiteral("T1"),
+                                                     c.Types, c.Location),
+                  c.Has)
+            << c.Project << " " << c.Types << " " << c.Location;
+}
+
+TEST_F(DBObjectTypesTest, WellFiltersOfTheStandardTypeListTheirINVIDs)
+{
+    auto* type = system->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+    type->SetDescriptor(QStringLiteral("ENISO002"));
+    TYClass_TableStructure* filters =
+        AddStructure(*system, *type, QStringLiteral("EN2FIL"), 8, QStringLiteral("Filters"));
+    filters->FieldDefs()->AddField(QStringLiteral("INVID"), QStringLiteral("C"), 16, 0,
+                                   QStringLiteral("Filter"));
+    QStringList list;
+    db->GetENISO0002FilData(list);
+    EXPECT_TRUE(list.isEmpty());
+    db->OBJECTTYPE_Register(QStringLiteral("ENISO002"));
+    db->OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("ENISO002"));
+    for (int i = 1; i <= 2; ++i)
+        Link().ExecuteSQL(
+            QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, INVID) VALUES ('P1', 1, :R, :I)")
+                .arg(Table(QStringLiteral("LOC_EN2FIL"))),
+            {{QStringLiteral("R"), i}, {QStringLiteral("I"), QStringLiteral("P10001F%1").arg(i)}});
+    db->GetENISO0002FilData(list);
+    EXPECT_EQ(list, QStringList({"P10001F1", "P10001F2"}));
+    Link().DropTableInDB(Table(QStringLiteral("LOC_EN2FIL")));
+}
+
+TEST_F(DBObjectTypesTest, GuidsOfTheMainTables)
+{
+    db->OBJECTTYPE_Register(QStringLiteral("T1"));
+    db->OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("T1"));
+    const QString insert =
+        QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, QUARVOGUID) VALUES (:P, 1, 1, :G)")
+            .arg(Table(QStringLiteral("LOC_T1HEAD")));
+    // The key of the main table is unique within a project, not across them.
+    Link().ExecuteSQL(
+        insert, {{QStringLiteral("P"), QStringLiteral("P1")}, {QStringLiteral("G"), QStringLiteral("{A}")}});
+    Link().ExecuteSQL(
+        insert, {{QStringLiteral("P"), QStringLiteral("P2")}, {QStringLiteral("G"), QStringLiteral("{B}")}});
+    EXPECT_THROW(Link().ExecuteSQL(insert, {{QStringLiteral("P"), QStringLiteral("P2")},
+                                            {QStringLiteral("G"), QStringLiteral("{C}")}}),
+                 EYdoDatabaseError);
+    QStringList guids;
+    db->OBJECT_GetHeadTabGUIDs(guids);
+    guids.sort();
+    EXPECT_EQ(guids, QStringList({"{A}", "{B}"}));
+}
+
+TEST_F(DBObjectTypesTest, SharedObjectGuidsOfAProjectAreConflicts)
+{
+    auto source = TY_Quarvo::CreateRoot<TYClass_Database>();
+    source->SetDatabaseName(QStringLiteral("Source"));
+    source->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Source"));
+    source->Settings()->SetConnectionString(
+        CreateEmptyQuarvoDatabase(dir.filePath(QStringLiteral("source.db"))));
+    ASSERT_TRUE(source->QuarvoOpen());
+    for (TYClass_Database* d : {db.get(), source.get()}) {
+        d->OBJECTTYPE_Register(QStringLiteral("T1"));
+        d->OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("T1"));
+    }
+    const auto add = [](TYClass_Database& D, const char* Project, int Object, const char* Name,
+                        const char* Guid) {
+        const QVariantMap values{{QStringLiteral("P"), QString::fromLatin1(Project)},
+                                 {QStringLiteral("L"), Object},
+                                 {QStringLiteral("N"), QString::fromLatin1(Name)},
+                                 {QStringLiteral("G"), QString::fromLatin1(Guid)}};
+        D.YDODatabase()->ExecuteSQL(
+            QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LONGNAME) VALUES (:P, :L, :N)")
+                .arg(D.SQL_GetTableName(QStringLiteral("LOCREG"))),
+            values);
+        D.YDODatabase()->ExecuteSQL(
+            QStringLiteral(
+                "INSERT INTO QUARVO_LOC_T1HEAD (PRJ_ID, LOCID, RECID, QUARVOGUID) VALUES (:P, :L, 1, :G)"),
+            values);
+    };
+    add(*db, "P1", 1, "Here", "{A}");
+    add(*db, "P1", 2, "Other", "{B}");
+    add(*source, "P1", 1, "There", "{A}");
+    add(*source, "P2", 1, "Elsewhere", "{B}");
+
+    auto conflicts = TY_Quarvo::CreateRoot<TYClass_CopyGUIDsDiffs>();
+    EXPECT_FALSE(db->OBJECT_QuarvoGUIDSOK(*source, conflicts.get(), QStringLiteral("P1")));
+    ASSERT_EQ(conflicts->Count(), 1);
+    auto* diff = conflicts->At<TYClass_CopyGUIDsDiff>(0);
+    EXPECT_EQ(diff->GetGUID(), QStringLiteral("{A}"));
+    EXPECT_EQ(diff->GetSourceName(), QStringLiteral("There"));
+    EXPECT_EQ(diff->GetDestName(), QStringLiteral("Here"));
+    conflicts = TY_Quarvo::CreateRoot<TYClass_CopyGUIDsDiffs>();
+    EXPECT_TRUE(db->OBJECT_QuarvoGUIDSOK(*source, conflicts.get(), QStringLiteral("P3")));
+    EXPECT_EQ(conflicts->Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class DBObjectTypesUpdate : public DBObjectTypesTest {
+protected:
+    void SetUp() override
+    {
+        DBObjectTypesTest::SetUp();
+        db->OBJECTTYPE_Register(QStringLiteral("T1"));
+        db->OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("T1"));
+        SetDatabaseVersion(QStringLiteral("1.4"));
+        next = MakeSystemDefinitions(true);
+        TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(next.get());
+    }
+    bool HasNote(const char* Name)
+    {
+        return Columns(Table(QString::fromLatin1(Name)))->FieldDefs()->HasField(QStringLiteral("NOTE"));
+    }
+    QString StoredVersion()
+    {
+        return Link().YDO_FDC_ExecuteScalar(
+            QStringLiteral("SELECT GEN_VERS FROM %1").arg(db->SQL_GetTableName(QStringLiteral("LOCTYPES"))));
+    }
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> next;
+};
+
+TEST_F(DBObjectTypesUpdate, AFailedDDLUnitLeavesNothingAndSaysSo)
+{
+    // A view where the history table should be: adding its column fails.
+    Link().DropTableInDB(Table(QStringLiteral("HIS_T1HEAD")));
+    Link().ExecuteSQL(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %2")
+                          .arg(Table(QStringLiteral("HIS_T1HEAD")), Table(QStringLiteral("LOC_T1HEAD"))));
+    try {
+        db->STRUCTURE_DoUpdate(QStringLiteral("T1"));
+        FAIL() << "the update went through a view";
+    } catch (const EStructureUpdateError& e) {
+        EXPECT_TRUE(e.ChangesUndone());
+        EXPECT_EQ(e.GDError(), 10431);
+    }
+    EXPECT_FALSE(HasNote("LOC_T1HEAD"));
+    EXPECT_EQ(StoredVersion(), QStringLiteral("1.4"));
+}
+
+TEST_F(DBObjectTypesUpdate, AFailureAfterTheDDLUnitKeepsOnlyColumnsWhichARepeatSkips)
+{
+    Link().ExecuteSQL(
+        QStringLiteral(
+            "CREATE TRIGGER T1_REFUSE BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+            .arg(db->SQL_GetTableName(QStringLiteral("LOCTYPES"))));
+    try {
+        db->STRUCTURE_DoUpdate(QStringLiteral("T1"));
+        FAIL() << "the refused row was reported as written";
+    } catch (const EStructureUpdateError& e) {
+        EXPECT_FALSE(e.ChangesUndone());
+        EXPECT_NE(e.GDError(), 10431);
+    }
+    EXPECT_TRUE(HasNote("LOC_T1HEAD"));
+    EXPECT_EQ(StoredVersion(), QStringLiteral("1.4"));
+    EXPECT_FALSE(next->ObjectType_Identical(QStringLiteral("T1"), DatabaseDefinitions()));
+
+    Link().ExecuteSQL(QStringLiteral("DROP TRIGGER T1_REFUSE"));
+    db->STRUCTURE_DoUpdate(QStringLiteral("T1"));
+    EXPECT_EQ(StoredVersion(), QStringLiteral("1.6"));
+    EXPECT_TRUE(next->ObjectType_Identical(QStringLiteral("T1"), DatabaseDefinitions()));
+}
+
+TEST_F(DBObjectTypesUpdate, EffortCountsChangedTablesAndAsksForDataSequenceConversion)
+{
+    quint32 actions = 99;
+    TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(system.get());
+    SetDatabaseVersion(QStringLiteral("1.6"));
+    EXPECT_EQ(db->STRUCTURE_CheckEffort(QStringLiteral("T1"), true, actions), 0);
+    EXPECT_EQ(actions, 0u);
+
+    TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(next.get());
+    Link().ExecuteSQL(
+        QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LOCTYPE, INVID) VALUES ('P1', 1, 'T1', 'P10001')")
+            .arg(db->SQL_GetTableName(QStringLiteral("LOCREG"))));
+    Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID) VALUES ('P1', 1, 1)")
+                          .arg(Table(QStringLiteral("LOC_T1HEAD"))));
+    EXPECT_EQ(db->STRUCTURE_CheckEffort(QStringLiteral("T1"), false, actions), 1);
+    EXPECT_EQ(actions, 0u);
+    EXPECT_EQ(db->STRUCTURE_CheckEffort(QStringLiteral("T1"), true, actions), 1);
+
+    AddStructure(*next, *next->FindObjectType(QStringLiteral("T1")), QStringLiteral("T1SND"), 10,
+                 QStringLiteral("Data sequences"));
+    db->STRUCTURE_CheckEffort(QStringLiteral("T1"), false, actions);
+    EXPECT_EQ(actions, 1u);
+}
+
+}  // namespace
