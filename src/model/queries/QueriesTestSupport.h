@@ -11,6 +11,7 @@
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
+#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ protected:
         AddQuarvoFoundationClassRegistration();
         AddQuarvoTablesClassRegistration();
         AddQuarvoDatabaseClassRegistration();
+        AddQuarvoObjectTypesClassRegistration();
         AddQuarvoDictionariesClassRegistration();
         AddQuarvoQueriesClassRegistration();
         RegisterQuarvoCoreClasses();
