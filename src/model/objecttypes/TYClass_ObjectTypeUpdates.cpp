@@ -86,7 +86,7 @@ bool TYClass_ObjectTypeUpdates::CheckCriticalObjectTypes(const TYClass_ObjectTyp
     return CheckCriticalObjectTypes(ADefinitions, lines);
 }
 
-bool TYClass_ObjectTypeUpdate::HasError() const
+bool TYClass_ObjectTypeUpdate::CrossesErrorEntry() const
 {
     const TYClass_ObjectType* source = SourceObjectType();
     const TYClass_ObjectTypeVersionOptionSets* history =

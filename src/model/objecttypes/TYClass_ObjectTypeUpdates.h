@@ -33,7 +33,8 @@ class TYClass_ObjectTypeUpdate : public TY_Quarvo {
 
     // An entry of the published type's history marked as an error whose
     // version lies above the installed type's version: the update crosses it.
-    bool HasError() const;
+    // Whoever makes the update from both types stores the answer in HasError.
+    bool CrossesErrorEntry() const;
 };
 
 // The section of QUARVO.INI that lists the critical object types, one line

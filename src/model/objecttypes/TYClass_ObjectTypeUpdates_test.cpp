@@ -140,13 +140,13 @@ TEST_F(ObjectTypeUpdatesTest, AnUpdateHasAnErrorOnlyWhenItCrossesAnErrorEntry)
     auto* older = published->AddClassToCollection<TYClass_ObjectTypeVersionOptionSet>();
     older->SetVersionStr("1.2");
     older->SetErrorType(TErrorType::et_Error);
-    EXPECT_FALSE(update->HasError());
+    EXPECT_FALSE(update->CrossesErrorEntry());
     auto* newer = published->AddClassToCollection<TYClass_ObjectTypeVersionOptionSet>();
     newer->SetVersionStr("2.0");
     newer->SetErrorType(TErrorType::et_Warning);
-    EXPECT_FALSE(update->HasError());
+    EXPECT_FALSE(update->CrossesErrorEntry());
     newer->SetErrorType(TErrorType::et_Error);
-    EXPECT_TRUE(update->HasError());
+    EXPECT_TRUE(update->CrossesErrorEntry());
 }
 
 TEST_F(ObjectTypeUpdatesTest, TheProgramsUpdatesLiveFromStartUpToTheEnd)
