@@ -59,14 +59,14 @@ public:
 };
 QUARVO_CLASS_IMPL(TYMacroTest_Element)
 
-QTreeWidgetItem* NodeOf(TQuarvoCxTreeList* List, const QString& MacroName)
+QTreeWidgetItem* MacroNodeOf(TQuarvoCxTreeList* List, const QString& MacroName)
 {
     for (QTreeWidgetItemIterator it(List); *it; ++it)
         if ((*it)->text(1) == MacroName) return *it;
     return nullptr;
 }
 
-QTreeWidgetItem* NodeNamed(TQuarvoCxTreeList* List, const QString& Parameter)
+QTreeWidgetItem* MacroNodeNamed(TQuarvoCxTreeList* List, const QString& Parameter)
 {
     for (QTreeWidgetItemIterator it(List); *it; ++it)
         if ((*it)->text(0) == Parameter) return *it;
@@ -92,7 +92,7 @@ TEST_F(MacroDialogTest, FillsTheTreeFromTheObjectWithItsInfoAndCASColumn)
     EXPECT_EQ(obj->LastPropID, 7);
     EXPECT_EQ(dlg.LBInfo->text(), QStringLiteral("Fields of the layer table"));
     ASSERT_EQ(dlg.CASColumnIndex(), 3) << "after parameter, macro name and unit";
-    QTreeWidgetItem* depth = NodeNamed(dlg.ParameterList(), QStringLiteral("Depth"));
+    QTreeWidgetItem* depth = MacroNodeNamed(dlg.ParameterList(), QStringLiteral("Depth"));
     ASSERT_NE(depth, nullptr);
     EXPECT_EQ(depth->text(1), QStringLiteral("DEPTH"));
     EXPECT_EQ(depth->text(3), QStringLiteral("7440-44-0"));
@@ -101,7 +101,7 @@ TEST_F(MacroDialogTest, FillsTheTreeFromTheObjectWithItsInfoAndCASColumn)
     // A CAS number alone finds its leaf.
     dlg.Search(QStringLiteral("7440"));
     EXPECT_FALSE(depth->isHidden());
-    EXPECT_TRUE(NodeNamed(dlg.ParameterList(), QStringLiteral("Soil"))->isHidden());
+    EXPECT_TRUE(MacroNodeNamed(dlg.ParameterList(), QStringLiteral("Soil"))->isHidden());
 }
 
 TEST_F(MacroDialogTest, FallsBackToTheFrameInformationHandler)
@@ -111,7 +111,7 @@ TEST_F(MacroDialogTest, FallsBackToTheFrameInformationHandler)
     TYFRM_DLG_EditMakro dlg;
     dlg.Prepare(element.get(), 3, QString(), QString(), tedmt_simpleparam, 0, QString());
     dlg.Setup();
-    EXPECT_NE(NodeOf(dlg.ParameterList(), QStringLiteral("DEPTH")), nullptr);
+    EXPECT_NE(MacroNodeOf(dlg.ParameterList(), QStringLiteral("DEPTH")), nullptr);
     EXPECT_EQ(obj->LastPropID, 3);
     EXPECT_TRUE(dlg.LBFields->isHidden()) << "no field-list caption";
 
@@ -132,7 +132,7 @@ TEST_F(MacroDialogTest, ChoiceModesAcceptOnlyLeaves)
     EXPECT_TRUE(dlg.MemoPanel->isHidden());
     EXPECT_TRUE(dlg.ButtonHelp->isHidden());
     TQuarvoCxTreeList* list = dlg.ParameterList();
-    QTreeWidgetItem* group = NodeOf(list, QStringLiteral("LAY"));
+    QTreeWidgetItem* group = MacroNodeOf(list, QStringLiteral("LAY"));
     list->setCurrentItem(group);
     EXPECT_FALSE(dlg.ButtonOK->isEnabled());
     dlg.NodeDoubleClicked(group);
@@ -140,7 +140,7 @@ TEST_F(MacroDialogTest, ChoiceModesAcceptOnlyLeaves)
     EXPECT_FALSE(dlg.TryAccept());
     EXPECT_TRUE(dlg.SelectedShortName().isEmpty());
 
-    list->setCurrentItem(NodeOf(list, QStringLiteral("SOIL")));
+    list->setCurrentItem(MacroNodeOf(list, QStringLiteral("SOIL")));
     EXPECT_TRUE(dlg.ButtonOK->isEnabled());
     dlg.NodeDoubleClicked(list->currentItem());
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
@@ -165,7 +165,7 @@ TEST_F(MacroDialogTest, ResultOfEachChoiceMode)
     for (const Case& c : cases) {
         TYFRM_DLG_EditMakro dlg;
         Open(dlg, c.Mode, QString());
-        dlg.ParameterList()->setCurrentItem(NodeOf(dlg.ParameterList(), QString::fromLatin1(c.Node)));
+        dlg.ParameterList()->setCurrentItem(MacroNodeOf(dlg.ParameterList(), QString::fromLatin1(c.Node)));
         ASSERT_TRUE(dlg.TryAccept()) << c.Node;
         EXPECT_EQ(dlg.Macro(), QString::fromLatin1(c.Macro)) << int(c.Mode) << c.Node;
     }
@@ -202,11 +202,11 @@ TEST_F(MacroDialogTest, SearchShowsMatchingLeavesAndHidesEmptyGroups)
     Open(dlg, tedmt_simpleparam, QString());
     TQuarvoCxTreeList* list = dlg.ParameterList();
     dlg.EDSearch->setText(QStringLiteral("  yie "));
-    EXPECT_FALSE(NodeOf(list, QStringLiteral("YIELD"))->isHidden());
-    EXPECT_TRUE(NodeOf(list, QStringLiteral("WEL"))->isExpanded());
-    EXPECT_TRUE(NodeOf(list, QStringLiteral("DEPTH"))->isHidden());
-    EXPECT_TRUE(NodeOf(list, QStringLiteral("LAY"))->isHidden()) << "no visible leaf left";
-    EXPECT_FALSE(NodeNamed(list, QStringLiteral("Data types"))->isHidden());
+    EXPECT_FALSE(MacroNodeOf(list, QStringLiteral("YIELD"))->isHidden());
+    EXPECT_TRUE(MacroNodeOf(list, QStringLiteral("WEL"))->isExpanded());
+    EXPECT_TRUE(MacroNodeOf(list, QStringLiteral("DEPTH"))->isHidden());
+    EXPECT_TRUE(MacroNodeOf(list, QStringLiteral("LAY"))->isHidden()) << "no visible leaf left";
+    EXPECT_FALSE(MacroNodeNamed(list, QStringLiteral("Data types"))->isHidden());
 
     dlg.EDSearch->setText(QStringLiteral("nothing like it"));
     for (QTreeWidgetItemIterator it(list); *it; ++it)
@@ -226,8 +226,8 @@ TEST_F(MacroDialogTest, TextModesInsertMacrosAndReturnTheTrimmedText)
     EXPECT_FALSE(dlg.ButtonHelp->isHidden());
     EXPECT_EQ(dlg.GetHelpID(), 2573);
     dlg.Makro->moveCursor(QTextCursor::End);
-    dlg.NodeDoubleClicked(NodeOf(dlg.ParameterList(), QStringLiteral("LAY")));  // a group: nothing
-    dlg.NodeDoubleClicked(NodeOf(dlg.ParameterList(), QStringLiteral("DEPTH")));
+    dlg.NodeDoubleClicked(MacroNodeOf(dlg.ParameterList(), QStringLiteral("LAY")));  // a group: nothing
+    dlg.NodeDoubleClicked(MacroNodeOf(dlg.ParameterList(), QStringLiteral("DEPTH")));
     EXPECT_EQ(dlg.result(), QDialog::Rejected) << "a text mode stays open";
     dlg.Makro->insertPlainText(QStringLiteral("  \n "));
     ASSERT_TRUE(dlg.TryAccept()) << "OK needs no selection in a text mode";
@@ -244,7 +244,7 @@ TEST_F(MacroDialogTest, RichMacroTextGoesThroughTheRTFBox)
     EXPECT_EQ(dlg.RTFFrame()->objectName(), QStringLiteral("SubFrameRTF"));
     EXPECT_EQ(dlg.RTFFrame()->toPlainText(), QStringLiteral("Depth: "));
     dlg.RTFFrame()->moveCursor(QTextCursor::End);
-    dlg.NodeDoubleClicked(NodeOf(dlg.ParameterList(), QStringLiteral("DEPTH")));
+    dlg.NodeDoubleClicked(MacroNodeOf(dlg.ParameterList(), QStringLiteral("DEPTH")));
     // The style row formats the selection: the inserted macro in italics.
     QTextCursor macro = dlg.RTFFrame()->textCursor();
     macro.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, 7);
@@ -297,7 +297,7 @@ protected:
     {
         auto* dlg = qobject_cast<TYFRM_DLG_EditMakro*>(Box);
         ASSERT_NE(dlg, nullptr);
-        QTreeWidgetItem* node = NodeOf(dlg->ParameterList(), QString::fromLatin1(MacroName));
+        QTreeWidgetItem* node = MacroNodeOf(dlg->ParameterList(), QString::fromLatin1(MacroName));
         if (!node) {
             ADD_FAILURE() << "no node " << MacroName;
             dlg->reject();
