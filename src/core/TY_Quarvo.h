@@ -20,6 +20,7 @@ class TY_QuarvoLoaded;
 class TY_QuarvoCompare;
 class TYE_CustomTreeViewHandler;
 class TYE_CustomListViewHandler;
+class TYClass_QuarvoTree;
 
 enum TMatchTrigger : quint8 { match_byName, match_byGUID };
 
@@ -377,6 +378,19 @@ public:
         return true;
     }
     virtual TY_Quarvo* GetFrameInfoHandler() { return this; }
+    // The fields offered for property PropID of PropQuarvo (the macro dialog's
+    // tree) and an info text; whether a tree was built. The base offers none.
+    virtual bool BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropID, QString& InfoHint,
+                                    TYClass_QuarvoTree* Tree)
+    {
+        Q_UNUSED(PropQuarvo);
+        Q_UNUSED(PropID);
+        Q_UNUSED(Tree);
+        InfoHint.clear();
+        return false;
+    }
+    // Whether the nodes of that tree carry CAS numbers.
+    virtual bool ParameterTreeWithCAS() const { return false; }
     virtual void GUID_GenerateNew() {}
 
     // ==== Object stream: saving and loading the binary form ====================

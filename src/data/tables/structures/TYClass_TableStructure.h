@@ -94,7 +94,7 @@ class TYClass_TableStructure : public TY_Quarvo, public IQuarvoTableStructure {
     const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) override;
     // The hint emptied, the field list added to Tree; true.
     bool BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropID, QString& InfoHint,
-                            TYClass_QuarvoTree* Tree);
+                            TYClass_QuarvoTree* Tree) override;
 
     TYClass_TableDescription* Description() const;
     TYClass_FieldDefs* FieldDefs() const;

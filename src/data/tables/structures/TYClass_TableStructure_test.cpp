@@ -705,7 +705,10 @@ TEST_F(TableStructureTest, FieldListsForParameterTrees)
     // The option-set form sorts the fields by their texts.
     auto sorted = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
     QString hint = QStringLiteral("old");
-    EXPECT_TRUE(s->BuildParameterTree(nullptr, 0, hint, sorted.get()));
+    // Asked as any object is by the macro dialog.
+    TY_Quarvo* asObject = s.get();
+    EXPECT_TRUE(asObject->BuildParameterTree(nullptr, 0, hint, sorted.get()));
+    EXPECT_FALSE(asObject->ParameterTreeWithCAS());
     EXPECT_TRUE(hint.isEmpty());
     TYClass_QuarvoTreeNode* byText = sorted->RootNode();
     ASSERT_NE(byText, nullptr);
