@@ -12,6 +12,10 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
+class QObject;
+
 class QPainter;
 class TY_Quarvo;
 
@@ -117,3 +121,7 @@ public:
     // painter's pen is restored.
     void DrawSpellElements(QPainter& DC, const QRect& TextUnderlineBounds) const;
 };
+
+// Called by an edit after each change (sender: the edit) so that its owner
+// fills the checker's elements.
+using TY_EditSpellCheck = std::function<void(QObject* Sender, TQuarvoEditSpellChecker& Checker)>;

@@ -338,6 +338,8 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_ObjectTypes", "binary", "TYClass_TableDescription", 7, kTableCaption},
         {"TYClass_ObjectTypeDefinitions", "binary", "TYClass_FieldDef", 19, kFieldCaption},
         {"TYClass_ObjectTypeDefinitions", "binary", "TYClass_TableDescription", 7, kTableCaption},
+        {"TYClass_OnlineObjectTypeVersion", "binary", "TYClass_FieldDef", 19, kFieldCaption},
+        {"TYClass_OnlineObjectTypeVersion", "binary", "TYClass_TableDescription", 7, kTableCaption},
         {"TYClass_ObjectTypeDefinitionsHolder", "binary", "TYClass_FieldDef", 19, kFieldCaption},
         {"TYClass_ObjectTypeDefinitionsHolder", "binary", "TYClass_TableDescription", 7, kTableCaption},
         {"TYClass_ObjectTypeDefinitionsCacheItem", "binary", "TYClass_FieldDef", 19, kFieldCaption},

@@ -219,6 +219,15 @@ public:
         Q_UNUSED(AEditSpellChecker);
         Q_UNUSED(AValidInfo);
     }
+    // Loads the registered dictionary of that descriptor so that it can be
+    // used (the object types load theirs this way); false when there is no
+    // such dictionary or it cannot be loaded. A registration that loads
+    // nothing answers false.
+    virtual bool LoadDictionaryByDescriptor(const QString& Descriptor) const
+    {
+        Q_UNUSED(Descriptor);
+        return false;
+    }
 };
 
 // Installs the registration (not owned; null uninstalls).

@@ -43,7 +43,9 @@ TEST_F(DBObjectTypesSystems, StructureUpdateAddsAndWidensColumnsAndTakesTheSyste
         const TYClass_FieldDef* wide = columns->FieldDefs()->FindFieldDef(QStringLiteral("LOCNAME"));
         ASSERT_NE(wide, nullptr);
         // SQLite enforces no length and keeps the column as it is.
-        if (!lengthsKept) EXPECT_GE(wide->Field_Len(), 40);
+        if (!lengthsKept) {
+            EXPECT_GE(wide->Field_Len(), 40);
+        }
     }
     const QString forty(40, QLatin1Char('x'));
     Link().ExecuteSQL(

@@ -207,7 +207,9 @@ TEST_F(DBObjectTypesTest, VersionEntriesDecideTheOpening)
             EXPECT_EQ(db->IsOpen(), c.Opens);
             const bool called = withCallback && c.Shown >= 0;
             ASSERT_EQ(shown.size(), called ? 1 : 0);
-            if (called) EXPECT_EQ(shown[0], c.Shown);
+            if (called) {
+                EXPECT_EQ(shown[0], c.Shown);
+            }
             if (!db->IsOpen()) {
                 // The next case needs the database open to set its version.
                 system->FindObjectType(QStringLiteral("T1"))

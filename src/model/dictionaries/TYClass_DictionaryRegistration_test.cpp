@@ -478,8 +478,12 @@ TEST_F(DictionaryRegistrationTest, SingleSignsComeFromTheDefinitionOfTheLanguage
         EXPECT_EQ(def != nullptr, c.Found);
         EXPECT_EQ(topDepthOnly, c.TopDepthOnly);
         EXPECT_EQ(sign.MainSignC, c.MainSigns);
-        if (c.MainSigns > 0) EXPECT_EQ(sign.MainSign[0].Index, c.FirstSign);
-        if (!c.Found) EXPECT_EQ(sign.SignColor, 0u);
+        if (c.MainSigns > 0) {
+            EXPECT_EQ(sign.MainSign[0].Index, c.FirstSign);
+        }
+        if (!c.Found) {
+            EXPECT_EQ(sign.SignColor, 0u);
+        }
     }
     TDrawSign sign;
     bool topDepthOnly = true;

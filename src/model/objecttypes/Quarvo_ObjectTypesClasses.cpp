@@ -12,6 +12,7 @@
 #include "model/objecttypes/TYClass_ObjectTypeDefinitionsCache.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitionsHolder.h"
 #include "model/objecttypes/TYClass_ObjectTypeInputCategories.h"
+#include "model/objecttypes/TYClass_ObjectTypeUpdates.h"
 #include "model/objecttypes/TYClass_ObjectTypeVars.h"
 #include "model/objecttypes/TYClass_ObjectTypeVersionOptionSets.h"
 #include "model/objecttypes/TYClass_StructureDefinition.h"
@@ -36,6 +37,9 @@ void RegisterQuarvoObjectTypesClasses()
     EnsureQuarvoTableClass<TYClass_ObjectTypeVersionOptionSet>();
     EnsureQuarvoTableClass<TYClass_ObjectTypeVersionOptionSets>();
     EnsureQuarvoTableClass<TYClass_ObjectTypeDefinitionsCacheItem>();
+    EnsureQuarvoTableClass<TYClass_OnlineObjectTypeVersion>();
+    EnsureQuarvoTableClass<TYClass_OnlineObjectTypeVersions>();
+    EnsureQuarvoTableClass<TYClass_OnlineObjectTypeVersionsHolder>();
     // Input masks and their registration.
     EnsureQuarvoTableClass<TYClass_MaskItem_Position>();
     EnsureQuarvoTableClass<TYClass_MaskItem_Basic>();

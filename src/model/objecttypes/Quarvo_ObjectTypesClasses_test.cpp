@@ -19,6 +19,7 @@
 #include "model/objecttypes/TYClass_ObjectTypeDefinitionsCache.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitionsHolder.h"
 #include "model/objecttypes/TYClass_ObjectTypeInputCategories.h"
+#include "model/objecttypes/TYClass_ObjectTypeUpdates.h"
 #include "model/objecttypes/TYClass_ObjectTypeVars.h"
 #include "model/objecttypes/TYClass_ObjectTypeVersionOptionSets.h"
 #include "model/objecttypes/TYClass_StructureDefinition.h"
@@ -45,6 +46,9 @@ TEST(ObjectTypesClasses, EveryClassIsBoundToItsTableID)
         {819, &TYClass_ObjectTypes::QClass},
         {951, &TYClass_ObjectTypeDefinitions::QClass},
         {952, &TYClass_StructureDefinition::QClass},
+        {1396, &TYClass_OnlineObjectTypeVersion::QClass},
+        {1397, &TYClass_OnlineObjectTypeVersions::QClass},
+        {1398, &TYClass_OnlineObjectTypeVersionsHolder::QClass},
         {1095, &TYClass_MacroParameter::QClass},
         {1096, &TYClass_MacroParameters::QClass},
         {1097, &TYClass_Macro::QClass},

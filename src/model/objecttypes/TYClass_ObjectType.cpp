@@ -1,5 +1,7 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 
+#include "core/QuarvoAsciiText.h"
+
 #include "core/TY_Resources.h"
 #include "core/TY_ValueLists.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
@@ -124,6 +126,13 @@ void TYClass_ObjectTypes::DeleteTable(const QString& TableDescriptor)
         if (TYClass_StringList* tables = ObjectType(i) ? ObjectType(i)->CoreTableNames() : nullptr)
             while (tables->HasString(TableDescriptor, true))
                 tables->DeleteString(TableDescriptor, true);
+}
+
+TYClass_ObjectType* TYClass_ObjectTypes::ObjectTypeByDescriptor(const QString& ADescriptor) const
+{
+    for (int i = 0; !ADescriptor.isEmpty() && i < Count(); ++i)
+        if (TYClass_ObjectType* t = ObjectType(i); t && SameTextAscii(t->Descriptor(), ADescriptor)) return t;
+    return nullptr;
 }
 
 void TYClass_ObjectTypes::BeforeDeleteCollectionItem(TY_Quarvo* Item, bool& ItemRemoved)

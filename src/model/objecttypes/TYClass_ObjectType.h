@@ -134,6 +134,8 @@ class TYClass_ObjectTypes : public TY_Quarvo {
 
     // The type at Index, or null outside the list.
     TYClass_ObjectType* ObjectType(int Index) const;
+    // By descriptor (letters a-z ignoring case); null when none.
+    TYClass_ObjectType* ObjectTypeByDescriptor(const QString& ADescriptor) const;
     // Drops every reference of every type to that table (ignoring case).
     void DeleteTable(const QString& TableDescriptor);
     // Deleting a type is the definitions' decision (they free it).

@@ -181,7 +181,9 @@ void TYClass_ObjectTypeDefinitions::BeforeDeleteCollectionItem(TY_Quarvo* Item, 
             types->DeleteTable(description->Tab_Desc());
         return;
     }
-    if (dynamic_cast<TYClass_ObjectType*>(Item) && types->IndexOf(Item) >= 0) {
+    if (auto* type = dynamic_cast<TYClass_ObjectType*>(Item); type && types->IndexOf(Item) >= 0) {
+        // Here and only here: the list then leaves the item alone.
+        DeleteObjectTypeFromDefinitions(type);
         types->FreeI(Item);
         ItemRemoved = true;
     }

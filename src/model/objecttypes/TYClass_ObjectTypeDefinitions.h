@@ -21,6 +21,9 @@ class TYClass_ObjectTypeVars;
 class TYClass_QuarvoTree;
 class TYClass_QuarvoTreeNode;
 class TYClass_TreeNodeDatas;
+class TObjectTypeEntries;
+class IQuarvoObjectTypeDictionaryFiles;
+class TYE_CustomListViewHandler;
 class TYClass_InputMaskRegistration;
 class TYClass_ObjectType;
 class TYClass_ObjectTypes;
@@ -90,6 +93,22 @@ private:
     TYClass_ObjectTypeDefinitions& FDefinitions;
     QString FStructureDesc, FOldName, FNewName;
     bool FRenamed = false;
+};
+
+// The pages of the object data editor.
+enum TObjectEditorType : quint8 {
+    NoEditor = 0,
+    GenDataGrid_Editor = 1,
+    GenData_Editor = 2,
+    Layer_Editor = 3,
+    Sample_Editor = 4,
+    Well_Editor = 5,
+    DataSeq_Editor = 6,
+    Pumpingtest_Editor = 7,
+    One2N_Editor = 8,
+    ObjectLink_Editor = 9,
+    DynMesData_Editor = 10,
+    GWSingle_Editor = 11,
 };
 
 // The actions of DoObjectTypeDictionary.
@@ -225,6 +244,127 @@ class TYClass_ObjectTypeDefinitions : public TY_Quarvo,
     bool RenameField(const QString& AStructureDesc, const QString& AOldName, const QString& ANewName,
                      QString* APreviousName = nullptr);
 
+    // ---- What a type offers (TYClass_ObjectTypeDefinitions_Lookups.cpp) ----
+    // The type has a visible data structure the page shows: general data
+    // (table type 1) for the overview and general-data pages, a layer table
+    // (2 or 19), samples (9), a well table (3 to 8, 15), data sequences (11),
+    // pumping tests (22), a 1:n table (16), an object link (12 or 14),
+    // result tables (37), the single groundwater table. False for NoEditor
+    // and an unknown type.
+    bool ObjectType_AllowEditor(const QString& AObjectTypeDesc, TObjectEditorType AEditor) const;
+    // The general-data table (the main table of type 1, else the first of
+    // type 1) holds class data; ATableDesc gets its descriptor when given.
+    bool ObjectType_GeneralDataQuarvoClass(const QString& AObjectTypeDesc,
+                                           QString* ATableDesc = nullptr) const;
+    // A layer table (2 or 19) with LayerHasComponents.
+    bool ObjectType_HasLayerComponents(const QString& AObjectTypeDesc) const;
+    // Title data (18) and layer data (19) of versioned layers, both.
+    bool ObjectType_HasLayerVersions(const QString& AObjectTypeDesc) const;
+    // A well version table (26 to 32).
+    bool Well_HasVersions(const QString& AObjectTypeDesc) const;
+    // The well tables (3 to 8, 15) followed by their versions (26 to 32) when
+    // AWithVersions, in the type's order.
+    TObjectTypeDataStructures Well_PrepareVersions(const QString& AObjectTypeDesc, bool AWithVersions) const;
+    // The first 1:n data structure (16) whose descriptor begins with "GW";
+    // empty when none.
+    QString ObjectType_GetGWSingleTableDesc(const QString& AObjectTypeDesc) const;
+    // A data structure of the type has a calculation formula.
+    bool ObjectType_HasFormulas(const QString& AObjectTypeDesc) const;
+
+    // ---- General data and the tables of a kind ----
+    // The general data (type 1) may be edited in a grid: there is one, and
+    // it holds no class data (those have an edit panel of their own).
+    bool GeneralDataGridAllowed(const QString& AObjectTypeDesc) const;
+    // AInto gets the fields of every general-data structure of the type
+    // (the main table first), each field name once; false when it has none.
+    bool GeneralDataBuildTableStructure(const QString& AObjectTypeDesc, TYClass_TableStructure& AInto) const;
+    // The field of that name in the type's general-data structures; null when none.
+    TYClass_FieldDef* FindGeneralDataField(const QString& AObjectTypeDesc, const QString& AFieldName) const;
+    // Location: the main table of type 1 (else the first of type 1); history:
+    // the first data structure with HasHistory; layer query: the first layer
+    // table (2 or 19) without class data; document: type 33.
+    bool FindQuarvoLOCTab(const QString& AObjectTypeDesc, TYClass_TableStructure*& AStructure) const;
+    bool FindQuarvoHISTab(const QString& AObjectTypeDesc, TYClass_TableStructure*& AStructure) const;
+    bool FindQuarvoYLQTab(const QString& AObjectTypeDesc, TYClass_TableStructure*& AStructure) const;
+    bool FindQuarvoADCTab(const QString& AObjectTypeDesc, TYClass_TableStructure*& AStructure) const;
+    TYClass_TableStructure* GetLayerQueryTableStructure(const QString& AObjectTypeDesc) const;
+    QString GetLayerQueryTableDescriptor(const QString& AObjectTypeDesc) const;
+    bool HasYLQTypes() const;
+    bool HasLayerQueryObjectTypes() const { return HasYLQTypes(); }
+    // The data structures of those table types of the type, or of every type
+    // (each once) for an empty descriptor; with ACalculatedOnly only those
+    // marked calculated. AddTableNames appends "display name [descriptor]" of
+    // each, CountTables counts them.
+    int CountTables(const QString& AObjectTypeDesc, const QList<int>& ATableTypes,
+                    bool ACalculatedOnly) const;
+    void AddTableNames(const QString& AObjectTypeDesc, QStringList& AList, bool ACalculatedOnly,
+                       const QList<int>& ATableTypes) const;
+    // The list cleared, then APrefix + display name of each data structure
+    // of the type of those table types, the structure beside it (not owned).
+    void AddQueryObjectTypeTables(const QString& AObjectTypeDesc,
+                                  std::vector<std::pair<QString, TYClass_TableStructure*>>& AList,
+                                  const QList<int>& ATableTypes, const QString& APrefix) const;
+    // The display name of a data structure of the definitions, else of a
+    // system table ("LOCREG", "YLQLAYER", ...); else the descriptor itself.
+    QString GetTableDisplayName(const QString& ATableDescriptor) const;
+
+    // ---- More look-ups ----
+    // The types (in definition order) with a data structure named in
+    // ATables; AText lists their descriptors separated by ",".
+    void GetObjectTypesByTabList(const QStringList& ATables, std::vector<TYClass_ObjectType*>& AList,
+                                 QString& AText) const;
+    // The display name in the user-interface language, and in the input language.
+    QString ObjectTypeDisplayNameUILocalized(const TYClass_ObjectType& AType) const;
+    QString ObjectTypeDisplayNameIPLocalized(const TYClass_ObjectType& AType) const;
+    bool ObjectTypeIsDocumentDescription(const TYClass_ObjectType& AType) const;
+    bool ObjectTypeIsGraphicAttribute(const TYClass_ObjectType& AType) const;
+    // A document-description type (option bit 7) is defined.
+    bool HasADCTypes() const;
+    // The hint of the 1:n page: the display names of the type's 1:n tables
+    // (16 and 22), one per line.
+    QString GetHExtHint(const QString& AObjectTypeDesc) const;
+    // Copies of the type's core structures appended to AInto.
+    void FindObjectTypeCoreStructures(const QString& AObjectTypeDesc, TYClass_TableStructures& AInto) const;
+    bool HasCheckedHistoryTable(const QString& AObjectTypeDesc) const;
+    // The type's CurrentInputCategory and that category's name; false when none.
+    bool ObjectTypeInputCategoryInfo(const QString& AObjectTypeDesc, QString& ACategory,
+                                     QString& AName) const;
+    // No kind of user right concerns tables or structures (rights restrict
+    // queries, groups and methods): these change nothing.
+    void SetUserRightTableOptions(const QStringList& AUserRights, const QString& AParentName) const;
+    void SetUserRightStructureOptions(const QStringList& AUserRights, const QString& AParentName,
+                                      TYClass_TableStructure* AStructure) const;
+    // The pool the physical table name is built from and the table part:
+    // the layer-query tables "YLQEXEC", "YLQDESC" and "YLQLAYER" are "YLQ_"
+    // with "EXECUTE", "RESDESC" and "LAYER"; every other table "LOC_" with
+    // its descriptor. A field path "table.field" takes its table part.
+    void GetPoolAndTabVar(const QString& ATableDescriptor, QString& APool, QString& ATable) const;
+    void GetPoolAndTabVar(const QString& AFieldPath, QString& APool, QString& ATable, QString& AField) const;
+    // The descriptor of the type last created by the user; run time only.
+    QString LastCreatedObjectType;
+
+    // ---- Units of a type ----
+    // A core structure of the type whose table type can have units.
+    bool CanHaveUnits(const QString& AObjectTypeDesc) const;
+    // Those of them with a field that converts units (HasFieldUnitConvert),
+    // in the type's order: what the measurement units command edits.
+    TObjectTypeDataStructures AddTableStructuresForUnits(const QString& AObjectTypeDesc) const;
+    bool ObjectTypeHasFieldsConvertUnits(const QString& AObjectTypeDesc) const;
+
+    // ---- Variables by kind ----
+    // The value of the type's first variable of that kind; empty when none.
+    QString GetObjectTypeVarValueByType(const QString& AObjectTypeDesc, qint32 AVarType) const;
+    // The first variable of that kind with that value (trimmed, ignoring
+    // case): its name and display name.
+    bool GetObjectTypeVarInfoByTypeAndValue(const QString& AObjectTypeDesc, qint32 AVarType, QString& AName,
+                                            QString& ADescription, const QString& AValue) const;
+    // The value of the kind-27 variable whose descriptor is the table; empty when none.
+    QString GetObjectTypeVarsSQLOrder(const QString& AObjectTypeDesc, const QString& ATableDesc) const;
+    // The status-line variable of the register kind (1 location: kind 19,
+    // 2 filter: 20, 3 sample: 21): the first whose display name is "Default"
+    // or whose descriptor is the type's; null when none.
+    TYClass_ObjectTypeVar* FindMesEditObjectNameVar(const QString& AObjectTypeDesc, int ARegisterType) const;
+
     // ---- Rules of a structure ----
     // The plausibility rules of a structure of the definitions; false and
     // null when it has none.
@@ -291,6 +431,157 @@ class TYClass_ObjectTypeDefinitions : public TY_Quarvo,
     // The forms the text editors use: every table, no variables.
     void BuildObjectTypeParameters(TYClass_QuarvoTree* ATree, TLTO_BuildFieldListOptions AOptions,
                                    const QString& AObjectTypeDesc) const;
+
+    // ---- List views and more parameter trees (TYClass_ObjectTypeDefinitions_Lists.cpp) ----
+    // The types whose Options hold every bit of AOptionBits (0: any), only
+    // those AOnlyTypes names (descriptors separated by commas; empty: all),
+    // sorted by display name: the name as caption, the descriptor as the
+    // second column and "Name [DESC]" as the detail text copied and exported.
+    void ListViewUI_GetObjectTypeNames(TYE_CustomListViewHandler& AHandler, quint32 AOptionBits,
+                                       const QString& AOnlyTypes = {}) const;
+    // By list key: "$YLQTYPES" the types with a layer-query table; any other key none.
+    void ListViewUI_GetObjectTypeNames(TYE_CustomListViewHandler& AHandler, const QString& AListKey) const;
+    // The fields GetFieldNamesExt gives for the type's tables of ATableType
+    // (only those AFields names unless empty): long name as caption, the
+    // field name as second column, the field definition as the item's object.
+    void ListViewUI_GetFieldNamesExt(TYE_CustomListViewHandler& AHandler, const QString& AObjectTypeDesc,
+                                     int ATableType, TLTO_BuildFieldListOptions AOptions,
+                                     const QStringList& AFields = {}) const;
+    // The type's data structure of that investigation type as a parameter
+    // node with its fields (BuildObjectTypeParameters); ADataType gets its
+    // descriptor. False and nothing added when the type has none.
+    bool BuildInvTypeParameters(TYClass_QuarvoTree* ATree, const QString& AObjectTypeDesc, QString& ADataType,
+                                TLTO_BuildFieldListOptions AOptions, const QString& AInvType) const;
+    // The type has data-sequence types.
+    bool HasObjectTypeDataSequenceTypes(const QString& AObjectTypeDesc) const;
+    // Under AParent one node per data-sequence type "name [GUID]" with one
+    // node per sequence name "display name [prefix + sequence name]".
+    void BuildDataSequenceParameters(TYClass_QuarvoTree* ATree, TYClass_QuarvoTreeNode* AParent,
+                                     const QString& AObjectTypeDesc, const QString& APrefix = {}) const;
+
+    // ---- Installation and removal (TYClass_ObjectTypeDefinitions_Install.cpp) ----
+    // A copy of the source's type with, when AWithStructures, copies of its
+    // core structures (replacing those of the same descriptor here). A type
+    // of that descriptor here is removed first, so a reinstall never
+    // duplicates it. False when the source has no such type.
+    bool AddObjectType(const TYClass_ObjectTypeDefinitions& ASource, const QString& ADescriptor,
+                       bool AWithStructures = true);
+    // Takes over the type itself (a new definition built by an editor).
+    TYClass_ObjectType* AddObjectTypeDef(QuarvoPtr<TYClass_ObjectType> AType);
+    // Removes and frees the type with the core structures no other type
+    // names; false for an unknown type.
+    bool RemoveObjectType(const QString& ADescriptor);
+    // Frees what the configuration keeps for the type: its ground-description
+    // configurations (DeleteUGL of each object ground description). Called
+    // once per type, when it is deleted.
+    void DeleteObjectTypeFromDefinitions(TYClass_ObjectType* AType);
+    // Empty when the type may be removed; else the reason: the types that
+    // link to it, as "name [descriptor]" separated by ", ".
+    QString CanDeleteObjectType(const QString& ADescriptor) const;
+    // Removes the type, its masks (those only its type and tables list) from
+    // the registration and its dictionaries (those no other type uses) from
+    // the dictionary registration; with ARemoveFiles also their files in
+    // AFolder. A descriptor that is no plain file name raises 2819 before
+    // anything changes.
+    void DeleteObjectTypeFromConfiguration(const QString& ADescriptor, bool ARemoveFiles,
+                                           const QString& AFolder, TYClass_InputMaskRegistration* AMasks,
+                                           IQuarvoObjectTypeDictionaryFiles* ADictionaries = nullptr);
+    // The dictionaries the type uses: its own list, then those of its fields,
+    // each once, in that order.
+    void BuildDictionaryList(const QString& AObjectTypeDesc, QStringList& AList) const;
+    // The masks registered for the type and its core structures, each once.
+    QStringList ObjectTypeMasks(const TYClass_InputMaskRegistration& AMasks,
+                                const QString& AObjectTypeDesc) const;
+    // Each copies the type's files from ASourceFolder to ADestFolder when
+    // the source is newer (or the destination missing) and registers them.
+    // A failed copy raises 1044 or 1709 with the file and keeps the earlier
+    // file; descriptors that are no plain file names raise 2819 first.
+    void CopyObjectTypeDictionaries(const QString& ASourceFolder, const QString& ADestFolder,
+                                    const QString& AObjectTypeDesc,
+                                    IQuarvoObjectTypeDictionaryFiles* ADestination) const;
+    void CopyObjectTypeMasks(const TYClass_InputMaskRegistration& ASourceMasks, const QString& ASourceFolder,
+                             const QString& ADestFolder, const QString& AObjectTypeDesc,
+                             TYClass_InputMaskRegistration& ADestination) const;
+    // Through the sign libraries' service; nothing without one.
+    void CopyObjectTypeSign(const QString& ASourceFolder, const QString& ADestFolder,
+                            const QString& AObjectTypeDesc) const;
+    // The dictionary files the formulas of the type's structures name.
+    void CopyObjectTypeFormulas(const QString& ASourceFolder, const QString& ADestFolder,
+                                const QString& AObjectTypeDesc) const;
+    // "LTPDEF.SYS" in the folder, replaced only by a complete file.
+    void SaveUpdates(const QString& AFolder);
+    // A package's type is offered (its CanInstall), and may be installed
+    // over the one installed here (none, or an installed version lower).
+    bool ObjectType_ShowInstall(const TYClass_ObjectType& ACandidate) const;
+    bool ObjectType_CanInstall(const TYClass_ObjectType& ACandidate) const;
+    // Scans AFolder for "LTPDEF.SYS" files: under the root node 1982, one
+    // node per package folder (its path relative to AFolder) with one leaf
+    // per type (its entry as data), and an entry per leaf. A package in
+    // ASyslibFolder only with bt_ExportLTP, a path holding "DISCONTINUED"
+    // only with bt_InstallFromWeb (which lists only offered types and
+    // disables those that cannot be installed over these definitions);
+    // bt_SelectLTP checks ADescriptor's entry, with bt_DisplayOnlySelected
+    // it alone is listed. A damaged package file raises its lines.
+    void BuildObjectTypesTV(const QString& AFolder, TYClass_QuarvoTree& ATree, TObjectTypeEntries& AEntries,
+                            quint32 AOptions, const QString& ADescriptor = {},
+                            const QString& ASyslibFolder = {}) const;
+
+    // ---- Ground descriptions and layer queries (TYClass_ObjectTypeDefinitions_Ground.cpp) ----
+    // An object ground description is a data structure of table type 2
+    // with IsClassData. Start-up step 5: the configurations are cleared and
+    // CheckLoadUGL runs for each such structure; an error of one
+    // configuration is skipped. Nothing without the configurations' service.
+    void GroundDescription_LoadConfigs(const QString& AFolder) const;
+    bool GroundDescription_Exists(const QString& AObjectTypeDesc) const;
+    bool GroundDescription_HasObjectStructure() const;
+    // The first such structure's descriptor; empty when none.
+    QString GroundDescription_GetObjectStructureDescriptor() const;
+    // The layer variables of the ground description ("name [name]") when
+    // there is one, else the dictionary fields of the layer table
+    // ("long name [field]").
+    void SetupSVQClauselFieldNames(const QString& ALayerTableDesc, QStringList& AList) const;
+    // Over the layer-query types: "long name [type.field]" of each dictionary
+    // field of its layer table, then "name [name]" of each layer variable of
+    // the ground description.
+    void GetLayerQueryFields(QStringList& AList) const;
+
+    // ---- Dictionaries of the types ----
+    // A type's own list or one of its fields names the dictionary.
+    bool DICT_IsObjectTypeDictionary(const QString& ADictionary) const;
+    // Removes every dictionary some type needs; what is left no type uses.
+    void RemoveNeededDictionariesFromList(QStringList& AList) const;
+    // Replaces the dictionary descriptor in every field of every data
+    // structure and in every type's own list.
+    void ObjectType_ChangeDictionaryItemDescriptor(const QString& AOld, const QString& ANew);
+    // The dictionaries of the type (BuildDictionaryList) not usable in the
+    // installed dictionary registration; all of them without one. With
+    // ACheckInstalled an unknown type raises "'type' is not installed." (4607).
+    QStringList CheckObjectTypeDictionaries(const QString& AObjectTypeDesc, bool ACheckInstalled) const;
+
+    // Makes the type's dictionaries usable in the installed registration:
+    // its own list and, with dilopt_LoadTabsDictionaries, those of its
+    // tables' fields (not of ASkipTables; only of ALoadTables unless empty);
+    // then its signs and symbols unless dilopt_IgnoreSGNSYM. Each usable one
+    // is appended to ADetected once. One that cannot be loaded raises 1745
+    // unless dilopt_IgnoreException; with dilopt_CheckObjectTypeInstalled an
+    // unknown type raises "'type' is not installed." (4607) first.
+    void LoadObjectTypeDictionaries(const QString& AObjectTypeDesc, quint32 AOptions, QStringList* ADetected,
+                                    const QStringList& ASkipTables = {},
+                                    const QStringList& ALoadTables = {}) const;
+    // Every type's dictionaries that the registration cannot use, as
+    // "type: dictionary"; one of a field of a well version table (26 to 32),
+    // which the well-version filter reads, is also told to
+    // OnWellVersionFilterError as "type: table.field (dictionary)".
+    QStringList CheckDictionaries() const;
+    std::function<void(const QString&)> OnWellVersionFilterError;
+    // Under one node "name [descriptor]" per type that uses the dictionary:
+    // "[own list]" when its list names it, and one node per data structure
+    // with one node per field that uses it.
+    void DICT_DictionaryUsageTree(const QString& ADictionary, TYClass_QuarvoTree& ATree) const;
+    // The nodes 1781 "Dictionaries", 1893 "Sign" and 2557 "Symbols" with
+    // what the type depends on (signs and symbols through the libraries'
+    // service); a node without entries is left out.
+    void DisplayDependencies(const QString& AObjectTypeDesc, TYClass_QuarvoTree& ATree) const;
 
     // ---- Input masks (TYClass_ObjectTypeDefinitions_Masks.cpp) ----
     // The language of a mask: that of the first table structure among the

@@ -4,6 +4,7 @@
 #include "core/TY_SmallRecords.h"
 #include "core/TY_ValueLists.h"
 #include "core/testsupport/CoreTestSupport.h"
+#include "core/testsupport/RecordingViewHandlers.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
@@ -15,8 +16,10 @@
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
+#include "model/objecttypes/TYClass_DataSequenceTypes.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/TYClass_ObjectTypeInputCategories.h"
 #include "model/objecttypes/TYClass_ObjectTypeVars.h"
 
 #include <gtest/gtest.h>
@@ -413,3 +416,314 @@ TEST_F(ObjectTypeQueries, RulesOfAStructure)
 }
 
 }  // namespace
+
+// A fourth type with one table of each kind a page or feature asks for.
+TEST_F(ObjectTypeQueries, PagesAndFeaturesFollowTheTablesOfTheType)
+{
+    Core("T4_GEN", 1, {"ID"}, "", 0, true)->GetDescription()->SetIsClassData(true);
+    Core("T4_TIT", 18, {"V"});
+    Core("T4_VLAY", 19, {"TOP"})->GetDescription()->SetLayerHasComponents(true);
+    Core("T4_PIPE", 6, {"D"});
+    Core("T4_PIPEV", 29, {"D"});
+    Core("T4_ONE", 16, {"A"});
+    Core("GW_LEVEL", 16, {"W"});
+    Core("T4_PRB", 9, {"P"})->GetDescription()->SetUnVisible(true);
+    Core("T4_RES", 37, {"R"});
+    Type("T4", "Site", 0,
+         {"T4_GEN", "T4_TIT", "T4_VLAY", "T4_PIPEV", "T4_PIPE", "T4_ONE", "GW_LEVEL", "T4_PRB", "T4_RES"});
+    defs->FindDefinitionsCoreStructure("T4_ONE")
+        ->GetCalcFormulas()
+        ->AddClassToCollection<TYClass_CalcFormula>();
+
+    const struct {
+        TObjectEditorType editor;
+        bool t1, t4;
+    } pages[] = {
+        {NoEditor, false, false},
+        {GenDataGrid_Editor, true, true},
+        {GenData_Editor, true, true},
+        // T1's layers are a plain layer table, T4's the versioned one (19).
+        {Layer_Editor, true, true},
+        // T4's sample table is hidden.
+        {Sample_Editor, false, false},
+        {Well_Editor, false, true},
+        {DataSeq_Editor, false, false},
+        {One2N_Editor, false, true},
+        // Link of type 12 for T1; T3's type 13 is a filter link, no page.
+        {ObjectLink_Editor, true, false},
+        {DynMesData_Editor, false, true},
+        {GWSingle_Editor, false, true},
+    };
+    for (const auto& p : pages) {
+        EXPECT_EQ(defs->ObjectType_AllowEditor("T1", p.editor), p.t1) << int(p.editor);
+        EXPECT_EQ(defs->ObjectType_AllowEditor("t4", p.editor), p.t4) << int(p.editor);
+    }
+    EXPECT_FALSE(defs->ObjectType_AllowEditor("T3", ObjectLink_Editor));
+    EXPECT_FALSE(defs->ObjectType_AllowEditor("NONE", GenData_Editor));
+
+    QString general;
+    EXPECT_TRUE(defs->ObjectType_GeneralDataQuarvoClass("T4", &general));
+    EXPECT_EQ(general, "T4_GEN");
+    EXPECT_FALSE(defs->ObjectType_GeneralDataQuarvoClass("T1", &general));
+    EXPECT_EQ(general, "T1_LOC");
+    EXPECT_FALSE(defs->ObjectType_GeneralDataQuarvoClass("T3", &general));
+    EXPECT_TRUE(general.isEmpty());
+
+    EXPECT_TRUE(defs->ObjectType_HasLayerComponents("T4"));
+    EXPECT_FALSE(defs->ObjectType_HasLayerComponents("T1"));
+    EXPECT_TRUE(defs->ObjectType_HasLayerVersions("T4"));
+    EXPECT_FALSE(defs->ObjectType_HasLayerVersions("T1"));
+    EXPECT_TRUE(defs->Well_HasVersions("T4"));
+    EXPECT_FALSE(defs->Well_HasVersions("T2"));
+    // The well tables first, then their versions, whatever the core order.
+    EXPECT_EQ(Descriptors(defs->Well_PrepareVersions("T4", true)), (QStringList{"T4_PIPE", "T4_PIPEV"}));
+    EXPECT_EQ(Descriptors(defs->Well_PrepareVersions("T4", false)), (QStringList{"T4_PIPE"}));
+
+    EXPECT_EQ(defs->ObjectType_GetGWSingleTableDesc("T4"), "GW_LEVEL");
+    EXPECT_TRUE(defs->ObjectType_GetGWSingleTableDesc("T1").isEmpty());
+    EXPECT_TRUE(defs->ObjectType_HasFormulas("T4"));
+    EXPECT_FALSE(defs->ObjectType_HasFormulas("T1"));
+    EXPECT_FALSE(defs->ObjectType_HasFormulas("NONE"));
+}
+
+TEST_F(ObjectTypeQueries, GeneralDataAndTablesOfAKind)
+{
+    // A second general-data table of T1 and a calculated history table.
+    Core("T1_EXT", 1, {"NAME", "EXTRA"});
+    auto* his = Core("T1_HIS", 16, {"WHEN"});
+    his->GetDescription()->SetHasHistory(true);
+    his->GetDescription()->SetIsCalculated(true);
+    auto* doc = Core("T2_DOC", 33, {"TITLE"});
+    doc->GetDescription()->SetDisplayNameCLDefault(QString());
+    t1->CoreTableNames()->AddString("T1_EXT");
+    t1->CoreTableNames()->AddString("T1_HIS");
+    t2->CoreTableNames()->AddString("T2_DOC");
+
+    // The main table first, each field name once.
+    QuarvoPtr<TYClass_TableStructure> combined = TY_Quarvo::CreateRoot<TYClass_TableStructure>();
+    ASSERT_TRUE(defs->GeneralDataBuildTableStructure("T1", *combined));
+    QStringList fields;
+    for (int i = 0; i < combined->GetFieldDefs()->Count(); ++i)
+        fields << combined->GetFieldDefs()->Field(i)->Field_Name();
+    EXPECT_EQ(fields, (QStringList{"ID", "DEPTH", "NAME", "EXTRA"}));
+    EXPECT_FALSE(defs->GeneralDataBuildTableStructure("T3", *combined));
+    EXPECT_EQ(defs->FindGeneralDataField("T1", "extra"),
+              defs->FindDefinitionsCoreStructure("T1_EXT")->GetFieldDefs()->FindFieldDef("EXTRA"));
+    EXPECT_EQ(defs->FindGeneralDataField("T1", "TOP"), nullptr);
+    EXPECT_TRUE(defs->GeneralDataGridAllowed("T1"));
+    EXPECT_FALSE(defs->GeneralDataGridAllowed("T3"));
+
+    const struct {
+        bool (TYClass_ObjectTypeDefinitions::*find)(const QString&, TYClass_TableStructure*&) const;
+        const char* type;
+        const char* expected;
+    } finds[] = {
+        {&TYClass_ObjectTypeDefinitions::FindQuarvoLOCTab, "T1", "T1_LOC"},
+        {&TYClass_ObjectTypeDefinitions::FindQuarvoHISTab, "T1", "T1_HIS"},
+        {&TYClass_ObjectTypeDefinitions::FindQuarvoYLQTab, "T1", "T1_LAY"},
+        {&TYClass_ObjectTypeDefinitions::FindQuarvoADCTab, "T2", "T2_DOC"},
+        {&TYClass_ObjectTypeDefinitions::FindQuarvoADCTab, "T1", ""},
+        {&TYClass_ObjectTypeDefinitions::FindQuarvoLOCTab, "T3", ""},
+        {&TYClass_ObjectTypeDefinitions::FindQuarvoYLQTab, "NONE", ""},
+    };
+    for (const auto& f : finds) {
+        TYClass_TableStructure* s = doc;  // not null, to see it cleared
+        const bool found = (defs.get()->*f.find)(QString::fromLatin1(f.type), s);
+        EXPECT_EQ(found, *f.expected != 0) << f.type << " " << f.expected;
+        EXPECT_EQ(s ? s->GetStructureDescriptor() : QString(), QString::fromLatin1(f.expected));
+    }
+    EXPECT_TRUE(defs->HasYLQTypes());
+    EXPECT_EQ(defs->GetLayerQueryTableDescriptor("T2"), "T1_LAY");
+
+    EXPECT_EQ(defs->CountTables("T1", {1, 16}, false), 3);
+    EXPECT_EQ(defs->CountTables("T1", {1, 16}, true), 1);
+    // Every type, the shared layer table once.
+    EXPECT_EQ(defs->CountTables("", {2}, false), 2);
+    QStringList names{"kept"};
+    defs->AddTableNames("", names, false, {2});
+    EXPECT_EQ(names, (QStringList{"kept", "Table T1_LAY [T1_LAY]", "T1_VIEW [T1_VIEW]"}));
+
+    std::vector<std::pair<QString, TYClass_TableStructure*>> tables{{"old", nullptr}};
+    defs->AddQueryObjectTypeTables("T2", tables, {1, 33}, "LOC_");
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_EQ(tables[0].first, "LOC_Table T2_LOC");
+    EXPECT_EQ(tables[1].first, "LOC_T2_DOC");
+    EXPECT_EQ(tables[1].second, doc);
+
+    EXPECT_EQ(defs->GetTableDisplayName("t1_lay"), "Table T1_LAY");
+    EXPECT_EQ(defs->GetTableDisplayName("UNKNOWN"), "UNKNOWN");
+}
+
+TEST_F(ObjectTypeQueries, VariablesByKindAndValue)
+{
+    auto* order = t1->ObjectTypeVars()->Var(2);
+    order->SetDescriptor("T1_LAY");
+    order->SetObjectTypeVarValue("TOP DESC");
+    Var(*t1, "STATUS_FIL", 20, "$NAME$");
+    Var(*t1, "STATUS_LOC", 19, "$ID$");
+    t1->ObjectTypeVars()->Var(4)->SetDescriptor("t1");
+
+    EXPECT_EQ(defs->GetObjectTypeVarValueByType("T1", 13), "4");
+    EXPECT_TRUE(defs->GetObjectTypeVarValueByType("T2", 13).isEmpty());
+    QString name, description;
+    EXPECT_TRUE(defs->GetObjectTypeVarInfoByTypeAndValue("T1", 13, name, description, " 5 "));
+    EXPECT_EQ(name, "OTHER");
+    EXPECT_EQ(description, "OTHER");
+    EXPECT_FALSE(defs->GetObjectTypeVarInfoByTypeAndValue("T1", 13, name, description, "6"));
+    EXPECT_TRUE(name.isEmpty());
+
+    EXPECT_EQ(defs->GetObjectTypeVarsSQLOrder("T1", "t1_lay"), "TOP DESC");
+    EXPECT_TRUE(defs->GetObjectTypeVarsSQLOrder("T1", "T1_LOC").isEmpty());
+
+    // Location: the variable that names the type; filter: none names it.
+    EXPECT_EQ(defs->FindMesEditObjectNameVar("T1", 1), t1->ObjectTypeVars()->Var(4));
+    EXPECT_EQ(defs->FindMesEditObjectNameVar("T1", 2), nullptr);
+    t1->ObjectTypeVars()->Var(3)->DisplayName_LocalizeStrings()->SetString(ystr_automatic, "Default");
+    EXPECT_EQ(defs->FindMesEditObjectNameVar("T1", 2), t1->ObjectTypeVars()->Var(3));
+    EXPECT_EQ(defs->FindMesEditObjectNameVar("T1", 4), nullptr);
+}
+
+TEST_F(ObjectTypeQueries, ListViewsShowNameAndDescriptorAndCopyBoth)
+{
+    RecordingListHandler handler;
+    defs->ListViewUI_GetObjectTypeNames(handler, 1u << otob_CanCreate);
+    EXPECT_EQ(handler.Captions(), (QStringList{"Borehole", "T3"}));
+    ASSERT_EQ(handler.Items.size(), 2u);
+    EXPECT_EQ(handler.Items[0]->SubItems, QStringList{"T1"});
+    EXPECT_EQ(handler.Items[0]->Detail, "Borehole [T1]");
+    EXPECT_EQ(handler.Items[0]->Object, t1);
+    EXPECT_EQ(handler.OpenUpdates, 0);
+
+    RecordingListHandler only;
+    defs->ListViewUI_GetObjectTypeNames(only, 1u << otob_CanCreate, QStringLiteral("t3, T2"));
+    EXPECT_EQ(only.Captions(), QStringList{"T3"});
+
+    RecordingListHandler layers;
+    defs->ListViewUI_GetObjectTypeNames(layers, QStringLiteral("$YLQTYPES"));
+    EXPECT_EQ(layers.Captions(), (QStringList{"Borehole", "Well"}));
+    RecordingListHandler unknown;
+    defs->ListViewUI_GetObjectTypeNames(unknown, QStringLiteral("$OTHER"));
+    EXPECT_TRUE(unknown.Items.empty());
+
+    RecordingListHandler fields;
+    defs->ListViewUI_GetFieldNamesExt(fields, "T2", 1, BuildFieldListOption(lbtvo_FieldNames), {"wid"});
+    ASSERT_EQ(fields.Items.size(), 1u);
+    EXPECT_EQ(fields.Items[0]->Caption, "Long WID");
+    EXPECT_EQ(fields.Items[0]->SubItems, QStringList{"WID"});
+    EXPECT_EQ(fields.Items[0]->Object,
+              defs->FindDefinitionsCoreStructure("T2_LOC")->GetFieldDefs()->FindFieldDef("WID"));
+}
+
+TEST_F(ObjectTypeQueries, InvestigationTypeAndDataSequenceParameterTrees)
+{
+    QuarvoPtr<TYClass_QuarvoTree> tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    QString dataType = QStringLiteral("stale");
+    EXPECT_TRUE(defs->BuildInvTypeParameters(tree.get(), "T1", dataType,
+                                             BuildFieldListOption(lbtvo_FieldNames), "lnk"));
+    EXPECT_EQ(dataType, "T1_LNK");
+    ASSERT_EQ(tree->GetItems()->Count(), 1);
+    EXPECT_EQ(tree->GetItems()->Node(0)->Text(), "Table T1_LNK   [T1_LNK]");
+    EXPECT_FALSE(defs->BuildInvTypeParameters(tree.get(), "T2", dataType, 0, "LNK"));
+    EXPECT_TRUE(dataType.isEmpty());
+    EXPECT_EQ(tree->GetItems()->Count(), 1);
+
+    EXPECT_FALSE(defs->HasObjectTypeDataSequenceTypes("T1"));
+    auto holder = TY_Quarvo::CreateRoot<TYClass_DataSequenceTypesHolder>();
+    auto* type = holder->GetList(TDataSequenceKind::dsk_DP)->AddClassToCollection<TYClass_DataSequenceType>();
+    type->SetName("Profile");
+    type->SetDSTypeGUID("{G}");
+    auto* named = type->GetDataSequenceNameObjs()->AddClassToCollection<TYClass_DataSequenceNameObj>();
+    named->SetSNDName("QC");
+    named->SetDisplayName("Cone resistance");
+    type->GetDataSequenceNameObjs()->AddClassToCollection<TYClass_DataSequenceNameObj>()->SetSNDName("FS");
+    t1->SetDataSequenceTypes(std::move(holder));
+    EXPECT_TRUE(defs->HasObjectTypeDataSequenceTypes("t1"));
+
+    tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    defs->BuildDataSequenceParameters(tree.get(), nullptr, "T1", "DS:");
+    ASSERT_EQ(tree->GetItems()->Count(), 1);
+    TYClass_QuarvoTreeNode* node = tree->GetItems()->Node(0);
+    EXPECT_EQ(node->Text(), "Profile   [{G}]");
+    QStringList names;
+    for (TYClass_QuarvoTreeNode* n = node->GetFirstChild(); n; n = n->GetNextSibling())
+        names << n->Text();
+    EXPECT_EQ(names, (QStringList{"Cone resistance   [DS:QC]", "FS   [DS:FS]"}));
+}
+
+TEST_F(ObjectTypeQueries, TablesByListPoolsAndOtherLookUps)
+{
+    std::vector<TYClass_ObjectType*> types;
+    QString text;
+    defs->GetObjectTypesByTabList({"t1_lay", "T3_LNK"}, types, text);
+    EXPECT_EQ(types, (std::vector<TYClass_ObjectType*>{t1, t2, t3}));
+    EXPECT_EQ(text, "T1,T2,T3");
+    defs->GetObjectTypesByTabList({"T2_GEO"}, types, text);
+    EXPECT_EQ(text, "T2");
+    defs->GetObjectTypesByTabList({"NONE"}, types, text);
+    EXPECT_TRUE(types.empty());
+    EXPECT_TRUE(text.isEmpty());
+
+    const struct {
+        const char* input;
+        const char* pool;
+        const char* table;
+        const char* field;
+    } pools[] = {
+        {"T1_LAY", "LOC_", "T1_LAY", ""},
+        {"ylqlayer", "YLQ_", "LAYER", ""},
+        {"YLQEXEC.RUN", "YLQ_", "EXECUTE", "RUN"},
+        {"T1_LOC.DEPTH", "LOC_", "T1_LOC", "DEPTH"},
+        {"", "", "", ""},
+    };
+    for (const auto& p : pools) {
+        QString pool, table, field;
+        defs->GetPoolAndTabVar(QString::fromLatin1(p.input), pool, table, field);
+        EXPECT_EQ(pool, p.pool) << p.input;
+        EXPECT_EQ(table, p.table) << p.input;
+        EXPECT_EQ(field, p.field) << p.input;
+    }
+
+    EXPECT_TRUE(defs->HasADCTypes());
+    EXPECT_EQ(defs->ObjectTypeDisplayNameIPLocalized(*t1), "Borehole");
+    EXPECT_EQ(defs->GetTableDisplayName("NOTHING"), "NOTHING");
+    EXPECT_EQ(defs->ObjectTypes()->ObjectTypeByDescriptor("t2"), t2);
+    EXPECT_EQ(defs->ObjectTypes()->ObjectTypeByDescriptor("T9"), nullptr);
+
+    Core("T1_ONE", 16, {"A"});
+    Core("T1_SUB", 22, {"B"});
+    t1->CoreTableNames()->AddString("T1_ONE");
+    t1->CoreTableNames()->AddString("T1_SUB");
+    EXPECT_EQ(defs->GetHExtHint("T1"), "Table T1_ONE\r\nTable T1_SUB");
+    EXPECT_TRUE(defs->GetHExtHint("T2").isEmpty());
+
+    auto copies = TY_Quarvo::CreateRoot<TYClass_TableStructures>();
+    defs->FindObjectTypeCoreStructures("T2", *copies);
+    ASSERT_EQ(copies->Count(), 3);
+    EXPECT_EQ(copies->Structure(0)->GetStructureDescriptor(), "T2_LOC");
+    EXPECT_NE(copies->Structure(0), defs->FindDefinitionsCoreStructure("T2_LOC"));
+
+    auto* category = t1->InputCategories()->AddClassToCollection<TYClass_ObjectTypeInputCategory>();
+    category->SetCategoryCode("GEO");
+    category->SetCategoryName("Geology");
+    QString code, name;
+    EXPECT_FALSE(defs->ObjectTypeInputCategoryInfo("T1", code, name));
+    t1->CurrentInputCategory = "geo";
+    EXPECT_TRUE(defs->ObjectTypeInputCategoryInfo("T1", code, name));
+    EXPECT_EQ(code, "geo");
+    EXPECT_EQ(name, "Geology");
+}
+
+TEST_F(ObjectTypeQueries, TablesWithFieldsThatConvertUnits)
+{
+    // T1's main table gets a depth in metres; its link table (12) cannot have units.
+    defs->FindDefinitionsCoreStructure("T1_LOC")->GetFieldDefs()->AddDoubleFieldDef("LEN")->SetField_Unit(
+        "m");
+    defs->FindDefinitionsCoreStructure("T1_LNK")->GetFieldDefs()->AddDoubleFieldDef("DIST")->SetField_Unit(
+        "m");
+    EXPECT_TRUE(defs->CanHaveUnits("T1"));
+    EXPECT_EQ(Descriptors(defs->AddTableStructuresForUnits("T1")), QStringList{"T1_LOC"});
+    EXPECT_TRUE(defs->ObjectTypeHasFieldsConvertUnits("T1"));
+    EXPECT_FALSE(defs->ObjectTypeHasFieldsConvertUnits("T2"));
+    EXPECT_FALSE(defs->CanHaveUnits("T3"));
+    EXPECT_FALSE(defs->CanHaveUnits("NONE"));
+}

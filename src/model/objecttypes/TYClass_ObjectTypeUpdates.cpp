@@ -1,10 +1,12 @@
 #include "model/objecttypes/TYClass_ObjectTypeUpdates.h"
 
+#include "core/QuarvoAsciiText.h"
 #include "foundation/config/EXT_INIT.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_Patterns.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/TYClass_ObjectTypeVersionOptionSets.h"
 
 #include <QFileInfo>
 
@@ -12,6 +14,12 @@ QUARVO_CLASS_IMPL(TYClass_ObjectTypeUpdate)
 QUARVO_ITEMS_IMPL(TYClass_ObjectTypeUpdate)
 QUARVO_CLASS_IMPL(TYClass_ObjectTypeUpdates)
 QUARVO_ITEMS_IMPL(TYClass_ObjectTypeUpdates)
+QUARVO_CLASS_IMPL(TYClass_OnlineObjectTypeVersion)
+QUARVO_ITEMS_IMPL(TYClass_OnlineObjectTypeVersion)
+QUARVO_CLASS_IMPL(TYClass_OnlineObjectTypeVersions)
+QUARVO_ITEMS_IMPL(TYClass_OnlineObjectTypeVersions)
+QUARVO_CLASS_IMPL(TYClass_OnlineObjectTypeVersionsHolder)
+QUARVO_ITEMS_IMPL(TYClass_OnlineObjectTypeVersionsHolder)
 
 void TYClass_ObjectTypeUpdate::InitProperties()
 {
@@ -76,4 +84,76 @@ bool TYClass_ObjectTypeUpdates::CheckCriticalObjectTypes(const TYClass_ObjectTyp
     TExtIniFile(config->QuarvoIniFileName())
         .ReadSectionValues(QString::fromLatin1(kCriticalObjectTypesSection), lines);
     return CheckCriticalObjectTypes(ADefinitions, lines);
+}
+
+bool TYClass_ObjectTypeUpdate::CrossesErrorEntry() const
+{
+    const TYClass_ObjectType* source = SourceObjectType();
+    const TYClass_ObjectTypeVersionOptionSets* history =
+        DestObjectType() ? DestObjectType()->ObjectTypeVersionOptionSets() : nullptr;
+    for (int i = 0; source && history && i < history->Count(); ++i)
+        if (const TYClass_ObjectTypeVersionOptionSet* entry = history->Entry(i);
+            entry && entry->ErrorType() == TErrorType::et_Error &&
+            source->VersionIsLower(entry->VersionStr()))
+            return true;
+    return false;
+}
+
+void TYClass_OnlineObjectTypeVersion::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+void TYClass_OnlineObjectTypeVersions::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+TYClass_OnlineObjectTypeVersion* TYClass_OnlineObjectTypeVersions::Version(int Index) const
+{
+    return Index >= 0 && Index < Count() ? QuarvoCast<TYClass_OnlineObjectTypeVersion>(At(Index)) : nullptr;
+}
+
+TYClass_OnlineObjectTypeVersion*
+TYClass_OnlineObjectTypeVersions::GetByDescriptor(const QString& ADescriptor) const
+{
+    if (ADescriptor.isEmpty()) return nullptr;
+    for (int i = 0; i < Count(); ++i)
+        if (TYClass_OnlineObjectTypeVersion* v = Version(i);
+            v && v->GetObjectType() && SameTextAscii(v->GetObjectType()->Descriptor(), ADescriptor))
+            return v;
+    return nullptr;
+}
+
+QString TYClass_OnlineObjectTypeVersions::GetURLFile(const QString& ADescriptor) const
+{
+    const TYClass_OnlineObjectTypeVersion* v = GetByDescriptor(ADescriptor);
+    return v ? v->URLFile() : QString();
+}
+
+void TYClass_OnlineObjectTypeVersionsHolder::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+namespace {
+QuarvoPtr<TYClass_ObjectTypeUpdates> gUpdatesGlobal;
+}
+
+void CreateObjectTypeUpdates()
+{
+    gUpdatesGlobal = TY_Quarvo::CreateRoot<TYClass_ObjectTypeUpdates>();
+}
+
+void FreeObjectTypeUpdates()
+{
+    gUpdatesGlobal.reset();
+}
+
+TYClass_ObjectTypeUpdates* QuarvoObjectTypeUpdates()
+{
+    return gUpdatesGlobal.get();
 }

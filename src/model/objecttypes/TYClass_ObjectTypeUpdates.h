@@ -30,6 +30,11 @@ class TYClass_ObjectTypeUpdate : public TY_Quarvo {
     QUARVO_CLASS(TYClass_ObjectTypeUpdate, TY_Quarvo)
     QUARVO_ITEMS(TYClass_ObjectTypeUpdate)
     void InitProperties() override;
+
+    // An entry of the published type's history marked as an error whose
+    // version lies above the installed type's version: the update crosses it.
+    // Whoever makes the update from both types stores the answer in HasError.
+    bool CrossesErrorEntry() const;
 };
 
 // The section of QUARVO.INI that lists the critical object types, one line
@@ -70,3 +75,59 @@ class TYClass_ObjectTypeUpdates : public TY_Quarvo {
         if (AddDownloadUpdate) AddDownloadUpdate(AUpdate);
     }
 };
+
+// The versions published online, one per object type.
+// ObjectType: The object type as published.
+// URLFile: The package's file name on the server.
+#define TYClass_OnlineObjectTypeVersion_ITEMS(X)                                                             \
+    X(CHILD, 1, TYClass_ObjectType, ObjectType, "ObjectType")                                                \
+    X(VALUE, 2, TY_PropertyString, String, URLFile, SetURLFile, "URLFile")
+
+class TYClass_OnlineObjectTypeVersion : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_OnlineObjectTypeVersion, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_OnlineObjectTypeVersion)
+    void InitProperties() override;
+    TYClass_ObjectType* GetObjectType() const { return ObjectType(); }
+};
+
+#define TYClass_OnlineObjectTypeVersions_ITEMS(X) X(COLLECTION, TYClass_OnlineObjectTypeVersion, "")
+
+class TYClass_OnlineObjectTypeVersions : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_OnlineObjectTypeVersions, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_OnlineObjectTypeVersions)
+    void InitProperties() override;
+
+    TYClass_OnlineObjectTypeVersion* Version(int Index) const;
+    // The first version whose type has that descriptor (letters a-z
+    // ignoring case); null when none.
+    TYClass_OnlineObjectTypeVersion* GetByDescriptor(const QString& ADescriptor) const;
+    // Its package file; empty when none.
+    QString GetURLFile(const QString& ADescriptor) const;
+};
+
+#define TYClass_OnlineObjectTypeVersionsHolder_ITEMS(X)                                                      \
+    X(CHILD, 1, TYClass_OnlineObjectTypeVersions, OnlineObjectTypeVersions, "OnlineObjectTypeVersions")
+
+class TYClass_OnlineObjectTypeVersionsHolder : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_OnlineObjectTypeVersionsHolder, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_OnlineObjectTypeVersionsHolder)
+    void InitProperties() override;
+    TYClass_OnlineObjectTypeVersions* GetOnlineObjectTypeVersions() const
+    {
+        return OnlineObjectTypeVersions();
+    }
+    TYClass_OnlineObjectTypeVersion* GetByDescriptor(const QString& ADescriptor) const
+    {
+        return OnlineObjectTypeVersions()->GetByDescriptor(ADescriptor);
+    }
+    QString GetURLFile(const QString& ADescriptor) const
+    {
+        return OnlineObjectTypeVersions()->GetURLFile(ADescriptor);
+    }
+};
+
+// Start-up step 4: the program's updates, empty; freed at the end.
+void CreateObjectTypeUpdates();
+void FreeObjectTypeUpdates();
+// Null outside the program's run.
+TYClass_ObjectTypeUpdates* QuarvoObjectTypeUpdates();

@@ -1,5 +1,6 @@
 #include "model/objecttypes/TYClass_ObjectTypeUpdates.h"
 
+#include "core/TQuarvoStream.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_SmallRecords.h"
@@ -10,6 +11,8 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeVersionOptionSets.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +104,59 @@ TEST_F(ObjectTypeUpdatesTest, DeepCopyCarriesTheUpdatesAndTheirRunTimeState)
     updates->AddDownloadUpdate = nullptr;
     updates->FireAddDownloadUpdate(*updates->Update(0));
     EXPECT_EQ(fired, 1);
+}
+
+TEST_F(ObjectTypeUpdatesTest, OnlineVersionsAreFoundByDescriptorAndSurviveTheStream)
+{
+    auto holder = TY_Quarvo::CreateRoot<TYClass_OnlineObjectTypeVersionsHolder>();
+    for (const char* desc : {"T1", "T2"}) {
+        auto* v =
+            holder->GetOnlineObjectTypeVersions()->AddClassToCollection<TYClass_OnlineObjectTypeVersion>();
+        v->GetObjectType()->SetDescriptor(QString::fromLatin1(desc));
+        v->SetURLFile(QString::fromLatin1(desc) + QStringLiteral(".zip"));
+    }
+    TQuarvoStream out;
+    holder->SaveQuarvoClassToStream(out);
+    // The checked-in list keeps the layout from drifting and seeds the fuzzer.
+    QFile golden(QStringLiteral(QUARVO_TESTDATA "/online-versions-two-types.sys"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(out.Bytes(), golden.readAll());
+    auto loaded = TY_Quarvo::CreateRoot<TYClass_OnlineObjectTypeVersionsHolder>();
+    TQuarvoStream in(out.Bytes());
+    loaded->LoadQuarvoClassFromStream(in);
+    EXPECT_TRUE(loaded->Compare_ClassIdenticalWith(holder.get()));
+    EXPECT_EQ(loaded->GetURLFile("t2"), "T2.zip");
+    EXPECT_EQ(loaded->GetByDescriptor("T1")->GetObjectType()->Descriptor(), "T1");
+    EXPECT_EQ(loaded->GetByDescriptor("T3"), nullptr);
+    EXPECT_TRUE(loaded->GetURLFile("").isEmpty());
+}
+
+TEST_F(ObjectTypeUpdatesTest, AnUpdateHasAnErrorOnlyWhenItCrossesAnErrorEntry)
+{
+    InstallAt("1.5");
+    auto update = TY_Quarvo::CreateRoot<TYClass_ObjectTypeUpdate>();
+    update->SourceObjectType()->AssignClass(t1);
+    TYClass_ObjectTypeVersionOptionSets* published = update->DestObjectType()->ObjectTypeVersionOptionSets();
+    auto* older = published->AddClassToCollection<TYClass_ObjectTypeVersionOptionSet>();
+    older->SetVersionStr("1.2");
+    older->SetErrorType(TErrorType::et_Error);
+    EXPECT_FALSE(update->CrossesErrorEntry());
+    auto* newer = published->AddClassToCollection<TYClass_ObjectTypeVersionOptionSet>();
+    newer->SetVersionStr("2.0");
+    newer->SetErrorType(TErrorType::et_Warning);
+    EXPECT_FALSE(update->CrossesErrorEntry());
+    newer->SetErrorType(TErrorType::et_Error);
+    EXPECT_TRUE(update->CrossesErrorEntry());
+}
+
+TEST_F(ObjectTypeUpdatesTest, TheProgramsUpdatesLiveFromStartUpToTheEnd)
+{
+    EXPECT_EQ(QuarvoObjectTypeUpdates(), nullptr);
+    CreateObjectTypeUpdates();
+    ASSERT_NE(QuarvoObjectTypeUpdates(), nullptr);
+    EXPECT_EQ(QuarvoObjectTypeUpdates()->Count(), 0);
+    FreeObjectTypeUpdates();
+    EXPECT_EQ(QuarvoObjectTypeUpdates(), nullptr);
 }
 
 }  // namespace

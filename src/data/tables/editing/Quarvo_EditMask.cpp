@@ -26,15 +26,22 @@ TQuarvoEditMask::TQuarvoEditMask(const QString& Picture)
     }
 
     const TQuarvoFormatSettings& settings = QuarvoFormatSettings();
+    TCase letterCase = TCase::Keep;
     for (int k = 0; k < mask.size(); ++k) {
         const QChar c = mask.at(k);
         Item item;
         switch (c.unicode()) {
-        case '>':
+        case '>': letterCase = TCase::Upper; continue;
         case '<':
+            if (k + 1 < mask.size() && mask.at(k + 1) == QLatin1Char('>')) {
+                ++k;
+                letterCase = TCase::Keep;
+            } else {
+                letterCase = TCase::Lower;
+            }
+            continue;
         case '!':
-            // Case and blank placement change how input is shown, not what
-            // it may hold ("<>" included).
+            // Blank placement changes how input is shown, not what it may hold.
             continue;
         case '\\':
             if (k + 1 < mask.size()) item.Literal = mask.at(++k);
@@ -65,6 +72,7 @@ TQuarvoEditMask::TQuarvoEditMask(const QString& Picture)
         case '_': item.Literal = QLatin1Char(' '); break;
         default: item.Literal = c;
         }
+        item.Case = letterCase;
         FItems.push_back(item);
     }
 }
@@ -75,6 +83,30 @@ QString TQuarvoEditMask::EmptyText() const
     for (const Item& item : FItems)
         text += item.Kind == TKind::Literal ? item.Literal : FBlank;
     return text;
+}
+
+bool TQuarvoEditMask::IsLiteralAt(int Position) const
+{
+    return Position < 0 || Position >= PositionCount() || FItems[size_t(Position)].Kind == TKind::Literal;
+}
+
+QChar TQuarvoEditMask::LiteralAt(int Position) const
+{
+    if (Position < 0 || Position >= PositionCount()) return {};
+    return FItems[size_t(Position)].Literal;
+}
+
+QChar TQuarvoEditMask::TypedAt(int Position, QChar C) const
+{
+    if (IsLiteralAt(Position)) return {};
+    const Item& item = FItems[size_t(Position)];
+    if (!Accepts(item, C)) return {};
+    switch (item.Case) {
+    case TCase::Upper: return C.toUpper();
+    case TCase::Lower: return C.toLower();
+    case TCase::Keep: break;
+    }
+    return C;
 }
 
 bool TQuarvoEditMask::Accepts(const Item& Position, QChar C) const

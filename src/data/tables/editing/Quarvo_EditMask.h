@@ -35,11 +35,22 @@ public:
     bool SaveLiterals() const { return FSaveLiterals; }
     QChar BlankChar() const { return FBlank; }
 
+    // The positions of the shown text, for an edit that types into it: a
+    // literal stands fixed, an input position takes a character of its kind.
+    int PositionCount() const { return int(FItems.size()); }
+    bool IsLiteralAt(int Position) const;
+    QChar LiteralAt(int Position) const;
+    // The character as it lands on the input position, in the case the mask
+    // asks for there; a null character when the position refuses it.
+    QChar TypedAt(int Position, QChar C) const;
+
 private:
     enum class TKind : quint8 { Literal, Letter, AlphaNum, Any, Digit, DigitOrSign };
+    enum class TCase : quint8 { Keep, Upper, Lower };
     struct Item {
         TKind Kind = TKind::Literal;
         bool Required = false;
+        TCase Case = TCase::Keep;
         QChar Literal;
     };
     bool MatchItems(const QString& Text, bool WithLiterals) const;

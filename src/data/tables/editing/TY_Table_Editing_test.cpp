@@ -122,6 +122,27 @@ TEST(QuarvoEditMaskTest, MasksOfTheStoredSyntax)
     EXPECT_EQ(TQuarvoEditMask(QStringLiteral("!99/99")).EmptyText(), QStringLiteral("__.__"));
 }
 
+TEST(QuarvoEditMaskTest, TypingPositionsFollowKindAndCase)
+{
+    // ">L<l<>L-0": upper, lower, as typed, a literal, a digit.
+    const TQuarvoEditMask mask(QStringLiteral(">L<l<>L-0;1;_"));
+    ASSERT_EQ(mask.PositionCount(), 5);
+    const struct {
+        int position;
+        char typed;
+        QChar landed;  // null: refused
+    } cases[] = {
+        {0, 'a', QLatin1Char('A')}, {1, 'B', QLatin1Char('b')}, {2, 'c', QLatin1Char('c')},
+        {2, 'C', QLatin1Char('C')}, {0, '1', QChar()},          {3, '-', QChar()},
+        {4, '7', QLatin1Char('7')}, {4, 'x', QChar()},          {5, '1', QChar()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mask.TypedAt(c.position, QLatin1Char(c.typed)), c.landed) << c.position << " " << c.typed;
+    EXPECT_TRUE(mask.IsLiteralAt(3));
+    EXPECT_EQ(mask.LiteralAt(3), QLatin1Char('-'));
+    EXPECT_FALSE(mask.IsLiteralAt(4));
+}
+
 // ---- Field validation ------------------------------------------------------------------------------------
 
 TEST_F(TableEditingTest, FieldValidationByType)
