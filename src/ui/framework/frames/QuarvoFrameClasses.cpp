@@ -79,10 +79,9 @@ TQuarvoFrameClasses& QuarvoFrameClasses()
 std::span<const TQuarvoFrameClass* const> FrameworkFrameClasses()
 {
     static const TQuarvoFrameClass* const frames[] = {
-        &TYFRM_Collection::QFrameClass,
-        &TYFRM_UserClassName::QFrameClass,
-        &TYFRM_HintEigenschaften::QFrameClass,
-        &TYFRM_User::QFrameClass,
+        &TYFRM_Collection::QFrameClass,        &TYFRM_UserClassName::QFrameClass,
+        &TYFRM_HintEigenschaften::QFrameClass, &TYFRM_User::QFrameClass,
+        &TYFRM_NamedCollection::QFrameClass,
     };
     return frames;
 }

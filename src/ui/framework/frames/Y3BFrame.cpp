@@ -9,6 +9,7 @@
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/controls/TQuarvoListView.h"
 #include "ui/framework/frames/Y3FrameDialogs.h"
+#include "ui/framework/treelist/TQuarvoCxTreeList.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -53,6 +54,8 @@ void WalkEditMode(QObject* Parent, bool EditMode)
             frame->SetFrameEditMode(EditMode);
         else if (auto* aware = dynamic_cast<IQuarvoFrameEditMode*>(w))
             aware->SetFrameEditMode(EditMode);
+        else if (auto* treeList = dynamic_cast<TQuarvoCxTreeList*>(w))
+            treeList->SetFrameEditMode(EditMode);
         else if (IsEditControl(w))
             w->setEnabled(EditMode);
         else

@@ -5,6 +5,7 @@
 #include "ui/framework/frames/Y3BFrame.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
+#include "ui/framework/treelist/TQuarvoCxTreeList.h"
 
 #include <gtest/gtest.h>
 
@@ -351,7 +352,9 @@ TEST(BaseFramePanels, EditModeReachesNestedControlsAndSubFrames)
     PanelFixture f;
     auto* sub = new TY3PropertyFrame(f.Outer);
     auto* subEdit = new QLineEdit(sub);
+    auto* treeList = new TQuarvoCxTreeList(f.Inner);
     f.Frame.SetFrameEditMode(false);
+    EXPECT_FALSE(treeList->isEnabled()) << "the tree list takes the mode itself";
     for (QWidget* w : {static_cast<QWidget*>(f.Tagged), static_cast<QWidget*>(f.InOuter),
                        static_cast<QWidget*>(f.TopLevel), static_cast<QWidget*>(subEdit)})
         EXPECT_FALSE(w->isEnabled());

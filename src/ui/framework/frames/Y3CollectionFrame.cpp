@@ -12,6 +12,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QResizeEvent>
 #include <QTreeWidgetItem>
 
 TCollectionButtonLayout CollectionButtonLayout(TCollectionFrameOptions Options,
@@ -185,9 +186,14 @@ void TYFRM_Collection::SetupOptions()
     }
     const bool search = FCollectionOptions.CollectionFrameOption.testFlag(tcfb_SearchPanel);
     FPNSearch->setVisible(search);
-    const int top = search ? 28 : 0;
+    PlaceControls();
+}
+
+void TYFRM_Collection::PlaceControls()
+{
+    const int top = FPNSearch->isHidden() ? 0 : 28;
     const int bottom = FLBHint->isHidden() ? 0 : 26;
-    const int listWidth = l.ColumnVisible ? FFramePanel->width() - 35 : FFramePanel->width();
+    const int listWidth = FPNBt->isHidden() ? FFramePanel->width() : FFramePanel->width() - 35;
     FSeriesView->setGeometry(0, top, listWidth, FFramePanel->height() - top - bottom);
 }
 
@@ -432,4 +438,16 @@ bool TYFRM_Collection::eventFilter(QObject* Watched, QEvent* Event)
         }
     }
     return TY3PropertyFrame::eventFilter(Watched, Event);
+}
+
+void TYFRM_Collection::resizeEvent(QResizeEvent* Event)
+{
+    TY3PropertyFrame::resizeEvent(Event);
+    if (!FFramePanel) return;
+    // Client-aligned: the panel, the button column and the list follow the frame.
+    FFramePanel->setGeometry(rect());
+    FPNBt->setGeometry(width() - 35, 0, 35, height());
+    FPNSearch->resize(width() - 35, FPNSearch->height());
+    FLBHint->setGeometry(0, height() - 26, width() - 35, 22);
+    PlaceControls();
 }

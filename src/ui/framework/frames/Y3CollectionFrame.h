@@ -52,6 +52,8 @@ public:
     void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
     void SetFrameEditMode(bool EditMode) override;
     void SetupOptions();
+    // The list between the search panel, the hint and the button column as they show.
+    void PlaceControls();
     void SetStatus();
     // Adds an item as the Add button does; null when none was added.
     TY_Quarvo* AddNewElement(QPoint PopupPos);
@@ -77,6 +79,7 @@ public:
 protected:
     void FillEdits() override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
 
 private:
     void AfterItemAdded(TY_Quarvo* Item);
@@ -88,12 +91,12 @@ private:
 
     TCollectionOptions FCollectionOptions;
     bool FDoRefresh = true;
-    TQuarvoPanel* FFramePanel;
-    TQuarvoPanel* FPNBt;
-    TQuarvoPanel* FPNSearch;
-    QLineEdit* FEdSearch;
-    TQuarvoLabel* FLBHint;
-    TQuarvoListView* FSeriesView;
+    TQuarvoPanel* FFramePanel = nullptr;
+    TQuarvoPanel* FPNBt = nullptr;
+    TQuarvoPanel* FPNSearch = nullptr;
+    QLineEdit* FEdSearch = nullptr;
+    TQuarvoLabel* FLBHint = nullptr;
+    TQuarvoListView* FSeriesView = nullptr;
     std::array<TQuarvoSpeedButton*, csb_Count> FButtons{};
     std::unique_ptr<TYE_ComCtrlListViewHandler> FListHandler;
 };

@@ -177,6 +177,7 @@ void TGRF_ManCollection::Prepare(TY_Quarvo* ACollection, QPoint At, int Width, i
     FCollectionFrame->SetupEdits();
     if (auto* hint = FCollectionFrame->findChild<QWidget*>(QStringLiteral("LBHint"))) hint->hide();
     FCollectionFrame->Button(csb_Work)->hide();
+    FCollectionFrame->PlaceControls();
     MoveToPosition(At, ewpt_TopLeft);
 }
 
