@@ -451,11 +451,16 @@ bool TY_Quarvo::ListViewUI_DeleteItems() {
     QList<TY_Object*> selected;
     handler->GetSelectedClasses(selected);
     QList<TQuarvoViewNode> listItems;
+    QList<TY_Quarvo*> toFree;
     quint16 deletedClassID = 0;
     int deleted = 0;
-    // The view must lose the items of objects already freed, also when a hook fails.
+    // The view must lose the items of objects deleted, also when a hook
+    // fails; its items still point at their objects, so the objects are
+    // freed only after the view has let go of them.
     auto removeFromView = [&] {
         handler->DeleteItems(listItems);
+        for (TY_Quarvo* item : toFree)
+            if (IndexOf(item) >= 0) FreeI(item);
         if (deleted > 0) SetSortIDsByOrder();
     };
     try {
@@ -474,7 +479,7 @@ bool TY_Quarvo::ListViewUI_DeleteItems() {
             if (IndexOf(item) >= 0) {
                 bool itemRemoved = false;
                 BeforeDeleteCollectionItem(item, itemRemoved);
-                if (!itemRemoved) FreeI(item);
+                if (!itemRemoved) toFree.append(item);
             }
         }
     } catch (...) {

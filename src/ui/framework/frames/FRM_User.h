@@ -1,0 +1,36 @@
+// The frame of one user of the users-and-groups editor.
+#pragma once
+
+#include "ui/framework/frames/Y3BFrame.h"
+
+class QCheckBox;
+class QLineEdit;
+class TQuarvoLabel;
+class TQuarvoSpeedButton;
+class TYClass_User;
+
+class TYFRM_User : public TY3PropertyFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_User)
+public:
+    explicit TYFRM_User(QWidget* Parent = nullptr);
+
+protected:
+    void FillEdits() override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    TYClass_User* User() const;
+    void UpdateEnabling();
+
+    TQuarvoLabel* LB_DisplayName;
+    QLineEdit* Edit_DisplayName;
+    TQuarvoLabel* LB_LoginName;
+    QLineEdit* Edit_LoginName;
+    QCheckBox* Check_AllowWebLogin;
+    TQuarvoLabel* LB_WebLogin;
+    QLineEdit* Edit_WebLogin;
+    TQuarvoLabel* LB_WebPassword;
+    QLineEdit* Edit_WebPassword;
+    TQuarvoSpeedButton* SBtn_ShowPassword;
+};

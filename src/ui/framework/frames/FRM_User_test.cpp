@@ -1,0 +1,111 @@
+#include "core/testsupport/CoreTestSupport.h"
+#include "core/testsupport/RecordingViewHandlers.h"
+#include "foundation/Quarvo_FoundationClasses.h"
+#include "foundation/users/TYClass_UsersAndGroups.h"
+#include "ui/framework/frames/FRM_User.h"
+#include "ui/framework/frames/testsupport/FrameTestModel.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class UserFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterQuarvoFoundationClasses();
+        Users = TY_Quarvo::CreateRoot(TYClass_Users::QClass);
+        auto* users = static_cast<TYClass_Users*>(Users.get());
+        Anna = users->AddUser();
+        Anna->SetDisplayName(QStringLiteral("Anna"));
+        Anna->SetDesktopLogin(QStringLiteral("anna"));
+        Bert = users->AddUser();
+        Bert->SetDisplayName(QStringLiteral("Bert"));
+        Bert->SetDesktopLogin(QStringLiteral("bert"));
+        Bert->SetAllowWebLogin(true);
+        Bert->SetWebLogin(QStringLiteral("bweb"));
+        Bert->SetWebPasswordText(QStringLiteral("old"));
+        Frame.SetPropertyClassObject(Bert, &Host);
+        Frame.SetupEdits();
+    }
+    template <class T>
+    T* Child(const char* Name)
+    {
+        return Frame.findChild<T*>(QLatin1String(Name));
+    }
+
+    ScopedClassRegistry Registry;
+    QuarvoPtr<TY_Quarvo> Users;
+    TYClass_User* Anna = nullptr;
+    TYClass_User* Bert = nullptr;
+    RecordingFrameHost Host;
+    TYFRM_User Frame;
+};
+
+TEST_F(UserFrameTest, UncheckingWebLoginDisablesItsControlsAndStoresFalse)
+{
+    auto* check = Child<QCheckBox>("Check_AllowWebLogin");
+    ASSERT_TRUE(check->isChecked());
+    EXPECT_EQ(Child<QLineEdit>("Edit_WebLogin")->text(), QStringLiteral("bweb"));
+    EXPECT_TRUE(Child<QLineEdit>("Edit_WebPassword")->text().isEmpty()) << "only a verifier is stored";
+    check->click();
+    EXPECT_FALSE(Bert->AllowWebLogin());
+    EXPECT_FALSE(Child<QLineEdit>("Edit_WebLogin")->isEnabled());
+    EXPECT_FALSE(Child<QLineEdit>("Edit_WebPassword")->isEnabled());
+    EXPECT_FALSE(Child<QToolButton>("SBtn_ShowPassword")->isEnabled());
+    EXPECT_EQ(Bert->WebLogin(), QStringLiteral("bweb")) << "the login stays stored";
+    EXPECT_TRUE(Bert->CheckWebPassword(QStringLiteral("old")));
+    check->click();
+    EXPECT_TRUE(Bert->AllowWebLogin());
+    EXPECT_TRUE(Child<QLineEdit>("Edit_WebPassword")->isEnabled());
+}
+
+TEST_F(UserFrameTest, ThePasswordIsStoredAsVerifierAndShownOnlyAsTyped)
+{
+    auto* password = Child<QLineEdit>("Edit_WebPassword");
+    password->setText(QStringLiteral("s3cret"));
+    EXPECT_NE(Bert->WebPassword(), QStringLiteral("s3cret"));
+    EXPECT_TRUE(Bert->CheckWebPassword(QStringLiteral("s3cret")));
+    auto* show = Child<QToolButton>("SBtn_ShowPassword");
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+    QTest::mousePress(show, Qt::LeftButton);
+    EXPECT_EQ(password->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(password->displayText(), QStringLiteral("s3cret"));
+    QTest::mouseRelease(show, Qt::LeftButton);
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+}
+
+TEST_F(UserFrameTest, NamesAndLoginsOfOtherUsersAreRefused)
+{
+    RecordingDialogs dialogs;
+    struct Case {
+        const char* Edit;
+        QString Typed;
+        QString Kept;
+    };
+    const Case cases[] = {
+        {"Edit_DisplayName", QStringLiteral("ANNA"), QStringLiteral("Bert")},
+        {"Edit_LoginName", QStringLiteral("Anna"), QStringLiteral("bert")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Edit);
+        dialogs.Shown.clear();
+        auto* edit = Child<QLineEdit>(c.Edit);
+        edit->setText(c.Typed);
+        EXPECT_EQ(edit->text(), c.Kept);
+        EXPECT_EQ(dialogs.Shown.size(), 1);
+    }
+    EXPECT_EQ(Bert->DisplayName(), QStringLiteral("Bert"));
+    EXPECT_EQ(Bert->DesktopLogin(), QStringLiteral("bert"));
+    Child<QLineEdit>("Edit_WebLogin")->clear();
+    EXPECT_EQ(Bert->WebLogin(), QStringLiteral("bweb")) << "an emptied web login keeps the stored one";
+    Child<QLineEdit>("Edit_DisplayName")->setText(QStringLiteral("Berta"));
+    EXPECT_EQ(Bert->DisplayName(), QStringLiteral("Berta"));
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include "ui/framework/frames/QuarvoFrameClasses.h"
+
+#include "core/TY_ClassRegistry.h"
+#include "core/TY_Quarvo.h"
+#include "ui/framework/frames/FRM_User.h"
+#include "ui/framework/frames/Y3CollectionFrame.h"
+#include "ui/framework/frames/Y3SimpleFrames.h"
+
+#include <QHash>
+
+const TQuarvoFrameTableRow* FindQuarvoFrameTableRow(const QString& KeyName)
+{
+    static const QHash<QString, const TQuarvoFrameTableRow*> byKey = [] {
+        QHash<QString, const TQuarvoFrameTableRow*> h;
+        for (const TQuarvoFrameTableRow& row : QuarvoFrameTable())
+            h.insert(QString::fromLatin1(row.KeyName), &row);
+        return h;
+    }();
+    return byKey.value(KeyName, nullptr);
+}
+
+bool IsMapFrameKey(const QString& KeyName)
+{
+    return KeyName.startsWith(QLatin1String("TYClass_RUZA_")) ||
+           KeyName == QLatin1String("TYFrame_RUZA_PrintLayout");
+}
+
+bool TQuarvoFrameClasses::RegisterClass(const TY_ClassInfo* TheType, const TQuarvoFrameClass* TheFrame)
+{
+    if (!TheType || !TheFrame) return false;
+    bool held = false;
+    for (const TQuarvoFrameTableRow& row : FTable)
+        if (qstrcmp(row.KeyName, TheType->Name) == 0) {
+            held = qstrcmp(row.FrameName, TheFrame->Name) == 0;
+            break;
+        }
+    if (!held) return false;
+    if (FindClassType(TheType)) return false;
+    FItems.push_back({TheType, TheFrame});
+    return true;
+}
+
+const TQuarvoFrameClass* TQuarvoFrameClasses::FindClassType(const TY_ClassInfo* AType) const
+{
+    for (const TQuarvoFrameRegistration& r : FItems)
+        if (r.TheType == AType) return r.TheFrame;
+    return nullptr;
+}
+
+const TQuarvoFrameClass* TQuarvoFrameClasses::FindClass(TY_Quarvo* ForType, TY_Quarvo* ReferenzType) const
+{
+    if (!ForType) return nullptr;
+    return FindClassType(&ForType->GetFrameClass(ReferenzType));
+}
+
+int TQuarvoFrameClasses::LinkAvailable(std::span<const TQuarvoFrameClass* const> Frames,
+                                       const TY_ClassInfo* (*KeyClass)(const QString& Name), bool MapRows)
+{
+    int linked = 0;
+    for (const TQuarvoFrameTableRow& row : FTable) {
+        const QString key = QString::fromLatin1(row.KeyName);
+        if (IsMapFrameKey(key) != MapRows) continue;
+        const TQuarvoFrameClass* frame = nullptr;
+        for (const TQuarvoFrameClass* f : Frames)
+            if (qstrcmp(f->Name, row.FrameName) == 0) frame = f;
+        if (!frame) continue;
+        const TY_ClassInfo* keyClass = KeyClass(key);
+        if (keyClass && !FindClassType(keyClass) && RegisterClass(keyClass, frame)) ++linked;
+    }
+    return linked;
+}
+
+TQuarvoFrameClasses& QuarvoFrameClasses()
+{
+    static TQuarvoFrameClasses registry;
+    return registry;
+}
+
+std::span<const TQuarvoFrameClass* const> FrameworkFrameClasses()
+{
+    static const TQuarvoFrameClass* const frames[] = {
+        &TYFRM_Collection::QFrameClass,        &TYFRM_UserClassName::QFrameClass,
+        &TYFRM_HintEigenschaften::QFrameClass, &TYFRM_User::QFrameClass,
+        &TYFRM_NamedCollection::QFrameClass,
+    };
+    return frames;
+}
+
+const TY_ClassInfo* FindFrameKeyClass(const QString& Name)
+{
+    // The marker classes serve only as keys and are not in the class registry.
+    static const TY_ClassInfo* const markers[] = {&TYHint_Eigenschaften::QClass, &TYHint_ElementInfo::QClass,
+                                                  &TYHint_Protokoll::QClass, &TYHint_DblClickSelect::QClass};
+    for (const TY_ClassInfo* m : markers)
+        if (Name == QLatin1String(m->Name)) return m;
+    const TY_ClassRegistry& classes = QuarvoClassRegistry();
+    const TY_ClassInfo* info = classes.GetQuarvoClass(classes.FindQuarvoClassGUID(Name));
+    // The registry also answers old names; a key is its class's exact name.
+    return info && Name == QLatin1String(info->Name) ? info : nullptr;
+}
+
+namespace {
+void RegisterFrameworkFrames(TQuarvoFrameClasses& Registry, bool MapRows)
+{
+    Registry.LinkAvailable(FrameworkFrameClasses(), &FindFrameKeyClass, MapRows);
+}
+}  // namespace
+
+void RegisterPropertyFrames()
+{
+    RegisterFrameworkFrames(QuarvoFrameClasses(), false);
+}
+
+void RegisterMapPropertyFrames()
+{
+    RegisterFrameworkFrames(QuarvoFrameClasses(), true);
+}
+
+QStringList UnlinkedFrameKeys(const TQuarvoFrameClasses& Registry)
+{
+    QStringList keys;
+    for (const TQuarvoFrameTableRow& row : QuarvoFrameTable()) {
+        const TY_ClassInfo* key = FindFrameKeyClass(QString::fromLatin1(row.KeyName));
+        if (!key || !Registry.FindClassType(key)) keys << QString::fromLatin1(row.KeyName);
+    }
+    return keys;
+}
