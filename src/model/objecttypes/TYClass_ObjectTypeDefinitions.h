@@ -7,6 +7,8 @@
 #include "data/tables/TYClass_FieldDefs.h"
 #include "foundation/units/TYClass_UnitSystem.h"
 
+#include <QSet>
+
 #include <functional>
 #include <vector>
 
@@ -22,6 +24,7 @@ class TYClass_QuarvoTree;
 class TYClass_QuarvoTreeNode;
 class TYClass_TreeNodeDatas;
 class TObjectTypeEntries;
+struct TGroundDescriptionSelection;
 class IQuarvoObjectTypeDictionaryFiles;
 class TYE_CustomListViewHandler;
 class TYClass_InputMaskRegistration;
@@ -178,7 +181,8 @@ class TYClass_ObjectTypeDefinitions : public TY_Quarvo,
     // a database stores them (TYClass_ObjectTypeDefinitions_Compare.cpp):
     // the same core tables, each with the same table-type row and field
     // rows. False when either lacks the type.
-    bool ObjectType_Identical(const QString& AObjectTypeDesc, const TYClass_ObjectTypeDefinitions& AOther) const;
+    bool ObjectType_Identical(const QString& AObjectTypeDesc,
+                              const TYClass_ObjectTypeDefinitions& AOther) const;
 
     // ---- Queries (TYClass_ObjectTypeDefinitions_Queries.cpp) ----
     // Descriptors of types, tables, fields and dictionaries are compared
@@ -297,8 +301,12 @@ class TYClass_ObjectTypeDefinitions : public TY_Quarvo,
     // each, CountTables counts them.
     int CountTables(const QString& AObjectTypeDesc, const QList<int>& ATableTypes,
                     bool ACalculatedOnly) const;
+    // With AAddGroundDescriptionTypes the description types of the
+    // standardised ground description follow, "type [ground:type]" (the
+    // ground-description structure of the type, or of the definitions for
+    // an empty descriptor; none without the configurations' service).
     void AddTableNames(const QString& AObjectTypeDesc, QStringList& AList, bool ACalculatedOnly,
-                       const QList<int>& ATableTypes) const;
+                       const QList<int>& ATableTypes, bool AAddGroundDescriptionTypes = false) const;
     // The list cleared, then APrefix + display name of each data structure
     // of the type of those table types, the structure beside it (not owned).
     void AddQueryObjectTypeTables(const QString& AObjectTypeDesc,
@@ -526,7 +534,61 @@ class TYClass_ObjectTypeDefinitions : public TY_Quarvo,
                             quint32 AOptions, const QString& ADescriptor = {},
                             const QString& ASyslibFolder = {}) const;
 
+    // ---- Structures for editors, grids and graphics (TYClass_ObjectTypeDefinitions_Structures.cpp) ----
+    // The table types of the type's data structures that hold a field the
+    // variable's macro names ("$FIELD$", or "$TABLE.FIELD$" for one table):
+    // what must be loaded besides the general data to evaluate it. Empty for
+    // an unknown type or a variable without field macros.
+    QSet<int> GetTabSetForObjectTypeVar(const QString& AObjectTypeDesc,
+                                        const TYClass_ObjectTypeVar* AVar) const;
+    // Installation step: each field of the type's data structures takes the
+    // parameter views of the field of the same name in ASource's structure of
+    // the same descriptor (AssignSystemParameterViews; units that cannot be
+    // converted keep theirs). For structures kept from an earlier install.
+    void UpdateParameterViews(const TYClass_ObjectTypeDefinitions& ASource, const QString& AObjectTypeDesc);
+    // These definitions (a database's) hold the EN ISO 2018 standard type
+    // "ENISO002" without a well table (3 to 8, 15) that AGlobal's type of
+    // that descriptor has: the well-table update is still missing.
+    bool NeedsENISO0002FILUpdate(const TYClass_ObjectTypeDefinitions& AGlobal) const;
+    // The positions of the fields the record grid shows for the type's data
+    // structure ATableDesc: every field but the record keys "PRJ_ID",
+    // "LOCID" and "RECID". The list is cleared; false when the type has no
+    // such structure.
+    bool PrepareGridFldIndexes(const QString& AObjectTypeDesc, const QString& ATableDesc,
+                               QList<int>& AIndexes) const;
+    // The "INVZBEG" field of the type's first data structure of that table
+    // type that has one (its display decimals format depths); null when none.
+    TYClass_FieldDef* FindINVZInfoField(const QString& AObjectTypeDesc, int ATableType) const;
+    // Adds a structure for a graphic to the type's system-view structures:
+    // the integer fields "LOCID" and "RECID" and the description given.
+    // Null (nothing added) for an unknown type, an empty descriptor or one
+    // the type has already.
+    TYClass_TableStructure* AddStructure_PrepareForGraphic(const QString& AObjectTypeDesc,
+                                                           const QString& ADescriptor, const QString& AName,
+                                                           quint32 ATabOpt, quint16 ALanguage,
+                                                           quint16 ATableType);
+    // The default values of every general-data structure (table type 1) of
+    // these definitions are taken again from AGlobal's structure of the same
+    // descriptor, field by field name; fields AGlobal lacks keep theirs.
+    void ResetGeneralDataDefaults(const TYClass_ObjectTypeDefinitions& AGlobal);
+    // The core structures' fields of the same name take the content of those
+    // of ATableStructures' structures of the same descriptor; nothing is added.
+    void InsertStructures(const TYClass_TableStructures* ATableStructures);
+    // A register depth field ("ZCOORDB", "ZCOORDE", "INVZBEG", "INVZEND")
+    // takes the unit, format and parameter views of the depth field of
+    // these definitions: "ZCOORDB" of the first general-data structure with a
+    // unit on it, else "INVZBEG" of the first layer table (2) with one.
+    // False (the field unchanged) for another field or without a depth field.
+    bool ApplyDepthRegisterFieldUnits(TYClass_FieldDef* AField) const;
+
     // ---- Ground descriptions and layer queries (TYClass_ObjectTypeDefinitions_Ground.cpp) ----
+    // The table descriptor of a selection: its own when it names a data
+    // structure here (stored spelling), the ground-description structure's
+    // when it names none; empty for null or an unknown table.
+    QString GroundDescription_GetSelection(const TGroundDescriptionSelection* ASelection) const;
+    // The selection of that name from the configurations' service; null
+    // without one or for an unknown name.
+    const TGroundDescriptionSelection* GroundDescription_GetSelection(const QString& ASelectionName) const;
     // An object ground description is a data structure of table type 2
     // with IsClassData. Start-up step 5: the configurations are cleared and
     // CheckLoadUGL runs for each such structure; an error of one

@@ -11,6 +11,7 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeInputCategories.h"
+#include "model/objecttypes/TYClass_ObjectTypeInstall.h"
 #include "model/objecttypes/TYClass_ObjectTypeVars.h"
 
 #include <initializer_list>
@@ -262,11 +263,27 @@ int TYClass_ObjectTypeDefinitions::CountTables(const QString& AObjectTypeDesc, c
 }
 
 void TYClass_ObjectTypeDefinitions::AddTableNames(const QString& AObjectTypeDesc, QStringList& AList,
-                                                  bool ACalculatedOnly, const QList<int>& ATableTypes) const
+                                                  bool ACalculatedOnly, const QList<int>& ATableTypes,
+                                                  bool AAddGroundDescriptionTypes) const
 {
     for (const TYClass_TableStructure* s :
          LookupTablesOfTypes(*this, AObjectTypeDesc, ATableTypes, ACalculatedOnly))
         AList << LookupDisplayName(s) + QStringLiteral(" [") + s->GetStructureDescriptor() + QLatin1Char(']');
+    if (!AAddGroundDescriptionTypes) return;
+    const IQuarvoGroundDescriptionConfigs* configs = QuarvoGroundDescriptionConfigs();
+    if (!configs) return;
+    QString ground;
+    if (AObjectTypeDesc.isEmpty())
+        ground = GroundDescription_GetObjectStructureDescriptor();
+    else
+        for (const TYClass_TableStructure* s : ObjectTypeDataStructures(AObjectTypeDesc))
+            if (s->GetDescription()->IsObjectGroundDescription()) {
+                ground = s->GetStructureDescriptor();
+                break;
+            }
+    if (ground.isEmpty()) return;
+    for (const QString& type : configs->GetDescriptionTypes(ground))
+        AList << type + QStringLiteral(" [") + ground + QLatin1Char(':') + type + QLatin1Char(']');
 }
 
 void TYClass_ObjectTypeDefinitions::AddQueryObjectTypeTables(

@@ -15,11 +15,13 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
+#include "foundation/units/TYClass_ParameterView.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/objecttypes/TYClass_DataSequenceTypes.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeInputCategories.h"
+#include "model/objecttypes/TYClass_ObjectTypeInstall.h"
 #include "model/objecttypes/TYClass_ObjectTypeVars.h"
 
 #include <gtest/gtest.h>
@@ -726,4 +728,236 @@ TEST_F(ObjectTypeQueries, TablesWithFieldsThatConvertUnits)
     EXPECT_FALSE(defs->ObjectTypeHasFieldsConvertUnits("T2"));
     EXPECT_FALSE(defs->CanHaveUnits("T3"));
     EXPECT_FALSE(defs->CanHaveUnits("NONE"));
+}
+
+TEST_F(ObjectTypeQueries, AVariableNeedsTheTableTypesOfTheFieldsItsMacroNames)
+{
+    const struct {
+        const char* value;
+        QSet<int> expected;
+    } cases[] = {
+        {"$DEPTH$", {1}},
+        {"$SOIL$ - $t1_lnk.LINK$", {2, 12}},
+        // A qualified macro looks only at its table.
+        {"$T1_LAY.DEPTH$", {}},
+        {"$UNKNOWN$ and no macro", {}},
+        {"$NAME", {}},
+    };
+    for (const auto& c : cases) {
+        TYClass_ObjectTypeVar* v = t1->ObjectTypeVars()->AddClassToCollection<TYClass_ObjectTypeVar>();
+        v->SetObjectTypeVarValue(QString::fromLatin1(c.value));
+        EXPECT_EQ(defs->GetTabSetForObjectTypeVar("t1", v), c.expected) << c.value;
+        EXPECT_TRUE(defs->GetTabSetForObjectTypeVar("T4", v).isEmpty());
+    }
+    EXPECT_TRUE(defs->GetTabSetForObjectTypeVar("T1", nullptr).isEmpty());
+}
+
+TEST_F(ObjectTypeQueries, GridFieldsDepthFieldsAndStructuresForGraphics)
+{
+    TYClass_FieldDefs* layers = defs->FindDefinitionsCoreStructure("T1_LAY")->GetFieldDefs();
+    layers->AddTextFieldDef("LOCID", 10);
+    layers->AddTextFieldDef("INVZBEG", 10);
+    layers->AddTextFieldDef("prj_id", 10);
+    QList<int> grid{99};
+    EXPECT_TRUE(defs->PrepareGridFldIndexes("T1", "t1_lay", grid));
+    EXPECT_EQ(grid, (QList<int>{0, 1, 3}));  // TOP, SOIL, INVZBEG
+    EXPECT_FALSE(defs->PrepareGridFldIndexes("T1", "T2_GEO", grid));
+    EXPECT_TRUE(grid.isEmpty());
+
+    EXPECT_EQ(defs->FindINVZInfoField("T1", 2), layers->FindFieldDef("INVZBEG"));
+    EXPECT_EQ(defs->FindINVZInfoField("T2", 2), layers->FindFieldDef("INVZBEG"));
+    EXPECT_EQ(defs->FindINVZInfoField("T1", 1), nullptr);
+    EXPECT_EQ(defs->FindINVZInfoField("T4", 2), nullptr);
+
+    TYClass_TableStructure* graphic = defs->AddStructure_PrepareForGraphic("t1", "GR_1", "Graphic", 5, 7, 16);
+    ASSERT_NE(graphic, nullptr);
+    EXPECT_EQ(defs->FindObjectTypeDataStructure("T1", "gr_1"), graphic);
+    EXPECT_EQ(graphic->GetDescription()->Tab_Type(), 16);
+    EXPECT_EQ(graphic->GetDescription()->Tab_Opt(), 5u);
+    EXPECT_EQ(graphic->GetDescription()->Tab_Language(), 7);
+    EXPECT_EQ(graphic->GetDescription()->DisplayNameCLDefault(), "Graphic");
+    ASSERT_EQ(graphic->GetFieldDefs()->Count(), 2);
+    EXPECT_EQ(graphic->GetFieldDefs()->GetFieldName(0), "LOCID");
+    EXPECT_EQ(graphic->GetFieldDefs()->GetFieldName(1), "RECID");
+    EXPECT_EQ(graphic->GetFieldDefs()->Field(1)->FieldTypeType(), quarft_Int);
+    // Nothing twice, nothing over a table the type has, nothing for an unknown type.
+    EXPECT_EQ(defs->AddStructure_PrepareForGraphic("T1", "GR_1", "Again", 0, 0, 16), nullptr);
+    EXPECT_EQ(defs->AddStructure_PrepareForGraphic("T1", "T1_LOC", "Main", 0, 0, 16), nullptr);
+    EXPECT_EQ(defs->AddStructure_PrepareForGraphic("T4", "GR_2", "Graphic", 0, 0, 16), nullptr);
+    EXPECT_EQ(defs->AddStructure_PrepareForGraphic("T1", " ", "Graphic", 0, 0, 16), nullptr);
+    EXPECT_EQ(t1->SystemViewTableStructures()->Count(), 2);
+}
+
+TEST_F(ObjectTypeQueries, RegisterDepthFieldsTakeTheUnitOfTheDepthField)
+{
+    auto field = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+    TYClass_FieldDef* end = field->AddDoubleFieldDef("zcoorde");
+    TYClass_FieldDef* other = field->AddDoubleFieldDef("SHORTNAME");
+    EXPECT_FALSE(defs->ApplyDepthRegisterFieldUnits(end));  // no depth field with a unit yet
+
+    TYClass_FieldDef* layerTop =
+        defs->FindDefinitionsCoreStructure("T1_LAY")->GetFieldDefs()->AddDoubleFieldDef("INVZBEG");
+    layerTop->SetField_Unit("cm");
+    EXPECT_TRUE(defs->ApplyDepthRegisterFieldUnits(end));
+    EXPECT_EQ(end->Field_Unit(), "cm");
+
+    // The general data's elevation field comes first.
+    TYClass_FieldDef* elevation =
+        defs->FindDefinitionsCoreStructure("T2_LOC")->GetFieldDefs()->AddDoubleFieldDef("ZCOORDB");
+    elevation->SetField_Unit("m");
+    elevation->SetField_Fmt("0.00");
+    elevation->Field_ParameterViews()->AddClassToCollection<TYClass_ParameterView>()->SetUnitSymbol("ft");
+    EXPECT_TRUE(defs->ApplyDepthRegisterFieldUnits(end));
+    EXPECT_EQ(end->Field_Unit(), "m");
+    EXPECT_EQ(end->Field_Fmt(), "0.00");
+    ASSERT_EQ(end->Field_ParameterViews()->Count(), 1);
+    EXPECT_EQ(end->Field_ParameterViews()->View(0)->UnitSymbol(), "ft");
+
+    EXPECT_FALSE(defs->ApplyDepthRegisterFieldUnits(other));
+    EXPECT_TRUE(other->Field_Unit().isEmpty());
+    EXPECT_FALSE(defs->ApplyDepthRegisterFieldUnits(nullptr));
+}
+
+TEST_F(ObjectTypeQueries, ADatabaseCopyTakesViewsDefaultsAndFieldsFromTheProgramsDefinitions)
+{
+    auto global = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+    global->AssignClass(defs.get());
+    TYClass_FieldDefs* ownLayers = defs->FindDefinitionsCoreStructure("T1_LAY")->GetFieldDefs();
+    TYClass_FieldDefs* globalLayers = global->FindDefinitionsCoreStructure("T1_LAY")->GetFieldDefs();
+    ownLayers->FindFieldDef("TOP")->SetField_Unit("m");
+    ownLayers->FindFieldDef("TOP")->SetField_Def("keep");
+    globalLayers->FindFieldDef("TOP")->SetField_Unit("m");
+    globalLayers->FindFieldDef("TOP")->SetField_Def("changed");
+    globalLayers->FindFieldDef("TOP")
+        ->Field_ParameterViews()
+        ->AddClassToCollection<TYClass_ParameterView>()
+        ->SetUnitSymbol("cm");
+    // A field without a unit has no views to take.
+    globalLayers->FindFieldDef("SOIL")->Field_ParameterViews()->AddClassToCollection<TYClass_ParameterView>();
+
+    defs->UpdateParameterViews(*global, "T1");
+    ASSERT_EQ(ownLayers->FindFieldDef("TOP")->Field_ParameterViews()->Count(), 1);
+    EXPECT_EQ(ownLayers->FindFieldDef("TOP")->Field_ParameterViews()->View(0)->UnitSymbol(), "cm");
+    EXPECT_EQ(ownLayers->FindFieldDef("SOIL")->Field_ParameterViews()->Count(), 0);
+
+    TYClass_FieldDefs* ownMain = defs->FindDefinitionsCoreStructure("T1_LOC")->GetFieldDefs();
+    ownMain->FindFieldDef("NAME")->SetField_Def("old");
+    ownMain->AddTextFieldDef("LOCAL", 5)->SetField_Def("mine");
+    global->FindDefinitionsCoreStructure("T1_LOC")->GetFieldDefs()->FindFieldDef("NAME")->SetField_Def("new");
+    defs->ResetGeneralDataDefaults(*global);
+    EXPECT_EQ(ownMain->FindFieldDef("NAME")->Field_Def(), "new");
+    EXPECT_EQ(ownMain->FindFieldDef("LOCAL")->Field_Def(), "mine");
+    EXPECT_EQ(ownLayers->FindFieldDef("TOP")->Field_Def(), "keep");  // not general data
+
+    auto fields = TY_Quarvo::CreateRoot<TYClass_TableStructures>();
+    auto* main = fields->AddClassToCollection<TYClass_TableStructure>();
+    main->GetDescription()->SetTab_Desc("t1_loc");
+    main->GetFieldDefs()->AddTextFieldDef("NAME", 42);
+    main->GetFieldDefs()->AddTextFieldDef("EXTRA", 5);
+    const int structures = defs->CoreStructures()->Count();
+    defs->InsertStructures(fields.get());
+    EXPECT_EQ(ownMain->FindFieldDef("NAME")->Field_Len(), 42);
+    EXPECT_EQ(ownMain->FindFieldDef("EXTRA"), nullptr);
+    EXPECT_EQ(defs->CoreStructures()->Count(), structures);
+}
+
+TEST_F(ObjectTypeQueries, TheStandardTypeNeedsTheWellTableUpdateWhenAWellTableIsMissing)
+{
+    auto global = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+    global->AssignClass(defs.get());
+    EXPECT_FALSE(defs->NeedsENISO0002FILUpdate(*global));  // neither holds the standard type
+
+    auto addStandard = [](TYClass_ObjectTypeDefinitions& d, const QStringList& tables) {
+        auto* t = d.ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+        t->SetDescriptor("ENISO002");
+        for (const QString& table : tables)
+            t->CoreTableNames()->AddString(table);
+    };
+    auto addCore = [](TYClass_ObjectTypeDefinitions& d, const char* desc, quint16 type) {
+        auto* s = d.CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+        s->GetDescription()->SetTab_Desc(QString::fromLatin1(desc));
+        s->GetDescription()->SetTab_Type(type);
+    };
+    addCore(*defs, "EN_LOC", 1);
+    addCore(*defs, "EN_PIPE", 3);
+    addStandard(*defs, {"EN_LOC", "EN_PIPE"});
+    EXPECT_FALSE(defs->NeedsENISO0002FILUpdate(*global));  // the program lacks it
+
+    addCore(*global, "EN_LOC", 1);
+    addCore(*global, "en_pipe", 3);
+    addCore(*global, "EN_EXTRA", 16);
+    addStandard(*global, {"EN_LOC", "en_pipe", "EN_EXTRA"});
+    EXPECT_FALSE(defs->NeedsENISO0002FILUpdate(*global));  // a missing 1:n table is no well table
+
+    addCore(*global, "EN_FIL", 5);
+    global->FindObjectType("ENISO002")->CoreTableNames()->AddString("EN_FIL");
+    EXPECT_TRUE(defs->NeedsENISO0002FILUpdate(*global));
+    EXPECT_FALSE(global->NeedsENISO0002FILUpdate(*global));
+}
+
+namespace {
+
+class StructuresGroundConfigs : public IQuarvoGroundDescriptionConfigs {
+public:
+    void Clear() override {}
+    void CheckLoadUGL(const QString&, const QString&) override {}
+    void DeleteUGL(const QString&) override {}
+    QStringList GetGLQVarNames(const QString&) const override { return {}; }
+    QStringList GetDescriptionTypes(const QString& AStructureDesc) const override
+    {
+        return AStructureDesc == "T1_GD" ? QStringList{"A", "B"} : QStringList{};
+    }
+    const TGroundDescriptionSelection* FindSelection(const QString& AName) const override
+    {
+        return AName == "Sel" ? &Selection : nullptr;
+    }
+    TGroundDescriptionSelection Selection{"Sel", {}};
+};
+
+}  // namespace
+
+TEST_F(ObjectTypeQueries, GroundDescriptionTypesAndSelectionsThroughTheConfigurations)
+{
+    TYClass_TableStructure* ground = Core("T1_GD", 2, {"GD"});
+    ground->GetDescription()->SetIsClassData(true);
+    t1->CoreTableNames()->AddString("T1_GD");
+    const QStringList tables{"Table T1_LAY [T1_LAY]", "Table T1_GD [T1_GD]", "T1_VIEW [T1_VIEW]"};
+
+    QStringList list;
+    defs->AddTableNames("T1", list, false, {2}, true);
+    EXPECT_EQ(list, tables);  // no service: no description types
+    TGroundDescriptionSelection own{"X", {}};
+    EXPECT_EQ(defs->GroundDescription_GetSelection(&own), "T1_GD");
+    EXPECT_EQ(defs->GroundDescription_GetSelection(QStringLiteral("Sel")), nullptr);
+
+    StructuresGroundConfigs configs;
+    SetQuarvoGroundDescriptionConfigs(&configs);
+    const struct {
+        const char* type;
+        bool add;
+        QStringList expected;
+    } cases[] = {
+        {"T1", true, tables + QStringList{"A [T1_GD:A]", "B [T1_GD:B]"}},
+        {"T1", false, tables},
+        {"T2", true, {"Table T1_LAY [T1_LAY]"}},  // T2 has no ground description
+        {"NONE", true, {}},
+    };
+    for (const auto& c : cases) {
+        list.clear();
+        defs->AddTableNames(QString::fromLatin1(c.type), list, false, {2}, c.add);
+        EXPECT_EQ(list, c.expected) << c.type << c.add;
+    }
+    list.clear();
+    defs->AddTableNames({}, list, false, {34}, true);
+    EXPECT_EQ(list, (QStringList{"Table T2_GEO [T2_GEO]", "A [T1_GD:A]", "B [T1_GD:B]"}));
+
+    EXPECT_EQ(defs->GroundDescription_GetSelection(QStringLiteral(" Sel ")), &configs.Selection);
+    EXPECT_EQ(defs->GroundDescription_GetSelection(QStringLiteral("Other")), nullptr);
+    EXPECT_EQ(defs->GroundDescription_GetSelection(&configs.Selection), "T1_GD");
+    const TGroundDescriptionSelection named{"Y", "t1_lay"}, unknown{"Z", "NOPE"};
+    EXPECT_EQ(defs->GroundDescription_GetSelection(&named), "T1_LAY");
+    EXPECT_EQ(defs->GroundDescription_GetSelection(&unknown), "");
+    EXPECT_EQ(defs->GroundDescription_GetSelection(static_cast<const TGroundDescriptionSelection*>(nullptr)),
+              "");
+    SetQuarvoGroundDescriptionConfigs(nullptr);
 }

@@ -76,6 +76,14 @@ public:
     virtual void Unregister(const QString& ADictionary) = 0;
 };
 
+// A named selection of the standardised ground description that a text
+// editor's parameter tree is built for; an empty table descriptor means the
+// definitions' own ground-description structure.
+struct TGroundDescriptionSelection {
+    QString Name;
+    QString TableDescriptor;
+};
+
 // The standardised ground-description configurations (TUGLConfigs).
 class IQuarvoGroundDescriptionConfigs {
 public:
@@ -86,6 +94,18 @@ public:
     virtual void DeleteUGL(const QString& AStructureDesc) = 0;
     // The layer variables of the configuration of that structure.
     virtual QStringList GetGLQVarNames(const QString& AStructureDesc) const = 0;
+    // The description types of the configuration of that structure.
+    virtual QStringList GetDescriptionTypes(const QString& AStructureDesc) const
+    {
+        (void)AStructureDesc;
+        return {};
+    }
+    // The selection of that name; null when there is none.
+    virtual const TGroundDescriptionSelection* FindSelection(const QString& AName) const
+    {
+        (void)AName;
+        return nullptr;
+    }
 };
 
 // The sign and symbol libraries.
