@@ -2,6 +2,7 @@
 
 #include "core/TY_ObjectStream.h"
 #include "core/TY_Resources.h"
+#include "core/legacy/IVO_Measurements.h"
 #include "core/legacy/LTO_LocTypes.h"
 #include "core/legacy/LTO_Masks.h"
 #include "core/legacy/SV_ImExFilters.h"
@@ -59,4 +60,5 @@ void RegisterLegacyStreamClasses()
     RegisterLegacyLocTypeClasses();
     RegisterLegacyImExFilterClasses();
     RegisterLegacyDictionaryClasses();
+    RegisterLegacyMeasurementClasses();
 }

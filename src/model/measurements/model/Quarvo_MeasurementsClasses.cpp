@@ -1,0 +1,40 @@
+#include "model/measurements/model/Quarvo_MeasurementsClasses.h"
+
+#include "core/TY_ClassIDTable.h"
+#include "model/measurements/model/TYClass_CompLists.h"
+#include "model/measurements/model/TYClass_MeasurementDataTypes.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
+#include "model/measurements/model/TYClass_MeasurementInvType.h"
+#include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
+#include "model/measurements/model/TYClass_MesPrograms.h"
+#include "model/measurements/model/TYClass_ShortCut.h"
+
+void RegisterQuarvoMeasurementsModelClasses()
+{
+    EnsureQuarvoTableClass<TYClass_MeasurementParameterGroup>();
+    EnsureQuarvoTableClass<TYClass_MeasurementParameterGroups>();
+    EnsureQuarvoTableClass<TYClass_MeasurementDataType>();
+    EnsureQuarvoTableClass<TYClass_MeasurementDataTypes>();
+    EnsureQuarvoTableClass<TYClass_MeasurementInvType>();
+    EnsureQuarvoTableClass<TYClass_MeasurementInvTypes>();
+    EnsureQuarvoTableClass<TYClass_MeasurementDescription>();
+    EnsureQuarvoTableClass<TYClass_CompListField>();
+    EnsureQuarvoTableClass<TYClass_CompListFields>();
+    EnsureQuarvoTableClass<TYClass_CompList>();
+    EnsureQuarvoTableClass<TYClass_CompLists>();
+    EnsureQuarvoTableClass<TYClass_CompListGroup>();
+    EnsureQuarvoTableClass<TYClass_CompListGroups>();
+    EnsureQuarvoTableClass<TYClass_CompListDatTyp>();
+    EnsureQuarvoTableClass<TYClass_CompListCollection>();
+    EnsureQuarvoTableClass<TYClass_MesProgram>();
+    EnsureQuarvoTableClass<TYClass_MesPrograms>();
+    EnsureQuarvoTableClass<TYClass_ShortCut>();
+    EnsureQuarvoTableClass<TYClass_MeasurementDataTypeGroup>();
+    EnsureQuarvoTableClass<TYClass_MeasurementDataTypeGroups>();
+    EnsureQuarvoTableClass<TYClass_MeasurementDataTypeLoadOptions>();
+}
+
+void AddQuarvoMeasurementsModelClassRegistration()
+{
+    AddQuarvoClassRegistration(qcg_Core, &RegisterQuarvoMeasurementsModelClasses);
+}

@@ -1,0 +1,310 @@
+// One measurement data type: descriptor, display names, option bits,
+// parameters in groups, rules, programmes, comparison lists, short cut,
+// editor load options and sub data types (data type groups). Its field
+// scheme, tables and joins are in TYClass_MeasurementDataType_Fields.cpp,
+// its parameter operations in TYClass_MeasurementDataType_Params.cpp.
+#pragma once
+
+#include "core/TY_Quarvo.h"
+
+#include <QHash>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class IQuarvoRecord;
+class TYClass_CalcFormulas;
+class TYClass_CodeScanConfig;
+class TYClass_CompListGroups;
+class TYClass_FieldDef;
+class TYClass_FieldDefs;
+class TYClass_LocalizeStrings;
+class TYClass_MeasurementDataType;
+class TYClass_MeasurementDataTypeGroup;
+class TYClass_MeasurementDataTypeGroups;
+class TYClass_MeasurementDataTypeLoadOptions;
+class TYClass_MeasurementDescription;
+class TYClass_MeasurementParameterGroup;
+class TYClass_MeasurementParameterGroups;
+class TYClass_MesPrograms;
+class TYClass_Plausibilities;
+class TYClass_ShortCut;
+class TYClass_TableStructure;
+class TYDO_DF_ExecuteCommand;
+
+// What a child of a data type (a parameter group, a programme, a comparison
+// list) asks its data type.
+class IQuarvoMeasurementDataType {
+public:
+    virtual ~IQuarvoMeasurementDataType() = default;
+    // The long name of the parameter; empty when there is none.
+    virtual QString MESPARAM_DATTYPE_GetFieldLongDisplay(const QString& AFieldName) const = 0;
+    virtual bool INFO_FrameCanEdit() const = 0;
+};
+
+enum TMESDescriptionType : quint8 { mesdest_NotDefined, mesdest_System, mesdest_Database };
+enum TMESDataModelConversion : quint8 { mdmc_toLDM = 0, mdmc_toSDM = 1 };
+
+// The bits of Options. Bits 1, 3, 7 and 21 to 31 have no meaning and are kept.
+enum TMeasurementDataTypeOptionBit : quint8 {
+    mdtob_ListCompare = 0,
+    mdtob_LDM = 2,
+    mdtob_ShowIonBalance = 4,
+    mdtob_WithoutDateTime = 5,
+    mdtob_WithoutName = 6,
+    mdtob_Hidden = 8,
+    mdtob_ReadOnly = 9,
+    mdtob_WithoutTime = 10,
+    mdtob_ExtendedParameters = 11,
+    mdtob_System = 12,
+    mdtob_QuarvoClass = 13,
+    mdtob_LabCondition = 14,
+    mdtob_DescribeStateOrDefaults = 15,
+    mdtob_QualityCheck = 16,
+    mdtob_QuarvoGUID = 17,
+    mdtob_UseTimpStamp = 18,
+    mdtob_RecordChangeProtocol = 19,
+    mdtob_AutoCreate = 20,
+};
+
+// The field indexes of a measurement record; parameters follow from 8.
+enum TMeasurementRecordField : int {
+    mrf_INVID = 0,
+    mrf_INVTYPE = 1,
+    mrf_SMPID = 2,
+    mrf_SMPNAME = 3,
+    mrf_SMPDATE = 4,
+    mrf_SMPTIME = 5,
+    mrf_PARSMPID = 6,
+    mrf_QUARVOGUID = 7,
+};
+inline constexpr int MESPARAM_DATATYPE_ParameterStart = 8;
+
+enum TDataTypeFieldListType : quint8 {
+    dtfltp_CompleteTable = 0,
+    dtfltp_DatabaseTable = 1,
+    dtfltp_UserParameters = 2,
+    dtfltp_ParametersOnly = 3,
+};
+enum TDataTypeTableType : quint8 { dttt_tab01 = 0, dttt_val = 1, dttt_txt = 2, dttt_dat = 3 };
+
+// The join state of one data type (run time, owned by the data type).
+class TComplexDataTypeJoin {
+public:
+    TComplexDataTypeJoin();
+    ~TComplexDataTypeJoin();
+    bool Selected = false;
+    bool HasSelectedSubs = false;
+    // The joined field list of a root data type.
+    TYClass_TableStructure* ComplexStructure() const { return FComplexStructure.get(); }
+    qint32 DataTypeStart = -1;
+    qint32 DataTypeEnd = -1;
+    qint32 DataTypeSMPID = -1;
+    qint32 DataTypeParentSMPID = -1;
+
+private:
+    QuarvoPtr<TYClass_TableStructure> FComplexStructure;
+};
+
+// StoredDisplayName: the display name of older files (ident 2).
+// CanChangeSystemDTStored: the stored value behind CanChangeSystemDT.
+#define TYClass_MeasurementDataType_ITEMS(X)                                                                 \
+    X(VALUE, 1, TY_PropertyString, String, Descriptor, SetDescriptor, "Descriptor")                          \
+    X(VALUE, 2, TY_PropertyString, String, StoredDisplayName, SetStoredDisplayName, "DisplayName")           \
+    X(VALUE, 3, TY_PropertyWord32, Word32, Options, SetOptions, "Options")                                   \
+    X(CHILD, 4, TYClass_MeasurementParameterGroups, MeasurementParameterGroups,                              \
+      "MeasurementParameterGroups")                                                                          \
+    X(CHILD, 5, TYClass_CalcFormulas, CalcFormulas, "CalcFormulas")                                          \
+    X(CHILD, 6, TYClass_Plausibilities, Plausibilities, "Plausibilities")                                    \
+    X(CHILD, 7, TYClass_MesPrograms, MesPrograms, "MesPrograms")                                             \
+    X(CHILD, 8, TYClass_ShortCut, ShortCut, "ShortCut")                                                      \
+    X(CHILD, 9, TYClass_CompListGroups, CompareLists, "CompareLists")                                        \
+    X(VALUE, 10, TY_PropertyString, String, GUID, SetGUID, "GUID")                                           \
+    X(CHILD, 13, TYClass_MeasurementDataTypeGroups, MeasurementDataTypeGroups, "MeasurementDataTypeGroups")  \
+    X(VALUE, 14, TY_PropertyString, String, SortField, SetSortField, "SortField")                            \
+    X(VALUE, 15, TY_PropertyByte, Boolean, SortFieldDown, SetSortFieldDown, "SortFieldDown")                 \
+    X(VALUE, 16, TY_PropertyByte, Boolean, CanChangeSystemDTStored, SetCanChangeSystemDTStored,              \
+      "CanChangeSystemDT")                                                                                   \
+    X(CHILD, 17, TYClass_LocalizeStrings, DisplayName_LocalizeStrings, "DisplayName_LocalizeStrings")        \
+    X(CHILD, 18, TYClass_MeasurementDataTypeLoadOptions, LoadOptions, "LoadOptions")                         \
+    X(CHILD, 19, TYClass_CodeScanConfig, CodeScanConfig, "CodeScanConfig")
+
+class TYClass_MeasurementDataType : public TY_Quarvo, public IQuarvoMeasurementDataType {
+    QUARVO_CLASS(TYClass_MeasurementDataType, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_MeasurementDataType)
+    void InitProperties() override;
+    void InitRuntime() override;
+    void DoneRuntime() override;
+    void AfterCreateOrLoad() override;
+    // A new GUID text (a data type added to a list).
+    void AssignNewGUID();
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 111; }
+    TY_Variant GetSortValue() const override { return TY_Variant(DisplayNameCLDefault()); }
+    bool CollectionCompareItemID(QString& ID) override
+    {
+        ID = Descriptor();
+        return true;
+    }
+    void AfterAddCollectionItem() override { AssignNewGUID(); }
+
+    // ---- Names ----
+    QString DisplayNameCLDefault() const;
+    QString DisplayNameIPLocalized() const;
+    QString DisplayNameUIWithDescriptor() const;
+    TMESDescriptionType DescriptionType() const;
+    TYClass_MeasurementDescription* Description() const;
+
+    // ---- Option bits (one reader per bit) ----
+    bool Option(TMeasurementDataTypeOptionBit Bit) const { return GetItemOption(3, Bit); }
+    void SetOption(TMeasurementDataTypeOptionBit Bit, bool Value) { SetItemOption(3, Bit, Value); }
+    bool Option_ListCompare() const { return Option(mdtob_ListCompare); }
+    bool Option_LDM() const { return Option(mdtob_LDM); }
+    bool Option_SDM() const { return !Option_LDM(); }
+    bool Option_ShowIonBalance() const { return Option(mdtob_ShowIonBalance); }
+    bool Option_WithoutDateTime() const { return Option(mdtob_WithoutDateTime); }
+    bool Option_WithDateTime() const { return !Option_WithoutDateTime(); }
+    bool Option_WithoutName() const { return Option(mdtob_WithoutName); }
+    bool Option_WithName() const { return !Option_WithoutName(); }
+    bool Option_Hidden() const { return Option(mdtob_Hidden); }
+    bool Option_ReadOnly() const { return Option(mdtob_ReadOnly); }
+    bool Option_WithoutTime() const { return Option(mdtob_WithoutTime); }
+    bool Option_WithTime() const { return !Option_WithoutTime(); }
+    bool Option_ExtendedParameters() const { return Option(mdtob_ExtendedParameters); }
+    bool Option_System() const { return Option(mdtob_System); }
+    bool Option_QuarvoClass() const { return Option(mdtob_QuarvoClass); }
+    bool Option_LabCondition() const { return Option(mdtob_LabCondition); }
+    bool Option_DescribeStateOrDefaults() const { return Option(mdtob_DescribeStateOrDefaults); }
+    bool Option_QualityCheck() const { return Option(mdtob_QualityCheck); }
+    bool Option_QuarvoGUID() const { return Option(mdtob_QuarvoGUID); }
+    bool Option_UseTimpStamp() const { return Option(mdtob_UseTimpStamp); }
+    bool Option_RecordChangeProtocol() const { return Option(mdtob_RecordChangeProtocol); }
+    bool Option_AutoCreate() const { return Option(mdtob_AutoCreate); }
+    void TABLE_SetLDM() { SetOption(mdtob_LDM, true); }
+    void TABLE_SetSDM() { SetOption(mdtob_LDM, false); }
+    void MODEL_COMPLEX_Set(TMESDataModelConversion AConversion);
+    void OPTIONS_Update(const TYClass_MeasurementDataType* ASource, int ABit);
+    void OPTIONS_AssignSystemOptionsToDatabase(const TYClass_MeasurementDataType* ASource);
+
+    // ---- Tree ----
+    TYClass_MeasurementDataType* INFO_GetParentDataType() const;
+    bool INFO_HasParentDataType() const { return INFO_GetParentDataType() != nullptr; }
+    bool INFO_IsSubDatType() const { return INFO_HasParentDataType(); }
+    bool INFO_IsRootDataType() const { return !INFO_HasParentDataType(); }
+    TYClass_MeasurementDataType* INFO_GetRootDataType();
+    bool INFO_HasSubDataTypes() const;
+    TYClass_MeasurementDataType* INFO_FindDirectChildDataType(const QString& ADescriptor) const;
+    // The data type, then group by group each sub data type followed by its
+    // own tree: the one walk of every "COMPLEX" operation. Fn may return
+    // false to stop; the result tells whether the walk ran to the end.
+    template <class F>
+    bool ForEachInTree(F&& Fn);
+    // The same walk as a list of non-owning pointers.
+    std::vector<TYClass_MeasurementDataType*> COMPLEX_GetPointer();
+    void INFO_COMPLEX_GetDescriptors(QStringList& AList, bool AIncludeRoot);
+    int INFO_COMPLEX_DataTypeCount();
+    bool INFO_HasParentDatabase() const;
+
+    // ---- Questions ----
+    bool INFO_UseTimeStamp() const;
+    bool INFO_HasTimeStampParameter();
+    bool INFO_NeedMESREGExtension() const;
+    bool INFO_CanImportData() const;
+    bool INFO_IsGeotechnical() const;
+    bool INFO_IsGrainSize() const;
+    QString INFO_GetModelName() const;
+    int INFO_FieldCount() const;
+    QString INFO_FindFirstInvTypeDescriptor() const;
+    void INVTYPES_GetList(QStringList& AList) const;
+    bool CanChangeSystemDT() const;
+    bool INFO_CanChangeDataModell() const;
+    bool INFO_CanAddParameters() const;
+    bool INFO_FrameCanEdit() const override;
+    int EDIT_GetFixedCol() const;
+    bool INFO_SupportsTimeLineRuler() const;
+    bool INFO_HasCodeScanSupport() const;
+    // Puts the record fields the grid begins with in front of AGridIDs:
+    // INVID (when shown), SMPNAME, SMPDATE, SMPTIME as the options allow.
+    void EDIT_CheckAddIdentFields(QList<int>& AGridIDs, bool AShowINVID) const;
+    // Appends the index of every field of a sub data type's list that its
+    // grid shows (no key fields; name, date and time as the options allow).
+    void EDIT_PrepareSubDataTypeFields(const TYClass_FieldDefs* AFields, QList<int>& AGridIDs) const;
+    // The validity rules in order; the first message, empty when valid.
+    // Rule 3 leaves the data type itself out by identity and writes nothing.
+    QString ValidityMessage() const;
+
+    // ---- Fields, tables, joins (TYClass_MeasurementDataType_Fields.cpp) ----
+    int FIELDDEFS_DATTYPE_FindFieldIndex(const QString& AName) const;
+    TYClass_FieldDef* FIELDDEFS_DATTYPE_FindFieldDef(const QString& AName, int& AIndex) const;
+    TYClass_FieldDef* FIELDDEFS_DATTYPE_FindFieldDef(const QString& AName) const;
+    TYClass_FieldDef* MESPARAM_DATTYPE_FindFieldDef(const QString& AName) const;
+    bool MESPARAM_DATTYPE_HasField(const QString& AName) const
+    {
+        return MESPARAM_DATTYPE_FindFieldDef(AName);
+    }
+    TYClass_FieldDef* MESPARAM_DATTYPE_FindFieldDefByIndex(int AIndex) const;
+    TYClass_FieldDef* MESPARAM_DATTYPE_FindFieldDefByParamID(quint32 AID) const;
+    int MESPARAM_DATTYPE_FindDEPTHFieldIndex() const;
+    QString MESPARAM_DATTYPE_GetFieldLongDisplay(const QString& AFieldName) const override;
+    void FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TYClass_FieldDefs* AFieldDefs,
+                                                TDataTypeFieldListType AType) const;
+    void FIELDDEFS_DATTYPE_GetDataTypeTableFieldDefs(TDataTypeTableType AType,
+                                                     TYClass_FieldDefs* AFieldDefs) const;
+    void FIELDDEFS_GetParamIDMap(QHash<quint32, int>& AMap) const;
+    QString INFO_TableTab01() const { return Descriptor() + QStringLiteral("TAB01"); }
+    QString INFO_TableTab02() const { return Descriptor() + QStringLiteral("TAB02"); }
+    QString INFO_TableTabVal() const { return Descriptor() + QStringLiteral("VAL01"); }
+    QString INFO_TableTabTxt() const { return Descriptor() + QStringLiteral("TXT01"); }
+    QString INFO_TableTabDat() const { return Descriptor() + QStringLiteral("DAT01"); }
+    // Made on first use: copies and loaded objects get their own.
+    TComplexDataTypeJoin& ComplexDataTypeJoin() const;
+    // Appends the relation records of the tree (a root data type) to the
+    // command's rows; returns the next free relation ID.
+    qint32 COMPLEX_BuildRelations(TYDO_DF_ExecuteCommand& AExecuteCommand, qint32 AStartID);
+    // With a time stamp the value goes to field 4 whole, else its date to
+    // field 4 and its time to field 5.
+    void EDIT_SetRecordTimeStamp(IQuarvoRecord& ARecord, double AValue) const;
+    // The default-values text of a record: "[MESDEFAULTS]", the descriptor in
+    // brackets, SMPNAME, SMPDATE, SMPTIME, then every parameter with a value
+    // as "name=value", numeric ones with "=unit". Nothing without a record.
+    void EDIT_GetDefaultRecordText(IQuarvoRecord* ARecord, QStringList& AList) const;
+    // Takes such a text back; a numeric parameter's value ends at the last
+    // "=", another's is the whole rest, so a text may hold "=".
+    void EDIT_SetDefaultRecordText(IQuarvoRecord* ARecord, const QStringList& AList) const;
+
+    // ---- Parameters (TYClass_MeasurementDataType_Params.cpp) ----
+    // Every change of parameters made here calls this; other writers call it
+    // themselves (a stale hit is caught by a name check anyway).
+    void MESPARAM_Changed() const;
+    int MESPARAM_DATATYPE_Count() const { return INFO_FieldCount(); }
+    int MESPARAM_COMPLEX_Count();
+    bool MESPARAM_DATATYPE_CheckParamIDs(quint32 ALastUsedParamID);
+    quint32 MESPARAM_COMPLEX_PARAMID_GetHighest();
+    void MESPARAM_COMPLEX_PARAMID_ClearAll();
+    // Returns the counter after the tree.
+    quint32 MESPARAM_COMPLEX_PARAMID_Actualize(quint32 AHighestParamID);
+    void MESPARAM_COMPLEX_ResetValueCount();
+    void MESPARAM_DATATYPE_DropFields(const TYClass_FieldDefs* AFieldDefs);
+    void MESPARAM_DATTYPE_AddFieldDef(const TYClass_FieldDef* AFieldDef);
+    void MESPARAM_DATTYPE_ClearAllParameters();
+    void MESPROGRAMS_ClearEmptyPrograms();
+    void FIXInvalidFieldDefGroup();
+    void MESPARAM_COMPLEX_GetDataTypeFieldDefs(TYClass_FieldDefs* AFieldDefs);
+    bool COMPLEX_HasUnitSystem(const QString& AGUID);
+    void COMPLEX_CopyUnitSystem(const QString& ASourceGUID, const QString& ADestGUID);
+    void COMPLEX_RemoveUnitSystem(const QString& AGUID);
+    void COMPLEX_ConvertDynamicUnitToUCSSystem();
+
+private:
+    int FindParamPosition(const QString& AName) const;
+    mutable std::unique_ptr<TComplexDataTypeJoin> FJoin;
+    mutable QHash<QString, int> FParamIndex;
+    mutable bool FParamIndexValid = false;
+
+public:
+    qint32 RecordCount = -1;
+    bool DicsLoaded = false;
+    double LastUserRulerMinDate = -1.0;
+    double LastUserRulerMaxDate = -1.0;
+    bool LastUserRulerMaxDateSet = false;
+};

@@ -1,0 +1,133 @@
+// The measurement data model: the investigation types and the root data
+// types with their trees. One system description is loaded from
+// "INVDEF.SYS" at start-up; every opened database holds one of its own.
+#pragma once
+
+#include "core/TY_ObjectStream.h"
+#include "model/measurements/model/TYClass_MeasurementDataTypes.h"
+
+#include <functional>
+
+class TIVO_INV;
+class TYClass_MeasurementInvTypes;
+class TYClass_ObjectTypeDefinitions;
+class TYClass_StringList;
+class TYClass_UserRights;
+
+inline constexpr const char* kMeasurementDescriptionFileName = "INVDEF.SYS";
+inline constexpr const char* kMeasurementOptionsFileName = "DTOPTION.YDO";
+inline const QString kGrainSizeDataType = QStringLiteral("G78");
+inline const QString kSampleImportDataType = QStringLiteral("$SI");
+
+using TOnDTImportMessage = std::function<bool(TYClass_MeasurementDataType* ADataType)>;
+
+#define TYClass_MeasurementDescription_ITEMS(X)                                                              \
+    X(CHILD, 1, TYClass_MeasurementInvTypes, InvTypes, "InvTypes")                                           \
+    X(CHILD, 2, TYClass_MeasurementDataTypes, DataTypes, "DataTypes")
+
+class TYClass_MeasurementDescription : public TY_Quarvo, public IQuarvoStream {
+    QUARVO_CLASS(TYClass_MeasurementDescription, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_MeasurementDescription)
+    void InitProperties() override;
+    // "Quarvo20-INVDEF" 2.2.3.3 under the old class ID 2104.
+    void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override;
+    // A current stream is read as it is; a stream whose first version byte
+    // is 1 or lower is the older description, read with the one-byte
+    // strings and converted. "G78" is added afterwards in both cases. A
+    // failure leaves the description as it was.
+    void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
+
+    TMESDescriptionType DescriptionType() const;
+    TOnDTImportMessage OnDTImportMessage;
+    double LastUserRulerMinDate = -1.0;
+    double LastUserRulerMaxDate = -1.0;
+    bool LastUserRulerMaxDateSet = false;
+    void GUI_FullTimeRulerReset(TYClass_MeasurementDataType* ADataType);
+
+    // ---- Lookups (descriptors case-sensitive) ----
+    TYClass_MeasurementDataType* DATATYPE_ROOT_FindDataType(const QString& ADescriptor) const;
+    TYClass_MeasurementDataType* DATATYPE_COMPLEX_FindDataType(const QString& ADescriptor) const;
+    // Every data type of every tree, tree by tree, in the one walk order;
+    // Fn may return false to stop.
+    template <class F>
+    bool ForEachDataType(F&& Fn) const;
+    void DATATYPE_COMPLEX_GetList(QStringList& AList) const;
+    void DATATYPE_COMPLEX_GetList(TYClass_MeasurementDataTypes* AList) const;
+    bool DATATYPE_COMPLEX_HasActiveFormulas(const QString& ADescriptor) const;
+    bool DATATYPE_COMPLEX_HasReadOnlyConditions(const QString& ADescriptor) const;
+    bool DATATYPE_COMPLEX_HasValidationConditions(const QString& ADescriptor) const;
+    QString COMPLEX_GetFieldProperty(const QString& ADataType, const QString& AFieldName,
+                                     const QString& AProperty) const;
+    TYClass_FieldDef* COMPLEX_FindGraphicParam(const QString& AGraphicParam) const;
+    QString COMPLEX_GetUIGraphicParamName(const QString& AGraphicParam) const;
+    bool DATATYPE_ROOT_WithoutRecordCount() const;
+    bool DESCRIPTION_CheckDataTypeConditions(const TYClass_StringList* AConditions) const;
+    qint32 DATATYPE_COMPLEX_Language(const QString& ADescriptor,
+                                     const TYClass_ObjectTypeDefinitions* ADefs) const;
+
+    // ---- Files ----
+    // AFolder ends with a path separator; AFileName empty: "INVDEF.SYS".
+    void DESCRIPTION_LoadFromFolder(const QString& AFolder, const QString& AFileName = QString());
+    // Without "G78", written atomically; "G78" is there again afterwards on
+    // every path.
+    void DESCRIPTION_SaveToFolder(const QString& AFolder);
+    void DESCRIPTION_DeleteSystemDataTypes();
+    void DESCRIPTION_AddSystemDataTypes();
+    TYClass_MeasurementDataType* DATATYPE_AddEmptyDataTypeSampleImport(const QString& AInvType);
+    // Deletes a data type of any tree and its descriptor from every
+    // investigation type; false when there is none.
+    bool DATATYPE_COMPLEX_DeleteDataType(const QString& ADescriptor);
+
+    // ---- Checks and repairs ----
+    void DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs() const;
+    void DESCRIPTION_COMPLEX_ResetValueCount();
+    void DESCRIPTION_ROOT_ResetRecordCount();
+    void USERRIGHTS_SetDataTypeOptions(const TYClass_UserRights* ARights);
+    quint32 COMPLEX_PARAMID_GetLast() const;
+    void COMPLEX_PARAMID_RepairAll();
+    void FIXInvalidFieldDefGroup();
+    void DATATYPE_COMPLEX_ConvertDynamicUnitToUCSSystem();
+
+    // ---- Joins and SQL ----
+    void COMPLEX_ResetSelection();
+    void COMPLEX_SelectPaths(const QStringList& AList);
+    void COMPLEX_GetSelected(QStringList& AList) const;
+    void COMPLEX_CreateComplexList(QStringList& AList);
+    void COMPLEX_PrepareJoin(const QStringList& ADatTypeList, QStringList& ARootDatTypeList);
+    // Entries must read as 64-bit integers, else 7038.
+    static void SQL_GetClauselSMPIDList(const QStringList& ASMPIDList, QString& AClause);
+    static void SQL_GetClauselINVIDList(const QStringList& AINVIDList, QString& AClause);
+
+    // The older description converted into this one (without the side
+    // files); the string setting is the caller's.
+    void ConvertLegacyDescription(const TIVO_INV& ALegacy);
+    // "DTOPTION.YDO" of the folder, when it exists: the first option set's
+    // formulas, rules and programmes appended to the root data types.
+    void LoadLegacyOptionsFile(const QString& AFolder);
+    // Whether the last load read the older form.
+    bool LoadedLegacy() const { return FLoadedLegacy; }
+
+private:
+    void LoadCurrentOrLegacy(TQuarvoStream& S);
+    void LoadLegacyDescription(TQuarvoStream& S);
+    bool FLoadedLegacy = false;
+};
+
+template <class F>
+bool TYClass_MeasurementDescription::ForEachDataType(F&& Fn) const
+{
+    const TYClass_MeasurementDataTypes* roots = DataTypes();
+    for (int i = 0; i < roots->Count(); ++i)
+        if (TYClass_MeasurementDataType* root = roots->DataType(i))
+            if (!root->ForEachInTree(Fn)) return false;
+    return true;
+}
+
+// The system description (null before CreateQuarvoMeasurementDescription).
+TYClass_MeasurementDescription* QuarvoMeasurementDescription();
+// Creates the system description, loads "INVDEF.SYS" of the folder and
+// repairs it (field groups, parameter IDs, dynamic units); installs its data
+// types as the unit-system settings holder. A failed load raises and leaves
+// no system description.
+TYClass_MeasurementDescription* CreateQuarvoMeasurementDescription(const QString& ASyslibFolder);
+void FreeQuarvoMeasurementDescription();

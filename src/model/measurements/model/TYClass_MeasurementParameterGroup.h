@@ -1,0 +1,84 @@
+// The named groups that hold the parameters (field definitions) of a
+// measurement data type, and the operations over all parameters of one data
+// type that visit the groups in order.
+#pragma once
+
+#include "core/TY_Quarvo.h"
+
+#include <QStringList>
+
+class TYClass_FieldDef;
+class TYClass_FieldDefs;
+class TYClass_LocalizeStrings;
+
+// StoredDisplayName: the display name of older files, moved into the
+// localized names after loading.
+// MeasurementGroupOptions: bit 0 IsVisible.
+#define TYClass_MeasurementParameterGroup_ITEMS(X)                                                           \
+    X(VALUE, 1, TY_PropertyString, String, Descriptor, SetDescriptor, "Descriptor")                          \
+    X(VALUE, 2, TY_PropertyString, String, StoredDisplayName, SetStoredDisplayName, "DisplayName")           \
+    X(VALUE, 3, TY_PropertyWord32, Word32, MeasurementGroupOptions, SetMeasurementGroupOptions,              \
+      "MeasurementGroupOptions")                                                                             \
+    X(CHILD, 5, TYClass_FieldDefs, ParamDefs, "ParamDefs")                                                   \
+    X(CHILD, 6, TYClass_LocalizeStrings, DisplayName_LocalizeStrings, "DisplayName_LocalizeStrings")
+
+class TYClass_MeasurementParameterGroup : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_MeasurementParameterGroup, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_MeasurementParameterGroup)
+    void InitProperties() override;
+    void AfterCreateOrLoad() override;
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 381; }
+    QString Compare_GetDescriptor() const override { return Descriptor().toUpper(); }
+
+    QString DisplayNameCLDefault() const;
+    QString DisplayNameIPLocalized() const;
+    bool IsVisible() const { return GetItemOption(3, 0); }
+    void SetIsVisible(bool Value) { SetItemOption(3, 0, Value); }
+    TYClass_FieldDef* Param(int Index) const;
+    int ParamCount() const;
+    // The first message of the validity rules (6933, 5691, 5685); empty when valid.
+    QString ValidityMessage() const;
+};
+
+#define TYClass_MeasurementParameterGroups_ITEMS(X) X(COLLECTION, TYClass_MeasurementParameterGroup, "")
+
+class TYClass_MeasurementParameterGroups : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_MeasurementParameterGroups, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_MeasurementParameterGroups)
+    void InitProperties() override;
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 132; }
+
+    TYClass_MeasurementParameterGroup* Group(int Index) const;
+    TYClass_MeasurementParameterGroup* GROUPS_FindGroup(const QString& ADescriptor) const;
+    TYClass_MeasurementParameterGroup* GROUPS_FindGroupByFieldName(const QString& AFieldName) const;
+    void GROUPS_RemoveEmptyGroups();
+    void MESPARAM_DeleteParamByFieldName(const QString& AFieldName);
+    TYClass_FieldDef* MESPARAM_FindFieldDefByParamID(quint32 AID) const;
+    void MESPARAM_GetParameters(TYClass_FieldDefs* AFieldDefs) const;
+    void MESPARAM_ResetValueCount();
+    bool MESPARAM_HasTimeStampParameter() const;
+    void MESPARAM_ReduceOnFieldList(const QStringList& AFieldList);
+    void MESPARAM_ChangeDictionaryItemDescriptor(const QString& AOld, const QString& ANew);
+    void DICT_GetList(QStringList& AList) const;
+    quint32 PARAMID_GetHighest() const;
+    void PARAMID_ClearAll();
+    // Gives every parameter without ID the next value of one counter that
+    // starts after ALastID and runs through all groups; returns the counter.
+    quint32 PARAMID_Actualize(quint32 ALastID);
+    bool IsInDataBase() const;
+    // The number of parameters over all groups.
+    int ParamCount() const;
+    // The parameter at a position of the groups' concatenation; null outside.
+    TYClass_FieldDef* ParamAt(int Index) const;
+    // Calls F(group, field) for every parameter in group order.
+    template <class F>
+    void ForEachParam(F&& Fn) const
+    {
+        for (int g = 0; g < Count(); ++g)
+            if (TYClass_MeasurementParameterGroup* group = Group(g))
+                for (int i = 0; i < group->ParamCount(); ++i)
+                    if (TYClass_FieldDef* f = group->Param(i)) Fn(*group, *f);
+    }
+};
