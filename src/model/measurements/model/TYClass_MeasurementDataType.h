@@ -16,6 +16,7 @@ class IQuarvoRecord;
 class TYClass_CalcFormulas;
 class TYClass_CodeScanConfig;
 class TYClass_CompListGroups;
+class TYClass_CompList;
 class TYClass_FieldDef;
 class TYClass_FieldDefs;
 class TYClass_LocalizeStrings;
@@ -221,6 +222,14 @@ class TYClass_MeasurementDataType : public TY_Quarvo, public IQuarvoMeasurementD
     bool INFO_CanAddParameters() const;
     bool INFO_FrameCanEdit() const override;
     int EDIT_GetFixedCol() const;
+    // The list text file ("[COMPLIST]", group, name, Stand, Short, then
+    // name=value[unit]); nothing for a list outside a group. Written as UTF-8
+    // with a byte-order mark and CR LF.
+    static void COMPLIST_ExportToFile(const QString& AFileName, const TYClass_CompList* AList);
+    // Replaces the list's fields by those of the file that name a parameter
+    // of this data type; a file without "[COMPLIST]" shows 7380 and leaves the
+    // list as it was (false). An unopenable file raises 1044.
+    bool COMPLIST_ImportFromFile(const QString& AFileName, TYClass_CompList* AList) const;
     bool INFO_SupportsTimeLineRuler() const;
     bool INFO_HasCodeScanSupport() const;
     // Puts the record fields the grid begins with in front of AGridIDs:

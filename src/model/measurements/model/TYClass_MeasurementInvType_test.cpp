@@ -1,6 +1,8 @@
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 
+#include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
+#include "core/TY_SmallRecords.h"
 #include "core/TY_ValueLists.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "foundation/Quarvo_FoundationClasses.h"
