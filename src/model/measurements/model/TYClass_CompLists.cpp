@@ -69,6 +69,11 @@ void TYClass_CompListCollection::GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Id
 void TYClass_CompListField::AfterCreateOrLoad()
 {
     inherited::AfterCreateOrLoad();
+    TakeEmptyNameFromFieldDef();
+}
+
+void TYClass_CompListField::TakeEmptyNameFromFieldDef()
+{
     if (!FieldName().isEmpty() || !FieldUnitSymbol().isEmpty()) return;
     const TYClass_FieldDef* def = Field_Unused();
     if (!def || def->Field_Name().isEmpty()) return;

@@ -26,6 +26,7 @@ class TYClass_CompListField : public TY_Quarvo, public IQuarvoCompListField {
     // A field of an older file (name and unit empty) takes name, unit and
     // decimals from its field definition.
     void AfterCreateOrLoad() override;
+    void TakeEmptyNameFromFieldDef();
     // The parameter's long name as the owning data type has it; empty without one.
     QString FieldLong() const;
     double Limit() const override { return Value(); }
@@ -137,6 +138,10 @@ class TYClass_CompListCollection : public TY_Quarvo, public IQuarvoStream {
     void InitProperties() override;
     // "Quarvo20-CompListObj" under the old class ID 2109.
     void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override;
+    // A stream whose first version byte is 1 or lower is the older form,
+    // read with the one-byte strings and converted. Either form is read into
+    // a new collection taken over only when all of it was read.
+    void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
 };
 
 // The list text files of comparison lists and programmes come from Windows
