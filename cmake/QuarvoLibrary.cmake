@@ -1,5 +1,6 @@
 # quarvo_library(<name> DIR <folder> [DEPENDS <targets...>] [PCH <header>]
-#                [TEST_DEPENDS <targets...>] [TEST_SHARDS <n>] [OWN_TEST_MAIN])
+#                [TEST_DEPENDS <targets...>] [TEST_SHARDS <n>] [OWN_TEST_MAIN]
+#                [EXCLUDE <subfolders...>])
 #
 # One static library per layout folder. Sources are the folder's *.cpp files
 # (recursively) except *_test.cpp, *_bench.cpp and *_fuzz.cpp; the tests form
@@ -12,7 +13,8 @@
 # (GoogleTest's sharding), so that `ctest -j` spreads one long binary over
 # every core without a second build. With OWN_TEST_MAIN the test binary takes
 # its main from TEST_DEPENDS (the widget tests' main creates the application)
-# instead of GoogleTest's. The CTest names end up in <name>_TESTS
+# instead of GoogleTest's. EXCLUDE names subfolders of DIR that are
+# libraries of their own. The CTest names end up in <name>_TESTS
 # for the caller's own test properties.
 #
 # With QUARVO_UNITY_BATCH n (> 0) the library and its test binary compile
@@ -29,7 +31,7 @@ function(quarvo_unity target)
 endfunction()
 
 function(quarvo_library name)
-  cmake_parse_arguments(QL "OWN_TEST_MAIN" "DIR;PCH;TEST_SHARDS" "DEPENDS;TEST_DEPENDS" ${ARGN})
+  cmake_parse_arguments(QL "OWN_TEST_MAIN" "DIR;PCH;TEST_SHARDS" "DEPENDS;TEST_DEPENDS;EXCLUDE" ${ARGN})
   set(dir "${CMAKE_CURRENT_SOURCE_DIR}/${QL_DIR}")
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   set(lib_sources "")
@@ -37,6 +39,9 @@ function(quarvo_library name)
   set(bench_sources "")
   set(support_sources "")
   set(fuzz_sources "")
+  foreach(sub IN LISTS QL_EXCLUDE)
+    list(FILTER all_sources EXCLUDE REGEX "^${dir}/${sub}/")
+  endforeach()
   foreach(src IN LISTS all_sources)
     if(src MATCHES "/testsupport/")
       list(APPEND support_sources "${src}")

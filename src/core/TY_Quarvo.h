@@ -341,6 +341,22 @@ public:
     virtual void BeforeExportQuarvoClass() {}
     virtual void AfterExportQuarvoClass() {}
     virtual QString GetDocumentType() const { return QString(); }
+    // The hooks of a class that is an object's class data (kept by one of
+    // the object's tables): after the object's data is loaded, after it is
+    // made (or copied), renamed, versioned before it is stored, prepared for
+    // a graphic and deleted. The database is the object's, passed untyped
+    // because the core knows no database.
+    virtual void GObjectClassData_AfterLoad() {}
+    virtual void GObjectClassData_AfterCreate(bool CreateCopy) { Q_UNUSED(CreateCopy); }
+    virtual void GObjectClassData_SetName(const QString& NewName) { Q_UNUSED(NewName); }
+    virtual QString GObjectClassData_GetVersion() const { return QString(); }
+    virtual void GObjectClassData_SetVersion() {}
+    virtual void GObjectClassData_PrepareForGraphic(TY_Quarvo* ADatabase, const QString& AUnitSystem)
+    {
+        Q_UNUSED(ADatabase);
+        Q_UNUSED(AUnitSystem);
+    }
+    virtual void GObjectClassData_ObjectDeleted() {}
     virtual TY_Variant GetSortValue() const { return TY_Variant::Int32(SortID); }
     virtual TY_Quarvo* NamedCollectionItems() const { return GetChild(2); }
     virtual qint32 GetChildClassLanguageID(const TY_Quarvo* AClass) const
@@ -392,7 +408,8 @@ public:
     // stored tree (TY_QuarvoLoaded children, every stored value), no layout
     // applied. With StreamClassID other than 0 the header's old class ID must
     // be it and its version at least MinVHi.MinVLo (as a pair), else 1631.
-    void LoadAbstractQuarvoClassFromStream(TQuarvoStream& S, qint16 StreamClassID, quint8 MinVLo, quint8 MinVHi);
+    void LoadAbstractQuarvoClassFromStream(TQuarvoStream& S, qint16 StreamClassID, quint8 MinVLo,
+                                           quint8 MinVHi);
     void LoadAbstractQuarvoClassFromFile(const QString& FileName, qint16 StreamClassID, quint8 MinVLo,
                                          quint8 MinVHi);
     // The stream reader fills the item lists of the nodes it builds.
@@ -539,7 +556,8 @@ public:
     bool CheckCollectionItemIDs(quint8 PropertyIdent, const QString& IDs) const;
     // One line "<name>: <value>" per repeated value (and its first holder); empty when all are unique.
     QString CheckUniqueStringProperty(quint8 PropertyIdent) const;
-    virtual void BuildClassStringPropertyList(quint8 PropertyIdent, QStringList& AStringPropertyList) {
+    virtual void BuildClassStringPropertyList(quint8 PropertyIdent, QStringList& AStringPropertyList)
+    {
         Q_UNUSED(PropertyIdent);
         Q_UNUSED(AStringPropertyList);
     }
@@ -572,28 +590,33 @@ public:
     // Hooks of the collection and of its items.
     virtual bool ImportCollectionClass() { return false; }
     virtual bool BeforeUserAddCollectionItem() { return true; }
-    virtual bool BeforeUserDuplicateCollectionItem(TY_Quarvo* AItem) {
+    virtual bool BeforeUserDuplicateCollectionItem(TY_Quarvo* AItem)
+    {
         Q_UNUSED(AItem);
         return true;
     }
     virtual void AfterAddCollectionItem() {}
     virtual void AfterUserAddCollectionItem() {}
     virtual void AfterUserDuplicateCollectionItem(TY_Quarvo* ASourceClass) { Q_UNUSED(ASourceClass); }
-    virtual bool EnableDeleteCollectionItem(TY_Quarvo* Item) {
+    virtual bool EnableDeleteCollectionItem(TY_Quarvo* Item)
+    {
         Q_UNUSED(Item);
         return true;
     }
-    virtual bool CanDeleteCollectionItem(TY_Quarvo* Item, QString& MessageText) {
+    virtual bool CanDeleteCollectionItem(TY_Quarvo* Item, QString& MessageText)
+    {
         Q_UNUSED(Item);
         MessageText.clear();
         return true;
     }
-    virtual void BeforeDeleteCollectionItem(TY_Quarvo* Item, bool& ItemRemoved) {
+    virtual void BeforeDeleteCollectionItem(TY_Quarvo* Item, bool& ItemRemoved)
+    {
         Q_UNUSED(Item);
         Q_UNUSED(ItemRemoved);
     }
     virtual void AfterDeleteCollectionItem(quint16 ItemClassGUID) { Q_UNUSED(ItemClassGUID); }
-    virtual bool DoUserDlgNewCollectionItems(const QPoint& LeftTopPos) {
+    virtual bool DoUserDlgNewCollectionItems(const QPoint& LeftTopPos)
+    {
         Q_UNUSED(LeftTopPos);
         return false;
     }
@@ -661,13 +684,15 @@ public:
     QPoint TreeViewUI_ScreenPosition() const;
 
     // Tree hooks, called by the handlers.
-    virtual bool TreeViewUI_CanAddChildClass(TY_Quarvo* ChildClass) {
+    virtual bool TreeViewUI_CanAddChildClass(TY_Quarvo* ChildClass)
+    {
         Q_UNUSED(ChildClass);
         return true;
     }
     virtual void TreeViewUI_AddChildsOnExpand() {}
     virtual bool TreeViewUI_CanAddChildsOnExpand() { return true; }
-    virtual void TreeViewUI_ToggleNodeState(TY_Quarvo* NodeClass, int Idx) {
+    virtual void TreeViewUI_ToggleNodeState(TY_Quarvo* NodeClass, int Idx)
+    {
         Q_UNUSED(NodeClass);
         Q_UNUSED(Idx);
     }
@@ -686,7 +711,8 @@ public:
                               const QString& SearchString);
     // Base: appends every child object with a SortID above 0 to the collector.
     virtual void ListViewUI_AddClasses(TY_Quarvo* ListViewClasses);
-    virtual void ListViewUI_AddClassesByIDs(TY_Quarvo* ListViewClasses, const QList<qint32>& IDList) {
+    virtual void ListViewUI_AddClassesByIDs(TY_Quarvo* ListViewClasses, const QList<qint32>& IDList)
+    {
         Q_UNUSED(ListViewClasses);
         Q_UNUSED(IDList);
     }
@@ -712,12 +738,14 @@ public:
 
     // Tab lists: lines "<image index>\t<caption>".
     static void TabList_AddListItem(QStringList& List, const QString& ACaption, qint32 AImageIndex);
-    virtual void TabList_AddListItems(TY_Quarvo* PropQuarvo, quint8 PropID, QStringList& List) {
+    virtual void TabList_AddListItems(TY_Quarvo* PropQuarvo, quint8 PropID, QStringList& List)
+    {
         Q_UNUSED(PropQuarvo);
         Q_UNUSED(PropID);
         Q_UNUSED(List);
     }
-    virtual QString TabList_GetInfoHint(quint8 PropID) {
+    virtual QString TabList_GetInfoHint(quint8 PropID)
+    {
         Q_UNUSED(PropID);
         return QString();
     }
@@ -728,7 +756,8 @@ public:
                           qint32 DefaultImageIndex);
 
     // The editor frame.
-    virtual const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) {
+    virtual const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType)
+    {
         Q_UNUSED(ReferenzType);
         return ClassType();
     }
@@ -749,7 +778,8 @@ public:
     // The partner of this item in SourceCollection among the items without compare information.
     TY_Quarvo* FindCollectionCompareItem(TY_Quarvo* SourceCollection, bool& ItemsEqual);
     // An identifying text for pairing collection items; false: pair by identity.
-    virtual bool CollectionCompareItemID(QString& ID) {
+    virtual bool CollectionCompareItemID(QString& ID)
+    {
         Q_UNUSED(ID);
         return false;
     }
@@ -780,7 +810,8 @@ public:
 
     // True when the object is acceptable; a class that refuses fills the
     // outcome fields of ValidInfo and returns false.
-    virtual bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) {
+    virtual bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo)
+    {
         Q_UNUSED(AClass);
         Q_UNUSED(ValidInfo);
         return true;
@@ -844,7 +875,10 @@ public:
     QString SaveToJSONExportString();
     // The names of the public properties to export; none in the base.
     virtual void GetJSONExportPropertyNames(QStringList& AList) const { AList.clear(); }
-    virtual void AssignPropertiesFromJSON(const class TQuarvoJSONValue& AJSONSource) { Q_UNUSED(AJSONSource); }
+    virtual void AssignPropertiesFromJSON(const class TQuarvoJSONValue& AJSONSource)
+    {
+        Q_UNUSED(AJSONSource);
+    }
     virtual bool AddCollectionClassItemFromJSON(const QString& AJSONString, TQuarvoStream* AStream)
     {
         Q_UNUSED(AJSONString);
@@ -877,7 +911,8 @@ public:
         constexpr TClipInsertOptions() = default;
         constexpr TClipInsertOptions(std::initializer_list<TClipInsertOption> Options)
         {
-            for (TClipInsertOption o : Options) Include(o);
+            for (TClipInsertOption o : Options)
+                Include(o);
         }
         constexpr bool Contains(TClipInsertOption o) const { return FBits & (1u << o); }
         constexpr void Include(TClipInsertOption o) { FBits = quint16(FBits | (1u << o)); }

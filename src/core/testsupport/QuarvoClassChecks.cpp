@@ -306,6 +306,10 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         "an empty list of localized display names gets the stored display name as that of language 0";
     static constexpr const char* kSystemStructures =
         "the built-in structures are built anew after a load; what the stream held is dropped";
+    static constexpr const char* kGroundTypeCount =
+        "an interbedded description gets a second ground type on load, another keeps exactly one";
+    static constexpr const char* kUGLName =
+        "an empty list of localized names gets the plain name as that of language 0";
     static const std::vector<TQuarvoRoundTripRule> rules = {
         // Foundation
         {"TYClass_QuarvoUser", "binary", "TYClass_QuarvoUserWGISConfig", 1, kPortalPassword},
@@ -348,6 +352,29 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_DataSequenceTypesHolder", "binary", "TYClass_FieldDef", 19, kFieldCaption},
         // Dictionaries
         {"TYClass_DictionaryRegistrationItem", "json", "TYClass_DictionaryRegistrationItem", 11, kTableCaption},
+        // Ground descriptions
+        {"TYClass_UGL_Layer", "binary", "TYClass_UGL_Description", 2, kGroundTypeCount},
+        {"TYClass_UGL_Layer", "xml", "TYClass_UGL_Description", 2, kGroundTypeCount},
+        {"TYClass_UGL_Layers", "binary", "TYClass_UGL_Description", 2, kGroundTypeCount},
+        {"TYClass_UGL_Layers", "xml", "TYClass_UGL_Description", 2, kGroundTypeCount},
+        {"TYClass_UGL_LayerData", "binary", "TYClass_UGL_Description", 2, kGroundTypeCount},
+        {"TYClass_UGL_LayerData", "xml", "TYClass_UGL_Description", 2, kGroundTypeCount},
+        {"TYClass_UGL_Sample", "binary", "TYClass_UGL_Description", 2, kGroundTypeCount},
+        {"TYClass_UGL_Sample", "xml", "TYClass_UGL_Description", 2, kGroundTypeCount},
+        {"TYClass_UGL_Borehole", "binary", "TYClass_UGL_Description", 2, kGroundTypeCount},
+        {"TYClass_UGL_Borehole", "xml", "TYClass_UGL_Description", 2, kGroundTypeCount},
+        {"TYClass_UGL_Conf_Standards", "binary", "TYClass_UGL_Conf_Property", 5, kUGLName},
+        {"TYClass_UGL_Conf_Standards", "binary", "TYClass_UGL_Conf_GroundType", 6, kUGLName},
+        {"TYClass_UGL_Conf", "binary", "TYClass_UGL_Conf_Property", 5, kUGLName},
+        {"TYClass_UGL_Conf", "binary", "TYClass_UGL_Conf_GroundType", 6, kUGLName},
+        {"TYClass_UGL_Property", "json", "TYClass_UGL_Property", 3, kNoGUIDInJSON},
+        {"TYClass_UGL_GroundType", "json", "TYClass_UGL_GroundType", 3, kNoGUIDInJSON},
+        {"TYClass_UGL_GroundType", "json", "TYClass_UGL_Property", 3, kNoGUIDInJSON},
+        {"TYClass_UGL_Description", "json", "TYClass_UGL_GroundType", 3, kNoGUIDInJSON},
+        {"TYClass_UGL_SubLayer", "json", "TYClass_UGL_SubLayer", 11, kNoGUIDInJSON},
+        {"TYClass_UGL_SubLayer", "json", "TYClass_UGL_GroundType", 3, kNoGUIDInJSON},
+        {"TYClass_UGL_Layer", "json", "TYClass_UGL_Layer", 8, kNoGUIDInJSON},
+        {"TYClass_UGL_Layer", "json", "TYClass_UGL_GroundType", 3, kNoGUIDInJSON},
     };
     return rules;
 }

@@ -171,6 +171,13 @@ public:
     virtual IQuarvoDictionary* GetDictionaryByDescriptor(const QString& Descriptor) const = 0;
     // Whether a dictionary of that descriptor is loaded and usable.
     virtual bool CanUseDictionary(const QString& Descriptor) const = 0;
+    // The error text of a failed load of the database dictionary of that
+    // descriptor; empty when it loaded or was never loaded from a database.
+    virtual QString DatabaseLoadError(const QString& Descriptor) const
+    {
+        Q_UNUSED(Descriptor);
+        return QString();
+    }
     // Checks the content against the dictionary named in the valid info's
     // InFieldDictionary by the check type; sets the valid info's validity
     // and message and returns the validity.
@@ -204,8 +211,8 @@ public:
     // dictionary ADictionaryDesc; ASEPDefWB (1 to 9) and AUseTheSEP select
     // the SEP 1 rules of a layer field. A registration that cannot recode
     // gives the content unchanged.
-    virtual QString EDIT_RecodeCodes(const QString& AContent, const QString& ADictionaryDesc, qint32 ASEPDefWB,
-                                     bool AUseTheSEP) const
+    virtual QString EDIT_RecodeCodes(const QString& AContent, const QString& ADictionaryDesc,
+                                     qint32 ASEPDefWB, bool AUseTheSEP) const
     {
         Q_UNUSED(ADictionaryDesc);
         Q_UNUSED(ASEPDefWB);
@@ -214,7 +221,8 @@ public:
     }
     // Adds spell marks for the invalid codes of the spell checker's content
     // (the dictionary of the valid info's InFieldDictionary).
-    virtual void ValidateCodeSpell(TQuarvoEditSpellChecker& AEditSpellChecker, const TTY_ValidInfo& AValidInfo) const
+    virtual void ValidateCodeSpell(TQuarvoEditSpellChecker& AEditSpellChecker,
+                                   const TTY_ValidInfo& AValidInfo) const
     {
         Q_UNUSED(AEditSpellChecker);
         Q_UNUSED(AValidInfo);

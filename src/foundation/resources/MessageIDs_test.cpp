@@ -24,12 +24,13 @@ namespace {
 
 // Calls whose arguments name message IDs: the lookups (GetResString...,
 // GetResStringLang, ...), the error constructors (CreateRes, CreateResFmt,
-// CreateERes, CreateEResFmt), the re-raise with a message and the dialog
-// helpers with resource IDs. Every literal of four or five digits among the
+// CreateERes, CreateEResFmt), the re-raise with a message, the dialog
+// helpers with resource IDs and the tables of IDs handed on as numbers
+// (QuarvoMessageIDs). Every literal of four or five digits among the
 // call's arguments is taken: the IDs run from 1001 on, and the other numbers
 // these calls take (modes, categories, help IDs) are small.
 const QRegularExpression kCall(QStringLiteral(
-    R"(\b(GetResString\w*|GetTextOrResource|CreateE?Res\w*|ReRaiseQuarvoErrorRes|ShowMessageDlgRes\w*|FillListFromResIDs)\s*\()"));
+    R"(\b(GetResString\w*|GetTextOrResource|CreateE?Res\w*|ReRaiseQuarvoErrorRes|ShowMessageDlgRes\w*|FillListFromResIDs|QuarvoMessageIDs)\s*\()"));
 const QRegularExpression kNumber(QStringLiteral(R"((?<![\w.])(\d{4,5})(?![\w.]))"));
 
 // The argument text of the call that opens at Open (the index of its "("),

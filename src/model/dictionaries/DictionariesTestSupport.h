@@ -18,6 +18,7 @@
 #include "model/dictionaries/TYClass_DictionaryDescription.h"
 #include "model/dictionaries/TYClass_DictionaryParams.h"
 #include "model/dictionaries/TYClass_DictionaryTree.h"
+#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -37,6 +38,7 @@ protected:
         AddQuarvoValueListClassRegistration();
         AddQuarvoFoundationClassRegistration();
         AddQuarvoTablesClassRegistration();
+        AddQuarvoObjectTypesClassRegistration();
         AddQuarvoDictionariesClassRegistration();
         RegisterQuarvoCoreClasses();
         SetCurrentResourceLanguage(ystr_german);

@@ -11,6 +11,8 @@
 #include "model/dictionaries/TYClass_DictionaryTree.h"
 #include "model/dictionaries/TYClass_TranslationTypes.h"
 #include "model/dictionaries/TYClass_YQWhere.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_Conf.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 
 void RegisterQuarvoDictionariesClasses()
 {
@@ -49,6 +51,44 @@ void RegisterQuarvoDictionariesClasses()
     EnsureQuarvoTableClass<TYClass_DictSimpleEntry>();
     EnsureQuarvoTableClass<TYClass_DictSimpleEntrys>();
     EnsureQuarvoTableClass<TYClass_DictionaryRegistrationItemLocals>();
+    EnsureQuarvoTableClass<TYClass_UGL_Conf_Property>();
+    EnsureQuarvoTableClass<TYClass_UGL_Conf_Properties>();
+    EnsureQuarvoTableClass<TYClass_UGL_Conf_PropertyLink>();
+    EnsureQuarvoTableClass<TYClass_UGL_Conf_PropertyLinks>();
+    EnsureQuarvoTableClass<TYClass_UGL_Conf_MaskHeader>();
+    EnsureQuarvoTableClass<TYClass_UGL_Conf_MaskHeaders>();
+    EnsureQuarvoTableClass<TYClass_UGL_Conf_GroundType>();
+    EnsureQuarvoTableClass<TYClass_UGL_Conf_GroundTypes>();
+    EnsureQuarvoTableClass<TYClass_UGL_Conf_TransStyleSheet>();
+    EnsureQuarvoTableClass<TYClass_UGL_Conf_TransStyleSheets>();
+    EnsureQuarvoTableClass<TYClass_UGL_Conf_ExtendedTransStyleSheets>();
+    EnsureQuarvoTableClass<TYClass_UGL_Conf_Samples>();
+    EnsureQuarvoTableClass<TYClass_UGL_Conf_DescriptionType>();
+    EnsureQuarvoTableClass<TYClass_UGL_Conf_DescriptionTypes>();
+    EnsureQuarvoTableClass<TYClass_UGL_Conf_DefaultMacro>();
+    EnsureQuarvoTableClass<TYClass_UGL_Conf_DefaultMacros>();
+    EnsureQuarvoTableClass<TYClass_UGL_Conf_Standard>();
+    EnsureQuarvoTableClass<TYClass_UGL_Conf_Standards>();
+    EnsureQuarvoTableClass<TYClass_HistoryItem>();
+    EnsureQuarvoTableClass<TYClass_HistoryItems>();
+    EnsureQuarvoTableClass<TYClass_VersionHistory>();
+    EnsureQuarvoTableClass<TYClass_UGL_Conf>();
+    EnsureQuarvoTableClass<TYClass_UGL_Property>();
+    EnsureQuarvoTableClass<TYClass_UGL_Properties>();
+    EnsureQuarvoTableClass<TYClass_UGL_GroundType>();
+    EnsureQuarvoTableClass<TYClass_UGL_GroundTypes>();
+    EnsureQuarvoTableClass<TYClass_UGL_Description>();
+    EnsureQuarvoTableClass<TYClass_UGL_SubLayer>();
+    EnsureQuarvoTableClass<TYClass_UGL_SubLayers>();
+    EnsureQuarvoTableClass<TYClass_UGL_Layer>();
+    EnsureQuarvoTableClass<TYClass_UGL_Layers>();
+    EnsureQuarvoTableClass<TYClass_UGL_LayerData>();
+    EnsureQuarvoTableClass<TYClass_UGL_Sample>();
+    EnsureQuarvoTableClass<TYClass_UGL_Samples>();
+    EnsureQuarvoTableClass<TYClass_UGL_SampleData>();
+    EnsureQuarvoTableClass<TYClass_UGL_Borehole>();
+    EnsureQuarvoTableClass<TYClass_UGL_Boreholes>();
+    EnsureQuarvoTableClass<TYClass_UGL_ObjectGroundDescription>();
 }
 
 void AddQuarvoDictionariesClassRegistration()

@@ -241,7 +241,7 @@ class TYClass_DictionaryRegistration : public TY_Quarvo,
     QString GetDictionaryNameIPLocalized(const QString& Descriptor) const;
     bool IsSEP3Dictionary(const QString& Descriptor) const;
     bool IsKA4Dictionary(const QString& Descriptor) const;
-    QString DatabaseLoadError(const QString& Descriptor) const;
+    QString DatabaseLoadError(const QString& Descriptor) const override;
     void GetDictionaryNameDescList(TQuarvoTextList& List) const;
     QString GetDictionary_ReloadTableStructureName(const QString& ADictionaryDescriptor) const;
 

@@ -15,6 +15,13 @@ public:
     virtual double Limit() const = 0;
     // String property 8.
     virtual QString Unit() const = 0;
+    // What the unit dialog of a list field shows and changes: the long
+    // name, and the unit and decimals the list's values are shown in. A
+    // field that keeps no display settings has none and ignores them.
+    virtual QString FieldLong() const { return QString(); }
+    virtual void SetUnit(const QString& AUnit) { Q_UNUSED(AUnit); }
+    virtual qint32 Decimals() const { return 0; }
+    virtual void SetDecimals(qint32 ADecimals) { Q_UNUSED(ADecimals); }
 
 protected:
     ~IQuarvoCompListField() = default;

@@ -3,11 +3,13 @@
 #include "core/QuarvoAsciiText.h"
 #include "core/TY_QuarvoTree.h"
 #include "core/TY_ValueLists.h"
+#include "foundation/helpers/Quarvo_Patterns.h"
 #include "foundation/helpers/Quarvo_Text.h"
 #include "foundation/resources/TYClass_StringResources.h"
 #include "model/dictionaries/TDictionaryLookup.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
 #include "model/dictionaries/TYClass_DictionaryCode.h"
+#include "model/dictionaries/TYClass_DictionaryCodes.h"
 #include "model/dictionaries/TYClass_DictionaryDescription.h"
 #include "model/dictionaries/TYClass_DictionaryParams.h"
 #include "model/dictionaries/sep3/SEP3Markers.h"
@@ -319,6 +321,7 @@ void TQuarvoTreeSEP3::CreateTreeSEP3(const QString& ADefDict, const QString& Inh
     const TYClass_Dictionary* dic = Dictionary(ADefDict);
     // A tree built before must not stand for this description.
     Items()->FreeAll();
+    FDelimiterInfo.clear();
     QuarvoType = QuarvoFormulaType::Empty;
     FNestingTooDeep = false;
     if (text.isEmpty() || !dic || !dic->Description()) return;
@@ -461,6 +464,59 @@ void TQuarvoTreeSEP3::GetSubCodeList(TYClass_QuarvoTreeNode* ParentNode,
     }
 }
 
+bool TQuarvoTreeSEP3::IsSubLayerNode(const TYClass_QuarvoTreeNode* ANode) const
+{
+    const TYClass_Dictionary* sart = Dictionary(QStringLiteral("S3SART"));
+    if (!sart || !ANode || ANode->Text().isEmpty() || IsStructureNode(ANode)) return false;
+    QString code = ANode->Text();
+    bool hasSZ = false;
+    const QString own = GetDicDesc(code, hasSZ);
+    if (hasSZ) {
+        if (own != QLatin1String("S3PETRO")) return false;
+        code.remove(0, 2);
+    }
+    if (code.isEmpty()) return false;
+    QString rest;
+    int digit = 0;
+    SplitTrailingLevelDigit(code, 1, 5, rest, digit);
+    if (!sart->TYPES_CodeHasType(rest, qint32(SEP3Type::LayerType))) return false;
+    const TYClass_Dictionary* ownDic = Dictionary(own);
+    const TYClass_DictionaryCode* found =
+        ownDic && ownDic->Codes() ? ownDic->Codes()->SEARCH_SearchCode(rest, false) : nullptr;
+    if (!found) return true;
+    for (const char* name : {"Attri_A", "Attri_B"})
+        if (const quint32 id = ownDic->TYPES_GetTypeID(QLatin1String(name)); id != 0 && found->HasTypeID(id))
+            return true;
+    return false;
+}
+
+void TQuarvoTreeSEP3::GenerateDelimiterInfo()
+{
+    FDelimiterInfo.clear();
+    qsizetype from = 0;
+    for (TYClass_QuarvoTreeNode* n = Items()->GetFirstNode(); n; n = n->GetNext()) {
+        const QString t = n->Text();
+        if (t.isEmpty() || IsStructureNode(n)) continue;
+        const qsizetype at = OriExpression.indexOf(t, from);
+        quint8 state = DelimiterOther;
+        if (at > 0) {
+            switch (OriExpression.at(at - 1).unicode()) {
+            case u',': state = DelimiterComma; break;
+            case u'-': state = DelimiterMinus; break;
+            case u'+': state = DelimiterPlus; break;
+            default: break;
+            }
+        }
+        FDelimiterInfo.insert(n, state);
+        if (at >= 0) from = at + t.size();
+    }
+}
+
+quint8 TQuarvoTreeSEP3::DelimiterInfo(const TYClass_QuarvoTreeNode* ANode) const
+{
+    return FDelimiterInfo.value(ANode, 0);
+}
+
 bool TQuarvoTreeSEP3::CheckTyp(const TYClass_QuarvoTreeNode* ANode, const QString& Nodetyp) const
 {
     if (!ANode) return false;
@@ -512,6 +568,27 @@ bool TQuarvoTreeSEP3::GetNodeCodeInfo(TYClass_QuarvoTreeNode* ANode, quint16 Tra
     if (!dic) {
         Info.Err = 1861;
         return true;
+    }
+    // Colours are written in Munsell notation in the colour dictionary; a
+    // colour describes a code, so it stands only inside an attribute group.
+    bool looksLikeMunsell = false;
+    if (dicName == QLatin1String("S3FARBE")) {
+        bool complete = false;
+        looksLikeMunsell = IsMunsellColorCode(Info.TheCode, complete);
+        if (looksLikeMunsell && complete) {
+            if (!IsAttribut(ANode)) {
+                Info.Err = 4040;
+                return true;
+            }
+            if (const quint32 t = dic->TYPES_GetTypeIDByTypeOption(SEP3Type::OptionMunsell))
+                Info.NumberTypes << t;
+            Info.Klar = Info.TheCode;
+            Info.CodeLong = Info.TheCode;
+            Info.TheType = sct_Munsell;
+            Info.CodeFound = true;
+            Info.TypOK = !Info.NumberTypes.isEmpty();
+            return true;
+        }
     }
     const QChar last = Info.TheCode.back();
     if (last == u'?' || last == u'!' || last == u'%') {
@@ -591,7 +668,7 @@ bool TQuarvoTreeSEP3::GetNodeCodeInfo(TYClass_QuarvoTreeNode* ANode, quint16 Tra
         }
         if (!SEP3IsNumberText(number)) {
             Info.GGZ = u' ';
-            Info.Err = 1857;
+            Info.Err = looksLikeMunsell ? 4037 : 1857;
             return true;
         }
         if (!IsAttribut(ANode)) {

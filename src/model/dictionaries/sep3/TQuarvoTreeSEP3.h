@@ -9,7 +9,9 @@
 #include "core/TY_ValidInfo.h"
 #include "data/tables/IQuarvoDictionaryRegistration.h"
 #include "data/tables/formula/Quarvo_FormelTree.h"
+#include "foundation/resources/QuarvoMessageIDs.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -43,6 +45,13 @@ inline constexpr quint32 OptionMunsell = 6;
 inline constexpr quint32 OptionSecondComponent = 7;
 inline constexpr quint32 OptionNoGrainPart = 8;
 }  // namespace SEP3Type
+
+// The messages the node analysis and the syntax check report through the
+// error numbers of their results.
+inline constexpr auto SEP3ReportedMessageIDs =
+    QuarvoMessageIDs(1853, 1857, 1861, 2650, 4002, 4008, 4009, 4010, 4011, 4012, 4013, 4014, 4015, 4016, 4017,
+                     4018, 4019, 4022, 4025, 4026, 4027, 4029, 4030, 4031, 4032, 4033, 4036, 4037, 4038, 4039,
+                     4040, 4047, 4050, 4051, 4052, 4053, 4055, 4080, 4452, 4453);
 
 // The analysis of one code node.
 class TSEP3_NodeCodeInfo {
@@ -155,6 +164,18 @@ class TQuarvoTreeSEP3 : public TQuarvo_FormelTree {
     void GetSubCodeList(TYClass_QuarvoTreeNode* ParentNode, const TYClass_QuarvoTreeNode* ExcludeThisNode,
                         std::vector<std::unique_ptr<TSEP3_NodeCodeInfo>>& CodeList) const;
     bool CheckTyp(const TYClass_QuarvoTreeNode* ANode, const QString& Nodetyp) const;
+    // A code of the layer types ("S3SART", type 86) that opens a sub-layer.
+    bool IsSubLayerNode(const TYClass_QuarvoTreeNode* ANode) const;
+    // Records for each code node the character that preceded it in the
+    // description; 0 for a node it has not seen.
+    enum TSEP3_DelimiterState : quint8 {
+        DelimiterComma = 1,
+        DelimiterMinus = 2,
+        DelimiterPlus = 3,
+        DelimiterOther = 4
+    };
+    void GenerateDelimiterInfo();
+    quint8 DelimiterInfo(const TYClass_QuarvoTreeNode* ANode) const;
     void ReplaceNodeChars();
 
     // The text of the description in the language and text kind.
@@ -199,6 +220,7 @@ private:
 
     const IDictionaryLookup* FLookup = nullptr;
     bool FNestingTooDeep = false;
+    QHash<const TYClass_QuarvoTreeNode*, quint8> FDelimiterInfo;
 };
 
 // The same with a tree of their own.

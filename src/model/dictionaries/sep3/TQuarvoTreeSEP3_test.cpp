@@ -155,6 +155,104 @@ TEST_F(QuarvoTreeSEP3Test, AnalysesCodesAndNumbers)
     EXPECT_EQ(Info(QStringLiteral("gS")).Err, 4017);
 }
 
+TEST_F(QuarvoTreeSEP3Test, MunsellColoursStandOnlyAsAttributes)
+{
+    auto& petro = AddDictionary("S3PETRO", {{"fS", "Feinsand"}}, ",-()");
+    auto& colours = AddDictionary("S3FARBE", {{"gr", "grau"}}, ",-()");
+    auto* t = colours.TypeParams()->AddClassToCollection<TYClass_DictionaryTypeParam>();
+    t->SetTypeID(7);
+    t->SetTypeName(QStringLiteral("Farbe"));
+    t->SetTypeOption(SEP3Type::OptionMunsell);
+    Code(petro, "fS")->CodeTypes()->Types()->AddID(1);
+    struct TCase {
+        const char* Text;
+        const char* Node;
+        int Err;
+    };
+    const TCase cases[] = {
+        {"fS(F:10YR5.4)", "F:10YR5.4", 0},
+        {"fS,F:10YR5.4", "F:10YR5.4", 4040},
+        // Munsell notation that is no complete colour, and no code.
+        {"fS(F:10YR5)", "F:10YR5", 4037},
+        {"fS(F:xy)", "F:xy", 1857},
+        // Only the colour dictionary reads the notation.
+        {"fS(10YR5)", "10YR5", 1857},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        Build(c.Text);
+        const TSEP3_NodeCodeInfo info = Info(QString::fromUtf8(c.Node));
+        EXPECT_EQ(info.Err, c.Err);
+        if (c.Err == 0) {
+            EXPECT_EQ(info.TheType, sct_Munsell);
+            EXPECT_EQ(info.Klar, QStringLiteral("10YR5.4"));
+            EXPECT_TRUE(info.TypOK);
+            EXPECT_TRUE(info.HasType(7));
+        }
+    }
+    // Through the check the colour outside a group is the reported error.
+    Build("fS,F:10YR5.4");
+    TTY_ValidInfo valid;
+    Tree->CheckSyntaxSEP3(valid, 0);
+    EXPECT_EQ(valid.ErrorNumber, 4040);
+}
+
+TEST_F(QuarvoTreeSEP3Test, SubLayerNodesAndDelimiters)
+{
+    auto& petro =
+        AddDictionary("S3PETRO", {{"mS", "Mittelsand"}, {"fS", "Feinsand"}, {"lg", "Lage"}}, ",-()+");
+    auto* attri = petro.TypeParams()->AddClassToCollection<TYClass_DictionaryTypeParam>();
+    attri->SetTypeID(40);
+    attri->SetTypeName(QStringLiteral("Attri_A"));
+    auto& sart = AddDictionary("S3SART", {{"lg", "Lage"}, {"ln", "Linse"}, {"mS", "Mittelsand"}}, ",-()");
+    for (const char* c : {"lg", "ln"})
+        Code(sart, c)->CodeTypes()->Types()->AddID(SEP3Type::LayerType);
+    Code(sart, "mS")->CodeTypes()->Types()->AddID(1);
+    auto nodeOf = [this](const char* Text) {
+        for (TYClass_QuarvoTreeNode* n = Tree->GetItems()->GetFirstNode(); n; n = n->GetNext())
+            if (n->Text() == QString::fromUtf8(Text)) return n;
+        return static_cast<TYClass_QuarvoTreeNode*>(nullptr);
+    };
+    struct TCase {
+        const char* Text;
+        const char* Node;
+        bool SubLayer;
+    };
+    const TCase cases[] = {
+        // Unknown in its own dictionary, a layer type in "S3SART".
+        {"mS,ln", "ln", true},
+        {"mS,ln2", "ln2", true},
+        {"mS,P:ln", "P:ln", true},
+        {"mS,G:ln", "G:ln", false},
+        // Known in its own dictionary: only with an "Attri_" type.
+        {"mS,lg", "lg", false},
+        {"mS,fS", "mS", false},
+    };
+    for (const TCase& c : cases) {
+        Build(c.Text);
+        EXPECT_EQ(Tree->IsSubLayerNode(nodeOf(c.Node)), c.SubLayer) << c.Text;
+    }
+    Code(petro, "lg")->CodeTypes()->Types()->AddID(40);
+    Build("mS,lg");
+    EXPECT_TRUE(Tree->IsSubLayerNode(nodeOf("lg")));
+    EXPECT_FALSE(Tree->IsSubLayerNode(Tree->GetItems()->GetFirstNode()));
+
+    Build("mS+fS,lg(mS)");
+    Tree->GenerateDelimiterInfo();
+    EXPECT_EQ(Tree->DelimiterInfo(Tree->GetItems()->GetFirstNode()), 0);
+    // The codes in pre-order: mS, fS, lg, the attribute mS found after lg.
+    QList<int> states;
+    for (TYClass_QuarvoTreeNode* n = Tree->GetItems()->GetFirstNode(); n; n = n->GetNext())
+        if (!TQuarvoTreeSEP3::IsStructureNode(n)) states << Tree->DelimiterInfo(n);
+    EXPECT_EQ(states, (QList<int>{TQuarvoTreeSEP3::DelimiterOther, TQuarvoTreeSEP3::DelimiterPlus,
+                                  TQuarvoTreeSEP3::DelimiterComma, TQuarvoTreeSEP3::DelimiterOther}));
+    // A rebuilt tree forgets the states of the old nodes.
+    Build("mS-fS");
+    EXPECT_EQ(Tree->DelimiterInfo(nodeOf("fS")), 0);
+    Tree->GenerateDelimiterInfo();
+    EXPECT_EQ(Tree->DelimiterInfo(nodeOf("fS")), TQuarvoTreeSEP3::DelimiterMinus);
+}
+
 class SEP3TextTest : public QuarvoTreeSEP3Test {
 protected:
     SEP3TextTest()

@@ -11,6 +11,7 @@
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
+#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 
 inline void RegisterDictionariesFuzzClasses()
 {
@@ -18,6 +19,7 @@ inline void RegisterDictionariesFuzzClasses()
         AddQuarvoValueListClassRegistration();
         AddQuarvoFoundationClassRegistration();
         AddQuarvoTablesClassRegistration();
+        AddQuarvoObjectTypesClassRegistration();
         AddQuarvoDictionariesClassRegistration();
         RegisterQuarvoCoreClasses();
         RegisterLegacyStreamClasses();

@@ -1,0 +1,311 @@
+// The record grid: a widget that shows and edits the records of in-memory
+// tables. TQuarvoCxGrid holds the root table view and, under it, a tab area
+// with the detail views of the focused master row (the details of one master
+// at a time, not inline under every row). TQuarvoCxTableView binds one view
+// to one table: its columns, its fixed band (a second view over the same
+// model and selection), sorting and filtering, the row edit state and the
+// validation of cells and records.
+#pragma once
+
+#include "core/TY_ValidInfo.h"
+#include "ui/framework/grid/TQuarvoCxDataSource.h"
+#include "ui/framework/grid/TQuarvoCxGridEvents.h"
+
+#include <QPointer>
+#include <QSortFilterProxyModel>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QElapsedTimer;
+class QTabWidget;
+class QTableView;
+class QTimer;
+class QVBoxLayout;
+class TQuarvoCxDelegate;
+class TQuarvoCxGrid;
+class TQuarvoCxGridFooter;
+class TYClass_Mask;
+class TYClass_Record;
+class TYClass_Table;
+
+enum TQuarvoCxValidationOption : quint8 { ycxv_ValidShowOKMessage = 1, ycxv_ValidAllRecords = 2 };
+using TQuarvoCxValidationOptions = quint8;
+
+// Sorting and filtering of a view: text compared ignoring case, the
+// owner's record filter, and one value condition per column.
+class TQuarvoCxFilterProxy : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    explicit TQuarvoCxFilterProxy(TQuarvoCxTableView* AView);
+    // Keeps only the rows whose display text of the column equals one of the
+    // values (ignoring case); an empty list removes the condition.
+    void SetColumnValues(int AColumn, const QStringList& AValues);
+    void ClearColumnValues();
+    bool HasColumnConditions() const { return !FValues.isEmpty(); }
+    void Refilter() { invalidateFilter(); }
+
+protected:
+    bool filterAcceptsRow(int ASourceRow, const QModelIndex& ASourceParent) const override;
+    bool lessThan(const QModelIndex& ALeft, const QModelIndex& ARight) const override;
+
+private:
+    TQuarvoCxTableView* FView;
+    QHash<int, QStringList> FValues;
+};
+
+// The edit state of a view's rows, as the grid component's data controller
+// kept it: browsing, editing a record, or a new record not yet posted.
+enum class TQuarvoCxRowState : quint8 { Browse, Editing, Inserting };
+
+class TQuarvoCxTableView : public QObject {
+    Q_OBJECT
+public:
+    TQuarvoCxTableView(TQuarvoCxGrid* AParentGrid, TQuarvoCxTableView* AMasterView);
+    ~TQuarvoCxTableView() override;
+
+    TQuarvoCxGrid* ParentGrid() const { return FParentGrid; }
+    TQuarvoCxTableView* MasterView() const { return FMasterView; }
+    QTableView* TableView() const { return FTableView; }
+    QTableView* FixedView() const { return FFixedView; }
+    TQuarvoCxFilterProxy* Proxy() const { return FProxy; }
+    TQuarvoCxDataSource* QuarvoCxDataSource() const { return FDataSource.get(); }
+    TQuarvoCxGridFooter* Footer() const { return FFooter; }
+    TYClass_Table* QuarvoTable() const;
+
+    // Field indexes shown as columns, in column order; empty means all.
+    QList<int>& FieldList() { return FFieldList; }
+    int FixedEditCols() const { return FFixedEditCols; }
+    bool UseFieldNamesForColumnNames() const { return FUseFieldNamesForColumnNames; }
+    void SetUseFieldNamesForColumnNames(bool AValue) { FUseFieldNamesForColumnNames = AValue; }
+    bool HeaderShortNames() const { return FHeaderShortNames; }
+    void SetHeaderShortNames(bool AValue);
+    bool HeaderUnits() const { return FHeaderUnits; }
+    void SetHeaderUnits(bool AValue);
+    // Not owned: the mask belongs to the input-mask registration.
+    TYClass_Mask* GridMask() const { return FGridMask; }
+    TTY_ValidInfo& ValidInfo() { return FValidInfo; }
+
+    void Initialize(TYClass_Table* ATable, int AMasterKeyIndex, int ADetailKeyIndex,
+                    bool AMustPrepareValidationOptions);
+    void Initialize(TYClass_Table* ATable, bool AMustPrepareValidationOptions)
+    {
+        Initialize(ATable, -1, -1, AMustPrepareValidationOptions);
+    }
+    void ReleaseView();
+    void DataChanged();
+
+    // ---- Columns ----
+    void BuildColumns();
+    void RefreshHeaderNames();
+    void InitializeColWidths();
+    void MarkUserUnitColumns();
+    void UnitSystemChanged();
+    void LanguageChanged();
+    void SpellCheckChanged();
+    // The model column of a field, -1 without one.
+    int ColumnOfField(int AFieldIndex) const;
+    bool IsFixedColumn(int AColumn) const { return AColumn >= 0 && AColumn < FFixedEditCols; }
+    // The unit choice of a numeric column; true when a new unit was chosen.
+    bool SelectUserEditUnit(int AColumn);
+    void SetColumnVisible(const QString& AFieldName, bool AVisible);
+    bool IsColumnVisible(const QString& AFieldName) const;
+    void GetGridFieldNames(QStringList& AList) const;
+    void SetColumnSorting(const QString& AFieldName, Qt::SortOrder AOrder);
+    void SetFilter(const QString& AFieldName, const QStringList& AValues);
+    void ClearFilter();
+    bool State_HasActiveFilter() const;
+
+    // ---- Records ----
+    // Rows and records of the view in display order.
+    TYClass_Record* RecordOfViewRow(int AViewRow) const;
+    int ViewRowOf(const TYClass_Record* ARecord) const;
+    int FocusedQuarvoRecordIndex() const;
+    void SetFocusedQuarvoRecordIndex(int AIndex);
+    TYClass_Record* FocusedQuarvoRecord() const;
+    int FocusedFieldIndex() const;
+    void SetFocusedFieldIndex(int AFieldIndex);
+    TYClass_FieldDef* FocusedField() const;
+    // The record shown before ARecord; nil at the first record or for a
+    // record outside the view.
+    TYClass_Record* GetPreviousQuarvoRecord(const TYClass_Record* ARecord) const;
+    // Each record once, in the order met; a group row gives its group's records.
+    int GetSelectedRecords(QList<TYClass_Record*>& AList) const;
+    int SetSelectedRecordsFlag();
+    int GetFilteredRecords(QList<TYClass_Record*>& AList) const;
+    QString MasterRecordKey() const { return GetMasterKey(); }
+    // The master chain resolved from the root to this view; empty for a root
+    // view or when a master has no focused record.
+    QString GetMasterKey() const;
+    // Grouping by one column: group rows are inserted into the view.
+    void SetGroupColumn(int AColumn);
+    int GroupColumn() const { return FGroupColumn; }
+
+    // ---- Edit state and validation ----
+    bool State_CanEditCell(TYClass_Record* ARecord, int AFieldIndex) const;
+    TQuarvoCxRowState RowState() const { return FRowState; }
+    TYClass_Record* EditRecord() const { return FEditRecord; }
+    // The record is being edited (a cell was written).
+    void NoteRecordModified(TYClass_Record* ARecord);
+    bool State_EditModified() const { return FRowState != TQuarvoCxRowState::Browse && FEditRecord; }
+    // Posts the record being edited; false when the post was refused (the
+    // refocus and message then follow when the event loop turns).
+    bool PostEditRecord();
+    void CancelEditRecord();
+
+    bool ValidateCell(TYClass_Record* ARecord, int AFieldIndex, const QVariant& AValue);
+    bool ValidateStaticField(TYClass_Record* ARecord, int AFieldIndex);
+    bool ValidateRecord(TYClass_Record* ARecord);
+    bool RecordInvalid(TYClass_Record* ARecord, int AFieldIndex);
+    bool CheckRecordWarning(TYClass_Record* ARecord);
+    bool ValidateView(TQuarvoCxValidationOptions AOptions);
+    bool ValidateViewWithMessage(TQuarvoCxValidationOptions AOptions);
+    void ShowSyntaxMessage();
+    void FocusInvalidCell(TYClass_Record* ARecord, int AFieldIndex);
+    // A failed cell check: the message follows when the event loop turns,
+    // unless a message was shown less than 500 ms ago.
+    void QueueCellMessage();
+    bool MessageTimerActive() const;
+    // Set while an immediate-change field writes its text without checks.
+    bool IgnoreValidImmediateChange() const { return FIgnoreValidImmediateChange; }
+    void SetIgnoreValidImmediateChange(bool AValue) { FIgnoreValidImmediateChange = AValue; }
+
+    // Detail views of this view's focused row.
+    const std::vector<TQuarvoCxTableView*>& DetailViews() const { return FDetailViews; }
+    void AddDetailView(TQuarvoCxTableView* AView) { FDetailViews.push_back(AView); }
+
+signals:
+    void FocusedRecordChanged();
+
+private:
+    void CreateViews();
+    void ConnectSelection();
+    void OnCurrentChanged(const QModelIndex& ACurrent, const QModelIndex& APrevious);
+    void ApplyFixedBand();
+    void UpdateEditTriggers();
+    void PostQueuedMessage(TYClass_Record* AErrorRecord, int AErrorField);
+    friend class TQuarvoCxGrid;
+
+    TQuarvoCxGrid* FParentGrid;
+    TQuarvoCxTableView* FMasterView;
+    QWidget* FContainer = nullptr;
+    QTableView* FTableView = nullptr;
+    QTableView* FFixedView = nullptr;
+    TQuarvoCxGridFooter* FFooter = nullptr;
+    TQuarvoCxFilterProxy* FProxy = nullptr;
+    QAbstractItemModel* FGroupProxy = nullptr;
+    TQuarvoCxDelegate* FDelegate = nullptr;
+    std::unique_ptr<TQuarvoCxDataSource> FDataSource;
+    QList<int> FFieldList;
+    QVector<int> FColumnWidths;
+    int FFixedEditCols = 0;
+    TYClass_Mask* FGridMask = nullptr;
+    bool FUseFieldNamesForColumnNames = true;
+    bool FHeaderShortNames = false;
+    bool FHeaderUnits = false;
+    bool FInBuildColumns = false;
+    bool FIgnoreValidImmediateChange = false;
+    bool FInFocusInvalidCell = false;
+    int FGroupColumn = -1;
+    TTY_ValidInfo FValidInfo;
+    TQuarvoCxRowState FRowState = TQuarvoCxRowState::Browse;
+    TYClass_Record* FEditRecord = nullptr;  // not owned
+    int FPreviousFocusedColumn = -1;
+    // The message waiting for the event loop: the record and field to focus.
+    QPointer<QTimer> FSyntaxMessageTimer;
+    TYClass_Record* FErrorRecord = nullptr;
+    int FErrorField = -1;
+    bool FCellMessageQueued = false;
+    std::vector<TQuarvoCxTableView*> FDetailViews;  // owned by the grid
+};
+
+class TQuarvoCxGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit TQuarvoCxGrid(QWidget* AParent = nullptr);
+    ~TQuarvoCxGrid() override;
+
+    TQuarvoCxTableView* QuarvoRootLevelView() const { return FRootView.get(); }
+    // A detail level under AMasterView, shown in the tab area with the caption.
+    TQuarvoCxTableView* AddDetailLevel(TQuarvoCxTableView* AMasterView, const QString& ACaption);
+    QTabWidget* DetailTabs() const { return FDetailTabs; }
+
+    TQuarvoCxGridEvents Events;
+
+    bool DataEditMode() const { return FDataEditMode; }
+    bool UseLocalizeStrings() const { return FUseLocalizeStrings; }
+    void SetUseLocalizeStrings(bool AValue) { FUseLocalizeStrings = AValue; }
+    bool ShowDuplicateDialog() const { return FShowDuplicateDialog; }
+    void SetShowDuplicateDialog(bool AValue) { FShowDuplicateDialog = AValue; }
+    bool ShowRecordWarnings() const { return FShowRecordWarnings; }
+    void SetShowRecordWarnings(bool AValue) { FShowRecordWarnings = AValue; }
+    bool ShowQuarvoMenus() const { return FShowQuarvoMenus; }
+    void SetShowQuarvoMenus(bool AValue) { FShowQuarvoMenus = AValue; }
+    bool AllowUserEditUnit() const { return FAllowUserEditUnit; }
+    void SetAllowUserEditUnit(bool AValue) { FAllowUserEditUnit = AValue; }
+    // The grid's spell-check switch; on by default.
+    bool SpellCheck() const { return FSpellCheck; }
+    void SetSpellCheck(bool AValue);
+
+    // The SEP syntax dialog of a failed layer-description check; without
+    // one the plain message is shown.
+    std::function<void(TTY_ValidInfo&)> ShowSep3SyntaxDlg;
+    // The input mask of a table descriptor (help texts); without one there is none.
+    std::function<TYClass_Mask*(const QString& TableDescriptor)> TryLoadGridMask;
+
+    // The focused table view: the root view or the detail view that had the
+    // focus last.
+    TQuarvoCxTableView* FocusedQuarvoTableView() const;
+    void SetFocusedQuarvoTableView(TQuarvoCxTableView* AView);
+    TYClass_Record* FocusedQuarvoRecord() const;
+    int FocusedQuarvoRecordIndex() const;
+    void SetFocusedQuarvoRecordIndex(int AIndex);
+    int FocusedFieldIndex() const;
+    TYClass_FieldDef* FocusedField() const;
+    bool State_CanEditCell(TYClass_Record* ARecord, int AFieldIndex) const;
+
+    void ReleaseViews();
+    void DataChanged();
+    void LanguageChanged();
+    void SpellCheckChanged();
+    void UnitSystemChanged();
+    void RefreshHeaderNames();
+    void WithoutCustomization();
+    void WithoutRecordOperation();
+
+    // ---- Data-edit mode ----
+    void BeginDataEdit();
+    void EndDataEdit();
+    bool PostDataEdit();
+    void CancelDataEdit(bool AEndEditMode);
+    void SetDataEditModeAll(bool AEditMode);
+
+    // ---- Validation ----
+    bool ViewValidMessage(TQuarvoCxValidationOptions AOptions);
+    bool HasValidMessage(TQuarvoCxValidationOptions AOptions);
+    void ShowValidMessage();
+
+protected:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+    void keyPressEvent(QKeyEvent* AEvent) override;
+
+private:
+    void ForEachView(const std::function<void(TQuarvoCxTableView*)>& AProc) const;
+    void ViewFocused(TQuarvoCxTableView* AView);
+    void RefreshDetails(TQuarvoCxTableView* AMasterView);
+    friend class TQuarvoCxTableView;
+
+    QVBoxLayout* FLayout;
+    std::unique_ptr<TQuarvoCxTableView> FRootView;
+    std::vector<std::unique_ptr<TQuarvoCxTableView>> FDetailLevels;
+    QTabWidget* FDetailTabs;
+    TQuarvoCxTableView* FFocusedView;
+    bool FDataEditMode = false;
+    bool FUseLocalizeStrings = false;
+    bool FShowDuplicateDialog = true;
+    bool FShowRecordWarnings = true;
+    bool FShowQuarvoMenus = false;
+    bool FAllowUserEditUnit = false;
+    bool FSpellCheck = true;
+};

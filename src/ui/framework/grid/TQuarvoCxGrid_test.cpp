@@ -1,0 +1,547 @@
+#include "ui/framework/grid/TQuarvoCxGrid.h"
+
+#include "ui/framework/grid/GridTestSupport.h"
+#include "ui/framework/grid/TQuarvoCxDelegate.h"
+#include "ui/framework/grid/TQuarvoCxGridFooter.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+using namespace GridTest;
+
+namespace {
+
+class GridBinding : public GridFixture {
+protected:
+    void Show(TQuarvoCxGrid& AGrid)
+    {
+        AGrid.resize(900, 500);
+        AGrid.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&AGrid));
+        QApplication::setActiveWindow(&AGrid);
+    }
+    static void Turn()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    static QModelIndex Cell(TQuarvoCxTableView* AView, int ARow, int AColumn)
+    {
+        return AView->TableView()->model()->index(ARow, AColumn);
+    }
+    // Opens the editor of a cell and types the text into it.
+    static QWidget* Type(TQuarvoCxTableView* AView, int ARow, int AColumn, const QString& AText)
+    {
+        QTableView* view = AView->TableView();
+        view->setFocus();
+        view->setCurrentIndex(Cell(AView, ARow, AColumn));
+        view->edit(Cell(AView, ARow, AColumn));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!editor) return nullptr;
+        editor->selectAll();
+        QTest::keyClicks(editor, AText);
+        return editor;
+    }
+    QStringList Messages() const { return FDialogs.Shown; }
+};
+
+TEST_F(GridBinding, AnEmptyFieldListShowsEveryFieldInTableOrderWithoutAFixedBand)
+{
+    auto table = MakeTable({{"A", "C", 10, 0}, {"B", "N", 5, 0}, {"C", "D", 8, 0}});
+    AddRow(*table, {"x", "1", "01.02.2020"});
+    TQuarvoCxGrid grid;
+    TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
+    view->Initialize(table.get(), true);
+    TQuarvoCxDataSource* source = view->QuarvoCxDataSource();
+    ASSERT_EQ(source->columnCount(), 3);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(source->FieldIndexOfColumn(c), c);
+    EXPECT_EQ(view->FixedEditCols(), 0);
+    EXPECT_TRUE(view->FixedView()->isHidden());
+    EXPECT_EQ(source->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Long B"));
+    EXPECT_EQ(source->index(0, 0).data().toString(), QStringLiteral("x"));
+    EXPECT_EQ(source->index(0, 1).data(Qt::EditRole), QVariant(1));
+    EXPECT_EQ(source->index(0, 2).data(Qt::EditRole).toDate(), QDate(2020, 2, 1));
+}
+
+TEST_F(GridBinding, TheFixedBandShowsTheLeadingFieldsInASecondViewOverTheSameSelection)
+{
+    auto table = MakeTable({{"A", "C", 10, 0}, {"B", "C", 10, 0}, {"C", "C", 10, 0}});
+    Field(*table, 1)->SetIsLastFixedCol(true);
+    AddRow(*table, {"1", "2", "3"});
+    AddRow(*table, {"4", "5", "6"});
+    TQuarvoCxGrid grid;
+    TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
+    view->FieldList() = {2, 1, 0};
+    view->Initialize(table.get(), true);
+    // Field 1 is the last fixed one: the positions up to it are fixed.
+    EXPECT_EQ(view->FixedEditCols(), 2);
+    EXPECT_FALSE(view->FixedView()->isHidden());
+    EXPECT_FALSE(view->FixedView()->isColumnHidden(0));
+    EXPECT_TRUE(view->FixedView()->isColumnHidden(2));
+    EXPECT_TRUE(view->TableView()->isColumnHidden(0));
+    EXPECT_FALSE(view->TableView()->isColumnHidden(2));
+    EXPECT_EQ(view->FixedView()->selectionModel(), view->TableView()->selectionModel());
+    EXPECT_EQ(view->QuarvoCxDataSource()->FieldIndexOfColumn(0), 2);
+}
+
+TEST_F(GridBinding, AUserUnitColumnShowsAndStoresConvertedValuesWrittenOnce)
+{
+    TablesTest::ScopedUnitCatalogue catalogue;
+    auto table = MakeTable({{"DEPTH", "N", 10, 2}, {"NAME", "C", 10, 0}});
+    Field(*table, 0)->SetField_Unit(QStringLiteral("m"));
+    Field(*table, 0)->SetUserEditUnitSymbol(QStringLiteral("cm"));
+    TYClass_Record* record = AddRow(*table, {"2.5", "a"});
+    TQuarvoCxGrid grid;
+    TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
+    view->Initialize(table.get(), true);
+    grid.BeginDataEdit();
+    TQuarvoCxDataSource* source = view->QuarvoCxDataSource();
+    EXPECT_NEAR(source->index(0, 0).data(Qt::EditRole).toDouble(), 250.0, 1e-9);
+    EXPECT_TRUE(source->headerData(0, Qt::Horizontal, Qt::FontRole).value<QFont>().italic());
+    EXPECT_FALSE(source->headerData(1, Qt::Horizontal, Qt::FontRole).value<QFont>().italic());
+
+    ASSERT_TRUE(view->ValidateCell(record, 0, QStringLiteral("150")));
+    EXPECT_NEAR(record->GetValueReal(0), 1.5, 1e-12);
+    // The grid's own write after the check is skipped once ...
+    source->SetSkipSetValue(true);
+    source->setData(source->index(0, 0), 999.0);
+    EXPECT_NEAR(record->GetValueReal(0), 1.5, 1e-12);
+    EXPECT_FALSE(source->SkipSetValue());
+    // ... and a typed value written by the model converts back as well.
+    source->setData(source->index(0, 0), 30.0);
+    EXPECT_NEAR(record->GetValueReal(0), 0.3, 1e-12);
+    EXPECT_EQ(record->RecordState(), trst_update);
+}
+
+TEST_F(GridBinding, TheCellCheckWritesATypedValueOnceThroughTheEditor)
+{
+    auto table = MakeTable({{"NAME", "C", 10, 0}});
+    TYClass_Record* record = AddRow(*table, {"old"});
+    TQuarvoCxGrid grid;
+    int changes = 0;
+    grid.Events.YGrid_OnFieldContentChanged = [&](auto, auto, auto, int, auto, auto, QString&) { ++changes; };
+    TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
+    view->Initialize(table.get(), true);
+    grid.BeginDataEdit();
+    Show(grid);
+    int writes = 0;
+    QObject::connect(view->QuarvoCxDataSource(), &QAbstractItemModel::dataChanged, [&] { ++writes; });
+    QWidget* editor = Type(view, 0, 0, QStringLiteral("new"));
+    ASSERT_TRUE(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    Turn();
+    EXPECT_EQ(record->GetValue(0), QStringLiteral("new"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_EQ(view->RowState(), TQuarvoCxRowState::Editing);
+}
+
+TEST_F(GridBinding, AnInvalidDateKeepsTheEditorOpenTheRecordUnchangedAndShowsOneMessage)
+{
+    auto table = MakeTable({{"DAY", "D", 8, 0}});
+    TYClass_Record* record = AddRow(*table, {"01.01.2020"});
+    TQuarvoCxGrid grid;
+    TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
+    view->Initialize(table.get(), true);
+    grid.BeginDataEdit();
+    Show(grid);
+    QWidget* editor = Type(view, 0, 0, QStringLiteral("31.02.2020"));
+    ASSERT_TRUE(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    Turn();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0], QStringLiteral("Input control|%1|Data field: Long DAY\nContent: 31.02.2020\n\n"
+                                            "The date 31.02.2020 is invalid!")
+                                 .arg(int(mtError)));
+    EXPECT_EQ(record->GetValue(0), QStringLiteral("01.01.2020"));
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    // A second failure within the 500 ms of the message shows nothing.
+    QTest::keyClick(editor, Qt::Key_Return);
+    Turn();
+    EXPECT_EQ(Messages().size(), 1);
+    EXPECT_EQ(record->GetValue(0), QStringLiteral("01.01.2020"));
+}
+
+TEST_F(GridBinding, DateTextsOfTheCellCheck)
+{
+    auto table = MakeTable({{"DAY", "D", 8, 0}, {"STAMP", "S", 23, 0}});
+    TYClass_Record* record = AddRow(*table, {"01.01.2020", "01.01.2020 10:00:00:000"});
+    TQuarvoCxGrid grid;
+    TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
+    view->Initialize(table.get(), true);
+    grid.BeginDataEdit();
+    // The zero date stands for no date.
+    EXPECT_TRUE(view->ValidateCell(record, 0, QStringLiteral("30.12.1899")));
+    EXPECT_TRUE(record->GetValue(0).isEmpty());
+    EXPECT_TRUE(view->ValidateCell(record, 0, QStringLiteral("3.4.2021")));
+    EXPECT_EQ(record->GetValue(0), QStringLiteral("03.04.2021"));
+    EXPECT_FALSE(view->ValidateCell(record, 1, QStringLiteral("01.13.2021 10:00")));
+    EXPECT_EQ(record->GetValue(1), QStringLiteral("01.01.2020 10:00:00:000"));
+    EXPECT_TRUE(view->ValidateCell(record, 1, QStringLiteral("02.01.2021 11:30")));
+    EXPECT_TRUE(record->GetValue(1).startsWith(QLatin1String("02.01.2021 11:30")));
+    // Outside data-edit mode nothing is checked or written.
+    grid.EndDataEdit();
+    EXPECT_TRUE(view->ValidateCell(record, 0, QStringLiteral("31.02.2020")));
+    EXPECT_EQ(record->GetValue(0), QStringLiteral("03.04.2021"));
+}
+
+TEST_F(GridBinding, ARefusedPostFocusesTheRecordAndFieldWhenTheEventLoopTurns)
+{
+    auto table = MakeTable({{"NAME", "C", 10, 0}, {"CODE", "C", 10, 0}});
+    TYClass_Record* first = AddRow(*table, {"a", nullptr});
+    AddRow(*table, {"b", "x"});
+    TQuarvoCxGrid grid;
+    int posts = 0;
+    grid.Events.YGrid_OnRecordValidate = [](auto, auto, TYClass_Record* ARecord, const QList<int>&,
+                                            TTY_ValidInfo& AInfo) {
+        if (ARecord->GetValue(1).isEmpty()) {
+            AInfo.IsValid = false;
+            AInfo.InFieldIndex = 1;
+            AInfo.ErrorMessage = QStringLiteral("CODE is required");
+        }
+    };
+    grid.Events.YGrid_OnRecordPost = [&](auto, auto, auto, auto) { ++posts; };
+    TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
+    view->Initialize(table.get(), true);
+    grid.BeginDataEdit();
+    Show(grid);
+    view->TableView()->setCurrentIndex(Cell(view, 0, 0));
+    ASSERT_TRUE(view->ValidateCell(first, 0, QStringLiteral("changed")));
+    view->TableView()->setCurrentIndex(Cell(view, 1, 0));
+    // The view has moved; the refusal acts only after the event loop turns.
+    EXPECT_TRUE(Messages().isEmpty());
+    Turn();
+    EXPECT_EQ(posts, 0);
+    EXPECT_EQ(view->FocusedQuarvoRecord(), first);
+    EXPECT_EQ(view->FocusedFieldIndex(), 1);
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].endsWith(QLatin1String("|CODE is required")));
+    // Once valid, leaving the row posts it.
+    ASSERT_TRUE(Type(view, 0, 1, QStringLiteral("y")));
+    view->TableView()->setCurrentIndex(Cell(view, 1, 0));
+    Turn();
+    EXPECT_EQ(posts, 1);
+    EXPECT_EQ(first->GetValue(1), QStringLiteral("y"));
+    EXPECT_EQ(view->RowState(), TQuarvoCxRowState::Browse);
+    EXPECT_EQ(Messages().size(), 1);
+}
+
+TEST_F(GridBinding, F3ReportsAValidRecordAndWithAllRecordsFocusesAnInvalidOne)
+{
+    auto table = MakeTable({{"NAME", "C", 10, 0}});
+    AddRow(*table, {"a"});
+    AddRow(*table, {"b"});
+    TYClass_Record* bad = AddRow(*table, {"bad"});
+    TQuarvoCxGrid grid;
+    grid.Events.YGrid_OnRecordValidate = [](auto, auto, TYClass_Record* ARecord, const QList<int>&,
+                                            TTY_ValidInfo& AInfo) {
+        if (ARecord->GetValue(0) == QLatin1String("bad")) {
+            AInfo.IsValid = false;
+            AInfo.InFieldIndex = 0;
+            AInfo.ErrorMessage = QStringLiteral("bad record");
+        }
+    };
+    TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
+    view->Initialize(table.get(), true);
+    grid.BeginDataEdit();
+    Show(grid);
+    view->TableView()->setFocus();
+    view->TableView()->setCurrentIndex(Cell(view, 0, 0));
+    QTest::keyClick(view->TableView(), Qt::Key_F3);
+    Turn();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0],
+              QStringLiteral("Input control|%1|No syntax errors found.").arg(int(mtInformation)));
+    EXPECT_FALSE(grid.HasValidMessage(0));
+    EXPECT_TRUE(grid.HasValidMessage(ycxv_ValidAllRecords));
+    EXPECT_FALSE(grid.ViewValidMessage(ycxv_ValidAllRecords | ycxv_ValidShowOKMessage));
+    EXPECT_EQ(view->FocusedQuarvoRecord(), bad);
+    ASSERT_EQ(Messages().size(), 2);
+    EXPECT_TRUE(Messages()[1].endsWith(QLatin1String("|bad record")));
+}
+
+TEST_F(GridBinding, AnImmediateChangeFieldWritesEveryKeystrokeAndChecksOnlyWhenLeft)
+{
+    auto table = MakeTable({{"NAME", "C", 10, 0}});
+    TYClass_Record* record = AddRow(*table, {""});
+    TQuarvoCxGrid grid;
+    int checks = 0;
+    grid.Events.YGrid_OnCellValidate = [&](auto, auto, int, QString& AText, double, TTY_ValidInfo& AInfo) {
+        ++checks;
+        if (AText.size() < 5) {
+            AInfo.IsValid = false;
+            AInfo.ErrorMessage = QStringLiteral("too short");
+        }
+    };
+    TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
+    view->Initialize(table.get(), true);
+    Field(*table, 0)->ValidateOptions()->SetValidateImmediateChangeEvent(true);
+    view->QuarvoCxDataSource()->RefreshColumnRules();
+    grid.BeginDataEdit();
+    Show(grid);
+    QStringList seen;
+    grid.Events.YGrid_OnFieldContentChanged = [&](auto, auto, TYClass_Record* ARecord, int, auto, auto,
+                                                  QString&) { seen << ARecord->GetValue(0); };
+    QWidget* editor = Type(view, 0, 0, QStringLiteral("abc"));
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("abc")}));
+    EXPECT_EQ(checks, 0);
+    Turn();
+    EXPECT_TRUE(Messages().isEmpty());
+    QTest::keyClick(editor, Qt::Key_Return);
+    Turn();
+    EXPECT_EQ(checks, 1);
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(record->GetValue(0), QStringLiteral("abc"));
+}
+
+class GridDetails : public GridBinding {
+protected:
+    void SetUp() override
+    {
+        GridBinding::SetUp();
+        FMaster = MakeTable({{"ID", "C", 5, 0}, {"NAME", "C", 10, 0}});
+        AddRow(*FMaster, {"A", "first"});
+        AddRow(*FMaster, {nullptr, "no key"});
+        AddRow(*FMaster, {"B", "second"});
+        FDetail = MakeTable({{"MID", "C", 5, 0}, {"VAL", "C", 10, 0}});
+        AddRow(*FDetail, {"B", "b1"});
+        AddRow(*FDetail, {"A", "a1"});
+        AddRow(*FDetail, {"B", "b2"});
+        AddRow(*FDetail, {"A", "a2"});
+        AddRow(*FDetail, {"a", "not A"});
+    }
+    QuarvoPtr<TYClass_Table> FMaster, FDetail;
+};
+
+TEST_F(GridDetails, TheDetailViewShowsTheRecordsOfTheFocusedMasterInTableOrder)
+{
+    TQuarvoCxGrid grid;
+    TQuarvoCxTableView* master = grid.QuarvoRootLevelView();
+    master->Initialize(FMaster.get(), true);
+    TQuarvoCxTableView* detail = grid.AddDetailLevel(master, QStringLiteral("Values"));
+    detail->Initialize(FDetail.get(), 0, 0, true);
+    EXPECT_EQ(grid.DetailTabs()->count(), 1);
+    TQuarvoCxDataSource* source = detail->QuarvoCxDataSource();
+    EXPECT_EQ(source->rowCount(), 0);  // no master focused yet
+    const auto values = [&] {
+        QStringList list;
+        for (int r = 0; r < source->rowCount(); ++r)
+            list << source->RecordAt(r)->GetValue(1);
+        return list;
+    };
+    master->SetFocusedQuarvoRecordIndex(0);
+    EXPECT_EQ(detail->GetMasterKey(), QStringLiteral("A"));
+    EXPECT_EQ(values(), (QStringList{QStringLiteral("a1"), QStringLiteral("a2")}));
+    EXPECT_EQ(source->RowOf(FDetail->FindRecord(3)), 1);
+    EXPECT_EQ(source->RowOf(FDetail->FindRecord(0)), -1);
+    master->SetFocusedQuarvoRecordIndex(2);
+    EXPECT_EQ(values(), (QStringList{QStringLiteral("b1"), QStringLiteral("b2")}));
+    // An empty master key gives no rows and maps every record to -1.
+    master->SetFocusedQuarvoRecordIndex(1);
+    EXPECT_EQ(source->rowCount(), 0);
+    EXPECT_EQ(source->RowOf(FDetail->FindRecord(1)), -1);
+    EXPECT_EQ(source->RecordAt(0), nullptr);
+    // A detail appended gets the master key.
+    master->SetFocusedQuarvoRecordIndex(0);
+    TYClass_Record* added = source->AppendRecord();
+    EXPECT_EQ(added->GetValue(0), QStringLiteral("A"));
+    EXPECT_EQ(source->rowCount(), 3);
+}
+
+TEST_F(GridDetails, LeavingAModifiedDetailViewForTheMasterPostsTheDetailRecordFirst)
+{
+    TQuarvoCxGrid grid;
+    QStringList order;
+    grid.Events.YGrid_OnRecordPost = [&](TQuarvoCxTableView* AView, auto, TYClass_Record* ARecord, auto) {
+        order << (AView->MasterView() ? QStringLiteral("detail:") : QStringLiteral("master:")) +
+                     ARecord->GetValue(1);
+    };
+    grid.Events.YGrid_OnFocusedRecordChanged = [&](TQuarvoCxTableView* AView, auto, auto, int) {
+        if (!AView->MasterView()) order << QStringLiteral("master focused");
+    };
+    TQuarvoCxTableView* master = grid.QuarvoRootLevelView();
+    master->Initialize(FMaster.get(), true);
+    TQuarvoCxTableView* detail = grid.AddDetailLevel(master, QStringLiteral("Values"));
+    detail->Initialize(FDetail.get(), 0, 0, true);
+    grid.BeginDataEdit();
+    Show(grid);
+    master->SetFocusedQuarvoRecordIndex(0);
+    detail->TableView()->setFocus();
+    Turn();
+    EXPECT_EQ(grid.FocusedQuarvoTableView(), detail);
+    detail->SetFocusedQuarvoRecordIndex(0);
+    ASSERT_TRUE(detail->ValidateCell(detail->FocusedQuarvoRecord(), 1, QStringLiteral("edited")));
+    order.clear();
+    QTest::mouseClick(master->TableView()->viewport(), Qt::LeftButton, {},
+                      master->TableView()->visualRect(Cell(master, 0, 1)).center());
+    Turn();
+    EXPECT_EQ(grid.FocusedQuarvoTableView(), master);
+    ASSERT_FALSE(order.isEmpty());
+    EXPECT_EQ(order.first(), QStringLiteral("detail:edited"));
+    EXPECT_FALSE(detail->State_EditModified());
+}
+
+TEST_F(GridBinding, RecordsOfRowsGroupsAndNeighbours)
+{
+    auto table = MakeTable({{"KIND", "C", 5, 0}, {"NAME", "C", 10, 0}});
+    TYClass_Record* a1 = AddRow(*table, {"A", "1"});
+    TYClass_Record* b1 = AddRow(*table, {"B", "2"});
+    TYClass_Record* a2 = AddRow(*table, {"A", "3"});
+    TQuarvoCxGrid grid;
+    TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
+    view->Initialize(table.get(), true);
+    EXPECT_EQ(view->GetPreviousQuarvoRecord(a1), nullptr);
+    EXPECT_EQ(view->GetPreviousQuarvoRecord(b1), a1);
+
+    view->SetGroupColumn(0);
+    QAbstractItemModel* model = view->TableView()->model();
+    // Group A (row 0) with its rows 1 and 2, then group B.
+    ASSERT_EQ(model->rowCount(), 5);
+    EXPECT_EQ(view->RecordOfViewRow(0), nullptr);
+    EXPECT_EQ(view->RecordOfViewRow(1), a1);
+    EXPECT_EQ(view->RecordOfViewRow(2), a2);
+    EXPECT_EQ(view->GetPreviousQuarvoRecord(a2), a1);
+    QItemSelectionModel* selection = view->TableView()->selectionModel();
+    selection->select(model->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection->select(model->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QList<TYClass_Record*> records;
+    EXPECT_EQ(view->GetSelectedRecords(records), 2);
+    EXPECT_EQ(records, (QList<TYClass_Record*>{a1, a2}));
+    EXPECT_EQ(view->SetSelectedRecordsFlag(), 2);
+    EXPECT_TRUE(a2->RecordSelected);
+    EXPECT_FALSE(b1->RecordSelected);
+}
+
+TEST_F(GridBinding, SortingFilteringAndTheOwnersRecordFilter)
+{
+    auto table = MakeTable({{"NAME", "C", 10, 0}, {"DEPTH", "N", 10, 2}});
+    AddRow(*table, {"beta", "10"});
+    AddRow(*table, {"Alpha", "2"});
+    AddRow(*table, {"gamma", nullptr});
+    AddRow(*table, {"ALPHA", "-1"});
+    TQuarvoCxGrid grid;
+    bool hideGamma = false;
+    grid.Events.YGrid_OnFilterRecord = [&](auto, TYClass_Record* ARecord, bool& AAllow) {
+        AAllow = !(hideGamma && ARecord->GetValue(0) == QLatin1String("gamma"));
+    };
+    TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
+    view->Initialize(table.get(), true);
+    const auto names = [&] {
+        QStringList list;
+        QList<TYClass_Record*> records;
+        view->GetFilteredRecords(records);
+        for (TYClass_Record* r : records)
+            list << r->GetValue(0);
+        return list;
+    };
+    view->SetColumnSorting(QStringLiteral("DEPTH"), Qt::AscendingOrder);
+    // Numbers compare as numbers, the empty value first.
+    EXPECT_EQ(names(), (QStringList{"gamma", "ALPHA", "Alpha", "beta"}));
+    view->SetFilter(QStringLiteral("NAME"), {QStringLiteral("alpha")});
+    EXPECT_TRUE(view->State_HasActiveFilter());
+    EXPECT_EQ(names(), (QStringList{"ALPHA", "Alpha"}));
+    view->ClearFilter();
+    hideGamma = true;
+    view->Proxy()->Refilter();
+    EXPECT_EQ(names().size(), 3);
+}
+
+TEST_F(GridBinding, ALinkTableKeyColumnEndsTheWidthPass)
+{
+    auto table = MakeTable({{"A", "C", 10, 0}, {"INVIDT", "C", 20, 0}, {"C", "C", 200, 0}}, 12);
+    TQuarvoCxGrid grid;
+    grid.resize(900, 500);
+    TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
+    const int untouched = view->TableView()->horizontalHeader()->defaultSectionSize();
+    view->Initialize(table.get(), true);
+    const int client = grid.width() - view->TableView()->verticalScrollBar()->sizeHint().width();
+    EXPECT_EQ(view->TableView()->columnWidth(1), client / 9 * 4);
+    EXPECT_EQ(view->TableView()->columnWidth(2), untouched);
+    EXPECT_NE(view->TableView()->columnWidth(0), untouched);
+}
+
+TEST_F(GridBinding, FooterSumsFollowTheFilteredRecords)
+{
+    auto table = MakeTable({{"NAME", "C", 10, 0}, {"DEPTH", "N", 10, 3}});
+    AddRow(*table, {"a", "10"});
+    AddRow(*table, {"b", "2.5"});
+    AddRow(*table, {"c", nullptr});
+    TQuarvoCxGrid grid;
+    TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
+    view->Initialize(table.get(), true);
+    Field(*table, 1)->ValidateOptions()->SetValidateFloatMaxDec(3);
+    view->Footer()->SetSummary(1, TQuarvoCxSummaryKind::Sum);
+    EXPECT_EQ(view->Footer()->SummaryText(1), QStringLiteral("SUM=12.500"));
+    view->SetFilter(QStringLiteral("NAME"), {QStringLiteral("b")});
+    EXPECT_EQ(view->Footer()->SummaryText(1), QStringLiteral("SUM=2.500"));
+    table->FindRecord(1)->SetValue(1, QStringLiteral("-25"));
+    view->ClearFilter();
+    EXPECT_EQ(view->Footer()->SummaryText(1), QStringLiteral("SUM=-15.000"));
+}
+
+}  // namespace
+
+namespace {
+
+class LoadErrorRegistration : public TablesTest::FakeDictionaryRegistration {
+public:
+    QString DatabaseLoadError(const QString& ADescriptor) const override
+    {
+        return ADescriptor == QLatin1String("SOIL") ? QStringLiteral("SOIL could not be read") : QString();
+    }
+};
+
+TEST_F(GridBinding, CellHintsInTheirOrder)
+{
+    LoadErrorRegistration registration;  // installed while it lives
+    auto table = MakeTable({{"SOIL", "C", 10, 0}, {"NAME", "C", 10, 0}, {"NOTE", "M", 40, 0}});
+    Field(*table, 0)->SetField_Dic(QStringLiteral("SOIL"));
+    AddRow(*table, {"x", "y", "a memo"});
+    TQuarvoCxGrid grid;
+    grid.Events.YGrid_OnCellHint = [](auto, auto, int AField, QString& AHint) {
+        if (AField != 2) AHint = QStringLiteral("owner's hint");
+    };
+    TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
+    view->Initialize(table.get(), true);
+    auto* delegate = static_cast<TQuarvoCxDelegate*>(view->TableView()->itemDelegate());
+    EXPECT_EQ(delegate->CellHint(Cell(view, 0, 0)), QStringLiteral("SOIL could not be read"));
+    EXPECT_EQ(delegate->CellHint(Cell(view, 0, 1)), QStringLiteral("owner's hint"));
+    EXPECT_EQ(delegate->CellHint(Cell(view, 0, 2)), QStringLiteral("a memo"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridBinding, ATableOutlivingItsGridValidatesWithoutIt)
+{
+    auto table = MakeTable({{"NAME", "C", 10, 0}});
+    TYClass_Record* record = AddRow(*table, {"abc"});
+    int asked = 0;
+    {
+        TQuarvoCxGrid grid;
+        grid.Events.YGrid_OnDictionaryRestriction = [&](auto, auto, auto, int, auto&) {
+            ++asked;
+            return true;
+        };
+        grid.QuarvoRootLevelView()->Initialize(table.get(), true);
+        TTY_ValidInfo info;
+        table->GetTableStructure()->PrepareValidationInfo(0, info);
+        table->Edit_ValidateStaticFieldContent(record, info);
+        EXPECT_EQ(asked, 1);
+    }
+    TTY_ValidInfo info;
+    table->GetTableStructure()->PrepareValidationInfo(0, info);
+    table->Edit_ValidateStaticFieldContent(record, info);
+    EXPECT_TRUE(info.IsValid);
+    EXPECT_EQ(asked, 1);
+}
+
+}  // namespace
