@@ -3,9 +3,12 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_Quarvo.h"
 
-const TQuarvoClassNamesTranslate QuarvoClassNamesTranslate[2] = {
+const TQuarvoClassNamesTranslate QuarvoClassNamesTranslate[4] = {
     {810, "TYClass_MorvelO_Action", "TYClass_MorvelO_Foundation"},
     {813, "TYClass_MorvelO_Actions", "TYClass_MorvelO_Foundations"},
+    // Older installations spelt the object-manager classes with "GOM".
+    {571, "TYClass_YQConfigGOM", "TYClass_YQConfigYOM"},
+    {1331, "TYClass_YQGOMQuery", "TYClass_YQYOMQuery"},
 };
 
 namespace {

@@ -30,7 +30,10 @@ public:
     // leaves the registry unchanged), then under its ID.
     void AddQuarvoClassEntry(std::unique_ptr<TY_ClassRegistryEntry> AEntry);
     // The registered class, or null.
-    TY_ClassInfo* GetQuarvoClass(quint16 ID) const { return FByGUID[ID] ? FByGUID[ID]->QuarvoClass : nullptr; }
+    TY_ClassInfo* GetQuarvoClass(quint16 ID) const
+    {
+        return FByGUID[ID] ? FByGUID[ID]->QuarvoClass : nullptr;
+    }
     // The class ID of a class name: exact name first, then the old names of
     // the translation table ignoring case; else EQuarvoError 3208.
     quint16 GetQuarvoClassGUID(const QString& ClassName) const;
@@ -39,7 +42,7 @@ public:
     int Count() const { return int(FByName.size()); }
 
 private:
-    QHash<QString, TY_ClassRegistryEntry*> FByName;  // RegistryByName, non-owning
+    QHash<QString, TY_ClassRegistryEntry*> FByName;                     // RegistryByName, non-owning
     std::array<std::unique_ptr<TY_ClassRegistryEntry>, 65536> FByGUID;  // RegistryByGUID, owning
 };
 
@@ -66,14 +69,14 @@ QuarvoPtr<TY_Quarvo> CreateQuarvoClass(quint16 ID);
 // temporary instance; null, text 2893 ("unknown") and -1 for an unknown ID.
 TY_ClassInfo* GetQuarvoClassInfo(quint16 ID, QString& UserClassName, qint32& ImageIndex);
 
-// The class-name translation table: two classes are named in the text forms
-// (and by older data) with their former names.
+// The class-name translation table: these classes are named in the text
+// forms (and by older data) with their former names.
 struct TQuarvoClassNamesTranslate {
     qint32 CLASS_STM_ID;
     const char* XMLClassName;
     const char* CurrentClassName;
 };
-extern const TQuarvoClassNamesTranslate QuarvoClassNamesTranslate[2];
+extern const TQuarvoClassNamesTranslate QuarvoClassNamesTranslate[4];
 
 // The name under which a class is written in the class XML and JSON forms.
 QString QuarvoClassTextName(const TY_ClassInfo& Class);

@@ -204,8 +204,9 @@ TEST_F(MeasurementModel, FailedLoadLeavesTheDescriptionAsItWas)
         // The stream loader's lines, the file named last.
         EXPECT_EQ(lines.last(), QStringLiteral("Unable to open file %1.")
                                     .arg(folder + (name.isEmpty() ? QStringLiteral("INVDEF.SYS") : name)));
-        if (!name.isEmpty())
+        if (!name.isEmpty()) {
             EXPECT_EQ(lines.first(), QStringLiteral("The file %1 does not exist.").arg(folder + name));
+        }
         ASSERT_EQ(D->DataTypes()->Count(), 1);
         EXPECT_EQ(D->DataTypes()->DataType(0)->Descriptor(), QStringLiteral("W01"));
     }

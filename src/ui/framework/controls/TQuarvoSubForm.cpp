@@ -1,12 +1,14 @@
 #include "ui/framework/controls/TQuarvoSubForm.h"
 
 #include "foundation/helpers/Quarvo_UIBridge.h"
+#include "ui/framework/controls/QuarvoTransitions.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/controls/Quarvo_WindowFunctions.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QShowEvent>
 
 namespace {
 
@@ -88,4 +90,21 @@ void TQuarvoSubForm::keyPressEvent(QKeyEvent* Event)
         return;
     }
     QDialog::keyPressEvent(Event);
+}
+
+void TQuarvoSubForm::showEvent(QShowEvent* Event)
+{
+    QDialog::showEvent(Event);
+    // The effects are looked up at each show: the window never holds them.
+    if (FModalTransition && !Event->spontaneous())
+        if (const TQuarvoTransitionEffects* effects = QuarvoTransitionEffects())
+            effects->ModalBlend1.PlayShowOn(this);
+}
+
+void TQuarvoSubForm::hideEvent(QHideEvent* Event)
+{
+    if (FModalTransition && !Event->spontaneous())
+        if (const TQuarvoTransitionEffects* effects = QuarvoTransitionEffects())
+            effects->ModalBlend2.PlayHideOf(this);
+    QDialog::hideEvent(Event);
 }

@@ -40,9 +40,18 @@ public:
     // The panel of that name: among the window's own children first, then
     // depth first below each of them.
     TQuarvoPanel* FindPanel(const QString& Name) const;
+    // The window blends in when shown and out when hidden, with the modal
+    // blends of the transition effects (nothing while they are off or freed).
+    void AddModalTransition() { FModalTransition = true; }
+    bool HasModalTransition() const { return FModalTransition; }
 
 protected:
     void keyPressEvent(QKeyEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+    void hideEvent(QHideEvent* Event) override;
+
+private:
+    bool FModalTransition = false;
 };
 
 class TQuarvoDlgForm : public TQuarvoSubForm {

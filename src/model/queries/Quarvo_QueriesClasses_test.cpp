@@ -1,0 +1,81 @@
+#include "model/queries/Quarvo_QueriesClasses.h"
+
+#include "core/testsupport/QuarvoClassChecks.h"
+#include "model/queries/QueriesTestSupport.h"
+#include "model/queries/object/TYClass_Selector.h"
+#include "model/queries/object/TYClass_YQFields.h"
+#include "model/queries/object/TYClass_YQResult.h"
+#include "model/queries/object/TYClass_YQSingleQuery.h"
+
+namespace {
+
+using namespace QueriesTest;
+
+class QueriesClasses : public TQueriesFixture {};
+
+TEST_F(QueriesClasses, EveryClassIsBoundToItsTableID)
+{
+    const std::initializer_list<TClassBinding> bindings = {
+        {419, &TYClass_YQVisual::QClass},
+        {420, &TYClass_YQVisuals::QClass},
+        {483, &TYClass_YQOrder::QClass},
+        {484, &TYClass_YQOrders::QClass},
+        {574, &TYClass_YQResultField::QClass},
+        {575, &TYClass_YQResultFields::QClass},
+        {426, &TYClass_YQTemplateJoin::QClass},
+        {427, &TYClass_YQTemplateDestFields::QClass},
+        {428, &TYClass_YQTemplateWhereFields::QClass},
+        {424, &TYClass_YQTemplateDef::QClass},
+        {429, &TYClass_YQUserSQL::QClass},
+        {417, &TYClass_YQTable::QClass},
+        {418, &TYClass_YQTables::QClass},
+        {413, &TYClass_YQSingleQuery::QClass},
+        {339, &TYClass_Selector::QClass},
+        {340, &TYClass_Selectors::QClass},
+        {341, &TYClass_PreSelection::QClass},
+        {425, &TYClass_PreSelections::QClass},
+        {322, &TYClass_YQResultObject::QClass},
+        {323, &TYClass_YQResultObjects::QClass},
+        {324, &TYClass_YQResult::QClass},
+        {430, &TYClass_YQConfigSysExecute::QClass},
+        {571, &TYClass_YQConfigYOM::QClass},
+        {423, &TYClass_YQConfig::QClass},
+        {1077, &TYClass_YQQueryDef::QClass},
+        {1078, &TYClass_YQQueryDefs::QClass},
+    };
+    ExpectClassBindings(bindings);
+}
+
+TEST_F(QueriesClasses, DeclaredItemsJSONRowsAndAccessorsAgree)
+{
+    EXPECT_EQ(QuarvoItemListDisagreements(), QStringList());
+}
+
+TEST_F(QueriesClasses, EveryClassComesBackWholeFromTheThreeForms)
+{
+    EXPECT_EQ(QuarvoRoundTripFailures(), QStringList());
+}
+
+// Class XML of older installations names the display options "GOM".
+TEST_F(QueriesClasses, DisplayOptionsLoadUnderEitherSpelling)
+{
+    auto config = TY_Quarvo::CreateRoot<TYClass_YQConfig>();
+    config->ConfigYOM()->SetAllowOpenChildNodes(false);
+    config->ConfigYOM()->MethodListQuery()->AddID(42);
+    const QString written = config->SaveToClassXMLString();
+    QString other = written;
+    if (other.contains(QLatin1String("YQConfigGOM")))
+        other.replace(QLatin1String("YQConfigGOM"), QLatin1String("YQConfigYOM"));
+    else
+        other.replace(QLatin1String("YQConfigYOM"), QLatin1String("YQConfigGOM"));
+    ASSERT_NE(other, written);
+    for (const QString& xml : {written, other}) {
+        auto loaded = TY_Quarvo::CreateRoot<TYClass_YQConfig>();
+        loaded->LoadFromClassXMLString(xml);
+        EXPECT_FALSE(loaded->ConfigYOM()->AllowOpenChildNodes());
+        EXPECT_TRUE(loaded->ConfigYOM()->MethodListQuery()->HasID(42));
+    }
+    EXPECT_EQ(QuarvoClassRegistry().FindQuarvoClassGUID(QStringLiteral("TYClass_YQGOMQuery")), 1331);
+}
+
+}  // namespace

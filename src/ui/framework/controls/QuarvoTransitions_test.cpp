@@ -1,0 +1,161 @@
+#include "ui/framework/controls/QuarvoTransitions.h"
+
+#include "ui/framework/controls/TQuarvoSubForm.h"
+
+#include <QApplication>
+#include <QGraphicsEffect>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using K = TQuarvoTransitionKind;
+using D = TQuarvoTransitionDirection;
+
+struct ScopedTransitionEffects {
+    explicit ScopedTransitionEffects(bool Enabled) { CreateTransitionEffects(Enabled); }
+    ~ScopedTransitionEffects() { FreeTransitionEffects(); }
+};
+
+// Every effect of the table, by name, for the tables of the tests.
+std::vector<std::pair<const char*, const TQuarvoTransitionEffect*>> AllTransitionEffects()
+{
+    const TQuarvoTransitionEffects* e = QuarvoTransitionEffects();
+    return {{"panel slide in", &e->PanelSlideIn}, {"panel slide out", &e->PanelSlideOut},
+            {"method blend", &e->MethodBlend},    {"modal blend 1", &e->ModalBlend1},
+            {"modal blend 2", &e->ModalBlend2},   {"close wipe", &e->CloseWipe},
+            {"switch wipe", &e->SwitchWipe}};
+}
+
+int TransitionImagesBelow(const QWidget& Parent)
+{
+    return int(Parent.findChildren<QLabel*>(Qt::FindDirectChildrenOnly).size());
+}
+
+TEST(TransitionEffects, TableOfEffectsFollowsTheSwitch)
+{
+    EXPECT_EQ(QuarvoTransitionEffects(), nullptr);
+    {
+        ScopedTransitionEffects on(true);
+        struct Row {
+            K Kind;
+            D Direction;
+            bool SlideIn;
+            int Duration, Band;
+        };
+        const Row expected[] = {{K::Slide, D::Right, true, 500, 0}, {K::Slide, D::Left, false, 500, 0},
+                                {K::Blend, D::None, false, 300, 0}, {K::Blend, D::None, false, 400, 0},
+                                {K::Blend, D::None, false, 400, 0}, {K::Wipe, D::Inwards, false, 300, 0},
+                                {K::Wipe, D::Left, false, 200, 10}};
+        const auto effects = AllTransitionEffects();
+        ASSERT_EQ(effects.size(), std::size(expected));
+        for (size_t i = 0; i < effects.size(); ++i) {
+            const TQuarvoTransitionEffect& e = *effects[i].second;
+            EXPECT_EQ(e.Kind, expected[i].Kind) << effects[i].first;
+            EXPECT_EQ(e.Direction, expected[i].Direction) << effects[i].first;
+            EXPECT_EQ(e.SlideIn, expected[i].SlideIn) << effects[i].first;
+            EXPECT_EQ(e.DurationMs, expected[i].Duration) << effects[i].first;
+            EXPECT_EQ(e.BandWidth, expected[i].Band) << effects[i].first;
+            EXPECT_TRUE(e.Enabled) << effects[i].first;
+        }
+    }
+    EXPECT_EQ(QuarvoTransitionEffects(), nullptr);
+    // Without a system configuration there is no switch set: all off.
+    CreateTransitionEffects();
+    for (const auto& [name, e] : AllTransitionEffects())
+        EXPECT_FALSE(e->Enabled) << name;
+    FreeTransitionEffects();
+}
+
+TEST(TransitionEffects, OffShowsAndHidesAtOnceAndLeavesNothingBehind)
+{
+    ScopedTransitionEffects off(false);
+    QWidget parent;
+    parent.resize(300, 200);
+    parent.show();
+    for (const auto& [name, e] : AllTransitionEffects()) {
+        QWidget child(&parent);
+        child.setGeometry(20, 10, 100, 80);
+        child.hide();
+        e->ShowWidget(&child);
+        EXPECT_TRUE(child.isVisible()) << name;
+        EXPECT_EQ(child.pos(), QPoint(20, 10)) << name;
+        EXPECT_TRUE(child.mask().isEmpty()) << name;
+        EXPECT_EQ(child.graphicsEffect(), nullptr) << name;
+        e->HideWidget(&child);
+        EXPECT_FALSE(child.isVisible()) << name;
+        EXPECT_EQ(TransitionImagesBelow(parent), 0) << name;
+    }
+}
+
+// Only the state the effects end in can be checked here: without a
+// compositor nothing shows how they look.
+TEST(TransitionEffects, OnEndInTheSameStateAsOff)
+{
+    ScopedTransitionEffects on(true);
+    QWidget parent;
+    parent.resize(300, 200);
+    parent.show();
+    for (const auto& [name, e] : AllTransitionEffects()) {
+        QWidget child(&parent);
+        child.setGeometry(20, 10, 100, 80);
+        child.hide();
+        e->ShowWidget(&child);
+        EXPECT_TRUE(child.isVisible()) << name << ": shown at once, the effect plays on it";
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return child.pos() == QPoint(20, 10) && child.mask().isEmpty() && !child.graphicsEffect();
+            },
+            3000))
+            << name;
+        e->HideWidget(&child);
+        EXPECT_FALSE(child.isVisible()) << name << ": hidden at once, an image plays the effect";
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return TransitionImagesBelow(parent) == 0;
+            },
+            3000))
+            << name << ": the image is freed after the effect";
+    }
+}
+
+TEST(TransitionEffects, ModalTransitionOfAFormUsesTheEffectsOnlyWhileTheyExist)
+{
+    TQuarvoSubForm form;
+    EXPECT_FALSE(form.HasModalTransition());
+    form.AddModalTransition();
+    EXPECT_TRUE(form.HasModalTransition());
+    form.resize(200, 100);
+    // No effects created: a plain show and hide.
+    form.show();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.windowOpacity(), 1.0);
+    form.hide();
+    {
+        ScopedTransitionEffects off(false);
+        form.show();
+        EXPECT_EQ(form.windowOpacity(), 1.0);
+        form.hide();
+        EXPECT_FALSE(form.isVisible());
+    }
+    {
+        ScopedTransitionEffects on(true);
+        const int windows = int(QApplication::topLevelWidgets().size());
+        form.show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form.windowOpacity() == 1.0; }, 3000));
+        form.hide();
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return int(QApplication::topLevelWidgets().size()) == windows;
+            },
+            3000))
+            << "the faded image of the form is freed";
+    }
+}
+
+}  // namespace
