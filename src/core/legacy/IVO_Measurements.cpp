@@ -18,6 +18,15 @@ TS_CLASS_IMPL(TDTO_DTOptions)
 TS_CLASS_IMPL(TIVO_Methode)
 TS_CLASS_IMPL(TIVO_DatTypMethoden)
 TS_CLASS_IMPL(TIVO_Methoden)
+TS_CLASS_IMPL(TSVO_InvID)
+TS_CLASS_IMPL(TIVO_Selector)
+TS_CLASS_IMPL(TIVO_DatSelection)
+TS_CLASS_IMPL(TIVO_Selections)
+TS_CLASS_IMPL(TBWO_CompListEntry)
+TS_CLASS_IMPL(TBWO_CompList)
+TS_CLASS_IMPL(TBWO_CompListGroup)
+TS_CLASS_IMPL(TBWO_DatTypListen)
+TS_CLASS_IMPL(TBWO_CompListObj)
 
 namespace {
 
@@ -26,6 +35,11 @@ thread_local QStringList* CurrentCyrillicDataTypes = nullptr;
 quint8 LoadedInvdefLo()
 {
     return LegacyLoadedVersion(u"Quarvo20-INVDEF").Lo;
+}
+
+quint8 LoadedCompListLo()
+{
+    return LegacyLoadedVersion(u"Quarvo20-CompListObj").Lo;
 }
 
 quint8 LoadedDtoptionsLo()
@@ -251,8 +265,98 @@ void TIVO_Methoden::Load(TSReader& R)
     Methoden = GetTypedColl<TIVO_DatTypMethoden>(R);
 }
 
+void TSVO_InvID::Load(TSReader& R)
+{
+    FInvID = R.ReadString16();
+}
+
+void TIVO_Selector::Load(TSReader& R)
+{
+    inherited::Load(R);
+    Filter = R.ReadUSStrColl();
+    Fields = R.ReadUSStrColl();
+    StartDate = R.ReadString();
+    EndDate = R.ReadString();
+    StartTime = R.ReadString();
+    EndTime = R.ReadString();
+    SmpName = R.ReadString();
+}
+
+void TIVO_DatSelection::Load(TSReader& R)
+{
+    inherited::Load(R);
+    Selectors = GetTypedColl<TIVO_Selector>(R);
+    if (!Selectors) Selectors = std::make_unique<TColl>();
+}
+
+void TIVO_Selections::Load(TSReader& R)
+{
+    const TLegacyRootHeader header(R, u"Quarvo30-Selection");
+    inherited::Load(R);
+}
+
+void TBWO_CompListEntry::Load(TSReader& R)
+{
+    Field = GetTyped<TLTO_TblFldEntry>(R);
+    Value = R.ReadReal();
+    if (LoadedCompListLo() != 0) {
+        Faktoren = R.ReadUSStrColl();
+        Options = R.ReadInt32();
+    }
+    if (LoadedCompListLo() > 1) Formula = R.ReadString();
+}
+
+void TBWO_CompList::Load(TSReader& R)
+{
+    ListName = R.ReadString();
+    if (LoadedCompListLo() != 0) Short = R.ReadString();
+    Stand = R.ReadString();
+    CompListEntry = GetTypedColl<TBWO_CompListEntry>(R);
+    if (!CompListEntry) CompListEntry = std::make_unique<TColl>();
+    if (LoadedCompListLo() != 0) {
+        Formeln = R.ReadUSStrColl();
+        Options = R.ReadInt32();
+    }
+}
+
+void TBWO_CompListGroup::Load(TSReader& R)
+{
+    GroupName = R.ReadString();
+    if (LoadedCompListLo() != 0) Short = R.ReadString();
+    Group = GetTypedColl<TBWO_CompList>(R);
+    if (!Group) Group = std::make_unique<TColl>();
+    if (LoadedCompListLo() != 0) {
+        Formeln = R.ReadUSStrColl();
+        Options = R.ReadInt32();
+    }
+}
+
+void TBWO_DatTypListen::Load(TSReader& R)
+{
+    DatTyp = R.ReadShortDescriptor();
+    Listen = GetTypedColl<TBWO_CompListGroup>(R);
+    if (!Listen) Listen = std::make_unique<TColl>();
+    if (LoadedCompListLo() != 0) Options = R.ReadInt32();
+}
+
+void TBWO_CompListObj::Load(TSReader& R)
+{
+    const TLegacyRootHeader header(R, u"Quarvo20-CompListObj");
+    CompObj = GetTypedColl<TBWO_DatTypListen>(R);
+    if (!CompObj) CompObj = std::make_unique<TColl>();
+}
+
 void RegisterLegacyMeasurementClasses()
 {
+    RegisterLegacyTableClass<TSVO_InvID>();
+    RegisterLegacyTableClass<TIVO_Selector>();
+    RegisterLegacyTableClass<TIVO_DatSelection>();
+    RegisterLegacyTableClass<TIVO_Selections>();
+    RegisterLegacyTableClass<TBWO_CompListEntry>();
+    RegisterLegacyTableClass<TBWO_CompList>();
+    RegisterLegacyTableClass<TBWO_CompListGroup>();
+    RegisterLegacyTableClass<TBWO_DatTypListen>();
+    RegisterLegacyTableClass<TBWO_CompListObj>();
     RegisterLegacyTableClass<TIVO_GenericDes>();
     RegisterLegacyTableClass<TIVO_STFGRP>();
     RegisterLegacyTableClass<TIVO_DATTYP>();

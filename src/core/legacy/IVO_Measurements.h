@@ -214,4 +214,105 @@ public:
     std::unique_ptr<TColl> Methoden;
 };
 
+// ---- Measurement selections ("Quarvo30-Selection") ----
+
+// One inventory ID.
+class TSVO_InvID : public TSObject {
+    TS_CLASS(TSVO_InvID, TSObject)
+public:
+    TSVO_InvID() = default;
+    explicit TSVO_InvID(const QString& AInvID) : FInvID(AInvID) {}
+    void Load(TSReader& R) override;
+    QString GetInvIDAsString() const { return FInvID; }
+    QString FInvID;
+};
+
+// One selection rule.
+class TIVO_Selector : public TIVO_GenericDes {
+    TS_CLASS(TIVO_Selector, TIVO_GenericDes)
+public:
+    void Load(TSReader& R) override;
+    // The filter lines joined as stored, nothing put between them.
+    QString GetFilterString() const { return Filter.join(QString()); }
+    QStringList Filter;
+    QStringList Fields;
+    QString StartDate, EndDate, StartTime, EndTime, SmpName;
+};
+
+// The selection for one data type.
+class TIVO_DatSelection : public TIVO_GenericDes {
+    TS_CLASS(TIVO_DatSelection, TIVO_GenericDes)
+public:
+    void Load(TSReader& R) override;
+    bool IsForAllDatTypes() const { return IV_Options & 1; }
+    std::unique_ptr<TColl> Selectors;
+    qsizetype SelectorCount() const { return Selectors ? Selectors->Count() : 0; }
+    const TIVO_Selector* Selector(qsizetype I) const { return Selectors->AtAs<TIVO_Selector>(I); }
+};
+
+// A list of TIVO_DatSelection under its own identifier.
+class TIVO_Selections : public TColl {
+    TS_CLASS(TIVO_Selections, TColl)
+public:
+    void Load(TSReader& R) override;
+};
+
+// ---- Comparison lists ("Quarvo20-CompListObj") ----
+
+class TBWO_CompListEntry : public TSObject {
+    TS_CLASS(TBWO_CompListEntry, TSObject)
+public:
+    void Load(TSReader& R) override;
+    std::unique_ptr<TLTO_TblFldEntry> Field;
+    double Value = 0;
+    QStringList Faktoren;
+    qint32 Options = 0;
+    QString Formula;
+};
+
+class TBWO_CompList : public TSObject {
+    TS_CLASS(TBWO_CompList, TSObject)
+public:
+    void Load(TSReader& R) override;
+    QString ListName, Short, Stand;
+    std::unique_ptr<TColl> CompListEntry;
+    QStringList Formeln;
+    qint32 Options = 0;
+    qsizetype EntryCount() const { return CompListEntry ? CompListEntry->Count() : 0; }
+    const TBWO_CompListEntry* Entry(qsizetype I) const { return CompListEntry->AtAs<TBWO_CompListEntry>(I); }
+};
+
+class TBWO_CompListGroup : public TSObject {
+    TS_CLASS(TBWO_CompListGroup, TSObject)
+public:
+    void Load(TSReader& R) override;
+    QString GroupName, Short;
+    std::unique_ptr<TColl> Group;
+    QStringList Formeln;
+    qint32 Options = 0;
+    qsizetype ListCount() const { return Group ? Group->Count() : 0; }
+    const TBWO_CompList* List(qsizetype I) const { return Group->AtAs<TBWO_CompList>(I); }
+};
+
+class TBWO_DatTypListen : public TSObject {
+    TS_CLASS(TBWO_DatTypListen, TSObject)
+public:
+    void Load(TSReader& R) override;
+    QString DatTyp;
+    std::unique_ptr<TColl> Listen;
+    qint32 Options = 0;
+    qsizetype GroupCount() const { return Listen ? Listen->Count() : 0; }
+    const TBWO_CompListGroup* Group(qsizetype I) const { return Listen->AtAs<TBWO_CompListGroup>(I); }
+};
+
+// Root of "Quarvo20-CompListObj".
+class TBWO_CompListObj : public TSObject {
+    TS_CLASS(TBWO_CompListObj, TSObject)
+public:
+    void Load(TSReader& R) override;
+    std::unique_ptr<TColl> CompObj;
+    qsizetype DatTypCount() const { return CompObj ? CompObj->Count() : 0; }
+    const TBWO_DatTypListen* DatTyp(qsizetype I) const { return CompObj->AtAs<TBWO_DatTypListen>(I); }
+};
+
 void RegisterLegacyMeasurementClasses();

@@ -17,6 +17,8 @@ void RegisterQuarvoMeasurementsModelClasses()
     EnsureQuarvoTableClass<TYClass_MeasurementDataTypes>();
     EnsureQuarvoTableClass<TYClass_MeasurementInvType>();
     EnsureQuarvoTableClass<TYClass_MeasurementInvTypes>();
+    EnsureQuarvoTableClass<TYClass_MESEditInvType>();
+    EnsureQuarvoTableClass<TYClass_MESEditInvTypes>();
     EnsureQuarvoTableClass<TYClass_MeasurementDescription>();
     EnsureQuarvoTableClass<TYClass_CompListField>();
     EnsureQuarvoTableClass<TYClass_CompListFields>();

@@ -3,8 +3,14 @@
 #pragma once
 
 #include "core/TY_ObjectStream.h"
+#include "data/tables/limits/IQuarvoCompLists.h"
+
+#include <QPair>
+#include <QStringList>
 
 class TYClass_FieldDef;
+class TYClass_CompListGroup;
+class TYClass_MeasurementDataType;
 
 #define TYClass_CompListField_ITEMS(X)                                                                       \
     X(CHILD_AT, 1, TYClass_FieldDef, 1, Field_Unused, "Field_Unused")                                        \
@@ -13,10 +19,18 @@ class TYClass_FieldDef;
     X(VALUE, 7, TY_PropertyString, String, FieldName, SetFieldName, "FieldName")                             \
     X(VALUE, 8, TY_PropertyString, String, FieldUnitSymbol, SetFieldUnitSymbol, "FieldUnitSymbol")
 
-class TYClass_CompListField : public TY_Quarvo {
+class TYClass_CompListField : public TY_Quarvo, public IQuarvoCompListField {
     QUARVO_CLASS(TYClass_CompListField, TY_Quarvo)
     QUARVO_ITEMS(TYClass_CompListField)
     void InitProperties() override;
+    // A field of an older file (name and unit empty) takes name, unit and
+    // decimals from its field definition.
+    void AfterCreateOrLoad() override;
+    void TakeEmptyNameFromFieldDef();
+    // The parameter's long name as the owning data type has it; empty without one.
+    QString FieldLong() const;
+    double Limit() const override { return Value(); }
+    QString Unit() const override { return FieldUnitSymbol(); }
 };
 
 #define TYClass_CompListFields_ITEMS(X) X(COLLECTION, TYClass_CompListField, "")
@@ -24,6 +38,10 @@ class TYClass_CompListFields : public TY_Quarvo {
     QUARVO_CLASS(TYClass_CompListFields, TY_Quarvo)
     QUARVO_ITEMS(TYClass_CompListFields)
     void InitProperties() override;
+    TYClass_CompListField* Field(int Index) const;
+    // The first field of that name, or null.
+    TYClass_CompListField* FIELD_Get(const QString& AFieldName) const;
+    void FIELD_GetNameList(QList<QPair<QString, TY_Quarvo*>>& AList) const;
 };
 
 #define TYClass_CompList_ITEMS(X)                                                                            \
@@ -33,10 +51,20 @@ class TYClass_CompListFields : public TY_Quarvo {
     X(CHILD, 4, TYClass_CompListFields, CompListFields, "CompListFields")                                    \
     X(VALUE, 6, TY_PropertyWord32, Word32, Options, SetOptions, "Options")
 
-class TYClass_CompList : public TY_Quarvo {
+class TYClass_CompList : public TY_Quarvo, public IQuarvoCompList {
     QUARVO_CLASS(TYClass_CompList, TY_Quarvo)
     QUARVO_ITEMS(TYClass_CompList)
     void InitProperties() override;
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 145; }
+    QString Compare_GetDescriptor() const override { return ListName(); }
+    QString Name() const override { return ListName(); }
+    QString DisplayName() const override { return Short(); }
+    const IQuarvoCompListField* FIELD_Get(const QString& AFieldName) const override;
+    TYClass_CompListField* FindField(const QString& AFieldName) const;
+    bool HasField(const QString& AFieldName) const { return FindField(AFieldName) != nullptr; }
+    // The group holding the list, or null.
+    TYClass_CompListGroup* OwnerGroup() const;
 };
 
 #define TYClass_CompLists_ITEMS(X) X(COLLECTION, TYClass_CompList, "")
@@ -44,6 +72,10 @@ class TYClass_CompLists : public TY_Quarvo {
     QUARVO_CLASS(TYClass_CompLists, TY_Quarvo)
     QUARVO_ITEMS(TYClass_CompLists)
     void InitProperties() override;
+    QString GetUserClassName() const override;
+    TYClass_CompList* List(int Index) const;
+    // The first list of that name, or null.
+    TYClass_CompList* COMPLIST_Get(const QString& AListName) const;
 };
 
 #define TYClass_CompListGroup_ITEMS(X)                                                                       \
@@ -52,10 +84,25 @@ class TYClass_CompLists : public TY_Quarvo {
     X(CHILD, 3, TYClass_CompLists, CompLists, "CompLists")                                                   \
     X(VALUE, 5, TY_PropertyWord32, Word32, Options, SetOptions, "Options")
 
-class TYClass_CompListGroup : public TY_Quarvo {
+class TYClass_CompListGroup : public TY_Quarvo, public IQuarvoCompListGroup {
     QUARVO_CLASS(TYClass_CompListGroup, TY_Quarvo)
     QUARVO_ITEMS(TYClass_CompListGroup)
     void InitProperties() override;
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 144; }
+    QString Compare_GetDescriptor() const override { return GroupName(); }
+    TYClass_CompList* COMPLIST_Get(const QString& AListName) const
+    {
+        return CompLists()->COMPLIST_Get(AListName);
+    }
+    QStringList COMPLIST_GetListNames() const;
+    int CompListCount() const override { return CompLists()->Count(); }
+    const IQuarvoCompList* CompList(int AIndex) const override { return CompLists()->List(AIndex); }
+    // The record value when both units are the same unit, else the value
+    // converted into the list's unit; false when it does not convert.
+    bool LISTCOMPARE_TryGetRecordCompareValue(const TYClass_FieldDef* AFieldDef,
+                                              const IQuarvoCompListField* ACompListField,
+                                              double& ACompareValue, double AValue) const override;
 };
 
 #define TYClass_CompListGroups_ITEMS(X) X(COLLECTION, TYClass_CompListGroup, "")
@@ -63,6 +110,14 @@ class TYClass_CompListGroups : public TY_Quarvo {
     QUARVO_CLASS(TYClass_CompListGroups, TY_Quarvo)
     QUARVO_ITEMS(TYClass_CompListGroups)
     void InitProperties() override;
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 131; }
+    TYClass_CompListGroup* Group(int Index) const;
+    TYClass_CompListGroup* GROUP_Get(const QString& AGroupName) const;
+    // Clears the list; "group: list" per list of every group.
+    void LISTS_GetAll(QStringList& AList) const;
+    // Clears the list; the group names with the groups.
+    void GROUPS_GetList(QList<QPair<QString, TY_Quarvo*>>& AList) const;
 };
 
 #define TYClass_CompListDatTyp_ITEMS(X)                                                                      \
@@ -83,4 +138,18 @@ class TYClass_CompListCollection : public TY_Quarvo, public IQuarvoStream {
     void InitProperties() override;
     // "Quarvo20-CompListObj" under the old class ID 2109.
     void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override;
+    // A stream whose first version byte is 1 or lower is the older form,
+    // read with the one-byte strings and converted. Either form is read into
+    // a new collection taken over only when all of it was read.
+    void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
 };
+
+// The list text files of comparison lists and programmes come from Windows
+// installations too: read as UTF-8 after a byte-order mark or when the bytes
+// are valid UTF-8, else in the ANSI code page setting; an unopenable file
+// raises 1044. Written as UTF-8 with a byte-order mark and CR LF.
+QStringList ReadMeasurementListFile(const QString& AFileName);
+void WriteMeasurementListFile(const QString& AFileName, const QStringList& ALines);
+// A value of a list file: fixed-point with "." and ADecimals decimals, the
+// shortest exact form for -1.
+QString FormatMeasurementListValue(double AValue, qint32 ADecimals);

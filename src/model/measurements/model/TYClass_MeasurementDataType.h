@@ -16,6 +16,8 @@ class IQuarvoRecord;
 class TYClass_CalcFormulas;
 class TYClass_CodeScanConfig;
 class TYClass_CompListGroups;
+class TYClass_CompList;
+class TYClass_MesProgram;
 class TYClass_FieldDef;
 class TYClass_FieldDefs;
 class TYClass_LocalizeStrings;
@@ -221,6 +223,25 @@ class TYClass_MeasurementDataType : public TY_Quarvo, public IQuarvoMeasurementD
     bool INFO_CanAddParameters() const;
     bool INFO_FrameCanEdit() const override;
     int EDIT_GetFixedCol() const;
+    // The list text file ("[COMPLIST]", group, name, Stand, Short, then
+    // name=value[unit]); nothing for a list outside a group. Written as UTF-8
+    // with a byte-order mark and CR LF.
+    static void COMPLIST_ExportToFile(const QString& AFileName, const TYClass_CompList* AList);
+    // Replaces the list's fields by those of the file that name a parameter
+    // of this data type; a file without "[COMPLIST]" shows 7380 and leaves the
+    // list as it was (false). An unopenable file raises 1044.
+    bool COMPLIST_ImportFromFile(const QString& AFileName, TYClass_CompList* AList) const;
+    // Programmes: by name, the first standard one, the names appended.
+    TYClass_MesProgram* MESPROGRAM_Get(const QString& AName) const;
+    TYClass_MesProgram* MESPROGRAM_GetStandard() const;
+    void MESPROGRAMS_GetList(QStringList& AList) const;
+    // "[FIELDLISTS]", then per programme "[name]" and its field names.
+    void MESPROGRAMS_Export(const QString& AFileName) const;
+    // Appends the programmes of the file (a name already begun by n
+    // programmes gets " (n+1)"); another first line imports nothing; an
+    // empty or unreadable file or a field line before any programme raises
+    // with the added line 1044 and adds nothing.
+    void MESPROGRAMS_Import(const QString& AFileName);
     bool INFO_SupportsTimeLineRuler() const;
     bool INFO_HasCodeScanSupport() const;
     // Puts the record fields the grid begins with in front of AGridIDs:

@@ -4,6 +4,9 @@
 
 #include "core/TY_Quarvo.h"
 
+#include <QPair>
+#include <QStringList>
+
 class TYClass_StringList;
 
 // Options: carried, not interpreted here.
@@ -17,6 +20,17 @@ class TYClass_MesProgram : public TY_Quarvo {
     QUARVO_CLASS(TYClass_MesProgram, TY_Quarvo)
     QUARVO_ITEMS(TYClass_MesProgram)
     void InitProperties() override;
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return Standard() ? 17 : 390; }
+    QString Compare_GetDescriptor() const override { return Name(); }
+    // Clears the list and copies the field names into it.
+    void GetFields(QStringList& AList) const;
+    // The field list becomes AList: names not in it go, missing ones are
+    // appended, the kept names keep their order.
+    void AddList(const QStringList& AList);
+    // True: the only standard programme of its collection; false: this
+    // programme's flag is cleared.
+    void SetStandardProgram(bool AValue);
 };
 
 #define TYClass_MesPrograms_ITEMS(X) X(COLLECTION, TYClass_MesProgram, "")
@@ -24,5 +38,11 @@ class TYClass_MesPrograms : public TY_Quarvo {
     QUARVO_CLASS(TYClass_MesPrograms, TY_Quarvo)
     QUARVO_ITEMS(TYClass_MesPrograms)
     void InitProperties() override;
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 389; }
     TYClass_MesProgram* Program(int Index) const;
+    // Programmes whose name begins with the text (case-sensitive).
+    int CountMesProgram(const QString& AName) const;
+    // Appends the names sorted (duplicates kept) with the programmes.
+    void GetNames(QList<QPair<QString, TY_Quarvo*>>& AList) const;
 };
