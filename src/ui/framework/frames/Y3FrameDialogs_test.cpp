@@ -5,6 +5,7 @@
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/frames/Y3CollectionFrame.h"
 #include "ui/framework/frames/Y3FrameDialogs.h"
+#include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 
 #include <gtest/gtest.h>
