@@ -1067,7 +1067,9 @@ qint32 TYDOBASDatabase::InsertWithFreeID(const QString& TableName, const QString
     CheckTableName(TableName);
     CheckFieldName(Field);
     const QStringList conflicts = Dialect().InsertConflictCodes();
-    constexpr int Repeats = 3;
+    // Enough rounds for a busy server: a loser on Firebird can lose several
+    // rounds in a row to a writer that keeps inserting.
+    constexpr int Repeats = 8;
     for (int attempt = 0;; ++attempt) {
         try {
             // Declared before the unit, so the lock is released only after

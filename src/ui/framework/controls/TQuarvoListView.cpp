@@ -87,7 +87,7 @@ QTreeWidgetItem* TQuarvoListView::FindItemByCaption(const QString& Caption, bool
 void TQuarvoListView::SelectAndScroll(QTreeWidgetItem* Item)
 {
     if (!Item) return;
-    setCurrentItem(Item);
+    SelectCurrentItem(this, Item);
     scrollToItem(Item);
 }
 
@@ -170,7 +170,7 @@ QTreeWidgetItem* TQuarvoListView::FindItemByData(const TY_Object* Object, bool S
     for (int i = 0; i < Count(); ++i) {
         QTreeWidgetItem* item = Item(i);
         if (QuarvoItemObject(item) != Object) continue;
-        if (Select) setCurrentItem(item);
+        if (Select) SelectCurrentItem(this, item);
         if (Scroll) scrollToItem(item);
         return item;
     }

@@ -91,6 +91,15 @@ int IndexIn(QTreeWidget* View, QTreeWidgetItem* Item)
 
 }  // namespace
 
+void SelectCurrentItem(QTreeWidget* View, QTreeWidgetItem* Item)
+{
+    if (!View || !Item) return;
+    const QItemSelectionModel::SelectionFlags command =
+        View->selectionMode() == QAbstractItemView::MultiSelection ? QItemSelectionModel::Select
+                                                                    : QItemSelectionModel::ClearAndSelect;
+    View->setCurrentItem(Item, 0, command | QItemSelectionModel::Rows);
+}
+
 TY_Object* QuarvoItemObject(const QTreeWidgetItem* Item)
 {
     return Item ? reinterpret_cast<TY_Object*>(Item->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
@@ -188,7 +197,7 @@ void TYE_ComCtrlTreeViewHandler::Select(TQuarvoViewNode Node, bool Value)
     QTreeWidgetItem* item = NodeOf(Node);
     if (!item) return;
     if (Value)
-        FUITreeView->setCurrentItem(item);
+        SelectCurrentItem(FUITreeView, item);
     else
         item->setSelected(false);
 }
@@ -256,7 +265,7 @@ void TYE_ComCtrlTreeViewHandler::MoveTo(TQuarvoViewNode Node, TQuarvoViewNode De
     default: InsertAt(FUITreeView, dest->parent(), IndexIn(FUITreeView, dest), item); break;
     }
     item->setExpanded(expanded);
-    if (current) FUITreeView->setCurrentItem(item);
+    if (current) SelectCurrentItem(FUITreeView, item);
 }
 
 void TYE_ComCtrlTreeViewHandler::RefreshNodeNames()

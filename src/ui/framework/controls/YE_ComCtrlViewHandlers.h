@@ -12,6 +12,10 @@ class TY_Object;
 // The object an item shows (not owned), and setting it.
 TY_Object* QuarvoItemObject(const QTreeWidgetItem* Item);
 void SetQuarvoItemObject(QTreeWidgetItem* Item, TY_Object* Object);
+// Makes Item the current and selected item as a click without modifier
+// keys would. Qt's plain setCurrentItem reads the keyboard's modifiers, so
+// a programmatic selection made while Ctrl is held would deselect the item.
+void SelectCurrentItem(QTreeWidget* View, QTreeWidgetItem* Item);
 // The state index of a tree node: 0 no check box, 1 checked, 2 unchecked,
 // 3 checked and disabled, 4 unchecked and disabled.
 inline constexpr int QuarvoStateRole = Qt::UserRole + 1;

@@ -92,9 +92,7 @@ protected:
     }
     static void Select(TYFRM_Collection& Frame, int Row)
     {
-        Frame.SeriesView()->clearSelection();
-        Frame.SeriesView()->topLevelItem(Row)->setSelected(true);
-        Frame.SeriesView()->setCurrentItem(Frame.SeriesView()->topLevelItem(Row));
+        SelectCurrentItem(Frame.SeriesView(), Frame.SeriesView()->topLevelItem(Row));
     }
     static bool Enabled(const TYFRM_Collection& Frame, TCollectionSlotButton B)
     {
