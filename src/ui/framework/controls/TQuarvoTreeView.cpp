@@ -248,7 +248,7 @@ QTreeWidgetItem* TQuarvoTreeView::SearchNodeByData(const TY_Object* Object, bool
 {
     for (QTreeWidgetItem* node : AllNodes()) {
         if (QuarvoItemObject(node) != Object) continue;
-        if (Select) setCurrentItem(node);
+        if (Select) SelectCurrentItem(this, node);
         return node;
     }
     return nullptr;

@@ -254,7 +254,7 @@ void TFRMDLG_NewCollectionItem::Prepare(TY_Quarvo* ACollection, QPoint At, bool 
         FCandidates.push_back(std::move(candidate));
     }
     FOk->setEnabled(!FCandidates.empty());
-    if (FList->topLevelItemCount() > 0) FList->setCurrentItem(FList->topLevelItem(0));
+    if (FList->topLevelItemCount() > 0) SelectCurrentItem(FList, FList->topLevelItem(0));
     MoveToPosition(At, ewpt_TopLeft);
 }
 

@@ -170,7 +170,7 @@ void TDlgSelectDescriptor::Prepare(const QStringList& Items, quint32 CaptionResI
         if (!selected && descriptor == Descriptor) selected = item;
     }
     if (!selected) selected = DescView->topLevelItem(0);
-    if (selected) DescView->setCurrentItem(selected);
+    if (selected) SelectCurrentItem(DescView, selected);
 }
 
 QString TDlgSelectDescriptor::SelectedDescriptorText() const

@@ -1,3 +1,4 @@
+#include "ui/framework/controls/YE_ComCtrlViewHandlers.h"
 #include "ui/framework/macrodialog/TYFRM_DLG_EditMakro.h"
 
 #include "core/TY_PropertyImages.h"
@@ -344,7 +345,7 @@ void TYFRM_DLG_EditMakro::Preselect()
         for (QTreeWidgetItemIterator it(FParameterList); *it; ++it) {
             if ((*it)->text(column).compare(name, Qt::CaseInsensitive) != 0) continue;
             FParameterList->scrollToItem(*it);
-            FParameterList->setCurrentItem(*it);
+            SelectCurrentItem(FParameterList, *it);
             FParameterList->setFocus();
             break;
         }
