@@ -355,6 +355,7 @@ TDlg_CompareProperties::TDlg_CompareProperties(QWidget* Parent)
     FButtonHelp = DialogButton(FBottomPanel, buttons, "ButtonHelp", GetResString(2684), 90);
     FButtonHelp->hide();
     FButtonCancel = DialogButton(FBottomPanel, buttons, "ButtonCancel", GetResString(3195), 90);
+    layout->addWidget(FBottomPanel);
     connect(FButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(FBTAction, &QPushButton::clicked, this, [this] {
         if (TryAction()) accept();
@@ -461,8 +462,12 @@ void TDlg_CompareProperties::BuildSides()
         for (const QPointer<TQuarvoCaptionPanel>& p : handler->ActivePropertyFrames())
             if (p) {
                 p->resize(sideWidth, p->height());
-                if (TY3PropertyFrame* f = TQuarvoFrameHandler::PanelFrame(p)) f->SetNewWidth(sideWidth - 12);
+                if (TY3PropertyFrame* f = TQuarvoFrameHandler::PanelFrame(p)) {
+                    f->SetNewWidth(sideWidth - 12);
+                    f->FitToFramePanel();
+                }
             }
+    FLBSource->move(sideWidth + 8, FLBSource->y());
     FPropertiesArea->setFixedSize(2 * sideWidth, height);
     if (FTransparentPanel) {
         FTransparentPanel->setGeometry(0, 0, 2 * sideWidth, height);

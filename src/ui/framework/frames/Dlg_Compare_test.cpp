@@ -250,6 +250,7 @@ TEST_F(ComparePropertiesTest, BothSidesShowTheirFramesUnderTheTransparentPanel)
     ASSERT_EQ(dialog.RightFrameHandler()->Frames().size(), 1u);
     auto* rightFrame = static_cast<TYTestFrame_ItemFrame*>(dialog.RightFrameHandler()->Frames()[0]);
     EXPECT_EQ(rightFrame->EDName()->text(), QStringLiteral("X"));
+    EXPECT_EQ(rightFrame->EDName()->palette().color(QPalette::Text), QColor(Qt::red)) << "a differing property";
     ASSERT_NE(dialog.TransparentPanel(), nullptr);
     const QPoint onEdit = rightFrame->EDName()->mapTo(dialog.TransparentPanel()->parentWidget(), QPoint(5, 5));
     EXPECT_EQ(dialog.TransparentPanel()->parentWidget()->childAt(onEdit), dialog.TransparentPanel())

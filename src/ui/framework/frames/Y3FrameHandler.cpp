@@ -322,7 +322,7 @@ void TQuarvoFrameHandler::LayoutPanels()
         TY3PropertyFrame* frame = PanelFrame(p);
         if (frame && frame->AlignClient() && content && FPropertyBox) {
             // Fills the visible box; its frame keeps margins of 6 and 26 at the top.
-            const int h = qMax(FPropertyBox->viewport()->height(), p->height());
+            const int h = qMax(FPropertyBox->viewport()->height() - FrameBottomMargin, p->height());
             p->setGeometry(0, y, content->width(), h);
             frame->setGeometry(FrameLeft, FrameTop, p->width() - 2 * FrameLeft, h - FrameTop - FrameLeft);
             frame->ClientAlignFramePanel();
@@ -384,7 +384,10 @@ void TQuarvoFrameHandler::PropertyBoxResize()
         p->resize(width, p->height());
         if (QWidget* button = p->findChild<QWidget*>(QStringLiteral("PropExecAsDialogBt")))
             button->move(width - 23 - 12, 2);
-        if (TY3PropertyFrame* f = PanelFrame(p); f && !f->AlignClient()) f->SetNewWidth(width - 2 * FrameLeft);
+        if (TY3PropertyFrame* f = PanelFrame(p); f && !f->AlignClient()) {
+            f->SetNewWidth(width - 2 * FrameLeft);
+            f->FitToFramePanel();
+        }
     }
     LayoutPanels();
 }

@@ -4,6 +4,7 @@
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
 #include "ui/framework/controls/YE_ComCtrlViewHandlers.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/frames/Y3CollectionFrame.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/framework/frames/testsupport/FrameHandlerTestModel.h"
@@ -484,6 +485,10 @@ TEST_F(FrameHandlerTest, ReplaceAsksFirstWithNoAsTheDefault)
     Select(Items());
     Handler->CopyToClipboard();
     Items()->AddClassToCollection<TYTestFrame_Item>()->SetUserClassName(QStringLiteral("C"));
+    // Enter in the real question keeps everything.
+    WidgetTest::WhenModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
+    Handler->PasteFromClipboard(TY_Quarvo::tclpo_ReplaceItems);
+    EXPECT_EQ(Items()->Count(), 3);
     RecordingDialogs dialogs;
     dialogs.Answer = mrNo;
     Handler->PasteFromClipboard(TY_Quarvo::tclpo_ReplaceItems);

@@ -18,6 +18,8 @@ TYTestFrame_ItemFrame::TYTestFrame_ItemFrame(QWidget* Parent) : TY3PropertyFrame
     auto* panel = new TQuarvoPanel(this);
     panel->setObjectName(QStringLiteral("FramePanel"));
     panel->setGeometry(0, 0, 320, 40);
+    // Highlighting walks only into containers that carry a listed ident.
+    panel->setProperty("quarvoIdent", 1);
     FEDName = new QLineEdit(panel);
     FEDName->setObjectName(QStringLiteral("EDName"));
     FEDName->setProperty("quarvoIdent", 1);
