@@ -4,10 +4,13 @@
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_QuarvoCompare.h"
 #include "core/testsupport/CoreTestSupport.h"
+#include "foundation/users/TYClass_UsersAndGroups.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/frames/Dlg_Compare.h"
+#include "ui/framework/frames/FRM_User.h"
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/framework/frames/testsupport/FrameHandlerTestModel.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
@@ -77,6 +80,23 @@ TEST_F(Screenshots, PropertyCompare)
     dialog.setModal(false);
     dialog.Prepare(left.get(), right.get(), QStringLiteral("Target"), 1, &TestFrameRegistry());
     WidgetTest::SaveScreenshot(&dialog, QStringLiteral("property-compare"));
+}
+
+TEST_F(Screenshots, UserProperties)
+{
+    // The program's registry with the user's own frame.
+    ASSERT_TRUE(QuarvoFrameClasses().RegisterClass(&TYClass_User::QClass, &TYFRM_User::QFrameClass));
+    QuarvoPtr<TYClass_User> user = TY_Quarvo::CreateRoot<TYClass_User>();
+    user->SetDisplayName(QStringLiteral("Anna Berger"));
+    user->SetDesktopLogin(QStringLiteral("aberger"));
+    user->SetAllowWebLogin(true);
+    user->SetWebLogin(QStringLiteral("anna.berger"));
+    TDlg_TGProp dialog;
+    dialog.setModal(false);
+    dialog.Prepare(user.get(), nullptr, QString(), nullptr, {}, nullptr);
+    WidgetTest::SaveScreenshot(&dialog, QStringLiteral("user-properties"));
+    dialog.ClassEditPanel()->ClearClassConnection();
+    QuarvoFrameClasses().Clear();
 }
 
 }  // namespace
