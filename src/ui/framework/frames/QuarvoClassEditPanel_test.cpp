@@ -29,12 +29,32 @@ class TYTestFrame_PreviewRoot : public TYTestFrame_Root {
 };
 QUARVO_CLASS_IMPL(TYTestFrame_PreviewRoot)
 
+// A root that warns before OK, and records the check states the tree toggles.
+class TYTestFrame_WarningRoot : public TYTestFrame_Root {
+    QUARVO_CLASS(TYTestFrame_WarningRoot, TYTestFrame_Root)
+    bool CheckClassWarning(QString& ACaption, QString& AMessage) override
+    {
+        ACaption = QStringLiteral("Check");
+        AMessage = QStringLiteral("Really?");
+        return false;
+    }
+    void TreeViewUI_ToggleNodeState(TY_Quarvo* NodeClass, int Idx) override
+    {
+        Toggled << QStringLiteral("%1 %2").arg(NodeClass->GetUserClassName()).arg(Idx);
+    }
+
+public:
+    QStringList Toggled;
+};
+QUARVO_CLASS_IMPL(TYTestFrame_WarningRoot)
+
 class ClassEditPanelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         RegisterFrameTestClasses();
         RegisterQuarvoClass<TYTestFrame_PreviewRoot>(4010);
+        RegisterQuarvoClass<TYTestFrame_WarningRoot>(4011);
         TestCollection() = TestCollectionConfig();
         TestCollection().Options.CollectionClass = &TYTestFrame_Item::QClass;
         TYTestFrame_Item::InvalidName.clear();
@@ -218,6 +238,41 @@ TEST_F(ClassEditPanelTest, ConfirmAbortAsksOnlyWhenTheObjectDiffers)
     EXPECT_EQ(dialogs.Shown[0], QStringLiteral("Confirmation|3|Do you really want to discard the changes and abort?"));
     EXPECT_EQ(dialogs.LastDefaultPos, 2);
     EXPECT_TRUE(Unchanged());
+}
+
+TEST_F(ClassEditPanelTest, AWarningOfTheObjectIsAskedBeforeOk)
+{
+    Root = MakeRoot(TYTestFrame_WarningRoot::QClass);
+    RecordingDialogs dialogs;
+    bool stayedOpen = false;
+    const bool result = Run({}, [&](TDlg_TGProp* d) {
+        dialogs.Answer = mrNo;
+        d->ButtonOK()->click();
+        stayedOpen = d->isVisible();
+        dialogs.Answer = mrYes;
+        d->ButtonOK()->click();
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(result);
+    ASSERT_EQ(dialogs.Shown.size(), 2);
+    EXPECT_EQ(dialogs.Shown[0], QStringLiteral("Check|0|Really?"));
+    EXPECT_EQ(dialogs.LastDefaultPos, 1) << "Yes";
+}
+
+TEST_F(ClassEditPanelTest, WithStateImagesTheObjectHearsOfEachToggledNode)
+{
+    QuarvoPtr<TYTestFrame_Root> root = MakeRoot(TYTestFrame_WarningRoot::QClass);
+    root->Collection()->CollectionItemClass(1)->StateIndex = 2;
+    TQuarvoClassEditPanel panel;
+    panel.show();
+    panel.FrameHandler()->SetFrameClasses(&TestFrameRegistry());
+    panel.InitLink(nullptr, true);
+    panel.PrepareEditOptions(tprop_ShowStateImages);
+    panel.InitClassConnection(root.get());
+    panel.CheckExpandNode(root->Collection()->CollectionItemClass(1));
+    QTest::keyClick(panel.PropertyTV(), Qt::Key_Space);
+    EXPECT_EQ(static_cast<TYTestFrame_WarningRoot*>(root.get())->Toggled, QStringList{QStringLiteral("B 1")});
+    panel.ClearClassConnection();
 }
 
 }  // namespace
