@@ -32,8 +32,8 @@ class TY_Quarvo;
 class IQuarvoClassCompareView {
 public:
     virtual ~IQuarvoClassCompareView() = default;
-    // The widget the dialog places (owned by the view's implementation,
-    // parented by the dialog).
+    // The widget the dialog places: it becomes the dialog's child and goes
+    // with the dialog (a view that is itself the widget goes with the view).
     virtual QWidget* Widget() = 0;
     virtual void SetLeftCaption(const QString& Caption) = 0;
     virtual void SetRightCaption(const QString& Caption) = 0;
