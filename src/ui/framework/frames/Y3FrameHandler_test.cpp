@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -319,6 +320,26 @@ TEST_F(FrameHandlerTest, ThePopupFollowsTheClipboardInfoAndHidesEditingWhenDisab
     EXPECT_TRUE(PopupItem("PopCmdExpand")->isVisible());
     EXPECT_TRUE(PopupItem("PopCmdCollapse")->isVisible());
     EXPECT_FALSE(PopupItem("PopCmdDelete")->isVisible()) << "a collection is not deleted from its tree";
+}
+
+TEST_F(FrameHandlerTest, TheRightButtonOpensThePopupOnlyOnTheSelectedNode)
+{
+    Bind();
+    Select(Item(0));
+    auto rightClick = [this](TY_Quarvo* Object) {
+        const QPoint at = Tree->visualItemRect(NodeOf(Object)).center();
+        QTest::mousePress(Tree->viewport(), Qt::RightButton, {}, at);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, Tree->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(Tree->viewport(), &menu);
+        QTest::mouseRelease(Tree->viewport(), Qt::RightButton, {}, at);
+    };
+    rightClick(Item(1));
+    EXPECT_FALSE(Handler->TreePopupMenu()->isVisible());
+    EXPECT_EQ(Handler->FrameSelectedClass(), Item(1)) << "another node is selected first";
+    rightClick(Item(1));
+    EXPECT_TRUE(Handler->TreePopupMenu()->isVisible());
+    EXPECT_EQ(PopupItem("PopCmdCopy")->text(), QStringLiteral("Copy 'B' properties"));
+    Handler->TreePopupMenu()->hide();
 }
 
 TEST_F(FrameHandlerTest, ATreeWithAMenuOfItsOwnKeepsIt)
