@@ -19,6 +19,7 @@
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 using namespace QuarvoDBMeasurements;
 
@@ -103,23 +104,17 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_LoadSystemData(TYClass_Dat
     // Read whole into a new description first: a row that fails leaves the
     // one the database holds as it was. Pointers to it stay valid.
     QuarvoPtr<TYClass_MeasurementDescription> read = ReadDatabaseDescription(Database);
-    DatabaseDescription(Database).AssignClass(read.get());
+    TYClass_MeasurementDescription& description = DatabaseDescription(Database);
+    description.AssignClass(read.get());
+    MEASUREMENTS_SystemMeasurementDescriptionChanged(Database);
 }
 
 void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_SystemMeasurementDescriptionChanged(TYClass_Database& Database)
 {
-    // The options the program decides for its system data types follow the
-    // changed system description; the database's tables are not touched.
-    const TYClass_MeasurementDescription* system = SystemDescription();
-    if (!system) return;
-    TYClass_MeasurementDataTypes* roots = DatabaseDescription(Database).DataTypes();
-    for (int i = 0; i < roots->Count(); ++i)
-        if (TYClass_MeasurementDataType* root = roots->DataType(i))
-            root->ForEachInTree([&](TYClass_MeasurementDataType& dt) {
-                if (const TYClass_MeasurementDataType* source = system->DATATYPE_COMPLEX_FindDataType(dt.Descriptor()))
-                    dt.OPTIONS_AssignSystemOptionsToDatabase(source);
-                return true;
-            });
+    // Names, the options the program decides and the parameters' views
+    // follow the program's description; the database's tables are not touched.
+    DatabaseDescription(Database).DESCRIPTION_AddSystemDataTypeParameters(
+        dynamic_cast<const TYClass_ObjectTypeDefinitions*>(Database.ObjectTypeDefinitions()), SystemDescription());
 }
 
 void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_DATTYPES(TYClass_Database& Database, qint32 Command,

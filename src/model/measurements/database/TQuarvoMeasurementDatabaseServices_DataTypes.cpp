@@ -149,16 +149,8 @@ bool TQuarvoMeasurementDatabaseServices::MEASUREMENTS_ROOT_AddDataType(TYClass_D
 
     // The copy: the fields selected, fresh parameter IDs after the highest
     // of the description, the measuring-point types given.
-    const quint32 lastParamID = description.COMPLEX_PARAMID_GetLast();
-    TYClass_MeasurementDataType* root = description.DataTypes()->AddClassCopyToCollection(&source);
+    TYClass_MeasurementDataType* root = description.DATATYPE_COMPLEX_AddDataType(nullptr, &source, Fields);
     const std::vector<TYClass_MeasurementDataType*> tree = root->COMPLEX_GetPointer();
-    if (!Fields.isEmpty())
-        for (TYClass_MeasurementDataType* dt : tree)
-            dt->MeasurementParameterGroups()->MESPARAM_ReduceOnFieldList(Fields);
-    root->MESPARAM_COMPLEX_PARAMID_ClearAll();
-    root->MESPARAM_COMPLEX_PARAMID_Actualize(lastParamID);
-    for (TYClass_MeasurementDataType* dt : tree)
-        dt->MESPARAM_Changed();
     AssignInvTypes(description, SystemDescription(), *root, InvTypes);
 
     QStringList created;
@@ -190,6 +182,8 @@ bool TQuarvoMeasurementDatabaseServices::MEASUREMENTS_ROOT_AddDataType(TYClass_D
                                      startID);
         DropEmptyInserts(set);
         link.YDO_ExecuteCommandSet(set);
+        description.DESCRIPTION_AddSystemDataTypeParameters(
+            dynamic_cast<const TYClass_ObjectTypeDefinitions*>(Database.ObjectTypeDefinitions()), SystemDescription());
     } catch (const EQuarvoError& e) {
         const QString desc = root->Descriptor();
         DropTables(link, created);
@@ -300,23 +294,13 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_ExtendDataType(TYClass_Dat
     // The new parameters with their groups, in the system's order.
     QuarvoPtr<TYClass_MeasurementDataType> extended =
         QuarvoPtr<TYClass_MeasurementDataType>(static_cast<TYClass_MeasurementDataType*>(dt->CreateRootClassCopy().release()));
+    QuarvoPtr<TYClass_FieldDefs> addedCopies = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+    description.DATATYPE_COMPLEX_ExtendDataType(&system, extended.get(), Fields, addedCopies.get());
     QList<const TYClass_FieldDef*> added;
-    system.MeasurementParameterGroups()->ForEachParam([&](TYClass_MeasurementParameterGroup& group, TYClass_FieldDef& f) {
-        if (!Fields.isEmpty() && !Fields.contains(f.Field_Name())) return;
-        if (extended->MESPARAM_DATTYPE_HasField(f.Field_Name())) return;
-        TYClass_MeasurementParameterGroup* target = extended->MeasurementParameterGroups()->GROUPS_FindGroup(group.Descriptor());
-        if (!target) {
-            target = extended->MeasurementParameterGroups()->AddClassCopyToCollection(&group);
-            target->ParamDefs()->Clear();
-        }
-        TYClass_FieldDef* copy = target->ParamDefs()->AddClassCopyToCollection(&f);
-        copy->SetParam_ID(0);
-        added.append(copy);
-    });
+    for (int i = 0; i < addedCopies->Count(); ++i)
+        if (const TYClass_FieldDef* f = extended->MESPARAM_DATTYPE_FindFieldDef(addedCopies->GetFieldName(i)))
+            added.append(f);
     if (added.isEmpty()) return;
-    extended->MESPARAM_Changed();
-    // New IDs continue after the highest of the database's description.
-    extended->MeasurementParameterGroups()->PARAMID_Actualize(std::max<quint32>(description.COMPLEX_PARAMID_GetLast(), 50000));
 
     QStringList columns;
     const QString table = ValueTableName(Database, dt->INFO_TableTab01());
@@ -344,6 +328,8 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_ExtendDataType(TYClass_Dat
     dt->MeasurementParameterGroups()->AssignClass(extended->MeasurementParameterGroups());
     dt->MESPARAM_Changed();
     dt->StructuresChecked = false;
+    description.DESCRIPTION_AddSystemDataTypeParameters(
+        dynamic_cast<const TYClass_ObjectTypeDefinitions*>(Database.ObjectTypeDefinitions()), SystemDescription());
 }
 
 void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_AddDataTypes(TYClass_Database& Database,

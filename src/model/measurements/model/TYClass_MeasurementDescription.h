@@ -78,6 +78,38 @@ class TYClass_MeasurementDescription : public TY_Quarvo, public IQuarvoStream {
     // investigation type; false when there is none.
     bool DATATYPE_COMPLEX_DeleteDataType(const QString& ADescriptor);
 
+    // ---- Copies between descriptions (TYClass_MeasurementDescription_Copies.cpp) ----
+    // A copy of the source root data type (its tree along) appended to the
+    // roots, or to ADestination: reduced to the selected fields (groups left
+    // empty dropped), with parameter IDs anew after this description's
+    // highest (50001 at least); the source's investigation types that allow
+    // it are taken over. Returns the copy.
+    TYClass_MeasurementDataType* DATATYPE_COMPLEX_AddDataType(const TYClass_MeasurementDescription* ASource,
+                                                              const TYClass_MeasurementDataType* ADataType,
+                                                              const QStringList& AFields);
+    TYClass_MeasurementDataType* DATATYPE_COMPLEX_AddDataType(const TYClass_MeasurementDescription* ASource,
+                                                              const TYClass_MeasurementDataType* ADataType,
+                                                              const QStringList& AFields,
+                                                              TYClass_MeasurementDataTypes* ADestination);
+    // The source's parameters (the selected ones, else all) that the
+    // destination lacks, each into the destination group of its Field_Grp
+    // (a copy of the source's group without parameters when missing; skipped
+    // when the source has none), its ID after this description's highest,
+    // its counter after the group's highest; copies appended to AAdded.
+    void DATATYPE_COMPLEX_ExtendDataType(const TYClass_MeasurementDataType* ASource,
+                                         TYClass_MeasurementDataType* ADestination, const QStringList& AFields,
+                                         TYClass_FieldDefs* AAdded);
+    void DATATYPE_COMPLEX_UpdateInvTypes(const TYClass_MeasurementDescription* ASource,
+                                         TYClass_MeasurementDataType* ARoot);
+    // Every investigation type that lists the data type lists its tree too.
+    void DATATYPE_COMPLEX_AddSubDataTypesToInvTypes(TYClass_MeasurementDataType* ADataType);
+    // A database's description refreshed from the system description (the
+    // global one in the first form): names, option bits 0 and 4, the long
+    // names and views of the parameters, the names of investigation types.
+    void DESCRIPTION_AddSystemDataTypeParameters(const TYClass_ObjectTypeDefinitions* ADefs);
+    void DESCRIPTION_AddSystemDataTypeParameters(const TYClass_ObjectTypeDefinitions* ADefs,
+                                                 const TYClass_MeasurementDescription* ASystem);
+
     // ---- Checks and repairs ----
     void DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs() const;
     void DESCRIPTION_COMPLEX_ResetValueCount();

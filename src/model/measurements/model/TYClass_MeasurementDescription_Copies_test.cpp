@@ -1,0 +1,152 @@
+// Data types copied and extended between descriptions, with the
+// investigation types that follow them.
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
+
+#include "core/TY_ClassIDTable.h"
+#include "core/TY_ClassRegistry.h"
+#include "core/testsupport/CoreTestSupport.h"
+#include "core/TY_ValueLists.h"
+#include "data/tables/Quarvo_TablesClasses.h"
+#include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "foundation/Quarvo_FoundationClasses.h"
+#include "foundation/config/TYClass_LocalizeStrings.h"
+#include "model/measurements/model/Quarvo_MeasurementsClasses.h"
+#include "model/measurements/model/TYClass_MeasurementDataType.h"
+#include "model/measurements/model/TYClass_MeasurementInvType.h"
+#include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
+#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MeasurementDescriptionCopies : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AddQuarvoValueListClassRegistration();
+        AddQuarvoFoundationClassRegistration();
+        AddQuarvoTablesClassRegistration();
+        AddQuarvoObjectTypesClassRegistration();
+        AddQuarvoMeasurementsModelClassRegistration();
+        RegisterQuarvoCoreClasses();
+        catalogue = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
+        database = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
+        root = AddType(*catalogue->DataTypes(), QStringLiteral("W01"));
+        AddParams(*root, QStringLiteral("G1"), {QStringLiteral("PH"), QStringLiteral("COND")});
+        AddParams(*root, QStringLiteral("G2"), {QStringLiteral("NOTE")});
+        auto* group = root->MeasurementDataTypeGroups()->AddClassToCollection<TYClass_MeasurementDataTypeGroup>();
+        sub = AddType(*group->MeasurementDataTypes(), QStringLiteral("W02"));
+        AddParams(*sub, QStringLiteral("S1"), {QStringLiteral("DEPTH")});
+        auto* gwm = catalogue->InvTypes()->AddClassToCollection<TYClass_MeasurementInvType>();
+        gwm->SetDescriptor(QStringLiteral("GWM"));
+        gwm->DataTypes()->AddString(QStringLiteral("W01"));
+    }
+
+    static TYClass_MeasurementDataType* AddType(TYClass_MeasurementDataTypes& List, const QString& Desc)
+    {
+        auto* dt = List.AddClassToCollection<TYClass_MeasurementDataType>();
+        dt->SetDescriptor(Desc);
+        dt->DisplayName_LocalizeStrings()->SetupNew(Desc);
+        return dt;
+    }
+    static void AddParams(TYClass_MeasurementDataType& DataType, const QString& Group, const QStringList& Names)
+    {
+        auto* g = DataType.MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
+        g->SetDescriptor(Group);
+        for (const QString& name : Names) {
+            TYClass_FieldDef* f = g->ParamDefs()->AddField(name, QStringLiteral("N"), 10, 2, name);
+            f->SetField_Grp(Group);
+            f->SetField_Cnt(quint16(g->ParamCount()));
+            f->SetParam_ID(quint32(g->ParamCount()));
+        }
+        DataType.MESPARAM_Changed();
+    }
+    // The highest parameter ID of the database description is Highest.
+    void SetHighestID(quint32 Highest)
+    {
+        TYClass_MeasurementDataType* other = AddType(*database->DataTypes(), QStringLiteral("Z01"));
+        AddParams(*other, QStringLiteral("G1"), {QStringLiteral("X")});
+        other->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("X"))->SetParam_ID(Highest);
+    }
+
+    QuarvoPtr<TYClass_MeasurementDescription> catalogue;
+    QuarvoPtr<TYClass_MeasurementDescription> database;
+    TYClass_MeasurementDataType* root = nullptr;
+    TYClass_MeasurementDataType* sub = nullptr;
+};
+
+TEST_F(MeasurementDescriptionCopies, ACopyGetsIDsAfterTheHighestAndAtLeast50001)
+{
+    struct TCase {
+        quint32 Highest;
+        quint32 First;
+    };
+    for (const TCase& c : {TCase{10, 50001}, TCase{70000, 70001}}) {
+        SCOPED_TRACE(c.Highest);
+        database = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
+        SetHighestID(c.Highest);
+        TYClass_MeasurementDataType* copy = database->DATATYPE_COMPLEX_AddDataType(catalogue.get(), root, {});
+        ASSERT_NE(copy, nullptr);
+        EXPECT_NE(copy, root);
+        EXPECT_EQ(copy->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("PH"))->Param_ID(), c.First);
+        EXPECT_EQ(copy->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("NOTE"))->Param_ID(), c.First + 2);
+        // The sub data type's parameters follow in the same count.
+        EXPECT_EQ(database->DATATYPE_COMPLEX_FindDataType(QStringLiteral("W02"))
+                      ->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("DEPTH"))
+                      ->Param_ID(),
+                  c.First + 3);
+        // The catalogue keeps its own.
+        EXPECT_EQ(root->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("PH"))->Param_ID(), 1u);
+        // The investigation type that allows the root allows its tree.
+        EXPECT_TRUE(database->InvTypes()->InvTypeHasDataType(QStringLiteral("GWM"), QStringLiteral("W01")));
+        EXPECT_TRUE(database->InvTypes()->InvTypeHasDataType(QStringLiteral("GWM"), QStringLiteral("W02")));
+    }
+}
+
+TEST_F(MeasurementDescriptionCopies, SelectedFieldsLeaveNoEmptyGroup)
+{
+    TYClass_MeasurementDataType* copy =
+        database->DATATYPE_COMPLEX_AddDataType(catalogue.get(), root, {QStringLiteral("PH")});
+    EXPECT_EQ(copy->MeasurementParameterGroups()->Count(), 1);
+    EXPECT_EQ(copy->MESPARAM_DATATYPE_Count(), 1);
+}
+
+TEST_F(MeasurementDescriptionCopies, AnExtensionMakesMissingGroupsAndCountsOn)
+{
+    TYClass_MeasurementDataType* copy =
+        database->DATATYPE_COMPLEX_AddDataType(catalogue.get(), root, {QStringLiteral("PH")});
+    AddParams(*root, QStringLiteral("G3"), {QStringLiteral("TEMPW")});
+    QuarvoPtr<TYClass_FieldDefs> added = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+    database->DATATYPE_COMPLEX_ExtendDataType(root, copy, {}, added.get());
+    ASSERT_EQ(added->Count(), 3);
+    EXPECT_EQ(added->GetFieldName(0), QStringLiteral("COND"));
+    // G1 had PH (counter 1); G2 and G3 come new, with only their new fields.
+    const TYClass_FieldDef* cond = copy->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("COND"));
+    EXPECT_EQ(cond->Field_Cnt(), 2);
+    EXPECT_EQ(cond->Param_ID(), 50002u);
+    ASSERT_NE(copy->MeasurementParameterGroups()->GROUPS_FindGroup(QStringLiteral("G3")), nullptr);
+    EXPECT_EQ(copy->MeasurementParameterGroups()->GROUPS_FindGroup(QStringLiteral("G3"))->ParamCount(), 1);
+    EXPECT_EQ(copy->MESPARAM_DATATYPE_Count(), 4);
+    // Nothing more to take.
+    added->Clear();
+    database->DATATYPE_COMPLEX_ExtendDataType(root, copy, {}, added.get());
+    EXPECT_EQ(added->Count(), 0);
+}
+
+TEST_F(MeasurementDescriptionCopies, TheDatabaseTakesNamesAndOptionsOfTheSystem)
+{
+    TYClass_MeasurementDataType* copy = database->DATATYPE_COMPLEX_AddDataType(nullptr, root, {});
+    EXPECT_FALSE(database->InvTypes()->InvTypeHasDataType(QStringLiteral("GWM"), QStringLiteral("W01")));
+    root->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Water"));
+    root->SetOption(mdtob_ShowIonBalance, true);
+    root->SetOption(mdtob_Hidden, true);
+    database->DESCRIPTION_AddSystemDataTypeParameters(nullptr, catalogue.get());
+    EXPECT_EQ(copy->DisplayNameCLDefault(), QStringLiteral("Water"));
+    EXPECT_TRUE(copy->Option_ShowIonBalance());
+    // Only the bits the program decides.
+    EXPECT_FALSE(copy->Option_Hidden());
+}
+
+}  // namespace
