@@ -7,6 +7,7 @@
 // an error of ours.
 #include "core/EQuarvoError.h"
 #include "core/TY_ClassRegistry.h"
+#include "core/TY_SmallRecords.h"
 #include "core/TY_ValueLists.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "data/tables/TYClass_FieldDef.h"

@@ -6,6 +6,8 @@
 #include "core/TY_Resources.h"
 #include "data/database/EYdoErrors.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
+#include "foundation/users/TYDO_DF_DataRecord.h"
+#include "model/measurements/database/Quarvo_DatabaseMeasurements.h"
 
 #include <gtest/gtest.h>
 
@@ -480,6 +482,40 @@ TEST_F(MeasurementsDatabaseTest, RootOnlyAndKnownOnce)
     EXPECT_THROW(Add("X01"), EQuarvoError);
     EXPECT_FALSE(Exists(QStringLiteral("MES_X01TAB01")));
     EXPECT_EQ(DatabaseType("X01"), nullptr);
+}
+
+TEST_F(MeasurementsDatabaseTest, RelationRowsThatContradictEachOtherBuildEveryDataTypeOnce)
+{
+    const auto rows = [](std::initializer_list<QStringList> Values) {
+        auto records = std::make_unique<TYDO_DF_DataRecords>();
+        for (const QStringList& v : Values) {
+            TYDO_DF_DataRecord* r = records->Insert(TYDO_DF_DataRecord::Create(records->Count()));
+            for (int c = 0; c < v.size(); ++c)
+                r->SetStringValue(c, v[c]);
+        }
+        return records;
+    };
+    auto types = rows({{"A01", "a", "0"}, {"B01", "b", "0"}, {"C01", "c", "0"}, {"A01", "again", "0"}});
+    // B01 under A01, A01 under B01's group, C01 under a group that is not
+    // there, and A01 once more as a root.
+    auto relations = rows({{"1", "0", "1", "1", "A01"},
+                           {"2", "1", "1", "2", "Subs"},
+                           {"3", "2", "1", "3", "B01"},
+                           {"4", "3", "1", "2", "Back"},
+                           {"5", "4", "1", "3", "A01"},
+                           {"6", "99", "1", "3", "C01"},
+                           {"7", "0", "1", "1", "A01"}});
+    auto none = rows({});
+    auto description = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
+    QuarvoDBMeasurements::BuildDatabaseDescription(*description, *types, *none, *none, *relations, *none, *none);
+    QStringList all;
+    description->DATATYPE_COMPLEX_GetList(all);
+    all.sort();
+    EXPECT_EQ(all, (QStringList{QStringLiteral("A01"), QStringLiteral("B01"), QStringLiteral("C01")}));
+    ASSERT_NE(description->DATATYPE_ROOT_FindDataType(QStringLiteral("A01")), nullptr);
+    EXPECT_EQ(description->DATATYPE_COMPLEX_FindDataType(QStringLiteral("B01"))->INFO_GetRootDataType()->Descriptor(),
+              QStringLiteral("A01"));
+    EXPECT_NE(description->DATATYPE_ROOT_FindDataType(QStringLiteral("C01")), nullptr);
 }
 
 }  // namespace
