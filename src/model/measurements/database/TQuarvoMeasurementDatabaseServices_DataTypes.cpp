@@ -392,8 +392,9 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_ExtendObjectsDataTypes(TYC
 void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_AddLinkedObjectTypesMesProgDataTypes(TYClass_Database& Database,
                                                                                           const QString& ObjectTypeDesc)
 {
-    // The data types of the measuring-point types of the linked object
-    // types, from the program's description.
+    // The linked object types' data types that every new object gets (made
+    // automatically or with a standard programme), from the program's
+    // description, each with the measuring-point types that allow it there.
     auto* definitions = dynamic_cast<TYClass_ObjectTypeDefinitions*>(Database.ObjectTypeDefinitions());
     const TYClass_MeasurementDescription* system = SystemDescription();
     if (!definitions || !system) return;
@@ -402,19 +403,15 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_AddLinkedObjectTypesMesPro
     TYClass_MeasurementDescription& to = DatabaseDescription(Database);
     const TYClass_StringList* linked = type->LinkedObjectTypes();
     for (int l = 0; l < linked->Count(); ++l) {
-        QStringList invTypes;
-        for (const TYClass_TableStructure* s : definitions->ObjectTypeCoreStructures(linked->GetString(l))) {
-            const QString invType = s->Description()->Tab_InvestigationType().trimmed();
-            if (!invType.isEmpty() && !invTypes.contains(invType, Qt::CaseInsensitive)) invTypes.append(invType);
-        }
-        for (const QString& invType : invTypes) {
-            const TYClass_MeasurementInvType* source = system->InvTypes()->FindInvType(invType);
-            if (!source) continue;
-            for (int i = 0; i < source->DataTypes()->Count(); ++i) {
-                TYClass_MeasurementDataType* root = system->DATATYPE_ROOT_FindDataType(source->DataTypes()->GetString(i));
-                if (!root || to.DATATYPE_COMPLEX_FindDataType(root->Descriptor())) continue;
-                MEASUREMENTS_ROOT_AddDataType(Database, root, 0, QStringList(), {invType});
-            }
+        QList<TYClass_MeasurementDataType*> roots;
+        to.DATATYPE_ROOT_ObjectTypeAutoCreateDataTypes(linked->GetString(l), roots, system, definitions);
+        for (TYClass_MeasurementDataType* root : roots) {
+            if (to.DATATYPE_COMPLEX_FindDataType(root->Descriptor())) continue;
+            QStringList invTypes;
+            for (int t = 0; t < system->InvTypes()->Count(); ++t)
+                if (const TYClass_MeasurementInvType* it = system->InvTypes()->InvType(t); it && it->HasDataType(root->Descriptor()))
+                    invTypes.append(it->Descriptor());
+            MEASUREMENTS_ROOT_AddDataType(Database, root, 0, QStringList(), invTypes);
         }
     }
 }

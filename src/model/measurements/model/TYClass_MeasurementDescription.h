@@ -9,6 +9,7 @@
 #include <functional>
 
 class TIVO_INV;
+class TYClass_MeasurementInvType;
 class TYClass_MeasurementInvTypes;
 class TYClass_ObjectTypeDefinitions;
 class TYClass_StringList;
@@ -109,6 +110,34 @@ class TYClass_MeasurementDescription : public TY_Quarvo, public IQuarvoStream {
     void DESCRIPTION_AddSystemDataTypeParameters(const TYClass_ObjectTypeDefinitions* ADefs);
     void DESCRIPTION_AddSystemDataTypeParameters(const TYClass_ObjectTypeDefinitions* ADefs,
                                                  const TYClass_MeasurementDescription* ASystem);
+    // The investigation type gets the data type and its tree, each that it
+    // lacks; or loses them (the first match each, ignoring case).
+    void DATATYPE_COMPLEX_AddInvType(TYClass_MeasurementDataType* ADataType, TYClass_MeasurementInvType* AInvType);
+    void DATATYPE_COMPLEX_DeleteInvType(TYClass_MeasurementDataType* ADataType, TYClass_MeasurementInvType* AInvType);
+    // The data types (root and sub) that the investigation types of the
+    // object types allow here, each once; the root form only this
+    // description's roots. Null definitions: the global ones.
+    void DATATYPE_COMPLEX_ObjectTypesDataTypes(const TYClass_ObjectTypeDefinitions* ADefs,
+                                               const QStringList& AObjectTypes, QStringList& AList) const;
+    void DATATYPE_COMPLEX_ObjectTypesDataTypes(const TYClass_ObjectTypeDefinitions* ADefs,
+                                               const QString& AObjectType, QStringList& AList) const;
+    void DATATYPE_ROOT_ObjectTypesDataTypes(const TYClass_ObjectTypeDefinitions* ADefs, const QString& AObjectType,
+                                            QStringList& AList) const;
+    int DATATYPE_ROOT_ObjectTypesDataTypesCount(const TYClass_ObjectTypeDefinitions* ADefs,
+                                                const QString& AObjectType) const;
+    // Asked on a database's description: the system's root data types for
+    // the object type that this description lacks and that are made with
+    // every new object (Option_AutoCreate or a standard programme); the
+    // system data types themselves. The count form answers their number.
+    void DATATYPE_ROOT_ObjectTypeAutoCreateDataTypes(const QString& AObjectType,
+                                                     QList<TYClass_MeasurementDataType*>& AList,
+                                                     const TYClass_MeasurementDescription* ASystem,
+                                                     const TYClass_ObjectTypeDefinitions* ADefs) const;
+    int DATATYPE_ROOT_ObjectTypeAutoCreateDataTypesCount(const QString& AObjectType,
+                                                         const TYClass_MeasurementDescription* ASystem,
+                                                         const TYClass_ObjectTypeDefinitions* ADefs) const;
+    // Whether some investigation type lists the data type (ignoring case).
+    bool INVTYPES_HasDataType(const QString& ADataType) const;
 
     // ---- Checks and repairs ----
     void DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs() const;

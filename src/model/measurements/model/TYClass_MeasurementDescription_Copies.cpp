@@ -13,6 +13,9 @@
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
+#include "model/measurements/model/TYClass_MesPrograms.h"
+#include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 #include <algorithm>
 
@@ -135,4 +138,106 @@ void TYClass_MeasurementDescription::DESCRIPTION_AddSystemDataTypeParameters(
             if (const TYClass_MeasurementInvType* source = ASystem->InvTypes()->FindInvType(type->Descriptor()))
                 if (source->DisplayName_LocalizeStrings()->Count() > 0)
                     type->DisplayName_LocalizeStrings()->AssignClass(source->DisplayName_LocalizeStrings());
+}
+
+// ---- Investigation types and object types ---------------------------------------------------
+
+void TYClass_MeasurementDescription::DATATYPE_COMPLEX_AddInvType(TYClass_MeasurementDataType* ADataType,
+                                                                 TYClass_MeasurementInvType* AInvType)
+{
+    if (!ADataType || !AInvType) return;
+    QStringList tree;
+    ADataType->INFO_COMPLEX_GetDescriptors(tree, true);
+    for (const QString& desc : tree)
+        if (!AInvType->HasDataType(desc)) AInvType->DataTypes()->AddString(desc);
+}
+
+void TYClass_MeasurementDescription::DATATYPE_COMPLEX_DeleteInvType(TYClass_MeasurementDataType* ADataType,
+                                                                    TYClass_MeasurementInvType* AInvType)
+{
+    if (!ADataType || !AInvType) return;
+    QStringList tree;
+    ADataType->INFO_COMPLEX_GetDescriptors(tree, true);
+    TYClass_StringList* list = AInvType->DataTypes();
+    for (const QString& desc : tree) {
+        const int at = list->IndexOfString(desc, true);
+        if (at >= 0) list->AtFree(at);
+    }
+}
+
+void TYClass_MeasurementDescription::DATATYPE_COMPLEX_ObjectTypesDataTypes(const TYClass_ObjectTypeDefinitions* ADefs,
+                                                                           const QStringList& AObjectTypes,
+                                                                           QStringList& AList) const
+{
+    if (!ADefs) ADefs = QuarvoObjectTypeDefinitions();
+    if (!ADefs) return;
+    QStringList invTypes;
+    ADefs->GetObjectInvTypes(AObjectTypes, invTypes);
+    for (const QString& invType : invTypes) {
+        const TYClass_MeasurementInvType* type = InvTypes()->FindInvType(invType);
+        if (!type) continue;
+        const TYClass_StringList* list = type->DataTypes();
+        for (int i = 0; i < list->Count(); ++i) {
+            const QString desc = list->GetString(i);
+            if (DATATYPE_COMPLEX_FindDataType(desc) && !AList.contains(desc)) AList.append(desc);
+        }
+    }
+}
+
+void TYClass_MeasurementDescription::DATATYPE_COMPLEX_ObjectTypesDataTypes(const TYClass_ObjectTypeDefinitions* ADefs,
+                                                                           const QString& AObjectType,
+                                                                           QStringList& AList) const
+{
+    DATATYPE_COMPLEX_ObjectTypesDataTypes(ADefs, QStringList{AObjectType}, AList);
+}
+
+void TYClass_MeasurementDescription::DATATYPE_ROOT_ObjectTypesDataTypes(const TYClass_ObjectTypeDefinitions* ADefs,
+                                                                        const QString& AObjectType,
+                                                                        QStringList& AList) const
+{
+    QStringList all;
+    DATATYPE_COMPLEX_ObjectTypesDataTypes(ADefs, AObjectType, all);
+    for (const QString& desc : all)
+        if (DATATYPE_ROOT_FindDataType(desc) && !AList.contains(desc)) AList.append(desc);
+}
+
+int TYClass_MeasurementDescription::DATATYPE_ROOT_ObjectTypesDataTypesCount(const TYClass_ObjectTypeDefinitions* ADefs,
+                                                                            const QString& AObjectType) const
+{
+    QStringList list;
+    DATATYPE_ROOT_ObjectTypesDataTypes(ADefs, AObjectType, list);
+    return int(list.size());
+}
+
+void TYClass_MeasurementDescription::DATATYPE_ROOT_ObjectTypeAutoCreateDataTypes(
+    const QString& AObjectType, QList<TYClass_MeasurementDataType*>& AList,
+    const TYClass_MeasurementDescription* ASystem, const TYClass_ObjectTypeDefinitions* ADefs) const
+{
+    AList.clear();
+    if (!ASystem) return;
+    QStringList roots;
+    ASystem->DATATYPE_ROOT_ObjectTypesDataTypes(ADefs, AObjectType, roots);
+    for (const QString& desc : roots) {
+        if (DATATYPE_ROOT_FindDataType(desc)) continue;
+        TYClass_MeasurementDataType* dt = ASystem->DATATYPE_ROOT_FindDataType(desc);
+        if (dt && (dt->Option_AutoCreate() || dt->MESPROGRAM_GetStandard())) AList.append(dt);
+    }
+}
+
+int TYClass_MeasurementDescription::DATATYPE_ROOT_ObjectTypeAutoCreateDataTypesCount(
+    const QString& AObjectType, const TYClass_MeasurementDescription* ASystem,
+    const TYClass_ObjectTypeDefinitions* ADefs) const
+{
+    QList<TYClass_MeasurementDataType*> list;
+    DATATYPE_ROOT_ObjectTypeAutoCreateDataTypes(AObjectType, list, ASystem, ADefs);
+    return int(list.size());
+}
+
+bool TYClass_MeasurementDescription::INVTYPES_HasDataType(const QString& ADataType) const
+{
+    const TYClass_MeasurementInvTypes* types = InvTypes();
+    for (int i = 0; i < types->Count(); ++i)
+        if (const TYClass_MeasurementInvType* type = types->InvType(i))
+            if (type->DataTypes()->IndexOfString(ADataType, true) >= 0) return true;
+    return false;
 }

@@ -15,7 +15,11 @@
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +151,46 @@ TEST_F(MeasurementDescriptionCopies, TheDatabaseTakesNamesAndOptionsOfTheSystem)
     EXPECT_TRUE(copy->Option_ShowIonBalance());
     // Only the bits the program decides.
     EXPECT_FALSE(copy->Option_Hidden());
+}
+
+TEST_F(MeasurementDescriptionCopies, ObjectTypesGiveTheirDataTypesAndTheOnesMadeWithEveryObject)
+{
+    // The object type "T1" has a table of measuring points of type "gwm".
+    auto defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+    auto* type = defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+    type->SetDescriptor(QStringLiteral("T1"));
+    auto* s = defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+    s->Description()->SetTab_Desc(QStringLiteral("T1MP"));
+    s->Description()->SetTab_InvestigationType(QStringLiteral("gwm"));
+    type->CoreTableNames()->AddString(QStringLiteral("T1MP"));
+    auto* other = AddType(*catalogue->DataTypes(), QStringLiteral("V01"));
+    catalogue->InvTypes()->FindInvType(QStringLiteral("GWM"))->DataTypes()->AddString(QStringLiteral("V01"));
+
+    QStringList all, roots;
+    catalogue->DATATYPE_COMPLEX_AddSubDataTypesToInvTypes(root);
+    catalogue->DATATYPE_COMPLEX_ObjectTypesDataTypes(defs.get(), QStringLiteral("T1"), all);
+    EXPECT_EQ(all, (QStringList{QStringLiteral("W01"), QStringLiteral("V01"), QStringLiteral("W02")}));
+    catalogue->DATATYPE_ROOT_ObjectTypesDataTypes(defs.get(), QStringLiteral("T1"), roots);
+    EXPECT_EQ(roots, (QStringList{QStringLiteral("W01"), QStringLiteral("V01")}));
+    EXPECT_EQ(catalogue->DATATYPE_ROOT_ObjectTypesDataTypesCount(defs.get(), QStringLiteral("X9")), 0);
+
+    // A new object gets the data types marked for it that the database lacks.
+    other->SetOption(mdtob_AutoCreate, true);
+    QList<TYClass_MeasurementDataType*> made;
+    database->DATATYPE_ROOT_ObjectTypeAutoCreateDataTypes(QStringLiteral("T1"), made, catalogue.get(), defs.get());
+    EXPECT_EQ(made, QList<TYClass_MeasurementDataType*>{other});
+    database->DATATYPE_COMPLEX_AddDataType(catalogue.get(), other, {});
+    EXPECT_EQ(database->DATATYPE_ROOT_ObjectTypeAutoCreateDataTypesCount(QStringLiteral("T1"), catalogue.get(), defs.get()), 0);
+
+    // Adding and removing a tree in an investigation type, case ignored on removal.
+    auto* soil = catalogue->InvTypes()->AddClassToCollection<TYClass_MeasurementInvType>();
+    soil->SetDescriptor(QStringLiteral("SOI"));
+    catalogue->DATATYPE_COMPLEX_AddInvType(root, soil);
+    EXPECT_EQ(soil->DataTypes()->Count(), 2);
+    EXPECT_TRUE(catalogue->INVTYPES_HasDataType(QStringLiteral("w02")));
+    soil->DataTypes()->SetString(0, QStringLiteral("w01"));
+    catalogue->DATATYPE_COMPLEX_DeleteInvType(root, soil);
+    EXPECT_EQ(soil->DataTypes()->Count(), 0);
 }
 
 }  // namespace
