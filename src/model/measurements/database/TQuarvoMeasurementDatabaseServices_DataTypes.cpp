@@ -23,6 +23,7 @@
 #include "foundation/helpers/Quarvo_UIBridge.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "model/dbobjecttypes/Quarvo_DatabaseObjectTypes.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/measurements/database/Quarvo_DatabaseMeasurements.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
@@ -395,7 +396,9 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_AddLinkedObjectTypesMesPro
     // The linked object types' data types that every new object gets (made
     // automatically or with a standard programme), from the program's
     // description, each with the measuring-point types that allow it there.
-    auto* definitions = dynamic_cast<TYClass_ObjectTypeDefinitions*>(Database.ObjectTypeDefinitions());
+    // The database's rows keep no links between object types: they are the
+    // program's definitions'.
+    const TYClass_ObjectTypeDefinitions* definitions = TQuarvoObjectTypeDatabaseServices::SystemDefinitions();
     const TYClass_MeasurementDescription* system = SystemDescription();
     if (!definitions || !system) return;
     const TYClass_ObjectType* type = definitions->FindObjectType(ObjectTypeDesc);

@@ -8,6 +8,10 @@
 #include "foundation/helpers/Quarvo_UIBridge.h"
 #include "foundation/users/TYDO_DF_DataRecord.h"
 #include "model/measurements/database/Quarvo_DatabaseMeasurements.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 #include <gtest/gtest.h>
 
@@ -516,6 +520,45 @@ TEST_F(MeasurementsDatabaseTest, RelationRowsThatContradictEachOtherBuildEveryDa
     EXPECT_EQ(description->DATATYPE_COMPLEX_FindDataType(QStringLiteral("B01"))->INFO_GetRootDataType()->Descriptor(),
               QStringLiteral("A01"));
     EXPECT_NE(description->DATATYPE_ROOT_FindDataType(QStringLiteral("C01")), nullptr);
+}
+
+TEST_F(MeasurementsDatabaseTest, ObjectTypesBringTheirMeasuringPointTypesAndLinkedDataTypes)
+{
+    // "T1" links to "T2"; both have a table of measuring points of "GWM".
+    auto defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+    for (const char* desc : {"T1", "T2"}) {
+        auto* type = defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+        type->SetDescriptor(QString::fromLatin1(desc));
+        type->DisplayName_LocalizeStrings()->SetupNew(QString::fromLatin1(desc));
+        auto* s = defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+        s->Description()->SetTab_Desc(QString::fromLatin1(desc) + QStringLiteral("MP"));
+        s->Description()->SetTab_Type(9);
+        s->Description()->SetTab_InvestigationType(QStringLiteral("GWM"));
+        s->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, QStringLiteral("Object"));
+        s->FieldDefs()->AddField(QStringLiteral("INVID"), QStringLiteral("C"), 16, 0, QStringLiteral("Point"));
+        type->CoreTableNames()->AddString(QString::fromLatin1(desc) + QStringLiteral("MP"));
+    }
+    defs->FindObjectType(QStringLiteral("T1"))->LinkedObjectTypes()->AddString(QStringLiteral("T2"));
+    TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(defs.get());
+    RegisterQuarvoObjectTypeDatabaseServices();
+    db->OBJECTTYPE_Register(QStringLiteral("T1"));
+
+    QStringList invTypes;
+    db->MEASUREMENTS_GetInvTypes(QStringLiteral("T1"), invTypes);
+    // Only measuring-point types the database's description knows.
+    EXPECT_TRUE(invTypes.isEmpty());
+    ASSERT_TRUE(Add("W01"));
+    db->MEASUREMENTS_GetInvTypes(QStringLiteral("T1"), invTypes);
+    EXPECT_EQ(invTypes, QStringList{QStringLiteral("GWM")});
+
+    // The linked type's data types made with every new object come along.
+    SystemType("L01")->SetOption(mdtob_AutoCreate, true);
+    db->MEASUREMENTS_AddLinkedObjectTypesMesProgDataTypes(QStringLiteral("T1"));
+    EXPECT_NE(DatabaseType("L01"), nullptr);
+    EXPECT_EQ(DatabaseType("C01"), nullptr);
+    EXPECT_TRUE(Exists(QStringLiteral("MES_L01VAL01")));
+    UnregisterQuarvoObjectTypeDatabaseServices();
+    TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(nullptr);
 }
 
 }  // namespace
