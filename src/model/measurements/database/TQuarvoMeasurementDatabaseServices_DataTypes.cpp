@@ -11,6 +11,7 @@
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYClass_DatabaseSettingsDDL.h"
+#include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/TYDODatabase_DDL.h"
 #include "data/database/TYDO_RowTypes.h"
@@ -343,8 +344,10 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_AddDataTypes(TYClass_Datab
     for (int i = 0; i < roots->Count(); ++i) {
         TYClass_MeasurementDataType* root = roots->DataType(i);
         if (!root || to.DATATYPE_COMPLEX_FindDataType(root->Descriptor())) continue;
-        // With a project, only the data types that hold records of it.
+        // With a project, only the data types that hold records of it (the
+        // ID is part of a LIKE pattern: a valid one only).
         if (!ProjectID.isEmpty()) {
+            if (!IsValidQuarvoProjectID(ProjectID)) throw EQuarvoError::CreateRes(2005);
             bool used = false;
             for (TYClass_MeasurementDataType* dt : root->COMPLEX_GetPointer()) {
                 QVariantMap params{{QStringLiteral("PRJPREFIX"), ProjectID + Source.YDODatabase()->GetMultiJoker()}};

@@ -7,6 +7,7 @@
 #include "core/EQuarvoError.h"
 #include "data/database/EYdoErrors.h"
 #include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_TableDescription.h"
@@ -51,9 +52,13 @@ QStringList RecordTables(TYClass_Database& Database, const TYClass_MeasurementDa
     return tables;
 }
 
-// The object's INVIDs begin with its project ID and its number in four digits.
+// The object's INVIDs begin with its project ID and its number in four
+// digits. The prefix is a LIKE pattern: a project ID holding a wildcard
+// would reach other projects' records, so only a valid one is taken.
 QVariantMap ObjectPrefix(TYClass_Database& Database, const QString& ProjectID, qint32 ObjectID)
 {
+    if (!IsValidQuarvoProjectID(ProjectID)) throw EQuarvoError::CreateRes(2005);
+    if (ObjectID < 0 || ObjectID > 9999) throw EQuarvoError::CreateResFmt(5931, {QString::number(ObjectID)});
     return {{QStringLiteral("OBJPREFIX"), ProjectID + QStringLiteral("%1").arg(ObjectID, 4, 10, QLatin1Char('0')) +
                                               Database.YDODatabase()->GetMultiJoker()}};
 }
@@ -193,6 +198,8 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_DeleteObject(TYClass_Datab
 
 void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_RemoveUselessStructures(TYClass_Database& Database)
 {
+    // Rows of a data type whose tables are still there describe data (of
+    // another client's addition, say) and stay; only orphans go.
     QStringList kept;
     TYClass_MeasurementDataTypes* roots = DatabaseDescription(Database).DataTypes();
     for (int i = 0; i < roots->Count(); ++i)
@@ -205,6 +212,9 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_RemoveUselessStructures(TY
     for (const QString& desc : stored) {
         const QString trimmed = desc.trimmed();
         if (kept.contains(trimmed)) continue;
+        auto probe = TY_Quarvo::CreateRoot<TYClass_MeasurementDataType>();
+        probe->SetDescriptor(trimmed);
+        if (!RecordTables(Database, *probe).isEmpty()) continue;
         AddSystemRowDeletes(Database, trimmed, sr_All, set);
         Database.YDODatabase()->DeleteTableData4ECS(Database.SQL_GetTableName(QStringLiteral("DATRELAT")),
                                                     QStringLiteral("DAT_TYPE = :DT"), set,

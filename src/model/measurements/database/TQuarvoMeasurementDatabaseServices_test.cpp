@@ -404,6 +404,10 @@ TEST_F(MeasurementsDatabaseTest, RegisterConditionsAndObjectDeletionBindTheirVal
                                           params, 0);
     EXPECT_EQ(Count(registry, condition, params), 1);
 
+    // A project ID with a wildcard would reach other projects: refused.
+    EXPECT_THROW(db->MEASUREMENTS_DeleteObject(QStringLiteral("PRJ00_"), 1), EQuarvoError);
+    EXPECT_THROW(db->MEASUREMENTS_DeleteObject(QStringLiteral("PRJ001"), 10000), EQuarvoError);
+    EXPECT_EQ(Count(registry), 3);
     db->MEASUREMENTS_DeleteObject(QStringLiteral("PRJ001"), 1);
     EXPECT_EQ(Count(registry), 1);
     EXPECT_EQ(Count(Table(QStringLiteral("MES_W01TAB01"))), 1);
@@ -466,10 +470,15 @@ TEST_F(MeasurementsDatabaseTest, DataTypesOfAnotherDatabaseAndUnusedRows)
     EXPECT_TRUE(target->MEASUREMENTS_DataTypeExist(QStringLiteral("W01")));
     EXPECT_EQ(QuarvoDataTypesDictionaries(*target), QStringList());
 
-    // Rows of a data type the description no longer holds go.
+    // Rows of a data type the description no longer holds go once its
+    // tables are gone: while they are there, another client may use them.
     Description().DataTypes()->FreeI(DatabaseType("L01"));
     db->MEASUREMENTS_RemoveUselessStructures();
+    EXPECT_TRUE(db->MEASUREMENTS_DataTypeExist(QStringLiteral("L01")));
+    db->MEASUREMENTS_DeleteDataTypeTables(SystemType("L01"));
+    db->MEASUREMENTS_RemoveUselessStructures();
     EXPECT_FALSE(db->MEASUREMENTS_DataTypeExist(QStringLiteral("L01")));
+    EXPECT_TRUE(db->MEASUREMENTS_DataTypeExist(QStringLiteral("W01")));
     EXPECT_EQ(SystemRows(QStringLiteral("MESSTRS")), 3);
     EXPECT_EQ(SystemRows(QStringLiteral("DATRELAT")), 1);
 }
