@@ -224,8 +224,11 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_DeleteDataType(TYClass_Dat
         link.DeleteTableData4ECS(Database.SQL_GetTableName(QStringLiteral("DATRELAT")), QStringLiteral("DAT_TYPE = :DT"),
                                  set, {{QStringLiteral("DT"), root.Descriptor()}});
         link.YDO_ExecuteCommandSet(set);
+        // The database's own entry of that descriptor, also when the caller
+        // named the program's data type.
         TYClass_MeasurementDescription& description = DatabaseDescription(Database);
-        if (description.DataTypes()->IndexOf(&root) >= 0) RemoveFromDescription(description, &root);
+        if (TYClass_MeasurementDataType* own = description.DATATYPE_ROOT_FindDataType(root.Descriptor()))
+            RemoveFromDescription(description, own);
         MEASUREMENTS_RemoveUselessStructures(Database);
     } catch (const EQuarvoError& e) {
         throw EQuarvoError::CreateERes(e, 5177);

@@ -181,6 +181,13 @@ TEST_F(MeasurementsDatabaseTest, ASampleTableTooWideForTheDatabaseAsksForTheList
         EXPECT_FALSE(Exists(QStringLiteral("MES_X01TAB01")));
         EXPECT_EQ(SystemRows(QStringLiteral("MESSTRS")), 2001);
     }
+    // Without a question to ask, the model changes by itself; deleting by
+    // the program's data type takes the database's entry too.
+    db->MEASUREMENTS_DeleteDataType(SystemType("X01"));
+    EXPECT_EQ(DatabaseType("X01"), nullptr);
+    EXPECT_FALSE(Exists(QStringLiteral("MES_X01VAL01")));
+    EXPECT_TRUE(Add("X01", adto_AllowModelChange));
+    EXPECT_TRUE(DatabaseType("X01")->Option_LDM());
 }
 
 TEST_F(MeasurementsDatabaseTest, AFailedSystemRowLeavesNoTableNoRowAndNamesTheDataType)
