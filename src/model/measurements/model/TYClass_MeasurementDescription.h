@@ -138,6 +138,11 @@ class TYClass_MeasurementDescription : public TY_Quarvo, public IQuarvoStream {
                                                          const TYClass_ObjectTypeDefinitions* ADefs) const;
     // Whether some investigation type lists the data type (ignoring case).
     bool INVTYPES_HasDataType(const QString& ADataType) const;
+    // The investigation types (of three characters) of the definitions'
+    // measuring-point tables that this description lacks: the registry type
+    // as Options, the system description's names, else "????????".
+    void INVTYPES_AddObjectsInvTypes(const TYClass_ObjectTypeDefinitions* ADefs,
+                                     const TYClass_MeasurementDescription* ASystem);
 
     // ---- Checks and repairs ----
     void DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs() const;

@@ -9,6 +9,8 @@
 #include "core/TY_ValueLists.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
@@ -240,4 +242,30 @@ bool TYClass_MeasurementDescription::INVTYPES_HasDataType(const QString& ADataTy
         if (const TYClass_MeasurementInvType* type = types->InvType(i))
             if (type->DataTypes()->IndexOfString(ADataType, true) >= 0) return true;
     return false;
+}
+
+void TYClass_MeasurementDescription::INVTYPES_AddObjectsInvTypes(const TYClass_ObjectTypeDefinitions* ADefs,
+                                                                 const TYClass_MeasurementDescription* ASystem)
+{
+    if (!ADefs) return;
+    TDefinitionsDataStructures structures = ADefs->DefinitionsDataStructures();
+    while (structures.MoveNext()) {
+        const TYClass_TableStructure* s = structures.Current();
+        if (!s) continue;
+        const QString invType = s->Description()->Tab_InvestigationType().trimmed();
+        if (invType.size() != 3 || InvTypes()->FindInvType(invType)) continue;
+        // The register the table type stands for.
+        TMesPointRegType regType = mprt_Unknown;
+        for (TMesPointRegType r : {mprt_LocReg, mprt_FilReg, mprt_PrbReg})
+            if (MesPointRegTabType(r) == s->Description()->Tab_Type()) regType = r;
+        if (regType == mprt_Unknown) continue;
+        auto* type = InvTypes()->AddClassToCollection<TYClass_MeasurementInvType>();
+        type->SetDescriptor(invType);
+        type->SetOptions(quint32(regType));
+        const TYClass_MeasurementInvType* known = ASystem ? ASystem->InvTypes()->FindInvType(invType) : nullptr;
+        if (known && known->DisplayName_LocalizeStrings()->Count() > 0)
+            type->DisplayName_LocalizeStrings()->AssignClass(known->DisplayName_LocalizeStrings());
+        else
+            type->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("????????"));
+    }
 }

@@ -182,6 +182,23 @@ TEST_F(MeasurementDescriptionCopies, ObjectTypesGiveTheirDataTypesAndTheOnesMade
     database->DATATYPE_COMPLEX_AddDataType(catalogue.get(), other, {});
     EXPECT_EQ(database->DATATYPE_ROOT_ObjectTypeAutoCreateDataTypesCount(QStringLiteral("T1"), catalogue.get(), defs.get()), 0);
 
+    // The description of a database takes the measuring-point types of its
+    // object types: a sample table (type 9) gives a type of the sample register.
+    s->Description()->SetTab_Type(9);
+    auto* other2 = defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+    other2->Description()->SetTab_Desc(QStringLiteral("T1X"));
+    other2->Description()->SetTab_InvestigationType(QStringLiteral("BOR"));
+    other2->Description()->SetTab_Type(1);
+    type->CoreTableNames()->AddString(QStringLiteral("T1X"));
+    QuarvoPtr<TYClass_MeasurementDescription> fresh = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
+    catalogue->InvTypes()->FindInvType(QStringLiteral("GWM"))->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Water"));
+    fresh->INVTYPES_AddObjectsInvTypes(defs.get(), catalogue.get());
+    ASSERT_EQ(fresh->InvTypes()->Count(), 2);
+    EXPECT_EQ(fresh->InvTypes()->FindInvType(QStringLiteral("GWM"))->Options(), quint32(mprt_PrbReg));
+    EXPECT_EQ(fresh->InvTypes()->FindInvType(QStringLiteral("GWM"))->DisplayNameCLDefault(), QStringLiteral("Water"));
+    EXPECT_EQ(fresh->InvTypes()->FindInvType(QStringLiteral("BOR"))->Options(), quint32(mprt_LocReg));
+    EXPECT_EQ(fresh->InvTypes()->FindInvType(QStringLiteral("BOR"))->DisplayNameCLDefault(), QStringLiteral("????????"));
+
     // Adding and removing a tree in an investigation type, case ignored on removal.
     auto* soil = catalogue->InvTypes()->AddClassToCollection<TYClass_MeasurementInvType>();
     soil->SetDescriptor(QStringLiteral("SOI"));
