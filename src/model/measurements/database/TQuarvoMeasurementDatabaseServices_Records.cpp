@@ -227,12 +227,11 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_GetInvTypes(TYClass_Databa
                                                                  const QString& ObjectTypeDesc,
                                                                  QStringList& InvTypes)
 {
+    // The database's own object types decide; the list keeps what it holds.
     auto* definitions = dynamic_cast<TYClass_ObjectTypeDefinitions*>(Database.ObjectTypeDefinitions());
     if (!definitions) return;
-    const TYClass_MeasurementInvTypes* known = DatabaseDescription(Database).InvTypes();
-    for (const TYClass_TableStructure* structure : definitions->ObjectTypeCoreStructures(ObjectTypeDesc)) {
-        const QString invType = structure->Description()->Tab_InvestigationType().trimmed();
-        if (invType.isEmpty() || InvTypes.contains(invType, Qt::CaseInsensitive)) continue;
-        if (known->FindInvType(invType)) InvTypes.append(invType);
-    }
+    QStringList own;
+    definitions->GetObjectTypeInvTypes(ObjectTypeDesc, own);
+    for (const QString& invType : own)
+        if (!InvTypes.contains(invType, Qt::CaseInsensitive)) InvTypes.append(invType);
 }

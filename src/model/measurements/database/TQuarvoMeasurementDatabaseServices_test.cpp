@@ -559,13 +559,14 @@ TEST_F(MeasurementsDatabaseTest, ObjectTypesBringTheirMeasuringPointTypesAndLink
     RegisterQuarvoObjectTypeDatabaseServices();
     db->OBJECTTYPE_Register(QStringLiteral("T1"));
 
-    QStringList invTypes;
-    db->MEASUREMENTS_GetInvTypes(QStringLiteral("T1"), invTypes);
-    // Only measuring-point types the database's description knows.
-    EXPECT_TRUE(invTypes.isEmpty());
-    ASSERT_TRUE(Add("W01"));
+    QStringList invTypes{QStringLiteral("gwm"), QStringLiteral("SOI")};
+    db->MEASUREMENTS_GetInvTypes(QStringLiteral("T2"), invTypes);
+    // Only the registered type counts; the list keeps what it holds.
+    EXPECT_EQ(invTypes.size(), 2);
+    invTypes.clear();
     db->MEASUREMENTS_GetInvTypes(QStringLiteral("T1"), invTypes);
     EXPECT_EQ(invTypes, QStringList{QStringLiteral("GWM")});
+    ASSERT_TRUE(Add("W01"));
 
     // The linked type's data types made with every new object come along.
     SystemType("L01")->SetOption(mdtob_AutoCreate, true);
