@@ -40,15 +40,17 @@ struct TParam {
     int Decimals;
 };
 
-inline TYClass_MeasurementParameterGroup* AddGroup(TYClass_MeasurementDataType& DataType, const QString& Descriptor,
+inline TYClass_MeasurementParameterGroup* AddGroup(TYClass_MeasurementDataType& DataType,
+                                                   const QString& Descriptor,
                                                    std::initializer_list<TParam> Params)
 {
-    auto* group = DataType.MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
+    auto* group =
+        DataType.MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
     group->SetDescriptor(Descriptor);
     group->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Group ") + Descriptor);
     for (const TParam& p : Params) {
-        TYClass_FieldDef* f = group->ParamDefs()->AddField(QString::fromLatin1(p.Name), QString::fromLatin1(p.Type),
-                                                           quint8(p.Length), quint8(p.Decimals));
+        TYClass_FieldDef* f = group->ParamDefs()->AddField(
+            QString::fromLatin1(p.Name), QString::fromLatin1(p.Type), quint8(p.Length), quint8(p.Decimals));
         f->SetField_Long(QStringLiteral("Long ") + QString::fromLatin1(p.Name));
     }
     DataType.MESPARAM_Changed();
@@ -93,10 +95,10 @@ inline QuarvoPtr<TYClass_MeasurementDescription> MakeSystemDescription()
     TYClass_MeasurementDataType* w = AddDataType(*d->DataTypes(), QStringLiteral("W01"));
     AddGroup(*w, QStringLiteral("G1"), {{"PH", "N", 10, 2}, {"COND", "N", 10, 1}});
     AddGroup(*w, QStringLiteral("G2"), {{"NOTE", "C", 40, 0}});
-    TYClass_MeasurementDataType* l = AddDataType(
-        *d->DataTypes(), QStringLiteral("L01"),
-        OptionBit(mdtob_LDM) | OptionBit(mdtob_ExtendedParameters) | OptionBit(mdtob_LabCondition) |
-            OptionBit(mdtob_QualityCheck));
+    TYClass_MeasurementDataType* l =
+        AddDataType(*d->DataTypes(), QStringLiteral("L01"),
+                    OptionBit(mdtob_LDM) | OptionBit(mdtob_ExtendedParameters) |
+                        OptionBit(mdtob_LabCondition) | OptionBit(mdtob_QualityCheck));
     AddGroup(*l, QStringLiteral("G1"), {{"NO3", "N", 10, 2}, {"REMARK", "C", 80, 0}, {"SEEN", "D", 10, 0}});
     TYClass_MeasurementDataType* c = AddDataType(*d->DataTypes(), QStringLiteral("C01"));
     AddGroup(*c, QStringLiteral("G1"), {{"DEPTH", "N", 10, 2}});
@@ -163,7 +165,8 @@ protected:
                                    Params)
             .toInt();
     }
-    int SystemRows(const QString& Descriptor, const QString& Where = QString(), const QVariantMap& Params = {})
+    int SystemRows(const QString& Descriptor, const QString& Where = QString(),
+                   const QVariantMap& Params = {})
     {
         return Count(db->SQL_GetTableName(Descriptor), Where, Params);
     }
@@ -181,7 +184,8 @@ protected:
     }
     bool Add(const char* Descriptor, quint32 Options = 0)
     {
-        return db->MEASUREMENTS_ROOT_AddDataType(SystemType(Descriptor), Options, {}, {QStringLiteral("GWM")});
+        return db->MEASUREMENTS_ROOT_AddDataType(SystemType(Descriptor), Options, {},
+                                                 {QStringLiteral("GWM")});
     }
     // The columns of a table as its catalogue lists them; none when it is missing.
     QuarvoPtr<TYClass_TableStructure> Columns(const QString& Name)
@@ -200,7 +204,8 @@ protected:
         QStringList names;
         for (const char* dt : {"W01", "L01", "C01", "C02", "C03", "C04", "X01"})
             for (const char* suffix : {"TAB01", "TAB02", "VAL01", "TXT01", "DAT01"})
-                names.append(Table(QStringLiteral("MES_") + QString::fromLatin1(dt) + QString::fromLatin1(suffix)));
+                names.append(
+                    Table(QStringLiteral("MES_") + QString::fromLatin1(dt) + QString::fromLatin1(suffix)));
         for (const TQuarvoSystemTable& t : QuarvoSystemTables())
             if (t.Prepared) names.append(Table(t.TableName));
         for (const QString& name : names)

@@ -138,10 +138,10 @@ QuarvoPtr<TYClass_MeasurementDescription> ReadDatabaseDescription(TYClass_Databa
     return description;
 }
 
-void BuildDatabaseDescription(TYClass_MeasurementDescription& Description, const TYDO_DF_DataRecords& DatTypes,
-                              const TYDO_DF_DataRecords& Groups, const TYDO_DF_DataRecords& Fields,
-                              const TYDO_DF_DataRecords& Relations, const TYDO_DF_DataRecords& InvTypes,
-                              const TYDO_DF_DataRecords& InvTabs)
+void BuildDatabaseDescription(TYClass_MeasurementDescription& Description,
+                              const TYDO_DF_DataRecords& DatTypes, const TYDO_DF_DataRecords& Groups,
+                              const TYDO_DF_DataRecords& Fields, const TYDO_DF_DataRecords& Relations,
+                              const TYDO_DF_DataRecords& InvTypes, const TYDO_DF_DataRecords& InvTabs)
 {
     // Every data type is made in a pool first; the relation rows then move
     // the sub data types into their groups, the rest become roots.
@@ -170,7 +170,8 @@ void BuildDatabaseDescription(TYClass_MeasurementDescription& Description, const
         if (!dt) continue;
         const QString groupDesc = RowText(*row, sgc_Group);
         if (dt->MeasurementParameterGroups()->GROUPS_FindGroup(groupDesc)) continue;
-        auto* group = dt->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
+        auto* group =
+            dt->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
         group->SetDescriptor(groupDesc);
         const QString name = RowText(*row, sgc_Name);
         if (!name.isEmpty()) group->DisplayName_LocalizeStrings()->SetupNew(name);
@@ -231,8 +232,8 @@ void BuildDatabaseDescription(TYClass_MeasurementDescription& Description, const
         case drk_Group: {
             const TRelationNode parent = nodes.value(row->GetIntValue(drc_Parent));
             if (!parent.DataType) break;
-            auto* group =
-                parent.DataType->MeasurementDataTypeGroups()->AddClassToCollection<TYClass_MeasurementDataTypeGroup>();
+            auto* group = parent.DataType->MeasurementDataTypeGroups()
+                              ->AddClassToCollection<TYClass_MeasurementDataTypeGroup>();
             group->SetName(name);
             group->SetGUID(RowText(*row, drc_GUID));
             nodes.insert(id, {nullptr, group});
@@ -270,7 +271,8 @@ void BuildDatabaseDescription(TYClass_MeasurementDescription& Description, const
         if (row->GetIntValue(drc_Kind) != drk_SubDataType) continue;
         TYClass_MeasurementDataType* dt = byDesc.value(RowText(*row, drc_Name));
         TYClass_MeasurementDataTypeGroup* group = placedIn.value(dt);
-        if (dt && group && nodes.value(row->GetIntValue(drc_ID)).DataType == dt && !members[group].contains(dt))
+        if (dt && group && nodes.value(row->GetIntValue(drc_ID)).DataType == dt &&
+            !members[group].contains(dt))
             members[group].append(dt);
     }
     for (auto it = groupOrder.rbegin(); it != groupOrder.rend(); ++it)
@@ -296,7 +298,8 @@ void BuildDatabaseDescription(TYClass_MeasurementDescription& Description, const
     for (const TYDO_DF_DataRecord* row : InvTabs) {
         TYClass_MeasurementInvType* type = invTypes->FindInvType(RowText(*row, ibc_InvType));
         const QString dataType = RowText(*row, ibc_DataType);
-        if (type && !dataType.isEmpty() && !type->HasDataType(dataType)) type->DataTypes()->AddString(dataType);
+        if (type && !dataType.isEmpty() && !type->HasDataType(dataType))
+            type->DataTypes()->AddString(dataType);
     }
 }
 
@@ -324,7 +327,8 @@ void AddSystemRowInserts(TYClass_Database& Database, TYClass_MeasurementDataType
         row->SetIntValue(dtc_Opt, DataType.Options());
     }
     TYClass_MeasurementParameterGroups* groups = DataType.MeasurementParameterGroups();
-    const QString valueTable = DataType.Option_SDM() ? DataType.INFO_TableTab01() : DataType.INFO_TableTabVal();
+    const QString valueTable =
+        DataType.Option_SDM() ? DataType.INFO_TableTab01() : DataType.INFO_TableTabVal();
     if (Rows & sr_StfGrp) {
         TYDO_DF_ExecuteCommand* command = AddSystemInsert(Database, QStringLiteral("STFGRP"), Set);
         for (int g = 0; g < groups->Count(); ++g) {
@@ -395,8 +399,9 @@ void AddSystemRowDeletes(TYClass_Database& Database, const QString& Descriptor, 
         // descriptor can reach another data type's rows.
         const QStringList keys = StoredParameterKeys(Database, Descriptor);
         if (!keys.isEmpty()) {
-            TYDO_DF_ExecuteCommand* command = Set.AddCommand(
-                QStringLiteral("DELETE FROM %1 WHERE TAB_DESC = :P0").arg(Database.SQL_GetTableName(QStringLiteral("MESSTRS"))));
+            TYDO_DF_ExecuteCommand* command =
+                Set.AddCommand(QStringLiteral("DELETE FROM %1 WHERE TAB_DESC = :P0")
+                                   .arg(Database.SQL_GetTableName(QStringLiteral("MESSTRS"))));
             QuarvoPtr<TYClass_FieldDefs> key = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
             key->AddTextFieldDef(QStringLiteral("TAB_DESC"), 8);
             key->AssignToDFTabDef(command->TabDef);
@@ -405,14 +410,14 @@ void AddSystemRowDeletes(TYClass_Database& Database, const QString& Descriptor, 
         }
     }
     if (Rows & sr_StfGrp)
-        link.DeleteTableData4ECS(Database.SQL_GetTableName(QStringLiteral("STFGRP")), QStringLiteral("DAT_TYPE = :DT"),
-                                 Set, byType);
+        link.DeleteTableData4ECS(Database.SQL_GetTableName(QStringLiteral("STFGRP")),
+                                 QStringLiteral("DAT_TYPE = :DT"), Set, byType);
     if (Rows & sr_DatTypes)
         link.DeleteTableData4ECS(Database.SQL_GetTableName(QStringLiteral("DATTYPES")),
                                  QStringLiteral("DAT_TYPE = :DT"), Set, byType);
     if (Rows & sr_InvTypesTabs)
-        link.DeleteTableData4ECS(Database.SQL_GetTableName(QStringLiteral("INVTABS")), QStringLiteral("DAT_TYPE = :DT"),
-                                 Set, byType);
+        link.DeleteTableData4ECS(Database.SQL_GetTableName(QStringLiteral("INVTABS")),
+                                 QStringLiteral("DAT_TYPE = :DT"), Set, byType);
 }
 
 void DropEmptyInserts(TYDO_DF_ExecuteCommandSet& Set)

@@ -23,7 +23,14 @@ namespace QuarvoDBMeasurements {
 
 // Column positions of the system tables, as their built-in structures order them.
 enum TDatTypesColumn { dtc_Type = 0, dtc_Name = 1, dtc_Opt = 2 };
-enum TStfGrpColumn { sgc_Type = 0, sgc_Group = 1, sgc_Name = 2, sgc_Position = 3, sgc_Opt = 4, sgc_Table = 5 };
+enum TStfGrpColumn {
+    sgc_Type = 0,
+    sgc_Group = 1,
+    sgc_Name = 2,
+    sgc_Position = 3,
+    sgc_Opt = 4,
+    sgc_Table = 5
+};
 // SYS_MESSTRS: column 0 (TAB_DESC) holds the parameter key, descriptor and ID.
 enum TMesStrsColumn { msc_Type = 0, msc_Name = 1, msc_Group = 9 };
 enum TInvTypesColumn { itc_Type = 0, itc_Name = 1, itc_Opt = 2 };
@@ -71,10 +78,10 @@ QStringList StoredParameterKeys(TYClass_Database& Database, const QString& Descr
 // length) raises and no description is made.
 QuarvoPtr<TYClass_MeasurementDescription> ReadDatabaseDescription(TYClass_Database& Database);
 // The same from the rows as ReadSystemRows gives them.
-void BuildDatabaseDescription(TYClass_MeasurementDescription& Description, const TYDO_DF_DataRecords& DatTypes,
-                              const TYDO_DF_DataRecords& Groups, const TYDO_DF_DataRecords& Fields,
-                              const TYDO_DF_DataRecords& Relations, const TYDO_DF_DataRecords& InvTypes,
-                              const TYDO_DF_DataRecords& InvTabs);
+void BuildDatabaseDescription(TYClass_MeasurementDescription& Description,
+                              const TYDO_DF_DataRecords& DatTypes, const TYDO_DF_DataRecords& Groups,
+                              const TYDO_DF_DataRecords& Fields, const TYDO_DF_DataRecords& Relations,
+                              const TYDO_DF_DataRecords& InvTypes, const TYDO_DF_DataRecords& InvTabs);
 
 // The rows of one data type appended to the set as bound inserts: its row
 // of SYS_DATTYPES, one SYS_STFGRP row per group (its 1-based position in

@@ -49,14 +49,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     try {
         QuarvoPtr<TYClass_MeasurementDescription> d = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
-        QuarvoDBMeasurements::BuildDatabaseDescription(*d, rows[0], rows[1], rows[2], rows[3], rows[4], rows[5]);
+        QuarvoDBMeasurements::BuildDatabaseDescription(*d, rows[0], rows[1], rows[2], rows[3], rows[4],
+                                                       rows[5]);
         int seen = 0;
         for (int i = 0; i < d->DataTypes()->Count(); ++i)
             d->DataTypes()->DataType(i)->ForEachInTree([&](TYClass_MeasurementDataType& dt) {
                 if (!QuarvoDBObjectTypes::IsValidDescriptor(dt.Descriptor())) __builtin_trap();
-                dt.MeasurementParameterGroups()->ForEachParam([](TYClass_MeasurementParameterGroup&, TYClass_FieldDef& f) {
-                    if (!TYClass_FieldDef::IsValidDatabaseFieldName(f.Field_Name())) __builtin_trap();
-                });
+                dt.MeasurementParameterGroups()->ForEachParam(
+                    [](TYClass_MeasurementParameterGroup&, TYClass_FieldDef& f) {
+                        if (!TYClass_FieldDef::IsValidDatabaseFieldName(f.Field_Name())) __builtin_trap();
+                    });
                 // Every data type of the rows appears once at most.
                 if (++seen > rows[0].Count()) __builtin_trap();
                 return true;

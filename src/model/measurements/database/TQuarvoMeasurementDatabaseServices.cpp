@@ -83,18 +83,22 @@ QStringList QuarvoDataTypesDictionaries(TYClass_Database& Database)
     for (int i = 0; i < roots->Count(); ++i)
         if (TYClass_MeasurementDataType* root = roots->DataType(i))
             for (TYClass_MeasurementDataType* dt : root->COMPLEX_GetPointer())
-                dt->MeasurementParameterGroups()->ForEachParam([&](TYClass_MeasurementParameterGroup&, TYClass_FieldDef& f) {
-                    const QString dic = f.Field_Dic().trimmed();
-                    if (!dic.isEmpty() && !dictionaries.contains(dic, Qt::CaseInsensitive)) dictionaries.append(dic);
-                });
+                dt->MeasurementParameterGroups()->ForEachParam(
+                    [&](TYClass_MeasurementParameterGroup&, TYClass_FieldDef& f) {
+                        const QString dic = f.Field_Dic().trimmed();
+                        if (!dic.isEmpty() && !dictionaries.contains(dic, Qt::CaseInsensitive))
+                            dictionaries.append(dic);
+                    });
     return dictionaries;
 }
 
-QuarvoPtr<TY_Quarvo> TQuarvoMeasurementDatabaseServices::CreateMeasurementDescription(TYClass_Database& Database)
+QuarvoPtr<TY_Quarvo>
+TQuarvoMeasurementDatabaseServices::CreateMeasurementDescription(TYClass_Database& Database)
 {
     // A child of the database, so that its data types know they are a
     // database's; an open database's tables fill it.
-    if (Database.IsOpen() && Database.YDODatabase()->TableInDBExists(Database.SQL_GetTableName(QStringLiteral("DATTYPES"))))
+    if (Database.IsOpen() &&
+        Database.YDODatabase()->TableInDBExists(Database.SQL_GetTableName(QStringLiteral("DATTYPES"))))
         return ReadDatabaseDescription(Database);
     return TY_Quarvo::CreateRuntime<TYClass_MeasurementDescription>(&Database);
 }
@@ -109,12 +113,14 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_LoadSystemData(TYClass_Dat
     MEASUREMENTS_SystemMeasurementDescriptionChanged(Database);
 }
 
-void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_SystemMeasurementDescriptionChanged(TYClass_Database& Database)
+void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_SystemMeasurementDescriptionChanged(
+    TYClass_Database& Database)
 {
     // Names, the options the program decides and the parameters' views
     // follow the program's description; the database's tables are not touched.
     DatabaseDescription(Database).DESCRIPTION_AddSystemDataTypeParameters(
-        dynamic_cast<const TYClass_ObjectTypeDefinitions*>(Database.ObjectTypeDefinitions()), SystemDescription());
+        dynamic_cast<const TYClass_ObjectTypeDefinitions*>(Database.ObjectTypeDefinitions()),
+        SystemDescription());
 }
 
 void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_DATTYPES(TYClass_Database& Database, qint32 Command,
@@ -142,7 +148,8 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_INVTYPESTABS(TYClass_Datab
 }
 
 void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_MESSTRS_FIELDUPDATE(TYClass_Database& Database,
-                                                                          TY_Quarvo* DataType, TY_Quarvo* OldField,
+                                                                          TY_Quarvo* DataType,
+                                                                          TY_Quarvo* OldField,
                                                                           TY_Quarvo* NewField)
 {
     TYClass_MeasurementDataType& dt = RequireDataType(DataType, "MEASUREMENTS_MESSTRS_FIELDUPDATE");
@@ -152,7 +159,8 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_MESSTRS_FIELDUPDATE(TYClas
         throw EYdoInternalError(YDO_IE_UnknownStructure, QStringLiteral("MEASUREMENTS_MESSTRS_FIELDUPDATE"));
     const QString table = Database.SQL_GetTableName(QStringLiteral("MESSTRS"));
     try {
-        QuarvoPtr<TYClass_TableStructure> structure = Database.DatabaseSystemStructure(QStringLiteral("MESSTRS"));
+        QuarvoPtr<TYClass_TableStructure> structure =
+            Database.DatabaseSystemStructure(QStringLiteral("MESSTRS"));
         const TYClass_FieldDefs* columns = structure->FieldDefs();
         TYDO_DF_ExecuteCommandSet set;
         // The row keeps its place: the old one's group and position.
@@ -163,9 +171,9 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_MESSTRS_FIELDUPDATE(TYClas
         QStringList assignments;
         for (int i = 0; i < columns->Count(); ++i)
             assignments.append(columns->GetFieldName(i) + QStringLiteral(" = :P") + QString::number(i));
-        TYDO_DF_ExecuteCommand* command =
-            set.AddCommand(QStringLiteral("UPDATE %1 SET %2 WHERE TAB_DESC = :OLDKEY AND FIELD_NAME = :OLDNAME")
-                               .arg(table, assignments.join(QStringLiteral(", "))));
+        TYDO_DF_ExecuteCommand* command = set.AddCommand(
+            QStringLiteral("UPDATE %1 SET %2 WHERE TAB_DESC = :OLDKEY AND FIELD_NAME = :OLDNAME")
+                .arg(table, assignments.join(QStringLiteral(", "))));
         columns->AssignToDFTabDef(command->TabDef);
         written->GetDFRecord(dt.Descriptor(), *command->AppendRecord());
         command->ConstParams.append({QStringLiteral("OLDKEY"), oldField->GetParamDesc(dt.Descriptor())});

@@ -20,9 +20,9 @@
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/TYDO_DF_ExecuteCommand.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
+#include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
-#include "foundation/config/TYClass_LocalizeStrings.h"
 #include "model/dbobjecttypes/Quarvo_DatabaseObjectTypes.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/measurements/database/Quarvo_DatabaseMeasurements.h"
@@ -73,7 +73,8 @@ void AssignInvTypes(TYClass_MeasurementDescription& Description, const TYClass_M
         QuarvoDBObjectTypes::CheckDescriptor(name, QStringLiteral("INVTYPES"));
         TYClass_MeasurementInvType* type = Description.InvTypes()->FindInvType(name);
         if (!type) {
-            const TYClass_MeasurementInvType* source = System ? System->InvTypes()->FindInvType(name) : nullptr;
+            const TYClass_MeasurementInvType* source =
+                System ? System->InvTypes()->FindInvType(name) : nullptr;
             if (source) {
                 type = Description.InvTypes()->AddClassCopyToCollection(source);
                 type->DataTypes()->Clear();
@@ -109,7 +110,9 @@ void CheckParameterName(const QString& DataType, const TYClass_FieldDef& Field)
 void CheckParameterNames(const TYClass_MeasurementDataType& DataType)
 {
     DataType.MeasurementParameterGroups()->ForEachParam(
-        [&](TYClass_MeasurementParameterGroup&, TYClass_FieldDef& f) { CheckParameterName(DataType.Descriptor(), f); });
+        [&](TYClass_MeasurementParameterGroup&, TYClass_FieldDef& f) {
+            CheckParameterName(DataType.Descriptor(), f);
+        });
 }
 
 EQuarvoError ExtensionError(const EQuarvoError* Cause, const QString& DataType, const QString& Database)
@@ -124,9 +127,10 @@ EQuarvoError ExtensionError(const EQuarvoError* Cause, const QString& DataType, 
 }  // namespace
 
 bool TQuarvoMeasurementDatabaseServices::MEASUREMENTS_ROOT_AddDataType(TYClass_Database& Database,
-                                                                      TY_Quarvo* RootDataType, quint32 Options,
-                                                                      const QStringList& Fields,
-                                                                      const QStringList& InvTypes)
+                                                                       TY_Quarvo* RootDataType,
+                                                                       quint32 Options,
+                                                                       const QStringList& Fields,
+                                                                       const QStringList& InvTypes)
 {
     TYClass_MeasurementDataType& source = RequireDataType(RootDataType, "MEASUREMENTS_ROOT_AddDataType");
     if (!source.INFO_IsRootDataType()) throw EYdoInternalError(YDO_IE_NotRootDataType, source.Descriptor());
@@ -136,7 +140,8 @@ bool TQuarvoMeasurementDatabaseServices::MEASUREMENTS_ROOT_AddDataType(TYClass_D
     for (TYClass_MeasurementDataType* dt : source.COMPLEX_GetPointer()) {
         QuarvoDBObjectTypes::CheckDescriptor(dt->Descriptor(), QStringLiteral("DATTYPES"));
         CheckParameterNames(*dt);
-        if (description.DATATYPE_COMPLEX_FindDataType(dt->Descriptor()) || MEASUREMENTS_DataTypeExist(Database, dt->Descriptor())) {
+        if (description.DATATYPE_COMPLEX_FindDataType(dt->Descriptor()) ||
+            MEASUREMENTS_DataTypeExist(Database, dt->Descriptor())) {
             EQuarvoError error = EQuarvoError::CreateResFmt(7350, {dt->Descriptor()});
             error.AddError(dt->DisplayNameUIWithDescriptor());
             throw error;
@@ -144,7 +149,8 @@ bool TQuarvoMeasurementDatabaseServices::MEASUREMENTS_ROOT_AddDataType(TYClass_D
     }
     const TQuarvoActionScope progress(true, 7066, source.INFO_COMPLEX_DataTypeCount() + 1, 0);
     if (MEASUREMENTS_DataBaseNeedMESREGExtension(Database, &source)) {
-        QuarvoPtr<TYClass_TableStructure> registry = Database.DatabaseSystemStructure(QStringLiteral("MESREG"));
+        QuarvoPtr<TYClass_TableStructure> registry =
+            Database.DatabaseSystemStructure(QStringLiteral("MESREG"));
         link.CheckTableInDB(Database.SQL_GetTableName(QStringLiteral("MESREG")), tddl_CheckOrCreate,
                             registry->FieldDefs());
     }
@@ -180,12 +186,13 @@ bool TQuarvoMeasurementDatabaseServices::MEASUREMENTS_ROOT_AddDataType(TYClass_D
             AddSystemRowInserts(Database, *dt, sr_All, set, &knownInvTypes);
         const QString relations = Database.SQL_GetTableName(QStringLiteral("DATRELAT"));
         const qint32 startID = link.GetFreeID(relations, QStringLiteral("RELATIONID"));
-        root->COMPLEX_BuildRelations(*QuarvoDBObjectTypes::AddSystemInsert(Database, QStringLiteral("DATRELAT"), set),
-                                     startID);
+        root->COMPLEX_BuildRelations(
+            *QuarvoDBObjectTypes::AddSystemInsert(Database, QStringLiteral("DATRELAT"), set), startID);
         DropEmptyInserts(set);
         link.YDO_ExecuteCommandSet(set);
         description.DESCRIPTION_AddSystemDataTypeParameters(
-            dynamic_cast<const TYClass_ObjectTypeDefinitions*>(Database.ObjectTypeDefinitions()), SystemDescription());
+            dynamic_cast<const TYClass_ObjectTypeDefinitions*>(Database.ObjectTypeDefinitions()),
+            SystemDescription());
     } catch (const EQuarvoError& e) {
         const QString desc = root->Descriptor();
         DropTables(link, created);
@@ -200,7 +207,7 @@ bool TQuarvoMeasurementDatabaseServices::MEASUREMENTS_ROOT_AddDataType(TYClass_D
 }
 
 void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_DeleteDataType(TYClass_Database& Database,
-                                                                    TY_Quarvo* RootDataType)
+                                                                     TY_Quarvo* RootDataType)
 {
     TYClass_MeasurementDataType& root = RequireDataType(RootDataType, "MEASUREMENTS_DeleteDataType");
     if (!root.INFO_IsRootDataType()) throw EYdoInternalError(YDO_IE_NotRootDataType, root.Descriptor());
@@ -221,8 +228,9 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_DeleteDataType(TYClass_Dat
                                          {{QStringLiteral("DT"), dt->Descriptor()}});
             AddSystemRowDeletes(Database, dt->Descriptor(), sr_All, set);
         }
-        link.DeleteTableData4ECS(Database.SQL_GetTableName(QStringLiteral("DATRELAT")), QStringLiteral("DAT_TYPE = :DT"),
-                                 set, {{QStringLiteral("DT"), root.Descriptor()}});
+        link.DeleteTableData4ECS(Database.SQL_GetTableName(QStringLiteral("DATRELAT")),
+                                 QStringLiteral("DAT_TYPE = :DT"), set,
+                                 {{QStringLiteral("DT"), root.Descriptor()}});
         link.YDO_ExecuteCommandSet(set);
         // The database's own entry of that descriptor, also when the caller
         // named the program's data type.
@@ -236,8 +244,8 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_DeleteDataType(TYClass_Dat
 }
 
 void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_DropDataTypeFields(TYClass_Database& Database,
-                                                                        TY_Quarvo* DataType,
-                                                                        const QStringList& Fields)
+                                                                         TY_Quarvo* DataType,
+                                                                         const QStringList& Fields)
 {
     TYClass_MeasurementDataType& dt = RequireDataType(DataType, "MEASUREMENTS_DropDataTypeFields");
     TYDOBASDatabase& link = *Database.YDODatabase();
@@ -273,8 +281,8 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_DropDataTypeFields(TYClass
     }
     // The rows of the reduced data type, on a copy: the data type changes
     // only when they are written.
-    QuarvoPtr<TYClass_MeasurementDataType> reduced =
-        QuarvoPtr<TYClass_MeasurementDataType>(static_cast<TYClass_MeasurementDataType*>(dt.CreateRootClassCopy().release()));
+    QuarvoPtr<TYClass_MeasurementDataType> reduced = QuarvoPtr<TYClass_MeasurementDataType>(
+        static_cast<TYClass_MeasurementDataType*>(dt.CreateRootClassCopy().release()));
     for (const QString& name : Fields)
         reduced->MeasurementParameterGroups()->MESPARAM_DeleteParamByFieldName(name);
     AddSystemRowDeletes(Database, dt.Descriptor(), sr_StfGrp | sr_MesStrs, set);
@@ -287,8 +295,8 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_DropDataTypeFields(TYClass
 }
 
 void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_ExtendDataType(TYClass_Database& Database,
-                                                                    TY_Quarvo* SystemDataType,
-                                                                    const QStringList& Fields)
+                                                                     TY_Quarvo* SystemDataType,
+                                                                     const QStringList& Fields)
 {
     TYClass_MeasurementDataType& system = RequireDataType(SystemDataType, "MEASUREMENTS_ExtendDataType");
     TYClass_MeasurementDescription& description = DatabaseDescription(Database);
@@ -297,8 +305,8 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_ExtendDataType(TYClass_Dat
     TYDOBASDatabase& link = *Database.YDODatabase();
 
     // The new parameters with their groups, in the system's order.
-    QuarvoPtr<TYClass_MeasurementDataType> extended =
-        QuarvoPtr<TYClass_MeasurementDataType>(static_cast<TYClass_MeasurementDataType*>(dt->CreateRootClassCopy().release()));
+    QuarvoPtr<TYClass_MeasurementDataType> extended = QuarvoPtr<TYClass_MeasurementDataType>(
+        static_cast<TYClass_MeasurementDataType*>(dt->CreateRootClassCopy().release()));
     QuarvoPtr<TYClass_FieldDefs> addedCopies = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
     description.DATATYPE_COMPLEX_ExtendDataType(&system, extended.get(), Fields, addedCopies.get());
     QList<const TYClass_FieldDef*> added;
@@ -318,7 +326,8 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_ExtendDataType(TYClass_Dat
                 // itself the columns added so far are known and dropped.
                 QuarvoPtr<TYClass_FieldDefs> one = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
                 one->AddClassCopyToCollection(f);
-                if (link.CheckTableInDB(table, tddl_CheckOrCreate, one.get())) columns.append(f->Field_Name());
+                if (link.CheckTableInDB(table, tddl_CheckOrCreate, one.get()))
+                    columns.append(f->Field_Name());
             }
         TYDO_DF_ExecuteCommandSet set;
         AddSystemRowDeletes(Database, dt->Descriptor(), sr_StfGrp | sr_MesStrs, set);
@@ -334,12 +343,13 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_ExtendDataType(TYClass_Dat
     dt->MESPARAM_Changed();
     dt->StructuresChecked = false;
     description.DESCRIPTION_AddSystemDataTypeParameters(
-        dynamic_cast<const TYClass_ObjectTypeDefinitions*>(Database.ObjectTypeDefinitions()), SystemDescription());
+        dynamic_cast<const TYClass_ObjectTypeDefinitions*>(Database.ObjectTypeDefinitions()),
+        SystemDescription());
 }
 
 void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_AddDataTypes(TYClass_Database& Database,
-                                                                  TYClass_Database& Source,
-                                                                  const QString& ProjectID)
+                                                                   TYClass_Database& Source,
+                                                                   const QString& ProjectID)
 {
     TYClass_MeasurementDescription& from = DatabaseDescription(Source);
     TYClass_MeasurementDescription& to = DatabaseDescription(Database);
@@ -353,13 +363,17 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_AddDataTypes(TYClass_Datab
             if (!IsValidQuarvoProjectID(ProjectID)) throw EQuarvoError::CreateRes(2005);
             bool used = false;
             for (TYClass_MeasurementDataType* dt : root->COMPLEX_GetPointer()) {
-                QVariantMap params{{QStringLiteral("PRJPREFIX"), ProjectID + Source.YDODatabase()->GetMultiJoker()}};
+                QVariantMap params{
+                    {QStringLiteral("PRJPREFIX"), ProjectID + Source.YDODatabase()->GetMultiJoker()}};
                 const QString registry = Source.SQL_GetTableName(QStringLiteral("MESREG"));
                 if (!Source.YDODatabase()->TableInDBExists(registry)) break;
                 params.insert(QStringLiteral("DT"), dt->Descriptor());
                 used = Source.YDODatabase()
-                           ->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DAT_TYPE = :DT AND INVID LIKE :PRJPREFIX").arg(registry),
-                                                   params)
+                           ->YDO_FDC_ExecuteScalar(
+                               QStringLiteral(
+                                   "SELECT COUNT(*) FROM %1 WHERE DAT_TYPE = :DT AND INVID LIKE :PRJPREFIX")
+                                   .arg(registry),
+                               params)
                            .toLongLong() > 0;
                 if (used) break;
             }
@@ -367,16 +381,17 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_AddDataTypes(TYClass_Datab
         }
         QStringList invTypes;
         for (int t = 0; t < from.InvTypes()->Count(); ++t)
-            if (const TYClass_MeasurementInvType* type = from.InvTypes()->InvType(t); type && type->HasDataType(root->Descriptor()))
+            if (const TYClass_MeasurementInvType* type = from.InvTypes()->InvType(t);
+                type && type->HasDataType(root->Descriptor()))
                 invTypes.append(type->Descriptor());
         MEASUREMENTS_ROOT_AddDataType(Database, root, 0, QStringList(), invTypes);
     }
 }
 
 void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_ExtendObjectsDataTypes(TYClass_Database& Database,
-                                                                            const QStringList& ObjectTypes,
-                                                                            TYClass_Database& Source,
-                                                                            quint32 TransferOptions)
+                                                                             const QStringList& ObjectTypes,
+                                                                             TYClass_Database& Source,
+                                                                             quint32 TransferOptions)
 {
     Q_UNUSED(TransferOptions);
     TYClass_MeasurementDescription& from = DatabaseDescription(Source);
@@ -396,8 +411,8 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_ExtendObjectsDataTypes(TYC
     }
 }
 
-void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_AddLinkedObjectTypesMesProgDataTypes(TYClass_Database& Database,
-                                                                                          const QString& ObjectTypeDesc)
+void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_AddLinkedObjectTypesMesProgDataTypes(
+    TYClass_Database& Database, const QString& ObjectTypeDesc)
 {
     // The linked object types' data types that every new object gets (made
     // automatically or with a standard programme), from the program's
@@ -418,7 +433,8 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_AddLinkedObjectTypesMesPro
             if (to.DATATYPE_COMPLEX_FindDataType(root->Descriptor())) continue;
             QStringList invTypes;
             for (int t = 0; t < system->InvTypes()->Count(); ++t)
-                if (const TYClass_MeasurementInvType* it = system->InvTypes()->InvType(t); it && it->HasDataType(root->Descriptor()))
+                if (const TYClass_MeasurementInvType* it = system->InvTypes()->InvType(t);
+                    it && it->HasDataType(root->Descriptor()))
                     invTypes.append(it->Descriptor());
             MEASUREMENTS_ROOT_AddDataType(Database, root, 0, QStringList(), invTypes);
         }

@@ -44,8 +44,9 @@ QStringList RecordTables(TYClass_Database& Database, const TYClass_MeasurementDa
     QStringList tables;
     if (!QuarvoDBObjectTypes::IsValidDescriptor(DataType.Descriptor())) return tables;
     TYDOBASDatabase& link = *Database.YDODatabase();
-    for (const QString& name : {DataType.INFO_TableTab01(), DataType.INFO_TableTab02(), DataType.INFO_TableTabVal(),
-                                DataType.INFO_TableTabTxt(), DataType.INFO_TableTabDat()}) {
+    for (const QString& name :
+         {DataType.INFO_TableTab01(), DataType.INFO_TableTab02(), DataType.INFO_TableTabVal(),
+          DataType.INFO_TableTabTxt(), DataType.INFO_TableTabDat()}) {
         const QString table = ValueTableName(Database, name);
         if (link.TableInDBExists(table)) tables.append(table);
     }
@@ -59,15 +60,16 @@ QVariantMap ObjectPrefix(TYClass_Database& Database, const QString& ProjectID, q
 {
     if (!IsValidQuarvoProjectID(ProjectID)) throw EQuarvoError::CreateRes(2005);
     if (ObjectID < 0 || ObjectID > 9999) throw EQuarvoError::CreateResFmt(5931, {QString::number(ObjectID)});
-    return {{QStringLiteral("OBJPREFIX"), ProjectID + QStringLiteral("%1").arg(ObjectID, 4, 10, QLatin1Char('0')) +
+    return {{QStringLiteral("OBJPREFIX"), ProjectID +
+                                              QStringLiteral("%1").arg(ObjectID, 4, 10, QLatin1Char('0')) +
                                               Database.YDODatabase()->GetMultiJoker()}};
 }
 
 }  // namespace
 
 qint64 TQuarvoMeasurementDatabaseServices::MEASUREMENTS_CountRecords(TYClass_Database& Database,
-                                                                    const QString& DataTypeDesc,
-                                                                    const QString& InvTypeDesc)
+                                                                     const QString& DataTypeDesc,
+                                                                     const QString& InvTypeDesc)
 {
     QString condition = QStringLiteral("DAT_TYPE = :DT");
     QVariantMap params{{QStringLiteral("DT"), DataTypeDesc}};
@@ -79,15 +81,16 @@ qint64 TQuarvoMeasurementDatabaseServices::MEASUREMENTS_CountRecords(TYClass_Dat
                      QStringLiteral("*"), condition, params);
 }
 
-qint64 TQuarvoMeasurementDatabaseServices::MEASUREMENTS_CountRecords(TYClass_Database& Database, TY_Quarvo* DataType)
+qint64 TQuarvoMeasurementDatabaseServices::MEASUREMENTS_CountRecords(TYClass_Database& Database,
+                                                                     TY_Quarvo* DataType)
 {
-    return MEASUREMENTS_CountRecords(Database, RequireDataType(DataType, "MEASUREMENTS_CountRecords").Descriptor(),
-                                     QString());
+    return MEASUREMENTS_CountRecords(
+        Database, RequireDataType(DataType, "MEASUREMENTS_CountRecords").Descriptor(), QString());
 }
 
 qint64 TQuarvoMeasurementDatabaseServices::MEASUREMENTS_CountFieldValues(TYClass_Database& Database,
-                                                                        TY_Quarvo* DataType,
-                                                                        const QString& FieldName)
+                                                                         TY_Quarvo* DataType,
+                                                                         const QString& FieldName)
 {
     TYClass_MeasurementDataType& dt = RequireDataType(DataType, "MEASUREMENTS_CountFieldValues");
     const TYClass_FieldDef* field = dt.MESPARAM_DATTYPE_FindFieldDef(FieldName);
@@ -95,7 +98,8 @@ qint64 TQuarvoMeasurementDatabaseServices::MEASUREMENTS_CountFieldValues(TYClass
     if (!field || !TYClass_FieldDef::IsValidDatabaseFieldName(field->Field_Name())) return 0;
     TYDOBASDatabase& link = *Database.YDODatabase();
     if (dt.Option_SDM())
-        return CountRows(link, ValueTableName(Database, dt.INFO_TableTab01()), field->Field_Name(), QString(), {});
+        return CountRows(link, ValueTableName(Database, dt.INFO_TableTab01()), field->Field_Name(), QString(),
+                         {});
     const QVariantMap key{{QStringLiteral("PKEY"), field->GetParamDesc(dt.Descriptor())}};
     if (field->IsNumeric())
         return CountRows(link, ValueTableName(Database, dt.INFO_TableTabVal()), QStringLiteral("MESVALUE"),
@@ -109,18 +113,16 @@ qint64 TQuarvoMeasurementDatabaseServices::MEASUREMENTS_CountFieldValues(TYClass
 }
 
 bool TQuarvoMeasurementDatabaseServices::MEASUREMENTS_DataTypeExist(TYClass_Database& Database,
-                                                                   const QString& DataTypeDesc)
+                                                                    const QString& DataTypeDesc)
 {
     return CountRows(*Database.YDODatabase(), Database.SQL_GetTableName(QStringLiteral("DATTYPES")),
                      QStringLiteral("*"), QStringLiteral("DAT_TYPE = :DT"),
                      {{QStringLiteral("DT"), DataTypeDesc}}) > 0;
 }
 
-void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_GetIDConditionMESREG(TYClass_Database& Database,
-                                                                          const QStringList& IDs,
-                                                                          const QString& DataTypeDesc,
-                                                                          QString& Condition, QVariantMap& Params,
-                                                                          quint32 LoadOptions)
+void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_GetIDConditionMESREG(
+    TYClass_Database& Database, const QStringList& IDs, const QString& DataTypeDesc, QString& Condition,
+    QVariantMap& Params, quint32 LoadOptions)
 {
     Q_UNUSED(Database);
     Q_UNUSED(LoadOptions);
@@ -146,9 +148,9 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_GetIDConditionMESREG(TYCla
 }
 
 void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_ROOT_DeleteData(TYClass_Database& Database,
-                                                                     TY_Quarvo* RootDataType,
-                                                                     const QString& Condition,
-                                                                     const QVariantMap& Params)
+                                                                      TY_Quarvo* RootDataType,
+                                                                      const QString& Condition,
+                                                                      const QVariantMap& Params)
 {
     TYClass_MeasurementDataType& root = RequireDataType(RootDataType, "MEASUREMENTS_ROOT_DeleteData");
     TYDOBASDatabase& link = *Database.YDODatabase();
@@ -160,9 +162,9 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_ROOT_DeleteData(TYClass_Da
 }
 
 void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_DeleteMESREGData(TYClass_Database& Database,
-                                                                      const QString& DataTypeDesc,
-                                                                      const QString& Condition,
-                                                                      const QVariantMap& Params)
+                                                                       const QString& DataTypeDesc,
+                                                                       const QString& Condition,
+                                                                       const QVariantMap& Params)
 {
     TYDOBASDatabase& link = *Database.YDODatabase();
     const QString table = Database.SQL_GetTableName(QStringLiteral("MESREG"));
@@ -178,7 +180,7 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_DeleteMESREGData(TYClass_D
 }
 
 void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_DeleteObject(TYClass_Database& Database,
-                                                                  const QString& ProjectID, qint32 ObjectID)
+                                                                   const QString& ProjectID, qint32 ObjectID)
 {
     const QString condition = QStringLiteral("INVID LIKE :OBJPREFIX");
     const QVariantMap params = ObjectPrefix(Database, ProjectID, ObjectID);
@@ -224,8 +226,8 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_RemoveUselessStructures(TY
 }
 
 void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_GetInvTypes(TYClass_Database& Database,
-                                                                 const QString& ObjectTypeDesc,
-                                                                 QStringList& InvTypes)
+                                                                  const QString& ObjectTypeDesc,
+                                                                  QStringList& InvTypes)
 {
     // The database's own object types decide; the list keeps what it holds.
     auto* definitions = dynamic_cast<TYClass_ObjectTypeDefinitions*>(Database.ObjectTypeDefinitions());

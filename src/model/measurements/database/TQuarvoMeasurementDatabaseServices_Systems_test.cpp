@@ -36,8 +36,9 @@ TEST_F(MeasurementsDatabaseSystems, AddReloadExtendAndDeleteATreeAndAListModelTy
     for (const char* desc : {"C01", "C02", "C03", "C04", "L01"})
         db->MEASUREMENTS_CheckDataTypeStructures(DatabaseType(desc));
 
-    Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (SMPID, INVID, INV_TYPE, DAT_TYPE) VALUES (1, 'P1', 'GWM', 'C01')")
-                          .arg(db->SQL_GetTableName(QStringLiteral("MESREG"))));
+    Link().ExecuteSQL(
+        QStringLiteral("INSERT INTO %1 (SMPID, INVID, INV_TYPE, DAT_TYPE) VALUES (1, 'P1', 'GWM', 'C01')")
+            .arg(db->SQL_GetTableName(QStringLiteral("MESREG"))));
     Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (SMPID, INVID, DEPTH) VALUES (1, 'P1', 2.5)")
                           .arg(Table(QStringLiteral("MES_C01TAB01"))));
     EXPECT_EQ(db->MEASUREMENTS_CountRecords(QStringLiteral("C01"), QStringLiteral("GWM")), 1);

@@ -50,7 +50,8 @@ QString ValueTableSuffix(const TYClass_MeasurementDataType& DataType, TDataTypeT
 // The first four columns of every long-format table.
 const QStringList& KeyColumns()
 {
-    static const QStringList columns{QStringLiteral("INVID"), QStringLiteral("SMPID"), QStringLiteral("PARAM_DESC")};
+    static const QStringList columns{QStringLiteral("INVID"), QStringLiteral("SMPID"),
+                                     QStringLiteral("PARAM_DESC")};
     return columns;
 }
 
@@ -67,7 +68,7 @@ QString ValueColumn(TDataTypeTableType Type)
 }  // namespace
 
 QStringList TQuarvoMeasurementDatabaseServices::MEASUREMENTS_CreateDataTypeTables(TYClass_Database& Database,
-                                                                                   TY_Quarvo* DataType)
+                                                                                  TY_Quarvo* DataType)
 {
     TYClass_MeasurementDataType& dt = RequireDataType(DataType, "MEASUREMENTS_CreateDataTypeTables");
     TYDOBASDatabase& link = *Database.YDODatabase();
@@ -77,7 +78,8 @@ QStringList TQuarvoMeasurementDatabaseServices::MEASUREMENTS_CreateDataTypeTable
     for (TDataTypeTable& table : tables) {
         const QString name = ValueTableName(Database, table.Name);
         if (!link.TableInDBExists(name)) created.append(name);
-        TYDO_DDLCommand* command = commands.Add(tddl_CheckOrCreate, name, DDLCommandOption(ctopt_RaiseException));
+        TYDO_DDLCommand* command =
+            commands.Add(tddl_CheckOrCreate, name, DDLCommandOption(ctopt_RaiseException));
         table.Fields->AssignToDFTabDef(command->TabDef);
         command->FieldDefs = table.Fields.get();
     }
@@ -98,7 +100,8 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_DeleteDataTypeTables(TYCla
     for (const QString& name : {dt.INFO_TableTab01(), dt.INFO_TableTab02(), dt.INFO_TableTabVal(),
                                 dt.INFO_TableTabTxt(), dt.INFO_TableTabDat()}) {
         const QString table = ValueTableName(Database, name);
-        if (link.TableInDBExists(table)) commands.Add(tddl_Drop, table, DDLCommandOption(ctopt_RaiseException));
+        if (link.TableInDBExists(table))
+            commands.Add(tddl_Drop, table, DDLCommandOption(ctopt_RaiseException));
     }
     if (commands.Count() > 0) link.YDO_DDLCommandSet(commands);
     dt.StructuresChecked = false;
@@ -113,8 +116,8 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_CheckDataTypeStructures(TY
     std::vector<TDataTypeTable> tables = DataTypeTables(dt);
     TYDO_DDLCommandSet commands;
     for (TDataTypeTable& table : tables) {
-        TYDO_DDLCommand* command =
-            commands.Add(tddl_Check, ValueTableName(Database, table.Name), DDLCommandOption(ctopt_RaiseException));
+        TYDO_DDLCommand* command = commands.Add(tddl_Check, ValueTableName(Database, table.Name),
+                                                DDLCommandOption(ctopt_RaiseException));
         table.Fields->AssignToDFTabDef(command->TabDef);
         command->FieldDefs = table.Fields.get();
     }
@@ -146,7 +149,9 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_GetExtMesValStructure(TYCl
 {
     TYClass_MeasurementDataType& dt = RequireDataType(DataType, "MEASUREMENTS_GetExtMesValStructure");
     auto* structure = dynamic_cast<TYClass_TableStructure*>(Structure);
-    if (!structure) throw EYdoInternalError(YDO_IE_UnknownStructure, QStringLiteral("MEASUREMENTS_GetExtMesValStructure"));
+    if (!structure)
+        throw EYdoInternalError(YDO_IE_UnknownStructure,
+                                QStringLiteral("MEASUREMENTS_GetExtMesValStructure"));
     const TDataTypeTableType type = ValueTableType(FieldType);
     TYClass_FieldDefs* fields = structure->FieldDefs();
     dt.FIELDDEFS_DATTYPE_GetDataTypeTableFieldDefs(type, fields);
@@ -158,12 +163,14 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_GetExtMesValStructure(TYCl
         if (!columns->FieldDefs()->HasField(fields->GetFieldName(i))) fields->AtFree(i);
 }
 
-void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_CMD_LDMMapping(TYClass_Database& Database, TY_Quarvo* DataType,
-                                                                     qint32 TableType, QStringList& Columns,
+void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_CMD_LDMMapping(TYClass_Database& Database,
+                                                                     TY_Quarvo* DataType, qint32 TableType,
+                                                                     QStringList& Columns,
                                                                      QList<qint32>& Positions)
 {
     TYClass_MeasurementDataType& dt = RequireDataType(DataType, "MEASUREMENTS_CMD_LDMMapping");
-    if (TableType < dttt_tab01 || TableType > dttt_dat) throw EArgumentOutOfRange::Index(TableType, dttt_dat + 1);
+    if (TableType < dttt_tab01 || TableType > dttt_dat)
+        throw EArgumentOutOfRange::Index(TableType, dttt_dat + 1);
     const auto type = TDataTypeTableType(TableType);
     // TAB02 stands for the table type 0: the sample table holds no values by row.
     QuarvoPtr<TYClass_FieldDefs> expected = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
@@ -173,7 +180,8 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_CMD_LDMMapping(TYClass_Dat
         dt.FIELDDEFS_DATTYPE_GetDataTypeTableFieldDefs(type, expected.get());
     QuarvoPtr<TYClass_TableStructure> columns =
         CatalogueColumns(*Database.YDODatabase(), ValueTableName(Database, ValueTableSuffix(dt, type)));
-    const TYClass_FieldDefs* present = columns->FieldDefs()->Count() > 0 ? columns->FieldDefs() : expected.get();
+    const TYClass_FieldDefs* present =
+        columns->FieldDefs()->Count() > 0 ? columns->FieldDefs() : expected.get();
     Columns = KeyColumns();
     Columns.append(ValueColumn(type));
     for (int i = 0; i < expected->Count(); ++i) {

@@ -5,11 +5,11 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
 #include "data/database/EYdoErrors.h"
+#include "data/tables/TYClass_TableDescription.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
 #include "foundation/users/TYDO_DF_DataRecord.h"
-#include "model/measurements/database/Quarvo_DatabaseMeasurements.h"
-#include "data/tables/TYClass_TableDescription.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
+#include "model/measurements/database/Quarvo_DatabaseMeasurements.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
@@ -110,7 +110,8 @@ TEST_F(MeasurementsDatabaseTest, ListModelTablesCarryTheColumnsOfTheirOptions)
     db->MEASUREMENTS_GetExtMesValStructure(DatabaseType("L01"), QStringLiteral("D"), structure.get());
     EXPECT_EQ(structure->FieldDefs()->Count(), 5);
     // An older value table without the quality columns: only its columns count.
-    Link().ExecuteSQL(QStringLiteral("ALTER TABLE %1 DROP COLUMN QUALI_USER").arg(Table(QStringLiteral("MES_L01VAL01"))));
+    Link().ExecuteSQL(
+        QStringLiteral("ALTER TABLE %1 DROP COLUMN QUALI_USER").arg(Table(QStringLiteral("MES_L01VAL01"))));
     db->MEASUREMENTS_GetExtMesValStructure(DatabaseType("L01"), QStringLiteral("N"), structure.get());
     EXPECT_EQ(structure->FieldDefs()->Count(), 33);
     EXPECT_FALSE(structure->FieldDefs()->HasField(QStringLiteral("QUALI_USER")));
@@ -118,21 +119,23 @@ TEST_F(MeasurementsDatabaseTest, ListModelTablesCarryTheColumnsOfTheirOptions)
 
 TEST_F(MeasurementsDatabaseTest, ATreeGetsItsRelationRowsFromTheNextFreeID)
 {
-    Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (RELATIONID, PARENTID, SORTID, RELAT_TYP, RELAT_NAME, DAT_TYPE) "
-                                     "VALUES (40, 0, 1, 1, 'OLD', 'OLD')")
-                          .arg(db->SQL_GetTableName(QStringLiteral("DATRELAT"))));
+    Link().ExecuteSQL(
+        QStringLiteral("INSERT INTO %1 (RELATIONID, PARENTID, SORTID, RELAT_TYP, RELAT_NAME, DAT_TYPE) "
+                       "VALUES (40, 0, 1, 1, 'OLD', 'OLD')")
+            .arg(db->SQL_GetTableName(QStringLiteral("DATRELAT"))));
     ASSERT_TRUE(Add("C01"));
     // The sub data types need the register's extension, which a new
     // database has already.
     EXPECT_FALSE(db->MEASUREMENTS_DataBaseNeedMESREGExtension(DatabaseType("C01")));
     QuarvoPtr<TYClass_Table> rows = TY_Quarvo::CreateRoot<TYClass_Table>();
-    Link().ReadUnstructuredTableData(db->SQL_GetTableName(QStringLiteral("DATRELAT")),
-                                     QStringLiteral("RELATIONID, PARENTID, SORTID, RELAT_TYP, RELAT_NAME, DAT_TYPE"), 0,
-                                     *rows, false, QStringLiteral("RELATIONID"), QStringLiteral("DAT_TYPE = 'C01'"));
+    Link().ReadUnstructuredTableData(
+        db->SQL_GetTableName(QStringLiteral("DATRELAT")),
+        QStringLiteral("RELATIONID, PARENTID, SORTID, RELAT_TYP, RELAT_NAME, DAT_TYPE"), 0, *rows, false,
+        QStringLiteral("RELATIONID"), QStringLiteral("DAT_TYPE = 'C01'"));
     // Root, its group, C02, C02's group, C04, C03.
-    const QList<QStringList> expected{
-        {"41", "0", "1", "1", "C01"}, {"42", "41", "1", "2", "Parts"}, {"43", "42", "1", "3", "C02"},
-        {"44", "43", "1", "2", "Deep"}, {"45", "44", "1", "3", "C04"}, {"46", "42", "2", "3", "C03"}};
+    const QList<QStringList> expected{{"41", "0", "1", "1", "C01"},  {"42", "41", "1", "2", "Parts"},
+                                      {"43", "42", "1", "3", "C02"}, {"44", "43", "1", "2", "Deep"},
+                                      {"45", "44", "1", "3", "C04"}, {"46", "42", "2", "3", "C03"}};
     ASSERT_EQ(rows->RecordCount(), expected.size());
     for (int r = 0; r < expected.size(); ++r) {
         SCOPED_TRACE(r);
@@ -140,10 +143,12 @@ TEST_F(MeasurementsDatabaseTest, ATreeGetsItsRelationRowsFromTheNextFreeID)
             EXPECT_EQ(rows->GetRecordFieldData(r, c).trimmed(), expected[r][c]);
     }
     for (const char* desc : {"C01", "C02", "C03", "C04"})
-        EXPECT_TRUE(Exists(QStringLiteral("MES_") + QString::fromLatin1(desc) + QStringLiteral("TAB01"))) << desc;
+        EXPECT_TRUE(Exists(QStringLiteral("MES_") + QString::fromLatin1(desc) + QStringLiteral("TAB01")))
+            << desc;
 
     QuarvoPtr<TY_Quarvo> before = DatabaseType("C01")->CreateRootClassCopy();
-    Link().ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE DAT_TYPE = 'OLD'").arg(db->SQL_GetTableName(QStringLiteral("DATRELAT"))));
+    Link().ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE DAT_TYPE = 'OLD'")
+                          .arg(db->SQL_GetTableName(QStringLiteral("DATRELAT"))));
     Reopen();
     db->MEASUREMENTS_LoadSystemData();
     ASSERT_NE(Description().DATATYPE_ROOT_FindDataType(QStringLiteral("C01")), nullptr);
@@ -158,7 +163,8 @@ TEST_F(MeasurementsDatabaseTest, ASampleTableTooWideForTheDatabaseAsksForTheList
     TYClass_MeasurementDataType* wide = AddDataType(*system->DataTypes(), QStringLiteral("X01"));
     TYClass_MeasurementParameterGroup* group = AddGroup(*wide, QStringLiteral("G1"), {});
     for (int i = 0; i < 2001; ++i)
-        group->ParamDefs()->AddField(QStringLiteral("P%1").arg(i), QStringLiteral("N"), 10, 2, QStringLiteral("P"));
+        group->ParamDefs()->AddField(QStringLiteral("P%1").arg(i), QStringLiteral("N"), 10, 2,
+                                     QStringLiteral("P"));
     wide->MESPARAM_Changed();
     {
         TAskModelChange no(false);
@@ -166,7 +172,8 @@ TEST_F(MeasurementsDatabaseTest, ASampleTableTooWideForTheDatabaseAsksForTheList
         EXPECT_EQ(no.Actions, QList<qint32>{7982});
         EXPECT_EQ(no.Asked, QStringList{QStringLiteral("X01")});
         EXPECT_EQ(DatabaseType("X01"), nullptr);
-        EXPECT_FALSE(Description().InvTypes()->InvTypeHasDataType(QStringLiteral("GWM"), QStringLiteral("X01")));
+        EXPECT_FALSE(
+            Description().InvTypes()->InvTypeHasDataType(QStringLiteral("GWM"), QStringLiteral("X01")));
         for (const char* table : {"MES_X01TAB01", "MES_X01TAB02", "MES_X01VAL01"})
             EXPECT_FALSE(Exists(QString::fromLatin1(table))) << table;
         EXPECT_EQ(SystemRows(QStringLiteral("DATTYPES")), 0);
@@ -232,13 +239,15 @@ TEST_F(MeasurementsDatabaseTest, AnExtensionAddsColumnsOrDropsThoseItAddedAndSay
     EXPECT_TRUE(Columns(QStringLiteral("MES_W01TAB01"))->FieldDefs()->HasField(QStringLiteral("WTEMP")));
     EXPECT_EQ(SystemRows(QStringLiteral("MESSTRS")), 4);
     EXPECT_EQ(SystemRows(QStringLiteral("STFGRP")), 3);
-    const TYClass_FieldDef* temp = DatabaseType("W01")->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("WTEMP"));
+    const TYClass_FieldDef* temp =
+        DatabaseType("W01")->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("WTEMP"));
     ASSERT_NE(temp, nullptr);
     EXPECT_EQ(temp->Param_ID(), 50004u);
     db->MEASUREMENTS_CheckDataTypeStructures(DatabaseType("W01"));
 
     // Reducing again: the column and its rows go.
-    db->MEASUREMENTS_DropDataTypeFields(DatabaseType("W01"), {QStringLiteral("WTEMP"), QStringLiteral("NONE")});
+    db->MEASUREMENTS_DropDataTypeFields(DatabaseType("W01"),
+                                        {QStringLiteral("WTEMP"), QStringLiteral("NONE")});
     EXPECT_FALSE(Columns(QStringLiteral("MES_W01TAB01"))->FieldDefs()->HasField(QStringLiteral("WTEMP")));
     EXPECT_FALSE(DatabaseType("W01")->MESPARAM_DATTYPE_HasField(QStringLiteral("WTEMP")));
     EXPECT_EQ(SystemRows(QStringLiteral("MESSTRS")), 3);
@@ -251,13 +260,17 @@ TEST_F(MeasurementsDatabaseTest, ListModelValuesOfADroppedParameterGoByTheirBoun
 {
     ASSERT_TRUE(Add("L01"));
     TYClass_MeasurementDataType* dt = DatabaseType("L01");
-    const QString no3 = dt->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("NO3"))->GetParamDesc(QStringLiteral("L01"));
+    const QString no3 =
+        dt->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("NO3"))->GetParamDesc(QStringLiteral("L01"));
     const QString val = Table(QStringLiteral("MES_L01VAL01"));
     for (const QString& key : {no3, QStringLiteral("L0150999")})
-        Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (INVID, SMPID, PARAM_DESC, MESVALUE) VALUES ('P1', 1, :K, 2.5)").arg(val),
-                          {{QStringLiteral("K"), key}});
-    Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (INVID, SMPID, PARAM_DESC) VALUES ('P1', 2, :K)").arg(val),
-                      {{QStringLiteral("K"), no3}});
+        Link().ExecuteSQL(
+            QStringLiteral("INSERT INTO %1 (INVID, SMPID, PARAM_DESC, MESVALUE) VALUES ('P1', 1, :K, 2.5)")
+                .arg(val),
+            {{QStringLiteral("K"), key}});
+    Link().ExecuteSQL(
+        QStringLiteral("INSERT INTO %1 (INVID, SMPID, PARAM_DESC) VALUES ('P1', 2, :K)").arg(val),
+        {{QStringLiteral("K"), no3}});
     EXPECT_EQ(db->MEASUREMENTS_CountFieldValues(dt, QStringLiteral("NO3")), 1);
     db->MEASUREMENTS_DropDataTypeFields(dt, {QStringLiteral("NO3")});
     EXPECT_EQ(Count(val), 1);
@@ -270,8 +283,10 @@ TEST_F(MeasurementsDatabaseTest, DeletingATreeRemovesItsTablesRowsAndRecordsOnly
     ASSERT_TRUE(Add("C01"));
     const QString registry = db->SQL_GetTableName(QStringLiteral("MESREG"));
     for (const char* dt : {"W01", "C01", "C04", "W'1"})
-        Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (SMPID, INVID, DAT_TYPE) VALUES (:S, 'P10001GWM000', :D)").arg(registry),
-                          {{QStringLiteral("S"), Count(registry) + 1}, {QStringLiteral("D"), QString::fromLatin1(dt)}});
+        Link().ExecuteSQL(
+            QStringLiteral("INSERT INTO %1 (SMPID, INVID, DAT_TYPE) VALUES (:S, 'P10001GWM000', :D)")
+                .arg(registry),
+            {{QStringLiteral("S"), Count(registry) + 1}, {QStringLiteral("D"), QString::fromLatin1(dt)}});
     db->MEASUREMENTS_DeleteDataType(DatabaseType("C01"));
     for (const char* table : {"MES_C01TAB01", "MES_C02TAB01", "MES_C03TAB02", "MES_C04TAB01"})
         EXPECT_FALSE(Exists(QString::fromLatin1(table))) << table;
@@ -309,15 +324,19 @@ TEST_F(MeasurementsDatabaseTest, CountsExistenceAndTheRegisterExtension)
         const char* DataType;
         const char* PH;
     };
-    for (const TRow& r : {TRow{1, "GWM", "W01", "7.1"}, TRow{2, "GWM", "W01", nullptr}, TRow{3, "SOI", "W01", "6.5"},
-                          TRow{4, "GWM", "L01", nullptr}}) {
-        Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (SMPID, INVID, INV_TYPE, DAT_TYPE) VALUES (:S, 'P1', :I, :D)").arg(registry),
-                          {{QStringLiteral("S"), r.SMPID}, {QStringLiteral("I"), QString::fromLatin1(r.InvType)},
-                           {QStringLiteral("D"), QString::fromLatin1(r.DataType)}});
+    for (const TRow& r : {TRow{1, "GWM", "W01", "7.1"}, TRow{2, "GWM", "W01", nullptr},
+                          TRow{3, "SOI", "W01", "6.5"}, TRow{4, "GWM", "L01", nullptr}}) {
+        Link().ExecuteSQL(
+            QStringLiteral("INSERT INTO %1 (SMPID, INVID, INV_TYPE, DAT_TYPE) VALUES (:S, 'P1', :I, :D)")
+                .arg(registry),
+            {{QStringLiteral("S"), r.SMPID},
+             {QStringLiteral("I"), QString::fromLatin1(r.InvType)},
+             {QStringLiteral("D"), QString::fromLatin1(r.DataType)}});
         if (QLatin1String(r.DataType) == QLatin1String("W01"))
-            Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (SMPID, INVID, PH) VALUES (:S, 'P1', :PH)").arg(tab01),
-                              {{QStringLiteral("S"), r.SMPID},
-                               {QStringLiteral("PH"), r.PH ? QVariant(QString::fromLatin1(r.PH).toDouble()) : QVariant()}});
+            Link().ExecuteSQL(
+                QStringLiteral("INSERT INTO %1 (SMPID, INVID, PH) VALUES (:S, 'P1', :PH)").arg(tab01),
+                {{QStringLiteral("S"), r.SMPID},
+                 {QStringLiteral("PH"), r.PH ? QVariant(QString::fromLatin1(r.PH).toDouble()) : QVariant()}});
     }
     TYClass_MeasurementDataType* w01 = DatabaseType("W01");
     struct TCase {
@@ -325,14 +344,15 @@ TEST_F(MeasurementsDatabaseTest, CountsExistenceAndTheRegisterExtension)
         qint64 Got;
         qint64 Expected;
     };
-    for (const TCase& c : {TCase{"all W01", db->MEASUREMENTS_CountRecords(QStringLiteral("W01"), QString()), 3},
-                           TCase{"W01 of GWM", db->MEASUREMENTS_CountRecords(QStringLiteral("W01"), QStringLiteral("GWM")), 2},
-                           TCase{"by data type", db->MEASUREMENTS_CountRecords(w01), 3},
-                           TCase{"unknown", db->MEASUREMENTS_CountRecords(QStringLiteral("Z99"), QString()), 0},
-                           TCase{"PH values", db->MEASUREMENTS_CountFieldValues(w01, QStringLiteral("PH")), 2},
-                           TCase{"no parameter", db->MEASUREMENTS_CountFieldValues(w01, QStringLiteral("SMPID; x")), 0},
-                           TCase{"exists", db->MEASUREMENTS_DataTypeExist(QStringLiteral("W01")), 1},
-                           TCase{"missing", db->MEASUREMENTS_DataTypeExist(QStringLiteral("W02")), 0}})
+    for (const TCase& c :
+         {TCase{"all W01", db->MEASUREMENTS_CountRecords(QStringLiteral("W01"), QString()), 3},
+          TCase{"W01 of GWM", db->MEASUREMENTS_CountRecords(QStringLiteral("W01"), QStringLiteral("GWM")), 2},
+          TCase{"by data type", db->MEASUREMENTS_CountRecords(w01), 3},
+          TCase{"unknown", db->MEASUREMENTS_CountRecords(QStringLiteral("Z99"), QString()), 0},
+          TCase{"PH values", db->MEASUREMENTS_CountFieldValues(w01, QStringLiteral("PH")), 2},
+          TCase{"no parameter", db->MEASUREMENTS_CountFieldValues(w01, QStringLiteral("SMPID; x")), 0},
+          TCase{"exists", db->MEASUREMENTS_DataTypeExist(QStringLiteral("W01")), 1},
+          TCase{"missing", db->MEASUREMENTS_DataTypeExist(QStringLiteral("W02")), 0}})
         EXPECT_EQ(c.Got, c.Expected) << c.What;
 
     // An older register without the extension: a sub data type needs it,
@@ -371,7 +391,8 @@ TEST_F(MeasurementsDatabaseTest, ABadFieldRowRaisesNamingTheTableAndLeavesTheDes
     ASSERT_NE(DatabaseType("W01"), nullptr);
     EXPECT_EQ(DatabaseType("W01")->MESPARAM_DATATYPE_Count(), 3);
     // A descriptor that cannot name a table is refused before any SQL.
-    Link().ExecuteSQL(QStringLiteral("UPDATE %1 SET FIELD_TYPE = 'N'").arg(db->SQL_GetTableName(QStringLiteral("MESSTRS"))));
+    Link().ExecuteSQL(QStringLiteral("UPDATE %1 SET FIELD_TYPE = 'N'")
+                          .arg(db->SQL_GetTableName(QStringLiteral("MESSTRS"))));
     Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (DAT_TYPE, DAT_NAME, DAT_OPT) VALUES ('A;B', 'x', 0)")
                           .arg(db->SQL_GetTableName(QStringLiteral("DATTYPES"))));
     EXPECT_THROW(db->MEASUREMENTS_LoadSystemData(), EQuarvoError);
@@ -382,8 +403,8 @@ TEST_F(MeasurementsDatabaseTest, RegisterConditionsAndObjectDeletionBindTheirVal
 {
     QString condition;
     QVariantMap params;
-    db->MEASUREMENTS_GetIDConditionMESREG({QStringLiteral("P1' OR '1'='1"), QStringLiteral("P2")}, QStringLiteral("W01"),
-                                          condition, params, 0);
+    db->MEASUREMENTS_GetIDConditionMESREG({QStringLiteral("P1' OR '1'='1"), QStringLiteral("P2")},
+                                          QStringLiteral("W01"), condition, params, 0);
     EXPECT_EQ(condition, QStringLiteral("(DAT_TYPE = :REGDT) AND (INVID IN (:REGID0, :REGID1))"));
     EXPECT_EQ(params.value(QStringLiteral("REGID0")).toString(), QStringLiteral("P1' OR '1'='1"));
     params.clear();
@@ -400,15 +421,19 @@ TEST_F(MeasurementsDatabaseTest, RegisterConditionsAndObjectDeletionBindTheirVal
     };
     for (const TRecord& r : {TRecord{1, "PRJ0010001GWM000", "W01"}, TRecord{2, "PRJ0010002GWM000", "W01"},
                              TRecord{3, "PRJ0010001GWM001", "L01"}}) {
-        const QVariantMap values{{QStringLiteral("S"), r.SMPID}, {QStringLiteral("I"), QString::fromLatin1(r.INVID)},
+        const QVariantMap values{{QStringLiteral("S"), r.SMPID},
+                                 {QStringLiteral("I"), QString::fromLatin1(r.INVID)},
                                  {QStringLiteral("D"), QString::fromLatin1(r.DataType)}};
-        Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (SMPID, INVID, DAT_TYPE) VALUES (:S, :I, :D)").arg(registry), values);
-        const QString table = Table(QStringLiteral("MES_") + QString::fromLatin1(r.DataType) +
-                                    QString::fromLatin1(QLatin1String(r.DataType) == QLatin1String("W01") ? "TAB01" : "VAL01"));
+        Link().ExecuteSQL(
+            QStringLiteral("INSERT INTO %1 (SMPID, INVID, DAT_TYPE) VALUES (:S, :I, :D)").arg(registry),
+            values);
+        const QString table =
+            Table(QStringLiteral("MES_") + QString::fromLatin1(r.DataType) +
+                  QString::fromLatin1(QLatin1String(r.DataType) == QLatin1String("W01") ? "TAB01" : "VAL01"));
         Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (SMPID, INVID) VALUES (:S, :I)").arg(table), values);
     }
-    db->MEASUREMENTS_GetIDConditionMESREG({QStringLiteral("PRJ0010002GWM000")}, QStringLiteral("W01"), condition,
-                                          params, 0);
+    db->MEASUREMENTS_GetIDConditionMESREG({QStringLiteral("PRJ0010002GWM000")}, QStringLiteral("W01"),
+                                          condition, params, 0);
     EXPECT_EQ(Count(registry, condition, params), 1);
 
     // A project ID with a wildcard would reach other projects: refused.
@@ -469,7 +494,8 @@ TEST_F(MeasurementsDatabaseTest, DataTypesOfAnotherDatabaseAndUnusedRows)
     auto target = TY_Quarvo::CreateRoot<TYClass_Database>();
     target->SetDatabaseName(QStringLiteral("Other"));
     target->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Other"));
-    target->Settings()->SetConnectionString(CreateEmptyQuarvoDatabase(other.filePath(QStringLiteral("o.db"))));
+    target->Settings()->SetConnectionString(
+        CreateEmptyQuarvoDatabase(other.filePath(QStringLiteral("o.db"))));
     ASSERT_TRUE(target->QuarvoOpen());
     target->MEASUREMENTS_AddDataTypes(*db, QString());
     auto* copied = dynamic_cast<TYClass_MeasurementDescription*>(target->MeasurementDescription());
@@ -496,9 +522,11 @@ TEST_F(MeasurementsDatabaseTest, RootOnlyAndKnownOnce)
     ASSERT_TRUE(Add("W01"));
     EXPECT_THROW(Add("W01"), EQuarvoError);
     EXPECT_EQ(SystemRows(QStringLiteral("DATTYPES")), 1);
-    EXPECT_THROW(db->MEASUREMENTS_DeleteDataType(DatabaseType("W01")->MeasurementParameterGroups()), EYdoInternalError);
+    EXPECT_THROW(db->MEASUREMENTS_DeleteDataType(DatabaseType("W01")->MeasurementParameterGroups()),
+                 EYdoInternalError);
     // A parameter name that is a reserved word is refused before any table.
-    AddGroup(*AddDataType(*system->DataTypes(), QStringLiteral("X01")), QStringLiteral("G1"), {{"SELECT", "N", 10, 2}});
+    AddGroup(*AddDataType(*system->DataTypes(), QStringLiteral("X01")), QStringLiteral("G1"),
+             {{"SELECT", "N", 10, 2}});
     EXPECT_THROW(Add("X01"), EQuarvoError);
     EXPECT_FALSE(Exists(QStringLiteral("MES_X01TAB01")));
     EXPECT_EQ(DatabaseType("X01"), nullptr);
@@ -527,13 +555,16 @@ TEST_F(MeasurementsDatabaseTest, RelationRowsThatContradictEachOtherBuildEveryDa
                            {"7", "0", "1", "1", "A01"}});
     auto none = rows({});
     auto description = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
-    QuarvoDBMeasurements::BuildDatabaseDescription(*description, *types, *none, *none, *relations, *none, *none);
+    QuarvoDBMeasurements::BuildDatabaseDescription(*description, *types, *none, *none, *relations, *none,
+                                                   *none);
     QStringList all;
     description->DATATYPE_COMPLEX_GetList(all);
     all.sort();
     EXPECT_EQ(all, (QStringList{QStringLiteral("A01"), QStringLiteral("B01"), QStringLiteral("C01")}));
     ASSERT_NE(description->DATATYPE_ROOT_FindDataType(QStringLiteral("A01")), nullptr);
-    EXPECT_EQ(description->DATATYPE_COMPLEX_FindDataType(QStringLiteral("B01"))->INFO_GetRootDataType()->Descriptor(),
+    EXPECT_EQ(description->DATATYPE_COMPLEX_FindDataType(QStringLiteral("B01"))
+                  ->INFO_GetRootDataType()
+                  ->Descriptor(),
               QStringLiteral("A01"));
     EXPECT_NE(description->DATATYPE_ROOT_FindDataType(QStringLiteral("C01")), nullptr);
 }
@@ -550,8 +581,10 @@ TEST_F(MeasurementsDatabaseTest, ObjectTypesBringTheirMeasuringPointTypesAndLink
         s->Description()->SetTab_Desc(QString::fromLatin1(desc) + QStringLiteral("MP"));
         s->Description()->SetTab_Type(9);
         s->Description()->SetTab_InvestigationType(QStringLiteral("GWM"));
-        s->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, QStringLiteral("Object"));
-        s->FieldDefs()->AddField(QStringLiteral("INVID"), QStringLiteral("C"), 16, 0, QStringLiteral("Point"));
+        s->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0,
+                                 QStringLiteral("Object"));
+        s->FieldDefs()->AddField(QStringLiteral("INVID"), QStringLiteral("C"), 16, 0,
+                                 QStringLiteral("Point"));
         type->CoreTableNames()->AddString(QString::fromLatin1(desc) + QStringLiteral("MP"));
     }
     defs->FindObjectType(QStringLiteral("T1"))->LinkedObjectTypes()->AddString(QStringLiteral("T2"));

@@ -49,19 +49,18 @@ TYClass_MeasurementDataType* TYClass_MeasurementDescription::DATATYPE_COMPLEX_Ad
     return copy;
 }
 
-void TYClass_MeasurementDescription::DATATYPE_COMPLEX_ExtendDataType(const TYClass_MeasurementDataType* ASource,
-                                                                     TYClass_MeasurementDataType* ADestination,
-                                                                     const QStringList& AFields,
-                                                                     TYClass_FieldDefs* AAdded)
+void TYClass_MeasurementDescription::DATATYPE_COMPLEX_ExtendDataType(
+    const TYClass_MeasurementDataType* ASource, TYClass_MeasurementDataType* ADestination,
+    const QStringList& AFields, TYClass_FieldDefs* AAdded)
 {
     if (!ASource || !ADestination) return;
     quint32 last = std::max<quint32>(COMPLEX_PARAMID_GetLast(), 50000);
     QList<const TYClass_FieldDef*> candidates;
-    ASource->MeasurementParameterGroups()->ForEachParam([&](TYClass_MeasurementParameterGroup& group,
-                                                            TYClass_FieldDef& f) {
-        if (AFields.isEmpty() || AFields.contains(f.Field_Name())) candidates.append(&f);
-        Q_UNUSED(group);
-    });
+    ASource->MeasurementParameterGroups()->ForEachParam(
+        [&](TYClass_MeasurementParameterGroup& group, TYClass_FieldDef& f) {
+            if (AFields.isEmpty() || AFields.contains(f.Field_Name())) candidates.append(&f);
+            Q_UNUSED(group);
+        });
     TYClass_MeasurementParameterGroups* groups = ADestination->MeasurementParameterGroups();
     for (const TYClass_FieldDef* f : candidates) {
         if (ADestination->MESPARAM_DATTYPE_HasField(f->Field_Name())) continue;
@@ -80,22 +79,24 @@ void TYClass_MeasurementDescription::DATATYPE_COMPLEX_ExtendDataType(const TYCla
         copy->SetParam_ID(++last);
         quint16 counter = 0;
         for (int i = 0; i < target->ParamCount(); ++i)
-            if (const TYClass_FieldDef* p = target->Param(i); p && p != copy) counter = std::max(counter, p->Field_Cnt());
+            if (const TYClass_FieldDef* p = target->Param(i); p && p != copy)
+                counter = std::max(counter, p->Field_Cnt());
         copy->SetField_Cnt(quint16(counter + 1));
         if (AAdded) AAdded->AddClassCopyToCollection(copy);
     }
     ADestination->MESPARAM_Changed();
 }
 
-void TYClass_MeasurementDescription::DATATYPE_COMPLEX_UpdateInvTypes(const TYClass_MeasurementDescription* ASource,
-                                                                     TYClass_MeasurementDataType* ARoot)
+void TYClass_MeasurementDescription::DATATYPE_COMPLEX_UpdateInvTypes(
+    const TYClass_MeasurementDescription* ASource, TYClass_MeasurementDataType* ARoot)
 {
     if (!ARoot) return;
     if (ASource) InvTypes()->UpdateInvTypes(ARoot->Descriptor(), *ASource->InvTypes());
     DATATYPE_COMPLEX_AddSubDataTypesToInvTypes(ARoot);
 }
 
-void TYClass_MeasurementDescription::DATATYPE_COMPLEX_AddSubDataTypesToInvTypes(TYClass_MeasurementDataType* ADataType)
+void TYClass_MeasurementDescription::DATATYPE_COMPLEX_AddSubDataTypesToInvTypes(
+    TYClass_MeasurementDataType* ADataType)
 {
     if (!ADataType) return;
     QStringList tree;
@@ -109,7 +110,8 @@ void TYClass_MeasurementDescription::DATATYPE_COMPLEX_AddSubDataTypesToInvTypes(
     }
 }
 
-void TYClass_MeasurementDescription::DESCRIPTION_AddSystemDataTypeParameters(const TYClass_ObjectTypeDefinitions* ADefs)
+void TYClass_MeasurementDescription::DESCRIPTION_AddSystemDataTypeParameters(
+    const TYClass_ObjectTypeDefinitions* ADefs)
 {
     DESCRIPTION_AddSystemDataTypeParameters(ADefs, QuarvoMeasurementDescription());
 }
@@ -127,17 +129,20 @@ void TYClass_MeasurementDescription::DESCRIPTION_AddSystemDataTypeParameters(
                 dt.DisplayName_LocalizeStrings()->AssignClass(system->DisplayName_LocalizeStrings());
             dt.OPTIONS_AssignSystemOptionsToDatabase(system);
         }
-        dt.MeasurementParameterGroups()->ForEachParam([&](TYClass_MeasurementParameterGroup&, TYClass_FieldDef& f) {
-            const TYClass_FieldDef* source = system ? system->MESPARAM_DATTYPE_FindFieldDef(f.Field_Name()) : nullptr;
-            f.PrepareLocalizeStrings(source, language);
-            f.AssignSystemParameterViews(source);
-        });
+        dt.MeasurementParameterGroups()->ForEachParam(
+            [&](TYClass_MeasurementParameterGroup&, TYClass_FieldDef& f) {
+                const TYClass_FieldDef* source =
+                    system ? system->MESPARAM_DATTYPE_FindFieldDef(f.Field_Name()) : nullptr;
+                f.PrepareLocalizeStrings(source, language);
+                f.AssignSystemParameterViews(source);
+            });
         return true;
     });
     if (!ASystem || ASystem == this) return;
     for (int i = 0; i < InvTypes()->Count(); ++i)
         if (TYClass_MeasurementInvType* type = InvTypes()->InvType(i))
-            if (const TYClass_MeasurementInvType* source = ASystem->InvTypes()->FindInvType(type->Descriptor()))
+            if (const TYClass_MeasurementInvType* source =
+                    ASystem->InvTypes()->FindInvType(type->Descriptor()))
                 if (source->DisplayName_LocalizeStrings()->Count() > 0)
                     type->DisplayName_LocalizeStrings()->AssignClass(source->DisplayName_LocalizeStrings());
 }
@@ -167,9 +172,8 @@ void TYClass_MeasurementDescription::DATATYPE_COMPLEX_DeleteInvType(TYClass_Meas
     }
 }
 
-void TYClass_MeasurementDescription::DATATYPE_COMPLEX_ObjectTypesDataTypes(const TYClass_ObjectTypeDefinitions* ADefs,
-                                                                           const QStringList& AObjectTypes,
-                                                                           QStringList& AList) const
+void TYClass_MeasurementDescription::DATATYPE_COMPLEX_ObjectTypesDataTypes(
+    const TYClass_ObjectTypeDefinitions* ADefs, const QStringList& AObjectTypes, QStringList& AList) const
 {
     if (!ADefs) ADefs = QuarvoObjectTypeDefinitions();
     if (!ADefs) return;
@@ -186,16 +190,14 @@ void TYClass_MeasurementDescription::DATATYPE_COMPLEX_ObjectTypesDataTypes(const
     }
 }
 
-void TYClass_MeasurementDescription::DATATYPE_COMPLEX_ObjectTypesDataTypes(const TYClass_ObjectTypeDefinitions* ADefs,
-                                                                           const QString& AObjectType,
-                                                                           QStringList& AList) const
+void TYClass_MeasurementDescription::DATATYPE_COMPLEX_ObjectTypesDataTypes(
+    const TYClass_ObjectTypeDefinitions* ADefs, const QString& AObjectType, QStringList& AList) const
 {
     DATATYPE_COMPLEX_ObjectTypesDataTypes(ADefs, QStringList{AObjectType}, AList);
 }
 
-void TYClass_MeasurementDescription::DATATYPE_ROOT_ObjectTypesDataTypes(const TYClass_ObjectTypeDefinitions* ADefs,
-                                                                        const QString& AObjectType,
-                                                                        QStringList& AList) const
+void TYClass_MeasurementDescription::DATATYPE_ROOT_ObjectTypesDataTypes(
+    const TYClass_ObjectTypeDefinitions* ADefs, const QString& AObjectType, QStringList& AList) const
 {
     QStringList all;
     DATATYPE_COMPLEX_ObjectTypesDataTypes(ADefs, AObjectType, all);
@@ -203,8 +205,8 @@ void TYClass_MeasurementDescription::DATATYPE_ROOT_ObjectTypesDataTypes(const TY
         if (DATATYPE_ROOT_FindDataType(desc) && !AList.contains(desc)) AList.append(desc);
 }
 
-int TYClass_MeasurementDescription::DATATYPE_ROOT_ObjectTypesDataTypesCount(const TYClass_ObjectTypeDefinitions* ADefs,
-                                                                            const QString& AObjectType) const
+int TYClass_MeasurementDescription::DATATYPE_ROOT_ObjectTypesDataTypesCount(
+    const TYClass_ObjectTypeDefinitions* ADefs, const QString& AObjectType) const
 {
     QStringList list;
     DATATYPE_ROOT_ObjectTypesDataTypes(ADefs, AObjectType, list);
@@ -244,8 +246,8 @@ bool TYClass_MeasurementDescription::INVTYPES_HasDataType(const QString& ADataTy
     return false;
 }
 
-void TYClass_MeasurementDescription::INVTYPES_AddObjectsInvTypes(const TYClass_ObjectTypeDefinitions* ADefs,
-                                                                 const TYClass_MeasurementDescription* ASystem)
+void TYClass_MeasurementDescription::INVTYPES_AddObjectsInvTypes(
+    const TYClass_ObjectTypeDefinitions* ADefs, const TYClass_MeasurementDescription* ASystem)
 {
     if (!ADefs) return;
     TDefinitionsDataStructures structures = ADefs->DefinitionsDataStructures();
@@ -262,7 +264,8 @@ void TYClass_MeasurementDescription::INVTYPES_AddObjectsInvTypes(const TYClass_O
         auto* type = InvTypes()->AddClassToCollection<TYClass_MeasurementInvType>();
         type->SetDescriptor(invType);
         type->SetOptions(quint32(regType));
-        const TYClass_MeasurementInvType* known = ASystem ? ASystem->InvTypes()->FindInvType(invType) : nullptr;
+        const TYClass_MeasurementInvType* known =
+            ASystem ? ASystem->InvTypes()->FindInvType(invType) : nullptr;
         if (known && known->DisplayName_LocalizeStrings()->Count() > 0)
             type->DisplayName_LocalizeStrings()->AssignClass(known->DisplayName_LocalizeStrings());
         else

@@ -4,19 +4,19 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
-#include "core/testsupport/CoreTestSupport.h"
 #include "core/TY_ValueLists.h"
+#include "core/testsupport/CoreTestSupport.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "model/measurements/model/Quarvo_MeasurementsClasses.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
-#include "data/tables/TYClass_TableDescription.h"
-#include "data/tables/structures/TYClass_TableStructure.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -40,7 +40,8 @@ protected:
         root = AddType(*catalogue->DataTypes(), QStringLiteral("W01"));
         AddParams(*root, QStringLiteral("G1"), {QStringLiteral("PH"), QStringLiteral("COND")});
         AddParams(*root, QStringLiteral("G2"), {QStringLiteral("NOTE")});
-        auto* group = root->MeasurementDataTypeGroups()->AddClassToCollection<TYClass_MeasurementDataTypeGroup>();
+        auto* group =
+            root->MeasurementDataTypeGroups()->AddClassToCollection<TYClass_MeasurementDataTypeGroup>();
         sub = AddType(*group->MeasurementDataTypes(), QStringLiteral("W02"));
         AddParams(*sub, QStringLiteral("S1"), {QStringLiteral("DEPTH")});
         auto* gwm = catalogue->InvTypes()->AddClassToCollection<TYClass_MeasurementInvType>();
@@ -55,9 +56,11 @@ protected:
         dt->DisplayName_LocalizeStrings()->SetupNew(Desc);
         return dt;
     }
-    static void AddParams(TYClass_MeasurementDataType& DataType, const QString& Group, const QStringList& Names)
+    static void AddParams(TYClass_MeasurementDataType& DataType, const QString& Group,
+                          const QStringList& Names)
     {
-        auto* g = DataType.MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
+        auto* g =
+            DataType.MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
         g->SetDescriptor(Group);
         for (const QString& name : Names) {
             TYClass_FieldDef* f = g->ParamDefs()->AddField(name, QStringLiteral("N"), 10, 2, name);
@@ -177,10 +180,13 @@ TEST_F(MeasurementDescriptionCopies, ObjectTypesGiveTheirDataTypesAndTheOnesMade
     // A new object gets the data types marked for it that the database lacks.
     other->SetOption(mdtob_AutoCreate, true);
     QList<TYClass_MeasurementDataType*> made;
-    database->DATATYPE_ROOT_ObjectTypeAutoCreateDataTypes(QStringLiteral("T1"), made, catalogue.get(), defs.get());
+    database->DATATYPE_ROOT_ObjectTypeAutoCreateDataTypes(QStringLiteral("T1"), made, catalogue.get(),
+                                                          defs.get());
     EXPECT_EQ(made, QList<TYClass_MeasurementDataType*>{other});
     database->DATATYPE_COMPLEX_AddDataType(catalogue.get(), other, {});
-    EXPECT_EQ(database->DATATYPE_ROOT_ObjectTypeAutoCreateDataTypesCount(QStringLiteral("T1"), catalogue.get(), defs.get()), 0);
+    EXPECT_EQ(database->DATATYPE_ROOT_ObjectTypeAutoCreateDataTypesCount(QStringLiteral("T1"),
+                                                                         catalogue.get(), defs.get()),
+              0);
 
     // The description of a database takes the measuring-point types of its
     // object types: a sample table (type 9) gives a type of the sample register.
@@ -191,13 +197,18 @@ TEST_F(MeasurementDescriptionCopies, ObjectTypesGiveTheirDataTypesAndTheOnesMade
     other2->Description()->SetTab_Type(1);
     type->CoreTableNames()->AddString(QStringLiteral("T1X"));
     QuarvoPtr<TYClass_MeasurementDescription> fresh = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
-    catalogue->InvTypes()->FindInvType(QStringLiteral("GWM"))->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Water"));
+    catalogue->InvTypes()
+        ->FindInvType(QStringLiteral("GWM"))
+        ->DisplayName_LocalizeStrings()
+        ->SetupNew(QStringLiteral("Water"));
     fresh->INVTYPES_AddObjectsInvTypes(defs.get(), catalogue.get());
     ASSERT_EQ(fresh->InvTypes()->Count(), 2);
     EXPECT_EQ(fresh->InvTypes()->FindInvType(QStringLiteral("GWM"))->Options(), quint32(mprt_PrbReg));
-    EXPECT_EQ(fresh->InvTypes()->FindInvType(QStringLiteral("GWM"))->DisplayNameCLDefault(), QStringLiteral("Water"));
+    EXPECT_EQ(fresh->InvTypes()->FindInvType(QStringLiteral("GWM"))->DisplayNameCLDefault(),
+              QStringLiteral("Water"));
     EXPECT_EQ(fresh->InvTypes()->FindInvType(QStringLiteral("BOR"))->Options(), quint32(mprt_LocReg));
-    EXPECT_EQ(fresh->InvTypes()->FindInvType(QStringLiteral("BOR"))->DisplayNameCLDefault(), QStringLiteral("????????"));
+    EXPECT_EQ(fresh->InvTypes()->FindInvType(QStringLiteral("BOR"))->DisplayNameCLDefault(),
+              QStringLiteral("????????"));
 
     // Adding and removing a tree in an investigation type, case ignored on removal.
     auto* soil = catalogue->InvTypes()->AddClassToCollection<TYClass_MeasurementInvType>();
