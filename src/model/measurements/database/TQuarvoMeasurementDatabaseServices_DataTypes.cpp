@@ -178,7 +178,12 @@ bool TQuarvoMeasurementDatabaseServices::MEASUREMENTS_ROOT_AddDataType(TYClass_D
                     dt->TABLE_SetLDM();
                 }
             }
-            created.append(MEASUREMENTS_CreateDataTypeTables(Database, dt));
+            // Known before the DDL runs: where DDL commits by itself, the
+            // tables made before a failing one are there and must go too.
+            for (const TDataTypeTable& table : DataTypeTables(*dt))
+                if (const QString name = ValueTableName(Database, table.Name); !link.TableInDBExists(name))
+                    created.append(name);
+            MEASUREMENTS_CreateDataTypeTables(Database, dt);
         }
         TYDO_DF_ExecuteCommandSet set;
         QStringList knownInvTypes = ReadInvTypeDescriptors(Database);
