@@ -53,6 +53,10 @@ TEST_F(MeasurementsDatabaseSystems, AddReloadExtendAndDeleteATreeAndAListModelTy
     Reopen();
     db->MEASUREMENTS_LoadSystemData();
     EXPECT_EQ(DatabaseType("C01")->MESPARAM_DATATYPE_Count(), 3);
+    db->MEASUREMENTS_DropDataTypeFields(DatabaseType("C01"), {QStringLiteral("NOTE")});
+    EXPECT_FALSE(Columns(QStringLiteral("MES_C01TAB01"))->FieldDefs()->HasField(QStringLiteral("NOTE")));
+    db->MEASUREMENTS_CheckDataTypeStructures(DatabaseType("C01"));
+    EXPECT_EQ(DatabaseType("C01")->MESPARAM_DATATYPE_Count(), 2);
 
     db->MEASUREMENTS_DeleteDataType(DatabaseType("C01"));
     for (const char* table : {"MES_C01TAB01", "MES_C02TAB01", "MES_C04TAB02"})
