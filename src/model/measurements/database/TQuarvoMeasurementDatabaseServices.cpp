@@ -97,10 +97,16 @@ TQuarvoMeasurementDatabaseServices::CreateMeasurementDescription(TYClass_Databas
 {
     // A child of the database, so that its data types know they are a
     // database's; an open database's tables fill it.
-    if (Database.IsOpen() &&
-        Database.YDODatabase()->TableInDBExists(Database.SQL_GetTableName(QStringLiteral("DATTYPES"))))
-        return ReadDatabaseDescription(Database);
-    return TY_Quarvo::CreateRuntime<TYClass_MeasurementDescription>(&Database);
+    if (!Database.IsOpen() ||
+        !Database.YDODatabase()->TableInDBExists(Database.SQL_GetTableName(QStringLiteral("DATTYPES"))))
+        return TY_Quarvo::CreateRuntime<TYClass_MeasurementDescription>(&Database);
+    QuarvoPtr<TYClass_MeasurementDescription> description = ReadDatabaseDescription(Database);
+    // As a reload gives it; the database does not hold it yet, so it is
+    // refreshed here and not through the database.
+    description->DESCRIPTION_AddSystemDataTypeParameters(
+        dynamic_cast<const TYClass_ObjectTypeDefinitions*>(Database.ObjectTypeDefinitions()),
+        SystemDescription());
+    return description;
 }
 
 void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_LoadSystemData(TYClass_Database& Database)

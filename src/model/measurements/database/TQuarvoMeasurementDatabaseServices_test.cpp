@@ -75,6 +75,9 @@ TEST_F(MeasurementsDatabaseTest, AnAddedDataTypeHasItsTablesAndRowsAndReadsBackT
     QuarvoPtr<TY_Quarvo> before = added->CreateRootClassCopy();
 
     Reopen();
+    // The opened database's description reads the tables, and so does a reload.
+    ASSERT_NE(DatabaseType("W01"), nullptr);
+    EXPECT_TRUE(DatabaseType("W01")->Compare_ClassIdenticalWith(before.get()));
     db->MEASUREMENTS_LoadSystemData();
     TYClass_MeasurementDataType* read = DatabaseType("W01");
     ASSERT_NE(read, nullptr);
