@@ -9,6 +9,7 @@
 #include "foundation/helpers/Quarvo_UIBridge.h"
 #include "foundation/users/TYDO_DF_DataRecord.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
+#include "model/dictionarydatabase/TDatabaseDictionaryServices.h"
 #include "model/measurements/database/Quarvo_DatabaseMeasurements.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -612,6 +613,18 @@ TEST_F(MeasurementsDatabaseTest, ObjectTypesBringTheirMeasuringPointTypesAndLink
     EXPECT_TRUE(Exists(QStringLiteral("MES_L01VAL01")));
     UnregisterQuarvoObjectTypeDatabaseServices();
     TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(nullptr);
+}
+
+TEST_F(MeasurementsDatabaseTest, TheDictionaryServiceAsksTheDataTypesThroughTheMeasurementService)
+{
+    TDatabaseDictionaryServices dictionaries;
+    RegisterQuarvoDatabaseServices<IQuarvoDictionaryServices>(&dictionaries);
+    ASSERT_TRUE(Add("W01"));
+    // No parameter names a dictionary: nothing to load, and no error.
+    EXPECT_NO_THROW(db->DICTIONARY_LoadDataTypesDictionaries());
+    UnregisterQuarvoMeasurementDatabaseServices();
+    EXPECT_THROW(db->DICTIONARY_LoadDataTypesDictionaries(), EYdoInternalError);
+    RegisterQuarvoDatabaseServices<IQuarvoDictionaryServices>(nullptr);
 }
 
 }  // namespace
