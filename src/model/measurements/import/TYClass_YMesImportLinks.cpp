@@ -1,0 +1,243 @@
+#include "model/measurements/import/TYClass_YMesImportLinks.h"
+
+#include "core/TY_Resources.h"
+#include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_SystemStructures.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
+#include "foundation/helpers/Quarvo_Numbers.h"
+
+QUARVO_CLASS_IMPL(TYClass_YMesImportMesPointLink)
+QUARVO_ITEMS_IMPL(TYClass_YMesImportMesPointLink)
+QUARVO_CLASS_IMPL(TYClass_YMesImportParameterLink)
+QUARVO_ITEMS_IMPL(TYClass_YMesImportParameterLink)
+
+namespace {
+
+enum TParameterLinkColumn : int { plc_Long, plc_Short, plc_Source, plc_Unit, plc_Factor, plc_SourceUnit };
+
+// The rows' own structure, made when the loaded form brought none (the JSON
+// form carries no table).
+TYClass_TableStructure* OwnStructure(TYClass_Table* ATable)
+{
+    if (!ATable->TableStructure()) ATable->InitQuarvoClass<TYClass_TableStructure>(1);
+    return ATable->GetTableStructure();
+}
+
+// The built-in structures: the installed ones, else those made once here.
+const TYClass_SystemStructures& ImportSystemStructures()
+{
+    if (const TYClass_SystemStructures* s = QuarvoSystemStructures()) return *s;
+    static const QuarvoPtr<TYClass_SystemStructures> own = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
+    return *own;
+}
+
+QString RowValue(const TYClass_Table* ATable, int ARow, int AColumn)
+{
+    const TYClass_Record* r = ATable->FindRecord(ARow);
+    return r ? r->GetValue(AColumn) : QString();
+}
+
+QString WithoutOneQuoteEachSide(QString AName)
+{
+    if (AName.startsWith(QLatin1Char('\''))) AName.remove(0, 1);
+    if (AName.endsWith(QLatin1Char('\''))) AName.chop(1);
+    return AName;
+}
+
+}  // namespace
+
+// ---- Measuring points ----------------------------------------------------------------------
+
+void TYClass_YMesImportMesPointLink::InitProperties()
+{
+    inherited::InitProperties();
+    if (InitItems(QItems).Created(3)) SetGenDataField(QStringLiteral("LONGNAME"));
+}
+
+void TYClass_YMesImportMesPointLink::AfterCreateOrLoad()
+{
+    inherited::AfterCreateOrLoad();
+    TYClass_FieldDefs* fields = OwnStructure(LinkItems())->FieldDefs();
+    fields->FreeAll();
+    TYClass_FieldDef* point = fields->AddField(QStringLiteral("$%MESPOINTLINK"), QStringLiteral("C"), 50, 0,
+                                               0, 0, GetResString(6681));
+    point->SetField_Dic(QStringLiteral("%IMDIMD"));
+    point->SetDictionaryCodeToDB(true);
+    TYClass_FieldDef* source = fields->AddField(QStringLiteral("$%MESPOINTLINKSOURCE"), QStringLiteral("C"),
+                                                250, 0, 0, 0, GetResString(3141));
+    source->SetField_Fmt(QStringLiteral("50"));
+}
+
+QString TYClass_YMesImportMesPointLink::GetUserClassName() const
+{
+    return GetResString(6509);
+}
+
+int TYClass_YMesImportMesPointLink::LinkCount() const
+{
+    return LinkItems()->GetRecordCount();
+}
+
+QString TYClass_YMesImportMesPointLink::LinkINVID(int ARow) const
+{
+    return RowValue(LinkItems(), ARow, 0);
+}
+
+QString TYClass_YMesImportMesPointLink::LinkSource(int ARow) const
+{
+    return RowValue(LinkItems(), ARow, 1);
+}
+
+void TYClass_YMesImportMesPointLink::AddLink(const QString& AINVID, const QString& ASourceName)
+{
+    TYClass_Record* r = LinkItems()->AppendRecord();
+    r->SetValue(0, AINVID);
+    r->SetValue(1, ASourceName);
+}
+
+QString TYClass_YMesImportMesPointLink::ImportLinks(const QStringList& ALines, bool AINVIDLeft)
+{
+    LinkItems()->ClearRecords();
+    QString first;
+    for (int i = 0; i < ALines.size(); ++i) {
+        const int eq = ALines[i].indexOf(QLatin1Char('='));
+        const QString left = eq < 0 ? ALines[i] : ALines[i].left(eq);
+        const QString right = eq < 0 ? QString() : ALines[i].mid(eq + 1);
+        if (i == 0) first = left;
+        // A line without "=" has an empty side and links nothing.
+        if (eq < 0) continue;
+        const QString invid = AINVIDLeft ? left : right;
+        const QString name = WithoutOneQuoteEachSide(AINVIDLeft ? right : left);
+        if (!invid.isEmpty() && !name.isEmpty()) AddLink(invid, name);
+    }
+    return first;
+}
+
+bool TYClass_YMesImportMesPointLink::HasMesPointQuarvo(const QString& AINVID) const
+{
+    for (int i = 0; i < LinkCount(); ++i)
+        if (LinkINVID(i) == AINVID) return true;
+    return false;
+}
+
+bool TYClass_YMesImportMesPointLink::HasMesPointDataSource(const QString& ASourceName) const
+{
+    for (int i = 0; i < LinkCount(); ++i)
+        if (LinkSource(i).compare(ASourceName, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+// ---- Parameters ---------------------------------------------------------------------------------
+
+void TYClass_YMesImportParameterLink::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+void TYClass_YMesImportParameterLink::AfterCreateOrLoad()
+{
+    inherited::AfterCreateOrLoad();
+    if (const TYClass_TableStructure* s =
+            ImportSystemStructures().GetSystemStructure(QStringLiteral("MESIMPORTPARAMETERLINK")))
+        OwnStructure(LinkItems())->AssignClass(s);
+}
+
+QString TYClass_YMesImportParameterLink::GetUserClassName() const
+{
+    return GetResString(8888);
+}
+
+TYClass_FieldDefs* TYClass_YMesImportParameterLink::DataObjectTypeFields() const
+{
+    if (!FDataObjectTypeFields) FDataObjectTypeFields = CreateRuntime<TYClass_FieldDefs>();
+    return FDataObjectTypeFields.get();
+}
+
+int TYClass_YMesImportParameterLink::LinkCount() const
+{
+    return LinkItems()->GetRecordCount();
+}
+
+QString TYClass_YMesImportParameterLink::LinkValue(int ARow, int AColumn) const
+{
+    return RowValue(LinkItems(), ARow, AColumn);
+}
+
+void TYClass_YMesImportParameterLink::AddLink(const TYClass_FieldDef* AField, const QString& ASourceColumn,
+                                              const QString& AFactor)
+{
+    if (!AField) return;
+    TYClass_Record* r = LinkItems()->AppendRecord();
+    r->SetValue(plc_Long, AField->Field_Long());
+    r->SetValue(plc_Short, AField->Field_Name());
+    r->SetValue(plc_Source, ASourceColumn);
+    r->SetValue(plc_Unit, AField->Field_Unit());
+    if (AField->IsNumeric()) r->SetValue(plc_Factor, AFactor.isEmpty() ? QStringLiteral("1") : AFactor);
+}
+
+void TYClass_YMesImportParameterLink::AddLink(const QString& AName, const QString& ASourceColumn,
+                                              const QString& AFactor)
+{
+    TYClass_Record* r = LinkItems()->AppendRecord();
+    r->SetValue(plc_Long, AName);
+    r->SetValue(plc_Short, AName);
+    r->SetValue(plc_Source, ASourceColumn);
+    r->SetValue(plc_Factor, AFactor);
+}
+
+void TYClass_YMesImportParameterLink::ImportLinks(const QStringList& ALines)
+{
+    LinkItems()->ClearRecords();
+    for (const QString& line : ALines) {
+        const int eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0) continue;
+        const QString target = line.left(eq);
+        const QString rest = line.mid(eq + 1);
+        const int star = rest.indexOf(QLatin1Char('*'));
+        QString factor = star < 0 ? QString() : rest.left(star);
+        const QString source = star < 0 ? rest : rest.mid(star + 1);
+        bool isNumber = false;
+        TryStrToFloatPoint(QString(factor).replace(QLatin1Char(','), QLatin1Char('.')).trimmed(), isNumber);
+        if (!isNumber) factor.clear();
+        if (target.isEmpty() || source.isEmpty()) continue;
+        int index = -1;
+        if (const TYClass_FieldDef* f = DataObjectTypeFields()->FindFieldDef(target, index))
+            AddLink(f, source, factor);
+        else
+            AddLink(target, source, factor);
+    }
+}
+
+bool TYClass_YMesImportParameterLink::HasDatabaseParameter(const QString& ATarget) const
+{
+    for (int i = 0; i < LinkCount(); ++i)
+        if (LinkValue(i, plc_Short).compare(ATarget, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+bool TYClass_YMesImportParameterLink::HasParameterDataSource(const QString& ASource) const
+{
+    for (int i = 0; i < LinkCount(); ++i)
+        if (LinkValue(i, plc_Source).compare(ASource, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+QString TYClass_YMesImportParameterLink::GetDatabaseFieldName(const QString& ASource) const
+{
+    for (int i = 0; i < LinkCount(); ++i)
+        if (LinkValue(i, plc_Source).compare(ASource, Qt::CaseInsensitive) == 0)
+            return LinkValue(i, plc_Short);
+    return QString();
+}
+
+QString TYClass_YMesImportParameterLink::GetDataSourceFieldName(const QString& ATarget) const
+{
+    for (int i = 0; i < LinkCount(); ++i)
+        if (LinkValue(i, plc_Short).compare(ATarget, Qt::CaseInsensitive) == 0)
+            return LinkValue(i, plc_Source);
+    return QString();
+}

@@ -1,0 +1,87 @@
+// The two link tables of an import job: which source value stands for which
+// measuring point (INVID), and which source column fills which target field,
+// with a factor or a unit conversion.
+#pragma once
+
+#include "core/TY_Quarvo.h"
+
+#include <QString>
+#include <QStringList>
+
+class TYClass_FieldDef;
+class TYClass_FieldDefs;
+class TYClass_Table;
+
+#define TYClass_YMesImportMesPointLink_ITEMS(X)                                                              \
+    X(VALUE, 1, TY_PropertyString, String, LinkField, SetLinkField, "LinkField")                             \
+    X(CHILD, 2, TYClass_Table, LinkItems, "LinkItems")                                                       \
+    X(VALUE, 3, TY_PropertyString, String, GenDataField, SetGenDataField, "GenDataField")
+
+// Rows: 0 the INVID, 1 the source name (2 at run time: the INVID's object
+// type, cached by the import).
+class TYClass_YMesImportMesPointLink : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_YMesImportMesPointLink, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_YMesImportMesPointLink)
+    void InitProperties() override;
+    // The structure of the rows is rebuilt after every creation and load.
+    void AfterCreateOrLoad() override;
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 250; }
+
+    int LinkCount() const;
+    QString LinkINVID(int ARow) const;
+    QString LinkSource(int ARow) const;
+    void AddLink(const QString& AINVID, const QString& ASourceName);
+    // The rows become the lines "<left>=<right>", split at the first "=";
+    // with AINVIDLeft the INVID is on the left. The name loses one leading
+    // and one trailing "'"; a line with an empty side adds nothing. The text
+    // before "=" of the first line (empty without lines).
+    QString ImportLinks(const QStringList& ALines, bool AINVIDLeft);
+    // Exact.
+    bool HasMesPointQuarvo(const QString& AINVID) const;
+    // Ignoring case.
+    bool HasMesPointDataSource(const QString& ASourceName) const;
+
+    // The source names found in the source (sorted, each once ignoring case).
+    QStringList DataSourceItems;
+};
+
+#define TYClass_YMesImportParameterLink_ITEMS(X)                                                             \
+    X(VALUE, 1, TY_PropertyString, String, DataObjectTypeDesc, SetDataObjectTypeDesc, "DataObjectTypeDesc")  \
+    X(CHILD, 2, TYClass_Table, LinkItems, "LinkItems")
+
+// Rows: 0 the target's long name, 1 its field name, 2 the source column,
+// 3 the target unit, 4 the factor, 5 the source unit.
+class TYClass_YMesImportParameterLink : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_YMesImportParameterLink, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_YMesImportParameterLink)
+    void InitProperties() override;
+    // The rows take the built-in structure "MESIMPORTPARAMETERLINK" after
+    // every creation and load.
+    void AfterCreateOrLoad() override;
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 132; }
+
+    int LinkCount() const;
+    QString LinkValue(int ARow, int AColumn) const;
+    // A row for a target field: its long name, name and unit; a numeric
+    // field's factor "1" when none is given.
+    void AddLink(const TYClass_FieldDef* AField, const QString& ASourceColumn, const QString& AFactor);
+    // A row for a target name (long and short name), the factor as given.
+    void AddLink(const QString& AName, const QString& ASourceColumn, const QString& AFactor);
+    // The rows become the lines "<target>=<source>" or
+    // "<target>=<factor>*<source>" (a factor that is no number is dropped);
+    // a known target field takes the field form of AddLink.
+    void ImportLinks(const QStringList& ALines);
+    // Ignoring case.
+    bool HasDatabaseParameter(const QString& ATarget) const;
+    bool HasParameterDataSource(const QString& ASource) const;
+    QString GetDatabaseFieldName(const QString& ASource) const;
+    QString GetDataSourceFieldName(const QString& ATarget) const;
+
+    // The target fields (owned), set by the caller.
+    TYClass_FieldDefs* DataObjectTypeFields() const;
+
+private:
+    mutable QuarvoPtr<TYClass_FieldDefs> FDataObjectTypeFields;
+};

@@ -1,0 +1,280 @@
+// The import job: its stored form, the legacy configuration of command
+// files, the date patterns, the search index and the link tables.
+#include "model/measurements/import/TYClass_YMesImport.h"
+
+#include "core/TQuarvoStream.h"
+#include "core/TY_ClassIDTable.h"
+#include "core/TY_ClassRegistry.h"
+#include "core/TY_SmallRecords.h"
+#include "core/TY_ValueLists.h"
+#include "core/testsupport/CoreTestSupport.h"
+#include "core/testsupport/QuarvoClassChecks.h"
+#include "data/tables/Quarvo_TablesClasses.h"
+#include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/table/TY_Table.h"
+#include "foundation/Quarvo_FoundationClasses.h"
+#include "model/measurements/import/Quarvo_MeasurementsImportClasses.h"
+#include "model/measurements/import/TYClass_YMesImportLinks.h"
+
+#include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ImportJob : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AddQuarvoValueListClassRegistration();
+        AddQuarvoFoundationClassRegistration();
+        AddQuarvoTablesClassRegistration();
+        AddQuarvoMeasurementsImportClassRegistration();
+        RegisterQuarvoCoreClasses();
+        Job = TY_Quarvo::CreateRoot<TYClass_YMesImport>();
+    }
+    static QByteArray Saved(TYClass_YMesImport& AJob)
+    {
+        TQuarvoStream s;
+        AJob.SaveQuarvoClassToStream(s);
+        return s.Bytes();
+    }
+    static QStringList Rows(const TYClass_YMesImportParameterLink& ALinks)
+    {
+        QStringList rows;
+        for (int i = 0; i < ALinks.LinkCount(); ++i)
+            rows << QStringLiteral("%1|%2|%3")
+                        .arg(ALinks.LinkValue(i, 1), ALinks.LinkValue(i, 2), ALinks.LinkValue(i, 4));
+        return rows;
+    }
+
+    TestResourceTable Texts;
+    QuarvoPtr<TYClass_YMesImport> Job;
+};
+
+TEST_F(ImportJob, DefaultsAndAJobThisVersionWroteSavesBackByteForByte)
+{
+    EXPECT_TRUE(Job->Options()->Records()->AddRecords());
+    EXPECT_FALSE(Job->Options()->Records()->UpdateRecords());
+    EXPECT_TRUE(Job->DataSource()->FirstLineHeader());
+    EXPECT_EQ(Job->MesPointLink()->GenDataField(), QStringLiteral("LONGNAME"));
+    EXPECT_GT(Job->Options()->Validation()->AutoDate(), 0.0);
+
+    Job->DataSource()->SetTableName(QStringLiteral("Sheet1"));
+    Job->DataSource()->OptionsLDM()->GroupFieldList()->AddString(QStringLiteral("POINT"));
+    Job->DataSource()->OptionsLDM()->SetParameterField(QStringLiteral("PARAM"));
+    Job->MesPointLink()->AddLink(QStringLiteral("ABC1230001FIL001"), QStringLiteral("Well 1"));
+    Job->ParameterLink()->AddLink(QStringLiteral("PH"), QStringLiteral("ph"), QStringLiteral("1"));
+    Job->SetDestinationMesPoint(QStringLiteral("ABC1230001FIL002"));
+    Job->ImportMode = YMesImportMesData_Samples;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("job.cfg"));
+    Job->SaveQuarvoClassToFile(file);
+
+    auto loaded = TY_Quarvo::CreateRoot<TYClass_YMesImport>();
+    loaded->LoadQuarvoClassFromFile(file, true);
+    EXPECT_EQ(loaded->ImportMode, YMesImport_Undefined);  // run-time state is not stored
+    EXPECT_EQ(loaded->MesPointLink()->LinkSource(0), QStringLiteral("Well 1"));
+    EXPECT_EQ(loaded->DataSource()->OptionsLDM()->GroupFields(), QStringList{"POINT"});
+    const IQuarvoImportDataSourceLDM& ldm = *loaded->DataSource()->OptionsLDM();
+    EXPECT_EQ(ldm.ParameterNameField(), QStringLiteral("PARAM"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QTemporaryDir again;
+    loaded->SaveQuarvoClassToFile(again.filePath(QStringLiteral("job.cfg")));
+    QFile g(again.filePath(QStringLiteral("job.cfg")));
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+    EXPECT_EQ(g.readAll(), f.readAll());
+
+    // The rows keep their built structures.
+    const TYClass_FieldDefs* points = loaded->MesPointLink()->LinkItems()->FieldDefs();
+    ASSERT_EQ(points->Count(), 2);
+    EXPECT_EQ(points->Field(0)->Field_Name(), QStringLiteral("$%MESPOINTLINK"));
+    EXPECT_EQ(points->Field(0)->Field_Dic(), QStringLiteral("%IMDIMD"));
+    EXPECT_EQ(points->Field(1)->Field_Len(), 250);
+    const TYClass_FieldDefs* params = loaded->ParameterLink()->LinkItems()->FieldDefs();
+    ASSERT_EQ(params->Count(), 6);
+    EXPECT_EQ(params->Field(5)->Field_Name(), QStringLiteral("$%PARAMETERLINKSOURCEUNIT"));
+}
+
+TEST_F(ImportJob, ALegacyConfigurationIsTakenOver)
+{
+    struct Case {
+        bool doUpdate, ignore;
+        TIV_upMode mode;
+        bool searchDateTime;
+        bool add, update;
+        TYMesImportRecordUpdateType type;
+        TYMesImportRecordSearchBy search;
+    };
+    const Case cases[] = {
+        {true, true, IV_upExistChange, true, false, true, ymirup_Replace, ymirsb_SmpDate},
+        {true, false, IV_upExistComplete, false, true, true, ymirup_Extend, ymirsb_SmpName},
+        {false, true, IV_upImportParams, true, true, false, ymirup_Replace, ymirsb_SmpDate},
+        {false, false, IV_upNewIgnore, true, true, false, ymirup_Ignore, ymirsb_SmpDate},
+        {true, false, IV_upExistIgnore, true, true, true, ymirup_Ignore, ymirsb_SmpDate},
+    };
+    for (const Case& c : cases) {
+        auto legacy = TY_Quarvo::CreateRoot<TYClass_MesImport>();
+        legacy->MesImportOptions()->SetDoUpdate(c.doUpdate);
+        legacy->MesImportOptions()->SetRecordHandlingIgnore(c.ignore);
+        legacy->MesImportOptions()->SetRecordHandlingType(c.mode);
+        legacy->MesImportOptions()->SetSearchDateTime(c.searchDateTime);
+        auto job = TY_Quarvo::CreateRoot<TYClass_YMesImport>();
+        job->AssignDefinitions(legacy.get());
+        const TYClass_YMesImportOptionsRecords* r = job->Options()->Records();
+        EXPECT_EQ(r->AddRecords(), c.add) << int(c.mode);
+        EXPECT_EQ(r->UpdateRecords(), c.update) << int(c.mode);
+        EXPECT_EQ(r->UpdateType(), c.type) << int(c.mode);
+        EXPECT_EQ(r->SearchBy(), c.search) << int(c.mode);
+    }
+
+    auto legacy = TY_Quarvo::CreateRoot<TYClass_MesImport>();
+    auto* p = legacy->MesImportParams()->AddClassToCollection<TYClass_MesImportParam>();
+    EXPECT_EQ(p->Factor(), 1.0);
+    p->SetSourceField(QStringLiteral("Col3"));
+    p->SetDestField(QStringLiteral("NO3"));
+    p->SetFactor(1.5);
+    legacy->MesImportInvids()->SetSourceField(QStringLiteral("POINT"));
+    auto* v = legacy->MesImportInvids()->MesImportInvidList()->AddClassToCollection<TYClass_MesImportInvid>();
+    v->SetInvId(QStringLiteral("ABC1230001FIL001"));
+    v->SetValue(QStringLiteral("Well 1"));
+    Job->AssignDefinitions(legacy.get());
+    EXPECT_EQ(Rows(*Job->ParameterLink()), QStringList{"NO3|Col3|1.5"});
+    EXPECT_EQ(Job->MesPointLink()->LinkINVID(0), QStringLiteral("ABC1230001FIL001"));
+    EXPECT_EQ(Job->MesPointLink()->LinkSource(0), QStringLiteral("Well 1"));
+    EXPECT_EQ(Job->MesPointLink()->LinkField(), QStringLiteral("POINT"));
+}
+
+TEST_F(ImportJob, LinkLinesOfAParameterText)
+{
+    TYClass_YMesImportMesPointLink* points = Job->MesPointLink();
+    EXPECT_EQ(points->ImportLinks({"ABC1230001FIL001='Well 1'", "no equals sign", "=empty",
+                                   "ABC1230001FIL002=", "ABC1230001FIL003=W3"},
+                                  true),
+              QStringLiteral("ABC1230001FIL001"));
+    ASSERT_EQ(points->LinkCount(), 2);
+    EXPECT_EQ(points->LinkSource(0), QStringLiteral("Well 1"));
+    EXPECT_EQ(points->LinkINVID(1), QStringLiteral("ABC1230001FIL003"));
+    EXPECT_TRUE(points->HasMesPointDataSource(QStringLiteral("WELL 1")));
+    EXPECT_FALSE(points->HasMesPointQuarvo(QStringLiteral("abc1230001fil001")));
+    points->ImportLinks({"W9=ABC1230001FIL009"}, false);
+    EXPECT_EQ(points->LinkINVID(0), QStringLiteral("ABC1230001FIL009"));
+
+    TYClass_YMesImportParameterLink* params = Job->ParameterLink();
+    params->DataObjectTypeFields()
+        ->AddField(QStringLiteral("NO3"), QStringLiteral("N"), 10, 2)
+        ->SetField_Unit(QStringLiteral("mg/l"));
+    params->DataObjectTypeFields()->AddField(QStringLiteral("NOTE"), QStringLiteral("C"), 40, 0);
+    params->ImportLinks({"NO3=1000*COL", "NOTE=x*COLB", "PH=1,5*Ph", "OTHER=C*D*E", "BAD", "EMPTY="});
+    EXPECT_EQ(Rows(*params), (QStringList{"NO3|COL|1000", "NOTE|COLB|", "PH|Ph|1,5", "OTHER|D*E|"}));
+    EXPECT_EQ(params->LinkValue(0, 3), QStringLiteral("mg/l"));
+    params->ImportLinks({"NO3=COL"});
+    EXPECT_EQ(Rows(*params), QStringList{"NO3|COL|1"});
+    EXPECT_TRUE(params->HasParameterDataSource(QStringLiteral("col")));
+    EXPECT_EQ(params->GetDatabaseFieldName(QStringLiteral("Col")), QStringLiteral("NO3"));
+    EXPECT_EQ(params->GetDataSourceFieldName(QStringLiteral("no3")), QStringLiteral("COL"));
+}
+
+TEST_F(ImportJob, DatePatternsAndCaptions)
+{
+    EXPECT_EQ(YMesImportDefaultDateFormat(QLocale::c()), QStringLiteral("DD/MM/YYYY"));
+    EXPECT_EQ(YMesImportDefaultDateFormat(QLocale(QLocale::German, QLocale::Germany)),
+              QStringLiteral("DD.MM.YYYY"));
+    EXPECT_EQ(YMesImportDefaultDateFormat(QLocale(QLocale::Dutch, QLocale::Netherlands)),
+              QStringLiteral("DD-MM-YYYY"));
+    struct Case {
+        const char* stored;
+        const char* qt;
+    };
+    for (const Case& c : {Case{"DD/MM/YYYY", "dd/MM/yyyy"}, Case{"dd.mm.yy", "dd.MM.yy"},
+                          Case{"YYYY-MM-DD hh:nn:ss", "yyyy-MM-dd hh:mm:ss"},
+                          Case{"D.M.YYYY hh:mm", "d.M.yyyy hh:mm"}, Case{"DD 'de' MM", "dd 'de' MM"}})
+        EXPECT_EQ(YMesImportDateFormatToQt(QLatin1String(c.stored)), QLatin1String(c.qt)) << c.stored;
+    EXPECT_EQ(QDate::fromString(QStringLiteral("31.01.2024"),
+                                YMesImportDateFormatToQt(QStringLiteral("DD.MM.YYYY"))),
+              QDate(2024, 1, 31));
+
+    struct Mode {
+        TYMesImportMode mode;
+        quint16 caption;
+    };
+    for (const Mode& m : {Mode{YMesImport_Undefined, 7125}, Mode{YMesImportMesData_MesData, 7125},
+                          Mode{YMesImportMesData_Samples, 6125}, Mode{YMesImportGenData_NewObjects, 4143},
+                          Mode{YMesImportGenData_UpdateObjects, 4034}}) {
+        Job->ImportMode = m.mode;
+        EXPECT_EQ(Job->MethodCaptionID(), m.caption);
+    }
+}
+
+TEST_F(ImportJob, TheSearchIndexSortsAndBisectsWithOneComparator)
+{
+    auto index = TY_Quarvo::CreateRoot<TYClass_StringSearchIDs>();
+    const QStringList keys{"b", "B", "a", "ä", "A", "b"};
+    for (int i = 0; i < keys.size(); ++i)
+        index->AddStringID(keys[i], i);
+    index->SortEntries();
+    QStringList sorted;
+    for (int i = 0; i < index->Count(); ++i)
+        sorted << index->Entry(i)->SearchString();
+    EXPECT_EQ(sorted, (QStringList{"A", "B", "a", "b", "b", "ä"}));
+    for (int i = 0; i < keys.size(); ++i)
+        if (i != 5) EXPECT_EQ(index->FindStringID(keys[i]), i) << i;  // the first "b" added
+    EXPECT_EQ(index->FindStringID(QStringLiteral("c")), -1);
+    EXPECT_EQ(index->FindPrevID(QStringLiteral("A")), -1);
+    EXPECT_EQ(index->FindNextID(QStringLiteral("A")), 1);
+    EXPECT_EQ(index->FindPrevID(QStringLiteral("a")), 1);
+    EXPECT_EQ(index->FindNextID(QStringLiteral("ä")), -1);
+    EXPECT_EQ(index->FindNextID(QStringLiteral("c")), -1);
+
+    // Loaded entries are sorted again.
+    auto unsorted = TY_Quarvo::CreateRoot<TYClass_StringSearchIDs>();
+    unsorted->AddStringID(QStringLiteral("z"), 1);
+    unsorted->AddStringID(QStringLiteral("m"), 2);
+    TQuarvoStream s;
+    unsorted->SaveQuarvoClassToStream(s);
+    s.SetPosition(0);
+    auto loaded = TY_Quarvo::CreateRoot<TYClass_StringSearchIDs>();
+    loaded->LoadQuarvoClassFromStream(s);
+    EXPECT_EQ(loaded->FindStringID(QStringLiteral("z")), 1);
+    EXPECT_EQ(loaded->Entry(0)->SearchString(), QStringLiteral("m"));
+}
+
+TEST_F(ImportJob, EveryClassIsBoundAndComesBackWhole)
+{
+    ExpectClassBindings({
+        {1150, &TYClass_YMesImport::QClass},
+        {1155, &TYClass_YMesImportDataSource::QClass},
+        {1156, &TYClass_YMesImportMesPointLink::QClass},
+        {1157, &TYClass_YMesImportParameterLink::QClass},
+        {1158, &TYClass_YMesImportOptions::QClass},
+        {1162, &TYClass_YMesImportOptionsValidation::QClass},
+        {1163, &TYClass_YMesImportOptionsRecords::QClass},
+        {1164, &TYClass_StringSearchID::QClass},
+        {1165, &TYClass_StringSearchIDs::QClass},
+        {1166, &TYClass_YMesImportDataSourceLDM::QClass},
+        {511, &TYClass_MesImportParam::QClass},
+        {512, &TYClass_MesImportParams::QClass},
+        {513, &TYClass_MesImportInvid::QClass},
+        {514, &TYClass_MesImportInvids::QClass},
+        {515, &TYClass_MesImportOptions::QClass},
+        {516, &TYClass_MesImport::QClass},
+        {517, &TYClass_MesImportInvidlist::QClass},
+    });
+    const auto ours = [](const QStringList& ALines) {
+        QStringList kept;
+        for (const QString& line : ALines)
+            if (line.startsWith(QLatin1String("TYClass_YMesImport")) ||
+                line.startsWith(QLatin1String("TYClass_MesImport")) ||
+                line.startsWith(QLatin1String("TYClass_StringSearch")))
+                kept << line;
+        return kept;
+    };
+    EXPECT_EQ(ours(QuarvoItemListDisagreements()), QStringList());
+    EXPECT_EQ(ours(QuarvoRoundTripFailures()), QStringList());
+}
+
+}  // namespace
