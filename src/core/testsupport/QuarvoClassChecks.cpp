@@ -318,8 +318,10 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_ListCompareOptions", "binary", "TYClass_ListCompareOptions", 5, kCalcAll},
         {"TYClass_YMesImport", "binary", "TYClass_Table", 1, kLinkStructure},
         {"TYClass_YMesImport", "json", "TYClass_Table", 1, kLinkStructure},
+        {"TYClass_YMesImport", "xml", "TYClass_Table", 1, kLinkStructure},
         {"TYClass_YMesImportMesPointLink", "binary", "TYClass_Table", 1, kLinkStructure},
         {"TYClass_YMesImportMesPointLink", "json", "TYClass_Table", 1, kLinkStructure},
+        {"TYClass_YMesImportMesPointLink", "xml", "TYClass_Table", 1, kLinkStructure},
         {"TYClass_YMesImportParameterLink", "binary", "TYClass_Table", 1, kLinkStructure},
         {"TYClass_YMesImportParameterLink", "json", "TYClass_Table", 1, kLinkStructure},
         // Foundation

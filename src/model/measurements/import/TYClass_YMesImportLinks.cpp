@@ -8,6 +8,14 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
+#include "model/dictionaries/TYClass_Dictionary.h"
+#include "model/dictionaries/TYClass_DictionaryCode.h"
+#include "model/dictionaries/TYClass_DictionaryCodes.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
+
+#include <QAtomicInt>
+
+#include <algorithm>
 
 QUARVO_CLASS_IMPL(TYClass_YMesImportMesPointLink)
 QUARVO_ITEMS_IMPL(TYClass_YMesImportMesPointLink)
@@ -15,6 +23,8 @@ QUARVO_CLASS_IMPL(TYClass_YMesImportParameterLink)
 QUARVO_ITEMS_IMPL(TYClass_YMesImportParameterLink)
 
 namespace {
+
+const QString StoredMesPointDictionary = QStringLiteral("%IMDIMD");
 
 enum TParameterLinkColumn : int { plc_Long, plc_Short, plc_Source, plc_Unit, plc_Factor, plc_SourceUnit };
 
@@ -64,11 +74,171 @@ void TYClass_YMesImportMesPointLink::AfterCreateOrLoad()
     fields->FreeAll();
     TYClass_FieldDef* point = fields->AddField(QStringLiteral("$%MESPOINTLINK"), QStringLiteral("C"), 50, 0,
                                                0, 0, GetResString(6681));
-    point->SetField_Dic(QStringLiteral("%IMDIMD"));
+    point->SetField_Dic(DictionaryDescriptor());
     point->SetDictionaryCodeToDB(true);
     TYClass_FieldDef* source = fields->AddField(QStringLiteral("$%MESPOINTLINKSOURCE"), QStringLiteral("C"),
                                                 250, 0, 0, 0, GetResString(3141));
     source->SetField_Fmt(QStringLiteral("50"));
+}
+
+void TYClass_YMesImportMesPointLink::BeforeTGStore()
+{
+    inherited::BeforeTGStore();
+    SetLinkDictionary(StoredMesPointDictionary);
+}
+
+void TYClass_YMesImportMesPointLink::AfterTGStore()
+{
+    inherited::AfterTGStore();
+    SetLinkDictionary(DictionaryDescriptor());
+}
+
+void TYClass_YMesImportMesPointLink::DoneRuntime()
+{
+    if (!FDictionaryDescriptor.isEmpty())
+        if (TYClass_DictionaryRegistration* reg = QuarvoGlobalDictionaryRegistration())
+            reg->UnLoadDictionary(FDictionaryDescriptor);
+    inherited::DoneRuntime();
+}
+
+void TYClass_YMesImportMesPointLink::SetLinkDictionary(const QString& ADescriptor)
+{
+    const TYClass_Table* rows = LinkItems();
+    if (!rows->TableStructure()) return;
+    if (TYClass_FieldDef* f = rows->FieldDefs()->Count() > 0 ? rows->FieldDefs()->Field(0) : nullptr)
+        f->SetField_Dic(ADescriptor);
+}
+
+QString TYClass_YMesImportMesPointLink::DictionaryDescriptor() const
+{
+    static QAtomicInt counter;
+    if (FDictionaryDescriptor.isEmpty())
+        FDictionaryDescriptor = StoredMesPointDictionary + QString::number(counter.fetchAndAddRelaxed(1) + 1);
+    return FDictionaryDescriptor;
+}
+
+TYClass_Dictionary* TYClass_YMesImportMesPointLink::MesPointDictionary() const
+{
+    const TYClass_DictionaryRegistration* reg = QuarvoGlobalDictionaryRegistration();
+    return reg && !FDictionaryDescriptor.isEmpty() ? reg->LoadedDictionary(FDictionaryDescriptor) : nullptr;
+}
+
+void TYClass_YMesImportMesPointLink::SetupMesPoints(const QStringList& ALines)
+{
+    if (ALines.isEmpty()) return;
+    INVIDs.clear();
+    for (const QString& line : ALines)
+        INVIDs << line.section(QLatin1Char('\t'), 0, 0);
+    if (TYClass_DictionaryRegistration* reg = QuarvoGlobalDictionaryRegistration())
+        reg->CreateInMemDic(DictionaryDescriptor(), GetResString(6681), 0, &ALines);
+    SetupColumnWidths();
+}
+
+void TYClass_YMesImportMesPointLink::SetupColumnWidths()
+{
+    const TYClass_Dictionary* dic = MesPointDictionary();
+    if (!dic) return;
+    int w = 0;
+    for (int i = 0; i < dic->Codes()->Count(); ++i)
+        if (const TYClass_DictionaryCode* c = dic->Codes()->CodeAt(i))
+            w = std::max(w, int(c->DefaultLong().size()));
+    if (w <= 0) return;
+    TYClass_FieldDefs* fields = LinkItems()->FieldDefs();
+    if (fields->Count() < 2) return;
+    const bool fits = 75 - w > 36;
+    fields->Field(0)->SetField_Fmt(QString::number(fits ? w : 37));
+    fields->Field(1)->SetField_Fmt(QString::number(fits ? 75 - w : 37));
+}
+
+void TYClass_YMesImportMesPointLink::AddDataSourceItem(const QString& AName)
+{
+    for (const QString& item : DataSourceItems)
+        if (item.compare(AName, Qt::CaseInsensitive) == 0) return;
+    const auto at = std::lower_bound(
+        DataSourceItems.begin(), DataSourceItems.end(), AName,
+        [](const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) < 0; });
+    DataSourceItems.insert(at, AName);
+}
+
+void TYClass_YMesImportMesPointLink::SetupDataSourceItems(const TYClass_Table* ASourceTable)
+{
+    DataSourceItems.clear();
+    if (!ASourceTable) return;
+    const int column = ASourceTable->FindFieldIndex(LinkField());
+    if (column < 0) return;
+    for (int i = 0; i < ASourceTable->GetRecordCount(); ++i) {
+        const QString value = RowValue(ASourceTable, i, column).trimmed();
+        if (!value.isEmpty()) AddDataSourceItem(value);
+    }
+}
+
+void TYClass_YMesImportMesPointLink::PrepareAddedLinks(const QString& ALinkField)
+{
+    SetLinkField(ALinkField);
+    QStringList lines;
+    for (int i = 0; i < LinkCount(); ++i) {
+        lines << LinkINVID(i) + QLatin1Char('\t') + LinkINVID(i);
+        AddDataSourceItem(LinkSource(i));
+    }
+    SetupMesPoints(lines);
+}
+
+QString TYClass_YMesImportMesPointLink::GetINVID(const QString& ASourceName) const
+{
+    const TYClass_Dictionary* dic = MesPointDictionary();
+    if (!dic) return QString();
+    const QString name = ASourceName.trimmed();
+    for (int i = 0; i < LinkCount(); ++i) {
+        if (LinkSource(i).compare(name, Qt::CaseInsensitive) != 0) continue;
+        const QString invid = LinkINVID(i);
+        return dic->Codes()->SEARCH_SearchCode(invid, false) ? invid : QString();
+    }
+    return QString();
+}
+
+bool TYClass_YMesImportMesPointLink::IsValidLink(int ARow) const
+{
+    const TYClass_Dictionary* dic = MesPointDictionary();
+    if (!dic || !dic->Codes()->SEARCH_SearchCode(LinkINVID(ARow), false)) return false;
+    const QString source = LinkSource(ARow);
+    for (const QString& item : DataSourceItems)
+        if (item.compare(source, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+bool TYClass_YMesImportMesPointLink::DeleteInvalid()
+{
+    bool removed = false;
+    for (int i = LinkCount() - 1; i >= 0; --i)
+        if (!IsValidLink(i)) {
+            LinkItems()->DeleteRecord(i);
+            removed = true;
+        }
+    return removed;
+}
+
+bool TYClass_YMesImportMesPointLink::AutoLink()
+{
+    const TYClass_Dictionary* dic = MesPointDictionary();
+    if (!dic) return false;
+    QStringList candidates = DataSourceItems;
+    bool added = false;
+    for (int i = 0; i < dic->Codes()->Count(); ++i) {
+        const TYClass_DictionaryCode* c = dic->Codes()->CodeAt(i);
+        if (!c || HasMesPointQuarvo(c->Code())) continue;
+        for (int k = 0; k < candidates.size(); ++k) {
+            const QString candidate = candidates[k];
+            if (HasMesPointDataSource(candidate)) continue;
+            if (candidate.compare(c->Code(), Qt::CaseInsensitive) != 0 &&
+                candidate.compare(c->DefaultLong(), Qt::CaseInsensitive) != 0)
+                continue;
+            AddLink(c->Code(), candidate);
+            candidates.removeAt(k);
+            added = true;
+            break;
+        }
+    }
+    return added;
 }
 
 QString TYClass_YMesImportMesPointLink::GetUserClassName() const

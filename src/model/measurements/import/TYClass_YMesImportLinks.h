@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+class TYClass_Dictionary;
 class TYClass_FieldDef;
 class TYClass_FieldDefs;
 class TYClass_Table;
@@ -19,12 +20,45 @@ class TYClass_Table;
 
 // Rows: 0 the INVID, 1 the source name (2 at run time: the INVID's object
 // type, cached by the import).
+//
+// The measuring points that may be linked are an in-memory dictionary of the
+// global registration under a descriptor of this object's own ("%IMDIMD"
+// and a number), which the INVID column names: two jobs open at once keep
+// their own points. It is unloaded when the object is freed. Stored files
+// name "%IMDIMD", as they always did.
 class TYClass_YMesImportMesPointLink : public TY_Quarvo {
     QUARVO_CLASS(TYClass_YMesImportMesPointLink, TY_Quarvo)
     QUARVO_ITEMS(TYClass_YMesImportMesPointLink)
     void InitProperties() override;
     // The structure of the rows is rebuilt after every creation and load.
     void AfterCreateOrLoad() override;
+    void BeforeTGStore() override;
+    void AfterTGStore() override;
+    void DoneRuntime() override;
+
+    QString DictionaryDescriptor() const;
+    // The dictionary of the points, or null.
+    TYClass_Dictionary* MesPointDictionary() const;
+    // Lines "INVID", tab, name: INVIDs, the dictionary and the column widths;
+    // nothing for an empty list.
+    void SetupMesPoints(const QStringList& ALines);
+    // With w the longest name of the points: w and 75 - w when 75 - w is
+    // above 36, else 37 and 37.
+    void SetupColumnWidths();
+    // The trimmed, non-empty values of the LinkField column (none without it).
+    void SetupDataSourceItems(const TYClass_Table* ASourceTable);
+    // The rows' INVIDs become the points (their own names), their source
+    // names the source items.
+    void PrepareAddedLinks(const QString& ALinkField);
+    // The INVID of the first row of that source name (trimmed, ignoring
+    // case) when it is one of the points; else empty.
+    QString GetINVID(const QString& ASourceName) const;
+    // The row's INVID is a point and its source name a source item.
+    bool IsValidLink(int ARow) const;
+    bool DeleteInvalid();
+    // Each point not yet linked takes the first free source item equal to
+    // its code or name (ignoring case); whether a link was added.
+    bool AutoLink();
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 250; }
 
@@ -44,6 +78,13 @@ class TYClass_YMesImportMesPointLink : public TY_Quarvo {
 
     // The source names found in the source (sorted, each once ignoring case).
     QStringList DataSourceItems;
+    // The INVIDs offered for linking.
+    QStringList INVIDs;
+
+private:
+    void AddDataSourceItem(const QString& AName);
+    void SetLinkDictionary(const QString& ADescriptor);
+    mutable QString FDictionaryDescriptor;
 };
 
 #define TYClass_YMesImportParameterLink_ITEMS(X)                                                             \

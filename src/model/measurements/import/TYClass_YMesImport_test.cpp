@@ -14,6 +14,8 @@
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/Quarvo_FoundationClasses.h"
+#include "model/dictionaries/Quarvo_DictionariesClasses.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/measurements/import/Quarvo_MeasurementsImportClasses.h"
 #include "model/measurements/import/TYClass_YMesImportLinks.h"
 
@@ -93,7 +95,10 @@ TEST_F(ImportJob, DefaultsAndAJobThisVersionWroteSavesBackByteForByte)
     const TYClass_FieldDefs* points = loaded->MesPointLink()->LinkItems()->FieldDefs();
     ASSERT_EQ(points->Count(), 2);
     EXPECT_EQ(points->Field(0)->Field_Name(), QStringLiteral("$%MESPOINTLINK"));
-    EXPECT_EQ(points->Field(0)->Field_Dic(), QStringLiteral("%IMDIMD"));
+    // The rows name the job's own dictionary; the files of two jobs are the
+    // same bytes (above), so the file does not.
+    EXPECT_EQ(points->Field(0)->Field_Dic(), loaded->MesPointLink()->DictionaryDescriptor());
+    EXPECT_NE(loaded->MesPointLink()->DictionaryDescriptor(), Job->MesPointLink()->DictionaryDescriptor());
     EXPECT_EQ(points->Field(1)->Field_Len(), 250);
     const TYClass_FieldDefs* params = loaded->ParameterLink()->LinkItems()->FieldDefs();
     ASSERT_EQ(params->Count(), 6);
@@ -275,6 +280,94 @@ TEST_F(ImportJob, EveryClassIsBoundAndComesBackWhole)
     };
     EXPECT_EQ(ours(QuarvoItemListDisagreements()), QStringList());
     EXPECT_EQ(ours(QuarvoRoundTripFailures()), QStringList());
+}
+
+}  // namespace
+
+namespace {
+
+class ImportMesPoints : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AddQuarvoValueListClassRegistration();
+        AddQuarvoFoundationClassRegistration();
+        AddQuarvoTablesClassRegistration();
+        AddQuarvoDictionariesClassRegistration();
+        AddQuarvoMeasurementsImportClassRegistration();
+        RegisterQuarvoCoreClasses();
+        Registration = TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>();
+        SetQuarvoGlobalDictionaryRegistration(Registration.get());
+    }
+    void TearDown() override { SetQuarvoGlobalDictionaryRegistration(nullptr); }
+
+    TestResourceTable Texts;
+    QuarvoPtr<TYClass_DictionaryRegistration> Registration;
+};
+
+TEST_F(ImportMesPoints, TwoJobsOpenAtOnceKeepTheirOwnPoints)
+{
+    auto a = TY_Quarvo::CreateRoot<TYClass_YMesImport>();
+    auto b = TY_Quarvo::CreateRoot<TYClass_YMesImport>();
+    a->MesPointLink()->ImportLinks({"ABC1230001FIL001='Well 1'"}, true);
+    a->MesPointLink()->PrepareAddedLinks(QStringLiteral("POINT"));
+    b->MesPointLink()->ImportLinks({"ABC1230001FIL002=Well 2", "ABC1230001FIL003=Well 1"}, true);
+    b->MesPointLink()->PrepareAddedLinks(QStringLiteral("POINT"));
+
+    EXPECT_EQ(a->MesPointLink()->GetINVID(QStringLiteral(" well 1 ")), QStringLiteral("ABC1230001FIL001"));
+    EXPECT_EQ(a->MesPointLink()->GetINVID(QStringLiteral("Well 2")), QString());
+    EXPECT_EQ(b->MesPointLink()->GetINVID(QStringLiteral("Well 1")), QStringLiteral("ABC1230001FIL003"));
+    EXPECT_EQ(b->MesPointLink()->GetINVID(QStringLiteral("Well 2")), QStringLiteral("ABC1230001FIL002"));
+    EXPECT_EQ(b->MesPointLink()->INVIDs, (QStringList{"ABC1230001FIL002", "ABC1230001FIL003"}));
+    EXPECT_EQ(b->MesPointLink()->DataSourceItems, (QStringList{"Well 1", "Well 2"}));
+    EXPECT_TRUE(b->MesPointLink()->IsValidLink(0));
+
+    // A job that ends unloads its points; the other keeps its own.
+    const QString descriptor = a->MesPointLink()->DictionaryDescriptor();
+    ASSERT_NE(Registration->LoadedDictionary(descriptor), nullptr);
+    a.reset();
+    EXPECT_EQ(Registration->LoadedDictionary(descriptor), nullptr);
+    EXPECT_EQ(b->MesPointLink()->GetINVID(QStringLiteral("Well 2")), QStringLiteral("ABC1230001FIL002"));
+
+    // Without points every look-up is empty.
+    auto c = TY_Quarvo::CreateRoot<TYClass_YMesImport>();
+    c->MesPointLink()->AddLink(QStringLiteral("ABC1230001FIL001"), QStringLiteral("Well 1"));
+    EXPECT_EQ(c->MesPointLink()->GetINVID(QStringLiteral("Well 1")), QString());
+    EXPECT_FALSE(c->MesPointLink()->IsValidLink(0));
+    EXPECT_TRUE(c->MesPointLink()->DeleteInvalid());
+    EXPECT_EQ(c->MesPointLink()->LinkCount(), 0);
+}
+
+TEST_F(ImportMesPoints, ColumnWidthsFollowTheLongestNameAndAutoLinkMatchesCodeOrName)
+{
+    struct Case {
+        int longest;
+        const char* widths;
+    };
+    for (const Case& c : {Case{50, "37/37"}, Case{30, "30/45"}, Case{39, "37/37"}, Case{38, "38/37"}}) {
+        auto job = TY_Quarvo::CreateRoot<TYClass_YMesImport>();
+        job->MesPointLink()->SetupMesPoints(
+            {QStringLiteral("ABC1230001FIL001\t") + QString(c.longest, QLatin1Char('x')),
+             "ABC1230001FIL002\tshort"});
+        const TYClass_FieldDefs* fields = job->MesPointLink()->LinkItems()->FieldDefs();
+        EXPECT_EQ(fields->Field(0)->Field_Fmt() + QLatin1Char('/') + fields->Field(1)->Field_Fmt(),
+                  QLatin1String(c.widths))
+            << c.longest;
+    }
+
+    auto job = TY_Quarvo::CreateRoot<TYClass_YMesImport>();
+    TYClass_YMesImportMesPointLink* points = job->MesPointLink();
+    points->SetupMesPoints(
+        {"ABC1230001FIL001\tWell 1", "ABC1230001FIL002\tWell 2", "ABC1230001FIL003\tWell 3"});
+    points->DataSourceItems = QStringList{"abc1230001fil003", "WELL 1", "other"};
+    points->AddLink(QStringLiteral("ABC1230001FIL002"), QStringLiteral("W2"));
+    EXPECT_TRUE(points->AutoLink());
+    QStringList rows;
+    for (int i = 0; i < points->LinkCount(); ++i)
+        rows << points->LinkINVID(i) + QLatin1Char('=') + points->LinkSource(i);
+    EXPECT_EQ(rows, (QStringList{"ABC1230001FIL002=W2", "ABC1230001FIL001=WELL 1",
+                                 "ABC1230001FIL003=abc1230001fil003"}));
+    EXPECT_FALSE(points->AutoLink());
 }
 
 }  // namespace
