@@ -8,10 +8,13 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
+#include "foundation/units/TYClass_GUnitSystem.h"
+#include "foundation/units/UnitSystemNodes.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
 #include "model/dictionaries/TYClass_DictionaryCode.h"
 #include "model/dictionaries/TYClass_DictionaryCodes.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
+#include "model/measurements/model/TYClass_MeasurementDataType.h"
 
 #include <QAtomicInt>
 
@@ -347,6 +350,7 @@ void TYClass_YMesImportParameterLink::AddLink(const TYClass_FieldDef* AField, co
     r->SetValue(plc_Source, ASourceColumn);
     r->SetValue(plc_Unit, AField->Field_Unit());
     if (AField->IsNumeric()) r->SetValue(plc_Factor, AFactor.isEmpty() ? QStringLiteral("1") : AFactor);
+    CheckUnit(LinkCount() - 1);
 }
 
 void TYClass_YMesImportParameterLink::AddLink(const QString& AName, const QString& ASourceColumn,
@@ -357,6 +361,7 @@ void TYClass_YMesImportParameterLink::AddLink(const QString& AName, const QStrin
     r->SetValue(plc_Short, AName);
     r->SetValue(plc_Source, ASourceColumn);
     r->SetValue(plc_Factor, AFactor);
+    CheckUnit(LinkCount() - 1);
 }
 
 void TYClass_YMesImportParameterLink::ImportLinks(const QStringList& ALines)
@@ -410,4 +415,163 @@ QString TYClass_YMesImportParameterLink::GetDataSourceFieldName(const QString& A
         if (LinkValue(i, plc_Short).compare(ATarget, Qt::CaseInsensitive) == 0)
             return LinkValue(i, plc_Source);
     return QString();
+}
+
+void TYClass_YMesImportParameterLink::SetupDataTypeFields(const TYClass_MeasurementDataType* ADataType,
+                                                          bool AExtensionFields)
+{
+    TYClass_FieldDefs* fields = DataObjectTypeFields();
+    fields->FreeAll();
+    if (!ADataType) return;
+    ADataType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(fields, dtfltp_UserParameters);
+    if (!AExtensionFields) return;
+    const QuarvoPtr<TYClass_FieldDefs> values = CreateRuntime<TYClass_FieldDefs>();
+    ADataType->FIELDDEFS_DATTYPE_GetDataTypeTableFieldDefs(dttt_val, values.get());
+    static const QStringList skipped{"INVID", "SMPID", "PARAM_DESC", "MESVALUE", "PARSMPID", "QUARVOGUID"};
+    for (int i = 0; i < values->Count(); ++i)
+        if (const TYClass_FieldDef* f = values->Field(i);
+            f && !skipped.contains(f->Field_Name(), Qt::CaseInsensitive))
+            fields->AddClassCopyToCollection(f);
+}
+
+void TYClass_YMesImportParameterLink::AddSampleTableFields(const TYClass_TableStructure* ASampleStructure,
+                                                           const QStringList& ASupportedFields)
+{
+    if (!ASampleStructure) return;
+    static const QStringList skipped{"INVID", "PRJ_ID", "LOCID", "RECID"};
+    const TYClass_FieldDefs* source = ASampleStructure->FieldDefs();
+    for (int i = 0; i < source->Count(); ++i) {
+        const TYClass_FieldDef* f = source->Field(i);
+        if (!f || skipped.contains(f->Field_Name(), Qt::CaseInsensitive)) continue;
+        const QString name = QLatin1Char('#') + f->Field_Name();
+        if (!ASupportedFields.contains(name, Qt::CaseInsensitive)) continue;
+        auto* copy = static_cast<TYClass_FieldDef*>(DataObjectTypeFields()->AddClassCopyToCollection(f));
+        copy->SetField_Name(name);
+    }
+}
+
+const TYClass_FieldDef* TYClass_YMesImportParameterLink::SourceField(const QString& ASource) const
+{
+    for (const TQuarvoTextItem& item : DataSourceItems)
+        if (item.Text.compare(ASource, Qt::CaseInsensitive) == 0)
+            return QuarvoCast<TYClass_FieldDef>(item.Object);
+    return nullptr;
+}
+
+bool TYClass_YMesImportParameterLink::ParameterUCSConvertable(int ARow) const
+{
+    std::unique_ptr<TAffineConstant> conversion;
+    return ParameterUCSConvertable(ARow, conversion);
+}
+
+bool TYClass_YMesImportParameterLink::ParameterUCSConvertable(
+    int ARow, std::unique_ptr<TAffineConstant>& AConversion) const
+{
+    const QString source = LinkValue(ARow, plc_SourceUnit);
+    const QString target = LinkValue(ARow, plc_Unit);
+    const TYClass_GUnitSystem* units = QuarvoGUnitSystem();
+    return units && !source.isEmpty() && !target.isEmpty() &&
+           units->IsConvertable(source, target, AConversion);
+}
+
+void TYClass_YMesImportParameterLink::CheckUnit(int ARow)
+{
+    TYClass_Record* r = LinkItems()->FindRecord(ARow);
+    if (!r) return;
+    const TYClass_FieldDef* source = SourceField(r->GetValue(plc_Source));
+    r->SetValue(plc_SourceUnit, source ? source->Field_Unit() : QString());
+    std::unique_ptr<TAffineConstant> conversion;
+    if (!ParameterUCSConvertable(ARow, conversion) || !conversion) return;
+    r->SetValue(plc_Factor, FloatToStrGeneralPoint(conversion->Offset() != 0 ? conversion->Offset()
+                                                                             : conversion->Factor()));
+}
+
+void TYClass_YMesImportParameterLink::CheckLinks()
+{
+    for (int i = 0; i < LinkCount(); ++i) {
+        TYClass_Record* r = LinkItems()->FindRecord(i);
+        if (const TYClass_FieldDef* f = DataObjectTypeFields()->FindFieldDef(r->GetValue(plc_Short))) {
+            r->SetValue(plc_Long, f->Field_Long());
+            r->SetValue(plc_Unit, f->Field_Unit());
+        }
+    }
+    CheckDataSourceUnits();
+}
+
+void TYClass_YMesImportParameterLink::CheckDataSourceUnits()
+{
+    for (int i = 0; i < LinkCount(); ++i)
+        CheckUnit(i);
+}
+
+void TYClass_YMesImportParameterLink::GetDatabaseFieldInfo(const QString& ASource,
+                                                           std::unique_ptr<TAffineConstant>& AConverter,
+                                                           QString& ATarget) const
+{
+    AConverter.reset();
+    ATarget.clear();
+    for (int i = 0; i < LinkCount(); ++i) {
+        if (LinkValue(i, plc_Source).compare(ASource, Qt::CaseInsensitive) != 0) continue;
+        ATarget = LinkValue(i, plc_Short);
+        std::unique_ptr<TAffineConstant> conversion;
+        if (ParameterUCSConvertable(i, conversion)) {
+            // Convertible units decide; a typed factor is not used then.
+            if (conversion && conversion->HasTransformation()) AConverter = std::move(conversion);
+            return;
+        }
+        bool ok = false;
+        const double factor = TryStrToFloatPoint(
+            LinkValue(i, plc_Factor).trimmed().replace(QLatin1Char(','), QLatin1Char('.')), ok);
+        if (ok && factor != 1) AConverter = TAffineConstant::Create(0, factor);
+        return;
+    }
+}
+
+bool TYClass_YMesImportParameterLink::IsValidLink(int ARow) const
+{
+    return DataObjectTypeFields()->FindFieldDef(LinkValue(ARow, plc_Short)) &&
+           SourceField(LinkValue(ARow, plc_Source)) != nullptr;
+}
+
+bool TYClass_YMesImportParameterLink::DeleteInvalid()
+{
+    bool removed = false;
+    for (int i = LinkCount() - 1; i >= 0; --i)
+        if (!IsValidLink(i)) {
+            LinkItems()->DeleteRecord(i);
+            removed = true;
+        }
+    return removed;
+}
+
+bool TYClass_YMesImportParameterLink::AutoLink()
+{
+    bool added = false;
+    const TYClass_FieldDefs* fields = DataObjectTypeFields();
+    for (int i = 0; i < fields->Count(); ++i) {
+        const TYClass_FieldDef* f = fields->Field(i);
+        if (!f || HasDatabaseParameter(f->Field_Name())) continue;
+        for (const TQuarvoTextItem& item : DataSourceItems) {
+            if (HasParameterDataSource(item.Text)) continue;
+            const bool same =
+                item.Text.compare(f->Field_Name(), Qt::CaseInsensitive) == 0 ||
+                (QLatin1Char('#') + item.Text).compare(f->Field_Name(), Qt::CaseInsensitive) == 0 ||
+                item.Text.compare(f->Field_Long(), Qt::CaseInsensitive) == 0;
+            if (!same) continue;
+            AddLink(f, item.Text, QStringLiteral("1"));
+            added = true;
+            break;
+        }
+    }
+    return added;
+}
+
+void TYClass_YMesImportParameterLink::PrepareDataTypeLinks(const TYClass_MeasurementDataType* ADataType)
+{
+    if (!ADataType) return;
+    SetDataObjectTypeDesc(ADataType->Descriptor());
+    SetupDataTypeFields(ADataType, false);
+    const TYClass_FieldDefs* fields = DataObjectTypeFields();
+    for (int i = 0; i < fields->Count(); ++i)
+        if (const TYClass_FieldDef* f = fields->Field(i)) AddLink(f, f->Field_Name(), QStringLiteral("1"));
 }

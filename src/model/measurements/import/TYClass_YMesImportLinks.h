@@ -4,11 +4,17 @@
 #pragma once
 
 #include "core/TY_Quarvo.h"
+#include "core/TY_QuarvoTypes.h"
+
+#include <memory>
 
 #include <QString>
 #include <QStringList>
 
+class TAffineConstant;
 class TYClass_Dictionary;
+class TYClass_MeasurementDataType;
+class TYClass_TableStructure;
 class TYClass_FieldDef;
 class TYClass_FieldDefs;
 class TYClass_Table;
@@ -120,9 +126,46 @@ class TYClass_YMesImportParameterLink : public TY_Quarvo {
     QString GetDatabaseFieldName(const QString& ASource) const;
     QString GetDataSourceFieldName(const QString& ATarget) const;
 
-    // The target fields (owned), set by the caller.
+    // The target fields (owned).
     TYClass_FieldDefs* DataObjectTypeFields() const;
+    // The source columns, each with its field definition (not owned): its
+    // unit is the source unit.
+    TQuarvoTextList DataSourceItems;
+
+    // The user parameters of the data type (SMPNAME, SMPDATE, SMPTIME as it
+    // has them, then the parameters); with AExtensionFields also the value
+    // extension fields of its value table. Null clears them.
+    void SetupDataTypeFields(const TYClass_MeasurementDataType* ADataType, bool AExtensionFields);
+    // Copies of the sample table's fields whose name with "#" in front is
+    // supported, named so (not INVID, PRJ_ID, LOCID, RECID).
+    void AddSampleTableFields(const TYClass_TableStructure* ASampleStructure,
+                              const QStringList& ASupportedFields);
+    // The target of each row that is a known field gets its long name and
+    // unit anew; every row its unit check.
+    void CheckLinks();
+    void CheckDataSourceUnits();
+    // The row's source and target units are set and the unit catalogue
+    // converts the first into the second (AConversion: how).
+    bool ParameterUCSConvertable(int ARow) const;
+    bool ParameterUCSConvertable(int ARow, std::unique_ptr<TAffineConstant>& AConversion) const;
+    // The target of the first row of the source column (ignoring case) and
+    // how values convert: by the unit catalogue when the units convert
+    // (none when it changes nothing), else by a numeric factor other than 1.
+    void GetDatabaseFieldInfo(const QString& ASource, std::unique_ptr<TAffineConstant>& AConverter,
+                              QString& ATarget) const;
+    // The target is a target field and the source a source column.
+    bool IsValidLink(int ARow) const;
+    bool DeleteInvalid();
+    // Each target field not yet linked takes the first free source column
+    // equal (ignoring case) to its name, "#" and the column, or its long
+    // name, with factor "1"; whether a link was added.
+    bool AutoLink();
+    // The data type's fields, each linked to the source column of its name.
+    void PrepareDataTypeLinks(const TYClass_MeasurementDataType* ADataType);
 
 private:
+    // The source unit from the column, then the conversion shown as factor.
+    void CheckUnit(int ARow);
+    const TYClass_FieldDef* SourceField(const QString& ASource) const;
     mutable QuarvoPtr<TYClass_FieldDefs> FDataObjectTypeFields;
 };

@@ -14,6 +14,8 @@
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/Quarvo_FoundationClasses.h"
+#include "foundation/units/TYClass_GUnitSystem.h"
+#include "foundation/units/UnitSystemNodes.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/measurements/import/Quarvo_MeasurementsImportClasses.h"
@@ -21,7 +23,10 @@
 
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
+
 #include <QTemporaryDir>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -368,6 +373,109 @@ TEST_F(ImportMesPoints, ColumnWidthsFollowTheLongestNameAndAutoLinkMatchesCodeOr
     EXPECT_EQ(rows, (QStringList{"ABC1230001FIL002=W2", "ABC1230001FIL001=WELL 1",
                                  "ABC1230001FIL003=abc1230001fil003"}));
     EXPECT_FALSE(points->AutoLink());
+}
+
+}  // namespace
+
+namespace {
+
+class ImportParameterLinks : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AddQuarvoValueListClassRegistration();
+        AddQuarvoFoundationClassRegistration();
+        AddQuarvoTablesClassRegistration();
+        AddQuarvoMeasurementsImportClassRegistration();
+        RegisterQuarvoCoreClasses();
+        ASSERT_NE(CreateQuarvoGUnitSystem(QFileInfo(QStringLiteral(QUARVO_UNIT_CATALOGUE)).absolutePath() +
+                                          QLatin1Char('/')),
+                  nullptr);
+        Job = TY_Quarvo::CreateRoot<TYClass_YMesImport>();
+        Links = Job->ParameterLink();
+        TYClass_FieldDefs* targets = Links->DataObjectTypeFields();
+        targets->AddField(QStringLiteral("TEMP"), QStringLiteral("N"), 10, 2)
+            ->SetField_Unit(QStringLiteral("°C"));
+        targets->AddField(QStringLiteral("NO3"), QStringLiteral("N"), 10, 2, QStringLiteral("Nitrate"))
+            ->SetField_Unit(QStringLiteral("mg/l"));
+        targets->AddField(QStringLiteral("#INVZBEG"), QStringLiteral("N"), 10, 2);
+        targets->AddField(QStringLiteral("PH"), QStringLiteral("N"), 10, 2);
+        Sources = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+        for (const char* name : {"T_F", "T_C", "nitrate", "INVZBEG", "ph", "Ph", "plain"})
+            Links->DataSourceItems.append(TQuarvoTextItem{
+                QLatin1String(name), Sources->AddField(QLatin1String(name), QStringLiteral("N"), 10, 2)});
+        Sources->FindFieldDef(QStringLiteral("T_F"))->SetField_Unit(QStringLiteral("°F"));
+        Sources->FindFieldDef(QStringLiteral("T_C"))->SetField_Unit(QStringLiteral("°C"));
+    }
+    void TearDown() override { FreeQuarvoGUnitSystem(); }
+
+    TestResourceTable Texts;
+    QuarvoPtr<TYClass_YMesImport> Job;
+    TYClass_YMesImportParameterLink* Links = nullptr;
+    QuarvoPtr<TYClass_FieldDefs> Sources;
+};
+
+TEST_F(ImportParameterLinks, ConvertibleUnitsConvertByTheCatalogueNotByTheTypedFactor)
+{
+    Links->ImportLinks({"TEMP=1000*T_F", "PH=1000*plain", "NO3=1*nitrate", "#INVZBEG=x*INVZBEG"});
+    struct Case {
+        const char* source;
+        const char* target;
+        double in, out;  // NaN: no converter
+    };
+    const double none = std::nan("");
+    const Case cases[] = {
+        {"t_f", "TEMP", 212, 100},        {"plain", "PH", 2, 2000}, {"nitrate", "NO3", 2, none},
+        {"INVZBEG", "#INVZBEG", 2, none}, {"missing", "", 2, none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        std::unique_ptr<TAffineConstant> converter;
+        QString target = QStringLiteral("stale");
+        Links->GetDatabaseFieldInfo(QLatin1String(c.source), converter, target);
+        EXPECT_EQ(target, QLatin1String(c.target));
+        if (std::isnan(c.out)) {
+            EXPECT_EQ(converter, nullptr);
+        } else {
+            ASSERT_NE(converter, nullptr);
+            EXPECT_NEAR(converter->Transform(c.in), c.out, 1e-9);
+        }
+    }
+    // The factor column shows the conversion (its offset, not being 0) and
+    // the source unit.
+    EXPECT_TRUE(Links->ParameterUCSConvertable(0));
+    EXPECT_EQ(Links->LinkValue(0, 5), QStringLiteral("°F"));
+    EXPECT_NE(Links->LinkValue(0, 4), QStringLiteral("1000"));
+    EXPECT_FALSE(Links->ParameterUCSConvertable(1));
+
+    // The same unit converts nothing, whatever factor was typed.
+    Links->ImportLinks({"TEMP=1000*T_C"});
+    std::unique_ptr<TAffineConstant> converter;
+    QString target;
+    Links->GetDatabaseFieldInfo(QStringLiteral("T_C"), converter, target);
+    EXPECT_EQ(converter, nullptr);
+}
+
+TEST_F(ImportParameterLinks, AutoLinkValidityAndSourcesThatDifferOnlyInCase)
+{
+    EXPECT_TRUE(Links->AutoLink());
+    QStringList rows;
+    for (int i = 0; i < Links->LinkCount(); ++i)
+        rows << Links->LinkValue(i, 1) + QLatin1Char('=') + Links->LinkValue(i, 4) + QLatin1Char('*') +
+                    Links->LinkValue(i, 2);
+    EXPECT_EQ(rows, (QStringList{"NO3=1*nitrate", "#INVZBEG=1*INVZBEG", "PH=1*ph"}));
+    EXPECT_EQ(Links->LinkValue(0, 0), QStringLiteral("Nitrate"));
+    EXPECT_TRUE(Links->HasParameterDataSource(QStringLiteral("PH")));
+    EXPECT_EQ(Links->GetDatabaseFieldName(QStringLiteral("Ph")), QStringLiteral("PH"));
+    EXPECT_FALSE(Links->AutoLink());
+
+    Links->AddLink(QStringLiteral("GONE"), QStringLiteral("ph"), QString());
+    Links->AddLink(QStringLiteral("PH"), QStringLiteral("nowhere"), QString());
+    EXPECT_TRUE(Links->IsValidLink(0));
+    EXPECT_FALSE(Links->IsValidLink(3));
+    EXPECT_TRUE(Links->DeleteInvalid());
+    EXPECT_EQ(Links->LinkCount(), 3);
+    EXPECT_FALSE(Links->DeleteInvalid());
 }
 
 }  // namespace
