@@ -263,6 +263,18 @@ class TYClass_YMesImport : public TY_Quarvo, public IQuarvoStream {
     // Takes over a legacy configuration: record options, parameter links
     // (factor with 12 significant digits and "."), measuring-point links.
     void AssignDefinitions(const TYClass_MesImport* AImport);
+    // Fills the job from the ini-style parameter text of the automatic import
+    // ([Params], [DataSource], [MesPointLink], [ParameterLink],
+    // [ImportOptions]). Never raises for the text: every problem is a line
+    // appended to AErrorMessages (an unchanged count means success).
+    // Without ADatabase the database named in the text is opened; when that
+    // fails its message lines come last first and AResultCode becomes 6 (the
+    // automatic import's exit status), else it is 0. The password of the
+    // text serves the opening only: it is cleared afterwards and taken out
+    // of every line. A command file is accepted only with a root of class
+    // 516 and its known children, else 1629 with its name.
+    void InitializeFromParams(TY_Quarvo*& ADatabase, const QString& AParams, QStringList& AErrorMessages,
+                              qint32& AResultCode);
 
     // Run-time state of a configuration, never stored.
     TYMesImportMode ImportMode = YMesImport_Undefined;
