@@ -13,7 +13,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class TYClass_Record;
 class TYClass_StringList;
+class TYClass_Table;
 class TYClass_YMesImportMesPointLink;
 class TYClass_YMesImportParameterLink;
 
@@ -239,6 +243,26 @@ class TYClass_MesImport : public TY_Quarvo {
     void InitProperties() override;
 };
 
+// ---- The run --------------------------------------------------------------------------------
+
+// What one build and execution of a job hold: never stored, made anew for
+// every build, freed with the job.
+struct TYMesImportRun {
+    TYMesImportRun();
+    ~TYMesImportRun();
+    TYMesImportRun(const TYMesImportRun&) = delete;
+    TYMesImportRun& operator=(const TYMesImportRun&) = delete;
+
+    // The import table; its records carry a TYClass_YMesImportRecordInfo each.
+    QuarvoPtr<TYClass_Table> ImportData;
+    QStringList ImportProtocol;
+    qint32 CountNewRecords = 0;
+    qint32 CountUpdateRecords = 0;
+    qint32 CountKeepRecords = 0;
+    qint32 CountNoImportRecords = 0;
+    QuarvoPtr<TYClass_StringSearchIDs> SearchIDs;
+};
+
 // ---- The job ---------------------------------------------------------------------------------
 
 #define TYClass_YMesImport_ITEMS(X)                                                                          \
@@ -276,6 +300,24 @@ class TYClass_YMesImport : public TY_Quarvo, public IQuarvoStream {
     void InitializeFromParams(TY_Quarvo*& ADatabase, const QString& AParams, QStringList& AErrorMessages,
                               qint32& AResultCode);
 
+    // The state of the current build (made on first use).
+    TYMesImportRun& Run() const;
+    // A new run for the next build: the previous one is freed.
+    void NewRun();
+    // Adds the state columns MIMPRECWRISTATE, MIMPRECVALSTATE and
+    // MIMPRECUPDSTATE (text, 5) to the import table when missing, fills them
+    // for every record and counts the four kinds of records.
+    void FillStateColumns();
+    // The head of the protocol: the mode's caption and ADateTime (in the
+    // user's format), the four counts, then "Records".
+    void ProtocolHead(double ADateTime);
+    // The lines of the record ARecordNumber (from 1) of the import table,
+    // with the first (at most eleven) values of ASourceRecord.
+    void ProtocolRecord(int ARecordNumber, const TYClass_Record& AImportRecord,
+                        const TYClass_Record* ASourceRecord, int ASourceColumns);
+    // The head and the lines of every import record, without executing.
+    void ProtocolPreview(const TYClass_Table* ASourceTable, double ADateTime);
+
     // Run-time state of a configuration, never stored.
     TYMesImportMode ImportMode = YMesImport_Undefined;
     QString ParamsImportFile;
@@ -283,4 +325,7 @@ class TYClass_YMesImport : public TY_Quarvo, public IQuarvoStream {
     QString ParamsImpRepFile;
     bool ParamsFirstLineHeader = false;
     qint32 PARSMPID = 0;
+
+private:
+    mutable std::unique_ptr<TYMesImportRun> FRun;
 };
