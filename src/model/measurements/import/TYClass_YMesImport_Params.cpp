@@ -15,12 +15,6 @@
 
 namespace {
 
-IYMesImportDatabaseAccess*& InstalledDatabaseAccess()
-{
-    static IYMesImportDatabaseAccess* access = nullptr;
-    return access;
-}
-
 // "true" in any case or "1"; another value false; missing or empty the
 // default.
 bool ParamBool(const TExtMemIniFile& AIni, const char* AIdent, bool ADefault)
@@ -80,16 +74,6 @@ QuarvoPtr<TYClass_MesImport> LoadCommandFile(const QString& AFileName)
 
 }  // namespace
 
-IYMesImportDatabaseAccess* YMesImportDatabaseAccess()
-{
-    return InstalledDatabaseAccess();
-}
-
-void SetYMesImportDatabaseAccess(IYMesImportDatabaseAccess* AAccess)
-{
-    InstalledDatabaseAccess() = AAccess;
-}
-
 void TYClass_YMesImport::InitializeFromParams(TY_Quarvo*& ADatabase, const QString& AParams,
                                               QStringList& AErrorMessages, qint32& AResultCode)
 {
@@ -103,9 +87,6 @@ void TYClass_YMesImport::InitializeFromParams(TY_Quarvo*& ADatabase, const QStri
     if (!ADatabase) {
         QString password = ini.ReadString(params, QStringLiteral("Password"), QString());
         try {
-            if (!access)
-                throw EQuarvoError::CreateResFmt(2465,
-                                                 {ini.ReadString(params, QStringLiteral("Database"), {})});
             ADatabase = access->WebServiceDataBaseNeeded(
                 ini.ReadString(params, QStringLiteral("Database"), QString()),
                 ini.ReadString(params, QStringLiteral("Username"), QString()), password);
@@ -122,8 +103,7 @@ void TYClass_YMesImport::InitializeFromParams(TY_Quarvo*& ADatabase, const QStri
 
     const QString descriptor = ini.ReadString(params, QStringLiteral("DatType"), QString());
     ParameterLink()->SetDataObjectTypeDesc(descriptor);
-    TYClass_MeasurementDescription* description =
-        access ? access->MeasurementDescription(ADatabase) : nullptr;
+    TYClass_MeasurementDescription* description = access->MeasurementDescription(ADatabase);
     TYClass_MeasurementDataType* dataType =
         description ? description->DATATYPE_ROOT_FindDataType(descriptor) : nullptr;
     if (!dataType) {

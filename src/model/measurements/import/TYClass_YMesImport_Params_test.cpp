@@ -261,6 +261,16 @@ TEST_F(ImportParams, AFailingOpeningGivesItsLinesWithoutThePasswordAndCode6)
     ASSERT_FALSE(errors.isEmpty());
     EXPECT_FALSE(errors.join(QString()).contains(QStringLiteral("s3cr3t")));
 
+    // Without a stand-in the database layer answers: without the
+    // application's list of databases there is none to open.
+    SetYMesImportDatabaseAccess(nullptr);
+    auto layer = TY_Quarvo::CreateRoot<TYClass_YMesImport>();
+    EXPECT_EQ(
+        Run(*layer, QStringLiteral("[Params]\nDatabase=Lab\nPassword=s3cr3t\nDatType=W01\n"), false, &code),
+        QStringList{GetResStringFmt(2465, {"Lab"})});
+    EXPECT_EQ(code, 6);
+    SetYMesImportDatabaseAccess(&Database);
+
     Database.FailOpening = false;
     auto opened = TY_Quarvo::CreateRoot<TYClass_YMesImport>();
     EXPECT_EQ(

@@ -1,7 +1,9 @@
 // What the parameter text of the automatic import needs of the database
 // layer: a database opened for an unattended request, its measurement
-// description and the check of a data type's tables. The program installs
-// the binding to its list of databases; without one no database opens.
+// description and the check of a data type's tables. Unless another is
+// installed (tests install a stand-in), the database layer answers: the
+// application's list of databases, the database's measurement description
+// and its measurement seam.
 #pragma once
 
 #include <QString>
@@ -22,6 +24,7 @@ public:
     virtual void CheckDataTypeStructures(TY_Quarvo* ADatabase, TYClass_MeasurementDataType* ADataType) = 0;
 };
 
+// The installed access, else the one of the database layer.
 IYMesImportDatabaseAccess* YMesImportDatabaseAccess();
 // Installs the binding (non-owning; null removes it).
 void SetYMesImportDatabaseAccess(IYMesImportDatabaseAccess* AAccess);
