@@ -12,6 +12,7 @@
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
@@ -187,6 +188,33 @@ TEST_F(ImportJob, LinkLinesOfAParameterText)
     EXPECT_TRUE(params->HasParameterDataSource(QStringLiteral("col")));
     EXPECT_EQ(params->GetDatabaseFieldName(QStringLiteral("Col")), QStringLiteral("NO3"));
     EXPECT_EQ(params->GetDataSourceFieldName(QStringLiteral("no3")), QStringLiteral("COL"));
+}
+
+TEST_F(ImportJob, TheListFormatOptionsPivotASourceInTheTables)
+{
+    TYClass_YMesImportDataSourceLDM* ldm = Job->DataSource()->OptionsLDM();
+    ldm->GroupFieldList()->AddString(QStringLiteral("POINT"));
+    ldm->SetParameterField(QStringLiteral("PARAM"));
+    ldm->SetValueField(QStringLiteral("VAL"));
+    auto source = TY_Quarvo::CreateRoot<TYClass_Table>();
+    for (const char* name : {"POINT", "PARAM", "VAL"})
+        source->FieldDefs()->AddField(QLatin1String(name), QStringLiteral("C"), 20, 0);
+    for (const QStringList& row : {QStringList{"W1", "NO3", "5"}, {"W1", "PH", "7"}, {"W2", "NO3", "6"}}) {
+        TYClass_Record* r = source->AppendRecord();
+        for (int c = 0; c < 3; ++c)
+            r->SetValue(c, row[c]);
+    }
+    auto pivot = TY_Quarvo::CreateRoot<TYClass_Table>();
+    ASSERT_TRUE(pivot->TransformLDMTable(source.get(), ldm));
+    EXPECT_EQ(pivot->GetRecordCount(), 2);
+    const int no3 = pivot->FindFieldIndex(QStringLiteral("NO3"));
+    ASSERT_GE(no3, 0);
+    EXPECT_GE(pivot->FindFieldIndex(QStringLiteral("PH")), 0);
+    QStringList values;
+    for (int i = 0; i < pivot->GetRecordCount(); ++i)
+        values << pivot->GetRecord(i)->GetValue(no3);
+    values.sort();
+    EXPECT_EQ(values, (QStringList{"5", "6"}));
 }
 
 TEST_F(ImportJob, DatePatternsAndCaptions)
