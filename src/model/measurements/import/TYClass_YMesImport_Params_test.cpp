@@ -9,7 +9,9 @@
 #include "core/TY_SmallRecords.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "data/tables/Quarvo_TablesClasses.h"
+#include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
@@ -310,6 +312,34 @@ TEST_F(ImportParams, ACommandFileMustHoldTheLegacyConfigurationOnly)
                   QStringList{GetResStringFmt(1629, {Dir.filePath(QLatin1String(file))})})
             << file;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ImportParams, TargetFieldsOfADataTypeAndOfSamples)
+{
+    auto job = TY_Quarvo::CreateRoot<TYClass_YMesImport>();
+    TYClass_YMesImportParameterLink* links = job->ParameterLink();
+    links->PrepareDataTypeLinks(Description->DATATYPE_ROOT_FindDataType(QStringLiteral("W01")));
+    EXPECT_EQ(links->DataObjectTypeDesc(), QStringLiteral("W01"));
+    QStringList targets;
+    for (int i = 0; i < links->LinkCount(); ++i)
+        targets << links->LinkValue(i, 1) + QLatin1Char('=') + links->LinkValue(i, 2);
+    EXPECT_TRUE(targets.contains(QStringLiteral("NO3=NO3")));
+    EXPECT_FALSE(targets.contains(QStringLiteral("INVID=INVID")));
+
+    auto sample = TY_Quarvo::CreateRoot<TYClass_TableStructure>();
+    for (const char* name : {"PRJ_ID", "LOCID", "INVZBEG", "INVZEND", "INVNAME", "RECID"})
+        sample->FieldDefs()->AddField(QLatin1String(name), QStringLiteral("C"), 20, 0);
+    links->SetupDataTypeFields(nullptr, false);
+    EXPECT_EQ(links->DataObjectTypeFields()->Count(), 0);
+    links->AddSampleTableFields(sample.get(), {"#INVZBEG", "#invname", "#RECID", "#PRJ_ID"});
+    QStringList names;
+    for (int i = 0; i < links->DataObjectTypeFields()->Count(); ++i)
+        names << links->DataObjectTypeFields()->Field(i)->Field_Name();
+    EXPECT_EQ(names, (QStringList{"#INVZBEG", "#INVNAME"}));
 }
 
 }  // namespace
