@@ -15,6 +15,7 @@
 #include "model/dictionaries/TYClass_DictionaryCodes.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 #include <QAtomicInt>
 
@@ -574,4 +575,20 @@ void TYClass_YMesImportParameterLink::PrepareDataTypeLinks(const TYClass_Measure
     const TYClass_FieldDefs* fields = DataObjectTypeFields();
     for (int i = 0; i < fields->Count(); ++i)
         if (const TYClass_FieldDef* f = fields->Field(i)) AddLink(f, f->Field_Name(), QStringLiteral("1"));
+}
+
+void TYClass_YMesImportParameterLink::SetupObjectTypeFields(const TYClass_ObjectTypeDefinitions* ADefinitions,
+                                                            const QString& AObjectTypeDesc)
+{
+    TYClass_FieldDefs* fields = DataObjectTypeFields();
+    fields->FreeAll();
+    const QuarvoPtr<TYClass_TableStructure> general = CreateRuntime<TYClass_TableStructure>();
+    if (ADefinitions && ADefinitions->GeneralDataBuildTableStructure(AObjectTypeDesc, *general)) {
+        const TYClass_FieldDefs* source = general->FieldDefs();
+        for (int i = 0; i < source->Count(); ++i)
+            if (const TYClass_FieldDef* f = source->Field(i);
+                f && f->Field_Name().compare(QLatin1String("QUARVOGUID"), Qt::CaseInsensitive) != 0)
+                fields->AddClassCopyToCollection(f);
+    }
+    CheckLinks();
 }

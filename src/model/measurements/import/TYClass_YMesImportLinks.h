@@ -14,6 +14,7 @@
 class TAffineConstant;
 class TYClass_Dictionary;
 class TYClass_MeasurementDataType;
+class TYClass_ObjectTypeDefinitions;
 class TYClass_TableStructure;
 class TYClass_FieldDef;
 class TYClass_FieldDefs;
@@ -136,6 +137,10 @@ class TYClass_YMesImportParameterLink : public TY_Quarvo {
     // has them, then the parameters); with AExtensionFields also the value
     // extension fields of its value table. Null clears them.
     void SetupDataTypeFields(const TYClass_MeasurementDataType* ADataType, bool AExtensionFields);
+    // The general-data fields of the object type (of all its general-data
+    // tables, each name once) except QUARVOGUID; then CheckLinks.
+    void SetupObjectTypeFields(const TYClass_ObjectTypeDefinitions* ADefinitions,
+                               const QString& AObjectTypeDesc);
     // Copies of the sample table's fields whose name with "#" in front is
     // supported, named so (not INVID, PRJ_ID, LOCID, RECID).
     void AddSampleTableFields(const TYClass_TableStructure* ASampleStructure,

@@ -7,10 +7,12 @@
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_SmallRecords.h"
+#include "core/TY_ValueLists.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/helpers/Quarvo_Dates.h"
@@ -25,6 +27,8 @@
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 #include <QDir>
 #include <QFile>
@@ -340,6 +344,36 @@ TEST_F(ImportParams, TargetFieldsOfADataTypeAndOfSamples)
     for (int i = 0; i < links->DataObjectTypeFields()->Count(); ++i)
         names << links->DataObjectTypeFields()->Field(i)->Field_Name();
     EXPECT_EQ(names, (QStringList{"#INVZBEG", "#INVNAME"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ImportParams, TargetFieldsOfAnObjectTypeAreItsGeneralData)
+{
+    auto defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+    auto* s = defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+    s->GetDescription()->SetTab_Desc(QStringLiteral("T1_LOC"));
+    s->GetDescription()->SetTab_Type(1);
+    s->GetDescription()->SetIsMainTab(true);
+    for (const char* f : {"LONGNAME", "DEPTH", "QUARVOGUID"})
+        s->GetFieldDefs()->AddTextFieldDef(QLatin1String(f), 10, QStringLiteral("Long ") + QLatin1String(f));
+    auto* t = defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+    t->SetDescriptor(QStringLiteral("T1"));
+    t->CoreTableNames()->AddString(QStringLiteral("T1_LOC"));
+
+    auto job = TY_Quarvo::CreateRoot<TYClass_YMesImport>();
+    TYClass_YMesImportParameterLink* links = job->ParameterLink();
+    links->AddLink(QStringLiteral("DEPTH"), QStringLiteral("D"), QString());
+    links->SetupObjectTypeFields(defs.get(), QStringLiteral("T1"));
+    QStringList names;
+    for (int i = 0; i < links->DataObjectTypeFields()->Count(); ++i)
+        names << links->DataObjectTypeFields()->Field(i)->Field_Name();
+    EXPECT_EQ(names, (QStringList{"LONGNAME", "DEPTH"}));
+    EXPECT_EQ(links->LinkValue(0, 0), QStringLiteral("Long DEPTH"));  // refreshed from the field
+    links->SetupObjectTypeFields(defs.get(), QStringLiteral("T9"));
+    EXPECT_EQ(links->DataObjectTypeFields()->Count(), 0);
 }
 
 }  // namespace
