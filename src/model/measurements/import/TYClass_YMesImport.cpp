@@ -184,13 +184,20 @@ void TYClass_StringSearchIDs::AddStringID(const QString& ASearchString, qint32 A
 
 void TYClass_StringSearchIDs::SortEntries()
 {
-    std::vector<TY_Object*> items = Items();
-    std::stable_sort(items.begin(), items.end(), [](TY_Object* A, TY_Object* B) {
-        return static_cast<TYClass_StringSearchID*>(A)->SearchString().compare(
-                   static_cast<TYClass_StringSearchID*>(B)->SearchString(), Qt::CaseSensitive) < 0;
-    });
-    for (int target = 0; target < int(items.size()); ++target)
-        MoveItem(IndexOf(items[size_t(target)]), target);
+    // Taken out from the end and put back in order: linear in the moves, as
+    // an index of every key of a large import needs.
+    std::vector<QuarvoPtr<TY_Object>> entries;
+    entries.reserve(size_t(Count()));
+    while (Count() > 0)
+        entries.push_back(AtDelete(Count() - 1));
+    std::reverse(entries.begin(), entries.end());
+    std::stable_sort(
+        entries.begin(), entries.end(), [](const QuarvoPtr<TY_Object>& A, const QuarvoPtr<TY_Object>& B) {
+            return static_cast<TYClass_StringSearchID*>(A.get())->SearchString().compare(
+                       static_cast<TYClass_StringSearchID*>(B.get())->SearchString(), Qt::CaseSensitive) < 0;
+        });
+    for (QuarvoPtr<TY_Object>& e : entries)
+        Insert(std::move(e));
     SetSortIDsByOrder();
 }
 
