@@ -433,6 +433,19 @@ TYClass_MesValueExtensions* CreateQuarvoMesValueExtensions(const QString& ASysli
     return GlobalMesValueExtensions().get();
 }
 
+TYClass_MesValueExtensions* NeedQuarvoMesValueExtensions(const QString& ASyslibFolder, bool ATolerateFailure)
+{
+    if (TYClass_MesValueExtensions* existing = QuarvoMesValueExtensions()) return existing;
+    QuarvoPtr<TYClass_MesValueExtensions> catalogue = TY_Quarvo::CreateGlobal<TYClass_MesValueExtensions>();
+    try {
+        catalogue->Initialize(ASyslibFolder);
+    } catch (const EPlatformError&) {
+        if (!ATolerateFailure) throw;
+    }
+    GlobalMesValueExtensions() = std::move(catalogue);
+    return GlobalMesValueExtensions().get();
+}
+
 void FreeQuarvoMesValueExtensions()
 {
     GlobalMesValueExtensions().reset();

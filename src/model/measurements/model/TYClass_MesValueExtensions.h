@@ -170,6 +170,11 @@ TYClass_MesValueExtensions* QuarvoMesValueExtensions();
 // global one; when initialising raises, there is none and null is returned.
 TYClass_MesValueExtensions* CreateQuarvoMesValueExtensions(const QString& ASyslibFolder);
 void FreeQuarvoMesValueExtensions();
+// For the frames that need it: the global catalogue, made and initialised
+// from ASyslibFolder when there is none. A failing initialisation raises,
+// or with ATolerateFailure leaves the catalogue as far as it was read
+// installed and returns it.
+TYClass_MesValueExtensions* NeedQuarvoMesValueExtensions(const QString& ASyslibFolder, bool ATolerateFailure);
 // The name of the method whose number the text gives in the global
 // catalogue; empty for a text that is no positive integer, an unknown
 // number or no catalogue.

@@ -209,6 +209,15 @@ TEST_F(MesValueCatalogue, AFailedSaveKeepsTheOlderFileAndADamagedCatalogueGivesN
     EXPECT_EQ(QuarvoMesValueExtensions(), nullptr);
     EXPECT_TRUE(QFile::exists(File(QStringLiteral("METHODEN.SYS"))));
     EXPECT_EQ(GetMethodNameByID(QStringLiteral("3")), QString());
+
+    // A frame that needs the catalogue gets the error, or, tolerating it, an
+    // empty catalogue that stays.
+    EXPECT_FALSE(QuarvoErrorLinesOf([&] { NeedQuarvoMesValueExtensions(Dir.path(), false); }).isEmpty());
+    EXPECT_EQ(QuarvoMesValueExtensions(), nullptr);
+    TYClass_MesValueExtensions* tolerated = NeedQuarvoMesValueExtensions(Dir.path(), true);
+    ASSERT_NE(tolerated, nullptr);
+    EXPECT_EQ(tolerated->Methods()->Count(), 0);
+    EXPECT_EQ(NeedQuarvoMesValueExtensions(Dir.path(), false), tolerated);
 }
 
 TEST_F(MesValueCatalogue, NamesOfNumbersAndTheNameListWithStandards)
