@@ -5,6 +5,7 @@
 #include "model/measurements/model/TYClass_MesValueExtensions.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TQuarvoStream.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_SmallRecords.h"
@@ -218,6 +219,27 @@ TEST_F(MesValueCatalogue, AFailedSaveKeepsTheOlderFileAndADamagedCatalogueGivesN
     ASSERT_NE(tolerated, nullptr);
     EXPECT_EQ(tolerated->Methods()->Count(), 0);
     EXPECT_EQ(NeedQuarvoMesValueExtensions(Dir.path(), false), tolerated);
+}
+
+TEST_F(MesValueCatalogue, AFileOfVersion1HoldsOneByteStrings)
+{
+    // The header of version 1.0, the root (598) with its methods (600) of
+    // one method (599): number 7, name "Sieve" and "ä" in code page 1252,
+    // then empty matrices (602) and laboratories (604).
+    TLegacyBytes b;
+    b.i16(0).text("Quarvo-MESVALEXT").u8(1).u8(0);
+    b.u8(1).u8(0).u16(598).u32(3);
+    b.u8(1).u8(1).u16(600).u32(1);
+    b.u8(1).u8(0).u16(599).u32(2);
+    b.u8(5).u8(1).i32(7);
+    b.u8(2).u8(2).text("Sieve \xe4");
+    b.u8(1).u8(2).u16(602).u32(0);
+    b.u8(1).u8(3).u16(604).u32(0);
+    Write(QStringLiteral("MESVALEXT.SYS"), b.bytes());
+    TYClass_MesValueExtensions* catalogue = CreateQuarvoMesValueExtensions(Dir.path());
+    ASSERT_NE(catalogue, nullptr);
+    EXPECT_EQ(Names(*catalogue->Methods()), QStringList{QStringLiteral("7:Sieve \u00e4")});
+    EXPECT_EQ(StreamStringEncoding(), sse_UTF16);
 }
 
 TEST_F(MesValueCatalogue, NamesOfNumbersAndTheNameListWithStandards)
