@@ -260,7 +260,9 @@ TEST_F(ImportJob, TheSearchIndexSortsAndBisectsWithOneComparator)
         sorted << index->Entry(i)->SearchString();
     EXPECT_EQ(sorted, (QStringList{"A", "B", "a", "b", "b", "ä"}));
     for (int i = 0; i < keys.size(); ++i)
-        if (i != 5) EXPECT_EQ(index->FindStringID(keys[i]), i) << i;  // the first "b" added
+        if (i != 5) {
+            EXPECT_EQ(index->FindStringID(keys[i]), i) << i;  // the first "b" added
+        }
     EXPECT_EQ(index->FindStringID(QStringLiteral("c")), -1);
     EXPECT_EQ(index->FindPrevID(QStringLiteral("A")), -1);
     EXPECT_EQ(index->FindNextID(QStringLiteral("A")), 1);
