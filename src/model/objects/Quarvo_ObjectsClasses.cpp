@@ -1,0 +1,20 @@
+#include "model/objects/Quarvo_ObjectsClasses.h"
+
+#include "core/TY_ClassIDTable.h"
+#include "model/objects/TY_DynamicMeasurementData.h"
+#include "model/objects/TY_Invid.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/TY_QuarvoObjectParams.h"
+
+void RegisterQuarvoObjectsClasses()
+{
+    EnsureQuarvoTableClass<TYClass_QuarvoObjectParams>();
+    EnsureQuarvoTableClass<TYClass_QuarvoObject>();
+    EnsureQuarvoTableClass<TYClass_Invid>();
+    EnsureQuarvoTableClass<TYClass_DynamicMeasurementData>();
+}
+
+void AddQuarvoObjectsClassRegistration()
+{
+    AddQuarvoClassRegistration(qcg_Core, &RegisterQuarvoObjectsClasses);
+}

@@ -1,0 +1,11 @@
+// The persistent classes of the domain objects bound to their IDs of the
+// class ID table. The start-up adds the routine to the core group of the
+// class registration (AddQuarvoObjectsClassRegistration).
+#pragma once
+
+// Registers the object (569), its parameters (347), the inventory ID (849)
+// and the dynamic measurement data (897); a class already registered is
+// left as it is.
+void RegisterQuarvoObjectsClasses();
+// Adds RegisterQuarvoObjectsClasses to the core group (once).
+void AddQuarvoObjectsClassRegistration();
