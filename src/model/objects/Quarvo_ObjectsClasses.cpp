@@ -5,6 +5,7 @@
 #include "model/objects/TY_Invid.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectParams.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
 
 void RegisterQuarvoObjectsClasses()
 {
@@ -12,6 +13,9 @@ void RegisterQuarvoObjectsClasses()
     EnsureQuarvoTableClass<TYClass_QuarvoObject>();
     EnsureQuarvoTableClass<TYClass_Invid>();
     EnsureQuarvoTableClass<TYClass_DynamicMeasurementData>();
+    EnsureQuarvoTableClass<TYClass_LoadedQuarvoObject>();
+    EnsureQuarvoTableClass<TYClass_LoadedQuarvoObjects>();
+    EnsureQuarvoTableClass<TYClass_QuarvoObjectsCache>();
 }
 
 void AddQuarvoObjectsClassRegistration()

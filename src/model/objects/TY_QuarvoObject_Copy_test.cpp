@@ -1,5 +1,12 @@
 #include "model/objects/ObjectsTestSupport.h"
 
+#include "model/dictionaries/TDictionaryLookup.h"
+#include "model/dictionaries/TDictionaryRegistrationServices.h"
+#include "model/dictionaries/TYClass_Dictionary.h"
+#include "model/dictionaries/TYClass_DictionaryCode.h"
+#include "model/dictionaries/TYClass_DictionaryCodes.h"
+#include "model/dictionaries/TYClass_DictionaryDescription.h"
+
 namespace {
 
 using namespace ObjectsTest;
@@ -98,6 +105,31 @@ TEST_F(ObjectCopies, ReplaceWithoutDictionaryChangesTheFirstOccurrence)
     EXPECT_FALSE(object->TABLES_ReplaceCodes(*layers, 3, result, QStringLiteral("MS"), QString(),
                                              QStringLiteral("GS")));
     EXPECT_TRUE(result.isEmpty());
+}
+
+TEST_F(ObjectCopies, ReplaceACodeKeepsTheOtherCodesDelimitersAndNumbers)
+{
+    auto dictionary = TY_Quarvo::CreateRoot<TYClass_Dictionary>();
+    dictionary->Description()->SetDescriptor(QStringLiteral("BODEN"));
+    dictionary->Description()->SetDelimiters(QStringLiteral(",;"));
+    for (const char* code : {"GS", "MS", "fS"})
+        dictionary->Codes()->AddClassToCollection<TYClass_DictionaryCode>()->SetCode(QString::fromLatin1(code));
+    dictionary->REFRESH_CodesRuntimes();
+    TDictionaryListLookup lookup;
+    lookup.Add(dictionary.get());
+    const auto installed = InstallQuarvoDictionaryRegistration(lookup);
+    Defs->FindDefinitionsCoreStructure(QStringLiteral("LAY"))->GetFieldDefs()->Field(3)->SetField_Dic(
+        QStringLiteral("BODEN"));
+    auto object = NewObject("BOH");
+    const TYClass_TableStructure* layers = object->TABLES_FindDataStructure(QStringLiteral("LAY"));
+    QString result;
+    EXPECT_TRUE(object->TABLES_ReplaceCodes(*layers, 3, result, QStringLiteral("MS"), QStringLiteral("GS"),
+                                            QStringLiteral("GS,fS;'note',GS")));
+    EXPECT_EQ(result, QStringLiteral("MS,fS;'note',MS"));
+    // Deleting a plain text takes its delimiter with it.
+    EXPECT_TRUE(object->TABLES_ReplaceCodes(*layers, 3, result, QString(), QStringLiteral("'note'"),
+                                            QStringLiteral("GS,'note',fS")));
+    EXPECT_EQ(result, QStringLiteral("GS,fS"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "model/objects/ObjectsTestSupport.h"
 #include "model/objects/TY_DynamicMeasurementData.h"
 #include "model/objects/TY_Invid.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
 
 QUARVO_CLASS_IMPL(ObjectsTest::FakeCacheOwner)
 
@@ -33,6 +34,9 @@ TEST(ObjectsClasses, EveryClassIsBoundToItsTableID)
         {347, &TYClass_QuarvoObjectParams::QClass},
         {849, &TYClass_Invid::QClass},
         {897, &TYClass_DynamicMeasurementData::QClass},
+        {1002, &TYClass_LoadedQuarvoObject::QClass},
+        {1003, &TYClass_LoadedQuarvoObjects::QClass},
+        {1450, &TYClass_QuarvoObjectsCache::QClass},
     });
     EXPECT_EQ(QuarvoClassIDMismatches(), QStringList());
 }
