@@ -3,6 +3,7 @@
 #include "core/TY_ClassIDTable.h"
 #include "model/objects/TY_DynamicMeasurementData.h"
 #include "model/objects/TY_Invid.h"
+#include "model/objects/TY_ObjectDetails.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectParams.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
@@ -16,6 +17,7 @@ void RegisterQuarvoObjectsClasses()
     EnsureQuarvoTableClass<TYClass_LoadedQuarvoObject>();
     EnsureQuarvoTableClass<TYClass_LoadedQuarvoObjects>();
     EnsureQuarvoTableClass<TYClass_QuarvoObjectsCache>();
+    EnsureQuarvoTableClass<TYClass_ObjectDetails>();
 }
 
 void AddQuarvoObjectsClassRegistration()

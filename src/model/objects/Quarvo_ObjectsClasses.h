@@ -5,7 +5,7 @@
 
 // Registers the object (569), its parameters (347), the inventory ID (849),
 // the dynamic measurement data (897), the loaded object (1002), their list
-// (1003) and the objects cache (1450); a class already registered is left as
+// (1003), the objects cache (1450) and the object details (876); a class already registered is left as
 // it is.
 void RegisterQuarvoObjectsClasses();
 // Adds RegisterQuarvoObjectsClasses to the core group (once).

@@ -367,7 +367,7 @@ void TYClass_QuarvoObject::RUNTIME_InitialisationNewInProject(const QString& APr
                                                               const QString& AObjectTypeDesc,
                                                               const TYClass_ObjectTypeDefinitions& ASource)
 {
-    Runtime.CreateDate = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    Runtime.CreateDate = QuarvoToday().toString(QStringLiteral("yyyyMMdd"));
     Runtime.LocRegOptions = 0;
     RUNTIME_InitialiseFrom(AProjectID, AObjectID, AObjectTypeDesc, ASource);
 }

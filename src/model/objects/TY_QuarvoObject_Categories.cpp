@@ -59,7 +59,7 @@ void ApplySEP3Title(TYClass_QuarvoObject&, TYClass_Table& ATable, TYClass_Record
 
 void ApplyMOS2Title(TYClass_QuarvoObject& AObject, TYClass_Table&, TYClass_Record& ARecord, qint32)
 {
-    ARecord.SetValue(8, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    ARecord.SetValue(8, QuarvoToday().toString(QStringLiteral("dd.MM.yyyy")));
     ARecord.SetValue(7, AObject.GetObjectOwner());
 }
 

@@ -8,6 +8,7 @@
 #include "model/objects/ObjectsTestSupport.h"
 #include "model/objects/TY_DynamicMeasurementData.h"
 #include "model/objects/TY_Invid.h"
+#include "model/objects/TY_ObjectDetails.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 
 QUARVO_CLASS_IMPL(ObjectsTest::FakeCacheOwner)
@@ -37,6 +38,7 @@ TEST(ObjectsClasses, EveryClassIsBoundToItsTableID)
         {1002, &TYClass_LoadedQuarvoObject::QClass},
         {1003, &TYClass_LoadedQuarvoObjects::QClass},
         {1450, &TYClass_QuarvoObjectsCache::QClass},
+        {876, &TYClass_ObjectDetails::QClass},
     });
     EXPECT_EQ(QuarvoClassIDMismatches(), QStringList());
 }
