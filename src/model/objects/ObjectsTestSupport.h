@@ -152,7 +152,7 @@ protected:
                           {"ELEND", "N", 10}});
         Core("SNDREG", 10, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"SNDID", "N", 10}, {"SNDNAME"}});
         Core("SNDVAL", 11, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"SNDID", "N", 10}, {"DEPTH", "N", 10},
-                            {"VALUE", "N", 10}});
+                            {"SNDVALUE", "N", 10}});
         Core("S3SCHTIT", 18, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INTV", "N", 10}, {"INTGRUPPE"},
                               {"INTNEU"}, {"INTBASIS"}});
         Core("S3SCHDAT", 19, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INTV", "N", 10}, {"DEPTH", "N", 10}});

@@ -31,6 +31,7 @@
 
 class TSVO_LOCOBJ;
 class TYClass_Database;
+class TYClass_DataSequenceTypesHolder;
 class TYClass_FieldDef;
 class TYClass_IDList;
 class TYClass_ObjectType;
@@ -68,6 +69,9 @@ struct TCategorieTableDef {
     quint16 ConfirmDeleteTitle;
 };
 const TCategorieTableDef& CategorieTableDef(TCategorieTableType ACategory);
+
+// The list kinds of data sequences.
+enum TSVO_SndListType : quint8 { sndlt_all = 0, sndlt_pcpt = 1, sndlt_dp = 2, sndlt_gds = 3 };
 
 enum TObjectLinkType : quint8 { ltNotLinked = 0, ltLocLinked = 1, ltFilLinked = 2, ltPrbLinked = 3 };
 
@@ -484,7 +488,60 @@ class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQua
     qint32 TRC_GetASBDrvNumb() const;
     quint8 TRC_GetPRBDrvNumb() const;
 
+    // ==== DATASEQ_ (TY_QuarvoObject_DataSequences.cpp) ====
+    // Names are compared ignoring the case of a-z unless said otherwise.
+    bool DATASEQ_IsRegistered(const QString& AName, QString* ADescriptor = nullptr) const;
+    bool DATASEQ_Register(const QString& ADescriptor, const QString& AName);
+    void DATASEQ_SetPardescTypeGUID(const QString& AFullName, const TYClass_TableStructure& AStructure,
+                                    TYClass_Record& ARecord) const;
+    bool DATASEQ_CheckRegister(const QString& ADescriptor, const QString& AName);
+    QString DATASEQ_GetFirstName() const;
+    QString DATASEQ_GetTypeGUIDByDesc(const QString& ADescriptor) const;
+    // By the simple name, compared exactly.
+    QString DATASEQ_GetTypeGUID(const QString& ASimpleName) const;
+    static QString DATASEQ_MakeSimpleSNDNAME(const QString& AName);
+    TYClass_Record* DATASEQ_ReturnSndRegRecord(const QString& ADescriptor) const;
+    qint32 DATASEQ_GetStrucSNDNAMELength() const;
+    QString DATASEQ_GetNamesDictionary() const;
+    QString DATASEQ_FindDataSequenceTypeDisplayName(TSVO_SndListType AKind, const QString& AName) const;
+    bool DATASEQ_HasDataSequenceType(TSVO_SndListType AKind, const QString& AName) const;
+    TYClass_Table* DATASEQ_FindTableByName(const QString& AName) const;
+    TYClass_Table* DATASEQ_GetTable(const QString& ADescriptor) const;
+    TYClass_Table* DATASEQ_GetTable(qint32 AID) const;
+    // "SOND" and one above the highest SNDID of the register.
+    QString DATASEQ_GetNewDescriptor();
+    TYClass_Table* DATASEQ_CreateDataTable(const QString& ADescriptor, const QString& AName);
+    // Raises 2081 for a registered name; nothing is registered then.
+    TYClass_Table* DATASEQ_CreateNew(const QString& AName);
+    TYClass_Table* DATASEQ_TableNeeded(const QString& AName);
+    static TYClass_Record* DATASEQ_GetRecordByLG(const TYClass_Table& AValues, double ADepth);
+    void DATASEQ_RenameSndTable(const QString& ADescriptor, const QString& ANewName);
+    void DATASEQ_DeleteSndTable(const QString& ADescriptor);
+    void DATASEQ_DeleteEmptySndTables();
+    void DATASEQ_RemoveAll();
+    void DATASEQ_UnloadData();
+    bool DATASEQ_HasBlobs() const;
+    // One line per value with a depth: DEPTH, TAB, SNDVALUE, CR LF.
+    static QString DATASEQ_CreateSndBlobString(const TYClass_Table& AValues);
+    // The same in the ANSI code page setting, as the blob stores it.
+    static QByteArray DATASEQ_CreateSndBlobBytes(const TYClass_Table& AValues);
+    QString DATASEQ_GetUniplotParamDescription(const QString& ADescriptor) const;
+    QString DATASEQ_GetUniplotParamDescriptionHeader(const QString& ADescriptor) const;
+    QString DATASEQ_GetUniplotParamDescriptionStatusLine(const QString& ADescriptor) const;
+    void DATASEQ_SetUniplotParamDescription(const QString& ADescriptor, const QString& AText);
+    void DATASEQ_AddNames(QStringList& AList, bool ATabSeparator, TSVO_SndListType AKind, bool AReduceNames,
+                          bool ANamesOnly) const;
+    void DATASEQ_AddTableNamesLV(QStringList& AList) const;
+    QuarvoPtr<TYClass_Table> DATASEQ_CreateSummaryTable(const QStringList& ANames, const QString& AUnitSystem) const;
+    QuarvoPtr<TYClass_Table> DATASEQ_CreateSummaryTable(bool AWithData, const QString& AUnitSystem) const;
+    void DATASEQ_FillSummaryTable(const QStringList& ANames, TYClass_Table& ASummary) const;
+    // Values merged into the column by depth (numbers within the tolerance);
+    // a value without a row of its depth appends one.
+    static void DATASEQ_AddSNDToSummaryTable(const TYClass_Table& AValues, TYClass_Table& ASummary, int AColumn);
+
 private:
+    TYClass_Table* DATASEQ_RegisterTable() const;
+    TYClass_DataSequenceTypesHolder* DATASEQ_TypesHolder() const;
     void InitRuntimeFields();
     void LoadLegacyObject(TQuarvoStream& S);
     void ConvertLegacyObject(const TSVO_LOCOBJ& ALegacy);
