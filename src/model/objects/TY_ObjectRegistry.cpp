@@ -5,6 +5,7 @@
 #include "foundation/helpers/Quarvo_Patterns.h"
 
 QUARVO_CLASS_IMPL(TYClass_ObjectRegistry)
+QUARVO_CLASS_IMPL(TObjectLOCRegistryItem)
 
 void TYClass_ObjectRegistry::InitRuntime()
 {
@@ -44,7 +45,8 @@ TObjectLOCRegistryItem* TYClass_ObjectRegistry::AddObjectLOCRegistryItem(const T
     }
     if (project->Objects.contains(ARecord.LOCID))
         throw EDuplicateKey(QStringLiteral("Duplicates not allowed: %1").arg(ARecord.LOCID));
-    auto item = std::make_shared<TObjectLOCRegistryItem>();
+    std::shared_ptr<TObjectLOCRegistryItem> item(TY_Quarvo::CreateRuntime<TObjectLOCRegistryItem>().release(),
+                                                 QuarvoDeleter());
     item->ObjectID = ARecord.LOCID;
     item->INVID = ARecord.INVID;
     item->ObjectType = ARecord.LOCTYPE;

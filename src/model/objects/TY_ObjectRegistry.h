@@ -10,8 +10,10 @@
 #include <QString>
 #include <memory>
 
-// One registered object.
-struct TObjectLOCRegistryItem {
+// One registered object; a run-time object, so that the database's seam
+// can hand it out untyped.
+class TObjectLOCRegistryItem : public TY_Quarvo {
+    QUARVO_CLASS(TObjectLOCRegistryItem, TY_Quarvo)
     qint32 ObjectID = 0;
     QString INVID;
     QString ObjectType;
@@ -25,7 +27,7 @@ struct TObjectLOCRegistryItem {
 
 struct TObjectLOCRegistryProject {
     QString ProjectID;
-    QHash<qint32, std::shared_ptr<TObjectLOCRegistryItem>> Objects;
+    QHash<qint32, std::shared_ptr<TObjectLOCRegistryItem>> Objects;  // freed with QuarvoDeleter
 };
 
 class TYClass_ObjectRegistry : public TY_Quarvo {

@@ -1,0 +1,213 @@
+#include "model/objects/access/TY_DBData_Object.h"
+
+#include "core/EQuarvoError.h"
+#include "core/TY_ClassIDTable.h"
+#include "core/TY_SmallRecords.h"
+#include "core/TY_ValueLists.h"
+#include "data/database/DatabaseServiceFakes.h"
+#include "data/database/OpenedDatabaseTest.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "model/dictionaries/Quarvo_DictionariesClasses.h"
+#include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/TY_ObjectRegistry.h"
+#include "model/objects/TY_QuarvoObjectParams.h"
+#include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
+#include "model/objects/access/TQuarvoObjectDatabaseServices.h"
+#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+
+namespace {
+
+// The object-type service of the test: the database's definitions are a
+// copy of the fixture's.
+class FixtureObjectTypeServices : public DatabaseTest::FakeObjectTypeServices {
+public:
+    explicit FixtureObjectTypeServices(const TYClass_ObjectTypeDefinitions& ADefinitions) : Definitions(ADefinitions) {}
+    QuarvoPtr<TY_Quarvo> CreateObjectTypeDefinitions(TYClass_Database&) override
+    {
+        return Definitions.CreateRootClassCopy();
+    }
+    const TYClass_ObjectTypeDefinitions& Definitions;
+};
+
+// Borehole type "BH" over general data (1), layers (2), a data-sequence
+// register (10) and its values (11), each table with LOCID and RECID first.
+class ObjectLoad : public DatabaseTest::OpenedDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::OpenedDatabaseTest::SetUp();
+        AddQuarvoValueListClassRegistration();
+        AddQuarvoObjectTypesClassRegistration();
+        AddQuarvoDictionariesClassRegistration();
+        AddQuarvoObjectsClassRegistration();
+        AddQuarvoObjectsAccessClassRegistration();
+        RegisterQuarvoCoreClasses();
+        RegisterQuarvoObjectDatabaseServices();
+        Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+        Structure("BHLOC", 1, {"LONGNAME"}, true);
+        Structure("BHLAY", 2, {"DEPTH", "SOIL"});
+        Structure("BHREG", 10, {"SNDID", "SNDNAME"});
+        Structure("BHVAL", 11, {"SNDID", "DEPTH", "SNDVALUE"});
+        auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+        type->SetDescriptor(QStringLiteral("BH"));
+        for (const char* t : {"BHLOC", "BHLAY", "BHREG", "BHVAL"})
+            type->CoreTableNames()->AddString(QString::fromLatin1(t));
+        ObjectTypes = std::make_unique<FixtureObjectTypeServices>(*Defs);
+
+        Link().ExecuteSQL(QStringLiteral("CREATE TABLE IF NOT EXISTS QUARVO_LOC_LOCREG (PRJ_ID VARCHAR(6), LOCID "
+                                         "INTEGER, LOCTYPE VARCHAR(8), INVID VARCHAR(16), OPT_PARAM INTEGER)"));
+        Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_BHLOC (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
+                                         "INTEGER, LONGNAME VARCHAR(40))"));
+        Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_BHLAY (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
+                                         "INTEGER, DEPTH VARCHAR(10), SOIL VARCHAR(10))"));
+        Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_BHREG (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
+                                         "INTEGER, SNDID INTEGER, SNDNAME VARCHAR(20))"));
+        Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_BHVAL (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
+                                         "INTEGER, SNDID INTEGER, DEPTH VARCHAR(10), SNDVALUE VARCHAR(10))"));
+        for (const char* project : {"ABC123", "A'B123"}) {
+            const QString p = QString::fromLatin1(project);
+            Insert("LOCREG", {p, 42, QStringLiteral("BH"), p + QStringLiteral("0042BOH000"), 0},
+                   "PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM");
+            Insert("BHLOC", {p, 42, 1, QStringLiteral("Well ") + p});
+            Insert("BHLAY", {p, 42, 3, QStringLiteral("1.5"), QStringLiteral("Sand")});
+            Insert("BHLAY", {p, 42, 7, QStringLiteral("4"), QStringLiteral("Clay")});
+            Insert("BHLAY", {p, 42, 5, QStringLiteral("2"), QStringLiteral("Silt")});
+            Insert("BHREG", {p, 42, 1, 1, QStringLiteral("CPT 1")});
+            Insert("BHVAL", {p, 42, 1, 1, QStringLiteral("0.5"), QStringLiteral("12")});
+        }
+        // Another object's rows are not read.
+        Insert("BHLAY", {QStringLiteral("ABC123"), 43, 1, QStringLiteral("9"), QStringLiteral("Rock")});
+    }
+    void TearDown() override
+    {
+        UnregisterQuarvoObjectDatabaseServices();
+        ObjectTypes.reset();
+        DatabaseTest::OpenedDatabaseTest::TearDown();
+    }
+    void Structure(const char* Desc, quint16 Type, std::initializer_list<const char*> Fields, bool Main = false)
+    {
+        auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+        s->GetDescription()->SetTab_Desc(QString::fromLatin1(Desc));
+        s->GetDescription()->SetTab_Type(Type);
+        s->GetDescription()->SetIsMainTab(Main);
+        s->GetFieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
+        s->GetFieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 10, 0);
+        for (const char* f : Fields)
+            s->GetFieldDefs()->AddField(QString::fromLatin1(f), QStringLiteral("C"), 40, 0);
+    }
+    void Insert(const char* Table, const QVariantList& Values, const char* Columns = nullptr)
+    {
+        QStringList marks;
+        QVariantMap params;
+        for (int i = 0; i < Values.size(); ++i) {
+            marks << QStringLiteral(":V%1").arg(i);
+            params.insert(QStringLiteral("V%1").arg(i), Values.at(i));
+        }
+        const QString columns = Columns ? QStringLiteral(" (%1)").arg(QLatin1String(Columns)) : QString();
+        Link().ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_LOC_%1%2 VALUES (%3)")
+                              .arg(QLatin1String(Table), columns, marks.join(QStringLiteral(", "))),
+                          params);
+    }
+    static TLTO_TabSet Types(std::initializer_list<int> ATypes)
+    {
+        TLTO_TabSet set;
+        for (int t : ATypes)
+            set.set(size_t(t));
+        return set;
+    }
+    QuarvoPtr<TYClass_QuarvoObject> Load(const TLTO_TabSet& ALoad = {}, const TLTO_TabSet& ASkip = {},
+                                         const char* Project = "ABC123")
+    {
+        auto object = TYClass_QuarvoObject::Database_Create(db.get());
+        auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+        access->OBJECT_LoadData(*db, *object, QString::fromLatin1(Project), 42, ALoad, ASkip);
+        return object;
+    }
+    static QStringList Descriptors(const TYClass_QuarvoObject& AObject)
+    {
+        QStringList out;
+        for (TYClass_Table* t : AObject.ObjectDataTables())
+            out << t->TableDescriptor();
+        return out;
+    }
+
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs;
+    std::unique_ptr<FixtureObjectTypeServices> ObjectTypes;
+};
+
+TEST_F(ObjectLoad, LoadSetsChooseTheTables)
+{
+    auto all = Load();
+    EXPECT_EQ(Descriptors(*all), (QStringList{"BHLOC", "BHLAY", "BHREG", "BHVAL"}));
+    EXPECT_TRUE(all->Runtime.DataSeqDataLoaded);
+    EXPECT_EQ(all->GENDATA_GetLongName(), QStringLiteral("Well ABC123"));
+    // The general-data structure has no investigation type: the INVID has none either.
+    EXPECT_EQ(all->Params()->INVID(), QStringLiteral("ABC1230042000"));
+
+    auto general = Load(Types({1}));
+    EXPECT_EQ(Descriptors(*general), QStringList{QStringLiteral("BHLOC")});
+    EXPECT_EQ(general->Runtime.LoadedTableTypes, Types({1}));
+
+    auto withoutValues = Load({}, Types({11}));
+    EXPECT_FALSE(withoutValues->Runtime.DataSeqDataLoaded);
+    EXPECT_EQ(withoutValues->TABLES_FindTableByType(11), nullptr);
+    auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    access->OBJECT_CheckLoadDataSeqData(*db, *withoutValues);
+    EXPECT_TRUE(withoutValues->Runtime.DataSeqDataLoaded);
+    ASSERT_NE(withoutValues->TABLES_FindTableByType(11), nullptr);
+    EXPECT_EQ(withoutValues->TTABS_FindTempTable(CatT_DataSequence, 1)->GetRecordCount(), 1);
+}
+
+TEST_F(ObjectLoad, StoredRowsBecomeRecordsWithTheirIDs)
+{
+    auto object = Load(Types({2}));
+    const TYClass_Table* layers = object->TABLES_FindTable(QStringLiteral("BHLAY"));
+    ASSERT_NE(layers, nullptr);
+    ASSERT_EQ(layers->GetRecordCount(), 3);
+    // Ordered by the depth field (texts here), keys emptied, RECIDs kept as record IDs.
+    QList<qint32> ids;
+    for (int i = 0; i < layers->GetRecordCount(); ++i) {
+        ids << layers->GetRecord(i)->RecordID;
+        EXPECT_TRUE(layers->GetRecord(i)->GetValue(0).isEmpty());
+        EXPECT_TRUE(layers->GetRecord(i)->GetValue(1).isEmpty());
+    }
+    EXPECT_EQ(ids, (QList<qint32>{3, 5, 7}));
+    EXPECT_EQ(layers->TableData()->RecordIDs.Count(), 3);
+    EXPECT_FALSE(object->TABLES_CalculateUpdated());
+
+    auto single = TYClass_QuarvoObject::Database_Create(db.get());
+    single->Runtime.LoadSingleTableDescriptor = QStringLiteral("bhlay");
+    single->Runtime.LoadSingleTableRecordID = 5;
+    TY_Quarvo::CreateRoot<TYClass_DBData_Object>()->OBJECT_LoadData(*db, *single, QStringLiteral("ABC123"), 42);
+    EXPECT_EQ(Descriptors(*single), QStringList{QStringLiteral("BHLAY")});
+    EXPECT_EQ(single->TABLES_FindTable(QStringLiteral("BHLAY"))->GetRecord(0)->GetValue(QStringLiteral("SOIL")),
+              QStringLiteral("Silt"));
+}
+
+TEST_F(ObjectLoad, AProjectIDWithAQuoteIsData)
+{
+    auto object = Load({}, {}, "A'B123");
+    EXPECT_EQ(object->GENDATA_GetLongName(), QStringLiteral("Well A'B123"));
+    EXPECT_EQ(object->TABLES_FindTable(QStringLiteral("BHLAY"))->GetRecordCount(), 3);
+}
+
+TEST_F(ObjectLoad, FailuresAddTheOpenLineAndTheRegisterIsReadOnce)
+{
+    auto missing = TYClass_QuarvoObject::Database_Create(db.get());
+    auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    EXPECT_THROW(access->OBJECT_LoadData(*db, *missing, QStringLiteral("ABC123"), 99), EQuarvoError);
+
+    TY_Quarvo* first = db->OBJECT_LOCRegistryItemNeeded(QStringLiteral("ABC123"), 42);
+    Link().ExecuteSQL(QStringLiteral("DELETE FROM QUARVO_LOC_LOCREG"));
+    EXPECT_EQ(db->OBJECT_LOCRegistryItemNeeded(QStringLiteral("ABC123"), 42), first);
+
+    Link().ExecuteSQL(QStringLiteral("DROP TABLE QUARVO_LOC_BHLAY"));
+    auto broken = TYClass_QuarvoObject::Database_Create(db.get());
+    EXPECT_THROW(access->OBJECT_LoadData(*db, *broken, QStringLiteral("ABC123"), 42), EQuarvoError);
+}
+
+}  // namespace
