@@ -5,7 +5,16 @@
 #include "core/TY_SmallRecords.h"
 #include "core/TY_ValueLists.h"
 #include "data/database/DatabaseServiceFakes.h"
-#include "data/database/OpenedDatabaseTest.h"
+#include "data/database/DatabaseTestSupport.h"
+#include "data/database/EYdoErrors.h"
+#include "data/database/Quarvo_DatabaseClasses.h"
+#include "data/database/TYClass_Database.h"
+#include "data/database/TYDOBASDatabase.h"
+#include "data/tables/Quarvo_TablesClasses.h"
+#include "data/tables/structures/TYClass_SystemStructures.h"
+#include "data/tables/table/TY_Table.h"
+#include "data/tables/table/TY_Tables.h"
+#include "foundation/Quarvo_FoundationClasses.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
@@ -21,6 +30,8 @@
 
 namespace {
 
+const auto* const RegisteredEnvironment = testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
+
 // The object-type service of the test: the database's definitions are a
 // copy of the fixture's.
 class FixtureObjectTypeServices : public DatabaseTest::FakeObjectTypeServices {
@@ -34,13 +45,18 @@ public:
 };
 
 // Borehole type "BH" over general data (1), layers (2), a data-sequence
-// register (10) and its values (11), each table with LOCID and RECID first.
-class ObjectLoad : public DatabaseTest::OpenedDatabaseTest {
+// register (10) and its values (11), each table with LOCID and RECID first;
+// on SQLite, and once more on every database server of the test set-up.
+class ObjectsAccessSystems : public ::testing::Test {
 protected:
+    static constexpr const char* kTables[] = {"QUARVO_LOC_LOCREG", "QUARVO_LOC_BHLOC", "QUARVO_LOC_BHLAY",
+                                              "QUARVO_LOC_BHREG", "QUARVO_LOC_BHVAL"};
     void SetUp() override
     {
-        DatabaseTest::OpenedDatabaseTest::SetUp();
         AddQuarvoValueListClassRegistration();
+        AddQuarvoFoundationClassRegistration();
+        AddQuarvoTablesClassRegistration();
+        AddQuarvoDatabaseClassRegistration();
         AddQuarvoObjectTypesClassRegistration();
         AddQuarvoDictionariesClassRegistration();
         AddQuarvoObjectsClassRegistration();
@@ -57,8 +73,14 @@ protected:
         for (const char* t : {"BHLOC", "BHLAY", "BHREG", "BHVAL"})
             type->CoreTableNames()->AddString(QString::fromLatin1(t));
         ObjectTypes = std::make_unique<FixtureObjectTypeServices>(*Defs);
-
-        Link().ExecuteSQL(QStringLiteral("CREATE TABLE IF NOT EXISTS QUARVO_LOC_LOCREG (PRJ_ID VARCHAR(6), LOCID "
+        structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
+        SetQuarvoSystemStructures(structures.get());
+        db = TY_Quarvo::CreateRoot<TYClass_Database>();
+        db->SetDatabaseName(QStringLiteral("Geo"));
+        db->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Geo"));
+        db->YDODatabase()->YDO_OpenConnection(DatabaseTest::SystemUnderTest().ConnectionString, QString(), false);
+        DropTables();
+        Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_LOCREG (PRJ_ID VARCHAR(6), LOCID "
                                          "INTEGER, LOCTYPE VARCHAR(8), INVID VARCHAR(16), OPT_PARAM INTEGER)"));
         Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_BHLOC (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
                                          "INTEGER, LONGNAME VARCHAR(40))"));
@@ -84,10 +106,22 @@ protected:
     }
     void TearDown() override
     {
+        if (db && Link().FIsOpen() && Link().TransactionDepth() == 0) DropTables();
+        db.reset();
+        SetQuarvoSystemStructures(nullptr);
         UnregisterQuarvoObjectDatabaseServices();
         ObjectTypes.reset();
-        DatabaseTest::OpenedDatabaseTest::TearDown();
     }
+    void DropTables()
+    {
+        for (const char* table : kTables) {
+            try {
+                Link().ExecuteSQL(QStringLiteral("DROP TABLE ") + QLatin1String(table));
+            } catch (const EYdoDatabaseError&) {
+            }
+        }
+    }
+    TYDOBASDatabase& Link() { return *db->YDODatabase(); }
     void Structure(const char* Desc, quint16 Type, std::initializer_list<const char*> Fields, bool Main = false)
     {
         auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
@@ -137,9 +171,11 @@ protected:
 
     QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs;
     std::unique_ptr<FixtureObjectTypeServices> ObjectTypes;
+    QuarvoPtr<TYClass_SystemStructures> structures;
+    QuarvoPtr<TYClass_Database> db;
 };
 
-TEST_F(ObjectLoad, LoadSetsChooseTheTables)
+TEST_F(ObjectsAccessSystems, LoadSetsChooseTheTables)
 {
     auto all = Load();
     EXPECT_EQ(Descriptors(*all), (QStringList{"BHLOC", "BHLAY", "BHREG", "BHVAL"}));
@@ -162,7 +198,7 @@ TEST_F(ObjectLoad, LoadSetsChooseTheTables)
     EXPECT_EQ(withoutValues->TTABS_FindTempTable(CatT_DataSequence, 1)->GetRecordCount(), 1);
 }
 
-TEST_F(ObjectLoad, StoredRowsBecomeRecordsWithTheirIDs)
+TEST_F(ObjectsAccessSystems, StoredRowsBecomeRecordsWithTheirIDs)
 {
     auto object = Load(Types({2}));
     const TYClass_Table* layers = object->TABLES_FindTable(QStringLiteral("BHLAY"));
@@ -188,14 +224,14 @@ TEST_F(ObjectLoad, StoredRowsBecomeRecordsWithTheirIDs)
               QStringLiteral("Silt"));
 }
 
-TEST_F(ObjectLoad, AProjectIDWithAQuoteIsData)
+TEST_F(ObjectsAccessSystems, AProjectIDWithAQuoteIsData)
 {
     auto object = Load({}, {}, "A'B123");
     EXPECT_EQ(object->GENDATA_GetLongName(), QStringLiteral("Well A'B123"));
     EXPECT_EQ(object->TABLES_FindTable(QStringLiteral("BHLAY"))->GetRecordCount(), 3);
 }
 
-TEST_F(ObjectLoad, FailuresAddTheOpenLineAndTheRegisterIsReadOnce)
+TEST_F(ObjectsAccessSystems, FailuresAddTheOpenLineAndTheRegisterIsReadOnce)
 {
     auto missing = TYClass_QuarvoObject::Database_Create(db.get());
     auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
