@@ -7,6 +7,11 @@
 #include "data/database/DatabaseServiceFakes.h"
 #include "data/database/DatabaseTestSupport.h"
 #include "data/database/EYdoErrors.h"
+#include "data/database/TYDOLogger.h"
+#include "data/database/TYDODatabase_DDL.h"
+#include "foundation/download/Quarvo_ZipUtils.h"
+#include "model/objects/TY_DynamicMeasurementData.h"
+#include <QFileInfo>
 #include "data/database/Quarvo_DatabaseClasses.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYDOBASDatabase.h"
@@ -50,7 +55,7 @@ public:
 class ObjectsAccessSystems : public ::testing::Test {
 protected:
     static constexpr const char* kTables[] = {"QUARVO_LOC_LOCREG", "QUARVO_LOC_BHLOC", "QUARVO_LOC_BHLAY",
-                                              "QUARVO_LOC_BHREG", "QUARVO_LOC_BHVAL"};
+                                              "QUARVO_LOC_BHREG",  "QUARVO_LOC_BHVAL", "QUARVO_LOC_Y1GRDYDA"};
     void SetUp() override
     {
         AddQuarvoValueListClassRegistration();
@@ -68,9 +73,11 @@ protected:
         Structure("BHLAY", 2, {"DEPTH", "SOIL"});
         Structure("BHREG", 10, {"SNDID", "SNDNAME"});
         Structure("BHVAL", 11, {"SNDID", "DEPTH", "SNDVALUE"});
+        Structure("Y1GRDYDA", 37, {});
+        Defs->FindDefinitionsCoreStructure(QStringLiteral("Y1GRDYDA"))->GetDescription()->SetIsClassData(true);
         auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
         type->SetDescriptor(QStringLiteral("BH"));
-        for (const char* t : {"BHLOC", "BHLAY", "BHREG", "BHVAL"})
+        for (const char* t : {"BHLOC", "BHLAY", "BHREG", "BHVAL", "Y1GRDYDA"})
             type->CoreTableNames()->AddString(QString::fromLatin1(t));
         ObjectTypes = std::make_unique<FixtureObjectTypeServices>(*Defs);
         structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
@@ -86,8 +93,10 @@ protected:
                                          "INTEGER, LONGNAME VARCHAR(40))"));
         Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_BHLAY (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
                                          "INTEGER, DEPTH VARCHAR(10), SOIL VARCHAR(10))"));
-        Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_BHREG (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
-                                         "INTEGER, SNDID INTEGER, SNDNAME VARCHAR(20))"));
+        // The register and the class data hold blobs: made through the
+        // database layer's DDL, which knows each system's blob type.
+        CreateBlobTable("QUARVO_LOC_BHREG", {"SNDID", "SNDNAME"}, "SNDDATA");
+        CreateBlobTable("QUARVO_LOC_Y1GRDYDA", {}, "YCLASSDATA");
         Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_BHVAL (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
                                          "INTEGER, SNDID INTEGER, DEPTH VARCHAR(10), SNDVALUE VARCHAR(10))"));
         for (const char* project : {"ABC123", "A'B123"}) {
@@ -98,7 +107,7 @@ protected:
             Insert("BHLAY", {p, 42, 3, QStringLiteral("1.5"), QStringLiteral("Sand")});
             Insert("BHLAY", {p, 42, 7, QStringLiteral("4"), QStringLiteral("Clay")});
             Insert("BHLAY", {p, 42, 5, QStringLiteral("2"), QStringLiteral("Silt")});
-            Insert("BHREG", {p, 42, 1, 1, QStringLiteral("CPT 1")});
+            Insert("BHREG", {p, 42, 1, 1, QStringLiteral("CPT 1")}, "PRJ_ID, LOCID, RECID, SNDID, SNDNAME");
             Insert("BHVAL", {p, 42, 1, 1, QStringLiteral("0.5"), QStringLiteral("12")});
         }
         // Another object's rows are not read.
@@ -122,6 +131,33 @@ protected:
         }
     }
     TYDOBASDatabase& Link() { return *db->YDODatabase(); }
+    void CreateBlobTable(const char* Table, std::initializer_list<const char*> Fields, const char* Blob)
+    {
+        auto fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+        fields->AddField(QStringLiteral("PRJ_ID"), QStringLiteral("C"), 6, 0);
+        fields->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
+        fields->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 10, 0);
+        for (const char* f : Fields)
+            fields->AddField(QString::fromLatin1(f), QStringLiteral("C"), 20, 0);
+        fields->AddField(QString::fromLatin1(Blob), QStringLiteral("B"), 0, 0);
+        Link().CheckTableInDB(QString::fromLatin1(Table), tddl_Create, fields.get());
+    }
+    // The zipped blob of the object's row of a table, the single entry named as given.
+    void PutZippedBlob(const char* Table, const char* Field, const QByteArray& Content, const char* Entry)
+    {
+        TQuarvoStream stream(Content);
+        ZipStreamInPlace(stream, QString::fromLatin1(Entry));
+        Link().YDO_PutBlobData(QStringLiteral("QUARVO_LOC_") + QLatin1String(Table), QString::fromLatin1(Field),
+                               QStringLiteral("PRJ_ID = :P AND LOCID = 42"), {{QStringLiteral("P"), QStringLiteral("ABC123")}},
+                               stream);
+    }
+    void MakeRegisterMain()
+    {
+        QuarvoCast<TYClass_ObjectTypeDefinitions>(db->ObjectTypeDefinitions())
+            ->FindDefinitionsCoreStructure(QStringLiteral("BHREG"))
+            ->GetDescription()
+            ->SetIsMainTab(true);
+    }
     void Structure(const char* Desc, quint16 Type, std::initializer_list<const char*> Fields, bool Main = false)
     {
         auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
@@ -244,6 +280,52 @@ TEST_F(ObjectsAccessSystems, FailuresAddTheOpenLineAndTheRegisterIsReadOnce)
     Link().ExecuteSQL(QStringLiteral("DROP TABLE QUARVO_LOC_BHLAY"));
     auto broken = TYClass_QuarvoObject::Database_Create(db.get());
     EXPECT_THROW(access->OBJECT_LoadData(*db, *broken, QStringLiteral("ABC123"), 42), EQuarvoError);
+}
+
+TEST_F(ObjectsAccessSystems, ClassDataFromItsZippedBlob)
+{
+    auto data = TY_Quarvo::CreateRoot<TYClass_DynamicMeasurementData>();
+    auto* result = data->DynTables()->AddClassToCollection<TYClass_Table>();
+    result->TableStructure()->GetDescription()->SetTab_Desc(QStringLiteral("RES1"));
+    TQuarvoStream saved;
+    data->SaveQuarvoClassToStream(saved);
+    Insert("Y1GRDYDA", {QStringLiteral("ABC123"), 42, 1}, "PRJ_ID, LOCID, RECID");
+    PutZippedBlob("Y1GRDYDA", "YCLASSDATA", saved.Bytes(), "YCLASSDATA");
+    Insert("Y1GRDYDA", {QStringLiteral("A'B123"), 42, 1}, "PRJ_ID, LOCID, RECID");
+
+    auto object = Load();
+    auto* loaded = QuarvoCast<TYClass_DynamicMeasurementData>(object->TABLES_FindTableClassData(quint16(897)));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_NE(loaded->DynTables()->FindTableByDescriptor(QStringLiteral("RES1")), nullptr);
+    // An empty blob leaves no table.
+    auto other = Load({}, {}, "A'B123");
+    EXPECT_EQ(other->TABLES_FindTable(QStringLiteral("Y1GRDYDA")), nullptr);
+}
+
+TEST_F(ObjectsAccessSystems, DataSequenceValuesFromBlobsOrRows)
+{
+    PutZippedBlob("BHREG", "SNDDATA", QByteArray("1.5\t7\r\n2.5\t8\r\n"), "SNDDATA");
+    MakeRegisterMain();
+    auto fromBlobs = Load();
+    ASSERT_NE(fromBlobs->TTABS_FindTempTable(CatT_DataSequence, 1), nullptr);
+    EXPECT_EQ(fromBlobs->TTABS_FindTempTable(CatT_DataSequence, 1)->GetRecordCount(), 2);
+    // Skipping the register but asking for it and the values reads the value rows.
+    auto fromRows = Load(Types({10, 11}), Types({10}));
+    EXPECT_EQ(fromRows->TABLES_FindTableByType(11)->GetRecordCount(), 1);
+    EXPECT_EQ(fromRows->TABLES_FindTableByType(11)->GetRecord(0)->GetValue(QStringLiteral("SNDVALUE")),
+              QStringLiteral("12"));
+
+    // The values on demand: read once, a second call runs no command.
+    auto later = Load({}, Types({11}));
+    auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    access->OBJECT_CheckLoadDataSeqData(*db, *later);
+    EXPECT_EQ(later->TTABS_FindTempTable(CatT_DataSequence, 1)->GetRecordCount(), 2);
+    StartSQLLog();
+    const QString log = TYDOLogger::Instance()->FileName();
+    const qint64 before = QFileInfo(log).size();
+    access->OBJECT_CheckLoadDataSeqData(*db, *later);
+    EXPECT_EQ(QFileInfo(log).size(), before);
+    TYDOLogger::Stop();
 }
 
 }  // namespace
