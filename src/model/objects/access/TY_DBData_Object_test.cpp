@@ -12,6 +12,8 @@
 #include "foundation/download/Quarvo_ZipUtils.h"
 #include "model/objects/TY_DynamicMeasurementData.h"
 #include <QFileInfo>
+#include "foundation/helpers/Quarvo_UIBridge.h"
+#include "core/TQuarvoInstaller.h"
 #include "data/database/Quarvo_DatabaseClasses.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYDOBASDatabase.h"
@@ -326,6 +328,43 @@ TEST_F(ObjectsAccessSystems, DataSequenceValuesFromBlobsOrRows)
     access->OBJECT_CheckLoadDataSeqData(*db, *later);
     EXPECT_EQ(QFileInfo(log).size(), before);
     TYDOLogger::Stop();
+}
+
+TEST_F(ObjectsAccessSystems, DoubledSequencesReachTheCallbackAndTheRepairKeepsValues)
+{
+    TQuarvoObjectDatabaseServices& services = *static_cast<TQuarvoObjectDatabaseServices*>(
+        QuarvoDatabaseServices<IQuarvoObjectServices>());
+    MakeRegisterMain();
+    EXPECT_TRUE(services.CheckDataSequences(*db));
+    // Two more rows of SNDID 1: one with values of its own, one without.
+    Insert("BHREG", {QStringLiteral("ABC123"), 42, 2, 1, QStringLiteral("CPT 1b")}, "PRJ_ID, LOCID, RECID, SNDID, SNDNAME");
+    Insert("BHREG", {QStringLiteral("ABC123"), 42, 3, 1, QStringLiteral("CPT 1c")}, "PRJ_ID, LOCID, RECID, SNDID, SNDNAME");
+    TQuarvoStream blob(QByteArray("1\t2\r\n"));
+    ZipStreamInPlace(blob, QStringLiteral("SNDDATA"));
+    Link().YDO_PutBlobData(QStringLiteral("QUARVO_LOC_BHREG"), QStringLiteral("SNDDATA"),
+                           QStringLiteral("PRJ_ID = :P AND RECID = 2"), {{QStringLiteral("P"), QStringLiteral("ABC123")}},
+                           blob);
+    QStringList shown;
+    TQuarvoUIBridge& bridge = QuarvoUIBridge();
+    const auto previous = bridge.UIOnShowDBDataSequenceError;
+    bridge.UIOnShowDBDataSequenceError = [&](TY_Quarvo*, const QStringList& lines) { shown = lines; };
+    EXPECT_FALSE(services.CheckDataSequences(*db));
+    bridge.UIOnShowDBDataSequenceError = nullptr;
+    EXPECT_THROW(services.CheckDataSequences(*db), EQuarvoError);
+    bridge.UIOnShowDBDataSequenceError = previous;
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.at(0).contains(QStringLiteral("SNDID 1")));
+
+    db->OBJECT_RepairDataSequences();
+    EXPECT_TRUE(services.CheckDataSequences(*db));
+    auto rows = TY_Quarvo::CreateRoot<TYClass_Table>();
+    Link().ReadTableContent(QStringLiteral("SELECT RECID, SNDID FROM QUARVO_LOC_BHREG WHERE PRJ_ID = :P ORDER BY RECID"),
+                            {{QStringLiteral("P"), QStringLiteral("ABC123")}}, *rows,
+                            ReadTableContentOption(rtcoo_ExpandStructure));
+    ASSERT_EQ(rows->GetRecordCount(), 2);
+    EXPECT_EQ(rows->GetRecord(0)->GetValueInt(1), 1);
+    EXPECT_EQ(rows->GetRecord(1)->GetValueInt(0), 2);
+    EXPECT_EQ(rows->GetRecord(1)->GetValueInt(1), 2);
 }
 
 }  // namespace
