@@ -20,6 +20,7 @@
 #include "core/TY_Quarvo.h"
 #include "data/tables/table/IQuarvoObject.h"
 #include "model/dictionaries/grounddescriptions/IUGLObjectHost.h"
+#include "data/tables/records/TY_Record.h"
 #include "model/objects/IQuarvoObjectTypeDefinitionsCache.h"
 
 #include <QString>
@@ -538,6 +539,13 @@ class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQua
     // Values merged into the column by depth (numbers within the tolerance);
     // a value without a row of its depth appends one.
     static void DATASEQ_AddSNDToSummaryTable(const TYClass_Table& AValues, TYClass_Table& ASummary, int AColumn);
+
+    // The table structure's or its registered read-only option, else the
+    // register record's read-only condition.
+    bool DATASEQ_IsReadOnly(const QString& ADescriptor) const;
+    // The record's read-only state, calculated once from the pt_RecordReadOnly
+    // rules of its structure in the object's own definitions.
+    TRecordReadOnlyType RECORD_CalculateReadOnlyCondition(TYClass_Record& ARecord) const;
 
 private:
     TYClass_Table* DATASEQ_RegisterTable() const;

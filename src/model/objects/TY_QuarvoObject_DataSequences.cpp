@@ -13,7 +13,9 @@
 #include "data/tables/table/TY_Table.h"
 #include "data/tables/table/TY_Tables.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
+#include "data/tables/structures/TYClass_Plausibilities.h"
 #include "model/objecttypes/TYClass_DataSequenceTypes.h"
+#include "model/objecttypes/TYClass_MacroParser.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 #include <algorithm>
@@ -531,4 +533,39 @@ void TYClass_QuarvoObject::DATASEQ_AddSNDToSummaryTable(const TYClass_Table& AVa
         }
         if (!std::isnan(depth)) added.emplace(depth, copy);
     }
+}
+
+// ---- Read-only conditions of records ----------------------------------------------------------------
+
+TRecordReadOnlyType TYClass_QuarvoObject::RECORD_CalculateReadOnlyCondition(TYClass_Record& ARecord) const
+{
+    if (ARecord.RecordReadOnlyType != rroyt_NotCalculated) return ARecord.RecordReadOnlyType;
+    ARecord.RecordReadOnlyType = rroyt_ReadOnlyConditionFalse;
+    const auto* structure = QuarvoCast<TYClass_TableStructure>(ARecord.TableStructure());
+    if (!structure) return ARecord.RecordReadOnlyType;
+    // The rules of the object's own definitions: a database may hold another
+    // version of the object type than the program's.
+    TYClass_ObjectTypeDefinitions* definitions = QuarvoObjectDefinitions();
+    TYClass_Plausibilities* rules = nullptr;
+    if (!definitions->GetObjectPlausibilities(structure->StructureDescriptor(), rules) || !rules)
+        return ARecord.RecordReadOnlyType;
+    QuarvoPtr<TYClass_MacroParser> parser = CreateRuntime<TYClass_MacroParser>();
+    parser->FObjectTypeDefinitions = definitions;
+    parser->InitializePlausibilities(rules, PlausiTypeSet(pt_RecordReadOnly));
+    try {
+        parser->CalculateRecordPlausibilities(ARecord);
+        if (parser->HasPlausibleReadOnlyCondition()) ARecord.RecordReadOnlyType = rroyt_ReadOnlyConditionTrue;
+    } catch (const EPlatformError&) {
+        // A rule that does not calculate makes no record read-only.
+    }
+    return ARecord.RecordReadOnlyType;
+}
+
+bool TYClass_QuarvoObject::DATASEQ_IsReadOnly(const QString& ADescriptor) const
+{
+    for (int type : {10, 11})
+        if (const TYClass_TableStructure* s = TABLES_FindDataStructure(type))
+            if (!s->GetDescription()->AllowEdit()) return true;
+    TYClass_Record* record = DATASEQ_ReturnSndRegRecord(ADescriptor);
+    return record && RECORD_CalculateReadOnlyCondition(*record) == rroyt_ReadOnlyConditionTrue;
 }

@@ -123,3 +123,39 @@ TEST_F(ObjectDataSequences, ParameterDescriptions)
 }
 
 }  // namespace
+
+#include "data/tables/structures/TYClass_Plausibilities.h"
+
+namespace {
+
+using namespace ObjectsTest;
+
+class ObjectReadOnlyRecords : public ObjectsFixture {};
+
+TEST_F(ObjectReadOnlyRecords, TheConditionComesFromTheObjectsOwnDefinitions)
+{
+    BuildBorehole();
+    auto* rule = Defs->FindDefinitionsCoreStructure(QStringLiteral("LAY"))
+                     ->GetPlausibilities()
+                     ->AddClassToCollection<TYClass_Plausibility>();
+    rule->SetName(QStringLiteral("Locked rock"));
+    rule->SetFormula(QStringLiteral("$SOIL$ = 'Rock'"));
+    rule->SetPlausiType(pt_RecordReadOnly);
+    rule->SetPlausiMode(pm_Plausible);
+    rule->SetPlausiEnabled(true);
+    auto object = NewObject("BOH");
+    TYClass_Table* layers = object->TABLES_TableNeeded(2);
+    TYClass_Record* rock = AddRow(*layers, {"", "", "1", "Rock"});
+    TYClass_Record* sand = AddRow(*layers, {"", "", "2", "Sand"});
+    EXPECT_EQ(object->RECORD_CalculateReadOnlyCondition(*rock), rroyt_ReadOnlyConditionTrue);
+    EXPECT_EQ(object->RECORD_CalculateReadOnlyCondition(*sand), rroyt_ReadOnlyConditionFalse);
+    // Calculated once: a changed value keeps the state until it is reset.
+    sand->SetValue(3, QStringLiteral("Rock"));
+    EXPECT_EQ(object->RECORD_CalculateReadOnlyCondition(*sand), rroyt_ReadOnlyConditionFalse);
+    // The rules of the definitions given at creation, not of later ones.
+    rule->SetFormula(QStringLiteral("$SOIL$ = 'Clay'"));
+    rock->RecordReadOnlyType = rroyt_NotCalculated;
+    EXPECT_EQ(object->RECORD_CalculateReadOnlyCondition(*rock), rroyt_ReadOnlyConditionTrue);
+}
+
+}  // namespace
