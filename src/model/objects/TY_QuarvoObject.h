@@ -540,6 +540,20 @@ class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQua
     // a value without a row of its depth appends one.
     static void DATASEQ_AddSNDToSummaryTable(const TYClass_Table& AValues, TYClass_Table& ASummary, int AColumn);
 
+    // ==== Object services (TY_QuarvoObject_Services.cpp) ====
+    // The dynamic measurement data of the class-data table of type 37, or null.
+    class TYClass_DynamicMeasurementData* DYNMESDATA_Data() const;
+    // ">DYM:" + descriptor; the descriptor alone finds nothing.
+    TYClass_Table* DYNMESDATA_FindTable(const QString& ADescriptor) const;
+    // "71", TAB, the display name, " [>DYM:" + descriptor + "]" per table.
+    void DYNMESDATA_AddTableNames(QStringList& AList) const;
+    // One of the four geotechnical result types with the general-data OBJECTOPT 2.
+    bool MORVEL_IsResultObject();
+    // The field of the object's register row read from the database; empty
+    // (and no query) without a connection or for a field the register's
+    // structure does not hold. Both IDs are bound.
+    QString LOCREG_GetFieldContent(const QString& AFieldName) const;
+
     // The table structure's or its registered read-only option, else the
     // register record's read-only condition.
     bool DATASEQ_IsReadOnly(const QString& ADescriptor) const;

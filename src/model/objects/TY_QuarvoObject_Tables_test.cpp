@@ -148,3 +148,46 @@ TEST_F(ObjectTables, UpdateStateOverAllTables)
 }
 
 }  // namespace
+
+#include "model/objects/TY_DynamicMeasurementData.h"
+
+namespace {
+
+using namespace ObjectsTest;
+
+class ObjectServices : public ObjectsFixture {
+protected:
+    void SetUp() override
+    {
+        ObjectsFixture::SetUp();
+        BuildBorehole();
+        Core("OPTS", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"OBJECTOPT", "N", 2}}, "GEO", true);
+        Core("Y1GRDYDA", 37, {{"PRJ_ID"}})->GetDescription()->SetIsClassData(true);
+        Type("Y1GRANLY", {"OPTS", "Y1GRDYDA"});
+    }
+};
+
+TEST_F(ObjectServices, ResultObjectsAndDynamicTables)
+{
+    auto object = NewObject("Y1GRANLY");
+    object->GENDATA_SetFieldContent(QStringLiteral("OBJECTOPT"), QStringLiteral("1"), false, true);
+    EXPECT_FALSE(object->MORVEL_IsResultObject());
+    object->GENDATA_SetFieldContent(QStringLiteral("OBJECTOPT"), QStringLiteral("2"), false, true);
+    EXPECT_TRUE(object->MORVEL_IsResultObject());
+    EXPECT_FALSE(NewObject("BOH")->MORVEL_IsResultObject());
+
+    object->TABLES_TableNeeded(QStringLiteral("Y1GRDYDA"));
+    auto* data = object->DYNMESDATA_Data();
+    ASSERT_NE(data, nullptr);
+    auto* res = data->DynTables()->AddClassToCollection<TYClass_Table>();
+    res->TableStructure()->GetDescription()->SetTab_Desc(QStringLiteral("RES1"));
+    EXPECT_EQ(object->DYNMESDATA_FindTable(QStringLiteral(">DYM:RES1")), res);
+    EXPECT_EQ(object->DYNMESDATA_FindTable(QStringLiteral("RES1")), nullptr);
+    QStringList names;
+    object->DYNMESDATA_AddTableNames(names);
+    EXPECT_EQ(names, QStringList{QStringLiteral("71\tRES1 [>DYM:RES1]")});
+    // Without a database nothing is read.
+    EXPECT_TRUE(object->LOCREG_GetFieldContent(QStringLiteral("LONGNAME")).isEmpty());
+}
+
+}  // namespace

@@ -265,6 +265,9 @@ TEST_F(ObjectsAccessSystems, StoredRowsBecomeRecordsWithTheirIDs)
 TEST_F(ObjectsAccessSystems, AProjectIDWithAQuoteIsData)
 {
     auto object = Load({}, {}, "A'B123");
+    EXPECT_EQ(object->LOCREG_GetFieldContent(QStringLiteral("loctype")), QStringLiteral("BH"));
+    // Only a field of the register's structure names a column.
+    EXPECT_TRUE(object->LOCREG_GetFieldContent(QStringLiteral("LOCTYPE FROM X; --")).isEmpty());
     EXPECT_EQ(object->GENDATA_GetLongName(), QStringLiteral("Well A'B123"));
     EXPECT_EQ(object->TABLES_FindTable(QStringLiteral("BHLAY"))->GetRecordCount(), 3);
 }
