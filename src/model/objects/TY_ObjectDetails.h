@@ -29,6 +29,12 @@ class TYClass_ObjectDetails : public TY_Quarvo {
     void DoneRuntime() override;
 
     bool Initialized() const { return FInitialized; }
+    // Nothing registered, not initialized.
+    void Clear()
+    {
+        FSearcher.clear();
+        FInitialized = false;
+    }
     // An INVID that is not 16 characters long is ignored.
     void AddINVID(const QString& AINVID);
     void Initialize(const QStringList& AINVIDs);

@@ -11,11 +11,13 @@ void TYClass_ObjectRegistry::InitRuntime()
 {
     inherited::InitRuntime();
     FSearcher.clear();
+    FMeasurementDetails = CreateRuntime<TYClass_ObjectDetails>(this);
 }
 
 void TYClass_ObjectRegistry::DoneRuntime()
 {
     FSearcher.clear();
+    FMeasurementDetails.reset();
     inherited::DoneRuntime();
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/TY_Quarvo.h"
 #include "data/database/TObjectLOCRegistry.h"
+#include "model/objects/TY_ObjectDetails.h"
 
 #include <QHash>
 #include <QString>
@@ -46,7 +47,12 @@ class TYClass_ObjectRegistry : public TY_Quarvo {
     bool HasProject(const QString& AProjectID) const { return FSearcher.contains(AProjectID); }
     void DeleteProject(const QString& AProjectID) { FSearcher.remove(AProjectID); }
 
+    // The INVIDs of the database that hold measurement data, by project and
+    // object; kept beside the register items, freed with them.
+    TYClass_ObjectDetails* MeasurementDetails() const { return FMeasurementDetails.get(); }
+
 private:
+    QuarvoPtr<TYClass_ObjectDetails> FMeasurementDetails;
     QHash<QString, std::shared_ptr<TObjectLOCRegistryProject>> FSearcher;
 };
 

@@ -142,25 +142,85 @@ void TQuarvoObjectDatabaseServices::OBJECT_RepairDataSequences(TYClass_Database&
     work.Commit();
 }
 
-void TQuarvoObjectDatabaseServices::INFO_PrepareObjectDetails(TYClass_Database&) {}
+namespace {
 
-void TQuarvoObjectDatabaseServices::INFO_RefreshObjectMeasurementDetails(TYClass_Database&, const QString&, qint32) {}
+TYClass_ObjectDetails* MeasurementDetailsOf(TYClass_Database& Database)
+{
+    auto* registry = QuarvoCast<TYClass_ObjectRegistry>(Database.ObjectRegistry());
+    return registry ? registry->MeasurementDetails() : nullptr;
+}
 
-void TQuarvoObjectDatabaseServices::INFO_ObjectDetailsINVIDs(TYClass_Database&, const QString&, qint32,
-                                                             QStringList& INVIDs)
+// The distinct INVIDs of the measurement register; none without the table.
+QStringList MeasuredINVIDs(TYClass_Database& Database)
+{
+    QStringList invids;
+    TYDOBASDatabase* link = Database.YDODatabase();
+    if (!link) return invids;
+    const QString table = Database.SQL_GetTableName(QStringLiteral("MESREG"));
+    if (!link->TableInDBExists(table)) return invids;
+    link->ReadFieldValues(QStringLiteral("SELECT DISTINCT INVID FROM ") + table, invids);
+    return invids;
+}
+
+TYClass_ObjectDetails* PreparedMeasurementDetails(TYClass_Database& Database)
+{
+    TYClass_ObjectDetails* details = MeasurementDetailsOf(Database);
+    if (details && !details->Initialized()) details->Initialize(MeasuredINVIDs(Database));
+    return details;
+}
+
+QString LocationPrefix(const QString& ProjectID, qint32 ObjectID)
+{
+    return ProjectID + QStringLiteral("%1").arg(ObjectID, 4, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+void TQuarvoObjectDatabaseServices::INFO_PrepareObjectDetails(TYClass_Database& Database)
+{
+    if (TYClass_ObjectDetails* details = MeasurementDetailsOf(Database)) {
+        details->Clear();
+        details->Initialize(MeasuredINVIDs(Database));
+    }
+}
+
+void TQuarvoObjectDatabaseServices::INFO_RefreshObjectMeasurementDetails(TYClass_Database& Database,
+                                                                         const QString& ProjectID, qint32 ObjectID)
+{
+    TYClass_ObjectDetails* details = PreparedMeasurementDetails(Database);
+    if (!details) return;
+    details->DeleteObject(ProjectID, ObjectID);
+    // The INVIDs are compared here, not with LIKE: a project ID may hold the
+    // wildcards of a pattern.
+    const QString prefix = LocationPrefix(ProjectID, ObjectID);
+    for (const QString& invid : MeasuredINVIDs(Database))
+        if (invid.startsWith(prefix)) details->AddINVID(invid);
+}
+
+void TQuarvoObjectDatabaseServices::INFO_ObjectDetailsINVIDs(TYClass_Database& Database, const QString& ProjectID,
+                                                             qint32 ObjectID, QStringList& INVIDs)
 {
     INVIDs.clear();
+    const TYClass_ObjectDetails* details = PreparedMeasurementDetails(Database);
+    const TObjectDetailsObject* object = details ? details->FindObject(ProjectID, ObjectID) : nullptr;
+    if (!object) return;
+    const QString prefix = LocationPrefix(ProjectID, ObjectID);
+    for (const QString& point : object->MesPoints)
+        INVIDs.append(prefix + point);
+    INVIDs.sort();
 }
 
 void TQuarvoObjectDatabaseServices::INFO_ObjectDetailsADCIDs(TYClass_Database&, const QString&, qint32,
                                                              QList<qint32>& ADCIDs)
 {
+    // The document links come with the document archive.
     ADCIDs.clear();
 }
 
-bool TQuarvoObjectDatabaseServices::INFO_MesPointHasINV(TYClass_Database&, const QString&)
+bool TQuarvoObjectDatabaseServices::INFO_MesPointHasINV(TYClass_Database& Database, const QString& ObjectID)
 {
-    return false;
+    const TYClass_ObjectDetails* details = PreparedMeasurementDetails(Database);
+    return details && details->HasINVID(ObjectID);
 }
 
 void RegisterQuarvoObjectDatabaseServices()

@@ -57,7 +57,8 @@ public:
 class ObjectsAccessSystems : public ::testing::Test {
 protected:
     static constexpr const char* kTables[] = {"QUARVO_LOC_LOCREG", "QUARVO_LOC_BHLOC", "QUARVO_LOC_BHLAY",
-                                              "QUARVO_LOC_BHREG",  "QUARVO_LOC_BHVAL", "QUARVO_LOC_Y1GRDYDA"};
+                                              "QUARVO_LOC_BHREG",  "QUARVO_LOC_BHVAL", "QUARVO_LOC_Y1GRDYDA",
+                                              "QUARVO_MES_MESREG"};
     void SetUp() override
     {
         AddQuarvoValueListClassRegistration();
@@ -368,6 +369,25 @@ TEST_F(ObjectsAccessSystems, DoubledSequencesReachTheCallbackAndTheRepairKeepsVa
     EXPECT_EQ(rows->GetRecord(0)->GetValueInt(1), 1);
     EXPECT_EQ(rows->GetRecord(1)->GetValueInt(0), 2);
     EXPECT_EQ(rows->GetRecord(1)->GetValueInt(1), 2);
+}
+
+TEST_F(ObjectsAccessSystems, MeasurementDetailsByINVID)
+{
+    Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_MES_MESREG (SMPID INTEGER, INVID VARCHAR(20))"));
+    int id = 1;
+    for (const char* invid : {"ABC1230042PRB001", "ABC1230042PRB001", "ABC1230042BOH000", "ABC1230042PRB02",
+                              "ABC1230042PRB00003", "XYZ7890042PRB001"})
+        Link().ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_MES_MESREG VALUES (:ID, :INV)"),
+                          {{QStringLiteral("ID"), id++}, {QStringLiteral("INV"), QString::fromLatin1(invid)}});
+    QStringList invids;
+    db->INFO_ObjectDetailsINVIDs(QStringLiteral("ABC123"), 42, invids);
+    // INVIDs of 15 and 17 characters are no measuring points.
+    EXPECT_EQ(invids, (QStringList{"ABC1230042BOH000", "ABC1230042PRB001"}));
+    EXPECT_TRUE(db->INFO_MesPointHasINV(QStringLiteral("ABC1230042PRB001")));
+    EXPECT_FALSE(db->INFO_MesPointHasINV(QStringLiteral("ABC1230042PRB002")));
+    Link().ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_MES_MESREG VALUES (99, 'ABC1230042PRB002')"));
+    db->INFO_RefreshObjectMeasurementDetails(QStringLiteral("ABC123"), 42);
+    EXPECT_TRUE(db->INFO_MesPointHasINV(QStringLiteral("ABC1230042PRB002")));
 }
 
 }  // namespace
