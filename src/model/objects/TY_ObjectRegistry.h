@@ -50,6 +50,9 @@ class TYClass_ObjectRegistry : public TY_Quarvo {
     // The INVIDs of the database that hold measurement data, by project and
     // object; kept beside the register items, freed with them.
     TYClass_ObjectDetails* MeasurementDetails() const { return FMeasurementDetails.get(); }
+    // Per object-type descriptor (as written) the project whose defaults
+    // were made current last.
+    QHash<QString, QString> LastLoadedDefaultsIDs;
 
 private:
     QuarvoPtr<TYClass_ObjectDetails> FMeasurementDetails;

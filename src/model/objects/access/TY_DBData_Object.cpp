@@ -18,6 +18,7 @@
 #include "model/objects/TY_ObjectRegistry.h"
 #include "model/objects/TY_QuarvoObjectParams.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitionsCache.h"
 
 #include <vector>
@@ -137,6 +138,8 @@ void TYClass_DBData_Object::OBJECT_LoadData(TYClass_Database& ADatabase, TYClass
         if (AOptions & ObjectLoadOption(oblopt_NoRegisterDictionaries))
             registerOptions |= 1u << otrop_WithoutLoadingDictionaries;
         ADatabase.OBJECT_PrepareLinkedObjectTypes(item->ObjectType, nullptr, registerOptions, 0, 0, AProjectID);
+        if (!(AOptions & ObjectLoadOption(oblopt_WithoutGeneralDataDefaults)))
+            LOCDEF_GetDefaults(ADatabase, item->ObjectType, AProjectID);
         auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
         if (!definitions) throw EQuarvoError::CreateStr(QStringLiteral("iError: {IQuarvoObjectTypeServices}"));
         AObject.RUNTIME_InitialisationLoadFromProject(AProjectID, quint32(AObjectID), item->ObjectOpt, item->CreaDate,
@@ -208,6 +211,16 @@ bool TYClass_DBData_Object::ReadStructureRows(TYClass_Database& ADatabase, TYCla
 {
     TYDOBASDatabase& link = LinkOf(ADatabase);
     const QString descriptor = AStructure.StructureDescriptor();
+    const bool defaults = APool == QLatin1String("DEF_");
+    // Defaults are kept only in the fields of the default tables, which the
+    // database layer gives the database's own structures.
+    const TYClass_FieldDefs* defaultFields = nullptr;
+    if (defaults) {
+        auto* own = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
+        const TYClass_TableStructure* stored = own ? own->FindDefinitionsCoreStructure(descriptor) : nullptr;
+        defaultFields = stored ? stored->DefaultTableFieldDefs() : nullptr;
+        if (!defaultFields) return false;
+    }
     QString order = AObject.QuarvoObjectDefinitions()->GetObjectTypeVarsSQLOrder(AObject.ObjectDescriptor(), descriptor);
     if (order.isEmpty()) {
         const TYClass_FieldDefs* fields = AStructure.GetFieldDefs();
@@ -216,6 +229,7 @@ bool TYClass_DBData_Object::ReadStructureRows(TYClass_Database& ADatabase, TYCla
     }
     AObject.TABLES_DeleteTable(descriptor);
     TYClass_Table* table = AObject.TABLES_CreateObjectTable(AStructure);
+    if (defaultFields && table->TableStructure()) table->TableStructure()->GetFieldDefs()->AssignClass(defaultFields);
     QString sql, paramSQL;
     link.YDO_CreateSimpleSelect(link.YDO_GetSchemaPrefixTabName(APool + descriptor), false, sql, paramSQL, order,
                                 ACondition, AParams, QStringLiteral("*"));
@@ -309,6 +323,72 @@ void TYClass_DBData_Object::OBJECT_RefreshGeneralDataFromDatabase(TYClass_Databa
         EmptyKeyColumns(*fresh);
         table->GetRecord(0)->AssignValues(fresh->GetRecord(0));
     }
+}
+
+bool TYClass_DBData_Object::LOCDEF_LoadDefaults(TYClass_Database& ADatabase, const QString& AProjectID,
+                                                const QString& AObjectDescriptor, TYClass_QuarvoObject& AObject)
+{
+    try {
+        auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
+        if (!definitions || !definitions->FindObjectType(AObjectDescriptor)) return false;
+        QString key = AProjectID;
+        if (LinkOf(ADatabase).GetUniqueLocationID()) {
+            key = GetWindowsUserNameUpper();
+            if (key.isEmpty()) key = QStringLiteral("000000");
+        }
+        AObject.RUNTIME_Initialisation(key, 9999, AObjectDescriptor, *definitions);
+        TLTO_TabSet general;
+        general.set(1);
+        const bool found = ReadObjectTables(ADatabase, AObject, QStringLiteral("DEF_"), TLTO_TabSet(), general);
+        AObject.TABLES_ResetUpdateFlags();
+        AObject.RUNTIME_PrepareTempTables();
+        return found;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void TYClass_DBData_Object::LOCDEF_SetDefaults(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject)
+{
+    auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
+    if (!definitions) return;
+    for (const TYClass_TableStructure* s : AObject.ObjectTypeCoreStructures(1)) {
+        const TYClass_Table* table = AObject.TABLES_FindTable(s->StructureDescriptor());
+        TYClass_TableStructure* target = definitions->FindDefinitionsCoreStructure(s->StructureDescriptor());
+        if (!table || table->GetRecordCount() == 0 || !target || s->GetFieldDefs()->Count() <= 2) continue;
+        const TYClass_Record* record = table->GetRecord(0);
+        TYClass_FieldDefs* fields = target->GetFieldDefs();
+        for (int i = 2; i < table->FieldDefs()->Count(); ++i) {
+            TYClass_FieldDef* field = fields->FindFieldDef(table->FieldDefs()->GetFieldName(i));
+            if (field) field->SetField_Def(record->GetValue(i));
+        }
+    }
+}
+
+void TYClass_DBData_Object::LOCDEF_GetDefaults(TYClass_Database& ADatabase, const QString& AObjectDescriptor,
+                                               const QString& AProjectID)
+{
+    auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
+    auto* registry = QuarvoCast<TYClass_ObjectRegistry>(ADatabase.ObjectRegistry());
+    if (!definitions || !registry || !definitions->FindObjectType(AObjectDescriptor)) return;
+    if (registry->LastLoadedDefaultsIDs.value(AObjectDescriptor) == AProjectID &&
+        registry->LastLoadedDefaultsIDs.contains(AObjectDescriptor))
+        return;
+    registry->LastLoadedDefaultsIDs.insert(AObjectDescriptor, AProjectID);
+    QuarvoPtr<TYClass_QuarvoObject> defaults = TYClass_QuarvoObject::Database_Create(&ADatabase);
+    if (LOCDEF_LoadDefaults(ADatabase, AProjectID, AObjectDescriptor, *defaults))
+        LOCDEF_SetDefaults(ADatabase, *defaults);
+    else if (const TYClass_ObjectTypeDefinitions* global = QuarvoObjectTypeDefinitions())
+        definitions->ResetGeneralDataDefaults(*global);
+}
+
+void TYClass_DBData_Object::LOCDEF_NeedDefaults(TYClass_Database& ADatabase, const QString& AObjectDescriptor,
+                                                const QString& AProjectID)
+{
+    auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
+    if (!definitions || !definitions->FindObjectType(AObjectDescriptor)) return;
+    ADatabase.OBJECT_PrepareLinkedObjectTypes(AObjectDescriptor, nullptr, 0, 0, 0, AProjectID);
+    LOCDEF_GetDefaults(ADatabase, AObjectDescriptor, AProjectID);
 }
 
 void TYClass_DBData_Object::OBJECT_MarkLockedINV(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,

@@ -58,6 +58,19 @@ class TYClass_DBData_Object : public TY_Quarvo, public IQuarvoObjectTypeDefiniti
     void OBJECT_RefreshGeneralDataFromDatabase(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject);
     void OBJECT_MarkLockedINV(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject, TPJO_LockInvMode AMode);
 
+    // ---- Object-type defaults: an object of the type with ID 9999 in the
+    // "DEF_" tables of its general data, per project (per user in a
+    // database with unique location IDs). ----
+    // Loads them into an empty object; whether rows were found (any failure: false).
+    bool LOCDEF_LoadDefaults(TYClass_Database& ADatabase, const QString& AProjectID, const QString& AObjectDescriptor,
+                             TYClass_QuarvoObject& AObject);
+    // The object's general-data values from field 2 on become the default
+    // values of the database's definitions.
+    void LOCDEF_SetDefaults(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject);
+    // Makes the type's defaults current for the project, once per project.
+    void LOCDEF_GetDefaults(TYClass_Database& ADatabase, const QString& AObjectDescriptor, const QString& AProjectID);
+    void LOCDEF_NeedDefaults(TYClass_Database& ADatabase, const QString& AObjectDescriptor, const QString& AProjectID);
+
     // The table reader over the pool ("LOC_" or "DEF_"); whether any table had rows.
     bool ReadObjectTables(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject, const QString& APool,
                           const TLTO_TabSet& ASkipTabs, const TLTO_TabSet& ALoadTabs);

@@ -58,7 +58,7 @@ class ObjectsAccessSystems : public ::testing::Test {
 protected:
     static constexpr const char* kTables[] = {"QUARVO_LOC_LOCREG", "QUARVO_LOC_BHLOC", "QUARVO_LOC_BHLAY",
                                               "QUARVO_LOC_BHREG",  "QUARVO_LOC_BHVAL", "QUARVO_LOC_Y1GRDYDA",
-                                              "QUARVO_MES_MESREG"};
+                                              "QUARVO_MES_MESREG", "QUARVO_DEF_BHLOC"};
     void SetUp() override
     {
         AddQuarvoValueListClassRegistration();
@@ -388,6 +388,38 @@ TEST_F(ObjectsAccessSystems, MeasurementDetailsByINVID)
     Link().ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_MES_MESREG VALUES (99, 'ABC1230042PRB002')"));
     db->INFO_RefreshObjectMeasurementDetails(QStringLiteral("ABC123"), 42);
     EXPECT_TRUE(db->INFO_MesPointHasINV(QStringLiteral("ABC1230042PRB002")));
+}
+
+TEST_F(ObjectsAccessSystems, DefaultsAreMadeCurrentOncePerProject)
+{
+    Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_DEF_BHLOC (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, "
+                                     "LONGNAME VARCHAR(40))"));
+    auto setDefault = [&](const char* Project, const char* Name) {
+        Link().ExecuteSQL(QStringLiteral("DELETE FROM QUARVO_DEF_BHLOC WHERE PRJ_ID = :P"),
+                          {{QStringLiteral("P"), QString::fromLatin1(Project)}});
+        Link().ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_DEF_BHLOC VALUES (:P, 9999, 1, :N)"),
+                          {{QStringLiteral("P"), QString::fromLatin1(Project)}, {QStringLiteral("N"), QString::fromLatin1(Name)}});
+    };
+    setDefault("ABC123", "Default well");
+    setDefault("A'B123", "Other default");
+    auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(db->ObjectTypeDefinitions());
+    TYClass_TableStructure* general = definitions->FindDefinitionsCoreStructure(QStringLiteral("BHLOC"));
+    auto fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+    fields->AssignClass(general->GetFieldDefs());
+    general->SetDefaultTableFieldDefs(std::move(fields));
+    auto defaultOf = [&] { return general->GetFieldDefs()->FindFieldDef(QStringLiteral("LONGNAME"))->Field_Def(); };
+
+    auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    access->LOCDEF_GetDefaults(*db, QStringLiteral("BH"), QStringLiteral("ABC123"));
+    EXPECT_EQ(defaultOf(), QStringLiteral("Default well"));
+    setDefault("ABC123", "Changed");
+    access->LOCDEF_GetDefaults(*db, QStringLiteral("BH"), QStringLiteral("ABC123"));
+    EXPECT_EQ(defaultOf(), QStringLiteral("Default well"));
+    access->LOCDEF_GetDefaults(*db, QStringLiteral("BH"), QStringLiteral("A'B123"));
+    EXPECT_EQ(defaultOf(), QStringLiteral("Other default"));
+    // A load makes the defaults of its project current.
+    (void)Load();
+    EXPECT_EQ(defaultOf(), QStringLiteral("Changed"));
 }
 
 }  // namespace
