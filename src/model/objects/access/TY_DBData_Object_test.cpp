@@ -283,6 +283,16 @@ TEST_F(ObjectsAccessSystems, FailuresAddTheOpenLineAndTheRegisterIsReadOnce)
     Link().ExecuteSQL(QStringLiteral("DELETE FROM QUARVO_LOC_LOCREG"));
     EXPECT_EQ(db->OBJECT_LOCRegistryItemNeeded(QStringLiteral("ABC123"), 42), first);
 
+    // An unknown unit system is an error of the load.
+    auto units = TYClass_QuarvoObject::Database_Create(db.get());
+    try {
+        access->OBJECT_LoadData(*db, *units, QStringLiteral("ABC123"), 42, {}, {}, 0, QStringLiteral("{NO-SUCH-UNITS}"));
+        ADD_FAILURE() << "loaded";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.GDError(), 8713);
+        EXPECT_GE(e.Errors().size(), 2);
+    }
+
     Link().ExecuteSQL(QStringLiteral("DROP TABLE QUARVO_LOC_BHLAY"));
     auto broken = TYClass_QuarvoObject::Database_Create(db.get());
     EXPECT_THROW(access->OBJECT_LoadData(*db, *broken, QStringLiteral("ABC123"), 42), EQuarvoError);
