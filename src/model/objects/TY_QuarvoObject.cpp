@@ -74,6 +74,7 @@ void TYClass_QuarvoObject::InitRuntime()
     FEditDesignProfileTable.reset();
     for (auto& set : FCategorieTables)
         set.reset();
+    FStructureIndex = TStructureIndex();
     InitRuntimeFields();
 }
 
@@ -180,6 +181,7 @@ TYClass_ObjectTypeDefinitions* TYClass_QuarvoObject::QuarvoObjectDefinitions() c
 
 void TYClass_QuarvoObject::ClearObjectTypeDefinitionsInstance()
 {
+    FStructureIndex = TStructureIndex();
     FreeObject(quint8(2));
 }
 
@@ -290,8 +292,22 @@ qint32 TYClass_QuarvoObject::GetLanguageID() const
 
 TYClass_TableStructure* TYClass_QuarvoObject::FindStructure(const QString& Descriptor) const
 {
-    if (Params()->ObjectTypeDefinitionsCacheGUID().isEmpty()) return nullptr;
-    if (!OwnDefinitions() && !FindSharedDefinitions()) return nullptr;
+    const QString key = Params()->ObjectTypeDefinitionsCacheGUID();
+    if (key.isEmpty()) return nullptr;
+    const TYClass_ObjectTypeDefinitions* definitions = OwnDefinitions() ? OwnDefinitions() : FindSharedDefinitions();
+    if (!definitions) return nullptr;
+    if (FStructureIndex.Definitions != definitions || FStructureIndex.Key != key) {
+        FStructureIndex = TStructureIndex();
+        FStructureIndex.Definitions = definitions;
+        FStructureIndex.Key = key;
+        for (TYClass_TableStructure* s : ObjectTypeDataStructures()) {
+            const QString upper = s->StructureDescriptor().toUpper();
+            // The first structure of a descriptor is the one found.
+            if (!FStructureIndex.Structures.contains(upper)) FStructureIndex.Structures.insert(upper, s);
+        }
+    }
+    if (TYClass_TableStructure* s = FStructureIndex.Structures.value(Descriptor.toUpper())) return s;
+    // A descriptor with a suffix after ":" names the structure before it.
     return TABLES_FindDataStructure(Descriptor);
 }
 

@@ -23,6 +23,7 @@
 #include "data/tables/records/TY_Record.h"
 #include "model/objects/IQuarvoObjectTypeDefinitionsCache.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -575,6 +576,15 @@ private:
     TYClass_Tables* CategorieTablesNeeded(TCategorieTableType ACategory);
     static void CheckNewINVIDArguments(const QString& ANewProjectID, qint32 ANewObjectID);
 
+    // Shared-mode tables ask for their structure on every access: the data
+    // structures of the type by upper-case descriptor, for the definitions
+    // and key they were built from.
+    struct TStructureIndex {
+        const TYClass_ObjectTypeDefinitions* Definitions = nullptr;
+        QString Key;
+        QHash<QString, TYClass_TableStructure*> Structures;
+    };
+    mutable TStructureIndex FStructureIndex;
     std::unique_ptr<TObjectDataTables> FObjectDataTables;
     std::unique_ptr<TObjectDetailTables> FObjectDetailTables;
     // A borrowing list holding the holder while it lives: its owner's
