@@ -1,0 +1,26 @@
+#include "model/objects/Quarvo_ObjectsClasses.h"
+
+#include "core/TY_ClassIDTable.h"
+#include "model/objects/TY_DynamicMeasurementData.h"
+#include "model/objects/TY_Invid.h"
+#include "model/objects/TY_ObjectDetails.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/TY_QuarvoObjectParams.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
+
+void RegisterQuarvoObjectsClasses()
+{
+    EnsureQuarvoTableClass<TYClass_QuarvoObjectParams>();
+    EnsureQuarvoTableClass<TYClass_QuarvoObject>();
+    EnsureQuarvoTableClass<TYClass_Invid>();
+    EnsureQuarvoTableClass<TYClass_DynamicMeasurementData>();
+    EnsureQuarvoTableClass<TYClass_LoadedQuarvoObject>();
+    EnsureQuarvoTableClass<TYClass_LoadedQuarvoObjects>();
+    EnsureQuarvoTableClass<TYClass_QuarvoObjectsCache>();
+    EnsureQuarvoTableClass<TYClass_ObjectDetails>();
+}
+
+void AddQuarvoObjectsClassRegistration()
+{
+    AddQuarvoClassRegistration(qcg_Core, &RegisterQuarvoObjectsClasses);
+}

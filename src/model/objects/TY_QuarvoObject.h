@@ -1,0 +1,595 @@
+// The domain object: one location (borehole, well, measuring point,
+// sounding) of one object type in memory with all of its data tables.
+// Loading and saving, graphics, editors, exports and conversions all work on
+// one instance. Its operations come in families named by prefix:
+//   TY_QuarvoObject.cpp             the object, its definitions, RUNTIME_, the stream
+//   TY_QuarvoObject_Tables.cpp      TABLES_ (creating, finding and naming tables)
+//   TY_QuarvoObject_Copy.cpp        TABLES_Assign..., TABLES_ReplaceCodes
+//   TY_QuarvoObject_Categories.cpp  CATTABS_, TTABS_ (category tables and versions)
+//   TY_QuarvoObject_GeneralData.cpp GENDATA_
+//   TY_QuarvoObject_Invid.cpp       INVID_, TRC_, the two INVID operations of TABLES_
+//
+// Definitions: the object either owns a copy of its object-type definitions
+// (child 2) or, once an objects cache shares them, refers to them by the key
+// in Params (property 5) and finds them through the nearest owner that
+// implements IQuarvoObjectTypeDefinitionsCache, on every call: a kept
+// pointer would outlive the cache that frees them.
+#pragma once
+
+#include "core/TY_ObjectStream.h"
+#include "core/TY_Quarvo.h"
+#include "data/tables/table/IQuarvoObject.h"
+#include "model/dictionaries/grounddescriptions/IUGLObjectHost.h"
+#include "data/tables/records/TY_Record.h"
+#include "model/objects/IQuarvoObjectTypeDefinitionsCache.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <bitset>
+#include <functional>
+#include <memory>
+
+class TSVO_LOCOBJ;
+class TYClass_Database;
+class TYClass_DataSequenceTypesHolder;
+class TYClass_FieldDef;
+class TYClass_IDList;
+class TYClass_ObjectType;
+class TYClass_ObjectTypeDefinitions;
+class TYClass_QuarvoObject;
+class TYClass_QuarvoObjectParams;
+class TYClass_Record;
+class TYClass_Table;
+class TYClass_Tables;
+class TYClass_TableStructure;
+class TObjectTypeDataStructures;
+class QPainter;
+class QRect;
+
+// ---- Categories of numbered groups of records ---------------------------------------------
+
+enum TCategorieTableType : quint8 {
+    CatT_Piezometer = 0,
+    CatT_DataSequence = 1,
+    CatT_LayerDescription = 2,
+    CatT_Pumpingtest = 3,
+    CatT_SaveWellDesign = 4,
+};
+inline constexpr int kCategorieTableTypeCount = 5;
+
+// One constant row per category: the master (register) table with one record
+// per group and the detail table holding the records of all groups.
+struct TCategorieTableDef {
+    int MasterTableType;
+    const char* MasterTableIDField;
+    int DetailTableType;  // -1: none
+    const char* DetailTableIDField;
+    const char* DetailTablePrefix;
+    quint16 ConfirmDeleteText;
+    quint16 ConfirmDeleteTitle;
+};
+const TCategorieTableDef& CategorieTableDef(TCategorieTableType ACategory);
+
+// The list kinds of data sequences.
+enum TSVO_SndListType : quint8 { sndlt_all = 0, sndlt_pcpt = 1, sndlt_dp = 2, sndlt_gds = 3 };
+
+enum TObjectLinkType : quint8 { ltNotLinked = 0, ltLocLinked = 1, ltFilLinked = 2, ltPrbLinked = 3 };
+
+// A set of table types 0..255.
+using TLTO_TabSet = std::bitset<256>;
+
+// The message of the layer-description parser while layers are validated.
+using TQuarvoMessageEvent = std::function<void(TYClass_QuarvoObject*, const QString&)>;
+
+// ---- Enumerable views of the tables --------------------------------------------------------
+
+// Steps through a table collection (possibly absent) in order: MoveNext,
+// then Current; usable in a range-for as well.
+class TObjectTablesEnumerator {
+public:
+    explicit TObjectTablesEnumerator(const TYClass_Tables* ATables) : FTables(ATables) {}
+    bool MoveNext();
+    TYClass_Table* Current() const;
+    TYClass_Table* GetCurrent() const { return Current(); }
+
+private:
+    const TYClass_Tables* FTables;
+    int FIndex = -1;
+};
+using TObjectDataTablesEnumerator = TObjectTablesEnumerator;
+using TObjectDetailTablesEnumerator = TObjectTablesEnumerator;
+
+class TObjectTablesRange {
+public:
+    struct Sentinel {};
+    class Iterator {
+    public:
+        explicit Iterator(TObjectTablesEnumerator E) : FEnumerator(E) { FAtEnd = !FEnumerator.MoveNext(); }
+        TYClass_Table* operator*() const { return FEnumerator.Current(); }
+        Iterator& operator++()
+        {
+            FAtEnd = !FEnumerator.MoveNext();
+            return *this;
+        }
+        bool operator!=(Sentinel) const { return !FAtEnd; }
+
+    private:
+        TObjectTablesEnumerator FEnumerator;
+        bool FAtEnd = true;
+    };
+};
+
+// The object's data tables in order.
+class TObjectDataTables {
+public:
+    explicit TObjectDataTables(const TYClass_QuarvoObject* AObject) : FObject(AObject) {}
+    TObjectDataTablesEnumerator GetEnumerator() const;
+    TObjectTablesRange::Iterator begin() const { return TObjectTablesRange::Iterator(GetEnumerator()); }
+    TObjectTablesRange::Sentinel end() const { return {}; }
+
+private:
+    const TYClass_QuarvoObject* FObject;
+};
+
+// The temporary tables of one category, empty while its set does not exist.
+class TObjectDetailTables {
+public:
+    explicit TObjectDetailTables(const TYClass_QuarvoObject* AObject) : FObject(AObject) {}
+    TCategorieTableType Category = CatT_LayerDescription;
+    TObjectDetailTablesEnumerator GetEnumerator() const;
+    TObjectTablesRange::Iterator begin() const { return TObjectTablesRange::Iterator(GetEnumerator()); }
+    TObjectTablesRange::Sentinel end() const { return {}; }
+
+private:
+    const TYClass_QuarvoObject* FObject;
+};
+
+// ---- The object ------------------------------------------------------------------------------
+
+// Params: the identity (child 1).
+// OwnDefinitions: the object's own copy of the object-type definitions
+//   (child 2); absent once the object uses shared definitions.
+// DataTables: one table per table structure in use (child 3).
+#define TYClass_QuarvoObject_ITEMS(X)                                                                        \
+    X(CHILD, 1, TYClass_QuarvoObjectParams, Params, "Params")                                                \
+    X(CHILD_NEW_OR_STORED, 2, TYClass_ObjectTypeDefinitions, OwnDefinitions, "QuarvoObjectDefinitions")      \
+    X(CHILD, 3, TYClass_Tables, DataTables, "DataTables")
+
+class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQuarvoStream, public IUGLObjectHost {
+    QUARVO_CLASS(TYClass_QuarvoObject, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_QuarvoObject)
+    void InitProperties() override;
+    void InitRuntime() override;
+    void DoneRuntime() override;
+    // "Quarvo20-LOCOBJ" 1.1 under the older format's root ID 2000.
+    void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override;
+    // Version Hi 0 is the older tree (it carries the same identifier), read
+    // under the stream's old string setting and converted; Hi 1 loads as
+    // every object does, then the definitions check their structures. A
+    // failure raises (1631 for a damaged stream, 1627 for a newer one, 3208
+    // for a class not registered) and leaves the object empty.
+    void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
+    // Tab_Language of the general-data structure; 0 without one.
+    qint32 GetLanguageID() const override;
+    void TreeViewUI_CreateChildNodes() override;
+
+    // ---- Creation kinds (each a run-time object: the parent is only recorded) ----
+    static QuarvoPtr<TYClass_QuarvoObject> Database_Create(TYClass_Database* AParentDatabase);
+    static QuarvoPtr<TYClass_QuarvoObject> Graphic_Create(TY_Quarvo* AParentGraphic);
+    // An object of the pseudo type "%SYSLTPG" that carries the system
+    // variables of translations: project "030164", object 9999.
+    static QuarvoPtr<TYClass_QuarvoObject> TranslateSysVars_Create();
+    static QuarvoPtr<TYClass_QuarvoObject> Empty_Create();
+
+    // ---- Run-time state (never stored) ----
+    struct TRuntime {
+        QString YOMClassName;
+        QString CreateDate;
+        qint32 LocRegOptions = 0;
+        TLTO_TabSet LoadedTableTypes;
+        QString LoadSingleTableDescriptor;
+        qint32 LoadSingleTableRecordID = 0;
+        bool AnyDataChangeDetected = false;
+        bool DataSeqDataLoaded = false;
+        bool LocRegUpdate = false;
+        bool LastLayerDepthChecked = false;
+        TQuarvoMessageEvent OnParserMessage;
+        QString REM_LoadTK25, REM_LoadARFACHExt, REM_LoadARNUM;
+        double REM_CurrentXCoord = 0, REM_CurrentYCoord = 0, REM_CurrentZCoordB = 0;
+        bool REM_MELTO_CalcGemError = false;
+    } Runtime;
+
+    // Where the search for the definitions cache starts; null: the object
+    // itself. Not owned; freeing it leaves the object without a holder.
+    TY_Quarvo* ObjectTypeDefinitionsCacheHolder() const;
+    void SetObjectTypeDefinitionsCacheHolder(TY_Quarvo* AHolder);
+    TObjectDataTables& ObjectDataTables() const { return *FObjectDataTables; }
+    TObjectDetailTables& ObjectDetailTables() const { return *FObjectDetailTables; }
+    // The design-profile editing table ("$DPSTRUC"), owned; null until prepared.
+    TYClass_Table* EditDesignProfileTable() const { return FEditDesignProfileTable.get(); }
+    // The temporary table set of a category; null until it is built.
+    TYClass_Tables* CategorieTables(TCategorieTableType ACategory) const
+    {
+        return FCategorieTables[ACategory].get();
+    }
+
+    // ---- Derived properties ----
+    // The definitions in effect: the own ones, else those of the cache key;
+    // raises an internal error when neither is there.
+    TYClass_ObjectTypeDefinitions* QuarvoObjectDefinitions() const;
+    // The first object type of the definitions; null when there is none.
+    TYClass_ObjectType* ObjectType() const;
+    QString ObjectDescriptor() const;
+    QString ObjectTypeNameUILocalized() const;
+    QString ObjectTypeNameIPLocalized() const;
+    quint32 ObjectID() const;
+    QString ProjectID() const;
+    bool ObjectReadOnly() const { return (Runtime.LocRegOptions & 1) != 0; }
+    bool IsSEP3() const;
+    TObjectLinkType ObjectLinkType() const;
+    TObjectTypeDataStructures ObjectTypeCoreStructures(int ATableType = -1) const;
+    TObjectTypeDataStructures ObjectTypeDataStructures(int ATableType = -1) const;
+
+    // Frees the own definitions (shared mode).
+    void ClearObjectTypeDefinitionsInstance();
+    // Moves the object to shared definitions: the own ones go into the
+    // nearest cache above AHolder (or the object), property 5 gets the key,
+    // the own copy is freed and the tables refer to their structures by
+    // descriptor. Raises an internal error when no owner offers a cache.
+    void ShareObjectTypeDefinitions(TY_Quarvo* AHolder);
+    // Tables whose structure the shared definitions hold keep only its
+    // descriptor; every other table keeps (or gets) none shared.
+    void CacheDataTableStructures();
+
+    // ---- IQuarvoObject ----
+    // Only in shared mode with a reachable cache: TABLES_FindDataStructure.
+    TYClass_TableStructure* FindStructure(const QString& Descriptor) const override;
+    // Raises an internal error for arguments of other classes than record,
+    // table and ID list (the list may be null).
+    void GENDATA_UpdateRecordFromGrid(TY_Quarvo* ARecord, TY_Quarvo* ATable, TY_Quarvo* AFieldList) override;
+
+    // ---- IUGLObjectHost ----
+    QList<TUGLSampleRecord> PrepareSampleINVIDs(const QStringList& Kinds) override;
+    const TYClass_FieldDef* FindDefinitionsCoreField(const QString& TableDescriptor,
+                                                     const QString& FieldName) const override;
+    void MarkTableUpdated(const QString& TableDescriptor) override;
+
+    // ---- RUNTIME_ ----
+    void RUNTIME_InitialisationLoadFromProject(const QString& AProjectID, quint32 AObjectID,
+                                               qint32 ARegisterOptions, const QString& ACreateDate,
+                                               const QString& AObjectTypeDesc,
+                                               const TYClass_ObjectTypeDefinitions& ASource);
+    void RUNTIME_InitialisationNewInProject(const QString& AProjectID, quint32 AObjectID,
+                                            const QString& AObjectTypeDesc,
+                                            const TYClass_ObjectTypeDefinitions& ASource);
+    void RUNTIME_Initialisation(const QString& AProjectID, quint32 AObjectID, const QString& AObjectTypeDesc,
+                                const TYClass_ObjectTypeDefinitions& ASource);
+    // Project "030164", object 9999: an object that stands for no stored location.
+    void RUNTIME_Initialisation(const TYClass_ObjectTypeDefinitions& ASource, const QString& AObjectTypeDesc);
+    void RUNTIME_Prepare();
+    void RUNTIME_PrepareTempTables();
+    void RUNTIME_PrepareEditDesignProfileTable();
+    void RUNTIME_PrepareClassObjects(bool ACopy);
+    void RUNTIME_SpecialInitsAfterLoad();
+    bool RUNTIME_CanDeleteFromDatabase() const;
+    // Adds a structure to the object's own type for a graphic; null when the
+    // definitions refuse it.
+    TYClass_TableStructure* OBJECTTYPECHANGE_AddStructure_PrepareForGraphic(const QString& ATableDesc,
+                                                                           const QString& ADisplayName,
+                                                                           quint32 AOptions, quint16 ALanguage,
+                                                                           quint16 ATableType);
+
+    // ---- Shared operations ----
+    TYClass_Database* GetParentDatabase() const;
+    bool HasParentDatabase() const { return GetParentDatabase() != nullptr; }
+    // The object owner of the parent database's connection, else the login
+    // name in upper case; empty without a parent database.
+    QString GetObjectOwner() const;
+
+    // ==== TABLES_ (TY_QuarvoObject_Tables.cpp) ====
+    TYClass_TableStructure* TABLES_FindDataStructure(const QString& ADescriptor) const;
+    TYClass_TableStructure* TABLES_FindDataStructure(int ATableType, bool AIgnoreInvisible = false) const;
+    QString TABLES_FindDataStructureDesc(int ATableType, bool AIgnoreInvisible = false) const;
+    bool TABLES_HasDataStructure(int ATableType, bool AIgnoreInvisible = false) const;
+    bool TABLES_HasDataStructure(const QString& ADescriptor) const;
+    quint16 TABLES_FindDataStructureType(const QString& ADescriptor) const;
+    TYClass_TableStructure* TABLES_FindGenDataStructure() const;
+    bool TABLES_HasStructuresWithTableClassData() const;
+    bool TABLES_TableIsClassData(const QString& ADescriptor) const;
+    QString TABLES_GetFieldDictDesc(const QString& ADescriptor, int AFieldIndex) const;
+    // Table type 1: the fields of all general-data structures; 8 and 9 the
+    // fields of that structure from AStartField on with the long name of its
+    // first primary sign field; other types nothing.
+    void TABLES_GetINVTabFieldNames(int ATableType, QStringList& AList, QString& APrimarySignName,
+                                    int AStartField) const;
+
+    TYClass_Table* TABLES_CreateObjectTable(const TYClass_TableStructure& AStructure);
+    TYClass_Table* TABLES_CreateObjectTable(const QString& ADescriptor);
+    QuarvoPtr<TYClass_Table> TABLES_CreateEmptyObjectTable(const QString& ADescriptor);
+    TYClass_Table* TABLES_TableNeeded(const QString& ADescriptor);
+    TYClass_Table* TABLES_TableNeeded(int ATableType);
+    void TABLES_CreateSpezialTables(int ATableType);
+    void TABLES_DeleteSpezialTabs(int ATableType);
+    void TABLES_DeleteTable(const QString& ADescriptor);
+    void TABLES_RemoveEmptyTables();
+    void TABLES_ClearData();
+    void TABLES_CreateDummyRecordWithData();
+
+    TYClass_Table* TABLES_FindTable(const QString& ADescriptor) const;
+    TYClass_Table* TABLES_FindTableByType(int ATableType) const;
+    TYClass_Table* TABLES_FindWellTableByType(int ATableType) const;
+    QString TABLES_GetDataTableDescriptorFromDisplayDataSource(const QString& ADataSource) const;
+    // The holder of the layer data of a data source: a plain table, a
+    // ground description's borehole; null otherwise.
+    TY_Quarvo* TABLES_FindLayerDataClass(const QString& ADataSource) const;
+    TY_Quarvo* TABLES_FindTableClassData(const QString& ADescriptor, quint16 AClassID) const;
+    TY_Quarvo* TABLES_FindTableClassData(quint16 AClassID, QString& ADescriptor) const;
+    TY_Quarvo* TABLES_FindTableClassData(quint16 AClassID) const;
+    TY_Quarvo* TABLES_FindTableClassData(int ATableType, quint16 AClassID, QString& AStructureDesc) const;
+    TY_Quarvo* TABLES_FindTableClassData(int ATableType, quint16 AClassID) const;
+
+    int TABLES_GetRecordCount(const QString& ADescriptor) const;
+    int TABLES_GetRecordCountByDescriptor(const QString& ADescriptor) const { return TABLES_GetRecordCount(ADescriptor); }
+    bool TABLES_HasDataInSepzTable(int ATableType) const;
+    int TABLES_GetTypeDependedRecordCount(const QString& ADescriptor, qint32 ALayerID) const;
+    TYClass_Record* TABLES_GetRecord(const QString& ADescriptor, int AIndex, qint32 ALayerID) const;
+    void TABLES_DeleteLastEmptyRecord(const QString& ADescriptor, qint32 ALayerID);
+    bool TABLES_RecordWasInserted(const QString& ADescriptor, int ARecordIndex) const;
+    double TABLES_GetMaxTableDepth(const TYClass_Table* ATable) const;
+    double TABLES_GetMaxTableDepth(const QString& ADescriptor) const;
+    double TABLES_GetMaxTableDepth(int ATableType) const;
+
+    QString TABLES_GetLongTabNameIPLocalized(const QString& ADescriptor) const;
+    void TABLES_GetDisplayName(const TYClass_Table* ATable, bool AProvideFirstDescription, QString& ADisplayName,
+                               QString& ADataSource) const;
+    // (caption, image index) of every table whose class object has an edit preview.
+    void TABLES_AddQuarvoDrawClasses(QList<QPair<QString, qint32>>& AList) const;
+    bool TABLES_DrawQuarvoClass(const QString& ADataSource, QPainter& APainter, const QRect& ARect) const;
+    void TABLES_SetGridFldIndexes(const TYClass_TableStructure& AStructure, QList<int>& AIndexes) const;
+    void TABLES_SetGridFldIndexes(const QString& ADescriptor, QList<int>& AIndexes) const;
+
+    void TABLES_ResetUpdateFlags();
+    void TABLES_SetAllUpdStatus();
+    void TABLES_CheckSetLocRegUpdate(const QString& AFieldName);
+    bool TABLES_CalculateUpdated();
+    void TABLES_BeforeDuplicateObject();
+    void TABLES_RecodeInputCodes();
+    // The table part of a field macro: separator (CR LF by default), record
+    // number (-2 none, -3 all records), the table's descriptor; the structure.
+    TYClass_TableStructure* TABLES_FindMacroTable(const QString& AMacro, const QString& APredefinedINVID,
+                                                  QString& ASeparator, int& ARecordNumber,
+                                                  QString& ATableDescriptor) const;
+    // Whether the object keeps well versions (the object type has version tables).
+    bool WELL_HasVersions() const;
+
+    // ==== Copies between objects (TY_QuarvoObject_Copy.cpp) ====
+    void TABLES_AssignGENDATA(const TYClass_QuarvoObject& ASource);
+    void TABLES_AssignDataByFieldName(const TYClass_QuarvoObject& ASource, const QString& ASourceDescriptor,
+                                      const QStringList* AChangeList, const QString& ADestinationDescriptor);
+    // Class tables that cannot be made here are skipped (and listed in
+    // ASkipped when given); the rest is copied.
+    void TABLES_AssignClassData(const TYClass_QuarvoObject& ASource, QStringList* ASkipped = nullptr);
+    void TABLES_AssignMapObjectType(TYClass_QuarvoObject& ASource, bool AClearSourceData);
+    bool TABLES_ReplaceCodes(const TYClass_TableStructure& AStructure, int AFieldIndex, QString& ANewContent,
+                             const QString& AReplacement, const QString& ASearch,
+                             const QString& AOldContent) const;
+
+    // ==== CATTABS_ and TTABS_ (TY_QuarvoObject_Categories.cpp) ====
+    TObjectDetailTables& CATTABS_CategorieTables(TCategorieTableType ACategory);
+    // The run of digits from character 5 on; -1 when there is none.
+    static qint32 CATTABS_GetTableVersion(const QString& ADescriptor);
+    static QString CATTABS_GetTableDescriptor(TCategorieTableType ACategory, qint32 ANumber);
+    QString CATTABS_GetMasterTableDescriptor(TCategorieTableType ACategory) const;
+    TYClass_Table* CATTABS_FindMasterTable(TCategorieTableType ACategory) const;
+    TYClass_Table* CATTABS_MasterTableNeeded(TCategorieTableType ACategory);
+    TYClass_Record* CATTABS_GetMasterRecordByVersion(TCategorieTableType ACategory, qint32 AVersion,
+                                                     int& AIndex) const;
+    TYClass_Record* CATTABS_GetMasterRecordByVersion(TCategorieTableType ACategory, qint32 AVersion) const;
+    qint32 CATTABS_GetNewVersionNumber(TCategorieTableType ACategory);
+    QString CATTABS_GetNewVersionDescriptor(TCategorieTableType ACategory);
+    qint32 CATTABS_GetFirstVersion(TCategorieTableType ACategory) const;
+    TYClass_Table* CATTABS_VersionNeeded(TCategorieTableType ACategory, qint32 AVersion, int& AIndex);
+    qint32 CATTABS_DeleteVersion(TCategorieTableType ACategory, qint32 AVersion);
+    bool CATTABS_DetailTabEmpty(int AMasterTableType, const TYClass_Record* AMasterRecord) const;
+    static bool CATTABS_GetCategorieTableType(int AMasterTableType, TCategorieTableType& ACategory);
+    bool CATTABS_GetCategorieTableType(const QString& AMasterTableDesc, TCategorieTableType& ACategory) const;
+    TYClass_Table* CATTABS_GetDetailTabByRegisterRecord(int AMasterTableType,
+                                                        const TYClass_Record* AMasterRecord) const;
+    TYClass_Table* CATTABS_CheckPrepareDetailTable(TCategorieTableType ACategory, qint32 AVersion);
+    void TTABS_CreateTempTableSet(TCategorieTableType ACategory);
+    void TTABS_RemoveTempTables(TCategorieTableType ACategory);
+    TYClass_Table* TTABS_TempTablesAt(TCategorieTableType ACategory, int AIndex) const;
+    TYClass_Table* TTABS_FindTempTable(TCategorieTableType ACategory, qint32 AVersion) const;
+    TYClass_Table* TTABS_FindTempTable(TCategorieTableType ACategory, const QString& ADescriptor) const;
+    TYClass_Table* TTABS_AddTempTable(TCategorieTableType ACategory, qint32 AVersion,
+                                      const QString& ADisplayName);
+    // Removes the table from the set without freeing it; the caller owns it.
+    QuarvoPtr<TYClass_Table> TTABS_DeleteTempTableReference(TCategorieTableType ACategory, TYClass_Table* ATable);
+    void TTABS_UpdateSummaryTable(TCategorieTableType ACategory);
+    bool TTABS_HasLayerTab(QString& ADescriptor) const;
+
+    // ==== GENDATA_ (TY_QuarvoObject_GeneralData.cpp) ====
+    TYClass_Record* GENDATA_FindRecord(const QString& ADescriptor, TYClass_Table** ATable = nullptr);
+    QString GENDATA_GetFieldContent(const QString& AFieldName);
+    qint32 GENDATA_GetFieldContentInteger(const QString& AFieldName);
+    double GENDATA_GetFieldContentReal(const QString& AFieldName);
+    double GENDATA_GetFieldContentDateTime(const QString& AFieldName);
+    bool GENDATA_HasFieldContent(const QString& AFieldName, const QString& AContent);
+    bool GENDATA_HasSameFieldContent(const QString& AFieldName, const QString& AContent);
+    TYClass_FieldDef* GENDATA_FindField(const QString& AFieldName, TYClass_TableStructure** AStructure = nullptr) const;
+    bool GENDATA_HasField(const QString& AFieldName) const { return GENDATA_FindField(AFieldName) != nullptr; }
+    QString GENDATA_GetLongName();
+    QString GENDATA_GetShortName();
+    double GENDATA_GetX();
+    double GENDATA_GetY();
+    double GENDATA_GetElevation();
+    double GENDATA_GetEndDepth();
+    qint32 GENDATA_GetEPSG();
+    bool GENDATA_HasCoordinates();
+    qint32 GENDATA_GetSitePlanSymbol(const QString& AFieldName, QString& AText, qint32& ADrawOrder);
+    void GENDATA_SetFieldContent(const QString& AFieldName, const QString& ANewContent, bool AOnlyUpdated,
+                                 bool AOverride);
+    void GENDATA_SetFieldContentInteger(const QString& AFieldName, qint32 AValue, bool AOverride);
+    void GENDATA_SetFieldContentReal(const QString& AFieldName, bool AOverride, double AValue);
+    void GENDATA_SetLongName(const QString& AText);
+    bool GENDATA_BuildTableStructure(TYClass_TableStructure& AStructure) const;
+    void GENDATA_BuildRecord(const TYClass_Table& ATable, TYClass_Record& ARecord);
+    void GENDATA_UpdateRecord(const TYClass_Table& ATable, const TYClass_Record& ARecord, bool AOverride);
+    void GENDATA_UpdateRecord(const TYClass_Record& ARecord, const TYClass_Table& ATable,
+                              const TYClass_IDList* AFieldList);
+    void GENDATA_UpdateRecord(const TYClass_Table& ATable, const TYClass_IDList* AFieldList);
+    bool GENDATA_WasChanged() const;
+    void GENDATA_SetDefaults(const TYClass_ObjectTypeDefinitions& ASource);
+    bool GENDATA_IsQuarvoClass(QString* ADescriptor = nullptr) const;
+    TYClass_Table* GENDATA_GetQuarvoClassTable() const;
+    void GENDATA_SetQuarvoClassTableUpdated();
+    bool GENDATA_ObjectReadOnly() const;
+    bool GENDATA_ReadOnly() const;
+    bool GENDATA_MainTableAllowInsertRecord() const;
+    bool GENDATA_HasUnvisibleTable() const;
+    static qint32 GENDATA_CHECK_GETTK25PRJID(const QString& AProjectID);
+    bool GENDATA_CHECK_TK25PRJID(const QString& AProjectID);
+    bool GENDATA_CHECK_VEKTARNUM(const QString& ARegisterTableName, bool AExcludeOwnObject);
+
+    // ==== INVID_ and TRC_ (TY_QuarvoObject_Invid.cpp) ====
+    QString INVID_GetLocationInvType() const;
+    QString INVID_GetTableInvType(int ATableType) const;
+    QString INVID_GetLocationINVID() const;
+    QString TABLES_GetNewInvID(const TYClass_Table& ATable, int AInvIDFieldIndex) const;
+    QString TABLES_GetNewInvID(const TYClass_Table& ATable) const;
+    bool TABLES_GetInvIdByRecId(int ATableType, qint32 ARecordID, QString& AInvID) const;
+    QString INVID_GetINVIDByDataSourcePosition(int ADataSourceType, int APosition) const;
+    QString INVID_GetLongName(const QString& AInvID);
+    QString INVID_GetLongNameByDataSourcePosition(int ADataSourceType, int APosition);
+    void INVID_GetInvIDList(int AWhat, QStringList& AList);
+    // The lines with their records as objects (the location: null).
+    struct TInvIDEntry {
+        QString INVID;
+        TYClass_Record* Record = nullptr;
+    };
+    void INVID_PrepareINVIDs(int ATableType, const QString& AFrameINVID, QList<TInvIDEntry>& AList,
+                             const QString& ASelection, bool AExclude, const QString& AKinds,
+                             const QString& AKindsField);
+    void INVID_PrepareINVIDs(int ATableType, QList<TInvIDEntry>& AList);
+    // The change operations refuse (EQuarvoError 1608 ... see source) a
+    // project ID that is not six characters long or an object ID outside
+    // 0..9999, before anything changes.
+    void INVID_ChangeTableINVID(int ATableType, const QString& ANewProjectID, qint32 ANewObjectID,
+                                const QString& ANewInvType);
+    void INVID_ChangeASBINVID(const QString& ANewProjectID, qint32 ANewObjectID);
+    void INVID_ChangePRBINVID(const QString& ANewProjectID, qint32 ANewObjectID);
+    void INVID_ChangeINVID(const QString& ANewProjectID, qint32 ANewObjectID);
+    static void INVID_ChangeObject(const QString& AInvID, const QString& ANewProjectID, QString& AResult,
+                                   qint32 ANewObjectID);
+    void INVID_ChangeObject(const QString& AInvID, QString& AResult) const;
+    static void INVID_ListChangeObject(QStringList& AList, const QString& ANewProjectID, qint32 ANewObjectID);
+    void INVID_ChangeLinks(const QString& ANewProjectID, qint32 ANewObjectID);
+    qint32 TRC_GetDrvNumb(const QString& ADescriptor) const;
+    qint32 TRC_GetASBDrvNumb() const;
+    quint8 TRC_GetPRBDrvNumb() const;
+
+    // ==== DATASEQ_ (TY_QuarvoObject_DataSequences.cpp) ====
+    // Names are compared ignoring the case of a-z unless said otherwise.
+    bool DATASEQ_IsRegistered(const QString& AName, QString* ADescriptor = nullptr) const;
+    bool DATASEQ_Register(const QString& ADescriptor, const QString& AName);
+    void DATASEQ_SetPardescTypeGUID(const QString& AFullName, const TYClass_TableStructure& AStructure,
+                                    TYClass_Record& ARecord) const;
+    bool DATASEQ_CheckRegister(const QString& ADescriptor, const QString& AName);
+    QString DATASEQ_GetFirstName() const;
+    QString DATASEQ_GetTypeGUIDByDesc(const QString& ADescriptor) const;
+    // By the simple name, compared exactly.
+    QString DATASEQ_GetTypeGUID(const QString& ASimpleName) const;
+    static QString DATASEQ_MakeSimpleSNDNAME(const QString& AName);
+    TYClass_Record* DATASEQ_ReturnSndRegRecord(const QString& ADescriptor) const;
+    qint32 DATASEQ_GetStrucSNDNAMELength() const;
+    QString DATASEQ_GetNamesDictionary() const;
+    QString DATASEQ_FindDataSequenceTypeDisplayName(TSVO_SndListType AKind, const QString& AName) const;
+    bool DATASEQ_HasDataSequenceType(TSVO_SndListType AKind, const QString& AName) const;
+    TYClass_Table* DATASEQ_FindTableByName(const QString& AName) const;
+    TYClass_Table* DATASEQ_GetTable(const QString& ADescriptor) const;
+    TYClass_Table* DATASEQ_GetTable(qint32 AID) const;
+    // "SOND" and one above the highest SNDID of the register.
+    QString DATASEQ_GetNewDescriptor();
+    TYClass_Table* DATASEQ_CreateDataTable(const QString& ADescriptor, const QString& AName);
+    // Raises 2081 for a registered name; nothing is registered then.
+    TYClass_Table* DATASEQ_CreateNew(const QString& AName);
+    TYClass_Table* DATASEQ_TableNeeded(const QString& AName);
+    static TYClass_Record* DATASEQ_GetRecordByLG(const TYClass_Table& AValues, double ADepth);
+    void DATASEQ_RenameSndTable(const QString& ADescriptor, const QString& ANewName);
+    void DATASEQ_DeleteSndTable(const QString& ADescriptor);
+    void DATASEQ_DeleteEmptySndTables();
+    void DATASEQ_RemoveAll();
+    void DATASEQ_UnloadData();
+    bool DATASEQ_HasBlobs() const;
+    // One line per value with a depth: DEPTH, TAB, SNDVALUE, CR LF.
+    static QString DATASEQ_CreateSndBlobString(const TYClass_Table& AValues);
+    // The same in the ANSI code page setting, as the blob stores it.
+    static QByteArray DATASEQ_CreateSndBlobBytes(const TYClass_Table& AValues);
+    QString DATASEQ_GetUniplotParamDescription(const QString& ADescriptor) const;
+    QString DATASEQ_GetUniplotParamDescriptionHeader(const QString& ADescriptor) const;
+    QString DATASEQ_GetUniplotParamDescriptionStatusLine(const QString& ADescriptor) const;
+    void DATASEQ_SetUniplotParamDescription(const QString& ADescriptor, const QString& AText);
+    void DATASEQ_AddNames(QStringList& AList, bool ATabSeparator, TSVO_SndListType AKind, bool AReduceNames,
+                          bool ANamesOnly) const;
+    void DATASEQ_AddTableNamesLV(QStringList& AList) const;
+    QuarvoPtr<TYClass_Table> DATASEQ_CreateSummaryTable(const QStringList& ANames, const QString& AUnitSystem) const;
+    QuarvoPtr<TYClass_Table> DATASEQ_CreateSummaryTable(bool AWithData, const QString& AUnitSystem) const;
+    void DATASEQ_FillSummaryTable(const QStringList& ANames, TYClass_Table& ASummary) const;
+    // Values merged into the column by depth (numbers within the tolerance);
+    // a value without a row of its depth appends one.
+    static void DATASEQ_AddSNDToSummaryTable(const TYClass_Table& AValues, TYClass_Table& ASummary, int AColumn);
+
+    // ==== Object services (TY_QuarvoObject_Services.cpp) ====
+    // The dynamic measurement data of the class-data table of type 37, or null.
+    class TYClass_DynamicMeasurementData* DYNMESDATA_Data() const;
+    // ">DYM:" + descriptor; the descriptor alone finds nothing.
+    TYClass_Table* DYNMESDATA_FindTable(const QString& ADescriptor) const;
+    // "71", TAB, the display name, " [>DYM:" + descriptor + "]" per table.
+    void DYNMESDATA_AddTableNames(QStringList& AList) const;
+    // One of the four geotechnical result types with the general-data OBJECTOPT 2.
+    bool MORVEL_IsResultObject();
+    // The field of the object's register row read from the database; empty
+    // (and no query) without a connection or for a field the register's
+    // structure does not hold. Both IDs are bound.
+    QString LOCREG_GetFieldContent(const QString& AFieldName) const;
+
+    // The table structure's or its registered read-only option, else the
+    // register record's read-only condition.
+    bool DATASEQ_IsReadOnly(const QString& ADescriptor) const;
+    // The record's read-only state, calculated once from the pt_RecordReadOnly
+    // rules of its structure in the object's own definitions.
+    TRecordReadOnlyType RECORD_CalculateReadOnlyCondition(TYClass_Record& ARecord) const;
+
+private:
+    TYClass_Table* DATASEQ_RegisterTable() const;
+    TYClass_DataSequenceTypesHolder* DATASEQ_TypesHolder() const;
+    void InitRuntimeFields();
+    void LoadLegacyObject(TQuarvoStream& S);
+    void ConvertLegacyObject(const TSVO_LOCOBJ& ALegacy);
+    void RUNTIME_InitialiseFrom(const QString& AProjectID, quint32 AObjectID, const QString& AObjectTypeDesc,
+                                const TYClass_ObjectTypeDefinitions& ASource);
+    IQuarvoObjectTypeDefinitionsCache* FindDefinitionsCache() const;
+    TYClass_ObjectTypeDefinitions* FindSharedDefinitions() const;
+    void AssignTableClassObject(TYClass_Table& ATable, const TYClass_TableStructure& AStructure) const;
+    TYClass_Tables* CategorieTablesNeeded(TCategorieTableType ACategory);
+    static void CheckNewINVIDArguments(const QString& ANewProjectID, qint32 ANewObjectID);
+
+    // Shared-mode tables ask for their structure on every access: the data
+    // structures of the type by upper-case descriptor, for the definitions
+    // and key they were built from.
+    struct TStructureIndex {
+        const TYClass_ObjectTypeDefinitions* Definitions = nullptr;
+        QString Key;
+        QHash<QString, TYClass_TableStructure*> Structures;
+    };
+    mutable TStructureIndex FStructureIndex;
+    std::unique_ptr<TObjectDataTables> FObjectDataTables;
+    std::unique_ptr<TObjectDetailTables> FObjectDetailTables;
+    // A borrowing list holding the holder while it lives: its owner's
+    // freeing drops it from the list, so that no freed holder is searched.
+    QuarvoPtr<TY_Quarvo> FHolderRef;
+    QuarvoPtr<TYClass_Table> FEditDesignProfileTable;
+    std::array<QuarvoPtr<TYClass_Tables>, kCategorieTableTypeCount> FCategorieTables;
+};

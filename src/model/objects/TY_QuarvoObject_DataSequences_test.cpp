@@ -1,0 +1,161 @@
+#include "core/EQuarvoError.h"
+#include "model/objects/ObjectsTestSupport.h"
+
+namespace {
+
+using namespace ObjectsTest;
+
+class ObjectDataSequences : public ObjectsFixture {
+protected:
+    void SetUp() override
+    {
+        ObjectsFixture::SetUp();
+        BuildBorehole();
+        Defs->FindDefinitionsCoreStructure(QStringLiteral("SNDREG"))
+            ->GetFieldDefs()
+            ->AddField(QStringLiteral("TYPEGUID"), QStringLiteral("C"), 38, 0);
+        Object = NewObject("BOH");
+    }
+    void Register(const char* ID, const char* Name, const char* TypeGUID = nullptr)
+    {
+        AddRow(*Object->TABLES_TableNeeded(10), {"ABC123", "42", ID, Name, TypeGUID});
+    }
+    QuarvoPtr<TYClass_QuarvoObject> Object;
+};
+
+TEST_F(ObjectDataSequences, NewSequencesAndNames)
+{
+    Register("1", "CPT 1", "{G1}");
+    Register("2", "_DPBE:CPT 1", "{G2}");
+    Register("5", "cpt 1", "{G3}");
+    EXPECT_EQ(Object->DATASEQ_GetNewDescriptor(), QStringLiteral("SOND0006"));
+    QString descriptor;
+    EXPECT_TRUE(Object->DATASEQ_IsRegistered(QStringLiteral("cpt 1"), &descriptor));
+    EXPECT_EQ(descriptor, QStringLiteral("SOND0001"));
+    EXPECT_FALSE(Object->DATASEQ_IsRegistered(QString()));
+    // The type GUID goes by the simple name, exactly.
+    EXPECT_EQ(Object->DATASEQ_GetTypeGUID(QStringLiteral("CPT 1")), QStringLiteral("{G1}"));
+    EXPECT_EQ(Object->DATASEQ_GetTypeGUID(QStringLiteral("cpt 1")), QStringLiteral("{G3}"));
+    Object->TABLES_FindTableByType(10)->GetRecord(0)->SetValue(3, QStringLiteral("Other"));
+    EXPECT_EQ(Object->DATASEQ_GetTypeGUID(QStringLiteral("CPT 1")), QStringLiteral("{G2}"));
+
+    EXPECT_THROW(Object->DATASEQ_CreateNew(QStringLiteral("CPT 1")), EQuarvoError);
+    const int registered = Object->TABLES_FindTableByType(10)->GetRecordCount();
+    TYClass_Table* created = Object->DATASEQ_CreateNew(QStringLiteral("Gamma"));
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->TableDescriptor(), QStringLiteral("SOND0006"));
+    EXPECT_EQ(Object->TABLES_FindTableByType(10)->GetRecordCount(), registered + 1);
+    EXPECT_EQ(Object->DATASEQ_FindTableByName(QStringLiteral("GAMMA")), created);
+    try {
+        Object->DATASEQ_CreateNew(QStringLiteral("gamma"));
+        ADD_FAILURE();
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.GDError(), 2081);
+    }
+}
+
+TEST_F(ObjectDataSequences, BlobTextHasOneLinePerDepth)
+{
+    TYClass_Table* values = Object->DATASEQ_CreateNew(QStringLiteral("CPT"));
+    AddRow(*values, {"", "", "1", "1.5", "12"});
+    AddRow(*values, {"", "", "1", nullptr, "3"});
+    AddRow(*values, {"", "", "1", "2.0", nullptr});
+    EXPECT_EQ(TYClass_QuarvoObject::DATASEQ_CreateSndBlobString(*values), QStringLiteral("1.5\t12\r\n2.0\t\r\n"));
+    EXPECT_EQ(TYClass_QuarvoObject::DATASEQ_CreateSndBlobBytes(*values), QByteArray("1.5\t12\r\n2.0\t\r\n"));
+}
+
+TEST_F(ObjectDataSequences, NameListsByKind)
+{
+    Register("1", "_DPBE:Prof A");
+    Register("2", "_DPLE:Prof A");
+    Register("3", "_DPHE:Prof A");
+    Register("4", "Cone resistance");
+    Register("5", "_GDS:Soil");
+    QStringList list;
+    Object->DATASEQ_AddNames(list, false, sndlt_dp, true, false);
+    EXPECT_EQ(list, QStringList{QStringLiteral("Prof A [SOND0001]")});
+    Object->DATASEQ_AddNames(list, true, sndlt_pcpt, false, false);
+    EXPECT_EQ(list, QStringList{QStringLiteral("Cone resistance\t[SOND0004]")});
+    Object->DATASEQ_AddNames(list, false, sndlt_gds, true, true);
+    EXPECT_EQ(list, QStringList{QStringLiteral("Soil")});
+}
+
+TEST_F(ObjectDataSequences, EmptySequencesAreDeleted)
+{
+    TYClass_Table* empty = Object->DATASEQ_CreateNew(QStringLiteral("Empty"));
+    AddRow(*empty, {"", "", "1"});
+    TYClass_Table* kept = Object->DATASEQ_CreateNew(QStringLiteral("Kept"));
+    AddRow(*kept, {"", "", "2", "1.0"});
+    Object->DATASEQ_DeleteEmptySndTables();
+    QStringList names;
+    Object->DATASEQ_AddNames(names, false, sndlt_all, false, true);
+    EXPECT_EQ(names, QStringList{QStringLiteral("Kept")});
+}
+
+TEST_F(ObjectDataSequences, SummaryTableMergesByDepth)
+{
+    TYClass_Table* a = Object->DATASEQ_CreateNew(QStringLiteral("A"));
+    AddRow(*a, {"", "", "1", "1.0", "10"});
+    AddRow(*a, {"", "", "1", "2.0", "20"});
+    TYClass_Table* b = Object->DATASEQ_CreateNew(QStringLiteral("B"));
+    AddRow(*b, {"", "", "2", "2.0000000000001", "200"});
+    AddRow(*b, {"", "", "2", "0.5", "5"});
+    AddRow(*b, {"", "", "2", "0.5", "6"});  // two at one depth: the later wins
+    QuarvoPtr<TYClass_Table> summary = Object->DATASEQ_CreateSummaryTable(true, QString());
+    EXPECT_EQ(summary->FieldDefs()->GetFieldName(3), QStringLiteral(">DS:DEPTH"));
+    EXPECT_EQ(summary->FieldDefs()->GetFieldName(4), QStringLiteral(">DS:A"));
+    EXPECT_EQ(summary->FieldDefs()->GetFieldName(5), QStringLiteral(">DS:B"));
+    EXPECT_EQ(Column(*summary, 3), (QStringList{"0.5", "1.0", "2.0"}));
+    EXPECT_EQ(Column(*summary, 4), (QStringList{"", "10", "20"}));
+    EXPECT_EQ(Column(*summary, 5), (QStringList{"6", "", "200"}));
+}
+
+TEST_F(ObjectDataSequences, ParameterDescriptions)
+{
+    Defs->FindDefinitionsCoreStructure(QStringLiteral("SNDREG"))
+        ->GetFieldDefs()
+        ->AddField(QStringLiteral("PARDESC"), QStringLiteral("C"), 100, 0);
+    auto object = NewObject("BOH");
+    AddRow(*object->TABLES_TableNeeded(10), {"ABC123", "42", "1", "Log"});
+    object->DATASEQ_SetUniplotParamDescription(QStringLiteral("SOND0001"), QStringLiteral("MorvelDepthName: Depth (m)"));
+    EXPECT_EQ(object->DATASEQ_GetUniplotParamDescriptionHeader(QStringLiteral("SOND0001")), QStringLiteral("Depth (m)"));
+    EXPECT_TRUE(object->DATASEQ_GetUniplotParamDescriptionStatusLine(QStringLiteral("SOND0001")).isEmpty());
+}
+
+}  // namespace
+
+#include "data/tables/structures/TYClass_Plausibilities.h"
+
+namespace {
+
+using namespace ObjectsTest;
+
+class ObjectReadOnlyRecords : public ObjectsFixture {};
+
+TEST_F(ObjectReadOnlyRecords, TheConditionComesFromTheObjectsOwnDefinitions)
+{
+    BuildBorehole();
+    auto* rule = Defs->FindDefinitionsCoreStructure(QStringLiteral("LAY"))
+                     ->GetPlausibilities()
+                     ->AddClassToCollection<TYClass_Plausibility>();
+    rule->SetName(QStringLiteral("Locked rock"));
+    rule->SetFormula(QStringLiteral("$SOIL$ = 'Rock'"));
+    rule->SetPlausiType(pt_RecordReadOnly);
+    rule->SetPlausiMode(pm_Plausible);
+    rule->SetPlausiEnabled(true);
+    auto object = NewObject("BOH");
+    TYClass_Table* layers = object->TABLES_TableNeeded(2);
+    TYClass_Record* rock = AddRow(*layers, {"", "", "1", "Rock"});
+    TYClass_Record* sand = AddRow(*layers, {"", "", "2", "Sand"});
+    EXPECT_EQ(object->RECORD_CalculateReadOnlyCondition(*rock), rroyt_ReadOnlyConditionTrue);
+    EXPECT_EQ(object->RECORD_CalculateReadOnlyCondition(*sand), rroyt_ReadOnlyConditionFalse);
+    // Calculated once: a changed value keeps the state until it is reset.
+    sand->SetValue(3, QStringLiteral("Rock"));
+    EXPECT_EQ(object->RECORD_CalculateReadOnlyCondition(*sand), rroyt_ReadOnlyConditionFalse);
+    // The rules of the definitions given at creation, not of later ones.
+    rule->SetFormula(QStringLiteral("$SOIL$ = 'Clay'"));
+    rock->RecordReadOnlyType = rroyt_NotCalculated;
+    EXPECT_EQ(object->RECORD_CalculateReadOnlyCondition(*rock), rroyt_ReadOnlyConditionTrue);
+}
+
+}  // namespace

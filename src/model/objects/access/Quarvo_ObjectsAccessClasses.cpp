@@ -1,0 +1,14 @@
+#include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
+
+#include "core/TY_ClassIDTable.h"
+#include "model/objects/access/TY_DBData_Object.h"
+
+void RegisterQuarvoObjectsAccessClasses()
+{
+    EnsureQuarvoTableClass<TYClass_DBData_Object>();
+}
+
+void AddQuarvoObjectsAccessClassRegistration()
+{
+    AddQuarvoClassRegistration(qcg_Core, &RegisterQuarvoObjectsAccessClasses);
+}

@@ -1,0 +1,420 @@
+#include "model/objects/access/TY_DBData_Object.h"
+
+#include "core/EQuarvoError.h"
+#include "core/TQuarvoStream.h"
+#include "core/TY_Resources.h"
+#include "data/database/TYClass_Database.h"
+#include "data/database/TYDOBASDatabase.h"
+#include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
+#include "data/tables/table/TY_Tables.h"
+#include "foundation/download/Quarvo_ZipUtils.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "foundation/helpers/Quarvo_SystemUtils.h"
+#include "foundation/units/TYClass_UnitSystem.h"
+#include "model/objects/TY_ObjectRegistry.h"
+#include "model/objects/TY_QuarvoObjectParams.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitionsCache.h"
+
+#include <vector>
+
+QUARVO_CLASS_IMPL(TYClass_DBData_Object)
+
+namespace {
+
+// The wait cursor for the length of a scope, also when it raises.
+class TWaitCursorScope {
+public:
+    TWaitCursorScope() { BeginWaitCursor(); }
+    ~TWaitCursorScope() { EndWaitCursor(); }
+    TWaitCursorScope(const TWaitCursorScope&) = delete;
+    TWaitCursorScope& operator=(const TWaitCursorScope&) = delete;
+};
+
+TYDOBASDatabase& LinkOf(TYClass_Database& ADatabase)
+{
+    TYDOBASDatabase* link = ADatabase.YDODatabase();
+    if (!link) throw EQuarvoError::CreateStr(QStringLiteral("iError: {TYDOBASDatabase}"));
+    return *link;
+}
+
+// The values the keys carried in the stored rows are not data of the object.
+void EmptyKeyColumns(TYClass_Table& ATable)
+{
+    const int locid = ATable.FindFieldIndex(QStringLiteral("LOCID"));
+    const int recid = ATable.FindFieldIndex(QStringLiteral("RECID"));
+    for (int i = 0; i < ATable.GetRecordCount(); ++i) {
+        TYClass_Record* record = ATable.GetRecord(i);
+        if (locid >= 0) record->ClearColumn(locid);
+        if (recid >= 0) record->ClearColumn(recid);
+    }
+}
+
+}  // namespace
+
+void TYClass_DBData_Object::InitRuntime()
+{
+    inherited::InitRuntime();
+    FObjectsCache.reset();
+    FDefinitionsCache.reset();
+}
+
+void TYClass_DBData_Object::DoneRuntime()
+{
+    FObjectsCache.reset();
+    FDefinitionsCache.reset();
+    inherited::DoneRuntime();
+}
+
+void TYClass_DBData_Object::InitQuarvoObjectsCache()
+{
+    if (!FDefinitionsCache) FDefinitionsCache = CreateRuntime<TYClass_ObjectTypeDefinitionsCache>(this);
+    if (!FObjectsCache) {
+        FObjectsCache = CreateRuntime<TYClass_QuarvoObjectsCache>(this);
+        FObjectsCache->Loader = this;
+    }
+}
+
+void TYClass_DBData_Object::ObjectTypeDefinitionsCache_Clear()
+{
+    if (FDefinitionsCache) FDefinitionsCache->FreeAll();
+}
+
+QString TYClass_DBData_Object::ObjectTypeDefinitionsCache_Add(const TYClass_ObjectTypeDefinitions& ADefinitions,
+                                                              TObjectTypeDefinitionsCacheOptions)
+{
+    if (!FDefinitionsCache) FDefinitionsCache = CreateRuntime<TYClass_ObjectTypeDefinitionsCache>(this);
+    return FDefinitionsCache->AddDifferentObjectTypeDefinitions(ADefinitions);
+}
+
+TYClass_ObjectTypeDefinitions* TYClass_DBData_Object::ObjectTypeDefinitionsCache_Find(const QString& AKey) const
+{
+    return FDefinitionsCache ? FDefinitionsCache->FindObjectTypeDefinitions(AKey) : nullptr;
+}
+
+void TYClass_DBData_Object::LoadQuarvoObject(TYClass_QuarvoObject& AObject, TYClass_Database* ADatabase,
+                                             const QString& AProjectID, quint32 AObjectID, const TLTO_TabSet& ALoadSet,
+                                             const TLTO_TabSet& ASkipSet, TObjectLoadOptions AOptions,
+                                             const QString& AUnitSystem)
+{
+    if (!ADatabase) throw EQuarvoError::CreateStr(QStringLiteral("iError: {TYClass_Database}"));
+    OBJECT_LoadData(*ADatabase, AObject, AProjectID, qint32(AObjectID), ALoadSet, ASkipSet, AOptions, AUnitSystem);
+}
+
+void TYClass_DBData_Object::OBJECT_LoadData(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
+                                            const QString& AProjectID, qint32 AObjectID)
+{
+    OBJECT_LoadData(ADatabase, AObject, AProjectID, AObjectID, TLTO_TabSet(), TLTO_TabSet(), 0, QString());
+}
+
+void TYClass_DBData_Object::OBJECT_LoadData(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
+                                            const QString& AProjectID, qint32 AObjectID,
+                                            const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs)
+{
+    OBJECT_LoadData(ADatabase, AObject, AProjectID, AObjectID, ALoadTabs, ASkipTabs, 0, QString());
+}
+
+void TYClass_DBData_Object::OBJECT_LoadData(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
+                                            const QString& AProjectID, qint32 AObjectID,
+                                            const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs,
+                                            TObjectLoadOptions AOptions, const QString& AUnitSystem)
+{
+    const TWaitCursorScope wait;
+    try {
+        // The customer load procedure's tables, keys and types are not
+        // known: loading such a database without its layer descriptions
+        // would show objects that look complete and are not.
+        if (LinkOf(ADatabase).LocLoadProc().compare(QLatin1String("KORUNE"), Qt::CaseInsensitive) == 0)
+            throw EQuarvoError::CreateStr(QStringLiteral("iError: LocLoadProc=KORUNE is not supported"));
+        auto* item = QuarvoCast<TObjectLOCRegistryItem>(ADatabase.OBJECT_LOCRegistryItemNeeded(AProjectID, AObjectID));
+        if (!item) throw EQuarvoError::CreateResFmt(2467, {AObjectID});
+        quint32 registerOptions = 1u << otrop_MustExist;
+        if (AOptions & ObjectLoadOption(oblopt_LoadTabsDictionaries)) registerOptions |= 1u << otrop_LoadTabsDictionaries;
+        if (AOptions & ObjectLoadOption(oblopt_NoRegisterDictionaries))
+            registerOptions |= 1u << otrop_WithoutLoadingDictionaries;
+        ADatabase.OBJECT_PrepareLinkedObjectTypes(item->ObjectType, nullptr, registerOptions, 0, 0, AProjectID);
+        if (!(AOptions & ObjectLoadOption(oblopt_WithoutGeneralDataDefaults)))
+            LOCDEF_GetDefaults(ADatabase, item->ObjectType, AProjectID);
+        auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
+        if (!definitions) throw EQuarvoError::CreateStr(QStringLiteral("iError: {IQuarvoObjectTypeServices}"));
+        AObject.RUNTIME_InitialisationLoadFromProject(AProjectID, quint32(AObjectID), item->ObjectOpt, item->CreaDate,
+                                                      item->ObjectType, *definitions);
+        ReadObjectTables(ADatabase, AObject, QStringLiteral("LOC_"), ASkipTabs, ALoadTabs);
+        AObject.Runtime.DataSeqDataLoaded = !ASkipTabs.test(11);
+        AObject.TABLES_RemoveEmptyTables();
+        AObject.TABLES_ResetUpdateFlags();
+        if (!AUnitSystem.isEmpty()) {
+            const TYClass_UnitSystemsHolder* systems = QuarvoUnitSystems();
+            if (!systems || !systems->GetUnitSystems()->FindUnitSystem(AUnitSystem))
+                throw EQuarvoError::CreateResFmt(8713, {AUnitSystem});
+            for (TYClass_Table* table : AObject.ObjectDataTables())
+                if (table) table->UNITSYSTEM_ConvertValues(AUnitSystem, 0);
+        }
+        if (AOptions & ObjectLoadOption(oblopt_LockMeasurementPoints)) OBJECT_MarkLockedINV(ADatabase, AObject, lim_OnLoad);
+        AObject.RUNTIME_PrepareTempTables();
+        AObject.RUNTIME_SpecialInitsAfterLoad();
+    } catch (...) {
+        ReRaiseQuarvoErrorRes(std::current_exception(), 1, 2014);
+    }
+}
+
+bool TYClass_DBData_Object::ReadObjectTables(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
+                                             const QString& APool, const TLTO_TabSet& ASkipTabs,
+                                             const TLTO_TabSet& ALoadTabs)
+{
+    TYDOBASDatabase& link = LinkOf(ADatabase);
+    // The project ID and every value go in bound; the object ID is an integer.
+    QVariantMap params;
+    QString condition = link.SQL_GetObjectIDCondition(AObject.ProjectID(), qint32(AObject.ObjectID()), params);
+    const QString single = AObject.Runtime.LoadSingleTableDescriptor;
+    const bool singleTable = !single.isEmpty() && single != QLatin1String("$-");
+    if (AObject.Runtime.LoadSingleTableRecordID != 0) {
+        condition += QStringLiteral(" AND (RECID = :RECID)");
+        params.insert(QStringLiteral("RECID"), AObject.Runtime.LoadSingleTableRecordID);
+    }
+    bool found = false;
+    bool deferredValues = false;
+    bool classData = false;
+    const bool blobs = AObject.DATASEQ_HasBlobs();
+    for (const TYClass_TableStructure* s : AObject.ObjectTypeCoreStructures()) {
+        const int type = s->GetDescription()->Tab_Type();
+        const bool bothRegister = type == 10 && ALoadTabs.test(10) && ASkipTabs.test(10);
+        if (type < 256 && ASkipTabs.test(size_t(type)) && !bothRegister) continue;
+        if (ALoadTabs.any() && (type >= 256 || !ALoadTabs.test(size_t(type)))) continue;
+        if (singleTable && s->StructureDescriptor().compare(single, Qt::CaseInsensitive) != 0) continue;
+        if (type < 256) AObject.Runtime.LoadedTableTypes.set(size_t(type));
+        if (type == 11 && blobs && !(ALoadTabs.test(11) && ASkipTabs.test(10))) {
+            deferredValues = true;
+            continue;
+        }
+        if (s->GetDescription()->IsClassData()) {
+            classData = true;
+            continue;
+        }
+        found |= ReadStructureRows(ADatabase, AObject, *s, APool, condition, params);
+    }
+    if (deferredValues) ReadDataSequenceBlobs(ADatabase, AObject);
+    if (classData)
+        for (const TYClass_TableStructure* s : AObject.ObjectTypeCoreStructures())
+            if (s->GetDescription()->IsClassData()) ReadClassData(ADatabase, AObject, *s, APool, condition, params);
+    return found;
+}
+
+bool TYClass_DBData_Object::ReadStructureRows(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
+                                              const TYClass_TableStructure& AStructure, const QString& APool,
+                                              const QString& ACondition, const QVariantMap& AParams)
+{
+    TYDOBASDatabase& link = LinkOf(ADatabase);
+    const QString descriptor = AStructure.StructureDescriptor();
+    const bool defaults = APool == QLatin1String("DEF_");
+    // Defaults are kept only in the fields of the default tables, which the
+    // database layer gives the database's own structures.
+    const TYClass_FieldDefs* defaultFields = nullptr;
+    if (defaults) {
+        auto* own = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
+        const TYClass_TableStructure* stored = own ? own->FindDefinitionsCoreStructure(descriptor) : nullptr;
+        defaultFields = stored ? stored->DefaultTableFieldDefs() : nullptr;
+        if (!defaultFields) return false;
+    }
+    QString order = AObject.QuarvoObjectDefinitions()->GetObjectTypeVarsSQLOrder(AObject.ObjectDescriptor(), descriptor);
+    if (order.isEmpty()) {
+        const TYClass_FieldDefs* fields = AStructure.GetFieldDefs();
+        const int depth = fields->FindFieldIndex(QStringLiteral("DEPTH"));
+        order = depth >= 0 ? fields->GetFieldName(depth) : fields->GetFieldName(0);
+    }
+    AObject.TABLES_DeleteTable(descriptor);
+    TYClass_Table* table = AObject.TABLES_CreateObjectTable(AStructure);
+    if (defaultFields && table->TableStructure()) table->TableStructure()->GetFieldDefs()->AssignClass(defaultFields);
+    QString sql, paramSQL;
+    link.YDO_CreateSimpleSelect(link.YDO_GetSchemaPrefixTabName(APool + descriptor), false, sql, paramSQL, order,
+                                ACondition, AParams, QStringLiteral("*"));
+    // Result columns go to the fields by name: PRJ_ID, which the structure
+    // does not hold, is left out of the rows.
+    const int rows = link.ReadTableContentRecID(paramSQL, *table, 0, QStringLiteral("RECID"), AParams);
+    if (rows == 0) {
+        AObject.TABLES_DeleteTable(descriptor);
+        return false;
+    }
+    EmptyKeyColumns(*table);
+    return true;
+}
+
+void TYClass_DBData_Object::ReadClassData(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
+                                          const TYClass_TableStructure& AStructure, const QString& APool,
+                                          const QString& ACondition, const QVariantMap& AParams)
+{
+    TYDOBASDatabase& link = LinkOf(ADatabase);
+    const QString descriptor = AStructure.StructureDescriptor();
+    QString sql, paramSQL;
+    link.YDO_CreateSimpleSelect(link.YDO_GetSchemaPrefixTabName(APool + descriptor), false, sql, paramSQL, QString(),
+                                ACondition, AParams, QStringLiteral("YCLASSDATA"));
+    TQuarvoStream stream;
+    link.YDO_GetBlobData(paramSQL, AParams, stream);
+    if (stream.Size() == 0) return;
+    AObject.TABLES_DeleteTable(descriptor);
+    TYClass_Table* table = AObject.TABLES_CreateObjectTable(AStructure);
+    // A class not registered yet keeps no class data in memory: its table
+    // goes again, so that nothing of it is written back.
+    if (table->EmptyTableClassData()) {
+        AObject.TABLES_DeleteTable(descriptor);
+        return;
+    }
+    UnzipStreamInPlace(stream);
+    stream.SetPosition(0);
+    TY_Quarvo* data = table->GetTableClassData();
+    if (AStructure.GetDescription()->Tab_Type() == 37)
+        data->LoadQuarvoClassFromStream(stream);
+    else
+        data->LoadFromClassXMLStream(stream);
+    data->GObjectClassData_AfterLoad();
+}
+
+void TYClass_DBData_Object::ReadDataSequenceBlobs(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject)
+{
+    const TYClass_Table* reg = AObject.TABLES_FindTableByType(10);
+    TYClass_Table* values = AObject.TABLES_TableNeeded(11);
+    if (!values) return;
+    values->ClearRecords();
+    if (!reg) return;
+    const QString registerDesc = reg->TableDescriptor();
+    for (int i = 0; i < reg->GetRecordCount(); ++i) {
+        const qint32 id = reg->GetRecord(i)->GetValueInt(2);
+        QString blob;
+        ADatabase.OBJECT_ReadDataSequenceBlob(AObject.ProjectID(), qint32(AObject.ObjectID()), blob, registerDesc, id);
+        values->AddDataSequenceBlobString(id, blob);
+    }
+}
+
+void TYClass_DBData_Object::OBJECT_CheckLoadDataSeqData(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject)
+{
+    if (AObject.Runtime.DataSeqDataLoaded) return;
+    const TQuarvoActionScope progress(true, 2364, 2, 0);
+    if (IQuarvoActionWindow* window = QuarvoActionWindow()) window->SetActionTxt(GetResString(2171) + QStringLiteral("..."));
+    TLTO_TabSet load;
+    load.set(11);
+    ReadObjectTables(ADatabase, AObject, QStringLiteral("LOC_"), TLTO_TabSet(), load);
+    if (TYClass_Table* values = AObject.TABLES_FindTableByType(11))
+        values->STATE_ResetUpdateFlags(AObject.WELL_HasVersions(), AObject.DATASEQ_HasBlobs());
+    AObject.TTABS_CreateTempTableSet(CatT_DataSequence);
+    AObject.Runtime.DataSeqDataLoaded = true;
+}
+
+void TYClass_DBData_Object::OBJECT_RefreshGeneralDataFromDatabase(TYClass_Database& ADatabase,
+                                                                  TYClass_QuarvoObject& AObject)
+{
+    const TWaitCursorScope wait;
+    TYDOBASDatabase& link = LinkOf(ADatabase);
+    QVariantMap params;
+    const QString condition = link.SQL_GetObjectIDCondition(AObject.ProjectID(), qint32(AObject.ObjectID()), params);
+    for (const TYClass_TableStructure* s : AObject.ObjectTypeCoreStructures(1)) {
+        TYClass_Table* table = AObject.TABLES_FindTable(s->StructureDescriptor());
+        if (!table || table->GetRecordCount() == 0) continue;
+        QuarvoPtr<TYClass_Table> fresh = CreateRoot<TYClass_Table>();
+        fresh->TableStructure()->AssignClass(s);
+        QString sql, paramSQL;
+        link.YDO_CreateSimpleSelect(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + s->StructureDescriptor()),
+                                    false, sql, paramSQL, QString(), condition, params, QStringLiteral("*"));
+        if (link.ReadTableContent(paramSQL, params, *fresh, 0) == 0) continue;
+        EmptyKeyColumns(*fresh);
+        table->GetRecord(0)->AssignValues(fresh->GetRecord(0));
+    }
+}
+
+bool TYClass_DBData_Object::LOCDEF_LoadDefaults(TYClass_Database& ADatabase, const QString& AProjectID,
+                                                const QString& AObjectDescriptor, TYClass_QuarvoObject& AObject)
+{
+    try {
+        auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
+        if (!definitions || !definitions->FindObjectType(AObjectDescriptor)) return false;
+        QString key = AProjectID;
+        if (LinkOf(ADatabase).GetUniqueLocationID()) {
+            key = GetWindowsUserNameUpper();
+            if (key.isEmpty()) key = QStringLiteral("000000");
+        }
+        AObject.RUNTIME_Initialisation(key, 9999, AObjectDescriptor, *definitions);
+        TLTO_TabSet general;
+        general.set(1);
+        const bool found = ReadObjectTables(ADatabase, AObject, QStringLiteral("DEF_"), TLTO_TabSet(), general);
+        AObject.TABLES_ResetUpdateFlags();
+        AObject.RUNTIME_PrepareTempTables();
+        return found;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void TYClass_DBData_Object::LOCDEF_SetDefaults(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject)
+{
+    auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
+    if (!definitions) return;
+    for (const TYClass_TableStructure* s : AObject.ObjectTypeCoreStructures(1)) {
+        const TYClass_Table* table = AObject.TABLES_FindTable(s->StructureDescriptor());
+        TYClass_TableStructure* target = definitions->FindDefinitionsCoreStructure(s->StructureDescriptor());
+        if (!table || table->GetRecordCount() == 0 || !target || s->GetFieldDefs()->Count() <= 2) continue;
+        const TYClass_Record* record = table->GetRecord(0);
+        TYClass_FieldDefs* fields = target->GetFieldDefs();
+        for (int i = 2; i < table->FieldDefs()->Count(); ++i) {
+            TYClass_FieldDef* field = fields->FindFieldDef(table->FieldDefs()->GetFieldName(i));
+            if (field) field->SetField_Def(record->GetValue(i));
+        }
+    }
+}
+
+void TYClass_DBData_Object::LOCDEF_GetDefaults(TYClass_Database& ADatabase, const QString& AObjectDescriptor,
+                                               const QString& AProjectID)
+{
+    auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
+    auto* registry = QuarvoCast<TYClass_ObjectRegistry>(ADatabase.ObjectRegistry());
+    if (!definitions || !registry || !definitions->FindObjectType(AObjectDescriptor)) return;
+    if (registry->LastLoadedDefaultsIDs.value(AObjectDescriptor) == AProjectID &&
+        registry->LastLoadedDefaultsIDs.contains(AObjectDescriptor))
+        return;
+    registry->LastLoadedDefaultsIDs.insert(AObjectDescriptor, AProjectID);
+    QuarvoPtr<TYClass_QuarvoObject> defaults = TYClass_QuarvoObject::Database_Create(&ADatabase);
+    if (LOCDEF_LoadDefaults(ADatabase, AProjectID, AObjectDescriptor, *defaults))
+        LOCDEF_SetDefaults(ADatabase, *defaults);
+    else if (const TYClass_ObjectTypeDefinitions* global = QuarvoObjectTypeDefinitions())
+        definitions->ResetGeneralDataDefaults(*global);
+}
+
+void TYClass_DBData_Object::LOCDEF_NeedDefaults(TYClass_Database& ADatabase, const QString& AObjectDescriptor,
+                                                const QString& AProjectID)
+{
+    auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
+    if (!definitions || !definitions->FindObjectType(AObjectDescriptor)) return;
+    ADatabase.OBJECT_PrepareLinkedObjectTypes(AObjectDescriptor, nullptr, 0, 0, 0, AProjectID);
+    LOCDEF_GetDefaults(ADatabase, AObjectDescriptor, AProjectID);
+}
+
+void TYClass_DBData_Object::OBJECT_MarkLockedINV(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
+                                                 TPJO_LockInvMode AMode)
+{
+    QStringList measured;
+    ADatabase.INFO_ObjectDetailsINVIDs(AObject.ProjectID(), qint32(AObject.ObjectID()), measured);
+    QList<qint32> documents;
+    ADatabase.INFO_ObjectDetailsADCIDs(AObject.ProjectID(), qint32(AObject.ObjectID()), documents);
+    QStringList documentTexts;
+    for (qint32 id : documents)
+        documentTexts.append(QString::number(id));
+    auto lockOf = [&](const QString& value) {
+        if (value.isEmpty()) return rlockt_None;
+        if (measured.contains(value)) return rlockt_HasMeasurements;
+        if (documentTexts.contains(value)) return rlockt_HasDocuments;
+        return rlockt_None;
+    };
+    auto mark = [&](TYClass_Table* table, int field) {
+        if (!table || field < 0) return;
+        for (int i = 0; i < table->GetRecordCount(); ++i)
+            table->GetRecord(i)->RecordLockType = lockOf(table->GetRecord(i)->GetValue(field));
+    };
+    if (TYClass_Table* pipes = AObject.TABLES_FindTableByType(6)) mark(pipes, pipes->FindFieldIndex(QStringLiteral("INVID")));
+    mark(AObject.TABLES_FindTableByType(9), 2);
+    if (AMode == lim_OnRuntime)
+        for (TYClass_Table* table : AObject.CATTABS_CategorieTables(CatT_Piezometer))
+            mark(table, table->FindFieldIndex(QStringLiteral("INVID")));
+}

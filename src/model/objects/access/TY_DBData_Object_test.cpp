@@ -1,0 +1,435 @@
+#include "model/objects/access/TY_DBData_Object.h"
+
+#include "core/EQuarvoError.h"
+#include "core/TY_ClassIDTable.h"
+#include "core/TY_SmallRecords.h"
+#include "core/TY_ValueLists.h"
+#include "data/database/DatabaseServiceFakes.h"
+#include "data/database/DatabaseTestSupport.h"
+#include "data/database/EYdoErrors.h"
+#include "data/database/TYDOLogger.h"
+#include "data/database/TYDODatabase_DDL.h"
+#include "foundation/download/Quarvo_ZipUtils.h"
+#include "model/objects/TY_DynamicMeasurementData.h"
+#include <QFileInfo>
+#include "foundation/helpers/Quarvo_UIBridge.h"
+#include "core/TQuarvoInstaller.h"
+#include "data/database/Quarvo_DatabaseClasses.h"
+#include "data/database/TYClass_Database.h"
+#include "data/database/TYDOBASDatabase.h"
+#include "data/tables/Quarvo_TablesClasses.h"
+#include "data/tables/structures/TYClass_SystemStructures.h"
+#include "data/tables/table/TY_Table.h"
+#include "data/tables/table/TY_Tables.h"
+#include "foundation/Quarvo_FoundationClasses.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "model/dictionaries/Quarvo_DictionariesClasses.h"
+#include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/TY_ObjectRegistry.h"
+#include "model/objects/TY_QuarvoObjectParams.h"
+#include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
+#include "model/objects/access/TQuarvoObjectDatabaseServices.h"
+#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+
+namespace {
+
+const auto* const RegisteredEnvironment = testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
+
+// The object-type service of the test: the database's definitions are a
+// copy of the fixture's.
+class FixtureObjectTypeServices : public DatabaseTest::FakeObjectTypeServices {
+public:
+    explicit FixtureObjectTypeServices(const TYClass_ObjectTypeDefinitions& ADefinitions) : Definitions(ADefinitions) {}
+    QuarvoPtr<TY_Quarvo> CreateObjectTypeDefinitions(TYClass_Database&) override
+    {
+        return Definitions.CreateRootClassCopy();
+    }
+    const TYClass_ObjectTypeDefinitions& Definitions;
+};
+
+// Borehole type "BH" over general data (1), layers (2), a data-sequence
+// register (10) and its values (11), each table with LOCID and RECID first;
+// on SQLite, and once more on every database server of the test set-up.
+class ObjectsAccessSystems : public ::testing::Test {
+protected:
+    static constexpr const char* kTables[] = {"QUARVO_LOC_LOCREG", "QUARVO_LOC_BHLOC", "QUARVO_LOC_BHLAY",
+                                              "QUARVO_LOC_BHREG",  "QUARVO_LOC_BHVAL", "QUARVO_LOC_Y1GRDYDA",
+                                              "QUARVO_MES_MESREG", "QUARVO_DEF_BHLOC"};
+    void SetUp() override
+    {
+        AddQuarvoValueListClassRegistration();
+        AddQuarvoFoundationClassRegistration();
+        AddQuarvoTablesClassRegistration();
+        AddQuarvoDatabaseClassRegistration();
+        AddQuarvoObjectTypesClassRegistration();
+        AddQuarvoDictionariesClassRegistration();
+        AddQuarvoObjectsClassRegistration();
+        AddQuarvoObjectsAccessClassRegistration();
+        RegisterQuarvoCoreClasses();
+        RegisterQuarvoObjectDatabaseServices();
+        Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+        Structure("BHLOC", 1, {"LONGNAME"}, true);
+        Structure("BHLAY", 2, {"DEPTH", "SOIL"});
+        Structure("BHREG", 10, {"SNDID", "SNDNAME"});
+        Structure("BHVAL", 11, {"SNDID", "DEPTH", "SNDVALUE"});
+        Structure("Y1GRDYDA", 37, {});
+        Defs->FindDefinitionsCoreStructure(QStringLiteral("Y1GRDYDA"))->GetDescription()->SetIsClassData(true);
+        auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+        type->SetDescriptor(QStringLiteral("BH"));
+        for (const char* t : {"BHLOC", "BHLAY", "BHREG", "BHVAL", "Y1GRDYDA"})
+            type->CoreTableNames()->AddString(QString::fromLatin1(t));
+        ObjectTypes = std::make_unique<FixtureObjectTypeServices>(*Defs);
+        structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
+        SetQuarvoSystemStructures(structures.get());
+        db = TY_Quarvo::CreateRoot<TYClass_Database>();
+        db->SetDatabaseName(QStringLiteral("Geo"));
+        db->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Geo"));
+        db->YDODatabase()->YDO_OpenConnection(DatabaseTest::SystemUnderTest().ConnectionString, QString(), false);
+        DropTables();
+        Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_LOCREG (PRJ_ID VARCHAR(6), LOCID "
+                                         "INTEGER, LOCTYPE VARCHAR(8), INVID VARCHAR(16), OPT_PARAM INTEGER)"));
+        Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_BHLOC (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
+                                         "INTEGER, LONGNAME VARCHAR(40))"));
+        Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_BHLAY (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
+                                         "INTEGER, DEPTH VARCHAR(10), SOIL VARCHAR(10))"));
+        // The register and the class data hold blobs: made through the
+        // database layer's DDL, which knows each system's blob type.
+        CreateBlobTable("QUARVO_LOC_BHREG", {"SNDID", "SNDNAME"}, "SNDDATA");
+        CreateBlobTable("QUARVO_LOC_Y1GRDYDA", {}, "YCLASSDATA");
+        Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_BHVAL (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
+                                         "INTEGER, SNDID INTEGER, DEPTH VARCHAR(10), SNDVALUE VARCHAR(10))"));
+        for (const char* project : {"ABC123", "A'B123"}) {
+            const QString p = QString::fromLatin1(project);
+            Insert("LOCREG", {p, 42, QStringLiteral("BH"), p + QStringLiteral("0042BOH000"), 0},
+                   "PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM");
+            Insert("BHLOC", {p, 42, 1, QStringLiteral("Well ") + p});
+            Insert("BHLAY", {p, 42, 3, QStringLiteral("1.5"), QStringLiteral("Sand")});
+            Insert("BHLAY", {p, 42, 7, QStringLiteral("4"), QStringLiteral("Clay")});
+            Insert("BHLAY", {p, 42, 5, QStringLiteral("2"), QStringLiteral("Silt")});
+            Insert("BHREG", {p, 42, 1, 1, QStringLiteral("CPT 1")}, "PRJ_ID, LOCID, RECID, SNDID, SNDNAME");
+            Insert("BHVAL", {p, 42, 1, 1, QStringLiteral("0.5"), QStringLiteral("12")});
+        }
+        // Another object's rows are not read.
+        Insert("BHLAY", {QStringLiteral("ABC123"), 43, 1, QStringLiteral("9"), QStringLiteral("Rock")});
+    }
+    void TearDown() override
+    {
+        if (db && Link().FIsOpen() && Link().TransactionDepth() == 0) DropTables();
+        db.reset();
+        SetQuarvoSystemStructures(nullptr);
+        UnregisterQuarvoObjectDatabaseServices();
+        ObjectTypes.reset();
+    }
+    void DropTables()
+    {
+        for (const char* table : kTables) {
+            try {
+                Link().ExecuteSQL(QStringLiteral("DROP TABLE ") + QLatin1String(table));
+            } catch (const EYdoDatabaseError&) {
+            }
+        }
+    }
+    TYDOBASDatabase& Link() { return *db->YDODatabase(); }
+    void CreateBlobTable(const char* Table, std::initializer_list<const char*> Fields, const char* Blob)
+    {
+        auto fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+        fields->AddField(QStringLiteral("PRJ_ID"), QStringLiteral("C"), 6, 0);
+        fields->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
+        fields->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 10, 0);
+        for (const char* f : Fields)
+            fields->AddField(QString::fromLatin1(f), QStringLiteral("C"), 20, 0);
+        fields->AddField(QString::fromLatin1(Blob), QStringLiteral("B"), 0, 0);
+        Link().CheckTableInDB(QString::fromLatin1(Table), tddl_Create, fields.get());
+    }
+    // The zipped blob of the object's row of a table, the single entry named as given.
+    void PutZippedBlob(const char* Table, const char* Field, const QByteArray& Content, const char* Entry)
+    {
+        TQuarvoStream stream(Content);
+        ZipStreamInPlace(stream, QString::fromLatin1(Entry));
+        Link().YDO_PutBlobData(QStringLiteral("QUARVO_LOC_") + QLatin1String(Table), QString::fromLatin1(Field),
+                               QStringLiteral("PRJ_ID = :P AND LOCID = 42"), {{QStringLiteral("P"), QStringLiteral("ABC123")}},
+                               stream);
+    }
+    void MakeRegisterMain()
+    {
+        QuarvoCast<TYClass_ObjectTypeDefinitions>(db->ObjectTypeDefinitions())
+            ->FindDefinitionsCoreStructure(QStringLiteral("BHREG"))
+            ->GetDescription()
+            ->SetIsMainTab(true);
+    }
+    void Structure(const char* Desc, quint16 Type, std::initializer_list<const char*> Fields, bool Main = false)
+    {
+        auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+        s->GetDescription()->SetTab_Desc(QString::fromLatin1(Desc));
+        s->GetDescription()->SetTab_Type(Type);
+        s->GetDescription()->SetIsMainTab(Main);
+        s->GetFieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
+        s->GetFieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 10, 0);
+        for (const char* f : Fields)
+            s->GetFieldDefs()->AddField(QString::fromLatin1(f), QStringLiteral("C"), 40, 0);
+    }
+    void Insert(const char* Table, const QVariantList& Values, const char* Columns = nullptr)
+    {
+        QStringList marks;
+        QVariantMap params;
+        for (int i = 0; i < Values.size(); ++i) {
+            marks << QStringLiteral(":V%1").arg(i);
+            params.insert(QStringLiteral("V%1").arg(i), Values.at(i));
+        }
+        const QString columns = Columns ? QStringLiteral(" (%1)").arg(QLatin1String(Columns)) : QString();
+        Link().ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_LOC_%1%2 VALUES (%3)")
+                              .arg(QLatin1String(Table), columns, marks.join(QStringLiteral(", "))),
+                          params);
+    }
+    static TLTO_TabSet Types(std::initializer_list<int> ATypes)
+    {
+        TLTO_TabSet set;
+        for (int t : ATypes)
+            set.set(size_t(t));
+        return set;
+    }
+    QuarvoPtr<TYClass_QuarvoObject> Load(const TLTO_TabSet& ALoad = {}, const TLTO_TabSet& ASkip = {},
+                                         const char* Project = "ABC123")
+    {
+        auto object = TYClass_QuarvoObject::Database_Create(db.get());
+        auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+        access->OBJECT_LoadData(*db, *object, QString::fromLatin1(Project), 42, ALoad, ASkip);
+        return object;
+    }
+    static QStringList Descriptors(const TYClass_QuarvoObject& AObject)
+    {
+        QStringList out;
+        for (TYClass_Table* t : AObject.ObjectDataTables())
+            out << t->TableDescriptor();
+        return out;
+    }
+
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs;
+    std::unique_ptr<FixtureObjectTypeServices> ObjectTypes;
+    QuarvoPtr<TYClass_SystemStructures> structures;
+    QuarvoPtr<TYClass_Database> db;
+};
+
+TEST_F(ObjectsAccessSystems, LoadSetsChooseTheTables)
+{
+    auto all = Load();
+    EXPECT_EQ(Descriptors(*all), (QStringList{"BHLOC", "BHLAY", "BHREG", "BHVAL"}));
+    EXPECT_TRUE(all->Runtime.DataSeqDataLoaded);
+    EXPECT_EQ(all->GENDATA_GetLongName(), QStringLiteral("Well ABC123"));
+    // The general-data structure has no investigation type: the INVID has none either.
+    EXPECT_EQ(all->Params()->INVID(), QStringLiteral("ABC1230042000"));
+
+    auto general = Load(Types({1}));
+    EXPECT_EQ(Descriptors(*general), QStringList{QStringLiteral("BHLOC")});
+    EXPECT_EQ(general->Runtime.LoadedTableTypes, Types({1}));
+
+    auto withoutValues = Load({}, Types({11}));
+    EXPECT_FALSE(withoutValues->Runtime.DataSeqDataLoaded);
+    EXPECT_EQ(withoutValues->TABLES_FindTableByType(11), nullptr);
+    auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    access->OBJECT_CheckLoadDataSeqData(*db, *withoutValues);
+    EXPECT_TRUE(withoutValues->Runtime.DataSeqDataLoaded);
+    ASSERT_NE(withoutValues->TABLES_FindTableByType(11), nullptr);
+    EXPECT_EQ(withoutValues->TTABS_FindTempTable(CatT_DataSequence, 1)->GetRecordCount(), 1);
+}
+
+TEST_F(ObjectsAccessSystems, StoredRowsBecomeRecordsWithTheirIDs)
+{
+    auto object = Load(Types({2}));
+    const TYClass_Table* layers = object->TABLES_FindTable(QStringLiteral("BHLAY"));
+    ASSERT_NE(layers, nullptr);
+    ASSERT_EQ(layers->GetRecordCount(), 3);
+    // Ordered by the depth field (texts here), keys emptied, RECIDs kept as record IDs.
+    QList<qint32> ids;
+    for (int i = 0; i < layers->GetRecordCount(); ++i) {
+        ids << layers->GetRecord(i)->RecordID;
+        EXPECT_TRUE(layers->GetRecord(i)->GetValue(0).isEmpty());
+        EXPECT_TRUE(layers->GetRecord(i)->GetValue(1).isEmpty());
+    }
+    EXPECT_EQ(ids, (QList<qint32>{3, 5, 7}));
+    EXPECT_EQ(layers->TableData()->RecordIDs.Count(), 3);
+    EXPECT_FALSE(object->TABLES_CalculateUpdated());
+
+    auto single = TYClass_QuarvoObject::Database_Create(db.get());
+    single->Runtime.LoadSingleTableDescriptor = QStringLiteral("bhlay");
+    single->Runtime.LoadSingleTableRecordID = 5;
+    TY_Quarvo::CreateRoot<TYClass_DBData_Object>()->OBJECT_LoadData(*db, *single, QStringLiteral("ABC123"), 42);
+    EXPECT_EQ(Descriptors(*single), QStringList{QStringLiteral("BHLAY")});
+    EXPECT_EQ(single->TABLES_FindTable(QStringLiteral("BHLAY"))->GetRecord(0)->GetValue(QStringLiteral("SOIL")),
+              QStringLiteral("Silt"));
+}
+
+TEST_F(ObjectsAccessSystems, AProjectIDWithAQuoteIsData)
+{
+    auto object = Load({}, {}, "A'B123");
+    EXPECT_EQ(object->LOCREG_GetFieldContent(QStringLiteral("loctype")), QStringLiteral("BH"));
+    // Only a field of the register's structure names a column.
+    EXPECT_TRUE(object->LOCREG_GetFieldContent(QStringLiteral("LOCTYPE FROM X; --")).isEmpty());
+    EXPECT_EQ(object->GENDATA_GetLongName(), QStringLiteral("Well A'B123"));
+    EXPECT_EQ(object->TABLES_FindTable(QStringLiteral("BHLAY"))->GetRecordCount(), 3);
+}
+
+TEST_F(ObjectsAccessSystems, FailuresAddTheOpenLineAndTheRegisterIsReadOnce)
+{
+    auto missing = TYClass_QuarvoObject::Database_Create(db.get());
+    auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    EXPECT_THROW(access->OBJECT_LoadData(*db, *missing, QStringLiteral("ABC123"), 99), EQuarvoError);
+
+    TY_Quarvo* first = db->OBJECT_LOCRegistryItemNeeded(QStringLiteral("ABC123"), 42);
+    Link().ExecuteSQL(QStringLiteral("DELETE FROM QUARVO_LOC_LOCREG"));
+    EXPECT_EQ(db->OBJECT_LOCRegistryItemNeeded(QStringLiteral("ABC123"), 42), first);
+
+    // An unknown unit system is an error of the load.
+    auto units = TYClass_QuarvoObject::Database_Create(db.get());
+    try {
+        access->OBJECT_LoadData(*db, *units, QStringLiteral("ABC123"), 42, {}, {}, 0, QStringLiteral("{NO-SUCH-UNITS}"));
+        ADD_FAILURE() << "loaded";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.GDError(), 8713);
+        EXPECT_GE(e.Errors().size(), 2);
+    }
+
+    Link().ExecuteSQL(QStringLiteral("DROP TABLE QUARVO_LOC_BHLAY"));
+    auto broken = TYClass_QuarvoObject::Database_Create(db.get());
+    EXPECT_THROW(access->OBJECT_LoadData(*db, *broken, QStringLiteral("ABC123"), 42), EQuarvoError);
+}
+
+TEST_F(ObjectsAccessSystems, ClassDataFromItsZippedBlob)
+{
+    auto data = TY_Quarvo::CreateRoot<TYClass_DynamicMeasurementData>();
+    auto* result = data->DynTables()->AddClassToCollection<TYClass_Table>();
+    result->TableStructure()->GetDescription()->SetTab_Desc(QStringLiteral("RES1"));
+    TQuarvoStream saved;
+    data->SaveQuarvoClassToStream(saved);
+    Insert("Y1GRDYDA", {QStringLiteral("ABC123"), 42, 1}, "PRJ_ID, LOCID, RECID");
+    PutZippedBlob("Y1GRDYDA", "YCLASSDATA", saved.Bytes(), "YCLASSDATA");
+    Insert("Y1GRDYDA", {QStringLiteral("A'B123"), 42, 1}, "PRJ_ID, LOCID, RECID");
+
+    auto object = Load();
+    auto* loaded = QuarvoCast<TYClass_DynamicMeasurementData>(object->TABLES_FindTableClassData(quint16(897)));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_NE(loaded->DynTables()->FindTableByDescriptor(QStringLiteral("RES1")), nullptr);
+    // An empty blob leaves no table.
+    auto other = Load({}, {}, "A'B123");
+    EXPECT_EQ(other->TABLES_FindTable(QStringLiteral("Y1GRDYDA")), nullptr);
+}
+
+TEST_F(ObjectsAccessSystems, DataSequenceValuesFromBlobsOrRows)
+{
+    PutZippedBlob("BHREG", "SNDDATA", QByteArray("1.5\t7\r\n2.5\t8\r\n"), "SNDDATA");
+    MakeRegisterMain();
+    auto fromBlobs = Load();
+    ASSERT_NE(fromBlobs->TTABS_FindTempTable(CatT_DataSequence, 1), nullptr);
+    EXPECT_EQ(fromBlobs->TTABS_FindTempTable(CatT_DataSequence, 1)->GetRecordCount(), 2);
+    // Skipping the register but asking for it and the values reads the value rows.
+    auto fromRows = Load(Types({10, 11}), Types({10}));
+    EXPECT_EQ(fromRows->TABLES_FindTableByType(11)->GetRecordCount(), 1);
+    EXPECT_EQ(fromRows->TABLES_FindTableByType(11)->GetRecord(0)->GetValue(QStringLiteral("SNDVALUE")),
+              QStringLiteral("12"));
+
+    // The values on demand: read once, a second call runs no command.
+    auto later = Load({}, Types({11}));
+    auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    access->OBJECT_CheckLoadDataSeqData(*db, *later);
+    EXPECT_EQ(later->TTABS_FindTempTable(CatT_DataSequence, 1)->GetRecordCount(), 2);
+    StartSQLLog();
+    const QString log = TYDOLogger::Instance()->FileName();
+    const qint64 before = QFileInfo(log).size();
+    access->OBJECT_CheckLoadDataSeqData(*db, *later);
+    EXPECT_EQ(QFileInfo(log).size(), before);
+    TYDOLogger::Stop();
+}
+
+TEST_F(ObjectsAccessSystems, DoubledSequencesReachTheCallbackAndTheRepairKeepsValues)
+{
+    TQuarvoObjectDatabaseServices& services = *static_cast<TQuarvoObjectDatabaseServices*>(
+        QuarvoDatabaseServices<IQuarvoObjectServices>());
+    MakeRegisterMain();
+    EXPECT_TRUE(services.CheckDataSequences(*db));
+    // Two more rows of SNDID 1: one with values of its own, one without.
+    Insert("BHREG", {QStringLiteral("ABC123"), 42, 2, 1, QStringLiteral("CPT 1b")}, "PRJ_ID, LOCID, RECID, SNDID, SNDNAME");
+    Insert("BHREG", {QStringLiteral("ABC123"), 42, 3, 1, QStringLiteral("CPT 1c")}, "PRJ_ID, LOCID, RECID, SNDID, SNDNAME");
+    TQuarvoStream blob(QByteArray("1\t2\r\n"));
+    ZipStreamInPlace(blob, QStringLiteral("SNDDATA"));
+    Link().YDO_PutBlobData(QStringLiteral("QUARVO_LOC_BHREG"), QStringLiteral("SNDDATA"),
+                           QStringLiteral("PRJ_ID = :P AND RECID = 2"), {{QStringLiteral("P"), QStringLiteral("ABC123")}},
+                           blob);
+    QStringList shown;
+    TQuarvoUIBridge& bridge = QuarvoUIBridge();
+    const auto previous = bridge.UIOnShowDBDataSequenceError;
+    bridge.UIOnShowDBDataSequenceError = [&](TY_Quarvo*, const QStringList& lines) { shown = lines; };
+    EXPECT_FALSE(services.CheckDataSequences(*db));
+    bridge.UIOnShowDBDataSequenceError = nullptr;
+    EXPECT_THROW(services.CheckDataSequences(*db), EQuarvoError);
+    bridge.UIOnShowDBDataSequenceError = previous;
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.at(0).contains(QStringLiteral("SNDID 1")));
+
+    db->OBJECT_RepairDataSequences();
+    EXPECT_TRUE(services.CheckDataSequences(*db));
+    auto rows = TY_Quarvo::CreateRoot<TYClass_Table>();
+    Link().ReadTableContent(QStringLiteral("SELECT RECID, SNDID FROM QUARVO_LOC_BHREG WHERE PRJ_ID = :P ORDER BY RECID"),
+                            {{QStringLiteral("P"), QStringLiteral("ABC123")}}, *rows,
+                            ReadTableContentOption(rtcoo_ExpandStructure));
+    ASSERT_EQ(rows->GetRecordCount(), 2);
+    EXPECT_EQ(rows->GetRecord(0)->GetValueInt(1), 1);
+    EXPECT_EQ(rows->GetRecord(1)->GetValueInt(0), 2);
+    EXPECT_EQ(rows->GetRecord(1)->GetValueInt(1), 2);
+}
+
+TEST_F(ObjectsAccessSystems, MeasurementDetailsByINVID)
+{
+    Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_MES_MESREG (SMPID INTEGER, INVID VARCHAR(20))"));
+    int id = 1;
+    for (const char* invid : {"ABC1230042PRB001", "ABC1230042PRB001", "ABC1230042BOH000", "ABC1230042PRB02",
+                              "ABC1230042PRB00003", "XYZ7890042PRB001"})
+        Link().ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_MES_MESREG VALUES (:ID, :INV)"),
+                          {{QStringLiteral("ID"), id++}, {QStringLiteral("INV"), QString::fromLatin1(invid)}});
+    QStringList invids;
+    db->INFO_ObjectDetailsINVIDs(QStringLiteral("ABC123"), 42, invids);
+    // INVIDs of 15 and 17 characters are no measuring points.
+    EXPECT_EQ(invids, (QStringList{"ABC1230042BOH000", "ABC1230042PRB001"}));
+    EXPECT_TRUE(db->INFO_MesPointHasINV(QStringLiteral("ABC1230042PRB001")));
+    EXPECT_FALSE(db->INFO_MesPointHasINV(QStringLiteral("ABC1230042PRB002")));
+    Link().ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_MES_MESREG VALUES (99, 'ABC1230042PRB002')"));
+    db->INFO_RefreshObjectMeasurementDetails(QStringLiteral("ABC123"), 42);
+    EXPECT_TRUE(db->INFO_MesPointHasINV(QStringLiteral("ABC1230042PRB002")));
+}
+
+TEST_F(ObjectsAccessSystems, DefaultsAreMadeCurrentOncePerProject)
+{
+    Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_DEF_BHLOC (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, "
+                                     "LONGNAME VARCHAR(40))"));
+    auto setDefault = [&](const char* Project, const char* Name) {
+        Link().ExecuteSQL(QStringLiteral("DELETE FROM QUARVO_DEF_BHLOC WHERE PRJ_ID = :P"),
+                          {{QStringLiteral("P"), QString::fromLatin1(Project)}});
+        Link().ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_DEF_BHLOC VALUES (:P, 9999, 1, :N)"),
+                          {{QStringLiteral("P"), QString::fromLatin1(Project)}, {QStringLiteral("N"), QString::fromLatin1(Name)}});
+    };
+    setDefault("ABC123", "Default well");
+    setDefault("A'B123", "Other default");
+    auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(db->ObjectTypeDefinitions());
+    TYClass_TableStructure* general = definitions->FindDefinitionsCoreStructure(QStringLiteral("BHLOC"));
+    auto fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+    fields->AssignClass(general->GetFieldDefs());
+    general->SetDefaultTableFieldDefs(std::move(fields));
+    auto defaultOf = [&] { return general->GetFieldDefs()->FindFieldDef(QStringLiteral("LONGNAME"))->Field_Def(); };
+
+    auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    access->LOCDEF_GetDefaults(*db, QStringLiteral("BH"), QStringLiteral("ABC123"));
+    EXPECT_EQ(defaultOf(), QStringLiteral("Default well"));
+    setDefault("ABC123", "Changed");
+    access->LOCDEF_GetDefaults(*db, QStringLiteral("BH"), QStringLiteral("ABC123"));
+    EXPECT_EQ(defaultOf(), QStringLiteral("Default well"));
+    access->LOCDEF_GetDefaults(*db, QStringLiteral("BH"), QStringLiteral("A'B123"));
+    EXPECT_EQ(defaultOf(), QStringLiteral("Other default"));
+    // A load makes the defaults of its project current.
+    (void)Load();
+    EXPECT_EQ(defaultOf(), QStringLiteral("Changed"));
+}
+
+}  // namespace
