@@ -22,83 +22,9 @@ namespace {
 
 using GroundDescriptionTest::TUGLFixture;
 
-// The object around the description: its sample records, its fields, the
-// tables it was told are updated.
-class FakeObjectHost : public IUGLObjectHost {
-public:
-    QList<TUGLSampleRecord> Records;
-    QList<QStringList> AskedKinds;
-    QStringList Updated;
-    std::map<QString, const TYClass_FieldDef*> Fields;
-    QList<TUGLSampleRecord> PrepareSampleINVIDs(const QStringList& Kinds) override
-    {
-        AskedKinds << Kinds;
-        QList<TUGLSampleRecord> out;
-        for (const TUGLSampleRecord& r : std::as_const(Records))
-            if (Kinds.isEmpty() || Kinds.contains(r.SampleType)) out << r;
-        return out;
-    }
-    const TYClass_FieldDef* FindDefinitionsCoreField(const QString& Table,
-                                                     const QString& Field) const override
-    {
-        const auto it = Fields.find(Table + u'.' + Field);
-        return it == Fields.end() ? nullptr : it->second;
-    }
-    void MarkTableUpdated(const QString& Table) override { Updated << Table; }
-};
+using FakeObjectHost = GroundDescriptionTest::TFakeObjectHost;
 
-class UGLObjectTest : public TUGLFixture {
-protected:
-    UGLObjectTest()
-    {
-        Conf = NewConf("GEOLAY");
-        Standard = AddStandard(*Conf, 3, "DIN");
-        AddGroundType(*Standard, 1, "Sand");
-        Standard->UGL_Conf_Samples()->SetSampleTypes(QStringLiteral("SP, KP"));
-    }
-    // The configuration as the registry loads it, and a description in its table.
-    void Load()
-    {
-        Conf->SaveQuarvoClassToFile(TUGLConfigs::GetUGLFileName(Folder(), QStringLiteral("GEOLAY")));
-        Configs.ClearConfigs();
-        Configs.CheckLoadUGL(Folder(), QStringLiteral("GEOLAY"));
-        ASSERT_TRUE(Configs.FindUGL(QStringLiteral("GEOLAY")));
-        Table = TY_Quarvo::CreateRoot<TYClass_Table>();
-        Table->SetDataDescriptor(QStringLiteral("GEOLAY"));
-        auto gd = TY_Quarvo::Create<TYClass_UGL_ObjectGroundDescription>();
-        Table->SetTableClassData(std::move(gd));
-        GD = static_cast<TYClass_UGL_ObjectGroundDescription*>(Table->GetTableClassData());
-        GD->SetObjectHost(&Host);
-    }
-    QString Folder() const { return Dir.path() + u'/'; }
-    TYClass_UGL_Borehole* NewBorehole()
-    {
-        TYClass_UGL_Borehole* b = GD->UGL_Boreholes()->AddBorehole();
-        EXPECT_TRUE(b);
-        return b;
-    }
-    static TYClass_UGL_Layer* AddLayer(TYClass_UGL_LayerData& Data, double Bottom, const char* Text = "")
-    {
-        auto* l = Data.UGL_Layers()->AddClassToCollection<TYClass_UGL_Layer>();
-        l->SetBottom(Bottom);
-        l->SetDescription(QString::fromUtf8(Text));
-        return l;
-    }
-    static qint32 ErrorOf(TY_Quarvo& Object)
-    {
-        TTY_ValidInfo info;
-        return Object.ClassIsValid(&Object, info) ? 0 : info.ErrorNumber;
-    }
-
-    QTemporaryDir Dir;
-    TUGLConfigs Configs;
-    TUGLConfigsInstallation Installed{Configs};
-    FakeObjectHost Host;
-    QuarvoPtr<TYClass_UGL_Conf> Conf;
-    TYClass_UGL_Conf_Standard* Standard = nullptr;
-    QuarvoPtr<TYClass_Table> Table;
-    TYClass_UGL_ObjectGroundDescription* GD = nullptr;
-};
+class UGLObjectTest : public GroundDescriptionTest::TUGLObjectFixture {};
 
 TEST_F(UGLObjectTest, LayerGeometryRemarksAndValidity)
 {
