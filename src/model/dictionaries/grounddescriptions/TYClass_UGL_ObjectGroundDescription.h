@@ -83,6 +83,10 @@ class TYClass_UGL_GroundType : public TY_Quarvo {
     bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override;
     bool CollectionCompareItemID(QString& ID) override;
     void AfterCreateOrLoad() override;
+    // A pasted ground type gets its display name and its layer's text anew.
+    void ExecutePasteFromClipboard(TY_Quarvo* ClipClass, TClipInsertOption InsertOption) override;
+    // The cached display name is made again; the enclosing layer's node shows it.
+    void TreeViewUI_RefreshNodeName() override;
     QString FRuntimeClassNameDescription;
 
     // ---- Property input ----
@@ -134,6 +138,8 @@ class TYClass_UGL_GroundTypes : public TY_Quarvo {
     TYClass_UGL_GroundType* GroundType(int Index) const { return At<TYClass_UGL_GroundType>(Index); }
     // The display names of the ground types joined by " / ".
     QString GetClassNameDescriptions() const;
+    // The collection's clipboard answer with message 3949 "Ground type".
+    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
 };
 
 #define TYClass_UGL_Description_ITEMS(X)                                                                     \

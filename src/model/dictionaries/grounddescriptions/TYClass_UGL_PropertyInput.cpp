@@ -421,6 +421,32 @@ void TYClass_UGL_GroundType::CheckCalcDescription()
         layer->CheckAutoCalcDescription();
 }
 
+void TYClass_UGL_GroundType::ExecutePasteFromClipboard(TY_Quarvo* ClipClass, TClipInsertOption InsertOption)
+{
+    inherited::ExecutePasteFromClipboard(ClipClass, InsertOption);
+    if (InsertOption != tclpo_PasteClass || !ClipClass) return;
+    CreateClassNameDescriptionRecord(nullptr);
+    CheckCalcDescription();
+}
+
+void TYClass_UGL_GroundType::TreeViewUI_RefreshNodeName()
+{
+    FRuntimeClassNameDescription.clear();
+    inherited::TreeViewUI_RefreshNodeName();
+    if (TYClass_UGL_SubLayer* sub = OwnerSubLayer())
+        sub->TreeViewUI_RefreshNodeName();
+    else if (TYClass_UGL_Layer* layer = OwnerLayer())
+        layer->TreeViewUI_RefreshNodeName();
+}
+
+void TYClass_UGL_GroundTypes::GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo)
+{
+    TCollectionOptions options;
+    GetCollectionClassInfo(options);
+    CheckCollectionClipboardInfo(ClipboardClass, &TYClass_UGL_GroundType::QClass, ClipboardInfo, options.PropsMsg,
+                                 GetResString(3949));
+}
+
 QString TYClass_UGL_GroundTypes::GetClassNameDescriptions() const
 {
     QStringList names;

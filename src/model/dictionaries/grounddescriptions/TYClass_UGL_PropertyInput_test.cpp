@@ -196,4 +196,23 @@ TEST_F(UGLPropertyInputTest, DisplayNamesComeFromTheMacroOrTheLocalizedName)
     EXPECT_EQ(names, QStringLiteral("OneAndThree")) << "the configuration is only read";
 }
 
+TEST_F(UGLPropertyInputTest, PastingAGroundTypeRenamesItAndAsksItsLayer)
+{
+    TYClass_UGL_GroundType* type = TypeInLayer(10);
+    TYClass_UGL_Layer* layer = type->OwnerLayer();
+    layer->SetUserDefinedDescription(true);
+    EXPECT_FALSE(type->ClassNameDescription().isEmpty());
+    QuarvoPtr<TYClass_UGL_GroundType> copied = TY_Quarvo::CreateRoot<TYClass_UGL_GroundType>();
+    copied->SetGroundTypeID(13);
+    type->ExecutePasteFromClipboard(copied.get(), TY_Quarvo::tclpo_PasteClass);
+    EXPECT_EQ(type->GroundTypeID(), 13);
+    EXPECT_EQ(type->FRuntimeClassNameDescription, type->UGL_Conf_GroundType()->GroundTypeIPName());
+    EXPECT_TRUE(layer->MustCalcDescription) << "a user's text is only marked";
+
+    TY_Quarvo::TTY_ClipboardInfo info;
+    layer->UGL_Description()->UGL_GroundTypes()->GetClipboardInfo(&TYClass_UGL_GroundType::QClass, info);
+    EXPECT_EQ(info.ItemClassName, GetResString(3949));
+    EXPECT_TRUE(info.ClipboardInfo.Contains(TY_Quarvo::tclpo_AddItems));
+}
+
 }  // namespace
