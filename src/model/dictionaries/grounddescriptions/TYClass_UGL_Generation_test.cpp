@@ -3,6 +3,8 @@
 #include "core/EQuarvoError.h"
 #include "core/QuarvoXml.h"
 #include "core/TY_Resources.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/records/TY_Record.h"
 #include "foundation/helpers/Quarvo_FormatSettings.h"
 #include "model/dictionaries/DictionaryRussianEndings.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
@@ -228,7 +230,21 @@ TEST_F(UGLGenerationTest, StyleSetsChosenByUserStyleAndDescriptionType)
     Loaded()->UserTranslationStyles = QStringList{QStringLiteral("3=FANCY")};
     sub->GenerateDescription();
     EXPECT_EQ(sub->Description(), QStringLiteral("fancysub:@"));
-    Q_UNUSED(b);
+
+    // The named sets as fields of a record; fields the record lacks are skipped.
+    QuarvoPtr<TYClass_FieldDefs> fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+    fields->AddTextFieldDef(QStringLiteral("OTHER"), 40);
+    fields->AddTextFieldDef(QStringLiteral("FANCY"), 254);
+    QuarvoPtr<TYClass_Record> record = TY_Quarvo::CreateRoot<TYClass_Record>();
+    b->TranslateSpecialStyles(layer, *fields, *record);
+    EXPECT_EQ(record->GetValue(1), QStringLiteral("fancy:braun @3.00"));
+    EXPECT_TRUE(record->GetValue(0).isEmpty());
+
+    // Without standard nothing is generated.
+    b->SetStandardID(99);
+    layer->SetDescription(QStringLiteral("kept"));
+    layer->GenerateDescription();
+    EXPECT_EQ(layer->Description(), QStringLiteral("kept"));
 }
 
 TEST_F(UGLGenerationTest, UserTextsAreRegeneratedOnlyWhenAsked)
