@@ -80,6 +80,8 @@ class TYClass_UGL_GroundType : public TY_Quarvo {
     QUARVO_CLASS(TYClass_UGL_GroundType, TY_Quarvo)
     QUARVO_ITEMS(TYClass_UGL_GroundType)
     void InitProperties() override;
+    // Property frames hear of changes by code 296.
+    quint16 GetClassChangeMsg() const override { return 296; }
     bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override;
     bool CollectionCompareItemID(QString& ID) override;
     void AfterCreateOrLoad() override;
@@ -179,6 +181,8 @@ class TYClass_UGL_SubLayer : public TY_Quarvo {
     QUARVO_CLASS(TYClass_UGL_SubLayer, TY_Quarvo)
     QUARVO_ITEMS(TYClass_UGL_SubLayer)
     void InitProperties() override;
+    // Property frames hear of changes by code 296.
+    quint16 GetClassChangeMsg() const override { return 296; }
     QString GetUserClassName() const override;
     bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override;
     bool CollectionCompareItemID(QString& ID) override;
@@ -220,10 +224,20 @@ class TYClass_UGL_Layer : public TY_Quarvo {
     QUARVO_CLASS(TYClass_UGL_Layer, TY_Quarvo)
     QUARVO_ITEMS(TYClass_UGL_Layer)
     void InitProperties() override;
+    // Property frames hear of changes by code 296.
+    quint16 GetClassChangeMsg() const override { return 296; }
     // "to <bottom> <unit> <ground types>".
     QString GetUserClassName() const override;
     bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override;
     bool CollectionCompareItemID(QString& ID) override;
+    // A layer pasted over this one gives its content; a sample layer then
+    // loses its sub-layers.
+    void ExecutePasteFromClipboard(TY_Quarvo* ClipClass, TClipInsertOption InsertOption) override;
+    // New GUIDs for the layer, its sub-layers, ground types and properties.
+    void GUID_GenerateNew() override;
+    // A new layer of a sample reaches to the sample's length; the sample's
+    // first one takes the content of the previous sample's last layer.
+    void AfterUserAddCollectionItem() override;
     // The bottom of the previous layer, else 0.
     double Top() const;
     TYClass_UGL_Layer* GetPreviousLayer() const;
@@ -266,6 +280,8 @@ class TYClass_UGL_Layers : public TY_Quarvo {
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     QString GetUserClassName() const override;
     TYClass_UGL_Layer* Layer(int Index) const { return At<TYClass_UGL_Layer>(Index); }
+    // Layers are copied and pasted under message 2952 "Layer".
+    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
 };
 
 #define TYClass_UGL_LayerData_ITEMS(X) X(CHILD_AT, 1, TYClass_UGL_Layers, 1, UGL_Layers, "")
@@ -278,6 +294,9 @@ class TYClass_UGL_LayerData : public TY_Quarvo {
     TYClass_UGL_Layer* Layer(int Index) const;
     // The first layer with top <= depth < bottom; depth 0 only in a layer from 0.
     TYClass_UGL_Layer* FindMainLayerByDepth(double Depth) const;
+    // Appends a record per layer of that ground unit: top (field 0), bottom
+    // (field 1) and the name (field 2); whether one was found.
+    bool FindAllLayerByGroundUnitName(const QString& GroundUnit, TYClass_Table& DepthTable) const;
     // Fills an empty layer table: one record per main layer and sub-layer,
     // each tagged with its description; nothing outside a configured borehole.
     void CreateQuarvoLayerTable(TYClass_Table& LayerTable) const;
@@ -300,6 +319,10 @@ class TYClass_UGL_Sample : public TY_Quarvo {
     QUARVO_CLASS(TYClass_UGL_Sample, TY_Quarvo)
     QUARVO_ITEMS(TYClass_UGL_Sample)
     void InitProperties() override;
+    // Property frames hear of changes by code 296.
+    quint16 GetClassChangeMsg() const override { return 296; }
+    // A single sample offers nothing to the clipboard.
+    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
     void AssignRuntime(const TY_Quarvo* Source) override;
     TY_Variant GetSortValue() const override;
     QString GetUserClassName() const override;
@@ -342,6 +365,10 @@ class TYClass_UGL_Borehole : public TY_Quarvo {
     QUARVO_CLASS(TYClass_UGL_Borehole, TY_Quarvo)
     QUARVO_ITEMS(TYClass_UGL_Borehole)
     void InitProperties() override;
+    // Property frames hear of changes by code 296.
+    quint16 GetClassChangeMsg() const override { return 296; }
+    // A single borehole offers nothing to the clipboard.
+    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
     void InitRuntime() override;
     void AssignRuntime(const TY_Quarvo* Source) override;
     void AfterCreateOrLoad() override;
@@ -421,6 +448,8 @@ class TYClass_UGL_Boreholes : public TY_Quarvo {
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     QString GetUserClassName() const override;
     bool BeforeUserDuplicateCollectionItem(TY_Quarvo* AItem) override;
+    // Clipboard content is pasted as a new borehole.
+    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
     TYClass_UGL_Borehole* Borehole(int Index) const { return At<TYClass_UGL_Borehole>(Index); }
     // Null without a configuration.
     TYClass_UGL_Conf* Config() const;
@@ -451,6 +480,8 @@ class TYClass_UGL_ObjectGroundDescription : public TY_Quarvo {
     void AssignRuntime(const TY_Quarvo* Source) override;
     void GObjectClassData_AfterLoad() override;
     void GUID_GenerateNew() override;
+    // Clipboard content is pasted as a new borehole.
+    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
     // Older objects stored a single borehole; only a document whose class
     // element is a borehole is read so. Any other error raises, so that a
     // damaged description never becomes an empty one a save writes back.
