@@ -217,9 +217,12 @@ QString UGLEnglishName(const TYClass_UGL_Conf_Property& Property)
     return names ? names->GetString(ystr_english) : QString();
 }
 
-void UGLWriteGroundType(const TYClass_UGL_GroundType& GroundType, TQuarvoXmlNode Parent,
-                        TCWB_GrammatikType& Current, qint32 Language)
+// The gender starts unknown for each ground type and follows its first
+// link: a sub-layer falls back on its main layer's, a main layer keeps it.
+void UGLWriteGroundType(const TYClass_UGL_GroundType& GroundType, TQuarvoXmlNode Parent, qint32 Language,
+                        TYClass_UGL_Layer* MainLayer, bool InSubLayer)
 {
+    TCWB_GrammatikType current = gcgrat_unknown;
     const TYClass_UGL_Conf_GroundType* conf = GroundType.UGL_Conf_GroundType();
     if (!conf) return;
     TQuarvoXmlNode element = Parent.AddElement(QStringLiteral("GROUNDTYPE"));
@@ -230,18 +233,21 @@ void UGLWriteGroundType(const TYClass_UGL_GroundType& GroundType, TQuarvoXmlNode
     for (int i = 0; links && i < links->Count(); ++i) {
         const TYClass_UGL_Conf_PropertyLink* link = links->Link(i);
         const TYClass_UGL_Property* property = link ? GroundType.FindProperty(link->PropertyID()) : nullptr;
-        if (!property) continue;
-        const TYClass_UGL_Conf_Property* confProperty = link->UGL_Conf_Property();
-        if (!confProperty) continue;
-        TQuarvoXmlNode p = element.AddElement(QStringLiteral("PROPERTY"));
-        p.SetAttribute(QStringLiteral("ID"), QString::number(link->PropertyID()));
-        p.SetAttribute(QStringLiteral("Name"), UGLEnglishName(*confProperty));
+        const TYClass_UGL_Conf_Property* confProperty = link ? link->UGL_Conf_Property() : nullptr;
         TUGLGrammarState state;
         state.Language = Language;
-        state.Current = Current;
-        if (!property->PropValue().isEmpty()) UGLWritePropertyContent(*confProperty, property->PropValue(), p, state);
-        // The first link sets the gender the later properties follow.
-        if (i == 0) Current = state.Found;
+        state.Current = current;
+        if (property && confProperty) {
+            TQuarvoXmlNode p = element.AddElement(QStringLiteral("PROPERTY"));
+            p.SetAttribute(QStringLiteral("ID"), QString::number(link->PropertyID()));
+            p.SetAttribute(QStringLiteral("Name"), UGLEnglishName(*confProperty));
+            if (!property->PropValue().isEmpty())
+                UGLWritePropertyContent(*confProperty, property->PropValue(), p, state);
+        }
+        if (i != 0) continue;
+        if (property) current = state.Found;
+        if (MainLayer && InSubLayer && current == gcgrat_unknown) current = MainLayer->LastFoundedGrammatik;
+        if (MainLayer && !InSubLayer) MainLayer->LastFoundedGrammatik = current;
     }
 }
 
@@ -258,18 +264,8 @@ void UGLWriteInterbedding(const TYClass_UGL_Description& Description, const TYCl
                                                 TWB_WhatText::Klartext, TransOpt(to_OnlyKlarTexte), false, 0);
     element.SetAttribute(QStringLiteral("Value"), value);
     const TYClass_UGL_GroundTypes* types = Description.UGL_GroundTypes();
-    TCWB_GrammatikType current = gcgrat_unknown;
-    for (int i = 0; types && i < types->Count(); ++i) {
-        if (!types->GroundType(i)) continue;
-        UGLWriteGroundType(*types->GroundType(i), element, current, Language);
-        if (i == 0 && MainLayer) {
-            if (InSubLayer) {
-                if (current == gcgrat_unknown) current = MainLayer->LastFoundedGrammatik;
-            } else {
-                MainLayer->LastFoundedGrammatik = current;
-            }
-        }
-    }
+    for (int i = 0; types && i < types->Count(); ++i)
+        if (types->GroundType(i)) UGLWriteGroundType(*types->GroundType(i), element, Language, MainLayer, InSubLayer);
 }
 
 void UGLWriteSubLayer(const TYClass_UGL_Borehole& Borehole, TYClass_UGL_SubLayer& Sub, TQuarvoXmlNode Parent,

@@ -199,6 +199,23 @@ TEST_F(UGLGenerationTest, RussianAndPortugueseEndingsFollowTheFirstProperty)
         if (*c.Short) EXPECT_EQ(values[1].Attribute(QStringLiteral("Value")), QString::fromUtf8(c.Short));
         if (c.Language == 22) EXPECT_EQ(layer->LastFoundedGrammatik, gcgrat_frau);
     }
+    // A sub-layer whose first property gives no gender follows its main layer.
+    FragmentDoc(layer, 22);
+    auto* sub = layer->UGL_SubLayers()->AddClassToCollection<TYClass_UGL_SubLayer>();
+    TYClass_UGL_GroundType* subType = sub->UGL_Description()->MainGroundType();
+    subType->SetGroundTypeID(2);
+    subType->PrepareNeededProperties(2, false);
+    subType->FindProperty(2)->SetPropValue(QStringLiteral("gr"));
+    const TQuarvoXmlDocument subDoc = FragmentDoc(sub, 22);
+    const TQuarvoXmlNode content = subDoc.DocumentElement()
+                                       .ChildElements()
+                                       .first()   // INTERBEDDING
+                                       .ChildElements()
+                                       .first()   // GROUNDTYPE
+                                       .ChildElements()[1]  // PROPERTY 2
+                                       .ChildElements()
+                                       .first();
+    EXPECT_EQ(content.Attribute(QStringLiteral("Value")), QString::fromUtf8("серая")) << subDoc.SaveToText().toStdString();
 }
 
 TEST_F(UGLGenerationTest, StyleSetsChosenByUserStyleAndDescriptionType)
