@@ -526,14 +526,15 @@ std::mutex& XslCompileMutex()
 // Collects into the collector for as long as it lives.
 class TXslErrorScope {
 public:
-    explicit TXslErrorScope(TXslErrorCollector& Collector) : FPrevious(tXslCollector)
+    explicit TXslErrorScope(TXslErrorCollector& Collector)
+        : FPrevious(tXslCollector), FPreviousFunc(xmlGenericError), FPreviousContext(xmlGenericErrorContext)
     {
         tXslCollector = &Collector;
         xmlSetGenericErrorFunc(&Collector, CollectXslMessage);
     }
     ~TXslErrorScope()
     {
-        xmlSetGenericErrorFunc(nullptr, nullptr);
+        xmlSetGenericErrorFunc(FPreviousContext, FPreviousFunc);
         tXslCollector = FPrevious;
     }
     TXslErrorScope(const TXslErrorScope&) = delete;
@@ -541,6 +542,8 @@ public:
 
 private:
     TXslErrorCollector* FPrevious;
+    xmlGenericErrorFunc FPreviousFunc;
+    void* FPreviousContext;
 };
 
 QString XslErrorText(const TXslErrorCollector& Collector, const QString& Fallback)
@@ -630,9 +633,11 @@ TQuarvoXslStyleSheet TQuarvoXslStyleSheet::ParseText(const QString& Text)
     {
         const std::lock_guard<std::mutex> lock(XslCompileMutex());
         const TXslErrorScope scope(collector);
+        const xmlGenericErrorFunc previousFunc = xsltGenericError;
+        void* const previousContext = xsltGenericErrorContext;
         xsltSetGenericErrorFunc(&collector, CollectXslMessage);
         sheet = xsltParseStylesheetDoc(doc);
-        xsltSetGenericErrorFunc(nullptr, nullptr);
+        xsltSetGenericErrorFunc(previousContext, previousFunc);
     }
     // A sheet that failed to compile leaves the document to the caller; one
     // that compiled with errors owns it.

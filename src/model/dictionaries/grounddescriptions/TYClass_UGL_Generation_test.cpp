@@ -289,6 +289,10 @@ TEST_F(UGLGenerationTest, UserTextsAreRegeneratedOnlyWhenAsked)
     layer->UGL_Description()->MainGroundType()->FindProperty(2)->SetPropValue(QStringLiteral("rot"));
     layer->UGL_Description()->MainGroundType()->CheckCalcDescription();
     EXPECT_EQ(layer->Description(), QStringLiteral("main:rot @3.00"));
+    // A value XML cannot carry: no fragment, an error, the text kept.
+    layer->UGL_Description()->MainGroundType()->FindProperty(2)->SetPropValue(QStringLiteral("a\u0001b"));
+    EXPECT_THROW(layer->GenerateDescription(), EQuarvoError);
+    EXPECT_EQ(layer->Description(), QStringLiteral("main:rot @3.00"));
 }
 
 TEST_F(UGLGenerationTest, BrokenSheetsRaiseWithTheLayerKindAndKeepTheText)

@@ -180,6 +180,7 @@ bool TYClass_UGL_GroundType::ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& Vali
     const TYClass_UGL_Conf_Standard* standard = data ? data->UGL_Conf_Standard() : nullptr;
     if (!standard || !standard->UGL_Conf_GroundTypes()->FindGroundType(GroundTypeID()))
         return RefuseUGL(this, ValidInfo, 5865);
+    if (!CheckProperties(ValidInfo)) return false;
     return inherited::ClassIsValid(AClass, ValidInfo);
 }
 

@@ -391,7 +391,8 @@ bool TYClass_UGL_GroundType::CheckProperties(TTY_ValidInfo& ValidInfo)
             if (!ok) {
                 ValidInfo.IsValid = false;
                 ValidInfo.InvalidClass = this;
-                if (ValidInfo.ErrorMessage.isEmpty()) ValidInfo.ErrorMessage = ValidInfo.ValidMessageByErrorNumber();
+                if (ValidInfo.ErrorNumber != 0 || ValidInfo.ErrorMessage.isEmpty())
+                    ValidInfo.ErrorMessage = ValidInfo.ValidMessageByErrorNumber();
                 return false;
             }
             continue;

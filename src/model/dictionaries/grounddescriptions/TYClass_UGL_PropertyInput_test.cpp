@@ -170,8 +170,19 @@ TEST_F(UGLPropertyInputTest, RequiredDictionaryValuesPerLayerKind)
             EXPECT_EQ(info.ErrorNumber, c.Error);
             EXPECT_EQ(info.ErrorMessage, GetResStringFmt(5878, {QStringLiteral("P1")}));
             EXPECT_EQ(info.InvalidClass, type);
+            TTY_ValidInfo viaClass;
+            EXPECT_FALSE(type->ClassIsValid(type, viaClass)) << "the ground type's validity check";
+            EXPECT_EQ(viaClass.ErrorNumber, c.Error);
         }
     }
+    // A code the dictionary does not hold fails with the dictionary's message.
+    TYClass_UGL_GroundType* type = TypeInLayer(13);
+    type->FindProperty(1)->SetPropValue(QStringLiteral("nope"));
+    TTY_ValidInfo info;
+    EXPECT_FALSE(type->CheckProperties(info));
+    EXPECT_NE(info.ErrorNumber, 0);
+    EXPECT_NE(info.ErrorNumber, 5878);
+    EXPECT_FALSE(info.ErrorMessage.isEmpty());
     SetQuarvoGlobalDictionaryRegistration(nullptr);
 }
 
