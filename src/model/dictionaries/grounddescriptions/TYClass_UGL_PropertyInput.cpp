@@ -117,7 +117,8 @@ QString TYClass_UGL_Property::PropertyName() const
 void TYClass_UGL_GroundType::AfterCreateOrLoad()
 {
     inherited::AfterCreateOrLoad();
-    if (GroundTypeID() != 0) PrepareNeededProperties(GroundTypeID(), false);
+    // Two objects compared side by side show what is stored.
+    if (GroundTypeID() != 0 && !Compare_HasCompareInfo()) PrepareNeededProperties(GroundTypeID(), false);
 }
 
 TYClass_UGL_Description* TYClass_UGL_GroundType::OwnerDescription() const
