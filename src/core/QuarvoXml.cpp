@@ -507,7 +507,7 @@ xsltSecurityPrefsPtr XslSecurityPrefs()
         // The defaults govern xsl:import and xsl:include while compiling,
         // where no transform context exists yet.
         xsltSetDefaultSecurityPrefs(p);
-        // Sheets written for the Windows processor build node sets with
+        // Sheets written for processors with the msxsl extensions build node sets with
         // msxsl:node-set, which is libxslt's own node-set function.
         xsltRegisterExtModuleFunction(reinterpret_cast<const xmlChar*>("node-set"), kMsxslNamespace,
                                       xsltFunctionNodeSet);
