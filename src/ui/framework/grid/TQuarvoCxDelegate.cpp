@@ -240,6 +240,12 @@ bool TQuarvoCxDelegate::eventFilter(QObject* AObject, QEvent* AEvent)
             return true;
         }
     }
+    if (AEvent->type() == QEvent::KeyPress) {
+        // The grid's key map comes first in every in-place editor too.
+        auto* key = static_cast<QKeyEvent*>(AEvent);
+        int code = key->key();
+        if (FView->HandleKey(FView->FocusedFieldIndex(), code, key->modifiers())) return true;
+    }
     return QStyledItemDelegate::eventFilter(AObject, AEvent);
 }
 

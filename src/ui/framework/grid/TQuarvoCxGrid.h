@@ -10,6 +10,7 @@
 #include "core/TY_ValidInfo.h"
 #include "ui/framework/grid/TQuarvoCxDataSource.h"
 #include "ui/framework/grid/TQuarvoCxGridEvents.h"
+#include "ui/framework/grid/TYClass_QuarvoCxUserView.h"
 
 #include <QPointer>
 #include <QSortFilterProxyModel>
@@ -18,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include <QComboBox>
 class QElapsedTimer;
 class QTabWidget;
 class QTableView;
@@ -31,6 +33,11 @@ class TYClass_Record;
 class TYClass_Table;
 
 enum TQuarvoCxValidationOption : quint8 { ycxv_ValidShowOKMessage = 1, ycxv_ValidAllRecords = 2 };
+
+// The owner's record navigation commands.
+enum TEditorNavigation : quint8 { engd_GotoFirst, engd_GotoLast, engd_GotoPrev, engd_GotoNext, engd_Create };
+
+class TQuarvoCxChartView;
 using TQuarvoCxValidationOptions = quint8;
 
 // Sorting and filtering of a view: text compared ignoring case, the
@@ -44,6 +51,7 @@ public:
     void SetColumnValues(int AColumn, const QStringList& AValues);
     void ClearColumnValues();
     bool HasColumnConditions() const { return !FValues.isEmpty(); }
+    const QHash<int, QStringList>& ColumnValues() const { return FValues; }
     void Refilter() { invalidateFilter(); }
 
 protected:
@@ -149,6 +157,8 @@ public:
     // The record is being edited (a cell was written).
     void NoteRecordModified(TYClass_Record* ARecord);
     bool State_EditModified() const { return FRowState != TQuarvoCxRowState::Browse && FEditRecord; }
+    // A cell of the record being edited or inserted was written.
+    bool EditRecordModified() const { return FEditModified; }
     // Posts the record being edited; false when the post was refused (the
     // refocus and message then follow when the event loop turns).
     bool PostEditRecord();
@@ -171,6 +181,70 @@ public:
     bool IgnoreValidImmediateChange() const { return FIgnoreValidImmediateChange; }
     void SetIgnoreValidImmediateChange(bool AValue) { FIgnoreValidImmediateChange = AValue; }
 
+    // ---- Record commands ----
+    // The view's share of the grid's data-edit mode: its append, insert,
+    // delete and edit options and the text of an empty view.
+    void SetDataEditMode(bool AValue);
+    bool OptionDeleting() const { return FOptionDeleting; }
+    void SetOptionDeleting(bool AValue) { FOptionDeleting = AValue; }
+    QString NoDataText() const { return FNoDataText; }
+    // With AShowFilterMessage an active filter refuses with its message.
+    bool State_CanAddRecord(bool AShowFilterMessage);
+    bool State_CanDeleteRecord() const;
+    // A new record at the end (append) or before the focused one, through
+    // the before-insert and new-record handlers; nil when refused.
+    TYClass_Record* AddNewRecord(bool AAppend);
+    // The next insert was started by the user (Insert key or command).
+    void SetInsertingRecord(bool AValue) { FInsertingRecord = AValue; }
+    void DuplicateFocusedRecord();
+    void AddBarCodeRecord(const QString& AText);
+    void DeleteRecords();
+    // For owners that delete outside the grid: the selected records are
+    // freed from the table after the question; the caller reports the change.
+    bool DeleteSelectedRecords();
+    // The question before deleting ACount records; true for Yes.
+    static bool ConfirmDeleteRecords(int ACount);
+    // A locked record or the owner's refusal; the lock gives its message.
+    bool CheckRecordDeletable(TYClass_Record* ARecord);
+    // A new record that neither the record nor an open editor has changed.
+    bool NewRecordUnmodified() const;
+    void SelectFocusedRecord();
+    void SelectAllRecords();
+    void GotoFirst();
+    void GotoLast();
+    void GotoPrev();
+    void GotoNext();
+    // The key map shared by the view and its in-place editors; true when the
+    // key was swallowed (AKey may be changed, Tab into Down).
+    bool HandleKey(int AFieldIndex, int& AKey, Qt::KeyboardModifiers AShift);
+    // The help texts of the focused field from the view's input mask.
+    QString GetEditShortHelp() const;
+    void ShowLongHelp();
+
+    // ---- Stored views ----
+    // "key|section|ident" of the settings value that holds the stored views;
+    // with fewer than three non-empty parts nothing is loaded or saved.
+    QString ViewSettingsName() const { return FViewSettingsName; }
+    void SetViewSettingsName(const QString& AValue) { FViewSettingsName = AValue; }
+    TYClass_QuarvoCxUserView* UserView() const { return FUserView.get(); }
+    void LoadUserViewSettings();
+    void SaveUserViewSettings();
+    void StoreUserView(TYClass_QuarvoCxView* AView);
+    void ApplyUserView(TYClass_QuarvoCxView* AView);
+    void ResetUserView();
+    bool FooterVisible() const;
+    void SetFooterVisible(bool AValue);
+    bool GroupByBoxVisible() const { return FGroupByBoxVisible; }
+    void SetGroupByBoxVisible(bool AValue) { FGroupByBoxVisible = AValue; }
+    // The filter as stored: "Hex:" and the hexadecimal UTF-8 JSON of the
+    // conditions by field name; empty without a filter.
+    QString FilterHex() const;
+    // False, and the filter unchanged, for a text that is not our form or is damaged.
+    bool SetFilterHex(const QString& AHex);
+    QString FilterCaption() const;
+    // The recently used filters: stored form and caption.
+    QList<QPair<QString, QString>>& MRUFilters() { return FMRUFilters; }
+
     // Detail views of this view's focused row.
     const std::vector<TQuarvoCxTableView*>& DetailViews() const { return FDetailViews; }
     void AddDetailView(TQuarvoCxTableView* AView) { FDetailViews.push_back(AView); }
@@ -185,6 +259,16 @@ private:
     void ApplyFixedBand();
     void UpdateEditTriggers();
     void PostQueuedMessage(TYClass_Record* AErrorRecord, int AErrorField);
+    void NewRecordHandler(TYClass_Record* ARecord);
+    bool BeforeInsert();
+    void FocusFirstVisibleColumn();
+    int FirstVisibleColumn() const;
+    int LastVisibleColumn() const;
+    bool OpenEditorModified() const;
+    void UpdateNoDataLabel();
+    void DeleteRecordList(const QList<TYClass_Record*>& ARecords);
+    void PropagateHeaderSettings();
+    bool ViewSettingsParts(QString& AKey, QString& ASection, QString& AIdent) const;
     friend class TQuarvoCxGrid;
 
     TQuarvoCxGrid* FParentGrid;
@@ -218,6 +302,24 @@ private:
     int FErrorField = -1;
     bool FCellMessageQueued = false;
     std::vector<TQuarvoCxTableView*> FDetailViews;  // owned by the grid
+    // Record commands.
+    bool FEditModified = false;
+    bool FOptionDeleting = false;
+    QString FNoDataText;
+    class QLabel* FNoDataLabel = nullptr;
+    bool FInsertingRecord = false;
+    bool FSkipSenselessRowChangeAfterAppend = false;
+    bool FSkipFocusedItemChangedOnNewRecord = false;
+    TYClass_Record* FDuplicateRecordSource = nullptr;  // not owned
+    bool FBarCodeNewRecord = false;
+    int FBarCodeFocusField = 0;
+    bool FBarCodeRecordComplete = false;
+    QString FBarCodeContent;
+    // Stored views.
+    QString FViewSettingsName;
+    QuarvoPtr<TYClass_QuarvoCxUserView> FUserView;
+    bool FGroupByBoxVisible = true;
+    QList<QPair<QString, QString>> FMRUFilters;
 };
 
 class TQuarvoCxGrid : public QWidget {
@@ -281,10 +383,53 @@ public:
     void CancelDataEdit(bool AEndEditMode);
     void SetDataEditModeAll(bool AEditMode);
 
+    void SetFrameEditMode(bool AEditMode) { AEditMode ? BeginDataEdit() : EndDataEdit(); }
+    void GotoFirst();
+    void GotoLast();
+    void GotoPrev();
+    void GotoNext();
+    void Navigate(TEditorNavigation ANavigation);
+    void InsertRecord();
+    void AppendRecord();
+    void AppendBarCodeRecord(const QString& ABarCode);
+    void DuplicateRecord();
+    void DeleteRecord();
+    bool State_CanAddRecord(bool AShowFilterMessage);
+    bool State_CanDeleteRecord() const;
+    bool State_EditModified() const;
+    // The open editor's text written to the record as an edit.
+    void State_SetEditModified();
+
+    // The charts that follow the grid (not owned; the owner binds them).
+    void SetColumnChartView(TQuarvoCxChartView* AChart);
+    void SetRowChartView(TQuarvoCxChartView* AChart);
+    TQuarvoCxChartView* ColumnChartView() const;
+    TQuarvoCxChartView* RowChartView() const;
+    void RebuildCharts(bool AColumnChart, bool ARowChart);
+
     // ---- Validation ----
     bool ViewValidMessage(TQuarvoCxValidationOptions AOptions);
     bool HasValidMessage(TQuarvoCxValidationOptions AOptions);
     void ShowValidMessage();
+
+    // The short help of the focused field; empty without a focused view.
+    QString GetEditShortHelp() const;
+
+    // ---- Stored views ----
+    // The name of the current view: the root view's LastView.
+    QString CurrentViewSettingsName() const;
+    void InitializeViewSettings();
+    void RestoreDefaultViewSettings();
+    // On every view, depth first from the root: 0 store, 1 apply, 2 delete, 3 reset.
+    void ApplyViewOperation(int AOperation);
+    void RefreshViewSettingsDropDown();
+    QComboBox* ViewSettingsDropDown() const;
+    void SetViewSettingsDropDown(QComboBox* ADropDown);
+
+signals:
+    // The focused record, or the focused column of the same record, of a view changed.
+    void FocusedRecordChanged(TQuarvoCxTableView* AView);
+    void FocusedItemChanged(TQuarvoCxTableView* AView);
 
 protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
@@ -308,4 +453,7 @@ private:
     bool FShowQuarvoMenus = false;
     bool FAllowUserEditUnit = false;
     bool FSpellCheck = true;
+    QPointer<QComboBox> FViewSettingsDropDown;
+    QPointer<QObject> FColumnChartView;
+    QPointer<QObject> FRowChartView;
 };

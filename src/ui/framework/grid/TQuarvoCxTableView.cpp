@@ -18,6 +18,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -103,7 +104,9 @@ bool TQuarvoCxFilterProxy::lessThan(const QModelIndex& ALeft, const QModelIndex&
 TQuarvoCxTableView::TQuarvoCxTableView(TQuarvoCxGrid* AParentGrid, TQuarvoCxTableView* AMasterView)
     : QObject(nullptr), FParentGrid(AParentGrid), FMasterView(AMasterView)
 {
+    FUserView = TY_Quarvo::CreateRoot<TYClass_QuarvoCxUserView>();
     CreateViews();
+    SetDataEditMode(FParentGrid->DataEditMode());
 }
 
 TQuarvoCxTableView::~TQuarvoCxTableView()
@@ -136,7 +139,7 @@ void TQuarvoCxTableView::CreateViews()
     FFooter->SetHeader(FTableView->horizontalHeader());
     for (QTableView* view : {FFixedView, FTableView}) {
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
-        view->setSelectionMode(QAbstractItemView::SingleSelection);
+        view->setSelectionMode(QAbstractItemView::ExtendedSelection);
         view->setTabKeyNavigation(true);
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view->horizontalHeader()->setSectionsMovable(true);
@@ -154,6 +157,12 @@ void TQuarvoCxTableView::CreateViews()
             &QScrollBar::setValue);
     connect(FFixedView->verticalScrollBar(), &QScrollBar::valueChanged, FTableView->verticalScrollBar(),
             &QScrollBar::setValue);
+    FNoDataLabel = new QLabel(FTableView->viewport());
+    FNoDataLabel->setObjectName(QStringLiteral("NoData"));
+    FNoDataLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    FNoDataLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    FNoDataLabel->setForegroundRole(QPalette::PlaceholderText);
+    FNoDataLabel->hide();
     FDelegate = new TQuarvoCxDelegate(this, false);
     FTableView->setItemDelegate(FDelegate);
     FFixedView->setItemDelegate(new TQuarvoCxDelegate(this, true));
@@ -196,6 +205,7 @@ void TQuarvoCxTableView::ReleaseView()
 {
     if (!FDataSource) return;
     CancelEditRecord();
+    SaveUserViewSettings();
     FInBuildColumns = true;
     FTableView->setModel(nullptr);
     FFixedView->setModel(nullptr);
@@ -233,6 +243,11 @@ void TQuarvoCxTableView::ConnectSelection()
     connect(model, &QAbstractItemModel::rowsInserted, FFooter, recalc);
     connect(model, &QAbstractItemModel::rowsRemoved, FFooter, recalc);
     connect(model, &QAbstractItemModel::dataChanged, FFooter, recalc);
+    connect(model, &QAbstractItemModel::modelReset, this, &TQuarvoCxTableView::UpdateNoDataLabel);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &TQuarvoCxTableView::UpdateNoDataLabel);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &TQuarvoCxTableView::UpdateNoDataLabel);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &TQuarvoCxTableView::UpdateNoDataLabel);
+    UpdateNoDataLabel();
     if (FGroupProxy) {
         auto* groups = static_cast<TQuarvoCxGroupProxy*>(FGroupProxy);
         const auto spans = [this, groups] {
@@ -246,6 +261,19 @@ void TQuarvoCxTableView::ConnectSelection()
         spans();
     }
     UpdateEditTriggers();
+}
+
+void TQuarvoCxTableView::UpdateNoDataLabel()
+{
+    // The text of an empty view, in the grid's "no data" place.
+    QAbstractItemModel* model = FTableView->model();
+    const bool empty = !model || model->rowCount() == 0;
+    FNoDataLabel->setText(FNoDataText);
+    FNoDataLabel->setVisible(empty && !FNoDataText.isEmpty());
+    if (FNoDataLabel->isVisible()) {
+        FNoDataLabel->setGeometry(0, 8, FTableView->viewport()->width(), FNoDataLabel->sizeHint().height());
+        FNoDataLabel->raise();
+    }
 }
 
 void TQuarvoCxTableView::BuildColumns()
@@ -272,6 +300,7 @@ void TQuarvoCxTableView::BuildColumns()
     FFixedView->verticalHeader()->setDefaultSectionSize(height);
     ApplyFixedBand();
     FInBuildColumns = false;
+    LoadUserViewSettings();
 }
 
 void TQuarvoCxTableView::ApplyFixedBand()
@@ -302,13 +331,17 @@ void TQuarvoCxTableView::ApplyFixedBand()
 void TQuarvoCxTableView::SetHeaderShortNames(bool AValue)
 {
     FHeaderShortNames = AValue;
+    FUserView->ViewNeeded()->SetShortNamesInHeader(AValue);
     RefreshHeaderNames();
+    PropagateHeaderSettings();
 }
 
 void TQuarvoCxTableView::SetHeaderUnits(bool AValue)
 {
     FHeaderUnits = AValue;
+    FUserView->ViewNeeded()->SetFieldUnitsInHeader(AValue);
     RefreshHeaderNames();
+    PropagateHeaderSettings();
 }
 
 void TQuarvoCxTableView::RefreshHeaderNames()
