@@ -20,6 +20,7 @@ class GridRecords : public GridFixture {
 protected:
     void SetUp() override
     {
+        GridFixture::SetUp();
         FTable = MakeTable({{"NAME", "C", 10, 0}, {"VALUE", "N", 8, 2}});
         for (const char* name : {"a", "b", "c", "d"})
             AddRow(*FTable, {name, "1"});
