@@ -38,6 +38,7 @@ enum TQuarvoCxValidationOption : quint8 { ycxv_ValidShowOKMessage = 1, ycxv_Vali
 enum TEditorNavigation : quint8 { engd_GotoFirst, engd_GotoLast, engd_GotoPrev, engd_GotoNext, engd_Create };
 
 class TQuarvoCxChartView;
+enum class TQuarvoCxExportType : quint8;
 using TQuarvoCxValidationOptions = quint8;
 
 // Sorting and filtering of a view: text compared ignoring case, the
@@ -245,6 +246,22 @@ public:
     // The recently used filters: stored form and caption.
     QList<QPair<QString, QString>>& MRUFilters() { return FMRUFilters; }
 
+    // ---- Export ----
+    // The view as the user sees it; a grid with detail levels is written
+    // master row by master row. A failed write raises 1709 with the file name;
+    // an extension other than .xlsx, .xml, .html and .txt writes nothing and
+    // raises 1709 as well (Excel 97 workbooks cannot be written here).
+    void ExportView(const QString& AFileName, bool AExpand);
+    void ExportViewToXLSX(const QString& AFileName, bool AExpand) { Q_UNUSED(AExpand); ExportViewAs(AFileName, TQuarvoCxExportType(0)); }
+    void ExportViewToXLS(const QString& AFileName, bool AExpand) { Q_UNUSED(AExpand); ExportViewAs(AFileName, TQuarvoCxExportType(1)); }
+    void ExportViewToXML(const QString& AFileName, bool AExpand) { Q_UNUSED(AExpand); ExportViewAs(AFileName, TQuarvoCxExportType(2)); }
+    void ExportViewToHTML(const QString& AFileName, bool AExpand) { Q_UNUSED(AExpand); ExportViewAs(AFileName, TQuarvoCxExportType(3)); }
+    void ExportViewToText(const QString& AFileName, bool AExpand) { Q_UNUSED(AExpand); ExportViewAs(AFileName, TQuarvoCxExportType(4)); }
+    static void AddExportFilters(QStringList& AFilters);
+    // The save dialog (folder remembered under the key), the export under the
+    // progress window and, after a complete write, the question to open it.
+    bool ExecuteExportView(const QString& AFileSaveRegKey);
+
     // Detail views of this view's focused row.
     const std::vector<TQuarvoCxTableView*>& DetailViews() const { return FDetailViews; }
     void AddDetailView(TQuarvoCxTableView* AView) { FDetailViews.push_back(AView); }
@@ -268,6 +285,7 @@ private:
     void UpdateNoDataLabel();
     void DeleteRecordList(const QList<TYClass_Record*>& ARecords);
     void PropagateHeaderSettings();
+    void ExportViewAs(const QString& AFileName, TQuarvoCxExportType AType);
     bool ViewSettingsParts(QString& AKey, QString& ASection, QString& AIdent) const;
     friend class TQuarvoCxGrid;
 
