@@ -7,7 +7,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QAction>
 #include <QComboBox>
+#include <QStyle>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -123,6 +125,19 @@ QWidget* TQuarvoCxDelegate::createEditor(QWidget* AParent, const QStyleOptionVie
     if (column < 0) return nullptr;
     const TQuarvoCxDataSource::Column& c = source->Columns()[column];
     QWidget* editor = TQuarvoCxEditorFactory::CreateEditor(c.Settings, AParent);
+    if (c.Settings.Editor == TQuarvoCxEditorKind::Button && c.Settings.Button != TQuarvoCxButtonKind::None) {
+        // The cell's button: a button at the editor's right end.
+        if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+            QAction* button = edit->addAction(edit->style()->standardIcon(QStyle::SP_ArrowDown),
+                                              QLineEdit::TrailingPosition);
+            button->setObjectName(QStringLiteral("CellButton"));
+            QPointer<QWidget> keep(editor);
+            TQuarvoCxTableView* view = FView;
+            connect(button, &QAction::triggered, editor, [view, keep] {
+                if (keep) view->EditorButtonClick(keep);
+            });
+        }
+    }
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         combo->addItem(QString());
         for (const auto& item : c.Field->ValidateOptions()->DictionaryLongItems())
@@ -245,6 +260,26 @@ bool TQuarvoCxDelegate::eventFilter(QObject* AObject, QEvent* AEvent)
         auto* key = static_cast<QKeyEvent*>(AEvent);
         int code = key->key();
         if (FView->HandleKey(FView->FocusedFieldIndex(), code, key->modifiers())) return true;
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            TQuarvoCxDataSource* source = FView->QuarvoCxDataSource();
+            const int column = source ? source->ColumnOfField(FView->FocusedFieldIndex()) : -1;
+            const TQuarvoCxEditorKind kind =
+                column >= 0 ? source->Columns()[column].Settings.Editor : TQuarvoCxEditorKind::Text;
+            if (key->key() == Qt::Key_F2) {
+                // F2 opens the editor: a button editor fires its button, a list drops down.
+                if (kind == TQuarvoCxEditorKind::Button) {
+                    FView->EditorButtonClick(editor);
+                    return true;
+                }
+                if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+                    combo->showPopup();
+                    return true;
+                }
+            } else if (key->key() == Qt::Key_F6 && kind == TQuarvoCxEditorKind::Button) {
+                FView->SEP3Tree(editor);
+                return true;
+            }
+        }
     }
     return QStyledItemDelegate::eventFilter(AObject, AEvent);
 }

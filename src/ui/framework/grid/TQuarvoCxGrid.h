@@ -37,7 +37,12 @@ enum TQuarvoCxValidationOption : quint8 { ycxv_ValidShowOKMessage = 1, ycxv_Vali
 // The owner's record navigation commands.
 enum TEditorNavigation : quint8 { engd_GotoFirst, engd_GotoLast, engd_GotoPrev, engd_GotoNext, engd_Create };
 
+class IQuarvoDictionary;
+class QMenu;
+class TDictionaryQueryHelper;
 class TQuarvoCxChartView;
+// The clipboard commands of the open editor.
+enum TClipCmd : quint8 { clpcm_Cut, clpcm_Copy, clpcm_Paste };
 enum class TQuarvoCxExportType : quint8;
 using TQuarvoCxValidationOptions = quint8;
 
@@ -221,6 +226,14 @@ public:
     // The help texts of the focused field from the view's input mask.
     QString GetEditShortHelp() const;
     void ShowLongHelp();
+    // The button of the open editor's cell (dictionary, link or user button).
+    void EditorButtonClick(QWidget* AEditor);
+    void SEP3Tree(QWidget* AEditor);
+    // The first record from AStartIndex on whose value of the focused field
+    // contains the text; shown records only.
+    void SearchFrom(int AStartIndex, const QString& AText);
+    // The in-place editor that has the focus, or nil.
+    QWidget* ActiveEditor() const;
 
     // ---- Stored views ----
     // "key|section|ident" of the settings value that holds the stored views;
@@ -285,6 +298,11 @@ private:
     void UpdateNoDataLabel();
     void DeleteRecordList(const QList<TYClass_Record*>& ARecords);
     void PropagateHeaderSettings();
+    bool FocusedCell(TYClass_Record*& ARecord, int& AFieldIndex, TYClass_FieldDef*& AField) const;
+    void CellWrittenByButton(TYClass_Record* ARecord);
+    void DictionaryButton(QWidget* AEditor, TYClass_Record* ARecord, int AFieldIndex, TYClass_FieldDef* AField);
+    void LinkButton(QWidget* AEditor, TYClass_Record* ARecord, TYClass_FieldDef* AField);
+    void UserButton(QWidget* AEditor, TYClass_Record* ARecord, int AFieldIndex);
     void ExportViewAs(const QString& AFileName, TQuarvoCxExportType AType);
     bool ViewSettingsParts(QString& AKey, QString& ASection, QString& AIdent) const;
     friend class TQuarvoCxGrid;
@@ -433,6 +451,24 @@ public:
     // The short help of the focused field; empty without a focused view.
     QString GetEditShortHelp() const;
 
+    // ---- Cell commands, search and menus ----
+    // The code search of a dictionary cell (true when confirmed) and the SEP
+    // code tree; without them the buttons do nothing.
+    std::function<bool(IQuarvoDictionary*, TDictionaryQueryHelper&)> QueryDictionaryCode;
+    std::function<void(IQuarvoDictionary*, const QString& Text)> ShowSep3CodeTreeDlg;
+    void SEP3Tree();
+    QString SearchString() const { return FSearchString; }
+    void SetSearchString(const QString& AValue) { FSearchString = AValue; }
+    void Search_Start();
+    void Search_Next();
+    void SearchFrom(int AStartIndex);
+    void DoClipCmd(TClipCmd ACmd);
+    // The column-header menu for a column of the view, ready to show; the
+    // program's own items are added at its first opening.
+    QMenu* PrepareHeaderMenu(TQuarvoCxTableView* AView, int AColumn);
+    // The menu of a group row; nil without the owner's object-group event.
+    QMenu* PrepareGroupRowMenu(TQuarvoCxTableView* AView, int ARow);
+
     // ---- Stored views ----
     // The name of the current view: the root view's LastView.
     QString CurrentViewSettingsName() const;
@@ -472,6 +508,13 @@ private:
     bool FAllowUserEditUnit = false;
     bool FSpellCheck = true;
     QPointer<QComboBox> FViewSettingsDropDown;
+    QString FSearchString;
+    QMenu* FHeaderMenu = nullptr;
+    QMenu* FGroupRowMenu = nullptr;
+    QPointer<TQuarvoCxTableView> FHeaderMenuView;
+    int FHeaderMenuColumn = -1;
+    int FGridGroupRowIndex = -1;
+    QString FGridGroupRowCaption;
     QPointer<QObject> FColumnChartView;
     QPointer<QObject> FRowChartView;
 };

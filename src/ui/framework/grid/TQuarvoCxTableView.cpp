@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -148,6 +149,19 @@ void TQuarvoCxTableView::CreateViews()
         view->setWordWrap(false);
         view->installEventFilter(FParentGrid);
         view->viewport()->installEventFilter(FParentGrid);
+        QHeaderView* header = view->horizontalHeader();
+        header->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(header, &QWidget::customContextMenuRequested, this, [this, header](const QPoint& APos) {
+            const int column = header->logicalIndexAt(APos);
+            if (column < 0) return;
+            if (QMenu* menu = FParentGrid->PrepareHeaderMenu(this, column)) menu->exec(header->mapToGlobal(APos));
+        });
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(view, &QWidget::customContextMenuRequested, this, [this, view](const QPoint& APos) {
+            const QModelIndex index = view->indexAt(APos);
+            if (!index.isValid()) return;
+            if (QMenu* menu = FParentGrid->PrepareGroupRowMenu(this, index.row())) menu->exec(QCursor::pos());
+        });
     }
     FFixedView->verticalHeader()->hide();
     FFixedView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
