@@ -21,56 +21,8 @@
 
 namespace {
 
-const QString FilterHexPrefix = QStringLiteral("Hex:");
 // The measurement editors keep their views per data type under this key.
 const QString MesEditViewsKey = QStringLiteral("ChildWindows\\MesEdit\\");
-
-// The filter conditions by field name: what our own filter form holds.
-using TViewFilterConditions = QList<QPair<QString, QStringList>>;
-
-QString FilterFormOf(const TViewFilterConditions& AConditions)
-{
-    if (AConditions.isEmpty()) return QString();
-    QJsonArray conditions;
-    for (const auto& [field, values] : AConditions) {
-        QJsonObject condition;
-        condition.insert(QStringLiteral("field"), field);
-        condition.insert(QStringLiteral("values"), QJsonArray::fromStringList(values));
-        conditions.append(condition);
-    }
-    QJsonObject root;
-    root.insert(QStringLiteral("conditions"), conditions);
-    return FilterHexPrefix +
-           QString::fromLatin1(QJsonDocument(root).toJson(QJsonDocument::Compact).toHex().toUpper());
-}
-
-// False for anything but our own form: another component's filter, damage.
-bool ReadFilterForm(const QString& AHex, TViewFilterConditions& AConditions)
-{
-    AConditions.clear();
-    if (!AHex.startsWith(FilterHexPrefix)) return false;
-    const QString hex = AHex.mid(FilterHexPrefix.size());
-    if (hex.size() % 2 != 0) return false;
-    for (QChar c : hex)
-        if (!c.isDigit() && !QStringLiteral("abcdefABCDEF").contains(c)) return false;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromHex(hex.toLatin1()), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) return false;
-    const QJsonValue conditions = document.object().value(QStringLiteral("conditions"));
-    if (!conditions.isArray()) return false;
-    for (const QJsonValue& item : conditions.toArray()) {
-        const QJsonValue field = item.toObject().value(QStringLiteral("field"));
-        const QJsonValue values = item.toObject().value(QStringLiteral("values"));
-        if (!item.isObject() || !field.isString() || !values.isArray()) return false;
-        QStringList texts;
-        for (const QJsonValue& value : values.toArray()) {
-            if (!value.isString()) return false;
-            texts << value.toString();
-        }
-        AConditions.append({field.toString(), texts});
-    }
-    return true;
-}
 
 int ViewColumnOfFieldName(const TQuarvoCxDataSource* ASource, const QString& AFieldName)
 {
@@ -131,19 +83,19 @@ void TQuarvoCxTableView::SetFooterVisible(bool AValue)
 QString TQuarvoCxTableView::FilterHex() const
 {
     if (!FProxy || !FDataSource) return QString();
-    TViewFilterConditions conditions;
+    TQuarvoCxFilterConditions conditions;
     QList<int> columns = FProxy->ColumnValues().keys();
     std::sort(columns.begin(), columns.end());
     for (int c : columns)
         if (TYClass_FieldDef* field = FDataSource->FieldOfColumn(c))
             conditions.append({field->Field_Name(), FProxy->ColumnValues().value(c)});
-    return FilterFormOf(conditions);
+    return QuarvoCxFilterForm(conditions);
 }
 
 bool TQuarvoCxTableView::SetFilterHex(const QString& AHex)
 {
-    TViewFilterConditions conditions;
-    if (!FProxy || !ReadFilterForm(AHex, conditions)) return false;
+    TQuarvoCxFilterConditions conditions;
+    if (!FProxy || !ReadQuarvoCxFilterForm(AHex, conditions)) return false;
     FProxy->ClearColumnValues();
     for (const auto& [field, values] : conditions) {
         // A condition on a field the view no longer has is dropped.
@@ -262,10 +214,10 @@ void TQuarvoCxTableView::ApplyUserView(TYClass_QuarvoCxView* AView)
     ClearFilter();
     if (AView->FilterActive()) SetFilterHex(AView->Filter()->FilterHex());
     FMRUFilters.clear();
-    TViewFilterConditions readable;
+    TQuarvoCxFilterConditions readable;
     for (int i = 0; i < AView->MRUFilters()->Count(); ++i)
         if (TYClass_QuarvoCxFilter* filter = AView->MRUFilters()->Filter(i);
-            filter && ReadFilterForm(filter->FilterHex(), readable))
+            filter && ReadQuarvoCxFilterForm(filter->FilterHex(), readable))
             FMRUFilters.append({filter->FilterHex(), filter->FilterText()});
     SetGroupColumn(groupColumn);
     if (FProxy) FProxy->sort(sortColumn, sortOrder);

@@ -3,6 +3,10 @@
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_Resources.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 QUARVO_CLASS_IMPL(TYClass_QuarvoCxColumn)
 QUARVO_ITEMS_IMPL(TYClass_QuarvoCxColumn)
 QUARVO_CLASS_IMPL(TYClass_QuarvoCxColumns)
@@ -28,6 +32,61 @@ QString CapitalizedResString(quint32 AResourceID)
 }
 
 }  // namespace
+
+namespace {
+
+const QString FilterHexPrefix = QStringLiteral("Hex:");
+
+}  // namespace
+
+
+
+QString QuarvoCxFilterForm(const TQuarvoCxFilterConditions& AConditions)
+{
+    if (AConditions.isEmpty()) return QString();
+    QJsonArray conditions;
+    for (const auto& [field, values] : AConditions) {
+        QJsonObject condition;
+        condition.insert(QStringLiteral("field"), field);
+        condition.insert(QStringLiteral("values"), QJsonArray::fromStringList(values));
+        conditions.append(condition);
+    }
+    QJsonObject root;
+    root.insert(QStringLiteral("conditions"), conditions);
+    return FilterHexPrefix +
+           QString::fromLatin1(QJsonDocument(root).toJson(QJsonDocument::Compact).toHex().toUpper());
+}
+
+bool ReadQuarvoCxFilterForm(const QString& AHex, TQuarvoCxFilterConditions& AConditions)
+{
+    AConditions.clear();
+    if (!AHex.startsWith(FilterHexPrefix)) return false;
+    const QString hex = AHex.mid(FilterHexPrefix.size());
+    if (hex.size() % 2 != 0) return false;
+    for (QChar c : hex) {
+        const char16_t u = c.unicode();
+        if (!((u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F'))) return false;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromHex(hex.toLatin1()), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) return false;
+    const QJsonValue conditions = document.object().value(QStringLiteral("conditions"));
+    if (!conditions.isArray()) return false;
+    TQuarvoCxFilterConditions read;
+    for (const QJsonValue& item : conditions.toArray()) {
+        const QJsonValue field = item.toObject().value(QStringLiteral("field"));
+        const QJsonValue values = item.toObject().value(QStringLiteral("values"));
+        if (!item.isObject() || !field.isString() || !values.isArray()) return false;
+        QStringList texts;
+        for (const QJsonValue& value : values.toArray()) {
+            if (!value.isString()) return false;
+            texts << value.toString();
+        }
+        read.append({field.toString(), texts});
+    }
+    AConditions = read;
+    return true;
+}
 
 void TYClass_QuarvoCxColumn::InitProperties()
 {

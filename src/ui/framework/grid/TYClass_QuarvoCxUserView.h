@@ -133,6 +133,15 @@ class TYClass_QuarvoCxUserView : public TY_Quarvo, public IQuarvoStream {
     void DeleteView(const QString& AViewName);
 };
 
+// The filter conditions by field name (each: the values a column may show).
+using TQuarvoCxFilterConditions = QList<QPair<QString, QStringList>>;
+// Our own stored filter form: "Hex:" and the hexadecimal UTF-8 JSON
+// {"conditions":[{"field":..,"values":[..]}]}; empty for no conditions.
+QString QuarvoCxFilterForm(const TQuarvoCxFilterConditions& AConditions);
+// False, with nothing read, for any other text: the form of another grid
+// component, damaged hex or JSON, a member of the wrong type.
+bool ReadQuarvoCxFilterForm(const QString& AHex, TQuarvoCxFilterConditions& AConditions);
+
 // Binds the stored-view classes to their IDs of the class table; a class
 // already registered is left as it is.
 void RegisterQuarvoGridClasses();
