@@ -1,6 +1,8 @@
 #include "ui/framework/grid/TQuarvoCxDelegate.h"
 
 #include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/TY_MesValueExtension.h"
+#include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
 #include "ui/framework/edits/TQuarvoCxNumericEdit.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
@@ -332,10 +334,36 @@ void TQuarvoCxDelegate::paint(QPainter* APainter, const QStyleOptionViewItem& AO
         APainter->drawLine(option.rect.topLeft(), option.rect.bottomRight());
         APainter->drawLine(option.rect.topRight(), option.rect.bottomLeft());
     }
+    if (!MeasurementNote(record, fieldIndex).isEmpty()) {
+        // A commented value: a red triangle in the top-right corner.
+        const QRect r = option.rect;
+        const QPoint corner[] = {QPoint(r.right() - 1 + 1, r.top()), QPoint(r.right() - 5 + 1, r.top()),
+                                 QPoint(r.right() - 1 + 1, r.top() + 4)};
+        APainter->setPen(Qt::NoPen);
+        APainter->setBrush(QColor(Qt::red));
+        APainter->drawPolygon(corner, 3);
+    }
     APainter->restore();
 }
 
+QString TQuarvoCxDelegate::MeasurementNote(const TYClass_Record* ARecord, int AFieldIndex) const
+{
+    const TQuarvoCxGrid* grid = FView->ParentGrid();
+    if (!ARecord || AFieldIndex < 0 || !(grid->HandleExtMesValComments() || grid->HandleExtMesValText()))
+        return QString();
+    const TMEMClass_MesValueExtension* extension = ARecord->GetValueExtRead(AFieldIndex);
+    if (!extension) return QString();
+    // The comment when comments are handled, else the extension text.
+    if (grid->HandleExtMesValComments()) return extension->MesComment();
+    return extension->GetExtMesValText();
+}
+
 QString TQuarvoCxDelegate::CellHint(const QModelIndex& AIndex) const
+{
+    return CellHint(AIndex, QPoint(), QRect());
+}
+
+QString TQuarvoCxDelegate::CellHint(const QModelIndex& AIndex, QPoint AMouse, const QRect& ACell) const
 {
     TYClass_Record* record = DelegateRecordOf(AIndex);
     const int fieldIndex = DelegateFieldOf(AIndex);
@@ -349,6 +377,9 @@ QString TQuarvoCxDelegate::CellHint(const QModelIndex& AIndex) const
         if (!error.isEmpty()) return error;
     }
     TQuarvoCxGrid* grid = FView->ParentGrid();
+    // Near the triangle of a commented value: the comment.
+    if (ACell.isValid() && std::abs(AMouse.x() - ACell.right()) <= 7 && std::abs(AMouse.y() - ACell.top()) <= 7)
+        if (const QString note = MeasurementNote(record, fieldIndex); !note.isEmpty()) return note;
     if (record && grid->Events.YGrid_OnCellHint) {
         QString hint;
         grid->Events.YGrid_OnCellHint(FView, record, fieldIndex, hint);
@@ -364,7 +395,7 @@ bool TQuarvoCxDelegate::helpEvent(QHelpEvent* AEvent, QAbstractItemView* AView,
 {
     if (AEvent->type() != QEvent::ToolTip)
         return QStyledItemDelegate::helpEvent(AEvent, AView, AOption, AIndex);
-    const QString hint = CellHint(AIndex);
+    const QString hint = CellHint(AIndex, AEvent->pos(), AOption.rect);
     if (hint.isEmpty()) {
         QToolTip::hideText();
         return true;

@@ -226,6 +226,11 @@ public:
     // The help texts of the focused field from the view's input mask.
     QString GetEditShortHelp() const;
     void ShowLongHelp();
+    // The items of a dictionary combo column: the dictionary's long texts
+    // under the owner's restriction for the record. Restricted, nothing
+    // happens unless the owner's restriction event answers true.
+    void RefreshDictionaryCombo(TYClass_Record* ARecord, int AColumn, bool ARestricted);
+    void RefreshDictionaryCombos(TYClass_Record* ARecord, bool ARestricted);
     // The button of the open editor's cell (dictionary, link or user button).
     void EditorButtonClick(QWidget* AEditor);
     void SEP3Tree(QWidget* AEditor);
@@ -381,6 +386,12 @@ public:
     bool ShowQuarvoMenus() const { return FShowQuarvoMenus; }
     void SetShowQuarvoMenus(bool AValue) { FShowQuarvoMenus = AValue; }
     bool AllowUserEditUnit() const { return FAllowUserEditUnit; }
+    // Values with a measurement comment (or an extension text) get a red
+    // corner and their comment as the hint near it.
+    bool HandleExtMesValComments() const { return FHandleExtMesValComments; }
+    void SetHandleExtMesValComments(bool AValue) { FHandleExtMesValComments = AValue; }
+    bool HandleExtMesValText() const { return FHandleExtMesValText; }
+    void SetHandleExtMesValText(bool AValue) { FHandleExtMesValText = AValue; }
     void SetAllowUserEditUnit(bool AValue) { FAllowUserEditUnit = AValue; }
     // The grid's spell-check switch; on by default.
     bool SpellCheck() const { return FSpellCheck; }
@@ -507,6 +518,8 @@ private:
     bool FShowQuarvoMenus = false;
     bool FAllowUserEditUnit = false;
     bool FSpellCheck = true;
+    bool FHandleExtMesValComments = false;
+    bool FHandleExtMesValText = false;
     QPointer<QComboBox> FViewSettingsDropDown;
     QString FSearchString;
     QMenu* FHeaderMenu = nullptr;

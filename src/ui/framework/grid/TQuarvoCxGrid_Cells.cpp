@@ -8,6 +8,7 @@
 #include "core/TY_Resources.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_FieldValidate.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
 #include "model/dictionaries/TDictionaryQueryHelper.h"
@@ -407,4 +408,42 @@ QMenu* TQuarvoCxGrid::PrepareGroupRowMenu(TQuarvoCxTableView* AView, int ARow)
     }
     FHeaderMenuView = AView;
     return FGroupRowMenu;
+}
+
+// ---- Dictionary combos --------------------------------------------------------------------------
+
+void TQuarvoCxTableView::RefreshDictionaryCombo(TYClass_Record* ARecord, int AColumn, bool ARestricted)
+{
+    TYClass_FieldDef* field = FDataSource ? FDataSource->FieldOfColumn(AColumn) : nullptr;
+    if (!field || FDataSource->Columns()[AColumn].Settings.VType != VDictComboV) return;
+    TDictionaryQueryRestriction restriction;
+    const auto& event = FParentGrid->Events.YGrid_OnDictionaryRestriction;
+    const int fieldIndex = FDataSource->FieldIndexOfColumn(AColumn);
+    if (ARestricted) {
+        if (!ARecord || !event || !event(this, QuarvoTable(), ARecord, fieldIndex, restriction)) return;
+    } else if (ARecord && event) {
+        event(this, QuarvoTable(), ARecord, fieldIndex, restriction);
+    }
+    const IQuarvoDictionaryRegistration* registration = QuarvoDictionaryRegistration();
+    const IQuarvoDictionary* dictionary =
+        registration ? registration->GetDictionaryByDescriptor(field->Field_Dic()) : nullptr;
+    if (!dictionary) return;
+    const TDictionaryBuildListOptions options =
+        DictionaryBuildListOption(dicblo_AddEmptyEntry) | DictionaryBuildListOption(dicblo_DefineListLanguage);
+    TDictionaryLongItems items;
+    dictionary->GetDefaultLongs(items, options, 0, restriction);
+    // The validation takes its list without the input category.
+    if (!restriction.InputCategory.isEmpty()) {
+        restriction.InputCategory.clear();
+        dictionary->GetDefaultLongs(items, options, 0, restriction);
+    }
+    TYClass_FieldValidate* validate = field->ValidateOptions() ? field->ValidateOptions() : field->PrepareValidationOptions();
+    validate->SetDictionaryLongItems(items);
+}
+
+void TQuarvoCxTableView::RefreshDictionaryCombos(TYClass_Record* ARecord, bool ARestricted)
+{
+    if (!FDataSource) return;
+    for (int c = 0; c < FDataSource->columnCount(); ++c)
+        RefreshDictionaryCombo(ARecord, c, ARestricted);
 }

@@ -2,6 +2,8 @@
 
 #include "model/dictionaries/TDictionaryQueryHelper.h"
 #include "ui/framework/grid/GridTestSupport.h"
+#include "ui/framework/grid/TQuarvoCxDelegate.h"
+#include "data/tables/TY_MesValueExtension.h"
 
 #include <QAction>
 #include <QApplication>
@@ -204,6 +206,78 @@ TEST_F(GridCells, TheHeaderMenuGetsTheProgramsItemsOnceAtTheTopInReverseOrder)
     EXPECT_EQ(longShort->text(), QStringLiteral("Long field name"));
     menu->findChild<QAction*>(QStringLiteral("SortDescending"))->trigger();
     EXPECT_EQ(view->Proxy()->sortColumn(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class GridCellMarks : public GridFixture {};
+
+TEST_F(GridCellMarks, ACommentedValueGetsARedCornerAndItsCommentAsTheHintNearIt)
+{
+    auto table = MakeTable({{"PH", "N", 8, 2}, {"NAME", "C", 10, 0}});
+    TYClass_Record* record = AddRow(*table, {"7", "a"});
+    AddRow(*table, {"8", "b"});
+    record->GetValueExtWrite(0)->SetMesComment(QStringLiteral("checked twice"));
+    TQuarvoCxGrid grid;
+    grid.SetHandleExtMesValComments(true);
+    grid.resize(500, 300);
+    TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
+    view->Initialize(table.get(), true);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QTableView* table0 = view->TableView();
+    // Paint with no row selected, so that the corner shows on the cell's own colour.
+    table0->selectionModel()->clearSelection();
+    table0->setCurrentIndex(QModelIndex());
+    const QImage image = table0->viewport()->grab().toImage();
+    const QRect commented = table0->visualRect(table0->model()->index(0, 0));
+    const QRect plain = table0->visualRect(table0->model()->index(1, 0));
+    EXPECT_EQ(image.pixelColor(commented.right() - 1, commented.top() + 1), QColor(Qt::red));
+    EXPECT_NE(image.pixelColor(plain.right() - 1, plain.top() + 1), QColor(Qt::red));
+    auto* delegate = qobject_cast<TQuarvoCxDelegate*>(table0->itemDelegate());
+    ASSERT_TRUE(delegate);
+    const QModelIndex cell = table0->model()->index(0, 0);
+    EXPECT_EQ(delegate->CellHint(cell, commented.topRight() + QPoint(-3, 3), commented),
+              QStringLiteral("checked twice"));
+    EXPECT_EQ(delegate->CellHint(cell, commented.center() - QPoint(30, 0), commented), QString());
+    grid.SetHandleExtMesValComments(false);
+    EXPECT_EQ(delegate->CellHint(cell, commented.topRight(), commented), QString());
+}
+
+TEST_F(GridCellMarks, DictionaryCombosFollowTheFocusedRecordOnlyWhenTheOwnerRestricts)
+{
+    TablesTest::FakeDictionaryRegistration dictionaries;
+    TablesTest::FakeDictionary& dictionary = dictionaries.Add(QStringLiteral("SOIL"));
+    dictionary.Add(QStringLiteral("S"), QStringLiteral("Sand"));
+    auto table = MakeTable({{"SOIL", "C", 10, 0}});
+    Field(*table, 0)->SetField_Dic(QStringLiteral("SOIL"));
+    Field(*table, 0)->SetDictionaryInputType(TVKK_NoEditC);
+    AddRow(*table, {nullptr});
+    AddRow(*table, {nullptr});
+    TQuarvoCxGrid grid;
+    bool restrict = false;
+    grid.Events.YGrid_OnDictionaryRestriction = [&](TQuarvoCxTableView*, TYClass_Table*, TYClass_Record*, int,
+                                                    TDictionaryQueryRestriction& ARestriction) {
+        ARestriction.CodeStartsWith = QStringLiteral("G");
+        return restrict;
+    };
+    TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
+    view->Initialize(table.get(), true);
+    const auto texts = [&] {
+        QStringList list;
+        for (const auto& item : Field(*table, 0)->ValidateOptions()->DictionaryLongItems())
+            list << item.Text;
+        return list;
+    };
+    const QStringList before = texts();
+    dictionary.Add(QStringLiteral("G"), QStringLiteral("Gravel"));
+    view->SetFocusedQuarvoRecordIndex(0);
+    EXPECT_EQ(texts(), before);
+    restrict = true;
+    view->SetFocusedQuarvoRecordIndex(1);
+    EXPECT_EQ(texts(), (QStringList{"", "Gravel", "Sand"}));
 }
 
 }  // namespace

@@ -441,6 +441,7 @@ void TQuarvoCxTableView::UnitSystemChanged()
 void TQuarvoCxTableView::LanguageChanged()
 {
     RefreshHeaderNames();
+    RefreshDictionaryCombos(FocusedQuarvoRecord(), false);
     FTableView->viewport()->update();
     FFixedView->viewport()->update();
 }

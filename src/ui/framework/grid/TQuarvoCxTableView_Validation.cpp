@@ -76,12 +76,18 @@ bool TQuarvoCxTableView::ValidateCell(TYClass_Record* ARecord, int AFieldIndex, 
         table->Edit_ContentFromControl(ARecord, AFieldIndex, cellText, date, calculated.get());
     QString message;
     table->Edit_FieldContentChanged(ARecord, AFieldIndex, calculated.get(), message);
+    const auto refreshCalculated = [&] {
+        for (int i = 0; i < calculated->Count(); ++i)
+            RefreshDictionaryCombo(ARecord, ColumnOfField(int(calculated->GetID(i))), true);
+    };
+    refreshCalculated();
     if (!message.isEmpty()) ShowMessageDlg(message, GetResString(3876), mtInformation);
     ARecord->RecordReadOnlyType = rroyt_NotCalculated;
     if (FParentGrid->Events.YGrid_OnFieldContentChanged) {
         message.clear();
         FParentGrid->Events.YGrid_OnFieldContentChanged(this, table, ARecord, AFieldIndex, calculated.get(),
                                                         dictionaryRefresh.get(), message);
+        refreshCalculated();
         if (!message.isEmpty()) ShowMessageDlg(message, GetResString(3876), mtInformation);
     }
     if (changed || calculated->Count() > 0) NoteRecordModified(ARecord);
@@ -335,6 +341,7 @@ void TQuarvoCxTableView::OnCurrentChanged(const QModelIndex& ACurrent, const QMo
         if (currentRecord && !skip && FParentGrid->Events.YGrid_OnFocusedRecordChanged)
             FParentGrid->Events.YGrid_OnFocusedRecordChanged(this, QuarvoTable(), currentRecord,
                                                              FocusedFieldIndex());
+        RefreshDictionaryCombos(currentRecord, true);
         FParentGrid->RefreshDetails(this);
         emit FocusedRecordChanged();
         emit FParentGrid->FocusedRecordChanged(this);
