@@ -281,3 +281,35 @@ TEST_F(GridCellMarks, DictionaryCombosFollowTheFocusedRecordOnlyWhenTheOwnerRest
 }
 
 }  // namespace
+
+namespace {
+
+class GridGroupMenu : public GridFixture {};
+
+TEST_F(GridGroupMenu, TheGroupRowMenuCreatesAnObjectGroupOfThatGroup)
+{
+    auto table = MakeTable({{"KIND", "C", 10, 0}, {"NAME", "C", 10, 0}});
+    for (auto [kind, name] : {std::pair{"core", "a"}, {"water", "b"}, {"core", "c"}})
+        AddRow(*table, {kind, name});
+    TQuarvoCxGrid grid;
+    TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
+    view->Initialize(table.get(), true);
+    view->SetGroupColumn(0);
+    EXPECT_FALSE(grid.PrepareGroupRowMenu(view, 0));
+    QList<QPair<int, QString>> created;
+    grid.Events.YGrid_OnGroupRowCreateObjectGroup = [&](TQuarvoCxTableView*, int AGroup, const QString& ACaption) {
+        created << qMakePair(AGroup, ACaption);
+    };
+    EXPECT_FALSE(grid.PrepareGroupRowMenu(view, 1));  // a data row
+    QMenu* menu = grid.PrepareGroupRowMenu(view, 0);
+    ASSERT_TRUE(menu);
+    QAction* create = menu->findChild<QAction*>(QStringLiteral("QuarvoMenuCreateObjectGroup"));
+    ASSERT_TRUE(create);
+    EXPECT_EQ(create->text(), QStringLiteral("Create object group"));
+    create->trigger();
+    ASSERT_EQ(created.size(), 1);
+    EXPECT_EQ(created[0].first, 0);
+    EXPECT_TRUE(created[0].second.contains(QStringLiteral("core"))) << created[0].second.toStdString();
+}
+
+}  // namespace
