@@ -105,6 +105,9 @@ bool TQuarvoCxFilterProxy::lessThan(const QModelIndex& ALeft, const QModelIndex&
 TQuarvoCxTableView::TQuarvoCxTableView(TQuarvoCxGrid* AParentGrid, TQuarvoCxTableView* AMasterView)
     : QObject(nullptr), FParentGrid(AParentGrid), FMasterView(AMasterView)
 {
+    // A grid may be the first user of the stored-view classes; a class bound
+    // already stays as it is.
+    RegisterQuarvoGridClasses();
     FUserView = TY_Quarvo::CreateRoot<TYClass_QuarvoCxUserView>();
     CreateViews();
     SetDataEditMode(FParentGrid->DataEditMode());

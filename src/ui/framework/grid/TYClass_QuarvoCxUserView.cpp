@@ -265,3 +265,8 @@ void RegisterQuarvoGridClasses()
     EnsureQuarvoTableClass<TYClass_QuarvoCxViews>();
     EnsureQuarvoTableClass<TYClass_QuarvoCxUserView>();
 }
+
+void AddQuarvoGridClassRegistration()
+{
+    AddQuarvoClassRegistration(qcg_Core, &RegisterQuarvoGridClasses);
+}

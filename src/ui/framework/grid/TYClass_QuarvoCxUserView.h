@@ -145,3 +145,5 @@ bool ReadQuarvoCxFilterForm(const QString& AHex, TQuarvoCxFilterConditions& ACon
 // Binds the stored-view classes to their IDs of the class table; a class
 // already registered is left as it is.
 void RegisterQuarvoGridClasses();
+// Adds RegisterQuarvoGridClasses to the core group of the start-up (once).
+void AddQuarvoGridClassRegistration();
