@@ -1,0 +1,113 @@
+// One layer query: the definitions (clauses, layer classifications, packets,
+// sequences) and the operations a user runs over a borehole's layers. Stored
+// as a layer-query file (".YLQ") or, per object type, as a syntax class
+// (".YLS"): stream "Quarvo-YLQOBJECT" 9.9, older versions converted.
+#pragma once
+
+#include "core/TY_ObjectStream.h"
+#include "core/TY_Quarvo.h"
+#include "core/legacy/SV_QTC.h"
+
+#include <QStringList>
+
+class TYClass_SVQ_Definitions;
+class TYClass_SVQ_Execute;
+class TYClass_SVQ_Clausel;
+class TYClass_SVQ_Layer;
+class TYClass_SVQ_Paket;
+class TYClass_SVQ_Folge;
+class TYClass_SVQ_Operation;
+class TYClass_SVQ_Calculation;
+class TYClass_SVQ_Geothermic;
+class TYClass_SVQ_LayerSearch;
+class TYClass_ObjectTypeDefinitions;
+class TYClass_QuarvoTree;
+class TSVQ_Classification;
+
+#define TYClass_SVQ_LayerQuery_ITEMS(X)                                                                      \
+    X(VALUE, 1, TY_PropertyString, String, ObjectTypeDesc, SetObjectTypeDesc, "ObjectTypeDesc")              \
+    X(VALUE, 2, TY_PropertyString, String, SignDesc, SetSignDesc, "SignDesc")                                \
+    X(VALUE, 3, TY_PropertyDateTime, TDateTime, ModifyTimeStamp, SetModifyTimeStamp, "ModifyTimeStamp")      \
+    X(CHILD_AT, 4, TYClass_SVQ_Definitions, 1, Definitions, "Definitions")                                   \
+    X(CHILD_AT, 5, TYClass_SVQ_Execute, 2, Execute, "Execute")
+
+class TYClass_SVQ_LayerQuery : public TY_Quarvo, public IQuarvoStream {
+    QUARVO_CLASS(TYClass_SVQ_LayerQuery, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_SVQ_LayerQuery)
+    void InitProperties() override;
+    void InitRuntime() override;
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 22; }
+    void InitHelp() override;
+    bool TreeViewUI_CanAddChildClass(TY_Quarvo* AChildClass) override;
+
+    // ---- Stored form ----
+    void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override;
+    // Version 7 and lower: the old classification, converted; 8: 8-bit
+    // texts; 9: the current form.
+    void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
+    // Fills this (empty) query from an old classification.
+    void AssignFromLegacyClassification(const TSVQ_Classification& Legacy);
+
+    // ---- Lookups: the first item with the ID, or null ----
+    TYClass_SVQ_Clausel* FindClausel(int ID) const;
+    TYClass_SVQ_Layer* FindLayer(int ID) const;
+    TYClass_SVQ_Paket* FindPaket(int ID) const;
+    TYClass_SVQ_Folge* FindFolge(int ID) const;
+    TYClass_SVQ_Operation* FindClassification(int ID) const;
+    TYClass_SVQ_Operation* FindGeneralisation(int ID) const;
+    TYClass_SVQ_Operation* FindProfileType(int ID) const;
+    TYClass_SVQ_Calculation* FindCalculation(int ID) const;
+    TYClass_SVQ_Geothermic* FindGeothermic(int ID) const;
+
+    // ---- Operation lists ----
+    // One line "name [ID]" per operation of the kind; kinds beyond
+    // glqo_calculation list the geothermic operations.
+    void GetOperations(TSVQ_Operation Kind, QStringList& List, TSVQ_CalculationBasis CalcFilter) const;
+    int GetOperationID(TSVQ_Operation Kind, const QString& Name) const;
+    QString GetOperationName(TSVQ_Operation Kind, int ID) const;
+
+    // ---- Parameter tokens ----
+    // "$" + clause ID + ":" is a clause reference.
+    static bool IsClauselID(const QString& Token);
+    // The clause number of a reference; -1 when it is none.
+    static int GetClauselID(const QString& Token);
+    // Adds every new parameter token of the text: a clause reference "$n:"
+    // or a variable "$name$" (with IDsOnly only clause references).
+    static void AddLayerParamsToList(const QString& Text, QStringList& List, bool IDsOnly);
+
+    // Turns an empty query into a query of one clause, one layer with a
+    // vector sign and one classification over it, each with ID 1.
+    void MakeSingleClausel(const QString& ObjectTypeDesc, const QString& SignTab, const QString& FieldName,
+                           const QString& Name, const QString& SearchDef, quint16 SignNr, quint32 SignColor,
+                           quint32 BackColor);
+
+    // ---- Object-type switches ----
+    bool QueryUIS() const;
+    bool QueryWASK() const;
+    bool QueryVEKT() const;
+    bool QueryObjectGroundDescription() const;
+    QString LayerTabDesc() const;
+    void FillFieldTreeView(TYClass_QuarvoTree* Tree) const;
+
+    // ---- Rules the items defer to ----
+    // The query's check of an item (layer search, packet, sequence,
+    // operation); true when it passes, else the message text.
+    bool CheckItem(TY_Quarvo* Item, QString& Message);
+    // Whether the item may be deleted; else the message text.
+    bool CanDeleteItem(TY_Quarvo* Item, QString& Message) const;
+    bool CheckLayerIDs(const TYClass_IDList* IDs) const;
+    bool CheckPaketIDs(const TYClass_IDList* IDs) const;
+    bool CheckFolgeIDs(const TYClass_IDList* IDs) const;
+    // The first packet of a generalisation that adds a layer already in an
+    // earlier packet; also clears the run-time fields of its packets.
+    TYClass_SVQ_Paket* CheckGeneralisationLayers(const TYClass_SVQ_Operation* Generalisation) const;
+    // The clause IDs every layer definition and result expression refers to.
+    bool IsClauselUsed(int ClauselID) const;
+
+    // Run time.
+    TQuarvoIntegerCollection ClassLayers{true};
+    TQuarvoIntegerCollection GeneralPakete{true};
+    bool IsSyntax = false;
+    QString SourceFile;
+};
