@@ -14,7 +14,7 @@
 
 namespace {
 
-TSVQ_LayerQueries* gLayerQueries = nullptr;
+std::unique_ptr<TSVQ_LayerQueries> gLayerQueries;
 
 constexpr quint8 kMaxSearchPathValues = 100;
 
@@ -62,14 +62,22 @@ int SVQSelectionIndex(const QString& Selection)
 
 }  // namespace
 
-TSVQ_LayerQueries* QuarvoLayerQueries()
+TSVQ_LayerQueries* CreateQuarvoLayerQueries(const TYClass_ObjectTypeDefinitions* Definitions)
 {
-    return gLayerQueries;
+    FreeQuarvoLayerQueries();
+    gLayerQueries = TSVQ_LayerQueries::CreateFromConfig();
+    if (Definitions) gLayerQueries->LoadSyntaxClasses(*Definitions);
+    return gLayerQueries.get();
 }
 
-void SetQuarvoLayerQueries(TSVQ_LayerQueries* LayerQueries)
+void FreeQuarvoLayerQueries()
 {
-    gLayerQueries = LayerQueries;
+    gLayerQueries.reset();
+}
+
+TSVQ_LayerQueries* QuarvoLayerQueries()
+{
+    return gLayerQueries.get();
 }
 
 TSVQ_LayerQueries::TSVQ_LayerQueries(const QString& SystemFolder, const QString& SyslibFolder)

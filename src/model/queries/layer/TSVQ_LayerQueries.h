@@ -62,9 +62,13 @@ private:
     QString FSyslibFolder;
 };
 
-// The global cache (null until the start-up creates it).
+// The global cache, made from the configuration's folders once the object
+// types are loaded (an older one is freed first), with the syntax classes
+// of those definitions when given; it lives until the shut-down frees it.
+TSVQ_LayerQueries* CreateQuarvoLayerQueries(const TYClass_ObjectTypeDefinitions* Definitions);
+void FreeQuarvoLayerQueries();
+// Null while there is none.
 TSVQ_LayerQueries* QuarvoLayerQueries();
-void SetQuarvoLayerQueries(TSVQ_LayerQueries* LayerQueries);
 
 // The registry key and section of the search folders.
 inline constexpr QStringView LayerQuerySearchPathKey = u"ChildWindows\\YLQEDIT";

@@ -140,6 +140,12 @@ TEST_F(LayerQueryCache, SyntaxClassesOfCreatableTypes)
         type->SetCanCreate(true);
     }
     cache.LoadSyntaxClasses(*defs);
+    // The global cache of the start-up: none until it is made, none after.
+    EXPECT_EQ(QuarvoLayerQueries(), nullptr);
+    TSVQ_LayerQueries* global = CreateQuarvoLayerQueries(nullptr);
+    EXPECT_EQ(QuarvoLayerQueries(), global);
+    FreeQuarvoLayerQueries();
+    EXPECT_EQ(QuarvoLayerQueries(), nullptr);
     ASSERT_NE(cache.GetSyntaxClass(QStringLiteral("bohrung")), nullptr);
     EXPECT_TRUE(cache.GetSyntaxClass(QStringLiteral("BOHRUNG"))->IsSyntax);
     EXPECT_EQ(cache.GetSyntaxClass(QStringLiteral("PEGEL")), nullptr);
