@@ -7,7 +7,9 @@
 #include "core/TY_ObjectStream.h"
 #include "core/TY_Quarvo.h"
 #include "core/legacy/SV_QTC.h"
+#include "model/queries/layer/TSVO_QSchichten.h"
 
+#include <QSet>
 #include <QStringList>
 
 class TYClass_SVQ_Definitions;
@@ -23,6 +25,10 @@ class TYClass_SVQ_LayerSearch;
 class TYClass_ObjectTypeDefinitions;
 class TYClass_QuarvoTree;
 class TSVQ_Classification;
+class IDictionaryLookup;
+class TYClass_Table;
+class TYClass_Record;
+class TYClass_TableStructure;
 
 #define TYClass_SVQ_LayerQuery_ITEMS(X)                                                                      \
     X(VALUE, 1, TY_PropertyString, String, ObjectTypeDesc, SetObjectTypeDesc, "ObjectTypeDesc")              \
@@ -105,9 +111,44 @@ class TYClass_SVQ_LayerQuery : public TY_Quarvo, public IQuarvoStream {
     // The clause IDs every layer definition and result expression refers to.
     bool IsClauselUsed(int ClauselID) const;
 
-    // Run time.
+    // ---- Classification over a borehole's layer table ----
+    // The object information of the next run.
+    void SVQMain_InitLayerQueryExecute(const TQuarvoObjectLayerQueryInfo& Info) { QuarvoObjectInfo = Info; }
+    void PrepareClassification(int ClassificationID);
+    // The classification's layer IDs (all for [0]), each with the IDs of its
+    // sub-layer lists, sorted; empty for an unknown classification.
+    void PrepareClassLayers(int ClassificationID);
+    // The parameter tokens of the definitions and result expressions of
+    // the classification's layer classifications (all with ID 0).
+    void CollectOperationParams(int ClassificationID, QStringList& List, bool IDsOnly);
+    void AddLayerRecord(const TYClass_Table& Table, const TYClass_Record* Record, double RangeTop,
+                        double RangeBottom, bool UseRange, TSVO_QSchichten& List) const;
+    // Reads the layers (all, one record, or those within RangeFrom..RangeTo
+    // in range mode) into the list and decides them.
+    TSVQ_ClassError ClassifyLayerTable(int ClassificationID, const TYClass_Table& Table,
+                                       const TYClass_Record* SingleRecord, bool RangeMode, double RangeTo,
+                                       double RangeFrom, bool WholeLayer, TSVO_QSchichten& List);
+    // False when an evaluation on some layer failed.
+    bool EvaluateClassification(int ClassificationID, const TYClass_TableStructure& Structure,
+                                TSVO_QSchichten& List);
+    bool ClassifySingleLayer(int ClassificationID, const TYClass_TableStructure& Structure, TSVO_QSSchicht& Layer);
+    // The parameter list on the layer: each line the token, a tab and its
+    // replacement; Error when a clause reference cannot be decided.
+    void EvaluateLayerParams(int ClassificationID, const TYClass_TableStructure& Structure, QStringList& Params,
+                             TSVO_QSSchicht& Layer, bool& Error);
+
+    // Run time. The dictionaries of the clauses: the global registration
+    // unless a lookup is given.
+    const IDictionaryLookup* DictionaryLookup = nullptr;
+    TQuarvoObjectLayerQueryInfo QuarvoObjectInfo;
     TQuarvoIntegerCollection ClassLayers{true};
     TQuarvoIntegerCollection GeneralPakete{true};
     bool IsSyntax = false;
     QString SourceFile;
+
+private:
+    // The tokens of the last parameter evaluation whose number field was
+    // empty, or held no number.
+    QSet<QString> FNullTokens;
+    QSet<QString> FInvalidTokens;
 };

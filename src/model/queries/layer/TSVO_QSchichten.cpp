@@ -1,0 +1,82 @@
+#include "model/queries/layer/TSVO_QSchichten.h"
+
+#include "core/TY_ValueLists.h"
+#include "model/queries/layer/TYClass_SVQ_LayerQuery.h"
+
+TSVO_QSSchicht::TSVO_QSSchicht() : CalcLay(TSVQ_CalculatedLayers::Create()) {}
+
+TSVO_YLQExecuteResult TSVO_QSSchicht::GetExecuteResult() const
+{
+    TSVO_YLQExecuteResult r;
+    r.PLayerRecord = PLayerRecord;
+    r.SHG = HG;
+    r.SLG = LG;
+    const auto& layers = CalcLay->CalculatedLayers;
+    for (int i = 0; i < layers.Count(); ++i) {
+        const TSVQ_CalculatedSingleLayer* l = layers.At(i);
+        if (!l->LayerTrue) continue;
+        r.MainID = l->LayerID;
+        r.ExprValue = l->ExprValue;
+        r.ExprError = l->ExprErr;
+        break;
+    }
+    r.Unique = CalcLay->TrueCount() <= 1;
+    return r;
+}
+
+bool TSVO_QSSchicht::IsOneTrueLayerIDInList(const TYClass_IDList* IDs) const
+{
+    const auto& layers = CalcLay->CalculatedLayers;
+    for (int i = 0; i < layers.Count(); ++i)
+        if (layers.At(i)->LayerTrue && IDs && IDs->HasID(layers.At(i)->LayerID)) return true;
+    return false;
+}
+
+bool TSVO_QSSchicht::AllTrueLayerIDsInList(const TYClass_IDList* IDs) const
+{
+    const auto& layers = CalcLay->CalculatedLayers;
+    bool any = false;
+    for (int i = 0; i < layers.Count(); ++i) {
+        if (!layers.At(i)->LayerTrue) continue;
+        any = true;
+        if (!IDs || !IDs->HasID(layers.At(i)->LayerID)) return false;
+    }
+    return any;
+}
+
+TYClass_SVQ_Layer* TSVO_QSSchicht::FirstTrueLayer(const TYClass_SVQ_LayerQuery& Query) const
+{
+    const auto& layers = CalcLay->CalculatedLayers;
+    for (int i = 0; i < layers.Count(); ++i)
+        if (layers.At(i)->LayerTrue) return Query.FindLayer(layers.At(i)->LayerID);
+    return nullptr;
+}
+
+void TSVO_QSSchicht::AddExecuteResultToGenDetails(const TSVO_QSSchicht& Source)
+{
+    auto detail = std::make_unique<TSVO_YLQExeResult>();
+    detail->Result = Source.GetExecuteResult();
+    GenDetails.push_back(std::move(detail));
+}
+
+void TSVO_QSSchicht::MoveGenDetails(TSVO_QSSchicht& Source)
+{
+    for (auto& d : Source.GenDetails)
+        GenDetails.push_back(std::move(d));
+    Source.GenDetails.clear();
+}
+
+void TSVO_QMSchicht::SetHGLG(double Top, double Bottom)
+{
+    MSchicht->HG = Top;
+    MSchicht->RangeHG = Top;
+    MSchicht->LG = Bottom;
+    MSchicht->RangeLG = Bottom;
+}
+
+void TSVO_QSchichten::AddFrom(TSVO_QSchichten& Other)
+{
+    for (auto& s : Other.Schichten)
+        Schichten.push_back(std::move(s));
+    Other.Schichten.clear();
+}

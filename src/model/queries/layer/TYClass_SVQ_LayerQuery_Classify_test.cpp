@@ -1,0 +1,224 @@
+#include "model/queries/layer/TYClass_SVQ_LayerQuery.h"
+
+#include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
+#include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
+#include "model/dictionaries/CodedContentTestSupport.h"
+#include "model/queries/Quarvo_QueriesClasses.h"
+#include "model/queries/layer/TYClass_SVQ_Definitions.h"
+#include "model/queries/layer/TYClass_SVQ_Execute.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// A borehole's layer table (type 2) with a coded description "PETRO" and a
+// number "N", plain or with sub-layers, and a query over it whose variables
+// the fake translation reads from the record's fields.
+class LayerQueryClassify : public DictionariesTest::TCodedContentFixture {
+protected:
+    LayerQueryClassify()
+    {
+        AddQuarvoGraphicsBasicClassRegistration();
+        AddQuarvoQueriesClassRegistration();
+        RegisterQuarvoCoreClasses();
+        auto& petro = AddDictionary("S3PETRO", {{"mS"}, {"fS"}, {"G"}, {"u"}}, ",-()");
+        auto* t = petro.TypeParams()->AddClassToCollection<TYClass_DictionaryTypeParam>();
+        t->SetTypeID(1);
+        for (const char* c : {"mS", "fS", "G", "u"})
+            Code(petro, c)->CodeTypes()->Types()->AddID(1);
+        Query = TY_Quarvo::CreateRoot<TYClass_SVQ_LayerQuery>();
+        Query->SetObjectTypeDesc(QStringLiteral("BOHRUNG"));
+        Query->DictionaryLookup = &Lookup;
+        TQuarvoObjectLayerQueryInfo info;
+        info.ObjectDescriptor = QStringLiteral("bohrung");
+        info.OnTranslateRecordData = [](const QString& Macro, int, const QString&, const TYClass_Record* Record,
+                                        const TYClass_TableStructure* Structure, const TLTO_CalculatedLocTypeVars&,
+                                        TQuarvoFieldType& Type, const QString&) {
+            QString name = Macro.mid(2);  // after "$%"
+            name.truncate(name.indexOf(QRegularExpression(QStringLiteral("[\\[$]"))));
+            Type = name == QLatin1String("TXT") ? quarft_Text : quarft_Double;
+            const int f = Structure->FieldDefs()->FindFieldIndex(name);
+            return Record && f >= 0 ? Record->GetValue(f) : QString();
+        };
+        Query->SVQMain_InitLayerQueryExecute(info);
+    }
+    void MakeTable(bool Components)
+    {
+        Table = TY_Quarvo::CreateRoot<TYClass_Table>();
+        TYClass_TableStructure* s = Table->TableStructure();
+        s->Description()->SetTab_Type(2);
+        s->Description()->SetLayerHasComponents(Components);
+        TYClass_FieldDefs* f = s->GetFieldDefs();
+        if (Components) {
+            f->AddField(QStringLiteral("LAYERID"), QStringLiteral("N"), 4, 0);
+            f->AddField(QStringLiteral("LAYERCNTR"), QStringLiteral("N"), 4, 0);
+            f->AddField(QStringLiteral("DEPTHFROM"), QStringLiteral("N"), 10, 2);
+            f->AddField(QStringLiteral("DEPTHTO"), QStringLiteral("N"), 10, 2);
+        } else {
+            f->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 10, 2);
+        }
+        f->AddField(QStringLiteral("PETRO"), QStringLiteral("C"), 80, 0);
+        f->Field(f->FindFieldIndex(QStringLiteral("PETRO")))->SetField_Dic(QStringLiteral("S3PETRO"));
+        f->AddField(QStringLiteral("N"), QStringLiteral("N"), 10, 2);
+        f->AddField(QStringLiteral("TXT"), QStringLiteral("C"), 40, 0);
+    }
+    TYClass_Record* Row(std::initializer_list<std::pair<const char*, const char*>> Values)
+    {
+        TYClass_Record* r = Table->AppendRecord();
+        r->RecordID = Table->RecordCount();
+        for (const auto& [field, value] : Values)
+            r->SetValue(Table->TableStructure()->FieldDefs()->FindFieldIndex(QString::fromLatin1(field)),
+                        QString::fromUtf8(value));
+        return r;
+    }
+    TYClass_SVQ_Clausel* AddClause(const char* Def)
+    {
+        auto* c = Query->Definitions()->Clausels()->AddClausel();
+        c->SetClauselName(QStringLiteral("C"));
+        c->SetClauselField(QStringLiteral("PETRO"));
+        c->ClauselDef()->SetSingleDef(QString::fromLatin1(Def));
+        return c;
+    }
+    TYClass_SVQ_Layer* AddLayer(const char* Def, int ID = 0)
+    {
+        auto* l = Query->Definitions()->Layers()->AddLayer();
+        if (ID) l->SetLayerID(quint16(ID));
+        l->SetLayerName(QStringLiteral("L"));
+        l->SetLayerDef(QString::fromLatin1(Def));
+        return l;
+    }
+    void Classify(std::initializer_list<qint32> IDs)
+    {
+        auto* op = Query->Execute()->Classifications()->AddOperation();
+        op->SetOperationName(QStringLiteral("K"));
+        for (qint32 id : IDs)
+            op->IDs()->AddID(quint32(id));
+        List = TSVO_QSchichten();
+        Status = Query->ClassifyLayerTable(op->OperationID(), *Table, nullptr, false, 0, 0, false, List);
+    }
+    // The true layer IDs of a layer state.
+    static QList<int> TrueIDs(const TSVO_QSSchicht& S)
+    {
+        QList<int> ids;
+        for (int i = 0; i < S.CalcLay->CalculatedLayers.Count(); ++i)
+            if (S.CalcLay->CalculatedLayers.At(i)->LayerTrue) ids << S.CalcLay->CalculatedLayers.At(i)->LayerID;
+        return ids;
+    }
+    static const TSVQ_CalculatedSingleLayer* Decision(const TSVO_QSSchicht& S, int ID)
+    {
+        for (int i = 0; i < S.CalcLay->CalculatedLayers.Count(); ++i)
+            if (S.CalcLay->CalculatedLayers.At(i)->LayerID == ID) return S.CalcLay->CalculatedLayers.At(i);
+        return nullptr;
+    }
+
+    QuarvoPtr<TYClass_SVQ_LayerQuery> Query;
+    QuarvoPtr<TYClass_Table> Table;
+    TSVO_QSchichten List;
+    TSVQ_ClassError Status = glqce_OK;
+};
+
+TEST_F(LayerQueryClassify, AnotherObjectTypeOrAMissingClassificationDecidesNothing)
+{
+    MakeTable(false);
+    Row({{"DEPTH", "1"}, {"PETRO", "mS"}});
+    AddClause("mS");
+    AddLayer("$1:");
+    Query->SetObjectTypeDesc(QStringLiteral("PEGEL"));
+    Classify({1});
+    EXPECT_EQ(Status, glqce_loctype);
+    EXPECT_EQ(List.Count(), 0);
+    EXPECT_EQ(Query->ClassifyLayerTable(9, *Table, nullptr, false, 0, 0, false, List), glqce_opid);
+}
+
+TEST_F(LayerQueryClassify, ClausesAndVariablesDecideEachLayer)
+{
+    MakeTable(false);
+    Row({{"DEPTH", "1"}, {"PETRO", "mS(u)"}, {"N", "3"}});
+    Row({{"DEPTH", "2.5"}, {"PETRO", "G"}, {"N", ""}});
+    Row({{"DEPTH", "4"}, {"PETRO", "fS"}, {"N", "abc"}, {"TXT", "NumericNULL"}});
+    Row({{"DEPTH", "6"}, {"PETRO", "fS"}, {"N", "-2"}});
+    AddClause("mS");  // 1
+    AddClause("G");   // 2
+    AddLayer("$1:");                                      // 1
+    AddLayer("$2: OR $0:");                               // 2
+    AddLayer("$%N[NULL]$");                               // 3: an empty number
+    auto* value = AddLayer("$%N$ > 1");                   // 4
+    value->LayerResult()->SetResultExpression(QStringLiteral("$%N$*2"));
+    AddLayer("$%N$ < 0 AND $%TXT$ = 'NumericNULL'");     // 5
+    AddLayer("$%N[NULL>=3]$");                            // 6
+    Classify({1, 2, 3, 4, 5, 6});
+    ASSERT_EQ(Status, glqce_OK);
+    ASSERT_EQ(List.Count(), 4);
+    EXPECT_EQ(TrueIDs(*List.At(0).MSchicht), (QList<int>{1, 2, 4, 6}));
+    EXPECT_EQ(Decision(*List.At(0).MSchicht, 4)->ExprValue, 6);
+    EXPECT_FALSE(Decision(*List.At(0).MSchicht, 4)->ExprErr);
+    EXPECT_EQ(List.At(0).MSchicht->CalcLay->TrueClausels.Items(), (std::vector<qint32>{0, 1}));
+    // An empty number: its bracket form holds, the plain comparison is
+    // neither true nor in error.
+    EXPECT_EQ(TrueIDs(*List.At(1).MSchicht), (QList<int>{2, 3}));
+    EXPECT_FALSE(Decision(*List.At(1).MSchicht, 4)->LayerErr);
+    // A number field holding no number marks what uses it; a text holding
+    // the word of an empty number is plain data.
+    EXPECT_TRUE(Decision(*List.At(2).MSchicht, 4)->LayerErr);
+    EXPECT_TRUE(Decision(*List.At(2).MSchicht, 5)->LayerErr);
+    EXPECT_EQ(TrueIDs(*List.At(2).MSchicht), (QList<int>{2}));
+    // A negative number is one operand.
+    EXPECT_EQ(TrueIDs(*List.At(3).MSchicht), (QList<int>{2}));
+    EXPECT_FALSE(Decision(*List.At(3).MSchicht, 5)->LayerErr);
+    EXPECT_TRUE(Decision(*List.At(3).MSchicht, 4)->ExprErr);
+    EXPECT_EQ(List.At(1).MSchicht->HG, 1);
+    EXPECT_EQ(List.At(1).MSchicht->LG, 2.5);
+}
+
+TEST_F(LayerQueryClassify, AClauseOnAMissingFieldFailsTheRun)
+{
+    MakeTable(false);
+    Row({{"DEPTH", "1"}, {"PETRO", "mS"}});
+    AddClause("mS")->SetClauselField(QStringLiteral("NOFIELD"));
+    AddLayer("$1:");
+    Classify({1});
+    EXPECT_EQ(Status, glqce_calc);
+    ASSERT_EQ(List.Count(), 1);
+    EXPECT_TRUE(Decision(*List.At(0).MSchicht, 1)->LayerErr);
+}
+
+TEST_F(LayerQueryClassify, SubLayerRules)
+{
+    MakeTable(true);
+    Row({{"LAYERID", "1"}, {"LAYERCNTR", "0"}, {"DEPTHFROM", "0"}, {"DEPTHTO", "2"}, {"PETRO", "mS"}});
+    Row({{"LAYERID", "1"}, {"LAYERCNTR", "1"}, {"DEPTHFROM", ""}, {"DEPTHTO", ""}, {"PETRO", "G"}, {"N", "5"}});
+    Row({{"LAYERID", "2"}, {"LAYERCNTR", "0"}, {"DEPTHFROM", "2"}, {"DEPTHTO", "3"}, {"PETRO", "mS"}});
+    AddClause("mS");
+    AddClause("G");
+    AddLayer("$1:", 1);                                            // main layers of sand
+    AddLayer("$2:", 2)->LayerSearch()->SetLayerSearch(qls_subonly); // only sub-layers
+    auto* without = AddLayer("$1:", 3);
+    without->LayerSearch()->SetLayerSub(qsu_ohne);
+    auto* with = AddLayer("$1:", 5);
+    with->LayerSearch()->SetLayerSub(qsu_must);
+    with->LayerSearch()->LayerSubMust()->AddID(7);
+    AddLayer("$2:", 7)->LayerSearch()->SetLayerSearch(qls_subonly);
+    auto* depth = AddLayer("$2:", 8);
+    depth->LayerResult()->SetResultExpression(QStringLiteral("$%DEPTHFROM$ + $%N$"));
+    Classify({1, 2, 3, 5, 8});
+    ASSERT_EQ(Status, glqce_OK);
+    ASSERT_EQ(List.Count(), 2);
+    const TSVO_QMSchicht& first = List.At(0);
+    ASSERT_EQ(first.SubSchichten.size(), 1u);
+    EXPECT_EQ(TrueIDs(*first.MSchicht), (QList<int>{1, 5}));
+    EXPECT_EQ(TrueIDs(*List.At(1).MSchicht), (QList<int>{1, 3}));
+    // 7 served the rule of 5 and is no result of its own.
+    EXPECT_EQ(TrueIDs(*first.SubSchichten[0]), (QList<int>{2, 8}));
+    // The sub-layer's depths are its main layer's, so no value needs them.
+    EXPECT_TRUE(first.SubSchichten[0]->HGTCalc);
+    EXPECT_EQ(first.SubSchichten[0]->HG, 0);
+    EXPECT_EQ(first.SubSchichten[0]->LG, 2);
+    EXPECT_TRUE(Decision(*first.SubSchichten[0], 8)->ExprErr);
+}
+
+}  // namespace
