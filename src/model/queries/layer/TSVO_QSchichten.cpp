@@ -24,6 +24,42 @@ TSVO_YLQExecuteResult TSVO_QSSchicht::GetExecuteResult() const
     return r;
 }
 
+TSVO_YLQExecuteResult TSVO_QSSchicht::GetGeneralResult() const
+{
+    TSVO_YLQExecuteResult r;
+    r.PLayerRecord = PLayerRecord;
+    r.MainID = PaketID;
+    r.SHG = HG;
+    r.SLG = LG;
+    for (const auto& d : GenDetails)
+        r.Unique = r.Unique && d->Result.Unique;
+    r.ExprValue = PaketExprValue;
+    r.ExprError = PaketExprError;
+    return r;
+}
+
+TSVO_YLQExecuteResult TSVO_QSSchicht::GetFolgeResult() const
+{
+    TSVO_YLQExecuteResult r;
+    r.PLayerRecord = PLayerRecord;
+    r.MainID = FolgeID;
+    r.SHG = HG;
+    r.SLG = LG;
+    if (FolgeID != 0)
+        for (const auto& d : GenDetails)
+            r.Unique = r.Unique && d->Result.Unique;
+    r.ExprValue = 0;
+    r.ExprError = true;
+    return r;
+}
+
+void TSVO_QSSchicht::AddGeneralResultToGenDetails(const TSVO_QSSchicht& Source)
+{
+    auto detail = std::make_unique<TSVO_YLQExeResult>();
+    detail->Result = Source.GetGeneralResult();
+    GenDetails.push_back(std::move(detail));
+}
+
 bool TSVO_QSSchicht::IsOneTrueLayerIDInList(const TYClass_IDList* IDs) const
 {
     const auto& layers = CalcLay->CalculatedLayers;

@@ -79,6 +79,9 @@ public:
     bool GeothermicValueError = true;
 
     TSVO_YLQExecuteResult GetExecuteResult() const;
+    TSVO_YLQExecuteResult GetGeneralResult() const;
+    TSVO_YLQExecuteResult GetFolgeResult() const;
+    void AddGeneralResultToGenDetails(const TSVO_QSSchicht& Source);
     bool IsOneTrueLayerIDInList(const TYClass_IDList* IDs) const;
     bool AllTrueLayerIDsInList(const TYClass_IDList* IDs) const;
     TYClass_SVQ_Layer* FirstTrueLayer(const TYClass_SVQ_LayerQuery& Query) const;

@@ -137,6 +137,24 @@ class TYClass_SVQ_LayerQuery : public TY_Quarvo, public IQuarvoStream {
     void EvaluateLayerParams(int ClassificationID, const TYClass_TableStructure& Structure, QStringList& Params,
                              TSVO_QSSchicht& Layer, bool& Error);
 
+    // ---- Packets and sequences ----
+    // A temporary classification over the layers of the generalisation's
+    // packets (appended to the classifications; the caller frees it), or
+    // null for an unknown generalisation.
+    TYClass_SVQ_Operation* ClassificationFromGeneralisation(int GeneralisationID);
+    // A temporary generalisation over the packets of the profile type's
+    // sequences, whose IDs go to Sequences; null for an unknown profile type.
+    TYClass_SVQ_Operation* GeneralisationFromProfileType(int ProfileTypeID, QList<quint16>& Sequences);
+    void PrepareGeneralPakete(int GeneralisationID);
+    // Rewrites the list: every item one packet occurrence or one unassigned
+    // stretch; a packet ID without a definition raises "IYECLPAKID".
+    TSVQ_ClassError ExecuteGeneralisation(int GeneralisationID, const TYClass_Table& Table, bool RangeMode,
+                                          double RangeTo, double RangeFrom, bool WholeLayer, TSVO_QSchichten& List);
+    // Every item one sequence occurrence or one unassigned stretch; a
+    // sequence ID without a definition raises "IYECLFLGID".
+    TSVQ_ClassError ExecuteProfileType(int ProfileTypeID, const TYClass_Table& Table, bool RangeMode,
+                                       double RangeTo, double RangeFrom, bool WholeLayer, TSVO_QSchichten& List);
+
     // Run time. The dictionaries of the clauses: the global registration
     // unless a lookup is given.
     const IDictionaryLookup* DictionaryLookup = nullptr;

@@ -222,3 +222,126 @@ TEST_F(LayerQueryClassify, SubLayerRules)
 }
 
 }  // namespace
+
+namespace {
+
+// Packets and sequences over the classes mS (1), fS (2), G (3) and u (4),
+// one packet per class with the packet ID of its class.
+class LayerQueryPackets : public LayerQueryClassify {
+protected:
+    LayerQueryPackets()
+    {
+        MakeTable(false);
+        for (const char* code : {"mS", "fS", "G", "u"}) {
+            AddClause(code);
+            auto* l = AddLayer("");
+            l->SetLayerDef(QStringLiteral("$%1:").arg(l->LayerID()));
+            auto* p = Query->Definitions()->Pakete()->AddPaket();
+            p->SetPaketName(QString::fromLatin1(code));
+            p->LayerList()->AddID(l->LayerID());
+        }
+    }
+    void Layers(std::initializer_list<std::pair<const char*, const char*>> Rows)
+    {
+        for (const auto& [depth, petro] : Rows)
+            Row({{"DEPTH", depth}, {"PETRO", petro}});
+    }
+    TSVQ_ClassError Generalise(std::initializer_list<quint32> Pakete)
+    {
+        auto* g = Query->Execute()->Generalisations()->AddOperation();
+        g->SetOperationName(QStringLiteral("G"));
+        for (quint32 id : Pakete)
+            g->IDs()->AddID(id);
+        List = TSVO_QSchichten();
+        return Query->ExecuteGeneralisation(g->OperationID(), *Table, false, 0, 0, false, List);
+    }
+    // "packet:top-bottom/storey" per item.
+    QStringList Items(bool Folge = false) const
+    {
+        QStringList out;
+        for (int i = 0; i < List.Count(); ++i) {
+            const TSVO_QSSchicht& s = *List.At(i).MSchicht;
+            out << QStringLiteral("%1:%2-%3/%4")
+                       .arg(Folge ? s.FolgeID : s.PaketID)
+                       .arg(s.HG)
+                       .arg(s.LG)
+                       .arg(s.StockNr);
+        }
+        return out;
+    }
+    TYClass_SVQ_Paket* Paket(int ID) { return Query->FindPaket(ID); }
+};
+
+TEST_F(LayerQueryPackets, ThinIntercalationsJoinARunWhenAllowed)
+{
+    Layers({{"2", "mS"}, {"2.4", "G"}, {"4", "mS"}});
+    ASSERT_EQ(Generalise({1}), glqce_OK);
+    EXPECT_EQ(Items(), (QStringList{"1:0-2/1", "0:2-2.4/0", "1:2.4-4/2"}));
+    Paket(1)->PaketGeneral()->SetUseMaechtEinzel(true);
+    Paket(1)->PaketGeneral()->SetMaechtEinzel(0.5);
+    ASSERT_EQ(Generalise({1}), glqce_OK);
+    EXPECT_EQ(Items(), (QStringList{"1:0-4/1"}));
+    // The layer's own details travel with the packet.
+    EXPECT_EQ(List.At(0).MSchicht->GenDetails.size(), 2u);
+    Paket(1)->PaketGeneral()->SetMaechtEinzel(0.3);
+    ASSERT_EQ(Generalise({1}), glqce_OK);
+    EXPECT_EQ(Items(), (QStringList{"1:0-2/1", "0:2-2.4/0", "1:2.4-4/2"}));
+}
+
+TEST_F(LayerQueryPackets, ThicknessLimitsAndStoreys)
+{
+    Layers({{"1", "fS"}, {"3", "mS"}, {"4", "fS"}, {"4.5", "mS"}, {"5", "fS"}});
+    // mS runs of 2 m and 0.5 m; at most 1 m: the first becomes unassigned
+    // and one stretch with the unassigned layers around it.
+    TYClass_SVQ_PaketThickness* t = Paket(1)->PaketThickness();
+    t->SetLegeMaechtFest(true);
+    t->SetMinMaecht(0.1);
+    t->SetMaxMaecht(1);
+    ASSERT_EQ(Generalise({1}), glqce_OK);
+    EXPECT_EQ(Items(), (QStringList{"0:0-4/0", "1:4-4.5/1", "0:4.5-5/0"}));
+    t->SetLegeMaechtFest(false);
+    Paket(1)->PaketStockwerk()->StockwerkList()->AddID(2);
+    ASSERT_EQ(Generalise({1, 2}), glqce_OK);
+    EXPECT_EQ(Items(), (QStringList{"2:0-1/1", "0:1-3/1", "2:3-4/2", "1:4-4.5/2", "2:4.5-5/3"}));
+}
+
+TEST_F(LayerQueryPackets, AClassInTwoPacketsGoesToTheSmallerID)
+{
+    Paket(3)->LayerList()->AddID(1);
+    Layers({{"1", "mS"}});
+    ASSERT_EQ(Generalise({3, 1}), glqce_OK);
+    EXPECT_EQ(Items(), QStringList{"1:0-1/1"});
+}
+
+TEST_F(LayerQueryPackets, SequencesOfAProfileType)
+{
+    auto* f1 = Query->Definitions()->Folgen()->AddFolge();
+    f1->PaketList()->AddIDs({1, 0, 3});
+    auto* f2 = Query->Definitions()->Folgen()->AddFolge();
+    f2->PaketList()->AddIDs({2, 4});
+    auto* pt = Query->Execute()->ProfileTypes()->AddOperation();
+    pt->IDs()->AddIDs({1, 2});
+    Layers({{"1", "mS"}, {"2", "fS"}, {"3", "u"}, {"4", "G"}});
+    ASSERT_EQ(Query->ExecuteProfileType(pt->OperationID(), *Table, false, 0, 0, false, List), glqce_OK);
+    EXPECT_EQ(Items(true), QStringList{"1:0-4/1"});
+    // The temporary operations of the run are gone.
+    EXPECT_EQ(Query->Execute()->Classifications()->Count(), 0);
+    EXPECT_EQ(Query->Execute()->Generalisations()->Count(), 0);
+
+    Table->FreeAll();
+    MakeTable(false);
+    Layers({{"1", "mS"}, {"2", ""}, {"3", "G"}});
+    List = TSVO_QSchichten();
+    ASSERT_EQ(Query->ExecuteProfileType(pt->OperationID(), *Table, false, 0, 0, false, List), glqce_OK);
+    // (The stretch keeps the storey of its first packet.)
+    EXPECT_EQ(Items(true), QStringList{"0:0-3/1"});
+
+    // A packet ID of a sequence without a definition is passed over.
+    f2->PaketList()->AddID(9);
+    List = TSVO_QSchichten();
+    EXPECT_EQ(Query->ExecuteProfileType(pt->OperationID(), *Table, false, 0, 0, false, List), glqce_OK);
+    List = TSVO_QSchichten();
+    EXPECT_EQ(Query->ExecuteProfileType(77, *Table, false, 0, 0, false, List), glqce_opid);
+}
+
+}  // namespace
