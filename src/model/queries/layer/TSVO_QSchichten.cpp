@@ -1,6 +1,9 @@
 #include "model/queries/layer/TSVO_QSchichten.h"
 
 #include "core/TY_ValueLists.h"
+#include "data/tables/records/TY_Record.h"
+
+#include <algorithm>
 #include "model/queries/layer/TYClass_SVQ_LayerQuery.h"
 
 TSVO_QSSchicht::TSVO_QSSchicht() : CalcLay(TSVQ_CalculatedLayers::Create()) {}
@@ -51,6 +54,47 @@ TSVO_YLQExecuteResult TSVO_QSSchicht::GetFolgeResult() const
     r.ExprValue = 0;
     r.ExprError = true;
     return r;
+}
+
+void TSVO_QSSchicht::GetGenDetailValues(const TYClass_IDList* LayerList, int Kind, int FieldIndex,
+                                        double BoreholeElevation, TQuarvoRealCollection& Values) const
+{
+    for (const auto& d : GenDetails) {
+        const TSVO_YLQExecuteResult& r = d->Result;
+        if (!LayerList || !LayerList->HasID(r.MainID)) continue;
+        if (FieldIndex >= 0) {
+            if (r.PLayerRecord) Values.Add(r.PLayerRecord->GetValueReal(FieldIndex));
+            continue;
+        }
+        switch (Kind) {
+        case 2: Values.Add(r.SLG - r.SHG); break;
+        case 15: Values.Add(r.SHG); break;
+        case 16: Values.Add(r.SLG); break;
+        case 17: Values.Add(BoreholeElevation - r.SHG); break;
+        case 18: Values.Add(BoreholeElevation - r.SLG); break;
+        case 38: Values.Add(r.ExprValue); break;
+        default: break;
+        }
+    }
+}
+
+double TSVO_QSSchicht::CalcGenDetailValue(const TQuarvoRealCollection& Values, const QString& Aggregate)
+{
+    if (Values.Count() == 0) return 0;
+    const QString a = Aggregate.toUpper();
+    // Minimum and maximum start from the first value, so that values beyond
+    // any fixed start are found too.
+    double result = Values.At(0);
+    double sum = 0;
+    for (int i = 0; i < Values.Count(); ++i) {
+        const double v = Values.At(i);
+        sum += v;
+        if (a == QLatin1String("MIN")) result = std::min(result, v);
+        if (a == QLatin1String("MAX")) result = std::max(result, v);
+    }
+    if (a == QLatin1String("SUM")) return sum;
+    if (a == QLatin1String("MEAN")) return sum / Values.Count();
+    return result;
 }
 
 void TSVO_QSSchicht::AddGeneralResultToGenDetails(const TSVO_QSSchicht& Source)

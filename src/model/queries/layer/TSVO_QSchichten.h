@@ -80,6 +80,12 @@ public:
 
     TSVO_YLQExecuteResult GetExecuteResult() const;
     TSVO_YLQExecuteResult GetGeneralResult() const;
+    // One value per detail whose class or packet the packet lists: the
+    // record's field (FieldIndex >= 0) or the value of the kind.
+    void GetGenDetailValues(const TYClass_IDList* LayerList, int Kind, int FieldIndex, double BoreholeElevation,
+                            TQuarvoRealCollection& Values) const;
+    // MEAN, MIN, MAX, SUM, else the first value; 0 for an empty list.
+    static double CalcGenDetailValue(const TQuarvoRealCollection& Values, const QString& Aggregate);
     TSVO_YLQExecuteResult GetFolgeResult() const;
     void AddGeneralResultToGenDetails(const TSVO_QSSchicht& Source);
     bool IsOneTrueLayerIDInList(const TYClass_IDList* IDs) const;

@@ -229,6 +229,11 @@ class TYClass_SVQ_Layer : public TY_Quarvo {
     qint32 GetImageIndex() const override { return 329; }
     bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override;
 
+    // The formula with the layer's result parameters ("$name$" by the value
+    // of the line name=value, "," read as "."); Error when it does not
+    // calculate.
+    double CalculateFormel(const QString& Formula, bool& Error) const;
+
     // Run time: the result expression uses the top or the bottom depth.
     bool ExprHasDepthF = false;
     bool ExprHasDepthT = false;

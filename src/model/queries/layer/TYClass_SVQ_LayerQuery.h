@@ -26,6 +26,7 @@ class TYClass_ObjectTypeDefinitions;
 class TYClass_QuarvoTree;
 class TSVQ_Classification;
 class IDictionaryLookup;
+class TYClass_LogLayerQueryGeothermic;
 class TYClass_Table;
 class TYClass_Record;
 class TYClass_TableStructure;
@@ -154,6 +155,18 @@ class TYClass_SVQ_LayerQuery : public TY_Quarvo, public IQuarvoStream {
     // sequence ID without a definition raises "IYECLFLGID".
     TSVQ_ClassError ExecuteProfileType(int ProfileTypeID, const TYClass_Table& Table, bool RangeMode,
                                        double RangeTo, double RangeFrom, bool WholeLayer, TSVO_QSchichten& List);
+
+    // ---- Calculations, packet values and geothermal values ----
+    // The packet's result expression over the details of the item.
+    void CalcPaketExpression(TSVO_QSSchicht& Layer, const TYClass_TableStructure& Structure,
+                             const TYClass_SVQ_Paket* Paket) const;
+    // The list becomes one summary item with the calculation's value.
+    TSVQ_ClassError ExecuteCalculation(int CalculationID, const TYClass_Table& Table, TSVO_QSchichten& List);
+    // Layer parts above and below the groundwater with the formulas of the
+    // geothermic operation, then per interval of the display when it asks.
+    TSVQ_ClassError ExecuteGeothermic(int GeothermicID, TYClass_LogLayerQueryGeothermic& Display,
+                                      const TYClass_Table& Table, const TYClass_Record* SingleRecord, bool RangeMode,
+                                      double RangeTo, double RangeFrom, bool WholeLayer, TSVO_QSchichten& List);
 
     // Run time. The dictionaries of the clauses: the global registration
     // unless a lookup is given.

@@ -9,6 +9,7 @@
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "model/dictionaries/CodedContentTestSupport.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
+#include "model/queries/layer/TYClass_LogLayerQueryGeothermic.h"
 #include "model/queries/layer/TYClass_SVQ_Definitions.h"
 #include "model/queries/layer/TYClass_SVQ_Execute.h"
 
@@ -342,6 +343,135 @@ TEST_F(LayerQueryPackets, SequencesOfAProfileType)
     EXPECT_EQ(Query->ExecuteProfileType(pt->OperationID(), *Table, false, 0, 0, false, List), glqce_OK);
     List = TSVO_QSchichten();
     EXPECT_EQ(Query->ExecuteProfileType(77, *Table, false, 0, 0, false, List), glqce_opid);
+}
+
+}  // namespace
+
+namespace {
+
+class LayerQueryValues : public LayerQueryPackets {};
+
+TEST_F(LayerQueryValues, PacketMacrosAggregateTheLayersOfTheOccurrence)
+{
+    Layers({{"1", "mS"}, {"2", "mS"}, {"3.5", "mS"}, {"4", "G"}});
+    TYClass_SVQ_Paket* p = Paket(1);
+    struct TCase {
+        const char* Expression;
+        double Value;
+        bool Error;
+    };
+    const TCase cases[] = {
+        {"$%COUNT$*2", 6, false},
+        {"$N@MAX$", 0, true},  // no numbers: the macro stays
+        {"$N$+1", 0, true},
+        {"1+", 0, true},
+    };
+    for (const TCase& c : cases) {
+        p->PaketResult()->SetResultExpression(QString::fromLatin1(c.Expression));
+        ASSERT_EQ(Generalise({1}), glqce_OK);
+        ASSERT_GE(List.Count(), 1);
+        EXPECT_EQ(List.At(0).MSchicht->PaketExprError, c.Error) << c.Expression;
+        EXPECT_EQ(List.At(0).MSchicht->PaketExprValue, c.Value) << c.Expression;
+    }
+    // Numbers of a field after the depth field, aggregated; MIN and MAX
+    // start from the first value.
+    Table->FreeAll();
+    MakeTable(false);
+    Row({{"DEPTH", "1"}, {"PETRO", "mS"}, {"N", "2e40"}});
+    Row({{"DEPTH", "2"}, {"PETRO", "mS"}, {"N", "3e40"}});
+    p->PaketResult()->SetResultExpression(QStringLiteral("$N@MIN$/1e40 + $N<#SUM>$/1e40 + $N~MAX$/1e40"));
+    ASSERT_EQ(Generalise({1}), glqce_OK);
+    EXPECT_FALSE(List.At(0).MSchicht->PaketExprError);
+    EXPECT_DOUBLE_EQ(List.At(0).MSchicht->PaketExprValue, 10);
+}
+
+TEST_F(LayerQueryValues, CalculationsOverAClassOrAPacket)
+{
+    Layers({{"1", "mS"}, {"2", "G"}, {"3", "mS"}});
+    auto* c = Query->Execute()->Calculations()->AddCalculation();
+    c->SetBasisID(1);
+    c->SetExpression(QStringLiteral("$%COUNT$"));
+    ASSERT_EQ(Query->ExecuteCalculation(c->CalculationID(), *Table, List), glqce_OK);
+    ASSERT_EQ(List.Count(), 1);
+    EXPECT_EQ(List.At(0).MSchicht->PaketID, 1);
+    EXPECT_EQ(List.At(0).MSchicht->PaketExprValue, 2);
+    auto* g = Query->Execute()->Generalisations()->AddOperation();
+    g->IDs()->AddID(1);
+    c->SetCalculationBasis(qlc_paket);
+    c->SetGeneralID(g->OperationID());
+    List = TSVO_QSchichten();
+    ASSERT_EQ(Query->ExecuteCalculation(c->CalculationID(), *Table, List), glqce_OK);
+    EXPECT_EQ(List.At(0).MSchicht->PaketExprValue, 2);
+    c->SetCalculationBasis(qlc_MultiClassification);
+    List = TSVO_QSchichten();
+    EXPECT_EQ(Query->ExecuteCalculation(c->CalculationID(), *Table, List), glqce_opid);
+    EXPECT_EQ(Query->ExecuteCalculation(99, *Table, List), glqce_opid);
+}
+
+TEST_F(LayerQueryValues, GeothermalPartsAndIntervals)
+{
+    Layers({{"2", "mS"}, {"6", "G"}});
+    auto* cls = Query->Execute()->Classifications()->AddOperation();
+    cls->IDs()->AddIDs({1, 3});
+    Query->FindLayer(1)->LayerResult()->SetResultParams(QStringLiteral("L=2,0"));
+    Query->FindLayer(3)->LayerResult()->SetResultParams(QStringLiteral("L=1"));
+    auto* geo = Query->Execute()->Geothermics()->AddGeothermic();
+    geo->SetBasisID(cls->OperationID());
+    geo->SetExpressionWithoutWater(QStringLiteral("$L$"));
+    geo->SetExpressionWithWater(QStringLiteral("$L$*3"));
+    geo->SetExpressionUnknownWater(QStringLiteral("$L$*10"));
+    auto display = TY_Quarvo::CreateRoot<TYClass_LogLayerQueryGeothermic>();
+    // Layers: no groundwater level, one part per layer.
+    ASSERT_EQ(Query->ExecuteGeothermic(geo->GeothermicID(), *display, *Table, nullptr, false, 0, 0, false, List), glqce_OK);
+    ASSERT_EQ(List.Count(), 2);
+    EXPECT_EQ(List.At(0).MSchicht->GeothermicValue, 20);
+    EXPECT_EQ(List.At(1).MSchicht->GeothermicValue, 10);
+    // With the level at 4 m the second layer splits: 2-4 dry, 4-6 wet.
+    TQuarvoObjectLayerQueryInfo info = Query->QuarvoObjectInfo;
+    info.HasGroundWaterLevel = true;
+    info.GroundWaterLevel = 4;
+    Query->SVQMain_InitLayerQueryExecute(info);
+    List = TSVO_QSchichten();
+    ASSERT_EQ(Query->ExecuteGeothermic(geo->GeothermicID(), *display, *Table, nullptr, false, 0, 0, false, List), glqce_OK);
+    ASSERT_EQ(List.Count(), 3);
+    EXPECT_EQ(List.At(1).MSchicht->GeothermicValue, 1);
+    EXPECT_EQ(List.At(2).MSchicht->GeothermicValue, 3);
+    EXPECT_EQ(List.At(2).MSchicht->HG, 4);
+    // Intervals 0-5 and 5-10 over parts down to 6 m: the second is half
+    // covered and gets a value only when unknown layers are ignored.
+    display->SetGeothermicDisplay(lqgtd_Intervalls);
+    display->SetIntervalls(QStringLiteral("5,10"));
+    for (bool ignore : {false, true}) {
+        display->SetIgnoreUnknownLayers(ignore);
+        List = TSVO_QSchichten();
+        ASSERT_EQ(Query->ExecuteGeothermic(geo->GeothermicID(), *display, *Table, nullptr, false, 0, 0, false, List),
+                  glqce_OK);
+        ASSERT_EQ(List.Count(), 2);
+        EXPECT_FALSE(List.At(0).MSchicht->GeothermicValueError);
+        EXPECT_DOUBLE_EQ(List.At(0).MSchicht->GeothermicValue, (2 * 2 + 1 * 2 + 3 * 1) / 5.0);
+        EXPECT_EQ(List.At(1).MSchicht->HG, 5);
+        EXPECT_EQ(List.At(1).MSchicht->LG, 6);
+        EXPECT_FALSE(List.At(1).MSchicht->GeothermicValueError);
+    }
+}
+
+// Ten parts of 1.1 m cover an interval of 11 m within the tolerance.
+TEST_F(LayerQueryValues, TenPartsOfOnePointOneMetresCoverElevenMetres)
+{
+    for (int i = 1; i <= 10; ++i)
+        Row({{"DEPTH", QByteArray::number(1.1 * i).constData()}, {"PETRO", "mS"}});
+    auto* cls = Query->Execute()->Classifications()->AddOperation();
+    cls->IDs()->AddID(1);
+    auto* geo = Query->Execute()->Geothermics()->AddGeothermic();
+    geo->SetBasisID(cls->OperationID());
+    geo->SetExpressionUnknownWater(QStringLiteral("2"));
+    auto display = TY_Quarvo::CreateRoot<TYClass_LogLayerQueryGeothermic>();
+    display->SetGeothermicDisplay(lqgtd_SingleLog);
+    display->SetEndDepth(11);
+    ASSERT_EQ(Query->ExecuteGeothermic(geo->GeothermicID(), *display, *Table, nullptr, false, 0, 0, false, List), glqce_OK);
+    ASSERT_EQ(List.Count(), 1);
+    EXPECT_FALSE(List.At(0).MSchicht->GeothermicValueError);
+    EXPECT_DOUBLE_EQ(List.At(0).MSchicht->GeothermicValue, 2);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/EQuarvoError.h"
 #include "core/TY_ValueLists.h"
+#include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_Macros.h"
 #include "model/queries/layer/TYClass_SVQ_Definitions.h"
 #include "model/queries/layer/TYClass_SVQ_Execute.h"
@@ -230,6 +231,14 @@ TSVQ_ClassError TYClass_SVQ_LayerQuery::ExecuteGeneralisation(int Generalisation
         if (storeys && storeys->Count() > 0 && !storeys->HasID(quint32(s.StockNr))) s.PaketID = 0;
     }
     SVQMergeRuns(List, byPaket, true);
+
+    // The packet values.
+    if (const TYClass_TableStructure* structure = Table.GetTableStructure())
+        for (auto& item : List.Schichten) {
+            TSVO_QSSchicht& s = *item->MSchicht;
+            const TYClass_SVQ_Paket* p = s.PaketID ? FindPaket(s.PaketID) : nullptr;
+            if (p && !p->PaketResult()->ResultExpression().isEmpty()) CalcPaketExpression(s, *structure, p);
+        }
     return status;
 }
 
