@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/legacy/SV_QTC.h"
+#include "core/legacy/SignRecords.h"
 #include "foundation/helpers/Quarvo_FieldType.h"
 
 #include <QString>
@@ -88,6 +89,14 @@ public:
     static double CalcGenDetailValue(const TQuarvoRealCollection& Values, const QString& Aggregate);
     TSVO_YLQExecuteResult GetFolgeResult() const;
     void AddGeneralResultToGenDetails(const TSVO_QSSchicht& Source);
+    // The signs of the true classes (up to four) and, written behind the
+    // record's fields, their IDs, their names and the value of a single class.
+    void GetClassSign(const TYClass_SVQ_LayerQuery& Query, const TYClass_TableStructure& Structure,
+                      TLayerSign& Sign) const;
+    // The next free main sign entry (code 1); nothing when four are used.
+    static void AddOneStyle(TLayerSign& Sign, qint32 SignNr, quint32 BackColor, quint32 SignColor);
+    // The codes by the number of entries: 1; 3,3; 3,4,4; 4,4,4,4.
+    static void MakeResultSign(TLayerSign& Sign);
     bool IsOneTrueLayerIDInList(const TYClass_IDList* IDs) const;
     bool AllTrueLayerIDsInList(const TYClass_IDList* IDs) const;
     TYClass_SVQ_Layer* FirstTrueLayer(const TYClass_SVQ_LayerQuery& Query) const;

@@ -57,6 +57,21 @@ public:
     void SetSearchPath(const QStringList& Folders);
     void AddSearchPath(const QString& Folder);
 
+    // ---- Entry points of the editors, the preview and the macros ----
+    // The name of the first layer class of the object type's syntax class
+    // that holds for the record; empty without syntax class or class.
+    QString SVQMain_CheckSchichtSyntaxGLS(const TQuarvoObjectLayerQueryInfo& Info, const TYClass_Table& LayerTable,
+                                          const TYClass_Record& Record);
+    // The classes and clauses found on one layer and its sub-layers.
+    bool SVQMain_LayerQueryPreview(const QString& FileName, int ClassificationID,
+                                   const TQuarvoObjectLayerQueryInfo& Info, const TYClass_Table& LayerTable,
+                                   const TYClass_Record& Record, QString& SignTable, TLayerSign& Sign,
+                                   QStringList& Result);
+    // Kind 5: the mean geothermal value of the record's layer parts.
+    QString SVQMain_LOCVAR_Macro(const QString& FileName, int Kind, int OperationID,
+                                 const TQuarvoObjectLayerQueryInfo& Info, const TYClass_Table& LayerTable,
+                                 const TYClass_Record& Record);
+
 private:
     QString FSystemFolder;
     QString FSyslibFolder;

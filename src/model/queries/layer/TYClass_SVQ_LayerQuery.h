@@ -168,6 +168,17 @@ class TYClass_SVQ_LayerQuery : public TY_Quarvo, public IQuarvoStream {
                                       const TYClass_Table& Table, const TYClass_Record* SingleRecord, bool RangeMode,
                                       double RangeTo, double RangeFrom, bool WholeLayer, TSVO_QSchichten& List);
 
+    // ---- Runs ----
+    // One result row per item (and, for classifications without option bit
+    // 2, per sub-layer) into the result table; false for a status other
+    // than 0. NotUnique tells whether some result was not unique.
+    bool SVQMain_CalcOperationLayer(TSVQ_Operation Kind, const TYClass_Table& LayerTable, int OperationID,
+                                    const QString& ProjectID, int ExecutionNumber, TYClass_Table& ResultTable,
+                                    quint32 Options, bool& NotUnique);
+    // One description row per class, packet or sequence of the operation.
+    void GetResultDescriptions(TSVQ_Operation Kind, int OperationID, int ExecutionNumber,
+                               TYClass_Table& DescriptionTable) const;
+
     // Run time. The dictionaries of the clauses: the global registration
     // unless a lookup is given.
     const IDictionaryLookup* DictionaryLookup = nullptr;

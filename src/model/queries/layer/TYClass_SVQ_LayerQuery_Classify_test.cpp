@@ -9,11 +9,13 @@
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "model/dictionaries/CodedContentTestSupport.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
+#include "model/queries/layer/TSVQ_LayerQueries.h"
 #include "model/queries/layer/TYClass_LogLayerQueryGeothermic.h"
 #include "model/queries/layer/TYClass_SVQ_Definitions.h"
 #include "model/queries/layer/TYClass_SVQ_Execute.h"
 
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -472,6 +474,101 @@ TEST_F(LayerQueryValues, TenPartsOfOnePointOneMetresCoverElevenMetres)
     ASSERT_EQ(List.Count(), 1);
     EXPECT_FALSE(List.At(0).MSchicht->GeothermicValueError);
     EXPECT_DOUBLE_EQ(List.At(0).MSchicht->GeothermicValue, 2);
+}
+
+}  // namespace
+
+namespace {
+
+class LayerQueryRuns : public LayerQueryPackets {
+protected:
+    QuarvoPtr<TYClass_Table> Results = TY_Quarvo::CreateRoot<TYClass_Table>();
+    QStringList RowTexts() const
+    {
+        QStringList out;
+        for (int i = 0; i < Results->RecordCount(); ++i) {
+            QStringList cells;
+            for (int k = 0; k <= 9; ++k)
+                cells << Results->FindRecord(i)->GetValue(k);
+            out << cells.join(u'|');
+        }
+        return out;
+    }
+};
+
+TEST_F(LayerQueryRuns, ResultRowsOfClassificationsAndCalculations)
+{
+    Layers({{"1", "mS"}, {"2.5", "G"}});
+    AddLayer("$1: OR $3:", 9);  // a second class of sand and gravel
+    auto* op = Query->Execute()->Classifications()->AddOperation();
+    op->IDs()->AddIDs({1, 3, 9});
+    bool notUnique = false;
+    EXPECT_TRUE(Query->SVQMain_CalcOperationLayer(glqo_class, *Table, op->OperationID(), QStringLiteral("PRJ001"), 7,
+                                                  *Results, 0, notUnique));
+    EXPECT_TRUE(notUnique);
+    EXPECT_EQ(RowTexts(), (QStringList{"PRJ001|0|1|7|0.0000|1.0000|1.0000|1||1",
+                                       "PRJ001|0|2|7|1.0000|2.5000|1.5000|3||1"}));
+    auto* c = Query->Execute()->Calculations()->AddCalculation();
+    c->SetBasisID(1);
+    c->SetExpression(QStringLiteral("$%COUNT$"));
+    Results->FreeAll();
+    Results = TY_Quarvo::CreateRoot<TYClass_Table>();
+    EXPECT_TRUE(Query->SVQMain_CalcOperationLayer(glqo_calculation, *Table, c->CalculationID(), QStringLiteral("P"), 1,
+                                                  *Results, 0, notUnique));
+    EXPECT_EQ(RowTexts(), QStringList{"P|0|1|1||||1|1.0000|0"});
+    EXPECT_FALSE(Query->SVQMain_CalcOperationLayer(glqo_geothermic, *Table, 1, QStringLiteral("P"), 1, *Results, 0,
+                                                   notUnique));
+    auto descriptions = TY_Quarvo::CreateRoot<TYClass_Table>();
+    Query->GetResultDescriptions(glqo_class, op->OperationID(), 7, *descriptions);
+    EXPECT_EQ(descriptions->RecordCount(), 3);
+    EXPECT_EQ(descriptions->FindRecord(2)->GetValue(1), QStringLiteral("9"));
+}
+
+TEST_F(LayerQueryRuns, SignCodesFollowTheNumberOfEntries)
+{
+    const std::vector<std::vector<int>> expected = {{1}, {3, 3}, {3, 4, 4}, {4, 4, 4, 4}, {4, 4, 4, 4}};
+    for (size_t n = 1; n <= 5; ++n) {
+        TLayerSign sign;
+        ClearLayerSign(sign);
+        for (size_t i = 0; i < n; ++i)
+            TSVO_QSSchicht::AddOneStyle(sign, qint32(10 + i), 0, 0);
+        TSVO_QSSchicht::MakeResultSign(sign);
+        ASSERT_EQ(size_t(sign.MainSignsC), expected[n - 1].size());
+        for (size_t i = 0; i < expected[n - 1].size(); ++i)
+            EXPECT_EQ(sign.MainSigns[i].Quantity, expected[n - 1][i]) << n;
+    }
+}
+
+TEST_F(LayerQueryRuns, PreviewAndSyntaxCheck)
+{
+    Table->FreeAll();
+    MakeTable(true);
+    TYClass_Record* main = Row({{"LAYERID", "1"}, {"LAYERCNTR", "0"}, {"DEPTHFROM", "0"}, {"DEPTHTO", "2"}, {"PETRO", "mS"}});
+    Row({{"LAYERID", "1"}, {"LAYERCNTR", "1"}, {"DEPTHFROM", "0"}, {"DEPTHTO", "1"}, {"PETRO", "G"}});
+    Row({{"LAYERID", "1"}, {"LAYERCNTR", "2"}, {"DEPTHFROM", "1"}, {"DEPTHTO", "2"}, {"PETRO", "fS"}});
+    auto* op = Query->Execute()->Classifications()->AddOperation();
+    op->SetOperationName(QStringLiteral("LOCDEPTN"));
+    op->IDs()->AddID(0);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("preview.YLQ"));
+    Query->SaveQuarvoClassToFile(file);
+    TSVQ_LayerQueries cache(dir.path(), dir.path());
+    cache.LoadLayerQuery(file)->DictionaryLookup = &Lookup;
+    QString signTable;
+    TLayerSign sign;
+    QStringList text;
+    ASSERT_TRUE(cache.SVQMain_LayerQueryPreview(file, op->OperationID(), Query->QuarvoObjectInfo, *Table, *main,
+                                                signTable, sign, text));
+    EXPECT_EQ(sign.MainSignsC, 1);
+    EXPECT_EQ(text.filter(QStringLiteral("0001: ")).size(), 2);  // class 1 and clause 1 of the main layer
+    EXPECT_EQ(text.filter(GetResString(2660) + QStringLiteral(" 1 (")).size(), 2);
+    EXPECT_EQ(text.filter(GetResString(2660) + QStringLiteral(" 2 (")).size(), 2);
+    EXPECT_EQ(text.filter(GetResString(2660) + QStringLiteral(" 3")).size(), 0);
+    EXPECT_TRUE(text.contains(QString(120, u'-')));
+    EXPECT_FALSE(cache.SVQMain_LayerQueryPreview(file, 42, Query->QuarvoObjectInfo, *Table, *main, signTable, sign, text));
+
+    // No syntax class of the type: an empty text.
+    EXPECT_EQ(cache.SVQMain_CheckSchichtSyntaxGLS(Query->QuarvoObjectInfo, *Table, *main), QString());
 }
 
 }  // namespace
