@@ -560,6 +560,10 @@ TEST_F(LayerQueryRuns, PreviewAndSyntaxCheck)
     ASSERT_TRUE(cache.SVQMain_LayerQueryPreview(file, op->OperationID(), Query->QuarvoObjectInfo, *Table, *main,
                                                 signTable, sign, text));
     EXPECT_EQ(sign.MainSignsC, 1);
+    // The class found is written behind the record's fields.
+    const int fields = Table->TableStructure()->FieldDefs()->Count();
+    EXPECT_EQ(main->GetValue(fields), QStringLiteral("1"));
+    EXPECT_EQ(main->GetValue(fields + 1), QStringLiteral("L"));
     EXPECT_EQ(text.filter(QStringLiteral("0001: ")).size(), 2);  // class 1 and clause 1 of the main layer
     EXPECT_EQ(text.filter(GetResString(2660) + QStringLiteral(" 1 (")).size(), 2);
     EXPECT_EQ(text.filter(GetResString(2660) + QStringLiteral(" 2 (")).size(), 2);

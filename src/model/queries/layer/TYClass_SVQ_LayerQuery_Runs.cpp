@@ -13,6 +13,7 @@
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 #include "model/queries/layer/TYClass_LogLayerQueryGeothermic.h"
 #include "model/queries/layer/TYClass_SVQ_Definitions.h"
 #include "model/queries/layer/TYClass_SVQ_Execute.h"
@@ -89,6 +90,11 @@ void TSVO_QSSchicht::GetClassSign(const TYClass_SVQ_LayerQuery& Query, const TYC
         record->SetValue(n, ids.join(QStringLiteral("; ")));
         record->SetValue(n + 1, names.join(QStringLiteral("; ")));
         record->SetValue(n + 2, value);
+        if (auto* description = QuarvoCast<TYClass_UGL_Description>(record->QuarvoTag)) {
+            description->YLQ_ID = ids.join(QStringLiteral("; "));
+            description->YLQ_NAME = names.join(QStringLiteral("; "));
+            description->YLQ_RESULT = value;
+        }
     }
     MakeResultSign(Sign);
 }
