@@ -76,10 +76,20 @@ public:
     // The nodes in tree order.
     QList<QTreeWidgetItem*> AllNodes() const;
 
+    // ---- Expanding hook of the object-manager trees ----
+    // Called when a node opens, before its children are shown: it may build
+    // them. Clearing AllowExpansion (or raising, which goes to the
+    // application's exception handler) closes the node again; a node that
+    // has no children by then also loses its expand indicator unless the
+    // hook gave it back.
+    std::function<void(QTreeWidgetItem* Node, bool& AllowExpansion)> OnExpanding;
+
 protected:
     void mousePressEvent(QMouseEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
 
 private:
+    void HandleItemExpanded(QTreeWidgetItem* Node);
     std::unique_ptr<TYE_ComCtrlTreeViewHandler> FTreeViewHandler;
+    bool FInExpanding = false;
 };
