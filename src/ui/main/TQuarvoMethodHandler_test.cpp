@@ -196,3 +196,99 @@ TEST_F(MethodDispatch, AnExclusiveWindowBlocksEveryStart)
     Start(CWT_ProjectOpen, NodeA.get());
     EXPECT_FALSE(Log.isEmpty());
 }
+
+namespace {
+
+// The graphic window as the dispatcher reaches it.
+class RecordingGraphicForm : public RecordingMethodForm, public IQuarvoGraphicMethod {
+public:
+    using RecordingMethodForm::RecordingMethodForm;
+    void QuickView_Off() override { Calls << QStringLiteral("QuickView_Off"); }
+    void SetStartWithQV(bool Value) override { Calls << QStringLiteral("StartWithQV %1").arg(Value); }
+    void COM_OpenGraphicFile(const QString& IniText) override { Calls << QStringLiteral("Open ") + IniText; }
+    void QuickView_COMLayoutNeeded(const QString& Text) override
+    {
+        Calls << QStringLiteral("Layout ") + Text;
+    }
+    QStringList Calls;
+};
+
+class GraphicMethod : public MethodDispatch {
+protected:
+    void SetUp() override
+    {
+        MethodDispatch::SetUp();
+        Handler->AddMethod(CWT_GrfMain, QStringLiteral("TGRF_MAIN"), CWS_NoModal, MTT_DB, 2, 26, 59, MPS_All);
+        FScript.Log = &Log;
+        RegisterQuarvoMethodForm(CWT_GrfMain, [this](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> {
+            return std::make_unique<RecordingGraphicForm>(FScript);
+        });
+    }
+    void TearDown() override
+    {
+        MethodDispatch::TearDown();
+        RegisterQuarvoMethodForm(CWT_GrfMain, nullptr);
+    }
+    RecordingGraphicForm* Graphic()
+    {
+        return dynamic_cast<RecordingGraphicForm*>(Handler->Methods().FindMethodForm(CWT_GrfMain));
+    }
+    TFormScript FScript;
+};
+
+}  // namespace
+
+TEST_F(GraphicMethod, TheGraphicWindowIsStartedOrBroughtToTheFront)
+{
+    TQuarvoMethodForm* started = Handler->GraphicMethodNeeded();
+    ASSERT_TRUE(started);
+    ASSERT_EQ(Graphic(), started);
+    EXPECT_EQ(Graphic()->Calls, QStringList{QStringLiteral("StartWithQV 0")});
+    EXPECT_EQ(started->YOMClass(), nullptr) << "started without node";
+    AddRecordingMethod(CWT_BASEditor, CWS_NoModal);
+    Start(CWT_BASEditor, NodeA.get());
+    EXPECT_EQ(Handler->GraphicMethodNeeded(), started);
+    EXPECT_EQ(Graphic()->Calls,
+              (QStringList{QStringLiteral("StartWithQV 0"), QStringLiteral("QuickView_Off")}));
+    EXPECT_TRUE(started->MethodVisible());
+}
+
+TEST_F(GraphicMethod, WebMapCallsStartTheirMethods)
+{
+    using Calls = QList<std::pair<int, qint64>>;
+    const std::pair<qint32, qint64> posted[] = {
+        {1, CWT_BASEditor}, {3, CWT_MESEditor}, {8, CWT_ADCManager}, {56, CWT_ADCStartMethod}};
+    for (const auto& [id, method] : posted) {
+        CodeRecorder codes;
+        Handler->InternalExecuteMethodParams(id, QStringLiteral("ignored"));
+        EXPECT_EQ(codes.Delivered(), (Calls{{2, method}})) << id;
+    }
+    {
+        CodeRecorder codes;
+        Handler->InternalExecuteMethodParams(4, QString());
+        Handler->InternalExecuteMethodParams(-1, QStringLiteral("[Method]"));
+        EXPECT_TRUE(codes.Delivered().isEmpty());
+    }
+    {
+        // The graphic is not open: it is asked for and nothing else happens
+        // (the receiver here starts nothing).
+        CodeRecorder codes;
+        Handler->InternalExecuteMethodParams(2, QStringLiteral("[Method]\r\nName=ZoomCrossSection"));
+        EXPECT_EQ(codes.Codes, (Calls{{2, CWT_GrfMain}})) << "sent, not posted";
+    }
+    ASSERT_TRUE(Handler->GraphicMethodNeeded());
+    Graphic()->Calls.clear();
+    const QString zoom = QStringLiteral("[method]\r\nname=zoomCROSSsection\r\nX=1");
+    const QString layout = QStringLiteral("[Method]\r\nName=Other");
+    {
+        CodeRecorder codes;
+        Handler->InternalExecuteMethodParams(2, zoom);
+        Handler->InternalExecuteMethodParams(2, layout);
+        Handler->InternalExecuteMethodParams(2, QStringLiteral("no ini at all = ]["));
+        Handler->InternalExecuteMethodParams(2, QString());
+        EXPECT_EQ(codes.Codes.first(), (std::pair<int, qint64>{2, CWT_SwitchToGll}));
+    }
+    EXPECT_EQ(Graphic()->Calls,
+              (QStringList{QStringLiteral("Open ") + zoom, QStringLiteral("Layout ") + layout,
+                           QStringLiteral("Layout no ini at all = ][")}));
+}

@@ -15,6 +15,7 @@
 #include "foundation/helpers/Quarvo_SystemUtils.h"
 #include "foundation/users/TYClass_UserRestrictions.h"
 #include "foundation/users/TYClass_UserRights.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/queries/object/TYClass_YQResult.h"
 #include "ui/main/Quarvo_MainCodes.h"
 #include "ui/main/TQuarvoMethodHandler.h"
@@ -268,7 +269,12 @@ void TYOM_Elementar::COM_CheckCalledMethodReferenz(qint32 AMethodID)
 
 bool TYOM_Elementar::Publication_CanMesExport()
 {
-    return false;
+    const TYOMNodeKind kind = NodeKind();
+    if (kind != yomk_MesQuery && kind != yomk_MesPoint && kind != yomk_MesSelection) return false;
+    TYClass_Database* db = GetDatabase();
+    const auto* description =
+        db ? dynamic_cast<const TYClass_MeasurementDescription*>(db->MeasurementDescription()) : nullptr;
+    return description && description->DataTypes() && description->DataTypes()->Count() > 0;
 }
 
 bool TYOM_Elementar::Publication_CanXMLExport()
