@@ -255,11 +255,7 @@ TQuarvoMethodForm* TQuarvoMethodHandler::ShowQuarvoMethod(
     };
 
     if (ref->MethodShowType == CWS_NoModal || ref->MethodShowType == CWS_NoModalObj) {
-        QStackedWidget* container = keeper.MethodContainer();
-        auto* shown = qobject_cast<TQuarvoMethodForm*>(container ? container->currentWidget() : nullptr);
-        if (!shown && container && container->currentWidget())
-            shown = container->currentWidget()->findChild<TQuarvoMethodForm*>(QString(),
-                                                                              Qt::FindDirectChildrenOnly);
+        const TQuarvoMethodForm* shown = keeper.ShownMethodForm();
         SetPreviousActiveMethod(shown ? shown->MIdent : CWT_Unknown);
         TQuarvoMethodForm* result = nullptr;
         try {

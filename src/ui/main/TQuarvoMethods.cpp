@@ -13,7 +13,9 @@
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TYOM_Elementar.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
+#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -383,6 +385,36 @@ void TQuarvoMethods::CallHelp()
         form->CallHelp();
     else
         ShowHelpTopic(GeneralHelpTopic);
+}
+
+TQuarvoMethodForm* TQuarvoMethods::ShownMethodForm() const
+{
+    QWidget* page = FContainer ? FContainer->currentWidget() : nullptr;
+    if (!page || page == FPlaceHolder) return nullptr;
+    if (auto* form = qobject_cast<TQuarvoMethodForm*>(page)) return form;
+    return page->findChild<TQuarvoMethodForm*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+namespace {
+
+bool HandOnKey(TQuarvoMethodForm* Form, QKeyEvent& Event)
+{
+    if (!Form) return false;
+    Event.setAccepted(false);
+    QCoreApplication::sendEvent(Form, &Event);
+    return Event.isAccepted();
+}
+
+}  // namespace
+
+bool TQuarvoMethods::KeyPress(QKeyEvent& Event)
+{
+    return HandOnKey(ShownMethodForm(), Event);
+}
+
+bool TQuarvoMethods::KeyUp(QKeyEvent& Event)
+{
+    return HandOnKey(ShownMethodForm(), Event);
 }
 
 // ---- Closing ------------------------------------------------------------------------------

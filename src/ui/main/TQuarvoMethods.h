@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+class QKeyEvent;
 class TYOM_Elementar;
 
 // The method window shown before the current one in the method area
@@ -101,6 +102,12 @@ public:
     bool AddToProject_CanAdd(TYOM_Elementar* Node);
     bool RUZA_CanCall() const { return !HasMethodForm(CWT_RUZA); }
     void CallHelp();
+    // The method window shown in the method area, or null (the place-holder).
+    TQuarvoMethodForm* ShownMethodForm() const;
+    // Key presses and releases of the main window go to the window shown in
+    // the method area; false when none is shown there.
+    bool KeyPress(QKeyEvent& Event);
+    bool KeyUp(QKeyEvent& Event);
 
     // ---- Closing ----
     void CloseQuarvoMethod(TMethodIdent Ident);

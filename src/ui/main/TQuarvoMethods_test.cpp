@@ -210,3 +210,44 @@ TEST_F(OpenMethods, ObjectDataChangesReachTheOtherWindows)
     RegisterQuarvoMethodForm(CWT_BASEditor, nullptr);
     RegisterQuarvoMethodForm(CWT_GrfMain, nullptr);
 }
+
+TEST_F(OpenMethods, KeysAndTheShownWindowGoToTheMethodArea)
+{
+    struct KeyForm : RecordingMethodForm {
+        using RecordingMethodForm::RecordingMethodForm;
+        void keyPressEvent(QKeyEvent* E) override
+        {
+            Keys << QStringLiteral("press %1").arg(E->key());
+            E->accept();
+        }
+        void keyReleaseEvent(QKeyEvent* E) override
+        {
+            Keys << QStringLiteral("release %1").arg(E->key());
+            E->accept();
+        }
+        QStringList Keys;
+    };
+    TFormScript script;
+    Handler->AddMethod(CWT_ADCPreview, QStringLiteral("T"), CWS_NoModal, MTT_DB, -1, -1, -1, MPS_None);
+    RegisterQuarvoMethodForm(CWT_ADCPreview,
+                             [&script](QWidget*) { return std::make_unique<KeyForm>(script); });
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    EXPECT_EQ(Keeper().ShownMethodForm(), nullptr);
+    EXPECT_FALSE(Keeper().KeyPress(press)) << "only the place-holder";
+
+    // A window that does not fill the area sits centred on a page of its own.
+    auto* form = static_cast<KeyForm*>(Start(CWT_ADCPreview, NodeA.get()));
+    ASSERT_TRUE(form);
+    EXPECT_NE(form->ContainerPage(), form);
+    EXPECT_EQ(Keeper().ShownMethodForm(), form);
+    EXPECT_TRUE(form->MethodVisible());
+    EXPECT_TRUE(Keeper().KeyPress(press));
+    EXPECT_TRUE(Keeper().KeyUp(release));
+    EXPECT_EQ(form->Keys, (QStringList{QStringLiteral("press %1").arg(Qt::Key_A),
+                                       QStringLiteral("release %1").arg(Qt::Key_A)}));
+    EXPECT_EQ(Keeper().CurrentActiveNoModalMethodIndex(), -1) << "the only window";
+    Keeper().CloseQuarvoMethod(CWT_ADCPreview);
+    EXPECT_EQ(Keeper().MethodContainer()->count(), 1) << "the page went with it";
+    RegisterQuarvoMethodForm(CWT_ADCPreview, nullptr);
+}
