@@ -4,6 +4,7 @@
 #include "core/TY_Property.h"
 #include "core/TY_ValueLists.h"
 #include "core/testsupport/CoreTestSupport.h"
+#include "core/testsupport/QuarvoClassChecks.h"
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "foundation/config/TYClass_SolutionDesign.h"
 #include "ui/framework/controls/QuarvoApplication.h"
@@ -62,6 +63,7 @@ TEST(MainClasses, TheNodeClassesAreBoundToTheirTableIDs)
     RegisterQuarvoMainClasses();
     ExpectClassBindings({{1168, &TYOM_Elementar::QClass}, {1300, &TYOMSY_Folder::QClass}});
     EXPECT_EQ(QuarvoClassIDMismatches(), QStringList());
+    EXPECT_EQ(QuarvoItemListDisagreements(), QStringList());
 }
 
 TEST_F(NodeBase, ChildrenAreBuiltOnceAndAnEmptyNodeLosesItsButton)
