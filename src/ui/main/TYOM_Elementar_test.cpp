@@ -6,7 +6,9 @@
 #include "core/testsupport/CoreTestSupport.h"
 #include "core/testsupport/QuarvoClassChecks.h"
 #include "core/testsupport/RecordingViewHandlers.h"
+#include "data/database/TYClass_Database.h"
 #include "foundation/config/TYClass_SolutionDesign.h"
+#include "foundation/users/TYClass_UserRights.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
 #include "ui/main/MainTestSupport.h"
@@ -351,4 +353,38 @@ TEST_F(NodeBase, TheRealTreeViewDropsAndRestoresTheIndicator)
     EXPECT_FALSE(fullItem->isExpanded());
     EXPECT_EQ(fullItem->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
     view.TreeViewHandler()->Clear();  // the nodes forget their items before the tree goes
+}
+
+TEST_F(NodeBase, TheDatabasesRightsHideAndGrantMethodsBelowIt)
+{
+    Handler->RegisterMethodClasses();
+    auto database = TY_Quarvo::CreateRoot<TYClass_Database>();
+    database->SetDatabaseName(QStringLiteral("Geo"));
+    auto addRight = [&](qint32 Kind, const QString& VUID) {
+        TYClass_UserRight* right = database->UserRights()->AddRight();
+        right->SetTyp(Kind);
+        right->SetVal(VUID);
+    };
+    addRight(urk_HiddenMethod, QStringLiteral("35"));  // CWT_DeleteLoc
+    addRight(urk_UserMethod, QStringLiteral("15"));    // CWT_VEKT_ImportExtData
+    TTestNode* db = AddChild(*Root, QStringLiteral("db"), yomk_Database);
+    db->Database = database.get();
+    TTestNode* object = AddChild(*AddChild(*db, QStringLiteral("query"), yomk_ObjectQuery),
+                                 QStringLiteral("obj"), yomk_Object);
+    TTestNode* outside = AddChild(*Root, QStringLiteral("system"));
+    EXPECT_EQ(object->GetDatabase(), database.get());
+    EXPECT_EQ(object->GetDatabaseName(), QStringLiteral("Geo"));
+
+    EXPECT_TRUE(object->IsHiddenMethod(CWT_DeleteLoc));
+    EXPECT_FALSE(outside->IsHiddenMethod(CWT_DeleteLoc));
+    EXPECT_TRUE(object->IsUserMethod(CWT_VEKT_ImportExtData));
+    EXPECT_FALSE(object->IsUserMethod(CWT_DeleteLoc));
+    EXPECT_FALSE(outside->IsUserMethod(CWT_VEKT_ImportExtData));
+    // Hidden in the method list as in the popup menu.
+    object->GetMethodList();
+    EXPECT_EQ(object->AddIconMethod(CWT_DeleteLoc, 12, 1001, 14, -1), nullptr);
+    object->AddPopupMethod(CWT_DeleteLoc, QStringLiteral("Delete"));
+    EXPECT_EQ(object->MethodList()->Count(), 0);
+    outside->GetMethodList();
+    EXPECT_TRUE(outside->AddIconMethod(CWT_DeleteLoc, 12, 1001, 14, -1));
 }
