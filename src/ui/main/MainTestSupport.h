@@ -29,6 +29,7 @@ struct TFormScript {
     bool CanDestroy = true;
     bool CanChange = true;
     bool Exclusive = false;
+    bool ThrowInInit = false;
     bool ThrowInPrepare = false;
     bool ThrowInExecute = false;
     std::function<void(class RecordingMethodForm&)> DuringModal;
@@ -39,7 +40,11 @@ public:
     explicit RecordingMethodForm(TFormScript& Script) : FScript(Script) {}
     ~RecordingMethodForm() override { Note(QStringLiteral("Destroyed")); }
 
-    void InitMethodForm() override { Note(QStringLiteral("InitMethodForm")); }
+    void InitMethodForm() override
+    {
+        Note(QStringLiteral("InitMethodForm"));
+        if (FScript.ThrowInInit) throw EQuarvoError::CreateStr(QStringLiteral("cannot set up"));
+    }
     void DoneMethodForm() override { Note(QStringLiteral("DoneMethodForm")); }
     bool PrepareNode() override
     {

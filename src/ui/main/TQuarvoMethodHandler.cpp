@@ -258,10 +258,12 @@ TQuarvoMethodForm* TQuarvoMethodHandler::ShowQuarvoMethod(
         const TQuarvoMethodForm* shown = keeper.ShownMethodForm();
         SetPreviousActiveMethod(shown ? shown->MIdent : CWT_Unknown);
         TQuarvoMethodForm* result = nullptr;
+        TQuarvoMethodForm* embedded = nullptr;
         try {
             std::unique_ptr<TQuarvoMethodForm> created = factory(nullptr);
             if (created) {
                 TQuarvoMethodForm* form = created.get();
+                embedded = form;
                 // The window flags of an embedded window: a plain child.
                 form->setWindowFlags(Qt::Widget);
                 form->MPositionType = ref->MPosSaveType;
@@ -279,6 +281,11 @@ TQuarvoMethodForm* TQuarvoMethodHandler::ShowQuarvoMethod(
                 }
             }
         } catch (...) {
+            // A window that failed before it was set up is of no use; one
+            // that failed in its steps stays open.
+            if (embedded && embedded->MIdent != MethodIdent &&
+                TQuarvoMethodForm::LiveForms().contains(embedded))
+                keeper.DiscardWindow(embedded);
             PostQuarvoMainMessage(QuarvoCodeRebuildStrip, 0);
             throw;
         }
@@ -287,10 +294,17 @@ TQuarvoMethodForm* TQuarvoMethodHandler::ShowQuarvoMethod(
     }
 
     bool treeFocus = false;
+    TQuarvoMethodForm* form = nullptr;
+    auto closeWindow = [&] {
+        if (keeper.HasMethodForm(MethodIdent))
+            keeper.CloseQuarvoMethod(MethodIdent);
+        else if (form && TQuarvoMethodForm::LiveForms().contains(form))
+            keeper.DiscardWindow(form);  // failed before it knew its ident
+    };
     try {
         std::unique_ptr<TQuarvoMethodForm> created = factory(nullptr);
         if (created) {
-            TQuarvoMethodForm* form = created.get();
+            form = created.get();
             keeper.AdoptWindow(std::move(created));
             form->Initialize();
             setUp(*form);
@@ -321,11 +335,11 @@ TQuarvoMethodForm* TQuarvoMethodHandler::ShowQuarvoMethod(
             }
         }
     } catch (...) {
-        if (keeper.HasMethodForm(MethodIdent)) keeper.CloseQuarvoMethod(MethodIdent);
+        closeWindow();
         if (treeFocus) PostQuarvoMainMessage(QuarvoCodeFocusTree, 0);
         throw;
     }
-    if (keeper.HasMethodForm(MethodIdent)) keeper.CloseQuarvoMethod(MethodIdent);
+    closeWindow();
     if (treeFocus) PostQuarvoMainMessage(QuarvoCodeFocusTree, 0);
     return nullptr;
 }

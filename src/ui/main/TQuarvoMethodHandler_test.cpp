@@ -169,6 +169,15 @@ TEST_F(MethodDispatch, FailuresLeaveNothingBehind)
         EXPECT_EQ(codes.Delivered(), (Codes{{47, 0}}));
         EXPECT_TRUE(Handler->Methods().HasMethodForm(CWT_BASEditor));
     }
+    // A window that fails while it is created is freed, whatever its kind.
+    for (const auto& [ident, type] :
+         {std::pair{CWT_SampleMixer, CWS_Modal}, std::pair{CWT_WebMap, CWS_NoModal}}) {
+        AddRecordingMethod(ident, type).ThrowInInit = true;
+        EXPECT_THROW(Start(ident, NodeA.get()), EQuarvoError);
+        EXPECT_EQ(Handler->Methods().FindMethodForm(CWT_Unknown), nullptr) << type;
+    }
+    EXPECT_EQ(Handler->Methods().ActiveMethodCount(), 1) << "only the editor";
+
     // An embedded window that says it cannot show is freed at once.
     Log.clear();
     AddRecordingMethod(CWT_ADCPreview, CWS_NoModal).ShowNoModal = false;
