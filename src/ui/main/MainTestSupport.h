@@ -132,11 +132,15 @@ class TTestNode : public TYOM_Elementar {
     int ChildrenToAdd = 0;
     bool ThrowWhileAdding = false;
     int Builds = 0;
+    QString InvID;
+    int DetailChecks = 0;
 
     QString GetUserClassName() const override { return Caption; }
     TYOMNodeKind NodeKind() const override { return Kind; }
     TYClass_Database* NodeDatabase() const override { return Database; }
     QString GetFolderName() const override { return Folder; }
+    QString INV_ID() const override { return InvID; }
+    void CheckDetailsMeasurements() override { ++DetailChecks; }
     bool GetTreeViewUI_NodeHasChildren() const override { return true; }
     void TreeViewUI_AddChildsOnExpand() override
     {

@@ -7,6 +7,8 @@
 #include "core/testsupport/QuarvoClassChecks.h"
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "data/database/TYClass_Database.h"
+#include "foundation/config/ConfigTestSupport.h"
+#include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_SolutionDesign.h"
 #include "foundation/users/TYClass_UserRights.h"
 #include "ui/framework/controls/QuarvoApplication.h"
@@ -387,4 +389,42 @@ TEST_F(NodeBase, TheDatabasesRightsHideAndGrantMethodsBelowIt)
     EXPECT_EQ(object->MethodList()->Count(), 0);
     outside->GetMethodList();
     EXPECT_TRUE(outside->AddIconMethod(CWT_DeleteLoc, 12, 1001, 14, -1));
+}
+
+TEST_F(NodeBase, MeasurementChangesReachTheObjectNodesBelow)
+{
+    QTemporaryDir dir;
+    ConfigTest::ScopedSettingsStore store(dir.path());
+    auto database = TY_Quarvo::CreateRoot<TYClass_Database>();
+    database->SetDatabaseName(QStringLiteral("Geo"));
+    TTestNode* db = AddChild(*Root, QStringLiteral("db"), yomk_Database);
+    db->Database = database.get();
+    TTestNode* query = AddChild(*db, QStringLiteral("query"), yomk_ObjectQuery);
+    TTestNode* a = AddChild(*query, QStringLiteral("a"), yomk_Object);
+    a->InvID = QStringLiteral("P0000100010BO000");
+    TTestNode* b = AddChild(*query, QStringLiteral("b"), yomk_MesPoint);
+    b->InvID = QStringLiteral("P0000100020GW000");
+    // Object nodes are not descended into.
+    TTestNode* inner = AddChild(*a, QStringLiteral("inner"), yomk_Object);
+    inner->InvID = a->InvID;
+    auto images = [this] { return Tree.Calls.filter(QStringLiteral("SetImageIndex")).size(); };
+
+    const QStringList only{b->InvID};
+    Tree.Calls.clear();
+    query->DBMesEditChange(&only);
+    EXPECT_EQ(a->DetailChecks, 0);
+    EXPECT_EQ(b->DetailChecks, 1);
+    EXPECT_EQ(images(), 2) << "every object node visited shows its image again";
+    db->DBMesEditChange(nullptr);
+    EXPECT_EQ(a->DetailChecks, 1);
+    EXPECT_EQ(b->DetailChecks, 2);
+    EXPECT_EQ(inner->DetailChecks, 0);
+
+    // Without details in the object manager nothing is read.
+    RegWriteBool(QStringLiteral("Database"), QStringLiteral("Geo"), QStringLiteral("DetailsInObjectManager"),
+                 false);
+    db->DBMesEditChange(nullptr);
+    EXPECT_EQ(a->DetailChecks, 1);
+    EXPECT_EQ(Root->GetDatabase(), nullptr);
+    Root->DBMesEditChange(nullptr);  // no database: nothing
 }
