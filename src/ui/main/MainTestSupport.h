@@ -5,6 +5,7 @@
 
 #include "core/EQuarvoError.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
+#include "model/queries/object/TYClass_YQResult.h"
 #include "ui/main/TQuarvoMethodForm.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TYOM_Elementar.h"
@@ -134,12 +135,14 @@ class TTestNode : public TYOM_Elementar {
     int Builds = 0;
     QString InvID;
     int DetailChecks = 0;
+    TYClass_YQResultObject* Result = nullptr;
 
     QString GetUserClassName() const override { return Caption; }
     TYOMNodeKind NodeKind() const override { return Kind; }
     TYClass_Database* NodeDatabase() const override { return Database; }
     QString GetFolderName() const override { return Folder; }
     QString INV_ID() const override { return InvID; }
+    TYClass_YQResultObject* GetQueryResultObject() const override { return Result; }
     void CheckDetailsMeasurements() override { ++DetailChecks; }
     bool GetTreeViewUI_NodeHasChildren() const override { return true; }
     void TreeViewUI_AddChildsOnExpand() override

@@ -7,6 +7,7 @@
 #include "core/testsupport/QuarvoClassChecks.h"
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "data/database/TYClass_Database.h"
+#include "data/tables/table/TY_Table.h"
 #include "foundation/config/ConfigTestSupport.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_SolutionDesign.h"
@@ -427,4 +428,25 @@ TEST_F(NodeBase, MeasurementChangesReachTheObjectNodesBelow)
     EXPECT_EQ(a->DetailChecks, 1);
     EXPECT_EQ(Root->GetDatabase(), nullptr);
     Root->DBMesEditChange(nullptr);  // no database: nothing
+}
+
+TEST_F(NodeBase, TheLocationRegisterOfANodeIsReadWithoutRaising)
+{
+    // A database that was never opened raises on every read.
+    auto database = TY_Quarvo::CreateRoot<TYClass_Database>();
+    database->SetDatabaseName(QStringLiteral("Geo"));
+    TTestNode* db = AddChild(*Root, QStringLiteral("db"), yomk_Database);
+    db->Database = database.get();
+    TTestNode* object = AddChild(*db, QStringLiteral("obj"), yomk_Object);
+    auto result = TY_Quarvo::CreateRoot<TYClass_YQResultObject>();
+    result->SetObjectIdent(QStringLiteral("P000010007BO0000"));
+    object->InvID = result->INVID();
+    auto table = TY_Quarvo::CreateRoot<TYClass_Table>();
+
+    EXPECT_EQ(object->GetLOCRegistryItem(), nullptr) << "no result object";
+    object->Result = result.get();
+    EXPECT_EQ(object->GetLOCRegistryItem(), nullptr);
+    EXPECT_NO_THROW(object->ReadLOCREG(*table));
+    EXPECT_EQ(table->RecordCount(), 0);
+    EXPECT_EQ(object->INV_TYPE(), QStringLiteral("BO0"));
 }
