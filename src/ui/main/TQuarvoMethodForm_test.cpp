@@ -68,3 +68,22 @@ TEST_F(MethodWindows, ThePlaceHolderTakesANodeWithADefaultMethod)
     EXPECT_EQ(TMethodPlaceHolder::DraggedDefaultMethod(&holder), CWT_Unknown) << "no tree";
     tree.TreeViewHandler()->Clear();
 }
+
+TEST_F(MethodWindows, ItsToolWindowsFollowTheWindow)
+{
+    struct WithTools : RecordingMethodForm {
+        using RecordingMethodForm::RecordingMethodForm;
+        void SubFormsShow() override
+        {
+            Steps << QStringLiteral("show tools, window visible %1").arg(isVisible());
+        }
+        void SubFormsHide() override { Steps << QStringLiteral("hide tools"); }
+        QStringList Steps;
+    };
+    TFormScript script;
+    WithTools form(script);
+    form.show();
+    form.hide();
+    EXPECT_EQ(form.Steps,
+              (QStringList{QStringLiteral("show tools, window visible 1"), QStringLiteral("hide tools")}));
+}
