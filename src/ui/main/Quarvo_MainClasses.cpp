@@ -2,6 +2,7 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "ui/main/TYOMDB_Databases.h"
+#include "ui/main/TYOMSY_System.h"
 #include "ui/main/TYOM_Elementar.h"
 
 void RegisterQuarvoMainClasses()
@@ -13,6 +14,11 @@ void RegisterQuarvoMainClasses()
     EnsureQuarvoTableClass<TYOMDB_DatabaseGroup>();
     EnsureQuarvoTableClass<TYOMDB_Database>();
     EnsureQuarvoTableClass<TYOMDB_Project>();
+    EnsureQuarvoTableClass<TYOMSY_System>();
+    EnsureQuarvoTableClass<TYOMSY_ObjectTypes>();
+    EnsureQuarvoTableClass<TYOMSY_ObjectType>();
+    EnsureQuarvoTableClass<TYOMSY_Dictionaries>();
+    EnsureQuarvoTableClass<TYOMSY_Dictionary>();
 }
 
 void AddQuarvoMainClassRegistration()

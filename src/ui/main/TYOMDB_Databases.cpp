@@ -17,6 +17,7 @@
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
 #include "ui/main/TQuarvoMethods.h"
+#include "ui/main/TYOMSY_System.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -73,7 +74,7 @@ void SetQuarvoSystemDataLoaded(bool Value)
 void TYOM_Quarvo::TreeViewUI_AddChildsOnExpand()
 {
     if (QuarvoSystemDataLoaded()) TreeViewUI_AddChildClass(AddClassToCollection<TYOMDB_Databases>());
-    // The system tree joins here once its node kinds exist.
+    TreeViewUI_AddChildClass(AddClassToCollection<TYOMSY_System>());
 }
 
 // ---- TYOMDB_Databases -----------------------------------------------------------------------

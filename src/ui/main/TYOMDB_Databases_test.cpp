@@ -18,6 +18,7 @@
 #include "foundation/users/UsersTestSupport.h"
 #include "ui/main/MainTestSupport.h"
 #include "ui/main/Quarvo_MainClasses.h"
+#include "ui/main/TYOMSY_System.h"
 
 #include <QFile>
 
@@ -100,13 +101,14 @@ TEST_F(DatabasesNode, TheRootShowsTheDatabasesOnlyOnceTheSystemDataAreLoaded)
     auto root = TY_Quarvo::CreateRoot<TYOM_Quarvo>();
     root->TreeViewUI_AddRootClassNode(&Tree);
     root->TreeViewUI_ExpandNode(false);
-    EXPECT_EQ(root->Count(), 0);
+    ASSERT_EQ(root->Count(), 1);
+    EXPECT_NE(dynamic_cast<TYOMSY_System*>(root->AtQuarvo(0)), nullptr);
     EXPECT_EQ(root->GetUserClassName(), QStringLiteral("Quarvo"));
     EXPECT_EQ(root->GetImageIndex(), 95);
 
     Build();
-    ASSERT_EQ(Root->Count(), 1);
-    EXPECT_EQ(Under(Root.get()), QStringList({"Databases"}));
+    ASSERT_EQ(Root->Count(), 2);
+    EXPECT_EQ(Under(Root.get()).first(), QStringLiteral("Databases"));
 }
 
 TEST_F(DatabasesNode, DatabasesStandUnderTheirGroupsAndInvisibleOnesAreOnlyCounted)
