@@ -399,3 +399,99 @@ TEST_F(ProjectNode, MethodListsOfClosedAndOpenProjects)
     EXPECT_TRUE(closed.contains(CWT_ProjectOpen));
     EXPECT_FALSE(closed.contains(CWT_ProjectClose));
 }
+
+TEST_F(DatabasesNode, AMethodThatRefusesKeepsTheDatabaseOpenWithItsNodes)
+{
+    WriteCon(QStringLiteral("Geo"));
+    TYOMDB_Databases* node = Build();
+    TYOMDB_Database* db = node->FindDatabaseByName(QStringLiteral("Geo"));
+    db->TreeViewUI_ExpandNode(false);
+    ASSERT_TRUE(db->CreateProject(QStringLiteral("Site"), QStringLiteral("Ann")));
+    ASSERT_EQ(db->ProjectNodes().size(), 1);
+
+    auto handler = std::make_unique<TQuarvoMethodHandler>();
+    handler->AddMethod(CWT_BASEditor, QStringLiteral("TTestMethod"), CWS_NoModal, MTT_DB, -1, -1, -1, MPS_All);
+    QStringList log;
+    TFormScript script;
+    script.Log = &log;
+    script.CanChange = false;
+    RegisterQuarvoMethodForm(CWT_BASEditor, [&script](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<RecordingMethodForm>(script);
+    });
+    ASSERT_NE(handler->ShowQuarvoMethod(CWT_BASEditor, -1, QPoint(-1, -1), ewpt_Ignore, db, {}, nullptr), nullptr);
+
+    db->Close();
+    EXPECT_TRUE(db->ConnectionIsOpen()) << "an editor that may not let go keeps the database open";
+    EXPECT_EQ(db->ProjectNodes().size(), 1);
+    EXPECT_TRUE(log.contains(QStringLiteral("%1 CanChangeNode").arg(qint32(CWT_BASEditor))));
+
+    script.CanChange = true;
+    db->Close();
+    EXPECT_FALSE(db->ConnectionIsOpen());
+    EXPECT_EQ(db->Count(), 0);
+    handler.reset();
+    RegisterQuarvoMethodForm(CWT_BASEditor, nullptr);
+}
+
+TEST_F(DatabasesNode, ProjectsOutsideTheListAreFoundWhenTheListIsNotShown)
+{
+    WriteCon(QStringLiteral("Geo"));
+    TYOMDB_Databases* node = Build();
+    TYOMDB_Database* db = node->FindDatabaseByName(QStringLiteral("Geo"));
+    db->TreeViewUI_ExpandNode(false);
+    ASSERT_TRUE(db->CreateProject(QStringLiteral("Site"), QStringLiteral("Ann")));
+    const QString id = db->ProjectNodes().first()->PrjID();
+
+    struct Case {
+        const char* Value;
+        bool Shown;
+    };
+    for (const Case& c : {Case{nullptr, true}, Case{"1", true}, Case{"2", true}, Case{"0", false}}) {
+        SCOPED_TRACE(c.Value ? c.Value : "missing");
+        if (c.Value) RegWriteInteger(QStringLiteral("Database"), QStringLiteral("Geo"), QStringLiteral("ShowProjectList"),
+                                     QString::fromLatin1(c.Value).toInt());
+        EXPECT_EQ(db->ShowProjectList(), c.Shown);
+    }
+    // The list says nothing of the project node: with the list hidden the
+    // project is read from the database.
+    db->TreeViewUI_RemoveChildNode(db->ProjectNodes().first());
+    TYOMDB_Project* found = db->ProjektNeeded(id);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->PrjID(), id);
+    EXPECT_TRUE(found->IsOpen());
+    try {
+        db->ProjektNeeded(QStringLiteral("NONE01"));
+        FAIL() << "no error";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.Errors(), QStringList({"The project NONE01 could not be found."}));
+    }
+}
+
+TEST_F(DatabasesNode, TheListViewTakesTheDatabasesTheOptionsAsk)
+{
+    WriteCon(QStringLiteral("A"));
+    WriteCon(QStringLiteral("B"));
+    WriteCon(QStringLiteral("C"));
+    TYOMDB_Databases* node = Build();
+    node->FindDatabaseByName(QStringLiteral("A"))->TreeViewUI_ExpandNode(false);
+    node->FindDatabaseByName(QStringLiteral("B"))->TreeViewUI_ExpandNode(false);
+    node->FindDatabaseByName(QStringLiteral("B"))->AllowPrjCreate = false;
+
+    struct Case {
+        TYOMDB_DatabasesAddOption Options;
+        const char* Exclude;
+        QStringList Expected;
+    };
+    const Case cases[] = {
+        {{}, "", {"A", "B", "C"}},
+        {{}, "b", {"A", "C"}},
+        {tdbt_OpenDB, "", {"A", "B"}},
+        {tdbt_AllowPrjCreate, "", {"A", "C"}},
+        {tdbt_OpenDB | tdbt_AllowPrjCreate, "", {"A"}},
+    };
+    for (const Case& c : cases) {
+        RecordingListHandler list;
+        node->ListViewUI_AddDatabases(list, c.Options, QLatin1String(c.Exclude));
+        EXPECT_EQ(list.Captions(), c.Expected);
+    }
+}
