@@ -2,6 +2,7 @@
 
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
+#include "core/TY_ValueLists.h"
 #include "core/TY_ViewHandlers.h"
 #include "data/database/IQuarvoDatabaseServices.h"
 #include "data/database/TYClass_Database.h"
@@ -11,6 +12,7 @@
 #include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYClass_QuarvoApplication.h"
 #include "data/database/TYDOBASDatabase.h"
+#include "data/database/TYDO_RowTypes.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
@@ -351,6 +353,14 @@ bool TYOMDB_Database::TreeViewUI_CanAddChildsOnExpand()
             if (TYClass_ProjectList* projects = FDatabase->GetProjectList())
                 for (int i = 0; i < projects->Count(); ++i)
                     if (TYClass_ProjectParams* params = projects->ProjectParams(i)) AddProjektNode(*params);
+            if (FDatabase->YDODatabase()->GetUniqueLocationID())
+                for (auto it = FDatabase->FVirtualProjectNames.cbegin(); it != FDatabase->FVirtualProjectNames.cend();
+                     ++it) {
+                    auto* node = AddClassToCollection<TYOMDB_RuntimeProject>();
+                    node->FDBCode = it.key();
+                    node->FDisplayName = it.value();
+                    TreeViewUI_AddChildNode(node, nullptr);
+                }
         }
     } catch (...) {
         TreeViewUI_RemoveChildNodes();
@@ -440,6 +450,42 @@ bool TYOMDB_Database::CreateProject(const QString& Name, const QString& Author)
     QString dropped;
     return CreateProject(QString(), Name, Author, QString(), QString(), QString(), QString(), QString(), QString(),
                          QString(), QString(), dropped);
+}
+
+bool TYOMDB_Database::ModifyProject(TYClass_DatabaseProject& Project, const QString& Name, const QString& Author,
+                                    const QString& Alias, const QString& Report, const QString& Title,
+                                    const QString& Client, const QString& GeoPosition, const QString& ExtClient,
+                                    const QString& ExtContractor, const QString& ExtObjectType,
+                                    QString& ErrorMessage)
+{
+    TYClass_ProjectParams* params = Project.GetProjectParams();
+    if (!params) return false;
+    {
+        auto scratch = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+        if (!FDatabase->PRJMAN_PrepareProjectParams(*scratch, params->PrjID(), ErrorMessage, ExtObjectType,
+                                                    ExtContractor, ExtClient, GeoPosition, Client, Title, Report,
+                                                    Alias, Author, Name))
+            return false;
+    }
+    params->SetPrjName(Name);
+    params->SetPrjAuthor(Author);
+    params->SetPrjAlias(Alias);
+    if (FDatabase->GetHasZARVIEProjectManager()) {
+        TYClass_StringList* extended = params->EnhancedProjectParams();
+        extended->Clear();
+        for (const QString& value : {Report, Title, Client, GeoPosition, ExtClient, ExtContractor, ExtObjectType})
+            extended->AddString(value);
+    }
+    FDatabase->PRJMAN_Prepare();
+    FDatabase->PRJMAN_HandleProjectParams(tecmd_update, *params);
+    if (TYClass_ProjectList* list = FDatabase->GetProjectList())
+        if (TYClass_ProjectParams* entry = list->FindProjectParams(params->PrjID()); entry && entry != params)
+            entry->AssignClass(params);
+    if (TYOMDB_Project* node = SearchProjektKnoten(params->PrjID())) {
+        node->FProjectParams->AssignClass(params);
+        node->TreeViewUI_RefreshNodeName();
+    }
+    return true;
 }
 
 QList<TYOMDB_Project*> TYOMDB_Database::ProjectNodes() const

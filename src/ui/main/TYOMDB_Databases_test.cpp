@@ -5,6 +5,7 @@
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "data/database/DatabaseTestSupport.h"
 #include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_DatabaseProject.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYClass_Databases.h"
 #include "data/database/TYClass_ProjectParams.h"
@@ -494,4 +495,28 @@ TEST_F(DatabasesNode, TheListViewTakesTheDatabasesTheOptionsAsk)
         node->ListViewUI_AddDatabases(list, c.Options, QLatin1String(c.Exclude));
         EXPECT_EQ(list.Captions(), c.Expected);
     }
+}
+
+TEST_F(ProjectNode, ChangingAProjectReachesItsRecordListAndNode)
+{
+    TYOMDB_Project* p = Create(a, QStringLiteral("PRJ001"));
+    ASSERT_NE(p, nullptr);
+    TYClass_DatabaseProject* project = a->FDatabase->PROJECT_Needed(QStringLiteral("PRJ001"));
+    ASSERT_NE(project, nullptr);
+    QString error;
+    EXPECT_FALSE(a->ModifyProject(*project, QStringLiteral("New name"), QString(), QString(), QString(), QString(),
+                                  QString(), QString(), QString(), QString(), QString(), error));
+    EXPECT_EQ(error, QStringLiteral("Please enter the author of the project."));
+    EXPECT_EQ(p->FProjectParams->PrjAuthor(), QStringLiteral("Ann")) << "a refused change changes nothing";
+
+    ASSERT_TRUE(a->ModifyProject(*project, QStringLiteral("New name"), QStringLiteral("Bob"), QStringLiteral("NF"),
+                                 QString(), QString(), QString(), QString(), QString(), QString(), QString(), error))
+        << error.toStdString();
+    EXPECT_EQ(p->FProjectParams->PrjName(), QStringLiteral("New name"));
+    EXPECT_EQ(p->FProjectParams->PrjAuthor(), QStringLiteral("Bob"));
+    EXPECT_EQ(a->SearchProjektKnotenByAlias(QStringLiteral("NF")), p);
+    auto list = TY_Quarvo::CreateRoot<TYClass_ProjectList>();
+    a->FDatabase->PRJMAN_ReadProjectList(*list);
+    ASSERT_NE(list->FindProjectParams(QStringLiteral("PRJ001")), nullptr);
+    EXPECT_EQ(list->FindProjectParams(QStringLiteral("PRJ001"))->PrjAuthor(), QStringLiteral("Bob")) << "stored";
 }
