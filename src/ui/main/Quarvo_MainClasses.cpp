@@ -18,6 +18,8 @@ void RegisterQuarvoMainClasses()
     EnsureQuarvoTableClass<TYOMSY_ObjectTypes>();
     EnsureQuarvoTableClass<TYOMSY_ObjectType>();
     EnsureQuarvoTableClass<TYOMSY_Dictionaries>();
+    EnsureQuarvoTableClass<TYOMSY_DataTypes>();
+    EnsureQuarvoTableClass<TYOMSY_DataType>();
     EnsureQuarvoTableClass<TYOMSY_Dictionary>();
 }
 

@@ -7,8 +7,11 @@
 #include "data/database/TYClass_QuarvoApplication.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
+#include "model/measurements/model/TYClass_MeasurementDataType.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/layer/TSVQ_LayerQueries.h"
 #include "ui/main/TQuarvoMethods.h"
 
 #include <QDir>
@@ -22,6 +25,9 @@ QUARVO_CLASS_IMPL(TYOMSY_DatabaseConfigs)
 QUARVO_CLASS_IMPL(TYOMSY_DatabaseConfig)
 QUARVO_CLASS_IMPL(TYOMSY_ObjectTypes)
 QUARVO_CLASS_IMPL(TYOMSY_ObjectType)
+QUARVO_CLASS_IMPL(TYOMSY_DataTypes)
+QUARVO_CLASS_IMPL(TYOMSY_DataType)
+QUARVO_CLASS_IMPL(TYOMSY_LayerQuery)
 QUARVO_CLASS_IMPL(TYOMSY_Dictionaries)
 QUARVO_CLASS_IMPL(TYOMSY_Dictionary)
 QUARVO_CLASS_IMPL(TYOMSY_Signs)
@@ -100,6 +106,7 @@ void TYOMSY_System::TreeViewUI_AddChildsOnExpand()
     auto add = [this](TYOM_Elementar* Child) { TreeViewUI_AddChildClass(Child); };
     add(AddClassToCollection<TYOMSY_DatabaseConfigs>());
     add(AddClassToCollection<TYOMSY_ObjectTypes>());
+    add(AddClassToCollection<TYOMSY_DataTypes>());
     add(AddClassToCollection<TYOMSY_Dictionaries>());
     add(AddClassToCollection<TYOMSY_Signs>());
     add(AddClassToCollection<TYOMSY_Symbols>());
@@ -243,6 +250,62 @@ void TYOMSY_ObjectType::GetMethodList()
     if (edit) AddIconMethod(CWT_DeleteLT, 40, 1983, -1, -1);
     SystemNamed(AddIconMethod(CWT_ObjConvertConfig, 127, 0, -1, -1),
                 QStringLiteral("Configure object type conversion"));
+}
+
+// ---- Data types ------------------------------------------------------------------------------------
+
+QString TYOMSY_DataTypes::GetUserClassName() const
+{
+    return GetResString(2380);
+}
+
+void TYOMSY_DataTypes::TreeViewUI_AddChildsOnExpand()
+{
+    const TYClass_MeasurementDescription* description = QuarvoMeasurementDescription();
+    if (!description || !description->DataTypes()) return;
+    QStringList names;
+    description->DataTypes()->ROOT_GetDataTypeNames(names);
+    names.sort(Qt::CaseInsensitive);
+    for (const QString& name : names) {
+        auto* node = AddClassToCollection<TYOMSY_DataType>();
+        node->DataTypeDesc = DescriptorOfName(name);
+        TreeViewUI_AddChildClass(node);
+    }
+}
+
+void TYOMSY_DataTypes::GetMethodList()
+{
+    TYOM_Elementar::GetMethodList();
+    if (!QuarvoSystemEditMode()) return;
+    SystemNamed(AddIconMethod(CWT_MesvalExtension, 78, 0, -1, -1),
+                QStringLiteral("Additional measurement specifications"));
+    SystemNamed(AddIconMethod(CWT_MeasurementDataType, 35, 0, -1, -1), QStringLiteral("New data type"));
+    SystemNamed(AddIconMethod(CWT_ImportDT, 134, 0, -1, -1), QStringLiteral("Import data types"));
+    SystemNamed(AddIconMethod(CWT_ExportDT, 133, 0, -1, -1), QStringLiteral("Export data types"));
+    SystemNamed(AddIconMethod(CWT_DeleteDTs, 111, 0, -1, -1), QStringLiteral("Deinstall data types"));
+}
+
+void TYOMSY_DataType::InitRuntime()
+{
+    TYOM_Elementar::InitRuntime();
+    DefaultMethod = CWT_MeasurementDataType;
+}
+
+QString TYOMSY_DataType::GetUserClassName() const
+{
+    const TYClass_MeasurementDescription* description = QuarvoMeasurementDescription();
+    const TYClass_MeasurementDataType* type =
+        description && description->DataTypes() ? description->DataTypes()->FindDataType(DataTypeDesc) : nullptr;
+    return type ? type->DisplayNameCLDefault() : DataTypeDesc;
+}
+
+void TYOMSY_DataType::GetMethodList()
+{
+    TYOM_Elementar::GetMethodList();
+    SystemNamed(AddIconMethod(CWT_MeasurementDataType, 35, 0, -1, -1), QStringLiteral("Data type settings"));
+    SystemNamed(AddIconMethod(CWT_ExportDT, 133, 0, -1, -1), QStringLiteral("Export data types"));
+    if (QuarvoSystemEditMode())
+        SystemNamed(AddIconMethod(CWT_MesDatTypDelete, 111, 0, -1, -1), QStringLiteral("De-install data type"));
 }
 
 // ---- Dictionaries ---------------------------------------------------------------------------------
@@ -398,6 +461,60 @@ void TYOMSY_Symbol::GetMethodList()
 QString TYOMSY_LayerQueries::GetUserClassName() const
 {
     return GetResString(4084);
+}
+
+void TYOMSY_LayerQueries::TreeViewUI_AddChildsOnExpand()
+{
+    const TSVQ_LayerQueries* list = QuarvoLayerQueries();
+    if (!list) return;
+    for (const QString& file : list->FileNames) {
+        auto* node = AddClassToCollection<TYOMSY_LayerQuery>();
+        node->PhysFileName = file;
+        TreeViewUI_AddChildClass(node);
+    }
+}
+
+void TYOMSY_LayerQueries::BeforeRefresh()
+{
+    if (TSVQ_LayerQueries* list = QuarvoLayerQueries()) list->GetFileNames();
+}
+
+TYOM_Elementar* TYOMSY_LayerQueries::GetSVQueryByFileName(const QString& FileName) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (auto* node = dynamic_cast<TYOMSY_LayerQuery*>(AtQuarvo(i));
+            node && node->PhysFileName.compare(FileName, Qt::CaseInsensitive) == 0)
+            return node;
+    return nullptr;
+}
+
+void TYOMSY_LayerQuery::InitRuntime()
+{
+    TYOM_Elementar::InitRuntime();
+    DefaultMethod = CWT_YLQEdit;
+}
+
+QString TYOMSY_LayerQuery::GetUserClassName() const
+{
+    return QFileInfo(PhysFileName).completeBaseName();
+}
+
+bool TYOMSY_LayerQuery::AllowEdit() const
+{
+    if (QuarvoSystemEditMode()) return true;
+    const TSVQ_LayerQueries* list = QuarvoLayerQueries();
+    if (!list) return true;
+    const QString folder = QDir::cleanPath(QFileInfo(PhysFileName).absolutePath());
+    return folder.compare(QDir::cleanPath(list->GetSystemFolder()), Qt::CaseInsensitive) != 0;
+}
+
+void TYOMSY_LayerQuery::GetMethodList()
+{
+    TYOM_Elementar::GetMethodList();
+    const bool allow = AllowEdit();
+    AddIconMethod(CWT_YLQEdit, 84, allow ? 2427 : 1117, -1, -1);
+    if (allow && !MethodWindowOpen(CWT_YLQEdit))
+        SystemNamed(AddIconMethod(CWT_YLQDelete, 86, 0, -1, -1), QStringLiteral("Delete layer query"));
 }
 
 void TYOMSY_LayerQueries::GetMethodList()

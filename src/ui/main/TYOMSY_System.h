@@ -79,6 +79,23 @@ class TYOMSY_ObjectType : public TYOM_Elementar {
     void GetMethodList() override;
 };
 
+class TYOMSY_DataTypes : public TYOMSY_ListNode {
+    QUARVO_CLASS(TYOMSY_DataTypes, TYOMSY_ListNode)
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 122; }
+    void TreeViewUI_AddChildsOnExpand() override;
+    void GetMethodList() override;
+};
+
+class TYOMSY_DataType : public TYOM_Elementar {
+    QUARVO_CLASS(TYOMSY_DataType, TYOM_Elementar)
+    void InitRuntime() override;
+    QString DataTypeDesc;
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 111; }
+    void GetMethodList() override;
+};
+
 class TYOMSY_Dictionaries : public TYOMSY_ListNode {
     QUARVO_CLASS(TYOMSY_Dictionaries, TYOMSY_ListNode)
     QString GetUserClassName() const override;
@@ -137,11 +154,28 @@ class TYOMSY_Symbol : public TYOM_Elementar {
     void GetMethodList() override;
 };
 
+// The layer-query files of the global layer-query list's search folders.
 class TYOMSY_LayerQueries : public TYOMSY_ListNode {
     QUARVO_CLASS(TYOMSY_LayerQueries, TYOMSY_ListNode)
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 22; }
+    void TreeViewUI_AddChildsOnExpand() override;
+    // The list searches its folders again.
+    void BeforeRefresh() override;
     void GetMethodList() override;
+    // The first child of that file (case ignored), or null.
+    TYOM_Elementar* GetSVQueryByFileName(const QString& FileName) const;
+};
+
+class TYOMSY_LayerQuery : public TYOM_Elementar {
+    QUARVO_CLASS(TYOMSY_LayerQuery, TYOM_Elementar)
+    void InitRuntime() override;
+    QString PhysFileName;
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 22; }
+    void GetMethodList() override;
+    // In system edit mode, else only for a query outside the system folder.
+    bool AllowEdit() const;
 };
 
 class TYOMSY_Publications : public TYOMSY_ListNode {

@@ -8,10 +8,12 @@
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
+#include "model/queries/layer/TSVQ_LayerQueries.h"
 #include "ui/main/Quarvo_MainClasses.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -58,6 +60,7 @@ protected:
         texts.Set(4084, QStringLiteral("Layer queries"));
         texts.Set(1982, QStringLiteral("Object types"));
         texts.Set(1781, QStringLiteral("Dictionaries"));
+        texts.Set(2380, QStringLiteral("Data types"));
     }
     void TearDown() override
     {
@@ -148,10 +151,10 @@ TEST_F(SystemTree, TheLayerQueriesNodeNeedsLayerQueryObjectTypes)
     Build();
     EXPECT_EQ(Root->GetSystemClass(TYOMSY_LayerQueries::QClass), nullptr);
     EXPECT_EQ(Under(Root.get()),
-              QStringList({"System databases", "Object types", "Dictionaries", "Fill patterns", "Symbols",
-                           "Publications", Root->At<TYOM_Elementar>(6)->GetUserClassName(),
-                           Root->At<TYOM_Elementar>(7)->GetUserClassName(),
+              QStringList({"System databases", "Object types", "Data types", "Dictionaries", "Fill patterns", "Symbols",
+                           "Publications", Root->At<TYOM_Elementar>(7)->GetUserClassName(),
                            Root->At<TYOM_Elementar>(8)->GetUserClassName(),
+                           Root->At<TYOM_Elementar>(9)->GetUserClassName(),
                            "User defined paper formats"}));
     EXPECT_EQ(Root->GetSystemClass(TYOMSY_System::QClass), Root.get());
 }
@@ -211,4 +214,30 @@ TEST_F(SystemTree, PublicationsComeFromTheInstalledList)
     EXPECT_EQ(Under(publications), QStringList({"Report"}));
     publications->Refresh(false, false);
     EXPECT_EQ(list.Reads, 1) << "a refresh reads the list again";
+}
+
+TEST_F(SystemTree, ALayerQueryInTheSystemFolderIsViewedOnlyOutsideEditMode)
+{
+    QTemporaryDir user;
+    auto* list = CreateQuarvoLayerQueries(nullptr);
+    const QString system = list->GetSystemFolder();
+    Build();
+    auto* queries = Root->AddClassToCollection<TYOMSY_LayerQueries>();
+    auto* inSystem = queries->AddClassToCollection<TYOMSY_LayerQuery>();
+    inSystem->PhysFileName = QDir(system).filePath(QStringLiteral("Sand.YLQ"));
+    auto* inUser = queries->AddClassToCollection<TYOMSY_LayerQuery>();
+    inUser->PhysFileName = QDir(user.path()).filePath(QStringLiteral("Clay.YLQ"));
+    EXPECT_EQ(inSystem->GetUserClassName(), QStringLiteral("Sand"));
+    EXPECT_EQ(queries->GetSVQueryByFileName(inUser->PhysFileName.toUpper()), inUser);
+    EXPECT_EQ(queries->GetSVQueryByFileName(QStringLiteral("none.YLQ")), nullptr);
+
+    SetEdit(false);
+    EXPECT_FALSE(inSystem->AllowEdit());
+    EXPECT_EQ(Methods(inSystem), QList<TMethodIdent>({CWT_YLQEdit}));
+    EXPECT_EQ(inSystem->MethodList()->At(0)->MethodImage, 84);
+    EXPECT_TRUE(inUser->AllowEdit());
+    EXPECT_EQ(Methods(inUser), QList<TMethodIdent>({CWT_YLQEdit, CWT_YLQDelete}));
+    SetEdit(true);
+    EXPECT_TRUE(inSystem->AllowEdit());
+    FreeQuarvoLayerQueries();
 }
