@@ -520,3 +520,45 @@ TEST_F(ProjectNode, ChangingAProjectReachesItsRecordListAndNode)
     ASSERT_NE(list->FindProjectParams(QStringLiteral("PRJ001")), nullptr);
     EXPECT_EQ(list->FindProjectParams(QStringLiteral("PRJ001"))->PrjAuthor(), QStringLiteral("Bob")) << "stored";
 }
+
+TEST_F(ProjectNode, AnAddObjectsWindowOnTheProjectHoldsBackClosingAndDeleting)
+{
+    TYOMDB_Project* p = Create(a, QStringLiteral("PRJ001"));
+    ASSERT_NE(p, nullptr);
+    auto handler = std::make_unique<TQuarvoMethodHandler>();
+    handler->AddMethod(CWT_ProjectAddObj, QStringLiteral("TTestMethod"), CWS_NoModal, MTT_DB, -1, -1, -1, MPS_All);
+    TFormScript script;
+    RegisterQuarvoMethodForm(CWT_ProjectAddObj, [&script](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<RecordingMethodForm>(script);
+    });
+    auto idents = [](TYOM_Elementar* n) {
+        n->GetMethodList();
+        QList<TMethodIdent> list;
+        for (int i = 0; i < n->MethodList()->Count(); ++i) list << n->MethodList()->At(i)->MethodIdent;
+        return list;
+    };
+    const QList<TMethodIdent> before = idents(p);
+    EXPECT_TRUE(before.contains(CWT_ProjectClose));
+    EXPECT_TRUE(before.contains(CWT_ProjectDelete));
+    ASSERT_NE(handler->ShowQuarvoMethod(CWT_ProjectAddObj, -1, QPoint(-1, -1), ewpt_Ignore, p, {}, nullptr), nullptr);
+    const QList<TMethodIdent> during = idents(p);
+    EXPECT_FALSE(during.contains(CWT_ProjectClose));
+    EXPECT_FALSE(during.contains(CWT_ProjectDelete));
+    EXPECT_FALSE(during.contains(CWT_ProjectAddObj)) << "one add-objects window at a time";
+    EXPECT_TRUE(during.contains(CWT_ProjectCreate));
+    handler.reset();
+    RegisterQuarvoMethodForm(CWT_ProjectAddObj, nullptr);
+}
+
+TEST_F(DatabasesNode, AConnectionFileThatCannotBeReadListsItsDatabaseAndOpeningRaisesItsLines)
+{
+    installation.Write(QStringLiteral("CONFIG/Broken.CON"), QByteArray("not a connection file"));
+    TYOMDB_Databases* node = Build();
+    TYOMDB_Database* db = node->FindDatabaseByName(QStringLiteral("Broken"));
+    ASSERT_NE(db, nullptr);
+    EXPECT_THROW(db->TreeViewUI_ExpandNode(false), EQuarvoError);
+    EXPECT_FALSE(db->ConnectionIsOpen());
+    EXPECT_EQ(db->Count(), 0);
+    node->CheckAutoOpenDatabases();  // swallows what it cannot open
+    EXPECT_FALSE(node->HasOpenDatabase());
+}
