@@ -22,7 +22,8 @@ protected:
     UGLPropertyInputTest()
     {
         for (quint16 id = 1; id <= 4; ++id)
-            AddProperty(*Standard, id, QByteArray("P" + QByteArray::number(id)).constData(), id == 1 ? "PETRO" : "");
+            AddProperty(*Standard, id, QByteArray("P" + QByteArray::number(id)).constData(),
+                        id == 1 ? "PETRO" : "");
         AddGroundType(*Standard, 10, "All", {1, 2, 3, 4});
         AddGroundType(*Standard, 13, "OneAndThree", {1, 3});
     }
@@ -90,8 +91,10 @@ TEST_F(UGLPropertyInputTest, RuntimeStructureAndRecordRoundTrip)
     EXPECT_EQ(p1->Field_Opt(), 4u);
     EXPECT_EQ(p3->Field_Opt(), 0u);
     EXPECT_EQ(p3->Field_Len(), 254);
-    EXPECT_EQ(record->GetValue(structure->FieldDefs()->FindFieldIndex(QStringLiteral("1"))), QStringLiteral("mS"));
-    EXPECT_DOUBLE_EQ(record->GetValueReal(structure->FieldDefs()->FindFieldIndex(QStringLiteral("DEPTHFROM"))), 1.0);
+    EXPECT_EQ(record->GetValue(structure->FieldDefs()->FindFieldIndex(QStringLiteral("1"))),
+              QStringLiteral("mS"));
+    EXPECT_DOUBLE_EQ(
+        record->GetValueReal(structure->FieldDefs()->FindFieldIndex(QStringLiteral("DEPTHFROM"))), 1.0);
     record->SetValue(structure->FieldDefs()->FindFieldIndex(QStringLiteral("3")), QStringLiteral("note"));
     type->FromRuntimeStructureRecord(*structure, *record);
     EXPECT_EQ(type->FindProperty(3)->PropValue(), QStringLiteral("note"));
@@ -120,17 +123,18 @@ TEST_F(UGLPropertyInputTest, InputMaskRowsFollowVisibilityAndHeadings)
             const QRect r = item->Position()->Bounds(false);
             QString what;
             if (const auto* label = QuarvoCast<TYClass_MaskItem_Label>(item))
-                what = label->IsGroundDescriptionHeader ? QStringLiteral("H") : QStringLiteral("L%1").arg(label->UGLPropertyGUID);
+                what = label->IsGroundDescriptionHeader ? QStringLiteral("H")
+                                                        : QStringLiteral("L%1").arg(label->UGLPropertyGUID);
             else if (const auto* edit = QuarvoCast<TYClass_MaskItem_Edit>(item))
                 what = QStringLiteral("E%1/%2").arg(edit->FieldName()).arg(int(edit->ValidationType()));
             rows << QStringLiteral("%1@%2,%3,%4").arg(what).arg(r.left()).arg(r.top()).arg(r.width());
         }
         const QStringList expected =
-            forSub ? QStringList{"L1@10,10,100", "E1/5@120,10,200", "H@10,35,310", "L3@10,60,100",
-                                 "E3/0@120,60,200", "L4@10,85,100", "E4/0@120,85,200"}
-                   : QStringList{"L1@10,10,100", "E1/5@120,10,200", "L2@10,35,100", "E2/0@120,35,200",
-                                 "H@10,60,310",  "L3@10,85,100",    "E3/0@120,85,200", "L4@10,110,100",
-                                 "E4/0@120,110,200"};
+            forSub ? QStringList{"L1@10,10,100",    "E1/5@120,10,200", "H@10,35,310",    "L3@10,60,100",
+                                 "E3/0@120,60,200", "L4@10,85,100",    "E4/0@120,85,200"}
+                   : QStringList{"L1@10,10,100",    "E1/5@120,10,200", "L2@10,35,100",
+                                 "E2/0@120,35,200", "H@10,60,310",     "L3@10,85,100",
+                                 "E3/0@120,85,200", "L4@10,110,100",   "E4/0@120,110,200"};
         EXPECT_EQ(rows, expected) << forSub;
         EXPECT_EQ(mask->Width(), 340);
         EXPECT_EQ(mask->Height(), 25 * (forSub ? 4 : 5) + 40);
@@ -148,7 +152,8 @@ TEST_F(UGLPropertyInputTest, RequiredDictionaryValuesPerLayerKind)
     petro->Description()->SetDelimiters(QStringLiteral(",;()-"));
     petro->REFRESH_CodesRuntimes();
     reg->AddLoadedDictionary(std::move(petro));
-    TYClass_UGL_Conf_PropertyLinks* links = Standard->UGL_Conf_GroundTypes()->FindGroundType(13)->UGL_Conf_PropertyLinks();
+    TYClass_UGL_Conf_PropertyLinks* links =
+        Standard->UGL_Conf_GroundTypes()->FindGroundType(13)->UGL_Conf_PropertyLinks();
     links->Link(0)->SetMainRequired(true);
     links->Link(0)->SetSubRequired(false);
     // Free text stays unchecked also when required.
