@@ -1,5 +1,6 @@
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 
+#include "core/TQuarvoStream.h"
 #include "core/TY_Resources.h"
 #include "core/TY_ValidInfo.h"
 #include "data/tables/TYClass_FieldDef.h"
@@ -229,6 +230,21 @@ TEST_F(UGLPropertyInputTest, PastingAGroundTypeRenamesItAndAsksItsLayer)
     layer->UGL_Description()->UGL_GroundTypes()->GetClipboardInfo(&TYClass_UGL_GroundType::QClass, info);
     EXPECT_EQ(info.ItemClassName, GetResString(3949));
     EXPECT_TRUE(info.ClipboardInfo.Contains(TY_Quarvo::tclpo_AddItems));
+}
+
+TEST_F(UGLPropertyInputTest, LoadingCompletesThePropertiesOfTheGroundType)
+{
+    TYClass_UGL_GroundType* type = TypeInLayer(10);
+    type->UGL_Properties()->AtFree(2);  // property 3
+    type->FindProperty(1)->SetPropValue(QStringLiteral("kept"));
+    const QString xml = GD->SaveToClassXMLString();
+    TQuarvoStream stream(xml.toUtf8());
+    GD->LoadFromClassXMLStream(stream);
+    GD->GObjectClassData_AfterLoad();
+    const TYClass_UGL_GroundType* loaded =
+        GD->UGL_Boreholes()->Borehole(0)->LayerData()->Layer(0)->UGL_Description()->MainGroundType();
+    EXPECT_EQ(IDs(*loaded), QList<quint16>({1, 2, 4, 3}));
+    EXPECT_EQ(loaded->FindProperty(1)->PropValue(), QStringLiteral("kept"));
 }
 
 }  // namespace
