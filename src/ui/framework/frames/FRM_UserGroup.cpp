@@ -4,7 +4,6 @@
 #include "foundation/users/TYClass_UsersAndGroups.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/controls/TQuarvoListView.h"
-#include "ui/framework/controls/YE_ComCtrlViewHandlers.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/framework/inputdialogs/TDlgChoices.h"
 
@@ -75,8 +74,15 @@ void TYFRM_UserGroup::FillEdits()
 void TYFRM_UserGroup::FillUserView()
 {
     UserView->clear();
+    FUserRefs.clear();
     TQuarvoTextList names;
     if (TYClass_UserGroup* group = Group()) group->GetUserNames(names);
+    // The rows carry no object of their own: the view would read it when
+    // cleared, after the reference may have gone.
+    for (TQuarvoTextItem& line : names) {
+        FUserRefs.emplace_back(line.Object);
+        line.Object = nullptr;
+    }
     UserView->AddDescItems(names);
 }
 
@@ -104,11 +110,9 @@ void TYFRM_UserGroup::DeleteUserClick()
     TYClass_UserGroup* group = Group();
     QTreeWidgetItem* item = UserView->GetFirstSelected();
     if (!group || !group->UserList() || !item) return;
-    TY_Object* ref = QuarvoItemObject(item);
-    if (!ref) return;
-    // The list items point at the reference: drop them before it is freed.
-    UserView->clear();
-    {
+    const size_t row = size_t(UserView->indexOfTopLevelItem(item));
+    TY_Quarvo* ref = row < FUserRefs.size() ? FUserRefs[row].Resolve(group->UserList()) : nullptr;
+    if (ref) {
         QuarvoPtr<TY_Object> freed = group->UserList()->Delete(ref);
     }
     FillUserView();

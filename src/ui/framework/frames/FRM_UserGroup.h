@@ -5,6 +5,7 @@
 #include "ui/framework/frames/Y3BFrame.h"
 
 #include <functional>
+#include <vector>
 
 class QLineEdit;
 class TQuarvoLabel;
@@ -39,4 +40,7 @@ private:
     TQuarvoListView* UserView;
     TQuarvoSpeedButton* SB_Add;
     TQuarvoSpeedButton* SB_Delete;
+    // The reference of each row, weakly: an OK of the frame dialog replaces
+    // the group's references while the rows still show the old ones.
+    std::vector<TQuarvoFrameSender> FUserRefs;
 };

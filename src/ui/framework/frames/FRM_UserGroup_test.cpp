@@ -4,6 +4,8 @@
 #include "foundation/users/TYClass_UsersAndGroups.h"
 #include "ui/framework/controls/TQuarvoListView.h"
 #include "ui/framework/frames/FRM_UserGroup.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
+#include "ui/framework/frames/Y3FrameDialogs.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +130,36 @@ TEST_F(UserGroupFrameTest, ANameOfAnotherGroupIsRefused)
     edit->setText(QStringLiteral("Drilling "));
     EXPECT_EQ(Group->GroupName(), QStringLiteral("Drilling"));
     EXPECT_EQ(dialogs.Shown.size(), 1);
+}
+
+constexpr TQuarvoFrameTableRow UserGroupFrameRows[] = {{"TYClass_UserGroup", "TYFRM_UserGroup"}};
+
+// The dialog edits a copy that keeps its link to the real collection: the
+// name check must not see the original as a sibling of the copy.
+TEST_F(UserGroupFrameTest, TheFrameDialogAllowsRenamingInAnotherCaseOnly)
+{
+    RecordingDialogs dialogs;
+    TQuarvoFrameClasses frames{UserGroupFrameRows};
+    ASSERT_TRUE(frames.RegisterClass(&TYClass_UserGroup::QClass, &TYFRM_UserGroup::QFrameClass));
+    TFRM_DLG_Frame dialog;
+    ASSERT_TRUE(dialog.Prepare(frames, Group, QPoint(10, 10), 380, {}, QString()));
+    auto* edit = dialog.DlgFrame()->findChild<QLineEdit*>(QStringLiteral("Edit_UserGroupName"));
+    edit->setText(QStringLiteral("lab"));
+    EXPECT_EQ(dialogs.Shown.size(), 1) << "another group's name is refused at once";
+    EXPECT_EQ(edit->text(), QStringLiteral("Field"));
+    edit->setText(QStringLiteral("FIELD"));
+    EXPECT_EQ(dialogs.Shown.size(), 1) << "its own name in another case is no clash";
+    EXPECT_EQ(Group->GroupName(), QStringLiteral("Field")) << "only OK changes the object";
+    EXPECT_TRUE(dialog.TryAccept());
+    EXPECT_EQ(Group->GroupName(), QStringLiteral("FIELD"));
+    // OK replaced the group's references under the frame that shows them.
+    View->setCurrentItem(View->Item(0));
+    Delete->click();
+    EXPECT_EQ(RefCount(), 1) << "a row of a replaced reference deletes nothing";
+    EXPECT_EQ(Lines(), QStringList{QStringLiteral("Anna [anna]")});
+    View->setCurrentItem(View->Item(0));
+    Delete->click();
+    EXPECT_EQ(RefCount(), 0);
 }
 
 }  // namespace
