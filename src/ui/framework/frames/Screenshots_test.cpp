@@ -8,7 +8,10 @@
 #include "ui/framework/controls/TQuarvoTreeView.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/frames/Dlg_Compare.h"
+#include "ui/framework/frames/FRM_BasicRTF.h"
 #include "ui/framework/frames/FRM_User.h"
+#include "ui/framework/frames/FRM_UserGroup.h"
+#include "ui/framework/richtext/Quarvo_RichEditRTF.h"
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
@@ -16,6 +19,7 @@
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 
 #include <QPainter>
+#include <QTextEdit>
 
 namespace {
 
@@ -97,6 +101,33 @@ TEST_F(Screenshots, UserProperties)
     WidgetTest::SaveScreenshot(&dialog, QStringLiteral("user-properties"));
     dialog.ClassEditPanel()->ClearClassConnection();
     QuarvoFrameClasses().Clear();
+}
+
+TEST_F(Screenshots, UserGroupAndRichTextFrames)
+{
+    QuarvoPtr<TYClass_UsersAndGroups> all = TY_Quarvo::CreateRoot<TYClass_UsersAndGroups>();
+    TYClass_UserGroup* group = all->GetUserGroups()->AddGroup();
+    group->SetGroupName(QStringLiteral("Field team"));
+    for (const char* name : {"Anna Berger", "Jonas Kraft"}) {
+        TYClass_User* user = all->GetUsers()->AddUser();
+        user->SetGUID(QString::fromLatin1(name));
+        user->SetDisplayName(QString::fromLatin1(name));
+        user->SetDesktopLogin(QString::fromLatin1(name).section(QLatin1Char(' '), 0, 0).toLower());
+        group->AddUserRef(user->GUID());
+    }
+    TYFRM_UserGroup groupFrame;
+    groupFrame.setWindowTitle(QStringLiteral("User group"));
+    groupFrame.SetPropertyClassObject(group, nullptr);
+    groupFrame.SetupEdits();
+    WidgetTest::SaveScreenshot(&groupFrame, QStringLiteral("user-group-properties"));
+
+    TYFRM_BasicRTF rtf;
+    rtf.setWindowTitle(QStringLiteral("Rich text"));
+    rtf.resize(420, 240);
+    rtf.SetContentFromDialog(QStringLiteral(
+        "{\\rtf1\\ansi{\\colortbl;\\red200\\green30\\blue30;}\\qc{\\b Borehole B 12/1}\\par\\pard "
+        "{\\i Depth} 12.5 m, {\\cf1 groundwater} at 3.2 m\\par}"));
+    WidgetTest::SaveScreenshot(&rtf, QStringLiteral("rich-text-frame"));
 }
 
 }  // namespace
