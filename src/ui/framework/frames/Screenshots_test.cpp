@@ -8,10 +8,8 @@
 #include "ui/framework/controls/TQuarvoTreeView.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/frames/Dlg_Compare.h"
-#include "ui/framework/frames/FRM_BasicRTF.h"
 #include "ui/framework/frames/FRM_User.h"
 #include "ui/framework/frames/FRM_UserGroup.h"
-#include "ui/framework/richtext/Quarvo_RichEditRTF.h"
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
@@ -19,7 +17,6 @@
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 
 #include <QPainter>
-#include <QTextEdit>
 
 namespace {
 
@@ -103,7 +100,7 @@ TEST_F(Screenshots, UserProperties)
     QuarvoFrameClasses().Clear();
 }
 
-TEST_F(Screenshots, UserGroupAndRichTextFrames)
+TEST_F(Screenshots, UserGroupProperties)
 {
     QuarvoPtr<TYClass_UsersAndGroups> all = TY_Quarvo::CreateRoot<TYClass_UsersAndGroups>();
     TYClass_UserGroup* group = all->GetUserGroups()->AddGroup();
@@ -120,14 +117,6 @@ TEST_F(Screenshots, UserGroupAndRichTextFrames)
     groupFrame.SetPropertyClassObject(group, nullptr);
     groupFrame.SetupEdits();
     WidgetTest::SaveScreenshot(&groupFrame, QStringLiteral("user-group-properties"));
-
-    TYFRM_BasicRTF rtf;
-    rtf.setWindowTitle(QStringLiteral("Rich text"));
-    rtf.resize(420, 240);
-    rtf.SetContentFromDialog(QStringLiteral(
-        "{\\rtf1\\ansi{\\colortbl;\\red200\\green30\\blue30;}\\qc{\\b Borehole B 12/1}\\par\\pard "
-        "{\\i Depth} 12.5 m, {\\cf1 groundwater} at 3.2 m\\par}"));
-    WidgetTest::SaveScreenshot(&rtf, QStringLiteral("rich-text-frame"));
 }
 
 }  // namespace

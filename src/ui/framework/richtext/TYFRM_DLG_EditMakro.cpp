@@ -1,7 +1,7 @@
-#include "ui/framework/frames/TYFRM_DLG_EditMakro.h"
+#include "ui/framework/richtext/TYFRM_DLG_EditMakro.h"
 
 #include "ui/framework/controls/YE_ComCtrlViewHandlers.h"
-#include "ui/framework/frames/FRM_BasicRTF.h"
+#include "ui/framework/richtext/FRM_BasicRTF.h"
 
 #include "core/TY_PropertyImages.h"
 #include "core/TY_Quarvo.h"

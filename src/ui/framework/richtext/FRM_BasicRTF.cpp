@@ -1,4 +1,4 @@
-#include "ui/framework/frames/FRM_BasicRTF.h"
+#include "ui/framework/richtext/FRM_BasicRTF.h"
 
 #include "core/IQuarvoRTFTextElement.h"
 #include "core/TY_Quarvo.h"

@@ -1,6 +1,6 @@
 #include "core/IQuarvoRTFTextElement.h"
 #include "core/testsupport/CoreTestSupport.h"
-#include "ui/framework/frames/FRM_BasicRTF.h"
+#include "ui/framework/richtext/FRM_BasicRTF.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/framework/richtext/Quarvo_RichEditRTF.h"
 
