@@ -1,11 +1,15 @@
 #include "core/IQuarvoRTFTextElement.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "ui/framework/richtext/FRM_BasicRTF.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
+#include "ui/framework/richtext/TQuarvoColorPopup.h"
+#include "ui/framework/richtext/TRichEditWithButtons.h"
 #include "ui/framework/richtext/Quarvo_RichEditRTF.h"
 
 #include <gtest/gtest.h>
 
+#include <QColorDialog>
 #include <QFontDatabase>
 #include <QTest>
 #include <QTextBlock>
@@ -164,6 +168,32 @@ TEST_F(BasicRTFFrameTest, InDialogModeNoObjectChangesAndTheButtonsFormOneRow)
     Frame->SetupEdits();
     EXPECT_FALSE(Frame->UseInDialog());
     EXPECT_EQ(Box->toPlainText(), QStringLiteral("hello"));
+}
+
+TEST_F(BasicRTFFrameTest, ACancelledUserDefinedColourWritesNothing)
+{
+    Bind();
+    SelectAll();
+    Frame->findChild<QToolButton*>(QStringLiteral("BTBkColor"))->click();
+    TQuarvoColorPopup* popup = Frame->ColorPopup();
+    popup->close();
+    EXPECT_EQ(Frame->RichEditWithButtons().ColorDest(), 2);
+    QAction* custom = popup->findChild<QAction*>(QStringLiteral("PMCust"));
+    ASSERT_NE(custom, nullptr);
+    WidgetTest::WhenModal([](QWidget* dlg) { static_cast<QDialog*>(dlg)->reject(); });
+    popup->ItemClick(custom);
+    EXPECT_TRUE(PropertyCodes().empty());
+    EXPECT_EQ(Element->Note()->GetRTFText(), RTFHello);
+
+    WidgetTest::WhenModal([](QWidget* dlg) {
+        auto* cd = static_cast<QColorDialog*>(dlg);
+        cd->setCurrentColor(QColor(10, 200, 30));
+        cd->accept();
+    });
+    popup->ItemClick(custom);
+    EXPECT_EQ(PropertyCodes(), std::vector<quint16>{202});
+    EXPECT_TRUE(Element->Note()->GetRTFText().contains(QLatin1String("\\red10\\green200\\blue30")))
+        << Element->Note()->GetRTFText().toStdString();
 }
 
 TEST_F(BasicRTFFrameTest, CtrlASelectsAllButCtrlShiftADoesNot)
