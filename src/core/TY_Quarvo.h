@@ -16,6 +16,8 @@
 #include <functional>
 #include <vector>
 
+class QPainter;
+class QRect;
 class TY_QuarvoLoaded;
 class TY_QuarvoCompare;
 class TYE_CustomTreeViewHandler;
@@ -788,6 +790,16 @@ public:
     {
         Q_UNUSED(ReferenzType);
         return ClassType();
+    }
+    // The preview below the tree of a class edit panel: an object that has one
+    // draws itself into the painter's rectangle (options: TTY_ClassPreviewOption bits).
+    virtual bool HasClassEditPreview() const { return false; }
+    virtual void DrawClassEditPreview(QPainter* DrawDC, const QRect& DestinationRectangle,
+                                      TTY_ClassPreviewOptions ClassPreviewOptions)
+    {
+        Q_UNUSED(DrawDC);
+        Q_UNUSED(DestinationRectangle);
+        Q_UNUSED(ClassPreviewOptions);
     }
     virtual void BeforeConnectFrame() {}
     virtual void AfterInitEditor() { TreeViewUI_ExpandNode(false); }

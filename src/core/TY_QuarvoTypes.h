@@ -97,6 +97,11 @@ enum TSelectTableOption : quint32 { tselt_ByName = 1u << 0 };
 Q_DECLARE_FLAGS(TSelectTableOptions, TSelectTableOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TSelectTableOptions)
 
+// What DrawClassEditPreview draws for: the edit panel's preview, a graphic.
+enum TTY_ClassPreviewOption : quint8 { tycpro_EditPreview = 1u << 0, tycpro_Graphic = 1u << 1 };
+Q_DECLARE_FLAGS(TTY_ClassPreviewOptions, TTY_ClassPreviewOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TTY_ClassPreviewOptions)
+
 // ---- Comparison ------------------------------------------------------------------------------
 
 enum TClassCompareState : quint8 {

@@ -310,7 +310,20 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         "an interbedded description gets a second ground type on load, another keeps exactly one";
     static constexpr const char* kUGLName =
         "an empty list of localized names gets the plain name as that of language 0";
+    static constexpr const char* kLinkStructure =
+        "the structure of an import job's link rows is built anew after every load";
+    static constexpr const char* kCalcAll = "CalcAll of the list-compare options is false after every load";
     static const std::vector<TQuarvoRoundTripRule> rules = {
+        // Measurements
+        {"TYClass_ListCompareOptions", "binary", "TYClass_ListCompareOptions", 5, kCalcAll},
+        {"TYClass_YMesImport", "binary", "TYClass_Table", 1, kLinkStructure},
+        {"TYClass_YMesImport", "json", "TYClass_Table", 1, kLinkStructure},
+        {"TYClass_YMesImport", "xml", "TYClass_Table", 1, kLinkStructure},
+        {"TYClass_YMesImportMesPointLink", "binary", "TYClass_Table", 1, kLinkStructure},
+        {"TYClass_YMesImportMesPointLink", "json", "TYClass_Table", 1, kLinkStructure},
+        {"TYClass_YMesImportMesPointLink", "xml", "TYClass_Table", 1, kLinkStructure},
+        {"TYClass_YMesImportParameterLink", "binary", "TYClass_Table", 1, kLinkStructure},
+        {"TYClass_YMesImportParameterLink", "json", "TYClass_Table", 1, kLinkStructure},
         // Foundation
         {"TYClass_QuarvoUser", "binary", "TYClass_QuarvoUserWGISConfig", 1, kPortalPassword},
         {"TYClass_QuarvoUser", "xml", "TYClass_QuarvoUserWGISConfig", 1, kPortalPassword},

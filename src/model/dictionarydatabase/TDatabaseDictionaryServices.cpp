@@ -141,11 +141,26 @@ void TDatabaseDictionaryServices::DICTIONARY_LoadObjectTypeDictionaries(TYClass_
                             QStringLiteral("DICTIONARY_LoadObjectTypeDictionaries"));
 }
 
+namespace {
+TDatabaseDictionaryServices::TDataTypesDictionariesSource& DataTypesDictionariesSource()
+{
+    static TDatabaseDictionaryServices::TDataTypesDictionariesSource source;
+    return source;
+}
+}  // namespace
+
+void TDatabaseDictionaryServices::SetDataTypesDictionariesSource(TDataTypesDictionariesSource Source)
+{
+    DataTypesDictionariesSource() = std::move(Source);
+}
+
 void TDatabaseDictionaryServices::DICTIONARY_LoadDataTypesDictionaries(TYClass_Database& Database)
 {
-    Q_UNUSED(Database);
-    throw EYdoInternalError(YDO_IE_ServiceNotRegistered,
-                            QStringLiteral("DICTIONARY_LoadDataTypesDictionaries"));
+    const TDataTypesDictionariesSource& source = DataTypesDictionariesSource();
+    if (!source)
+        throw EYdoInternalError(YDO_IE_ServiceNotRegistered,
+                                QStringLiteral("DICTIONARY_LoadDataTypesDictionaries"));
+    DICTIONARY_LoadDictionaries(Database, source(Database), 0);
 }
 
 void TDatabaseDictionaryServices::DICTIONARY_CheckLoadFDBBDictionaries(TYClass_Database& Database)

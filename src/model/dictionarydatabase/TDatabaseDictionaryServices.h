@@ -15,6 +15,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class TYClass_Dictionary;
 class TYClass_DictionaryRegistration;
@@ -52,11 +53,16 @@ public:
                                          quint32 Options) override;
     void DICTIONARY_LoadDictionaries(TYClass_Database& Database, const QStringList& Descriptors,
                                      quint32 Options) override;
-    // The object types and data types do not yet tell which dictionaries
-    // their fields use: both raise internal error 11 naming themselves.
+    // The object types do not yet tell which dictionaries their fields use:
+    // it raises internal error 11 naming itself.
     void DICTIONARY_LoadObjectTypeDictionaries(TYClass_Database& Database, const QString& ObjectTypeDesc,
                                                quint32 Options) override;
+    // The data types' dictionaries come from the measurement service, which
+    // installs the source of their descriptors; without one it raises
+    // internal error 11 too.
     void DICTIONARY_LoadDataTypesDictionaries(TYClass_Database& Database) override;
+    using TDataTypesDictionariesSource = std::function<QStringList(TYClass_Database& Database)>;
+    static void SetDataTypesDictionariesSource(TDataTypesDictionariesSource Source);
     // "FDBBDICL", "FDBBDICO" and "FDBBLTP", each unless loaded.
     void DICTIONARY_CheckLoadFDBBDictionaries(TYClass_Database& Database) override;
     // The loaded database dictionaries read from another database are read

@@ -2,11 +2,14 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "model/measurements/model/TYClass_CompLists.h"
+#include "model/measurements/model/TYClass_DataSeqImportFilters.h"
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
+#include "model/measurements/model/TYClass_MesEditOptions.h"
 #include "model/measurements/model/TYClass_MesPrograms.h"
+#include "model/measurements/model/TYClass_MesValueExtensions.h"
 #include "model/measurements/model/TYClass_ShortCut.h"
 
 void RegisterQuarvoMeasurementsModelClasses()
@@ -34,6 +37,31 @@ void RegisterQuarvoMeasurementsModelClasses()
     EnsureQuarvoTableClass<TYClass_MeasurementDataTypeGroup>();
     EnsureQuarvoTableClass<TYClass_MeasurementDataTypeGroups>();
     EnsureQuarvoTableClass<TYClass_MeasurementDataTypeLoadOptions>();
+    RegisterQuarvoMeasurementsSystemFileClasses();
+}
+
+void RegisterQuarvoMeasurementsSystemFileClasses()
+{
+    EnsureQuarvoTableClass<TYClass_DataSeqImportFilter>();
+    EnsureQuarvoTableClass<TYClass_DataSeqImportFilters>();
+    EnsureQuarvoTableClass<TYClass_DataSeqImportSerie>();
+    EnsureQuarvoTableClass<TYClass_DataSeqImportSeries>();
+    EnsureQuarvoTableClass<TYClass_DataSeqImportFiltersDefs>();
+    EnsureQuarvoTableClass<TYClass_DataSeqParams>();
+    EnsureQuarvoTableClass<TYClass_MesValueExtensions>();
+    EnsureQuarvoTableClass<TYClass_MesValueMethod>();
+    EnsureQuarvoTableClass<TYClass_MesValueMethods>();
+    EnsureQuarvoTableClass<TYClass_MesValueMatrix>();
+    EnsureQuarvoTableClass<TYClass_MesValueMatrixes>();
+    EnsureQuarvoTableClass<TYClass_MesValueLaboratory>();
+    EnsureQuarvoTableClass<TYClass_MesValueLaboratories>();
+    EnsureQuarvoTableClass<TYClass_MesEdit_Options>();
+    EnsureQuarvoTableClass<TYClass_MesEdit_DatTypOptions>();
+    EnsureQuarvoTableClass<TYClass_DataEditNodeInfo>();
+    EnsureQuarvoTableClass<TYClass_ListCompareOptions>();
+    EnsureQuarvoTableClass<TYClass_DataChangeProtocol>();
+    EnsureQuarvoTableClass<TYClass_MesTransformations>();
+    EnsureQuarvoTableClass<TYClass_MesTransformation>();
 }
 
 void AddQuarvoMeasurementsModelClassRegistration()

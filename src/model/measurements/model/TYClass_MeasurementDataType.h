@@ -325,6 +325,8 @@ private:
 public:
     qint32 RecordCount = -1;
     bool DicsLoaded = false;
+    // The tables of a database's data type passed their check (run time).
+    bool StructuresChecked = false;
     double LastUserRulerMinDate = -1.0;
     double LastUserRulerMaxDate = -1.0;
     bool LastUserRulerMaxDateSet = false;

@@ -9,6 +9,7 @@
 #include <functional>
 
 class TIVO_INV;
+class TYClass_MeasurementInvType;
 class TYClass_MeasurementInvTypes;
 class TYClass_ObjectTypeDefinitions;
 class TYClass_StringList;
@@ -77,6 +78,71 @@ class TYClass_MeasurementDescription : public TY_Quarvo, public IQuarvoStream {
     // Deletes a data type of any tree and its descriptor from every
     // investigation type; false when there is none.
     bool DATATYPE_COMPLEX_DeleteDataType(const QString& ADescriptor);
+
+    // ---- Copies between descriptions (TYClass_MeasurementDescription_Copies.cpp) ----
+    // A copy of the source root data type (its tree along) appended to the
+    // roots, or to ADestination: reduced to the selected fields (groups left
+    // empty dropped), with parameter IDs anew after this description's
+    // highest (50001 at least); the source's investigation types that allow
+    // it are taken over. Returns the copy.
+    TYClass_MeasurementDataType* DATATYPE_COMPLEX_AddDataType(const TYClass_MeasurementDescription* ASource,
+                                                              const TYClass_MeasurementDataType* ADataType,
+                                                              const QStringList& AFields);
+    TYClass_MeasurementDataType* DATATYPE_COMPLEX_AddDataType(const TYClass_MeasurementDescription* ASource,
+                                                              const TYClass_MeasurementDataType* ADataType,
+                                                              const QStringList& AFields,
+                                                              TYClass_MeasurementDataTypes* ADestination);
+    // The source's parameters (the selected ones, else all) that the
+    // destination lacks, each into the destination group of its Field_Grp
+    // (a copy of the source's group without parameters when missing; skipped
+    // when the source has none), its ID after this description's highest,
+    // its counter after the group's highest; copies appended to AAdded.
+    void DATATYPE_COMPLEX_ExtendDataType(const TYClass_MeasurementDataType* ASource,
+                                         TYClass_MeasurementDataType* ADestination, const QStringList& AFields,
+                                         TYClass_FieldDefs* AAdded);
+    void DATATYPE_COMPLEX_UpdateInvTypes(const TYClass_MeasurementDescription* ASource,
+                                         TYClass_MeasurementDataType* ARoot);
+    // Every investigation type that lists the data type lists its tree too.
+    void DATATYPE_COMPLEX_AddSubDataTypesToInvTypes(TYClass_MeasurementDataType* ADataType);
+    // A database's description refreshed from the system description (the
+    // global one in the first form): names, option bits 0 and 4, the long
+    // names and views of the parameters, the names of investigation types.
+    void DESCRIPTION_AddSystemDataTypeParameters(const TYClass_ObjectTypeDefinitions* ADefs);
+    void DESCRIPTION_AddSystemDataTypeParameters(const TYClass_ObjectTypeDefinitions* ADefs,
+                                                 const TYClass_MeasurementDescription* ASystem);
+    // The investigation type gets the data type and its tree, each that it
+    // lacks; or loses them (the first match each, ignoring case).
+    void DATATYPE_COMPLEX_AddInvType(TYClass_MeasurementDataType* ADataType, TYClass_MeasurementInvType* AInvType);
+    void DATATYPE_COMPLEX_DeleteInvType(TYClass_MeasurementDataType* ADataType, TYClass_MeasurementInvType* AInvType);
+    // The data types (root and sub) that the investigation types of the
+    // object types allow here, each once; the root form only this
+    // description's roots. Null definitions: the global ones.
+    void DATATYPE_COMPLEX_ObjectTypesDataTypes(const TYClass_ObjectTypeDefinitions* ADefs,
+                                               const QStringList& AObjectTypes, QStringList& AList) const;
+    void DATATYPE_COMPLEX_ObjectTypesDataTypes(const TYClass_ObjectTypeDefinitions* ADefs,
+                                               const QString& AObjectType, QStringList& AList) const;
+    void DATATYPE_ROOT_ObjectTypesDataTypes(const TYClass_ObjectTypeDefinitions* ADefs, const QString& AObjectType,
+                                            QStringList& AList) const;
+    int DATATYPE_ROOT_ObjectTypesDataTypesCount(const TYClass_ObjectTypeDefinitions* ADefs,
+                                                const QString& AObjectType) const;
+    // Asked on a database's description: the system's root data types for
+    // the object type that this description lacks and that are made with
+    // every new object (Option_AutoCreate or a standard programme); the
+    // system data types themselves. The count form answers their number.
+    void DATATYPE_ROOT_ObjectTypeAutoCreateDataTypes(const QString& AObjectType,
+                                                     QList<TYClass_MeasurementDataType*>& AList,
+                                                     const TYClass_MeasurementDescription* ASystem,
+                                                     const TYClass_ObjectTypeDefinitions* ADefs) const;
+    int DATATYPE_ROOT_ObjectTypeAutoCreateDataTypesCount(const QString& AObjectType,
+                                                         const TYClass_MeasurementDescription* ASystem,
+                                                         const TYClass_ObjectTypeDefinitions* ADefs) const;
+    // Whether some investigation type lists the data type (ignoring case).
+    bool INVTYPES_HasDataType(const QString& ADataType) const;
+    // The investigation types (of three characters) of the definitions'
+    // measuring-point tables that this description lacks: the registry type
+    // as Options, the system description's names, else "????????".
+    void INVTYPES_AddObjectsInvTypes(const TYClass_ObjectTypeDefinitions* ADefs,
+                                     const TYClass_MeasurementDescription* ASystem);
 
     // ---- Checks and repairs ----
     void DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs() const;

@@ -290,6 +290,16 @@ TY_Quarvo* TQuarvoTreeView::GetParentClassNode(const QTreeWidgetItem* Node, cons
 
 void TQuarvoTreeView::mousePressEvent(QMouseEvent* Event)
 {
+    if (OnChanging) {
+        // A press on the branch mark only expands; anywhere else on another
+        // node it would make that node current.
+        const QPoint at = Event->position().toPoint();
+        QTreeWidgetItem* node = itemAt(at);
+        if (node && node != currentItem() && at.x() >= visualItemRect(node).left() && !OnChanging()) {
+            Event->accept();
+            return;
+        }
+    }
     if (StateImages() && Event->button() == Qt::LeftButton) {
         QTreeWidgetItem* node = itemAt(Event->position().toPoint());
         const int state = StateIndex(node);
@@ -313,4 +323,19 @@ void TQuarvoTreeView::keyPressEvent(QKeyEvent* Event)
         return;
     }
     QTreeWidget::keyPressEvent(Event);
+}
+
+// ---- Leaving the current node ----
+
+QModelIndex TQuarvoTreeView::moveCursor(CursorAction Action, Qt::KeyboardModifiers Modifiers)
+{
+    const QModelIndex next = QTreeWidget::moveCursor(Action, Modifiers);
+    if (OnChanging && next.isValid() && next != currentIndex() && !OnChanging()) return currentIndex();
+    return next;
+}
+
+void TQuarvoTreeView::keyboardSearch(const QString& Search)
+{
+    if (OnChanging && currentItem() && !OnChanging()) return;
+    QTreeWidget::keyboardSearch(Search);
 }

@@ -76,9 +76,17 @@ public:
     // The nodes in tree order.
     QList<QTreeWidgetItem*> AllNodes() const;
 
+    // ---- Leaving the current node ----
+    // Asked before a click, a navigation key or a typed search moves the
+    // current node to another one; false keeps it. A Qt tree cannot refuse a
+    // change once its selection model has made it, so the question comes first.
+    std::function<bool()> OnChanging;
+    void keyboardSearch(const QString& Search) override;
+
 protected:
     void mousePressEvent(QMouseEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
+    QModelIndex moveCursor(CursorAction Action, Qt::KeyboardModifiers Modifiers) override;
 
 private:
     std::unique_ptr<TYE_ComCtrlTreeViewHandler> FTreeViewHandler;

@@ -7,6 +7,7 @@
 #include "ui/framework/richtext/Quarvo_RichEditRTF.h"
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,0 +1,48 @@
+// The measurement data types of an opened database: the service behind the
+// database's measurement seam (IQuarvoDatabaseServices.h). A database keeps
+// its own measurement description in its system tables (SYS_DATTYPES,
+// SYS_STFGRP, SYS_MESSTRS, SYS_INVTYPES and SYS_INVTABS, the trees in
+// SYS_DATRELAT) and the records of each data type in tables of its own
+// ("MES_" + descriptor + "TAB01"/"TAB02", or "VAL01"/"TXT01"/"DAT01" for the
+// list model); the register of samples is MES_MESREG.
+//
+// A change of a data type runs its DDL first, as a unit of its own, then
+// the system rows in one unit of work: when the rows fail, the tables the
+// call created are dropped again and no row stays.
+#pragma once
+
+#include "data/database/IQuarvoDatabaseServices.h"
+
+#include <functional>
+
+class TYClass_MeasurementDescription;
+
+#define QUARVO_MEASUREMENT_SEAM_OVERRIDE(Result, Name, Params, Args)                                         \
+    Result Name QUARVO_SEAM_WITH_DATABASE Params override;
+
+// Options of MEASUREMENTS_ROOT_AddDataType.
+enum TQuarvoAddDataTypeOption : quint32 {
+    // An SDM data type whose sample table the database cannot hold (too
+    // many columns) may switch to the list model.
+    adto_AllowModelChange = 1u << 0,
+};
+
+class TQuarvoMeasurementDatabaseServices final : public IQuarvoMeasurementServices {
+public:
+    QuarvoPtr<TY_Quarvo> CreateMeasurementDescription(TYClass_Database& Database) override;
+    QUARVO_MEASUREMENT_SEAMS(QUARVO_MEASUREMENT_SEAM_OVERRIDE)
+
+    // The description data types are added from; the global one
+    // (QuarvoMeasurementDescription) while none is set. Not owned.
+    static void SetSystemDescription(TYClass_MeasurementDescription* Description);
+    static TYClass_MeasurementDescription* SystemDescription();
+};
+
+// Start-up: the one service instance registered with the database layer,
+// and removed again at shut-down; the dictionary service then loads the
+// dictionaries of every data type (DICTIONARY_LoadDataTypesDictionaries).
+void RegisterQuarvoMeasurementDatabaseServices();
+void UnregisterQuarvoMeasurementDatabaseServices();
+
+// The dictionaries the parameters of the database's data types name.
+QStringList QuarvoDataTypesDictionaries(TYClass_Database& Database);

@@ -1,0 +1,274 @@
+// Data types travelling between descriptions: a copy added from the
+// catalogue, an extension by the catalogue's parameters, the investigation
+// types that follow them, and a database's description refreshed from the
+// program's. Parameter IDs stay unique over the description, every
+// investigation type that lists a root lists its tree, and none lists a
+// descriptor that names no data type.
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
+
+#include "core/TY_ValueLists.h"
+#include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "foundation/config/TYClass_LocalizeStrings.h"
+#include "model/measurements/model/TYClass_MeasurementDataType.h"
+#include "model/measurements/model/TYClass_MeasurementInvType.h"
+#include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
+#include "model/measurements/model/TYClass_MesPrograms.h"
+#include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+
+#include <algorithm>
+
+TYClass_MeasurementDataType*
+TYClass_MeasurementDescription::DATATYPE_COMPLEX_AddDataType(const TYClass_MeasurementDescription* ASource,
+                                                             const TYClass_MeasurementDataType* ADataType,
+                                                             const QStringList& AFields)
+{
+    return DATATYPE_COMPLEX_AddDataType(ASource, ADataType, AFields, DataTypes());
+}
+
+TYClass_MeasurementDataType* TYClass_MeasurementDescription::DATATYPE_COMPLEX_AddDataType(
+    const TYClass_MeasurementDescription* ASource, const TYClass_MeasurementDataType* ADataType,
+    const QStringList& AFields, TYClass_MeasurementDataTypes* ADestination)
+{
+    if (!ADataType || !ADestination) return nullptr;
+    // The highest ID before the copy joins: its own IDs are replaced.
+    const quint32 last = COMPLEX_PARAMID_GetLast();
+    TYClass_MeasurementDataType* copy = ADestination->AddClassCopyToCollection(ADataType);
+    const std::vector<TYClass_MeasurementDataType*> tree = copy->COMPLEX_GetPointer();
+    if (!AFields.isEmpty())
+        for (TYClass_MeasurementDataType* dt : tree)
+            dt->MeasurementParameterGroups()->MESPARAM_ReduceOnFieldList(AFields);
+    copy->MESPARAM_COMPLEX_PARAMID_ClearAll();
+    copy->MESPARAM_COMPLEX_PARAMID_Actualize(last);
+    for (TYClass_MeasurementDataType* dt : tree)
+        dt->MESPARAM_Changed();
+    DATATYPE_COMPLEX_UpdateInvTypes(ASource, copy);
+    return copy;
+}
+
+void TYClass_MeasurementDescription::DATATYPE_COMPLEX_ExtendDataType(
+    const TYClass_MeasurementDataType* ASource, TYClass_MeasurementDataType* ADestination,
+    const QStringList& AFields, TYClass_FieldDefs* AAdded)
+{
+    if (!ASource || !ADestination) return;
+    quint32 last = std::max<quint32>(COMPLEX_PARAMID_GetLast(), 50000);
+    QList<const TYClass_FieldDef*> candidates;
+    ASource->MeasurementParameterGroups()->ForEachParam(
+        [&](TYClass_MeasurementParameterGroup& group, TYClass_FieldDef& f) {
+            if (AFields.isEmpty() || AFields.contains(f.Field_Name())) candidates.append(&f);
+            Q_UNUSED(group);
+        });
+    TYClass_MeasurementParameterGroups* groups = ADestination->MeasurementParameterGroups();
+    for (const TYClass_FieldDef* f : candidates) {
+        if (ADestination->MESPARAM_DATTYPE_HasField(f->Field_Name())) continue;
+        // The group the field says it belongs to; the source's group is the
+        // one it sits in when its Field_Grp names none.
+        const TYClass_MeasurementParameterGroups* sourceGroups = ASource->MeasurementParameterGroups();
+        const TYClass_MeasurementParameterGroup* sourceGroup = sourceGroups->GROUPS_FindGroup(f->Field_Grp());
+        if (!sourceGroup) sourceGroup = sourceGroups->GROUPS_FindGroupByFieldName(f->Field_Name());
+        if (!sourceGroup) continue;
+        TYClass_MeasurementParameterGroup* target = groups->GROUPS_FindGroup(sourceGroup->Descriptor());
+        if (!target) {
+            target = groups->AddClassCopyToCollection(sourceGroup);
+            target->ParamDefs()->Clear();
+        }
+        TYClass_FieldDef* copy = target->ParamDefs()->AddClassCopyToCollection(f);
+        copy->SetParam_ID(++last);
+        quint16 counter = 0;
+        for (int i = 0; i < target->ParamCount(); ++i)
+            if (const TYClass_FieldDef* p = target->Param(i); p && p != copy)
+                counter = std::max(counter, p->Field_Cnt());
+        copy->SetField_Cnt(quint16(counter + 1));
+        if (AAdded) AAdded->AddClassCopyToCollection(copy);
+    }
+    ADestination->MESPARAM_Changed();
+}
+
+void TYClass_MeasurementDescription::DATATYPE_COMPLEX_UpdateInvTypes(
+    const TYClass_MeasurementDescription* ASource, TYClass_MeasurementDataType* ARoot)
+{
+    if (!ARoot) return;
+    if (ASource) InvTypes()->UpdateInvTypes(ARoot->Descriptor(), *ASource->InvTypes());
+    DATATYPE_COMPLEX_AddSubDataTypesToInvTypes(ARoot);
+}
+
+void TYClass_MeasurementDescription::DATATYPE_COMPLEX_AddSubDataTypesToInvTypes(
+    TYClass_MeasurementDataType* ADataType)
+{
+    if (!ADataType) return;
+    QStringList tree;
+    ADataType->INFO_COMPLEX_GetDescriptors(tree, false);
+    TYClass_MeasurementInvTypes* types = InvTypes();
+    for (int i = 0; i < types->Count(); ++i) {
+        TYClass_MeasurementInvType* type = types->InvType(i);
+        if (!type || !type->HasDataType(ADataType->Descriptor())) continue;
+        for (const QString& desc : tree)
+            if (!type->HasDataType(desc)) type->DataTypes()->AddString(desc);
+    }
+}
+
+void TYClass_MeasurementDescription::DESCRIPTION_AddSystemDataTypeParameters(
+    const TYClass_ObjectTypeDefinitions* ADefs)
+{
+    DESCRIPTION_AddSystemDataTypeParameters(ADefs, QuarvoMeasurementDescription());
+}
+
+void TYClass_MeasurementDescription::DESCRIPTION_AddSystemDataTypeParameters(
+    const TYClass_ObjectTypeDefinitions* ADefs, const TYClass_MeasurementDescription* ASystem)
+{
+    ForEachDataType([&](TYClass_MeasurementDataType& dt) {
+        const qint32 id = DATATYPE_COMPLEX_Language(dt.Descriptor(), ADefs);
+        const TResourceLanguage language = id < 0 ? ystr_automatic : TResourceLanguage(id);
+        const TYClass_MeasurementDataType* system =
+            ASystem && ASystem != this ? ASystem->DATATYPE_COMPLEX_FindDataType(dt.Descriptor()) : nullptr;
+        if (system) {
+            if (system->DisplayName_LocalizeStrings()->Count() > 0)
+                dt.DisplayName_LocalizeStrings()->AssignClass(system->DisplayName_LocalizeStrings());
+            dt.OPTIONS_AssignSystemOptionsToDatabase(system);
+        }
+        dt.MeasurementParameterGroups()->ForEachParam(
+            [&](TYClass_MeasurementParameterGroup&, TYClass_FieldDef& f) {
+                const TYClass_FieldDef* source =
+                    system ? system->MESPARAM_DATTYPE_FindFieldDef(f.Field_Name()) : nullptr;
+                f.PrepareLocalizeStrings(source, language);
+                f.AssignSystemParameterViews(source);
+            });
+        return true;
+    });
+    if (!ASystem || ASystem == this) return;
+    for (int i = 0; i < InvTypes()->Count(); ++i)
+        if (TYClass_MeasurementInvType* type = InvTypes()->InvType(i))
+            if (const TYClass_MeasurementInvType* source =
+                    ASystem->InvTypes()->FindInvType(type->Descriptor()))
+                if (source->DisplayName_LocalizeStrings()->Count() > 0)
+                    type->DisplayName_LocalizeStrings()->AssignClass(source->DisplayName_LocalizeStrings());
+}
+
+// ---- Investigation types and object types ---------------------------------------------------
+
+void TYClass_MeasurementDescription::DATATYPE_COMPLEX_AddInvType(TYClass_MeasurementDataType* ADataType,
+                                                                 TYClass_MeasurementInvType* AInvType)
+{
+    if (!ADataType || !AInvType) return;
+    QStringList tree;
+    ADataType->INFO_COMPLEX_GetDescriptors(tree, true);
+    for (const QString& desc : tree)
+        if (!AInvType->HasDataType(desc)) AInvType->DataTypes()->AddString(desc);
+}
+
+void TYClass_MeasurementDescription::DATATYPE_COMPLEX_DeleteInvType(TYClass_MeasurementDataType* ADataType,
+                                                                    TYClass_MeasurementInvType* AInvType)
+{
+    if (!ADataType || !AInvType) return;
+    QStringList tree;
+    ADataType->INFO_COMPLEX_GetDescriptors(tree, true);
+    TYClass_StringList* list = AInvType->DataTypes();
+    for (const QString& desc : tree) {
+        const int at = list->IndexOfString(desc, true);
+        if (at >= 0) list->AtFree(at);
+    }
+}
+
+void TYClass_MeasurementDescription::DATATYPE_COMPLEX_ObjectTypesDataTypes(
+    const TYClass_ObjectTypeDefinitions* ADefs, const QStringList& AObjectTypes, QStringList& AList) const
+{
+    if (!ADefs) ADefs = QuarvoObjectTypeDefinitions();
+    if (!ADefs) return;
+    QStringList invTypes;
+    ADefs->GetObjectInvTypes(AObjectTypes, invTypes);
+    for (const QString& invType : invTypes) {
+        const TYClass_MeasurementInvType* type = InvTypes()->FindInvType(invType);
+        if (!type) continue;
+        const TYClass_StringList* list = type->DataTypes();
+        for (int i = 0; i < list->Count(); ++i) {
+            const QString desc = list->GetString(i);
+            if (DATATYPE_COMPLEX_FindDataType(desc) && !AList.contains(desc)) AList.append(desc);
+        }
+    }
+}
+
+void TYClass_MeasurementDescription::DATATYPE_COMPLEX_ObjectTypesDataTypes(
+    const TYClass_ObjectTypeDefinitions* ADefs, const QString& AObjectType, QStringList& AList) const
+{
+    DATATYPE_COMPLEX_ObjectTypesDataTypes(ADefs, QStringList{AObjectType}, AList);
+}
+
+void TYClass_MeasurementDescription::DATATYPE_ROOT_ObjectTypesDataTypes(
+    const TYClass_ObjectTypeDefinitions* ADefs, const QString& AObjectType, QStringList& AList) const
+{
+    QStringList all;
+    DATATYPE_COMPLEX_ObjectTypesDataTypes(ADefs, AObjectType, all);
+    for (const QString& desc : all)
+        if (DATATYPE_ROOT_FindDataType(desc) && !AList.contains(desc)) AList.append(desc);
+}
+
+int TYClass_MeasurementDescription::DATATYPE_ROOT_ObjectTypesDataTypesCount(
+    const TYClass_ObjectTypeDefinitions* ADefs, const QString& AObjectType) const
+{
+    QStringList list;
+    DATATYPE_ROOT_ObjectTypesDataTypes(ADefs, AObjectType, list);
+    return int(list.size());
+}
+
+void TYClass_MeasurementDescription::DATATYPE_ROOT_ObjectTypeAutoCreateDataTypes(
+    const QString& AObjectType, QList<TYClass_MeasurementDataType*>& AList,
+    const TYClass_MeasurementDescription* ASystem, const TYClass_ObjectTypeDefinitions* ADefs) const
+{
+    AList.clear();
+    if (!ASystem) return;
+    QStringList roots;
+    ASystem->DATATYPE_ROOT_ObjectTypesDataTypes(ADefs, AObjectType, roots);
+    for (const QString& desc : roots) {
+        if (DATATYPE_ROOT_FindDataType(desc)) continue;
+        TYClass_MeasurementDataType* dt = ASystem->DATATYPE_ROOT_FindDataType(desc);
+        if (dt && (dt->Option_AutoCreate() || dt->MESPROGRAM_GetStandard())) AList.append(dt);
+    }
+}
+
+int TYClass_MeasurementDescription::DATATYPE_ROOT_ObjectTypeAutoCreateDataTypesCount(
+    const QString& AObjectType, const TYClass_MeasurementDescription* ASystem,
+    const TYClass_ObjectTypeDefinitions* ADefs) const
+{
+    QList<TYClass_MeasurementDataType*> list;
+    DATATYPE_ROOT_ObjectTypeAutoCreateDataTypes(AObjectType, list, ASystem, ADefs);
+    return int(list.size());
+}
+
+bool TYClass_MeasurementDescription::INVTYPES_HasDataType(const QString& ADataType) const
+{
+    const TYClass_MeasurementInvTypes* types = InvTypes();
+    for (int i = 0; i < types->Count(); ++i)
+        if (const TYClass_MeasurementInvType* type = types->InvType(i))
+            if (type->DataTypes()->IndexOfString(ADataType, true) >= 0) return true;
+    return false;
+}
+
+void TYClass_MeasurementDescription::INVTYPES_AddObjectsInvTypes(
+    const TYClass_ObjectTypeDefinitions* ADefs, const TYClass_MeasurementDescription* ASystem)
+{
+    if (!ADefs) return;
+    TDefinitionsDataStructures structures = ADefs->DefinitionsDataStructures();
+    while (structures.MoveNext()) {
+        const TYClass_TableStructure* s = structures.Current();
+        if (!s) continue;
+        const QString invType = s->Description()->Tab_InvestigationType().trimmed();
+        if (invType.size() != 3 || InvTypes()->FindInvType(invType)) continue;
+        // The register the table type stands for.
+        TMesPointRegType regType = mprt_Unknown;
+        for (TMesPointRegType r : {mprt_LocReg, mprt_FilReg, mprt_PrbReg})
+            if (MesPointRegTabType(r) == s->Description()->Tab_Type()) regType = r;
+        if (regType == mprt_Unknown) continue;
+        auto* type = InvTypes()->AddClassToCollection<TYClass_MeasurementInvType>();
+        type->SetDescriptor(invType);
+        type->SetOptions(quint32(regType));
+        const TYClass_MeasurementInvType* known =
+            ASystem ? ASystem->InvTypes()->FindInvType(invType) : nullptr;
+        if (known && known->DisplayName_LocalizeStrings()->Count() > 0)
+            type->DisplayName_LocalizeStrings()->AssignClass(known->DisplayName_LocalizeStrings());
+        else
+            type->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("????????"));
+    }
+}
