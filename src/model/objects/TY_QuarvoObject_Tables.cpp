@@ -518,7 +518,8 @@ bool TYClass_QuarvoObject::TABLES_DrawQuarvoClass(const QString& ADataSource, QP
     if (!table || table->EmptyTableClassData()) return false;
     TY_Quarvo* data = table->GetTableClassData();
     if (!data->HasClassEditPreview()) return false;
-    data->DrawClassEditPreview(APainter, ARect, 2);
+    // Options 2: the preview drawn for a graphic.
+    data->DrawClassEditPreview(&APainter, ARect, TTY_ClassPreviewOptions(tycpro_Graphic));
     return true;
 }
 
