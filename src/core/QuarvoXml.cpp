@@ -6,7 +6,18 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
+#include <libxslt/extensions.h>
+#include <libxslt/extra.h>
+#include <libxslt/security.h>
+#include <libxslt/transform.h>
+#include <libxslt/xslt.h>
+#include <libxslt/xsltInternals.h>
+#include <libxslt/xsltutils.h>
 
+#include <QStringList>
+
+#include <cstdarg>
+#include <cstdio>
 #include <mutex>
 
 namespace {
@@ -173,6 +184,18 @@ void RefuseEntityDecl(void* context, const xmlChar* name, int, const xmlChar*, c
 void RefuseUnparsedEntityDecl(void* context, const xmlChar* name, const xmlChar*, const xmlChar*,
                               const xmlChar*)
 {
+    RefuseEntity(context, name);
+}
+
+// Internal entities of a style sheet are kept; external ones are refused.
+void RefuseExternalEntityDecl(void* context, const xmlChar* name, int type, const xmlChar* publicId,
+                              const xmlChar* systemId, xmlChar* content)
+{
+    if (type == XML_INTERNAL_GENERAL_ENTITY || type == XML_INTERNAL_PARAMETER_ENTITY ||
+        type == XML_INTERNAL_PREDEFINED_ENTITY) {
+        xmlSAX2EntityDecl(context, name, type, publicId, systemId, content);
+        return;
+    }
     RefuseEntity(context, name);
 }
 
@@ -420,4 +443,240 @@ QByteArray TQuarvoXmlDocument::SaveToBytes() const {
 
 QString TQuarvoXmlDocument::SaveToText() const {
     return DeclaredText(Dump(FDoc, "UTF-8"), Encoding());
+}
+
+// ---- TQuarvoXslStyleSheet ---------------------------------------------------------------
+
+namespace {
+
+// What libxml2 and libxslt report while one sheet is compiled or applied on
+// this thread; the security callbacks and the error functions write here.
+struct TXslErrorCollector {
+    QStringList Messages;
+    bool Denied = false;
+};
+
+thread_local TXslErrorCollector* tXslCollector = nullptr;
+
+void CollectXslMessage(void* context, const char* format, ...)
+{
+    auto* collector = static_cast<TXslErrorCollector*>(context);
+    if (!collector) collector = tXslCollector;
+    if (!collector) return;
+    char buffer[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    // libxslt writes one message in pieces; a piece without line break
+    // continues the last message.
+    QString piece = QString::fromUtf8(buffer);
+    if (!collector->Messages.isEmpty() && !collector->Messages.last().endsWith(u'\n'))
+        collector->Messages.last() += piece;
+    else
+        collector->Messages.append(piece);
+}
+
+// Every access outside the document is refused and remembered, so that a
+// transform that tried one fails even where libxslt itself would go on with
+// an empty result.
+int DenyXslAccess(xsltSecurityPrefsPtr, xsltTransformContextPtr, const char* value)
+{
+    if (TXslErrorCollector* collector = tXslCollector) {
+        collector->Denied = true;
+        collector->Messages.append(
+            QStringLiteral("access to \"%1\" denied: style sheets may not read or write files or reach the "
+                           "network\n")
+                .arg(QString::fromUtf8(value ? value : "")));
+    }
+    return 0;
+}
+
+const xmlChar kMsxslNamespace[] = "urn:schemas-microsoft-com:xslt";
+
+xsltSecurityPrefsPtr XslSecurityPrefs()
+{
+    static xsltSecurityPrefsPtr prefs = [] {
+        EnsureLibXml();
+        xsltInit();
+        xsltSecurityPrefsPtr p = xsltNewSecurityPrefs();
+        for (xsltSecurityOption option : {XSLT_SECPREF_READ_FILE, XSLT_SECPREF_WRITE_FILE,
+                                          XSLT_SECPREF_CREATE_DIRECTORY, XSLT_SECPREF_READ_NETWORK,
+                                          XSLT_SECPREF_WRITE_NETWORK})
+            xsltSetSecurityPrefs(p, option, DenyXslAccess);
+        // The defaults govern xsl:import and xsl:include while compiling,
+        // where no transform context exists yet.
+        xsltSetDefaultSecurityPrefs(p);
+        // Sheets written for processors with the msxsl extensions build node sets with
+        // msxsl:node-set, which is libxslt's own node-set function.
+        xsltRegisterExtModuleFunction(reinterpret_cast<const xmlChar*>("node-set"), kMsxslNamespace,
+                                      xsltFunctionNodeSet);
+        return p;
+    }();
+    return prefs;
+}
+
+// libxslt's generic error function is process-wide: compiles take turns.
+std::mutex& XslCompileMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+// Collects into the collector for as long as it lives.
+class TXslErrorScope {
+public:
+    explicit TXslErrorScope(TXslErrorCollector& Collector)
+        : FPrevious(tXslCollector), FPreviousFunc(xmlGenericError), FPreviousContext(xmlGenericErrorContext)
+    {
+        tXslCollector = &Collector;
+        xmlSetGenericErrorFunc(&Collector, CollectXslMessage);
+    }
+    ~TXslErrorScope()
+    {
+        xmlSetGenericErrorFunc(FPreviousContext, FPreviousFunc);
+        tXslCollector = FPrevious;
+    }
+    TXslErrorScope(const TXslErrorScope&) = delete;
+    TXslErrorScope& operator=(const TXslErrorScope&) = delete;
+
+private:
+    TXslErrorCollector* FPrevious;
+    xmlGenericErrorFunc FPreviousFunc;
+    void* FPreviousContext;
+};
+
+QString XslErrorText(const TXslErrorCollector& Collector, const QString& Fallback)
+{
+    QStringList lines;
+    for (const QString& m : Collector.Messages)
+        if (!m.trimmed().isEmpty()) lines.append(m.trimmed());
+    return lines.isEmpty() ? Fallback : lines.join(u'\n');
+}
+
+bool UsesMsxslScript(const xmlNode* n)
+{
+    for (; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE) continue;
+        if (n->ns && n->ns->href && xmlStrEqual(n->ns->href, kMsxslNamespace) &&
+            xmlStrEqual(n->name, reinterpret_cast<const xmlChar*>("script")))
+            return true;
+        if (UsesMsxslScript(n->children)) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TQuarvoXslStyleSheet::~TQuarvoXslStyleSheet()
+{
+    if (FSheet) xsltFreeStylesheet(FSheet);
+}
+
+TQuarvoXslStyleSheet::TQuarvoXslStyleSheet(TQuarvoXslStyleSheet&& other) noexcept : FSheet(other.FSheet)
+{
+    other.FSheet = nullptr;
+}
+
+TQuarvoXslStyleSheet& TQuarvoXslStyleSheet::operator=(TQuarvoXslStyleSheet&& other) noexcept
+{
+    if (this != &other) {
+        if (FSheet) xsltFreeStylesheet(FSheet);
+        FSheet = other.FSheet;
+        other.FSheet = nullptr;
+    }
+    return *this;
+}
+
+TQuarvoXslStyleSheet TQuarvoXslStyleSheet::ParseText(const QString& Text)
+{
+    XslSecurityPrefs();
+    const QByteArray utf8 = Text.toUtf8();
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    if (!ctxt || !ctxt->sax) {
+        if (ctxt) xmlFreeParserCtxt(ctxt);
+        throw EXmlError(QStringLiteral("Out of memory while parsing a style sheet"));
+    }
+    // Sheets may name characters through internal entities, which are
+    // replaced; an external entity would read a file or the network, so its
+    // declaration ends the parse. No DTD is fetched.
+    TEntityRefusal refusal;
+    ctxt->_private = &refusal;
+    ctxt->sax->entityDecl = RefuseExternalEntityDecl;
+    ctxt->sax->unparsedEntityDecl = RefuseUnparsedEntityDecl;
+    const int options = XML_PARSE_NONET | XML_PARSE_NOENT | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    xmlDocPtr doc = xmlCtxtReadMemory(ctxt, utf8.constData(), int(utf8.size()), nullptr, "UTF-8", options);
+    if (refusal.Declared) {
+        if (doc) xmlFreeDoc(doc);
+        xmlFreeParserCtxt(ctxt);
+        throw EXmlError(QStringLiteral("The style sheet declares the external entity \"%1\" (line %2); style "
+                                       "sheets may not read files or reach the network")
+                            .arg(refusal.Name)
+                            .arg(refusal.Line));
+    }
+    if (!doc || !ctxt->wellFormed) {
+        if (doc) xmlFreeDoc(doc);
+        try {
+            RaiseParseError(ctxt);
+        } catch (...) {
+            xmlFreeParserCtxt(ctxt);
+            throw;
+        }
+    }
+    xmlFreeParserCtxt(ctxt);
+    if (UsesMsxslScript(xmlDocGetRootElement(doc))) {
+        xmlFreeDoc(doc);
+        throw EXmlError(QStringLiteral("The style sheet uses msxsl:script; script blocks cannot be run here"));
+    }
+    TXslErrorCollector collector;
+    xsltStylesheetPtr sheet = nullptr;
+    {
+        const std::lock_guard<std::mutex> lock(XslCompileMutex());
+        const TXslErrorScope scope(collector);
+        const xmlGenericErrorFunc previousFunc = xsltGenericError;
+        void* const previousContext = xsltGenericErrorContext;
+        xsltSetGenericErrorFunc(&collector, CollectXslMessage);
+        sheet = xsltParseStylesheetDoc(doc);
+        xsltSetGenericErrorFunc(previousContext, previousFunc);
+    }
+    // A sheet that failed to compile leaves the document to the caller; one
+    // that compiled with errors owns it.
+    if (!sheet) {
+        xmlFreeDoc(doc);
+        throw EXmlError(XslErrorText(collector, QStringLiteral("The style sheet could not be compiled")));
+    }
+    if (sheet->errors > 0 || collector.Denied) {
+        xsltFreeStylesheet(sheet);
+        throw EXmlError(XslErrorText(collector, QStringLiteral("The style sheet could not be compiled")));
+    }
+    return TQuarvoXslStyleSheet(sheet);
+}
+
+QString TQuarvoXslStyleSheet::TransformToText(const TQuarvoXmlDocument& Document) const
+{
+    if (!FSheet || !Document.FDoc) throw EXmlError(QStringLiteral("No style sheet or no document to transform"));
+    TXslErrorCollector collector;
+    const TXslErrorScope scope(collector);
+    xsltTransformContextPtr ctxt = xsltNewTransformContext(FSheet, Document.FDoc);
+    if (!ctxt) throw EXmlError(QStringLiteral("Out of memory while transforming XML"));
+    xsltSetCtxtSecurityPrefs(XslSecurityPrefs(), ctxt);
+    xsltSetTransformErrorFunc(ctxt, &collector, CollectXslMessage);
+    xmlDocPtr result = xsltApplyStylesheetUser(FSheet, Document.FDoc, nullptr, nullptr, nullptr, ctxt);
+    const bool failed = !result || ctxt->state != XSLT_STATE_OK || collector.Denied;
+    xsltFreeTransformContext(ctxt);
+    if (failed) {
+        if (result) xmlFreeDoc(result);
+        throw EXmlError(XslErrorText(collector, QStringLiteral("The style sheet could not be applied")));
+    }
+    xmlChar* text = nullptr;
+    int size = 0;
+    const int saved = xsltSaveResultToString(&text, &size, result, FSheet);
+    xmlFreeDoc(result);
+    if (saved < 0) {
+        if (text) xmlFree(text);
+        throw EXmlError(QStringLiteral("The result of the style sheet could not be written"));
+    }
+    const QString out = text ? QString::fromUtf8(reinterpret_cast<const char*>(text), size) : QString();
+    if (text) xmlFree(text);
+    return out;
 }

@@ -14,6 +14,7 @@
 
 struct _xmlDoc;
 struct _xmlNode;
+struct _xsltStylesheet;
 
 // The error of a document that does not parse, with libxml2's message and
 // the line of the fault.
@@ -119,6 +120,36 @@ public:
     QString SaveToText() const;
 
 private:
+    friend class TQuarvoXslStyleSheet;
     explicit TQuarvoXmlDocument(_xmlDoc* doc) : FDoc(doc) {}
     _xmlDoc* FDoc = nullptr;
+};
+
+// A compiled XSLT 1.0 style sheet. Style sheets come from configuration files
+// that updates copy in, so they run with no access to anything outside the
+// document: reading and writing files, creating folders and the network are
+// refused, while parsing and while transforming. "msxsl:node-set" works as
+// libxslt's own node-set function; "msxsl:script" cannot run here and is
+// refused when the sheet is compiled. A compiled sheet is immutable and may
+// be applied again and again.
+class TQuarvoXslStyleSheet {
+public:
+    ~TQuarvoXslStyleSheet();
+    TQuarvoXslStyleSheet(TQuarvoXslStyleSheet&& other) noexcept;
+    TQuarvoXslStyleSheet& operator=(TQuarvoXslStyleSheet&& other) noexcept;
+    TQuarvoXslStyleSheet(const TQuarvoXslStyleSheet&) = delete;
+    TQuarvoXslStyleSheet& operator=(const TQuarvoXslStyleSheet&) = delete;
+
+    // Parses and compiles the sheet: no network, no DTD loading, no entity
+    // substitution. EXmlError with libxml2's or libxslt's messages.
+    static TQuarvoXslStyleSheet ParseText(const QString& Text);
+
+    // The whole output of the sheet applied to the document's node, as text
+    // (as the sheet's xsl:output writes it). EXmlError with libxslt's messages
+    // when the transform fails or tries to reach outside the document.
+    QString TransformToText(const TQuarvoXmlDocument& Document) const;
+
+private:
+    explicit TQuarvoXslStyleSheet(_xsltStylesheet* sheet) : FSheet(sheet) {}
+    _xsltStylesheet* FSheet = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -189,3 +190,171 @@ TEST(QuarvoXml, NodeKindsAndText) {
 }
 
 } // namespace
+
+// ---- XSLT ------------------------------------------------------------------------------
+
+namespace {
+
+QString XslSheet(const QString& Body, const QString& Namespaces = QString())
+{
+    return QStringLiteral("<xsl:stylesheet version=\"1.0\" "
+                          "xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\" %1>"
+                          "<xsl:output method=\"text\" encoding=\"UTF-8\"/>%2</xsl:stylesheet>")
+        .arg(Namespaces, Body);
+}
+
+TQuarvoXmlDocument XslInput()
+{
+    TQuarvoXmlDocument doc;
+    TQuarvoXmlNode root = doc.DocumentNode().AddElement(QStringLiteral("MAINLAYER"));
+    root.SetAttribute(QStringLiteral("To"), QStringLiteral("2.50"));
+    root.AddElement(QStringLiteral("CONTENT")).SetAttribute(QStringLiteral("Value"), QStringLiteral("Sand <&\""));
+    root.AddElement(QStringLiteral("CONTENT")).SetAttribute(QStringLiteral("Value"), QStringLiteral("grau"));
+    return doc;
+}
+
+QString WriteSecret(const QTemporaryDir& Dir)
+{
+    const QString secret = Dir.filePath(QStringLiteral("secret.txt"));
+    QFile f(secret);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<r>SECRET</r>");
+    return secret;
+}
+
+} // namespace
+
+TEST(QuarvoXsl, CompiledSheetTransformsAgainAndAgain)
+{
+    const TQuarvoXslStyleSheet sheet = TQuarvoXslStyleSheet::ParseText(XslSheet(QStringLiteral(
+        "<xsl:template match=\"/MAINLAYER\"><xsl:for-each select=\"CONTENT\"><xsl:value-of select=\"@Value\"/>"
+        "<xsl:text>, </xsl:text></xsl:for-each><xsl:text>bis </xsl:text><xsl:value-of select=\"@To\"/>"
+        "</xsl:template>")));
+    const TQuarvoXmlDocument input = XslInput();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(sheet.TransformToText(input), QStringLiteral("Sand <&\", grau, bis 2.50"));
+}
+
+TEST(QuarvoXsl, MalformedSheetsAndTransformErrorsCarryTheLibraryMessages)
+{
+    struct TCase {
+        const char* Name;
+        QString Sheet;
+        const char* Fragment;  // in the message
+        bool AtTransform;
+    };
+    const TCase cases[] = {
+        {"not XML", QStringLiteral("<xsl:stylesheet"), "", false},
+        {"no sheet", QStringLiteral("<root/>"), "", false},
+        {"bad XPath", XslSheet(QStringLiteral("<xsl:template match=\"/\"><xsl:value-of select=\"((\"/></xsl:template>")),
+         "", false},
+        {"terminating message",
+         XslSheet(QStringLiteral("<xsl:template match=\"/\"><xsl:message terminate=\"yes\">STOP</xsl:message>"
+                                 "</xsl:template>")),
+         "STOP", true},
+        {"unknown function",
+         XslSheet(QStringLiteral("<xsl:template match=\"/\"><xsl:value-of select=\"x:nope()\"/></xsl:template>"),
+                  QStringLiteral("xmlns:x=\"urn:x\"")),
+         "", true},
+    };
+    const TQuarvoXmlDocument input = XslInput();
+    for (const TCase& c : cases) {
+        try {
+            const TQuarvoXslStyleSheet sheet = TQuarvoXslStyleSheet::ParseText(c.Sheet);
+            EXPECT_TRUE(c.AtTransform) << c.Name << " compiled";
+            sheet.TransformToText(input);
+            ADD_FAILURE() << c.Name << " transformed";
+        } catch (const EXmlError& e) {
+            EXPECT_FALSE(e.Message().isEmpty()) << c.Name;
+            EXPECT_TRUE(e.Message().contains(QLatin1String(c.Fragment))) << c.Name << ": " << e.Message().toStdString();
+        }
+    }
+}
+
+// Style sheets come from configuration files that updates copy in: they may
+// not write files, read files or reach the network.
+TEST(QuarvoXsl, SheetsCannotReachFilesOrTheNetwork)
+{
+    QTemporaryDir dir;
+    const QString secret = WriteSecret(dir);
+    const QString written = dir.filePath(QStringLiteral("written.txt"));
+    const QString madeDir = dir.filePath(QStringLiteral("sub/written.txt"));
+    const QString url = QUrl::fromLocalFile(secret).toString();
+    const QString sheets[] = {
+        XslSheet(QStringLiteral("<xsl:template match=\"/\"><exsl:document href=\"%1\" method=\"text\">X"
+                                "</exsl:document></xsl:template>")
+                     .arg(written),
+                 QStringLiteral("xmlns:exsl=\"http://exslt.org/common\" extension-element-prefixes=\"exsl\"")),
+        XslSheet(QStringLiteral("<xsl:template match=\"/\"><xsl:document href=\"%1\" method=\"text\">X"
+                                "</xsl:document></xsl:template>")
+                     .arg(madeDir)),
+        XslSheet(QStringLiteral("<xsl:template match=\"/\"><redirect:write file=\"%1\">X</redirect:write>"
+                                "</xsl:template>")
+                     .arg(written),
+                 QStringLiteral("xmlns:redirect=\"org.apache.xalan.xslt.extensions.Redirect\" "
+                                "extension-element-prefixes=\"redirect\"")),
+        XslSheet(QStringLiteral("<xsl:template match=\"/\"><xsl:value-of select=\"document('%1')\"/>"
+                                "</xsl:template>")
+                     .arg(url)),
+        XslSheet(QStringLiteral("<xsl:template match=\"/\"><xsl:value-of select=\"document('%1')\"/>"
+                                "</xsl:template>")
+                     .arg(secret)),
+        XslSheet(QStringLiteral("<xsl:template match=\"/\"><xsl:value-of select=\"document('http://127.0.0.1:9/x')\"/>"
+                                "</xsl:template>")),
+        XslSheet(QStringLiteral("<xsl:include href=\"%1\"/>").arg(url)),
+    };
+    const TQuarvoXmlDocument input = XslInput();
+    for (const QString& text : sheets) {
+        QString out;
+        try {
+            out = TQuarvoXslStyleSheet::ParseText(text).TransformToText(input);
+            ADD_FAILURE() << "ran: " << text.toStdString();
+        } catch (const EXmlError& e) {
+            EXPECT_FALSE(e.Message().isEmpty());
+        }
+        EXPECT_FALSE(out.contains(QStringLiteral("SECRET")));
+        EXPECT_FALSE(QFile::exists(written)) << text.toStdString();
+        EXPECT_FALSE(QFile::exists(madeDir)) << text.toStdString();
+    }
+}
+
+// A sheet may name characters through internal entities; an external entity
+// is never read, the sheet is refused.
+TEST(QuarvoXsl, ExternalEntitiesOfASheetAreNeverRead)
+{
+    QTemporaryDir dir;
+    const QString secret = WriteSecret(dir);
+    for (const QString& where : {QUrl::fromLocalFile(secret).toString(), secret}) {
+        const QString text = QStringLiteral("<!DOCTYPE xsl:stylesheet [<!ENTITY e SYSTEM \"%1\">]>").arg(where) +
+                             XslSheet(QStringLiteral("<xsl:template match=\"/\">&e;</xsl:template>"));
+        try {
+            const QString out = TQuarvoXslStyleSheet::ParseText(text).TransformToText(XslInput());
+            ADD_FAILURE() << "ran: " << out.toStdString();
+        } catch (const EXmlError& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("\"e\""))) << e.Message().toStdString();
+            EXPECT_FALSE(e.Message().contains(QStringLiteral("SECRET")));
+        }
+    }
+    const QString internal = QStringLiteral("<!DOCTYPE xsl:stylesheet [<!ENTITY nbsp \"&#160;\">]>") +
+                             XslSheet(QStringLiteral("<xsl:template match=\"/\">a&nbsp;b</xsl:template>"));
+    EXPECT_EQ(TQuarvoXslStyleSheet::ParseText(internal).TransformToText(XslInput()), QStringLiteral("a\u00A0b"));
+}
+
+TEST(QuarvoXsl, MsxslNodeSetWorksAndScriptsAreRefused)
+{
+    const QString ns = QStringLiteral("xmlns:msxsl=\"urn:schemas-microsoft-com:xslt\"");
+    const TQuarvoXslStyleSheet sheet = TQuarvoXslStyleSheet::ParseText(XslSheet(
+        QStringLiteral("<xsl:variable name=\"v\"><a/><a/><a/></xsl:variable>"
+                       "<xsl:template match=\"/\"><xsl:value-of select=\"count(msxsl:node-set($v)/a)\"/></xsl:template>"),
+        ns));
+    EXPECT_EQ(sheet.TransformToText(XslInput()), QStringLiteral("3"));
+    try {
+        TQuarvoXslStyleSheet::ParseText(XslSheet(
+            QStringLiteral("<msxsl:script language=\"JScript\" implements-prefix=\"u\">function f(){}</msxsl:script>"
+                           "<xsl:template match=\"/\">x</xsl:template>"),
+            ns + QStringLiteral(" xmlns:u=\"urn:u\"")));
+        ADD_FAILURE() << "a script block compiled";
+    } catch (const EXmlError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("msxsl:script"))) << e.Message().toStdString();
+    }
+}

@@ -238,6 +238,11 @@ public:
         return InitQuarvoClass(T::QClass, Ident, ASortID);
     }
     TY_Quarvo* InitVariantQuarvoClass(quint8 Ident);
+    // A declared child whose class (ClassID) comes with a later library: once
+    // that class is registered, as InitQuarvoClass; until then a stored child
+    // is kept as its generic node (written back with its stored class ID) and
+    // a new object gets none (null).
+    TY_Quarvo* InitKeptQuarvoClass(quint16 ClassID, quint8 Ident, qint32 ASortID = -1);
     void LoadClassCollection(const TY_ClassInfo& Class);
     void InitPropertyCollection(TPropTag PropertyClass);
     bool LoaderHasClass(quint8 Ident) const;

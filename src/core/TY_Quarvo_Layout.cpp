@@ -84,6 +84,22 @@ TY_Quarvo* TY_Quarvo::InitVariantQuarvoClass(quint8 Ident)
     return child;
 }
 
+TY_Quarvo* TY_Quarvo::InitKeptQuarvoClass(quint16 ClassID, quint8 Ident, qint32 ASortID)
+{
+    if (TY_ClassInfo* cls = QuarvoClassRegistry().GetQuarvoClass(ClassID)) {
+        InitQuarvoClass(*cls, Ident, ASortID);
+        return GetChild(Ident);
+    }
+    const TY_QuarvoLoaded* node = FLoadedQuarvo ? AsLoadedNode(FLoadedQuarvo->GetObject(Ident)) : nullptr;
+    if (!node) return nullptr;
+    // The stored data stays whole until its class can read it.
+    QuarvoPtr<TY_Quarvo> p = node->CreateCopy();
+    p->ParentQuarvo = this;
+    p->Ident = Ident;
+    if (ASortID != -1) p->SortID = ASortID;
+    return static_cast<TY_Quarvo*>(Insert(std::move(p)));
+}
+
 void TY_Quarvo::LoadClassCollection(const TY_ClassInfo& Class)
 {
     // The one place a collection names its item class: adding, the editors

@@ -114,6 +114,18 @@ void TYClass_IDList::InitProperties()
 {
     inherited::InitProperties();
     InitItems(QItems);
+    // Some older writers stored the IDs as 16-bit words: they are IDs all
+    // the same, read in their stored order.
+    const TY_QuarvoLoaded* loaded = LoadedQuarvo();
+    if (!loaded) return;
+    bool hasWords = false;
+    for (const TY_Object* item : loaded->Items())
+        hasWords = hasWords || item->Tag() == ptWord16;
+    if (!hasWords) return;
+    FreeAll();
+    for (const TY_Object* item : loaded->Items())
+        if (item->Tag() == ptWord16 || item->Tag() == ptWord32)
+            AddID(quint32(static_cast<const TY_Property*>(item)->AsInt64()));
 }
 
 void TYClass_IDList::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)

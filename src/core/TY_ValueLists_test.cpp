@@ -157,6 +157,34 @@ TEST_F(ValueLists, SeparatedIDs)
     EXPECT_EQ(ids->GetSeparatedIDs(QLatin1Char(',')), QString());
 }
 
+// Older writers kept some ID lists as 16-bit words.
+TEST_F(ValueLists, IDListStoredAsWordsReadsItsIDs)
+{
+    const quint16 classID = ids->GetQuarvoClassRegGUID();
+    QByteArray bytes;
+    bytes += char(ptObject);
+    bytes += char(0);
+    bytes += char(classID & 0xFF);
+    bytes += char(classID >> 8);
+    bytes += QByteArray("\x03\x00\x00\x00", 4);
+    for (quint16 id : {quint16(7), quint16(65535), quint16(3)}) {
+        bytes += char(ptWord16);
+        bytes += char(0);
+        bytes += char(id & 0xFF);
+        bytes += char(id >> 8);
+    }
+    TQuarvoStream s(bytes);
+    ids->LoadQuarvoClassFromStream(s);
+    EXPECT_EQ(ids->IDs(), L({7, 65535, 3}));
+    // Written back as 32-bit IDs.
+    TQuarvoStream out;
+    ids->SaveQuarvoClassToStream(out);
+    auto again = TY_Quarvo::CreateRoot<TYClass_IDList>();
+    out.SetPosition(0);
+    again->LoadQuarvoClassFromStream(out);
+    EXPECT_EQ(again->IDs(), L({7, 65535, 3}));
+}
+
 TEST_F(ValueLists, IDListOperations)
 {
     ids->AddIDs({4, 8, 4});

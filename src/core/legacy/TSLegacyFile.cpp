@@ -6,6 +6,7 @@
 #include "core/legacy/LTO_LocTypes.h"
 #include "core/legacy/LTO_Masks.h"
 #include "core/legacy/SV_ImExFilters.h"
+#include "core/legacy/SV_LayerQueries.h"
 #include "core/legacy/TColl.h"
 #include "core/legacy/WBO_Dictionaries.h"
 
@@ -61,4 +62,5 @@ void RegisterLegacyStreamClasses()
     RegisterLegacyImExFilterClasses();
     RegisterLegacyDictionaryClasses();
     RegisterLegacyMeasurementClasses();
+    RegisterLegacyLayerQueryClasses();
 }

@@ -236,6 +236,16 @@ public:
         Q_UNUSED(Descriptor);
         return false;
     }
+    // The table structure from whose database table the dictionary of that
+    // descriptor is loaded again; empty when it is not reloaded from a table.
+    virtual QString GetDictionary_ReloadTableStructureName(const QString& Descriptor) const
+    {
+        Q_UNUSED(Descriptor);
+        return QString();
+    }
+    // Frees the loaded dictionary of that descriptor; a registration that
+    // loads nothing does nothing.
+    virtual void UnLoadDictionary(const QString& Descriptor) const { Q_UNUSED(Descriptor); }
 };
 
 // Installs the registration (not owned; null uninstalls).

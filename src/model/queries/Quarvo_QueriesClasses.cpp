@@ -1,6 +1,10 @@
 #include "model/queries/Quarvo_QueriesClasses.h"
 
 #include "core/TY_ClassIDTable.h"
+#include "model/queries/layer/TYClass_LogLayerQueryGeothermic.h"
+#include "model/queries/layer/TYClass_SVQ_Definitions.h"
+#include "model/queries/layer/TYClass_SVQ_Execute.h"
+#include "model/queries/layer/TYClass_SVQ_LayerQuery.h"
 #include "model/queries/object/TYClass_Selector.h"
 #include "model/queries/object/TYClass_YQFields.h"
 #include "model/queries/object/TYClass_YQResult.h"
@@ -34,6 +38,38 @@ void RegisterQuarvoQueriesClasses()
     EnsureQuarvoTableClass<TYClass_YQConfig>();
     EnsureQuarvoTableClass<TYClass_YQQueryDef>();
     EnsureQuarvoTableClass<TYClass_YQQueryDefs>();
+    // Layer queries.
+    EnsureQuarvoTableClass<TYClass_SVQ_SearchDef>();
+    EnsureQuarvoTableClass<TYClass_SVQ_Clausel>();
+    EnsureQuarvoTableClass<TYClass_SVQ_ClauselTreePos>();
+    EnsureQuarvoTableClass<TYClass_SVQ_ClauselTransition>();
+    EnsureQuarvoTableClass<TYClass_SVQ_ClauselAttributes>();
+    EnsureQuarvoTableClass<TYClass_SVQ_Clausels>();
+    EnsureQuarvoTableClass<TYClass_SVQ_Layer>();
+    EnsureQuarvoTableClass<TYClass_SVQ_LayerSearch>();
+    EnsureQuarvoTableClass<TYClass_SVQ_GroundWater>();
+    EnsureQuarvoTableClass<TYClass_SVQ_ResultParams>();
+    EnsureQuarvoTableClass<TYClass_SVQ_Layers>();
+    EnsureQuarvoTableClass<TYClass_SVQ_Paket>();
+    EnsureQuarvoTableClass<TYClass_SVQ_PaketThickness>();
+    EnsureQuarvoTableClass<TYClass_SVQ_PaketGeneral>();
+    EnsureQuarvoTableClass<TYClass_SVQ_Stockwerk>();
+    EnsureQuarvoTableClass<TYClass_SVQ_Pakete>();
+    EnsureQuarvoTableClass<TYClass_SVQ_FolgeDepth>();
+    EnsureQuarvoTableClass<TYClass_SVQ_Folge>();
+    EnsureQuarvoTableClass<TYClass_SVQ_Folgen>();
+    EnsureQuarvoTableClass<TYClass_SVQ_Definitions>();
+    EnsureQuarvoTableClass<TYClass_SVQ_Operation>();
+    EnsureQuarvoTableClass<TYClass_SVQ_Classifications>();
+    EnsureQuarvoTableClass<TYClass_SVQ_Generalisations>();
+    EnsureQuarvoTableClass<TYClass_SVQ_ProfileTypes>();
+    EnsureQuarvoTableClass<TYClass_SVQ_Calculation>();
+    EnsureQuarvoTableClass<TYClass_SVQ_Calculations>();
+    EnsureQuarvoTableClass<TYClass_SVQ_Geothermic>();
+    EnsureQuarvoTableClass<TYClass_SVQ_Geothermics>();
+    EnsureQuarvoTableClass<TYClass_SVQ_Execute>();
+    EnsureQuarvoTableClass<TYClass_SVQ_LayerQuery>();
+    EnsureQuarvoTableClass<TYClass_LogLayerQueryGeothermic>();
 }
 
 void AddQuarvoQueriesClassRegistration()

@@ -2,6 +2,10 @@
 
 #include "core/testsupport/QuarvoClassChecks.h"
 #include "model/queries/QueriesTestSupport.h"
+#include "model/queries/layer/TYClass_LogLayerQueryGeothermic.h"
+#include "model/queries/layer/TYClass_SVQ_Definitions.h"
+#include "model/queries/layer/TYClass_SVQ_Execute.h"
+#include "model/queries/layer/TYClass_SVQ_LayerQuery.h"
 #include "model/queries/object/TYClass_Selector.h"
 #include "model/queries/object/TYClass_YQFields.h"
 #include "model/queries/object/TYClass_YQResult.h"
@@ -42,6 +46,37 @@ TEST_F(QueriesClasses, EveryClassIsBoundToItsTableID)
         {423, &TYClass_YQConfig::QClass},
         {1077, &TYClass_YQQueryDef::QClass},
         {1078, &TYClass_YQQueryDefs::QClass},
+        {747, &TYClass_SVQ_SearchDef::QClass},
+        {748, &TYClass_SVQ_Clausel::QClass},
+        {753, &TYClass_SVQ_ClauselTreePos::QClass},
+        {754, &TYClass_SVQ_ClauselTransition::QClass},
+        {755, &TYClass_SVQ_ClauselAttributes::QClass},
+        {756, &TYClass_SVQ_Clausels::QClass},
+        {757, &TYClass_SVQ_Layer::QClass},
+        {758, &TYClass_SVQ_LayerSearch::QClass},
+        {759, &TYClass_SVQ_GroundWater::QClass},
+        {760, &TYClass_SVQ_ResultParams::QClass},
+        {761, &TYClass_SVQ_Layers::QClass},
+        {762, &TYClass_SVQ_Paket::QClass},
+        {763, &TYClass_SVQ_PaketThickness::QClass},
+        {764, &TYClass_SVQ_PaketGeneral::QClass},
+        {765, &TYClass_SVQ_Stockwerk::QClass},
+        {766, &TYClass_SVQ_Pakete::QClass},
+        {767, &TYClass_SVQ_FolgeDepth::QClass},
+        {768, &TYClass_SVQ_Folge::QClass},
+        {769, &TYClass_SVQ_Folgen::QClass},
+        {851, &TYClass_SVQ_Calculation::QClass},
+        {852, &TYClass_SVQ_Calculations::QClass},
+        {853, &TYClass_SVQ_Operation::QClass},
+        {854, &TYClass_SVQ_Classifications::QClass},
+        {855, &TYClass_SVQ_Definitions::QClass},
+        {856, &TYClass_SVQ_Execute::QClass},
+        {857, &TYClass_SVQ_LayerQuery::QClass},
+        {858, &TYClass_SVQ_Generalisations::QClass},
+        {859, &TYClass_SVQ_ProfileTypes::QClass},
+        {860, &TYClass_SVQ_Geothermic::QClass},
+        {861, &TYClass_SVQ_Geothermics::QClass},
+        {869, &TYClass_LogLayerQueryGeothermic::QClass},
     };
     ExpectClassBindings(bindings);
 }

@@ -93,6 +93,7 @@ void TUGLConfigs::ClearConfigs()
 {
     FFiles.FreeAll();
     FLoadErrors.clear();
+    FSelections.clear();
 }
 
 void TUGLConfigs::CheckLoadUGL(const QString& Folder, const QString& Descriptor)
@@ -122,6 +123,33 @@ QString TUGLConfigs::LastLoadError(const QString& Descriptor) const
 void TUGLConfigs::DeleteUGL(const QString& Descriptor)
 {
     if (const int i = IndexOf(Descriptor); i >= 0) FFiles.AtFree(i);
+}
+
+QStringList TUGLConfigs::GetDescriptionTypes(const QString& Descriptor) const
+{
+    QStringList list;
+    if (const TYClass_UGL_Conf* conf = FindUGL(Descriptor)) conf->GetDescriptionTypeList(list);
+    return list;
+}
+
+const TGroundDescriptionSelection* TUGLConfigs::FindSelection(const QString& Name) const
+{
+    const QString name = Name.trimmed();
+    const qsizetype colon = name.indexOf(u':');
+    const QString descriptor = colon < 0 ? name : name.left(colon).trimmed();
+    const QString macro = colon < 0 ? QString() : name.mid(colon + 1).trimmed();
+    const int index = IndexOf(descriptor);
+    if (descriptor.isEmpty() || index < 0) return nullptr;
+    const TUGLFile* file = File(index);
+    if (colon >= 0 && (macro.isEmpty() || !file->UGL_Conf()->FindDescriptionType(macro))) return nullptr;
+    const QString key = file->UGL_Descriptor + u':' + macro;
+    std::unique_ptr<TGroundDescriptionSelection>& selection = FSelections[key];
+    if (!selection) {
+        selection = std::make_unique<TGroundDescriptionSelection>();
+        selection->Name = colon < 0 ? file->UGL_Descriptor : macro;
+        selection->TableDescriptor = file->UGL_Descriptor;
+    }
+    return selection.get();
 }
 
 QStringList TUGLConfigs::GetGLQVarNames(const QString& Descriptor) const

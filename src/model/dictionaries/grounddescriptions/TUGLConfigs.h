@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 #include <exception>
+#include <map>
+#include <memory>
 
 class TYClass_DictionaryRegistration;
 class TYClass_Dictionary;
@@ -58,6 +60,14 @@ public:
     void CheckLoadUGL(const QString& Folder, const QString& Descriptor) override;
     void DeleteUGL(const QString& Descriptor) override;
     QStringList GetGLQVarNames(const QString& Descriptor) const override;
+    // The macros of the configuration's description types, in order; empty
+    // when the configuration is not loaded.
+    QStringList GetDescriptionTypes(const QString& Descriptor) const override;
+    // "<descriptor>:<macro>" of a loaded configuration and one of its
+    // description types (the descriptor ignoring case), or the descriptor of
+    // a loaded configuration alone; null otherwise. The selection stays valid
+    // until the configurations are cleared.
+    const TGroundDescriptionSelection* FindSelection(const QString& Name) const override;
 
     void GetDictionaryList(const QString& Descriptor, QStringList& List, QList<int>* Languages) const;
     // The dictionary of a field of the configuration's layer table, loaded
@@ -91,6 +101,8 @@ private:
     TQuarvoObjectCollectionBase<TUGLFile> FFiles;
     QString FSystemFolder;
     QList<QPair<QString, QString>> FLoadErrors;
+    // Handed out by FindSelection; kept until the configurations are cleared.
+    mutable std::map<QString, std::unique_ptr<TGroundDescriptionSelection>> FSelections;
 };
 
 // The program's registry, installed as the object types' configurations for

@@ -220,4 +220,28 @@ TEST_F(UGLConfigsTest, TheStartUpHookLoadsRestoresAndRegisters)
     EXPECT_EQ(Configs.SystemFolder(), Folder());
 }
 
+TEST_F(UGLConfigsTest, DescriptionTypesAndSelectionsOfTheObjectTypes)
+{
+    auto conf = NewConf("GEOLAY");
+    TYClass_UGL_Conf_Standard* standard = AddStandard(*conf, 1, "DIN");
+    AddDescriptionType(*standard, "Field", "FIELD");
+    AddDescriptionType(*standard, "Lab", "LAB");
+    conf->SaveQuarvoClassToFile(TUGLConfigs::GetUGLFileName(Folder(), QStringLiteral("GEOLAY")));
+    Configs.CheckLoadUGL(Folder(), QStringLiteral("GEOLAY"));
+    const IQuarvoGroundDescriptionConfigs& configs = Configs;
+    EXPECT_EQ(configs.GetDescriptionTypes(QStringLiteral("geolay")), QStringList({"FIELD", "LAB"}));
+    EXPECT_TRUE(configs.GetDescriptionTypes(QStringLiteral("OTHER")).isEmpty());
+
+    const TGroundDescriptionSelection* lab = configs.FindSelection(QStringLiteral(" geolay:LAB "));
+    ASSERT_TRUE(lab);
+    EXPECT_EQ(lab->Name, QStringLiteral("LAB"));
+    EXPECT_EQ(lab->TableDescriptor, QStringLiteral("GEOLAY"));
+    EXPECT_EQ(configs.FindSelection(QStringLiteral("GEOLAY:LAB")), lab) << "one selection per name";
+    const TGroundDescriptionSelection* whole = configs.FindSelection(QStringLiteral("GEOLAY"));
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->TableDescriptor, QStringLiteral("GEOLAY"));
+    for (const char* name : {"GEOLAY:NOPE", "GEOLAY:", "OTHER:LAB", "", ":LAB"})
+        EXPECT_FALSE(configs.FindSelection(QLatin1String(name))) << name;
+}
+
 }  // namespace

@@ -12,7 +12,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
+class TQuarvoXslStyleSheet;
 class TYClass_FieldDef;
 class TYClass_FieldDefs;
 class TYClass_LocalizeStrings;
@@ -388,8 +390,17 @@ class TYClass_UGL_Conf : public TY_Quarvo, public IQuarvoStream, public IQuarvoC
     // Every description type of every standard, in order.
     QList<TYClass_UGL_Conf_DescriptionType*> DescriptionTypes() const;
 
+    // The compiled form of one of this configuration's style sheets, made
+    // once per sheet and text and kept until the configuration is freed (a
+    // reload reads a new one). EXmlError when the sheet does not compile.
+    // User-interface thread only.
+    std::shared_ptr<const TQuarvoXslStyleSheet>
+    CompiledStyleSheet(const TYClass_UGL_Conf_TransStyleSheet& StyleSheet) const;
+
 private:
+    struct TStyleSheetCache;
     bool FReadingWithoutHeader = false;
+    mutable std::shared_ptr<TStyleSheetCache> FStyleSheetCache;
 };
 
 // The file of a configuration in a folder that ends with a separator.

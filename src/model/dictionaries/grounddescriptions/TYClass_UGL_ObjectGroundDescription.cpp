@@ -20,6 +20,7 @@
 #include "foundation/helpers/Quarvo_UIBridge.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "foundation/resources/TYClass_StringResources.h"
+#include "foundation/units/TYClass_GUnitSystem.h"
 #include "foundation/units/TYClass_UnitSystem.h"
 #include "foundation/units/UnitSystemNodes.h"
 #include "model/dictionaries/TDictionaryCodedContents.h"
@@ -179,6 +180,7 @@ bool TYClass_UGL_GroundType::ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& Vali
     const TYClass_UGL_Conf_Standard* standard = data ? data->UGL_Conf_Standard() : nullptr;
     if (!standard || !standard->UGL_Conf_GroundTypes()->FindGroundType(GroundTypeID()))
         return RefuseUGL(this, ValidInfo, 5865);
+    if (!CheckProperties(ValidInfo)) return false;
     return inherited::ClassIsValid(AClass, ValidInfo);
 }
 
@@ -928,16 +930,37 @@ QString TYClass_UGL_Borehole::UnitSystemSymbol(bool IsSample, qint32 TranslateTR
                                  BuildLocalizeLanguageString);
 }
 
+namespace {
+
+// Sample offsets are stored in the unit of "DEPTHTO" while "SMPLENGTH" may
+// have a unit of its own; unchanged when either is missing or the catalogue
+// knows no conversion.
+double UGLConvertStoredUnit(const TYClass_FieldDef* From, const TYClass_FieldDef* To, double Value)
+{
+    if (!From || !To || From == To) return Value;
+    const QString from = From->Field_Unit().trimmed(), to = To->Field_Unit().trimmed();
+    const TYClass_GUnitSystem* catalogue = QuarvoGUnitSystem();
+    if (from.isEmpty() || to.isEmpty() || from == to || !catalogue) return Value;
+    double converted = Value;
+    return catalogue->Convert(from, to, converted, Value) ? converted : Value;
+}
+
+}  // namespace
+
 double TYClass_UGL_Borehole::DepthValueToView(bool IsSample, double Value) const
 {
     const TYClass_FieldDef* f = DepthField(IsSample);
-    return f ? f->UnitConvertFromBasic(FieldUnitSystemUnit, FCurrentUnitSystem, Value) : Value;
+    if (!f) return Value;
+    if (IsSample) Value = UGLConvertStoredUnit(DepthField(false), f, Value);
+    return f->UnitConvertFromBasic(FieldUnitSystemUnit, FCurrentUnitSystem, Value);
 }
 
 double TYClass_UGL_Borehole::DepthValueFromView(bool IsSample, double Value) const
 {
     const TYClass_FieldDef* f = DepthField(IsSample);
-    return f ? f->UnitConvertToBasic(FieldUnitSystemUnit, FCurrentUnitSystem, Value) : Value;
+    if (!f) return Value;
+    Value = f->UnitConvertToBasic(FieldUnitSystemUnit, FCurrentUnitSystem, Value);
+    return IsSample ? UGLConvertStoredUnit(f, DepthField(false), Value) : Value;
 }
 
 qint32 TYClass_UGL_Borehole::DepthValueDisplayDecimals(bool IsSample) const
@@ -1111,6 +1134,17 @@ QString TYClass_UGL_ObjectGroundDescription::TableDescriptor() const
 void TYClass_UGL_ObjectGroundDescription::GObjectClassData_AfterLoad()
 {
     UGL_PrepareSamples();
+}
+
+void TYClass_UGL_Layer::GUID_GenerateNew()
+{
+    NewGUIDIfEmpty(*this, 8, false);
+    UGLBuildDescriptionGUIDs(UGL_Description(), false);
+    TYClass_UGL_SubLayers* subs = UGL_SubLayers();
+    for (int s = 0; subs && s < subs->Count(); ++s) {
+        NewGUIDIfEmpty(*subs->SubLayer(s), 11, false);
+        UGLBuildDescriptionGUIDs(subs->SubLayer(s)->UGL_Description(), false);
+    }
 }
 
 void TYClass_UGL_ObjectGroundDescription::GUID_GenerateNew()

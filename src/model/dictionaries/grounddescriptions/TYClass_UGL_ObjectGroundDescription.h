@@ -14,13 +14,27 @@
 #include <functional>
 
 class IUGLObjectHost;
+class TQuarvoXmlNode;
+class TTY_ValidInfo;
 class TYClass_FieldDef;
 class TYClass_FieldDefs;
+class TYClass_Mask;
+class TYClass_Record;
+class TYClass_Table;
 class TYClass_TableStructure;
 class TYClass_UGL_Borehole;
 class TYClass_UGL_Conf;
 class TYClass_UGL_Conf_DescriptionType;
+class TYClass_UGL_Conf_GroundType;
+class TYClass_UGL_Conf_GroundTypes;
+class TYClass_UGL_Conf_Property;
+class TYClass_UGL_Conf_PropertyLink;
 class TYClass_UGL_Conf_Standard;
+class TYClass_UGL_Conf_TransStyleSheet;
+class TYClass_UGL_Conf_TransStyleSheets;
+class TYClass_UGL_Description;
+class TYClass_UGL_GroundType;
+class TYClass_UGL_SubLayer;
 class TYClass_UGL_Layer;
 class TYClass_UGL_LayerData;
 class TYClass_UGL_ObjectGroundDescription;
@@ -35,6 +49,17 @@ class TYClass_UGL_Property : public TY_Quarvo {
     QUARVO_CLASS(TYClass_UGL_Property, TY_Quarvo)
     QUARVO_ITEMS(TYClass_UGL_Property)
     void InitProperties() override;
+
+    TYClass_UGL_GroundType* GroundType() const;
+    // The link of the enclosing ground type's configured ground type with
+    // this property's ID, and its configured property; null when missing.
+    TYClass_UGL_Conf_PropertyLink* UGL_Conf_PropertyLink() const;
+    TYClass_UGL_Conf_Property* UGL_Conf_Property() const;
+    QString StructureFieldName() const { return QString::number(PropertyGUID()); }
+    bool MainRequired() const;
+    bool SubRequired() const;
+    // The configured property's name, else the ID in decimal.
+    QString PropertyName() const;
 };
 
 #define TYClass_UGL_Properties_ITEMS(X) X(COLLECTION, TYClass_UGL_Property, "")
@@ -55,9 +80,53 @@ class TYClass_UGL_GroundType : public TY_Quarvo {
     QUARVO_CLASS(TYClass_UGL_GroundType, TY_Quarvo)
     QUARVO_ITEMS(TYClass_UGL_GroundType)
     void InitProperties() override;
+    // Property frames hear of changes by code 296.
+    quint16 GetClassChangeMsg() const override { return 296; }
     bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override;
     bool CollectionCompareItemID(QString& ID) override;
+    void AfterCreateOrLoad() override;
+    // A pasted ground type gets its display name and its layer's text anew.
+    void ExecutePasteFromClipboard(TY_Quarvo* ClipClass, TClipInsertOption InsertOption) override;
+    // The cached display name is made again; the enclosing layer's node shows it.
+    void TreeViewUI_RefreshNodeName() override;
     QString FRuntimeClassNameDescription;
+
+    // ---- Property input ----
+    // The ground types of the standard of the enclosing borehole, and the one
+    // of this ground type's ID; null without borehole, standard or match.
+    TYClass_UGL_Conf_GroundTypes* UGL_Conf_GroundTypes() const;
+    TYClass_UGL_Conf_GroundType* UGL_Conf_GroundType() const;
+    TYClass_UGL_Description* OwnerDescription() const;
+    // The sub-layer or main layer that holds the ground type; null outside one.
+    TYClass_UGL_SubLayer* OwnerSubLayer() const;
+    TYClass_UGL_Layer* OwnerLayer() const;
+    TYClass_UGL_Property* FindProperty(quint16 PropertyID) const;
+
+    void GetActAndNewConfGroundType(quint16 NewGroundTypeID, TYClass_UGL_Conf_GroundType*& ActConfGroundType,
+                                    QStringList* NewGUIDList, QStringList* ActGUIDList,
+                                    TYClass_UGL_Conf_GroundType*& NewConfGroundType) const;
+    // Whether a property with a value would be lost; the configured names,
+    // each followed by CR LF.
+    bool CheckLooseProperties(quint16 NewGroundTypeID, QString& LooseNames) const;
+    void PrepareNeededProperties(quint16 NewGroundTypeID, bool DeleteNotNeededProperties);
+    // Owned by the caller; null without configured ground type, configuration
+    // or system structure "LOCDEPTN".
+    QuarvoPtr<TYClass_TableStructure> GroundTypeTableStructureNeeded() const;
+    QuarvoPtr<TYClass_Record> CreateRuntimeStructureRecord(const TYClass_TableStructure& Structure) const;
+    void FromRuntimeStructureRecord(const TYClass_TableStructure& Structure, const TYClass_Record& Record);
+    bool CreateStructureAndRuntimeRecord(QuarvoPtr<TYClass_TableStructure>& Structure,
+                                         QuarvoPtr<TYClass_Record>& Record) const;
+    // Computes the display name (the record gives the values, else the
+    // properties do); the configuration is only read.
+    void CreateClassNameDescriptionRecord(const TYClass_Record* Record);
+    // The cached display name, computed first when empty.
+    QString ClassNameDescription();
+    // Owned by the caller; null without configured ground type.
+    QuarvoPtr<TYClass_Mask> InputMaskNeeded(bool ForSubLayer, int LabelWidth) const;
+    bool CheckProperties(TTY_ValidInfo& ValidInfo);
+    // "U", a tab, the ground type's ID: the class restriction of its codes.
+    QString UGLClassData() const;
+    void CheckCalcDescription();
 };
 
 #define TYClass_UGL_GroundTypes_ITEMS(X) X(COLLECTION, TYClass_UGL_GroundType, "")
@@ -69,6 +138,10 @@ class TYClass_UGL_GroundTypes : public TY_Quarvo {
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     QString GetUserClassName() const override;
     TYClass_UGL_GroundType* GroundType(int Index) const { return At<TYClass_UGL_GroundType>(Index); }
+    // The display names of the ground types joined by " / ".
+    QString GetClassNameDescriptions() const;
+    // The collection's clipboard answer with message 3949 "Ground type".
+    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
 };
 
 #define TYClass_UGL_Description_ITEMS(X)                                                                     \
@@ -108,6 +181,8 @@ class TYClass_UGL_SubLayer : public TY_Quarvo {
     QUARVO_CLASS(TYClass_UGL_SubLayer, TY_Quarvo)
     QUARVO_ITEMS(TYClass_UGL_SubLayer)
     void InitProperties() override;
+    // Property frames hear of changes by code 296.
+    quint16 GetClassChangeMsg() const override { return 296; }
     QString GetUserClassName() const override;
     bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override;
     bool CollectionCompareItemID(QString& ID) override;
@@ -117,6 +192,12 @@ class TYClass_UGL_SubLayer : public TY_Quarvo {
     double RemarkDepth() const;
     QString DescriptionWithoutLF() const;
     bool MustCalcDescription = false;
+
+    // ---- Generated text ----
+    // The enclosing borehole generates the text; the text is then no user's.
+    void GenerateDescription();
+    // A user's text is kept and only marked; any other is generated.
+    void CheckAutoCalcDescription();
 };
 
 #define TYClass_UGL_SubLayers_ITEMS(X) X(COLLECTION, TYClass_UGL_SubLayer, "")
@@ -143,10 +224,20 @@ class TYClass_UGL_Layer : public TY_Quarvo {
     QUARVO_CLASS(TYClass_UGL_Layer, TY_Quarvo)
     QUARVO_ITEMS(TYClass_UGL_Layer)
     void InitProperties() override;
+    // Property frames hear of changes by code 296.
+    quint16 GetClassChangeMsg() const override { return 296; }
     // "to <bottom> <unit> <ground types>".
     QString GetUserClassName() const override;
     bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override;
     bool CollectionCompareItemID(QString& ID) override;
+    // A layer pasted over this one gives its content; a sample layer then
+    // loses its sub-layers.
+    void ExecutePasteFromClipboard(TY_Quarvo* ClipClass, TClipInsertOption InsertOption) override;
+    // New GUIDs for the layer, its sub-layers, ground types and properties.
+    void GUID_GenerateNew() override;
+    // A new layer of a sample reaches to the sample's length; the sample's
+    // first one takes the content of the previous sample's last layer.
+    void AfterUserAddCollectionItem() override;
     // The bottom of the previous layer, else 0.
     double Top() const;
     TYClass_UGL_Layer* GetPreviousLayer() const;
@@ -168,6 +259,12 @@ class TYClass_UGL_Layer : public TY_Quarvo {
     // for unit symbols; else none, and every unit symbol is valid.
     QString GetUnitSymbolDictionary() const;
 
+    // ---- Generated text ----
+    void GenerateDescription();
+    void CheckAutoCalcDescription();
+    // The next layer's top changed with this bottom.
+    void CheckAutoCalcDescriptionNextLayer();
+
     bool MustCalcDescription = false;
     bool WasAddedToReport = false;
     bool RuntimeEmptySampleLayer = false;
@@ -183,6 +280,8 @@ class TYClass_UGL_Layers : public TY_Quarvo {
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     QString GetUserClassName() const override;
     TYClass_UGL_Layer* Layer(int Index) const { return At<TYClass_UGL_Layer>(Index); }
+    // Layers are copied and pasted under message 2952 "Layer".
+    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
 };
 
 #define TYClass_UGL_LayerData_ITEMS(X) X(CHILD_AT, 1, TYClass_UGL_Layers, 1, UGL_Layers, "")
@@ -195,6 +294,12 @@ class TYClass_UGL_LayerData : public TY_Quarvo {
     TYClass_UGL_Layer* Layer(int Index) const;
     // The first layer with top <= depth < bottom; depth 0 only in a layer from 0.
     TYClass_UGL_Layer* FindMainLayerByDepth(double Depth) const;
+    // Appends a record per layer of that ground unit: top (field 0), bottom
+    // (field 1) and the name (field 2); whether one was found.
+    bool FindAllLayerByGroundUnitName(const QString& GroundUnit, TYClass_Table& DepthTable) const;
+    // Fills an empty layer table: one record per main layer and sub-layer,
+    // each tagged with its description; nothing outside a configured borehole.
+    void CreateQuarvoLayerTable(TYClass_Table& LayerTable) const;
     double MaxDepth() const;
     TYClass_UGL_Borehole* Borehole() const;
     // "Borehole log", or the sample's name for a sample's layers.
@@ -214,6 +319,10 @@ class TYClass_UGL_Sample : public TY_Quarvo {
     QUARVO_CLASS(TYClass_UGL_Sample, TY_Quarvo)
     QUARVO_ITEMS(TYClass_UGL_Sample)
     void InitProperties() override;
+    // Property frames hear of changes by code 296.
+    quint16 GetClassChangeMsg() const override { return 296; }
+    // A single sample offers nothing to the clipboard.
+    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
     void AssignRuntime(const TY_Quarvo* Source) override;
     TY_Variant GetSortValue() const override;
     QString GetUserClassName() const override;
@@ -256,6 +365,10 @@ class TYClass_UGL_Borehole : public TY_Quarvo {
     QUARVO_CLASS(TYClass_UGL_Borehole, TY_Quarvo)
     QUARVO_ITEMS(TYClass_UGL_Borehole)
     void InitProperties() override;
+    // Property frames hear of changes by code 296.
+    quint16 GetClassChangeMsg() const override { return 296; }
+    // A single borehole offers nothing to the clipboard.
+    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
     void InitRuntime() override;
     void AssignRuntime(const TY_Quarvo* Source) override;
     void AfterCreateOrLoad() override;
@@ -272,6 +385,8 @@ class TYClass_UGL_Borehole : public TY_Quarvo {
     TYClass_UGL_ObjectGroundDescription* GroundDescription() const;
     QString UGL_Config_Descriptor() const;
     TYClass_UGL_Conf* UGL_Config() const;
+    // The borehole whose layer data holds the layer (also through a sample).
+    static TYClass_UGL_Borehole* OfLayer(const TY_Quarvo* Layer);
     TYClass_UGL_Conf_DescriptionType* UGL_Config_DescriptionType() const;
     TYClass_UGL_Conf_Standard* UGL_Config_Standard() const;
     quint16 UGL_StandardID() const;
@@ -300,6 +415,27 @@ class TYClass_UGL_Borehole : public TY_Quarvo {
     QString DepthValueToViewString(bool IsSample, double Value) const;
     // Always with ".".
     QString DepthValueToXML(bool IsSample, double Value) const;
+
+    // ---- Generated texts ----
+    // The text of one main layer or sub-layer from the standard's style
+    // sheets; nothing without standard. Raises EQuarvoError (the layer's
+    // text unchanged) when the sheet or the transform fails.
+    void GenerateDescription(TY_Quarvo* Layer);
+    // The layer's fragment transformed by the sheet in the translation type.
+    void XSLGenerateDescription(TY_Quarvo* Layer, const TYClass_UGL_Conf_TransStyleSheet* StyleSheet,
+                                QString& Text, qint32 Language) const;
+    // The fragment of a main layer (MAINLAYER) or sub-layer (SUBLAYER) below the node.
+    void WriteLayerFragment(TY_Quarvo* Layer, TQuarvoXmlNode Parent, qint32 Language) const;
+    TYClass_UGL_Conf_TransStyleSheets* FindSpecialTranslationStyle(const QString& MacroName) const;
+    void TranslateSpecialStyles(TY_Quarvo* Layer, const TYClass_FieldDefs& FieldDefs, TYClass_Record& Record);
+    QString GetDefaultMacro(qint16 TranslateLanguage, int WhatText) const;
+    void GenerateDescriptionComplete(bool OverwriteUser);
+
+    // ---- Layer tables ----
+    void FillOutLayerRecord(const TYClass_UGL_Layer& Layer, TYClass_Record& Record) const;
+    bool CalulateLayerSelection(const QString& Expression, double BottomDepth) const;
+    void CreateSampleBorelog_PrepareForGraphic(const QString& Descriptor, bool IsFirstBorelog);
+    void CreateSampleDescriptions_PrepareForGraphic(bool IsFirstBorelog);
 };
 
 #define TYClass_UGL_Boreholes_ITEMS(X) X(COLLECTION, TYClass_UGL_Borehole, "")
@@ -312,6 +448,8 @@ class TYClass_UGL_Boreholes : public TY_Quarvo {
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     QString GetUserClassName() const override;
     bool BeforeUserDuplicateCollectionItem(TY_Quarvo* AItem) override;
+    // Clipboard content is pasted as a new borehole.
+    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
     TYClass_UGL_Borehole* Borehole(int Index) const { return At<TYClass_UGL_Borehole>(Index); }
     // Null without a configuration.
     TYClass_UGL_Conf* Config() const;
@@ -325,6 +463,7 @@ class TYClass_UGL_Boreholes : public TY_Quarvo {
     void RemoveExistingDescriptionTypesFromList(QStringList& List,
                                                 const TYClass_UGL_Borehole* ABorehole) const;
     bool HasLayerData() const;
+    void GenerateDescriptionComplete(bool OverwriteUser);
     // Each sample's INVID: the project ID, the object number in four digits
     // and characters 11 to 16 of the old INVID. Raises and changes nothing
     // unless the project ID has 6 characters, the number fits four digits and
@@ -341,6 +480,8 @@ class TYClass_UGL_ObjectGroundDescription : public TY_Quarvo {
     void AssignRuntime(const TY_Quarvo* Source) override;
     void GObjectClassData_AfterLoad() override;
     void GUID_GenerateNew() override;
+    // Clipboard content is pasted as a new borehole.
+    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
     // Older objects stored a single borehole; only a document whose class
     // element is a borehole is read so. Any other error raises, so that a
     // damaged description never becomes an empty one a save writes back.
@@ -348,6 +489,9 @@ class TYClass_UGL_ObjectGroundDescription : public TY_Quarvo {
 
     bool InvalidConfigFile() const;
     void UNITS_UnitSystemConvert(const QString& UnitSystem);
+    // Prepares the object's tables for a graphic: the unit-symbol and style
+    // fields, the sample logs and the sample descriptions.
+    void GObjectClassData_PrepareForGraphic(TY_Quarvo* Database, const QString& UnitSystem) override;
     void UGL_PrepareSamples();
     void BuildGUIDS(bool Clear);
 

@@ -2,6 +2,7 @@
 
 #include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
+#include "core/TY_Resources.h"
 #include "core/TY_ValidInfo.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TablesTestSupport.h"
@@ -22,83 +23,9 @@ namespace {
 
 using GroundDescriptionTest::TUGLFixture;
 
-// The object around the description: its sample records, its fields, the
-// tables it was told are updated.
-class FakeObjectHost : public IUGLObjectHost {
-public:
-    QList<TUGLSampleRecord> Records;
-    QList<QStringList> AskedKinds;
-    QStringList Updated;
-    std::map<QString, const TYClass_FieldDef*> Fields;
-    QList<TUGLSampleRecord> PrepareSampleINVIDs(const QStringList& Kinds) override
-    {
-        AskedKinds << Kinds;
-        QList<TUGLSampleRecord> out;
-        for (const TUGLSampleRecord& r : std::as_const(Records))
-            if (Kinds.isEmpty() || Kinds.contains(r.SampleType)) out << r;
-        return out;
-    }
-    const TYClass_FieldDef* FindDefinitionsCoreField(const QString& Table,
-                                                     const QString& Field) const override
-    {
-        const auto it = Fields.find(Table + u'.' + Field);
-        return it == Fields.end() ? nullptr : it->second;
-    }
-    void MarkTableUpdated(const QString& Table) override { Updated << Table; }
-};
+using FakeObjectHost = GroundDescriptionTest::TFakeObjectHost;
 
-class UGLObjectTest : public TUGLFixture {
-protected:
-    UGLObjectTest()
-    {
-        Conf = NewConf("GEOLAY");
-        Standard = AddStandard(*Conf, 3, "DIN");
-        AddGroundType(*Standard, 1, "Sand");
-        Standard->UGL_Conf_Samples()->SetSampleTypes(QStringLiteral("SP, KP"));
-    }
-    // The configuration as the registry loads it, and a description in its table.
-    void Load()
-    {
-        Conf->SaveQuarvoClassToFile(TUGLConfigs::GetUGLFileName(Folder(), QStringLiteral("GEOLAY")));
-        Configs.ClearConfigs();
-        Configs.CheckLoadUGL(Folder(), QStringLiteral("GEOLAY"));
-        ASSERT_TRUE(Configs.FindUGL(QStringLiteral("GEOLAY")));
-        Table = TY_Quarvo::CreateRoot<TYClass_Table>();
-        Table->SetDataDescriptor(QStringLiteral("GEOLAY"));
-        auto gd = TY_Quarvo::Create<TYClass_UGL_ObjectGroundDescription>();
-        Table->SetTableClassData(std::move(gd));
-        GD = static_cast<TYClass_UGL_ObjectGroundDescription*>(Table->GetTableClassData());
-        GD->SetObjectHost(&Host);
-    }
-    QString Folder() const { return Dir.path() + u'/'; }
-    TYClass_UGL_Borehole* NewBorehole()
-    {
-        TYClass_UGL_Borehole* b = GD->UGL_Boreholes()->AddBorehole();
-        EXPECT_TRUE(b);
-        return b;
-    }
-    static TYClass_UGL_Layer* AddLayer(TYClass_UGL_LayerData& Data, double Bottom, const char* Text = "")
-    {
-        auto* l = Data.UGL_Layers()->AddClassToCollection<TYClass_UGL_Layer>();
-        l->SetBottom(Bottom);
-        l->SetDescription(QString::fromUtf8(Text));
-        return l;
-    }
-    static qint32 ErrorOf(TY_Quarvo& Object)
-    {
-        TTY_ValidInfo info;
-        return Object.ClassIsValid(&Object, info) ? 0 : info.ErrorNumber;
-    }
-
-    QTemporaryDir Dir;
-    TUGLConfigs Configs;
-    TUGLConfigsInstallation Installed{Configs};
-    FakeObjectHost Host;
-    QuarvoPtr<TYClass_UGL_Conf> Conf;
-    TYClass_UGL_Conf_Standard* Standard = nullptr;
-    QuarvoPtr<TYClass_Table> Table;
-    TYClass_UGL_ObjectGroundDescription* GD = nullptr;
-};
+class UGLObjectTest : public GroundDescriptionTest::TUGLObjectFixture {};
 
 TEST_F(UGLObjectTest, LayerGeometryRemarksAndValidity)
 {
@@ -416,6 +343,106 @@ TEST_F(UGLObjectTest, DisplayCopiesConvertDepthsAndTheStoredOnesStay)
     EXPECT_EQ(b->DepthValueToXML(false, 1.0), QStringLiteral("3.281"));
     SetQuarvoFormatSettings(saved);
     EXPECT_NEAR(b->DepthValueFromView(false, 3.280839895), 1.0, 1e-9);
+}
+
+TEST_F(UGLObjectTest, SampleOffsetsTakeTheUnitOfTheSampleLength)
+{
+    TablesTest::ScopedUnitCatalogue catalogue;
+    QuarvoPtr<TYClass_FieldDef> depth = TY_Quarvo::CreateRoot<TYClass_FieldDef>();
+    depth->SetField_Name(QStringLiteral("DEPTHTO"));
+    depth->SetField_Type(QStringLiteral("N"));
+    depth->SetField_Unit(QStringLiteral("m"));
+    QuarvoPtr<TYClass_FieldDef> length = TY_Quarvo::CreateRoot<TYClass_FieldDef>();
+    length->AssignClass(depth.get());
+    length->SetField_Name(QStringLiteral("SMPLENGTH"));
+    length->SetField_Unit(QStringLiteral("ft"));
+    Host.Fields[QStringLiteral("GEOLAY.DEPTHTO")] = depth.get();
+    Host.Fields[QStringLiteral("GEOLAY.SMPLENGTH")] = length.get();
+    Load();
+    TYClass_UGL_Borehole* b = NewBorehole();
+    EXPECT_NEAR(b->DepthValueToView(true, 1.0), 3.2808399, 1e-6) << "stored in metres, shown in feet";
+    EXPECT_NEAR(b->DepthValueFromView(true, 3.280839895), 1.0, 1e-9);
+    EXPECT_DOUBLE_EQ(b->DepthValueToView(false, 1.0), 1.0) << "depths keep the unit of DEPTHTO";
+    Host.Fields.erase(QStringLiteral("GEOLAY.SMPLENGTH"));
+    EXPECT_DOUBLE_EQ(b->DepthValueToView(true, 1.0), 1.0);
+}
+
+TEST_F(UGLObjectTest, EditorsClipboardChangeCodesAndGroundUnits)
+{
+    Load();
+    TYClass_UGL_Borehole* b = NewBorehole();
+    AddLayer(*b->LayerData(), 1.0)->SetGroundUnit(QStringLiteral("Q"));
+    AddLayer(*b->LayerData(), 2.0)->SetGroundUnit(QStringLiteral("T"));
+    AddLayer(*b->LayerData(), 3.5)->SetGroundUnit(QStringLiteral("Q"));
+    QuarvoPtr<TYClass_Table> depths = TY_Quarvo::CreateRoot<TYClass_Table>();
+    EXPECT_TRUE(b->LayerData()->FindAllLayerByGroundUnitName(QStringLiteral("Q"), *depths));
+    ASSERT_EQ(depths->RecordCount(), 2);
+    EXPECT_DOUBLE_EQ(depths->GetRecord(1)->GetValueReal(0), 2.0);
+    EXPECT_DOUBLE_EQ(depths->GetRecord(1)->GetValueReal(1), 3.5);
+    EXPECT_EQ(depths->GetRecord(1)->GetValue(2), QStringLiteral("Q"));
+    EXPECT_FALSE(b->LayerData()->FindAllLayerByGroundUnitName(QStringLiteral("X"), *depths));
+
+    auto* sample = b->SampleData()->UGL_Samples()->AddClassToCollection<TYClass_UGL_Sample>();
+    TYClass_UGL_Layer* sampleLayer = AddLayer(*sample->LayerData(), 0.5, "mine");
+    for (TY_Quarvo* o : std::initializer_list<TY_Quarvo*>{b, b->LayerData()->Layer(0), sample, sampleLayer,
+                                                          sampleLayer->UGL_Description()->MainGroundType()})
+        EXPECT_EQ(o->GetClassChangeMsg(), 296) << o->ClassType().ClassName().toStdString();
+
+    TY_Quarvo::TTY_ClipboardInfo info;
+    b->GetClipboardInfo(&TYClass_UGL_Borehole::QClass, info);
+    EXPECT_FALSE(info.ClipboardInfo.Contains(TY_Quarvo::tclpo_CopyClass));
+    sample->GetClipboardInfo(&TYClass_UGL_Sample::QClass, info);
+    EXPECT_FALSE(info.ClipboardInfo.Contains(TY_Quarvo::tclpo_CopyClass));
+    GD->UGL_Boreholes()->GetClipboardInfo(&TYClass_UGL_Borehole::QClass, info);
+    EXPECT_TRUE(info.ClipboardInfo.Contains(TY_Quarvo::tclpo_AddNewElement));
+    b->LayerData()->UGL_Layers()->GetClipboardInfo(&TYClass_UGL_Layer::QClass, info);
+    EXPECT_EQ(info.ItemClassName, GetResString(2952));
+    EXPECT_TRUE(info.ClipboardInfo.Contains(TY_Quarvo::tclpo_AddItems));
+
+    // A sample layer pasted over takes the content without sub-layers.
+    TYClass_UGL_Layer* withSubs = b->LayerData()->Layer(1);
+    withSubs->SetDescription(QStringLiteral("pasted"));
+    withSubs->UGL_SubLayers()->AddClassToCollection<TYClass_UGL_SubLayer>();
+    sampleLayer->ExecutePasteFromClipboard(withSubs, TY_Quarvo::tclpo_PasteClass);
+    EXPECT_EQ(sampleLayer->Description(), QStringLiteral("pasted"));
+    EXPECT_EQ(sampleLayer->UGL_SubLayers()->Count(), 0);
+    EXPECT_NE(sampleLayer->UGL_LayerGUID(), withSubs->UGL_LayerGUID()) << "no GUID twice in one object";
+    b->LayerData()->Layer(2)->ExecutePasteFromClipboard(withSubs, TY_Quarvo::tclpo_PasteClass);
+    EXPECT_EQ(b->LayerData()->Layer(2)->UGL_SubLayers()->Count(), 1) << "a borehole layer keeps them";
+}
+
+TEST_F(UGLObjectTest, LayersAddedToSamplesReachTheSampleLength)
+{
+    Load();
+    TYClass_UGL_Borehole* b = NewBorehole();
+    TYClass_UGL_Samples* samples = b->SampleData()->UGL_Samples();
+    auto* first = samples->AddClassToCollection<TYClass_UGL_Sample>();
+    first->SampleTop = 1.0;
+    first->SampleBottom = 2.5;
+    auto* second = samples->AddClassToCollection<TYClass_UGL_Sample>();
+    second->SampleTop = 3.0;
+    second->SampleBottom = 3.75;
+    const auto userAdds = [](TYClass_UGL_Sample& S) {
+        auto* layer = S.LayerData()->UGL_Layers()->AddClassToCollection<TYClass_UGL_Layer>();
+        layer->AfterNewUserCollectionItem();
+        return layer;
+    };
+    TYClass_UGL_Layer* a = userAdds(*first);
+    EXPECT_DOUBLE_EQ(a->Bottom(), 1.5);
+    a->SetDescription(QStringLiteral("clay"));
+    TYClass_UGL_Layer* b2 = userAdds(*second);
+    EXPECT_EQ(b2->Description(), QStringLiteral("clay")) << "the first layer follows the previous sample";
+    EXPECT_NE(b2->UGL_LayerGUID(), a->UGL_LayerGUID());
+    EXPECT_NE(b2->UGL_Description()->MainGroundType()->UGL_GroundTypeID(),
+              a->UGL_Description()->MainGroundType()->UGL_GroundTypeID());
+    EXPECT_DOUBLE_EQ(b2->Bottom(), 0.75);
+    TYClass_UGL_Layer* c = userAdds(*second);
+    EXPECT_TRUE(c->Description().isEmpty());
+    EXPECT_DOUBLE_EQ(c->Bottom(), 0.75);
+    // A whole sample added again leaves its layers' depths alone.
+    a->SetBottom(0.4);
+    first->AfterNewUserCollectionItem();
+    EXPECT_DOUBLE_EQ(a->Bottom(), 0.4);
 }
 
 }  // namespace

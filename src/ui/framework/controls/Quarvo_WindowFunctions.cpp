@@ -1,5 +1,7 @@
 #include "ui/framework/controls/Quarvo_WindowFunctions.h"
 
+#include "foundation/helpers/Quarvo_MainMessages.h"
+
 #include "core/TY_Resources.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
 #include "ui/framework/controls/QuarvoApplication.h"
@@ -25,12 +27,6 @@
 #include <atomic>
 
 namespace {
-
-std::function<void(int, qint64)>& MainFormReceiver()
-{
-    static std::function<void(int, qint64)> receiver;
-    return receiver;
-}
 
 std::atomic<qint64> gStartupFreeAddressSpace{0};
 
@@ -207,14 +203,17 @@ int GetMemoryUsagePercent()
 
 void SetQuarvoMainFormMessageReceiver(std::function<void(int Code, qint64 Param)> Receiver)
 {
-    MainFormReceiver() = std::move(Receiver);
+    if (!Receiver) {
+        SetQuarvoMainMessageReceiver(nullptr);
+        return;
+    }
+    SetQuarvoMainMessageReceiver(
+        [Receiver = std::move(Receiver)](const TQuarvoMainMessage& M) { Receiver(M.Code, M.Param); });
 }
 
 bool PostQuarvoMainFormMessage(int Code, qint64 Param)
 {
-    if (!MainFormReceiver()) return false;
-    MainFormReceiver()(Code, Param);
-    return true;
+    return PostQuarvoMainMessage(Code, Param);
 }
 
 void ShowHelpTopic(qint32 TopicID)

@@ -65,10 +65,11 @@ void RecordStartupFreeAddressSpace();
 qint64 GetMemoryHeadroom();
 int GetMemoryUsagePercent();
 
-// The main window's receiver of the program's own window messages (code,
-// parameter); installed by the main window, empty otherwise.
+// The code and parameter side of the program's window message channel
+// (foundation/helpers/Quarvo_MainMessages.h): installs a receiver that sees
+// code and parameter only (empty: none).
 void SetQuarvoMainFormMessageReceiver(std::function<void(int Code, qint64 Param)> Receiver);
-// Posts a code to the main window; false without a receiver.
+// Posts a code to the main window (queued); false without a receiver.
 bool PostQuarvoMainFormMessage(int Code, qint64 Param);
 // Context help: code 83 with the topic.
 void ShowHelpTopic(qint32 TopicID);

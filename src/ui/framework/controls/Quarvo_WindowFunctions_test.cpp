@@ -53,6 +53,7 @@ TEST(SubForm, HelpKeysPlacementAndPanels)
     QTest::keyClick(&form, Qt::Key_F1);
     QTest::keyClick(&form, Qt::Key_F1, Qt::AltModifier);
     QTest::keyClick(&form, Qt::Key_F1, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents();  // the codes are posted
     EXPECT_EQ(posted, (std::vector<std::pair<int, qint64>>{{83, 56}, {42, 0}})) << "Ctrl+F1 does nothing";
     SetQuarvoMainFormMessageReceiver(nullptr);
 

@@ -8,6 +8,7 @@
 #include "ui/framework/controls/Quarvo_WindowFunctions.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -111,6 +112,7 @@ TEST(ErrorDialog, HelpButtonForAnErrorWithAHelpTopic)
     dlg.Prepare(std::make_exception_ptr(EQuarvoError::CreateRes(3014, 4711)));
     EXPECT_FALSE(dlg.HelpButton()->isHidden());
     dlg.HelpButton()->click();
+    QCoreApplication::sendPostedEvents();  // help is posted, not sent
     EXPECT_EQ(posted, (QList<std::pair<int, qint64>>{{83, 4711}}));
     SetQuarvoMainFormMessageReceiver(nullptr);
 }

@@ -4,6 +4,7 @@
 #include "ui/framework/controls/Quarvo_WindowFunctions.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -104,6 +105,7 @@ TEST(MessageDialog, HelpShowsTheTopicAndLeavesTheQuestionOpen)
                           MsgDlgButton(mbOK) | MsgDlgButton(mbHelp), 1, 777);
     dlg.show();
     dlg.Buttons()[1]->click();
+    QCoreApplication::sendPostedEvents();  // help is posted, not sent
     EXPECT_EQ(topics, QList<qint64>{777});
     EXPECT_TRUE(dlg.isVisible());
     dlg.Buttons()[0]->click();

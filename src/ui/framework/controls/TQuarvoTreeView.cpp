@@ -1,6 +1,7 @@
 #include "ui/framework/controls/TQuarvoTreeView.h"
 
 #include "core/TY_Quarvo.h"
+#include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/QuarvoImages.h"
 
 #include <QKeyEvent>
@@ -92,6 +93,26 @@ TQuarvoTreeView::TQuarvoTreeView(QWidget* Parent)
     setColumnCount(1);
     setHeaderHidden(true);
     setItemDelegate(new TQuarvoStateDelegate(this));
+    connect(this, &QTreeWidget::itemExpanded, this, &TQuarvoTreeView::HandleItemExpanded);
+}
+
+void TQuarvoTreeView::HandleItemExpanded(QTreeWidgetItem* Node)
+{
+    // Building the children may expand or collapse nodes itself.
+    if (!OnExpanding || !Node || FInExpanding) return;
+    FInExpanding = true;
+    bool allow = true;
+    try {
+        OnExpanding(Node, allow);
+    } catch (...) {
+        allow = false;
+        FInExpanding = false;
+        Node->setExpanded(false);
+        QuarvoApplication::HandleException(std::current_exception());
+        return;
+    }
+    if (!allow) Node->setExpanded(false);
+    FInExpanding = false;
 }
 
 TQuarvoTreeView::~TQuarvoTreeView()

@@ -82,6 +82,13 @@ public:
     // change once its selection model has made it, so the question comes first.
     std::function<bool()> OnChanging;
     void keyboardSearch(const QString& Search) override;
+    // ---- Expanding hook of the object-manager trees ----
+    // Called when a node opens, before its children are shown: it may build
+    // them. Clearing AllowExpansion (or raising, which goes to the
+    // application's exception handler) closes the node again; a node that
+    // has no children by then also loses its expand indicator unless the
+    // hook gave it back.
+    std::function<void(QTreeWidgetItem* Node, bool& AllowExpansion)> OnExpanding;
 
 protected:
     void mousePressEvent(QMouseEvent* Event) override;
@@ -89,5 +96,7 @@ protected:
     QModelIndex moveCursor(CursorAction Action, Qt::KeyboardModifiers Modifiers) override;
 
 private:
+    void HandleItemExpanded(QTreeWidgetItem* Node);
     std::unique_ptr<TYE_ComCtrlTreeViewHandler> FTreeViewHandler;
+    bool FInExpanding = false;
 };

@@ -6,7 +6,11 @@
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/framework/grid/TQuarvoCxGridFooter.h"
 
+#include "ui/framework/grid/TQuarvoCxChart.h"
+#include "ui/framework/grid/TQuarvoCxViewSettings.h"
+
 #include <QTableView>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -53,6 +57,47 @@ TEST_F(Screenshots, RecordGrid)
     grid.BeginDataEdit();
     view->SetFocusedQuarvoRecordIndex(0);
     WidgetTest::SaveScreenshot(&grid, QStringLiteral("record-grid"));
+}
+
+TEST_F(Screenshots, RecordGridViews)
+{
+    auto table = MakeTable({{"LOCID", "C", 8, 0}, {"KIND", "C", 12, 0}, {"DEPTH", "N", 10, 2}, {"REMARK", "C", 30, 0}});
+    Field(*table, 0)->SetField_Long(QStringLiteral("Borehole"));
+    Field(*table, 1)->SetField_Long(QStringLiteral("Sample kind"));
+    Field(*table, 2)->SetField_Long(QStringLiteral("Depth"));
+    Field(*table, 3)->SetField_Long(QStringLiteral("Remark"));
+    const char* kinds[] = {"core", "disturbed", "water"};
+    for (int i = 0; i < 60; ++i) {
+        TYClass_Record* r = table->AppendRecord();
+        r->SetValue(0, QStringLiteral("B %1").arg(1 + i / 6));
+        r->SetValue(1, QString::fromUtf8(kinds[i % 3]));
+        r->SetValueReal(2, 0.5 + 0.3 * i + (i % 5) * 0.4);
+        if (i % 3 == 0) r->SetValue(3, QStringLiteral("sealed on site"));
+    }
+    QWidget window;
+    window.resize(900, 700);
+    auto* layout = new QVBoxLayout(&window);
+    auto* panel = new TQuarvoCxViewSettingsController(&window);
+    auto* grid = new TQuarvoCxGrid(&window);
+    auto* chart = new TQuarvoCxChart(&window, ycxct_column);
+    layout->addWidget(panel);
+    layout->addWidget(grid, 3);
+    layout->addWidget(chart, 2);
+    TQuarvoCxTableView* view = grid->QuarvoRootLevelView();
+    view->Initialize(table.get(), true);
+    panel->SetQuarvoCxGrid(grid);
+    view->UserView()->ViewNeeded(QStringLiteral("Cores only"));
+    grid->RefreshViewSettingsDropDown();
+    view->SetFilter(QStringLiteral("KIND"), {QStringLiteral("core"), QStringLiteral("disturbed")});
+    view->SetGroupColumn(1);
+    grid->BeginDataEdit();
+    view->SetFocusedQuarvoRecordIndex(3);
+    view->SetFocusedFieldIndex(2);
+    chart->ChartView()->SetQuarvoCxGrid(grid);
+    grid->SetColumnChartView(chart->ChartView());
+    chart->ChartView()->SetActive(true);
+    view->TableView()->scrollToTop();
+    WidgetTest::SaveScreenshot(&window, QStringLiteral("record-grid-views"));
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include "ui/framework/grid/TQuarvoCxDelegate.h"
 
 #include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/TY_MesValueExtension.h"
+#include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
 #include "ui/framework/edits/TQuarvoCxNumericEdit.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QAction>
 #include <QComboBox>
+#include <QStyle>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -123,6 +127,19 @@ QWidget* TQuarvoCxDelegate::createEditor(QWidget* AParent, const QStyleOptionVie
     if (column < 0) return nullptr;
     const TQuarvoCxDataSource::Column& c = source->Columns()[column];
     QWidget* editor = TQuarvoCxEditorFactory::CreateEditor(c.Settings, AParent);
+    if (c.Settings.Editor == TQuarvoCxEditorKind::Button && c.Settings.Button != TQuarvoCxButtonKind::None) {
+        // The cell's button: a button at the editor's right end.
+        if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+            QAction* button = edit->addAction(edit->style()->standardIcon(QStyle::SP_ArrowDown),
+                                              QLineEdit::TrailingPosition);
+            button->setObjectName(QStringLiteral("CellButton"));
+            QPointer<QWidget> keep(editor);
+            TQuarvoCxTableView* view = FView;
+            connect(button, &QAction::triggered, editor, [view, keep] {
+                if (keep) view->EditorButtonClick(keep);
+            });
+        }
+    }
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         combo->addItem(QString());
         for (const auto& item : c.Field->ValidateOptions()->DictionaryLongItems())
@@ -240,6 +257,32 @@ bool TQuarvoCxDelegate::eventFilter(QObject* AObject, QEvent* AEvent)
             return true;
         }
     }
+    if (AEvent->type() == QEvent::KeyPress) {
+        // The grid's key map comes first in every in-place editor too.
+        auto* key = static_cast<QKeyEvent*>(AEvent);
+        int code = key->key();
+        if (FView->HandleKey(FView->FocusedFieldIndex(), code, key->modifiers())) return true;
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            TQuarvoCxDataSource* source = FView->QuarvoCxDataSource();
+            const int column = source ? source->ColumnOfField(FView->FocusedFieldIndex()) : -1;
+            const TQuarvoCxEditorKind kind =
+                column >= 0 ? source->Columns()[column].Settings.Editor : TQuarvoCxEditorKind::Text;
+            if (key->key() == Qt::Key_F2) {
+                // F2 opens the editor: a button editor fires its button, a list drops down.
+                if (kind == TQuarvoCxEditorKind::Button) {
+                    FView->EditorButtonClick(editor);
+                    return true;
+                }
+                if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+                    combo->showPopup();
+                    return true;
+                }
+            } else if (key->key() == Qt::Key_F6 && kind == TQuarvoCxEditorKind::Button) {
+                FView->SEP3Tree(editor);
+                return true;
+            }
+        }
+    }
     return QStyledItemDelegate::eventFilter(AObject, AEvent);
 }
 
@@ -291,10 +334,36 @@ void TQuarvoCxDelegate::paint(QPainter* APainter, const QStyleOptionViewItem& AO
         APainter->drawLine(option.rect.topLeft(), option.rect.bottomRight());
         APainter->drawLine(option.rect.topRight(), option.rect.bottomLeft());
     }
+    if (!MeasurementNote(record, fieldIndex).isEmpty()) {
+        // A commented value: a red triangle in the top-right corner.
+        const QRect r = option.rect;
+        const QPoint corner[] = {QPoint(r.right() - 1 + 1, r.top()), QPoint(r.right() - 5 + 1, r.top()),
+                                 QPoint(r.right() - 1 + 1, r.top() + 4)};
+        APainter->setPen(Qt::NoPen);
+        APainter->setBrush(QColor(Qt::red));
+        APainter->drawPolygon(corner, 3);
+    }
     APainter->restore();
 }
 
+QString TQuarvoCxDelegate::MeasurementNote(const TYClass_Record* ARecord, int AFieldIndex) const
+{
+    const TQuarvoCxGrid* grid = FView->ParentGrid();
+    if (!ARecord || AFieldIndex < 0 || !(grid->HandleExtMesValComments() || grid->HandleExtMesValText()))
+        return QString();
+    const TMEMClass_MesValueExtension* extension = ARecord->GetValueExtRead(AFieldIndex);
+    if (!extension) return QString();
+    // The comment when comments are handled, else the extension text.
+    if (grid->HandleExtMesValComments()) return extension->MesComment();
+    return extension->GetExtMesValText();
+}
+
 QString TQuarvoCxDelegate::CellHint(const QModelIndex& AIndex) const
+{
+    return CellHint(AIndex, QPoint(), QRect());
+}
+
+QString TQuarvoCxDelegate::CellHint(const QModelIndex& AIndex, QPoint AMouse, const QRect& ACell) const
 {
     TYClass_Record* record = DelegateRecordOf(AIndex);
     const int fieldIndex = DelegateFieldOf(AIndex);
@@ -308,6 +377,9 @@ QString TQuarvoCxDelegate::CellHint(const QModelIndex& AIndex) const
         if (!error.isEmpty()) return error;
     }
     TQuarvoCxGrid* grid = FView->ParentGrid();
+    // Near the triangle of a commented value: the comment.
+    if (ACell.isValid() && std::abs(AMouse.x() - ACell.right()) <= 7 && std::abs(AMouse.y() - ACell.top()) <= 7)
+        if (const QString note = MeasurementNote(record, fieldIndex); !note.isEmpty()) return note;
     if (record && grid->Events.YGrid_OnCellHint) {
         QString hint;
         grid->Events.YGrid_OnCellHint(FView, record, fieldIndex, hint);
@@ -323,7 +395,7 @@ bool TQuarvoCxDelegate::helpEvent(QHelpEvent* AEvent, QAbstractItemView* AView,
 {
     if (AEvent->type() != QEvent::ToolTip)
         return QStyledItemDelegate::helpEvent(AEvent, AView, AOption, AIndex);
-    const QString hint = CellHint(AIndex);
+    const QString hint = CellHint(AIndex, AEvent->pos(), AOption.rect);
     if (hint.isEmpty()) {
         QToolTip::hideText();
         return true;

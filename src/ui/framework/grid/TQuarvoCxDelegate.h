@@ -11,6 +11,7 @@
 #include <QStyledItemDelegate>
 
 class TQuarvoCxTableView;
+class TYClass_Record;
 
 // The one place that makes the in-place editors, so that the edits of the
 // framework can replace the plain Qt editors used for the kinds they do not
@@ -43,6 +44,11 @@ public:
     // The hint of a cell: a failed load of the field's dictionary, else the
     // owner's hint, else a memo's text.
     QString CellHint(const QModelIndex& AIndex) const;
+    // The same with the mouse within 7 pixels of the cell's top-right corner:
+    // a value's measurement comment (or extension text) comes first.
+    QString CellHint(const QModelIndex& AIndex, QPoint AMouse, const QRect& ACell) const;
+    // The comment or extension text the grid handles for the value; empty for none.
+    QString MeasurementNote(const TYClass_Record* ARecord, int AFieldIndex) const;
 
     // Runs the cell check of the open editor; true when its value was written.
     bool CommitEditor(QWidget* AEditor);

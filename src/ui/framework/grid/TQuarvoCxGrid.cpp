@@ -101,9 +101,22 @@ bool TQuarvoCxGrid::eventFilter(QObject* AWatched, QEvent* AEvent)
                 if (AWatched == view || AWatched == view->viewport()) ViewFocused(AView);
         });
     }
-    if (AEvent->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(AEvent)->key() == Qt::Key_F3) {
-        ViewValidMessage(ycxv_ValidShowOKMessage);
-        return true;
+    if (AEvent->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(AEvent);
+        TQuarvoCxTableView* keyView = nullptr;
+        ForEachView([&](TQuarvoCxTableView* AView) {
+            if (AWatched == AView->TableView() || AWatched == AView->FixedView()) keyView = AView;
+        });
+        if (keyView) {
+            // The view swallows a plain Delete before the table applies it.
+            if (key->key() == Qt::Key_Delete && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+                return true;
+            int code = key->key();
+            if (keyView->HandleKey(keyView->FocusedFieldIndex(), code, key->modifiers())) return true;
+        } else if (key->key() == Qt::Key_F3) {
+            ViewValidMessage(ycxv_ValidShowOKMessage);
+            return true;
+        }
     }
     if ((AEvent->type() == QEvent::MouseButtonRelease || AEvent->type() == QEvent::MouseButtonDblClick) &&
         static_cast<QMouseEvent*>(AEvent)->button() == Qt::LeftButton) {
@@ -218,11 +231,7 @@ void TQuarvoCxGrid::WithoutRecordOperation()
 void TQuarvoCxGrid::SetDataEditModeAll(bool AEditMode)
 {
     FDataEditMode = AEditMode;
-    ForEachView([](TQuarvoCxTableView* AView) {
-        AView->UpdateEditTriggers();
-        AView->TableView()->viewport()->update();
-        AView->FixedView()->viewport()->update();
-    });
+    ForEachView([AEditMode](TQuarvoCxTableView* AView) { AView->SetDataEditMode(AEditMode); });
 }
 
 void TQuarvoCxGrid::BeginDataEdit()

@@ -10,6 +10,7 @@
 #include "core/TY_ValidInfo.h"
 #include "ui/framework/grid/TQuarvoCxDataSource.h"
 #include "ui/framework/grid/TQuarvoCxGridEvents.h"
+#include "ui/framework/grid/TYClass_QuarvoCxUserView.h"
 
 #include <QPointer>
 #include <QSortFilterProxyModel>
@@ -18,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include <QComboBox>
 class QElapsedTimer;
 class QTabWidget;
 class QTableView;
@@ -31,6 +33,17 @@ class TYClass_Record;
 class TYClass_Table;
 
 enum TQuarvoCxValidationOption : quint8 { ycxv_ValidShowOKMessage = 1, ycxv_ValidAllRecords = 2 };
+
+// The owner's record navigation commands.
+enum TEditorNavigation : quint8 { engd_GotoFirst, engd_GotoLast, engd_GotoPrev, engd_GotoNext, engd_Create };
+
+class IQuarvoDictionary;
+class QMenu;
+class TDictionaryQueryHelper;
+class TQuarvoCxChartView;
+// The clipboard commands of the open editor.
+enum TClipCmd : quint8 { clpcm_Cut, clpcm_Copy, clpcm_Paste };
+enum class TQuarvoCxExportType : quint8;
 using TQuarvoCxValidationOptions = quint8;
 
 // Sorting and filtering of a view: text compared ignoring case, the
@@ -44,6 +57,7 @@ public:
     void SetColumnValues(int AColumn, const QStringList& AValues);
     void ClearColumnValues();
     bool HasColumnConditions() const { return !FValues.isEmpty(); }
+    const QHash<int, QStringList>& ColumnValues() const { return FValues; }
     void Refilter() { invalidateFilter(); }
 
 protected:
@@ -149,6 +163,8 @@ public:
     // The record is being edited (a cell was written).
     void NoteRecordModified(TYClass_Record* ARecord);
     bool State_EditModified() const { return FRowState != TQuarvoCxRowState::Browse && FEditRecord; }
+    // A cell of the record being edited or inserted was written.
+    bool EditRecordModified() const { return FEditModified; }
     // Posts the record being edited; false when the post was refused (the
     // refocus and message then follow when the event loop turns).
     bool PostEditRecord();
@@ -171,6 +187,99 @@ public:
     bool IgnoreValidImmediateChange() const { return FIgnoreValidImmediateChange; }
     void SetIgnoreValidImmediateChange(bool AValue) { FIgnoreValidImmediateChange = AValue; }
 
+    // ---- Record commands ----
+    // The view's share of the grid's data-edit mode: its append, insert,
+    // delete and edit options and the text of an empty view.
+    void SetDataEditMode(bool AValue);
+    bool OptionDeleting() const { return FOptionDeleting; }
+    void SetOptionDeleting(bool AValue) { FOptionDeleting = AValue; }
+    QString NoDataText() const { return FNoDataText; }
+    // With AShowFilterMessage an active filter refuses with its message.
+    bool State_CanAddRecord(bool AShowFilterMessage);
+    bool State_CanDeleteRecord() const;
+    // A new record at the end (append) or before the focused one, through
+    // the before-insert and new-record handlers; nil when refused.
+    TYClass_Record* AddNewRecord(bool AAppend);
+    // The next insert was started by the user (Insert key or command).
+    void SetInsertingRecord(bool AValue) { FInsertingRecord = AValue; }
+    void DuplicateFocusedRecord();
+    void AddBarCodeRecord(const QString& AText);
+    void DeleteRecords();
+    // For owners that delete outside the grid: the selected records are
+    // freed from the table after the question; the caller reports the change.
+    bool DeleteSelectedRecords();
+    // The question before deleting ACount records; true for Yes.
+    static bool ConfirmDeleteRecords(int ACount);
+    // A locked record or the owner's refusal; the lock gives its message.
+    bool CheckRecordDeletable(TYClass_Record* ARecord);
+    // A new record that neither the record nor an open editor has changed.
+    bool NewRecordUnmodified() const;
+    void SelectFocusedRecord();
+    void SelectAllRecords();
+    void GotoFirst();
+    void GotoLast();
+    void GotoPrev();
+    void GotoNext();
+    // The key map shared by the view and its in-place editors; true when the
+    // key was swallowed (AKey may be changed, Tab into Down).
+    bool HandleKey(int AFieldIndex, int& AKey, Qt::KeyboardModifiers AShift);
+    // The help texts of the focused field from the view's input mask.
+    QString GetEditShortHelp() const;
+    void ShowLongHelp();
+    // The items of a dictionary combo column: the dictionary's long texts
+    // under the owner's restriction for the record. Restricted, nothing
+    // happens unless the owner's restriction event answers true.
+    void RefreshDictionaryCombo(TYClass_Record* ARecord, int AColumn, bool ARestricted);
+    void RefreshDictionaryCombos(TYClass_Record* ARecord, bool ARestricted);
+    // The button of the open editor's cell (dictionary, link or user button).
+    void EditorButtonClick(QWidget* AEditor);
+    void SEP3Tree(QWidget* AEditor);
+    // The first record from AStartIndex on whose value of the focused field
+    // contains the text; shown records only.
+    void SearchFrom(int AStartIndex, const QString& AText);
+    // The in-place editor that has the focus, or nil.
+    QWidget* ActiveEditor() const;
+
+    // ---- Stored views ----
+    // "key|section|ident" of the settings value that holds the stored views;
+    // with fewer than three non-empty parts nothing is loaded or saved.
+    QString ViewSettingsName() const { return FViewSettingsName; }
+    void SetViewSettingsName(const QString& AValue) { FViewSettingsName = AValue; }
+    TYClass_QuarvoCxUserView* UserView() const { return FUserView.get(); }
+    void LoadUserViewSettings();
+    void SaveUserViewSettings();
+    void StoreUserView(TYClass_QuarvoCxView* AView);
+    void ApplyUserView(TYClass_QuarvoCxView* AView);
+    void ResetUserView();
+    bool FooterVisible() const;
+    void SetFooterVisible(bool AValue);
+    bool GroupByBoxVisible() const { return FGroupByBoxVisible; }
+    void SetGroupByBoxVisible(bool AValue) { FGroupByBoxVisible = AValue; }
+    // The filter as stored: "Hex:" and the hexadecimal UTF-8 JSON of the
+    // conditions by field name; empty without a filter.
+    QString FilterHex() const;
+    // False, and the filter unchanged, for a text that is not our form or is damaged.
+    bool SetFilterHex(const QString& AHex);
+    QString FilterCaption() const;
+    // The recently used filters: stored form and caption.
+    QList<QPair<QString, QString>>& MRUFilters() { return FMRUFilters; }
+
+    // ---- Export ----
+    // The view as the user sees it; a grid with detail levels is written
+    // master row by master row. A failed write raises 1709 with the file name;
+    // an extension other than .xlsx, .xml, .html and .txt writes nothing and
+    // raises 1709 as well (Excel 97 workbooks cannot be written here).
+    void ExportView(const QString& AFileName, bool AExpand);
+    void ExportViewToXLSX(const QString& AFileName, bool AExpand) { Q_UNUSED(AExpand); ExportViewAs(AFileName, TQuarvoCxExportType(0)); }
+    void ExportViewToXLS(const QString& AFileName, bool AExpand) { Q_UNUSED(AExpand); ExportViewAs(AFileName, TQuarvoCxExportType(1)); }
+    void ExportViewToXML(const QString& AFileName, bool AExpand) { Q_UNUSED(AExpand); ExportViewAs(AFileName, TQuarvoCxExportType(2)); }
+    void ExportViewToHTML(const QString& AFileName, bool AExpand) { Q_UNUSED(AExpand); ExportViewAs(AFileName, TQuarvoCxExportType(3)); }
+    void ExportViewToText(const QString& AFileName, bool AExpand) { Q_UNUSED(AExpand); ExportViewAs(AFileName, TQuarvoCxExportType(4)); }
+    static void AddExportFilters(QStringList& AFilters);
+    // The save dialog (folder remembered under the key), the export under the
+    // progress window and, after a complete write, the question to open it.
+    bool ExecuteExportView(const QString& AFileSaveRegKey);
+
     // Detail views of this view's focused row.
     const std::vector<TQuarvoCxTableView*>& DetailViews() const { return FDetailViews; }
     void AddDetailView(TQuarvoCxTableView* AView) { FDetailViews.push_back(AView); }
@@ -185,6 +294,22 @@ private:
     void ApplyFixedBand();
     void UpdateEditTriggers();
     void PostQueuedMessage(TYClass_Record* AErrorRecord, int AErrorField);
+    void NewRecordHandler(TYClass_Record* ARecord);
+    bool BeforeInsert();
+    void FocusFirstVisibleColumn();
+    int FirstVisibleColumn() const;
+    int LastVisibleColumn() const;
+    bool OpenEditorModified() const;
+    void UpdateNoDataLabel();
+    void DeleteRecordList(const QList<TYClass_Record*>& ARecords);
+    void PropagateHeaderSettings();
+    bool FocusedCell(TYClass_Record*& ARecord, int& AFieldIndex, TYClass_FieldDef*& AField) const;
+    void CellWrittenByButton(TYClass_Record* ARecord);
+    void DictionaryButton(QWidget* AEditor, TYClass_Record* ARecord, int AFieldIndex, TYClass_FieldDef* AField);
+    void LinkButton(QWidget* AEditor, TYClass_Record* ARecord, TYClass_FieldDef* AField);
+    void UserButton(QWidget* AEditor, TYClass_Record* ARecord, int AFieldIndex);
+    void ExportViewAs(const QString& AFileName, TQuarvoCxExportType AType);
+    bool ViewSettingsParts(QString& AKey, QString& ASection, QString& AIdent) const;
     friend class TQuarvoCxGrid;
 
     TQuarvoCxGrid* FParentGrid;
@@ -218,6 +343,24 @@ private:
     int FErrorField = -1;
     bool FCellMessageQueued = false;
     std::vector<TQuarvoCxTableView*> FDetailViews;  // owned by the grid
+    // Record commands.
+    bool FEditModified = false;
+    bool FOptionDeleting = false;
+    QString FNoDataText;
+    class QLabel* FNoDataLabel = nullptr;
+    bool FInsertingRecord = false;
+    bool FSkipSenselessRowChangeAfterAppend = false;
+    bool FSkipFocusedItemChangedOnNewRecord = false;
+    TYClass_Record* FDuplicateRecordSource = nullptr;  // not owned
+    bool FBarCodeNewRecord = false;
+    int FBarCodeFocusField = 0;
+    bool FBarCodeRecordComplete = false;
+    QString FBarCodeContent;
+    // Stored views.
+    QString FViewSettingsName;
+    QuarvoPtr<TYClass_QuarvoCxUserView> FUserView;
+    bool FGroupByBoxVisible = true;
+    QList<QPair<QString, QString>> FMRUFilters;
 };
 
 class TQuarvoCxGrid : public QWidget {
@@ -243,6 +386,12 @@ public:
     bool ShowQuarvoMenus() const { return FShowQuarvoMenus; }
     void SetShowQuarvoMenus(bool AValue) { FShowQuarvoMenus = AValue; }
     bool AllowUserEditUnit() const { return FAllowUserEditUnit; }
+    // Values with a measurement comment (or an extension text) get a red
+    // corner and their comment as the hint near it.
+    bool HandleExtMesValComments() const { return FHandleExtMesValComments; }
+    void SetHandleExtMesValComments(bool AValue) { FHandleExtMesValComments = AValue; }
+    bool HandleExtMesValText() const { return FHandleExtMesValText; }
+    void SetHandleExtMesValText(bool AValue) { FHandleExtMesValText = AValue; }
     void SetAllowUserEditUnit(bool AValue) { FAllowUserEditUnit = AValue; }
     // The grid's spell-check switch; on by default.
     bool SpellCheck() const { return FSpellCheck; }
@@ -281,10 +430,71 @@ public:
     void CancelDataEdit(bool AEndEditMode);
     void SetDataEditModeAll(bool AEditMode);
 
+    void SetFrameEditMode(bool AEditMode) { AEditMode ? BeginDataEdit() : EndDataEdit(); }
+    void GotoFirst();
+    void GotoLast();
+    void GotoPrev();
+    void GotoNext();
+    void Navigate(TEditorNavigation ANavigation);
+    void InsertRecord();
+    void AppendRecord();
+    void AppendBarCodeRecord(const QString& ABarCode);
+    void DuplicateRecord();
+    void DeleteRecord();
+    bool State_CanAddRecord(bool AShowFilterMessage);
+    bool State_CanDeleteRecord() const;
+    bool State_EditModified() const;
+    // The open editor's text written to the record as an edit.
+    void State_SetEditModified();
+
+    // The charts that follow the grid (not owned; the owner binds them).
+    void SetColumnChartView(TQuarvoCxChartView* AChart);
+    void SetRowChartView(TQuarvoCxChartView* AChart);
+    TQuarvoCxChartView* ColumnChartView() const;
+    TQuarvoCxChartView* RowChartView() const;
+    void RebuildCharts(bool AColumnChart, bool ARowChart);
+
     // ---- Validation ----
     bool ViewValidMessage(TQuarvoCxValidationOptions AOptions);
     bool HasValidMessage(TQuarvoCxValidationOptions AOptions);
     void ShowValidMessage();
+
+    // The short help of the focused field; empty without a focused view.
+    QString GetEditShortHelp() const;
+
+    // ---- Cell commands, search and menus ----
+    // The code search of a dictionary cell (true when confirmed) and the SEP
+    // code tree; without them the buttons do nothing.
+    std::function<bool(IQuarvoDictionary*, TDictionaryQueryHelper&)> QueryDictionaryCode;
+    std::function<void(IQuarvoDictionary*, const QString& Text)> ShowSep3CodeTreeDlg;
+    void SEP3Tree();
+    QString SearchString() const { return FSearchString; }
+    void SetSearchString(const QString& AValue) { FSearchString = AValue; }
+    void Search_Start();
+    void Search_Next();
+    void SearchFrom(int AStartIndex);
+    void DoClipCmd(TClipCmd ACmd);
+    // The column-header menu for a column of the view, ready to show; the
+    // program's own items are added at its first opening.
+    QMenu* PrepareHeaderMenu(TQuarvoCxTableView* AView, int AColumn);
+    // The menu of a group row; nil without the owner's object-group event.
+    QMenu* PrepareGroupRowMenu(TQuarvoCxTableView* AView, int ARow);
+
+    // ---- Stored views ----
+    // The name of the current view: the root view's LastView.
+    QString CurrentViewSettingsName() const;
+    void InitializeViewSettings();
+    void RestoreDefaultViewSettings();
+    // On every view, depth first from the root: 0 store, 1 apply, 2 delete, 3 reset.
+    void ApplyViewOperation(int AOperation);
+    void RefreshViewSettingsDropDown();
+    QComboBox* ViewSettingsDropDown() const;
+    void SetViewSettingsDropDown(QComboBox* ADropDown);
+
+signals:
+    // The focused record, or the focused column of the same record, of a view changed.
+    void FocusedRecordChanged(TQuarvoCxTableView* AView);
+    void FocusedItemChanged(TQuarvoCxTableView* AView);
 
 protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
@@ -308,4 +518,16 @@ private:
     bool FShowQuarvoMenus = false;
     bool FAllowUserEditUnit = false;
     bool FSpellCheck = true;
+    bool FHandleExtMesValComments = false;
+    bool FHandleExtMesValText = false;
+    QPointer<QComboBox> FViewSettingsDropDown;
+    QString FSearchString;
+    QMenu* FHeaderMenu = nullptr;
+    QMenu* FGroupRowMenu = nullptr;
+    QPointer<TQuarvoCxTableView> FHeaderMenuView;
+    int FHeaderMenuColumn = -1;
+    int FGridGroupRowIndex = -1;
+    QString FGridGroupRowCaption;
+    QPointer<QObject> FColumnChartView;
+    QPointer<QObject> FRowChartView;
 };

@@ -19,8 +19,9 @@ class TYClass_Record;
 class TYClass_Table;
 
 enum TQuarvoRecord_PostType : quint8 { RecordPost_Insert, RecordPost_Update };
-// The kinds of the link dialog of a link column's button.
-enum TLinkDialogType : quint8 { ldt_Object, ldt_Measurement, ldt_Document };
+// The kinds of the link dialog of a link column's button: the parent of the
+// record ("INVIDT"), or a linked child.
+enum TLinkDialogType : quint8 { ldt_Parent, ldt_Child };
 
 struct TQuarvoCxGridEvents {
     using View = TQuarvoCxTableView*;

@@ -18,6 +18,8 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -103,7 +105,12 @@ bool TQuarvoCxFilterProxy::lessThan(const QModelIndex& ALeft, const QModelIndex&
 TQuarvoCxTableView::TQuarvoCxTableView(TQuarvoCxGrid* AParentGrid, TQuarvoCxTableView* AMasterView)
     : QObject(nullptr), FParentGrid(AParentGrid), FMasterView(AMasterView)
 {
+    // A grid may be the first user of the stored-view classes; a class bound
+    // already stays as it is.
+    RegisterQuarvoGridClasses();
+    FUserView = TY_Quarvo::CreateRoot<TYClass_QuarvoCxUserView>();
     CreateViews();
+    SetDataEditMode(FParentGrid->DataEditMode());
 }
 
 TQuarvoCxTableView::~TQuarvoCxTableView()
@@ -136,7 +143,7 @@ void TQuarvoCxTableView::CreateViews()
     FFooter->SetHeader(FTableView->horizontalHeader());
     for (QTableView* view : {FFixedView, FTableView}) {
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
-        view->setSelectionMode(QAbstractItemView::SingleSelection);
+        view->setSelectionMode(QAbstractItemView::ExtendedSelection);
         view->setTabKeyNavigation(true);
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view->horizontalHeader()->setSectionsMovable(true);
@@ -145,6 +152,19 @@ void TQuarvoCxTableView::CreateViews()
         view->setWordWrap(false);
         view->installEventFilter(FParentGrid);
         view->viewport()->installEventFilter(FParentGrid);
+        QHeaderView* header = view->horizontalHeader();
+        header->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(header, &QWidget::customContextMenuRequested, this, [this, header](const QPoint& APos) {
+            const int column = header->logicalIndexAt(APos);
+            if (column < 0) return;
+            if (QMenu* menu = FParentGrid->PrepareHeaderMenu(this, column)) menu->exec(header->mapToGlobal(APos));
+        });
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(view, &QWidget::customContextMenuRequested, this, [this, view](const QPoint& APos) {
+            const QModelIndex index = view->indexAt(APos);
+            if (!index.isValid()) return;
+            if (QMenu* menu = FParentGrid->PrepareGroupRowMenu(this, index.row())) menu->exec(QCursor::pos());
+        });
     }
     FFixedView->verticalHeader()->hide();
     FFixedView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -154,6 +174,12 @@ void TQuarvoCxTableView::CreateViews()
             &QScrollBar::setValue);
     connect(FFixedView->verticalScrollBar(), &QScrollBar::valueChanged, FTableView->verticalScrollBar(),
             &QScrollBar::setValue);
+    FNoDataLabel = new QLabel(FTableView->viewport());
+    FNoDataLabel->setObjectName(QStringLiteral("NoData"));
+    FNoDataLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    FNoDataLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    FNoDataLabel->setForegroundRole(QPalette::PlaceholderText);
+    FNoDataLabel->hide();
     FDelegate = new TQuarvoCxDelegate(this, false);
     FTableView->setItemDelegate(FDelegate);
     FFixedView->setItemDelegate(new TQuarvoCxDelegate(this, true));
@@ -196,6 +222,7 @@ void TQuarvoCxTableView::ReleaseView()
 {
     if (!FDataSource) return;
     CancelEditRecord();
+    SaveUserViewSettings();
     FInBuildColumns = true;
     FTableView->setModel(nullptr);
     FFixedView->setModel(nullptr);
@@ -233,6 +260,11 @@ void TQuarvoCxTableView::ConnectSelection()
     connect(model, &QAbstractItemModel::rowsInserted, FFooter, recalc);
     connect(model, &QAbstractItemModel::rowsRemoved, FFooter, recalc);
     connect(model, &QAbstractItemModel::dataChanged, FFooter, recalc);
+    connect(model, &QAbstractItemModel::modelReset, this, &TQuarvoCxTableView::UpdateNoDataLabel);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &TQuarvoCxTableView::UpdateNoDataLabel);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &TQuarvoCxTableView::UpdateNoDataLabel);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &TQuarvoCxTableView::UpdateNoDataLabel);
+    UpdateNoDataLabel();
     if (FGroupProxy) {
         auto* groups = static_cast<TQuarvoCxGroupProxy*>(FGroupProxy);
         const auto spans = [this, groups] {
@@ -246,6 +278,19 @@ void TQuarvoCxTableView::ConnectSelection()
         spans();
     }
     UpdateEditTriggers();
+}
+
+void TQuarvoCxTableView::UpdateNoDataLabel()
+{
+    // The text of an empty view, in the grid's "no data" place.
+    QAbstractItemModel* model = FTableView->model();
+    const bool empty = !model || model->rowCount() == 0;
+    FNoDataLabel->setText(FNoDataText);
+    FNoDataLabel->setVisible(empty && !FNoDataText.isEmpty());
+    if (FNoDataLabel->isVisible()) {
+        FNoDataLabel->setGeometry(0, 8, FTableView->viewport()->width(), FNoDataLabel->sizeHint().height());
+        FNoDataLabel->raise();
+    }
 }
 
 void TQuarvoCxTableView::BuildColumns()
@@ -272,6 +317,7 @@ void TQuarvoCxTableView::BuildColumns()
     FFixedView->verticalHeader()->setDefaultSectionSize(height);
     ApplyFixedBand();
     FInBuildColumns = false;
+    LoadUserViewSettings();
 }
 
 void TQuarvoCxTableView::ApplyFixedBand()
@@ -302,13 +348,17 @@ void TQuarvoCxTableView::ApplyFixedBand()
 void TQuarvoCxTableView::SetHeaderShortNames(bool AValue)
 {
     FHeaderShortNames = AValue;
+    FUserView->ViewNeeded()->SetShortNamesInHeader(AValue);
     RefreshHeaderNames();
+    PropagateHeaderSettings();
 }
 
 void TQuarvoCxTableView::SetHeaderUnits(bool AValue)
 {
     FHeaderUnits = AValue;
+    FUserView->ViewNeeded()->SetFieldUnitsInHeader(AValue);
     RefreshHeaderNames();
+    PropagateHeaderSettings();
 }
 
 void TQuarvoCxTableView::RefreshHeaderNames()
@@ -394,6 +444,7 @@ void TQuarvoCxTableView::UnitSystemChanged()
 void TQuarvoCxTableView::LanguageChanged()
 {
     RefreshHeaderNames();
+    RefreshDictionaryCombos(FocusedQuarvoRecord(), false);
     FTableView->viewport()->update();
     FFixedView->viewport()->update();
 }

@@ -12,6 +12,7 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_Dates.h"
+#include "ui/framework/grid/TQuarvoCxChart.h"
 #include "ui/framework/grid/TQuarvoCxDelegate.h"
 #include "ui/framework/grid/TQuarvoCxGridFooter.h"
 
@@ -75,15 +76,23 @@ bool TQuarvoCxTableView::ValidateCell(TYClass_Record* ARecord, int AFieldIndex, 
         table->Edit_ContentFromControl(ARecord, AFieldIndex, cellText, date, calculated.get());
     QString message;
     table->Edit_FieldContentChanged(ARecord, AFieldIndex, calculated.get(), message);
+    const auto refreshCalculated = [&] {
+        for (int i = 0; i < calculated->Count(); ++i)
+            RefreshDictionaryCombo(ARecord, ColumnOfField(int(calculated->GetID(i))), true);
+    };
+    refreshCalculated();
     if (!message.isEmpty()) ShowMessageDlg(message, GetResString(3876), mtInformation);
     ARecord->RecordReadOnlyType = rroyt_NotCalculated;
     if (FParentGrid->Events.YGrid_OnFieldContentChanged) {
         message.clear();
         FParentGrid->Events.YGrid_OnFieldContentChanged(this, table, ARecord, AFieldIndex, calculated.get(),
                                                         dictionaryRefresh.get(), message);
+        refreshCalculated();
         if (!message.isEmpty()) ShowMessageDlg(message, GetResString(3876), mtInformation);
     }
     if (changed || calculated->Count() > 0) NoteRecordModified(ARecord);
+    for (TQuarvoCxChartView* chart : {FParentGrid->ColumnChartView(), FParentGrid->RowChartView()})
+        if (chart) chart->RecordValueCange(ARecord, field, AFieldIndex);
     const int row = FDataSource->RowOf(ARecord);
     if (row >= 0)
         emit FDataSource->dataChanged(FDataSource->index(row, 0),
@@ -93,6 +102,7 @@ bool TQuarvoCxTableView::ValidateCell(TYClass_Record* ARecord, int AFieldIndex, 
 
 void TQuarvoCxTableView::NoteRecordModified(TYClass_Record* ARecord)
 {
+    FEditModified = true;
     if (FRowState == TQuarvoCxRowState::Browse) {
         FRowState = TQuarvoCxRowState::Editing;
         FEditRecord = ARecord;
@@ -160,9 +170,11 @@ bool TQuarvoCxTableView::PostEditRecord()
         FRowState == TQuarvoCxRowState::Inserting ? RecordPost_Insert : RecordPost_Update;
     FRowState = TQuarvoCxRowState::Browse;
     FEditRecord = nullptr;
+    FEditModified = false;
     if (FParentGrid->Events.YGrid_OnRecordPost)
         FParentGrid->Events.YGrid_OnRecordPost(this, QuarvoTable(), record, postType);
     FFooter->Recalculate();
+    FParentGrid->RebuildCharts(true, true);
     return true;
 }
 
@@ -170,10 +182,24 @@ void TQuarvoCxTableView::CancelEditRecord()
 {
     if (FRowState == TQuarvoCxRowState::Browse) return;
     TYClass_Record* record = FEditRecord;
+    const bool cancelInserted = FRowState == TQuarvoCxRowState::Inserting && record;
     FRowState = TQuarvoCxRowState::Browse;
     FEditRecord = nullptr;
-    if (record && FParentGrid->Events.YGrid_OnRecordCancel)
-        FParentGrid->Events.YGrid_OnRecordCancel(this, record);
+    FEditModified = false;
+    // A new record that is cancelled is dropped from the table.
+    if (cancelInserted && FDataSource) {
+        const int row = FDataSource->RowOf(record);
+        if (row >= 0) FDataSource->DeleteRecordOfRow(row);
+        if (FParentGrid->Events.YGrid_OnAfterDeleteRecord)
+            FParentGrid->Events.YGrid_OnAfterDeleteRecord(this, QuarvoTable());
+        FFooter->Recalculate();
+    }
+    TYClass_Record* focused = FocusedQuarvoRecord();
+    if (focused && FParentGrid->Events.YGrid_OnRecordCancel) {
+        focused->RecordReadOnlyType = rroyt_NotCalculated;
+        FParentGrid->Events.YGrid_OnRecordCancel(this, focused);
+    }
+    if (!cancelInserted) FParentGrid->RebuildCharts(true, true);
 }
 
 void TQuarvoCxTableView::PostQueuedMessage(TYClass_Record* AErrorRecord, int AErrorField)
@@ -309,11 +335,16 @@ void TQuarvoCxTableView::OnCurrentChanged(const QModelIndex& ACurrent, const QMo
         // refuse the change, so a refused post brings the focus back later.
         if (FEditRecord && FEditRecord != currentRecord && !FInFocusInvalidCell) PostEditRecord();
         FPreviousFocusedColumn = ACurrent.isValid() ? ACurrent.column() : -1;
-        if (currentRecord && FParentGrid->Events.YGrid_OnFocusedRecordChanged)
+        // The row change right after an append is no change of the user's.
+        const bool skip = FSkipSenselessRowChangeAfterAppend;
+        FSkipSenselessRowChangeAfterAppend = false;
+        if (currentRecord && !skip && FParentGrid->Events.YGrid_OnFocusedRecordChanged)
             FParentGrid->Events.YGrid_OnFocusedRecordChanged(this, QuarvoTable(), currentRecord,
                                                              FocusedFieldIndex());
+        RefreshDictionaryCombos(currentRecord, true);
         FParentGrid->RefreshDetails(this);
         emit FocusedRecordChanged();
+        emit FParentGrid->FocusedRecordChanged(this);
         return;
     }
     // Leaving a cell of the same record: the field it leaves is checked.
@@ -324,9 +355,12 @@ void TQuarvoCxTableView::OnCurrentChanged(const QModelIndex& ACurrent, const QMo
             PostQueuedMessage(currentRecord, previousField);
             return;
         }
-        if (FParentGrid->Events.YGrid_OnFocusedItemChanged)
+        const bool skip = FSkipFocusedItemChangedOnNewRecord;
+        FSkipFocusedItemChangedOnNewRecord = false;
+        if (!skip && FParentGrid->Events.YGrid_OnFocusedItemChanged)
             FParentGrid->Events.YGrid_OnFocusedItemChanged(
                 this, QuarvoTable(), currentRecord, FDataSource->FieldIndexOfColumn(ACurrent.column()));
+        emit FParentGrid->FocusedItemChanged(this);
     }
     FPreviousFocusedColumn = ACurrent.isValid() ? ACurrent.column() : -1;
 }

@@ -1,0 +1,578 @@
+#include "model/queries/layer/TYClass_SVQ_LayerQuery.h"
+
+#include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
+#include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
+#include "model/dictionaries/CodedContentTestSupport.h"
+#include "model/queries/Quarvo_QueriesClasses.h"
+#include "model/queries/layer/TSVQ_LayerQueries.h"
+#include "model/queries/layer/TYClass_LogLayerQueryGeothermic.h"
+#include "model/queries/layer/TYClass_SVQ_Definitions.h"
+#include "model/queries/layer/TYClass_SVQ_Execute.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+// A borehole's layer table (type 2) with a coded description "PETRO" and a
+// number "N", plain or with sub-layers, and a query over it whose variables
+// the fake translation reads from the record's fields.
+class LayerQueryClassify : public DictionariesTest::TCodedContentFixture {
+protected:
+    LayerQueryClassify()
+    {
+        AddQuarvoGraphicsBasicClassRegistration();
+        AddQuarvoQueriesClassRegistration();
+        RegisterQuarvoCoreClasses();
+        auto& petro = AddDictionary("S3PETRO", {{"mS"}, {"fS"}, {"G"}, {"u"}}, ",-()");
+        auto* t = petro.TypeParams()->AddClassToCollection<TYClass_DictionaryTypeParam>();
+        t->SetTypeID(1);
+        for (const char* c : {"mS", "fS", "G", "u"})
+            Code(petro, c)->CodeTypes()->Types()->AddID(1);
+        Query = TY_Quarvo::CreateRoot<TYClass_SVQ_LayerQuery>();
+        Query->SetObjectTypeDesc(QStringLiteral("BOHRUNG"));
+        Query->DictionaryLookup = &Lookup;
+        TQuarvoObjectLayerQueryInfo info;
+        info.ObjectDescriptor = QStringLiteral("bohrung");
+        info.OnTranslateRecordData = [](const QString& Macro, int, const QString&, const TYClass_Record* Record,
+                                        const TYClass_TableStructure* Structure, const TLTO_CalculatedLocTypeVars&,
+                                        TQuarvoFieldType& Type, const QString&) {
+            QString name = Macro.mid(2);  // after "$%"
+            name.truncate(name.indexOf(QRegularExpression(QStringLiteral("[\\[$]"))));
+            Type = name == QLatin1String("TXT") ? quarft_Text : quarft_Double;
+            const int f = Structure->FieldDefs()->FindFieldIndex(name);
+            return Record && f >= 0 ? Record->GetValue(f) : QString();
+        };
+        Query->SVQMain_InitLayerQueryExecute(info);
+    }
+    void MakeTable(bool Components)
+    {
+        Table = TY_Quarvo::CreateRoot<TYClass_Table>();
+        TYClass_TableStructure* s = Table->TableStructure();
+        s->Description()->SetTab_Type(2);
+        s->Description()->SetLayerHasComponents(Components);
+        TYClass_FieldDefs* f = s->GetFieldDefs();
+        if (Components) {
+            f->AddField(QStringLiteral("LAYERID"), QStringLiteral("N"), 4, 0);
+            f->AddField(QStringLiteral("LAYERCNTR"), QStringLiteral("N"), 4, 0);
+            f->AddField(QStringLiteral("DEPTHFROM"), QStringLiteral("N"), 10, 2);
+            f->AddField(QStringLiteral("DEPTHTO"), QStringLiteral("N"), 10, 2);
+        } else {
+            f->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 10, 2);
+        }
+        f->AddField(QStringLiteral("PETRO"), QStringLiteral("C"), 80, 0);
+        f->Field(f->FindFieldIndex(QStringLiteral("PETRO")))->SetField_Dic(QStringLiteral("S3PETRO"));
+        f->AddField(QStringLiteral("N"), QStringLiteral("N"), 10, 2);
+        f->AddField(QStringLiteral("TXT"), QStringLiteral("C"), 40, 0);
+    }
+    TYClass_Record* Row(std::initializer_list<std::pair<const char*, const char*>> Values)
+    {
+        TYClass_Record* r = Table->AppendRecord();
+        r->RecordID = Table->RecordCount();
+        for (const auto& [field, value] : Values)
+            r->SetValue(Table->TableStructure()->FieldDefs()->FindFieldIndex(QString::fromLatin1(field)),
+                        QString::fromUtf8(value));
+        return r;
+    }
+    TYClass_SVQ_Clausel* AddClause(const char* Def)
+    {
+        auto* c = Query->Definitions()->Clausels()->AddClausel();
+        c->SetClauselName(QStringLiteral("C"));
+        c->SetClauselField(QStringLiteral("PETRO"));
+        c->ClauselDef()->SetSingleDef(QString::fromLatin1(Def));
+        return c;
+    }
+    TYClass_SVQ_Layer* AddLayer(const char* Def, int ID = 0)
+    {
+        auto* l = Query->Definitions()->Layers()->AddLayer();
+        if (ID) l->SetLayerID(quint16(ID));
+        l->SetLayerName(QStringLiteral("L"));
+        l->SetLayerDef(QString::fromLatin1(Def));
+        return l;
+    }
+    void Classify(std::initializer_list<qint32> IDs)
+    {
+        auto* op = Query->Execute()->Classifications()->AddOperation();
+        op->SetOperationName(QStringLiteral("K"));
+        for (qint32 id : IDs)
+            op->IDs()->AddID(quint32(id));
+        List = TSVO_QSchichten();
+        Status = Query->ClassifyLayerTable(op->OperationID(), *Table, nullptr, false, 0, 0, false, List);
+    }
+    // The true layer IDs of a layer state.
+    static QList<int> TrueIDs(const TSVO_QSSchicht& S)
+    {
+        QList<int> ids;
+        for (int i = 0; i < S.CalcLay->CalculatedLayers.Count(); ++i)
+            if (S.CalcLay->CalculatedLayers.At(i)->LayerTrue) ids << S.CalcLay->CalculatedLayers.At(i)->LayerID;
+        return ids;
+    }
+    static const TSVQ_CalculatedSingleLayer* Decision(const TSVO_QSSchicht& S, int ID)
+    {
+        for (int i = 0; i < S.CalcLay->CalculatedLayers.Count(); ++i)
+            if (S.CalcLay->CalculatedLayers.At(i)->LayerID == ID) return S.CalcLay->CalculatedLayers.At(i);
+        return nullptr;
+    }
+
+    QuarvoPtr<TYClass_SVQ_LayerQuery> Query;
+    QuarvoPtr<TYClass_Table> Table;
+    TSVO_QSchichten List;
+    TSVQ_ClassError Status = glqce_OK;
+};
+
+TEST_F(LayerQueryClassify, AnotherObjectTypeOrAMissingClassificationDecidesNothing)
+{
+    MakeTable(false);
+    Row({{"DEPTH", "1"}, {"PETRO", "mS"}});
+    AddClause("mS");
+    AddLayer("$1:");
+    Query->SetObjectTypeDesc(QStringLiteral("PEGEL"));
+    Classify({1});
+    EXPECT_EQ(Status, glqce_loctype);
+    EXPECT_EQ(List.Count(), 0);
+    EXPECT_EQ(Query->ClassifyLayerTable(9, *Table, nullptr, false, 0, 0, false, List), glqce_opid);
+}
+
+TEST_F(LayerQueryClassify, ClausesAndVariablesDecideEachLayer)
+{
+    MakeTable(false);
+    Row({{"DEPTH", "1"}, {"PETRO", "mS(u)"}, {"N", "3"}});
+    Row({{"DEPTH", "2.5"}, {"PETRO", "G"}, {"N", ""}});
+    Row({{"DEPTH", "4"}, {"PETRO", "fS"}, {"N", "abc"}, {"TXT", "NumericNULL"}});
+    Row({{"DEPTH", "6"}, {"PETRO", "fS"}, {"N", "-2"}});
+    AddClause("mS");  // 1
+    AddClause("G");   // 2
+    AddLayer("$1:");                                      // 1
+    AddLayer("$2: OR $0:");                               // 2
+    AddLayer("$%N[NULL]$");                               // 3: an empty number
+    auto* value = AddLayer("$%N$ > 1");                   // 4
+    value->LayerResult()->SetResultExpression(QStringLiteral("$%N$*2"));
+    AddLayer("$%N$ < 0 AND $%TXT$ = 'NumericNULL'");     // 5
+    AddLayer("$%N[NULL>=3]$");                            // 6
+    Classify({1, 2, 3, 4, 5, 6});
+    ASSERT_EQ(Status, glqce_OK);
+    ASSERT_EQ(List.Count(), 4);
+    EXPECT_EQ(TrueIDs(*List.At(0).MSchicht), (QList<int>{1, 2, 4, 6}));
+    EXPECT_EQ(Decision(*List.At(0).MSchicht, 4)->ExprValue, 6);
+    EXPECT_FALSE(Decision(*List.At(0).MSchicht, 4)->ExprErr);
+    EXPECT_EQ(List.At(0).MSchicht->CalcLay->TrueClausels.Items(), (std::vector<qint32>{0, 1}));
+    // An empty number: its bracket form holds, the plain comparison is
+    // neither true nor in error.
+    EXPECT_EQ(TrueIDs(*List.At(1).MSchicht), (QList<int>{2, 3}));
+    EXPECT_FALSE(Decision(*List.At(1).MSchicht, 4)->LayerErr);
+    // A number field holding no number marks what uses it; a text holding
+    // the word of an empty number is plain data.
+    EXPECT_TRUE(Decision(*List.At(2).MSchicht, 4)->LayerErr);
+    EXPECT_TRUE(Decision(*List.At(2).MSchicht, 5)->LayerErr);
+    EXPECT_EQ(TrueIDs(*List.At(2).MSchicht), (QList<int>{2}));
+    // A negative number is one operand.
+    EXPECT_EQ(TrueIDs(*List.At(3).MSchicht), (QList<int>{2}));
+    EXPECT_FALSE(Decision(*List.At(3).MSchicht, 5)->LayerErr);
+    EXPECT_TRUE(Decision(*List.At(3).MSchicht, 4)->ExprErr);
+    EXPECT_EQ(List.At(1).MSchicht->HG, 1);
+    EXPECT_EQ(List.At(1).MSchicht->LG, 2.5);
+}
+
+TEST_F(LayerQueryClassify, AClauseOnAMissingFieldFailsTheRun)
+{
+    MakeTable(false);
+    Row({{"DEPTH", "1"}, {"PETRO", "mS"}});
+    AddClause("mS")->SetClauselField(QStringLiteral("NOFIELD"));
+    AddLayer("$1:");
+    Classify({1});
+    EXPECT_EQ(Status, glqce_calc);
+    ASSERT_EQ(List.Count(), 1);
+    EXPECT_TRUE(Decision(*List.At(0).MSchicht, 1)->LayerErr);
+}
+
+TEST_F(LayerQueryClassify, SubLayerRules)
+{
+    MakeTable(true);
+    Row({{"LAYERID", "1"}, {"LAYERCNTR", "0"}, {"DEPTHFROM", "0"}, {"DEPTHTO", "2"}, {"PETRO", "mS"}});
+    Row({{"LAYERID", "1"}, {"LAYERCNTR", "1"}, {"DEPTHFROM", ""}, {"DEPTHTO", ""}, {"PETRO", "G"}, {"N", "5"}});
+    Row({{"LAYERID", "2"}, {"LAYERCNTR", "0"}, {"DEPTHFROM", "2"}, {"DEPTHTO", "3"}, {"PETRO", "mS"}});
+    AddClause("mS");
+    AddClause("G");
+    AddLayer("$1:", 1);                                            // main layers of sand
+    AddLayer("$2:", 2)->LayerSearch()->SetLayerSearch(qls_subonly); // only sub-layers
+    auto* without = AddLayer("$1:", 3);
+    without->LayerSearch()->SetLayerSub(qsu_ohne);
+    auto* with = AddLayer("$1:", 5);
+    with->LayerSearch()->SetLayerSub(qsu_must);
+    with->LayerSearch()->LayerSubMust()->AddID(7);
+    AddLayer("$2:", 7)->LayerSearch()->SetLayerSearch(qls_subonly);
+    auto* depth = AddLayer("$2:", 8);
+    depth->LayerResult()->SetResultExpression(QStringLiteral("$%DEPTHFROM$ + $%N$"));
+    Classify({1, 2, 3, 5, 8});
+    ASSERT_EQ(Status, glqce_OK);
+    ASSERT_EQ(List.Count(), 2);
+    const TSVO_QMSchicht& first = List.At(0);
+    ASSERT_EQ(first.SubSchichten.size(), 1u);
+    EXPECT_EQ(TrueIDs(*first.MSchicht), (QList<int>{1, 5}));
+    EXPECT_EQ(TrueIDs(*List.At(1).MSchicht), (QList<int>{1, 3}));
+    // 7 served the rule of 5 and is no result of its own.
+    EXPECT_EQ(TrueIDs(*first.SubSchichten[0]), (QList<int>{2, 8}));
+    // The sub-layer's depths are its main layer's, so no value needs them.
+    EXPECT_TRUE(first.SubSchichten[0]->HGTCalc);
+    EXPECT_EQ(first.SubSchichten[0]->HG, 0);
+    EXPECT_EQ(first.SubSchichten[0]->LG, 2);
+    EXPECT_TRUE(Decision(*first.SubSchichten[0], 8)->ExprErr);
+}
+
+}  // namespace
+
+namespace {
+
+// Packets and sequences over the classes mS (1), fS (2), G (3) and u (4),
+// one packet per class with the packet ID of its class.
+class LayerQueryPackets : public LayerQueryClassify {
+protected:
+    LayerQueryPackets()
+    {
+        MakeTable(false);
+        for (const char* code : {"mS", "fS", "G", "u"}) {
+            AddClause(code);
+            auto* l = AddLayer("");
+            l->SetLayerDef(QStringLiteral("$%1:").arg(l->LayerID()));
+            auto* p = Query->Definitions()->Pakete()->AddPaket();
+            p->SetPaketName(QString::fromLatin1(code));
+            p->LayerList()->AddID(l->LayerID());
+        }
+    }
+    void Layers(std::initializer_list<std::pair<const char*, const char*>> Rows)
+    {
+        for (const auto& [depth, petro] : Rows)
+            Row({{"DEPTH", depth}, {"PETRO", petro}});
+    }
+    TSVQ_ClassError Generalise(std::initializer_list<quint32> Pakete)
+    {
+        auto* g = Query->Execute()->Generalisations()->AddOperation();
+        g->SetOperationName(QStringLiteral("G"));
+        for (quint32 id : Pakete)
+            g->IDs()->AddID(id);
+        List = TSVO_QSchichten();
+        return Query->ExecuteGeneralisation(g->OperationID(), *Table, false, 0, 0, false, List);
+    }
+    // "packet:top-bottom/storey" per item.
+    QStringList Items(bool Folge = false) const
+    {
+        QStringList out;
+        for (int i = 0; i < List.Count(); ++i) {
+            const TSVO_QSSchicht& s = *List.At(i).MSchicht;
+            out << QStringLiteral("%1:%2-%3/%4")
+                       .arg(Folge ? s.FolgeID : s.PaketID)
+                       .arg(s.HG)
+                       .arg(s.LG)
+                       .arg(s.StockNr);
+        }
+        return out;
+    }
+    TYClass_SVQ_Paket* Paket(int ID) { return Query->FindPaket(ID); }
+};
+
+TEST_F(LayerQueryPackets, ThinIntercalationsJoinARunWhenAllowed)
+{
+    Layers({{"2", "mS"}, {"2.4", "G"}, {"4", "mS"}});
+    ASSERT_EQ(Generalise({1}), glqce_OK);
+    EXPECT_EQ(Items(), (QStringList{"1:0-2/1", "0:2-2.4/0", "1:2.4-4/2"}));
+    Paket(1)->PaketGeneral()->SetUseMaechtEinzel(true);
+    Paket(1)->PaketGeneral()->SetMaechtEinzel(0.5);
+    ASSERT_EQ(Generalise({1}), glqce_OK);
+    EXPECT_EQ(Items(), (QStringList{"1:0-4/1"}));
+    // The layer's own details travel with the packet.
+    EXPECT_EQ(List.At(0).MSchicht->GenDetails.size(), 2u);
+    Paket(1)->PaketGeneral()->SetMaechtEinzel(0.3);
+    ASSERT_EQ(Generalise({1}), glqce_OK);
+    EXPECT_EQ(Items(), (QStringList{"1:0-2/1", "0:2-2.4/0", "1:2.4-4/2"}));
+}
+
+TEST_F(LayerQueryPackets, ThicknessLimitsAndStoreys)
+{
+    Layers({{"1", "fS"}, {"3", "mS"}, {"4", "fS"}, {"4.5", "mS"}, {"5", "fS"}});
+    // mS runs of 2 m and 0.5 m; at most 1 m: the first becomes unassigned
+    // and one stretch with the unassigned layers around it.
+    TYClass_SVQ_PaketThickness* t = Paket(1)->PaketThickness();
+    t->SetLegeMaechtFest(true);
+    t->SetMinMaecht(0.1);
+    t->SetMaxMaecht(1);
+    ASSERT_EQ(Generalise({1}), glqce_OK);
+    EXPECT_EQ(Items(), (QStringList{"0:0-4/0", "1:4-4.5/1", "0:4.5-5/0"}));
+    t->SetLegeMaechtFest(false);
+    Paket(1)->PaketStockwerk()->StockwerkList()->AddID(2);
+    ASSERT_EQ(Generalise({1, 2}), glqce_OK);
+    EXPECT_EQ(Items(), (QStringList{"2:0-1/1", "0:1-3/1", "2:3-4/2", "1:4-4.5/2", "2:4.5-5/3"}));
+}
+
+TEST_F(LayerQueryPackets, AClassInTwoPacketsGoesToTheSmallerID)
+{
+    Paket(3)->LayerList()->AddID(1);
+    Layers({{"1", "mS"}});
+    ASSERT_EQ(Generalise({3, 1}), glqce_OK);
+    EXPECT_EQ(Items(), QStringList{"1:0-1/1"});
+}
+
+TEST_F(LayerQueryPackets, SequencesOfAProfileType)
+{
+    auto* f1 = Query->Definitions()->Folgen()->AddFolge();
+    f1->PaketList()->AddIDs({1, 0, 3});
+    auto* f2 = Query->Definitions()->Folgen()->AddFolge();
+    f2->PaketList()->AddIDs({2, 4});
+    auto* pt = Query->Execute()->ProfileTypes()->AddOperation();
+    pt->IDs()->AddIDs({1, 2});
+    Layers({{"1", "mS"}, {"2", "fS"}, {"3", "u"}, {"4", "G"}});
+    ASSERT_EQ(Query->ExecuteProfileType(pt->OperationID(), *Table, false, 0, 0, false, List), glqce_OK);
+    EXPECT_EQ(Items(true), QStringList{"1:0-4/1"});
+    // The temporary operations of the run are gone.
+    EXPECT_EQ(Query->Execute()->Classifications()->Count(), 0);
+    EXPECT_EQ(Query->Execute()->Generalisations()->Count(), 0);
+
+    Table->FreeAll();
+    MakeTable(false);
+    Layers({{"1", "mS"}, {"2", ""}, {"3", "G"}});
+    List = TSVO_QSchichten();
+    ASSERT_EQ(Query->ExecuteProfileType(pt->OperationID(), *Table, false, 0, 0, false, List), glqce_OK);
+    // (The stretch keeps the storey of its first packet.)
+    EXPECT_EQ(Items(true), QStringList{"0:0-3/1"});
+
+    // A packet ID of a sequence without a definition is passed over.
+    f2->PaketList()->AddID(9);
+    List = TSVO_QSchichten();
+    EXPECT_EQ(Query->ExecuteProfileType(pt->OperationID(), *Table, false, 0, 0, false, List), glqce_OK);
+    List = TSVO_QSchichten();
+    EXPECT_EQ(Query->ExecuteProfileType(77, *Table, false, 0, 0, false, List), glqce_opid);
+}
+
+}  // namespace
+
+namespace {
+
+class LayerQueryValues : public LayerQueryPackets {};
+
+TEST_F(LayerQueryValues, PacketMacrosAggregateTheLayersOfTheOccurrence)
+{
+    Layers({{"1", "mS"}, {"2", "mS"}, {"3.5", "mS"}, {"4", "G"}});
+    TYClass_SVQ_Paket* p = Paket(1);
+    struct TCase {
+        const char* Expression;
+        double Value;
+        bool Error;
+    };
+    const TCase cases[] = {
+        {"$%COUNT$*2", 6, false},
+        {"$N@MAX$", 0, true},  // no numbers: the macro stays
+        {"$N$+1", 0, true},
+        {"1+", 0, true},
+    };
+    for (const TCase& c : cases) {
+        p->PaketResult()->SetResultExpression(QString::fromLatin1(c.Expression));
+        ASSERT_EQ(Generalise({1}), glqce_OK);
+        ASSERT_GE(List.Count(), 1);
+        EXPECT_EQ(List.At(0).MSchicht->PaketExprError, c.Error) << c.Expression;
+        EXPECT_EQ(List.At(0).MSchicht->PaketExprValue, c.Value) << c.Expression;
+    }
+    // Numbers of a field after the depth field, aggregated; MIN and MAX
+    // start from the first value.
+    Table->FreeAll();
+    MakeTable(false);
+    Row({{"DEPTH", "1"}, {"PETRO", "mS"}, {"N", "2e40"}});
+    Row({{"DEPTH", "2"}, {"PETRO", "mS"}, {"N", "3e40"}});
+    p->PaketResult()->SetResultExpression(QStringLiteral("$N@MIN$/1e40 + $N<#SUM>$/1e40 + $N~MAX$/1e40"));
+    ASSERT_EQ(Generalise({1}), glqce_OK);
+    EXPECT_FALSE(List.At(0).MSchicht->PaketExprError);
+    EXPECT_DOUBLE_EQ(List.At(0).MSchicht->PaketExprValue, 10);
+}
+
+TEST_F(LayerQueryValues, CalculationsOverAClassOrAPacket)
+{
+    Layers({{"1", "mS"}, {"2", "G"}, {"3", "mS"}});
+    auto* c = Query->Execute()->Calculations()->AddCalculation();
+    c->SetBasisID(1);
+    c->SetExpression(QStringLiteral("$%COUNT$"));
+    ASSERT_EQ(Query->ExecuteCalculation(c->CalculationID(), *Table, List), glqce_OK);
+    ASSERT_EQ(List.Count(), 1);
+    EXPECT_EQ(List.At(0).MSchicht->PaketID, 1);
+    EXPECT_EQ(List.At(0).MSchicht->PaketExprValue, 2);
+    auto* g = Query->Execute()->Generalisations()->AddOperation();
+    g->IDs()->AddID(1);
+    c->SetCalculationBasis(qlc_paket);
+    c->SetGeneralID(g->OperationID());
+    List = TSVO_QSchichten();
+    ASSERT_EQ(Query->ExecuteCalculation(c->CalculationID(), *Table, List), glqce_OK);
+    EXPECT_EQ(List.At(0).MSchicht->PaketExprValue, 2);
+    c->SetCalculationBasis(qlc_MultiClassification);
+    List = TSVO_QSchichten();
+    EXPECT_EQ(Query->ExecuteCalculation(c->CalculationID(), *Table, List), glqce_opid);
+    EXPECT_EQ(Query->ExecuteCalculation(99, *Table, List), glqce_opid);
+}
+
+TEST_F(LayerQueryValues, GeothermalPartsAndIntervals)
+{
+    Layers({{"2", "mS"}, {"6", "G"}});
+    auto* cls = Query->Execute()->Classifications()->AddOperation();
+    cls->IDs()->AddIDs({1, 3});
+    Query->FindLayer(1)->LayerResult()->SetResultParams(QStringLiteral("L=2,0"));
+    Query->FindLayer(3)->LayerResult()->SetResultParams(QStringLiteral("L=1"));
+    auto* geo = Query->Execute()->Geothermics()->AddGeothermic();
+    geo->SetBasisID(cls->OperationID());
+    geo->SetExpressionWithoutWater(QStringLiteral("$L$"));
+    geo->SetExpressionWithWater(QStringLiteral("$L$*3"));
+    geo->SetExpressionUnknownWater(QStringLiteral("$L$*10"));
+    auto display = TY_Quarvo::CreateRoot<TYClass_LogLayerQueryGeothermic>();
+    // Layers: no groundwater level, one part per layer.
+    ASSERT_EQ(Query->ExecuteGeothermic(geo->GeothermicID(), *display, *Table, nullptr, false, 0, 0, false, List), glqce_OK);
+    ASSERT_EQ(List.Count(), 2);
+    EXPECT_EQ(List.At(0).MSchicht->GeothermicValue, 20);
+    EXPECT_EQ(List.At(1).MSchicht->GeothermicValue, 10);
+    // With the level at 4 m the second layer splits: 2-4 dry, 4-6 wet.
+    TQuarvoObjectLayerQueryInfo info = Query->QuarvoObjectInfo;
+    info.HasGroundWaterLevel = true;
+    info.GroundWaterLevel = 4;
+    Query->SVQMain_InitLayerQueryExecute(info);
+    List = TSVO_QSchichten();
+    ASSERT_EQ(Query->ExecuteGeothermic(geo->GeothermicID(), *display, *Table, nullptr, false, 0, 0, false, List), glqce_OK);
+    ASSERT_EQ(List.Count(), 3);
+    EXPECT_EQ(List.At(1).MSchicht->GeothermicValue, 1);
+    EXPECT_EQ(List.At(2).MSchicht->GeothermicValue, 3);
+    EXPECT_EQ(List.At(2).MSchicht->HG, 4);
+    // Intervals 0-5 and 5-10 over parts down to 6 m: the second is half
+    // covered and gets a value only when unknown layers are ignored.
+    display->SetGeothermicDisplay(lqgtd_Intervalls);
+    display->SetIntervalls(QStringLiteral("5,10"));
+    for (bool ignore : {false, true}) {
+        display->SetIgnoreUnknownLayers(ignore);
+        List = TSVO_QSchichten();
+        ASSERT_EQ(Query->ExecuteGeothermic(geo->GeothermicID(), *display, *Table, nullptr, false, 0, 0, false, List),
+                  glqce_OK);
+        ASSERT_EQ(List.Count(), 2);
+        EXPECT_FALSE(List.At(0).MSchicht->GeothermicValueError);
+        EXPECT_DOUBLE_EQ(List.At(0).MSchicht->GeothermicValue, (2 * 2 + 1 * 2 + 3 * 1) / 5.0);
+        EXPECT_EQ(List.At(1).MSchicht->HG, 5);
+        EXPECT_EQ(List.At(1).MSchicht->LG, 6);
+        EXPECT_FALSE(List.At(1).MSchicht->GeothermicValueError);
+    }
+}
+
+// Ten parts of 1.1 m cover an interval of 11 m within the tolerance.
+TEST_F(LayerQueryValues, TenPartsOfOnePointOneMetresCoverElevenMetres)
+{
+    for (int i = 1; i <= 10; ++i)
+        Row({{"DEPTH", QByteArray::number(1.1 * i).constData()}, {"PETRO", "mS"}});
+    auto* cls = Query->Execute()->Classifications()->AddOperation();
+    cls->IDs()->AddID(1);
+    auto* geo = Query->Execute()->Geothermics()->AddGeothermic();
+    geo->SetBasisID(cls->OperationID());
+    geo->SetExpressionUnknownWater(QStringLiteral("2"));
+    auto display = TY_Quarvo::CreateRoot<TYClass_LogLayerQueryGeothermic>();
+    display->SetGeothermicDisplay(lqgtd_SingleLog);
+    display->SetEndDepth(11);
+    ASSERT_EQ(Query->ExecuteGeothermic(geo->GeothermicID(), *display, *Table, nullptr, false, 0, 0, false, List), glqce_OK);
+    ASSERT_EQ(List.Count(), 1);
+    EXPECT_FALSE(List.At(0).MSchicht->GeothermicValueError);
+    EXPECT_DOUBLE_EQ(List.At(0).MSchicht->GeothermicValue, 2);
+}
+
+}  // namespace
+
+namespace {
+
+class LayerQueryRuns : public LayerQueryPackets {
+protected:
+    QuarvoPtr<TYClass_Table> Results = TY_Quarvo::CreateRoot<TYClass_Table>();
+    QStringList RowTexts() const
+    {
+        QStringList out;
+        for (int i = 0; i < Results->RecordCount(); ++i) {
+            QStringList cells;
+            for (int k = 0; k <= 9; ++k)
+                cells << Results->FindRecord(i)->GetValue(k);
+            out << cells.join(u'|');
+        }
+        return out;
+    }
+};
+
+TEST_F(LayerQueryRuns, ResultRowsOfClassificationsAndCalculations)
+{
+    Layers({{"1", "mS"}, {"2.5", "G"}});
+    AddLayer("$1: OR $3:", 9);  // a second class of sand and gravel
+    auto* op = Query->Execute()->Classifications()->AddOperation();
+    op->IDs()->AddIDs({1, 3, 9});
+    bool notUnique = false;
+    EXPECT_TRUE(Query->SVQMain_CalcOperationLayer(glqo_class, *Table, op->OperationID(), QStringLiteral("PRJ001"), 7,
+                                                  *Results, 0, notUnique));
+    EXPECT_TRUE(notUnique);
+    EXPECT_EQ(RowTexts(), (QStringList{"PRJ001|0|1|7|0.0000|1.0000|1.0000|1||1",
+                                       "PRJ001|0|2|7|1.0000|2.5000|1.5000|3||1"}));
+    auto* c = Query->Execute()->Calculations()->AddCalculation();
+    c->SetBasisID(1);
+    c->SetExpression(QStringLiteral("$%COUNT$"));
+    Results->FreeAll();
+    Results = TY_Quarvo::CreateRoot<TYClass_Table>();
+    EXPECT_TRUE(Query->SVQMain_CalcOperationLayer(glqo_calculation, *Table, c->CalculationID(), QStringLiteral("P"), 1,
+                                                  *Results, 0, notUnique));
+    EXPECT_EQ(RowTexts(), QStringList{"P|0|1|1||||1|1.0000|0"});
+    EXPECT_FALSE(Query->SVQMain_CalcOperationLayer(glqo_geothermic, *Table, 1, QStringLiteral("P"), 1, *Results, 0,
+                                                   notUnique));
+    auto descriptions = TY_Quarvo::CreateRoot<TYClass_Table>();
+    Query->GetResultDescriptions(glqo_class, op->OperationID(), 7, *descriptions);
+    EXPECT_EQ(descriptions->RecordCount(), 3);
+    EXPECT_EQ(descriptions->FindRecord(2)->GetValue(1), QStringLiteral("9"));
+}
+
+TEST_F(LayerQueryRuns, SignCodesFollowTheNumberOfEntries)
+{
+    const std::vector<std::vector<int>> expected = {{1}, {3, 3}, {3, 4, 4}, {4, 4, 4, 4}, {4, 4, 4, 4}};
+    for (size_t n = 1; n <= 5; ++n) {
+        TLayerSign sign;
+        ClearLayerSign(sign);
+        for (size_t i = 0; i < n; ++i)
+            TSVO_QSSchicht::AddOneStyle(sign, qint32(10 + i), 0, 0);
+        TSVO_QSSchicht::MakeResultSign(sign);
+        ASSERT_EQ(size_t(sign.MainSignsC), expected[n - 1].size());
+        for (size_t i = 0; i < expected[n - 1].size(); ++i)
+            EXPECT_EQ(sign.MainSigns[i].Quantity, expected[n - 1][i]) << n;
+    }
+}
+
+TEST_F(LayerQueryRuns, PreviewAndSyntaxCheck)
+{
+    Table->FreeAll();
+    MakeTable(true);
+    TYClass_Record* main = Row({{"LAYERID", "1"}, {"LAYERCNTR", "0"}, {"DEPTHFROM", "0"}, {"DEPTHTO", "2"}, {"PETRO", "mS"}});
+    Row({{"LAYERID", "1"}, {"LAYERCNTR", "1"}, {"DEPTHFROM", "0"}, {"DEPTHTO", "1"}, {"PETRO", "G"}});
+    Row({{"LAYERID", "1"}, {"LAYERCNTR", "2"}, {"DEPTHFROM", "1"}, {"DEPTHTO", "2"}, {"PETRO", "fS"}});
+    auto* op = Query->Execute()->Classifications()->AddOperation();
+    op->SetOperationName(QStringLiteral("LOCDEPTN"));
+    op->IDs()->AddID(0);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("preview.YLQ"));
+    Query->SaveQuarvoClassToFile(file);
+    TSVQ_LayerQueries cache(dir.path(), dir.path());
+    cache.LoadLayerQuery(file)->DictionaryLookup = &Lookup;
+    QString signTable;
+    TLayerSign sign;
+    QStringList text;
+    ASSERT_TRUE(cache.SVQMain_LayerQueryPreview(file, op->OperationID(), Query->QuarvoObjectInfo, *Table, *main,
+                                                signTable, sign, text));
+    EXPECT_EQ(sign.MainSignsC, 1);
+    // The class found is written behind the record's fields.
+    const int fields = Table->TableStructure()->FieldDefs()->Count();
+    EXPECT_EQ(main->GetValue(fields), QStringLiteral("1"));
+    EXPECT_EQ(main->GetValue(fields + 1), QStringLiteral("L"));
+    EXPECT_EQ(text.filter(QStringLiteral("0001: ")).size(), 2);  // class 1 and clause 1 of the main layer
+    EXPECT_EQ(text.filter(GetResString(2660) + QStringLiteral(" 1 (")).size(), 2);
+    EXPECT_EQ(text.filter(GetResString(2660) + QStringLiteral(" 2 (")).size(), 2);
+    EXPECT_EQ(text.filter(GetResString(2660) + QStringLiteral(" 3")).size(), 0);
+    EXPECT_TRUE(text.contains(QString(120, u'-')));
+    EXPECT_FALSE(cache.SVQMain_LayerQueryPreview(file, 42, Query->QuarvoObjectInfo, *Table, *main, signTable, sign, text));
+
+    // No syntax class of the type: an empty text.
+    EXPECT_EQ(cache.SVQMain_CheckSchichtSyntaxGLS(Query->QuarvoObjectInfo, *Table, *main), QString());
+}
+
+}  // namespace

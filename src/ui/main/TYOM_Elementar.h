@@ -1,0 +1,246 @@
+// The base of every node of the object-manager trees (TYOM_Elementar): its
+// children are built on first expansion and rebuilt on refresh, it carries
+// the method list the main window offers for it and the method a double
+// click starts, finds its database, project and query above it, and asks
+// each node kind virtually whether it takes part in the tree-wide walks. The
+// folder node of the system tree (TYOMSY_Folder) is the base's own.
+#pragma once
+
+#include "core/TY_Quarvo.h"
+#include "foundation/users/Quarvo_MethodIdents.h"
+#include "ui/main/TY3_MethodList.h"
+#include "ui/main/YOM_NodeRef.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class TY3_MethodReferenz;
+class TYClass_Database;
+class TYClass_DatabaseProject;
+class TYClass_ProjectParams;
+class TYClass_Table;
+class TYClass_YQResultObject;
+
+// Set by the automation entry points before they raise: 6 database or
+// project not found, 7 object not found, 14 method not available.
+inline qint32 COMErrorCode = 0;
+
+// Where a node is dropped.
+enum TYOMDragDropDest : quint8 { tyomdd_SingleFrame, tyomdd_MultiFrame, tyomdd_QVLayout };
+
+// What a node kind is to the base's lookups and walks.
+enum TYOMNodeKind : quint8 {
+    yomk_Other,
+    yomk_Database,
+    yomk_Project,
+    yomk_ObjectQuery,
+    yomk_Object,
+    yomk_MesQuery,
+    yomk_MesPoint,
+    yomk_MesSelection,
+    yomk_Folder,
+};
+
+class TYOM_Elementar : public TY_Quarvo {
+    QUARVO_CLASS(TYOM_Elementar, TY_Quarvo)
+    friend class TYOMRef;
+
+    void InitRuntime() override;
+    // Frees the method list and lets every open method window go of the node.
+    void DoneRuntime() override;
+    QString GetDetails() const override { return QStringLiteral("..."); }
+    void TreeViewUI_HandleOnDblClick() override;
+    void TreeViewUI_HandleExpandingEvent(bool& AllowExpansion) override;
+
+    std::unique_ptr<TY3_MethodList> FMethodList;
+    TY3_MethodList* MethodList() const { return FMethodList.get(); }
+    // The method a double click starts; CWT_Unknown for none.
+    TMethodIdent DefaultMethod = CWT_Unknown;
+
+    // ---- What the node kinds say of themselves ----
+    virtual TYOMNodeKind NodeKind() const { return yomk_Other; }
+    // The database a database node shows; null for every other kind.
+    virtual TYClass_Database* NodeDatabase() const { return nullptr; }
+    // Closes what a database or project node opened.
+    virtual void Close() {}
+    // An object or measuring-point node reads its measurement details again.
+    virtual void CheckDetailsMeasurements() {}
+
+    // ---- Virtual operations with the base behaviour ----
+    virtual QString GetHint() const { return QString(); }
+    virtual bool CanDragDrop(TYOMDragDropDest Destination)
+    {
+        Q_UNUSED(Destination);
+        return false;
+    }
+    virtual TY_Quarvo* GetFavouredLayouts() { return nullptr; }
+    // Builds the children once (see the source for the steps).
+    virtual void ExpandingEvent(bool& AllowExpansion);
+    virtual void BeforeRefresh() {}
+    virtual void AfterRefresh() {}
+    // Empties the method list; node kinds call it first, then add theirs.
+    virtual void GetMethodList();
+    virtual bool IsHiddenQueryMethod(qint32 MethodVUID)
+    {
+        Q_UNUSED(MethodVUID);
+        return false;
+    }
+    virtual bool Publication_CanSendData() { return false; }
+    virtual bool Publication_CanMesExport();
+    virtual bool Publication_CanSEPExport() { return false; }
+    virtual bool Publication_CanSHPExport() { return false; }
+    virtual bool Publication_CanXMLExport();
+    virtual bool Publication_CanAGSExport() { return false; }
+    virtual bool Publication_CanUnzipDataSequences() { return false; }
+    virtual bool Publication_CanGMSExport() { return false; }
+    virtual bool Publication_CanGroundDescriptionsExport() { return false; }
+    virtual bool Publication_CanCreateDatabaseReport() { return false; }
+    virtual QString GetPluginObjects() { return QString(); }
+    virtual qint32 PluginNodeID() const { return 0; }
+    virtual bool PluginEnable(const TY3_MethodReferenz* Plugin, const TY_Quarvo* NodeDesc)
+    {
+        Q_UNUSED(Plugin);
+        Q_UNUSED(NodeDesc);
+        return false;
+    }
+    virtual TYClass_ProjectParams* GetProjectParams() const { return nullptr; }
+    virtual TY_Quarvo* GetObjectPrjDef() const { return nullptr; }
+    virtual QString GetQueryTemplateObjectID() const { return QString(); }
+    virtual TYClass_YQResultObject* GetQueryResultObject() const { return nullptr; }
+    virtual bool PrepareObjectQuery(TY_Quarvo* Query)
+    {
+        Q_UNUSED(Query);
+        return false;
+    }
+    virtual void DataEdit_Prepare() {}
+    virtual QString PRJ_ID() const { return QString(); }
+    virtual qint32 LOC_ID() const { return 0; }
+    virtual QString INV_ID() const { return QString(); }
+    virtual bool GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONLY, qint32& LinkObjType)
+    {
+        PRJID.clear();
+        INVID.clear();
+        READONLY = false;
+        LinkObjType = 0;
+        return false;
+    }
+    virtual qint32 GetADCLinkObjType() const { return 0; }
+    virtual bool ShowDocumentsNodeOnlyIfDocsExists() const { return true; }
+    virtual void RefreshDocuments() {}
+    virtual bool IsDocument() const { return false; }
+    virtual bool IsDocumentFolder() const { return false; }
+    virtual qint32 ADC_ID() const { return 0; }
+    virtual void CloseADCData() {}
+    virtual TY_Quarvo* GetADCObject() const { return nullptr; }
+    virtual TY_Quarvo* GetADCObjects() const { return nullptr; }
+    virtual bool GetADCIds(QList<qint32>& List, bool YGFOnly)
+    {
+        Q_UNUSED(List);
+        Q_UNUSED(YGFOnly);
+        return false;
+    }
+    virtual QString GetFolderName() const { return QString(); }
+    virtual void DataEdit_GetNodeInfo(TY_Quarvo* NodeInfo, qint32 CollectionMode)
+    {
+        Q_UNUSED(NodeInfo);
+        Q_UNUSED(CollectionMode);
+    }
+    // Node kinds override the first form; the other two always reach it.
+    virtual void MESEdit_GetInvIDList(const QString& InvType, QStringList& INVIDs, QStringList& INVIDNames,
+                                      TY_Quarvo*& Selectors)
+    {
+        Q_UNUSED(InvType);
+        Q_UNUSED(INVIDs);
+        Q_UNUSED(INVIDNames);
+        Selectors = nullptr;
+    }
+    void MESEdit_GetInvIDList(const QString& InvType, QStringList& INVIDs, QStringList& INVIDNames)
+    {
+        TY_Quarvo* selectors = nullptr;
+        MESEdit_GetInvIDList(InvType, INVIDs, INVIDNames, selectors);
+    }
+    void MESEdit_GetInvIDList(const QString& InvType, QStringList& INVIDNames)
+    {
+        QStringList invids;
+        MESEdit_GetInvIDList(InvType, invids, INVIDNames);
+    }
+    virtual void MESImport_GetInvIDList(QStringList& INVIDNames) { Q_UNUSED(INVIDNames); }
+    virtual void MESImportSamples_GetInvIDList(TY_Quarvo* SampleTableDesc, QStringList& INVIDNames)
+    {
+        Q_UNUSED(SampleTableDesc);
+        Q_UNUSED(INVIDNames);
+    }
+    virtual void MESExport_GetDataTypesList(QStringList& DataTypesList) { Q_UNUSED(DataTypesList); }
+
+    // ---- Ancestors ----
+    TYOM_Elementar* ParentKnoten() const;
+    TYOM_Elementar* GetDataBaseKnoten() const;
+    TYClass_Database* GetDatabase() const;
+    QString GetDatabaseName() const;
+    void CloseCurrentDatabase();
+    TYOM_Elementar* GetProjektKnoten() const;
+    TYClass_DatabaseProject* GetProjekt() const;
+    bool IsChildOfDatabase() const;
+    TYOM_Elementar* GetLocQueryKnoten() const;
+    TYOM_Elementar* GetMesQueryKnoten() const;
+
+    // ---- Method list ----
+    // Null (nothing added) when the restrictions or the hidden methods
+    // withhold the method.
+    TY3_Method* AddIconMethod(TMethodIdent AMethodIdent, qint32 AMethodImage, qint32 AMethodNameId,
+                              qint32 APopupImage, qint32 AMethodShortNameID);
+    void AddPopupMethod(TMethodIdent AMethodIdent, const QString& AMethodName);
+    void AddPopupMethod(TMethodIdent AMethodIdent, qint32 AMethodNameId);
+    void AddGraphicMethod();
+    bool HasMethodInList(TMethodIdent AType) const;
+    bool MethodIsActive(TMethodIdent AType) const;
+    // Posts the start of the method when the node offers it and its window
+    // is not open.
+    void StartPossibleAndNotActiveMethod(TMethodIdent AType);
+    void GetMethodNames(QStringList& AList) const;
+    bool IsHiddenMethod(TMethodIdent AMethodIdent);
+    bool IsUserMethod(TMethodIdent AMethodIdent) const;
+    // For the automation entry points: raises 2469 (COMErrorCode 14) when
+    // the node does not offer the method.
+    void COM_CheckCalledMethodReferenz(qint32 AMethodID);
+
+    // ---- Children ----
+    // Asks the open methods first; rebuilds the children and expands the
+    // node again as it was (or when forced), never with NoExpand.
+    void Refresh(bool ForceExpand, bool NoExpand);
+    // BeforeRefresh on the node and its subtree, parents first.
+    void BeforeRefreshChilds();
+
+    // ---- The location register of the node's result object ----
+    // The register item from the database (null without one or on error).
+    TY_Quarvo* GetLOCRegistryItem() const;
+    QString INV_TYPE() const;
+    // Empties Registry, then reads the object's register row into it; an
+    // error leaves it empty.
+    void ReadLOCREG(TYClass_Table& LOCRegistry) const;
+
+    // ---- Tree-wide walks ----
+    // Re-reads the measurement details of the object and measuring-point
+    // nodes below (of those with an INVID of the list; all without a list)
+    // and refreshes their images.
+    void DBMesEditChange(const QStringList* CheckObjectDetailsINVIDs);
+
+    // ---- System-tree folders ----
+    void AddFolders();
+    TYOM_Elementar* FindFolder(const QString& FolderName);
+
+private:
+    std::shared_ptr<TYOM_Elementar* const> FLifeToken;
+};
+
+// One folder below a system node; the folder is a full path with a trailing
+// delimiter.
+class TYOMSY_Folder : public TYOM_Elementar {
+    QUARVO_CLASS(TYOMSY_Folder, TYOM_Elementar)
+    QString FolderName;
+    TYOMNodeKind NodeKind() const override { return yomk_Folder; }
+    QString GetFolderName() const override { return FolderName; }
+    QString GetUserClassName() const override;
+    bool GetTreeViewUI_NodeHasChildren() const override { return Count() > 0; }
+};

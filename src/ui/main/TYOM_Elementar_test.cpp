@@ -1,0 +1,452 @@
+#include "ui/main/TYOM_Elementar.h"
+
+#include "core/TY_ClassIDTable.h"
+#include "core/TY_Property.h"
+#include "core/TY_ValueLists.h"
+#include "core/testsupport/CoreTestSupport.h"
+#include "core/testsupport/QuarvoClassChecks.h"
+#include "core/testsupport/RecordingViewHandlers.h"
+#include "data/database/TYClass_Database.h"
+#include "data/tables/table/TY_Table.h"
+#include "foundation/config/ConfigTestSupport.h"
+#include "foundation/config/QuarvoRegistry.h"
+#include "foundation/config/TYClass_SolutionDesign.h"
+#include "foundation/users/TYClass_UserRights.h"
+#include "ui/framework/controls/QuarvoApplication.h"
+#include "ui/framework/controls/TQuarvoTreeView.h"
+#include "ui/main/MainTestSupport.h"
+#include "ui/main/Quarvo_MainClasses.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+using namespace MainTest;
+
+namespace {
+
+// The tree handler of the core's tests, which also tells a node that it is
+// being expanded, as the object-manager tree view does.
+class ExpandingTreeHandler : public RecordingTreeHandler {
+public:
+    void Expand(TQuarvoViewNode Node, bool Recurse) override
+    {
+        RecordingTreeHandler::Expand(Node, Recurse);
+        if (TY_Quarvo* object = N(Node)->Object) {
+            bool allow = true;
+            object->TreeViewUI_HandleExpandingEvent(allow);
+            if (!allow) N(Node)->Expanded = false;
+        }
+    }
+    Node* Of(const TY_Quarvo* Object) { return static_cast<Node*>(Object->TreeViewUI_TreeNode()); }
+};
+
+class NodeBase : public MethodHandlerFixture {
+protected:
+    void SetUp() override
+    {
+        MethodHandlerFixture::SetUp();
+        Root = TY_Quarvo::CreateRoot<TTestNode>();
+        Root->Caption = QStringLiteral("root");
+        Root->TreeViewUI_AddRootClassNode(&Tree);
+    }
+    TTestNode* AddChild(TTestNode& Parent, const QString& Caption, TYOMNodeKind Kind = yomk_Other)
+    {
+        auto* child = Parent.AddClassToCollection<TTestNode>();
+        child->Caption = Caption;
+        child->Kind = Kind;
+        Parent.TreeViewUI_AddChildNode(child, nullptr);
+        return child;
+    }
+    ExpandingTreeHandler Tree;
+    QuarvoPtr<TTestNode> Root;
+};
+
+}  // namespace
+
+TEST(MainClasses, TheNodeClassesAreBoundToTheirTableIDs)
+{
+    RegisterQuarvoMainClasses();
+    ExpectClassBindings({{1168, &TYOM_Elementar::QClass}, {1300, &TYOMSY_Folder::QClass}});
+    EXPECT_EQ(QuarvoClassIDMismatches(), QStringList());
+    EXPECT_EQ(QuarvoItemListDisagreements(), QStringList());
+}
+
+TEST_F(NodeBase, ChildrenAreBuiltOnceAndAnEmptyNodeLosesItsButton)
+{
+    TTestNode* empty = AddChild(*Root, QStringLiteral("empty"));
+    TTestNode* full = AddChild(*Root, QStringLiteral("full"));
+    full->ChildrenToAdd = 2;
+
+    bool allow = true;
+    empty->TreeViewUI_HandleExpandingEvent(allow);
+    EXPECT_FALSE(allow);
+    EXPECT_FALSE(Tree.Of(empty)->HasChildren);
+    EXPECT_EQ(Tree.OpenUpdates, 0);
+    // A refresh gives the button back, without expanding.
+    empty->Refresh(false, false);
+    EXPECT_TRUE(Tree.Of(empty)->HasChildren);
+    EXPECT_FALSE(Tree.Of(empty)->Expanded);
+
+    full->TreeViewUI_ExpandNode(false);
+    EXPECT_EQ(Tree.ChildCaptions(full->TreeViewUI_TreeNode()), (QStringList{"full.1", "full.2"}));
+    full->TreeViewUI_CollapseNode(false);
+    full->TreeViewUI_ExpandNode(false);
+    EXPECT_EQ(full->Builds, 1) << "a second expansion builds nothing";
+
+    // An expanded node is rebuilt and opened again; a collapsed one keeps
+    // only its button; NoExpand never opens it.
+    full->Refresh(false, false);
+    EXPECT_EQ(full->Builds, 2);
+    EXPECT_TRUE(Tree.Of(full)->Expanded);
+    full->TreeViewUI_CollapseNode(false);
+    full->Refresh(false, false);
+    EXPECT_EQ(full->Builds, 2);
+    EXPECT_EQ(full->Count(), 0);
+    EXPECT_TRUE(Tree.Of(full)->HasChildren);
+    full->Refresh(true, true);
+    EXPECT_EQ(full->Builds, 2);
+    EXPECT_FALSE(Tree.Of(full)->Expanded);
+    full->Refresh(true, false);
+    EXPECT_EQ(full->Builds, 3) << "forced";
+    EXPECT_EQ(Tree.OpenUpdates, 0);
+}
+
+TEST_F(NodeBase, AFailedExpansionKeepsTheButtonForAnotherTry)
+{
+    TTestNode* node = AddChild(*Root, QStringLiteral("flaky"));
+    node->ChildrenToAdd = 3;
+    node->ThrowWhileAdding = true;
+    Tree.Calls.clear();
+    bool allow = true;
+    EXPECT_THROW(node->TreeViewUI_HandleExpandingEvent(allow), EQuarvoError);
+    EXPECT_TRUE(Tree.Of(node)->HasChildren);
+    EXPECT_EQ(Tree.OpenUpdates, 0);
+    EXPECT_EQ(node->Count(), 1) << "the children made before it stay";
+    EXPECT_TRUE(Tree.Calls.contains(QStringLiteral("SetHasChildren flaky 1")));
+}
+
+TEST_F(NodeBase, ARefreshThatAMethodRefusesChangesNothing)
+{
+    AddRecordingMethod(CWT_BASEditor, CWS_NoModal).CanChange = false;
+    TTestNode* node = AddChild(*Root, QStringLiteral("q"));
+    node->ChildrenToAdd = 1;
+    node->TreeViewUI_ExpandNode(false);
+    ASSERT_TRUE(Start(CWT_BASEditor, node));
+    CodeRecorder codes;
+    node->Refresh(true, false);
+    EXPECT_EQ(node->Builds, 1);
+    EXPECT_EQ(node->Count(), 1);
+}
+
+TEST_F(NodeBase, AWindowBoundToAFreedNodeLetsItGoAtOnce)
+{
+    AddRecordingMethod(CWT_CompareQuarvoObjects, CWS_NoModalObj);
+    AddRecordingMethod(CWT_BuildLocGroup, CWS_NoModalObj);
+    Root->ChildrenToAdd = 2;
+    Root->TreeViewUI_ExpandNode(false);
+    auto* first = static_cast<TTestNode*>(Root->AtQuarvo(0));
+    auto* second = static_cast<TTestNode*>(Root->AtQuarvo(1));
+    TQuarvoMethodForm* compare = Start(CWT_CompareQuarvoObjects, first);
+    TQuarvoMethodForm* group = Start(CWT_BuildLocGroup, second);
+    ASSERT_TRUE(compare && group);
+    ASSERT_EQ(compare->YOMClass(), first);
+    Log.clear();
+    CodeRecorder codes;
+    Root->Refresh(false, false);  // frees both children
+    EXPECT_EQ(compare->YOMClass(), nullptr);
+    EXPECT_EQ(group->YOMClass(), nullptr);
+    EXPECT_TRUE(Log.contains(QStringLiteral("%1 RemoveObject").arg(qint32(CWT_CompareQuarvoObjects))));
+    // Only the group window exists for its node alone and is asked to close.
+    EXPECT_EQ(codes.Delivered(), (QList<std::pair<int, qint64>>{{48, CWT_BuildLocGroup}}));
+    // Later node changes and closing never reach the freed nodes.
+    Handler->Methods().TreeViewChange(Root.get());
+    EXPECT_EQ(compare->YOMClass(), Root.get()) << "unbound, it takes a new node";
+    EXPECT_TRUE(Handler->Methods().TryCloseQuarvoMethod(CWT_BuildLocGroup, false));
+}
+
+TEST_F(NodeBase, ADoubleClickStartsTheDefaultMethodOfALeafOnly)
+{
+    AddRecordingMethod(CWT_BASEditor, CWS_NoModal);
+    TTestNode* leaf = AddChild(*Root, QStringLiteral("leaf"));
+    leaf->DefaultMethod = CWT_BASEditor;
+    Root->DefaultMethod = CWT_BASEditor;
+    AddChild(*Root, QStringLiteral("other"));
+    {
+        CodeRecorder codes;
+        leaf->TreeViewUI_HandleOnDblClick();
+        EXPECT_TRUE(codes.Delivered().isEmpty()) << "not in the node's method list";
+    }
+    for (TTestNode* n : {leaf, Root.get()}) {
+        n->GetMethodList();
+        n->AddIconMethod(CWT_BASEditor, 25, 1001, 97, -1);
+    }
+    {
+        CodeRecorder codes;
+        Root->TreeViewUI_HandleOnDblClick();
+        leaf->TreeViewUI_HandleOnDblClick();
+        EXPECT_EQ(codes.Delivered(), (QList<std::pair<int, qint64>>{{2, CWT_BASEditor}}))
+            << "the node with children is the tree's";
+    }
+    ASSERT_TRUE(Start(CWT_BASEditor, leaf));
+    {
+        CodeRecorder codes;
+        leaf->TreeViewUI_HandleOnDblClick();
+        EXPECT_TRUE(codes.Delivered().isEmpty()) << "its window is open";
+    }
+}
+
+TEST_F(NodeBase, MethodListEntriesAndHiddenMethods)
+{
+    Handler->RegisterMethodClasses();
+    TTestNode* node = AddChild(*Root, QStringLiteral("n"));
+    node->GetMethodList();
+    TY3_Method* icon = node->AddIconMethod(CWT_GrfMain, 26, 3606, 59, -1);
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->MethodName, QStringLiteral("Graphic printing and editing"));
+    EXPECT_EQ(icon->MethodShortName, QString());
+    EXPECT_EQ(icon->MethodCallType, MCT_Icon);
+    EXPECT_EQ(icon->PopupImage, 59);
+    EXPECT_EQ(icon->GlobalMethodIndex, -1);
+    node->AddPopupMethod(CWT_Refresh, QStringLiteral("Refresh"));
+    node->AddPopupMethod(CWT_CloseDatabase, qint32(-1));
+    ASSERT_EQ(node->MethodList()->Count(), 3);
+    const TY3_Method* popup = node->MethodList()->At(1);
+    EXPECT_EQ(popup->MethodCallType, MCT_Popup);
+    EXPECT_EQ(popup->MethodImage, 0);
+    EXPECT_EQ(popup->PopupImage, -1);
+    EXPECT_EQ(node->MethodList()->At(2)->MethodName, QString()) << "-1 names no text";
+    QStringList names;
+    node->GetMethodNames(names);
+    EXPECT_EQ(names, (QStringList{"Graphic printing and editing", "Refresh", ""}));
+
+    // The graphic entry switches to the layout list while the graphic is open.
+    AddRecordingMethod(CWT_GrfMain, CWS_NoModal);
+    ASSERT_TRUE(Start(CWT_GrfMain, node));
+    node->GetMethodList();
+    node->AddGraphicMethod();
+    EXPECT_TRUE(node->HasMethodInList(CWT_SwitchToGll));
+    EXPECT_TRUE(node->MethodIsActive(CWT_GrfMain));
+
+    // Hidden by the solution design: on a node without database too, and in
+    // the method list as in the popup menu.
+    TYClass_SolutionDesign* design = CreateSolutionDesign();
+    QuarvoPtr<TY_Property> id = TY_Property::CreateProperty(ptWord32);
+    id->SetVariantValue(TY_Variant::Word32(1));  // the VUID of CWT_BASEditor
+    design->GetSolutionMethods()->GetHiddenMethods()->Insert(std::move(id));
+    ASSERT_EQ(node->GetDataBaseKnoten(), nullptr);
+    EXPECT_TRUE(node->IsHiddenMethod(CWT_BASEditor));
+    EXPECT_FALSE(node->IsHiddenMethod(CWT_GrfMain));
+    EXPECT_FALSE(node->IsHiddenMethod(CWT_SurferExport)) << "no reference: not hidden";
+    node->GetMethodList();
+    EXPECT_EQ(node->AddIconMethod(CWT_BASEditor, 25, 1001, 97, -1), nullptr);
+    node->AddPopupMethod(CWT_BASEditor, QStringLiteral("Edit"));
+    EXPECT_EQ(node->MethodList()->Count(), 0);
+    EXPECT_FALSE(node->IsUserMethod(CWT_BASEditor)) << "not below a database";
+    FreeSolutionDesign();
+}
+
+TEST_F(NodeBase, ACalledMethodTheNodeDoesNotOfferRaises)
+{
+    TTestNode* node = AddChild(*Root, QStringLiteral("n"));
+    node->GetMethodList();
+    node->AddPopupMethod(CWT_Refresh, QStringLiteral("Refresh"));
+    COMErrorCode = 0;
+    EXPECT_NO_THROW(node->COM_CheckCalledMethodReferenz(CWT_Refresh));
+    EXPECT_EQ(COMErrorCode, 0);
+    try {
+        node->COM_CheckCalledMethodReferenz(CWT_GrfMain);
+        ADD_FAILURE() << "no exception";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("The method with the ID:47 is not available."));
+    }
+    EXPECT_EQ(COMErrorCode, 14);
+    COMErrorCode = 0;
+}
+
+TEST_F(NodeBase, AncestorLookupsAskEachKind)
+{
+    TTestNode* db = AddChild(*Root, QStringLiteral("db"), yomk_Database);
+    TTestNode* folder = AddChild(*db, QStringLiteral("objects"));
+    TTestNode* project = AddChild(*db, QStringLiteral("prj"), yomk_Project);
+    TTestNode* query = AddChild(*project, QStringLiteral("query"), yomk_ObjectQuery);
+    TTestNode* object = AddChild(*query, QStringLiteral("obj"), yomk_Object);
+    EXPECT_EQ(object->ParentKnoten(), query);
+    EXPECT_EQ(Root->ParentKnoten(), nullptr);
+    EXPECT_EQ(object->GetDataBaseKnoten(), db);
+    EXPECT_EQ(db->GetDataBaseKnoten(), db) << "itself";
+    EXPECT_EQ(object->GetProjektKnoten(), project);
+    EXPECT_EQ(object->GetLocQueryKnoten(), query);
+    EXPECT_EQ(query->GetLocQueryKnoten(), query);
+    EXPECT_EQ(object->GetMesQueryKnoten(), nullptr);
+    EXPECT_TRUE(folder->IsChildOfDatabase());
+    EXPECT_FALSE(project->IsChildOfDatabase());
+    EXPECT_FALSE(Root->IsChildOfDatabase());
+    EXPECT_EQ(folder->GetProjekt(), nullptr);
+    EXPECT_EQ(object->GetDatabase(), nullptr) << "the kind shows no database";
+    EXPECT_EQ(object->GetDatabaseName(), QString());
+    EXPECT_TRUE(query->Publication_CanXMLExport());
+    EXPECT_FALSE(project->Publication_CanXMLExport());
+    EXPECT_EQ(object->GetDetails(), QStringLiteral("..."));
+}
+
+TEST_F(NodeBase, FoldersAreFoundWithoutRegardToTheCaseOfAsciiLetters)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Signs/Hatches")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Signs/.hidden")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Über")));
+    TTestNode* system = AddChild(*Root, QStringLiteral("signs"));
+    system->Folder = dir.path() + QLatin1Char('/');
+    system->AddFolders();
+    const QString base = dir.path() + QLatin1Char('/');
+    TYOM_Elementar* hatches = system->FindFolder(base + QStringLiteral("SIGNS/hatches/"));
+    ASSERT_TRUE(hatches);
+    EXPECT_EQ(hatches->GetFolderName(), base + QStringLiteral("Signs/Hatches/"));
+    EXPECT_EQ(hatches->GetUserClassName(), QStringLiteral("Hatches"));
+    EXPECT_TRUE(system->FindFolder(base + QStringLiteral("Signs/.hidden/"))) << "hidden folders too";
+    EXPECT_EQ(system->FindFolder(base), system);
+    EXPECT_TRUE(system->FindFolder(base + QStringLiteral("Über/")));
+    EXPECT_EQ(system->FindFolder(base + QStringLiteral("über/")), nullptr) << "only a to z ignore case";
+    EXPECT_EQ(system->FindFolder(base + QStringLiteral("Signs/Hatches")), nullptr) << "full names";
+}
+
+TEST_F(NodeBase, TheRealTreeViewDropsAndRestoresTheIndicator)
+{
+    TQuarvoTreeView view;
+    view.OnExpanding = [](QTreeWidgetItem* Item, bool& Allow) {
+        if (TY_Quarvo* node = AsQuarvo(QuarvoItemObject(Item))) node->TreeViewUI_HandleExpandingEvent(Allow);
+    };
+    auto root = TY_Quarvo::CreateRoot<TTestNode>();
+    root->Caption = QStringLiteral("Databases");
+    root->TreeViewUI_AddRootClassNode(view.TreeViewHandler());
+    auto* empty = root->AddClassToCollection<TTestNode>();
+    empty->Caption = QStringLiteral("Empty query");
+    root->TreeViewUI_AddChildNode(empty, nullptr);
+    auto* full = root->AddClassToCollection<TTestNode>();
+    full->Caption = QStringLiteral("Query");
+    full->ChildrenToAdd = 2;
+    root->TreeViewUI_AddChildNode(full, nullptr);
+    auto* emptyItem = static_cast<QTreeWidgetItem*>(empty->TreeViewUI_TreeNode());
+    auto* fullItem = static_cast<QTreeWidgetItem*>(full->TreeViewUI_TreeNode());
+    EXPECT_EQ(emptyItem->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+
+    emptyItem->setExpanded(true);
+    EXPECT_FALSE(emptyItem->isExpanded());
+    EXPECT_EQ(emptyItem->childIndicatorPolicy(), QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    empty->Refresh(false, false);
+    EXPECT_EQ(emptyItem->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+
+    view.expandItem(fullItem);
+    EXPECT_EQ(fullItem->childCount(), 2);
+    EXPECT_TRUE(fullItem->isExpanded());
+    full->Refresh(false, false);
+    EXPECT_EQ(full->Builds, 2) << "rebuilt and open again";
+    EXPECT_EQ(fullItem->childCount(), 2);
+    EXPECT_TRUE(fullItem->isExpanded());
+
+    // A failure goes to the application's handler and closes the node.
+    full->ThrowWhileAdding = true;
+    full->TreeViewUI_CollapseNode(false);
+    full->Refresh(false, false);
+    int handled = 0;
+    auto previous = QuarvoApplication::SetExceptionHandler([&handled](std::exception_ptr) { ++handled; });
+    view.expandItem(fullItem);
+    QuarvoApplication::SetExceptionHandler(previous);
+    EXPECT_EQ(handled, 1);
+    EXPECT_FALSE(fullItem->isExpanded());
+    EXPECT_EQ(fullItem->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+    view.TreeViewHandler()->Clear();  // the nodes forget their items before the tree goes
+}
+
+TEST_F(NodeBase, TheDatabasesRightsHideAndGrantMethodsBelowIt)
+{
+    Handler->RegisterMethodClasses();
+    auto database = TY_Quarvo::CreateRoot<TYClass_Database>();
+    database->SetDatabaseName(QStringLiteral("Geo"));
+    auto addRight = [&](qint32 Kind, const QString& VUID) {
+        TYClass_UserRight* right = database->UserRights()->AddRight();
+        right->SetTyp(Kind);
+        right->SetVal(VUID);
+    };
+    addRight(urk_HiddenMethod, QStringLiteral("35"));  // CWT_DeleteLoc
+    addRight(urk_UserMethod, QStringLiteral("15"));    // CWT_VEKT_ImportExtData
+    TTestNode* db = AddChild(*Root, QStringLiteral("db"), yomk_Database);
+    db->Database = database.get();
+    TTestNode* object = AddChild(*AddChild(*db, QStringLiteral("query"), yomk_ObjectQuery),
+                                 QStringLiteral("obj"), yomk_Object);
+    TTestNode* outside = AddChild(*Root, QStringLiteral("system"));
+    EXPECT_EQ(object->GetDatabase(), database.get());
+    EXPECT_EQ(object->GetDatabaseName(), QStringLiteral("Geo"));
+
+    EXPECT_TRUE(object->IsHiddenMethod(CWT_DeleteLoc));
+    EXPECT_FALSE(outside->IsHiddenMethod(CWT_DeleteLoc));
+    EXPECT_TRUE(object->IsUserMethod(CWT_VEKT_ImportExtData));
+    EXPECT_FALSE(object->IsUserMethod(CWT_DeleteLoc));
+    EXPECT_FALSE(outside->IsUserMethod(CWT_VEKT_ImportExtData));
+    // Hidden in the method list as in the popup menu.
+    object->GetMethodList();
+    EXPECT_EQ(object->AddIconMethod(CWT_DeleteLoc, 12, 1001, 14, -1), nullptr);
+    object->AddPopupMethod(CWT_DeleteLoc, QStringLiteral("Delete"));
+    EXPECT_EQ(object->MethodList()->Count(), 0);
+    outside->GetMethodList();
+    EXPECT_TRUE(outside->AddIconMethod(CWT_DeleteLoc, 12, 1001, 14, -1));
+}
+
+TEST_F(NodeBase, MeasurementChangesReachTheObjectNodesBelow)
+{
+    QTemporaryDir dir;
+    ConfigTest::ScopedSettingsStore store(dir.path());
+    auto database = TY_Quarvo::CreateRoot<TYClass_Database>();
+    database->SetDatabaseName(QStringLiteral("Geo"));
+    TTestNode* db = AddChild(*Root, QStringLiteral("db"), yomk_Database);
+    db->Database = database.get();
+    TTestNode* query = AddChild(*db, QStringLiteral("query"), yomk_ObjectQuery);
+    TTestNode* a = AddChild(*query, QStringLiteral("a"), yomk_Object);
+    a->InvID = QStringLiteral("P0000100010BO000");
+    TTestNode* b = AddChild(*query, QStringLiteral("b"), yomk_MesPoint);
+    b->InvID = QStringLiteral("P0000100020GW000");
+    // Object nodes are not descended into.
+    TTestNode* inner = AddChild(*a, QStringLiteral("inner"), yomk_Object);
+    inner->InvID = a->InvID;
+    auto images = [this] { return Tree.Calls.filter(QStringLiteral("SetImageIndex")).size(); };
+
+    const QStringList only{b->InvID};
+    Tree.Calls.clear();
+    query->DBMesEditChange(&only);
+    EXPECT_EQ(a->DetailChecks, 0);
+    EXPECT_EQ(b->DetailChecks, 1);
+    EXPECT_EQ(images(), 2) << "every object node visited shows its image again";
+    db->DBMesEditChange(nullptr);
+    EXPECT_EQ(a->DetailChecks, 1);
+    EXPECT_EQ(b->DetailChecks, 2);
+    EXPECT_EQ(inner->DetailChecks, 0);
+
+    // Without details in the object manager nothing is read.
+    RegWriteBool(QStringLiteral("Database"), QStringLiteral("Geo"), QStringLiteral("DetailsInObjectManager"),
+                 false);
+    db->DBMesEditChange(nullptr);
+    EXPECT_EQ(a->DetailChecks, 1);
+    EXPECT_EQ(Root->GetDatabase(), nullptr);
+    Root->DBMesEditChange(nullptr);  // no database: nothing
+}
+
+TEST_F(NodeBase, TheLocationRegisterOfANodeIsReadWithoutRaising)
+{
+    // A database that was never opened raises on every read.
+    auto database = TY_Quarvo::CreateRoot<TYClass_Database>();
+    database->SetDatabaseName(QStringLiteral("Geo"));
+    TTestNode* db = AddChild(*Root, QStringLiteral("db"), yomk_Database);
+    db->Database = database.get();
+    TTestNode* object = AddChild(*db, QStringLiteral("obj"), yomk_Object);
+    auto result = TY_Quarvo::CreateRoot<TYClass_YQResultObject>();
+    result->SetObjectIdent(QStringLiteral("P000010007BO0000"));
+    object->InvID = result->INVID();
+    auto table = TY_Quarvo::CreateRoot<TYClass_Table>();
+
+    EXPECT_EQ(object->GetLOCRegistryItem(), nullptr) << "no result object";
+    object->Result = result.get();
+    EXPECT_EQ(object->GetLOCRegistryItem(), nullptr);
+    EXPECT_NO_THROW(object->ReadLOCREG(*table));
+    EXPECT_EQ(table->RecordCount(), 0);
+    EXPECT_EQ(object->INV_TYPE(), QStringLiteral("BO0"));
+}
