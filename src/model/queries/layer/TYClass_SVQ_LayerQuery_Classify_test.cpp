@@ -9,6 +9,7 @@
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "model/dictionaries/CodedContentTestSupport.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/queries/layer/TSVQ_LayerQueries.h"
 #include "model/queries/layer/TYClass_LogLayerQueryGeothermic.h"
 #include "model/queries/layer/TYClass_SVQ_Definitions.h"
@@ -573,6 +574,35 @@ TEST_F(LayerQueryRuns, PreviewAndSyntaxCheck)
 
     // No syntax class of the type: an empty text.
     EXPECT_EQ(cache.SVQMain_CheckSchichtSyntaxGLS(Query->QuarvoObjectInfo, *Table, *main), QString());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayerQueryRuns, GeothermicLegendBecomesADictionary)
+{
+    auto registration = TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>();
+    const TQuarvoInstaller<TYClass_DictionaryRegistration*, TYClass_DictionaryRegistration*> installed{
+        QuarvoGlobalDictionaryRegistration, SetQuarvoGlobalDictionaryRegistration, registration.get()};
+    auto* geo = Query->Execute()->Geothermics()->AddGeothermic();
+    for (quint16 sign : {quint16(21), quint16(22)})
+        geo->Legend()->AddItem()->Sign()->SetVectorSign(QStringLiteral("LIB"), sign, 0x0000FF, 0x00FF00, 0);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("legend.YLQ"));
+    Query->SaveQuarvoClassToFile(file);
+    TSVQ_LayerQueries cache(dir.path(), dir.path());
+    EXPECT_EQ(cache.GeothermicLegendToDictionary(file, QStringLiteral("%IMDBWLF"), 7), nullptr);
+    ASSERT_NE(cache.GeothermicLegendToDictionary(file, QStringLiteral("%IMDBWLF"), geo->GeothermicID()), nullptr);
+    TYClass_Dictionary* dic = registration->LoadedDictionary(QStringLiteral("%IMDBWLF"));
+    ASSERT_NE(dic, nullptr);
+    ASSERT_EQ(dic->Codes()->Count(), 2);
+    const TYClass_DictionaryCode* second = dic->Codes()->CodeAt(1);
+    EXPECT_EQ(second->Code(), QStringLiteral("2"));
+    ASSERT_NE(second->DefaultCodeDef(), nullptr);
+    EXPECT_EQ(second->DefaultCodeDef()->Sign()->Sign1(), 22);
+    EXPECT_EQ(second->DefaultCodeDef()->Sign()->BackColor(), 0x00FF00u);
+    EXPECT_EQ(cache.GeothermicLegendToDictionary(file + QStringLiteral("x"), QStringLiteral("%IMDBDIS"), 1), nullptr);
 }
 
 }  // namespace
