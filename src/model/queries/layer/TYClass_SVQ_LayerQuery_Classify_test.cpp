@@ -102,8 +102,38 @@ protected:
         op->SetOperationName(QStringLiteral("K"));
         for (qint32 id : IDs)
             op->IDs()->AddID(quint32(id));
+        // The textual reference first: the prepared formulas must decide alike.
+        TSVO_QSchichten reference;
+        Query->UseTextualEvaluation = true;
+        const TSVQ_ClassError textual =
+            Query->ClassifyLayerTable(op->OperationID(), *Table, nullptr, false, 0, 0, false, reference);
+        Query->UseTextualEvaluation = false;
         List = TSVO_QSchichten();
         Status = Query->ClassifyLayerTable(op->OperationID(), *Table, nullptr, false, 0, 0, false, List);
+        EXPECT_EQ(Status, textual);
+        ExpectSameDecisions(reference, List);
+    }
+    static void ExpectSame(const TSVO_QSSchicht& A, const TSVO_QSSchicht& B)
+    {
+        ASSERT_EQ(A.CalcLay->CalculatedLayers.Count(), B.CalcLay->CalculatedLayers.Count());
+        for (int i = 0; i < A.CalcLay->CalculatedLayers.Count(); ++i) {
+            const TSVQ_CalculatedSingleLayer* a = A.CalcLay->CalculatedLayers.At(i);
+            const TSVQ_CalculatedSingleLayer* b = B.CalcLay->CalculatedLayers.At(i);
+            EXPECT_EQ(a->LayerTrue, b->LayerTrue) << a->LayerID;
+            EXPECT_EQ(a->LayerErr, b->LayerErr) << a->LayerID;
+            EXPECT_EQ(a->ExprErr, b->ExprErr) << a->LayerID;
+            EXPECT_EQ(a->ExprValue, b->ExprValue) << a->LayerID;
+        }
+    }
+    static void ExpectSameDecisions(const TSVO_QSchichten& A, const TSVO_QSchichten& B)
+    {
+        ASSERT_EQ(A.Count(), B.Count());
+        for (int i = 0; i < A.Count(); ++i) {
+            ExpectSame(*A.At(i).MSchicht, *B.At(i).MSchicht);
+            ASSERT_EQ(A.At(i).SubSchichten.size(), B.At(i).SubSchichten.size());
+            for (size_t k = 0; k < A.At(i).SubSchichten.size(); ++k)
+                ExpectSame(*A.At(i).SubSchichten[k], *B.At(i).SubSchichten[k]);
+        }
     }
     // The true layer IDs of a layer state.
     static QList<int> TrueIDs(const TSVO_QSSchicht& S)
@@ -256,8 +286,19 @@ protected:
         g->SetOperationName(QStringLiteral("G"));
         for (quint32 id : Pakete)
             g->IDs()->AddID(id);
+        TSVO_QSchichten reference;
+        Query->UseTextualEvaluation = true;
+        const TSVQ_ClassError textual = Query->ExecuteGeneralisation(g->OperationID(), *Table, false, 0, 0, false, reference);
+        Query->UseTextualEvaluation = false;
         List = TSVO_QSchichten();
-        return Query->ExecuteGeneralisation(g->OperationID(), *Table, false, 0, 0, false, List);
+        const TSVQ_ClassError status = Query->ExecuteGeneralisation(g->OperationID(), *Table, false, 0, 0, false, List);
+        EXPECT_EQ(status, textual);
+        EXPECT_EQ(reference.Count(), List.Count());
+        for (int i = 0; i < std::min(reference.Count(), List.Count()); ++i) {
+            EXPECT_EQ(reference.At(i).MSchicht->PaketID, List.At(i).MSchicht->PaketID);
+            EXPECT_EQ(reference.At(i).MSchicht->PaketExprValue, List.At(i).MSchicht->PaketExprValue);
+        }
+        return status;
     }
     // "packet:top-bottom/storey" per item.
     QStringList Items(bool Folge = false) const
