@@ -18,6 +18,8 @@
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "foundation/config/QuarvoRegistry.h"
+#include "foundation/config/TQuarvoSettingsStore.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
@@ -27,6 +29,7 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <memory>
 
 namespace DBObjectTypesTesting {
 
@@ -97,6 +100,9 @@ protected:
     void SetUp() override
     {
         DatabaseTestBase::SetUp();
+        // What the opening writes to the settings stays in the test's folder.
+        settings = std::make_unique<TQuarvoSettingsStore>(settingsFolder.path());
+        SetQuarvoSettingsStore(settings.get());
         RegisterQuarvoTablesClasses();
         RegisterQuarvoObjectTypesClasses();
         structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
@@ -121,6 +127,8 @@ protected:
         UnregisterQuarvoObjectTypeDatabaseServices();
         TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(nullptr);
         SetQuarvoSystemStructures(nullptr);
+        SetQuarvoSettingsStore(nullptr);
+        settings.reset();
     }
     virtual QString ConnectionString() = 0;
 
@@ -170,6 +178,8 @@ protected:
             if (Link().TableInDBExists(name)) Link().DropTableInDB(name);
     }
 
+    QTemporaryDir settingsFolder;
+    std::unique_ptr<TQuarvoSettingsStore> settings;
     QuarvoPtr<TYClass_SystemStructures> structures;
     QuarvoPtr<TYClass_ObjectTypeDefinitions> system;
     QuarvoPtr<TYClass_Database> db;
