@@ -400,18 +400,6 @@ public:
     }
     // Whether the nodes of that tree carry CAS numbers.
     virtual bool ParameterTreeWithCAS() const { return false; }
-    // The options of DrawClassEditPreview, a set with bit i for the option of ordinal i.
-    enum TTY_ClassPreviewOption : quint8 { tycpro_EditPreview = 0, tycpro_Graphic = 1 };
-    // Whether the class can draw a preview of itself (class data of an
-    // object's table); the base draws none.
-    virtual bool HasClassEditPreview() const { return false; }
-    virtual void DrawClassEditPreview(QPainter& Painter, const QRect& DestinationRectangle,
-                                      quint32 ClassPreviewOptions)
-    {
-        Q_UNUSED(Painter);
-        Q_UNUSED(DestinationRectangle);
-        Q_UNUSED(ClassPreviewOptions);
-    }
     virtual void GUID_GenerateNew() {}
 
     // ==== Object stream: saving and loading the binary form ====================

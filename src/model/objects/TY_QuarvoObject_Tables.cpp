@@ -518,7 +518,7 @@ bool TYClass_QuarvoObject::TABLES_DrawQuarvoClass(const QString& ADataSource, QP
     if (!table || table->EmptyTableClassData()) return false;
     TY_Quarvo* data = table->GetTableClassData();
     if (!data->HasClassEditPreview()) return false;
-    data->DrawClassEditPreview(APainter, ARect, 2);
+    data->DrawClassEditPreview(&APainter, ARect, tycpro_Graphic);
     return true;
 }
 
