@@ -7,6 +7,7 @@
 // error entry for databases up to version 1.5.
 
 #include "core/TY_ValueLists.h"
+#include "data/database/DatabaseServiceFakes.h"
 #include "data/database/DatabaseTestSupport.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseSettings.h"
@@ -22,6 +23,8 @@
 #include "foundation/config/TQuarvoSettingsStore.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
+#include "model/measurements/model/Quarvo_MeasurementsClasses.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -49,6 +52,17 @@ inline TYClass_TableStructure* AddStructure(TYClass_ObjectTypeDefinitions& Defin
     Type.CoreTableNames()->AddString(Descriptor);
     return s;
 }
+
+// A measurement service whose database description starts empty, which
+// records the calls it gets; registered while it lives.
+class EmptyMeasurementServices : public DatabaseTest::FakeMeasurementServices {
+public:
+    EmptyMeasurementServices() { RegisterQuarvoMeasurementsModelClasses(); }
+    QuarvoPtr<TY_Quarvo> CreateMeasurementDescription(TYClass_Database& Database) override
+    {
+        return TY_Quarvo::CreateRuntime<TYClass_MeasurementDescription>(&Database);
+    }
+};
 
 // The program's definitions of "T1"; WithNewField adds NOTE C 10 to T1HEAD
 // and widens LOCNAME from 20 to 40 characters, as a newer program version does.

@@ -3,11 +3,9 @@
 // questions over the tables.
 #include "model/dbobjecttypes/DBObjectTypesTestSupport.h"
 
-#include "data/database/DatabaseServiceFakes.h"
 #include "data/database/EYdoErrors.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
-#include "model/measurements/model/Quarvo_MeasurementsClasses.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/objecttypes/TYClass_ObjectTypeUpdates.h"
@@ -496,20 +494,9 @@ TEST_F(DBObjectTypesUpdate, EffortCountsChangedTablesAndAsksForDataSequenceConve
     EXPECT_EQ(actions, 1u);
 }
 
-// A measurement service whose database description starts empty and that
-// records the calls of the update.
-class UpdateMeasurementServices : public DatabaseTest::FakeMeasurementServices {
-public:
-    QuarvoPtr<TY_Quarvo> CreateMeasurementDescription(TYClass_Database& Database) override
-    {
-        return TY_Quarvo::CreateRuntime<TYClass_MeasurementDescription>(&Database);
-    }
-};
-
 TEST_F(DBObjectTypesUpdate, NewMeasuringPointTablesBringTheirInvestigationTypes)
 {
-    RegisterQuarvoMeasurementsModelClasses();
-    UpdateMeasurementServices measurements;
+    DBObjectTypesTesting::EmptyMeasurementServices measurements;
     // The samples become a measuring-point register of the type "T1P".
     TYClass_TableStructure* samples = next->FindDefinitionsCoreStructure(QStringLiteral("T1SAMPLE"));
     samples->Description()->SetTab_InvestigationType(QStringLiteral("T1P"));
@@ -536,8 +523,7 @@ TEST_F(DBObjectTypesUpdate, NewMeasuringPointTablesBringTheirInvestigationTypes)
 
 TEST_F(DBObjectTypesUpdate, AFailedUpdateLeavesTheInvestigationTypesAsTheyWere)
 {
-    RegisterQuarvoMeasurementsModelClasses();
-    UpdateMeasurementServices measurements;
+    DBObjectTypesTesting::EmptyMeasurementServices measurements;
     next->FindDefinitionsCoreStructure(QStringLiteral("T1SAMPLE"))
         ->Description()
         ->SetTab_InvestigationType(QStringLiteral("T1P"));
