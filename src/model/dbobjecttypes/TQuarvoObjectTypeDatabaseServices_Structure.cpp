@@ -130,7 +130,8 @@ QuarvoPtr<TYClass_MeasurementInvTypes> NewInvestigationTypes(TYClass_Database& D
     QuarvoPtr<TYClass_ObjectTypeDefinitions> own = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
     for (const TYClass_TableStructure* structure : System.ObjectTypeCoreStructures(Descriptor))
         own->CoreStructures()->AddClassCopyToCollection(structure);
-    QuarvoPtr<TYClass_MeasurementDescription> scratch = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
+    QuarvoPtr<TYClass_MeasurementDescription> scratch =
+        TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
     scratch->InvTypes()->AssignClass(present->InvTypes());
     const int known = scratch->InvTypes()->Count();
     scratch->INVTYPES_AddObjectsInvTypes(own.get(), QuarvoMeasurementDescription());
@@ -245,7 +246,8 @@ void TQuarvoObjectTypeDatabaseServices::STRUCTURE_DoUpdate(TYClass_Database& Dat
     FillObjectTypeRow(*type, *AddSystemInsert(Database, QStringLiteral("LOCTYPES"), set)->AppendRecord());
     // The measurement side: investigation types of new measuring-point
     // tables get their rows in the same unit.
-    QuarvoPtr<TYClass_MeasurementInvTypes> invTypes = NewInvestigationTypes(Database, *system, ObjectTypeDesc);
+    QuarvoPtr<TYClass_MeasurementInvTypes> invTypes =
+        NewInvestigationTypes(Database, *system, ObjectTypeDesc);
     if (invTypes && invTypes->Count() > 0) {
         TYDO_DF_ExecuteCommand* rows = AddSystemInsert(Database, QStringLiteral("INVTYPES"), set);
         for (int i = 0; i < invTypes->Count(); ++i) {
@@ -267,7 +269,8 @@ void TQuarvoObjectTypeDatabaseServices::STRUCTURE_DoUpdate(TYClass_Database& Dat
     }
     RefreshDatabaseDefinitions(Database);
     if (invTypes && invTypes->Count() > 0)
-        if (auto* description = dynamic_cast<TYClass_MeasurementDescription*>(Database.MeasurementDescription()))
+        if (auto* description =
+                dynamic_cast<TYClass_MeasurementDescription*>(Database.MeasurementDescription()))
             for (int i = 0; i < invTypes->Count(); ++i)
                 description->InvTypes()->AddClassCopyToCollection(invTypes->InvType(i));
     // Names and the options the program decides follow its data types.

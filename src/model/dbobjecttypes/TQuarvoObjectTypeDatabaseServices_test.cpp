@@ -244,8 +244,8 @@ TEST_F(DBObjectTypesTest, ARefusedOpeningAsksTheMainWindowForTheUpdate)
         delivered.append({M.Code, name ? *name : QString()});
     });
     const auto requested = [] {
-        return RegReadStringFixedRoot(QStringLiteral("System\\"), QString(), QStringLiteral("ObjectTypeUpdatesDB"),
-                                      QStringLiteral("<none>"));
+        return RegReadStringFixedRoot(QStringLiteral("System\\"), QString(),
+                                      QStringLiteral("ObjectTypeUpdatesDB"), QStringLiteral("<none>"));
     };
     db->OBJECTTYPE_Register(QStringLiteral("T1"));
     TYClass_ObjectTypeVersionOptionSet* entry =
@@ -534,7 +534,8 @@ TEST_F(DBObjectTypesUpdate, AFailedUpdateLeavesTheInvestigationTypesAsTheyWere)
             .arg(db->SQL_GetTableName(QStringLiteral("LOCTYPES"))));
     EXPECT_THROW(db->STRUCTURE_DoUpdate(QStringLiteral("T1")), EStructureUpdateError);
     EXPECT_EQ(Count(db->SQL_GetTableName(QStringLiteral("INVTYPES"))), 0);
-    EXPECT_EQ(dynamic_cast<TYClass_MeasurementDescription*>(db->MeasurementDescription())->InvTypes()->Count(), 0);
+    EXPECT_EQ(
+        dynamic_cast<TYClass_MeasurementDescription*>(db->MeasurementDescription())->InvTypes()->Count(), 0);
     Link().ExecuteSQL(QStringLiteral("DROP TRIGGER T1_REFUSE"));
 }
 
