@@ -20,8 +20,10 @@ TQuarvoXmlDocument FuzzFragment()
     TQuarvoXmlNode root = doc.DocumentNode().AddElement(QStringLiteral("MAINLAYER"));
     root.SetAttribute(QStringLiteral("From"), QStringLiteral("0.00"));
     root.SetAttribute(QStringLiteral("To"), QStringLiteral("2.50"));
-    TQuarvoXmlNode type = root.AddElement(QStringLiteral("INTERBEDDING")).AddElement(QStringLiteral("GROUNDTYPE"));
-    TQuarvoXmlNode content = type.AddElement(QStringLiteral("PROPERTY")).AddElement(QStringLiteral("CONTENT"));
+    TQuarvoXmlNode type =
+        root.AddElement(QStringLiteral("INTERBEDDING")).AddElement(QStringLiteral("GROUNDTYPE"));
+    TQuarvoXmlNode content =
+        type.AddElement(QStringLiteral("PROPERTY")).AddElement(QStringLiteral("CONTENT"));
     content.SetAttribute(QStringLiteral("Code"), QStringLiteral("mS"));
     content.SetAttribute(QStringLiteral("Value"), QStringLiteral("Mittelsand <&>"));
     return doc;

@@ -7,6 +7,7 @@
 // error entry for databases up to version 1.5.
 
 #include "core/TY_ValueLists.h"
+#include "data/database/DatabaseServiceFakes.h"
 #include "data/database/DatabaseTestSupport.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseSettings.h"
@@ -18,8 +19,12 @@
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "foundation/config/QuarvoRegistry.h"
+#include "foundation/config/TQuarvoSettingsStore.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
+#include "model/measurements/model/Quarvo_MeasurementsClasses.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -27,6 +32,7 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <memory>
 
 namespace DBObjectTypesTesting {
 
@@ -46,6 +52,17 @@ inline TYClass_TableStructure* AddStructure(TYClass_ObjectTypeDefinitions& Defin
     Type.CoreTableNames()->AddString(Descriptor);
     return s;
 }
+
+// A measurement service whose database description starts empty, which
+// records the calls it gets; registered while it lives.
+class EmptyMeasurementServices : public DatabaseTest::FakeMeasurementServices {
+public:
+    EmptyMeasurementServices() { RegisterQuarvoMeasurementsModelClasses(); }
+    QuarvoPtr<TY_Quarvo> CreateMeasurementDescription(TYClass_Database& Database) override
+    {
+        return TY_Quarvo::CreateRuntime<TYClass_MeasurementDescription>(&Database);
+    }
+};
 
 // The program's definitions of "T1"; WithNewField adds NOTE C 10 to T1HEAD
 // and widens LOCNAME from 20 to 40 characters, as a newer program version does.
@@ -97,6 +114,9 @@ protected:
     void SetUp() override
     {
         DatabaseTestBase::SetUp();
+        // What the opening writes to the settings stays in the test's folder.
+        settings = std::make_unique<TQuarvoSettingsStore>(settingsFolder.path());
+        SetQuarvoSettingsStore(settings.get());
         RegisterQuarvoTablesClasses();
         RegisterQuarvoObjectTypesClasses();
         structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
@@ -121,6 +141,8 @@ protected:
         UnregisterQuarvoObjectTypeDatabaseServices();
         TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(nullptr);
         SetQuarvoSystemStructures(nullptr);
+        SetQuarvoSettingsStore(nullptr);
+        settings.reset();
     }
     virtual QString ConnectionString() = 0;
 
@@ -170,6 +192,8 @@ protected:
             if (Link().TableInDBExists(name)) Link().DropTableInDB(name);
     }
 
+    QTemporaryDir settingsFolder;
+    std::unique_ptr<TQuarvoSettingsStore> settings;
     QuarvoPtr<TYClass_SystemStructures> structures;
     QuarvoPtr<TYClass_ObjectTypeDefinitions> system;
     QuarvoPtr<TYClass_Database> db;

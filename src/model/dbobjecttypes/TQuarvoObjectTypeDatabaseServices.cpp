@@ -4,6 +4,8 @@
 
 #include "core/EQuarvoError.h"
 #include "data/database/TYClass_Database.h"
+#include "foundation/config/QuarvoRegistry.h"
+#include "foundation/helpers/Quarvo_MainMessages.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
 #include "model/dbobjecttypes/Quarvo_DatabaseObjectTypes.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
@@ -33,6 +35,22 @@ OpenVersionEntries(const TYClass_ObjectTypeDefinitions& System, const TYClass_Ob
         System.GetObjectTypeValidVersionMessage(type->Descriptor(), DatabaseObjectTypeVersion(*type),
                                                 *entries, TActionType::at_OnOpenDB);
     return entries;
+}
+
+// The main window starts the object-type update of the database named in
+// the settings value once the message arrives. Without the name written the
+// message would start the update for no database, so it is posted only then.
+void RequestObjectTypeUpdate(const QString& DatabaseName)
+{
+    try {
+        RegWriteStringFixedRoot(QStringLiteral("System\\"), QString(), QStringLiteral("ObjectTypeUpdatesDB"),
+                                DatabaseName);
+    } catch (const EQuarvoError&) {
+        // The opening fails with the version error all the same; the user
+        // can start the update from the database's node.
+        return;
+    }
+    PostQuarvoMainMessage(QuarvoCodeObjectTypeUpdatesDB, 0, DatabaseName);
 }
 
 }  // namespace
@@ -77,9 +95,11 @@ void TQuarvoObjectTypeDatabaseServices::CheckObjectTypeVersions(TYClass_Database
     // The user sees every entry in the version dialog, warnings and errors
     // alike; an error then stops the opening all the same.
     if (const auto& show = QuarvoUIBridge().UIOnShowObjectTypeVersion) show(entries.get());
-    if (entries->HasError())
+    if (entries->HasError()) {
+        RequestObjectTypeUpdate(Database.DatabaseName());
         throw EQuarvoError::Create(8797, entries->GetErrorTexts(Database.DatabaseName()),
                                    EC_DBObjectTypeVersion, -1);
+    }
 }
 
 bool TQuarvoObjectTypeDatabaseServices::CheckConfigCondition(const TYClass_Database& Database,

@@ -15,6 +15,11 @@
 
 class TYClass_ObjectTypeDefinitions;
 
+// The code of the program's window message that asks the main window to
+// start the object-type update of the database named in the settings value
+// "System\ObjectTypeUpdatesDB" (fixed root); the name is the payload too.
+inline constexpr int QuarvoCodeObjectTypeUpdatesDB = 85;
+
 #define QUARVO_SEAM_VIRTUAL_OVERRIDE(Result, Name, Params, Args)                                             \
     Result Name QUARVO_SEAM_WITH_DATABASE Params override;
 

@@ -15,6 +15,8 @@
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/users/TYDO_DF_DataRecord.h"
 #include "model/dbobjecttypes/Quarvo_DatabaseObjectTypes.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
+#include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
@@ -109,6 +111,37 @@ void AddDelete(TYClass_Database& Database, const QString& Descriptor, const QStr
     Database.YDODatabase()->DeleteTableData4ECS(Database.SQL_GetTableName(Descriptor),
                                                 Column + QStringLiteral(" = :KEYVALUE"), Set,
                                                 {{QStringLiteral("KEYVALUE"), Value}});
+}
+
+// The investigation types of the type's measuring-point tables that the
+// database's measurement description lacks, as the description itself adds
+// them (names from the program's description); null without a measurement
+// description or its system tables.
+QuarvoPtr<TYClass_MeasurementInvTypes> NewInvestigationTypes(TYClass_Database& Database,
+                                                             const TYClass_ObjectTypeDefinitions& System,
+                                                             const QString& Descriptor)
+{
+    if (!Database.YDODatabase()->TableInDBExists(Database.SQL_GetTableName(QStringLiteral("INVTYPES"))))
+        return nullptr;
+    auto* present = dynamic_cast<TYClass_MeasurementDescription*>(Database.MeasurementDescription());
+    if (!present) return nullptr;
+    // Only the type's own tables: the other types of the program are not
+    // the database's business.
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> own = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+    for (const TYClass_TableStructure* structure : System.ObjectTypeCoreStructures(Descriptor))
+        own->CoreStructures()->AddClassCopyToCollection(structure);
+    QuarvoPtr<TYClass_MeasurementDescription> scratch =
+        TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
+    scratch->InvTypes()->AssignClass(present->InvTypes());
+    const int known = scratch->InvTypes()->Count();
+    scratch->INVTYPES_AddObjectsInvTypes(own.get(), QuarvoMeasurementDescription());
+    QuarvoPtr<TYClass_MeasurementInvTypes> added = TY_Quarvo::CreateRoot<TYClass_MeasurementInvTypes>();
+    for (int i = known; i < scratch->InvTypes()->Count(); ++i) {
+        const TYClass_MeasurementInvType* type = scratch->InvTypes()->InvType(i);
+        CheckDescriptor(type->Descriptor(), QStringLiteral("INVTYPES"));
+        added->AddClassCopyToCollection(type);
+    }
+    return added;
 }
 
 }  // namespace
@@ -211,6 +244,20 @@ void TQuarvoObjectTypeDatabaseServices::STRUCTURE_DoUpdate(TYClass_Database& Dat
     if (known)
         AddDelete(Database, QStringLiteral("LOCTYPES"), QStringLiteral("GEN_DESC"), known->Descriptor(), set);
     FillObjectTypeRow(*type, *AddSystemInsert(Database, QStringLiteral("LOCTYPES"), set)->AppendRecord());
+    // The measurement side: investigation types of new measuring-point
+    // tables get their rows in the same unit.
+    QuarvoPtr<TYClass_MeasurementInvTypes> invTypes =
+        NewInvestigationTypes(Database, *system, ObjectTypeDesc);
+    if (invTypes && invTypes->Count() > 0) {
+        TYDO_DF_ExecuteCommand* rows = AddSystemInsert(Database, QStringLiteral("INVTYPES"), set);
+        for (int i = 0; i < invTypes->Count(); ++i) {
+            const TYClass_MeasurementInvType* invType = invTypes->InvType(i);
+            TYDO_DF_DataRecord* row = rows->AppendRecord();
+            row->SetStringValue(0, invType->Descriptor());
+            row->SetStringValue(1, invType->DisplayNameCLDefault().left(120));
+            row->SetIntValue(2, qint32(invType->Options()));
+        }
+    }
     try {
         TYDOUnitOfWork work(link);
         if (Database.SYSINFO_ReadDBVersion() < QuarvoDatabaseVersion)
@@ -221,6 +268,14 @@ void TQuarvoObjectTypeDatabaseServices::STRUCTURE_DoUpdate(TYClass_Database& Dat
         throw EStructureUpdateError(e, !anyChanged());
     }
     RefreshDatabaseDefinitions(Database);
+    if (invTypes && invTypes->Count() > 0)
+        if (auto* description =
+                dynamic_cast<TYClass_MeasurementDescription*>(Database.MeasurementDescription()))
+            for (int i = 0; i < invTypes->Count(); ++i)
+                description->InvTypes()->AddClassCopyToCollection(invTypes->InvType(i));
+    // Names and the options the program decides follow its data types.
+    if (IQuarvoMeasurementServices* measurements = QuarvoDatabaseServices<IQuarvoMeasurementServices>())
+        measurements->MEASUREMENTS_SystemMeasurementDescriptionChanged(Database);
 }
 
 qint64 TQuarvoObjectTypeDatabaseServices::STRUCTURE_CheckEffort(TYClass_Database& Database,

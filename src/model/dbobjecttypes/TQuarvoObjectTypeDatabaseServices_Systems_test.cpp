@@ -23,8 +23,13 @@ TEST_F(DBObjectTypesSystems, StructureUpdateAddsAndWidensColumnsAndTakesTheSyste
             .arg(Table(QStringLiteral("LOC_T1HEAD"))));
     SetDatabaseVersion(QStringLiteral("1.4"));
 
-    // The program's next version adds NOTE and widens LOCNAME.
+    // The program's next version adds NOTE and widens LOCNAME; its samples
+    // become a measuring-point register of the investigation type "T1P".
     QuarvoPtr<TYClass_ObjectTypeDefinitions> next = DBObjectTypesTesting::MakeSystemDefinitions(true);
+    next->FindDefinitionsCoreStructure(QStringLiteral("T1SAMPLE"))
+        ->Description()
+        ->SetTab_InvestigationType(QStringLiteral("T1P"));
+    DBObjectTypesTesting::EmptyMeasurementServices measurements;
     TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(next.get());
     db->QuarvoOpenObjectTypeUpdate();
     auto* updates = dynamic_cast<TYClass_ObjectTypeUpdates*>(db->ObjectTypeUpdates());
@@ -62,6 +67,7 @@ TEST_F(DBObjectTypesSystems, StructureUpdateAddsAndWidensColumnsAndTakesTheSyste
     EXPECT_EQ(SystemRows(QStringLiteral("LOCTYPES")), 1);
     EXPECT_EQ(SystemRows(QStringLiteral("LOCTABTY")), 3);
     EXPECT_EQ(SystemRows(QStringLiteral("LOCSTRS")), 6 + 4 + 3);
+    EXPECT_EQ(Count(db->SQL_GetTableName(QStringLiteral("INVTYPES")), QStringLiteral("INV_TYPE = 'T1P'")), 1);
 
     // Up to date: no update is listed, and a second run changes nothing.
     db->QuarvoOpenObjectTypeUpdate();
@@ -69,6 +75,7 @@ TEST_F(DBObjectTypesSystems, StructureUpdateAddsAndWidensColumnsAndTakesTheSyste
     db->STRUCTURE_DoUpdate(QStringLiteral("T1"));
     EXPECT_EQ(Count(Table(QStringLiteral("LOC_T1HEAD"))), 1);
     EXPECT_EQ(SystemRows(QStringLiteral("LOCSTRS")), 13);
+    EXPECT_EQ(SystemRows(QStringLiteral("INVTYPES")), 1);
 }
 
 }  // namespace

@@ -4,9 +4,13 @@
 #include "model/dbobjecttypes/DBObjectTypesTestSupport.h"
 
 #include "data/database/EYdoErrors.h"
+#include "foundation/helpers/Quarvo_MainMessages.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
+#include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/objecttypes/TYClass_ObjectTypeUpdates.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -223,6 +227,72 @@ TEST_F(DBObjectTypesTest, VersionEntriesDecideTheOpening)
     bridge.UIOnShowObjectTypeVersion = previous;
 }
 
+TEST_F(DBObjectTypesTest, ARefusedOpeningAsksTheMainWindowForTheUpdate)
+{
+    // Posting needs the application's event loop. It stays to the end of
+    // the run: the database drivers are plugins that go with it.
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "quarvo_dbobjecttypes_test";
+        static char* argv[] = {name, nullptr};
+        static QCoreApplication* app = new QCoreApplication(argc, argv);
+        Q_UNUSED(app);
+    }
+    QList<std::pair<int, QString>> delivered;
+    SetQuarvoMainMessageReceiver([&](const TQuarvoMainMessage& M) {
+        const QString* name = std::any_cast<QString>(&M.Payload);
+        delivered.append({M.Code, name ? *name : QString()});
+    });
+    const auto requested = [] {
+        return RegReadStringFixedRoot(QStringLiteral("System\\"), QString(),
+                                      QStringLiteral("ObjectTypeUpdatesDB"), QStringLiteral("<none>"));
+    };
+    db->OBJECTTYPE_Register(QStringLiteral("T1"));
+    TYClass_ObjectTypeVersionOptionSet* entry =
+        system->FindObjectType(QStringLiteral("T1"))->ObjectTypeVersionOptionSets()->Entry(0);
+    const struct {
+        const char* Version;
+        TErrorType Kind;
+        bool Requests;
+    } cases[] = {{"1.4", TErrorType::et_Error, true},
+                 {"1.4", TErrorType::et_Warning, false},
+                 {"1.6", TErrorType::et_Error, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Version);
+        delivered.clear();
+        RegWriteStringFixedRoot(QStringLiteral("System\\"), QString(), QStringLiteral("ObjectTypeUpdatesDB"),
+                                QString());
+        if (!db->IsOpen()) {
+            entry->SetErrorType(TErrorType::et_Warning);
+            ASSERT_TRUE(db->QuarvoOpen());
+        }
+        entry->SetErrorType(c.Kind);
+        SetDatabaseVersion(QString::fromLatin1(c.Version));
+        db->QuarvoClose();
+        bool opened = false;
+        try {
+            opened = db->QuarvoOpen();
+        } catch (const EQuarvoError& e) {
+            EXPECT_EQ(e.ErrorCategorie(), EC_DBObjectTypeVersion);
+        }
+        EXPECT_EQ(opened, !c.Requests);
+        // The database is closed before the main window gets the message.
+        EXPECT_TRUE(delivered.isEmpty());
+        QCoreApplication::sendPostedEvents();
+        if (c.Requests) {
+            EXPECT_EQ(requested(), QStringLiteral("Geo"));
+            ASSERT_EQ(delivered.size(), 1);
+            EXPECT_EQ(delivered[0].first, 85);
+            EXPECT_EQ(delivered[0].second, QStringLiteral("Geo"));
+        } else {
+            EXPECT_EQ(requested(), QString());
+            EXPECT_TRUE(delivered.isEmpty());
+        }
+    }
+    SetQuarvoMainMessageReceiver(nullptr);
+    QCoreApplication::sendPostedEvents();
+}
+
 TEST_F(DBObjectTypesTest, LocationDataByTableTypesBindsTheProject)
 {
     db->OBJECTTYPE_Register(QStringLiteral("T1"));
@@ -422,6 +492,51 @@ TEST_F(DBObjectTypesUpdate, EffortCountsChangedTablesAndAsksForDataSequenceConve
                  QStringLiteral("Data sequences"));
     db->STRUCTURE_CheckEffort(QStringLiteral("T1"), false, actions);
     EXPECT_EQ(actions, 1u);
+}
+
+TEST_F(DBObjectTypesUpdate, NewMeasuringPointTablesBringTheirInvestigationTypes)
+{
+    DBObjectTypesTesting::EmptyMeasurementServices measurements;
+    // The samples become a measuring-point register of the type "T1P".
+    TYClass_TableStructure* samples = next->FindDefinitionsCoreStructure(QStringLiteral("T1SAMPLE"));
+    samples->Description()->SetTab_InvestigationType(QStringLiteral("T1P"));
+    const auto description = [&] {
+        return dynamic_cast<TYClass_MeasurementDescription*>(db->MeasurementDescription());
+    };
+    ASSERT_NE(description(), nullptr);
+    const QString invTypes = db->SQL_GetTableName(QStringLiteral("INVTYPES"));
+
+    db->STRUCTURE_DoUpdate(QStringLiteral("T1"));
+    EXPECT_EQ(Count(invTypes, QStringLiteral("INV_TYPE = 'T1P' AND INV_OPT = %1").arg(int(mprt_PrbReg))), 1);
+    ASSERT_NE(description()->InvTypes()->FindInvType(QStringLiteral("T1P")), nullptr);
+    EXPECT_EQ(description()->InvTypes()->GetRegType(QStringLiteral("T1P")), mprt_PrbReg);
+    int refreshed = 0;
+    for (const auto& call : measurements.Calls)
+        refreshed += call.Operation == QLatin1String("MEASUREMENTS_SystemMeasurementDescriptionChanged");
+    EXPECT_EQ(refreshed, 1);
+
+    // Known now: a repeated update writes no second row.
+    db->STRUCTURE_DoUpdate(QStringLiteral("T1"));
+    EXPECT_EQ(Count(invTypes), 1);
+    EXPECT_EQ(description()->InvTypes()->Count(), 1);
+}
+
+TEST_F(DBObjectTypesUpdate, AFailedUpdateLeavesTheInvestigationTypesAsTheyWere)
+{
+    DBObjectTypesTesting::EmptyMeasurementServices measurements;
+    next->FindDefinitionsCoreStructure(QStringLiteral("T1SAMPLE"))
+        ->Description()
+        ->SetTab_InvestigationType(QStringLiteral("T1P"));
+    ASSERT_NE(db->MeasurementDescription(), nullptr);
+    Link().ExecuteSQL(
+        QStringLiteral(
+            "CREATE TRIGGER T1_REFUSE BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+            .arg(db->SQL_GetTableName(QStringLiteral("LOCTYPES"))));
+    EXPECT_THROW(db->STRUCTURE_DoUpdate(QStringLiteral("T1")), EStructureUpdateError);
+    EXPECT_EQ(Count(db->SQL_GetTableName(QStringLiteral("INVTYPES"))), 0);
+    EXPECT_EQ(
+        dynamic_cast<TYClass_MeasurementDescription*>(db->MeasurementDescription())->InvTypes()->Count(), 0);
+    Link().ExecuteSQL(QStringLiteral("DROP TRIGGER T1_REFUSE"));
 }
 
 }  // namespace

@@ -550,6 +550,11 @@ class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQua
     void DYNMESDATA_AddTableNames(QStringList& AList) const;
     // One of the four geotechnical result types with the general-data OBJECTOPT 2.
     bool MORVEL_IsResultObject();
+    // Every data table's values into the unit system (a ground description
+    // converts its boreholes); an empty unit system changes nothing.
+    void UNITSYSTEM_ConvertValues(const QString& AUnitSystem);
+    // The type's structures, then the tables' own, prepared for drawing.
+    void UNITSYSTEM_PrepareGraphicStructure(const QString& AUnitSystem);
     // The field of the object's register row read from the database; empty
     // (and no query) without a connection or for a field the register's
     // structure does not hold. Both IDs are bound.

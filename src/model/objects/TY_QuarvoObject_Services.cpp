@@ -9,7 +9,9 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "data/tables/table/TY_Tables.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 #include "model/objects/TY_DynamicMeasurementData.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 TYClass_DynamicMeasurementData* TYClass_QuarvoObject::DYNMESDATA_Data() const
 {
@@ -62,4 +64,27 @@ QString TYClass_QuarvoObject::LOCREG_GetFieldContent(const QString& AFieldName) 
                               database->SQL_GetTableName(QStringLiteral("LOCREG")) + QStringLiteral(" WHERE ") + condition,
                           params, values);
     return values.isEmpty() ? QString() : values.first();
+}
+
+void TYClass_QuarvoObject::UNITSYSTEM_ConvertValues(const QString& AUnitSystem)
+{
+    if (AUnitSystem.isEmpty()) return;
+    for (TYClass_Table* table : ObjectDataTables()) {
+        if (!table) continue;
+        // A ground description keeps its depths in its boreholes.
+        if (!table->EmptyTableClassData())
+            if (auto* ground = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(table->GetTableClassData())) {
+                ground->UNITS_UnitSystemConvert(AUnitSystem);
+                continue;
+            }
+        table->UNITSYSTEM_ConvertValues(AUnitSystem, 0);
+    }
+}
+
+void TYClass_QuarvoObject::UNITSYSTEM_PrepareGraphicStructure(const QString& AUnitSystem)
+{
+    for (TYClass_TableStructure* s : ObjectTypeDataStructures())
+        s->UNITSYSTEM_PrepareGraphicStructure(AUnitSystem);
+    for (TYClass_Table* table : ObjectDataTables())
+        if (table && table->TableStructure()) table->TableStructure()->UNITSYSTEM_PrepareGraphicStructure(AUnitSystem);
 }

@@ -518,7 +518,8 @@ bool TYClass_QuarvoObject::TABLES_DrawQuarvoClass(const QString& ADataSource, QP
     if (!table || table->EmptyTableClassData()) return false;
     TY_Quarvo* data = table->GetTableClassData();
     if (!data->HasClassEditPreview()) return false;
-    data->DrawClassEditPreview(&APainter, ARect, tycpro_Graphic);
+    // Options 2: the preview drawn for a graphic.
+    data->DrawClassEditPreview(&APainter, ARect, TTY_ClassPreviewOptions(tycpro_Graphic));
     return true;
 }
 
@@ -558,9 +559,7 @@ void TYClass_QuarvoObject::TABLES_ResetUpdateFlags()
     Runtime.LocRegUpdate = false;
     const bool versions = WELL_HasVersions();
     // Data-sequence values kept as blobs of their register rows.
-    const TYClass_TableStructure* registerStructure = TABLES_FindDataStructure(10);
-    const bool blobs =
-        registerStructure && registerStructure->GetFieldDefs()->FindFieldIndex(QStringLiteral("SNDDATA")) >= 0;
+    const bool blobs = DATASEQ_HasBlobs();
     for (TYClass_Table* table : ObjectDataTables())
         if (table) table->STATE_ResetUpdateFlags(versions, blobs);
 }

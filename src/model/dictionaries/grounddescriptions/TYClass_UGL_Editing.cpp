@@ -22,19 +22,22 @@ void UGLPasteAsNewElement(TY_Quarvo::TTY_ClipboardInfo& ClipboardInfo)
 
 }  // namespace
 
-void TYClass_UGL_Sample::GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo)
+void TYClass_UGL_Sample::GetClipboardInfo(const TY_ClassInfo* ClipboardClass,
+                                          TTY_ClipboardInfo& ClipboardInfo)
 {
     Q_UNUSED(ClipboardClass);
     UGLNothingToTheClipboard(ClipboardInfo);
 }
 
-void TYClass_UGL_Borehole::GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo)
+void TYClass_UGL_Borehole::GetClipboardInfo(const TY_ClassInfo* ClipboardClass,
+                                            TTY_ClipboardInfo& ClipboardInfo)
 {
     Q_UNUSED(ClipboardClass);
     UGLNothingToTheClipboard(ClipboardInfo);
 }
 
-void TYClass_UGL_Boreholes::GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo)
+void TYClass_UGL_Boreholes::GetClipboardInfo(const TY_ClassInfo* ClipboardClass,
+                                             TTY_ClipboardInfo& ClipboardInfo)
 {
     Q_UNUSED(ClipboardClass);
     UGLPasteAsNewElement(ClipboardInfo);
@@ -47,7 +50,8 @@ void TYClass_UGL_ObjectGroundDescription::GetClipboardInfo(const TY_ClassInfo* C
     UGLPasteAsNewElement(ClipboardInfo);
 }
 
-void TYClass_UGL_Layers::GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo)
+void TYClass_UGL_Layers::GetClipboardInfo(const TY_ClassInfo* ClipboardClass,
+                                          TTY_ClipboardInfo& ClipboardInfo)
 {
     TCollectionOptions options;
     GetCollectionClassInfo(options);
@@ -88,7 +92,8 @@ void TYClass_UGL_Layer::AfterUserAddCollectionItem()
     SetBottom(sample->SampleLength());
 }
 
-bool TYClass_UGL_LayerData::FindAllLayerByGroundUnitName(const QString& GroundUnit, TYClass_Table& DepthTable) const
+bool TYClass_UGL_LayerData::FindAllLayerByGroundUnitName(const QString& GroundUnit,
+                                                         TYClass_Table& DepthTable) const
 {
     bool found = false;
     for (int l = 0; l < LayerCount(); ++l) {

@@ -44,7 +44,8 @@ TYClass_UGL_Conf::CompiledStyleSheet(const TYClass_UGL_Conf_TransStyleSheet& Sty
     if (!entry.Sheet || entry.Content != StyleSheet.Content()) {
         entry.Sheet.reset();
         entry.Content = StyleSheet.Content();
-        entry.Sheet = std::make_shared<const TQuarvoXslStyleSheet>(TQuarvoXslStyleSheet::ParseText(entry.Content));
+        entry.Sheet =
+            std::make_shared<const TQuarvoXslStyleSheet>(TQuarvoXslStyleSheet::ParseText(entry.Content));
     }
     return entry.Sheet;
 }
@@ -155,7 +156,8 @@ private:
             element.SetAttribute(QStringLiteral("Code"), info.TheCode);
             element.SetAttribute(QStringLiteral("Value"),
                                  UGLAdaptGrammar(info.DictCode, info.Klar,
-                                                 quint16(FDictionary.Description()->ClassLanguage()), FState));
+                                                 quint16(FDictionary.Description()->ClassLanguage()),
+                                                 FState));
         } else if (text == QString(SEP3Marker::Transition)) {
             element = Parent.AddElement(QStringLiteral("TRANSITION"));
             bool plus = false;
@@ -252,7 +254,8 @@ void UGLWriteGroundType(const TYClass_UGL_GroundType& GroundType, TQuarvoXmlNode
 }
 
 void UGLWriteInterbedding(const TYClass_UGL_Description& Description, const TYClass_UGL_LayerData* Data,
-                          TQuarvoXmlNode Parent, qint32 Language, TYClass_UGL_Layer* MainLayer, bool InSubLayer)
+                          TQuarvoXmlNode Parent, qint32 Language, TYClass_UGL_Layer* MainLayer,
+                          bool InSubLayer)
 {
     TQuarvoXmlNode element = Parent.AddElement(QStringLiteral("INTERBEDDING"));
     element.SetAttribute(QStringLiteral("Code"), Description.InterbeddedCode());
@@ -265,7 +268,8 @@ void UGLWriteInterbedding(const TYClass_UGL_Description& Description, const TYCl
     element.SetAttribute(QStringLiteral("Value"), value);
     const TYClass_UGL_GroundTypes* types = Description.UGL_GroundTypes();
     for (int i = 0; types && i < types->Count(); ++i)
-        if (types->GroundType(i)) UGLWriteGroundType(*types->GroundType(i), element, Language, MainLayer, InSubLayer);
+        if (types->GroundType(i))
+            UGLWriteGroundType(*types->GroundType(i), element, Language, MainLayer, InSubLayer);
 }
 
 void UGLWriteSubLayer(const TYClass_UGL_Borehole& Borehole, TYClass_UGL_SubLayer& Sub, TQuarvoXmlNode Parent,
@@ -279,13 +283,15 @@ void UGLWriteSubLayer(const TYClass_UGL_Borehole& Borehole, TYClass_UGL_SubLayer
         element.SetAttribute(QStringLiteral("At"), Borehole.DepthValueToXML(sample, Sub.Top()));
         element.SetAttribute(QStringLiteral("Unit"), unit);
     } else {
-        if (Sub.TopDefined()) element.SetAttribute(QStringLiteral("From"), Borehole.DepthValueToXML(sample, Sub.Top()));
+        if (Sub.TopDefined())
+            element.SetAttribute(QStringLiteral("From"), Borehole.DepthValueToXML(sample, Sub.Top()));
         if (Sub.BottomDefined())
             element.SetAttribute(QStringLiteral("To"), Borehole.DepthValueToXML(sample, Sub.Bottom()));
         if (Sub.TopDefined() || Sub.BottomDefined()) element.SetAttribute(QStringLiteral("Unit"), unit);
     }
     const TYClass_UGL_LayerData* data = main ? UGLGenOwnerOf<TYClass_UGL_LayerData>(main) : nullptr;
-    if (Sub.UGL_Description()) UGLWriteInterbedding(*Sub.UGL_Description(), data, element, Language, main, true);
+    if (Sub.UGL_Description())
+        UGLWriteInterbedding(*Sub.UGL_Description(), data, element, Language, main, true);
 }
 
 void UGLWriteMainLayer(const TYClass_UGL_Borehole& Borehole, TYClass_UGL_Layer& Layer, TQuarvoXmlNode Parent,
@@ -309,7 +315,8 @@ void UGLWriteMainLayer(const TYClass_UGL_Borehole& Borehole, TYClass_UGL_Layer& 
             element.SetAttribute(QStringLiteral("Unit"), Borehole.UnitSystemSymbol(false, Language));
         }
     }
-    if (Layer.UGL_Description()) UGLWriteInterbedding(*Layer.UGL_Description(), data, element, Language, &Layer, false);
+    if (Layer.UGL_Description())
+        UGLWriteInterbedding(*Layer.UGL_Description(), data, element, Language, &Layer, false);
     const TYClass_UGL_SubLayers* subs = Layer.UGL_SubLayers();
     for (int i = 0; subs && i < subs->Count(); ++i)
         if (subs->SubLayer(i)) UGLWriteSubLayer(Borehole, *subs->SubLayer(i), element, Language);
@@ -321,7 +328,8 @@ void UGLWriteMainLayer(const TYClass_UGL_Borehole& Borehole, TYClass_UGL_Layer& 
 
 void TYClass_UGL_Layer::GenerateDescription()
 {
-    if (TYClass_UGL_Borehole* borehole = TYClass_UGL_Borehole::OfLayer(this)) borehole->GenerateDescription(this);
+    if (TYClass_UGL_Borehole* borehole = TYClass_UGL_Borehole::OfLayer(this))
+        borehole->GenerateDescription(this);
     MustCalcDescription = false;
     SetUserDefinedDescription(false);
 }
@@ -341,7 +349,8 @@ void TYClass_UGL_Layer::CheckAutoCalcDescriptionNextLayer()
 
 void TYClass_UGL_SubLayer::GenerateDescription()
 {
-    if (TYClass_UGL_Borehole* borehole = TYClass_UGL_Borehole::OfLayer(this)) borehole->GenerateDescription(this);
+    if (TYClass_UGL_Borehole* borehole = TYClass_UGL_Borehole::OfLayer(this))
+        borehole->GenerateDescription(this);
     MustCalcDescription = false;
     SetUserDefinedDescription(false);
 }
@@ -361,7 +370,8 @@ TYClass_UGL_Borehole* TYClass_UGL_Borehole::OfLayer(const TY_Quarvo* Layer)
     return UGLGenOwnerOf<TYClass_UGL_Borehole>(Layer);
 }
 
-TYClass_UGL_Conf_TransStyleSheets* TYClass_UGL_Borehole::FindSpecialTranslationStyle(const QString& MacroName) const
+TYClass_UGL_Conf_TransStyleSheets*
+TYClass_UGL_Borehole::FindSpecialTranslationStyle(const QString& MacroName) const
 {
     const TYClass_UGL_Conf_Standard* standard = UGL_Config_Standard();
     return standard ? standard->FindStyleSheetSet(AsciiUpper(MacroName)) : nullptr;
@@ -395,7 +405,8 @@ void TYClass_UGL_Borehole::XSLGenerateDescription(TY_Quarvo* Layer,
         const QString where = standard ? standard->GetStyleSheetErrorDescription(StyleSheet) : QString();
         const QString kind = GetResString(QuarvoCast<TYClass_UGL_Layer>(Layer) ? 2659 : 2660);
         ReRaiseQuarvoError(std::current_exception(), 1,
-                           GetResStringFmt(4230, {where}) + QStringLiteral(": ") + kind + kUGLCRLF + kUGLCRLF);
+                           GetResStringFmt(4230, {where}) + QStringLiteral(": ") + kind + kUGLCRLF +
+                               kUGLCRLF);
     }
 }
 

@@ -26,7 +26,8 @@ constexpr int BenchLayers = 1000;
 
 // Ground type, its properties in order with their names, the sub-layers as
 // remarks or ranges: about what a configuration's main-layer sheet does.
-const char* const kBenchSheet = R"XSL(<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+const char* const kBenchSheet =
+    R"XSL(<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
 <xsl:output method="text" encoding="UTF-8"/>
 <xsl:template match="/MAINLAYER">
   <xsl:apply-templates select="INTERBEDDING"/>
@@ -92,7 +93,9 @@ int main()
             auto* p = standard->UGL_Conf_Properties()->AddClassToCollection<TYClass_UGL_Conf_Property>();
             p->SetPropertyID(id);
             p->SetName(QStringLiteral("Property %1").arg(id));
-            type->UGL_Conf_PropertyLinks()->AddClassToCollection<TYClass_UGL_Conf_PropertyLink>()->SetPropertyID(id);
+            type->UGL_Conf_PropertyLinks()
+                ->AddClassToCollection<TYClass_UGL_Conf_PropertyLink>()
+                ->SetPropertyID(id);
         }
         standard->UGL_Conf_TransStyleSheets()->MainLayerXSL()->SetContent(QString::fromUtf8(kBenchSheet));
         conf->SaveQuarvoClassToFile(TUGLConfigs::GetUGLFileName(folder, QStringLiteral("GEOLAY")));
@@ -126,7 +129,8 @@ int main()
             sub->SetTopDefined(true);
         }
     }
-    const TYClass_UGL_Conf_TransStyleSheet* sheet = conf->Standard(0)->UGL_Conf_TransStyleSheets()->MainLayerXSL();
+    const TYClass_UGL_Conf_TransStyleSheet* sheet =
+        conf->Standard(0)->UGL_Conf_TransStyleSheets()->MainLayerXSL();
     TYClass_UGL_Layers* layers = borehole->LayerData()->UGL_Layers();
     qsizetype checksum = 0;
 

@@ -19,11 +19,12 @@ namespace {
 // sheet ran and what the fragment held.
 QString GenSheet(const char* Mark, const char* Root = "MAINLAYER")
 {
-    return QStringLiteral("<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
-                          "<xsl:output method=\"text\"/><xsl:template match=\"/%2\"><xsl:text>%1:</xsl:text>"
-                          "<xsl:for-each select=\".//CONTENT\"><xsl:value-of select=\"@Value\"/>"
-                          "<xsl:text> </xsl:text></xsl:for-each><xsl:text>@</xsl:text>"
-                          "<xsl:value-of select=\"@To\"/></xsl:template></xsl:stylesheet>")
+    return QStringLiteral(
+               "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+               "<xsl:output method=\"text\"/><xsl:template match=\"/%2\"><xsl:text>%1:</xsl:text>"
+               "<xsl:for-each select=\".//CONTENT\"><xsl:value-of select=\"@Value\"/>"
+               "<xsl:text> </xsl:text></xsl:for-each><xsl:text>@</xsl:text>"
+               "<xsl:value-of select=\"@To\"/></xsl:template></xsl:stylesheet>")
         .arg(QLatin1String(Mark), QLatin1String(Root));
 }
 
@@ -49,7 +50,8 @@ protected:
     }
     ~UGLGenerationTest() override { SetQuarvoGlobalDictionaryRegistration(nullptr); }
 
-    TYClass_Dictionary& AddDictionary(const char* Descriptor, const std::vector<DictionariesTest::TCodeLine>& Codes)
+    TYClass_Dictionary& AddDictionary(const char* Descriptor,
+                                      const std::vector<DictionariesTest::TCodeLine>& Codes)
     {
         QuarvoPtr<TYClass_Dictionary> dic = Make(Codes);
         dic->Description()->SetDescriptor(QString::fromLatin1(Descriptor));
@@ -86,7 +88,8 @@ protected:
     static TQuarvoXmlNode PropertyElement(const TQuarvoXmlDocument& Doc, const char* ID)
     {
         const TQuarvoXmlNode type =
-            Doc.DocumentElement().ChildElements().first().ChildElements().first();  // INTERBEDDING, GROUNDTYPE
+            Doc.DocumentElement().ChildElements().first().ChildElements().first();  // INTERBEDDING,
+                                                                                    // GROUNDTYPE
         for (const TQuarvoXmlNode& p : type.ChildElements())
             if (p.Attribute(QStringLiteral("ID")) == QLatin1String(ID)) return p;
         return {};
@@ -105,7 +108,8 @@ TEST_F(UGLGenerationTest, FragmentOfAMainLayerWithFreeAndUnloadedValues)
         "<MAINLAYER From=\"0.00\" To=\"3.00\" Unit=\"m\"><INTERBEDDING Code=\"no\" Value=\"\">"
         "<GROUNDTYPE ID=\"2\" Code=\"B\" Name=\"Boden\"><PROPERTY ID=\"1\" Name=\"\"/>"
         "<PROPERTY ID=\"2\" Name=\"\"><CONTENT Type=\"Property\" Code=\"\" Value=\"braun\"/></PROPERTY>"
-        "<PROPERTY ID=\"3\" Name=\"\"><CONTENT Type=\"Property\" Code=\"\" Value=\"Sand &lt;&amp;&quot; hart\"/>"
+        "<PROPERTY ID=\"3\" Name=\"\"><CONTENT Type=\"Property\" Code=\"\" Value=\"Sand &lt;&amp;&quot; "
+        "hart\"/>"
         "</PROPERTY></GROUNDTYPE></INTERBEDDING></MAINLAYER>")))
         << xml.toStdString();
     // A ground type without configured ground type writes nothing.
@@ -209,13 +213,14 @@ TEST_F(UGLGenerationTest, RussianAndPortugueseEndingsFollowTheFirstProperty)
     const TQuarvoXmlDocument subDoc = FragmentDoc(sub, 22);
     const TQuarvoXmlNode content = subDoc.DocumentElement()
                                        .ChildElements()
-                                       .first()   // INTERBEDDING
+                                       .first()  // INTERBEDDING
                                        .ChildElements()
-                                       .first()   // GROUNDTYPE
+                                       .first()             // GROUNDTYPE
                                        .ChildElements()[1]  // PROPERTY 2
                                        .ChildElements()
                                        .first();
-    EXPECT_EQ(content.Attribute(QStringLiteral("Value")), QString::fromUtf8("серая")) << subDoc.SaveToText().toStdString();
+    EXPECT_EQ(content.Attribute(QStringLiteral("Value")), QString::fromUtf8("серая"))
+        << subDoc.SaveToText().toStdString();
 }
 
 TEST_F(UGLGenerationTest, StyleSetsChosenByUserStyleAndDescriptionType)
@@ -227,9 +232,7 @@ TEST_F(UGLGenerationTest, StyleSetsChosenByUserStyleAndDescriptionType)
         const char* Expected;
     };
     const TCase cases[] = {
-        {"", "main:braun @3.00"},
-        {"3=FANCY", "fancy:braun @3.00"},
-        {"3=fancy", "fancy:braun @3.00"},
+        {"", "main:braun @3.00"},        {"3=FANCY", "fancy:braun @3.00"}, {"3=fancy", "fancy:braun @3.00"},
         {"3=NOPE", "main:braun @3.00"},  // an unknown macro: the default set
         {"4=FANCY", "main:braun @3.00"},
     };
@@ -343,7 +346,8 @@ TEST_F(UGLGenerationTest, DefaultMacrosOfBoreholesAndDescriptionTypes)
 TEST_F(UGLGenerationTest, CompiledSheetsAreReusedUntilTheTextChanges)
 {
     Load();
-    const TYClass_UGL_Conf_TransStyleSheet* sheet = Loaded()->Standard(0)->UGL_Conf_TransStyleSheets()->MainLayerXSL();
+    const TYClass_UGL_Conf_TransStyleSheet* sheet =
+        Loaded()->Standard(0)->UGL_Conf_TransStyleSheets()->MainLayerXSL();
     const auto first = Loaded()->CompiledStyleSheet(*sheet);
     EXPECT_EQ(Loaded()->CompiledStyleSheet(*sheet), first);
     Loaded()->Standard(0)->UGL_Conf_TransStyleSheets()->MainLayerXSL()->SetContent(GenSheet("other"));

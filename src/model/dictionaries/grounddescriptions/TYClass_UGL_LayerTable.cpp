@@ -52,8 +52,8 @@ void UGLWriteGroundTypeFields(const TYClass_UGL_Description* Description, const 
     for (int i = 0; properties && i < properties->Count(); ++i) {
         const TYClass_UGL_Property* p = properties->Property(i);
         if (!p || p->PropValue().isEmpty()) continue;
-        const int field =
-            Fields.FindFieldIndex(Prefix + QStringLiteral("%1").arg(p->PropertyGUID(), 4, 10, QLatin1Char('0')));
+        const int field = Fields.FindFieldIndex(
+            Prefix + QStringLiteral("%1").arg(p->PropertyGUID(), 4, 10, QLatin1Char('0')));
         if (field >= 0) Record.SetValue(field, p->PropValue());
     }
 }
@@ -67,7 +67,8 @@ void TYClass_UGL_LayerData::CreateQuarvoLayerTable(TYClass_Table& LayerTable) co
     const TYClass_UGL_Borehole* borehole = Borehole();
     const TYClass_UGL_Conf* conf = borehole ? borehole->UGL_Config() : nullptr;
     if (!conf) return;
-    QuarvoPtr<TYClass_TableStructure> full = conf->CreateLayerTableStructure(true, borehole->DepthField(false));
+    QuarvoPtr<TYClass_TableStructure> full =
+        conf->CreateLayerTableStructure(true, borehole->DepthField(false));
     TYClass_TableStructure* own = LayerTable.TableStructure();
     if (!full || !own) return;
     own->AssignClass(full.get());
@@ -77,8 +78,7 @@ void TYClass_UGL_LayerData::CreateQuarvoLayerTable(TYClass_Table& LayerTable) co
     const int to = fields.FindFieldIndex(QStringLiteral("DEPTHTO"));
     const int id = fields.FindFieldIndex(QStringLiteral("LAYERID"));
     const int counter = fields.FindFieldIndex(QStringLiteral("LAYERCNTR"));
-    const QString prefix =
-        QStringLiteral("UGL_%1_").arg(borehole->UGL_StandardID(), 4, 10, QLatin1Char('0'));
+    const QString prefix = QStringLiteral("UGL_%1_").arg(borehole->UGL_StandardID(), 4, 10, QLatin1Char('0'));
     for (int l = 0; l < LayerCount(); ++l) {
         TYClass_UGL_Layer* layer = Layer(l);
         if (!layer) continue;
@@ -158,7 +158,8 @@ void TYClass_UGL_ObjectGroundDescription::GObjectClassData_PrepareForGraphic(TY_
     }
 }
 
-void TYClass_UGL_Borehole::CreateSampleBorelog_PrepareForGraphic(const QString& Descriptor, bool IsFirstBorelog)
+void TYClass_UGL_Borehole::CreateSampleBorelog_PrepareForGraphic(const QString& Descriptor,
+                                                                 bool IsFirstBorelog)
 {
     IUGLObjectHost* host = UGLTableHost(*this);
     if (!host || !host->ObjectStructure(Descriptor)) return;
@@ -199,7 +200,8 @@ void TYClass_UGL_Borehole::CreateSampleBorelog_PrepareForGraphic(const QString& 
     if (!DescriptionTypeMacro().isEmpty()) {
         const TYClass_UGL_Conf_DescriptionType* type = UGL_Config_DescriptionType();
         build(kSampleLogDescriptor + u':' + DescriptionTypeMacro(),
-              QStringLiteral("Sample ground descriptions ") + (type ? type->DescriptionTypeFullName() : QString()));
+              QStringLiteral("Sample ground descriptions ") +
+                  (type ? type->DescriptionTypeFullName() : QString()));
     }
 }
 
@@ -213,7 +215,8 @@ void TYClass_UGL_Borehole::CreateSampleDescriptions_PrepareForGraphic(bool IsFir
         TYClass_TableStructure* structure = UGLStructureOf(host, *Table);
         if (!structure) return;
         if (!structure->FieldDefs()->FindFieldDef(kSampleDescriptionField))
-            structure->FieldDefs()->AddMemoFieldDef(kSampleDescriptionField, QStringLiteral("Ground description"));
+            structure->FieldDefs()->AddMemoFieldDef(kSampleDescriptionField,
+                                                    QStringLiteral("Ground description"));
         UGLTakeStructure(*Table, *structure);
         const int field = Table->FindFieldIndex(kSampleDescriptionField);
         if (field < 0) return;
@@ -244,5 +247,6 @@ void TYClass_UGL_Borehole::CreateSampleDescriptions_PrepareForGraphic(bool IsFir
         write(sampleTable);
         write(host->TableNeeded(kSampleLogDescriptor));
     }
-    if (!DescriptionTypeMacro().isEmpty()) write(host->TableNeeded(kSampleLogDescriptor + u':' + DescriptionTypeMacro()));
+    if (!DescriptionTypeMacro().isEmpty())
+        write(host->TableNeeded(kSampleLogDescriptor + u':' + DescriptionTypeMacro()));
 }

@@ -35,7 +35,8 @@ protected:
         sub->SetBottomDefined(true);
         return sub;
     }
-    static TYClass_UGL_Sample* AddSample(TYClass_UGL_Borehole& B, const char* INVID, double Top, double Bottom)
+    static TYClass_UGL_Sample* AddSample(TYClass_UGL_Borehole& B, const char* INVID, double Top,
+                                         double Bottom)
     {
         auto* s = B.SampleData()->UGL_Samples()->AddClassToCollection<TYClass_UGL_Sample>();
         s->SetINVID(QString::fromLatin1(INVID));
@@ -152,7 +153,8 @@ TEST_F(UGLLayerTableTest, PreparingForAGraphicAddsTheFieldsOnceAndTheSampleLog)
         samples->AppendRecord()->SetValue(2, QLatin1String(invid));
     Host.Samples = samples.get();
 
-    for (int round = 0; round < 2; ++round) GD->GObjectClassData_PrepareForGraphic(nullptr, QString());
+    for (int round = 0; round < 2; ++round)
+        GD->GObjectClassData_PrepareForGraphic(nullptr, QString());
     int unitSymbols = 0;
     const TYClass_FieldDefs* fields = Host.ObjectStructure(QStringLiteral("GEOLAY"))->FieldDefs();
     for (int i = 0; i < fields->Count(); ++i)
@@ -161,7 +163,8 @@ TEST_F(UGLLayerTableTest, PreparingForAGraphicAddsTheFieldsOnceAndTheSampleLog)
 
     ASSERT_EQ(Host.AddedStructures.first(),
               QStringLiteral("%Y1SMPGD|Sample ground descriptions|GEOLAY|1281|9|40"));
-    auto* log = QuarvoCast<TYClass_UGL_Borehole>(Host.Tables[QStringLiteral("%Y1SMPGD")]->GetTableClassData());
+    auto* log =
+        QuarvoCast<TYClass_UGL_Borehole>(Host.Tables[QStringLiteral("%Y1SMPGD")]->GetTableClassData());
     ASSERT_TRUE(log);
     EXPECT_EQ(log->FSampleGD_Config_Descriptor, QStringLiteral("GEOLAY"));
     EXPECT_EQ(log->StandardID(), 3);
@@ -172,7 +175,8 @@ TEST_F(UGLLayerTableTest, PreparingForAGraphicAddsTheFieldsOnceAndTheSampleLog)
         shape << QStringLiteral("%1-%2%3")
                      .arg(layer->Top())
                      .arg(layer->Bottom())
-                     .arg(layer->RuntimeEmptySampleLayer ? QStringLiteral(" empty") : u' ' + layer->Description());
+                     .arg(layer->RuntimeEmptySampleLayer ? QStringLiteral(" empty")
+                                                         : u' ' + layer->Description());
     }
     EXPECT_EQ(shape, QStringList({"0-1 empty", "1-2 A", "2-3 empty", "3-3.5 B", "3.5-4.5 C", "4.5-5 D"}));
 

@@ -1131,8 +1131,38 @@ QString TYClass_UGL_ObjectGroundDescription::TableDescriptor() const
     return FTableDescriptor;
 }
 
+namespace {
+
+void UGLPrepareDescriptionProperties(TYClass_UGL_Description* Description)
+{
+    TYClass_UGL_GroundTypes* types = Description ? Description->UGL_GroundTypes() : nullptr;
+    for (int g = 0; types && g < types->Count(); ++g)
+        if (TYClass_UGL_GroundType* type = types->GroundType(g); type && type->GroundTypeID() != 0)
+            type->PrepareNeededProperties(type->GroundTypeID(), false);
+}
+
+void UGLPrepareLayerProperties(TYClass_UGL_LayerData* Data)
+{
+    for (int l = 0; Data && l < Data->LayerCount(); ++l) {
+        TYClass_UGL_Layer* layer = Data->Layer(l);
+        UGLPrepareDescriptionProperties(layer->UGL_Description());
+        for (int s = 0; layer->UGL_SubLayers() && s < layer->UGL_SubLayers()->Count(); ++s)
+            UGLPrepareDescriptionProperties(layer->UGL_SubLayers()->SubLayer(s)->UGL_Description());
+    }
+}
+
+}  // namespace
+
 void TYClass_UGL_ObjectGroundDescription::GObjectClassData_AfterLoad()
 {
+    // A load may build the objects before they hang in the object's table,
+    // where their configuration is found: the properties are completed here.
+    for (int b = 0; b < UGL_Boreholes()->Count(); ++b) {
+        TYClass_UGL_Borehole* borehole = UGL_Boreholes()->Borehole(b);
+        UGLPrepareLayerProperties(borehole->LayerData());
+        for (int i = 0; i < borehole->SampleData()->SampleCount(); ++i)
+            UGLPrepareLayerProperties(borehole->SampleData()->Sample(i)->LayerData());
+    }
     UGL_PrepareSamples();
 }
 

@@ -167,8 +167,10 @@ void TYClass_UGL_GroundType::GetActAndNewConfGroundType(quint16 NewGroundTypeID,
     const TYClass_UGL_Conf_GroundTypes* types = UGL_Conf_GroundTypes();
     ActConfGroundType = types ? types->FindGroundType(GroundTypeID()) : nullptr;
     NewConfGroundType = types ? types->FindGroundType(NewGroundTypeID) : nullptr;
-    if (NewGUIDList && NewConfGroundType) NewConfGroundType->UGL_Conf_PropertyLinks()->GetPropertyIDList(*NewGUIDList);
-    if (ActGUIDList && ActConfGroundType) ActConfGroundType->UGL_Conf_PropertyLinks()->GetPropertyIDList(*ActGUIDList);
+    if (NewGUIDList && NewConfGroundType)
+        NewConfGroundType->UGL_Conf_PropertyLinks()->GetPropertyIDList(*NewGUIDList);
+    if (ActGUIDList && ActConfGroundType)
+        ActConfGroundType->UGL_Conf_PropertyLinks()->GetPropertyIDList(*ActGUIDList);
 }
 
 bool TYClass_UGL_GroundType::CheckLooseProperties(quint16 NewGroundTypeID, QString& LooseNames) const
@@ -203,7 +205,8 @@ void TYClass_UGL_GroundType::PrepareNeededProperties(quint16 NewGroundTypeID, bo
     const TYClass_UGL_Conf_PropertyLinks* links = next ? next->UGL_Conf_PropertyLinks() : nullptr;
     for (int i = 0; links && i < links->Count(); ++i)
         if (links->Link(i) && !FindProperty(links->Link(i)->PropertyID()))
-            properties->AddClassToCollection<TYClass_UGL_Property>()->SetPropertyGUID(links->Link(i)->PropertyID());
+            properties->AddClassToCollection<TYClass_UGL_Property>()->SetPropertyGUID(
+                links->Link(i)->PropertyID());
 }
 
 QuarvoPtr<TYClass_TableStructure> TYClass_UGL_GroundType::GroundTypeTableStructureNeeded() const
@@ -239,8 +242,8 @@ QuarvoPtr<TYClass_TableStructure> TYClass_UGL_GroundType::GroundTypeTableStructu
     return structure;
 }
 
-QuarvoPtr<TYClass_Record> TYClass_UGL_GroundType::CreateRuntimeStructureRecord(
-    const TYClass_TableStructure& Structure) const
+QuarvoPtr<TYClass_Record>
+TYClass_UGL_GroundType::CreateRuntimeStructureRecord(const TYClass_TableStructure& Structure) const
 {
     QuarvoPtr<TYClass_Record> record = TY_Quarvo::CreateRoot<TYClass_Record>();
     const TYClass_FieldDefs* fields = Structure.FieldDefs();
@@ -372,7 +375,8 @@ bool TYClass_UGL_GroundType::CheckProperties(TTY_ValidInfo& ValidInfo)
     const TYClass_UGL_Properties* properties = UGL_Properties();
     for (int i = 0; properties && i < properties->Count(); ++i) {
         TYClass_UGL_Property* p = properties->Property(i);
-        const TYClass_FieldDef* field = p ? structure->FieldDefs()->FindFieldDef(p->StructureFieldName()) : nullptr;
+        const TYClass_FieldDef* field =
+            p ? structure->FieldDefs()->FindFieldDef(p->StructureFieldName()) : nullptr;
         // Properties without dictionary are free text: not checked, also
         // when they are required.
         if (!field || field->Field_Dic().isEmpty()) continue;
@@ -387,8 +391,8 @@ bool TYClass_UGL_GroundType::CheckProperties(TTY_ValidInfo& ValidInfo)
         ValidInfo.InFieldDictionaryRestriction.ClassNodes =
             loaded && loaded->TREE_HasTree() ? UGLClassData() : QString();
         if (!p->PropValue().isEmpty()) {
-            const bool ok = registration &&
-                            TDictionaryCodedContents(*registration).ValidateDictionary(TVQC_Multi, p->PropValue(), ValidInfo);
+            const bool ok = registration && TDictionaryCodedContents(*registration)
+                                                .ValidateDictionary(TVQC_Multi, p->PropValue(), ValidInfo);
             if (!ok) {
                 ValidInfo.IsValid = false;
                 ValidInfo.InvalidClass = this;
@@ -441,12 +445,13 @@ void TYClass_UGL_GroundType::TreeViewUI_RefreshNodeName()
         layer->TreeViewUI_RefreshNodeName();
 }
 
-void TYClass_UGL_GroundTypes::GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo)
+void TYClass_UGL_GroundTypes::GetClipboardInfo(const TY_ClassInfo* ClipboardClass,
+                                               TTY_ClipboardInfo& ClipboardInfo)
 {
     TCollectionOptions options;
     GetCollectionClassInfo(options);
-    CheckCollectionClipboardInfo(ClipboardClass, &TYClass_UGL_GroundType::QClass, ClipboardInfo, options.PropsMsg,
-                                 GetResString(3949));
+    CheckCollectionClipboardInfo(ClipboardClass, &TYClass_UGL_GroundType::QClass, ClipboardInfo,
+                                 options.PropsMsg, GetResString(3949));
 }
 
 QString TYClass_UGL_GroundTypes::GetClassNameDescriptions() const

@@ -1,5 +1,6 @@
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 
+#include "core/TQuarvoStream.h"
 #include "core/TY_Resources.h"
 #include "core/TY_ValidInfo.h"
 #include "data/tables/TYClass_FieldDef.h"
@@ -22,7 +23,8 @@ protected:
     UGLPropertyInputTest()
     {
         for (quint16 id = 1; id <= 4; ++id)
-            AddProperty(*Standard, id, QByteArray("P" + QByteArray::number(id)).constData(), id == 1 ? "PETRO" : "");
+            AddProperty(*Standard, id, QByteArray("P" + QByteArray::number(id)).constData(),
+                        id == 1 ? "PETRO" : "");
         AddGroundType(*Standard, 10, "All", {1, 2, 3, 4});
         AddGroundType(*Standard, 13, "OneAndThree", {1, 3});
     }
@@ -90,8 +92,10 @@ TEST_F(UGLPropertyInputTest, RuntimeStructureAndRecordRoundTrip)
     EXPECT_EQ(p1->Field_Opt(), 4u);
     EXPECT_EQ(p3->Field_Opt(), 0u);
     EXPECT_EQ(p3->Field_Len(), 254);
-    EXPECT_EQ(record->GetValue(structure->FieldDefs()->FindFieldIndex(QStringLiteral("1"))), QStringLiteral("mS"));
-    EXPECT_DOUBLE_EQ(record->GetValueReal(structure->FieldDefs()->FindFieldIndex(QStringLiteral("DEPTHFROM"))), 1.0);
+    EXPECT_EQ(record->GetValue(structure->FieldDefs()->FindFieldIndex(QStringLiteral("1"))),
+              QStringLiteral("mS"));
+    EXPECT_DOUBLE_EQ(
+        record->GetValueReal(structure->FieldDefs()->FindFieldIndex(QStringLiteral("DEPTHFROM"))), 1.0);
     record->SetValue(structure->FieldDefs()->FindFieldIndex(QStringLiteral("3")), QStringLiteral("note"));
     type->FromRuntimeStructureRecord(*structure, *record);
     EXPECT_EQ(type->FindProperty(3)->PropValue(), QStringLiteral("note"));
@@ -120,17 +124,18 @@ TEST_F(UGLPropertyInputTest, InputMaskRowsFollowVisibilityAndHeadings)
             const QRect r = item->Position()->Bounds(false);
             QString what;
             if (const auto* label = QuarvoCast<TYClass_MaskItem_Label>(item))
-                what = label->IsGroundDescriptionHeader ? QStringLiteral("H") : QStringLiteral("L%1").arg(label->UGLPropertyGUID);
+                what = label->IsGroundDescriptionHeader ? QStringLiteral("H")
+                                                        : QStringLiteral("L%1").arg(label->UGLPropertyGUID);
             else if (const auto* edit = QuarvoCast<TYClass_MaskItem_Edit>(item))
                 what = QStringLiteral("E%1/%2").arg(edit->FieldName()).arg(int(edit->ValidationType()));
             rows << QStringLiteral("%1@%2,%3,%4").arg(what).arg(r.left()).arg(r.top()).arg(r.width());
         }
         const QStringList expected =
-            forSub ? QStringList{"L1@10,10,100", "E1/5@120,10,200", "H@10,35,310", "L3@10,60,100",
-                                 "E3/0@120,60,200", "L4@10,85,100", "E4/0@120,85,200"}
-                   : QStringList{"L1@10,10,100", "E1/5@120,10,200", "L2@10,35,100", "E2/0@120,35,200",
-                                 "H@10,60,310",  "L3@10,85,100",    "E3/0@120,85,200", "L4@10,110,100",
-                                 "E4/0@120,110,200"};
+            forSub ? QStringList{"L1@10,10,100",    "E1/5@120,10,200", "H@10,35,310",    "L3@10,60,100",
+                                 "E3/0@120,60,200", "L4@10,85,100",    "E4/0@120,85,200"}
+                   : QStringList{"L1@10,10,100",    "E1/5@120,10,200", "L2@10,35,100",
+                                 "E2/0@120,35,200", "H@10,60,310",     "L3@10,85,100",
+                                 "E3/0@120,85,200", "L4@10,110,100",   "E4/0@120,110,200"};
         EXPECT_EQ(rows, expected) << forSub;
         EXPECT_EQ(mask->Width(), 340);
         EXPECT_EQ(mask->Height(), 25 * (forSub ? 4 : 5) + 40);
@@ -148,7 +153,8 @@ TEST_F(UGLPropertyInputTest, RequiredDictionaryValuesPerLayerKind)
     petro->Description()->SetDelimiters(QStringLiteral(",;()-"));
     petro->REFRESH_CodesRuntimes();
     reg->AddLoadedDictionary(std::move(petro));
-    TYClass_UGL_Conf_PropertyLinks* links = Standard->UGL_Conf_GroundTypes()->FindGroundType(13)->UGL_Conf_PropertyLinks();
+    TYClass_UGL_Conf_PropertyLinks* links =
+        Standard->UGL_Conf_GroundTypes()->FindGroundType(13)->UGL_Conf_PropertyLinks();
     links->Link(0)->SetMainRequired(true);
     links->Link(0)->SetSubRequired(false);
     // Free text stays unchecked also when required.
@@ -224,6 +230,21 @@ TEST_F(UGLPropertyInputTest, PastingAGroundTypeRenamesItAndAsksItsLayer)
     layer->UGL_Description()->UGL_GroundTypes()->GetClipboardInfo(&TYClass_UGL_GroundType::QClass, info);
     EXPECT_EQ(info.ItemClassName, GetResString(3949));
     EXPECT_TRUE(info.ClipboardInfo.Contains(TY_Quarvo::tclpo_AddItems));
+}
+
+TEST_F(UGLPropertyInputTest, LoadingCompletesThePropertiesOfTheGroundType)
+{
+    TYClass_UGL_GroundType* type = TypeInLayer(10);
+    type->UGL_Properties()->AtFree(2);  // property 3
+    type->FindProperty(1)->SetPropValue(QStringLiteral("kept"));
+    const QString xml = GD->SaveToClassXMLString();
+    TQuarvoStream stream(xml.toUtf8());
+    GD->LoadFromClassXMLStream(stream);
+    GD->GObjectClassData_AfterLoad();
+    const TYClass_UGL_GroundType* loaded =
+        GD->UGL_Boreholes()->Borehole(0)->LayerData()->Layer(0)->UGL_Description()->MainGroundType();
+    EXPECT_EQ(IDs(*loaded), QList<quint16>({1, 2, 4, 3}));
+    EXPECT_EQ(loaded->FindProperty(1)->PropValue(), QStringLiteral("kept"));
 }
 
 }  // namespace

@@ -152,9 +152,10 @@ void TYClass_DBData_Object::OBJECT_LoadData(TYClass_Database& ADatabase, TYClass
             const TYClass_UnitSystemsHolder* systems = QuarvoUnitSystems();
             if (!systems || !systems->GetUnitSystems()->FindUnitSystem(AUnitSystem))
                 throw EQuarvoError::CreateResFmt(8713, {AUnitSystem});
-            for (TYClass_Table* table : AObject.ObjectDataTables())
-                if (table) table->UNITSYSTEM_ConvertValues(AUnitSystem, 0);
+            AObject.UNITSYSTEM_ConvertValues(AUnitSystem);
         }
+        if (AOptions & ObjectLoadOption(oblopt_RemoveParameterViews))
+            AObject.UNITSYSTEM_PrepareGraphicStructure(AUnitSystem);
         if (AOptions & ObjectLoadOption(oblopt_LockMeasurementPoints)) OBJECT_MarkLockedINV(ADatabase, AObject, lim_OnLoad);
         AObject.RUNTIME_PrepareTempTables();
         AObject.RUNTIME_SpecialInitsAfterLoad();

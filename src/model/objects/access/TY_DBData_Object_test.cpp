@@ -283,6 +283,12 @@ TEST_F(ObjectsAccessSystems, FailuresAddTheOpenLineAndTheRegisterIsReadOnce)
     Link().ExecuteSQL(QStringLiteral("DELETE FROM QUARVO_LOC_LOCREG"));
     EXPECT_EQ(db->OBJECT_LOCRegistryItemNeeded(QStringLiteral("ABC123"), 42), first);
 
+    // A load for a graphic prepares the structures for drawing.
+    auto graphic = TYClass_QuarvoObject::Database_Create(db.get());
+    EXPECT_NO_THROW(access->OBJECT_LoadData(*db, *graphic, QStringLiteral("ABC123"), 42, {}, {},
+                                            ObjectLoadOption(oblopt_RemoveParameterViews), QString()));
+    EXPECT_EQ(graphic->TABLES_FindTable(QStringLiteral("BHLAY"))->GetRecordCount(), 3);
+
     // An unknown unit system is an error of the load.
     auto units = TYClass_QuarvoObject::Database_Create(db.get());
     try {

@@ -72,6 +72,13 @@ public:
                                  const TQuarvoObjectLayerQueryInfo& Info, const TYClass_Table& LayerTable,
                                  const TYClass_Record& Record);
 
+    // The legend of the geothermic operation as the in-memory dictionary of
+    // that descriptor: one code per legend item, named by its position, with
+    // the item's sign. The operation, or null when the query or the
+    // operation is missing.
+    TYClass_SVQ_Geothermic* GeothermicLegendToDictionary(const QString& FileName, const QString& Descriptor,
+                                                        int GeothermicID);
+
 private:
     QString FSystemFolder;
     QString FSyslibFolder;

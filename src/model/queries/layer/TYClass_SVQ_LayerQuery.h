@@ -10,6 +10,8 @@
 #include "model/queries/layer/TSVO_QSchichten.h"
 
 #include <QSet>
+#include <map>
+#include <memory>
 #include <QStringList>
 
 class TYClass_SVQ_Definitions;
@@ -188,7 +190,17 @@ class TYClass_SVQ_LayerQuery : public TY_Quarvo, public IQuarvoStream {
     bool IsSyntax = false;
     QString SourceFile;
 
+    // The layer definitions and result expressions are parsed once per run
+    // with one placeholder per token; with the textual reference the tokens'
+    // texts are written into each formula instead (same results).
+    bool UseTextualEvaluation = false;
+
 private:
+    // The parsed formulas of the current run, by layer classification.
+    struct TPreparedLayer;
+    std::shared_ptr<std::map<const TYClass_SVQ_Layer*, std::shared_ptr<TPreparedLayer>>> FPrepared;
+    TPreparedLayer* PreparedLayer(const TYClass_SVQ_Layer& Layer, const QStringList& Params);
+    QStringList FPreparedTokens;
     // The tokens of the last parameter evaluation whose number field was
     // empty, or held no number.
     QSet<QString> FNullTokens;

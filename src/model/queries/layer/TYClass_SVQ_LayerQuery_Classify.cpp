@@ -116,10 +116,59 @@ QString SVQBracketCompare(const QString& Token, const QString& Value)
 
 }  // namespace
 
+// The condition and the result expression of a layer classification with a
+// placeholder per parameter token of the run.
+struct TYClass_SVQ_LayerQuery::TPreparedLayer {
+    TQuarvo_PreparedFormula Condition;
+    TQuarvo_PreparedFormula Expression;
+    bool HasExpression = false;
+    std::vector<int> Tokens;  // the tokens each formula uses
+};
+
+namespace {
+
+QString SVQPlaceholders(const QString& Text, const QStringList& Tokens, std::vector<int>& Used)
+{
+    // Longer tokens first, so that no token is cut out of a longer one.
+    std::vector<int> order(size_t(Tokens.size()));
+    for (int i = 0; i < Tokens.size(); ++i)
+        order[size_t(i)] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int A, int B) { return Tokens.at(A).size() > Tokens.at(B).size(); });
+    QString out = Text;
+    for (int i : order) {
+        if (!ContainsTextIgnoreCase(Tokens.at(i), out)) continue;
+        out = ReplaceAllIgnoreCase(out, Tokens.at(i), FormulaPlaceholderText(i));
+        Used.push_back(i);
+    }
+    return out;
+}
+
+// The value of token I for a prepared formula: a logical value, a number or
+// the literal text itself.
+void SVQSetValue(TQuarvo_PreparedFormula& F, int I, const QString& Replacement)
+{
+    if (Replacement == QLatin1String("(1=1)") || Replacement == QLatin1String("(1=0)")) {
+        F.SetBool(I, Replacement == QLatin1String("(1=1)"));
+        return;
+    }
+    QString number = Replacement;
+    if (number.startsWith(QLatin1Char('(')) && number.endsWith(QLatin1Char(')'))) number = number.mid(1, number.size() - 2);
+    double v = 0;
+    if (TryStrToFloatPointOut(number, v))
+        F.SetNumber(I, v);
+    else
+        F.SetSpliced(I, Replacement);
+}
+
+}  // namespace
+
 // ---- Preparation ---------------------------------------------------------------------------------
 
 void TYClass_SVQ_LayerQuery::PrepareClassification(int ClassificationID)
 {
+    FPrepared.reset();
+    FPreparedTokens.clear();
     Definitions()->Clausels()->Prepare();
     PrepareClassLayers(ClassificationID);
 }
@@ -273,6 +322,49 @@ TSVQ_ClassError TYClass_SVQ_LayerQuery::ClassifyLayerTable(int ClassificationID,
 
 // ---- Deciding the layers -------------------------------------------------------------------------
 
+namespace {
+
+bool Params_HasValue(const QStringList& Params, int I)
+{
+    return I < Params.size() && Params.at(I).contains(QLatin1Char('\t'));
+}
+
+QString Params_Value(const QStringList& Params, int I)
+{
+    const QString& line = Params.at(I);
+    return line.mid(line.indexOf(QLatin1Char('\t')) + 1);
+}
+
+}  // namespace
+
+TYClass_SVQ_LayerQuery::TPreparedLayer* TYClass_SVQ_LayerQuery::PreparedLayer(const TYClass_SVQ_Layer& Layer,
+                                                                              const QStringList& Params)
+{
+    QStringList tokens;
+    for (const QString& line : Params) {
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        tokens << (tab < 0 ? line : line.left(tab));
+    }
+    // The token list is the run's; another list starts the formulas anew.
+    if (!FPrepared || tokens != FPreparedTokens) {
+        FPrepared = std::make_shared<std::map<const TYClass_SVQ_Layer*, std::shared_ptr<TPreparedLayer>>>();
+        FPreparedTokens = tokens;
+    }
+    auto& slot = (*FPrepared)[&Layer];
+    if (!slot) {
+        slot = std::make_shared<TPreparedLayer>();
+        std::vector<int> used;
+        slot->Condition.SetCondition(SVQPlaceholders(Layer.LayerDef(), tokens, used));
+        const QString expr = Layer.LayerResult()->ResultExpression();
+        slot->HasExpression = !expr.isEmpty();
+        if (slot->HasExpression) slot->Expression.SetFormula(SVQPlaceholders(expr, tokens, used));
+        std::sort(used.begin(), used.end());
+        used.erase(std::unique(used.begin(), used.end()), used.end());
+        slot->Tokens = used;
+    }
+    return slot.get();
+}
+
 bool TYClass_SVQ_LayerQuery::EvaluateClassification(int ClassificationID, const TYClass_TableStructure& Structure,
                                                     TSVO_QSchichten& List)
 {
@@ -362,7 +454,9 @@ bool TYClass_SVQ_LayerQuery::ClassifySingleLayer(int ClassificationID, const TYC
         }
         if (l->LayerDef().isEmpty()) continue;
         bool hasNull = false;
-        const QString condition = SVQSubstitute(l->LayerDef(), params, nullTokens, hasNull);
+        const QString condition =
+            UseTextualEvaluation ? SVQSubstitute(l->LayerDef(), params, nullTokens, hasNull) : QString();
+        if (!UseTextualEvaluation) SVQSubstitute(l->LayerDef(), params, nullTokens, hasNull);
         bool invalid = false;
         SVQSubstitute(l->LayerDef(), params, FInvalidTokens, invalid);
         if (invalid) {
@@ -376,8 +470,16 @@ bool TYClass_SVQ_LayerQuery::ClassifySingleLayer(int ClassificationID, const TYC
             result = true;
             continue;
         }
+        TPreparedLayer* prepared = UseTextualEvaluation ? nullptr : PreparedLayer(*l, params);
         try {
-            c->LayerTrue = CalculateFormulaCondition(condition);
+            if (prepared) {
+                prepared->Condition.ClearValues();
+                for (int i : prepared->Tokens)
+                    if (Params_HasValue(params, i)) SVQSetValue(prepared->Condition, i, Params_Value(params, i));
+                c->LayerTrue = prepared->Condition.CalculateCondition();
+            } else {
+                c->LayerTrue = CalculateFormulaCondition(condition);
+            }
             c->LayerErr = false;
             result = true;
         } catch (const std::exception&) {
@@ -392,7 +494,17 @@ bool TYClass_SVQ_LayerQuery::ClassifySingleLayer(int ClassificationID, const TYC
         const QString formula = SVQSubstitute(expr, params, nullTokens, exprNull);
         SVQSubstitute(expr, params, FInvalidTokens, exprInvalid);
         double value = 0;
-        const bool calculated = !exprNull && !exprInvalid && CalculateFormulaValue(formula, value);
+        bool calculated = false;
+        if (!exprNull && !exprInvalid) {
+            if (prepared && prepared->HasExpression) {
+                prepared->Expression.ClearValues();
+                for (int i : prepared->Tokens)
+                    if (Params_HasValue(params, i)) SVQSetValue(prepared->Expression, i, Params_Value(params, i));
+                calculated = prepared->Expression.CalculateValue(value);
+            } else {
+                calculated = CalculateFormulaValue(formula, value);
+            }
+        }
         c->ExprValue = calculated ? value : 0;
         c->ExprErr = !calculated;
     }

@@ -9,6 +9,7 @@
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "model/dictionaries/CodedContentTestSupport.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/queries/layer/TSVQ_LayerQueries.h"
 #include "model/queries/layer/TYClass_LogLayerQueryGeothermic.h"
 #include "model/queries/layer/TYClass_SVQ_Definitions.h"
@@ -101,8 +102,38 @@ protected:
         op->SetOperationName(QStringLiteral("K"));
         for (qint32 id : IDs)
             op->IDs()->AddID(quint32(id));
+        // The textual reference first: the prepared formulas must decide alike.
+        TSVO_QSchichten reference;
+        Query->UseTextualEvaluation = true;
+        const TSVQ_ClassError textual =
+            Query->ClassifyLayerTable(op->OperationID(), *Table, nullptr, false, 0, 0, false, reference);
+        Query->UseTextualEvaluation = false;
         List = TSVO_QSchichten();
         Status = Query->ClassifyLayerTable(op->OperationID(), *Table, nullptr, false, 0, 0, false, List);
+        EXPECT_EQ(Status, textual);
+        ExpectSameDecisions(reference, List);
+    }
+    static void ExpectSame(const TSVO_QSSchicht& A, const TSVO_QSSchicht& B)
+    {
+        ASSERT_EQ(A.CalcLay->CalculatedLayers.Count(), B.CalcLay->CalculatedLayers.Count());
+        for (int i = 0; i < A.CalcLay->CalculatedLayers.Count(); ++i) {
+            const TSVQ_CalculatedSingleLayer* a = A.CalcLay->CalculatedLayers.At(i);
+            const TSVQ_CalculatedSingleLayer* b = B.CalcLay->CalculatedLayers.At(i);
+            EXPECT_EQ(a->LayerTrue, b->LayerTrue) << a->LayerID;
+            EXPECT_EQ(a->LayerErr, b->LayerErr) << a->LayerID;
+            EXPECT_EQ(a->ExprErr, b->ExprErr) << a->LayerID;
+            EXPECT_EQ(a->ExprValue, b->ExprValue) << a->LayerID;
+        }
+    }
+    static void ExpectSameDecisions(const TSVO_QSchichten& A, const TSVO_QSchichten& B)
+    {
+        ASSERT_EQ(A.Count(), B.Count());
+        for (int i = 0; i < A.Count(); ++i) {
+            ExpectSame(*A.At(i).MSchicht, *B.At(i).MSchicht);
+            ASSERT_EQ(A.At(i).SubSchichten.size(), B.At(i).SubSchichten.size());
+            for (size_t k = 0; k < A.At(i).SubSchichten.size(); ++k)
+                ExpectSame(*A.At(i).SubSchichten[k], *B.At(i).SubSchichten[k]);
+        }
     }
     // The true layer IDs of a layer state.
     static QList<int> TrueIDs(const TSVO_QSSchicht& S)
@@ -255,8 +286,19 @@ protected:
         g->SetOperationName(QStringLiteral("G"));
         for (quint32 id : Pakete)
             g->IDs()->AddID(id);
+        TSVO_QSchichten reference;
+        Query->UseTextualEvaluation = true;
+        const TSVQ_ClassError textual = Query->ExecuteGeneralisation(g->OperationID(), *Table, false, 0, 0, false, reference);
+        Query->UseTextualEvaluation = false;
         List = TSVO_QSchichten();
-        return Query->ExecuteGeneralisation(g->OperationID(), *Table, false, 0, 0, false, List);
+        const TSVQ_ClassError status = Query->ExecuteGeneralisation(g->OperationID(), *Table, false, 0, 0, false, List);
+        EXPECT_EQ(status, textual);
+        EXPECT_EQ(reference.Count(), List.Count());
+        for (int i = 0; i < std::min(reference.Count(), List.Count()); ++i) {
+            EXPECT_EQ(reference.At(i).MSchicht->PaketID, List.At(i).MSchicht->PaketID);
+            EXPECT_EQ(reference.At(i).MSchicht->PaketExprValue, List.At(i).MSchicht->PaketExprValue);
+        }
+        return status;
     }
     // "packet:top-bottom/storey" per item.
     QStringList Items(bool Folge = false) const
@@ -573,6 +615,35 @@ TEST_F(LayerQueryRuns, PreviewAndSyntaxCheck)
 
     // No syntax class of the type: an empty text.
     EXPECT_EQ(cache.SVQMain_CheckSchichtSyntaxGLS(Query->QuarvoObjectInfo, *Table, *main), QString());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayerQueryRuns, GeothermicLegendBecomesADictionary)
+{
+    auto registration = TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>();
+    const TQuarvoInstaller<TYClass_DictionaryRegistration*, TYClass_DictionaryRegistration*> installed{
+        QuarvoGlobalDictionaryRegistration, SetQuarvoGlobalDictionaryRegistration, registration.get()};
+    auto* geo = Query->Execute()->Geothermics()->AddGeothermic();
+    for (quint16 sign : {quint16(21), quint16(22)})
+        geo->Legend()->AddItem()->Sign()->SetVectorSign(QStringLiteral("LIB"), sign, 0x0000FF, 0x00FF00, 0);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("legend.YLQ"));
+    Query->SaveQuarvoClassToFile(file);
+    TSVQ_LayerQueries cache(dir.path(), dir.path());
+    EXPECT_EQ(cache.GeothermicLegendToDictionary(file, QStringLiteral("%IMDBWLF"), 7), nullptr);
+    ASSERT_NE(cache.GeothermicLegendToDictionary(file, QStringLiteral("%IMDBWLF"), geo->GeothermicID()), nullptr);
+    TYClass_Dictionary* dic = registration->LoadedDictionary(QStringLiteral("%IMDBWLF"));
+    ASSERT_NE(dic, nullptr);
+    ASSERT_EQ(dic->Codes()->Count(), 2);
+    const TYClass_DictionaryCode* second = dic->Codes()->CodeAt(1);
+    EXPECT_EQ(second->Code(), QStringLiteral("2"));
+    ASSERT_NE(second->DefaultCodeDef(), nullptr);
+    EXPECT_EQ(second->DefaultCodeDef()->Sign()->Sign1(), 22);
+    EXPECT_EQ(second->DefaultCodeDef()->Sign()->BackColor(), 0x00FF00u);
+    EXPECT_EQ(cache.GeothermicLegendToDictionary(file + QStringLiteral("x"), QStringLiteral("%IMDBDIS"), 1), nullptr);
 }
 
 }  // namespace

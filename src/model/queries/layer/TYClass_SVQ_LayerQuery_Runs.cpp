@@ -13,6 +13,11 @@
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
+#include "graphics/basic/TYClass_RangeLegendItem.h"
+#include "model/dictionaries/TYClass_Dictionary.h"
+#include "model/dictionaries/TYClass_DictionaryCode.h"
+#include "model/dictionaries/TYClass_DictionaryCodes.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 #include "model/queries/layer/TYClass_LogLayerQueryGeothermic.h"
 #include "model/queries/layer/TYClass_SVQ_Definitions.h"
@@ -266,4 +271,33 @@ QString TSVQ_LayerQueries::SVQMain_LOCVAR_Macro(const QString& FileName, int Kin
             ++n;
         }
     return sum > 0 && n > 0 ? FloatToStrGeneralPoint(sum / n) : QString();
+}
+
+TYClass_SVQ_Geothermic* TSVQ_LayerQueries::GeothermicLegendToDictionary(const QString& FileName,
+                                                                       const QString& Descriptor, int GeothermicID)
+{
+    TYClass_DictionaryRegistration* registration = QuarvoGlobalDictionaryRegistration();
+    TYClass_Dictionary* dic =
+        registration ? registration->CreateInMemDic(Descriptor, Descriptor, 0, nullptr) : nullptr;
+    TYClass_SVQ_LayerQuery* query = LoadLayerQueryIgnExc(FileName);
+    TYClass_SVQ_Geothermic* geo = query ? query->FindGeothermic(GeothermicID) : nullptr;
+    if (!geo || !dic) return geo;
+    const TYClass_RangeLegendItems* legend = geo->Legend();
+    for (int i = 0; i < legend->Count(); ++i) {
+        const TYClass_RangeLegendItem* item = legend->CollectionItemClass<TYClass_RangeLegendItem>(i);
+        if (!item) continue;
+        const QString text = QString::number(item->SortID);
+        auto* code = dic->Codes()->AddClassToCollection<TYClass_DictionaryCode>();
+        code->SetCode(text);
+        code->SetDefaultLong(text);
+        if (TYClass_DictionaryCodeDef* def = code->DefaultCodeDef()) {
+            TYClass_DictionaryCodeSign* sign = def->Sign();
+            sign->SetIntensity(10);
+            sign->SetSign1(item->Sign()->MainSignIndex());
+            sign->SetBackColor(item->Sign()->Colors()->BackColor());
+            sign->SetSignColor(item->Sign()->Colors()->SignColor());
+        }
+    }
+    dic->REFRESH_CodesRuntimes();
+    return geo;
 }

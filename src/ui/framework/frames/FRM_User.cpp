@@ -6,6 +6,8 @@
 #include "foundation/users/TYClass_UsersAndGroups.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
+#include "ui/framework/edits/TQuarvoEdit.h"
+#include "ui/framework/edits/TQuarvoEditNotify.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
 
 #include <QCheckBox>
@@ -42,15 +44,24 @@ TYFRM_User::TYFRM_User(QWidget* Parent) : TY3PropertyFrame(Parent)
     Check_AllowWebLogin->setObjectName(QStringLiteral("Check_AllowWebLogin"));
     Check_AllowWebLogin->setGeometry(8, 98, 344, 20);
     LB_WebLogin = label("LB_WebLogin", 122, GetResStringColon(3001));
-    Edit_WebLogin = edit("Edit_WebLogin", 140, 344);
+    // Both web edits leave room for their validation image on the right.
+    auto webEdit = [panel](const char* Name, int Top, int Width) {
+        auto* e = new TQuarvoEdit(panel);
+        e->setObjectName(QLatin1String(Name));
+        e->setGeometry(8, Top, Width, 22);
+        return e;
+    };
+    Edit_WebLogin = webEdit("Edit_WebLogin", 140, 318);
     LB_WebPassword = label("LB_WebPassword", 166, GetResStringColon(2503));
-    Edit_WebPassword = edit("Edit_WebPassword", 184, 316);
+    Edit_WebPassword = webEdit("Edit_WebPassword", 184, 294);
     Edit_WebPassword->setEchoMode(QLineEdit::Password);
     SBtn_ShowPassword = new TQuarvoSpeedButton(panel);
     SBtn_ShowPassword->setObjectName(QStringLiteral("SBtn_ShowPassword"));
     SBtn_ShowPassword->setGeometry(330, 184, 22, 22);
     if (GlobalImageListsCreated()) SBtn_ShowPassword->setIcon(QuarvoImages(qil_Properties).Icon(106));
     SBtn_ShowPassword->installEventFilter(this);
+    ShowColonWarning(Edit_WebLogin);
+    ShowColonWarning(Edit_WebPassword);
     setTabOrder(Edit_DisplayName, Edit_LoginName);
     setTabOrder(Edit_LoginName, Edit_WebLogin);
     setTabOrder(Edit_WebLogin, Check_AllowWebLogin);
@@ -92,7 +103,25 @@ void TYFRM_User::FillEdits()
     Edit_WebLogin->setText(user->WebLogin());
     // The object holds only a verifier: nothing stored can be shown.
     Edit_WebPassword->clear();
+    Edit_WebPassword->Notify()->DoChange(Edit_WebPassword->text());
     UpdateEnabling();
+}
+
+void TYFRM_User::ShowColonWarning(TQuarvoEdit* Edit)
+{
+    // The web service splits "login:password", so a colon in either breaks
+    // the login; the text is stored all the same and only the image warns.
+    TQuarvoEditNotify* notify = Edit->Notify();
+    notify->OnRefreshValidationImage = [](QWidget*, const QString& Text, QString& Message, int& ImageIndex) {
+        if (Text.contains(QLatin1Char(':'))) {
+            ImageIndex = 420;
+            Message = GetResStringColon(11111);
+        } else {
+            ImageIndex = 364;
+            Message.clear();
+        }
+    };
+    notify->DoChange(Edit->text());
 }
 
 void TYFRM_User::UpdateEnabling()

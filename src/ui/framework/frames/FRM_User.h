@@ -5,6 +5,7 @@
 
 class QCheckBox;
 class QLineEdit;
+class TQuarvoEdit;
 class TQuarvoLabel;
 class TQuarvoSpeedButton;
 class TYClass_User;
@@ -22,6 +23,7 @@ protected:
 private:
     TYClass_User* User() const;
     void UpdateEnabling();
+    void ShowColonWarning(TQuarvoEdit* Edit);
 
     TQuarvoLabel* LB_DisplayName;
     QLineEdit* Edit_DisplayName;
@@ -29,8 +31,8 @@ private:
     QLineEdit* Edit_LoginName;
     QCheckBox* Check_AllowWebLogin;
     TQuarvoLabel* LB_WebLogin;
-    QLineEdit* Edit_WebLogin;
+    TQuarvoEdit* Edit_WebLogin;
     TQuarvoLabel* LB_WebPassword;
-    QLineEdit* Edit_WebPassword;
+    TQuarvoEdit* Edit_WebPassword;
     TQuarvoSpeedButton* SBtn_ShowPassword;
 };

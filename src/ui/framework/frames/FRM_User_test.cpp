@@ -2,6 +2,9 @@
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/users/TYClass_UsersAndGroups.h"
+#include "ui/framework/edits/TQuarvoEdit.h"
+#include "ui/framework/edits/TQuarvoEditNotify.h"
+#include "foundation/resources/Quarvo_ResStrings.h"
 #include "ui/framework/frames/FRM_User.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 
@@ -106,6 +109,40 @@ TEST_F(UserFrameTest, NamesAndLoginsOfOtherUsersAreRefused)
     EXPECT_EQ(Bert->WebLogin(), QStringLiteral("bweb")) << "an emptied web login keeps the stored one";
     Child<QLineEdit>("Edit_DisplayName")->setText(QStringLiteral("Berta"));
     EXPECT_EQ(Bert->DisplayName(), QStringLiteral("Berta"));
+}
+
+TEST_F(UserFrameTest, AColonInWebLoginOrPasswordWarnsButIsStored)
+{
+    auto notify = [this](const char* Name) { return Child<TQuarvoEdit>(Name)->Notify(); };
+    EXPECT_EQ(notify("Edit_WebLogin")->ImageIndex(), 364) << "the filled login is checked at once";
+    EXPECT_EQ(notify("Edit_WebPassword")->ImageIndex(), 364) << "so is the empty password";
+    const QString warning = GetResStringColon(11111);
+    ASSERT_TRUE(warning.endsWith(QLatin1Char(':')));
+    struct Case {
+        const char* Edit;
+        QString Typed;
+        int Image;
+        bool Warns;
+    };
+    const Case cases[] = {
+        {"Edit_WebLogin", QStringLiteral("b:web"), 420, true},
+        {"Edit_WebLogin", QStringLiteral("bweb2"), 364, false},
+        {"Edit_WebPassword", QStringLiteral("pa:ss"), 420, true},
+        {"Edit_WebPassword", QStringLiteral(":"), 420, true},
+        {"Edit_WebPassword", QStringLiteral("pass"), 364, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed.toStdString());
+        Child<TQuarvoEdit>(c.Edit)->setText(c.Typed);
+        TQuarvoEditNotify* n = notify(c.Edit);
+        EXPECT_EQ(n->ImageIndex(), c.Image);
+        EXPECT_EQ(n->Message(), c.Warns ? warning : QString());
+        EXPECT_EQ(n->Image()->toolTip(), n->Message());
+        if (qstrcmp(c.Edit, "Edit_WebLogin") == 0)
+            EXPECT_EQ(Bert->WebLogin(), c.Typed);
+        else
+            EXPECT_TRUE(Bert->CheckWebPassword(c.Typed)) << "stored although it warns";
+    }
 }
 
 }  // namespace

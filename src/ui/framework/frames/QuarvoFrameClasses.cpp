@@ -3,6 +3,7 @@
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_Quarvo.h"
 #include "ui/framework/frames/FRM_User.h"
+#include "ui/framework/frames/FRM_UserGroup.h"
 #include "ui/framework/frames/Y3CollectionFrame.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
 
@@ -81,7 +82,7 @@ std::span<const TQuarvoFrameClass* const> FrameworkFrameClasses()
     static const TQuarvoFrameClass* const frames[] = {
         &TYFRM_Collection::QFrameClass,        &TYFRM_UserClassName::QFrameClass,
         &TYFRM_HintEigenschaften::QFrameClass, &TYFRM_User::QFrameClass,
-        &TYFRM_NamedCollection::QFrameClass,
+        &TYFRM_NamedCollection::QFrameClass,   &TYFRM_UserGroup::QFrameClass,
     };
     return frames;
 }

@@ -9,6 +9,7 @@
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/frames/Dlg_Compare.h"
 #include "ui/framework/frames/FRM_User.h"
+#include "ui/framework/frames/FRM_UserGroup.h"
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
@@ -97,6 +98,25 @@ TEST_F(Screenshots, UserProperties)
     WidgetTest::SaveScreenshot(&dialog, QStringLiteral("user-properties"));
     dialog.ClassEditPanel()->ClearClassConnection();
     QuarvoFrameClasses().Clear();
+}
+
+TEST_F(Screenshots, UserGroupProperties)
+{
+    QuarvoPtr<TYClass_UsersAndGroups> all = TY_Quarvo::CreateRoot<TYClass_UsersAndGroups>();
+    TYClass_UserGroup* group = all->GetUserGroups()->AddGroup();
+    group->SetGroupName(QStringLiteral("Field team"));
+    for (const char* name : {"Anna Berger", "Jonas Kraft"}) {
+        TYClass_User* user = all->GetUsers()->AddUser();
+        user->SetGUID(QString::fromLatin1(name));
+        user->SetDisplayName(QString::fromLatin1(name));
+        user->SetDesktopLogin(QString::fromLatin1(name).section(QLatin1Char(' '), 0, 0).toLower());
+        group->AddUserRef(user->GUID());
+    }
+    TYFRM_UserGroup groupFrame;
+    groupFrame.setWindowTitle(QStringLiteral("User group"));
+    groupFrame.SetPropertyClassObject(group, nullptr);
+    groupFrame.SetupEdits();
+    WidgetTest::SaveScreenshot(&groupFrame, QStringLiteral("user-group-properties"));
 }
 
 }  // namespace

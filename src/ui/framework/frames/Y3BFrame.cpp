@@ -451,8 +451,20 @@ bool TY3PropertyFrame::CheckDuplicateName(QLineEdit* EDName, quint8 PropertyIden
     const QString oldValue = FPropQuarvo->GetPVString(PropertyIdent);
     const QString newValue = EDName->text().trimmed();
     FPropQuarvo->SetPVString(PropertyIdent, newValue);
-    if ((!newValue.isEmpty() || !AllowEmptyName) &&
-        FPropQuarvo->CollectionItemNameDuplicate(PropertyIdent, true)) {
+    bool duplicate = false;
+    if (!newValue.isEmpty() || !AllowEmptyName) {
+        if (!FDialogOriginal || !FPropQuarvo->ParentQuarvo) {
+            duplicate = FPropQuarvo->CollectionItemNameDuplicate(PropertyIdent, true);
+        } else {
+            for (TY_Object* o : FPropQuarvo->ParentQuarvo->Items()) {
+                const TY_Quarvo* item = AsQuarvo(o);
+                if (item && item != FPropQuarvo && item != FDialogOriginal &&
+                    item->GetPVString(PropertyIdent).compare(newValue, Qt::CaseInsensitive) == 0)
+                    duplicate = true;
+            }
+        }
+    }
+    if (duplicate) {
         ShowMessageDlgAt(GetResString(1036).replace(QLatin1String("%s"), newValue), GetResString(1635),
                          mtError, GetCenterPos());
         InSetupGuard([&] {

@@ -191,6 +191,10 @@ public:
     void SetExecAsDialogMsg(qint32 Value) { FExecAsDialogMsg = Value; }
     bool InDialog() const { return FInDialog; }
     void SetInDialog(bool Value) { FInDialog = Value; }
+    // The object a dialog's copy stands for (not owned): the copy keeps its
+    // parent link, so the name check must not take the original for a
+    // sibling.
+    void SetDialogOriginal(const TY_Quarvo* Original) { FDialogOriginal = Original; }
 
 protected:
     // What SetupEdits runs; nearly every frame overrides it.
@@ -212,6 +216,7 @@ protected:
     int FIPVInputStartLeft = 0;
     qint32 FExecAsDialogMsg = 0;
     bool FInDialog = false;
+    const TY_Quarvo* FDialogOriginal = nullptr;
     TY3PropertyFrame* FParentPropertyFrame = nullptr;  // not owned
 
 private:

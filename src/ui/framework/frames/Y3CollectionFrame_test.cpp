@@ -66,6 +66,19 @@ TEST(CollectionButtonLayout, PlacesTheVisibleButtonsOnTheirSlots)
     }
 }
 
+// Counts the key presses that reach a widget, e.g. one the list passed on.
+class CollectionKeySpy : public QObject {
+public:
+    int Presses = 0;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::KeyPress) ++Presses;
+        return QObject::eventFilter(Watched, Event);
+    }
+};
+
 class CollectionFrameTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -241,9 +254,15 @@ TEST_F(CollectionFrameTest, ListKeysRunOnlyVisibleEnabledButtons)
     TestCollection().Options.CollectionFrameButton = tcfbtn_Add;
     auto frame = Bind();
     Select(*frame, 0);
+    CollectionKeySpy spy;
+    frame->SeriesView()->parentWidget()->installEventFilter(&spy);
+    Key(*frame, Qt::Key_F5);
+    ASSERT_EQ(spy.Presses, 1) << "a key the list ignores goes on to its parent";
     Key(*frame, Qt::Key_Delete);
     EXPECT_EQ(Items()->Count(), 2) << "the Delete button is hidden";
     EXPECT_TRUE(dialogs.Shown.isEmpty());
+    EXPECT_EQ(spy.Presses, 1) << "the Delete key is consumed all the same";
+    frame->SeriesView()->parentWidget()->removeEventFilter(&spy);
     Key(*frame, Qt::Key_Plus, Qt::KeypadModifier);
     EXPECT_EQ(Items()->Count(), 3);
 

@@ -95,6 +95,7 @@ bool TFRM_DLG_Frame::Prepare(const TQuarvoFrameClasses& Registry, TY_Quarvo* AOb
         TY3PropertyFrame::CreatePropertySubFrame(*frameClass, FBorderPanel, QStringLiteral("DlgFrame"), 5, 5);
     FDlgFrame->SetPostPropertyChange(false);
     FDlgFrame->SetInDialog(true);
+    FDlgFrame->SetDialogOriginal(AObject);
     setWindowTitle(Caption);
     FDlgFrame->SetNewWidth(Width - 10);
     if (Options.testFlag(pdeop_DlgWindow)) setWindowFlags(Qt::Tool | Qt::WindowSystemMenuHint);

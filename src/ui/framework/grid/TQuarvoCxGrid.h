@@ -46,8 +46,24 @@ enum TClipCmd : quint8 { clpcm_Cut, clpcm_Copy, clpcm_Paste };
 enum class TQuarvoCxExportType : quint8;
 using TQuarvoCxValidationOptions = quint8;
 
+// The relative periods a date column's filter offers.
+enum class TQuarvoCxDatePeriod : quint8 {
+    None, Yesterday, Today, Last7Days, LastWeek, LastMonth, LastYear, ThisWeek, ThisMonth, ThisYear, Past
+};
+// The days of a period relative to a day: from (inclusive) to (exclusive); a
+// null from is open.
+void QuarvoCxDatePeriodRange(TQuarvoCxDatePeriod APeriod, const QDate& AToday, QDate& AFrom, QDate& ATo);
+
+// One entry of a column's filter drop-down: a value of the column or a period.
+struct TQuarvoCxFilterItem {
+    QString Caption;
+    QString Value;
+    TQuarvoCxDatePeriod Period = TQuarvoCxDatePeriod::None;
+};
+
 // Sorting and filtering of a view: text compared ignoring case, the
-// owner's record filter, and one value condition per column.
+// owner's record filter, one value condition per column and, for date
+// columns, one period.
 class TQuarvoCxFilterProxy : public QSortFilterProxyModel {
     Q_OBJECT
 public:
@@ -56,8 +72,11 @@ public:
     // values (ignoring case); an empty list removes the condition.
     void SetColumnValues(int AColumn, const QStringList& AValues);
     void ClearColumnValues();
-    bool HasColumnConditions() const { return !FValues.isEmpty(); }
+    bool HasColumnConditions() const { return !FValues.isEmpty() || !FPeriods.isEmpty(); }
     const QHash<int, QStringList>& ColumnValues() const { return FValues; }
+    // Keeps only the rows whose date lies in the period (None removes it).
+    void SetColumnPeriod(int AColumn, TQuarvoCxDatePeriod APeriod);
+    const QHash<int, TQuarvoCxDatePeriod>& ColumnPeriods() const { return FPeriods; }
     void Refilter() { invalidateFilter(); }
 
 protected:
@@ -67,6 +86,7 @@ protected:
 private:
     TQuarvoCxTableView* FView;
     QHash<int, QStringList> FValues;
+    QHash<int, TQuarvoCxDatePeriod> FPeriods;
 };
 
 // The edit state of a view's rows, as the grid component's data controller
@@ -128,6 +148,14 @@ public:
     void GetGridFieldNames(QStringList& AList) const;
     void SetColumnSorting(const QString& AFieldName, Qt::SortOrder AOrder);
     void SetFilter(const QString& AFieldName, const QStringList& AValues);
+    // The filter drop-down of a column: its values (display texts, each once,
+    // sorted ignoring case) after, for a date column, its periods (with
+    // RemoveSpecialDateFilters only the past as a whole).
+    QList<TQuarvoCxFilterItem> FilterDropDownItems(int AColumn) const;
+    // The entry chosen in a column's drop-down becomes the column's condition.
+    void ApplyFilterItem(int AColumn, const TQuarvoCxFilterItem& AItem);
+    bool RemoveSpecialDateFilters() const { return FRemoveSpecialDateFilters; }
+    void SetRemoveSpecialDateFilters(bool AValue) { FRemoveSpecialDateFilters = AValue; }
     void ClearFilter();
     bool State_HasActiveFilter() const;
 
@@ -361,6 +389,7 @@ private:
     QuarvoPtr<TYClass_QuarvoCxUserView> FUserView;
     bool FGroupByBoxVisible = true;
     QList<QPair<QString, QString>> FMRUFilters;
+    bool FRemoveSpecialDateFilters = false;
 };
 
 class TQuarvoCxGrid : public QWidget {

@@ -8,6 +8,7 @@
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_FormatSettings.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
 #include "foundation/units/TYClass_UnitSystem.h"
@@ -55,6 +56,7 @@ void TQuarvoCxFilterProxy::SetColumnValues(int AColumn, const QStringList& AValu
 void TQuarvoCxFilterProxy::ClearColumnValues()
 {
     FValues.clear();
+    FPeriods.clear();
     invalidateFilter();
 }
 
@@ -71,6 +73,16 @@ bool TQuarvoCxFilterProxy::filterAcceptsRow(int ASourceRow, const QModelIndex& A
                 break;
             }
         if (!found) return false;
+    }
+    if (!FPeriods.isEmpty()) {
+        const QDate today = QuarvoToday();
+        for (auto it = FPeriods.constBegin(); it != FPeriods.constEnd(); ++it) {
+            const QVariant value = source->index(ASourceRow, it.key(), ASourceParent).data(Qt::EditRole);
+            const QDate day = value.typeId() == QMetaType::QDateTime ? value.toDateTime().date() : value.toDate();
+            QDate from, to;
+            QuarvoCxDatePeriodRange(it.value(), today, from, to);
+            if (!day.isValid() || (from.isValid() && day < from) || day >= to) return false;
+        }
     }
     const TQuarvoCxGrid* grid = FView->ParentGrid();
     if (grid->Events.YGrid_OnFilterRecord) {

@@ -84,11 +84,18 @@ QString TQuarvoCxTableView::FilterHex() const
 {
     if (!FProxy || !FDataSource) return QString();
     TQuarvoCxFilterConditions conditions;
-    QList<int> columns = FProxy->ColumnValues().keys();
+    QList<int> columns = FProxy->ColumnValues().keys() + FProxy->ColumnPeriods().keys();
     std::sort(columns.begin(), columns.end());
-    for (int c : columns)
-        if (TYClass_FieldDef* field = FDataSource->FieldOfColumn(c))
-            conditions.append({field->Field_Name(), FProxy->ColumnValues().value(c)});
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+    for (int c : columns) {
+        TYClass_FieldDef* field = FDataSource->FieldOfColumn(c);
+        if (!field) continue;
+        TQuarvoCxFilterCondition condition;
+        condition.Field = field->Field_Name();
+        condition.Values = FProxy->ColumnValues().value(c);
+        condition.Period = quint8(FProxy->ColumnPeriods().value(c, TQuarvoCxDatePeriod::None));
+        conditions.append(condition);
+    }
     return QuarvoCxFilterForm(conditions);
 }
 
@@ -97,10 +104,14 @@ bool TQuarvoCxTableView::SetFilterHex(const QString& AHex)
     TQuarvoCxFilterConditions conditions;
     if (!FProxy || !ReadQuarvoCxFilterForm(AHex, conditions)) return false;
     FProxy->ClearColumnValues();
-    for (const auto& [field, values] : conditions) {
+    for (const TQuarvoCxFilterCondition& condition : conditions) {
         // A condition on a field the view no longer has is dropped.
-        const int c = ViewColumnOfFieldName(FDataSource.get(), field);
-        if (c >= 0) FProxy->SetColumnValues(c, values);
+        const int c = ViewColumnOfFieldName(FDataSource.get(), condition.Field);
+        if (c < 0) continue;
+        if (condition.Period != 0)
+            FProxy->SetColumnPeriod(c, TQuarvoCxDatePeriod(condition.Period));
+        else
+            FProxy->SetColumnValues(c, condition.Values);
     }
     return true;
 }
@@ -109,6 +120,11 @@ QString TQuarvoCxTableView::FilterCaption() const
 {
     if (!FProxy || !FDataSource) return QString();
     QStringList parts;
+    for (auto it = FProxy->ColumnPeriods().constBegin(); it != FProxy->ColumnPeriods().constEnd(); ++it)
+        for (const TQuarvoCxFilterItem& item : FilterDropDownItems(it.key()))
+            if (item.Period == it.value())
+                parts << FDataSource->headerData(it.key(), Qt::Horizontal).toString() + QStringLiteral(": ") +
+                             item.Caption;
     QList<int> columns = FProxy->ColumnValues().keys();
     std::sort(columns.begin(), columns.end());
     for (int c : columns) {

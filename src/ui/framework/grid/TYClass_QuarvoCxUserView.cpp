@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
 
 QUARVO_CLASS_IMPL(TYClass_QuarvoCxColumn)
 QUARVO_ITEMS_IMPL(TYClass_QuarvoCxColumn)
@@ -45,10 +46,13 @@ QString QuarvoCxFilterForm(const TQuarvoCxFilterConditions& AConditions)
 {
     if (AConditions.isEmpty()) return QString();
     QJsonArray conditions;
-    for (const auto& [field, values] : AConditions) {
+    for (const TQuarvoCxFilterCondition& c : AConditions) {
         QJsonObject condition;
-        condition.insert(QStringLiteral("field"), field);
-        condition.insert(QStringLiteral("values"), QJsonArray::fromStringList(values));
+        condition.insert(QStringLiteral("field"), c.Field);
+        if (c.Period != 0)
+            condition.insert(QStringLiteral("period"), int(c.Period));
+        else
+            condition.insert(QStringLiteral("values"), QJsonArray::fromStringList(c.Values));
         conditions.append(condition);
     }
     QJsonObject root;
@@ -76,13 +80,24 @@ bool ReadQuarvoCxFilterForm(const QString& AHex, TQuarvoCxFilterConditions& ACon
     for (const QJsonValue& item : conditions.toArray()) {
         const QJsonValue field = item.toObject().value(QStringLiteral("field"));
         const QJsonValue values = item.toObject().value(QStringLiteral("values"));
-        if (!item.isObject() || !field.isString() || !values.isArray()) return false;
-        QStringList texts;
-        for (const QJsonValue& value : values.toArray()) {
-            if (!value.isString()) return false;
-            texts << value.toString();
+        const QJsonValue period = item.toObject().value(QStringLiteral("period"));
+        if (!item.isObject() || !field.isString()) return false;
+        TQuarvoCxFilterCondition condition;
+        condition.Field = field.toString();
+        if (period.isDouble()) {
+            // The periods a date filter offers: 1 to 10.
+            const double p = period.toDouble();
+            if (p < 1 || p > 10 || p != std::floor(p)) return false;
+            condition.Period = quint8(p);
+        } else if (values.isArray()) {
+            for (const QJsonValue& value : values.toArray()) {
+                if (!value.isString()) return false;
+                condition.Values << value.toString();
+            }
+        } else {
+            return false;
         }
-        read.append({field.toString(), texts});
+        read.append(condition);
     }
     AConditions = read;
     return true;

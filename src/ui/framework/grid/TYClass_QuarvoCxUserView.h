@@ -133,10 +133,17 @@ class TYClass_QuarvoCxUserView : public TY_Quarvo, public IQuarvoStream {
     void DeleteView(const QString& AViewName);
 };
 
-// The filter conditions by field name (each: the values a column may show).
-using TQuarvoCxFilterConditions = QList<QPair<QString, QStringList>>;
+// The filter conditions by field name: the values a column may show, or a
+// relative date period (its number, 0 for none).
+struct TQuarvoCxFilterCondition {
+    QString Field;
+    QStringList Values;
+    quint8 Period = 0;
+};
+using TQuarvoCxFilterConditions = QList<TQuarvoCxFilterCondition>;
 // Our own stored filter form: "Hex:" and the hexadecimal UTF-8 JSON
-// {"conditions":[{"field":..,"values":[..]}]}; empty for no conditions.
+// {"conditions":[{"field":..,"values":[..]} or {"field":..,"period":n}]};
+// empty for no conditions.
 QString QuarvoCxFilterForm(const TQuarvoCxFilterConditions& AConditions);
 // False, with nothing read, for any other text: the form of another grid
 // component, damaged hex or JSON, a member of the wrong type.

@@ -1,19 +1,16 @@
+#include "ui/framework/richtext/TYFRM_DLG_EditMakro.h"
+
 #include "ui/framework/controls/YE_ComCtrlViewHandlers.h"
-#include "ui/framework/macrodialog/TYFRM_DLG_EditMakro.h"
+#include "ui/framework/richtext/FRM_BasicRTF.h"
 
 #include "core/TY_PropertyImages.h"
 #include "core/TY_Quarvo.h"
 #include "core/TY_QuarvoTree.h"
 #include "core/TY_Resources.h"
 #include "ui/framework/controls/Quarvo_WindowFunctions.h"
-#include "ui/framework/richtext/Quarvo_RichEditRTF.h"
-#include "ui/framework/richtext/TRichEditWithButtons.h"
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
-#include <QFontComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,7 +22,6 @@
 #include <QStatusBar>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QToolButton>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
@@ -144,33 +140,9 @@ TYFRM_DLG_EditMakro::TYFRM_DLG_EditMakro(QWidget* Parent) : TQuarvoDlgForm(Paren
     RTFPanel->setObjectName(QStringLiteral("RTFPanel"));
     auto* rtfLayout = new QVBoxLayout(RTFPanel);
     rtfLayout->setContentsMargins(10, 5, 10, 0);
-    // The font and style row over the box; the buttons left out are the
-    // binder's invisible stand-ins.
-    auto* rtfTools = new QHBoxLayout;
-    rtfTools->setContentsMargins(0, 0, 0, 0);
-    auto* fontName = new QFontComboBox(RTFPanel);
-    auto* fontSize = new QComboBox(RTFPanel);
-    fontSize->setEditable(true);
-    fontSize->addItems(RichEditFontSizes());
-    TSchriftArtBtn styles;
-    QAbstractButton** styleButtons[] = {&styles.FbtnBold, &styles.FbtnItalic, &styles.FbtnUnderline};
-    const char* const styleTexts[] = {"B", "I", "U"};
-    rtfTools->addWidget(fontName);
-    rtfTools->addWidget(fontSize);
-    for (int i = 0; i < 3; ++i) {
-        auto* button = new QToolButton(RTFPanel);
-        button->setText(QLatin1String(styleTexts[i]));
-        button->setCheckable(true);
-        *styleButtons[i] = button;
-        rtfTools->addWidget(button);
-    }
-    rtfTools->addStretch();
-    rtfLayout->addLayout(rtfTools);
-    FRTFFrame = new QTextEdit(RTFPanel);
-    FRTFFrame->setObjectName(QStringLiteral("SubFrameRTF"));
+    FRTFFrame = static_cast<TYFRM_BasicRTF*>(TY3PropertyFrame::CreatePropertySubFrame(
+        TYFRM_BasicRTF::QFrameClass, RTFPanel, QStringLiteral("SubFrameRTF"), 0, 0));
     rtfLayout->addWidget(FRTFFrame);
-    FRTFButtons = std::make_unique<TRichEditWithButtons>(styles, TPositionColorBtn(), TFuncBtn(), FRTFFrame,
-                                                         fontName, fontSize);
     textColumn->addWidget(RTFPanel);
 
     FieldPanel = new QWidget(VerSplitter);
@@ -242,8 +214,6 @@ TYFRM_DLG_EditMakro::TYFRM_DLG_EditMakro(QWidget* Parent) : TQuarvoDlgForm(Paren
 
 TYFRM_DLG_EditMakro::~TYFRM_DLG_EditMakro()
 {
-    // The binder goes before the box it watches.
-    FRTFButtons.reset();
     MacroDialogLastSize() = size();
 }
 
@@ -283,8 +253,7 @@ void TYFRM_DLG_EditMakro::Setup()
     case tedmt_makro:
         if (IsRichText()) {
             RTFPanel->setFixedHeight(180);
-            SetCxRichEditRTFString(FMacro, *FRTFFrame);
-            FRTFButtons->SetupEdits();
+            FRTFFrame->SetContentFromDialog(FMacro);
             MemoPanel->hide();
         } else {
             MemoPanel->setFixedHeight(150);
@@ -372,10 +341,8 @@ void TYFRM_DLG_EditMakro::NodeDoubleClicked(QTreeWidgetItem* Node)
     }
     const QString text = QLatin1Char('$') + Node->text(MacroColumnName) + QLatin1Char('$');
     if (FMacroType == tedmt_makro && IsRichText()) {
-        QTextCursor caret = FRTFFrame->textCursor();
-        caret.insertText(text);
-        FRTFFrame->setTextCursor(caret);
-        FRTFFrame->setFocus();
+        FRTFFrame->InsertText(text);
+        FRTFFrame->RichEdit()->setFocus();
     } else {
         QTextCursor caret = Makro->textCursor();
         caret.insertText(text);
@@ -397,7 +364,7 @@ bool TYFRM_DLG_EditMakro::TryAccept()
     switch (FMacroType) {
     case tedmt_makro:
         FMacro =
-            IsRichText() ? GetCxRichEditRTFString(*FRTFFrame) : WithoutTrailingBlanks(Makro->toPlainText());
+            IsRichText() ? FRTFFrame->GetContentFromDialog() : WithoutTrailingBlanks(Makro->toPlainText());
         break;
     case tedmt_sndparam: FMacro = FSelectedLongName; break;
     case tedmt_formelparam:

@@ -19,10 +19,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
 class QStatusBar;
-class QTextEdit;
 class QTreeWidgetItem;
 class TQuarvoCxTreeList;
-class TRichEditWithButtons;
+class TYFRM_BasicRTF;
 class TY_Quarvo;
 
 enum TEditMacroType : quint8 {
@@ -88,7 +87,7 @@ public:
 
     TQuarvoCxTreeList* ParameterList() const { return FParameterList; }
     // The rich-text box of the macro text ("SubFrameRTF").
-    QTextEdit* RTFFrame() const { return FRTFFrame; }
+    TYFRM_BasicRTF* RTFFrame() const { return FRTFFrame; }
 
 protected:
     void showEvent(QShowEvent* Event) override;
@@ -110,8 +109,7 @@ private:
     QString FSelectedShortName;
     QString FSelectedParentLongName;
     QString FSelectedParentShortName;
-    QTextEdit* FRTFFrame = nullptr;
-    std::unique_ptr<TRichEditWithButtons> FRTFButtons;
+    TYFRM_BasicRTF* FRTFFrame = nullptr;  // the panel's child
     TQuarvoCxTreeList* FParameterList = nullptr;
     bool FInSetup = false;
     bool FSetupDone = false;

@@ -1,4 +1,5 @@
-#include "ui/framework/macrodialog/TYFRM_DLG_EditMakro.h"
+#include "ui/framework/richtext/TYFRM_DLG_EditMakro.h"
+#include "ui/framework/richtext/FRM_BasicRTF.h"
 
 #include "core/TY_PropertyImages.h"
 #include "core/TY_Quarvo.h"
@@ -243,16 +244,16 @@ TEST_F(MacroDialogTest, RichMacroTextGoesThroughTheRTFBox)
     EXPECT_TRUE(dlg.MemoPanel->isHidden());
     ASSERT_FALSE(dlg.RTFPanel->isHidden());
     EXPECT_EQ(dlg.RTFFrame()->objectName(), QStringLiteral("SubFrameRTF"));
-    EXPECT_EQ(dlg.RTFFrame()->toPlainText(), QStringLiteral("Depth: "));
-    dlg.RTFFrame()->moveCursor(QTextCursor::End);
+    EXPECT_TRUE(dlg.RTFFrame()->UseInDialog());
+    QTextEdit* box = dlg.RTFFrame()->RichEdit();
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("Depth: "));
+    box->moveCursor(QTextCursor::End);
     dlg.NodeDoubleClicked(MacroNodeOf(dlg.ParameterList(), QStringLiteral("DEPTH")));
     // The style row formats the selection: the inserted macro in italics.
-    QTextCursor macro = dlg.RTFFrame()->textCursor();
+    QTextCursor macro = box->textCursor();
     macro.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, 7);
-    dlg.RTFFrame()->setTextCursor(macro);
-    QToolButton* italic = nullptr;
-    for (QToolButton* b : dlg.RTFPanel->findChildren<QToolButton*>())
-        if (b->text() == QStringLiteral("I")) italic = b;
+    box->setTextCursor(macro);
+    auto* italic = dlg.RTFFrame()->findChild<QToolButton*>(QStringLiteral("BTItalic"));
     ASSERT_NE(italic, nullptr);
     italic->click();
     ASSERT_TRUE(dlg.TryAccept());
