@@ -562,3 +562,19 @@ TEST_F(DatabasesNode, AConnectionFileThatCannotBeReadListsItsDatabaseAndOpeningR
     node->CheckAutoOpenDatabases();  // swallows what it cannot open
     EXPECT_FALSE(node->HasOpenDatabase());
 }
+
+TEST_F(ProjectNode, OpeningsElsewhereRefreshTheNodesAndShowTheSelectedProjectsMethods)
+{
+    TYOMDB_Project* p = Create(a, QStringLiteral("PRJ001"));
+    ASSERT_NE(p, nullptr);
+    p->TreeViewUI_SelectNode();
+    CodeRecorder codes;
+    node->ProjectOpenEvent(QStringLiteral("PRJ001"));
+    node->ProjectOpenEvent(QStringLiteral("NONE01"));
+    node->DatabaseOpenEvent(QStringLiteral("a"));
+    node->DatabaseOpenEvent(QStringLiteral("nowhere"));
+    EXPECT_EQ(codes.Delivered(), (QList<std::pair<int, qint64>>{{6, 0}})) << "only for the selected project";
+    EXPECT_EQ(node->SearchProjektKnoten(QStringLiteral("PRJ001")), p);
+    EXPECT_EQ(node->OpenDatabase(QStringLiteral("nowhere")), nullptr);
+    EXPECT_EQ(node->OpenDatabase(QStringLiteral("B")), b);
+}
