@@ -18,6 +18,7 @@
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/main/TQuarvoMethods.h"
 #include "ui/main/TYOMSY_System.h"
 
@@ -381,10 +382,44 @@ void TYOMDB_Database::GetMethodList()
     TYOM_Elementar::GetMethodList();
     AddPopupMethod(CWT_DBPropertys, GetResString(2416) + QStringLiteral("..."));
     if (ConnectionIsOpen()) {
+        TYDOBASDatabase* link = FDatabase->YDODatabase();
+        const bool customer = link->GetDIRWProjectManager();
+        const bool unique = link->GetUniqueLocationID();
+        const bool addObjects = !customer && unique && FDatabase->INFO_AllowAddObject();
+        const auto* types = dynamic_cast<const TYClass_ObjectTypeDefinitions*>(FDatabase->ObjectTypeDefinitions());
+        const bool dataTypes = !FDatabase->INFO_StateIsReadOnly() && FDatabase->INFO_StateAllowDataTypeManager() &&
+                               types && types->HasObjectTypes();
+        TYClass_QuarvoConfig* config = QuarvoConfig();
         AddPopupMethod(CWT_DatabaseConfig, 3219);
         AddIconMethod(CWT_CloseDatabase, 6, 2326, -1, 2730);
         AddIconMethod(CWT_DatabaseActions, 164, 11029, -1, -1);
+        if (customer) AddIconMethod(CWT_ProjectCreateDIRW, 1, 2313, -1, -1);
+        if (addObjects) {
+            AddIconMethod(CWT_CreateLoc, 7, 2318, -1, -1);
+            TQuarvoMethods* keeper = QuarvoMethods();
+            if (!keeper || !keeper->HasMethodForm(CWT_DatabaseAddObjects))
+                AddIconMethod(CWT_DatabaseAddObjects, 20, 2393, -1, -1);
+            AddIconMethod(CWT_ImportGeneralData, 121, 4143, -1, -1);
+            AddIconMethod(CWT_ImportSondis, 67, 2586, -1, -1);
+        }
+        if (!customer && !unique && AllowPrjCreate && FDatabase->INFO_AllowProjectCreate())
+            AddIconMethod(CWT_ProjectCreate, 1, 2313, -1, -1);
         AddIconMethod(CWT_ObjectTypeUpdatesDB, 159, 2026, -1, -1);
+        if (dataTypes) {
+            AddIconMethod(CWT_MesDB_DTM, 35, 6208, -1, -1);
+            const QString caption = GetUserClassName().toUpper();
+            if (caption == QLatin1String("RUV") || caption == QLatin1String("RERADUV"))
+                AddIconMethod(CWT_OvrelImportWst, 50, 7125, -1, -1);
+        }
+        if (FDatabase->INFO_StateAllowCopyProject() && !unique) AddIconMethod(CWT_ProjectCopyAll, 61, 2558, -1, -1);
+        // The document management joins with the documents node.
+        AddIconMethod(CWT_MapsManager, 94, 10233, -1, -1);
+        if (FDatabase->INFO_AllowAddObject() && ShowProjectList()) AddIconMethod(CWT_MOSNIMPEXT, 20, 9016, -1, -1);
+        if (config && config->ConfigSpecialFunctions()->DBSep3Convert()) AddIconMethod(CWT_ImportQueries, 17, 2450, -1, -1);
+        AddIconMethod(CWT_SurferISOLine, 118, 3757, -1, -1);
+        if (link->GetConfigParam(QStringLiteral("VURIDERUVIDUZU")) == QLatin1String("1"))
+            AddIconMethod(CWT_WASK_Geothermie, 46, 9270, -1, -1);
+        AddIconMethod(CWT_ObjectCalculateFormulas, 160, 10409, -1, -1);
         return;
     }
     if (!HasConnection()) return;

@@ -282,8 +282,13 @@ TEST_F(DatabasesNode, MethodListsOfClosedAndOpenDatabases)
     EXPECT_FALSE(methods(db).contains(CWT_CloseDatabase));
     db->TreeViewUI_ExpandNode(false);
     const QList<TMethodIdent> open = methods(db);
-    for (TMethodIdent m : {CWT_CloseDatabase, CWT_DatabaseActions, CWT_ObjectTypeUpdatesDB}) EXPECT_TRUE(open.contains(m));
-    EXPECT_FALSE(open.contains(CWT_OpenDatabase));
+    for (TMethodIdent m : {CWT_CloseDatabase, CWT_DatabaseActions, CWT_ObjectTypeUpdatesDB, CWT_ProjectCreate,
+                           CWT_ProjectCopyAll, CWT_ObjectCalculateFormulas})
+        EXPECT_TRUE(open.contains(m)) << int(m);
+    for (TMethodIdent m : {CWT_OpenDatabase, CWT_CreateLoc, CWT_ProjectCreateDIRW, CWT_MesDB_DTM})
+        EXPECT_FALSE(open.contains(m)) << int(m);
+    db->AllowPrjCreate = false;
+    EXPECT_FALSE(methods(db).contains(CWT_ProjectCreate));
 }
 
 TEST(DatabaseNodeClasses, TheTreeNodeKindsAreBoundToTheirTableIDs)
