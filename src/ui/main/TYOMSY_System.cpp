@@ -132,10 +132,17 @@ void TYOMSY_System::GetMethodList()
         return;
     }
     SystemNamed(AddIconMethod(CWT_OnlineUpdate, 126, 0, -1, -1), QStringLiteral("Online-Update"));
+    if (const TYClass_ObjectTypeDefinitions* types = QuarvoObjectTypeDefinitions();
+        types && types->GroundDescription_HasObjectStructure())
+        SystemNamed(AddIconMethod(CWT_EditUGLConfig, 113, 0, -1, -1), QStringLiteral("Edit configuration"));
+    const bool morvel = config && config->ConfigSystem()->EditMorvelConfig();
+    if (morvel) SystemNamed(AddIconMethod(CWT_MorvelConfig, 122, 0, -1, -1), QStringLiteral("Configure Morvel"));
     SystemNamed(AddIconMethod(CWT_QuarvoUsersConfig, 89, 0, -1, -1), QStringLiteral("Configure Quarvo users"));
     SystemNamed(AddIconMethod(CWT_MethodRestrictionConfig, 169, 0, -1, -1), QStringLiteral("Manage methods"));
     SystemNamed(AddIconMethod(CWT_SendSysData, 163, 0, -1, -1), QStringLiteral("Transfer system files"));
     SystemNamed(AddIconMethod(CWT_UnitSystemsConfig, 155, 0, -1, -1), QStringLiteral("Unit systems"));
+    if (!morvel && config && QFileInfo::exists(config->ConfigSystem()->MorvelConfFile()))
+        SystemNamed(AddIconMethod(CWT_MorvelConfig, 122, 0, -1, -1), QStringLiteral("View Morvel configuration"));
 }
 
 TYOM_Elementar* TYOMSY_System::GetSystemClass(const TY_ClassInfo& Class)
@@ -376,8 +383,12 @@ void TYOMSY_Dictionary::GetMethodList()
         AddIconMethod(DefaultMethod, 29, 1117, -1, -1);
     if (edit) AddIconMethod(CWT_DRIL_EditSingle, 28, 10547, -1, -1);
     if (!database) AddIconMethod(CWT_ExportDic, 30, 2438, -1, -1);
-    // Deleting waits for the measurement model's answer whether the
-    // dictionary is used.
+    // Whether a data type or object type uses the dictionary is the
+    // measurement model's answer; without it the dictionary counts as used.
+    const TYClass_DictionaryRegistration* registration = QuarvoGlobalDictionaryRegistration();
+    if (edit && registration && registration->OnGLOBAL_MeasurementDescription_DictionaryUsed &&
+        !registration->OnGLOBAL_MeasurementDescription_DictionaryUsed(*RegistrationItem))
+        AddIconMethod(CWT_DeleteDictionary, 124, 4175, -1, -1);
 }
 
 // ---- Fill patterns and symbols ----------------------------------------------------------------------

@@ -241,3 +241,16 @@ TEST_F(SystemTree, ALayerQueryInTheSystemFolderIsViewedOnlyOutsideEditMode)
     EXPECT_TRUE(inSystem->AllowEdit());
     FreeQuarvoLayerQueries();
 }
+
+TEST_F(SystemTree, TheSystemNodeOffersTheEditMethodsOnlyInEditMode)
+{
+    Build();
+    SetEdit(false);
+    EXPECT_EQ(Methods(Root.get()), QList<TMethodIdent>({CWT_SystemConfig, CWT_SysPass}));
+    SetEdit(true);
+    const QList<TMethodIdent> edit = Methods(Root.get());
+    for (TMethodIdent m : {CWT_OnlineUpdate, CWT_QuarvoUsersConfig, CWT_MethodRestrictionConfig, CWT_SendSysData,
+                           CWT_UnitSystemsConfig})
+        EXPECT_TRUE(edit.contains(m)) << int(m);
+    EXPECT_FALSE(edit.contains(CWT_MorvelConfig)) << "neither editable nor there to view";
+}
