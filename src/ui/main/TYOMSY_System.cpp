@@ -46,6 +46,9 @@ namespace {
 
 IQuarvoPublicationList* GPublicationList = nullptr;
 
+// The object type of the SEP3 layer-description standard.
+const QString SEP3ObjectTypeDesc = QStringLiteral("KWOBSEP3");
+
 // A method whose caption has no string resource of its own.
 void SystemNamed(TY3_Method* Method, const QString& Caption)
 {
@@ -226,7 +229,7 @@ void TYOMSY_ObjectTypes::GetMethodList()
     AddIconMethod(CWT_ManagLT, 38, 1718, -1, -1);
     AddIconMethod(CWT_ExportLT, 116, 2438, -1, -1);
     if (const TYClass_ObjectTypeDefinitions* types = QuarvoObjectTypeDefinitions();
-        types && (types->FindObjectType(QStringLiteral("SEP3")) || types->FindObjectType(QStringLiteral("PORVIK"))))
+        types && (types->FindObjectType(SEP3ObjectTypeDesc) || types->FindObjectType(QStringLiteral("PORVIK"))))
         AddIconMethod(CWT_Sep3ConvertConfig, 119, 6077, -1, -1);
     AddIconMethod(CWT_DeleteLTs, 40, 8752, -1, -1);
 }
