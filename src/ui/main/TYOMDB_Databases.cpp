@@ -123,7 +123,8 @@ void TYOMDB_Databases::TreeViewUI_AddChildsOnExpand()
     }
     TreeViewUI_BeginUpdate();
     try {
-        for (TYOMDB_Database* node : added) TreeViewUI_AddChildNode(node, node->FDatabaseGroup);
+        for (TYOMDB_Database* node : added)
+            TreeViewUI_AddChildNode(node, node->FDatabaseGroup);
     } catch (...) {
         TreeViewUI_EndUpdate();
         throw;
@@ -143,7 +144,8 @@ void TYOMDB_Databases::GetMethodList()
     TYClass_QuarvoConfig* config = QuarvoConfig();
     if (!config) return;
     if (config->ConfigDatabase()->UserDatabases()) AddIconMethod(CWT_DBConnectionCreate, 97, 7672, -1, 1084);
-    if (config->ConfigSpecialFunctions()->ObjectCompare()) AddIconMethod(CWT_CompareQuarvoObjects, 72, 6233, -1, -1);
+    if (config->ConfigSpecialFunctions()->ObjectCompare())
+        AddIconMethod(CWT_CompareQuarvoObjects, 72, 6233, -1, -1);
 }
 
 bool TYOMDB_Databases::PluginEnable(const TY3_MethodReferenz* Plugin, const TY_Quarvo* NodeDesc)
@@ -162,7 +164,8 @@ QList<TYOMDB_Database*> TYOMDB_Databases::DatabaseNodes() const
 TYOMDB_Database* TYOMDB_Databases::FindDatabaseByName(const QString& DBName) const
 {
     for (TYOMDB_Database* node : DatabaseNodes())
-        if (node->HasConnection() && node->FDatabase->DatabaseName().compare(DBName, Qt::CaseInsensitive) == 0)
+        if (node->HasConnection() &&
+            node->FDatabase->DatabaseName().compare(DBName, Qt::CaseInsensitive) == 0)
             return node;
     return nullptr;
 }
@@ -216,7 +219,8 @@ void TYOMDB_Databases::CheckAutoOpenDatabases()
 }
 
 void TYOMDB_Databases::ListViewUI_AddDatabases(TYE_CustomListViewHandler& Handler,
-                                               TYOMDB_DatabasesAddOption AddOptions, const QString& ExcludeDBName)
+                                               TYOMDB_DatabasesAddOption AddOptions,
+                                               const QString& ExcludeDBName)
 {
     Handler.BeginUpdate();
     try {
@@ -355,8 +359,8 @@ bool TYOMDB_Database::TreeViewUI_CanAddChildsOnExpand()
                 for (int i = 0; i < projects->Count(); ++i)
                     if (TYClass_ProjectParams* params = projects->ProjectParams(i)) AddProjektNode(*params);
             if (FDatabase->YDODatabase()->GetUniqueLocationID())
-                for (auto it = FDatabase->FVirtualProjectNames.cbegin(); it != FDatabase->FVirtualProjectNames.cend();
-                     ++it) {
+                for (auto it = FDatabase->FVirtualProjectNames.cbegin();
+                     it != FDatabase->FVirtualProjectNames.cend(); ++it) {
                     auto* node = AddClassToCollection<TYOMDB_RuntimeProject>();
                     node->FDBCode = it.key();
                     node->FDisplayName = it.value();
@@ -386,9 +390,11 @@ void TYOMDB_Database::GetMethodList()
         const bool customer = link->GetDIRWProjectManager();
         const bool unique = link->GetUniqueLocationID();
         const bool addObjects = !customer && unique && FDatabase->INFO_AllowAddObject();
-        const auto* types = dynamic_cast<const TYClass_ObjectTypeDefinitions*>(FDatabase->ObjectTypeDefinitions());
-        const bool dataTypes = !FDatabase->INFO_StateIsReadOnly() && FDatabase->INFO_StateAllowDataTypeManager() &&
-                               types && types->HasObjectTypes();
+        const auto* types =
+            dynamic_cast<const TYClass_ObjectTypeDefinitions*>(FDatabase->ObjectTypeDefinitions());
+        const bool dataTypes = !FDatabase->INFO_StateIsReadOnly() &&
+                               FDatabase->INFO_StateAllowDataTypeManager() && types &&
+                               types->HasObjectTypes();
         TYClass_QuarvoConfig* config = QuarvoConfig();
         AddPopupMethod(CWT_DatabaseConfig, 3219);
         AddIconMethod(CWT_CloseDatabase, 6, 2326, -1, 2730);
@@ -411,11 +417,14 @@ void TYOMDB_Database::GetMethodList()
             if (caption == QLatin1String("RUV") || caption == QLatin1String("RERADUV"))
                 AddIconMethod(CWT_OvrelImportWst, 50, 7125, -1, -1);
         }
-        if (FDatabase->INFO_StateAllowCopyProject() && !unique) AddIconMethod(CWT_ProjectCopyAll, 61, 2558, -1, -1);
+        if (FDatabase->INFO_StateAllowCopyProject() && !unique)
+            AddIconMethod(CWT_ProjectCopyAll, 61, 2558, -1, -1);
         // The document management joins with the documents node.
         AddIconMethod(CWT_MapsManager, 94, 10233, -1, -1);
-        if (FDatabase->INFO_AllowAddObject() && ShowProjectList()) AddIconMethod(CWT_MOSNIMPEXT, 20, 9016, -1, -1);
-        if (config && config->ConfigSpecialFunctions()->DBSep3Convert()) AddIconMethod(CWT_ImportQueries, 17, 2450, -1, -1);
+        if (FDatabase->INFO_AllowAddObject() && ShowProjectList())
+            AddIconMethod(CWT_MOSNIMPEXT, 20, 9016, -1, -1);
+        if (config && config->ConfigSpecialFunctions()->DBSep3Convert())
+            AddIconMethod(CWT_ImportQueries, 17, 2450, -1, -1);
         AddIconMethod(CWT_SurferISOLine, 118, 3757, -1, -1);
         if (link->GetConfigParam(QStringLiteral("VURIDERUVIDUZU")) == QLatin1String("1"))
             AddIconMethod(CWT_WASK_Geothermie, 46, 9270, -1, -1);
@@ -444,7 +453,8 @@ void TYOMDB_Database::Close()
     if (TQuarvoMethods* keeper = QuarvoMethods())
         if (!keeper->CheckAllowChange(true, true)) return;
     if (!CloseAllADCMethods()) return;
-    for (TYOMDB_Project* project : ProjectNodes()) project->Close();
+    for (TYOMDB_Project* project : ProjectNodes())
+        project->Close();
     if (HasConnection()) FDatabase->QuarvoClose();
     TreeViewUI_RemoveChildNodes();
     TreeViewUI_SetHasChildren(true);
@@ -464,9 +474,9 @@ TYOMDB_Project* TYOMDB_Database::AddProjektNode(const TYClass_ProjectParams& Par
 
 bool TYOMDB_Database::CreateProject(const QString& PrjID, const QString& Name, const QString& Author,
                                     const QString& Alias, const QString& Report, const QString& Title,
-                                    const QString& Client, const QString& GeoPosition, const QString& ExtClient,
-                                    const QString& ExtContractor, const QString& ExtObjectType,
-                                    QString& ErrorMessage)
+                                    const QString& Client, const QString& GeoPosition,
+                                    const QString& ExtClient, const QString& ExtContractor,
+                                    const QString& ExtObjectType, QString& ErrorMessage)
 {
     auto params = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
     if (!FDatabase->PRJMAN_PrepareProjectParams(*params, PrjID, ErrorMessage, ExtObjectType, ExtContractor,
@@ -483,23 +493,23 @@ bool TYOMDB_Database::CreateProject(const QString& PrjID, const QString& Name, c
 bool TYOMDB_Database::CreateProject(const QString& Name, const QString& Author)
 {
     QString dropped;
-    return CreateProject(QString(), Name, Author, QString(), QString(), QString(), QString(), QString(), QString(),
-                         QString(), QString(), dropped);
+    return CreateProject(QString(), Name, Author, QString(), QString(), QString(), QString(), QString(),
+                         QString(), QString(), QString(), dropped);
 }
 
-bool TYOMDB_Database::ModifyProject(TYClass_DatabaseProject& Project, const QString& Name, const QString& Author,
-                                    const QString& Alias, const QString& Report, const QString& Title,
-                                    const QString& Client, const QString& GeoPosition, const QString& ExtClient,
-                                    const QString& ExtContractor, const QString& ExtObjectType,
-                                    QString& ErrorMessage)
+bool TYOMDB_Database::ModifyProject(TYClass_DatabaseProject& Project, const QString& Name,
+                                    const QString& Author, const QString& Alias, const QString& Report,
+                                    const QString& Title, const QString& Client, const QString& GeoPosition,
+                                    const QString& ExtClient, const QString& ExtContractor,
+                                    const QString& ExtObjectType, QString& ErrorMessage)
 {
     TYClass_ProjectParams* params = Project.GetProjectParams();
     if (!params) return false;
     {
         auto scratch = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
         if (!FDatabase->PRJMAN_PrepareProjectParams(*scratch, params->PrjID(), ErrorMessage, ExtObjectType,
-                                                    ExtContractor, ExtClient, GeoPosition, Client, Title, Report,
-                                                    Alias, Author, Name))
+                                                    ExtContractor, ExtClient, GeoPosition, Client, Title,
+                                                    Report, Alias, Author, Name))
             return false;
     }
     params->SetPrjName(Name);
@@ -508,7 +518,8 @@ bool TYOMDB_Database::ModifyProject(TYClass_DatabaseProject& Project, const QStr
     if (FDatabase->GetHasZARVIEProjectManager()) {
         TYClass_StringList* extended = params->EnhancedProjectParams();
         extended->Clear();
-        for (const QString& value : {Report, Title, Client, GeoPosition, ExtClient, ExtContractor, ExtObjectType})
+        for (const QString& value :
+             {Report, Title, Client, GeoPosition, ExtClient, ExtContractor, ExtObjectType})
             extended->AddString(value);
     }
     FDatabase->PRJMAN_Prepare();
@@ -545,8 +556,8 @@ TYOMDB_Project* TYOMDB_Database::SearchProjektKnotenByAlias(const QString& AAlia
 bool TYOMDB_Database::ShowProjectList() const
 {
     if (!FDatabase) return true;
-    return RegReadInteger(QStringLiteral("Database"), FDatabase->DatabaseName(), QStringLiteral("ShowProjectList"),
-                          1) != 0;
+    return RegReadInteger(QStringLiteral("Database"), FDatabase->DatabaseName(),
+                          QStringLiteral("ShowProjectList"), 1) != 0;
 }
 
 TYOMDB_Project* TYOMDB_Database::ProjektNeeded(const QString& APrjID)
@@ -672,7 +683,8 @@ void TYOMDB_Project::AddToHistory()
         history.move(at, 0);
         return;
     }
-    while (history.size() > 4) history.removeAt(4);
+    while (history.size() > 4)
+        history.removeAt(4);
     history.prepend(entry);
 }
 
@@ -713,14 +725,16 @@ void TYOMDB_Project::GetMethodList()
         Named(AddIconMethod(CWT_ProjectOpen, 2, 0, -1, -1), QStringLiteral("Open project"));
         AddIconMethod(CWT_ProjectCreate, 104, 3295, -1, -1);
     } else {
-        if (!addObjHere) Named(AddIconMethod(CWT_ProjectClose, 3, 0, -1, -1), QStringLiteral("Close project"));
+        if (!addObjHere)
+            Named(AddIconMethod(CWT_ProjectClose, 3, 0, -1, -1), QStringLiteral("Close project"));
         AddIconMethod(CWT_ProjectCreate, 104, 3295, -1, -1);
-        if (db->PROJECT_CanImportObjects(PrjID()) && !addObjOpen) AddIconMethod(CWT_ProjectAddObj, 20, 2393, -1, -1);
+        if (db->PROJECT_CanImportObjects(PrjID()) && !addObjOpen)
+            AddIconMethod(CWT_ProjectAddObj, 20, 2393, -1, -1);
     }
     if (db->INFO_StateAllowCopyProject()) AddIconMethod(CWT_ProjectCopy, 16, 2358, -1, -1);
     if (open) AddIconMethod(CWT_Publication, 150, 2277, -1, -1);
-    if (!addObjHere && !MethodIsActive(CWT_BuildLocGroup) && db->INFO_AllowProjectDelete() && FProjectParams &&
-        FProjectParams->CanDelete())
+    if (!addObjHere && !MethodIsActive(CWT_BuildLocGroup) && db->INFO_AllowProjectDelete() &&
+        FProjectParams && FProjectParams->CanDelete())
         AddIconMethod(CWT_ProjectDelete, 4, 2321, -1, -1);
     if (open) AddIconMethod(CWT_SampleMixer, 57, 7942, -1, -1);
     AddPopupMethod(CWT_Refresh, 2378);

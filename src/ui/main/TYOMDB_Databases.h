@@ -125,9 +125,9 @@ class TYOMDB_Database : public TYOM_Elementar {
     // the extended values) into the project, its record, the project list
     // and its node.
     bool ModifyProject(TYClass_DatabaseProject& Project, const QString& Name, const QString& Author,
-                       const QString& Alias, const QString& Report, const QString& Title, const QString& Client,
-                       const QString& GeoPosition, const QString& ExtClient, const QString& ExtContractor,
-                       const QString& ExtObjectType, QString& ErrorMessage);
+                       const QString& Alias, const QString& Report, const QString& Title,
+                       const QString& Client, const QString& GeoPosition, const QString& ExtClient,
+                       const QString& ExtContractor, const QString& ExtObjectType, QString& ErrorMessage);
     QList<TYOMDB_Project*> ProjectNodes() const;
     TYOMDB_Project* SearchProjektKnoten(const QString& APrjID) const;
     TYOMDB_Project* SearchProjektKnotenByAlias(const QString& AAlias) const;

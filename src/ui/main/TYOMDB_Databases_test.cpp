@@ -70,11 +70,13 @@ protected:
     void WriteCon(const QString& Name, const QString& Group = QString(), bool AutoOpen = false)
     {
         auto settings = TY_Quarvo::CreateRoot<TYClass_DatabaseSettings>();
-        settings->SetConnectionString(CreateEmptyQuarvoDatabase(installation.Q(Name + QStringLiteral(".db"))));
+        settings->SetConnectionString(
+            CreateEmptyQuarvoDatabase(installation.Q(Name + QStringLiteral(".db"))));
         settings->SetDatabaseType(FDC_DataBase);
         settings->SetYOMGroup(Group);
         settings->SetAutoOpen(AutoOpen);
-        settings->SaveQuarvoClassToFile(installation.Q(QStringLiteral("CONFIG/") + Name + QStringLiteral(".CON")));
+        settings->SaveQuarvoClassToFile(
+            installation.Q(QStringLiteral("CONFIG/") + Name + QStringLiteral(".CON")));
     }
     // The root in the tree, expanded to the databases node, which is expanded too.
     TYOMDB_Databases* Build()
@@ -127,7 +129,8 @@ TEST_F(DatabasesNode, DatabasesStandUnderTheirGroupsAndInvisibleOnesAreOnlyCount
     auto* north = node->At<TYOMDB_DatabaseGroup>(0);
     EXPECT_EQ(Under(north), QStringList({"Geo"}));
     EXPECT_EQ(node->DatabaseNodes().size(), 2);
-    for (TYOMDB_Database* db : node->DatabaseNodes()) EXPECT_EQ(db->ParentKnoten(), node) << "the owner stays";
+    for (TYOMDB_Database* db : node->DatabaseNodes())
+        EXPECT_EQ(db->ParentKnoten(), node) << "the owner stays";
     EXPECT_EQ(node->GetDetails(), QStringLiteral("3 Element(s)"));
     EXPECT_EQ(node->FindDatabaseByName(QStringLiteral("GEO"))->FDatabaseGroup, north);
     EXPECT_EQ(node->FindDatabaseByName(QStringLiteral("hidden")), nullptr);
@@ -163,7 +166,8 @@ TEST_F(DatabasesNode, ANewDatabaseIsPlacedAmongTheUngroupedOnesByName)
             if (!db->FDatabaseGroup) order << db->GetUserClassName();
         EXPECT_EQ(order, c.Expected.mid(1)) << "the child list follows the tree";
     }
-    EXPECT_EQ(Under(node->At<TYOMDB_DatabaseGroup>(0)), QStringList({"Beta"})) << "grouped nodes are never insertion points";
+    EXPECT_EQ(Under(node->At<TYOMDB_DatabaseGroup>(0)), QStringList({"Beta"}))
+        << "grouped nodes are never insertion points";
 }
 
 TEST_F(DatabasesNode, AutoOpenGoesPastANodeWithoutConnectionAndTheDefaultIsSelected)
@@ -173,7 +177,8 @@ TEST_F(DatabasesNode, AutoOpenGoesPastANodeWithoutConnectionAndTheDefaultIsSelec
     WriteCon(QStringLiteral("C"), QString(), true);
     TYOMDB_Databases* node = Build();
     // A node without a connection object between the two.
-    auto* bare = node->InsertClassToCollection<TYOMDB_Database>(node->IndexOf(node->FindDatabaseByName(QStringLiteral("B"))));
+    auto* bare = node->InsertClassToCollection<TYOMDB_Database>(
+        node->IndexOf(node->FindDatabaseByName(QStringLiteral("B"))));
     EXPECT_EQ(bare->GetImageIndex(), 25);
     EXPECT_FALSE(node->HasOpenDatabase());
 
@@ -240,12 +245,14 @@ TEST_F(DatabasesNode, ADuplicateNameIsNeverOpenedAndClosingEmptiesTheNode)
     db->TreeViewUI_ExpandNode(false);
     ASSERT_TRUE(db->ConnectionIsOpen());
     QString error;
-    EXPECT_FALSE(db->CreateProject(QStringLiteral("PRJ001"), QStringLiteral("Site"), QString(), QString(), QString(),
-                                   QString(), QString(), QString(), QString(), QString(), QString(), error));
+    EXPECT_FALSE(db->CreateProject(QStringLiteral("PRJ001"), QStringLiteral("Site"), QString(), QString(),
+                                   QString(), QString(), QString(), QString(), QString(), QString(),
+                                   QString(), error));
     EXPECT_EQ(error, QStringLiteral("Please enter the author of the project."));
     EXPECT_EQ(db->ProjectNodes().size(), 0);
-    ASSERT_TRUE(db->CreateProject(QStringLiteral("PRJ001"), QStringLiteral("Site"), QStringLiteral("Ann"), QString(),
-                                  QString(), QString(), QString(), QString(), QString(), QString(), QString(), error))
+    ASSERT_TRUE(db->CreateProject(QStringLiteral("PRJ001"), QStringLiteral("Site"), QStringLiteral("Ann"),
+                                  QString(), QString(), QString(), QString(), QString(), QString(), QString(),
+                                  QString(), error))
         << error.toStdString();
     ASSERT_EQ(db->ProjectNodes().size(), 1);
     EXPECT_EQ(db->SearchProjektKnoten(QStringLiteral("PRJ001")), db->ProjectNodes().first());
@@ -275,7 +282,8 @@ TEST_F(DatabasesNode, MethodListsOfClosedAndOpenDatabases)
     auto methods = [](TYOM_Elementar* n) {
         n->GetMethodList();
         QList<TMethodIdent> idents;
-        for (int i = 0; i < n->MethodList()->Count(); ++i) idents << n->MethodList()->At(i)->MethodIdent;
+        for (int i = 0; i < n->MethodList()->Count(); ++i)
+            idents << n->MethodList()->At(i)->MethodIdent;
         return idents;
     };
     EXPECT_TRUE(methods(db).contains(CWT_OpenDatabase));
@@ -321,8 +329,9 @@ protected:
     TYOMDB_Project* Create(TYOMDB_Database* Db, const QString& ID)
     {
         QString error;
-        EXPECT_TRUE(Db->CreateProject(ID, QStringLiteral("Site ") + ID, QStringLiteral("Ann"), QString(), QString(),
-                                      QString(), QString(), QString(), QString(), QString(), QString(), error))
+        EXPECT_TRUE(Db->CreateProject(ID, QStringLiteral("Site ") + ID, QStringLiteral("Ann"), QString(),
+                                      QString(), QString(), QString(), QString(), QString(), QString(),
+                                      QString(), error))
             << error.toStdString();
         return Db->SearchProjektKnoten(ID);
     }
@@ -337,10 +346,12 @@ protected:
 
 TEST_F(ProjectNode, TheHistoryKeepsFiveAndMovesAReopenedProjectToTheTop)
 {
-    for (int i = 1; i <= 6; ++i) ASSERT_NE(Create(a, QStringLiteral("PRJ00%1").arg(i)), nullptr);
+    for (int i = 1; i <= 6; ++i)
+        ASSERT_NE(Create(a, QStringLiteral("PRJ00%1").arg(i)), nullptr);
     ASSERT_EQ(History().size(), 5);
     EXPECT_TRUE(History().first().contains(QStringLiteral(",PRJ006")));
-    for (const QString& entry : History()) EXPECT_FALSE(entry.contains(QStringLiteral(",PRJ001,"))) << "the oldest went";
+    for (const QString& entry : History())
+        EXPECT_FALSE(entry.contains(QStringLiteral(",PRJ001,"))) << "the oldest went";
 
     TYOMDB_Project* p3 = a->SearchProjektKnoten(QStringLiteral("PRJ003"));
     p3->Close();
@@ -363,7 +374,8 @@ TEST_F(ProjectNode, DeletingFromTheHistoryKeepsAnotherDatabasesProjectOfTheSameI
     QuarvoConfig()->ProjectHistoryList.append(QStringLiteral("P"));
     inA->DeleteFromHistory();
     ASSERT_EQ(History().size(), 2);
-    EXPECT_TRUE(History().first().startsWith(QStringLiteral("P,B,PRJ001"))) << History().first().toStdString();
+    EXPECT_TRUE(History().first().startsWith(QStringLiteral("P,B,PRJ001")))
+        << History().first().toStdString();
     inB->DeleteFromHistory();
     EXPECT_EQ(History(), QStringList({"P"}));
 }
@@ -393,7 +405,8 @@ TEST_F(ProjectNode, MethodListsOfClosedAndOpenProjects)
     auto methods = [](TYOM_Elementar* n) {
         n->GetMethodList();
         QList<TMethodIdent> idents;
-        for (int i = 0; i < n->MethodList()->Count(); ++i) idents << n->MethodList()->At(i)->MethodIdent;
+        for (int i = 0; i < n->MethodList()->Count(); ++i)
+            idents << n->MethodList()->At(i)->MethodIdent;
         return idents;
     };
     ASSERT_TRUE(p->IsOpen());
@@ -416,7 +429,8 @@ TEST_F(DatabasesNode, AMethodThatRefusesKeepsTheDatabaseOpenWithItsNodes)
     ASSERT_EQ(db->ProjectNodes().size(), 1);
 
     auto handler = std::make_unique<TQuarvoMethodHandler>();
-    handler->AddMethod(CWT_BASEditor, QStringLiteral("TTestMethod"), CWS_NoModal, MTT_DB, -1, -1, -1, MPS_All);
+    handler->AddMethod(CWT_BASEditor, QStringLiteral("TTestMethod"), CWS_NoModal, MTT_DB, -1, -1, -1,
+                       MPS_All);
     QStringList log;
     TFormScript script;
     script.Log = &log;
@@ -424,7 +438,8 @@ TEST_F(DatabasesNode, AMethodThatRefusesKeepsTheDatabaseOpenWithItsNodes)
     RegisterQuarvoMethodForm(CWT_BASEditor, [&script](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> {
         return std::make_unique<RecordingMethodForm>(script);
     });
-    ASSERT_NE(handler->ShowQuarvoMethod(CWT_BASEditor, -1, QPoint(-1, -1), ewpt_Ignore, db, {}, nullptr), nullptr);
+    ASSERT_NE(handler->ShowQuarvoMethod(CWT_BASEditor, -1, QPoint(-1, -1), ewpt_Ignore, db, {}, nullptr),
+              nullptr);
 
     db->Close();
     EXPECT_TRUE(db->ConnectionIsOpen()) << "an editor that may not let go keeps the database open";
@@ -454,8 +469,9 @@ TEST_F(DatabasesNode, ProjectsOutsideTheListAreFoundWhenTheListIsNotShown)
     };
     for (const Case& c : {Case{nullptr, true}, Case{"1", true}, Case{"2", true}, Case{"0", false}}) {
         SCOPED_TRACE(c.Value ? c.Value : "missing");
-        if (c.Value) RegWriteInteger(QStringLiteral("Database"), QStringLiteral("Geo"), QStringLiteral("ShowProjectList"),
-                                     QString::fromLatin1(c.Value).toInt());
+        if (c.Value)
+            RegWriteInteger(QStringLiteral("Database"), QStringLiteral("Geo"),
+                            QStringLiteral("ShowProjectList"), QString::fromLatin1(c.Value).toInt());
         EXPECT_EQ(db->ShowProjectList(), c.Shown);
     }
     // The list says nothing of the project node: with the list hidden the
@@ -509,13 +525,14 @@ TEST_F(ProjectNode, ChangingAProjectReachesItsRecordListAndNode)
     TYClass_DatabaseProject* project = a->FDatabase->PROJECT_Needed(QStringLiteral("PRJ001"));
     ASSERT_NE(project, nullptr);
     QString error;
-    EXPECT_FALSE(a->ModifyProject(*project, QStringLiteral("New name"), QString(), QString(), QString(), QString(),
-                                  QString(), QString(), QString(), QString(), QString(), error));
+    EXPECT_FALSE(a->ModifyProject(*project, QStringLiteral("New name"), QString(), QString(), QString(),
+                                  QString(), QString(), QString(), QString(), QString(), QString(), error));
     EXPECT_EQ(error, QStringLiteral("Please enter the author of the project."));
     EXPECT_EQ(p->FProjectParams->PrjAuthor(), QStringLiteral("Ann")) << "a refused change changes nothing";
 
-    ASSERT_TRUE(a->ModifyProject(*project, QStringLiteral("New name"), QStringLiteral("Bob"), QStringLiteral("NF"),
-                                 QString(), QString(), QString(), QString(), QString(), QString(), QString(), error))
+    ASSERT_TRUE(a->ModifyProject(*project, QStringLiteral("New name"), QStringLiteral("Bob"),
+                                 QStringLiteral("NF"), QString(), QString(), QString(), QString(), QString(),
+                                 QString(), QString(), error))
         << error.toStdString();
     EXPECT_EQ(p->FProjectParams->PrjName(), QStringLiteral("New name"));
     EXPECT_EQ(p->FProjectParams->PrjAuthor(), QStringLiteral("Bob"));
@@ -523,7 +540,8 @@ TEST_F(ProjectNode, ChangingAProjectReachesItsRecordListAndNode)
     auto list = TY_Quarvo::CreateRoot<TYClass_ProjectList>();
     a->FDatabase->PRJMAN_ReadProjectList(*list);
     ASSERT_NE(list->FindProjectParams(QStringLiteral("PRJ001")), nullptr);
-    EXPECT_EQ(list->FindProjectParams(QStringLiteral("PRJ001"))->PrjAuthor(), QStringLiteral("Bob")) << "stored";
+    EXPECT_EQ(list->FindProjectParams(QStringLiteral("PRJ001"))->PrjAuthor(), QStringLiteral("Bob"))
+        << "stored";
 }
 
 TEST_F(ProjectNode, AnAddObjectsWindowOnTheProjectHoldsBackClosingAndDeleting)
@@ -531,7 +549,8 @@ TEST_F(ProjectNode, AnAddObjectsWindowOnTheProjectHoldsBackClosingAndDeleting)
     TYOMDB_Project* p = Create(a, QStringLiteral("PRJ001"));
     ASSERT_NE(p, nullptr);
     auto handler = std::make_unique<TQuarvoMethodHandler>();
-    handler->AddMethod(CWT_ProjectAddObj, QStringLiteral("TTestMethod"), CWS_NoModal, MTT_DB, -1, -1, -1, MPS_All);
+    handler->AddMethod(CWT_ProjectAddObj, QStringLiteral("TTestMethod"), CWS_NoModal, MTT_DB, -1, -1, -1,
+                       MPS_All);
     TFormScript script;
     RegisterQuarvoMethodForm(CWT_ProjectAddObj, [&script](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> {
         return std::make_unique<RecordingMethodForm>(script);
@@ -539,13 +558,15 @@ TEST_F(ProjectNode, AnAddObjectsWindowOnTheProjectHoldsBackClosingAndDeleting)
     auto idents = [](TYOM_Elementar* n) {
         n->GetMethodList();
         QList<TMethodIdent> list;
-        for (int i = 0; i < n->MethodList()->Count(); ++i) list << n->MethodList()->At(i)->MethodIdent;
+        for (int i = 0; i < n->MethodList()->Count(); ++i)
+            list << n->MethodList()->At(i)->MethodIdent;
         return list;
     };
     const QList<TMethodIdent> before = idents(p);
     EXPECT_TRUE(before.contains(CWT_ProjectClose));
     EXPECT_TRUE(before.contains(CWT_ProjectDelete));
-    ASSERT_NE(handler->ShowQuarvoMethod(CWT_ProjectAddObj, -1, QPoint(-1, -1), ewpt_Ignore, p, {}, nullptr), nullptr);
+    ASSERT_NE(handler->ShowQuarvoMethod(CWT_ProjectAddObj, -1, QPoint(-1, -1), ewpt_Ignore, p, {}, nullptr),
+              nullptr);
     const QList<TMethodIdent> during = idents(p);
     EXPECT_FALSE(during.contains(CWT_ProjectClose));
     EXPECT_FALSE(during.contains(CWT_ProjectDelete));

@@ -139,13 +139,16 @@ void TYOMSY_System::GetMethodList()
         types && types->GroundDescription_HasObjectStructure())
         SystemNamed(AddIconMethod(CWT_EditUGLConfig, 113, 0, -1, -1), QStringLiteral("Edit configuration"));
     const bool morvel = config && config->ConfigSystem()->EditMorvelConfig();
-    if (morvel) SystemNamed(AddIconMethod(CWT_MorvelConfig, 122, 0, -1, -1), QStringLiteral("Configure Morvel"));
-    SystemNamed(AddIconMethod(CWT_QuarvoUsersConfig, 89, 0, -1, -1), QStringLiteral("Configure Quarvo users"));
+    if (morvel)
+        SystemNamed(AddIconMethod(CWT_MorvelConfig, 122, 0, -1, -1), QStringLiteral("Configure Morvel"));
+    SystemNamed(AddIconMethod(CWT_QuarvoUsersConfig, 89, 0, -1, -1),
+                QStringLiteral("Configure Quarvo users"));
     SystemNamed(AddIconMethod(CWT_MethodRestrictionConfig, 169, 0, -1, -1), QStringLiteral("Manage methods"));
     SystemNamed(AddIconMethod(CWT_SendSysData, 163, 0, -1, -1), QStringLiteral("Transfer system files"));
     SystemNamed(AddIconMethod(CWT_UnitSystemsConfig, 155, 0, -1, -1), QStringLiteral("Unit systems"));
     if (!morvel && config && QFileInfo::exists(config->ConfigSystem()->MorvelConfFile()))
-        SystemNamed(AddIconMethod(CWT_MorvelConfig, 122, 0, -1, -1), QStringLiteral("View Morvel configuration"));
+        SystemNamed(AddIconMethod(CWT_MorvelConfig, 122, 0, -1, -1),
+                    QStringLiteral("View Morvel configuration"));
 }
 
 TYOM_Elementar* TYOMSY_System::GetSystemClass(const TY_ClassInfo& Class)
@@ -229,7 +232,8 @@ void TYOMSY_ObjectTypes::GetMethodList()
     AddIconMethod(CWT_ManagLT, 38, 1718, -1, -1);
     AddIconMethod(CWT_ExportLT, 116, 2438, -1, -1);
     if (const TYClass_ObjectTypeDefinitions* types = QuarvoObjectTypeDefinitions();
-        types && (types->FindObjectType(SEP3ObjectTypeDesc) || types->FindObjectType(QStringLiteral("PORVIK"))))
+        types &&
+        (types->FindObjectType(SEP3ObjectTypeDesc) || types->FindObjectType(QStringLiteral("PORVIK"))))
         AddIconMethod(CWT_Sep3ConvertConfig, 119, 6077, -1, -1);
     AddIconMethod(CWT_DeleteLTs, 40, 8752, -1, -1);
 }
@@ -254,7 +258,8 @@ void TYOMSY_ObjectType::GetMethodList()
     const TYClass_ObjectTypeDefinitions* types = QuarvoObjectTypeDefinitions();
     const TYClass_ObjectType* type = types ? types->FindObjectType(ObjectTypeDesc) : nullptr;
     if (edit) AddIconMethod(CWT_ManagLT, 38, 1735, -1, -1);
-    if (!type || (!types->ObjectTypeIsDocumentDescription(*type) && !types->ObjectTypeIsGraphicAttribute(*type)))
+    if (!type ||
+        (!types->ObjectTypeIsDocumentDescription(*type) && !types->ObjectTypeIsGraphicAttribute(*type)))
         AddIconMethod(CWT_LTProp, 39, 1342, -1, -1);
     AddIconMethod(CWT_ExportLT, 116, 2438, -1, -1);
     if (edit) AddIconMethod(CWT_DeleteLT, 40, 1983, -1, -1);
@@ -304,8 +309,9 @@ void TYOMSY_DataType::InitRuntime()
 QString TYOMSY_DataType::GetUserClassName() const
 {
     const TYClass_MeasurementDescription* description = QuarvoMeasurementDescription();
-    const TYClass_MeasurementDataType* type =
-        description && description->DataTypes() ? description->DataTypes()->FindDataType(DataTypeDesc) : nullptr;
+    const TYClass_MeasurementDataType* type = description && description->DataTypes()
+                                                  ? description->DataTypes()->FindDataType(DataTypeDesc)
+                                                  : nullptr;
     return type ? type->DisplayNameCLDefault() : DataTypeDesc;
 }
 
@@ -315,7 +321,8 @@ void TYOMSY_DataType::GetMethodList()
     SystemNamed(AddIconMethod(CWT_MeasurementDataType, 35, 0, -1, -1), QStringLiteral("Data type settings"));
     SystemNamed(AddIconMethod(CWT_ExportDT, 133, 0, -1, -1), QStringLiteral("Export data types"));
     if (QuarvoSystemEditMode())
-        SystemNamed(AddIconMethod(CWT_MesDatTypDelete, 111, 0, -1, -1), QStringLiteral("De-install data type"));
+        SystemNamed(AddIconMethod(CWT_MesDatTypDelete, 111, 0, -1, -1),
+                    QStringLiteral("De-install data type"));
 }
 
 // ---- Dictionaries ---------------------------------------------------------------------------------
@@ -547,7 +554,8 @@ QString TYOMSY_Publications::GetUserClassName() const
 void TYOMSY_Publications::TreeViewUI_AddChildsOnExpand()
 {
     const IQuarvoPublicationList* list = QuarvoPublicationList();
-    for (int i = 0; list && i < list->Count(); ++i) AddPublication(list->Publication(i));
+    for (int i = 0; list && i < list->Count(); ++i)
+        AddPublication(list->Publication(i));
 }
 
 void TYOMSY_Publications::BeforeRefresh()
@@ -587,7 +595,8 @@ void TYOMSY_Publication::GetMethodList()
     TYOM_Elementar::GetMethodList();
     const bool edit = QuarvoSystemEditMode();
     AddIconMethod(CWT_EditPublication, 148, edit ? 2160 : 2191, -1, -1);
-    if (edit && !MethodWindowOpen(CWT_EditPublication)) AddIconMethod(CWT_DeletePublication, 149, 2213, -1, -1);
+    if (edit && !MethodWindowOpen(CWT_EditPublication))
+        AddIconMethod(CWT_DeletePublication, 149, 2213, -1, -1);
 }
 
 // ---- Single entries ----------------------------------------------------------------------------------

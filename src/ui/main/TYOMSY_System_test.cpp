@@ -89,7 +89,8 @@ protected:
         Node->GetMethodList();
         QList<TMethodIdent> idents;
         for (int i = 0; i < Node->MethodList()->Count(); ++i)
-            if (Node->MethodList()->At(i)->MethodCallType == MCT_Icon) idents << Node->MethodList()->At(i)->MethodIdent;
+            if (Node->MethodList()->At(i)->MethodCallType == MCT_Icon)
+                idents << Node->MethodList()->At(i)->MethodIdent;
         return idents;
     }
     static void SetEdit(bool Value) { QuarvoConfig()->ConfigSystem()->SetSystemEdit(Value); }
@@ -151,20 +152,21 @@ TEST_F(SystemTree, TheLayerQueriesNodeNeedsLayerQueryObjectTypes)
     Build();
     EXPECT_EQ(Root->GetSystemClass(TYOMSY_LayerQueries::QClass), nullptr);
     EXPECT_EQ(Under(Root.get()),
-              QStringList({"System databases", "Object types", "Data types", "Dictionaries", "Fill patterns", "Symbols",
-                           "Publications", Root->At<TYOM_Elementar>(7)->GetUserClassName(),
+              QStringList({"System databases", "Object types", "Data types", "Dictionaries", "Fill patterns",
+                           "Symbols", "Publications", Root->At<TYOM_Elementar>(7)->GetUserClassName(),
                            Root->At<TYOM_Elementar>(8)->GetUserClassName(),
-                           Root->At<TYOM_Elementar>(9)->GetUserClassName(),
-                           "User defined paper formats"}));
+                           Root->At<TYOM_Elementar>(9)->GetUserClassName(), "User defined paper formats"}));
     EXPECT_EQ(Root->GetSystemClass(TYOMSY_System::QClass), Root.get());
 }
 
 TEST_F(SystemTree, DictionariesKeepACopyAndADatabaseDictionaryIsNotExported)
 {
     auto registration = TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>();
-    registration->AddRegistrationItem(QStringLiteral("ZDB"), QStringLiteral("Zones"), QString(), 0, 0, QString())
+    registration
+        ->AddRegistrationItem(QStringLiteral("ZDB"), QStringLiteral("Zones"), QString(), 0, 0, QString())
         ->SetIsDatabaseDictionary(true);
-    registration->AddRegistrationItem(QStringLiteral("COL"), QStringLiteral("Colours"), QString(), 0, 0, QString());
+    registration->AddRegistrationItem(QStringLiteral("COL"), QStringLiteral("Colours"), QString(), 0, 0,
+                                      QString());
     SetQuarvoGlobalDictionaryRegistration(registration.get());
     Build();
     auto* dictionaries = Expanded<TYOMSY_Dictionaries>();
@@ -172,7 +174,8 @@ TEST_F(SystemTree, DictionariesKeepACopyAndADatabaseDictionaryIsNotExported)
     auto* colours = dictionaries->At<TYOMSY_Dictionary>(0);
     auto* zones = dictionaries->At<TYOMSY_Dictionary>(1);
     EXPECT_EQ(colours->GetUserClassName(), QStringLiteral("Colours")) << "sorted by name";
-    EXPECT_NE(zones->RegistrationItem.get(), registration->GetRegistrationItemByDescriptor(QStringLiteral("ZDB")));
+    EXPECT_NE(zones->RegistrationItem.get(),
+              registration->GetRegistrationItemByDescriptor(QStringLiteral("ZDB")));
 
     SetEdit(false);
     EXPECT_EQ(Methods(zones), QList<TMethodIdent>({CWT_ExtDicProp}));
@@ -185,7 +188,8 @@ TEST_F(SystemTree, DictionariesKeepACopyAndADatabaseDictionaryIsNotExported)
     EXPECT_EQ(colours->MethodList()->At(0)->MethodImage, 27);
 
     // A name whose descriptor finds no registration item stops the expansion.
-    registration->AddRegistrationItem(QStringLiteral("A[B"), QStringLiteral("Odd"), QString(), 0, 0, QString());
+    registration->AddRegistrationItem(QStringLiteral("A[B"), QStringLiteral("Odd"), QString(), 0, 0,
+                                      QString());
     Root.reset();
     Build();
     auto* again = static_cast<TYOMSY_Dictionaries*>(Root->GetSystemClass(TYOMSY_Dictionaries::QClass));
@@ -249,8 +253,8 @@ TEST_F(SystemTree, TheSystemNodeOffersTheEditMethodsOnlyInEditMode)
     EXPECT_EQ(Methods(Root.get()), QList<TMethodIdent>({CWT_SystemConfig, CWT_SysPass}));
     SetEdit(true);
     const QList<TMethodIdent> edit = Methods(Root.get());
-    for (TMethodIdent m : {CWT_OnlineUpdate, CWT_QuarvoUsersConfig, CWT_MethodRestrictionConfig, CWT_SendSysData,
-                           CWT_UnitSystemsConfig})
+    for (TMethodIdent m : {CWT_OnlineUpdate, CWT_QuarvoUsersConfig, CWT_MethodRestrictionConfig,
+                           CWT_SendSysData, CWT_UnitSystemsConfig})
         EXPECT_TRUE(edit.contains(m)) << int(m);
     EXPECT_FALSE(edit.contains(CWT_MorvelConfig)) << "neither editable nor there to view";
 }
