@@ -1,0 +1,190 @@
+// The roots of the object-manager tree and the databases branch: the tree
+// root (TYOM_Quarvo), the databases node (TYOMDB_Databases) with its group
+// nodes (TYOMDB_DatabaseGroup) and the node of one configured database
+// (TYOMDB_Database), which opens the database when it is expanded and shows
+// its projects (TYOMDB_Project).
+//
+// A database node is always a child of the databases node; its group node is
+// only the tree parent under which it is shown.
+#pragma once
+
+#include "ui/main/TYOM_Elementar.h"
+
+#include <QFlags>
+
+class TYClass_ProjectParams;
+class TYE_CustomListViewHandler;
+class TYOMDB_Database;
+class TYOMDB_DatabaseGroup;
+class TYOMDB_Project;
+class TYClass_DatabaseProject;
+
+// Set once the system data (object types, dictionaries and the other system
+// files) are loaded at start-up; until then the root shows no databases.
+bool QuarvoSystemDataLoaded();
+void SetQuarvoSystemDataLoaded(bool Value);
+
+class TYOM_Quarvo : public TYOM_Elementar {
+    QUARVO_CLASS(TYOM_Quarvo, TYOM_Elementar)
+    QString GetUserClassName() const override { return QStringLiteral("Quarvo"); }
+    qint32 GetImageIndex() const override { return 95; }
+    bool GetTreeViewUI_NodeHasChildren() const override { return true; }
+    void TreeViewUI_AddChildsOnExpand() override;
+};
+
+enum TYOMDB_DatabasesAddOptionFlag : quint8 { tdbt_OpenDB = 1u << 0, tdbt_AllowPrjCreate = 1u << 1 };
+Q_DECLARE_FLAGS(TYOMDB_DatabasesAddOption, TYOMDB_DatabasesAddOptionFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TYOMDB_DatabasesAddOption)
+
+class TYOMDB_Databases : public TYOM_Elementar {
+    QUARVO_CLASS(TYOMDB_Databases, TYOM_Elementar)
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 146; }
+    bool GetTreeViewUI_NodeHasChildren() const override { return true; }
+    // The number of configured databases (visible or not) and "Element(s)".
+    QString GetDetails() const override;
+    void TreeViewUI_AddChildsOnExpand() override;
+    void GetMethodList() override;
+    qint32 PluginNodeID() const override { return 1; }
+    bool PluginEnable(const TY3_MethodReferenz* Plugin, const TY_Quarvo* NodeDesc) override;
+
+    // The database nodes, in child order.
+    QList<TYOMDB_Database*> DatabaseNodes() const;
+    // The first node with a connection object whose database bears the name
+    // (case ignored).
+    TYOMDB_Database* FindDatabaseByName(const QString& DBName) const;
+    // Finds the node and expands it, which opens the database.
+    TYOMDB_Database* OpenDatabase(const QString& DBName);
+    void DatabaseOpenEvent(const QString& DBName);
+    void ProjectOpenEvent(const QString& PrjID);
+    TYOMDB_Project* SearchProjektKnoten(const QString& APrjID) const;
+    // Opens and selects the databases whose settings ask for it; one that
+    // fails is left closed and the walk goes on.
+    void CheckAutoOpenDatabases();
+    void ListViewUI_AddDatabases(TYE_CustomListViewHandler& Handler, TYOMDB_DatabasesAddOption AddOptions,
+                                 const QString& ExcludeDBName);
+    // A node for entry Idx of the global database list, placed among the
+    // ungrouped nodes by name (case ignored).
+    TYOMDB_Database* AddNewDB(int Idx);
+    bool HasOpenDatabase() const;
+    void SystemMeasurementDescriptionChanged();
+    // For an automation caller: the login is the run's only (a blank when
+    // empty), never stored in the saved settings. Raises 2465 (COMErrorCode
+    // 6) for an unknown name.
+    TYOMDB_Database* COM_OpenDatabase(const QString& DatabaseName, const QString& UserName,
+                                      const QString& Password);
+};
+
+class TYOMDB_DatabaseGroup : public TYOM_Elementar {
+    QUARVO_CLASS(TYOMDB_DatabaseGroup, TYOM_Elementar)
+    QString GroupName;
+    QString GetUserClassName() const override { return GroupName; }
+    qint32 GetImageIndex() const override { return 129; }
+    bool GetTreeViewUI_NodeHasChildren() const override { return true; }
+    void ExpandingEvent(bool& AllowExpansion) override { AllowExpansion = true; }
+};
+
+class TYOMDB_Database : public TYOM_Elementar {
+    QUARVO_CLASS(TYOMDB_Database, TYOM_Elementar)
+    TYOMDB_DatabaseGroup* FDatabaseGroup = nullptr;
+    TYClass_Database* FDatabase = nullptr;
+    bool AllowPrjCreate = true;
+
+    TYOMNodeKind NodeKind() const override { return yomk_Database; }
+    TYClass_Database* NodeDatabase() const override { return FDatabase; }
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override;
+    QString GetHint() const override;
+    QString GetDetails() const override;
+    bool GetTreeViewUI_NodeHasChildren() const override { return true; }
+    qint32 PluginNodeID() const override { return 2; }
+    bool ShowDocumentsNodeOnlyIfDocsExists() const override { return false; }
+    bool Publication_CanSendData() override;
+    // Opens the database (3012 for a duplicate name); any error while the
+    // projects are read closes it again.
+    bool TreeViewUI_CanAddChildsOnExpand() override;
+    void TreeViewUI_AddChildsOnExpand() override;
+    void GetMethodList() override;
+    // Asks the open methods, then the document methods; a refusal leaves
+    // the database open with its nodes.
+    void Close() override;
+
+    bool HasConnection() const;
+    bool ConnectionIsOpen() const;
+    bool CloseAllADCMethods();
+    TYOMDB_Project* AddProjektNode(const TYClass_ProjectParams& Params);
+    // False with the message of the check when the values are refused; no
+    // node is added then.
+    bool CreateProject(const QString& PrjID, const QString& Name, const QString& Author, const QString& Alias,
+                       const QString& Report, const QString& Title, const QString& Client,
+                       const QString& GeoPosition, const QString& ExtClient, const QString& ExtContractor,
+                       const QString& ExtObjectType, QString& ErrorMessage);
+    bool CreateProject(const QString& Name, const QString& Author);
+    // Checks the values as a new project of that ID would be checked, then
+    // writes name, author, alias (and, with the extended project manager,
+    // the extended values) into the project, its record, the project list
+    // and its node.
+    bool ModifyProject(TYClass_DatabaseProject& Project, const QString& Name, const QString& Author,
+                       const QString& Alias, const QString& Report, const QString& Title,
+                       const QString& Client, const QString& GeoPosition, const QString& ExtClient,
+                       const QString& ExtContractor, const QString& ExtObjectType, QString& ErrorMessage);
+    QList<TYOMDB_Project*> ProjectNodes() const;
+    TYOMDB_Project* SearchProjektKnoten(const QString& APrjID) const;
+    TYOMDB_Project* SearchProjektKnotenByAlias(const QString& AAlias) const;
+    // The value "ShowProjectList" of the key "Database\<name>": 0 false,
+    // anything else or missing true.
+    bool ShowProjectList() const;
+    // Finds or adds the project node and expands it; 2466 when there is no
+    // such project.
+    TYOMDB_Project* ProjektNeeded(const QString& APrjID);
+};
+
+// The node of one project; the project opens when the node is expanded and
+// is then recorded in the configuration's project history.
+class TYOMDB_Project : public TYOM_Elementar {
+    QUARVO_CLASS(TYOMDB_Project, TYOM_Elementar)
+    void InitRuntime() override;
+    TYOMNodeKind NodeKind() const override { return yomk_Project; }
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return IsOpen() ? 101 : 99; }
+    // The non-empty lines of ID, author, creation date, alias and the
+    // extended values that are no GUID, joined by a single CR.
+    QString GetHint() const override;
+    QString GetDetails() const override;
+    bool GetTreeViewUI_NodeHasChildren() const override { return true; }
+    void TreeViewUI_AddChildsOnExpand() override;
+    void GetMethodList() override;
+    QString PRJ_ID() const override;
+    QString GetQueryTemplateObjectID() const override { return PRJ_ID(); }
+    TYClass_ProjectParams* GetProjectParams() const override { return FProjectParams.get(); }
+    qint32 PluginNodeID() const override { return 3; }
+    bool ShowDocumentsNodeOnlyIfDocsExists() const override { return false; }
+    bool Publication_CanSendData() override;
+    void Close() override;
+
+    QString PrjID() const { return PRJ_ID(); }
+    QString PrjAlias() const;
+    // The database holds the project open.
+    bool IsOpen() const;
+    // Only for an open project with a name; at most five entries, the most
+    // recent first.
+    void AddToHistory();
+    // Removes the entry of this database's project of this ID (the
+    // database name case ignored, the ID exact).
+    void DeleteFromHistory();
+
+    QuarvoPtr<TYClass_ProjectParams> FProjectParams;
+
+private:
+    TYClass_DatabaseProject* OpenProject() const;
+};
+
+// The node of a virtual project of a database with unique location IDs.
+class TYOMDB_RuntimeProject : public TYOM_Elementar {
+    QUARVO_CLASS(TYOMDB_RuntimeProject, TYOM_Elementar)
+    QString FDisplayName;
+    QString FDBCode;
+    QString GetUserClassName() const override { return FDisplayName; }
+    qint32 GetImageIndex() const override { return 99; }
+    bool GetTreeViewUI_NodeHasChildren() const override { return true; }
+};

@@ -1,0 +1,260 @@
+#include "ui/main/TYOMSY_System.h"
+
+#include "core/testsupport/CoreTestSupport.h"
+#include "core/testsupport/RecordingViewHandlers.h"
+#include "data/database/DatabaseTestSupport.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/users/UsersTestSupport.h"
+#include "model/dictionaries/Quarvo_DictionariesClasses.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
+#include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
+#include "model/queries/layer/TSVQ_LayerQueries.h"
+#include "ui/main/Quarvo_MainClasses.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// Tells a node that it is being expanded, as the object-manager tree does.
+class SystemTreeHandler : public RecordingTreeHandler {
+public:
+    void Expand(TQuarvoViewNode Node, bool Recurse) override
+    {
+        RecordingTreeHandler::Expand(Node, Recurse);
+        if (TY_Quarvo* object = N(Node)->Object) {
+            bool allow = true;
+            object->TreeViewUI_HandleExpandingEvent(allow);
+            if (!allow) N(Node)->Expanded = false;
+        }
+    }
+};
+
+class FakePublications : public IQuarvoPublicationList {
+public:
+    int Count() const override { return int(Items.size()); }
+    TY_Quarvo* Publication(int Index) const override { return Items.at(size_t(Index)).get(); }
+    QString FileName(const TY_Quarvo* Publication) const override
+    {
+        for (size_t i = 0; i < Items.size(); ++i)
+            if (Items[i].get() == Publication) return Files.at(qsizetype(i));
+        return QString();
+    }
+    void ReadFromConfig() override { ++Reads; }
+    std::vector<QuarvoPtr<TY_Quarvo>> Items;
+    QStringList Files;
+    int Reads = 0;
+};
+
+class SystemTree : public DatabaseTest::DatabaseTestBase {
+protected:
+    void SetUp() override
+    {
+        DatabaseTestBase::SetUp();
+        RegisterQuarvoDictionariesClasses();
+        RegisterQuarvoMainClasses();
+        texts.Set(1070, QStringLiteral("Fill patterns"));
+        texts.Set(2557, QStringLiteral("Symbols"));
+        texts.Set(2135, QStringLiteral("Publications"));
+        texts.Set(4084, QStringLiteral("Layer queries"));
+        texts.Set(1982, QStringLiteral("Object types"));
+        texts.Set(1781, QStringLiteral("Dictionaries"));
+        texts.Set(2380, QStringLiteral("Data types"));
+    }
+    void TearDown() override
+    {
+        Root.reset();
+        SetQuarvoPublicationList(nullptr);
+        SetQuarvoGlobalDictionaryRegistration(nullptr);
+        FreeQuarvoObjectTypeDefinitions();
+    }
+    TYOMSY_System* Build()
+    {
+        Root = TY_Quarvo::CreateRoot<TYOMSY_System>();
+        Root->TreeViewUI_AddRootClassNode(&Tree);
+        Root->TreeViewUI_ExpandNode(false);
+        return Root.get();
+    }
+    template <class T>
+    T* Expanded()
+    {
+        auto* node = static_cast<T*>(Root->GetSystemClass(T::QClass));
+        if (node) node->TreeViewUI_ExpandNode(false);
+        return node;
+    }
+    QStringList Under(const TY_Quarvo* Node) { return Tree.ChildCaptions(Node->TreeViewUI_TreeNode()); }
+    static QList<TMethodIdent> Methods(TYOM_Elementar* Node)
+    {
+        Node->GetMethodList();
+        QList<TMethodIdent> idents;
+        for (int i = 0; i < Node->MethodList()->Count(); ++i)
+            if (Node->MethodList()->At(i)->MethodCallType == MCT_Icon)
+                idents << Node->MethodList()->At(i)->MethodIdent;
+        return idents;
+    }
+    static void SetEdit(bool Value) { QuarvoConfig()->ConfigSystem()->SetSystemEdit(Value); }
+
+    UsersTest::ScopedInstallation installation;
+    SystemTreeHandler Tree;
+    QuarvoPtr<TYOMSY_System> Root;
+};
+
+}  // namespace
+
+TEST_F(SystemTree, FillPatternNamesHaveUpToEightCharactersSymbolNamesAnyLength)
+{
+    const QString source = QuarvoConfig()->ConfigSystem()->SourceFolder();
+    ASSERT_TRUE(QDir().mkpath(source));
+    for (const char* name : {"ABCDEFGH.SGA", "ABCDEFGHI.SGA", "NINECHARS.SYA", "S1.SYA", "OTHER.TXT"}) {
+        QFile file(QDir(source).filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    Build();
+    auto* signs = Expanded<TYOMSY_Signs>();
+    ASSERT_NE(signs, nullptr);
+    EXPECT_EQ(Under(signs), QStringList({"ABCDEFGH"}));
+    EXPECT_EQ(signs->At<TYOMSY_Sign>(0)->PhysFileName, QDir(source).filePath(QStringLiteral("ABCDEFGH.SGA")));
+    EXPECT_EQ(signs->At<TYOMSY_Sign>(0)->DefaultMethod, CWT_EditSgn);
+    EXPECT_EQ(Under(Expanded<TYOMSY_Symbols>()), QStringList({"NINECHARS", "S1"}));
+}
+
+TEST_F(SystemTree, ObjectTypeMethodsFollowTheSystemEditMode)
+{
+    Build();
+    auto* types = static_cast<TYOMSY_ObjectTypes*>(Root->GetSystemClass(TYOMSY_ObjectTypes::QClass));
+    ASSERT_NE(types, nullptr);
+    auto* type = types->AddClassToCollection<TYOMSY_ObjectType>();
+    type->ObjectTypeDesc = QStringLiteral("BOR");
+    EXPECT_EQ(type->GetUserClassName(), QStringLiteral("BOR")) << "the descriptor without such a type";
+
+    struct Case {
+        bool Edit;
+        QList<TMethodIdent> List, Type;
+    };
+    const Case cases[] = {
+        {false, {}, {CWT_LTProp, CWT_ExportLT, CWT_ObjConvertConfig}},
+        {true,
+         {CWT_ManagLT, CWT_ExportLT, CWT_DeleteLTs},
+         {CWT_ManagLT, CWT_LTProp, CWT_ExportLT, CWT_DeleteLT, CWT_ObjConvertConfig}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Edit);
+        SetEdit(c.Edit);
+        EXPECT_EQ(Methods(types), c.List);
+        EXPECT_EQ(Methods(type), c.Type);
+    }
+}
+
+TEST_F(SystemTree, TheLayerQueriesNodeNeedsLayerQueryObjectTypes)
+{
+    CreateQuarvoObjectTypeDefinitions();
+    Build();
+    EXPECT_EQ(Root->GetSystemClass(TYOMSY_LayerQueries::QClass), nullptr);
+    EXPECT_EQ(Under(Root.get()),
+              QStringList({"System databases", "Object types", "Data types", "Dictionaries", "Fill patterns",
+                           "Symbols", "Publications", Root->At<TYOM_Elementar>(7)->GetUserClassName(),
+                           Root->At<TYOM_Elementar>(8)->GetUserClassName(),
+                           Root->At<TYOM_Elementar>(9)->GetUserClassName(), "User defined paper formats"}));
+    EXPECT_EQ(Root->GetSystemClass(TYOMSY_System::QClass), Root.get());
+}
+
+TEST_F(SystemTree, DictionariesKeepACopyAndADatabaseDictionaryIsNotExported)
+{
+    auto registration = TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>();
+    registration
+        ->AddRegistrationItem(QStringLiteral("ZDB"), QStringLiteral("Zones"), QString(), 0, 0, QString())
+        ->SetIsDatabaseDictionary(true);
+    registration->AddRegistrationItem(QStringLiteral("COL"), QStringLiteral("Colours"), QString(), 0, 0,
+                                      QString());
+    SetQuarvoGlobalDictionaryRegistration(registration.get());
+    Build();
+    auto* dictionaries = Expanded<TYOMSY_Dictionaries>();
+    ASSERT_EQ(dictionaries->Count(), 2);
+    auto* colours = dictionaries->At<TYOMSY_Dictionary>(0);
+    auto* zones = dictionaries->At<TYOMSY_Dictionary>(1);
+    EXPECT_EQ(colours->GetUserClassName(), QStringLiteral("Colours")) << "sorted by name";
+    EXPECT_NE(zones->RegistrationItem.get(),
+              registration->GetRegistrationItemByDescriptor(QStringLiteral("ZDB")));
+
+    SetEdit(false);
+    EXPECT_EQ(Methods(zones), QList<TMethodIdent>({CWT_ExtDicProp}));
+    EXPECT_EQ(zones->DefaultMethod, CWT_ExtDicProp);
+    EXPECT_EQ(Methods(colours), QList<TMethodIdent>({CWT_EditDic, CWT_ExportDic}));
+    EXPECT_EQ(colours->DefaultMethod, CWT_EditDic);
+    EXPECT_EQ(colours->MethodList()->At(0)->MethodImage, 29) << "view only outside edit mode";
+    SetEdit(true);
+    Methods(colours);
+    EXPECT_EQ(colours->MethodList()->At(0)->MethodImage, 27);
+
+    // A name whose descriptor finds no registration item stops the expansion.
+    registration->AddRegistrationItem(QStringLiteral("A[B"), QStringLiteral("Odd"), QString(), 0, 0,
+                                      QString());
+    Root.reset();
+    Build();
+    auto* again = static_cast<TYOMSY_Dictionaries*>(Root->GetSystemClass(TYOMSY_Dictionaries::QClass));
+    try {
+        bool allow = true;
+        again->TreeViewUI_HandleExpandingEvent(allow);
+        FAIL() << "no error";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.Errors(), QStringList({"Internal Error: 4A44/091109"}));
+    }
+}
+
+TEST_F(SystemTree, PublicationsComeFromTheInstalledList)
+{
+    Build();
+    auto* none = Expanded<TYOMSY_Publications>();
+    EXPECT_EQ(none->Count(), 0) << "no list installed";
+
+    FakePublications list;
+    list.Items.push_back(TY_Quarvo::CreateRoot<TY_Quarvo>());
+    list.Files << QStringLiteral("/q/CONFIG/Report.YPB");
+    SetQuarvoPublicationList(&list);
+    Root.reset();
+    Build();
+    auto* publications = Expanded<TYOMSY_Publications>();
+    EXPECT_EQ(Under(publications), QStringList({"Report"}));
+    publications->Refresh(false, false);
+    EXPECT_EQ(list.Reads, 1) << "a refresh reads the list again";
+}
+
+TEST_F(SystemTree, ALayerQueryInTheSystemFolderIsViewedOnlyOutsideEditMode)
+{
+    QTemporaryDir user;
+    auto* list = CreateQuarvoLayerQueries(nullptr);
+    const QString system = list->GetSystemFolder();
+    Build();
+    auto* queries = Root->AddClassToCollection<TYOMSY_LayerQueries>();
+    auto* inSystem = queries->AddClassToCollection<TYOMSY_LayerQuery>();
+    inSystem->PhysFileName = QDir(system).filePath(QStringLiteral("Sand.YLQ"));
+    auto* inUser = queries->AddClassToCollection<TYOMSY_LayerQuery>();
+    inUser->PhysFileName = QDir(user.path()).filePath(QStringLiteral("Clay.YLQ"));
+    EXPECT_EQ(inSystem->GetUserClassName(), QStringLiteral("Sand"));
+    EXPECT_EQ(queries->GetSVQueryByFileName(inUser->PhysFileName.toUpper()), inUser);
+    EXPECT_EQ(queries->GetSVQueryByFileName(QStringLiteral("none.YLQ")), nullptr);
+
+    SetEdit(false);
+    EXPECT_FALSE(inSystem->AllowEdit());
+    EXPECT_EQ(Methods(inSystem), QList<TMethodIdent>({CWT_YLQEdit}));
+    EXPECT_EQ(inSystem->MethodList()->At(0)->MethodImage, 84);
+    EXPECT_TRUE(inUser->AllowEdit());
+    EXPECT_EQ(Methods(inUser), QList<TMethodIdent>({CWT_YLQEdit, CWT_YLQDelete}));
+    SetEdit(true);
+    EXPECT_TRUE(inSystem->AllowEdit());
+    FreeQuarvoLayerQueries();
+}
+
+TEST_F(SystemTree, TheSystemNodeOffersTheEditMethodsOnlyInEditMode)
+{
+    Build();
+    SetEdit(false);
+    EXPECT_EQ(Methods(Root.get()), QList<TMethodIdent>({CWT_SystemConfig, CWT_SysPass}));
+    SetEdit(true);
+    const QList<TMethodIdent> edit = Methods(Root.get());
+    for (TMethodIdent m : {CWT_OnlineUpdate, CWT_QuarvoUsersConfig, CWT_MethodRestrictionConfig,
+                           CWT_SendSysData, CWT_UnitSystemsConfig})
+        EXPECT_TRUE(edit.contains(m)) << int(m);
+    EXPECT_FALSE(edit.contains(CWT_MorvelConfig)) << "neither editable nor there to view";
+}
