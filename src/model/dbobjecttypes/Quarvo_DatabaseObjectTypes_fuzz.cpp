@@ -26,14 +26,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool registered = [] {
-        RegisterQuarvoValueListClasses();
-        RegisterQuarvoFoundationClasses();
-        RegisterQuarvoTablesClasses();
-        RegisterQuarvoObjectTypesClasses();
-        return true;
-    }();
-    (void)registered;
+    RegisterDatabaseRowsFuzzClasses();
     TYDO_DF_DataRecords rows[4];
     FuzzRowsFromBytes(data, size, rows);
     try {

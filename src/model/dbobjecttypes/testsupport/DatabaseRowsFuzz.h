@@ -4,13 +4,33 @@
 // reaches each of them without learning a format first.
 #pragma once
 
+#include "core/TY_ClassRegistry.h"
+#include "core/TY_SmallRecords.h"
+#include "core/TY_ValueLists.h"
+#include "data/tables/Quarvo_TablesClasses.h"
+#include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/users/TYDO_DF_DataRecord.h"
+#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
+
+// The classes every definition built from such rows can hold; once per
+// process.
+inline void RegisterDatabaseRowsFuzzClasses()
+{
+    static const bool registered = [] {
+        RegisterQuarvoValueListClasses();
+        RegisterQuarvoFoundationClasses();
+        RegisterQuarvoTablesClasses();
+        RegisterQuarvoObjectTypesClasses();
+        return true;
+    }();
+    (void)registered;
+}
 
 template <int Tables>
 void FuzzRowsFromBytes(const uint8_t* Data, size_t Size, TYDO_DF_DataRecords (&Rows)[Tables])

@@ -28,11 +28,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    RegisterDatabaseRowsFuzzClasses();
     static const bool registered = [] {
-        RegisterQuarvoValueListClasses();
-        RegisterQuarvoFoundationClasses();
-        RegisterQuarvoTablesClasses();
-        RegisterQuarvoObjectTypesClasses();
         RegisterQuarvoMeasurementsModelClasses();
         return true;
     }();
