@@ -199,6 +199,29 @@ void RefuseExternalEntityDecl(void* context, const xmlChar* name, int type, cons
     RefuseEntity(context, name);
 }
 
+// Every parse must free its context on each way out and must not hand back a
+// document whose entity declaration was refused, even if libxml2 built one.
+// refusalMessage takes the entity's name as %1 and its line as %2.
+xmlDocPtr FinishParse(xmlParserCtxtPtr ctxt, xmlDocPtr doc, const TEntityRefusal& refusal,
+                      const QString& refusalMessage) {
+    if (refusal.Declared) {
+        if (doc) xmlFreeDoc(doc);
+        xmlFreeParserCtxt(ctxt);
+        throw EXmlError(refusalMessage.arg(refusal.Name).arg(refusal.Line));
+    }
+    if (!doc || !ctxt->wellFormed) {
+        if (doc) xmlFreeDoc(doc);
+        try {
+            RaiseParseError(ctxt);
+        } catch (...) {
+            xmlFreeParserCtxt(ctxt);
+            throw;
+        }
+    }
+    xmlFreeParserCtxt(ctxt);
+    return doc;
+}
+
 // Parses with the options that keep outside input from reaching anything but
 // the document: no network, no external DTD, no XInclude, no entity
 // substitution, and no document that declares an entity at all.
@@ -215,26 +238,9 @@ xmlDocPtr ParseMemory(const QByteArray& data, const char* encoding) {
     ctxt->sax->unparsedEntityDecl = RefuseUnparsedEntityDecl;
     const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
     xmlDocPtr doc = xmlCtxtReadMemory(ctxt, data.constData(), int(data.size()), nullptr, encoding, options);
-    if (refusal.Declared) {
-        if (doc) xmlFreeDoc(doc);
-        xmlFreeParserCtxt(ctxt);
-        throw EXmlError(
-            QStringLiteral("XML document declares the entity \"%1\" (line %2); documents that declare "
-                           "entities are not read")
-                .arg(refusal.Name)
-                .arg(refusal.Line));
-    }
-    if (!doc || !ctxt->wellFormed) {
-        if (doc) xmlFreeDoc(doc);
-        try {
-            RaiseParseError(ctxt);
-        } catch (...) {
-            xmlFreeParserCtxt(ctxt);
-            throw;
-        }
-    }
-    xmlFreeParserCtxt(ctxt);
-    return doc;
+    return FinishParse(ctxt, doc, refusal,
+                       QStringLiteral("XML document declares the entity \"%1\" (line %2); documents that "
+                                      "declare entities are not read"));
 }
 
 QByteArray Dump(xmlDocPtr doc, const char* encoding) {
@@ -606,24 +612,9 @@ TQuarvoXslStyleSheet TQuarvoXslStyleSheet::ParseText(const QString& Text)
     ctxt->sax->unparsedEntityDecl = RefuseUnparsedEntityDecl;
     const int options = XML_PARSE_NONET | XML_PARSE_NOENT | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
     xmlDocPtr doc = xmlCtxtReadMemory(ctxt, utf8.constData(), int(utf8.size()), nullptr, "UTF-8", options);
-    if (refusal.Declared) {
-        if (doc) xmlFreeDoc(doc);
-        xmlFreeParserCtxt(ctxt);
-        throw EXmlError(QStringLiteral("The style sheet declares the external entity \"%1\" (line %2); style "
-                                       "sheets may not read files or reach the network")
-                            .arg(refusal.Name)
-                            .arg(refusal.Line));
-    }
-    if (!doc || !ctxt->wellFormed) {
-        if (doc) xmlFreeDoc(doc);
-        try {
-            RaiseParseError(ctxt);
-        } catch (...) {
-            xmlFreeParserCtxt(ctxt);
-            throw;
-        }
-    }
-    xmlFreeParserCtxt(ctxt);
+    doc = FinishParse(ctxt, doc, refusal,
+                      QStringLiteral("The style sheet declares the external entity \"%1\" (line %2); style "
+                                     "sheets may not read files or reach the network"));
     if (UsesMsxslScript(xmlDocGetRootElement(doc))) {
         xmlFreeDoc(doc);
         throw EXmlError(QStringLiteral("The style sheet uses msxsl:script; script blocks cannot be run here"));

@@ -8,10 +8,9 @@
 
 #include "core/TY_ValueLists.h"
 #include "data/database/DatabaseServiceFakes.h"
-#include "data/database/DatabaseTestSupport.h"
 #include "data/database/TYClass_Database.h"
-#include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYDOBASDatabase.h"
+#include "data/database/testsupport/PreparedDatabaseTest.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
@@ -31,8 +30,6 @@
 #include "model/objecttypes/TYClass_ObjectTypeVersionOptionSets.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
-#include <memory>
 
 namespace DBObjectTypesTesting {
 
@@ -106,56 +103,22 @@ inline QuarvoPtr<TYClass_ObjectTypeDefinitions> MakeSystemDefinitions(bool WithN
     return defs;
 }
 
-// A database of the system under test (SQLite on a new file, or the test
-// server's database) with its system tables, emptied of what an earlier
-// test left behind.
-class DBObjectTypesTestBase : public DatabaseTest::DatabaseTestBase {
+// The database with the object-type service over MakeSystemDefinitions(false).
+class DBObjectTypesTestBase : public DatabaseTest::PreparedDatabaseTestBase {
 protected:
-    void SetUp() override
+    void RegisterClasses() override { RegisterQuarvoObjectTypesClasses(); }
+    void InstallService() override
     {
-        DatabaseTestBase::SetUp();
-        // What the opening writes to the settings stays in the test's folder.
-        settings = std::make_unique<TQuarvoSettingsStore>(settingsFolder.path());
-        SetQuarvoSettingsStore(settings.get());
-        RegisterQuarvoTablesClasses();
-        RegisterQuarvoObjectTypesClasses();
-        structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
-        SetQuarvoSystemStructures(structures.get());
         system = MakeSystemDefinitions(false);
         TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(system.get());
         RegisterQuarvoObjectTypeDatabaseServices();
-        db = TY_Quarvo::CreateRoot<TYClass_Database>();
-        db->SetDatabaseName(QStringLiteral("Geo"));
-        db->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Geo"));
-        db->Settings()->SetConnectionString(ConnectionString());
-        db->YDODatabase()->YDO_OpenConnection(ConnectionString(), QString(), false);
-        DropTables();
-        db->STRUCTURE_PrepareDatabase();
-        db->QuarvoClose();
-        ASSERT_TRUE(db->QuarvoOpen());
     }
-    void TearDown() override
+    void RemoveService() override
     {
-        if (db && db->IsOpen() && Link().TransactionDepth() == 0) DropTables();
-        db.reset();
         UnregisterQuarvoObjectTypeDatabaseServices();
         TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(nullptr);
-        SetQuarvoSystemStructures(nullptr);
-        SetQuarvoSettingsStore(nullptr);
-        settings.reset();
     }
-    virtual QString ConnectionString() = 0;
 
-    TYDOBASDatabase& Link() { return *db->YDODatabase(); }
-    QString Table(const QString& Name) { return Link().YDO_GetSchemaPrefixTabName(Name); }
-    int Count(const QString& PhysicalTable, const QString& Where = QString(), const QVariantMap& Params = {})
-    {
-        return Link()
-            .YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM ") + PhysicalTable +
-                                       (Where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + Where),
-                                   Params)
-            .toInt();
-    }
     int SystemRows(const QString& Descriptor) { return Count(db->SQL_GetTableName(Descriptor)); }
     TYClass_ObjectTypeDefinitions& DatabaseDefinitions()
     {
@@ -175,7 +138,7 @@ protected:
         return s;
     }
     // Firebird 3 has no "DROP TABLE IF EXISTS"; the views of a test go first.
-    void DropTables()
+    void DropTables() override
     {
         for (const char* view : {"QUARVO_HIS_T1HEAD"})
             try {
@@ -192,27 +155,10 @@ protected:
             if (Link().TableInDBExists(name)) Link().DropTableInDB(name);
     }
 
-    QTemporaryDir settingsFolder;
-    std::unique_ptr<TQuarvoSettingsStore> settings;
-    QuarvoPtr<TYClass_SystemStructures> structures;
     QuarvoPtr<TYClass_ObjectTypeDefinitions> system;
-    QuarvoPtr<TYClass_Database> db;
 };
 
-// On a new SQLite file.
-class DBObjectTypesTest : public DBObjectTypesTestBase {
-protected:
-    QString ConnectionString() override
-    {
-        return QStringLiteral("DriverID=SQLite;Database=") + dir.filePath(QStringLiteral("geo.db"));
-    }
-    QTemporaryDir dir;
-};
-
-// On the system of the server suite (SQLite in the plain run).
-class DBObjectTypesSystems : public DBObjectTypesTestBase {
-protected:
-    QString ConnectionString() override { return DatabaseTest::SystemUnderTest().ConnectionString; }
-};
+class DBObjectTypesTest : public DatabaseTest::OnNewSQLiteFile<DBObjectTypesTestBase> {};
+class DBObjectTypesSystems : public DatabaseTest::OnSystemUnderTest<DBObjectTypesTestBase> {};
 
 }  // namespace DBObjectTypesTesting

@@ -15,6 +15,7 @@
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/users/TYDO_DF_DataRecord.h"
 #include "model/dbobjecttypes/Quarvo_DatabaseObjectTypes.h"
+#include "model/dbobjecttypes/testsupport/DatabaseRowsFuzz.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -25,25 +26,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool registered = [] {
-        RegisterQuarvoValueListClasses();
-        RegisterQuarvoFoundationClasses();
-        RegisterQuarvoTablesClasses();
-        RegisterQuarvoObjectTypesClasses();
-        return true;
-    }();
-    (void)registered;
+    RegisterDatabaseRowsFuzzClasses();
     TYDO_DF_DataRecords rows[4];
-    const QStringList lines =
-        QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)).split(QLatin1Char('\n'));
-    for (const QString& line : lines) {
-        if (line.isEmpty()) continue;
-        const int table = line[0].unicode() % 4;
-        const QStringList columns = line.mid(1).split(QLatin1Char('|'));
-        TYDO_DF_DataRecord* row = rows[table].Insert(TYDO_DF_DataRecord::Create(rows[table].Count()));
-        for (int c = 0; c < columns.size() && c < 20; ++c)
-            row->SetStringValue(c, columns[c]);
-    }
+    FuzzRowsFromBytes(data, size, rows);
     try {
         QuarvoPtr<TYClass_ObjectTypeDefinitions> defs =
             QuarvoDBObjectTypes::BuildDatabaseDefinitions(rows[0], rows[1], rows[2], rows[3]);

@@ -7,10 +7,9 @@
 // "Parts" holds "C02" and "C03", and "C02" the group "Deep" with "C04").
 
 #include "core/TY_ValueLists.h"
-#include "data/database/DatabaseTestSupport.h"
 #include "data/database/TYClass_Database.h"
-#include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYDOBASDatabase.h"
+#include "data/database/testsupport/PreparedDatabaseTest.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
@@ -28,7 +27,6 @@
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 #include <initializer_list>
 
 namespace MeasurementsDatabaseTesting {
@@ -118,53 +116,26 @@ inline QuarvoPtr<TYClass_MeasurementDescription> MakeSystemDescription()
     return d;
 }
 
-// A database of the system under test (SQLite on a new file, or the test
-// server's database) with its system tables, emptied of what an earlier
-// test left behind.
-class MeasurementsDatabaseTestBase : public DatabaseTest::DatabaseTestBase {
+// The database with the measurement service over MakeSystemDescription.
+class MeasurementsDatabaseTestBase : public DatabaseTest::PreparedDatabaseTestBase {
 protected:
-    void SetUp() override
+    void RegisterClasses() override
     {
-        DatabaseTestBase::SetUp();
-        RegisterQuarvoTablesClasses();
         RegisterQuarvoObjectTypesClasses();
         RegisterQuarvoMeasurementsModelClasses();
-        structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
-        SetQuarvoSystemStructures(structures.get());
+    }
+    void InstallService() override
+    {
         system = MakeSystemDescription();
         TQuarvoMeasurementDatabaseServices::SetSystemDescription(system.get());
         RegisterQuarvoMeasurementDatabaseServices();
-        db = TY_Quarvo::CreateRoot<TYClass_Database>();
-        db->SetDatabaseName(QStringLiteral("Geo"));
-        db->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Geo"));
-        db->Settings()->SetConnectionString(ConnectionString());
-        db->YDODatabase()->YDO_OpenConnection(ConnectionString(), QString(), false);
-        DropTables();
-        db->STRUCTURE_PrepareDatabase();
-        db->QuarvoClose();
-        ASSERT_TRUE(db->QuarvoOpen());
     }
-    void TearDown() override
+    void RemoveService() override
     {
-        if (db && db->IsOpen() && Link().TransactionDepth() == 0) DropTables();
-        db.reset();
         UnregisterQuarvoMeasurementDatabaseServices();
         TQuarvoMeasurementDatabaseServices::SetSystemDescription(nullptr);
-        SetQuarvoSystemStructures(nullptr);
     }
-    virtual QString ConnectionString() = 0;
 
-    TYDOBASDatabase& Link() { return *db->YDODatabase(); }
-    QString Table(const QString& Name) { return Link().YDO_GetSchemaPrefixTabName(Name); }
-    bool Exists(const QString& Name) { return Link().TableInDBExists(Table(Name)); }
-    int Count(const QString& PhysicalTable, const QString& Where = QString(), const QVariantMap& Params = {})
-    {
-        return Link()
-            .YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM ") + PhysicalTable +
-                                       (Where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + Where),
-                                   Params)
-            .toInt();
-    }
     int SystemRows(const QString& Descriptor, const QString& Where = QString(),
                    const QVariantMap& Params = {})
     {
@@ -199,7 +170,7 @@ protected:
         db->QuarvoClose();
         ASSERT_TRUE(db->QuarvoOpen());
     }
-    void DropTables()
+    void DropTables() override
     {
         QStringList names;
         for (const char* dt : {"W01", "L01", "C01", "C02", "C03", "C04", "X01"})
@@ -212,25 +183,10 @@ protected:
             if (Link().TableInDBExists(name)) Link().DropTableInDB(name);
     }
 
-    QuarvoPtr<TYClass_SystemStructures> structures;
     QuarvoPtr<TYClass_MeasurementDescription> system;
-    QuarvoPtr<TYClass_Database> db;
 };
 
-// On a new SQLite file.
-class MeasurementsDatabaseTest : public MeasurementsDatabaseTestBase {
-protected:
-    QString ConnectionString() override
-    {
-        return QStringLiteral("DriverID=SQLite;Database=") + dir.filePath(QStringLiteral("geo.db"));
-    }
-    QTemporaryDir dir;
-};
-
-// On the system of the server suite (SQLite in the plain run).
-class MeasurementsDatabaseSystems : public MeasurementsDatabaseTestBase {
-protected:
-    QString ConnectionString() override { return DatabaseTest::SystemUnderTest().ConnectionString; }
-};
+class MeasurementsDatabaseTest : public DatabaseTest::OnNewSQLiteFile<MeasurementsDatabaseTestBase> {};
+class MeasurementsDatabaseSystems : public DatabaseTest::OnSystemUnderTest<MeasurementsDatabaseTestBase> {};
 
 }  // namespace MeasurementsDatabaseTesting

@@ -14,6 +14,7 @@
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/users/TYDO_DF_DataRecord.h"
 #include "model/dbobjecttypes/Quarvo_DatabaseObjectTypes.h"
+#include "model/dbobjecttypes/testsupport/DatabaseRowsFuzz.h"
 #include "model/measurements/database/Quarvo_DatabaseMeasurements.h"
 #include "model/measurements/model/Quarvo_MeasurementsClasses.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
@@ -27,26 +28,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    RegisterDatabaseRowsFuzzClasses();
     static const bool registered = [] {
-        RegisterQuarvoValueListClasses();
-        RegisterQuarvoFoundationClasses();
-        RegisterQuarvoTablesClasses();
-        RegisterQuarvoObjectTypesClasses();
         RegisterQuarvoMeasurementsModelClasses();
         return true;
     }();
     (void)registered;
     TYDO_DF_DataRecords rows[6];
-    const QStringList lines =
-        QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)).split(QLatin1Char('\n'));
-    for (const QString& line : lines) {
-        if (line.isEmpty()) continue;
-        const int table = line[0].unicode() % 6;
-        const QStringList columns = line.mid(1).split(QLatin1Char('|'));
-        TYDO_DF_DataRecord* row = rows[table].Insert(TYDO_DF_DataRecord::Create(rows[table].Count()));
-        for (int c = 0; c < columns.size() && c < 20; ++c)
-            row->SetStringValue(c, columns[c]);
-    }
+    FuzzRowsFromBytes(data, size, rows);
     try {
         QuarvoPtr<TYClass_MeasurementDescription> d = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
         QuarvoDBMeasurements::BuildDatabaseDescription(*d, rows[0], rows[1], rows[2], rows[3], rows[4],

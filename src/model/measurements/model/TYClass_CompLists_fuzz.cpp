@@ -6,18 +6,12 @@
 // parameters the data type has.
 #include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
-#include "core/TY_ClassIDTable.h"
-#include "core/TY_ClassRegistry.h"
-#include "core/TY_SmallRecords.h"
-#include "core/legacy/TSLegacyFile.h"
-#include "data/tables/Quarvo_TablesClasses.h"
 #include "data/tables/TYClass_FieldDefs.h"
-#include "foundation/Quarvo_FoundationClasses.h"
-#include "model/measurements/model/Quarvo_MeasurementsClasses.h"
 #include "model/measurements/model/TYClass_CompLists.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
-#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
+#include "model/measurements/model/testsupport/MeasurementsFuzzClasses.h"
+#include "model/objecttypes/testsupport/ClassStreamFuzz.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -26,28 +20,6 @@
 #include <cstdint>
 
 namespace {
-
-void RegisterCompListFuzzClasses()
-{
-    static const bool registered = [] {
-        AddQuarvoValueListClassRegistration();
-        AddQuarvoFoundationClassRegistration();
-        AddQuarvoTablesClassRegistration();
-        AddQuarvoObjectTypesClassRegistration();
-        AddQuarvoMeasurementsModelClassRegistration();
-        RegisterQuarvoCoreClasses();
-        RegisterLegacyStreamClasses();
-        return true;
-    }();
-    (void)registered;
-}
-
-QByteArray SavedCompLists(TYClass_CompListCollection& ALists)
-{
-    TQuarvoStream s;
-    ALists.SaveQuarvoClassToStream(s);
-    return s.Bytes();
-}
 
 void FuzzCompListStream(const QByteArray& ABytes)
 {
@@ -62,11 +34,11 @@ void FuzzCompListStream(const QByteArray& ABytes)
         if (!kept || kept->DatTyp() != QStringLiteral("KEE")) __builtin_trap();
         return;
     }
-    const QByteArray saved = SavedCompLists(*lists);
+    const QByteArray saved = SavedClassStream(*lists);
     auto again = TY_Quarvo::CreateRoot<TYClass_CompListCollection>();
     TQuarvoStream second(saved);
     again->LoadQuarvoClassFromStream(second);  // must not raise
-    if (SavedCompLists(*again) != saved) __builtin_trap();
+    if (SavedClassStream(*again) != saved) __builtin_trap();
 }
 
 void FuzzCompListText(const QByteArray& ABytes)
@@ -95,7 +67,7 @@ void FuzzCompListText(const QByteArray& ABytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    RegisterCompListFuzzClasses();
+    RegisterMeasurementsFuzzClasses(true);
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     FuzzCompListStream(bytes);
     FuzzCompListText(bytes);

@@ -6,15 +6,9 @@
 // with filters, whatever the file held.
 #include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
-#include "core/TY_ClassIDTable.h"
-#include "core/TY_ClassRegistry.h"
-#include "core/TY_SmallRecords.h"
-#include "core/legacy/TSLegacyFile.h"
-#include "data/tables/Quarvo_TablesClasses.h"
-#include "foundation/Quarvo_FoundationClasses.h"
-#include "model/measurements/model/Quarvo_MeasurementsClasses.h"
 #include "model/measurements/model/TYClass_DataSeqImportFilters.h"
-#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
+#include "model/measurements/model/testsupport/MeasurementsFuzzClasses.h"
+#include "model/objecttypes/testsupport/ClassStreamFuzz.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,28 +18,6 @@
 #include <cstdint>
 
 namespace {
-
-void RegisterSoundingFilterFuzzClasses()
-{
-    static const bool registered = [] {
-        AddQuarvoValueListClassRegistration();
-        AddQuarvoFoundationClassRegistration();
-        AddQuarvoTablesClassRegistration();
-        AddQuarvoObjectTypesClassRegistration();
-        AddQuarvoMeasurementsModelClassRegistration();
-        RegisterQuarvoCoreClasses();
-        RegisterLegacyStreamClasses();
-        return true;
-    }();
-    (void)registered;
-}
-
-QByteArray SavedFilters(TYClass_DataSeqImportFiltersDefs& ADefs)
-{
-    TQuarvoStream s;
-    ADefs.SaveQuarvoClassToStream(s);
-    return s.Bytes();
-}
 
 void FuzzFilterStream(const QByteArray& ABytes)
 {
@@ -61,11 +33,11 @@ void FuzzFilterStream(const QByteArray& ABytes)
             __builtin_trap();
         return;
     }
-    const QByteArray saved = SavedFilters(*defs);
+    const QByteArray saved = SavedClassStream(*defs);
     auto again = TY_Quarvo::CreateRoot<TYClass_DataSeqImportFiltersDefs>();
     TQuarvoStream second(saved);
     again->LoadQuarvoClassFromStream(second);  // must not raise
-    if (SavedFilters(*again) != saved) __builtin_trap();
+    if (SavedClassStream(*again) != saved) __builtin_trap();
 }
 
 void FuzzFilterStartUp(const QByteArray& ABytes)
@@ -88,7 +60,7 @@ void FuzzFilterStartUp(const QByteArray& ABytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    RegisterSoundingFilterFuzzClasses();
+    RegisterMeasurementsFuzzClasses(true);
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     FuzzFilterStream(bytes);
     FuzzFilterStartUp(bytes);

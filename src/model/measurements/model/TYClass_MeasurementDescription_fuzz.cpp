@@ -6,49 +6,16 @@
 // the same bytes.
 #include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
-#include "core/TY_ClassIDTable.h"
-#include "core/TY_ClassRegistry.h"
-#include "core/TY_SmallRecords.h"
-#include "core/TY_ValueLists.h"
-#include "core/legacy/TSLegacyFile.h"
-#include "data/tables/Quarvo_TablesClasses.h"
-#include "foundation/Quarvo_FoundationClasses.h"
-#include "model/measurements/model/Quarvo_MeasurementsClasses.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
-#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
+#include "model/measurements/model/testsupport/MeasurementsFuzzClasses.h"
+#include "model/objecttypes/testsupport/ClassStreamFuzz.h"
 
 #include <cstddef>
 #include <cstdint>
 
-namespace {
-
-void RegisterMeasurementsFuzzClasses()
-{
-    static const bool registered = [] {
-        AddQuarvoValueListClassRegistration();
-        AddQuarvoFoundationClassRegistration();
-        AddQuarvoTablesClassRegistration();
-        AddQuarvoObjectTypesClassRegistration();
-        AddQuarvoMeasurementsModelClassRegistration();
-        RegisterQuarvoCoreClasses();
-        RegisterLegacyStreamClasses();
-        return true;
-    }();
-    (void)registered;
-}
-
-QByteArray SavedDescription(TYClass_MeasurementDescription& ADescription)
-{
-    TQuarvoStream s;
-    ADescription.SaveQuarvoClassToStream(s);
-    return s.Bytes();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    RegisterMeasurementsFuzzClasses();
+    RegisterMeasurementsFuzzClasses(true);
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     auto d = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
     d->DataTypes()->AddClassToCollection<TYClass_MeasurementDataType>()->SetDescriptor(QStringLiteral("KEE"));
@@ -66,10 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     d->DATATYPE_COMPLEX_GetList(all);
     for (const QString& desc : all)
         (void)d->DATATYPE_COMPLEX_FindDataType(desc)->FIELDDEFS_DATTYPE_FindFieldIndex(desc);
-    const QByteArray saved = SavedDescription(*d);
+    const QByteArray saved = SavedClassStream(*d);
     auto again = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
     TQuarvoStream second(saved);
     again->LoadQuarvoClassFromStream(second);  // must not raise
-    if (SavedDescription(*again) != saved) __builtin_trap();
+    if (SavedClassStream(*again) != saved) __builtin_trap();
     return 0;
 }

@@ -1,0 +1,102 @@
+#pragma once
+
+// A database of the system under test (SQLite on a new file, or the test
+// server's database) with its system tables, emptied of what an earlier
+// test left behind. A fixture of a later library adds the classes and the
+// service it tests through the hooks, and names the tables it creates.
+
+#include "data/database/DatabaseTestSupport.h"
+#include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_DatabaseSettings.h"
+#include "data/database/TYDOBASDatabase.h"
+#include "data/tables/Quarvo_TablesClasses.h"
+#include "data/tables/structures/TYClass_SystemStructures.h"
+#include "data/tables/table/TY_Table.h"
+#include "foundation/config/TQuarvoSettingsStore.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariantMap>
+#include <memory>
+
+namespace DatabaseTest {
+
+class PreparedDatabaseTestBase : public DatabaseTestBase {
+protected:
+    void SetUp() override
+    {
+        DatabaseTestBase::SetUp();
+        // What an opening writes to the settings stays in the test's folder.
+        settings = std::make_unique<TQuarvoSettingsStore>(settingsFolder.path());
+        SetQuarvoSettingsStore(settings.get());
+        RegisterQuarvoTablesClasses();
+        RegisterClasses();
+        structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
+        SetQuarvoSystemStructures(structures.get());
+        InstallService();
+        db = TY_Quarvo::CreateRoot<TYClass_Database>();
+        db->SetDatabaseName(QStringLiteral("Geo"));
+        db->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Geo"));
+        db->Settings()->SetConnectionString(ConnectionString());
+        db->YDODatabase()->YDO_OpenConnection(ConnectionString(), QString(), false);
+        DropTables();
+        db->STRUCTURE_PrepareDatabase();
+        db->QuarvoClose();
+        ASSERT_TRUE(db->QuarvoOpen());
+    }
+    void TearDown() override
+    {
+        if (db && db->IsOpen() && Link().TransactionDepth() == 0) DropTables();
+        db.reset();
+        RemoveService();
+        SetQuarvoSystemStructures(nullptr);
+        SetQuarvoSettingsStore(nullptr);
+        settings.reset();
+    }
+
+    // Before the system structures are created.
+    virtual void RegisterClasses() {}
+    // With the system structures in place, before the database is opened.
+    virtual void InstallService() {}
+    virtual void RemoveService() {}
+    virtual QString ConnectionString() = 0;
+    // Every table a test of the fixture may create, and the system tables.
+    virtual void DropTables() = 0;
+
+    TYDOBASDatabase& Link() { return *db->YDODatabase(); }
+    QString Table(const QString& Name) { return Link().YDO_GetSchemaPrefixTabName(Name); }
+    bool Exists(const QString& Name) { return Link().TableInDBExists(Table(Name)); }
+    int Count(const QString& PhysicalTable, const QString& Where = QString(), const QVariantMap& Params = {})
+    {
+        return Link()
+            .YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM ") + PhysicalTable +
+                                       (Where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + Where),
+                                   Params)
+            .toInt();
+    }
+
+    QTemporaryDir settingsFolder;
+    std::unique_ptr<TQuarvoSettingsStore> settings;
+    QuarvoPtr<TYClass_SystemStructures> structures;
+    QuarvoPtr<TYClass_Database> db;
+};
+
+// The fixture on a new SQLite file.
+template <class Fixture>
+class OnNewSQLiteFile : public Fixture {
+protected:
+    QString ConnectionString() override
+    {
+        return QStringLiteral("DriverID=SQLite;Database=") + dir.filePath(QStringLiteral("geo.db"));
+    }
+    QTemporaryDir dir;
+};
+
+// The fixture on the system of the server suite (SQLite in the plain run).
+template <class Fixture>
+class OnSystemUnderTest : public Fixture {
+protected:
+    QString ConnectionString() override { return SystemUnderTest().ConnectionString; }
+};
+
+}  // namespace DatabaseTest
