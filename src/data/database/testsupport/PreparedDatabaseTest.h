@@ -12,6 +12,7 @@
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/table/TY_Table.h"
+#include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TQuarvoSettingsStore.h"
 
 #include <QString>
