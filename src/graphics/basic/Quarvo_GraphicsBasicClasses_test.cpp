@@ -191,7 +191,7 @@ TEST_F(GraphicsBasicClasses, RangeLegendFindsTheFirstItemThatAdmitsTheValue)
 TEST_F(GraphicsBasicClasses, RangeItemNamesItsBoundsAndRefusesEmptyRanges)
 {
     Texts.Set(2402, QStringLiteral("And"));
-    Texts.Set(2281, QStringLiteral("The specification of the range of values is incorrect."));
+    Texts.Set(2281, QStringLiteral("The range of values is incorrect."));
     auto item = TY_Quarvo::CreateRoot<TYClass_RangeLegendItem>();
     item->SetMinValue(5);
     item->SetMaxValue(10);
