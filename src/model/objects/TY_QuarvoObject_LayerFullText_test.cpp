@@ -115,6 +115,26 @@ TEST_F(LayerFullText, ComponentLinesSetLayerIDsCountersAndRanges)
     EXPECT_EQ(memo.at(2), nullptr);
 }
 
+TEST_F(LayerFullText, TheSEPFormAddsItsFieldsBehindPositionsFourAndSeven)
+{
+    TYClass_TableStructure* sep =
+        LayerStructure("SEPL", 2, false,
+                       {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}, {"F3"}, {"F4"}, {"F5"}, {"F6"},
+                        {"F7"}, {"F8"}, {"F9"}, {"F10"}, {"F11"}, {"F12"}, {"F13"}});
+    Field(*sep, "DEPTH")->SetField_Dec(2);
+    Field(*sep, "DEPTH")->SetField_Fmt(QStringLiteral("10.2"));
+    Type("SEPT", {"LOC", "SEPL"});
+    auto object = NewObject("SEPT");
+    TYClass_Table* t = object->TABLES_TableNeeded(QStringLiteral("SEPL"));
+    Row(*t, {{"DEPTH", "1.5"}, {"F3", "a"}, {"F4", "b"}, {"F7", "c"}, {"F8", "q8"}, {"F9", "n9"}, {"F12", "z12"}});
+    Row(*t, {{"DEPTH", "3"}, {"F7", "c,et"}});
+    QStringList lines;
+    QList<TYClass_Record*> records;
+    object->LAYERS_CreateFullTextSEPExport(QStringLiteral("SEPL"), lines, records);
+    // Only the last layer gets "et".
+    EXPECT_EQ(lines, QStringList({"1.50/a/b,z12,'q8'///c,n9$", "3.00/////c,et$"}));
+}
+
 TEST_F(LayerFullText, ReasonsAgainstTheFullEditor)
 {
     EXPECT_EQ(Object->LAYERS_CanUseFullEditor(QStringLiteral("NONE")), 1);

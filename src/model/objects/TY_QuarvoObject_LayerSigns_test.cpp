@@ -225,6 +225,57 @@ TEST_F(LayerSignParts, GeneratedDefaultMacros)
     EXPECT_EQ(Object->LAYERS_GetDefaultMacro(QStringLiteral("LOC"), QString(), 0, TWB_WhatText::DIN), "");
 }
 
+TEST_F(LayerSignParts, SpecialTextsWriteTheCodesOfOneGroup)
+{
+    TYClass_Dictionary& dic = AddDictionary("SP", {{"G", "Kies", "Gn"}, {"S", "Sand", "Sn"}, {"u", "schluffig", "un"}});
+    AllowNumbers(dic);
+    for (const char* c : {"G", "S"})
+        Code(dic, c)->SetCodeGroupOptions(1u << 2);
+    SetDictionary(*Structure, "PETRO", "SP", 0);
+    struct TCase {
+        const char* Text;
+        TWB_WhatText What;
+        const char* Result;
+    };
+    const TCase cases[] = {{"G-S,u", TWB_WhatText::DIN, "Gn-Sn"},   {"G,u,S2", TWB_WhatText::DIN, "Gn,Sn"},
+                           {"G-S2,u", TWB_WhatText::SEP, "G-S2"},   {"G-S", TWB_WhatText::Klartext, "Kies-Sand"},
+                           {"u", TWB_WhatText::DIN, ""},            {"G,S", TWB_WhatText::UserDef, ""}};
+    for (const TCase& c : cases) {
+        TYClass_Record* row = Row(*Table, {{"PETRO", c.Text}});
+        EXPECT_EQ(Object->LAYERS_CalculateRecordSpecialText(*row, *Structure, 0, 2, c.What), c.Result) << c.Text;
+    }
+}
+
+TEST(SignPartList, TheSEP3ParserFillsTheListDirectly)
+{
+    TWBO_GAnteile list;
+    TSEP3GrainPart part;
+    part.Code = QStringLiteral("G");
+    part.Text = QStringLiteral("G");
+    part.Translation = QStringLiteral("Kies");
+    part.NormExtension = QStringLiteral("(3)");
+    part.Number = 3;
+    part.Percentage = 300;  // kept within a byte
+    part.BarWide = 100;
+    part.Intensity = 10;
+    part.Sign1 = 7;
+    ISEP3GrainPartSink& sink = list;
+    sink.AddAnteil(part);
+    ASSERT_EQ(list.Count(), 1);
+    const TWBO_GA& a = list.At(0);
+    EXPECT_EQ(a.SignCode, "G");
+    EXPECT_EQ(a.SignRepl, "G");
+    EXPECT_EQ(a.SignLong, "Kies");
+    EXPECT_EQ(a.SignDExt, "(3)");
+    EXPECT_EQ(a.OriZahl, 3);
+    EXPECT_EQ(a.SignProz, 255);
+    EXPECT_EQ(a.SignNo1, 7);
+    TCodeSignRef sub;
+    a.ToSubSign(sub);
+    EXPECT_EQ(sub.Index, 7);
+    EXPECT_EQ(sub.Percent, 100);
+}
+
 class FeltTexts : public LayersFixture {};
 
 TEST_F(FeltTexts, QuantitiesGiveNumberTranslations)
