@@ -627,6 +627,11 @@ class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQua
                                   quint16 ATrcDrv) const;
     QString LAYERS_GetDefaultMacro(const QString& ATableDesc, const QString& ADataSourceDesc,
                                    quint16 ATranslateLanguage, TWB_WhatText AWhatText) const;
+    // The field's unit symbol in the unit system; "~US" its short name, "~UL"
+    // its long name in the language.
+    QString TRANSLATE_GetFieldUnitText(const TYClass_TableStructure& AStructure, const TYClass_Record* ARecord,
+                                       const TYClass_FieldDef& AFieldDef, quint16 ATranslateLanguage,
+                                       const QString& AUnitSystem, const QString& ASuffix) const;
 
     // -- Full text (TY_QuarvoObject_LayerFullText.cpp) --
     // Each line's record is in ARecords at the same index (borrowed).
@@ -665,6 +670,9 @@ class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQua
     void LAYERS_RemoveVersions(const QStringList& ARemoveLayerVersions);
     QString LAYERS_GetBestMOSN2() const;
     void LAYERS_UGL_GetMinMaxDepth(double& ATop, double& ABottom) const;
+    // AGroundUnitField: "$TABLE.FIELD$", the table holding a ground description.
+    void LAYERS_AddGroundUnitData(TYClass_Table& ADataTable, TYClass_Table& ADepthTable,
+                                  const QString& AGroundUnitField) const;
     void LAYERS_LayerPreview_Change(const TYClass_QuarvoObject& ASourceObject, const QString& ADataTableDescriptor,
                                     const QString& ADrawTableDescriptor, int ARecordIndex, double ALayerHeight);
     void SVQ_GroundDescriptionPrepareTable(const QString& ADataSource, TYClass_Table& ALayerTable) const;

@@ -11,6 +11,7 @@
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/helpers/Quarvo_Text.h"
+#include "foundation/units/TYClass_GUnitSystem.h"
 #include "model/dictionaries/TDictionaryParseHelper.h"
 #include "model/dictionaries/TYClass_DictionaryCode.h"
 #include "model/dictionaries/TYClass_DictionaryCodes.h"
@@ -451,4 +452,22 @@ QString TYClass_QuarvoObject::LAYERS_GetDefaultMacro(const QString& ATableDesc, 
         first = false;
     }
     return macro;
+}
+
+QString TYClass_QuarvoObject::TRANSLATE_GetFieldUnitText(const TYClass_TableStructure& AStructure,
+                                                         const TYClass_Record* ARecord,
+                                                         const TYClass_FieldDef& AFieldDef,
+                                                         quint16 ATranslateLanguage, const QString& AUnitSystem,
+                                                         const QString& ASuffix) const
+{
+    Q_UNUSED(AStructure);
+    Q_UNUSED(ARecord);
+    const QString symbol = AFieldDef.GetUnitSymbol(FieldUnitSystemUnit, AUnitSystem);
+    const TYClass_GUnitSystem* units = QuarvoGUnitSystem();
+    if (!units || symbol.isEmpty()) return symbol;
+    if (SameTextAscii(ASuffix, QLatin1String("~US")))
+        return units->GetUnitSymbolShortname(symbol, BuildLocalizeLanguageString, qint32(ATranslateLanguage));
+    if (SameTextAscii(ASuffix, QLatin1String("~UL")))
+        return units->GetUnitSymbolLongname(symbol, BuildLocalizeLanguageString, qint32(ATranslateLanguage));
+    return symbol;
 }

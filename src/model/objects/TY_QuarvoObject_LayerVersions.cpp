@@ -262,6 +262,34 @@ void TYClass_QuarvoObject::LAYERS_UGL_GetMinMaxDepth(double& ATop, double& ABott
     }
 }
 
+void TYClass_QuarvoObject::LAYERS_AddGroundUnitData(TYClass_Table& ADataTable, TYClass_Table& ADepthTable,
+                                                    const QString& AGroundUnitField) const
+{
+    QString macro = AGroundUnitField.trimmed();
+    if (macro.startsWith(QLatin1Char('$'))) macro.remove(0, 1);
+    if (macro.endsWith(QLatin1Char('$'))) macro.chop(1);
+    const QString tablePart = macro.section(QLatin1Char('.'), 0, 0);
+    const auto* borehole = QuarvoCast<TYClass_UGL_Borehole>(TABLES_FindLayerDataClass(tablePart));
+    const TYClass_UGL_LayerData* data = borehole ? borehole->LayerData() : nullptr;
+    if (!data) return;
+    QStringList met;
+    for (int i = 0; i < ADataTable.GetRecordCount(); ++i) {
+        TYClass_Record* r = ADataTable.GetRecord(i);
+        const double depth = r->GetValueReal(0);
+        const TYClass_UGL_Layer* layer = std::isnan(depth) ? nullptr : data->FindMainLayerByDepth(depth);
+        if (!layer) continue;
+        const QString unit = layer->GroundUnit();
+        r->SetValue(2, unit);
+        // Each ground unit's layers go into the depth table once (names as a string list compares them).
+        bool seen = false;
+        for (const QString& m : std::as_const(met))
+            seen = seen || m.compare(unit, Qt::CaseInsensitive) == 0;
+        if (seen) continue;
+        met << unit;
+        data->FindAllLayerByGroundUnitName(unit, ADepthTable);
+    }
+}
+
 void TYClass_QuarvoObject::LAYERS_LayerPreview_Change(const TYClass_QuarvoObject& ASourceObject,
                                                       const QString& ADataTableDescriptor,
                                                       const QString& ADrawTableDescriptor, int ARecordIndex,

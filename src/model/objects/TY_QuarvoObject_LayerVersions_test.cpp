@@ -1,3 +1,4 @@
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 #include "model/objects/LayersTestSupport.h"
 
 using namespace ObjectsTest;
@@ -183,6 +184,35 @@ TEST_F(LayerPreviewAndSamples, SearchAndReplaceWithWildcardsAndReadOnlyFields)
     EXPECT_EQ(object->TABLES_SearchAndReplace(QStringLiteral("NONE"), QStringLiteral("SOIL"), QStringLiteral("*"),
                                               QStringLiteral("x"), readOnly, true),
               0);
+}
+
+TEST_F(LayerPreviewAndSamples, GroundUnitsOfDataRecordsAndTheirLayersOnce)
+{
+    auto object = NewObject("BOHC");
+    TYClass_Table* holder = object->TABLES_TableNeeded(QStringLiteral("LAYC"));
+    QuarvoPtr<TYClass_UGL_Borehole> borehole = TY_Quarvo::CreateRoot<TYClass_UGL_Borehole>();
+    struct TLayer {
+        double Bottom;
+        const char* Unit;
+    };
+    for (const TLayer& l : {TLayer{2.0, "Q"}, TLayer{5.0, "T"}, TLayer{7.0, "q"}}) {
+        auto* layer = borehole->LayerData()->UGL_Layers()->AddClassToCollection<TYClass_UGL_Layer>();
+        layer->SetBottom(l.Bottom);
+        layer->SetGroundUnit(QString::fromLatin1(l.Unit));
+    }
+    holder->SetTableClassData(std::move(borehole));
+    QuarvoPtr<TYClass_Table> data = TY_Quarvo::CreateRoot<TYClass_Table>();
+    QuarvoPtr<TYClass_Table> depths = TY_Quarvo::CreateRoot<TYClass_Table>();
+    for (TYClass_Table* t : {data.get(), depths.get()})
+        for (const char* f : {"A", "B", "C"})
+            t->FieldDefs()->AddField(QString::fromLatin1(f), QStringLiteral("C"), 20, 0);
+    for (const char* d : {"1.0", "1.5", "3.0", "6.0", "9.0"})
+        data->AppendObjectRecord(false)->SetValue(0, QString::fromLatin1(d));
+    object->LAYERS_AddGroundUnitData(*data, *depths, QStringLiteral("$LAYC.GROUNDUNIT$"));
+    EXPECT_EQ(Column(*data, 2), QStringList({"Q", "Q", "T", "q", ""}));
+    // "q" counts as met with "Q" (names compared without case), so the look-up
+    // of its layers, which compares exactly, never runs for it.
+    EXPECT_EQ(Column(*depths, 2), QStringList({"Q", "T"}));
 }
 
 }  // namespace
