@@ -135,6 +135,28 @@ TEST_F(LayerFullText, TheSEPFormAddsItsFieldsBehindPositionsFourAndSeven)
     EXPECT_EQ(lines, QStringList({"1.50/a/b,z12,'q8'///c,n9$", "3.00/////c,et$"}));
 }
 
+TEST_F(LayerFullText, UnreadableLinesGiveEmptyValuesNeverAnError)
+{
+    const QStringList lines = {"", ">", "  >abc-", "///", "1e400/x", ">-", "  >5-2/a/b/c/d/e/f", "x/y", "-"};
+    Object->LAYERS_UpdateFullText(QStringLiteral("LAY"), lines);
+    EXPECT_EQ(Object->TABLES_FindTable(QStringLiteral("LAY"))->GetRecordCount(), lines.size());
+    QuarvoPtr<TYClass_TableStructure> main = TY_Quarvo::CreateRoot<TYClass_TableStructure>();
+    QuarvoPtr<TYClass_TableStructure> sub = TY_Quarvo::CreateRoot<TYClass_TableStructure>();
+    QStringList written;
+    QList<TYClass_Record*> records;
+    bool components = false;
+    Object->LAYERS_CreateFullTextEditor(QStringLiteral("S3SCHDAT"), written, records, QLatin1Char('.'), components,
+                                        main.get(), sub.get());
+    Object->LAYERS_UpdateFullTextComponents(QStringLiteral("S3SCHDAT"), *main, *sub, lines, {}, nullptr);
+    const TYClass_Table* t = Object->TABLES_FindTable(QStringLiteral("S3SCHDAT"));
+    ASSERT_EQ(t->GetRecordCount(), lines.size());
+    // "abc-" is no range: both depths stay empty; parts beyond the layout are ignored.
+    EXPECT_EQ(Value(t->GetRecord(2), *t, "DEPTHFROM"), "");
+    EXPECT_EQ(Value(t->GetRecord(2), *t, "DEPTHTO"), "");
+    EXPECT_EQ(Value(t->GetRecord(6), *t, "PETRO"), "a");
+    EXPECT_EQ(Value(t->GetRecord(7), *t, "DEPTHTO"), "");
+}
+
 TEST_F(LayerFullText, ReasonsAgainstTheFullEditor)
 {
     EXPECT_EQ(Object->LAYERS_CanUseFullEditor(QStringLiteral("NONE")), 1);
