@@ -216,3 +216,78 @@ TEST_F(LayerPreviewAndSamples, GroundUnitsOfDataRecordsAndTheirLayersOnce)
 }
 
 }  // namespace
+
+namespace {
+
+class LayerVersionRanks : public LayersFixture {
+protected:
+    void SetUp() override
+    {
+        LayersFixture::SetUp();
+        Core("LOC", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}}, "BOH", true);
+        Core("MOSTIT", 18, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INTV", "N", 10}, {"NAME"}, {"INTGRUPPE"},
+                            {"F5"}, {"RANK", "N", 10}});
+        LayerStructure("MOSDAT", 19, true,
+                       {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INTV", "N", 10}, {"DEPTHFROM", "N", 10},
+                        {"DEPTHTO", "N", 10}, {"LAYERID", "N", 10}, {"LAYERCNTR", "N", 10}, {"INTGRUPPE"}});
+        Core("LNK", 12, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INV1", "C", 16}, {"INV2", "C", 16},
+                         {"INV3", "C", 16}, {"INVT", "C", 3}});
+        Type("MOS", {"LOC", "MOSTIT", "MOSDAT", "LNK"});
+        Object = NewObject("MOS");
+    }
+    TYClass_Record* Title(qint32 V, const char* Rank, const char* Group = "")
+    {
+        int index = -1;
+        Object->CATTABS_VersionNeeded(CatT_LayerDescription, V, index);
+        TYClass_Table* titles = Object->CATTABS_FindMasterTable(CatT_LayerDescription);
+        TYClass_Record* t = titles->GetRecord(index);
+        t->SetValue(6, QString::fromLatin1(Rank));
+        t->SetValue(4, QString::fromLatin1(Group));
+        return t;
+    }
+    QuarvoPtr<TYClass_QuarvoObject> Object;
+};
+
+TEST_F(LayerVersionRanks, TheBestVersionHasTheLargestRankTheFirstOnATie)
+{
+    Title(1, "");
+    EXPECT_EQ(Object->LAYERS_GetBestMOSN2(), "SV_V0001");
+    Title(2, "3");
+    Title(3, "7");
+    Title(4, "7");
+    Title(5, "2");
+    EXPECT_EQ(Object->LAYERS_GetBestMOSN2(), "SV_V0003");
+}
+
+TEST_F(LayerVersionRanks, ANewLayerOfAVersionTakesTheTitlesInterpretationGroup)
+{
+    Title(2, "", "INTA");
+    ASSERT_TRUE(Object->LAYERS_RecordNeeded(QStringLiteral("SV_V0002"), 1, -1, false, false));
+    const TYClass_Table* layers = Object->TTABS_FindTempTable(CatT_LayerDescription, 2);
+    ASSERT_TRUE(layers);
+    ASSERT_EQ(layers->GetRecordCount(), 2);
+    EXPECT_EQ(Value(layers->GetRecord(1), *layers, "INTGRUPPE"), "INTA");
+    EXPECT_EQ(Value(layers->GetRecord(1), *layers, "INTV"), "2");
+
+    Object->LAYERS_SetIntGruppe(2, QStringLiteral("INTB"));
+    EXPECT_EQ(Value(layers->GetRecord(0), *layers, "INTGRUPPE"), "INTB");
+    EXPECT_FALSE(Object->LAYERS_TableHasIntKlassen(2));
+}
+
+TEST_F(LayerVersionRanks, ALinkRecordNamesTheLocationTwiceAndTheLinkedPoint)
+{
+    Object->TABLES_InsertLink(12, QStringLiteral("ABC1230042PRB001"), QStringLiteral("PRB"));
+    const TYClass_Table* links = Object->TABLES_FindTableByType(12);
+    ASSERT_TRUE(links);
+    ASSERT_EQ(links->GetRecordCount(), 1);
+    const TYClass_Record* r = links->GetRecord(0);
+    EXPECT_EQ(r->GetValue(2), Object->INVID_GetLocationINVID());
+    EXPECT_EQ(r->GetValue(4), Object->INVID_GetLocationINVID());
+    EXPECT_EQ(r->GetValue(3), "ABC1230042PRB001");
+    EXPECT_EQ(r->GetValue(5), "PRB");
+    // No table of that type: nothing.
+    Object->TABLES_InsertLink(13, QStringLiteral("X"), QStringLiteral("Y"));
+    EXPECT_EQ(Object->TABLES_FindTableByType(13), nullptr);
+}
+
+}  // namespace
