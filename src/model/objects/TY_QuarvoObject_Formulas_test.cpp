@@ -1,4 +1,5 @@
 #include "core/TY_ValidInfo.h"
+#include "data/tables/structures/TYClass_CalcFormulas.h"
 #include "model/objects/LayersTestSupport.h"
 
 using namespace ObjectsTest;
@@ -75,6 +76,30 @@ TEST_F(RecordFormulas, AChangedBottomMovesTheNextTopOnlyInItsVersion)
     first->SetValue(t->FindFieldIndex(QStringLiteral("DEPTHTO")), QStringLiteral("1.4"));
     object->TABLES_CalculateRecordFormulas(*t, first, 0, nullptr);
     EXPECT_EQ(Value(second, *t, "DEPTHFROM"), "1.2");
+}
+
+TEST_F(RecordFormulas, ConfiguredFormulasRunThroughTheMacroParser)
+{
+    TYClass_TableStructure* calc =
+        Core("CALC", 2, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}, {"A", "N", 10}, {"B", "N", 10}});
+    auto* f = calc->GetCalcFormulas()->AddClassToCollection<TYClass_CalcFormula>();
+    f->SetFormula(QStringLiteral("$A$ * 2"));
+    f->SetDestination(QStringLiteral("B"));
+    f->SetActive(true);
+    f->SetOverwrite(true);
+    Type("CALCT", {"LOC", "CALC"});
+    auto object = NewObject("CALCT");
+    TYClass_Table* t = object->TABLES_TableNeeded(QStringLiteral("CALC"));
+    Row(*t, {{"DEPTH", "1"}, {"A", "3"}});
+    Row(*t, {{"DEPTH", "2"}, {"A", "4"}});
+    QuarvoPtr<TYClass_IDList> changed = TY_Quarvo::CreateRoot<TYClass_IDList>();
+    object->TABLES_CalculateRecordFormulas(*t, nullptr, FormulaCalculationOption(trecfcopt_ObjectTable),
+                                           changed.get());
+    EXPECT_EQ(Column(*t, 4), QStringList({"6", "8"}));
+    EXPECT_TRUE(changed->HasID(4));
+    t->GetRecord(0)->SetValue(3, QStringLiteral("5"));
+    object->TABLES_CalculateObjectFormulas(FormulaCalculationOption(trecfcopt_ObjectTable));
+    EXPECT_EQ(Column(*t, 4), QStringList({"10", "8"}));
 }
 
 TEST_F(RecordFormulas, AfterCreateTheGeneralDataExistAndGetTheirGUID)
