@@ -18,6 +18,8 @@
 
 #include "core/TY_ObjectStream.h"
 #include "core/TY_Quarvo.h"
+#include "data/tables/IQuarvoDictionaryRegistration.h"
+#include "data/tables/structures/TYClass_CalcFormulas.h"
 #include "data/tables/table/IQuarvoObject.h"
 #include "model/dictionaries/grounddescriptions/IUGLObjectHost.h"
 #include "data/tables/records/TY_Record.h"
@@ -47,6 +49,7 @@ class TYClass_TableStructure;
 class TObjectTypeDataStructures;
 class QPainter;
 class QRect;
+struct TConsistencyRef;
 
 // ---- Categories of numbered groups of records ---------------------------------------------
 
@@ -566,6 +569,139 @@ class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQua
     // The record's read-only state, calculated once from the pt_RecordReadOnly
     // rules of its structure in the object's own definitions.
     TRecordReadOnlyType RECORD_CalculateReadOnlyCondition(TYClass_Record& ARecord) const;
+
+    // ==== Layers (TY_QuarvoObject_Layers*.cpp): layer tables, sign parts, texts, full text, versions, samples, formulas ====
+    // -- Layer tables and depths (TY_QuarvoObject_Layers.cpp) --
+    QString LAYERS_FindTableDesc(const QString& APreviousTable) const;
+    QString LAYERS_GetDINFormDesc() const;
+    bool LAYERS_IsDINFormularTabDesc(const QString& ADesc) const;
+    QString LAYERS_GetSEPTabDesc() const;
+    QString LAYERS_AutoFindTable() const;
+    void LAYERS_AddTableNames(QStringList& AList, bool AAddUGLDescriptionTypes) const;
+    void LAYERS_AddTableNamesLV(QStringList& AList, bool AAddUGLDescriptionTypes) const;
+    void HNM_AddTableNames(QStringList& AList) const;
+    void HNM_AddTableNamesLV(QStringList& AList) const;
+    void LAYERS_GetLayerBegEnd(const QString& ATableDescriptor, const TYClass_Record* ALayerRecord,
+                               double& ADepthFrom, double& ADepthTo) const;
+    QString LAYERS_GetMainFromTo(const TYClass_Table* ATable, qint32 AActLayerId, const QString& AExtFld,
+                                 double& ADepthFrom, double& ADepthTo) const;
+    QString LAYERS_GetMainFromTo(const QString& ATableDesc, qint32 AActLayerId, const QString& AExtFld,
+                                 double& ADepthFrom, double& ADepthTo) const;
+    // top <= depth < bottom, compared tolerantly, so a boundary gives the
+    // deeper layer; depth 0 also matches a layer from 0 to 0.
+    TYClass_Record* LAYERS_GetRecordByDepth(const QString& ATabDesc, double ADepth) const;
+    // Appends borrowed records; returns the list's count.
+    int LAYERS_GetLayerRecordPointers(const QString& ATabDesc, bool AWithSubs,
+                                      QList<TYClass_Record*>& AResultRecords) const;
+    static int LAYERS_GetLayerComponents(const TYClass_Table& ALayerTab, int ALayerIDFld, qint32 ALayerID,
+                                         int ALayerCntFld, QList<TYClass_Record*>& AComps);
+    bool LAYERS_GetSubMinMax(const QString& ATabDesc, qint32 AActLayerId, double& AMinDepth,
+                             double& AMaxDepth) const;
+    bool LAYERS_CheckLastDepth(const QString& ATabDesc);
+    bool LAYERS_RecordNeeded(const QString& ATabDesc, int ARecordIndex, qint32 ALayerID, bool ADoInsert,
+                             bool AUseDefs);
+    void LAYERS_DeleteRecord(const QString& ATabDesc, int ARecordIndex, qint32 ALayerID);
+    TYClass_TableStructure* LAYERS_IsDepthSelector(const class IQuarvoLayerSelector& ASelector,
+                                                   QString& AUsedTable) const;
+    bool LAYERS_HasDepthSelection(const class IQuarvoLayerPreSelection* APreSelection) const;
+    bool LAYERS_CheckDepthSelection(const class IQuarvoLayerPreSelection* APreSelection,
+                                    double ABottomDepth) const;
+
+    // -- Sign parts and layer texts (TY_QuarvoObject_LayerSigns.cpp) --
+    void LAYERS_CalulateRecordSignParts(const TYClass_Record& ALayerRecord, const TYClass_TableStructure& AStructure,
+                                        quint16 ATrcDrv, quint16 ATextTRC, int AWhatSignUse,
+                                        class TWBO_GAnteile& AGAnteile,
+                                        std::array<TConsistencyRef, 2>& AKonsistenz) const;
+    void LAYERS_CalulateFieldSignParts(const TYClass_Record& ALayerRecord, const TYClass_TableStructure& AStructure,
+                                       int AFieldNr, class TWBO_GAnteile& AGAnteile,
+                                       std::array<TConsistencyRef, 2>& AKonsistenz,
+                                       const QString& ADictionaryDesc, quint16 AnLangDrv, quint16 ATextTRC) const;
+    QString LAYERS_GetSignLevelFieldNames(const QString& ATabDesc, int AWhatSignUse) const;
+    QString LAYERS_CalculateRecordNormText(const TYClass_Record& ALayerRecord,
+                                           const TYClass_TableStructure& AStructure, quint16 ATranslateLanguage,
+                                           int AWhatSignUse, bool AMainComponentsOnly, bool ALongText) const;
+    QString LAYERS_CalculateRecordSpecialText(const TYClass_Record& ALayerRecord,
+                                              const TYClass_TableStructure& AStructure, quint16 ATrcDrv,
+                                              quint32 ASonderCode, TWB_WhatText AWhatText) const;
+    QString LAYERS_CalcFELTTextDS(const TYClass_Record& ALayerRecord, const QString& ATabDesc, int AWhat,
+                                  quint16 ATrcDrv) const;
+    QString LAYERS_GetDefaultMacro(const QString& ATableDesc, const QString& ADataSourceDesc,
+                                   quint16 ATranslateLanguage, TWB_WhatText AWhatText) const;
+    // The field's unit symbol in the unit system; "~US" its short name, "~UL"
+    // its long name in the language.
+    QString TRANSLATE_GetFieldUnitText(const TYClass_TableStructure& AStructure, const TYClass_Record* ARecord,
+                                       const TYClass_FieldDef& AFieldDef, quint16 ATranslateLanguage,
+                                       const QString& AUnitSystem, const QString& ASuffix) const;
+
+    // -- Full text (TY_QuarvoObject_LayerFullText.cpp) --
+    // Each line's record is in ARecords at the same index (borrowed).
+    void LAYERS_CreateFullText(const QString& ATabDesc, QStringList& ATheText, QList<TYClass_Record*>& ARecords,
+                               int AMaxFields, bool AForSEPExport, QChar ADecSep, bool& AHasComponents,
+                               TYClass_TableStructure* AMainTabDef, TYClass_TableStructure* ASubTabDef) const;
+    void LAYERS_CreateFullTextEditor(const QString& ATabDesc, QStringList& ATheText,
+                                     QList<TYClass_Record*>& ARecords, QChar ADecSep, bool& AHasComponents,
+                                     TYClass_TableStructure* AMainTabDef, TYClass_TableStructure* ASubTabDef) const;
+    void LAYERS_CreateFullTextSEPExport(const QString& ATabDesc, QStringList& ATheText,
+                                        QList<TYClass_Record*>& ARecords) const;
+    void LAYERS_UpdateFullText(const QString& ATabDesc, const QStringList& ATheText);
+    // ATextRecords: the records the lines were written from (may be
+    // shorter); AMemoRecords receives the written record of each line.
+    void LAYERS_UpdateFullTextComponents(const QString& ATabDesc, const TYClass_TableStructure& AMainTabDef,
+                                         const TYClass_TableStructure& ASubTabDef, const QStringList& ATheText,
+                                         const QList<TYClass_Record*>& ATextRecords,
+                                         QList<TYClass_Record*>* AMemoRecords);
+    quint8 LAYERS_CanUseFullEditor(const QString& ATabDesc) const;
+
+    // -- Versions, previews, samples, links, replacing (TY_QuarvoObject_LayerVersions.cpp) --
+    enum TAssignLayerVersionResult : quint8 { SourceNotFound = 0, DestinationReplace = 1, DestinationAdd = 2 };
+    QString LAYERS_GetSVDescByVersionName(const QString& ASVVersionName) const;
+    QString LAYERS_GetVersionNameBySVDesc(const QString& ADescriptor) const;
+    int LAYERS_GetSVVersionCount() const;
+    bool LAYERS_SEP3SchichtVersionIsERST(qint32 AVersion) const;
+    bool LAYERS_TableHasIntKlassen(qint32 AnSvzID) const;
+    void LAYERS_SetIntGruppe(qint32 AnSvzID, const QString& AnIntGrp);
+    qint32 LAYERS_CopyVersion(qint32 AActVersion, int& AVersionRecordIndex);
+    TYClass_Record* LAYERS_FindLayerVersionMasterRecord(const QString& ADisplayDataSourceDesc,
+                                                        QString& ALayerVersionDesc) const;
+    TYClass_Record* LAYERS_FindLayerVersionMasterRecord(const QString& ADisplayDataSourceDesc) const;
+    QString LAYERS_AddSourceVersion(const TYClass_QuarvoObject& ASourceQuarvoObject, const QString& AVersionDesc);
+    TAssignLayerVersionResult LAYERS_KEBZ_AssignVersion(const TYClass_QuarvoObject& ASourceQuarvoObject,
+                                                        const QString& AVersionCode, bool ACopyLayers);
+    void LAYERS_RemoveVersions(const QStringList& ARemoveLayerVersions);
+    QString LAYERS_GetBestMOSN2() const;
+    void LAYERS_UGL_GetMinMaxDepth(double& ATop, double& ABottom) const;
+    // AGroundUnitField: "$TABLE.FIELD$", the table holding a ground description.
+    void LAYERS_AddGroundUnitData(TYClass_Table& ADataTable, TYClass_Table& ADepthTable,
+                                  const QString& AGroundUnitField) const;
+    void LAYERS_LayerPreview_Change(const TYClass_QuarvoObject& ASourceObject, const QString& ADataTableDescriptor,
+                                    const QString& ADrawTableDescriptor, int ARecordIndex, double ALayerHeight);
+    void SVQ_GroundDescriptionPrepareTable(const QString& ADataSource, TYClass_Table& ALayerTable) const;
+    // The caller owns the table; null when nothing is selected.
+    QuarvoPtr<TYClass_Table> SAMPLES_CreateSampleList(double AVon, double ABis, const QString& ASampleTypes) const;
+    QuarvoPtr<TYClass_Table> SAMPLES_CreateSampleList(const QString& ADesc, int ARecordIndex, qint32 ALayerID) const;
+    bool SAMPLES_FindSampleByInvID(const QString& ASearchInvID, TYClass_Record*& AnPRBDS,
+                                   TYClass_TableStructure*& ASampleTabDef) const;
+    QString SAMPLES_CreateDefaultTranslation() const;
+    bool SAMPLES_GetSampleCondition(const QString& AINVID, TYClass_Record*& ASampleRecord, int& ASMPCONDField,
+                                    qint32& ASMPCONDValue) const;
+    void TABLES_InsertLink(int ALnkType, const QString& AInv, const QString& AInvT);
+    int TABLES_SearchAndReplace(const QString& ATab, const QString& AFieldName, const QString& AToSearch,
+                                const QString& AToReplace, bool& AWasReadOnly, bool AWithWildCard);
+
+    // -- Record formulas and layer depth checks (TY_QuarvoObject_Formulas.cpp) --
+    void TABLES_CalculateRecordFormulas(TYClass_Table& ATable, TYClass_Record* ARecord,
+                                        TFormulaCalculationOptions AOptions, TYClass_IDList* ACalculatedFields,
+                                        int AFieldIndex = -1);
+    void TABLES_CalculateObjectFormulas(TFormulaCalculationOptions AOptions);
+    void TABLES_CalculateHardCodedRecordFormulas(TYClass_Table& ATable, TYClass_Record& ARecord,
+                                                 TFormulaCalculationOptions AOptions,
+                                                 TYClass_IDList* ACalculatedFields);
+    // Fills only the valid info; never raises.
+    void Edit_ValidateLayerDepths(const TYClass_TableStructure& AStructure, const TYClass_Record& ARecord,
+                                  TTY_ValidInfo& AValidInfo, const TYClass_IDList& AChangedFields) const;
+    // General-data tables and their first records made, the object formulas
+    // for a created object, then the class objects told.
+    void RUNTIME_PrepareAfterCreate();
 
 private:
     TYClass_Table* DATASEQ_RegisterTable() const;
