@@ -9,10 +9,14 @@
 #include "model/objects/IQuarvoObjectTypeDefinitionsCache.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
+#include "data/database/TYDO_RowTypes.h"
 
 class TYClass_Database;
 class TYClass_ObjectTypeDefinitionsCache;
 class TYClass_TableStructure;
+class TYClass_Table;
+class TYClass_Record;
+class TYClass_ProjectParams;
 
 enum TObjectTypeRegisterOption : quint8 {
     otrop_MustExist = 0,
@@ -20,6 +24,20 @@ enum TObjectTypeRegisterOption : quint8 {
     otrop_LoadTabsDictionaries = 2,
 };
 enum TPJO_LockInvMode : quint8 { lim_OnLoad = 0, lim_OnRuntime = 1 };
+// Saving (TY_DBData_Object_Save.cpp): the options of OBJECT_SaveData, a set
+// with bit i for the option of ordinal i.
+// Deleting (TY_DBData_Object_Create.cpp).
+enum TPJ_DeleteObjectOption : quint8 { doopt_CheckRemoveObjectFromGroups = 0, doopt_WithoutMeasurements = 1 };
+constexpr quint32 DeleteObjectOption(TPJ_DeleteObjectOption AOption)
+{
+    return quint32(1) << AOption;
+}
+enum TPJO_SaveLOCOption : quint8 { slo_CalcUpdateFlags = 0, slo_History = 1, slo_ExtractDSBlobs = 2 };
+using TPJO_SaveLOCOptions = quint32;
+constexpr TPJO_SaveLOCOptions SaveLOCOption(TPJO_SaveLOCOption AOption)
+{
+    return TPJO_SaveLOCOptions(1) << AOption;
+}
 
 class TYClass_DBData_Object : public TY_Quarvo, public IQuarvoObjectTypeDefinitionsCache, public IQuarvoObjectLoader {
     QUARVO_CLASS(TYClass_DBData_Object, TY_Quarvo)
@@ -74,6 +92,50 @@ class TYClass_DBData_Object : public TY_Quarvo, public IQuarvoObjectTypeDefiniti
     // The table reader over the pool ("LOC_" or "DEF_"); whether any table had rows.
     bool ReadObjectTables(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject, const QString& APool,
                           const TLTO_TabSet& ASkipTabs, const TLTO_TabSet& ALoadTabs);
+
+    // ---- Saving (TY_DBData_Object_Save.cpp) ----
+    // Writes the changed tables, the register rows, history, data-sequence
+    // and class-data blobs in one unit of work: a failure leaves the
+    // database as it was, raises EQuarvoError with the line 2017 and keeps
+    // the database's LastSaveObjectFailed set. A read-only object or
+    // project raises 2624 before anything is written.
+    void OBJECT_SaveData(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject, TPJO_SaveLOCOptions AOptions);
+    // The object's row of the location register (tecmd_insert or
+    // tecmd_update, keyed by INVID); a failure raises 10132 with the table.
+    void OBJECT_LOCREGCmd(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject, TYDO_ExecuteCommandType AAction);
+    // One record of one object table at once; nothing for a table saved by
+    // replacement or a table the object type does not define.
+    void OBJECT_RecordAction(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject, TYClass_Table& ATable,
+                             TYClass_Record& ARecord, TYDO_ExecuteCommandType AAction, const QString& APool);
+    // The table writer over the pool ("LOC_" or "DEF_"): the changed tables
+    // of the core structures whose type is in the filter (all for an empty
+    // one). Runs inside the caller's unit of work; whether class data of
+    // class 1270 was written (the caller then records the version).
+    bool WriteObjectTables(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject, const QString& APool,
+                           TPJO_SaveLOCOptions AOptions, const TLTO_TabSet& ATypeFilter);
+    // The writes of a save inside the caller's unit (the register row when
+    // marked, then the tables), and what follows its commit.
+    bool SaveObjectInUnit(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject, TPJO_SaveLOCOptions AOptions);
+    void AfterObjectSaved(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject, bool AGroundDescriptionWritten);
+
+    // ---- Creating and deleting (TY_DBData_Object_Create.cpp) ----
+    // A new object of the type in the project, its register row and, with
+    // ADoInitialInsert, its tables, in one unit of work; returns its ID. An
+    // empty project ID draws a unique location ID (project and object).
+    // Raises EQuarvoError with 2013 added (2011 for a project closed to new
+    // objects, 2012 when the project holds 9998 objects).
+    qint32 OBJECT_New(TYClass_Database& ADatabase, const QString& AObjectTypeDesc, QString& AProjectID, bool AWithLink,
+                      const QString& AInv, const QString& AInvT, bool ADoInitialInsert);
+    qint32 OBJECT_New(TYClass_Database& ADatabase, const QString& AObjectTypeDesc, QString& AProjectID);
+    qint32 OBJECT_NewToProject(TYClass_Database& ADatabase, const QString& AObjectTypeDesc, const QString& AProjectID);
+    // Every row of the object, its measurements (not with
+    // doopt_WithoutMeasurements) and documents, in one unit of work. A
+    // write-protected object or project raises 2618; any failure 2029 and
+    // leaves the object whole.
+    void OBJECT_Delete(TYClass_Database& ADatabase, const QString& AProjectID, qint32 AObjectID, quint32 AOptions);
+    // The project's register entry and every row of it, in one unit of
+    // work; a failure raises 2032 and leaves the project whole.
+    void PROJECT_Delete(TYClass_Database& ADatabase, const TYClass_ProjectParams& AProjectParams);
 
 private:
     bool ReadStructureRows(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
