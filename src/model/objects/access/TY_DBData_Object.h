@@ -137,6 +137,39 @@ class TYClass_DBData_Object : public TY_Quarvo, public IQuarvoObjectTypeDefiniti
     // work; a failure raises 2032 and leaves the project whole.
     void PROJECT_Delete(TYClass_Database& ADatabase, const TYClass_ProjectParams& AProjectParams);
 
+    // ---- Defaults, batch updates and reads (TY_DBData_Object_Defaults.cpp) ----
+    // The key of the stored defaults: the project, or in a database with
+    // unique location IDs the user ("000000" without a name).
+    static QString LOCDEF_DefaultsKey(TYClass_Database& ADatabase, const QString& AProjectID);
+    // Takes the object's general data as the type's defaults; with
+    // AWithStore they are stored too.
+    void LOCDEF_SetDefaults(TYClass_Database& ADatabase, const QString& AProjectID, TYClass_QuarvoObject& AObject,
+                            bool AWithStore);
+    // The object's general data as the stored defaults (object 9999 of the
+    // defaults key), replacing the stored ones in one unit of work.
+    void LOCDEF_StoreDefaults(TYClass_Database& ADatabase, const QString& AProjectID, TYClass_QuarvoObject& AObject);
+    // The types whose defaults are another type's last values; false for
+    // any other type (nothing done).
+    bool LOCDEF_TakeDefaultsFromOtherType(TYClass_Database& ADatabase, const QString& AObjectDescriptor,
+                                          const QString& AProjectID);
+    // The first defaults of a project from its parameters; failures are ignored.
+    void LOCDEF_PrepareFirstY1BORLOGDefaults(TYClass_Database& ADatabase, const TYClass_ProjectParams& AProjectParams);
+    void LOCDEF_PrepareFirstZIRVDefaults(TYClass_Database& ADatabase, const TYClass_ProjectParams& AProjectParams,
+                                         const QString& AObjectDescriptor);
+    // Each type's defaults until a cancel; a type that fails is skipped.
+    void LOCDEF_CopyDefaults(TYClass_Database& ASource, TYClass_Database& ADestination, const QString& ASourceProjectID,
+                             const QString& ADestinationProjectID, const QStringList& AObjectTypes);
+    // Lines "FIELD=value" set with override; a line without "=" empties the
+    // field it names. Saved with history.
+    void OBJECT_ReplaceObjectGeneralData(TYClass_Database& ADatabase, const QString& AProjectID, qint32 AObjectID,
+                                         const QStringList& AReplaces);
+    void OBJECT_ReplaceZARVIEGeneralData(TYClass_Database& ADatabase, const TYClass_ProjectParams& AProjectParams);
+    void OBJECT_ConvertSndToBlob(TYClass_Database& ADatabase, const QString& AProjectID, qint32 AObjectID);
+    QString OBJECT_GetGUID(TYClass_Database& ADatabase, const QString& AProjectID, qint32 AObjectID);
+    // With AObjectID -1 the project's distinct layer groups, loading no object.
+    QString OBJECT_ReadSEP3LayerVersions(TYClass_Database& ADatabase, const QString& AProjectID, qint32 AObjectID,
+                                         QStringList& AVersionList, const QString& AIdentFieldName);
+
 private:
     bool ReadStructureRows(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
                            const TYClass_TableStructure& AStructure, const QString& APool, const QString& ACondition,
@@ -145,6 +178,10 @@ private:
                        const TYClass_TableStructure& AStructure, const QString& APool, const QString& ACondition,
                        const QVariantMap& AParams);
     void ReadDataSequenceBlobs(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject);
+    void PrepareFirstObjectDefaults(TYClass_Database& ADatabase, const QString& AObjectTypeDesc,
+                                    const QString& AProjectID);
+    void LOCDEF_PrepareFirstDefaults(TYClass_Database& ADatabase, const TYClass_ProjectParams& AProjectParams,
+                                     const QString& AObjectDescriptor, bool AY1BORLOG);
 
     QuarvoPtr<TYClass_QuarvoObjectsCache> FObjectsCache;
     QuarvoPtr<TYClass_ObjectTypeDefinitionsCache> FDefinitionsCache;

@@ -112,7 +112,28 @@ qint32 CreateInsertRegisterKey(TYClass_Database& ADatabase, QString& AProjectID,
     }
 }
 
+// Customer types whose first object takes defaults from the project: with
+// the extended project manager, or with the customer's project procedure.
+const char* const kCreateZIRVTypes[] = {"IBBORSND", "BROBORHL", "BORSND02"};
+
 }  // namespace
+
+void TYClass_DBData_Object::PrepareFirstObjectDefaults(TYClass_Database& ADatabase, const QString& AObjectTypeDesc,
+                                                      const QString& AProjectID)
+{
+    const TYClass_ProjectParams* params = nullptr;
+    if (TYClass_ProjectList* list = ADatabase.GetProjectList()) params = list->FindProjectParams(AProjectID);
+    if (!params) return;
+    if (AObjectTypeDesc.compare(QLatin1String("Y1BORLOG"), Qt::CaseInsensitive) == 0) {
+        if (ADatabase.GetHasZARVIEProjectManager()) LOCDEF_PrepareFirstY1BORLOGDefaults(ADatabase, *params);
+        return;
+    }
+    TYDOBASDatabase* link = ADatabase.YDODatabase();
+    if (!link || link->ProjectCreateProc().compare(QLatin1String("ZIRV_ZUV"), Qt::CaseInsensitive) != 0) return;
+    for (const char* type : kCreateZIRVTypes)
+        if (AObjectTypeDesc.compare(QLatin1String(type), Qt::CaseInsensitive) == 0)
+            LOCDEF_PrepareFirstZIRVDefaults(ADatabase, *params, AObjectTypeDesc);
+}
 
 void SetQuarvoObjectMeasurementRecords(IQuarvoObjectMeasurementRecords* AService)
 {
@@ -175,6 +196,7 @@ qint32 TYClass_DBData_Object::OBJECT_New(TYClass_Database& ADatabase, const QStr
             if (window) window->SetActionRes(2022);
             id = CreateInsertRegisterKey(ADatabase, project, AObjectTypeDesc);
             if (AProjectID.isEmpty() && !ADatabase.PROJECT_CanAddObjects(project)) throw EQuarvoError::CreateRes(2011);
+            if (id == 1) PrepareFirstObjectDefaults(ADatabase, AObjectTypeDesc, project);
             LOCDEF_GetDefaults(ADatabase, AObjectTypeDesc, project);
             object->RUNTIME_InitialisationNewInProject(project, quint32(id), AObjectTypeDesc, definitions);
             QString longName = GetResString(2318);

@@ -84,6 +84,12 @@ protected:
         type->SetDescriptor(QStringLiteral("BH"));
         for (const char* t : {"BHLOC", "BHLAY", "BHSMP", "BHVER"})
             type->CoreTableNames()->AddString(QString::fromLatin1(t));
+        // A borehole type whose first defaults come from the project.
+        Structure("Y1BLOC", 1, {{"LONGNAME", "C", 40, 0}, {"PROJNAME", "C", 40, 0}, {"AUTHOR", "C", 40, 0},
+                                {"REPORTNO", "C", 20, 0}, {"PROJTITLE", "C", 40, 0}});
+        auto* borehole = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+        borehole->SetDescriptor(QStringLiteral("Y1BORLOG"));
+        borehole->CoreTableNames()->AddString(QStringLiteral("Y1BLOC"));
         ObjectTypes = std::make_unique<SaveObjectTypeServices>(*Defs);
         RegisterQuarvoObjectDatabaseServices();
     }
@@ -95,7 +101,8 @@ protected:
     void DropTables() override
     {
         QStringList names;
-        for (const char* t : {"LOC_BHLOC", "LOC_BHLAY", "LOC_BHSMP", "LOC_BHVER", "HIS_BHLOC"})
+        for (const char* t : {"LOC_BHLOC", "LOC_BHLAY", "LOC_BHSMP", "LOC_BHVER", "HIS_BHLOC", "LOC_Y1BLOC",
+                              "DEF_BHLOC", "DEF_Y1BLOC", "LOC_S3SCHTIT"})
             names << Table(QString::fromLatin1(t));
         for (const TQuarvoSystemTable& t : QuarvoSystemTables())
             if (t.Prepared) names.append(Table(t.TableName));
@@ -173,6 +180,22 @@ protected:
         // Logs started within one second share their name.
         file.remove();
         return text;
+    }
+    // A "DEF_" table of the structure's fields, known to the database's definitions.
+    void DefaultsTable(const char* Descriptor)
+    {
+        auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(db->ObjectTypeDefinitions());
+        TYClass_TableStructure* general = definitions->FindDefinitionsCoreStructure(QString::fromLatin1(Descriptor));
+        auto own = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+        own->AssignClass(general->GetFieldDefs());
+        general->SetDefaultTableFieldDefs(std::move(own));
+        auto fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+        fields->AddField(QStringLiteral("PRJ_ID"), QStringLiteral("C"), 6, 0);
+        for (int i = 0; i < general->GetFieldDefs()->Count(); ++i) {
+            const TYClass_FieldDef* f = general->GetFieldDefs()->Field(i);
+            fields->AddField(f->Field_Name(), f->Field_Type(), f->Field_Len(), f->Field_Dec());
+        }
+        Link().CheckTableInDB(Table(QStringLiteral("DEF_") + QLatin1String(Descriptor)), tddl_Create, fields.get());
     }
     TYClass_Table* Layers(TYClass_QuarvoObject& AObject) { return AObject.TABLES_FindTable(QStringLiteral("BHLAY")); }
 
@@ -453,6 +476,79 @@ TEST_F(ObjectsAccessSystemsSave, DeletingAProjectTakesItsRegisterEntryAndRowsOrN
     EXPECT_EQ(Rows("LOC_BHLAY"), 1);
     EXPECT_EQ(Rows("LOC_BHLOC"), 0);
     EXPECT_EQ(Count(db->SQL_GetTableName(QStringLiteral("LOCREG"))), 0);
+}
+
+TEST_F(ObjectsAccessSystemsSave, DefaultsAreStoredOncePerKey)
+{
+    DefaultsTable("BHLOC");
+    const QString def = Table(QStringLiteral("DEF_BHLOC"));
+    auto object = Load();
+    object->GENDATA_SetLongName(QStringLiteral("Default well"));
+    Access->LOCDEF_SetDefaults(*db, QStringLiteral("ABC123"), *object, true);
+    Access->LOCDEF_SetDefaults(*db, QStringLiteral("ABC123"), *object, true);
+    EXPECT_EQ(Count(def), 1);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = :P AND LOCID = 9999").arg(def)),
+              QStringLiteral("Default well"));
+    // The object is still the location it was.
+    EXPECT_EQ(object->ProjectID(), QStringLiteral("ABC123"));
+    EXPECT_EQ(object->ObjectID(), 42u);
+    auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(db->ObjectTypeDefinitions());
+    EXPECT_EQ(definitions->FindDefinitionsCoreStructure(QStringLiteral("BHLOC"))->GetFieldDefs()->FindFieldDef(
+                  QStringLiteral("LONGNAME"))->Field_Def(),
+              QStringLiteral("Default well"));
+
+    // With unique location IDs the defaults are the user's, not the project's.
+    db->Settings()->SetCompatibilityString(QStringLiteral("UniqueLocationID=1"));
+    const QString user = TYClass_DBData_Object::LOCDEF_DefaultsKey(*db, QStringLiteral("ABC123"));
+    ASSERT_NE(user, QStringLiteral("ABC123"));
+    Exec(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, LONGNAME) VALUES ('OTHER1', 9999, 1, 'Theirs')").arg(def));
+    object->GENDATA_SetLongName(QStringLiteral("Mine"));
+    Access->LOCDEF_SetDefaults(*db, QStringLiteral("ABC123"), *object, true);
+    EXPECT_EQ(Count(def), 3);
+    auto mine = TYClass_QuarvoObject::Database_Create(db.get());
+    ASSERT_TRUE(Access->LOCDEF_LoadDefaults(*db, QStringLiteral("ABC123"), QStringLiteral("BH"), *mine));
+    EXPECT_EQ(mine->GENDATA_GetLongName(), QStringLiteral("Mine"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = 'OTHER1'").arg(def)), QStringLiteral("Theirs"));
+}
+
+TEST_F(ObjectsAccessSystemsSave, FirstDefaultsFromTheProjectParameters)
+{
+    DefaultsTable("Y1BLOC");
+    auto params = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+    params->SetPrjID(QStringLiteral("ABC123"));
+    params->SetPrjName(QStringLiteral("Dam"));
+    params->SetPrjAuthor(QStringLiteral("Me"));
+    // One extended value: the fields after it keep their defaults.
+    params->EnhancedProjectParams()->SetText(QStringLiteral("R-7"));
+    Access->LOCDEF_PrepareFirstY1BORLOGDefaults(*db, *params);
+    const QString def = Table(QStringLiteral("DEF_Y1BLOC"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT PROJNAME FROM %1 WHERE PRJ_ID = :P").arg(def)), QStringLiteral("Dam"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT AUTHOR FROM %1 WHERE PRJ_ID = :P").arg(def)), QStringLiteral("Me"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT REPORTNO FROM %1 WHERE PRJ_ID = :P").arg(def)), QStringLiteral("R-7"));
+    EXPECT_TRUE(Scalar(QStringLiteral("SELECT PROJTITLE FROM %1 WHERE PRJ_ID = :P").arg(def)).isEmpty());
+    // A failure is no error of the caller's: without the table nothing happens.
+    Link().DropTableInDB(def);
+    EXPECT_NO_THROW(Access->LOCDEF_PrepareFirstY1BORLOGDefaults(*db, *params));
+}
+
+TEST_F(ObjectsAccessSystemsSave, BatchReplacementOfGeneralDataAndLayerGroups)
+{
+    Access->OBJECT_ReplaceObjectGeneralData(*db, QStringLiteral("ABC123"), 42,
+                                            {QStringLiteral("LONGNAME=Renamed=twice"), QStringLiteral("ELEV")});
+    const QString loc = Table(QStringLiteral("LOC_BHLOC"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = :P").arg(loc)), QStringLiteral("Renamed=twice"));
+    EXPECT_TRUE(Scalar(QStringLiteral("SELECT ELEV FROM %1 WHERE PRJ_ID = :P").arg(loc)).isEmpty());
+
+    // The project's groups are read from the table; no object is loaded.
+    Link().ExecuteSQL(QStringLiteral("CREATE TABLE %1 (PRJ_ID VARCHAR(6), LOCID INTEGER, INTGRUPPE VARCHAR(10))")
+                          .arg(Table(QStringLiteral("LOC_S3SCHTIT"))));
+    for (const char* group : {"B", "A", "B"})
+        Exec(QStringLiteral("INSERT INTO %1 VALUES (:P, 1, '%2')").arg(Table(QStringLiteral("LOC_S3SCHTIT")), QLatin1String(group)));
+    Link().ExecuteSQL(QStringLiteral("DELETE FROM %1").arg(db->SQL_GetTableName(QStringLiteral("LOCREG"))));
+    QStringList groups;
+    EXPECT_TRUE(Access->OBJECT_ReadSEP3LayerVersions(*db, QStringLiteral("ABC123"), -1, groups, QStringLiteral("LONGNAME"))
+                    .isEmpty());
+    EXPECT_EQ(groups, (QStringList{"A", "B"}));
 }
 
 }  // namespace
