@@ -5,11 +5,21 @@
 // null until then.
 #pragma once
 
+#include "data/tables/structures/TYClass_CalcFormulas.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
 class TYClass_Database;
+class TYClass_QuarvoObject;
+
+// The record formulas of an object; without it a copy is saved as it came.
+class IQuarvoObjectFormulas {
+public:
+    virtual ~IQuarvoObjectFormulas() = default;
+    virtual void CalculateObjectFormulas(TYClass_QuarvoObject& AObject, TFormulaCalculationOptions AOptions) = 0;
+};
 
 class IQuarvoObjectMeasurementRecords {
 public:
@@ -37,3 +47,5 @@ void SetQuarvoObjectMeasurementRecords(IQuarvoObjectMeasurementRecords* AService
 IQuarvoObjectMeasurementRecords* QuarvoObjectMeasurementRecords();
 void SetQuarvoObjectGroups(IQuarvoObjectGroups* AService);
 IQuarvoObjectGroups* QuarvoObjectGroups();
+void SetQuarvoObjectFormulas(IQuarvoObjectFormulas* AService);
+IQuarvoObjectFormulas* QuarvoObjectFormulas();

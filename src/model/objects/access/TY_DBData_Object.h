@@ -10,6 +10,7 @@
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "data/database/TYDO_RowTypes.h"
+#include "data/tables/structures/TYClass_CalcFormulas.h"
 
 class TYClass_Database;
 class TYClass_ObjectTypeDefinitionsCache;
@@ -26,6 +27,24 @@ enum TObjectTypeRegisterOption : quint8 {
 enum TPJO_LockInvMode : quint8 { lim_OnLoad = 0, lim_OnRuntime = 1 };
 // Saving (TY_DBData_Object_Save.cpp): the options of OBJECT_SaveData, a set
 // with bit i for the option of ordinal i.
+// Copying (TY_DBData_Object_Copy.cpp): the options of OBJECT_Add, a set
+// with bit i for the option of ordinal i.
+enum TAddObjectOption : quint8 {
+    ObjectOption_RemoveLink = 0,
+    ObjectOption_UseObjectID = 1,
+    DocumentOption_HandleDocuments = 2,
+    DocumentOption_Synchronize = 3,
+    DocumentOption_Update = 4,
+    DocumentOption_AddNew = 5,
+    MeasurementOption_HandleMeasurements = 6,
+    MeasurementOption_AddMissingDataTypes = 7,
+    MeasurementOption_AddMissingMesParameters = 8,
+    MeasurementOption_SkipEmptyDataTypes = 9,
+};
+constexpr quint32 AddObjectOption(TAddObjectOption AOption)
+{
+    return quint32(1) << AOption;
+}
 // Deleting (TY_DBData_Object_Create.cpp).
 enum TPJ_DeleteObjectOption : quint8 { doopt_CheckRemoveObjectFromGroups = 0, doopt_WithoutMeasurements = 1 };
 constexpr quint32 DeleteObjectOption(TPJ_DeleteObjectOption AOption)
@@ -136,6 +155,33 @@ class TYClass_DBData_Object : public TY_Quarvo, public IQuarvoObjectTypeDefiniti
     // The project's register entry and every row of it, in one unit of
     // work; a failure raises 2032 and leaves the project whole.
     void PROJECT_Delete(TYClass_Database& ADatabase, const TYClass_ProjectParams& AProjectParams);
+
+    // The register row's key inside the open unit of work: the project's
+    // next free LOCID (2012 beyond 9998), or with an empty project a unique
+    // location ID, which sets AProjectID.
+    static qint32 OBJECT_InsertRegisterKey(TYClass_Database& ADatabase, QString& AProjectID, const QString& AObjectType);
+
+    // ---- Copying (TY_DBData_Object_Copy.cpp) ----
+    // The object under a new key in the destination (an empty project: a
+    // unique location ID; an object ID below 1: the next free one), saved
+    // with history in one unit of work; returns its ID. A failure leaves
+    // nothing of it and raises with the line 2035 (the long name).
+    qint32 OBJECT_InsertCopy(TYClass_Database& ADestination, TYClass_QuarvoObject& AObject,
+                             TFormulaCalculationOptions AFormulaOptions, quint32 AAddOptions, qint32 AObjectID,
+                             const QString& AProjectID);
+    // The copy, then (with a source and no cancel) its measurements.
+    qint32 OBJECT_Add(TYClass_Database* ASource, TYClass_Database& ADestination, TYClass_QuarvoObject& AObject,
+                      const QString& ADestinationProjectID, quint32 AOptions, TFormulaCalculationOptions AFormulaOptions,
+                      const QStringList& ASourceObjectTypes);
+    // Every location of the project but geotechnical results, each in its
+    // own unit; false after a cancel.
+    bool PROJECT_CopyObjects(TYClass_Database& ASource, TYClass_Database& ADestination, const QString& ASourceProjectID,
+                             const QString& ADestinationProjectID, quint32 AOptions);
+    void PROJECT_Copy(TYClass_Database& ASource, TYClass_Database& ADestination, const QString& ASourceProjectID,
+                      const QString& ADestinationProjectID, const QStringList& AObjectTypes, bool ARemoveLayerVersions,
+                      quint32 AOptions);
+    void PROJECT_CopyToSendData(TYClass_Database& ASource, TYClass_Database& ADestination,
+                                const TYClass_ProjectParams& ASourceProject, quint32 AOptions);
 
     // ---- Defaults, batch updates and reads (TY_DBData_Object_Defaults.cpp) ----
     // The key of the stored defaults: the project, or in a database with

@@ -71,10 +71,12 @@ qint64 CreateNextValidUniqueNumber(qint64 ANumber)
     return ANumber;
 }
 
-// Inserts the register row's key inside the open unit; another writer
-// that took the same key first makes the unique index refuse the row, and
-// the next free key is read again.
-qint32 CreateInsertRegisterKey(TYClass_Database& ADatabase, QString& AProjectID, const QString& AObjectType)
+}  // namespace
+
+// Another writer that took the same key first makes the unique index refuse
+// the row, and the next free key is read again.
+qint32 TYClass_DBData_Object::OBJECT_InsertRegisterKey(TYClass_Database& ADatabase, QString& AProjectID,
+                                                       const QString& AObjectType)
 {
     TYDOBASDatabase& link = CreateLinkOf(ADatabase);
     const QString table = ADatabase.SQL_GetTableName(QStringLiteral("LOCREG"));
@@ -111,6 +113,8 @@ qint32 CreateInsertRegisterKey(TYClass_Database& ADatabase, QString& AProjectID,
         }
     }
 }
+
+namespace {
 
 // Customer types whose first object takes defaults from the project: with
 // the extended project manager, or with the customer's project procedure.
@@ -194,7 +198,7 @@ qint32 TYClass_DBData_Object::OBJECT_New(TYClass_Database& ADatabase, const QStr
         {
             TYDOUnitOfWork work(link);
             if (window) window->SetActionRes(2022);
-            id = CreateInsertRegisterKey(ADatabase, project, AObjectTypeDesc);
+            id = OBJECT_InsertRegisterKey(ADatabase, project, AObjectTypeDesc);
             if (AProjectID.isEmpty() && !ADatabase.PROJECT_CanAddObjects(project)) throw EQuarvoError::CreateRes(2011);
             if (id == 1) PrepareFirstObjectDefaults(ADatabase, AObjectTypeDesc, project);
             LOCDEF_GetDefaults(ADatabase, AObjectTypeDesc, project);

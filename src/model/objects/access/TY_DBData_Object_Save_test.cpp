@@ -551,4 +551,42 @@ TEST_F(ObjectsAccessSystemsSave, BatchReplacementOfGeneralDataAndLayerGroups)
     EXPECT_EQ(groups, (QStringList{"A", "B"}));
 }
 
+// The record formulas of the test: the options of every call.
+class SaveRecordingFormulas : public IQuarvoObjectFormulas {
+public:
+    SaveRecordingFormulas() { SetQuarvoObjectFormulas(this); }
+    ~SaveRecordingFormulas() override { SetQuarvoObjectFormulas(nullptr); }
+    void CalculateObjectFormulas(TYClass_QuarvoObject&, TFormulaCalculationOptions AOptions) override { Options << AOptions; }
+    QList<TFormulaCalculationOptions> Options;
+};
+
+TEST_F(ObjectsAccessSystemsSave, CopiesWithinOneDatabaseGetNewKeysOrLeaveNothing)
+{
+    SaveRecordingFormulas formulas;
+    EXPECT_TRUE(Access->PROJECT_CopyObjects(*db, *db, QStringLiteral("ABC123"), QStringLiteral("XYZ789"), 0));
+    ASSERT_EQ(formulas.Options.size(), 1);
+    EXPECT_EQ(formulas.Options.at(0), FormulaCalculationOption(trecfcopt_ObjectTable) |
+                                          FormulaCalculationOption(trecfcopt_ObjectNewGUIDs));
+    const QString reg = db->SQL_GetTableName(QStringLiteral("LOCREG"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT LOCID FROM %1 WHERE PRJ_ID = 'XYZ789'").arg(reg)), QStringLiteral("1"));
+    EXPECT_TRUE(Scalar(QStringLiteral("SELECT INVID FROM %1 WHERE PRJ_ID = 'XYZ789'").arg(reg)).startsWith(QStringLiteral("XYZ7890001")));
+    const QString layers = Table(QStringLiteral("LOC_BHLAY"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PRJ_ID = 'XYZ789' AND LOCID = 1").arg(layers)), QStringLiteral("3"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PRJ_ID = :P AND LOCID = 42").arg(layers)), QStringLiteral("3"));
+
+    // A copy under a key that is taken fails whole: 2035 names it, no row of it stays.
+    auto object = Load();
+    const int before = Rows("LOC_BHLAY");
+    try {
+        Access->OBJECT_InsertCopy(*db, *object, 0, 0, 1, QStringLiteral("XYZ789"));
+        ADD_FAILURE() << "copied";
+    } catch (const EQuarvoError& e) {
+        EXPECT_TRUE(e.Errors().contains(GetResStringFmt(2035, {QStringLiteral("Well")})))
+            << e.Errors().join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_EQ(Rows("LOC_BHLAY"), before);
+    EXPECT_EQ(Count(reg), 2);
+    EXPECT_EQ(Link().TransactionDepth(), 0);
+}
+
 }  // namespace
