@@ -379,6 +379,11 @@ bool TYClass_DBData_Object::WriteObjectTables(TYClass_Database& ADatabase, TYCla
         if (!defaults && (type == 8 || type == 9)) {
             QuarvoPtr<TYClass_FieldDefs> fields = SaveRegisterFields(ADatabase, type);
             if (fields) SaveReplaceRows(link, *table, SaveRegisterTarget(ADatabase, *table, *fields, type), key, false);
+        } else if (!defaults && type == 31) {
+            // The filter register holds every version's filters without their version.
+            QuarvoPtr<TYClass_FieldDefs> fields = SaveRegisterFields(ADatabase, 8);
+            QuarvoPtr<TYClass_Table> filters = AObject.WELL_CreateFILREGTable(*table);
+            if (fields) SaveReplaceRows(link, *filters, SaveRegisterTarget(ADatabase, *filters, *fields, 8), key, false);
         }
     }
     if (AOptions & SaveLOCOption(slo_History))
