@@ -10,6 +10,7 @@
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "data/database/TYDO_RowTypes.h"
+#include <vector>
 #include "data/tables/structures/TYClass_CalcFormulas.h"
 
 class TYClass_Database;
@@ -45,6 +46,7 @@ constexpr quint32 AddObjectOption(TAddObjectOption AOption)
 {
     return quint32(1) << AOption;
 }
+enum TMesPointNameListType : quint8 { mponlt_dictionary = 0, mponlt_simple = 1 };
 // Deleting (TY_DBData_Object_Create.cpp).
 enum TPJ_DeleteObjectOption : quint8 { doopt_CheckRemoveObjectFromGroups = 0, doopt_WithoutMeasurements = 1 };
 constexpr quint32 DeleteObjectOption(TPJ_DeleteObjectOption AOption)
@@ -213,6 +215,17 @@ class TYClass_DBData_Object : public TY_Quarvo, public IQuarvoObjectTypeDefiniti
     void OBJECT_ConvertSndToBlob(TYClass_Database& ADatabase, const QString& AProjectID, qint32 AObjectID);
     QString OBJECT_GetGUID(TYClass_Database& ADatabase, const QString& AProjectID, qint32 AObjectID);
     // With AObjectID -1 the project's distinct layer groups, loading no object.
+    // The names of the location (1), its filters (2) or samples (3; with a
+    // sample type number only the samples of that kind).
+    void OBJECT_ReadMesPointNames(TYClass_Database& ADatabase, const QString& AProjectID, qint32 AObjectID,
+                                  int AInvTypeRegType, qint32 ASampleTypeNumber, QStringList& AINVIDs,
+                                  QStringList& AINVIDNames, TMesPointNameListType AListType);
+    // Geotechnical result objects of the type (loaded objects, or copies of
+    // their class objects); every value bound.
+    void MORVEL_ReadObjects(TYClass_Database& ADatabase, const QString& AProjectID, const QString& ADescriptor,
+                            std::vector<QuarvoPtr<TY_Quarvo>>& AObjects, qint32 AMorvelObjectOpt,
+                            const QString& AObjectGUID, bool AQuarvoObjectsInResult);
+    bool MORVEL_HasResultObject(TYClass_Database& ADatabase, const QString& AResultGUID);
     QString OBJECT_ReadSEP3LayerVersions(TYClass_Database& ADatabase, const QString& AProjectID, qint32 AObjectID,
                                          QStringList& AVersionList, const QString& AIdentFieldName);
 

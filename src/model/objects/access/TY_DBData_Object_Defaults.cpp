@@ -19,6 +19,10 @@
 #include "model/objects/TY_QuarvoObjectParams.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/dictionaries/TYClass_Dictionary.h"
+#include "data/database/TObjectLOCRegistry.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -322,4 +326,159 @@ QString TYClass_DBData_Object::OBJECT_ReadSEP3LayerVersions(TYClass_Database& AD
         }
     }
     return result;
+}
+
+// ---- Measuring-point names and geotechnical results -----------------------------------------
+
+namespace {
+
+// A depth in the display decimals of its field, without trailing zeros.
+QString DefaultsDepthText(const QString& AValue, const TYClass_FieldDef* AField)
+{
+    bool ok = false;
+    const double value = AValue.toDouble(&ok);
+    if (!ok) return AValue.trimmed();
+    QString text = QString::number(value, 'f', AField ? std::max(0, AField->GetDatabaseUnitDisplayDecimals()) : 2);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    }
+    return text.trimmed();
+}
+
+// A name that starts with a digit is a number: "7" shows as "007".
+QString DefaultsPointName(const QString& AName)
+{
+    if (!AName.isEmpty() && AName.at(0).isDigit() && AName.size() < 3) return AName.rightJustified(3, QLatin1Char('0'));
+    return AName;
+}
+
+}  // namespace
+
+void TYClass_DBData_Object::OBJECT_ReadMesPointNames(TYClass_Database& ADatabase, const QString& AProjectID,
+                                                     qint32 AObjectID, int AInvTypeRegType, qint32 ASampleTypeNumber,
+                                                     QStringList& AINVIDs, QStringList& AINVIDNames,
+                                                     TMesPointNameListType AListType)
+{
+    AINVIDNames.clear();
+    TObjectLOCRegistry entry;
+    ADatabase.OBJECT_ReadLOCREG(AProjectID, AObjectID, nullptr, QString(), entry);
+    if (AInvTypeRegType == 1) {
+        AINVIDs.append(entry.INVID);
+        AINVIDNames.append(AListType == mponlt_simple ? entry.LONGNAME
+                                                      : entry.INVID + QLatin1Char('\t') + entry.LONGNAME + QLatin1Char('\t') +
+                                                            entry.SHORTNAME);
+        return;
+    }
+    if (AInvTypeRegType != 2 && AInvTypeRegType != 3) return;
+    const int tableType = AInvTypeRegType == 2 ? 8 : 9;
+    // The sample kinds of the type number, by the dictionary of the samples' first primary-sign field.
+    bool filtered = false;
+    QStringList kept;
+    if (AInvTypeRegType == 3 && ASampleTypeNumber != 0) {
+        QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(&ADatabase);
+        TLTO_TabSet samples;
+        samples.set(9);
+        OBJECT_LoadData(ADatabase, *object, AProjectID, AObjectID, samples, TLTO_TabSet());
+        if (const TYClass_Table* table = object->TABLES_FindTableByType(9)) {
+            const int f = table->FieldDefs()->GetFirstPrimarySignField();
+            const auto* dictionary =
+                f >= 0 ? dynamic_cast<const TYClass_Dictionary*>(table->FieldDefs()->Field(f)->DICT_GetDictionary()) : nullptr;
+            if (dictionary) {
+                filtered = true;
+                QStringList codes;
+                dictionary->TYPES_GetCodesByTypeList(0, {QString::number(ASampleTypeNumber)}, true, codes);
+                for (int r = 0; r < table->GetRecordCount(); ++r)
+                    if (codes.contains(table->GetRecord(r)->GetValue(f))) kept << table->GetRecord(r)->GetValue(2);
+            }
+        }
+        if (filtered && kept.isEmpty()) return;
+    }
+    QuarvoPtr<TYClass_Table> rows = TY_Quarvo::CreateRoot<TYClass_Table>();
+    ADatabase.OBJECT_ReadREGTable(tableType == 8 ? QStringLiteral("LOC_FILREG") : QStringLiteral("LOC_PRBREG"), *rows,
+                                  ReadTableContentOption(rtcoo_ExpandStructure), AObjectID, AProjectID);
+    AINVIDs.clear();
+    const TYClass_FieldDef* depthField = nullptr;
+    if (auto* definitions = DefaultsDefinitionsOf(ADatabase)) depthField = definitions->FindINVZInfoField(entry.LOCTYPE, tableType);
+    const QString unit = depthField ? depthField->Field_Unit().trimmed() : QString();
+    const int invid = rows->FindFieldIndex(QStringLiteral("INVID"));
+    const int name = rows->FindFieldIndex(QStringLiteral("INVNAME"));
+    const int begin = rows->FindFieldIndex(QStringLiteral("INVZBEG"));
+    const int end = rows->FindFieldIndex(QStringLiteral("INVZEND"));
+    for (int i = 0; invid >= 0 && i < rows->GetRecordCount(); ++i) {
+        const TYClass_Record* row = rows->GetRecord(i);
+        const QString id = row->GetValue(invid);
+        if (filtered && !kept.contains(id)) continue;
+        const QString pointName = name >= 0 ? DefaultsPointName(row->GetValue(name)) : QString();
+        const QString text = entry.SHORTNAME + QStringLiteral(" : ") + pointName + QStringLiteral(" (") +
+                             DefaultsDepthText(begin >= 0 ? row->GetValue(begin) : QString(), depthField) +
+                             QStringLiteral(" - ") +
+                             DefaultsDepthText(end >= 0 ? row->GetValue(end) : QString(), depthField) +
+                             (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit) + QLatin1Char(')');
+        AINVIDs.append(id);
+        AINVIDNames.append(AListType == mponlt_dictionary ? id + QLatin1Char('\t') + text + QLatin1Char('\t') + pointName
+                                                          : text);
+    }
+}
+
+bool TYClass_DBData_Object::MORVEL_HasResultObject(TYClass_Database& ADatabase, const QString& AResultGUID)
+{
+    TYDOBASDatabase* link = ADatabase.YDODatabase();
+    if (!link) return false;
+    const QString table = link->YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_Y1GROOPT"));
+    if (!link->TableInDBExists(table)) return false;
+    return link->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE OBJECTGUID = :GUID").arg(table),
+                                       {{QStringLiteral("GUID"), AResultGUID}})
+               .toLongLong() > 0;
+}
+
+void TYClass_DBData_Object::MORVEL_ReadObjects(TYClass_Database& ADatabase, const QString& AProjectID,
+                                               const QString& ADescriptor, std::vector<QuarvoPtr<TY_Quarvo>>& AObjects,
+                                               qint32 AMorvelObjectOpt, const QString& AObjectGUID,
+                                               bool AQuarvoObjectsInResult)
+{
+    TYClass_ObjectTypeDefinitions* definitions = DefaultsDefinitionsOf(ADatabase);
+    TYDOBASDatabase* link = ADatabase.YDODatabase();
+    if (!definitions || !link || !definitions->FindObjectType(ADescriptor)) return;
+    const QString reg = ADatabase.SQL_GetTableName(QStringLiteral("LOCREG"));
+    const QString options = link->YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_Y1GROOPT"));
+    QStringList conditions{QStringLiteral("(LOCTYPE = :LOCTYPE)")};
+    QVariantMap params{{QStringLiteral("LOCTYPE"), ADescriptor}};
+    if (AObjectGUID.isEmpty()) {
+        conditions << QStringLiteral("(%1.PRJ_ID = :PRJ_ID)").arg(reg);
+        params.insert(QStringLiteral("PRJ_ID"), AProjectID);
+    } else {
+        conditions << QStringLiteral("(OBJECTGUID = :GUID)");
+        params.insert(QStringLiteral("GUID"), AObjectGUID);
+    }
+    if (AMorvelObjectOpt != 0) {
+        conditions << QStringLiteral("(OBJECTOPT = :OPT)");
+        params.insert(QStringLiteral("OPT"), AMorvelObjectOpt);
+    }
+    QuarvoPtr<TYClass_Table> rows = TY_Quarvo::CreateRoot<TYClass_Table>();
+    link->ReadTableContent(QStringLiteral("SELECT %1.PRJ_ID,%1.LOCID FROM %1 INNER JOIN %2 ON (%1.LOCID = %2.LOCID AND "
+                                          "%1.PRJ_ID = %2.PRJ_ID) WHERE %3 ORDER BY %1.LONGNAME")
+                               .arg(reg, options, conditions.join(QStringLiteral(" AND "))),
+                           params, *rows, ReadTableContentOption(rtcoo_ExpandStructure));
+    TLTO_TabSet general;
+    general.set(1);
+    for (int i = 0; i < rows->GetRecordCount(); ++i) {
+        const QString project = rows->GetRecord(i)->GetValue(0);
+        const qint32 id = rows->GetRecord(i)->GetValueInt(1);
+        QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(&ADatabase);
+        if (AQuarvoObjectsInResult) {
+            // A failed load frees the object before the error goes on.
+            OBJECT_LoadData(ADatabase, *object, project, id);
+            AObjects.push_back(std::move(object));
+            continue;
+        }
+        OBJECT_LoadData(ADatabase, *object, project, id, general, TLTO_TabSet());
+        if (const TYClass_Table* table = object->GENDATA_GetQuarvoClassTable())
+            if (TY_Quarvo* data = table->GetTableClassData()) {
+                QuarvoPtr<TY_Quarvo> copy = data->CreateRootClassCopy();
+                copy->SortID = qint32(AObjects.size()) + 1;
+                AObjects.push_back(std::move(copy));
+            }
+    }
 }

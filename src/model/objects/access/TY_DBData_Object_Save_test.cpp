@@ -102,7 +102,7 @@ protected:
     {
         QStringList names;
         for (const char* t : {"LOC_BHLOC", "LOC_BHLAY", "LOC_BHSMP", "LOC_BHVER", "HIS_BHLOC", "LOC_Y1BLOC",
-                              "DEF_BHLOC", "DEF_Y1BLOC", "LOC_S3SCHTIT"})
+                              "DEF_BHLOC", "DEF_Y1BLOC", "LOC_S3SCHTIT", "LOC_Y1GROOPT"})
             names << Table(QString::fromLatin1(t));
         for (const TQuarvoSystemTable& t : QuarvoSystemTables())
             if (t.Prepared) names.append(Table(t.TableName));
@@ -587,6 +587,37 @@ TEST_F(ObjectsAccessSystemsSave, CopiesWithinOneDatabaseGetNewKeysOrLeaveNothing
     EXPECT_EQ(Rows("LOC_BHLAY"), before);
     EXPECT_EQ(Count(reg), 2);
     EXPECT_EQ(Link().TransactionDepth(), 0);
+}
+
+TEST_F(ObjectsAccessSystemsSave, MeasuringPointNamesAndResultObjects)
+{
+    const QString reg = db->SQL_GetTableName(QStringLiteral("LOCREG"));
+    Exec(QStringLiteral("UPDATE %1 SET SHORTNAME = 'BH1' WHERE PRJ_ID = :P").arg(reg));
+    const QString samples = db->SQL_GetTableName(QStringLiteral("PRBREG"));
+    Exec(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, INVID, INVZBEG, INVZEND, INVNAME) VALUES "
+                        "(:P, 42, 1, 'ABC1230042PRB001', 1.5, 2, '7')").arg(samples));
+    Exec(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, INVID, INVZBEG, INVZEND, INVNAME) VALUES "
+                        "(:P, 42, 2, 'ABC1230042PRB002', 2.25, 3, 'A7')").arg(samples));
+    QStringList invids, names;
+    Access->OBJECT_ReadMesPointNames(*db, QStringLiteral("ABC123"), 42, 3, 0, invids, names, mponlt_simple);
+    EXPECT_EQ(invids, (QStringList{"ABC1230042PRB001", "ABC1230042PRB002"}));
+    EXPECT_EQ(names, (QStringList{"BH1 : 007 (1.5 - 2)", "BH1 : A7 (2.25 - 3)"}));
+    Access->OBJECT_ReadMesPointNames(*db, QStringLiteral("ABC123"), 42, 1, 0, invids, names, mponlt_dictionary);
+    EXPECT_EQ(names, QStringList{QStringLiteral("ABC1230042000\tWell\tBH1")});
+
+    EXPECT_FALSE(Access->MORVEL_HasResultObject(*db, QStringLiteral("{G'1}")));
+    Link().ExecuteSQL(QStringLiteral("CREATE TABLE %1 (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, OBJECTGUID VARCHAR(40), "
+                                     "OBJECTOPT INTEGER)").arg(Table(QStringLiteral("LOC_Y1GROOPT"))));
+    Exec(QStringLiteral("INSERT INTO %1 VALUES (:P, 42, 1, '{G''1}', 2)").arg(Table(QStringLiteral("LOC_Y1GROOPT"))));
+    EXPECT_TRUE(Access->MORVEL_HasResultObject(*db, QStringLiteral("{G'1}")));
+    EXPECT_FALSE(Access->MORVEL_HasResultObject(*db, QStringLiteral("{G'2}")));
+    std::vector<QuarvoPtr<TY_Quarvo>> objects;
+    Access->MORVEL_ReadObjects(*db, QStringLiteral("ABC123"), QStringLiteral("BH"), objects, 2, QString(), true);
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_EQ(QuarvoCast<TYClass_QuarvoObject>(objects.front().get())->ObjectID(), 42u);
+    objects.clear();
+    Access->MORVEL_ReadObjects(*db, QStringLiteral("ABC123"), QStringLiteral("BH"), objects, 3, QString(), true);
+    EXPECT_TRUE(objects.empty());
 }
 
 }  // namespace
