@@ -106,8 +106,23 @@ TYDO_DF_ExecuteCommand* SaveAddCommand(TYDO_DF_ExecuteCommandSet& ASet, const QS
     return command;
 }
 
-void SaveAddRow(TYDO_DF_ExecuteCommand& ACommand, const TYClass_Record& ARecord)
+// A text longer than its column is refused on every system alike: some
+// would cut it, SQLite would keep it whole.
+void SaveCheckLengths(const TYClass_Record& ARecord, const TSaveTarget& ATarget)
 {
+    for (int i = 2; i <= ATarget.Last; ++i) {
+        const TYClass_FieldDef* field = ATarget.Fields->Field(i);
+        if (field->FieldTypeType() != quarft_Text || field->Field_Len() == 0) continue;
+        if (ARecord.GetValue(i).size() > field->Field_Len()) {
+            EQuarvoError error = EQuarvoError::CreateResFmt(8894, {qint32(field->Field_Len())});
+            throw EQuarvoError::CreateEResFmt(error, 10132, {ATarget.TableName + QLatin1Char('.') + field->Field_Name()});
+        }
+    }
+}
+
+void SaveAddRow(TYDO_DF_ExecuteCommand& ACommand, const TYClass_Record& ARecord, const TSaveTarget& ATarget)
+{
+    SaveCheckLengths(ARecord, ATarget);
     TYDO_DF_DataRecord* row = ACommand.AppendRecord(ARecord.RecordID);
     ARecord.AssignToDFRecord(*row);
     row->SetIntValue(1, ARecord.RecordID);
@@ -127,12 +142,12 @@ void SaveAddDifferential(const TYClass_Table& ATable, const TSaveTarget& ATarget
     if (data->RecordIDs_HasUpdatedRecords() && ATarget.Last >= 2) {
         TYDO_DF_ExecuteCommand* update = SaveAddCommand(ASet, SaveUpdateSQL(ATarget, AKey), ATarget, AKey);
         for (int i = 0; i < ATable.GetRecordCount(); ++i)
-            if (data->RecordIDs_RecordWasUpdated(ATable.GetRecord(i))) SaveAddRow(*update, *ATable.GetRecord(i));
+            if (data->RecordIDs_RecordWasUpdated(ATable.GetRecord(i))) SaveAddRow(*update, *ATable.GetRecord(i), ATarget);
     }
     if (data->RecordIDs_HasInsertedRecords()) {
         TYDO_DF_ExecuteCommand* insert = SaveAddCommand(ASet, SaveInsertSQL(ATarget, AKey), ATarget, AKey);
         for (int i = 0; i < ATable.GetRecordCount(); ++i)
-            if (data->RecordIDs_RecordWasInserted(ATable.GetRecord(i))) SaveAddRow(*insert, *ATable.GetRecord(i));
+            if (data->RecordIDs_RecordWasInserted(ATable.GetRecord(i))) SaveAddRow(*insert, *ATable.GetRecord(i), ATarget);
     }
 }
 
@@ -156,7 +171,7 @@ void SaveReplaceRows(TYDOBASDatabase& ALink, const TYClass_Table& ATable, const 
         TYDO_DF_ExecuteCommandSet set;
         TYDO_DF_ExecuteCommand* insert = SaveAddCommand(set, sql, ATarget, AKey);
         for (int i = first; i < std::min(count, first + kSaveReplaceBatch); ++i)
-            SaveAddRow(*insert, *ATable.GetRecord(i));
+            SaveAddRow(*insert, *ATable.GetRecord(i), ATarget);
         ALink.YDO_ExecuteCommandSet(set);
     }
 }
@@ -502,10 +517,10 @@ void TYClass_DBData_Object::OBJECT_RecordAction(TYClass_Database& ADatabase, TYC
     const auto add = [&](const TSaveTarget& ATarget) {
         switch (AAction) {
         case tecmd_insert:
-            SaveAddRow(*SaveAddCommand(set, SaveInsertSQL(ATarget, key), ATarget, key), ARecord);
+            SaveAddRow(*SaveAddCommand(set, SaveInsertSQL(ATarget, key), ATarget, key), ARecord, ATarget);
             break;
         case tecmd_update:
-            if (ATarget.Last >= 2) SaveAddRow(*SaveAddCommand(set, SaveUpdateSQL(ATarget, key), ATarget, key), ARecord);
+            if (ATarget.Last >= 2) SaveAddRow(*SaveAddCommand(set, SaveUpdateSQL(ATarget, key), ATarget, key), ARecord, ATarget);
             break;
         case tecmd_delete:
             SaveAddCommand(set,

@@ -338,10 +338,25 @@ TEST_F(ObjectsAccessSystemsSave, AFailedSaveLeavesEveryTableAsBefore)
     EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = :P").arg(Table(QStringLiteral("LOC_BHLOC")))),
               QStringLiteral("Well"));
     EXPECT_EQ(Rows("LOC_BHLAY"), 3);
+
 }
 
 TEST_F(ObjectsAccessSystemsSave, WriteProtectionAndTheRegisterRow)
 {
+    // A text longer than its column: refused before anything is written.
+    auto longer = Load();
+    Layers(*longer)->DeleteRecord(0);
+    longer->GENDATA_SetLongName(QString(41, QLatin1Char('x')));
+    try {
+        Access->OBJECT_SaveData(*db, *longer, kSaveCalc);
+        ADD_FAILURE() << "saved";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.GDError(), 8894);
+        EXPECT_TRUE(e.Errors().contains(GetResString(2017)));
+    }
+    EXPECT_EQ(Rows("LOC_BHLAY"), 3);
+    EXPECT_TRUE(db->LastSaveObjectFailed);
+    db->LastSaveObjectFailed = false;
     auto object = Load();
     object->GENDATA_SetLongName(QStringLiteral("Renamed"));
     object->Runtime.LocRegOptions = 1;
