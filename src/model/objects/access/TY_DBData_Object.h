@@ -212,6 +212,13 @@ class TYClass_DBData_Object : public TY_Quarvo, public IQuarvoObjectTypeDefiniti
     void OBJECT_ReplaceObjectGeneralData(TYClass_Database& ADatabase, const QString& AProjectID, qint32 AObjectID,
                                          const QStringList& AReplaces);
     void OBJECT_ReplaceZARVIEGeneralData(TYClass_Database& ADatabase, const TYClass_ProjectParams& AProjectParams);
+    // The object's formulas recalculated and saved with history under the
+    // processing token; the formulas' service must be installed.
+    void OBJECT_CalculateFormulas(TYClass_Database& ADatabase, const QString& AProjectID, qint32 AObjectID);
+    // The ground descriptions of the layer table's class object generated
+    // and saved under the processing token; false (nothing saved) without one.
+    bool OBJECT_CalculateDadoRivu(TYClass_Database& ADatabase, const QString& AProjectID, qint32 AObjectID,
+                                  bool AOverwriteUser);
     void OBJECT_ConvertSndToBlob(TYClass_Database& ADatabase, const QString& AProjectID, qint32 AObjectID);
     QString OBJECT_GetGUID(TYClass_Database& ADatabase, const QString& AProjectID, qint32 AObjectID);
     // With AObjectID -1 the project's distinct layer groups, loading no object.

@@ -20,6 +20,9 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
+#include "model/objects/access/IQuarvoObjectsAccessServices.h"
+#include "data/database/EYdoErrors.h"
 #include "data/database/TObjectLOCRegistry.h"
 
 #include <algorithm>
@@ -276,6 +279,56 @@ void TYClass_DBData_Object::OBJECT_ReplaceZARVIEGeneralData(TYClass_Database& AD
         if (IQuarvoActionWindow* window = QuarvoActionWindow()) window->SetActionTxtInc(row->GetValue(nameField));
         OBJECT_ReplaceObjectGeneralData(ADatabase, AProjectParams.PrjID(), row->GetValueInt(idField), lines);
     }
+}
+
+namespace {
+
+// The processing token for the length of a batch save, also when it raises.
+class TDefaultsProcessingToken {
+public:
+    TDefaultsProcessingToken() { SetProcessingToken(true, FToken); }
+    ~TDefaultsProcessingToken() { SetProcessingToken(false, FToken); }
+    TDefaultsProcessingToken(const TDefaultsProcessingToken&) = delete;
+    TDefaultsProcessingToken& operator=(const TDefaultsProcessingToken&) = delete;
+
+private:
+    QString FToken;
+};
+
+}  // namespace
+
+void TYClass_DBData_Object::OBJECT_CalculateFormulas(TYClass_Database& ADatabase, const QString& AProjectID,
+                                                     qint32 AObjectID)
+{
+    IQuarvoObjectFormulas* formulas = QuarvoObjectFormulas();
+    if (!formulas) throw EYdoInternalError(YDO_IE_ServiceNotRegistered, QStringLiteral("CalculateObjectFormulas"));
+    QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(&ADatabase);
+    OBJECT_LoadData(ADatabase, *object, AProjectID, AObjectID);
+    formulas->CalculateObjectFormulas(*object, FormulaCalculationOption(trecfcopt_ObjectTable));
+    const TDefaultsProcessingToken token;
+    OBJECT_SaveData(ADatabase, *object, SaveLOCOption(slo_CalcUpdateFlags) | SaveLOCOption(slo_History));
+}
+
+bool TYClass_DBData_Object::OBJECT_CalculateDadoRivu(TYClass_Database& ADatabase, const QString& AProjectID,
+                                                     qint32 AObjectID, bool AOverwriteUser)
+{
+    QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(&ADatabase);
+    OBJECT_LoadData(ADatabase, *object, AProjectID, AObjectID);
+    TYClass_Table* layers = object->TABLES_FindTableByType(2);
+    TY_Quarvo* data = layers ? layers->GetTableClassData() : nullptr;
+    if (auto* borehole = QuarvoCast<TYClass_UGL_Borehole>(data)) {
+        borehole->GenerateDescriptionComplete(AOverwriteUser);
+    } else if (auto* description = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(data)) {
+        TYClass_UGL_Boreholes* boreholes = description->UGL_Boreholes();
+        for (int i = 0; boreholes && i < boreholes->Count(); ++i)
+            if (auto* one = QuarvoCast<TYClass_UGL_Borehole>(boreholes->AtQuarvo(i))) one->GenerateDescriptionComplete(AOverwriteUser);
+    } else {
+        return false;
+    }
+    const TDefaultsProcessingToken token;
+    layers->TableData()->WasUpdateC = true;
+    OBJECT_SaveData(ADatabase, *object, SaveLOCOption(slo_CalcUpdateFlags) | SaveLOCOption(slo_History));
+    return true;
 }
 
 void TYClass_DBData_Object::OBJECT_ConvertSndToBlob(TYClass_Database& ADatabase, const QString& AProjectID,

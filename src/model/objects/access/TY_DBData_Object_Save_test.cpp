@@ -31,6 +31,7 @@
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 #include <QFile>
+#include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "data/database/TYClass_ProjectParams.h"
 #include "model/objects/access/IQuarvoObjectsAccessServices.h"
 
@@ -571,7 +572,12 @@ class SaveRecordingFormulas : public IQuarvoObjectFormulas {
 public:
     SaveRecordingFormulas() { SetQuarvoObjectFormulas(this); }
     ~SaveRecordingFormulas() override { SetQuarvoObjectFormulas(nullptr); }
-    void CalculateObjectFormulas(TYClass_QuarvoObject&, TFormulaCalculationOptions AOptions) override { Options << AOptions; }
+    void CalculateObjectFormulas(TYClass_QuarvoObject& AObject, TFormulaCalculationOptions AOptions) override
+    {
+        Options << AOptions;
+        if (!Name.isEmpty()) AObject.GENDATA_SetLongName(Name);
+    }
+    QString Name;
     QList<TFormulaCalculationOptions> Options;
 };
 
@@ -633,6 +639,23 @@ TEST_F(ObjectsAccessSystemsSave, MeasuringPointNamesAndResultObjects)
     objects.clear();
     Access->MORVEL_ReadObjects(*db, QStringLiteral("ABC123"), QStringLiteral("BH"), objects, 3, QString(), true);
     EXPECT_TRUE(objects.empty());
+}
+
+TEST_F(ObjectsAccessSystemsSave, FormulasAndDescriptionsAreRecalculatedAndSaved)
+{
+    EXPECT_THROW(Access->OBJECT_CalculateFormulas(*db, QStringLiteral("ABC123"), 42), EYdoInternalError);
+    {
+        SaveRecordingFormulas formulas;
+        formulas.Name = QStringLiteral("Calculated");
+        Access->OBJECT_CalculateFormulas(*db, QStringLiteral("ABC123"), 42);
+        ASSERT_EQ(formulas.Options.size(), 1);
+        EXPECT_EQ(formulas.Options.at(0), FormulaCalculationOption(trecfcopt_ObjectTable));
+    }
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = :P").arg(Table(QStringLiteral("LOC_BHLOC")))),
+              QStringLiteral("Calculated"));
+    EXPECT_FALSE(ProcessingTokenHeld());
+    // Without a ground description in the layer table nothing is saved.
+    EXPECT_FALSE(Access->OBJECT_CalculateDadoRivu(*db, QStringLiteral("ABC123"), 42, true));
 }
 
 }  // namespace
