@@ -367,6 +367,40 @@ class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQua
     // Whether the object keeps well versions (the object type has version tables).
     bool WELL_HasVersions() const;
 
+    // ==== WELL_ well versions and well data (TY_QuarvoObject_Wells.cpp) ====
+    QString WELL_GetStmTabDesc() const;
+    QString WELL_GetFILTabDesc() const;
+    QString WELL_FindWellDesignTableDesc() const;
+    bool WELL_HasDesignTables(bool AIgnoreInvisible) const;
+    bool WELL_HasData(bool& ALocked) const;
+    bool WELL_FindFilterByInvID(const QString& AInvID, TYClass_Record*& ARecord,
+                                TYClass_TableStructure*& AStructure) const;
+    // One line per title record: INTVNAME " [" INTV "]".
+    void WELL_AddVersionNames(QStringList& AList) const;
+    // The version of the name; the first one for an empty or unknown name; -1 without titles.
+    qint32 WELL_GetVersionByName(const QString& AName) const;
+    // The version (INTV) of the title record at that position; -1 for none.
+    qint32 WELL_GetVersionByRecordCnt(int APosition) const;
+    QString WELL_GetVersionNameByDesc(const QString& AName) const;
+    // The version into the working tables (their loaded IDs are the copies').
+    void WELL_LoadVersion(qint32 AVersion);
+    // The edited working table back into the version's rows of its version table.
+    void WELL_UpdateDataFromVersion(qint32 AVersion, int AWorkingType);
+    // Pipes with a measuring-point code carry an INVID and a filter record
+    // with their depth range; other pipes none. True when filters changed.
+    bool WELL_CheckINVIDs(const QString& APipesDescriptor, const QString& AProjectID);
+    bool WELL_CheckFilters(const TYClass_QuarvoObject& AImportObject);
+    // The new version (largest + 1) with the rows of the old one; -1 without it.
+    qint32 WELL_CopyVersion(qint32 AVersion);
+    // The version before the deleted one; 0 (nothing deleted) for the first
+    // or an unknown one; -1 without a title table.
+    qint32 WELL_DeleteVersion(qint32 AVersion);
+    // A copy without INTV for the filter register; the caller owns it.
+    QuarvoPtr<TYClass_Table> WELL_CreateFILREGTable(const TYClass_Table& AVersionFilters) const;
+    bool WELL_CanAssignData(const QString& ASourceObjectType) const;
+    void WELL_AssignData(const TYClass_QuarvoObject& ASource);
+    void WELL_LoadVersionTable(int AVersionType, int AWorkingType, qint32 AVersion);
+
     // ==== Copies between objects (TY_QuarvoObject_Copy.cpp) ====
     void TABLES_AssignGENDATA(const TYClass_QuarvoObject& ASource);
     void TABLES_AssignDataByFieldName(const TYClass_QuarvoObject& ASource, const QString& ASourceDescriptor,

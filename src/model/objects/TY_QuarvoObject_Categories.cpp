@@ -414,6 +414,7 @@ void TYClass_QuarvoObject::TTABS_UpdateSummaryTable(TCategorieTableType ACategor
         }
     }
     (void)detailField;
+    if (ACategory == CatT_Piezometer && !WELL_HasVersions()) WELL_CheckINVIDs(detail->TableDescriptor(), ProjectID());
     if (ACategory == CatT_DataSequence) {
         detail->SortByField(2, 3, false, false);
     } else if (ACategory == CatT_LayerDescription) {

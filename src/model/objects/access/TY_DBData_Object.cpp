@@ -376,6 +376,7 @@ void TYClass_DBData_Object::LOCDEF_GetDefaults(TYClass_Database& ADatabase, cons
         registry->LastLoadedDefaultsIDs.contains(AObjectDescriptor))
         return;
     registry->LastLoadedDefaultsIDs.insert(AObjectDescriptor, AProjectID);
+    if (LOCDEF_TakeDefaultsFromOtherType(ADatabase, AObjectDescriptor, AProjectID)) return;
     QuarvoPtr<TYClass_QuarvoObject> defaults = TYClass_QuarvoObject::Database_Create(&ADatabase);
     if (LOCDEF_LoadDefaults(ADatabase, AProjectID, AObjectDescriptor, *defaults))
         LOCDEF_SetDefaults(ADatabase, *defaults);

@@ -1,0 +1,134 @@
+#include "model/objects/ObjectsTestSupport.h"
+
+namespace {
+
+using namespace ObjectsTest;
+
+// A well type with versions: titles (26), pipes (29) and filters (31), and
+// the working tables they are edited in (3, 6, 8).
+class WellVersions : public ObjectsFixture {
+protected:
+    void SetUp() override
+    {
+        ObjectsFixture::SetUp();
+        Core("WTITLE", 26, {{"LOCID", "N", 10}, {"RECID", "N", 10}, {"INTV", "N", 10}, {"INTVNAME"}, {"INTCNT", "N", 10}});
+        Core("WPIPES", 29, {{"LOCID", "N", 10}, {"RECID", "N", 10}, {"INTV", "N", 10}, {"ELCODE"}, {"ELBEG", "N", 10},
+                            {"ELEND", "N", 10}, {"INVID", "C", 16}});
+        Core("WFILT", 31, {{"LOCID", "N", 10}, {"RECID", "N", 10}, {"INTV", "N", 10}, {"INVID", "C", 16},
+                           {"INVZBEG", "N", 10}, {"INVZEND", "N", 10}});
+        Core("$%ABST", 3, {{"LOCID", "N", 10}, {"RECID", "N", 10}, {"INTVNAME"}, {"INTCNT", "N", 10}});
+        Core("$%ABRT", 6, {{"LOCID", "N", 10}, {"RECID", "N", 10}, {"ELCODE"}, {"ELBEG", "N", 10}, {"ELEND", "N", 10},
+                           {"INVID", "C", 16}});
+        Core("$%ABFI", 8, {{"LOCID", "N", 10}, {"RECID", "N", 10}, {"INVID", "C", 16}, {"INVZBEG", "N", 10},
+                           {"INVZEND", "N", 10}});
+        Type("WELLV", {"WTITLE", "WPIPES", "WFILT", "$%ABST", "$%ABRT", "$%ABFI"});
+        Object = NewObject("WELLV");
+        Title = Object->TABLES_TableNeeded(26);
+        Pipes = Object->TABLES_TableNeeded(29);
+        Filters = Object->TABLES_TableNeeded(31);
+    }
+    // Versions 1 .. n, each with two pipes and one filter.
+    void Versions(int ACount)
+    {
+        for (int v = 1; v <= ACount; ++v) {
+            const QByteArray n = QByteArray::number(v), c = QByteArray::number(v - 1);
+            AddRow(*Title, {nullptr, nullptr, n.constData(), ("Design " + n).constData(), c.constData()});
+            AddRow(*Pipes, {nullptr, nullptr, n.constData(), "ROHR", "0", n.constData(), nullptr});
+            AddRow(*Pipes, {nullptr, nullptr, n.constData(), "FILT", n.constData(), "9",
+                            ("ABC1230042FIL00" + n).constData()});
+            AddRow(*Filters, {nullptr, nullptr, n.constData(), ("ABC1230042FIL00" + n).constData(), n.constData(), "9"});
+        }
+    }
+    static int RowsOf(const TYClass_Table& ATable, int AVersion)
+    {
+        int n = 0;
+        for (int i = 0; i < ATable.GetRecordCount(); ++i)
+            n += ATable.GetRecord(i)->GetValueInt(2) == AVersion;
+        return n;
+    }
+
+    QuarvoPtr<TYClass_QuarvoObject> Object;
+    TYClass_Table* Title = nullptr;
+    TYClass_Table* Pipes = nullptr;
+    TYClass_Table* Filters = nullptr;
+};
+
+TEST_F(WellVersions, CopyingAVersionTakesItsPipesAndFilters)
+{
+    ASSERT_TRUE(Object->WELL_HasVersions());
+    Versions(2);
+    EXPECT_EQ(Object->WELL_CopyVersion(2), 3);
+    EXPECT_EQ(Title->GetRecordCount(), 3);
+    EXPECT_EQ(RowsOf(*Pipes, 3), 2);
+    EXPECT_EQ(RowsOf(*Filters, 3), 1);
+    EXPECT_EQ(RowsOf(*Pipes, 2), 2);
+    EXPECT_EQ(Object->WELL_CopyVersion(7), -1);
+    QStringList names;
+    Object->WELL_AddVersionNames(names);
+    EXPECT_EQ(names, (QStringList{"Design 1 [1]", "Design 2 [2]", "Design 2 [3]"}));
+    EXPECT_EQ(Object->WELL_GetVersionByName(QStringLiteral("Design 1")), 1);
+    EXPECT_EQ(Object->WELL_GetVersionByName(QStringLiteral("No such design")), 1);
+}
+
+TEST_F(WellVersions, DeletingAVersionShowsThePreviousOne)
+{
+    Versions(3);
+    // The first version is never deleted, nor one that does not exist.
+    EXPECT_EQ(Object->WELL_DeleteVersion(1), 0);
+    EXPECT_EQ(Object->WELL_DeleteVersion(9), 0);
+    EXPECT_EQ(Title->GetRecordCount(), 3);
+    EXPECT_EQ(Object->WELL_DeleteVersion(2), 1);
+    EXPECT_EQ(Title->GetRecordCount(), 2);
+    EXPECT_EQ(RowsOf(*Pipes, 2), 0);
+    EXPECT_EQ(RowsOf(*Filters, 2), 0);
+    EXPECT_EQ(RowsOf(*Pipes, 3), 2);
+    // The third design moved to position 1; its version stays 3.
+    EXPECT_EQ(Title->GetRecord(1)->GetValue(QStringLiteral("INTCNT")), QStringLiteral("1"));
+    EXPECT_EQ(Object->WELL_GetVersionByRecordCnt(1), 3);
+    EXPECT_EQ(Object->WELL_GetVersionByRecordCnt(2), -1);
+    EXPECT_EQ(Object->WELL_DeleteVersion(3), 1);
+}
+
+TEST_F(WellVersions, AVersionIsEditedInTheWorkingTables)
+{
+    Versions(2);
+    Object->WELL_LoadVersion(2);
+    TYClass_Table* working = Object->TABLES_FindTableByType(6);
+    ASSERT_NE(working, nullptr);
+    ASSERT_EQ(working->GetRecordCount(), 2);
+    EXPECT_EQ(working->GetRecord(1)->GetValue(QStringLiteral("INVID")), QStringLiteral("ABC1230042FIL002"));
+    EXPECT_FALSE(working->TableData()->RecordIDs_HasDelUpdIns());
+    ASSERT_NE(Object->TABLES_FindTableByType(3), nullptr);
+    EXPECT_EQ(Object->TABLES_FindTableByType(3)->GetRecordCount(), 2);
+
+    working->ChangeRecordFieldData(0, working->FindFieldIndex(QStringLiteral("ELEND")), QStringLiteral("5"));
+    Object->WELL_UpdateDataFromVersion(2, 6);
+    EXPECT_EQ(RowsOf(*Pipes, 2), 2);
+    EXPECT_EQ(RowsOf(*Pipes, 1), 2);
+    QStringList ends;
+    for (int i = 0; i < Pipes->GetRecordCount(); ++i)
+        if (Pipes->GetRecord(i)->GetValueInt(2) == 2) ends << Pipes->GetRecord(i)->GetValue(QStringLiteral("ELEND"));
+    EXPECT_TRUE(ends.contains(QStringLiteral("5")));
+    EXPECT_TRUE(Pipes->TableData()->WasUpdateC);
+    // Without the dictionary of ELCODE no pipe is judged: filters and INVIDs stay.
+    EXPECT_EQ(Filters->GetRecordCount(), 2);
+    EXPECT_EQ(working->GetRecord(1)->GetValue(QStringLiteral("INVID")), QStringLiteral("ABC1230042FIL002"));
+    // The filter register's copy has no version field.
+    QuarvoPtr<TYClass_Table> reg = Object->WELL_CreateFILREGTable(*Filters);
+    EXPECT_EQ(reg->FindFieldIndex(QStringLiteral("INTV")), -1);
+    EXPECT_EQ(reg->GetRecordCount(), 2);
+    EXPECT_EQ(reg->GetRecord(0)->GetValue(QStringLiteral("INVID")), QStringLiteral("ABC1230042FIL001"));
+}
+
+TEST_F(WellVersions, WellDesignsAreSharedWithinOneGroupOfTypes)
+{
+    EXPECT_TRUE(Object->WELL_CanAssignData(QStringLiteral("wellv")));
+    EXPECT_FALSE(Object->WELL_CanAssignData(QStringLiteral("KELDSEP3")));
+    Type("KELDSEP3", {"$%ABRT"});
+    Type("SSGROHST", {"$%ABRT"});
+    auto sep3 = NewObject("KELDSEP3");
+    EXPECT_TRUE(sep3->WELL_CanAssignData(QStringLiteral("ssgrohst")));
+    EXPECT_FALSE(sep3->WELL_CanAssignData(QStringLiteral("WELLV")));
+}
+
+}  // namespace
