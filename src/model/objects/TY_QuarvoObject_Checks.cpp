@@ -57,7 +57,7 @@ bool TYClass_QuarvoObject::RUNTIME_SpecialWarningAfterEditAfterSave()
         const double endDepth =
             TryStrToFloatPoint(GENDATA_GetFieldContent(QStringLiteral("ZCOORDE")).trimmed(), ok);
         if (deepest > 0 && ok && endDepth > deepest) {
-            ShowCheckWarning(GetResString(1846));
+            ShowMessageDlgRes(1846, 1635, mtWarning);
             return true;
         }
     }

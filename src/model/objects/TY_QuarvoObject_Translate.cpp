@@ -571,6 +571,19 @@ bool TYClass_QuarvoObject::TRANSLATE_ResolveFieldMacro(TTranslateRun& ARun, cons
                 record = table ? table->FindRecord(recordNumber) : nullptr;
             else if (recordNumber == -2 && !isCurrent)
                 record = table ? table->FindRecord(0) : nullptr;
+            // A table and its sub-table: the first table's record names the
+            // group whose temporary table holds the record.
+            if (parts.size() == 3) {
+                TYClass_Table* detail =
+                    record ? CATTABS_GetDetailTabByRegisterRecord(named->GetDescription()->Tab_Type(), record)
+                           : nullptr;
+                if (!detail || !detail->GetTableStructure()) return TRANSLATE_Unresolved(ARun);
+                QString subDesc;
+                TABLES_FindMacroTable(parts[1], ARun.INVID, separator, recordNumber, subDesc);
+                table = detail;
+                structure = detail->GetTableStructure();
+                record = recordNumber >= 0 ? detail->FindRecord(recordNumber) : detail->FindRecord(0);
+            }
         }
     } else if (ARun.GeneralData || !structure) {
         TYClass_TableStructure* general = nullptr;

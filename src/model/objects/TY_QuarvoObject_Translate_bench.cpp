@@ -55,7 +55,7 @@ struct TBenchMacro {
     const char* Trailing;
 };
 constexpr TBenchMacro BenchMacros[] = {
-    {"DEPTH", "", "1.2", " m"}, {"SOIL", ", ", "", ""},     {"COLOUR", " (", "", ")"},
+    {"DEPTH", "", "1.2", " m"},  {"SOIL", ", ", "", ""},  {"COLOUR", " (", "", ")"},
     {"WATER", ", ", "1.1", "%"}, {"NOTE", " - ", "", ""}, {"STRAT", " [", "", "]"},
 };
 
@@ -90,9 +90,10 @@ void BM_TranslateLayerTexts(benchmark::State& state)
     }
     QString macro;
     for (const TBenchMacro& m : BenchMacros)
-        macro += QStringLiteral("$[%1]%2%3[%4]$").arg(QLatin1String(m.Leading), QLatin1String(m.Field),
-                                                      *m.Format ? QLatin1Char('@') + QLatin1String(m.Format) : QString(),
-                                                      QLatin1String(m.Trailing));
+        macro += QStringLiteral("$[%1]%2%3[%4]$")
+                     .arg(QLatin1String(m.Leading), QLatin1String(m.Field),
+                          *m.Format ? QLatin1Char('@') + QLatin1String(m.Format) : QString(),
+                          QLatin1String(m.Trailing));
     const TYClass_TableStructure* structure = layers->GetTableStructure();
     int indexes[std::size(BenchMacros)];
     for (size_t k = 0; k < std::size(BenchMacros); ++k)
@@ -103,7 +104,8 @@ void BM_TranslateLayerTexts(benchmark::State& state)
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         for (int i = 0; i < LayerRecords; ++i)
-            check += object->TRANSLATE_RecordData(macro, 0, 0, structure, layers->GetRecord(i), QString()).size();
+            check +=
+                object->TRANSLATE_RecordData(macro, 0, 0, structure, layers->GetRecord(i), QString()).size();
         const auto t1 = std::chrono::steady_clock::now();
         for (int i = 0; i < LayerRecords; ++i) {
             const TYClass_Record* row = layers->GetRecord(i);

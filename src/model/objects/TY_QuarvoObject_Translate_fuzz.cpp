@@ -66,7 +66,8 @@ TTranslateFuzzWorld& TranslateFuzzWorld()
             r->SetValue(2, QString::number(i + 1));
             r->SetValue(3, i == 1 ? QString() : QStringLiteral("{a|b}\\x"));
         }
-        for (int id = 0; id <= 80; ++id) w.Vars.Insert(id, QString::number(id * 1.5));
+        for (int id = 0; id <= 80; ++id)
+            w.Vars.Insert(id, QString::number(id * 1.5));
         return w;
     }();
     return world;
@@ -86,9 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                          w.Layers->GetRecord(int(size % 3)), QString());
     (void)w.Object->TRANSLATE_GeneralData(text, 0, plain, QString());
     TQuarvoTranslateCOREProducer producer(w.Layers->GetTableStructure(), transpt_MesUnit, QString(), 0);
-    producer.OnHTMLTag = [](const TQuarvoTranslateCOREProducer&, const QString& Tag, const TQuarvoTagParams&) {
-        return Tag;
-    };
+    producer.OnHTMLTag = [](const TQuarvoTranslateCOREProducer&, const QString& Tag,
+                            const TQuarvoTagParams&) { return Tag; };
     (void)producer.Content(text);
     return 0;
 }

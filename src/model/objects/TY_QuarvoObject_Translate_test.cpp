@@ -1,10 +1,12 @@
 #include "model/objects/ObjectsTestSupport.h"
 
 #include "core/TQuarvoInstaller.h"
+#include "core/TY_QuarvoTree.h"
 #include "data/database/EYdoErrors.h"
 #include "model/objects/IQuarvoObjectTextServices.h"
 #include "model/objects/TQuarvoTranslateCOREProducer.h"
 #include "model/objecttypes/TLTO_CalculatedLocTypeVars.h"
+#include "model/objecttypes/TYClass_MacroParser.h"
 #include "model/objecttypes/TYClass_ObjectTypeVars.h"
 
 namespace {
@@ -200,6 +202,102 @@ TEST(TranslateProducer, TagsAreHandedToTheHandler)
     EXPECT_EQ(TQuarvoTranslateCOREProducer::TagParam({{QStringLiteral("ExtType"), QStringLiteral("v")}},
                                                      QStringLiteral("exttype")),
               QStringLiteral("v"));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace ObjectsTest;
+
+class FakeFieldProperties : public IQuarvoMeasurementFieldProperties {
+public:
+    QString GetFieldProperty(const QString& ADataType, const QString& AFieldName,
+                             const QString& APropertyName) const override
+    {
+        return ADataType + QLatin1Char('/') + AFieldName + QLatin1Char('/') + APropertyName;
+    }
+};
+
+class ObjectTranslateTables : public ObjectsFixture {
+protected:
+    void SetUp() override
+    {
+        ObjectsFixture::SetUp();
+        BuildBorehole();
+        Object = NewObject("BOH");
+    }
+    QuarvoPtr<TYClass_QuarvoObject> Object;
+};
+
+TEST_F(ObjectTranslateTables, ATableAndItsSubTableByTheGroupOfTheRecord)
+{
+    TYClass_Table* reg = Object->TABLES_TableNeeded(QStringLiteral("SUBREG"));
+    AddRow(*reg, {"ABC123", "42", "1"});
+    AddRow(*reg, {"ABC123", "42", "2"});
+    TYClass_Table* data = Object->TABLES_TableNeeded(QStringLiteral("SUBDAT"));
+    AddRow(*data, {"ABC123", "42", "1", "10"});
+    AddRow(*data, {"ABC123", "42", "2", "20"});
+    AddRow(*data, {"ABC123", "42", "2", "21"});
+    Object->TTABS_CreateTempTableSet(CatT_Pumpingtest);
+    EXPECT_EQ(Object->TRANSLATE_GeneralData(QStringLiteral("$SUBREG(2).SUBDAT(2).TIME$"), 0, 0, QString()),
+              QStringLiteral("21"));
+    EXPECT_EQ(Object->TRANSLATE_GeneralData(QStringLiteral("$SUBREG(1).SUBDAT.TIME$"), 0, 0, QString()),
+              QStringLiteral("10"));
+    EXPECT_EQ(Object->TRANSLATE_GeneralData(QStringLiteral("$SUBREG(5).SUBDAT.TIME$"), 0, 0, QString()),
+              QStringLiteral("$SUBREG(5).SUBDAT.TIME$"));
+}
+
+TEST_F(ObjectTranslateTables, ParamExtAsksTheMeasurementModel)
+{
+    TQuarvoTranslateCOREProducer producer(QStringLiteral("WATER:PH"), transpt_ParamExt);
+    const TQuarvoTagParams params{{QStringLiteral("ExtType"), QStringLiteral("Method")}};
+    EXPECT_THROW(Object->TRANSLATE_OnMacroText(producer, QStringLiteral("ParamExt"), params),
+                 EYdoInternalError);
+    FakeFieldProperties properties;
+    TQuarvoInstaller<const IQuarvoMeasurementFieldProperties*, const IQuarvoMeasurementFieldProperties*>
+        installed{QuarvoMeasurementFieldProperties, SetQuarvoMeasurementFieldProperties, &properties};
+    EXPECT_EQ(Object->TRANSLATE_OnMacroText(producer, QStringLiteral("ParamExt"), params),
+              QStringLiteral("WATER/PH/Method"));
+    // A tag of the other kind gives nothing.
+    EXPECT_TRUE(Object->TRANSLATE_OnMacroText(producer, QStringLiteral("MesUnit"), params).isEmpty());
+}
+
+TEST_F(ObjectTranslateTables, FormulasAndGroundDescriptionsTranslateThroughTheObject)
+{
+    Object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("Well 7"), false, true);
+    TYClass_Table* layers = Object->TABLES_TableNeeded(QStringLiteral("LAY"));
+    TYClass_Record* layer = AddRow(*layers, {"ABC123", "42", "2.5", "sand"});
+    const IQuarvoObjectMacroTranslation* translation = QuarvoObjectMacroTranslation();
+    ASSERT_NE(translation, nullptr);
+    EXPECT_EQ(translation->TranslateObjectMacroText(Object.get(), *layer,
+                                                    QStringLiteral("$SOIL$ of $LOCREGHD.LONGNAME$")),
+              QStringLiteral("sand of Well 7"));
+    EXPECT_EQ(translation->TranslateObjectMacroText(nullptr, *layer, QStringLiteral("$SOIL$")),
+              QStringLiteral("$SOIL$"));
+    IUGLObjectHost& host = *Object;
+    EXPECT_EQ(host.TranslateRecordData(QStringLiteral("[$SOIL$]"), *layer, *layers->GetTableStructure(), 0,
+                                       QString()),
+              QStringLiteral("[sand]"));
+}
+
+TEST_F(ObjectTranslateTables, ParametersOfALayerTableWithItsVariables)
+{
+    auto* vars = Object->ObjectType()->ObjectTypeVars();
+    for (const auto& [name, kind] : {std::pair{"NORM", 1}, std::pair{"WELLVAR", 12}}) {
+        auto* var = vars->AddClassToCollection<TYClass_ObjectTypeVar>();
+        var->SetName(QString::fromLatin1(name));
+        var->SetVarType(kind);
+    }
+    QuarvoPtr<TYClass_QuarvoTree> tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    Object->TRANSLATE_BuildParameters(tree.get(), nullptr, QStringLiteral("LAY"), true);
+    QStringList texts;
+    for (int i = 0; i < tree->GetItems()->NodeCount(); ++i)
+        texts << tree->GetItems()->Node(i)->Text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("NORM   [%NORM]")))
+        << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("WELLVAR   [%WELLVAR]")));
+    EXPECT_GE(texts.size(), 2);
 }
 
 }  // namespace
