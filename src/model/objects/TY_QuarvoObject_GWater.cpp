@@ -521,8 +521,10 @@ void TYClass_QuarvoObject::GWATER_CalculateLayerCodes(const QString& ATable, TSV
                 continue;
             TDictionaryParseHelper cutter(value, f->Field_Dic(),
                                           structure->GetDescription()->IsSEP1Compatible(), 0, *registration);
-            for (cutter.NextCut(); cutter.CutCode != dck_End; cutter.NextCut()) {
-                if (!cutter.IsCodePiece() || !cutter.FinalDictionary) continue;
+            for (;;) {
+                cutter.NextCut();
+                if (cutter.CutCode <= dck_OpenText || !cutter.FinalDictionary) break;
+                if (!cutter.IsCodePiece()) continue;
                 double depth = 0;
                 int type = 0;
                 qint64 color = -1;

@@ -186,4 +186,42 @@ TEST_F(ObjectGWater, BuiltInObjectTypesAndTableNames)
     EXPECT_EQ(y3->GWATER_FindAutoCalculation(), 0);
 }
 
+TEST_F(ObjectGWater, GroundwaterCodesInsideLayerDescriptions)
+{
+    Core("LAY", 2, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}, {"SOIL"}});
+    Type("LAYTYPE", {"LOC", "LAY"});
+    auto object = NewObject("LAYTYPE");
+    object->TABLES_FindDataStructure(QStringLiteral("LAY"))
+        ->GetFieldDefs()
+        ->FindFieldDef(QStringLiteral("SOIL"))
+        ->SetField_Dic(QStringLiteral("GW"));
+    QuarvoPtr<TYClass_DictionaryRegistration> registration =
+        TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>();
+    QuarvoPtr<TYClass_Dictionary> dictionary = TY_Quarvo::CreateRoot<TYClass_Dictionary>();
+    dictionary->Description()->SetDescriptor(QStringLiteral("GW"));
+    dictionary->Description()->SetDelimiters(QStringLiteral(",;()-"));
+    auto* code = dictionary->Codes()->AddClassToCollection<TYClass_DictionaryCode>();
+    code->SetCode(QStringLiteral("gw"));
+    code->SetDefaultLong(QStringLiteral("Grundwasser"));
+    code->SetSymbolLogGroup(2);
+    code->DefaultCodeDef()->Graphic()->SetGraphicType(3);
+    dictionary->REFRESH_CodesRuntimes();
+    registration->AddLoadedDictionary(std::move(dictionary));
+    TQuarvoInstaller<TYClass_DictionaryRegistration*, TYClass_DictionaryRegistration*> global{
+        QuarvoGlobalDictionaryRegistration, SetQuarvoGlobalDictionaryRegistration, registration.get()};
+    TQuarvoInstaller<const IQuarvoDictionaryRegistration*, const IQuarvoDictionaryRegistration*> installed{
+        QuarvoDictionaryRegistration, SetQuarvoDictionaryRegistration, registration.get()};
+
+    TYClass_Table* layers = object->TABLES_TableNeeded(QStringLiteral("LAY"));
+    AddRow(*layers, {"ABC123", "42", "1.0", "x"});
+    AddRow(*layers, {"ABC123", "42", "4.0", "gw(2,25)"});
+    TSVO_GWaterPics pictures;
+    int drawType = -1;
+    EXPECT_TRUE(object->GWATER_CalculatePictures(QStringLiteral("LAY"), pictures, drawType));
+    EXPECT_EQ(GWaterPictureLines(pictures), QStringList{QStringLiteral("2.25 3 Grundwasser")});
+    EXPECT_EQ(pictures.At(0)->SNumb, 1);
+    TSVO_GWaterPics none;
+    EXPECT_FALSE(object->GWATER_CalculatePictures(QStringLiteral("NOLAYERS"), none, drawType));
+}
+
 }  // namespace
