@@ -397,7 +397,7 @@ bool TYClass_QuarvoObject::TRANSLATE_ResolveMacro(TTranslateRun& ARun, const TTr
                 // until then such a variable gives nothing.
                 text.clear();
             } else {
-                return false;
+                return TRANSLATE_Unresolved(ARun);
             }
             if (!text.isEmpty()) AValue = AMacro.Leading + text + AMacro.Trailing;
             ARun.AfterDepthField = false;

@@ -60,6 +60,9 @@ protected:
         var->SetName(QStringLiteral("INV"));
         var->SetVarType(1);
         var->SetObjectTypeVarValue(QStringLiteral("54"));
+        auto* other = vars->AddClassToCollection<TYClass_ObjectTypeVar>();
+        other->SetName(QStringLiteral("OTHER"));
+        other->SetVarType(5);
         Object = NewObject("BOH");
         Object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("Well 7"), false, true);
         Layers = Object->TABLES_TableNeeded(QStringLiteral("LAY"));
@@ -94,6 +97,9 @@ TEST_F(ObjectTranslate, MacrosOfALayerText)
         {"a $%X$ b", 0, "a $%X$ b"},
         {"a $%X$ b", TransOpt(to_IgnoreUnknownFields), "a  b"},
         {"a $NOFIELD$ b", TransOpt(to_IgnoreUnknownFields), "a  b"},
+        // A variable of a kind without a text is no macro either.
+        {"a $%OTHER$ b", 0, "a $%OTHER$ b"},
+        {"a $%OTHER$ b", TransOpt(to_IgnoreUnknownFields), "a  b"},
         {"$LOCREGHD.LONGNAME$", 0, "Well 7"},
         {"{$A$|$B$|-}", 0, "beta"},
         {"$SOIL@Copy(2,5)$", 0, "and"},
