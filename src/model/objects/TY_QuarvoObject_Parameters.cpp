@@ -14,6 +14,7 @@
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_Macros.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
+#include "model/objecttypes/TYClass_DataSequenceTypes.h"
 #include "model/objecttypes/TYClass_MacroParser.h"
 
 #include <cmath>
@@ -51,7 +52,6 @@ void TYClass_QuarvoObject::DATASEQ_BuildParameters(TYClass_QuarvoTree* ATree, TY
                                                    const QString& AUnitSystem,
                                                    TLTO_BuildFieldListOptions AOptions) const
 {
-    Q_UNUSED(AUnitSystem);
     const TYClass_TableStructure* values = TABLES_FindDataStructure(11);
     if (!ATree || !values) return;
     TYClass_QuarvoTreeNode* node = AddStructureNode(*ATree, AParent, *values);
@@ -68,7 +68,9 @@ void TYClass_QuarvoObject::DATASEQ_BuildParameters(TYClass_QuarvoTree* ATree, TY
                                 depth->Field_Unit(), ParameterItemImage, depth);
     first->AddToTree(ATree, node);
 
-    // The data sequences' units come with their types; a sequence of no type has none.
+    // A sequence's unit is its type's value unit in the unit system; a
+    // sequence of no type has none.
+    const TYClass_DataSequenceTypesHolder* holder = DATASEQ_TypesHolder();
     QStringList names;
     DATASEQ_AddNames(names, false, sndlt_all, false, true);
     QuarvoPtr<TYClass_TreeNodeDatas> items = CreateRoot<TYClass_TreeNodeDatas>();
@@ -77,7 +79,7 @@ void TYClass_QuarvoObject::DATASEQ_BuildParameters(TYClass_QuarvoTree* ATree, TY
         DATASEQ_IsRegistered(name, &descriptor);
         items->AddFieldItem(
             name, HasTreeOption(AOptions, lbtvo_SndForXY) ? QStringLiteral(">DS:") + name : descriptor,
-            QString(), ParameterItemImage, nullptr);
+            holder ? holder->GetUnitSymbol(name, AUnitSystem) : QString(), ParameterItemImage, nullptr);
     }
     items->SortUp(true);
     items->AddToTree(ATree, node);
