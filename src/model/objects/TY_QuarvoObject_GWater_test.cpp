@@ -224,4 +224,31 @@ TEST_F(ObjectGWater, GroundwaterCodesInsideLayerDescriptions)
     EXPECT_FALSE(object->GWATER_CalculatePictures(QStringLiteral("NOLAYERS"), none, drawType));
 }
 
+TEST_F(ObjectGWater, ReadersByObjectType)
+{
+    Core("FELTLOC", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"GW"}, {"GWDATUM"}, {"OBGW"}, {"OBGWDATUM"}},
+         "BOH", true);
+    Core("Z1WATLEV", 43, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DRILLDATE"}, {"WLSTART", "N", 10}});
+    Type("FELTGEOA", {"FELTLOC"});
+    Type("Z1BORLOG", {"FELTLOC", "Z1WATLEV"});
+    auto felt = NewObject("FELTGEOA");
+    felt->GENDATA_SetFieldContent(QStringLiteral("GW"), QStringLiteral("4.5"), false, true);
+    felt->GENDATA_SetFieldContent(QStringLiteral("GWDATUM"), QStringLiteral("01.02.2020"), false, true);
+    felt->GENDATA_SetFieldContent(QStringLiteral("OBGW"), QStringLiteral("1.5"), false, true);
+    TSVO_GWaterPics pictures;
+    int drawType = -1;
+    EXPECT_TRUE(felt->GWATER_CalculatePictures(QStringLiteral("ANY"), pictures, drawType));
+    EXPECT_EQ(GWaterPictureLines(pictures),
+              (QStringList{QStringLiteral("1.5 4 "), QStringLiteral("4.5 1 /01.02.2020")}));
+
+    auto z1 = NewObject("Z1BORLOG");
+    TYClass_Table* levels = z1->TABLES_TableNeeded(QStringLiteral("Z1WATLEV"));
+    AddRow(*levels, {"ABC123", "42", "03.04.2021", "2.0"});
+    AddRow(*levels, {"ABC123", "42", "04.04.2021", nullptr});
+    TSVO_GWaterPics z1Pictures;
+    EXPECT_TRUE(z1->GWATER_CalculatePictures(QStringLiteral("ANY"), z1Pictures, drawType));
+    EXPECT_EQ(GWaterPictureLines(z1Pictures), QStringList{QStringLiteral("2 1 /03.04.2021")});
+    EXPECT_EQ(z1Pictures.At(0)->SNumb, 0);
+}
+
 }  // namespace
