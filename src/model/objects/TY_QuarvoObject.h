@@ -23,7 +23,11 @@
 #include "data/tables/table/IQuarvoObject.h"
 #include "model/dictionaries/grounddescriptions/IUGLObjectHost.h"
 #include "data/tables/records/TY_Record.h"
+#include "data/tables/IQuarvoDictionaryRegistration.h"  // display texts: TSVO_TransOpts
 #include "model/objects/IQuarvoObjectTypeDefinitionsCache.h"
+#include "model/objects/TObjectTypeGWaterCalculations.h"  // display texts
+#include "data/tables/TYClass_FieldDefs.h"  // display texts: TLTO_BuildFieldListOptions
+#include "model/queries/layer/TSVO_QSchichten.h"  // display texts: TQuarvoObjectLayerQueryInfo
 
 #include <QHash>
 #include <QString>
@@ -47,6 +51,14 @@ class TYClass_Table;
 class TYClass_Tables;
 class TYClass_TableStructure;
 class TObjectTypeDataStructures;
+// display texts
+class TLTO_CalculatedLocTypeVars;
+class TQuarvoTranslateCOREProducer;
+class TSVO_GWaterPics;
+class TSVO_LayerPics;
+class TSVO_LayerTexts;
+class TYClass_QuarvoTree;
+class TYClass_QuarvoTreeNode;
 class QPainter;
 class QRect;
 struct TConsistencyRef;
@@ -736,6 +748,116 @@ class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQua
     // General-data tables and their first records made, the object formulas
     // for a created object, then the class objects told.
     void RUNTIME_PrepareAfterCreate();
+    // ---- Display texts: macro translation, groundwater pictures, checks after saving,
+    // ---- the layer syntax check and parameter trees (TY_QuarvoObject_Translate.cpp,
+    // ---- _GWater.cpp, _Checks.cpp, _LayerSyntax.cpp, _Parameters.cpp) ----
+    struct TTranslateRun;
+    struct TTranslateMacro;
+    // Language 0: the object's own. No bad macro raises: an unresolved one
+    // stays (goes with to_IgnoreUnknownFields), "%CALC" without "]" becomes
+    // "%CERR". A null record translates against the general data.
+    QString TRANSLATE_RecordData(const QString& AMacro, qint32 ALanguage, TSVO_TransOpts AOptions,
+                                 const QString& AINVID, const TLTO_CalculatedLocTypeVars* AVars,
+                                 const TYClass_TableStructure* AStructure, const TYClass_Record* ARecord,
+                                 const QString& AUnitSystem);
+    QString TRANSLATE_RecordData(const QString& AMacro, qint32 ALanguage, TSVO_TransOpts AOptions,
+                                 const TLTO_CalculatedLocTypeVars* AVars, const TYClass_TableStructure* AStructure,
+                                 const TYClass_Record* ARecord, const QString& AUnitSystem);
+    QString TRANSLATE_RecordData(const QString& AMacro, qint32 ALanguage, TSVO_TransOpts AOptions,
+                                 const TYClass_TableStructure* AStructure, const TYClass_Record* ARecord,
+                                 const QString& AUnitSystem);
+    QString TRANSLATE_GeneralData(const QString& AMacro, qint32 ALanguage, TSVO_TransOpts AOptions,
+                                  const QString& AINVID, const TLTO_CalculatedLocTypeVars* AVars,
+                                  const QString& AUnitSystem);
+    QString TRANSLATE_GeneralData(const QString& AMacro, qint32 ALanguage, TSVO_TransOpts AOptions,
+                                  const TLTO_CalculatedLocTypeVars* AVars, const QString& AUnitSystem);
+    QString TRANSLATE_GeneralData(const QString& AMacro, qint32 ALanguage, TSVO_TransOpts AOptions,
+                                  const QString& AINVID, const QString& AUnitSystem);
+    QString TRANSLATE_GeneralData(const QString& AMacro, qint32 ALanguage, TSVO_TransOpts AOptions,
+                                  const QString& AUnitSystem);
+    // The generated description into the field (layer ID -1: a main layer); the record becomes "update".
+    void TRANSLATE_GenerateDescription(const TYClass_TableStructure& AStructure, TYClass_Record& ARecord,
+                                       int ADescriptionField, qint32 ALayerID);
+    // The tags "MesUnit" and "ParamExt" of the translation page producer.
+    QString TRANSLATE_OnMacroText(const TQuarvoTranslateCOREProducer& AProducer, const QString& ATag,
+                                  const QList<QPair<QString, QString>>& AParams) const;
+    void TRANSLATE_BuildParameters(TYClass_QuarvoTree* ATree, TYClass_QuarvoTreeNode* ANode,
+                                   const QString& ATableDesc, bool AWithVariables);
+    // IUGLObjectHost: TRANSLATE_RecordData.
+    QString TranslateRecordData(const QString& Macro, const TYClass_Record& Record,
+                                const TYClass_TableStructure& Structure, qint32 Language,
+                                const QString& UnitSystem) override;
+
+    // Groundwater pictures of a data source (a general-data field in "$",
+    // else a table); true when the list holds pictures, except where a
+    // calculation answers for itself. The draw type is the configured
+    // calculation's, else 0.
+    bool GWATER_CalculatePictures(const QString& ADataSource, TSVO_GWaterPics& APictures, int& ADrawType);
+    // The shallowest picture of type 1, else of type 4; false (depth 0) when none.
+    bool GWATER_GetHighestValue(const QString& AGWTableDesc, double& ADepth);
+    void GWATER_AddTableNames(QStringList& AList) const;
+    // The row of the object type in the built-in table, -1 when none.
+    int GWATER_FindAutoCalculation() const;
+
+    // The post-save checks of customer data models: at most one warning
+    // (caption 1635); true when one was shown. False without a database.
+    bool RUNTIME_SpecialWarningAfterEditAfterSave();
+    bool RUNTIME_LocEditMELTO() const;
+    bool RUNTIME_LocEditMELTO_SEP3() const;
+    // The macro over the general data with the variables 11 (today, a day
+    // serial) and 12 (now, a fraction of a day).
+    void RUNTIME_CalcSimpleMacros(const QString& AMacro, QString& AResult);
+
+    // The index of the last record with an error, -1 when none; without a
+    // log the check ends at the first error. Each log line holds nine TAB
+    // columns; a layer-query syntax message goes into the log as it is.
+    int LAYERS_CheckSyntax(const TYClass_Table& ALayerTable, QStringList* AErrorLog);
+    TQuarvoObjectLayerQueryInfo SVQ_GetLayerQueryInfo(const QString& ALayerTableDesc);
+    // One text per layer picture; true when the list holds a text afterwards.
+    bool SVQ_CalcGLQTexte(const QString& ATXFormel, const TSVO_LayerPics* ALayerPics, TSVO_LayerTexts& AResTxte);
+
+    // Parameter trees of diagrams (items with the image 110) and a data
+    // sequence computed from a formula such as "$Ratio[,3]$ = $>DS:F$ / $>DS:C$".
+    void DATASEQ_BuildParameters(TYClass_QuarvoTree* ATree, TYClass_QuarvoTreeNode* AParent,
+                                 const QString& AUnitSystem, TLTO_BuildFieldListOptions AOptions) const;
+    // The investigation type of the sample table; empty without one.
+    QString DATASEQ_BuildSampleParameters(TYClass_QuarvoTree* ATree, TYClass_QuarvoTreeNode* AParent) const;
+    void DATASEQ_BuildLayerParameters(TYClass_QuarvoTree* ATree, TYClass_QuarvoTreeNode* AParent) const;
+    void TABLES_AddFieldNames(const QString& ATableDesc, TYClass_QuarvoTree* ATree, const QString& APrefix,
+                              TLTO_BuildFieldListOptions AOptions, TYClass_QuarvoTreeNode* AParent) const;
+    void TABLES_AddFieldNames(int ATableType, TYClass_QuarvoTree* ATree, const QString& APrefix,
+                              TLTO_BuildFieldListOptions AOptions, TYClass_QuarvoTreeNode* AParent) const;
+    // A row whose calculation fails keeps an empty value; a formula without
+    // "=", without a target or without an expression changes nothing.
+    void DATASEQ_CalculateFormula(const QString& AFormula);
+
+private:
+    bool GWATER_CalculateKind(TGWaterCalculation AKind, const QString& ATable, TSVO_GWaterPics& APictures);
+    bool GWATER_KindGWType(const TYClass_Table& ATable, TSVO_GWaterPics& APictures) const;
+    bool GWATER_KindDrillingDays(const TYClass_Table& ATable, TSVO_GWaterPics& APictures) const;
+    bool GWATER_KindGW(const TYClass_Table& ATable, TSVO_GWaterPics& APictures) const;
+    bool GWATER_KindOENORM(const TYClass_Table& ATable, TSVO_GWaterPics& APictures) const;
+    void GWATER_ReadCodedLevels(TSVO_GWaterPics& APictures) const;
+    void GWATER_ReadAquiferTable(TSVO_GWaterPics& APictures) const;
+    void GWATER_CalculateLayerCodes(const QString& ATable, TSVO_GWaterPics& APictures) const;
+    static bool TRANSLATE_Option(const TTranslateRun& ARun, TSVO_TransOpt AOption);
+    QString TRANSLATE_Text(TTranslateRun& ARun, const QString& AText);
+    QString TRANSLATE_RTFText(TTranslateRun& ARun, const QString& ARTF);
+    QString TRANSLATE_Finish(const TTranslateRun& ARun, const QString& AText) const;
+    bool TRANSLATE_ResolveMacro(TTranslateRun& ARun, const TTranslateMacro& AMacro, QString& AValue);
+    bool TRANSLATE_ResolveFieldMacro(TTranslateRun& ARun, const TTranslateMacro& AMacro, QString& AValue);
+    static bool TRANSLATE_Unresolved(const TTranslateRun& ARun);
+    static bool TRANSLATE_ConditionHolds(const QString& ACondition, const TYClass_Record& ARecord,
+                                         const TYClass_TableStructure& AStructure);
+    QString TRANSLATE_CalcVariable(const TTranslateRun& ARun, int AID, const QString& AParam);
+    QString TRANSLATE_FieldValue(const TTranslateRun& ARun, const TTranslateMacro& AMacro,
+                                 const TYClass_TableStructure& AStructure, const TYClass_FieldDef& AField,
+                                 int AFieldIndex, const TYClass_Record* ARecord);
+    QString TRANSLATE_ProducerContent(const TTranslateRun& ARun, const TYClass_TableStructure* AStructure,
+                                      const QString& AFieldName, const QString& AText);
+
+public:
+    // ---- end of the display texts ----
 
 private:
     TYClass_Table* DATASEQ_RegisterTable() const;
