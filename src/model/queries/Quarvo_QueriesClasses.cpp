@@ -42,6 +42,7 @@ void RegisterQuarvoQueriesClasses()
     EnsureQuarvoTableClass<TYClass_YQQueryDefs>();
     EnsureQuarvoTableClass<TYClass_YQSingleQueries>();
     EnsureQuarvoTableClass<TYClass_YQQueries>();
+    EnsureQuarvoTableClass<TYClass_YQFrameQueries>();
     EnsureQuarvoTableClass<TYClass_YQQuery>();
     EnsureQuarvoTableClass<TYClass_TableRelation>();
     EnsureQuarvoTableClass<TYClass_TableRelations>();

@@ -50,6 +50,7 @@ TEST_F(QueriesClasses, EveryClassIsBoundToItsTableID)
         {1078, &TYClass_YQQueryDefs::QClass},
         {414, &TYClass_YQSingleQueries::QClass},
         {415, &TYClass_YQQueries::QClass},
+        {520, &TYClass_YQFrameQueries::QClass},
         {416, &TYClass_YQQuery::QClass},
         {1245, &TYClass_TableRelation::QClass},
         {1246, &TYClass_TableRelations::QClass},

@@ -5,6 +5,8 @@
 
 QUARVO_CLASS_IMPL(TYClass_YQSingleQueries)
 QUARVO_ITEMS_IMPL(TYClass_YQSingleQueries)
+QUARVO_CLASS_IMPL(TYClass_YQFrameQueries)
+QUARVO_ITEMS_IMPL(TYClass_YQFrameQueries)
 QUARVO_CLASS_IMPL(TYClass_YQQueries)
 QUARVO_ITEMS_IMPL(TYClass_YQQueries)
 QUARVO_CLASS_IMPL(TYClass_TableRelation)
@@ -75,6 +77,56 @@ void TYClass_YQSingleQueries::RemoveEmbeddedLayoutQueries(qint32 Layer)
         else
             ++i;
     }
+}
+
+void TYClass_YQSingleQueries::ListViewUI_AddClasses(TY_Quarvo* ListViewClasses)
+{
+    if (!ListViewClasses) return;
+    for (int i = 0; i < Count(); ++i)
+        if (!QueryAt(i)->IsInEmbeddedLayout()) ListViewClasses->AddToCollector(QueryAt(i));
+}
+
+void TYClass_YQSingleQueries::GetFrameQueryDataSources(QList<TYQFrameDataSource>& List) const
+{
+    for (int i = 0; i < Count(); ++i)
+        List.append({GetResString(5883) + QStringLiteral(" [-> ") + QueryAt(i)->QueryName() + QLatin1Char(']'), 90,
+                     QueryAt(i)});
+}
+
+TYClass_YQSingleQuery* TYClass_YQSingleQueries::FindByGraphicDataSourceName(const QString& Name) const
+{
+    const qsizetype at = Name.indexOf(QLatin1StringView("-> "));
+    if (at < 0) return nullptr;
+    QString wanted = Name.mid(at + 3);
+    // The text of a data-source entry closes with "]".
+    if (wanted.endsWith(QLatin1Char(']'))) wanted.chop(1);
+    return FindQuery(wanted);
+}
+
+// ---- Frame queries -----------------------------------------------------------------------------
+
+void TYClass_YQFrameQueries::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+void TYClass_YQFrameQueries::InitHelp()
+{
+    inherited::InitHelp();
+    SetHelpClassID(7830);
+}
+
+QString TYClass_YQFrameQueries::GetUserClassName() const
+{
+    return GetResString(2991);
+}
+
+void TYClass_YQFrameQueries::TreeViewUI_CreateChildNodes()
+{
+    TYClass_YQSingleQueries* list = Queries();
+    for (int i = 0; i < list->Count(); ++i)
+        if (!list->QueryAt(i)->IsInEmbeddedLayout()) TreeViewUI_AddChildClass(list->QueryAt(i));
 }
 
 // ---- Query definitions -------------------------------------------------------------------------

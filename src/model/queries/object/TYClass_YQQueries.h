@@ -9,6 +9,13 @@
 // How the single queries' results are ordered after a run.
 enum TYQ_SingleQueriesSort : quint8 { yqsqs_NoSort = 0, yqsqs_AscSort = 1, yqsqs_DescSort = 2 };
 
+// One single query offered as the data source of a graphic element.
+struct TYQFrameDataSource {
+    QString Text;
+    qint32 ImageIndex = 90;
+    TYClass_YQSingleQuery* Query = nullptr;
+};
+
 #define TYClass_YQSingleQueries_ITEMS(X) X(COLLECTION, TYClass_YQSingleQuery, "")
 
 class TYClass_YQSingleQueries : public TY_Quarvo {
@@ -30,6 +37,29 @@ class TYClass_YQSingleQueries : public TY_Quarvo {
     // Ignoring case; null when none.
     TYClass_YQSingleQuery* FindQuery(const QString& Name) const;
     void RemoveEmbeddedLayoutQueries(qint32 Layer);
+    // The single queries that belong to no embedded layout.
+    void ListViewUI_AddClasses(TY_Quarvo* ListViewClasses) override;
+
+    // ---- Frame queries ----
+    // "Object frame query [-> name]" per single query.
+    void GetFrameQueryDataSources(QList<TYQFrameDataSource>& List) const;
+    // The single query named after "-> " (ignoring case), or null.
+    TYClass_YQSingleQuery* FindByGraphicDataSourceName(const QString& Name) const;
+};
+
+#define TYClass_YQFrameQueries_ITEMS(X) X(CHILD, 1, TYClass_YQSingleQueries, Queries, "Queries")
+
+// The data queries of a graphic object frame.
+class TYClass_YQFrameQueries : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_YQFrameQueries, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_YQFrameQueries)
+    void InitProperties() override;
+    void InitHelp() override;
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 260; }
+    quint16 GetClassChangeMsg() const override { return 305; }
+    // The single queries that belong to no embedded layout.
+    void TreeViewUI_CreateChildNodes() override;
 };
 
 #define TYClass_YQQueries_ITEMS(X)                                                                           \

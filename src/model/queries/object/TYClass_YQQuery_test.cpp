@@ -267,4 +267,34 @@ TEST_F(ObjectQueryResult, DerivedValuesOfGroupsAndSQLQueries)
     EXPECT_FALSE(q->CanDuplicateLoc());
 }
 
+TEST_F(ObjectQueryResult, SingleQueryCollectionsAndFrameDataSources)
+{
+    auto frame = TY_Quarvo::CreateRoot<TYClass_YQFrameQueries>();
+    TYClass_YQSingleQueries* list = frame->Queries();
+    list->AddQuery()->SetQueryName(QStringLiteral("Wells"));
+    list->AddQuery()->SetQueryName(QStringLiteral("Layers"));
+    list->QueryAt(1)->EmbeddedLayoutLayer = 3;
+    list->AddQuery()->SetQueryName(QStringLiteral("Samples"));
+    list->QueryAt(2)->EmbeddedLayoutLayer = 4;
+    QList<TYQFrameDataSource> sources;
+    list->GetFrameQueryDataSources(sources);
+    ASSERT_EQ(sources.size(), 3);
+    EXPECT_EQ(sources[0].Text, GetResString(5883) + QStringLiteral(" [-> Wells]"));
+    EXPECT_EQ(sources[0].ImageIndex, 90);
+    EXPECT_EQ(list->FindByGraphicDataSourceName(sources[1].Text), list->QueryAt(1));
+    EXPECT_EQ(list->FindByGraphicDataSourceName(QStringLiteral("-> wells")), list->QueryAt(0));
+    EXPECT_EQ(list->FindByGraphicDataSourceName(QStringLiteral("Wells")), nullptr);
+    EXPECT_EQ(list->FindQuery(QStringLiteral("SAMPLES")), list->QueryAt(2));
+    list->RemoveEmbeddedLayoutQueries(3);
+    ASSERT_EQ(list->Count(), 2);
+    EXPECT_EQ(list->QueryAt(1)->QueryName(), QStringLiteral("Samples"));
+    EXPECT_EQ(frame->GetUserClassName(), GetResString(2991));
+    // Inside a system-execute query the single queries are sub-queries, in
+    // any other object query templates.
+    auto q = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    EXPECT_EQ(q->SingleQueries()->GetUserClassName(), GetResString(3489));
+    q->SetQueryType(yqyqt_SysExecute);
+    EXPECT_EQ(q->SingleQueries()->GetUserClassName(), GetResString(2398));
+}
+
 }  // namespace
