@@ -47,8 +47,7 @@ inline constexpr quint16 YQFavouredQueryLayoutsClassID = 632;
 inline constexpr quint16 YQRUZALayerConfigClassID = 770;
 
 // What the conversion of old measurement selections asks of the measurement
-// model. Without one installed no data type is known, and the converted
-// selectors have no condition.
+// model; a selector whose data type is not known gets no condition.
 class IYQLegacySelectionFields {
 public:
     virtual ~IYQLegacySelectionFields() = default;
@@ -58,8 +57,26 @@ public:
     // empty when neither has the field.
     virtual QString FieldType(const QString& DataTypeDesc, const QString& FieldName) const = 0;
 };
+// The installed one; without one, the system measurement description
+// (QuarvoMeasurementDescription) and the system structure "DATTABS".
 void SetYQLegacySelectionFields(IYQLegacySelectionFields* Fields);
 IYQLegacySelectionFields* YQLegacySelectionFields();
+
+class TYClass_MeasurementDescription;
+// The answers of a measurement description (null: the system one at each call).
+class TYQMeasurementSelectionFields final : public IYQLegacySelectionFields {
+public:
+    explicit TYQMeasurementSelectionFields(const TYClass_MeasurementDescription* Description = nullptr)
+        : FDescription(Description)
+    {
+    }
+    bool DataTypeExists(const QString& DataTypeDesc) const override;
+    QString FieldType(const QString& DataTypeDesc, const QString& FieldName) const override;
+
+private:
+    const TYClass_MeasurementDescription* Description() const;
+    const TYClass_MeasurementDescription* FDescription;
+};
 
 #define TYClass_YQQuery_ITEMS(X)                                                                             \
     X(VALUE, 1, TY_PropertyString, String, QueryName, SetQueryName, "QueryName")                             \

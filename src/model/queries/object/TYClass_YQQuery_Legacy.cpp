@@ -3,8 +3,15 @@
 #include "model/queries/object/TYClass_YQQuery.h"
 
 #include "core/legacy/YQ_ObjQueries.h"
+#include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/formula/Quarvo_PreparedFormula.h"
+#include "data/tables/structures/TYClass_SystemStructures.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
+#include "model/measurements/model/TYClass_MeasurementDataType.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/queries/object/TYQ_SQLFragment.h"
 
 #include <QRegularExpression>
@@ -80,8 +87,8 @@ QString YQLegacyFilterItem(const QString& Item, const QString& DataTypeDesc,
 
 QString YQLegacySelectorCondition(const TIVO_Selector& Selector, const QString& DataTypeDesc)
 {
-    const IYQLegacySelectionFields* fields = gYQLegacySelectionFields;
-    if (!fields || !fields->DataTypeExists(DataTypeDesc)) return QString();
+    const IYQLegacySelectionFields* fields = YQLegacySelectionFields();
+    if (!fields->DataTypeExists(DataTypeDesc)) return QString();
     const QStringList& items = Selector.Filter;
     const bool several = items.size() > 1;
     QString condition;
@@ -105,7 +112,31 @@ void SetYQLegacySelectionFields(IYQLegacySelectionFields* Fields)
 
 IYQLegacySelectionFields* YQLegacySelectionFields()
 {
-    return gYQLegacySelectionFields;
+    static TYQMeasurementSelectionFields systemFields;
+    return gYQLegacySelectionFields ? gYQLegacySelectionFields : &systemFields;
+}
+
+const TYClass_MeasurementDescription* TYQMeasurementSelectionFields::Description() const
+{
+    return FDescription ? FDescription : QuarvoMeasurementDescription();
+}
+
+bool TYQMeasurementSelectionFields::DataTypeExists(const QString& DataTypeDesc) const
+{
+    const TYClass_MeasurementDescription* d = Description();
+    return d && !DataTypeDesc.isEmpty() && d->DATATYPE_COMPLEX_FindDataType(DataTypeDesc);
+}
+
+QString TYQMeasurementSelectionFields::FieldType(const QString& DataTypeDesc, const QString& FieldName) const
+{
+    const TYClass_MeasurementDescription* d = Description();
+    if (const TYClass_MeasurementDataType* dt = d ? d->DATATYPE_COMPLEX_FindDataType(DataTypeDesc) : nullptr)
+        if (const TYClass_FieldDef* f = dt->MESPARAM_DATTYPE_FindFieldDef(FieldName)) return QString(f->Field_TypeC());
+    if (const TYClass_SystemStructures* system = QuarvoSystemStructures())
+        if (const TYClass_TableStructure* dattabs = system->GetSystemStructure(QStringLiteral("DATTABS")))
+            if (const TYClass_FieldDef* f = dattabs->FieldDefs()->FindFieldDef(FieldName))
+                return QString(f->Field_TypeC());
+    return QString();
 }
 
 void TYClass_YQQuery::AssignFromLegacyQuery(const TYQ_ObjQuery& Legacy)

@@ -3,6 +3,14 @@
 #include "core/TQuarvoStream.h"
 #include "core/legacy/TSLegacyFile.h"
 #include "core/testsupport/LegacyBytes.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/structures/TYClass_SystemStructures.h"
+#include "data/tables/table/TY_Table.h"
+#include "model/measurements/model/Quarvo_MeasurementsClasses.h"
+#include "model/measurements/model/TYClass_MeasurementDataType.h"
+#include "model/measurements/model/TYClass_MeasurementDataTypes.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
+#include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
 #include "model/queries/QueriesTestSupport.h"
 
 #include <cstring>
@@ -190,6 +198,34 @@ TEST_F(ObjectQueryLegacy, AGroupObjectWithABadIDLoadsNothing)
     EXPECT_EQ(raised->Ident, 5931);
     EXPECT_EQ(q->QueryName(), QStringLiteral("Vorher"));
     EXPECT_EQ(StreamStringEncoding(), sse_UTF16);
+}
+
+// The measurement model answers: a parameter of the data type, else a field
+// of the system structure "DATTABS".
+TEST_F(ObjectQueryLegacy, SelectionFieldsOfTheMeasurementModel)
+{
+    RegisterQuarvoMeasurementsModelClasses();
+    auto structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
+    SetQuarvoSystemStructures(structures.get());
+    auto description = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
+    auto* dt = description->DataTypes()->AddClassToCollection<TYClass_MeasurementDataType>();
+    dt->SetDescriptor(QStringLiteral("SMP"));
+    auto* group = dt->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
+    group->SetDescriptor(QStringLiteral("G1"));
+    group->ParamDefs()->AddField(QStringLiteral("PH"), QStringLiteral("N"), 10, 2);
+    dt->MESPARAM_Changed();
+    TYQMeasurementSelectionFields fields(description.get());
+    EXPECT_TRUE(fields.DataTypeExists(QStringLiteral("SMP")));
+    EXPECT_FALSE(fields.DataTypeExists(QStringLiteral("XYZ")));
+    SetYQLegacySelectionFields(&fields);
+
+    TYQLegacyCase c{"measurement model", 2, 1, "LOC", 0, 0,
+                    {"SMPDATE > 01.02.2020", " AND ", "PH > 7,5", " OR ", "NOSUCH = 1"}};
+    auto q = Load(YQLegacyQuery(c));
+    SetQuarvoSystemStructures(nullptr);
+    ASSERT_EQ(q->QuerySelections()->Count(), 1);
+    const auto* sel = q->QuerySelections()->At<TYClass_PreSelection>(0)->Selectors()->At<TYClass_Selector>(0);
+    EXPECT_EQ(sel->ExpressionMacro(), QStringLiteral("($SMPDATE$>'20200201') AND ($PH$>7.5)"));
 }
 
 }  // namespace
