@@ -3,6 +3,8 @@
 #include "core/TQuarvoStream.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_DatabaseProject.h"
+#include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/TYDO_RowTypes.h"
 #include "data/database/testsupport/PreparedDatabaseTest.h"
@@ -200,6 +202,25 @@ TEST_F(QueryDefinitionsSystems, GroupObjectsAreAddedOnceAndDefinitionsCopy)
     EXPECT_EQ(copied->ItemAt(0)->Obj_Ident(), 7);
     ASSERT_NE(copied->ItemAt(0)->Obj_Data(), nullptr);
     EXPECT_EQ(copied->ItemAt(0)->Obj_Data()->ObjectCount(), 2);
+}
+
+TEST_F(QueryDefinitionsSystems, AnOpenedProjectLoadsItsQueries)
+{
+    auto group = GroupQuery(QStringLiteral("Picked"));
+    PutRow(QStringLiteral("AB0001"), 3, QStringLiteral("LOCGROUP"), QStringLiteral("Picked"), Stream(*group));
+    PutRow(QStringLiteral("AB0001"), 4, QStringLiteral("LOCQUERY"), QStringLiteral("Another"), {});
+    PutRow(QStringLiteral("AB0002"), 5, QStringLiteral("LOCQUERY"), QStringLiteral("Elsewhere"), {});
+    auto params = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+    params->SetPrjID(QStringLiteral("AB0001"));
+    TYClass_DatabaseProject* project = db->PROJECT_Add(*params);
+    db->PROJECT_Open(*project);
+    auto* items = QuarvoCast<TYClass_PrjDefItems>(project->ProjectQueries());
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->Count(), 2);
+    EXPECT_EQ(items->ItemAt(0)->Obj_Name(), QStringLiteral("Another"));
+    EXPECT_EQ(items->ItemAt(1)->Obj_Name(), QStringLiteral("Picked"));
+    ASSERT_NE(items->ItemAt(1)->Obj_Data(), nullptr);
+    EXPECT_EQ(items->ItemAt(1)->Obj_Data()->ObjectCount(), 1);
 }
 
 }  // namespace
