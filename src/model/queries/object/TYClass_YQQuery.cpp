@@ -340,7 +340,7 @@ bool TYClass_YQQuery::CanCreateLoc() const
         return true;
     case yqyqt_LocTypes: {
         const TYClass_ObjectTypeDefinitions* defs = QuarvoObjectTypeDefinitions();
-        return defs && defs->FindObjectType(ObjectDescriptor, true) != nullptr;
+        return defs && defs->HasObjectType(ObjectDescriptor, true);
     }
     default:
         return false;
@@ -367,6 +367,13 @@ bool TYClass_YQQuery::CanSEPExport(const TSVO_SEPFltrs* SEPFilters) const
 {
     if (QueryType() != yqyqt_LocTypes) return true;
     return SEPFilters && SEPFilters->GetFltr(ObjectDescriptor) != nullptr;
+}
+
+bool TYClass_YQQuery::HasGroundDescription() const
+{
+    if (QueryType() != yqyqt_LocTypes) return false;
+    const TYClass_ObjectTypeDefinitions* defs = QuarvoObjectTypeDefinitions();
+    return defs && defs->GroundDescription_Exists(ObjectDescriptor);
 }
 
 bool TYClass_YQQuery::CanLocTypeExport(const QString& ObjectTypeDesc) const

@@ -159,6 +159,7 @@ class TYClass_YQQuery : public TY_Quarvo, public IQuarvoStream {
     bool CanCreateLoc() const;
     bool CanDuplicateLoc() const;
     bool CanSEPExport(const TSVO_SEPFltrs* SEPFilters) const;
+    bool HasGroundDescription() const;
     bool CanLocTypeExport(const QString& ObjectTypeDesc) const;
     bool HasEPSGField() const;
     bool LastSQuerySysTemplate() const;

@@ -260,6 +260,20 @@ TEST_F(ObjectQueryResult, DerivedValuesOfGroupsAndSQLQueries)
     s->Where()->AddOr()->AddAnd(QStringLiteral("LOCREG.DEPTH"), QStringLiteral(":?"), true);
     EXPECT_TRUE(q->HasParams());
 
+    EXPECT_TRUE(q->CanSEPExport(nullptr));
+    EXPECT_FALSE(q->CanLocTypeExport(QStringLiteral("BOHRUNG")));
+    s->TemplateDef()->TemplateDestFields()->SetDestEPSGField(QString());
+    EXPECT_FALSE(q->HasEPSGField());
+    s->TemplateDef()->TemplateDestFields()->SetDestEPSGField(QStringLiteral("LOCREG.EPSG"));
+    EXPECT_TRUE(q->HasEPSGField());
+    EXPECT_TRUE(q->LastSQuerySysTemplate());
+    q->SetQueryType(yqyqt_LocTypes);
+    q->ObjectDescriptor = QStringLiteral("Bohrung");
+    EXPECT_TRUE(q->CanLocTypeExport(QStringLiteral("BOHRUNG")));
+    // An object-type query exports SEP only with a filter of its type.
+    EXPECT_FALSE(q->CanSEPExport(nullptr));
+    q->SetQueryType(yqyqt_User);
+
     q->SetQueryExecuteType(yqqet_group);
     EXPECT_EQ(q->GetQueryLabelMacro(false), QStringLiteral("{SHORTNAME}"));
     EXPECT_TRUE(q->IsExecuted());
