@@ -223,4 +223,26 @@ TEST_F(QueryDefinitionsSystems, AnOpenedProjectLoadsItsQueries)
     EXPECT_EQ(items->ItemAt(1)->Obj_Data()->ObjectCount(), 1);
 }
 
+TEST_F(QueryDefinitionsSystems, AFailedInsertRaises2344AndWritesNothing)
+{
+    auto items = TY_Quarvo::CreateRoot<TYClass_PrjDefItems>();
+    auto query = GroupQuery(QStringLiteral("Twice"));
+    for (int i = 0; i < 2; ++i) {
+        TYClass_PrjDefItem* item = items->AddItem();
+        item->SetObj_Ident(5);
+        item->SetObj_Desc(QStringLiteral("LOCGROUP"));
+        item->SetObj_Name(QStringLiteral("Twice %1").arg(i));
+        item->InitializeQuery(query.get());
+    }
+    db->QUERY_HandleData(tecmd_insert, QStringLiteral("AB0001"), items.get(), items->ItemAt(0));
+    // OBJ_ID is unique over the table: the second row is refused.
+    const auto raised = RaisedBy(
+        [&] { db->QUERY_HandleData(tecmd_insert, QStringLiteral("AB0002"), items.get(), items->ItemAt(1)); });
+    ASSERT_TRUE(raised);
+    ASSERT_FALSE(raised->Lines.isEmpty());
+    EXPECT_EQ(raised->Lines.last(), GetResStringFmt(2344, {QStringLiteral("Twice 1"), QStringLiteral("LOCGROUP"), 5}));
+    EXPECT_EQ(Count(Defs()), 1);
+    EXPECT_EQ(Link().TransactionDepth(), 0);
+}
+
 }  // namespace
