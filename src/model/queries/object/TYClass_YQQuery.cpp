@@ -5,6 +5,8 @@
 #include "core/TY_Resources.h"
 #include "core/legacy/SV_ImExFilters.h"
 #include "core/legacy/YQ_ObjQueries.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
+#include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/object/TYQ_SQLFragment.h"
@@ -315,12 +317,12 @@ void TYClass_YQQuery::ChangeQueryPrjID(const QString& OldProjectID, const QStrin
         list->QueryAt(i)->ChangeQueryPrjID(OldProjectID, NewProjectID);
 }
 
-bool TYClass_YQQuery::ObjectsHasFILPRBRegType(const std::function<int(const QString&)>& RegistryType) const
+bool TYClass_YQQuery::ObjectsHasFILPRBRegType(const TYClass_MeasurementDescription* Description) const
 {
-    if (!RegistryType) return false;
+    if (!Description) return false;
     for (int i = 0; i < ObjectCount(); ++i) {
-        const int type = RegistryType(ObjectAt(i)->INVTYPE());
-        if (type == 2 || type == 3) return true;
+        const TMesPointRegType type = Description->InvTypes()->GetRegType(ObjectAt(i)->INVTYPE());
+        if (type == mprt_FilReg || type == mprt_PrbReg) return true;
     }
     return false;
 }

@@ -13,6 +13,7 @@
 #include <functional>
 
 class TSVO_SEPFltrs;
+class TYClass_MeasurementDescription;
 class TYQ_ObjQuery;
 
 // Value order is stored.
@@ -62,7 +63,6 @@ public:
 void SetYQLegacySelectionFields(IYQLegacySelectionFields* Fields);
 IYQLegacySelectionFields* YQLegacySelectionFields();
 
-class TYClass_MeasurementDescription;
 // The answers of a measurement description (null: the system one at each call).
 class TYQMeasurementSelectionFields final : public IYQLegacySelectionFields {
 public:
@@ -149,9 +149,9 @@ class TYClass_YQQuery : public TY_Quarvo, public IQuarvoStream {
     void HandleGroupDBName(const QString& Name);
     void ChangeGroupProjectParams(const QString& NewDatabaseName, const QString& NewProjectID);
     void ChangeQueryPrjID(const QString& OldProjectID, const QString& NewProjectID);
-    // RegistryType answers the registry type of an INV type (2 filter,
-    // 3 sample registry).
-    bool ObjectsHasFILPRBRegType(const std::function<int(const QString&)>& RegistryType) const;
+    // Whether the INV type of some result object has the filter or sample
+    // registry in the description.
+    bool ObjectsHasFILPRBRegType(const TYClass_MeasurementDescription* Description) const;
 
     // ---- Tests and derived values ----
     bool IsExecuted() const { return QueryExecuteType() == yqqet_group || Executed; }

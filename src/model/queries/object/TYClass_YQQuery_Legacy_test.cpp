@@ -10,6 +10,7 @@
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
+#include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
 #include "model/queries/QueriesTestSupport.h"
 
@@ -226,6 +227,19 @@ TEST_F(ObjectQueryLegacy, SelectionFieldsOfTheMeasurementModel)
     ASSERT_EQ(q->QuerySelections()->Count(), 1);
     const auto* sel = q->QuerySelections()->At<TYClass_PreSelection>(0)->Selectors()->At<TYClass_Selector>(0);
     EXPECT_EQ(sel->ExpressionMacro(), QStringLiteral("($SMPDATE$>'20200201') AND ($PH$>7.5)"));
+
+    // The registry of a result object's INV type comes from the same description.
+    for (const auto& [desc, regType] : {std::pair{"BOH", 1u}, std::pair{"FIL", 2u}}) {
+        auto* inv = description->InvTypes()->AddClassToCollection<TYClass_MeasurementInvType>();
+        inv->SetDescriptor(QString::fromLatin1(desc));
+        inv->SetOptions(regType);
+    }
+    auto result = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    result->MakeResultFromObjectID(QStringLiteral("DB"), QStringLiteral("AB00010007BOH001"), true);
+    EXPECT_FALSE(result->ObjectsHasFILPRBRegType(description.get()));
+    result->MakeResultFromObjectID(QStringLiteral("DB"), QStringLiteral("AB00010007FIL001"), false);
+    EXPECT_TRUE(result->ObjectsHasFILPRBRegType(description.get()));
+    EXPECT_FALSE(result->ObjectsHasFILPRBRegType(nullptr));
 }
 
 }  // namespace
