@@ -10,6 +10,10 @@
 #include "data/database/TYDOUnitOfWork.h"
 #include "data/database/TYDO_RowTypes.h"
 #include "data/tables/table/TY_Table.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
+#include "model/measurements/model/TYClass_MeasurementInvType.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/object/TYClass_PrjDefItem.h"
 #include "model/queries/object/TYQ_SQLFragment.h"
 
@@ -356,9 +360,30 @@ void TQuarvoQueryDatabaseServices::QUERY_CopyDatabaseDEFs(TYClass_Database& Data
 
 QString TQuarvoQueryDatabaseServices::QUERY_GetYOMName(TYClass_Database& Database, TY_Quarvo* Item)
 {
-    Q_UNUSED(Database);
-    Q_UNUSED(Item);
-    YQNotServed("QUERY_GetYOMName");
+    const TYClass_PrjDefItem& item = YQItem(Item, "QUERY_GetYOMName");
+    const TYClass_YQQuery* query = item.Obj_Data();
+    if (!query) return item.Obj_Name();
+    switch (query->QueryType()) {
+    case yqyqt_AllObjects:
+    case yqyqt_AllObjectsReplace:
+        return GetResString(2316);
+    case yqyqt_LocTypes:
+        if (const auto* defs = QuarvoCast<TYClass_ObjectTypeDefinitions>(Database.ObjectTypeDefinitions()))
+            if (const TYClass_ObjectType* type = defs->FindObjectType(query->ObjectDescriptor.isEmpty()
+                                                                          ? item.Obj_EnhDesc
+                                                                          : query->ObjectDescriptor))
+                return type->DisplayNameCLDefault();
+        break;
+    case yqyqt_InvTypes:
+        if (const auto* d = QuarvoCast<TYClass_MeasurementDescription>(Database.MeasurementDescription())) {
+            const QString name = d->InvTypes()->GetInvTypeName(item.Obj_EnhDesc);
+            if (!name.isEmpty()) return name;
+        }
+        break;
+    default:
+        break;
+    }
+    return item.Obj_Name();
 }
 
 bool TQuarvoQueryDatabaseServices::QUERY_CheckAddGroupLocationObject(TYClass_Database& Database,
@@ -406,9 +431,10 @@ TY_Quarvo* TQuarvoQueryDatabaseServices::QUERY_FindReplaceDefaultQuery(TYClass_D
     YQNotServed("QUERY_FindReplaceDefaultQuery");
 }
 
-bool TQuarvoQueryDatabaseServices::QUERY_AddYOMDatabaseQueries(TYClass_Database&)
+bool TQuarvoQueryDatabaseServices::QUERY_AddYOMDatabaseQueries(TYClass_Database& Database)
 {
-    YQNotServed("QUERY_AddYOMDatabaseQueries");
+    const auto* defs = QuarvoCast<TYClass_ObjectTypeDefinitions>(Database.ObjectTypeDefinitions());
+    return defs && defs->HasObjectTypes();
 }
 
 void TQuarvoQueryDatabaseServices::UNIQUE_BuildQueriesForRegisteredMainTables(TYClass_Database&, const QString&,

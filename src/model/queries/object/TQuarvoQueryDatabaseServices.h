@@ -30,9 +30,13 @@ public:
     // QUERY_CopyDEFs: the query and group rows of the source's pool into
     // this database's pool under new IDs, in one unit of work.
     // QUERY_CheckAddGroupLocationObject: false when the location is there.
+    // QUERY_GetYOMName: "All objects" for that query and its replacement,
+    // the display name of the object type or investigation type of a
+    // generated query, else the item's name.
+    // QUERY_AddYOMDatabaseQueries: whether the database has object types.
     // The operations of query runs and the object manager (QUERY_Execute,
     // QUERY_HasNodeQueries, QUERY_CanAddQueryToYOM,
-    // QUERY_FindReplaceDefaultQuery, QUERY_GetYOMName, QUERY_AddYOMDatabaseQueries,
+    // QUERY_FindReplaceDefaultQuery,
     // UNIQUE_BuildQueriesForRegisteredMainTables) are not served yet and
     // raise internal error 11 naming themselves.
     QUARVO_QUERY_SEAMS(QUARVO_QUERIES_SEAM_OVERRIDE)

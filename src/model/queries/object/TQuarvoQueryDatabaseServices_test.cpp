@@ -245,4 +245,22 @@ TEST_F(QueryDefinitionsSystems, AFailedInsertRaises2344AndWritesNothing)
     EXPECT_EQ(Link().TransactionDepth(), 0);
 }
 
+TEST_F(QueryDefinitionsSystems, NamesOfTheTreeNodes)
+{
+    auto item = TY_Quarvo::CreateRoot<TYClass_PrjDefItem>();
+    item->SetObj_Name(QStringLiteral("Stored"));
+    EXPECT_EQ(db->QUERY_GetYOMName(item.get()), QStringLiteral("Stored"));
+    auto query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    item->InitializeQuery(query.get());
+    EXPECT_EQ(db->QUERY_GetYOMName(item.get()), QStringLiteral("Stored"));
+    for (TYQ_QueryType type : {yqyqt_AllObjects, yqyqt_AllObjectsReplace}) {
+        item->Obj_Data()->SetQueryType(type);
+        EXPECT_EQ(db->QUERY_GetYOMName(item.get()), GetResString(2316));
+    }
+    // Without object types of the database an unknown type keeps the stored name.
+    item->Obj_Data()->SetQueryType(yqyqt_LocTypes);
+    EXPECT_EQ(db->QUERY_GetYOMName(item.get()), QStringLiteral("Stored"));
+    EXPECT_FALSE(db->QUERY_AddYOMDatabaseQueries());
+}
+
 }  // namespace
