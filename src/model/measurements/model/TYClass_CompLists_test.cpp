@@ -13,6 +13,7 @@
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "model/measurements/model/Quarvo_MeasurementsClasses.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 
@@ -208,6 +209,20 @@ TEST_F(CompListFile, LookupsAndTheTablesInterface)
     TYClass_CompListField* other = AddField(a, QStringLiteral("PH"), 7, 1, QStringLiteral("zz/q"));
     compare = -1;
     EXPECT_FALSE(Group->LISTCOMPARE_TryGetRecordCompareValue(no3, other, compare, 12.5));
+
+    // A description finds them by data type, group and list name.
+    auto description = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
+    TYClass_MeasurementDataType* held = description->DataTypes()->AddClassCopyToCollection(DataType.get());
+    TYClass_CompListGroups* lists = held->CompareLists();
+    EXPECT_EQ(description->COMPLIST_FindGroup(QStringLiteral("CHE"), QStringLiteral("Soil")),
+              lists->Group(1));
+    EXPECT_EQ(description->COMPLIST_FindList(QStringLiteral("CHE"), QStringLiteral("Drinking water"),
+                                             QStringLiteral("B")),
+              lists->Group(0)->CompLists()->List(1));
+    EXPECT_EQ(
+        description->COMPLIST_FindList(QStringLiteral("CHE"), QStringLiteral("Soil"), QStringLiteral("A")),
+        nullptr);
+    EXPECT_EQ(description->COMPLIST_FindGroup(QStringLiteral("XXX"), QStringLiteral("Soil")), nullptr);
 }
 
 TEST_F(CompListFile, OlderFieldTakesNameUnitAndDecimalsFromItsDefinition)

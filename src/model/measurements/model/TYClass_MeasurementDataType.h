@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/TY_Quarvo.h"
+#include "core/TY_Resources.h"
 
 #include <QHash>
 #include <QStringList>
@@ -14,6 +15,7 @@
 
 class IQuarvoRecord;
 class TYClass_CalcFormulas;
+class TYClass_MeasurementDataTypeDiffs;
 class TYClass_CodeScanConfig;
 class TYClass_CompListGroups;
 class TYClass_CompList;
@@ -156,6 +158,9 @@ class TYClass_MeasurementDataType : public TY_Quarvo, public IQuarvoMeasurementD
     QString DisplayNameUIWithDescriptor() const;
     TMESDescriptionType DescriptionType() const;
     TYClass_MeasurementDescription* Description() const;
+    // The resource language of the data type in its description (German
+    // without one).
+    TResourceLanguage INFO_Language() const;
 
     // ---- Option bits (one reader per bit) ----
     bool Option(TMeasurementDataTypeOptionBit Bit) const { return GetItemOption(3, Bit); }
@@ -187,6 +192,16 @@ class TYClass_MeasurementDataType : public TY_Quarvo, public IQuarvoMeasurementD
     void MODEL_COMPLEX_Set(TMESDataModelConversion AConversion);
     void OPTIONS_Update(const TYClass_MeasurementDataType* ASource, int ABit);
     void OPTIONS_AssignSystemOptionsToDatabase(const TYClass_MeasurementDataType* ASource);
+    // Every data type of the source's tree updates the system properties
+    // (views) of the parameters of the same name in each data type of this
+    // tree with its descriptor.
+    void SYSTEM_UpdateParameterViews(const TYClass_MeasurementDataType* ASource);
+    // The differences of this data type against the source's: per source
+    // parameter a missing one, a unit that does not convert from the
+    // source's, a field type that cannot take the source's data, a long
+    // name that differs; appended, then the list is sorted by parameter.
+    void CalculateDataTypeDiffs(const TYClass_MeasurementDataType* ASource,
+                                TYClass_MeasurementDataTypeDiffs* ADiffs) const;
 
     // ---- Tree ----
     TYClass_MeasurementDataType* INFO_GetParentDataType() const;

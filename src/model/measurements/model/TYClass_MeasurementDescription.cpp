@@ -12,6 +12,7 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/users/TYClass_UserRights.h"
+#include "model/measurements/model/TYClass_CompLists.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
@@ -201,6 +202,39 @@ TYClass_MeasurementDescription::DATATYPE_COMPLEX_Language(const QString& ADescri
         if (const TYClass_MeasurementInvType* t = InvTypes()->InvType(i); t && t->HasDataType(ADescriptor))
             return ADefs ? ADefs->FindInvTypeTranslationID(t->Descriptor()) : -1;
     return -1;
+}
+
+TYClass_CompListGroup* TYClass_MeasurementDescription::COMPLIST_FindGroup(const QString& ADataType,
+                                                                          const QString& AGroup) const
+{
+    const TYClass_MeasurementDataType* dt = DATATYPE_COMPLEX_FindDataType(ADataType);
+    return dt ? dt->CompareLists()->GROUP_Get(AGroup) : nullptr;
+}
+
+TYClass_CompList* TYClass_MeasurementDescription::COMPLIST_FindList(const QString& ADataType,
+                                                                    const QString& AGroup,
+                                                                    const QString& AList) const
+{
+    const TYClass_CompListGroup* group = COMPLIST_FindGroup(ADataType, AGroup);
+    return group ? group->COMPLIST_Get(AList) : nullptr;
+}
+
+TResourceLanguage TYClass_MeasurementDescription::DATATYPE_COMPLEX_ResourceLanguage(
+    const QString& ADescriptor, const TYClass_ObjectTypeDefinitions* ADefs) const
+{
+    const IQuarvoTranslationTypes* types = QuarvoTranslationTypes();
+    if (!types) return ystr_german;
+    return types->GetTranslationTypeResourceLanguage(DATATYPE_COMPLEX_Language(ADescriptor, ADefs));
+}
+
+qint32 TYClass_MeasurementDescription::GetChildClassLanguageID(const TY_Quarvo* AClass) const
+{
+    if (const auto* dt = dynamic_cast<const TYClass_MeasurementDataType*>(AClass))
+        return DATATYPE_COMPLEX_Language(dt->Descriptor(), nullptr);
+    if (const auto* type = dynamic_cast<const TYClass_MeasurementInvType*>(AClass))
+        if (type->DataTypes()->Count() > 0)
+            return DATATYPE_COMPLEX_Language(type->DataTypes()->GetString(0), nullptr);
+    return TY_Quarvo::GetChildClassLanguageID(AClass);
 }
 
 // ---- Files ---------------------------------------------------------------------
