@@ -326,6 +326,36 @@ class TYClass_MeasurementDataType : public TY_Quarvo, public IQuarvoMeasurementD
     void MESPROGRAMS_ClearEmptyPrograms();
     void FIXInvalidFieldDefGroup();
     void MESPARAM_COMPLEX_GetDataTypeFieldDefs(TYClass_FieldDefs* AFieldDefs);
+    void MESPARAM_DATTYPE_ReduceOnFieldList(const QStringList& AFieldList);
+    void MESPARAM_DATTYPE_ReduceOnFieldDefs(const TYClass_FieldDefs* AFieldDefs);
+    void MESPARAM_DATTYPE_ReduceOnProperty(const QString& AProperty);
+    // Clears the list first.
+    void MESPARAM_DATTYPE_GetByProperty(const QString& AProperty, QStringList& AList) const;
+    // Whether a parameter of the system description's data type of this
+    // descriptor has the property; false without that data type.
+    bool MESPARAM_DATTYPE_HasProperty(const QString& AProperty) const;
+    // False when another parameter has AValue as its AProperty (true for an
+    // empty value or field name); false when another parameter has the long
+    // name, compared in upper case (true for an empty field name).
+    bool MESPARAM_DATTYPE_PropertyIsUnique(const QString& AFieldName, const QString& AProperty,
+                                           const QString& AValue) const;
+    bool MESPARAM_DATTYPE_FieldLongIsUnique(const QString& AFieldName, const QString& AFieldLong) const;
+    // Keeps in the list only the names of parameters assigned to the laboratory.
+    void MESPARAM_DATATYPE_ReduceListByLabor(QStringList& AFieldNames, const QString& ALaboratory) const;
+    // The display name of the first data type of the tree without parameters.
+    QString MESPARAM_COMPLEX_WithoutParameters();
+    // The parameters of the tree whose names are reserved words: copies, one
+    // line each ("long name :   field name"), the message 5222 with them.
+    void MESPARAM_COMPLEX_GetFieldsWithReservedName(TYClass_FieldDefs* AFieldDefs);
+    void MESPARAM_COMPLEX_BuildFieldListWithReservedName(QStringList& AList);
+    QString MESPARAM_COMPLEX_BuildFieldListWithReservedNameMessage();
+    // The group of that descriptor (appended, named so, when missing), and
+    // the parameter of that name from any group (appended to that group,
+    // counting on, when missing).
+    TYClass_FieldDef* ImportFromXLSGetFieldDefAndGroup(const QString& AGroup, const QString& AFieldName);
+    bool DICT_Need(const QString& ADictionary) const;
+    void DICT_COMPLEX_GetList(QStringList& AList);
+    void MESPARAM_COMPLEX_ChangeDictionaryItemDescriptor(const QString& AOld, const QString& ANew);
     bool COMPLEX_HasUnitSystem(const QString& AGUID);
     void COMPLEX_CopyUnitSystem(const QString& ASourceGUID, const QString& ADestGUID);
     void COMPLEX_RemoveUnitSystem(const QString& AGUID);
