@@ -12,6 +12,7 @@
 
 class TYClass_CompList;
 class TYClass_CompListGroup;
+class TYClass_DictionaryRegistration;
 class TYClass_DictionaryRegistrationItem;
 class TYClass_MeasurementDataTypeDiffs;
 class TIVO_INV;
@@ -137,6 +138,19 @@ class TYClass_MeasurementDescription : public TY_Quarvo, public IQuarvoStream {
     DATATYPE_COMPLEX_AddToSystemConfiguration(const TYClass_MeasurementDescription* ASource,
                                               const TYClass_MeasurementDataType* ADataType,
                                               const QString& AFolder = QString());
+    // This (the program's) description updated from a newer definition:
+    // raises 8773 / 8772 before any change when a data type is a root on one
+    // side and a sub data type on the other; each source root updates the
+    // root of its descriptor (unless AAsk and OnDTImportMessage refuses it)
+    // or is added; the parameter views follow the source; the dictionaries
+    // the description uses go into the destination registration, which is
+    // saved in ADestFolder, and the files the formulas need are copied.
+    // Folders end with a separator. A failure after the first change leaves
+    // the description as it was before the call.
+    void DESCRIPTION_SYSTEM_Update(const TYClass_MeasurementDescription* ASource,
+                                   const TYClass_DictionaryRegistration* ASourceRegistration,
+                                   TYClass_DictionaryRegistration* ADestRegistration,
+                                   const QString& ASourceFolder, const QString& ADestFolder, bool AAsk);
     // A destination tree brought up to a source tree: the destination takes
     // the source's parameters it lacks; a source group of data types is
     // matched by GUID (copied whole when missing), its data types by

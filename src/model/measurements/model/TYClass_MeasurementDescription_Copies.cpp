@@ -11,10 +11,12 @@
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_CalcFormulas.h"
 #include "data/tables/structures/TYClass_CodeScanConfig.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/helpers/Quarvo_IOUtils.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
@@ -237,6 +239,58 @@ void TYClass_MeasurementDescription::DESCRIPTION_COMPLEX_UpdateDataType(
     if (!ASourceDataType || !ADestination) return;
     UpdateTree(*this, *ASourceDataType, *ADestination);
     DATATYPE_COMPLEX_UpdateInvTypes(ASource, ADestination->INFO_GetRootDataType());
+}
+
+void TYClass_MeasurementDescription::DESCRIPTION_SYSTEM_Update(
+    const TYClass_MeasurementDescription* ASource, const TYClass_DictionaryRegistration* ASourceRegistration,
+    TYClass_DictionaryRegistration* ADestRegistration, const QString& ASourceFolder,
+    const QString& ADestFolder, bool AAsk)
+{
+    if (!ASource) return;
+    // A data type may not change between root and sub data type.
+    ASource->ForEachDataType([&](TYClass_MeasurementDataType& source) {
+        const TYClass_MeasurementDataType* own = DATATYPE_COMPLEX_FindDataType(source.Descriptor());
+        if (!own) return true;
+        const QString name = source.DisplayNameUIWithDescriptor();
+        if (own->INFO_IsRootDataType() && source.INFO_IsSubDatType())
+            throw EQuarvoError::CreateResFmt(8773, {name});
+        if (own->INFO_IsSubDatType() && source.INFO_IsRootDataType())
+            throw EQuarvoError::CreateResFmt(8772, {name});
+        return true;
+    });
+    // Everything after the first change goes back when a later step fails.
+    const QuarvoPtr<TY_Quarvo> before = CreateRootClassCopy();
+    try {
+        const TYClass_MeasurementDataTypes* roots = ASource->DataTypes();
+        for (int i = 0; i < roots->Count(); ++i) {
+            const TYClass_MeasurementDataType* source = roots->DataType(i);
+            if (!source) continue;
+            if (TYClass_MeasurementDataType* own = DATATYPE_ROOT_FindDataType(source->Descriptor())) {
+                if (AAsk && OnDTImportMessage && !OnDTImportMessage(own)) continue;
+                DESCRIPTION_COMPLEX_UpdateDataType(ASource, source, own);
+            } else {
+                DATATYPE_COMPLEX_AddDataType(ASource, source, {});
+            }
+        }
+        DESCRIPTION_SYSTEM_UpdateParameterViews(ASource);
+        QStringList dictionaries;
+        DICT_COMPLEX_GetList(dictionaries);
+        if (!dictionaries.isEmpty() && ADestRegistration) {
+            ADestRegistration->CopyDictionariesByList(dictionaries, ASourceRegistration, ASourceFolder,
+                                                      ADestFolder);
+            ADestRegistration->SaveDictionaryRegistration(ADestFolder);
+        }
+        QStringList files;
+        ForEachDataType([&](TYClass_MeasurementDataType& dt) {
+            dt.CalcFormulas()->GetRequiredFileNamesInstall(files);
+            return true;
+        });
+        for (const QString& file : files)
+            CopyFileIfNewer(ASourceFolder + file, ADestFolder + file, 0);
+    } catch (...) {
+        AssignClass(before.get());
+        throw;
+    }
 }
 
 void TYClass_MeasurementDescription::DESCRIPTION_SYSTEM_UpdateParameterViews(

@@ -2,6 +2,7 @@
 // investigation types that follow them.
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 
+#include "core/EQuarvoError.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_Resources.h"
@@ -467,6 +468,72 @@ TEST_F(MeasurementDescriptionCopies, TheCatalogueKeepsAnAddedDataTypeOnlyWhenItI
     saved->DESCRIPTION_LoadFromFolder(dir.path() + QLatin1Char('/'));
     ASSERT_NE(saved->DATATYPE_COMPLEX_FindDataType(QStringLiteral("W02")), nullptr);
     EXPECT_TRUE(saved->InvTypes()->InvTypeHasDataType(QStringLiteral("GWM"), QStringLiteral("W02")));
+}
+
+TEST_F(MeasurementDescriptionCopies, ASystemUpdateTakesTheNewerDefinitionOrNothing)
+{
+    // "database" plays the program's older description: W01 with PH only.
+    TYClass_MeasurementDataType* own =
+        database->DATATYPE_COMPLEX_AddDataType(catalogue.get(), root, {QStringLiteral("PH")});
+    root->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("PH"))->SetField_Unit(QStringLiteral("mg/l"));
+    AddParams(*AddType(*catalogue->DataTypes(), QStringLiteral("V01")), QStringLiteral("G1"),
+              {QStringLiteral("X")});
+
+    // A refusal keeps the data type as it is, but its views follow.
+    QStringList asked;
+    database->OnDTImportMessage = [&](TYClass_MeasurementDataType* ADataType) {
+        asked.append(ADataType->Descriptor());
+        return false;
+    };
+    database->DESCRIPTION_SYSTEM_Update(catalogue.get(), nullptr, nullptr, QString(), QString(), true);
+    EXPECT_EQ(asked, QStringList{QStringLiteral("W01")});
+    EXPECT_EQ(own->MESPARAM_DATATYPE_Count(), 1);
+    EXPECT_EQ(own->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("PH"))->Field_Unit(), QStringLiteral("mg/l"));
+    ASSERT_NE(database->DATATYPE_ROOT_FindDataType(QStringLiteral("V01")), nullptr);
+
+    // A dictionary registration that cannot be saved: nothing of the update stays.
+    QTemporaryDir dir;
+    const QString blocked = dir.filePath(QStringLiteral("blocked"));
+    {
+        QFile f(blocked);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    root->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("COND"))->SetField_Dic(QStringLiteral("CND"));
+    auto registration = TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>();
+    EXPECT_ANY_THROW(database->DESCRIPTION_SYSTEM_Update(catalogue.get(), registration.get(),
+                                                         registration.get(), dir.path() + QLatin1Char('/'),
+                                                         blocked + QLatin1Char('/'), false));
+    ASSERT_NE(database->DATATYPE_ROOT_FindDataType(QStringLiteral("W01")), nullptr);
+    EXPECT_EQ(database->DATATYPE_ROOT_FindDataType(QStringLiteral("W01"))->MESPARAM_DATATYPE_Count(), 1);
+
+    // Without the question the newer parameters arrive.
+    database->DESCRIPTION_SYSTEM_Update(catalogue.get(), nullptr, nullptr, QString(), QString(), false);
+    own = database->DATATYPE_ROOT_FindDataType(QStringLiteral("W01"));
+    EXPECT_EQ(own->MESPARAM_DATATYPE_Count(), 3);
+    EXPECT_TRUE(database->DATATYPE_COMPLEX_FindDataType(QStringLiteral("W02"))
+                    ->MESPARAM_DATTYPE_HasField(QStringLiteral("DEPTH")));
+
+    // A data type that would change between root and sub data type stops
+    // the update before anything changes.
+    struct TCase {
+        bool RootHere;
+        quint16 Message;
+    };
+    for (const TCase& c : {TCase{true, 8773}, TCase{false, 8772}}) {
+        SCOPED_TRACE(c.Message);
+        auto here = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
+        auto newer = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
+        here->DATATYPE_COMPLEX_AddDataType(nullptr, c.RootHere ? sub : root, {});
+        newer->DATATYPE_COMPLEX_AddDataType(nullptr, c.RootHere ? root : sub, {});
+        AddType(*newer->DataTypes(), QStringLiteral("N01"));
+        try {
+            here->DESCRIPTION_SYSTEM_Update(newer.get(), nullptr, nullptr, QString(), QString(), false);
+            FAIL() << "updated";
+        } catch (const EQuarvoError& e) {
+            EXPECT_EQ(e.Message(), GetResStringFmt(c.Message, {QStringLiteral("W02  [W02]")}));
+        }
+        EXPECT_EQ(here->DATATYPE_ROOT_FindDataType(QStringLiteral("N01")), nullptr);
+    }
 }
 
 TEST_F(MeasurementDescriptionCopies, ObjectTypesGiveTheirDataTypesAndTheOnesMadeWithEveryObject)
