@@ -17,6 +17,8 @@
 #include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 
+#include "core/TY_Resources.h"
+#include "core/TY_ValidInfo.h"
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -250,6 +252,28 @@ TEST_F(CompListFile, OlderFieldTakesNameUnitAndDecimalsFromItsDefinition)
     EXPECT_EQ(f->FieldLong(), DataType->MESPARAM_DATTYPE_GetFieldLongDisplay(QStringLiteral("PH")));
     auto loose = TY_Quarvo::CreateRoot<TYClass_CompList>();
     EXPECT_EQ(AddField(loose.get(), QStringLiteral("PH"), 1, 1, {})->FieldLong(), QString());
+}
+
+TEST_F(CompListFile, NamesOfListsAndGroupsAreNeededAndUnique)
+{
+    auto refusal = [](TY_Quarvo* AObject) {
+        TTY_ValidInfo info;
+        return AObject->ClassIsValid(AObject, info) ? QString() : info.ErrorMessage;
+    };
+    TYClass_CompList* a = AddList(QStringLiteral("A"));
+    TYClass_CompList* twin = AddList(QStringLiteral("A"));
+    TYClass_CompList* unnamed = AddList(QString());
+    EXPECT_EQ(refusal(unnamed), GetResString(6936));
+    EXPECT_EQ(refusal(twin), GetResString(5668));
+    twin->SetListName(QStringLiteral("B"));
+    EXPECT_EQ(refusal(a), QString());
+    auto* second = DataType->CompareLists()->AddClassToCollection<TYClass_CompListGroup>();
+    EXPECT_EQ(refusal(second), GetResString(5667));
+    second->SetGroupName(QStringLiteral("Drinking water"));
+    EXPECT_EQ(refusal(second), GetResString(5666));
+    second->SetGroupName(QStringLiteral("Soil"));
+    EXPECT_EQ(refusal(second), QString());
+    EXPECT_EQ(refusal(Group), QString());
 }
 
 }  // namespace

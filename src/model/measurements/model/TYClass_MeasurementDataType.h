@@ -250,6 +250,9 @@ class TYClass_MeasurementDataType : public TY_Quarvo, public IQuarvoMeasurementD
     TYClass_MesProgram* MESPROGRAM_Get(const QString& AName) const;
     TYClass_MesProgram* MESPROGRAM_GetStandard() const;
     void MESPROGRAMS_GetList(QStringList& AList) const;
+    // Copies of the fields of the named programme that the data type has
+    // (the record fields included), appended; nothing without the programme.
+    void MESPROGRAMS_GetFieldDefs(const QString& AName, TYClass_FieldDefs* AFieldDefs) const;
     // "[FIELDLISTS]", then per programme "[name]" and its field names.
     void MESPROGRAMS_Export(const QString& AFileName) const;
     // Appends the programmes of the file (a name already begun by n

@@ -70,6 +70,20 @@ class TYClass_MeasurementDescription : public TY_Quarvo, public IQuarvoStream {
     QString COMPLEX_GetUIGraphicParamName(const QString& AGraphicParam) const;
     bool DATATYPE_ROOT_WithoutRecordCount() const;
     bool DESCRIPTION_CheckDataTypeConditions(const TYClass_StringList* AConditions) const;
+    // The field names of a programme of a data type; the list stays empty
+    // when either is missing.
+    void DATATYPE_COMPLEX_GetMesProgramFields(const QString& ADataType, const QString& AProgram,
+                                              QStringList& AList) const;
+    // A data-sequence parameter naming measurement data: "-}  ", "-;  " or
+    // "-:  ", the data-type descriptor, then the field after ":" (name or
+    // long name) or after "$" (name); the data type, with "descriptor:field"
+    // in AField, or null.
+    TYClass_MeasurementDataType* COMPLEX_HasSndMesParam(const QString& AName, QString& AField) const;
+    // For a non-empty descriptor: the source's investigation type of it
+    // (when the source has it) and each source root it allows that is not a
+    // root here, appended as copies.
+    void API_AddMeasurementDescription(const QString& AInvType,
+                                       const TYClass_MeasurementDescription* ASource);
     // A comparison-list group, or a list of it, of a data type; null when
     // any of them is missing.
     TYClass_CompListGroup* COMPLIST_FindGroup(const QString& ADataType, const QString& AGroup) const;

@@ -536,6 +536,59 @@ TEST_F(MeasurementDescriptionCopies, ASystemUpdateTakesTheNewerDefinitionOrNothi
     }
 }
 
+TEST_F(MeasurementDescriptionCopies, DataSequenceParametersThatNameMeasurements)
+{
+    root->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("COND"))
+        ->SetField_Long(QStringLiteral("Conductivity"));
+    root->MESPARAM_Changed();
+    struct TCase {
+        const char* Name;
+        const char* Field;
+    };
+    const TCase cases[] = {
+        {"-}  W01:PH", "W01:PH"},
+        {"-;  W01: Conductivity", "W01:COND"},
+        {"-:  W02$DEPTH", "W02:DEPTH"},
+        {"-}  W01$ Conductivity", ""},
+        {"-}  W01:", ""},
+        {"-}  X99:PH", ""},
+        {"W01:PH", ""},
+        {"-} W01:PH", ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QString field = QStringLiteral("before");
+        const TYClass_MeasurementDataType* dt =
+            catalogue->COMPLEX_HasSndMesParam(QString::fromLatin1(c.Name), field);
+        if (*c.Field) {
+            ASSERT_NE(dt, nullptr);
+            EXPECT_EQ(field, QString::fromLatin1(c.Field));
+        } else {
+            EXPECT_EQ(dt, nullptr);
+            EXPECT_EQ(field, QStringLiteral("before"));
+        }
+    }
+}
+
+TEST_F(MeasurementDescriptionCopies, AnInvestigationTypeBringsItsRootDataTypes)
+{
+    AddType(*catalogue->DataTypes(), QStringLiteral("V01"));
+    catalogue->InvTypes()->FindInvType(QStringLiteral("GWM"))->DataTypes()->AddString(QStringLiteral("W02"));
+    AddType(*database->DataTypes(), QStringLiteral("W01"));
+    database->API_AddMeasurementDescription(QStringLiteral("GWM"), catalogue.get());
+    ASSERT_NE(database->InvTypes()->FindInvType(QStringLiteral("GWM")), nullptr);
+    // W01 was there already; W02 is no root of the source, V01 not allowed.
+    EXPECT_EQ(database->DataTypes()->Count(), 1);
+    database->API_AddMeasurementDescription(QString(), catalogue.get());
+    database->API_AddMeasurementDescription(QStringLiteral("XYZ"), catalogue.get());
+    EXPECT_EQ(database->InvTypes()->Count(), 1);
+    auto empty = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
+    empty->API_AddMeasurementDescription(QStringLiteral("GWM"), catalogue.get());
+    ASSERT_EQ(empty->DataTypes()->Count(), 1);
+    EXPECT_EQ(empty->DataTypes()->DataType(0)->Descriptor(), QStringLiteral("W01"));
+    EXPECT_NE(empty->DATATYPE_COMPLEX_FindDataType(QStringLiteral("W02")), nullptr);
+}
+
 TEST_F(MeasurementDescriptionCopies, ObjectTypesGiveTheirDataTypesAndTheOnesMadeWithEveryObject)
 {
     // The object type "T1" has a table of measuring points of type "gwm".
