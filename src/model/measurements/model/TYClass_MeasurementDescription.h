@@ -185,6 +185,21 @@ class TYClass_MeasurementDescription : public TY_Quarvo, public IQuarvoStream {
                                 const QStringList& ADescriptors,
                                 TYClass_MeasurementDataTypeDiffs* ADiffs) const;
 
+    // Deletes root data types of this (the program's) description; with
+    // AWithDictionaries the dictionaries they used that nothing needs any
+    // more go as well (AFolder: the system library folder, ending with a
+    // separator; empty: the configuration's).
+    void DATATYPE_COMPLEX_DeleteDataTypes(const QStringList& ADescriptors, bool AWithDictionaries,
+                                          const QString& AFolder = QString());
+    // Of the listed dictionaries, each that no object type (null: the global
+    // definitions) and no data type here needs leaves the registration (null:
+    // the global one) and its file AFolder + descriptor + ".YSD" is deleted
+    // (a failure to delete is ignored); a descriptor that is no plain file
+    // name touches no file. Returns their number.
+    int DICT_COMPLEX_RemoveUnusedDictionaries(const QString& AFolder, const QStringList& ADictionaries,
+                                              TYClass_DictionaryRegistration* ARegistration = nullptr,
+                                              const TYClass_ObjectTypeDefinitions* ADefs = nullptr);
+
     // ---- Dictionaries of the parameters (descriptors ignore case) ----
     // Each dictionary any parameter of any tree names, once, appended.
     void DICT_COMPLEX_GetList(QStringList& AList) const;

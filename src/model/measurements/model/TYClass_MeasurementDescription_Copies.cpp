@@ -25,7 +25,38 @@
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
+#include <QDir>
+#include <QFile>
 #include <algorithm>
+
+namespace {
+
+// A name read from a definition names a file in the folder only: no path
+// separator, drive or parent part, and the cleaned path stays inside.
+bool IsFileInFolder(const QString& AFolder, const QString& AName)
+{
+    if (AName.isEmpty() || AName.contains(QLatin1Char('/')) || AName.contains(QLatin1Char('\\')) ||
+        AName.contains(QLatin1Char(':')) || AName.contains(QStringLiteral("..")))
+        return false;
+    const QString folder = QDir::cleanPath(QDir(AFolder).absolutePath());
+    const QString path = QDir::cleanPath(QDir(AFolder).absoluteFilePath(AName));
+    return path.startsWith(folder + QLatin1Char('/'));
+}
+
+// The system library folder given, else the configuration's; with a separator.
+QString SystemLibraryFolder(const QString& AFolder)
+{
+    QString folder = AFolder;
+    if (folder.isEmpty()) {
+        const TYClass_QuarvoConfig* config = QuarvoConfig();
+        folder = config ? config->ConfigSystem()->SyslibFolder() : QString();
+        if (folder.isEmpty()) throw EQuarvoError::CreateResFmt(5032, {QStringLiteral("SYSLIB")});
+    }
+    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\'))) folder += QLatin1Char('/');
+    return folder;
+}
+
+}  // namespace
 
 TYClass_MeasurementDataType*
 TYClass_MeasurementDescription::DATATYPE_COMPLEX_AddDataType(const TYClass_MeasurementDescription* ASource,
@@ -60,13 +91,7 @@ TYClass_MeasurementDataType* TYClass_MeasurementDescription::DATATYPE_COMPLEX_Ad
     const QString& AFolder)
 {
     if (!ADataType) return nullptr;
-    QString folder = AFolder;
-    if (folder.isEmpty()) {
-        const TYClass_QuarvoConfig* config = QuarvoConfig();
-        folder = config ? config->ConfigSystem()->SyslibFolder() : QString();
-        if (folder.isEmpty()) throw EQuarvoError::CreateResFmt(5032, {QStringLiteral("SYSLIB")});
-    }
-    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\'))) folder += QLatin1Char('/');
+    const QString folder = SystemLibraryFolder(AFolder);
     // The investigation types the copy brings are taken back with it when
     // the catalogue cannot be saved; the other data types keep their
     // objects, which the program's windows may hold.
@@ -285,8 +310,10 @@ void TYClass_MeasurementDescription::DESCRIPTION_SYSTEM_Update(
             dt.CalcFormulas()->GetRequiredFileNamesInstall(files);
             return true;
         });
+        // The names come from the newer definition: only plain files of the folders.
         for (const QString& file : files)
-            CopyFileIfNewer(ASourceFolder + file, ADestFolder + file, 0);
+            if (IsFileInFolder(ASourceFolder, file) && IsFileInFolder(ADestFolder, file))
+                CopyFileIfNewer(ASourceFolder + file, ADestFolder + file, 0);
     } catch (...) {
         AssignClass(before.get());
         throw;
@@ -365,6 +392,40 @@ void TYClass_MeasurementDescription::DICT_ChangeDictionaryItemDescriptor(const Q
             });
         return true;
     });
+}
+
+void TYClass_MeasurementDescription::DATATYPE_COMPLEX_DeleteDataTypes(const QStringList& ADescriptors,
+                                                                      bool AWithDictionaries,
+                                                                      const QString& AFolder)
+{
+    QStringList dictionaries;
+    if (AWithDictionaries) DICT_COMPLEX_GetList(dictionaries);
+    for (const QString& desc : ADescriptors)
+        DATATYPE_COMPLEX_DeleteDataType(desc);
+    if (!AWithDictionaries || dictionaries.isEmpty()) return;
+    const QString folder = SystemLibraryFolder(AFolder);
+    TYClass_DictionaryRegistration* registration = QuarvoGlobalDictionaryRegistration();
+    if (DICT_COMPLEX_RemoveUnusedDictionaries(folder, dictionaries, registration) > 0 && registration)
+        registration->SaveDictionaryRegistration(folder);
+}
+
+int TYClass_MeasurementDescription::DICT_COMPLEX_RemoveUnusedDictionaries(
+    const QString& AFolder, const QStringList& ADictionaries, TYClass_DictionaryRegistration* ARegistration,
+    const TYClass_ObjectTypeDefinitions* ADefs)
+{
+    if (!ARegistration) ARegistration = QuarvoGlobalDictionaryRegistration();
+    if (!ADefs) ADefs = QuarvoObjectTypeDefinitions();
+    QStringList unused = ADictionaries;
+    if (ADefs) ADefs->RemoveNeededDictionariesFromList(unused);
+    int removed = 0;
+    for (const QString& desc : unused) {
+        if (DICT_COMPLEX_NeedDictionary(desc)) continue;
+        if (ARegistration) ARegistration->RemoveRegistrationItemByDescriptor(desc);
+        const QString file = desc + QStringLiteral(".YSD");
+        if (IsFileInFolder(AFolder, file)) QFile::remove(QDir(AFolder).filePath(file));
+        ++removed;
+    }
+    return removed;
 }
 
 bool TYClass_MeasurementDescription::DICT_DictionaryUsed(const TYClass_DictionaryRegistrationItem* AItem,

@@ -27,6 +27,7 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -587,6 +588,36 @@ TEST_F(MeasurementDescriptionCopies, AnInvestigationTypeBringsItsRootDataTypes)
     ASSERT_EQ(empty->DataTypes()->Count(), 1);
     EXPECT_EQ(empty->DataTypes()->DataType(0)->Descriptor(), QStringLiteral("W01"));
     EXPECT_NE(empty->DATATYPE_COMPLEX_FindDataType(QStringLiteral("W02")), nullptr);
+}
+
+TEST_F(MeasurementDescriptionCopies, DeletedDataTypesTakeTheDictionariesNothingElseNeedsAlong)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("syslib")));
+    const QString folder = dir.filePath(QStringLiteral("syslib")) + QLatin1Char('/');
+    for (const QString& file : {folder + QStringLiteral("PHD.YSD"), folder + QStringLiteral("DEP.YSD"),
+                                folder + QStringLiteral("KEEP.YSD"), dir.filePath(QStringLiteral("X.YSD"))}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    root->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("PH"))->SetField_Dic(QStringLiteral("PHD"));
+    // A name from a definition that points out of the folder.
+    root->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("COND"))->SetField_Dic(QStringLiteral("../X"));
+    sub->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("DEPTH"))->SetField_Dic(QStringLiteral("DEP"));
+    TYClass_MeasurementDataType* other = AddType(*catalogue->DataTypes(), QStringLiteral("V01"));
+    AddParams(*other, QStringLiteral("G1"), {QStringLiteral("SOIL")});
+    other->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("SOIL"))->SetField_Dic(QStringLiteral("KEEP"));
+
+    catalogue->DATATYPE_COMPLEX_DeleteDataTypes({QStringLiteral("W01")}, true, folder);
+    EXPECT_EQ(catalogue->DATATYPE_COMPLEX_FindDataType(QStringLiteral("W02")), nullptr);
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("PHD.YSD")));
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("DEP.YSD")));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("KEEP.YSD")));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("X.YSD"))));
+    // Without the dictionary option the files stay.
+    catalogue->DATATYPE_COMPLEX_DeleteDataTypes({QStringLiteral("V01")}, false, folder);
+    EXPECT_EQ(catalogue->DataTypes()->Count(), 0);
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("KEEP.YSD")));
 }
 
 TEST_F(MeasurementDescriptionCopies, ObjectTypesGiveTheirDataTypesAndTheOnesMadeWithEveryObject)
