@@ -1,5 +1,8 @@
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 
+#include "foundation/helpers/HelpersTestSupport.h"
+#include "ui/framework/edits/TQuarvoComboBox.h"
+#include "ui/framework/edits/TQuarvoCxDateEdit.h"
 #include "ui/framework/grid/GridTestSupport.h"
 #include "ui/framework/grid/TQuarvoCxDelegate.h"
 #include "ui/framework/grid/TQuarvoCxGridFooter.h"
@@ -166,6 +169,36 @@ TEST_F(GridBinding, AnInvalidDateKeepsTheEditorOpenTheRecordUnchangedAndShowsOne
     Turn();
     EXPECT_EQ(Messages().size(), 1);
     EXPECT_EQ(record->GetValue(0), QStringLiteral("01.01.2020"));
+}
+
+TEST_F(GridBinding, DateTimeAndComboCellsEditWithTheFrameworksEdits)
+{
+    ScopedToday today;  // 15 May 2026
+    auto table = MakeTable({{"DAY", "D", 8, 0}, {"NAME", "C", 10, 0}});
+    TYClass_Record* record = AddRow(*table, {"01.01.2020", "x"});
+    TQuarvoCxGrid grid;
+    TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
+    view->Initialize(table.get(), true);
+    grid.BeginDataEdit();
+    Show(grid);
+    QWidget* editor = Type(view, 0, 0, QStringLiteral("today"));
+    ASSERT_TRUE(qobject_cast<TQuarvoCxDateEdit*>(editor));
+    QTest::keyClick(editor, Qt::Key_Return);
+    Turn();
+    // The keyword is the day it names when it was typed.
+    EXPECT_EQ(record->GetValue(0), QStringLiteral("15.05.2026"));
+    EXPECT_TRUE(Messages().isEmpty());
+
+    TQuarvoCxEditorSettings settings;
+    settings.Editor = TQuarvoCxEditorKind::DateTime;
+    QWidget parent;
+    auto* stamp = qobject_cast<TQuarvoCxDateEdit*>(TQuarvoCxEditorFactory::CreateEditor(settings, &parent));
+    ASSERT_TRUE(stamp);
+    EXPECT_TRUE(stamp->AsDateTime());
+    settings.Editor = TQuarvoCxEditorKind::Time;
+    EXPECT_TRUE(qobject_cast<TQuarvoCxTimeEdit*>(TQuarvoCxEditorFactory::CreateEditor(settings, &parent)));
+    settings.Editor = TQuarvoCxEditorKind::Combo;
+    EXPECT_TRUE(qobject_cast<TQuarvoCBDropDownList*>(TQuarvoCxEditorFactory::CreateEditor(settings, &parent)));
 }
 
 TEST_F(GridBinding, DateTextsOfTheCellCheck)

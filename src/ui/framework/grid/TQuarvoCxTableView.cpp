@@ -14,6 +14,7 @@
 #include "foundation/units/TYClass_UnitSystem.h"
 #include "ui/framework/grid/Dlg_SelectUserEditUnit.h"
 #include "ui/framework/grid/TQuarvoCxDelegate.h"
+#include "ui/framework/grid/TQuarvoCxFilterPopup.h"
 #include "ui/framework/grid/TQuarvoCxGridFooter.h"
 #include "ui/framework/grid/TQuarvoCxGroupProxy.h"
 
@@ -57,6 +58,24 @@ void TQuarvoCxFilterProxy::ClearColumnValues()
 {
     FValues.clear();
     FPeriods.clear();
+    FCustom.clear();
+    invalidateFilter();
+}
+
+void TQuarvoCxFilterProxy::SetColumnCustom(int AColumn, const TQuarvoCxCustomFilter& AFilter)
+{
+    if (AFilter.IsEmpty())
+        FCustom.remove(AColumn);
+    else
+        FCustom.insert(AColumn, AFilter);
+    invalidateFilter();
+}
+
+void TQuarvoCxFilterProxy::ClearColumn(int AColumn)
+{
+    FValues.remove(AColumn);
+    FPeriods.remove(AColumn);
+    FCustom.remove(AColumn);
     invalidateFilter();
 }
 
@@ -82,6 +101,15 @@ bool TQuarvoCxFilterProxy::filterAcceptsRow(int ASourceRow, const QModelIndex& A
             QDate from, to;
             QuarvoCxDatePeriodRange(it.value(), today, from, to);
             if (!day.isValid() || (from.isValid() && day < from) || day >= to) return false;
+        }
+    }
+    if (!FCustom.isEmpty()) {
+        const TQuarvoCxDataSource* data = FView->QuarvoCxDataSource();
+        for (auto it = FCustom.constBegin(); it != FCustom.constEnd(); ++it) {
+            const QModelIndex cell = source->index(ASourceRow, it.key(), ASourceParent);
+            if (!QuarvoCxCustomFilterAccepts(it.value(), data->Columns()[it.key()].Settings,
+                                             cell.data(Qt::DisplayRole).toString(), cell.data(Qt::EditRole)))
+                return false;
         }
     }
     const TQuarvoCxGrid* grid = FView->ParentGrid();
@@ -148,6 +176,16 @@ void TQuarvoCxTableView::CreateViews()
     FFixedView->setObjectName(QStringLiteral("Fixed"));
     FTableView = new QTableView(FContainer);
     FTableView->setObjectName(QStringLiteral("Main"));
+    for (QTableView* view : {FFixedView, FTableView}) {
+        auto* header = new TQuarvoCxHeaderView(view);
+        header->setSectionsClickable(true);
+        header->ColumnFiltered = [this](int AColumn) { return FProxy && FProxy->HasColumnCondition(AColumn); };
+        connect(header, &TQuarvoCxHeaderView::FilterButtonClicked, this, [this, header](int AColumn) {
+            if (QMenu* menu = PrepareFilterPopup(AColumn))
+                menu->exec(header->mapToGlobal(header->FilterButtonRect(AColumn).bottomLeft()));
+        });
+        view->setHorizontalHeader(header);
+    }
     row->addWidget(FFixedView);
     row->addWidget(FTableView, 1);
     FFooter = new TQuarvoCxGridFooter(this, FContainer);
@@ -252,8 +290,7 @@ void TQuarvoCxTableView::ReleaseView()
 void TQuarvoCxTableView::DataChanged()
 {
     if (!FDataSource) return;
-    FEditRecord = nullptr;
-    FRowState = TQuarvoCxRowState::Browse;
+    ForgetEditRecord();
     FDataSource->DataChanged();
     FFooter->Recalculate();
 }
