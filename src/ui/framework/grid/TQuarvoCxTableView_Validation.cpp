@@ -9,7 +9,9 @@
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/records/TY_Record.h"
+#include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/IQuarvoObject.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "ui/framework/grid/TQuarvoCxChart.h"
@@ -77,6 +79,12 @@ bool TQuarvoCxTableView::ValidateCell(TYClass_Record* ARecord, int AFieldIndex, 
         table->Edit_ContentFromControl(ARecord, AFieldIndex, cellText, date, calculated.get());
     QString message;
     table->Edit_FieldContentChanged(ARecord, AFieldIndex, calculated.get(), message);
+    // A general-data record belongs to its object, which keeps its own copy
+    // of the values: the fields this write changed are passed on to it.
+    if (calculated->Count() > 0 && table->GetTableStructure()->GetDescription() &&
+        table->GetTableStructure()->GetDescription()->Tab_Type() == 1)
+        if (auto* owner = dynamic_cast<IQuarvoObject*>(ARecord->QuarvoTag))
+            owner->GENDATA_UpdateRecordFromGrid(ARecord, table, calculated.get());
     const auto refreshCalculated = [&] {
         for (int i = 0; i < calculated->Count(); ++i)
             RefreshDictionaryCombo(ARecord, ColumnOfField(int(calculated->GetID(i))), true);
