@@ -436,6 +436,19 @@ TEST_F(GridRecordCancel, AnUntouchedNewRecordIsDroppedWhenTheRowChanges)
     }
     EXPECT_EQ(afterDelete, 4);
 
+    // Duplicating an untouched new record posts it and copies it.
+    FGrid->AppendRecord();
+    FGrid->DuplicateRecord();
+    EXPECT_EQ(FTable->RecordCount(), 6);
+    EXPECT_EQ(posts, (QList<TQuarvoRecord_PostType>{RecordPost_Insert, RecordPost_Insert}));
+    FDialogs.Answer = mrYes;
+    for (const int row : {5, 4}) {
+        FView->SetFocusedQuarvoRecordIndex(row);
+        FGrid->DeleteRecord();
+    }
+    ASSERT_EQ(FTable->RecordCount(), 4);
+    posts.clear();
+
     // A new record with a written cell is posted when the row changes.
     FGrid->AppendRecord();
     ASSERT_TRUE(FView->ValidateCell(FTable->FindRecord(4), 0, QStringLiteral("e")));

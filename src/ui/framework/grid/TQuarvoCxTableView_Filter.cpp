@@ -127,6 +127,7 @@ QMenu* TQuarvoCxTableView::PrepareFilterPopup(int AColumn)
         FFilterPopup->setObjectName(QStringLiteral("FilterPopup"));
     }
     FFilterPopup->clear();
+    qDeleteAll(FFilterPopup->findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly));
     auto* group = new QActionGroup(FFilterPopup);
     const auto add = [&](const QString& ACaption, const QString& AName, bool AChecked) {
         QAction* action = FFilterPopup->addAction(ACaption);

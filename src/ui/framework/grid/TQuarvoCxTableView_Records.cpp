@@ -264,6 +264,9 @@ void TQuarvoCxTableView::DuplicateFocusedRecord()
         FocusInvalidCell(source, FValidInfo.InFieldIndex);
         return;
     }
+    // A pending source is posted first: left untouched and new, the row
+    // change of the copy would drop the very record it copies.
+    if (source == FEditRecord && !PostEditRecord()) return;
     bool atEnd = true;
     bool withDetails = false;
     if (FParentGrid->ShowDuplicateDialog() &&
