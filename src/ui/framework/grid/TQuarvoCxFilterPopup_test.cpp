@@ -259,3 +259,45 @@ TEST_F(GridCustomFilter, TheHeaderButtonOpensTheDropDownWithoutSorting)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridCustomFilter, TheOwnersViewOperations)
+{
+    using Op = TQuarvoCxFilterOperator;
+    EXPECT_EQ(FView->ActiveFilterCaption(), QString());
+    TQuarvoCxCustomFilter filter;
+    filter.Conditions = {{Op::Less, QStringLiteral("2")}, {Op::Blank, QString()}};
+    filter.Or = true;
+    FView->ApplyCustomFilter(1, filter);
+    EXPECT_EQ(Shown(), (QStringList{"abc", ""}));
+    EXPECT_EQ(FView->ActiveFilterCaption(), FView->FilterCaption().remove('(').remove(')'));
+    EXPECT_FALSE(FView->ActiveFilterCaption().contains('('));
+    FView->ClearFilter();
+
+    // Each group's records; the groups together hold every record once.
+    FView->SetGroupColumn(0);
+    QList<TYClass_Record*> all, group;
+    for (int g = 0; FView->GetGroupRecords(g, group) > 0; ++g)
+        all += group;
+    EXPECT_EQ(all.size(), 4);
+    EXPECT_EQ(QSet<TYClass_Record*>(all.begin(), all.end()).size(), 4);
+    EXPECT_EQ(FView->GetGroupRecords(-1, group), 0);
+    FView->SetGroupColumn(-1);
+    EXPECT_EQ(FView->GetGroupRecords(0, group), 0) << "an ungrouped view has no groups";
+
+    EXPECT_TRUE(FView->MultiSelect());
+    FView->SetMultiSelect(false);
+    EXPECT_EQ(FView->TableView()->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_FALSE(FView->MultiSelect());
+
+    EXPECT_FALSE(FView->ColumnApplyBestFit(QStringLiteral("NOPE")));
+    EXPECT_TRUE(FView->ColumnApplyBestFit(QStringLiteral("NAME")));
+    TQuarvoCxGrid other;
+    other.QuarvoRootLevelView()->Initialize(FTable.get(), true);
+    other.QuarvoRootLevelView()->TableView()->setColumnWidth(1, 123);
+    FView->AssignColumnWidth(other.QuarvoRootLevelView());
+    EXPECT_EQ(FView->TableView()->columnWidth(1), 123);
+}
+
+}  // namespace

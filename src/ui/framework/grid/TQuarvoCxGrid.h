@@ -155,6 +155,10 @@ public:
     bool SelectUserEditUnit(int AColumn);
     void SetColumnVisible(const QString& AFieldName, bool AVisible);
     bool IsColumnVisible(const QString& AFieldName) const;
+    // The column of the field fitted to its contents; false without one.
+    bool ColumnApplyBestFit(const QString& AFieldName);
+    // Every column takes the width of the source view's column of the same field.
+    void AssignColumnWidth(const TQuarvoCxTableView* ASourceView);
     void GetGridFieldNames(QStringList& AList) const;
     void SetColumnSorting(const QString& AFieldName, Qt::SortOrder AOrder);
     void SetFilter(const QString& AFieldName, const QStringList& AValues);
@@ -179,6 +183,8 @@ public:
     void SetRemoveSpecialDateFilters(bool AValue) { FRemoveSpecialDateFilters = AValue; }
     void ClearFilter();
     bool State_HasActiveFilter() const;
+    // The filter caption without "(" and ")" while a filter is on, else empty.
+    QString ActiveFilterCaption() const;
 
     // ---- Records ----
     // Rows and records of the view in display order.
@@ -197,6 +203,11 @@ public:
     int GetSelectedRecords(QList<TYClass_Record*>& AList) const;
     int SetSelectedRecordsFlag();
     int GetFilteredRecords(QList<TYClass_Record*>& AList) const;
+    // The records of one group of a grouped view, in display order; 0 for no such group.
+    int GetGroupRecords(int AGroupIndex, QList<TYClass_Record*>& AList) const;
+    // Selection of several rows (and moving the focus with it); on by default.
+    bool MultiSelect() const;
+    void SetMultiSelect(bool AValue);
     QString MasterRecordKey() const { return GetMasterKey(); }
     // The master chain resolved from the root to this view; empty for a root
     // view or when a master has no focused record.

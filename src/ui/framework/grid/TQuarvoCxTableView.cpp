@@ -528,6 +528,26 @@ void TQuarvoCxTableView::SetColumnVisible(const QString& AFieldName, bool AVisib
     (IsFixedColumn(c) ? FFixedView : FTableView)->setColumnHidden(c, !AVisible);
 }
 
+bool TQuarvoCxTableView::ColumnApplyBestFit(const QString& AFieldName)
+{
+    const int c = ColumnOfFieldName(FDataSource.get(), AFieldName);
+    if (c < 0) return false;
+    (IsFixedColumn(c) ? FFixedView : FTableView)->resizeColumnToContents(c);
+    return true;
+}
+
+void TQuarvoCxTableView::AssignColumnWidth(const TQuarvoCxTableView* ASourceView)
+{
+    if (!ASourceView || !FDataSource || !ASourceView->FDataSource) return;
+    for (int c = 0; c < FDataSource->columnCount(); ++c) {
+        TYClass_FieldDef* field = FDataSource->FieldOfColumn(c);
+        const int source = field ? ColumnOfFieldName(ASourceView->FDataSource.get(), field->Field_Name()) : -1;
+        if (source < 0) continue;
+        QTableView* from = ASourceView->IsFixedColumn(source) ? ASourceView->FFixedView : ASourceView->FTableView;
+        (IsFixedColumn(c) ? FFixedView : FTableView)->setColumnWidth(c, from->columnWidth(source));
+    }
+}
+
 bool TQuarvoCxTableView::IsColumnVisible(const QString& AFieldName) const
 {
     const int c = ColumnOfFieldName(FDataSource.get(), AFieldName);
@@ -691,6 +711,36 @@ int TQuarvoCxTableView::GetSelectedRecords(QList<TYClass_Record*>& AList) const
         }
     }
     return int(AList.size());
+}
+
+int TQuarvoCxTableView::GetGroupRecords(int AGroupIndex, QList<TYClass_Record*>& AList) const
+{
+    AList.clear();
+    auto* groups = static_cast<TQuarvoCxGroupProxy*>(FGroupProxy);
+    if (!groups || AGroupIndex < 0 || AGroupIndex >= groups->GroupCount()) return 0;
+    for (int proxyRow : groups->GroupSourceRows(AGroupIndex))
+        if (TYClass_Record* record = ViewRecordOf(FProxy->index(proxyRow, 0))) AList.push_back(record);
+    return int(AList.size());
+}
+
+bool TQuarvoCxTableView::MultiSelect() const
+{
+    return FTableView->selectionMode() == QAbstractItemView::ExtendedSelection;
+}
+
+void TQuarvoCxTableView::SetMultiSelect(bool AValue)
+{
+    for (QTableView* view : {FTableView, FFixedView})
+        view->setSelectionMode(AValue ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+QString TQuarvoCxTableView::ActiveFilterCaption() const
+{
+    if (!State_HasActiveFilter()) return QString();
+    QString caption = FilterCaption();
+    caption.remove(QLatin1Char('('));
+    caption.remove(QLatin1Char(')'));
+    return caption;
 }
 
 int TQuarvoCxTableView::SetSelectedRecordsFlag()
