@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -298,6 +299,23 @@ TEST_F(GridCustomFilter, TheOwnersViewOperations)
     other.QuarvoRootLevelView()->TableView()->setColumnWidth(1, 123);
     FView->AssignColumnWidth(other.QuarvoRootLevelView());
     EXPECT_EQ(FView->TableView()->columnWidth(1), 123);
+
+    // The grid's share.
+    EXPECT_EQ(FGrid.GetQuarvoTableView(FView->FixedView()), FView);
+    EXPECT_EQ(FGrid.GetQuarvoTableView(other.QuarvoRootLevelView()->TableView()), nullptr);
+    FGrid.BeginUpdate();
+    FGrid.BeginUpdate();
+    FGrid.EndUpdate();
+    EXPECT_FALSE(FView->TableView()->updatesEnabled()) << "until the last EndUpdate";
+    FGrid.EndUpdate();
+    FGrid.EndUpdate();
+    EXPECT_TRUE(FView->TableView()->updatesEnabled());
+    ASSERT_TRUE(FGrid.PrepareHeaderMenu(FView, 0));
+    FGrid.WithoutCustomization();
+    EXPECT_FALSE(FGrid.UseBuiltInPopupMenus());
+    EXPECT_EQ(FGrid.PrepareHeaderMenu(FView, 0), nullptr);
+    FGrid.AlignClientMargins(1, 2, 3, 4);
+    EXPECT_EQ(FGrid.layout()->contentsMargins(), QMargins(1, 2, 3, 4));
 }
 
 }  // namespace

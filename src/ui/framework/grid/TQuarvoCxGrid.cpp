@@ -228,6 +228,37 @@ void TQuarvoCxGrid::WithoutCustomization()
         view->setSortingEnabled(false);
     }
     FRootView->SetColumnFiltering(false);
+    FUseBuiltInPopupMenus = false;
+}
+
+void TQuarvoCxGrid::BeginUpdate()
+{
+    if (FUpdateCount++ == 0)
+        for (QTableView* view : {FRootView->TableView(), FRootView->FixedView()})
+            view->setUpdatesEnabled(false);
+}
+
+void TQuarvoCxGrid::EndUpdate()
+{
+    if (FUpdateCount == 0 || --FUpdateCount > 0) return;
+    for (QTableView* view : {FRootView->TableView(), FRootView->FixedView()}) {
+        view->setUpdatesEnabled(true);
+        view->viewport()->update();
+    }
+}
+
+TQuarvoCxTableView* TQuarvoCxGrid::GetQuarvoTableView(const QTableView* AView) const
+{
+    TQuarvoCxTableView* found = nullptr;
+    ForEachView([&](TQuarvoCxTableView* AOwner) {
+        if (AView && (AOwner->TableView() == AView || AOwner->FixedView() == AView)) found = AOwner;
+    });
+    return found;
+}
+
+void TQuarvoCxGrid::AlignClientMargins(int ALeft, int ATop, int ARight, int ABottom)
+{
+    FLayout->setContentsMargins(ALeft, ATop, ARight, ABottom);
 }
 
 void TQuarvoCxGrid::WithoutRecordOperation()

@@ -496,6 +496,16 @@ public:
     void UnitSystemChanged();
     void RefreshHeaderNames();
     void WithoutCustomization();
+    // The header menu with its own and the program's items; off, a header
+    // opens no menu. On by default, off after WithoutCustomization.
+    bool UseBuiltInPopupMenus() const { return FUseBuiltInPopupMenus; }
+    void SetUseBuiltInPopupMenus(bool AValue) { FUseBuiltInPopupMenus = AValue; }
+    // Nested: the root view repaints at the last EndUpdate.
+    void BeginUpdate();
+    void EndUpdate();
+    // The record view a table view (main or fixed band) belongs to; nil for another.
+    TQuarvoCxTableView* GetQuarvoTableView(const QTableView* AView) const;
+    void AlignClientMargins(int ALeft, int ATop, int ARight, int ABottom);
     void WithoutRecordOperation();
 
     // ---- Data-edit mode ----
@@ -597,6 +607,8 @@ private:
     bool FHandleExtMesValText = false;
     QPointer<QComboBox> FViewSettingsDropDown;
     QString FSearchString;
+    bool FUseBuiltInPopupMenus = true;
+    int FUpdateCount = 0;
     QMenu* FHeaderMenu = nullptr;
     QMenu* FGroupRowMenu = nullptr;
     QPointer<TQuarvoCxTableView> FHeaderMenuView;

@@ -277,6 +277,7 @@ void TQuarvoCxGrid::DoClipCmd(TClipCmd ACmd)
 
 QMenu* TQuarvoCxGrid::PrepareHeaderMenu(TQuarvoCxTableView* AView, int AColumn)
 {
+    if (!FUseBuiltInPopupMenus) return nullptr;
     if (!FHeaderMenu) {
         FHeaderMenu = new QMenu(this);
         FHeaderMenu->setObjectName(QStringLiteral("HeaderMenu"));
