@@ -274,6 +274,10 @@ TEST_F(GridCustomFilter, TheOwnersViewOperations)
     EXPECT_EQ(Shown(), (QStringList{"abc", ""}));
     EXPECT_EQ(FView->ActiveFilterCaption(), FView->FilterCaption().remove('(').remove(')'));
     EXPECT_FALSE(FView->ActiveFilterCaption().contains('('));
+    // The owner's single condition replaces the whole filter.
+    FView->SetFilter(QStringLiteral("NAME"), Op::Like, QStringLiteral("_b%"));
+    EXPECT_EQ(Shown(), (QStringList{"abc", "Abd", "xbc"}));
+    EXPECT_FALSE(FView->Proxy()->ColumnCustom().contains(1));
     FView->ClearFilter();
 
     // Each group's records; the groups together hold every record once.

@@ -162,6 +162,8 @@ public:
     void GetGridFieldNames(QStringList& AList) const;
     void SetColumnSorting(const QString& AFieldName, Qt::SortOrder AOrder);
     void SetFilter(const QString& AFieldName, const QStringList& AValues);
+    // The one condition of the filter: the field compared with the value.
+    void SetFilter(const QString& AFieldName, TQuarvoCxFilterOperator AOperator, const QString& AValue);
     // The filter drop-down of a column: its values (display texts, each once,
     // sorted ignoring case) after, for a date column, its periods (with
     // RemoveSpecialDateFilters only the past as a whole).

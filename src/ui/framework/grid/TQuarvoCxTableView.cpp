@@ -577,6 +577,17 @@ void TQuarvoCxTableView::SetFilter(const QString& AFieldName, const QStringList&
     FProxy->SetColumnValues(c, AValues);
 }
 
+void TQuarvoCxTableView::SetFilter(const QString& AFieldName, TQuarvoCxFilterOperator AOperator,
+                                   const QString& AValue)
+{
+    const int c = ColumnOfFieldName(FDataSource.get(), AFieldName);
+    if (c < 0 || !FProxy) return;
+    FProxy->ClearColumnValues();
+    TQuarvoCxCustomFilter filter;
+    filter.Conditions = {{AOperator, AValue}};
+    FProxy->SetColumnCustom(c, filter);
+}
+
 void TQuarvoCxTableView::ClearFilter()
 {
     if (FProxy) FProxy->ClearColumnValues();
