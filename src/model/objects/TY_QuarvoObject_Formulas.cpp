@@ -10,6 +10,7 @@
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_CalcFormulas.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "data/tables/table/TY_Tables.h"
@@ -111,6 +112,13 @@ void TYClass_QuarvoObject::TABLES_CalculateObjectFormulas(TFormulaCalculationOpt
 {
     QuarvoPtr<TYClass_Table> general = TY_Quarvo::CreateRoot<TYClass_Table>();
     if (GENDATA_BuildTableStructure(*general->TableStructure())) {
+        // The joined structure holds the fields of every general-data
+        // structure; their formulas come with them, so that none is lost.
+        TYClass_CalcFormulas* formulas = general->TableStructure()->GetCalcFormulas();
+        if (formulas->Count() == 0)
+            for (const TYClass_TableStructure* s : ObjectTypeDataStructures(1))
+                for (int i = 0; i < s->GetCalcFormulas()->Count(); ++i)
+                    formulas->AddClassToCollection<TYClass_CalcFormula>()->AssignClass(s->GetCalcFormulas()->AtQuarvo(i));
         TYClass_Record* record = general->AppendRecord();
         GENDATA_BuildRecord(*general, *record);
         if (GENDATA_WasChanged()) record->SetRecordState(trst_update);

@@ -102,6 +102,22 @@ TEST_F(RecordFormulas, ConfiguredFormulasRunThroughTheMacroParser)
     EXPECT_EQ(Column(*t, 4), QStringList({"10", "8"}));
 }
 
+TEST_F(RecordFormulas, FormulasOfTheGeneralDataWriteBackIntoThem)
+{
+    TYClass_TableStructure* general =
+        Core("GEN", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"A", "N", 10}, {"B", "N", 10}}, "BOH", true);
+    auto* f = general->GetCalcFormulas()->AddClassToCollection<TYClass_CalcFormula>();
+    f->SetFormula(QStringLiteral("$A$ * 2"));
+    f->SetDestination(QStringLiteral("B"));
+    f->SetActive(true);
+    f->SetOverwrite(true);
+    Type("GENT", {"GEN"});
+    auto object = NewObject("GENT");
+    object->GENDATA_SetFieldContent(QStringLiteral("A"), QStringLiteral("3"), false, true);
+    object->TABLES_CalculateObjectFormulas(FormulaCalculationOption(trecfcopt_ObjectTable));
+    EXPECT_EQ(object->GENDATA_GetFieldContent(QStringLiteral("B")), "6");
+}
+
 TEST_F(RecordFormulas, AfterCreateTheGeneralDataExistAndGetTheirGUID)
 {
     Field(*Core("LOC2", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"KIND"}}), "KIND")
