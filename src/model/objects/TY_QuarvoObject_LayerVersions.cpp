@@ -292,7 +292,8 @@ void TYClass_QuarvoObject::LAYERS_AddGroundUnitData(TYClass_Table& ADataTable, T
 
 void TYClass_QuarvoObject::LAYERS_LayerPreview_Change(const TYClass_QuarvoObject& ASourceObject,
                                                       const QString& ADataTableDescriptor,
-                                                      const QString& ADrawTableDescriptor, int ARecordIndex,
+                                                      const QString& ADrawTableDescriptor,
+                                                      const TYClass_UGL_Layers* AUGL_Layers, int ARecordIndex,
                                                       double ALayerHeight)
 {
     DataTables()->FreeAll();
@@ -301,8 +302,37 @@ void TYClass_QuarvoObject::LAYERS_LayerPreview_Change(const TYClass_QuarvoObject
     TYClass_Table* draw = TABLES_TableNeeded(ADrawTableDescriptor);
     if (!draw) return;
     draw->ClearRecords();
-    // Ground descriptions draw their own preview.
-    if (draw->GetTableStructure()->GetDescription()->IsClassData()) return;
+    if (draw->GetTableStructure()->GetDescription()->IsClassData()) {
+        auto* ground = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(draw->GetTableClassData());
+        const TYClass_UGL_Layer* layer = AUGL_Layers && ARecordIndex >= 0 && ARecordIndex < AUGL_Layers->Count()
+                                             ? AUGL_Layers->Layer(ARecordIndex)
+                                             : nullptr;
+        if (!ground || !layer) return;
+        TYClass_UGL_Boreholes* boreholes = ground->UGL_Boreholes();
+        TYClass_UGL_Borehole* borehole = boreholes->Count() > 0 ? boreholes->Borehole(0) : boreholes->AddBorehole();
+        if (!borehole) return;
+        if (const auto* source =
+                QuarvoCast<TYClass_UGL_Borehole>(AUGL_Layers->GetParentClass(TYClass_UGL_Borehole::QClass))) {
+            borehole->SetStandardID(source->StandardID());
+            borehole->SetDescriptionTypeMacro(source->DescriptionTypeMacro());
+        }
+        const double top = layer->Top();
+        const double bottom = layer->Bottom();
+        const auto scaled = [&](double d) {
+            return bottom - top == 0 ? (d - top) * ALayerHeight : (d - top) * ALayerHeight / (bottom - top);
+        };
+        auto* copy = borehole->LayerData()->UGL_Layers()->AddClassToCollection<TYClass_UGL_Layer>();
+        copy->AssignClass(layer);
+        // The preview height is taken in the borehole's own depth unit.
+        copy->SetBottom(ALayerHeight);
+        TYClass_UGL_SubLayers* subs = copy->UGL_SubLayers();
+        for (int i = 0; i < subs->Count(); ++i) {
+            auto* sub = subs->At<TYClass_UGL_SubLayer>(i);
+            if (sub->TopDefined()) sub->SetTop(scaled(sub->Top()));
+            if (sub->BottomDefined()) sub->SetBottom(scaled(sub->Bottom()));
+        }
+        return;
+    }
     const TYClass_Record* main = source->FindTypeDependedRecord(ARecordIndex);
     if (!main) return;
     const TYClass_TableStructure* s = draw->GetTableStructure();

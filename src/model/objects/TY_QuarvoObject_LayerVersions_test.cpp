@@ -120,7 +120,7 @@ TEST_F(LayerPreviewAndSamples, APreviewScalesComponentsIntoThePreviewHeight)
     Row(*t, {{"DEPTHTO", "4.0"}, {"LAYERID", "1"}, {"LAYERCNTR", "0"}, {"SOIL", "main"}});
     Row(*t, {{"DEPTHFROM", "2.0"}, {"DEPTHTO", "3.0"}, {"LAYERID", "1"}, {"LAYERCNTR", "1"}, {"SOIL", "sub"}});
     auto preview = NewObject("BOHC", "030164", 9999);
-    preview->LAYERS_LayerPreview_Change(*source, QStringLiteral("LAYC"), QStringLiteral("LAYC"), 1, 10);
+    preview->LAYERS_LayerPreview_Change(*source, QStringLiteral("LAYC"), QStringLiteral("LAYC"), nullptr, 1, 10);
     const TYClass_Table* draw = preview->TABLES_FindTable(QStringLiteral("LAYC"));
     ASSERT_TRUE(draw);
     ASSERT_EQ(draw->GetRecordCount(), 2);
@@ -129,7 +129,7 @@ TEST_F(LayerPreviewAndSamples, APreviewScalesComponentsIntoThePreviewHeight)
     EXPECT_EQ(Value(draw->GetRecord(1), *draw, "DEPTHFROM"), "0.00");
     EXPECT_EQ(Value(draw->GetRecord(1), *draw, "DEPTHTO"), "5.00");
     // The first layer has no components: one record of the preview height.
-    preview->LAYERS_LayerPreview_Change(*source, QStringLiteral("LAYC"), QStringLiteral("LAYC"), 0, 7.5);
+    preview->LAYERS_LayerPreview_Change(*source, QStringLiteral("LAYC"), QStringLiteral("LAYC"), nullptr, 0, 7.5);
     draw = preview->TABLES_FindTable(QStringLiteral("LAYC"));
     ASSERT_EQ(draw->GetRecordCount(), 1);
     EXPECT_EQ(Value(draw->GetRecord(0), *draw, "DEPTHTO"), "7.50");
@@ -288,6 +288,53 @@ TEST_F(LayerVersionRanks, ALinkRecordNamesTheLocationTwiceAndTheLinkedPoint)
     // No table of that type: nothing.
     Object->TABLES_InsertLink(13, QStringLiteral("X"), QStringLiteral("Y"));
     EXPECT_EQ(Object->TABLES_FindTableByType(13), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class GroundDescriptionPreview : public LayersFixture {};
+
+TEST_F(GroundDescriptionPreview, APreviewLayerOfAGroundDescriptionScalesItsSubLayers)
+{
+    Core("LOC", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}}, "BOH", true);
+    Core("UGLT", 2, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}})->GetDescription()->SetIsClassData(true);
+    Type("UGLO", {"LOC", "UGLT"});
+    auto source = NewObject("UGLO");
+    auto* ground = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(
+        source->TABLES_TableNeeded(QStringLiteral("UGLT"))->GetTableClassData());
+    ASSERT_TRUE(ground);
+    TYClass_UGL_Borehole* borehole = ground->UGL_Boreholes()->AddBorehole();
+    ASSERT_TRUE(borehole);
+    borehole->SetStandardID(3);
+    TYClass_UGL_Layers* layers = borehole->LayerData()->UGL_Layers();
+    layers->AddClassToCollection<TYClass_UGL_Layer>()->SetBottom(2.0);
+    auto* second = layers->AddClassToCollection<TYClass_UGL_Layer>();
+    second->SetBottom(4.0);
+    auto* sub = second->UGL_SubLayers()->AddClassToCollection<TYClass_UGL_SubLayer>();
+    sub->SetTop(2.5);
+    sub->SetTopDefined(true);
+    sub->SetBottom(3.0);
+    sub->SetBottomDefined(true);
+
+    auto preview = NewObject("UGLO", "030164", 9999);
+    preview->LAYERS_LayerPreview_Change(*source, QStringLiteral("UGLT"), QStringLiteral("UGLT"), layers, 1, 10);
+    const auto* drawn = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(
+        preview->TABLES_FindTable(QStringLiteral("UGLT"))->GetTableClassData());
+    ASSERT_TRUE(drawn);
+    ASSERT_EQ(drawn->UGL_Boreholes()->Count(), 1);
+    const TYClass_UGL_Borehole* b = drawn->UGL_Boreholes()->Borehole(0);
+    EXPECT_EQ(b->StandardID(), 3);
+    ASSERT_EQ(b->LayerData()->LayerCount(), 1);
+    const TYClass_UGL_Layer* layer = b->LayerData()->Layer(0);
+    EXPECT_EQ(layer->Bottom(), 10);
+    ASSERT_EQ(layer->UGL_SubLayers()->Count(), 1);
+    EXPECT_DOUBLE_EQ(layer->UGL_SubLayers()->SubLayer(0)->Top(), 2.5);
+    EXPECT_DOUBLE_EQ(layer->UGL_SubLayers()->SubLayer(0)->Bottom(), 5.0);
+    // The source keeps its own layers.
+    EXPECT_EQ(second->Bottom(), 4.0);
+    EXPECT_DOUBLE_EQ(sub->Top(), 2.5);
 }
 
 }  // namespace
