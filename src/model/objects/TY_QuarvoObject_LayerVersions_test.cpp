@@ -335,6 +335,14 @@ TEST_F(GroundDescriptionPreview, APreviewLayerOfAGroundDescriptionScalesItsSubLa
     // The source keeps its own layers.
     EXPECT_EQ(second->Bottom(), 4.0);
     EXPECT_DOUBLE_EQ(sub->Top(), 2.5);
+
+    double top = -1, bottom = -1;
+    source->LAYERS_UGL_GetMinMaxDepth(top, bottom);
+    EXPECT_EQ(top, 0);
+    EXPECT_EQ(bottom, 4.0);
+    auto plain = NewObject("UGLO");
+    plain->LAYERS_UGL_GetMinMaxDepth(top, bottom);  // no table: both unchanged
+    EXPECT_EQ(bottom, 4.0);
 }
 
 }  // namespace
