@@ -96,14 +96,16 @@ protected:
     {
         return S.GetFieldDefs()->FindFieldDef(QString::fromLatin1(Name));
     }
-    static void SetDictionary(TYClass_TableStructure& S, const char* Field, const char* Dic, int SignLevel = 1)
+    static void SetDictionary(TYClass_TableStructure& S, const char* Field, const char* Dic,
+                              int SignLevel = 1)
     {
         TYClass_FieldDef* f = S.GetFieldDefs()->FindFieldDef(QString::fromLatin1(Field));
         f->SetField_Dic(QString::fromLatin1(Dic));
         if (SignLevel > 0) f->SetItemOption(6, SignLevel + 1, true);
     }
     // A row with values by field name.
-    static TYClass_Record* Row(TYClass_Table& Table, std::initializer_list<std::pair<const char*, const char*>> Values)
+    static TYClass_Record* Row(TYClass_Table& Table,
+                               std::initializer_list<std::pair<const char*, const char*>> Values)
     {
         TYClass_Record* row = Table.AppendObjectRecord(false);
         for (const auto& [name, value] : Values)

@@ -12,7 +12,8 @@ public:
     {
         if (Descriptor.isEmpty()) return nullptr;
         const IQuarvoDictionaryRegistration* registration = QuarvoDictionaryRegistration();
-        IQuarvoDictionary* dictionary = registration ? registration->GetDictionaryByDescriptor(Descriptor) : nullptr;
+        IQuarvoDictionary* dictionary =
+            registration ? registration->GetDictionaryByDescriptor(Descriptor) : nullptr;
         return dynamic_cast<TYClass_Dictionary*>(dictionary);
     }
 };

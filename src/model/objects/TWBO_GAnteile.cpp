@@ -78,8 +78,8 @@ void TWBO_GAnteile::AddAnteil(const TSEP3GrainPart& APart)
 {
     AddAnteil(APart.Code, APart.Text, APart.NormExtension, APart.Translation, APart.Intensity,
               APart.UseCommaSeparator, ClampByte(APart.Number), ClampByte(APart.Percentage),
-              ClampByte(APart.BarWide), ClampByte(APart.RelativeStart), APart.Sign1, APart.Sign2, APart.SignColor,
-              APart.BackColor);
+              ClampByte(APart.BarWide), ClampByte(APart.RelativeStart), APart.Sign1, APart.Sign2,
+              APart.SignColor, APart.BackColor);
 }
 
 void ClearConsistencyRefs(TConsistencyRefs& ARefs)

@@ -18,10 +18,10 @@ using TConsistencyRefs = std::array<TConsistencyRef, 2>;
 
 // One component of a layer description.
 struct TWBO_GA {
-    QString SignCode;   // the code as written in the layer
-    QString SignRepl;   // its norm text
-    QString SignDExt;   // the norm extension of its number
-    QString SignLong;   // its long text without comment
+    QString SignCode;      // the code as written in the layer
+    QString SignRepl;      // its norm text
+    QString SignDExt;      // the norm extension of its number
+    QString SignLong;      // its long text without comment
     qint32 Intensity = 0;  // 10 main component, 11-14 special main classes, below 10 secondary
     bool UseCommaSeparator = false;
     quint8 OriZahl = 0;  // the number written behind the code: orders the parts

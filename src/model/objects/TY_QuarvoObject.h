@@ -719,8 +719,11 @@ class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQua
     // AGroundUnitField: "$TABLE.FIELD$", the table holding a ground description.
     void LAYERS_AddGroundUnitData(TYClass_Table& ADataTable, TYClass_Table& ADepthTable,
                                   const QString& AGroundUnitField) const;
+    // AUGL_Layers: the layers of the source's ground description when the
+    // table holds one (borrowed; may be null otherwise).
     void LAYERS_LayerPreview_Change(const TYClass_QuarvoObject& ASourceObject, const QString& ADataTableDescriptor,
-                                    const QString& ADrawTableDescriptor, int ARecordIndex, double ALayerHeight);
+                                    const QString& ADrawTableDescriptor, const class TYClass_UGL_Layers* AUGL_Layers,
+                                    int ARecordIndex, double ALayerHeight);
     void SVQ_GroundDescriptionPrepareTable(const QString& ADataSource, TYClass_Table& ALayerTable) const;
     // The caller owns the table; null when nothing is selected.
     QuarvoPtr<TYClass_Table> SAMPLES_CreateSampleList(double AVon, double ABis, const QString& ASampleTypes) const;

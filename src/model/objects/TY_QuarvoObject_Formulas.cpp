@@ -10,6 +10,7 @@
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_CalcFormulas.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "data/tables/table/TY_Tables.h"
@@ -23,9 +24,9 @@
 #include "model/objecttypes/TYClass_MacroParser.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
+#include <QRegularExpression>
 #include <cmath>
 #include <limits>
-#include <QRegularExpression>
 
 namespace {
 
@@ -49,8 +50,8 @@ bool FormulaNameIn(const QString& AName, const char* const (&AList)[N])
 }
 
 // Sets the field when the value differs; lists it as calculated.
-bool FormulaSet(const TYClass_Table& ATable, TYClass_Record& ARecord, const QString& AField, const QString& AValue,
-                TYClass_IDList* ACalculated)
+bool FormulaSet(const TYClass_Table& ATable, TYClass_Record& ARecord, const QString& AField,
+                const QString& AValue, TYClass_IDList* ACalculated)
 {
     const int field = ATable.FindFieldIndex(AField);
     if (field < 0 || ARecord.GetValue(field) == AValue) return false;
@@ -93,7 +94,9 @@ void TYClass_QuarvoObject::TABLES_CalculateRecordFormulas(TYClass_Table& ATable,
     parser->SetDataBaseUserName(GetObjectOwner());
     parser->FObjectTypeDefinitions = QuarvoObjectDefinitions();
     parser->FormulaCalculationOptions = AOptions;
-    parser->OnGetQuarvoObjectDescriptor = [this](TYClass_MacroParser&, const QString&) { return ObjectDescriptor(); };
+    parser->OnGetQuarvoObjectDescriptor = [this](TYClass_MacroParser&, const QString&) {
+        return ObjectDescriptor();
+    };
     parser->OnGetQuarvoObject = [this](TYClass_MacroParser&, const QString&) -> TY_Quarvo* { return this; };
     for (TYClass_Record* r : std::as_const(records)) {
         parser->CalculateRecordFormulas(*r);
@@ -102,8 +105,8 @@ void TYClass_QuarvoObject::TABLES_CalculateRecordFormulas(TYClass_Table& ATable,
                 if (!ACalculatedFields->HasID(quint32(field))) ACalculatedFields->AddID(quint32(field));
         if (ATable.TableType() == 1)
             for (int field : parser->CalculatedFields())
-                GENDATA_SetFieldContent(ATable.FieldDefs()->Field(field)->Field_Name(), r->GetValue(field), false,
-                                        true);
+                GENDATA_SetFieldContent(ATable.FieldDefs()->Field(field)->Field_Name(), r->GetValue(field),
+                                        false, true);
     }
 }
 
@@ -111,6 +114,14 @@ void TYClass_QuarvoObject::TABLES_CalculateObjectFormulas(TFormulaCalculationOpt
 {
     QuarvoPtr<TYClass_Table> general = TY_Quarvo::CreateRoot<TYClass_Table>();
     if (GENDATA_BuildTableStructure(*general->TableStructure())) {
+        // The joined structure holds the fields of every general-data
+        // structure; their formulas come with them, so that none is lost.
+        TYClass_CalcFormulas* formulas = general->TableStructure()->GetCalcFormulas();
+        if (formulas->Count() == 0)
+            for (const TYClass_TableStructure* s : ObjectTypeDataStructures(1))
+                for (int i = 0; i < s->GetCalcFormulas()->Count(); ++i)
+                    formulas->AddClassToCollection<TYClass_CalcFormula>()->AssignClass(
+                        s->GetCalcFormulas()->AtQuarvo(i));
         TYClass_Record* record = general->AppendRecord();
         GENDATA_BuildRecord(*general, *record);
         if (GENDATA_WasChanged()) record->SetRecordState(trst_update);
@@ -123,7 +134,8 @@ void TYClass_QuarvoObject::TABLES_CalculateObjectFormulas(TFormulaCalculationOpt
     }
 }
 
-void TYClass_QuarvoObject::TABLES_CalculateHardCodedRecordFormulas(TYClass_Table& ATable, TYClass_Record& ARecord,
+void TYClass_QuarvoObject::TABLES_CalculateHardCodedRecordFormulas(TYClass_Table& ATable,
+                                                                   TYClass_Record& ARecord,
                                                                    TFormulaCalculationOptions AOptions,
                                                                    TYClass_IDList* ACalculatedFields)
 {
@@ -165,7 +177,8 @@ void TYClass_QuarvoObject::TABLES_CalculateHardCodedRecordFormulas(TYClass_Table
                 next->SetRecordState(trst_update);
             }
             FormulaSet(ATable, ARecord, s->GetFieldDefs()->Field(fromField)->Field_Name(),
-                       hasPrevious ? FloatToStrGeneralPoint(previous) : QStringLiteral("0"), ACalculatedFields);
+                       hasPrevious ? FloatToStrGeneralPoint(previous) : QStringLiteral("0"),
+                       ACalculatedFields);
         }
     }
 
@@ -182,8 +195,8 @@ void TYClass_QuarvoObject::TABLES_CalculateHardCodedRecordFormulas(TYClass_Table
             for (const TWBO_GA& part : parts.Anteile())
                 if (part.Intensity >= 10 && part.Intensity <= 14 && codes.size() < 3) codes << part.SignCode;
             for (int n = 0; n < 3; ++n)
-                FormulaSet(ATable, ARecord, QStringLiteral("PETH%1").arg(n + 1), n < codes.size() ? codes.at(n) : QString(),
-                           ACalculatedFields);
+                FormulaSet(ATable, ARecord, QStringLiteral("PETH%1").arg(n + 1),
+                           n < codes.size() ? codes.at(n) : QString(), ACalculatedFields);
         }
         const int strat = ATable.FindFieldIndex(QStringLiteral("STRAT"));
         if (strat >= 0) {
@@ -201,13 +214,15 @@ void TYClass_QuarvoObject::TABLES_CalculateHardCodedRecordFormulas(TYClass_Table
             const int nbs = ATable.FindFieldIndex(QStringLiteral("NBS%1").arg(n));
             const int a = ATable.FindFieldIndex(QStringLiteral("A%1").arg(n));
             if (nbs >= 0 && a >= 0 && !ARecord.GetValueEmpty(nbs) && ARecord.GetValueEmpty(a))
-                FormulaSet(ATable, ARecord, QStringLiteral("A%1").arg(n), QStringLiteral("3"), ACalculatedFields);
+                FormulaSet(ATable, ARecord, QStringLiteral("A%1").arg(n), QStringLiteral("3"),
+                           ACalculatedFields);
         }
         const int hbs1 = ATable.FindFieldIndex(QStringLiteral("HBS1"));
         const int abfolge = ATable.FindFieldIndex(QStringLiteral("ABFOLGE"));
         const int reg = ATable.FindFieldIndex(QStringLiteral("REG"));
         const TLayerRegisteredDictionaries lookup;
-        const TYClass_Dictionary* dic = hbs1 >= 0 ? lookup.LoadedDictionary(s->GetFieldDefs()->Field(hbs1)->Field_Dic()) : nullptr;
+        const TYClass_Dictionary* dic =
+            hbs1 >= 0 ? lookup.LoadedDictionary(s->GetFieldDefs()->Field(hbs1)->Field_Dic()) : nullptr;
         const QString mainCode = hbs1 >= 0 ? ARecord.GetValue(hbs1) : QString();
         const bool type1 = dic && dic->TYPES_CodeHasType(mainCode, FeltLayerType1);
         const bool type2 = dic && dic->TYPES_CodeHasType(mainCode, FeltLayerType2);
@@ -231,7 +246,8 @@ void TYClass_QuarvoObject::TABLES_CalculateHardCodedRecordFormulas(TYClass_Table
                 clearFrom(hbs1, {"BEMERKUNG", "ABFOLGE"});
             }
         }
-        if (reg >= 0 && !regional) FormulaSet(ATable, ARecord, QStringLiteral("KOPP"), QString(), ACalculatedFields);
+        if (reg >= 0 && !regional)
+            FormulaSet(ATable, ARecord, QStringLiteral("KOPP"), QString(), ACalculatedFields);
     }
 
     // 4. The general data of PORVIK remember who described the layers and how deep they reach.
@@ -246,7 +262,8 @@ void TYClass_QuarvoObject::TABLES_CalculateHardCodedRecordFormulas(TYClass_Table
                            QuarvoToday().toString(QStringLiteral("dd.MM.yyyy")), ACalculatedFields);
             }
             if (layers->GetRecordCount() > 0) {
-                QString strat = layers->GetRecord(layers->GetRecordCount() - 1)->GetValue(QStringLiteral("STRAT"));
+                QString strat =
+                    layers->GetRecord(layers->GetRecordCount() - 1)->GetValue(QStringLiteral("STRAT"));
                 strat = strat.section(QLatin1Char(','), 0, 0).section(QLatin1Char('-'), 0, 0);
                 FormulaSet(ATable, ARecord, QStringLiteral("ESTRAT"), strat, ACalculatedFields);
             }
@@ -298,18 +315,22 @@ void TYClass_QuarvoObject::Edit_ValidateLayerDepths(const TYClass_TableStructure
         }
         if (D < 0 && !negative) return fail(toField, GetResString(1865), 1865);
         if (D == 0 && !d->NullBasedLayers() && !negative) return fail(toField, GetResString(1845), 1845);
-        if (previous && !(D > previous->GetValueReal(toField))) return fail(toField, GetResString(1845), 1845);
+        if (previous && !(D > previous->GetValueReal(toField)))
+            return fail(toField, GetResString(1845), 1845);
         if (next && !(D < next->GetValueReal(toField))) return fail(toField, GetResString(1863), 1863);
         if (FormulaNameIn(ObjectDescriptor(), FormulaEndDepthTypes)) {
             // An end depth that is no number is not checked (else every depth would fail).
             auto* self = const_cast<TYClass_QuarvoObject*>(this);
             bool ok = false;
-            const double end = TryStrToFloatPoint(self->GENDATA_GetFieldContent(QStringLiteral("ZCOORDE")).trimmed(), ok);
-            if (ok && D > end) return fail(toField, GetResStringFmt(2597, {FloatToStrFixedLocal(2, end)}), 2597);
+            const double end =
+                TryStrToFloatPoint(self->GENDATA_GetFieldContent(QStringLiteral("ZCOORDE")).trimmed(), ok);
+            if (ok && D > end)
+                return fail(toField, GetResStringFmt(2597, {FloatToStrFixedLocal(2, end)}), 2597);
         }
         if (components) {
             double minDepth = 0, maxDepth = 0;
-            if (LAYERS_GetSubMinMax(table->TableDescriptor(), ARecord.GetValueInt(idField), minDepth, maxDepth) &&
+            if (LAYERS_GetSubMinMax(table->TableDescriptor(), ARecord.GetValueInt(idField), minDepth,
+                                    maxDepth) &&
                 D < maxDepth) {
                 const QString deepest = FloatToStrFixedLocal(2, maxDepth);
                 fail(toField, GetResStringFmt(2605, {deepest, deepest}), 2605);

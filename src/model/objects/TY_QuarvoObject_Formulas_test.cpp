@@ -12,17 +12,31 @@ protected:
     void SetUp() override
     {
         LayersFixture::SetUp();
-        Core("LOC", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"ZCOORDE", "N", 10}, {"QUARVOGUID", "C", 38}},
-             "BOH", true);
+        Core("LOC", 1,
+             {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"ZCOORDE", "N", 10}, {"QUARVOGUID", "C", 38}}, "BOH",
+             true);
         Petro = LayerStructure("MOS2SVDA", 2, false,
-                               {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}, {"PETRO"}, {"PETH1"},
-                                {"PETH2"}, {"PETH3"}, {"STRAT"}, {"STRATV"}, {"STRATB"}});
+                               {{"PRJ_ID", "C", 6},
+                                {"LOCID", "N", 10},
+                                {"DEPTH", "N", 10},
+                                {"PETRO"},
+                                {"PETH1"},
+                                {"PETH2"},
+                                {"PETH3"},
+                                {"STRAT"},
+                                {"STRATV"},
+                                {"STRATB"}});
         Versioned = LayerStructure("VLAY", 19, true,
-                                   {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INTV", "N", 10},
-                                    {"DEPTHFROM", "N", 10}, {"DEPTHTO", "N", 10}, {"LAYERID", "N", 10},
+                                   {{"PRJ_ID", "C", 6},
+                                    {"LOCID", "N", 10},
+                                    {"INTV", "N", 10},
+                                    {"DEPTHFROM", "N", 10},
+                                    {"DEPTHTO", "N", 10},
+                                    {"LAYERID", "N", 10},
                                     {"LAYERCNTR", "N", 10}});
         Versioned->GetDescription()->SetItemOption(3, tob_CalcLayerFromDepth, true);
-        Plain = LayerStructure("PLAY", 2, false, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}});
+        Plain =
+            LayerStructure("PLAY", 2, false, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}});
         Type("BOR", {"LOC", "MOS2SVDA", "VLAY", "PLAY"});
         Type("KELDSEP3", {"LOC", "PLAY", "VLAY"});
     }
@@ -31,9 +45,13 @@ protected:
 
 TEST_F(RecordFormulas, PetrographyAndStratigraphyParts)
 {
-    TYClass_Dictionary& dic = AddDictionary("PETD", {{"a", "A", "A", 12, 1}, {"b", "B", "B", 9, 2}, {"c", "C", "C", 14, 3},
-                           {"d", "D", "D", 10, 4}, {"e", "E", "E", 13, 5}},
-                  ",", false);
+    TYClass_Dictionary& dic = AddDictionary("PETD",
+                                            {{"a", "A", "A", 12, 1},
+                                             {"b", "B", "B", 9, 2},
+                                             {"c", "C", "C", 14, 3},
+                                             {"d", "D", "D", 10, 4},
+                                             {"e", "E", "E", 13, 5}},
+                                            ",", false);
     AllowNumbers(dic);
     SetDictionary(*Petro, "PETRO", "PETD", 0);
     auto object = NewObject("BOR");
@@ -59,9 +77,12 @@ TEST_F(RecordFormulas, AChangedBottomMovesTheNextTopOnlyInItsVersion)
 {
     auto object = NewObject("BOR");
     TYClass_Table* t = object->TABLES_TableNeeded(QStringLiteral("VLAY"));
-    TYClass_Record* first = Row(*t, {{"INTV", "1"}, {"DEPTHFROM", "5"}, {"DEPTHTO", "1"}, {"LAYERID", "0"}, {"LAYERCNTR", "0"}});
-    TYClass_Record* second = Row(*t, {{"INTV", "1"}, {"DEPTHFROM", "1"}, {"DEPTHTO", "2"}, {"LAYERID", "1"}, {"LAYERCNTR", "0"}});
-    TYClass_Record* other = Row(*t, {{"INTV", "2"}, {"DEPTHFROM", "1"}, {"DEPTHTO", "3"}, {"LAYERID", "0"}, {"LAYERCNTR", "0"}});
+    TYClass_Record* first =
+        Row(*t, {{"INTV", "1"}, {"DEPTHFROM", "5"}, {"DEPTHTO", "1"}, {"LAYERID", "0"}, {"LAYERCNTR", "0"}});
+    TYClass_Record* second =
+        Row(*t, {{"INTV", "1"}, {"DEPTHFROM", "1"}, {"DEPTHTO", "2"}, {"LAYERID", "1"}, {"LAYERCNTR", "0"}});
+    TYClass_Record* other =
+        Row(*t, {{"INTV", "2"}, {"DEPTHFROM", "1"}, {"DEPTHTO", "3"}, {"LAYERID", "0"}, {"LAYERCNTR", "0"}});
     t->STATE_ResetUpdateFlags(false, false);
     first->SetValue(t->FindFieldIndex(QStringLiteral("DEPTHTO")), QStringLiteral("1.2"));
     first->SetRecordState(trst_update);
@@ -81,7 +102,8 @@ TEST_F(RecordFormulas, AChangedBottomMovesTheNextTopOnlyInItsVersion)
 TEST_F(RecordFormulas, ConfiguredFormulasRunThroughTheMacroParser)
 {
     TYClass_TableStructure* calc =
-        Core("CALC", 2, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}, {"A", "N", 10}, {"B", "N", 10}});
+        Core("CALC", 2,
+             {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}, {"A", "N", 10}, {"B", "N", 10}});
     auto* f = calc->GetCalcFormulas()->AddClassToCollection<TYClass_CalcFormula>();
     f->SetFormula(QStringLiteral("$A$ * 2"));
     f->SetDestination(QStringLiteral("B"));
@@ -100,6 +122,22 @@ TEST_F(RecordFormulas, ConfiguredFormulasRunThroughTheMacroParser)
     t->GetRecord(0)->SetValue(3, QStringLiteral("5"));
     object->TABLES_CalculateObjectFormulas(FormulaCalculationOption(trecfcopt_ObjectTable));
     EXPECT_EQ(Column(*t, 4), QStringList({"10", "8"}));
+}
+
+TEST_F(RecordFormulas, FormulasOfTheGeneralDataWriteBackIntoThem)
+{
+    TYClass_TableStructure* general =
+        Core("GEN", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"A", "N", 10}, {"B", "N", 10}}, "BOH", true);
+    auto* f = general->GetCalcFormulas()->AddClassToCollection<TYClass_CalcFormula>();
+    f->SetFormula(QStringLiteral("$A$ * 2"));
+    f->SetDestination(QStringLiteral("B"));
+    f->SetActive(true);
+    f->SetOverwrite(true);
+    Type("GENT", {"GEN"});
+    auto object = NewObject("GENT");
+    object->GENDATA_SetFieldContent(QStringLiteral("A"), QStringLiteral("3"), false, true);
+    object->TABLES_CalculateObjectFormulas(FormulaCalculationOption(trecfcopt_ObjectTable));
+    EXPECT_EQ(object->GENDATA_GetFieldContent(QStringLiteral("B")), "6");
 }
 
 TEST_F(RecordFormulas, AfterCreateTheGeneralDataExistAndGetTheirGUID)
@@ -143,7 +181,7 @@ TEST_F(LayerDepthChecks, DepthsOfPlainLayers)
         bool NullBased, Negative;
         int Message;  // 0: valid
     };
-    const TCase cases[] = {{"2", false, false, 0},  {"1", false, false, 1845}, {"3", false, false, 1863},
+    const TCase cases[] = {{"2", false, false, 0},    {"1", false, false, 1845},  {"3", false, false, 1863},
                            {"0", false, false, 1845}, {"-1", false, false, 1865}, {"-1", false, true, 1845}};
     TYClass_TableStructure* plain = object->TABLES_FindDataStructure(QStringLiteral("PLAY"));
     for (const TCase& c : cases) {
@@ -171,11 +209,13 @@ TEST_F(LayerDepthChecks, SubLayersAndTheEndDepth)
     auto object = NewObject("KELDSEP3");
     TYClass_Table* t = object->TABLES_TableNeeded(QStringLiteral("VLAY"));
     TYClass_Record* main = Row(*t, {{"DEPTHTO", "2"}, {"LAYERID", "0"}, {"LAYERCNTR", "0"}});
-    TYClass_Record* sub = Row(*t, {{"DEPTHFROM", "1"}, {"DEPTHTO", "3.5"}, {"LAYERID", "0"}, {"LAYERCNTR", "1"}});
+    TYClass_Record* sub =
+        Row(*t, {{"DEPTHFROM", "1"}, {"DEPTHTO", "3.5"}, {"LAYERID", "0"}, {"LAYERCNTR", "1"}});
     TTY_ValidInfo info = Validate(*object, *Versioned, *main);
     EXPECT_EQ(info.ErrorNumber, 2605);
     EXPECT_TRUE(info.ErrorMessage.contains(QLatin1String("(to 3.50)"))) << info.ErrorMessage.toStdString();
-    EXPECT_TRUE(info.ErrorMessage.endsWith(QLatin1String("at least 3.50."))) << info.ErrorMessage.toStdString();
+    EXPECT_TRUE(info.ErrorMessage.endsWith(QLatin1String("at least 3.50.")))
+        << info.ErrorMessage.toStdString();
     info = Validate(*object, *Versioned, *sub);
     EXPECT_EQ(info.ErrorNumber, 1876);
     EXPECT_EQ(info.InFieldIndex, Versioned->GetDepthToFldNr());

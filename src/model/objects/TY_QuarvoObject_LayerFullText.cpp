@@ -118,7 +118,8 @@ void TYClass_QuarvoObject::LAYERS_CreateFullText(const QString& ATabDesc, QStrin
                     if (const IQuarvoDictionaryCode* c = sgzusa->SEARCH_SearchCodeByDefaultNormText(addition))
                         addition = c->Code();
                 addField(addition, false);
-                if (AMainNumber == table->GetRecordCount() - 1 && !ARecord->GetValue(7).contains(QLatin1String("et"))) {
+                if (AMainNumber == table->GetRecordCount() - 1 &&
+                    !ARecord->GetValue(7).contains(QLatin1String("et"))) {
                     if (!lastValue.isEmpty()) line += QLatin1Char(',');
                     line += QStringLiteral("et");
                     lastValue = QStringLiteral("et");
@@ -152,17 +153,20 @@ void TYClass_QuarvoObject::LAYERS_CreateFullText(const QString& ATabDesc, QStrin
 
 void TYClass_QuarvoObject::LAYERS_CreateFullTextEditor(const QString& ATabDesc, QStringList& ATheText,
                                                        QList<TYClass_Record*>& ARecords, QChar ADecSep,
-                                                       bool& AHasComponents, TYClass_TableStructure* AMainTabDef,
+                                                       bool& AHasComponents,
+                                                       TYClass_TableStructure* AMainTabDef,
                                                        TYClass_TableStructure* ASubTabDef) const
 {
-    LAYERS_CreateFullText(ATabDesc, ATheText, ARecords, -1, false, ADecSep, AHasComponents, AMainTabDef, ASubTabDef);
+    LAYERS_CreateFullText(ATabDesc, ATheText, ARecords, -1, false, ADecSep, AHasComponents, AMainTabDef,
+                          ASubTabDef);
 }
 
 void TYClass_QuarvoObject::LAYERS_CreateFullTextSEPExport(const QString& ATabDesc, QStringList& ATheText,
                                                           QList<TYClass_Record*>& ARecords) const
 {
     bool components = false;
-    LAYERS_CreateFullText(ATabDesc, ATheText, ARecords, 6, true, QLatin1Char('.'), components, nullptr, nullptr);
+    LAYERS_CreateFullText(ATabDesc, ATheText, ARecords, 6, true, QLatin1Char('.'), components, nullptr,
+                          nullptr);
 }
 
 void TYClass_QuarvoObject::LAYERS_UpdateFullText(const QString& ATabDesc, const QStringList& ATheText)
@@ -175,7 +179,8 @@ void TYClass_QuarvoObject::LAYERS_UpdateFullText(const QString& ATabDesc, const 
     if (depth < 0) return;
     const QChar localeSeparator = QuarvoFormatSettings().DecimalSeparator;
     for (int n = 0; n < ATheText.size(); ++n) {
-        TYClass_Record* record = n < table->GetRecordCount() ? table->GetRecord(n) : table->AppendObjectRecord(false);
+        TYClass_Record* record =
+            n < table->GetRecordCount() ? table->GetRecord(n) : table->AppendObjectRecord(false);
         const QStringList parts = ATheText.at(n).split(QLatin1Char('/'));
         for (int i = depth; i < fields->Count(); ++i) {
             const int part = i - depth;
@@ -254,7 +259,8 @@ void TYClass_QuarvoObject::LAYERS_UpdateFullTextComponents(const QString& ATabDe
             double from = 0, to = 0;
             bool toGiven = false, fromGiven = false;
             // An unreadable range leaves both depths empty.
-            if (!ParseFloatRange(parts.at(0).trimmed(), from, to, toGiven, fromGiven)) toGiven = fromGiven = false;
+            if (!ParseFloatRange(parts.at(0).trimmed(), from, to, toGiven, fromGiven))
+                toGiven = fromGiven = false;
             if (fromField >= 0) record->SetValue(fromField, fromGiven ? FloatToStrPoint(from) : QString());
             if (toField >= 0) record->SetValue(toField, toGiven ? FloatToStrPoint(to) : QString());
         } else {
@@ -269,13 +275,15 @@ void TYClass_QuarvoObject::LAYERS_UpdateFullTextComponents(const QString& ATabDe
             const int real = fields->FindFieldIndex(lf->Field_Name());
             if (real < 0) continue;
             QString text = parts.at(k).trimmed();
-            if (fields->Field(real)->Field_Type() == QLatin1String("N")) text.replace(QLatin1Char(','), QLatin1Char('.'));
+            if (fields->Field(real)->Field_Type() == QLatin1String("N"))
+                text.replace(QLatin1Char(','), QLatin1Char('.'));
             record->SetValue(real, text);
         }
         made.push_back(std::move(record));
     }
     for (int j = 0; j < int(made.size()); ++j) {
-        TYClass_Record* row = j < target->GetRecordCount() ? target->GetRecord(j) : target->AppendObjectRecord(false);
+        TYClass_Record* row =
+            j < target->GetRecordCount() ? target->GetRecord(j) : target->AppendObjectRecord(false);
         row->AssignValues(made.at(size_t(j)).get());
         row->SetRecordState(trst_update);
         if (version >= 0) row->SetValueInt(2, version);

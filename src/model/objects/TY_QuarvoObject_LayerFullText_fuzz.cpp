@@ -34,12 +34,14 @@ TYClass_ObjectTypeDefinitions& FullTextFuzzDefinitions()
             s->GetDescription()->SetTab_Type(2);
             s->GetDescription()->SetLayerHasComponents(Components);
             for (const char* f : Fields)
-                s->GetFieldDefs()->AddField(QString::fromLatin1(f), f[0] == 'D' || f[0] == 'L' ? QStringLiteral("N")
-                                                                                               : QStringLiteral("C"),
+                s->GetFieldDefs()->AddField(QString::fromLatin1(f),
+                                            f[0] == 'D' || f[0] == 'L' ? QStringLiteral("N")
+                                                                       : QStringLiteral("C"),
                                             f[0] == 'D' ? 10 : 40, f[0] == 'D' ? 2 : 0);
         };
         add("LAY", false, {"PRJ_ID", "LOCID", "DEPTH", "PETRO", "FARBE"});
-        add("S3SCHDAT", true, {"PRJ_ID", "LOCID", "LAYERID", "LAYERCNTR", "DEPTHFROM", "DEPTHTO", "PETRO", "SART"});
+        add("S3SCHDAT", true,
+            {"PRJ_ID", "LOCID", "LAYERID", "LAYERCNTR", "DEPTHFROM", "DEPTHTO", "PETRO", "SART"});
         auto* type = d->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
         type->SetDescriptor(QStringLiteral("BOR"));
         type->CoreTableNames()->AddString(QStringLiteral("LAY"));
@@ -65,10 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     }();
     (void)registered;
-    const QStringList lines = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size))
-                                  .split(QLatin1Char('\n'));
+    const QStringList lines =
+        QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)).split(QLatin1Char('\n'));
     auto object = TYClass_QuarvoObject::Empty_Create();
-    object->RUNTIME_Initialisation(QStringLiteral("ABC123"), 1, QStringLiteral("BOR"), FullTextFuzzDefinitions());
+    object->RUNTIME_Initialisation(QStringLiteral("ABC123"), 1, QStringLiteral("BOR"),
+                                   FullTextFuzzDefinitions());
 
     object->LAYERS_UpdateFullText(QStringLiteral("LAY"), lines);
     if (object->TABLES_FindTable(QStringLiteral("LAY"))->GetRecordCount() != lines.size()) __builtin_trap();
@@ -78,13 +81,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QStringList written;
     QList<TYClass_Record*> records;
     bool components = false;
-    object->LAYERS_CreateFullTextEditor(QStringLiteral("S3SCHDAT"), written, records, QLatin1Char('.'), components,
-                                        main.get(), sub.get());
+    object->LAYERS_CreateFullTextEditor(QStringLiteral("S3SCHDAT"), written, records, QLatin1Char('.'),
+                                        components, main.get(), sub.get());
     object->LAYERS_UpdateFullTextComponents(QStringLiteral("S3SCHDAT"), *main, *sub, lines, {}, nullptr);
-    if (object->TABLES_FindTable(QStringLiteral("S3SCHDAT"))->GetRecordCount() != lines.size()) __builtin_trap();
+    if (object->TABLES_FindTable(QStringLiteral("S3SCHDAT"))->GetRecordCount() != lines.size())
+        __builtin_trap();
     written.clear();
     records.clear();
-    object->LAYERS_CreateFullTextEditor(QStringLiteral("S3SCHDAT"), written, records, QLatin1Char(','), components,
-                                        nullptr, nullptr);
+    object->LAYERS_CreateFullTextEditor(QStringLiteral("S3SCHDAT"), written, records, QLatin1Char(','),
+                                        components, nullptr, nullptr);
     return 0;
 }

@@ -11,14 +11,20 @@ protected:
     {
         LayersFixture::SetUp();
         Core("LOC", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}}, "BOH", true);
-        Plain = LayerStructure("LAY", 2, false,
-                               {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}, {"PETRO"}, {"FARBE"}});
+        Plain = LayerStructure(
+            "LAY", 2, false,
+            {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}, {"PETRO"}, {"FARBE"}});
         Field(*Plain, "DEPTH")->SetField_Dec(2);
         Field(*Plain, "DEPTH")->SetField_Fmt(QStringLiteral("10.2"));
         Components = LayerStructure("S3SCHDAT", 2, true,
-                                    {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"LAYERID", "N", 10},
-                                     {"LAYERCNTR", "N", 10}, {"DEPTHFROM", "N", 10}, {"DEPTHTO", "N", 10},
-                                     {"PETRO"}, {"INTGRUPPE"}});
+                                    {{"PRJ_ID", "C", 6},
+                                     {"LOCID", "N", 10},
+                                     {"LAYERID", "N", 10},
+                                     {"LAYERCNTR", "N", 10},
+                                     {"DEPTHFROM", "N", 10},
+                                     {"DEPTHTO", "N", 10},
+                                     {"PETRO"},
+                                     {"INTGRUPPE"}});
         for (const char* f : {"DEPTHFROM", "DEPTHTO"}) {
             Field(*Components, f)->SetField_Dec(1);
             Field(*Components, f)->SetField_Fmt(QStringLiteral("10.1"));
@@ -43,8 +49,8 @@ TEST_F(LayerFullText, LinesOfAPlainTableAndTheirWayBack)
     QStringList lines;
     QList<TYClass_Record*> records;
     bool components = true;
-    Object->LAYERS_CreateFullTextEditor(QStringLiteral("LAY"), lines, records, QLatin1Char(','), components, nullptr,
-                                        nullptr);
+    Object->LAYERS_CreateFullTextEditor(QStringLiteral("LAY"), lines, records, QLatin1Char(','), components,
+                                        nullptr, nullptr);
     EXPECT_FALSE(components);
     // Numbers with the display decimals and the asked separator; no trailing "/".
     EXPECT_EQ(lines, QStringList({"1,50/G/braun", "2,25", "3,00//grau"}));
@@ -72,15 +78,15 @@ TEST_F(LayerFullText, ComponentLinesSetLayerIDsCountersAndRanges)
     QStringList lines;
     QList<TYClass_Record*> records;
     bool components = false;
-    Object->LAYERS_CreateFullTextEditor(QStringLiteral("S3SCHDAT"), lines, records, QLatin1Char('.'), components,
-                                        main.get(), sub.get());
+    Object->LAYERS_CreateFullTextEditor(QStringLiteral("S3SCHDAT"), lines, records, QLatin1Char('.'),
+                                        components, main.get(), sub.get());
     EXPECT_TRUE(components);
     // The range ends before INTGRUPPE.
     EXPECT_EQ(main->GetFieldDefs()->Count(), 2);
 
-    Object->LAYERS_UpdateFullTextComponents(QStringLiteral("S3SCHDAT"), *main, *sub,
-                                            {"2.5/Sand", "  >0.0-1.0/Kies", "  >-3.0", "4/Ton", "  >x-y/Mergel"},
-                                            {}, nullptr);
+    Object->LAYERS_UpdateFullTextComponents(
+        QStringLiteral("S3SCHDAT"), *main, *sub,
+        {"2.5/Sand", "  >0.0-1.0/Kies", "  >-3.0", "4/Ton", "  >x-y/Mergel"}, {}, nullptr);
     const TYClass_Table* t = Object->TABLES_FindTable(QStringLiteral("S3SCHDAT"));
     ASSERT_TRUE(t);
     ASSERT_EQ(t->GetRecordCount(), 5);
@@ -103,13 +109,13 @@ TEST_F(LayerFullText, ComponentLinesSetLayerIDsCountersAndRanges)
     }
     lines.clear();
     records.clear();
-    Object->LAYERS_CreateFullTextEditor(QStringLiteral("S3SCHDAT"), lines, records, QLatin1Char('.'), components,
-                                        nullptr, nullptr);
+    Object->LAYERS_CreateFullTextEditor(QStringLiteral("S3SCHDAT"), lines, records, QLatin1Char('.'),
+                                        components, nullptr, nullptr);
     EXPECT_EQ(lines, QStringList({"2.5/Sand", "  >0.0-1.0/Kies", "  >-3.0", "4.0/Ton", "  >-/Mergel"}));
     // Fewer lines delete records from the end.
     QList<TYClass_Record*> memo{nullptr, nullptr, nullptr};
-    Object->LAYERS_UpdateFullTextComponents(QStringLiteral("S3SCHDAT"), *main, *sub, {"2.5/Sand", "  >0.0-1.0/Kies"},
-                                            {}, &memo);
+    Object->LAYERS_UpdateFullTextComponents(QStringLiteral("S3SCHDAT"), *main, *sub,
+                                            {"2.5/Sand", "  >0.0-1.0/Kies"}, {}, &memo);
     EXPECT_EQ(t->GetRecordCount(), 2);
     EXPECT_EQ(memo.at(1), t->GetRecord(1));
     EXPECT_EQ(memo.at(2), nullptr);
@@ -117,16 +123,33 @@ TEST_F(LayerFullText, ComponentLinesSetLayerIDsCountersAndRanges)
 
 TEST_F(LayerFullText, TheSEPFormAddsItsFieldsBehindPositionsFourAndSeven)
 {
-    TYClass_TableStructure* sep =
-        LayerStructure("SEPL", 2, false,
-                       {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}, {"F3"}, {"F4"}, {"F5"}, {"F6"},
-                        {"F7"}, {"F8"}, {"F9"}, {"F10"}, {"F11"}, {"F12"}, {"F13"}});
+    TYClass_TableStructure* sep = LayerStructure("SEPL", 2, false,
+                                                 {{"PRJ_ID", "C", 6},
+                                                  {"LOCID", "N", 10},
+                                                  {"DEPTH", "N", 10},
+                                                  {"F3"},
+                                                  {"F4"},
+                                                  {"F5"},
+                                                  {"F6"},
+                                                  {"F7"},
+                                                  {"F8"},
+                                                  {"F9"},
+                                                  {"F10"},
+                                                  {"F11"},
+                                                  {"F12"},
+                                                  {"F13"}});
     Field(*sep, "DEPTH")->SetField_Dec(2);
     Field(*sep, "DEPTH")->SetField_Fmt(QStringLiteral("10.2"));
     Type("SEPT", {"LOC", "SEPL"});
     auto object = NewObject("SEPT");
     TYClass_Table* t = object->TABLES_TableNeeded(QStringLiteral("SEPL"));
-    Row(*t, {{"DEPTH", "1.5"}, {"F3", "a"}, {"F4", "b"}, {"F7", "c"}, {"F8", "q8"}, {"F9", "n9"}, {"F12", "z12"}});
+    Row(*t, {{"DEPTH", "1.5"},
+             {"F3", "a"},
+             {"F4", "b"},
+             {"F7", "c"},
+             {"F8", "q8"},
+             {"F9", "n9"},
+             {"F12", "z12"}});
     Row(*t, {{"DEPTH", "3"}, {"F7", "c,et"}});
     QStringList lines;
     QList<TYClass_Record*> records;
@@ -145,8 +168,8 @@ TEST_F(LayerFullText, UnreadableLinesGiveEmptyValuesNeverAnError)
     QStringList written;
     QList<TYClass_Record*> records;
     bool components = false;
-    Object->LAYERS_CreateFullTextEditor(QStringLiteral("S3SCHDAT"), written, records, QLatin1Char('.'), components,
-                                        main.get(), sub.get());
+    Object->LAYERS_CreateFullTextEditor(QStringLiteral("S3SCHDAT"), written, records, QLatin1Char('.'),
+                                        components, main.get(), sub.get());
     Object->LAYERS_UpdateFullTextComponents(QStringLiteral("S3SCHDAT"), *main, *sub, lines, {}, nullptr);
     const TYClass_Table* t = Object->TABLES_FindTable(QStringLiteral("S3SCHDAT"));
     ASSERT_EQ(t->GetRecordCount(), lines.size());

@@ -43,7 +43,8 @@ struct TLayerFixedMacro {
 };
 constexpr TLayerFixedMacro LayerFixedMacros[] = {
     {"PRVSCHS3",
-     "$DEPTHTO$  $STRAT[, ]$$PETRO$$[, ]GENESE$$[, ]FARBE$$[, ]ZUSATZ$$[, ]KALKGEH$$[, ]BESCHBG$$[, ]BESCHBV$$[, "
+     "$DEPTHTO$  $STRAT[, ]$$PETRO$$[, ]GENESE$$[, ]FARBE$$[, ]ZUSATZ$$[, ]KALKGEH$$[, ]BESCHBG$$[, "
+     "]BESCHBV$$[, "
      "]GRUPPE$\u00a7\\ -$[ von ]DEPTHFROM[m]$$[ bis ]DEPTHTO[m]$ $SART$  $STRAT[, ]$$PETRO$$[, ]GENESE$$[, "
      "]FARBE$$[, ]ZUSATZ$$[, ]KALKGEH$$[, ]BESCHBG$$[, ]BESCHBV$$[, ]GRUPPE$\u00a7"},
     {"IBBSGRND",
@@ -72,14 +73,15 @@ bool SignLeadingInt(QStringView AText, int& AValue)
 }  // namespace
 
 void TYClass_QuarvoObject::LAYERS_CalulateRecordSignParts(const TYClass_Record& ALayerRecord,
-                                                          const TYClass_TableStructure& AStructure, quint16 ATrcDrv,
-                                                          quint16 ATextTRC, int AWhatSignUse,
+                                                          const TYClass_TableStructure& AStructure,
+                                                          quint16 ATrcDrv, quint16 ATextTRC, int AWhatSignUse,
                                                           TWBO_GAnteile& AGAnteile,
                                                           TConsistencyRefs& AKonsistenz) const
 {
     const TYClass_FieldDefs* fields = AStructure.GetFieldDefs();
     const quint16 type = AStructure.GetDescription()->Tab_Type();
-    if (AWhatSignUse == 1 && SameTextAscii(ObjectDescriptor(), QLatin1String(LayerSignRules.PercentObjectType)) &&
+    if (AWhatSignUse == 1 &&
+        SameTextAscii(ObjectDescriptor(), QLatin1String(LayerSignRules.PercentObjectType)) &&
         (type == 2 || type == 19)) {
         int best = -1;
         double bestValue = 0;
@@ -119,8 +121,9 @@ void TYClass_QuarvoObject::LAYERS_CalulateRecordSignParts(const TYClass_Record& 
 }
 
 void TYClass_QuarvoObject::LAYERS_CalulateFieldSignParts(const TYClass_Record& ALayerRecord,
-                                                         const TYClass_TableStructure& AStructure, int AFieldNr,
-                                                         TWBO_GAnteile& AGAnteile, TConsistencyRefs& AKonsistenz,
+                                                         const TYClass_TableStructure& AStructure,
+                                                         int AFieldNr, TWBO_GAnteile& AGAnteile,
+                                                         TConsistencyRefs& AKonsistenz,
                                                          const QString& ADictionaryDesc, quint16 AnLangDrv,
                                                          quint16 ATextTRC) const
 {
@@ -180,8 +183,8 @@ void TYClass_QuarvoObject::LAYERS_CalulateFieldSignParts(const TYClass_Record& A
                 const TYClass_DictionaryCodeDef* D = code->CodeDefs()->FindCodeDef(AnLangDrv);
                 const TYClass_DictionaryCodeDef* T = code->CodeDefs()->FindCodeDef(ATextTRC);
                 if (D && T) {
-                    const auto addPart = [&](const TYClass_DictionaryCodeDef& AD, const TYClass_DictionaryCodeDef& AT,
-                                             int AWidth, int AStart) {
+                    const auto addPart = [&](const TYClass_DictionaryCodeDef& AD,
+                                             const TYClass_DictionaryCodeDef& AT, int AWidth, int AStart) {
                         int number = cutter.Zahl;
                         if (number == 0) number = AD.Sign()->Intensity();
                         int percent = 0;
@@ -195,16 +198,18 @@ void TYClass_QuarvoObject::LAYERS_CalulateFieldSignParts(const TYClass_Record& A
                         if (secondary && !(number <= 9 && percent <= 99)) return;
                         AGAnteile.AddAnteil(cutter.CutTeil, AD.NormText(), extension, AT.LongWithoutComment(),
                                             AD.Sign()->Intensity(), code->TranslateOptionUseCommaSeparator(),
-                                            SignByte(number), SignByte(percent), SignByte(AWidth), SignByte(AStart),
-                                            AD.Sign()->Sign1(), AD.Sign()->Sign2(), AD.Sign()->SignColor(),
-                                            AD.Sign()->BackColor());
+                                            SignByte(number), SignByte(percent), SignByte(AWidth),
+                                            SignByte(AStart), AD.Sign()->Sign1(), AD.Sign()->Sign2(),
+                                            AD.Sign()->SignColor(), AD.Sign()->BackColor());
                     };
                     const QString formula = D->Sign()->PercentFormula();
                     if (formula.isEmpty()) {
                         addPart(*D, *T, D->Sign()->BarWide(), 0);
                     } else if (SameTextAscii(formula, QLatin1String(LayerSignRules.GrainFormula))) {
-                        const int minField = AStructure.GetFieldDefs()->FindFieldIndex(QStringLiteral("GRBMIN"));
-                        const int maxField = AStructure.GetFieldDefs()->FindFieldIndex(QStringLiteral("GRBMAX"));
+                        const int minField =
+                            AStructure.GetFieldDefs()->FindFieldIndex(QStringLiteral("GRBMIN"));
+                        const int maxField =
+                            AStructure.GetFieldDefs()->FindFieldIndex(QStringLiteral("GRBMAX"));
                         const double lo = minField >= 0 ? ALayerRecord.GetValueReal(minField) : NAN;
                         const double hi = maxField >= 0 ? ALayerRecord.GetValueReal(maxField) : NAN;
                         const double v = lo + (hi - lo) / 2;
@@ -217,8 +222,8 @@ void TYClass_QuarvoObject::LAYERS_CalulateFieldSignParts(const TYClass_Record& A
                         int start = 0, width = 0;
                         if (!SignLeadingInt(QStringView(formula).left(p1), start) || start < 0 || start > 100)
                             start = 0;
-                        const QStringView w = p2 > dash ? QStringView(formula).mid(dash + 1, p2 - dash - 1)
-                                                        : QStringView();
+                        const QStringView w =
+                            p2 > dash ? QStringView(formula).mid(dash + 1, p2 - dash - 1) : QStringView();
                         if (!SignLeadingInt(w, width))
                             width = 100;
                         else if (width < 0 || width > 100)
@@ -232,8 +237,8 @@ void TYClass_QuarvoObject::LAYERS_CalulateFieldSignParts(const TYClass_Record& A
                             const TYClass_DictionaryCodeDef* ET = final->SEARCH_CodeDef(entryCode, ATextTRC);
                             if (!ED || !ET) continue;
                             int width = 0;
-                            if (eq < 0 || !SignLeadingInt(QStringView(entry).mid(eq + 1), width) || width < 0 ||
-                                width > 100)
+                            if (eq < 0 || !SignLeadingInt(QStringView(entry).mid(eq + 1), width) ||
+                                width < 0 || width > 100)
                                 width = ED->Sign()->BarWide();
                             addPart(*ED, *ET, width, 0);
                         }
@@ -241,7 +246,8 @@ void TYClass_QuarvoObject::LAYERS_CalulateFieldSignParts(const TYClass_Record& A
                 }
             }
         }
-        if (!mainSeparator.isNull() && mainSeparator != QChar(0) && cutter.CutChar == mainSeparator) secondary = true;
+        if (!mainSeparator.isNull() && mainSeparator != QChar(0) && cutter.CutChar == mainSeparator)
+            secondary = true;
     }
 }
 
@@ -273,8 +279,8 @@ QString TYClass_QuarvoObject::LAYERS_CalculateRecordNormText(const TYClass_Recor
     TWBO_GAnteile parts;
     TConsistencyRefs konsistenz;
     ClearConsistencyRefs(konsistenz);
-    LAYERS_CalulateRecordSignParts(ALayerRecord, AStructure, ATranslateLanguage, ATranslateLanguage, AWhatSignUse,
-                                   parts, konsistenz);
+    LAYERS_CalulateRecordSignParts(ALayerRecord, AStructure, ATranslateLanguage, ATranslateLanguage,
+                                   AWhatSignUse, parts, konsistenz);
     QString result;
     QStringList written;
     const TWBO_GA* previous = nullptr;
@@ -285,7 +291,7 @@ QString TYClass_QuarvoObject::LAYERS_CalculateRecordNormText(const TYClass_Recor
         if (written.contains(text)) continue;
         if (!written.isEmpty())
             result += part.Intensity > 9 && !(previous && previous->UseCommaSeparator) ? QLatin1Char('+')
-                                                                                        : QLatin1Char(',');
+                                                                                       : QLatin1Char(',');
         result += text;
         written << text;
         previous = &part;
@@ -307,7 +313,8 @@ QString TYClass_QuarvoObject::LAYERS_CalculateRecordSpecialText(const TYClass_Re
         const QString text = ALayerRecord.GetValue(i);
         const QString dicDesc = fields->Field(i)->Field_Dic();
         if (text.isEmpty() || !lookup.LoadedDictionary(dicDesc)) continue;
-        TDictionaryParseHelper cutter(text, dicDesc, AStructure.IsSEPCompatible(i), AStructure.GetSEPDefWB(i), lookup);
+        TDictionaryParseHelper cutter(text, dicDesc, AStructure.IsSEPCompatible(i), AStructure.GetSEPDefWB(i),
+                                      lookup);
         bool bracket = false;
         for (cutter.NextCut(); cutter.CutCode >= 2; cutter.NextCut()) {
             if (cutter.CutChar == u')') {
@@ -346,8 +353,8 @@ QString TYClass_QuarvoObject::LAYERS_CalculateRecordSpecialText(const TYClass_Re
                         result += QLatin1Char(',');
                     }
                 }
-                const QString number =
-                    final->PARAMS_GetNumberTranslation(cutter.Zahl, ATrcDrv, quint8(code->TranslateNumberType()));
+                const QString number = final->PARAMS_GetNumberTranslation(
+                    cutter.Zahl, ATrcDrv, quint8(code->TranslateNumberType()));
                 if (!number.isEmpty()) result += number + QLatin1Char(' ');
                 result += longText + fz;
                 break;
@@ -361,13 +368,14 @@ QString TYClass_QuarvoObject::LAYERS_CalculateRecordSpecialText(const TYClass_Re
     return result;
 }
 
-QString TYClass_QuarvoObject::LAYERS_CalcFELTTextDS(const TYClass_Record& ALayerRecord, const QString& ATabDesc,
-                                                    int AWhat, quint16 ATrcDrv) const
+QString TYClass_QuarvoObject::LAYERS_CalcFELTTextDS(const TYClass_Record& ALayerRecord,
+                                                    const QString& ATabDesc, int AWhat, quint16 ATrcDrv) const
 {
     if (!SameTextAscii(ATabDesc, QLatin1String(LayerSignRules.FeltTable))) return {};
     const TLayerRegisteredDictionaries lookup;
     const bool components = AWhat == 34;
-    const TYClass_Dictionary* codes = lookup.LoadedDictionary(components ? QStringLiteral("FENBS") : QStringLiteral("FEMERK"));
+    const TYClass_Dictionary* codes =
+        lookup.LoadedDictionary(components ? QStringLiteral("FENBS") : QStringLiteral("FEMERK"));
     const TYClass_Dictionary* quantities =
         lookup.LoadedDictionary(components ? QStringLiteral("FENBSA") : QStringLiteral("FEMERKA"));
     if (!codes || !quantities) return {};
@@ -401,7 +409,8 @@ QString TYClass_QuarvoObject::LAYERS_CalcFELTTextDS(const TYClass_Record& ALayer
     return result;
 }
 
-QString TYClass_QuarvoObject::LAYERS_GetDefaultMacro(const QString& ATableDesc, const QString& ADataSourceDesc,
+QString TYClass_QuarvoObject::LAYERS_GetDefaultMacro(const QString& ATableDesc,
+                                                     const QString& ADataSourceDesc,
                                                      quint16 ATranslateLanguage, TWB_WhatText AWhatText) const
 {
     if (auto* borehole = QuarvoCast<TYClass_UGL_Borehole>(TABLES_FindLayerDataClass(ADataSourceDesc)))
@@ -421,8 +430,8 @@ QString TYClass_QuarvoObject::LAYERS_GetDefaultMacro(const QString& ATableDesc, 
             QString name, description;
             if (depth >= 0 && QuarvoObjectDefinitions()->GetObjectTypeVarInfoByTypeAndValue(
                                   ObjectDescriptor(), 1, name, description, QStringLiteral("1")))
-                return QLatin1Char('$') + fields->Field(depth)->Field_Name() + QStringLiteral("[ ]$$[ ]%") + name +
-                       QLatin1Char('$');
+                return QLatin1Char('$') + fields->Field(depth)->Field_Name() + QStringLiteral("[ ]$$[ ]%") +
+                       name + QLatin1Char('$');
         } else if (AWhatText == TWB_WhatText::Klartext) {
             for (const TLayerFixedMacro& m : LayerFixedMacros)
                 if (SameTextAscii(ATableDesc, QLatin1String(m.Table))) return QString::fromUtf8(m.Macro);
@@ -432,7 +441,9 @@ QString TYClass_QuarvoObject::LAYERS_GetDefaultMacro(const QString& ATableDesc, 
         for (int i = depth; i < fields->Count(); ++i) {
             if (i == quarvoGuid) continue;
             const TYClass_FieldDef* f = fields->Field(i);
-            const QString prefix = i == depth ? QString() : i == depth + 1 ? QStringLiteral("[ ]") : QStringLiteral("[, ]");
+            const QString prefix = i == depth       ? QString()
+                                   : i == depth + 1 ? QStringLiteral("[ ]")
+                                                    : QStringLiteral("[, ]");
             QString term = QLatin1Char('$') + prefix + f->Field_Name();
             if (!f->Field_Dic().isEmpty()) term += QLatin1Char('@') + kind;
             if (i == depth) term += QStringLiteral("[ ]");
@@ -457,7 +468,8 @@ QString TYClass_QuarvoObject::LAYERS_GetDefaultMacro(const QString& ATableDesc, 
 QString TYClass_QuarvoObject::TRANSLATE_GetFieldUnitText(const TYClass_TableStructure& AStructure,
                                                          const TYClass_Record* ARecord,
                                                          const TYClass_FieldDef& AFieldDef,
-                                                         quint16 ATranslateLanguage, const QString& AUnitSystem,
+                                                         quint16 ATranslateLanguage,
+                                                         const QString& AUnitSystem,
                                                          const QString& ASuffix) const
 {
     Q_UNUSED(AStructure);

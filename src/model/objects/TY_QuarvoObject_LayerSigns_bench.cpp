@@ -84,7 +84,8 @@ void BM_LayerSignPartsAndNormText(benchmark::State& state)
     s->GetFieldDefs()->AddField(QStringLiteral("PRJ_ID"), QStringLiteral("C"), 6, 0);
     s->GetFieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
     s->GetFieldDefs()->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 10, 2);
-    TYClass_FieldDef* petro = s->GetFieldDefs()->AddField(QStringLiteral("PETRO"), QStringLiteral("C"), 200, 0);
+    TYClass_FieldDef* petro =
+        s->GetFieldDefs()->AddField(QStringLiteral("PETRO"), QStringLiteral("C"), 200, 0);
     petro->SetField_Dic(QStringLiteral("PETRO"));
     petro->SetItemOption(6, 2, true);
     auto* type = defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
@@ -112,18 +113,20 @@ void BM_LayerSignPartsAndNormText(benchmark::State& state)
             TConsistencyRefs k;
             ClearConsistencyRefs(k);
             object->LAYERS_CalulateRecordSignParts(*table->GetRecord(i), structure, 0, 0, 1, parts, k);
-            textLength += object->LAYERS_CalculateRecordNormText(*table->GetRecord(i), structure, 0, 1, false, false)
-                              .size();
+            textLength +=
+                object->LAYERS_CalculateRecordNormText(*table->GetRecord(i), structure, 0, 1, false, false)
+                    .size();
         }
         const auto t1 = std::chrono::steady_clock::now();
         int found = 0;
         for (int i = 0; i < LayerRecords; ++i)
             for (int twice = 0; twice < 2; ++twice) {
-                TDictionaryParseHelper cutter(table->GetRecord(i)->GetValue(3), QStringLiteral("PETRO"), false, 0,
-                                              lookup);
+                TDictionaryParseHelper cutter(table->GetRecord(i)->GetValue(3), QStringLiteral("PETRO"),
+                                              false, 0, lookup);
                 for (cutter.NextCut(); cutter.CutCode >= 2; cutter.NextCut()) {
                     QString marker(cutter.FZ);
-                    if (cutter.FinalDictionary && cutter.FinalDictionary->SEARCH_CODEExt(cutter.CutTeil, marker, nullptr))
+                    if (cutter.FinalDictionary &&
+                        cutter.FinalDictionary->SEARCH_CODEExt(cutter.CutTeil, marker, nullptr))
                         ++found;
                 }
             }

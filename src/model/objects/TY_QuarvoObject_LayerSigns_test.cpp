@@ -12,8 +12,14 @@ protected:
         LayersFixture::SetUp();
         Core("LOC", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}}, "BOH", true);
         Structure = LayerStructure("LAYS", 2, false,
-                                   {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}, {"PETRO"},
-                                    {"ADD"}, {"GRBMIN", "N", 10}, {"GRBMAX", "N", 10}, {"FARBE"}});
+                                   {{"PRJ_ID", "C", 6},
+                                    {"LOCID", "N", 10},
+                                    {"DEPTH", "N", 10},
+                                    {"PETRO"},
+                                    {"ADD"},
+                                    {"GRBMIN", "N", 10},
+                                    {"GRBMAX", "N", 10},
+                                    {"FARBE"}});
         Type("BOR", {"LOC", "LAYS"});
         Object = NewObject("BOR");
         // The object works on its own copy of the definitions.
@@ -52,9 +58,11 @@ TEST(SignPartList, AddAnteilMergesByCodeAndSignsAndOrdersByNumber)
     TWBO_GAnteile list;
     list.AddAnteil("A", "", "", "", 10, false, 2, 20, 100, 0, 1, 0, 0, 0);
     list.AddAnteil("B", "", "", "", 5, false, 3, 30, 100, 0, 2, 0, 0, 0);
-    list.AddAnteil("C", "", "", "", 5, false, 2, 20, 100, 0, 3, 0, 0, 0);  // behind A: equal numbers keep arrival
+    list.AddAnteil("C", "", "", "", 5, false, 2, 20, 100, 0, 3, 0, 0,
+                   0);  // behind A: equal numbers keep arrival
     list.AddAnteil("A", "", "", "", 10, false, 1, 10, 100, 0, 1, 0, 0, 0);  // smaller: A stays as it was
-    list.AddAnteil("C", "", "", "", 5, false, 4, 40, 100, 0, 3, 0, 0, 0);   // larger: C takes 4 and 40, keeps place
+    list.AddAnteil("C", "", "", "", 5, false, 4, 40, 100, 0, 3, 0, 0,
+                   0);  // larger: C takes 4 and 40, keeps place
     list.AddAnteil("A", "", "", "", 10, false, 9, 90, 100, 0, 7, 0, 0, 0);  // other sign numbers: a new part
     list.AddAnteil("Z", "", "", "", 0, false, 9, 90, 100, 0, 1, 0, 0, 0);   // intensity 0
     list.AddAnteil("E", "", "", "", 10, false, 9, 90, 100, 0, 0, 0, 0, SignWhite);  // an empty main component
@@ -66,9 +74,11 @@ TEST(SignPartList, AddAnteilMergesByCodeAndSignsAndOrdersByNumber)
 
 TEST_F(LayerSignParts, SecondaryPartsAfterTheMainSeparatorNeedSmallNumbersAndParenthesesGiveNothing)
 {
-    TYClass_Dictionary& dic = AddDictionary("PET", {{"G", "Kies", "G", 10, 1}, {"s", "sandig", "s", 5, 2},
-                                                     {"u", "schluffig", "u", 5, 3}, {"x", "steinig", "x", 5, 4},
-                                                     {"t", "tonig", "t", 12, 5}});
+    TYClass_Dictionary& dic = AddDictionary("PET", {{"G", "Kies", "G", 10, 1},
+                                                    {"s", "sandig", "s", 5, 2},
+                                                    {"u", "schluffig", "u", 5, 3},
+                                                    {"x", "steinig", "x", 5, 4},
+                                                    {"t", "tonig", "t", 12, 5}});
     AllowNumbers(dic);
     struct TCase {
         const char* Text;
@@ -93,13 +103,14 @@ TEST_F(LayerSignParts, SecondaryPartsAfterTheMainSeparatorNeedSmallNumbersAndPar
 
 TEST_F(LayerSignParts, PercentFormulasGiveWidthsAndStarts)
 {
-    AddDictionary("FRM", {{"M", "Mix", "M", 10, 9, 0, 100, "A=70,B"},
-                          {"A", "a", "A", 10, 5, 0, 30},
-                          {"B", "b", "B", 10, 6, 0, 40},
-                          {"R", "r", "R", 10, 7, 0, 33, "20%-60%"},
-                          {"Q", "q", "Q", 10, 8, 0, 33, "x%-y%"},
-                          {"W", "w", "W", 10, 3, 0, 33, "10%-140%"},
-                          {"GR", "gr", "GR", 10, 2, 0, 33, "bkor_grobboden"}},
+    AddDictionary("FRM",
+                  {{"M", "Mix", "M", 10, 9, 0, 100, "A=70,B"},
+                   {"A", "a", "A", 10, 5, 0, 30},
+                   {"B", "b", "B", 10, 6, 0, 40},
+                   {"R", "r", "R", 10, 7, 0, 33, "20%-60%"},
+                   {"Q", "q", "Q", 10, 8, 0, 33, "x%-y%"},
+                   {"W", "w", "W", 10, 3, 0, 33, "10%-140%"},
+                   {"GR", "gr", "GR", 10, 2, 0, 33, "bkor_grobboden"}},
                   ",;()-", false);
     const TWBO_GAnteile mix = Parts("M", "FRM");
     ASSERT_EQ(mix.Count(), 2);
@@ -139,10 +150,11 @@ TEST_F(LayerSignParts, PercentFormulasGiveWidthsAndStarts)
 
 TEST_F(LayerSignParts, RepeatedCodesConsistencyCodesAndBadInput)
 {
-    TYClass_Dictionary& dic = AddDictionary("NRM", {{"s", "sandig", "s", 5, 2},
-                                                     {"Ka", "weich", "", 10, 0, 0, 100, "", 1},
-                                                     {"Kb", "steif", "", 10, 0, 0, 100, "", 1},
-                                                     {"Kc", "fest", "", 10, 0, 0, 100, "", 3}},
+    TYClass_Dictionary& dic = AddDictionary("NRM",
+                                            {{"s", "sandig", "s", 5, 2},
+                                             {"Ka", "weich", "", 10, 0, 0, 100, "", 1},
+                                             {"Kb", "steif", "", 10, 0, 0, 100, "", 1},
+                                             {"Kc", "fest", "", 10, 0, 0, 100, "", 3}},
                                             ",;()-", false);
     AllowNumbers(dic);
     for (const char* k : {"Ka", "Kb", "Kc"}) {
@@ -188,11 +200,12 @@ TEST_F(LayerSignParts, LevelZeroTakesTheFirstLevelThatGivesParts)
 
 TEST_F(LayerSignParts, NormTextJoinsShortTextsOnce)
 {
-    TYClass_Dictionary& dic = AddDictionary("NT", {{"G", "Kies", "G", 12, 1},
-                                                    {"S", "Sand", "S", 12, 2},
-                                                    {"u", "schluffig", "u", 5, 3},
-                                                    {"g", "kiesig", "G", 12, 4},
-                                                    {"k", "steinig", "", 5, 6}},
+    TYClass_Dictionary& dic = AddDictionary("NT",
+                                            {{"G", "Kies", "G", 12, 1},
+                                             {"S", "Sand", "S", 12, 2},
+                                             {"u", "schluffig", "u", 5, 3},
+                                             {"g", "kiesig", "G", 12, 4},
+                                             {"k", "steinig", "", 5, 6}},
                                             ",;()-", false);
     Q_UNUSED(dic);
     SetDictionary(*Structure, "PETRO", "NT");
@@ -202,11 +215,13 @@ TEST_F(LayerSignParts, NormTextJoinsShortTextsOnce)
     };
     for (const TCase& c : {TCase{"G,S,u", "G+S, u"}, TCase{"G,g,u", "G, u"}, TCase{"k", ""}, TCase{"", ""}}) {
         TYClass_Record* row = Row(*Table, {{"PETRO", c.Text}});
-        EXPECT_EQ(Object->LAYERS_CalculateRecordNormText(*row, *Structure, 0, 1, false, false), c.Norm) << c.Text;
+        EXPECT_EQ(Object->LAYERS_CalculateRecordNormText(*row, *Structure, 0, 1, false, false), c.Norm)
+            << c.Text;
     }
     TYClass_Record* row = Row(*Table, {{"PETRO", "G,S,u"}});
     EXPECT_EQ(Object->LAYERS_CalculateRecordNormText(*row, *Structure, 0, 1, true, false), "G+S");
-    EXPECT_EQ(Object->LAYERS_CalculateRecordNormText(*row, *Structure, 0, 1, false, true), "Kies+Sand, schluffig");
+    EXPECT_EQ(Object->LAYERS_CalculateRecordNormText(*row, *Structure, 0, 1, false, true),
+              "Kies+Sand, schluffig");
 }
 
 TEST_F(LayerSignParts, GeneratedDefaultMacros)
@@ -227,7 +242,8 @@ TEST_F(LayerSignParts, GeneratedDefaultMacros)
 
 TEST_F(LayerSignParts, SpecialTextsWriteTheCodesOfOneGroup)
 {
-    TYClass_Dictionary& dic = AddDictionary("SP", {{"G", "Kies", "Gn"}, {"S", "Sand", "Sn"}, {"u", "schluffig", "un"}});
+    TYClass_Dictionary& dic =
+        AddDictionary("SP", {{"G", "Kies", "Gn"}, {"S", "Sand", "Sn"}, {"u", "schluffig", "un"}});
     AllowNumbers(dic);
     for (const char* c : {"G", "S"})
         Code(dic, c)->SetCodeGroupOptions(1u << 2);
@@ -237,12 +253,14 @@ TEST_F(LayerSignParts, SpecialTextsWriteTheCodesOfOneGroup)
         TWB_WhatText What;
         const char* Result;
     };
-    const TCase cases[] = {{"G-S,u", TWB_WhatText::DIN, "Gn-Sn"},   {"G,u,S2", TWB_WhatText::DIN, "Gn,Sn"},
-                           {"G-S2,u", TWB_WhatText::SEP, "G-S2"},   {"G-S", TWB_WhatText::Klartext, "Kies-Sand"},
-                           {"u", TWB_WhatText::DIN, ""},            {"G,S", TWB_WhatText::UserDef, ""}};
+    const TCase cases[] = {
+        {"G-S,u", TWB_WhatText::DIN, "Gn-Sn"}, {"G,u,S2", TWB_WhatText::DIN, "Gn,Sn"},
+        {"G-S2,u", TWB_WhatText::SEP, "G-S2"}, {"G-S", TWB_WhatText::Klartext, "Kies-Sand"},
+        {"u", TWB_WhatText::DIN, ""},          {"G,S", TWB_WhatText::UserDef, ""}};
     for (const TCase& c : cases) {
         TYClass_Record* row = Row(*Table, {{"PETRO", c.Text}});
-        EXPECT_EQ(Object->LAYERS_CalculateRecordSpecialText(*row, *Structure, 0, 2, c.What), c.Result) << c.Text;
+        EXPECT_EQ(Object->LAYERS_CalculateRecordSpecialText(*row, *Structure, 0, 2, c.What), c.Result)
+            << c.Text;
     }
 }
 
@@ -282,8 +300,24 @@ TEST_F(FeltTexts, QuantitiesGiveNumberTranslations)
 {
     Core("LOC", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}}, "BOH", true);
     Core("FELTSCHV", 2,
-         {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}, {"F3"}, {"F4"}, {"F5"}, {"F6"}, {"F7"}, {"F8"},
-          {"F9"}, {"NBS1"}, {"A1"}, {"NBS2"}, {"A2"}, {"NBS3"}, {"A3"}, {"NBS4"}, {"A4"}});
+         {{"PRJ_ID", "C", 6},
+          {"LOCID", "N", 10},
+          {"DEPTH", "N", 10},
+          {"F3"},
+          {"F4"},
+          {"F5"},
+          {"F6"},
+          {"F7"},
+          {"F8"},
+          {"F9"},
+          {"NBS1"},
+          {"A1"},
+          {"NBS2"},
+          {"A2"},
+          {"NBS3"},
+          {"A3"},
+          {"NBS4"},
+          {"A4"}});
     Type("FELT", {"LOC", "FELTSCHV"});
     AddDictionary("FENBS", {{"T", "Ton"}, {"S", "Sand"}, {"K", "Kies"}});
     TYClass_Dictionary& quantities = AddDictionary("FENBSA", {{"0", "none"}});
@@ -294,9 +328,11 @@ TEST_F(FeltTexts, QuantitiesGiveNumberTranslations)
     }
     auto object = NewObject("FELT");
     TYClass_Table* t = object->TABLES_TableNeeded(QStringLiteral("FELTSCHV"));
-    TYClass_Record* row =
-        Row(*t, {{"NBS1", "T"}, {"A1", "+"}, {"NBS2", "S"}, {"NBS3", "K"}, {"A3", "x"}, {"NBS4", "zz"}, {"A4", "2"}});
-    EXPECT_EQ(object->LAYERS_CalcFELTTextDS(*row, QStringLiteral("FELTSCHV"), 34, 0), "q4 Ton, q3 Sand, Kies");
+    TYClass_Record* row = Row(
+        *t,
+        {{"NBS1", "T"}, {"A1", "+"}, {"NBS2", "S"}, {"NBS3", "K"}, {"A3", "x"}, {"NBS4", "zz"}, {"A4", "2"}});
+    EXPECT_EQ(object->LAYERS_CalcFELTTextDS(*row, QStringLiteral("FELTSCHV"), 34, 0),
+              "q4 Ton, q3 Sand, Kies");
     EXPECT_EQ(object->LAYERS_CalcFELTTextDS(*row, QStringLiteral("OTHER"), 34, 0), "");
     // The attribute dictionaries are not registered: an empty text.
     EXPECT_EQ(object->LAYERS_CalcFELTTextDS(*row, QStringLiteral("FELTSCHV"), 35, 0), "");

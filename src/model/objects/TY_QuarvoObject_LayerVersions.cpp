@@ -78,7 +78,8 @@ bool TYClass_QuarvoObject::LAYERS_SEP3SchichtVersionIsERST(qint32 AVersion) cons
     const TYClass_Table* titles = CATTABS_FindMasterTable(CatT_LayerDescription);
     const TYClass_Record* title = CATTABS_GetMasterRecordByVersion(CatT_LayerDescription, AVersion);
     return titles && title &&
-           SameTextAscii(title->GetValue(titles->FindFieldIndex(QStringLiteral("INTGRUPPE"))), QLatin1String("ERST"));
+           SameTextAscii(title->GetValue(titles->FindFieldIndex(QStringLiteral("INTGRUPPE"))),
+                         QLatin1String("ERST"));
 }
 
 bool TYClass_QuarvoObject::LAYERS_TableHasIntKlassen(qint32 AnSvzID) const
@@ -144,8 +145,9 @@ qint32 TYClass_QuarvoObject::LAYERS_CopyVersion(qint32 AActVersion, int& AVersio
     return number;
 }
 
-TYClass_Record* TYClass_QuarvoObject::LAYERS_FindLayerVersionMasterRecord(const QString& ADisplayDataSourceDesc,
-                                                                          QString& ALayerVersionDesc) const
+TYClass_Record*
+TYClass_QuarvoObject::LAYERS_FindLayerVersionMasterRecord(const QString& ADisplayDataSourceDesc,
+                                                          QString& ALayerVersionDesc) const
 {
     ALayerVersionDesc = TABLES_GetDataTableDescriptorFromDisplayDataSource(ADisplayDataSourceDesc);
     TYClass_Record* title =
@@ -154,7 +156,8 @@ TYClass_Record* TYClass_QuarvoObject::LAYERS_FindLayerVersionMasterRecord(const 
     return title;
 }
 
-TYClass_Record* TYClass_QuarvoObject::LAYERS_FindLayerVersionMasterRecord(const QString& ADisplayDataSourceDesc) const
+TYClass_Record*
+TYClass_QuarvoObject::LAYERS_FindLayerVersionMasterRecord(const QString& ADisplayDataSourceDesc) const
 {
     QString desc;
     return LAYERS_FindLayerVersionMasterRecord(ADisplayDataSourceDesc, desc);
@@ -173,7 +176,8 @@ QString TYClass_QuarvoObject::LAYERS_AddSourceVersion(const TYClass_QuarvoObject
     TYClass_Record* title = titles->AppendObjectRecord(false);
     VersionCopyByFieldName(*sourceTitles, *sourceTitle, *titles, *title);
     title->SetValueInt(2, number);
-    if (!TTABS_FindTempTable(CatT_LayerDescription, number)) TTABS_AddTempTable(CatT_LayerDescription, number, QString());
+    if (!TTABS_FindTempTable(CatT_LayerDescription, number))
+        TTABS_AddTempTable(CatT_LayerDescription, number, QString());
     return CATTABS_GetTableDescriptor(CatT_LayerDescription, number);
 }
 
@@ -185,8 +189,9 @@ TYClass_QuarvoObject::LAYERS_KEBZ_AssignVersion(const TYClass_QuarvoObject& ASou
     const qint32 sourceVersion = CATTABS_GetTableVersion(descriptor);
     const TYClass_Table* sourceTitles = ASourceQuarvoObject.CATTABS_FindMasterTable(CatT_LayerDescription);
     const TYClass_Record* sourceTitle =
-        sourceTitles ? ASourceQuarvoObject.CATTABS_GetMasterRecordByVersion(CatT_LayerDescription, sourceVersion)
-                     : nullptr;
+        sourceTitles
+            ? ASourceQuarvoObject.CATTABS_GetMasterRecordByVersion(CatT_LayerDescription, sourceVersion)
+            : nullptr;
     if (!sourceTitle) return SourceNotFound;
     TYClass_Table* titles = CATTABS_MasterTableNeeded(CatT_LayerDescription);
     if (!titles) return SourceNotFound;
@@ -292,7 +297,8 @@ void TYClass_QuarvoObject::LAYERS_AddGroundUnitData(TYClass_Table& ADataTable, T
 
 void TYClass_QuarvoObject::LAYERS_LayerPreview_Change(const TYClass_QuarvoObject& ASourceObject,
                                                       const QString& ADataTableDescriptor,
-                                                      const QString& ADrawTableDescriptor, int ARecordIndex,
+                                                      const QString& ADrawTableDescriptor,
+                                                      const TYClass_UGL_Layers* AUGL_Layers, int ARecordIndex,
                                                       double ALayerHeight)
 {
     DataTables()->FreeAll();
@@ -301,8 +307,39 @@ void TYClass_QuarvoObject::LAYERS_LayerPreview_Change(const TYClass_QuarvoObject
     TYClass_Table* draw = TABLES_TableNeeded(ADrawTableDescriptor);
     if (!draw) return;
     draw->ClearRecords();
-    // Ground descriptions draw their own preview.
-    if (draw->GetTableStructure()->GetDescription()->IsClassData()) return;
+    if (draw->GetTableStructure()->GetDescription()->IsClassData()) {
+        auto* ground = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(draw->GetTableClassData());
+        const TYClass_UGL_Layer* layer =
+            AUGL_Layers && ARecordIndex >= 0 && ARecordIndex < AUGL_Layers->Count()
+                ? AUGL_Layers->Layer(ARecordIndex)
+                : nullptr;
+        if (!ground || !layer) return;
+        TYClass_UGL_Boreholes* boreholes = ground->UGL_Boreholes();
+        TYClass_UGL_Borehole* borehole =
+            boreholes->Count() > 0 ? boreholes->Borehole(0) : boreholes->AddBorehole();
+        if (!borehole) return;
+        if (const auto* source =
+                QuarvoCast<TYClass_UGL_Borehole>(AUGL_Layers->GetParentClass(TYClass_UGL_Borehole::QClass))) {
+            borehole->SetStandardID(source->StandardID());
+            borehole->SetDescriptionTypeMacro(source->DescriptionTypeMacro());
+        }
+        const double top = layer->Top();
+        const double bottom = layer->Bottom();
+        const auto scaled = [&](double d) {
+            return bottom - top == 0 ? (d - top) * ALayerHeight : (d - top) * ALayerHeight / (bottom - top);
+        };
+        auto* copy = borehole->LayerData()->UGL_Layers()->AddClassToCollection<TYClass_UGL_Layer>();
+        copy->AssignClass(layer);
+        // The preview height is taken in the borehole's own depth unit.
+        copy->SetBottom(ALayerHeight);
+        TYClass_UGL_SubLayers* subs = copy->UGL_SubLayers();
+        for (int i = 0; i < subs->Count(); ++i) {
+            auto* sub = subs->At<TYClass_UGL_SubLayer>(i);
+            if (sub->TopDefined()) sub->SetTop(scaled(sub->Top()));
+            if (sub->BottomDefined()) sub->SetBottom(scaled(sub->Bottom()));
+        }
+        return;
+    }
     const TYClass_Record* main = source->FindTypeDependedRecord(ARecordIndex);
     if (!main) return;
     const TYClass_TableStructure* s = draw->GetTableStructure();
@@ -319,7 +356,8 @@ void TYClass_QuarvoObject::LAYERS_LayerPreview_Change(const TYClass_QuarvoObject
     LAYERS_GetMainFromTo(source, layer, QString(), top, bottom);
     if (bottom - top <= 0) return;
     QList<TYClass_Record*> components;
-    LAYERS_GetLayerComponents(*source, ss->GetDepthLayerIDFld(), layer, ss->GetDepthLayerCntFld(), components);
+    LAYERS_GetLayerComponents(*source, ss->GetDepthLayerIDFld(), layer, ss->GetDepthLayerCntFld(),
+                              components);
     const auto scaled = [&](double d) { return (d - top) * ALayerHeight / (bottom - top); };
     for (const TYClass_Record* c : std::as_const(components)) {
         TYClass_Record* row = draw->AppendObjectRecord(false);
@@ -336,7 +374,8 @@ void TYClass_QuarvoObject::SVQ_GroundDescriptionPrepareTable(const QString& ADat
                                                              TYClass_Table& ALayerTable) const
 {
     if (const auto* borehole = QuarvoCast<TYClass_UGL_Borehole>(TABLES_FindLayerDataClass(ADataSource)))
-        if (const TYClass_UGL_LayerData* data = borehole->LayerData()) data->CreateQuarvoLayerTable(ALayerTable);
+        if (const TYClass_UGL_LayerData* data = borehole->LayerData())
+            data->CreateQuarvoLayerTable(ALayerTable);
 }
 
 QuarvoPtr<TYClass_Table> TYClass_QuarvoObject::SAMPLES_CreateSampleList(double AVon, double ABis,
@@ -359,14 +398,15 @@ QuarvoPtr<TYClass_Table> TYClass_QuarvoObject::SAMPLES_CreateSampleList(double A
     return list;
 }
 
-QuarvoPtr<TYClass_Table> TYClass_QuarvoObject::SAMPLES_CreateSampleList(const QString& ADesc, int ARecordIndex,
-                                                                        qint32 ALayerID) const
+QuarvoPtr<TYClass_Table>
+TYClass_QuarvoObject::SAMPLES_CreateSampleList(const QString& ADesc, int ARecordIndex, qint32 ALayerID) const
 {
     const TYClass_TableStructure* s = TABLES_FindDataStructure(ADesc);
     const TYClass_Record* layer = s ? TABLES_GetRecord(ADesc, ARecordIndex, ALayerID) : nullptr;
     if (!layer) return nullptr;
     const int toField = s->GetDepthToFldNr();
-    const TYClass_Record* above = ARecordIndex > 0 ? TABLES_GetRecord(ADesc, ARecordIndex - 1, ALayerID) : nullptr;
+    const TYClass_Record* above =
+        ARecordIndex > 0 ? TABLES_GetRecord(ADesc, ARecordIndex - 1, ALayerID) : nullptr;
     const double von = above ? above->GetValueRealZero(toField) : 0;
     return SAMPLES_CreateSampleList(von, layer->GetValueRealZero(toField), QString());
 }
@@ -426,7 +466,8 @@ int TYClass_QuarvoObject::TABLES_SearchAndReplace(const QString& ATab, const QSt
     AWasReadOnly = false;
     const QString ground = QuarvoObjectDefinitions()->GroundDescription_GetObjectStructureDescriptor();
     QString tableDesc = ATab;
-    if (!ground.isEmpty() && AsciiUpper(ATab).startsWith(AsciiUpper(ground) + QLatin1Char(':'))) tableDesc = ground;
+    if (!ground.isEmpty() && AsciiUpper(ATab).startsWith(AsciiUpper(ground) + QLatin1Char(':')))
+        tableDesc = ground;
     TYClass_Table* table = TABLES_FindTable(tableDesc);
     if (!table) return 0;
     const int field = table->FindFieldIndex(AFieldName);
@@ -448,7 +489,8 @@ int TYClass_QuarvoObject::TABLES_SearchAndReplace(const QString& ATab, const QSt
         QString old = r->GetValue(field);
         if (old.isEmpty()) {
             // Only the searches for "everything" take empty fields.
-            if (!AWithWildCard || (AToSearch != QLatin1String("*") && AToSearch != QLatin1String("* *"))) continue;
+            if (!AWithWildCard || (AToSearch != QLatin1String("*") && AToSearch != QLatin1String("* *")))
+                continue;
             old = AToSearch;
         }
         QString search = AToSearch;

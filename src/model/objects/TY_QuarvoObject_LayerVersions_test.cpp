@@ -106,8 +106,13 @@ protected:
         LayersFixture::SetUp();
         BuildBorehole();
         LayerStructure("LAYC", 2, true,
-                       {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTHFROM", "N", 10}, {"DEPTHTO", "N", 10},
-                        {"LAYERID", "N", 10}, {"LAYERCNTR", "N", 10}, {"SOIL"}});
+                       {{"PRJ_ID", "C", 6},
+                        {"LOCID", "N", 10},
+                        {"DEPTHFROM", "N", 10},
+                        {"DEPTHTO", "N", 10},
+                        {"LAYERID", "N", 10},
+                        {"LAYERCNTR", "N", 10},
+                        {"SOIL"}});
         Type("BOHC", {"LOC", "LAY", "SMP", "LAYC"});
     }
 };
@@ -118,9 +123,11 @@ TEST_F(LayerPreviewAndSamples, APreviewScalesComponentsIntoThePreviewHeight)
     TYClass_Table* t = source->TABLES_TableNeeded(QStringLiteral("LAYC"));
     Row(*t, {{"DEPTHTO", "2.0"}, {"LAYERID", "0"}, {"LAYERCNTR", "0"}});
     Row(*t, {{"DEPTHTO", "4.0"}, {"LAYERID", "1"}, {"LAYERCNTR", "0"}, {"SOIL", "main"}});
-    Row(*t, {{"DEPTHFROM", "2.0"}, {"DEPTHTO", "3.0"}, {"LAYERID", "1"}, {"LAYERCNTR", "1"}, {"SOIL", "sub"}});
+    Row(*t,
+        {{"DEPTHFROM", "2.0"}, {"DEPTHTO", "3.0"}, {"LAYERID", "1"}, {"LAYERCNTR", "1"}, {"SOIL", "sub"}});
     auto preview = NewObject("BOHC", "030164", 9999);
-    preview->LAYERS_LayerPreview_Change(*source, QStringLiteral("LAYC"), QStringLiteral("LAYC"), 1, 10);
+    preview->LAYERS_LayerPreview_Change(*source, QStringLiteral("LAYC"), QStringLiteral("LAYC"), nullptr, 1,
+                                        10);
     const TYClass_Table* draw = preview->TABLES_FindTable(QStringLiteral("LAYC"));
     ASSERT_TRUE(draw);
     ASSERT_EQ(draw->GetRecordCount(), 2);
@@ -129,7 +136,8 @@ TEST_F(LayerPreviewAndSamples, APreviewScalesComponentsIntoThePreviewHeight)
     EXPECT_EQ(Value(draw->GetRecord(1), *draw, "DEPTHFROM"), "0.00");
     EXPECT_EQ(Value(draw->GetRecord(1), *draw, "DEPTHTO"), "5.00");
     // The first layer has no components: one record of the preview height.
-    preview->LAYERS_LayerPreview_Change(*source, QStringLiteral("LAYC"), QStringLiteral("LAYC"), 0, 7.5);
+    preview->LAYERS_LayerPreview_Change(*source, QStringLiteral("LAYC"), QStringLiteral("LAYC"), nullptr, 0,
+                                        7.5);
     draw = preview->TABLES_FindTable(QStringLiteral("LAYC"));
     ASSERT_EQ(draw->GetRecordCount(), 1);
     EXPECT_EQ(Value(draw->GetRecord(0), *draw, "DEPTHTO"), "7.50");
@@ -151,7 +159,8 @@ TEST_F(LayerPreviewAndSamples, SamplesBelongToTheLayerTheyLieInTopExcluded)
         return out;
     };
     EXPECT_EQ(invids(object->SAMPLES_CreateSampleList(QStringLiteral("LAY"), 0, -1)), QStringList({"1.0"}));
-    EXPECT_EQ(invids(object->SAMPLES_CreateSampleList(QStringLiteral("LAY"), 1, -1)), QStringList({"1.5", "2.0"}));
+    EXPECT_EQ(invids(object->SAMPLES_CreateSampleList(QStringLiteral("LAY"), 1, -1)),
+              QStringList({"1.5", "2.0"}));
     EXPECT_EQ(object->SAMPLES_CreateSampleList(QStringLiteral("LAY"), 5, -1), nullptr);
     EXPECT_EQ(object->SAMPLES_CreateSampleList(5, 9, QString()), nullptr);
     TYClass_Record* found = nullptr;
@@ -170,19 +179,19 @@ TEST_F(LayerPreviewAndSamples, SearchAndReplaceWithWildcardsAndReadOnlyFields)
     Row(*layers, {{"DEPTH", "2"}});
     Row(*layers, {{"DEPTH", "3"}, {"SOIL", "Kies"}});
     bool readOnly = true;
-    EXPECT_EQ(object->TABLES_SearchAndReplace(QStringLiteral("LAY"), QStringLiteral("SOIL"), QStringLiteral("*"),
-                                              QStringLiteral("Ton"), readOnly, true),
+    EXPECT_EQ(object->TABLES_SearchAndReplace(QStringLiteral("LAY"), QStringLiteral("SOIL"),
+                                              QStringLiteral("*"), QStringLiteral("Ton"), readOnly, true),
               3);
     EXPECT_FALSE(readOnly);
     EXPECT_EQ(Column(*layers, 3), QStringList({"Ton", "Ton", "Ton"}));
     layers->FieldDefs()->FindFieldDef(QStringLiteral("SOIL"))->SetIsReadOnly(true);
-    EXPECT_EQ(object->TABLES_SearchAndReplace(QStringLiteral("LAY"), QStringLiteral("SOIL"), QStringLiteral("Ton"),
-                                              QStringLiteral("Lehm"), readOnly, false),
+    EXPECT_EQ(object->TABLES_SearchAndReplace(QStringLiteral("LAY"), QStringLiteral("SOIL"),
+                                              QStringLiteral("Ton"), QStringLiteral("Lehm"), readOnly, false),
               0);
     EXPECT_TRUE(readOnly);
     EXPECT_EQ(Column(*layers, 3), QStringList({"Ton", "Ton", "Ton"}));
-    EXPECT_EQ(object->TABLES_SearchAndReplace(QStringLiteral("NONE"), QStringLiteral("SOIL"), QStringLiteral("*"),
-                                              QStringLiteral("x"), readOnly, true),
+    EXPECT_EQ(object->TABLES_SearchAndReplace(QStringLiteral("NONE"), QStringLiteral("SOIL"),
+                                              QStringLiteral("*"), QStringLiteral("x"), readOnly, true),
               0);
 }
 
@@ -225,13 +234,30 @@ protected:
     {
         LayersFixture::SetUp();
         Core("LOC", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}}, "BOH", true);
-        Core("MOSTIT", 18, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INTV", "N", 10}, {"NAME"}, {"INTGRUPPE"},
-                            {"F5"}, {"RANK", "N", 10}});
+        Core("MOSTIT", 18,
+             {{"PRJ_ID", "C", 6},
+              {"LOCID", "N", 10},
+              {"INTV", "N", 10},
+              {"NAME"},
+              {"INTGRUPPE"},
+              {"F5"},
+              {"RANK", "N", 10}});
         LayerStructure("MOSDAT", 19, true,
-                       {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INTV", "N", 10}, {"DEPTHFROM", "N", 10},
-                        {"DEPTHTO", "N", 10}, {"LAYERID", "N", 10}, {"LAYERCNTR", "N", 10}, {"INTGRUPPE"}});
-        Core("LNK", 12, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INV1", "C", 16}, {"INV2", "C", 16},
-                         {"INV3", "C", 16}, {"INVT", "C", 3}});
+                       {{"PRJ_ID", "C", 6},
+                        {"LOCID", "N", 10},
+                        {"INTV", "N", 10},
+                        {"DEPTHFROM", "N", 10},
+                        {"DEPTHTO", "N", 10},
+                        {"LAYERID", "N", 10},
+                        {"LAYERCNTR", "N", 10},
+                        {"INTGRUPPE"}});
+        Core("LNK", 12,
+             {{"PRJ_ID", "C", 6},
+              {"LOCID", "N", 10},
+              {"INV1", "C", 16},
+              {"INV2", "C", 16},
+              {"INV3", "C", 16},
+              {"INVT", "C", 3}});
         Type("MOS", {"LOC", "MOSTIT", "MOSDAT", "LNK"});
         Object = NewObject("MOS");
     }
@@ -288,6 +314,62 @@ TEST_F(LayerVersionRanks, ALinkRecordNamesTheLocationTwiceAndTheLinkedPoint)
     // No table of that type: nothing.
     Object->TABLES_InsertLink(13, QStringLiteral("X"), QStringLiteral("Y"));
     EXPECT_EQ(Object->TABLES_FindTableByType(13), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class GroundDescriptionPreview : public LayersFixture {};
+
+TEST_F(GroundDescriptionPreview, APreviewLayerOfAGroundDescriptionScalesItsSubLayers)
+{
+    Core("LOC", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}}, "BOH", true);
+    Core("UGLT", 2, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}})->GetDescription()->SetIsClassData(true);
+    Type("UGLO", {"LOC", "UGLT"});
+    auto source = NewObject("UGLO");
+    auto* ground = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(
+        source->TABLES_TableNeeded(QStringLiteral("UGLT"))->GetTableClassData());
+    ASSERT_TRUE(ground);
+    TYClass_UGL_Borehole* borehole = ground->UGL_Boreholes()->AddBorehole();
+    ASSERT_TRUE(borehole);
+    borehole->SetStandardID(3);
+    TYClass_UGL_Layers* layers = borehole->LayerData()->UGL_Layers();
+    layers->AddClassToCollection<TYClass_UGL_Layer>()->SetBottom(2.0);
+    auto* second = layers->AddClassToCollection<TYClass_UGL_Layer>();
+    second->SetBottom(4.0);
+    auto* sub = second->UGL_SubLayers()->AddClassToCollection<TYClass_UGL_SubLayer>();
+    sub->SetTop(2.5);
+    sub->SetTopDefined(true);
+    sub->SetBottom(3.0);
+    sub->SetBottomDefined(true);
+
+    auto preview = NewObject("UGLO", "030164", 9999);
+    preview->LAYERS_LayerPreview_Change(*source, QStringLiteral("UGLT"), QStringLiteral("UGLT"), layers, 1,
+                                        10);
+    const auto* drawn = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(
+        preview->TABLES_FindTable(QStringLiteral("UGLT"))->GetTableClassData());
+    ASSERT_TRUE(drawn);
+    ASSERT_EQ(drawn->UGL_Boreholes()->Count(), 1);
+    const TYClass_UGL_Borehole* b = drawn->UGL_Boreholes()->Borehole(0);
+    EXPECT_EQ(b->StandardID(), 3);
+    ASSERT_EQ(b->LayerData()->LayerCount(), 1);
+    const TYClass_UGL_Layer* layer = b->LayerData()->Layer(0);
+    EXPECT_EQ(layer->Bottom(), 10);
+    ASSERT_EQ(layer->UGL_SubLayers()->Count(), 1);
+    EXPECT_DOUBLE_EQ(layer->UGL_SubLayers()->SubLayer(0)->Top(), 2.5);
+    EXPECT_DOUBLE_EQ(layer->UGL_SubLayers()->SubLayer(0)->Bottom(), 5.0);
+    // The source keeps its own layers.
+    EXPECT_EQ(second->Bottom(), 4.0);
+    EXPECT_DOUBLE_EQ(sub->Top(), 2.5);
+
+    double top = -1, bottom = -1;
+    source->LAYERS_UGL_GetMinMaxDepth(top, bottom);
+    EXPECT_EQ(top, 0);
+    EXPECT_EQ(bottom, 4.0);
+    auto plain = NewObject("UGLO");
+    plain->LAYERS_UGL_GetMinMaxDepth(top, bottom);  // no table: both unchanged
+    EXPECT_EQ(bottom, 4.0);
 }
 
 }  // namespace

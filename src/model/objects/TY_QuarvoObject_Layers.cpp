@@ -48,7 +48,8 @@ QString TYClass_QuarvoObject::LAYERS_GetDINFormDesc() const
 {
     for (const TYClass_TableStructure* s : ObjectTypeDataStructures()) {
         const TYClass_TableDescription* d = s->GetDescription();
-        if ((d->Tab_Type() == 2 || d->Tab_Type() == 19) && d->CanPrintDIN4022()) return s->GetStructureDescriptor();
+        if ((d->Tab_Type() == 2 || d->Tab_Type() == 19) && d->CanPrintDIN4022())
+            return s->GetStructureDescriptor();
     }
     return {};
 }
@@ -63,7 +64,8 @@ QString TYClass_QuarvoObject::LAYERS_GetSEPTabDesc() const
 {
     for (const TYClass_TableStructure* s : ObjectTypeDataStructures()) {
         const TYClass_TableDescription* d = s->GetDescription();
-        if ((d->Tab_Type() == 2 || d->Tab_Type() == 19) && d->IsSEP1Compatible()) return s->GetStructureDescriptor();
+        if ((d->Tab_Type() == 2 || d->Tab_Type() == 19) && d->IsSEP1Compatible())
+            return s->GetStructureDescriptor();
     }
     return {};
 }
@@ -80,13 +82,15 @@ QString TYClass_QuarvoObject::LAYERS_AutoFindTable() const
         if (type == 2) {
             const TYClass_Table* table = TABLES_FindTable(s->GetStructureDescriptor());
             if (!table) continue;
-            const bool ground = !table->EmptyTableClassData() && GroundDescriptionHasLayers(table->GetTableClassData());
+            const bool ground =
+                !table->EmptyTableClassData() && GroundDescriptionHasLayers(table->GetTableClassData());
             if (ground || table->GetRecordCount() > 0) candidates.append({s->GetStructureDescriptor(), s});
         } else if (type == 19) {
             if (const TYClass_Tables* versions = CategorieTables(CatT_LayerDescription))
                 for (int i = 0; i < versions->Count(); ++i) {
                     const TYClass_Table* table = versions->Table(i);
-                    if (table && table->GetRecordCount() > 0) candidates.append({table->TableDescriptor(), s});
+                    if (table && table->GetRecordCount() > 0)
+                        candidates.append({table->TableDescriptor(), s});
                 }
         }
     }
@@ -97,7 +101,8 @@ QString TYClass_QuarvoObject::LAYERS_AutoFindTable() const
 
 void TYClass_QuarvoObject::LAYERS_AddTableNames(QStringList& AList, bool AAddUGLDescriptionTypes) const
 {
-    QuarvoObjectDefinitions()->AddTableNames(ObjectDescriptor(), AList, false, {2, 40}, AAddUGLDescriptionTypes);
+    QuarvoObjectDefinitions()->AddTableNames(ObjectDescriptor(), AList, false, {2, 40},
+                                             AAddUGLDescriptionTypes);
     if (const TYClass_Tables* versions = CategorieTables(CatT_LayerDescription))
         for (int i = 0; i < versions->Count(); ++i) {
             QString name, source;
@@ -132,8 +137,9 @@ void TYClass_QuarvoObject::HNM_AddTableNamesLV(QStringList& AList) const
         AList << QStringLiteral("44\t") + name;
 }
 
-void TYClass_QuarvoObject::LAYERS_GetLayerBegEnd(const QString& ATableDescriptor, const TYClass_Record* ALayerRecord,
-                                                 double& ADepthFrom, double& ADepthTo) const
+void TYClass_QuarvoObject::LAYERS_GetLayerBegEnd(const QString& ATableDescriptor,
+                                                 const TYClass_Record* ALayerRecord, double& ADepthFrom,
+                                                 double& ADepthTo) const
 {
     ADepthFrom = 0;
     ADepthTo = 0;
@@ -212,8 +218,9 @@ int TYClass_QuarvoObject::LAYERS_GetLayerRecordPointers(const QString& ATabDesc,
     return int(AResultRecords.size());
 }
 
-int TYClass_QuarvoObject::LAYERS_GetLayerComponents(const TYClass_Table& ALayerTab, int ALayerIDFld, qint32 ALayerID,
-                                                    int ALayerCntFld, QList<TYClass_Record*>& AComps)
+int TYClass_QuarvoObject::LAYERS_GetLayerComponents(const TYClass_Table& ALayerTab, int ALayerIDFld,
+                                                    qint32 ALayerID, int ALayerCntFld,
+                                                    QList<TYClass_Record*>& AComps)
 {
     AComps.clear();
     for (int i = 0; i < ALayerTab.GetRecordCount(); ++i) {
@@ -239,7 +246,8 @@ bool TYClass_QuarvoObject::LAYERS_GetSubMinMax(const QString& ATabDesc, qint32 A
     bool taken = false;
     for (int i = 0; i < table->GetRecordCount(); ++i) {
         const TYClass_Record* r = table->GetRecord(i);
-        if (r->GetValueEmpty(idField) || r->GetValueInt(idField) != AActLayerId || r->GetValueInt(cntField) == 0)
+        if (r->GetValueEmpty(idField) || r->GetValueInt(idField) != AActLayerId ||
+            r->GetValueInt(cntField) == 0)
             continue;
         for (int field : {fromField, toField}) {
             if (field < 0 || r->GetValueEmpty(field)) continue;
@@ -290,7 +298,8 @@ bool TYClass_QuarvoObject::LAYERS_RecordNeeded(const QString& ATabDesc, int ARec
         const TYClass_TableStructure* s = table->GetTableStructure();
         const TYClass_Record* before =
             ALayerID == -1 ? table->FindTypeDependedRecord(ARecordIndex)
-                           : table->FindRecord(ARecordIndex, ALayerID, s->GetDepthLayerIDFld(), s->GetDepthLayerCntFld());
+                           : table->FindRecord(ARecordIndex, ALayerID, s->GetDepthLayerIDFld(),
+                                               s->GetDepthLayerCntFld());
         const int position = before ? before->RecordIndex() : -1;
         takeGroup(table->CreateLayerRecord(ALayerID, AUseDefs, position));
         return true;
@@ -324,7 +333,8 @@ TYClass_TableStructure* TYClass_QuarvoObject::LAYERS_IsDepthSelector(const IQuar
         AUsedTable = t && t->GetRecordCount() > 0 ? classTable : ground;
     } else if (!ground.isEmpty() && AsciiUpper(own).startsWith(AsciiUpper(ground))) {
         const TYClass_Table* t = TABLES_FindTable(ground);
-        const bool layers = t && !t->EmptyTableClassData() && GroundDescriptionHasLayers(t->GetTableClassData());
+        const bool layers =
+            t && !t->EmptyTableClassData() && GroundDescriptionHasLayers(t->GetTableClassData());
         AUsedTable = layers ? ground : classTable;
     }
     TYClass_TableStructure* s = TABLES_FindDataStructure(AUsedTable);
@@ -358,7 +368,8 @@ bool TYClass_QuarvoObject::LAYERS_CheckDepthSelection(const IQuarvoLayerPreSelec
             continue;
         }
         const TYClass_Record* layer = LAYERS_GetRecordByDepth(used, ABottomDepth);
-        if (!layer || !RecordMatchesSelection(selector->GetExpression(), layer, s->GetFieldDefs())) return false;
+        if (!layer || !RecordMatchesSelection(selector->GetExpression(), layer, s->GetFieldDefs()))
+            return false;
     }
     return true;
 }

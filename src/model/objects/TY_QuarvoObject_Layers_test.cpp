@@ -14,10 +14,16 @@ protected:
     QuarvoPtr<TYClass_QuarvoObject> Borehole()
     {
         Core("LOC", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"ZCOORDE", "N", 10}}, "BOH", true);
-        LayerStructure("LAY", 2, false, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}, {"SOIL"}});
+        LayerStructure("LAY", 2, false,
+                       {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}, {"SOIL"}});
         LayerStructure("LAYC", 2, true,
-                       {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTHFROM", "N", 10}, {"DEPTHTO", "N", 10},
-                        {"LAYERID", "N", 10}, {"LAYERCNTR", "N", 10}, {"SOIL"}});
+                       {{"PRJ_ID", "C", 6},
+                        {"LOCID", "N", 10},
+                        {"DEPTHFROM", "N", 10},
+                        {"DEPTHTO", "N", 10},
+                        {"LAYERID", "N", 10},
+                        {"LAYERCNTR", "N", 10},
+                        {"SOIL"}});
         Type("BOR", {"LOC", "LAY", "LAYC"});
         return NewObject("BOR");
     }
@@ -27,8 +33,10 @@ protected:
         Row(T, {{"DEPTHTO", "1"}, {"LAYERID", "0"}, {"LAYERCNTR", "0"}, {"SOIL", "m1"}});
         Row(T, {{"DEPTHTO", "2"}, {"LAYERID", "1"}, {"LAYERCNTR", "0"}, {"SOIL", "m2"}});
         Row(T, {{"DEPTHTO", "3"}, {"LAYERID", "2"}, {"LAYERCNTR", "0"}, {"SOIL", "m3"}});
-        Row(T, {{"DEPTHFROM", "1.2"}, {"DEPTHTO", "1.5"}, {"LAYERID", "1"}, {"LAYERCNTR", "1"}, {"SOIL", "c1"}});
-        Row(T, {{"DEPTHFROM", "1.5"}, {"DEPTHTO", "1.8"}, {"LAYERID", "1"}, {"LAYERCNTR", "2"}, {"SOIL", "c2"}});
+        Row(T,
+            {{"DEPTHFROM", "1.2"}, {"DEPTHTO", "1.5"}, {"LAYERID", "1"}, {"LAYERCNTR", "1"}, {"SOIL", "c1"}});
+        Row(T,
+            {{"DEPTHFROM", "1.5"}, {"DEPTHTO", "1.8"}, {"LAYERID", "1"}, {"LAYERCNTR", "2"}, {"SOIL", "c2"}});
     }
     static QStringList Soils(const QList<TYClass_Record*>& Records, const TYClass_Table& T)
     {
@@ -53,7 +61,8 @@ TEST_F(LayerTables, RecordPointersPutComponentsBehindTheirMainLayer)
     EXPECT_EQ(object->LAYERS_GetLayerRecordPointers(QStringLiteral("MISSING"), true, none), 0);
 
     double from = -1, to = -1;
-    EXPECT_EQ(object->LAYERS_GetMainFromTo(QStringLiteral("LAYC"), 0, QStringLiteral("SOIL"), from, to), "m1");
+    EXPECT_EQ(object->LAYERS_GetMainFromTo(QStringLiteral("LAYC"), 0, QStringLiteral("SOIL"), from, to),
+              "m1");
     EXPECT_EQ(from, 0);
     EXPECT_EQ(to, 1);
     EXPECT_EQ(object->LAYERS_GetMainFromTo(QStringLiteral("LAYC"), 1, QString(), from, to), "");
