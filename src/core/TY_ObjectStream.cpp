@@ -86,7 +86,7 @@ std::vector<TSTMIdf> MakeIdentifierTable()
         {QStringLiteral("Quarvo-USRPAL"), 3, 0},
         {QStringLiteral("Quarvo-Publication"), 1, 0},
         {QStringLiteral("Quarvo-DicRegItemLocal"), 1, 0},
-        {QStringLiteral("Quarvo30-LOCMESQUERY"), 5, 0},
+        {QStringLiteral("Quarvo30-LOCMESQUERY"), 5, 5},
         {QStringLiteral("Quarvo-ADCSTRUC"), 2, 0},
         {QStringLiteral("Quarvo30-Selection"), 1, 0},
     };

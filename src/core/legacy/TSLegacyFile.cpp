@@ -7,6 +7,7 @@
 #include "core/legacy/LTO_Masks.h"
 #include "core/legacy/SV_ImExFilters.h"
 #include "core/legacy/SV_LayerQueries.h"
+#include "core/legacy/YQ_ObjQueries.h"
 #include "core/legacy/TColl.h"
 #include "core/legacy/WBO_Dictionaries.h"
 
@@ -63,4 +64,5 @@ void RegisterLegacyStreamClasses()
     RegisterLegacyDictionaryClasses();
     RegisterLegacyMeasurementClasses();
     RegisterLegacyLayerQueryClasses();
+    RegisterLegacyObjectQueryClasses();
 }

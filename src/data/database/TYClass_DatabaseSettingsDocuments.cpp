@@ -171,7 +171,7 @@ TYClass_DatabaseSettingsDocuments::GetDocTypeIntf(const QString& Descriptor) con
     return types ? types->FindDocType(Descriptor) : nullptr;
 }
 
-const QStringList* TYClass_DatabaseSettingsDocuments::GetDefTree(TADCLinkType LinkType) const
+const QStringList* TYClass_DatabaseSettingsDocuments::GetDefTree(TADC_TreeEntryType LinkType) const
 {
     const std::optional<QStringList>* tree = nullptr;
     switch (LinkType) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/TY_Quarvo.h"
+#include "core/legacy/SignRecords.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,9 +29,6 @@ constexpr TADCObjectNodes ADCNodeBit(TADCObjectNode Node)
 {
     return TADCObjectNodes(1u << Node);
 }
-
-// The level a default document tree belongs to.
-enum TADCLinkType : quint8 { AdcTet_Unknown, AdcTet_Database, AdcTet_Project, AdcTet_Location, AdcTet_InvId };
 
 // A registered document type as the document archive asks it.
 class IQuarvoDatabaseSettingsDocType {
@@ -140,7 +138,7 @@ class TYClass_DatabaseSettingsDocuments : public TY_Quarvo {
     IQuarvoDatabaseSettingsDocType* GetDocTypeIntf(const QString& Descriptor) const;
     // The default tree of a level as name=value lines; null for another
     // level or when the configuration file gave none.
-    const QStringList* GetDefTree(TADCLinkType LinkType) const;
+    const QStringList* GetDefTree(TADC_TreeEntryType LinkType) const;
 
     // Overrides the settings from the sections "Documents", "DocumentLinks",
     // "DocumentTypes" (with a section per type) and the four

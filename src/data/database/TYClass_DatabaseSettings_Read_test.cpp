@@ -110,6 +110,7 @@ TEST_F(DatabaseSettingsRead, ASectionOfAnIniFileWithTheDocumentSettingsOfTheFile
               (QStringList{"1=0=Documents", "2=1=Reports", "3=1=Photos=$PHOTOS$"}));
     EXPECT_EQ(docs->GetDefTree(AdcTet_Project), nullptr);
     EXPECT_EQ(docs->GetDefTree(AdcTet_Unknown), nullptr);
+    EXPECT_EQ(docs->GetDefTree(AdcTet_Folder), nullptr);
 
     // Reading the file again adds no second type and no second line.
     s->ReadFromConfigFile(ini, QStringLiteral("Geo"));

@@ -28,6 +28,11 @@ class TYClass_TreeNodeDatas;
 // structures and object types; these lists ignore them.
 enum TLTO_BuildFieldListOption : quint8 {
     lbtvo_addsingletable = 0,
+    // The parameter trees of data sequences.
+    lbtvo_SndForXY = 12,
+    lbtvo_AddKein = 17,
+    lbtvo_AddAuto = 18,
+    lbtvo_SndAddDepth = 19,
     lbtvo_NumberFieldsOnly = 20,
     lbtvo_TextFieldsOnly = 21,
     lbtvo_DictionaryFieldsOnly = 22,

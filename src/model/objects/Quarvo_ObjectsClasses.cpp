@@ -18,6 +18,8 @@ void RegisterQuarvoObjectsClasses()
     EnsureQuarvoTableClass<TYClass_LoadedQuarvoObjects>();
     EnsureQuarvoTableClass<TYClass_QuarvoObjectsCache>();
     EnsureQuarvoTableClass<TYClass_ObjectDetails>();
+    // Display texts: formulas that provide text translate object macros through the object.
+    InstallQuarvoObjectMacroTranslation();
 }
 
 void AddQuarvoObjectsClassRegistration()

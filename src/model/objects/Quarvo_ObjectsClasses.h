@@ -10,3 +10,7 @@
 void RegisterQuarvoObjectsClasses();
 // Adds RegisterQuarvoObjectsClasses to the core group (once).
 void AddQuarvoObjectsClassRegistration();
+
+// Display texts: installs the objects' translation of macro texts for the
+// formulas that provide text (RegisterQuarvoObjectsClasses calls it).
+void InstallQuarvoObjectMacroTranslation();

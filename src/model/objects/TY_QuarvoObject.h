@@ -18,10 +18,16 @@
 
 #include "core/TY_ObjectStream.h"
 #include "core/TY_Quarvo.h"
+#include "data/tables/IQuarvoDictionaryRegistration.h"
+#include "data/tables/structures/TYClass_CalcFormulas.h"
 #include "data/tables/table/IQuarvoObject.h"
 #include "model/dictionaries/grounddescriptions/IUGLObjectHost.h"
 #include "data/tables/records/TY_Record.h"
+#include "data/tables/IQuarvoDictionaryRegistration.h"  // display texts: TSVO_TransOpts
 #include "model/objects/IQuarvoObjectTypeDefinitionsCache.h"
+#include "model/objects/TObjectTypeGWaterCalculations.h"  // display texts
+#include "data/tables/TYClass_FieldDefs.h"  // display texts: TLTO_BuildFieldListOptions
+#include "model/queries/layer/TSVO_QSchichten.h"  // display texts: TQuarvoObjectLayerQueryInfo
 
 #include <QHash>
 #include <QString>
@@ -45,8 +51,17 @@ class TYClass_Table;
 class TYClass_Tables;
 class TYClass_TableStructure;
 class TObjectTypeDataStructures;
+// display texts
+class TLTO_CalculatedLocTypeVars;
+class TQuarvoTranslateCOREProducer;
+class TSVO_GWaterPics;
+class TSVO_LayerPics;
+class TSVO_LayerTexts;
+class TYClass_QuarvoTree;
+class TYClass_QuarvoTreeNode;
 class QPainter;
 class QRect;
+struct TConsistencyRef;
 
 // ---- Categories of numbered groups of records ---------------------------------------------
 
@@ -600,6 +615,249 @@ class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQua
     // The record's read-only state, calculated once from the pt_RecordReadOnly
     // rules of its structure in the object's own definitions.
     TRecordReadOnlyType RECORD_CalculateReadOnlyCondition(TYClass_Record& ARecord) const;
+
+    // ==== Layers (TY_QuarvoObject_Layers*.cpp): layer tables, sign parts, texts, full text, versions, samples, formulas ====
+    // -- Layer tables and depths (TY_QuarvoObject_Layers.cpp) --
+    QString LAYERS_FindTableDesc(const QString& APreviousTable) const;
+    QString LAYERS_GetDINFormDesc() const;
+    bool LAYERS_IsDINFormularTabDesc(const QString& ADesc) const;
+    QString LAYERS_GetSEPTabDesc() const;
+    QString LAYERS_AutoFindTable() const;
+    void LAYERS_AddTableNames(QStringList& AList, bool AAddUGLDescriptionTypes) const;
+    void LAYERS_AddTableNamesLV(QStringList& AList, bool AAddUGLDescriptionTypes) const;
+    void HNM_AddTableNames(QStringList& AList) const;
+    void HNM_AddTableNamesLV(QStringList& AList) const;
+    void LAYERS_GetLayerBegEnd(const QString& ATableDescriptor, const TYClass_Record* ALayerRecord,
+                               double& ADepthFrom, double& ADepthTo) const;
+    QString LAYERS_GetMainFromTo(const TYClass_Table* ATable, qint32 AActLayerId, const QString& AExtFld,
+                                 double& ADepthFrom, double& ADepthTo) const;
+    QString LAYERS_GetMainFromTo(const QString& ATableDesc, qint32 AActLayerId, const QString& AExtFld,
+                                 double& ADepthFrom, double& ADepthTo) const;
+    // top <= depth < bottom, compared tolerantly, so a boundary gives the
+    // deeper layer; depth 0 also matches a layer from 0 to 0.
+    TYClass_Record* LAYERS_GetRecordByDepth(const QString& ATabDesc, double ADepth) const;
+    // Appends borrowed records; returns the list's count.
+    int LAYERS_GetLayerRecordPointers(const QString& ATabDesc, bool AWithSubs,
+                                      QList<TYClass_Record*>& AResultRecords) const;
+    static int LAYERS_GetLayerComponents(const TYClass_Table& ALayerTab, int ALayerIDFld, qint32 ALayerID,
+                                         int ALayerCntFld, QList<TYClass_Record*>& AComps);
+    bool LAYERS_GetSubMinMax(const QString& ATabDesc, qint32 AActLayerId, double& AMinDepth,
+                             double& AMaxDepth) const;
+    bool LAYERS_CheckLastDepth(const QString& ATabDesc);
+    bool LAYERS_RecordNeeded(const QString& ATabDesc, int ARecordIndex, qint32 ALayerID, bool ADoInsert,
+                             bool AUseDefs);
+    void LAYERS_DeleteRecord(const QString& ATabDesc, int ARecordIndex, qint32 ALayerID);
+    TYClass_TableStructure* LAYERS_IsDepthSelector(const class IQuarvoLayerSelector& ASelector,
+                                                   QString& AUsedTable) const;
+    bool LAYERS_HasDepthSelection(const class IQuarvoLayerPreSelection* APreSelection) const;
+    bool LAYERS_CheckDepthSelection(const class IQuarvoLayerPreSelection* APreSelection,
+                                    double ABottomDepth) const;
+
+    // -- Sign parts and layer texts (TY_QuarvoObject_LayerSigns.cpp) --
+    void LAYERS_CalulateRecordSignParts(const TYClass_Record& ALayerRecord, const TYClass_TableStructure& AStructure,
+                                        quint16 ATrcDrv, quint16 ATextTRC, int AWhatSignUse,
+                                        class TWBO_GAnteile& AGAnteile,
+                                        std::array<TConsistencyRef, 2>& AKonsistenz) const;
+    void LAYERS_CalulateFieldSignParts(const TYClass_Record& ALayerRecord, const TYClass_TableStructure& AStructure,
+                                       int AFieldNr, class TWBO_GAnteile& AGAnteile,
+                                       std::array<TConsistencyRef, 2>& AKonsistenz,
+                                       const QString& ADictionaryDesc, quint16 AnLangDrv, quint16 ATextTRC) const;
+    QString LAYERS_GetSignLevelFieldNames(const QString& ATabDesc, int AWhatSignUse) const;
+    QString LAYERS_CalculateRecordNormText(const TYClass_Record& ALayerRecord,
+                                           const TYClass_TableStructure& AStructure, quint16 ATranslateLanguage,
+                                           int AWhatSignUse, bool AMainComponentsOnly, bool ALongText) const;
+    QString LAYERS_CalculateRecordSpecialText(const TYClass_Record& ALayerRecord,
+                                              const TYClass_TableStructure& AStructure, quint16 ATrcDrv,
+                                              quint32 ASonderCode, TWB_WhatText AWhatText) const;
+    QString LAYERS_CalcFELTTextDS(const TYClass_Record& ALayerRecord, const QString& ATabDesc, int AWhat,
+                                  quint16 ATrcDrv) const;
+    QString LAYERS_GetDefaultMacro(const QString& ATableDesc, const QString& ADataSourceDesc,
+                                   quint16 ATranslateLanguage, TWB_WhatText AWhatText) const;
+    // The field's unit symbol in the unit system; "~US" its short name, "~UL"
+    // its long name in the language.
+    QString TRANSLATE_GetFieldUnitText(const TYClass_TableStructure& AStructure, const TYClass_Record* ARecord,
+                                       const TYClass_FieldDef& AFieldDef, quint16 ATranslateLanguage,
+                                       const QString& AUnitSystem, const QString& ASuffix) const;
+
+    // -- Full text (TY_QuarvoObject_LayerFullText.cpp) --
+    // Each line's record is in ARecords at the same index (borrowed).
+    void LAYERS_CreateFullText(const QString& ATabDesc, QStringList& ATheText, QList<TYClass_Record*>& ARecords,
+                               int AMaxFields, bool AForSEPExport, QChar ADecSep, bool& AHasComponents,
+                               TYClass_TableStructure* AMainTabDef, TYClass_TableStructure* ASubTabDef) const;
+    void LAYERS_CreateFullTextEditor(const QString& ATabDesc, QStringList& ATheText,
+                                     QList<TYClass_Record*>& ARecords, QChar ADecSep, bool& AHasComponents,
+                                     TYClass_TableStructure* AMainTabDef, TYClass_TableStructure* ASubTabDef) const;
+    void LAYERS_CreateFullTextSEPExport(const QString& ATabDesc, QStringList& ATheText,
+                                        QList<TYClass_Record*>& ARecords) const;
+    void LAYERS_UpdateFullText(const QString& ATabDesc, const QStringList& ATheText);
+    // ATextRecords: the records the lines were written from (may be
+    // shorter); AMemoRecords receives the written record of each line.
+    void LAYERS_UpdateFullTextComponents(const QString& ATabDesc, const TYClass_TableStructure& AMainTabDef,
+                                         const TYClass_TableStructure& ASubTabDef, const QStringList& ATheText,
+                                         const QList<TYClass_Record*>& ATextRecords,
+                                         QList<TYClass_Record*>* AMemoRecords);
+    quint8 LAYERS_CanUseFullEditor(const QString& ATabDesc) const;
+
+    // -- Versions, previews, samples, links, replacing (TY_QuarvoObject_LayerVersions.cpp) --
+    enum TAssignLayerVersionResult : quint8 { SourceNotFound = 0, DestinationReplace = 1, DestinationAdd = 2 };
+    QString LAYERS_GetSVDescByVersionName(const QString& ASVVersionName) const;
+    QString LAYERS_GetVersionNameBySVDesc(const QString& ADescriptor) const;
+    int LAYERS_GetSVVersionCount() const;
+    bool LAYERS_SEP3SchichtVersionIsERST(qint32 AVersion) const;
+    bool LAYERS_TableHasIntKlassen(qint32 AnSvzID) const;
+    void LAYERS_SetIntGruppe(qint32 AnSvzID, const QString& AnIntGrp);
+    qint32 LAYERS_CopyVersion(qint32 AActVersion, int& AVersionRecordIndex);
+    TYClass_Record* LAYERS_FindLayerVersionMasterRecord(const QString& ADisplayDataSourceDesc,
+                                                        QString& ALayerVersionDesc) const;
+    TYClass_Record* LAYERS_FindLayerVersionMasterRecord(const QString& ADisplayDataSourceDesc) const;
+    QString LAYERS_AddSourceVersion(const TYClass_QuarvoObject& ASourceQuarvoObject, const QString& AVersionDesc);
+    TAssignLayerVersionResult LAYERS_KEBZ_AssignVersion(const TYClass_QuarvoObject& ASourceQuarvoObject,
+                                                        const QString& AVersionCode, bool ACopyLayers);
+    void LAYERS_RemoveVersions(const QStringList& ARemoveLayerVersions);
+    QString LAYERS_GetBestMOSN2() const;
+    void LAYERS_UGL_GetMinMaxDepth(double& ATop, double& ABottom) const;
+    // AGroundUnitField: "$TABLE.FIELD$", the table holding a ground description.
+    void LAYERS_AddGroundUnitData(TYClass_Table& ADataTable, TYClass_Table& ADepthTable,
+                                  const QString& AGroundUnitField) const;
+    void LAYERS_LayerPreview_Change(const TYClass_QuarvoObject& ASourceObject, const QString& ADataTableDescriptor,
+                                    const QString& ADrawTableDescriptor, int ARecordIndex, double ALayerHeight);
+    void SVQ_GroundDescriptionPrepareTable(const QString& ADataSource, TYClass_Table& ALayerTable) const;
+    // The caller owns the table; null when nothing is selected.
+    QuarvoPtr<TYClass_Table> SAMPLES_CreateSampleList(double AVon, double ABis, const QString& ASampleTypes) const;
+    QuarvoPtr<TYClass_Table> SAMPLES_CreateSampleList(const QString& ADesc, int ARecordIndex, qint32 ALayerID) const;
+    bool SAMPLES_FindSampleByInvID(const QString& ASearchInvID, TYClass_Record*& AnPRBDS,
+                                   TYClass_TableStructure*& ASampleTabDef) const;
+    QString SAMPLES_CreateDefaultTranslation() const;
+    bool SAMPLES_GetSampleCondition(const QString& AINVID, TYClass_Record*& ASampleRecord, int& ASMPCONDField,
+                                    qint32& ASMPCONDValue) const;
+    void TABLES_InsertLink(int ALnkType, const QString& AInv, const QString& AInvT);
+    int TABLES_SearchAndReplace(const QString& ATab, const QString& AFieldName, const QString& AToSearch,
+                                const QString& AToReplace, bool& AWasReadOnly, bool AWithWildCard);
+
+    // -- Record formulas and layer depth checks (TY_QuarvoObject_Formulas.cpp) --
+    void TABLES_CalculateRecordFormulas(TYClass_Table& ATable, TYClass_Record* ARecord,
+                                        TFormulaCalculationOptions AOptions, TYClass_IDList* ACalculatedFields,
+                                        int AFieldIndex = -1);
+    void TABLES_CalculateObjectFormulas(TFormulaCalculationOptions AOptions);
+    void TABLES_CalculateHardCodedRecordFormulas(TYClass_Table& ATable, TYClass_Record& ARecord,
+                                                 TFormulaCalculationOptions AOptions,
+                                                 TYClass_IDList* ACalculatedFields);
+    // Fills only the valid info; never raises.
+    void Edit_ValidateLayerDepths(const TYClass_TableStructure& AStructure, const TYClass_Record& ARecord,
+                                  TTY_ValidInfo& AValidInfo, const TYClass_IDList& AChangedFields) const;
+    // General-data tables and their first records made, the object formulas
+    // for a created object, then the class objects told.
+    void RUNTIME_PrepareAfterCreate();
+    // ---- Display texts: macro translation, groundwater pictures, checks after saving,
+    // ---- the layer syntax check and parameter trees (TY_QuarvoObject_Translate.cpp,
+    // ---- _GWater.cpp, _Checks.cpp, _LayerSyntax.cpp, _Parameters.cpp) ----
+    struct TTranslateRun;
+    struct TTranslateMacro;
+    // Language 0: the object's own. No bad macro raises: an unresolved one
+    // stays (goes with to_IgnoreUnknownFields), "%CALC" without "]" becomes
+    // "%CERR". A null record translates against the general data.
+    QString TRANSLATE_RecordData(const QString& AMacro, qint32 ALanguage, TSVO_TransOpts AOptions,
+                                 const QString& AINVID, const TLTO_CalculatedLocTypeVars* AVars,
+                                 const TYClass_TableStructure* AStructure, const TYClass_Record* ARecord,
+                                 const QString& AUnitSystem);
+    QString TRANSLATE_RecordData(const QString& AMacro, qint32 ALanguage, TSVO_TransOpts AOptions,
+                                 const TLTO_CalculatedLocTypeVars* AVars, const TYClass_TableStructure* AStructure,
+                                 const TYClass_Record* ARecord, const QString& AUnitSystem);
+    QString TRANSLATE_RecordData(const QString& AMacro, qint32 ALanguage, TSVO_TransOpts AOptions,
+                                 const TYClass_TableStructure* AStructure, const TYClass_Record* ARecord,
+                                 const QString& AUnitSystem);
+    QString TRANSLATE_GeneralData(const QString& AMacro, qint32 ALanguage, TSVO_TransOpts AOptions,
+                                  const QString& AINVID, const TLTO_CalculatedLocTypeVars* AVars,
+                                  const QString& AUnitSystem);
+    QString TRANSLATE_GeneralData(const QString& AMacro, qint32 ALanguage, TSVO_TransOpts AOptions,
+                                  const TLTO_CalculatedLocTypeVars* AVars, const QString& AUnitSystem);
+    QString TRANSLATE_GeneralData(const QString& AMacro, qint32 ALanguage, TSVO_TransOpts AOptions,
+                                  const QString& AINVID, const QString& AUnitSystem);
+    QString TRANSLATE_GeneralData(const QString& AMacro, qint32 ALanguage, TSVO_TransOpts AOptions,
+                                  const QString& AUnitSystem);
+    // The generated description into the field (layer ID -1: a main layer); the record becomes "update".
+    void TRANSLATE_GenerateDescription(const TYClass_TableStructure& AStructure, TYClass_Record& ARecord,
+                                       int ADescriptionField, qint32 ALayerID);
+    // The tags "MesUnit" and "ParamExt" of the translation page producer.
+    QString TRANSLATE_OnMacroText(const TQuarvoTranslateCOREProducer& AProducer, const QString& ATag,
+                                  const QList<QPair<QString, QString>>& AParams) const;
+    void TRANSLATE_BuildParameters(TYClass_QuarvoTree* ATree, TYClass_QuarvoTreeNode* ANode,
+                                   const QString& ATableDesc, bool AWithVariables);
+    // IUGLObjectHost: TRANSLATE_RecordData.
+    QString TranslateRecordData(const QString& Macro, const TYClass_Record& Record,
+                                const TYClass_TableStructure& Structure, qint32 Language,
+                                const QString& UnitSystem) override;
+
+    // Groundwater pictures of a data source (a general-data field in "$",
+    // else a table); true when the list holds pictures, except where a
+    // calculation answers for itself. The draw type is the configured
+    // calculation's, else 0.
+    bool GWATER_CalculatePictures(const QString& ADataSource, TSVO_GWaterPics& APictures, int& ADrawType);
+    // The shallowest picture of type 1, else of type 4; false (depth 0) when none.
+    bool GWATER_GetHighestValue(const QString& AGWTableDesc, double& ADepth);
+    void GWATER_AddTableNames(QStringList& AList) const;
+    // The row of the object type in the built-in table, -1 when none.
+    int GWATER_FindAutoCalculation() const;
+
+    // The post-save checks of customer data models: at most one warning
+    // (caption 1635); true when one was shown. False without a database.
+    bool RUNTIME_SpecialWarningAfterEditAfterSave();
+    bool RUNTIME_LocEditMELTO() const;
+    bool RUNTIME_LocEditMELTO_SEP3() const;
+    // The macro over the general data with the variables 11 (today, a day
+    // serial) and 12 (now, a fraction of a day).
+    void RUNTIME_CalcSimpleMacros(const QString& AMacro, QString& AResult);
+
+    // The index of the last record with an error, -1 when none; without a
+    // log the check ends at the first error. Each log line holds nine TAB
+    // columns; a layer-query syntax message goes into the log as it is.
+    int LAYERS_CheckSyntax(const TYClass_Table& ALayerTable, QStringList* AErrorLog);
+    TQuarvoObjectLayerQueryInfo SVQ_GetLayerQueryInfo(const QString& ALayerTableDesc);
+    // One text per layer picture; true when the list holds a text afterwards.
+    bool SVQ_CalcGLQTexte(const QString& ATXFormel, const TSVO_LayerPics* ALayerPics, TSVO_LayerTexts& AResTxte);
+
+    // Parameter trees of diagrams (items with the image 110) and a data
+    // sequence computed from a formula such as "$Ratio[,3]$ = $>DS:F$ / $>DS:C$".
+    void DATASEQ_BuildParameters(TYClass_QuarvoTree* ATree, TYClass_QuarvoTreeNode* AParent,
+                                 const QString& AUnitSystem, TLTO_BuildFieldListOptions AOptions) const;
+    // The investigation type of the sample table; empty without one.
+    QString DATASEQ_BuildSampleParameters(TYClass_QuarvoTree* ATree, TYClass_QuarvoTreeNode* AParent) const;
+    void DATASEQ_BuildLayerParameters(TYClass_QuarvoTree* ATree, TYClass_QuarvoTreeNode* AParent) const;
+    void TABLES_AddFieldNames(const QString& ATableDesc, TYClass_QuarvoTree* ATree, const QString& APrefix,
+                              TLTO_BuildFieldListOptions AOptions, TYClass_QuarvoTreeNode* AParent) const;
+    void TABLES_AddFieldNames(int ATableType, TYClass_QuarvoTree* ATree, const QString& APrefix,
+                              TLTO_BuildFieldListOptions AOptions, TYClass_QuarvoTreeNode* AParent) const;
+    // A row whose calculation fails keeps an empty value; a formula without
+    // "=", without a target or without an expression changes nothing.
+    void DATASEQ_CalculateFormula(const QString& AFormula);
+
+private:
+    bool GWATER_CalculateKind(TGWaterCalculation AKind, const QString& ATable, TSVO_GWaterPics& APictures);
+    bool GWATER_KindGWType(const TYClass_Table& ATable, TSVO_GWaterPics& APictures) const;
+    bool GWATER_KindDrillingDays(const TYClass_Table& ATable, TSVO_GWaterPics& APictures) const;
+    bool GWATER_KindGW(const TYClass_Table& ATable, TSVO_GWaterPics& APictures) const;
+    bool GWATER_KindOENORM(const TYClass_Table& ATable, TSVO_GWaterPics& APictures) const;
+    void GWATER_ReadCodedLevels(TSVO_GWaterPics& APictures) const;
+    void GWATER_ReadAquiferTable(TSVO_GWaterPics& APictures) const;
+    void GWATER_CalculateLayerCodes(const QString& ATable, TSVO_GWaterPics& APictures) const;
+    static bool TRANSLATE_Option(const TTranslateRun& ARun, TSVO_TransOpt AOption);
+    QString TRANSLATE_Text(TTranslateRun& ARun, const QString& AText);
+    QString TRANSLATE_RTFText(TTranslateRun& ARun, const QString& ARTF);
+    QString TRANSLATE_Finish(const TTranslateRun& ARun, const QString& AText) const;
+    bool TRANSLATE_ResolveMacro(TTranslateRun& ARun, const TTranslateMacro& AMacro, QString& AValue);
+    bool TRANSLATE_ResolveFieldMacro(TTranslateRun& ARun, const TTranslateMacro& AMacro, QString& AValue);
+    static bool TRANSLATE_Unresolved(const TTranslateRun& ARun);
+    static bool TRANSLATE_ConditionHolds(const QString& ACondition, const TYClass_Record& ARecord,
+                                         const TYClass_TableStructure& AStructure);
+    QString TRANSLATE_CalcVariable(const TTranslateRun& ARun, int AID, const QString& AParam);
+    QString TRANSLATE_FieldValue(const TTranslateRun& ARun, const TTranslateMacro& AMacro,
+                                 const TYClass_TableStructure& AStructure, const TYClass_FieldDef& AField,
+                                 int AFieldIndex, const TYClass_Record* ARecord);
+    QString TRANSLATE_ProducerContent(const TTranslateRun& ARun, const TYClass_TableStructure* AStructure,
+                                      const QString& AFieldName, const QString& AText);
+
+public:
+    // ---- end of the display texts ----
 
 private:
     TYClass_Table* DATASEQ_RegisterTable() const;

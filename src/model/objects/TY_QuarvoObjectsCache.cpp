@@ -7,6 +7,7 @@
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/helpers/Quarvo_Patterns.h"
 #include "model/objects/TY_QuarvoObjectParams.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitionsCache.h"
 

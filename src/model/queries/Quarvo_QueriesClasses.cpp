@@ -5,10 +5,12 @@
 #include "model/queries/layer/TYClass_SVQ_Definitions.h"
 #include "model/queries/layer/TYClass_SVQ_Execute.h"
 #include "model/queries/layer/TYClass_SVQ_LayerQuery.h"
+#include "model/queries/object/TYClass_PrjDefItem.h"
 #include "model/queries/object/TYClass_Selector.h"
 #include "model/queries/object/TYClass_YQFields.h"
 #include "model/queries/object/TYClass_YQResult.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
+#include "model/queries/object/TYClass_YQSystemQueries.h"
 
 void RegisterQuarvoQueriesClasses()
 {
@@ -38,6 +40,16 @@ void RegisterQuarvoQueriesClasses()
     EnsureQuarvoTableClass<TYClass_YQConfig>();
     EnsureQuarvoTableClass<TYClass_YQQueryDef>();
     EnsureQuarvoTableClass<TYClass_YQQueryDefs>();
+    EnsureQuarvoTableClass<TYClass_YQSingleQueries>();
+    EnsureQuarvoTableClass<TYClass_YQQueries>();
+    EnsureQuarvoTableClass<TYClass_YQFrameQueries>();
+    EnsureQuarvoTableClass<TYClass_YQQuery>();
+    EnsureQuarvoTableClass<TYClass_TableRelation>();
+    EnsureQuarvoTableClass<TYClass_TableRelations>();
+    EnsureQuarvoTableClass<TYClass_YQSystemQuery>();
+    EnsureQuarvoTableClass<TYClass_YQSystemQueries>();
+    EnsureQuarvoTableClass<TYClass_PrjDefItem>();
+    EnsureQuarvoTableClass<TYClass_PrjDefItems>();
     // Layer queries.
     EnsureQuarvoTableClass<TYClass_SVQ_SearchDef>();
     EnsureQuarvoTableClass<TYClass_SVQ_Clausel>();

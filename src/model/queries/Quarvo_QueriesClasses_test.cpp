@@ -6,10 +6,12 @@
 #include "model/queries/layer/TYClass_SVQ_Definitions.h"
 #include "model/queries/layer/TYClass_SVQ_Execute.h"
 #include "model/queries/layer/TYClass_SVQ_LayerQuery.h"
+#include "model/queries/object/TYClass_PrjDefItem.h"
 #include "model/queries/object/TYClass_Selector.h"
 #include "model/queries/object/TYClass_YQFields.h"
 #include "model/queries/object/TYClass_YQResult.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
+#include "model/queries/object/TYClass_YQSystemQueries.h"
 
 namespace {
 
@@ -46,6 +48,16 @@ TEST_F(QueriesClasses, EveryClassIsBoundToItsTableID)
         {423, &TYClass_YQConfig::QClass},
         {1077, &TYClass_YQQueryDef::QClass},
         {1078, &TYClass_YQQueryDefs::QClass},
+        {414, &TYClass_YQSingleQueries::QClass},
+        {415, &TYClass_YQQueries::QClass},
+        {520, &TYClass_YQFrameQueries::QClass},
+        {416, &TYClass_YQQuery::QClass},
+        {1245, &TYClass_TableRelation::QClass},
+        {1246, &TYClass_TableRelations::QClass},
+        {1254, &TYClass_YQSystemQuery::QClass},
+        {1255, &TYClass_YQSystemQueries::QClass},
+        {1448, &TYClass_PrjDefItems::QClass},
+        {1449, &TYClass_PrjDefItem::QClass},
         {747, &TYClass_SVQ_SearchDef::QClass},
         {748, &TYClass_SVQ_Clausel::QClass},
         {753, &TYClass_SVQ_ClauselTreePos::QClass},

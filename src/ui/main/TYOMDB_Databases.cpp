@@ -54,6 +54,13 @@ void Named(TY3_Method* Method, const QString& Caption)
     if (Method) Method->MethodName = Caption;
 }
 
+// The document archive's rules are asked only when the archive is there: a
+// program built without it offers no document management.
+bool DatabaseAllowsDocumentsOn(TYClass_Database& Database, TADCObjectNode Node)
+{
+    return QuarvoDatabaseServices<IQuarvoDocumentServices>() && Database.DOCUMENTS_AllowOnNode(Node);
+}
+
 void LetPendingMessagesRun()
 {
     QCoreApplication::sendPostedEvents();
@@ -328,6 +335,16 @@ QString TYOMDB_Database::GetDetails() const
     return hint.isEmpty() ? TYOM_Elementar::GetDetails() : hint;
 }
 
+bool TYOMDB_Database::GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONLY, TADC_TreeEntryType& LinkObjType)
+{
+    if (!FDatabase) return TYOM_Elementar::GetADCLinkInfo(PRJID, INVID, READONLY, LinkObjType);
+    PRJID = QStringLiteral("DBDEF");
+    INVID = QStringLiteral("DATABASE");
+    READONLY = FDatabase->INFO_DocumentsReadOnly();
+    LinkObjType = AdcTet_Database;
+    return true;
+}
+
 bool TYOMDB_Database::Publication_CanSendData()
 {
     return HasConnection() && !IsHiddenMethod(CWT_SendData) && !ConnectionIsOpen() &&
@@ -419,7 +436,7 @@ void TYOMDB_Database::GetMethodList()
         }
         if (FDatabase->INFO_StateAllowCopyProject() && !unique)
             AddIconMethod(CWT_ProjectCopyAll, 61, 2558, -1, -1);
-        // The document management joins with the documents node.
+        if (DatabaseAllowsDocumentsOn(*FDatabase, adcn_DataBase)) AddIconMethod(CWT_ADCManager, 88, 2843, -1, -1);
         AddIconMethod(CWT_MapsManager, 94, 10233, -1, -1);
         if (FDatabase->INFO_AllowAddObject() && ShowProjectList())
             AddIconMethod(CWT_MOSNIMPEXT, 20, 9016, -1, -1);
@@ -706,6 +723,17 @@ void TYOMDB_Project::DeleteFromHistory()
     }
 }
 
+bool TYOMDB_Project::GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONLY, TADC_TreeEntryType& LinkObjType)
+{
+    TYClass_Database* db = GetDatabase();
+    if (!db) return TYOM_Elementar::GetADCLinkInfo(PRJID, INVID, READONLY, LinkObjType);
+    PRJID = PrjID();
+    INVID = QStringLiteral("PROJECT");
+    READONLY = !db->PROJECT_CanEditDocuments(PrjID());
+    LinkObjType = AdcTet_Project;
+    return true;
+}
+
 bool TYOMDB_Project::Publication_CanSendData()
 {
     TYClass_Database* db = GetDatabase();
@@ -730,6 +758,7 @@ void TYOMDB_Project::GetMethodList()
         AddIconMethod(CWT_ProjectCreate, 104, 3295, -1, -1);
         if (db->PROJECT_CanImportObjects(PrjID()) && !addObjOpen)
             AddIconMethod(CWT_ProjectAddObj, 20, 2393, -1, -1);
+        if (DatabaseAllowsDocumentsOn(*db, adcn_Project)) AddIconMethod(CWT_ADCManager, 88, 2843, -1, -1);
     }
     if (db->INFO_StateAllowCopyProject()) AddIconMethod(CWT_ProjectCopy, 16, 2358, -1, -1);
     if (open) AddIconMethod(CWT_Publication, 150, 2277, -1, -1);

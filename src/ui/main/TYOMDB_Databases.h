@@ -99,6 +99,8 @@ class TYOMDB_Database : public TYOM_Elementar {
     bool GetTreeViewUI_NodeHasChildren() const override { return true; }
     qint32 PluginNodeID() const override { return 2; }
     bool ShowDocumentsNodeOnlyIfDocsExists() const override { return false; }
+    bool GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONLY, TADC_TreeEntryType& LinkObjType) override;
+    TADCObjectNode GetADCLinkObjType() const override { return adcn_DataBase; }
     bool Publication_CanSendData() override;
     // Opens the database (3012 for a duplicate name); any error while the
     // projects are read closes it again.
@@ -159,6 +161,8 @@ class TYOMDB_Project : public TYOM_Elementar {
     TYClass_ProjectParams* GetProjectParams() const override { return FProjectParams.get(); }
     qint32 PluginNodeID() const override { return 3; }
     bool ShowDocumentsNodeOnlyIfDocsExists() const override { return false; }
+    bool GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONLY, TADC_TreeEntryType& LinkObjType) override;
+    TADCObjectNode GetADCLinkObjType() const override { return adcn_Project; }
     bool Publication_CanSendData() override;
     void Close() override;
 

@@ -3,6 +3,7 @@
 #include "core/TY_ValueLists.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "core/testsupport/RecordingViewHandlers.h"
+#include "data/database/DatabaseServiceFakes.h"
 #include "data/database/DatabaseTestSupport.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseProject.h"
@@ -417,6 +418,52 @@ TEST_F(ProjectNode, MethodListsOfClosedAndOpenProjects)
     QList<TMethodIdent> closed = methods(p);
     EXPECT_TRUE(closed.contains(CWT_ProjectOpen));
     EXPECT_FALSE(closed.contains(CWT_ProjectClose));
+}
+
+TEST_F(ProjectNode, DocumentLinksAndTheDocumentManagementOfDatabasesAndProjects)
+{
+    TYOMDB_Project* p = Create(a, QStringLiteral("PRJ001"));
+    auto offers = [](TYOM_Elementar* n) {
+        n->GetMethodList();
+        for (int i = 0; i < n->MethodList()->Count(); ++i)
+            if (n->MethodList()->At(i)->MethodIdent == CWT_ADCManager) return true;
+        return false;
+    };
+    // Without the document archive nobody is asked and nothing is offered.
+    EXPECT_FALSE(offers(a));
+    EXPECT_FALSE(offers(p));
+
+    DatabaseTest::FakeDocumentServices documents;
+    EXPECT_FALSE(offers(a));
+    documents.Results.insert(QStringLiteral("DOCUMENTS_AllowOnNode"), true);
+    EXPECT_TRUE(offers(a));
+    EXPECT_TRUE(offers(p));
+    QStringList kinds;
+    for (const DatabaseTest::TSeamCall& call : documents.Calls)
+        if (call.Operation == QLatin1String("DOCUMENTS_AllowOnNode")) kinds << call.Args.value(0);
+    EXPECT_EQ(kinds, (QStringList{"1", "1", "2"}));  // database, database, project
+    p->Close();
+    EXPECT_FALSE(offers(p));
+
+    struct Link {
+        QString PrjID, InvID;
+        bool ReadOnly = true;
+        TADC_TreeEntryType Type = AdcTet_Unknown;
+    };
+    auto link = [](TYOM_Elementar* n, Link& l) { return n->GetADCLinkInfo(l.PrjID, l.InvID, l.ReadOnly, l.Type); };
+    Link dl, pl;
+    ASSERT_TRUE(link(a, dl));
+    EXPECT_EQ(dl.PrjID, QStringLiteral("DBDEF"));
+    EXPECT_EQ(dl.InvID, QStringLiteral("DATABASE"));
+    EXPECT_FALSE(dl.ReadOnly);
+    EXPECT_EQ(dl.Type, AdcTet_Database);
+    EXPECT_EQ(a->GetADCLinkObjType(), adcn_DataBase);
+    ASSERT_TRUE(link(p, pl));
+    EXPECT_EQ(pl.PrjID, QStringLiteral("PRJ001"));
+    EXPECT_EQ(pl.InvID, QStringLiteral("PROJECT"));
+    EXPECT_FALSE(pl.ReadOnly);
+    EXPECT_EQ(pl.Type, AdcTet_Project);
+    EXPECT_EQ(p->GetADCLinkObjType(), adcn_Project);
 }
 
 TEST_F(DatabasesNode, AMethodThatRefusesKeepsTheDatabaseOpenWithItsNodes)

@@ -6,6 +6,7 @@
 #include "data/database/TYClass_Databases.h"
 #include "data/database/TYClass_QuarvoApplication.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/units/TYClass_GUnitSystem.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
@@ -258,6 +259,15 @@ void TYOMSY_ObjectType::GetMethodList()
     const TYClass_ObjectTypeDefinitions* types = QuarvoObjectTypeDefinitions();
     const TYClass_ObjectType* type = types ? types->FindObjectType(ObjectTypeDesc) : nullptr;
     if (edit) AddIconMethod(CWT_ManagLT, 38, 1735, -1, -1);
+    // Units and data-sequence types are edited against the unit catalogue:
+    // without unit definitions neither has anything to offer.
+    const TYClass_GUnitSystem* units = QuarvoGUnitSystem();
+    if (edit && type && units && units->HasUnitDefinitions()) {
+        if (types->ObjectTypeHasFieldsConvertUnits(ObjectTypeDesc))
+            AddIconMethod(CWT_ObjectTypeUnits, 154, 4583, -1, -1);
+        if (types->FindObjectTypeDataStructure(ObjectTypeDesc, 10, -1, false))
+            AddIconMethod(CWT_DataSequenceTypes, 155, 8696, -1, -1);
+    }
     if (!type ||
         (!types->ObjectTypeIsDocumentDescription(*type) && !types->ObjectTypeIsGraphicAttribute(*type)))
         AddIconMethod(CWT_LTProp, 39, 1342, -1, -1);

@@ -3,11 +3,18 @@
 #include "core/testsupport/CoreTestSupport.h"
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "data/database/DatabaseTestSupport.h"
+#include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/TablesTestSupport.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/users/UsersTestSupport.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/layer/TSVQ_LayerQueries.h"
 #include "ui/main/Quarvo_MainClasses.h"
 
@@ -144,6 +151,51 @@ TEST_F(SystemTree, ObjectTypeMethodsFollowTheSystemEditMode)
         EXPECT_EQ(Methods(types), c.List);
         EXPECT_EQ(Methods(type), c.Type);
     }
+}
+
+TEST_F(SystemTree, UnitsAndDataSequenceTypesNeedTheUnitCatalogueAndTheirTables)
+{
+    TYClass_ObjectTypeDefinitions* defs = CreateQuarvoObjectTypeDefinitions();
+    auto core = [&](const char* Desc, quint16 TableType) {
+        auto* s = defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+        s->GetDescription()->SetTab_Desc(QString::fromLatin1(Desc));
+        s->GetDescription()->SetTab_Type(TableType);
+        return s;
+    };
+    core("U_LOC", 1)->GetFieldDefs()->AddDoubleFieldDef(QStringLiteral("LEN"))->SetField_Unit(QStringLiteral("m"));
+    core("U_SEQ", 10);
+    core("P_LOC", 1)->GetFieldDefs()->AddTextFieldDef(QStringLiteral("NAME"), 10, QStringLiteral("Name"));
+    auto type = [&](const char* Desc, QStringList Tables) {
+        auto* t = defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+        t->SetDescriptor(QString::fromLatin1(Desc));
+        for (const QString& table : Tables)
+            t->CoreTableNames()->AddString(table);
+    };
+    type("UNITS", {"U_LOC", "U_SEQ"});
+    type("PLAIN", {"P_LOC"});
+    Build();
+    auto* types = static_cast<TYOMSY_ObjectTypes*>(Root->GetSystemClass(TYOMSY_ObjectTypes::QClass));
+    ASSERT_NE(types, nullptr);
+    auto node = [&](const char* Desc) {
+        auto* n = types->AddClassToCollection<TYOMSY_ObjectType>();
+        n->ObjectTypeDesc = QString::fromLatin1(Desc);
+        return n;
+    };
+    TYOMSY_ObjectType* units = node("UNITS");
+    TYOMSY_ObjectType* plain = node("PLAIN");
+    auto offers = [&](TYOM_Elementar* n, TMethodIdent m) { return Methods(n).contains(m); };
+
+    SetEdit(true);
+    EXPECT_FALSE(offers(units, CWT_ObjectTypeUnits)) << "no unit catalogue";
+    EXPECT_FALSE(offers(units, CWT_DataSequenceTypes));
+    TablesTest::ScopedUnitCatalogue catalogue;
+    EXPECT_TRUE(offers(units, CWT_ObjectTypeUnits));
+    EXPECT_TRUE(offers(units, CWT_DataSequenceTypes));
+    EXPECT_FALSE(offers(plain, CWT_ObjectTypeUnits)) << "no field converts units";
+    EXPECT_FALSE(offers(plain, CWT_DataSequenceTypes)) << "no data-sequence table";
+    SetEdit(false);
+    EXPECT_FALSE(offers(units, CWT_ObjectTypeUnits));
+    EXPECT_FALSE(offers(units, CWT_DataSequenceTypes));
 }
 
 TEST_F(SystemTree, TheLayerQueriesNodeNeedsLayerQueryObjectTypes)

@@ -7,6 +7,8 @@
 #pragma once
 
 #include "core/TY_Quarvo.h"
+#include "core/legacy/SignRecords.h"
+#include "data/database/TYClass_DatabaseSettingsDocuments.h"
 #include "foundation/users/Quarvo_MethodIdents.h"
 #include "ui/main/TY3_MethodList.h"
 #include "ui/main/YOM_NodeRef.h"
@@ -117,15 +119,15 @@ class TYOM_Elementar : public TY_Quarvo {
     virtual QString PRJ_ID() const { return QString(); }
     virtual qint32 LOC_ID() const { return 0; }
     virtual QString INV_ID() const { return QString(); }
-    virtual bool GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONLY, qint32& LinkObjType)
+    virtual bool GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONLY, TADC_TreeEntryType& LinkObjType)
     {
         PRJID.clear();
         INVID.clear();
         READONLY = false;
-        LinkObjType = 0;
+        LinkObjType = AdcTet_Unknown;
         return false;
     }
-    virtual qint32 GetADCLinkObjType() const { return 0; }
+    virtual TADCObjectNode GetADCLinkObjType() const { return adcn_Unknown; }
     virtual bool ShowDocumentsNodeOnlyIfDocsExists() const { return true; }
     virtual void RefreshDocuments() {}
     virtual bool IsDocument() const { return false; }

@@ -8,6 +8,8 @@
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYDO_DF_ExecuteCommand.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/users/TYDO_DF_DataRecord.h"
 #include "model/dbobjecttypes/Quarvo_DatabaseObjectTypes.h"
@@ -47,7 +49,53 @@ struct TRelationNode {
     TYClass_MeasurementDataTypeGroup* Group = nullptr;
 };
 
+// The laboratory columns of a SYS_MESSTRS row (row columns 13 to 17), by
+// the names a database's table carries them under.
+const QStringList& MesStrsLabColumnNames()
+{
+    static const QStringList names{QStringLiteral("FIELD_DTL"), QStringLiteral("FIELD_MET"),
+                                   QStringLiteral("FIELD_LAB"), QStringLiteral("FIELD_COM"),
+                                   QStringLiteral("FIELD_PRP")};
+    return names;
+}
+
 }  // namespace
+
+TMesStrsColumns MesStrsColumns(TYClass_Database& Database)
+{
+    TMesStrsColumns result;
+    result.Fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+    QuarvoPtr<TYClass_TableStructure> structure = Database.DatabaseSystemStructure(QStringLiteral("MESSTRS"));
+    if (!structure)
+        throw EQuarvoError::CreateResFmt(1919, {QStringLiteral("MESSTRS"), QStringLiteral("MESSTRS")});
+    const TYClass_FieldDefs* builtIn = structure->FieldDefs();
+    for (int i = 0; i < builtIn->Count(); ++i) {
+        result.Fields->AddClassCopyToCollection(builtIn->Field(i));
+        result.RowColumns.append(i);
+    }
+    TYDOBASDatabase& link = *Database.YDODatabase();
+    const QString table = Database.SQL_GetTableName(QStringLiteral("MESSTRS"));
+    if (!link.TableInDBExists(table)) return result;
+    QuarvoPtr<TYClass_TableStructure> present = TY_Quarvo::CreateRoot<TYClass_TableStructure>();
+    link.CreateTabStructureFromTable(table, present.get());
+    const QStringList& lab = MesStrsLabColumnNames();
+    for (int k = 0; k < lab.size(); ++k) {
+        if (!present->FieldDefs()->HasField(lab[k])) continue;
+        result.Fields->AddTextFieldDef(lab[k], 254);
+        result.RowColumns.append(int(msc_LabFirst) + k);
+    }
+    return result;
+}
+
+void FillMesStrsRow(const TMesStrsColumns& Columns, const TYClass_FieldDef& Field,
+                    const QString& DataTypeDesc, TYDO_DF_DataRecord& Row)
+{
+    QuarvoPtr<TYDO_DF_DataRecord> full = TYDO_DF_DataRecord::Create(0);
+    Field.GetDFRecord(DataTypeDesc, *full);
+    Row.ColEntries.clear();
+    for (int i = 0; i < Columns.RowColumns.size(); ++i)
+        Row.SetStringValue(i, full->GetStringValue(Columns.RowColumns[i]));
+}
 
 QuarvoPtr<TYClass_FieldDefs> Tab02Fields(const TYClass_MeasurementDataType& DataType)
 {
@@ -123,12 +171,39 @@ TYClass_MeasurementDataType& RequireDataType(TY_Quarvo* Object, const char* Oper
 
 // ---- Reading ---------------------------------------------------------------------------------
 
+void ReadMesStrsRows(TYClass_Database& Database, TYDO_DF_DataRecords& Rows)
+{
+    QuarvoPtr<TYClass_TableStructure> structure = Database.DatabaseSystemStructure(QStringLiteral("MESSTRS"));
+    if (!structure)
+        throw EQuarvoError::CreateResFmt(1919, {QStringLiteral("MESSTRS"), QStringLiteral("MESSTRS")});
+    QStringList names;
+    for (int i = 0; i < structure->FieldDefs()->Count(); ++i)
+        names.append(structure->FieldDefs()->GetFieldName(i));
+    // Row columns 13 to 17 follow the built-in ones; a table without them
+    // (the built-in structure has none) reads them as empty.
+    while (names.size() < int(msc_LabFirst))
+        names.append(QString());
+    names.append(MesStrsLabColumnNames());
+    QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();
+    Database.YDODatabase()->ReadUnstructuredTableData(Database.SQL_GetTableName(QStringLiteral("MESSTRS")),
+                                                      QStringLiteral("*"), 0, *table, false, QString(),
+                                                      QString());
+    QList<int> sources;
+    for (const QString& name : names)
+        sources.append(name.isEmpty() ? -1 : table->FindFieldIndex(name));
+    for (int r = 0; r < table->RecordCount(); ++r) {
+        TYDO_DF_DataRecord* row = Rows.Insert(TYDO_DF_DataRecord::Create(r));
+        for (int i = 0; i < sources.size(); ++i)
+            if (sources[i] >= 0) row->SetStringValue(i, table->GetRecordFieldData(r, sources[i]));
+    }
+}
+
 QuarvoPtr<TYClass_MeasurementDescription> ReadDatabaseDescription(TYClass_Database& Database)
 {
     TYDO_DF_DataRecords datTypes, groups, fields, relations, invTypes, invTabs;
     ReadSystemRows(Database, QStringLiteral("DATTYPES"), datTypes);
     ReadSystemRows(Database, QStringLiteral("STFGRP"), groups);
-    ReadSystemRows(Database, QStringLiteral("MESSTRS"), fields);
+    ReadMesStrsRows(Database, fields);
     ReadSystemRows(Database, QStringLiteral("DATRELAT"), relations);
     ReadSystemRows(Database, QStringLiteral("INVTYPES"), invTypes);
     ReadSystemRows(Database, QStringLiteral("INVTABS"), invTabs);
@@ -344,7 +419,17 @@ void AddSystemRowInserts(TYClass_Database& Database, TYClass_MeasurementDataType
         }
     }
     if (Rows & sr_MesStrs) {
-        TYDO_DF_ExecuteCommand* command = AddSystemInsert(Database, QStringLiteral("MESSTRS"), Set);
+        const TMesStrsColumns columns = MesStrsColumns(Database);
+        QStringList names, values;
+        for (int i = 0; i < columns.Fields->Count(); ++i) {
+            names.append(columns.Fields->GetFieldName(i));
+            values.append(QStringLiteral(":P") + QString::number(i));
+        }
+        TYDO_DF_ExecuteCommand* command =
+            Set.AddCommand(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(Database.SQL_GetTableName(QStringLiteral("MESSTRS")),
+                                    names.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))));
+        columns.Fields->AssignToDFTabDef(command->TabDef);
         for (int g = 0; g < groups->Count(); ++g) {
             TYClass_MeasurementParameterGroup* group = groups->Group(g);
             if (!group) continue;
@@ -356,7 +441,7 @@ void AddSystemRowInserts(TYClass_Database& Database, TYClass_MeasurementDataType
                 field->SetField_Cnt(quint16(i + 1));
                 // The display format reading gives a number without one.
                 field->SetField_Fmt();
-                field->GetDFRecord(desc, *command->AppendRecord());
+                FillMesStrsRow(columns, *field, desc, *command->AppendRecord());
             }
         }
     }

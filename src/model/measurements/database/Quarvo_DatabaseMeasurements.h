@@ -7,15 +7,18 @@
 
 #include "core/TY_Quarvo.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
 #include <vector>
 
 class TYClass_Database;
+class TYClass_FieldDef;
 class TYClass_FieldDefs;
 class TYClass_MeasurementDataType;
 class TYClass_MeasurementDescription;
+class TYDO_DF_DataRecord;
 class TYDO_DF_DataRecords;
 class TYDO_DF_ExecuteCommandSet;
 
@@ -32,7 +35,10 @@ enum TStfGrpColumn {
     sgc_Table = 5
 };
 // SYS_MESSTRS: column 0 (TAB_DESC) holds the parameter key, descriptor and ID.
-enum TMesStrsColumn { msc_Type = 0, msc_Name = 1, msc_Group = 9 };
+// Columns 13 to 17 of a row (detection limit, method, laboratories,
+// comment, extra properties) are kept only by a table that has the columns
+// FIELD_DTL, FIELD_MET, FIELD_LAB, FIELD_COM, FIELD_PRP.
+enum TMesStrsColumn { msc_Type = 0, msc_Name = 1, msc_Group = 9, msc_LabFirst = 13 };
 enum TInvTypesColumn { itc_Type = 0, itc_Name = 1, itc_Opt = 2 };
 enum TInvTabsColumn { ibc_InvType = 0, ibc_DataType = 1 };
 enum TDatRelatColumn {
@@ -69,6 +75,21 @@ QString ParameterKey(const TYClass_MeasurementDataType& DataType, quint32 ParamI
 // The descriptor of a key (its parameter ID in ParamID; 0 and the whole
 // text when it ends in no five digits).
 QString SplitParameterKey(const QString& Key, quint32& ParamID);
+// The columns of SYS_MESSTRS as this database has them: the built-in
+// ones, then those of the laboratory columns the table carries; RowColumns
+// gives each one's column in the field definition's row form.
+struct TMesStrsColumns {
+    QuarvoPtr<TYClass_FieldDefs> Fields;
+    QList<int> RowColumns;
+};
+TMesStrsColumns MesStrsColumns(TYClass_Database& Database);
+// The field's row in the order of those columns.
+void FillMesStrsRow(const TMesStrsColumns& Columns, const TYClass_FieldDef& Field,
+                    const QString& DataTypeDesc, TYDO_DF_DataRecord& Row);
+// The rows of SYS_MESSTRS in the field definition's row form (18 columns,
+// those the table lacks empty).
+void ReadMesStrsRows(TYClass_Database& Database, TYDO_DF_DataRecords& Rows);
+
 // The keys of the data type's rows of SYS_MESSTRS.
 QStringList StoredParameterKeys(TYClass_Database& Database, const QString& Descriptor);
 

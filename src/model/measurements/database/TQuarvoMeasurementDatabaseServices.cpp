@@ -165,9 +165,8 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_MESSTRS_FIELDUPDATE(TYClas
         throw EYdoInternalError(YDO_IE_UnknownStructure, QStringLiteral("MEASUREMENTS_MESSTRS_FIELDUPDATE"));
     const QString table = Database.SQL_GetTableName(QStringLiteral("MESSTRS"));
     try {
-        QuarvoPtr<TYClass_TableStructure> structure =
-            Database.DatabaseSystemStructure(QStringLiteral("MESSTRS"));
-        const TYClass_FieldDefs* columns = structure->FieldDefs();
+        const TMesStrsColumns present = MesStrsColumns(Database);
+        const TYClass_FieldDefs* columns = present.Fields.get();
         TYDO_DF_ExecuteCommandSet set;
         // The row keeps its place: the old one's group and position.
         QuarvoPtr<TYClass_FieldDef> written = TY_Quarvo::CreateRoot<TYClass_FieldDef>();
@@ -181,7 +180,7 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_MESSTRS_FIELDUPDATE(TYClas
             QStringLiteral("UPDATE %1 SET %2 WHERE TAB_DESC = :OLDKEY AND FIELD_NAME = :OLDNAME")
                 .arg(table, assignments.join(QStringLiteral(", "))));
         columns->AssignToDFTabDef(command->TabDef);
-        written->GetDFRecord(dt.Descriptor(), *command->AppendRecord());
+        FillMesStrsRow(present, *written, dt.Descriptor(), *command->AppendRecord());
         command->ConstParams.append({QStringLiteral("OLDKEY"), oldField->GetParamDesc(dt.Descriptor())});
         command->ConstParams.append({QStringLiteral("OLDNAME"), oldField->Field_Name()});
         Database.YDODatabase()->YDO_ExecuteCommandSet(set);

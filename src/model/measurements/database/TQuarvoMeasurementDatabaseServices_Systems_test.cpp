@@ -4,6 +4,7 @@
 #include "model/measurements/database/MeasurementsDatabaseTestSupport.h"
 
 #include "core/EQuarvoError.h"
+#include "foundation/helpers/Quarvo_UIBridge.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,70 @@ TEST_F(MeasurementsDatabaseSystems, AddReloadExtendAndDeleteATreeAndAListModelTy
     db->MEASUREMENTS_LoadSystemData();
     EXPECT_EQ(DatabaseType("C01"), nullptr);
     EXPECT_NE(DatabaseType("L01"), nullptr);
+}
+
+// A sample table the system cannot create: wider than its column limit
+// (SQLite 2000, also behind the ODBC suite's driver; PostgreSQL 1600) or
+// than its row size (MariaDB: 64 KB without blobs). Asked, the data type
+// takes the list model instead.
+TEST_F(MeasurementsDatabaseSystems, ASampleTableTheSystemCannotCreateBecomesAListModel)
+{
+    struct TTooWide {
+        const char* System;
+        int Columns;
+        const char* Type;
+        int Length;
+    };
+    const TTooWide widths[] = {{"sqlite", 2001, "N", 10},
+                               {"postgresql", 1700, "N", 10},
+                               {"mariadb", 400, "C", 200},
+                               {"odbc", 2001, "N", 10}};
+    const TTooWide* width = nullptr;
+    for (const TTooWide& w : widths)
+        if (DatabaseTest::SystemUnderTest().Name.compare(QLatin1String(w.System), Qt::CaseInsensitive) == 0)
+            width = &w;
+    // Firebird is left out: there a refused wide table leaves a transaction
+    // behind in the server (the connection's failed unit is not ended), and
+    // the list-model tables created next fail to commit with an update
+    // conflict. That belongs to the connection's DDL units, not to this
+    // service.
+    if (!width) return;
+    TYClass_MeasurementDataType* wide =
+        MeasurementsDatabaseTesting::AddDataType(*system->DataTypes(), QStringLiteral("X01"));
+    TYClass_MeasurementParameterGroup* group = AddGroup(*wide, QStringLiteral("G1"), {});
+    for (int i = 0; i < width->Columns; ++i)
+        group->ParamDefs()->AddField(QStringLiteral("P%1").arg(i), QString::fromLatin1(width->Type),
+                                     quint8(width->Length), 0, QStringLiteral("P"));
+    wide->MESPARAM_Changed();
+
+    QStringList asked;
+    bool answer = false;
+    QuarvoUIBridge().UIOnAskDatatypeModelChange = [&](qint32, TY_Quarvo* DataType) {
+        asked.append(dynamic_cast<TYClass_MeasurementDataType*>(DataType)->Descriptor());
+        return answer;
+    };
+    struct TResetQuestion {
+        ~TResetQuestion() { QuarvoUIBridge().UIOnAskDatatypeModelChange = nullptr; }
+    } reset;
+    EXPECT_FALSE(Add("X01", adto_AllowModelChange));
+    EXPECT_EQ(asked, QStringList{QStringLiteral("X01")});
+    EXPECT_EQ(DatabaseType("X01"), nullptr);
+    for (const char* table : {"MES_X01TAB01", "MES_X01TAB02", "MES_X01VAL01"})
+        EXPECT_FALSE(Exists(QString::fromLatin1(table))) << table;
+    EXPECT_EQ(SystemRows(QStringLiteral("DATTYPES")), 0);
+    EXPECT_EQ(SystemRows(QStringLiteral("MESSTRS")), 0);
+
+    answer = true;
+    ASSERT_TRUE(Add("X01", adto_AllowModelChange));
+    ASSERT_NE(DatabaseType("X01"), nullptr);
+    EXPECT_TRUE(DatabaseType("X01")->Option_LDM());
+    EXPECT_TRUE(Exists(QStringLiteral("MES_X01VAL01")));
+    EXPECT_FALSE(Exists(QStringLiteral("MES_X01TAB01")));
+    EXPECT_EQ(SystemRows(QStringLiteral("MESSTRS")), width->Columns);
+    Reopen();
+    db->MEASUREMENTS_LoadSystemData();
+    ASSERT_NE(DatabaseType("X01"), nullptr);
+    EXPECT_EQ(DatabaseType("X01")->MESPARAM_DATATYPE_Count(), width->Columns);
 }
 
 }  // namespace

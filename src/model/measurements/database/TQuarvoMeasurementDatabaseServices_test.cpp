@@ -489,6 +489,66 @@ TEST_F(MeasurementsDatabaseTest, TheFourRowWritersInsertUpdateAndDelete)
     EXPECT_EQ(ph->Field_Unit(), QStringLiteral("pH"));
 }
 
+// The laboratory properties of a parameter live in columns that only some
+// databases' SYS_MESSTRS carry: kept where the table has them, no error where not.
+TEST_F(MeasurementsDatabaseTest, LaboratoryPropertiesOfParametersStayWhereTheTableHasTheirColumns)
+{
+    struct TCase {
+        QStringList Columns;
+        bool Detection, Method, Laboratory, Comment, Extra;
+    };
+    const TCase cases[] = {
+        {{}, false, false, false, false, false},
+        {{QStringLiteral("FIELD_COM")}, false, false, false, true, false},
+        {{QStringLiteral("FIELD_DTL"), QStringLiteral("FIELD_MET"), QStringLiteral("FIELD_LAB"),
+          QStringLiteral("FIELD_COM"), QStringLiteral("FIELD_PRP")},
+         true,
+         true,
+         true,
+         true,
+         true},
+    };
+    TYClass_FieldDef* note = SystemType("W01")->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("NOTE"));
+    note->SetField_Dtl(QStringLiteral("0.5"));
+    note->SetField_Met(QStringLiteral("3"));
+    note->SetField_Lab(QStringLiteral("LAB1"));
+    note->SetField_Com(QStringLiteral("checked"));
+    note->SetField_Prp(QStringLiteral("X=1"));
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Columns.join(QLatin1Char(',')).toStdString());
+        for (const QString& column : c.Columns)
+            Link().ExecuteSQL(QStringLiteral("ALTER TABLE %1 ADD %2 VARCHAR(254)")
+                                  .arg(db->SQL_GetTableName(QStringLiteral("MESSTRS")), column));
+        ASSERT_TRUE(Add("W01"));
+        Reopen();
+        const TYClass_FieldDef* read =
+            DatabaseType("W01")->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("NOTE"));
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->Field_Dtl(), c.Detection ? QStringLiteral("0.5") : QString());
+        EXPECT_EQ(read->Field_Met(), c.Method ? QStringLiteral("3") : QString());
+        EXPECT_EQ(read->Field_Lab(), c.Laboratory ? QStringLiteral("LAB1") : QString());
+        EXPECT_EQ(read->Field_Com(), c.Comment ? QStringLiteral("checked") : QString());
+        EXPECT_EQ(read->Field_Prp(), c.Extra ? QStringLiteral("X=1") : QString());
+
+        // A changed row keeps them as well.
+        TYClass_MeasurementDataType* dt = DatabaseType("W01");
+        TYClass_FieldDef* stored = dt->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("NOTE"));
+        QuarvoPtr<TYClass_FieldDef> changed = TY_Quarvo::CreateRoot<TYClass_FieldDef>();
+        changed->AssignClass(note);
+        changed->SetField_Com(QStringLiteral("revised"));
+        db->MEASUREMENTS_MESSTRS_FIELDUPDATE(dt, stored, changed.get());
+        db->MEASUREMENTS_LoadSystemData();
+        EXPECT_EQ(DatabaseType("W01")->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("NOTE"))->Field_Com(),
+                  c.Comment ? QStringLiteral("revised") : QString());
+        EXPECT_EQ(DatabaseType("W01")->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("NOTE"))->Field_Prp(),
+                  c.Extra ? QStringLiteral("X=1") : QString());
+        db->MEASUREMENTS_DeleteDataType(DatabaseType("W01"));
+        for (const QString& column : c.Columns)
+            Link().ExecuteSQL(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2")
+                                  .arg(db->SQL_GetTableName(QStringLiteral("MESSTRS")), column));
+    }
+}
+
 TEST_F(MeasurementsDatabaseTest, DataTypesOfAnotherDatabaseAndUnusedRows)
 {
     ASSERT_TRUE(Add("W01"));

@@ -3,6 +3,7 @@
 #include "core/TY_ClassIDTable.h"
 #include "model/measurements/model/TYClass_CompLists.h"
 #include "model/measurements/model/TYClass_DataSeqImportFilters.h"
+#include "model/measurements/model/TYClass_MeasurementDataTypeDiff.h"
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
@@ -37,6 +38,8 @@ void RegisterQuarvoMeasurementsModelClasses()
     EnsureQuarvoTableClass<TYClass_MeasurementDataTypeGroup>();
     EnsureQuarvoTableClass<TYClass_MeasurementDataTypeGroups>();
     EnsureQuarvoTableClass<TYClass_MeasurementDataTypeLoadOptions>();
+    EnsureQuarvoTableClass<TYClass_MeasurementDataTypeDiff>();
+    EnsureQuarvoTableClass<TYClass_MeasurementDataTypeDiffs>();
     RegisterQuarvoMeasurementsSystemFileClasses();
 }
 

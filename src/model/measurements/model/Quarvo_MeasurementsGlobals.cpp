@@ -1,5 +1,6 @@
 // The system description: created, loaded and repaired at start-up.
 #include "foundation/units/TYClass_UnitSystem.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 
@@ -30,6 +31,14 @@ TYClass_MeasurementDescription* CreateQuarvoMeasurementDescription(const QString
     TQuarvoUnitSystemSettingsHolders holders = QuarvoUnitSystemSettings();
     holders.MeasurementDataTypes = SystemMeasurementDescription()->DataTypes();
     SetQuarvoUnitSystemSettings(holders);
+    // The dictionary registration asks before it removes a dictionary; the
+    // answer is the description of the moment (none: in use).
+    if (TYClass_DictionaryRegistration* registration = QuarvoGlobalDictionaryRegistration())
+        registration->OnGLOBAL_MeasurementDescription_DictionaryUsed =
+            [](const TYClass_DictionaryRegistrationItem& AItem) {
+                const TYClass_MeasurementDescription* d = QuarvoMeasurementDescription();
+                return !d || d->GLOBAL_Event_DictionaryUsed(AItem);
+            };
     return SystemMeasurementDescription().get();
 }
 

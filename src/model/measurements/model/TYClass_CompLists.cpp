@@ -1,6 +1,7 @@
 #include "model/measurements/model/TYClass_CompLists.h"
 
 #include "core/TY_Resources.h"
+#include "core/TY_ValidInfo.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
@@ -208,4 +209,40 @@ void TYClass_CompListGroups::GROUPS_GetList(QList<QPair<QString, TY_Quarvo*>>& A
     AList.clear();
     for (int i = 0; i < Count(); ++i)
         if (TYClass_CompListGroup* g = Group(i)) AList.append({g->GroupName(), g});
+}
+
+namespace {
+
+bool RefuseCompList(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo, quint16 AMessage)
+{
+    ValidInfo.IsValid = false;
+    ValidInfo.InvalidClass = AClass;
+    ValidInfo.ErrorMessage = GetResString(AMessage);
+    return false;
+}
+
+}  // namespace
+
+bool TYClass_CompList::ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo)
+{
+    Q_UNUSED(AClass);
+    if (ListName().isEmpty()) return RefuseCompList(this, ValidInfo, 6936);
+    if (const auto* lists = dynamic_cast<const TYClass_CompLists*>(ParentQuarvo))
+        for (int i = 0; i < lists->Count(); ++i)
+            if (const TYClass_CompList* other = lists->List(i);
+                other && other != this && other->ListName() == ListName())
+                return RefuseCompList(this, ValidInfo, 5668);
+    return true;
+}
+
+bool TYClass_CompListGroup::ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo)
+{
+    Q_UNUSED(AClass);
+    if (GroupName().isEmpty()) return RefuseCompList(this, ValidInfo, 5667);
+    if (const auto* groups = dynamic_cast<const TYClass_CompListGroups*>(ParentQuarvo))
+        for (int i = 0; i < groups->Count(); ++i)
+            if (const TYClass_CompListGroup* other = groups->Group(i);
+                other && other != this && other->GroupName() == GroupName())
+                return RefuseCompList(this, ValidInfo, 5666);
+    return true;
 }

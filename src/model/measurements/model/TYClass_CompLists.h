@@ -65,6 +65,8 @@ class TYClass_CompList : public TY_Quarvo, public IQuarvoCompList {
     bool HasField(const QString& AFieldName) const { return FindField(AFieldName) != nullptr; }
     // The group holding the list, or null.
     TYClass_CompListGroup* OwnerGroup() const;
+    // An empty name (6936), another list of the collection of the name (5668).
+    bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override;
 };
 
 #define TYClass_CompLists_ITEMS(X) X(COLLECTION, TYClass_CompList, "")
@@ -96,6 +98,8 @@ class TYClass_CompListGroup : public TY_Quarvo, public IQuarvoCompListGroup {
         return CompLists()->COMPLIST_Get(AListName);
     }
     QStringList COMPLIST_GetListNames() const;
+    // An empty name (5667), another group of the name (5666).
+    bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override;
     int CompListCount() const override { return CompLists()->Count(); }
     const IQuarvoCompList* CompList(int AIndex) const override { return CompLists()->List(AIndex); }
     // The record value when both units are the same unit, else the value

@@ -13,9 +13,12 @@
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "model/measurements/model/Quarvo_MeasurementsClasses.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 
+#include "core/TY_Resources.h"
+#include "core/TY_ValidInfo.h"
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -208,6 +211,20 @@ TEST_F(CompListFile, LookupsAndTheTablesInterface)
     TYClass_CompListField* other = AddField(a, QStringLiteral("PH"), 7, 1, QStringLiteral("zz/q"));
     compare = -1;
     EXPECT_FALSE(Group->LISTCOMPARE_TryGetRecordCompareValue(no3, other, compare, 12.5));
+
+    // A description finds them by data type, group and list name.
+    auto description = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
+    TYClass_MeasurementDataType* held = description->DataTypes()->AddClassCopyToCollection(DataType.get());
+    TYClass_CompListGroups* lists = held->CompareLists();
+    EXPECT_EQ(description->COMPLIST_FindGroup(QStringLiteral("CHE"), QStringLiteral("Soil")),
+              lists->Group(1));
+    EXPECT_EQ(description->COMPLIST_FindList(QStringLiteral("CHE"), QStringLiteral("Drinking water"),
+                                             QStringLiteral("B")),
+              lists->Group(0)->CompLists()->List(1));
+    EXPECT_EQ(
+        description->COMPLIST_FindList(QStringLiteral("CHE"), QStringLiteral("Soil"), QStringLiteral("A")),
+        nullptr);
+    EXPECT_EQ(description->COMPLIST_FindGroup(QStringLiteral("XXX"), QStringLiteral("Soil")), nullptr);
 }
 
 TEST_F(CompListFile, OlderFieldTakesNameUnitAndDecimalsFromItsDefinition)
@@ -235,6 +252,28 @@ TEST_F(CompListFile, OlderFieldTakesNameUnitAndDecimalsFromItsDefinition)
     EXPECT_EQ(f->FieldLong(), DataType->MESPARAM_DATTYPE_GetFieldLongDisplay(QStringLiteral("PH")));
     auto loose = TY_Quarvo::CreateRoot<TYClass_CompList>();
     EXPECT_EQ(AddField(loose.get(), QStringLiteral("PH"), 1, 1, {})->FieldLong(), QString());
+}
+
+TEST_F(CompListFile, NamesOfListsAndGroupsAreNeededAndUnique)
+{
+    auto refusal = [](TY_Quarvo* AObject) {
+        TTY_ValidInfo info;
+        return AObject->ClassIsValid(AObject, info) ? QString() : info.ErrorMessage;
+    };
+    TYClass_CompList* a = AddList(QStringLiteral("A"));
+    TYClass_CompList* twin = AddList(QStringLiteral("A"));
+    TYClass_CompList* unnamed = AddList(QString());
+    EXPECT_EQ(refusal(unnamed), GetResString(6936));
+    EXPECT_EQ(refusal(twin), GetResString(5668));
+    twin->SetListName(QStringLiteral("B"));
+    EXPECT_EQ(refusal(a), QString());
+    auto* second = DataType->CompareLists()->AddClassToCollection<TYClass_CompListGroup>();
+    EXPECT_EQ(refusal(second), GetResString(5667));
+    second->SetGroupName(QStringLiteral("Drinking water"));
+    EXPECT_EQ(refusal(second), GetResString(5666));
+    second->SetGroupName(QStringLiteral("Soil"));
+    EXPECT_EQ(refusal(second), QString());
+    EXPECT_EQ(refusal(Group), QString());
 }
 
 }  // namespace

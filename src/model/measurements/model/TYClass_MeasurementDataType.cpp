@@ -95,6 +95,32 @@ TYClass_MeasurementDescription* TYClass_MeasurementDataType::Description() const
         GetParentClass(TYClass_MeasurementDescription::QClass));
 }
 
+void TYClass_MeasurementDataType::SYSTEM_UpdateParameterViews(const TYClass_MeasurementDataType* ASource)
+{
+    if (!ASource) return;
+    // Walked with the source's own tree order; only the parameters of data
+    // types with the source data type's descriptor are touched.
+    const_cast<TYClass_MeasurementDataType*>(ASource)->ForEachInTree(
+        [&](TYClass_MeasurementDataType& source) {
+            QuarvoPtr<TYClass_FieldDefs> params = CreateRoot<TYClass_FieldDefs>();
+            source.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(params.get(), dtfltp_ParametersOnly);
+            ForEachInTree([&](TYClass_MeasurementDataType& own) {
+                if (own.Descriptor() != source.Descriptor()) return true;
+                for (int i = 0; i < params->Count(); ++i)
+                    if (TYClass_FieldDef* field = own.MESPARAM_DATTYPE_FindFieldDef(params->GetFieldName(i)))
+                        field->SYSTEM_Update(params->Field(i));
+                return true;
+            });
+            return true;
+        });
+}
+
+TResourceLanguage TYClass_MeasurementDataType::INFO_Language() const
+{
+    const TYClass_MeasurementDescription* d = Description();
+    return d ? d->DATATYPE_COMPLEX_ResourceLanguage(Descriptor(), nullptr) : ystr_german;
+}
+
 TMESDescriptionType TYClass_MeasurementDataType::DescriptionType() const
 {
     const TYClass_MeasurementDescription* d = Description();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/TY_Quarvo.h"
+#include "core/TY_Resources.h"
 
 #include <QHash>
 #include <QStringList>
@@ -14,6 +15,7 @@
 
 class IQuarvoRecord;
 class TYClass_CalcFormulas;
+class TYClass_MeasurementDataTypeDiffs;
 class TYClass_CodeScanConfig;
 class TYClass_CompListGroups;
 class TYClass_CompList;
@@ -156,6 +158,9 @@ class TYClass_MeasurementDataType : public TY_Quarvo, public IQuarvoMeasurementD
     QString DisplayNameUIWithDescriptor() const;
     TMESDescriptionType DescriptionType() const;
     TYClass_MeasurementDescription* Description() const;
+    // The resource language of the data type in its description (German
+    // without one).
+    TResourceLanguage INFO_Language() const;
 
     // ---- Option bits (one reader per bit) ----
     bool Option(TMeasurementDataTypeOptionBit Bit) const { return GetItemOption(3, Bit); }
@@ -187,6 +192,16 @@ class TYClass_MeasurementDataType : public TY_Quarvo, public IQuarvoMeasurementD
     void MODEL_COMPLEX_Set(TMESDataModelConversion AConversion);
     void OPTIONS_Update(const TYClass_MeasurementDataType* ASource, int ABit);
     void OPTIONS_AssignSystemOptionsToDatabase(const TYClass_MeasurementDataType* ASource);
+    // Every data type of the source's tree updates the system properties
+    // (views) of the parameters of the same name in each data type of this
+    // tree with its descriptor.
+    void SYSTEM_UpdateParameterViews(const TYClass_MeasurementDataType* ASource);
+    // The differences of this data type against the source's: per source
+    // parameter a missing one, a unit that does not convert from the
+    // source's, a field type that cannot take the source's data, a long
+    // name that differs; appended, then the list is sorted by parameter.
+    void CalculateDataTypeDiffs(const TYClass_MeasurementDataType* ASource,
+                                TYClass_MeasurementDataTypeDiffs* ADiffs) const;
 
     // ---- Tree ----
     TYClass_MeasurementDataType* INFO_GetParentDataType() const;
@@ -235,6 +250,9 @@ class TYClass_MeasurementDataType : public TY_Quarvo, public IQuarvoMeasurementD
     TYClass_MesProgram* MESPROGRAM_Get(const QString& AName) const;
     TYClass_MesProgram* MESPROGRAM_GetStandard() const;
     void MESPROGRAMS_GetList(QStringList& AList) const;
+    // Copies of the fields of the named programme that the data type has
+    // (the record fields included), appended; nothing without the programme.
+    void MESPROGRAMS_GetFieldDefs(const QString& AName, TYClass_FieldDefs* AFieldDefs) const;
     // "[FIELDLISTS]", then per programme "[name]" and its field names.
     void MESPROGRAMS_Export(const QString& AFileName) const;
     // Appends the programmes of the file (a name already begun by n
@@ -311,6 +329,36 @@ class TYClass_MeasurementDataType : public TY_Quarvo, public IQuarvoMeasurementD
     void MESPROGRAMS_ClearEmptyPrograms();
     void FIXInvalidFieldDefGroup();
     void MESPARAM_COMPLEX_GetDataTypeFieldDefs(TYClass_FieldDefs* AFieldDefs);
+    void MESPARAM_DATTYPE_ReduceOnFieldList(const QStringList& AFieldList);
+    void MESPARAM_DATTYPE_ReduceOnFieldDefs(const TYClass_FieldDefs* AFieldDefs);
+    void MESPARAM_DATTYPE_ReduceOnProperty(const QString& AProperty);
+    // Clears the list first.
+    void MESPARAM_DATTYPE_GetByProperty(const QString& AProperty, QStringList& AList) const;
+    // Whether a parameter of the system description's data type of this
+    // descriptor has the property; false without that data type.
+    bool MESPARAM_DATTYPE_HasProperty(const QString& AProperty) const;
+    // False when another parameter has AValue as its AProperty (true for an
+    // empty value or field name); false when another parameter has the long
+    // name, compared in upper case (true for an empty field name).
+    bool MESPARAM_DATTYPE_PropertyIsUnique(const QString& AFieldName, const QString& AProperty,
+                                           const QString& AValue) const;
+    bool MESPARAM_DATTYPE_FieldLongIsUnique(const QString& AFieldName, const QString& AFieldLong) const;
+    // Keeps in the list only the names of parameters assigned to the laboratory.
+    void MESPARAM_DATATYPE_ReduceListByLabor(QStringList& AFieldNames, const QString& ALaboratory) const;
+    // The display name of the first data type of the tree without parameters.
+    QString MESPARAM_COMPLEX_WithoutParameters();
+    // The parameters of the tree whose names are reserved words: copies, one
+    // line each ("long name :   field name"), the message 5222 with them.
+    void MESPARAM_COMPLEX_GetFieldsWithReservedName(TYClass_FieldDefs* AFieldDefs);
+    void MESPARAM_COMPLEX_BuildFieldListWithReservedName(QStringList& AList);
+    QString MESPARAM_COMPLEX_BuildFieldListWithReservedNameMessage();
+    // The group of that descriptor (appended, named so, when missing), and
+    // the parameter of that name from any group (appended to that group,
+    // counting on, when missing).
+    TYClass_FieldDef* ImportFromXLSGetFieldDefAndGroup(const QString& AGroup, const QString& AFieldName);
+    bool DICT_Need(const QString& ADictionary) const;
+    void DICT_COMPLEX_GetList(QStringList& AList);
+    void MESPARAM_COMPLEX_ChangeDictionaryItemDescriptor(const QString& AOld, const QString& ANew);
     bool COMPLEX_HasUnitSystem(const QString& AGUID);
     void COMPLEX_CopyUnitSystem(const QString& ASourceGUID, const QString& ADestGUID);
     void COMPLEX_RemoveUnitSystem(const QString& AGUID);

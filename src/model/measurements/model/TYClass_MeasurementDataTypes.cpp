@@ -104,3 +104,51 @@ TYClass_MeasurementDataTypeGroup* TYClass_MeasurementDataTypeGroups::Group(int I
     return Index >= 0 && Index < Count() ? dynamic_cast<TYClass_MeasurementDataTypeGroup*>(AtQuarvo(Index))
                                          : nullptr;
 }
+
+namespace {
+
+// The first data type of the collection's trees with the descriptor.
+TYClass_MeasurementDataType* FindInTrees(const TYClass_MeasurementDataTypes& AList,
+                                         const QString& ADescriptor)
+{
+    TYClass_MeasurementDataType* found = nullptr;
+    for (int i = 0; i < AList.Count() && !found; ++i)
+        if (TYClass_MeasurementDataType* dt = AList.DataType(i))
+            dt->ForEachInTree([&](TYClass_MeasurementDataType& each) {
+                if (each.Descriptor() == ADescriptor) found = &each;
+                return !found;
+            });
+    return found;
+}
+
+}  // namespace
+
+QString TYClass_MeasurementDataTypes::HasRootChildError(const QStringList& ADescriptors,
+                                                        const TYClass_MeasurementDataTypes* ATarget) const
+{
+    QStringList roots, subs;
+    for (int i = 0; i < Count(); ++i)
+        if (TYClass_MeasurementDataType* dt = DataType(i)) {
+            roots.append(dt->Descriptor());
+            dt->INFO_COMPLEX_GetDescriptors(subs, false);
+        }
+    QString result;
+    for (const QString& desc : ADescriptors)
+        if (subs.contains(desc)) result += desc + QLatin1Char(',');
+    if (!ATarget) return result;
+    for (const QString& desc : ADescriptors) {
+        TYClass_MeasurementDataType* source = FindInTrees(*ATarget, desc);
+        if (!source) continue;
+        QStringList tree;
+        source->INFO_COMPLEX_GetDescriptors(tree, false);
+        for (const QString& each : tree)
+            if (roots.contains(each)) result += each + QLatin1Char(',');
+    }
+    return result;
+}
+
+QString TYClass_MeasurementDataTypes::HasRootChildError(const QString& ADescriptor,
+                                                        const TYClass_MeasurementDataTypes* ATarget) const
+{
+    return HasRootChildError(QStringList{ADescriptor}, ATarget);
+}

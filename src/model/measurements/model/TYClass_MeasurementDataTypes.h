@@ -26,6 +26,13 @@ class TYClass_MeasurementDataTypes : public TY_Quarvo,
     void ROOT_GetDataTypeNames(QStringList& AList) const;
     bool IsInDataBase() const;
     void FIXInvalidFieldDefGroup();
+    // Whether copying the listed data types from ATarget would split a tree:
+    // each listed descriptor that is a sub data type of one of these roots,
+    // then each sub data type of the listed ATarget data types that is one
+    // of these roots, every one followed by ","; empty when none would.
+    QString HasRootChildError(const QStringList& ADescriptors,
+                              const TYClass_MeasurementDataTypes* ATarget) const;
+    QString HasRootChildError(const QString& ADescriptor, const TYClass_MeasurementDataTypes* ATarget) const;
 
     bool HasUnitSystem(const QString& AGUID) const override;
     void CopyUnitSystem(const QString& ASourceGUID, const QString& ADestGUID) override;

@@ -12,8 +12,10 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/users/TYClass_UserRights.h"
+#include "model/measurements/model/TYClass_CompLists.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
+#include "model/measurements/model/TYClass_MesPrograms.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
@@ -201,6 +203,88 @@ TYClass_MeasurementDescription::DATATYPE_COMPLEX_Language(const QString& ADescri
         if (const TYClass_MeasurementInvType* t = InvTypes()->InvType(i); t && t->HasDataType(ADescriptor))
             return ADefs ? ADefs->FindInvTypeTranslationID(t->Descriptor()) : -1;
     return -1;
+}
+
+void TYClass_MeasurementDescription::DATATYPE_COMPLEX_GetMesProgramFields(const QString& ADataType,
+                                                                          const QString& AProgram,
+                                                                          QStringList& AList) const
+{
+    const TYClass_MeasurementDataType* dt = DATATYPE_COMPLEX_FindDataType(ADataType);
+    if (const TYClass_MesProgram* program = dt ? dt->MESPROGRAM_Get(AProgram) : nullptr)
+        program->GetFields(AList);
+}
+
+TYClass_MeasurementDataType* TYClass_MeasurementDescription::COMPLEX_HasSndMesParam(const QString& AName,
+                                                                                    QString& AField) const
+{
+    static const QStringList prefixes{QStringLiteral("-}  "), QStringLiteral("-;  "), QStringLiteral("-:  ")};
+    bool prefixed = false;
+    for (const QString& prefix : prefixes)
+        prefixed = prefixed || AName.startsWith(prefix);
+    if (!prefixed) return nullptr;
+    const QString rest = AName.mid(4);
+    TYClass_MeasurementDataType* dt = DATATYPE_COMPLEX_FindDataType(rest.left(3));
+    if (!dt) return nullptr;
+    const qsizetype colon = rest.indexOf(QLatin1Char(':'));
+    const qsizetype dollar = rest.indexOf(QLatin1Char('$'));
+    QString field = colon >= 0 ? rest.mid(colon + 1).trimmed() : QString();
+    const bool byColon = !field.isEmpty();
+    if (!byColon) field = dollar >= 0 ? rest.mid(dollar + 1).trimmed() : QString();
+    if (field.isEmpty()) return nullptr;
+    QuarvoPtr<TYClass_FieldDefs> fields = CreateRoot<TYClass_FieldDefs>();
+    dt->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(fields.get(), dtfltp_UserParameters);
+    const TYClass_FieldDef* found = fields->FindFieldDef(field);
+    if (!found && byColon) found = fields->FindFieldLongDynUnits(field);
+    if (!found) return nullptr;
+    AField = dt->Descriptor() + QLatin1Char(':') + found->Field_Name();
+    return dt;
+}
+
+void TYClass_MeasurementDescription::API_AddMeasurementDescription(
+    const QString& AInvType, const TYClass_MeasurementDescription* ASource)
+{
+    if (AInvType.isEmpty() || !ASource) return;
+    const TYClass_MeasurementInvType* source = ASource->InvTypes()->FindInvType(AInvType);
+    if (!source) return;
+    InvTypes()->AddClassCopyToCollection(source);
+    const TYClass_MeasurementDataTypes* roots = ASource->DataTypes();
+    for (int i = 0; i < roots->Count(); ++i)
+        if (const TYClass_MeasurementDataType* dt = roots->DataType(i))
+            if (source->HasDataType(dt->Descriptor()) && !DATATYPE_ROOT_FindDataType(dt->Descriptor()))
+                DataTypes()->AddClassCopyToCollection(dt);
+}
+
+TYClass_CompListGroup* TYClass_MeasurementDescription::COMPLIST_FindGroup(const QString& ADataType,
+                                                                          const QString& AGroup) const
+{
+    const TYClass_MeasurementDataType* dt = DATATYPE_COMPLEX_FindDataType(ADataType);
+    return dt ? dt->CompareLists()->GROUP_Get(AGroup) : nullptr;
+}
+
+TYClass_CompList* TYClass_MeasurementDescription::COMPLIST_FindList(const QString& ADataType,
+                                                                    const QString& AGroup,
+                                                                    const QString& AList) const
+{
+    const TYClass_CompListGroup* group = COMPLIST_FindGroup(ADataType, AGroup);
+    return group ? group->COMPLIST_Get(AList) : nullptr;
+}
+
+TResourceLanguage TYClass_MeasurementDescription::DATATYPE_COMPLEX_ResourceLanguage(
+    const QString& ADescriptor, const TYClass_ObjectTypeDefinitions* ADefs) const
+{
+    const IQuarvoTranslationTypes* types = QuarvoTranslationTypes();
+    if (!types) return ystr_german;
+    return types->GetTranslationTypeResourceLanguage(DATATYPE_COMPLEX_Language(ADescriptor, ADefs));
+}
+
+qint32 TYClass_MeasurementDescription::GetChildClassLanguageID(const TY_Quarvo* AClass) const
+{
+    if (const auto* dt = dynamic_cast<const TYClass_MeasurementDataType*>(AClass))
+        return DATATYPE_COMPLEX_Language(dt->Descriptor(), nullptr);
+    if (const auto* type = dynamic_cast<const TYClass_MeasurementInvType*>(AClass))
+        if (type->DataTypes()->Count() > 0)
+            return DATATYPE_COMPLEX_Language(type->DataTypes()->GetString(0), nullptr);
+    return TY_Quarvo::GetChildClassLanguageID(AClass);
 }
 
 // ---- Files ---------------------------------------------------------------------

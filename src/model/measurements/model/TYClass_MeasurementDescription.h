@@ -4,10 +4,17 @@
 #pragma once
 
 #include "core/TY_ObjectStream.h"
+#include "core/TY_Resources.h"
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
 
+#include <QPair>
 #include <functional>
 
+class TYClass_CompList;
+class TYClass_CompListGroup;
+class TYClass_DictionaryRegistration;
+class TYClass_DictionaryRegistrationItem;
+class TYClass_MeasurementDataTypeDiffs;
 class TIVO_INV;
 class TYClass_MeasurementInvType;
 class TYClass_MeasurementInvTypes;
@@ -63,8 +70,34 @@ class TYClass_MeasurementDescription : public TY_Quarvo, public IQuarvoStream {
     QString COMPLEX_GetUIGraphicParamName(const QString& AGraphicParam) const;
     bool DATATYPE_ROOT_WithoutRecordCount() const;
     bool DESCRIPTION_CheckDataTypeConditions(const TYClass_StringList* AConditions) const;
+    // The field names of a programme of a data type; the list stays empty
+    // when either is missing.
+    void DATATYPE_COMPLEX_GetMesProgramFields(const QString& ADataType, const QString& AProgram,
+                                              QStringList& AList) const;
+    // A data-sequence parameter naming measurement data: "-}  ", "-;  " or
+    // "-:  ", the data-type descriptor, then the field after ":" (name or
+    // long name) or after "$" (name); the data type, with "descriptor:field"
+    // in AField, or null.
+    TYClass_MeasurementDataType* COMPLEX_HasSndMesParam(const QString& AName, QString& AField) const;
+    // For a non-empty descriptor: the source's investigation type of it
+    // (when the source has it) and each source root it allows that is not a
+    // root here, appended as copies.
+    void API_AddMeasurementDescription(const QString& AInvType,
+                                       const TYClass_MeasurementDescription* ASource);
+    // A comparison-list group, or a list of it, of a data type; null when
+    // any of them is missing.
+    TYClass_CompListGroup* COMPLIST_FindGroup(const QString& ADataType, const QString& AGroup) const;
+    TYClass_CompList* COMPLIST_FindList(const QString& ADataType, const QString& AGroup,
+                                        const QString& AList) const;
     qint32 DATATYPE_COMPLEX_Language(const QString& ADescriptor,
                                      const TYClass_ObjectTypeDefinitions* ADefs) const;
+    // The resource language of that translation type; German when no
+    // translation types are loaded.
+    TResourceLanguage DATATYPE_COMPLEX_ResourceLanguage(const QString& ADescriptor,
+                                                        const TYClass_ObjectTypeDefinitions* ADefs) const;
+    // A data type: the translation ID of the first investigation type that
+    // allows it; an investigation type: that of its first data type.
+    qint32 GetChildClassLanguageID(const TY_Quarvo* AClass) const override;
 
     // ---- Files ----
     // AFolder ends with a path separator; AFileName empty: "INVDEF.SYS".
@@ -98,8 +131,8 @@ class TYClass_MeasurementDescription : public TY_Quarvo, public IQuarvoStream {
     // when the source has none), its ID after this description's highest,
     // its counter after the group's highest; copies appended to AAdded.
     void DATATYPE_COMPLEX_ExtendDataType(const TYClass_MeasurementDataType* ASource,
-                                         TYClass_MeasurementDataType* ADestination, const QStringList& AFields,
-                                         TYClass_FieldDefs* AAdded);
+                                         TYClass_MeasurementDataType* ADestination,
+                                         const QStringList& AFields, TYClass_FieldDefs* AAdded);
     void DATATYPE_COMPLEX_UpdateInvTypes(const TYClass_MeasurementDescription* ASource,
                                          TYClass_MeasurementDataType* ARoot);
     // Every investigation type that lists the data type lists its tree too.
@@ -110,10 +143,85 @@ class TYClass_MeasurementDescription : public TY_Quarvo, public IQuarvoStream {
     void DESCRIPTION_AddSystemDataTypeParameters(const TYClass_ObjectTypeDefinitions* ADefs);
     void DESCRIPTION_AddSystemDataTypeParameters(const TYClass_ObjectTypeDefinitions* ADefs,
                                                  const TYClass_MeasurementDescription* ASystem);
+    // Adds a copy of the source's root data type to this (the program's)
+    // description and saves it to the system library folder (AFolder, ending
+    // with a separator; empty: the configuration's). When the save fails the
+    // copy goes again, the investigation types are as they were, and the
+    // error is passed on.
+    TYClass_MeasurementDataType*
+    DATATYPE_COMPLEX_AddToSystemConfiguration(const TYClass_MeasurementDescription* ASource,
+                                              const TYClass_MeasurementDataType* ADataType,
+                                              const QString& AFolder = QString());
+    // This (the program's) description updated from a newer definition:
+    // raises 8773 / 8772 before any change when a data type is a root on one
+    // side and a sub data type on the other; each source root updates the
+    // root of its descriptor (unless AAsk and OnDTImportMessage refuses it)
+    // or is added; the parameter views follow the source; the dictionaries
+    // the description uses go into the destination registration, which is
+    // saved in ADestFolder, and the files the formulas need are copied.
+    // Folders end with a separator. A failure after the first change leaves
+    // the description as it was before the call.
+    void DESCRIPTION_SYSTEM_Update(const TYClass_MeasurementDescription* ASource,
+                                   const TYClass_DictionaryRegistration* ASourceRegistration,
+                                   TYClass_DictionaryRegistration* ADestRegistration,
+                                   const QString& ASourceFolder, const QString& ADestFolder, bool AAsk);
+    // A destination tree brought up to a source tree: the destination takes
+    // the source's parameters it lacks; a source group of data types is
+    // matched by GUID (copied whole when missing), its data types by
+    // descriptor (updated the same way, copied when missing; a copy's
+    // parameters get IDs after this description's highest); then the
+    // investigation types of the destination's root follow the source.
+    void DESCRIPTION_COMPLEX_UpdateDataType(const TYClass_MeasurementDescription* ASource,
+                                            const TYClass_MeasurementDataType* ASourceDataType,
+                                            TYClass_MeasurementDataType* ADestination);
+    // Each own root takes the parameter views of the source's root of the
+    // same descriptor.
+    void DESCRIPTION_SYSTEM_UpdateParameterViews(const TYClass_MeasurementDescription* ASource);
+
+    // The listed data types compared with the source's: first one record per
+    // data type the source has and this description lacks, then each data
+    // type's own records (TYClass_MeasurementDataType::CalculateDataTypeDiffs).
+    void CalculateDataTypeDiffs(const TYClass_MeasurementDescription* ASource,
+                                const QStringList& ADescriptors,
+                                TYClass_MeasurementDataTypeDiffs* ADiffs) const;
+
+    // Deletes root data types of this (the program's) description; with
+    // AWithDictionaries the dictionaries they used that nothing needs any
+    // more go as well (AFolder: the system library folder, ending with a
+    // separator; empty: the configuration's).
+    void DATATYPE_COMPLEX_DeleteDataTypes(const QStringList& ADescriptors, bool AWithDictionaries,
+                                          const QString& AFolder = QString());
+    // Of the listed dictionaries, each that no object type (null: the global
+    // definitions) and no data type here needs leaves the registration (null:
+    // the global one) and its file AFolder + descriptor + ".YSD" is deleted
+    // (a failure to delete is ignored); a descriptor that is no plain file
+    // name touches no file. Returns their number.
+    int DICT_COMPLEX_RemoveUnusedDictionaries(const QString& AFolder, const QStringList& ADictionaries,
+                                              TYClass_DictionaryRegistration* ARegistration = nullptr,
+                                              const TYClass_ObjectTypeDefinitions* ADefs = nullptr);
+
+    // ---- Dictionaries of the parameters (descriptors ignore case) ----
+    // Each dictionary any parameter of any tree names, once, appended.
+    void DICT_COMPLEX_GetList(QStringList& AList) const;
+    bool DICT_COMPLEX_NeedDictionary(const QString& ADescriptor) const;
+    // The root data types whose tree uses the dictionary: display name and
+    // data type, appended.
+    void DICT_COMPLEX_ListOfDatTypesUseDictionary(const QString& ADescriptor,
+                                                  QList<QPair<QString, TY_Quarvo*>>& AList) const;
+    void DICT_ChangeDictionaryItemDescriptor(const QString& AOld, const QString& ANew);
+    // Whether an object type (null definitions: the global ones) or, unless
+    // excluded, a data type uses the item's dictionary; the second form is
+    // the dictionary registration's question before it removes one.
+    bool DICT_DictionaryUsed(const TYClass_DictionaryRegistrationItem* AItem, bool AWithoutDataTypes,
+                             const TYClass_ObjectTypeDefinitions* ADefs = nullptr) const;
+    bool GLOBAL_Event_DictionaryUsed(const TYClass_DictionaryRegistrationItem& AItem) const;
+
     // The investigation type gets the data type and its tree, each that it
     // lacks; or loses them (the first match each, ignoring case).
-    void DATATYPE_COMPLEX_AddInvType(TYClass_MeasurementDataType* ADataType, TYClass_MeasurementInvType* AInvType);
-    void DATATYPE_COMPLEX_DeleteInvType(TYClass_MeasurementDataType* ADataType, TYClass_MeasurementInvType* AInvType);
+    void DATATYPE_COMPLEX_AddInvType(TYClass_MeasurementDataType* ADataType,
+                                     TYClass_MeasurementInvType* AInvType);
+    void DATATYPE_COMPLEX_DeleteInvType(TYClass_MeasurementDataType* ADataType,
+                                        TYClass_MeasurementInvType* AInvType);
     // The data types (root and sub) that the investigation types of the
     // object types allow here, each once; the root form only this
     // description's roots. Null definitions: the global ones.
@@ -121,8 +229,8 @@ class TYClass_MeasurementDescription : public TY_Quarvo, public IQuarvoStream {
                                                const QStringList& AObjectTypes, QStringList& AList) const;
     void DATATYPE_COMPLEX_ObjectTypesDataTypes(const TYClass_ObjectTypeDefinitions* ADefs,
                                                const QString& AObjectType, QStringList& AList) const;
-    void DATATYPE_ROOT_ObjectTypesDataTypes(const TYClass_ObjectTypeDefinitions* ADefs, const QString& AObjectType,
-                                            QStringList& AList) const;
+    void DATATYPE_ROOT_ObjectTypesDataTypes(const TYClass_ObjectTypeDefinitions* ADefs,
+                                            const QString& AObjectType, QStringList& AList) const;
     int DATATYPE_ROOT_ObjectTypesDataTypesCount(const TYClass_ObjectTypeDefinitions* ADefs,
                                                 const QString& AObjectType) const;
     // Asked on a database's description: the system's root data types for

@@ -6,12 +6,18 @@
 // descriptor that names no data type.
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 
+#include "core/EQuarvoError.h"
 #include "core/TY_ValueLists.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_CalcFormulas.h"
+#include "data/tables/structures/TYClass_CodeScanConfig.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/helpers/Quarvo_IOUtils.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
@@ -19,7 +25,38 @@
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
+#include <QDir>
+#include <QFile>
 #include <algorithm>
+
+namespace {
+
+// A name read from a definition names a file in the folder only: no path
+// separator, drive or parent part, and the cleaned path stays inside.
+bool IsFileInFolder(const QString& AFolder, const QString& AName)
+{
+    if (AName.isEmpty() || AName.contains(QLatin1Char('/')) || AName.contains(QLatin1Char('\\')) ||
+        AName.contains(QLatin1Char(':')) || AName.contains(QStringLiteral("..")))
+        return false;
+    const QString folder = QDir::cleanPath(QDir(AFolder).absolutePath());
+    const QString path = QDir::cleanPath(QDir(AFolder).absoluteFilePath(AName));
+    return path.startsWith(folder + QLatin1Char('/'));
+}
+
+// The system library folder given, else the configuration's; with a separator.
+QString SystemLibraryFolder(const QString& AFolder)
+{
+    QString folder = AFolder;
+    if (folder.isEmpty()) {
+        const TYClass_QuarvoConfig* config = QuarvoConfig();
+        folder = config ? config->ConfigSystem()->SyslibFolder() : QString();
+        if (folder.isEmpty()) throw EQuarvoError::CreateResFmt(5032, {QStringLiteral("SYSLIB")});
+    }
+    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\'))) folder += QLatin1Char('/');
+    return folder;
+}
+
+}  // namespace
 
 TYClass_MeasurementDataType*
 TYClass_MeasurementDescription::DATATYPE_COMPLEX_AddDataType(const TYClass_MeasurementDescription* ASource,
@@ -47,6 +84,27 @@ TYClass_MeasurementDataType* TYClass_MeasurementDescription::DATATYPE_COMPLEX_Ad
         dt->MESPARAM_Changed();
     DATATYPE_COMPLEX_UpdateInvTypes(ASource, copy);
     return copy;
+}
+
+TYClass_MeasurementDataType* TYClass_MeasurementDescription::DATATYPE_COMPLEX_AddToSystemConfiguration(
+    const TYClass_MeasurementDescription* ASource, const TYClass_MeasurementDataType* ADataType,
+    const QString& AFolder)
+{
+    if (!ADataType) return nullptr;
+    const QString folder = SystemLibraryFolder(AFolder);
+    // The investigation types the copy brings are taken back with it when
+    // the catalogue cannot be saved; the other data types keep their
+    // objects, which the program's windows may hold.
+    QuarvoPtr<TY_Quarvo> invTypes = InvTypes()->CreateRootClassCopy();
+    TYClass_MeasurementDataType* added = DATATYPE_COMPLEX_AddDataType(ASource, ADataType, {});
+    try {
+        DESCRIPTION_SaveToFolder(folder);
+    } catch (...) {
+        if (auto* owner = dynamic_cast<TY_Quarvo*>(added->ParentQuarvo)) owner->FreeI(added);
+        InvTypes()->AssignClass(invTypes.get());
+        throw;
+    }
+    return added;
 }
 
 void TYClass_MeasurementDescription::DATATYPE_COMPLEX_ExtendDataType(
@@ -120,14 +178,18 @@ void TYClass_MeasurementDescription::DESCRIPTION_AddSystemDataTypeParameters(
     const TYClass_ObjectTypeDefinitions* ADefs, const TYClass_MeasurementDescription* ASystem)
 {
     ForEachDataType([&](TYClass_MeasurementDataType& dt) {
-        const qint32 id = DATATYPE_COMPLEX_Language(dt.Descriptor(), ADefs);
-        const TResourceLanguage language = id < 0 ? ystr_automatic : TResourceLanguage(id);
+        const TResourceLanguage language = DATATYPE_COMPLEX_ResourceLanguage(dt.Descriptor(), ADefs);
         const TYClass_MeasurementDataType* system =
             ASystem && ASystem != this ? ASystem->DATATYPE_COMPLEX_FindDataType(dt.Descriptor()) : nullptr;
         if (system) {
             if (system->DisplayName_LocalizeStrings()->Count() > 0)
                 dt.DisplayName_LocalizeStrings()->AssignClass(system->DisplayName_LocalizeStrings());
             dt.OPTIONS_AssignSystemOptionsToDatabase(system);
+            // A scanned code is entered once; the scanner finds the record by it.
+            if (system->INFO_HasCodeScanSupport())
+                if (TYClass_FieldDef* code =
+                        dt.MESPARAM_DATTYPE_FindFieldDef(system->CodeScanConfig()->NewRecordCodeField()))
+                    code->SetEditOnce(true);
         }
         dt.MeasurementParameterGroups()->ForEachParam(
             [&](TYClass_MeasurementParameterGroup&, TYClass_FieldDef& f) {
@@ -145,6 +207,241 @@ void TYClass_MeasurementDescription::DESCRIPTION_AddSystemDataTypeParameters(
                     ASystem->InvTypes()->FindInvType(type->Descriptor()))
                 if (source->DisplayName_LocalizeStrings()->Count() > 0)
                     type->DisplayName_LocalizeStrings()->AssignClass(source->DisplayName_LocalizeStrings());
+}
+
+namespace {
+
+// The destination's tree below ADestination brought up to ASource's.
+void UpdateTree(TYClass_MeasurementDescription& ADescription, const TYClass_MeasurementDataType& ASource,
+                TYClass_MeasurementDataType& ADestination)
+{
+    ADescription.DATATYPE_COMPLEX_ExtendDataType(&ASource, &ADestination, {}, nullptr);
+    const TYClass_MeasurementDataTypeGroups* sourceGroups = ASource.MeasurementDataTypeGroups();
+    TYClass_MeasurementDataTypeGroups* groups = ADestination.MeasurementDataTypeGroups();
+    for (int g = 0; g < sourceGroups->Count(); ++g) {
+        const TYClass_MeasurementDataTypeGroup* sourceGroup = sourceGroups->Group(g);
+        if (!sourceGroup) continue;
+        TYClass_MeasurementDataTypeGroup* group = nullptr;
+        for (int i = 0; i < groups->Count() && !group; ++i)
+            if (groups->Group(i) && groups->Group(i)->GUID() == sourceGroup->GUID()) group = groups->Group(i);
+        // What arrives new takes IDs after the highest, as any copy does.
+        std::vector<TYClass_MeasurementDataType*> fresh;
+        if (!group) {
+            group = groups->AddClassCopyToCollection(sourceGroup);
+            for (int i = 0; i < group->MeasurementDataTypes()->Count(); ++i)
+                if (TYClass_MeasurementDataType* dt = group->MeasurementDataTypes()->DataType(i))
+                    fresh.push_back(dt);
+        } else {
+            const TYClass_MeasurementDataTypes* sourceTypes = sourceGroup->MeasurementDataTypes();
+            TYClass_MeasurementDataTypes* types = group->MeasurementDataTypes();
+            for (int i = 0; i < sourceTypes->Count(); ++i) {
+                const TYClass_MeasurementDataType* sourceType = sourceTypes->DataType(i);
+                if (!sourceType) continue;
+                if (TYClass_MeasurementDataType* own = types->FindDataType(sourceType->Descriptor()))
+                    UpdateTree(ADescription, *sourceType, *own);
+                else
+                    fresh.push_back(types->AddClassCopyToCollection(sourceType));
+            }
+        }
+        // Their own IDs are cleared first, so that the highest is this
+        // description's.
+        for (TYClass_MeasurementDataType* dt : fresh)
+            dt->MESPARAM_COMPLEX_PARAMID_ClearAll();
+        for (TYClass_MeasurementDataType* dt : fresh) {
+            dt->MESPARAM_COMPLEX_PARAMID_Actualize(ADescription.COMPLEX_PARAMID_GetLast());
+            for (TYClass_MeasurementDataType* each : dt->COMPLEX_GetPointer())
+                each->MESPARAM_Changed();
+        }
+    }
+}
+
+}  // namespace
+
+void TYClass_MeasurementDescription::DESCRIPTION_COMPLEX_UpdateDataType(
+    const TYClass_MeasurementDescription* ASource, const TYClass_MeasurementDataType* ASourceDataType,
+    TYClass_MeasurementDataType* ADestination)
+{
+    if (!ASourceDataType || !ADestination) return;
+    UpdateTree(*this, *ASourceDataType, *ADestination);
+    DATATYPE_COMPLEX_UpdateInvTypes(ASource, ADestination->INFO_GetRootDataType());
+}
+
+void TYClass_MeasurementDescription::DESCRIPTION_SYSTEM_Update(
+    const TYClass_MeasurementDescription* ASource, const TYClass_DictionaryRegistration* ASourceRegistration,
+    TYClass_DictionaryRegistration* ADestRegistration, const QString& ASourceFolder,
+    const QString& ADestFolder, bool AAsk)
+{
+    if (!ASource) return;
+    // A data type may not change between root and sub data type.
+    ASource->ForEachDataType([&](TYClass_MeasurementDataType& source) {
+        const TYClass_MeasurementDataType* own = DATATYPE_COMPLEX_FindDataType(source.Descriptor());
+        if (!own) return true;
+        const QString name = source.DisplayNameUIWithDescriptor();
+        if (own->INFO_IsRootDataType() && source.INFO_IsSubDatType())
+            throw EQuarvoError::CreateResFmt(8773, {name});
+        if (own->INFO_IsSubDatType() && source.INFO_IsRootDataType())
+            throw EQuarvoError::CreateResFmt(8772, {name});
+        return true;
+    });
+    // Everything after the first change goes back when a later step fails.
+    const QuarvoPtr<TY_Quarvo> before = CreateRootClassCopy();
+    try {
+        const TYClass_MeasurementDataTypes* roots = ASource->DataTypes();
+        for (int i = 0; i < roots->Count(); ++i) {
+            const TYClass_MeasurementDataType* source = roots->DataType(i);
+            if (!source) continue;
+            if (TYClass_MeasurementDataType* own = DATATYPE_ROOT_FindDataType(source->Descriptor())) {
+                if (AAsk && OnDTImportMessage && !OnDTImportMessage(own)) continue;
+                DESCRIPTION_COMPLEX_UpdateDataType(ASource, source, own);
+            } else {
+                DATATYPE_COMPLEX_AddDataType(ASource, source, {});
+            }
+        }
+        DESCRIPTION_SYSTEM_UpdateParameterViews(ASource);
+        QStringList dictionaries;
+        DICT_COMPLEX_GetList(dictionaries);
+        if (!dictionaries.isEmpty() && ADestRegistration) {
+            ADestRegistration->CopyDictionariesByList(dictionaries, ASourceRegistration, ASourceFolder,
+                                                      ADestFolder);
+            ADestRegistration->SaveDictionaryRegistration(ADestFolder);
+        }
+        QStringList files;
+        ForEachDataType([&](TYClass_MeasurementDataType& dt) {
+            dt.CalcFormulas()->GetRequiredFileNamesInstall(files);
+            return true;
+        });
+        // The names come from the newer definition: only plain files of the folders.
+        for (const QString& file : files)
+            if (IsFileInFolder(ASourceFolder, file) && IsFileInFolder(ADestFolder, file))
+                CopyFileIfNewer(ASourceFolder + file, ADestFolder + file, 0);
+    } catch (...) {
+        AssignClass(before.get());
+        throw;
+    }
+}
+
+void TYClass_MeasurementDescription::DESCRIPTION_SYSTEM_UpdateParameterViews(
+    const TYClass_MeasurementDescription* ASource)
+{
+    if (!ASource) return;
+    for (int i = 0; i < DataTypes()->Count(); ++i)
+        if (TYClass_MeasurementDataType* root = DataTypes()->DataType(i))
+            if (const TYClass_MeasurementDataType* source =
+                    ASource->DATATYPE_ROOT_FindDataType(root->Descriptor()))
+                root->SYSTEM_UpdateParameterViews(source);
+}
+
+// ---- Dictionaries -------------------------------------------------------------------------
+
+void TYClass_MeasurementDescription::DICT_COMPLEX_GetList(QStringList& AList) const
+{
+    ForEachDataType([&](TYClass_MeasurementDataType& dt) {
+        dt.MeasurementParameterGroups()->ForEachParam(
+            [&](TYClass_MeasurementParameterGroup&, TYClass_FieldDef& f) {
+                const QString dic = f.Field_Dic().trimmed();
+                if (!dic.isEmpty() && !AList.contains(dic, Qt::CaseInsensitive)) AList.append(dic);
+            });
+        return true;
+    });
+}
+
+bool TYClass_MeasurementDescription::DICT_COMPLEX_NeedDictionary(const QString& ADescriptor) const
+{
+    const QString wanted = ADescriptor.trimmed();
+    if (wanted.isEmpty()) return false;
+    bool used = false;
+    ForEachDataType([&](TYClass_MeasurementDataType& dt) {
+        dt.MeasurementParameterGroups()->ForEachParam(
+            [&](TYClass_MeasurementParameterGroup&, TYClass_FieldDef& f) {
+                if (f.Field_Dic().trimmed().compare(wanted, Qt::CaseInsensitive) == 0) used = true;
+            });
+        return !used;
+    });
+    return used;
+}
+
+void TYClass_MeasurementDescription::DICT_COMPLEX_ListOfDatTypesUseDictionary(
+    const QString& ADescriptor, QList<QPair<QString, TY_Quarvo*>>& AList) const
+{
+    const QString wanted = ADescriptor.trimmed();
+    if (wanted.isEmpty()) return;
+    for (int i = 0; i < DataTypes()->Count(); ++i) {
+        TYClass_MeasurementDataType* root = DataTypes()->DataType(i);
+        if (!root) continue;
+        bool used = false;
+        root->ForEachInTree([&](TYClass_MeasurementDataType& dt) {
+            dt.MeasurementParameterGroups()->ForEachParam(
+                [&](TYClass_MeasurementParameterGroup&, TYClass_FieldDef& f) {
+                    if (f.Field_Dic().trimmed().compare(wanted, Qt::CaseInsensitive) == 0) used = true;
+                });
+            return !used;
+        });
+        if (used) AList.append({root->DisplayNameCLDefault(), root});
+    }
+}
+
+void TYClass_MeasurementDescription::DICT_ChangeDictionaryItemDescriptor(const QString& AOld,
+                                                                         const QString& ANew)
+{
+    const QString old = AOld.trimmed();
+    if (old.isEmpty()) return;
+    ForEachDataType([&](TYClass_MeasurementDataType& dt) {
+        dt.MeasurementParameterGroups()->ForEachParam(
+            [&](TYClass_MeasurementParameterGroup&, TYClass_FieldDef& f) {
+                if (f.Field_Dic().trimmed().compare(old, Qt::CaseInsensitive) == 0) f.SetField_Dic(ANew);
+            });
+        return true;
+    });
+}
+
+void TYClass_MeasurementDescription::DATATYPE_COMPLEX_DeleteDataTypes(const QStringList& ADescriptors,
+                                                                      bool AWithDictionaries,
+                                                                      const QString& AFolder)
+{
+    QStringList dictionaries;
+    if (AWithDictionaries) DICT_COMPLEX_GetList(dictionaries);
+    for (const QString& desc : ADescriptors)
+        DATATYPE_COMPLEX_DeleteDataType(desc);
+    if (!AWithDictionaries || dictionaries.isEmpty()) return;
+    const QString folder = SystemLibraryFolder(AFolder);
+    TYClass_DictionaryRegistration* registration = QuarvoGlobalDictionaryRegistration();
+    if (DICT_COMPLEX_RemoveUnusedDictionaries(folder, dictionaries, registration) > 0 && registration)
+        registration->SaveDictionaryRegistration(folder);
+}
+
+int TYClass_MeasurementDescription::DICT_COMPLEX_RemoveUnusedDictionaries(
+    const QString& AFolder, const QStringList& ADictionaries, TYClass_DictionaryRegistration* ARegistration,
+    const TYClass_ObjectTypeDefinitions* ADefs)
+{
+    if (!ARegistration) ARegistration = QuarvoGlobalDictionaryRegistration();
+    if (!ADefs) ADefs = QuarvoObjectTypeDefinitions();
+    QStringList unused = ADictionaries;
+    if (ADefs) ADefs->RemoveNeededDictionariesFromList(unused);
+    int removed = 0;
+    for (const QString& desc : unused) {
+        if (DICT_COMPLEX_NeedDictionary(desc)) continue;
+        if (ARegistration) ARegistration->RemoveRegistrationItemByDescriptor(desc);
+        const QString file = desc + QStringLiteral(".YSD");
+        if (IsFileInFolder(AFolder, file)) QFile::remove(QDir(AFolder).filePath(file));
+        ++removed;
+    }
+    return removed;
+}
+
+bool TYClass_MeasurementDescription::DICT_DictionaryUsed(const TYClass_DictionaryRegistrationItem* AItem,
+                                                         bool AWithoutDataTypes,
+                                                         const TYClass_ObjectTypeDefinitions* ADefs) const
+{
+    if (!AItem) return false;
+    if (!ADefs) ADefs = QuarvoObjectTypeDefinitions();
+    if (ADefs && ADefs->DICT_IsObjectTypeDictionary(AItem->Descriptor())) return true;
+    return !AWithoutDataTypes && DICT_COMPLEX_NeedDictionary(AItem->Descriptor());
+}
+
+bool TYClass_MeasurementDescription::GLOBAL_Event_DictionaryUsed(
+    const TYClass_DictionaryRegistrationItem& AItem) const
+{
+    return DICT_DictionaryUsed(&AItem, false);
 }
 
 // ---- Investigation types and object types ---------------------------------------------------

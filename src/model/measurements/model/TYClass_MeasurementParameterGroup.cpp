@@ -173,6 +173,36 @@ void TYClass_MeasurementParameterGroups::MESPARAM_ReduceOnFieldList(const QStrin
     NotifyParamsChanged(this);
 }
 
+void TYClass_MeasurementParameterGroups::MESPARAM_ReduceOnProperty(const QString& AProperty)
+{
+    for (int g = 0; g < Count(); ++g)
+        if (TYClass_MeasurementParameterGroup* group = Group(g))
+            for (int i = group->ParamCount() - 1; i >= 0; --i)
+                if (!group->Param(i)->HasProperty(AProperty)) group->ParamDefs()->AtFree(i);
+    GROUPS_RemoveEmptyGroups();
+    NotifyParamsChanged(this);
+}
+
+void TYClass_MeasurementParameterGroups::MESPARAM_ReduceOnFieldDefs(const TYClass_FieldDefs* AFieldDefs)
+{
+    for (int g = 0; g < Count(); ++g)
+        if (TYClass_MeasurementParameterGroup* group = Group(g))
+            for (int i = group->ParamCount() - 1; i >= 0; --i)
+                if (!AFieldDefs || !AFieldDefs->HasField(group->Param(i)->Field_Name()))
+                    group->ParamDefs()->AtFree(i);
+    GROUPS_RemoveEmptyGroups();
+    NotifyParamsChanged(this);
+}
+
+void TYClass_MeasurementParameterGroups::MESPARAM_GetByProperty(const QString& AProperty,
+                                                                QStringList& AList) const
+{
+    ForEachParam([&](TYClass_MeasurementParameterGroup&, TYClass_FieldDef& f) {
+        if (f.HasProperty(AProperty))
+            AList.append(f.Field_Name() + QLatin1Char(',') + f.GetProperty(AProperty));
+    });
+}
+
 void TYClass_MeasurementParameterGroups::MESPARAM_ChangeDictionaryItemDescriptor(const QString& AOld,
                                                                                  const QString& ANew)
 {

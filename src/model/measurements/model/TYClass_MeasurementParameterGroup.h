@@ -60,6 +60,12 @@ class TYClass_MeasurementParameterGroups : public TY_Quarvo {
     void MESPARAM_ResetValueCount();
     bool MESPARAM_HasTimeStampParameter() const;
     void MESPARAM_ReduceOnFieldList(const QStringList& AFieldList);
+    // Frees the parameters without the named extra property / whose names
+    // the field list lacks, then the groups left empty.
+    void MESPARAM_ReduceOnProperty(const QString& AProperty);
+    void MESPARAM_ReduceOnFieldDefs(const TYClass_FieldDefs* AFieldDefs);
+    // Appends "field name,value" for every parameter with the property.
+    void MESPARAM_GetByProperty(const QString& AProperty, QStringList& AList) const;
     void MESPARAM_ChangeDictionaryItemDescriptor(const QString& AOld, const QString& ANew);
     void DICT_GetList(QStringList& AList) const;
     quint32 PARAMID_GetHighest() const;

@@ -2,7 +2,10 @@
 
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
+#include "core/TY_ValidInfo.h"
 #include "core/TY_ValueLists.h"
+#include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/TYClass_FieldDefs.h"
 #include "model/measurements/model/TYClass_CompLists.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 
@@ -85,6 +88,50 @@ void TYClass_MesPrograms::GetNames(QList<QPair<QString, TY_Quarvo*>>& AList) con
         return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
     });
     AList.append(names);
+}
+
+namespace {
+
+bool RefuseProgram(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo, quint16 AMessage)
+{
+    ValidInfo.IsValid = false;
+    ValidInfo.InvalidClass = AClass;
+    ValidInfo.ErrorMessage = GetResString(AMessage);
+    return false;
+}
+
+}  // namespace
+
+bool TYClass_MesProgram::ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo)
+{
+    Q_UNUSED(AClass);
+    if (Name().isEmpty()) return RefuseProgram(this, ValidInfo, 1643);
+    if (const auto* programs = dynamic_cast<const TYClass_MesPrograms*>(ParentQuarvo))
+        for (int i = 0; i < programs->Count(); ++i)
+            if (const TYClass_MesProgram* other = programs->Program(i);
+                other && other != this && other->Name() == Name())
+                return RefuseProgram(this, ValidInfo, 5670);
+    if (Standard() && FieldList()->Count() == 0) return RefuseProgram(this, ValidInfo, 7632);
+    return true;
+}
+
+bool TYClass_MesPrograms::ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo)
+{
+    Q_UNUSED(AClass);
+    for (int i = 0; i < Count(); ++i)
+        if (const TYClass_MesProgram* p = Program(i); p && p->Standard())
+            return p->FieldList()->Count() > 0 || RefuseProgram(this, ValidInfo, 7632);
+    return true;
+}
+
+void TYClass_MeasurementDataType::MESPROGRAMS_GetFieldDefs(const QString& AName,
+                                                           TYClass_FieldDefs* AFieldDefs) const
+{
+    const TYClass_MesProgram* program = MESPROGRAM_Get(AName);
+    if (!program || !AFieldDefs) return;
+    for (int i = 0; i < program->FieldList()->Count(); ++i)
+        if (const TYClass_FieldDef* f = FIELDDEFS_DATTYPE_FindFieldDef(program->FieldList()->GetString(i)))
+            AFieldDefs->AddClassCopyToCollection(f);
 }
 
 TYClass_MesProgram* TYClass_MeasurementDataType::MESPROGRAM_Get(const QString& AName) const

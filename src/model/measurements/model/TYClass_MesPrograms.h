@@ -31,6 +31,9 @@ class TYClass_MesProgram : public TY_Quarvo {
     // True: the only standard programme of its collection; false: this
     // programme's flag is cleared.
     void SetStandardProgram(bool AValue);
+    // First failure: no name (1643), another programme of the name (5670),
+    // a standard programme without fields (7632).
+    bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override;
 };
 
 #define TYClass_MesPrograms_ITEMS(X) X(COLLECTION, TYClass_MesProgram, "")
@@ -45,4 +48,6 @@ class TYClass_MesPrograms : public TY_Quarvo {
     int CountMesProgram(const QString& AName) const;
     // Appends the names sorted (duplicates kept) with the programmes.
     void GetNames(QList<QPair<QString, TY_Quarvo*>>& AList) const;
+    // 7632 when the first standard programme has no fields.
+    bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override;
 };

@@ -15,6 +15,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/TY_Resources.h"
+#include "core/TY_ValidInfo.h"
+#include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "model/measurements/model/TYClass_MeasurementDataTypes.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
+#include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -137,6 +144,55 @@ TEST_F(MesPrograms, StandardFlagAndFieldListUpdate)
     ASSERT_EQ(names.size(), 3);
     EXPECT_EQ(names[0].second, a);
     EXPECT_EQ(names[2].second, b);
+}
+
+TEST_F(MesPrograms, ValidityAndTheFieldsOfAProgramme)
+{
+    auto refusal = [](TY_Quarvo* AObject) {
+        TTY_ValidInfo info;
+        return AObject->ClassIsValid(AObject, info) ? QString() : info.ErrorMessage;
+    };
+    TYClass_MesProgram* unnamed = Add(QString(), {QStringLiteral("NO3")});
+    TYClass_MesProgram* first = Add(QStringLiteral("Routine"), {QStringLiteral("NO3")});
+    TYClass_MesProgram* twin = Add(QStringLiteral("Routine"), {QStringLiteral("PH")});
+    TYClass_MesProgram* standard = Add(QStringLiteral("Standard"));
+    EXPECT_EQ(refusal(unnamed), GetResString(1643));
+    EXPECT_EQ(refusal(twin), GetResString(5670));
+    EXPECT_EQ(refusal(DataType->MesPrograms()), QString());
+    standard->SetStandard(true);
+    EXPECT_EQ(refusal(standard), GetResString(7632));
+    EXPECT_EQ(refusal(DataType->MesPrograms()), GetResString(7632));
+    standard->FieldList()->AddString(QStringLiteral("NO3"));
+    EXPECT_EQ(refusal(standard), QString());
+    EXPECT_EQ(refusal(DataType->MesPrograms()), QString());
+
+    // The programme's fields that the data type has, the record fields too.
+    DataType->SetDescriptor(QStringLiteral("CHE"));
+    auto* g =
+        DataType->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
+    g->SetDescriptor(QStringLiteral("G1"));
+    g->ParamDefs()->AddField(QStringLiteral("NO3"), QStringLiteral("N"), 10, 2);
+    DataType->MESPARAM_Changed();
+    first->FieldList()->AddString(QStringLiteral("INVID"));
+    first->FieldList()->AddString(QStringLiteral("GONE"));
+    auto fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+    DataType->MESPROGRAMS_GetFieldDefs(QStringLiteral("Routine"), fields.get());
+    ASSERT_EQ(fields->Count(), 2);
+    EXPECT_EQ(fields->GetFieldName(0), QStringLiteral("NO3"));
+    EXPECT_EQ(fields->GetFieldName(1), QStringLiteral("INVID"));
+    DataType->MESPROGRAMS_GetFieldDefs(QStringLiteral("None"), fields.get());
+    EXPECT_EQ(fields->Count(), 2);
+
+    auto description = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
+    description->DataTypes()->AddClassCopyToCollection(DataType.get());
+    QStringList names;
+    description->DATATYPE_COMPLEX_GetMesProgramFields(QStringLiteral("CHE"), QStringLiteral("Routine"),
+                                                      names);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("NO3"), QStringLiteral("INVID"), QStringLiteral("GONE")}));
+    names.clear();
+    description->DATATYPE_COMPLEX_GetMesProgramFields(QStringLiteral("XXX"), QStringLiteral("Routine"),
+                                                      names);
+    EXPECT_TRUE(names.isEmpty());
 }
 
 }  // namespace

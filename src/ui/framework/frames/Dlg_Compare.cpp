@@ -16,11 +16,14 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,6 +47,30 @@ QPushButton* DialogButton(QWidget* Parent, QBoxLayout* Layout, const char* Name,
 }
 
 // The user class name of the nearest ancestor in that state, or "?".
+// The sides' views by the left element's compare state: an element only
+// in the source has nothing to show on the target's side, and the other way
+// round; a different item order shows the items.
+void ComparePanelViews(TClassCompareState State, TComparePanelView& Left, TComparePanelView& Right)
+{
+    Left = Right = TComparePanelView::Properties;
+    switch (State) {
+    case ccmpst_DifferentItemsOrder: Left = Right = TComparePanelView::List; break;
+    case ccmpst_MissingClass:
+    case ccmpst_MissingChildClass: Left = TComparePanelView::Empty; break;
+    case ccmpst_NewClass:
+    case ccmpst_NewChildClass: Right = TComparePanelView::Empty; break;
+    default: break;
+    }
+}
+
+void FillItemList(QListWidget* List, TY_Quarvo* Element)
+{
+    List->clear();
+    if (!Element) return;
+    for (TY_Object* o : Element->Items())
+        if (o->IsQuarvo()) List->addItem(static_cast<TY_Quarvo*>(o)->GetUserClassName());
+}
+
 QString AncestorName(TY_Quarvo* Item, TClassCompareState State)
 {
     TY_Quarvo* ancestor = Item ? Item->Compare_FindParentClass(State) : nullptr;
@@ -338,6 +365,28 @@ TDlg_CompareProperties::TDlg_CompareProperties(QWidget* Parent)
     FLeftPanel->setObjectName(QStringLiteral("LeftPropertyPanel"));
     FRightPanel = new TQuarvoPanel(FPropertiesArea);
     FRightPanel->setObjectName(QStringLiteral("RightPropertyPanel"));
+    const auto missingPanel = [this](TQuarvoPanel* Side, const char* Name, quint32 Caption) {
+        auto* panel = new TQuarvoCaptionPanel(Side);
+        panel->setObjectName(QString::fromLatin1(Name));
+        panel->SetCaption(GetResString(Caption));
+        panel->SetHAlignment(Qt::AlignHCenter);
+        panel->SetVAlignment(Qt::AlignVCenter);
+        panel->SetWordWrap(true);
+        panel->hide();
+        return panel;
+    };
+    FLeftMissingPanel = missingPanel(FLeftPanel, "LeftMissingPanel", 1339);
+    FRightMissingPanel = missingPanel(FRightPanel, "RightMissingPanel", 1320);
+    const auto itemList = [](TQuarvoPanel* Side, const char* Name) {
+        auto* list = new QListWidget(Side);
+        list->setObjectName(QString::fromLatin1(Name));
+        list->setSelectionMode(QAbstractItemView::NoSelection);
+        list->setFocusPolicy(Qt::NoFocus);
+        list->hide();
+        return list;
+    };
+    FLeftItemList = itemList(FLeftPanel, "LeftItemList");
+    FRightItemList = itemList(FRightPanel, "RightItemList");
     FTransparentPanel = new TQuarvoTransparentPanel(FPropertiesArea);
     FTransparentPanel->setObjectName(QStringLiteral("TransparentPanel"));
     layout->addWidget(FPropertiesArea, 1);
@@ -389,6 +438,9 @@ void TDlg_CompareProperties::Prepare(TY_Quarvo* Left, TY_Quarvo* Right, const QS
     }
 
     const TClassCompareState state = Left ? Left->Compare_GetCompareState() : ccmpst_Unknown;
+    ComparePanelViews(state, FLeftPanelView, FRightPanelView);
+    FillItemList(FLeftItemList, Left);
+    FillItemList(FRightItemList, Right);
     const bool withAction = (DlgOptions & 1) != 0;
     struct Row {
         quint32 Action;
@@ -440,24 +492,45 @@ void TDlg_CompareProperties::Prepare(TY_Quarvo* Left, TY_Quarvo* Right, const QS
 
 void TDlg_CompareProperties::BuildSides()
 {
-    const TClassCompareState state = FLeftCompareWork ? FLeftCompareWork->Compare_GetCompareState() : ccmpst_Unknown;
     int height = 400;
     int sideWidth = 400;
-    if (state == ccmpst_DifferentItemsOrder) {
+    const bool lists = FLeftPanelView == TComparePanelView::List;
+    if (lists) {
         delete FTransparentPanel;
         FTransparentPanel = nullptr;
     } else {
         int leftHeight = 0;
-        FLeftFrameHandler->MakePropertyFrame(FLeftPanel, FLeftCompareWork, nullptr, leftHeight);
-        FLeftFrameHandler->HighlightProperties(FDifferentProperties);
-        const int design = FLeftFrameHandler->MaxDesignWidth();
-        FRightFrameHandler->MakePropertyFrame(FRightPanel, FRightCompareWork, nullptr, height);
-        FRightFrameHandler->HighlightProperties(FDifferentProperties);
+        int rightHeight = 0;
+        int design = 0;
+        if (FLeftPanelView == TComparePanelView::Properties) {
+            FLeftFrameHandler->MakePropertyFrame(FLeftPanel, FLeftCompareWork, nullptr, leftHeight);
+            FLeftFrameHandler->HighlightProperties(FDifferentProperties);
+            design = FLeftFrameHandler->MaxDesignWidth();
+        }
+        if (FRightPanelView == TComparePanelView::Properties) {
+            FRightFrameHandler->MakePropertyFrame(FRightPanel, FRightCompareWork, nullptr, rightHeight);
+            FRightFrameHandler->HighlightProperties(FDifferentProperties);
+            // A side without the element takes its measures from the other.
+            if (FLeftPanelView != TComparePanelView::Properties) design = FRightFrameHandler->MaxDesignWidth();
+        }
         sideWidth = design + 10;
-        if (height <= 0) height = leftHeight;
+        height = rightHeight > 0 ? rightHeight : leftHeight;
+        // The caption of a missing element needs room even beside no frames.
+        const bool missing =
+            FLeftPanelView == TComparePanelView::Empty || FRightPanelView == TComparePanelView::Empty;
+        if (missing && design <= 0) sideWidth = 400;
+        if (missing && height <= 0) height = 400;
     }
     FLeftPanel->setGeometry(0, 0, sideWidth, height);
     FRightPanel->setGeometry(sideWidth, 0, sideWidth, height);
+    const auto placeOn = [&](QWidget* Widget, bool Shown) {
+        Widget->setVisible(Shown);
+        if (Shown) Widget->setGeometry(4, 4, sideWidth - 8, std::max(0, height - 8));
+    };
+    placeOn(FLeftMissingPanel, FLeftPanelView == TComparePanelView::Empty);
+    placeOn(FRightMissingPanel, FRightPanelView == TComparePanelView::Empty);
+    placeOn(FLeftItemList, lists);
+    placeOn(FRightItemList, lists);
     for (auto* handler : {FLeftFrameHandler.get(), FRightFrameHandler.get()})
         for (const QPointer<TQuarvoCaptionPanel>& p : handler->ActivePropertyFrames())
             if (p) {

@@ -17,10 +17,12 @@
 #include <vector>
 
 class QLabel;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 class TQuarvoFrameClasses;
+class TQuarvoCaptionPanel;
 class TQuarvoFrameHandler;
 class TQuarvoPanel;
 class TQuarvoTransparentPanel;
@@ -120,6 +122,11 @@ private:
     const TQuarvoFrameClasses* FFrameClasses = nullptr;
 };
 
+// What one side of the property compare dialog shows: the element's
+// frames, the list of its items (a different item order), or the caption
+// panel of an element that side does not have.
+enum class TComparePanelView : quint8 { Properties, List, Empty };
+
 class TDlg_CompareProperties : public TQuarvoDlgForm {
     Q_OBJECT
 public:
@@ -137,6 +144,13 @@ public:
     TQuarvoFrameHandler* LeftFrameHandler() const { return FLeftFrameHandler.get(); }
     TQuarvoFrameHandler* RightFrameHandler() const { return FRightFrameHandler.get(); }
     TQuarvoTransparentPanel* TransparentPanel() const { return FTransparentPanel; }
+    TComparePanelView LeftPanelView() const { return FLeftPanelView; }
+    TComparePanelView RightPanelView() const { return FRightPanelView; }
+    // The caption panels of a missing element and the item lists, per side.
+    TQuarvoCaptionPanel* LeftMissingPanel() const { return FLeftMissingPanel; }
+    TQuarvoCaptionPanel* RightMissingPanel() const { return FRightMissingPanel; }
+    QListWidget* LeftItemList() const { return FLeftItemList; }
+    QListWidget* RightItemList() const { return FRightItemList; }
     // The action: a removal asks first; true when the dialog may end with OK.
     bool TryAction();
 
@@ -164,6 +178,12 @@ private:
     QWidget* FPropertiesArea;
     TQuarvoPanel* FLeftPanel;
     TQuarvoPanel* FRightPanel;
+    TComparePanelView FLeftPanelView = TComparePanelView::Properties;
+    TComparePanelView FRightPanelView = TComparePanelView::Properties;
+    TQuarvoCaptionPanel* FLeftMissingPanel;
+    TQuarvoCaptionPanel* FRightMissingPanel;
+    QListWidget* FLeftItemList;
+    QListWidget* FRightItemList;
     TQuarvoTransparentPanel* FTransparentPanel;
     TQuarvoPanel* FBottomPanel;
     QPushButton* FBTAction;

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -265,6 +266,69 @@ TEST_F(ComparePropertiesTest, BothSidesShowTheirFramesUnderTheTransparentPanel)
     dialogs.Answer = mrYes;
     EXPECT_TRUE(dialog.TryAction());
     EXPECT_EQ(dialogs.Shown.size(), 2);
+}
+
+TEST_F(ComparePropertiesTest, AMissingElementShowsItsCaptionAndADifferentOrderTheItems)
+{
+    QuarvoPtr<TYTestFrame_Item> left = TY_Quarvo::CreateRoot<TYTestFrame_Item>();
+    QuarvoPtr<TYTestFrame_Item> right = TY_Quarvo::CreateRoot<TYTestFrame_Item>();
+    using V = TComparePanelView;
+    struct Case {
+        TClassCompareState State;
+        V Left, Right;
+    };
+    const Case cases[] = {
+        {ccmpst_SameClassPropsDifferent, V::Properties, V::Properties},
+        {ccmpst_MissingClass, V::Empty, V::Properties},
+        {ccmpst_MissingChildClass, V::Empty, V::Properties},
+        {ccmpst_NewClass, V::Properties, V::Empty},
+        {ccmpst_NewChildClass, V::Properties, V::Empty},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.State));
+        left->Compare_QuarvoCompareNeeded()->CompareState = c.State;
+        TDlg_CompareProperties dialog;
+        dialog.Prepare(left.get(), right.get(), QStringLiteral("Target"), 1, &TestFrameRegistry());
+        EXPECT_EQ(dialog.LeftPanelView(), c.Left);
+        EXPECT_EQ(dialog.RightPanelView(), c.Right);
+        dialog.show();
+        EXPECT_EQ(dialog.LeftMissingPanel()->isVisible(), c.Left == V::Empty);
+        EXPECT_EQ(dialog.RightMissingPanel()->isVisible(), c.Right == V::Empty);
+        // The side without the element builds no frames of the copy it holds.
+        EXPECT_EQ(dialog.LeftFrameHandler()->Frames().size(), c.Left == V::Properties ? 1u : 0u);
+        EXPECT_EQ(dialog.RightFrameHandler()->Frames().size(), c.Right == V::Properties ? 1u : 0u);
+        EXPECT_FALSE(dialog.LeftItemList()->isVisible());
+        EXPECT_EQ(dialog.width(), 2 * (320 + 10));
+    }
+    {
+        TDlg_CompareProperties dialog;
+        left->Compare_QuarvoCompareNeeded()->CompareState = ccmpst_MissingClass;
+        dialog.Prepare(left.get(), right.get(), QStringLiteral("Target"), 1, &TestFrameRegistry());
+        EXPECT_EQ(dialog.LeftMissingPanel()->Caption(), QStringLiteral("The element is not present in the target."));
+        EXPECT_EQ(dialog.RightMissingPanel()->Caption(), QStringLiteral("The object is not present in the source."));
+    }
+
+    // A different order: both sides list their items, nothing lies over them.
+    QuarvoPtr<TYTestFrame_Root> first = MakeRoot({"A", "B", "C"});
+    QuarvoPtr<TYTestFrame_Root> second = MakeRoot({"B", "A", "C"});
+    first->Collection()->Compare_QuarvoCompareNeeded()->CompareState = ccmpst_DifferentItemsOrder;
+    TDlg_CompareProperties dialog;
+    dialog.Prepare(first->Collection(), second->Collection(), QStringLiteral("Target"), 1, &TestFrameRegistry());
+    dialog.show();
+    EXPECT_EQ(dialog.LeftPanelView(), V::List);
+    ASSERT_TRUE(dialog.LeftItemList()->isVisible());
+    ASSERT_TRUE(dialog.RightItemList()->isVisible());
+    const auto texts = [](QListWidget* List) {
+        QStringList names;
+        for (int i = 0; i < List->count(); ++i)
+            names << List->item(i)->text();
+        return names;
+    };
+    EXPECT_EQ(texts(dialog.LeftItemList()), (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(texts(dialog.RightItemList()), (QStringList{"B", "A", "C"}));
+    EXPECT_EQ(dialog.TransparentPanel(), nullptr);
+    EXPECT_EQ(dialog.width(), 800);
+    EXPECT_FALSE(dialog.LeftMissingPanel()->isVisible());
 }
 
 TEST(ProtokollDialog, ShowsTheLinesAndSavesThemWithLineBreaksOfTheFileFormat)

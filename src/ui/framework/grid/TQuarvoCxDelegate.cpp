@@ -4,6 +4,8 @@
 #include "data/tables/TY_MesValueExtension.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
+#include "ui/framework/edits/TQuarvoComboBox.h"
+#include "ui/framework/edits/TQuarvoCxDateEdit.h"
 #include "ui/framework/edits/TQuarvoCxNumericEdit.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 
@@ -75,15 +77,28 @@ QWidget* TQuarvoCxEditorFactory::CreateEditor(const TQuarvoCxEditorSettings& ASe
         return edit;
     }
     case TQuarvoCxEditorKind::Combo: {
-        auto* combo = new QComboBox(AParent);
+        auto* combo = new TQuarvoCBDropDownList(AParent);
         combo->setEditable(false);
         combo->setEnabled(!ASettings.ReadOnly);
         if (ASettings.NoMouseWheel) combo->setFocusPolicy(Qt::StrongFocus);
         return combo;
     }
+    case TQuarvoCxEditorKind::Date:
+    case TQuarvoCxEditorKind::DateTime: {
+        // The framework's date edit: its keywords and calendar. A typed text
+        // that is no date still reaches the cell check as typed.
+        auto* edit = new TQuarvoCxDateEdit(AParent);
+        edit->SetAsDateTime(ASettings.Editor == TQuarvoCxEditorKind::DateTime);
+        edit->setReadOnly(ASettings.ReadOnly);
+        return edit;
+    }
+    case TQuarvoCxEditorKind::Time: {
+        auto* edit = new TQuarvoCxTimeEdit(AParent);
+        edit->setReadOnly(ASettings.ReadOnly);
+        return edit;
+    }
     default: {
-        // Text, button, memo, date and time columns: a line edit, so that a
-        // typed date that is no date reaches the cell check as typed.
+        // Text, button and memo columns: a line edit.
         auto* edit = new QLineEdit(AParent);
         edit->setReadOnly(ASettings.ReadOnly);
         if (ASettings.MaxLength > 0) edit->setMaxLength(ASettings.MaxLength);
@@ -181,8 +196,23 @@ void TQuarvoCxDelegate::setEditorData(QWidget* AEditor, const QModelIndex& AInde
     AEditor->setProperty("quarvoEditorText", TQuarvoCxEditorFactory::EditorText(AEditor));
 }
 
+namespace {
+
+// A date keyword ("today", a weekday ...) becomes the date it names before
+// the cell check reads the text; the edit stays modified.
+void ResolveDateKeyword(QWidget* AEditor)
+{
+    auto* date = qobject_cast<TQuarvoCxDateEdit*>(AEditor);
+    if (!date || !date->isModified()) return;
+    date->Validate();
+    date->setModified(true);
+}
+
+}  // namespace
+
 bool TQuarvoCxDelegate::CommitEditor(QWidget* AEditor)
 {
+    ResolveDateKeyword(AEditor);
     if (!TQuarvoCxEditorFactory::EditorModified(AEditor)) return true;
     QAbstractItemView* view = nullptr;
     for (QWidget* w = AEditor->parentWidget(); w && !view; w = w->parentWidget())
@@ -204,6 +234,7 @@ void TQuarvoCxDelegate::setModelData(QWidget* AEditor, QAbstractItemModel* AMode
                                      const QModelIndex& AIndex) const
 {
     TQuarvoCxDataSource* source = FView->QuarvoCxDataSource();
+    ResolveDateKeyword(AEditor);
     if (!source || !TQuarvoCxEditorFactory::EditorModified(AEditor)) return;
     if (FCheckedEditor != AEditor) {
         // A commit that did not come through the editor's keys (the row

@@ -81,10 +81,11 @@ void TQuarvoCxGrid::ViewFocused(TQuarvoCxTableView* AView)
     if (!AView || AView == FFocusedView) return;
     TQuarvoCxTableView* previous = FFocusedView;
     FFocusedView = AView;
-    // A modified detail record is posted before another view takes the focus.
+    // A modified detail record is posted (an untouched new one dropped)
+    // before another view takes the focus.
     if (FDataEditMode && previous && previous->MasterView() && previous->State_EditModified()) {
         try {
-            previous->PostEditRecord();
+            previous->LeaveEditRecord();
         } catch (const std::exception& e) {
             ShowMessageDlg(QString::fromUtf8(e.what()), GetResString(2787), mtError);
         }
@@ -111,6 +112,13 @@ bool TQuarvoCxGrid::eventFilter(QObject* AWatched, QEvent* AEvent)
             // The view swallows a plain Delete before the table applies it.
             if (key->key() == Qt::Key_Delete && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
                 return true;
+            // Escape in the view (an open editor takes its own Escape, which
+            // only closes it) cancels the pending record.
+            if (key->key() == Qt::Key_Escape && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+                keyView->RowState() != TQuarvoCxRowState::Browse) {
+                keyView->CancelEditRecord();
+                return true;
+            }
             int code = key->key();
             if (keyView->HandleKey(keyView->FocusedFieldIndex(), code, key->modifiers())) return true;
         } else if (key->key() == Qt::Key_F3) {
@@ -219,6 +227,38 @@ void TQuarvoCxGrid::WithoutCustomization()
         view->horizontalHeader()->setSectionsMovable(false);
         view->setSortingEnabled(false);
     }
+    FRootView->SetColumnFiltering(false);
+    FUseBuiltInPopupMenus = false;
+}
+
+void TQuarvoCxGrid::BeginUpdate()
+{
+    if (FUpdateCount++ == 0)
+        for (QTableView* view : {FRootView->TableView(), FRootView->FixedView()})
+            view->setUpdatesEnabled(false);
+}
+
+void TQuarvoCxGrid::EndUpdate()
+{
+    if (FUpdateCount == 0 || --FUpdateCount > 0) return;
+    for (QTableView* view : {FRootView->TableView(), FRootView->FixedView()}) {
+        view->setUpdatesEnabled(true);
+        view->viewport()->update();
+    }
+}
+
+TQuarvoCxTableView* TQuarvoCxGrid::GetQuarvoTableView(const QTableView* AView) const
+{
+    TQuarvoCxTableView* found = nullptr;
+    ForEachView([&](TQuarvoCxTableView* AOwner) {
+        if (AView && (AOwner->TableView() == AView || AOwner->FixedView() == AView)) found = AOwner;
+    });
+    return found;
+}
+
+void TQuarvoCxGrid::AlignClientMargins(int ALeft, int ATop, int ARight, int ABottom)
+{
+    FLayout->setContentsMargins(ALeft, ATop, ARight, ABottom);
 }
 
 void TQuarvoCxGrid::WithoutRecordOperation()

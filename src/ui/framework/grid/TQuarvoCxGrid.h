@@ -72,11 +72,20 @@ public:
     // values (ignoring case); an empty list removes the condition.
     void SetColumnValues(int AColumn, const QStringList& AValues);
     void ClearColumnValues();
-    bool HasColumnConditions() const { return !FValues.isEmpty() || !FPeriods.isEmpty(); }
+    bool HasColumnConditions() const { return !FValues.isEmpty() || !FPeriods.isEmpty() || !FCustom.isEmpty(); }
+    bool HasColumnCondition(int AColumn) const
+    {
+        return FValues.contains(AColumn) || FPeriods.contains(AColumn) || FCustom.contains(AColumn);
+    }
     const QHash<int, QStringList>& ColumnValues() const { return FValues; }
     // Keeps only the rows whose date lies in the period (None removes it).
     void SetColumnPeriod(int AColumn, TQuarvoCxDatePeriod APeriod);
     const QHash<int, TQuarvoCxDatePeriod>& ColumnPeriods() const { return FPeriods; }
+    // Keeps only the rows that pass the column's custom filter (an empty one removes it).
+    void SetColumnCustom(int AColumn, const TQuarvoCxCustomFilter& AFilter);
+    const QHash<int, TQuarvoCxCustomFilter>& ColumnCustom() const { return FCustom; }
+    // Removes every condition of the column.
+    void ClearColumn(int AColumn);
     void Refilter() { invalidateFilter(); }
 
 protected:
@@ -87,6 +96,7 @@ private:
     TQuarvoCxTableView* FView;
     QHash<int, QStringList> FValues;
     QHash<int, TQuarvoCxDatePeriod> FPeriods;
+    QHash<int, TQuarvoCxCustomFilter> FCustom;
 };
 
 // The edit state of a view's rows, as the grid component's data controller
@@ -145,19 +155,38 @@ public:
     bool SelectUserEditUnit(int AColumn);
     void SetColumnVisible(const QString& AFieldName, bool AVisible);
     bool IsColumnVisible(const QString& AFieldName) const;
+    // The column of the field fitted to its contents; false without one.
+    bool ColumnApplyBestFit(const QString& AFieldName);
+    // Every column takes the width of the source view's column of the same field.
+    void AssignColumnWidth(const TQuarvoCxTableView* ASourceView);
     void GetGridFieldNames(QStringList& AList) const;
     void SetColumnSorting(const QString& AFieldName, Qt::SortOrder AOrder);
     void SetFilter(const QString& AFieldName, const QStringList& AValues);
+    // The one condition of the filter: the field compared with the value.
+    void SetFilter(const QString& AFieldName, TQuarvoCxFilterOperator AOperator, const QString& AValue);
     // The filter drop-down of a column: its values (display texts, each once,
     // sorted ignoring case) after, for a date column, its periods (with
     // RemoveSpecialDateFilters only the past as a whole).
     QList<TQuarvoCxFilterItem> FilterDropDownItems(int AColumn) const;
     // The entry chosen in a column's drop-down becomes the column's condition.
     void ApplyFilterItem(int AColumn, const TQuarvoCxFilterItem& AItem);
+    // The column's custom filter replaces its other conditions; an empty one
+    // removes them all.
+    void ApplyCustomFilter(int AColumn, const TQuarvoCxCustomFilter& AFilter);
+    void ClearColumnFilter(int AColumn);
+    // The drop-down of the column's filter button, ready to show: "(All)",
+    // "(Custom...)", then FilterDropDownItems; the current condition checked.
+    QMenu* PrepareFilterPopup(int AColumn);
+    // The custom filter dialog of the column; true when a filter was applied.
+    bool ShowCustomFilterDialog(int AColumn);
+    // Column filtering through the header buttons (on by default).
+    void SetColumnFiltering(bool AValue);
     bool RemoveSpecialDateFilters() const { return FRemoveSpecialDateFilters; }
     void SetRemoveSpecialDateFilters(bool AValue) { FRemoveSpecialDateFilters = AValue; }
     void ClearFilter();
     bool State_HasActiveFilter() const;
+    // The filter caption without "(" and ")" while a filter is on, else empty.
+    QString ActiveFilterCaption() const;
 
     // ---- Records ----
     // Rows and records of the view in display order.
@@ -176,6 +205,11 @@ public:
     int GetSelectedRecords(QList<TYClass_Record*>& AList) const;
     int SetSelectedRecordsFlag();
     int GetFilteredRecords(QList<TYClass_Record*>& AList) const;
+    // The records of one group of a grouped view, in display order; 0 for no such group.
+    int GetGroupRecords(int AGroupIndex, QList<TYClass_Record*>& AList) const;
+    // Selection of several rows (and moving the focus with it); on by default.
+    bool MultiSelect() const;
+    void SetMultiSelect(bool AValue);
     QString MasterRecordKey() const { return GetMasterKey(); }
     // The master chain resolved from the root to this view; empty for a root
     // view or when a master has no focused record.
@@ -196,7 +230,15 @@ public:
     // Posts the record being edited; false when the post was refused (the
     // refocus and message then follow when the event loop turns).
     bool PostEditRecord();
+    // Drops a new record or puts the values of an edited stored record back
+    // as they were before its first cell was written.
     void CancelEditRecord();
+    // Leaving the record: a new record nobody changed is dropped, any other
+    // is posted; false when the post was refused.
+    bool LeaveEditRecord();
+    // Called before a cell of the record is written: the first write of a
+    // stored record keeps its values for a cancel.
+    void BeginRecordEdit(TYClass_Record* ARecord);
 
     bool ValidateCell(TYClass_Record* ARecord, int AFieldIndex, const QVariant& AValue);
     bool ValidateStaticField(TYClass_Record* ARecord, int AFieldIndex);
@@ -364,6 +406,11 @@ private:
     TTY_ValidInfo FValidInfo;
     TQuarvoCxRowState FRowState = TQuarvoCxRowState::Browse;
     TYClass_Record* FEditRecord = nullptr;  // not owned
+    // The values and state of the stored record being edited, as they were
+    // before its first write.
+    QuarvoPtr<TYClass_Record> FEditBackup;
+    TYClass_Record* FEditBackupOf = nullptr;  // not owned
+    void ForgetEditRecord();
     int FPreviousFocusedColumn = -1;
     // The message waiting for the event loop: the record and field to focus.
     QPointer<QTimer> FSyntaxMessageTimer;
@@ -390,6 +437,7 @@ private:
     bool FGroupByBoxVisible = true;
     QList<QPair<QString, QString>> FMRUFilters;
     bool FRemoveSpecialDateFilters = false;
+    QMenu* FFilterPopup = nullptr;  // owned by the container
 };
 
 class TQuarvoCxGrid : public QWidget {
@@ -450,6 +498,16 @@ public:
     void UnitSystemChanged();
     void RefreshHeaderNames();
     void WithoutCustomization();
+    // The header menu with its own and the program's items; off, a header
+    // opens no menu. On by default, off after WithoutCustomization.
+    bool UseBuiltInPopupMenus() const { return FUseBuiltInPopupMenus; }
+    void SetUseBuiltInPopupMenus(bool AValue) { FUseBuiltInPopupMenus = AValue; }
+    // Nested: the root view repaints at the last EndUpdate.
+    void BeginUpdate();
+    void EndUpdate();
+    // The record view a table view (main or fixed band) belongs to; nil for another.
+    TQuarvoCxTableView* GetQuarvoTableView(const QTableView* AView) const;
+    void AlignClientMargins(int ALeft, int ATop, int ARight, int ABottom);
     void WithoutRecordOperation();
 
     // ---- Data-edit mode ----
@@ -551,6 +609,8 @@ private:
     bool FHandleExtMesValText = false;
     QPointer<QComboBox> FViewSettingsDropDown;
     QString FSearchString;
+    bool FUseBuiltInPopupMenus = true;
+    int FUpdateCount = 0;
     QMenu* FHeaderMenu = nullptr;
     QMenu* FGroupRowMenu = nullptr;
     QPointer<TQuarvoCxTableView> FHeaderMenuView;

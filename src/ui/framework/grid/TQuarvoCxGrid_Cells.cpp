@@ -147,6 +147,7 @@ void TQuarvoCxTableView::DictionaryButton(QWidget* AEditor, TYClass_Record* ARec
     if (!FParentGrid->QueryDictionaryCode(dictionary, helper)) return;
     if (helper.QK_MultiChanged) {
         // Several codes changed at once: the stored value comes back whole.
+        BeginRecordEdit(ARecord);
         ARecord->SetValue(AFieldIndex, helper.FieldData);
         CellWrittenByButton(ARecord);
         ShowInEditor(AEditor, helper.EditText);
@@ -168,6 +169,7 @@ void TQuarvoCxTableView::LinkButton(QWidget* AEditor, TYClass_Record* ARecord, T
     TYClass_FieldDefs* defs = QuarvoTable()->FieldDefs();
     const int idField = defs->FindFieldIndex(parent ? QStringLiteral("INVID") : QStringLiteral("LNKINVID"));
     const int textField = defs->FindFieldIndex(parent ? QStringLiteral("INVIDT") : QStringLiteral("LNKINVIDT"));
+    BeginRecordEdit(ARecord);
     if (idField >= 0) ARecord->SetValue(idField, inventoryID);
     if (textField >= 0) ARecord->SetValue(textField, inventoryText);
     CellWrittenByButton(ARecord);
@@ -179,6 +181,7 @@ void TQuarvoCxTableView::UserButton(QWidget* AEditor, TYClass_Record* ARecord, i
     if (!FParentGrid->Events.YGrid_OnUserBtnContent) return;
     QString content = ARecord->GetValue(AFieldIndex);
     if (!FParentGrid->Events.YGrid_OnUserBtnContent(this, ARecord, AFieldIndex, content)) return;
+    BeginRecordEdit(ARecord);
     ARecord->SetValue(AFieldIndex, content);
     CellWrittenByButton(ARecord);
     ShowInEditor(AEditor, content);
@@ -274,6 +277,7 @@ void TQuarvoCxGrid::DoClipCmd(TClipCmd ACmd)
 
 QMenu* TQuarvoCxGrid::PrepareHeaderMenu(TQuarvoCxTableView* AView, int AColumn)
 {
+    if (!FUseBuiltInPopupMenus) return nullptr;
     if (!FHeaderMenu) {
         FHeaderMenu = new QMenu(this);
         FHeaderMenu->setObjectName(QStringLiteral("HeaderMenu"));

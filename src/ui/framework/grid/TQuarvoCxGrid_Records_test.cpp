@@ -319,3 +319,158 @@ TEST_F(GridRecords, WithAFilterOnTheInsertIsRefusedWithTheFilterMessage)
 }
 
 }  // namespace
+
+namespace {
+
+class GridRecordCancel : public GridRecords {
+protected:
+    QStringList Values(int ARecord) const
+    {
+        const TYClass_Record* record = FTable->FindRecord(ARecord);
+        return {record->GetValue(0), record->GetValue(1)};
+    }
+};
+
+TEST_F(GridRecordCancel, CancelPutsBackTheValuesAndStateOfAnEditedStoredRecord)
+{
+    int cancelled = 0;
+    QList<TQuarvoRecord_PostType> posts;
+    FGrid->Events.YGrid_OnRecordCancel = [&](TQuarvoCxTableView*, TYClass_Record*) { ++cancelled; };
+    FGrid->Events.YGrid_OnRecordPost = [&](TQuarvoCxTableView*, TYClass_Table*, TYClass_Record*,
+                                           TQuarvoRecord_PostType AType) { posts << AType; };
+    TYClass_Record* record = FTable->FindRecord(1);
+    record->SetRecordState(trst_read);
+    const auto edit = [&] {
+        FView->SetFocusedQuarvoRecordIndex(1);
+        FView->SetFocusedFieldIndex(0);
+        ASSERT_TRUE(FView->ValidateCell(record, 0, QStringLiteral("x")));
+        FView->SetFocusedFieldIndex(1);
+        ASSERT_TRUE(FView->ValidateCell(record, 1, QStringLiteral("9")));
+        ASSERT_EQ(FView->RowState(), TQuarvoCxRowState::Editing);
+        ASSERT_NE(Values(1), (QStringList{"b", "1"}));
+    };
+    struct Case {
+        const char* Name;
+        std::function<void()> Cancel;
+    };
+    const Case cases[] = {
+        {"the owner's cancel", [&] { FGrid->CancelDataEdit(false); }},
+        {"Escape in the view", [&] { Key(Qt::Key_Escape); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        edit();
+        c.Cancel();
+        EXPECT_EQ(Values(1), (QStringList{"b", "1"}));
+        EXPECT_EQ(record->RecordState(), trst_read);
+        EXPECT_EQ(FView->RowState(), TQuarvoCxRowState::Browse);
+        EXPECT_EQ(FView->TableView()->model()->index(1, 0).data().toString(), QStringLiteral("b"));
+    }
+    EXPECT_EQ(cancelled, 2);
+    EXPECT_EQ(FTable->RecordCount(), 4);
+
+    // A posted edit is the record's value: a later cancel has nothing to put back.
+    edit();
+    ASSERT_TRUE(FGrid->PostDataEdit());
+    FGrid->CancelDataEdit(false);
+    EXPECT_EQ(Values(1), (QStringList{"x", "9"}));
+    EXPECT_EQ(posts, QList<TQuarvoRecord_PostType>{RecordPost_Update});
+    // Escape with nothing pending changes nothing.
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Values(1), (QStringList{"x", "9"}));
+    EXPECT_EQ(cancelled, 2);
+}
+
+TEST_F(GridRecordCancel, CancelClosesAnOpenEditorWithoutWritingItsText)
+{
+    TYClass_Record* record = FTable->FindRecord(2);
+    FView->SetFocusedQuarvoRecordIndex(2);
+    FView->SetFocusedFieldIndex(1);
+    ASSERT_TRUE(FView->ValidateCell(record, 1, QStringLiteral("5")));
+    QTableView* view = FView->TableView();
+    view->setCurrentIndex(view->model()->index(2, 0));
+    view->edit(view->currentIndex());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(editor, QStringLiteral("typed"));
+    FGrid->CancelDataEdit(false);
+    Turn();
+    EXPECT_EQ(Values(2), (QStringList{"c", "1"}));
+    EXPECT_EQ(FView->ActiveEditor(), nullptr);
+    EXPECT_EQ(FView->RowState(), TQuarvoCxRowState::Browse);
+}
+
+TEST_F(GridRecordCancel, AnUntouchedNewRecordIsDroppedWhenTheRowChanges)
+{
+    int afterDelete = 0;
+    QList<TQuarvoRecord_PostType> posts;
+    FGrid->Events.YGrid_OnAfterDeleteRecord = [&](TQuarvoCxTableView*, TYClass_Table*) { ++afterDelete; };
+    FGrid->Events.YGrid_OnRecordPost = [&](TQuarvoCxTableView*, TYClass_Table*, TYClass_Record*,
+                                           TQuarvoRecord_PostType AType) { posts << AType; };
+    struct Case {
+        const char* Name;
+        std::function<void()> Start;
+        std::function<void()> Leave;
+    };
+    const Case cases[] = {
+        {"append, then a click on another row", [&] { FGrid->AppendRecord(); },
+         [&] {
+             QTableView* view = FView->TableView();
+             QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                               view->visualRect(view->model()->index(0, 0)).center());
+         }},
+        {"Insert in the middle, then Up", [&] { FView->SetFocusedQuarvoRecordIndex(2); Key(Qt::Key_Insert); },
+         [&] { Key(Qt::Key_Up); }},
+        {"append, then another append", [&] { FGrid->AppendRecord(); }, [&] { FGrid->AppendRecord(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Start();
+        ASSERT_EQ(FView->RowState(), TQuarvoCxRowState::Inserting);
+        ASSERT_EQ(FTable->RecordCount(), 5);
+        c.Leave();
+        EXPECT_EQ(Names().mid(0, 4), (QStringList{"a", "b", "c", "d"}));
+        FGrid->CancelDataEdit(false);
+        EXPECT_EQ(FTable->RecordCount(), 4);
+        EXPECT_TRUE(posts.isEmpty());
+    }
+    EXPECT_EQ(afterDelete, 4);
+
+    // Duplicating an untouched new record posts it and copies it.
+    FGrid->AppendRecord();
+    FGrid->DuplicateRecord();
+    EXPECT_EQ(FTable->RecordCount(), 6);
+    EXPECT_EQ(posts, (QList<TQuarvoRecord_PostType>{RecordPost_Insert, RecordPost_Insert}));
+    FDialogs.Answer = mrYes;
+    for (const int row : {5, 4}) {
+        FView->SetFocusedQuarvoRecordIndex(row);
+        FGrid->DeleteRecord();
+    }
+    ASSERT_EQ(FTable->RecordCount(), 4);
+    posts.clear();
+
+    // A new record with a written cell is posted when the row changes.
+    FGrid->AppendRecord();
+    ASSERT_TRUE(FView->ValidateCell(FTable->FindRecord(4), 0, QStringLiteral("e")));
+    FView->SetFocusedQuarvoRecordIndex(0);
+    EXPECT_EQ(Names(), (QStringList{"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(posts, QList<TQuarvoRecord_PostType>{RecordPost_Insert});
+}
+
+TEST_F(GridRecordCancel, AnIncompleteBarcodeRecordIsPostedNotDroppedWhenTheRowChanges)
+{
+    QList<TQuarvoRecord_PostType> posts;
+    FGrid->Events.YGrid_OnRecordPost = [&](TQuarvoCxTableView*, TYClass_Table*, TYClass_Record*,
+                                           TQuarvoRecord_PostType AType) { posts << AType; };
+    FGrid->Events.YGrid_OnAddBarCodeRecord = [](TQuarvoCxTableView*, TYClass_Table*, TYClass_Record* ARecord,
+                                                const QString& ACode, int&, bool& AComplete) {
+        ARecord->SetValue(0, ACode);
+        AComplete = false;
+    };
+    FGrid->AppendBarCodeRecord(QStringLiteral("scan"));
+    FView->SetFocusedQuarvoRecordIndex(0);
+    EXPECT_EQ(Names(), (QStringList{"a", "b", "c", "d", "scan"}));
+    EXPECT_EQ(posts, QList<TQuarvoRecord_PostType>{RecordPost_Insert});
+}
+
+}  // namespace

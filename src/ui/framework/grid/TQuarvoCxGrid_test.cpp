@@ -1,5 +1,10 @@
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 
+#include "core/TY_ValueLists.h"
+#include "data/tables/table/IQuarvoObject.h"
+#include "foundation/helpers/HelpersTestSupport.h"
+#include "ui/framework/edits/TQuarvoComboBox.h"
+#include "ui/framework/edits/TQuarvoCxDateEdit.h"
 #include "ui/framework/grid/GridTestSupport.h"
 #include "ui/framework/grid/TQuarvoCxDelegate.h"
 #include "ui/framework/grid/TQuarvoCxGridFooter.h"
@@ -13,6 +18,28 @@
 #include <QTest>
 
 using namespace GridTest;
+
+// An object that owns general-data records: it records what the grid tells it.
+class GridTestObjectOwner : public TY_Quarvo, public IQuarvoObject {
+    QUARVO_CLASS(GridTestObjectOwner, TY_Quarvo)
+public:
+    TYClass_TableStructure* FindStructure(const QString&) const override { return nullptr; }
+    void GENDATA_UpdateRecordFromGrid(TY_Quarvo* ARecord, TY_Quarvo* ATable, TY_Quarvo* AFieldList) override
+    {
+        QList<int> fields;
+        if (auto* list = dynamic_cast<TYClass_IDList*>(AFieldList))
+            for (int i = 0; i < list->Count(); ++i)
+                fields << int(list->GetID(i));
+        Told.append({ARecord, ATable, fields});
+    }
+    struct Call {
+        TY_Quarvo* Record;
+        TY_Quarvo* Table;
+        QList<int> Fields;
+    };
+    QList<Call> Told;
+};
+QUARVO_CLASS_IMPL(GridTestObjectOwner)
 
 namespace {
 
@@ -166,6 +193,70 @@ TEST_F(GridBinding, AnInvalidDateKeepsTheEditorOpenTheRecordUnchangedAndShowsOne
     Turn();
     EXPECT_EQ(Messages().size(), 1);
     EXPECT_EQ(record->GetValue(0), QStringLiteral("01.01.2020"));
+}
+
+TEST_F(GridBinding, DateTimeAndComboCellsEditWithTheFrameworksEdits)
+{
+    ScopedToday today;  // 15 May 2026
+    auto table = MakeTable({{"DAY", "D", 8, 0}, {"NAME", "C", 10, 0}});
+    TYClass_Record* record = AddRow(*table, {"01.01.2020", "x"});
+    TQuarvoCxGrid grid;
+    TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
+    view->Initialize(table.get(), true);
+    grid.BeginDataEdit();
+    Show(grid);
+    QWidget* editor = Type(view, 0, 0, QStringLiteral("today"));
+    ASSERT_TRUE(qobject_cast<TQuarvoCxDateEdit*>(editor));
+    QTest::keyClick(editor, Qt::Key_Return);
+    Turn();
+    // The keyword is the day it names when it was typed.
+    EXPECT_EQ(record->GetValue(0), QStringLiteral("15.05.2026"));
+    EXPECT_TRUE(Messages().isEmpty());
+
+    TQuarvoCxEditorSettings settings;
+    settings.Editor = TQuarvoCxEditorKind::DateTime;
+    QWidget parent;
+    auto* stamp = qobject_cast<TQuarvoCxDateEdit*>(TQuarvoCxEditorFactory::CreateEditor(settings, &parent));
+    ASSERT_TRUE(stamp);
+    EXPECT_TRUE(stamp->AsDateTime());
+    settings.Editor = TQuarvoCxEditorKind::Time;
+    EXPECT_TRUE(qobject_cast<TQuarvoCxTimeEdit*>(TQuarvoCxEditorFactory::CreateEditor(settings, &parent)));
+    settings.Editor = TQuarvoCxEditorKind::Combo;
+    EXPECT_TRUE(qobject_cast<TQuarvoCBDropDownList*>(TQuarvoCxEditorFactory::CreateEditor(settings, &parent)));
+}
+
+TEST_F(GridBinding, FieldsCalculatedInAGeneralDataRecordAreToldToItsObject)
+{
+    // In this table a written UID fills an empty SUID; the object keeps its
+    // own copy of the values, so it hears of every changed field.
+    for (const quint16 type : {quint16(1), quint16(0)}) {
+        SCOPED_TRACE(type);
+        auto table = MakeTable({{"UID", "C", 10, 0}, {"SUID", "C", 10, 0}}, type);
+        table->TableStructure()->GetDescription()->SetTab_Desc(QStringLiteral("FELTGEOA"));
+        TYClass_Record* record = AddRow(*table, {nullptr, nullptr});
+        QuarvoPtr<GridTestObjectOwner> owner = TY_Quarvo::CreateRoot<GridTestObjectOwner>();
+        record->QuarvoTag = owner.get();
+        TQuarvoCxGrid grid;
+        TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
+        view->Initialize(table.get(), true);
+        grid.BeginDataEdit();
+        ASSERT_TRUE(view->ValidateCell(record, 0, QStringLiteral("u1")));
+        ASSERT_EQ(record->GetValue(1), QStringLiteral("u1"));
+        if (type == 1) {
+            ASSERT_EQ(owner->Told.size(), 1);
+            EXPECT_EQ(owner->Told[0].Record, record);
+            EXPECT_EQ(owner->Told[0].Table, table.get());
+            // The written field and the one calculated from it.
+            EXPECT_EQ(owner->Told[0].Fields, (QList<int>{0, 1}));
+        } else {
+            EXPECT_TRUE(owner->Told.isEmpty()) << "only general-data tables";
+        }
+        // A write that changes nothing has nothing to tell.
+        ASSERT_TRUE(view->ValidateCell(record, 1, QStringLiteral("u1")));
+        EXPECT_EQ(owner->Told.size(), type == 1 ? 1 : 0);
+        ASSERT_TRUE(view->ValidateCell(record, 1, QStringLiteral("x")));
+        EXPECT_EQ(owner->Told.size(), type == 1 ? 2 : 0);
+    }
 }
 
 TEST_F(GridBinding, DateTextsOfTheCellCheck)

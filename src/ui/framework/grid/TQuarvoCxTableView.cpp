@@ -14,6 +14,7 @@
 #include "foundation/units/TYClass_UnitSystem.h"
 #include "ui/framework/grid/Dlg_SelectUserEditUnit.h"
 #include "ui/framework/grid/TQuarvoCxDelegate.h"
+#include "ui/framework/grid/TQuarvoCxFilterPopup.h"
 #include "ui/framework/grid/TQuarvoCxGridFooter.h"
 #include "ui/framework/grid/TQuarvoCxGroupProxy.h"
 
@@ -57,6 +58,24 @@ void TQuarvoCxFilterProxy::ClearColumnValues()
 {
     FValues.clear();
     FPeriods.clear();
+    FCustom.clear();
+    invalidateFilter();
+}
+
+void TQuarvoCxFilterProxy::SetColumnCustom(int AColumn, const TQuarvoCxCustomFilter& AFilter)
+{
+    if (AFilter.IsEmpty())
+        FCustom.remove(AColumn);
+    else
+        FCustom.insert(AColumn, AFilter);
+    invalidateFilter();
+}
+
+void TQuarvoCxFilterProxy::ClearColumn(int AColumn)
+{
+    FValues.remove(AColumn);
+    FPeriods.remove(AColumn);
+    FCustom.remove(AColumn);
     invalidateFilter();
 }
 
@@ -82,6 +101,15 @@ bool TQuarvoCxFilterProxy::filterAcceptsRow(int ASourceRow, const QModelIndex& A
             QDate from, to;
             QuarvoCxDatePeriodRange(it.value(), today, from, to);
             if (!day.isValid() || (from.isValid() && day < from) || day >= to) return false;
+        }
+    }
+    if (!FCustom.isEmpty()) {
+        const TQuarvoCxDataSource* data = FView->QuarvoCxDataSource();
+        for (auto it = FCustom.constBegin(); it != FCustom.constEnd(); ++it) {
+            const QModelIndex cell = source->index(ASourceRow, it.key(), ASourceParent);
+            if (!QuarvoCxCustomFilterAccepts(it.value(), data->Columns()[it.key()].Settings,
+                                             cell.data(Qt::DisplayRole).toString(), cell.data(Qt::EditRole)))
+                return false;
         }
     }
     const TQuarvoCxGrid* grid = FView->ParentGrid();
@@ -148,6 +176,16 @@ void TQuarvoCxTableView::CreateViews()
     FFixedView->setObjectName(QStringLiteral("Fixed"));
     FTableView = new QTableView(FContainer);
     FTableView->setObjectName(QStringLiteral("Main"));
+    for (QTableView* view : {FFixedView, FTableView}) {
+        auto* header = new TQuarvoCxHeaderView(view);
+        header->setSectionsClickable(true);
+        header->ColumnFiltered = [this](int AColumn) { return FProxy && FProxy->HasColumnCondition(AColumn); };
+        connect(header, &TQuarvoCxHeaderView::FilterButtonClicked, this, [this, header](int AColumn) {
+            if (QMenu* menu = PrepareFilterPopup(AColumn))
+                menu->exec(header->mapToGlobal(header->FilterButtonRect(AColumn).bottomLeft()));
+        });
+        view->setHorizontalHeader(header);
+    }
     row->addWidget(FFixedView);
     row->addWidget(FTableView, 1);
     FFooter = new TQuarvoCxGridFooter(this, FContainer);
@@ -252,8 +290,7 @@ void TQuarvoCxTableView::ReleaseView()
 void TQuarvoCxTableView::DataChanged()
 {
     if (!FDataSource) return;
-    FEditRecord = nullptr;
-    FRowState = TQuarvoCxRowState::Browse;
+    ForgetEditRecord();
     FDataSource->DataChanged();
     FFooter->Recalculate();
 }
@@ -491,6 +528,26 @@ void TQuarvoCxTableView::SetColumnVisible(const QString& AFieldName, bool AVisib
     (IsFixedColumn(c) ? FFixedView : FTableView)->setColumnHidden(c, !AVisible);
 }
 
+bool TQuarvoCxTableView::ColumnApplyBestFit(const QString& AFieldName)
+{
+    const int c = ColumnOfFieldName(FDataSource.get(), AFieldName);
+    if (c < 0) return false;
+    (IsFixedColumn(c) ? FFixedView : FTableView)->resizeColumnToContents(c);
+    return true;
+}
+
+void TQuarvoCxTableView::AssignColumnWidth(const TQuarvoCxTableView* ASourceView)
+{
+    if (!ASourceView || !FDataSource || !ASourceView->FDataSource) return;
+    for (int c = 0; c < FDataSource->columnCount(); ++c) {
+        TYClass_FieldDef* field = FDataSource->FieldOfColumn(c);
+        const int source = field ? ColumnOfFieldName(ASourceView->FDataSource.get(), field->Field_Name()) : -1;
+        if (source < 0) continue;
+        QTableView* from = ASourceView->IsFixedColumn(source) ? ASourceView->FFixedView : ASourceView->FTableView;
+        (IsFixedColumn(c) ? FFixedView : FTableView)->setColumnWidth(c, from->columnWidth(source));
+    }
+}
+
 bool TQuarvoCxTableView::IsColumnVisible(const QString& AFieldName) const
 {
     const int c = ColumnOfFieldName(FDataSource.get(), AFieldName);
@@ -518,6 +575,17 @@ void TQuarvoCxTableView::SetFilter(const QString& AFieldName, const QStringList&
     if (c < 0 || !FProxy) return;
     FProxy->ClearColumnValues();
     FProxy->SetColumnValues(c, AValues);
+}
+
+void TQuarvoCxTableView::SetFilter(const QString& AFieldName, TQuarvoCxFilterOperator AOperator,
+                                   const QString& AValue)
+{
+    const int c = ColumnOfFieldName(FDataSource.get(), AFieldName);
+    if (c < 0 || !FProxy) return;
+    FProxy->ClearColumnValues();
+    TQuarvoCxCustomFilter filter;
+    filter.Conditions = {{AOperator, AValue}};
+    FProxy->SetColumnCustom(c, filter);
 }
 
 void TQuarvoCxTableView::ClearFilter()
@@ -654,6 +722,36 @@ int TQuarvoCxTableView::GetSelectedRecords(QList<TYClass_Record*>& AList) const
         }
     }
     return int(AList.size());
+}
+
+int TQuarvoCxTableView::GetGroupRecords(int AGroupIndex, QList<TYClass_Record*>& AList) const
+{
+    AList.clear();
+    auto* groups = static_cast<TQuarvoCxGroupProxy*>(FGroupProxy);
+    if (!groups || AGroupIndex < 0 || AGroupIndex >= groups->GroupCount()) return 0;
+    for (int proxyRow : groups->GroupSourceRows(AGroupIndex))
+        if (TYClass_Record* record = ViewRecordOf(FProxy->index(proxyRow, 0))) AList.push_back(record);
+    return int(AList.size());
+}
+
+bool TQuarvoCxTableView::MultiSelect() const
+{
+    return FTableView->selectionMode() == QAbstractItemView::ExtendedSelection;
+}
+
+void TQuarvoCxTableView::SetMultiSelect(bool AValue)
+{
+    for (QTableView* view : {FTableView, FFixedView})
+        view->setSelectionMode(AValue ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+QString TQuarvoCxTableView::ActiveFilterCaption() const
+{
+    if (!State_HasActiveFilter()) return QString();
+    QString caption = FilterCaption();
+    caption.remove(QLatin1Char('('));
+    caption.remove(QLatin1Char(')'));
+    return caption;
 }
 
 int TQuarvoCxTableView::SetSelectedRecordsFlag()

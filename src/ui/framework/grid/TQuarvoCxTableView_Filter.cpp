@@ -3,9 +3,15 @@
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 
 #include "core/TY_Resources.h"
+#include "ui/framework/grid/TQuarvoCxFilterPopup.h"
+#include "ui/framework/grid/TQuarvoCxGridFooter.h"
 
+#include <QActionGroup>
+#include <QApplication>
 #include <QDate>
+#include <QMenu>
 #include <QSet>
+#include <QTableView>
 
 void QuarvoCxDatePeriodRange(TQuarvoCxDatePeriod APeriod, const QDate& AToday, QDate& AFrom, QDate& ATo)
 {
@@ -83,6 +89,7 @@ QList<TQuarvoCxFilterItem> TQuarvoCxTableView::FilterDropDownItems(int AColumn) 
 void TQuarvoCxTableView::ApplyFilterItem(int AColumn, const TQuarvoCxFilterItem& AItem)
 {
     if (!FProxy) return;
+    FProxy->SetColumnCustom(AColumn, {});
     if (AItem.Period != TQuarvoCxDatePeriod::None) {
         FProxy->SetColumnValues(AColumn, {});
         FProxy->SetColumnPeriod(AColumn, AItem.Period);
@@ -92,4 +99,83 @@ void TQuarvoCxTableView::ApplyFilterItem(int AColumn, const TQuarvoCxFilterItem&
     }
     FFooter->Recalculate();
     FParentGrid->RebuildCharts(true, false);
+}
+
+void TQuarvoCxTableView::ApplyCustomFilter(int AColumn, const TQuarvoCxCustomFilter& AFilter)
+{
+    if (!FProxy || !FDataSource || AColumn < 0 || AColumn >= FDataSource->columnCount()) return;
+    FProxy->SetColumnValues(AColumn, {});
+    FProxy->SetColumnPeriod(AColumn, TQuarvoCxDatePeriod::None);
+    FProxy->SetColumnCustom(AColumn, AFilter);
+    FFooter->Recalculate();
+    FParentGrid->RebuildCharts(true, false);
+}
+
+void TQuarvoCxTableView::ClearColumnFilter(int AColumn)
+{
+    if (!FProxy || !FProxy->HasColumnCondition(AColumn)) return;
+    FProxy->ClearColumn(AColumn);
+    FFooter->Recalculate();
+    FParentGrid->RebuildCharts(true, false);
+}
+
+QMenu* TQuarvoCxTableView::PrepareFilterPopup(int AColumn)
+{
+    if (!FProxy || !FDataSource || AColumn < 0 || AColumn >= FDataSource->columnCount()) return nullptr;
+    if (!FFilterPopup) {
+        FFilterPopup = new QMenu(FContainer);
+        FFilterPopup->setObjectName(QStringLiteral("FilterPopup"));
+    }
+    FFilterPopup->clear();
+    qDeleteAll(FFilterPopup->findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly));
+    auto* group = new QActionGroup(FFilterPopup);
+    const auto add = [&](const QString& ACaption, const QString& AName, bool AChecked) {
+        QAction* action = FFilterPopup->addAction(ACaption);
+        action->setObjectName(AName);
+        action->setCheckable(true);
+        action->setChecked(AChecked);
+        group->addAction(action);
+        return action;
+    };
+    const bool any = FProxy->HasColumnCondition(AColumn);
+    const bool custom = FProxy->ColumnCustom().contains(AColumn);
+    connect(add(QuarvoCxFilterAllText(), QStringLiteral("FilterAll"), !any), &QAction::triggered, this,
+            [this, AColumn] { ClearColumnFilter(AColumn); });
+    connect(add(QuarvoCxFilterCustomText(), QStringLiteral("FilterCustom"), custom), &QAction::triggered, this,
+            [this, AColumn] { ShowCustomFilterDialog(AColumn); });
+    FFilterPopup->addSeparator();
+    const QStringList values = FProxy->ColumnValues().value(AColumn);
+    const TQuarvoCxDatePeriod period = FProxy->ColumnPeriods().value(AColumn, TQuarvoCxDatePeriod::None);
+    for (const TQuarvoCxFilterItem& item : FilterDropDownItems(AColumn)) {
+        const bool checked = item.Period != TQuarvoCxDatePeriod::None
+                                 ? item.Period == period
+                                 : values.size() == 1 && values[0].compare(item.Value, Qt::CaseInsensitive) == 0;
+        connect(add(item.Caption, QString(), checked), &QAction::triggered, this,
+                [this, AColumn, item] { ApplyFilterItem(AColumn, item); });
+    }
+    return FFilterPopup;
+}
+
+bool TQuarvoCxTableView::ShowCustomFilterDialog(int AColumn)
+{
+    if (!FProxy || !FDataSource || AColumn < 0 || AColumn >= FDataSource->columnCount()) return false;
+    QStringList values;
+    for (const TQuarvoCxFilterItem& item : FilterDropDownItems(AColumn))
+        if (item.Period == TQuarvoCxDatePeriod::None) values << item.Value;
+    TDlg_QuarvoCxCustomFilter dialog(FTableView->window());
+    dialog.Prepare(FDataSource->headerData(AColumn, Qt::Horizontal).toString(),
+                   FDataSource->Columns()[AColumn].Settings, values, FProxy->ColumnCustom().value(AColumn));
+    if (dialog.exec() != QDialog::Accepted) return false;
+    if (dialog.Result().IsEmpty())
+        ClearColumnFilter(AColumn);
+    else
+        ApplyCustomFilter(AColumn, dialog.Result());
+    return true;
+}
+
+void TQuarvoCxTableView::SetColumnFiltering(bool AValue)
+{
+    for (QTableView* view : {FTableView, FFixedView})
+        if (auto* header = qobject_cast<TQuarvoCxHeaderView*>(view->horizontalHeader()))
+            header->SetFilterButtons(AValue);
 }

@@ -150,8 +150,9 @@ void TQuarvoCxTableView::NewRecordHandler(TYClass_Record* ARecord)
 TYClass_Record* TQuarvoCxTableView::AddNewRecord(bool AAppend)
 {
     if (!FDataSource || !FTableView->model()) return nullptr;
-    // The record being edited is posted before a new one starts.
-    if (FRowState != TQuarvoCxRowState::Browse && !PostEditRecord()) {
+    // The record being edited is posted (or, untouched and new, dropped)
+    // before a new one starts.
+    if (!LeaveEditRecord()) {
         FInsertingRecord = false;
         return nullptr;
     }
@@ -164,7 +165,9 @@ TYClass_Record* TQuarvoCxTableView::AddNewRecord(bool AAppend)
     NewRecordHandler(record);
     FRowState = TQuarvoCxRowState::Inserting;
     FEditRecord = record;
-    FEditModified = false;
+    // What a scanner delivered is the user's input: such a record is never
+    // dropped as untouched.
+    FEditModified = FBarCodeNewRecord;
     const int row = ViewRowOf(record);
     if (row >= 0) {
         const int column = currentIndex.isValid() ? currentIndex.column() : FirstVisibleColumn();
@@ -261,6 +264,9 @@ void TQuarvoCxTableView::DuplicateFocusedRecord()
         FocusInvalidCell(source, FValidInfo.InFieldIndex);
         return;
     }
+    // A pending source is posted first: left untouched and new, the row
+    // change of the copy would drop the very record it copies.
+    if (source == FEditRecord && !PostEditRecord()) return;
     bool atEnd = true;
     bool withDetails = false;
     if (FParentGrid->ShowDuplicateDialog() &&
@@ -315,11 +321,7 @@ bool TQuarvoCxTableView::CheckRecordDeletable(TYClass_Record* ARecord)
 void TQuarvoCxTableView::DeleteRecordList(const QList<TYClass_Record*>& ARecords)
 {
     for (TYClass_Record* record : ARecords) {
-        if (record == FEditRecord) {
-            FRowState = TQuarvoCxRowState::Browse;
-            FEditRecord = nullptr;
-            FEditModified = false;
-        }
+        if (record == FEditRecord) ForgetEditRecord();
         const int row = FDataSource->RowOf(record);
         if (row >= 0) FDataSource->DeleteRecordOfRow(row);
     }
@@ -379,9 +381,7 @@ bool TQuarvoCxTableView::DeleteSelectedRecords()
         if (index >= 0) indexes << index;
     }
     std::sort(indexes.begin(), indexes.end(), std::greater<int>());
-    FRowState = TQuarvoCxRowState::Browse;
-    FEditRecord = nullptr;
-    FEditModified = false;
+    ForgetEditRecord();
     for (int index : indexes)
         table->DeleteRecord(index);
     return true;

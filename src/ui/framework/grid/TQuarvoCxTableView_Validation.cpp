@@ -9,7 +9,9 @@
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/records/TY_Record.h"
+#include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/IQuarvoObject.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "ui/framework/grid/TQuarvoCxChart.h"
@@ -72,10 +74,17 @@ bool TQuarvoCxTableView::ValidateCell(TYClass_Record* ARecord, int AFieldIndex, 
     }
     QuarvoPtr<TYClass_IDList> calculated = TY_Quarvo::CreateRoot<TYClass_IDList>();
     QuarvoPtr<TYClass_IDList> dictionaryRefresh = TY_Quarvo::CreateRoot<TYClass_IDList>();
+    BeginRecordEdit(ARecord);
     const bool changed =
         table->Edit_ContentFromControl(ARecord, AFieldIndex, cellText, date, calculated.get());
     QString message;
     table->Edit_FieldContentChanged(ARecord, AFieldIndex, calculated.get(), message);
+    // A general-data record belongs to its object, which keeps its own copy
+    // of the values: the fields this write changed are passed on to it.
+    if (calculated->Count() > 0 && table->GetTableStructure()->GetDescription() &&
+        table->GetTableStructure()->GetDescription()->Tab_Type() == 1)
+        if (auto* owner = dynamic_cast<IQuarvoObject*>(ARecord->QuarvoTag))
+            owner->GENDATA_UpdateRecordFromGrid(ARecord, table, calculated.get());
     const auto refreshCalculated = [&] {
         for (int i = 0; i < calculated->Count(); ++i)
             RefreshDictionaryCombo(ARecord, ColumnOfField(int(calculated->GetID(i))), true);
@@ -100,6 +109,17 @@ bool TQuarvoCxTableView::ValidateCell(TYClass_Record* ARecord, int AFieldIndex, 
     return true;
 }
 
+void TQuarvoCxTableView::BeginRecordEdit(TYClass_Record* ARecord)
+{
+    // While browsing nothing of the record is written yet, so its values now
+    // are the ones a cancel puts back. A new record needs none: it is dropped.
+    if (FRowState != TQuarvoCxRowState::Browse || !ARecord) return;
+    if (!FEditBackup) FEditBackup = TY_Quarvo::CreateRoot<TYClass_Record>();
+    FEditBackup->AssignValues(ARecord);
+    FEditBackup->SetRecordState(ARecord->RecordState());
+    FEditBackupOf = ARecord;
+}
+
 void TQuarvoCxTableView::NoteRecordModified(TYClass_Record* ARecord)
 {
     FEditModified = true;
@@ -107,6 +127,14 @@ void TQuarvoCxTableView::NoteRecordModified(TYClass_Record* ARecord)
         FRowState = TQuarvoCxRowState::Editing;
         FEditRecord = ARecord;
     }
+}
+
+void TQuarvoCxTableView::ForgetEditRecord()
+{
+    FRowState = TQuarvoCxRowState::Browse;
+    FEditRecord = nullptr;
+    FEditModified = false;
+    FEditBackupOf = nullptr;
 }
 
 bool TQuarvoCxTableView::ValidateStaticField(TYClass_Record* ARecord, int AFieldIndex)
@@ -168,9 +196,7 @@ bool TQuarvoCxTableView::PostEditRecord()
     if (FParentGrid->ShowRecordWarnings() && CheckRecordWarning(record)) PostQueuedMessage(nullptr, -1);
     const TQuarvoRecord_PostType postType =
         FRowState == TQuarvoCxRowState::Inserting ? RecordPost_Insert : RecordPost_Update;
-    FRowState = TQuarvoCxRowState::Browse;
-    FEditRecord = nullptr;
-    FEditModified = false;
+    ForgetEditRecord();
     if (FParentGrid->Events.YGrid_OnRecordPost)
         FParentGrid->Events.YGrid_OnRecordPost(this, QuarvoTable(), record, postType);
     FFooter->Recalculate();
@@ -183,9 +209,18 @@ void TQuarvoCxTableView::CancelEditRecord()
     if (FRowState == TQuarvoCxRowState::Browse) return;
     TYClass_Record* record = FEditRecord;
     const bool cancelInserted = FRowState == TQuarvoCxRowState::Inserting && record;
-    FRowState = TQuarvoCxRowState::Browse;
-    FEditRecord = nullptr;
-    FEditModified = false;
+    TYClass_Record* restore = !cancelInserted && record && FEditBackupOf == record ? record : nullptr;
+    // An editor still open would write its text into the record afterwards.
+    if (QWidget* editor = ActiveEditor()) {
+        for (QTableView* view : {FTableView, FFixedView})
+            if (editor->parentWidget() == view->viewport() && view->itemDelegate())
+                emit view->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+    if (restore) {
+        restore->AssignValues(FEditBackup.get());
+        restore->SetRecordState(FEditBackup->RecordState());
+    }
+    ForgetEditRecord();
     // A new record that is cancelled is dropped from the table.
     if (cancelInserted && FDataSource) {
         const int row = FDataSource->RowOf(record);
@@ -194,12 +229,29 @@ void TQuarvoCxTableView::CancelEditRecord()
             FParentGrid->Events.YGrid_OnAfterDeleteRecord(this, QuarvoTable());
         FFooter->Recalculate();
     }
+    if (restore && FDataSource) {
+        const int row = FDataSource->RowOf(restore);
+        if (row >= 0)
+            emit FDataSource->dataChanged(FDataSource->index(row, 0),
+                                          FDataSource->index(row, std::max(0, FDataSource->columnCount() - 1)));
+        RefreshDictionaryCombos(restore, true);
+    }
     TYClass_Record* focused = FocusedQuarvoRecord();
     if (focused && FParentGrid->Events.YGrid_OnRecordCancel) {
         focused->RecordReadOnlyType = rroyt_NotCalculated;
         FParentGrid->Events.YGrid_OnRecordCancel(this, focused);
     }
     if (!cancelInserted) FParentGrid->RebuildCharts(true, true);
+}
+
+bool TQuarvoCxTableView::LeaveEditRecord()
+{
+    if (FRowState == TQuarvoCxRowState::Browse) return true;
+    if (NewRecordUnmodified()) {
+        CancelEditRecord();
+        return true;
+    }
+    return PostEditRecord();
 }
 
 void TQuarvoCxTableView::PostQueuedMessage(TYClass_Record* AErrorRecord, int AErrorField)
@@ -333,7 +385,7 @@ void TQuarvoCxTableView::OnCurrentChanged(const QModelIndex& ACurrent, const QMo
     if (previousRecord != currentRecord) {
         // The row changed: the record being edited is posted. The view cannot
         // refuse the change, so a refused post brings the focus back later.
-        if (FEditRecord && FEditRecord != currentRecord && !FInFocusInvalidCell) PostEditRecord();
+        if (FEditRecord && FEditRecord != currentRecord && !FInFocusInvalidCell) LeaveEditRecord();
         FPreviousFocusedColumn = ACurrent.isValid() ? ACurrent.column() : -1;
         // The row change right after an append is no change of the user's.
         const bool skip = FSkipSenselessRowChangeAfterAppend;

@@ -11,6 +11,7 @@
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
 #include "ui/framework/grid/TQuarvoCxChart.h"
+#include "ui/framework/grid/TQuarvoCxFilterPopup.h"
 #include "ui/framework/grid/TQuarvoCxGridFooter.h"
 
 #include <QHeaderView>
@@ -84,7 +85,8 @@ QString TQuarvoCxTableView::FilterHex() const
 {
     if (!FProxy || !FDataSource) return QString();
     TQuarvoCxFilterConditions conditions;
-    QList<int> columns = FProxy->ColumnValues().keys() + FProxy->ColumnPeriods().keys();
+    QList<int> columns =
+        FProxy->ColumnValues().keys() + FProxy->ColumnPeriods().keys() + FProxy->ColumnCustom().keys();
     std::sort(columns.begin(), columns.end());
     columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
     for (int c : columns) {
@@ -94,6 +96,7 @@ QString TQuarvoCxTableView::FilterHex() const
         condition.Field = field->Field_Name();
         condition.Values = FProxy->ColumnValues().value(c);
         condition.Period = quint8(FProxy->ColumnPeriods().value(c, TQuarvoCxDatePeriod::None));
+        condition.Custom = FProxy->ColumnCustom().value(c);
         conditions.append(condition);
     }
     return QuarvoCxFilterForm(conditions);
@@ -110,6 +113,8 @@ bool TQuarvoCxTableView::SetFilterHex(const QString& AHex)
         if (c < 0) continue;
         if (condition.Period != 0)
             FProxy->SetColumnPeriod(c, TQuarvoCxDatePeriod(condition.Period));
+        else if (!condition.Custom.IsEmpty())
+            FProxy->SetColumnCustom(c, condition.Custom);
         else
             FProxy->SetColumnValues(c, condition.Values);
     }
@@ -133,6 +138,23 @@ QString TQuarvoCxTableView::FilterCaption() const
             values << QStringLiteral("'") + value + QStringLiteral("'");
         parts << FDataSource->headerData(c, Qt::Horizontal).toString() + QStringLiteral(" = ") +
                      values.join(QStringLiteral(" OR "));
+    }
+    QList<int> custom = FProxy->ColumnCustom().keys();
+    std::sort(custom.begin(), custom.end());
+    for (int c : custom) {
+        const TQuarvoCxCustomFilter& filter = FProxy->ColumnCustom().value(c);
+        const QString caption = FDataSource->headerData(c, Qt::Horizontal).toString();
+        QStringList comparisons;
+        for (const TQuarvoCxCustomCondition& condition : filter.Conditions) {
+            QString text = caption + QLatin1Char(' ') + QuarvoCxFilterOperatorText(condition.Operator);
+            if (condition.Operator != TQuarvoCxFilterOperator::Blank &&
+                condition.Operator != TQuarvoCxFilterOperator::NotBlank)
+                text += QStringLiteral(" '") + condition.Value + QLatin1Char('\'');
+            comparisons << text;
+        }
+        const QString join = filter.Or ? QStringLiteral(" OR ") : QStringLiteral(" AND ");
+        parts << (comparisons.size() > 1 ? QStringLiteral("(") + comparisons.join(join) + QLatin1Char(')')
+                                          : comparisons.join(join));
     }
     return parts.join(QStringLiteral(" AND "));
 }

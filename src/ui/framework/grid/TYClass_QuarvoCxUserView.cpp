@@ -49,9 +49,21 @@ QString QuarvoCxFilterForm(const TQuarvoCxFilterConditions& AConditions)
     for (const TQuarvoCxFilterCondition& c : AConditions) {
         QJsonObject condition;
         condition.insert(QStringLiteral("field"), c.Field);
-        if (c.Period != 0)
+        if (c.Period != 0) {
             condition.insert(QStringLiteral("period"), int(c.Period));
-        else
+        } else if (!c.Custom.IsEmpty()) {
+            QJsonArray items;
+            for (const TQuarvoCxCustomCondition& item : c.Custom.Conditions) {
+                QJsonObject entry;
+                entry.insert(QStringLiteral("op"), int(item.Operator));
+                entry.insert(QStringLiteral("value"), item.Value);
+                items.append(entry);
+            }
+            QJsonObject custom;
+            custom.insert(QStringLiteral("or"), c.Custom.Or);
+            custom.insert(QStringLiteral("items"), items);
+            condition.insert(QStringLiteral("custom"), custom);
+        } else
             condition.insert(QStringLiteral("values"), QJsonArray::fromStringList(c.Values));
         conditions.append(condition);
     }
@@ -81,6 +93,7 @@ bool ReadQuarvoCxFilterForm(const QString& AHex, TQuarvoCxFilterConditions& ACon
         const QJsonValue field = item.toObject().value(QStringLiteral("field"));
         const QJsonValue values = item.toObject().value(QStringLiteral("values"));
         const QJsonValue period = item.toObject().value(QStringLiteral("period"));
+        const QJsonValue custom = item.toObject().value(QStringLiteral("custom"));
         if (!item.isObject() || !field.isString()) return false;
         TQuarvoCxFilterCondition condition;
         condition.Field = field.toString();
@@ -89,6 +102,21 @@ bool ReadQuarvoCxFilterForm(const QString& AHex, TQuarvoCxFilterConditions& ACon
             const double p = period.toDouble();
             if (p < 1 || p > 10 || p != std::floor(p)) return false;
             condition.Period = quint8(p);
+        } else if (custom.isObject()) {
+            const QJsonValue joinOr = custom.toObject().value(QStringLiteral("or"));
+            const QJsonValue items = custom.toObject().value(QStringLiteral("items"));
+            // One or two comparisons, as the dialog makes them.
+            if (!joinOr.isBool() || !items.isArray() || items.toArray().isEmpty() || items.toArray().size() > 2)
+                return false;
+            condition.Custom.Or = joinOr.toBool();
+            for (const QJsonValue& entry : items.toArray()) {
+                const QJsonValue op = entry.toObject().value(QStringLiteral("op"));
+                const QJsonValue value = entry.toObject().value(QStringLiteral("value"));
+                if (!entry.isObject() || !op.isDouble() || !value.isString()) return false;
+                const double o = op.toDouble();
+                if (o < 1 || o > double(TQuarvoCxFilterOperator::NotBlank) || o != std::floor(o)) return false;
+                condition.Custom.Conditions.append({TQuarvoCxFilterOperator(int(o)), value.toString()});
+            }
         } else if (values.isArray()) {
             for (const QJsonValue& value : values.toArray()) {
                 if (!value.isString()) return false;

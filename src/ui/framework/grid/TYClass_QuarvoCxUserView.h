@@ -133,16 +133,36 @@ class TYClass_QuarvoCxUserView : public TY_Quarvo, public IQuarvoStream {
     void DeleteView(const QString& AViewName);
 };
 
-// The filter conditions by field name: the values a column may show, or a
-// relative date period (its number, 0 for none).
+// The comparisons of a column's custom filter; Like and NotLike take "%"
+// for any series and "_" for any single character.
+enum class TQuarvoCxFilterOperator : quint8 {
+    Equal = 1, NotEqual, Less, LessEqual, Greater, GreaterEqual, Like, NotLike, Blank, NotBlank
+};
+struct TQuarvoCxCustomCondition {
+    TQuarvoCxFilterOperator Operator = TQuarvoCxFilterOperator::Equal;
+    QString Value;
+    bool operator==(const TQuarvoCxCustomCondition&) const = default;
+};
+// One or two comparisons, joined by AND or by OR.
+struct TQuarvoCxCustomFilter {
+    QList<TQuarvoCxCustomCondition> Conditions;
+    bool Or = false;
+    bool IsEmpty() const { return Conditions.isEmpty(); }
+    bool operator==(const TQuarvoCxCustomFilter&) const = default;
+};
+
+// The filter conditions by field name: the values a column may show, a
+// relative date period (its number, 0 for none), or a custom filter.
 struct TQuarvoCxFilterCondition {
     QString Field;
     QStringList Values;
     quint8 Period = 0;
+    TQuarvoCxCustomFilter Custom;
 };
 using TQuarvoCxFilterConditions = QList<TQuarvoCxFilterCondition>;
 // Our own stored filter form: "Hex:" and the hexadecimal UTF-8 JSON
-// {"conditions":[{"field":..,"values":[..]} or {"field":..,"period":n}]};
+// {"conditions":[{"field":..,"values":[..]}, {"field":..,"period":n} or
+// {"field":..,"custom":{"or":b,"items":[{"op":n,"value":..}]}}]};
 // empty for no conditions.
 QString QuarvoCxFilterForm(const TQuarvoCxFilterConditions& AConditions);
 // False, with nothing read, for any other text: the form of another grid

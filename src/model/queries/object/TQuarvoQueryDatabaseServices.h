@@ -1,0 +1,46 @@
+// The database's query service: the stored queries and groups of the table
+// SYS_PRJDEFS (the database-wide list and a project's, their rows read,
+// loaded, written, added and copied), registered with the database layer at
+// start-up (RegisterQuarvoQueryDatabaseServices). Every value is bound;
+// OBJ_DATA travels as a blob; each write is one unit of work.
+#pragma once
+
+#include "data/database/IQuarvoDatabaseServices.h"
+
+#define QUARVO_QUERIES_SEAM_OVERRIDE(Result, Name, Params, Args) Result Name QUARVO_SEAM_WITH_DATABASE Params override;
+
+class TQuarvoQueryDatabaseServices final : public IQuarvoQueryServices {
+public:
+    // A TYClass_PrjDefItems of the pool "DBDEF", loaded when the database is open.
+    QuarvoPtr<TY_Quarvo> CreateQueryPool(TYClass_Database& Database) override;
+    // A TYClass_YQQuery.
+    QuarvoPtr<TY_Quarvo> LoadObjectQuery(TYClass_Database& Database, const QByteArray& Stream) override;
+    // A TYClass_PrjDefItems of the project's pool, loaded.
+    QuarvoPtr<TY_Quarvo> CreateProjectQueries(TYClass_Database& Database, TYClass_DatabaseProject& Project) override;
+    // QUERY_LoadInfo: the rows of the pool (PRJ_ID), ordered by OBJ_NAME;
+    // Condition, when given, is program text of the caller, put in
+    // parentheses. A row whose OBJ_DATA cannot be read becomes an item
+    // without query (QUERY_LoadData then reports it).
+    // QUERY_LoadData: 2343 on any failure; another stream identifier is not
+    // loaded and the item keeps its query.
+    // QUERY_HandleData (tecmd_insert, tecmd_update, tecmd_delete): 2344,
+    // 2345, 2349; a delete frees the item.
+    // QUERY_AddQuery: the ID from QUERY_GetFirstFreeID (2347 when none),
+    // 2346 when the insert fails (the item is removed again).
+    // QUERY_CopyDEFs: the query and group rows of the source's pool into
+    // this database's pool under new IDs, in one unit of work.
+    // QUERY_CheckAddGroupLocationObject: false when the location is there.
+    // QUERY_GetYOMName: "All objects" for that query and its replacement,
+    // the display name of the object type or investigation type of a
+    // generated query, else the item's name.
+    // QUERY_AddYOMDatabaseQueries: whether the database has object types.
+    // The operations of query runs and the object manager (QUERY_Execute,
+    // QUERY_HasNodeQueries, QUERY_CanAddQueryToYOM,
+    // QUERY_FindReplaceDefaultQuery,
+    // UNIQUE_BuildQueriesForRegisteredMainTables) are not served yet and
+    // raise internal error 11 naming themselves.
+    QUARVO_QUERY_SEAMS(QUARVO_QUERIES_SEAM_OVERRIDE)
+};
+
+void RegisterQuarvoQueryDatabaseServices();
+void UnregisterQuarvoQueryDatabaseServices();

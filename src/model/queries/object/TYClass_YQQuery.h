@@ -1,0 +1,187 @@
+// One stored object query: the definition of a search for locations or
+// measuring points in one database together with its last result, and its
+// stored form "Quarvo30-LOCMESQUERY" (older versions read and converted).
+#pragma once
+
+#include "core/TY_ObjectStream.h"
+#include "core/TY_Quarvo.h"
+#include "foundation/users/TYClass_UserRestrictions.h"
+#include "model/queries/object/TYClass_Selector.h"
+#include "model/queries/object/TYClass_YQQueries.h"
+#include "model/queries/object/TYClass_YQResult.h"
+
+#include <functional>
+
+class TSVO_SEPFltrs;
+class TYClass_MeasurementDescription;
+class TYQ_ObjQuery;
+
+// Value order is stored.
+enum TYQ_QueryType : quint8 {
+    yqyqt_AllObjects = 0,
+    yqyqt_LocTypes = 1,
+    yqyqt_User = 2,
+    yqyqt_InvTypes = 3,
+    yqyqt_UserSys = 4,
+    yqyqt_ExtObj = 5,
+    yqyqt_SysExecute = 6,
+    yqyqt_SysTemplate = 7,
+    yqyqt_VirtualProjekt = 8,
+    yqyqt_AllObjectsReplace = 9,
+};
+
+// An SQL query computes its result, which is not stored; an object group
+// stores its members and never runs.
+enum TYQ_QueryExecuteType : quint8 { yqqet_sqlselect = 0, yqqet_group = 1 };
+
+enum TYQ_ParamsSourceOption : quint8 {
+    tsqps_DefaultValue = 0,
+    tsqps_LastValue = 1,
+    tsqps_DisableDialog = 2,
+};
+using TYQ_ParamsSourceOptions = quint32;
+
+inline constexpr const char* YQQueryStreamID = "Quarvo30-LOCMESQUERY";
+// The children whose classes come with later libraries (the favoured layouts,
+// the map-layer configuration): kept as stored until they are registered.
+inline constexpr quint16 YQFavouredQueryLayoutsClassID = 632;
+inline constexpr quint16 YQRUZALayerConfigClassID = 770;
+
+// What the conversion of old measurement selections asks of the measurement
+// model; a selector whose data type is not known gets no condition.
+class IYQLegacySelectionFields {
+public:
+    virtual ~IYQLegacySelectionFields() = default;
+    virtual bool DataTypeExists(const QString& DataTypeDesc) const = 0;
+    // The type letter ("C" text, "D" date, others numeric) of a parameter of
+    // the data type, else of a field of the system structure "DATTABS";
+    // empty when neither has the field.
+    virtual QString FieldType(const QString& DataTypeDesc, const QString& FieldName) const = 0;
+};
+// The installed one; without one, the system measurement description
+// (QuarvoMeasurementDescription) and the system structure "DATTABS".
+void SetYQLegacySelectionFields(IYQLegacySelectionFields* Fields);
+IYQLegacySelectionFields* YQLegacySelectionFields();
+
+// The answers of a measurement description (null: the system one at each call).
+class TYQMeasurementSelectionFields final : public IYQLegacySelectionFields {
+public:
+    explicit TYQMeasurementSelectionFields(const TYClass_MeasurementDescription* Description = nullptr)
+        : FDescription(Description)
+    {
+    }
+    bool DataTypeExists(const QString& DataTypeDesc) const override;
+    QString FieldType(const QString& DataTypeDesc, const QString& FieldName) const override;
+
+private:
+    const TYClass_MeasurementDescription* Description() const;
+    const TYClass_MeasurementDescription* FDescription;
+};
+
+#define TYClass_YQQuery_ITEMS(X)                                                                             \
+    X(VALUE, 1, TY_PropertyString, String, QueryName, SetQueryName, "QueryName")                             \
+    X(ENUM, 2, TY_PropertyByte, TYQ_QueryType, QueryType, SetQueryType, "QueryType")                         \
+    X(ENUM, 3, TY_PropertyByte, TYQ_QueryExecuteType, QueryExecuteType, SetQueryExecuteType,                 \
+      "QueryExecuteType")                                                                                    \
+    X(ENUM, 4, TY_PropertyByte, TYQ_QueryResultType, QueryResultType, SetQueryResultType, "QueryResultType") \
+    X(CHILD_AT, 5, TYClass_YQConfig, 1, QueryConfig, "QueryConfig")                                          \
+    X(CHILD, 6, TYClass_YQQueries, Queries, "Queries")                                                       \
+    X(CHILD, 7, TYClass_YQResult, QueryResult, "QueryResult")                                                \
+    X(CHILD, 8, TYClass_PreSelections, QuerySelections, "QuerySelections")                                   \
+    X(VALUE, 10, TY_PropertyByte, Boolean, AllowForeignObjects, SetAllowForeignObjects,                      \
+      "AllowForeignObjects")                                                                                 \
+    X(VALUE, 13, TY_PropertyByte, Boolean, ReplaceDefaultQuarvoQuery, SetReplaceDefaultQuarvoQuery,          \
+      "ReplaceDefaultQuarvoQuery")                                                                           \
+    X(VALUE, 14, TY_PropertyString, String, DefaultQuarvoQueryName, SetDefaultQuarvoQueryName,               \
+      "DefaultQuarvoQueryName")                                                                              \
+    X(CHILD, 15, TYClass_UserRestrictions, UserRestrictions, "UserRestrictions")
+
+class TYClass_YQQuery : public TY_Quarvo, public IQuarvoStream {
+    QUARVO_CLASS(TYClass_YQQuery, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_YQQuery)
+    void InitProperties() override;
+    void InitRuntime() override;
+    void AssignRuntime(const TY_Quarvo* Source) override;
+    void InitHelp() override;
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 90; }
+    quint16 GetClassChangeMsg() const override { return 305; }
+    void TreeViewUI_CreateChildNodes() override;
+
+    // The children of later libraries, null while their class is not
+    // registered and nothing was stored.
+    TY_Quarvo* FavouredQueryLayouts() const { return GetChild(9); }
+    TY_Quarvo* RUZA_LayerConfig() const { return GetChild(11); }
+    TYClass_YQSingleQueries* SingleQueries() const { return Queries()->SingleQueries(); }
+    TYClass_YQSingleQuery* FirstSingleQuery() const;
+
+    // ---- Stored form ----
+    void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override;
+    // Version 2 and lower: the old query, converted; 3: 8-bit texts; 4 and
+    // higher: the current form. Another identifier or a newer version is
+    // refused before anything changes.
+    void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
+    // An SQL query is stored without its result.
+    void BeforeTGStore() override;
+    void AfterTGStore() override;
+    // Fills this (new) query from an old one. Object IDs of a group and
+    // project IDs must pass the ID rules (5931).
+    void AssignFromLegacyQuery(const TYQ_ObjQuery& Legacy);
+
+    // ---- Result access ----
+    int ObjectCount() const { return QueryResult()->Objects()->Count(); }
+    TYClass_YQResultObject* ObjectAt(int Index) const { return QueryResult()->Objects()->ObjectAt(Index); }
+    void ClearResult();
+    // Locations as "project ID,number" (no leading zeros), measuring points
+    // as their INVID.
+    void GetObjectList(TYQ_QueryResultType ResultType, QStringList& List) const;
+    // LocID -1: every object of the project; the project ID compares
+    // exactly. Projects no object uses are dropped.
+    bool DeleteResultObj(const QString& ProjectID, qint32 LocID);
+    // The ID must pass the object-ID rule (5931); "000" at 14-16 is a
+    // location, anything else a measuring point.
+    void MakeResultFromObjectID(const QString& DatabaseName, const QString& ObjectID, bool Clear);
+    void MakeResultFromObjectIDs(const QString& DatabaseName, const QStringList& ObjectIDs);
+    TYClass_YQResultObject* AddResultObject(const TYClass_YQResultObject* Object, TYClass_YQResult* Destination) const;
+    void ReSortResultObjects();
+    // Object groups only; HiddenProjects is sorted.
+    void RemoveObjectsFromHiddenProjects(const QStringList& HiddenProjects);
+    void HandleGroupDBName(const QString& Name);
+    void ChangeGroupProjectParams(const QString& NewDatabaseName, const QString& NewProjectID);
+    void ChangeQueryPrjID(const QString& OldProjectID, const QString& NewProjectID);
+    // Whether the INV type of some result object has the filter or sample
+    // registry in the description.
+    bool ObjectsHasFILPRBRegType(const TYClass_MeasurementDescription* Description) const;
+
+    // ---- Tests and derived values ----
+    bool IsExecuted() const { return QueryExecuteType() == yqqet_group || Executed; }
+    bool HasParams() const;
+    bool CanCreateLoc() const;
+    bool CanDuplicateLoc() const;
+    bool CanSEPExport(const TSVO_SEPFltrs* SEPFilters) const;
+    bool HasGroundDescription() const;
+    bool CanLocTypeExport(const QString& ObjectTypeDesc) const;
+    bool HasEPSGField() const;
+    bool LastSQuerySysTemplate() const;
+    QString LastSQueryExecuteSQL() const;
+    QString LastSQueryPluginParams(const QString& DBUserName) const;
+    QString GetQueryLabelMacro(bool WithTableNames) const;
+    bool CheckUserRestrictions() const;
+    TYClass_YQSingleQuery* FindObjectDataQueryTemplate(const QString& ObjectTypeDesc, const QString& TableDesc,
+                                                       qint32 TableType) const;
+
+    // ---- Run-time fields ----
+    bool Executed = false;
+    qint32 RecCnt = 0;
+    bool GetNewParams = false;
+    QString TemplateObjID;
+    QString ObjectDescriptor;
+    QuarvoPtr<TYClass_YQSingleQueries> AllTemplates;
+    bool QueryWizzardActive = false;
+
+private:
+    void PlaceKeptChild(TY_Quarvo* Child, quint8 BeforeIdent);
+    QuarvoPtr<TY_Object> FDetachedResult;
+    int FDetachedAt = -1;
+    int FStoreDepth = 0;
+};
