@@ -1,5 +1,11 @@
 #include "model/objects/ObjectsTestSupport.h"
 
+#include "model/dictionaries/TYClass_Dictionary.h"
+#include "model/dictionaries/TYClass_DictionaryCode.h"
+#include "model/dictionaries/TYClass_DictionaryCodes.h"
+#include "model/dictionaries/TYClass_DictionaryDescription.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
+
 namespace {
 
 using namespace ObjectsTest;
@@ -129,6 +135,59 @@ TEST_F(WellVersions, WellDesignsAreSharedWithinOneGroupOfTypes)
     auto sep3 = NewObject("KELDSEP3");
     EXPECT_TRUE(sep3->WELL_CanAssignData(QStringLiteral("ssgrohst")));
     EXPECT_FALSE(sep3->WELL_CanAssignData(QStringLiteral("WELLV")));
+}
+
+// A well without versions whose pipe codes come from a dictionary in which
+// "FILT" is a measuring point and "ROHR" is not.
+class WellMeasuringPoints : public ObjectsFixture {
+protected:
+    void SetUp() override
+    {
+        ObjectsFixture::SetUp();
+        Registration = TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>();
+        SetQuarvoGlobalDictionaryRegistration(Registration.get());
+        QuarvoPtr<TYClass_Dictionary> codes = TY_Quarvo::CreateRoot<TYClass_Dictionary>();
+        codes->Description()->SetDescriptor(QStringLiteral("WELLCODE"));
+        for (const char* code : {"ROHR", "FILT"}) {
+            auto* c = codes->Codes()->AddClassToCollection<TYClass_DictionaryCode>();
+            c->SetCode(QString::fromLatin1(code));
+            c->SetCodeBaseOption(dcbo_SyntaxOptionMeasurementPoint, QByteArray(code) == "FILT");
+        }
+        codes->REFRESH_CodesRuntimes();
+        Registration->AddLoadedDictionary(std::move(codes));
+        TYClass_TableStructure* pipes = Core("NPIPES", 6, {{"LOCID", "N", 10}, {"RECID", "N", 10}, {"ELCODE"}, {"ELBEG", "N", 10},
+                                                           {"ELEND", "N", 10}, {"INVID", "C", 16}},
+                                             "FIL");
+        pipes->GetFieldDefs()->FindFieldDef(QStringLiteral("ELCODE"))->SetField_Dic(QStringLiteral("WELLCODE"));
+        Core("NFILT", 8, {{"LOCID", "N", 10}, {"RECID", "N", 10}, {"INVID", "C", 16}, {"INVZBEG", "N", 10}, {"INVZEND", "N", 10}},
+             "FIL");
+        Type("WELLN", {"NPIPES", "NFILT"});
+    }
+    void TearDown() override { SetQuarvoGlobalDictionaryRegistration(nullptr); }
+    QuarvoPtr<TYClass_DictionaryRegistration> Registration;
+};
+
+TEST_F(WellMeasuringPoints, FilterPipesCarryINVIDsAndFilterRecords)
+{
+    auto object = NewObject("WELLN");
+    TYClass_Table* pipes = object->TABLES_TableNeeded(6);
+    TYClass_Table* filters = object->TABLES_TableNeeded(8);
+    // A former filter pipe whose code became a plain pipe, and a new filter pipe.
+    AddRow(*pipes, {nullptr, nullptr, "ROHR", "0", "3", "ABC1230042FIL001"});
+    AddRow(*pipes, {nullptr, nullptr, "FILT", "3", "5", nullptr});
+    AddRow(*filters, {nullptr, nullptr, "ABC1230042FIL001", "0", "3"});
+    EXPECT_TRUE(object->WELL_CheckINVIDs(QStringLiteral("NPIPES"), QStringLiteral("ABC123")));
+    EXPECT_TRUE(pipes->GetRecord(0)->GetValue(5).isEmpty());
+    const QString invid = pipes->GetRecord(1)->GetValue(5);
+    EXPECT_TRUE(invid.startsWith(QStringLiteral("ABC1230042FIL"))) << invid.toStdString();
+    ASSERT_EQ(filters->GetRecordCount(), 1);
+    EXPECT_EQ(filters->GetRecord(0)->GetValue(2), invid);
+    EXPECT_EQ(filters->GetRecord(0)->GetValue(3), QStringLiteral("3"));
+    EXPECT_EQ(filters->GetRecord(0)->GetValue(4), QStringLiteral("5"));
+    // Checked again: nothing changes.
+    EXPECT_FALSE(object->WELL_CheckINVIDs(QStringLiteral("NPIPES"), QStringLiteral("ABC123")));
+    // A pipes table is needed.
+    EXPECT_FALSE(object->WELL_CheckINVIDs(QStringLiteral("NFILT"), QStringLiteral("ABC123")));
 }
 
 }  // namespace

@@ -176,12 +176,13 @@ class TYClass_DBData_Object : public TY_Quarvo, public IQuarvoObjectTypeDefiniti
                       const QString& ADestinationProjectID, quint32 AOptions, TFormulaCalculationOptions AFormulaOptions,
                       const QStringList& ASourceObjectTypes);
     // Every location of the project but geotechnical results, each in its
-    // own unit; false after a cancel.
+    // own unit, without the layer versions named; false after a cancel.
     bool PROJECT_CopyObjects(TYClass_Database& ASource, TYClass_Database& ADestination, const QString& ASourceProjectID,
-                             const QString& ADestinationProjectID, quint32 AOptions);
+                             const QString& ADestinationProjectID, quint32 AOptions,
+                             const QStringList& ARemoveLayerVersions = {});
     void PROJECT_Copy(TYClass_Database& ASource, TYClass_Database& ADestination, const QString& ASourceProjectID,
-                      const QString& ADestinationProjectID, const QStringList& AObjectTypes, bool ARemoveLayerVersions,
-                      quint32 AOptions);
+                      const QString& ADestinationProjectID, const QStringList& AObjectTypes,
+                      const QStringList& ARemoveLayerVersions, quint32 AOptions);
     void PROJECT_CopyToSendData(TYClass_Database& ASource, TYClass_Database& ADestination,
                                 const TYClass_ProjectParams& ASourceProject, quint32 AOptions);
 

@@ -138,7 +138,7 @@ qint32 TYClass_DBData_Object::OBJECT_Add(TYClass_Database* ASource, TYClass_Data
 
 bool TYClass_DBData_Object::PROJECT_CopyObjects(TYClass_Database& ASource, TYClass_Database& ADestination,
                                                 const QString& ASourceProjectID, const QString& ADestinationProjectID,
-                                                quint32 AOptions)
+                                                quint32 AOptions, const QStringList& ARemoveLayerVersions)
 {
     TFormulaCalculationOptions formulas = FormulaCalculationOption(trecfcopt_ObjectTable);
     if (&ASource == &ADestination) formulas |= FormulaCalculationOption(trecfcopt_ObjectNewGUIDs);
@@ -155,6 +155,7 @@ bool TYClass_DBData_Object::PROJECT_CopyObjects(TYClass_Database& ASource, TYCla
         QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(&ASource);
         OBJECT_LoadData(ASource, *object, ASourceProjectID, row->GetValueInt(idField));
         if (object->MORVEL_IsResultObject()) continue;
+        if (!ARemoveLayerVersions.isEmpty()) object->LAYERS_RemoveVersions(ARemoveLayerVersions);
         ADestination.OBJECT_PrepareLinkedObjectTypes(object->ObjectDescriptor(), ASource.ObjectTypeDefinitions(), 0, 0, 0,
                                                      ADestinationProjectID);
         if (&ASource == &ADestination) {
@@ -179,9 +180,12 @@ bool TYClass_DBData_Object::PROJECT_CopyObjects(TYClass_Database& ASource, TYCla
 
 void TYClass_DBData_Object::PROJECT_Copy(TYClass_Database& ASource, TYClass_Database& ADestination,
                                          const QString& ASourceProjectID, const QString& ADestinationProjectID,
-                                         const QStringList& AObjectTypes, bool /*ARemoveLayerVersions*/, quint32 AOptions)
+                                         const QStringList& AObjectTypes, const QStringList& ARemoveLayerVersions,
+                                         quint32 AOptions)
 {
-    if (!PROJECT_CopyObjects(ASource, ADestination, ASourceProjectID, ADestinationProjectID, AOptions)) return;
+    if (!PROJECT_CopyObjects(ASource, ADestination, ASourceProjectID, ADestinationProjectID, AOptions,
+                             ARemoveLayerVersions))
+        return;
     if (QuarvoActionCancelled()) return;
     LOCDEF_CopyDefaults(ASource, ADestination, ASourceProjectID, ADestinationProjectID, AObjectTypes);
     if (QuarvoActionCancelled()) return;
@@ -208,5 +212,5 @@ void TYClass_DBData_Object::PROJECT_CopyToSendData(TYClass_Database& ASource, TY
         ADestination.MEASUREMENTS_AddDataTypes(ASource, ASourceProject.PrjID());
     QStringList types;
     ASource.OBJECTTYPE_GetObjectTypes(types, ASourceProject.PrjID());
-    PROJECT_Copy(ASource, ADestination, ASourceProject.PrjID(), params->PrjID(), types, false, AOptions);
+    PROJECT_Copy(ASource, ADestination, ASourceProject.PrjID(), params->PrjID(), types, {}, AOptions);
 }

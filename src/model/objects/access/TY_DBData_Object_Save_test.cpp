@@ -658,4 +658,19 @@ TEST_F(ObjectsAccessSystemsSave, FormulasAndDescriptionsAreRecalculatedAndSaved)
     EXPECT_FALSE(Access->OBJECT_CalculateDadoRivu(*db, QStringLiteral("ABC123"), 42, true));
 }
 
+TEST_F(ObjectsAccessSystemsSave, UniqueLocationIDsSkipTheNumbersOfNoObject)
+{
+    const QString reg = db->SQL_GetTableName(QStringLiteral("LOCREG"));
+    Link().ExecuteSQL(QStringLiteral("DELETE FROM %1").arg(reg));
+    // 9999 is the defaults' object: the next number after 9998 is 0001 of the next project.
+    Exec(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LOCTYPE, INVID) VALUES ('000001', 9998, 'BH', '0000019998000')").arg(reg));
+    QString project;
+    EXPECT_EQ(Access->OBJECT_New(*db, QStringLiteral("BH"), project), 1);
+    EXPECT_EQ(project, QStringLiteral("000002"));
+    EXPECT_TRUE(Scalar(QStringLiteral("SELECT INVID FROM %1 WHERE PRJ_ID = '000002'").arg(reg)).startsWith(QStringLiteral("0000020001")));
+    project.clear();
+    EXPECT_EQ(Access->OBJECT_New(*db, QStringLiteral("BH"), project), 2);
+    EXPECT_EQ(project, QStringLiteral("000002"));
+}
+
 }  // namespace
