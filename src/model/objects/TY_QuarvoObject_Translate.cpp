@@ -371,8 +371,35 @@ QString TYClass_QuarvoObject::TRANSLATE_RTFText(TTranslateRun& ARun, const QStri
             from = close + 1;
         }
     }
+    // The later steps see the document's text only, never its RTF groups.
+    if (!TRANSLATE_Option(ARun, to_WithOutCalc))
+        for (int at = document->FindText(QStringLiteral("%CALC"), 0); at >= 0;
+             at = document->FindText(QStringLiteral("%CALC"), at)) {
+            const int close = document->FindText(QStringLiteral("]"), at + 5);
+            if (close < 0) {
+                document->ReplaceText(at, 5, QStringLiteral("%CERR"));
+                break;
+            }
+            QString value;
+            EvaluateCalcMacro(document->GetTextRange(at, close - at + 1), true, value, ARun.Elevation);
+            document->ReplaceText(at, close - at + 1, value);
+            at += int(value.size());
+        }
+    if (!TRANSLATE_Option(ARun, to_WithOutOr))
+        for (int open = document->FindText(QStringLiteral("{"), 0); open >= 0;
+             open = document->FindText(QStringLiteral("{"), open)) {
+            const int close = document->FindText(QStringLiteral("}"), open + 1);
+            if (close < 0) break;
+            const QString chosen = ResolveAlternatives(document->GetTextRange(open, close - open + 1));
+            document->ReplaceText(open, close - open + 1, chosen);
+            open += int(chosen.size());
+        }
     if (TRANSLATE_Option(ARun, to_UseChar13))
         document->ReplaceAll(QStringLiteral("\\"), QStringLiteral("\\line "));
+    if (TRANSLATE_Option(ARun, to_SymboltoGK)) {
+        document->ReplaceAll(QStringLiteral("DonJoGKL"), QStringLiteral("{"));
+        document->ReplaceAll(QStringLiteral("DonJoGKR"), QStringLiteral("}"));
+    }
     return document->GetRTFString();
 }
 
