@@ -23,7 +23,6 @@
 #include "data/tables/table/IQuarvoObject.h"
 #include "model/dictionaries/grounddescriptions/IUGLObjectHost.h"
 #include "data/tables/records/TY_Record.h"
-#include "data/tables/IQuarvoDictionaryRegistration.h"  // display texts: TSVO_TransOpts
 #include "model/objects/IQuarvoObjectTypeDefinitionsCache.h"
 #include "model/objects/TObjectTypeGWaterCalculations.h"  // display texts
 #include "data/tables/TYClass_FieldDefs.h"  // display texts: TLTO_BuildFieldListOptions

@@ -405,7 +405,7 @@ bool TYClass_QuarvoObject::GWATER_KindDrillingDays(const TYClass_Table& ATable,
         APictures.Insert(TSVO_GWaterPic::Create(depth, 8, QString(), QString(), levelEnd, r, -1, start));
         APictures.Insert(TSVO_GWaterPic::Create(depth, 9, QString(), QString(), QString(), r, -1, start));
     }
-    return true;
+    return APictures.Count() > 0;
 }
 
 bool TYClass_QuarvoObject::GWATER_KindGW(const TYClass_Table& ATable, TSVO_GWaterPics& APictures) const

@@ -5,6 +5,7 @@
 
 #include "core/TVAL_Types.h"
 #include "core/TY_ValidInfo.h"
+#include "core/TY_ValueLists.h"
 #include "data/tables/IQuarvoDictionaryRegistration.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
@@ -21,41 +22,6 @@
 #include <QStringList>
 #include <cmath>
 
-namespace {
-
-// The depth order of a layer among its neighbours (main layers of a table
-// with components, else the rows before and after it). The full rules of
-// layer-depth validation come with the record validation of the editor;
-// until then a syntax check tests the order and the sign.
-bool LayerDepthInOrder(const TYClass_Table& ATable, int AIndex, int ADepthTo, bool AWithComponents,
-                       int ALayerCnt)
-{
-    const TYClass_Record* record = ATable.GetRecord(AIndex);
-    if (AWithComponents && ALayerCnt >= 0 && StrToIntZero(record->GetValue(ALayerCnt)) != 0) return true;
-    const double depth = StrToFloatPoint(record->GetValue(ADepthTo).trimmed());
-    if (std::isnan(depth)) return false;
-    if (depth < 0 && !ATable.Description()->AllowNegativeLayerDepth()) return false;
-    auto isMain = [&](int i) {
-        return !AWithComponents || ALayerCnt < 0 ||
-               StrToIntZero(ATable.GetRecord(i)->GetValue(ALayerCnt)) == 0;
-    };
-    for (int i = AIndex - 1; i >= 0; --i)
-        if (isMain(i)) {
-            const double previous = StrToFloatPoint(ATable.GetRecord(i)->GetValue(ADepthTo).trimmed());
-            if (!std::isnan(previous) && !(depth > previous)) return false;
-            break;
-        }
-    for (int i = AIndex + 1; i < ATable.GetRecordCount(); ++i)
-        if (isMain(i)) {
-            const double next = StrToFloatPoint(ATable.GetRecord(i)->GetValue(ADepthTo).trimmed());
-            if (!std::isnan(next) && !(depth < next)) return false;
-            break;
-        }
-    return true;
-}
-
-}  // namespace
-
 int TYClass_QuarvoObject::LAYERS_CheckSyntax(const TYClass_Table& ALayerTable, QStringList* AErrorLog)
 {
     if (ALayerTable.GetRecordCount() == 0) return -1;
@@ -67,6 +33,9 @@ int TYClass_QuarvoObject::LAYERS_CheckSyntax(const TYClass_Table& ALayerTable, Q
     const int depthFrom = withComponents ? structure->GetDepthFromFldNr() : -1;
     const int layerCnt = structure->GetDepthLayerCntFld();
     const int layerIDField = fields->FindFieldIndex(QStringLiteral("LAYERID"));
+    QuarvoPtr<TYClass_IDList> depthFields = TY_Quarvo::CreateRoot<TYClass_IDList>();
+    if (depthTo >= 0) depthFields->AddID(quint32(depthTo));
+    if (depthFrom >= 0) depthFields->AddID(quint32(depthFrom));
     const IQuarvoLayerSyntaxClasses* syntax = QuarvoLayerSyntaxClasses();
     const bool hasSyntaxClass =
         syntax && syntax->GetSyntaxOperationID(ObjectDescriptor(), structure->StructureDescriptor()) != -1;
@@ -102,8 +71,8 @@ int TYClass_QuarvoObject::LAYERS_CheckSyntax(const TYClass_Table& ALayerTable, Q
             structure->PrepareValidationInfo(i, info);
             bool failed = false;
             if (i == depthTo || (depthFrom >= 0 && i == depthFrom)) {
-                if (i == depthTo && !LayerDepthInOrder(ALayerTable, r, depthTo, withComponents, layerCnt)) {
-                    info.IsValid = false;
+                Edit_ValidateLayerDepths(*structure, record, info, *depthFields);
+                if (!info.IsValid) {
                     info.ErrorNumber = 0;
                     failed = true;
                 }

@@ -100,13 +100,22 @@ void TYClass_QuarvoObject::DATASEQ_BuildLayerParameters(TYClass_QuarvoTree* ATre
                                                         TYClass_QuarvoTreeNode* AParent) const
 {
     if (!ATree) return;
-    // Every layer structure of the object type, main layers and versioned ones.
-    for (int type : {2, 19})
-        for (const TYClass_TableStructure* s : ObjectTypeDataStructures(type)) {
-            TYClass_QuarvoTreeNode* node = AddStructureNode(*ATree, AParent, *s);
-            AddFieldItems(*ATree, node, *s, QStringLiteral("-|  ") + s->StructureDescriptor(),
-                          BuildFieldListOption(lbtvo_PrefixDelCharDD));
-        }
+    // The layer tables of the object, each line naming its descriptor in "[ ]".
+    QStringList lines;
+    LAYERS_AddTableNames(lines, false);
+    for (const QString& line : std::as_const(lines)) {
+        const qsizetype open = line.lastIndexOf(QLatin1Char('['));
+        const qsizetype close = line.lastIndexOf(QLatin1Char(']'));
+        if (open < 0 || close < open) continue;
+        const QString descriptor = line.mid(open + 1, close - open - 1).trimmed();
+        const TYClass_TableStructure* s = TABLES_FindDataStructure(descriptor);
+        if (!s)
+            if (const TYClass_Table* table = TABLES_FindTable(descriptor)) s = table->GetTableStructure();
+        if (!s) continue;
+        TYClass_QuarvoTreeNode* node = AddStructureNode(*ATree, AParent, *s);
+        AddFieldItems(*ATree, node, *s, QStringLiteral("-|  ") + descriptor,
+                      BuildFieldListOption(lbtvo_PrefixDelCharDD));
+    }
 }
 
 void TYClass_QuarvoObject::TABLES_AddFieldNames(const QString& ATableDesc, TYClass_QuarvoTree* ATree,

@@ -266,3 +266,34 @@ TEST_F(ObjectParameterTrees, FormulasWriteTheirFormatAndReplaceTheTarget)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace ObjectsTest;
+
+class ObjectParameterBranches : public ObjectsFixture {
+protected:
+    void SetUp() override
+    {
+        ObjectsFixture::SetUp();
+        BuildBorehole();
+        Object = NewObject("BOH");
+    }
+    QuarvoPtr<TYClass_QuarvoObject> Object;
+};
+
+TEST_F(ObjectParameterBranches, SampleAndLayerBranches)
+{
+    QuarvoPtr<TYClass_QuarvoTree> tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    EXPECT_EQ(Object->DATASEQ_BuildSampleParameters(tree.get(), nullptr), QStringLiteral("PRB"));
+    ASSERT_EQ(tree->GetItems()->NodeCount(), 1);
+    EXPECT_GT(tree->GetItems()->Node(0)->GetItems()->NodeCount(), 0);
+    QuarvoPtr<TYClass_QuarvoTree> layers = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    Object->DATASEQ_BuildLayerParameters(layers.get(), nullptr);
+    ASSERT_GE(layers->GetItems()->NodeCount(), 1);
+    EXPECT_TRUE(layers->GetItems()->Node(0)->Text().endsWith(QStringLiteral("[LAY]")))
+        << layers->GetItems()->Node(0)->Text().toStdString();
+    EXPECT_GT(layers->GetItems()->Node(0)->GetItems()->NodeCount(), 0);
+}
+
+}  // namespace

@@ -371,8 +371,35 @@ QString TYClass_QuarvoObject::TRANSLATE_RTFText(TTranslateRun& ARun, const QStri
             from = close + 1;
         }
     }
+    // The later steps see the document's text only, never its RTF groups.
+    if (!TRANSLATE_Option(ARun, to_WithOutCalc))
+        for (int at = document->FindText(QStringLiteral("%CALC"), 0); at >= 0;
+             at = document->FindText(QStringLiteral("%CALC"), at)) {
+            const int close = document->FindText(QStringLiteral("]"), at + 5);
+            if (close < 0) {
+                document->ReplaceText(at, 5, QStringLiteral("%CERR"));
+                break;
+            }
+            QString value;
+            EvaluateCalcMacro(document->GetTextRange(at, close - at + 1), true, value, ARun.Elevation);
+            document->ReplaceText(at, close - at + 1, value);
+            at += int(value.size());
+        }
+    if (!TRANSLATE_Option(ARun, to_WithOutOr))
+        for (int open = document->FindText(QStringLiteral("{"), 0); open >= 0;
+             open = document->FindText(QStringLiteral("{"), open)) {
+            const int close = document->FindText(QStringLiteral("}"), open + 1);
+            if (close < 0) break;
+            const QString chosen = ResolveAlternatives(document->GetTextRange(open, close - open + 1));
+            document->ReplaceText(open, close - open + 1, chosen);
+            open += int(chosen.size());
+        }
     if (TRANSLATE_Option(ARun, to_UseChar13))
         document->ReplaceAll(QStringLiteral("\\"), QStringLiteral("\\line "));
+    if (TRANSLATE_Option(ARun, to_SymboltoGK)) {
+        document->ReplaceAll(QStringLiteral("DonJoGKL"), QStringLiteral("{"));
+        document->ReplaceAll(QStringLiteral("DonJoGKR"), QStringLiteral("}"));
+    }
     return document->GetRTFString();
 }
 
@@ -393,9 +420,17 @@ bool TYClass_QuarvoObject::TRANSLATE_ResolveMacro(TTranslateRun& ARun, const TTr
                 if (ok && id >= 0 && id <= TLTO_CalculatedLocTypeVars::MaxID)
                     text = TRANSLATE_CalcVariable(ARun, id, AMacro.Param);
             } else if (kind == 2) {
-                // The special texts of a layer record come with the layer texts;
-                // until then such a variable gives nothing.
-                text.clear();
+                bool ok = false;
+                const int number = value.trimmed().toInt(&ok);
+                if (ok && number >= 0 && number <= 32 && ARun.Record && ARun.Structure) {
+                    const QChar form = AMacro.Param.isEmpty() ? QChar() : AMacro.Param.at(0).toUpper();
+                    const TWB_WhatText what = form == QLatin1Char('C')   ? TWB_WhatText::SEP
+                                              : form == QLatin1Char('R') ? TWB_WhatText::DIN
+                                                                         : TWB_WhatText::Klartext;
+                    text = SpacedSpecialText(LAYERS_CalculateRecordSpecialText(
+                        *ARun.Record, *ARun.Structure, quint16(ARun.Language), quint32(number), what));
+                    if (TRANSLATE_Option(ARun, to_StringInApostroph)) text = Apostrophed(text);
+                }
             } else {
                 return TRANSLATE_Unresolved(ARun);
             }
@@ -415,10 +450,15 @@ QString TYClass_QuarvoObject::TRANSLATE_CalcVariable(const TTranslateRun& ARun, 
     QString text;
     if (InTranslateIDs(AID, {0, 61, 67, 68})) {
         text.clear();
-    } else if (InTranslateIDs(AID, {1, 79, 34, 35})) {
-        // The norm and customer texts of the current layer come with the
-        // layer texts; until then these variables give nothing.
-        text.clear();
+    } else if (AID == 1 || AID == 79) {
+        if (ARun.Record && ARun.Structure)
+            text = LAYERS_CalculateRecordNormText(*ARun.Record, *ARun.Structure, quint16(ARun.Language), 0,
+                                                  AID == 79,
+                                                  AParam.startsWith(QLatin1Char('T'), Qt::CaseInsensitive));
+    } else if (AID == 34 || AID == 35) {
+        if (ARun.Record && ARun.Structure)
+            text = LAYERS_CalcFELTTextDS(*ARun.Record, ARun.Structure->StructureDescriptor(), AID,
+                                         quint16(ARun.Language));
     } else if (InTranslateIDs(AID, {3, 4, 5, 7, 8, 69, 71, 72, 73, 74, 78, 80})) {
         text = reformat ? FormatNumberTextOpt(raw, AParam, ARun.Elevation) : raw;
     } else if (InTranslateIDs(AID, {11, 55, 56, 57, 58, 59, 60, 65, 66})) {
@@ -656,16 +696,9 @@ QString TYClass_QuarvoObject::TRANSLATE_FieldValue(const TTranslateRun& ARun, co
         !TRANSLATE_ConditionHolds(AMacro.Condition, *ARecord, AStructure))
         return QString();
     const QString& param = AMacro.Param;
-    if (param.startsWith(QLatin1Char('~'))) {
-        const QString kind = param.mid(1).trimmed();
-        if (kind.compare(QLatin1String("US"), Qt::CaseInsensitive) == 0)
-            return AField.GetFieldUnitSymbol(FieldUnitSystemUnit, ARun.UnitSystem, ystr_automatic,
-                                             BuildLocalizeUIString);
-        if (kind.compare(QLatin1String("UL"), Qt::CaseInsensitive) == 0)
-            return AField.GetFieldUnitLong(FieldUnitSystemUnit, ARun.UnitSystem, ystr_automatic,
-                                           BuildLocalizeUIString);
-        return AField.GetUnitSymbol(FieldUnitSystemUnit, ARun.UnitSystem);
-    }
+    if (param.startsWith(QLatin1Char('~')))
+        return TRANSLATE_GetFieldUnitText(AStructure, ARecord, AField, quint16(ARun.Language),
+                                          ARun.UnitSystem, param.trimmed());
     QString value = ARecord ? ARecord->GetValue(AFieldIndex) : QString();
     if (ARun.HasCalc && AField.EditExponent()) value = ExpandExponentNotation(value);
 

@@ -164,6 +164,8 @@ TEST_F(ObjectTranslate, RTFTextsGoThroughTheRTFService)
     TQuarvoInstaller<const IQuarvoRTFTextFactory*, const IQuarvoRTFTextFactory*> installed{
         QuarvoRTFTextFactory, SetQuarvoRTFTextFactory, &factory};
     EXPECT_EQ(Translate(rtf, TransOpt(to_AsRTF)), QStringLiteral("{\\rtf1 Soil: sand}"));
+    EXPECT_EQ(Translate(QStringLiteral("{\\rtf1 %CALC[1+2] {$A$|$B$} %CALC[4}"), TransOpt(to_AsRTF)),
+              QStringLiteral("{\\rtf1 3 beta %CERR[4}"));
 }
 
 TEST_F(ObjectTranslate, GeneratedDescriptionIsCutAndMarked)
