@@ -210,14 +210,20 @@ QRect TQuarvoCxHeaderView::FilterButtonRect(int ALogicalIndex) const
 
 void TQuarvoCxHeaderView::paintSection(QPainter* APainter, const QRect& ARect, int ALogicalIndex) const
 {
+    // The base leaves the painter clipped to nothing: its state is kept apart.
+    APainter->save();
     QHeaderView::paintSection(APainter, ARect, ALogicalIndex);
+    APainter->restore();
     if (!FFilterButtons || ARect.width() < 2 * FilterButtonWidth) return;
     const QRect button(ARect.right() - FilterButtonWidth - 1, ARect.top() + 2, FilterButtonWidth,
                        ARect.height() - 4);
     APainter->save();
     const bool filtered = ColumnFiltered && ColumnFiltered(ALogicalIndex);
-    // A filtered column's button stands out in the highlight colour.
-    const QColor colour = filtered ? palette().color(QPalette::Highlight) : palette().color(QPalette::Mid);
+    // A filtered column's button stands out in the highlight colour; the
+    // others are a muted text colour, visible on every header face.
+    QColor colour = palette().color(QPalette::ButtonText);
+    colour.setAlpha(140);
+    if (filtered) colour = palette().color(QPalette::Highlight);
     const QPointF centre = QRectF(button).center();
     const QPointF arrow[3] = {centre + QPointF(-4, -2), centre + QPointF(4, -2), centre + QPointF(0, 3)};
     APainter->setRenderHint(QPainter::Antialiasing);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -243,6 +244,9 @@ TEST_F(GridCustomFilter, TheHeaderButtonOpensTheDropDownWithoutSorting)
     ASSERT_TRUE(header);
     const QRect button = header->FilterButtonRect(1);
     ASSERT_TRUE(button.isValid());
+    // The button is drawn: its arrow is darker than the face around it.
+    const QImage face = header->viewport()->grab().toImage();
+    EXPECT_LT(face.pixelColor(button.center()).lightness(), face.pixelColor(button.topLeft()).lightness() - 40);
     QStringList shown;
     QTimer::singleShot(0, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
