@@ -308,6 +308,17 @@ TEST_F(GridCustomFilter, TheOwnersViewOperations)
     FView->AssignColumnWidth(other.QuarvoRootLevelView());
     EXPECT_EQ(FView->TableView()->columnWidth(1), 123);
 
+    // The row indicator's menu.
+    QMenu* indicator = FView->PrepareIndicatorMenu();
+    ASSERT_TRUE(indicator);
+    EXPECT_EQ(Captions(indicator), (QStringList{"Show all columns", "Hide all columns"}));
+    indicator->findChild<QAction*>(QStringLiteral("QuarvoMenuHideAllColumns"))->trigger();
+    EXPECT_FALSE(FView->IsColumnVisible(QStringLiteral("NAME")));
+    EXPECT_FALSE(FView->IsColumnVisible(QStringLiteral("TAKEN")));
+    indicator->findChild<QAction*>(QStringLiteral("QuarvoMenuShowAllColumns"))->trigger();
+    EXPECT_TRUE(FView->IsColumnVisible(QStringLiteral("NAME")));
+    EXPECT_TRUE(FView->IsColumnVisible(QStringLiteral("DEPTH")));
+
     // The grid's share.
     EXPECT_EQ(FGrid.GetQuarvoTableView(FView->FixedView()), FView);
     EXPECT_EQ(FGrid.GetQuarvoTableView(other.QuarvoRootLevelView()->TableView()), nullptr);
