@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -235,14 +236,16 @@ void TQuarvoCxHeaderView::paintSection(QPainter* APainter, const QRect& ARect, i
 
 void TQuarvoCxHeaderView::mousePressEvent(QMouseEvent* AEvent)
 {
+    FSwallowRelease = false;
     if (AEvent->button() == Qt::LeftButton) {
         const QPoint at = AEvent->position().toPoint();
         const int column = logicalIndexAt(at);
         if (column >= 0 && FilterButtonRect(column).contains(at)) {
-            // The press opens the drop-down; the release that follows must not sort.
-            FSwallowRelease = true;
             AEvent->accept();
             emit FilterButtonClicked(column);
+            // The press opened the drop-down; a release still to come must
+            // not sort. One the drop-down took already is none of ours.
+            FSwallowRelease = (QGuiApplication::mouseButtons() & Qt::LeftButton) != 0;
             return;
         }
     }

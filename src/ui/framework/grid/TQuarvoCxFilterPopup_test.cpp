@@ -252,11 +252,17 @@ TEST_F(GridCustomFilter, TheHeaderButtonOpensTheDropDownWithoutSorting)
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_TRUE(menu);
         shown = Captions(menu);
+        // The button goes up over the drop-down, which takes the release.
+        QTest::mouseRelease(menu, Qt::LeftButton, {}, QPoint(1, 1));
         menu->close();
     });
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, button.center());
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, button.center());
     EXPECT_EQ(shown, (QStringList{"(All)*", "(Custom...)", "1.50", "10.00", "9.75"}));
     EXPECT_EQ(FView->Proxy()->sortColumn(), 0) << "the press was the button's, not a sort";
+    // The next click on the section's caption sorts as usual.
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    EXPECT_EQ(FView->Proxy()->sortColumn(), 1);
 
     // Without column filtering the header has no buttons.
     FGrid.WithoutCustomization();
