@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -210,14 +211,20 @@ QRect TQuarvoCxHeaderView::FilterButtonRect(int ALogicalIndex) const
 
 void TQuarvoCxHeaderView::paintSection(QPainter* APainter, const QRect& ARect, int ALogicalIndex) const
 {
+    // The base leaves the painter clipped to nothing: its state is kept apart.
+    APainter->save();
     QHeaderView::paintSection(APainter, ARect, ALogicalIndex);
+    APainter->restore();
     if (!FFilterButtons || ARect.width() < 2 * FilterButtonWidth) return;
     const QRect button(ARect.right() - FilterButtonWidth - 1, ARect.top() + 2, FilterButtonWidth,
                        ARect.height() - 4);
     APainter->save();
     const bool filtered = ColumnFiltered && ColumnFiltered(ALogicalIndex);
-    // A filtered column's button stands out in the highlight colour.
-    const QColor colour = filtered ? palette().color(QPalette::Highlight) : palette().color(QPalette::Mid);
+    // A filtered column's button stands out in the highlight colour; the
+    // others are a muted text colour, visible on every header face.
+    QColor colour = palette().color(QPalette::ButtonText);
+    colour.setAlpha(140);
+    if (filtered) colour = palette().color(QPalette::Highlight);
     const QPointF centre = QRectF(button).center();
     const QPointF arrow[3] = {centre + QPointF(-4, -2), centre + QPointF(4, -2), centre + QPointF(0, 3)};
     APainter->setRenderHint(QPainter::Antialiasing);
@@ -229,14 +236,16 @@ void TQuarvoCxHeaderView::paintSection(QPainter* APainter, const QRect& ARect, i
 
 void TQuarvoCxHeaderView::mousePressEvent(QMouseEvent* AEvent)
 {
+    FSwallowRelease = false;
     if (AEvent->button() == Qt::LeftButton) {
         const QPoint at = AEvent->position().toPoint();
         const int column = logicalIndexAt(at);
         if (column >= 0 && FilterButtonRect(column).contains(at)) {
-            // The press opens the drop-down; the release that follows must not sort.
-            FSwallowRelease = true;
             AEvent->accept();
             emit FilterButtonClicked(column);
+            // The press opened the drop-down; a release still to come must
+            // not sort. One the drop-down took already is none of ours.
+            FSwallowRelease = (QGuiApplication::mouseButtons() & Qt::LeftButton) != 0;
             return;
         }
     }

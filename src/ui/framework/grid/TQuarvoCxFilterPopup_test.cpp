@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -243,16 +244,25 @@ TEST_F(GridCustomFilter, TheHeaderButtonOpensTheDropDownWithoutSorting)
     ASSERT_TRUE(header);
     const QRect button = header->FilterButtonRect(1);
     ASSERT_TRUE(button.isValid());
+    // The button is drawn: its arrow is darker than the face around it.
+    const QImage face = header->viewport()->grab().toImage();
+    EXPECT_LT(face.pixelColor(button.center()).lightness(), face.pixelColor(button.topLeft()).lightness() - 40);
     QStringList shown;
     QTimer::singleShot(0, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_TRUE(menu);
         shown = Captions(menu);
+        // The button goes up over the drop-down, which takes the release.
+        QTest::mouseRelease(menu, Qt::LeftButton, {}, QPoint(1, 1));
         menu->close();
     });
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, button.center());
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, button.center());
     EXPECT_EQ(shown, (QStringList{"(All)*", "(Custom...)", "1.50", "10.00", "9.75"}));
     EXPECT_EQ(FView->Proxy()->sortColumn(), 0) << "the press was the button's, not a sort";
+    // The next click on the section's caption sorts as usual.
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    EXPECT_EQ(FView->Proxy()->sortColumn(), 1);
 
     // Without column filtering the header has no buttons.
     FGrid.WithoutCustomization();
@@ -303,6 +313,17 @@ TEST_F(GridCustomFilter, TheOwnersViewOperations)
     other.QuarvoRootLevelView()->TableView()->setColumnWidth(1, 123);
     FView->AssignColumnWidth(other.QuarvoRootLevelView());
     EXPECT_EQ(FView->TableView()->columnWidth(1), 123);
+
+    // The row indicator's menu.
+    QMenu* indicator = FView->PrepareIndicatorMenu();
+    ASSERT_TRUE(indicator);
+    EXPECT_EQ(Captions(indicator), (QStringList{"Show all columns", "Hide all columns"}));
+    indicator->findChild<QAction*>(QStringLiteral("QuarvoMenuHideAllColumns"))->trigger();
+    EXPECT_FALSE(FView->IsColumnVisible(QStringLiteral("NAME")));
+    EXPECT_FALSE(FView->IsColumnVisible(QStringLiteral("TAKEN")));
+    indicator->findChild<QAction*>(QStringLiteral("QuarvoMenuShowAllColumns"))->trigger();
+    EXPECT_TRUE(FView->IsColumnVisible(QStringLiteral("NAME")));
+    EXPECT_TRUE(FView->IsColumnVisible(QStringLiteral("DEPTH")));
 
     // The grid's share.
     EXPECT_EQ(FGrid.GetQuarvoTableView(FView->FixedView()), FView);

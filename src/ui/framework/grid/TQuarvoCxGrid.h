@@ -181,6 +181,8 @@ public:
     bool ShowCustomFilterDialog(int AColumn);
     // Column filtering through the header buttons (on by default).
     void SetColumnFiltering(bool AValue);
+    // The menu of the row indicator: show all columns, hide all columns.
+    QMenu* PrepareIndicatorMenu();
     bool RemoveSpecialDateFilters() const { return FRemoveSpecialDateFilters; }
     void SetRemoveSpecialDateFilters(bool AValue) { FRemoveSpecialDateFilters = AValue; }
     void ClearFilter();
@@ -437,7 +439,8 @@ private:
     bool FGroupByBoxVisible = true;
     QList<QPair<QString, QString>> FMRUFilters;
     bool FRemoveSpecialDateFilters = false;
-    QMenu* FFilterPopup = nullptr;  // owned by the container
+    QMenu* FFilterPopup = nullptr;     // owned by the container
+    QMenu* FIndicatorMenu = nullptr;   // owned by the container
 };
 
 class TQuarvoCxGrid : public QWidget {

@@ -216,6 +216,10 @@ void TQuarvoCxTableView::CreateViews()
             if (QMenu* menu = FParentGrid->PrepareGroupRowMenu(this, index.row())) menu->exec(QCursor::pos());
         });
     }
+    FTableView->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FTableView->verticalHeader(), &QWidget::customContextMenuRequested, this, [this](const QPoint&) {
+        if (QMenu* menu = PrepareIndicatorMenu()) menu->exec(QCursor::pos());
+    });
     FFixedView->verticalHeader()->hide();
     FFixedView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FFixedView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -830,4 +834,28 @@ bool TQuarvoCxTableView::SelectUserEditUnit(int AColumn)
     if (!SelectFieldUserEditUnit(field, FParentGrid)) return false;
     UnitSystemChanged();
     return true;
+}
+
+QMenu* TQuarvoCxTableView::PrepareIndicatorMenu()
+{
+    if (!FDataSource) return nullptr;
+    if (!FIndicatorMenu) {
+        FIndicatorMenu = new QMenu(FContainer);
+        FIndicatorMenu->setObjectName(QStringLiteral("IndicatorMenu"));
+        const auto all = [this](bool AVisible) {
+            for (int c = 0; c < FDataSource->columnCount(); ++c)
+                (IsFixedColumn(c) ? FFixedView : FTableView)->setColumnHidden(c, !AVisible);
+        };
+        QAction* show = FIndicatorMenu->addAction(QString());
+        show->setObjectName(QStringLiteral("QuarvoMenuShowAllColumns"));
+        connect(show, &QAction::triggered, this, [all] { all(true); });
+        QAction* hide = FIndicatorMenu->addAction(QString());
+        hide->setObjectName(QStringLiteral("QuarvoMenuHideAllColumns"));
+        connect(hide, &QAction::triggered, this, [all] { all(false); });
+    }
+    // The captions are read at each opening, so they follow the language.
+    const auto actions = FIndicatorMenu->actions();
+    actions[0]->setText(GetResString(6029));
+    actions[1]->setText(GetResString(6028));
+    return FIndicatorMenu;
 }
