@@ -80,6 +80,11 @@ TEST_F(ProjectDefinitionItems, TheOwnedQuery)
     ASSERT_NE(copied->Obj_Data(), nullptr);
     EXPECT_NE(copied->Obj_Data(), item->Obj_Data());
     EXPECT_EQ(copied->Obj_Data()->QueryName(), QStringLiteral("Eins"));
+    // Taking over an item without a query drops the one it had.
+    auto bare = TY_Quarvo::CreateRoot<TYClass_PrjDefItem>();
+    copied->AssignClass(bare.get());
+    copied->AssignRuntime(bare.get());
+    EXPECT_EQ(copied->Obj_Data(), nullptr);
 }
 
 // ---- System queries ----------------------------------------------------------------------------
