@@ -15,6 +15,7 @@
 
 QUARVO_CLASS_IMPL(TYClass_YQQuery)
 QUARVO_ITEMS_IMPL(TYClass_YQQuery)
+QUARVO_CLASS_IMPL(TYFrame_QuerySimple)
 
 namespace {
 
@@ -91,6 +92,12 @@ void TYClass_YQQuery::TreeViewUI_CreateChildNodes()
     if (TY_Quarvo* layouts = FavouredQueryLayouts()) TreeViewUI_AddChildClass(layouts);
     if (TY_Quarvo* layer = RUZA_LayerConfig()) TreeViewUI_AddChildClass(layer);
     TreeViewUI_AddChildClass(UserRestrictions());
+}
+
+const TY_ClassInfo& TYClass_YQQuery::GetFrameClass(TY_Quarvo* ReferenzType)
+{
+    if (QueryWizzardActive) return TYFrame_QuerySimple::QClass;
+    return inherited::GetFrameClass(ReferenzType);
 }
 
 TYClass_YQSingleQuery* TYClass_YQQuery::FirstSingleQuery() const

@@ -257,6 +257,10 @@ TEST_F(ObjectQueryResult, DerivedValuesOfGroupsAndSQLQueries)
     EXPECT_EQ(q->GetQueryLabelMacro(true), QStringLiteral("{LOCREG.SHORTNAME} ({LOCREG.DEPTH} m)"));
     EXPECT_FALSE(q->IsExecuted());
     EXPECT_TRUE(q->CanDuplicateLoc());
+    EXPECT_EQ(&q->GetFrameClass(nullptr), &TYClass_YQQuery::QClass);
+    q->QueryWizzardActive = true;
+    EXPECT_EQ(&q->GetFrameClass(nullptr), &TYFrame_QuerySimple::QClass);
+    q->QueryWizzardActive = false;
     s->Where()->AddOr()->AddAnd(QStringLiteral("LOCREG.DEPTH"), QStringLiteral(":?"), true);
     EXPECT_TRUE(q->HasParams());
 
