@@ -264,19 +264,11 @@ void TYClass_YQQuery::ReSortResultObjects()
     const TYQ_SingleQueriesSort sort = Queries()->SortType();
     TYClass_YQResultObjects* objects = QueryResult()->Objects();
     if (sort == yqsqs_NoSort || objects->Count() == 0) return;
-    // Stable: objects of equal names keep the order in which they were found.
-    std::vector<QuarvoPtr<TY_Object>> items;
-    items.reserve(size_t(objects->Count()));
-    while (objects->Count() > 0)
-        items.push_back(objects->AtDelete(0));
-    std::stable_sort(items.begin(), items.end(), [sort](const auto& a, const auto& b) {
-        const QString& na = static_cast<const TYClass_YQResultObject*>(a.get())->VisName();
-        const QString& nb = static_cast<const TYClass_YQResultObject*>(b.get())->VisName();
-        const int c = na.localeAwareCompare(nb);
-        return sort == yqsqs_AscSort ? c < 0 : c > 0;
-    });
-    for (auto& item : items)
-        objects->Insert(std::move(item));
+    // The collections' own stable sort by the sort value (the display name).
+    if (sort == yqsqs_AscSort)
+        objects->SortUp(true);
+    else
+        objects->SortDown(true);
     objects->ReIndex();
 }
 

@@ -239,6 +239,20 @@ TEST_F(ObjectQueryResult, DeletingAndCopyingResultObjects)
     EXPECT_EQ(other->ObjectCount(), 1);
     EXPECT_EQ(other->QueryResult()->Projects()->Count(), 1);
 
+    q->MakeResultFromObjectID(QStringLiteral("DB"), QStringLiteral("ABC1230019???000"), false);
+    q->ObjectAt(0)->SetVisName(QStringLiteral("b"));
+    q->ObjectAt(1)->SetVisName(QStringLiteral("C"));
+    q->ObjectAt(2)->SetVisName(QStringLiteral("a"));
+    q->ReSortResultObjects();
+    EXPECT_EQ(q->ObjectAt(0)->VisName(), QStringLiteral("b")) << "unsorted queries keep the found order";
+    q->Queries()->SetSortType(yqsqs_AscSort);
+    q->ReSortResultObjects();
+    EXPECT_EQ(q->ObjectAt(0)->VisName() + q->ObjectAt(1)->VisName() + q->ObjectAt(2)->VisName(), QStringLiteral("abC"));
+    q->Queries()->SetSortType(yqsqs_DescSort);
+    q->ReSortResultObjects();
+    EXPECT_EQ(q->ObjectAt(0)->VisName() + q->ObjectAt(1)->VisName() + q->ObjectAt(2)->VisName(), QStringLiteral("Cba"));
+    EXPECT_EQ(q->QueryResult()->Objects()->FindLocationObject(QStringLiteral("ABC123"), 19), q->ObjectAt(2));
+
     EXPECT_TRUE(q->DeleteResultObj(QStringLiteral("ABC123"), -1));
     EXPECT_EQ(q->ObjectCount(), 1);
     ASSERT_EQ(q->QueryResult()->Projects()->Count(), 1);
