@@ -67,11 +67,8 @@ void TYClass_YQQuery::InitHelp()
     QueryConfig()->ConfigSysExecute()->SetHelpClassID(7806);
     QueryConfig()->ConfigYOM()->SetHelpClassID(7808);
     SingleQueries()->SetHelpClassID(7810);
-    if (TY_Quarvo* layer = RUZA_LayerConfig()) {
-        layer->SetHelpClassID(7820);
-        // The layer configuration's single-object method list.
-        if (TY_Quarvo* methods = layer->GetChild(4)) methods->SetHelpClassID(7826);
-    }
+    // The help of the layer configuration's method list (7826) comes with its class.
+    if (TY_Quarvo* layer = RUZA_LayerConfig()) layer->SetHelpClassID(7820);
 }
 
 QString TYClass_YQQuery::GetUserClassName() const
