@@ -34,8 +34,12 @@ public:
     // the display name of the object type or investigation type of a
     // generated query, else the item's name.
     // QUERY_AddYOMDatabaseQueries: whether the database has object types.
+    // QUERY_HasNodeQueries: a readable system query (QuarvoSystemQueries) of
+    // kind system-execute for that place whose conditions hold here.
+    // QUERY_CanAddQueryToYOM: the same for one query, its result type among
+    // the bits of ResultTypes; under a location or measuring point its
+    // "LOCTYPE=" node conditions, when it has any, must name the object type.
     // The operations of query runs and the object manager (QUERY_Execute,
-    // QUERY_HasNodeQueries, QUERY_CanAddQueryToYOM,
     // QUERY_FindReplaceDefaultQuery,
     // UNIQUE_BuildQueriesForRegisteredMainTables) are not served yet and
     // raise internal error 11 naming themselves.
