@@ -69,6 +69,14 @@ bool YQConfigHolds(const TYClass_Database& Database, const TYClass_YQQuery& Quer
     return Database.INFO_CheckConfigConditions(Query.QueryConfig()->QueryConditions()->Strings());
 }
 
+// A text that is a number names a string resource.
+QString YQResourceOrText(const QString& Text)
+{
+    bool number = false;
+    const uint id = Text.trimmed().toUInt(&number);
+    return number ? GetResString(id) : Text;
+}
+
 [[noreturn]] void YQNotServed(const char* Operation)
 {
     throw EYdoInternalError(YDO_IE_ServiceNotRegistered, QString::fromLatin1(Operation));
@@ -463,9 +471,25 @@ bool TQuarvoQueryDatabaseServices::QUERY_CanAddQueryToYOM(TYClass_Database& Data
     return !restricted;
 }
 
-TY_Quarvo* TQuarvoQueryDatabaseServices::QUERY_FindReplaceDefaultQuery(TYClass_Database&, quint32, const QString&)
+TY_Quarvo* TQuarvoQueryDatabaseServices::QUERY_FindReplaceDefaultQuery(TYClass_Database& Database,
+                                                                       quint32 ResultTypes, const QString& Name)
 {
-    YQNotServed("QUERY_FindReplaceDefaultQuery");
+    const TYClass_YQSystemQueries* system = QuarvoSystemQueries();
+    if (!system) return nullptr;
+    for (int i = 0; i < system->Count(); ++i) {
+        const TYClass_YQSystemQuery* entry = system->SystemQueryAt(i);
+        TYClass_YQQuery* q = entry->YQQuery();
+        if (entry->HasLoadError() || !q->ReplaceDefaultQuarvoQuery()) continue;
+        if (YQResourceOrText(q->DefaultQuarvoQueryName()).compare(Name, Qt::CaseInsensitive) != 0) continue;
+        if (!QUERY_CanAddQueryToYOM(Database, q, yqqn_ProjectQueries, QString(), ResultTypes)) continue;
+        // A copy with the name translated: the system query itself keeps what its file holds.
+        FReplacement = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+        FReplacement->AssignClass(q);
+        FReplacement->AssignRuntime(q);
+        FReplacement->SetQueryName(YQResourceOrText(q->QueryName()));
+        return FReplacement.get();
+    }
+    return nullptr;
 }
 
 bool TQuarvoQueryDatabaseServices::QUERY_AddYOMDatabaseQueries(TYClass_Database& Database)
@@ -493,5 +517,6 @@ void UnregisterQuarvoQueryDatabaseServices()
 {
     if (QuarvoDatabaseServices<IQuarvoQueryServices>() == GRegisteredQueryServices)
         RegisterQuarvoDatabaseServices<IQuarvoQueryServices>(nullptr);
+    if (GRegisteredQueryServices) GRegisteredQueryServices->ClearCache();
     GRegisteredQueryServices = nullptr;
 }

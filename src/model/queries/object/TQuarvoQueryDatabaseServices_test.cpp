@@ -293,6 +293,19 @@ TEST_F(QueryDefinitionsSystems, SystemExecuteQueriesOfAPlace)
     EXPECT_TRUE(db->QUERY_CanAddQueryToYOM(any, yqqn_Location, QStringLiteral("BOHRUNG"), locations));
     EXPECT_FALSE(db->QUERY_CanAddQueryToYOM(any, yqqn_Location, QStringLiteral("BOHRUNG"), 1u << yqqrt_mes));
     EXPECT_FALSE(db->QUERY_CanAddQueryToYOM(any, yqqn_Project, QString(), locations));
+
+    // A replacement of "All objects", named by resource numbers.
+    TYClass_YQQuery* replace = add(yqqn_ProjectQueries, {}, {});
+    replace->SetReplaceDefaultQuarvoQuery(true);
+    replace->SetDefaultQuarvoQueryName(QStringLiteral("2316"));
+    replace->SetQueryName(QStringLiteral("2316"));
+    auto* found = QuarvoCast<TYClass_YQQuery>(db->QUERY_FindReplaceDefaultQuery(locations, GetResString(2316).toUpper()));
+    ASSERT_NE(found, nullptr);
+    EXPECT_NE(found, replace);
+    EXPECT_EQ(found->QueryName(), GetResString(2316));
+    EXPECT_EQ(replace->QueryName(), QStringLiteral("2316"));
+    EXPECT_EQ(db->QUERY_FindReplaceDefaultQuery(1u << yqqrt_mes, GetResString(2316)), nullptr);
+    EXPECT_EQ(db->QUERY_FindReplaceDefaultQuery(locations, QStringLiteral("Other")), nullptr);
 }
 
 }  // namespace
