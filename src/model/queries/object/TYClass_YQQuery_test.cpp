@@ -114,6 +114,17 @@ TEST_F(ObjectQueryStream, HeaderAndTheResultOfEachExecuteType)
     }
 }
 
+// The stored form of a small group query, pinned by a fixture beside the tests.
+TEST_F(ObjectQueryStream, AGroupQueryIsStoredAsTheFixtureHoldsIt)
+{
+    auto q = MakeQuery(yqqet_group);
+    const QByteArray bytes = YQSaveBytes(*q);
+    const QByteArray fixture = ReadLegacyHexFixture(QStringLiteral(QUARVO_TESTDATA "/object_query_group_v5.hex"));
+    ASSERT_FALSE(fixture.isEmpty());
+    EXPECT_EQ(bytes, fixture);
+    EXPECT_EQ(YQSaveBytes(*YQLoad(fixture)), fixture);
+}
+
 TEST_F(ObjectQueryStream, ChildrenOfLaterLibrariesComeBackByteForByte)
 {
     auto q = MakeQuery(yqqet_group);
