@@ -15,6 +15,7 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/object/TYClass_PrjDefItem.h"
+#include "model/queries/object/TYClass_YQSystemQueries.h"
 #include "model/queries/object/TYQ_SQLFragment.h"
 
 namespace {
@@ -54,6 +55,26 @@ TYClass_PrjDefItem& YQItem(TY_Quarvo* Item, const char* Operation)
 {
     ReRaiseQuarvoErrorRes(std::current_exception(), 2, ResID,
                           {Item.Obj_Name(), Item.Obj_Desc(), qint32(Item.Obj_Ident())});
+}
+
+// A system-execute query configured for that place of the object manager.
+bool YQIsSysExecuteAt(const TYClass_YQQuery& Query, qint32 Place)
+{
+    return Query.QueryType() == yqyqt_SysExecute &&
+           qint32(Query.QueryConfig()->ConfigSysExecute()->ParentNodeType()) == Place;
+}
+
+bool YQConfigHolds(const TYClass_Database& Database, const TYClass_YQQuery& Query)
+{
+    return Database.INFO_CheckConfigConditions(Query.QueryConfig()->QueryConditions()->Strings());
+}
+
+// A text that is a number names a string resource.
+QString YQResourceOrText(const QString& Text)
+{
+    bool number = false;
+    const uint id = Text.trimmed().toUInt(&number);
+    return number ? GetResString(id) : Text;
 }
 
 [[noreturn]] void YQNotServed(const char* Operation)
@@ -415,20 +436,60 @@ void TQuarvoQueryDatabaseServices::QUERY_Execute(TYClass_Database&, TY_Quarvo*, 
     YQNotServed("QUERY_Execute");
 }
 
-bool TQuarvoQueryDatabaseServices::QUERY_HasNodeQueries(TYClass_Database&, qint32)
+bool TQuarvoQueryDatabaseServices::QUERY_HasNodeQueries(TYClass_Database& Database, qint32 Place)
 {
-    YQNotServed("QUERY_HasNodeQueries");
+    const TYClass_YQSystemQueries* system = QuarvoSystemQueries();
+    if (!system) return false;
+    for (int i = 0; i < system->Count(); ++i) {
+        const TYClass_YQSystemQuery* entry = system->SystemQueryAt(i);
+        if (entry->HasLoadError()) continue;
+        if (YQIsSysExecuteAt(*entry->YQQuery(), Place) && YQConfigHolds(Database, *entry->YQQuery())) return true;
+    }
+    return false;
 }
 
-bool TQuarvoQueryDatabaseServices::QUERY_CanAddQueryToYOM(TYClass_Database&, TY_Quarvo*, qint32, const QString&,
-                                                          quint32)
+bool TQuarvoQueryDatabaseServices::QUERY_CanAddQueryToYOM(TYClass_Database& Database, TY_Quarvo* Query,
+                                                          qint32 Place, const QString& Condition,
+                                                          quint32 ResultTypes)
 {
-    YQNotServed("QUERY_CanAddQueryToYOM");
+    const auto* query = QuarvoCast<TYClass_YQQuery>(Query);
+    if (!query) return false;
+    if (!(ResultTypes & (1u << query->QueryResultType()))) return false;
+    if (!YQIsSysExecuteAt(*query, Place) || !YQConfigHolds(Database, *query)) return false;
+    if (Place != yqqn_Location && Place != yqqn_Mespoint) return true;
+    // The node conditions name the object types the query is shown under;
+    // without such a line it is shown under every one.
+    bool restricted = false;
+    for (const QString& raw : query->QueryConfig()->ConfigSysExecute()->NodeConditions()->Strings()) {
+        const QString line = raw.trimmed();
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0 || line.left(eq).trimmed().compare(QLatin1StringView("LOCTYPE"), Qt::CaseInsensitive) != 0)
+            continue;
+        restricted = true;
+        if (line.mid(eq + 1).trimmed().compare(Condition, Qt::CaseInsensitive) == 0) return true;
+    }
+    return !restricted;
 }
 
-TY_Quarvo* TQuarvoQueryDatabaseServices::QUERY_FindReplaceDefaultQuery(TYClass_Database&, quint32, const QString&)
+TY_Quarvo* TQuarvoQueryDatabaseServices::QUERY_FindReplaceDefaultQuery(TYClass_Database& Database,
+                                                                       quint32 ResultTypes, const QString& Name)
 {
-    YQNotServed("QUERY_FindReplaceDefaultQuery");
+    const TYClass_YQSystemQueries* system = QuarvoSystemQueries();
+    if (!system) return nullptr;
+    for (int i = 0; i < system->Count(); ++i) {
+        const TYClass_YQSystemQuery* entry = system->SystemQueryAt(i);
+        TYClass_YQQuery* q = entry->YQQuery();
+        if (entry->HasLoadError() || !q->ReplaceDefaultQuarvoQuery()) continue;
+        if (YQResourceOrText(q->DefaultQuarvoQueryName()).compare(Name, Qt::CaseInsensitive) != 0) continue;
+        if (!QUERY_CanAddQueryToYOM(Database, q, yqqn_ProjectQueries, QString(), ResultTypes)) continue;
+        // A copy with the name translated: the system query itself keeps what its file holds.
+        FReplacement = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+        FReplacement->AssignClass(q);
+        FReplacement->AssignRuntime(q);
+        FReplacement->SetQueryName(YQResourceOrText(q->QueryName()));
+        return FReplacement.get();
+    }
+    return nullptr;
 }
 
 bool TQuarvoQueryDatabaseServices::QUERY_AddYOMDatabaseQueries(TYClass_Database& Database)
@@ -456,5 +517,6 @@ void UnregisterQuarvoQueryDatabaseServices()
 {
     if (QuarvoDatabaseServices<IQuarvoQueryServices>() == GRegisteredQueryServices)
         RegisterQuarvoDatabaseServices<IQuarvoQueryServices>(nullptr);
+    if (GRegisteredQueryServices) GRegisteredQueryServices->ClearCache();
     GRegisteredQueryServices = nullptr;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "data/database/IQuarvoDatabaseServices.h"
+#include "model/queries/object/TYClass_YQQuery.h"
 
 #define QUARVO_QUERIES_SEAM_OVERRIDE(Result, Name, Params, Args) Result Name QUARVO_SEAM_WITH_DATABASE Params override;
 
@@ -34,12 +35,24 @@ public:
     // the display name of the object type or investigation type of a
     // generated query, else the item's name.
     // QUERY_AddYOMDatabaseQueries: whether the database has object types.
-    // The operations of query runs and the object manager (QUERY_Execute,
-    // QUERY_HasNodeQueries, QUERY_CanAddQueryToYOM,
-    // QUERY_FindReplaceDefaultQuery,
-    // UNIQUE_BuildQueriesForRegisteredMainTables) are not served yet and
+    // QUERY_HasNodeQueries: a readable system query (QuarvoSystemQueries) of
+    // kind system-execute for that place whose conditions hold here.
+    // QUERY_CanAddQueryToYOM: the same for one query, its result type among
+    // the bits of ResultTypes; under a location or measuring point its
+    // "LOCTYPE=" node conditions, when it has any, must name the object type.
+    // QUERY_FindReplaceDefaultQuery: a copy of the system query that stands
+    // in for the default query of that name and may be shown with the
+    // project's queries, its name translated when it is a resource number;
+    // the service keeps the copy until the next call.
+    // The query runs (QUERY_Execute) and
+    // UNIQUE_BuildQueriesForRegisteredMainTables are not served yet and
     // raise internal error 11 naming themselves.
     QUARVO_QUERY_SEAMS(QUARVO_QUERIES_SEAM_OVERRIDE)
+    // Frees the kept replacement copy.
+    void ClearCache() { FReplacement.reset(); }
+
+private:
+    QuarvoPtr<TYClass_YQQuery> FReplacement;
 };
 
 void RegisterQuarvoQueryDatabaseServices();

@@ -15,6 +15,7 @@
 #include "model/queries/Quarvo_QueriesClasses.h"
 #include "model/queries/QueriesTestSupport.h"
 #include "model/queries/object/TYClass_PrjDefItem.h"
+#include "model/queries/object/TYClass_YQSystemQueries.h"
 
 namespace {
 
@@ -261,6 +262,50 @@ TEST_F(QueryDefinitionsSystems, NamesOfTheTreeNodes)
     item->Obj_Data()->SetQueryType(yqyqt_LocTypes);
     EXPECT_EQ(db->QUERY_GetYOMName(item.get()), QStringLiteral("Stored"));
     EXPECT_FALSE(db->QUERY_AddYOMDatabaseQueries());
+}
+
+TEST_F(QueryDefinitionsSystems, SystemExecuteQueriesOfAPlace)
+{
+    CreateQuarvoSystemQueries();
+    struct TFree {
+        ~TFree() { FreeQuarvoSystemQueries(); }
+    } freeAtEnd;
+    EXPECT_FALSE(db->QUERY_HasNodeQueries(yqqn_Location));
+    auto add = [](TYQ_QueryParentNodeType Place, const QStringList& Conditions, const QStringList& NodeConditions) {
+        auto* entry = QuarvoSystemQueries()->AddClassToCollection<TYClass_YQSystemQuery>();
+        TYClass_YQQuery* q = entry->YQQuery();
+        q->SetQueryType(yqyqt_SysExecute);
+        q->QueryConfig()->ConfigSysExecute()->SetParentNodeType(Place);
+        q->QueryConfig()->QueryConditions()->AddItems(Conditions, false);
+        q->QueryConfig()->ConfigSysExecute()->NodeConditions()->AddItems(NodeConditions, false);
+        return q;
+    };
+    TYClass_YQQuery* elsewhere = add(yqqn_Location, {QStringLiteral("ADOConnectionHas=NoSuchServer")}, {});
+    EXPECT_FALSE(db->QUERY_HasNodeQueries(yqqn_Location));
+    TYClass_YQQuery* wells = add(yqqn_Location, {}, {QStringLiteral("LOCTYPE=BRUNNEN")});
+    TYClass_YQQuery* any = add(yqqn_Location, {}, {});
+    EXPECT_TRUE(db->QUERY_HasNodeQueries(yqqn_Location));
+    EXPECT_FALSE(db->QUERY_HasNodeQueries(yqqn_Project));
+    const quint32 locations = 1u << yqqrt_loc;
+    EXPECT_FALSE(db->QUERY_CanAddQueryToYOM(elsewhere, yqqn_Location, QStringLiteral("BRUNNEN"), locations));
+    EXPECT_TRUE(db->QUERY_CanAddQueryToYOM(wells, yqqn_Location, QStringLiteral("brunnen"), locations));
+    EXPECT_FALSE(db->QUERY_CanAddQueryToYOM(wells, yqqn_Location, QStringLiteral("BOHRUNG"), locations));
+    EXPECT_TRUE(db->QUERY_CanAddQueryToYOM(any, yqqn_Location, QStringLiteral("BOHRUNG"), locations));
+    EXPECT_FALSE(db->QUERY_CanAddQueryToYOM(any, yqqn_Location, QStringLiteral("BOHRUNG"), 1u << yqqrt_mes));
+    EXPECT_FALSE(db->QUERY_CanAddQueryToYOM(any, yqqn_Project, QString(), locations));
+
+    // A replacement of "All objects", named by resource numbers.
+    TYClass_YQQuery* replace = add(yqqn_ProjectQueries, {}, {});
+    replace->SetReplaceDefaultQuarvoQuery(true);
+    replace->SetDefaultQuarvoQueryName(QStringLiteral("2316"));
+    replace->SetQueryName(QStringLiteral("2316"));
+    auto* found = QuarvoCast<TYClass_YQQuery>(db->QUERY_FindReplaceDefaultQuery(locations, GetResString(2316).toUpper()));
+    ASSERT_NE(found, nullptr);
+    EXPECT_NE(found, replace);
+    EXPECT_EQ(found->QueryName(), GetResString(2316));
+    EXPECT_EQ(replace->QueryName(), QStringLiteral("2316"));
+    EXPECT_EQ(db->QUERY_FindReplaceDefaultQuery(1u << yqqrt_mes, GetResString(2316)), nullptr);
+    EXPECT_EQ(db->QUERY_FindReplaceDefaultQuery(locations, QStringLiteral("Other")), nullptr);
 }
 
 }  // namespace

@@ -30,7 +30,11 @@ void TYClass_PrjDefItem::AssignRuntime(const TY_Quarvo* Source)
         Obj_Modifyed = s->Obj_Modifyed;
         Obj_System = s->Obj_System;
         Obj_Config = s->Obj_Config;
-        InitializeQuery(s->Obj_Data());
+        // The copy holds the source's query, or none as the source.
+        if (s->Obj_Data())
+            InitializeQuery(s->Obj_Data());
+        else
+            FData.reset();
     }
 }
 

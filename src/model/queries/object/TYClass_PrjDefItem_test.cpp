@@ -1,6 +1,7 @@
 #include "model/queries/object/TYClass_PrjDefItem.h"
 
 #include "core/TQuarvoStream.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
 #include "model/queries/QueriesTestSupport.h"
 #include "model/queries/object/TYClass_YQSystemQueries.h"
 
@@ -79,6 +80,11 @@ TEST_F(ProjectDefinitionItems, TheOwnedQuery)
     ASSERT_NE(copied->Obj_Data(), nullptr);
     EXPECT_NE(copied->Obj_Data(), item->Obj_Data());
     EXPECT_EQ(copied->Obj_Data()->QueryName(), QStringLiteral("Eins"));
+    // Taking over an item without a query drops the one it had.
+    auto bare = TY_Quarvo::CreateRoot<TYClass_PrjDefItem>();
+    copied->AssignClass(bare.get());
+    copied->AssignRuntime(bare.get());
+    EXPECT_EQ(copied->Obj_Data(), nullptr);
 }
 
 // ---- System queries ----------------------------------------------------------------------------
@@ -182,6 +188,17 @@ TEST_F(SystemQueries, AFolderThatCannotBeCreatedRaises2759)
     const auto raised = RaisedBy([&] { list->SaveSysQueries({Dir.filePath(QStringLiteral("file/sub/X.YSQ"))}); });
     ASSERT_TRUE(raised);
     EXPECT_EQ(raised->Ident, 2759);
+}
+
+TEST_F(SystemQueries, TheGlobalCollectionWithoutAConfigurationIsEmpty)
+{
+    ASSERT_EQ(QuarvoConfig(), nullptr);
+    TYClass_YQSystemQueries* global = CreateQuarvoSystemQueries();
+    ASSERT_NE(global, nullptr);
+    EXPECT_EQ(QuarvoSystemQueries(), global);
+    EXPECT_EQ(global->Count(), 0);
+    FreeQuarvoSystemQueries();
+    EXPECT_EQ(QuarvoSystemQueries(), nullptr);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 QUARVO_CLASS_IMPL(TYClass_YQQuery)
 QUARVO_ITEMS_IMPL(TYClass_YQQuery)
+QUARVO_CLASS_IMPL(TYFrame_QuerySimple)
 
 namespace {
 
@@ -66,11 +67,8 @@ void TYClass_YQQuery::InitHelp()
     QueryConfig()->ConfigSysExecute()->SetHelpClassID(7806);
     QueryConfig()->ConfigYOM()->SetHelpClassID(7808);
     SingleQueries()->SetHelpClassID(7810);
-    if (TY_Quarvo* layer = RUZA_LayerConfig()) {
-        layer->SetHelpClassID(7820);
-        // The layer configuration's single-object method list.
-        if (TY_Quarvo* methods = layer->GetChild(4)) methods->SetHelpClassID(7826);
-    }
+    // The help of the layer configuration's method list (7826) comes with its class.
+    if (TY_Quarvo* layer = RUZA_LayerConfig()) layer->SetHelpClassID(7820);
 }
 
 QString TYClass_YQQuery::GetUserClassName() const
@@ -91,6 +89,12 @@ void TYClass_YQQuery::TreeViewUI_CreateChildNodes()
     if (TY_Quarvo* layouts = FavouredQueryLayouts()) TreeViewUI_AddChildClass(layouts);
     if (TY_Quarvo* layer = RUZA_LayerConfig()) TreeViewUI_AddChildClass(layer);
     TreeViewUI_AddChildClass(UserRestrictions());
+}
+
+const TY_ClassInfo& TYClass_YQQuery::GetFrameClass(TY_Quarvo* ReferenzType)
+{
+    if (QueryWizzardActive) return TYFrame_QuerySimple::QClass;
+    return inherited::GetFrameClass(ReferenzType);
 }
 
 TYClass_YQSingleQuery* TYClass_YQQuery::FirstSingleQuery() const
@@ -257,19 +261,11 @@ void TYClass_YQQuery::ReSortResultObjects()
     const TYQ_SingleQueriesSort sort = Queries()->SortType();
     TYClass_YQResultObjects* objects = QueryResult()->Objects();
     if (sort == yqsqs_NoSort || objects->Count() == 0) return;
-    // Stable: objects of equal names keep the order in which they were found.
-    std::vector<QuarvoPtr<TY_Object>> items;
-    items.reserve(size_t(objects->Count()));
-    while (objects->Count() > 0)
-        items.push_back(objects->AtDelete(0));
-    std::stable_sort(items.begin(), items.end(), [sort](const auto& a, const auto& b) {
-        const QString& na = static_cast<const TYClass_YQResultObject*>(a.get())->VisName();
-        const QString& nb = static_cast<const TYClass_YQResultObject*>(b.get())->VisName();
-        const int c = na.localeAwareCompare(nb);
-        return sort == yqsqs_AscSort ? c < 0 : c > 0;
-    });
-    for (auto& item : items)
-        objects->Insert(std::move(item));
+    // The collections' own stable sort by the sort value (the display name).
+    if (sort == yqsqs_AscSort)
+        objects->SortUp(true);
+    else
+        objects->SortDown(true);
     objects->ReIndex();
 }
 

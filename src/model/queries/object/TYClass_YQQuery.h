@@ -107,6 +107,8 @@ class TYClass_YQQuery : public TY_Quarvo, public IQuarvoStream {
     qint32 GetImageIndex() const override { return 90; }
     quint16 GetClassChangeMsg() const override { return 305; }
     void TreeViewUI_CreateChildNodes() override;
+    // While the query wizard edits it, the key of the simple query frame.
+    const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) override;
 
     // The children of later libraries, null while their class is not
     // registered and nothing was stored.
@@ -184,4 +186,9 @@ private:
     QuarvoPtr<TY_Object> FDetachedResult;
     int FDetachedAt = -1;
     int FStoreDepth = 0;
+};
+
+// The key the query wizard's simple query frame is registered under; never made.
+class TYFrame_QuerySimple : public TYClass_YQQuery {
+    QUARVO_CLASS(TYFrame_QuerySimple, TYClass_YQQuery)
 };

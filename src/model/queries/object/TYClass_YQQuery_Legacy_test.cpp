@@ -182,6 +182,18 @@ TEST_F(ObjectQueryLegacy, OldQueriesConvertIntoTheCurrentForm)
     }
 }
 
+// A file of the old form as a fixture (it also seeds the fuzz target).
+TEST_F(ObjectQueryLegacy, AnOldGroupFileLoads)
+{
+    TYQLegacyCase c{"group", 2, 2, "LOC", 0, 0, {}};
+    const QByteArray fixture = ReadLegacyHexFixture(QStringLiteral(QUARVO_TESTDATA "/legacy_object_query_group_hi2.hex"));
+    ASSERT_EQ(fixture, YQLegacyQuery(c));
+    auto q = Load(fixture);
+    EXPECT_EQ(q->QueryExecuteType(), yqqet_group);
+    ASSERT_EQ(q->ObjectCount(), 2);
+    EXPECT_EQ(q->ObjectAt(0)->ObjectIdent(), QStringLiteral("ABC1230017???000"));
+}
+
 TEST_F(ObjectQueryLegacy, AGroupObjectWithABadIDLoadsNothing)
 {
     TYQLegacyCase c{"group", 2, 2, "LOC", 0, 0, {}};

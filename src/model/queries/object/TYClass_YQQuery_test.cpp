@@ -114,6 +114,17 @@ TEST_F(ObjectQueryStream, HeaderAndTheResultOfEachExecuteType)
     }
 }
 
+// The stored form of a small group query, pinned by a fixture beside the tests.
+TEST_F(ObjectQueryStream, AGroupQueryIsStoredAsTheFixtureHoldsIt)
+{
+    auto q = MakeQuery(yqqet_group);
+    const QByteArray bytes = YQSaveBytes(*q);
+    const QByteArray fixture = ReadLegacyHexFixture(QStringLiteral(QUARVO_TESTDATA "/object_query_group_v5.hex"));
+    ASSERT_FALSE(fixture.isEmpty());
+    EXPECT_EQ(bytes, fixture);
+    EXPECT_EQ(YQSaveBytes(*YQLoad(fixture)), fixture);
+}
+
 TEST_F(ObjectQueryStream, ChildrenOfLaterLibrariesComeBackByteForByte)
 {
     auto q = MakeQuery(yqqet_group);
@@ -239,6 +250,20 @@ TEST_F(ObjectQueryResult, DeletingAndCopyingResultObjects)
     EXPECT_EQ(other->ObjectCount(), 1);
     EXPECT_EQ(other->QueryResult()->Projects()->Count(), 1);
 
+    q->MakeResultFromObjectID(QStringLiteral("DB"), QStringLiteral("ABC1230019???000"), false);
+    q->ObjectAt(0)->SetVisName(QStringLiteral("b"));
+    q->ObjectAt(1)->SetVisName(QStringLiteral("C"));
+    q->ObjectAt(2)->SetVisName(QStringLiteral("a"));
+    q->ReSortResultObjects();
+    EXPECT_EQ(q->ObjectAt(0)->VisName(), QStringLiteral("b")) << "unsorted queries keep the found order";
+    q->Queries()->SetSortType(yqsqs_AscSort);
+    q->ReSortResultObjects();
+    EXPECT_EQ(q->ObjectAt(0)->VisName() + q->ObjectAt(1)->VisName() + q->ObjectAt(2)->VisName(), QStringLiteral("abC"));
+    q->Queries()->SetSortType(yqsqs_DescSort);
+    q->ReSortResultObjects();
+    EXPECT_EQ(q->ObjectAt(0)->VisName() + q->ObjectAt(1)->VisName() + q->ObjectAt(2)->VisName(), QStringLiteral("Cba"));
+    EXPECT_EQ(q->QueryResult()->Objects()->FindLocationObject(QStringLiteral("ABC123"), 19), q->ObjectAt(2));
+
     EXPECT_TRUE(q->DeleteResultObj(QStringLiteral("ABC123"), -1));
     EXPECT_EQ(q->ObjectCount(), 1);
     ASSERT_EQ(q->QueryResult()->Projects()->Count(), 1);
@@ -257,6 +282,10 @@ TEST_F(ObjectQueryResult, DerivedValuesOfGroupsAndSQLQueries)
     EXPECT_EQ(q->GetQueryLabelMacro(true), QStringLiteral("{LOCREG.SHORTNAME} ({LOCREG.DEPTH} m)"));
     EXPECT_FALSE(q->IsExecuted());
     EXPECT_TRUE(q->CanDuplicateLoc());
+    EXPECT_EQ(&q->GetFrameClass(nullptr), &TYClass_YQQuery::QClass);
+    q->QueryWizzardActive = true;
+    EXPECT_EQ(&q->GetFrameClass(nullptr), &TYFrame_QuerySimple::QClass);
+    q->QueryWizzardActive = false;
     s->Where()->AddOr()->AddAnd(QStringLiteral("LOCREG.DEPTH"), QStringLiteral(":?"), true);
     EXPECT_TRUE(q->HasParams());
 

@@ -19,6 +19,8 @@ QUARVO_ITEMS_IMPL(TYClass_YQSystemQueries)
 
 namespace {
 
+QuarvoPtr<TYClass_YQSystemQueries> gSystemQueries;
+
 QString YQWithDelimiter(const QString& Folder)
 {
     QString f = QDir::fromNativeSeparators(Folder);
@@ -182,4 +184,24 @@ void TYClass_YQSystemQueries::GetChangedQueryFiles(TYClass_YQSystemQueries* Olde
         TYClass_YQSystemQuery* old = OlderCopy ? OlderCopy->FindSystemQueryByFileName(entry->FileName) : nullptr;
         if (!old || !entry->YQQuery()->Compare_ClassIdenticalWith(old->YQQuery())) FileNames << entry->FileName;
     }
+}
+
+// ---- The global collection ---------------------------------------------------------------------
+
+TYClass_YQSystemQueries* CreateQuarvoSystemQueries()
+{
+    FreeQuarvoSystemQueries();
+    gSystemQueries = TY_Quarvo::CreateGlobal<TYClass_YQSystemQueries>();
+    gSystemQueries->LoadSysQueries();
+    return gSystemQueries.get();
+}
+
+void FreeQuarvoSystemQueries()
+{
+    gSystemQueries.reset();
+}
+
+TYClass_YQSystemQueries* QuarvoSystemQueries()
+{
+    return gSystemQueries.get();
 }

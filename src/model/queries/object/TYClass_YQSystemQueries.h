@@ -59,3 +59,11 @@ class TYClass_YQSystemQueries : public TY_Quarvo {
     QString Folder;
     QStringList SkippedFiles;
 };
+
+// The one collection of the program: created at start-up and loaded from the
+// configuration's query-definition folder (freeing one that exists), freed at
+// the end.
+TYClass_YQSystemQueries* CreateQuarvoSystemQueries();
+void FreeQuarvoSystemQueries();
+// The global collection, or null.
+TYClass_YQSystemQueries* QuarvoSystemQueries();
