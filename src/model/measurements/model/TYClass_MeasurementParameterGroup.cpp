@@ -173,6 +173,13 @@ void TYClass_MeasurementParameterGroups::MESPARAM_ReduceOnFieldList(const QStrin
     NotifyParamsChanged(this);
 }
 
+bool TYClass_MeasurementParameterGroups::FRAME_CanEdit() const
+{
+    const auto* dataType =
+        dynamic_cast<const TYClass_MeasurementDataType*>(GetParentClass(TYClass_MeasurementDataType::QClass));
+    return dataType && dataType->INFO_FrameCanEdit();
+}
+
 void TYClass_MeasurementParameterGroups::MESPARAM_ReduceOnProperty(const QString& AProperty)
 {
     for (int g = 0; g < Count(); ++g)

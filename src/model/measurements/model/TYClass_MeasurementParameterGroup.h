@@ -74,6 +74,8 @@ class TYClass_MeasurementParameterGroups : public TY_Quarvo {
     // starts after ALastID and runs through all groups; returns the counter.
     quint32 PARAMID_Actualize(quint32 ALastID);
     bool IsInDataBase() const;
+    // Whether the owning data type lets its frames edit; false without one.
+    bool FRAME_CanEdit() const;
     // The number of parameters over all groups.
     int ParamCount() const;
     // The parameter at a position of the groups' concatenation; null outside.
