@@ -284,6 +284,19 @@ class TYClass_MeasurementDataType : public TY_Quarvo, public IQuarvoMeasurementD
     TYClass_FieldDef* MESPARAM_DATTYPE_FindFieldDefByIndex(int AIndex) const;
     TYClass_FieldDef* MESPARAM_DATTYPE_FindFieldDefByParamID(quint32 AID) const;
     int MESPARAM_DATTYPE_FindDEPTHFieldIndex() const;
+    // The offset field of the first parameter group that has one: its name
+    // (empty without), scheme index (-1 without), field, and whether there is one.
+    QString MESPARAM_DATTYPE_GetOffsetFieldName() const;
+    int MESPARAM_DATTYPE_GetOffsetFieldIndex() const;
+    TYClass_FieldDef* MESPARAM_DATTYPE_GetOffsetField() const;
+    bool MESPARAM_DATTYPE_HasOffsetField() const { return !MESPARAM_DATTYPE_GetOffsetFieldName().isEmpty(); }
+    // Copies of the listed parameters, in parameter order, appended; their number.
+    int MESPARAM_DATATYPE_FieldDefsByFieldList(TYClass_FieldDefs* AFieldDefs,
+                                               const QStringList& AFieldList) const;
+    // Appends the scheme index of each named field there is; with a group
+    // descriptor only parameters of that group (ignoring case).
+    void MESPARAM_DATTYPE_BuildGridFields(const QStringList& AFieldNames, QList<int>& AGridFields,
+                                          const QString& AGroup = QString()) const;
     QString MESPARAM_DATTYPE_GetFieldLongDisplay(const QString& AFieldName) const override;
     void FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TYClass_FieldDefs* AFieldDefs,
                                                 TDataTypeFieldListType AType) const;

@@ -174,6 +174,61 @@ int TYClass_MeasurementDataType::MESPARAM_DATTYPE_FindDEPTHFieldIndex() const
     return -1;
 }
 
+QString TYClass_MeasurementDataType::MESPARAM_DATTYPE_GetOffsetFieldName() const
+{
+    const TYClass_MeasurementParameterGroups* groups = MeasurementParameterGroups();
+    for (int g = 0; g < groups->Count(); ++g)
+        if (const TYClass_MeasurementParameterGroup* group = groups->Group(g))
+            if (const QString name = group->ParamDefs()->GetOffsetFieldName(); !name.isEmpty()) return name;
+    return QString();
+}
+
+int TYClass_MeasurementDataType::MESPARAM_DATTYPE_GetOffsetFieldIndex() const
+{
+    const QString name = MESPARAM_DATTYPE_GetOffsetFieldName();
+    return name.isEmpty() ? -1 : FIELDDEFS_DATTYPE_FindFieldIndex(name);
+}
+
+TYClass_FieldDef* TYClass_MeasurementDataType::MESPARAM_DATTYPE_GetOffsetField() const
+{
+    const QString name = MESPARAM_DATTYPE_GetOffsetFieldName();
+    return name.isEmpty() ? nullptr : MESPARAM_DATTYPE_FindFieldDef(name);
+}
+
+int TYClass_MeasurementDataType::MESPARAM_DATATYPE_FieldDefsByFieldList(TYClass_FieldDefs* AFieldDefs,
+                                                                        const QStringList& AFieldList) const
+{
+    if (!AFieldDefs) return 0;
+    int count = 0;
+    MeasurementParameterGroups()->ForEachParam([&](TYClass_MeasurementParameterGroup&, TYClass_FieldDef& f) {
+        if (!AFieldList.contains(f.Field_Name())) return;
+        AFieldDefs->AddClassCopyToCollection(&f);
+        ++count;
+    });
+    return count;
+}
+
+void TYClass_MeasurementDataType::MESPARAM_DATTYPE_BuildGridFields(const QStringList& AFieldNames,
+                                                                   QList<int>& AGridFields,
+                                                                   const QString& AGroup) const
+{
+    const TYClass_MeasurementParameterGroup* group =
+        AGroup.isEmpty() ? nullptr : [&]() -> const TYClass_MeasurementParameterGroup* {
+        const TYClass_MeasurementParameterGroups* groups = MeasurementParameterGroups();
+        for (int g = 0; g < groups->Count(); ++g)
+            if (const TYClass_MeasurementParameterGroup* each = groups->Group(g);
+                each && each->Descriptor().compare(AGroup, Qt::CaseInsensitive) == 0)
+                return each;
+        return nullptr;
+    }();
+    if (!AGroup.isEmpty() && !group) return;
+    for (const QString& name : AFieldNames) {
+        if (group && !group->ParamDefs()->HasField(name)) continue;
+        const int index = FIELDDEFS_DATTYPE_FindFieldIndex(name);
+        if (index >= 0) AGridFields.append(index);
+    }
+}
+
 QString TYClass_MeasurementDataType::MESPARAM_DATTYPE_GetFieldLongDisplay(const QString& AFieldName) const
 {
     const TYClass_FieldDef* f = MESPARAM_DATTYPE_FindFieldDef(AFieldName);

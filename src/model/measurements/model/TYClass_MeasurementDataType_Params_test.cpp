@@ -160,4 +160,37 @@ TEST_F(MeasurementParameterQueries, DictionariesOfTheTree)
     EXPECT_EQ(sub->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("SOIL"))->Field_Dic(), QStringLiteral("BO2"));
 }
 
+TEST_F(MeasurementParameterQueries, OffsetFieldListsAndGridIndexes)
+{
+    EXPECT_FALSE(dt->MESPARAM_DATTYPE_HasOffsetField());
+    EXPECT_EQ(dt->MESPARAM_DATTYPE_GetOffsetFieldIndex(), -1);
+    EXPECT_EQ(dt->MESPARAM_DATTYPE_GetOffsetField(), nullptr);
+    dt->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("SELECT"))->SetIsMesParamOffset(true);
+    EXPECT_EQ(dt->MESPARAM_DATTYPE_GetOffsetFieldName(), QStringLiteral("SELECT"));
+    // NO3, PH, SELECT after the eight record fields.
+    EXPECT_EQ(dt->MESPARAM_DATTYPE_GetOffsetFieldIndex(), 10);
+    EXPECT_EQ(dt->MESPARAM_DATTYPE_GetOffsetField(),
+              dt->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("SELECT")));
+
+    auto fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+    EXPECT_EQ(dt->MESPARAM_DATATYPE_FieldDefsByFieldList(
+                  fields.get(), {QStringLiteral("SELECT"), QStringLiteral("X"), QStringLiteral("NO3")}),
+              2);
+    ASSERT_EQ(fields->Count(), 2);
+    EXPECT_EQ(fields->GetFieldName(0), QStringLiteral("NO3"));
+    EXPECT_EQ(fields->GetFieldName(1), QStringLiteral("SELECT"));
+
+    const QStringList names{QStringLiteral("SELECT"), QStringLiteral("INVID"), QStringLiteral("X"),
+                            QStringLiteral("PH")};
+    QList<int> grid{99};
+    dt->MESPARAM_DATTYPE_BuildGridFields(names, grid);
+    EXPECT_EQ(grid, (QList<int>{99, 10, 0, 9}));
+    grid.clear();
+    dt->MESPARAM_DATTYPE_BuildGridFields(names, grid, QStringLiteral("g1"));
+    EXPECT_EQ(grid, QList<int>{9});
+    grid.clear();
+    dt->MESPARAM_DATTYPE_BuildGridFields(names, grid, QStringLiteral("G7"));
+    EXPECT_TRUE(grid.isEmpty());
+}
+
 }  // namespace
