@@ -161,6 +161,14 @@ class TYClass_MeasurementDataType : public TY_Quarvo, public IQuarvoMeasurementD
     // The resource language of the data type in its description (German
     // without one).
     TResourceLanguage INFO_Language() const;
+    // The translation ID its description gives it (GetChildClassLanguageID); -1 without one.
+    qint32 GetLanguageID() const override;
+    // Whether the parameter tree shows CAS numbers: a parameter of the
+    // program's data type of this descriptor has the property "CAS".
+    bool ParameterTreeWithCAS() const override;
+    // The source's localized display names, and for each own parameter group
+    // those of the source's group of the same descriptor.
+    void PrepareLocalizeStrings(const TYClass_MeasurementDataType* ASource);
 
     // ---- Option bits (one reader per bit) ----
     bool Option(TMeasurementDataTypeOptionBit Bit) const { return GetItemOption(3, Bit); }

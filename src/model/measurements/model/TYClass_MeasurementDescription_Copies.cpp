@@ -184,8 +184,7 @@ void TYClass_MeasurementDescription::DESCRIPTION_AddSystemDataTypeParameters(
         const TYClass_MeasurementDataType* system =
             ASystem && ASystem != this ? ASystem->DATATYPE_COMPLEX_FindDataType(dt.Descriptor()) : nullptr;
         if (system) {
-            if (system->DisplayName_LocalizeStrings()->Count() > 0)
-                dt.DisplayName_LocalizeStrings()->AssignClass(system->DisplayName_LocalizeStrings());
+            dt.PrepareLocalizeStrings(system);
             dt.OPTIONS_AssignSystemOptionsToDatabase(system);
             // A scanned code is entered once; the scanner finds the record by it.
             if (system->INFO_HasCodeScanSupport())

@@ -160,8 +160,15 @@ TEST_F(MeasurementDescriptionCopies, TheDatabaseTakesNamesAndOptionsOfTheSystem)
     root->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Water"));
     root->SetOption(mdtob_ShowIonBalance, true);
     root->SetOption(mdtob_Hidden, true);
+    root->MeasurementParameterGroups()
+        ->GROUPS_FindGroup(QStringLiteral("G1"))
+        ->DisplayName_LocalizeStrings()
+        ->SetupNew(QStringLiteral("Field values"));
     database->DESCRIPTION_AddSystemDataTypeParameters(nullptr, catalogue.get());
     EXPECT_EQ(copy->DisplayNameCLDefault(), QStringLiteral("Water"));
+    EXPECT_EQ(
+        copy->MeasurementParameterGroups()->GROUPS_FindGroup(QStringLiteral("G1"))->DisplayNameCLDefault(),
+        QStringLiteral("Field values"));
     EXPECT_TRUE(copy->Option_ShowIonBalance());
     // Only the bits the program decides.
     EXPECT_FALSE(copy->Option_Hidden());
@@ -270,6 +277,10 @@ TEST_F(MeasurementDescriptionCopies, ADataTypeSpeaksTheLanguageOfItsFirstInvesti
     EXPECT_EQ(catalogue->GetChildClassLanguageID(lonely), -1);
     EXPECT_EQ(catalogue->GetChildClassLanguageID(catalogue->InvTypes()->FindInvType(QStringLiteral("GWM"))),
               7);
+    // The data type and what it holds ask the description.
+    EXPECT_EQ(sub->GetLanguageID(), 7);
+    EXPECT_EQ(root->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("PH"))->GetLanguageID(), 7);
+    EXPECT_EQ(detached->GetLanguageID(), -1);
 
     // A database's parameters keep their stored long name as the text of
     // that language.
