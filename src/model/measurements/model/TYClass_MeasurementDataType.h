@@ -331,6 +331,12 @@ class TYClass_MeasurementDataType : public TY_Quarvo, public IQuarvoMeasurementD
     // Takes such a text back; a numeric parameter's value ends at the last
     // "=", another's is the whole rest, so a text may hold "=".
     void EDIT_SetDefaultRecordText(IQuarvoRecord* ARecord, const QStringList& AList) const;
+    // Each parameter that does not take the last value as its default gets
+    // its default text, or is emptied when it has none.
+    void EDIT_SetRecordDefaults(IQuarvoRecord* ARecord) const;
+    // Parameters of the tree with reserved field names: caption 6291, the
+    // list, 5223 and the question 5226; false then, true when there are none.
+    bool CheckClassWarning(QString& ACaption, QString& AMessage) override;
 
     // ---- Parameters (TYClass_MeasurementDataType_Params.cpp) ----
     // Every change of parameters made here calls this; other writers call it

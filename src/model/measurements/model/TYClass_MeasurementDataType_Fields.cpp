@@ -1,5 +1,6 @@
 // The field scheme of a measurement record, the field lists of its tables,
 // the relation records of a tree and the default-values lines.
+#include "core/TY_Resources.h"
 #include "core/TY_ValueLists.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
@@ -350,6 +351,27 @@ void TYClass_MeasurementDataType::EDIT_GetDefaultRecordText(IQuarvoRecord* AReco
         if (f.IsNumeric()) line += QLatin1Char('=') + f.Field_Unit();
         AList.append(line);
     });
+}
+
+void TYClass_MeasurementDataType::EDIT_SetRecordDefaults(IQuarvoRecord* ARecord) const
+{
+    if (!ARecord) return;
+    int index = MESPARAM_DATATYPE_ParameterStart;
+    MeasurementParameterGroups()->ForEachParam([&](TYClass_MeasurementParameterGroup&, TYClass_FieldDef& f) {
+        const int at = index++;
+        if (!f.MesParamLastValueDefault()) ARecord->SetValue(at, f.Field_Def());
+    });
+}
+
+bool TYClass_MeasurementDataType::CheckClassWarning(QString& ACaption, QString& AMessage)
+{
+    QStringList lines;
+    MESPARAM_COMPLEX_BuildFieldListWithReservedName(lines);
+    if (lines.isEmpty()) return true;
+    ACaption = GetResString(6291);
+    AMessage = lines.join(QLatin1Char('\n')) + QLatin1Char('\n') + GetResString(5223) +
+               QStringLiteral("\n\n") + GetResString(5226);
+    return false;
 }
 
 void TYClass_MeasurementDataType::EDIT_SetDefaultRecordText(IQuarvoRecord* ARecord,

@@ -117,9 +117,17 @@ TEST_F(MeasurementParameterQueries, ReservedNamesAreListedWithTheMessage)
     EXPECT_EQ(fields->GetFieldName(1), QStringLiteral("ORDER"));
     EXPECT_EQ(dt->MESPARAM_COMPLEX_BuildFieldListWithReservedNameMessage(),
               GetResString(5222) + QStringLiteral(":\n\nSelected :   SELECT\nOrder :   ORDER"));
+    QString caption, message;
+    EXPECT_FALSE(dt->CheckClassWarning(caption, message));
+    EXPECT_EQ(caption, GetResString(6291));
+    EXPECT_EQ(message, QStringLiteral("Selected :   SELECT\nOrder :   ORDER\n") + GetResString(5223) +
+                           QStringLiteral("\n\n") + GetResString(5226));
     sub->MeasurementParameterGroups()->FreeAll();
     dt->MeasurementParameterGroups()->MESPARAM_DeleteParamByFieldName(QStringLiteral("SELECT"));
     EXPECT_TRUE(dt->MESPARAM_COMPLEX_BuildFieldListWithReservedNameMessage().isEmpty());
+    caption.clear();
+    EXPECT_TRUE(dt->CheckClassWarning(caption, message));
+    EXPECT_TRUE(caption.isEmpty());
 }
 
 TEST_F(MeasurementParameterQueries, AWorkbookFindsOrAddsItsGroupsAndParameters)
