@@ -384,6 +384,12 @@ class TYClass_MeasurementDataType : public TY_Quarvo, public IQuarvoMeasurementD
     // counting on, when missing).
     TYClass_FieldDef* ImportFromXLSGetFieldDefAndGroup(const QString& AGroup, const QString& AFieldName);
     bool DICT_Need(const QString& ADictionary) const;
+    void MESPARAM_COMPLEX_SetStateIndexes(qint32 AValue);
+    int MESPARAM_COMPLEX_CountStateIndexes(qint32 AValue);
+    // Per data type of the tree with unknown unit symbols: an empty line, 80
+    // "_", "Data type:" (6420) and the descriptor, then its lines; the number
+    // of such parameters.
+    int COMPLEX_DetectUnknownUnitSymbols(QStringList& AProtocol);
     void DICT_COMPLEX_GetList(QStringList& AList);
     void MESPARAM_COMPLEX_ChangeDictionaryItemDescriptor(const QString& AOld, const QString& ANew);
     bool COMPLEX_HasUnitSystem(const QString& AGUID);

@@ -11,11 +11,14 @@
 #include "data/tables/TYClass_FieldDefs.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
+#include "foundation/units/TYClass_GUnitSystem.h"
 #include "model/measurements/model/Quarvo_MeasurementsClasses.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
 #include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
+
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -199,6 +202,34 @@ TEST_F(MeasurementParameterQueries, OffsetFieldListsAndGridIndexes)
     grid.clear();
     dt->MESPARAM_DATTYPE_BuildGridFields(names, grid, QStringLiteral("G7"));
     EXPECT_TRUE(grid.isEmpty());
+}
+
+TEST_F(MeasurementParameterQueries, StateIndexesAndUnitSymbolsTheCatalogueDoesNotKnow)
+{
+    Add(*sub, QStringLiteral("S1"), QStringLiteral("LEVEL"), QStringLiteral("Level"), QString(), QString());
+    dt->MESPARAM_COMPLEX_SetStateIndexes(3);
+    EXPECT_EQ(dt->MESPARAM_COMPLEX_CountStateIndexes(3), 4);
+    dt->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("PH"))->StateIndex = 1;
+    EXPECT_EQ(dt->MESPARAM_COMPLEX_CountStateIndexes(3), 3);
+    EXPECT_EQ(dt->MeasurementParameterGroups()->MESPARAM_CountStateIndexes(1), 1);
+
+    QStringList protocol;
+    // Without a unit catalogue nothing can be told.
+    EXPECT_EQ(dt->COMPLEX_DetectUnknownUnitSymbols(protocol), 0);
+    ASSERT_NE(CreateQuarvoGUnitSystem(QFileInfo(QStringLiteral(QUARVO_UNIT_CATALOGUE)).absolutePath() +
+                                      QLatin1Char('/')),
+              nullptr);
+    struct TFreeUnits {
+        ~TFreeUnits() { FreeQuarvoGUnitSystem(); }
+    } freeUnits;
+    dt->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("NO3"))->SetField_Unit(QStringLiteral("mg/l"));
+    dt->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("PH"))->SetField_Unit(QStringLiteral("zz/q"));
+    sub->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("LEVEL"))->SetField_Unit(QStringLiteral("qq"));
+    EXPECT_EQ(dt->COMPLEX_DetectUnknownUnitSymbols(protocol), 2);
+    const QString header = GetResString(6420) + QLatin1Char(':');
+    EXPECT_EQ(protocol, (QStringList{QString(), QString(80, QLatin1Char('_')), header, QStringLiteral("CHE"),
+                                     QStringLiteral("PH [zz/q]"), QString(), QString(80, QLatin1Char('_')),
+                                     header, QStringLiteral("CH2"), QStringLiteral("LEVEL [qq]")}));
 }
 
 }  // namespace

@@ -280,6 +280,8 @@ class TYClass_MeasurementDescription : public TY_Quarvo, public IQuarvoStream {
     void COMPLEX_PARAMID_RepairAll();
     void FIXInvalidFieldDefGroup();
     void DATATYPE_COMPLEX_ConvertDynamicUnitToUCSSystem();
+    // COMPLEX_DetectUnknownUnitSymbols of every root data type; their number.
+    int DATATYPE_COMPLEX_DetectUnknownUnitSymbols(QStringList& AProtocol) const;
 
     // ---- Joins and SQL ----
     void COMPLEX_ResetSelection();
