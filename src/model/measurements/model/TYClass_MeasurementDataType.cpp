@@ -115,6 +115,32 @@ void TYClass_MeasurementDataType::SYSTEM_UpdateParameterViews(const TYClass_Meas
         });
 }
 
+qint32 TYClass_MeasurementDataType::GetLanguageID() const
+{
+    const TYClass_MeasurementDescription* d = Description();
+    return d ? d->GetChildClassLanguageID(this) : -1;
+}
+
+bool TYClass_MeasurementDataType::ParameterTreeWithCAS() const
+{
+    return MESPARAM_DATTYPE_HasProperty(QStringLiteral("CAS"));
+}
+
+void TYClass_MeasurementDataType::PrepareLocalizeStrings(const TYClass_MeasurementDataType* ASource)
+{
+    if (!ASource) return;
+    if (ASource->DisplayName_LocalizeStrings()->Count() > 0)
+        DisplayName_LocalizeStrings()->AssignClass(ASource->DisplayName_LocalizeStrings());
+    const TYClass_MeasurementParameterGroups* sourceGroups = ASource->MeasurementParameterGroups();
+    TYClass_MeasurementParameterGroups* groups = MeasurementParameterGroups();
+    for (int g = 0; g < groups->Count(); ++g)
+        if (TYClass_MeasurementParameterGroup* group = groups->Group(g))
+            if (const TYClass_MeasurementParameterGroup* source =
+                    sourceGroups->GROUPS_FindGroup(group->Descriptor()))
+                if (source->DisplayName_LocalizeStrings()->Count() > 0)
+                    group->DisplayName_LocalizeStrings()->AssignClass(source->DisplayName_LocalizeStrings());
+}
+
 TResourceLanguage TYClass_MeasurementDataType::INFO_Language() const
 {
     const TYClass_MeasurementDescription* d = Description();

@@ -161,6 +161,14 @@ class TYClass_MeasurementDataType : public TY_Quarvo, public IQuarvoMeasurementD
     // The resource language of the data type in its description (German
     // without one).
     TResourceLanguage INFO_Language() const;
+    // The translation ID its description gives it (GetChildClassLanguageID); -1 without one.
+    qint32 GetLanguageID() const override;
+    // Whether the parameter tree shows CAS numbers: a parameter of the
+    // program's data type of this descriptor has the property "CAS".
+    bool ParameterTreeWithCAS() const override;
+    // The source's localized display names, and for each own parameter group
+    // those of the source's group of the same descriptor.
+    void PrepareLocalizeStrings(const TYClass_MeasurementDataType* ASource);
 
     // ---- Option bits (one reader per bit) ----
     bool Option(TMeasurementDataTypeOptionBit Bit) const { return GetItemOption(3, Bit); }
@@ -284,6 +292,19 @@ class TYClass_MeasurementDataType : public TY_Quarvo, public IQuarvoMeasurementD
     TYClass_FieldDef* MESPARAM_DATTYPE_FindFieldDefByIndex(int AIndex) const;
     TYClass_FieldDef* MESPARAM_DATTYPE_FindFieldDefByParamID(quint32 AID) const;
     int MESPARAM_DATTYPE_FindDEPTHFieldIndex() const;
+    // The offset field of the first parameter group that has one: its name
+    // (empty without), scheme index (-1 without), field, and whether there is one.
+    QString MESPARAM_DATTYPE_GetOffsetFieldName() const;
+    int MESPARAM_DATTYPE_GetOffsetFieldIndex() const;
+    TYClass_FieldDef* MESPARAM_DATTYPE_GetOffsetField() const;
+    bool MESPARAM_DATTYPE_HasOffsetField() const { return !MESPARAM_DATTYPE_GetOffsetFieldName().isEmpty(); }
+    // Copies of the listed parameters, in parameter order, appended; their number.
+    int MESPARAM_DATATYPE_FieldDefsByFieldList(TYClass_FieldDefs* AFieldDefs,
+                                               const QStringList& AFieldList) const;
+    // Appends the scheme index of each named field there is; with a group
+    // descriptor only parameters of that group (ignoring case).
+    void MESPARAM_DATTYPE_BuildGridFields(const QStringList& AFieldNames, QList<int>& AGridFields,
+                                          const QString& AGroup = QString()) const;
     QString MESPARAM_DATTYPE_GetFieldLongDisplay(const QString& AFieldName) const override;
     void FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TYClass_FieldDefs* AFieldDefs,
                                                 TDataTypeFieldListType AType) const;
@@ -310,6 +331,12 @@ class TYClass_MeasurementDataType : public TY_Quarvo, public IQuarvoMeasurementD
     // Takes such a text back; a numeric parameter's value ends at the last
     // "=", another's is the whole rest, so a text may hold "=".
     void EDIT_SetDefaultRecordText(IQuarvoRecord* ARecord, const QStringList& AList) const;
+    // Each parameter that does not take the last value as its default gets
+    // its default text, or is emptied when it has none.
+    void EDIT_SetRecordDefaults(IQuarvoRecord* ARecord) const;
+    // Parameters of the tree with reserved field names: caption 6291, the
+    // list, 5223 and the question 5226; false then, true when there are none.
+    bool CheckClassWarning(QString& ACaption, QString& AMessage) override;
 
     // ---- Parameters (TYClass_MeasurementDataType_Params.cpp) ----
     // Every change of parameters made here calls this; other writers call it
@@ -357,6 +384,12 @@ class TYClass_MeasurementDataType : public TY_Quarvo, public IQuarvoMeasurementD
     // counting on, when missing).
     TYClass_FieldDef* ImportFromXLSGetFieldDefAndGroup(const QString& AGroup, const QString& AFieldName);
     bool DICT_Need(const QString& ADictionary) const;
+    void MESPARAM_COMPLEX_SetStateIndexes(qint32 AValue);
+    int MESPARAM_COMPLEX_CountStateIndexes(qint32 AValue);
+    // Per data type of the tree with unknown unit symbols: an empty line, 80
+    // "_", "Data type:" (6420) and the descriptor, then its lines; the number
+    // of such parameters.
+    int COMPLEX_DetectUnknownUnitSymbols(QStringList& AProtocol);
     void DICT_COMPLEX_GetList(QStringList& AList);
     void MESPARAM_COMPLEX_ChangeDictionaryItemDescriptor(const QString& AOld, const QString& ANew);
     bool COMPLEX_HasUnitSystem(const QString& AGUID);

@@ -106,4 +106,21 @@ TEST_F(MeasurementDefaults, TextRoundTripKeepsEqualsSignsOfTexts)
     EXPECT_EQ(text.size(), 7);
 }
 
+TEST_F(MeasurementDefaults, ANewRecordTakesTheDefaultsExceptWhereTheLastValueIsKept)
+{
+    DT->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("PH"))->SetField_Def(QStringLiteral("7"));
+    MapRecord r;
+    r.Texts[8] = QStringLiteral("5");
+    r.Texts[9] = QStringLiteral("old note");
+    DT->EDIT_SetRecordDefaults(&r);
+    EXPECT_EQ(r.Texts.value(8), QStringLiteral("7"));
+    EXPECT_EQ(r.Texts.value(9), QString());
+    // A parameter that keeps the last value is left as it is.
+    DT->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("PH"))->SetMesParamLastValueDefault(true);
+    r.Texts[8] = QStringLiteral("5");
+    DT->EDIT_SetRecordDefaults(&r);
+    EXPECT_EQ(r.Texts.value(8), QStringLiteral("5"));
+    DT->EDIT_SetRecordDefaults(nullptr);
+}
+
 }  // namespace

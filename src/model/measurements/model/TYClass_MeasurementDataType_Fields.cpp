@@ -1,5 +1,6 @@
 // The field scheme of a measurement record, the field lists of its tables,
 // the relation records of a tree and the default-values lines.
+#include "core/TY_Resources.h"
 #include "core/TY_ValueLists.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
@@ -174,6 +175,61 @@ int TYClass_MeasurementDataType::MESPARAM_DATTYPE_FindDEPTHFieldIndex() const
     return -1;
 }
 
+QString TYClass_MeasurementDataType::MESPARAM_DATTYPE_GetOffsetFieldName() const
+{
+    const TYClass_MeasurementParameterGroups* groups = MeasurementParameterGroups();
+    for (int g = 0; g < groups->Count(); ++g)
+        if (const TYClass_MeasurementParameterGroup* group = groups->Group(g))
+            if (const QString name = group->ParamDefs()->GetOffsetFieldName(); !name.isEmpty()) return name;
+    return QString();
+}
+
+int TYClass_MeasurementDataType::MESPARAM_DATTYPE_GetOffsetFieldIndex() const
+{
+    const QString name = MESPARAM_DATTYPE_GetOffsetFieldName();
+    return name.isEmpty() ? -1 : FIELDDEFS_DATTYPE_FindFieldIndex(name);
+}
+
+TYClass_FieldDef* TYClass_MeasurementDataType::MESPARAM_DATTYPE_GetOffsetField() const
+{
+    const QString name = MESPARAM_DATTYPE_GetOffsetFieldName();
+    return name.isEmpty() ? nullptr : MESPARAM_DATTYPE_FindFieldDef(name);
+}
+
+int TYClass_MeasurementDataType::MESPARAM_DATATYPE_FieldDefsByFieldList(TYClass_FieldDefs* AFieldDefs,
+                                                                        const QStringList& AFieldList) const
+{
+    if (!AFieldDefs) return 0;
+    int count = 0;
+    MeasurementParameterGroups()->ForEachParam([&](TYClass_MeasurementParameterGroup&, TYClass_FieldDef& f) {
+        if (!AFieldList.contains(f.Field_Name())) return;
+        AFieldDefs->AddClassCopyToCollection(&f);
+        ++count;
+    });
+    return count;
+}
+
+void TYClass_MeasurementDataType::MESPARAM_DATTYPE_BuildGridFields(const QStringList& AFieldNames,
+                                                                   QList<int>& AGridFields,
+                                                                   const QString& AGroup) const
+{
+    const TYClass_MeasurementParameterGroup* group =
+        AGroup.isEmpty() ? nullptr : [&]() -> const TYClass_MeasurementParameterGroup* {
+        const TYClass_MeasurementParameterGroups* groups = MeasurementParameterGroups();
+        for (int g = 0; g < groups->Count(); ++g)
+            if (const TYClass_MeasurementParameterGroup* each = groups->Group(g);
+                each && each->Descriptor().compare(AGroup, Qt::CaseInsensitive) == 0)
+                return each;
+        return nullptr;
+    }();
+    if (!AGroup.isEmpty() && !group) return;
+    for (const QString& name : AFieldNames) {
+        if (group && !group->ParamDefs()->HasField(name)) continue;
+        const int index = FIELDDEFS_DATTYPE_FindFieldIndex(name);
+        if (index >= 0) AGridFields.append(index);
+    }
+}
+
 QString TYClass_MeasurementDataType::MESPARAM_DATTYPE_GetFieldLongDisplay(const QString& AFieldName) const
 {
     const TYClass_FieldDef* f = MESPARAM_DATTYPE_FindFieldDef(AFieldName);
@@ -295,6 +351,27 @@ void TYClass_MeasurementDataType::EDIT_GetDefaultRecordText(IQuarvoRecord* AReco
         if (f.IsNumeric()) line += QLatin1Char('=') + f.Field_Unit();
         AList.append(line);
     });
+}
+
+void TYClass_MeasurementDataType::EDIT_SetRecordDefaults(IQuarvoRecord* ARecord) const
+{
+    if (!ARecord) return;
+    int index = MESPARAM_DATATYPE_ParameterStart;
+    MeasurementParameterGroups()->ForEachParam([&](TYClass_MeasurementParameterGroup&, TYClass_FieldDef& f) {
+        const int at = index++;
+        if (!f.MesParamLastValueDefault()) ARecord->SetValue(at, f.Field_Def());
+    });
+}
+
+bool TYClass_MeasurementDataType::CheckClassWarning(QString& ACaption, QString& AMessage)
+{
+    QStringList lines;
+    MESPARAM_COMPLEX_BuildFieldListWithReservedName(lines);
+    if (lines.isEmpty()) return true;
+    ACaption = GetResString(6291);
+    AMessage = lines.join(QLatin1Char('\n')) + QLatin1Char('\n') + GetResString(5223) +
+               QStringLiteral("\n\n") + GetResString(5226);
+    return false;
 }
 
 void TYClass_MeasurementDataType::EDIT_SetDefaultRecordText(IQuarvoRecord* ARecord,

@@ -259,6 +259,39 @@ TYClass_FieldDef* TYClass_MeasurementDataType::ImportFromXLSGetFieldDefAndGroup(
     return field;
 }
 
+void TYClass_MeasurementDataType::MESPARAM_COMPLEX_SetStateIndexes(qint32 AValue)
+{
+    ForEachInTree([&](TYClass_MeasurementDataType& dt) {
+        dt.MeasurementParameterGroups()->MESPARAM_SetStateIndexes(AValue);
+        return true;
+    });
+}
+
+int TYClass_MeasurementDataType::MESPARAM_COMPLEX_CountStateIndexes(qint32 AValue)
+{
+    int count = 0;
+    ForEachInTree([&](TYClass_MeasurementDataType& dt) {
+        count += dt.MeasurementParameterGroups()->MESPARAM_CountStateIndexes(AValue);
+        return true;
+    });
+    return count;
+}
+
+int TYClass_MeasurementDataType::COMPLEX_DetectUnknownUnitSymbols(QStringList& AProtocol)
+{
+    int count = 0;
+    ForEachInTree([&](TYClass_MeasurementDataType& dt) {
+        QStringList lines;
+        const int found = dt.MeasurementParameterGroups()->DetectUnknownUnitSymbols(lines);
+        if (found == 0) return true;
+        AProtocol << QString() << QString(80, QLatin1Char('_')) << GetResString(6420) + QLatin1Char(':')
+                  << dt.Descriptor() << lines;
+        count += found;
+        return true;
+    });
+    return count;
+}
+
 bool TYClass_MeasurementDataType::DICT_Need(const QString& ADictionary) const
 {
     if (ADictionary.isEmpty()) return false;

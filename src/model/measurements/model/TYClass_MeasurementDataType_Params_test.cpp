@@ -11,11 +11,14 @@
 #include "data/tables/TYClass_FieldDefs.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
+#include "foundation/units/TYClass_GUnitSystem.h"
 #include "model/measurements/model/Quarvo_MeasurementsClasses.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
 #include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
+
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -117,9 +120,17 @@ TEST_F(MeasurementParameterQueries, ReservedNamesAreListedWithTheMessage)
     EXPECT_EQ(fields->GetFieldName(1), QStringLiteral("ORDER"));
     EXPECT_EQ(dt->MESPARAM_COMPLEX_BuildFieldListWithReservedNameMessage(),
               GetResString(5222) + QStringLiteral(":\n\nSelected :   SELECT\nOrder :   ORDER"));
+    QString caption, message;
+    EXPECT_FALSE(dt->CheckClassWarning(caption, message));
+    EXPECT_EQ(caption, GetResString(6291));
+    EXPECT_EQ(message, QStringLiteral("Selected :   SELECT\nOrder :   ORDER\n") + GetResString(5223) +
+                           QStringLiteral("\n\n") + GetResString(5226));
     sub->MeasurementParameterGroups()->FreeAll();
     dt->MeasurementParameterGroups()->MESPARAM_DeleteParamByFieldName(QStringLiteral("SELECT"));
     EXPECT_TRUE(dt->MESPARAM_COMPLEX_BuildFieldListWithReservedNameMessage().isEmpty());
+    caption.clear();
+    EXPECT_TRUE(dt->CheckClassWarning(caption, message));
+    EXPECT_TRUE(caption.isEmpty());
 }
 
 TEST_F(MeasurementParameterQueries, AWorkbookFindsOrAddsItsGroupsAndParameters)
@@ -158,6 +169,67 @@ TEST_F(MeasurementParameterQueries, DictionariesOfTheTree)
     EXPECT_EQ(list, (QStringList{QStringLiteral("NIT"), QStringLiteral("BOD")}));
     dt->MESPARAM_COMPLEX_ChangeDictionaryItemDescriptor(QStringLiteral("BOD"), QStringLiteral("BO2"));
     EXPECT_EQ(sub->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("SOIL"))->Field_Dic(), QStringLiteral("BO2"));
+}
+
+TEST_F(MeasurementParameterQueries, OffsetFieldListsAndGridIndexes)
+{
+    EXPECT_FALSE(dt->MESPARAM_DATTYPE_HasOffsetField());
+    EXPECT_EQ(dt->MESPARAM_DATTYPE_GetOffsetFieldIndex(), -1);
+    EXPECT_EQ(dt->MESPARAM_DATTYPE_GetOffsetField(), nullptr);
+    dt->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("SELECT"))->SetIsMesParamOffset(true);
+    EXPECT_EQ(dt->MESPARAM_DATTYPE_GetOffsetFieldName(), QStringLiteral("SELECT"));
+    // NO3, PH, SELECT after the eight record fields.
+    EXPECT_EQ(dt->MESPARAM_DATTYPE_GetOffsetFieldIndex(), 10);
+    EXPECT_EQ(dt->MESPARAM_DATTYPE_GetOffsetField(),
+              dt->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("SELECT")));
+
+    auto fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+    EXPECT_EQ(dt->MESPARAM_DATATYPE_FieldDefsByFieldList(
+                  fields.get(), {QStringLiteral("SELECT"), QStringLiteral("X"), QStringLiteral("NO3")}),
+              2);
+    ASSERT_EQ(fields->Count(), 2);
+    EXPECT_EQ(fields->GetFieldName(0), QStringLiteral("NO3"));
+    EXPECT_EQ(fields->GetFieldName(1), QStringLiteral("SELECT"));
+
+    const QStringList names{QStringLiteral("SELECT"), QStringLiteral("INVID"), QStringLiteral("X"),
+                            QStringLiteral("PH")};
+    QList<int> grid{99};
+    dt->MESPARAM_DATTYPE_BuildGridFields(names, grid);
+    EXPECT_EQ(grid, (QList<int>{99, 10, 0, 9}));
+    grid.clear();
+    dt->MESPARAM_DATTYPE_BuildGridFields(names, grid, QStringLiteral("g1"));
+    EXPECT_EQ(grid, QList<int>{9});
+    grid.clear();
+    dt->MESPARAM_DATTYPE_BuildGridFields(names, grid, QStringLiteral("G7"));
+    EXPECT_TRUE(grid.isEmpty());
+}
+
+TEST_F(MeasurementParameterQueries, StateIndexesAndUnitSymbolsTheCatalogueDoesNotKnow)
+{
+    Add(*sub, QStringLiteral("S1"), QStringLiteral("LEVEL"), QStringLiteral("Level"), QString(), QString());
+    dt->MESPARAM_COMPLEX_SetStateIndexes(3);
+    EXPECT_EQ(dt->MESPARAM_COMPLEX_CountStateIndexes(3), 4);
+    dt->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("PH"))->StateIndex = 1;
+    EXPECT_EQ(dt->MESPARAM_COMPLEX_CountStateIndexes(3), 3);
+    EXPECT_EQ(dt->MeasurementParameterGroups()->MESPARAM_CountStateIndexes(1), 1);
+
+    QStringList protocol;
+    // Without a unit catalogue nothing can be told.
+    EXPECT_EQ(dt->COMPLEX_DetectUnknownUnitSymbols(protocol), 0);
+    ASSERT_NE(CreateQuarvoGUnitSystem(QFileInfo(QStringLiteral(QUARVO_UNIT_CATALOGUE)).absolutePath() +
+                                      QLatin1Char('/')),
+              nullptr);
+    struct TFreeUnits {
+        ~TFreeUnits() { FreeQuarvoGUnitSystem(); }
+    } freeUnits;
+    dt->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("NO3"))->SetField_Unit(QStringLiteral("mg/l"));
+    dt->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("PH"))->SetField_Unit(QStringLiteral("zz/q"));
+    sub->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("LEVEL"))->SetField_Unit(QStringLiteral("qq"));
+    EXPECT_EQ(dt->COMPLEX_DetectUnknownUnitSymbols(protocol), 2);
+    const QString header = GetResString(6420) + QLatin1Char(':');
+    EXPECT_EQ(protocol, (QStringList{QString(), QString(80, QLatin1Char('_')), header, QStringLiteral("CHE"),
+                                     QStringLiteral("PH [zz/q]"), QString(), QString(80, QLatin1Char('_')),
+                                     header, QStringLiteral("CH2"), QStringLiteral("LEVEL [qq]")}));
 }
 
 }  // namespace

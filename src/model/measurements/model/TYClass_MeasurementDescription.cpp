@@ -269,6 +269,15 @@ TYClass_CompList* TYClass_MeasurementDescription::COMPLIST_FindList(const QStrin
     return group ? group->COMPLIST_Get(AList) : nullptr;
 }
 
+int TYClass_MeasurementDescription::DATATYPE_COMPLEX_DetectUnknownUnitSymbols(QStringList& AProtocol) const
+{
+    int count = 0;
+    for (int i = 0; i < DataTypes()->Count(); ++i)
+        if (TYClass_MeasurementDataType* dt = DataTypes()->DataType(i))
+            count += dt->COMPLEX_DetectUnknownUnitSymbols(AProtocol);
+    return count;
+}
+
 TResourceLanguage TYClass_MeasurementDescription::DATATYPE_COMPLEX_ResourceLanguage(
     const QString& ADescriptor, const TYClass_ObjectTypeDefinitions* ADefs) const
 {

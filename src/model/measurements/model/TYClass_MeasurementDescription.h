@@ -19,6 +19,7 @@ class TIVO_INV;
 class TYClass_MeasurementInvType;
 class TYClass_MeasurementInvTypes;
 class TYClass_ObjectTypeDefinitions;
+class TYClass_QuarvoTree;
 class TYClass_StringList;
 class TYClass_UserRights;
 
@@ -32,6 +33,9 @@ using TOnDTImportMessage = std::function<bool(TYClass_MeasurementDataType* AData
 #define TYClass_MeasurementDescription_ITEMS(X)                                                              \
     X(CHILD, 1, TYClass_MeasurementInvTypes, InvTypes, "InvTypes")                                           \
     X(CHILD, 2, TYClass_MeasurementDataTypes, DataTypes, "DataTypes")
+
+// Options of GUI_BuildDataTypesList, as bits.
+enum TDataTypeListOption : quint32 { datatlopt_ComplexDataTypes = 1, datatlopt_AddImage = 2 };
 
 class TYClass_MeasurementDescription : public TY_Quarvo, public IQuarvoStream {
     QUARVO_CLASS(TYClass_MeasurementDescription, TY_Quarvo)
@@ -215,6 +219,21 @@ class TYClass_MeasurementDescription : public TY_Quarvo, public IQuarvoStream {
     bool DICT_DictionaryUsed(const TYClass_DictionaryRegistrationItem* AItem, bool AWithoutDataTypes,
                              const TYClass_ObjectTypeDefinitions* ADefs = nullptr) const;
     bool GLOBAL_Event_DictionaryUsed(const TYClass_DictionaryRegistrationItem& AItem) const;
+    // The object types' usage of the item's dictionary (null definitions:
+    // the global ones), then, unless left out, one node per root data type
+    // whose tree uses it, by display name (image 111, the descriptor).
+    void DICT_DictionaryUsageTree(const TYClass_DictionaryRegistrationItem* AItem, TYClass_QuarvoTree& ATree,
+                                  bool AWithoutDataTypes,
+                                  const TYClass_ObjectTypeDefinitions* ADefs = nullptr) const;
+    // The data types of dialogs: for each listed investigation type (an
+    // empty entry: all of them) the data types it allows, found over every
+    // tree with datatlopt_ComplexDataTypes, else among the roots; hidden and
+    // built-in ones left out; each once, sorted, as "name  [descriptor]"
+    // (after "111" and a tab with datatlopt_AddImage) with the data type.
+    void GUI_BuildDataTypesList(const QStringList& AInvTypes, QList<QPair<QString, TY_Quarvo*>>& AList,
+                                quint32 AOptions) const;
+    void GUI_BuildDataTypesList(const QString& AInvType, QList<QPair<QString, TY_Quarvo*>>& AList,
+                                quint32 AOptions) const;
 
     // The investigation type gets the data type and its tree, each that it
     // lacks; or loses them (the first match each, ignoring case).
@@ -261,6 +280,8 @@ class TYClass_MeasurementDescription : public TY_Quarvo, public IQuarvoStream {
     void COMPLEX_PARAMID_RepairAll();
     void FIXInvalidFieldDefGroup();
     void DATATYPE_COMPLEX_ConvertDynamicUnitToUCSSystem();
+    // COMPLEX_DetectUnknownUnitSymbols of every root data type; their number.
+    int DATATYPE_COMPLEX_DetectUnknownUnitSymbols(QStringList& AProtocol) const;
 
     // ---- Joins and SQL ----
     void COMPLEX_ResetSelection();

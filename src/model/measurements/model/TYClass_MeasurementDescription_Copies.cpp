@@ -7,6 +7,7 @@
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TY_QuarvoTree.h"
 #include "core/TY_ValueLists.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
@@ -28,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -182,8 +184,7 @@ void TYClass_MeasurementDescription::DESCRIPTION_AddSystemDataTypeParameters(
         const TYClass_MeasurementDataType* system =
             ASystem && ASystem != this ? ASystem->DATATYPE_COMPLEX_FindDataType(dt.Descriptor()) : nullptr;
         if (system) {
-            if (system->DisplayName_LocalizeStrings()->Count() > 0)
-                dt.DisplayName_LocalizeStrings()->AssignClass(system->DisplayName_LocalizeStrings());
+            dt.PrepareLocalizeStrings(system);
             dt.OPTIONS_AssignSystemOptionsToDatabase(system);
             // A scanned code is entered once; the scanner finds the record by it.
             if (system->INFO_HasCodeScanSupport())
@@ -426,6 +427,55 @@ int TYClass_MeasurementDescription::DICT_COMPLEX_RemoveUnusedDictionaries(
         ++removed;
     }
     return removed;
+}
+
+void TYClass_MeasurementDescription::DICT_DictionaryUsageTree(
+    const TYClass_DictionaryRegistrationItem* AItem, TYClass_QuarvoTree& ATree, bool AWithoutDataTypes,
+    const TYClass_ObjectTypeDefinitions* ADefs) const
+{
+    if (!AItem) return;
+    if (!ADefs) ADefs = QuarvoObjectTypeDefinitions();
+    if (ADefs) ADefs->DICT_DictionaryUsageTree(AItem->Descriptor(), ATree);
+    if (AWithoutDataTypes) return;
+    QList<QPair<QString, TY_Quarvo*>> users;
+    DICT_COMPLEX_ListOfDatTypesUseDictionary(AItem->Descriptor(), users);
+    std::stable_sort(users.begin(), users.end(), [](const auto& a, const auto& b) {
+        return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
+    });
+    for (const auto& [name, object] : users)
+        ATree.AddNameDescriptorNode(
+            nullptr, name, static_cast<TYClass_MeasurementDataType*>(object)->Descriptor(), 111, object);
+}
+
+void TYClass_MeasurementDescription::GUI_BuildDataTypesList(const QStringList& AInvTypes,
+                                                            QList<QPair<QString, TY_Quarvo*>>& AList,
+                                                            quint32 AOptions) const
+{
+    std::map<QString, TYClass_MeasurementDataType*> sorted;
+    const TYClass_MeasurementInvTypes* types = InvTypes();
+    for (const QString& wanted : AInvTypes)
+        for (int i = 0; i < types->Count(); ++i) {
+            const TYClass_MeasurementInvType* type = types->InvType(i);
+            if (!type || (!wanted.isEmpty() && type->Descriptor().compare(wanted, Qt::CaseInsensitive) != 0))
+                continue;
+            for (int d = 0; d < type->DataTypes()->Count(); ++d) {
+                const QString desc = type->DataTypes()->GetString(d);
+                TYClass_MeasurementDataType* dt = (AOptions & datatlopt_ComplexDataTypes)
+                                                      ? DATATYPE_COMPLEX_FindDataType(desc)
+                                                      : DATATYPE_ROOT_FindDataType(desc);
+                if (!dt || dt->Option_Hidden() || dt->Option_QuarvoClass()) continue;
+                sorted.emplace(dt->DisplayNameUIWithDescriptor(), dt);
+            }
+        }
+    for (const auto& [text, dt] : sorted)
+        AList.append({(AOptions & datatlopt_AddImage) ? QStringLiteral("111\t") + text : text, dt});
+}
+
+void TYClass_MeasurementDescription::GUI_BuildDataTypesList(const QString& AInvType,
+                                                            QList<QPair<QString, TY_Quarvo*>>& AList,
+                                                            quint32 AOptions) const
+{
+    GUI_BuildDataTypesList(QStringList{AInvType}, AList, AOptions);
 }
 
 bool TYClass_MeasurementDescription::DICT_DictionaryUsed(const TYClass_DictionaryRegistrationItem* AItem,

@@ -5,6 +5,7 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
+#include "core/TY_QuarvoTree.h"
 #include "core/TY_Resources.h"
 #include "core/TY_ValueLists.h"
 #include "core/testsupport/CoreTestSupport.h"
@@ -159,8 +160,15 @@ TEST_F(MeasurementDescriptionCopies, TheDatabaseTakesNamesAndOptionsOfTheSystem)
     root->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Water"));
     root->SetOption(mdtob_ShowIonBalance, true);
     root->SetOption(mdtob_Hidden, true);
+    root->MeasurementParameterGroups()
+        ->GROUPS_FindGroup(QStringLiteral("G1"))
+        ->DisplayName_LocalizeStrings()
+        ->SetupNew(QStringLiteral("Field values"));
     database->DESCRIPTION_AddSystemDataTypeParameters(nullptr, catalogue.get());
     EXPECT_EQ(copy->DisplayNameCLDefault(), QStringLiteral("Water"));
+    EXPECT_EQ(
+        copy->MeasurementParameterGroups()->GROUPS_FindGroup(QStringLiteral("G1"))->DisplayNameCLDefault(),
+        QStringLiteral("Field values"));
     EXPECT_TRUE(copy->Option_ShowIonBalance());
     // Only the bits the program decides.
     EXPECT_FALSE(copy->Option_Hidden());
@@ -269,6 +277,10 @@ TEST_F(MeasurementDescriptionCopies, ADataTypeSpeaksTheLanguageOfItsFirstInvesti
     EXPECT_EQ(catalogue->GetChildClassLanguageID(lonely), -1);
     EXPECT_EQ(catalogue->GetChildClassLanguageID(catalogue->InvTypes()->FindInvType(QStringLiteral("GWM"))),
               7);
+    // The data type and what it holds ask the description.
+    EXPECT_EQ(sub->GetLanguageID(), 7);
+    EXPECT_EQ(root->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("PH"))->GetLanguageID(), 7);
+    EXPECT_EQ(detached->GetLanguageID(), -1);
 
     // A database's parameters keep their stored long name as the text of
     // that language.
@@ -618,6 +630,66 @@ TEST_F(MeasurementDescriptionCopies, DeletedDataTypesTakeTheDictionariesNothingE
     catalogue->DATATYPE_COMPLEX_DeleteDataTypes({QStringLiteral("V01")}, false, folder);
     EXPECT_EQ(catalogue->DataTypes()->Count(), 0);
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("KEEP.YSD")));
+}
+
+TEST_F(MeasurementDescriptionCopies, DialogListsAndTreesOfDataTypes)
+{
+    catalogue->DATATYPE_COMPLEX_AddSubDataTypesToInvTypes(root);
+    TYClass_MeasurementDataType* hidden = AddType(*catalogue->DataTypes(), QStringLiteral("V01"));
+    hidden->SetOption(mdtob_Hidden, true);
+    auto* bor = catalogue->InvTypes()->AddClassToCollection<TYClass_MeasurementInvType>();
+    bor->SetDescriptor(QStringLiteral("BOR"));
+    for (const char* desc : {"W01", "V01", "X99"})
+        bor->DataTypes()->AddString(QString::fromLatin1(desc));
+    auto texts = [](const QList<QPair<QString, TY_Quarvo*>>& AList) {
+        QStringList result;
+        for (const auto& entry : AList)
+            result.append(entry.first);
+        return result;
+    };
+    struct TCase {
+        QStringList InvTypes;
+        quint32 Options;
+        QStringList Expected;
+    };
+    const TCase cases[] = {
+        // W01 is allowed twice and listed once; the sub data type only over
+        // the trees; the hidden one and an unknown descriptor never.
+        {{QString()}, 0, {QStringLiteral("W01  [W01]")}},
+        {{QString()},
+         datatlopt_ComplexDataTypes | datatlopt_AddImage,
+         {QStringLiteral("111\tW01  [W01]"), QStringLiteral("111\tW02  [W02]")}},
+        {{QStringLiteral("bor")}, datatlopt_ComplexDataTypes, {QStringLiteral("W01  [W01]")}},
+        {{QStringLiteral("XYZ")}, 0, {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.InvTypes.join(QLatin1Char(',')).toStdString() + " " + std::to_string(c.Options));
+        QList<QPair<QString, TY_Quarvo*>> list;
+        catalogue->GUI_BuildDataTypesList(c.InvTypes, list, c.Options);
+        EXPECT_EQ(texts(list), c.Expected);
+    }
+    QList<QPair<QString, TY_Quarvo*>> one;
+    catalogue->GUI_BuildDataTypesList(QStringLiteral("GWM"), one, datatlopt_ComplexDataTypes);
+    ASSERT_EQ(one.size(), 2);
+    EXPECT_EQ(one[1].second, sub);
+
+    // The data types that use a dictionary, by display name.
+    root->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("PH"))->SetField_Dic(QStringLiteral("PHD"));
+    AddParams(*hidden, QStringLiteral("G1"), {QStringLiteral("X")});
+    hidden->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("X"))->SetField_Dic(QStringLiteral("PHD"));
+    hidden->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("A type"));
+    auto item = TY_Quarvo::CreateRoot<TYClass_DictionaryRegistrationItem>();
+    item->SetDescriptor(QStringLiteral("PHD"));
+    auto noTypes = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+    auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    catalogue->DICT_DictionaryUsageTree(item.get(), *tree, false, noTypes.get());
+    ASSERT_EQ(tree->GetItems()->NodeCount(), 2);
+    EXPECT_EQ(tree->GetItems()->Node(0)->Text(), QStringLiteral("A type   [V01]"));
+    EXPECT_EQ(tree->GetItems()->Node(1)->Text(), QStringLiteral("W01   [W01]"));
+    EXPECT_EQ(tree->GetItems()->Node(1)->Data(), root);
+    auto without = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    catalogue->DICT_DictionaryUsageTree(item.get(), *without, true, noTypes.get());
+    EXPECT_EQ(without->GetItems()->NodeCount(), 0);
 }
 
 TEST_F(MeasurementDescriptionCopies, ObjectTypesGiveTheirDataTypesAndTheOnesMadeWithEveryObject)

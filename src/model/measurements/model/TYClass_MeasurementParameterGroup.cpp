@@ -4,6 +4,7 @@
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
+#include "foundation/units/TYClass_GUnitSystem.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 
 #include <algorithm>
@@ -171,6 +172,41 @@ void TYClass_MeasurementParameterGroups::MESPARAM_ReduceOnFieldList(const QStrin
                 if (!AFieldList.contains(group->Param(i)->Field_Name())) group->ParamDefs()->AtFree(i);
     GROUPS_RemoveEmptyGroups();
     NotifyParamsChanged(this);
+}
+
+void TYClass_MeasurementParameterGroups::MESPARAM_SetStateIndexes(qint32 AValue)
+{
+    ForEachParam([&](TYClass_MeasurementParameterGroup&, TYClass_FieldDef& f) { f.StateIndex = AValue; });
+}
+
+int TYClass_MeasurementParameterGroups::MESPARAM_CountStateIndexes(qint32 AValue) const
+{
+    int count = 0;
+    ForEachParam([&](TYClass_MeasurementParameterGroup&, TYClass_FieldDef& f) {
+        if (f.StateIndex == AValue) ++count;
+    });
+    return count;
+}
+
+int TYClass_MeasurementParameterGroups::DetectUnknownUnitSymbols(QStringList& AProtocol) const
+{
+    const TYClass_GUnitSystem* units = QuarvoGUnitSystem();
+    if (!units) return 0;
+    int count = 0;
+    ForEachParam([&](TYClass_MeasurementParameterGroup&, TYClass_FieldDef& f) {
+        const QString unit = f.Field_Unit().trimmed();
+        if (unit.isEmpty() || units->UnitExist(unit)) return;
+        AProtocol.append(f.Field_Name() + QStringLiteral(" [") + unit + QLatin1Char(']'));
+        ++count;
+    });
+    return count;
+}
+
+bool TYClass_MeasurementParameterGroups::FRAME_CanEdit() const
+{
+    const auto* dataType =
+        dynamic_cast<const TYClass_MeasurementDataType*>(GetParentClass(TYClass_MeasurementDataType::QClass));
+    return dataType && dataType->INFO_FrameCanEdit();
 }
 
 void TYClass_MeasurementParameterGroups::MESPARAM_ReduceOnProperty(const QString& AProperty)

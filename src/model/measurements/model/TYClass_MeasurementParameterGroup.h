@@ -64,6 +64,13 @@ class TYClass_MeasurementParameterGroups : public TY_Quarvo {
     // the field list lacks, then the groups left empty.
     void MESPARAM_ReduceOnProperty(const QString& AProperty);
     void MESPARAM_ReduceOnFieldDefs(const TYClass_FieldDefs* AFieldDefs);
+    // Every parameter's state index := AValue; the number of parameters whose
+    // state index is AValue.
+    void MESPARAM_SetStateIndexes(qint32 AValue);
+    int MESPARAM_CountStateIndexes(qint32 AValue) const;
+    // One line "field name [unit]" per parameter whose unit symbol the unit
+    // catalogue does not know; their number (0 without a catalogue).
+    int DetectUnknownUnitSymbols(QStringList& AProtocol) const;
     // Appends "field name,value" for every parameter with the property.
     void MESPARAM_GetByProperty(const QString& AProperty, QStringList& AList) const;
     void MESPARAM_ChangeDictionaryItemDescriptor(const QString& AOld, const QString& ANew);
@@ -74,6 +81,8 @@ class TYClass_MeasurementParameterGroups : public TY_Quarvo {
     // starts after ALastID and runs through all groups; returns the counter.
     quint32 PARAMID_Actualize(quint32 ALastID);
     bool IsInDataBase() const;
+    // Whether the owning data type lets its frames edit; false without one.
+    bool FRAME_CanEdit() const;
     // The number of parameters over all groups.
     int ParamCount() const;
     // The parameter at a position of the groups' concatenation; null outside.

@@ -6,6 +6,7 @@
 #include "core/TY_ValueLists.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
 #include "model/measurements/model/TYClass_CompLists.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 
@@ -122,6 +123,15 @@ bool TYClass_MesPrograms::ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidIn
         if (const TYClass_MesProgram* p = Program(i); p && p->Standard())
             return p->FieldList()->Count() > 0 || RefuseProgram(this, ValidInfo, 7632);
     return true;
+}
+
+bool TYClass_MesProgram::FRAME_CanEdit() const
+{
+    const TYClass_QuarvoConfig* config = QuarvoConfig();
+    if (!config || !config->ConfigSystem()->SystemEdit()) return false;
+    const auto* dataType =
+        dynamic_cast<const TYClass_MeasurementDataType*>(GetParentClass(TYClass_MeasurementDataType::QClass));
+    return dataType && dataType->INFO_FrameCanEdit();
 }
 
 void TYClass_MeasurementDataType::MESPROGRAMS_GetFieldDefs(const QString& AName,

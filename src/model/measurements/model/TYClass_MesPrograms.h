@@ -34,6 +34,8 @@ class TYClass_MesProgram : public TY_Quarvo {
     // First failure: no name (1643), another programme of the name (5670),
     // a standard programme without fields (7632).
     bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override;
+    // System-edit mode and the owning data type lets its frames edit.
+    bool FRAME_CanEdit() const;
 };
 
 #define TYClass_MesPrograms_ITEMS(X) X(COLLECTION, TYClass_MesProgram, "")
