@@ -651,3 +651,28 @@ TEST_F(ProjectNode, OpeningsElsewhereRefreshTheNodesAndShowTheSelectedProjectsMe
     EXPECT_EQ(node->OpenDatabase(QStringLiteral("nowhere")), nullptr);
     EXPECT_EQ(node->OpenDatabase(QStringLiteral("B")), b);
 }
+
+TEST_F(ProjectNode, DeletingAProjectTakesItsDataHistoryAndNodeAndKeepsOthers)
+{
+    ASSERT_NE(Create(a, QStringLiteral("PRJ001")), nullptr);
+    ASSERT_NE(Create(a, QStringLiteral("PRJ002")), nullptr);
+    ASSERT_NE(Create(b, QStringLiteral("PRJ001")), nullptr);
+    ASSERT_EQ(History().size(), 3);
+
+    a->DeleteProject(*a->SearchProjektKnoten(QStringLiteral("PRJ001")));
+    EXPECT_EQ(a->SearchProjektKnoten(QStringLiteral("PRJ001")), nullptr);
+    EXPECT_NE(a->SearchProjektKnoten(QStringLiteral("PRJ002")), nullptr);
+    EXPECT_NE(b->SearchProjektKnoten(QStringLiteral("PRJ001")), nullptr) << "another database's project";
+    EXPECT_TRUE(a->TreeViewUI_NodeIsSelected());
+    EXPECT_FALSE(Under(a).contains(QStringLiteral("Site PRJ001")));
+
+    auto list = TY_Quarvo::CreateRoot<TYClass_ProjectList>();
+    a->FDatabase->PRJMAN_ReadProjectList(*list);
+    EXPECT_EQ(list->FindProjectParams(QStringLiteral("PRJ001")), nullptr) << "gone from the database";
+    EXPECT_NE(list->FindProjectParams(QStringLiteral("PRJ002")), nullptr);
+    EXPECT_EQ(a->FDatabase->PROJECT_Needed(QStringLiteral("PRJ001")), nullptr);
+
+    ASSERT_EQ(History().size(), 2);
+    for (const QString& entry : History())
+        EXPECT_FALSE(entry.section(QLatin1Char(','), 1, 2) == QStringLiteral("A,PRJ001")) << entry.toStdString();
+}
