@@ -136,6 +136,7 @@ class TTestNode : public TYOM_Elementar {
     QString InvID;
     int DetailChecks = 0;
     TYClass_YQResultObject* Result = nullptr;
+    TYClass_YQQuery* Query = nullptr;
 
     QString GetUserClassName() const override { return Caption; }
     TYOMNodeKind NodeKind() const override { return Kind; }
@@ -143,6 +144,7 @@ class TTestNode : public TYOM_Elementar {
     QString GetFolderName() const override { return Folder; }
     QString INV_ID() const override { return InvID; }
     TYClass_YQResultObject* GetQueryResultObject() const override { return Result; }
+    TYClass_YQQuery* GetObjectQuery() override { return Query; }
     void CheckDetailsMeasurements() override { ++DetailChecks; }
     bool GetTreeViewUI_NodeHasChildren() const override { return true; }
     void TreeViewUI_AddChildsOnExpand() override

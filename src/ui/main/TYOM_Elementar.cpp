@@ -16,6 +16,7 @@
 #include "foundation/users/TYClass_UserRestrictions.h"
 #include "foundation/users/TYClass_UserRights.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
+#include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
 #include "ui/main/Quarvo_MainCodes.h"
 #include "ui/main/TQuarvoMethodHandler.h"
@@ -425,6 +426,15 @@ void TYOM_Elementar::DBMesEditChange(const QStringList* CheckObjectDetailsINVIDs
 }
 
 // ---- Folders --------------------------------------------------------------------------------------
+
+void TYOM_Elementar::ProcessClass_RefreshExecutedQuery(TYOM_Elementar& Node)
+{
+    if (Node.NodeKind() != yomk_ObjectQuery && Node.NodeKind() != yomk_MesQuery) return;
+    TYClass_YQQuery* query = Node.GetObjectQuery();
+    if (!query || query->QueryExecuteType() != yqqet_sqlselect || !query->Executed) return;
+    query->Executed = false;
+    Node.Refresh(true, false);
+}
 
 void TYOM_Elementar::AddFolders()
 {

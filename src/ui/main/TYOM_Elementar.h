@@ -22,6 +22,7 @@ class TYClass_Database;
 class TYClass_DatabaseProject;
 class TYClass_ProjectParams;
 class TYClass_Table;
+class TYClass_YQQuery;
 class TYClass_YQResultObject;
 
 // Set by the automation entry points before they raise: 6 database or
@@ -110,6 +111,8 @@ class TYOM_Elementar : public TY_Quarvo {
     virtual TY_Quarvo* GetObjectPrjDef() const { return nullptr; }
     virtual QString GetQueryTemplateObjectID() const { return QString(); }
     virtual TYClass_YQResultObject* GetQueryResultObject() const { return nullptr; }
+    // The loaded query of a query node; null for every other kind.
+    virtual TYClass_YQQuery* GetObjectQuery() { return nullptr; }
     virtual bool PrepareObjectQuery(TY_Quarvo* Query)
     {
         Q_UNUSED(Query);
@@ -227,6 +230,9 @@ class TYOM_Elementar : public TY_Quarvo {
     // nodes below (of those with an INVID of the list; all without a list)
     // and refreshes their images.
     void DBMesEditChange(const QStringList* CheckObjectDetailsINVIDs);
+    // A visitor of tree walks: an object-query or measuring-point-query node
+    // whose SQL query has run marks it as not run and rebuilds its children.
+    static void ProcessClass_RefreshExecutedQuery(TYOM_Elementar& Node);
 
     // ---- System-tree folders ----
     void AddFolders();

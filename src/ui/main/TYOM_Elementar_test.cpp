@@ -12,6 +12,8 @@
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_SolutionDesign.h"
 #include "foundation/users/TYClass_UserRights.h"
+#include "model/queries/Quarvo_QueriesClasses.h"
+#include "model/queries/object/TYClass_YQQuery.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
 #include "ui/main/MainTestSupport.h"
@@ -449,4 +451,41 @@ TEST_F(NodeBase, TheLocationRegisterOfANodeIsReadWithoutRaising)
     EXPECT_NO_THROW(object->ReadLOCREG(*table));
     EXPECT_EQ(table->RecordCount(), 0);
     EXPECT_EQ(object->INV_TYPE(), QStringLiteral("BO0"));
+}
+
+TEST_F(NodeBase, OnlyARunSQLQueryOfAQueryNodeIsMarkedNotRunAndRebuilt)
+{
+    struct Case {
+        TYOMNodeKind Kind;
+        TYQ_QueryExecuteType ExecuteType;
+        bool Executed;
+        bool Refreshed;
+    };
+    const Case cases[] = {
+        {yomk_ObjectQuery, yqqet_sqlselect, true, true},
+        {yomk_MesQuery, yqqet_sqlselect, true, true},
+        {yomk_ObjectQuery, yqqet_sqlselect, false, false},
+        {yomk_ObjectQuery, yqqet_group, true, false},
+        {yomk_Object, yqqet_sqlselect, true, false},
+    };
+    RegisterQuarvoQueriesClasses();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(&c - cases));
+        auto query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+        query->SetQueryExecuteType(c.ExecuteType);
+        query->Executed = c.Executed;
+        TTestNode* node = AddChild(*Root, QStringLiteral("query"), c.Kind);
+        node->Query = query.get();
+        node->ChildrenToAdd = 1;
+        node->TreeViewUI_ExpandNode(false);
+        ASSERT_EQ(node->Builds, 1);
+        TYOM_Elementar::ProcessClass_RefreshExecutedQuery(*node);
+        EXPECT_EQ(node->Builds, c.Refreshed ? 2 : 1);
+        EXPECT_EQ(query->Executed, c.Executed && !c.Refreshed);
+        EXPECT_TRUE(Tree.Of(node)->Expanded);
+        node->Query = nullptr;
+    }
+    TTestNode* without = AddChild(*Root, QStringLiteral("no query"), yomk_ObjectQuery);
+    TYOM_Elementar::ProcessClass_RefreshExecutedQuery(*without);
+    EXPECT_EQ(without->Builds, 0);
 }
