@@ -676,3 +676,21 @@ TEST_F(ProjectNode, DeletingAProjectTakesItsDataHistoryAndNodeAndKeepsOthers)
     for (const QString& entry : History())
         EXPECT_FALSE(entry.section(QLatin1Char(','), 1, 2) == QStringLiteral("A,PRJ001")) << entry.toStdString();
 }
+
+TEST_F(ProjectNode, AFailedDeleteKeepsTheProjectItsHistoryAndItsNode)
+{
+    TYOMDB_Project* p = Create(a, QStringLiteral("PRJ001"));
+    ASSERT_NE(p, nullptr);
+    // Measurement data to delete and no measurement service to delete them.
+    a->FDatabase->YDODatabase()->ExecuteSQL(
+        QStringLiteral("INSERT INTO %1 (DAT_TYPE, DAT_NAME) VALUES ('ABC', 'x')")
+            .arg(a->FDatabase->SQL_GetTableName(QStringLiteral("DATTYPES"))));
+    EXPECT_THROW(a->DeleteProject(*p), EQuarvoError);
+    EXPECT_EQ(a->SearchProjektKnoten(QStringLiteral("PRJ001")), p);
+    EXPECT_FALSE(p->IsOpen()) << "closed before the delete";
+    EXPECT_EQ(History().size(), 1);
+    auto list = TY_Quarvo::CreateRoot<TYClass_ProjectList>();
+    a->FDatabase->PRJMAN_ReadProjectList(*list);
+    EXPECT_NE(list->FindProjectParams(QStringLiteral("PRJ001")), nullptr);
+    EXPECT_EQ(Tree.OpenUpdates, 0);
+}
