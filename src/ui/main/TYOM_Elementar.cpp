@@ -16,6 +16,7 @@
 #include "foundation/users/TYClass_UserRestrictions.h"
 #include "foundation/users/TYClass_UserRights.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
+#include "model/objects/TY_ObjectRegistry.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
 #include "ui/main/Quarvo_MainCodes.h"
@@ -370,6 +371,18 @@ TY_Quarvo* TYOM_Elementar::GetLOCRegistryItem() const
     } catch (...) {
         return nullptr;
     }
+}
+
+QString TYOM_Elementar::ObjectTypeDecriptor() const
+{
+    const auto* item = QuarvoCast<TObjectLOCRegistryItem>(GetLOCRegistryItem());
+    return item ? item->ObjectType : QString();
+}
+
+QString TYOM_Elementar::ObjectINVID() const
+{
+    const auto* item = QuarvoCast<TObjectLOCRegistryItem>(GetLOCRegistryItem());
+    return item ? item->INVID : QString();
 }
 
 QString TYOM_Elementar::INV_TYPE() const

@@ -220,6 +220,9 @@ class TYOM_Elementar : public TY_Quarvo {
     // ---- The location register of the node's result object ----
     // The register item from the database (null without one or on error).
     TY_Quarvo* GetLOCRegistryItem() const;
+    // The object type and INVID of that item; empty without one.
+    QString ObjectTypeDecriptor() const;
+    QString ObjectINVID() const;
     QString INV_TYPE() const;
     // Empties Registry, then reads the object's register row into it; an
     // error leaves it empty.

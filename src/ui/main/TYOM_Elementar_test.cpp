@@ -12,6 +12,8 @@
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_SolutionDesign.h"
 #include "foundation/users/TYClass_UserRights.h"
+#include "model/objects/TY_ObjectRegistry.h"
+#include "model/objects/access/TQuarvoObjectDatabaseServices.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "ui/framework/controls/QuarvoApplication.h"
@@ -451,6 +453,22 @@ TEST_F(NodeBase, TheLocationRegisterOfANodeIsReadWithoutRaising)
     EXPECT_NO_THROW(object->ReadLOCREG(*table));
     EXPECT_EQ(table->RecordCount(), 0);
     EXPECT_EQ(object->INV_TYPE(), QStringLiteral("BO0"));
+    EXPECT_TRUE(object->ObjectTypeDecriptor().isEmpty());
+    EXPECT_TRUE(object->ObjectINVID().isEmpty());
+
+    // An item in the database's registry answers without a read.
+    RegisterQuarvoObjectDatabaseServices();
+    auto* registry = QuarvoCast<TYClass_ObjectRegistry>(database->ObjectRegistry());
+    ASSERT_NE(registry, nullptr);
+    TObjectLOCRegistry record;
+    record.PRJ_ID = result->PRJID();
+    record.LOCID = result->LocationID();
+    record.LOCTYPE = QStringLiteral("Y1BORLOG");
+    record.INVID = QStringLiteral("P000010007BO0000");
+    registry->AddObjectLOCRegistryItem(record);
+    EXPECT_EQ(object->ObjectTypeDecriptor(), QStringLiteral("Y1BORLOG"));
+    EXPECT_EQ(object->ObjectINVID(), QStringLiteral("P000010007BO0000"));
+    UnregisterQuarvoObjectDatabaseServices();
 }
 
 TEST_F(NodeBase, OnlyARunSQLQueryOfAQueryNodeIsMarkedNotRunAndRebuilt)
