@@ -16,6 +16,8 @@
 #include "foundation/users/TYClass_UserRestrictions.h"
 #include "foundation/users/TYClass_UserRights.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
+#include "model/measurements/model/TYClass_MeasurementInvType.h"
+#include "model/measurements/model/TYClass_MesEditOptions.h"
 #include "model/objects/TY_ObjectRegistry.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
@@ -383,6 +385,36 @@ QString TYOM_Elementar::ObjectINVID() const
 {
     const auto* item = QuarvoCast<TObjectLOCRegistryItem>(GetLOCRegistryItem());
     return item ? item->INVID : QString();
+}
+
+void TYOM_Elementar::DataEdit_CheckAddMESEditInvType(TYClass_Database* TheDataBase, const QString& InvType,
+                                                     TYClass_DataEditNodeInfo& DataEditNodeInfo)
+{
+    TYClass_MESEditInvTypes* list = DataEditNodeInfo.NodeInvTypes();
+    if (list->HasInvType(InvType)) return;
+    const auto* description =
+        TheDataBase ? QuarvoCast<TYClass_MeasurementDescription>(TheDataBase->MeasurementDescription()) : nullptr;
+    auto* entry = list->AddClassToCollection<TYClass_MESEditInvType>();
+    entry->SetInvTypeDesc(InvType);
+    if (description) {
+        entry->SetInvTypeName(description->InvTypes()->GetInvTypeName(InvType));
+        entry->SetInvTypeRegType(description->InvTypes()->GetRegType(InvType));
+    }
+}
+
+void TYOM_Elementar::DataEdit_GetResultObjectNodeInfo(TYClass_YQQuery* YQQuery,
+                                                      TYClass_YQResultObject* YQResultObject,
+                                                      TYClass_DataEditNodeInfo& DataEditNodeInfo) const
+{
+    Q_UNUSED(YQQuery);
+    TYClass_Database* db = GetDatabase();
+    if (!db || !YQResultObject) return;
+    const auto* item = QuarvoCast<TObjectLOCRegistryItem>(
+        db->OBJECT_LOCRegistryItemNeeded(YQResultObject->PRJID(), YQResultObject->LocationID()));
+    if (!item) return;
+    DataEdit_CheckAddMESEditInvType(db, YQResultObject->INVTYPE(), DataEditNodeInfo);
+    DataEditNodeInfo.SetObjectTypeDesc(item->ObjectType);
+    if (!db->PROJECT_CanEditMesData(YQResultObject->PRJID())) DataEditNodeInfo.SetNodeReadOnly(true);
 }
 
 QString TYOM_Elementar::INV_TYPE() const

@@ -22,6 +22,7 @@ class TYClass_Database;
 class TYClass_DatabaseProject;
 class TYClass_ProjectParams;
 class TYClass_Table;
+class TYClass_DataEditNodeInfo;
 class TYClass_YQQuery;
 class TYClass_YQResultObject;
 
@@ -227,6 +228,18 @@ class TYOM_Elementar : public TY_Quarvo {
     // Empties Registry, then reads the object's register row into it; an
     // error leaves it empty.
     void ReadLOCREG(TYClass_Table& LOCRegistry) const;
+
+    // ---- Measurement editing support for the node kinds ----
+    // Adds the investigation type to the node info's list unless it holds
+    // one of that descriptor; name and registry type from the database's
+    // measurement description (empty and unknown without one).
+    static void DataEdit_CheckAddMESEditInvType(TYClass_Database* TheDataBase, const QString& InvType,
+                                                TYClass_DataEditNodeInfo& DataEditNodeInfo);
+    // With the node's database and the result object's registry item: its
+    // investigation type, its object type, and read-only when the project
+    // does not let measurement data be edited.
+    void DataEdit_GetResultObjectNodeInfo(TYClass_YQQuery* YQQuery, TYClass_YQResultObject* YQResultObject,
+                                          TYClass_DataEditNodeInfo& DataEditNodeInfo) const;
 
     // ---- Tree-wide walks ----
     // Re-reads the measurement details of the object and measuring-point

@@ -12,6 +12,10 @@
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_SolutionDesign.h"
 #include "foundation/users/TYClass_UserRights.h"
+#include "data/database/DatabaseServiceFakes.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
+#include "model/measurements/model/TYClass_MeasurementInvType.h"
+#include "model/measurements/model/TYClass_MesEditOptions.h"
 #include "model/objects/TY_ObjectRegistry.h"
 #include "model/objects/access/TQuarvoObjectDatabaseServices.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
@@ -506,4 +510,62 @@ TEST_F(NodeBase, OnlyARunSQLQueryOfAQueryNodeIsMarkedNotRunAndRebuilt)
     TTestNode* without = AddChild(*Root, QStringLiteral("no query"), yomk_ObjectQuery);
     TYOM_Elementar::ProcessClass_RefreshExecutedQuery(*without);
     EXPECT_EQ(without->Builds, 0);
+}
+
+namespace {
+
+// A measurement description with the investigation type "BO0".
+class NodeInfoMeasurements : public DatabaseTest::FakeMeasurementServices {
+public:
+    QuarvoPtr<TY_Quarvo> CreateMeasurementDescription(TYClass_Database&) override
+    {
+        auto description = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
+        auto* type = description->InvTypes()->AddClassToCollection<TYClass_MeasurementInvType>();
+        type->SetDescriptor(QStringLiteral("BO0"));
+        type->SetStoredDisplayName(QStringLiteral("Borehole"));
+        return description;
+    }
+};
+
+}  // namespace
+
+TEST_F(NodeBase, TheNodeInfoOfAResultObjectTakesItsTypesOnce)
+{
+    NodeInfoMeasurements measurements;
+    RegisterQuarvoObjectDatabaseServices();
+    auto database = TY_Quarvo::CreateRoot<TYClass_Database>();
+    database->SetDatabaseName(QStringLiteral("Geo"));
+    TTestNode* db = AddChild(*Root, QStringLiteral("db"), yomk_Database);
+    TTestNode* object = AddChild(*db, QStringLiteral("obj"), yomk_Object);
+    auto result = TY_Quarvo::CreateRoot<TYClass_YQResultObject>();
+    result->SetObjectIdent(QStringLiteral("P000010007BO0000"));
+    auto info = TY_Quarvo::CreateRoot<TYClass_DataEditNodeInfo>();
+
+    object->DataEdit_GetResultObjectNodeInfo(nullptr, result.get(), *info);
+    EXPECT_EQ(info->NodeInvTypes()->Count(), 0) << "no database";
+
+    db->Database = database.get();
+    auto* registry = QuarvoCast<TYClass_ObjectRegistry>(database->ObjectRegistry());
+    ASSERT_NE(registry, nullptr);
+    TObjectLOCRegistry record;
+    record.PRJ_ID = QStringLiteral("P00001");
+    record.LOCID = 7;
+    record.LOCTYPE = QStringLiteral("Y1BORLOG");
+    record.INVID = result->INVID();
+    registry->AddObjectLOCRegistryItem(record);
+    object->DataEdit_GetResultObjectNodeInfo(nullptr, result.get(), *info);
+    object->DataEdit_GetResultObjectNodeInfo(nullptr, result.get(), *info);
+    ASSERT_EQ(info->NodeInvTypes()->Count(), 1) << "one entry per descriptor";
+    const TYClass_MESEditInvType* entry = info->NodeInvTypes()->Entry(0);
+    EXPECT_EQ(entry->InvTypeDesc(), QStringLiteral("BO0"));
+    EXPECT_EQ(entry->InvTypeName(), QStringLiteral("Borehole"));
+    EXPECT_EQ(info->ObjectTypeDesc(), QStringLiteral("Y1BORLOG"));
+
+    // A type the description does not know keeps an empty name.
+    TYOM_Elementar::DataEdit_CheckAddMESEditInvType(database.get(), QStringLiteral("XX1"), *info);
+    ASSERT_EQ(info->NodeInvTypes()->Count(), 2);
+    EXPECT_TRUE(info->NodeInvTypes()->Entry(1)->InvTypeName().isEmpty());
+    EXPECT_EQ(info->NodeInvTypes()->Entry(1)->InvTypeRegType(), mprt_Unknown);
+    database.reset();
+    UnregisterQuarvoObjectDatabaseServices();
 }
