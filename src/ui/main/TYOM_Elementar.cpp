@@ -19,6 +19,8 @@
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/measurements/model/TYClass_MesEditOptions.h"
 #include "model/objects/TY_ObjectRegistry.h"
+#include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
 #include "ui/main/Quarvo_MainCodes.h"
@@ -284,6 +286,37 @@ bool TYOM_Elementar::Publication_CanMesExport()
 bool TYOM_Elementar::Publication_CanXMLExport()
 {
     return NodeKind() == yomk_ObjectQuery || NodeKind() == yomk_Object;
+}
+
+namespace {
+
+bool DatabaseHasGroundDescriptions(TYClass_Database* Database)
+{
+    const auto* types =
+        Database ? QuarvoCast<TYClass_ObjectTypeDefinitions>(Database->ObjectTypeDefinitions()) : nullptr;
+    return types && types->GroundDescription_HasObjectStructure();
+}
+
+}  // namespace
+
+bool TYOM_Elementar::Publication_CanAGSExport()
+{
+    if (NodeKind() != yomk_ObjectQuery && NodeKind() != yomk_Object) return false;
+    return DatabaseHasGroundDescriptions(GetDatabase());
+}
+
+bool TYOM_Elementar::Publication_CanGMSExport()
+{
+    if (NodeKind() != yomk_ObjectQuery) return false;
+    const TYClass_ObjectTypeDefinitions* types = QuarvoObjectTypeDefinitions();
+    return types && types->HasLayerQueryObjectTypes();
+}
+
+bool TYOM_Elementar::Publication_CanGroundDescriptionsExport()
+{
+    if (NodeKind() != yomk_ObjectQuery) return false;
+    TYClass_Database* db = GetDatabase();
+    return db && !db->INFO_ObjectDataReadOnly() && DatabaseHasGroundDescriptions(db);
 }
 
 // ---- Children -----------------------------------------------------------------------------------

@@ -95,10 +95,10 @@ class TYOM_Elementar : public TY_Quarvo {
     virtual bool Publication_CanSEPExport() { return false; }
     virtual bool Publication_CanSHPExport() { return false; }
     virtual bool Publication_CanXMLExport();
-    virtual bool Publication_CanAGSExport() { return false; }
+    virtual bool Publication_CanAGSExport();
     virtual bool Publication_CanUnzipDataSequences() { return false; }
-    virtual bool Publication_CanGMSExport() { return false; }
-    virtual bool Publication_CanGroundDescriptionsExport() { return false; }
+    virtual bool Publication_CanGMSExport();
+    virtual bool Publication_CanGroundDescriptionsExport();
     virtual bool Publication_CanCreateDatabaseReport() { return false; }
     virtual QString GetPluginObjects() { return QString(); }
     virtual qint32 PluginNodeID() const { return 0; }

@@ -16,7 +16,10 @@
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/measurements/model/TYClass_MesEditOptions.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "model/objects/TY_ObjectRegistry.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objects/access/TQuarvoObjectDatabaseServices.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
 #include "model/queries/object/TYClass_YQQuery.h"
@@ -568,4 +571,54 @@ TEST_F(NodeBase, TheNodeInfoOfAResultObjectTakesItsTypesOnce)
     EXPECT_EQ(info->NodeInvTypes()->Entry(1)->InvTypeRegType(), mprt_Unknown);
     database.reset();
     UnregisterQuarvoObjectDatabaseServices();
+}
+
+namespace {
+
+// Object types of a database with or without a ground-description structure.
+class GroundDescriptionTypes : public DatabaseTest::FakeObjectTypeServices {
+public:
+    bool WithGround = false;
+    QuarvoPtr<TY_Quarvo> CreateObjectTypeDefinitions(TYClass_Database&) override
+    {
+        auto types = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+        if (WithGround) {
+            auto* s = types->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+            s->GetDescription()->SetTab_Desc(QStringLiteral("T1_UGL"));
+            s->GetDescription()->SetTab_Type(2);
+            s->GetDescription()->SetIsClassData(true);
+        }
+        return types;
+    }
+};
+
+}  // namespace
+
+TEST_F(NodeBase, GroundDescriptionExportsNeedQueryOrObjectNodesAndTheDatabasesStructure)
+{
+    struct Case {
+        TYOMNodeKind Kind;
+        bool WithGround;
+        bool AGS;
+        bool GroundDescriptions;
+    };
+    const Case cases[] = {
+        {yomk_ObjectQuery, true, true, true},
+        {yomk_Object, true, true, false},
+        {yomk_ObjectQuery, false, false, false},
+        {yomk_MesQuery, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(&c - cases));
+        GroundDescriptionTypes services;
+        services.WithGround = c.WithGround;
+        auto database = TY_Quarvo::CreateRoot<TYClass_Database>();
+        TTestNode* db = AddChild(*Root, QStringLiteral("db"), yomk_Database);
+        db->Database = database.get();
+        TTestNode* node = AddChild(*db, QStringLiteral("node"), c.Kind);
+        EXPECT_EQ(node->Publication_CanAGSExport(), c.AGS);
+        EXPECT_EQ(node->Publication_CanGroundDescriptionsExport(), c.GroundDescriptions);
+        EXPECT_FALSE(node->Publication_CanGMSExport()) << "no global layer-query types";
+        db->Database = nullptr;
+    }
 }
