@@ -7,6 +7,8 @@
 #include "data/database/TYClass_Databases.h"
 #include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYClass_QuarvoApplication.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/config/TYClass_SolutionDesign.h"
 #include "foundation/helpers/Quarvo_IOUtils.h"
@@ -303,6 +305,17 @@ bool TYOM_Elementar::Publication_CanAGSExport()
 {
     if (NodeKind() != yomk_ObjectQuery && NodeKind() != yomk_Object) return false;
     return DatabaseHasGroundDescriptions(GetDatabase());
+}
+
+bool TYOM_Elementar::Publication_CanUnzipDataSequences()
+{
+    if (NodeKind() != yomk_ObjectQuery) return false;
+    TYClass_YQQuery* query = GetObjectQuery();
+    TYClass_Database* db = GetDatabase();
+    const auto* types = db ? QuarvoCast<TYClass_ObjectTypeDefinitions>(db->ObjectTypeDefinitions()) : nullptr;
+    if (!query || !types) return false;
+    const TYClass_TableStructure* sequences = types->FindObjectTypeCoreStructure(query->ObjectDescriptor, 10);
+    return sequences && sequences->GetDescription()->IsMainTab();
 }
 
 bool TYOM_Elementar::Publication_CanGMSExport()

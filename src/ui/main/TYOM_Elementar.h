@@ -96,7 +96,7 @@ class TYOM_Elementar : public TY_Quarvo {
     virtual bool Publication_CanSHPExport() { return false; }
     virtual bool Publication_CanXMLExport();
     virtual bool Publication_CanAGSExport();
-    virtual bool Publication_CanUnzipDataSequences() { return false; }
+    virtual bool Publication_CanUnzipDataSequences();
     virtual bool Publication_CanGMSExport();
     virtual bool Publication_CanGroundDescriptionsExport();
     virtual bool Publication_CanCreateDatabaseReport() { return false; }

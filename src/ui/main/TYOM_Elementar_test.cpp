@@ -19,6 +19,7 @@
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "model/objects/TY_ObjectRegistry.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objects/access/TQuarvoObjectDatabaseServices.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
@@ -588,6 +589,16 @@ public:
             s->GetDescription()->SetTab_Type(2);
             s->GetDescription()->SetIsClassData(true);
         }
+        // "SEQ" keeps its data sequences in a main table, "SIDE" in another one.
+        for (const char* desc : {"SEQ", "SIDE"}) {
+            auto* s = types->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+            s->GetDescription()->SetTab_Desc(QString::fromLatin1(desc) + QStringLiteral("_DS"));
+            s->GetDescription()->SetTab_Type(10);
+            s->GetDescription()->SetIsMainTab(qstrcmp(desc, "SEQ") == 0);
+            auto* t = types->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+            t->SetDescriptor(QString::fromLatin1(desc));
+            t->CoreTableNames()->AddString(QString::fromLatin1(desc) + QStringLiteral("_DS"));
+        }
         return types;
     }
 };
@@ -621,4 +632,19 @@ TEST_F(NodeBase, GroundDescriptionExportsNeedQueryOrObjectNodesAndTheDatabasesSt
         EXPECT_FALSE(node->Publication_CanGMSExport()) << "no global layer-query types";
         db->Database = nullptr;
     }
+
+    GroundDescriptionTypes services;
+    auto database = TY_Quarvo::CreateRoot<TYClass_Database>();
+    TTestNode* db = AddChild(*Root, QStringLiteral("db"), yomk_Database);
+    db->Database = database.get();
+    TTestNode* node = AddChild(*db, QStringLiteral("query"), yomk_ObjectQuery);
+    EXPECT_FALSE(node->Publication_CanUnzipDataSequences()) << "no query";
+    auto query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    node->Query = query.get();
+    for (const auto& [type, expected] : {std::pair{"SEQ", true}, std::pair{"SIDE", false}, std::pair{"NONE", false}}) {
+        query->ObjectDescriptor = QString::fromLatin1(type);
+        EXPECT_EQ(node->Publication_CanUnzipDataSequences(), expected) << type;
+    }
+    node->Query = nullptr;
+    db->Database = nullptr;
 }
