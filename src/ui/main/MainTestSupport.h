@@ -83,6 +83,10 @@ public:
         return FScript.CanChange;
     }
     bool IsExclusiveMethod() override { return FScript.Exclusive; }
+    void ADCProjectDelete(const QString& DatabaseName, const QString& ProjectID) override
+    {
+        Note(QStringLiteral("ADCProjectDelete %1 %2").arg(DatabaseName, ProjectID));
+    }
     void AssignStartParams(TY_Quarvo* Params) override
     {
         Note(QStringLiteral("AssignStartParams"));

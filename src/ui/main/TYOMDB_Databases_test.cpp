@@ -658,8 +658,22 @@ TEST_F(ProjectNode, DeletingAProjectTakesItsDataHistoryAndNodeAndKeepsOthers)
     ASSERT_NE(Create(a, QStringLiteral("PRJ002")), nullptr);
     ASSERT_NE(Create(b, QStringLiteral("PRJ001")), nullptr);
     ASSERT_EQ(History().size(), 3);
+    // An open document window hears of the delete first.
+    auto handler = std::make_unique<TQuarvoMethodHandler>();
+    handler->AddMethod(CWT_ADCManager, QStringLiteral("TTestMethod"), CWS_NoModal, MTT_DB, -1, -1, -1, MPS_All);
+    QStringList log;
+    TFormScript script;
+    script.Log = &log;
+    RegisterQuarvoMethodForm(CWT_ADCManager, [&script](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<RecordingMethodForm>(script);
+    });
+    ASSERT_NE(handler->ShowQuarvoMethod(CWT_ADCManager, -1, QPoint(-1, -1), ewpt_Ignore, b, {}, nullptr), nullptr);
 
     a->DeleteProject(*a->SearchProjektKnoten(QStringLiteral("PRJ001")));
+    EXPECT_TRUE(log.contains(QStringLiteral("%1 ADCProjectDelete A PRJ001").arg(qint32(CWT_ADCManager))))
+        << log.join(QLatin1Char('|')).toStdString();
+    handler.reset();
+    RegisterQuarvoMethodForm(CWT_ADCManager, nullptr);
     EXPECT_EQ(a->SearchProjektKnoten(QStringLiteral("PRJ001")), nullptr);
     EXPECT_NE(a->SearchProjektKnoten(QStringLiteral("PRJ002")), nullptr);
     EXPECT_NE(b->SearchProjektKnoten(QStringLiteral("PRJ001")), nullptr) << "another database's project";
