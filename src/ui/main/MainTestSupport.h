@@ -83,6 +83,10 @@ public:
         return FScript.CanChange;
     }
     bool IsExclusiveMethod() override { return FScript.Exclusive; }
+    void ADCProjectDelete(const QString& DatabaseName, const QString& ProjectID) override
+    {
+        Note(QStringLiteral("ADCProjectDelete %1 %2").arg(DatabaseName, ProjectID));
+    }
     void AssignStartParams(TY_Quarvo* Params) override
     {
         Note(QStringLiteral("AssignStartParams"));
@@ -136,6 +140,7 @@ class TTestNode : public TYOM_Elementar {
     QString InvID;
     int DetailChecks = 0;
     TYClass_YQResultObject* Result = nullptr;
+    TYClass_YQQuery* Query = nullptr;
 
     QString GetUserClassName() const override { return Caption; }
     TYOMNodeKind NodeKind() const override { return Kind; }
@@ -143,6 +148,7 @@ class TTestNode : public TYOM_Elementar {
     QString GetFolderName() const override { return Folder; }
     QString INV_ID() const override { return InvID; }
     TYClass_YQResultObject* GetQueryResultObject() const override { return Result; }
+    TYClass_YQQuery* GetObjectQuery() override { return Query; }
     void CheckDetailsMeasurements() override { ++DetailChecks; }
     bool GetTreeViewUI_NodeHasChildren() const override { return true; }
     void TreeViewUI_AddChildsOnExpand() override

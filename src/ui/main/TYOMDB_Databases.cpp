@@ -18,6 +18,7 @@
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
+#include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/main/TQuarvoMethods.h"
 #include "ui/main/TYOMSY_System.h"
@@ -548,7 +549,37 @@ bool TYOMDB_Database::ModifyProject(TYClass_DatabaseProject& Project, const QStr
         node->FProjectParams->AssignClass(params);
         node->TreeViewUI_RefreshNodeName();
     }
+    if (FDatabase->GetHasZARVIEProjectManager()) {
+        try {
+            auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+            access->LOCDEF_PrepareFirstY1BORLOGDefaults(*FDatabase, *params);
+        } catch (const std::exception&) {
+            // The change is stored; first defaults are only a convenience.
+        }
+    }
     return true;
+}
+
+void TYOMDB_Database::DeleteProject(TYOMDB_Project& Project)
+{
+    if (!FDatabase || Project.ParentQuarvo != this) return;
+    const QString id = Project.PrjID();
+    TreeViewUI_BeginUpdate();
+    try {
+        if (TQuarvoMethods* keeper = QuarvoMethods()) keeper->ADCProjectDelete(FDatabase->DatabaseName(), id);
+        Project.Close();
+        // The object nodes of the project hang below the objects node, which
+        // comes with its node kind; until then the project node holds them.
+        auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+        access->PROJECT_Delete(*FDatabase, *Project.FProjectParams);
+        Project.DeleteFromHistory();
+        TreeViewUI_SelectNode();
+        TreeViewUI_RemoveChildNode(&Project);
+    } catch (...) {
+        TreeViewUI_EndUpdate();
+        throw;
+    }
+    TreeViewUI_EndUpdate();
 }
 
 QList<TYOMDB_Project*> TYOMDB_Database::ProjectNodes() const

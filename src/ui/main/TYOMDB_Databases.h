@@ -130,6 +130,11 @@ class TYOMDB_Database : public TYOM_Elementar {
                        const QString& Alias, const QString& Report, const QString& Title,
                        const QString& Client, const QString& GeoPosition, const QString& ExtClient,
                        const QString& ExtContractor, const QString& ExtObjectType, QString& ErrorMessage);
+    // Tells the document methods, closes the node, deletes the project with
+    // all its data in the database, drops it from the history and removes
+    // the node. A failed delete leaves the project whole and its node in
+    // place (closed).
+    void DeleteProject(TYOMDB_Project& Project);
     QList<TYOMDB_Project*> ProjectNodes() const;
     TYOMDB_Project* SearchProjektKnoten(const QString& APrjID) const;
     TYOMDB_Project* SearchProjektKnotenByAlias(const QString& AAlias) const;

@@ -651,3 +651,60 @@ TEST_F(ProjectNode, OpeningsElsewhereRefreshTheNodesAndShowTheSelectedProjectsMe
     EXPECT_EQ(node->OpenDatabase(QStringLiteral("nowhere")), nullptr);
     EXPECT_EQ(node->OpenDatabase(QStringLiteral("B")), b);
 }
+
+TEST_F(ProjectNode, DeletingAProjectTakesItsDataHistoryAndNodeAndKeepsOthers)
+{
+    ASSERT_NE(Create(a, QStringLiteral("PRJ001")), nullptr);
+    ASSERT_NE(Create(a, QStringLiteral("PRJ002")), nullptr);
+    ASSERT_NE(Create(b, QStringLiteral("PRJ001")), nullptr);
+    ASSERT_EQ(History().size(), 3);
+    // An open document window hears of the delete first.
+    auto handler = std::make_unique<TQuarvoMethodHandler>();
+    handler->AddMethod(CWT_ADCManager, QStringLiteral("TTestMethod"), CWS_NoModal, MTT_DB, -1, -1, -1, MPS_All);
+    QStringList log;
+    TFormScript script;
+    script.Log = &log;
+    RegisterQuarvoMethodForm(CWT_ADCManager, [&script](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<RecordingMethodForm>(script);
+    });
+    ASSERT_NE(handler->ShowQuarvoMethod(CWT_ADCManager, -1, QPoint(-1, -1), ewpt_Ignore, b, {}, nullptr), nullptr);
+
+    a->DeleteProject(*a->SearchProjektKnoten(QStringLiteral("PRJ001")));
+    EXPECT_TRUE(log.contains(QStringLiteral("%1 ADCProjectDelete A PRJ001").arg(qint32(CWT_ADCManager))))
+        << log.join(QLatin1Char('|')).toStdString();
+    handler.reset();
+    RegisterQuarvoMethodForm(CWT_ADCManager, nullptr);
+    EXPECT_EQ(a->SearchProjektKnoten(QStringLiteral("PRJ001")), nullptr);
+    EXPECT_NE(a->SearchProjektKnoten(QStringLiteral("PRJ002")), nullptr);
+    EXPECT_NE(b->SearchProjektKnoten(QStringLiteral("PRJ001")), nullptr) << "another database's project";
+    EXPECT_TRUE(a->TreeViewUI_NodeIsSelected());
+    EXPECT_FALSE(Under(a).contains(QStringLiteral("Site PRJ001")));
+
+    auto list = TY_Quarvo::CreateRoot<TYClass_ProjectList>();
+    a->FDatabase->PRJMAN_ReadProjectList(*list);
+    EXPECT_EQ(list->FindProjectParams(QStringLiteral("PRJ001")), nullptr) << "gone from the database";
+    EXPECT_NE(list->FindProjectParams(QStringLiteral("PRJ002")), nullptr);
+    EXPECT_EQ(a->FDatabase->PROJECT_Needed(QStringLiteral("PRJ001")), nullptr);
+
+    ASSERT_EQ(History().size(), 2);
+    for (const QString& entry : History())
+        EXPECT_FALSE(entry.section(QLatin1Char(','), 1, 2) == QStringLiteral("A,PRJ001")) << entry.toStdString();
+}
+
+TEST_F(ProjectNode, AFailedDeleteKeepsTheProjectItsHistoryAndItsNode)
+{
+    TYOMDB_Project* p = Create(a, QStringLiteral("PRJ001"));
+    ASSERT_NE(p, nullptr);
+    // Measurement data to delete and no measurement service to delete them.
+    a->FDatabase->YDODatabase()->ExecuteSQL(
+        QStringLiteral("INSERT INTO %1 (DAT_TYPE, DAT_NAME) VALUES ('ABC', 'x')")
+            .arg(a->FDatabase->SQL_GetTableName(QStringLiteral("DATTYPES"))));
+    EXPECT_THROW(a->DeleteProject(*p), EQuarvoError);
+    EXPECT_EQ(a->SearchProjektKnoten(QStringLiteral("PRJ001")), p);
+    EXPECT_FALSE(p->IsOpen()) << "closed before the delete";
+    EXPECT_EQ(History().size(), 1);
+    auto list = TY_Quarvo::CreateRoot<TYClass_ProjectList>();
+    a->FDatabase->PRJMAN_ReadProjectList(*list);
+    EXPECT_NE(list->FindProjectParams(QStringLiteral("PRJ001")), nullptr);
+    EXPECT_EQ(Tree.OpenUpdates, 0);
+}

@@ -13,6 +13,7 @@
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/layer/TSVQ_LayerQueries.h"
+#include "model/queries/object/TYClass_YQSystemQueries.h"
 #include "ui/main/TQuarvoMethods.h"
 
 #include <QDir>
@@ -36,6 +37,8 @@ QUARVO_CLASS_IMPL(TYOMSY_Sign)
 QUARVO_CLASS_IMPL(TYOMSY_Symbols)
 QUARVO_CLASS_IMPL(TYOMSY_Symbol)
 QUARVO_CLASS_IMPL(TYOMSY_LayerQueries)
+QUARVO_CLASS_IMPL(TYOMSY_SystemQueries)
+QUARVO_CLASS_IMPL(TYOMSY_SystemQuery)
 QUARVO_CLASS_IMPL(TYOMSY_Publications)
 QUARVO_CLASS_IMPL(TYOMSY_Publication)
 QUARVO_CLASS_IMPL(TYOMSY_XMLConfiguration)
@@ -92,6 +95,20 @@ IQuarvoPublicationList* QuarvoPublicationList()
     return GPublicationList;
 }
 
+namespace {
+TYClass_YQSystemQueries* GSystemQueries = nullptr;
+}  // namespace
+
+void SetQuarvoSystemQueries(TYClass_YQSystemQueries* Queries)
+{
+    GSystemQueries = Queries;
+}
+
+TYClass_YQSystemQueries* QuarvoSystemQueries()
+{
+    return GSystemQueries;
+}
+
 bool QuarvoSystemEditMode()
 {
     const TYClass_QuarvoConfig* config = QuarvoConfig();
@@ -114,6 +131,7 @@ void TYOMSY_System::TreeViewUI_AddChildsOnExpand()
     add(AddClassToCollection<TYOMSY_Dictionaries>());
     add(AddClassToCollection<TYOMSY_Signs>());
     add(AddClassToCollection<TYOMSY_Symbols>());
+    add(AddClassToCollection<TYOMSY_SystemQueries>());
     if (const TYClass_ObjectTypeDefinitions* types = QuarvoObjectTypeDefinitions();
         types && types->HasLayerQueryObjectTypes())
         add(AddClassToCollection<TYOMSY_LayerQueries>());
@@ -485,6 +503,76 @@ void TYOMSY_Symbol::GetMethodList()
     const bool edit = QuarvoSystemEditMode();
     AddIconMethod(CWT_EditSgn, 58, edit ? 2427 : 1117, -1, -1);
     if (edit) AddIconMethod(CWT_ExportCGMSymbols, 125, 4182, -1, -1);
+}
+
+// ---- System queries --------------------------------------------------------------------------------
+
+QString TYOMSY_SystemQueries::GetUserClassName() const
+{
+    return GetResString(4601);
+}
+
+QString TYOMSY_SystemQueries::GetFolderName() const
+{
+    const TYClass_QuarvoConfig* config = QuarvoConfig();
+    QString folder = config ? config->ConfigSystem()->QueryDefFolder() : QString();
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+    return folder;
+}
+
+void TYOMSY_SystemQueries::TreeViewUI_AddChildsOnExpand()
+{
+    AddFolders();
+    TYClass_YQSystemQueries* queries = QuarvoSystemQueries();
+    if (!queries) return;
+    queries->LoadSysQueries();
+    for (int i = 0; i < queries->Count(); ++i) {
+        const TYClass_YQSystemQuery* query = queries->SystemQueryAt(i);
+        // A file that could not be read holds a stand-in query, never shown.
+        if (!query || query->HasLoadError()) continue;
+        const TYQ_QueryType type = query->YQQuery()->QueryType();
+        if (type != yqyqt_SysExecute && type != yqyqt_SysTemplate) continue;
+        TYOM_Elementar* folder = FindFolder(QFileInfo(query->FileName).absolutePath() + QLatin1Char('/'));
+        if (!folder) continue;
+        auto* node = folder->AddClassToCollection<TYOMSY_SystemQuery>();
+        node->FileName = query->FileName;
+        folder->TreeViewUI_AddChildClass(node);
+    }
+}
+
+TYOM_Elementar* TYOMSY_SystemQueries::FindQueryByFileName(const QString& FileName) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (auto* node = dynamic_cast<TYOMSY_SystemQuery*>(AtQuarvo(i));
+            node && node->FileName.compare(FileName, Qt::CaseInsensitive) == 0)
+            return node;
+    return nullptr;
+}
+
+void TYOMSY_SystemQueries::GetMethodList()
+{
+    TYOM_Elementar::GetMethodList();
+    AddPopupMethod(CWT_Refresh, 1269);
+    if (!QuarvoSystemEditMode()) return;
+    AddIconMethod(CWT_NewSystemQuery, 12, 2341, -1, -1);
+    AddIconMethod(CWT_CompareSystemQueries, 144, 5512, -1, -1);
+}
+
+void TYOMSY_SystemQuery::InitRuntime()
+{
+    TYOM_Elementar::InitRuntime();
+    DefaultMethod = CWT_EditSystemQuery;
+}
+
+QString TYOMSY_SystemQuery::GetUserClassName() const
+{
+    return QFileInfo(FileName).completeBaseName();
+}
+
+void TYOMSY_SystemQuery::GetMethodList()
+{
+    TYOM_Elementar::GetMethodList();
+    AddIconMethod(CWT_EditSystemQuery, 8, QuarvoSystemEditMode() ? 2317 : 1788, -1, -1);
 }
 
 // ---- Layer queries and publications ------------------------------------------------------------------

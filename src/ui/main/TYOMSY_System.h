@@ -9,6 +9,7 @@
 
 class TYClass_Database;
 class TYClass_DictionaryRegistrationItem;
+class TYClass_YQSystemQueries;
 
 // The publications of the configuration, as the system tree needs them;
 // none installed: the publications node has no children.
@@ -24,6 +25,12 @@ public:
 };
 void SetQuarvoPublicationList(IQuarvoPublicationList* List);
 IQuarvoPublicationList* QuarvoPublicationList();
+
+// The installation's system queries (not owned), which the program creates
+// with the other global system objects; none installed: the system-queries
+// node shows only its folders.
+void SetQuarvoSystemQueries(TYClass_YQSystemQueries* Queries);
+TYClass_YQSystemQueries* QuarvoSystemQueries();
 
 // System edit mode of the system configuration.
 bool QuarvoSystemEditMode();
@@ -151,6 +158,29 @@ class TYOMSY_Symbol : public TYOM_Elementar {
     QString PhysFileName;
     QString GetUserClassName() const override { return SymDesc; }
     qint32 GetImageIndex() const override { return 173; }
+    void GetMethodList() override;
+};
+
+// The folders of the query-definition folder and, under the folder of its
+// file, one node per executable or template system query.
+class TYOMSY_SystemQueries : public TYOMSY_ListNode {
+    QUARVO_CLASS(TYOMSY_SystemQueries, TYOMSY_ListNode)
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 192; }
+    QString GetFolderName() const override;
+    // Reloads the system queries from their files.
+    void TreeViewUI_AddChildsOnExpand() override;
+    void GetMethodList() override;
+    // The first direct child of that file (case ignored), or null.
+    TYOM_Elementar* FindQueryByFileName(const QString& FileName) const;
+};
+
+class TYOMSY_SystemQuery : public TYOM_Elementar {
+    QUARVO_CLASS(TYOMSY_SystemQuery, TYOM_Elementar)
+    void InitRuntime() override;
+    QString FileName;
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 90; }
     void GetMethodList() override;
 };
 

@@ -15,7 +15,10 @@
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/Quarvo_QueriesClasses.h"
 #include "model/queries/layer/TSVQ_LayerQueries.h"
+#include "model/queries/object/TYClass_YQQuery.h"
+#include "model/queries/object/TYClass_YQSystemQueries.h"
 #include "ui/main/Quarvo_MainClasses.h"
 
 #include <QDir>
@@ -68,11 +71,13 @@ protected:
         texts.Set(1982, QStringLiteral("Object types"));
         texts.Set(1781, QStringLiteral("Dictionaries"));
         texts.Set(2380, QStringLiteral("Data types"));
+        texts.Set(4601, QStringLiteral("System queries"));
     }
     void TearDown() override
     {
         Root.reset();
         SetQuarvoPublicationList(nullptr);
+        SetQuarvoSystemQueries(nullptr);
         SetQuarvoGlobalDictionaryRegistration(nullptr);
         FreeQuarvoObjectTypeDefinitions();
     }
@@ -205,9 +210,10 @@ TEST_F(SystemTree, TheLayerQueriesNodeNeedsLayerQueryObjectTypes)
     EXPECT_EQ(Root->GetSystemClass(TYOMSY_LayerQueries::QClass), nullptr);
     EXPECT_EQ(Under(Root.get()),
               QStringList({"System databases", "Object types", "Data types", "Dictionaries", "Fill patterns",
-                           "Symbols", "Publications", Root->At<TYOM_Elementar>(7)->GetUserClassName(),
+                           "Symbols", "System queries", "Publications",
                            Root->At<TYOM_Elementar>(8)->GetUserClassName(),
-                           Root->At<TYOM_Elementar>(9)->GetUserClassName(), "User defined paper formats"}));
+                           Root->At<TYOM_Elementar>(9)->GetUserClassName(),
+                           Root->At<TYOM_Elementar>(10)->GetUserClassName(), "User defined paper formats"}));
     EXPECT_EQ(Root->GetSystemClass(TYOMSY_System::QClass), Root.get());
 }
 
@@ -309,4 +315,63 @@ TEST_F(SystemTree, TheSystemNodeOffersTheEditMethodsOnlyInEditMode)
                            CWT_SendSysData, CWT_UnitSystemsConfig})
         EXPECT_TRUE(edit.contains(m)) << int(m);
     EXPECT_FALSE(edit.contains(CWT_MorvelConfig)) << "neither editable nor there to view";
+}
+
+TEST_F(SystemTree, SystemQueriesStandUnderTheirFoldersAndOnlyExecutableOrTemplateOnesAreShown)
+{
+    RegisterQuarvoQueriesClasses();
+    const QString folder = QDir::cleanPath(QuarvoConfig()->ConfigSystem()->QueryDefFolder());
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/Sub")));
+    const auto write = [&folder](const char* RelativePath, TYQ_QueryType Type) {
+        auto query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+        query->SetQueryType(Type);
+        query->SaveQuarvoClassToFile(folder + QLatin1Char('/') + QLatin1String(RelativePath));
+    };
+    write("Run.YSQ", yqyqt_SysExecute);
+    write("Sub/Template.YSQ", yqyqt_SysTemplate);
+    write("User.YSQ", yqyqt_User);
+    {
+        QFile broken(folder + QStringLiteral("/Broken.YSQ"));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("not a query");
+    }
+    auto queries = TY_Quarvo::CreateRoot<TYClass_YQSystemQueries>();
+    SetQuarvoSystemQueries(queries.get());
+    Build();
+    auto* node = Expanded<TYOMSY_SystemQueries>();
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->GetFolderName(), folder + QLatin1Char('/'));
+    EXPECT_EQ(Under(node), QStringList({"Sub", "Run"})) << "no node for a file that cannot be read";
+    auto* sub = node->At<TYOM_Elementar>(0);
+    sub->TreeViewUI_ExpandNode(false);
+    EXPECT_EQ(Under(sub), QStringList({"Template"}));
+
+    const QString run = folder + QStringLiteral("/Run.YSQ");
+    auto* found = dynamic_cast<TYOMSY_SystemQuery*>(node->FindQueryByFileName(run.toLower()));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->FileName, run);
+    EXPECT_EQ(found->DefaultMethod, CWT_EditSystemQuery);
+    EXPECT_EQ(node->FindQueryByFileName(folder + QStringLiteral("/Sub/Template.YSQ")), nullptr)
+        << "direct children only";
+
+    SetEdit(false);
+    EXPECT_TRUE(Methods(node).isEmpty());
+    EXPECT_EQ(Methods(found), QList<TMethodIdent>({CWT_EditSystemQuery}));
+    EXPECT_EQ(found->MethodList()->At(0)->MethodImage, 8);
+    SetEdit(true);
+    EXPECT_EQ(Methods(node), QList<TMethodIdent>({CWT_NewSystemQuery, CWT_CompareSystemQueries}));
+
+    // A new file appears on refresh; the loaded list follows the files.
+    write("Later.YSQ", yqyqt_SysExecute);
+    node->Refresh(false, false);
+    EXPECT_NE(node->FindQueryByFileName(folder + QStringLiteral("/Later.YSQ")), nullptr);
+    EXPECT_NE(queries->FindSystemQueryByFileName(folder + QStringLiteral("/Later.YSQ")), nullptr);
+}
+
+TEST_F(SystemTree, WithoutLoadedSystemQueriesOnlyTheFoldersAreShown)
+{
+    const QString folder = QDir::cleanPath(QuarvoConfig()->ConfigSystem()->QueryDefFolder());
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/Sub")));
+    Build();
+    EXPECT_EQ(Under(Expanded<TYOMSY_SystemQueries>()), QStringList({"Sub"}));
 }

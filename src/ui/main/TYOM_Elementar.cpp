@@ -7,6 +7,8 @@
 #include "data/database/TYClass_Databases.h"
 #include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYClass_QuarvoApplication.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/config/TYClass_SolutionDesign.h"
 #include "foundation/helpers/Quarvo_IOUtils.h"
@@ -16,6 +18,12 @@
 #include "foundation/users/TYClass_UserRestrictions.h"
 #include "foundation/users/TYClass_UserRights.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
+#include "model/measurements/model/TYClass_MeasurementInvType.h"
+#include "model/measurements/model/TYClass_MesEditOptions.h"
+#include "model/objects/TY_ObjectRegistry.h"
+#include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
 #include "ui/main/Quarvo_MainCodes.h"
 #include "ui/main/TQuarvoMethodHandler.h"
@@ -282,6 +290,48 @@ bool TYOM_Elementar::Publication_CanXMLExport()
     return NodeKind() == yomk_ObjectQuery || NodeKind() == yomk_Object;
 }
 
+namespace {
+
+bool DatabaseHasGroundDescriptions(TYClass_Database* Database)
+{
+    const auto* types =
+        Database ? QuarvoCast<TYClass_ObjectTypeDefinitions>(Database->ObjectTypeDefinitions()) : nullptr;
+    return types && types->GroundDescription_HasObjectStructure();
+}
+
+}  // namespace
+
+bool TYOM_Elementar::Publication_CanAGSExport()
+{
+    if (NodeKind() != yomk_ObjectQuery && NodeKind() != yomk_Object) return false;
+    return DatabaseHasGroundDescriptions(GetDatabase());
+}
+
+bool TYOM_Elementar::Publication_CanUnzipDataSequences()
+{
+    if (NodeKind() != yomk_ObjectQuery) return false;
+    TYClass_YQQuery* query = GetObjectQuery();
+    TYClass_Database* db = GetDatabase();
+    const auto* types = db ? QuarvoCast<TYClass_ObjectTypeDefinitions>(db->ObjectTypeDefinitions()) : nullptr;
+    if (!query || !types) return false;
+    const TYClass_TableStructure* sequences = types->FindObjectTypeCoreStructure(query->ObjectDescriptor, 10);
+    return sequences && sequences->GetDescription()->IsMainTab();
+}
+
+bool TYOM_Elementar::Publication_CanGMSExport()
+{
+    if (NodeKind() != yomk_ObjectQuery) return false;
+    const TYClass_ObjectTypeDefinitions* types = QuarvoObjectTypeDefinitions();
+    return types && types->HasLayerQueryObjectTypes();
+}
+
+bool TYOM_Elementar::Publication_CanGroundDescriptionsExport()
+{
+    if (NodeKind() != yomk_ObjectQuery) return false;
+    TYClass_Database* db = GetDatabase();
+    return db && !db->INFO_ObjectDataReadOnly() && DatabaseHasGroundDescriptions(db);
+}
+
 // ---- Children -----------------------------------------------------------------------------------
 
 void TYOM_Elementar::ExpandingEvent(bool& AllowExpansion)
@@ -371,6 +421,48 @@ TY_Quarvo* TYOM_Elementar::GetLOCRegistryItem() const
     }
 }
 
+QString TYOM_Elementar::ObjectTypeDecriptor() const
+{
+    const auto* item = QuarvoCast<TObjectLOCRegistryItem>(GetLOCRegistryItem());
+    return item ? item->ObjectType : QString();
+}
+
+QString TYOM_Elementar::ObjectINVID() const
+{
+    const auto* item = QuarvoCast<TObjectLOCRegistryItem>(GetLOCRegistryItem());
+    return item ? item->INVID : QString();
+}
+
+void TYOM_Elementar::DataEdit_CheckAddMESEditInvType(TYClass_Database* TheDataBase, const QString& InvType,
+                                                     TYClass_DataEditNodeInfo& DataEditNodeInfo)
+{
+    TYClass_MESEditInvTypes* list = DataEditNodeInfo.NodeInvTypes();
+    if (list->HasInvType(InvType)) return;
+    const auto* description =
+        TheDataBase ? QuarvoCast<TYClass_MeasurementDescription>(TheDataBase->MeasurementDescription()) : nullptr;
+    auto* entry = list->AddClassToCollection<TYClass_MESEditInvType>();
+    entry->SetInvTypeDesc(InvType);
+    if (description) {
+        entry->SetInvTypeName(description->InvTypes()->GetInvTypeName(InvType));
+        entry->SetInvTypeRegType(description->InvTypes()->GetRegType(InvType));
+    }
+}
+
+void TYOM_Elementar::DataEdit_GetResultObjectNodeInfo(TYClass_YQQuery* YQQuery,
+                                                      TYClass_YQResultObject* YQResultObject,
+                                                      TYClass_DataEditNodeInfo& DataEditNodeInfo) const
+{
+    Q_UNUSED(YQQuery);
+    TYClass_Database* db = GetDatabase();
+    if (!db || !YQResultObject) return;
+    const auto* item = QuarvoCast<TObjectLOCRegistryItem>(
+        db->OBJECT_LOCRegistryItemNeeded(YQResultObject->PRJID(), YQResultObject->LocationID()));
+    if (!item) return;
+    DataEdit_CheckAddMESEditInvType(db, YQResultObject->INVTYPE(), DataEditNodeInfo);
+    DataEditNodeInfo.SetObjectTypeDesc(item->ObjectType);
+    if (!db->PROJECT_CanEditMesData(YQResultObject->PRJID())) DataEditNodeInfo.SetNodeReadOnly(true);
+}
+
 QString TYOM_Elementar::INV_TYPE() const
 {
     return GetInvTypeOfID(INV_ID());
@@ -425,6 +517,15 @@ void TYOM_Elementar::DBMesEditChange(const QStringList* CheckObjectDetailsINVIDs
 }
 
 // ---- Folders --------------------------------------------------------------------------------------
+
+void TYOM_Elementar::ProcessClass_RefreshExecutedQuery(TYOM_Elementar& Node)
+{
+    if (Node.NodeKind() != yomk_ObjectQuery && Node.NodeKind() != yomk_MesQuery) return;
+    TYClass_YQQuery* query = Node.GetObjectQuery();
+    if (!query || query->QueryExecuteType() != yqqet_sqlselect || !query->Executed) return;
+    query->Executed = false;
+    Node.Refresh(true, false);
+}
 
 void TYOM_Elementar::AddFolders()
 {

@@ -22,6 +22,8 @@ class TYClass_Database;
 class TYClass_DatabaseProject;
 class TYClass_ProjectParams;
 class TYClass_Table;
+class TYClass_DataEditNodeInfo;
+class TYClass_YQQuery;
 class TYClass_YQResultObject;
 
 // Set by the automation entry points before they raise: 6 database or
@@ -93,10 +95,10 @@ class TYOM_Elementar : public TY_Quarvo {
     virtual bool Publication_CanSEPExport() { return false; }
     virtual bool Publication_CanSHPExport() { return false; }
     virtual bool Publication_CanXMLExport();
-    virtual bool Publication_CanAGSExport() { return false; }
-    virtual bool Publication_CanUnzipDataSequences() { return false; }
-    virtual bool Publication_CanGMSExport() { return false; }
-    virtual bool Publication_CanGroundDescriptionsExport() { return false; }
+    virtual bool Publication_CanAGSExport();
+    virtual bool Publication_CanUnzipDataSequences();
+    virtual bool Publication_CanGMSExport();
+    virtual bool Publication_CanGroundDescriptionsExport();
     virtual bool Publication_CanCreateDatabaseReport() { return false; }
     virtual QString GetPluginObjects() { return QString(); }
     virtual qint32 PluginNodeID() const { return 0; }
@@ -110,6 +112,8 @@ class TYOM_Elementar : public TY_Quarvo {
     virtual TY_Quarvo* GetObjectPrjDef() const { return nullptr; }
     virtual QString GetQueryTemplateObjectID() const { return QString(); }
     virtual TYClass_YQResultObject* GetQueryResultObject() const { return nullptr; }
+    // The loaded query of a query node; null for every other kind.
+    virtual TYClass_YQQuery* GetObjectQuery() { return nullptr; }
     virtual bool PrepareObjectQuery(TY_Quarvo* Query)
     {
         Q_UNUSED(Query);
@@ -217,16 +221,34 @@ class TYOM_Elementar : public TY_Quarvo {
     // ---- The location register of the node's result object ----
     // The register item from the database (null without one or on error).
     TY_Quarvo* GetLOCRegistryItem() const;
+    // The object type and INVID of that item; empty without one.
+    QString ObjectTypeDecriptor() const;
+    QString ObjectINVID() const;
     QString INV_TYPE() const;
     // Empties Registry, then reads the object's register row into it; an
     // error leaves it empty.
     void ReadLOCREG(TYClass_Table& LOCRegistry) const;
+
+    // ---- Measurement editing support for the node kinds ----
+    // Adds the investigation type to the node info's list unless it holds
+    // one of that descriptor; name and registry type from the database's
+    // measurement description (empty and unknown without one).
+    static void DataEdit_CheckAddMESEditInvType(TYClass_Database* TheDataBase, const QString& InvType,
+                                                TYClass_DataEditNodeInfo& DataEditNodeInfo);
+    // With the node's database and the result object's registry item: its
+    // investigation type, its object type, and read-only when the project
+    // does not let measurement data be edited.
+    void DataEdit_GetResultObjectNodeInfo(TYClass_YQQuery* YQQuery, TYClass_YQResultObject* YQResultObject,
+                                          TYClass_DataEditNodeInfo& DataEditNodeInfo) const;
 
     // ---- Tree-wide walks ----
     // Re-reads the measurement details of the object and measuring-point
     // nodes below (of those with an INVID of the list; all without a list)
     // and refreshes their images.
     void DBMesEditChange(const QStringList* CheckObjectDetailsINVIDs);
+    // A visitor of tree walks: an object-query or measuring-point-query node
+    // whose SQL query has run marks it as not run and rebuilds its children.
+    static void ProcessClass_RefreshExecutedQuery(TYOM_Elementar& Node);
 
     // ---- System-tree folders ----
     void AddFolders();

@@ -12,6 +12,18 @@
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_SolutionDesign.h"
 #include "foundation/users/TYClass_UserRights.h"
+#include "data/database/DatabaseServiceFakes.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
+#include "model/measurements/model/TYClass_MeasurementInvType.h"
+#include "model/measurements/model/TYClass_MesEditOptions.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "model/objects/TY_ObjectRegistry.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objects/access/TQuarvoObjectDatabaseServices.h"
+#include "model/queries/Quarvo_QueriesClasses.h"
+#include "model/queries/object/TYClass_YQQuery.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
 #include "ui/main/MainTestSupport.h"
@@ -449,4 +461,190 @@ TEST_F(NodeBase, TheLocationRegisterOfANodeIsReadWithoutRaising)
     EXPECT_NO_THROW(object->ReadLOCREG(*table));
     EXPECT_EQ(table->RecordCount(), 0);
     EXPECT_EQ(object->INV_TYPE(), QStringLiteral("BO0"));
+    EXPECT_TRUE(object->ObjectTypeDecriptor().isEmpty());
+    EXPECT_TRUE(object->ObjectINVID().isEmpty());
+
+    // An item in the database's registry answers without a read.
+    RegisterQuarvoObjectDatabaseServices();
+    auto* registry = QuarvoCast<TYClass_ObjectRegistry>(database->ObjectRegistry());
+    ASSERT_NE(registry, nullptr);
+    TObjectLOCRegistry record;
+    record.PRJ_ID = result->PRJID();
+    record.LOCID = result->LocationID();
+    record.LOCTYPE = QStringLiteral("Y1BORLOG");
+    record.INVID = QStringLiteral("P000010007BO0000");
+    registry->AddObjectLOCRegistryItem(record);
+    EXPECT_EQ(object->ObjectTypeDecriptor(), QStringLiteral("Y1BORLOG"));
+    EXPECT_EQ(object->ObjectINVID(), QStringLiteral("P000010007BO0000"));
+    UnregisterQuarvoObjectDatabaseServices();
+}
+
+TEST_F(NodeBase, OnlyARunSQLQueryOfAQueryNodeIsMarkedNotRunAndRebuilt)
+{
+    struct Case {
+        TYOMNodeKind Kind;
+        TYQ_QueryExecuteType ExecuteType;
+        bool Executed;
+        bool Refreshed;
+    };
+    const Case cases[] = {
+        {yomk_ObjectQuery, yqqet_sqlselect, true, true},
+        {yomk_MesQuery, yqqet_sqlselect, true, true},
+        {yomk_ObjectQuery, yqqet_sqlselect, false, false},
+        {yomk_ObjectQuery, yqqet_group, true, false},
+        {yomk_Object, yqqet_sqlselect, true, false},
+    };
+    RegisterQuarvoQueriesClasses();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(&c - cases));
+        auto query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+        query->SetQueryExecuteType(c.ExecuteType);
+        query->Executed = c.Executed;
+        TTestNode* node = AddChild(*Root, QStringLiteral("query"), c.Kind);
+        node->Query = query.get();
+        node->ChildrenToAdd = 1;
+        node->TreeViewUI_ExpandNode(false);
+        ASSERT_EQ(node->Builds, 1);
+        TYOM_Elementar::ProcessClass_RefreshExecutedQuery(*node);
+        EXPECT_EQ(node->Builds, c.Refreshed ? 2 : 1);
+        EXPECT_EQ(query->Executed, c.Executed && !c.Refreshed);
+        EXPECT_TRUE(Tree.Of(node)->Expanded);
+        node->Query = nullptr;
+    }
+    TTestNode* without = AddChild(*Root, QStringLiteral("no query"), yomk_ObjectQuery);
+    TYOM_Elementar::ProcessClass_RefreshExecutedQuery(*without);
+    EXPECT_EQ(without->Builds, 0);
+}
+
+namespace {
+
+// A measurement description with the investigation type "BO0".
+class NodeInfoMeasurements : public DatabaseTest::FakeMeasurementServices {
+public:
+    QuarvoPtr<TY_Quarvo> CreateMeasurementDescription(TYClass_Database&) override
+    {
+        auto description = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
+        auto* type = description->InvTypes()->AddClassToCollection<TYClass_MeasurementInvType>();
+        type->SetDescriptor(QStringLiteral("BO0"));
+        type->SetStoredDisplayName(QStringLiteral("Borehole"));
+        return description;
+    }
+};
+
+}  // namespace
+
+TEST_F(NodeBase, TheNodeInfoOfAResultObjectTakesItsTypesOnce)
+{
+    NodeInfoMeasurements measurements;
+    RegisterQuarvoObjectDatabaseServices();
+    auto database = TY_Quarvo::CreateRoot<TYClass_Database>();
+    database->SetDatabaseName(QStringLiteral("Geo"));
+    TTestNode* db = AddChild(*Root, QStringLiteral("db"), yomk_Database);
+    TTestNode* object = AddChild(*db, QStringLiteral("obj"), yomk_Object);
+    auto result = TY_Quarvo::CreateRoot<TYClass_YQResultObject>();
+    result->SetObjectIdent(QStringLiteral("P000010007BO0000"));
+    auto info = TY_Quarvo::CreateRoot<TYClass_DataEditNodeInfo>();
+
+    object->DataEdit_GetResultObjectNodeInfo(nullptr, result.get(), *info);
+    EXPECT_EQ(info->NodeInvTypes()->Count(), 0) << "no database";
+
+    db->Database = database.get();
+    auto* registry = QuarvoCast<TYClass_ObjectRegistry>(database->ObjectRegistry());
+    ASSERT_NE(registry, nullptr);
+    TObjectLOCRegistry record;
+    record.PRJ_ID = QStringLiteral("P00001");
+    record.LOCID = 7;
+    record.LOCTYPE = QStringLiteral("Y1BORLOG");
+    record.INVID = result->INVID();
+    registry->AddObjectLOCRegistryItem(record);
+    object->DataEdit_GetResultObjectNodeInfo(nullptr, result.get(), *info);
+    object->DataEdit_GetResultObjectNodeInfo(nullptr, result.get(), *info);
+    ASSERT_EQ(info->NodeInvTypes()->Count(), 1) << "one entry per descriptor";
+    const TYClass_MESEditInvType* entry = info->NodeInvTypes()->Entry(0);
+    EXPECT_EQ(entry->InvTypeDesc(), QStringLiteral("BO0"));
+    EXPECT_EQ(entry->InvTypeName(), QStringLiteral("Borehole"));
+    EXPECT_EQ(info->ObjectTypeDesc(), QStringLiteral("Y1BORLOG"));
+
+    // A type the description does not know keeps an empty name.
+    TYOM_Elementar::DataEdit_CheckAddMESEditInvType(database.get(), QStringLiteral("XX1"), *info);
+    ASSERT_EQ(info->NodeInvTypes()->Count(), 2);
+    EXPECT_TRUE(info->NodeInvTypes()->Entry(1)->InvTypeName().isEmpty());
+    EXPECT_EQ(info->NodeInvTypes()->Entry(1)->InvTypeRegType(), mprt_Unknown);
+    database.reset();
+    UnregisterQuarvoObjectDatabaseServices();
+}
+
+namespace {
+
+// Object types of a database with or without a ground-description structure.
+class GroundDescriptionTypes : public DatabaseTest::FakeObjectTypeServices {
+public:
+    bool WithGround = false;
+    QuarvoPtr<TY_Quarvo> CreateObjectTypeDefinitions(TYClass_Database&) override
+    {
+        auto types = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+        if (WithGround) {
+            auto* s = types->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+            s->GetDescription()->SetTab_Desc(QStringLiteral("T1_UGL"));
+            s->GetDescription()->SetTab_Type(2);
+            s->GetDescription()->SetIsClassData(true);
+        }
+        // "SEQ" keeps its data sequences in a main table, "SIDE" in another one.
+        for (const char* desc : {"SEQ", "SIDE"}) {
+            auto* s = types->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+            s->GetDescription()->SetTab_Desc(QString::fromLatin1(desc) + QStringLiteral("_DS"));
+            s->GetDescription()->SetTab_Type(10);
+            s->GetDescription()->SetIsMainTab(qstrcmp(desc, "SEQ") == 0);
+            auto* t = types->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+            t->SetDescriptor(QString::fromLatin1(desc));
+            t->CoreTableNames()->AddString(QString::fromLatin1(desc) + QStringLiteral("_DS"));
+        }
+        return types;
+    }
+};
+
+}  // namespace
+
+TEST_F(NodeBase, GroundDescriptionExportsNeedQueryOrObjectNodesAndTheDatabasesStructure)
+{
+    struct Case {
+        TYOMNodeKind Kind;
+        bool WithGround;
+        bool AGS;
+        bool GroundDescriptions;
+    };
+    const Case cases[] = {
+        {yomk_ObjectQuery, true, true, true},
+        {yomk_Object, true, true, false},
+        {yomk_ObjectQuery, false, false, false},
+        {yomk_MesQuery, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(&c - cases));
+        GroundDescriptionTypes services;
+        services.WithGround = c.WithGround;
+        auto database = TY_Quarvo::CreateRoot<TYClass_Database>();
+        TTestNode* db = AddChild(*Root, QStringLiteral("db"), yomk_Database);
+        db->Database = database.get();
+        TTestNode* node = AddChild(*db, QStringLiteral("node"), c.Kind);
+        EXPECT_EQ(node->Publication_CanAGSExport(), c.AGS);
+        EXPECT_EQ(node->Publication_CanGroundDescriptionsExport(), c.GroundDescriptions);
+        EXPECT_FALSE(node->Publication_CanGMSExport()) << "no global layer-query types";
+        db->Database = nullptr;
+    }
+
+    GroundDescriptionTypes services;
+    auto database = TY_Quarvo::CreateRoot<TYClass_Database>();
+    TTestNode* db = AddChild(*Root, QStringLiteral("db"), yomk_Database);
+    db->Database = database.get();
+    TTestNode* node = AddChild(*db, QStringLiteral("query"), yomk_ObjectQuery);
+    EXPECT_FALSE(node->Publication_CanUnzipDataSequences()) << "no query";
+    auto query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    node->Query = query.get();
+    for (const auto& [type, expected] : {std::pair{"SEQ", true}, std::pair{"SIDE", false}, std::pair{"NONE", false}}) {
+        query->ObjectDescriptor = QString::fromLatin1(type);
+        EXPECT_EQ(node->Publication_CanUnzipDataSequences(), expected) << type;
+    }
+    node->Query = nullptr;
+    db->Database = nullptr;
 }
