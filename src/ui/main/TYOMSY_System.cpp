@@ -95,20 +95,6 @@ IQuarvoPublicationList* QuarvoPublicationList()
     return GPublicationList;
 }
 
-namespace {
-TYClass_YQSystemQueries* GSystemQueries = nullptr;
-}  // namespace
-
-void SetQuarvoSystemQueries(TYClass_YQSystemQueries* Queries)
-{
-    GSystemQueries = Queries;
-}
-
-TYClass_YQSystemQueries* QuarvoSystemQueries()
-{
-    return GSystemQueries;
-}
-
 bool QuarvoSystemEditMode()
 {
     const TYClass_QuarvoConfig* config = QuarvoConfig();

@@ -9,7 +9,6 @@
 
 class TYClass_Database;
 class TYClass_DictionaryRegistrationItem;
-class TYClass_YQSystemQueries;
 
 // The publications of the configuration, as the system tree needs them;
 // none installed: the publications node has no children.
@@ -25,12 +24,6 @@ public:
 };
 void SetQuarvoPublicationList(IQuarvoPublicationList* List);
 IQuarvoPublicationList* QuarvoPublicationList();
-
-// The installation's system queries (not owned), which the program creates
-// with the other global system objects; none installed: the system-queries
-// node shows only its folders.
-void SetQuarvoSystemQueries(TYClass_YQSystemQueries* Queries);
-TYClass_YQSystemQueries* QuarvoSystemQueries();
 
 // System edit mode of the system configuration.
 bool QuarvoSystemEditMode();

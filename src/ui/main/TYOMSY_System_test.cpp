@@ -77,7 +77,7 @@ protected:
     {
         Root.reset();
         SetQuarvoPublicationList(nullptr);
-        SetQuarvoSystemQueries(nullptr);
+        FreeQuarvoSystemQueries();
         SetQuarvoGlobalDictionaryRegistration(nullptr);
         FreeQuarvoObjectTypeDefinitions();
     }
@@ -335,8 +335,7 @@ TEST_F(SystemTree, SystemQueriesStandUnderTheirFoldersAndOnlyExecutableOrTemplat
         ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
         broken.write("not a query");
     }
-    auto queries = TY_Quarvo::CreateRoot<TYClass_YQSystemQueries>();
-    SetQuarvoSystemQueries(queries.get());
+    TYClass_YQSystemQueries* queries = CreateQuarvoSystemQueries();
     Build();
     auto* node = Expanded<TYOMSY_SystemQueries>();
     ASSERT_NE(node, nullptr);
