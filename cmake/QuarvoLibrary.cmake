@@ -30,6 +30,27 @@ function(quarvo_unity target)
   endif()
 endfunction()
 
+# The precompiled header of the test binaries, one shared target per kind
+# (test: GoogleTest, Qt Core/Gui and the standard library; uitest: those and
+# the Qt Widgets and Qt Test headers), built once and reused by every test
+# binary of that kind. The test files' compile time is mostly code
+# generation, but each batch parsed GoogleTest and Qt again (a quarter of
+# its time). The shared target carries only the definitions every test
+# binary has as well, so that the header stays valid for all of them.
+function(quarvo_test_pch kind)
+  set(pch_target quarvo_${kind}_pch)
+  if(TARGET ${pch_target})
+    return()
+  endif()
+  add_library(${pch_target} OBJECT "${PROJECT_SOURCE_DIR}/cmake/pch/pch_anchor.cpp")
+  target_link_libraries(${pch_target} PRIVATE GTest::gtest Qt6::Core Qt6::Gui)
+  target_include_directories(${pch_target} PRIVATE "${PROJECT_SOURCE_DIR}/src")
+  if(kind STREQUAL "uitest")
+    target_link_libraries(${pch_target} PRIVATE Qt6::Widgets Qt6::Test)
+  endif()
+  target_precompile_headers(${pch_target} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/${kind}_pch.h")
+endfunction()
+
 function(quarvo_library name)
   cmake_parse_arguments(QL "OWN_TEST_MAIN" "DIR;PCH;TEST_SHARDS" "DEPENDS;TEST_DEPENDS;EXCLUDE" ${ARGN})
   set(dir "${CMAKE_CURRENT_SOURCE_DIR}/${QL_DIR}")
@@ -82,9 +103,13 @@ function(quarvo_library name)
       target_link_libraries(${name}_test PRIVATE ${name}_testsupport)
     endif()
     target_compile_definitions(${name}_test PRIVATE QUARVO_TESTDATA="${dir}/testdata")
-    if(QL_PCH)
-      target_precompile_headers(${name}_test REUSE_FROM ${name})
+    if("Qt6::Widgets" IN_LIST QL_DEPENDS)
+      set(pch_kind uitest)
+    else()
+      set(pch_kind test)
     endif()
+    quarvo_test_pch(${pch_kind})
+    target_precompile_headers(${name}_test REUSE_FROM quarvo_${pch_kind}_pch)
     # A home, a configuration folder and a temporary folder of the build
     # tree: a test that forgets its own guard writes there, never into the
     # user's settings, keys or a temporary folder another checkout shares.
