@@ -30,23 +30,32 @@ function(quarvo_unity target)
   endif()
 endfunction()
 
-# The precompiled header of the test binaries, one shared target per kind
+# The shared precompiled headers, one target per kind, built once and reused
+# by every library without a header of its own (lib: Qt Core/Gui and the
+# standard library; uilib: those and Qt Widgets) and by every test binary
 # (test: GoogleTest, Qt Core/Gui and the standard library; uitest: those and
-# the Qt Widgets and Qt Test headers), built once and reused by every test
-# binary of that kind. The test files' compile time is mostly code
+# the Qt Widgets and Qt Test headers). The test files' compile time is mostly code
 # generation, but each batch parsed GoogleTest and Qt again (a quarter of
 # its time). The shared target carries only the definitions every test
 # binary has as well, so that the header stays valid for all of them.
-function(quarvo_test_pch kind)
+function(quarvo_shared_pch kind)
   set(pch_target quarvo_${kind}_pch)
   if(TARGET ${pch_target})
     return()
   endif()
-  add_library(${pch_target} OBJECT "${PROJECT_SOURCE_DIR}/cmake/pch/pch_anchor.cpp")
-  target_link_libraries(${pch_target} PRIVATE GTest::gtest Qt6::Core Qt6::Gui)
+  add_library(${pch_target} OBJECT EXCLUDE_FROM_ALL "${PROJECT_SOURCE_DIR}/cmake/pch/pch_anchor.cpp")
+  target_link_libraries(${pch_target} PRIVATE Qt6::Core Qt6::Gui)
   target_include_directories(${pch_target} PRIVATE "${PROJECT_SOURCE_DIR}/src")
+  if(kind MATCHES "test$")
+    target_link_libraries(${pch_target} PRIVATE GTest::gtest)
+  endif()
+  if(kind MATCHES "^ui")
+    target_link_libraries(${pch_target} PRIVATE Qt6::Widgets)
+  endif()
   if(kind STREQUAL "uitest")
-    target_link_libraries(${pch_target} PRIVATE Qt6::Widgets Qt6::Test)
+    # Qt Test's header includes its network part when Qt Network is linked,
+    # as it is for every widget library (through the foundation).
+    target_link_libraries(${pch_target} PRIVATE Qt6::Test Qt6::Network)
   endif()
   target_precompile_headers(${pch_target} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/${kind}_pch.h")
 endfunction()
@@ -80,8 +89,16 @@ function(quarvo_library name)
   quarvo_unity(${name})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${QL_DEPENDS})
+  if("Qt6::Widgets" IN_LIST QL_DEPENDS)
+    set(pch_prefix ui)
+  else()
+    set(pch_prefix "")
+  endif()
   if(QL_PCH)
     target_precompile_headers(${name} PRIVATE "${dir}/${QL_PCH}")
+  else()
+    quarvo_shared_pch(${pch_prefix}lib)
+    target_precompile_headers(${name} REUSE_FROM quarvo_${pch_prefix}lib_pch)
   endif()
 
   # Helpers for the tests of this library and of the libraries after it.
@@ -103,13 +120,8 @@ function(quarvo_library name)
       target_link_libraries(${name}_test PRIVATE ${name}_testsupport)
     endif()
     target_compile_definitions(${name}_test PRIVATE QUARVO_TESTDATA="${dir}/testdata")
-    if("Qt6::Widgets" IN_LIST QL_DEPENDS)
-      set(pch_kind uitest)
-    else()
-      set(pch_kind test)
-    endif()
-    quarvo_test_pch(${pch_kind})
-    target_precompile_headers(${name}_test REUSE_FROM quarvo_${pch_kind}_pch)
+    quarvo_shared_pch(${pch_prefix}test)
+    target_precompile_headers(${name}_test REUSE_FROM quarvo_${pch_prefix}test_pch)
     # A home, a configuration folder and a temporary folder of the build
     # tree: a test that forgets its own guard writes there, never into the
     # user's settings, keys or a temporary folder another checkout shares.
