@@ -134,16 +134,14 @@ function(quarvo_library name)
       set_tests_properties(${name} PROPERTIES ENVIRONMENT "${test_env}")
       set(tests ${name})
     else()
-      # Without cost data from an earlier run CTest starts the tests in the
-      # order of registration; the cost puts the shards of the long binaries
-      # first, so that the short ones fill the cores at the end.
-      list(LENGTH test_sources cost)
-      math(EXPR cost "${cost} / ${QL_TEST_SHARDS} + 1")
+      # No COST here: CTest takes a test's duration from its cost data only
+      # for a test whose COST is 0, so a fixed cost would rank the shards
+      # below every measured test on every run (see tools/ctest-costs.txt).
       math(EXPR last "${QL_TEST_SHARDS} - 1")
       set(tests "")
       foreach(i RANGE ${last})
         add_test(NAME ${name}/${i} COMMAND ${name}_test --gtest_brief=1)
-        set_tests_properties(${name}/${i} PROPERTIES COST ${cost} ENVIRONMENT
+        set_tests_properties(${name}/${i} PROPERTIES ENVIRONMENT
           "${test_env};GTEST_TOTAL_SHARDS=${QL_TEST_SHARDS};GTEST_SHARD_INDEX=${i}")
         list(APPEND tests ${name}/${i})
       endforeach()
