@@ -17,8 +17,14 @@ export CCACHE_BASEDIR := $(CURDIR)
 deps:
 	@tools/deps.sh
 
+# The sanitized test tree compiles with clang: its test batches take half the
+# time they take with gcc (code generation at -O0 with ASan/UBSan); `make run`
+# and `make bench` stay on gcc, so every library compiles with both.
+TEST_CC     ?= clang
+TEST_CXX    ?= clang++
+
 $(TEST_DIR)/build.ninja:
-	cmake -S . -B $(TEST_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DQUARVO_SANITIZE=ON
+	CC=$(TEST_CC) CXX=$(TEST_CXX) cmake -S . -B $(TEST_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DQUARVO_SANITIZE=ON
 
 $(RUN_DIR)/build.ninja:
 	cmake -S . -B $(RUN_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVO_TESTS=OFF

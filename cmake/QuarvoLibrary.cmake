@@ -30,6 +30,36 @@ function(quarvo_unity target)
   endif()
 endfunction()
 
+# The shared precompiled headers, one target per kind, built once and reused
+# by every library without a header of its own (lib: Qt Core/Gui and the
+# standard library; uilib: those and Qt Widgets) and by every test binary
+# (test: GoogleTest, Qt Core/Gui and the standard library; uitest: those and
+# the Qt Widgets and Qt Test headers). The test files' compile time is mostly code
+# generation, but each batch parsed GoogleTest and Qt again (a quarter of
+# its time). The shared target carries only the definitions every test
+# binary has as well, so that the header stays valid for all of them.
+function(quarvo_shared_pch kind)
+  set(pch_target quarvo_${kind}_pch)
+  if(TARGET ${pch_target})
+    return()
+  endif()
+  add_library(${pch_target} OBJECT EXCLUDE_FROM_ALL "${PROJECT_SOURCE_DIR}/cmake/pch/pch_anchor.cpp")
+  target_link_libraries(${pch_target} PRIVATE Qt6::Core Qt6::Gui)
+  target_include_directories(${pch_target} PRIVATE "${PROJECT_SOURCE_DIR}/src")
+  if(kind MATCHES "test$")
+    target_link_libraries(${pch_target} PRIVATE GTest::gtest)
+  endif()
+  if(kind MATCHES "^ui")
+    target_link_libraries(${pch_target} PRIVATE Qt6::Widgets)
+  endif()
+  if(kind STREQUAL "uitest")
+    # Qt Test's header includes its network part when Qt Network is linked,
+    # as it is for every widget library (through the foundation).
+    target_link_libraries(${pch_target} PRIVATE Qt6::Test Qt6::Network)
+  endif()
+  target_precompile_headers(${pch_target} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/${kind}_pch.h")
+endfunction()
+
 function(quarvo_library name)
   cmake_parse_arguments(QL "OWN_TEST_MAIN" "DIR;PCH;TEST_SHARDS" "DEPENDS;TEST_DEPENDS;EXCLUDE" ${ARGN})
   set(dir "${CMAKE_CURRENT_SOURCE_DIR}/${QL_DIR}")
@@ -59,8 +89,16 @@ function(quarvo_library name)
   quarvo_unity(${name})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${QL_DEPENDS})
+  if("Qt6::Widgets" IN_LIST QL_DEPENDS)
+    set(pch_prefix ui)
+  else()
+    set(pch_prefix "")
+  endif()
   if(QL_PCH)
     target_precompile_headers(${name} PRIVATE "${dir}/${QL_PCH}")
+  else()
+    quarvo_shared_pch(${pch_prefix}lib)
+    target_precompile_headers(${name} REUSE_FROM quarvo_${pch_prefix}lib_pch)
   endif()
 
   # Helpers for the tests of this library and of the libraries after it.
@@ -82,9 +120,8 @@ function(quarvo_library name)
       target_link_libraries(${name}_test PRIVATE ${name}_testsupport)
     endif()
     target_compile_definitions(${name}_test PRIVATE QUARVO_TESTDATA="${dir}/testdata")
-    if(QL_PCH)
-      target_precompile_headers(${name}_test REUSE_FROM ${name})
-    endif()
+    quarvo_shared_pch(${pch_prefix}test)
+    target_precompile_headers(${name}_test REUSE_FROM quarvo_${pch_prefix}test_pch)
     # A home, a configuration folder and a temporary folder of the build
     # tree: a test that forgets its own guard writes there, never into the
     # user's settings, keys or a temporary folder another checkout shares.
@@ -97,16 +134,14 @@ function(quarvo_library name)
       set_tests_properties(${name} PROPERTIES ENVIRONMENT "${test_env}")
       set(tests ${name})
     else()
-      # Without cost data from an earlier run CTest starts the tests in the
-      # order of registration; the cost puts the shards of the long binaries
-      # first, so that the short ones fill the cores at the end.
-      list(LENGTH test_sources cost)
-      math(EXPR cost "${cost} / ${QL_TEST_SHARDS} + 1")
+      # No COST here: CTest takes a test's duration from its cost data only
+      # for a test whose COST is 0, so a fixed cost would rank the shards
+      # below every measured test on every run (see tools/ctest-costs.txt).
       math(EXPR last "${QL_TEST_SHARDS} - 1")
       set(tests "")
       foreach(i RANGE ${last})
         add_test(NAME ${name}/${i} COMMAND ${name}_test --gtest_brief=1)
-        set_tests_properties(${name}/${i} PROPERTIES COST ${cost} ENVIRONMENT
+        set_tests_properties(${name}/${i} PROPERTIES ENVIRONMENT
           "${test_env};GTEST_TOTAL_SHARDS=${QL_TEST_SHARDS};GTEST_SHARD_INDEX=${i}")
         list(APPEND tests ${name}/${i})
       endforeach()

@@ -95,7 +95,12 @@ TEST(MenuItems, CaptionAndShortcutFromOneText)
 
 TEST(SystemFunctions, MemoryLocaleAndAssociations)
 {
-#if !defined(__SANITIZE_ADDRESS__)
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUARVO_WINDOWFUNCTIONS_TEST_ASAN
+#endif
+#endif
+#if !defined(__SANITIZE_ADDRESS__) && !defined(QUARVO_WINDOWFUNCTIONS_TEST_ASAN)
     // The sanitizer's allocator keeps no malloc statistics.
     const qint64 before = GetAllocatedMemory();
     auto block = std::make_unique<char[]>(16 << 20);
