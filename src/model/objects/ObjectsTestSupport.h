@@ -65,13 +65,7 @@ class ObjectsFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        AddQuarvoValueListClassRegistration();
-        AddQuarvoFoundationClassRegistration();
-        AddQuarvoTablesClassRegistration();
-        AddQuarvoObjectTypesClassRegistration();
-        AddQuarvoDictionariesClassRegistration();
-        AddQuarvoDatabaseClassRegistration();
-        AddQuarvoObjectsClassRegistration();
+        AddQuarvoObjectsClassRegistrationWithTheirBase();
         RegisterQuarvoCoreClasses();
         Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
     }

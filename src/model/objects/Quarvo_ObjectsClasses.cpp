@@ -1,12 +1,18 @@
 #include "model/objects/Quarvo_ObjectsClasses.h"
 
 #include "core/TY_ClassIDTable.h"
+#include "core/TY_SmallRecords.h"
+#include "data/database/Quarvo_DatabaseClasses.h"
+#include "data/tables/Quarvo_TablesClasses.h"
+#include "foundation/Quarvo_FoundationClasses.h"
+#include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/objects/TY_DynamicMeasurementData.h"
 #include "model/objects/TY_Invid.h"
 #include "model/objects/TY_ObjectDetails.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectParams.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
+#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 
 void RegisterQuarvoObjectsClasses()
 {
@@ -25,4 +31,15 @@ void RegisterQuarvoObjectsClasses()
 void AddQuarvoObjectsClassRegistration()
 {
     AddQuarvoClassRegistration(qcg_Core, &RegisterQuarvoObjectsClasses);
+}
+
+void AddQuarvoObjectsClassRegistrationWithTheirBase()
+{
+    AddQuarvoValueListClassRegistration();
+    AddQuarvoFoundationClassRegistration();
+    AddQuarvoTablesClassRegistration();
+    AddQuarvoObjectTypesClassRegistration();
+    AddQuarvoDictionariesClassRegistration();
+    AddQuarvoDatabaseClassRegistration();
+    AddQuarvoObjectsClassRegistration();
 }

@@ -10,6 +10,11 @@
 void RegisterQuarvoObjectsClasses();
 // Adds RegisterQuarvoObjectsClasses to the core group (once).
 void AddQuarvoObjectsClassRegistration();
+// Adds the objects' registration with that of everything an object is made
+// of (value lists, foundation, tables, object types, dictionaries, database)
+// for a program that starts without the application's start-up: tests,
+// benchmarks and fuzz targets, which then call RegisterQuarvoCoreClasses.
+void AddQuarvoObjectsClassRegistrationWithTheirBase();
 
 // Display texts: installs the objects' translation of macro texts for the
 // formulas that provide text (RegisterQuarvoObjectsClasses calls it).

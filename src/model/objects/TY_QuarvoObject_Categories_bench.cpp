@@ -38,13 +38,7 @@ constexpr int Inserted = 1000;
 void RegisterBenchClasses()
 {
     static const bool done = [] {
-        AddQuarvoValueListClassRegistration();
-        AddQuarvoFoundationClassRegistration();
-        AddQuarvoTablesClassRegistration();
-        AddQuarvoObjectTypesClassRegistration();
-        AddQuarvoDictionariesClassRegistration();
-        AddQuarvoDatabaseClassRegistration();
-        AddQuarvoObjectsClassRegistration();
+        AddQuarvoObjectsClassRegistrationWithTheirBase();
         RegisterQuarvoCoreClasses();
         return true;
     }();

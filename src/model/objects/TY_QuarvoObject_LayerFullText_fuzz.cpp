@@ -56,13 +56,7 @@ TYClass_ObjectTypeDefinitions& FullTextFuzzDefinitions()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool registered = [] {
-        AddQuarvoValueListClassRegistration();
-        AddQuarvoFoundationClassRegistration();
-        AddQuarvoTablesClassRegistration();
-        AddQuarvoObjectTypesClassRegistration();
-        AddQuarvoDictionariesClassRegistration();
-        AddQuarvoDatabaseClassRegistration();
-        AddQuarvoObjectsClassRegistration();
+        AddQuarvoObjectsClassRegistrationWithTheirBase();
         RegisterQuarvoCoreClasses();
         return true;
     }();

@@ -43,13 +43,7 @@ const char* const LayerSignCodes[] = {"G", "S", "U", "T", "X", "gs", "ms", "fs",
 void LayerSignsBenchClasses()
 {
     static const bool done = [] {
-        AddQuarvoValueListClassRegistration();
-        AddQuarvoFoundationClassRegistration();
-        AddQuarvoTablesClassRegistration();
-        AddQuarvoObjectTypesClassRegistration();
-        AddQuarvoDictionariesClassRegistration();
-        AddQuarvoDatabaseClassRegistration();
-        AddQuarvoObjectsClassRegistration();
+        AddQuarvoObjectsClassRegistrationWithTheirBase();
         RegisterQuarvoCoreClasses();
         return true;
     }();

@@ -35,13 +35,7 @@ constexpr int LayerRecords = 10000;
 void RegisterTranslateBenchClasses()
 {
     static const bool done = [] {
-        AddQuarvoValueListClassRegistration();
-        AddQuarvoFoundationClassRegistration();
-        AddQuarvoTablesClassRegistration();
-        AddQuarvoObjectTypesClassRegistration();
-        AddQuarvoDictionariesClassRegistration();
-        AddQuarvoDatabaseClassRegistration();
-        AddQuarvoObjectsClassRegistration();
+        AddQuarvoObjectsClassRegistrationWithTheirBase();
         RegisterQuarvoCoreClasses();
         return true;
     }();

@@ -36,13 +36,7 @@ struct TTranslateFuzzWorld {
 TTranslateFuzzWorld& TranslateFuzzWorld()
 {
     static TTranslateFuzzWorld world = [] {
-        AddQuarvoValueListClassRegistration();
-        AddQuarvoFoundationClassRegistration();
-        AddQuarvoTablesClassRegistration();
-        AddQuarvoObjectTypesClassRegistration();
-        AddQuarvoDictionariesClassRegistration();
-        AddQuarvoDatabaseClassRegistration();
-        AddQuarvoObjectsClassRegistration();
+        AddQuarvoObjectsClassRegistrationWithTheirBase();
         RegisterQuarvoCoreClasses();
         TTranslateFuzzWorld w;
         w.Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();

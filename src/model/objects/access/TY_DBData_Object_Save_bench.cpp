@@ -92,13 +92,7 @@ QString SaveBenchContent(TYDOBASDatabase& ALink, const QString& ATable, const QS
 
 void BM_SaveObjectsAgainstBatchInserts(benchmark::State& state)
 {
-    AddQuarvoValueListClassRegistration();
-    AddQuarvoFoundationClassRegistration();
-    AddQuarvoTablesClassRegistration();
-    AddQuarvoDatabaseClassRegistration();
-    AddQuarvoObjectTypesClassRegistration();
-    AddQuarvoDictionariesClassRegistration();
-    AddQuarvoObjectsClassRegistration();
+    AddQuarvoObjectsClassRegistrationWithTheirBase();
     AddQuarvoObjectsAccessClassRegistration();
     RegisterQuarvoCoreClasses();
     RegisterQuarvoObjectDatabaseServices();

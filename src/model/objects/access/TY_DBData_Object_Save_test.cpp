@@ -63,13 +63,7 @@ class ObjectsSaveBase : public DatabaseTest::PreparedDatabaseTestBase {
 protected:
     void RegisterClasses() override
     {
-        AddQuarvoValueListClassRegistration();
-        AddQuarvoFoundationClassRegistration();
-        AddQuarvoTablesClassRegistration();
-        AddQuarvoDatabaseClassRegistration();
-        AddQuarvoObjectTypesClassRegistration();
-        AddQuarvoDictionariesClassRegistration();
-        AddQuarvoObjectsClassRegistration();
+        AddQuarvoObjectsClassRegistrationWithTheirBase();
         AddQuarvoObjectsAccessClassRegistration();
         RegisterQuarvoCoreClasses();
     }

@@ -81,13 +81,7 @@ void AddStructure(TYClass_ObjectTypeDefinitions& Defs, const char* Desc, quint16
 
 void BM_LoadObjectsIntoCache(benchmark::State& state)
 {
-    AddQuarvoValueListClassRegistration();
-    AddQuarvoFoundationClassRegistration();
-    AddQuarvoTablesClassRegistration();
-    AddQuarvoDatabaseClassRegistration();
-    AddQuarvoObjectTypesClassRegistration();
-    AddQuarvoDictionariesClassRegistration();
-    AddQuarvoObjectsClassRegistration();
+    AddQuarvoObjectsClassRegistrationWithTheirBase();
     AddQuarvoObjectsAccessClassRegistration();
     RegisterQuarvoCoreClasses();
     RegisterQuarvoObjectDatabaseServices();

@@ -61,13 +61,7 @@ protected:
                                               "QUARVO_MES_MESREG", "QUARVO_DEF_BHLOC"};
     void SetUp() override
     {
-        AddQuarvoValueListClassRegistration();
-        AddQuarvoFoundationClassRegistration();
-        AddQuarvoTablesClassRegistration();
-        AddQuarvoDatabaseClassRegistration();
-        AddQuarvoObjectTypesClassRegistration();
-        AddQuarvoDictionariesClassRegistration();
-        AddQuarvoObjectsClassRegistration();
+        AddQuarvoObjectsClassRegistrationWithTheirBase();
         AddQuarvoObjectsAccessClassRegistration();
         RegisterQuarvoCoreClasses();
         RegisterQuarvoObjectDatabaseServices();

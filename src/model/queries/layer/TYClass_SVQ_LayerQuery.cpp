@@ -8,6 +8,7 @@
 #include "foundation/helpers/Quarvo_Text.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_RangeLegendItem.h"
+#include "model/queries/QuarvoStoredGenerations.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/layer/TYClass_SVQ_Definitions.h"
@@ -160,32 +161,14 @@ void TYClass_SVQ_LayerQuery::LoadQuarvoClassFromStream(TQuarvoStream& S)
     qint16 oldID = 0;
     TSTMIdf idf;
     GetStmIdf(oldID, idf);
-    // Another identifier or a newer version is refused before anything changes.
-    const quint8 hi = quint8(S.CheckStream(idf) & 0xFF);
-    if (hi >= 9) {
-        inherited::LoadQuarvoClassFromStream(S);
-        return;
-    }
-    // Each load sets the text setting for itself and restores it on every
-    // exit, so that no later read inherits it.
-    const TStreamStringEncodingGuard encoding(sse_SystemAnsi);
-    if (hi == 8) {
-        inherited::LoadQuarvoClassFromStream(S);
-        return;
-    }
-    // The header was checked: the old classification follows it.
-    TSReader R(S);
-    R.ReadInt16();
-    R.ReadAnsiString();
-    R.ReadByte();
-    R.ReadByte();
-    std::unique_ptr<TSObject> legacy = R.Get();
-    if (!legacy || !legacy->InheritsFrom(TSVQ_Classification::SClass))
-        throw EQuarvoError::CreateRes(1631, EC_DataStructureError);
-    // Converted into a new query first, so that a failure leaves this one whole.
-    QuarvoPtr<TYClass_SVQ_LayerQuery> converted = CreateRoot<TYClass_SVQ_LayerQuery>();
-    converted->AssignFromLegacyClassification(static_cast<const TSVQ_Classification&>(*legacy));
-    AssignClass(converted.get());
+    LoadQuarvoStoredGenerations(
+        S, idf, 9, TSVQ_Classification::SClass, [&] { inherited::LoadQuarvoClassFromStream(S); },
+        [this](const TSObject& Legacy) {
+            // Converted into a new query first, so that a failure leaves this one whole.
+            QuarvoPtr<TYClass_SVQ_LayerQuery> converted = CreateRoot<TYClass_SVQ_LayerQuery>();
+            converted->AssignFromLegacyClassification(static_cast<const TSVQ_Classification&>(Legacy));
+            AssignClass(converted.get());
+        });
 }
 
 void TYClass_SVQ_LayerQuery::AssignFromLegacyClassification(const TSVQ_Classification& Legacy)

@@ -9,6 +9,7 @@
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/QuarvoStoredGenerations.h"
 #include "model/queries/object/TYQ_SQLFragment.h"
 
 #include <algorithm>
@@ -116,32 +117,15 @@ void TYClass_YQQuery::LoadQuarvoClassFromStream(TQuarvoStream& S)
     qint16 oldID = 0;
     TSTMIdf idf;
     GetStmIdf(oldID, idf);
-    // Another identifier or a newer version is refused before anything changes.
-    const quint8 hi = quint8(S.CheckStream(idf) & 0xFF);
-    if (hi >= 4) {
-        inherited::LoadQuarvoClassFromStream(S);
-        return;
-    }
-    // Each load sets the text setting for itself and restores it on every
-    // exit, so that no later read inherits it.
-    const TStreamStringEncodingGuard encoding(sse_SystemAnsi);
-    if (hi == 3) {
-        inherited::LoadQuarvoClassFromStream(S);
-        return;
-    }
-    TSReader R(S);
-    R.ReadInt16();
-    R.ReadAnsiString();
-    R.ReadByte();
-    R.ReadByte();
-    std::unique_ptr<TSObject> legacy = R.Get();
-    if (!legacy || !legacy->InheritsFrom(TYQ_ObjQuery::SClass))
-        throw EQuarvoError::CreateRes(1631, EC_DataStructureError);
-    // Converted into a new query first, so that a failure leaves this one whole.
-    QuarvoPtr<TYClass_YQQuery> converted = CreateRoot<TYClass_YQQuery>();
-    converted->AssignFromLegacyQuery(static_cast<const TYQ_ObjQuery&>(*legacy));
-    AssignClass(converted.get());
-    Executed = false;
+    LoadQuarvoStoredGenerations(
+        S, idf, 4, TYQ_ObjQuery::SClass, [&] { inherited::LoadQuarvoClassFromStream(S); },
+        [this](const TSObject& Legacy) {
+            // Converted into a new query first, so that a failure leaves this one whole.
+            QuarvoPtr<TYClass_YQQuery> converted = CreateRoot<TYClass_YQQuery>();
+            converted->AssignFromLegacyQuery(static_cast<const TYQ_ObjQuery&>(Legacy));
+            AssignClass(converted.get());
+            Executed = false;
+        });
 }
 
 void TYClass_YQQuery::BeforeTGStore()
