@@ -294,6 +294,9 @@ void BuildDatabaseDescription(TYClass_MeasurementDescription& Description,
     QHash<TYClass_MeasurementDataType*, TYClass_MeasurementDataTypeGroup*> placedIn;
     for (const TYDO_DF_DataRecord* row : relationRows) {
         const qint32 id = row->GetIntValue(drc_ID);
+        // A relation ID names one node: a second row of the same ID would
+        // hang a second group, or the same data type twice, into the tree.
+        if (nodes.contains(id)) continue;
         const QString name = RowText(*row, drc_Name);
         switch (row->GetIntValue(drc_Kind)) {
         case drk_Root: {
@@ -342,7 +345,9 @@ void BuildDatabaseDescription(TYClass_MeasurementDescription& Description,
     QHash<TYClass_MeasurementDataTypeGroup*, QList<TYClass_MeasurementDataType*>> members;
     for (const TYDO_DF_DataRecord* row : relationRows) {
         const TRelationNode node = nodes.value(row->GetIntValue(drc_ID));
-        if (node.Group && row->GetIntValue(drc_Kind) == drk_Group) groupOrder.push_back(node.Group);
+        if (node.Group && row->GetIntValue(drc_Kind) == drk_Group &&
+            std::find(groupOrder.begin(), groupOrder.end(), node.Group) == groupOrder.end())
+            groupOrder.push_back(node.Group);
         if (row->GetIntValue(drc_Kind) != drk_SubDataType) continue;
         TYClass_MeasurementDataType* dt = byDesc.value(RowText(*row, drc_Name));
         TYClass_MeasurementDataTypeGroup* group = placedIn.value(dt);

@@ -631,6 +631,23 @@ TEST_F(MeasurementsDatabaseTest, RelationRowsThatContradictEachOtherBuildEveryDa
                   ->Descriptor(),
               QStringLiteral("A01"));
     EXPECT_NE(description->DATATYPE_ROOT_FindDataType(QStringLiteral("C01")), nullptr);
+
+    // A relation ID written twice names one node: the first row counts, so
+    // the group is made once and B01 stands in it once.
+    auto doubled = rows({{"1", "0", "1", "1", "A01"},
+                         {"2", "1", "1", "2", "Subs"},
+                         {"2", "1", "1", "2", "Subs"},
+                         {"3", "2", "1", "3", "B01"},
+                         {"3", "2", "1", "3", "B01"}});
+    auto again = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
+    QuarvoDBMeasurements::BuildDatabaseDescription(*again, *types, *none, *none, *doubled, *none, *none);
+    QStringList each;
+    again->DATATYPE_COMPLEX_GetList(each);
+    each.sort();
+    EXPECT_EQ(each, (QStringList{QStringLiteral("A01"), QStringLiteral("B01"), QStringLiteral("C01")}));
+    TYClass_MeasurementDataType* a = again->DATATYPE_ROOT_FindDataType(QStringLiteral("A01"));
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->MeasurementDataTypeGroups()->Count(), 1);
 }
 
 TEST_F(MeasurementsDatabaseTest, ObjectTypesBringTheirMeasuringPointTypesAndLinkedDataTypes)
