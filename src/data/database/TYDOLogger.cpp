@@ -145,10 +145,20 @@ void StartSQLLog()
 {
     std::unique_ptr<TYDOLogger>& logger = GlobalLogger();
     if (logger) return;
-    const QString name =
-        QDir(GetTempFolder())
-            .filePath(QStringLiteral("QuarvoSQL_%1.log")
-                          .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"))));
+    // The name only tells the second the log began: another process, or a
+    // log stopped and started again within that second, would append to the
+    // same file, so a taken name gets a number and the file is claimed
+    // exclusively before the logger appends to it.
+    const QDir folder(GetTempFolder());
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    QString name;
+    for (int n = 1;; ++n) {
+        name = folder.filePath(n == 1 ? QStringLiteral("QuarvoSQL_%1.log").arg(stamp)
+                                      : QStringLiteral("QuarvoSQL_%1_%2.log").arg(stamp).arg(n));
+        QFile claim(name);
+        if (claim.open(QIODevice::WriteOnly | QIODevice::NewOnly)) break;
+        if (!claim.exists() || n >= 1000) throw EQuarvoError::CreateResFmt(1709, {name});
+    }
     logger = std::make_unique<TYDOLogger>(name);
 }
 

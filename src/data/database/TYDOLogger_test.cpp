@@ -106,4 +106,30 @@ TEST_F(SQLLog, ExceptionWithDriverDetailsAndAnEmptyLine)
     EXPECT_FALSE(text.contains(QStringLiteral("Secret-4711")));
 }
 
+// A log begun again within the same second, or by another process, gets a
+// file of its own: its entries are never mixed with an earlier log's.
+TEST_F(SQLLog, ALogStartedAgainGetsAFileOfItsOwn)
+{
+    const QString first = TYDOLogger::Instance()->FileName();
+    Db->ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_T_FIRST (ID INTEGER)"));
+    QStringList names{first};
+    for (int i = 0; i < 3; ++i) {
+        StopSQLLog();
+        StartSQLLog();
+        ASSERT_NE(TYDOLogger::Instance(), nullptr);
+        const QString name = TYDOLogger::Instance()->FileName();
+        EXPECT_FALSE(names.contains(name)) << name.toStdString();
+        names.append(name);
+        Db->ExecuteSQL(QStringLiteral("SELECT %1").arg(i));
+    }
+    StopSQLLog();
+    EXPECT_TRUE(ReadAll(first).contains(QStringLiteral("QUARVO_T_FIRST")));
+    for (int i = 1; i < names.size(); ++i) {
+        const QString text = ReadAll(names[i]);
+        EXPECT_FALSE(text.contains(QStringLiteral("QUARVO_T_FIRST"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("SELECT %1").arg(i - 1))) << text.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral("SELECT ")), 1) << text.toStdString();
+    }
+}
+
 }  // namespace
