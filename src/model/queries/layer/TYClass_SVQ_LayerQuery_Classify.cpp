@@ -369,6 +369,16 @@ bool TYClass_SVQ_LayerQuery::EvaluateClassification(int ClassificationID, const 
                                                     TSVO_QSchichten& List)
 {
     bool result = true;
+    // The tokens depend on the classification, not on the layer: collected
+    // once for every layer of the run.
+    FRunTokens.clear();
+    CollectOperationParams(ClassificationID, FRunTokens, false);
+    FRunTokensID = ClassificationID;
+    FHaveRunTokens = true;
+    struct TRunTokensDone {
+        bool& Have;
+        ~TRunTokensDone() { Have = false; }
+    } runTokensDone{FHaveRunTokens};
     {
         const TQuarvoActionScope progress(List.Count() > 1, 1494, List.Count() + 1, 0);
         for (int i = 0; i < List.Count(); ++i) {
@@ -518,7 +528,10 @@ void TYClass_SVQ_LayerQuery::EvaluateLayerParams(int ClassificationID, const TYC
     Params.clear();
     FNullTokens.clear();
     FInvalidTokens.clear();
-    CollectOperationParams(ClassificationID, Params, false);
+    if (FHaveRunTokens && FRunTokensID == ClassificationID)
+        Params = FRunTokens;
+    else
+        CollectOperationParams(ClassificationID, Params, false);
     if (Params.isEmpty()) return;
     Error = true;
     TLTO_CalculatedLocTypeVars values;
@@ -552,7 +565,8 @@ void TYClass_SVQ_LayerQuery::EvaluateLayerParams(int ClassificationID, const TYC
         TQuarvoFieldType type = quarft_Text;
         const QString value = QuarvoObjectInfo.OnTranslateRecordData
                                   ? QuarvoObjectInfo.OnTranslateRecordData(token, 0, QString(), Layer.PLayerRecord,
-                                                                           &Structure, values, type, QString())
+                                                                           &Structure, values, type, QString(),
+                                                                           TransOpt(to_WithOutReformat))
                                   : QString();
         QString replacement;
         if (type == quarft_Int || type == quarft_Double) {
