@@ -380,8 +380,11 @@ bool TYClass_SVQ_LayerQuery::EvaluateClassification(int ClassificationID, const 
         ~TRunTokensDone() { Have = false; }
     } runTokensDone{FHaveRunTokens};
     {
-        const TQuarvoActionScope progress(List.Count() > 1, 1494, List.Count() + 1, 0);
+        const bool showProgress = List.Count() > 1;
+        const TQuarvoActionScope progress(showProgress, 1494, List.Count() + 1, 0);
+        IQuarvoActionWindow* window = showProgress ? QuarvoActionWindow() : nullptr;
         for (int i = 0; i < List.Count(); ++i) {
+            if (window) window->SetActionTxtInc(GetResString(2185) + QStringLiteral(" : ") + QString::number(i));
             TSVO_QMSchicht& m = List.At(i);
             if (!ClassifySingleLayer(ClassificationID, Structure, *m.MSchicht)) result = false;
             for (auto& sub : m.SubSchichten)

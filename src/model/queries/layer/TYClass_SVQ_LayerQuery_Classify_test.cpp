@@ -6,6 +6,7 @@
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "foundation/testsupport/RecordingActionWindow.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "model/dictionaries/CodedContentTestSupport.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
@@ -211,6 +212,30 @@ TEST_F(LayerQueryClassify, ClausesAndVariablesDecideEachLayer)
     EXPECT_TRUE(Decision(*List.At(3).MSchicht, 4)->ExprErr);
     EXPECT_EQ(List.At(1).MSchicht->HG, 1);
     EXPECT_EQ(List.At(1).MSchicht->LG, 2.5);
+}
+
+// More than one layer shows the progress, one line per layer.
+TEST_F(LayerQueryClassify, ProgressNamesEachLayer)
+{
+    MakeTable(false);
+    Row({{"DEPTH", "1"}, {"PETRO", "mS"}});
+    AddClause("mS");
+    AddLayer("$1:");
+    auto* op = Query->Execute()->Classifications()->AddOperation();
+    op->IDs()->AddID(1);
+    {
+        RecordingActionWindow window;
+        ASSERT_EQ(Query->ClassifyLayerTable(op->OperationID(), *Table, nullptr, false, 0, 0, false, List), glqce_OK);
+        EXPECT_EQ(window.Starts, 0);
+    }
+    Row({{"DEPTH", "2"}, {"PETRO", "G"}});
+    RecordingActionWindow window;
+    List = TSVO_QSchichten();
+    ASSERT_EQ(Query->ClassifyLayerTable(op->OperationID(), *Table, nullptr, false, 0, 0, false, List), glqce_OK);
+    EXPECT_EQ(window.Calls, (QStringList{QStringLiteral("Start 1494 3 0"),
+                                         QStringLiteral("TxtInc ") + GetResString(2185) + QStringLiteral(" : 0"),
+                                         QStringLiteral("TxtInc ") + GetResString(2185) + QStringLiteral(" : 1"),
+                                         QStringLiteral("Stop")}));
 }
 
 TEST_F(LayerQueryClassify, AClauseOnAMissingFieldFailsTheRun)
