@@ -220,7 +220,10 @@ private:
     // The parsed formulas of the current run, by layer classification.
     struct TPreparedLayer;
     std::shared_ptr<std::map<const TYClass_SVQ_Layer*, std::shared_ptr<TPreparedLayer>>> FPrepared;
-    TPreparedLayer* PreparedLayer(const TYClass_SVQ_Layer& Layer, const QStringList& Params);
+    // The formulas of the layer classification over the tokens of the run,
+    // parsed at their first use; new tokens start them anew.
+    void PrepareFormulaTokens(const QStringList& Params);
+    TPreparedLayer* PreparedLayer(const TYClass_SVQ_Layer& Layer);
     QStringList FPreparedTokens;
     // The parameter tokens of the classification being evaluated.
     QStringList FRunTokens;

@@ -772,6 +772,15 @@ TEST_F(LayerQueryRuns, ClassificationSignsOverARange)
     EXPECT_EQ(Query->SVQMain_CalcClassificationSign(glqo_class, *Table, 0, 10, true, 99, nullptr, nullptr,
                                                     &pictures),
               glqce_opid);
+    // A run whose evaluation failed on some layer draws nothing.
+    AddClause("mS")->SetClauselField(QStringLiteral("NOFIELD"));
+    auto* broken = AddLayer("");
+    broken->SetLayerDef(QStringLiteral("$5:"));
+    auto* failing = Query->Execute()->Classifications()->AddOperation();
+    failing->IDs()->AddIDs({1, broken->LayerID()});
+    EXPECT_EQ(Query->SVQMain_CalcClassificationSign(glqo_class, *Table, 0, 10, true, failing->OperationID(),
+                                                    nullptr, nullptr, &pictures),
+              glqce_calc);
     EXPECT_EQ(pictures.Count(), 0);
 }
 
