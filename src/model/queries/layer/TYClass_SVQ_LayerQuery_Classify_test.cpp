@@ -565,6 +565,41 @@ TEST_F(LayerQueryValues, GeothermalPartsAndIntervals)
     }
 }
 
+// Status 2 without the operation or its classification, 6 when the display
+// asks for intervals but names none.
+TEST_F(LayerQueryValues, GeothermalStatusOfMissingPartsAndIntervals)
+{
+    Layers({{"2", "mS"}});
+    auto* cls = Query->Execute()->Classifications()->AddOperation();
+    cls->IDs()->AddID(1);
+    auto* geo = Query->Execute()->Geothermics()->AddGeothermic();
+    geo->SetExpressionUnknownWater(QStringLiteral("1"));
+    struct TCase {
+        int Geothermic;
+        int Basis;
+        TLayerQueryGeothermicDisplay Display;
+        const char* Intervals;
+        TSVQ_ClassError Status;
+    };
+    const TCase cases[] = {
+        {geo->GeothermicID(), cls->OperationID(), lqgtd_Layers, "", glqce_OK},
+        {geo->GeothermicID(), cls->OperationID(), lqgtd_Intervalls, "x,-1", glqce_params},
+        {geo->GeothermicID(), cls->OperationID(), lqgtd_Intervalls, "1,2", glqce_OK},
+        {geo->GeothermicID(), 77, lqgtd_Layers, "", glqce_opid},
+        {55, cls->OperationID(), lqgtd_Layers, "", glqce_opid},
+    };
+    for (const TCase& c : cases) {
+        geo->SetBasisID(quint16(c.Basis));
+        auto display = TY_Quarvo::CreateRoot<TYClass_LogLayerQueryGeothermic>();
+        display->SetGeothermicDisplay(c.Display);
+        display->SetIntervalls(QString::fromLatin1(c.Intervals));
+        List = TSVO_QSchichten();
+        EXPECT_EQ(Query->ExecuteGeothermic(c.Geothermic, nullptr, *display, *Table, nullptr, false, 0, 0, false, List),
+                  c.Status)
+            << c.Intervals << c.Basis;
+    }
+}
+
 // Ten parts of 1.1 m cover an interval of 11 m within the tolerance.
 TEST_F(LayerQueryValues, TenPartsOfOnePointOneMetresCoverElevenMetres)
 {
