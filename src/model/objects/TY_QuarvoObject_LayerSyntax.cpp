@@ -123,9 +123,10 @@ TQuarvoObjectLayerQueryInfo TYClass_QuarvoObject::SVQ_GetLayerQueryInfo(const QS
                                         const QString& AUnitSystem, const TYClass_Record* TranslateRecord,
                                         const TYClass_TableStructure* TableStructure,
                                         const TLTO_CalculatedLocTypeVars& TheValueList,
-                                        TQuarvoFieldType& CalcVarType, const QString& AnInvid) {
+                                        TQuarvoFieldType& CalcVarType, const QString& AnInvid,
+                                        TSVO_TransOpts TransOpts) {
         Q_UNUSED(CalcVarType);
-        return TRANSLATE_RecordData(TextMacro, TranslateLanguage, 0, AnInvid, &TheValueList, TableStructure,
+        return TRANSLATE_RecordData(TextMacro, TranslateLanguage, TransOpts, AnInvid, &TheValueList, TableStructure,
                                     TranslateRecord, AUnitSystem);
     };
     return info;

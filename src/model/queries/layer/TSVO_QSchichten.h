@@ -7,6 +7,7 @@
 
 #include "core/legacy/SV_QTC.h"
 #include "core/legacy/SignRecords.h"
+#include "data/tables/IQuarvoDictionaryRegistration.h"
 #include "foundation/helpers/Quarvo_FieldType.h"
 
 #include <QString>
@@ -20,13 +21,16 @@ class TYClass_IDList;
 class TYClass_SVQ_LayerQuery;
 class TYClass_SVQ_Layer;
 class TLTO_CalculatedLocTypeVars;
+class TYClass_SVQ_Geothermic;
 
 // Evaluates one dollar variable on a layer record (the object subsystem
 // supplies it): the text value, and the variable's field type in CalcVarType.
+// The run asks with TransOpts to_WithOutReformat: the value as stored, so
+// that a number reads as one.
 using TOnTranslateRecordData = std::function<QString(
     const QString& TextMacro, int TranslateLanguage, const QString& AUnitSystem, const TYClass_Record* TranslateRecord,
     const TYClass_TableStructure* TableStructure, const TLTO_CalculatedLocTypeVars& TheValueList,
-    TQuarvoFieldType& CalcVarType, const QString& AnInvid)>;
+    TQuarvoFieldType& CalcVarType, const QString& AnInvid, TSVO_TransOpts TransOpts)>;
 
 // What the run knows of the object.
 struct TQuarvoObjectLayerQueryInfo {
@@ -93,6 +97,19 @@ public:
     // record's fields, their IDs, their names and the value of a single class.
     void GetClassSign(const TYClass_SVQ_LayerQuery& Query, const TYClass_TableStructure& Structure,
                       TLayerSign& Sign) const;
+    // The sign of the item's packet (sequence) with its result parameters:
+    // 0 the ID, 1 the name, for packets 2 the value (empty when it is not
+    // valid), 3 and 4 top and bottom, 5 and 6 their elevations, 7 the
+    // thickness. Without a packet (sequence) definition no sign and only
+    // positions 3 to 7.
+    void GetGeneralSign(const TYClass_SVQ_LayerQuery& Query, TLayerSign& Sign, double BoreholeElevation,
+                        TYClass_Record& Params) const;
+    void GetFolgeSign(const TYClass_SVQ_LayerQuery& Query, TLayerSign& Sign, double BoreholeElevation,
+                      TYClass_Record& Params) const;
+    // The legend's sign of a valid geothermal value; position 2 the value
+    // shown, 1 empty, 3 to 7 as for packets.
+    void GetGeothermicSign(const TYClass_SVQ_Geothermic* Geothermic, TLayerSign& Sign, double BoreholeElevation,
+                           TYClass_Record& Params) const;
     // The next free main sign entry (code 1); nothing when four are used.
     static void AddOneStyle(TLayerSign& Sign, qint32 SignNr, quint32 BackColor, quint32 SignColor);
     // The codes by the number of entries: 1; 3,3; 3,4,4; 4,4,4,4.

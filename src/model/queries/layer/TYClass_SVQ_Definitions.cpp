@@ -118,6 +118,15 @@ bool SVQHasColon(const TYClass_SVQ_SearchDef* S)
     return S && S->SingleDef().contains(QLatin1Char(':'));
 }
 
+// The children of a clause or a layer in the editor's tree, in order, as far
+// as the owning query shows them for its object type.
+void SVQAddShownChildren(TY_Quarvo& Parent, std::initializer_list<TY_Quarvo*> Children)
+{
+    TYClass_SVQ_LayerQuery* query = OwnerLayerQuery(&Parent);
+    for (TY_Quarvo* child : Children)
+        if (child && (!query || query->TreeViewUI_CanAddChildClass(child))) Parent.TreeViewUI_AddChildClass(child);
+}
+
 }  // namespace
 
 TYClass_SVQ_LayerQuery* OwnerLayerQuery(const TY_Quarvo* Item)
@@ -242,6 +251,12 @@ void TYClass_SVQ_Clausel::InitRuntime()
 QString TYClass_SVQ_Clausel::GetUserClassName() const
 {
     return LayerQueryItemName(ClauselName());
+}
+
+void TYClass_SVQ_Clausel::TreeViewUI_CreateChildNodes()
+{
+    if (!TreeViewUI_HasConnection()) return;
+    SVQAddShownChildren(*this, {ClauselTreePos(), ClauselTransition(), ClauselAttributes()});
 }
 
 bool TYClass_SVQ_Clausel::ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo)
@@ -518,6 +533,12 @@ void TYClass_SVQ_Layer::AfterCreateOrLoad()
 QString TYClass_SVQ_Layer::GetUserClassName() const
 {
     return LayerQueryItemName(LayerName());
+}
+
+void TYClass_SVQ_Layer::TreeViewUI_CreateChildNodes()
+{
+    if (!TreeViewUI_HasConnection()) return;
+    SVQAddShownChildren(*this, {LayerSearch(), LayerGroundWater(), LayerSign(), LayerResult()});
 }
 
 bool TYClass_SVQ_Layer::ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo)

@@ -22,6 +22,7 @@ class TSEP3_NodeCodeInfo;
 class TYClass_TableStructure;
 class IQuarvoRecord;
 class TYClass_SVQ_LayerQuery;
+class IQuarvoInputPropertiesValues;
 
 // The searched codes, quantifiers and fraction signs of a code condition.
 #define TYClass_SVQ_SearchDef_ITEMS(X)                                                                       \
@@ -110,6 +111,8 @@ class TYClass_SVQ_Clausel : public TY_Quarvo {
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 322; }
     bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override;
+    // Tree position, transition and attributes, those the query shows.
+    void TreeViewUI_CreateChildNodes() override;
 
     // Prepares the five search definitions.
     void Prepare();
@@ -228,11 +231,13 @@ class TYClass_SVQ_Layer : public TY_Quarvo {
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 329; }
     bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override;
+    // Layer search, groundwater, sign and result, those the query shows.
+    void TreeViewUI_CreateChildNodes() override;
 
     // The formula with the layer's result parameters ("$name$" by the value
-    // of the line name=value, "," read as "."); Error when it does not
-    // calculate.
-    double CalculateFormel(const QString& Formula, bool& Error) const;
+    // of the line name=value, "," read as "."), then the remaining names by
+    // the input values when given; Error when it does not calculate.
+    double CalculateFormel(const QString& Formula, const IQuarvoInputPropertiesValues* Values, bool& Error) const;
 
     // Run time: the result expression uses the top or the bottom depth.
     bool ExprHasDepthF = false;

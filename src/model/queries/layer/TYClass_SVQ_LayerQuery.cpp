@@ -1,9 +1,13 @@
 #include "model/queries/layer/TYClass_SVQ_LayerQuery.h"
 
+#include "core/TY_QuarvoTree.h"
 #include "core/TY_Resources.h"
 #include "core/TY_ValidInfo.h"
 #include "core/TY_ValueLists.h"
 #include "core/legacy/SV_LayerQueries.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/helpers/Quarvo_Lists.h"
 #include "foundation/helpers/Quarvo_Text.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
@@ -11,6 +15,7 @@
 #include "model/queries/QuarvoStoredGenerations.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/TYClass_ObjectTypeVars.h"
 #include "model/queries/layer/TYClass_SVQ_Definitions.h"
 #include "model/queries/layer/TYClass_SVQ_Execute.h"
 
@@ -445,6 +450,38 @@ QString TYClass_SVQ_LayerQuery::LayerTabDesc() const
 {
     const TYClass_ObjectTypeDefinitions* defs = QuarvoObjectTypeDefinitions();
     return defs ? defs->GetLayerQueryTableDescriptor(ObjectTypeDesc()) : QString();
+}
+
+void TYClass_SVQ_LayerQuery::FillFieldTreeView(TYClass_QuarvoTree* Tree) const
+{
+    const TYClass_ObjectTypeDefinitions* defs = QuarvoObjectTypeDefinitions();
+    if (!Tree || !defs) return;
+    const QString type = ObjectTypeDesc();
+    const QString layerTable = LayerTabDesc();
+    const TLTO_BuildFieldListOptions single = BuildFieldListOption(lbtvo_addsingletable);
+    QStringList added;
+    auto table = [&](const QString& Desc) {
+        if (Desc.isEmpty() || added.contains(Desc, Qt::CaseInsensitive)) return;
+        added << Desc;
+        defs->BuildObjectTypeParameters(Tree, nullptr, type, Desc, -1, 0, single);
+    };
+    table(layerTable);
+    QString other;
+    if (defs->FindObjectTypeDataStructureDesc(type, 18, other)) table(other);
+    // The head tables: the general data of the object.
+    for (TYClass_TableStructure* s : defs->ObjectTypeDataStructures(type, 1))
+        table(s->GetStructureDescriptor());
+    if (const TYClass_ObjectTypeVars* vars = defs->FindObjectTypeVars(type))
+        for (int i = 0; i < vars->Count(); ++i)
+            if (const TYClass_ObjectTypeVar* v = vars->Var(i))
+                Tree->AddNameDescriptorNode(nullptr, v->Name(), QLatin1Char('%') + v->Name(), 274, nullptr);
+}
+
+void TYClass_SVQ_LayerQuery::ExpandNodesForEdit()
+{
+    TreeViewUI_ExpandNode(false);
+    Definitions()->TreeViewUI_ExpandNode(false);
+    Execute()->TreeViewUI_ExpandNode(false);
 }
 
 // ---- Rules -------------------------------------------------------------------------------------

@@ -32,6 +32,8 @@ class TYClass_LogLayerQueryGeothermic;
 class TYClass_Table;
 class TYClass_Record;
 class TYClass_TableStructure;
+class IQuarvoInputPropertiesValues;
+class TSVO_LayerPics;
 
 #define TYClass_SVQ_LayerQuery_ITEMS(X)                                                                      \
     X(VALUE, 1, TY_PropertyString, String, ObjectTypeDesc, SetObjectTypeDesc, "ObjectTypeDesc")              \
@@ -97,7 +99,12 @@ class TYClass_SVQ_LayerQuery : public TY_Quarvo, public IQuarvoStream {
     bool QueryVEKT() const;
     bool QueryObjectGroundDescription() const;
     QString LayerTabDesc() const;
+    // The editor's parameter tree: the layer table, the type's table of
+    // kind 18, its general-data tables and its variables.
     void FillFieldTreeView(TYClass_QuarvoTree* Tree) const;
+    // Opens the query, its definitions and its execution options in the
+    // editor's tree.
+    void ExpandNodesForEdit();
 
     // ---- Rules the items defer to ----
     // The query's check of an item (layer search, packet, sequence,
@@ -165,8 +172,10 @@ class TYClass_SVQ_LayerQuery : public TY_Quarvo, public IQuarvoStream {
     // The list becomes one summary item with the calculation's value.
     TSVQ_ClassError ExecuteCalculation(int CalculationID, const TYClass_Table& Table, TSVO_QSchichten& List);
     // Layer parts above and below the groundwater with the formulas of the
-    // geothermic operation, then per interval of the display when it asks.
-    TSVQ_ClassError ExecuteGeothermic(int GeothermicID, TYClass_LogLayerQueryGeothermic& Display,
+    // geothermic operation (their names of the analyses' input properties
+    // from Values, when given), then per interval of the display when it asks.
+    TSVQ_ClassError ExecuteGeothermic(int GeothermicID, const IQuarvoInputPropertiesValues* Values,
+                                      TYClass_LogLayerQueryGeothermic& Display,
                                       const TYClass_Table& Table, const TYClass_Record* SingleRecord, bool RangeMode,
                                       double RangeTo, double RangeFrom, bool WholeLayer, TSVO_QSchichten& List);
 
@@ -180,6 +189,18 @@ class TYClass_SVQ_LayerQuery : public TY_Quarvo, public IQuarvoStream {
     // One description row per class, packet or sequence of the operation.
     void GetResultDescriptions(TSVQ_Operation Kind, int OperationID, int ExecutionNumber,
                                TYClass_Table& DescriptionTable) const;
+    // The signs of a run in range mode for the logs: the classes' values
+    // written behind each layer record's fields, and with Pictures one
+    // layer picture per item over its range (packets, sequences and
+    // geothermal parts carrying their result parameters). The geothermic
+    // kind uses Values and the display options (defaults when null); a
+    // calculation gives glqce_opid. Nothing is added for a status other
+    // than 0.
+    TSVQ_ClassError SVQMain_CalcClassificationSign(TSVQ_Operation Kind, const TYClass_Table& LayerTable,
+                                                   double RangeFrom, double RangeTo, bool WholeLayer,
+                                                   int OperationID, const IQuarvoInputPropertiesValues* Values,
+                                                   TYClass_LogLayerQueryGeothermic* Display,
+                                                   TSVO_LayerPics* Pictures);
 
     // Run time. The dictionaries of the clauses: the global registration
     // unless a lookup is given.
@@ -199,8 +220,15 @@ private:
     // The parsed formulas of the current run, by layer classification.
     struct TPreparedLayer;
     std::shared_ptr<std::map<const TYClass_SVQ_Layer*, std::shared_ptr<TPreparedLayer>>> FPrepared;
-    TPreparedLayer* PreparedLayer(const TYClass_SVQ_Layer& Layer, const QStringList& Params);
+    // The formulas of the layer classification over the tokens of the run,
+    // parsed at their first use; new tokens start them anew.
+    void PrepareFormulaTokens(const QStringList& Params);
+    TPreparedLayer* PreparedLayer(const TYClass_SVQ_Layer& Layer);
     QStringList FPreparedTokens;
+    // The parameter tokens of the classification being evaluated.
+    QStringList FRunTokens;
+    int FRunTokensID = -1;
+    bool FHaveRunTokens = false;
     // The tokens of the last parameter evaluation whose number field was
     // empty, or held no number.
     QSet<QString> FNullTokens;

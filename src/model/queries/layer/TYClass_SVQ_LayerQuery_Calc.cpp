@@ -5,6 +5,8 @@
 // dollar macros are numbers.
 #include "model/queries/layer/TYClass_SVQ_LayerQuery.h"
 
+#include "model/queries/layer/IQuarvoInputPropertiesValues.h"
+
 #include "core/TY_ValueLists.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
@@ -35,7 +37,8 @@ bool SVQIsDetailKind(int Kind)
 
 }  // namespace
 
-double TYClass_SVQ_Layer::CalculateFormel(const QString& Formula, bool& Error) const
+double TYClass_SVQ_Layer::CalculateFormel(const QString& Formula, const IQuarvoInputPropertiesValues* Values,
+                                          bool& Error) const
 {
     Error = true;
     QString text = Formula;
@@ -46,6 +49,11 @@ double TYClass_SVQ_Layer::CalculateFormel(const QString& Formula, bool& Error) c
         QString value = line.mid(eq + 1).trimmed();
         value.replace(QLatin1Char(','), QLatin1Char('.'));
         text = ReplaceAllIgnoreCase(text, QLatin1Char('$') + name + QLatin1Char('$'), value);
+    }
+    if (Values) {
+        QString replaced;
+        Values->ReplaceFormelParams(text, replaced);
+        text = replaced;
     }
     double value = 0;
     Error = !CalculateFormulaValue(text, value);
@@ -152,7 +160,7 @@ TSVQ_ClassError TYClass_SVQ_LayerQuery::ExecuteCalculation(int CalculationID, co
         display->SetGeothermicDisplay(lqgtd_SingleLog);
         display->SetEndDepth(100);
         display->SetIgnoreUnknownLayers(true);
-        status = ExecuteGeothermic(basis, *display, Table, nullptr, false, 0, 0, true, List);
+        status = ExecuteGeothermic(basis, nullptr, *display, Table, nullptr, false, 0, 0, true, List);
         if (List.Count() > 0) {
             TSVO_QSSchicht& first = *List.At(0).MSchicht;
             first.PaketExprValue = first.GeothermicValue;
@@ -177,7 +185,8 @@ TSVQ_ClassError TYClass_SVQ_LayerQuery::ExecuteCalculation(int CalculationID, co
     return status;
 }
 
-TSVQ_ClassError TYClass_SVQ_LayerQuery::ExecuteGeothermic(int GeothermicID, TYClass_LogLayerQueryGeothermic& Display,
+TSVQ_ClassError TYClass_SVQ_LayerQuery::ExecuteGeothermic(int GeothermicID, const IQuarvoInputPropertiesValues* Values,
+                                                          TYClass_LogLayerQueryGeothermic& Display,
                                                           const TYClass_Table& Table,
                                                           const TYClass_Record* SingleRecord, bool RangeMode,
                                                           double RangeTo, double RangeFrom, bool WholeLayer,
@@ -198,7 +207,7 @@ TSVQ_ClassError TYClass_SVQ_LayerQuery::ExecuteGeothermic(int GeothermicID, TYCl
         TSVO_QSSchicht& s = *part->MSchicht;
         if (C) {
             bool error = true;
-            const double value = C->CalculateFormel(Formula, error);
+            const double value = C->CalculateFormel(Formula, Values, error);
             s.GeothermicValue = value;
             s.GeothermicValueText = value;
             s.GeothermicValueError = error;

@@ -122,7 +122,9 @@ struct TYClass_SVQ_LayerQuery::TPreparedLayer {
     TQuarvo_PreparedFormula Condition;
     TQuarvo_PreparedFormula Expression;
     bool HasExpression = false;
-    std::vector<int> Tokens;  // the tokens each formula uses
+    std::vector<int> Tokens;  // the tokens either formula uses
+    std::vector<int> ConditionTokens;
+    std::vector<int> ExpressionTokens;
 };
 
 namespace {
@@ -142,6 +144,16 @@ QString SVQPlaceholders(const QString& Text, const QStringList& Tokens, std::vec
         Used.push_back(i);
     }
     return out;
+}
+
+// Whether a formula uses one of the tokens of the set (the tokens whose
+// number was empty, or no number).
+bool SVQUsesAny(const std::vector<int>& Used, const QStringList& Tokens, const QSet<QString>& Set)
+{
+    if (Set.isEmpty()) return false;
+    for (int i : Used)
+        if (i < Tokens.size() && Set.contains(Tokens.at(i))) return true;
+    return false;
 }
 
 // The value of token I for a prepared formula: a logical value, a number or
@@ -337,10 +349,10 @@ QString Params_Value(const QStringList& Params, int I)
 
 }  // namespace
 
-TYClass_SVQ_LayerQuery::TPreparedLayer* TYClass_SVQ_LayerQuery::PreparedLayer(const TYClass_SVQ_Layer& Layer,
-                                                                              const QStringList& Params)
+void TYClass_SVQ_LayerQuery::PrepareFormulaTokens(const QStringList& Params)
 {
     QStringList tokens;
+    tokens.reserve(Params.size());
     for (const QString& line : Params) {
         const qsizetype tab = line.indexOf(QLatin1Char('\t'));
         tokens << (tab < 0 ? line : line.left(tab));
@@ -350,14 +362,22 @@ TYClass_SVQ_LayerQuery::TPreparedLayer* TYClass_SVQ_LayerQuery::PreparedLayer(co
         FPrepared = std::make_shared<std::map<const TYClass_SVQ_Layer*, std::shared_ptr<TPreparedLayer>>>();
         FPreparedTokens = tokens;
     }
+}
+
+TYClass_SVQ_LayerQuery::TPreparedLayer* TYClass_SVQ_LayerQuery::PreparedLayer(const TYClass_SVQ_Layer& Layer)
+{
+    if (!FPrepared)
+        FPrepared = std::make_shared<std::map<const TYClass_SVQ_Layer*, std::shared_ptr<TPreparedLayer>>>();
     auto& slot = (*FPrepared)[&Layer];
     if (!slot) {
         slot = std::make_shared<TPreparedLayer>();
-        std::vector<int> used;
-        slot->Condition.SetCondition(SVQPlaceholders(Layer.LayerDef(), tokens, used));
+        slot->Condition.SetCondition(SVQPlaceholders(Layer.LayerDef(), FPreparedTokens, slot->ConditionTokens));
         const QString expr = Layer.LayerResult()->ResultExpression();
         slot->HasExpression = !expr.isEmpty();
-        if (slot->HasExpression) slot->Expression.SetFormula(SVQPlaceholders(expr, tokens, used));
+        if (slot->HasExpression)
+            slot->Expression.SetFormula(SVQPlaceholders(expr, FPreparedTokens, slot->ExpressionTokens));
+        std::vector<int> used = slot->ConditionTokens;
+        used.insert(used.end(), slot->ExpressionTokens.begin(), slot->ExpressionTokens.end());
         std::sort(used.begin(), used.end());
         used.erase(std::unique(used.begin(), used.end()), used.end());
         slot->Tokens = used;
@@ -369,9 +389,22 @@ bool TYClass_SVQ_LayerQuery::EvaluateClassification(int ClassificationID, const 
                                                     TSVO_QSchichten& List)
 {
     bool result = true;
+    // The tokens depend on the classification, not on the layer: collected
+    // once for every layer of the run.
+    FRunTokens.clear();
+    CollectOperationParams(ClassificationID, FRunTokens, false);
+    FRunTokensID = ClassificationID;
+    FHaveRunTokens = true;
+    struct TRunTokensDone {
+        bool& Have;
+        ~TRunTokensDone() { Have = false; }
+    } runTokensDone{FHaveRunTokens};
     {
-        const TQuarvoActionScope progress(List.Count() > 1, 1494, List.Count() + 1, 0);
+        const bool showProgress = List.Count() > 1;
+        const TQuarvoActionScope progress(showProgress, 1494, List.Count() + 1, 0);
+        IQuarvoActionWindow* window = showProgress ? QuarvoActionWindow() : nullptr;
         for (int i = 0; i < List.Count(); ++i) {
+            if (window) window->SetActionTxtInc(GetResString(2185) + QStringLiteral(" : ") + QString::number(i));
             TSVO_QMSchicht& m = List.At(i);
             if (!ClassifySingleLayer(ClassificationID, Structure, *m.MSchicht)) result = false;
             for (auto& sub : m.SubSchichten)
@@ -436,6 +469,7 @@ bool TYClass_SVQ_LayerQuery::ClassifySingleLayer(int ClassificationID, const TYC
     EvaluateLayerParams(ClassificationID, Structure, params, Layer, paramError);
     const QSet<QString>& nullTokens = FNullTokens;
     bool result = !paramError;
+    if (!UseTextualEvaluation) PrepareFormulaTokens(params);
     for (qint32 id : ClassLayers.Items()) {
         const TYClass_SVQ_Layer* l = FindLayer(id);
         if (!l) continue;
@@ -453,12 +487,19 @@ bool TYClass_SVQ_LayerQuery::ClassifySingleLayer(int ClassificationID, const TYC
             if (water != qlw_oben && !(level <= Layer.HG)) continue;
         }
         if (l->LayerDef().isEmpty()) continue;
-        bool hasNull = false;
-        const QString condition =
-            UseTextualEvaluation ? SVQSubstitute(l->LayerDef(), params, nullTokens, hasNull) : QString();
-        if (!UseTextualEvaluation) SVQSubstitute(l->LayerDef(), params, nullTokens, hasNull);
-        bool invalid = false;
-        SVQSubstitute(l->LayerDef(), params, FInvalidTokens, invalid);
+        bool hasNull = false, invalid = false;
+        QString condition;
+        // The prepared formula knows the tokens it uses; the textual
+        // reference finds them in the text it writes.
+        TPreparedLayer* prepared = nullptr;
+        if (UseTextualEvaluation) {
+            condition = SVQSubstitute(l->LayerDef(), params, nullTokens, hasNull);
+            SVQSubstitute(l->LayerDef(), params, FInvalidTokens, invalid);
+        } else {
+            prepared = PreparedLayer(*l);
+            hasNull = SVQUsesAny(prepared->ConditionTokens, FPreparedTokens, nullTokens);
+            invalid = SVQUsesAny(prepared->ConditionTokens, FPreparedTokens, FInvalidTokens);
+        }
         if (invalid) {
             // A number field holding no number is no formula text.
             c->LayerErr = true;
@@ -470,11 +511,10 @@ bool TYClass_SVQ_LayerQuery::ClassifySingleLayer(int ClassificationID, const TYC
             result = true;
             continue;
         }
-        TPreparedLayer* prepared = UseTextualEvaluation ? nullptr : PreparedLayer(*l, params);
         try {
             if (prepared) {
                 prepared->Condition.ClearValues();
-                for (int i : prepared->Tokens)
+                for (int i : prepared->ConditionTokens)
                     if (Params_HasValue(params, i)) SVQSetValue(prepared->Condition, i, Params_Value(params, i));
                 c->LayerTrue = prepared->Condition.CalculateCondition();
             } else {
@@ -491,14 +531,20 @@ bool TYClass_SVQ_LayerQuery::ClassifySingleLayer(int ClassificationID, const TYC
         if (!c->LayerTrue || expr.isEmpty()) continue;
         if (Layer.IsSub && ((Layer.HGTCalc && l->ExprHasDepthF) || (Layer.LGTCalc && l->ExprHasDepthT))) continue;
         bool exprNull = false, exprInvalid = false;
-        const QString formula = SVQSubstitute(expr, params, nullTokens, exprNull);
-        SVQSubstitute(expr, params, FInvalidTokens, exprInvalid);
+        QString formula;
+        if (prepared) {
+            exprNull = SVQUsesAny(prepared->ExpressionTokens, FPreparedTokens, nullTokens);
+            exprInvalid = SVQUsesAny(prepared->ExpressionTokens, FPreparedTokens, FInvalidTokens);
+        } else {
+            formula = SVQSubstitute(expr, params, nullTokens, exprNull);
+            SVQSubstitute(expr, params, FInvalidTokens, exprInvalid);
+        }
         double value = 0;
         bool calculated = false;
         if (!exprNull && !exprInvalid) {
             if (prepared && prepared->HasExpression) {
                 prepared->Expression.ClearValues();
-                for (int i : prepared->Tokens)
+                for (int i : prepared->ExpressionTokens)
                     if (Params_HasValue(params, i)) SVQSetValue(prepared->Expression, i, Params_Value(params, i));
                 calculated = prepared->Expression.CalculateValue(value);
             } else {
@@ -518,7 +564,10 @@ void TYClass_SVQ_LayerQuery::EvaluateLayerParams(int ClassificationID, const TYC
     Params.clear();
     FNullTokens.clear();
     FInvalidTokens.clear();
-    CollectOperationParams(ClassificationID, Params, false);
+    if (FHaveRunTokens && FRunTokensID == ClassificationID)
+        Params = FRunTokens;
+    else
+        CollectOperationParams(ClassificationID, Params, false);
     if (Params.isEmpty()) return;
     Error = true;
     TLTO_CalculatedLocTypeVars values;
@@ -552,7 +601,8 @@ void TYClass_SVQ_LayerQuery::EvaluateLayerParams(int ClassificationID, const TYC
         TQuarvoFieldType type = quarft_Text;
         const QString value = QuarvoObjectInfo.OnTranslateRecordData
                                   ? QuarvoObjectInfo.OnTranslateRecordData(token, 0, QString(), Layer.PLayerRecord,
-                                                                           &Structure, values, type, QString())
+                                                                           &Structure, values, type, QString(),
+                                                                           TransOpt(to_WithOutReformat))
                                   : QString();
         QString replacement;
         if (type == quarft_Int || type == quarft_Double) {

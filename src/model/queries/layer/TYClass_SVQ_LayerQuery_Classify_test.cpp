@@ -6,10 +6,13 @@
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "foundation/testsupport/RecordingActionWindow.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "model/dictionaries/CodedContentTestSupport.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
+#include "model/objects/TSVO_ObjectPictures.h"
+#include "model/queries/layer/IQuarvoInputPropertiesValues.h"
 #include "model/queries/layer/TSVQ_LayerQueries.h"
 #include "model/queries/layer/TYClass_LogLayerQueryGeothermic.h"
 #include "model/queries/layer/TYClass_SVQ_Definitions.h"
@@ -42,7 +45,9 @@ protected:
         info.ObjectDescriptor = QStringLiteral("bohrung");
         info.OnTranslateRecordData = [](const QString& Macro, int, const QString&, const TYClass_Record* Record,
                                         const TYClass_TableStructure* Structure, const TLTO_CalculatedLocTypeVars&,
-                                        TQuarvoFieldType& Type, const QString&) {
+                                        TQuarvoFieldType& Type, const QString&, TSVO_TransOpts Options) {
+            // The stored value, not the display form: a number must read as one.
+            EXPECT_EQ(Options, TransOpt(to_WithOutReformat));
             QString name = Macro.mid(2);  // after "$%"
             name.truncate(name.indexOf(QRegularExpression(QStringLiteral("[\\[$]"))));
             Type = name == QLatin1String("TXT") ? quarft_Text : quarft_Double;
@@ -209,6 +214,30 @@ TEST_F(LayerQueryClassify, ClausesAndVariablesDecideEachLayer)
     EXPECT_EQ(List.At(1).MSchicht->LG, 2.5);
 }
 
+// More than one layer shows the progress, one line per layer.
+TEST_F(LayerQueryClassify, ProgressNamesEachLayer)
+{
+    MakeTable(false);
+    Row({{"DEPTH", "1"}, {"PETRO", "mS"}});
+    AddClause("mS");
+    AddLayer("$1:");
+    auto* op = Query->Execute()->Classifications()->AddOperation();
+    op->IDs()->AddID(1);
+    {
+        RecordingActionWindow window;
+        ASSERT_EQ(Query->ClassifyLayerTable(op->OperationID(), *Table, nullptr, false, 0, 0, false, List), glqce_OK);
+        EXPECT_EQ(window.Starts, 0);
+    }
+    Row({{"DEPTH", "2"}, {"PETRO", "G"}});
+    RecordingActionWindow window;
+    List = TSVO_QSchichten();
+    ASSERT_EQ(Query->ClassifyLayerTable(op->OperationID(), *Table, nullptr, false, 0, 0, false, List), glqce_OK);
+    EXPECT_EQ(window.Calls, (QStringList{QStringLiteral("Start 1494 3 0"),
+                                         QStringLiteral("TxtInc ") + GetResString(2185) + QStringLiteral(" : 0"),
+                                         QStringLiteral("TxtInc ") + GetResString(2185) + QStringLiteral(" : 1"),
+                                         QStringLiteral("Stop")}));
+}
+
 TEST_F(LayerQueryClassify, AClauseOnAMissingFieldFailsTheRun)
 {
     MakeTable(false);
@@ -219,6 +248,43 @@ TEST_F(LayerQueryClassify, AClauseOnAMissingFieldFailsTheRun)
     EXPECT_EQ(Status, glqce_calc);
     ASSERT_EQ(List.Count(), 1);
     EXPECT_TRUE(Decision(*List.At(0).MSchicht, 1)->LayerErr);
+}
+
+// Searching only sub-layers: a condition that holds everywhere is true on
+// the sub-layers and never on a main layer; only main layers the reverse.
+TEST_F(LayerQueryClassify, LayerSearchSeparatesMainAndSubLayers)
+{
+    MakeTable(true);
+    Row({{"LAYERID", "1"}, {"LAYERCNTR", "0"}, {"DEPTHFROM", "0"}, {"DEPTHTO", "2"}, {"PETRO", "mS"}});
+    Row({{"LAYERID", "1"}, {"LAYERCNTR", "1"}, {"DEPTHFROM", "0"}, {"DEPTHTO", "1"}, {"PETRO", "mS"}});
+    AddClause("mS");
+    AddLayer("$0:", 1)->LayerSearch()->SetLayerSearch(qls_subonly);
+    AddLayer("$1:", 2)->LayerSearch()->SetLayerSearch(qls_mainonly);
+    AddLayer("$1:", 3);
+    Classify({1, 2, 3});
+    ASSERT_EQ(Status, glqce_OK);
+    ASSERT_EQ(List.Count(), 1);
+    EXPECT_EQ(TrueIDs(*List.At(0).MSchicht), (QList<int>{2, 3}));
+    ASSERT_EQ(List.At(0).SubSchichten.size(), 1u);
+    EXPECT_EQ(TrueIDs(*List.At(0).SubSchichten[0]), (QList<int>{1, 3}));
+}
+
+// A text that holds the word of an empty number is data: the class that
+// compares it stays decidable on a layer with a valid number.
+TEST_F(LayerQueryClassify, TheWordOfAnEmptyNumberInATextIsData)
+{
+    MakeTable(false);
+    Row({{"DEPTH", "1"}, {"PETRO", "mS"}, {"N", "2"}, {"TXT", "NumericNULL"}});
+    Row({{"DEPTH", "2"}, {"PETRO", "mS"}, {"N", "2"}, {"TXT", "x NumericNULL"}});
+    AddLayer("$%TXT$ = 'NumericNULL' AND $%N$ > 1");
+    AddLayer("$%TXT$ <> 'NumericNULL'");
+    Classify({1, 2});
+    ASSERT_EQ(Status, glqce_OK);
+    EXPECT_EQ(TrueIDs(*List.At(0).MSchicht), QList<int>{1});
+    EXPECT_EQ(TrueIDs(*List.At(1).MSchicht), QList<int>{2});
+    for (int i = 0; i < 2; ++i)
+        for (int id : {1, 2})
+            EXPECT_FALSE(Decision(*List.At(i).MSchicht, id)->LayerErr) << i << id;
 }
 
 TEST_F(LayerQueryClassify, SubLayerRules)
@@ -466,7 +532,7 @@ TEST_F(LayerQueryValues, GeothermalPartsAndIntervals)
     geo->SetExpressionUnknownWater(QStringLiteral("$L$*10"));
     auto display = TY_Quarvo::CreateRoot<TYClass_LogLayerQueryGeothermic>();
     // Layers: no groundwater level, one part per layer.
-    ASSERT_EQ(Query->ExecuteGeothermic(geo->GeothermicID(), *display, *Table, nullptr, false, 0, 0, false, List), glqce_OK);
+    ASSERT_EQ(Query->ExecuteGeothermic(geo->GeothermicID(), nullptr, *display, *Table, nullptr, false, 0, 0, false, List), glqce_OK);
     ASSERT_EQ(List.Count(), 2);
     EXPECT_EQ(List.At(0).MSchicht->GeothermicValue, 20);
     EXPECT_EQ(List.At(1).MSchicht->GeothermicValue, 10);
@@ -476,7 +542,7 @@ TEST_F(LayerQueryValues, GeothermalPartsAndIntervals)
     info.GroundWaterLevel = 4;
     Query->SVQMain_InitLayerQueryExecute(info);
     List = TSVO_QSchichten();
-    ASSERT_EQ(Query->ExecuteGeothermic(geo->GeothermicID(), *display, *Table, nullptr, false, 0, 0, false, List), glqce_OK);
+    ASSERT_EQ(Query->ExecuteGeothermic(geo->GeothermicID(), nullptr, *display, *Table, nullptr, false, 0, 0, false, List), glqce_OK);
     ASSERT_EQ(List.Count(), 3);
     EXPECT_EQ(List.At(1).MSchicht->GeothermicValue, 1);
     EXPECT_EQ(List.At(2).MSchicht->GeothermicValue, 3);
@@ -488,7 +554,7 @@ TEST_F(LayerQueryValues, GeothermalPartsAndIntervals)
     for (bool ignore : {false, true}) {
         display->SetIgnoreUnknownLayers(ignore);
         List = TSVO_QSchichten();
-        ASSERT_EQ(Query->ExecuteGeothermic(geo->GeothermicID(), *display, *Table, nullptr, false, 0, 0, false, List),
+        ASSERT_EQ(Query->ExecuteGeothermic(geo->GeothermicID(), nullptr, *display, *Table, nullptr, false, 0, 0, false, List),
                   glqce_OK);
         ASSERT_EQ(List.Count(), 2);
         EXPECT_FALSE(List.At(0).MSchicht->GeothermicValueError);
@@ -496,6 +562,41 @@ TEST_F(LayerQueryValues, GeothermalPartsAndIntervals)
         EXPECT_EQ(List.At(1).MSchicht->HG, 5);
         EXPECT_EQ(List.At(1).MSchicht->LG, 6);
         EXPECT_FALSE(List.At(1).MSchicht->GeothermicValueError);
+    }
+}
+
+// Status 2 without the operation or its classification, 6 when the display
+// asks for intervals but names none.
+TEST_F(LayerQueryValues, GeothermalStatusOfMissingPartsAndIntervals)
+{
+    Layers({{"2", "mS"}});
+    auto* cls = Query->Execute()->Classifications()->AddOperation();
+    cls->IDs()->AddID(1);
+    auto* geo = Query->Execute()->Geothermics()->AddGeothermic();
+    geo->SetExpressionUnknownWater(QStringLiteral("1"));
+    struct TCase {
+        int Geothermic;
+        int Basis;
+        TLayerQueryGeothermicDisplay Display;
+        const char* Intervals;
+        TSVQ_ClassError Status;
+    };
+    const TCase cases[] = {
+        {geo->GeothermicID(), cls->OperationID(), lqgtd_Layers, "", glqce_OK},
+        {geo->GeothermicID(), cls->OperationID(), lqgtd_Intervalls, "x,-1", glqce_params},
+        {geo->GeothermicID(), cls->OperationID(), lqgtd_Intervalls, "1,2", glqce_OK},
+        {geo->GeothermicID(), 77, lqgtd_Layers, "", glqce_opid},
+        {55, cls->OperationID(), lqgtd_Layers, "", glqce_opid},
+    };
+    for (const TCase& c : cases) {
+        geo->SetBasisID(quint16(c.Basis));
+        auto display = TY_Quarvo::CreateRoot<TYClass_LogLayerQueryGeothermic>();
+        display->SetGeothermicDisplay(c.Display);
+        display->SetIntervalls(QString::fromLatin1(c.Intervals));
+        List = TSVO_QSchichten();
+        EXPECT_EQ(Query->ExecuteGeothermic(c.Geothermic, nullptr, *display, *Table, nullptr, false, 0, 0, false, List),
+                  c.Status)
+            << c.Intervals << c.Basis;
     }
 }
 
@@ -512,7 +613,7 @@ TEST_F(LayerQueryValues, TenPartsOfOnePointOneMetresCoverElevenMetres)
     auto display = TY_Quarvo::CreateRoot<TYClass_LogLayerQueryGeothermic>();
     display->SetGeothermicDisplay(lqgtd_SingleLog);
     display->SetEndDepth(11);
-    ASSERT_EQ(Query->ExecuteGeothermic(geo->GeothermicID(), *display, *Table, nullptr, false, 0, 0, false, List), glqce_OK);
+    ASSERT_EQ(Query->ExecuteGeothermic(geo->GeothermicID(), nullptr, *display, *Table, nullptr, false, 0, 0, false, List), glqce_OK);
     ASSERT_EQ(List.Count(), 1);
     EXPECT_FALSE(List.At(0).MSchicht->GeothermicValueError);
     EXPECT_DOUBLE_EQ(List.At(0).MSchicht->GeothermicValue, 2);
@@ -564,6 +665,29 @@ TEST_F(LayerQueryRuns, ResultRowsOfClassificationsAndCalculations)
     Query->GetResultDescriptions(glqo_class, op->OperationID(), 7, *descriptions);
     EXPECT_EQ(descriptions->RecordCount(), 3);
     EXPECT_EQ(descriptions->FindRecord(2)->GetValue(1), QStringLiteral("9"));
+}
+
+// A classification writes a row per sub-layer unless option bit 2 says no;
+// a sub-layer without depths of its own has no thickness.
+TEST_F(LayerQueryRuns, SubLayerRowsUnlessOptionBitTwo)
+{
+    Table->FreeAll();
+    MakeTable(true);
+    Row({{"LAYERID", "1"}, {"LAYERCNTR", "0"}, {"DEPTHFROM", "0"}, {"DEPTHTO", "2"}, {"PETRO", "mS"}});
+    Row({{"LAYERID", "1"}, {"LAYERCNTR", "1"}, {"DEPTHFROM", "0"}, {"DEPTHTO", "1"}, {"PETRO", "G"}});
+    Row({{"LAYERID", "1"}, {"LAYERCNTR", "2"}, {"DEPTHFROM", ""}, {"DEPTHTO", ""}, {"PETRO", "mS"}});
+    auto* op = Query->Execute()->Classifications()->AddOperation();
+    op->IDs()->AddIDs({1, 3});
+    bool notUnique = true;
+    EXPECT_TRUE(Query->SVQMain_CalcOperationLayer(glqo_class, *Table, op->OperationID(), QStringLiteral("P"), 2,
+                                                  *Results, 0, notUnique));
+    EXPECT_FALSE(notUnique);
+    EXPECT_EQ(RowTexts(), (QStringList{"P|0|1|2|0.0000|2.0000|2.0000|1||0", "P|0|2|2|0.0000|1.0000|1.0000|3||0",
+                                       "P|0|3|2|0.0000|2.0000||1||0"}));
+    Results = TY_Quarvo::CreateRoot<TYClass_Table>();
+    EXPECT_TRUE(Query->SVQMain_CalcOperationLayer(glqo_class, *Table, op->OperationID(), QStringLiteral("P"), 2,
+                                                  *Results, 2, notUnique));
+    EXPECT_EQ(RowTexts(), QStringList{"P|0|1|2|0.0000|2.0000|2.0000|1||0"});
 }
 
 TEST_F(LayerQueryRuns, SignCodesFollowTheNumberOfEntries)
@@ -620,6 +744,182 @@ TEST_F(LayerQueryRuns, PreviewAndSyntaxCheck)
 }  // namespace
 
 namespace {
+
+// The result parameters of a layer picture, positions 0 to 7.
+QString PictureParams(const TSVO_LayerPic& Picture)
+{
+    const auto* params = dynamic_cast<const TYClass_Record*>(Picture.GLQParams.get());
+    if (!params) return QStringLiteral("-");
+    QStringList cells;
+    for (int i = 0; i <= 7; ++i)
+        cells << params->GetValue(i);
+    return cells.join(u'|');
+}
+
+QString PictureRange(const TSVO_LayerPic& Picture)
+{
+    return QStringLiteral("%1-%2:%3").arg(Picture.HG).arg(Picture.LG).arg(
+        Picture.FillSign.MainSignsC > 0 ? Picture.FillSign.MainSigns[0].Index : 0);
+}
+
+// The signs of the logs: one picture per item over the part of the range it
+// covers, with the class values behind the record's fields.
+TEST_F(LayerQueryRuns, ClassificationSignsOverARange)
+{
+    Layers({{"1", "mS"}, {"2.5", "G"}, {"4", "fS"}});
+    Query->FindLayer(1)->LayerSign()->SetVectorSign(QStringLiteral("GEOSIGN"), 11, 0x0000FF, 0xFFFFFF, 0);
+    Query->FindLayer(3)->LayerSign()->SetVectorSign(QStringLiteral("GEOSIGN"), 13, 0x00FF00, 0xFFFFFF, 0);
+    auto* op = Query->Execute()->Classifications()->AddOperation();
+    op->IDs()->AddIDs({1, 3});
+    struct TCase {
+        bool WholeLayer;
+        QStringList Pictures;
+    };
+    const TCase cases[] = {
+        {false, {"0.5-1:11", "1-2.5:13", "2.5-3:0"}},
+        {true, {"0-1:11", "1-2.5:13", "2.5-4:0"}},
+    };
+    for (const TCase& c : cases) {
+        TSVO_LayerPics pictures;
+        ASSERT_EQ(Query->SVQMain_CalcClassificationSign(glqo_class, *Table, 0.5, 3, c.WholeLayer, op->OperationID(),
+                                                        nullptr, nullptr, &pictures),
+                  glqce_OK);
+        QStringList ranges;
+        for (const TSVO_LayerPic* p : pictures) {
+            ranges << PictureRange(*p);
+            EXPECT_FALSE(p->GLQParams);
+        }
+        EXPECT_EQ(ranges, c.Pictures) << c.WholeLayer;
+    }
+    const int fields = Table->TableStructure()->FieldDefs()->Count();
+    EXPECT_EQ(Table->FindRecord(1)->GetValue(fields), QStringLiteral("3"));
+    EXPECT_EQ(Table->FindRecord(2)->GetValue(fields), QString());
+    // Without a picture list only the values; a calculation has no signs.
+    Table->FindRecord(1)->SetValue(fields, QString());
+    EXPECT_EQ(Query->SVQMain_CalcClassificationSign(glqo_class, *Table, 0, 10, true, op->OperationID(), nullptr,
+                                                    nullptr, nullptr),
+              glqce_OK);
+    EXPECT_EQ(Table->FindRecord(1)->GetValue(fields), QStringLiteral("3"));
+    TSVO_LayerPics pictures;
+    EXPECT_EQ(Query->SVQMain_CalcClassificationSign(glqo_calculation, *Table, 0, 10, true, 1, nullptr, nullptr,
+                                                    &pictures),
+              glqce_opid);
+    EXPECT_EQ(Query->SVQMain_CalcClassificationSign(glqo_class, *Table, 0, 10, true, 99, nullptr, nullptr,
+                                                    &pictures),
+              glqce_opid);
+    // A run whose evaluation failed on some layer draws nothing.
+    AddClause("mS")->SetClauselField(QStringLiteral("NOFIELD"));
+    auto* broken = AddLayer("");
+    broken->SetLayerDef(QStringLiteral("$5:"));
+    auto* failing = Query->Execute()->Classifications()->AddOperation();
+    failing->IDs()->AddIDs({1, broken->LayerID()});
+    EXPECT_EQ(Query->SVQMain_CalcClassificationSign(glqo_class, *Table, 0, 10, true, failing->OperationID(),
+                                                    nullptr, nullptr, &pictures),
+              glqce_calc);
+    EXPECT_EQ(pictures.Count(), 0);
+}
+
+// Packets and sequences carry their values: ID, name, value, depths, their
+// elevations and the thickness; an unassigned stretch only its depths.
+TEST_F(LayerQueryRuns, PacketAndSequencePicturesCarryTheirValues)
+{
+    Layers({{"2", "mS"}, {"2.4", "G"}, {"4", "mS"}});
+    TQuarvoObjectLayerQueryInfo info = Query->QuarvoObjectInfo;
+    info.BoreholeElevation = 100;
+    Query->SVQMain_InitLayerQueryExecute(info);
+    Paket(1)->PaketSign()->SetVectorSign(QStringLiteral("GEOSIGN"), 30, 0, 0, 0);
+    Paket(1)->PaketResult()->SetResultExpression(QStringLiteral("$%COUNT$*1.5"));
+    auto* g = Query->Execute()->Generalisations()->AddOperation();
+    g->IDs()->AddID(1);
+    TSVO_LayerPics pictures;
+    ASSERT_EQ(Query->SVQMain_CalcClassificationSign(glqo_general, *Table, 0, 4, true, g->OperationID(), nullptr,
+                                                    nullptr, &pictures),
+              glqce_OK);
+    ASSERT_EQ(pictures.Count(), 3);
+    EXPECT_EQ(PictureRange(*pictures.At(0)), QStringLiteral("0-2:30"));
+    EXPECT_EQ(PictureParams(*pictures.At(0)), QStringLiteral("1|mS|1.5000|0.00|2.00|100.00|98.00|2.00"));
+    EXPECT_EQ(PictureRange(*pictures.At(1)), QStringLiteral("2-2.4:0"));
+    EXPECT_EQ(PictureParams(*pictures.At(1)), QStringLiteral("|||2.00|2.40|98.00|97.60|0.40"));
+    EXPECT_EQ(pictures.At(1)->FillSign.MainSignsC, 0);
+
+    auto* f = Query->Definitions()->Folgen()->AddFolge();
+    f->SetFolgeName(QStringLiteral("mS-G"));
+    f->PaketList()->AddIDs({1, 3});
+    f->FolgeSign()->SetVectorSign(QStringLiteral("GEOSIGN"), 40, 0, 0, 0);
+    auto* pt = Query->Execute()->ProfileTypes()->AddOperation();
+    pt->IDs()->AddID(f->FolgeID());
+    TSVO_LayerPics sequences;
+    ASSERT_EQ(Query->SVQMain_CalcClassificationSign(glqo_abfolge, *Table, 0, 4, true, pt->OperationID(), nullptr,
+                                                    nullptr, &sequences),
+              glqce_OK);
+    ASSERT_EQ(sequences.Count(), 2);
+    EXPECT_EQ(PictureRange(*sequences.At(0)), QStringLiteral("0-2.4:40"));
+    EXPECT_EQ(PictureParams(*sequences.At(0)), QStringLiteral("1|mS-G||0.00|2.40|100.00|97.60|2.40"));
+    EXPECT_EQ(PictureRange(*sequences.At(1)), QStringLiteral("2.4-4:0"));
+}
+
+// The input values of the analyses fill the names the layer parameters
+// leave; without them the formula does not calculate.
+class FakeInputValues : public IQuarvoInputPropertiesValues {
+public:
+    void ReplaceFormelParams(const QString& Formula, QString& Result) const override
+    {
+        Result = Formula;
+        Result.replace(QStringLiteral("LAMBDA"), QStringLiteral("3"));
+    }
+};
+
+TEST_F(LayerQueryRuns, GeothermalPicturesTakeTheLegendSignOfTheirValue)
+{
+    Layers({{"2", "mS"}, {"5", "G"}, {"6", "fS"}});
+    auto* cls = Query->Execute()->Classifications()->AddOperation();
+    cls->IDs()->AddIDs({1, 3});
+    Query->FindLayer(1)->LayerResult()->SetResultParams(QStringLiteral("L=1"));
+    Query->FindLayer(3)->LayerResult()->SetResultParams(QStringLiteral("L=2,5"));
+    auto* geo = Query->Execute()->Geothermics()->AddGeothermic();
+    geo->SetBasisID(cls->OperationID());
+    geo->SetExpressionUnknownWater(QStringLiteral("$L$*LAMBDA"));
+    TYClass_RangeLegendItem* low = geo->Legend()->AddItem();
+    low->SetMinState(trltc_Equal);
+    low->SetMinValue(0);
+    low->SetMaxState(trltc_notEqual);
+    low->SetMaxValue(5);
+    low->Sign()->SetVectorSign(QStringLiteral("LIB"), 21, 0, 0, 0);
+    TYClass_RangeLegendItem* high = geo->Legend()->AddItem();
+    high->SetMinState(trltc_Equal);
+    high->SetMinValue(5);
+    high->SetMaxState(trltc_Equal);
+    high->SetMaxValue(10);
+    high->Sign()->SetVectorSign(QStringLiteral("LIB"), 22, 0, 0, 0);
+    const FakeInputValues values;
+    TSVO_LayerPics pictures;
+    ASSERT_EQ(Query->SVQMain_CalcClassificationSign(glqo_geothermic, *Table, 0, 6, true, geo->GeothermicID(),
+                                                    &values, nullptr, &pictures),
+              glqce_OK);
+    ASSERT_EQ(pictures.Count(), 3);
+    EXPECT_EQ(PictureRange(*pictures.At(0)), QStringLiteral("0-2:21"));
+    EXPECT_EQ(PictureParams(*pictures.At(0)), QStringLiteral("||3.0000|0.00|2.00|0.00|-2.00|2.00"));
+    EXPECT_EQ(PictureRange(*pictures.At(1)), QStringLiteral("2-5:22"));
+    // fS has no class of the classification: no value, no sign.
+    EXPECT_EQ(PictureRange(*pictures.At(2)), QStringLiteral("5-6:0"));
+    EXPECT_EQ(PictureParams(*pictures.At(2)), QStringLiteral("|||5.00|6.00|-5.00|-6.00|1.00"));
+    // The sum per part when the display asks for it.
+    auto display = TY_Quarvo::CreateRoot<TYClass_LogLayerQueryGeothermic>();
+    display->SetGeothermicText(lqgtv_sum);
+    TSVO_LayerPics sums;
+    ASSERT_EQ(Query->SVQMain_CalcClassificationSign(glqo_geothermic, *Table, 0, 6, true, geo->GeothermicID(),
+                                                    &values, display.get(), &sums),
+              glqce_OK);
+    EXPECT_EQ(PictureParams(*sums.At(1)).section(u'|', 2, 2), QStringLiteral("22.5000"));
+    EXPECT_EQ(PictureRange(*sums.At(1)), QStringLiteral("2-5:22"));  // the sign by the specific value
+    // Without input values the name stays and nothing calculates.
+    TSVO_LayerPics without;
+    ASSERT_EQ(Query->SVQMain_CalcClassificationSign(glqo_geothermic, *Table, 0, 6, true, geo->GeothermicID(),
+                                                    nullptr, nullptr, &without),
+              glqce_OK);
+    for (const TSVO_LayerPic* p : without)
+        EXPECT_EQ(p->FillSign.MainSignsC, 0);
+}
 
 TEST_F(LayerQueryRuns, GeothermicLegendBecomesADictionary)
 {

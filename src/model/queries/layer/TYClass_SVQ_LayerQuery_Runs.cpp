@@ -19,6 +19,8 @@
 #include "model/dictionaries/TYClass_DictionaryCodes.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
+#include "model/objects/TSVO_ObjectPictures.h"
+#include "model/queries/layer/IQuarvoInputPropertiesValues.h"
 #include "model/queries/layer/TYClass_LogLayerQueryGeothermic.h"
 #include "model/queries/layer/TYClass_SVQ_Definitions.h"
 #include "model/queries/layer/TYClass_SVQ_Execute.h"
@@ -47,6 +49,28 @@ void SVQResultRow(TYClass_Table& Table, const QString& ProjectID, qint32 ObjectI
     if (!R.ExprError) row->SetValue(8, SVQFixed4(R.ExprValue));
     row->SetValue(9, R.Unique ? QStringLiteral("0") : QStringLiteral("1"));
     if (!R.Unique) NotUnique = true;
+}
+
+// The depths of a layer picture's result parameters: 3 top, 4 bottom, 5 and
+// 6 their elevations, 7 the thickness.
+void SVQPictureDepths(TYClass_Record& Params, const TSVO_QSSchicht& S, double Elevation)
+{
+    Params.SetValue(3, FloatToStrFixedPoint(2, S.HG));
+    Params.SetValue(4, FloatToStrFixedPoint(2, S.LG));
+    Params.SetValue(5, FloatToStrFixedPoint(2, Elevation - S.HG));
+    Params.SetValue(6, FloatToStrFixedPoint(2, Elevation - S.LG));
+    Params.SetValue(7, FloatToStrFixedPoint(2, S.LG - S.HG));
+}
+
+void SVQClearPictureParams(TYClass_Record& Params)
+{
+    for (int i = 0; i <= 7; ++i)
+        Params.SetValue(i, QString());
+}
+
+void SVQStyleOf(TLayerSign& Sign, const TYClass_GraphicSign* S)
+{
+    if (S) TSVO_QSSchicht::AddOneStyle(Sign, S->MainSignIndex(), S->Colors()->BackColor(), S->Colors()->SignColor());
 }
 
 }  // namespace
@@ -102,6 +126,116 @@ void TSVO_QSSchicht::GetClassSign(const TYClass_SVQ_LayerQuery& Query, const TYC
         }
     }
     MakeResultSign(Sign);
+}
+
+void TSVO_QSSchicht::GetGeneralSign(const TYClass_SVQ_LayerQuery& Query, TLayerSign& Sign, double BoreholeElevation,
+                                    TYClass_Record& Params) const
+{
+    ClearLayerSign(Sign);
+    SVQClearPictureParams(Params);
+    SVQPictureDepths(Params, *this, BoreholeElevation);
+    if (const TYClass_SVQ_Paket* p = PaketID ? Query.FindPaket(PaketID) : nullptr) {
+        SVQStyleOf(Sign, p->PaketSign());
+        Params.SetValue(0, QString::number(p->PaketID()));
+        Params.SetValue(1, p->PaketName());
+        if (!PaketExprError) Params.SetValue(2, SVQFixed4(PaketExprValue));
+    }
+    MakeResultSign(Sign);
+}
+
+void TSVO_QSSchicht::GetFolgeSign(const TYClass_SVQ_LayerQuery& Query, TLayerSign& Sign, double BoreholeElevation,
+                                  TYClass_Record& Params) const
+{
+    ClearLayerSign(Sign);
+    SVQClearPictureParams(Params);
+    SVQPictureDepths(Params, *this, BoreholeElevation);
+    if (const TYClass_SVQ_Folge* f = FolgeID ? Query.FindFolge(FolgeID) : nullptr) {
+        SVQStyleOf(Sign, f->FolgeSign());
+        Params.SetValue(0, QString::number(f->FolgeID()));
+        Params.SetValue(1, f->FolgeName());
+    }
+    MakeResultSign(Sign);
+}
+
+void TSVO_QSSchicht::GetGeothermicSign(const TYClass_SVQ_Geothermic* Geothermic, TLayerSign& Sign,
+                                       double BoreholeElevation, TYClass_Record& Params) const
+{
+    ClearLayerSign(Sign);
+    SVQClearPictureParams(Params);
+    SVQPictureDepths(Params, *this, BoreholeElevation);
+    if (!GeothermicValueError) {
+        Params.SetValue(2, SVQFixed4(GeothermicValueText));
+        if (Geothermic) SVQStyleOf(Sign, Geothermic->Legend()->FindLegendSign(GeothermicValue));
+    }
+    MakeResultSign(Sign);
+}
+
+TSVQ_ClassError TYClass_SVQ_LayerQuery::SVQMain_CalcClassificationSign(
+    TSVQ_Operation Kind, const TYClass_Table& LayerTable, double RangeFrom, double RangeTo, bool WholeLayer,
+    int OperationID, const IQuarvoInputPropertiesValues* Values, TYClass_LogLayerQueryGeothermic* Display,
+    TSVO_LayerPics* Pictures)
+{
+    TSVO_QSchichten list;
+    TSVQ_ClassError status = glqce_opid;
+    const TYClass_SVQ_Geothermic* geothermic = nullptr;
+    switch (Kind) {
+    case glqo_class:
+        status = ClassifyLayerTable(OperationID, LayerTable, nullptr, true, RangeTo, RangeFrom, WholeLayer, list);
+        break;
+    case glqo_general:
+        status = ExecuteGeneralisation(OperationID, LayerTable, true, RangeTo, RangeFrom, WholeLayer, list);
+        break;
+    case glqo_abfolge:
+        status = ExecuteProfileType(OperationID, LayerTable, true, RangeTo, RangeFrom, WholeLayer, list);
+        break;
+    case glqo_geothermic: {
+        QuarvoPtr<TYClass_LogLayerQueryGeothermic> defaults;
+        if (!Display) {
+            defaults = TY_Quarvo::CreateRoot<TYClass_LogLayerQueryGeothermic>();
+            Display = defaults.get();
+        }
+        status = ExecuteGeothermic(OperationID, Values, *Display, LayerTable, nullptr, true, RangeTo, RangeFrom,
+                                   WholeLayer, list);
+        geothermic = FindGeothermic(OperationID);
+        break;
+    }
+    default: return glqce_opid;
+    }
+    if (status != glqce_OK) return status;
+    const TYClass_TableStructure* structure = LayerTable.GetTableStructure();
+    const double elevation = QuarvoObjectInfo.BoreholeElevation;
+    auto picture = [&](const TSVO_QSSchicht& S, const TLayerSign& Sign, QuarvoPtr<TYClass_Record> Params) {
+        if (!Pictures) return;
+        TConsistencyRefPair references;
+        InitDrawSignPair(references);
+        auto pic = QuarvoPtr<TSVO_LayerPic>(new TSVO_LayerPic(S.RangeHG, S.RangeLG, Sign, references));
+        pic->GLQParams = std::move(Params);
+        Pictures->Add(std::move(pic));
+    };
+    for (const auto& item : list.Schichten) {
+        const TSVO_QSSchicht& m = *item->MSchicht;
+        TLayerSign sign;
+        ClearLayerSign(sign);
+        if (Kind == glqo_class) {
+            if (structure) m.GetClassSign(*this, *structure, sign);
+            picture(m, sign, nullptr);
+            if (structure)
+                for (const auto& sub : item->SubSchichten) {
+                    TLayerSign values;
+                    sub->GetClassSign(*this, *structure, values);
+                }
+            continue;
+        }
+        QuarvoPtr<TYClass_Record> params = TY_Quarvo::CreateRoot<TYClass_Record>();
+        if (Kind == glqo_general)
+            m.GetGeneralSign(*this, sign, elevation, *params);
+        else if (Kind == glqo_abfolge)
+            m.GetFolgeSign(*this, sign, elevation, *params);
+        else
+            m.GetGeothermicSign(geothermic, sign, elevation, *params);
+        picture(m, sign, std::move(params));
+    }
+    return status;
 }
 
 // ---- Result rows ---------------------------------------------------------------------------------
@@ -261,7 +395,7 @@ QString TSVQ_LayerQueries::SVQMain_LOCVAR_Macro(const QString& FileName, int Kin
     query->SVQMain_InitLayerQueryExecute(Info);
     auto display = TY_Quarvo::CreateRoot<TYClass_LogLayerQueryGeothermic>();
     TSVO_QSchichten list;
-    if (query->ExecuteGeothermic(OperationID, *display, LayerTable, &Record, false, 0, 0, true, list) != glqce_OK)
+    if (query->ExecuteGeothermic(OperationID, nullptr, *display, LayerTable, &Record, false, 0, 0, true, list) != glqce_OK)
         return QString();
     double sum = 0;
     int n = 0;

@@ -174,7 +174,7 @@ int main()
     info.ObjectDescriptor = QStringLiteral("BOHRUNG");
     info.OnTranslateRecordData = [](const QString& Macro, int, const QString&, const TYClass_Record* Record,
                                     const TYClass_TableStructure* Structure, const TLTO_CalculatedLocTypeVars&,
-                                    TQuarvoFieldType& Type, const QString&) {
+                                    TQuarvoFieldType& Type, const QString&, TSVO_TransOpts) {
         Type = quarft_Double;
         const int f = Structure->FieldDefs()->FindFieldIndex(Macro.mid(2, Macro.size() - 3));
         return Record && f >= 0 ? Record->GetValue(f) : QString();

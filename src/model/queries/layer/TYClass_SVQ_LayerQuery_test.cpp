@@ -6,6 +6,15 @@
 #include "core/legacy/SV_LayerQueries.h"
 #include "core/legacy/TSLegacyFile.h"
 #include "core/testsupport/LegacyLayerQueryBytes.h"
+#include "core/testsupport/RecordingViewHandlers.h"
+#include "core/TY_QuarvoTree.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/TYClass_ObjectTypeVars.h"
 #include "model/queries/layer/LayerQueryTestSupport.h"
 
 namespace {
@@ -213,6 +222,101 @@ TEST_F(LayerQueryModel, SingleClauseQuery)
     EXPECT_EQ(q->FindLayer(1)->LayerSign()->SignDefs()->SignTab(), QStringLiteral("GEOSIGN"));
     EXPECT_TRUE(q->FindClassification(1)->IDs()->HasID(1));
     EXPECT_EQ(q->FindLayer(2), nullptr);
+}
+
+// The editor's tree: a clause shows tree position, transition and
+// attributes, a layer its search, groundwater, sign and result, except what
+// the object type has no use for.
+TEST_F(LayerQueryModel, EditorTreeLeavesOutWhatTheObjectTypeDoesNotUse)
+{
+    struct TCase {
+        const char* Type;
+        bool ClauseChildren;
+        bool LayerSearch;
+    };
+    const TCase cases[] = {
+        {"BOHRUNG", true, true}, {"tambrel", false, false}, {"DOLMVEKT", false, true},
+        {"OSKWERT", false, true}, {"MOSNSTV2", false, false},
+    };
+    auto objects = [](RecordingTreeHandler& Tree, TY_Quarvo* Parent) {
+        std::vector<TY_Quarvo*> out;
+        for (RecordingTreeHandler::Node* n : Tree.N(Parent->TreeViewUI_TreeNode())->Children)
+            out.push_back(n->Object);
+        return out;
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Type);
+        auto q = MakeQuery();
+        q->SetObjectTypeDesc(QString::fromLatin1(c.Type));
+        RecordingTreeHandler tree;
+        q->TreeViewUI_AddRootClassTree(&tree);
+        TYClass_SVQ_Clausel* clause = q->FindClausel(1);
+        TYClass_SVQ_Layer* layer = q->FindLayer(1);
+        ASSERT_TRUE(clause->TreeViewUI_HasConnection());
+        ASSERT_TRUE(layer->TreeViewUI_HasConnection());
+        std::vector<TY_Quarvo*> clauseChildren;
+        if (c.ClauseChildren)
+            clauseChildren = {clause->ClauselTreePos(), clause->ClauselTransition(), clause->ClauselAttributes()};
+        EXPECT_EQ(objects(tree, clause), clauseChildren);
+        std::vector<TY_Quarvo*> layerChildren;
+        if (c.LayerSearch) layerChildren.push_back(layer->LayerSearch());
+        for (TY_Quarvo* child : {static_cast<TY_Quarvo*>(layer->LayerGroundWater()),
+                                 static_cast<TY_Quarvo*>(layer->LayerSign()),
+                                 static_cast<TY_Quarvo*>(layer->LayerResult())})
+            layerChildren.push_back(child);
+        EXPECT_EQ(objects(tree, layer), layerChildren);
+        // Editing opens the query and its two halves, nothing below them.
+        q->ExpandNodesForEdit();
+        EXPECT_TRUE(tree.N(q->TreeViewUI_TreeNode())->Expanded);
+        EXPECT_TRUE(tree.N(q->Definitions()->TreeViewUI_TreeNode())->Expanded);
+        EXPECT_TRUE(tree.N(q->Execute()->TreeViewUI_TreeNode())->Expanded);
+        EXPECT_FALSE(tree.N(q->Definitions()->Clausels()->TreeViewUI_TreeNode())->Expanded);
+    }
+}
+
+// The parameter tree of the editor: the layer table, the table of kind 18,
+// the general data and the variables of the query's object type, each table
+// once.
+TEST_F(LayerQueryModel, FieldTreeOfTheObjectType)
+{
+    TYClass_ObjectTypeDefinitions* defs = CreateQuarvoObjectTypeDefinitions();
+    struct TFree {
+        ~TFree() { FreeQuarvoObjectTypeDefinitions(); }
+    } freeDefs;
+    auto core = [&](const char* Desc, quint16 Type) {
+        auto* s = defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+        s->GetDescription()->SetTab_Desc(QString::fromLatin1(Desc));
+        s->GetDescription()->SetTab_Type(Type);
+        s->GetFieldDefs()->AddTextFieldDef(QStringLiteral("F"), 10, QStringLiteral("Field"));
+    };
+    core("B_LOC", 1);
+    core("B_LAY", 2);
+    core("B_SMP", 5);
+    core("B_K18", 18);
+    auto* type = defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+    type->SetDescriptor(QStringLiteral("BOHRUNG"));
+    for (const char* t : {"B_LOC", "B_SMP", "B_K18", "B_LAY"})
+        type->CoreTableNames()->AddString(QString::fromLatin1(t));
+    auto* var = type->ObjectTypeVars()->AddClassToCollection<TYClass_ObjectTypeVar>();
+    var->SetName(QStringLiteral("THICK"));
+    var->SetVarType(1);
+    var->SetObjectTypeVarValue(QStringLiteral("2"));
+
+    auto q = MakeQuery();
+    ASSERT_EQ(q->LayerTabDesc(), QStringLiteral("B_LAY"));
+    QuarvoPtr<TYClass_QuarvoTree> tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    q->FillFieldTreeView(tree.get());
+    QStringList top;
+    for (int i = 0; i < tree->GetItems()->Count(); ++i)
+        top << tree->GetItems()->Node(i)->Text();
+    EXPECT_EQ(top, (QStringList{"B_LAY   [B_LAY]", "B_K18   [B_K18]", "B_LOC   [B_LOC]", "THICK   [%THICK]"}));
+    EXPECT_EQ(tree->GetItems()->Node(0)->GetItems()->Count(), 1);  // the field of the layer table
+
+    // Another object type: nothing.
+    q->SetObjectTypeDesc(QStringLiteral("PEGEL"));
+    tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    q->FillFieldTreeView(tree.get());
+    EXPECT_EQ(tree->GetItems()->Count(), 0);
 }
 
 // ---- Files -------------------------------------------------------------------------------------
