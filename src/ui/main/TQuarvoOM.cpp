@@ -1213,7 +1213,8 @@ void TQuarvoOM::BringApplicationToFront()
 
 QPoint TQuarvoOM::GetCenterPos() const
 {
-    return frameGeometry().center();
+    const QRect r = frameGeometry();
+    return QPoint(r.left() + r.width() / 2, r.top() + r.height() / 2);
 }
 
 bool TQuarvoOM::FormCloseQuery()
@@ -1631,7 +1632,19 @@ void TQuarvoOM::keyPressEvent(QKeyEvent* Event)
 
 void TQuarvoOM::keyReleaseEvent(QKeyEvent* Event)
 {
-    if (TQuarvoMethods* methods = Methods(); methods && methods->KeyUp(*Event)) return;
+    // A key released elsewhere in the window goes to the window of the
+    // method area too; one that came from there (or comes back from there
+    // unhandled) does not go round again.
+    TQuarvoMethods* methods = Methods();
+    TQuarvoMethodForm* shown = methods ? methods->ShownMethodForm() : nullptr;
+    QWidget* focus = QApplication::focusWidget();
+    const bool fromShown = shown && focus && (focus == shown || shown->isAncestorOf(focus));
+    if (shown && !fromShown && !FInKeyForward) {
+        FInKeyForward = true;
+        const bool handled = methods->KeyUp(*Event);
+        FInKeyForward = false;
+        if (handled) return;
+    }
     QMainWindow::keyReleaseEvent(Event);
 }
 

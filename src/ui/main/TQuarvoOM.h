@@ -304,6 +304,7 @@ private:
     bool FInstalledReceiver = false;
     bool FPageChangeForced = false;
     bool FInPageChange = false;
+    bool FInKeyForward = false;
     std::deque<QString> FPendingFiles;
     TYOMDB_Databases* FDatabases = nullptr;
     TYOMSY_System* FSystem = nullptr;
