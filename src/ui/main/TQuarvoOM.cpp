@@ -1,6 +1,13 @@
 #include "ui/main/TQuarvoOM.h"
 
 #include "core/EQuarvoError.h"
+#include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_Databases.h"
+#include "data/database/TYClass_QuarvoApplication.h"
+#include "data/database/TYDOLogger.h"
+#include "data/database/YDO_ConnectionString.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "ui/framework/frames/Dlg_Compare.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/config/TYClass_SolutionDesign.h"
@@ -25,6 +32,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QDragEnterEvent>
@@ -162,6 +170,7 @@ TQuarvoOM::TQuarvoOM(QWidget* Parent) : QMainWindow(Parent)
     setObjectName(QStringLiteral("QuarvoOM"));
     BuildLayout();
     BuildCodeTable();
+    BindDefaultServices();
     setAcceptDrops(true);
     SavedPNYOMSize = PN_YOMObjects->width();
     SavedPNMethodSize = PN_YOMMethods->width();
@@ -182,6 +191,47 @@ TQuarvoOM::~TQuarvoOM()
     // two goes first.
     if (TQuarvoMethods* methods = Methods(); methods && methods->MethodContainer())
         methods->MethodContainer()->setParent(nullptr);
+}
+
+void TQuarvoOM::BindDefaultServices()
+{
+    Services.UserDatabasesAllowed = [] {
+        return QuarvoConfig() && QuarvoConfig()->ConfigDatabase() && QuarvoConfig()->ConfigDatabase()->UserDatabases();
+    };
+    Services.DatabaseNames = [] {
+        QStringList names;
+        if (const TYClass_Databases* list = QuarvoDatabases())
+            for (int i = 0; i < list->Count(); ++i)
+                if (const TYClass_Database* db = list->DatabaseAt(i)) names << db->DatabaseName();
+        return names;
+    };
+    Services.AddAccessDatabase = [](const QString& Name, const QString& FileName) {
+        TYClass_Databases* list = QuarvoDatabases();
+        if (!list) return -1;
+        // The file name goes in as one quoted value: a ";" in it cannot add
+        // parameters of its own.
+        TYDO_ConnectionString connection;
+        connection.SetValue(QStringLiteral("DriverID"), QStringLiteral("MSAcc"));
+        connection.SetValue(QStringLiteral("Database"), FileName);
+        RegWriteString(QStringLiteral("Database"), Name, QStringLiteral("FireDACConnection"), connection.Text());
+        return list->AddDatabase(FDC_DataBase, Name, true, QString());
+    };
+    Services.AddDatabaseByName = [](const QString& Name) {
+        TYClass_Databases* list = QuarvoDatabases();
+        return list ? list->AddDatabase(FDC_DataBase, Name, true, QString()) : -1;
+    };
+    Services.SQLLogRunning = [] { return TYDOLogger::Instance() != nullptr; };
+    Services.StartSQLLog = [] { StartSQLLog(); };
+    Services.StopSQLLog = [] {
+        // The log's own file in the user's temporary folder stays behind.
+        const QString file = TYDOLogger::Instance() ? TYDOLogger::Instance()->FileName() : QString();
+        StopSQLLog();
+        return file;
+    };
+    Services.ShowProtokoll = [](const QStringList& Lines, const QString& Caption, const QString& Label) {
+        ShowProtokollDlg(Lines, Caption, Label);
+    };
+    Services.ActionRunning = [] { return YActionActive(); };
 }
 
 void TQuarvoOM::BuildLayout()
@@ -1563,7 +1613,8 @@ void TQuarvoOM::YOM_CheckDragDropFromExplorer(const QMimeData& Data)
             if (!FDatabases || !Services.UserDatabasesAllowed || !Services.UserDatabasesAllowed() ||
                 !Services.AddAccessDatabase)
                 continue;
-            QString name = info.completeBaseName();
+            // A "\" would make the name a path of settings keys.
+            QString name = info.completeBaseName().replace(QLatin1Char('\\'), QLatin1Char('_'));
             const QStringList names = Services.DatabaseNames ? Services.DatabaseNames() : QStringList();
             const QString base = name;
             for (int n = 1; names.contains(name, Qt::CaseInsensitive); ++n)

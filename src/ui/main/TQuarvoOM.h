@@ -272,6 +272,7 @@ private:
     friend class TQuarvoOMTestAccess;
     using TCodeHandler = std::function<void(const TQuarvoMainMessage&)>;
     void BuildLayout();
+    void BindDefaultServices();
     void BuildCodeTable();
     TQuarvoMethodHandler* Handler() const;
     TQuarvoMethods* Methods() const;

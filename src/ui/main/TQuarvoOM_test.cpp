@@ -1,6 +1,14 @@
 #include "ui/main/TQuarvoOM.h"
 
+#include "core/testsupport/CoreTestSupport.h"
 #include "core/testsupport/RecordingViewHandlers.h"
+#include "data/database/DatabaseTestSupport.h"
+#include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_Databases.h"
+#include "data/database/TYClass_QuarvoApplication.h"
+#include "data/tables/Quarvo_TablesClasses.h"
+#include "foundation/users/UsersTestSupport.h"
+#include "ui/main/Quarvo_MainClasses.h"
 #include "foundation/config/ConfigTestSupport.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
@@ -9,6 +17,7 @@
 #include "ui/main/TSplashForm.h"
 #include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOMSY_System.h"
+#include "data/database/YDO_ConnectionString.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -885,4 +894,60 @@ TEST_F(MainWindow, TheRememberedPositionFallsBackOnBadValues)
     OM->Init_PositionFromRegistry();
     EXPECT_EQ(OM->geometry(), QRect(30, 40, 700, 600)) << "what is written is read back";
     EXPECT_EQ(OM->SavedPNYOMSize, 321);
+}
+
+// With the application's database list of an empty installation.
+class MainWindowDatabases : public MainWindow {
+protected:
+    void SetUp() override
+    {
+        RegisterQuarvoValueListClasses();
+        RegisterQuarvoFoundationClasses();
+        RegisterQuarvoDatabaseClasses();
+        RegisterQuarvoTablesClasses();
+        RegisterQuarvoMainClasses();
+        CreateQuarvoApplication();
+        MainWindow::SetUp();
+        ItemOf(*Databases)->setExpanded(true);
+    }
+    void TearDown() override
+    {
+        MainWindow::TearDown();
+        FreeQuarvoApplication();
+    }
+    ScopedClassRegistry Registry;
+    QTemporaryDir FDir;
+    ConfigTest::ScopedSettingsStore Store{FDir.path()};
+    UsersTest::ScopedInstallation Installation;
+};
+
+TEST_F(MainWindowDatabases, TwoDroppedAccessFilesBecomeTwoDatabasesAndTheSecondIsSelected)
+{
+    bool allowed = false;
+    OM->Services.UserDatabasesAllowed = [&] { return allowed; };
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/data/North site.MDB")),
+                  QUrl::fromLocalFile(QStringLiteral("/data/odd;DriverID=PG.accdb"))});
+    OM->YOM_CheckDragDropFromExplorer(data);
+    EXPECT_EQ(QuarvoDatabases()->Count(), 0) << "user databases are not allowed";
+
+    allowed = true;
+    OM->YOM_CheckDragDropFromExplorer(data);
+    ASSERT_EQ(QuarvoDatabases()->Count(), 2);
+    EXPECT_EQ(OM->Services.DatabaseNames(),
+              (QStringList{QStringLiteral("North site"), QStringLiteral("odd;DriverID=PG")}));
+    ASSERT_TRUE(OM->DB_TreeView->currentItem());
+    EXPECT_EQ(OM->DB_TreeView->currentItem()->text(0), QStringLiteral("odd;DriverID=PG"));
+    EXPECT_EQ(ItemOf(*Databases)->childCount(), 2);
+    // The file name stays one value of the connection text.
+    const QString connection = RegReadString(QStringLiteral("Database"), QStringLiteral("odd;DriverID=PG"),
+                                             QStringLiteral("FireDACConnection"), QString());
+    EXPECT_EQ(TYDO_ConnectionString(connection).Value(u"DriverID"), QStringLiteral("MSAcc"));
+    EXPECT_EQ(TYDO_ConnectionString(connection).Value(u"Database"), QStringLiteral("/data/odd;DriverID=PG.accdb"));
+
+    // A second drop of the same file gets a name of its own.
+    QMimeData again;
+    again.setUrls({QUrl::fromLocalFile(QStringLiteral("/data/North site.MDB"))});
+    OM->YOM_CheckDragDropFromExplorer(again);
+    EXPECT_EQ(OM->DB_TreeView->currentItem()->text(0), QStringLiteral("North site [1]"));
 }
