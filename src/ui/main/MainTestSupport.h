@@ -152,6 +152,7 @@ class TTestNode : public TYOM_Elementar {
         TMethodCallType CallType = MCT_Icon;
         QString Name;
         bool Visible = true;
+        qint32 Image = -1;
     };
     QList<TEntry> Entries;
     void GetMethodList() override
@@ -164,6 +165,7 @@ class TTestNode : public TYOM_Elementar {
             m->MethodCallType = e.CallType;
             m->MethodName = e.Name;
             m->MethodYOMVisible = e.Visible;
+            m->MethodImage = e.Image;
             FMethodList->Add(std::move(m));
         }
     }

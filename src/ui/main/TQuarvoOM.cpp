@@ -1041,7 +1041,11 @@ void TQuarvoOM::YOM_RefreshActiveMethodList()
         frame->setObjectName(QStringLiteral("Highlight%1").arg(ident));
         frame->setProperty("tag", ident);
         frame->setGeometry(x + 5, 0, 76, 52);
-        frame->setStyleSheet(QStringLiteral("QFrame { border: 1px solid %1; }").arg(WindowsColor(16240293).name()));
+        // A palette, not a style sheet: the strip is rebuilt on every node change.
+        frame->setFrameShape(QFrame::Box);
+        QPalette framePalette = frame->palette();
+        framePalette.setColor(QPalette::WindowText, WindowsColor(16240293));
+        frame->setPalette(framePalette);
         frame->setVisible(form->MethodVisible());
 
         auto* button = new QToolButton(MethodIconPanel);
