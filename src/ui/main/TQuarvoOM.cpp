@@ -13,6 +13,8 @@
 #include "foundation/config/TYClass_SolutionDesign.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "foundation/resources/TYClass_StringResources.h"
+#include "foundation/units/TYClass_UnitSystem.h"
+#include "ui/framework/platformtexts/QuarvoPlatformTexts.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
@@ -1826,27 +1828,25 @@ void TQuarvoOM::FillFileMenu()
         item->setObjectName(QStringLiteral("CmdFileLanguage%1").arg(i));
         item->setCheckable(true);
         item->setChecked(language == current);
-        connect(item, &QAction::triggered, this, [language] {
-            for (qint32 id = 1; id < 64; ++id)
-                if (TYClass_StringResources::GetQuarvoResourceLanguage(id) == language) {
-                    TYClass_StringResources::SetUILanguage(id);
-                    RegWriteInteger(QStringLiteral("System\\"), QString(), QStringLiteral("UserLId"), id);
-                    break;
-                }
-        });
-        connect(item, &QAction::triggered, this, [this] {
-            TQuarvoMethods* methods = Methods();
-            if (methods) methods->BeforeLanguageChanged();
-            if (methods) methods->AfterLanguageChanged();
-            Init_SetControlResources();
-            if (DB_TreeView) DB_TreeView->TreeViewHandler()->RefreshNodeNames();
-            if (SY_TreeView) SY_TreeView->TreeViewHandler()->RefreshNodeNames();
-            if (methods) methods->LanguageChanged();
-            YOM_ShowMethods();
-            YOM_RefreshActiveMethodList();
-        });
+        connect(item, &QAction::triggered, this, [this, language] { FileMenuLanguageClick(language); });
     }
     menu.addSeparator();
+    if (const TYClass_UnitSystemsHolder* holder = QuarvoUnitSystems(); holder && holder->GetUnitSystems()) {
+        const TYClass_UnitSystems* systems = holder->GetUnitSystems();
+        QMenu* units = menu.addMenu(images.Icon(205), GetResString(8385));
+        units->menuAction()->setObjectName(QStringLiteral("CmdUnitSystems"));
+        const QString current = CurrentUserUnitSystem();
+        for (int i = 0; i < systems->Count(); ++i) {
+            const TYClass_UnitSystem* system = systems->System(i);
+            if (!system || !system->CanSelect()) continue;
+            QAction* item = units->addAction(QStringLiteral("&") + system->CurrentName());
+            item->setObjectName(QStringLiteral("CmdUnitSystem%1").arg(i));
+            item->setCheckable(true);
+            item->setChecked(system->GUID() == current);
+            connect(item, &QAction::triggered, this, [this, i] { FileMenuUnitSystemClick(i); });
+        }
+        menu.addSeparator();
+    }
     QAction* help = menu.addAction(images.Icon(177), GetResString(3447) + QStringLiteral(" Quarvo..."));
     help->setObjectName(QStringLiteral("CmdFileHelp"));
     help->setShortcut(QKeySequence(Qt::Key_F1));
@@ -1896,6 +1896,61 @@ void TQuarvoOM::FillHelpMenu()
         item->setObjectName(QStringLiteral("CmdHelpToSolution"));
         connect(item, &QAction::triggered, this, [file] { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); });
     }
+}
+
+void TQuarvoOM::FileMenuLanguageClick(TResourceLanguage Language)
+{
+    qint32 winID = 0;
+    for (qint32 id = 1; id < 64 && !winID; ++id)
+        if (TYClass_StringResources::GetQuarvoResourceLanguage(id) == Language) winID = id;
+    if (!winID) return;
+    TYClass_StringResources::SetUILanguage(winID);
+    RegWriteInteger(QStringLiteral("System\\"), QString(), QStringLiteral("UserLId"), winID);
+    TYClass_StringResources::LoadLocalizedFormatNames();
+    TQuarvoMethods* methods = Methods();
+    try {
+        if (methods) methods->BeforeLanguageChanged();
+        LocalizePlatformTexts();
+    } catch (...) {
+        if (methods) methods->AfterLanguageChanged();
+        throw;
+    }
+    if (methods) methods->AfterLanguageChanged();
+    if (OnLanguageChanged) OnLanguageChanged();
+    Init_SetControlResources();
+    if (DB_TreeView) DB_TreeView->TreeViewHandler()->RefreshNodeNames();
+    if (SY_TreeView) SY_TreeView->TreeViewHandler()->RefreshNodeNames();
+    if (methods) methods->LanguageChanged();
+    YOM_ShowMethods();
+    YOM_RefreshActiveMethodList();
+}
+
+void TQuarvoOM::FileMenuUnitSystemClick(int Index)
+{
+    TQuarvoMethods* methods = Methods();
+    if (methods && !methods->CheckAllowChange(false, true)) return;
+    const TYClass_UnitSystemsHolder* holder = QuarvoUnitSystems();
+    const TYClass_UnitSystems* systems = holder ? holder->GetUnitSystems() : nullptr;
+    const QString guid = systems ? systems->GetUnitGUID(Index) : QString();
+    SetCurrentUserUnitSystem(guid);
+    RegWriteString(QStringLiteral("UserSettings\\"), QStringLiteral("UnitConversion\\"), QStringLiteral("UnitSystem"),
+                   guid);
+    if (methods) methods->UnitSystemChanged();
+}
+
+void TQuarvoOM::TB_ShowPNMethods()
+{
+    if (MethodListVisible()) return;
+    YOM_ShowMethodList();
+    resize(width() + PN_YOMMethods->width() - CollapsedPanelWidth, height());
+}
+
+void TQuarvoOM::TB_HidePNMethods()
+{
+    if (!MethodListVisible()) return;
+    const int full = PN_YOMMethods->width();
+    YOM_HideMethodList();
+    resize(width() - full + CollapsedPanelWidth, height());
 }
 
 void TQuarvoOM::FileMenuHistClick(const QString& Entry)

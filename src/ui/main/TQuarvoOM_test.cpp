@@ -9,6 +9,8 @@
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "foundation/users/UsersTestSupport.h"
 #include "ui/main/Quarvo_MainClasses.h"
+#include "foundation/units/TYClass_UnitSystem.h"
+#include "foundation/resources/TYClass_StringResources.h"
 #include "foundation/config/ConfigTestSupport.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
@@ -950,4 +952,67 @@ TEST_F(MainWindowDatabases, TwoDroppedAccessFilesBecomeTwoDatabasesAndTheSecondI
     again.setUrls({QUrl::fromLocalFile(QStringLiteral("/data/North site.MDB"))});
     OM->YOM_CheckDragDropFromExplorer(again);
     EXPECT_EQ(OM->DB_TreeView->currentItem()->text(0), QStringLiteral("North site [1]"));
+}
+
+TEST_F(MainWindow, TheUnitSystemChangesOnlyWhenTheMethodsLetTheNodeGo)
+{
+    QTemporaryDir dir;
+    ConfigTest::ScopedSettingsStore store(dir.path());
+    ASSERT_TRUE(CreateQuarvoUnitSystems(dir.path()));
+    SetCurrentUserUnitSystem(QString());
+    // The object types have settings for the metric system only.
+    struct MetricOnly : IQuarvoUnitSystemSettings {
+        bool HasUnitSystem(const QString& AGUID) const override { return AGUID == MetricUnitSystemGUID; }
+        void CopyUnitSystem(const QString&, const QString&) override {}
+        void RemoveUnitSystem(const QString&) override {}
+    } metric;
+    TQuarvoUnitSystemSettingsHolders holders;
+    holders.ObjectTypes = &metric;
+    SetQuarvoUnitSystemSettings(holders);
+    TFormScript& editor = AddEmbedded(CWT_BASEditor);
+    Select(OM->DB_TreeView, *NodeA);
+    ASSERT_TRUE(Start(CWT_BASEditor, NodeA.get()));
+    OM->FillFileMenu();
+    QMenu* units = nullptr;
+    for (QAction* a : OM->FilePopup->actions())
+        if (a->objectName() == QStringLiteral("CmdUnitSystems")) units = a->menu();
+    ASSERT_TRUE(units);
+    ASSERT_EQ(ActionNames(units), (QStringList{QStringLiteral("CmdUnitSystem0"), QStringLiteral("CmdUnitSystem1")}))
+        << "only the systems that can be chosen";
+    EXPECT_TRUE(units->actions().at(0)->isChecked()) << "the database units are current";
+
+    editor.CanChange = false;
+    units->actions().at(1)->trigger();
+    EXPECT_EQ(CurrentUserUnitSystem(), QString());
+    editor.CanChange = true;
+    units->actions().at(1)->trigger();
+    EXPECT_EQ(CurrentUserUnitSystem(), MetricUnitSystemGUID);
+    EXPECT_EQ(RegReadString(QStringLiteral("UserSettings\\"), QStringLiteral("UnitConversion\\"),
+                            QStringLiteral("UnitSystem"), QString()),
+              MetricUnitSystemGUID);
+    SetCurrentUserUnitSystem(QString());
+    SetQuarvoUnitSystemSettings({});
+    FreeQuarvoUnitSystems();
+}
+
+TEST_F(MainWindow, ALanguageChangeRenamesTheWindowsTextsAndTellsTheMethods)
+{
+    QTemporaryDir dir;
+    ConfigTest::ScopedSettingsStore store(dir.path());
+    AddEmbedded(CWT_BASEditor);
+    Select(OM->DB_TreeView, *NodeA);
+    ASSERT_TRUE(Start(CWT_BASEditor, NodeA.get()));
+    OM->Init_SetControlResources();
+    ASSERT_EQ(OM->HLbObj->text(), QStringLiteral("Objects"));
+    int hook = 0;
+    OM->OnLanguageChanged = [&] { ++hook; };
+    OM->HLbObj->setText(QStringLiteral("stale"));
+    OM->FileMenuLanguageClick(ystr_german);
+    EXPECT_EQ(CurrentResourceLanguage(), ystr_german);
+    EXPECT_EQ(RegReadInteger(QStringLiteral("System\\"), QString(), QStringLiteral("UserLId"), 0), 7);
+    EXPECT_EQ(OM->HLbObj->text(), QStringLiteral("Objects")) << "set again (the table holds English texts only)";
+    OM->FileMenuLanguageClick(ystr_english);
+    EXPECT_EQ(hook, 2);
+    EXPECT_EQ(RegReadInteger(QStringLiteral("System\\"), QString(), QStringLiteral("UserLId"), 0), 9);
+    SetCurrentResourceLanguage(ystr_english);
 }
