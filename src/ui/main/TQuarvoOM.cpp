@@ -746,7 +746,7 @@ void TQuarvoOM::SetStartupFailed()
 void TQuarvoOM::OpenFileAfterStartup(const QString& FileName)
 {
     BringApplicationToFront();
-    PostQuarvoMainMessage(16, 0, FileName);
+    if (!PostQuarvoMainMessage(16, 0, FileName)) HandleMainMessage({16, 0, FileName});
 }
 
 // ---- Trees --------------------------------------------------------------------------------------

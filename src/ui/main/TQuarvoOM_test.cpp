@@ -1016,3 +1016,22 @@ TEST_F(MainWindow, ALanguageChangeRenamesTheWindowsTextsAndTellsTheMethods)
     EXPECT_EQ(RegReadInteger(QStringLiteral("System\\"), QString(), QStringLiteral("UserLId"), 0), 9);
     SetCurrentResourceLanguage(ystr_english);
 }
+
+TEST_F(MainWindow, AltIOpensTheInformationWindowFromAnywhereInTheWindow)
+{
+    OM->show();
+    OM->DB_TreeView->setFocus();
+    QTest::keyClick(OM->DB_TreeView, Qt::Key_I, Qt::AltModifier);
+    TSplashForm* info = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* s = qobject_cast<TSplashForm*>(w); s && s->isVisible()) info = s;
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(info->AsInfo);
+    QPointer<TSplashForm> guard(info);
+    QTest::keyClick(info, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
+    QTest::keyClick(OM->DB_TreeView, Qt::Key_I);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<TSplashForm*>(w) && w->isVisible()) << "a plain I is the tree's";
+}
