@@ -31,6 +31,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
+#include <QWheelEvent>
 
 using namespace MainTest;
 
@@ -1034,4 +1035,61 @@ TEST_F(MainWindow, AltIOpensTheInformationWindowFromAnywhereInTheWindow)
     QTest::keyClick(OM->DB_TreeView, Qt::Key_I);
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<TSplashForm*>(w) && w->isVisible()) << "a plain I is the tree's";
+}
+
+namespace {
+
+// A method window that takes the wheel upwards only.
+class WheelMethodForm : public RecordingMethodForm {
+public:
+    using RecordingMethodForm::RecordingMethodForm;
+    void HandleMouseWheelUp(Qt::KeyboardModifiers, QPoint, bool& Handled) override
+    {
+        ++Ups;
+        Handled = true;
+    }
+    int Ups = 0;
+};
+
+}  // namespace
+
+TEST_F(MainWindow, TheWheelGoesToTheWindowOfTheMethodAreaFirst)
+{
+    Handler->AddMethod(CWT_BASEditor, QStringLiteral("TWheel"), CWS_NoModal, MTT_DB, -1, -1, -1, MPS_All);
+    RegisterQuarvoMethodForm(CWT_BASEditor, [this](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<WheelMethodForm>(GraphicScript);
+    });
+    OM->show();
+    auto* form = dynamic_cast<WheelMethodForm*>(Start(CWT_BASEditor, NodeA.get()));
+    ASSERT_TRUE(form);
+    QWidget* viewport = OM->DB_TreeView->viewport();
+    auto wheel = [&](int Delta, ulong Time) {
+        QWheelEvent event(QPointF(5, 5), viewport->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, Delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        event.setTimestamp(Time);
+        QApplication::sendEvent(viewport, &event);
+        return event.isAccepted();
+    };
+    EXPECT_TRUE(wheel(120, 1));
+    EXPECT_EQ(form->Ups, 1);
+    wheel(-120, 2);
+    EXPECT_EQ(form->Ups, 1) << "down was not the method's; the tree had it";
+    RegisterQuarvoMethodForm(CWT_BASEditor, nullptr);
+}
+
+TEST_F(MainWindow, F1CallsTheHelpOfTheCurrentWindowAndAltF1TogglesTheViewer)
+{
+    int toggles = 0;
+    OM->Services.ToggleHelpDialog = [&] { ++toggles; };
+    OM->show();
+    CodeRecorder codes;
+    QTest::keyClick(OM.get(), Qt::Key_F1, Qt::AltModifier);
+    EXPECT_EQ(toggles, 1);
+    QTest::keyClick(OM.get(), Qt::Key_F1);
+    const auto delivered = codes.Delivered();
+    ASSERT_FALSE(delivered.isEmpty());
+    EXPECT_EQ(delivered.last().first, 83) << "the help topic";
+    QTest::keyClick(OM.get(), Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_EQ(codes.Delivered().size(), delivered.size()) << "Ctrl+F1 is no help key";
+    EXPECT_EQ(toggles, 1);
 }
