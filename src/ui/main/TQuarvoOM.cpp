@@ -720,6 +720,7 @@ void TQuarvoOM::Init_SetControlResources()
     TB_Graph->setToolTip(GetResString(1001));
     TB_QV->setToolTip(GetResString(3557));
     TB_Start->setText(GetResString(2270));
+    if (Services.SetErrorDialogResources) Services.SetErrorDialogResources();
 }
 
 // ---- Start-up finished --------------------------------------------------------------------------
