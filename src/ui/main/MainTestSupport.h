@@ -33,6 +33,7 @@ struct TFormScript {
     bool ThrowInInit = false;
     bool ThrowInPrepare = false;
     bool ThrowInExecute = false;
+    bool ThrowInSave = false;
     std::function<void(class RecordingMethodForm&)> DuringModal;
 };
 
@@ -69,7 +70,11 @@ public:
     void ClearMethod() override { Note(QStringLiteral("ClearMethod")); }
     void YOMEvent_RemoveObject() override { Note(QStringLiteral("RemoveObject")); }
     void YOMEvent_PostDataEdit() override { Note(QStringLiteral("PostDataEdit")); }
-    void YOMEvent_SaveObjectData() override { Note(QStringLiteral("SaveObjectData")); }
+    void YOMEvent_SaveObjectData() override
+    {
+        Note(QStringLiteral("SaveObjectData"));
+        if (FScript.ThrowInSave) throw EQuarvoError::CreateStr(QStringLiteral("cannot save"));
+    }
     bool CanShowNoModalMethod() override
     {
         Note(QStringLiteral("CanShowNoModalMethod"));
@@ -141,6 +146,29 @@ class TTestNode : public TYOM_Elementar {
     int DetailChecks = 0;
     TYClass_YQResultObject* Result = nullptr;
     TYClass_YQQuery* Query = nullptr;
+    // The entries the node's method list gets, in order.
+    struct TEntry {
+        TMethodIdent Ident = CWT_Unknown;
+        TMethodCallType CallType = MCT_Icon;
+        QString Name;
+        bool Visible = true;
+        qint32 Image = -1;
+    };
+    QList<TEntry> Entries;
+    void GetMethodList() override
+    {
+        TYOM_Elementar::GetMethodList();
+        if (!FMethodList) return;
+        for (const TEntry& e : Entries) {
+            auto m = std::make_unique<TY3_Method>();
+            m->MethodIdent = e.Ident;
+            m->MethodCallType = e.CallType;
+            m->MethodName = e.Name;
+            m->MethodYOMVisible = e.Visible;
+            m->MethodImage = e.Image;
+            FMethodList->Add(std::move(m));
+        }
+    }
 
     QString GetUserClassName() const override { return Caption; }
     TYOMNodeKind NodeKind() const override { return Kind; }
