@@ -180,50 +180,50 @@ bool TYClass_QuarvoEditObject::EditValidateFELTLayer(const TYClass_TableStructur
         const QString first = value(QStringLiteral("F1"));
         if (!first.isEmpty() && value(QStringLiteral("F2")) == first) return fail("F2", GetResString(9002));
     }
-    // 3. The seven component slots.
+    // 3. The seven component componentSlots.
     if (validated("HBS1")) {
         struct TSlot {
             QString Code;
             QString Quantity;
             int CodeType = 0;
         };
-        TSlot slots[7];
+        TSlot componentSlots[7];
         const QString names[7] = {QStringLiteral("HBS1"), QStringLiteral("HBS2"), QStringLiteral("NBS1"),
                                   QStringLiteral("NBS2"), QStringLiteral("NBS3"), QStringLiteral("NBS4"),
                                   QStringLiteral("NBS5")};
         int total = 0;
         for (int s = 0; s < 7; ++s) {
-            slots[s].Code = value(names[s]).trimmed();
-            if (s >= 2) slots[s].Quantity = value(QStringLiteral("A%1").arg(s - 1)).trimmed();
+            componentSlots[s].Code = value(names[s]).trimmed();
+            if (s >= 2) componentSlots[s].Quantity = value(QStringLiteral("A%1").arg(s - 1)).trimmed();
             if (const IQuarvoDictionary* dictionary = ValidFieldDictionary(fields->FindFieldDef(names[s])))
-                for (int type = 8; type >= 3 && !slots[s].Code.isEmpty(); --type)
-                    if (dictionary->TYPES_CodeHasType(slots[s].Code, type)) {
-                        slots[s].CodeType = type;
+                for (int type = 8; type >= 3 && !componentSlots[s].Code.isEmpty(); --type)
+                    if (dictionary->TYPES_CodeHasType(componentSlots[s].Code, type)) {
+                        componentSlots[s].CodeType = type;
                         break;
                     }
-            total += ValidFELTShare(s, slots[s].Code, slots[s].Quantity);
+            total += ValidFELTShare(s, componentSlots[s].Code, componentSlots[s].Quantity);
         }
         for (int a = 0; a < 7; ++a)
             for (int b = a + 1; b < 7; ++b)
-                if (!slots[a].Code.isEmpty() && slots[a].Code.compare(slots[b].Code, Qt::CaseInsensitive) == 0)
+                if (!componentSlots[a].Code.isEmpty() && componentSlots[a].Code.compare(componentSlots[b].Code, Qt::CaseInsensitive) == 0)
                     return fail("HBS1", GetResString(4438));
         for (int s = 3; s < 7; ++s)
-            if (!slots[s].Code.isEmpty() && slots[s - 1].Code.isEmpty()) return fail("HBS1", GetResString(4439));
+            if (!componentSlots[s].Code.isEmpty() && componentSlots[s - 1].Code.isEmpty()) return fail("HBS1", GetResString(4439));
         for (int s = 2; s < 7; ++s)
-            if (!slots[s].Quantity.isEmpty() && slots[s].Code.isEmpty()) return fail("HBS1", GetResString(4440));
+            if (!componentSlots[s].Quantity.isEmpty() && componentSlots[s].Code.isEmpty()) return fail("HBS1", GetResString(4440));
         for (int lower : {3, 5, 7}) {
             int low = -1;
             int high = -1;
             for (int s = 0; s < 7; ++s) {
-                if (slots[s].CodeType == lower && low < 0) low = s;
-                if (slots[s].CodeType == lower + 1 && high < 0) high = s;
+                if (componentSlots[s].CodeType == lower && low < 0) low = s;
+                if (componentSlots[s].CodeType == lower + 1 && high < 0) high = s;
             }
             if (low >= 0 && high >= 0)
-                return fail("HBS1", GetResStringFmt(4442, {slots[low].Code, slots[high].Code}));
+                return fail("HBS1", GetResStringFmt(4442, {componentSlots[low].Code, componentSlots[high].Code}));
         }
         if (total >= 101) return fail("HBS1", GetResString(4443));
     }
-    // 4. The five attribute slots.
+    // 4. The five attribute componentSlots.
     if (validated("MERKM1")) {
         QString attributes[5];
         QString quantities[5];
