@@ -78,7 +78,8 @@ void TYClass_QuarvoObject::DATASEQ_PrepareDesignProfileTable(const QString& APro
         }
     }
     profile.SortBySingleField(kDesignProfileDepthField, QStringLiteral("N"));
-    profile.TableData()->RecordIDs_Create();
+    // As loaded: an edit that changes nothing leaves the sequences alone.
+    profile.STATE_ResetUpdateFlags(false, false);
 }
 
 void TYClass_QuarvoObject::DATASEQ_CreateDesignProfile(const QString& AProfileName, int AKind)
@@ -87,7 +88,11 @@ void TYClass_QuarvoObject::DATASEQ_CreateDesignProfile(const QString& AProfileNa
     for (int e = 0; e < 3; ++e)
         sequences[e] = DATASEQ_TableNeeded(QString::fromLatin1(kDesignProfileEstimates[e].Prefix) + AProfileName);
     if (AKind == 0) return;
-    const QString layerDesc = LAYERS_AutoFindTable();
+    // The automatic choice takes only tables with layers; a layer table
+    // without records still gives the surface row.
+    QString layerDesc = LAYERS_AutoFindTable();
+    if (layerDesc.isEmpty())
+        if (const TYClass_Table* any = TABLES_FindTableByType(2)) layerDesc = any->TableDescriptor();
     const TYClass_Table* layers = TABLES_FindTable(layerDesc);
     const TYClass_TableStructure* structure = TABLES_FindDataStructure(layerDesc);
     if (!layers || !structure) return;
