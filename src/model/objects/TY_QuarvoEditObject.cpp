@@ -285,7 +285,7 @@ bool TYClass_QuarvoEditObject::Edit_PrepareWOLT_DictionaryBPKART()
 bool TYClass_QuarvoEditObject::EditPrepareWOLTKeys(QString& AError)
 {
     AError.clear();
-    if (!EditSame(ObjectDescriptor(), "KELDSEP3")) return false;
+    if (!EditLocEditWOLT() || !EditSame(ObjectDescriptor(), "KELDSEP3")) return false;
     const IQuarvoDictionaryRegistration* registration = QuarvoDictionaryRegistration();
     const QString descriptor = QStringLiteral("WOBPKART");
     if (!registration || !registration->CanUseDictionary(descriptor)) return false;

@@ -109,9 +109,16 @@ void TYClass_QuarvoEditObject::EditWOLTCoordinates(TYClass_Record& ARecord, TYCl
             };
             if (outside(x, extent.MinX, extent.MaxX, 8306) || outside(y, extent.MinY, extent.MaxY, 8307)) return;
         }
+        // A map-sheet file that cannot be read ends the step: nothing is
+        // converted on the strength of a failed lookup.
         QString gisError;
-        if (!EditPrepareWOLTKeys(gisError))
-            ACalculationMessage = gisError.isEmpty() ? GetResString(9317) : gisError;
+        if (!EditPrepareWOLTKeys(gisError)) {
+            if (!gisError.isEmpty()) {
+                ACalculationMessage = gisError;
+                return;
+            }
+            ACalculationMessage = GetResString(9317);
+        }
         // Every conversion first: a failing one changes no field.
         double converted[std::size(kWOLTCoordinateTargets)][2];
         for (size_t i = 0; i < std::size(kWOLTCoordinateTargets); ++i) {

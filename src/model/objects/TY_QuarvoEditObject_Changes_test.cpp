@@ -8,6 +8,7 @@
 #include "data/tables/structures/TYClass_FieldDependencyDefs.h"
 #include "foundation/helpers/Ext_math.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
+#include "foundation/users/UsersTestSupport.h"
 
 namespace {
 
@@ -128,6 +129,25 @@ TEST_F(WOLTCoordinates, AConversionThatFailsIsTheMessageAndChangesNoField)
     EXPECT_EQ(Calculated->Count(), 0);
     EXPECT_TRUE(Get("LAENGE").isEmpty());
     EXPECT_TRUE(Get("KSYS_LB").isEmpty());
+}
+
+TEST_F(WOLTCoordinates, AMapSheetFileThatCannotBeReadIsTheMessageAndConvertsNothing)
+{
+    AddDictionary("WOBPKART", {{"4711"}});
+    UsersTest::ScopedInstallation installation;
+    installation.Write(QStringLiteral("QUARVO.INI"), "[SpecialFunctions]\r\nGISTK25=tk25.shp\r\nGISTK25FIELD=BLATT\r\n");
+    QuarvoConfig()->ReadIniFile();
+    Coordinates.GisRaises = true;
+    Change(*Object, *Table, *Record, "XCOORD");
+    EXPECT_EQ(Message, QStringLiteral("GIS file unreadable"));
+    EXPECT_EQ(Calculated->Count(), 0);
+    EXPECT_TRUE(Get("KSYS_RH").isEmpty());
+
+    Coordinates.GisRaises = false;
+    Coordinates.GisValue = QStringLiteral("4711");
+    Change(*Object, *Table, *Record, "XCOORD");
+    EXPECT_TRUE(Message.isEmpty()) << Message.toStdString();
+    EXPECT_EQ(Get("KSYS_RH"), QStringLiteral("31467"));
 }
 
 TEST_F(WOLTCoordinates, OtherDataModelsKeepTheirFields)

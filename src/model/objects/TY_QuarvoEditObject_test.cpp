@@ -280,6 +280,8 @@ TEST_F(WOLTMapSheetKeys, WithoutCoordinatesTheKeysAreResetAndTheKeyStaysEditable
 TEST_F(WOLTMapSheetKeys, ADatabaseOfAnotherModelAppliesNoMapSheetRule)
 {
     ServeModel("MELTO");
+    Coordinates.GisValue = QStringLiteral("4711");
+    EXPECT_FALSE(Object->Edit_PrepareWOLT_DictionaryBPKART());
     Coordinates.GisValue = QStringLiteral("0");
     EXPECT_TRUE(Object->Edit_CanEditField(*Record, Index(*Table, "BOHRPUNKTK")));
     EXPECT_TRUE(Coordinates.GisFiles.isEmpty());
