@@ -36,6 +36,7 @@ protected:
         texts.Set(9130, QStringLiteral("Height and district"));
         texts.Set(1625, QStringLiteral("Object (%s) has these coordinates"));
         texts.Set(1908, QStringLiteral("only digitised"));
+        texts.Set(9316, QStringLiteral("archive number recalculated"));
         Link().ExecuteSQL(QStringLiteral("CREATE TABLE PARCELS (X VARCHAR(20), Y VARCHAR(20), DISTRICT VARCHAR(40), "
                                          "HEIGHT FLOAT)"));
         Link().ExecuteSQL(QStringLiteral("INSERT INTO PARCELS VALUES ('4512345', '5712345', 'Lindenau', 101.5)"));
@@ -53,7 +54,8 @@ protected:
         s->GetDescription()->SetTab_Type(1);
         s->GetDescription()->SetTab_InvestigationType(QStringLiteral("BOH"));
         s->GetDescription()->SetIsMainTab(true);
-        for (const char* name : {"PRJ_ID", "LOCID", "XCOORD", "YCOORD", "ZCOORDB", "HFIND", "GEMARKUNG"})
+        for (const char* name : {"PRJ_ID", "LOCID", "XCOORD", "YCOORD", "ZCOORDB", "HFIND", "GEMARKUNG", "TK25",
+                                 "ARFACHEXT", "ARNUM"})
             s->GetFieldDefs()->AddField(QString::fromLatin1(name), QStringLiteral("C"), 20, 0);
         auto* type = definitions->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
         type->SetDescriptor(QStringLiteral("PORVIK"));
@@ -155,6 +157,33 @@ TEST_F(MELTOLocationEditing, CoordinatesAnotherLocationHasAndADigitisedMarkAreRe
     TTY_ValidInfo digitised;
     object->Edit_ValidateRecordContent(*table, *record, *fields, digitised);
     EXPECT_EQ(digitised.ErrorMessage, QStringLiteral("only digitised"));
+}
+
+TEST_F(MELTOLocationEditing, AnotherSheetOrFieldGetsTheNextFreeArchiveNumberTheLoadedOneItsOwn)
+{
+    Link().ExecuteSQL(
+        QStringLiteral("CREATE TABLE %1 (INVID VARCHAR(16), TK25 VARCHAR(4), ARFACHEXT VARCHAR(4), ARNUM INTEGER)")
+            .arg(Link().YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_QUSOSTM"))));
+    Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 VALUES ('ABC1230009BOH000', '4741', 'B', 1)")
+                          .arg(Link().YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_QUSOSTM"))));
+    object->Runtime.REM_LoadTK25 = QStringLiteral("4740");
+    object->Runtime.REM_LoadARFACHExt = QStringLiteral("B");
+    object->Runtime.REM_LoadARNUM = QStringLiteral("7");
+    Set("TK25", "4741");
+    Set("ARFACHEXT", "B");
+    Set("ARNUM", "7");
+    const auto change = [&](const char* AField) {
+        QuarvoPtr<TYClass_IDList> calculated = TY_Quarvo::CreateRoot<TYClass_IDList>();
+        QuarvoPtr<TYClass_IDList> refresh = TY_Quarvo::CreateRoot<TYClass_IDList>();
+        QString message;
+        object->Edit_FieldContentChanged(*table, *record, Index(AField), *calculated, *refresh, message);
+        return message;
+    };
+    EXPECT_EQ(change("TK25"), QStringLiteral("archive number recalculated"));
+    EXPECT_EQ(Get("ARNUM"), QStringLiteral("2"));
+    Set("TK25", "4740");
+    EXPECT_EQ(change("TK25"), QString());
+    EXPECT_EQ(Get("ARNUM"), QStringLiteral("7")) << "the loaded number again";
 }
 
 }  // namespace
