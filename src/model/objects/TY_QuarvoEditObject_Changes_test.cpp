@@ -370,6 +370,26 @@ TEST_F(RecordHooks, InsertedAndDuplicatedSamplesGetNewINVIDs)
     EXPECT_EQ(copy->GetValue(Index(samples, "INVZBEG")), QStringLiteral("1.5"));
 }
 
+TEST_F(RecordHooks, ADuplicatedTestGetsTheNextTestNumber)
+{
+    TYClass_TableStructure* tests = Core("Y1SAMPLE", 9,
+                                         {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INVID", "C", 16}, {"INVNAME"},
+                                          {"INVZBEG", "N", 10}, {"TESTTYPE"}},
+                                         "Y1P");
+    Type("BOH", {"Y1SAMPLE"});
+    TYClass_Dictionary& kinds = AddDictionary("Y1TYP", {{"SPT"}});
+    AddTypes(kinds, "SPT", {3});
+    SetDictionary(*tests, "TESTTYPE", "Y1TYP", 0);
+    auto object = Edit("BOH");
+    TYClass_Table& table = *object->TABLES_TableNeeded(QStringLiteral("Y1SAMPLE"));
+    TYClass_Record* first = AddRow(table, {nullptr, nullptr, "ABC1230042Y1P001", "1", "2.0", "SPT"});
+    TYClass_Record* copy = table.AddRecord(first);
+    object->Edit_AfterInsertRecord(table, *copy, true);
+    EXPECT_EQ(copy->GetValue(2), QStringLiteral("ABC1230042Y1P002"));
+    EXPECT_EQ(copy->GetValue(Index(table, "INVNAME")), QStringLiteral("2"));
+    EXPECT_EQ(first->GetValue(Index(table, "INVNAME")), QStringLiteral("1"));
+}
+
 TEST_F(RecordHooks, APostedInstallationCarriesAnINVIDExactlyWhenItIsAMeasuringPoint)
 {
     TYClass_TableStructure* pipes = Core(
