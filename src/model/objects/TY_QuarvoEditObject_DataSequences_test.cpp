@@ -113,6 +113,10 @@ TEST_F(EditSequences, ACSVExportUnderADecimalCommaSeparatesBySemicolons)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     EXPECT_EQ(lines, QStringList({"LONGNAME;B 1/2", "SNDNAME;Cone", "DEPTH [m];QC [MPa]", "0,5;12,25", "1;"}));
+    EXPECT_EQ(Object->DATASEQ_ExportCsv(sndlt_all, cone->TableDescriptor(), QStringLiteral("Cone"),
+                                        folder.path() + QLatin1Char('/')),
+              path)
+        << "a folder with its separator";
     EXPECT_EQ(Object->DATASEQ_ExportCsv(sndlt_all, QStringLiteral("SOND0099"), QStringLiteral("x"), folder.path()),
               QString())
         << "nothing for a sequence without table";

@@ -208,6 +208,19 @@ TEST_F(CodeRestrictions, InterpretationClassesStartWithTheRecordsGroup)
     EXPECT_TRUE(restriction.ClassNodes.isEmpty());
 }
 
+TEST_F(CodeRestrictions, TheRegionalStratigraphyOffersTheClassesOfTheChronostratigraphy)
+{
+    Core("FELTSCHV", 2, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTHTO", "N", 10}, {"CHRSTRAT"}, {"REG"}});
+    Type("FELTSCHV", {"FELTSCHV"});
+    auto object = Edit("FELTSCHV");
+    TYClass_Table& table = *object->TABLES_TableNeeded(QStringLiteral("FELTSCHV"));
+    TYClass_Record* record = AddRow(table, {nullptr, nullptr, "2", "TPL-QHO"});
+    TDictionaryQueryRestriction restriction;
+    EXPECT_TRUE(object->Edit_GetDictionaryRestriction(*record, Index(table, "REG"), QString(), restriction));
+    EXPECT_EQ(restriction.ClassNodes, QStringLiteral("S\tTPL,0\tQHO,0\t"));
+    EXPECT_FALSE(object->Edit_GetDictionaryRestriction(*record, Index(table, "CHRSTRAT"), QString(), restriction));
+}
+
 // ---- The map-sheet keys of the WOLT data model ----------------------------------------------------------
 
 class WOLTMapSheetKeys : public EditFixture {
