@@ -18,6 +18,7 @@
 #include "data/tables/structures/TYClass_FieldDependencyDefs.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "data/tables/table/TY_Tables.h"
 #include "foundation/helpers/Ext_math.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"

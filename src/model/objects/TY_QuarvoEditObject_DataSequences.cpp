@@ -3,6 +3,7 @@
 #include "model/objects/TY_QuarvoEditObject.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TY_ValueLists.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
@@ -10,6 +11,7 @@
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "data/tables/table/TY_Tables.h"
 #include "data/tables/table/TY_TableData.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/helpers/Quarvo_FormatSettings.h"

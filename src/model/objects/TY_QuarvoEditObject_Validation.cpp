@@ -16,6 +16,7 @@
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "data/tables/table/TY_Tables.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"

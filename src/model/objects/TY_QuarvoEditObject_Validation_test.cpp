@@ -132,7 +132,9 @@ TEST_F(FELTValidation, TheComponentSlotsFollowTheirRules)
         Table->ClearRecords();
         TYClass_Record* layer = Layer(c.Values);
         EXPECT_EQ(Validate(*Object, *Table, *layer, {"HBS1"}), QString::fromLatin1(c.Expected)) << "case " << n;
-        if (*c.Expected) EXPECT_EQ(Info.InFieldIndex, Index(*Table, "HBS1")) << "case " << n;
+        if (*c.Expected) {
+            EXPECT_EQ(Info.InFieldIndex, Index(*Table, "HBS1")) << "case " << n;
+        }
         ++n;
     }
 }
@@ -156,7 +158,9 @@ TEST_F(FELTValidation, AttributesColoursAndTheMainComponentsPlace)
         Table->ClearRecords();
         TYClass_Record* layer = Layer(c.Values);
         EXPECT_EQ(Validate(*Object, *Table, *layer, c.Changed), QString::fromLatin1(c.Expected)) << c.Expected;
-        if (*c.Focus) EXPECT_EQ(Info.InFieldIndex, Index(*Table, c.Focus)) << c.Expected;
+        if (*c.Focus) {
+            EXPECT_EQ(Info.InFieldIndex, Index(*Table, c.Focus)) << c.Expected;
+        }
     }
     Table->ClearRecords();
     Layer({{"HBS1", "W"}});
@@ -266,7 +270,9 @@ TEST_F(RecordValidation, DrillingDatesLieInOrderAndNotInTheFuture)
         const char* log = table.FindFieldIndex(QStringLiteral("DATUM")) >= 0 ? "DATUM" : "BEDAT";
         EXPECT_EQ(Validate(*object, table, *record, {"BZEITA", "BZEITE", log}), QString::fromLatin1(c.Expected))
             << c.Table << " " << c.Start << " " << c.End << " " << c.Log;
-        if (*c.Focus) EXPECT_EQ(Info.InFieldIndex, Index(table, c.Focus));
+        if (*c.Focus) {
+            EXPECT_EQ(Info.InFieldIndex, Index(table, c.Focus));
+        }
     }
 }
 

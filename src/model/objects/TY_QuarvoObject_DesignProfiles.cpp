@@ -10,6 +10,7 @@
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "data/tables/table/TY_Tables.h"
 #include "data/tables/table/TY_TableData.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
