@@ -47,7 +47,8 @@ public:
             AY -= 0.001;
         }
     }
-    QString GetFieldValueFromGISFile(const QString& AFileName, const QString&, double, double, int) const override
+    QString GetFieldValueFromGISFile(const QString& AFileName, const QString&, double, double,
+                                     int) const override
     {
         GisFiles << AFileName;
         if (GisRaises) throw EQuarvoError::CreateStr(QStringLiteral("GIS file unreadable"));
@@ -71,7 +72,8 @@ protected:
     // The database serves the customer data model ("WOLT", "VEKT", "MELTO").
     void ServeModel(const char* AModel)
     {
-        Database->Settings()->SetCompatibilityString(QStringLiteral("LocEditProc=") + QString::fromLatin1(AModel));
+        Database->Settings()->SetCompatibilityString(QStringLiteral("LocEditProc=") +
+                                                     QString::fromLatin1(AModel));
     }
     QuarvoPtr<TYClass_QuarvoEditObject> Edit(const char* AType, bool AInDatabase = false)
     {
@@ -91,7 +93,8 @@ protected:
             if (id >= 0) list->AddID(quint32(id));
         return list;
     }
-    static QuarvoPtr<TYClass_IDList> Fields(const TYClass_Table& ATable, std::initializer_list<const char*> ANames)
+    static QuarvoPtr<TYClass_IDList> Fields(const TYClass_Table& ATable,
+                                            std::initializer_list<const char*> ANames)
     {
         QuarvoPtr<TYClass_IDList> list = TY_Quarvo::CreateRoot<TYClass_IDList>();
         for (const char* name : ANames)

@@ -151,12 +151,14 @@ bool TYClass_QuarvoEditObject::Edit_CanEditField(const TYClass_Record& AEditReco
     const int tableType = structure->GetDescription()->Tab_Type();
 
     // 1. Read-only once the object has a value there.
-    if (field->Field_Def() == QLatin1String("$%ReadOnlyAfterCreate$") && !GENDATA_GetFieldContent(name).isEmpty())
+    if (field->Field_Def() == QLatin1String("$%ReadOnlyAfterCreate$") &&
+        !GENDATA_GetFieldContent(name).isEmpty())
         return false;
     // 2. The text fields that follow their key fields.
     if (EditSame(table, "KELDSEP3"))
         for (const TEditKeyedTextField& keyed : kEditKELDSEP3KeyedFields)
-            if (EditSame(name, keyed.Field) && !GENDATA_GetFieldContent(QString::fromLatin1(keyed.KeyField)).isEmpty())
+            if (EditSame(name, keyed.Field) &&
+                !GENDATA_GetFieldContent(QString::fromLatin1(keyed.KeyField)).isEmpty())
                 return false;
     // 3. Interpretation groups.
     if (EditSame(name, "INTGRUPPE") && (tableType == 18 || EditSame(table, "S3SCHTIT")) &&
@@ -171,12 +173,14 @@ bool TYClass_QuarvoEditObject::Edit_CanEditField(const TYClass_Record& AEditReco
     if (EditIsOneOf(table, {"VEKTSD", "QUSOSD"})) {
         const int counter = structure->GetFieldDefs()->FindFieldIndex(QStringLiteral("LAYERCNTR"));
         const bool mainLayer = counter < 0 || AEditRecord.GetValueInt(counter) == 0;
-        if (mainLayer && !AEditRecord.GetValue(7).isEmpty()) return EditInNames(name, kEditVEKTMainLayerFields);
+        if (mainLayer && !AEditRecord.GetValue(7).isEmpty())
+            return EditInNames(name, kEditVEKTMainLayerFields);
     }
     // 5. The coordinate pair of the chosen system.
     if (EditSame(table, "KELDVEKT")) {
         const QString epsg = GENDATA_GetFieldContent(QStringLiteral("EPSG")).trimmed();
-        if (EditIsOneOf(name, {"XUTM32N", "YUTM32N"})) return epsg.isEmpty() || epsg == QLatin1String("25832");
+        if (EditIsOneOf(name, {"XUTM32N", "YUTM32N"}))
+            return epsg.isEmpty() || epsg == QLatin1String("25832");
         if (EditIsOneOf(name, {"XCOORD", "YCOORD"})) return epsg.isEmpty() || epsg == QLatin1String("31467");
     }
     // 6. and 7. Fields the database fills.
@@ -184,13 +188,16 @@ bool TYClass_QuarvoEditObject::Edit_CanEditField(const TYClass_Record& AEditReco
     if (EditSame(table, "MOS2SVST") && EditIsOneOf(name, {"ERFNAME", "ERFDAT"})) return false;
     // 8. FELT layers: what the main component leaves.
     if (IsFELTObjectTypeDesc(table.toUpper())) {
-        if (AEditRecord.GetValueHasCodeType(QStringLiteral("HBS1"), 1)) return EditInNames(name, kEditFELTType1Fields);
-        if (AEditRecord.GetValueHasCodeType(QStringLiteral("HBS1"), 2)) return EditInNames(name, kEditFELTType2Fields);
+        if (AEditRecord.GetValueHasCodeType(QStringLiteral("HBS1"), 1))
+            return EditInNames(name, kEditFELTType1Fields);
+        if (AEditRecord.GetValueHasCodeType(QStringLiteral("HBS1"), 2))
+            return EditInNames(name, kEditFELTType2Fields);
         if (!AEditRecord.GetValue(44).isEmpty()) return EditInNames(name, kEditFELTSequenceFields);
     }
     // 9. MELTO location editing.
     if (RUNTIME_LocEditMELTO()) {
-        if (EditSame(name, "HFIND") && GENDATA_GetFieldContent(QStringLiteral("HFIND")).trimmed() == QLatin1String("D"))
+        if (EditSame(name, "HFIND") &&
+            GENDATA_GetFieldContent(QStringLiteral("HFIND")).trimmed() == QLatin1String("D"))
             return false;
         if (EditSame(name, "GEMSCHL") && AEditRecord.GetValue(AFieldIndex).startsWith(QLatin1String("15")))
             return false;
@@ -204,7 +211,8 @@ bool TYClass_QuarvoEditObject::Edit_CanEditField(const TYClass_Record& AEditReco
 
 // ---- Code restrictions ---------------------------------------------------------------------------------
 
-bool TYClass_QuarvoEditObject::Edit_GetDictionaryRestriction(const TYClass_Record& AEditRecord, int AFieldIndex,
+bool TYClass_QuarvoEditObject::Edit_GetDictionaryRestriction(const TYClass_Record& AEditRecord,
+                                                             int AFieldIndex,
                                                              const QString& ADefaultClassName,
                                                              TDictionaryQueryRestriction& ARestriction)
 {
@@ -224,7 +232,8 @@ bool TYClass_QuarvoEditObject::Edit_GetDictionaryRestriction(const TYClass_Recor
         const IQuarvoDictionaryRegistration* registration = QuarvoDictionaryRegistration();
 
         // 2. Interpretation classes of the record's group.
-        if (EditSame(name, "INTKLASSE") && layerTable && fields->FindFieldIndex(QStringLiteral("INTGRUPPE")) >= 0)
+        if (EditSame(name, "INTKLASSE") && layerTable &&
+            fields->FindFieldIndex(QStringLiteral("INTGRUPPE")) >= 0)
             ARestriction.CodeStartsWith = AEditRecord.GetValue(QStringLiteral("INTGRUPPE"));
         // 3. The regional stratigraphy of the chronostratigraphy.
         if (EditSame(name, "REG") && IsFELTObjectTypeDesc(table.toUpper()) &&
@@ -238,7 +247,8 @@ bool TYClass_QuarvoEditObject::Edit_GetDictionaryRestriction(const TYClass_Recor
         if (layerTable && TABLES_TableIsClassData(table)) {
             ARestriction.ClassNodes = ADefaultClassName;
             if (field->IsDicField() && registration && registration->CanUseDictionary(field->Field_Dic())) {
-                const IQuarvoDictionary* dictionary = registration->GetDictionaryByDescriptor(field->Field_Dic());
+                const IQuarvoDictionary* dictionary =
+                    registration->GetDictionaryByDescriptor(field->Field_Dic());
                 if (dictionary && !dictionary->TREE_HasTree()) ARestriction.ClassNodes.clear();
             }
         }
@@ -313,8 +323,9 @@ bool TYClass_QuarvoEditObject::EditPrepareWOLTKeys(QString& AError)
     try {
         for (const auto& one : series) {
             if (one.File.isEmpty()) continue;
-            const QString value =
-                RequiredQuarvoEditCoordinateServices().GetFieldValueFromGISFile(one.File, one.Field, x, y, epsg).trimmed();
+            const QString value = RequiredQuarvoEditCoordinateServices()
+                                      .GetFieldValueFromGISFile(one.File, one.Field, x, y, epsg)
+                                      .trimmed();
             if (!value.isEmpty() && value != QLatin1String("0")) keys << value;
         }
     } catch (const std::exception& error) {
@@ -329,7 +340,7 @@ bool TYClass_QuarvoEditObject::EditPrepareWOLTKeys(QString& AError)
 // ---- Versions ------------------------------------------------------------------------------------------
 
 TYClass_Table* TYClass_QuarvoEditObject::EDIT_PrepareVersion(TCategorieTableType ACategorieTableType,
-                                                            qint32& AVersion, int& AVersionRecordIndex)
+                                                             qint32& AVersion, int& AVersionRecordIndex)
 {
     if (AVersion == -1) {
         AVersion = CATTABS_GetFirstVersion(ACategorieTableType);
@@ -339,7 +350,7 @@ TYClass_Table* TYClass_QuarvoEditObject::EDIT_PrepareVersion(TCategorieTableType
 }
 
 TYClass_Table* TYClass_QuarvoEditObject::EDIT_PrepareVersion(TCategorieTableType ACategorieTableType,
-                                                            qint32& AVersion)
+                                                             qint32& AVersion)
 {
     int index = -1;
     return EDIT_PrepareVersion(ACategorieTableType, AVersion, index);
@@ -364,8 +375,8 @@ qint32 TYClass_QuarvoEditObject::EDIT_NavigateVersion(TCategorieTableType ACateg
         case engd_Create: break;
         }
         const TYClass_Record* record = index >= 0 ? master->FindRecord(index) : nullptr;
-        const int field =
-            master->FindFieldIndex(QString::fromLatin1(CategorieTableDef(ACategorieTableType).MasterTableIDField));
+        const int field = master->FindFieldIndex(
+            QString::fromLatin1(CategorieTableDef(ACategorieTableType).MasterTableIDField));
         if (!record || field < 0) return -1;
         version = record->GetValueInt(field);
     }

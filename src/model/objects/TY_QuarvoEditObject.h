@@ -53,10 +53,11 @@ class TYClass_QuarvoEditObject : public TYClass_QuarvoObject {
     void Edit_FieldContentChanged(TYClass_Table& AEditTable, TYClass_Record& AEditRecord, int AFieldIndex,
                                   TYClass_IDList& ACalculatedFields, TYClass_IDList& ADictionaryRefreshFields,
                                   QString& ACalculationMessage);
-    void Edit_AfterInsertRecord(TYClass_Table& AEditTable, TYClass_Record& ANewRecord, bool ADuplicatedRecord);
+    void Edit_AfterInsertRecord(TYClass_Table& AEditTable, TYClass_Record& ANewRecord,
+                                bool ADuplicatedRecord);
     void Edit_RecordPost(TYClass_Table& AEditTable, TYClass_Record& AEditRecord);
-    bool Edit_NewCodeScanRecord(TYClass_Table& AEditTable, TYClass_Record& AEditRecord, const QString& ACodeScan,
-                                int& ASelectFieldIndex, bool& ARecordComplete);
+    bool Edit_NewCodeScanRecord(TYClass_Table& AEditTable, TYClass_Record& AEditRecord,
+                                const QString& ACodeScan, int& ASelectFieldIndex, bool& ARecordComplete);
 
     // ---- Validation ----
     // AFields: the fields the user changed. The first failing rule fills the
@@ -77,7 +78,8 @@ class TYClass_QuarvoEditObject : public TYClass_QuarvoObject {
                                 int& AVersionRecordIndex);
 
     // ---- Data sequences and design profiles in the grid ----
-    TYClass_Table* Edit_FindDataSequenceTable(TSVO_SndListType ASndListType, const QString& ADataSeqDesc) const;
+    TYClass_Table* Edit_FindDataSequenceTable(TSVO_SndListType ASndListType,
+                                              const QString& ADataSeqDesc) const;
     // A sequence without a table gets the empty run-time table (replacing
     // the previous one); null without a source structure.
     TYClass_Table* Edit_PrepareDataSequenceTable(TSVO_SndListType ASndListType, const QString& ADataSeqDesc);
@@ -106,12 +108,14 @@ private:
     bool EditLocEditWOLT() const;
     bool EditLocEditVEKT() const;
     bool EditHasWOLTCoordinates();
-    bool EditCanEditInterpretationGroup(const TYClass_TableStructure& AStructure, const TYClass_Record& ARecord);
+    bool EditCanEditInterpretationGroup(const TYClass_TableStructure& AStructure,
+                                        const TYClass_Record& ARecord);
     void EditSetField(TYClass_Record& ARecord, const QString& AFieldName, const QString& AValue,
                       TYClass_IDList& ACalculatedFields) const;
     void EditWOLTCoordinates(TYClass_Record& ARecord, TYClass_IDList& ACalculatedFields,
                              QString& ACalculationMessage);
-    void EditVEKTCoordinates(TYClass_Record& ARecord, const QString& AFieldName, TYClass_IDList& ACalculatedFields);
+    void EditVEKTCoordinates(TYClass_Record& ARecord, const QString& AFieldName,
+                             TYClass_IDList& ACalculatedFields);
     void EditMELTOChange(TYClass_Table& ATable, TYClass_Record& ARecord, const QString& AFieldName,
                          TYClass_IDList& ACalculatedFields, QString& ACalculationMessage);
     void EditInterpretationGroupChanged(const TYClass_TableStructure& AStructure, TYClass_Record& ARecord,

@@ -58,7 +58,8 @@ double ChangeRealOrZero(double AValue)
 // The value of a general-data field: the edited record's when it is a
 // general-data record holding the field (the grid may edit a copy), else the
 // object's.
-QString ChangeGenValue(TYClass_QuarvoObject& AObject, const TYClass_Record& ARecord, const QString& AFieldName)
+QString ChangeGenValue(TYClass_QuarvoObject& AObject, const TYClass_Record& ARecord,
+                       const QString& AFieldName)
 {
     const TYClass_TableDescription* description = ARecord.TableDescription();
     if (description && description->Tab_Type() == 1 && ARecord.FindFieldIndex(AFieldName) >= 0)
@@ -68,13 +69,14 @@ QString ChangeGenValue(TYClass_QuarvoObject& AObject, const TYClass_Record& ARec
 
 double ChangeGenReal(TYClass_QuarvoObject& AObject, const TYClass_Record& ARecord, const char* AFieldName)
 {
-    return ChangeRealOrZero(StrToFloatPoint(ChangeGenValue(AObject, ARecord, QString::fromLatin1(AFieldName)).trimmed()));
+    return ChangeRealOrZero(
+        StrToFloatPoint(ChangeGenValue(AObject, ARecord, QString::fromLatin1(AFieldName)).trimmed()));
 }
 
 }  // namespace
 
-void TYClass_QuarvoEditObject::EditSetField(TYClass_Record& ARecord, const QString& AFieldName, const QString& AValue,
-                                            TYClass_IDList& ACalculatedFields) const
+void TYClass_QuarvoEditObject::EditSetField(TYClass_Record& ARecord, const QString& AFieldName,
+                                            const QString& AValue, TYClass_IDList& ACalculatedFields) const
 {
     const int index = ARecord.FindFieldIndex(AFieldName);
     if (index < 0) return;
@@ -108,7 +110,8 @@ void TYClass_QuarvoEditObject::EditWOLTCoordinates(TYClass_Record& ARecord, TYCl
                                GetResString(1635), mtWarning);
                 return true;
             };
-            if (outside(x, extent.MinX, extent.MaxX, 8306) || outside(y, extent.MinY, extent.MaxY, 8307)) return;
+            if (outside(x, extent.MinX, extent.MaxX, 8306) || outside(y, extent.MinY, extent.MaxY, 8307))
+                return;
         }
         // A map-sheet file that cannot be read ends the step: nothing is
         // converted on the strength of a failed lookup.
@@ -125,7 +128,8 @@ void TYClass_QuarvoEditObject::EditWOLTCoordinates(TYClass_Record& ARecord, TYCl
         for (size_t i = 0; i < std::size(kWOLTCoordinateTargets); ++i) {
             converted[i][0] = x;
             converted[i][1] = y;
-            services.ConvertCoordinate2D(epsg, kWOLTCoordinateTargets[i].EPSG, converted[i][0], converted[i][1]);
+            services.ConvertCoordinate2D(epsg, kWOLTCoordinateTargets[i].EPSG, converted[i][0],
+                                         converted[i][1]);
         }
         for (size_t i = 0; i < std::size(kWOLTCoordinateTargets); ++i) {
             const TWOLTCoordinateTarget& target = kWOLTCoordinateTargets[i];
@@ -173,7 +177,8 @@ void TYClass_QuarvoEditObject::EditInterpretationGroupChanged(const TYClass_Tabl
     if (AStructure.GetDescription()->Tab_Type() != 18) return;
     const QString group = ARecord.GetValue(QStringLiteral("INTGRUPPE"));
     LAYERS_SetIntGruppe(ARecord.GetValueInt(2), group);
-    if (!ChangeSame(AStructure.StructureDescriptor(), "S3SCHTIT") || ChangeSame(group.trimmed(), "ERST")) return;
+    if (!ChangeSame(AStructure.StructureDescriptor(), "S3SCHTIT") || ChangeSame(group.trimmed(), "ERST"))
+        return;
     const QString neu = ARecord.GetValue(QStringLiteral("INTNEU"));
     if (neu.isEmpty() || neu.startsWith(QLatin1Char('0')))
         EditSetField(ARecord, QStringLiteral("INTNEU"), QStringLiteral("2"), ACalculatedFields);
@@ -215,13 +220,15 @@ void TYClass_QuarvoEditObject::EditMELTOChange(TYClass_Table& ATable, TYClass_Re
                 const double elevation = ChangeGenReal(*this, ARecord, "ZCOORDB");
                 if (height != elevation) {
                     if (heightError.isEmpty()) {
-                        const int answer = AskMessageDlg(GetResStringFmt(9131, {height}), GetResString(9130),
-                                                         MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes, mtConfirmation);
+                        const int answer =
+                            AskMessageDlg(GetResStringFmt(9131, {height}), GetResString(9130),
+                                          MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes, mtConfirmation);
                         if (answer == mrYes) {
                             EditSetField(ARecord, QStringLiteral("ZCOORDB"), FloatToStrFixedPoint(2, height),
                                          ACalculatedFields);
                             Runtime.REM_CurrentZCoordB = height;
-                            EditSetField(ARecord, QStringLiteral("HFIND"), QStringLiteral("D"), ACalculatedFields);
+                            EditSetField(ARecord, QStringLiteral("HFIND"), QStringLiteral("D"),
+                                         ACalculatedFields);
                         }
                     } else {
                         ACalculationMessage = heightError;
@@ -259,8 +266,9 @@ void TYClass_QuarvoEditObject::EditMELTOChange(TYClass_Table& ATable, TYClass_Re
     }
 }
 
-void TYClass_QuarvoEditObject::Edit_FieldContentChanged(TYClass_Table& AEditTable, TYClass_Record& AEditRecord,
-                                                        int AFieldIndex, TYClass_IDList& ACalculatedFields,
+void TYClass_QuarvoEditObject::Edit_FieldContentChanged(TYClass_Table& AEditTable,
+                                                        TYClass_Record& AEditRecord, int AFieldIndex,
+                                                        TYClass_IDList& ACalculatedFields,
                                                         TYClass_IDList& ADictionaryRefreshFields,
                                                         QString& ACalculationMessage)
 {
@@ -271,7 +279,8 @@ void TYClass_QuarvoEditObject::Edit_FieldContentChanged(TYClass_Table& AEditTabl
     const QString name = field->Field_Name();
 
     // 1. WOLT coordinates.
-    if ((ChangeSame(name, "XCOORD") || ChangeSame(name, "YCOORD") || ChangeSame(name, "KSYS")) && EditLocEditWOLT())
+    if ((ChangeSame(name, "XCOORD") || ChangeSame(name, "YCOORD") || ChangeSame(name, "KSYS")) &&
+        EditLocEditWOLT())
         EditWOLTCoordinates(AEditRecord, ACalculatedFields, ACalculationMessage);
     // 2. VEKT coordinates.
     if ((ChangeSame(name, "XCOORD") || ChangeSame(name, "YCOORD") || ChangeSame(name, "XUTM32N") ||
@@ -279,7 +288,8 @@ void TYClass_QuarvoEditObject::Edit_FieldContentChanged(TYClass_Table& AEditTabl
         EditLocEditVEKT())
         EditVEKTCoordinates(AEditRecord, name, ACalculatedFields);
     // 3. Interpretation groups.
-    if (ChangeSame(name, "INTGRUPPE")) EditInterpretationGroupChanged(*structure, AEditRecord, ACalculatedFields);
+    if (ChangeSame(name, "INTGRUPPE"))
+        EditInterpretationGroupChanged(*structure, AEditRecord, ACalculatedFields);
     // 4. MELTO location editing.
     if (RUNTIME_LocEditMELTO() || RUNTIME_LocEditMELTO_SEP3())
         EditMELTOChange(AEditTable, AEditRecord, name, ACalculatedFields, ACalculationMessage);
@@ -292,7 +302,8 @@ void TYClass_QuarvoEditObject::Edit_FieldContentChanged(TYClass_Table& AEditTabl
         if (ChangeSame(name, "ABFOLGE")) {
             double from = 0;
             double to = 0;
-            LAYERS_GetMainFromTo(&AEditTable, AEditRecord.GetValueInt(QStringLiteral("LAYERID")), QString(), from, to);
+            LAYERS_GetMainFromTo(&AEditTable, AEditRecord.GetValueInt(QStringLiteral("LAYERID")), QString(),
+                                 from, to);
             const QString depth = std::isnan(to) ? QString() : FloatToStrFixedPoint(2, to);
             EditSetField(AEditRecord, QStringLiteral("DEPTHFROM"), depth, ACalculatedFields);
             EditSetField(AEditRecord, QStringLiteral("DEPTHTO"), depth, ACalculatedFields);
@@ -305,7 +316,8 @@ void TYClass_QuarvoEditObject::Edit_FieldContentChanged(TYClass_Table& AEditTabl
                                    &ACalculatedFields, AFieldIndex);
     // 7. The code lists that depend on the field.
     TYClass_FieldDependencyDefs* dependencies = nullptr;
-    if (QuarvoObjectDefinitions()->GetObjectFieldDependencyDefs(structure->StructureDescriptor(), dependencies) &&
+    if (QuarvoObjectDefinitions()->GetObjectFieldDependencyDefs(structure->StructureDescriptor(),
+                                                                dependencies) &&
         dependencies)
         for (int d = 0; d < dependencies->Count(); ++d) {
             const TYClass_FieldDependencyDef* dependency = dependencies->DependencyDef(d);
@@ -352,7 +364,8 @@ void TYClass_QuarvoEditObject::Edit_RecordPost(TYClass_Table& AEditTable, TYClas
     const QString descriptor = wells->FieldDefs()->Field(codeField)->Field_Dic();
     const IQuarvoDictionaryRegistration* registration = QuarvoDictionaryRegistration();
     if (descriptor.isEmpty() || !registration) return;
-    const auto* dictionary = dynamic_cast<const TYClass_Dictionary*>(registration->GetDictionaryByDescriptor(descriptor));
+    const auto* dictionary =
+        dynamic_cast<const TYClass_Dictionary*>(registration->GetDictionaryByDescriptor(descriptor));
     if (!dictionary) return;
     const int invid = AEditTable.FindFieldIndex(QStringLiteral("INVID"));
     if (invid < 0) return;
@@ -367,11 +380,13 @@ bool TYClass_QuarvoEditObject::Edit_NewCodeScanRecord(TYClass_Table& AEditTable,
                                                       const QString& ACodeScan, int& ASelectFieldIndex,
                                                       bool& ARecordComplete)
 {
-    const TYClass_CodeScanConfig* config = QuarvoObjectDefinitions()->GetCodeScanSupport(AEditTable.GetTableStructure());
+    const TYClass_CodeScanConfig* config =
+        QuarvoObjectDefinitions()->GetCodeScanSupport(AEditTable.GetTableStructure());
     if (!config) return false;
     const int target = AEditTable.FindFieldIndex(config->NewRecordCodeField());
     if (target >= 0) AEditRecord.SetValue(target, ACodeScan);
-    if (AEditTable.TableType() == 1) GENDATA_SetFieldContent(config->NewRecordCodeField(), ACodeScan, false, true);
+    if (AEditTable.TableType() == 1)
+        GENDATA_SetFieldContent(config->NewRecordCodeField(), ACodeScan, false, true);
     ASelectFieldIndex = AEditTable.FindFieldIndex(config->NewRecordSelectField());
     ARecordComplete = config->NewRecordComplete();
     QuarvoPtr<TYClass_IDList> calculated = CreateRuntime<TYClass_IDList>();

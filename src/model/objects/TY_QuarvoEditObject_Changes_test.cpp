@@ -23,7 +23,8 @@ protected:
         Calculated = TY_Quarvo::CreateRoot<TYClass_IDList>();
         Refresh = TY_Quarvo::CreateRoot<TYClass_IDList>();
         Message.clear();
-        AObject.Edit_FieldContentChanged(ATable, ARecord, Index(ATable, AField), *Calculated, *Refresh, Message);
+        AObject.Edit_FieldContentChanged(ATable, ARecord, Index(ATable, AField), *Calculated, *Refresh,
+                                         Message);
     }
     QString Value(const TYClass_Table& ATable, const TYClass_Record& ARecord, const char* AField) const
     {
@@ -49,8 +50,20 @@ protected:
         Texts.Set(8307, QStringLiteral("Y outside (%s to %s)"));
         Texts.Set(1635, QStringLiteral("Input control"));
         Core("KELDSEP3", 1,
-             {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"XCOORD"}, {"YCOORD"}, {"KSYS"}, {"LAENGE"}, {"BREITE"},
-              {"KSYS_LB"}, {"OST"}, {"NORD"}, {"KSYS_ON"}, {"RECHTS"}, {"HOCH"}, {"KSYS_RH"}},
+             {{"PRJ_ID", "C", 6},
+              {"LOCID", "N", 10},
+              {"XCOORD"},
+              {"YCOORD"},
+              {"KSYS"},
+              {"LAENGE"},
+              {"BREITE"},
+              {"KSYS_LB"},
+              {"OST"},
+              {"NORD"},
+              {"KSYS_ON"},
+              {"RECHTS"},
+              {"HOCH"},
+              {"KSYS_RH"}},
              "BOH", true);
         Type("KELDSEP3", {"KELDSEP3"});
         ServeModel("WOLT");
@@ -61,7 +74,10 @@ protected:
         Set("YCOORD", "5900000");
         Set("KSYS", "31467");
     }
-    void Set(const char* AField, const char* AValue) { Record->SetValue(Index(*Table, AField), QString::fromLatin1(AValue)); }
+    void Set(const char* AField, const char* AValue)
+    {
+        Record->SetValue(Index(*Table, AField), QString::fromLatin1(AValue));
+    }
     QString Get(const char* AField) const { return Value(*Table, *Record, AField); }
 
     FakeCoordinates Coordinates;
@@ -77,9 +93,9 @@ TEST_F(WOLTCoordinates, APointIsKeptInTheThreeFurtherSystemsWithTheirDecimals)
         const char* Field;
         const char* Expected;
     } cases[] = {
-        {"LAENGE", "8.6234568"},    {"BREITE", "53.8876543"}, {"KSYS_LB", "4326"},
-        {"OST", "32500000.00"},     {"NORD", "5900000.13"},   {"KSYS_ON", "4647"},
-        {"RECHTS", "3500000.00"},   {"HOCH", "5900000.00"},   {"KSYS_RH", "31467"},
+        {"LAENGE", "8.6234568"},  {"BREITE", "53.8876543"}, {"KSYS_LB", "4326"},
+        {"OST", "32500000.00"},   {"NORD", "5900000.13"},   {"KSYS_ON", "4647"},
+        {"RECHTS", "3500000.00"}, {"HOCH", "5900000.00"},   {"KSYS_RH", "31467"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Get(c.Field), QString::fromLatin1(c.Expected)) << c.Field;
@@ -107,7 +123,8 @@ TEST_F(WOLTCoordinates, APointOutsideTheSystemIsReportedAndConvertsNothing)
     Set("XCOORD", "2500000.4");
     Change(*Object, *Table, *Record, "XCOORD");
     ASSERT_EQ(Dialogs.Shown.size(), 1);
-    EXPECT_TRUE(Dialogs.Shown[0].endsWith(QStringLiteral("X outside (3000000 to 4000000)"))) << Dialogs.Shown[0].toStdString();
+    EXPECT_TRUE(Dialogs.Shown[0].endsWith(QStringLiteral("X outside (3000000 to 4000000)")))
+        << Dialogs.Shown[0].toStdString();
     EXPECT_TRUE(Dialogs.Shown[0].startsWith(QStringLiteral("Input control|")));
     EXPECT_TRUE(Get("LAENGE").isEmpty());
     EXPECT_EQ(Calculated->Count(), 0);
@@ -135,7 +152,8 @@ TEST_F(WOLTCoordinates, AMapSheetFileThatCannotBeReadIsTheMessageAndConvertsNoth
 {
     AddDictionary("WOBPKART", {{"4711"}});
     UsersTest::ScopedInstallation installation;
-    installation.Write(QStringLiteral("QUARVO.INI"), "[SpecialFunctions]\r\nGISTK25=tk25.shp\r\nGISTK25FIELD=BLATT\r\n");
+    installation.Write(QStringLiteral("QUARVO.INI"),
+                       "[SpecialFunctions]\r\nGISTK25=tk25.shp\r\nGISTK25FIELD=BLATT\r\n");
     QuarvoConfig()->ReadIniFile();
     Coordinates.GisRaises = true;
     Change(*Object, *Table, *Record, "XCOORD");
@@ -173,7 +191,13 @@ protected:
     {
         FieldChanges::SetUp();
         Core("KELDVEKT", 1,
-             {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"XCOORD"}, {"YCOORD"}, {"XUTM32N"}, {"YUTM32N"}, {"EPSG"}},
+             {{"PRJ_ID", "C", 6},
+              {"LOCID", "N", 10},
+              {"XCOORD"},
+              {"YCOORD"},
+              {"XUTM32N"},
+              {"YUTM32N"},
+              {"EPSG"}},
              "BOH", true);
         Type("KELDVEKT", {"KELDVEKT"});
         ServeModel("VEKT");
@@ -220,8 +244,10 @@ TEST_F(VEKTCoordinates, ATypedUTMPairIsKeptAndGivesTheGaussKruegerPair)
 
 TEST_F(FieldChanges, ANewInterpretationGroupGoesToTheVersionsLayersAndMarksItNew)
 {
-    Core("S3SCHTIT", 18, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INTV", "N", 10}, {"INTGRUPPE"}, {"INTNEU"}});
-    Core("S3SCHDAT", 19, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INTV", "N", 10}, {"DEPTH", "N", 10}, {"INTGRUPPE"}});
+    Core("S3SCHTIT", 18,
+         {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INTV", "N", 10}, {"INTGRUPPE"}, {"INTNEU"}});
+    Core("S3SCHDAT", 19,
+         {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INTV", "N", 10}, {"DEPTH", "N", 10}, {"INTGRUPPE"}});
     Type("BOH", {"S3SCHTIT", "S3SCHDAT"});
     auto object = Edit("BOH");
     qint32 version = 1;
@@ -248,7 +274,8 @@ TEST_F(FieldChanges, ANewInterpretationGroupGoesToTheVersionsLayersAndMarksItNew
 TEST_F(FieldChanges, AHoloceneMainComponentFillsAnEmptyChronostratigraphy)
 {
     TYClass_TableStructure* layers =
-        Core("FELTSCHV", 2, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTHTO", "N", 10}, {"HBS1"}, {"CHRSTRAT"}});
+        Core("FELTSCHV", 2,
+             {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTHTO", "N", 10}, {"HBS1"}, {"CHRSTRAT"}});
     Type("FELTSCHV", {"FELTSCHV"});
     TYClass_Dictionary& main = AddDictionary("FEHBS", {{"H"}, {"G"}});
     AddTypes(main, "H", {9});
@@ -269,15 +296,21 @@ TEST_F(FieldChanges, AHoloceneMainComponentFillsAnEmptyChronostratigraphy)
 TEST_F(FieldChanges, ASequenceTakesTheDepthOfItsMainLayer)
 {
     LayerStructure("FELTSCHV", 2, true,
-                   {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTHFROM", "N", 10}, {"DEPTHTO", "N", 10},
-                    {"LAYERID", "N", 10}, {"LAYERCNTR", "N", 10}, {"ABFOLGE"}});
+                   {{"PRJ_ID", "C", 6},
+                    {"LOCID", "N", 10},
+                    {"DEPTHFROM", "N", 10},
+                    {"DEPTHTO", "N", 10},
+                    {"LAYERID", "N", 10},
+                    {"LAYERCNTR", "N", 10},
+                    {"ABFOLGE"}});
     Type("FELTSCHV", {"FELTSCHV"});
     auto object = Edit("FELTSCHV");
     TYClass_Table& table = *object->TABLES_TableNeeded(QStringLiteral("FELTSCHV"));
     Row(table, {{"DEPTHTO", "1.5"}, {"LAYERID", "0"}, {"LAYERCNTR", "0"}});
     Row(table, {{"DEPTHTO", "4.25"}, {"LAYERID", "1"}, {"LAYERCNTR", "0"}});
     TYClass_Record* component =
-        Row(table, {{"DEPTHFROM", "2"}, {"DEPTHTO", "3"}, {"LAYERID", "1"}, {"LAYERCNTR", "1"}, {"ABFOLGE", "x"}});
+        Row(table,
+            {{"DEPTHFROM", "2"}, {"DEPTHTO", "3"}, {"LAYERID", "1"}, {"LAYERCNTR", "1"}, {"ABFOLGE", "x"}});
     Change(*object, table, *component, "ABFOLGE");
     EXPECT_EQ(Value(table, *component, "DEPTHFROM"), QStringLiteral("4.25"));
     EXPECT_EQ(Value(table, *component, "DEPTHTO"), QStringLiteral("4.25"));
@@ -285,7 +318,8 @@ TEST_F(FieldChanges, ASequenceTakesTheDepthOfItsMainLayer)
 
 TEST_F(FieldChanges, TheCodeListsLaterInADependencyChainAreRefreshed)
 {
-    TYClass_TableStructure* s = Core("DEPS", 3, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"A"}, {"B"}, {"C"}});
+    TYClass_TableStructure* s =
+        Core("DEPS", 3, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"A"}, {"B"}, {"C"}});
     auto* dependency = s->GetFieldDependencyDefs()->AddClassToCollection<TYClass_FieldDependencyDef>();
     for (const char* name : {"A", "B", "C"})
         dependency->FieldDependencies()->AddClassToCollection<TYClass_FieldDependency>()->SetFieldName(
@@ -312,7 +346,13 @@ TEST_F(FieldChanges, TheCodeListsLaterInADependencyChainAreRefreshed)
 TEST_F(FieldChanges, AFailedDistrictLookupIsTheMessageAndOpensTheDistrict)
 {
     Core("PORVIK", 1,
-         {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"XCOORD"}, {"YCOORD"}, {"GEMARKUNG"}, {"ZCOORDB"}, {"HFIND"}},
+         {{"PRJ_ID", "C", 6},
+          {"LOCID", "N", 10},
+          {"XCOORD"},
+          {"YCOORD"},
+          {"GEMARKUNG"},
+          {"ZCOORDB"},
+          {"HFIND"}},
          "BOH", true);
     Type("PORVIK", {"PORVIK"});
     ServeModel("MELTO");
@@ -373,8 +413,12 @@ TEST_F(RecordHooks, InsertedAndDuplicatedSamplesGetNewINVIDs)
 TEST_F(RecordHooks, ADuplicatedTestGetsTheNextTestNumber)
 {
     TYClass_TableStructure* tests = Core("Y1SAMPLE", 9,
-                                         {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INVID", "C", 16}, {"INVNAME"},
-                                          {"INVZBEG", "N", 10}, {"TESTTYPE"}},
+                                         {{"PRJ_ID", "C", 6},
+                                          {"LOCID", "N", 10},
+                                          {"INVID", "C", 16},
+                                          {"INVNAME"},
+                                          {"INVZBEG", "N", 10},
+                                          {"TESTTYPE"}},
                                          "Y1P");
     Type("BOH", {"Y1SAMPLE"});
     TYClass_Dictionary& kinds = AddDictionary("Y1TYP", {{"SPT"}});
@@ -393,8 +437,8 @@ TEST_F(RecordHooks, ADuplicatedTestGetsTheNextTestNumber)
 TEST_F(RecordHooks, APostedInstallationCarriesAnINVIDExactlyWhenItIsAMeasuringPoint)
 {
     TYClass_TableStructure* pipes = Core(
-        "PIPES", 6, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INVID", "C", 16}, {"ELCODE"}, {"ELBEG", "N", 10}},
-        "FIL");
+        "PIPES", 6,
+        {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INVID", "C", 16}, {"ELCODE"}, {"ELBEG", "N", 10}}, "FIL");
     Type("BOH", {"PIPES"});
     TYClass_Dictionary& codes = AddDictionary("ELC", {{"F"}, {"R"}});
     Code(codes, "F")->SetCodeBaseOption(dcbo_SyntaxOptionMeasurementPoint, true);
@@ -415,7 +459,8 @@ TEST_F(RecordHooks, APostedInstallationCarriesAnINVIDExactlyWhenItIsAMeasuringPo
 TEST_F(RecordHooks, AScannedCodeFillsTheConfiguredFieldAndNamesTheNextOne)
 {
     TYClass_TableStructure* s =
-        Core("SCAN", 9, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INVID", "C", 16}, {"BARCODE"}, {"DEPTH"}}, "PRB");
+        Core("SCAN", 9, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INVID", "C", 16}, {"BARCODE"}, {"DEPTH"}},
+             "PRB");
     Type("BOH", {"SCAN"});
     auto object = Edit("BOH");
     TYClass_Table& table = *object->TABLES_TableNeeded(QStringLiteral("SCAN"));

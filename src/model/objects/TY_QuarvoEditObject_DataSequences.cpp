@@ -11,8 +11,8 @@
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
-#include "data/tables/table/TY_Tables.h"
 #include "data/tables/table/TY_TableData.h"
+#include "data/tables/table/TY_Tables.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/helpers/Quarvo_FormatSettings.h"
 #include "foundation/helpers/Quarvo_IOUtils.h"
@@ -68,7 +68,7 @@ QString EditCsvNumber(const QString& AText)
 }  // namespace
 
 TYClass_Table* TYClass_QuarvoEditObject::Edit_FindDataSequenceTable(TSVO_SndListType ASndListType,
-                                                                   const QString& ADataSeqDesc) const
+                                                                    const QString& ADataSeqDesc) const
 {
     if (ADataSeqDesc.isEmpty()) return nullptr;
     switch (ASndListType) {
@@ -81,7 +81,7 @@ TYClass_Table* TYClass_QuarvoEditObject::Edit_FindDataSequenceTable(TSVO_SndList
 }
 
 TYClass_Table* TYClass_QuarvoEditObject::Edit_PrepareDataSequenceTable(TSVO_SndListType ASndListType,
-                                                                      const QString& ADataSeqDesc)
+                                                                       const QString& ADataSeqDesc)
 {
     const TYClass_TableStructure* source = nullptr;
     if (ASndListType == sndlt_dp)
@@ -104,7 +104,8 @@ TYClass_Table* TYClass_QuarvoEditObject::Edit_PrepareDataSequenceTable(TSVO_SndL
 }
 
 void TYClass_QuarvoEditObject::Edit_CreateDataSequenceTable(TSVO_SndListType ASndListType,
-                                                           const QString& ADataSeqDesc, const QString& ADataSeqName)
+                                                            const QString& ADataSeqDesc,
+                                                            const QString& ADataSeqName)
 {
     if (ASndListType == sndlt_dp) {
         DATASEQ_PrepareDesignProfileTable(ADataSeqName);
@@ -118,7 +119,8 @@ void TYClass_QuarvoEditObject::Edit_CreateDataSequenceTable(TSVO_SndListType ASn
         DATASEQ_CreateDataTable(ADataSeqDesc, name);
 }
 
-void TYClass_QuarvoEditObject::Edit_CheckDataSequenceUpdate(TYClass_Table& AEditTable, const QString& ADataSeqDesc)
+void TYClass_QuarvoEditObject::Edit_CheckDataSequenceUpdate(TYClass_Table& AEditTable,
+                                                            const QString& ADataSeqDesc)
 {
     if (!AEditTable.TableData()->RecordIDs_HasDelUpdIns()) return;
     if (&AEditTable == EditDesignProfileTable()) {
@@ -126,7 +128,8 @@ void TYClass_QuarvoEditObject::Edit_CheckDataSequenceUpdate(TYClass_Table& AEdit
         return;
     }
     if (DATASEQ_HasBlobs())
-        if (TYClass_Record* record = DATASEQ_ReturnSndRegRecord(ADataSeqDesc)) record->SetRecordState(trst_update);
+        if (TYClass_Record* record = DATASEQ_ReturnSndRegRecord(ADataSeqDesc))
+            record->SetRecordState(trst_update);
 }
 
 void TYClass_QuarvoEditObject::Edit_UpdateDesignProfileSequences()
@@ -150,12 +153,14 @@ void TYClass_QuarvoEditObject::Edit_UpdateDesignProfileSequences()
     }
 }
 
-bool TYClass_QuarvoEditObject::Edit_CanEditDataSequenceRegisterRecord(TYClass_TableStructure*& ARegisterStructure) const
+bool TYClass_QuarvoEditObject::Edit_CanEditDataSequenceRegisterRecord(
+    TYClass_TableStructure*& ARegisterStructure) const
 {
     ARegisterStructure = TABLES_FindDataStructure(10);
     if (!ARegisterStructure) return false;
     const TYClass_InputMaskRegistration* masks = QuarvoInputMaskRegistration();
-    const TYClass_InputMaskList* list = masks ? masks->GetMaskList(ARegisterStructure->StructureDescriptor()) : nullptr;
+    const TYClass_InputMaskList* list =
+        masks ? masks->GetMaskList(ARegisterStructure->StructureDescriptor()) : nullptr;
     return list && list->MaskDescriptors() && list->MaskDescriptors()->Count() > 0;
 }
 
@@ -165,8 +170,9 @@ bool TYClass_QuarvoEditObject::Edit_CanEditDataSequenceRegisterRecord() const
     return Edit_CanEditDataSequenceRegisterRecord(structure);
 }
 
-QString TYClass_QuarvoEditObject::DATASEQ_ExportCsv(TSVO_SndListType ASndListType, const QString& ADataSeqDesc,
-                                                    const QString& ADataSeqName, const QString& AFolderName)
+QString TYClass_QuarvoEditObject::DATASEQ_ExportCsv(TSVO_SndListType ASndListType,
+                                                    const QString& ADataSeqDesc, const QString& ADataSeqName,
+                                                    const QString& AFolderName)
 {
     const TYClass_Table* table = Edit_FindDataSequenceTable(ASndListType, ADataSeqDesc);
     if (!table) return QString();
@@ -203,11 +209,13 @@ QString TYClass_QuarvoEditObject::DATASEQ_ExportCsv(TSVO_SndListType ASndListTyp
         QStringList values;
         values << EditCsvNumber(record->GetValue(3));
         for (int f = 4; f < fields->Count(); ++f)
-            values << (fields->Field(f)->IsNumeric() ? EditCsvNumber(record->GetValue(f)) : record->GetValue(f));
+            values << (fields->Field(f)->IsNumeric() ? EditCsvNumber(record->GetValue(f))
+                                                     : record->GetValue(f));
         lines << line(values);
     }
     const QString path =
-        QDir(AFolderName).filePath(MakeValidFileName(longName + QLatin1Char('_') + ADataSeqName) + QStringLiteral(".CSV"));
+        QDir(AFolderName)
+            .filePath(MakeValidFileName(longName + QLatin1Char('_') + ADataSeqName) + QStringLiteral(".CSV"));
     SaveAnsiLinesFile(path, lines);
     return path;
 }

@@ -22,13 +22,21 @@ protected:
     {
         EditFixture::SetUp();
         Core("LOC", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"LONGNAME"}, {"GWTYP"}}, "BOH", true);
-        LayerStructure("LAY", 2, false, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}, {"SOIL"}});
+        LayerStructure("LAY", 2, false,
+                       {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}, {"SOIL"}});
         Core("SNDREG", 10,
-             {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"SNDID", "N", 10}, {"SNDNAME", "C", 60}, {"PARDESC", "C", 200},
+             {{"PRJ_ID", "C", 6},
+              {"LOCID", "N", 10},
+              {"SNDID", "N", 10},
+              {"SNDNAME", "C", 60},
+              {"PARDESC", "C", 200},
               {"TYPEGUID", "C", 38}});
-        TYClass_TableStructure* values = Core(
-            "SNDVAL", 11,
-            {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"SNDID", "N", 10}, {"DEPTH", "N", 10}, {"SNDVALUE", "N", 10}});
+        TYClass_TableStructure* values = Core("SNDVAL", 11,
+                                              {{"PRJ_ID", "C", 6},
+                                               {"LOCID", "N", 10},
+                                               {"SNDID", "N", 10},
+                                               {"DEPTH", "N", 10},
+                                               {"SNDVALUE", "N", 10}});
         Field(*values, "DEPTH")->SetField_Unit(QStringLiteral("m"));
         Field(*values, "DEPTH")->SetField_Dec(2);
         Field(*values, "SNDVALUE")->SetField_Unit(QStringLiteral("MPa"));
@@ -67,7 +75,8 @@ TEST_F(EditSequences, ASequenceWithoutTableIsEditedInTheEmptyRuntimeTable)
     EXPECT_EQ(first, Object->EditEmptyDataSequence());
     EXPECT_EQ(first->FieldDefs()->Count(), 5);
     EXPECT_EQ(first->FieldDefs()->Field(4)->Field_Type(), QStringLiteral("C")) << "values edited as stored";
-    EXPECT_EQ(Object->TABLES_FindDataStructure(11)->GetFieldDefs()->Field(4)->Field_Type(), QStringLiteral("N"))
+    EXPECT_EQ(Object->TABLES_FindDataStructure(11)->GetFieldDefs()->Field(4)->Field_Type(),
+              QStringLiteral("N"))
         << "the type's structure stays";
     TYClass_Table* second = Object->Edit_PrepareDataSequenceTable(sndlt_all, QStringLiteral("SOND0008"));
     EXPECT_EQ(second, Object->EditEmptyDataSequence());
@@ -75,7 +84,8 @@ TEST_F(EditSequences, ASequenceWithoutTableIsEditedInTheEmptyRuntimeTable)
 
     TYClass_Table* loaded = Object->DATASEQ_CreateNew(QStringLiteral("Cone"));
     ASSERT_NE(loaded, nullptr);
-    Object->DATASEQ_SetUniplotParamDescription(loaded->TableDescriptor(), QStringLiteral("MorvelDepthName: Teufe"));
+    Object->DATASEQ_SetUniplotParamDescription(loaded->TableDescriptor(),
+                                               QStringLiteral("MorvelDepthName: Teufe"));
     EXPECT_EQ(Object->Edit_PrepareDataSequenceTable(sndlt_pcpt, loaded->TableDescriptor()), loaded);
     EXPECT_EQ(loaded->FieldDefs()->Field(3)->Field_Long(), QStringLiteral("Teufe"));
     EXPECT_EQ(Object->Edit_FindDataSequenceTable(sndlt_dp, loaded->TableDescriptor()),
@@ -104,21 +114,24 @@ TEST_F(EditSequences, ACSVExportUnderADecimalCommaSeparatesBySemicolons)
     AddValue(*cone, "0.50", "12.25");
     AddValue(*cone, "1.00", "");
     QTemporaryDir folder;
-    const QString path = Object->DATASEQ_ExportCsv(sndlt_all, cone->TableDescriptor(), QStringLiteral("Cone"),
-                                                   folder.path());
+    const QString path =
+        Object->DATASEQ_ExportCsv(sndlt_all, cone->TableDescriptor(), QStringLiteral("Cone"), folder.path());
     SetQuarvoFormatSettings(saved);
 
     EXPECT_EQ(path, folder.path() + QStringLiteral("/B 1_2_Cone.CSV")) << "the folder joined with the name";
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    EXPECT_EQ(lines, QStringList({"LONGNAME;B 1/2", "SNDNAME;Cone", "DEPTH [m];QC [MPa]", "0,5;12,25", "1;"}));
+    const QStringList lines =
+        QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    EXPECT_EQ(lines,
+              QStringList({"LONGNAME;B 1/2", "SNDNAME;Cone", "DEPTH [m];QC [MPa]", "0,5;12,25", "1;"}));
     EXPECT_EQ(Object->DATASEQ_ExportCsv(sndlt_all, cone->TableDescriptor(), QStringLiteral("Cone"),
                                         folder.path() + QLatin1Char('/')),
               path)
         << "a folder with its separator";
-    EXPECT_EQ(Object->DATASEQ_ExportCsv(sndlt_all, QStringLiteral("SOND0099"), QStringLiteral("x"), folder.path()),
-              QString())
+    EXPECT_EQ(
+        Object->DATASEQ_ExportCsv(sndlt_all, QStringLiteral("SOND0099"), QStringLiteral("x"), folder.path()),
+        QString())
         << "nothing for a sequence without table";
 }
 
@@ -219,7 +232,8 @@ TEST_F(EditSequences, TheRegisterRecordIsEditableWhenItsStructureHasAMask)
 
 TEST_F(EditSequences, TheGeneralDataMaskFollowsTheSelectingVariable)
 {
-    auto* var = Defs->ObjectTypes()->ObjectType(0)->ObjectTypeVars()->AddClassToCollection<TYClass_ObjectTypeVar>();
+    auto* var =
+        Defs->ObjectTypes()->ObjectType(0)->ObjectTypeVars()->AddClassToCollection<TYClass_ObjectTypeVar>();
     var->SetDescriptor(QStringLiteral("MASK_B"));
     var->SetName(QStringLiteral("GWTYP"));
     var->SetVarType(17);

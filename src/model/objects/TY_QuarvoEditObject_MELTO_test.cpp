@@ -37,9 +37,11 @@ protected:
         texts.Set(1625, QStringLiteral("Object (%s) has these coordinates"));
         texts.Set(1908, QStringLiteral("only digitised"));
         texts.Set(9316, QStringLiteral("archive number recalculated"));
-        Link().ExecuteSQL(QStringLiteral("CREATE TABLE PARCELS (X VARCHAR(20), Y VARCHAR(20), DISTRICT VARCHAR(40), "
-                                         "HEIGHT FLOAT)"));
-        Link().ExecuteSQL(QStringLiteral("INSERT INTO PARCELS VALUES ('4512345', '5712345', 'Lindenau', 101.5)"));
+        Link().ExecuteSQL(
+            QStringLiteral("CREATE TABLE PARCELS (X VARCHAR(20), Y VARCHAR(20), DISTRICT VARCHAR(40), "
+                           "HEIGHT FLOAT)"));
+        Link().ExecuteSQL(
+            QStringLiteral("INSERT INTO PARCELS VALUES ('4512345', '5712345', 'Lindenau', 101.5)"));
         installation.emplace();
         installation->Write(QStringLiteral("QUARVO.INI"),
                             "[SpecialFunctions]\r\n"
@@ -54,8 +56,8 @@ protected:
         s->GetDescription()->SetTab_Type(1);
         s->GetDescription()->SetTab_InvestigationType(QStringLiteral("BOH"));
         s->GetDescription()->SetIsMainTab(true);
-        for (const char* name : {"PRJ_ID", "LOCID", "XCOORD", "YCOORD", "ZCOORDB", "HFIND", "GEMARKUNG", "TK25",
-                                 "ARFACHEXT", "ARNUM"})
+        for (const char* name : {"PRJ_ID", "LOCID", "XCOORD", "YCOORD", "ZCOORDB", "HFIND", "GEMARKUNG",
+                                 "TK25", "ARFACHEXT", "ARNUM"})
             s->GetFieldDefs()->AddField(QString::fromLatin1(name), QStringLiteral("C"), 20, 0);
         auto* type = definitions->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
         type->SetDescriptor(QStringLiteral("PORVIK"));
@@ -74,7 +76,10 @@ protected:
         OpenedDatabaseTest::TearDown();
     }
     int Index(const char* AField) const { return table->FindFieldIndex(QString::fromLatin1(AField)); }
-    void Set(const char* AField, const char* AValue) { record->SetValue(Index(AField), QString::fromLatin1(AValue)); }
+    void Set(const char* AField, const char* AValue)
+    {
+        record->SetValue(Index(AField), QString::fromLatin1(AValue));
+    }
     QString Get(const char* AField) const { return record->GetValue(Index(AField)); }
     QString ChangeCoordinates()
     {
@@ -101,7 +106,8 @@ TEST_F(MELTOLocationEditing, NewCoordinatesBringTheDistrictAndOnYesTheHeight)
     EXPECT_EQ(ChangeCoordinates(), QString());
     EXPECT_EQ(Get("GEMARKUNG"), QStringLiteral("Lindenau"));
     ASSERT_EQ(dialogs.Shown.size(), 1);
-    EXPECT_TRUE(dialogs.Shown[0].startsWith(QStringLiteral("Height and district|"))) << dialogs.Shown[0].toStdString();
+    EXPECT_TRUE(dialogs.Shown[0].startsWith(QStringLiteral("Height and district|")))
+        << dialogs.Shown[0].toStdString();
     EXPECT_EQ(dialogs.LastButtons, MsgDlgButton(mbYes) | MsgDlgButton(mbNo));
     EXPECT_EQ(Get("ZCOORDB"), QStringLiteral("101.50"));
     EXPECT_EQ(Get("HFIND"), QStringLiteral("D"));
@@ -162,7 +168,8 @@ TEST_F(MELTOLocationEditing, CoordinatesAnotherLocationHasAndADigitisedMarkAreRe
 TEST_F(MELTOLocationEditing, AnotherSheetOrFieldGetsTheNextFreeArchiveNumberTheLoadedOneItsOwn)
 {
     Link().ExecuteSQL(
-        QStringLiteral("CREATE TABLE %1 (INVID VARCHAR(16), TK25 VARCHAR(4), ARFACHEXT VARCHAR(4), ARNUM INTEGER)")
+        QStringLiteral(
+            "CREATE TABLE %1 (INVID VARCHAR(16), TK25 VARCHAR(4), ARFACHEXT VARCHAR(4), ARNUM INTEGER)")
             .arg(Link().YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_QUSOSTM"))));
     Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 VALUES ('ABC1230009BOH000', '4741', 'B', 1)")
                           .arg(Link().YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_QUSOSTM"))));

@@ -45,11 +45,8 @@ struct TCheckZBEGZEND {
     const char* ToField;
 };
 constexpr TCheckZBEGZEND kCheckZBEGZEND[] = {
-    {9, "INVZBEG", "INVZEND"},
-    {4, "BLBEG", "BLEND"},
-    {15, "SPBEG", "SPEND"},
-    {5, "VFBEG", "VFEND"},
-    {7, "ELBEG", "ELEND"},
+    {9, "INVZBEG", "INVZEND"}, {4, "BLBEG", "BLEND"}, {15, "SPBEG", "SPEND"},
+    {5, "VFBEG", "VFEND"},     {7, "ELBEG", "ELEND"},
 };
 
 // The volume share of a FELT component slot.
@@ -89,7 +86,8 @@ const IQuarvoDictionary* ValidFieldDictionary(const TYClass_FieldDef* AField)
 
 void TYClass_QuarvoObject::LAYERS_GetFELTSchichtInfo(const TYClass_Record* ARecord,
                                                      const TYClass_TableStructure* AStructure, bool& AIsFELTW,
-                                                     bool& AIsFELTK, bool& AIsFELTABF, bool& AHasRegStrat) const
+                                                     bool& AIsFELTK, bool& AIsFELTABF,
+                                                     bool& AHasRegStrat) const
 {
     AIsFELTW = AIsFELTK = AIsFELTABF = AHasRegStrat = false;
     if (!ARecord || !AStructure) return;
@@ -110,16 +108,17 @@ void TYClass_QuarvoObject::LAYERS_GetFELTSchichtInfo(const TYClass_Record* AReco
 }
 
 QString TYClass_QuarvoObject::LAYERS_GetFELTRegStratClassData(const QString& AChronoStrat,
-                                                              const TYClass_Dictionary* AChronoDic, int& ACodeCount,
-                                                              bool& AAlterOK)
+                                                              const TYClass_Dictionary* AChronoDic,
+                                                              int& ACodeCount, bool& AAlterOK)
 {
     ACodeCount = 0;
     AAlterOK = true;
     if (AChronoStrat.isEmpty()) return QString();
     const QStringList parts = AChronoStrat.split(QLatin1Char('-'));
     ACodeCount = int(parts.size());
-    const QString quality =
-        GENDATA_GetFieldContentInteger(QStringLiteral("QUALITAET")) == 2 ? QStringLiteral("1") : QStringLiteral("0");
+    const QString quality = GENDATA_GetFieldContentInteger(QStringLiteral("QUALITAET")) == 2
+                                ? QStringLiteral("1")
+                                : QStringLiteral("0");
     QString result = QStringLiteral("S\t");
     for (int i = 0; i < 2 && i < parts.size(); ++i)
         result += parts[i] + QLatin1Char(',') + quality + QLatin1Char('\t');
@@ -144,8 +143,9 @@ QString TYClass_QuarvoObject::LAYERS_GetFELTRegStratClassData(const QString& ACh
     return result;
 }
 
-bool TYClass_QuarvoEditObject::EditValidateFELTLayer(const TYClass_TableStructure& AStructure, TYClass_Record& ARecord,
-                                                     const TYClass_IDList& AFields, TTY_ValidInfo& AValidInfo)
+bool TYClass_QuarvoEditObject::EditValidateFELTLayer(const TYClass_TableStructure& AStructure,
+                                                     TYClass_Record& ARecord, const TYClass_IDList& AFields,
+                                                     TTY_ValidInfo& AValidInfo)
 {
     const TYClass_FieldDefs* fields = AStructure.GetFieldDefs();
     const auto index = [&](const QString& AName) { return fields->FindFieldIndex(AName); };
@@ -206,12 +206,15 @@ bool TYClass_QuarvoEditObject::EditValidateFELTLayer(const TYClass_TableStructur
         }
         for (int a = 0; a < 7; ++a)
             for (int b = a + 1; b < 7; ++b)
-                if (!componentSlots[a].Code.isEmpty() && componentSlots[a].Code.compare(componentSlots[b].Code, Qt::CaseInsensitive) == 0)
+                if (!componentSlots[a].Code.isEmpty() &&
+                    componentSlots[a].Code.compare(componentSlots[b].Code, Qt::CaseInsensitive) == 0)
                     return fail("HBS1", GetResString(4438));
         for (int s = 3; s < 7; ++s)
-            if (!componentSlots[s].Code.isEmpty() && componentSlots[s - 1].Code.isEmpty()) return fail("HBS1", GetResString(4439));
+            if (!componentSlots[s].Code.isEmpty() && componentSlots[s - 1].Code.isEmpty())
+                return fail("HBS1", GetResString(4439));
         for (int s = 2; s < 7; ++s)
-            if (!componentSlots[s].Quantity.isEmpty() && componentSlots[s].Code.isEmpty()) return fail("HBS1", GetResString(4440));
+            if (!componentSlots[s].Quantity.isEmpty() && componentSlots[s].Code.isEmpty())
+                return fail("HBS1", GetResString(4440));
         for (int lower : {3, 5, 7}) {
             int low = -1;
             int high = -1;
@@ -220,7 +223,8 @@ bool TYClass_QuarvoEditObject::EditValidateFELTLayer(const TYClass_TableStructur
                 if (componentSlots[s].CodeType == lower + 1 && high < 0) high = s;
             }
             if (low >= 0 && high >= 0)
-                return fail("HBS1", GetResStringFmt(4442, {componentSlots[low].Code, componentSlots[high].Code}));
+                return fail("HBS1",
+                            GetResStringFmt(4442, {componentSlots[low].Code, componentSlots[high].Code}));
         }
         if (total >= 101) return fail("HBS1", GetResString(4443));
     }
@@ -234,12 +238,15 @@ bool TYClass_QuarvoEditObject::EditValidateFELTLayer(const TYClass_TableStructur
         }
         for (int a = 0; a < 5; ++a)
             for (int b = a + 1; b < 5; ++b)
-                if (!attributes[a].isEmpty() && attributes[a].compare(attributes[b], Qt::CaseInsensitive) == 0)
+                if (!attributes[a].isEmpty() &&
+                    attributes[a].compare(attributes[b], Qt::CaseInsensitive) == 0)
                     return fail("MERKM1", GetResString(9003));
         for (int s = 1; s < 5; ++s)
-            if (!attributes[s].isEmpty() && attributes[s - 1].isEmpty()) return fail("MERKM1", GetResString(4437));
+            if (!attributes[s].isEmpty() && attributes[s - 1].isEmpty())
+                return fail("MERKM1", GetResString(4437));
         for (int s = 0; s < 5; ++s)
-            if (!quantities[s].isEmpty() && attributes[s].isEmpty()) return fail("MERKM1", GetResString(4441));
+            if (!quantities[s].isEmpty() && attributes[s].isEmpty())
+                return fail("MERKM1", GetResString(4441));
     }
     // 5. A sequence only in the last component.
     if (isABF && validated("ABFOLGE")) {
@@ -250,8 +257,8 @@ bool TYClass_QuarvoEditObject::EditValidateFELTLayer(const TYClass_TableStructur
     }
     // 6. At most two chronostratigraphic entries, the older one first.
     if (validated("CHRSTRAT")) {
-        const auto* dictionary =
-            dynamic_cast<const TYClass_Dictionary*>(ValidFieldDictionary(fields->FindFieldDef(QStringLiteral("CHRSTRAT"))));
+        const auto* dictionary = dynamic_cast<const TYClass_Dictionary*>(
+            ValidFieldDictionary(fields->FindFieldDef(QStringLiteral("CHRSTRAT"))));
         int count = 0;
         bool alterOK = true;
         LAYERS_GetFELTRegStratClassData(value(QStringLiteral("CHRSTRAT")), dictionary, count, alterOK);
@@ -264,7 +271,8 @@ bool TYClass_QuarvoEditObject::EditValidateFELTLayer(const TYClass_TableStructur
 // ---- General data and customer rules -------------------------------------------------------------------
 
 bool TYClass_QuarvoEditObject::EditValidateGeneralData(const TYClass_TableStructure& AStructure,
-                                                       const TYClass_Record& ARecord, const TYClass_IDList& AFields,
+                                                       const TYClass_Record& ARecord,
+                                                       const TYClass_IDList& AFields,
                                                        TTY_ValidInfo& AValidInfo)
 {
     const TYClass_FieldDefs* fields = AStructure.GetFieldDefs();
@@ -292,7 +300,8 @@ bool TYClass_QuarvoEditObject::EditValidateGeneralData(const TYClass_TableStruct
     TryEncodeDate(day.year(), day.month(), day.day(), today);
     const bool logTable = ValidSame(AStructure.StructureDescriptor(), "KELDSEP3") ||
                           ValidSame(AStructure.StructureDescriptor(), "PORVIK");
-    const QString logField = index(QStringLiteral("DATUM")) >= 0 ? QStringLiteral("DATUM") : QStringLiteral("BEDAT");
+    const QString logField =
+        index(QStringLiteral("DATUM")) >= 0 ? QStringLiteral("DATUM") : QStringLiteral("BEDAT");
     const std::optional<double> logged = logTable ? validatedDate(logField) : std::nullopt;
     if (started && std::floor(*started) > today) return fail(start, GetResString(1852));
     if (logged && std::floor(*logged) > today) return fail(logField, GetResString(1852));
@@ -302,8 +311,8 @@ bool TYClass_QuarvoEditObject::EditValidateGeneralData(const TYClass_TableStruct
 }
 
 bool TYClass_QuarvoEditObject::EditValidateCustomer(const TYClass_TableStructure& AStructure,
-                                                    const TYClass_Record& ARecord, const TYClass_IDList& AFields,
-                                                    TTY_ValidInfo& AValidInfo)
+                                                    const TYClass_Record& ARecord,
+                                                    const TYClass_IDList& AFields, TTY_ValidInfo& AValidInfo)
 {
     const TYClass_FieldDefs* fields = AStructure.GetFieldDefs();
     const auto index = [&](const char* AName) { return fields->FindFieldIndex(QString::fromLatin1(AName)); };
@@ -344,10 +353,9 @@ bool TYClass_QuarvoEditObject::EditValidateCustomer(const TYClass_TableStructure
                                       StrToIntZero(ARecord.GetValue(index("ARNUM")).trimmed())))
             return fail("ARNUM", GetResString(9129));
         QString other;
-        if (validated("XCOORD") &&
-            database->OBJECT_HasDuplicateCoordinates(INVID_GetLocationINVID(),
-                                                     ARecord.GetValueReal(index("XCOORD")),
-                                                     ARecord.GetValueReal(QStringLiteral("YCOORD")), other))
+        if (validated("XCOORD") && database->OBJECT_HasDuplicateCoordinates(
+                                       INVID_GetLocationINVID(), ARecord.GetValueReal(index("XCOORD")),
+                                       ARecord.GetValueReal(QStringLiteral("YCOORD")), other))
             return fail("XCOORD", GetResStringFmt(1625, {other}));
     } catch (const std::exception&) {
         // A customer query that fails rejects nothing: the save itself reports the database.
@@ -359,7 +367,8 @@ bool TYClass_QuarvoEditObject::EditValidateCustomer(const TYClass_TableStructure
 
 void TYClass_QuarvoEditObject::Edit_ValidateRecordContent(TYClass_Table& AValidateTable,
                                                           TYClass_Record& AValidateRecord,
-                                                          const TYClass_IDList& AFields, TTY_ValidInfo& AValidInfo)
+                                                          const TYClass_IDList& AFields,
+                                                          TTY_ValidInfo& AValidInfo)
 {
     AValidInfo.InLayerValidType = rt_standard;
     try {
@@ -367,7 +376,9 @@ void TYClass_QuarvoEditObject::Edit_ValidateRecordContent(TYClass_Table& AValida
         const TYClass_FieldDefs* fields = structure->GetFieldDefs();
         const QString table = structure->StructureDescriptor();
         const int type = structure->GetDescription()->Tab_Type();
-        const auto index = [&](const char* AName) { return fields->FindFieldIndex(QString::fromLatin1(AName)); };
+        const auto index = [&](const char* AName) {
+            return fields->FindFieldIndex(QString::fromLatin1(AName));
+        };
         const auto validated = [&](const char* AName) {
             const int i = index(AName);
             return i >= 0 && AFields.HasID(quint32(i));
@@ -421,8 +432,8 @@ void TYClass_QuarvoEditObject::Edit_ValidateRecordContent(TYClass_Table& AValida
         // 4. Well installations.
         if (type == 6) {
             const QString code = AValidateRecord.GetValue(QStringLiteral("ELCODE"));
-            const auto* dictionary =
-                dynamic_cast<const TYClass_Dictionary*>(ValidFieldDictionary(fields->FindFieldDef(QStringLiteral("ELCODE"))));
+            const auto* dictionary = dynamic_cast<const TYClass_Dictionary*>(
+                ValidFieldDictionary(fields->FindFieldDef(QStringLiteral("ELCODE"))));
             if (code.isEmpty() || !dictionary || !dictionary->SEARCH_CODEIsWellDesignPoint(code)) {
                 if (!checkPair("ELBEG", "ELEND")) return;
                 if (validated("ELWIDE") && AValidateRecord.GetValue(index("ELWIDE")).trimmed().isEmpty()) {
@@ -468,19 +479,22 @@ void TYClass_QuarvoEditObject::Edit_ValidateRecordContent(TYClass_Table& AValida
 
 void TYClass_QuarvoEditObject::Edit_ValidateRecordPlausibilities(TYClass_Table& AValidateTable,
                                                                  TYClass_Record& AValidateRecord,
-                                                                 TTY_ValidInfo& AValidInfo, TPlausiType APlausiType)
+                                                                 TTY_ValidInfo& AValidInfo,
+                                                                 TPlausiType APlausiType)
 {
     TYClass_ObjectTypeDefinitions* definitions = QuarvoObjectDefinitions();
     const TYClass_TableStructure* structure = AValidateTable.GetTableStructure();
     TYClass_Plausibilities* rules = nullptr;
-    if (!definitions || !structure || !definitions->GetObjectPlausibilities(structure->StructureDescriptor(), rules) ||
-        !rules)
+    if (!definitions || !structure ||
+        !definitions->GetObjectPlausibilities(structure->StructureDescriptor(), rules) || !rules)
         return;
     try {
         QuarvoPtr<TYClass_MacroParser> parser = CreateRuntime<TYClass_MacroParser>();
         parser->SetDataBaseUserName(GetObjectOwner());
         parser->FObjectTypeDefinitions = definitions;
-        parser->OnGetQuarvoObject = [this](TYClass_MacroParser&, const QString&) -> TY_Quarvo* { return this; };
+        parser->OnGetQuarvoObject = [this](TYClass_MacroParser&, const QString&) -> TY_Quarvo* {
+            return this;
+        };
         parser->OnGetQuarvoObjectDescriptor = [this](TYClass_MacroParser&, const QString&) {
             return ObjectDescriptor();
         };

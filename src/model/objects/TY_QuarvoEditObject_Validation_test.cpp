@@ -23,8 +23,8 @@ protected:
     void SetUp() override
     {
         EditFixture::SetUp();
-        for (quint16 id : {1650, 1648, 1852, 2595, 2596, 9139, 9000, 4454, 4436, 2819, 9002, 4438, 4439, 4440,
-                           4443, 9003, 4437, 4441, 4444, 4445, 4446, 9013})
+        for (quint16 id : {1650, 1648, 1852, 2595, 2596, 9139, 9000, 4454, 4436, 2819, 9002,
+                           4438, 4439, 4440, 4443, 9003, 4437, 4441, 4444, 4445, 4446, 9013})
             Texts.Set(id, QStringLiteral("m%1").arg(id));
         Texts.Set(4442, QStringLiteral("m4442 %s %s"));
         Texts.Set(2683, QStringLiteral("m2683 %s"));
@@ -66,19 +66,41 @@ TEST_F(RecordValidation, ASampleEndAboveItsStartFailsOnlyWhenBothWereChanged)
     EXPECT_EQ(Validate(*object, samples, *sample, {"INVZBEG", "INVZEND"}), QString()) << "equal depths";
 }
 
-// ---- FELT layers --------------------------------------------------------------------------------------------
+// ---- FELT layers
+// --------------------------------------------------------------------------------------------
 
 class FELTValidation : public RecordValidation {
 protected:
     void SetUp() override
     {
         RecordValidation::SetUp();
-        Structure = LayerStructure(
-            "FELTSCHV", 2, true,
-            {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTHFROM", "N", 10}, {"DEPTHTO", "N", 10},
-             {"LAYERID", "N", 10}, {"LAYERCNTR", "N", 10}, {"HBS1"}, {"HBS2"}, {"NBS1"}, {"A1"}, {"NBS2"}, {"A2"},
-             {"NBS3"}, {"A3"}, {"NBS4"}, {"A4"}, {"NBS5"}, {"A5"}, {"MERKM1"}, {"MA1"}, {"MERKM2"}, {"MA2"},
-             {"F1"}, {"F2"}, {"ABFOLGE"}, {"CHRSTRAT"}});
+        Structure = LayerStructure("FELTSCHV", 2, true,
+                                   {{"PRJ_ID", "C", 6},
+                                    {"LOCID", "N", 10},
+                                    {"DEPTHFROM", "N", 10},
+                                    {"DEPTHTO", "N", 10},
+                                    {"LAYERID", "N", 10},
+                                    {"LAYERCNTR", "N", 10},
+                                    {"HBS1"},
+                                    {"HBS2"},
+                                    {"NBS1"},
+                                    {"A1"},
+                                    {"NBS2"},
+                                    {"A2"},
+                                    {"NBS3"},
+                                    {"A3"},
+                                    {"NBS4"},
+                                    {"A4"},
+                                    {"NBS5"},
+                                    {"A5"},
+                                    {"MERKM1"},
+                                    {"MA1"},
+                                    {"MERKM2"},
+                                    {"MA2"},
+                                    {"F1"},
+                                    {"F2"},
+                                    {"ABFOLGE"},
+                                    {"CHRSTRAT"}});
         Type("FELTSCHV", {"FELTSCHV"});
         Petrography = &AddDictionary("FEPET", {{"G"}, {"S"}, {"T"}, {"U"}, {"K"}, {"W"}, {"X"}});
         AddTypes(*Petrography, "W", {1});
@@ -116,9 +138,23 @@ TEST_F(FELTValidation, TheComponentSlotsFollowTheirRules)
         std::initializer_list<std::pair<const char*, const char*>> Values;
         const char* Expected;
     } cases[] = {
-        {{{"HBS1", "G"}, {"HBS2", "S"}, {"NBS1", "K"}, {"A1", "+"}, {"NBS2", "W"}, {"A2", "+"}, {"NBS3", "X"}, {"A3", "+"}},
+        {{{"HBS1", "G"},
+          {"HBS2", "S"},
+          {"NBS1", "K"},
+          {"A1", "+"},
+          {"NBS2", "W"},
+          {"A2", "+"},
+          {"NBS3", "X"},
+          {"A3", "+"}},
          "m4443"},
-        {{{"HBS1", "G"}, {"HBS2", "S"}, {"NBS1", "K"}, {"A1", "-"}, {"NBS2", "W"}, {"A2", "-"}, {"NBS3", "X"}, {"A3", "-"}},
+        {{{"HBS1", "G"},
+          {"HBS2", "S"},
+          {"NBS1", "K"},
+          {"A1", "-"},
+          {"NBS2", "W"},
+          {"A2", "-"},
+          {"NBS3", "X"},
+          {"A3", "-"}},
          ""},
         {{{"HBS1", "G"}, {"NBS2", "S"}}, "m4439"},
         {{{"HBS1", "G"}, {"NBS1", "g"}}, "m4438"},
@@ -131,7 +167,8 @@ TEST_F(FELTValidation, TheComponentSlotsFollowTheirRules)
     for (const auto& c : cases) {
         Table->ClearRecords();
         TYClass_Record* layer = Layer(c.Values);
-        EXPECT_EQ(Validate(*Object, *Table, *layer, {"HBS1"}), QString::fromLatin1(c.Expected)) << "case " << n;
+        EXPECT_EQ(Validate(*Object, *Table, *layer, {"HBS1"}), QString::fromLatin1(c.Expected))
+            << "case " << n;
         if (*c.Expected) {
             EXPECT_EQ(Info.InFieldIndex, Index(*Table, "HBS1")) << "case " << n;
         }
@@ -157,7 +194,8 @@ TEST_F(FELTValidation, AttributesColoursAndTheMainComponentsPlace)
     for (const auto& c : cases) {
         Table->ClearRecords();
         TYClass_Record* layer = Layer(c.Values);
-        EXPECT_EQ(Validate(*Object, *Table, *layer, c.Changed), QString::fromLatin1(c.Expected)) << c.Expected;
+        EXPECT_EQ(Validate(*Object, *Table, *layer, c.Changed), QString::fromLatin1(c.Expected))
+            << c.Expected;
         if (*c.Focus) {
             EXPECT_EQ(Info.InFieldIndex, Index(*Table, c.Focus)) << c.Expected;
         }
@@ -174,11 +212,13 @@ TEST_F(FELTValidation, AChronostratigraphyHasAtMostTwoEntriesTheOlderFirst)
     const struct {
         const char* Value;
         const char* Expected;
-    } cases[] = {{"TPL-QHO", ""}, {"QHO-TPL", "m4446"}, {"QPL", ""}, {"QHO-QPL-TPL", "m4445"}, {"XYZ-QHO", ""}};
+    } cases[] = {
+        {"TPL-QHO", ""}, {"QHO-TPL", "m4446"}, {"QPL", ""}, {"QHO-QPL-TPL", "m4445"}, {"XYZ-QHO", ""}};
     for (const auto& c : cases) {
         Table->ClearRecords();
         TYClass_Record* layer = Layer({{"CHRSTRAT", c.Value}});
-        EXPECT_EQ(Validate(*Object, *Table, *layer, {"CHRSTRAT"}), QString::fromLatin1(c.Expected)) << c.Value;
+        EXPECT_EQ(Validate(*Object, *Table, *layer, {"CHRSTRAT"}), QString::fromLatin1(c.Expected))
+            << c.Value;
     }
 }
 
@@ -230,7 +270,8 @@ TEST_F(RecordValidation, ASyntaxMessageNamingAFieldFocusesItWithoutTheBracket)
     TYClass_Record* layer = AddRow(layers, {nullptr, nullptr, "2", "G"});
     FakeSyntaxClasses syntax;
     syntax.Message = QStringLiteral("The code does not fit the layer [PETRO]");
-    EXPECT_EQ(Validate(*object, layers, *layer, {"PETRO"}), QStringLiteral("The code does not fit the layer"));
+    EXPECT_EQ(Validate(*object, layers, *layer, {"PETRO"}),
+              QStringLiteral("The code does not fit the layer"));
     EXPECT_EQ(Info.InFieldIndex, Index(layers, "PETRO"));
     syntax.Message = QStringLiteral("Groundwater above the surface");
     EXPECT_EQ(Validate(*object, layers, *layer, {"PETRO"}), QStringLiteral("Groundwater above the surface"));
@@ -242,8 +283,10 @@ TEST_F(RecordValidation, ASyntaxMessageNamingAFieldFocusesItWithoutTheBracket)
 
 TEST_F(RecordValidation, DrillingDatesLieInOrderAndNotInTheFuture)
 {
-    Core("KELDSEP3", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"BZEITA"}, {"BZEITE"}, {"DATUM"}}, "BOH", true);
-    Core("PORVIK", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"BZEITA"}, {"BZEITE"}, {"BEDAT"}}, "BOH", true);
+    Core("KELDSEP3", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"BZEITA"}, {"BZEITE"}, {"DATUM"}}, "BOH",
+         true);
+    Core("PORVIK", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"BZEITA"}, {"BZEITE"}, {"BEDAT"}}, "BOH",
+         true);
     Type("KELDSEP3", {"KELDSEP3"});
     Type("PORVIK", {"PORVIK"});
     const struct {
@@ -268,7 +311,8 @@ TEST_F(RecordValidation, DrillingDatesLieInOrderAndNotInTheFuture)
         TYClass_Table& table = *object->TABLES_TableNeeded(QString::fromLatin1(c.Table));
         TYClass_Record* record = AddRow(table, {nullptr, nullptr, c.Start, c.End, c.Log});
         const char* log = table.FindFieldIndex(QStringLiteral("DATUM")) >= 0 ? "DATUM" : "BEDAT";
-        EXPECT_EQ(Validate(*object, table, *record, {"BZEITA", "BZEITE", log}), QString::fromLatin1(c.Expected))
+        EXPECT_EQ(Validate(*object, table, *record, {"BZEITA", "BZEITE", log}),
+                  QString::fromLatin1(c.Expected))
             << c.Table << " " << c.Start << " " << c.End << " " << c.Log;
         if (*c.Focus) {
             EXPECT_EQ(Info.InFieldIndex, Index(table, c.Focus));
@@ -280,9 +324,13 @@ TEST_F(RecordValidation, DrillingDatesLieInOrderAndNotInTheFuture)
 
 TEST_F(RecordValidation, WellInstallationsNeedTheirWidthAndLockedOnesAFilterCode)
 {
-    TYClass_TableStructure* pipes =
-        Core("PIPES", 6,
-             {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"ELCODE"}, {"ELBEG", "N", 10}, {"ELEND", "N", 10}, {"ELWIDE"}});
+    TYClass_TableStructure* pipes = Core("PIPES", 6,
+                                         {{"PRJ_ID", "C", 6},
+                                          {"LOCID", "N", 10},
+                                          {"ELCODE"},
+                                          {"ELBEG", "N", 10},
+                                          {"ELEND", "N", 10},
+                                          {"ELWIDE"}});
     Type("BOH", {"PIPES"});
     TYClass_Dictionary& codes = AddDictionary("ELC", {{"F"}, {"R"}, {"P"}});
     Code(codes, "F")->SetCodeBaseOption(dcbo_SyntaxOptionMeasurementPoint, true);
@@ -331,14 +379,15 @@ TEST_F(RecordValidation, TheFirstDescriptionIsNoInterpretation)
 
 TEST_F(RecordValidation, CoordinatesOfAMeasuringPointLieOnItsTK25Sheet)
 {
-    Core("MOSNSTV2", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"XCOORD"}, {"YCOORD"}, {"EPSG"}, {"TK25"}}, "BOH",
-         true);
+    Core("MOSNSTV2", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"XCOORD"}, {"YCOORD"}, {"EPSG"}, {"TK25"}},
+         "BOH", true);
     Type("MOSNSTV2", {"MOSNSTV2"});
     auto object = Edit("MOSNSTV2");
     object->Runtime.REM_LoadTK25 = QStringLiteral("4711");
     TYClass_Table& table = *object->TABLES_TableNeeded(QStringLiteral("MOSNSTV2"));
     TYClass_Record* record = table.GetRecordCount() ? table.GetRecord(0) : table.AppendObjectRecord(false);
-    EXPECT_EQ(Validate(*object, table, *record, {"XCOORD"}), QString()) << "no map service: nothing to compare";
+    EXPECT_EQ(Validate(*object, table, *record, {"XCOORD"}), QString())
+        << "no map service: nothing to compare";
     FakeCoordinates coordinates;
     coordinates.Sheet = QStringLiteral("4712");
     EXPECT_EQ(Validate(*object, table, *record, {"XCOORD"}), QStringLiteral("m9011 4712 m9013"));

@@ -66,10 +66,15 @@ TEST_F(EditableFields, TheKELDVEKTCoordinatePairFollowsTheChosenSystem)
 
 TEST_F(EditableFields, AFELTLayerKeepsWhatItsMainComponentLeavesOpen)
 {
-    TYClass_TableStructure* layers =
-        Core("FELTSCHV", 2,
-             {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTHTO", "N", 10}, {"HBS1"}, {"NBS1"}, {"REG"}, {"CHRSTRAT"},
-              {"BEMERKUNG"}});
+    TYClass_TableStructure* layers = Core("FELTSCHV", 2,
+                                          {{"PRJ_ID", "C", 6},
+                                           {"LOCID", "N", 10},
+                                           {"DEPTHTO", "N", 10},
+                                           {"HBS1"},
+                                           {"NBS1"},
+                                           {"REG"},
+                                           {"CHRSTRAT"},
+                                           {"BEMERKUNG"}});
     Type("FELTSCHV", {"FELTSCHV"});
     TYClass_Dictionary& main = AddDictionary("FEHBS", {{"W"}, {"K"}, {"G"}});
     AddTypes(main, "W", {1});
@@ -83,20 +88,27 @@ TEST_F(EditableFields, AFELTLayerKeepsWhatItsMainComponentLeavesOpen)
         const char* Field;
         bool Editable;
     } cases[] = {
-        {"K", "REG", true},       {"K", "CHRSTRAT", true}, {"K", "NBS1", false},   {"K", "DEPTHTO", true},
-        {"W", "REG", false},      {"W", "BEMERKUNG", true}, {"W", "HBS1", true},   {"G", "NBS1", true},
+        {"K", "REG", true},  {"K", "CHRSTRAT", true},  {"K", "NBS1", false}, {"K", "DEPTHTO", true},
+        {"W", "REG", false}, {"W", "BEMERKUNG", true}, {"W", "HBS1", true},  {"G", "NBS1", true},
     };
     for (const auto& c : cases) {
         record->SetValue(Index(table, "HBS1"), QString::fromLatin1(c.Code));
-        EXPECT_EQ(object->Edit_CanEditField(*record, Index(table, c.Field)), c.Editable) << c.Code << " " << c.Field;
+        EXPECT_EQ(object->Edit_CanEditField(*record, Index(table, c.Field)), c.Editable)
+            << c.Code << " " << c.Field;
     }
 }
 
 TEST_F(EditableFields, InterpretationGroupsCloseWhereTheVersionOrTheGroupSaysSo)
 {
-    Core("S3SCHTIT", 18, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INTV", "N", 10}, {"INTGRUPPE"}, {"INTNEU"}});
+    Core("S3SCHTIT", 18,
+         {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INTV", "N", 10}, {"INTGRUPPE"}, {"INTNEU"}});
     Core("S3SCHDAT", 19,
-         {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INTV", "N", 10}, {"DEPTH", "N", 10}, {"INTGRUPPE"}, {"INTKLASSE"}});
+         {{"PRJ_ID", "C", 6},
+          {"LOCID", "N", 10},
+          {"INTV", "N", 10},
+          {"DEPTH", "N", 10},
+          {"INTGRUPPE"},
+          {"INTKLASSE"}});
     Type("BOH", {"S3SCHTIT", "S3SCHDAT"});
     auto object = Edit("BOH");
     qint32 version = 1;
@@ -145,7 +157,8 @@ class CodeRestrictions : public EditFixture {
 protected:
     TYClass_TableStructure* Chain()
     {
-        TYClass_TableStructure* s = Core("DEPS", 3, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"A"}, {"B"}, {"C"}});
+        TYClass_TableStructure* s =
+            Core("DEPS", 3, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"A"}, {"B"}, {"C"}});
         auto* dependency = s->GetFieldDependencyDefs()->AddClassToCollection<TYClass_FieldDependencyDef>();
         for (const char* name : {"A", "B", "C"})
             dependency->FieldDependencies()->AddClassToCollection<TYClass_FieldDependency>()->SetFieldName(
@@ -175,9 +188,11 @@ TEST_F(CodeRestrictions, AFailingVisibilityConditionEmptiesTheListOverOtherRestr
 {
     TYClass_TableStructure* s = Chain();
     Field(*s, "C")->SetField_Dic(QStringLiteral("CDIC"));
-    QuarvoPtr<TYClass_DictionaryRegistration> registration = TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>();
+    QuarvoPtr<TYClass_DictionaryRegistration> registration =
+        TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>();
     registration
-        ->AddRegistrationItem(QStringLiteral("CDIC"), QStringLiteral("C codes"), QStringLiteral(","), 0, 0, QString())
+        ->AddRegistrationItem(QStringLiteral("CDIC"), QStringLiteral("C codes"), QStringLiteral(","), 0, 0,
+                              QString())
         ->DRI_DBOption()
         ->SetVisibleCondition(QStringLiteral("$A$ = 'show'"));
     SetQuarvoGlobalDictionaryRegistration(registration.get());
@@ -197,20 +212,27 @@ TEST_F(CodeRestrictions, AFailingVisibilityConditionEmptiesTheListOverOtherRestr
 TEST_F(CodeRestrictions, InterpretationClassesStartWithTheRecordsGroup)
 {
     Core("S3SCHDAT", 19,
-         {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INTV", "N", 10}, {"DEPTH", "N", 10}, {"INTGRUPPE"}, {"INTKLASSE"}});
+         {{"PRJ_ID", "C", 6},
+          {"LOCID", "N", 10},
+          {"INTV", "N", 10},
+          {"DEPTH", "N", 10},
+          {"INTGRUPPE"},
+          {"INTKLASSE"}});
     Type("BOH", {"S3SCHDAT"});
     auto object = Edit("BOH");
     TYClass_Table& table = *object->TABLES_TableNeeded(QStringLiteral("S3SCHDAT"));
     TYClass_Record* record = AddRow(table, {nullptr, nullptr, "1", "2.5", "HYD"});
     TDictionaryQueryRestriction restriction;
-    EXPECT_TRUE(object->Edit_GetDictionaryRestriction(*record, Index(table, "INTKLASSE"), QString(), restriction));
+    EXPECT_TRUE(
+        object->Edit_GetDictionaryRestriction(*record, Index(table, "INTKLASSE"), QString(), restriction));
     EXPECT_EQ(restriction.CodeStartsWith, QStringLiteral("HYD"));
     EXPECT_TRUE(restriction.ClassNodes.isEmpty());
 }
 
 TEST_F(CodeRestrictions, TheRegionalStratigraphyOffersTheClassesOfTheChronostratigraphy)
 {
-    Core("FELTSCHV", 2, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTHTO", "N", 10}, {"CHRSTRAT"}, {"REG"}});
+    Core("FELTSCHV", 2,
+         {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTHTO", "N", 10}, {"CHRSTRAT"}, {"REG"}});
     Type("FELTSCHV", {"FELTSCHV"});
     auto object = Edit("FELTSCHV");
     TYClass_Table& table = *object->TABLES_TableNeeded(QStringLiteral("FELTSCHV"));
@@ -218,7 +240,8 @@ TEST_F(CodeRestrictions, TheRegionalStratigraphyOffersTheClassesOfTheChronostrat
     TDictionaryQueryRestriction restriction;
     EXPECT_TRUE(object->Edit_GetDictionaryRestriction(*record, Index(table, "REG"), QString(), restriction));
     EXPECT_EQ(restriction.ClassNodes, QStringLiteral("S\tTPL,0\tQHO,0\t"));
-    EXPECT_FALSE(object->Edit_GetDictionaryRestriction(*record, Index(table, "CHRSTRAT"), QString(), restriction));
+    EXPECT_FALSE(
+        object->Edit_GetDictionaryRestriction(*record, Index(table, "CHRSTRAT"), QString(), restriction));
 }
 
 // ---- The map-sheet keys of the WOLT data model ----------------------------------------------------------
@@ -229,7 +252,8 @@ protected:
     {
         EditFixture::SetUp();
         Core("KELDSEP3", 1,
-             {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"XCOORD"}, {"YCOORD"}, {"KSYS"}, {"BOHRPUNKTK"}}, "BOH", true);
+             {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"XCOORD"}, {"YCOORD"}, {"KSYS"}, {"BOHRPUNKTK"}},
+             "BOH", true);
         Type("KELDSEP3", {"KELDSEP3"});
         Keys = &AddDictionary("WOBPKART", {{"4711"}, {"0815"}});
         ServeModel("WOLT");
@@ -340,7 +364,8 @@ TEST_F(EditorVersions, NavigationStepsThroughTheTitleRecordsAndStopsAtTheEnds)
 {
     auto object = Edit("BOH");
     int index = -1;
-    EXPECT_EQ(object->EDIT_NavigateVersion(CatT_LayerDescription, engd_GotoFirst, index), -1) << "no title table";
+    EXPECT_EQ(object->EDIT_NavigateVersion(CatT_LayerDescription, engd_GotoFirst, index), -1)
+        << "no title table";
     for (qint32 v : {2, 7}) {
         qint32 version = v;
         object->EDIT_PrepareVersion(CatT_LayerDescription, version);

@@ -10,8 +10,8 @@
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
-#include "data/tables/table/TY_Tables.h"
 #include "data/tables/table/TY_TableData.h"
+#include "data/tables/table/TY_Tables.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
@@ -61,7 +61,8 @@ void TYClass_QuarvoObject::DATASEQ_PrepareDesignProfileTable(const QString& APro
     if (profile.FieldDefs()->Count() <= 6) return;
     QHash<QString, TYClass_Record*> byDepth;
     for (const TDesignProfileEstimate& estimate : kDesignProfileEstimates) {
-        const TYClass_Table* sequence = DATASEQ_FindTableByName(QString::fromLatin1(estimate.Prefix) + AProfileName);
+        const TYClass_Table* sequence =
+            DATASEQ_FindTableByName(QString::fromLatin1(estimate.Prefix) + AProfileName);
         if (!sequence) continue;
         for (int i = 0; i < sequence->GetRecordCount(); ++i) {
             const TYClass_Record* value = sequence->GetRecord(i);
@@ -87,7 +88,8 @@ void TYClass_QuarvoObject::DATASEQ_CreateDesignProfile(const QString& AProfileNa
 {
     TYClass_Table* sequences[3] = {};
     for (int e = 0; e < 3; ++e)
-        sequences[e] = DATASEQ_TableNeeded(QString::fromLatin1(kDesignProfileEstimates[e].Prefix) + AProfileName);
+        sequences[e] =
+            DATASEQ_TableNeeded(QString::fromLatin1(kDesignProfileEstimates[e].Prefix) + AProfileName);
     if (AKind == 0) return;
     // The automatic choice takes only tables with layers; a layer table
     // without records still gives the surface row.
@@ -119,13 +121,16 @@ void TYClass_QuarvoObject::DATASEQ_CreateDesignProfile(const QString& AProfileNa
     QList<double> rows;
     for (int i = 0; i < depths.size(); ++i) {
         const bool step = AKind == 2 && i > 0 && i < depths.size() - 1;
-        if (step) rows << depths[i] - 0.001 << depths[i] << depths[i] + 0.001;
-        else rows << depths[i];
+        if (step)
+            rows << depths[i] - 0.001 << depths[i] << depths[i] + 0.001;
+        else
+            rows << depths[i];
     }
     for (TYClass_Table* sequence : sequences) {
         if (!sequence) continue;
         for (double depth : rows)
-            sequence->AppendObjectRecord(false)->SetValue(kDesignProfileDepthField, FloatToStrFixedPoint(3, depth));
+            sequence->AppendObjectRecord(false)->SetValue(kDesignProfileDepthField,
+                                                          FloatToStrFixedPoint(3, depth));
     }
 }
 
@@ -151,7 +156,8 @@ void TYClass_QuarvoObject::DATASEQ_RenameDesignProfile(const QString& ANewName)
     DesignProfileSetName(*FEditDesignProfileTable, ANewName);
 }
 
-void TYClass_QuarvoObject::DATASEQ_PrepareEditStructure(TYClass_Table& AValues, const QString& ADescriptor) const
+void TYClass_QuarvoObject::DATASEQ_PrepareEditStructure(TYClass_Table& AValues,
+                                                        const QString& ADescriptor) const
 {
     Q_UNUSED(ADescriptor);
     const TYClass_TableStructure* values = TABLES_FindDataStructure(11);
