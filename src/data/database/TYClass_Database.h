@@ -503,6 +503,8 @@ class TYClass_Database : public TY_Quarvo {
     bool INFO_LocEditVEKT() const;
     bool INFO_LocEditQUSO() const;
     bool INFO_LocEditMELTO() const;
+    // "LocEditProc" is "WOLT": the map-sheet and coordinate rules of the object editor.
+    bool INFO_LocEditWOLT() const;
 
 private:
     bool OpenDatabase(TQuarvoOpenMode Mode, const QString& FileName, quint32 Flags);

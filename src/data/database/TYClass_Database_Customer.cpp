@@ -158,3 +158,8 @@ bool TYClass_Database::INFO_LocEditMELTO() const
 {
     return CustomerLocEditProc(FYDODatabase.get(), "MELTO");
 }
+
+bool TYClass_Database::INFO_LocEditWOLT() const
+{
+    return CustomerLocEditProc(FYDODatabase.get(), "WOLT");
+}

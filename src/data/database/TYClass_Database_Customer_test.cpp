@@ -187,6 +187,7 @@ TEST_F(DatabaseCustomer, TheLocationEditingFollowsTheConfigurationParameter)
     struct Case {
         const char* Params;
         bool VEKT, QUSO, MELTO;
+        bool WOLT = false;
     };
     const Case cases[] = {
         {"", false, false, false},
@@ -194,12 +195,14 @@ TEST_F(DatabaseCustomer, TheLocationEditingFollowsTheConfigurationParameter)
         {"OneTableSet=1\r\nlocEditProc = quso", false, true, false},
         {"LocEditProc=Melto", false, false, true},
         {"LocEditProc=MELTOX", false, false, false},
+        {"LocEditProc=wolt", false, false, false, true},
     };
     for (const Case& c : cases) {
         db->Settings()->SetCompatibilityString(QString::fromLatin1(c.Params));
         EXPECT_EQ(db->INFO_LocEditVEKT(), c.VEKT) << c.Params;
         EXPECT_EQ(db->INFO_LocEditQUSO(), c.QUSO) << c.Params;
         EXPECT_EQ(db->INFO_LocEditMELTO(), c.MELTO) << c.Params;
+        EXPECT_EQ(db->INFO_LocEditWOLT(), c.WOLT) << c.Params;
     }
 }
 

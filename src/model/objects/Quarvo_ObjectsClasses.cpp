@@ -9,6 +9,7 @@
 #include "model/objects/TY_DynamicMeasurementData.h"
 #include "model/objects/TY_Invid.h"
 #include "model/objects/TY_ObjectDetails.h"
+#include "model/objects/TY_QuarvoEditObject.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectParams.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
@@ -18,6 +19,7 @@ void RegisterQuarvoObjectsClasses()
 {
     EnsureQuarvoTableClass<TYClass_QuarvoObjectParams>();
     EnsureQuarvoTableClass<TYClass_QuarvoObject>();
+    EnsureQuarvoTableClass<TYClass_QuarvoEditObject>();
     EnsureQuarvoTableClass<TYClass_Invid>();
     EnsureQuarvoTableClass<TYClass_DynamicMeasurementData>();
     EnsureQuarvoTableClass<TYClass_LoadedQuarvoObject>();

@@ -833,6 +833,32 @@ class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQua
     // "=", without a target or without an expression changes nothing.
     void DATASEQ_CalculateFormula(const QString& AFormula);
 
+    // ---- Design profiles and the editing form of sequences (TY_QuarvoObject_DesignProfiles.cpp) ----
+    // The three sequences "_DPBE:", "_DPLE:" and "_DPHE:" + name side by side
+    // in the design-profile table (made when missing), sorted by depth.
+    void DATASEQ_PrepareDesignProfileTable(const QString& AProfileName);
+    // AKind 0 empty, 1 the layer boundaries, 2 the boundaries with steps of
+    // 0.001 on either side (depths written with 3 decimals).
+    void DATASEQ_CreateDesignProfile(const QString& AProfileName, int AKind);
+    void DATASEQ_DeleteDesignProfile(const QString& AProfileName);
+    void DATASEQ_RenameDesignProfile(const QString& ANewName);
+    // The value fields (from index 4 on) become text fields with the units
+    // of the type's value field, so that the editor shows values as stored.
+    void DATASEQ_PrepareEditStructure(TYClass_Table& AValues, const QString& ADescriptor) const;
+
+    // ---- FELT layers (TY_QuarvoEditObject_Validation.cpp) ----
+    // All false first; W / K: HBS1 has code type 1 / 2 in its dictionary,
+    // ABF: ABFOLGE filled, RegStrat: REG filled.
+    void LAYERS_GetFELTSchichtInfo(const TYClass_Record* ARecord, const TYClass_TableStructure* AStructure,
+                                   bool& AIsFELTW, bool& AIsFELTK, bool& AIsFELTABF, bool& AHasRegStrat) const;
+    // "S" TAB, then for the first two parts of the "-" list part "," q TAB
+    // (q "1" with the general-data QUALITAET 2, else "0"). With a dictionary
+    // and two parts, AAlterOK is false when the first part's tree node comes
+    // before the second's (the tree runs from young to old); a part that is
+    // not in the tree leaves it true.
+    QString LAYERS_GetFELTRegStratClassData(const QString& AChronoStrat, const class TYClass_Dictionary* AChronoDic,
+                                            int& ACodeCount, bool& AAlterOK);
+
 private:
     bool GWATER_CalculateKind(TGWaterCalculation AKind, const QString& ATable, TSVO_GWaterPics& APictures);
     bool GWATER_KindGWType(const TYClass_Table& ATable, TSVO_GWaterPics& APictures) const;

@@ -7,6 +7,7 @@
 // validation of cells and records.
 #pragma once
 
+#include "core/TEditorNavigation.h"
 #include "core/TY_ValidInfo.h"
 #include "ui/framework/grid/TQuarvoCxDataSource.h"
 #include "ui/framework/grid/TQuarvoCxGridEvents.h"
@@ -33,9 +34,6 @@ class TYClass_Record;
 class TYClass_Table;
 
 enum TQuarvoCxValidationOption : quint8 { ycxv_ValidShowOKMessage = 1, ycxv_ValidAllRecords = 2 };
-
-// The owner's record navigation commands.
-enum TEditorNavigation : quint8 { engd_GotoFirst, engd_GotoLast, engd_GotoPrev, engd_GotoNext, engd_Create };
 
 class IQuarvoDictionary;
 class QMenu;

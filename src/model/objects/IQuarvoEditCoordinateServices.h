@@ -1,0 +1,38 @@
+// What the object editor asks of the maps subsystem: coordinate systems by
+// EPSG code with their validity extent, the conversion of a point between two
+// systems, the attribute of a GIS file at a point and the TK25 map sheet of a
+// point. The maps subsystem installs its implementation at start-up; without
+// one, every rule that needs it fails with the internal error of unregistered
+// services (the editor reports it as the calculation message).
+#pragma once
+
+#include <QString>
+
+// The validity extent of a coordinate system, in its own axes.
+struct TQuarvoCoordSystemExtent {
+    double MinX = 0;
+    double MaxX = 0;
+    double MinY = 0;
+    double MaxY = 0;
+};
+
+class IQuarvoEditCoordinateServices {
+public:
+    virtual ~IQuarvoEditCoordinateServices() = default;
+    // False when the code names no coordinate system known here.
+    virtual bool FindCoordSystemByEPSG(int AEPSG, TQuarvoCoordSystemExtent& AExtent) const = 0;
+    // The point converted in place; raises when it cannot be converted.
+    virtual void ConvertCoordinate2D(int AFromEPSG, int AToEPSG, double& AX, double& AY) const = 0;
+    // The attribute field's value of the feature at the point in the file;
+    // empty when no feature holds the point. Raises when the file cannot be read.
+    virtual QString GetFieldValueFromGISFile(const QString& AFileName, const QString& AFieldName, double AX,
+                                             double AY, int AEPSG) const = 0;
+    // The TK25 sheet number of the point; empty when none.
+    virtual QString GetTK25Sheet(double AX, double AY, int AEPSG) const = 0;
+};
+
+// Installs the services (non-owning; null uninstalls).
+void SetQuarvoEditCoordinateServices(const IQuarvoEditCoordinateServices* AServices);
+const IQuarvoEditCoordinateServices* QuarvoEditCoordinateServices();
+// The installed services; raises the unregistered-service error naming them.
+const IQuarvoEditCoordinateServices& RequiredQuarvoEditCoordinateServices();
