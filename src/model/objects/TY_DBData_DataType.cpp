@@ -210,6 +210,9 @@ bool TYClass_DBData_DataType::LoadDataType(TYClass_Database& ADatabase, const TY
         ARangeSettings = info;
         info->StartLoadTime = QDateTime::currentDateTime();
     }
+    FLoadedDataTypeTable->ClearRecords();
+    FSMPIDIndex.clear();
+    StateLoaded = false;
     bool loaded = false;
     try {
         loaded = LoadRegistryAndValues(ADatabase, ADataType, ARangeSettings, AOptions, AIDs);
@@ -354,8 +357,8 @@ bool TYClass_DBData_DataType::LoadMESREG(TYClass_Database& ADatabase, const TYCl
         }
         const qsizetype done = std::min<qsizetype>(AIDs.size(), at + kLoadChunk);
         if (window) {
-            window->SetActionTxt(GetResString(2385) + QLatin1Char(' ') +
-                                 GetResStringFmt(1707, {qint32(done), qint32(AIDs.size())}));
+            window->SetActionTxtInc(GetResString(2385) + QLatin1Char(' ') +
+                                    GetResStringFmt(1707, {qint32(done), qint32(AIDs.size())}));
             window->SetPosition(int(done));
         }
         if (QuarvoActionCancelled()) {

@@ -436,9 +436,14 @@ void TYClass_MesdataDataTypeInfoLoader::ReadStatistics()
     const QString table = FDatabase->SQL_GetTableName(QStringLiteral("MESREG"));
     ForEachBatch([&](const QString& ACondition, const QVariantMap& AParams) {
         QuarvoPtr<TYClass_Table> rows = TY_Quarvo::CreateRoot<TYClass_Table>();
-        link.ReadUnstructuredTableData(
-            table, QStringLiteral("COUNT(SMPID) AS SMPIDCNT,MIN(SMPDATE) AS SMPDATEMIN,MAX(SMPDATE) AS SMPDATEMAX"), 0,
-            *rows, false, QString(), ACondition, AParams);
+        const QString dateType = FInfo.UseTimeStamp ? QStringLiteral("S") : QStringLiteral("D");
+        rows->FieldDefs()->AddField(QStringLiteral("SMPIDCNT"), QStringLiteral("N"), 10, 0);
+        rows->FieldDefs()->AddField(QStringLiteral("SMPDATEMIN"), dateType, 10, 0);
+        rows->FieldDefs()->AddField(QStringLiteral("SMPDATEMAX"), dateType, 10, 0);
+        link.ReadTableContent(
+            QStringLiteral("SELECT COUNT(SMPID) AS SMPIDCNT,MIN(SMPDATE) AS SMPDATEMIN,MAX(SMPDATE) AS SMPDATEMAX FROM ") +
+                table + QStringLiteral(" WHERE ") + ACondition,
+            AParams, *rows, 0);
         if (rows->GetRecordCount() < 1) return;
         const TYClass_Record* row = rows->GetRecord(0);
         const qint32 count = row->GetValueInt(0);
@@ -496,7 +501,12 @@ void TYClass_MesdataDataTypeInfoLoader::ReadIntervalDates()
         params.insert(QStringLiteral("P2"), MesInfoDateParam(FInfo.IntervalCountMaxDate, FInfo.UseTimeStamp));
         const QString condition = QLatin1Char('(') + ACondition + QStringLiteral(") AND (SMPDATE>=:P0) AND (SMPDATE<:P2)");
         QuarvoPtr<TYClass_Table> rows = TY_Quarvo::CreateRoot<TYClass_Table>();
-        link.ReadUnstructuredTableData(table, fields, 0, *rows, false, QString(), condition, params);
+        rows->FieldDefs()->AddField(QStringLiteral("SMPDATE"), FInfo.UseTimeStamp ? QStringLiteral("S") : QStringLiteral("D"),
+                                    10, 0);
+        rows->FieldDefs()->AddField(QStringLiteral("SMPTIME"), QStringLiteral("C"), 5, 0);
+        link.ReadTableContent(QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM ") + table +
+                                  QStringLiteral(" WHERE ") + condition,
+                              params, *rows, 0);
         for (int r = 0; r < rows->GetRecordCount(); ++r) {
             TYClass_Record* copy = target->AppendRecord();
             const TYClass_Record* row = rows->GetRecord(r);
