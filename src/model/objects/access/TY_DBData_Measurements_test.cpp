@@ -1,0 +1,365 @@
+// Measurement records written and read back: the cases "ObjectsAccessSystems*"
+// run on SQLite and once more on every test server; the complex data types
+// run on SQLite.
+#include "model/objects/access/TY_DBData_Measurements.h"
+
+#include "core/EQuarvoError.h"
+#include "core/TY_ClassIDTable.h"
+#include "core/TY_Resources.h"
+#include "data/tables/TY_MesValueExtension.h"
+#include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_Plausibilities.h"
+#include "foundation/testsupport/RecordingActionWindow.h"
+#include "model/measurements/database/MeasurementsDatabaseTestSupport.h"
+#include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using MeasurementsDatabaseTesting::OptionBit;
+
+class MeasurementRecordsBase : public MeasurementsDatabaseTesting::MeasurementsDatabaseTestBase {
+protected:
+    void RegisterClasses() override
+    {
+        MeasurementsDatabaseTestBase::RegisterClasses();
+        AddQuarvoObjectsClassRegistrationWithTheirBase();
+        AddQuarvoObjectsAccessClassRegistration();
+        RegisterQuarvoCoreClasses();
+    }
+    void SetUp() override
+    {
+        MeasurementsDatabaseTestBase::SetUp();
+        measurements = TY_Quarvo::CreateRoot<TYClass_DBData_Measurements>();
+    }
+    QString MesReg() { return db->SQL_GetTableName(QStringLiteral("MESREG")); }
+    int Rows(const char* ATable, const QString& AWhere = QString(), const QVariantMap& AParams = {})
+    {
+        return Count(Table(QString::fromLatin1(ATable)), AWhere, AParams);
+    }
+    // A new record in the layout of the database's data type.
+    TYClass_Record* NewRecord(TYClass_Table& ATable, const char* ADataType, const QString& AINVID)
+    {
+        if (ATable.FieldDefs()->Count() == 0)
+            DatabaseType(ADataType)->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(ATable.FieldDefs(), dtfltp_CompleteTable);
+        TYClass_Record* record = ATable.AppendRecord();
+        record->SetValue(mrf_INVID, AINVID);
+        record->SetValue(mrf_INVTYPE, QStringLiteral("GWM"));
+        record->SetValue(mrf_SMPDATE, QStringLiteral("01.03.2025"));
+        return record;
+    }
+    int FieldOf(const char* ADataType, const char* AName)
+    {
+        return DatabaseType(ADataType)->FIELDDEFS_DATTYPE_FindFieldIndex(QString::fromLatin1(AName));
+    }
+    void Insert(const char* ADataType, TYClass_Record& ARecord, TMESSaveOptions AOptions = 0)
+    {
+        measurements->MesRecordAction(*db, *DatabaseType(ADataType), ARecord, tecmd_insert, AOptions);
+    }
+    TYClass_DBData_DataType* Load(const char* ADataType, const QStringList& AIDs, TMESLoadOptions AOptions = 0)
+    {
+        TYClass_DBData_DataType* loaded =
+            measurements->DBData_DataTypes()->NeedMesdataDataType(*DatabaseType(ADataType), true);
+        EXPECT_TRUE(loaded->LoadDataType(*db, *DatabaseType(ADataType), QString(), nullptr, nullptr, AOptions, AIDs));
+        return loaded;
+    }
+
+    QuarvoPtr<TYClass_DBData_Measurements> measurements;
+};
+class ObjectsAccessSystemsMeasurements : public DatabaseTest::OnSystemUnderTest<MeasurementRecordsBase> {};
+class ObjectsAccessMeasurements : public DatabaseTest::OnNewSQLiteFile<MeasurementRecordsBase> {};
+
+const QString kPoint = QStringLiteral("ABC1230001GWM001");
+
+TEST_F(ObjectsAccessSystemsMeasurements, ListModelRecordsWriteOneRowPerValue)
+{
+    ASSERT_TRUE(Add("L01"));
+    QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();
+    TYClass_Record* full = NewRecord(*table, "L01", kPoint);
+    full->SetValue(FieldOf("L01", "NO3"), QStringLiteral("1.5"));
+    full->SetValue(FieldOf("L01", "SEEN"), QStringLiteral("05.03.2025"));
+    full->GetValueExtWrite(FieldOf("L01", "NO3"))->SetMesChar(QStringLiteral("<"));
+    TYClass_Record* empty = NewRecord(*table, "L01", kPoint);
+    full->SetRecordState(trst_new);
+    Insert("L01", *full);
+    Insert("L01", *empty);
+    EXPECT_EQ(full->GetValue(mrf_SMPID), QStringLiteral("1"));
+    EXPECT_EQ(empty->GetValue(mrf_SMPID), QStringLiteral("2"));
+    EXPECT_EQ(full->GetRecordState(), trst_read);
+    EXPECT_EQ(Count(MesReg()), 2);
+    EXPECT_EQ(Rows("MES_L01VAL01"), 1);
+    EXPECT_EQ(Rows("MES_L01TXT01"), 0);  // the empty REMARK writes no row
+    EXPECT_EQ(Rows("MES_L01DAT01"), 1);
+    EXPECT_EQ(Rows("MES_L01VAL01", QStringLiteral("SMPID = 2")), 0);
+
+    // An update without the register: the value rows are written anew.
+    full->SetValue(FieldOf("L01", "NO3"), QStringLiteral("2.5"));
+    full->SetValue(FieldOf("L01", "REMARK"), QStringLiteral("cloudy"));
+    full->SetValue(mrf_SMPNAME, QStringLiteral("renamed"));
+    measurements->MesRecordAction(*db, *DatabaseType("L01"), *full, tecmd_update,
+                                  MESSaveOption(msop_WithOutMESREGUpdate));
+    EXPECT_EQ(Rows("MES_L01VAL01"), 1);
+    EXPECT_EQ(Rows("MES_L01TXT01"), 1);
+    EXPECT_EQ(Count(MesReg(), QStringLiteral("SMPNAME = :N"), {{QStringLiteral("N"), QStringLiteral("renamed")}}), 0);
+
+    TYClass_DBData_DataType* loaded = Load("L01", {kPoint}, MESLoadOption(mlopt_LoadExtMesVal));
+    ASSERT_EQ(loaded->LoadedDataTypeTable()->GetRecordCount(), 2);
+    const TYClass_Record* first = loaded->LoadedDataTypeTable()->GetRecord(0);
+    EXPECT_DOUBLE_EQ(first->GetValueReal(FieldOf("L01", "NO3")), 2.5);
+    EXPECT_EQ(first->GetValue(FieldOf("L01", "REMARK")), QStringLiteral("cloudy"));
+    EXPECT_EQ(first->GetValue(FieldOf("L01", "SEEN")), QStringLiteral("05.03.2025"));
+    ASSERT_NE(first->GetValueExtRead(FieldOf("L01", "NO3")), nullptr);
+    EXPECT_EQ(first->GetValueExtRead(FieldOf("L01", "NO3"))->MesChar(), QStringLiteral("<"));
+    EXPECT_EQ(loaded->LoadedDataTypeTable()->GetRecord(1)->GetValue(FieldOf("L01", "NO3")), QString());
+
+    measurements->MesRecordAction(*db, *DatabaseType("L01"), *full, tecmd_delete, 0);
+    EXPECT_EQ(Count(MesReg()), 1);
+    EXPECT_EQ(Rows("MES_L01VAL01") + Rows("MES_L01TXT01") + Rows("MES_L01DAT01"), 0);
+}
+
+TEST_F(ObjectsAccessSystemsMeasurements, SampleTableValuesWithExtensionsGoToTheSecondTable)
+{
+    ASSERT_TRUE(Add("W01"));
+    QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();
+    TYClass_Record* record = NewRecord(*table, "W01", kPoint);
+    record->SetValue(FieldOf("W01", "PH"), QStringLiteral("7.25"));
+    record->SetValue(FieldOf("W01", "COND"), QStringLiteral("410.5"));
+    record->GetValueExtWrite(FieldOf("W01", "PH"))->SetMesComment(QStringLiteral("field"));
+    Insert("W01", *record);
+    EXPECT_EQ(Rows("MES_W01TAB01"), 1);
+    EXPECT_EQ(Rows("MES_W01TAB02"), 1);  // only PH carries an extension
+    record->SetValue(FieldOf("W01", "COND"), QStringLiteral("400"));
+    measurements->MesRecordAction(*db, *DatabaseType("W01"), *record, tecmd_update, 0);
+    TYClass_DBData_DataType* loaded = Load("W01", {kPoint}, MESLoadOption(mlopt_LoadExtMesVal));
+    ASSERT_EQ(loaded->LoadedDataTypeTable()->GetRecordCount(), 1);
+    const TYClass_Record* back = loaded->LoadedDataTypeTable()->GetRecord(0);
+    EXPECT_DOUBLE_EQ(back->GetValueReal(FieldOf("W01", "PH")), 7.25);
+    EXPECT_DOUBLE_EQ(back->GetValueReal(FieldOf("W01", "COND")), 400.0);
+    ASSERT_NE(back->GetValueExtRead(FieldOf("W01", "PH")), nullptr);
+    EXPECT_EQ(back->GetValueExtRead(FieldOf("W01", "PH"))->MesComment(), QStringLiteral("field"));
+}
+
+TEST_F(ObjectsAccessSystemsMeasurements, ABulkInsertFlushesInBatchesAndReservesItsIDs)
+{
+    ASSERT_TRUE(Add("L01"));
+    // Another writer's sample: the new IDs start after it.
+    Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (SMPID, INVID, DAT_TYPE) VALUES (40, 'X', 'W01')").arg(MesReg()));
+    QuarvoPtr<TYClass_Table> five = TY_Quarvo::CreateRoot<TYClass_Table>();
+    for (int i = 0; i < 5; ++i)
+        NewRecord(*five, "L01", kPoint)->SetValue(FieldOf("L01", "NO3"), QString::number(i));
+    {
+        RecordingActionWindow window;
+        measurements->InsertMesTableData(*db, *DatabaseType("L01"), *five, 2393, MESSaveOption(msop_NewSMPID));
+        EXPECT_EQ(window.Captions.value(0), 2393u);
+    }
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(five->GetRecord(i)->GetValue(mrf_SMPID), QString::number(41 + i));
+    EXPECT_EQ(Count(MesReg(), QStringLiteral("SMPID = 46")), 0);  // the placeholder is gone
+    EXPECT_EQ(Count(MesReg()), 6);
+    EXPECT_EQ(Rows("MES_L01VAL01"), 5);
+
+    QuarvoPtr<TYClass_Table> many = TY_Quarvo::CreateRoot<TYClass_Table>();
+    for (int i = 0; i < 250; ++i)
+        NewRecord(*many, "L01", kPoint)->SetValue(FieldOf("L01", "NO3"), QString::number(i));
+    RecordingActionWindow window;
+    measurements->InsertMesTableData(*db, *DatabaseType("L01"), *many, 2393, MESSaveOption(msop_NewSMPID));
+    const int batch = Link().SupportsArrayCommands() ? 100 : 10;
+    QStringList expected;
+    for (int n = batch; n < 250 || (n == 250 && 250 % batch == 0); n += batch)
+        expected << QStringLiteral("Txt ") + GetResString(6574) + QLatin1Char('\n') +
+                        GetResStringFmt(3293, {qint32(n), qint32(250)});
+    QStringList texts;
+    for (const QString& call : window.Calls)
+        if (call.startsWith(QLatin1String("Txt "))) texts << call;
+    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(Rows("MES_L01VAL01"), 255);
+    EXPECT_EQ(Count(MesReg()), 256);
+}
+
+TEST_F(ObjectsAccessSystemsMeasurements, ACancelledBulkInsertKeepsWhatWasPrepared)
+{
+    ASSERT_TRUE(Add("L01"));
+    QuarvoPtr<TYClass_Table> many = TY_Quarvo::CreateRoot<TYClass_Table>();
+    for (int i = 0; i < 30; ++i)
+        NewRecord(*many, "L01", kPoint)->SetValue(FieldOf("L01", "NO3"), QString::number(i));
+    // The cancel flag is cleared by the start: set it from the first progress text.
+    struct TCancelOnText : RecordingActionWindow {
+        void SetActionTxt(const QString& Text) override
+        {
+            RecordingActionWindow::SetActionTxt(Text);
+            Cancelled = true;
+        }
+    } cancelling;
+    measurements->InsertMesTableData(*db, *DatabaseType("L01"), *many, 2393, MESSaveOption(msop_NewSMPID));
+    const int batch = Link().SupportsArrayCommands() ? 100 : 10;
+    EXPECT_EQ(Count(MesReg()), std::min(batch, 30));
+    EXPECT_EQ(Count(MesReg(), QStringLiteral("SMPID = 31")), 0);
+}
+
+TEST_F(ObjectsAccessSystemsMeasurements, DeletingAProjectLeavesProjectsItsWildcardsWouldMatch)
+{
+    ASSERT_TRUE(Add("L01"));
+    QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();
+    for (const char* invid : {"AB_1230001GWM001", "ABX1230001GWM001", "AB%1230002GWM001"}) {
+        TYClass_Record* record = NewRecord(*table, "L01", QString::fromLatin1(invid));
+        record->SetValue(FieldOf("L01", "NO3"), QStringLiteral("1"));
+        Insert("L01", *record);
+    }
+    measurements->DeleteProject(*db, QStringLiteral("AB_123"));
+    EXPECT_EQ(Count(MesReg()), 2);
+    EXPECT_EQ(Rows("MES_L01VAL01"), 2);
+    EXPECT_EQ(Count(MesReg(), QStringLiteral("INVID = :I"), {{QStringLiteral("I"), QStringLiteral("ABX1230001GWM001")}}), 1);
+    measurements->DeleteProject(*db, QStringLiteral("AB%123"));
+    EXPECT_EQ(Count(MesReg()), 1);
+}
+
+TEST_F(ObjectsAccessSystemsMeasurements, ATableTooWideForTheSystemIsRecognised)
+{
+    struct TTooWide {
+        const char* System;
+        int Columns;
+        const char* Type;
+        int Length;
+    };
+    const TTooWide widths[] = {{"sqlite", 2001, "N", 10},
+                               {"postgresql", 1700, "N", 10},
+                               {"mariadb", 400, "C", 200},
+                               {"firebird", 400, "C", 250}};
+    const TTooWide* width = nullptr;
+    for (const TTooWide& w : widths)
+        if (DatabaseTest::SystemUnderTest().Name.compare(QLatin1String(w.System), Qt::CaseInsensitive) == 0)
+            width = &w;
+    if (!width) GTEST_SKIP() << "no width limit known for this system";
+    auto fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+    for (int i = 0; i < width->Columns; ++i)
+        fields->AddField(QStringLiteral("P%1").arg(i), QString::fromLatin1(width->Type), quint8(width->Length), 0);
+    try {
+        Link().CreateTableInDB(fields.get(), Table(QStringLiteral("MES_X01TAB01")));
+        ADD_FAILURE() << "the system took the table";
+    } catch (const EQuarvoError& e) {
+        EXPECT_TRUE(QuarvoMesTableTooWide(e)) << e.Errors().join(QLatin1Char('\n')).toStdString();
+    }
+    try {
+        Link().ExecuteSQL(QStringLiteral("SELECT * FROM ") + Table(QStringLiteral("MES_X01TAB02")));
+        ADD_FAILURE() << "a missing table";
+    } catch (const EQuarvoError& e) {
+        EXPECT_FALSE(QuarvoMesTableTooWide(e));
+    }
+}
+
+// ---- Complex data types on SQLite ---------------------------------------------------------
+
+// C01 with its details C02 (with C04 below) and C03; master 1 with the
+// details 2 and 4 of C02, each with one C04 record (3 and 5).
+class ComplexRecordsBase : public MeasurementRecordsBase {
+protected:
+    void SetUp() override
+    {
+        MeasurementRecordsBase::SetUp();
+        ASSERT_TRUE(Add("C01"));
+        QuarvoPtr<TYClass_Table> c01 = TY_Quarvo::CreateRoot<TYClass_Table>();
+        QuarvoPtr<TYClass_Table> c02 = TY_Quarvo::CreateRoot<TYClass_Table>();
+        QuarvoPtr<TYClass_Table> c04 = TY_Quarvo::CreateRoot<TYClass_Table>();
+        Write(*c01, "C01", 1, 0);
+        Write(*c02, "C02", 2, 1);
+        Write(*c04, "C04", 3, 2);
+        Write(*c02, "C02", 4, 1);
+        Write(*c04, "C04", 5, 4);
+        // The register's largest ID.
+        Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (SMPID, INVID, DAT_TYPE) VALUES (100, 'X', 'W01')").arg(MesReg()));
+        root = Load("C01", {kPoint});
+        ASSERT_FALSE(measurements->COMPLEX_LoadSubDataTypes(*db, *DatabaseType("C01"), kPoint, 0));
+    }
+    void Write(TYClass_Table& ATable, const char* ADataType, qint64 ASMPID, qint64 AParent)
+    {
+        TYClass_Record* r = NewRecord(ATable, ADataType, kPoint);
+        r->SetValue(mrf_SMPID, QString::number(ASMPID));
+        if (AParent) r->SetValue(mrf_PARSMPID, QString::number(AParent));
+        r->SetValue(FieldOf(ADataType, ADataType[2] == '1' ? "DEPTH" : "VAL"), QString::number(ASMPID * 10));
+        Insert(ADataType, *r, MESSaveOption(msop_KeepSMPID));
+    }
+    QString Parent(int ASMPID)
+    {
+        return Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT PARSMPID FROM %1 WHERE SMPID = %2").arg(MesReg()).arg(ASMPID));
+    }
+    QString TypeOf(int ASMPID)
+    {
+        return Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT DAT_TYPE FROM %1 WHERE SMPID = %2").arg(MesReg()).arg(ASMPID));
+    }
+    TYClass_DBData_DataType* root = nullptr;
+};
+class ComplexRecords : public DatabaseTest::OnNewSQLiteFile<ComplexRecordsBase> {};
+
+TEST_F(ComplexRecords, AMasterWithItsDetailsGetsNewIDsDownFromTheReservedTop)
+{
+    ASSERT_TRUE(measurements->COMPLEX_DataTypeLoaded(*DatabaseType("C01")));
+    ASSERT_EQ(root->LoadedDataTypeTable()->GetRecordCount(), 1);
+    TComplexDataTypeRecordReferences references;
+    measurements->COMPLEX_CollectSubDataTypeRecords(*DatabaseType("C01"), *root->LoadedDataTypeTable()->GetRecord(0),
+                                                    references);
+    EXPECT_EQ(references.TotalRecordCount, 4);
+    EXPECT_TRUE(references.InfoMsg.contains(QStringLiteral(": 2 ") + GetResString(5210)));
+    measurements->COMPLEX_InsertComplexDataTypeRecords(*db, *DatabaseType("C01"), *root->LoadedDataTypeTable()->GetRecord(0),
+                                                       references, QStringLiteral("XYZ9870001GWM001"),
+                                                       MESInsertDetailRecordOption(midro_ClearGuid), 0);
+    struct TExpected {
+        int SMPID;
+        const char* Type;
+        const char* Parent;
+    };
+    const TExpected expected[] = {
+        {105, "C01", ""}, {104, "C02", "105"}, {103, "C04", "104"}, {102, "C02", "105"}, {101, "C04", "102"}};
+    for (const TExpected& e : expected) {
+        SCOPED_TRACE(e.SMPID);
+        EXPECT_EQ(TypeOf(e.SMPID), QString::fromLatin1(e.Type));
+        EXPECT_EQ(Parent(e.SMPID), QString::fromLatin1(e.Parent));
+    }
+    EXPECT_EQ(Rows("MES_C04TAB01", QStringLiteral("INVID = 'XYZ9870001GWM001'")), 2);
+}
+
+TEST_F(ComplexRecords, AReadOnlyRecordIsNotRecalculatedAndItsRuleIsAskedOnce)
+{
+    // C02 computes VAL from its own VAL; records with VAL 40 or more are read-only.
+    TYClass_MeasurementDataType* c02 = DatabaseType("C02");
+    auto* formula = c02->CalcFormulas()->AddClassToCollection<TYClass_CalcFormula>();
+    formula->SetName(QStringLiteral("double"));
+    formula->SetFormula(QStringLiteral("$VAL$*2"));
+    formula->SetDestination(QStringLiteral("VAL"));
+    formula->SetActive(true);
+    formula->SetOverwrite(true);
+    auto* rule = c02->Plausibilities()->AddClassToCollection<TYClass_Plausibility>();
+    rule->SetName(QStringLiteral("locked"));
+    rule->SetFormula(QStringLiteral("$VAL$ >= 40"));
+    rule->SetPlausiMode(pm_Plausible);
+    rule->SetPlausiType(pt_RecordReadOnly);
+    rule->SetPlausiEnabled(true);
+    TYClass_Record& master = *root->LoadedDataTypeTable()->GetRecord(0);
+    const int updated = measurements->COMPLEX_CalculateDetailRecords(*db, *DatabaseType("C01"), master);
+    EXPECT_EQ(updated, 1);
+    TYClass_DBData_DataType* details = measurements->DBData_DataTypes()->FindLoadedMesdataDataType(QStringLiteral("C02"));
+    const int val = FieldOf("C02", "VAL");
+    EXPECT_DOUBLE_EQ(details->FindRecordBySMPID(2)->GetValueReal(val), 40.0);  // 20 doubled
+    EXPECT_DOUBLE_EQ(details->FindRecordBySMPID(4)->GetValueReal(val), 40.0);  // read-only: kept
+    EXPECT_EQ(measurements->CalculatedDataTypes, QStringList{QStringLiteral("C02")});
+    EXPECT_EQ(Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT VAL FROM %1 WHERE SMPID = 2").arg(Table(QStringLiteral("MES_C02TAB01")))).toDouble(), 40.0);
+    // The answer is kept on the record: record 2 now meets the rule, but it was not read-only when asked.
+    EXPECT_FALSE(measurements->RecordHasReadOnlyCondition(*db, c02, *details->FindRecordBySMPID(2)));
+    EXPECT_TRUE(measurements->RecordHasReadOnlyCondition(*db, c02, *details->FindRecordBySMPID(4)));
+    // Upward: C04 record 5 names master 4, which is read-only.
+    measurements->COMPLEX_CalculateMasterRecords(*db, *DatabaseType("C04"), 4);
+    EXPECT_DOUBLE_EQ(details->FindRecordBySMPID(4)->GetValueReal(val), 40.0);
+    measurements->COMPLEX_CalculateMasterRecords(*db, *DatabaseType("C04"), 2);
+    EXPECT_DOUBLE_EQ(details->FindRecordBySMPID(2)->GetValueReal(val), 80.0);
+}
+
+TEST_F(ComplexRecords, ConvertingToTheModelADataTypeHasDoesNothing)
+{
+    EXPECT_FALSE(measurements->ConvertDataModel(*db, *DatabaseType("C01"), mdmc_toSDM));
+    EXPECT_TRUE(Exists(QStringLiteral("MES_C01TAB01")));
+    EXPECT_FALSE(Exists(QStringLiteral("MES_C01VAL01")));
+    EXPECT_EQ(Rows("MES_C01TAB01"), 1);
+}
+
+}  // namespace
