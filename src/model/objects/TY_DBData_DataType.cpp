@@ -209,6 +209,8 @@ bool TYClass_DBData_DataType::LoadDataType(TYClass_Database& ADatabase, const TY
     if (info) {
         ARangeSettings = info;
         info->StartLoadTime = QDateTime::currentDateTime();
+        info->StartFreeMem = QuarvoAvailableMemory();
+        info->StartUsedMem = QuarvoUsedMemory();
     }
     FLoadedDataTypeTable->ClearRecords();
     FSMPIDIndex.clear();
@@ -247,6 +249,7 @@ bool TYClass_DBData_DataType::LoadDataType(TYClass_Database& ADatabase, const TY
     RebuildSMPIDIndex();
     if (info) {
         info->EndLoadTime = QDateTime::currentDateTime();
+        info->EndUsedMem = QuarvoUsedMemory();
         info->CalculateRecordStatistic(table.GetRecordCount());
     }
     LoadedIDs = AIDs;

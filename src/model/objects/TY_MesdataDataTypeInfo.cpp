@@ -11,7 +11,9 @@
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 
+#include <QFile>
 #include <QRegularExpression>
+#include <unistd.h>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -63,6 +65,28 @@ private:
 };
 
 }  // namespace
+
+double QuarvoAvailableMemory()
+{
+    QFile file(QStringLiteral("/proc/meminfo"));
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    // The file reports no size: it is read whole, not up to its end.
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (!line.startsWith("MemAvailable:")) continue;
+        const QList<QByteArray> parts = line.mid(13).simplified().split(' ');
+        return parts.value(0).toDouble() * 1024.0;
+    }
+    return 0;
+}
+
+double QuarvoUsedMemory()
+{
+    QFile file(QStringLiteral("/proc/self/statm"));
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> parts = file.readAll().simplified().split(' ');
+    const long page = sysconf(_SC_PAGESIZE);
+    return parts.value(1).toDouble() * double(page > 0 ? page : 4096);
+}
 
 QColor QuarvoWindowsColor(quint32 AValue)
 {

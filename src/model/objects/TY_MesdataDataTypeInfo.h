@@ -49,6 +49,11 @@ QColor QuarvoWindowsColor(quint32 AValue);
 // The moment of a date-time value, and back (local time, milliseconds).
 QDateTime QuarvoDateTimeOfValue(double AValue);
 double QuarvoValueOfDateTime(const QDateTime& AValue);
+// Estimates in bytes: the memory available to the program ("/proc/meminfo",
+// MemAvailable) and the memory it holds ("/proc/self/statm", resident
+// pages); 0 when unknown.
+double QuarvoAvailableMemory();
+double QuarvoUsedMemory();
 // A date text as the database layer reads it ("DD.MM.YYYY", with the time
 // "hh:mm:ss:zzz") or as a system returns an aggregate of it (ISO); NaN for
 // anything else.

@@ -334,3 +334,14 @@ TEST_F(MesdataInfoLoader, IDsAreCountedInBatchesOfAHundred)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MesdataInfoMemory, TheFiguresComeFromTheProcessAndTheSystem)
+{
+    const double before = QuarvoUsedMemory();
+    EXPECT_GT(QuarvoAvailableMemory(), 0.0);
+    EXPECT_GT(before, 0.0);
+}
+
+}  // namespace

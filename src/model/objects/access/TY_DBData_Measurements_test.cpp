@@ -363,3 +363,39 @@ TEST_F(ComplexRecords, ConvertingToTheModelADataTypeHasDoesNothing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ObjectsAccessMeasurements, ADataTypeChangesItsDataModelWithItsRecords)
+{
+    ASSERT_TRUE(Add("W01"));
+    QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();
+    TYClass_Record* first = NewRecord(*table, "W01", kPoint);
+    first->SetValue(FieldOf("W01", "PH"), QStringLiteral("7.5"));
+    first->GetValueExtWrite(FieldOf("W01", "PH"))->SetMesChar(QStringLiteral("<"));
+    TYClass_Record* second = NewRecord(*table, "W01", kPoint);
+    second->SetValue(FieldOf("W01", "NOTE"), QStringLiteral("turbid"));
+    Insert("W01", *first);
+    Insert("W01", *second);
+
+    EXPECT_FALSE(measurements->ConvertDataModel(*db, *DatabaseType("W01"), mdmc_toSDM));
+    ASSERT_TRUE(measurements->ConvertDataModel(*db, *DatabaseType("W01"), mdmc_toLDM));
+    EXPECT_TRUE(DatabaseType("W01")->Option_LDM());
+    EXPECT_FALSE(Exists(QStringLiteral("MES_W01TAB01")));
+    EXPECT_EQ(Rows("MES_W01VAL01"), 1);
+    EXPECT_EQ(Rows("MES_W01TXT01"), 1);
+    EXPECT_EQ(Count(MesReg()), 2);
+    Reopen();
+    db->MEASUREMENTS_LoadSystemData();
+    ASSERT_NE(DatabaseType("W01"), nullptr);
+    EXPECT_TRUE(DatabaseType("W01")->Option_LDM());
+    TYClass_DBData_DataType* loaded = Load("W01", {kPoint}, MESLoadOption(mlopt_LoadExtMesVal));
+    ASSERT_EQ(loaded->LoadedDataTypeTable()->GetRecordCount(), 2);
+    const TYClass_Record* back = loaded->LoadedDataTypeTable()->GetRecord(0);
+    EXPECT_DOUBLE_EQ(back->GetValueReal(FieldOf("W01", "PH")), 7.5);
+    ASSERT_NE(back->GetValueExtRead(FieldOf("W01", "PH")), nullptr);
+    EXPECT_EQ(back->GetValueExtRead(FieldOf("W01", "PH"))->MesChar(), QStringLiteral("<"));
+    EXPECT_EQ(loaded->LoadedDataTypeTable()->GetRecord(1)->GetValue(FieldOf("W01", "NOTE")), QStringLiteral("turbid"));
+}
+
+}  // namespace
