@@ -92,6 +92,20 @@ void ComplexProject(TYClass_Table& ATable, const TYClass_MeasurementDataType& AD
     ATable.MapToStructure(fields.get());
 }
 
+// Drops the value tables of one data model only: the database's own drop
+// takes both models' tables, which in a conversion would be the new ones too.
+void ComplexDropModelTables(TYClass_Database& ADatabase, const TYClass_MeasurementDataType& AType, bool ASDM)
+{
+    TYDOBASDatabase& link = *ADatabase.YDODatabase();
+    const QStringList names = ASDM ? QStringList{AType.INFO_TableTab01(), AType.INFO_TableTab02()}
+                                   : QStringList{AType.INFO_TableTabVal(), AType.INFO_TableTabTxt(),
+                                                 AType.INFO_TableTabDat()};
+    for (const QString& name : names) {
+        const QString table = link.YDO_GetSchemaPrefixTabName(QStringLiteral("MES_") + name);
+        if (link.TableInDBExists(table)) link.DropTableInDB(table);
+    }
+}
+
 }  // namespace
 
 bool TYClass_DBData_Measurements::COMPLEX_DataTypeLoaded(TYClass_MeasurementDataType& RootDataType)
@@ -575,7 +589,7 @@ bool TYClass_DBData_Measurements::ConvertDataModel(TYClass_Database& ADatabase, 
     const auto dropNew = [&] {
         if (!copy || !tablesMade) return;
         try {
-            ADatabase.MEASUREMENTS_DeleteDataTypeTables(copy.get());
+            ComplexDropModelTables(ADatabase, *copy, !toLDM);
         } catch (const EQuarvoError&) {
             // The error reported is the conversion's.
         }
@@ -613,7 +627,7 @@ bool TYClass_DBData_Measurements::ConvertDataModel(TYClass_Database& ADatabase, 
         if (!cancelled) {
             ADatabase.MEASUREMENTS_DATTYPES(tecmd_update, copy.get());
             try {
-                ADatabase.MEASUREMENTS_DeleteDataTypeTables(&ADataType);
+                ComplexDropModelTables(ADatabase, ADataType, toLDM);
             } catch (const EQuarvoError&) {
                 // The data now lives in the new tables; the old ones are left.
             }
@@ -621,6 +635,7 @@ bool TYClass_DBData_Measurements::ConvertDataModel(TYClass_Database& ADatabase, 
                 ADataType.TABLE_SetLDM();
             else
                 ADataType.TABLE_SetSDM();
+            ADataType.StructuresChecked = false;
             converted = true;
         } else {
             dropNew();

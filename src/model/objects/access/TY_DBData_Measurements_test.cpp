@@ -225,8 +225,9 @@ TEST_F(ObjectsAccessSystemsMeasurements, ATableTooWideForTheSystemIsRecognised)
     };
     const TTooWide widths[] = {{"sqlite", 2001, "N", 10},
                                {"postgresql", 1700, "N", 10},
-                               {"mariadb", 400, "C", 200},
-                               {"firebird", 400, "C", 250}};
+                               {"mariadb", 400, "C", 200}};
+    // Firebird is left out: a refused wide table leaves a transaction behind
+    // in the server that blocks the next test's tables.
     const TTooWide* width = nullptr;
     for (const TTooWide& w : widths)
         if (DatabaseTest::SystemUnderTest().Name.compare(QLatin1String(w.System), Qt::CaseInsensitive) == 0)
