@@ -12,7 +12,13 @@
 #include "foundation/testsupport/RecordingActionWindow.h"
 #include "model/measurements/database/MeasurementsDatabaseTestSupport.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
+#include "data/database/DatabaseServiceFakes.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
+#include "model/objects/access/TY_DBData_Object.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 #include <gtest/gtest.h>
 
@@ -397,6 +403,104 @@ TEST_F(ObjectsAccessMeasurements, ADataTypeChangesItsDataModelWithItsRecords)
     ASSERT_NE(back->GetValueExtRead(FieldOf("W01", "PH")), nullptr);
     EXPECT_EQ(back->GetValueExtRead(FieldOf("W01", "PH"))->MesChar(), QStringLiteral("<"));
     EXPECT_EQ(loaded->LoadedDataTypeTable()->GetRecord(1)->GetValue(FieldOf("W01", "NOTE")), QStringLiteral("turbid"));
+}
+
+}  // namespace
+
+namespace {
+
+// The object type "BH" whose samples (table type 9) are measuring points of
+// "GWM", so that W01 and C01 belong to its objects.
+class CopyObjectTypes : public DatabaseTest::FakeObjectTypeServices {
+public:
+    CopyObjectTypes()
+    {
+        Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+        auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+        s->GetDescription()->SetTab_Desc(QStringLiteral("BHSMP"));
+        s->GetDescription()->SetTab_Type(9);
+        s->GetDescription()->SetTab_InvestigationType(QStringLiteral("GWM"));
+        s->GetFieldDefs()->AddField(QStringLiteral("INVID"), QStringLiteral("C"), 16, 0);
+        auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+        type->SetDescriptor(QStringLiteral("BH"));
+        type->CoreTableNames()->AddString(QStringLiteral("BHSMP"));
+    }
+    QuarvoPtr<TY_Quarvo> CreateObjectTypeDefinitions(TYClass_Database&) override { return Defs->CreateRootClassCopy(); }
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs;
+};
+
+class CopyMeasurementsBase : public MeasurementRecordsBase {
+protected:
+    void InstallService() override
+    {
+        MeasurementRecordsBase::InstallService();
+        objectTypes = std::make_unique<CopyObjectTypes>();
+        SystemType("W01")->SetOption(mdtob_QuarvoGUID, true);
+    }
+    void RemoveService() override
+    {
+        MeasurementRecordsBase::RemoveService();
+        objectTypes.reset();
+    }
+    void SetUp() override
+    {
+        MeasurementRecordsBase::SetUp();
+        ASSERT_TRUE(Add("W01"));
+        QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();
+        for (const char* invid : {"ABC1230001GWM001", "ABC1230001GWM002", "ABC1230002GWM001"}) {
+            TYClass_Record* r = NewRecord(*table, "W01", QString::fromLatin1(invid));
+            r->SetValue(FieldOf("W01", "PH"), QStringLiteral("7"));
+            Insert("W01", *r);
+        }
+    }
+    QStringList Guids(TYClass_Database& ADatabase, const QString& APattern)
+    {
+        QStringList list;
+        ADatabase.YDODatabase()->ReadFieldValues(
+            QStringLiteral("SELECT QUARVOGUID FROM %1 WHERE INVID LIKE :P ORDER BY INVID")
+                .arg(ADatabase.SQL_GetTableName(QStringLiteral("MESREG"))),
+            {{QStringLiteral("P"), APattern}}, list);
+        return list;
+    }
+    std::unique_ptr<CopyObjectTypes> objectTypes;
+};
+class CopyMeasurements : public DatabaseTest::OnNewSQLiteFile<CopyMeasurementsBase> {};
+
+TEST_F(CopyMeasurements, ACopyWithinTheDatabaseGetsNewGuidsAndTheObjectsINVIDs)
+{
+    const QStringList source = Guids(*db, QStringLiteral("ABC1230001%"));
+    ASSERT_EQ(source.size(), 2);
+    measurements->COMPLEX_CopyObjectMeasurements(*db, *db, QStringLiteral("BH"), QStringLiteral("ABC123"),
+                                                 QStringLiteral("ABC123"), 1, 7, {}, 0);
+    const QStringList copies = Guids(*db, QStringLiteral("ABC1230007%"));
+    ASSERT_EQ(copies.size(), 2);
+    for (const QString& guid : copies) {
+        EXPECT_FALSE(guid.isEmpty());
+        EXPECT_FALSE(source.contains(guid));
+    }
+    EXPECT_NE(copies[0], copies[1]);
+    EXPECT_EQ(Rows("MES_W01TAB01", QStringLiteral("INVID = 'ABC1230007GWM002'")), 1);
+    EXPECT_EQ(Count(MesReg()), 5);
+}
+
+TEST_F(CopyMeasurements, ACopyToAnotherDatabaseKeepsTheGuids)
+{
+    QTemporaryDir other;
+    const QString connection = QStringLiteral("DriverID=SQLite;Database=") + other.filePath(QStringLiteral("other.db"));
+    auto second = TY_Quarvo::CreateRoot<TYClass_Database>();
+    second->SetDatabaseName(QStringLiteral("Other"));
+    second->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Other"));
+    second->Settings()->SetConnectionString(connection);
+    second->YDODatabase()->YDO_OpenConnection(connection, QString(), false);
+    second->STRUCTURE_PrepareDatabase();
+    second->QuarvoClose();
+    ASSERT_TRUE(second->QuarvoOpen());
+    ASSERT_TRUE(second->MEASUREMENTS_ROOT_AddDataType(SystemType("W01"), 0, {}, {QStringLiteral("GWM")}));
+    measurements->COMPLEX_CopyObjectMeasurements(*db, *second, QStringLiteral("BH"), QStringLiteral("ABC123"),
+                                                 QStringLiteral("XYZ987"), 1, 5, {}, 0);
+    EXPECT_EQ(Guids(*second, QStringLiteral("XYZ9870005%")), Guids(*db, QStringLiteral("ABC1230001%")));
+    EXPECT_EQ(Guids(*second, QStringLiteral("%")).size(), 2);
+    second->QuarvoClose();
 }
 
 }  // namespace
