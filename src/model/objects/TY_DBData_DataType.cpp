@@ -11,6 +11,7 @@
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "data/tables/table/TY_Tables.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_ShortCut.h"
@@ -521,18 +522,29 @@ void TYClass_DBData_DataType::ApplyOffsets(TYClass_Database& ADatabase, const TY
     QuarvoPtr<TYClass_QuarvoObjectsCache> cache = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectsCache>();
     TLTO_TabSet samples;
     samples.set(9);
+    // Each measuring point's object once, with its sample table.
+    QHash<QString, const TYClass_Table*> sampleTables;
     for (int i = 0; i < table.GetRecordCount(); ++i) {
         TYClass_Record* record = table.GetRecord(i);
         const QString invid = record->GetValue(mrf_INVID);
         if (invid.size() < 10) continue;
-        TYClass_QuarvoObject* object = nullptr;
-        try {
-            object = cache->FormelQuarvoObjectNeeded(&ADatabase, invid.left(10), samples);
-        } catch (const EQuarvoError&) {
-            object = nullptr;
+        const QString objectID = invid.left(10);
+        if (!sampleTables.contains(objectID)) {
+            const TYClass_Table* found = nullptr;
+            try {
+                if (TYClass_QuarvoObject* object = cache->FormelQuarvoObjectNeeded(&ADatabase, objectID, samples)) {
+                    found = object->TABLES_FindTableByType(9);
+                    for (int t = 0; !found && t < object->DataTables()->Count(); ++t)
+                        if (const auto* candidate = QuarvoCast<TYClass_Table>(object->DataTables()->AtQuarvo(t));
+                            candidate && candidate->TableType() == 9)
+                            found = candidate;
+                }
+            } catch (const EQuarvoError&) {
+                // An object that cannot be loaded gives its records no depth.
+            }
+            sampleTables.insert(objectID, found);
         }
-        if (!object) continue;
-        const TYClass_Table* sampleTable = object->TABLES_FindTableByType(9);
+        const TYClass_Table* sampleTable = sampleTables.value(objectID);
         const TYClass_Record* sample = sampleTable ? sampleTable->FindRecordByINVID(invid) : nullptr;
         if (!sample) continue;
         const double top = sample->GetValueReal(QStringLiteral("INVZBEG"));

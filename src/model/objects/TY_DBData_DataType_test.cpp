@@ -7,6 +7,10 @@
 #include "model/measurements/database/MeasurementsDatabaseTestSupport.h"
 #include "core/TY_ClassIDTable.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +25,18 @@ protected:
         MeasurementsDatabaseTestBase::RegisterClasses();
         AddQuarvoObjectsClassRegistrationWithTheirBase();
         RegisterQuarvoCoreClasses();
+    }
+    // "X01": a depth computed from each sample's top and the offset OFFS.
+    void InstallService() override
+    {
+        MeasurementsDatabaseTestBase::InstallService();
+        TYClass_MeasurementDataType* x = MeasurementsDatabaseTesting::AddDataType(*system->DataTypes(), QStringLiteral("X01"));
+        TYClass_MeasurementParameterGroup* group =
+            MeasurementsDatabaseTesting::AddGroup(*x, QStringLiteral("G1"), {{"DEPTH", "N", 10, 2}, {"OFFS", "N", 10, 1}});
+        group->ParamDefs()->FindFieldDef(QStringLiteral("OFFS"))->SetIsMesParamOffset(true);
+        x->MESPARAM_Changed();
+        x->SetGUID(QStringLiteral("{DT-X01}"));
+        system->InvTypes()->FindInvType(QStringLiteral("GWM"))->DataTypes()->AddString(QStringLiteral("X01"));
     }
     void SetUp() override
     {
@@ -181,6 +197,57 @@ TEST_F(LoadedDataType, TheCollectionKeepsOneLoadedTypePerDescriptor)
     EXPECT_EQ(types->FindLoadedMesdataDataType(QStringLiteral("L01")), l01);
     types->UnloadMesdataDataTypes();
     EXPECT_EQ(types->FindLoadedMesdataDataType(QStringLiteral("L01")), nullptr);
+}
+
+// The samples of object 1 of ABC123: "GWM001" from 2 m, "GWM002" from 4 m.
+class SampleTopsLoader : public IQuarvoObjectLoader {
+public:
+    void LoadQuarvoObject(TYClass_QuarvoObject& AObject, TYClass_Database*, const QString&, quint32 AObjectID,
+                          const TLTO_TabSet& ALoadSet, const TLTO_TabSet&, TObjectLoadOptions, const QString&) override
+    {
+        ++Loads;
+        EXPECT_TRUE(ALoadSet.test(9));
+        EXPECT_EQ(ALoadSet.count(), 1u);
+        auto structure = TY_Quarvo::CreateRoot<TYClass_TableStructure>();
+        structure->GetDescription()->SetTab_Desc(QStringLiteral("SMP"));
+        structure->GetDescription()->SetTab_Type(9);
+        structure->GetFieldDefs()->AddField(QStringLiteral("INVID"), QStringLiteral("C"), 16, 0);
+        structure->GetFieldDefs()->AddField(QStringLiteral("INVZBEG"), QStringLiteral("N"), 10, 2);
+        TYClass_Table* samples = AObject.TABLES_CreateObjectTable(*structure);
+        if (AObjectID != 1) return;
+        for (const auto& [invid, top] : {std::pair{"ABC1230001GWM001", "2"}, std::pair{"ABC1230001GWM002", "4"}}) {
+            TYClass_Record* r = samples->AppendRecord();
+            r->SetValue(0, QString::fromLatin1(invid));
+            r->SetValue(1, QString::fromLatin1(top));
+        }
+    }
+    int Loads = 0;
+};
+
+TEST_F(LoadedDataType, WithAnOffsetTheDepthIsTheSampleTopPlusTheOffsetInCentimetres)
+{
+    ASSERT_TRUE(Add("X01"));
+    SampleTopsLoader samples;
+    SetQuarvoObjectLoader(&samples);
+    struct TRestore {
+        ~TRestore() { SetQuarvoObjectLoader(nullptr); }
+    } restore;
+    Register(1, "ABC1230001GWM002", "X01");
+    Register(2, "ABC1230001GWM001", "X01");
+    Register(3, "ABC1230001GWM003", "X01");  // no such sample: the depth stays empty
+    for (const auto& [id, invid] : {std::pair{1, "ABC1230001GWM002"}, std::pair{2, "ABC1230001GWM001"},
+                                    std::pair{3, "ABC1230001GWM003"}})
+        Row(Table(QStringLiteral("MES_X01TAB01")), {{QStringLiteral("SMPID"), id},
+                                                    {QStringLiteral("INVID"), QString::fromLatin1(invid)},
+                                                    {QStringLiteral("OFFS"), 50}});
+    ASSERT_TRUE(Load({QStringLiteral("ABC1230001%")}, MESLoadOption(mlopt_SortByDepth), "X01"));
+    ASSERT_EQ(loaded->LoadedDataTypeTable()->GetRecordCount(), 3);
+    QStringList depths;
+    for (int i = 0; i < 3; ++i)
+        depths << At(i, "SMPID") + QLatin1Char('=') + At(i, "DEPTH");
+    // Sorted by depth; a record without one first.
+    EXPECT_EQ(depths, (QStringList{QStringLiteral("3="), QStringLiteral("2=2.5"), QStringLiteral("1=4.5")}));
+    EXPECT_EQ(samples.Loads, 1);
 }
 
 }  // namespace
