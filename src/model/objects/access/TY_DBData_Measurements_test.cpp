@@ -504,3 +504,27 @@ TEST_F(CopyMeasurements, ACopyToAnotherDatabaseKeepsTheGuids)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ObjectsAccessMeasurements, AFailedWriteLeavesNothingOfItsUnitAndTheRecordsAsTheyWere)
+{
+    ASSERT_TRUE(Add("L01"));
+    QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();
+    for (int i = 0; i < 3; ++i)
+        NewRecord(*table, "L01", kPoint)->SetValue(FieldOf("L01", "NO3"), i == 2 ? QStringLiteral("x1") : QStringLiteral("1"));
+    EXPECT_THROW(measurements->InsertMesTableData(*db, *DatabaseType("L01"), *table, 2393, MESSaveOption(msop_NewSMPID)),
+                 std::exception);
+    EXPECT_EQ(Count(MesReg()), 0);
+    EXPECT_EQ(Rows("MES_L01VAL01"), 0);
+    EXPECT_EQ(table->GetRecord(0)->GetValue(mrf_SMPID), QString());
+
+    TYClass_Record& bad = *table->GetRecord(2);
+    bad.SetRecordState(trst_new);
+    EXPECT_THROW(Insert("L01", bad), std::exception);
+    EXPECT_EQ(Count(MesReg()), 0);
+    EXPECT_EQ(bad.GetValue(mrf_SMPID), QString());
+    EXPECT_EQ(bad.GetRecordState(), trst_new);
+}
+
+}  // namespace
