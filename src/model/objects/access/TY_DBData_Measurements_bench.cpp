@@ -8,6 +8,7 @@
 //   sorting the dates once and scanning the intervals.
 #include "core/QuarvoMemory.h"
 #include "core/TY_ClassIDTable.h"
+#include "core/TY_ValueLists.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYDOBASDatabase.h"
