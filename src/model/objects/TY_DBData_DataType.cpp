@@ -397,20 +397,20 @@ bool TYClass_DBData_DataType::LoadValues(TYClass_Database& ADatabase, const TYCl
                << TValueTable{ADataType.INFO_TableTabTxt(), dttt_txt, "MESTEXT", false}
                << TValueTable{ADataType.INFO_TableTabDat(), dttt_dat, "MESDATE", false};
     }
-    for (const TValueTable& spec : tables) {
-        const QString name = link.YDO_GetSchemaPrefixTabName(QStringLiteral("MES_") + spec.Name);
+    for (const TValueTable& valueTable : tables) {
+        const QString name = link.YDO_GetSchemaPrefixTabName(QStringLiteral("MES_") + valueTable.Name);
         if (!link.TableInDBExists(name)) continue;
         QuarvoPtr<TYClass_FieldDefs> fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
-        ADataType.FIELDDEFS_DATTYPE_GetDataTypeTableFieldDefs(spec.Type, fields.get());
+        ADataType.FIELDDEFS_DATTYPE_GetDataTypeTableFieldDefs(valueTable.Type, fields.get());
         QuarvoPtr<TYClass_Table> rows = TypedTable(*fields);
-        if (spec.ExtensionsOnly && !rows->FieldDefs()->HasField(QStringLiteral("PARAM_DESC")))
+        if (valueTable.ExtensionsOnly && !rows->FieldDefs()->HasField(QStringLiteral("PARAM_DESC")))
             rows->FieldDefs()->AddField(QStringLiteral("PARAM_DESC"), QStringLiteral("C"), 8, 0);
         const int smpidColumn = rows->FindFieldIndex(QStringLiteral("SMPID"));
         const int keyColumn = rows->FindFieldIndex(QStringLiteral("PARAM_DESC"));
-        const int valueColumn = spec.ValueColumn ? rows->FindFieldIndex(QString::fromLatin1(spec.ValueColumn)) : -1;
+        const int valueColumn = valueTable.ValueColumn ? rows->FindFieldIndex(QString::fromLatin1(valueTable.ValueColumn)) : -1;
         // Sample-table columns by name onto the record's parameter fields.
         QList<QPair<int, int>> sampleColumns;
-        if (!spec.ValueColumn && !spec.ExtensionsOnly)
+        if (!valueTable.ValueColumn && !valueTable.ExtensionsOnly)
             for (int c = 0; c < rows->FieldDefs()->Count(); ++c) {
                 const int field = target.FindFieldIndex(rows->FieldDefs()->GetFieldName(c));
                 if (field >= MESPARAM_DATATYPE_ParameterStart) sampleColumns << qMakePair(c, field);
@@ -428,7 +428,7 @@ bool TYClass_DBData_DataType::LoadValues(TYClass_Database& ADatabase, const TYCl
                 const auto found = FSMPIDIndex.constFind(smpid);
                 if (!ok || found == FSMPIDIndex.constEnd()) continue;
                 TYClass_Record* record = target.GetRecord(found.value());
-                if (!spec.ValueColumn && !spec.ExtensionsOnly) {
+                if (!valueTable.ValueColumn && !valueTable.ExtensionsOnly) {
                     for (const auto& [c, field] : sampleColumns) {
                         const QString value = row->GetValue(c);
                         if (!value.isEmpty()) record->SetValue(field, value);
@@ -439,7 +439,7 @@ bool TYClass_DBData_DataType::LoadValues(TYClass_Database& ADatabase, const TYCl
                 if (paramID < 1) continue;
                 const int field = paramFields.value(quint32(paramID), -1);
                 if (field < 0) continue;
-                if (spec.ExtensionsOnly) {
+                if (valueTable.ExtensionsOnly) {
                     if (!record->GetValueEmpty(field)) LoadReadExtensions(*rows, r, *record, field);
                     continue;
                 }
