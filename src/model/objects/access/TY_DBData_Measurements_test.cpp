@@ -8,6 +8,7 @@
 #include "core/TY_Resources.h"
 #include "data/tables/TY_MesValueExtension.h"
 #include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_CodeScanConfig.h"
 #include "data/tables/structures/TYClass_Plausibilities.h"
 #include "foundation/testsupport/RecordingActionWindow.h"
 #include "model/measurements/database/MeasurementsDatabaseTestSupport.h"
@@ -525,6 +526,50 @@ TEST_F(ObjectsAccessMeasurements, AFailedWriteLeavesNothingOfItsUnitAndTheRecord
     EXPECT_EQ(Count(MesReg()), 0);
     EXPECT_EQ(bad.GetValue(mrf_SMPID), QString());
     EXPECT_EQ(bad.GetRecordState(), trst_new);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ComplexRecords, AScannedCodeFillsItsFieldRunsTheScanFormulasAndRecalculatesTheMaster)
+{
+    // C04 takes scanned codes into VAL and adds 1; its master C02 then sums nothing but its own VAL + 100.
+    TYClass_MeasurementDataType* c04 = DatabaseType("C04");
+    TYClass_CodeScanConfig* scan = c04->CodeScanConfig();
+    scan->SetNewRecord(true);
+    scan->SetNewRecordCodeField(QStringLiteral("VAL"));
+    scan->SetNewRecordSelectField(QStringLiteral("SMPNAME"));
+    scan->SetNewRecordComplete(true);
+    auto* plusOne = scan->Formulas()->AddClassToCollection<TYClass_CalcFormula>();
+    plusOne->SetFormula(QStringLiteral("$VAL$+1"));
+    plusOne->SetDestination(QStringLiteral("VAL"));
+    plusOne->SetActive(true);
+    plusOne->SetOverwrite(true);
+    auto* master = DatabaseType("C02")->CalcFormulas()->AddClassToCollection<TYClass_CalcFormula>();
+    master->SetFormula(QStringLiteral("$VAL$+100"));
+    master->SetDestination(QStringLiteral("VAL"));
+    master->SetActive(true);
+    master->SetOverwrite(true);
+
+    TYClass_DBData_DataType* c04Loaded = measurements->DBData_DataTypes()->FindLoadedMesdataDataType(QStringLiteral("C04"));
+    TYClass_Record& record = *c04Loaded->FindRecordBySMPID(3);  // below C02 record 2
+    int select = -1;
+    bool complete = false;
+    measurements->COMPLEX_NewCodeScanRecord(*db, *c04, record, QStringLiteral("41"), select, complete);
+    EXPECT_DOUBLE_EQ(record.GetValueReal(FieldOf("C04", "VAL")), 42.0);
+    EXPECT_EQ(select, mrf_SMPNAME);
+    EXPECT_TRUE(complete);
+    TYClass_DBData_DataType* c02Loaded = measurements->DBData_DataTypes()->FindLoadedMesdataDataType(QStringLiteral("C02"));
+    EXPECT_DOUBLE_EQ(c02Loaded->FindRecordBySMPID(2)->GetValueReal(FieldOf("C02", "VAL")), 120.0);
+    EXPECT_EQ(measurements->CalculatedDataTypes, QStringList{QStringLiteral("C02")});
+
+    // A configured field the data type lacks changes nothing.
+    scan->SetNewRecordSelectField(QStringLiteral("NOSUCH"));
+    select = -1;
+    measurements->COMPLEX_NewCodeScanRecord(*db, *c04, record, QStringLiteral("7"), select, complete);
+    EXPECT_EQ(select, -1);
+    EXPECT_DOUBLE_EQ(record.GetValueReal(FieldOf("C04", "VAL")), 42.0);
 }
 
 }  // namespace
