@@ -6,6 +6,7 @@
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
+#include "model/objects/TY_DBData_DataType.h"
 #include "model/objects/TY_DynamicMeasurementData.h"
 #include "model/objects/TY_Invid.h"
 #include "model/objects/TY_ObjectDetails.h"
@@ -26,6 +27,8 @@ void RegisterQuarvoObjectsClasses()
     EnsureQuarvoTableClass<TYClass_LoadedQuarvoObjects>();
     EnsureQuarvoTableClass<TYClass_QuarvoObjectsCache>();
     EnsureQuarvoTableClass<TYClass_ObjectDetails>();
+    EnsureQuarvoTableClass<TYClass_DBData_DataType>();
+    EnsureQuarvoTableClass<TYClass_DBData_DataTypes>();
     // Display texts: formulas that provide text translate object macros through the object.
     InstallQuarvoObjectMacroTranslation();
 }

@@ -1,11 +1,13 @@
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
 
 #include "core/TY_ClassIDTable.h"
+#include "model/objects/access/TY_DBData_Measurements.h"
 #include "model/objects/access/TY_DBData_Object.h"
 
 void RegisterQuarvoObjectsAccessClasses()
 {
     EnsureQuarvoTableClass<TYClass_DBData_Object>();
+    EnsureQuarvoTableClass<TYClass_DBData_Measurements>();
 }
 
 void AddQuarvoObjectsAccessClassRegistration()

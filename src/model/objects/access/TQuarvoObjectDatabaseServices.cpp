@@ -1,4 +1,5 @@
 #include "model/objects/access/TQuarvoObjectDatabaseServices.h"
+#include "model/objects/access/TY_DBData_Measurements.h"
 
 #include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
@@ -227,9 +228,11 @@ void RegisterQuarvoObjectDatabaseServices()
 {
     static TQuarvoObjectDatabaseServices services;
     RegisterQuarvoDatabaseServices<IQuarvoObjectServices>(&services);
+    RegisterQuarvoObjectMeasurementRecords();
 }
 
 void UnregisterQuarvoObjectDatabaseServices()
 {
     RegisterQuarvoDatabaseServices<IQuarvoObjectServices>(nullptr);
+    UnregisterQuarvoObjectMeasurementRecords();
 }
