@@ -564,6 +564,7 @@ TEST_F(MeasurementDescriptionCopies, DataSequenceParametersThatNameMeasurements)
         {"-:  W02$DEPTH", "W02:DEPTH"},
         {"-}  W01$ Conductivity", ""},
         {"-}  W01:", ""},
+        {"-}  W01", ""},
         {"-}  X99:PH", ""},
         {"W01:PH", ""},
         {"-} W01:PH", ""},
