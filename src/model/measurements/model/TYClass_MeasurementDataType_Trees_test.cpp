@@ -439,4 +439,24 @@ TEST_F(MeasuringPointField, TheINVIDFieldTakesTheDictionaryAndFixesTheColumns)
     Root->EDIT_PrepareINVIDField(nullptr, QStringLiteral("%MPD"), false);
 }
 
+TEST_F(MeasuringPointField, TheStartUpLetsTheRegistrationAskTheSystemDescription)
+{
+    // The registration asks the system description of the moment before it
+    // removes a dictionary: used by a parameter, or by nothing.
+    Root->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("PH"))->SetField_Dic(QStringLiteral("PHD"));
+    QTemporaryDir dir;
+    D->DESCRIPTION_SaveToFolder(dir.path() + QLatin1Char('/'));
+    ASSERT_NE(CreateQuarvoMeasurementDescription(dir.path() + QLatin1Char('/')), nullptr);
+    ASSERT_TRUE(Registration->OnGLOBAL_MeasurementDescription_DictionaryUsed);
+    auto used = TY_Quarvo::CreateRoot<TYClass_DictionaryRegistrationItem>();
+    used->SetDescriptor(QStringLiteral("PHD"));
+    auto unused = TY_Quarvo::CreateRoot<TYClass_DictionaryRegistrationItem>();
+    unused->SetDescriptor(QStringLiteral("XYZ"));
+    EXPECT_TRUE(Registration->OnGLOBAL_MeasurementDescription_DictionaryUsed(*used));
+    EXPECT_FALSE(Registration->OnGLOBAL_MeasurementDescription_DictionaryUsed(*unused));
+    // Without a system description every dictionary counts as in use.
+    FreeQuarvoMeasurementDescription();
+    EXPECT_TRUE(Registration->OnGLOBAL_MeasurementDescription_DictionaryUsed(*unused));
+}
+
 }  // namespace
