@@ -10,6 +10,7 @@
 #include "data/tables/structures/IQuarvoMeasurementDataType.h"
 
 #include <QHash>
+#include <QPair>
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -28,6 +29,7 @@ class TYClass_MeasurementDataType;
 class TYClass_MeasurementDataTypeGroup;
 class TYClass_MeasurementDataTypeGroups;
 class TYClass_MeasurementDataTypeLoadOptions;
+class TYClass_MeasurementDataTypes;
 class TYClass_MeasurementDescription;
 class TYClass_MeasurementParameterGroup;
 class TYClass_MeasurementParameterGroups;
@@ -437,6 +439,29 @@ class TYClass_MeasurementDataType : public TY_Quarvo, public IQuarvoMeasurementD
     void COMPLEX_CopyUnitSystem(const QString& ASourceGUID, const QString& ADestGUID);
     void COMPLEX_RemoveUnitSystem(const QString& AGUID);
     void COMPLEX_ConvertDynamicUnitToUCSSystem();
+
+    // ---- Over the tree (TYClass_MeasurementDataType_Complex.cpp) ----
+    // Copies of the data type and its tree in the walk order, appended.
+    void COMPLEX_GetCopy(TYClass_MeasurementDataTypes* AList);
+    // The checks of one tree: a descriptor twice (6819), a group descriptor
+    // twice in a data type (6843), a field name twice in its complete list
+    // (8331); raised with the added line 6834.
+    void COMPLEX_CheckBasicDataTypeDefs();
+    // The checks of 6843 and 8331 for this data type alone, raised as they are.
+    void CheckOwnDefinitions() const;
+    // The list cleared, then the group names with the groups.
+    void PARAMS_GetNames(QList<QPair<QString, TY_Quarvo*>>& AList) const;
+    // A copy of each field into the group its Field_Grp names (none without it).
+    void MESPARAM_DATTYPE_AddFieldDefs(const TYClass_FieldDefs* AFieldDefs);
+    // Frees the unselected measurement fields and the groups left empty: of
+    // the data type, of the tree.
+    void MESPARAM_RemoveUnselected();
+    void MESPARAM_COMPLEX_RemoveUnselected();
+    // For a unit system: every parameter prepares its unit and format for graphics.
+    void MESPARAM_DATTYPE_PrepareGraphicStructure(const QString& AUnitSystem);
+    // The files the calculation formulas of the tree need installed (the
+    // dictionaries of the fields they name, "DESC.YSD"), appended once each.
+    void CALCFORMULAS_COMPLEX_GetListInstall(QStringList& AList);
 
 private:
     int FindParamPosition(const QString& AName) const;

@@ -29,6 +29,7 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -354,6 +355,133 @@ TEST_F(MeasurementTrees, ProgrammeSelectorsListTheFixedEntriesThenTheProgrammes)
             EXPECT_EQ(items[i + 1].Program, c.Numbers[i] == 0 ? routine : nullptr);
         }
     }
+}
+
+TEST_F(MeasurementTrees, TreeOperationsOfTheEditorsAndTheCatalogue)
+{
+    // Copies in the walk order; the groups with their names.
+    auto copies = TY_Quarvo::CreateRoot<TYClass_MeasurementDataTypes>();
+    Root->COMPLEX_GetCopy(copies.get());
+    ASSERT_EQ(copies->Count(), 2);
+    EXPECT_EQ(copies->DataType(1)->Descriptor(), QStringLiteral("W02"));
+    QList<QPair<QString, TY_Quarvo*>> names{{QStringLiteral("stale"), nullptr}};
+    Root->PARAMS_GetNames(names);
+    ASSERT_EQ(names.size(), 2);
+    EXPECT_EQ(names[0].first, QStringLiteral("Field"));
+    EXPECT_EQ(names[1].second, Root->MeasurementParameterGroups()->Group(1));
+
+    // Field definitions go into the group their Field_Grp names, or nowhere.
+    auto added = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+    added->AddField(QStringLiteral("CL"), QStringLiteral("N"), 10, 2, QStringLiteral("cl"))
+        ->SetField_Grp(QStringLiteral("G2"));
+    added->AddField(QStringLiteral("ZN"), QStringLiteral("N"), 10, 2, QStringLiteral("zn"))
+        ->SetField_Grp(QStringLiteral("G9"));
+    Root->MESPARAM_DATTYPE_AddFieldDefs(added.get());
+    EXPECT_EQ(Root->MeasurementParameterGroups()->GROUPS_FindGroupByFieldName(QStringLiteral("CL")),
+              Root->MeasurementParameterGroups()->GROUPS_FindGroup(QStringLiteral("G2")));
+    EXPECT_FALSE(Root->MESPARAM_DATTYPE_HasField(QStringLiteral("ZN")));
+
+    // Parameters without counted values, among all or among some.
+    TYClass_MeasurementParameterGroups* groups = Root->MeasurementParameterGroups();
+    EXPECT_TRUE(groups->MESPARAM_WithoutValueCount());
+    groups->ForEachParam([](TYClass_MeasurementParameterGroup&, TYClass_FieldDef& f) { f.SetValueCount(3); });
+    EXPECT_FALSE(groups->MESPARAM_WithoutValueCount());
+    Root->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("NOTE"))->SetValueCount(-1);
+    auto optional = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+    optional->AddField(QStringLiteral("PH"), QStringLiteral("N"), 10, 2, QStringLiteral("ph"));
+    EXPECT_FALSE(groups->MESPARAM_WithoutValueCount(optional.get()));
+    EXPECT_TRUE(groups->MESPARAM_WithoutValueCount());
+
+    // The checks of one tree, under the structure line.
+    EXPECT_NO_THROW(Root->COMPLEX_CheckBasicDataTypeDefs());
+    Sub->SetDescriptor(QStringLiteral("W01"));
+    QStringList lines = QuarvoErrorLinesOf([&] { D->DataTypes()->COMPLEX_CheckBasicDataTypeDefs(); });
+    EXPECT_EQ(lines, (QStringList{"The data type 'W01 exists several times already!",
+                                  "Error in the structure definition!"}));
+    Sub->SetDescriptor(QStringLiteral("W02"));
+    AddParam(*Sub, QStringLiteral("S2"), QStringLiteral("More"), QStringLiteral("depth"), QStringLiteral("N"));
+    lines = QuarvoErrorLinesOf([&] { Root->COMPLEX_CheckBasicDataTypeDefs(); });
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("The parameter [depth] has been defined twice")));
+
+    // Unselected parameters go over the tree, and the groups left empty.
+    Root->MESPARAM_COMPLEX_SetStateIndexes(0);
+    Root->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("NOTE"))->StateIndex = -1;
+    Root->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("CL"))->StateIndex = -1;
+    Sub->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("DEPTH"))->StateIndex = -1;
+    Root->MESPARAM_COMPLEX_RemoveUnselected();
+    EXPECT_EQ(Root->MeasurementParameterGroups()->GROUPS_FindGroup(QStringLiteral("G2")), nullptr);
+    EXPECT_EQ(Root->MESPARAM_DATATYPE_Count(), 2);
+    EXPECT_EQ(Sub->MESPARAM_DATATYPE_Count(), 1);
+    EXPECT_EQ(Sub->MeasurementParameterGroups()->GROUPS_FindGroup(QStringLiteral("S1")), nullptr);
+}
+
+TEST_F(MeasurementTrees, FormulasNeedTheDictionaryFilesOfTheFieldsTheyName)
+{
+    Root->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("COND"))->SetField_Dic(QStringLiteral("CND"));
+    Root->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("NOTE"))->SetField_Dic(QStringLiteral("TXT"));
+    Sub->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("DEPTH"))->SetField_Dic(QStringLiteral("cnd"));
+    auto* formula = Root->CalcFormulas()->AddClassToCollection<TYClass_CalcFormula>();
+    formula->SetFormula(QStringLiteral("$COND$ * 2"));
+    formula->SetDestination(QStringLiteral("PH"));
+    auto* subFormula = Sub->CalcFormulas()->AddClassToCollection<TYClass_CalcFormula>();
+    subFormula->SetFormula(QStringLiteral("$DEPTH$"));
+    QStringList files;
+    Root->CALCFORMULAS_COMPLEX_GetListInstall(files);
+    EXPECT_EQ(files, QStringList{QStringLiteral("CND.YSD")});  // NOTE is named by no formula
+    subFormula->SetCondition(QStringLiteral("$NOTE$ <> ''"));
+    files.clear();
+    D->CALCFORMULAS_COMPLEX_GetRequiredFileNamesInstall(files);
+    EXPECT_EQ(files, (QStringList{"CND.YSD"}));  // the sub data type has no NOTE
+    Sub->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("DEPTH"))->SetField_Dic(QStringLiteral("DPT"));
+    files.clear();
+    D->CALCFORMULAS_COMPLEX_GetRequiredFileNamesInstall(files);
+    EXPECT_EQ(files, (QStringList{"CND.YSD", "DPT.YSD"}));
+
+    // A system update copies them from the newer definition's folder.
+    QTemporaryDir source, destination;
+    for (const char* name : {"CND.YSD", "DPT.YSD"}) {
+        QFile f(source.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("dictionary");
+    }
+    auto system = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
+    system->DESCRIPTION_SYSTEM_Update(D.get(), nullptr, nullptr, source.path() + QLatin1Char('/'),
+                                      destination.path() + QLatin1Char('/'), false);
+    EXPECT_TRUE(QFile::exists(destination.filePath(QStringLiteral("CND.YSD"))));
+    EXPECT_TRUE(QFile::exists(destination.filePath(QStringLiteral("DPT.YSD"))));
+}
+
+TEST_F(MeasurementTrees, WhatAnInvestigationTypeOffers)
+{
+    auto editor = TY_Quarvo::CreateRoot<TYClass_MESEditInvTypes>();
+    for (const char* desc : {"gwm", "XXX", "GWM"})
+        editor->AddClassToCollection<TYClass_MESEditInvType>()->SetInvTypeDesc(QString::fromLatin1(desc));
+    QStringList roots{QStringLiteral("A01")};
+    D->INVTYPES_AddPossibleDataTypes(editor.get(), roots);
+    EXPECT_EQ(roots, (QStringList{"A01", "W01"}));  // roots only, each once
+    QStringList all;
+    D->INVTYPES_AddPossibleDataTypes(QStringLiteral("gwm"), all);
+    EXPECT_EQ(all, (QStringList{"W01", "W02"}));
+
+    auto defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+    auto* type = defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+    type->SetDescriptor(QStringLiteral("T1"));
+    for (const char* table : {"T1MP", "T1LOC"}) {
+        auto* s = defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+        s->Description()->SetTab_Desc(QString::fromLatin1(table));
+        s->Description()->SetTab_InvestigationType(QStringLiteral("GWM"));
+        type->CoreTableNames()->AddString(QString::fromLatin1(table));
+    }
+    defs->CoreStructures()->Structure(1)->Description()->SetTab_InvestigationType(QStringLiteral("gwm"));
+    QStringList tables;
+    D->INVTYPES_AddPossibleTables(defs.get(), QStringLiteral("GWM"), tables);
+    EXPECT_EQ(tables, QStringList{QStringLiteral("T1MP")});  // exact comparison
+
+    // Descriptors that name no data type leave every investigation type.
+    D->InvTypes()->InvType(0)->DataTypes()->AddString(QStringLiteral("X99"));
+    D->INVTYPES_RemoveUselessDataTypes();
+    EXPECT_EQ(D->InvTypes()->InvType(0)->DataTypes()->Count(), 2);
 }
 
 class MeasuringPointField : public MeasurementTrees {

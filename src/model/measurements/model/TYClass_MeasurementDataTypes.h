@@ -51,6 +51,10 @@ class TYClass_MeasurementDataTypes : public TY_Quarvo,
     TYClass_QuarvoTreeNode* COMPLISTS_BuildParameters(TYClass_QuarvoTree* ATree,
                                                       TYClass_QuarvoTreeNode* AParent = nullptr) const;
 
+    // COMPLEX_CheckBasicDataTypeDefs of every root data type.
+    void COMPLEX_CheckBasicDataTypeDefs();
+    // Every data type of every tree prepares its parameters for graphics.
+    void UNITSYSTEM_PrepareGraphicStructure(const QString& AUnitSystem);
     bool HasUnitSystem(const QString& AGUID) const override;
     void CopyUnitSystem(const QString& ASourceGUID, const QString& ADestGUID) override;
     void RemoveUnitSystem(const QString& AGUID) override;

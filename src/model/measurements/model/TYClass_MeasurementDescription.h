@@ -17,6 +17,7 @@ class TYClass_QuarvoTreeNode;
 class TYClass_DictionaryRegistration;
 class TYClass_DictionaryRegistrationItem;
 class TYClass_MeasurementDataTypeDiffs;
+class TYClass_MESEditInvTypes;
 class TIVO_INV;
 class TYClass_MeasurementInvType;
 class TYClass_MeasurementInvTypes;
@@ -280,6 +281,19 @@ class TYClass_MeasurementDescription : public TY_Quarvo, public IQuarvoStream {
                                                          const TYClass_ObjectTypeDefinitions* ADefs) const;
     // Whether some investigation type lists the data type (ignoring case).
     bool INVTYPES_HasDataType(const QString& ADataType) const;
+    // The root data types the editor's investigation types allow, each once;
+    // the data types one investigation type allows.
+    void INVTYPES_AddPossibleDataTypes(const TYClass_MESEditInvTypes* AEditInvTypes, QStringList& AList) const;
+    void INVTYPES_AddPossibleDataTypes(const QString& AInvType, QStringList& AList) const;
+    // The descriptors of the data structures of the definitions (null: the
+    // global ones) registered for the investigation type (exact comparison), each once.
+    void INVTYPES_AddPossibleTables(const TYClass_ObjectTypeDefinitions* ADefs, const QString& AInvType,
+                                    QStringList& AList) const;
+    void INVTYPES_RemoveUselessDataTypes();
+    // The data structure registered for AOld (global definitions) takes ANew.
+    void INVTYPES_ChangesToTableStructures(const QString& AOld, const QString& ANew);
+    // CALCFORMULAS_COMPLEX_GetListInstall of every root data type.
+    void CALCFORMULAS_COMPLEX_GetRequiredFileNamesInstall(QStringList& AList) const;
     // The investigation types (of three characters) of the definitions'
     // measuring-point tables that this description lacks: the registry type
     // as Options, the system description's names, else "????????".

@@ -71,6 +71,8 @@ class TYClass_MeasurementParameterGroups : public TY_Quarvo {
     TYClass_FieldDef* MESPARAM_FindFieldDefByParamID(quint32 AID) const;
     void MESPARAM_GetParameters(TYClass_FieldDefs* AFieldDefs) const;
     void MESPARAM_ResetValueCount();
+    // Some parameter has not counted its values (among AOptional only, when given).
+    bool MESPARAM_WithoutValueCount(const TYClass_FieldDefs* AOptional = nullptr) const;
     bool MESPARAM_HasTimeStampParameter() const;
     void MESPARAM_ReduceOnFieldList(const QStringList& AFieldList);
     // Frees the parameters without the named extra property / whose names
