@@ -88,7 +88,8 @@ void TYClass_MeasurementDataType::GetClipboardInfo(const TY_ClassInfo* Clipboard
     NoClipboardOperations(ClipboardInfo);
 }
 
-void TYClass_MeasurementDataType::ExecutePasteFromClipboard(TY_Quarvo* ClipClass, TClipInsertOption InsertOption)
+void TYClass_MeasurementDataType::ExecutePasteFromClipboard(TY_Quarvo* ClipClass,
+                                                            TClipInsertOption InsertOption)
 {
     // The base pastes over the whole content; the name index goes with it.
     inherited::ExecutePasteFromClipboard(ClipClass, InsertOption);
@@ -106,8 +107,8 @@ qint32 TYClass_MeasurementDataTypes::GetHelpClassID(int ReferenzType) const
 void TYClass_MeasurementDataTypes::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionFrameOption = IsInDataBase() ? tcfb_hidebuttons | tcfb_HideNameInput
-                                                             : TCollectionFrameOptions(tcfb_SearchPanel);
+    CollectionOptions.CollectionFrameOption =
+        IsInDataBase() ? tcfb_hidebuttons | tcfb_HideNameInput : TCollectionFrameOptions(tcfb_SearchPanel);
     CollectionOptions.CheckUniqueProperty = 10;
     CollectionOptions.HintRes = 3256;
 }
@@ -122,7 +123,8 @@ void TYClass_MeasurementDataTypes::GetClipboardInfo(const TY_ClassInfo* Clipboar
     inherited::GetClipboardInfo(ClipboardClass, ClipboardInfo);
 }
 
-void TYClass_MeasurementDataTypes::ExecutePasteFromClipboard(TY_Quarvo* ClipClass, TClipInsertOption InsertOption)
+void TYClass_MeasurementDataTypes::ExecutePasteFromClipboard(TY_Quarvo* ClipClass,
+                                                             TClipInsertOption InsertOption)
 {
     if (InsertOption == tclpo_AddItems && ClipClass) {
         if (const auto* dt = dynamic_cast<const TYClass_MeasurementDataType*>(ClipClass)) {

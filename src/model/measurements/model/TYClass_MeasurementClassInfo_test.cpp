@@ -129,7 +129,8 @@ TEST_F(MeasurementClassInfo, RulesAndFormulasAskTheirDataTypeThroughTheOneInterf
     TYClass_MeasurementDataType* dt = AddType(*System->DataTypes(), QStringLiteral("W01"));
     auto* group = dt->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
     group->SetDescriptor(QStringLiteral("G1"));
-    group->ParamDefs()->AddField(QStringLiteral("NO3"), QStringLiteral("N"), 10, 2, QStringLiteral("Nitrate"));
+    group->ParamDefs()->AddField(QStringLiteral("NO3"), QStringLiteral("N"), 10, 2,
+                                 QStringLiteral("Nitrate"));
     dt->MESPARAM_Changed();
     auto* list = dt->CompareLists()
                      ->AddClassToCollection<TYClass_CompListGroup>()
@@ -156,7 +157,8 @@ TEST_F(MeasurementClassInfo, HelpFramesAndListsDependOnTheDatabase)
     const TCase cases[] = {
         {System.get(), 8083, 8084, 8505, &TYClass_MeasurementDataType::QClass,
          &TYClass_MeasurementDataTypes::QClass, &TYClass_MeasurementParameterGroups::QClass,
-         TCollectionFrameOptions(tcfb_SearchPanel), tcfbtn_Add | tcfbtn_Delete | tcfbtn_Up | tcfbtn_Down, true},
+         TCollectionFrameOptions(tcfb_SearchPanel), tcfbtn_Add | tcfbtn_Delete | tcfbtn_Up | tcfbtn_Down,
+         true},
         {InDatabase, 8627, 8619, 8630, &TYFrame_MeasurementDataTypeDB::QClass,
          &TYFrame_MeasurementDataTypesDB::QClass, &TYFrame_MeasurementParameterGroupsDB::QClass,
          tcfb_hidebuttons | tcfb_HideNameInput, tcfbtn_Up | tcfbtn_Down, false},
@@ -178,14 +180,16 @@ TEST_F(MeasurementClassInfo, HelpFramesAndListsDependOnTheDatabase)
         EXPECT_EQ(listOptions.HintRes, 3256);
         EXPECT_EQ(listOptions.CollectionClass, &TYClass_MeasurementDataType::QClass);
         EXPECT_EQ(Options(*groups).CollectionFrameButton, c.GroupButtons);
-        EXPECT_EQ(Clipboard(*types, &TYClass_MeasurementDataType::QClass).ClipboardInfo.Contains(TY_Quarvo::tclpo_AddItems),
+        EXPECT_EQ(Clipboard(*types, &TYClass_MeasurementDataType::QClass)
+                      .ClipboardInfo.Contains(TY_Quarvo::tclpo_AddItems),
                   c.Clipboard);
         EXPECT_EQ(Clipboard(*groups, &TYClass_MeasurementParameterGroup::QClass).ClipboardInfo.Bits() != 0,
                   c.Clipboard);
     }
     // Outside system-edit mode the program's parameter groups offer no buttons.
     SetSystemEdit(false);
-    TYClass_MeasurementParameterGroups* groups = System->DataTypes()->DataType(0)->MeasurementParameterGroups();
+    TYClass_MeasurementParameterGroups* groups =
+        System->DataTypes()->DataType(0)->MeasurementParameterGroups();
     EXPECT_EQ(Options(*groups).CollectionFrameButton, TCollectionFrameButtons());
     EXPECT_EQ(Options(*groups).CollectionFrameOption, TCollectionFrameOptions(tcfb_hidebuttons));
 }
@@ -198,10 +202,14 @@ TEST_F(MeasurementClassInfo, FixedHelpPagesAndTheButtonsOfListsInSystemEditMode)
     auto* list = listGroup->CompLists()->AddClassToCollection<TYClass_CompList>();
     auto* program = dt->MesPrograms()->AddClassToCollection<TYClass_MesProgram>();
     const std::pair<TY_Quarvo*, qint32> help[] = {
-        {dtGroup, 8892},          {dt->MeasurementDataTypeGroups(), 8892},
-        {dt->LoadOptions(), 10826}, {list, 8081},
-        {listGroup->CompLists(), 8081}, {listGroup, 8081},
-        {dt->CompareLists(), 8085}, {program, 8066},
+        {dtGroup, 8892},
+        {dt->MeasurementDataTypeGroups(), 8892},
+        {dt->LoadOptions(), 10826},
+        {list, 8081},
+        {listGroup->CompLists(), 8081},
+        {listGroup, 8081},
+        {dt->CompareLists(), 8085},
+        {program, 8066},
         {dt->MesPrograms(), 8066},
     };
     for (const auto& [object, id] : help)
@@ -212,8 +220,8 @@ TEST_F(MeasurementClassInfo, FixedHelpPagesAndTheButtonsOfListsInSystemEditMode)
     for (const bool edit : {true, false}) {
         SCOPED_TRACE(edit);
         SetSystemEdit(edit);
-        for (TY_Quarvo* lists : {static_cast<TY_Quarvo*>(listGroup->CompLists()),
-                                 static_cast<TY_Quarvo*>(dt->CompareLists())}) {
+        for (TY_Quarvo* lists :
+             {static_cast<TY_Quarvo*>(listGroup->CompLists()), static_cast<TY_Quarvo*>(dt->CompareLists())}) {
             const TCollectionOptions o = Options(*lists);
             EXPECT_EQ(o.CollectionFrameOption, edit ? editing : hidden);
             EXPECT_EQ(o.MinItemCount, 1);
@@ -224,7 +232,8 @@ TEST_F(MeasurementClassInfo, FixedHelpPagesAndTheButtonsOfListsInSystemEditMode)
         EXPECT_EQ(Options(*dt->MeasurementDataTypeGroups()).CollectionFrameOption, edit ? editing : hidden);
         EXPECT_EQ(Options(*dt->MeasurementDataTypeGroups()).HintRes, 3256);
     }
-    EXPECT_EQ(Options(*list->CompListFields()).CollectionFrameOption, TCollectionFrameOptions(tcfb_allbuttons));
+    EXPECT_EQ(Options(*list->CompListFields()).CollectionFrameOption,
+              TCollectionFrameOptions(tcfb_allbuttons));
     EXPECT_EQ(Options(*list->CompListFields()).MinItemCount, 1);
     EXPECT_EQ(Options(*System->InvTypes()).CollectionFrameOption, TCollectionFrameOptions(tcfb_SearchPanel));
 
@@ -246,25 +255,35 @@ TEST_F(MeasurementClassInfo, TreeChildrenOfADataType)
     // A root with a date and comparison lists in the program's description.
     TYClass_MeasurementDataType* dt = AddType(*System->DataTypes(), QStringLiteral("W01"));
     dt->SetOption(mdtob_ListCompare, true);
-    const std::vector<TY_Quarvo*> full{dt->MeasurementParameterGroups(), dt->LoadOptions(),  dt->MesPrograms(),
-                                       dt->CompareLists(),              dt->CalcFormulas(), dt->Plausibilities(),
-                                       dt->CodeScanConfig(),            dt->MeasurementDataTypeGroups()};
+    const std::vector<TY_Quarvo*> full{dt->MeasurementParameterGroups(),
+                                       dt->LoadOptions(),
+                                       dt->MesPrograms(),
+                                       dt->CompareLists(),
+                                       dt->CalcFormulas(),
+                                       dt->Plausibilities(),
+                                       dt->CodeScanConfig(),
+                                       dt->MeasurementDataTypeGroups()};
     EXPECT_EQ(TreeChildren(*dt), full);
 
     // Without a date no load options, without the option no lists.
     dt->SetOption(mdtob_ListCompare, false);
     dt->SetOption(mdtob_WithoutDateTime, true);
-    const std::vector<TY_Quarvo*> plain{dt->MeasurementParameterGroups(), dt->MesPrograms(), dt->CalcFormulas(),
-                                        dt->Plausibilities(), dt->CodeScanConfig(), dt->MeasurementDataTypeGroups()};
+    const std::vector<TY_Quarvo*> plain{dt->MeasurementParameterGroups(),
+                                        dt->MesPrograms(),
+                                        dt->CalcFormulas(),
+                                        dt->Plausibilities(),
+                                        dt->CodeScanConfig(),
+                                        dt->MeasurementDataTypeGroups()};
     EXPECT_EQ(TreeChildren(*dt), plain);
 
     // In a database only the parameters, and the data type groups when there are some.
     TYClass_MeasurementDataType* dbType = AddType(*InDatabase->DataTypes(), QStringLiteral("W01"));
     EXPECT_EQ(TreeChildren(*dbType), std::vector<TY_Quarvo*>{dbType->MeasurementParameterGroups()});
-    auto* group = dbType->MeasurementDataTypeGroups()->AddClassToCollection<TYClass_MeasurementDataTypeGroup>();
+    auto* group =
+        dbType->MeasurementDataTypeGroups()->AddClassToCollection<TYClass_MeasurementDataTypeGroup>();
     TYClass_MeasurementDataType* sub = AddType(*group->MeasurementDataTypes(), QStringLiteral("W02"));
     EXPECT_EQ(TreeChildren(*dbType), (std::vector<TY_Quarvo*>{dbType->MeasurementParameterGroups(),
-                                                               dbType->MeasurementDataTypeGroups()}));
+                                                              dbType->MeasurementDataTypeGroups()}));
     // A group shows its data types; parameter groups show nothing without comparison data.
     EXPECT_EQ(TreeChildren(*group), std::vector<TY_Quarvo*>{sub});
     dt->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
@@ -305,8 +324,8 @@ TEST_F(MeasurementClassInfo, ClipboardRulesOfDataTypesAndGroups)
 
     // A parameter group can be added, inserted and deleted.
     auto* group = dt->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
-    const TY_Quarvo::TClipInsertOptions elements{TY_Quarvo::tclpo_AddNewElement, TY_Quarvo::tclpo_InsertNewElement,
-                                                 TY_Quarvo::tclpo_DeleteElement};
+    const TY_Quarvo::TClipInsertOptions elements{
+        TY_Quarvo::tclpo_AddNewElement, TY_Quarvo::tclpo_InsertNewElement, TY_Quarvo::tclpo_DeleteElement};
     EXPECT_EQ(Clipboard(*group, nullptr).ClipboardInfo, elements);
 
     // Data type groups use the clipboard only in the program's description.
@@ -314,7 +333,8 @@ TEST_F(MeasurementClassInfo, ClipboardRulesOfDataTypesAndGroups)
     EXPECT_NE(Clipboard(*dtGroup, nullptr).ClipboardInfo.Bits(), 0);
     EXPECT_NE(Clipboard(*dt->MeasurementDataTypeGroups(), nullptr).ClipboardInfo.Bits(), 0);
     TYClass_MeasurementDataType* dbType = AddType(*InDatabase->DataTypes(), QStringLiteral("W01"));
-    auto* dbGroup = dbType->MeasurementDataTypeGroups()->AddClassToCollection<TYClass_MeasurementDataTypeGroup>();
+    auto* dbGroup =
+        dbType->MeasurementDataTypeGroups()->AddClassToCollection<TYClass_MeasurementDataTypeGroup>();
     EXPECT_EQ(Clipboard(*dbGroup, nullptr).ClipboardInfo.Bits(), 0);
     EXPECT_EQ(Clipboard(*dbType->MeasurementDataTypeGroups(), nullptr).ClipboardInfo.Bits(), 0);
 }

@@ -407,7 +407,8 @@ void TYClass_MeasurementDataType::EDIT_PrepareSubDataTypeFields(const TYClass_Fi
 }
 
 void TYClass_MeasurementDataType::EDIT_PrepareINVIDField(TYClass_TableStructure* AStructure,
-                                                         const QString& ADictionary, bool AReadOnlyINVID) const
+                                                         const QString& ADictionary,
+                                                         bool AReadOnlyINVID) const
 {
     TYClass_FieldDefs* fields = AStructure ? AStructure->GetFieldDefs() : nullptr;
     TYClass_FieldDef* invid = fields ? fields->FindFieldDef(QStringLiteral("INVID")) : nullptr;
@@ -431,7 +432,8 @@ void TYClass_MeasurementDataType::EDIT_PrepareINVIDField(TYClass_TableStructure*
     invid->SetIsRequired(true);
     invid->SetDictionaryCodeToDB(true);
     bool normTextsEmpty = true;
-    const bool uniqueNormCodes = dictionary && dictionary->SEARCH_UniqueDinCodes(normTextsEmpty) && !normTextsEmpty;
+    const bool uniqueNormCodes =
+        dictionary && dictionary->SEARCH_UniqueDinCodes(normTextsEmpty) && !normTextsEmpty;
     if (uniqueNormCodes) {
         invid->SetDictionaryDropDown(false);
         invid->SetDictionaryOneCodeOnly(true);

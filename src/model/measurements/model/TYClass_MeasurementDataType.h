@@ -375,7 +375,8 @@ class TYClass_MeasurementDataType : public TY_Quarvo, public IQuarvoMeasurementD
     // the program's parameter of that name; then each sub data type's tree
     // below the data type's node. Returns the data type's node.
     TYClass_QuarvoTreeNode* BuildParameters(TYClass_QuarvoTree* ATree, TYClass_QuarvoTreeNode* AParent,
-                                            const QString& APrefix, TLTO_BuildFieldListOptions AOptions) const;
+                                            const QString& APrefix,
+                                            TLTO_BuildFieldListOptions AOptions) const;
     // The data type's parameter tree, with CAS numbers when
     // ParameterTreeWithCAS; always true.
     bool BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropID, QString& InfoHint,

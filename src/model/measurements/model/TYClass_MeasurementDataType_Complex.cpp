@@ -88,7 +88,8 @@ void TYClass_MeasurementDataType::MESPARAM_RemoveUnselected()
 {
     TYClass_MeasurementParameterGroups* groups = MeasurementParameterGroups();
     for (int g = 0; g < groups->Count(); ++g)
-        if (TYClass_MeasurementParameterGroup* group = groups->Group(g)) group->ParamDefs()->MES_RemoveUnselected();
+        if (TYClass_MeasurementParameterGroup* group = groups->Group(g))
+            group->ParamDefs()->MES_RemoveUnselected();
     groups->GROUPS_RemoveEmptyGroups();
     MESPARAM_Changed();
 }
@@ -104,8 +105,9 @@ void TYClass_MeasurementDataType::MESPARAM_COMPLEX_RemoveUnselected()
 void TYClass_MeasurementDataType::MESPARAM_DATTYPE_PrepareGraphicStructure(const QString& AUnitSystem)
 {
     if (AUnitSystem.isEmpty()) return;
-    MeasurementParameterGroups()->ForEachParam(
-        [&](TYClass_MeasurementParameterGroup&, TYClass_FieldDef& f) { f.UnitConvertPrepareGraphic(AUnitSystem); });
+    MeasurementParameterGroups()->ForEachParam([&](TYClass_MeasurementParameterGroup&, TYClass_FieldDef& f) {
+        f.UnitConvertPrepareGraphic(AUnitSystem);
+    });
 }
 
 void TYClass_MeasurementDataType::CALCFORMULAS_COMPLEX_GetListInstall(QStringList& AList)
@@ -152,12 +154,13 @@ bool TYClass_MeasurementParameterGroups::MESPARAM_WithoutValueCount(const TYClas
 
 // ---- Description --------------------------------------------------------------------------
 
-void TYClass_MeasurementDescription::INVTYPES_AddPossibleDataTypes(const TYClass_MESEditInvTypes* AEditInvTypes,
-                                                                   QStringList& AList) const
+void TYClass_MeasurementDescription::INVTYPES_AddPossibleDataTypes(
+    const TYClass_MESEditInvTypes* AEditInvTypes, QStringList& AList) const
 {
     for (int i = 0; AEditInvTypes && i < AEditInvTypes->Count(); ++i) {
         const TYClass_MESEditInvType* entry = AEditInvTypes->Entry(i);
-        const TYClass_MeasurementInvType* type = entry ? InvTypes()->FindInvType(entry->InvTypeDesc()) : nullptr;
+        const TYClass_MeasurementInvType* type =
+            entry ? InvTypes()->FindInvType(entry->InvTypeDesc()) : nullptr;
         for (int d = 0; type && d < type->DataTypes()->Count(); ++d) {
             const QString desc = type->DataTypes()->GetString(d);
             if (DATATYPE_ROOT_FindDataType(desc) && !AList.contains(desc)) AList.append(desc);
@@ -174,7 +177,8 @@ void TYClass_MeasurementDescription::INVTYPES_AddPossibleDataTypes(const QString
 }
 
 void TYClass_MeasurementDescription::INVTYPES_AddPossibleTables(const TYClass_ObjectTypeDefinitions* ADefs,
-                                                                const QString& AInvType, QStringList& AList) const
+                                                                const QString& AInvType,
+                                                                QStringList& AList) const
 {
     if (!ADefs) ADefs = QuarvoObjectTypeDefinitions();
     if (!ADefs || AInvType.isEmpty()) return;
@@ -189,7 +193,8 @@ void TYClass_MeasurementDescription::INVTYPES_RemoveUselessDataTypes()
     InvTypes()->RemoveUselessDataTypes();
 }
 
-void TYClass_MeasurementDescription::INVTYPES_ChangesToTableStructures(const QString& AOld, const QString& ANew)
+void TYClass_MeasurementDescription::INVTYPES_ChangesToTableStructures(const QString& AOld,
+                                                                       const QString& ANew)
 {
     TYClass_ObjectTypeDefinitions* definitions = QuarvoObjectTypeDefinitions();
     if (!definitions || AOld.isEmpty()) return;
@@ -197,8 +202,10 @@ void TYClass_MeasurementDescription::INVTYPES_ChangesToTableStructures(const QSt
         s->GetDescription()->SetTab_InvestigationType(ANew);
 }
 
-void TYClass_MeasurementDescription::CALCFORMULAS_COMPLEX_GetRequiredFileNamesInstall(QStringList& AList) const
+void TYClass_MeasurementDescription::CALCFORMULAS_COMPLEX_GetRequiredFileNamesInstall(
+    QStringList& AList) const
 {
     for (int i = 0; i < DataTypes()->Count(); ++i)
-        if (TYClass_MeasurementDataType* root = DataTypes()->DataType(i)) root->CALCFORMULAS_COMPLEX_GetListInstall(AList);
+        if (TYClass_MeasurementDataType* root = DataTypes()->DataType(i))
+            root->CALCFORMULAS_COMPLEX_GetListInstall(AList);
 }

@@ -41,7 +41,8 @@ const TYClass_FieldDefs* MeasurementHeaderFieldList()
 {
     const TYClass_SystemStructures* structures = QuarvoSystemStructures();
     if (!structures) {
-        static const QuarvoPtr<TYClass_SystemStructures> own = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
+        static const QuarvoPtr<TYClass_SystemStructures> own =
+            TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
         structures = own.get();
     }
     const TYClass_TableStructure* s = structures->GetSystemStructure(QStringLiteral("DATTABS"));
@@ -54,7 +55,8 @@ constexpr int kHeaderLast = mrf_SMPTIME;
 const TYClass_FieldDef* CatalogueParameter(const QString& ADataType, const QString& AFieldName)
 {
     const TYClass_MeasurementDescription* system = QuarvoMeasurementDescription();
-    const TYClass_MeasurementDataType* dt = system ? system->DATATYPE_COMPLEX_FindDataType(ADataType) : nullptr;
+    const TYClass_MeasurementDataType* dt =
+        system ? system->DATATYPE_COMPLEX_FindDataType(ADataType) : nullptr;
     return dt ? dt->MESPARAM_DATTYPE_FindFieldDef(AFieldName) : nullptr;
 }
 
@@ -94,21 +96,24 @@ void TYClass_MeasurementDataType::FIELDDEFS_GetFieldNames(TQuarvoTextList& AList
             group->ParamDefs()->GetFieldNamesExt(AList, AOptions);
 }
 
-TYClass_QuarvoTreeNode* TYClass_MeasurementDataType::BuildParameters(TYClass_QuarvoTree* ATree,
-                                                                     TYClass_QuarvoTreeNode* AParent,
-                                                                     const QString& APrefix,
-                                                                     TLTO_BuildFieldListOptions AOptions) const
+TYClass_QuarvoTreeNode*
+TYClass_MeasurementDataType::BuildParameters(TYClass_QuarvoTree* ATree, TYClass_QuarvoTreeNode* AParent,
+                                             const QString& APrefix,
+                                             TLTO_BuildFieldListOptions AOptions) const
 {
     if (!ATree) return nullptr;
     auto* self = const_cast<TYClass_MeasurementDataType*>(this);
-    TYClass_QuarvoTreeNode* node = ATree->AddNameDescriptorNode(AParent, DisplayNameCLDefault(), Descriptor(), 111, self);
+    TYClass_QuarvoTreeNode* node =
+        ATree->AddNameDescriptorNode(AParent, DisplayNameCLDefault(), Descriptor(), 111, self);
     const QString fieldPrefix =
-        APrefix + (HasTreeBuildOption(AOptions, lbtvo_AppendDatTypeDesc) ? Descriptor() + QLatin1Char(':') : QString());
+        APrefix +
+        (HasTreeBuildOption(AOptions, lbtvo_AppendDatTypeDesc) ? Descriptor() + QLatin1Char(':') : QString());
     const bool withCAS = HasTreeBuildOption(AOptions, lbtvo_AddCASNumber);
 
     QList<TYClass_MeasurementParameterGroup*> groups;
     for (int g = 0; g < MeasurementParameterGroups()->Count(); ++g)
-        if (TYClass_MeasurementParameterGroup* group = MeasurementParameterGroups()->Group(g)) groups.append(group);
+        if (TYClass_MeasurementParameterGroup* group = MeasurementParameterGroups()->Group(g))
+            groups.append(group);
     SortByDisplayName(groups);
     for (TYClass_MeasurementParameterGroup* group : groups) {
         TYClass_QuarvoTreeNode* groupNode =
@@ -154,21 +159,24 @@ bool TYClass_MeasurementDataType::BuildParameterTree(TY_Quarvo* PropQuarvo, quin
     Q_UNUSED(PropQuarvo);
     Q_UNUSED(PropID);
     InfoHint.clear();
-    BuildParameters(Tree, nullptr, QString(), ParameterTreeWithCAS() ? BuildFieldListOption(lbtvo_AddCASNumber) : 0);
+    BuildParameters(Tree, nullptr, QString(),
+                    ParameterTreeWithCAS() ? BuildFieldListOption(lbtvo_AddCASNumber) : 0);
     return true;
 }
 
 // ---- Comparison lists of the data types ---------------------------------------------------
 
-TYClass_QuarvoTreeNode* TYClass_MeasurementDataTypes::COMPLISTS_BuildParameters(TYClass_QuarvoTree* ATree,
-                                                                                TYClass_QuarvoTreeNode* AParent) const
+TYClass_QuarvoTreeNode*
+TYClass_MeasurementDataTypes::COMPLISTS_BuildParameters(TYClass_QuarvoTree* ATree,
+                                                        TYClass_QuarvoTreeNode* AParent) const
 {
     if (!ATree) return nullptr;
     TYClass_QuarvoTreeNode* root = ATree->AddNameDescriptorNode(AParent, 4070, QString(), 131, nullptr);
     for (int i = 0; i < Count(); ++i) {
         TYClass_MeasurementDataType* dt = DataType(i);
         if (!dt || dt->CompareLists()->Count() == 0) continue;
-        TYClass_QuarvoTreeNode* dtNode = ATree->AddNameDescriptorNode(root, dt->DisplayNameCLDefault(), QString(), 131, dt);
+        TYClass_QuarvoTreeNode* dtNode =
+            ATree->AddNameDescriptorNode(root, dt->DisplayNameCLDefault(), QString(), 131, dt);
         const TYClass_CompListGroups* groups = dt->CompareLists();
         for (int g = 0; g < groups->Count(); ++g) {
             TYClass_CompListGroup* group = groups->Group(g);
@@ -177,10 +185,10 @@ TYClass_QuarvoTreeNode* TYClass_MeasurementDataTypes::COMPLISTS_BuildParameters(
                 ATree->AddNameDescriptorNode(dtNode, group->GroupName(), QString(), 131, group);
             for (int l = 0; l < group->CompLists()->Count(); ++l)
                 if (TYClass_CompList* list = group->CompLists()->List(l))
-                    ATree->AddNameDescriptorNode(
-                        groupNode, list->ListName(),
-                        QStringLiteral("%LCVALUE:") + group->GroupName() + QLatin1Char('#') + list->ListName(), 131,
-                        list);
+                    ATree->AddNameDescriptorNode(groupNode, list->ListName(),
+                                                 QStringLiteral("%LCVALUE:") + group->GroupName() +
+                                                     QLatin1Char('#') + list->ListName(),
+                                                 131, list);
         }
     }
     return root;
@@ -188,8 +196,8 @@ TYClass_QuarvoTreeNode* TYClass_MeasurementDataTypes::COMPLISTS_BuildParameters(
 
 // ---- Description --------------------------------------------------------------------------
 
-void TYClass_MeasurementDescription::DATATYPE_COMPLEX_GetMesPrograms(const QString& ADataType, bool AWithLaboratory,
-                                                                     QList<TMesProgramSelectorItem>& AList) const
+void TYClass_MeasurementDescription::DATATYPE_COMPLEX_GetMesPrograms(
+    const QString& ADataType, bool AWithLaboratory, QList<TMesProgramSelectorItem>& AList) const
 {
     // Built apart and appended at once: the selector sees one change.
     QList<TMesProgramSelectorItem> items{{GetResString(6568), 1, nullptr}, {GetResString(7775), 2, nullptr}};
@@ -203,7 +211,8 @@ void TYClass_MeasurementDescription::DATATYPE_COMPLEX_GetMesPrograms(const QStri
 
 void TYClass_MeasurementDescription::GUI_COMPLEX_BuildParameters(TYClass_QuarvoTree* ATree,
                                                                  TYClass_QuarvoTreeNode* AParent,
-                                                                 const QString& AInvType, const QString& APrefix,
+                                                                 const QString& AInvType,
+                                                                 const QString& APrefix,
                                                                  TLTO_BuildFieldListOptions AOptions) const
 {
     if (!ATree) return;
@@ -260,7 +269,8 @@ void TYClass_MeasurementDescription::BuildFormulaParameters(const TYClass_Measur
         if (!type || !type->HasDataType(ADataType->Descriptor())) continue;
         types.append(type);
         for (int d = 0; d < type->DataTypes()->Count(); ++d)
-            if (!allowed.contains(type->DataTypes()->GetString(d))) allowed.append(type->DataTypes()->GetString(d));
+            if (!allowed.contains(type->DataTypes()->GetString(d)))
+                allowed.append(type->DataTypes()->GetString(d));
     }
     std::map<QString, const TYClass_MeasurementDataType*> roots;
     for (const QString& desc : allowed)
@@ -277,7 +287,8 @@ void TYClass_MeasurementDescription::BuildFormulaParameters(const TYClass_Measur
     for (const TYClass_MeasurementInvType* type : types) {
         const qint32 tableType = invTypes->GetRegTabType(type->Descriptor());
         for (const TYClass_ObjectType* objectType : objectTypes) {
-            if (!objectType || !ADefs->ObjectTypeHasInvType(objectType->Descriptor(), type->Descriptor())) continue;
+            if (!objectType || !ADefs->ObjectTypeHasInvType(objectType->Descriptor(), type->Descriptor()))
+                continue;
             const TYClass_TableStructure* s =
                 ADefs->FindObjectTypeDataStructure(objectType->Descriptor(), tableType, -1, false);
             if (!s) continue;
@@ -285,14 +296,15 @@ void TYClass_MeasurementDescription::BuildFormulaParameters(const TYClass_Measur
                                 s->GetStructureDescriptor().toUpper();
             if (listed.contains(key)) continue;
             listed.insert(key);
-            ADefs->BuildObjectTypeParameters(ATree, AParent, objectType->Descriptor(), s->GetStructureDescriptor(), -1,
-                                             0, BuildFieldListOption(lbtvo_addsingletable));
+            ADefs->BuildObjectTypeParameters(ATree, AParent, objectType->Descriptor(),
+                                             s->GetStructureDescriptor(), -1, 0,
+                                             BuildFieldListOption(lbtvo_addsingletable));
         }
     }
 }
 
-bool TYClass_MeasurementDescription::BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropID, QString& InfoHint,
-                                                        TYClass_QuarvoTree* Tree)
+bool TYClass_MeasurementDescription::BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropID,
+                                                        QString& InfoHint, TYClass_QuarvoTree* Tree)
 {
     Q_UNUSED(PropID);
     InfoHint.clear();
@@ -301,7 +313,8 @@ bool TYClass_MeasurementDescription::BuildParameterTree(TY_Quarvo* PropQuarvo, q
         for (int i = 0; i < DataTypes()->Count(); ++i)
             if (const TYClass_MeasurementDataType* dt = DataTypes()->DataType(i))
                 dt->BuildParameters(Tree, nullptr, QString(),
-                                    dt->ParameterTreeWithCAS() ? BuildFieldListOption(lbtvo_AddCASNumber) : 0);
+                                    dt->ParameterTreeWithCAS() ? BuildFieldListOption(lbtvo_AddCASNumber)
+                                                               : 0);
         return true;
     }
     if (auto* dt = dynamic_cast<TYClass_MeasurementDataType*>(PropQuarvo)) {
@@ -309,14 +322,15 @@ bool TYClass_MeasurementDescription::BuildParameterTree(TY_Quarvo* PropQuarvo, q
                             dt->ParameterTreeWithCAS() ? BuildFieldListOption(lbtvo_AddCASNumber) : 0);
         return true;
     }
-    auto* owner =
-        static_cast<TYClass_MeasurementDataType*>(PropQuarvo->GetParentClass(TYClass_MeasurementDataType::QClass));
+    auto* owner = static_cast<TYClass_MeasurementDataType*>(
+        PropQuarvo->GetParentClass(TYClass_MeasurementDataType::QClass));
     if (!owner) return false;
     if (dynamic_cast<TYClass_CalcFormula*>(PropQuarvo) || dynamic_cast<TYClass_CalcFormulas*>(PropQuarvo)) {
         BuildFormulaParameters(owner->INFO_GetRootDataType(), Tree, nullptr);
         return true;
     }
-    if (dynamic_cast<TYClass_Plausibility*>(PropQuarvo) || dynamic_cast<TYClass_Plausibilities*>(PropQuarvo)) {
+    if (dynamic_cast<TYClass_Plausibility*>(PropQuarvo) ||
+        dynamic_cast<TYClass_Plausibilities*>(PropQuarvo)) {
         BuildFormulaParameters(owner, Tree, nullptr);
         return true;
     }

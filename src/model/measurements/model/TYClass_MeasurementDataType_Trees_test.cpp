@@ -69,13 +69,17 @@ protected:
         // W01 "Water": group G1 "Field" with PH and COND, group G2 "Analysis"
         // with NOTE (text); a sub data type W02 "Depths" with DEPTH.
         Root = AddType(*D->DataTypes(), QStringLiteral("W01"), QStringLiteral("Water"));
-        AddParam(*Root, QStringLiteral("G1"), QStringLiteral("Field"), QStringLiteral("PH"), QStringLiteral("N"));
-        AddParam(*Root, QStringLiteral("G1"), QStringLiteral("Field"), QStringLiteral("COND"), QStringLiteral("N"));
+        AddParam(*Root, QStringLiteral("G1"), QStringLiteral("Field"), QStringLiteral("PH"),
+                 QStringLiteral("N"));
+        AddParam(*Root, QStringLiteral("G1"), QStringLiteral("Field"), QStringLiteral("COND"),
+                 QStringLiteral("N"));
         AddParam(*Root, QStringLiteral("G2"), QStringLiteral("Analysis"), QStringLiteral("NOTE"),
                  QStringLiteral("C"));
-        auto* group = Root->MeasurementDataTypeGroups()->AddClassToCollection<TYClass_MeasurementDataTypeGroup>();
+        auto* group =
+            Root->MeasurementDataTypeGroups()->AddClassToCollection<TYClass_MeasurementDataTypeGroup>();
         Sub = AddType(*group->MeasurementDataTypes(), QStringLiteral("W02"), QStringLiteral("Depths"));
-        AddParam(*Sub, QStringLiteral("S1"), QStringLiteral("Levels"), QStringLiteral("DEPTH"), QStringLiteral("N"));
+        AddParam(*Sub, QStringLiteral("S1"), QStringLiteral("Levels"), QStringLiteral("DEPTH"),
+                 QStringLiteral("N"));
         auto* gwm = D->InvTypes()->AddClassToCollection<TYClass_MeasurementInvType>();
         gwm->SetDescriptor(QStringLiteral("GWM"));
         gwm->SetOptions(3);
@@ -103,8 +107,8 @@ protected:
             g->SetDescriptor(AGroup);
             g->DisplayName_LocalizeStrings()->SetupNew(AGroupName);
         }
-        TYClass_FieldDef* f = g->ParamDefs()->AddField(AName, AType, 10, AType == QLatin1String("N") ? 2 : 0,
-                                                       AName.toLower());
+        TYClass_FieldDef* f =
+            g->ParamDefs()->AddField(AName, AType, 10, AType == QLatin1String("N") ? 2 : 0, AName.toLower());
         f->SetField_Grp(AGroup);
         ADataType.MESPARAM_Changed();
         return f;
@@ -145,8 +149,9 @@ TEST_F(MeasurementTrees, NameListsPutTheRecordHeaderFirstInTheFormTheOptionsAsk)
         const auto* smpname = static_cast<const TYClass_FieldDef*>(list[0].Object);
         ASSERT_NE(smpname, nullptr);
         EXPECT_EQ(smpname->Field_Name(), QStringLiteral("SMPNAME"));
-        EXPECT_EQ(static_cast<const TYClass_FieldDef*>(list[2].Object)->Field_Name(), QStringLiteral("SMPTIME"));
-        const QString header = c.Header == hfName ? QStringLiteral("SMPNAME")
+        EXPECT_EQ(static_cast<const TYClass_FieldDef*>(list[2].Object)->Field_Name(),
+                  QStringLiteral("SMPTIME"));
+        const QString header = c.Header == hfName   ? QStringLiteral("SMPNAME")
                                : c.Header == hfLong ? smpname->Field_Long()
                                                     : smpname->Field_Long() + QStringLiteral(" [SMPNAME]");
         EXPECT_EQ(list[0].Text, header);
@@ -168,8 +173,7 @@ TEST_F(MeasurementTrees, ADataTypeTreeHoldsItsGroupsByNameAndItsSubDataTypes)
     EXPECT_EQ(node->Data(), Root);
     EXPECT_EQ(node->GetImageIndex(), 111);
     // Groups by name, then the sub data type's own tree.
-    EXPECT_EQ(ChildTexts(node),
-              (QStringList{"Analysis   [G2]", "Field   [G1]", "Depths   [W02]"}));
+    EXPECT_EQ(ChildTexts(node), (QStringList{"Analysis   [G2]", "Field   [G1]", "Depths   [W02]"}));
     const TYClass_QuarvoTreeNode* field = node->GetItems()->Node(1);
     EXPECT_EQ(field->GetImageIndex(), 71);
     // Fields sorted; each carries its definition.
@@ -189,8 +193,7 @@ TEST_F(MeasurementTrees, ADataTypeTreeHoldsItsGroupsByNameAndItsSubDataTypes)
     for (int i = 0; i < analysis->GetItems()->NodeCount(); ++i)
         descriptors << NodeItem(analysis->GetItems()->Node(i))->GetDescriptor();
     descriptors.sort();
-    EXPECT_EQ(descriptors,
-              (QStringList{"Q.W01:NOTE", "Q.W01:SMPDATE", "Q.W01:SMPNAME", "Q.W01:SMPTIME"}));
+    EXPECT_EQ(descriptors, (QStringList{"Q.W01:NOTE", "Q.W01:SMPDATE", "Q.W01:SMPNAME", "Q.W01:SMPTIME"}));
     const TYClass_QuarvoTreeNode* depths = node->GetItems()->Node(2);
     EXPECT_TRUE(ChildTexts(depths->GetItems()->Node(0)).contains(QStringLiteral("depth   [Q.W02:DEPTH]")));
 
@@ -206,10 +209,13 @@ TEST_F(MeasurementTrees, CASNumbersComeFromTheProgramsDataTypeOfTheDescriptor)
     // The program's W01 knows a CAS number for PH only; COND has none and
     // NOTE is no parameter there.
     auto catalogue = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
-    TYClass_MeasurementDataType* system = AddType(*catalogue->DataTypes(), QStringLiteral("W01"), QStringLiteral("W"));
-    AddParam(*system, QStringLiteral("G1"), QStringLiteral("Field"), QStringLiteral("PH"), QStringLiteral("N"))
+    TYClass_MeasurementDataType* system =
+        AddType(*catalogue->DataTypes(), QStringLiteral("W01"), QStringLiteral("W"));
+    AddParam(*system, QStringLiteral("G1"), QStringLiteral("Field"), QStringLiteral("PH"),
+             QStringLiteral("N"))
         ->SetField_Prp(QStringLiteral("CAS=7-1"));
-    AddParam(*system, QStringLiteral("G1"), QStringLiteral("Field"), QStringLiteral("COND"), QStringLiteral("N"));
+    AddParam(*system, QStringLiteral("G1"), QStringLiteral("Field"), QStringLiteral("COND"),
+             QStringLiteral("N"));
     QTemporaryDir dir;
     catalogue->DESCRIPTION_SaveToFolder(dir.path() + QLatin1Char('/'));
     ASSERT_NE(CreateQuarvoMeasurementDescription(dir.path() + QLatin1Char('/')), nullptr);
@@ -257,7 +263,8 @@ TEST_F(MeasurementTrees, InvestigationTypesSelectorsAndFormulasGetTheirTrees)
     // header fields; with one only the named data type.
     auto selectors = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
     D->GUI_BuildSelectorParameters(selectors.get(), nullptr, QStringLiteral("  "));
-    EXPECT_EQ(NodeTexts(selectors->GetItems()), (QStringList{"Air   [A01]", "Depths   [W02]", "Water   [W01]"}));
+    EXPECT_EQ(NodeTexts(selectors->GetItems()),
+              (QStringList{"Air   [A01]", "Depths   [W02]", "Water   [W01]"}));
     auto named = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
     D->GUI_BuildSelectorParameters(named.get(), nullptr, QStringLiteral(" W02 "));
     ASSERT_EQ(NodeTexts(named->GetItems()), QStringList{QStringLiteral("Depths   [W02]")});
@@ -338,7 +345,9 @@ TEST_F(MeasurementTrees, ProgrammeSelectorsListTheFixedEntriesThenTheProgrammes)
         QList<qint32> Numbers;
     };
     const TCase cases[] = {
-        {QStringLiteral("W01"), true, {"<all parameters>", "<used parameters>", "<Laboratory contract>", "Routine"},
+        {QStringLiteral("W01"),
+         true,
+         {"<all parameters>", "<used parameters>", "<Laboratory contract>", "Routine"},
          {1, 2, 3, 0}},
         {QStringLiteral("W01"), false, {"<all parameters>", "<used parameters>", "Routine"}, {1, 2, 0}},
         {QStringLiteral("X99"), false, {"<all parameters>", "<used parameters>"}, {1, 2}},
@@ -399,7 +408,8 @@ TEST_F(MeasurementTrees, TreeOperationsOfTheEditorsAndTheCatalogue)
     EXPECT_EQ(lines, (QStringList{"The data type 'W01 exists several times already!",
                                   "Error in the structure definition!"}));
     Sub->SetDescriptor(QStringLiteral("W02"));
-    AddParam(*Sub, QStringLiteral("S2"), QStringLiteral("More"), QStringLiteral("depth"), QStringLiteral("N"));
+    AddParam(*Sub, QStringLiteral("S2"), QStringLiteral("More"), QStringLiteral("depth"),
+             QStringLiteral("N"));
     lines = QuarvoErrorLinesOf([&] { Root->COMPLEX_CheckBasicDataTypeDefs(); });
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("The parameter [depth] has been defined twice")));

@@ -283,7 +283,8 @@ class TYClass_MeasurementDescription : public TY_Quarvo, public IQuarvoStream {
     bool INVTYPES_HasDataType(const QString& ADataType) const;
     // The root data types the editor's investigation types allow, each once;
     // the data types one investigation type allows.
-    void INVTYPES_AddPossibleDataTypes(const TYClass_MESEditInvTypes* AEditInvTypes, QStringList& AList) const;
+    void INVTYPES_AddPossibleDataTypes(const TYClass_MESEditInvTypes* AEditInvTypes,
+                                       QStringList& AList) const;
     void INVTYPES_AddPossibleDataTypes(const QString& AInvType, QStringList& AList) const;
     // The descriptors of the data structures of the definitions (null: the
     // global ones) registered for the investigation type (exact comparison), each once.

@@ -720,8 +720,8 @@ TEST_F(MeasurementDescriptionCopies, ObjectTypesGiveTheirDataTypesAndTheOnesMade
     standard->SetName(QStringLiteral("Routine"));
     standard->SetStandard(true);
     QList<TYClass_MeasurementDataType*> withProgramme;
-    database->DATATYPE_ROOT_ObjectTypeAutoCreateDataTypes(QStringLiteral("T1"), withProgramme, catalogue.get(),
-                                                          defs.get());
+    database->DATATYPE_ROOT_ObjectTypeAutoCreateDataTypes(QStringLiteral("T1"), withProgramme,
+                                                          catalogue.get(), defs.get());
     EXPECT_EQ(withProgramme, QList<TYClass_MeasurementDataType*>{root});
     standard->SetStandard(false);
 
