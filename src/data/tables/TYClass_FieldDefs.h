@@ -30,6 +30,12 @@ enum TLTO_BuildFieldListOption : quint8 {
     lbtvo_addsingletable = 0,
     // The parameter trees of data sequences.
     lbtvo_SndForXY = 12,
+    // The parameter trees of measurement data types: field descriptors
+    // prefixed with the data type's descriptor and ":", the record header
+    // fields SMPNAME, SMPDATE, SMPTIME first, and CAS numbers on the nodes.
+    lbtvo_AppendDatTypeDesc = 13,
+    lbtvo_AddMesswerteHeader = 14,
+    lbtvo_AddCASNumber = 15,
     lbtvo_AddKein = 17,
     lbtvo_AddAuto = 18,
     lbtvo_SndAddDepth = 19,

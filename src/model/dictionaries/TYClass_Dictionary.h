@@ -131,6 +131,8 @@ class TYClass_Dictionary : public TY_Quarvo, public IQuarvoStream, public IQuarv
     // The adjective form a following "=" asks for.
     static void SEARCH_ReplaceLich(const QString& Text, quint16 Language, QString& Result);
     bool SEARCH_UniqueDinCodes(bool& NormTextsEmpty) const;
+    // The length of the longest default long text of the codes; 0 without codes.
+    int MaxLongLen() const;
     void SEARCH_FillQueryHelper(TDictionaryQueryHelper& Helper) const;
     void GetDefaultLongs(TDictionaryCodeTextList& List, TDictionaryBuildListOptionSet Options,
                          TResourceLanguage ListLanguage,

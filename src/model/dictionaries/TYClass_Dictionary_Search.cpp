@@ -290,6 +290,16 @@ bool TYClass_Dictionary::SEARCH_UniqueDinCodes(bool& NormTextsEmpty) const
     return !helper.DuplDinCodes;
 }
 
+int TYClass_Dictionary::MaxLongLen() const
+{
+    qsizetype longest = 0;
+    if (const TYClass_DictionaryCodes* codes = Codes())
+        for (int i = 0; i < codes->Count(); ++i)
+            if (const TYClass_DictionaryCode* code = codes->CodeAt(i))
+                longest = std::max(longest, code->DefaultLong().size());
+    return int(longest);
+}
+
 bool TYClass_Dictionary::UseDefaultLongsFor(TResourceLanguage ListLanguage, bool DefineListLanguage) const
 {
     if (!DefineListLanguage) return true;

@@ -77,7 +77,7 @@ bool TYClass_CalcFormula::FRAME_CanEdit() const
     const TYClass_QuarvoConfig* config = QuarvoConfig();
     if (!config || !config->ConfigSystem()->SystemEdit()) return false;
     const IQuarvoMeasurementDataType* dataType = FindMeasurementDataTypeAbove(this);
-    return dataType && dataType->MesDataType_CanEditFrames();
+    return dataType && dataType->INFO_FrameCanEdit();
 }
 
 QString TYClass_CalcFormula::GetUICalculationResult() const

@@ -203,7 +203,7 @@ bool TYClass_Plausibility::FRAME_CanEdit() const
     const TYClass_QuarvoConfig* config = QuarvoConfig();
     if (!config || !config->ConfigSystem()->SystemEdit()) return false;
     const IQuarvoMeasurementDataType* dataType = FindMeasurementDataTypeAbove(this);
-    return !dataType || dataType->MesDataType_CanEditFrames();
+    return !dataType || dataType->INFO_FrameCanEdit();
 }
 
 bool TYClass_Plausibilities::HasValidationConditions() const

@@ -167,7 +167,8 @@ class TestReport : public TY_Quarvo {
 };
 class TestDataType : public TY_Quarvo, public IQuarvoMeasurementDataType {
     QUARVO_CLASS(TestDataType, TY_Quarvo)
-    bool MesDataType_CanEditFrames() const override { return true; }
+    QString MESPARAM_DATTYPE_GetFieldLongDisplay(const QString&) const override { return {}; }
+    bool INFO_FrameCanEdit() const override { return true; }
 };
 QUARVO_CLASS_IMPL(TestReport)
 QUARVO_CLASS_IMPL(TestDataType)

@@ -42,6 +42,8 @@ class TYClass_CompListFields : public TY_Quarvo {
     // The first field of that name, or null.
     TYClass_CompListField* FIELD_Get(const QString& AFieldName) const;
     void FIELD_GetNameList(QList<QPair<QString, TY_Quarvo*>>& AList) const;
+    // All buttons; at least one field.
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
 };
 
 #define TYClass_CompList_ITEMS(X)                                                                            \
@@ -57,6 +59,9 @@ class TYClass_CompList : public TY_Quarvo, public IQuarvoCompList {
     void InitProperties() override;
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 145; }
+    void InitHelp() override;
+    // Also when only the fields differ.
+    bool GetDisplayCompareFrame() const override;
     QString Compare_GetDescriptor() const override { return ListName(); }
     QString Name() const override { return ListName(); }
     QString DisplayName() const override { return Short(); }
@@ -76,6 +81,10 @@ class TYClass_CompLists : public TY_Quarvo {
     void InitProperties() override;
     QString GetUserClassName() const override;
     TYClass_CompList* List(int Index) const;
+    void InitHelp() override;
+    // The buttons without the work button in system-edit mode, else none; at
+    // least one list; the order is not significant.
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     // The first list of that name, or null.
     TYClass_CompList* COMPLIST_Get(const QString& AListName) const;
 };
@@ -92,6 +101,9 @@ class TYClass_CompListGroup : public TY_Quarvo, public IQuarvoCompListGroup {
     void InitProperties() override;
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 144; }
+    void InitHelp() override;
+    // Renames the group.
+    void SetUserClassName(const QString& AName) override { SetGroupName(AName); }
     QString Compare_GetDescriptor() const override { return GroupName(); }
     TYClass_CompList* COMPLIST_Get(const QString& AListName) const
     {
@@ -116,6 +128,9 @@ class TYClass_CompListGroups : public TY_Quarvo {
     void InitProperties() override;
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 131; }
+    void InitHelp() override;
+    // As the lists of a group.
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     TYClass_CompListGroup* Group(int Index) const;
     TYClass_CompListGroup* GROUP_Get(const QString& AGroupName) const;
     // Clears the list; "group: list" per list of every group.
@@ -133,6 +148,7 @@ class TYClass_CompListDatTyp : public TY_Quarvo {
     QUARVO_CLASS(TYClass_CompListDatTyp, TY_Quarvo)
     QUARVO_ITEMS(TYClass_CompListDatTyp)
     void InitProperties() override;
+    void InitHelp() override;
 };
 
 #define TYClass_CompListCollection_ITEMS(X) X(COLLECTION, TYClass_CompListDatTyp, "")

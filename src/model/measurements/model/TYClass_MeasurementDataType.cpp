@@ -1,5 +1,6 @@
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 
+#include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
 #include "core/TY_ValueLists.h"
 #include "data/tables/TYClass_FieldDef.h"
@@ -11,6 +12,9 @@
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_Patterns.h"
+#include "model/dictionaries/TYClass_Dictionary.h"
+#include "model/dictionaries/TYClass_DictionaryDescription.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/measurements/model/TYClass_CompLists.h"
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
@@ -400,4 +404,48 @@ void TYClass_MeasurementDataType::EDIT_PrepareSubDataTypeFields(const TYClass_Fi
         if (name == QLatin1String("SMPTIME") && !(Option_WithDateTime() && Option_WithTime())) continue;
         AGridIDs.append(i);
     }
+}
+
+void TYClass_MeasurementDataType::EDIT_PrepareINVIDField(TYClass_TableStructure* AStructure,
+                                                         const QString& ADictionary,
+                                                         bool AReadOnlyINVID) const
+{
+    TYClass_FieldDefs* fields = AStructure ? AStructure->GetFieldDefs() : nullptr;
+    TYClass_FieldDef* invid = fields ? fields->FindFieldDef(QStringLiteral("INVID")) : nullptr;
+    if (!invid) return;
+    invid->SetField_Dic(ADictionary);
+    // A measuring-point dictionary that does not load leaves the field a
+    // plain dictionary field: the editor still opens.
+    const TYClass_Dictionary* dictionary = nullptr;
+    if (TYClass_DictionaryRegistration* registration = QuarvoGlobalDictionaryRegistration()) {
+        try {
+            dictionary = registration->LoadStreamDictionary(ADictionary);
+        } catch (const EQuarvoError&) {
+            dictionary = nullptr;
+        }
+    }
+    if (dictionary) {
+        invid->SetField_Long(dictionary->Description()->DisplayName());
+        if (const int longest = dictionary->MaxLongLen(); longest > 0)
+            invid->SetField_Fmt(QString::number(longest + 3));
+    }
+    invid->SetIsRequired(true);
+    invid->SetDictionaryCodeToDB(true);
+    bool normTextsEmpty = true;
+    const bool uniqueNormCodes =
+        dictionary && dictionary->SEARCH_UniqueDinCodes(normTextsEmpty) && !normTextsEmpty;
+    if (uniqueNormCodes) {
+        invid->SetDictionaryDropDown(false);
+        invid->SetDictionaryOneCodeOnly(true);
+        invid->SetDictionaryRecodeDefaultText(true);
+    } else {
+        invid->SetDictionaryDropDown(true);
+        invid->SetDictionaryEditLongText(false);
+    }
+    TYClass_FieldDef* lastFixed = invid;
+    if (!AReadOnlyINVID)
+        if (const int index = EDIT_GetFixedCol(); index >= 0)
+            if (TYClass_FieldDef* f = fields->Field(index)) lastFixed = f;
+    for (int i = 0; i < fields->Count(); ++i)
+        if (TYClass_FieldDef* f = fields->Field(i)) f->SetIsLastFixedCol(f == lastFixed);
 }

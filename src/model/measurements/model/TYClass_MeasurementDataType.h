@@ -7,8 +7,10 @@
 
 #include "core/TY_Quarvo.h"
 #include "core/TY_Resources.h"
+#include "data/tables/structures/IQuarvoMeasurementDataType.h"
 
 #include <QHash>
+#include <QPair>
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -27,24 +29,19 @@ class TYClass_MeasurementDataType;
 class TYClass_MeasurementDataTypeGroup;
 class TYClass_MeasurementDataTypeGroups;
 class TYClass_MeasurementDataTypeLoadOptions;
+class TYClass_MeasurementDataTypes;
 class TYClass_MeasurementDescription;
 class TYClass_MeasurementParameterGroup;
 class TYClass_MeasurementParameterGroups;
 class TYClass_MesPrograms;
 class TYClass_Plausibilities;
+class TYClass_QuarvoTree;
+class TYClass_QuarvoTreeNode;
 class TYClass_ShortCut;
 class TYClass_TableStructure;
 class TYDO_DF_ExecuteCommand;
-
-// What a child of a data type (a parameter group, a programme, a comparison
-// list) asks its data type.
-class IQuarvoMeasurementDataType {
-public:
-    virtual ~IQuarvoMeasurementDataType() = default;
-    // The long name of the parameter; empty when there is none.
-    virtual QString MESPARAM_DATTYPE_GetFieldLongDisplay(const QString& AFieldName) const = 0;
-    virtual bool INFO_FrameCanEdit() const = 0;
-};
+// The options of field lists and parameter trees (data/tables/TYClass_FieldDefs.h).
+using TLTO_BuildFieldListOptions = quint32;
 
 enum TMESDescriptionType : quint8 { mesdest_NotDefined, mesdest_System, mesdest_Database };
 enum TMESDataModelConversion : quint8 { mdmc_toLDM = 0, mdmc_toSDM = 1 };
@@ -151,6 +148,23 @@ class TYClass_MeasurementDataType : public TY_Quarvo, public IQuarvoMeasurementD
         return true;
     }
     void AfterAddCollectionItem() override { AssignNewGUID(); }
+
+    // ---- Editor and tree presentation (TYClass_MeasurementClassInfo.cpp) ----
+    // 8083; 8627 inside a database.
+    qint32 GetHelpClassID(int ReferenzType) const override;
+    // The database frame key inside a database, else the registered frame.
+    const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) override;
+    // The parameter groups; in a system description also the load options
+    // (roots with a date only), programmes, comparison lists (with
+    // Option_ListCompare), formulas, rules and the code-scan configuration;
+    // the data type groups outside a database without comparison data, or
+    // when there are groups.
+    void TreeViewUI_CreateChildNodes() override;
+    bool GetTreeViewUI_NodeHasChildren() const override { return true; }
+    // No clipboard operations of its own.
+    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
+    // A data type pasted over this one replaces its whole content.
+    void ExecutePasteFromClipboard(TY_Quarvo* ClipClass, TClipInsertOption InsertOption) override;
 
     // ---- Names ----
     QString DisplayNameCLDefault() const;
@@ -276,6 +290,14 @@ class TYClass_MeasurementDataType : public TY_Quarvo, public IQuarvoMeasurementD
     // Appends the index of every field of a sub data type's list that its
     // grid shows (no key fields; name, date and time as the options allow).
     void EDIT_PrepareSubDataTypeFields(const TYClass_FieldDefs* AFields, QList<int>& AGridIDs) const;
+    // The INVID field of the editor's structure: the measuring-point
+    // dictionary, required, storing codes; a one-code field that recodes
+    // default texts when the dictionary's norm codes are unique, else a
+    // drop-down; with the dictionary loaded its name as the long name and
+    // its longest text + 3 as the format. The last fixed column: INVID when
+    // read-only, else the field at EDIT_GetFixedCol (INVID for -1).
+    void EDIT_PrepareINVIDField(TYClass_TableStructure* AStructure, const QString& ADictionary,
+                                bool AReadOnlyINVID) const;
     // The validity rules in order; the first message, empty when valid.
     // Rule 3 leaves the data type itself out by identity and writes nothing.
     QString ValidityMessage() const;
@@ -338,6 +360,28 @@ class TYClass_MeasurementDataType : public TY_Quarvo, public IQuarvoMeasurementD
     // list, 5223 and the question 5226; false then, true when there are none.
     bool CheckClassWarning(QString& ACaption, QString& AMessage) override;
 
+    // ---- Parameter trees and name lists (TYClass_MeasurementDataType_Trees.cpp) ----
+    // The list cleared; with lbtvo_AddMesswerteHeader SMPNAME, SMPDATE and
+    // SMPTIME first (the name with lbtvo_FieldNames, the long name with
+    // lbtvo_FieldLongOnly, else "long [name]"), then the fields of every
+    // group as the field list gives them; each entry carries its field.
+    void FIELDDEFS_GetFieldNames(TQuarvoTextList& AList, TLTO_BuildFieldListOptions AOptions) const;
+    // A node for the data type under AParent (display name, image 111, the
+    // descriptor, the data type as data); below it the groups by name (image
+    // 71, the group's descriptor) with their fields sorted (image 110; with
+    // lbtvo_AddMesswerteHeader SMPNAME, SMPDATE, SMPTIME as well), each
+    // field's descriptor APrefix, then with lbtvo_AppendDatTypeDesc
+    // "DESC:", then its name, and with lbtvo_AddCASNumber the CAS number of
+    // the program's parameter of that name; then each sub data type's tree
+    // below the data type's node. Returns the data type's node.
+    TYClass_QuarvoTreeNode* BuildParameters(TYClass_QuarvoTree* ATree, TYClass_QuarvoTreeNode* AParent,
+                                            const QString& APrefix,
+                                            TLTO_BuildFieldListOptions AOptions) const;
+    // The data type's parameter tree, with CAS numbers when
+    // ParameterTreeWithCAS; always true.
+    bool BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropID, QString& InfoHint,
+                            TYClass_QuarvoTree* Tree) override;
+
     // ---- Parameters (TYClass_MeasurementDataType_Params.cpp) ----
     // Every change of parameters made here calls this; other writers call it
     // themselves (a stale hit is caught by a name check anyway).
@@ -397,6 +441,29 @@ class TYClass_MeasurementDataType : public TY_Quarvo, public IQuarvoMeasurementD
     void COMPLEX_RemoveUnitSystem(const QString& AGUID);
     void COMPLEX_ConvertDynamicUnitToUCSSystem();
 
+    // ---- Over the tree (TYClass_MeasurementDataType_Complex.cpp) ----
+    // Copies of the data type and its tree in the walk order, appended.
+    void COMPLEX_GetCopy(TYClass_MeasurementDataTypes* AList);
+    // The checks of one tree: a descriptor twice (6819), a group descriptor
+    // twice in a data type (6843), a field name twice in its complete list
+    // (8331); raised with the added line 6834.
+    void COMPLEX_CheckBasicDataTypeDefs();
+    // The checks of 6843 and 8331 for this data type alone, raised as they are.
+    void CheckOwnDefinitions() const;
+    // The list cleared, then the group names with the groups.
+    void PARAMS_GetNames(QList<QPair<QString, TY_Quarvo*>>& AList) const;
+    // A copy of each field into the group its Field_Grp names (none without it).
+    void MESPARAM_DATTYPE_AddFieldDefs(const TYClass_FieldDefs* AFieldDefs);
+    // Frees the unselected measurement fields and the groups left empty: of
+    // the data type, of the tree.
+    void MESPARAM_RemoveUnselected();
+    void MESPARAM_COMPLEX_RemoveUnselected();
+    // For a unit system: every parameter prepares its unit and format for graphics.
+    void MESPARAM_DATTYPE_PrepareGraphicStructure(const QString& AUnitSystem);
+    // The files the calculation formulas of the tree need installed (the
+    // dictionaries of the fields they name, "DESC.YSD"), appended once each.
+    void CALCFORMULAS_COMPLEX_GetListInstall(QStringList& AList);
+
 private:
     int FindParamPosition(const QString& AName) const;
     mutable std::unique_ptr<TComplexDataTypeJoin> FJoin;
@@ -411,4 +478,9 @@ public:
     double LastUserRulerMinDate = -1.0;
     double LastUserRulerMaxDate = -1.0;
     bool LastUserRulerMaxDateSet = false;
+};
+
+// The key the database's data-type frame is registered under; never made.
+class TYFrame_MeasurementDataTypeDB : public TYClass_MeasurementDataType {
+    QUARVO_CLASS(TYFrame_MeasurementDataTypeDB, TYClass_MeasurementDataType)
 };

@@ -19,6 +19,17 @@ class TYClass_MeasurementDataTypes : public TY_Quarvo,
     void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override;
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 122; }
+    // 8084; 8619 inside a database.
+    qint32 GetHelpClassID(int ReferenzType) const override;
+    // Inside a database no buttons and no name input, else a search panel;
+    // GUIDs unique; hint 3256.
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
+    // None inside a database.
+    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
+    // A data type added from the clipboard comes only when none of its
+    // descriptor is here.
+    void ExecutePasteFromClipboard(TY_Quarvo* ClipClass, TClipInsertOption InsertOption) override;
+    const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) override;
 
     TYClass_MeasurementDataType* DataType(int Index) const;
     // By descriptor, case-sensitive; null when none.
@@ -33,7 +44,17 @@ class TYClass_MeasurementDataTypes : public TY_Quarvo,
     QString HasRootChildError(const QStringList& ADescriptors,
                               const TYClass_MeasurementDataTypes* ATarget) const;
     QString HasRootChildError(const QString& ADescriptor, const TYClass_MeasurementDataTypes* ATarget) const;
+    // Under AParent a node "Comparison lists" (4070), below it each data type
+    // that has list groups, its groups and their lists as
+    // "list   [%LCVALUE:group#list]", the name layouts refer to a list's
+    // values by; image 131, each node carrying its object. Returns the root.
+    TYClass_QuarvoTreeNode* COMPLISTS_BuildParameters(TYClass_QuarvoTree* ATree,
+                                                      TYClass_QuarvoTreeNode* AParent = nullptr) const;
 
+    // COMPLEX_CheckBasicDataTypeDefs of every root data type.
+    void COMPLEX_CheckBasicDataTypeDefs();
+    // Every data type of every tree prepares its parameters for graphics.
+    void UNITSYSTEM_PrepareGraphicStructure(const QString& AUnitSystem);
     bool HasUnitSystem(const QString& AGUID) const override;
     void CopyUnitSystem(const QString& ASourceGUID, const QString& ADestGUID) override;
     void RemoveUnitSystem(const QString& AGUID) override;
@@ -50,8 +71,17 @@ class TYClass_MeasurementDataTypeGroup : public TY_Quarvo {
     QUARVO_CLASS(TYClass_MeasurementDataTypeGroup, TY_Quarvo)
     QUARVO_ITEMS(TYClass_MeasurementDataTypeGroup)
     void InitProperties() override;
+    void InitHelp() override;
     QString GetUserClassName() const override;
+    // Renames the group.
+    void SetUserClassName(const QString& AName) override { SetName(AName); }
     qint32 GetImageIndex() const override { return 404; }
+    TY_Quarvo* NamedCollectionItems() const override;
+    // Its data types.
+    void TreeViewUI_CreateChildNodes() override;
+    bool GetTreeViewUI_NodeHasChildren() const override;
+    // Only inside a system description.
+    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
 };
 
 #define TYClass_MeasurementDataTypeGroups_ITEMS(X) X(COLLECTION, TYClass_MeasurementDataTypeGroup, "")
@@ -62,7 +92,18 @@ class TYClass_MeasurementDataTypeGroups : public TY_Quarvo {
     void InitProperties() override;
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 403; }
+    void InitHelp() override;
+    // The buttons (without the work button) only inside a system
+    // description in system-edit mode, else hidden; hint 3256.
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
+    // Only inside a system description.
+    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
     TYClass_MeasurementDataTypeGroup* Group(int Index) const;
+};
+
+// The key the database's data-type list frame is registered under; never made.
+class TYFrame_MeasurementDataTypesDB : public TYClass_MeasurementDataTypes {
+    QUARVO_CLASS(TYFrame_MeasurementDataTypesDB, TYClass_MeasurementDataTypes)
 };
 
 template <class F>

@@ -410,25 +410,8 @@ void TYClass_MeasurementDescription::DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs(
             seen.insert(dt.Descriptor());
             return true;
         });
-        ForEachDataType([&](TYClass_MeasurementDataType& dt) {
-            QSet<QString> groups;
-            const TYClass_MeasurementParameterGroups* list = dt.MeasurementParameterGroups();
-            for (int g = 0; g < list->Count(); ++g)
-                if (const TYClass_MeasurementParameterGroup* group = list->Group(g)) {
-                    if (groups.contains(group->Descriptor()))
-                        throw EQuarvoError::CreateResFmt(
-                            6843, {group->Descriptor(), group->DisplayNameCLDefault()});
-                    groups.insert(group->Descriptor());
-                }
-            const QuarvoPtr<TYClass_FieldDefs> fields = CreateRoot<TYClass_FieldDefs>();
-            dt.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(fields.get(), dtfltp_CompleteTable);
-            QSet<QString> names;
-            for (int i = 0; i < fields->Count(); ++i) {
-                const QString name = fields->Field(i)->Field_Name().toUpper();
-                if (names.contains(name))
-                    throw EQuarvoError::CreateResFmt(8331, {fields->Field(i)->Field_Name()});
-                names.insert(name);
-            }
+        ForEachDataType([](TYClass_MeasurementDataType& dt) {
+            dt.CheckOwnDefinitions();
             return true;
         });
     } catch (...) {

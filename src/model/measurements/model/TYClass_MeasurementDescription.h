@@ -12,9 +12,12 @@
 
 class TYClass_CompList;
 class TYClass_CompListGroup;
+class TYClass_MesProgram;
+class TYClass_QuarvoTreeNode;
 class TYClass_DictionaryRegistration;
 class TYClass_DictionaryRegistrationItem;
 class TYClass_MeasurementDataTypeDiffs;
+class TYClass_MESEditInvTypes;
 class TIVO_INV;
 class TYClass_MeasurementInvType;
 class TYClass_MeasurementInvTypes;
@@ -34,6 +37,14 @@ using TOnDTImportMessage = std::function<bool(TYClass_MeasurementDataType* AData
     X(CHILD, 1, TYClass_MeasurementInvTypes, InvTypes, "InvTypes")                                           \
     X(CHILD, 2, TYClass_MeasurementDataTypes, DataTypes, "DataTypes")
 
+// One entry of a programme selector: the fixed entries carry their number
+// (1 all parameters, 2 used parameters, 3 laboratory contract) and no
+// programme, a programme entry the programme and 0.
+struct TMesProgramSelectorItem {
+    QString Text;
+    qint32 Number = 0;
+    TYClass_MesProgram* Program = nullptr;
+};
 // Options of GUI_BuildDataTypesList, as bits.
 enum TDataTypeListOption : quint32 { datatlopt_ComplexDataTypes = 1, datatlopt_AddImage = 2 };
 
@@ -78,6 +89,11 @@ class TYClass_MeasurementDescription : public TY_Quarvo, public IQuarvoStream {
     // when either is missing.
     void DATATYPE_COMPLEX_GetMesProgramFields(const QString& ADataType, const QString& AProgram,
                                               QStringList& AList) const;
+    // Appends "<all parameters>" (1), "<used parameters>" (2), with
+    // AWithLaboratory "<Laboratory contract>" (3), then the data type's
+    // programmes when it exists.
+    void DATATYPE_COMPLEX_GetMesPrograms(const QString& ADataType, bool AWithLaboratory,
+                                         QList<TMesProgramSelectorItem>& AList) const;
     // A data-sequence parameter naming measurement data: "-}  ", "-;  " or
     // "-:  ", the data-type descriptor, then the field after ":" (name or
     // long name) or after "$" (name); the data type, with "descriptor:field"
@@ -265,11 +281,52 @@ class TYClass_MeasurementDescription : public TY_Quarvo, public IQuarvoStream {
                                                          const TYClass_ObjectTypeDefinitions* ADefs) const;
     // Whether some investigation type lists the data type (ignoring case).
     bool INVTYPES_HasDataType(const QString& ADataType) const;
+    // The root data types the editor's investigation types allow, each once;
+    // the data types one investigation type allows.
+    void INVTYPES_AddPossibleDataTypes(const TYClass_MESEditInvTypes* AEditInvTypes,
+                                       QStringList& AList) const;
+    void INVTYPES_AddPossibleDataTypes(const QString& AInvType, QStringList& AList) const;
+    // The descriptors of the data structures of the definitions (null: the
+    // global ones) registered for the investigation type (exact comparison), each once.
+    void INVTYPES_AddPossibleTables(const TYClass_ObjectTypeDefinitions* ADefs, const QString& AInvType,
+                                    QStringList& AList) const;
+    void INVTYPES_RemoveUselessDataTypes();
+    // The data structure registered for AOld (global definitions) takes ANew.
+    void INVTYPES_ChangesToTableStructures(const QString& AOld, const QString& ANew);
+    // CALCFORMULAS_COMPLEX_GetListInstall of every root data type.
+    void CALCFORMULAS_COMPLEX_GetRequiredFileNamesInstall(QStringList& AList) const;
     // The investigation types (of three characters) of the definitions'
     // measuring-point tables that this description lacks: the registry type
     // as Options, the system description's names, else "????????".
     void INVTYPES_AddObjectsInvTypes(const TYClass_ObjectTypeDefinitions* ADefs,
                                      const TYClass_MeasurementDescription* ASystem);
+
+    // ---- Parameter trees (TYClass_MeasurementDataType_Trees.cpp) ----
+    // Per investigation type (all for an empty one, else the one named,
+    // ignoring case) a node (display name, image 98, the descriptor, this
+    // description as data) with its root data types by display name, each
+    // with BuildParameters.
+    void GUI_COMPLEX_BuildParameters(TYClass_QuarvoTree* ATree, TYClass_QuarvoTreeNode* AParent,
+                                     const QString& AInvType, const QString& APrefix,
+                                     TLTO_BuildFieldListOptions AOptions) const;
+    // The parameters a selector offers, with the record header fields: every
+    // data type of the dialogs' list over all investigation types for an
+    // empty selection object, else only the data type it names.
+    void GUI_BuildSelectorParameters(TYClass_QuarvoTree* ATree, TYClass_QuarvoTreeNode* AParent,
+                                     const QString& ASelectionObject) const;
+    // The parameters a formula of the data type may use: the root data
+    // types allowed with it by its investigation types, by descriptor, with
+    // "DESC:" prefixes; then the measuring-point tables of the object types
+    // (null definitions: the global ones) that have those investigation
+    // types, each once.
+    void BuildFormulaParameters(const TYClass_MeasurementDataType* ADataType, TYClass_QuarvoTree* ATree,
+                                TYClass_QuarvoTreeNode* AParent,
+                                const TYClass_ObjectTypeDefinitions* ADefs = nullptr) const;
+    // For a formula the tree of its data type's root, for a rule that of its
+    // data type (BuildFormulaParameters); for a data type its own tree; for
+    // the description (or none) every root's tree. False for anything else.
+    bool BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropID, QString& InfoHint,
+                            TYClass_QuarvoTree* Tree) override;
 
     // ---- Checks and repairs ----
     void DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs() const;

@@ -307,10 +307,7 @@ void TYClass_MeasurementDescription::DESCRIPTION_SYSTEM_Update(
             ADestRegistration->SaveDictionaryRegistration(ADestFolder);
         }
         QStringList files;
-        ForEachDataType([&](TYClass_MeasurementDataType& dt) {
-            dt.CalcFormulas()->GetRequiredFileNamesInstall(files);
-            return true;
-        });
+        CALCFORMULAS_COMPLEX_GetRequiredFileNamesInstall(files);
         // The names come from the newer definition: only plain files of the folders.
         for (const QString& file : files)
             if (IsFileInFolder(ASourceFolder, file) && IsFileInFolder(ADestFolder, file))

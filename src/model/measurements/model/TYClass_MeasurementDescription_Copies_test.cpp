@@ -23,6 +23,7 @@
 #include "model/measurements/model/TYClass_MeasurementDataTypeDiff.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
+#include "model/measurements/model/TYClass_MesPrograms.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
@@ -564,6 +565,7 @@ TEST_F(MeasurementDescriptionCopies, DataSequenceParametersThatNameMeasurements)
         {"-:  W02$DEPTH", "W02:DEPTH"},
         {"-}  W01$ Conductivity", ""},
         {"-}  W01:", ""},
+        {"-}  W01", ""},
         {"-}  X99:PH", ""},
         {"W01:PH", ""},
         {"-} W01:PH", ""},
@@ -712,6 +714,16 @@ TEST_F(MeasurementDescriptionCopies, ObjectTypesGiveTheirDataTypesAndTheOnesMade
     catalogue->DATATYPE_ROOT_ObjectTypesDataTypes(defs.get(), QStringLiteral("T1"), roots);
     EXPECT_EQ(roots, (QStringList{QStringLiteral("W01"), QStringLiteral("V01")}));
     EXPECT_EQ(catalogue->DATATYPE_ROOT_ObjectTypesDataTypesCount(defs.get(), QStringLiteral("X9")), 0);
+
+    // A standard programme alone makes a data type come with every new object.
+    auto* standard = root->MesPrograms()->AddClassToCollection<TYClass_MesProgram>();
+    standard->SetName(QStringLiteral("Routine"));
+    standard->SetStandard(true);
+    QList<TYClass_MeasurementDataType*> withProgramme;
+    database->DATATYPE_ROOT_ObjectTypeAutoCreateDataTypes(QStringLiteral("T1"), withProgramme,
+                                                          catalogue.get(), defs.get());
+    EXPECT_EQ(withProgramme, QList<TYClass_MeasurementDataType*>{root});
+    standard->SetStandard(false);
 
     // A new object gets the data types marked for it that the database lacks.
     other->SetOption(mdtob_AutoCreate, true);

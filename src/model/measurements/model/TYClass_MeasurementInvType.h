@@ -55,6 +55,8 @@ class TYClass_MeasurementInvTypes : public TY_Quarvo {
     void InitProperties() override;
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 226; }
+    // The collection frame with a search panel.
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     TYClass_MeasurementInvType* InvType(int Index) const;
     // Ignoring case; null when none.
     TYClass_MeasurementInvType* FindInvType(const QString& ADescriptor) const;

@@ -29,6 +29,8 @@ class TYClass_MeasurementParameterGroup : public TY_Quarvo {
     void AfterCreateOrLoad() override;
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 381; }
+    // Adding, inserting and deleting elements.
+    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
     QString Compare_GetDescriptor() const override { return Descriptor().toUpper(); }
 
     QString DisplayNameCLDefault() const;
@@ -49,6 +51,17 @@ class TYClass_MeasurementParameterGroups : public TY_Quarvo {
     void InitProperties() override;
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 132; }
+    // 8505; 8630 inside a database.
+    qint32 GetHelpClassID(int ReferenzType) const override;
+    const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) override;
+    // Inside a database only up and down; outside it in system-edit mode
+    // add, delete, up and down; else none.
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
+    // None inside a database.
+    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
+    // Children only while the groups carry comparison data.
+    bool GetTreeViewUI_NodeHasChildren() const override;
+    void TreeViewUI_CreateChildNodes() override;
 
     TYClass_MeasurementParameterGroup* Group(int Index) const;
     TYClass_MeasurementParameterGroup* GROUPS_FindGroup(const QString& ADescriptor) const;
@@ -58,6 +71,8 @@ class TYClass_MeasurementParameterGroups : public TY_Quarvo {
     TYClass_FieldDef* MESPARAM_FindFieldDefByParamID(quint32 AID) const;
     void MESPARAM_GetParameters(TYClass_FieldDefs* AFieldDefs) const;
     void MESPARAM_ResetValueCount();
+    // Some parameter has not counted its values (among AOptional only, when given).
+    bool MESPARAM_WithoutValueCount(const TYClass_FieldDefs* AOptional = nullptr) const;
     bool MESPARAM_HasTimeStampParameter() const;
     void MESPARAM_ReduceOnFieldList(const QStringList& AFieldList);
     // Frees the parameters without the named extra property / whose names
@@ -96,4 +111,9 @@ class TYClass_MeasurementParameterGroups : public TY_Quarvo {
                 for (int i = 0; i < group->ParamCount(); ++i)
                     if (TYClass_FieldDef* f = group->Param(i)) Fn(*group, *f);
     }
+};
+
+// The key the database's parameter-group frame is registered under; never made.
+class TYFrame_MeasurementParameterGroupsDB : public TYClass_MeasurementParameterGroups {
+    QUARVO_CLASS(TYFrame_MeasurementParameterGroupsDB, TYClass_MeasurementParameterGroups)
 };

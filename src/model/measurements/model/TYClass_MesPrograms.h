@@ -22,6 +22,9 @@ class TYClass_MesProgram : public TY_Quarvo {
     void InitProperties() override;
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return Standard() ? 17 : 390; }
+    void InitHelp() override;
+    // Also when only the field list differs.
+    bool GetDisplayCompareFrame() const override;
     QString Compare_GetDescriptor() const override { return Name(); }
     // Clears the list and copies the field names into it.
     void GetFields(QStringList& AList) const;
@@ -45,6 +48,9 @@ class TYClass_MesPrograms : public TY_Quarvo {
     void InitProperties() override;
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 389; }
+    void InitHelp() override;
+    // The buttons without the work button in system-edit mode, else none.
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     TYClass_MesProgram* Program(int Index) const;
     // Programmes whose name begins with the text (case-sensitive).
     int CountMesProgram(const QString& AName) const;

@@ -32,4 +32,5 @@ class TYClass_MeasurementDataTypeLoadOptions : public TY_Quarvo {
     void InitProperties() override;
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 107; }
+    void InitHelp() override;
 };
