@@ -141,6 +141,27 @@ class TTestNode : public TYOM_Elementar {
     int DetailChecks = 0;
     TYClass_YQResultObject* Result = nullptr;
     TYClass_YQQuery* Query = nullptr;
+    // The entries the node's method list gets, in order.
+    struct TEntry {
+        TMethodIdent Ident = CWT_Unknown;
+        TMethodCallType CallType = MCT_Icon;
+        QString Name;
+        bool Visible = true;
+    };
+    QList<TEntry> Entries;
+    void GetMethodList() override
+    {
+        TYOM_Elementar::GetMethodList();
+        if (!FMethodList) return;
+        for (const TEntry& e : Entries) {
+            auto m = std::make_unique<TY3_Method>();
+            m->MethodIdent = e.Ident;
+            m->MethodCallType = e.CallType;
+            m->MethodName = e.Name;
+            m->MethodYOMVisible = e.Visible;
+            FMethodList->Add(std::move(m));
+        }
+    }
 
     QString GetUserClassName() const override { return Caption; }
     TYOMNodeKind NodeKind() const override { return Kind; }
