@@ -9,7 +9,6 @@
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
-#include "model/dictionarydatabase/TDatabaseDictionaryServices.h"
 #include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/import/Quarvo_MeasurementsImportClasses.h"
 #include "model/measurements/model/Quarvo_MeasurementsClasses.h"
@@ -44,6 +43,7 @@
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeUpdates.h"
 #include "model/queries/layer/TSVQ_LayerQueries.h"
 #include "model/queries/object/TYClass_YQSystemQueries.h"
@@ -52,6 +52,11 @@
 #include <QtDebug>
 
 #include <memory>
+
+// The dictionary-database library's header defines a load-option type of the
+// same name as the object types' installation header does; the one routine
+// needed here is declared instead of including it.
+void RegisterQuarvoDictionaryDatabaseServices();
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "model/measurements/model/TYClass_MesValueExtensions.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ namespace {
 // The program's classes once per test binary, a settings store and XDG data
 // folder of the test, and the data folder of a first start.
 class ProgramStartupTest : public ::testing::Test {
-protected:
+public:
     static void SetUpTestSuite()
     {
         RegisterQuarvoProgramClasses();
@@ -184,7 +185,7 @@ TEST_F(ProgramStartupTest, BrokenSystemFiles)
          [](ProgramStartupTest& T) {
              return QStringList{EQuarvoError::CreateResFmt(5032, {QStringLiteral("\r\n\r\n") + T.Syslib()}).Message()};
          },
-         [] { EXPECT_EQ(QuarvoObjectTypeDefinitions()->Count(), 0); }},
+         [] { EXPECT_EQ(QuarvoGlobalDictionaryRegistration(), nullptr); }},
         {"no object types",
          [](ProgramStartupTest& T) { QFile::remove(T.Syslib() + QStringLiteral("LTPDEF.SYS")); }, true,
          [](ProgramStartupTest& T) {

@@ -20,10 +20,17 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Runtime.isValid());
+        FHadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
         FSaved = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", Runtime.path().toUtf8());
     }
-    void TearDown() override { qputenv("XDG_RUNTIME_DIR", FSaved); }
+    void TearDown() override
+    {
+        if (FHadRuntime)
+            qputenv("XDG_RUNTIME_DIR", FSaved);
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+    }
 
     // Runs the event loop until Done or the time is up.
     static void SpinUntil(const std::function<bool()>& Done, int Ms = 5000)
@@ -36,6 +43,7 @@ protected:
     QTemporaryDir Runtime;
 
 private:
+    bool FHadRuntime = false;
     QByteArray FSaved;
 };
 

@@ -3,8 +3,6 @@
 #include "app/Quarvo_ProgramStartup.h"
 #include "core/EQuarvoError.h"
 #include "core/Quarvo_SystemStartup.h"
-#include "core/TY_ClassIDTable.h"
-#include "core/TY_SmallRecords.h"
 #include "core/legacy/TSLegacyFile.h"
 #include "data/database/Quarvo_DatabaseClasses.h"
 #include "data/database/TYDOLogger.h"
@@ -13,12 +11,12 @@
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/config/TYClass_SolutionDesign.h"
+#include "foundation/helpers/Quarvo_UIBridge.h"
 #include "foundation/resources/TYClass_StringResources.h"
 #include "foundation/users/TYClass_UserRestrictions.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
-#include "model/dictionarydatabase/TDatabaseDictionaryServices.h"
 #include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/import/Quarvo_MeasurementsImportClasses.h"
 #include "model/measurements/model/Quarvo_MeasurementsClasses.h"
@@ -29,6 +27,7 @@
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeUpdates.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
@@ -43,6 +42,7 @@
 #include "ui/main/Quarvo_MainClasses.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TQuarvoOM.h"
+#include "ui/main/TQuarvoUIHandler.h"
 #include "ui/main/TSplashForm.h"
 #include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOMSY_System.h"
@@ -207,6 +207,16 @@ void TQuarvoProgramStart::Init_CreateApplication()
     FWindow->Init_YOMDesign(*FDatabases, *FSystem, *FHandler);
     FWindow->StartupHooks.CheckStartUpMethods = [this] { StartupQueue.SysStart_CheckStartUpMethods(); };
     FWindow->OnFormActivate = [this] { FormActivate(); };
+    FWindow->Services.ShowException = [this](std::exception_ptr E) { ShowError(E); };
+    FWindow->Services.UserDatabasesAllowed = [] {
+        const TYClass_QuarvoConfig* config = QuarvoConfig();
+        return config && config->ConfigDatabase()->UserDatabases();
+    };
+    FWindow->Services.StartSQLLog = [] { StartSQLLog(); };
+    FWindow->Services.StopSQLLog = [] {
+        StopSQLLog();
+        return QString();
+    };
     FWindow->installEventFilter(this);
     // 15. The tray icon, hidden.
     FWindow->Init_CreateTrayIcon();
@@ -294,6 +304,13 @@ bool TQuarvoProgramStart::Init_FirstActivate(bool VisibleForm)
         }
         FHandler->RegisterMethodClasses();
         TYClass_MethodRestrictionConfig::LoadConfigFile();
+        // 16. The model layer's questions reach the user through the UI handler.
+        TQuarvoUIHandler& ui = QuarvoUIHandler();
+        ui.Databases = FDatabases.get();
+        ui.MainWindow = FWindow.get();
+        ui.ErrorDialog = [this]() -> QWidget* { return FErrorDialog.get(); };
+        ui.ShowExceptionDialog = [this](std::exception_ptr E) { ShowError(E); };
+        ui.Init_UIEvents(QuarvoUIBridge());
         if (TYClass_ObjectTypeDefinitions* types = QuarvoObjectTypeDefinitions())
             types->OnWellVersionFilterError = [this](const QString& AError) {
                 ShowError(std::make_exception_ptr(EQuarvoError::CreateStr(AError)));
@@ -415,6 +432,9 @@ void TQuarvoProgramStart::FormDestroy()
         }
         FWindow->Done_YOMDesign();
     }
+    QuarvoUIBridge() = TQuarvoUIBridge();
+    QuarvoUIHandler().Databases = nullptr;
+    QuarvoUIHandler().MainWindow = nullptr;
     FDatabases.reset();
     FSystem.reset();
     FreeGlobalImageLists();
