@@ -106,6 +106,8 @@ TEST_F(ProgramProcessTest, AFirstStartSetsUpTheDataFolderAndASecondStartChangesN
     EXPECT_GE(IndexOf(report, QStringLiteral("queued []")), 0);
     EXPECT_GE(IndexOf(report, QStringLiteral("start-up finished, window shown")), 0);
     EXPECT_GE(IndexOf(report, QStringLiteral("splash closed at tick 7")), 0);
+    // Nothing queued: the first activation runs the start button.
+    EXPECT_GT(IndexOf(report, QStringLiteral("start button")), IndexOf(report, QStringLiteral("start-up finished")));
     // Both trees have their root.
     const int trees = IndexOf(report, QStringLiteral("trees "));
     ASSERT_GE(trees, 0);
@@ -171,6 +173,27 @@ TEST_F(ProgramProcessTest, ASecondStartHandsItsFileAndMethodToTheFirstAndEnds)
     const int delivered = IndexOf(report, QStringLiteral("delivered 17 ") + file);
     ASSERT_GE(finished, 0);
     EXPECT_GT(delivered, finished);
+    // The method request is stored (nothing carries it out).
+    QFile settings(Path("config/quarvo/settings.json"));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(settings.readAll().contains("OpenQuery"));
+}
+
+// A tray start runs its first activation at once, without splash; its file
+// is the one action queued, so the start button does not run.
+TEST_F(ProgramProcessTest, ATrayStartWithAFileQueuesOnlyTheFile)
+{
+    const QString file = Path("plan.ylo");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    std::unique_ptr<QProcess> p = Start(QStringLiteral("tray.txt"), {QStringLiteral("-ti"), file});
+    EXPECT_EQ(Finish(*p), 0);
+    const QStringList report = Report(QStringLiteral("tray.txt"));
+    EXPECT_GE(IndexOf(report, QStringLiteral("queued [16]")), 0) << report.join('\n').toStdString();
+    EXPECT_GE(IndexOf(report, QStringLiteral("start-up finished")), 0);
+    EXPECT_EQ(IndexOf(report, QStringLiteral("splash closed")), -1);
+    EXPECT_EQ(IndexOf(report, QStringLiteral("start button")), -1);
 }
 
 TEST_F(ProgramProcessTest, AfterTheFirstWasKilledANewStartIsTheFirstAgain)

@@ -132,6 +132,11 @@ void TQuarvoProgramStart::DeliverRequests()
         const TQuarvoHandOffRequest request = FRequests.takeFirst();
         QuarvoStartupReport(QStringLiteral("delivered %1 %2").arg(request.Code).arg(request.Payload).trimmed());
         try {
+            // A method request is stored as a second start of the old program
+            // stored it; nothing carries it out.
+            if (request.Code == HandOffExecuteMethod && !request.Payload.isEmpty())
+                RegWriteStringFixedRoot(QStringLiteral("System\\"), QString(), QStringLiteral("ExecuteMethod"),
+                                        request.Payload);
             if (!FWindow->HandleExternalRequest(request.Code, request.Payload))
                 QuarvoStartupReport(QStringLiteral("refused %1").arg(request.Code));
         } catch (...) {
@@ -197,6 +202,8 @@ void TQuarvoProgramStart::Init_CreateApplication()
     CreateQuarvoConfig(FDataFolder.Folder);
     SetQuarvoSystemStartupTable(QuarvoProgramStartupTable());
     CreateGlobalObjects();
+    // The windows' transitions, as the ini file's "UserInterfaceEffects" says.
+    CreateTransitionEffects();
     // 12. The method handler (with the keeper of open methods), the image lists.
     FHandler = std::make_unique<TQuarvoMethodHandler>();
     CreateGlobalImageLists();
@@ -246,7 +253,10 @@ void TQuarvoProgramStart::FormActivate()
 {
     if (!FWindow || !FWindow->FirstActivate) return;
     if (!Init_FirstActivate(true)) return;
-    if (FWindow && FWindow->StartUpMethodsCount == 0 && FStartupFinished) FWindow->TB_StartClick();
+    if (FWindow && FWindow->StartUpMethodsCount == 0 && FStartupFinished) {
+        QuarvoStartupReport(QStringLiteral("start button"));
+        FWindow->TB_StartClick();
+    }
 }
 
 bool TQuarvoProgramStart::Init_FirstActivate(bool VisibleForm)
