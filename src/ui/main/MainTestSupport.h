@@ -33,6 +33,7 @@ struct TFormScript {
     bool ThrowInInit = false;
     bool ThrowInPrepare = false;
     bool ThrowInExecute = false;
+    bool ThrowInSave = false;
     std::function<void(class RecordingMethodForm&)> DuringModal;
 };
 
@@ -69,7 +70,11 @@ public:
     void ClearMethod() override { Note(QStringLiteral("ClearMethod")); }
     void YOMEvent_RemoveObject() override { Note(QStringLiteral("RemoveObject")); }
     void YOMEvent_PostDataEdit() override { Note(QStringLiteral("PostDataEdit")); }
-    void YOMEvent_SaveObjectData() override { Note(QStringLiteral("SaveObjectData")); }
+    void YOMEvent_SaveObjectData() override
+    {
+        Note(QStringLiteral("SaveObjectData"));
+        if (FScript.ThrowInSave) throw EQuarvoError::CreateStr(QStringLiteral("cannot save"));
+    }
     bool CanShowNoModalMethod() override
     {
         Note(QStringLiteral("CanShowNoModalMethod"));
@@ -147,6 +152,7 @@ class TTestNode : public TYOM_Elementar {
         TMethodCallType CallType = MCT_Icon;
         QString Name;
         bool Visible = true;
+        qint32 Image = -1;
     };
     QList<TEntry> Entries;
     void GetMethodList() override
@@ -159,6 +165,7 @@ class TTestNode : public TYOM_Elementar {
             m->MethodCallType = e.CallType;
             m->MethodName = e.Name;
             m->MethodYOMVisible = e.Visible;
+            m->MethodImage = e.Image;
             FMethodList->Add(std::move(m));
         }
     }

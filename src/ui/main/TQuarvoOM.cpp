@@ -1,11 +1,20 @@
 #include "ui/main/TQuarvoOM.h"
 
 #include "core/EQuarvoError.h"
+#include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_Databases.h"
+#include "data/database/TYClass_QuarvoApplication.h"
+#include "data/database/TYDOLogger.h"
+#include "data/database/YDO_ConnectionString.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "ui/framework/frames/Dlg_Compare.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/config/TYClass_SolutionDesign.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "foundation/resources/TYClass_StringResources.h"
+#include "foundation/units/TYClass_UnitSystem.h"
+#include "ui/framework/platformtexts/QuarvoPlatformTexts.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
@@ -25,6 +34,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QDragEnterEvent>
@@ -162,6 +172,7 @@ TQuarvoOM::TQuarvoOM(QWidget* Parent) : QMainWindow(Parent)
     setObjectName(QStringLiteral("QuarvoOM"));
     BuildLayout();
     BuildCodeTable();
+    BindDefaultServices();
     setAcceptDrops(true);
     SavedPNYOMSize = PN_YOMObjects->width();
     SavedPNMethodSize = PN_YOMMethods->width();
@@ -182,6 +193,47 @@ TQuarvoOM::~TQuarvoOM()
     // two goes first.
     if (TQuarvoMethods* methods = Methods(); methods && methods->MethodContainer())
         methods->MethodContainer()->setParent(nullptr);
+}
+
+void TQuarvoOM::BindDefaultServices()
+{
+    Services.UserDatabasesAllowed = [] {
+        return QuarvoConfig() && QuarvoConfig()->ConfigDatabase() && QuarvoConfig()->ConfigDatabase()->UserDatabases();
+    };
+    Services.DatabaseNames = [] {
+        QStringList names;
+        if (const TYClass_Databases* list = QuarvoDatabases())
+            for (int i = 0; i < list->Count(); ++i)
+                if (const TYClass_Database* db = list->DatabaseAt(i)) names << db->DatabaseName();
+        return names;
+    };
+    Services.AddAccessDatabase = [](const QString& Name, const QString& FileName) {
+        TYClass_Databases* list = QuarvoDatabases();
+        if (!list) return -1;
+        // The file name goes in as one quoted value: a ";" in it cannot add
+        // parameters of its own.
+        TYDO_ConnectionString connection;
+        connection.SetValue(QStringLiteral("DriverID"), QStringLiteral("MSAcc"));
+        connection.SetValue(QStringLiteral("Database"), FileName);
+        RegWriteString(QStringLiteral("Database"), Name, QStringLiteral("FireDACConnection"), connection.Text());
+        return list->AddDatabase(FDC_DataBase, Name, true, QString());
+    };
+    Services.AddDatabaseByName = [](const QString& Name) {
+        TYClass_Databases* list = QuarvoDatabases();
+        return list ? list->AddDatabase(FDC_DataBase, Name, true, QString()) : -1;
+    };
+    Services.SQLLogRunning = [] { return TYDOLogger::Instance() != nullptr; };
+    Services.StartSQLLog = [] { StartSQLLog(); };
+    Services.StopSQLLog = [] {
+        // The log's own file in the user's temporary folder stays behind.
+        const QString file = TYDOLogger::Instance() ? TYDOLogger::Instance()->FileName() : QString();
+        StopSQLLog();
+        return file;
+    };
+    Services.ShowProtokoll = [](const QStringList& Lines, const QString& Caption, const QString& Label) {
+        ShowProtokollDlg(Lines, Caption, Label);
+    };
+    Services.ActionRunning = [] { return YActionActive(); };
 }
 
 void TQuarvoOM::BuildLayout()
@@ -694,7 +746,7 @@ void TQuarvoOM::SetStartupFailed()
 void TQuarvoOM::OpenFileAfterStartup(const QString& FileName)
 {
     BringApplicationToFront();
-    PostQuarvoMainMessage(16, 0, FileName);
+    if (!PostQuarvoMainMessage(16, 0, FileName)) HandleMainMessage({16, 0, FileName});
 }
 
 // ---- Trees --------------------------------------------------------------------------------------
@@ -991,7 +1043,11 @@ void TQuarvoOM::YOM_RefreshActiveMethodList()
         frame->setObjectName(QStringLiteral("Highlight%1").arg(ident));
         frame->setProperty("tag", ident);
         frame->setGeometry(x + 5, 0, 76, 52);
-        frame->setStyleSheet(QStringLiteral("QFrame { border: 1px solid %1; }").arg(WindowsColor(16240293).name()));
+        // A palette, not a style sheet: the strip is rebuilt on every node change.
+        frame->setFrameShape(QFrame::Box);
+        QPalette framePalette = frame->palette();
+        framePalette.setColor(QPalette::WindowText, WindowsColor(16240293));
+        frame->setPalette(framePalette);
         frame->setVisible(form->MethodVisible());
 
         auto* button = new QToolButton(MethodIconPanel);
@@ -1213,7 +1269,8 @@ void TQuarvoOM::BringApplicationToFront()
 
 QPoint TQuarvoOM::GetCenterPos() const
 {
-    return frameGeometry().center();
+    const QRect r = frameGeometry();
+    return QPoint(r.left() + r.width() / 2, r.top() + r.height() / 2);
 }
 
 bool TQuarvoOM::FormCloseQuery()
@@ -1562,7 +1619,8 @@ void TQuarvoOM::YOM_CheckDragDropFromExplorer(const QMimeData& Data)
             if (!FDatabases || !Services.UserDatabasesAllowed || !Services.UserDatabasesAllowed() ||
                 !Services.AddAccessDatabase)
                 continue;
-            QString name = info.completeBaseName();
+            // A "\" would make the name a path of settings keys.
+            QString name = info.completeBaseName().replace(QLatin1Char('\\'), QLatin1Char('_'));
             const QStringList names = Services.DatabaseNames ? Services.DatabaseNames() : QStringList();
             const QString base = name;
             for (int n = 1; names.contains(name, Qt::CaseInsensitive); ++n)
@@ -1631,7 +1689,19 @@ void TQuarvoOM::keyPressEvent(QKeyEvent* Event)
 
 void TQuarvoOM::keyReleaseEvent(QKeyEvent* Event)
 {
-    if (TQuarvoMethods* methods = Methods(); methods && methods->KeyUp(*Event)) return;
+    // A key released elsewhere in the window goes to the window of the
+    // method area too; one that came from there (or comes back from there
+    // unhandled) does not go round again.
+    TQuarvoMethods* methods = Methods();
+    TQuarvoMethodForm* shown = methods ? methods->ShownMethodForm() : nullptr;
+    QWidget* focus = QApplication::focusWidget();
+    const bool fromShown = shown && focus && (focus == shown || shown->isAncestorOf(focus));
+    if (shown && !fromShown && !FInKeyForward) {
+        FInKeyForward = true;
+        const bool handled = methods->KeyUp(*Event);
+        FInKeyForward = false;
+        if (handled) return;
+    }
     QMainWindow::keyReleaseEvent(Event);
 }
 
@@ -1758,27 +1828,25 @@ void TQuarvoOM::FillFileMenu()
         item->setObjectName(QStringLiteral("CmdFileLanguage%1").arg(i));
         item->setCheckable(true);
         item->setChecked(language == current);
-        connect(item, &QAction::triggered, this, [language] {
-            for (qint32 id = 1; id < 64; ++id)
-                if (TYClass_StringResources::GetQuarvoResourceLanguage(id) == language) {
-                    TYClass_StringResources::SetUILanguage(id);
-                    RegWriteInteger(QStringLiteral("System\\"), QString(), QStringLiteral("UserLId"), id);
-                    break;
-                }
-        });
-        connect(item, &QAction::triggered, this, [this] {
-            TQuarvoMethods* methods = Methods();
-            if (methods) methods->BeforeLanguageChanged();
-            if (methods) methods->AfterLanguageChanged();
-            Init_SetControlResources();
-            if (DB_TreeView) DB_TreeView->TreeViewHandler()->RefreshNodeNames();
-            if (SY_TreeView) SY_TreeView->TreeViewHandler()->RefreshNodeNames();
-            if (methods) methods->LanguageChanged();
-            YOM_ShowMethods();
-            YOM_RefreshActiveMethodList();
-        });
+        connect(item, &QAction::triggered, this, [this, language] { FileMenuLanguageClick(language); });
     }
     menu.addSeparator();
+    if (const TYClass_UnitSystemsHolder* holder = QuarvoUnitSystems(); holder && holder->GetUnitSystems()) {
+        const TYClass_UnitSystems* systems = holder->GetUnitSystems();
+        QMenu* units = menu.addMenu(images.Icon(205), GetResString(8385));
+        units->menuAction()->setObjectName(QStringLiteral("CmdUnitSystems"));
+        const QString current = CurrentUserUnitSystem();
+        for (int i = 0; i < systems->Count(); ++i) {
+            const TYClass_UnitSystem* system = systems->System(i);
+            if (!system || !system->CanSelect()) continue;
+            QAction* item = units->addAction(QStringLiteral("&") + system->CurrentName());
+            item->setObjectName(QStringLiteral("CmdUnitSystem%1").arg(i));
+            item->setCheckable(true);
+            item->setChecked(system->GUID() == current);
+            connect(item, &QAction::triggered, this, [this, i] { FileMenuUnitSystemClick(i); });
+        }
+        menu.addSeparator();
+    }
     QAction* help = menu.addAction(images.Icon(177), GetResString(3447) + QStringLiteral(" Quarvo..."));
     help->setObjectName(QStringLiteral("CmdFileHelp"));
     help->setShortcut(QKeySequence(Qt::Key_F1));
@@ -1828,6 +1896,61 @@ void TQuarvoOM::FillHelpMenu()
         item->setObjectName(QStringLiteral("CmdHelpToSolution"));
         connect(item, &QAction::triggered, this, [file] { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); });
     }
+}
+
+void TQuarvoOM::FileMenuLanguageClick(TResourceLanguage Language)
+{
+    qint32 winID = 0;
+    for (qint32 id = 1; id < 64 && !winID; ++id)
+        if (TYClass_StringResources::GetQuarvoResourceLanguage(id) == Language) winID = id;
+    if (!winID) return;
+    TYClass_StringResources::SetUILanguage(winID);
+    RegWriteInteger(QStringLiteral("System\\"), QString(), QStringLiteral("UserLId"), winID);
+    TYClass_StringResources::LoadLocalizedFormatNames();
+    TQuarvoMethods* methods = Methods();
+    try {
+        if (methods) methods->BeforeLanguageChanged();
+        LocalizePlatformTexts();
+    } catch (...) {
+        if (methods) methods->AfterLanguageChanged();
+        throw;
+    }
+    if (methods) methods->AfterLanguageChanged();
+    if (OnLanguageChanged) OnLanguageChanged();
+    Init_SetControlResources();
+    if (DB_TreeView) DB_TreeView->TreeViewHandler()->RefreshNodeNames();
+    if (SY_TreeView) SY_TreeView->TreeViewHandler()->RefreshNodeNames();
+    if (methods) methods->LanguageChanged();
+    YOM_ShowMethods();
+    YOM_RefreshActiveMethodList();
+}
+
+void TQuarvoOM::FileMenuUnitSystemClick(int Index)
+{
+    TQuarvoMethods* methods = Methods();
+    if (methods && !methods->CheckAllowChange(false, true)) return;
+    const TYClass_UnitSystemsHolder* holder = QuarvoUnitSystems();
+    const TYClass_UnitSystems* systems = holder ? holder->GetUnitSystems() : nullptr;
+    const QString guid = systems ? systems->GetUnitGUID(Index) : QString();
+    SetCurrentUserUnitSystem(guid);
+    RegWriteString(QStringLiteral("UserSettings\\"), QStringLiteral("UnitConversion\\"), QStringLiteral("UnitSystem"),
+                   guid);
+    if (methods) methods->UnitSystemChanged();
+}
+
+void TQuarvoOM::TB_ShowPNMethods()
+{
+    if (MethodListVisible()) return;
+    YOM_ShowMethodList();
+    resize(width() + PN_YOMMethods->width() - CollapsedPanelWidth, height());
+}
+
+void TQuarvoOM::TB_HidePNMethods()
+{
+    if (!MethodListVisible()) return;
+    const int full = PN_YOMMethods->width();
+    YOM_HideMethodList();
+    resize(width() - full + CollapsedPanelWidth, height());
 }
 
 void TQuarvoOM::FileMenuHistClick(const QString& Entry)

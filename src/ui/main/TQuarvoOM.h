@@ -12,6 +12,7 @@
 
 #include "foundation/helpers/Quarvo_MainMessages.h"
 #include "core/TY_QuarvoDialogs.h"
+#include "core/TY_Resources.h"
 #include "foundation/users/Quarvo_MethodIdents.h"
 
 #include <QList>
@@ -119,6 +120,10 @@ public:
     // Called on every activation of the window (the program start runs its
     // first activation from it).
     std::function<void()> OnFormActivate;
+    // Called on a language change after the methods had theirs (the
+    // program's palettes, the object-type variables, the progress window,
+    // the help system's language package).
+    std::function<void()> OnLanguageChanged;
 
     // ---- Set-up ----
     // The run-time layout: both trees over their roots, the method list, the
@@ -195,6 +200,10 @@ public:
     void YOM_HideMethodList();
     void YOM_HideFull();
     void YOM_ShowFull();
+    // The method-list panel shown or hidden, the window widened or narrowed
+    // by its width.
+    void TB_ShowPNMethods();
+    void TB_HidePNMethods();
     bool ObjectPanelVisible() const;
     bool MethodListVisible() const;
 
@@ -204,6 +213,12 @@ public:
     void FillInfoMenu();
     void FillHelpMenu();
     void FileMenuHistClick(const QString& Entry);
+    // The user-interface language becomes the language of the item; the
+    // open methods, the captions, the trees and the lists follow.
+    void FileMenuLanguageClick(TResourceLanguage Language);
+    // The unit system of the index in the list of unit systems (none for an
+    // index without one), when the open methods let the node change.
+    void FileMenuUnitSystemClick(int Index);
     void InfoMenuInfoToClick();
     void InfoMenuLogClick();
 
@@ -272,6 +287,7 @@ private:
     friend class TQuarvoOMTestAccess;
     using TCodeHandler = std::function<void(const TQuarvoMainMessage&)>;
     void BuildLayout();
+    void BindDefaultServices();
     void BuildCodeTable();
     TQuarvoMethodHandler* Handler() const;
     TQuarvoMethods* Methods() const;
@@ -304,6 +320,7 @@ private:
     bool FInstalledReceiver = false;
     bool FPageChangeForced = false;
     bool FInPageChange = false;
+    bool FInKeyForward = false;
     std::deque<QString> FPendingFiles;
     TYOMDB_Databases* FDatabases = nullptr;
     TYOMSY_System* FSystem = nullptr;
