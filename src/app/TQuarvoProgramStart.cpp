@@ -215,15 +215,7 @@ void TQuarvoProgramStart::Init_CreateApplication()
     FWindow->StartupHooks.CheckStartUpMethods = [this] { StartupQueue.SysStart_CheckStartUpMethods(); };
     FWindow->OnFormActivate = [this] { FormActivate(); };
     FWindow->Services.ShowException = [this](std::exception_ptr E) { ShowError(E); };
-    FWindow->Services.UserDatabasesAllowed = [] {
-        const TYClass_QuarvoConfig* config = QuarvoConfig();
-        return config && config->ConfigDatabase()->UserDatabases();
-    };
-    FWindow->Services.StartSQLLog = [] { StartSQLLog(); };
-    FWindow->Services.StopSQLLog = [] {
-        StopSQLLog();
-        return QString();
-    };
+
     FWindow->installEventFilter(this);
     // 15. The tray icon, hidden.
     FWindow->Init_CreateTrayIcon();
