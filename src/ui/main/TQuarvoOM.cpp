@@ -387,6 +387,8 @@ void TQuarvoOM::BuildLayout()
         MethodListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
         MethodListView->setIconSize(QSize(48, 48));
         MethodListView->setWordWrap(true);
+        // One column of cells as wide as the list: the icons stand in a line.
+        MethodListView->setGridSize(QSize(MethodPanelDefaultWidth - 8, 84));
         MethodListView->setFrameShape(QFrame::NoFrame);
         MethodListView->setContentsMargins(0, 0, 0, 1);
         ml->addWidget(MethodListView, 1);
@@ -718,6 +720,7 @@ void TQuarvoOM::Init_SetControlResources()
     TB_Graph->setToolTip(GetResString(1001));
     TB_QV->setToolTip(GetResString(3557));
     TB_Start->setText(GetResString(2270));
+    if (Services.SetErrorDialogResources) Services.SetErrorDialogResources();
 }
 
 // ---- Start-up finished --------------------------------------------------------------------------
@@ -915,6 +918,8 @@ void TQuarvoOM::YOM_ShowMethods()
         if (m.MethodCallType != MCT_Icon || !m.MethodYOMVisible) continue;
         auto* item = new QListWidgetItem(methodImages.Icon(m.MethodImage), m.MethodName);
         item->setData(Qt::UserRole, i);
+        item->setSizeHint(MethodListView->gridSize());
+        item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
         if (!CanStartEntry(m)) item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
         MethodListView->addItem(item);
     }

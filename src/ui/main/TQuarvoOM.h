@@ -89,6 +89,8 @@ struct TQuarvoOMServices {
     // the selection of a document entry (code 62).
     std::function<void()> NewObjectFromBaseEditor;
     std::function<void()> TrySelectDocEntry;
+    // The error dialog takes its texts (with the window's captions).
+    std::function<void()> SetErrorDialogResources;
     // Pops a menu up at a screen point (the menu's own popup unless set).
     std::function<void(QMenu& Menu, QPoint At)> PopupMenu;
 };

@@ -31,6 +31,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
+#include <QWheelEvent>
 
 using namespace MainTest;
 
@@ -1034,4 +1035,150 @@ TEST_F(MainWindow, AltIOpensTheInformationWindowFromAnywhereInTheWindow)
     QTest::keyClick(OM->DB_TreeView, Qt::Key_I);
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<TSplashForm*>(w) && w->isVisible()) << "a plain I is the tree's";
+}
+
+namespace {
+
+// A method window that takes the wheel upwards only.
+class WheelMethodForm : public RecordingMethodForm {
+public:
+    using RecordingMethodForm::RecordingMethodForm;
+    void HandleMouseWheelUp(Qt::KeyboardModifiers, QPoint, bool& Handled) override
+    {
+        ++Ups;
+        Handled = true;
+    }
+    int Ups = 0;
+};
+
+}  // namespace
+
+TEST_F(MainWindow, TheWheelGoesToTheWindowOfTheMethodAreaFirst)
+{
+    Handler->AddMethod(CWT_BASEditor, QStringLiteral("TWheel"), CWS_NoModal, MTT_DB, -1, -1, -1, MPS_All);
+    RegisterQuarvoMethodForm(CWT_BASEditor, [this](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<WheelMethodForm>(GraphicScript);
+    });
+    OM->show();
+    auto* form = dynamic_cast<WheelMethodForm*>(Start(CWT_BASEditor, NodeA.get()));
+    ASSERT_TRUE(form);
+    QWidget* viewport = OM->DB_TreeView->viewport();
+    auto wheel = [&](int Delta, ulong Time) {
+        QWheelEvent event(QPointF(5, 5), viewport->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, Delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        event.setTimestamp(Time);
+        QApplication::sendEvent(viewport, &event);
+        return event.isAccepted();
+    };
+    EXPECT_TRUE(wheel(120, 1));
+    EXPECT_EQ(form->Ups, 1);
+    wheel(-120, 2);
+    EXPECT_EQ(form->Ups, 1) << "down was not the method's; the tree had it";
+    RegisterQuarvoMethodForm(CWT_BASEditor, nullptr);
+}
+
+TEST_F(MainWindow, F1CallsTheHelpOfTheCurrentWindowAndAltF1TogglesTheViewer)
+{
+    int toggles = 0;
+    OM->Services.ToggleHelpDialog = [&] { ++toggles; };
+    OM->show();
+    CodeRecorder codes;
+    QTest::keyClick(OM.get(), Qt::Key_F1, Qt::AltModifier);
+    EXPECT_EQ(toggles, 1);
+    QTest::keyClick(OM.get(), Qt::Key_F1);
+    const auto delivered = codes.Delivered();
+    ASSERT_FALSE(delivered.isEmpty());
+    EXPECT_EQ(delivered.last().first, 83) << "the help topic";
+    QTest::keyClick(OM.get(), Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_EQ(codes.Delivered().size(), delivered.size()) << "Ctrl+F1 is no help key";
+    EXPECT_EQ(toggles, 1);
+}
+
+namespace {
+
+// The later windows as the codes see them: each records what it is asked.
+class FakeTargetWindow : public RecordingMethodForm,
+                         public IQuarvoBaseEditorTarget,
+                         public IQuarvoMesEditorTarget,
+                         public IQuarvoMesAutoImportTarget,
+                         public IQuarvoObjectTypeUpdatesTarget {
+public:
+    FakeTargetWindow(TFormScript& Script, QStringList& Calls) : RecordingMethodForm(Script), FCalls(Calls) {}
+    void GenData_Editor() override { Call(QStringLiteral("GenData_Editor")); }
+    void StartEdit() override { Call(QStringLiteral("StartEdit")); }
+    void SetFocusToEditElement() override { Call(QStringLiteral("SetFocusToEditElement")); }
+    void Action_CallMOSN2Addressen() override { Call(QStringLiteral("Addresses")); }
+    void Editor_SetExternalCOMEditor(qint64 Handle) override { Call(QStringLiteral("COMEditor %1").arg(Handle)); }
+    void Action_EditSave() override { Call(QStringLiteral("EditSave")); }
+    bool IsNoYOMSmpidMode() const override { return NoNode; }
+    void SetNoYOMSmpidMode() override
+    {
+        NoNode = true;
+        Call(QStringLiteral("NoNodeMode"));
+    }
+    void LoadStartParams(const QString& Params) override { Call(QStringLiteral("StartParams ") + Params); }
+    void SetParams(const QString& Params) override { Call(QStringLiteral("Params ") + Params); }
+    void SetForceDatabaseName(const QString& Name) override { Call(QStringLiteral("ForceDatabase ") + Name); }
+    void ClearMethod() override { Call(QStringLiteral("ClearMethod")); }
+    void YOMEvent_RemoveObject() override { Call(QStringLiteral("RemoveObject")); }
+    bool NoNode = false;
+
+private:
+    void Call(const QString& What) { FCalls << QStringLiteral("%1 %2").arg(qint32(MIdent)).arg(What); }
+    QStringList& FCalls;
+};
+
+}  // namespace
+
+TEST_F(MainWindow, CodesForTheLaterWindowsReachThemThroughTheirInterfaces)
+{
+    QTemporaryDir dir;
+    ConfigTest::ScopedSettingsStore store(dir.path());
+    QStringList calls;
+    for (TMethodIdent m : {CWT_BASEditor, CWT_MESEditor, CWT_MesAutoImport, CWT_ObjectTypeUpdatesDB}) {
+        Handler->AddMethod(m, QStringLiteral("TTarget"), CWS_NoModal, MTT_DB, -1, -1, -1, MPS_All);
+        RegisterQuarvoMethodForm(m, [this, &calls](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> {
+            return std::make_unique<FakeTargetWindow>(GraphicScript, calls);
+        });
+    }
+    Select(OM->DB_TreeView, *NodeA);
+    // Windows that are not open are not asked.
+    for (int code : {26, 59, 61, 67})
+        OM->HandleMainMessage({code, 7, {}});
+    EXPECT_TRUE(calls.isEmpty());
+
+    RegWriteStringFixedRoot(QStringLiteral("System\\"), QString(), QStringLiteral("ObjectTypeUpdatesDB"),
+                            QStringLiteral("Site"));
+    struct Case {
+        int Code;
+        qint64 Param;
+        std::any Payload;
+        QStringList Expected;
+    };
+    const QString e = QString::number(CWT_BASEditor), m = QString::number(CWT_MESEditor);
+    const QString a = QString::number(CWT_MesAutoImport), u = QString::number(CWT_ObjectTypeUpdatesDB);
+    const Case cases[] = {
+        {8, 0, {}, {e + " GenData_Editor", e + " StartEdit", e + " SetFocusToEditElement"}},
+        {41, 0, {}, {e + " GenData_Editor", e + " StartEdit", e + " SetFocusToEditElement"}},
+        {26, 0, {}, {e + " Addresses"}},
+        {59, 77, {}, {e + " COMEditor 77"}},
+        {67, 0, {}, {e + " EditSave"}},
+        {61, 0, {}, {}},  // the measurement editor is not open yet
+        {43, 0, QStringLiteral("Mes=1"), {m + " NoNodeMode", m + " StartParams Mes=1"}},
+        {61, 0, {}, {m + " RemoveObject", m + " ClearMethod"}},
+        {45, 0, QStringLiteral("Auto=2"), {a + " Params Auto=2"}},
+        {85, 0, {}, {u + " ForceDatabase Site"}},
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        OM->HandleMainMessage({c.Code, c.Param, c.Payload});
+        EXPECT_EQ(calls, c.Expected) << c.Code;
+    }
+    EXPECT_EQ(RegReadStringFixedRoot(QStringLiteral("System\\"), QString(), QStringLiteral("ObjectTypeUpdatesDB"),
+                                     QStringLiteral("<none>")),
+              QString())
+        << "code 85 empties the value it read";
+    for (TMethodIdent id : {CWT_BASEditor, CWT_MESEditor, CWT_MesAutoImport, CWT_ObjectTypeUpdatesDB})
+        RegisterQuarvoMethodForm(id, nullptr);
+    Handler->Methods().CloseAllQuarvoMethods();
 }

@@ -74,13 +74,12 @@ int TQuarvoUIHandler::RunModal(QDialog& Dialog) const
 QObject* TQuarvoUIHandler::UIOnGetCurrentActiveForm() const
 {
     QWidget* main = MainWindow ? MainWindow : QuarvoApplication::MainForm();
-    const QWidget* error = ErrorDialog ? ErrorDialog() : nullptr;
     // A modal window first, then another active one, then the window of the
     // method area, then the main window.
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != main && w->isVisible() && w->isModal()) return w;
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != main) return modal;
-    if (QWidget* active = QApplication::activeWindow(); active && active != main && active != error) return active;
+    if (QWidget* active = QApplication::activeWindow(); active && active != main) return active;
     if (ShownMethodWindow)
         if (QWidget* shown = ShownMethodWindow()) return shown;
     return main;
