@@ -41,8 +41,7 @@ test: build
 
 run: deps $(RUN_DIR)/build.ninja
 	cmake --build $(RUN_DIR) -j $(JOBS)
-	@if [ -x $(RUN_DIR)/src/app/quarvo ]; then exec $(RUN_DIR)/src/app/quarvo; \
-	else echo "Quarvo has no program to start yet: its libraries are built and tested (make test), the program's start-up is not written yet."; fi
+	exec $(RUN_DIR)/src/app/quarvo
 
 bench: deps $(BENCH_DIR)/build.ninja
 	cmake --build $(BENCH_DIR) -j $(JOBS)

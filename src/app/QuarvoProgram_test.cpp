@@ -1,0 +1,211 @@
+// The real program, started as a process in folders of the test's own
+// ($XDG_RUNTIME_DIR, $XDG_CONFIG_HOME, $XDG_DATA_HOME, $HOME): unattended, it
+// writes its start-up milestones into a report file and closes itself.
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace {
+
+class ProgramProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Root.isValid());
+        for (const char* sub : {"runtime", "config", "data", "home", "tmp"}) QDir().mkpath(Path(sub));
+        QFile::setPermissions(Path("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    QString Path(const QString& Relative) const { return Root.path() + QLatin1Char('/') + Relative; }
+    QString DataFolder() const { return Path("data/quarvo/"); }
+
+    // Starts the program; the report goes to Report, and the window closes
+    // CloseAfterMs after the start-up finished (never with -1).
+    std::unique_ptr<QProcess> Start(const QString& Report, const QStringList& Arguments, int CloseAfterMs = 300)
+    {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Path("runtime"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), Path("config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), Path("data"));
+        env.insert(QStringLiteral("HOME"), Path("home"));
+        env.insert(QStringLiteral("TMPDIR"), Path("tmp"));
+        env.insert(QStringLiteral("QUARVO_STARTUP_REPORT"), Path(Report));
+        if (CloseAfterMs >= 0) env.insert(QStringLiteral("QUARVO_CLOSE_AFTER_MS"), QString::number(CloseAfterMs));
+        else env.remove(QStringLiteral("QUARVO_CLOSE_AFTER_MS"));
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->setStandardOutputFile(QProcess::nullDevice());
+        p->start(QStringLiteral(QUARVO_PROGRAM), Arguments);
+        EXPECT_TRUE(p->waitForStarted(10000));
+        return p;
+    }
+    static int Finish(QProcess& P, int Ms = 120000)
+    {
+        if (!P.waitForFinished(Ms)) {
+            P.kill();
+            P.waitForFinished();
+            return -1000;
+        }
+        return P.exitStatus() == QProcess::NormalExit ? P.exitCode() : -1;
+    }
+    QStringList Report(const QString& Name) const
+    {
+        QFile f(Path(Name));
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    // The index of the first line that begins with Prefix, -1 for none.
+    static int IndexOf(const QStringList& Lines, const QString& Prefix)
+    {
+        for (int i = 0; i < Lines.size(); ++i)
+            if (Lines[i].startsWith(Prefix)) return i;
+        return -1;
+    }
+    bool WaitForLine(const QString& ReportName, const QString& Prefix, int Ms = 120000) const
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < Ms) {
+            if (IndexOf(Report(ReportName), Prefix) >= 0) return true;
+            QThread::msleep(50);
+        }
+        return false;
+    }
+    QMap<QString, QByteArray> Snapshot(const QString& Folder) const
+    {
+        QMap<QString, QByteArray> files;
+        QDirIterator it(Folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile f(path);
+            f.open(QIODevice::ReadOnly);
+            files.insert(path.mid(Folder.size()), QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256));
+        }
+        return files;
+    }
+
+    QTemporaryDir Root;
+};
+
+TEST_F(ProgramProcessTest, AFirstStartSetsUpTheDataFolderAndASecondStartChangesNothingThere)
+{
+    std::unique_ptr<QProcess> first = Start(QStringLiteral("first.txt"), {});
+    EXPECT_EQ(Finish(*first), 0);
+    const QStringList report = Report(QStringLiteral("first.txt"));
+    EXPECT_GE(IndexOf(report, QStringLiteral("first start ") + DataFolder()), 0) << report.join('\n').toStdString();
+    EXPECT_LT(IndexOf(report, QStringLiteral("first start")), IndexOf(report, QStringLiteral("system data loaded")));
+    EXPECT_GE(IndexOf(report, QStringLiteral("queued []")), 0);
+    EXPECT_GE(IndexOf(report, QStringLiteral("start-up finished, window shown")), 0);
+    EXPECT_GE(IndexOf(report, QStringLiteral("splash closed at tick 7")), 0);
+    // Nothing queued: the first activation runs the start button.
+    EXPECT_GT(IndexOf(report, QStringLiteral("start button")), IndexOf(report, QStringLiteral("start-up finished")));
+    // Both trees have their root.
+    const int trees = IndexOf(report, QStringLiteral("trees "));
+    ASSERT_GE(trees, 0);
+    EXPECT_FALSE(report[trees].contains(QStringLiteral("databases= ")));
+    EXPECT_FALSE(report[trees].contains(QStringLiteral("databases=none")));
+    EXPECT_FALSE(report[trees].endsWith(QStringLiteral("system=")));
+    for (const char* file : {"QUARVO.INI", "SYSLIB/LTPDEF.SYS", "SYSLIB/DICREG.SYS", "SYSLIB/MSKREG.SYS",
+                             "SYSLIB/INVDEF.SYS", "CONFIG/QUARVOUNITCONVERSION.SYS"})
+        EXPECT_TRUE(QFileInfo::exists(DataFolder() + QLatin1String(file))) << file;
+    // Settings live in the configuration folder, not in the data folder.
+    EXPECT_TRUE(QFileInfo::exists(Path("config/quarvo/settings.json")));
+
+    const QMap<QString, QByteArray> before = Snapshot(DataFolder());
+    std::unique_ptr<QProcess> second = Start(QStringLiteral("second.txt"), {});
+    EXPECT_EQ(Finish(*second), 0);
+    EXPECT_EQ(IndexOf(Report(QStringLiteral("second.txt")), QStringLiteral("first start")), -1);
+    EXPECT_GE(IndexOf(Report(QStringLiteral("second.txt")), QStringLiteral("start-up finished")), 0);
+    EXPECT_EQ(Snapshot(DataFolder()), before);
+}
+
+TEST_F(ProgramProcessTest, AGivenFolderWithoutTheIniFileStopsWithANonZeroStatus)
+{
+    QDir().mkpath(Path("empty"));
+    std::unique_ptr<QProcess> p = Start(QStringLiteral("af.txt"), {QStringLiteral("-af") + Path("empty")});
+    EXPECT_NE(Finish(*p), 0);
+    const QStringList report = Report(QStringLiteral("af.txt"));
+    const int error = IndexOf(report, QStringLiteral("error "));
+    ASSERT_GE(error, 0) << report.join('\n').toStdString();
+    EXPECT_TRUE(report[error].contains(QStringLiteral("could not be opened")));
+    EXPECT_TRUE(report[error].contains(QStringLiteral("QUARVO.INI")));
+    EXPECT_EQ(IndexOf(report, QStringLiteral("start-up finished")), -1);
+    // Nothing was written into the given folder.
+    EXPECT_TRUE(QDir(Path("empty")).isEmpty());
+}
+
+TEST_F(ProgramProcessTest, ASecondStartHandsItsFileAndMethodToTheFirstAndEnds)
+{
+    const QString file = Path("plan.ylo");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    std::unique_ptr<QProcess> first = Start(QStringLiteral("first.txt"), {}, 1500);
+    // The first listens before its window exists; the second may come while
+    // the first is still starting.
+    QElapsedTimer t;
+    t.start();
+    while (!QFileInfo::exists(Path("runtime/QuarvoInstance")) && t.elapsed() < 60000) QThread::msleep(20);
+    ASSERT_TRUE(QFileInfo::exists(Path("runtime/QuarvoInstance")));
+    std::unique_ptr<QProcess> second = Start(QStringLiteral("second.txt"), {file, QStringLiteral("-emOpenQuery")});
+    EXPECT_EQ(Finish(*second, 30000), 0);
+    EXPECT_TRUE(Report(QStringLiteral("second.txt")).isEmpty());  // it never started a program of its own
+    EXPECT_EQ(Finish(*first), 0);
+
+    const QStringList report = Report(QStringLiteral("first.txt"));
+    const int bring = IndexOf(report, QStringLiteral("received 23"));
+    const int open = IndexOf(report, QStringLiteral("received 17 ") + file);
+    const int method = IndexOf(report, QStringLiteral("received 60 OpenQuery"));
+    ASSERT_GE(bring, 0) << report.join('\n').toStdString();
+    EXPECT_LT(bring, open);
+    EXPECT_LT(open, method);
+    // The file goes to the window only once the start-up has finished.
+    const int finished = IndexOf(report, QStringLiteral("start-up finished"));
+    const int delivered = IndexOf(report, QStringLiteral("delivered 17 ") + file);
+    ASSERT_GE(finished, 0);
+    EXPECT_GT(delivered, finished);
+    // The method request is stored (nothing carries it out).
+    QFile settings(Path("config/quarvo/settings.json"));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(settings.readAll().contains("OpenQuery"));
+}
+
+// A tray start runs its first activation at once, without splash; its file
+// is the one action queued, so the start button does not run.
+TEST_F(ProgramProcessTest, ATrayStartWithAFileQueuesOnlyTheFile)
+{
+    const QString file = Path("plan.ylo");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    std::unique_ptr<QProcess> p = Start(QStringLiteral("tray.txt"), {QStringLiteral("-ti"), file});
+    EXPECT_EQ(Finish(*p), 0);
+    const QStringList report = Report(QStringLiteral("tray.txt"));
+    EXPECT_GE(IndexOf(report, QStringLiteral("queued [16]")), 0) << report.join('\n').toStdString();
+    EXPECT_GE(IndexOf(report, QStringLiteral("start-up finished")), 0);
+    EXPECT_EQ(IndexOf(report, QStringLiteral("splash closed")), -1);
+    EXPECT_EQ(IndexOf(report, QStringLiteral("start button")), -1);
+}
+
+TEST_F(ProgramProcessTest, AfterTheFirstWasKilledANewStartIsTheFirstAgain)
+{
+    std::unique_ptr<QProcess> first = Start(QStringLiteral("first.txt"), {}, -1);
+    ASSERT_TRUE(WaitForLine(QStringLiteral("first.txt"), QStringLiteral("start-up finished")));
+    first->kill();
+    first->waitForFinished();
+    ASSERT_TRUE(QFileInfo::exists(Path("runtime/QuarvoInstance.lock")));  // left behind
+    std::unique_ptr<QProcess> next = Start(QStringLiteral("next.txt"), {});
+    EXPECT_EQ(Finish(*next), 0);
+    EXPECT_GE(IndexOf(Report(QStringLiteral("next.txt")), QStringLiteral("start-up finished")), 0);
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include "app/Quarvo_FirstStart.h"
+
+#include "foundation/config/EXT_INIT.h"
+#include "foundation/config/QuarvoCommandLine.h"
+#include "foundation/units/TYClass_GUnitSystem.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
+#include "model/objecttypes/TYClass_InputMaskRegistration.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+QString WithSlash(QString Folder)
+{
+    if (!Folder.isEmpty() && !Folder.endsWith(QLatin1Char('/'))) Folder += QLatin1Char('/');
+    return Folder;
+}
+
+// The unit catalogue the build makes, carried by the program (a resource).
+const QString CarriedUnitCatalogue = QStringLiteral(":/quarvo/app/QUARVOUNITCONVERSION.SYS");
+
+}  // namespace
+
+QString QuarvoUserDataFolder()
+{
+    return WithSlash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)) +
+           QStringLiteral("quarvo/");
+}
+
+TQuarvoDataFolder ChooseQuarvoDataFolder(const QUARVO_StartInfo& StartInfo, const QString& ApplicationFolder)
+{
+    if (!StartInfo.AF_Folder.isEmpty()) return {WithSlash(QDir::fromNativeSeparators(StartInfo.AF_Folder)), false};
+    const QString application = WithSlash(ApplicationFolder);
+    if (!application.isEmpty() && QFileInfo(application + QStringLiteral("QUARVO.INI")).isFile())
+        return {application, false};
+    const QString user = QuarvoUserDataFolder();
+    return {user, !QFileInfo::exists(user + QStringLiteral("QUARVO.INI"))};
+}
+
+QStringList WriteQuarvoFirstStartFolder(const QString& AFolder)
+{
+    const QString folder = WithSlash(AFolder);
+    const QString syslib = folder + QStringLiteral("SYSLIB/");
+    const QString config = folder + QStringLiteral("CONFIG/");
+    if (!QDir().mkpath(syslib) || !QDir().mkpath(config))
+        throw EQuarvoError::CreateResFmt(5032, {QStringLiteral("\r\n\r\n") + syslib});
+    QStringList written;
+    auto missing = [&](const QString& Relative) {
+        if (QFileInfo::exists(folder + Relative)) return false;
+        written << Relative;
+        return true;
+    };
+    if (missing(QStringLiteral("SYSLIB/LTPDEF.SYS")))
+        TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>()->SaveQuarvoClassToFile(syslib +
+                                                                                      QStringLiteral("LTPDEF.SYS"));
+    if (missing(QStringLiteral("SYSLIB/DICREG.SYS")))
+        TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>()->SaveDictionaryRegistration(syslib);
+    if (missing(QStringLiteral("SYSLIB/MSKREG.SYS")))
+        TY_Quarvo::CreateRoot<TYClass_InputMaskRegistration>()->SaveQuarvoClassToFile(syslib +
+                                                                                     QStringLiteral("MSKREG.SYS"));
+    if (missing(QStringLiteral("SYSLIB/INVDEF.SYS")))
+        TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>()->DESCRIPTION_SaveToFolder(syslib);
+    if (missing(QStringLiteral("CONFIG/") + UnitCatalogueFileName)) {
+        QuarvoPtr<TYClass_GUnitSystem> catalogue = TY_Quarvo::CreateRoot<TYClass_GUnitSystem>();
+        catalogue->LoadQuarvoClassFromFile(CarriedUnitCatalogue, true);
+        catalogue->SaveQuarvoClassToFile(config + UnitCatalogueFileName);
+    }
+    // The ini file last: a start that stopped half-way is a first start again.
+    if (missing(QStringLiteral("QUARVO.INI"))) {
+        TExtIniFile ini(folder + QStringLiteral("QUARVO.INI"));
+        ini.WriteString(QStringLiteral("System"), QStringLiteral("SysPath"), QString());
+        ini.WriteString(QStringLiteral("System"), QStringLiteral("UseOnlineUpdate"), QStringLiteral("0"));
+        ini.WriteString(QStringLiteral("Database"), QStringLiteral("AutoSave"), QStringLiteral("1"));
+    }
+    return written;
+}

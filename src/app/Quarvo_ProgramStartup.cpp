@@ -1,0 +1,317 @@
+#include "app/Quarvo_ProgramStartup.h"
+
+#include "core/EQuarvoError.h"
+#include "core/TY_ClassIDTable.h"
+#include "core/TY_SmallRecords.h"
+#include "data/database/Quarvo_DatabaseClasses.h"
+#include "data/tables/Quarvo_TablesClasses.h"
+#include "foundation/Quarvo_FoundationClasses.h"
+#include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
+#include "model/dictionaries/Quarvo_DictionariesClasses.h"
+#include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
+#include "model/measurements/import/Quarvo_MeasurementsImportClasses.h"
+#include "model/measurements/model/Quarvo_MeasurementsClasses.h"
+#include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
+#include "model/objects/access/TQuarvoObjectDatabaseServices.h"
+#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
+#include "model/queries/Quarvo_QueriesClasses.h"
+#include "model/queries/object/TQuarvoQueryDatabaseServices.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
+#include "ui/framework/grid/TYClass_QuarvoCxUserView.h"
+#include "ui/main/Quarvo_MainClasses.h"
+#include "core/legacy/SV_ImExFilterSet.h"
+#include "data/database/TYClass_QuarvoApplication.h"
+#include "data/tables/structures/TYClass_SystemStructures.h"
+#include "data/tables/table/TY_Table.h"
+#include "foundation/config/QuarvoRegistry.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/download/Quarvo_HTTP.h"
+#include "foundation/helpers/Quarvo_IOUtils.h"
+#include "foundation/units/TYClass_GUnitSystem.h"
+#include "foundation/units/TYClass_UnitSystem.h"
+#include "foundation/users/TYClass_SystemPaperSizes.h"
+#include "foundation/users/TYClass_UserRestrictions.h"
+#include "foundation/users/TYClass_UsersAndGroups.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
+#include "model/dictionaries/TYClass_TranslationTypes.h"
+#include "model/dictionaries/grounddescriptions/TUGLConfigs.h"
+#include "model/measurements/model/TYClass_DataSeqImportFilters.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
+#include "model/measurements/model/TYClass_MesValueExtensions.h"
+#include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
+#include "model/objecttypes/TYClass_InputMaskRegistration.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeUpdates.h"
+#include "model/queries/layer/TSVQ_LayerQueries.h"
+#include "model/queries/object/TYClass_YQSystemQueries.h"
+
+#include <QFileInfo>
+#include <QtDebug>
+
+#include <memory>
+
+// The dictionary-database library's header defines a load-option type of the
+// same name as the object types' installation header does; the one routine
+// needed here is declared instead of including it.
+void RegisterQuarvoDictionaryDatabaseServices();
+
+namespace {
+
+// The global objects no library keeps itself.
+struct TProgramGlobals {
+    QuarvoPtr<TYClass_SystemStructures> SystemStructures;
+    QuarvoPtr<TYClass_DictionaryRegistration> DictionaryRegistration;
+    std::unique_ptr<TUGLConfigs> UGLConfigs;
+    std::unique_ptr<TUGLConfigsInstallation> UGLConfigsInstalled;
+};
+
+TProgramGlobals& ProgramGlobals()
+{
+    static TProgramGlobals globals;
+    return globals;
+}
+
+QString SyslibFolder()
+{
+    const TYClass_QuarvoConfig* config = QuarvoConfig();
+    if (!config) throw EQuarvoError::CreateStr(QStringLiteral("The configuration has not been created."));
+    return config->ConfigSystem()->SyslibFolder();
+}
+
+QString ConfigFolder()
+{
+    const TYClass_QuarvoConfig* config = QuarvoConfig();
+    if (!config) throw EQuarvoError::CreateStr(QStringLiteral("The configuration has not been created."));
+    return config->ConfigSystem()->ConfigFolder();
+}
+
+TQuarvoStartupStep Row(int Step, const char* Name, bool Dotted, std::function<void()> Make,
+                       TQuarvoStepFailure Rule = TQuarvoStepFailure::Passes, std::function<void()> Undo = {})
+{
+    TQuarvoStartupStep s;
+    s.Step = Step;
+    s.Name = QString::fromLatin1(Name);
+    s.ProcessMessagesAfter = Dotted;
+    s.OnFailure = Rule;
+    s.Make = std::move(Make);
+    s.Undo = std::move(Undo);
+    return s;
+}
+
+void FreeSystemStructures()
+{
+    SetQuarvoSystemStructures(nullptr);
+    ProgramGlobals().SystemStructures.reset();
+}
+
+void FreeDictionaryRegistration()
+{
+    if (QuarvoGlobalDictionaryRegistration() == ProgramGlobals().DictionaryRegistration.get())
+        SetQuarvoGlobalDictionaryRegistration(nullptr);
+    ProgramGlobals().DictionaryRegistration.reset();
+}
+
+void FreeUGLConfigs()
+{
+    ProgramGlobals().UGLConfigsInstalled.reset();
+    ProgramGlobals().UGLConfigs.reset();
+}
+
+void CreateRootsOfStepOne()
+{
+    CreateQuarvoObjectTypeDefinitions();
+    FreeUGLConfigs();
+    ProgramGlobals().UGLConfigs = std::make_unique<TUGLConfigs>();
+    ProgramGlobals().UGLConfigsInstalled = std::make_unique<TUGLConfigsInstallation>(*ProgramGlobals().UGLConfigs);
+    CreateInputMaskRegistration();
+    // The dictionary registration, the measurement description and the
+    // system queries are made by the routines that load them (steps 5, 8
+    // and 12): their libraries create and fill them in one go.
+}
+
+void CheckSyslibFolder()
+{
+    const QString syslib = SyslibFolder();
+    if (!QFileInfo(syslib).isDir())
+        throw EQuarvoError::CreateResFmt(5032, {QStringLiteral("\r\n\r\n") + syslib});
+}
+
+void LoadDictionaries()
+{
+    const QString syslib = SyslibFolder();
+    FreeDictionaryRegistration();
+    TUGLConfigs* configs = ProgramGlobals().UGLConfigs.get();
+    ProgramGlobals().DictionaryRegistration = CreateQuarvoDictionaryRegistration(
+        syslib, configs ? configs->StartupHook(QuarvoObjectTypeDefinitions(), syslib) : TAddConfigurationDictionaries{});
+}
+
+void LoadUsersAndRestrictions()
+{
+    CreateUsersAndGroups();
+    TYClass_UsersAndGroups::LoadConfigFile();
+    CreateMethodRestrictionConfig();
+    TYClass_MethodRestrictionConfig::LoadConfigFile();
+}
+
+void ResetDataSeqImportFilters()
+{
+    if (TYClass_DataSeqImportFiltersDefs* filters = QuarvoDataSeqImportFilters()) {
+        filters->ResetProperties();
+        filters->InitDefaultFilters();
+    }
+}
+
+void LoadLegacyImExFilters()
+{
+    const QString syslib = SyslibFolder();
+    if (!LoadImExFilters(syslib))
+        qInfo().noquote() << QStringLiteral("%1%2 is not there: the SEP import and export filters are empty")
+                                 .arg(syslib, QString::fromLatin1(kImExFiltersFileName));
+}
+
+void ConnectGlobalEvents()
+{
+    TYClass_InputMaskRegistration* masks = QuarvoInputMaskRegistration();
+    const TYClass_ObjectTypeDefinitions* types = QuarvoObjectTypeDefinitions();
+    if (masks && types) BindInputMaskTranslation(*masks, *types);
+    if (TYClass_DictionaryRegistration* registration = QuarvoGlobalDictionaryRegistration())
+        registration->OnGLOBAL_MeasurementDescription_DictionaryUsed = [](const TYClass_DictionaryRegistrationItem& I) {
+            const TYClass_MeasurementDescription* d = QuarvoMeasurementDescription();
+            return !d || d->GLOBAL_Event_DictionaryUsed(I);
+        };
+}
+
+}  // namespace
+
+TQuarvoSystemStartupTable QuarvoProgramStartupTable()
+{
+    TQuarvoSystemStartupTable t;
+    t.GlobalObjects = {
+        Row(1, "translation types", false, InstallQuarvoTranslationTypes),
+        Row(2, "application object", false, [] { CreateQuarvoApplication(); }),
+        Row(3, "structure definition", false, [] { CreateQuarvoStructureDefinition(); }),
+        Row(4, "system structures", false,
+            [] {
+                FreeSystemStructures();
+                ProgramGlobals().SystemStructures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
+                SetQuarvoSystemStructures(ProgramGlobals().SystemStructures.get());
+            }),
+        Row(5, "temporary-file list", false, InitTempFileList),
+        Row(6, "download client", false, CreateQuarvoHTTP),
+        Row(7, "quick-view layout cache", false, {}),
+        Row(8, "colour, pen style and brush style palettes", false, {}),
+    };
+    t.SystemRegistries = {
+        Row(1, "object types, ground-description configurations and input masks created", false,
+            CreateRootsOfStepOne),
+        Row(2, "system library folder", false, CheckSyslibFolder),
+        Row(3, "object types", true, [] { LoadQuarvoObjectTypeDefinitions(SyslibFolder()); }),
+        Row(4, "object-type updates", false, CreateObjectTypeUpdates),
+        Row(5, "dictionaries and ground-description configurations", true, LoadDictionaries),
+        // Sorting and the Russian endings are the last part of the
+        // registration's own start-up routine in step 5.
+        Row(6, "dictionary order and Russian endings", false, [] {}),
+        Row(7, "input masks", true, LoadInputMaskRegistration),
+        Row(8, "measurement data model", true, [] { CreateQuarvoMeasurementDescription(SyslibFolder()); }),
+        Row(
+            9, "measurement value extensions", true,
+            [] {
+                if (!CreateQuarvoMesValueExtensions(SyslibFolder()))
+                    throw EQuarvoError::CreateStr(QStringLiteral("The measurement value extensions could not be read."));
+            },
+            TQuarvoStepFailure::FreeAndGoOn, FreeQuarvoMesValueExtensions),
+        Row(10, "symbol and sign libraries, AutoCAD colours and user palettes", true, {}),
+        Row(11, "users, groups and method restrictions", true, LoadUsersAndRestrictions),
+        Row(12, "system queries", true, [] { CreateQuarvoSystemQueries(); }),
+        Row(13, "geotechnical-analysis configuration", true, {}),
+        Row(14, "grain-size configuration", true, {}),
+        Row(
+            15, "data-sequence import filters", true, [] { CreateQuarvoDataSeqImportFilters(SyslibFolder()); },
+            TQuarvoStepFailure::ResetAndGoOn, ResetDataSeqImportFilters),
+        Row(16, "SEP import and export filters", false, LoadLegacyImExFilters),
+        Row(17, "layer queries", false, [] { CreateQuarvoLayerQueries(QuarvoObjectTypeDefinitions()); }),
+        Row(18, "publications", false, {}),
+        Row(19, "report plug-ins", false, {}, TQuarvoStepFailure::Ignored),
+        Row(20, "system paper sizes", false, [] { CreateSystemPaperSizes()->LoadFromSyslib(); }),
+        Row(21, "unit catalogue", false, [] { CreateQuarvoGUnitSystem(ConfigFolder()); }),
+        Row(22, "unit systems", false, [] { CreateQuarvoUnitSystems(SyslibFolder()); }),
+        Row(23, "current unit system", false,
+            [] {
+                SetCurrentUserUnitSystem(RegReadString(QStringLiteral("UserSettings\\"),
+                                                       QStringLiteral("UnitConversion\\"),
+                                                       QStringLiteral("UnitSystem"), QString()));
+            }),
+        Row(24, "dictionary and input-mask events", false, ConnectGlobalEvents),
+    };
+    t.FreeRegistries = {
+        {QStringLiteral("dictionary registration"), FreeDictionaryRegistration},
+        {QStringLiteral("input mask registration"), FreeInputMaskRegistration},
+        {QStringLiteral("object types"), FreeQuarvoObjectTypeDefinitions},
+        {QStringLiteral("object-type updates"), FreeObjectTypeUpdates},
+        {QStringLiteral("SEP import and export filters"), FreeImExFilters},
+        {QStringLiteral("data-sequence import filters"), FreeQuarvoDataSeqImportFilters},
+        {QStringLiteral("ground-description configurations"), FreeUGLConfigs},
+        {QStringLiteral("geotechnical-analysis configuration"), {}},
+        {QStringLiteral("users and groups"), FreeUsersAndGroups},
+        {QStringLiteral("method restrictions"), FreeMethodRestrictionConfig},
+        {QStringLiteral("grain-size configuration"), {}},
+        {QStringLiteral("symbol libraries"), {}},
+        {QStringLiteral("sign libraries"), {}},
+        {QStringLiteral("AutoCAD colours"), {}},
+        {QStringLiteral("user palettes"), {}},
+        {QStringLiteral("layer queries"), FreeQuarvoLayerQueries},
+        {QStringLiteral("publications"), {}},
+        {QStringLiteral("system queries"), FreeQuarvoSystemQueries},
+        {QStringLiteral("measurement data model"), FreeQuarvoMeasurementDescription},
+        {QStringLiteral("measurement value extensions"), FreeQuarvoMesValueExtensions},
+        {QStringLiteral("report plug-ins"), {}},
+        {QStringLiteral("system paper sizes"), FreeSystemPaperSizes},
+        {QStringLiteral("unit catalogue"), FreeQuarvoGUnitSystem},
+        {QStringLiteral("unit systems"), FreeQuarvoUnitSystems},
+    };
+    t.FreeGlobals = {
+        {QStringLiteral("application object"), FreeQuarvoApplication},
+        {QStringLiteral("structure definition"), FreeQuarvoStructureDefinition},
+        {QStringLiteral("system structures"), FreeSystemStructures},
+        {QStringLiteral("temporary files"), DoneTempFileList},
+        {QStringLiteral("download client"), FreeQuarvoHTTP},
+        {QStringLiteral("quick-view layout cache"), {}},
+        {QStringLiteral("palettes"), {}},
+        // The catalogue of translation types lives until the program ends.
+        {QStringLiteral("translation types"), {}},
+    };
+    return t;
+}
+
+void RegisterQuarvoProgramClasses()
+{
+    // Each library adds its routine to its group; the three routines then
+    // bind every persistent class to its ID.
+    AddQuarvoValueListClassRegistration();
+    AddQuarvoFoundationClassRegistration();
+    AddQuarvoTablesClassRegistration();
+    AddQuarvoGraphicsBasicClassRegistration();
+    AddQuarvoObjectTypesClassRegistration();
+    AddQuarvoDictionariesClassRegistration();
+    AddQuarvoMeasurementsModelClassRegistration();
+    AddQuarvoDatabaseClassRegistration();
+    AddQuarvoObjectsClassRegistration();
+    AddQuarvoObjectsAccessClassRegistration();
+    AddQuarvoQueriesClassRegistration();
+    AddQuarvoMeasurementsImportClassRegistration();
+    AddQuarvoGridClassRegistration();
+    AddQuarvoMainClassRegistration();
+    RegisterQuarvoCoreClasses();
+    RegisterQuarvoClasses();
+    RegisterQuarvoMapClasses();
+    // The services an opened database reaches its model libraries through.
+    RegisterQuarvoObjectTypeDatabaseServices();
+    RegisterQuarvoDictionaryDatabaseServices();
+    RegisterQuarvoMeasurementDatabaseServices();
+    RegisterQuarvoObjectDatabaseServices();
+    RegisterQuarvoQueryDatabaseServices();
+    InstallQuarvoObjectMacroTranslation();
+}

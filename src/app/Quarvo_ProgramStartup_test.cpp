@@ -1,0 +1,279 @@
+#include "app/Quarvo_FirstStart.h"
+#include "app/Quarvo_ProgramStartup.h"
+
+#include "core/EQuarvoError.h"
+#include "core/legacy/SV_ImExFilterSet.h"
+#include "core/legacy/TSLegacyFile.h"
+#include "data/database/TYClass_QuarvoApplication.h"
+#include "foundation/config/ConfigTestSupport.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/units/TYClass_GUnitSystem.h"
+#include "foundation/users/TYClass_SystemPaperSizes.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
+#include "model/measurements/model/TYClass_DataSeqImportFilters.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
+#include "model/measurements/model/TYClass_MesValueExtensions.h"
+#include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
+#include "model/objecttypes/TYClass_InputMaskRegistration.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QTemporaryDir>
+
+namespace {
+
+// The program's classes once per test binary, a settings store and XDG data
+// folder of the test, and the data folder of a first start.
+class ProgramStartupTest : public ::testing::Test {
+public:
+    static void SetUpTestSuite()
+    {
+        RegisterQuarvoProgramClasses();
+        RegisterLegacyStreamClasses();
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(Home.isValid());
+        FSavedData = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", (Home.path() + QStringLiteral("/data")).toUtf8());
+        Settings = std::make_unique<ConfigTest::ScopedSettingsStore>(Home.path() + QStringLiteral("/config"));
+        Folder = Home.path() + QStringLiteral("/pd/");
+    }
+    void TearDown() override
+    {
+        FreeSystemRegistries();
+        FreeGlobalObjects();
+        FreeQuarvoConfig();
+        SetQuarvoSystemStartupTable({});
+        Settings.reset();
+        qputenv("XDG_DATA_HOME", FSavedData);
+    }
+    // The configuration over the folder and the program's table.
+    void Start()
+    {
+        CreateQuarvoConfig(Folder);
+        SetQuarvoSystemStartupTable(QuarvoProgramStartupTable());
+        CreateGlobalObjects();
+    }
+    QString Syslib() const { return Folder + QStringLiteral("SYSLIB/"); }
+    void Write(const QString& Relative, const QByteArray& Bytes)
+    {
+        QFile f(Folder + Relative);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(Bytes);
+    }
+    // Every file below the folder with a hash of its bytes.
+    QMap<QString, QByteArray> Snapshot() const
+    {
+        QMap<QString, QByteArray> files;
+        QDirIterator it(Folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile f(path);
+            f.open(QIODevice::ReadOnly);
+            files.insert(path.mid(Folder.size()), QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256));
+        }
+        return files;
+    }
+
+    QTemporaryDir Home;
+    QString Folder;
+    std::unique_ptr<ConfigTest::ScopedSettingsStore> Settings;
+
+private:
+    QByteArray FSavedData;
+};
+
+TEST_F(ProgramStartupTest, TheTablesHoldThePartsRowsInOrderWithTheirRules)
+{
+    const TQuarvoSystemStartupTable t = QuarvoProgramStartupTable();
+    QList<int> steps, missing, dotted;
+    for (const TQuarvoStartupStep& s : t.GlobalObjects) {
+        steps << s.Step;
+        if (!s.Make) missing << s.Step;
+    }
+    EXPECT_EQ(steps, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(missing, (QList<int>{7, 8}));
+    steps.clear();
+    missing.clear();
+    QMap<int, TQuarvoStepFailure> rules;
+    for (const TQuarvoStartupStep& s : t.SystemRegistries) {
+        steps << s.Step;
+        if (!s.Make) missing << s.Step;
+        if (s.ProcessMessagesAfter) dotted << s.Step;
+        if (s.OnFailure != TQuarvoStepFailure::Passes) rules.insert(s.Step, s.OnFailure);
+        if (s.OnFailure == TQuarvoStepFailure::FreeAndGoOn || s.OnFailure == TQuarvoStepFailure::ResetAndGoOn)
+            EXPECT_TRUE(bool(s.Undo)) << s.Step;
+    }
+    QList<int> all;
+    for (int i = 1; i <= 24; ++i) all << i;
+    EXPECT_EQ(steps, all);
+    EXPECT_EQ(missing, (QList<int>{10, 13, 14, 18, 19}));
+    EXPECT_EQ(dotted, (QList<int>{3, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+    EXPECT_EQ(rules, (QMap<int, TQuarvoStepFailure>{{9, TQuarvoStepFailure::FreeAndGoOn},
+                                                    {15, TQuarvoStepFailure::ResetAndGoOn},
+                                                    {19, TQuarvoStepFailure::Ignored}}));
+    QStringList order;
+    for (const TQuarvoShutdownStep& s : t.FreeRegistries) order << s.Name;
+    EXPECT_EQ(order, QStringList({"dictionary registration", "input mask registration", "object types",
+                                  "object-type updates", "SEP import and export filters",
+                                  "data-sequence import filters", "ground-description configurations",
+                                  "geotechnical-analysis configuration", "users and groups", "method restrictions",
+                                  "grain-size configuration", "symbol libraries", "sign libraries",
+                                  "AutoCAD colours", "user palettes", "layer queries", "publications",
+                                  "system queries", "measurement data model", "measurement value extensions",
+                                  "report plug-ins", "system paper sizes", "unit catalogue", "unit systems"}));
+    order.clear();
+    for (const TQuarvoShutdownStep& s : t.FreeGlobals) order << s.Name;
+    EXPECT_EQ(order, QStringList({"application object", "structure definition", "system structures",
+                                  "temporary files", "download client", "quick-view layout cache", "palettes",
+                                  "translation types"}));
+}
+
+TEST_F(ProgramStartupTest, AFirstStartFolderLoadsAndEverythingIsFreedAgain)
+{
+    WriteQuarvoFirstStartFolder(Folder);
+    Start();
+    EXPECT_NE(QuarvoApplication(), nullptr);
+    EXPECT_NE(QuarvoStructureDefinition(), nullptr);
+    CreateSystemRegistries(false);
+    EXPECT_TRUE(SystemDataLoaded());
+    EXPECT_NE(QuarvoObjectTypeDefinitions(), nullptr);
+    EXPECT_NE(QuarvoGlobalDictionaryRegistration(), nullptr);
+    EXPECT_NE(QuarvoInputMaskRegistration(), nullptr);
+    EXPECT_NE(QuarvoMeasurementDescription(), nullptr);
+    EXPECT_NE(QuarvoDataSeqImportFilters(), nullptr);
+    ASSERT_NE(QuarvoImExFilters(), nullptr);
+    EXPECT_EQ(QuarvoImExFilters()->Count(), 0);
+    // No "PAPERSIZES.SYS": the list is empty and the start completes.
+    ASSERT_NE(QuarvoSystemPaperSizes(), nullptr);
+    EXPECT_EQ(QuarvoSystemPaperSizes()->GetPaperSizes()->Count(), 0);
+    // The catalogue the program carries was written, so nothing was downloaded.
+    ASSERT_NE(QuarvoGUnitSystem(), nullptr);
+    EXPECT_TRUE(QuarvoGUnitSystem()->HasUnitDefinitions());
+
+    FreeSystemRegistries();
+    EXPECT_FALSE(SystemDataLoaded());
+    EXPECT_EQ(QuarvoObjectTypeDefinitions(), nullptr);
+    EXPECT_EQ(QuarvoGlobalDictionaryRegistration(), nullptr);
+    EXPECT_EQ(QuarvoInputMaskRegistration(), nullptr);
+    EXPECT_EQ(QuarvoMeasurementDescription(), nullptr);
+    EXPECT_EQ(QuarvoImExFilters(), nullptr);
+    EXPECT_EQ(QuarvoGUnitSystem(), nullptr);
+    FreeGlobalObjects();
+    EXPECT_EQ(QuarvoApplication(), nullptr);
+    EXPECT_EQ(QuarvoStructureDefinition(), nullptr);
+}
+
+// What a broken system library does: the steps whose errors pass stop the
+// start-up with their message; the tolerant ones leave a default or nothing.
+TEST_F(ProgramStartupTest, BrokenSystemFiles)
+{
+    struct Case {
+        const char* Name;
+        std::function<void(ProgramStartupTest&)> Break;
+        bool Stops;
+        std::function<QStringList(ProgramStartupTest&)> Lines;  // expected last lines when it stops
+        std::function<void()> After;
+    };
+    const Case cases[] = {
+        {"no system library folder",
+         [](ProgramStartupTest& T) { QDir(T.Syslib()).removeRecursively(); }, true,
+         [](ProgramStartupTest& T) {
+             return QStringList{EQuarvoError::CreateResFmt(5032, {QStringLiteral("\r\n\r\n") + T.Syslib()}).Message()};
+         },
+         [] { EXPECT_EQ(QuarvoGlobalDictionaryRegistration(), nullptr); }},
+        {"no object types",
+         [](ProgramStartupTest& T) { QFile::remove(T.Syslib() + QStringLiteral("LTPDEF.SYS")); }, true,
+         [](ProgramStartupTest& T) {
+             const QString file = T.Syslib() + QStringLiteral("LTPDEF.SYS");
+             return QStringList{EQuarvoError::CreateResFmt(3692, {file}).Message(),
+                                EQuarvoError::CreateResFmt(1686, {file}).Message()};
+         },
+         [] { EXPECT_EQ(QuarvoGlobalDictionaryRegistration(), nullptr); }},
+        {"damaged SEP filters",
+         [](ProgramStartupTest& T) { T.Write(QStringLiteral("SYSLIB/IMEXFLTR.SYS"), "not a filter file"); }, true,
+         {}, [] { EXPECT_EQ(QuarvoImExFilters(), nullptr); }},
+        {"damaged value extensions",
+         [](ProgramStartupTest& T) { T.Write(QStringLiteral("SYSLIB/MESVALEXT.SYS"), "not a catalogue"); }, false,
+         {}, [] { EXPECT_EQ(QuarvoMesValueExtensions(), nullptr); }},
+        {"damaged sounding filters",
+         [](ProgramStartupTest& T) { T.Write(QStringLiteral("SYSLIB/SONIFLTR.SYS"), "not a filter file"); }, false,
+         {}, [] { EXPECT_NE(QuarvoDataSeqImportFilters(), nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QDir(Folder).removeRecursively();
+        WriteQuarvoFirstStartFolder(Folder);
+        c.Break(*this);
+        Start();
+        if (c.Stops) {
+            try {
+                CreateSystemRegistries(false);
+                ADD_FAILURE() << "no error";
+            } catch (const EQuarvoError& E) {
+                if (c.Lines) {
+                    const QStringList expected = c.Lines(*this);
+                    ASSERT_GE(E.Errors().size(), expected.size());
+                    EXPECT_EQ(E.Errors().mid(E.Errors().size() - expected.size()), expected);
+                }
+            }
+            EXPECT_FALSE(SystemDataLoaded());
+        } else {
+            EXPECT_NO_THROW(CreateSystemRegistries(false));
+            EXPECT_TRUE(SystemDataLoaded());
+        }
+        c.After();
+        FreeSystemRegistries();
+        FreeGlobalObjects();
+        FreeQuarvoConfig();
+    }
+}
+
+TEST_F(ProgramStartupTest, TheDataFolderIsTheOneGivenTheInstallationsOrTheUsers)
+{
+    const QString af = Home.path() + QStringLiteral("/af/");
+    const QString app = Home.path() + QStringLiteral("/app/");
+    QDir().mkpath(af);
+    QDir().mkpath(app);
+    QUARVO_StartInfo withAF;
+    withAF.AF_Folder = af;
+    TQuarvoDataFolder chosen = ChooseQuarvoDataFolder(withAF, app);
+    EXPECT_EQ(chosen.Folder, af);
+    EXPECT_FALSE(chosen.FirstStart);  // a given folder is never set up by the program
+
+    chosen = ChooseQuarvoDataFolder({}, app);
+    EXPECT_EQ(chosen.Folder, Home.path() + QStringLiteral("/data/quarvo/"));
+    EXPECT_TRUE(chosen.FirstStart);
+
+    QFile ini(app + QStringLiteral("QUARVO.INI"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.close();
+    chosen = ChooseQuarvoDataFolder({}, app);
+    EXPECT_EQ(chosen.Folder, app);
+    EXPECT_FALSE(chosen.FirstStart);
+
+    QFile::remove(app + QStringLiteral("QUARVO.INI"));
+    WriteQuarvoFirstStartFolder(QuarvoUserDataFolder());
+    EXPECT_FALSE(ChooseQuarvoDataFolder({}, app).FirstStart);
+}
+
+TEST_F(ProgramStartupTest, AFirstStartWritesWhatIsMissingAndNeverReplacesAFile)
+{
+    QDir().mkpath(Syslib());
+    Write(QStringLiteral("SYSLIB/MSKREG.SYS"), "the user's own masks");
+    const QStringList written = WriteQuarvoFirstStartFolder(Folder);
+    EXPECT_EQ(written, QStringList({"SYSLIB/LTPDEF.SYS", "SYSLIB/DICREG.SYS", "SYSLIB/INVDEF.SYS",
+                                    "CONFIG/QUARVOUNITCONVERSION.SYS", "QUARVO.INI"}));
+    QFile masks(Syslib() + QStringLiteral("MSKREG.SYS"));
+    ASSERT_TRUE(masks.open(QIODevice::ReadOnly));
+    EXPECT_EQ(masks.readAll(), QByteArray("the user's own masks"));
+    const QMap<QString, QByteArray> before = Snapshot();
+    EXPECT_TRUE(WriteQuarvoFirstStartFolder(Folder).isEmpty());
+    EXPECT_EQ(Snapshot(), before);
+}
+
+}  // namespace

@@ -1,0 +1,482 @@
+#include "app/TQuarvoProgramStart.h"
+
+#include "app/Quarvo_ProgramStartup.h"
+#include "core/EQuarvoError.h"
+#include "core/Quarvo_SystemStartup.h"
+#include "core/legacy/TSLegacyFile.h"
+#include "data/database/Quarvo_DatabaseClasses.h"
+#include "data/database/TYDOLogger.h"
+#include "data/tables/Quarvo_TablesClasses.h"
+#include "foundation/Quarvo_FoundationClasses.h"
+#include "foundation/config/QuarvoRegistry.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/config/TYClass_SolutionDesign.h"
+#include "foundation/helpers/Quarvo_UIBridge.h"
+#include "foundation/resources/TYClass_StringResources.h"
+#include "foundation/users/TYClass_UserRestrictions.h"
+#include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
+#include "model/dictionaries/Quarvo_DictionariesClasses.h"
+#include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
+#include "model/measurements/import/Quarvo_MeasurementsImportClasses.h"
+#include "model/measurements/model/Quarvo_MeasurementsClasses.h"
+#include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
+#include "model/objects/access/TQuarvoObjectDatabaseServices.h"
+#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
+#include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
+#include "model/objecttypes/TYClass_InputMaskRegistration.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeUpdates.h"
+#include "model/queries/Quarvo_QueriesClasses.h"
+#include "model/queries/object/TQuarvoQueryDatabaseServices.h"
+#include "ui/framework/controls/QuarvoApplication.h"
+#include "ui/framework/controls/QuarvoImages.h"
+#include "ui/framework/controls/QuarvoTransitions.h"
+#include "ui/framework/controls/TQuarvoErrorDlg.h"
+#include "ui/framework/controls/TQuarvoTreeView.h"
+#include "ui/framework/controls/TYAction.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
+#include "ui/framework/grid/TYClass_QuarvoCxUserView.h"
+#include "ui/main/Quarvo_MainClasses.h"
+#include "ui/main/TQuarvoMethodHandler.h"
+#include "ui/main/TQuarvoOM.h"
+#include "ui/main/TQuarvoUIHandler.h"
+#include "ui/main/TSplashForm.h"
+#include "ui/main/TYOMDB_Databases.h"
+#include "ui/main/TYOMSY_System.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QThread>
+#include <QTimer>
+#include <QtDebug>
+
+namespace {
+
+QString StartupReportFile()
+{
+    return qEnvironmentVariable("QUARVO_STARTUP_REPORT");
+}
+
+QString ErrorLines(std::exception_ptr E)
+{
+    return GetQuarvoErrorTextSingleLine(E);
+}
+
+// The top-level rows of a tree with their child counts, for the report.
+QString TreeReport(const QTreeWidget* Tree)
+{
+    if (!Tree) return QStringLiteral("none");
+    QStringList rows;
+    for (int i = 0; i < Tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = Tree->topLevelItem(i);
+        rows << QStringLiteral("%1(%2)").arg(item->text(0)).arg(item->childCount());
+    }
+    return rows.join(QLatin1Char(','));
+}
+
+QString ApplicationFolderOfProgram()
+{
+    // The parent of the program file's folder, as the configuration derives it.
+    QDir dir(QCoreApplication::applicationDirPath());
+    dir.cdUp();
+    return dir.absolutePath() + QLatin1Char('/');
+}
+
+}  // namespace
+
+bool QuarvoStartupUnattended()
+{
+    return !StartupReportFile().isEmpty();
+}
+
+void QuarvoStartupReport(const QString& Line)
+{
+    const QString file = StartupReportFile();
+    if (file.isEmpty()) return;
+    QFile f(file);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Append)) f.write(Line.toUtf8() + '\n');
+}
+
+TQuarvoProgramStart::TQuarvoProgramStart() = default;
+
+TQuarvoProgramStart::~TQuarvoProgramStart()
+{
+    if (!FDestroyed && FWindow) FormDestroy();
+}
+
+void TQuarvoProgramStart::ReceiveRequest(const TQuarvoHandOffRequest& Request)
+{
+    QuarvoStartupReport(QStringLiteral("received %1 %2").arg(Request.Code).arg(Request.Payload).trimmed());
+    if (FStartupFailed) {
+        qWarning().noquote() << QStringLiteral("The start-up failed: request %1 dropped").arg(Request.Code);
+        QuarvoStartupReport(QStringLiteral("dropped %1").arg(Request.Code));
+        return;
+    }
+    FRequests.append(Request);
+    if (FStartupFinished) DeliverRequests();
+}
+
+void TQuarvoProgramStart::DeliverRequests()
+{
+    while (!FRequests.isEmpty() && FWindow) {
+        const TQuarvoHandOffRequest request = FRequests.takeFirst();
+        QuarvoStartupReport(QStringLiteral("delivered %1 %2").arg(request.Code).arg(request.Payload).trimmed());
+        try {
+            // A method request is stored as a second start of the old program
+            // stored it; nothing carries it out.
+            if (request.Code == HandOffExecuteMethod && !request.Payload.isEmpty())
+                RegWriteStringFixedRoot(QStringLiteral("System\\"), QString(), QStringLiteral("ExecuteMethod"),
+                                        request.Payload);
+            if (!FWindow->HandleExternalRequest(request.Code, request.Payload))
+                QuarvoStartupReport(QStringLiteral("refused %1").arg(request.Code));
+        } catch (...) {
+            ShowError(std::current_exception());
+        }
+    }
+}
+
+void TQuarvoProgramStart::ShowError(std::exception_ptr E)
+{
+    QuarvoStartupReport(QStringLiteral("error ") + ErrorLines(E));
+    qWarning().noquote() << ErrorLines(E);
+    if (QuarvoStartupUnattended()) return;
+    if (FErrorDialog)
+        FErrorDialog->ShowException(E);
+    else
+        QMessageBox(QMessageBox::Critical, QStringLiteral("Quarvo"), GetQuarvoErrorText(E, true)).exec();
+}
+
+void TQuarvoProgramStart::FailStartup(std::exception_ptr E)
+{
+    FStartupFailed = true;
+    ShowError(E);
+    for (const TQuarvoHandOffRequest& request : FRequests) {
+        qWarning().noquote() << QStringLiteral("The start-up failed: request %1 dropped").arg(request.Code);
+        QuarvoStartupReport(QStringLiteral("dropped %1").arg(request.Code));
+    }
+    FRequests.clear();
+    if (FWindow) FWindow->SetStartupFailed();
+}
+
+void TQuarvoProgramStart::Init_CreateApplication()
+{
+    // 1. The window over the whole work area.
+    FWindow = std::make_unique<TQuarvoOM>();
+    QuarvoApplication::SetMainForm(FWindow.get());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        FWindow->setGeometry(0, 0, screen->geometry().width(), screen->availableGeometry().height());
+    // 2. Classes, the legacy stream classes and the string resources.
+    RegisterQuarvoProgramClasses();
+    RegisterLegacyStreamClasses();
+    InitStringResources();
+    // 8 (early). The command line decides the data folder; a first start
+    // writes that folder before the configuration reads it.
+    ParseCommandLine(CurrentStartInfo);
+    FDataFolder = ChooseQuarvoDataFolder(CurrentStartInfo, ApplicationFolderOfProgram());
+    if (FDataFolder.FirstStart) {
+        const QStringList written = WriteQuarvoFirstStartFolder(FDataFolder.Folder);
+        QuarvoStartupReport(QStringLiteral("first start %1: %2").arg(FDataFolder.Folder, written.join(QLatin1Char(' '))));
+    }
+    // 3. Captions.
+    FWindow->Init_SetControlResources();
+    // 5. The window's flags start as the creation leaves them.
+    FWindow->FirstActivate = true;
+    FWindow->YOM_CloseMode = true;
+    FWindow->FInTreeViewOnExpanding = false;
+    // 8. The window's copy of the command line.
+    FWindow->StartAsTray = CurrentStartInfo.StartAsTray;
+    FWindow->COMMethodParams = CurrentStartInfo.LoadGraphicFile;
+    // 9. The program's window message.
+    FWindow->InstallMessageReceiver();
+    // 11. The configuration, the global objects that need no file.
+    CreateQuarvoConfig(FDataFolder.Folder);
+    SetQuarvoSystemStartupTable(QuarvoProgramStartupTable());
+    CreateGlobalObjects();
+    // The windows' transitions, as the ini file's "UserInterfaceEffects" says.
+    CreateTransitionEffects();
+    // 12. The method handler (with the keeper of open methods), the image lists.
+    FHandler = std::make_unique<TQuarvoMethodHandler>();
+    CreateGlobalImageLists();
+    // 13. The two tree roots.
+    FDatabases = TY_Quarvo::CreateRoot<TYOMDB_Databases>();
+    FSystem = TY_Quarvo::CreateRoot<TYOMSY_System>();
+    // 14. The window's layout over them.
+    FWindow->Init_YOMDesign(*FDatabases, *FSystem, *FHandler);
+    FWindow->StartupHooks.CheckStartUpMethods = [this] { StartupQueue.SysStart_CheckStartUpMethods(); };
+    FWindow->OnFormActivate = [this] { FormActivate(); };
+    FWindow->Services.ShowException = [this](std::exception_ptr E) { ShowError(E); };
+
+    FWindow->installEventFilter(this);
+    // 15. The tray icon, hidden.
+    FWindow->Init_CreateTrayIcon();
+    // 16. A tray start runs its first activation now, without splash.
+    if (FWindow->StartAsTray) {
+        if (FWindow->QuarvoTrayIcon && QSystemTrayIcon::isSystemTrayAvailable()) {
+            FWindow->QuarvoTrayIcon->show();
+        } else {
+            // Without a tray the window starts minimised instead of hidden.
+            FWindow->showMinimized();
+        }
+        Init_FirstActivate(false);
+    }
+}
+
+bool TQuarvoProgramStart::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (FWindow && Watched == FWindow.get() && Event->type() == QEvent::Show && !FFirstShowSeen) {
+        FFirstShowSeen = true;
+        // After the show has been painted, not inside it.
+        QTimer::singleShot(0, this, [this] { FormActivate(); });
+    }
+    return QObject::eventFilter(Watched, Event);
+}
+
+void TQuarvoProgramStart::FormActivate()
+{
+    if (!FWindow || !FWindow->FirstActivate) return;
+    if (!Init_FirstActivate(true)) return;
+    if (FWindow && FWindow->StartUpMethodsCount == 0 && FStartupFinished) {
+        QuarvoStartupReport(QStringLiteral("start button"));
+        FWindow->TB_StartClick();
+    }
+}
+
+bool TQuarvoProgramStart::Init_FirstActivate(bool VisibleForm)
+{
+    QPointer<TSplashForm> splash;
+    // Block A: an error ends the program.
+    try {
+        FWindow->FirstActivate = false;
+        TYClass_QuarvoConfig* config = QuarvoConfig();
+        if (!QFileInfo::exists(config->QuarvoIniFileName()))
+            throw EQuarvoError::CreateResFmt(1044, {config->QuarvoIniFileName()});
+        const QString execute = config->ConfigSystem()->ExecuteFolder();
+        if (!execute.isEmpty() && QFileInfo(execute).isDir()) QDir::setCurrent(execute);
+        LoadSolutionDesign(config->ConfigSystem()->SyslibFolder());
+        FWindow->Init_PositionFromRegistry();
+        TYClass_StringResources::SetUserLanguageFromRegistry();
+        if (Services.RefillPalettes) Services.RefillPalettes();
+        FWindow->Init_SetControlResources();
+        if (VisibleForm) {
+            splash = new TSplashForm(FWindow.get());
+            if (splash->SplTimer) splash->SplTimer->setInterval(SplashInterval);
+            FWindow->setEnabled(false);
+            splash->show();
+        }
+        try {
+            if (VisibleForm) QCoreApplication::processEvents();
+            if (Services.CreateHelpSystem) Services.CreateHelpSystem();
+            CreateSystemRegistries(VisibleForm);
+            SetQuarvoSystemDataLoaded(SystemDataLoaded());
+            QuarvoStartupReport(QStringLiteral("system data loaded"));
+            try {
+                Init_ReadRegConfig();
+            } catch (...) {
+            }
+            if (Services.ReadGraphicEditorOptions) Services.ReadGraphicEditorOptions();
+            RegisterPropertyFrames();
+            RegisterMapPropertyFrames();
+            if (VisibleForm && splash) {
+                WaitForSplashTicks([&] { return splash ? splash->GetTimeCnt() : 7; },
+                                   [] {
+                                       QCoreApplication::processEvents();
+                                       QThread::msleep(100);
+                                   });
+                QuarvoStartupReport(QStringLiteral("splash closed at tick %1").arg(splash ? splash->GetTimeCnt() : -1));
+                FWindow->setEnabled(true);
+                delete splash.data();
+                FWindow->activateWindow();
+            }
+        } catch (...) {
+            if (VisibleForm) {
+                FWindow->setEnabled(true);
+                delete splash.data();
+            }
+            throw;
+        }
+        FHandler->RegisterMethodClasses();
+        TYClass_MethodRestrictionConfig::LoadConfigFile();
+        // 16. The model layer's questions reach the user through the UI handler.
+        TQuarvoUIHandler& ui = QuarvoUIHandler();
+        ui.Databases = FDatabases.get();
+        ui.MainWindow = FWindow.get();
+        ui.ErrorDialog = [this]() -> QWidget* { return FErrorDialog.get(); };
+        ui.ShowExceptionDialog = [this](std::exception_ptr E) { ShowError(E); };
+        ui.Init_UIEvents(QuarvoUIBridge());
+        if (TYClass_ObjectTypeDefinitions* types = QuarvoObjectTypeDefinitions())
+            types->OnWellVersionFilterError = [this](const QString& AError) {
+                ShowError(std::make_exception_ptr(EQuarvoError::CreateStr(AError)));
+                PostQuarvoMainMessage(35);
+            };
+    } catch (...) {
+        if (VisibleForm) QCoreApplication::processEvents();
+        FailStartup(std::current_exception());
+        FExitStatus = 1;
+        QuarvoStartupReport(QStringLiteral("start-up failed"));
+        QCoreApplication::exit(1);
+        return false;
+    }
+    // Block B: an error is shown; the window stays, the start-up is not finished.
+    try {
+        if (const TYClass_ObjectTypeDefinitions* types = QuarvoObjectTypeDefinitions()) {
+            const QStringList problems = types->CheckDictionaries();
+            if (!problems.isEmpty()) qWarning().noquote() << problems.join(QLatin1Char('\n'));
+        }
+        if (Services.ReadPlugins) Services.ReadPlugins();
+        if (StartupQueue.IsEmpty()) {
+            const TYClass_QuarvoConfig* config = QuarvoConfig();
+            TQuarvoStartupQueueInputs inputs;
+            inputs.SysObjChange = config->ConfigSystem()->SystemEdit();
+            inputs.UseOnlineUpdate = config->ConfigSystem()->UseOnlineUpdate();
+            inputs.PendingOnlineUpdate = Services.PendingOnlineUpdate;
+            inputs.CheckCriticalObjectTypes = [] {
+                TYClass_ObjectTypeUpdates* updates = QuarvoObjectTypeUpdates();
+                const TYClass_ObjectTypeDefinitions* types = QuarvoObjectTypeDefinitions();
+                return updates && types && updates->CheckCriticalObjectTypes(*types);
+            };
+            inputs.OnlineObjectTypeUpdates = Services.OnlineObjectTypeUpdates;
+            inputs.COMMethodParams = FWindow->COMMethodParams;
+            inputs.ExecuteMethod = CurrentStartInfo.ExecuteMethod;
+            inputs.WriteExecuteMethod = [](const QString& Method) {
+                RegWriteStringFixedRoot(QStringLiteral("System\\"), QString(), QStringLiteral("ExecuteMethod"), Method);
+            };
+            StartupQueue.Append(BuildStartupActions(inputs));
+        }
+        FWindow->StartUpMethodsCount = StartupQueue.Count();
+        QStringList codes;
+        for (const TY3_StartupMethod& m : StartupQueue.Items()) codes << QString::number(m.MethodIdent);
+        QuarvoStartupReport(QStringLiteral("queued [%1]").arg(codes.join(QLatin1Char(','))));
+        StartupQueue.SysStart_CheckStartUpMethods();
+    } catch (...) {
+        // The window stays usable, but nothing waits for a finished start-up.
+        FailStartup(std::current_exception());
+        return true;
+    }
+    FWindow->SetStartupFinished();
+    FStartupFinished = true;
+    QuarvoStartupReport(QStringLiteral("start-up finished, window %1")
+                            .arg(FWindow->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden")));
+    DeliverRequests();
+    bool ok = false;
+    const int closeAfter = qEnvironmentVariableIntValue("QUARVO_CLOSE_AFTER_MS", &ok);
+    if (ok && closeAfter >= 0) {
+        QPointer<TQuarvoOM> window(FWindow.get());
+        QTimer::singleShot(closeAfter, this, [window] {
+            if (window) window->close();
+        });
+    }
+    return true;
+}
+
+void TQuarvoProgramStart::Init_ReadRegConfig()
+{
+    TYClass_QuarvoConfig* config = QuarvoConfig();
+    if (!config) return;
+    const QString main = QStringLiteral("ChildWindows\\QUARVOMAIN");
+    const QString graphic = QStringLiteral("ChildWindows\\GRFMAIN");
+    config->ProjectHistoryList.clear();
+    RegReadStringList(main, QStringLiteral("ProjectHistory"), QStringLiteral("H"), 5, config->ProjectHistoryList);
+    config->GraphicHistoryList.clear();
+    RegReadStringList(graphic, QStringLiteral("GraphicHistory"), QStringLiteral("H"), 10, config->GraphicHistoryList);
+    config->LayoutTypesList.clear();
+    RegReadSectionValues(graphic, QStringLiteral("LayoutTypes"), config->LayoutTypesList);
+    const QString syslib = config->ConfigSystem()->SyslibFolder();
+    const QString layoutList = RegReadString(graphic, QStringLiteral("LayoutList"), QStringLiteral("Default"), QString());
+    if (!QFileInfo::exists(layoutList))
+        RegWriteString(graphic, QStringLiteral("LayoutList"), QStringLiteral("Default"),
+                       syslib + QStringLiteral("QUARDEF.YLL"));
+    const QString palettes = RegReadString(graphic, QStringLiteral("UserPalOpt"), QStringLiteral("Directory"), QString());
+    if (!QFileInfo(palettes).isDir())
+        RegWriteString(graphic, QStringLiteral("UserPalOpt"), QStringLiteral("Directory"),
+                       QFileInfo(syslib).isDir() ? syslib : config->ConfigSystem()->ProgramDataFolder());
+    RegWriteString(QStringLiteral("System\\"), QString(), QStringLiteral("RootDir"),
+                   QFileInfo(config->QuarvoIniFileName()).absolutePath() + QLatin1Char('/'));
+    RegWriteString(QStringLiteral("System\\"), QString(), QStringLiteral("Build"), QStringLiteral("Y2600721"));
+}
+
+void TQuarvoProgramStart::Done_WriteRegConfig()
+{
+    try {
+        const TYClass_QuarvoConfig* config = QuarvoConfig();
+        if (!config) return;
+        RegWriteStringList(QStringLiteral("ChildWindows\\QUARVOMAIN"), QStringLiteral("ProjectHistory"),
+                           QStringLiteral("H"), config->ProjectHistoryList);
+        RegWriteStringList(QStringLiteral("ChildWindows\\GRFMAIN"), QStringLiteral("GraphicHistory"),
+                           QStringLiteral("H"), config->GraphicHistoryList);
+        RegWriteSectionValues(QStringLiteral("ChildWindows\\GRFMAIN"), QStringLiteral("LayoutTypes"),
+                              config->LayoutTypesList);
+    } catch (...) {
+        // Settings that cannot be written are not worth keeping the program open.
+    }
+}
+
+void TQuarvoProgramStart::FormDestroy()
+{
+    if (FDestroyed) return;
+    FDestroyed = true;
+    if (FWindow) {
+        QuarvoStartupReport(QStringLiteral("trees databases=%1 system=%2")
+                                .arg(TreeReport(FWindow->DB_TreeView), TreeReport(FWindow->SY_TreeView)));
+        FWindow->removeEventFilter(this);
+        try {
+            FWindow->Done_PositionToRegistry();
+        } catch (...) {
+        }
+        FWindow->Done_YOMDesign();
+    }
+    QuarvoUIBridge() = TQuarvoUIBridge();
+    QuarvoUIHandler().Databases = nullptr;
+    QuarvoUIHandler().MainWindow = nullptr;
+    FDatabases.reset();
+    FSystem.reset();
+    FreeGlobalImageLists();
+    Done_WriteRegConfig();
+    if (Services.FreeHelpSystem) Services.FreeHelpSystem();
+    FreeSystemRegistries();
+    SetQuarvoSystemDataLoaded(false);
+    FreeSolutionDesign();
+    StopSQLLog();
+    FreeTransitionEffects();
+    FreeGlobalObjects();
+    FHandler.reset();
+    FreeQuarvoConfig();
+    FreeStringResources();
+}
+
+int TQuarvoProgramStart::Run()
+{
+    try {
+        Init_CreateApplication();
+    } catch (...) {
+        FailStartup(std::current_exception());
+        QuarvoStartupReport(QStringLiteral("start-up failed"));
+        FormDestroy();
+        return 1;
+    }
+    FErrorDialog = std::make_unique<TQuarvoErrorDlg>(FWindow.get());
+    if (QuarvoStartupUnattended())
+        QuarvoApplication::SetExceptionHandler([this](std::exception_ptr E) { ShowError(E); });
+    FProgress = std::make_unique<TYAction>();
+    int status = FExitStatus;
+    if (status == 0) {
+        if (!FWindow->StartAsTray) FWindow->show();
+        status = QCoreApplication::exec();
+    }
+    if (FExitStatus != 0) status = FExitStatus;
+    FProgress.reset();
+    FErrorDialog.reset();
+    FormDestroy();
+    QuarvoApplication::SetMainForm(nullptr);
+    FWindow.reset();
+    return status;
+}

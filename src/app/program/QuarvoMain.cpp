@@ -1,0 +1,31 @@
+// The program's entry point: the first start of a user (per instance name)
+// runs the program; a second start hands its request to the running one and
+// ends.
+#include "app/Quarvo_SingleInstance.h"
+#include "app/TQuarvoProgramStart.h"
+#include "foundation/config/QuarvoCommandLine.h"
+#include "ui/framework/controls/QuarvoApplication.h"
+
+#include <QtDebug>
+
+int main(int argc, char** argv)
+{
+    QuarvoApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Quarvo"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Quarvo"));
+
+    QUARVO_StartInfo startInfo;
+    ParseCommandLine(startInfo);
+    const QString instanceName = QuarvoInstanceName(startInfo.StartAsService);
+
+    TQuarvoInstanceServer instance(instanceName);
+    if (!instance.TryLock()) return HandOffToRunningInstance(instanceName, startInfo);
+
+    TQuarvoProgramStart start;
+    instance.SetRequestHandler([&start](const TQuarvoHandOffRequest& Request) { start.ReceiveRequest(Request); });
+    // Listening before the window exists: a second start that comes early
+    // waits in the queue instead of finding nobody.
+    if (!instance.Listen())
+        qWarning().noquote() << QStringLiteral("Second starts cannot reach this one: %1").arg(instance.ErrorString());
+    return start.Run();
+}
