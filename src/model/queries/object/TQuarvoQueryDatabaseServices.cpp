@@ -16,7 +16,9 @@
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
+#include "foundation/units/TYClass_UnitSystem.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/object/TYClass_YQYOMQuery.h"
 #include "model/queries/object/TYClass_PrjDefItem.h"
 #include "model/queries/object/TYClass_YQSystemQueries.h"
 #include "model/queries/object/TYQ_SQLFragment.h"
@@ -78,11 +80,6 @@ QString YQResourceOrText(const QString& Text)
     bool number = false;
     const uint id = Text.trimmed().toUInt(&number);
     return number ? GetResString(id) : Text;
-}
-
-[[noreturn]] void YQNotServed(const char* Operation)
-{
-    throw EYdoInternalError(YDO_IE_ServiceNotRegistered, QString::fromLatin1(Operation));
 }
 
 // The identifier of a stream's file header, empty when it has none.
@@ -433,10 +430,15 @@ bool TQuarvoQueryDatabaseServices::QUERY_CheckAddGroupLocationObject(TYClass_Dat
 
 // ---- Not served yet ----------------------------------------------------------------------------
 
-void TQuarvoQueryDatabaseServices::QUERY_Execute(TYClass_Database&, TY_Quarvo*, TY_Quarvo*, quint32, TY_Quarvo*,
-                                                 quint32)
+void TQuarvoQueryDatabaseServices::QUERY_Execute(TYClass_Database& Database, TY_Quarvo* Query,
+                                                 TY_Quarvo* ProjectParams, quint32 ParamSourceOptions,
+                                                 TY_Quarvo* UnitSystem, quint32 ValueConversionOptions)
 {
-    YQNotServed("QUERY_Execute");
+    auto* query = QuarvoCast<TYClass_YQQuery>(Query);
+    if (!query) return;
+    const auto* unitSystem = QuarvoCast<TYClass_UnitSystem>(UnitSystem);
+    YQ_ExecuteQuery(Database, *query, QuarvoCast<TYClass_ProjectParams>(ProjectParams), ParamSourceOptions,
+                    unitSystem ? unitSystem->GUID() : QString(), ValueConversionOptions);
 }
 
 bool TQuarvoQueryDatabaseServices::QUERY_HasNodeQueries(TYClass_Database& Database, qint32 Place)

@@ -39,6 +39,7 @@ enum TYQ_QueryResultType : quint8 { yqqrt_loc = 0, yqqrt_mes = 1 };
 enum TYQ_DetectTableStructureOption : quint8 {
     dtsopt_LongTableNames = 0,
     dtsopt_DetectExternalTimeStampFields = 1,
+    dtsopt_DetectQuarvoTablesOnly = 2,
 };
 using TYQ_DetectTableStructureOptions = quint32;
 
