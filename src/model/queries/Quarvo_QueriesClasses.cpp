@@ -12,6 +12,7 @@
 #include "model/queries/object/TYClass_YQSingleQuery.h"
 #include "model/queries/object/TYClass_YQSystemQueries.h"
 #include "model/queries/object/TYClass_YQYOMQuery.h"
+#include "model/queries/object/TYClass_YQFrameQuery.h"
 
 void RegisterQuarvoQueriesClasses()
 {
@@ -20,6 +21,7 @@ void RegisterQuarvoQueriesClasses()
     EnsureQuarvoTableClass<TYClass_QueryParameterInfos>();
     EnsureQuarvoTableClass<TYClass_YQQueryHelper>();
     EnsureQuarvoTableClass<TYClass_YQYOMQuery>();
+    EnsureQuarvoTableClass<TYClass_YQFrameQuery>();
     EnsureQuarvoTableClass<TYClass_YQVisual>();
     EnsureQuarvoTableClass<TYClass_YQVisuals>();
     EnsureQuarvoTableClass<TYClass_YQOrder>();

@@ -53,10 +53,10 @@ struct TTemplateModel {
     {
         RegisterQuarvoMeasurementsModelClasses();
         Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
-        Core("BHLOC", 1, "BHL", true, {"LONGNAME", "DEPTH"});
+        Core("BHLOC", 1, "BHL", true, {"PRJ_ID", "LOCID", "DEPTH"});
         Core("BHLAY", 2, "", false, {"TOP", "SOIL"});
-        Core("BHFIL", 8, "FIL", false, {"INVID", "INVZBEG", "INVZEND", "INVNAME"});
-        Core("BHSND", 10, "", false, {"SNDID", "SNDNAME"});
+        Core("BHFIL", 8, "FIL", false, {"PRJ_ID", "LOCID", "INVID", "INVZBEG", "INVZEND", "INVNAME"});
+        Core("BHSND", 10, "", false, {"PRJ_ID", "LOCID", "SNDID", "SNDNAME"});
         Core("BHSNV", 11, "", false, {"SNDID", "DEPTH", "SNDVALUE"});
         Core("BHDOC", 33, "", false, {"DOC"});
         Core("WLLOC", 1, "WLL", true, {"LONGNAME"});

@@ -200,4 +200,6 @@ class TYClass_YQSingleQuery : public TY_Quarvo, public IQuarvoQueryAndTree {
     QStringList PortalQueryParams;
     QString PortalObjectType;
     qint32 PortalObjectQueryType = -1;
+    // The last portal request was refused: the query reads nothing until the next one.
+    bool PortalRequestRefused = false;
 };
