@@ -57,7 +57,7 @@ struct TTemplateModel {
         Core("BHLAY", 2, "", false, {"TOP", "SOIL"});
         Core("BHFIL", 8, "FIL", false, {"PRJ_ID", "LOCID", "INVID", "INVZBEG", "INVZEND", "INVNAME"});
         Core("BHSND", 10, "", false, {"PRJ_ID", "LOCID", "SNDID", "SNDNAME"});
-        Core("BHSNV", 11, "", false, {"SNDID", "DEPTH", "SNDVALUE"});
+        Core("BHSNV", 11, "", false, {"LOCID", "RECID", "SNDID", "DEPTH", "SNDVALUE"});
         Core("BHDOC", 33, "", false, {"DOC"});
         Core("WLLOC", 1, "WLL", true, {"LONGNAME"});
         Core("EMDOC", 33, "", false, {"DOC"});

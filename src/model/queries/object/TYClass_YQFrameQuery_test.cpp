@@ -4,12 +4,14 @@
 // server of the server suites.
 #include "model/queries/object/TYClass_YQFrameQuery.h"
 
+#include "core/TQuarvoStream.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYDOLogger.h"
 #include "data/database/testsupport/PreparedDatabaseTest.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/records/TY_Record.h"
+#include "foundation/download/Quarvo_ZipUtils.h"
 #include "foundation/users/TYClass_UserRestrictions.h"
 #include "foundation/users/TYClass_UserRights.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
@@ -53,7 +55,8 @@ protected:
     }
     void DropTables() override
     {
-        for (const QString& t : {QStringLiteral("QUARVO_LOC_BHFIL"), QStringLiteral("QUARVO_LOC_BHLOC")})
+        for (const QString& t :
+             {QStringLiteral("QUARVO_LOC_BHFIL"), QStringLiteral("QUARVO_LOC_BHLOC"), QStringLiteral("QUARVO_LOC_BHSND")})
             if (Link().TableInDBExists(t)) Link().DropTableInDB(t);
         for (const TQuarvoSystemTable& t : QuarvoSystemTables())
             if (t.Prepared && Link().TableInDBExists(Table(t.TableName))) Link().DropTableInDB(Table(t.TableName));
@@ -380,6 +383,42 @@ TEST_F(QueryDefinitionsSystemsFrames, PortalParametersAreDataAndBadRequestsReadN
     // The next good request reads again.
     Request(QStringLiteral("Named"), {QStringLiteral("Param1=F deep")});
     EXPECT_EQ(Need(q, FrmA1)->ResultTable->RecordCount(), 1);
+}
+
+TEST_F(QueryDefinitionsSystemsFrames, ADataSequenceOfTheSoundingAskedFor)
+{
+    auto fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+    fields->AddField(QStringLiteral("PRJ_ID"), QStringLiteral("C"), 6, 0);
+    fields->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
+    fields->AddField(QStringLiteral("SNDID"), QStringLiteral("N"), 10, 0);
+    fields->AddField(QStringLiteral("SNDNAME"), QStringLiteral("C"), 20, 0);
+    fields->AddField(QStringLiteral("SNDDATA"), QStringLiteral("B"), 0, 0);
+    Link().CheckTableInDB(QStringLiteral("QUARVO_LOC_BHSND"), tddl_Create, fields.get());
+    for (int id : {1, 2})
+        Link().ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_LOC_BHSND (PRJ_ID, LOCID, SNDID, SNDNAME) VALUES "
+                                         "('AAA001', 1, :S, 'CPT')"),
+                          {{QStringLiteral("S"), id}});
+    TQuarvoStream values(QByteArray("1.5\t7\r\n2.5\t8\r\n"));
+    ZipStreamInPlace(values, QStringLiteral("SNDDATA"));
+    Link().YDO_PutBlobData(QStringLiteral("QUARVO_LOC_BHSND"), QStringLiteral("SNDDATA"), QStringLiteral("SNDID = 2"), {},
+                           values);
+
+    TYClass_YQSingleQuery* q = Frames->Queries()->AddQuery();
+    q->SetQueryName(QStringLiteral("Sounding"));
+    Request(QStringLiteral("Sounding"),
+            {QStringLiteral("BuildObjectQuery=BH"), QStringLiteral("ObjectQueryType=11"), QStringLiteral("SNDID=2")});
+    const TYClass_YQAnds* ands = q->Where()->OrAt(0)->Ands();
+    ASSERT_EQ(ands->Count(), 3);
+    EXPECT_EQ(ands->AndAt(2)->FieldName() + ands->AndAt(2)->Condition(), QStringLiteral("QUARVO_LOC_BHSND.SNDID=2"));
+    EXPECT_TRUE(ands->AndAt(2)->ParamRequired());
+    TLoadedSingleQueryResult* r = Need(q, FrmA1);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(FieldNames(*r->ResultTable), (QStringList{QStringLiteral("SNDID"), QStringLiteral("DEPTH"),
+                                                         QStringLiteral("SNDVALUE")}));
+    EXPECT_EQ(Column(*r->ResultTable, QStringLiteral("DEPTH")), (QStringList{QStringLiteral("1.5"), QStringLiteral("2.5")}));
+    EXPECT_EQ(Column(*r->ResultTable, QStringLiteral("SNDVALUE")), (QStringList{QStringLiteral("7"), QStringLiteral("8")}));
+    // Another location has no sounding: no records, no values read.
+    EXPECT_EQ(Need(q, QStringLiteral("AAA0010002???000"))->ResultTable->RecordCount(), 0);
 }
 
 }  // namespace
