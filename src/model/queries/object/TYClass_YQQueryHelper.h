@@ -180,9 +180,11 @@ public:
     // must pass the object-ID rule (5931) when a macro is present.
     static QString ReplaceObjectIDMacros(const QString& Text, const QString& ObjectID);
     // The statement of a user template (Project: run under a project).
+    // ProjectID: the project of a run under a project node, which names the
+    // project when the object query has no TemplateObjID.
     TYQ_SQLFragment GetUserTemplateSQL(TYClass_Database* Database, TYClass_YQSingleQuery& Query, bool Project,
                                        TYQ_QueryBuildSQLOptions Options, TSQLGisParams* Gis = nullptr,
-                                       QStringList* SelectItems = nullptr);
+                                       QStringList* SelectItems = nullptr, const QString& ProjectID = QString());
     // The statement of a single query by its kind (ProjectID empty: the whole
     // database). A user SQL raises 2566 unless it begins with SELECT, EXEC
     // or TRANSFORM and is one statement.

@@ -157,7 +157,8 @@ QString TYClass_YQQueryHelper::ReplaceObjectIDMacros(const QString& Text, const 
 
 TYQ_SQLFragment TYClass_YQQueryHelper::GetUserTemplateSQL(TYClass_Database* Database, TYClass_YQSingleQuery& Query,
                                                           bool Project, TYQ_QueryBuildSQLOptions Options,
-                                                          TSQLGisParams* Gis, QStringList* SelectItems)
+                                                          TSQLGisParams* Gis, QStringList* SelectItems,
+                                                          const QString& ProjectID)
 {
     const TYClass_YQTemplateDef* td = Query.TemplateDef();
     const TYClass_YQTemplateDestFields* dest = td->TemplateDestFields();
@@ -198,8 +199,9 @@ TYQ_SQLFragment TYClass_YQQueryHelper::GetUserTemplateSQL(TYClass_Database* Data
         node = owner->QueryConfig()->ConfigSysExecute()->ParentNodeType();
     Query.ParentNodeType = node;
     const bool preview = (Options & QueryBuildSQLOption(qbusqlo_Preview)) != 0;
-    TYQ_SQLFragment where =
-        Query.GetUserTemplateObjIDWhere(node, owner ? owner->TemplateObjID : QString(), preview);
+    QString objectID = owner ? owner->TemplateObjID : QString();
+    if (objectID.isEmpty() && !ProjectID.isEmpty()) objectID = ProjectID;
+    TYQ_SQLFragment where = Query.GetUserTemplateObjIDWhere(node, objectID, preview);
     where = Query.AppendWhere(where, Options);
     if (!where.IsEmpty()) {
         sql += QStringLiteral(" WHERE ");
@@ -234,7 +236,8 @@ TYQ_SQLFragment TYClass_YQQueryHelper::GetExecuteSQL(TYClass_Database* Database,
         return AssignUserSQLQueryParams(Database, Query.PortalQueryParams, sql);
     }
     case yqsqt_UserTemplate: {
-        TYQ_SQLFragment sql = GetUserTemplateSQL(Database, Query, !ProjectID.isEmpty(), Options);
+        TYQ_SQLFragment sql =
+            GetUserTemplateSQL(Database, Query, !ProjectID.isEmpty(), Options, nullptr, nullptr, ProjectID);
         sql.MapText([&](const QString& Text) { return Query.Tables()->AddDBOwnerNames(owner, Text); });
         return sql;
     }

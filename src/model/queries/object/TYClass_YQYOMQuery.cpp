@@ -166,7 +166,7 @@ void TYClass_YQYOMQuery::ExecuteYOMSingleQuery(TYClass_Database& Database, TYCla
             if (Query.QueryType() == yqsqt_UserTemplate) {
                 QStringList items;
                 GetUserTemplateSQL(&Database, Query, ProjectParams != nullptr, QueryBuildSQLOption(qbusqlo_Execute),
-                                   nullptr, &items);
+                                   nullptr, &items, ProjectParams ? ProjectParams->PrjID() : QString());
                 select = items.join(QStringLiteral(", "));
             } else if (!userSQL) {
                 select = BuildSelectList(&Database, Query, ProjectParams != nullptr, resultType, nullptr,

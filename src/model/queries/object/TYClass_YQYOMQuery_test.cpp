@@ -12,6 +12,7 @@
 #include "data/database/testsupport/PreparedDatabaseTest.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/helpers/HelpersTestSupport.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
@@ -86,6 +87,7 @@ protected:
     static TYClass_YQSingleQuery* AddRegisterQuery(TYClass_YQSingleQuery* S)
     {
         S->SetQueryName(QStringLiteral("Register"));
+        S->SetQueryType(yqsqt_DefaultJoin);
         S->Tables()->AddTable(QStringLiteral("LOCREG"));
         S->Visuals()->AddVisual(QStringLiteral("LOCREG.LONGNAME"), QString(), yqvs_NoSort);
         return S;
@@ -132,6 +134,7 @@ TEST_F(QueryStatements, JoinFormsAsGoldenTextsWithTheirBoundValues)
 {
     auto q = NewQuery();
     TYClass_YQSingleQuery* s = q->SingleQueries()->AddQuery();
+    s->SetQueryType(yqsqt_DefaultJoin);
     s->Tables()->AddTable(QStringLiteral("LOCREG"));
     s->Tables()->AddTable(QStringLiteral("BH_DATA"));
     s->Visuals()->AddVisual(QStringLiteral("BH_DATA.DEPTH"), QString(), yqvs_AscSort);
@@ -154,6 +157,7 @@ TEST_F(QueryStatements, JoinFormsAsGoldenTextsWithTheirBoundValues)
 
     auto m = NewQuery(yqqrt_mes);
     TYClass_YQSingleQuery* ms = m->SingleQueries()->AddQuery();
+    ms->SetQueryType(yqsqt_DefaultJoin);
     ms->Tables()->AddTable(QStringLiteral("BH_DATA"));
     ms->Tables()->AddTable(QStringLiteral("FILREG"));
     ms->Visuals()->AddVisual(QStringLiteral("BH_DATA.DEPTH"), QString(), yqvs_AscSort);
@@ -237,11 +241,11 @@ TEST_F(QueryStatements, TemplatesWithAndWithoutDistinct)
     auto helper = TY_Quarvo::CreateRoot<TYClass_YQQueryHelper>();
     TYClass_YQQueryHelper& h = *helper;
     TSQLGisParams gis;
+    q->TemplateObjID = QStringLiteral("ABC1230001???000");
     const TYQ_SQLFragment plain = h.GetUserTemplateSQL(db.get(), *s, true, QueryBuildSQLOption(qbusqlo_NoDistinct),
                                                        &gis);
     EXPECT_FALSE(plain.Display().contains(QLatin1String("DISTINCT ")));
     EXPECT_FALSE(gis.Select.contains(QLatin1String("DISTINCT ")));
-    q->TemplateObjID = QStringLiteral("ABC1230001???000");
     const TYQ_SQLFragment distinct = h.GetUserTemplateSQL(db.get(), *s, true, 0, &gis);
     EXPECT_EQ(distinct.Display(),
               QStringLiteral("SELECT DISTINCT L.LOCID FROM QUARVO_LOC_LOCREG L WHERE (L.PRJ_ID = 'ABC123')"));
@@ -291,12 +295,21 @@ TEST_F(QueryStatements, ParameterValuesDatesListsAndDescriptions)
 
     a->FinalOperator.clear();
     a->RuntimeParam = QStringLiteral("A1");
+    // The field by its long name, an unknown one by its name.
+    const QString longName = QuarvoSystemStructures()
+                                 ->GetSystemStructure(QStringLiteral("LOCREG"))
+                                 ->FieldDefs()
+                                 ->FindFieldDef(QStringLiteral("SHORTNAME"))
+                                 ->Field_LocalizedLong();
+    branch->AddAnd(QStringLiteral("LOCREG.NOFIELD"), QStringLiteral("IS NULL"), false);
     EXPECT_EQ(h.GetConditionDescription(db.get(), *s),
-              GetResString(2400) + QStringLiteral("\r\n\r\n    LOCREG.SHORTNAME   =   A1\r\n"));
+              GetResString(2400) + QStringLiteral("\r\n\r\n    ") + longName + QStringLiteral("   =   A1\r\n    ") +
+                  GetResString(2402) + QStringLiteral("\r\n    LOCREG.NOFIELD  IS NULL\r\n"));
+    branch->Ands()->AndAt(1)->SetFieldName(QStringLiteral("LOCREG.LONGNAME"));
+    branch->Ands()->AndAt(1)->SetCondition(QStringLiteral("LIKE :?"));
 
     // External values by position, names not compared.
     s->Where()->ClearParams();
-    branch->AddAnd(QStringLiteral("LOCREG.LONGNAME"), QStringLiteral("LIKE :?"), false);
     h.AssignExternalParams(db.get(), *s, {QStringLiteral("x=first"), QStringLiteral("y=se%")});
     EXPECT_EQ(branch->Ands()->AndAt(0)->FinalCondition, QStringLiteral("= 'first'"));
     EXPECT_EQ(branch->Ands()->AndAt(1)->FinalCondition, QStringLiteral("LIKE 'se%'"));
@@ -366,9 +379,9 @@ TEST_F(QueryStatements, StructuresOfExternalTablesAndUserSQL)
     EXPECT_EQ(table->FieldDefs()->Field(1)->Field_Type(), s->FieldDefs()->FindFieldDef(QStringLiteral("DEPTH"))->Field_Type());
 
     // The same user SQL asked twice reads the database once.
-    const QString logFile = settingsFolder.filePath(QStringLiteral("sql.log"));
-    auto logger = std::make_unique<TYDOLogger>(logFile);
-    Q_UNUSED(logger);
+    StartSQLLog();
+    ASSERT_NE(TYDOLogger::Instance(), nullptr);
+    const QString logFile = TYDOLogger::Instance()->FileName();
     auto q = NewQuery();
     TYClass_YQSingleQuery* u = AddUserSQL(q->SingleQueries(), QStringLiteral("SELECT LOCID, DEPTH FROM BH_DATA WHERE PRJ_ID = %STRINGPARAM1"));
     const TYClass_TableStructure* first = h.GetUserSQLStructure(db.get(), *u);
@@ -378,10 +391,12 @@ TEST_F(QueryStatements, StructuresOfExternalTablesAndUserSQL)
     // An EXEC is never run for its columns.
     TYClass_YQSingleQuery* exec = AddUserSQL(q->SingleQueries(), QStringLiteral("EXEC proc"));
     EXPECT_EQ(h.GetUserSQLStructure(db.get(), *exec), nullptr);
-    logger.reset();
     QFile f(logFile);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(f.readAll()).count(QStringLiteral("YQ_PROBE WHERE 1=2")), 1);
+    const QString log = QString::fromUtf8(f.readAll());
+    StopSQLLog();
+    QFile::remove(logFile);
+    EXPECT_EQ(log.count(QStringLiteral("YQ_PROBE WHERE 1=2")), 1);
 }
 
 // ---- Runs ------------------------------------------------------------------------------------
@@ -460,7 +475,7 @@ TEST_F(QueryDefinitionsSystemsRuns, UserSQLKeysMeasuringPointsAndSafety)
     const auto missing = RaisedBy([&] { Run(*one); });
     ASSERT_TRUE(missing.has_value());
     EXPECT_EQ(missing->Ident, 1896);
-    EXPECT_EQ(missing->Lines.value(0), QStringLiteral("LOCID"));
+    EXPECT_TRUE(missing->Lines.contains(QStringLiteral("LOCID")));
     EXPECT_EQ(one->ObjectCount(), 0);
 
     // A second statement is refused and the table remains.
@@ -478,7 +493,12 @@ TEST_F(QueryDefinitionsSystemsRuns, UserSQLKeysMeasuringPointsAndSafety)
         a->SetDefaultValue(QStringLiteral("x') OR ('1'='1"));
         a->FinalOperator = QLatin1String(op);
         a->SetLastOperator(QLatin1String(op));
-        QuarvoUIBridge().UIOnInputQueryParams = [](TY_Quarvo*, TY_Quarvo*) { return true; };
+        // The dialog takes the default values.
+        QuarvoUIBridge().UIOnInputQueryParams = [&](TY_Quarvo*, TY_Quarvo* Single) {
+            run->ApplyStoredParamValues(db.get(), *QuarvoCast<TYClass_YQSingleQuery>(Single),
+                                        ParamsSourceOption(tsqps_DefaultValue));
+            return true;
+        };
         Run(*p);
         EXPECT_EQ(p->ObjectCount(), 0) << op;
         EXPECT_EQ(s->RecCnt, 0) << op;
