@@ -201,6 +201,13 @@ public:
     static int ReadStatement(TYClass_Database* Database, const TYQ_Statement& Statement, TYClass_Table& Table,
                              TReadTableContentOptions Options);
 
+protected:
+    // The single query's own condition after Exist; while a run reads one
+    // branch by itself (RunBranch >= 0) only that branch's.
+    TYQ_SQLFragment AppendOwnWhere(const TYClass_YQSingleQuery& Query, const TYQ_SQLFragment& Exist,
+                                   TYQ_QueryBuildSQLOptions Options) const;
+    int RunBranch = -1;
+
 private:
     // Cached structures by their upper-case name (or SQL text), owned.
     std::map<QString, QuarvoPtr<TYClass_TableStructure>> FStructures;

@@ -14,6 +14,7 @@
 #include "data/tables/table/TY_Table.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/object/TYQ_BoundWhere.h"
 #include "model/queries/object/TYQ_UserSQL.h"
 
 namespace {
@@ -137,6 +138,19 @@ QString TYClass_YQQueryHelper::BuildFromClause(TYClass_Database* Database, const
     return entries.join(QStringLiteral(", "));
 }
 
+TYQ_SQLFragment TYClass_YQQueryHelper::AppendOwnWhere(const TYClass_YQSingleQuery& Query, const TYQ_SQLFragment& Exist,
+                                                      TYQ_QueryBuildSQLOptions Options) const
+{
+    if (RunBranch < 0) return Query.AppendWhere(Exist, Options);
+    const TYQ_SQLFragment own = YQ_GetBoundBranchClausel(*Query.Where(), RunBranch, Options);
+    if (own.IsEmpty()) return Exist;
+    if (Exist.IsEmpty()) return own;
+    TYQ_SQLFragment s = Exist;
+    s += QStringLiteral(" AND ");
+    s += own;
+    return s;
+}
+
 QString TYClass_YQQueryHelper::ReplaceObjectIDMacros(const QString& Text, const QString& ObjectID)
 {
     static const QString inv = QStringLiteral("$INVID$"), prj = QStringLiteral("$PRJID$"),
@@ -202,7 +216,7 @@ TYQ_SQLFragment TYClass_YQQueryHelper::GetUserTemplateSQL(TYClass_Database* Data
     QString objectID = owner ? owner->TemplateObjID : QString();
     if (objectID.isEmpty() && !ProjectID.isEmpty()) objectID = ProjectID;
     TYQ_SQLFragment where = Query.GetUserTemplateObjIDWhere(node, objectID, preview);
-    where = Query.AppendWhere(where, Options);
+    where = AppendOwnWhere(Query, where, Options);
     if (!where.IsEmpty()) {
         sql += QStringLiteral(" WHERE ");
         sql += where;
@@ -248,7 +262,7 @@ TYQ_SQLFragment TYClass_YQQueryHelper::GetExecuteSQL(TYClass_Database* Database,
     const QString from = BuildFromClause(Database, tables);
     TYQ_SQLFragment condition = ProjectID.isEmpty() ? TYQ_SQLFragment(Query.GetDatabaseJoinedWhere(tables))
                                                     : Query.GetProjectJoinedWhere(ProjectID, tables);
-    condition = Query.AppendWhere(condition, Options);
+    condition = AppendOwnWhere(Query, condition, Options);
     TYQ_SQLFragment sql(QStringLiteral("SELECT ") + select + QStringLiteral(" FROM ") + from + QStringLiteral(" "));
     if (!condition.IsEmpty()) {
         sql += QStringLiteral(" WHERE ");

@@ -12,6 +12,7 @@
 #include "data/database/testsupport/PreparedDatabaseTest.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/records/RecordsTestSupport.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/helpers/HelpersTestSupport.h"
@@ -397,6 +398,113 @@ TEST_F(QueryStatements, StructuresOfExternalTablesAndUserSQL)
     StopSQLLog();
     QFile::remove(logFile);
     EXPECT_EQ(log.count(QStringLiteral("YQ_PROBE WHERE 1=2")), 1);
+}
+
+// ---- Extended syntax, restrictions, failures -------------------------------------------------
+
+TEST_F(QueryStatements, IntreeConditionsDecideInMemoryOnlyWhereSQLCouldNot)
+{
+    FillRegister();
+    Link().ExecuteSQL(QStringLiteral("UPDATE %1 SET LOCTYPE = 'BRUNNEN' WHERE LONGNAME IN ('Well A2', 'Bore A3')")
+                          .arg(Reg()));
+    // LOCTYPE codes in a tree: BOHR > BOHRUNG, WASSER > BRUNNEN.
+    RecordsTest::TreeDictionaryRegistration dictionaries;
+    dictionaries.Add(QStringLiteral("LTYPES"))
+        .Node(QStringLiteral("BOHR"))
+        .Node(QStringLiteral("BOHRUNG"), QStringLiteral("BOHR"))
+        .Node(QStringLiteral("WASSER"))
+        .Node(QStringLiteral("BRUNNEN"), QStringLiteral("WASSER"));
+    structures->GetSystemStructure(QStringLiteral("LOCREG"))
+        ->FieldDefs()
+        ->FindFieldDef(QStringLiteral("LOCTYPE"))
+        ->SetField_Dic(QStringLiteral("LTYPES"));
+
+    // One branch: SQL restricts by the name, memory by the tree.
+    auto q = NewQuery();
+    TYClass_YQSingleQuery* s = AddRegisterQuery(q->SingleQueries()->AddQuery());
+    TYClass_YQOr* branch = s->Where()->AddOr();
+    branch->AddAnd(QStringLiteral("LOCREG.LONGNAME"), QStringLiteral("LIKE 'Well%'"), false);
+    branch->AddAnd(QStringLiteral("LOCREG.LOCTYPE"), QStringLiteral("INTREE ('BOHR')"), false);
+    Run(*q);
+    EXPECT_EQ(s->RecCnt, 3);
+    EXPECT_FALSE(s->LastExecuteSQL.contains(QLatin1String("INTREE")));
+    EXPECT_EQ(Names(*q), (QStringList{QStringLiteral("AAA0010001???000 Well A1"), QStringLiteral("BBB0020001???000 Well B1")}));
+
+    // Two branches: one statement each, merged without duplicates.
+    auto two = NewQuery();
+    TYClass_YQSingleQuery* t = AddRegisterQuery(two->SingleQueries()->AddQuery());
+    t->Where()->AddOr()->AddAnd(QStringLiteral("LOCREG.LONGNAME"), QStringLiteral("LIKE 'Bore%'"), false);
+    t->Where()->AddOr()->AddAnd(QStringLiteral("LOCREG.LOCTYPE"), QStringLiteral("INTREE ('WASSER')"), false);
+    Run(*two);
+    EXPECT_EQ(run->StatementCount, 2);
+    EXPECT_EQ(Names(*two), (QStringList{QStringLiteral("AAA0010002???000 Well A2"), QStringLiteral("AAA0010003???000 Bore A3"),
+                                         QStringLiteral("BBB0020007???000 Bore B7")}));
+    EXPECT_EQ(t->Inserted, 3);
+}
+
+TEST_F(QueryStatements, RestrictedQueriesGroupsAndIgnoredErrors)
+{
+    FillRegister();
+    auto q = NewQuery();
+    AddRegisterQuery(q->SingleQueries()->AddQuery());
+    q->UserRestrictions()->SetRestrictionsEnabled(true);
+    ASSERT_FALSE(q->CheckUserRestrictions());
+    Run(*q);
+    EXPECT_EQ(run->StatementCount, 0);
+    EXPECT_FALSE(q->Executed);
+
+    // The database's seam runs the query.
+    auto open = NewQuery();
+    AddRegisterQuery(open->SingleQueries()->AddQuery());
+    db->QUERY_Execute(open.get(), Project(QStringLiteral("BBB002")).get(), 0, nullptr, 0);
+    EXPECT_TRUE(open->Executed);
+    EXPECT_EQ(open->ObjectCount(), 2);
+
+    // A failing statement with IgnoreSQLError: logged, and the run goes on.
+    auto failing = NewQuery();
+    TYClass_YQSingleQuery* bad = AddUserSQL(failing->SingleQueries(), QStringLiteral("SELECT PRJ_ID, LOCID FROM QUARVO_NO_TABLE"));
+    bad->TemplateDef()->SetIgnoreSQLError(true);
+    AddRegisterQuery(failing->SingleQueries()->AddQuery());
+    StartSQLLog();
+    const QString logFile = TYDOLogger::Instance()->FileName();
+    Run(*failing);
+    QFile f(logFile);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString log = QString::fromUtf8(f.readAll());
+    StopSQLLog();
+    QFile::remove(logFile);
+    EXPECT_EQ(failing->ObjectCount(), 5);
+    EXPECT_TRUE(log.contains(QLatin1String("QUARVO_NO_TABLE")));
+    EXPECT_TRUE(bad->LastExecuteSQL.contains(QLatin1String("QUARVO_NO_TABLE")));
+    // Without it the error reaches the caller with the statement.
+    bad->TemplateDef()->SetIgnoreSQLError(false);
+    const auto raised = RaisedBy([&] { Run(*failing); });
+    ASSERT_TRUE(raised.has_value());
+    EXPECT_TRUE(raised->Lines.join(' ').contains(QLatin1String("FROM QUARVO_NO_TABLE")));
+}
+
+TEST_F(QueryStatements, DisplayNamesFollowTheVisuals)
+{
+    FillRegister();
+    auto q = NewQuery();
+    TYClass_YQSingleQuery* s = AddRegisterQuery(q->SingleQueries()->AddQuery());
+    s->Visuals()->VisualAt(0)->SetExtendText(QStringLiteral(" / "));
+    s->Visuals()->AddVisual(QStringLiteral("LOCREG.LOCTYPE"), QStringLiteral("!"), yqvs_NoSort);
+    auto project = Project(QStringLiteral("BBB002"));
+    Run(*q, project.get());
+    EXPECT_EQ(Names(*q), (QStringList{QStringLiteral("BBB0020001???000 Well B1 / BOHRUNG!"),
+                                       QStringLiteral("BBB0020007???000 Bore B7 / BOHRUNG!")}));
+    // No visual: the last key field names the object.
+    s->Visuals()->FreeAll();
+    Run(*q, project.get());
+    EXPECT_EQ(Names(*q), (QStringList{QStringLiteral("BBB0020001???000 1"), QStringLiteral("BBB0020007???000 7")}));
+    // The installed translator names it by the macro.
+    s->SetVisualMacro(QStringLiteral("$LOCID$"));
+    SetYQRecordMacroTranslator([](TYClass_Database&, const QString& Macro, const TYClass_Table& Table, int Record,
+                                  const QString&) { return Macro + Table.GetRecordFieldData(Record, 0); });
+    Run(*q, project.get());
+    SetYQRecordMacroTranslator({});
+    EXPECT_EQ(Names(*q), (QStringList{QStringLiteral("BBB0020001???000 $LOCID$1"), QStringLiteral("BBB0020007???000 $LOCID$7")}));
 }
 
 // ---- Runs ------------------------------------------------------------------------------------
