@@ -9,6 +9,7 @@
 #include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/TYDOLogger.h"
+#include "data/database/DatabaseServiceFakes.h"
 #include "data/database/testsupport/PreparedDatabaseTest.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
@@ -20,6 +21,9 @@
 #include "foundation/users/TYClass_UserRights.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
+#include "model/measurements/model/Quarvo_MeasurementsClasses.h"
+#include "model/measurements/model/TYClass_MeasurementDataType.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
 #include "model/queries/QueriesTestSupport.h"
@@ -32,6 +36,17 @@ namespace {
 
 using QueriesTest::RaisedBy;
 
+// The database's measurement description: one data type ABC.
+class TABCMeasurements : public DatabaseTest::FakeMeasurementServices {
+public:
+    QuarvoPtr<TY_Quarvo> CreateMeasurementDescription(TYClass_Database&) override
+    {
+        auto d = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
+        d->DataTypes()->AddClassToCollection<TYClass_MeasurementDataType>()->SetDescriptor(QStringLiteral("ABC"));
+        return d;
+    }
+};
+
 const auto* const YQRunsEnvironment = testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
 
 class QueryRunsBase : public DatabaseTest::PreparedDatabaseTestBase {
@@ -42,6 +57,7 @@ protected:
         RegisterQuarvoObjectTypesClasses();
         RegisterQuarvoDictionariesClasses();
         RegisterQuarvoQueriesClasses();
+        RegisterQuarvoMeasurementsModelClasses();
     }
     void InstallService() override { RegisterQuarvoQueryDatabaseServices(); }
     void RemoveService() override
@@ -378,6 +394,24 @@ TEST_F(QueryStatements, StructuresOfExternalTablesAndUserSQL)
                               QStringLiteral("BH_DATA.LOCID, BH_DATA.DEPTH_1"), QStringLiteral("."));
     EXPECT_EQ(table->FieldDefs()->Field(1)->Field_Name(), QStringLiteral("BH_DATA.DEPTH"));
     EXPECT_EQ(table->FieldDefs()->Field(1)->Field_Type(), s->FieldDefs()->FindFieldDef(QStringLiteral("DEPTH"))->Field_Type());
+
+    // Measurement tables by their long names.
+    TABCMeasurements measurements;
+    const TYQ_DetectTableStructureOptions longNames = DetectTableStructureOption(dtsopt_LongTableNames);
+    QString shown, dataType;
+    const TYClass_TableStructure* tab =
+        h.FindTableStructure(db.get(), QStringLiteral("QUARVO_MES_ABCTAB01"), longNames, &shown, &dataType);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(dataType, QStringLiteral("ABC"));
+    EXPECT_EQ(tab, h.FindTableStructure(db.get(), QStringLiteral("quarvo_mes_abctab01"), longNames));
+    ASSERT_NE(structures->GetSystemStructure(QStringLiteral("LDMVAL")), nullptr);
+    EXPECT_EQ(h.FindTableStructure(db.get(), QStringLiteral("QUARVO_MES_ABCVAL01"), longNames),
+              structures->GetSystemStructure(QStringLiteral("LDMVAL")));
+    EXPECT_EQ(h.FindTableStructure(db.get(), QStringLiteral("QUARVO_MES_XYZVAL01"),
+                                   longNames | DetectTableStructureOption(dtsopt_DetectQuarvoTablesOnly)),
+              nullptr);
+    EXPECT_EQ(h.FindTableStructure(db.get(), QStringLiteral("QUARVO_LOC_LOCREG"), longNames),
+              structures->GetSystemStructure(QStringLiteral("LOCREG")));
 
     // The same user SQL asked twice reads the database once.
     StartSQLLog();
