@@ -62,8 +62,8 @@ public:
     // ReadTableContent inside a read-only unit (YDO_BeginReadOnly): a
     // statement of a stored query or of a user, which must not write.
     // Where the system has no read-only transaction (ydoro_RolledBackReads)
-    // a statement that the engine does not prepare as a read raises internal
-    // error 18 before it runs.
+    // or one that DDL ends (ydoro_ReadOnlyBefore) a statement that the engine
+    // does not prepare as a read raises internal error 18 before it runs.
     int YDO_ReadOnlyTableContent(const QString& SQL, const QVariantMap& Params, TYClass_Table& Table,
                                  TReadTableContentOptions Options);
     // The table's fields are replaced by the result's columns.

@@ -74,7 +74,11 @@ int TYDOBASDatabase::YDO_ReadOnlyTableContent(const QString& SQL, const QVariant
                                               TReadTableContentOptions Options)
 {
     TYDOReadOnlyUnit unit(*this);
-    if (Dialect().ReadOnlyForm() == ydoro_RolledBackReads) {
+    // MySQL/MariaDB end a read-only transaction at DDL by an implicit
+    // commit and then run it: there, too, only a prepared read runs (a
+    // prepared statement is also never more than one).
+    const TYDO_ReadOnlyForm form = Dialect().ReadOnlyForm();
+    if (form == ydoro_RolledBackReads || form == ydoro_ReadOnlyBefore) {
         // The engine names the kind of a prepared statement: a write never
         // runs, not even to be rolled back (a generator would keep its step).
         QSqlDatabase db = Connection(false);

@@ -26,7 +26,9 @@ enum TYDO_ReadOnlyForm : quint8 {
     // back at the end (PostgreSQL).
     ydoro_ReadOnlyInside = 1,
     // "SET TRANSACTION READ ONLY" before the transaction begins, so that it
-    // starts read only; not inside an open transaction (MySQL/MariaDB).
+    // starts read only; not inside an open transaction; DDL would commit it
+    // and run, so only statements the server prepares as reads run
+    // (MySQL/MariaDB).
     ydoro_ReadOnlyBefore = 2,
     // A transaction (or savepoint) rolled back at the end, running only
     // statements that the engine prepares as reads: the driver starts every

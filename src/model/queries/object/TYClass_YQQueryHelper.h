@@ -180,9 +180,11 @@ public:
     // must pass the object-ID rule (5931) when a macro is present.
     static QString ReplaceObjectIDMacros(const QString& Text, const QString& ObjectID);
     // The statement of a user template (Project: run under a project).
+    // ProjectID: the project of a run under a project node, which names the
+    // project when the object query has no TemplateObjID.
     TYQ_SQLFragment GetUserTemplateSQL(TYClass_Database* Database, TYClass_YQSingleQuery& Query, bool Project,
                                        TYQ_QueryBuildSQLOptions Options, TSQLGisParams* Gis = nullptr,
-                                       QStringList* SelectItems = nullptr);
+                                       QStringList* SelectItems = nullptr, const QString& ProjectID = QString());
     // The statement of a single query by its kind (ProjectID empty: the whole
     // database). A user SQL raises 2566 unless it begins with SELECT, EXEC
     // or TRANSFORM and is one statement.
@@ -198,6 +200,13 @@ public:
     // Runs the statement read only into Table; returns the records read.
     static int ReadStatement(TYClass_Database* Database, const TYQ_Statement& Statement, TYClass_Table& Table,
                              TReadTableContentOptions Options);
+
+protected:
+    // The single query's own condition after Exist; while a run reads one
+    // branch by itself (RunBranch >= 0) only that branch's.
+    TYQ_SQLFragment AppendOwnWhere(const TYClass_YQSingleQuery& Query, const TYQ_SQLFragment& Exist,
+                                   TYQ_QueryBuildSQLOptions Options) const;
+    int RunBranch = -1;
 
 private:
     // Cached structures by their upper-case name (or SQL text), owned.

@@ -14,6 +14,7 @@
 #include "data/tables/table/TY_Table.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/object/TYQ_BoundWhere.h"
 #include "model/queries/object/TYQ_UserSQL.h"
 
 namespace {
@@ -137,6 +138,19 @@ QString TYClass_YQQueryHelper::BuildFromClause(TYClass_Database* Database, const
     return entries.join(QStringLiteral(", "));
 }
 
+TYQ_SQLFragment TYClass_YQQueryHelper::AppendOwnWhere(const TYClass_YQSingleQuery& Query, const TYQ_SQLFragment& Exist,
+                                                      TYQ_QueryBuildSQLOptions Options) const
+{
+    if (RunBranch < 0) return Query.AppendWhere(Exist, Options);
+    const TYQ_SQLFragment own = YQ_GetBoundBranchClausel(*Query.Where(), RunBranch, Options);
+    if (own.IsEmpty()) return Exist;
+    if (Exist.IsEmpty()) return own;
+    TYQ_SQLFragment s = Exist;
+    s += QStringLiteral(" AND ");
+    s += own;
+    return s;
+}
+
 QString TYClass_YQQueryHelper::ReplaceObjectIDMacros(const QString& Text, const QString& ObjectID)
 {
     static const QString inv = QStringLiteral("$INVID$"), prj = QStringLiteral("$PRJID$"),
@@ -157,7 +171,8 @@ QString TYClass_YQQueryHelper::ReplaceObjectIDMacros(const QString& Text, const 
 
 TYQ_SQLFragment TYClass_YQQueryHelper::GetUserTemplateSQL(TYClass_Database* Database, TYClass_YQSingleQuery& Query,
                                                           bool Project, TYQ_QueryBuildSQLOptions Options,
-                                                          TSQLGisParams* Gis, QStringList* SelectItems)
+                                                          TSQLGisParams* Gis, QStringList* SelectItems,
+                                                          const QString& ProjectID)
 {
     const TYClass_YQTemplateDef* td = Query.TemplateDef();
     const TYClass_YQTemplateDestFields* dest = td->TemplateDestFields();
@@ -198,9 +213,10 @@ TYQ_SQLFragment TYClass_YQQueryHelper::GetUserTemplateSQL(TYClass_Database* Data
         node = owner->QueryConfig()->ConfigSysExecute()->ParentNodeType();
     Query.ParentNodeType = node;
     const bool preview = (Options & QueryBuildSQLOption(qbusqlo_Preview)) != 0;
-    TYQ_SQLFragment where =
-        Query.GetUserTemplateObjIDWhere(node, owner ? owner->TemplateObjID : QString(), preview);
-    where = Query.AppendWhere(where, Options);
+    QString objectID = owner ? owner->TemplateObjID : QString();
+    if (objectID.isEmpty() && !ProjectID.isEmpty()) objectID = ProjectID;
+    TYQ_SQLFragment where = Query.GetUserTemplateObjIDWhere(node, objectID, preview);
+    where = AppendOwnWhere(Query, where, Options);
     if (!where.IsEmpty()) {
         sql += QStringLiteral(" WHERE ");
         sql += where;
@@ -234,7 +250,8 @@ TYQ_SQLFragment TYClass_YQQueryHelper::GetExecuteSQL(TYClass_Database* Database,
         return AssignUserSQLQueryParams(Database, Query.PortalQueryParams, sql);
     }
     case yqsqt_UserTemplate: {
-        TYQ_SQLFragment sql = GetUserTemplateSQL(Database, Query, !ProjectID.isEmpty(), Options);
+        TYQ_SQLFragment sql =
+            GetUserTemplateSQL(Database, Query, !ProjectID.isEmpty(), Options, nullptr, nullptr, ProjectID);
         sql.MapText([&](const QString& Text) { return Query.Tables()->AddDBOwnerNames(owner, Text); });
         return sql;
     }
@@ -245,7 +262,7 @@ TYQ_SQLFragment TYClass_YQQueryHelper::GetExecuteSQL(TYClass_Database* Database,
     const QString from = BuildFromClause(Database, tables);
     TYQ_SQLFragment condition = ProjectID.isEmpty() ? TYQ_SQLFragment(Query.GetDatabaseJoinedWhere(tables))
                                                     : Query.GetProjectJoinedWhere(ProjectID, tables);
-    condition = Query.AppendWhere(condition, Options);
+    condition = AppendOwnWhere(Query, condition, Options);
     TYQ_SQLFragment sql(QStringLiteral("SELECT ") + select + QStringLiteral(" FROM ") + from + QStringLiteral(" "));
     if (!condition.IsEmpty()) {
         sql += QStringLiteral(" WHERE ");

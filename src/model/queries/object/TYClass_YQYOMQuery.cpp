@@ -131,115 +131,138 @@ void TYClass_YQYOMQuery::ExecuteYOMSingleQuery(TYClass_Database& Database, TYCla
     const TYQ_QueryResultType resultType = owner->QueryResultType();
     const int keyWidth = (resultType == yqqrt_mes || ProjectParams) ? 1 : 2;
 
-    const TYQ_SQLFragment sql = GetExecuteSQL(&Database, Query, ProjectParams ? ProjectParams->PrjID() : QString(),
-                                              resultType, QueryBuildSQLOption(qbusqlo_Execute));
-    const TYQ_Statement statement = MakeStatement(&Database, sql);
-    Query.LastExecuteSQL = statement.Display;
-    bool duplicates = NeedsDuplicateCheck(*owner, Query, statement.Display);
+    // Several branches with the extended syntax: SQL could restrict by none
+    // of them as a whole, so each branch is read by a statement of its own
+    // with its plain conditions, its INTREE conditions decide in memory, and
+    // the duplicate check merges the branches.
+    const bool perBranch = !userSQL && Query.Where()->Count() >= 2 && !Query.AndTree() &&
+                           Query.Where()->UseExtendedSyntax();
+    const int passes = perBranch ? Query.Where()->Count() : 1;
+    struct TBranchReset {
+        int& Branch;
+        ~TBranchReset() { Branch = -1; }
+    } branchReset{RunBranch};
+    QStringList shown;
+    Query.RecCnt = 0;
+    TYClass_YQResultObjects* objects = result->Objects();
+    const TYClass_UserRights* rights = Database.UserRights();
+    for (int pass = 0; pass < passes; ++pass) {
+        RunBranch = perBranch ? pass : -1;
+        const TYQ_SQLFragment sql = GetExecuteSQL(&Database, Query,
+                                                  ProjectParams ? ProjectParams->PrjID() : QString(), resultType,
+                                                  QueryBuildSQLOption(qbusqlo_Execute));
+        const TYQ_Statement statement = MakeStatement(&Database, sql);
+        shown.append(statement.Display);
+        Query.LastExecuteSQL = shown.join(QStringLiteral("\r\n"));
+        bool duplicates = perBranch || NeedsDuplicateCheck(*owner, Query, statement.Display);
 
-    auto table = TY_Quarvo::CreateRoot<TYClass_Table>();
-    bool read = false;
-    try {
-        ++StatementCount;
-        Query.RecCnt = ReadStatement(&Database, statement, *table, ReadTableContentOption(rtcoo_ExpandStructure));
-        read = true;
-    } catch (EQuarvoError& e) {
-        if (!Query.TemplateDef()->IgnoreSQLError()) {
-            e.AddError(statement.Display);
-            throw;
-        }
-        TYDOLogger::AddLogException(e);
-    }
-    if (read) {
-        const int columns = table->FieldDefs()->Count();
-        if (columns < keyWidth) {
-            const QStringList keys = resultType == yqqrt_mes ? QStringList{QStringLiteral("INVID")}
-                                     : ProjectParams ? QStringList{QStringLiteral("LOCID")}
-                                                     : QStringList{QStringLiteral("PRJ_ID"), QStringLiteral("LOCID")};
-            EQuarvoError e = EQuarvoError::CreateRes(1896);
-            e.AddError(keys.mid(columns).join(QStringLiteral(", ")));
-            e.AddError(statement.Display);
-            throw e;
-        }
+        auto table = TY_Quarvo::CreateRoot<TYClass_Table>();
+        bool read = false;
         try {
-            QString select;
-            if (Query.QueryType() == yqsqt_UserTemplate) {
-                QStringList items;
-                GetUserTemplateSQL(&Database, Query, ProjectParams != nullptr, QueryBuildSQLOption(qbusqlo_Execute),
-                                   nullptr, &items);
-                select = items.join(QStringLiteral(", "));
-            } else if (!userSQL) {
-                select = BuildSelectList(&Database, Query, ProjectParams != nullptr, resultType, nullptr,
-                                         QueryBuildSQLOption(qbusqlo_Execute));
+            ++StatementCount;
+            Query.RecCnt +=
+                ReadStatement(&Database, statement, *table, ReadTableContentOption(rtcoo_ExpandStructure));
+            read = true;
+        } catch (EQuarvoError& e) {
+            if (!Query.TemplateDef()->IgnoreSQLError()) {
+                e.AddError(statement.Display);
+                throw;
             }
-            CompleteResultStructure(&Database, *table, Query.Tables()->TableNames(), Query.DetectTableStructureOptions(),
-                                    yqcrs_RenameFields | yqcrs_CopyParameterViews, select, QStringLiteral("."));
-        } catch (const EQuarvoError&) {
+            // The run goes on with what it has; the log keeps why.
+            TYDOLogger::AddLogException(e);
+        }
+        if (read) {
+            const int columns = table->FieldDefs()->Count();
+            if (columns < keyWidth) {
+                const QStringList keys = resultType == yqqrt_mes ? QStringList{QStringLiteral("INVID")}
+                                         : ProjectParams
+                                             ? QStringList{QStringLiteral("LOCID")}
+                                             : QStringList{QStringLiteral("PRJ_ID"), QStringLiteral("LOCID")};
+                EQuarvoError e = EQuarvoError::CreateRes(1896);
+                e.AddError(keys.mid(columns).join(QStringLiteral(", ")));
+                e.AddError(statement.Display);
+                throw e;
+            }
+            try {
+                QString select;
+                if (Query.QueryType() == yqsqt_UserTemplate) {
+                    QStringList items;
+                    GetUserTemplateSQL(&Database, Query, ProjectParams != nullptr,
+                                       QueryBuildSQLOption(qbusqlo_Execute), nullptr, &items,
+                                       ProjectParams ? ProjectParams->PrjID() : QString());
+                    select = items.join(QStringLiteral(", "));
+                } else if (!userSQL) {
+                    select = BuildSelectList(&Database, Query, ProjectParams != nullptr, resultType, nullptr,
+                                             QueryBuildSQLOption(qbusqlo_Execute));
+                }
+                CompleteResultStructure(&Database, *table, Query.Tables()->TableNames(),
+                                        Query.DetectTableStructureOptions(),
+                                        yqcrs_RenameFields | yqcrs_CopyParameterViews, select, QStringLiteral("."));
+            } catch (const EQuarvoError&) {
+            }
+            if (!UnitSystem.isEmpty()) {
+                try {
+                    table->UNITSYSTEM_ConvertValues(UnitSystem, ConvertOptions);
+                } catch (const EQuarvoError&) {
+                }
+            }
+        }
+
+        TYQWaitCursor wait;
+        if (read && Query.Where()->UseExtendedSyntax()) {
+            FilterExtendedSyntax(Database, Query, *table, perBranch ? pass : -1);
+            duplicates = true;
         }
         if (!UnitSystem.isEmpty()) {
             try {
-                table->UNITSYSTEM_ConvertValues(UnitSystem, ConvertOptions);
+                table->GetTableStructure()->UNITSYSTEM_PrepareGraphicStructure(UnitSystem);
             } catch (const EQuarvoError&) {
             }
         }
-    }
-
-    TYQWaitCursor wait;
-    if (Query.Where()->UseExtendedSyntax()) {
-        FilterExtendedSyntax(Database, Query, *table);
-        duplicates = true;
-    }
-    if (!UnitSystem.isEmpty()) {
-        try {
-            table->GetTableStructure()->UNITSYSTEM_PrepareGraphicStructure(UnitSystem);
-        } catch (const EQuarvoError&) {
+        const int records = table->FieldDefs()->Count() >= keyWidth ? table->RecordCount() : 0;
+        for (int r = 0; r < records; ++r) {
+            QString prjID, invid;
+            qint32 locID = 0;
+            if (resultType == yqqrt_mes) {
+                invid = table->GetRecordFieldData(r, 0).left(16);
+                prjID = invid.left(6);
+                locID = invid.mid(6, 4).toInt();
+            } else if (ProjectParams) {
+                prjID = ProjectParams->PrjID();
+                locID = table->GetRecordFieldData(r, 0).toInt();
+            } else {
+                prjID = table->GetRecordFieldData(r, 0);
+                locID = table->GetRecordFieldData(r, 1).toInt();
+            }
+            if (rights && rights->IsHiddenProject(prjID)) continue;
+            TYClass_YQResultObject* existing = nullptr;
+            if (duplicates || followUp)
+                existing = resultType == yqqrt_mes ? objects->FindMesPointObject(invid)
+                                                   : objects->FindLocationObject(prjID, locID);
+            if (followUp) {
+                if (existing) existing->KeepSequence = true;
+                continue;
+            }
+            if (existing) continue;
+            ++Query.Inserted;
+            if (!ProjectParams && !result->Projects()->FindProjectParams(prjID)) {
+                auto params = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+                params->SetPrjID(prjID);
+                params->SetPrjDatabaseName(Database.DatabaseName());
+                result->CheckAddProject(*params);
+            }
+            const QString name = YQBuildResultDisplayName(Database, Query, *table, r, keyWidth, UnitSystem);
+            if (resultType == yqqrt_mes)
+                objects->AddMesPointObject(invid, name);
+            else
+                objects->AddLocationObject(prjID, locID, name);
         }
-    }
-    TYClass_YQResultObjects* objects = result->Objects();
-    const TYClass_UserRights* rights = Database.UserRights();
-    const int records = table->FieldDefs()->Count() >= keyWidth ? table->RecordCount() : 0;
-    for (int r = 0; r < records; ++r) {
-        QString prjID, invid;
-        qint32 locID = 0;
-        if (resultType == yqqrt_mes) {
-            invid = table->GetRecordFieldData(r, 0).left(16);
-            prjID = invid.left(6);
-            locID = invid.mid(6, 4).toInt();
-        } else if (ProjectParams) {
-            prjID = ProjectParams->PrjID();
-            locID = table->GetRecordFieldData(r, 0).toInt();
-        } else {
-            prjID = table->GetRecordFieldData(r, 0);
-            locID = table->GetRecordFieldData(r, 1).toInt();
-        }
-        if (rights && rights->IsHiddenProject(prjID)) continue;
-        TYClass_YQResultObject* existing = nullptr;
-        if (duplicates || followUp)
-            existing = resultType == yqqrt_mes ? objects->FindMesPointObject(invid)
-                                               : objects->FindLocationObject(prjID, locID);
-        if (followUp) {
-            if (existing) existing->KeepSequence = true;
-            continue;
-        }
-        if (existing) continue;
-        ++Query.Inserted;
-        if (!ProjectParams && !result->Projects()->FindProjectParams(prjID)) {
-            auto params = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
-            params->SetPrjID(prjID);
-            params->SetPrjDatabaseName(Database.DatabaseName());
-            result->CheckAddProject(*params);
-        }
-        const QString name = YQBuildResultDisplayName(Database, Query, *table, r, keyWidth, UnitSystem);
-        if (resultType == yqqrt_mes)
-            objects->AddMesPointObject(invid, name);
-        else
-            objects->AddLocationObject(prjID, locID, name);
     }
     if (followUp) objects->RemoveUnkeepedSequenceObjects();
 }
 
 void TYClass_YQYOMQuery::FilterExtendedSyntax(TYClass_Database& Database, const TYClass_YQSingleQuery& Query,
-                                              TYClass_Table& Table)
+                                              TYClass_Table& Table, int Branch)
 {
     if (Table.RecordCount() > 0) {
         QStringList dictionaries;
@@ -257,7 +280,15 @@ void TYClass_YQYOMQuery::FilterExtendedSyntax(TYClass_Database& Database, const 
         return QStringLiteral("($") + a.FieldName() + QStringLiteral("$ ") + a.FinalCondition + QLatin1Char(')');
     };
     QString selection;
-    if (where->Count() >= 2 && !andTree) {
+    if (Branch >= 0 && Branch < where->Count()) {
+        // A branch read by itself: its INTREE conditions.
+        QStringList parts;
+        const TYClass_YQAnds* ands = where->OrAt(Branch)->Ands();
+        for (int j = 0; ands && j < ands->Count(); ++j)
+            if (ands->AndAt(j)->UseExtendedSyntax() && ands->AndAt(j)->UseInWhere())
+                parts.append(term(*ands->AndAt(j)));
+        selection = parts.join(QStringLiteral(" AND "));
+    } else if (where->Count() >= 2 && !andTree) {
         // SQL read every row: the whole clause decides here.
         selection = where->GetWhereClausel(0, true);
     } else {

@@ -39,8 +39,10 @@ public:
     // The records of a where clause with the extended syntax kept in memory:
     // where SQL kept the plain conditions (one branch, or an AND tree) only
     // the INTREE conditions (and the branches SQL skipped) are evaluated
-    // here; with several branches the whole clause.
-    void FilterExtendedSyntax(TYClass_Database& Database, const TYClass_YQSingleQuery& Query, TYClass_Table& Table);
+    // here; for a branch read by a statement of its own (Branch >= 0) that
+    // branch's INTREE conditions; otherwise the whole clause.
+    void FilterExtendedSyntax(TYClass_Database& Database, const TYClass_YQSingleQuery& Query, TYClass_Table& Table,
+                              int Branch = -1);
 
     // Statements run by this instance (for the benchmark and the tests).
     int StatementCount = 0;

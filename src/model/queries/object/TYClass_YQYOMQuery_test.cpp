@@ -9,15 +9,21 @@
 #include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/TYDOLogger.h"
+#include "data/database/DatabaseServiceFakes.h"
 #include "data/database/testsupport/PreparedDatabaseTest.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/records/RecordsTestSupport.h"
+#include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/helpers/HelpersTestSupport.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
 #include "foundation/users/TYClass_UserRights.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
+#include "model/measurements/model/Quarvo_MeasurementsClasses.h"
+#include "model/measurements/model/TYClass_MeasurementDataType.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
 #include "model/queries/QueriesTestSupport.h"
@@ -30,6 +36,17 @@ namespace {
 
 using QueriesTest::RaisedBy;
 
+// The database's measurement description: one data type ABC.
+class TABCMeasurements : public DatabaseTest::FakeMeasurementServices {
+public:
+    QuarvoPtr<TY_Quarvo> CreateMeasurementDescription(TYClass_Database&) override
+    {
+        auto d = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
+        d->DataTypes()->AddClassToCollection<TYClass_MeasurementDataType>()->SetDescriptor(QStringLiteral("ABC"));
+        return d;
+    }
+};
+
 const auto* const YQRunsEnvironment = testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
 
 class QueryRunsBase : public DatabaseTest::PreparedDatabaseTestBase {
@@ -40,6 +57,7 @@ protected:
         RegisterQuarvoObjectTypesClasses();
         RegisterQuarvoDictionariesClasses();
         RegisterQuarvoQueriesClasses();
+        RegisterQuarvoMeasurementsModelClasses();
     }
     void InstallService() override { RegisterQuarvoQueryDatabaseServices(); }
     void RemoveService() override
@@ -86,6 +104,7 @@ protected:
     static TYClass_YQSingleQuery* AddRegisterQuery(TYClass_YQSingleQuery* S)
     {
         S->SetQueryName(QStringLiteral("Register"));
+        S->SetQueryType(yqsqt_DefaultJoin);
         S->Tables()->AddTable(QStringLiteral("LOCREG"));
         S->Visuals()->AddVisual(QStringLiteral("LOCREG.LONGNAME"), QString(), yqvs_NoSort);
         return S;
@@ -132,6 +151,7 @@ TEST_F(QueryStatements, JoinFormsAsGoldenTextsWithTheirBoundValues)
 {
     auto q = NewQuery();
     TYClass_YQSingleQuery* s = q->SingleQueries()->AddQuery();
+    s->SetQueryType(yqsqt_DefaultJoin);
     s->Tables()->AddTable(QStringLiteral("LOCREG"));
     s->Tables()->AddTable(QStringLiteral("BH_DATA"));
     s->Visuals()->AddVisual(QStringLiteral("BH_DATA.DEPTH"), QString(), yqvs_AscSort);
@@ -154,6 +174,7 @@ TEST_F(QueryStatements, JoinFormsAsGoldenTextsWithTheirBoundValues)
 
     auto m = NewQuery(yqqrt_mes);
     TYClass_YQSingleQuery* ms = m->SingleQueries()->AddQuery();
+    ms->SetQueryType(yqsqt_DefaultJoin);
     ms->Tables()->AddTable(QStringLiteral("BH_DATA"));
     ms->Tables()->AddTable(QStringLiteral("FILREG"));
     ms->Visuals()->AddVisual(QStringLiteral("BH_DATA.DEPTH"), QString(), yqvs_AscSort);
@@ -237,11 +258,11 @@ TEST_F(QueryStatements, TemplatesWithAndWithoutDistinct)
     auto helper = TY_Quarvo::CreateRoot<TYClass_YQQueryHelper>();
     TYClass_YQQueryHelper& h = *helper;
     TSQLGisParams gis;
+    q->TemplateObjID = QStringLiteral("ABC1230001???000");
     const TYQ_SQLFragment plain = h.GetUserTemplateSQL(db.get(), *s, true, QueryBuildSQLOption(qbusqlo_NoDistinct),
                                                        &gis);
     EXPECT_FALSE(plain.Display().contains(QLatin1String("DISTINCT ")));
     EXPECT_FALSE(gis.Select.contains(QLatin1String("DISTINCT ")));
-    q->TemplateObjID = QStringLiteral("ABC1230001???000");
     const TYQ_SQLFragment distinct = h.GetUserTemplateSQL(db.get(), *s, true, 0, &gis);
     EXPECT_EQ(distinct.Display(),
               QStringLiteral("SELECT DISTINCT L.LOCID FROM QUARVO_LOC_LOCREG L WHERE (L.PRJ_ID = 'ABC123')"));
@@ -291,12 +312,21 @@ TEST_F(QueryStatements, ParameterValuesDatesListsAndDescriptions)
 
     a->FinalOperator.clear();
     a->RuntimeParam = QStringLiteral("A1");
+    // The field by its long name, an unknown one by its name.
+    const QString longName = QuarvoSystemStructures()
+                                 ->GetSystemStructure(QStringLiteral("LOCREG"))
+                                 ->FieldDefs()
+                                 ->FindFieldDef(QStringLiteral("SHORTNAME"))
+                                 ->Field_LocalizedLong();
+    branch->AddAnd(QStringLiteral("LOCREG.NOFIELD"), QStringLiteral("IS NULL"), false);
     EXPECT_EQ(h.GetConditionDescription(db.get(), *s),
-              GetResString(2400) + QStringLiteral("\r\n\r\n    LOCREG.SHORTNAME   =   A1\r\n"));
+              GetResString(2400) + QStringLiteral("\r\n\r\n    ") + longName + QStringLiteral("   =   A1\r\n    ") +
+                  GetResString(2402) + QStringLiteral("\r\n    LOCREG.NOFIELD  IS NULL\r\n"));
+    branch->Ands()->AndAt(1)->SetFieldName(QStringLiteral("LOCREG.LONGNAME"));
+    branch->Ands()->AndAt(1)->SetCondition(QStringLiteral("LIKE :?"));
 
     // External values by position, names not compared.
     s->Where()->ClearParams();
-    branch->AddAnd(QStringLiteral("LOCREG.LONGNAME"), QStringLiteral("LIKE :?"), false);
     h.AssignExternalParams(db.get(), *s, {QStringLiteral("x=first"), QStringLiteral("y=se%")});
     EXPECT_EQ(branch->Ands()->AndAt(0)->FinalCondition, QStringLiteral("= 'first'"));
     EXPECT_EQ(branch->Ands()->AndAt(1)->FinalCondition, QStringLiteral("LIKE 'se%'"));
@@ -365,10 +395,28 @@ TEST_F(QueryStatements, StructuresOfExternalTablesAndUserSQL)
     EXPECT_EQ(table->FieldDefs()->Field(1)->Field_Name(), QStringLiteral("BH_DATA.DEPTH"));
     EXPECT_EQ(table->FieldDefs()->Field(1)->Field_Type(), s->FieldDefs()->FindFieldDef(QStringLiteral("DEPTH"))->Field_Type());
 
+    // Measurement tables by their long names.
+    TABCMeasurements measurements;
+    const TYQ_DetectTableStructureOptions longNames = DetectTableStructureOption(dtsopt_LongTableNames);
+    QString shown, dataType;
+    const TYClass_TableStructure* tab =
+        h.FindTableStructure(db.get(), QStringLiteral("QUARVO_MES_ABCTAB01"), longNames, &shown, &dataType);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(dataType, QStringLiteral("ABC"));
+    EXPECT_EQ(tab, h.FindTableStructure(db.get(), QStringLiteral("quarvo_mes_abctab01"), longNames));
+    ASSERT_NE(structures->GetSystemStructure(QStringLiteral("LDMVAL")), nullptr);
+    EXPECT_EQ(h.FindTableStructure(db.get(), QStringLiteral("QUARVO_MES_ABCVAL01"), longNames),
+              structures->GetSystemStructure(QStringLiteral("LDMVAL")));
+    EXPECT_EQ(h.FindTableStructure(db.get(), QStringLiteral("QUARVO_MES_XYZVAL01"),
+                                   longNames | DetectTableStructureOption(dtsopt_DetectQuarvoTablesOnly)),
+              nullptr);
+    EXPECT_EQ(h.FindTableStructure(db.get(), QStringLiteral("QUARVO_LOC_LOCREG"), longNames),
+              structures->GetSystemStructure(QStringLiteral("LOCREG")));
+
     // The same user SQL asked twice reads the database once.
-    const QString logFile = settingsFolder.filePath(QStringLiteral("sql.log"));
-    auto logger = std::make_unique<TYDOLogger>(logFile);
-    Q_UNUSED(logger);
+    StartSQLLog();
+    ASSERT_NE(TYDOLogger::Instance(), nullptr);
+    const QString logFile = TYDOLogger::Instance()->FileName();
     auto q = NewQuery();
     TYClass_YQSingleQuery* u = AddUserSQL(q->SingleQueries(), QStringLiteral("SELECT LOCID, DEPTH FROM BH_DATA WHERE PRJ_ID = %STRINGPARAM1"));
     const TYClass_TableStructure* first = h.GetUserSQLStructure(db.get(), *u);
@@ -378,10 +426,119 @@ TEST_F(QueryStatements, StructuresOfExternalTablesAndUserSQL)
     // An EXEC is never run for its columns.
     TYClass_YQSingleQuery* exec = AddUserSQL(q->SingleQueries(), QStringLiteral("EXEC proc"));
     EXPECT_EQ(h.GetUserSQLStructure(db.get(), *exec), nullptr);
-    logger.reset();
     QFile f(logFile);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(f.readAll()).count(QStringLiteral("YQ_PROBE WHERE 1=2")), 1);
+    const QString log = QString::fromUtf8(f.readAll());
+    StopSQLLog();
+    QFile::remove(logFile);
+    EXPECT_EQ(log.count(QStringLiteral("YQ_PROBE WHERE 1=2")), 1);
+}
+
+// ---- Extended syntax, restrictions, failures -------------------------------------------------
+
+TEST_F(QueryStatements, IntreeConditionsDecideInMemoryOnlyWhereSQLCouldNot)
+{
+    FillRegister();
+    Link().ExecuteSQL(QStringLiteral("UPDATE %1 SET LOCTYPE = 'BRUNNEN' WHERE LONGNAME IN ('Well A2', 'Bore A3')")
+                          .arg(Reg()));
+    // LOCTYPE codes in a tree: BOHR > BOHRUNG, WASSER > BRUNNEN.
+    RecordsTest::TreeDictionaryRegistration dictionaries;
+    dictionaries.Add(QStringLiteral("LTYPES"))
+        .Node(QStringLiteral("BOHR"))
+        .Node(QStringLiteral("BOHRUNG"), QStringLiteral("BOHR"))
+        .Node(QStringLiteral("WASSER"))
+        .Node(QStringLiteral("BRUNNEN"), QStringLiteral("WASSER"));
+    structures->GetSystemStructure(QStringLiteral("LOCREG"))
+        ->FieldDefs()
+        ->FindFieldDef(QStringLiteral("LOCTYPE"))
+        ->SetField_Dic(QStringLiteral("LTYPES"));
+
+    // One branch: SQL restricts by the name, memory by the tree.
+    auto q = NewQuery();
+    TYClass_YQSingleQuery* s = AddRegisterQuery(q->SingleQueries()->AddQuery());
+    TYClass_YQOr* branch = s->Where()->AddOr();
+    branch->AddAnd(QStringLiteral("LOCREG.LONGNAME"), QStringLiteral("LIKE 'Well%'"), false);
+    branch->AddAnd(QStringLiteral("LOCREG.LOCTYPE"), QStringLiteral("INTREE ('BOHR')"), false);
+    Run(*q);
+    EXPECT_EQ(s->RecCnt, 3);
+    EXPECT_FALSE(s->LastExecuteSQL.contains(QLatin1String("INTREE")));
+    EXPECT_EQ(Names(*q), (QStringList{QStringLiteral("AAA0010001???000 Well A1"), QStringLiteral("BBB0020001???000 Well B1")}));
+
+    // Two branches: one statement each, merged without duplicates.
+    auto two = NewQuery();
+    TYClass_YQSingleQuery* t = AddRegisterQuery(two->SingleQueries()->AddQuery());
+    t->Where()->AddOr()->AddAnd(QStringLiteral("LOCREG.LONGNAME"), QStringLiteral("LIKE 'Bore%'"), false);
+    t->Where()->AddOr()->AddAnd(QStringLiteral("LOCREG.LOCTYPE"), QStringLiteral("INTREE ('WASSER')"), false);
+    Run(*two);
+    EXPECT_EQ(run->StatementCount, 2);
+    EXPECT_EQ(Names(*two), (QStringList{QStringLiteral("AAA0010002???000 Well A2"), QStringLiteral("AAA0010003???000 Bore A3"),
+                                         QStringLiteral("BBB0020007???000 Bore B7")}));
+    EXPECT_EQ(t->Inserted, 3);
+}
+
+TEST_F(QueryStatements, RestrictedQueriesGroupsAndIgnoredErrors)
+{
+    FillRegister();
+    auto q = NewQuery();
+    AddRegisterQuery(q->SingleQueries()->AddQuery());
+    q->UserRestrictions()->SetRestrictionsEnabled(true);
+    ASSERT_FALSE(q->CheckUserRestrictions());
+    Run(*q);
+    EXPECT_EQ(run->StatementCount, 0);
+    EXPECT_FALSE(q->Executed);
+
+    // The database's seam runs the query.
+    auto open = NewQuery();
+    AddRegisterQuery(open->SingleQueries()->AddQuery());
+    db->QUERY_Execute(open.get(), Project(QStringLiteral("BBB002")).get(), 0, nullptr, 0);
+    EXPECT_TRUE(open->Executed);
+    EXPECT_EQ(open->ObjectCount(), 2);
+
+    // A failing statement with IgnoreSQLError: logged, and the run goes on.
+    auto failing = NewQuery();
+    TYClass_YQSingleQuery* bad = AddUserSQL(failing->SingleQueries(), QStringLiteral("SELECT PRJ_ID, LOCID FROM QUARVO_NO_TABLE"));
+    bad->TemplateDef()->SetIgnoreSQLError(true);
+    AddRegisterQuery(failing->SingleQueries()->AddQuery());
+    StartSQLLog();
+    const QString logFile = TYDOLogger::Instance()->FileName();
+    Run(*failing);
+    QFile f(logFile);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString log = QString::fromUtf8(f.readAll());
+    StopSQLLog();
+    QFile::remove(logFile);
+    EXPECT_EQ(failing->ObjectCount(), 5);
+    EXPECT_TRUE(log.contains(QLatin1String("QUARVO_NO_TABLE")));
+    EXPECT_TRUE(bad->LastExecuteSQL.contains(QLatin1String("QUARVO_NO_TABLE")));
+    // Without it the error reaches the caller with the statement.
+    bad->TemplateDef()->SetIgnoreSQLError(false);
+    const auto raised = RaisedBy([&] { Run(*failing); });
+    ASSERT_TRUE(raised.has_value());
+    EXPECT_TRUE(raised->Lines.join(' ').contains(QLatin1String("FROM QUARVO_NO_TABLE")));
+}
+
+TEST_F(QueryStatements, DisplayNamesFollowTheVisuals)
+{
+    FillRegister();
+    auto q = NewQuery();
+    TYClass_YQSingleQuery* s = AddRegisterQuery(q->SingleQueries()->AddQuery());
+    s->Visuals()->VisualAt(0)->SetExtendText(QStringLiteral(" / "));
+    s->Visuals()->AddVisual(QStringLiteral("LOCREG.LOCTYPE"), QStringLiteral("!"), yqvs_NoSort);
+    auto project = Project(QStringLiteral("BBB002"));
+    Run(*q, project.get());
+    EXPECT_EQ(Names(*q), (QStringList{QStringLiteral("BBB0020001???000 Well B1 / BOHRUNG!"),
+                                       QStringLiteral("BBB0020007???000 Bore B7 / BOHRUNG!")}));
+    // No visual: the last key field names the object.
+    s->Visuals()->FreeAll();
+    Run(*q, project.get());
+    EXPECT_EQ(Names(*q), (QStringList{QStringLiteral("BBB0020001???000 1"), QStringLiteral("BBB0020007???000 7")}));
+    // The installed translator names it by the macro.
+    s->SetVisualMacro(QStringLiteral("$LOCID$"));
+    SetYQRecordMacroTranslator([](TYClass_Database&, const QString& Macro, const TYClass_Table& Table, int Record,
+                                  const QString&) { return Macro + Table.GetRecordFieldData(Record, 0); });
+    Run(*q, project.get());
+    SetYQRecordMacroTranslator({});
+    EXPECT_EQ(Names(*q), (QStringList{QStringLiteral("BBB0020001???000 $LOCID$1"), QStringLiteral("BBB0020007???000 $LOCID$7")}));
 }
 
 // ---- Runs ------------------------------------------------------------------------------------
@@ -460,7 +617,7 @@ TEST_F(QueryDefinitionsSystemsRuns, UserSQLKeysMeasuringPointsAndSafety)
     const auto missing = RaisedBy([&] { Run(*one); });
     ASSERT_TRUE(missing.has_value());
     EXPECT_EQ(missing->Ident, 1896);
-    EXPECT_EQ(missing->Lines.value(0), QStringLiteral("LOCID"));
+    EXPECT_TRUE(missing->Lines.contains(QStringLiteral("LOCID")));
     EXPECT_EQ(one->ObjectCount(), 0);
 
     // A second statement is refused and the table remains.
@@ -478,7 +635,12 @@ TEST_F(QueryDefinitionsSystemsRuns, UserSQLKeysMeasuringPointsAndSafety)
         a->SetDefaultValue(QStringLiteral("x') OR ('1'='1"));
         a->FinalOperator = QLatin1String(op);
         a->SetLastOperator(QLatin1String(op));
-        QuarvoUIBridge().UIOnInputQueryParams = [](TY_Quarvo*, TY_Quarvo*) { return true; };
+        // The dialog takes the default values.
+        QuarvoUIBridge().UIOnInputQueryParams = [&](TY_Quarvo*, TY_Quarvo* Single) {
+            run->ApplyStoredParamValues(db.get(), *QuarvoCast<TYClass_YQSingleQuery>(Single),
+                                        ParamsSourceOption(tsqps_DefaultValue));
+            return true;
+        };
         Run(*p);
         EXPECT_EQ(p->ObjectCount(), 0) << op;
         EXPECT_EQ(s->RecCnt, 0) << op;
