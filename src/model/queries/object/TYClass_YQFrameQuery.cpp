@@ -69,7 +69,8 @@ QString YQFrmRegisterTable(TYClass_Database& Database, int Kind)
 QStringList YQFrmRegisterFields(int Kind)
 {
     if (Kind == 10) return {QStringLiteral("SNDID"), QStringLiteral("SNDNAME")};
-    return {QStringLiteral("INVID"), QStringLiteral("INVZBEG"), QStringLiteral("INVZEND"), QStringLiteral("INVNAME")};
+    return {QStringLiteral("INVID"), QStringLiteral("INVZBEG"), QStringLiteral("INVZEND"),
+            QStringLiteral("INVNAME")};
 }
 
 void YQFrmAddOnce(QStringList& List, const QString& Name)
@@ -121,14 +122,15 @@ struct TYQFrmRequest {
     TYClass_YQSingleQuery* Query = nullptr;
     QStringList Lines;
     QString ObjectType;
-    QString DataTypeTable;       // the measurement table of BuildMesdataQuery, prefixed
+    QString DataTypeTable;  // the measurement table of BuildMesdataQuery, prefixed
     bool DataTypeUsesTimeStamp = false;
     qint32 ObjectQueryType = 1;
     qint32 SoundingID = 1;
 };
 
 // Everything a request brings that enters a statement is checked here, before anything changes.
-TYQFrmRequest YQFrmCheckRequest(TYClass_Database& Database, TYClass_YQSingleQuery& Query, const QStringList& Lines)
+TYQFrmRequest YQFrmCheckRequest(TYClass_Database& Database, TYClass_YQSingleQuery& Query,
+                                const QStringList& Lines)
 {
     TYQFrmRequest r;
     r.Query = &Query;
@@ -136,19 +138,21 @@ TYQFrmRequest YQFrmCheckRequest(TYClass_Database& Database, TYClass_YQSingleQuer
     r.ObjectType = YQFrmLineValue(Lines, QStringLiteral("BuildObjectQuery"));
     if (r.ObjectType.isEmpty()) {
         const QString dataType = YQFrmLineValue(Lines, QStringLiteral("BuildMesdataQuery"));
-        if (dataType.size() != 3) return r;
+        if (dataType.isEmpty()) return r;
         static const QRegularExpression descriptor(QStringLiteral("^[A-Za-z0-9]{3}$"));
-        const auto* description = QuarvoCast<TYClass_MeasurementDescription>(Database.MeasurementDescription());
-        const TYClass_MeasurementDataType* type =
-            description && descriptor.match(dataType).hasMatch() ? description->DATATYPE_COMPLEX_FindDataType(dataType)
-                                                                 : nullptr;
+        const auto* description =
+            QuarvoCast<TYClass_MeasurementDescription>(Database.MeasurementDescription());
+        const TYClass_MeasurementDataType* type = description && descriptor.match(dataType).hasMatch()
+                                                      ? description->DATATYPE_COMPLEX_FindDataType(dataType)
+                                                      : nullptr;
         if (!type) YQFrmRefuse(QStringLiteral("BuildMesdataQuery"), dataType);
         const QString ext = YQFrmLineValue(Lines, QStringLiteral("QueryExt"));
         static const QRegularExpression extension(QStringLiteral("^[A-Za-z0-9_]{1,30}$"));
         if (!ext.isEmpty() && !extension.match(ext).hasMatch()) YQFrmRefuse(QStringLiteral("QueryExt"), ext);
         r.DataTypeTable = YQFrmPrefixed(Database, QStringLiteral("MES_") + type->INFO_TableTab01() + ext);
         // Another table of the data type must exist.
-        if (!ext.isEmpty() && !(Database.YDODatabase() && Database.YDODatabase()->TableInDBExists(r.DataTypeTable)))
+        if (!ext.isEmpty() &&
+            !(Database.YDODatabase() && Database.YDODatabase()->TableInDBExists(r.DataTypeTable)))
             YQFrmRefuse(QStringLiteral("QueryExt"), ext);
         r.DataTypeUsesTimeStamp = type->INFO_UseTimeStamp();
         return r;
@@ -160,7 +164,8 @@ TYQFrmRequest YQFrmCheckRequest(TYClass_Database& Database, TYClass_YQSingleQuer
     }
     bool found = false;
     const QString kind = YQFrmLineValue(Lines, QStringLiteral("ObjectQueryType"), &found);
-    if (found && !YQFrmReadInteger(kind, r.ObjectQueryType)) YQFrmRefuse(QStringLiteral("ObjectQueryType"), kind);
+    if (found && !YQFrmReadInteger(kind, r.ObjectQueryType))
+        YQFrmRefuse(QStringLiteral("ObjectQueryType"), kind);
     const QString sounding = YQFrmLineValue(Lines, QStringLiteral("SNDID"), &found);
     if (found && !YQFrmReadInteger(sounding, r.SoundingID)) YQFrmRefuse(QStringLiteral("SNDID"), sounding);
     return r;
@@ -192,8 +197,9 @@ void YQFrmSetUpObjectQuery(TYClass_Database& Database, const TYQFrmRequest& R)
     PrepareTemplates(Database, *scratch, *tree, 0);
     const QString tabDesc = YQFrmLineValue(R.Lines, QStringLiteral("TAB_DESC"));
     const TYClass_YQSingleQuery* t =
-        R.ObjectQueryType == 11 ? scratch->FindObjectDataQueryTemplate(R.ObjectType, QString(), 10)
-                                : scratch->FindObjectDataQueryTemplate(R.ObjectType, tabDesc, R.ObjectQueryType);
+        R.ObjectQueryType == 11
+            ? scratch->FindObjectDataQueryTemplate(R.ObjectType, QString(), 10)
+            : scratch->FindObjectDataQueryTemplate(R.ObjectType, tabDesc, R.ObjectQueryType);
     if (!t) return;
     q.Tables()->AssignClass(t->Tables());
     q.TemplateDef()->AssignClass(t->TemplateDef());
@@ -226,8 +232,8 @@ void YQFrmCopyField(TYClass_Table& Table, int From, const QString& NewName)
 
 // Records of hidden projects go; ProjectField or INVIDField (the first six
 // characters) names the project. Without either: all go when DropAllWithout.
-void YQFrmDropHiddenProjects(const TYClass_UserRights& Rights, TYClass_Table& Table, int ProjectField, int INVIDField,
-                             bool DropAllWithout)
+void YQFrmDropHiddenProjects(const TYClass_UserRights& Rights, TYClass_Table& Table, int ProjectField,
+                             int INVIDField, bool DropAllWithout)
 {
     if (ProjectField < 0 && INVIDField < 0) {
         if (DropAllWithout) Table.ClearRecords();
@@ -235,8 +241,8 @@ void YQFrmDropHiddenProjects(const TYClass_UserRights& Rights, TYClass_Table& Ta
     }
     for (int r = Table.RecordCount() - 1; r >= 0; --r) {
         const TYClass_Record* record = Table.GetRecord(r);
-        const QString project =
-            ProjectField >= 0 ? record->GetValue(ProjectField).trimmed() : record->GetValue(INVIDField).left(6);
+        const QString project = ProjectField >= 0 ? record->GetValue(ProjectField).trimmed()
+                                                  : record->GetValue(INVIDField).left(6);
         if (Rights.IsHiddenProject(project)) Table.DeleteRecord(r);
     }
 }
@@ -257,13 +263,15 @@ int YQFrmColumn(const TYClass_Table& Table, const QString& Name)
 // ---- CurrentFrameResultNeeded -----------------------------------------------------------------
 
 TLoadedSingleQueryResult* TYClass_YQFrameQuery::CurrentFrameResultNeeded(
-    TYClass_Database& Database, TYClass_YQSingleQuery& Query, quint8 FrameObjectType, const QString& FrameObjectID,
-    const QStringList* FieldList, bool Distinct, const QString& UnitSystem, TConvertValuesOptions ConvertOptions)
+    TYClass_Database& Database, TYClass_YQSingleQuery& Query, quint8 FrameObjectType,
+    const QString& FrameObjectID, const QStringList* FieldList, bool Distinct, const QString& UnitSystem,
+    TConvertValuesOptions ConvertOptions)
 {
     const bool userSQL = Query.QueryType() == yqsqt_UserSQL;
     if (!userSQL && Query.QueryType() != yqsqt_UserTemplate) return nullptr;
     if (Query.PortalRequestRefused) return nullptr;
-    if (const TYClass_YQQuery* owner = YQ_OwnerQuery(Query); owner && !owner->CheckUserRestrictions()) return nullptr;
+    if (const TYClass_YQQuery* owner = YQ_OwnerQuery(Query); owner && !owner->CheckUserRestrictions())
+        return nullptr;
     if (TLoadedSingleQueryResult* cached = Query.LoadedResults.FindResult(FrameObjectType, FrameObjectID))
         return cached;
 
@@ -291,7 +299,8 @@ TLoadedSingleQueryResult* TYClass_YQFrameQuery::CurrentFrameResultNeeded(
                 continue;
             }
             QString table, dataType;
-            if (!FindFieldInQueryTables(&Database, name, tables, structureOptions, &table, &dataType)) continue;
+            if (!FindFieldInQueryTables(&Database, name, tables, structureOptions, &table, &dataType))
+                continue;
             const QString selected = table + QLatin1Char('.') + name;
             YQFrmAddOnce(fields, selected);
             kept.append(dataType.isEmpty() ? selected : dataType + QLatin1Char('.') + name);
@@ -327,7 +336,8 @@ TLoadedSingleQueryResult* TYClass_YQFrameQuery::CurrentFrameResultNeeded(
                     selectedNames.append(item);
                 };
                 if (field == QLatin1String("*")) {
-                    for (int i = 0; i < s->FieldDefs()->Count(); ++i) add(s->FieldDefs()->Field(i)->Field_Name());
+                    for (int i = 0; i < s->FieldDefs()->Count(); ++i)
+                        add(s->FieldDefs()->Field(i)->Field_Name());
                 } else if (const TYClass_FieldDef* f = s->FieldDefs()->FindFieldDef(field)) {
                     add(f->Field_Name());
                 }
@@ -343,7 +353,8 @@ TLoadedSingleQueryResult* TYClass_YQFrameQuery::CurrentFrameResultNeeded(
         } else {
             orderBy = Query.Orders()->GetOrderBy(false, selectedNames);
             const QString visuals = Query.Visuals()->GetOrderBy(selectedNames);
-            if (!visuals.isEmpty()) orderBy += (orderBy.isEmpty() ? QString() : QStringLiteral(", ")) + visuals;
+            if (!visuals.isEmpty())
+                orderBy += (orderBy.isEmpty() ? QString() : QStringLiteral(", ")) + visuals;
         }
     }
     const bool explicitSelect = !items.isEmpty();
@@ -399,8 +410,8 @@ TLoadedSingleQueryResult* TYClass_YQFrameQuery::CurrentFrameResultNeeded(
             select = (explicitSelect && Distinct ? QStringLiteral("DISTINCT ") : QString()) +
                      aliased.join(QLatin1Char(','));
         }
-        const QString selectFrom =
-            QStringLiteral("SELECT ") + select + QStringLiteral(" FROM ") + Query.TemplateDef()->TemplateJoin()->From();
+        const QString selectFrom = QStringLiteral("SELECT ") + select + QStringLiteral(" FROM ") +
+                                   Query.TemplateDef()->TemplateJoin()->From();
         TYQ_SQLFragment probe(selectFrom);
         finish(probe);
         ReadResultStructure(&Database, Query, QStringLiteral(":"), items.join(QLatin1Char(',')),
@@ -455,24 +466,28 @@ TLoadedSingleQueryResult* TYClass_YQFrameQuery::CurrentFrameResultNeeded(
                 defs->Field(i)->SetField_Name(QStringLiteral("YQF") + QString::number(i + 1));
             }
             ReadStatement(&Database, s, table, 0);
-            for (int i = 0; i < defs->Count() && i < names.size(); ++i) defs->Field(i)->SetField_Name(names[i]);
+            for (int i = 0; i < defs->Count() && i < names.size(); ++i)
+                defs->Field(i)->SetField_Name(names[i]);
         }
         if (!UnitSystem.isEmpty()) table.UNITSYSTEM_ConvertValues(UnitSystem, ConvertOptions);
     }
 
     // Records of projects the user may not see.
-    if (const TYClass_UserRights* rights = Database.UserRights(); rights && !rights->HiddenProjects().isEmpty()) {
+    if (const TYClass_UserRights* rights = Database.UserRights();
+        rights && !rights->HiddenProjects().isEmpty()) {
         if (userSQL) {
             YQFrmDropHiddenProjects(*rights, table, YQFrmColumn(table, QStringLiteral("PRJ_ID")),
                                     YQFrmColumn(table, QStringLiteral("INVID")), true);
         } else {
             const TYClass_YQTemplateDestFields* dest = Query.TemplateDef()->TemplateDestFields();
             auto column = [&](const QString& Field) {
-                return Field.isEmpty() ? -1 : YQFrmFieldIndex(table, QString(Field).replace(QLatin1Char('.'), QLatin1Char(':')));
+                return Field.isEmpty() ? -1
+                                       : YQFrmFieldIndex(table, QString(Field).replace(QLatin1Char('.'),
+                                                                                       QLatin1Char(':')));
             };
             const int project = column(dest->DestPRJIDField());
-            YQFrmDropHiddenProjects(*rights, table, project, project >= 0 ? -1 : column(dest->DestINVIDField()),
-                                    false);
+            YQFrmDropHiddenProjects(*rights, table, project,
+                                    project >= 0 ? -1 : column(dest->DestINVIDField()), false);
         }
     }
 
@@ -482,7 +497,8 @@ TLoadedSingleQueryResult* TYClass_YQFrameQuery::CurrentFrameResultNeeded(
         const QString ownTable = YQFrmObjectTypeTable(Database, Query.PortalObjectType, portalKind);
         if (!ownTable.isEmpty()) {
             for (const QString& f : YQFrmRegisterFields(portalKind)) {
-                if (!kept.isEmpty() && !kept.contains(registerTable + QLatin1Char('.') + f, Qt::CaseInsensitive))
+                if (!kept.isEmpty() &&
+                    !kept.contains(registerTable + QLatin1Char('.') + f, Qt::CaseInsensitive))
                     continue;
                 const int from = YQFrmFieldIndex(table, ownTable + QLatin1Char(':') + f);
                 const QString name = registerTable + QLatin1Char(':') + f;
@@ -496,10 +512,12 @@ TLoadedSingleQueryResult* TYClass_YQFrameQuery::CurrentFrameResultNeeded(
     if (portalKind == 11 && table.RecordCount() > 0) {
         const QString locreg = YQFrmPrefixed(Database, QStringLiteral("LOC_LOCREG"));
         QString soundingDesc;
-        const QString soundingTable = YQFrmObjectTypeTable(Database, Query.PortalObjectType, 10, &soundingDesc);
+        const QString soundingTable =
+            YQFrmObjectTypeTable(Database, Query.PortalObjectType, 10, &soundingDesc);
         const int prj = YQFrmFieldIndex(table, locreg + QStringLiteral(":PRJ_ID"));
         const int loc = YQFrmFieldIndex(table, locreg + QStringLiteral(":LOCID"));
-        int snd = soundingTable.isEmpty() ? -1 : YQFrmFieldIndex(table, soundingTable + QStringLiteral(":SNDID"));
+        int snd =
+            soundingTable.isEmpty() ? -1 : YQFrmFieldIndex(table, soundingTable + QStringLiteral(":SNDID"));
         if (snd < 0) snd = YQFrmFieldIndex(table, QStringLiteral("SNDID"));
         if (prj >= 0 && loc >= 0 && snd >= 0) {
             const TYClass_Record* first = table.GetRecord(0);
@@ -507,7 +525,8 @@ TLoadedSingleQueryResult* TYClass_YQFrameQuery::CurrentFrameResultNeeded(
             YQFrmReadInteger(first->GetValue(loc).trimmed(), locID);
             YQFrmReadInteger(first->GetValue(snd).trimmed(), sndID);
             QString blob;
-            Database.OBJECT_ReadDataSequenceBlob(first->GetValue(prj).trimmed(), locID, blob, soundingDesc, sndID);
+            Database.OBJECT_ReadDataSequenceBlob(first->GetValue(prj).trimmed(), locID, blob, soundingDesc,
+                                                 sndID);
             table.ClearRecords();
             const TYClass_ObjectTypeDefinitions* defs = YQFrmDefinitions(Database);
             if (const TYClass_TableStructure* values =
@@ -524,7 +543,8 @@ TLoadedSingleQueryResult* TYClass_YQFrameQuery::CurrentFrameResultNeeded(
     if (!kept.isEmpty()) {
         TQuarvoIntegerCollection unwanted;
         for (int i = 0; i < table.FieldDefs()->Count(); ++i) {
-            const QString name = QString(table.FieldDefs()->Field(i)->Field_Name()).replace(QLatin1Char(':'), QLatin1Char('.'));
+            const QString name = QString(table.FieldDefs()->Field(i)->Field_Name())
+                                     .replace(QLatin1Char(':'), QLatin1Char('.'));
             if (!kept.contains(name, Qt::CaseInsensitive)) unwanted.Add(i);
         }
         if (unwanted.Count() > 0) table.RemoveFields(unwanted);
@@ -534,7 +554,8 @@ TLoadedSingleQueryResult* TYClass_YQFrameQuery::CurrentFrameResultNeeded(
 
 // ---- SetFrameQueriesParams --------------------------------------------------------------------
 
-void TYClass_YQFrameQuery::SetFrameQueriesParams(TYClass_Database& Database, TYClass_YQFrameQueries& FrameQueries,
+void TYClass_YQFrameQuery::SetFrameQueriesParams(TYClass_Database& Database,
+                                                 TYClass_YQFrameQueries& FrameQueries,
                                                  const TYQ_PortalQueries* PortalQueries)
 {
     TYClass_YQSingleQueries* queries = FrameQueries.Queries();
@@ -578,7 +599,8 @@ void TYClass_YQFrameQuery::SetFrameQueriesParams(TYClass_Database& Database, TYC
                     TYClass_YQAnd* and_ = ands->AndAt(a);
                     and_->FinalCondition = and_->Condition();
                     if (!and_->IsParam()) continue;
-                    const QString value = YQFrmLineValue(r.Lines, QStringLiteral("Param") + QString::number(++n));
+                    const QString value =
+                        YQFrmLineValue(r.Lines, QStringLiteral("Param") + QString::number(++n));
                     if (value.isEmpty()) continue;
                     QString sqlForm, displayForm;
                     if (Database.YDODatabase()) {

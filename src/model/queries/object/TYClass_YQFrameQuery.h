@@ -30,11 +30,10 @@ public:
     // object query does not admit the user. FieldList (may be null) is the
     // caller's field list for a query without result fields. A failure
     // frees the new result, caches nothing and propagates.
-    TLoadedSingleQueryResult* CurrentFrameResultNeeded(TYClass_Database& Database, TYClass_YQSingleQuery& Query,
-                                                       quint8 FrameObjectType, const QString& FrameObjectID,
-                                                       const QStringList* FieldList, bool Distinct,
-                                                       const QString& UnitSystem,
-                                                       TConvertValuesOptions ConvertOptions);
+    TLoadedSingleQueryResult*
+    CurrentFrameResultNeeded(TYClass_Database& Database, TYClass_YQSingleQuery& Query, quint8 FrameObjectType,
+                             const QString& FrameObjectID, const QStringList* FieldList, bool Distinct,
+                             const QString& UnitSystem, TConvertValuesOptions ConvertOptions);
     // Applies the portal's requests to the frame queries they name
     // (ignoring case), then the default values to every frame query. The
     // requests are checked before anything changes: when one is refused,

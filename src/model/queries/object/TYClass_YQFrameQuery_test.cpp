@@ -28,7 +28,8 @@ namespace {
 
 using QueriesTest::RaisedBy;
 
-const auto* const YQFramesEnvironment = testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
+const auto* const YQFramesEnvironment =
+    testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
 
 const QString FrmLocReg = QStringLiteral("QUARVO_LOC_LOCREG");
 const QString FrmFilters = QStringLiteral("QUARVO_LOC_BHFIL");
@@ -55,11 +56,12 @@ protected:
     }
     void DropTables() override
     {
-        for (const QString& t :
-             {QStringLiteral("QUARVO_LOC_BHFIL"), QStringLiteral("QUARVO_LOC_BHLOC"), QStringLiteral("QUARVO_LOC_BHSND")})
+        for (const QString& t : {QStringLiteral("QUARVO_LOC_BHFIL"), QStringLiteral("QUARVO_LOC_BHLOC"),
+                                 QStringLiteral("QUARVO_LOC_BHSND")})
             if (Link().TableInDBExists(t)) Link().DropTableInDB(t);
         for (const TQuarvoSystemTable& t : QuarvoSystemTables())
-            if (t.Prepared && Link().TableInDBExists(Table(t.TableName))) Link().DropTableInDB(Table(t.TableName));
+            if (t.Prepared && Link().TableInDBExists(Table(t.TableName)))
+                Link().DropTableInDB(Table(t.TableName));
     }
     void SetUp() override
     {
@@ -75,17 +77,19 @@ protected:
             const char* Name;
         } locations[] = {{"AAA001", 1, "Well A1"}, {"AAA001", 2, "Well A2"}, {"HID003", 1, "Secret"}};
         for (const auto& r : locations) {
-            Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, INVID, LOCTYPE, LONGNAME) VALUES "
-                                             "(:P, :L, :I, 'BH', :N)")
-                                  .arg(FrmLocReg),
-                              {{QStringLiteral("P"), QLatin1String(r.Prj)},
-                               {QStringLiteral("L"), r.Loc},
-                               {QStringLiteral("I"), QString::fromLatin1(r.Prj) +
-                                                          QString::number(r.Loc).rightJustified(4, QLatin1Char('0')) +
-                                                          QStringLiteral("???000")},
-                               {QStringLiteral("N"), QLatin1String(r.Name)}});
-            Link().ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_LOC_BHLOC (PRJ_ID, LOCID, DEPTH) VALUES (:P, :L, '12')"),
-                              {{QStringLiteral("P"), QLatin1String(r.Prj)}, {QStringLiteral("L"), r.Loc}});
+            Link().ExecuteSQL(
+                QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, INVID, LOCTYPE, LONGNAME) VALUES "
+                               "(:P, :L, :I, 'BH', :N)")
+                    .arg(FrmLocReg),
+                {{QStringLiteral("P"), QLatin1String(r.Prj)},
+                 {QStringLiteral("L"), r.Loc},
+                 {QStringLiteral("I"), QString::fromLatin1(r.Prj) +
+                                           QString::number(r.Loc).rightJustified(4, QLatin1Char('0')) +
+                                           QStringLiteral("???000")},
+                 {QStringLiteral("N"), QLatin1String(r.Name)}});
+            Link().ExecuteSQL(
+                QStringLiteral("INSERT INTO QUARVO_LOC_BHLOC (PRJ_ID, LOCID, DEPTH) VALUES (:P, :L, '12')"),
+                {{QStringLiteral("P"), QLatin1String(r.Prj)}, {QStringLiteral("L"), r.Loc}});
         }
         const struct {
             const char* Prj;
@@ -98,13 +102,14 @@ protected:
                        {"AAA001", 2, "AAA0010002FIL001", "3.0", "Other"},
                        {"HID003", 1, "HID0030001FIL001", "1.0", "Hidden"}};
         for (const auto& f : filters)
-            Link().ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_LOC_BHFIL (PRJ_ID, LOCID, INVID, INVZBEG, INVZEND, "
-                                             "INVNAME) VALUES (:P, :L, :I, :B, '9', :N)"),
-                              {{QStringLiteral("P"), QLatin1String(f.Prj)},
-                               {QStringLiteral("L"), f.Loc},
-                               {QStringLiteral("I"), QLatin1String(f.Inv)},
-                               {QStringLiteral("B"), QLatin1String(f.From)},
-                               {QStringLiteral("N"), QString::fromUtf8(f.Name)}});
+            Link().ExecuteSQL(
+                QStringLiteral("INSERT INTO QUARVO_LOC_BHFIL (PRJ_ID, LOCID, INVID, INVZBEG, INVZEND, "
+                               "INVNAME) VALUES (:P, :L, :I, :B, '9', :N)"),
+                {{QStringLiteral("P"), QLatin1String(f.Prj)},
+                 {QStringLiteral("L"), f.Loc},
+                 {QStringLiteral("I"), QLatin1String(f.Inv)},
+                 {QStringLiteral("B"), QLatin1String(f.From)},
+                 {QStringLiteral("N"), QString::fromUtf8(f.Name)}});
         Frames = TY_Quarvo::CreateRoot<TYClass_YQFrameQueries>();
         Runner = TY_Quarvo::CreateRoot<TYClass_YQFrameQuery>();
     }
@@ -122,9 +127,9 @@ protected:
         q->SetQueryType(yqsqt_UserTemplate);
         q->Tables()->AddTable(FrmLocReg);
         q->Tables()->AddTable(FrmFilters);
-        q->TemplateDef()->TemplateJoin()->SetFrom(
-            QStringLiteral("QUARVO_LOC_LOCREG INNER JOIN QUARVO_LOC_BHFIL ON (QUARVO_LOC_LOCREG.LOCID = "
-                           "QUARVO_LOC_BHFIL.LOCID) AND (QUARVO_LOC_LOCREG.PRJ_ID = QUARVO_LOC_BHFIL.PRJ_ID)"));
+        q->TemplateDef()->TemplateJoin()->SetFrom(QStringLiteral(
+            "QUARVO_LOC_LOCREG INNER JOIN QUARVO_LOC_BHFIL ON (QUARVO_LOC_LOCREG.LOCID = "
+            "QUARVO_LOC_BHFIL.LOCID) AND (QUARVO_LOC_LOCREG.PRJ_ID = QUARVO_LOC_BHFIL.PRJ_ID)"));
         TYClass_YQTemplateDestFields* d = q->TemplateDef()->TemplateDestFields();
         d->SetDestPRJIDField(FrmLocReg + QStringLiteral(".PRJ_ID"));
         d->SetDestLOCIDField(FrmLocReg + QStringLiteral(".LOCID"));
@@ -152,7 +157,8 @@ protected:
     static QStringList FieldNames(const TYClass_Table& T)
     {
         QStringList names;
-        for (int i = 0; i < T.FieldDefs()->Count(); ++i) names.append(T.FieldDefs()->Field(i)->Field_Name());
+        for (int i = 0; i < T.FieldDefs()->Count(); ++i)
+            names.append(T.FieldDefs()->Field(i)->Field_Name());
         return names;
     }
     static QStringList Column(const TYClass_Table& T, const QString& Field)
@@ -162,7 +168,8 @@ protected:
         for (int i = 0; i < T.FieldDefs()->Count(); ++i)
             if (T.FieldDefs()->Field(i)->Field_Name() == Field) index = i;
         if (index < 0) return {QStringLiteral("<no field>")};
-        for (int r = 0; r < T.RecordCount(); ++r) values.append(T.GetRecord(r)->GetValue(index));
+        for (int r = 0; r < T.RecordCount(); ++r)
+            values.append(T.GetRecord(r)->GetValue(index));
         return values;
     }
     static qint64 LogSize() { return QFileInfo(TYDOLogger::Instance()->FileName()).size(); }
@@ -192,10 +199,11 @@ TEST_F(QueryDefinitionsSystemsFrames, ATemplateReadsOncePerObjectAndAllFieldsInI
               (QStringList{QStringLiteral("O'Brien"), QStringLiteral("F deep")}));
     EXPECT_EQ(Column(*r->ResultTable, FrmLocReg + QStringLiteral(":LONGNAME")),
               (QStringList{QStringLiteral("Well A1"), QStringLiteral("Well A1")}));
-    EXPECT_TRUE(q->LastExecuteSQL.endsWith(QStringLiteral("  ORDER BY QUARVO_LOC_BHFIL.INVZBEG, QUARVO_LOC_BHFIL.INVNAME")))
+    EXPECT_TRUE(q->LastExecuteSQL.endsWith(
+        QStringLiteral("  ORDER BY QUARVO_LOC_BHFIL.INVZBEG, QUARVO_LOC_BHFIL.INVNAME")))
         << q->LastExecuteSQL.toStdString();
-    EXPECT_TRUE(q->LastExecuteSQL.contains(QStringLiteral(
-        " WHERE (QUARVO_LOC_LOCREG.PRJ_ID = 'AAA001') AND (QUARVO_LOC_LOCREG.LOCID = 1)")))
+    EXPECT_TRUE(q->LastExecuteSQL.contains(
+        QStringLiteral(" WHERE (QUARVO_LOC_LOCREG.PRJ_ID = 'AAA001') AND (QUARVO_LOC_LOCREG.LOCID = 1)")))
         << q->LastExecuteSQL.toStdString();
 
     // Asked again: the cache answers and nothing runs.
@@ -210,7 +218,8 @@ TEST_F(QueryDefinitionsSystemsFrames, ATemplateReadsOncePerObjectAndAllFieldsInI
     EXPECT_GT(LogSize(), afterFirst);
     EXPECT_EQ(point->ResultTable->RecordCount(), 0);
     TLoadedSingleQueryResult* filter = Need(q, QStringLiteral("AAA0010001FIL002"), yqfot_Mespoint);
-    EXPECT_EQ(Column(*filter->ResultTable, FrmFilters + QStringLiteral(":INVNAME")), QStringList{QStringLiteral("O'Brien")});
+    EXPECT_EQ(Column(*filter->ResultTable, FrmFilters + QStringLiteral(":INVNAME")),
+              QStringList{QStringLiteral("O'Brien")});
     EXPECT_EQ(q->LoadedResults.Count(), 3);
 }
 
@@ -219,8 +228,8 @@ TEST_F(QueryDefinitionsSystemsFrames, FieldListsSelectAndKindsThatAreNotServed)
     TYClass_YQSingleQuery* q = AddFilterTemplate(QStringLiteral("Filters"));
     q->Visuals()->AddVisual(FrmFilters + QStringLiteral(".INVZBEG"));
     // The caller's list for a query without result fields; "*" is every field of its table.
-    const QStringList fields{FrmFilters + QStringLiteral(".INVNAME"), FrmLocReg + QStringLiteral(".NOSUCHFIELD"),
-                             QStringLiteral("OTHER.X")};
+    const QStringList fields{FrmFilters + QStringLiteral(".INVNAME"),
+                             FrmLocReg + QStringLiteral(".NOSUCHFIELD"), QStringLiteral("OTHER.X")};
     TLoadedSingleQueryResult* r = Need(q, FrmA1, yqfot_Location, &fields);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(FieldNames(*r->ResultTable), QStringList{FrmFilters + QStringLiteral(":INVNAME")});
@@ -247,9 +256,9 @@ TEST_F(QueryDefinitionsSystemsFrames, FieldListsSelectAndKindsThatAreNotServed)
 TEST_F(QueryDefinitionsSystemsFrames, UserSQLResultsAndTheRightsOfTheUser)
 {
     db->UserRights()->CheckProjectHidden(QStringLiteral("HID003"), 32);
-    TYClass_YQSingleQuery* keyed =
-        AddUserSQL(QStringLiteral("Keyed"), QStringLiteral("SELECT QUARVO_LOC_LOCREG.PRJ_ID, QUARVO_LOC_LOCREG.LONGNAME "
-                                                           "FROM QUARVO_LOC_LOCREG ORDER BY LONGNAME"));
+    TYClass_YQSingleQuery* keyed = AddUserSQL(
+        QStringLiteral("Keyed"), QStringLiteral("SELECT QUARVO_LOC_LOCREG.PRJ_ID, QUARVO_LOC_LOCREG.LONGNAME "
+                                                "FROM QUARVO_LOC_LOCREG ORDER BY LONGNAME"));
     TLoadedSingleQueryResult* r = Need(keyed, FrmA1);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(Column(*r->ResultTable, QStringLiteral("LONGNAME")),
@@ -259,12 +268,14 @@ TEST_F(QueryDefinitionsSystemsFrames, UserSQLResultsAndTheRightsOfTheUser)
         AddUserSQL(QStringLiteral("Bare"), QStringLiteral("SELECT LONGNAME FROM QUARVO_LOC_LOCREG"));
     EXPECT_EQ(Need(bare, FrmA1)->ResultTable->RecordCount(), 0);
     // The object ID enters through the macros of a user SQL, checked.
-    TYClass_YQSingleQuery* macro = AddUserSQL(
-        QStringLiteral("Macro"), QStringLiteral("SELECT INVID, LONGNAME FROM QUARVO_LOC_LOCREG WHERE PRJ_ID = '$PRJID$'"));
+    TYClass_YQSingleQuery* macro =
+        AddUserSQL(QStringLiteral("Macro"),
+                   QStringLiteral("SELECT INVID, LONGNAME FROM QUARVO_LOC_LOCREG WHERE PRJ_ID = '$PRJID$'"));
     EXPECT_EQ(Need(macro, FrmA1)->ResultTable->RecordCount(), 2);
     EXPECT_EQ(RaisedBy([&] { Need(macro, QStringLiteral("A' OR '1'='1AAAAA")); })->Ident, 5931);
 
-    TYClass_YQSingleQuery* two = AddUserSQL(QStringLiteral("Two"), QStringLiteral("SELECT 1; DELETE FROM QUARVO_LOC_BHFIL"));
+    TYClass_YQSingleQuery* two =
+        AddUserSQL(QStringLiteral("Two"), QStringLiteral("SELECT 1; DELETE FROM QUARVO_LOC_BHFIL"));
     EXPECT_EQ(RaisedBy([&] { Need(two, FrmA1); })->Ident, 2566);
     EXPECT_EQ(two->LoadedResults.Count(), 0);
     EXPECT_EQ(Count(QStringLiteral("QUARVO_LOC_BHFIL")), 4);
@@ -294,14 +305,15 @@ TEST_F(QueryDefinitionsSystemsFrames, PortalObjectQueriesKeepTheRegisterFieldsTh
     q->SetQueryName(QStringLiteral("Portal"));
     Request(QStringLiteral("PORTAL"),
             {QStringLiteral("BuildObjectQuery=BH"), QStringLiteral("ObjectQueryType=8"),
-             QStringLiteral("FldA=QUARVO_LOC_FILREG.INVNAME"), QStringLiteral("fld2=QUARVO_LOC_FILREG.INVZBEG"),
-             QStringLiteral("Fld3=")});
+             QStringLiteral("FldA=QUARVO_LOC_FILREG.INVNAME"),
+             QStringLiteral("fld2=QUARVO_LOC_FILREG.INVZBEG"), QStringLiteral("Fld3=")});
     EXPECT_EQ(q->PortalObjectType, QStringLiteral("BH"));
     EXPECT_EQ(q->PortalObjectQueryType, 8);
-    EXPECT_EQ(q->PortalFieldList,
-              (QStringList{QStringLiteral("QUARVO_LOC_FILREG.INVNAME"), QStringLiteral("QUARVO_LOC_FILREG.INVZBEG")}));
+    EXPECT_EQ(q->PortalFieldList, (QStringList{QStringLiteral("QUARVO_LOC_FILREG.INVNAME"),
+                                               QStringLiteral("QUARVO_LOC_FILREG.INVZBEG")}));
     // The borehole's filter template, over the register, the main table and the filters.
-    EXPECT_EQ(q->Tables()->TableNames(), (QStringList{FrmLocReg, QStringLiteral("QUARVO_LOC_BHLOC"), FrmFilters}));
+    EXPECT_EQ(q->Tables()->TableNames(),
+              (QStringList{FrmLocReg, QStringLiteral("QUARVO_LOC_BHLOC"), FrmFilters}));
     ASSERT_EQ(q->Where()->Count(), 1);
     EXPECT_EQ(q->Where()->OrAt(0)->Ands()->Count(), 2);
 
@@ -310,7 +322,7 @@ TEST_F(QueryDefinitionsSystemsFrames, PortalObjectQueriesKeepTheRegisterFieldsTh
     // The own table was read; the names asked for are what remains.
     EXPECT_TRUE(q->LastExecuteSQL.contains(QStringLiteral("QUARVO_LOC_BHFIL.INVNAME")));
     EXPECT_EQ(FieldNames(*r->ResultTable), (QStringList{QStringLiteral("QUARVO_LOC_FILREG:INVZBEG"),
-                                                         QStringLiteral("QUARVO_LOC_FILREG:INVNAME")}));
+                                                        QStringLiteral("QUARVO_LOC_FILREG:INVNAME")}));
     QStringList names = Column(*r->ResultTable, QStringLiteral("QUARVO_LOC_FILREG:INVNAME"));
     names.sort();
     EXPECT_EQ(names, (QStringList{QStringLiteral("F deep"), QStringLiteral("O'Brien")}));
@@ -319,8 +331,10 @@ TEST_F(QueryDefinitionsSystemsFrames, PortalObjectQueriesKeepTheRegisterFieldsTh
     Request(QStringLiteral("Other"), {QStringLiteral("BuildObjectQuery=XX")});
     EXPECT_EQ(q->PortalObjectType, QStringLiteral("BH"));
     // A template the catalogue does not hold leaves the query as it was.
-    Request(QStringLiteral("Portal"), {QStringLiteral("BuildObjectQuery=BH"), QStringLiteral("ObjectQueryType=3")});
-    EXPECT_EQ(q->Tables()->TableNames(), (QStringList{FrmLocReg, QStringLiteral("QUARVO_LOC_BHLOC"), FrmFilters}));
+    Request(QStringLiteral("Portal"),
+            {QStringLiteral("BuildObjectQuery=BH"), QStringLiteral("ObjectQueryType=3")});
+    EXPECT_EQ(q->Tables()->TableNames(),
+              (QStringList{FrmLocReg, QStringLiteral("QUARVO_LOC_BHLOC"), FrmFilters}));
     EXPECT_TRUE(q->PortalFieldList.isEmpty());
 }
 
@@ -331,7 +345,8 @@ TEST_F(QueryDefinitionsSystemsFrames, PortalParametersAreDataAndBadRequestsReadN
     Request(QStringLiteral("named"), {QStringLiteral("Param1=O'Brien")});
     TLoadedSingleQueryResult* r = Need(q, FrmA1);
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(Column(*r->ResultTable, FrmFilters + QStringLiteral(":INVID")), QStringList{QStringLiteral("AAA0010001FIL002")});
+    EXPECT_EQ(Column(*r->ResultTable, FrmFilters + QStringLiteral(":INVID")),
+              QStringList{QStringLiteral("AAA0010001FIL002")});
     EXPECT_TRUE(q->LastExecuteSQL.contains(QStringLiteral("'O''Brien'"))) << q->LastExecuteSQL.toStdString();
     // New parameters, new results.
     Request(QStringLiteral("Named"), {QStringLiteral("Param1=x') OR ('1'='1")});
@@ -360,12 +375,14 @@ TEST_F(QueryDefinitionsSystemsFrames, PortalParametersAreDataAndBadRequestsReadN
         bool AsksCatalogue = false;
     };
     const TCase cases[] = {
-        {{QStringLiteral("BuildObjectQuery=BH"), QStringLiteral("ObjectQueryType=11"), QStringLiteral("SNDID=1 OR 1=1")},
+        {{QStringLiteral("BuildObjectQuery=BH"), QStringLiteral("ObjectQueryType=11"),
+          QStringLiteral("SNDID=1 OR 1=1")},
          6927},
         {{QStringLiteral("BuildMesdataQuery=W01"), QStringLiteral("QueryExt=X; DROP TABLE T")}, 6927},
         {{QStringLiteral("BuildMesdataQuery=W01"), QStringLiteral("QueryExt=_V2")}, 6927, true},
         {{QStringLiteral("BuildMesdataQuery=Z'1")}, 6927},
         {{QStringLiteral("BuildMesdataQuery=ZZZ")}, 6927},
+        {{QStringLiteral("BuildMesdataQuery=W01X")}, 6927},
         {{QStringLiteral("BuildObjectQuery=XX")}, 1612},
         {{QStringLiteral("BuildObjectQuery=BH"), QStringLiteral("ObjectQueryType=8;")}, 6927},
     };
@@ -395,28 +412,32 @@ TEST_F(QueryDefinitionsSystemsFrames, ADataSequenceOfTheSoundingAskedFor)
     fields->AddField(QStringLiteral("SNDDATA"), QStringLiteral("B"), 0, 0);
     Link().CheckTableInDB(QStringLiteral("QUARVO_LOC_BHSND"), tddl_Create, fields.get());
     for (int id : {1, 2})
-        Link().ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_LOC_BHSND (PRJ_ID, LOCID, SNDID, SNDNAME) VALUES "
-                                         "('AAA001', 1, :S, 'CPT')"),
-                          {{QStringLiteral("S"), id}});
+        Link().ExecuteSQL(
+            QStringLiteral("INSERT INTO QUARVO_LOC_BHSND (PRJ_ID, LOCID, SNDID, SNDNAME) VALUES "
+                           "('AAA001', 1, :S, 'CPT')"),
+            {{QStringLiteral("S"), id}});
     TQuarvoStream values(QByteArray("1.5\t7\r\n2.5\t8\r\n"));
     ZipStreamInPlace(values, QStringLiteral("SNDDATA"));
-    Link().YDO_PutBlobData(QStringLiteral("QUARVO_LOC_BHSND"), QStringLiteral("SNDDATA"), QStringLiteral("SNDID = 2"), {},
-                           values);
+    Link().YDO_PutBlobData(QStringLiteral("QUARVO_LOC_BHSND"), QStringLiteral("SNDDATA"),
+                           QStringLiteral("SNDID = 2"), {}, values);
 
     TYClass_YQSingleQuery* q = Frames->Queries()->AddQuery();
     q->SetQueryName(QStringLiteral("Sounding"));
-    Request(QStringLiteral("Sounding"),
-            {QStringLiteral("BuildObjectQuery=BH"), QStringLiteral("ObjectQueryType=11"), QStringLiteral("SNDID=2")});
+    Request(QStringLiteral("Sounding"), {QStringLiteral("BuildObjectQuery=BH"),
+                                         QStringLiteral("ObjectQueryType=11"), QStringLiteral("SNDID=2")});
     const TYClass_YQAnds* ands = q->Where()->OrAt(0)->Ands();
     ASSERT_EQ(ands->Count(), 3);
-    EXPECT_EQ(ands->AndAt(2)->FieldName() + ands->AndAt(2)->Condition(), QStringLiteral("QUARVO_LOC_BHSND.SNDID=2"));
+    EXPECT_EQ(ands->AndAt(2)->FieldName() + ands->AndAt(2)->Condition(),
+              QStringLiteral("QUARVO_LOC_BHSND.SNDID=2"));
     EXPECT_TRUE(ands->AndAt(2)->ParamRequired());
     TLoadedSingleQueryResult* r = Need(q, FrmA1);
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(FieldNames(*r->ResultTable), (QStringList{QStringLiteral("SNDID"), QStringLiteral("DEPTH"),
-                                                         QStringLiteral("SNDVALUE")}));
-    EXPECT_EQ(Column(*r->ResultTable, QStringLiteral("DEPTH")), (QStringList{QStringLiteral("1.5"), QStringLiteral("2.5")}));
-    EXPECT_EQ(Column(*r->ResultTable, QStringLiteral("SNDVALUE")), (QStringList{QStringLiteral("7"), QStringLiteral("8")}));
+    EXPECT_EQ(FieldNames(*r->ResultTable),
+              (QStringList{QStringLiteral("SNDID"), QStringLiteral("DEPTH"), QStringLiteral("SNDVALUE")}));
+    EXPECT_EQ(Column(*r->ResultTable, QStringLiteral("DEPTH")),
+              (QStringList{QStringLiteral("1.5"), QStringLiteral("2.5")}));
+    EXPECT_EQ(Column(*r->ResultTable, QStringLiteral("SNDVALUE")),
+              (QStringList{QStringLiteral("7"), QStringLiteral("8")}));
     // Another location has no sounding: no records, no values read.
     EXPECT_EQ(Need(q, QStringLiteral("AAA0010002???000"))->ResultTable->RecordCount(), 0);
 }

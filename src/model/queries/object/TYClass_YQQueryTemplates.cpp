@@ -38,8 +38,9 @@ QString YQTplStructureName(const TYClass_TableStructure& S)
     return name.isEmpty() ? S.GetStructureDescriptor() : name;
 }
 
-TYClass_TableRelation* YQTplAddRelation(TYClass_TableRelations& Relations, const QString& Table, TJoinLevel Level,
-                                        const QString& PK1, const QString& PK2, const QString& FK1)
+TYClass_TableRelation* YQTplAddRelation(TYClass_TableRelations& Relations, const QString& Table,
+                                        TJoinLevel Level, const QString& PK1, const QString& PK2,
+                                        const QString& FK1)
 {
     for (int i = 0; i < Relations.Count(); ++i)
         if (Relations.RelationAt(i)->TableName().compare(Table, Qt::CaseInsensitive) == 0) return nullptr;
@@ -123,8 +124,7 @@ bool YQTplIsMain(const QStringList& MainTables, const QString& Table)
 }
 
 void YQTplObjectTypeTemplates(TYQTplContext& C, const TYClass_ObjectTypeDefinitions& Defs,
-                              const TYClass_MeasurementDescription* Description,
-                              TYClass_QuarvoTreeNode* Root)
+                              const TYClass_MeasurementDescription* Description, TYClass_QuarvoTreeNode* Root)
 {
     const QString l = YQTplL();
     for (int i = 0; i < Defs.ObjectTypes()->Count(); ++i) {
@@ -182,7 +182,8 @@ void YQTplObjectTypeTemplates(TYQTplContext& C, const TYClass_ObjectTypeDefiniti
                 Description->InvTypes()->FindInvType(s.GetDescription()->GetInvTypeDesc());
             if (!inv) continue;
             for (const QString& dataTypeDesc : inv->DataTypes()->Strings()) {
-                const TYClass_MeasurementDataType* dataType = Description->DATATYPE_COMPLEX_FindDataType(dataTypeDesc);
+                const TYClass_MeasurementDataType* dataType =
+                    Description->DATATYPE_COMPLEX_FindDataType(dataTypeDesc);
                 if (!dataType) continue;
                 auto dtRelations = TY_Quarvo::CreateRoot<TYClass_TableRelations>();
                 baseRelations(*dtRelations);
@@ -202,14 +203,15 @@ void YQTplObjectTypeTemplates(TYQTplContext& C, const TYClass_ObjectTypeDefiniti
                 const QString dtName = dataType->DisplayNameUIWithDescriptor();
                 TYClass_YQSingleQuery* d = YQTplNewTemplate(C, tableNode, dtName, yqsqt_UserTemplate, 111);
                 YQTplSetUp(*d, *dtRelations, sIsMain, C.ResultType, sIsMain ? l : sTable, sTable);
-                d->TemplateDef()->TemplateDestFields()->SetDestOIDField(valueTable + QStringLiteral(".SMPID"));
+                d->TemplateDef()->TemplateDestFields()->SetDestOIDField(valueTable +
+                                                                        QStringLiteral(".SMPID"));
                 d->TempTemplateLocType = typeDesc;
                 d->TempTemplateTabDesc = dataType->Descriptor();
                 d->TempTemplateTabType = YQDataTypeTemplateTabType;
-                d->SetQueryDescription(YQTplDescription(
-                    GetResStringFmt(3993,
-                                    {GetResString(2142), tableName, dataType->DisplayNameCLDefault(), typeName}),
-                    *dtRelations));
+                d->SetQueryDescription(
+                    YQTplDescription(GetResStringFmt(3993, {GetResString(2142), tableName,
+                                                            dataType->DisplayNameCLDefault(), typeName}),
+                                     *dtRelations));
             }
         }
     }
@@ -223,11 +225,10 @@ void YQTplUserJoins(TYQTplContext& C, const TYClass_ObjectTypeDefinitions* Defs,
     if (Defs) {
         for (const TYClass_TableStructure* s : Defs->DefinitionsDataStructures()) {
             const int kind = int(s->GetDescription()->Tab_Type());
-            const bool take =
-                C.ResultType == yqqrt_loc
-                    ? ((kind >= 1 && kind <= 16) || kind == 18 || kind == 19 || kind == 22 || kind == 23 ||
-                       (kind >= 26 && kind <= 32))
-                    : kind != 33;
+            const bool take = C.ResultType == yqqrt_loc
+                                  ? ((kind >= 1 && kind <= 16) || kind == 18 || kind == 19 || kind == 22 ||
+                                     kind == 23 || (kind >= 26 && kind <= 32))
+                                  : kind != 33;
             if (take && !tables.contains(s->GetStructureDescriptor(), Qt::CaseInsensitive))
                 tables.append(s->GetStructureDescriptor());
         }
@@ -262,11 +263,12 @@ QString YQ_BuildRelationsJoin(const TYClass_TableRelations& Relations, bool Leve
         case jl_Level1: {
             const TYClass_TableRelation* on = ri->JoinLevel() == jl_Main ? rp : r0;
             text = QLatin1Char('(') + text +
-                   (ri->JoinLevel() == jl_Main ? QStringLiteral(" LEFT JOIN ") : QStringLiteral(" INNER JOIN ")) +
+                   (ri->JoinLevel() == jl_Main ? QStringLiteral(" LEFT JOIN ")
+                                               : QStringLiteral(" INNER JOIN ")) +
                    t + QStringLiteral(" ON (") + on->TableName() + QLatin1Char('.') + on->PK1() +
                    QStringLiteral(" = ") + t + QLatin1Char('.') + ri->PK1() + QStringLiteral(") AND (") +
-                   on->TableName() + QLatin1Char('.') + on->PK2() + QStringLiteral(" = ") + t + QLatin1Char('.') +
-                   ri->PK2() + QStringLiteral("))");
+                   on->TableName() + QLatin1Char('.') + on->PK2() + QStringLiteral(" = ") + t +
+                   QLatin1Char('.') + ri->PK2() + QStringLiteral("))");
             break;
         }
         case jl_Level2:
@@ -274,8 +276,8 @@ QString YQ_BuildRelationsJoin(const TYClass_TableRelations& Relations, bool Leve
             if (ri->JoinLevel() == jl_Level2 && LevelTwoOnLOCREG)
                 if (const TYClass_TableRelation* loc = Relations.GetRelation_LOCREG()) rp = loc;
             text = QLatin1Char('(') + text + QStringLiteral(" INNER JOIN ") + t + QStringLiteral(" ON ") +
-                   rp->TableName() + QLatin1Char('.') + rp->FK1() + QStringLiteral(" = ") + t + QLatin1Char('.') +
-                   ri->PK1() + QLatin1Char(')');
+                   rp->TableName() + QLatin1Char('.') + rp->FK1() + QStringLiteral(" = ") + t +
+                   QLatin1Char('.') + ri->PK1() + QLatin1Char(')');
             break;
         }
         }
@@ -288,7 +290,9 @@ void PrepareTemplates(TYClass_Database& Database, TYClass_YQQuery& Query, TYClas
 {
     if (!Query.AllTemplates) Query.AllTemplates = TY_Quarvo::CreateRoot<TYClass_YQSingleQueries>();
     Query.AllTemplates->FreeAll();
-    const auto has = [Options](TBuildQueryTemplateOption o) { return (Options & BuildQueryTemplateOption(o)) != 0; };
+    const auto has = [Options](TBuildQueryTemplateOption o) {
+        return (Options & BuildQueryTemplateOption(o)) != 0;
+    };
     TYQTplContext c{Query, Tree, Query.QueryResultType()};
     const auto* defs = QuarvoCast<TYClass_ObjectTypeDefinitions>(Database.ObjectTypeDefinitions());
     const auto* description = QuarvoCast<TYClass_MeasurementDescription>(Database.MeasurementDescription());
@@ -313,7 +317,8 @@ void PrepareTemplates(TYClass_Database& Database, TYClass_YQQuery& Query, TYClas
                 if (entry->HasLoadError()) continue;
                 const TYClass_YQQuery* q = entry->YQQuery();
                 if (q->QueryType() != yqyqt_SysTemplate || q->QueryResultType() != c.ResultType) continue;
-                if (!Database.INFO_CheckConfigConditions(q->QueryConfig()->QueryConditions()->Strings())) continue;
+                if (!Database.INFO_CheckConfigConditions(q->QueryConfig()->QueryConditions()->Strings()))
+                    continue;
                 for (int k = 0; k < q->SingleQueries()->Count(); ++k) {
                     const TYClass_YQSingleQuery* source = q->SingleQueries()->QueryAt(k);
                     TYClass_YQSingleQuery* t =

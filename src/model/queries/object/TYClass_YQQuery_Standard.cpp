@@ -75,7 +75,8 @@ void TYClass_YQQuery::InitLocTypeQuery(const QString& ObjectTypeDesc, const QStr
     q->ResultFields()->AddResultField(t + QStringLiteral(".LONGNAME"));
 }
 
-void TYClass_YQQuery::InitInvTypeQuery(const QString& InvType, qint32 RegistryType, const QString& TableSetPrefix)
+void TYClass_YQQuery::InitInvTypeQuery(const QString& InvType, qint32 RegistryType,
+                                       const QString& TableSetPrefix)
 {
     SetQueryResultType(yqqrt_mes);
     SetQueryExecuteType(yqqet_sqlselect);
@@ -99,14 +100,15 @@ void TYClass_YQQuery::InitInvTypeQuery(const QString& InvType, qint32 RegistryTy
         }
         const QString s = QStringLiteral("$");
         q->SetVisualMacro(s + l + QStringLiteral(".SHORTNAME") + QStringLiteral("$ : ") + s + r +
-                          QStringLiteral(".INVNAME") + QStringLiteral("$ (") + s + r + QStringLiteral(".INVZBEG") +
-                          QStringLiteral("$ - ") + s + r + QStringLiteral(".INVZEND") + s + s + r +
-                          QStringLiteral(".INVZEND") + QStringLiteral("~US") + QStringLiteral("$)"));
+                          QStringLiteral(".INVNAME") + QStringLiteral("$ (") + s + r +
+                          QStringLiteral(".INVZBEG") + QStringLiteral("$ - ") + s + r +
+                          QStringLiteral(".INVZEND") + s + s + r + QStringLiteral(".INVZEND") +
+                          QStringLiteral("~US") + QStringLiteral("$)"));
         const QString od = d + QStringLiteral("(%INVID).");
         q->SetVisualUpdateMacro(QStringLiteral("$SHORTNAME$ : $") + od + QStringLiteral("INVNAME") +
-                                QStringLiteral("$ (") + s + od + QStringLiteral("INVZBEG") + QStringLiteral("$ - ") +
-                                s + od + QStringLiteral("INVZEND") + s + s + od + QStringLiteral("INVZEND") +
-                                QStringLiteral("~US") + QStringLiteral("$)"));
+                                QStringLiteral("$ (") + s + od + QStringLiteral("INVZBEG") +
+                                QStringLiteral("$ - ") + s + od + QStringLiteral("INVZEND") + s + s + od +
+                                QStringLiteral("INVZEND") + QStringLiteral("~US") + QStringLiteral("$)"));
     }
     q->Tables()->AddTable(l);
     q->SetDefaultTemplateFieldsToTable(l, templateFields_Where);
@@ -122,7 +124,8 @@ void TYClass_YQQuery::InitInvTypeQuery(const QString& InvType, qint32 RegistryTy
         // Any project and location, that INV type, any number.
         const QString pattern = QString(10, QLatin1Char('_')) + InvType + QString(3, QLatin1Char('_'));
         q->Where()->AddOr()->AddAnd(r + QStringLiteral(".INVID"),
-                                    QStringLiteral(" LIKE ") + TYQ_SQLFragment::DefaultLiteral(pattern), true);
+                                    QStringLiteral(" LIKE ") + TYQ_SQLFragment::DefaultLiteral(pattern),
+                                    true);
     }
 }
 
@@ -180,8 +183,8 @@ void TYClass_YQQuery::InitDIRWProjectQuery(qint32 ProjectNumber, const QString& 
     const QString v = TableSetPrefix + QStringLiteral("_DIRW_PRJLOC");
     // The number is an integer: its decimal text is all the statement gets.
     q->UserSQL()->SetSQL(QStringLiteral("SELECT ") + v + QStringLiteral(".PRJ_ID") + QStringLiteral(",") + v +
-                         QStringLiteral(".LOCID") + QStringLiteral(",") + v + NameField + QStringLiteral(" FROM ") +
-                         v + QStringLiteral(" WHERE ") + v + QStringLiteral(".PNR") + QStringLiteral(" = ") +
-                         QString::number(ProjectNumber));
+                         QStringLiteral(".LOCID") + QStringLiteral(",") + v + NameField +
+                         QStringLiteral(" FROM ") + v + QStringLiteral(" WHERE ") + v +
+                         QStringLiteral(".PNR") + QStringLiteral(" = ") + QString::number(ProjectNumber));
     q->Visuals()->AddVisual(v + NameField);
 }

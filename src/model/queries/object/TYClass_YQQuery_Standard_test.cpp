@@ -1,9 +1,9 @@
 #include "model/queries/object/TYClass_YQQuery.h"
 
-#include "foundation/helpers/HelpersTestSupport.h"
-#include "model/queries/QueriesTestSupport.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYClass_VirtualProjectManagement.h"
+#include "foundation/helpers/HelpersTestSupport.h"
+#include "model/queries/QueriesTestSupport.h"
 #include "model/queries/object/QueryTemplatesTestSupport.h"
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYQ_BoundWhere.h"
@@ -26,7 +26,8 @@ protected:
     static QStringList VisualFields(const TYClass_YQSingleQuery* Q)
     {
         QStringList names;
-        for (int i = 0; i < Q->Visuals()->Count(); ++i) names.append(Q->Visuals()->VisualAt(i)->FieldName());
+        for (int i = 0; i < Q->Visuals()->Count(); ++i)
+            names.append(Q->Visuals()->VisualAt(i)->FieldName());
         return names;
     }
     static QStringList ResultFieldNames(const TYClass_YQSingleQuery* Q)
@@ -59,8 +60,8 @@ TEST_F(StandardQueries, LocationTypeQueriesWithAndWithoutObjectType)
         EXPECT_EQ(q->Tables()->TableNames(), QStringList{t});
         EXPECT_EQ(q->TemplateDef()->TemplateJoin()->From(), t);
         EXPECT_EQ(q->TemplateDef()->TemplateWhereFields()->WhereINVIDField(), t + QStringLiteral(".INVID"));
-        EXPECT_EQ(Dest(q), (QStringList{t + ".PRJ_ID", t + ".LOCID", t + ".INVID", t + ".XCOORD", t + ".YCOORD",
-                                        t + ".INVID", t + ".EPSG"}));
+        EXPECT_EQ(Dest(q), (QStringList{t + ".PRJ_ID", t + ".LOCID", t + ".INVID", t + ".XCOORD",
+                                        t + ".YCOORD", t + ".INVID", t + ".EPSG"}));
         EXPECT_EQ(VisualFields(q), QStringList{t + ".LONGNAME"});
         EXPECT_EQ(ResultFieldNames(q), QStringList{t + ".LONGNAME"});
     }
@@ -94,16 +95,16 @@ TEST_F(StandardQueries, InvestigationTypeQueriesOfTheThreeRegistries)
     EXPECT_EQ(Query->QueryResultType(), yqqrt_mes);
     TYClass_YQSingleQuery* q = Single();
     EXPECT_EQ(q->Tables()->TableNames(), (QStringList{r, l}));
-    EXPECT_EQ(q->TemplateDef()->TemplateJoin()->From(),
-              QStringLiteral("QUARVO_LOC_LOCREG INNER JOIN QUARVO_LOC_FILREG ON (QUARVO_LOC_LOCREG.LOCID = "
-                             "QUARVO_LOC_FILREG.LOCID) AND (QUARVO_LOC_LOCREG.PRJ_ID = QUARVO_LOC_FILREG.PRJ_ID)"));
+    EXPECT_EQ(
+        q->TemplateDef()->TemplateJoin()->From(),
+        QStringLiteral("QUARVO_LOC_LOCREG INNER JOIN QUARVO_LOC_FILREG ON (QUARVO_LOC_LOCREG.LOCID = "
+                       "QUARVO_LOC_FILREG.LOCID) AND (QUARVO_LOC_LOCREG.PRJ_ID = QUARVO_LOC_FILREG.PRJ_ID)"));
     const QStringList four{l + ".SHORTNAME", r + ".INVNAME", r + ".INVZBEG", r + ".INVZEND"};
     EXPECT_EQ(VisualFields(q), four);
     EXPECT_EQ(ResultFieldNames(q), four);
-    EXPECT_EQ(q->VisualMacro(),
-              QStringLiteral("$QUARVO_LOC_LOCREG.SHORTNAME$ : $QUARVO_LOC_FILREG.INVNAME$ "
-                             "($QUARVO_LOC_FILREG.INVZBEG$ - $QUARVO_LOC_FILREG.INVZEND$"
-                             "$QUARVO_LOC_FILREG.INVZEND~US$)"));
+    EXPECT_EQ(q->VisualMacro(), QStringLiteral("$QUARVO_LOC_LOCREG.SHORTNAME$ : $QUARVO_LOC_FILREG.INVNAME$ "
+                                               "($QUARVO_LOC_FILREG.INVZBEG$ - $QUARVO_LOC_FILREG.INVZEND$"
+                                               "$QUARVO_LOC_FILREG.INVZEND~US$)"));
     EXPECT_EQ(q->VisualUpdateMacro(),
               QStringLiteral("$SHORTNAME$ : $FILREG(%INVID).INVNAME$ ($FILREG(%INVID).INVZBEG$ - "
                              "$FILREG(%INVID).INVZEND$$FILREG(%INVID).INVZEND~US$)"));
@@ -153,7 +154,8 @@ TEST_F(StandardQueries, NodeQueriesReplaceAndConditionsAdd)
     Query->AddCondition(t + QStringLiteral(".LOCID"), QStringLiteral("=7"));
     ASSERT_EQ(q->Where()->Count(), 1);
     const TYQ_SQLFragment bound = Bound(q);
-    EXPECT_EQ(bound.Display(), QStringLiteral("((QUARVO_LOC_LOCREG.PRJ_ID ='ABC123') AND (QUARVO_LOC_LOCREG.LOCID =7))"));
+    EXPECT_EQ(bound.Display(),
+              QStringLiteral("((QUARVO_LOC_LOCREG.PRJ_ID ='ABC123') AND (QUARVO_LOC_LOCREG.LOCID =7))"));
     EXPECT_EQ(bound.Values().size(), 2);
 
     // Without a condition field no branch; the first condition creates one.
@@ -182,11 +184,12 @@ TEST_F(StandardQueries, LocationsCreatedTodayLayerQueryObjectsAndVirtualProjects
     TYClass_YQSingleQuery* q = ylq->FirstSingleQuery();
     const QString y = QStringLiteral("QUARVO_YLQ_LAYER");
     EXPECT_EQ(q->Tables()->TableNames(), (QStringList{t, y}));
-    EXPECT_EQ(q->TemplateDef()->TemplateJoin()->From(),
-              QStringLiteral("QUARVO_LOC_LOCREG INNER JOIN QUARVO_YLQ_LAYER ON (QUARVO_LOC_LOCREG.LOCID = "
-                             "QUARVO_YLQ_LAYER.LOCID) AND (QUARVO_LOC_LOCREG.PRJ_ID = QUARVO_YLQ_LAYER.PRJ_ID)"));
-    EXPECT_EQ(ResultFieldNames(q), (QStringList{t + ".PRJ_ID", t + ".LOCID", t + ".INVID", t + ".LONGNAME",
-                                                t + ".SHORTNAME"}));
+    EXPECT_EQ(
+        q->TemplateDef()->TemplateJoin()->From(),
+        QStringLiteral("QUARVO_LOC_LOCREG INNER JOIN QUARVO_YLQ_LAYER ON (QUARVO_LOC_LOCREG.LOCID = "
+                       "QUARVO_YLQ_LAYER.LOCID) AND (QUARVO_LOC_LOCREG.PRJ_ID = QUARVO_YLQ_LAYER.PRJ_ID)"));
+    EXPECT_EQ(ResultFieldNames(q),
+              (QStringList{t + ".PRJ_ID", t + ".LOCID", t + ".INVID", t + ".LONGNAME", t + ".SHORTNAME"}));
     EXPECT_EQ(Dest(q), (QStringList{t + ".PRJ_ID", t + ".LOCID", t + ".INVID", t + ".XCOORD", t + ".YCOORD",
                                     t + ".INVID", t + ".EPSG"}));
     const TYClass_YQAnds* ands = q->Where()->OrAt(0)->Ands();
@@ -202,9 +205,11 @@ TEST_F(StandardQueries, LocationsCreatedTodayLayerQueryObjectsAndVirtualProjects
     EXPECT_EQ(dirw->QueryType(), yqyqt_VirtualProjekt);
     EXPECT_EQ(dirw->FirstSingleQuery()->QueryType(), yqsqt_UserSQL);
     EXPECT_EQ(dirw->FirstSingleQuery()->UserSQL()->SQL(),
-              QStringLiteral("SELECT QUARVO_DIRW_PRJLOC.PRJ_ID,QUARVO_DIRW_PRJLOC.LOCID,QUARVO_DIRW_PRJLOC.LONGNAME "
-                             "FROM QUARVO_DIRW_PRJLOC WHERE QUARVO_DIRW_PRJLOC.PNR = 4711"));
-    EXPECT_EQ(VisualFields(dirw->FirstSingleQuery()), QStringList{QStringLiteral("QUARVO_DIRW_PRJLOC.LONGNAME")});
+              QStringLiteral(
+                  "SELECT QUARVO_DIRW_PRJLOC.PRJ_ID,QUARVO_DIRW_PRJLOC.LOCID,QUARVO_DIRW_PRJLOC.LONGNAME "
+                  "FROM QUARVO_DIRW_PRJLOC WHERE QUARVO_DIRW_PRJLOC.PNR = 4711"));
+    EXPECT_EQ(VisualFields(dirw->FirstSingleQuery()),
+              QStringList{QStringLiteral("QUARVO_DIRW_PRJLOC.LONGNAME")});
 }
 
 TEST_F(StandardQueries, OneQueryPerVirtualProjectSettingOfAKnownObjectType)
