@@ -604,8 +604,16 @@ void TYClass_YQFrameQuery::SetFrameQueriesParams(TYClass_Database& Database,
                     if (value.isEmpty()) continue;
                     QString sqlForm, displayForm;
                     if (Database.YDODatabase()) {
-                        Database.YDODatabase()->YDO_FormatPortalParameter(
-                            value, GetParamFieldType(&Database, q, and_->FieldName()), sqlForm, displayForm);
+                        try {
+                            Database.YDODatabase()->YDO_FormatPortalParameter(
+                                value, GetParamFieldType(&Database, q, and_->FieldName()), sqlForm,
+                                displayForm);
+                        } catch (...) {
+                            // A number or date that is none: the query reads nothing.
+                            q.PortalRequestRefused = true;
+                            q.ClearLoadedResults();
+                            throw;
+                        }
                     } else {
                         sqlForm = TYQ_SQLFragment::DefaultLiteral(value);
                         displayForm = value;

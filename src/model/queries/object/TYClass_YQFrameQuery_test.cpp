@@ -397,6 +397,13 @@ TEST_F(QueryDefinitionsSystemsFrames, PortalParametersAreDataAndBadRequestsReadN
         EXPECT_EQ(q->Tables()->TableNames(), (QStringList{FrmLocReg, FrmFilters})) << text;
         if (!c.AsksCatalogue) EXPECT_EQ(LogSize(), before) << text;
     }
+    // A parameter that is no number for a number field.
+    TYClass_YQSingleQuery* numbered = AddFilterTemplate(QStringLiteral("Numbered"));
+    numbered->Where()->AddOr()->AddAnd(FrmLocReg + QStringLiteral(".LOCID"), QStringLiteral("=:?"), true);
+    EXPECT_ANY_THROW(Request(QStringLiteral("Numbered"), {QStringLiteral("Param1=1 OR 1=1")}));
+    EXPECT_EQ(Need(numbered, FrmA1), nullptr);
+    Request(QStringLiteral("Numbered"), {QStringLiteral("Param1=1")});
+    EXPECT_EQ(Need(numbered, FrmA1)->ResultTable->RecordCount(), 2);
     // The next good request reads again.
     Request(QStringLiteral("Named"), {QStringLiteral("Param1=F deep")});
     EXPECT_EQ(Need(q, FrmA1)->ResultTable->RecordCount(), 1);
