@@ -194,7 +194,7 @@ void YQFrmSetUpObjectQuery(TYClass_Database& Database, const TYQFrmRequest& R)
     q.PortalObjectQueryType = R.ObjectQueryType;
     auto scratch = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
     auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
-    PrepareTemplates(Database, *scratch, *tree, 0);
+    TYClass_YQQueryHelper::PrepareTemplates(Database, *scratch, *tree, 0);
     const QString tabDesc = YQFrmLineValue(R.Lines, QStringLiteral("TAB_DESC"));
     const TYClass_YQSingleQuery* t =
         R.ObjectQueryType == 11

@@ -241,6 +241,12 @@ TEST_F(QueryDefinitionsSystemsFrames, FieldListsSelectAndKindsThatAreNotServed)
     EXPECT_EQ(FieldNames(*r->ResultTable).size(), 6);
     EXPECT_TRUE(q->LastExecuteSQL.endsWith(QStringLiteral("ORDER BY QUARVO_LOC_BHFIL.INVZBEG")));
 
+    // A database error: nothing cached.
+    TYClass_YQSingleQuery* missing = AddFilterTemplate(QStringLiteral("Missing"));
+    missing->TemplateDef()->TemplateJoin()->SetFrom(QStringLiteral("QUARVO_LOC_NOSUCHTABLE"));
+    EXPECT_ANY_THROW(Need(missing, FrmA1));
+    EXPECT_EQ(missing->LoadedResults.Count(), 0);
+
     TYClass_YQSingleQuery* join = Frames->Queries()->AddQuery();
     join->SetQueryType(yqsqt_DefaultJoin);
     EXPECT_EQ(Need(join, FrmA1), nullptr);
@@ -250,6 +256,7 @@ TEST_F(QueryDefinitionsSystemsFrames, FieldListsSelectAndKindsThatAreNotServed)
     const auto raised = RaisedBy([&] { Need(q, QStringLiteral("AAA001XX01???000")); });
     ASSERT_TRUE(raised);
     EXPECT_EQ(raised->Ident, 5931);
+    EXPECT_TRUE(raised->Lines.join(QLatin1Char(' ')).contains(QStringLiteral("AAA001XX01???000")));
     EXPECT_EQ(q->LoadedResults.Count(), 0);
 }
 

@@ -11,6 +11,7 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/helpers/Quarvo_FieldType.h"
 #include "model/queries/object/TYClass_YQQuery.h"
+#include "model/queries/object/TYClass_YQQueryTemplates.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
 #include "model/queries/object/TYQ_SQLFragment.h"
 
@@ -22,6 +23,7 @@
 #include <map>
 
 class TYClass_Database;
+class TYClass_QuarvoTree;
 class TYClass_FieldDef;
 class TYClass_ObjectTypeDefinitions;
 class TYClass_Table;
@@ -200,6 +202,13 @@ public:
     // Runs the statement read only into Table; returns the records read.
     static int ReadStatement(TYClass_Database* Database, const TYQ_Statement& Statement, TYClass_Table& Table,
                              TReadTableContentOptions Options);
+
+    // ---- Templates (TYClass_YQQueryTemplates.cpp) ----------------------------------------
+    // Empties Query's AllTemplates (created when missing) and fills it and
+    // Tree: every template is owned by AllTemplates and is the data of its
+    // tree node; nodes left with neither data nor children are removed.
+    static void PrepareTemplates(TYClass_Database& Database, TYClass_YQQuery& Query, TYClass_QuarvoTree& Tree,
+                                 TBuildQueryTemplateOptions Options);
 
 protected:
     // The single query's own condition after Exist; while a run reads one

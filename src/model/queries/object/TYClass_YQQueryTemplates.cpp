@@ -1,5 +1,7 @@
 #include "model/queries/object/TYClass_YQQueryTemplates.h"
 
+#include "model/queries/object/TYClass_YQQueryHelper.h"
+
 #include "core/TY_QuarvoTree.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
@@ -285,8 +287,8 @@ QString YQ_BuildRelationsJoin(const TYClass_TableRelations& Relations, bool Leve
     return text;
 }
 
-void PrepareTemplates(TYClass_Database& Database, TYClass_YQQuery& Query, TYClass_QuarvoTree& Tree,
-                      TBuildQueryTemplateOptions Options)
+void TYClass_YQQueryHelper::PrepareTemplates(TYClass_Database& Database, TYClass_YQQuery& Query,
+                                             TYClass_QuarvoTree& Tree, TBuildQueryTemplateOptions Options)
 {
     if (!Query.AllTemplates) Query.AllTemplates = TY_Quarvo::CreateRoot<TYClass_YQSingleQueries>();
     Query.AllTemplates->FreeAll();

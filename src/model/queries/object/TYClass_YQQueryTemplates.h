@@ -2,14 +2,11 @@
 // wizard offers and the portal's object queries pick from: one per table of
 // every object type that may create objects, one per measurement data type of
 // the tables that carry measuring points, "All objects", free table links,
-// the alternative SQL command and the templates of the system configuration.
+// the alternative SQL command and the templates of the system configuration
+// (TYClass_YQQueryHelper::PrepareTemplates).
 #pragma once
 
 #include "model/queries/object/TYClass_YQQueries.h"
-
-class TYClass_Database;
-class TYClass_QuarvoTree;
-class TYClass_YQQuery;
 
 enum TBuildQueryTemplateOption : quint8 {
     bqtop_AddLOCREG = 0,
@@ -26,12 +23,6 @@ constexpr TBuildQueryTemplateOptions BuildQueryTemplateOption(TBuildQueryTemplat
 
 // The table kind of a data-type template.
 inline constexpr qint32 YQDataTypeTemplateTabType = 17;
-
-// Empties Query's AllTemplates (created when missing) and fills it and Tree:
-// every template is owned by AllTemplates and is the data of its tree node;
-// nodes left with neither data nor children are removed.
-void PrepareTemplates(TYClass_Database& Database, TYClass_YQQuery& Query, TYClass_QuarvoTree& Tree,
-                      TBuildQueryTemplateOptions Options);
 
 // The FROM text of a template join: the relation tables in order, each
 // joined to the one before it by its level. With LevelTwoOnLOCREG a level-2

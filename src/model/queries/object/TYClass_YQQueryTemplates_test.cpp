@@ -1,5 +1,7 @@
 #include "model/queries/object/TYClass_YQQueryTemplates.h"
 
+#include "model/queries/object/TYClass_YQQueryHelper.h"
+
 #include "core/TY_QuarvoTree.h"
 #include "core/TY_Resources.h"
 #include "model/queries/QueriesTestSupport.h"
@@ -24,7 +26,7 @@ protected:
     {
         Query->SetQueryResultType(ResultType);
         Tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
-        PrepareTemplates(*Database, *Query, *Tree, Options);
+        TYClass_YQQueryHelper::PrepareTemplates(*Database, *Query, *Tree, Options);
     }
     static QStringList Texts(const TYClass_QuarvoTreeNodes* Nodes)
     {
