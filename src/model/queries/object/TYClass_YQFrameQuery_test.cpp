@@ -22,7 +22,9 @@
 #include "model/queries/object/QueryTemplatesTestSupport.h"
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -172,11 +174,31 @@ protected:
             values.append(T.GetRecord(r)->GetValue(index));
         return values;
     }
+    // The SQL log in a folder of this test: logs started in the same second
+    // by other test binaries share a name in the common temporary folder.
+    void StartLog()
+    {
+        const QByteArray previous = qgetenv("TMPDIR");
+        qputenv("TMPDIR", LogFolder.path().toLocal8Bit());
+        StartSQLLog();
+        if (previous.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", previous);
+    }
     static qint64 LogSize() { return QFileInfo(TYDOLogger::Instance()->FileName()).size(); }
+    // What the log holds from byte From on.
+    static std::string LogText(qint64 From)
+    {
+        QFile f(TYDOLogger::Instance()->FileName());
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return f.readAll().mid(From).toStdString();
+    }
 
     std::unique_ptr<QueriesTest::TTemplateModel> Model;
     QuarvoPtr<TYClass_YQFrameQueries> Frames;
     QuarvoPtr<TYClass_YQFrameQuery> Runner;
+    QTemporaryDir LogFolder;
 };
 
 class QueryDefinitionsSystemsFrames : public DatabaseTest::OnSystemUnderTest<QueryFramesBase> {};
@@ -186,7 +208,7 @@ TEST_F(QueryDefinitionsSystemsFrames, ATemplateReadsOncePerObjectAndAllFieldsInI
     TYClass_YQSingleQuery* q = AddFilterTemplate(QStringLiteral("Filters"));
     q->Orders()->AddOrder(FrmFilters + QStringLiteral(".INVZBEG"));
     q->Visuals()->AddVisual(FrmFilters + QStringLiteral(".INVNAME"));
-    StartSQLLog();
+    StartLog();
     const qint64 empty = LogSize();
     TLoadedSingleQueryResult* r = Need(q, FrmA1);
     ASSERT_NE(r, nullptr);
@@ -300,7 +322,7 @@ TEST_F(QueryDefinitionsSystemsFrames, UserSQLResultsAndTheRightsOfTheUser)
     owned->UserSQL()->SetSQL(QStringLiteral("SELECT PRJ_ID FROM QUARVO_LOC_LOCREG"));
     owner->UserRestrictions()->SetRestrictionsEnabled(true);
     ASSERT_FALSE(owner->CheckUserRestrictions());
-    StartSQLLog();
+    StartLog();
     const qint64 before = LogSize();
     EXPECT_EQ(Need(owned, FrmA1), nullptr);
     EXPECT_EQ(LogSize(), before);
@@ -393,7 +415,7 @@ TEST_F(QueryDefinitionsSystemsFrames, PortalParametersAreDataAndBadRequestsReadN
         {{QStringLiteral("BuildObjectQuery=XX")}, 1612},
         {{QStringLiteral("BuildObjectQuery=BH"), QStringLiteral("ObjectQueryType=8;")}, 6927},
     };
-    StartSQLLog();
+    StartLog();
     for (const TCase& c : cases) {
         const std::string text = c.Lines.join(QLatin1Char('|')).toStdString();
         const qint64 before = LogSize();
@@ -402,7 +424,7 @@ TEST_F(QueryDefinitionsSystemsFrames, PortalParametersAreDataAndBadRequestsReadN
         EXPECT_EQ(raised->Ident, c.Ident) << text;
         EXPECT_EQ(Need(q, FrmA1), nullptr) << text;
         EXPECT_EQ(q->Tables()->TableNames(), (QStringList{FrmLocReg, FrmFilters})) << text;
-        if (!c.AsksCatalogue) EXPECT_EQ(LogSize(), before) << text;
+        if (!c.AsksCatalogue) EXPECT_EQ(LogSize(), before) << text << LogText(before);
     }
     // A parameter that is no number for a number field.
     TYClass_YQSingleQuery* numbered = AddFilterTemplate(QStringLiteral("Numbered"));
