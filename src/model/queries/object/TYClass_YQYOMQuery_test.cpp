@@ -370,8 +370,21 @@ TEST_F(QueryStatements, ParameterValuesDatesListsAndDescriptions)
     branch->Ands()->AndAt(1)->SetFieldName(QStringLiteral("LOCREG.LONGNAME"));
     branch->Ands()->AndAt(1)->SetCondition(QStringLiteral("LIKE :?"));
 
-    // External values by position, names not compared.
+    // The infos of the open parameters whose field is known.
     s->Where()->ClearParams();
+    branch->AddAnd(QStringLiteral("LOCREG.NOFIELD2"), QStringLiteral("> :?"), false);
+    auto infos = TY_Quarvo::CreateRoot<TYClass_QueryParameterInfos>();
+    h.BuildParamsInfo(db.get(), *s, *infos);
+    ASSERT_EQ(infos->Count(), 2);
+    EXPECT_EQ(infos->InfoAt(0)->Name(), QStringLiteral("LOCREG.SHORTNAME"));
+    EXPECT_EQ(infos->InfoAt(0)->DataType(), QStringLiteral("C"));
+    EXPECT_EQ(infos->InfoAt(0)->DisplayName(), longName);
+    EXPECT_EQ(infos->InfoAt(0)->FilterOperator(), QStringLiteral("="));
+    EXPECT_EQ(infos->InfoAt(1)->Name(), QStringLiteral("LOCREG.LONGNAME"));
+    EXPECT_EQ(infos->InfoAt(1)->FilterOperator(), QStringLiteral("LIKE"));
+    branch->Ands()->AtFree(2);
+
+    // External values by position, names not compared.
     h.AssignExternalParams(db.get(), *s, {QStringLiteral("x=first"), QStringLiteral("y=se%")});
     EXPECT_EQ(branch->Ands()->AndAt(0)->FinalCondition, QStringLiteral("= 'first'"));
     EXPECT_EQ(branch->Ands()->AndAt(1)->FinalCondition, QStringLiteral("LIKE 'se%'"));
