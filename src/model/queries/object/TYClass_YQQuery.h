@@ -169,6 +169,11 @@ class TYClass_YQQuery : public TY_Quarvo, public IQuarvoStream {
     QString LastSQueryPluginParams(const QString& DBUserName) const;
     QString GetQueryLabelMacro(bool WithTableNames) const;
     bool CheckUserRestrictions() const;
+    // The display name of a result object after the object it stands for
+    // was edited, by the single query whose run found it (false, Name
+    // empty, when that single query is no longer one of this query's).
+    bool GetChangedObjectName(const TYClass_YQResultObject& Object, class IYQChangedObject& Changed,
+                              QString& Name) const;
     TYClass_YQSingleQuery* FindObjectDataQueryTemplate(const QString& ObjectTypeDesc, const QString& TableDesc,
                                                        qint32 TableType) const;
 

@@ -252,10 +252,9 @@ void TYClass_YQYOMQuery::ExecuteYOMSingleQuery(TYClass_Database& Database, TYCla
                 result->CheckAddProject(*params);
             }
             const QString name = YQBuildResultDisplayName(Database, Query, *table, r, keyWidth, UnitSystem);
-            if (resultType == yqqrt_mes)
-                objects->AddMesPointObject(invid, name);
-            else
-                objects->AddLocationObject(prjID, locID, name);
+            TYClass_YQResultObject* added = resultType == yqqrt_mes ? objects->AddMesPointObject(invid, name)
+                                                                    : objects->AddLocationObject(prjID, locID, name);
+            if (added) added->FoundBy = &Query;
         }
     }
     if (followUp) objects->RemoveUnkeepedSequenceObjects();

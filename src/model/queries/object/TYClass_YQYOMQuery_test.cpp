@@ -27,6 +27,7 @@
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
 #include "model/queries/QueriesTestSupport.h"
+#include "model/queries/object/IYQChangedObject.h"
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYQ_UserSQL.h"
 
@@ -45,6 +46,23 @@ public:
         d->DataTypes()->AddClassToCollection<TYClass_MeasurementDataType>()->SetDescriptor(QStringLiteral("ABC"));
         return d;
     }
+};
+
+// An edited location: general data of its class table and one more table.
+class TChangedLocation final : public IYQChangedObject {
+public:
+    QString TranslateGeneralData(const QString& Macro, const QString& INVID) override { return Macro + INVID; }
+    bool FindGeneralDataField(const QString& FieldName, bool& InClassData) override
+    {
+        InClassData = FieldName == QLatin1String("LONGNAME") || FieldName == QLatin1String("SHORTNAME");
+        return InClassData || FieldName == QLatin1String("DEPTH");
+    }
+    QString LocRegFieldContent(const QString& FieldName, bool& IsNull) override
+    {
+        IsNull = FieldName == QLatin1String("SHORTNAME");
+        return IsNull ? QString() : QStringLiteral("Renamed");
+    }
+    QString GeneralDataContent(const QString& FieldName) override { return FieldName + QStringLiteral("=12"); }
 };
 
 const auto* const YQRunsEnvironment = testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
@@ -275,6 +293,33 @@ TEST_F(QueryStatements, TemplatesWithAndWithoutDistinct)
     EXPECT_TRUE(TYClass_YQYOMQuery::NeedsDuplicateCheck(*q, *s, plain.Display()));
 }
 
+TEST_F(QueryStatements, HintsOfTheQueryKinds)
+{
+    auto q = NewQuery();
+    TYClass_YQSingleQuery* user = AddUserSQL(q->SingleQueries(), QStringLiteral("SELECT 1"));
+    EXPECT_EQ(TYClass_YQQueryHelper::GetHint(*user, nullptr, yqqrt_loc), GetResString(3490));
+    TYClass_YQSingleQuery* templ = q->SingleQueries()->AddQuery();
+    templ->SetQueryDescription(QStringLiteral("Wells with water"));
+    EXPECT_EQ(TYClass_YQQueryHelper::GetHint(*templ, nullptr, yqqrt_loc), QStringLiteral("Wells with water"));
+
+    TYClass_YQSingleQuery* reg = AddRegisterQuery(q->SingleQueries()->AddQuery());
+    const QStringList all = TYClass_YQQueryHelper::GetHint(*reg, nullptr, yqqrt_loc).split(QStringLiteral("\r\n"));
+    ASSERT_GE(all.size(), 10);
+    EXPECT_EQ(all.mid(0, 10), (QStringList{GetResString(1961), GetResString(1962), QString(), QString(),
+                                           GetResString(1967), QString(), QStringLiteral("LOCREG"), QString(),
+                                           GetResString(1968), QString()}));
+    EXPECT_EQ(all.value(10), QStringLiteral("PRJ_ID"));
+
+    reg->Tables()->FreeAll();
+    reg->Tables()->AddTable(QStringLiteral("FILREG"));
+    const QStringList wells = TYClass_YQQueryHelper::GetHint(*reg, nullptr, yqqrt_mes).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(wells.mid(0, 5), (QStringList{GetResString(1971), GetResString(1967), QStringLiteral("FILREG"),
+                                            GetResString(1968), QStringLiteral("PRJ_ID")}));
+    reg->Tables()->FreeAll();
+    reg->Tables()->AddTable(QStringLiteral("BH_DATA"));
+    EXPECT_EQ(TYClass_YQQueryHelper::GetHint(*reg, nullptr, yqqrt_mes), QString());
+}
+
 // ---- Parameters ------------------------------------------------------------------------------
 
 TEST_F(QueryStatements, ParameterValuesDatesListsAndDescriptions)
@@ -325,8 +370,21 @@ TEST_F(QueryStatements, ParameterValuesDatesListsAndDescriptions)
     branch->Ands()->AndAt(1)->SetFieldName(QStringLiteral("LOCREG.LONGNAME"));
     branch->Ands()->AndAt(1)->SetCondition(QStringLiteral("LIKE :?"));
 
-    // External values by position, names not compared.
+    // The infos of the open parameters whose field is known.
     s->Where()->ClearParams();
+    branch->AddAnd(QStringLiteral("LOCREG.NOFIELD2"), QStringLiteral("> :?"), false);
+    auto infos = TY_Quarvo::CreateRoot<TYClass_QueryParameterInfos>();
+    h.BuildParamsInfo(db.get(), *s, *infos);
+    ASSERT_EQ(infos->Count(), 2);
+    EXPECT_EQ(infos->InfoAt(0)->Name(), QStringLiteral("LOCREG.SHORTNAME"));
+    EXPECT_EQ(infos->InfoAt(0)->DataType(), QStringLiteral("C"));
+    EXPECT_EQ(infos->InfoAt(0)->DisplayName(), longName);
+    EXPECT_EQ(infos->InfoAt(0)->FilterOperator(), QStringLiteral("="));
+    EXPECT_EQ(infos->InfoAt(1)->Name(), QStringLiteral("LOCREG.LONGNAME"));
+    EXPECT_EQ(infos->InfoAt(1)->FilterOperator(), QStringLiteral("LIKE"));
+    branch->Ands()->AtFree(2);
+
+    // External values by position, names not compared.
     h.AssignExternalParams(db.get(), *s, {QStringLiteral("x=first"), QStringLiteral("y=se%")});
     EXPECT_EQ(branch->Ands()->AndAt(0)->FinalCondition, QStringLiteral("= 'first'"));
     EXPECT_EQ(branch->Ands()->AndAt(1)->FinalCondition, QStringLiteral("LIKE 'se%'"));
@@ -539,6 +597,39 @@ TEST_F(QueryStatements, DisplayNamesFollowTheVisuals)
     Run(*q, project.get());
     SetYQRecordMacroTranslator({});
     EXPECT_EQ(Names(*q), (QStringList{QStringLiteral("BBB0020001???000 $LOCID$1"), QStringLiteral("BBB0020007???000 $LOCID$7")}));
+}
+
+TEST_F(QueryStatements, ChangedObjectsAreNamedByTheSingleQueryThatFoundThem)
+{
+    FillRegister();
+    auto q = NewQuery();
+    TYClass_YQSingleQuery* s = AddRegisterQuery(q->SingleQueries()->AddQuery());
+    s->Visuals()->VisualAt(0)->SetExtendText(QStringLiteral(" ("));
+    s->Visuals()->AddVisual(QStringLiteral("LOCREG.LOCID"), QStringLiteral(") "), yqvs_NoSort);
+    Run(*q, Project(QStringLiteral("BBB002")).get());
+    // Fields of the edited object's other tables, one it does not have.
+    s->Visuals()->AddVisual(QStringLiteral("BH_DATA.DEPTH"), QString(), yqvs_NoSort);
+    s->Visuals()->AddVisual(QStringLiteral("BH_DATA.NOFIELD"), QStringLiteral("."), yqvs_NoSort);
+    ASSERT_EQ(q->ObjectCount(), 2);
+    const TYClass_YQResultObject* object = q->ObjectAt(0);
+    EXPECT_EQ(object->FoundBy, s);
+    TChangedLocation changed;
+    QString name;
+    EXPECT_TRUE(q->GetChangedObjectName(*object, changed, name));
+    EXPECT_EQ(name, QStringLiteral("Renamed (") + QString::number(object->LocationID()) + QStringLiteral(") DEPTH=12."));
+    // A register name the record holds none of gives no name.
+    s->Visuals()->FreeAll();
+    s->Visuals()->AddVisual(QStringLiteral("LOCREG.SHORTNAME"), QString(), yqvs_NoSort);
+    EXPECT_FALSE(q->GetChangedObjectName(*object, changed, name));
+    s->SetVisualUpdateMacro(QStringLiteral("$NAME$ "));
+    EXPECT_TRUE(q->GetChangedObjectName(*object, changed, name));
+    EXPECT_EQ(name, QStringLiteral("$NAME$ ") + object->INVID());
+    // The single query gone: no name, nothing followed.
+    auto copy = TY_Quarvo::CreateRoot<TYClass_YQResultObject>();
+    copy->FoundBy = s;
+    auto other = NewQuery();
+    EXPECT_FALSE(other->GetChangedObjectName(*copy, changed, name));
+    EXPECT_TRUE(name.isEmpty());
 }
 
 // ---- Runs ------------------------------------------------------------------------------------
