@@ -303,6 +303,17 @@ TEST_F(QueryDefinitionsSystemsFrames, UserSQLResultsAndTheRightsOfTheUser)
     EXPECT_EQ(Need(macro, FrmA1)->ResultTable->RecordCount(), 2);
     EXPECT_EQ(RaisedBy([&] { Need(macro, QStringLiteral("A' OR '1'='1AAAAA")); })->Ident, 5931);
 
+    // Portal values fill the typed placeholders, bound.
+    TYClass_YQSingleQuery* named = AddUserSQL(
+        QStringLiteral("Named"), QStringLiteral("SELECT PRJ_ID, LONGNAME FROM QUARVO_LOC_LOCREG WHERE "
+                                                "LONGNAME = %STRINGNAME"));
+    Request(QStringLiteral("Named"), {QStringLiteral("NAME=Well A2")});
+    EXPECT_EQ(named->PortalQueryParams, QStringList{QStringLiteral("NAME=Well A2")});
+    EXPECT_EQ(Column(*Need(named, FrmA1)->ResultTable, QStringLiteral("LONGNAME")),
+              QStringList{QStringLiteral("Well A2")});
+    Request(QStringLiteral("Named"), {QStringLiteral("NAME=x' OR '1'='1")});
+    EXPECT_EQ(Need(named, FrmA1)->ResultTable->RecordCount(), 0);
+
     TYClass_YQSingleQuery* two =
         AddUserSQL(QStringLiteral("Two"), QStringLiteral("SELECT 1; DELETE FROM QUARVO_LOC_BHFIL"));
     EXPECT_EQ(RaisedBy([&] { Need(two, FrmA1); })->Ident, 2566);
