@@ -1,7 +1,7 @@
 // The errors of the physical connection.
 //
 // EYdoInternalError: a misuse of the layer or a feature this build cannot
-// offer, numbered 1 to 17. Its text is a fixed English phrase after
+// offer, numbered 1 to 18. Its text is a fixed English phrase after
 // "Internal Error: IYDO<n>", untranslated like the program's other internal
 // errors, so that support can read it from any user's screen.
 //
@@ -34,6 +34,7 @@ enum TYDO_InternalErrorCode : quint8 {
     YDO_IE_UnknownStructure = 15,
     YDO_IE_InvalidIdentifier = 16,
     YDO_IE_InnerRollbackWithoutSavepoint = 17,
+    YDO_IE_NotAReadStatement = 18,
 };
 
 class EYdoInternalError : public EQuarvoError {

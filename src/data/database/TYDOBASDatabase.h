@@ -59,6 +59,13 @@ public:
     // column of that name.
     int ReadTableContentRecID(const QString& SQL, TYClass_Table& Table, TReadTableContentOptions Options,
                               const QString& RecIDColumn, const QVariantMap& Params = {});
+    // ReadTableContent inside a read-only unit (YDO_BeginReadOnly): a
+    // statement of a stored query or of a user, which must not write.
+    // Where the system has no read-only transaction (ydoro_RolledBackReads)
+    // or one that DDL ends (ydoro_ReadOnlyBefore) a statement that the engine
+    // does not prepare as a read raises internal error 18 before it runs.
+    int YDO_ReadOnlyTableContent(const QString& SQL, const QVariantMap& Params, TYClass_Table& Table,
+                                 TReadTableContentOptions Options);
     // The table's fields are replaced by the result's columns.
     int ReadUnstructuredTableData(const QString& SQL, TYClass_Table& Table, TReadTableContentOptions Options);
     int ReadUnstructuredTableData(const QString& TableName, const QString& Fields,

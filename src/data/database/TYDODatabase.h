@@ -146,6 +146,18 @@ public:
     void YDO_RollbackTransaction();
     int TransactionDepth() const { return FTransactionDepth; }
 
+    // ---- Read-only units (TYDODatabase_ReadOnly.cpp) ------------------------
+    // What runs between begin and end cannot change the database, and
+    // whatever it did is undone at the end: the form of the system
+    // (TYDODialect::ReadOnlyForm). Units nest; only the outermost one acts.
+    // MySQL/MariaDB cannot make a transaction read only once it is open:
+    // beginning the outermost unit inside a unit of work raises internal
+    // error 9 there. Off the user-interface thread internal error 8.
+    void YDO_BeginReadOnly();
+    // Never raises: a failure to end goes to the SQL log.
+    void YDO_EndReadOnly();
+    int ReadOnlyDepth() const { return FReadOnlyDepth; }
+
     // ---- Names ------------------------------------------------------------------
     // "QUARVO_" + name. Every name is checked first (internal error 16).
     QString YDO_GetPrefixTabName(const QString& TableName) const;
@@ -217,6 +229,11 @@ private:
     QString FPassword;
     int FTransactionDepth = 0;
     bool FRollbackOnly = false;
+    int FReadOnlyDepth = 0;
+    // The form the outermost read-only unit began with (a transaction level
+    // to roll back, or the pragma to reset).
+    bool FReadOnlyTransaction = false;
+    bool FReadOnlyPragma = false;
 };
 
 // Raises internal error 16 unless the name is a plain identifier: a letter,

@@ -43,6 +43,7 @@ public:
     {
         return QStringLiteral("UPDATE %1 SET %2 = %2 WHERE 1 = 0").arg(Table, Field);
     }
+    TYDO_ReadOnlyForm ReadOnlyForm() const override { return ydoro_QueryOnlyPragma; }
 };
 
 class TYDODialect_PostgreSQL : public TYDODialect_Standard {
@@ -50,12 +51,14 @@ public:
     TYDODialect_PostgreSQL() : TYDODialect_Standard(ProviderType_PostGre, true, {QStringLiteral("23505")}) {}
     bool FoldsNamesToLowerCase() const override { return true; }
     bool BindsTimeStampsAsText() const override { return true; }
+    TYDO_ReadOnlyForm ReadOnlyForm() const override { return ydoro_ReadOnlyInside; }
 };
 
 class TYDODialect_MySQL : public TYDODialect {
 public:
     TYDODialect_MySQL() : TYDODialect(ProviderType_MySQL) {}
     bool TransactionalDDL() const override { return false; }
+    TYDO_ReadOnlyForm ReadOnlyForm() const override { return ydoro_ReadOnlyBefore; }
     // 1213: the deadlock InnoDB ends by rolling one writer back.
     QStringList InsertConflictCodes() const override
     {
@@ -105,6 +108,7 @@ public:
     bool ReadOnly() const override { return true; }
     bool TransactionalDDL() const override { return false; }
     bool HasSavepoints() const override { return false; }
+    TYDO_ReadOnlyForm ReadOnlyForm() const override { return ydoro_ReadOnlyConnection; }
 };
 
 class TYDODialect_MSSQLServer : public TYDODialect_ODBCEscapes {

@@ -16,6 +16,28 @@
 #include <QString>
 #include <QStringList>
 
+// How a read-only unit (TYDODatabase::YDO_BeginReadOnly) keeps the
+// statements inside it from writing.
+enum TYDO_ReadOnlyForm : quint8 {
+    // "PRAGMA query_only" on the connection around the reads (SQLite).
+    ydoro_QueryOnlyPragma = 0,
+    // A transaction, or a savepoint inside an open one, that is made read
+    // only by "SET TRANSACTION READ ONLY" as its first statement and rolled
+    // back at the end (PostgreSQL).
+    ydoro_ReadOnlyInside = 1,
+    // "SET TRANSACTION READ ONLY" before the transaction begins, so that it
+    // starts read only; not inside an open transaction; DDL would commit it
+    // and run, so only statements the server prepares as reads run
+    // (MySQL/MariaDB).
+    ydoro_ReadOnlyBefore = 2,
+    // A transaction (or savepoint) rolled back at the end, running only
+    // statements that the engine prepares as reads: the driver starts every
+    // transaction read-write (Firebird through Qt, ODBC).
+    ydoro_RolledBackReads = 3,
+    // The connection cannot write at all (MS Access here).
+    ydoro_ReadOnlyConnection = 4,
+};
+
 class TYDODialect {
 public:
     virtual ~TYDODialect() = default;
@@ -80,6 +102,9 @@ public:
 
     // Run once on every new connection, before anything else.
     virtual QStringList SessionStatements() const { return {}; }
+
+    // How a read-only unit is made on this system.
+    virtual TYDO_ReadOnlyForm ReadOnlyForm() const { return ydoro_RolledBackReads; }
 
 protected:
     explicit TYDODialect(TYDO_ProviderType Provider) : FProvider(Provider) {}

@@ -11,9 +11,17 @@
 #include "model/queries/object/TYClass_YQResult.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
 #include "model/queries/object/TYClass_YQSystemQueries.h"
+#include "model/queries/object/TYClass_YQYOMQuery.h"
+#include "model/queries/object/TYClass_YQFrameQuery.h"
 
 void RegisterQuarvoQueriesClasses()
 {
+    // The query runs.
+    EnsureQuarvoTableClass<TYClass_QueryParameterInfo>();
+    EnsureQuarvoTableClass<TYClass_QueryParameterInfos>();
+    EnsureQuarvoTableClass<TYClass_YQQueryHelper>();
+    EnsureQuarvoTableClass<TYClass_YQYOMQuery>();
+    EnsureQuarvoTableClass<TYClass_YQFrameQuery>();
     EnsureQuarvoTableClass<TYClass_YQVisual>();
     EnsureQuarvoTableClass<TYClass_YQVisuals>();
     EnsureQuarvoTableClass<TYClass_YQOrder>();

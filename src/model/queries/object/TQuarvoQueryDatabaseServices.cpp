@@ -6,14 +6,19 @@
 #include "data/database/EYdoErrors.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseProject.h"
+#include "data/database/TYClass_DatabaseSettings.h"
+#include "data/database/TYClass_VirtualProjectManagement.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/TYDOUnitOfWork.h"
 #include "data/database/TYDO_RowTypes.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
+#include "foundation/units/TYClass_UnitSystem.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/object/TYClass_YQYOMQuery.h"
 #include "model/queries/object/TYClass_PrjDefItem.h"
 #include "model/queries/object/TYClass_YQSystemQueries.h"
 #include "model/queries/object/TYQ_SQLFragment.h"
@@ -75,11 +80,6 @@ QString YQResourceOrText(const QString& Text)
     bool number = false;
     const uint id = Text.trimmed().toUInt(&number);
     return number ? GetResString(id) : Text;
-}
-
-[[noreturn]] void YQNotServed(const char* Operation)
-{
-    throw EYdoInternalError(YDO_IE_ServiceNotRegistered, QString::fromLatin1(Operation));
 }
 
 // The identifier of a stream's file header, empty when it has none.
@@ -430,10 +430,15 @@ bool TQuarvoQueryDatabaseServices::QUERY_CheckAddGroupLocationObject(TYClass_Dat
 
 // ---- Not served yet ----------------------------------------------------------------------------
 
-void TQuarvoQueryDatabaseServices::QUERY_Execute(TYClass_Database&, TY_Quarvo*, TY_Quarvo*, quint32, TY_Quarvo*,
-                                                 quint32)
+void TQuarvoQueryDatabaseServices::QUERY_Execute(TYClass_Database& Database, TY_Quarvo* Query,
+                                                 TY_Quarvo* ProjectParams, quint32 ParamSourceOptions,
+                                                 TY_Quarvo* UnitSystem, quint32 ValueConversionOptions)
 {
-    YQNotServed("QUERY_Execute");
+    auto* query = QuarvoCast<TYClass_YQQuery>(Query);
+    if (!query) return;
+    const auto* unitSystem = QuarvoCast<TYClass_UnitSystem>(UnitSystem);
+    YQ_ExecuteQuery(Database, *query, QuarvoCast<TYClass_ProjectParams>(ProjectParams), ParamSourceOptions,
+                    unitSystem ? unitSystem->GUID() : QString(), ValueConversionOptions);
 }
 
 bool TQuarvoQueryDatabaseServices::QUERY_HasNodeQueries(TYClass_Database& Database, qint32 Place)
@@ -498,10 +503,34 @@ bool TQuarvoQueryDatabaseServices::QUERY_AddYOMDatabaseQueries(TYClass_Database&
     return defs && defs->HasObjectTypes();
 }
 
-void TQuarvoQueryDatabaseServices::UNIQUE_BuildQueriesForRegisteredMainTables(TYClass_Database&, const QString&,
-                                                                              TY_Quarvo*)
+void TQuarvoQueryDatabaseServices::UNIQUE_BuildQueriesForRegisteredMainTables(TYClass_Database& Database,
+                                                                              const QString& ProjectName,
+                                                                              TY_Quarvo* Queries)
 {
-    YQNotServed("UNIQUE_BuildQueriesForRegisteredMainTables");
+    if (!Queries) return;
+    const auto* defs = QuarvoCast<TYClass_ObjectTypeDefinitions>(Database.ObjectTypeDefinitions());
+    if (!defs || !Database.Settings()) return;
+    const TYClass_VirtualProjectSettings* settings =
+        Database.Settings()->VirtualProjectManagement()->VirtualProjectSettings();
+    for (int i = 0; i < settings->Count(); ++i) {
+        const TYClass_VirtualProjectSetting* setting = settings->Setting(i);
+        // Without a project field the query would show every location.
+        if (setting->ProjectField().trimmed().isEmpty()) continue;
+        const TYClass_ObjectType* type = defs->FindObjectType(setting->OTDescriptor());
+        if (!type) continue;
+        const TYClass_TableStructure* main = defs->FindObjectTypeCoreStructure(type->Descriptor(), 1, true);
+        if (!main) main = defs->FindObjectTypeCoreStructure(type->Descriptor(), 1, false);
+        if (!main) continue;
+        const QString name = QStringLiteral("LOC_") + main->GetStructureDescriptor();
+        const QString table = Database.YDODatabase() ? Database.YDODatabase()->YDO_GetPrefixTabName(name)
+                                                     : QStringLiteral("QUARVO_") + name;
+        auto query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+        query->SetQueryName(type->DisplayNameCLDefault());
+        // The project name is a literal of the condition; it is bound when the query runs.
+        query->InitSimpleLocQuery(table, table + QLatin1Char('.') + setting->ProjectField().trimmed(),
+                                  QStringLiteral("=") + TYQ_SQLFragment::DefaultLiteral(ProjectName), true);
+        Queries->Insert(std::move(query));
+    }
 }
 
 // ---- Registration ------------------------------------------------------------------------------

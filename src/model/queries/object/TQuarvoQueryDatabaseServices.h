@@ -44,9 +44,12 @@ public:
     // in for the default query of that name and may be shown with the
     // project's queries, its name translated when it is a resource number;
     // the service keeps the copy until the next call.
-    // The query runs (QUERY_Execute) and
-    // UNIQUE_BuildQueriesForRegisteredMainTables are not served yet and
-    // raise internal error 11 naming themselves.
+    // QUERY_Execute: the object manager's run of the query
+    // (TYClass_YQYOMQuery); the unit system's GUID names it.
+    // UNIQUE_BuildQueriesForRegisteredMainTables: per virtual-project
+    // setting with a project field whose object type the database has, one
+    // location query over that type's prefixed main table, named after the
+    // type, its condition the project field equal to the project name.
     QUARVO_QUERY_SEAMS(QUARVO_QUERIES_SEAM_OVERRIDE)
     // Frees the kept replacement copy.
     void ClearCache() { FReplacement.reset(); }

@@ -169,8 +169,36 @@ class TYClass_YQQuery : public TY_Quarvo, public IQuarvoStream {
     QString LastSQueryPluginParams(const QString& DBUserName) const;
     QString GetQueryLabelMacro(bool WithTableNames) const;
     bool CheckUserRestrictions() const;
+    // The display name of a result object after the object it stands for
+    // was edited, by the single query whose run found it (false, Name
+    // empty, when that single query is no longer one of this query's).
+    bool GetChangedObjectName(const TYClass_YQResultObject& Object, class IYQChangedObject& Changed,
+                              QString& Name) const;
     TYClass_YQSingleQuery* FindObjectDataQueryTemplate(const QString& ObjectTypeDesc, const QString& TableDesc,
                                                        qint32 TableType) const;
+
+    // ---- Queries the system builds ----
+    // The query of one node of the object manager: its single queries
+    // replaced by one user template over Table; with a condition field one
+    // required condition (the condition text as a comparison, its values
+    // bound when the query runs).
+    void InitSimpleLocQuery(const QString& Table, const QString& ConditionField, const QString& Condition,
+                            bool WithLongName);
+    // One more required condition in the first branch of the first single
+    // query; nothing without a single query.
+    void AddCondition(const QString& FieldName, const QString& Condition);
+    // Adds the location query over Prefix_LOC_LOCREG, of one object type
+    // when a descriptor is given.
+    void InitLocTypeQuery(const QString& ObjectTypeDesc, const QString& TableSetPrefix);
+    // Adds the measuring-point query of registry type 1 (location register),
+    // 2 (filter register) or 3 (sample register), of one INV type when given.
+    void InitInvTypeQuery(const QString& InvType, qint32 RegistryType, const QString& TableSetPrefix);
+    // Adds the query of the locations created today (QuarvoToday).
+    void InitCreateLocNowQuery(const QString& LocRegTable);
+    // Adds the query of the locations of an executed layer query.
+    void InitYLQQuery(qint32 LayerQueryID, bool WithResultID);
+    // The virtual project of one customer schema (NameField begins with ".").
+    void InitDIRWProjectQuery(qint32 ProjectNumber, const QString& TableSetPrefix, const QString& NameField);
 
     // ---- Run-time fields ----
     bool Executed = false;

@@ -326,6 +326,7 @@ TEST_F(ObjectQueryResult, SingleQueryCollectionsAndFrameDataSources)
     EXPECT_EQ(sources[0].ImageIndex, 90);
     EXPECT_EQ(list->FindByGraphicDataSourceName(sources[1].Text), list->QueryAt(1));
     EXPECT_EQ(list->FindByGraphicDataSourceName(QStringLiteral("-> wells")), list->QueryAt(0));
+    EXPECT_EQ(list->FindByGraphicDataSourceName(QStringLiteral("x -> samples")), list->QueryAt(2));
     EXPECT_EQ(list->FindByGraphicDataSourceName(QStringLiteral("Wells")), nullptr);
     EXPECT_EQ(list->FindQuery(QStringLiteral("SAMPLES")), list->QueryAt(2));
     list->RemoveEmbeddedLayoutQueries(3);

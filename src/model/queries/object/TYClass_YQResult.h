@@ -40,6 +40,9 @@ class TYClass_YQResultObject : public TY_Quarvo {
 
     QString ExtendedInfo;
     bool KeepSequence = false;
+    // The single query whose run found the object (not owned; followed only
+    // while it is still one of its object query's single queries).
+    const TYClass_YQSingleQuery* FoundBy = nullptr;
 };
 
 #define TYClass_YQResultObjects_ITEMS(X) X(COLLECTION, TYClass_YQResultObject, "")

@@ -39,6 +39,7 @@ enum TYQ_QueryResultType : quint8 { yqqrt_loc = 0, yqqrt_mes = 1 };
 enum TYQ_DetectTableStructureOption : quint8 {
     dtsopt_LongTableNames = 0,
     dtsopt_DetectExternalTimeStampFields = 1,
+    dtsopt_DetectQuarvoTablesOnly = 2,
 };
 using TYQ_DetectTableStructureOptions = quint32;
 
@@ -199,4 +200,6 @@ class TYClass_YQSingleQuery : public TY_Quarvo, public IQuarvoQueryAndTree {
     QStringList PortalQueryParams;
     QString PortalObjectType;
     qint32 PortalObjectQueryType = -1;
+    // The last portal request was refused: the query reads nothing until the next one.
+    bool PortalRequestRefused = false;
 };

@@ -75,3 +75,21 @@ TYQ_SQLFragment YQ_GetBoundWhereClausel(const TYClass_YQWhere& Where, TYQ_QueryB
     if (branches > 1) result.Enclose();
     return result;
 }
+
+TYQ_SQLFragment YQ_GetBoundBranchClausel(const TYClass_YQWhere& Where, int Branch, TYQ_QueryBuildSQLOptions Options)
+{
+    TYQ_SQLFragment text;
+    if (Branch < 0 || Branch >= Where.Count()) return text;
+    const bool execute = (Options & QueryBuildSQLOption(qbusqlo_Execute)) != 0;
+    const TYClass_YQAnds* ands = Where.OrAt(Branch)->Ands();
+    int rendered = 0;
+    for (int j = 0; ands && j < ands->Count(); ++j) {
+        const TYClass_YQAnd* a = ands->AndAt(j);
+        if ((a->UseExtendedSyntax() && execute) || !a->UseInWhere()) continue;
+        if (rendered > 0) text += QStringLiteral(" AND ");
+        text += YQBindAnd(*a);
+        ++rendered;
+    }
+    if (rendered > 1) text.Enclose();
+    return text;
+}

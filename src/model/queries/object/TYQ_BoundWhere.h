@@ -12,3 +12,7 @@
 // the allowed operators. With qbusqlo_Preview the raw text is returned as one
 // piece: the preview is shown, never run.
 TYQ_SQLFragment YQ_GetBoundWhereClausel(const TYClass_YQWhere& Where, TYQ_QueryBuildSQLOptions Options);
+// One branch alone, as a run that reads each branch by a statement of its
+// own builds it: its conditions joined by AND (enclosed when more than one),
+// the extended-syntax ones left to the in-memory filter.
+TYQ_SQLFragment YQ_GetBoundBranchClausel(const TYClass_YQWhere& Where, int Branch, TYQ_QueryBuildSQLOptions Options);

@@ -44,6 +44,12 @@ void TYQ_SQLFragment::Enclose()
     Append(QStringLiteral(")"));
 }
 
+void TYQ_SQLFragment::MapText(const std::function<QString(const QString&)>& Map)
+{
+    for (TPiece& p : FPieces)
+        if (!p.IsValue) p.Text = Map(p.Text);
+}
+
 QString TYQ_SQLFragment::ParamName(int Index)
 {
     return QStringLiteral(":qp") + QString::number(Index);

@@ -38,6 +38,9 @@ public:
     QString Display(const std::function<QString(const QVariant&)>& Literal = {}) const;
 
     static QString ParamName(int Index);
+    // Every text piece replaced by what Map makes of it (values stay bound):
+    // owner names put before table names of a statement.
+    void MapText(const std::function<QString(const QString&)>& Map);
     // A text quoted with quotes doubled; a number in point form.
     static QString DefaultLiteral(const QVariant& Value);
 

@@ -1,0 +1,139 @@
+// Read-only units on every database system (the server suites run these
+// against PostgreSQL, MariaDB, Firebird and ODBC as well): a write inside
+// one is refused by the engine, or never runs, and leaves the data as it
+// was; the connection writes again afterwards.
+#include "data/database/EYdoErrors.h"
+#include "data/database/TYDOBASDatabase.h"
+#include "data/database/TYDOReadOnlyUnit.h"
+#include "data/database/TYDOUnitOfWork.h"
+#include "data/tables/table/TY_Table.h"
+
+#include "data/database/DatabaseTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using DatabaseTest::SystemUnderTest;
+
+const auto* const ReadOnlyEnvironment = testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
+
+class DatabaseSystemsReadOnly : public DatabaseTest::DatabaseTestBase {
+protected:
+    void SetUp() override
+    {
+        DatabaseTestBase::SetUp();
+        Db = TYDODatabase::Create(FDC_DataBase, QStringLiteral("ReadOnly"));
+        Db->YDO_OpenConnection(SystemUnderTest().ConnectionString, QString(), false);
+        Drop();
+        Db->ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_T_RO (ID INTEGER NOT NULL, NAME VARCHAR(20))"));
+        Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_RO (ID, NAME) VALUES (1, 'a')"));
+        Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_RO (ID, NAME) VALUES (2, 'b')"));
+    }
+    void TearDown() override
+    {
+        if (Db && Db->FIsOpen() && Db->TransactionDepth() == 0) Drop();
+    }
+    void Drop()
+    {
+        try {
+            Db->ExecuteSQL(QStringLiteral("DROP TABLE QUARVO_T_RO"));
+        } catch (const EYdoDatabaseError&) {
+        }
+    }
+    QString Count() { return Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_RO")); }
+    // Whether the statement raised; the rows it read go to Table.
+    bool Raises(const QString& SQL, TYClass_Table& Table)
+    {
+        try {
+            Db->YDO_ReadOnlyTableContent(SQL, {}, Table, ReadTableContentOption(rtcoo_ExpandStructure));
+        } catch (const EQuarvoError&) {
+            return true;
+        }
+        return false;
+    }
+
+    std::unique_ptr<TYDOBASDatabase> Db;
+};
+
+TEST_F(DatabaseSystemsReadOnly, ReadsRunAndWritesAreRefusedLeavingTheData)
+{
+    auto table = TY_Quarvo::CreateRoot<TYClass_Table>();
+    EXPECT_EQ(Db->YDO_ReadOnlyTableContent(QStringLiteral("SELECT ID, NAME FROM QUARVO_T_RO WHERE ID = :I"),
+                                           {{QStringLiteral("I"), 2}}, *table,
+                                           ReadTableContentOption(rtcoo_ExpandStructure)),
+              1);
+    for (const QString& sql : {QStringLiteral("DELETE FROM QUARVO_T_RO"),
+                               QStringLiteral("UPDATE QUARVO_T_RO SET NAME = 'x'"),
+                               QStringLiteral("INSERT INTO QUARVO_T_RO (ID) VALUES (3)"),
+                               QStringLiteral("DROP TABLE QUARVO_T_RO")}) {
+        auto t = TY_Quarvo::CreateRoot<TYClass_Table>();
+        EXPECT_TRUE(Raises(sql, *t)) << sql.toStdString();
+        EXPECT_EQ(Db->ReadOnlyDepth(), 0);
+        EXPECT_EQ(Db->TransactionDepth(), 0);
+    }
+    // A second statement after a read: refused, or never run.
+    auto t = TY_Quarvo::CreateRoot<TYClass_Table>();
+    Raises(QStringLiteral("SELECT ID FROM QUARVO_T_RO; DELETE FROM QUARVO_T_RO"), *t);
+    EXPECT_EQ(Count(), QStringLiteral("2"));
+    EXPECT_EQ(Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT NAME FROM QUARVO_T_RO WHERE ID = 1")),
+              QStringLiteral("a"));
+    // The connection writes again once the unit has ended.
+    Db->ExecuteSQL(QStringLiteral("DELETE FROM QUARVO_T_RO WHERE ID = 2"));
+    EXPECT_EQ(Count(), QStringLiteral("1"));
+}
+
+TEST_F(DatabaseSystemsReadOnly, UnitsNestAndInsideAUnitOfWorkKeepItsWork)
+{
+    {
+        TYDOReadOnlyUnit outer(*Db);
+        {
+            TYDOReadOnlyUnit inner(*Db);
+            EXPECT_EQ(Db->ReadOnlyDepth(), 2);
+        }
+        auto t = TY_Quarvo::CreateRoot<TYClass_Table>();
+        // The inner unit's end leaves the outer one read only.
+        EXPECT_TRUE(Raises(QStringLiteral("DELETE FROM QUARVO_T_RO"), *t));
+    }
+    EXPECT_EQ(Db->ReadOnlyDepth(), 0);
+    EXPECT_EQ(Count(), QStringLiteral("2"));
+
+    TYDOUnitOfWork work(*Db);
+    Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_RO (ID) VALUES (3)"));
+    if (Db->Dialect().ReadOnlyForm() == ydoro_ReadOnlyBefore) {
+        // An open transaction cannot become read only here.
+        try {
+            TYDOReadOnlyUnit unit(*Db);
+            ADD_FAILURE() << "no error";
+        } catch (const EYdoInternalError& e) {
+            EXPECT_EQ(e.Code(), YDO_IE_TransactionNesting);
+        }
+    } else {
+        auto t = TY_Quarvo::CreateRoot<TYClass_Table>();
+        EXPECT_TRUE(Raises(QStringLiteral("DELETE FROM QUARVO_T_RO"), *t));
+        auto r = TY_Quarvo::CreateRoot<TYClass_Table>();
+        EXPECT_FALSE(Raises(QStringLiteral("SELECT ID FROM QUARVO_T_RO"), *r));
+        EXPECT_EQ(r->RecordCount(), 3);
+    }
+    EXPECT_EQ(Db->ReadOnlyDepth(), 0);
+    EXPECT_EQ(Db->TransactionDepth(), 1);
+    work.Commit();
+    EXPECT_EQ(Count(), QStringLiteral("3"));
+}
+
+TEST_F(DatabaseSystemsReadOnly, APostgreSQLSequenceKeepsItsValue)
+{
+    if (Db->ProviderType() != ProviderType_PostGre) GTEST_SKIP() << "sequences with nextval: PostgreSQL";
+    try {
+        Db->ExecuteSQL(QStringLiteral("DROP SEQUENCE quarvo_s1"));
+    } catch (const EYdoDatabaseError&) {
+    }
+    Db->ExecuteSQL(QStringLiteral("CREATE SEQUENCE quarvo_s1"));
+    Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT nextval('quarvo_s1')"));
+    auto t = TY_Quarvo::CreateRoot<TYClass_Table>();
+    EXPECT_TRUE(Raises(QStringLiteral("SELECT nextval('quarvo_s1')"), *t));
+    EXPECT_EQ(Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT last_value FROM quarvo_s1")), QStringLiteral("1"));
+    Db->ExecuteSQL(QStringLiteral("DROP SEQUENCE quarvo_s1"));
+}
+
+}  // namespace
