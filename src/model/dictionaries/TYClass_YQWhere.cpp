@@ -55,6 +55,7 @@ void TYClass_YQAnd::AssignRuntime(const TY_Quarvo* Source)
         RuntimeParam = s->RuntimeParam;
         FinalCondition = s->FinalCondition;
         FinalOperator = s->FinalOperator;
+        FinalValue = s->FinalValue;
     }
 }
 
@@ -120,6 +121,7 @@ void TYClass_YQAnd::GetCodeList(QStringList& List) const
 
 void TYClass_YQAnd::SetFinalConditionParam(const QString& S)
 {
+    FinalValue = QVariant();
     if (!FinalOperator.isEmpty()) {
         FinalCondition = FinalOperator + S;
         return;
@@ -291,6 +293,7 @@ void TYClass_YQWhere::ClearParams()
     ForEachYQAnd(*this, [](TYClass_YQAnd& a) {
         a.FinalCondition.clear();
         a.RuntimeParam.clear();
+        a.FinalValue = QVariant();
     });
 }
 

@@ -8,6 +8,7 @@
 #include "core/TY_Quarvo.h"
 
 #include <QStringList>
+#include <QVariant>
 
 // What the owner of a where clause (the single query) tells it: whether the
 // inner lists join with OR and the outer with AND. A clause without such an
@@ -68,6 +69,11 @@ class TYClass_YQAnd : public TY_Quarvo {
     QString RuntimeParam;
     QString FinalCondition;
     QString FinalOperator;
+    // The parameter's value typed for its field (text, integer, real, date,
+    // time stamp) beside FinalCondition, which shows it as a literal: what a
+    // run binds. Invalid for a list, and once FinalCondition is set from a
+    // literal alone (SetFinalConditionParam).
+    QVariant FinalValue;
 
     bool AndTree() const;
 };

@@ -133,6 +133,29 @@ void YQPlaceholderValue(TYClass_Database* Database, TYQ_PlaceholderType Type, co
     }
 }
 
+// A value the literal formatter accepted, typed for its field.
+QVariant YQTypedValue(const QString& Text, TQuarvoFieldType FieldType)
+{
+    const QString t = Text.trimmed();
+    switch (FieldType) {
+    case quarft_Int:
+    case quarft_Double: {
+        double v = 0;
+        if (!YQ_ReadNumber(t, v)) return Text;
+        if (FieldType == quarft_Int && v == double(qint64(v))) return QVariant(qlonglong(v));
+        return v;
+    }
+    case quarft_Date:
+    case quarft_TimeStamp: {
+        QVariant value;
+        QString display;
+        YQPlaceholderValue(nullptr, FieldType == quarft_Date ? yqph_Date : yqph_DateTime, t, value, display);
+        return value;
+    }
+    default: return Text;
+    }
+}
+
 }  // namespace
 
 bool TYClass_YQQueryHelper::ParamsNeeded(TYClass_Database* Database, TYClass_YQSingleQuery& Query,
@@ -207,6 +230,7 @@ void TYClass_YQQueryHelper::AssignDefaultParamValue(TYClass_Database* Database, 
         return s;
     };
     QString sqlForm;
+    bool list = false;
     const QString c = And.Condition();
     const QString before = c.left(c.indexOf(QLatin1String(":?"))).trimmed().toUpper();
     QString op = (And.FinalOperator.isEmpty() ? And.LastOperator() : And.FinalOperator).trimmed().toUpper();
@@ -214,6 +238,7 @@ void TYClass_YQQueryHelper::AssignDefaultParamValue(TYClass_Database* Database, 
     const bool openParen = And.FinalOperator.isEmpty() && before.endsWith(QLatin1Char('('));
     if (op == QLatin1String("IN") || op == QLatin1String("NOT IN") || op.endsWith(QLatin1String(" IN")) ||
         op.endsWith(QLatin1String("IN (")) || op.endsWith(QLatin1String("IN("))) {
+        list = true;
         // Each item of the list a literal of the field's type: the list is
         // the user's input, not SQL.
         QStringList items;
@@ -228,6 +253,7 @@ void TYClass_YQQueryHelper::AssignDefaultParamValue(TYClass_Database* Database, 
         And.FinalCondition = And.FinalOperator + QLatin1Char(' ') + sqlForm;
     else
         And.SetFinalConditionParam(sqlForm);
+    And.FinalValue = list ? QVariant() : YQTypedValue(And.RuntimeParam, FieldType);
 }
 
 void TYClass_YQQueryHelper::AssignExternalParams(TYClass_Database* Database, TYClass_YQSingleQuery& Query,

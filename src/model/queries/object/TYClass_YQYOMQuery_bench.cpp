@@ -3,6 +3,7 @@
 // half of them again, against the same SELECT statements run bare through
 // QSqlQuery collecting the keys into a vector, in the same run. Prints the
 // medians, the ratio and the number of statements.
+#include "core/EQuarvoError.h"
 #include "core/QuarvoMemory.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_SmallRecords.h"
@@ -66,7 +67,19 @@ double Median(std::vector<double> Values)
 
 }  // namespace
 
+int BenchMain();
+
 int main()
+{
+    try {
+        return BenchMain();
+    } catch (const EQuarvoError& e) {
+        std::printf("benchmark failed: error %d %s\n", int(e.GDError()), qPrintable(e.Errors().join(QLatin1Char(' '))));
+        return 1;
+    }
+}
+
+int BenchMain()
 {
     (void)gBenchAllocatorTuned;
     AddQuarvoValueListClassRegistration();
@@ -121,6 +134,8 @@ int main()
     auto probe = BenchQuery();
     auto helper = TY_Quarvo::CreateRoot<TYClass_YQYOMQuery>();
     std::vector<TYQ_Statement> statements;
+    for (int i = 0; i < probe->SingleQueries()->Count(); ++i)
+        probe->SingleQueries()->QueryAt(i)->Where()->CheckFinalConditions();
     for (int i = 0; i < probe->SingleQueries()->Count(); ++i)
         statements.push_back(TYClass_YQQueryHelper::MakeStatement(
             db.get(), helper->GetExecuteSQL(db.get(), *probe->SingleQueries()->QueryAt(i), QString(), yqqrt_loc,

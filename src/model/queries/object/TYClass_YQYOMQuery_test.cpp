@@ -351,6 +351,31 @@ TEST_F(QueryStatements, ParameterValuesDatesListsAndDescriptions)
         h.AssignDefaultParamValue(db.get(), *a, c.Type, QLatin1String(c.Value));
         EXPECT_EQ(a->FinalCondition, QLatin1String(c.Final)) << c.Value;
     }
+    // The value binds typed for its field; the literal is what is shown.
+    const struct {
+        TQuarvoFieldType Type;
+        const char* Value;
+        QVariant Bound;
+    } typed[] = {{quarft_Int, "7", QVariant(qlonglong(7))},
+                 {quarft_Double, "1,5", QVariant(1.5)},
+                 {quarft_Date, "05.01.2024", QVariant(QDate(2024, 1, 5))},
+                 {quarft_Text, "05.01.2024", QVariant(QStringLiteral("05.01.2024"))}};
+    for (const auto& c : typed) {
+        a->RuntimeParam.clear();
+        a->FinalOperator.clear();
+        h.AssignDefaultParamValue(db.get(), *a, c.Type, QLatin1String(c.Value));
+        EXPECT_EQ(a->FinalValue, c.Bound) << c.Value;
+        const TYQ_SQLFragment sql = h.GetExecuteSQL(db.get(), *s, QString(), yqqrt_loc, QueryBuildSQLOption(qbusqlo_Execute));
+        ASSERT_EQ(sql.Values().size(), 1);
+        EXPECT_EQ(sql.Values()[0].second, c.Bound) << c.Value;
+        EXPECT_TRUE(sql.Display().contains(QLatin1String("(LOCREG.SHORTNAME = ") + a->FinalCondition.mid(2) + QLatin1Char(')')))
+            << sql.Display().toStdString();
+    }
+    // A condition set from a literal alone binds what the literal reads.
+    a->SetFinalConditionParam(QStringLiteral("'abc'"));
+    EXPECT_FALSE(a->FinalValue.isValid());
+    a->RuntimeParam = QStringLiteral("1, 2");
+
     // A value in effect stays.
     h.AssignDefaultParamValue(db.get(), *a, quarft_Text, QStringLiteral("other"));
     EXPECT_EQ(a->RuntimeParam, QStringLiteral("1, 2"));
@@ -717,6 +742,22 @@ TEST_F(QueryDefinitionsSystemsRuns, UserSQLKeysMeasuringPointsAndSafety)
     AddUserSQL(drop->SingleQueries(), QStringLiteral("SELECT LOCID FROM QUARVO_T_KEEP; DROP TABLE QUARVO_T_KEEP"));
     EXPECT_EQ(RaisedBy([&] { Run(*drop, Project(QStringLiteral("AAA001")).get()); })->Ident, 2566);
     EXPECT_TRUE(Link().TableInDBExists(QStringLiteral("QUARVO_T_KEEP")));
+
+    // A number parameter binds as a number on every system.
+    {
+        auto p = NewQuery();
+        TYClass_YQSingleQuery* s = AddRegisterQuery(p->SingleQueries()->AddQuery());
+        TYClass_YQAnd* a = s->Where()->AddOr()->AddAnd(QStringLiteral("LOCREG.LOCID"), QStringLiteral("= :?"), true);
+        a->SetDefaultValue(QStringLiteral("7"));
+        QuarvoUIBridge().UIOnInputQueryParams = [&](TY_Quarvo*, TY_Quarvo* Single) {
+            run->ApplyStoredParamValues(db.get(), *QuarvoCast<TYClass_YQSingleQuery>(Single),
+                                        ParamsSourceOption(tsqps_DefaultValue));
+            return true;
+        };
+        Run(*p);
+        EXPECT_EQ(a->FinalValue, QVariant(qlonglong(7)));
+        EXPECT_EQ(Names(*p), QStringList{QStringLiteral("BBB0020007???000 Bore B7")});
+    }
 
     // Values that try to widen the condition find nothing.
     for (const char* op : {"", "IN"}) {

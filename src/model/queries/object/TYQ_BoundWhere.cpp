@@ -34,6 +34,22 @@ TYQ_SQLFragment YQBindAnd(const TYClass_YQAnd& And)
     }
     if (And.IsParam() && !And.FinalOperator.isEmpty() && !YQ_IsAllowedFinalOperator(And.FinalOperator))
         YQRaiseCondition(And, And.FinalCondition);
+    if (And.IsParam() && And.FinalValue.isValid()) {
+        // The typed value binds as it is; its literal in FinalCondition is
+        // only what the display shows.
+        const QString c = And.Condition();
+        const QString op = (And.FinalOperator.isEmpty() ? c.left(c.indexOf(QLatin1String(":?"))) : And.FinalOperator)
+                               .simplified();
+        const QString upper = op.toUpper();
+        if (YQ_IsAllowedFinalOperator(op) && upper != QLatin1String("IN") && upper != QLatin1String("NOT IN")) {
+            QString shown = And.FinalCondition.trimmed();
+            if (shown.startsWith(op, Qt::CaseInsensitive)) shown = shown.mid(op.size()).trimmed();
+            s += QLatin1Char('(') + f + QLatin1Char(' ') + op + QLatin1Char(' ');
+            s.AppendValue(And.FinalValue, shown);
+            s += QStringLiteral(")");
+            return s;
+        }
+    }
     s += QLatin1Char('(') + f + QLatin1Char(' ');
     YQ_BindConditionChecked(f, And.FinalCondition, s);
     s += QStringLiteral(")");
