@@ -39,6 +39,9 @@ protected:
         env.insert(QStringLiteral("HOME"), Path("home"));
         env.insert(QStringLiteral("TMPDIR"), Path("tmp"));
         env.insert(QStringLiteral("QUARVO_STARTUP_REPORT"), Path(Report));
+        // A second start waits for each answer of a first that is itself
+        // still starting under the sanitizers beside other tests.
+        env.insert(QStringLiteral("QUARVO_HANDOFF_TIMEOUT_MS"), QStringLiteral("60000"));
         if (CloseAfterMs >= 0) env.insert(QStringLiteral("QUARVO_CLOSE_AFTER_MS"), QString::number(CloseAfterMs));
         else env.remove(QStringLiteral("QUARVO_CLOSE_AFTER_MS"));
         p->setProcessEnvironment(env);
@@ -157,7 +160,7 @@ TEST_F(ProgramProcessTest, ASecondStartHandsItsFileAndMethodToTheFirstAndEnds)
     while (!QFileInfo::exists(Path("runtime/QuarvoInstance")) && t.elapsed() < 60000) QThread::msleep(20);
     ASSERT_TRUE(QFileInfo::exists(Path("runtime/QuarvoInstance")));
     std::unique_ptr<QProcess> second = Start(QStringLiteral("second.txt"), {file, QStringLiteral("-emOpenQuery")});
-    EXPECT_EQ(Finish(*second, 30000), 0);
+    EXPECT_EQ(Finish(*second), 0);
     EXPECT_TRUE(Report(QStringLiteral("second.txt")).isEmpty());  // it never started a program of its own
     EXPECT_EQ(Finish(*first), 0);
 

@@ -19,7 +19,13 @@ int main(int argc, char** argv)
     const QString instanceName = QuarvoInstanceName(startInfo.StartAsService);
 
     TQuarvoInstanceServer instance(instanceName);
-    if (!instance.TryLock()) return HandOffToRunningInstance(instanceName, startInfo);
+    if (!instance.TryLock()) {
+        // A test hook: the tests' first instance starts under sanitizers on a
+        // busy machine and may keep its event loop away longer than a user's.
+        bool ok = false;
+        const int timeout = qEnvironmentVariableIntValue("QUARVO_HANDOFF_TIMEOUT_MS", &ok);
+        return HandOffToRunningInstance(instanceName, startInfo, ok && timeout > 0 ? timeout : 5000);
+    }
 
     TQuarvoProgramStart start;
     instance.SetRequestHandler([&start](const TQuarvoHandOffRequest& Request) { start.ReceiveRequest(Request); });

@@ -103,6 +103,27 @@ QLabel* NamedLabel(QWidget* Parent, const QString& Name)
     return label;
 }
 
+// The narrow strip a hidden panel leaves behind: the button that shows the
+// panel again and its image; clicks on the strip and the image reach the
+// window's event filter, which opens the panel too.
+QWidget* CollapsedPanel(QWidget* Parent, const QString& Name, const QString& ButtonName, const QString& ImageName,
+                        int ImageIndex, QObject* ClickFilter, QToolButton*& ShowButton)
+{
+    QWidget* panel = NamedPanel(Parent, Name);
+    panel->setFixedWidth(CollapsedPanelWidth);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(2, 2, 2, 2);
+    ShowButton = NamedButton(panel, ButtonName, 22);
+    auto* icon = NamedLabel(panel, ImageName);
+    icon->setPixmap(QuarvoImages(qil_Properties).Pixmap(ImageIndex));
+    icon->installEventFilter(ClickFilter);
+    layout->addWidget(ShowButton);
+    layout->addWidget(icon);
+    layout->addStretch(1);
+    panel->installEventFilter(ClickFilter);
+    return panel;
+}
+
 void SetWhite(QWidget* Widget)
 {
     Widget->setAutoFillBackground(true);
@@ -322,20 +343,8 @@ void TQuarvoOM::BuildLayout()
     tools->addWidget(TB_Graph);
     right->addWidget(ToolPanel);
 
-    PN_YOM_Left = NamedPanel(PN_YOMObjects, QStringLiteral("PN_YOM_Left"));
-    PN_YOM_Left->setFixedWidth(CollapsedPanelWidth);
-    {
-        auto* left = new QVBoxLayout(PN_YOM_Left);
-        left->setContentsMargins(2, 2, 2, 2);
-        BT_ShowYOM = NamedButton(PN_YOM_Left, QStringLiteral("BT_ShowYOM"), 22);
-        auto* icon = NamedLabel(PN_YOM_Left, QStringLiteral("Im_Obj"));
-        icon->setPixmap(QuarvoImages(qil_Properties).Pixmap(127));
-        icon->installEventFilter(this);
-        left->addWidget(BT_ShowYOM);
-        left->addWidget(icon);
-        left->addStretch(1);
-        PN_YOM_Left->installEventFilter(this);
-    }
+    PN_YOM_Left = CollapsedPanel(PN_YOMObjects, QStringLiteral("PN_YOM_Left"), QStringLiteral("BT_ShowYOM"),
+                                 QStringLiteral("Im_Obj"), 127, this, BT_ShowYOM);
     PN_YOM_Left->hide();
     objects->addWidget(PN_YOM_Right, 1);
     objects->addWidget(PN_YOM_Left);
@@ -396,20 +405,8 @@ void TQuarvoOM::BuildLayout()
         bottom->setFixedHeight(28);
         ml->addWidget(bottom);
     }
-    PN_ML_Left = NamedPanel(PN_YOMMethods, QStringLiteral("PN_ML_Left"));
-    PN_ML_Left->setFixedWidth(CollapsedPanelWidth);
-    {
-        auto* left = new QVBoxLayout(PN_ML_Left);
-        left->setContentsMargins(2, 2, 2, 2);
-        BT_ShowMethodList = NamedButton(PN_ML_Left, QStringLiteral("BT_ShowMethodList"), 22);
-        auto* icon = NamedLabel(PN_ML_Left, QStringLiteral("Im_Met"));
-        icon->setPixmap(QuarvoImages(qil_Properties).Pixmap(302));
-        icon->installEventFilter(this);
-        left->addWidget(BT_ShowMethodList);
-        left->addWidget(icon);
-        left->addStretch(1);
-        PN_ML_Left->installEventFilter(this);
-    }
+    PN_ML_Left = CollapsedPanel(PN_YOMMethods, QStringLiteral("PN_ML_Left"), QStringLiteral("BT_ShowMethodList"),
+                                QStringLiteral("Im_Met"), 302, this, BT_ShowMethodList);
     PN_ML_Left->hide();
     PN_MethodActiveLeft = NamedPanel(PN_YOMMethods, QStringLiteral("PN_MethodActiveLeft"));
     PN_MethodActiveLeft->setFixedWidth(2);
