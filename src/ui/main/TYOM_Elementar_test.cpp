@@ -705,6 +705,13 @@ struct TEditedBorehole {
 
 }  // namespace
 
+// An object node whose query cannot be loaded.
+class TFailingObjectNode : public TTestNode {
+    QUARVO_CLASS(TFailingObjectNode, TTestNode)
+    TYClass_YQQuery* GetObjectQuery() override { throw EQuarvoError::CreateStr(QStringLiteral("no query")); }
+};
+QUARVO_CLASS_IMPL(TFailingObjectNode)
+
 TEST_F(NodeBase, AnEditedObjectIsRenamedInEveryBranchOfItsDatabase)
 {
     RegisterQuarvoQueriesClasses();
@@ -791,6 +798,17 @@ TEST_F(NodeBase, AnEditedObjectIsRenamedInEveryBranchOfItsDatabase)
     EXPECT_TRUE(Tree.Calls.isEmpty());
     db->Kind = yomk_Database;
     EXPECT_NO_THROW(db->ObjectNameChanged(nullptr));
+
+    // A node kind that fails while asked: the update bracket is closed and
+    // the error passes on.
+    auto* failing = branchA->AddClassToCollection<TFailingObjectNode>();
+    failing->PrjID = QStringLiteral("ABC123");
+    failing->LocID = 42;
+    failing->Kind = yomk_Object;
+    Tree.Calls.clear();
+    EXPECT_THROW(db->ObjectNameChanged(edited.Object.get()), EQuarvoError);
+    EXPECT_EQ(Tree.Calls.filter(QStringLiteral("Update")),
+              (QStringList{QStringLiteral("BeginUpdate"), QStringLiteral("EndUpdate")}));
     for (TTestNode* node : nodes) {
         node->Query = nullptr;
         node->Result = nullptr;
