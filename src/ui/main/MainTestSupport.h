@@ -143,6 +143,8 @@ class TTestNode : public TYOM_Elementar {
     bool ThrowWhileAdding = false;
     int Builds = 0;
     QString InvID;
+    QString PrjID;
+    qint32 LocID = 0;
     int DetailChecks = 0;
     TYClass_YQResultObject* Result = nullptr;
     TYClass_YQQuery* Query = nullptr;
@@ -170,11 +172,15 @@ class TTestNode : public TYOM_Elementar {
         }
     }
 
-    QString GetUserClassName() const override { return Caption; }
+    // An object node shows its result object's name.
+    bool CaptionFromResult = false;
+    QString GetUserClassName() const override { return CaptionFromResult && Result ? Result->VisName() : Caption; }
     TYOMNodeKind NodeKind() const override { return Kind; }
     TYClass_Database* NodeDatabase() const override { return Database; }
     QString GetFolderName() const override { return Folder; }
     QString INV_ID() const override { return InvID; }
+    QString PRJ_ID() const override { return PrjID; }
+    qint32 LOC_ID() const override { return LocID; }
     TYClass_YQResultObject* GetQueryResultObject() const override { return Result; }
     TYClass_YQQuery* GetObjectQuery() override { return Query; }
     void CheckDetailsMeasurements() override { ++DetailChecks; }

@@ -20,9 +20,14 @@
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/measurements/model/TYClass_MesEditOptions.h"
+#include "core/TY_QuarvoTree.h"
+#include "data/tables/IQuarvoDictionaryRegistration.h"
 #include "model/objects/TY_ObjectRegistry.h"
+#include "model/objects/TY_QuarvoObject.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/object/IYQChangedObject.h"
+#include "model/queries/object/TYClass_Selector.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
 #include "ui/main/Quarvo_MainCodes.h"
@@ -514,6 +519,121 @@ void TYOM_Elementar::DBMesEditChange(const QStringList* CheckObjectDetailsINVIDs
         throw;
     }
     EndWaitCursor();
+}
+
+namespace {
+
+// What a query needs of an edited location to name it again.
+class TChangedNodeObject final : public IYQChangedObject {
+public:
+    explicit TChangedNodeObject(TYClass_QuarvoObject& Object) : FObject(Object) {}
+    QString TranslateGeneralData(const QString& Macro, const QString& INVID) override
+    {
+        return FObject.TRANSLATE_GeneralData(Macro, 0, TransOpt(to_UseUILanguage), INVID, QString());
+    }
+    bool FindGeneralDataField(const QString& FieldName, bool& InClassData) override
+    {
+        TYClass_TableStructure* structure = nullptr;
+        const bool found = FObject.GENDATA_FindField(FieldName, &structure) != nullptr;
+        InClassData = found && structure && structure->GetDescription()->IsClassData();
+        return found;
+    }
+    QString LocRegFieldContent(const QString& FieldName, bool& IsNull) override
+    {
+        // The register read gives no null apart from an empty value, which
+        // adds nothing to a name either.
+        const QString value = FObject.LOCREG_GetFieldContent(FieldName);
+        IsNull = value.isEmpty();
+        return value;
+    }
+    QString GeneralDataContent(const QString& FieldName) override { return FObject.GENDATA_GetFieldContent(FieldName); }
+
+private:
+    TYClass_QuarvoObject& FObject;
+};
+
+void RenameObjectNode(TYOM_Elementar& Node, TYClass_QuarvoObject& Object)
+{
+    if (Node.PRJ_ID() != Object.ProjectID() || quint32(Node.LOC_ID()) != Object.ObjectID()) return;
+    TYClass_YQQuery* query = Node.GetObjectQuery();
+    TYClass_YQResultObject* result = Node.GetQueryResultObject();
+    if (!query || !result || query->QueryExecuteType() == yqqet_group) return;
+    TChangedNodeObject changed(Object);
+    QString name;
+    if (!query->GetChangedObjectName(*result, changed, name)) return;
+    result->SetVisName(name);
+    Node.TreeViewUI_RefreshNodeName();
+}
+
+void ObjectNameWalk(TYOM_Elementar& Node, TYClass_QuarvoObject& Object)
+{
+    for (int i = 0; i < Node.Count(); ++i) {
+        auto* child = dynamic_cast<TYOM_Elementar*>(Node.AtQuarvo(i));
+        if (!child) continue;
+        if (IsObjectLike(child->NodeKind()))
+            RenameObjectNode(*child, Object);
+        else
+            ObjectNameWalk(*child, Object);
+    }
+}
+
+}  // namespace
+
+void TYOM_Elementar::ObjectNameChanged(TYClass_QuarvoObject* QuarvoObject)
+{
+    TYOM_Elementar* database = GetDataBaseKnoten();
+    if (!database) return;
+    TreeViewUI_BeginUpdate();
+    try {
+        database->ObjectNameHasChanged(QuarvoObject);
+    } catch (...) {
+        TreeViewUI_EndUpdate();
+        throw;
+    }
+    TreeViewUI_EndUpdate();
+}
+
+void TYOM_Elementar::ObjectNameHasChanged(TYClass_QuarvoObject* QuarvoObject)
+{
+    if (QuarvoObject) ObjectNameWalk(*this, *QuarvoObject);
+}
+
+// ---- Selector lists -------------------------------------------------------------------------------
+
+namespace {
+
+const TYClass_MeasurementDescription* SelectorDescription(const TYOM_Elementar& Node, TY_Quarvo* PropQuarvo)
+{
+    if (!QuarvoCast<TYClass_Selector>(PropQuarvo)) return nullptr;
+    TYClass_Database* db = Node.GetDatabase();
+    return db ? QuarvoCast<TYClass_MeasurementDescription>(db->MeasurementDescription()) : nullptr;
+}
+
+}  // namespace
+
+void TYOM_Elementar::TabList_AddListItems(TY_Quarvo* PropQuarvo, quint8 PropID, QStringList& List)
+{
+    Q_UNUSED(PropID);
+    if (!QuarvoCast<TYClass_Selector>(PropQuarvo) || !GetDatabase()) return;
+    constexpr qint32 PR_DatTypes = 122;
+    TabList_AddListItem(List, QLatin1Char('(') + GetResString(3325) + QLatin1Char(')'), PR_DatTypes);
+    if (const TYClass_MeasurementDescription* description = SelectorDescription(*this, PropQuarvo)) {
+        QList<QPair<QString, TY_Quarvo*>> dataTypes;
+        description->GUI_BuildDataTypesList(QString(), dataTypes, datatlopt_ComplexDataTypes | datatlopt_AddImage);
+        for (const auto& entry : dataTypes)
+            List.append(entry.first);
+    }
+}
+
+bool TYOM_Elementar::BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropID, QString& InfoHint,
+                                        TYClass_QuarvoTree* Tree)
+{
+    Q_UNUSED(PropID);
+    InfoHint.clear();
+    if (const TYClass_MeasurementDescription* description = SelectorDescription(*this, PropQuarvo))
+        description->GUI_BuildSelectorParameters(Tree, nullptr,
+                                                 QuarvoCast<TYClass_Selector>(PropQuarvo)->SelectionObject());
+    return true;
 }
 
 // ---- Folders --------------------------------------------------------------------------------------

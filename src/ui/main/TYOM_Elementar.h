@@ -23,6 +23,7 @@ class TYClass_DatabaseProject;
 class TYClass_ProjectParams;
 class TYClass_Table;
 class TYClass_DataEditNodeInfo;
+class TYClass_QuarvoObject;
 class TYClass_YQQuery;
 class TYClass_YQResultObject;
 
@@ -56,6 +57,12 @@ class TYOM_Elementar : public TY_Quarvo {
     QString GetDetails() const override { return QStringLiteral("..."); }
     void TreeViewUI_HandleOnDblClick() override;
     void TreeViewUI_HandleExpandingEvent(bool& AllowExpansion) override;
+    // A node is the data context of a selector that a property frame edits:
+    // with a database, the selector's data types (first "(All data types)")
+    // and the parameters of the data type it selects.
+    void TabList_AddListItems(TY_Quarvo* PropQuarvo, quint8 PropID, QStringList& List) override;
+    bool BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropID, QString& InfoHint,
+                            TYClass_QuarvoTree* Tree) override;
 
     std::unique_ptr<TY3_MethodList> FMethodList;
     TY3_MethodList* MethodList() const { return FMethodList.get(); }
@@ -242,6 +249,12 @@ class TYOM_Elementar : public TY_Quarvo {
                                           TYClass_DataEditNodeInfo& DataEditNodeInfo) const;
 
     // ---- Tree-wide walks ----
+    // After an object's name was edited: renames its nodes below the
+    // database node above (or this database node); nothing without one.
+    void ObjectNameChanged(TYClass_QuarvoObject* QuarvoObject);
+    // Gives every object and measuring-point node of the object in the
+    // subtree the name its query now makes of it.
+    void ObjectNameHasChanged(TYClass_QuarvoObject* QuarvoObject);
     // Re-reads the measurement details of the object and measuring-point
     // nodes below (of those with an INVID of the list; all without a list)
     // and refreshes their images.

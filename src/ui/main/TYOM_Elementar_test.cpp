@@ -7,6 +7,19 @@
 #include "core/testsupport/QuarvoClassChecks.h"
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "data/database/TYClass_Database.h"
+#include "data/database/TYDOBASDatabase.h"
+#include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "foundation/config/TYClass_LocalizeStrings.h"
+#include "model/measurements/model/TYClass_MeasurementDataType.h"
+#include "model/measurements/model/TYClass_MeasurementDataTypes.h"
+#include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
+#include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/queries/object/TYClass_Selector.h"
+#include "model/queries/object/TYClass_YQFields.h"
+#include "model/queries/object/TYClass_YQSingleQuery.h"
+#include "core/TY_QuarvoTree.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/config/ConfigTestSupport.h"
 #include "foundation/config/QuarvoRegistry.h"
@@ -31,6 +44,8 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <tuple>
 
 using namespace MainTest;
 
@@ -612,18 +627,29 @@ TEST_F(NodeBase, GroundDescriptionExportsNeedQueryOrObjectNodesAndTheDatabasesSt
         bool WithGround;
         bool AGS;
         bool GroundDescriptions;
+        quint32 StatusFlags = 0;
     };
     const Case cases[] = {
         {yomk_ObjectQuery, true, true, true},
         {yomk_Object, true, true, false},
         {yomk_ObjectQuery, false, false, false},
         {yomk_MesQuery, true, false, false},
+        // Object data that cannot be written takes no ground descriptions;
+        // exporting them stays possible.
+        {yomk_ObjectQuery, true, true, false, dbsf_ReadOnly},
+        {yomk_ObjectQuery, true, true, false, dbsf_QueriesOnly},
+        {yomk_ObjectQuery, true, true, true, dbsf_NoNewObjects},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(&c - cases));
         GroundDescriptionTypes services;
         services.WithGround = c.WithGround;
         auto database = TY_Quarvo::CreateRoot<TYClass_Database>();
+        if (c.StatusFlags) {
+            database->SetDatabaseName(QStringLiteral("Geo"));
+            database->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Geo"));
+            database->YDODatabase()->StatusFlags = c.StatusFlags;
+        }
         TTestNode* db = AddChild(*Root, QStringLiteral("db"), yomk_Database);
         db->Database = database.get();
         TTestNode* node = AddChild(*db, QStringLiteral("node"), c.Kind);
@@ -646,5 +672,270 @@ TEST_F(NodeBase, GroundDescriptionExportsNeedQueryOrObjectNodesAndTheDatabasesSt
         EXPECT_EQ(node->Publication_CanUnzipDataSequences(), expected) << type;
     }
     node->Query = nullptr;
+    db->Database = nullptr;
+}
+
+namespace {
+
+// An edited borehole of project ABC123: its class data carries the
+// register name and a depth.
+struct TEditedBorehole {
+    explicit TEditedBorehole(quint32 ID)
+    {
+        AddQuarvoObjectsClassRegistrationWithTheirBase();
+        RegisterQuarvoCoreClasses();
+        Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+        auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+        s->GetDescription()->SetTab_Desc(QStringLiteral("LOC"));
+        s->GetDescription()->SetTab_Type(1);
+        s->GetDescription()->SetIsMainTab(true);
+        s->GetDescription()->SetIsClassData(true);
+        for (const char* f : {"PRJ_ID", "LOCID", "LONGNAME", "DEPTH"})
+            s->GetFieldDefs()->AddField(QString::fromLatin1(f), QStringLiteral("C"), 20, 0);
+        auto* t = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+        t->SetDescriptor(QStringLiteral("BOH"));
+        t->CoreTableNames()->AddString(QStringLiteral("LOC"));
+        Object = TYClass_QuarvoObject::Empty_Create();
+        Object->RUNTIME_Initialisation(QStringLiteral("ABC123"), ID, QStringLiteral("BOH"), *Defs);
+        Object->GENDATA_SetFieldContent(QStringLiteral("DEPTH"), QStringLiteral("12.5"), false, true);
+    }
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs;
+    QuarvoPtr<TYClass_QuarvoObject> Object;
+};
+
+}  // namespace
+
+// An object node whose query cannot be loaded.
+class TFailingObjectNode : public TTestNode {
+    QUARVO_CLASS(TFailingObjectNode, TTestNode)
+    TYClass_YQQuery* GetObjectQuery() override { throw EQuarvoError::CreateStr(QStringLiteral("no query")); }
+};
+QUARVO_CLASS_IMPL(TFailingObjectNode)
+
+TEST_F(NodeBase, AnEditedObjectIsRenamedInEveryBranchOfItsDatabase)
+{
+    RegisterQuarvoQueriesClasses();
+    TEditedBorehole edited(42);
+    auto query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    TYClass_YQSingleQuery* single = query->SingleQueries()->AddQuery();
+    single->Visuals()->AddVisual(QStringLiteral("LOC.PRJ_ID"), QStringLiteral("/"), yqvs_NoSort);
+    single->Visuals()->AddVisual(QStringLiteral("LOC.LOCID"), QStringLiteral(" at "), yqvs_NoSort);
+    single->Visuals()->AddVisual(QStringLiteral("LOC.DEPTH"), QStringLiteral(" m"), yqvs_NoSort);
+    auto database = TY_Quarvo::CreateRoot<TYClass_Database>();
+    TTestNode* db = AddChild(*Root, QStringLiteral("db"), yomk_Database);
+    db->Database = database.get();
+
+    // Object nodes of the object in two branches, with and without a
+    // query; others that differ in the project's case or the number, and
+    // one inside an object node, which the walk does not enter.
+    struct Row {
+        const char* Branch;
+        const char* Prj;
+        qint32 Loc;
+        bool WithQuery;
+        bool Renamed;
+    };
+    const Row rows[] = {
+        {"a", "ABC123", 42, true, true},  {"b", "ABC123", 42, true, true}, {"b", "ABC123", 42, false, false},
+        {"a", "abc123", 42, true, false}, {"a", "ABC123", 43, true, false},
+    };
+    TTestNode* branchA = AddChild(*db, QStringLiteral("a"), yomk_ObjectQuery);
+    TTestNode* folder = AddChild(*db, QStringLiteral("folder"));
+    TTestNode* branchB = AddChild(*folder, QStringLiteral("b"), yomk_ObjectQuery);
+    QList<TTestNode*> nodes;
+    QList<TYClass_YQResultObject*> results;
+    for (const Row& r : rows) {
+        TTestNode* parent = qstrcmp(r.Branch, "a") == 0 ? branchA : branchB;
+        TTestNode* node = AddChild(*parent, QStringLiteral("n%1").arg(nodes.size()), yomk_Object);
+        node->PrjID = QString::fromLatin1(r.Prj);
+        node->LocID = r.Loc;
+        node->Query = r.WithQuery ? query.get() : nullptr;
+        TYClass_YQResultObject* result =
+            query->QueryResult()->Objects()->AddLocationObject(QStringLiteral("ABC123"), r.Loc, QStringLiteral("old"));
+        result->FoundBy = single;
+        node->Result = result;
+        node->CaptionFromResult = true;
+        nodes << node;
+        results << result;
+    }
+    TTestNode* inner = AddChild(*nodes[0], QStringLiteral("inner"), yomk_Object);
+    inner->PrjID = QStringLiteral("ABC123");
+    inner->LocID = 42;
+    inner->Query = query.get();
+    auto innerResult = TY_Quarvo::CreateRoot<TYClass_YQResultObject>();
+    innerResult->SetVisName(QStringLiteral("old"));
+    innerResult->FoundBy = single;
+    inner->Result = innerResult.get();
+
+    Tree.Calls.clear();
+    branchB->ObjectNameChanged(edited.Object.get());
+    for (int i = 0; i < nodes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(results[i]->VisName(), rows[i].Renamed ? QStringLiteral("ABC123/42 at 12.5 m") : QStringLiteral("old"));
+    }
+    EXPECT_EQ(innerResult->VisName(), QStringLiteral("old"));
+    EXPECT_EQ(Tree.Calls.filter(QStringLiteral("SetCaption")),
+              (QStringList{QStringLiteral("SetCaption n0 ABC123/42 at 12.5 m"),
+                           QStringLiteral("SetCaption n1 ABC123/42 at 12.5 m")}));
+    EXPECT_EQ(Tree.Calls.first(), QStringLiteral("BeginUpdate"));
+    EXPECT_EQ(Tree.Calls.last(), QStringLiteral("EndUpdate"));
+
+    // The update macro of the single query names it against the general
+    // data; a group query and a node without database rename nothing.
+    single->SetVisualUpdateMacro(QStringLiteral("Borehole $DEPTH$"));
+    db->ObjectNameChanged(edited.Object.get());
+    EXPECT_EQ(results[0]->VisName(), QStringLiteral("Borehole 12.5"));
+    query->SetQueryExecuteType(yqqet_group);
+    single->SetVisualUpdateMacro(QStringLiteral("Group $DEPTH$"));
+    db->ObjectNameChanged(edited.Object.get());
+    EXPECT_EQ(results[0]->VisName(), QStringLiteral("Borehole 12.5"));
+    query->SetQueryExecuteType(yqqet_sqlselect);
+    db->Database = nullptr;
+    db->Kind = yomk_Other;
+    Tree.Calls.clear();
+    branchA->ObjectNameChanged(edited.Object.get());
+    EXPECT_EQ(results[0]->VisName(), QStringLiteral("Borehole 12.5"));
+    EXPECT_TRUE(Tree.Calls.isEmpty());
+    db->Kind = yomk_Database;
+    EXPECT_NO_THROW(db->ObjectNameChanged(nullptr));
+
+    // A node kind that fails while asked: the update bracket is closed and
+    // the error passes on.
+    auto* failing = branchA->AddClassToCollection<TFailingObjectNode>();
+    failing->PrjID = QStringLiteral("ABC123");
+    failing->LocID = 42;
+    failing->Kind = yomk_Object;
+    Tree.Calls.clear();
+    EXPECT_THROW(db->ObjectNameChanged(edited.Object.get()), EQuarvoError);
+    EXPECT_EQ(Tree.Calls.filter(QStringLiteral("Update")),
+              (QStringList{QStringLiteral("BeginUpdate"), QStringLiteral("EndUpdate")}));
+    for (TTestNode* node : nodes) {
+        node->Query = nullptr;
+        node->Result = nullptr;
+    }
+    inner->Query = nullptr;
+    inner->Result = nullptr;
+}
+
+TEST_F(NodeBase, ARegisterNameTheDatabaseCannotGiveLeavesTheNodeAsItIs)
+{
+    RegisterQuarvoQueriesClasses();
+    TEditedBorehole edited(7);
+    auto query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    TYClass_YQSingleQuery* single = query->SingleQueries()->AddQuery();
+    single->Visuals()->AddVisual(QStringLiteral("LOC.LONGNAME"), QString(), yqvs_NoSort);
+    auto database = TY_Quarvo::CreateRoot<TYClass_Database>();
+    TTestNode* db = AddChild(*Root, QStringLiteral("db"), yomk_Database);
+    db->Database = database.get();
+    TTestNode* node = AddChild(*db, QStringLiteral("obj"), yomk_MesPoint);
+    node->PrjID = QStringLiteral("ABC123");
+    node->LocID = 7;
+    node->Query = query.get();
+    TYClass_YQResultObject* result =
+        query->QueryResult()->Objects()->AddLocationObject(QStringLiteral("ABC123"), 7, QStringLiteral("old"));
+    result->FoundBy = single;
+    node->Result = result;
+    // The object's own LONGNAME is not read: the name of the class data
+    // comes from the register, which this unopened database does not give.
+    edited.Object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("local"), false, true);
+    Tree.Calls.clear();
+    EXPECT_NO_THROW(node->ObjectNameChanged(edited.Object.get()));
+    EXPECT_EQ(result->VisName(), QStringLiteral("old"));
+    EXPECT_TRUE(Tree.Calls.filter(QStringLiteral("SetCaption")).isEmpty());
+    node->Query = nullptr;
+    node->Result = nullptr;
+}
+
+namespace {
+
+// A description with the investigation type GWM of the data types "Water"
+// (W01, with PH) and "Air" (A01, with CO2); a hidden one is never listed.
+class SelectorMeasurements : public DatabaseTest::FakeMeasurementServices {
+public:
+    QuarvoPtr<TY_Quarvo> CreateMeasurementDescription(TYClass_Database&) override
+    {
+        auto d = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
+        auto* gwm = d->InvTypes()->AddClassToCollection<TYClass_MeasurementInvType>();
+        gwm->SetDescriptor(QStringLiteral("GWM"));
+        for (const auto& [desc, name, param] : {std::tuple{"W01", "Water", "PH"}, std::tuple{"A01", "Air", "CO2"},
+                                                std::tuple{"H01", "Hidden", "X"}}) {
+            auto* dt = d->DataTypes()->AddClassToCollection<TYClass_MeasurementDataType>();
+            dt->SetDescriptor(QString::fromLatin1(desc));
+            dt->DisplayName_LocalizeStrings()->SetupNew(QString::fromLatin1(name));
+            if (qstrcmp(desc, "H01") == 0) dt->SetOption(mdtob_Hidden, true);
+            auto* g = dt->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
+            g->SetDescriptor(QStringLiteral("G1"));
+            g->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Values"));
+            g->ParamDefs()->AddField(QString::fromLatin1(param), QStringLiteral("N"), 10, 2, QString::fromLatin1(param))
+                ->SetField_Grp(QStringLiteral("G1"));
+            dt->MESPARAM_Changed();
+            gwm->DataTypes()->AddString(QString::fromLatin1(desc));
+        }
+        return d;
+    }
+};
+
+QStringList TopTexts(const TYClass_QuarvoTree& Tree)
+{
+    QStringList texts;
+    for (int i = 0; i < Tree.GetItems()->NodeCount(); ++i)
+        texts << Tree.GetItems()->Node(i)->Text();
+    return texts;
+}
+
+}  // namespace
+
+TEST_F(NodeBase, ASelectorEditedOnANodeOffersTheDatabasesDataTypesAndParameters)
+{
+    RegisterQuarvoQueriesClasses();
+    TestResourceTable texts;
+    texts.Set(3325, QStringLiteral("All data types"));
+    SelectorMeasurements measurements;
+    auto database = TY_Quarvo::CreateRoot<TYClass_Database>();
+    TTestNode* db = AddChild(*Root, QStringLiteral("db"), yomk_Database);
+    db->Database = database.get();
+    TTestNode* node = AddChild(*db, QStringLiteral("query"), yomk_ObjectQuery);
+    auto selector = TY_Quarvo::CreateRoot<TYClass_Selector>();
+    auto other = TY_Quarvo::CreateRoot<TYClass_PreSelection>();
+
+    QStringList list;
+    node->TabList_AddListItems(selector.get(), 2, list);
+    EXPECT_EQ(list, (QStringList{QStringLiteral("122\t(All data types)"), QStringLiteral("111\tAir  [A01]"),
+                                 QStringLiteral("111\tWater  [W01]")}));
+    // The frame finds the current choice in that list by its descriptor.
+    QString value;
+    EXPECT_EQ(node->TabList_BuildList(selector.get(), 2, value, QStringLiteral("W01"), nullptr, {}, 0), 2);
+
+    struct Case {
+        const char* SelectionObject;
+        QStringList Top;
+    };
+    const Case cases[] = {
+        {"", {QStringLiteral("Air   [A01]"), QStringLiteral("Water   [W01]")}},
+        {"W01", {QStringLiteral("Water   [W01]")}},
+        {"NONE", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.SelectionObject);
+        selector->SetSelectionObject(QString::fromLatin1(c.SelectionObject));
+        auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+        QString hint = QStringLiteral("stale");
+        EXPECT_TRUE(node->BuildParameterTree(selector.get(), 2, hint, tree.get()));
+        EXPECT_EQ(TopTexts(*tree), c.Top);
+        EXPECT_TRUE(hint.isEmpty());
+    }
+
+    // Another edited object, or a node without database: nothing offered,
+    // and still a tree built.
+    for (TTestNode* n : {node, AddChild(*Root, QStringLiteral("outside"))}) {
+        TY_Quarvo* edited = n == node ? static_cast<TY_Quarvo*>(other.get()) : selector.get();
+        list.clear();
+        n->TabList_AddListItems(edited, 2, list);
+        EXPECT_TRUE(list.isEmpty());
+        auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+        QString hint;
+        EXPECT_TRUE(n->BuildParameterTree(edited, 2, hint, tree.get()));
+        EXPECT_EQ(tree->GetItems()->NodeCount(), 0);
+    }
     db->Database = nullptr;
 }
