@@ -300,6 +300,33 @@ QVariant MesParamValue(const QString& AText, const TYClass_FieldDef& AField)
     }
 }
 
+// Draws the next free SMPID and writes the record's register row with it,
+// with the database layer's retry when another writer took the ID first.
+qint32 MesInsertRegisterWithFreeID(TMesWriter& AWriter, const TYClass_Record& ARecord)
+{
+    QStringList values;
+    AWriter.RegisterValues(ARecord, values);
+    QStringList columns;
+    QStringList names;
+    QVariantMap params;
+    for (int c = 0; c < AWriter.Register.Fields->Count(); ++c) {
+        const QString column = AWriter.Register.Fields->GetFieldName(c);
+        columns << column;
+        if (column.compare(QLatin1String("SMPID"), Qt::CaseInsensitive) == 0) {
+            names << QStringLiteral(":SMPID");
+            continue;
+        }
+        const QString name = QStringLiteral("C%1").arg(c);
+        names << QLatin1Char(':') + name;
+        params.insert(name, MesParamValue(values[c], *AWriter.Register.Fields->Field(c)));
+    }
+    return AWriter.Link.InsertWithFreeID(AWriter.Register.Name, QStringLiteral("SMPID"),
+                                         QStringLiteral("INSERT INTO ") + AWriter.Register.Name + QStringLiteral(" (") +
+                                             columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                                             names.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                                         params);
+}
+
 }  // namespace
 
 // ---- TYClass_DBData_Measurements --------------------------------------------------------
@@ -366,28 +393,7 @@ void TYClass_DBData_Measurements::MesRecordAction(TYClass_Database& ADatabase, T
             if (insert && !HasMESSaveOption(SaveOptions, msop_KeepSMPID)) {
                 // The ID is drawn and its register row written at once, with
                 // the database layer's retry when another writer took it.
-                QStringList values;
-                writer.RegisterValues(GRecord, values);
-                QStringList columns;
-                QStringList names;
-                QVariantMap params;
-                for (int c = 0; c < writer.Register.Fields->Count(); ++c) {
-                    const QString column = writer.Register.Fields->GetFieldName(c);
-                    columns << column;
-                    if (column.compare(QLatin1String("SMPID"), Qt::CaseInsensitive) == 0) {
-                        names << QStringLiteral(":SMPID");
-                        continue;
-                    }
-                    const QString name = QStringLiteral("C%1").arg(c);
-                    names << QLatin1Char(':') + name;
-                    params.insert(name, MesParamValue(values[c], *writer.Register.Fields->Field(c)));
-                }
-                const qint32 id = link.InsertWithFreeID(
-                    writer.Register.Name, QStringLiteral("SMPID"),
-                    QStringLiteral("INSERT INTO ") + writer.Register.Name + QStringLiteral(" (") +
-                        columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                        names.join(QStringLiteral(", ")) + QLatin1Char(')'),
-                    params);
+                const qint32 id = MesInsertRegisterWithFreeID(writer, GRecord);
                 GRecord.SetValueInt(mrf_SMPID, id);
             } else if (registerRow && writer.Register.Exists) {
                 for (const QString& sql : link.IDCMD_RecordActionSQL(CmdAction, *writer.Register.Fields,
@@ -452,15 +458,23 @@ void TYClass_DBData_Measurements::InsertMesTableData(TYClass_Database& ADatabase
             TYDOUnitOfWork work(link);
             qint32 first = 0;
             const bool placeholder = newIDs && count > 1 && writer.Register.Exists;
-            if (newIDs) first = link.GetFreeID(writer.Register.Name, QStringLiteral("SMPID"));
+            // A single record draws its ID with its register row.
+            const bool single = newIDs && count == 1 && writer.Register.Exists;
             if (placeholder) {
-                // Concurrent writers draw their IDs beyond the reserved range.
-                QVariantMap params{{QStringLiteral("SMPID"), qint64(first) + count},
-                                   {QStringLiteral("INV"), QString()},
-                                   {QStringLiteral("DT"), DataType.Descriptor()}};
-                link.ExecuteSQL(QStringLiteral("INSERT INTO ") + writer.Register.Name +
-                                    QStringLiteral(" (SMPID, INVID, DAT_TYPE) VALUES (:SMPID, :INV, :DT)"),
-                                params);
+                // The first ID is drawn with the placeholder right after the
+                // reserved range, with the database layer's retry when another
+                // writer took it; concurrent writers then draw beyond the range.
+                // The record count is our own number, not outside input.
+                const QVariantMap params{{QStringLiteral("INV"), QString()},
+                                         {QStringLiteral("DT"), DataType.Descriptor()}};
+                first = link.InsertWithFreeID(writer.Register.Name, QStringLiteral("SMPID"),
+                                              QStringLiteral("INSERT INTO ") + writer.Register.Name +
+                                                  QStringLiteral(" (SMPID, INVID, DAT_TYPE) VALUES (CAST(:SMPID AS "
+                                                                 "INTEGER) + %1, :INV, :DT)")
+                                                      .arg(count),
+                                              params);
+            } else if (newIDs && !single) {
+                first = link.GetFreeID(writer.Register.Name, QStringLiteral("SMPID"));
             }
             const auto flush = [&] {
                 TYDO_DF_ExecuteCommandSet set;
@@ -480,7 +494,9 @@ void TYClass_DBData_Measurements::InsertMesTableData(TYClass_Database& ADatabase
                 TYClass_Record& record = *MesTable.GetRecord(i);
                 if (DataType.Option_QuarvoGUID() && record.GetValueEmpty(mrf_QUARVOGUID))
                     record.SetValue(mrf_QUARVOGUID, CreateGUIDString());
-                if (newIDs) {
+                if (single) {
+                    record.SetValueInt(mrf_SMPID, MesInsertRegisterWithFreeID(writer, record));
+                } else if (newIDs) {
                     record.SetValueInt(mrf_SMPID, first + i);
                     if (writer.Register.Exists) {
                         if (!writer.Register.Pending)

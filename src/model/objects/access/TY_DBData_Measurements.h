@@ -130,6 +130,12 @@ class TYClass_DBData_Measurements : public TY_Quarvo {
                                         const QString& DestinationProjectID, qint32 SourceObjectID,
                                         qint32 DestinationObjectID, const QStringList& ObjectTypes,
                                         quint32 AOptions);
+    // The loaded records of ASourceType (in ATable, its complete field list)
+    // made records of ADestinationType of another database: values converted
+    // into the destination's units, date and time in its form, fields mapped
+    // by name.
+    void COMPLEX_ConvertLoadedRecords(const TYClass_MeasurementDataType& ASourceType, TYClass_Table& ATable,
+                                      const TYClass_MeasurementDataType& ADestinationType);
     void ValidateRecordContent(TYClass_Database& Database, TYClass_MeasurementDataType& DataType,
                                TYClass_Record& ValidateRecord, TTY_ValidInfo& ValidInfo);
     bool RecordHasReadOnlyCondition(TYClass_Database& Database, TYClass_MeasurementDataType* DataType,

@@ -83,15 +83,6 @@ QString ComplexEscapeLike(const QString& AText)
     return escaped;
 }
 
-// The records re-projected onto the destination data type's complete field
-// list, fields by name.
-void ComplexProject(TYClass_Table& ATable, const TYClass_MeasurementDataType& ADestination)
-{
-    QuarvoPtr<TYClass_FieldDefs> fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
-    ADestination.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(fields.get(), dtfltp_CompleteTable);
-    ATable.MapToStructure(fields.get());
-}
-
 // Drops the value tables of one data model only: the database's own drop
 // takes both models' tables, which in a conversion would be the new ones too.
 void ComplexDropModelTables(TYClass_Database& ADatabase, const TYClass_MeasurementDataType& AType, bool ASDM)
@@ -461,6 +452,22 @@ void TYClass_DBData_Measurements::COMPLEX_NewCodeScanRecord(TYClass_Database& Da
     if (DataType.INFO_IsSubDatType()) COMPLEX_CalculateMasterRecords(Database, DataType, ComplexKey(ARecord, mrf_PARSMPID));
 }
 
+void TYClass_DBData_Measurements::COMPLEX_ConvertLoadedRecords(const TYClass_MeasurementDataType& ASourceType,
+                                                               TYClass_Table& ATable,
+                                                               const TYClass_MeasurementDataType& ADestinationType)
+{
+    QuarvoPtr<TYClass_Table> destination = TY_Quarvo::CreateRoot<TYClass_Table>();
+    ADestinationType.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(destination->FieldDefs(), dtfltp_CompleteTable);
+    // Values move into the destination's units while the table still knows
+    // the source's; date and time then take the destination's form (one time
+    // stamp, or date and time apart), in the register positions both layouts
+    // share; last the fields are mapped by name.
+    destination->UNITSYSTEM_ConvertSourceValues(&ATable);
+    ATable.TableData()->CheckTransformMeasurementTimeStamp(ASourceType.INFO_UseTimeStamp(),
+                                                          ADestinationType.INFO_UseTimeStamp());
+    ATable.MapToStructure(destination->FieldDefs());
+}
+
 TYClass_DBData_DataType* TYClass_DBData_Measurements::LoadByPattern(TYClass_Database& ADatabase,
                                                                     TYClass_MeasurementDataType& ADataType,
                                                                     const QString& APattern)
@@ -554,7 +561,7 @@ void TYClass_DBData_Measurements::CopyOneDataType(TYClass_Database& ASource, TYC
             for (TYClass_MeasurementDataType* dt : ComplexTree(ASourceType)) {
                 TYClass_MeasurementDataType* to = destination->DATATYPE_COMPLEX_FindDataType(dt->Descriptor());
                 TYClass_DBData_DataType* data = DBData_DataTypes()->FindLoadedMesdataDataType(dt->Descriptor());
-                if (to && data) ComplexProject(*data->LoadedDataTypeTable(), *to);
+                if (to && data) COMPLEX_ConvertLoadedRecords(*dt, *data->LoadedDataTypeTable(), *to);
             }
         const TMESInsertDetailRecordOptions options =
             sameDatabase ? MESInsertDetailRecordOption(midro_ClearGuid) : TMESInsertDetailRecordOptions(0);
@@ -571,7 +578,7 @@ void TYClass_DBData_Measurements::CopyOneDataType(TYClass_Database& ASource, TYC
             record.SetValue(mrf_INVID, newINVID(record.GetValue(mrf_INVID)));
             if (sameDatabase && target->Option_QuarvoGUID()) record.SetValue(mrf_QUARVOGUID, QString());
         }
-        if (!sameDatabase) ComplexProject(table, *target);
+        if (!sameDatabase) COMPLEX_ConvertLoadedRecords(ASourceType, table, *target);
         InsertMesTableData(ADestination, *target, table, 2393, MESSaveOption(msop_NewSMPID));
     }
     work.Commit();

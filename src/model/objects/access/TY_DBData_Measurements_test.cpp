@@ -4,9 +4,12 @@
 #include "model/objects/access/TY_DBData_Measurements.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TQuarvoInstaller.h"
+#include "core/TY_ValidInfo.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_Resources.h"
 #include "data/tables/TY_MesValueExtension.h"
+#include "data/tables/TablesTestSupport.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_CodeScanConfig.h"
 #include "data/tables/structures/TYClass_Plausibilities.h"
@@ -183,6 +186,21 @@ TEST_F(ObjectsAccessSystemsMeasurements, ABulkInsertFlushesInBatchesAndReservesI
     EXPECT_EQ(texts, expected);
     EXPECT_EQ(Rows("MES_L01VAL01"), 255);
     EXPECT_EQ(Count(MesReg()), 256);
+}
+
+TEST_F(ObjectsAccessSystemsMeasurements, ASingleRecordOfABulkInsertDrawsItsIDWithItsRegisterRow)
+{
+    ASSERT_TRUE(Add("L01"));
+    Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (SMPID, INVID, DAT_TYPE) VALUES (40, 'X', 'W01')").arg(MesReg()));
+    QuarvoPtr<TYClass_Table> one = TY_Quarvo::CreateRoot<TYClass_Table>();
+    NewRecord(*one, "L01", kPoint)->SetValue(FieldOf("L01", "NO3"), QStringLiteral("3"));
+    measurements->InsertMesTableData(*db, *DatabaseType("L01"), *one, 2393, MESSaveOption(msop_NewSMPID));
+    EXPECT_EQ(one->GetRecord(0)->GetValue(mrf_SMPID), QStringLiteral("41"));
+    EXPECT_EQ(Count(MesReg()), 2) << "no placeholder for one record";
+    EXPECT_EQ(Count(MesReg(), QStringLiteral("SMPID = 41 AND INVID = :I AND DAT_TYPE = 'L01'"),
+                    {{QStringLiteral("I"), kPoint}}),
+              1);
+    EXPECT_EQ(Rows("MES_L01VAL01", QStringLiteral("SMPID = 41")), 1);
 }
 
 TEST_F(ObjectsAccessSystemsMeasurements, ACancelledBulkInsertKeepsWhatWasPrepared)
@@ -570,6 +588,115 @@ TEST_F(ComplexRecords, AScannedCodeFillsItsFieldRunsTheScanFormulasAndRecalculat
     measurements->COMPLEX_NewCodeScanRecord(*db, *c04, record, QStringLiteral("7"), select, complete);
     EXPECT_EQ(select, -1);
     EXPECT_DOUBLE_EQ(record.GetValueReal(FieldOf("C04", "VAL")), 42.0);
+}
+
+}  // namespace
+
+namespace {
+
+// Between two databases the same data type may keep its values in other
+// units and its date and time in another form: the copy carries the
+// values over, not the texts.
+TEST_F(CopyMeasurements, ACopyToAnotherDatabaseConvertsUnitsAndTheTimeStampForm)
+{
+    TablesTest::ScopedUnitCatalogue catalogue;
+    DatabaseType("W01")->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("COND"))->SetField_Unit(QStringLiteral("cm"));
+    DatabaseType("W01")->MESPARAM_Changed();
+    QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();
+    TYClass_Record* sample = NewRecord(*table, "W01", QStringLiteral("ABC1230003GWM001"));
+    sample->SetValue(mrf_SMPTIME, QStringLiteral("10:30"));
+    sample->SetValue(FieldOf("W01", "COND"), QStringLiteral("250"));
+    sample->SetValue(FieldOf("W01", "NOTE"), QStringLiteral("clear"));
+    const double stamp = sample->GetValueTimeStamp(mrf_SMPDATE, mrf_SMPTIME);
+    Insert("W01", *sample);
+
+    QTemporaryDir other;
+    const QString connection = QStringLiteral("DriverID=SQLite;Database=") + other.filePath(QStringLiteral("other.db"));
+    auto second = TY_Quarvo::CreateRoot<TYClass_Database>();
+    second->SetDatabaseName(QStringLiteral("Other"));
+    second->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Other"));
+    second->Settings()->SetConnectionString(connection);
+    second->YDODatabase()->YDO_OpenConnection(connection, QString(), false);
+    second->STRUCTURE_PrepareDatabase();
+    second->QuarvoClose();
+    ASSERT_TRUE(second->QuarvoOpen());
+    // There the conductivity is kept in metres (the test catalogue knows
+    // lengths only) and date and time in one time stamp.
+    QuarvoPtr<TY_Quarvo> copy = SystemType("W01")->CreateRootClassCopy();
+    auto* w01 = static_cast<TYClass_MeasurementDataType*>(copy.get());
+    w01->SetOption(mdtob_UseTimpStamp, true);
+    w01->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("COND"))->SetField_Unit(QStringLiteral("m"));
+    w01->MESPARAM_Changed();
+    ASSERT_TRUE(w01->INFO_UseTimeStamp());
+    ASSERT_TRUE(second->MEASUREMENTS_ROOT_AddDataType(w01, 0, {}, {QStringLiteral("GWM")}));
+
+    measurements->COMPLEX_CopyObjectMeasurements(*db, *second, QStringLiteral("BH"), QStringLiteral("ABC123"),
+                                                 QStringLiteral("XYZ987"), 3, 5, {}, 0);
+    auto* description = dynamic_cast<TYClass_MeasurementDescription*>(second->MeasurementDescription());
+    TYClass_MeasurementDataType* target = description->DATATYPE_COMPLEX_FindDataType(QStringLiteral("W01"));
+    ASSERT_TRUE(target->INFO_UseTimeStamp());
+    auto reader = TY_Quarvo::CreateRoot<TYClass_DBData_Measurements>();
+    TYClass_DBData_DataType* loaded = reader->DBData_DataTypes()->NeedMesdataDataType(*target, true);
+    ASSERT_TRUE(loaded->LoadDataType(*second, *target, QString(), nullptr, nullptr, 0,
+                                     QStringList{QStringLiteral("XYZ9870005GWM001")}));
+    ASSERT_EQ(loaded->LoadedDataTypeTable()->GetRecordCount(), 1);
+    const TYClass_Record& back = *loaded->LoadedDataTypeTable()->GetRecord(0);
+    EXPECT_DOUBLE_EQ(back.GetValueReal(target->FIELDDEFS_DATTYPE_FindFieldIndex(QStringLiteral("COND"))), 2.5);
+    EXPECT_EQ(back.GetValue(target->FIELDDEFS_DATTYPE_FindFieldIndex(QStringLiteral("NOTE"))), QStringLiteral("clear"));
+    EXPECT_NEAR(back.GetValueTimeStamp(mrf_SMPDATE), stamp, 1e-6) << "the time moved into the stamp";
+    EXPECT_EQ(back.GetValue(mrf_SMPTIME), QString());
+    second->QuarvoClose();
+}
+
+// The rules come from the system's own description, whatever the
+// database's copy of the data type holds; only error rules count, and a
+// rule on an empty parameter is not asked.
+TEST_F(ObjectsAccessMeasurements, ARecordIsValidatedByTheSystemsErrorRules)
+{
+    ASSERT_TRUE(Add("W01"));
+    QuarvoPtr<TYClass_MeasurementDescription> global = MeasurementsDatabaseTesting::MakeSystemDescription();
+    TYClass_MeasurementDataType* w01 = global->DATATYPE_COMPLEX_FindDataType(QStringLiteral("W01"));
+    const auto addRule = [&](const char* AName, const char* AFormula, TPlausiType AType, bool AEnabled) {
+        auto* rule = w01->Plausibilities()->AddClassToCollection<TYClass_Plausibility>();
+        rule->SetName(QString::fromLatin1(AName));
+        rule->SetFormula(QString::fromLatin1(AFormula));
+        rule->SetMessageMacro(QString::fromLatin1(AName));
+        rule->SetPlausiMode(pm_Plausible);
+        rule->SetPlausiType(AType);
+        rule->SetPlausiEnabled(AEnabled);
+    };
+    addRule("pH above 14", "$PH$ <= 14", pt_Error, true);
+    addRule("conductivity high", "$COND$ < 100", pt_Message, true);
+    addRule("switched off", "$COND$ < 10", pt_Error, false);
+    QTemporaryDir folder;
+    global->DESCRIPTION_SaveToFolder(folder.path() + QLatin1Char('/'));
+    ASSERT_NE(CreateQuarvoMeasurementDescription(folder.path() + QLatin1Char('/')), nullptr);
+    const TQuarvoCreated freeDescription{FreeQuarvoMeasurementDescription};
+
+    struct TCase {
+        const char* PH;
+        const char* COND;
+        bool Valid;
+    };
+    for (const TCase& c : {TCase{"15", "50", false}, TCase{"7", "500", true}, TCase{"", "500", true}}) {
+        QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();
+        TYClass_Record* record = NewRecord(*table, "W01", kPoint);
+        record->SetValue(FieldOf("W01", "PH"), QString::fromLatin1(c.PH));
+        record->SetValue(FieldOf("W01", "COND"), QString::fromLatin1(c.COND));
+        TTY_ValidInfo info;
+        measurements->ValidateRecordContent(*db, *DatabaseType("W01"), *record, info);
+        EXPECT_EQ(info.IsValid, c.Valid) << "pH " << c.PH << ", conductivity " << c.COND;
+        EXPECT_EQ(info.ErrorMessage, c.Valid ? QString() : QStringLiteral("pH above 14")) << c.PH;
+    }
+    // The database's data type has no rules of its own: without the system's
+    // description nothing is checked.
+    FreeQuarvoMeasurementDescription();
+    QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();
+    TYClass_Record* record = NewRecord(*table, "W01", kPoint);
+    record->SetValue(FieldOf("W01", "PH"), QStringLiteral("15"));
+    TTY_ValidInfo info;
+    measurements->ValidateRecordContent(*db, *DatabaseType("W01"), *record, info);
+    EXPECT_TRUE(info.IsValid);
 }
 
 }  // namespace
