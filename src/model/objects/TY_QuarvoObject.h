@@ -852,6 +852,9 @@ class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQua
     void DATASEQ_PrepareUnitSystemStructure(TYClass_Table& AValues, const QString& ATypeGUID) const;
     // The field definition of the type's system value field; null without one.
     TYClass_FieldDef* DATASEQ_FindSystemValueFieldDef(const QString& ATypeGUID) const;
+    // The unit symbol in the unit system of that field for the sequence of
+    // the descriptor; empty without type GUID or system value field.
+    QString DATASEQ_GetSystemValueFieldUnit(const QString& ADescriptor, const QString& AUnitSystem) const;
 
     // ---- FELT layers (TY_QuarvoEditObject_Validation.cpp) ----
     // All false first; W / K: HBS1 has code type 1 / 2 in its dictionary,

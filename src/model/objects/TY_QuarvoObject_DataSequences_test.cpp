@@ -145,6 +145,9 @@ TEST_F(ObjectDataSequences, TheEditorShowsValuesAsTextUnlessTheTypeHasAValueFiel
         const TYClass_FieldDef* value = values->TableStructure()->GetFieldDefs()->Field(4);
         EXPECT_EQ(int(value->FieldTypeType()), int(c.Type)) << c.Name;
         EXPECT_EQ(value->Field_Unit(), QString::fromLatin1(c.Unit)) << c.Name;
+        EXPECT_EQ(object->DATASEQ_GetSystemValueFieldUnit(values->TableDescriptor(), QString()),
+                  c.Type == quarft_Double ? QStringLiteral("kPa") : QString())
+            << c.Name;
         // The depth takes the units of the definitions' depth only with a type GUID.
         EXPECT_EQ(values->TableStructure()->GetFieldDefs()->Field(3)->Field_Unit(),
                   c.TypeGUID ? QStringLiteral("m") : QString())

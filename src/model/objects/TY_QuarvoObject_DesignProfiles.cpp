@@ -183,6 +183,13 @@ TYClass_FieldDef* TYClass_QuarvoObject::DATASEQ_FindSystemValueFieldDef(const QS
     return holder ? holder->FindDataSequenceTypeFieldDef(ATypeGUID) : nullptr;
 }
 
+QString TYClass_QuarvoObject::DATASEQ_GetSystemValueFieldUnit(const QString& ADescriptor,
+                                                              const QString& AUnitSystem) const
+{
+    const TYClass_FieldDef* system = DATASEQ_FindSystemValueFieldDef(DATASEQ_GetTypeGUIDByDesc(ADescriptor));
+    return system ? system->GetUnitSymbol(FieldUnitSystemUnit, AUnitSystem) : QString();
+}
+
 void TYClass_QuarvoObject::DATASEQ_PrepareUnitSystemStructure(TYClass_Table& AValues,
                                                               const QString& ATypeGUID) const
 {
