@@ -844,7 +844,17 @@ class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQua
     void DATASEQ_RenameDesignProfile(const QString& ANewName);
     // The value fields (from index 4 on) become text fields with the units
     // of the type's value field, so that the editor shows values as stored.
+    // Then, for a sequence with a type GUID, DATASEQ_PrepareUnitSystemStructure.
     void DATASEQ_PrepareEditStructure(TYClass_Table& AValues, const QString& ADescriptor) const;
+    // The depth field takes the units of the type-11 structure's depth; with
+    // a system value field of the type, the value fields become doubles in
+    // that field's units. Only on a table's own structure.
+    void DATASEQ_PrepareUnitSystemStructure(TYClass_Table& AValues, const QString& ATypeGUID) const;
+    // The field definition of the type's system value field; null without one.
+    TYClass_FieldDef* DATASEQ_FindSystemValueFieldDef(const QString& ATypeGUID) const;
+    // The unit symbol in the unit system of that field for the sequence of
+    // the descriptor; empty without type GUID or system value field.
+    QString DATASEQ_GetSystemValueFieldUnit(const QString& ADescriptor, const QString& AUnitSystem) const;
 
     // ---- FELT layers (TY_QuarvoEditObject_Validation.cpp) ----
     // All false first; W / K: HBS1 has code type 1 / 2 in its dictionary,
@@ -878,6 +888,13 @@ private:
     static bool TRANSLATE_ConditionHolds(const QString& ACondition, const TYClass_Record& ARecord,
                                          const TYClass_TableStructure& AStructure);
     QString TRANSLATE_CalcVariable(const TTranslateRun& ARun, int AID, const QString& AParam);
+    // A "%" variable: the object's own definitions first, then the program's.
+    bool TRANSLATE_FindVariable(const QString& AName, qint32& AKind, QString& AValue);
+    // The field type of what one macro names: the field of its table (the
+    // given structure, a named table, else the general data), a calculated
+    // variable the translation formats as a number is quarft_Double,
+    // everything else quarft_Text.
+    TQuarvoFieldType TRANSLATE_MacroFieldType(const QString& AMacro, const TYClass_TableStructure* AStructure);
     QString TRANSLATE_FieldValue(const TTranslateRun& ARun, const TTranslateMacro& AMacro,
                                  const TYClass_TableStructure& AStructure, const TYClass_FieldDef& AField,
                                  int AFieldIndex, const TYClass_Record* ARecord);

@@ -1,5 +1,8 @@
 #include "core/EQuarvoError.h"
 #include "model/objects/ObjectsTestSupport.h"
+#include "model/objecttypes/TYClass_DataSequenceTypes.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 namespace {
 
@@ -108,6 +111,50 @@ TEST_F(ObjectDataSequences, SummaryTableMergesByDepth)
     EXPECT_EQ(Column(*summary, 3), (QStringList{"0.5", "1.0", "2.0"}));
     EXPECT_EQ(Column(*summary, 4), (QStringList{"", "10", "20"}));
     EXPECT_EQ(Column(*summary, 5), (QStringList{"6", "", "200"}));
+}
+
+TEST_F(ObjectDataSequences, TheEditorShowsValuesAsTextUnlessTheTypeHasAValueField)
+{
+    TYClass_FieldDefs* core = Defs->FindDefinitionsCoreStructure(QStringLiteral("SNDVAL"))->GetFieldDefs();
+    core->Field(3)->SetField_Unit(QStringLiteral("m"));
+    core->Field(4)->SetField_Unit(QStringLiteral("MPa"));
+    auto object = NewObject("BOH");
+    QuarvoPtr<TYClass_DataSequenceTypesHolder> holder = TY_Quarvo::CreateRoot<TYClass_DataSequenceTypesHolder>();
+    auto* type = holder->DataSequenceTypesCPT()->AddClassToCollection<TYClass_DataSequenceType>();
+    type->SetDSTypeGUID(QStringLiteral("{CPT}"));
+    type->FieldDef()->SetField_Unit(QStringLiteral("kPa"));
+    object->QuarvoObjectDefinitions()->FindObjectType(QStringLiteral("BOH"))->SetDataSequenceTypes(std::move(holder));
+
+    const struct {
+        const char* Name;
+        const char* TypeGUID;
+        TQuarvoFieldType Type;
+        const char* Unit;
+    } cases[] = {
+        {"Plain", nullptr, quarft_Text, "MPa"},
+        {"Typed", "{CPT}", quarft_Double, "kPa"},
+        {"Unknown type", "{NONE}", quarft_Text, "MPa"},
+    };
+    for (const auto& c : cases) {
+        TYClass_Table* values = object->DATASEQ_CreateNew(QString::fromLatin1(c.Name));
+        ASSERT_NE(values, nullptr);
+        TYClass_Table* reg = object->TABLES_FindTableByType(10);
+        if (c.TypeGUID) reg->GetRecord(reg->GetRecordCount() - 1)->SetValue(4, QString::fromLatin1(c.TypeGUID));
+        values->TableStructure()->GetFieldDefs()->Field(3)->SetField_Unit(QString());
+        object->DATASEQ_PrepareEditStructure(*values, values->TableDescriptor());
+        const TYClass_FieldDef* value = values->TableStructure()->GetFieldDefs()->Field(4);
+        EXPECT_EQ(int(value->FieldTypeType()), int(c.Type)) << c.Name;
+        EXPECT_EQ(value->Field_Unit(), QString::fromLatin1(c.Unit)) << c.Name;
+        EXPECT_EQ(object->DATASEQ_GetSystemValueFieldUnit(values->TableDescriptor(), QString()),
+                  c.Type == quarft_Double ? QStringLiteral("kPa") : QString())
+            << c.Name;
+        // The depth takes the units of the definitions' depth only with a type GUID.
+        EXPECT_EQ(values->TableStructure()->GetFieldDefs()->Field(3)->Field_Unit(),
+                  c.TypeGUID ? QStringLiteral("m") : QString())
+            << c.Name;
+    }
+    // The definitions' structure itself is never changed.
+    EXPECT_EQ(core->Field(4)->Field_Type(), QStringLiteral("N"));
 }
 
 TEST_F(ObjectDataSequences, ParameterDescriptions)

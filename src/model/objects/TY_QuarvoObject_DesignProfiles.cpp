@@ -15,6 +15,7 @@
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
+#include "model/objecttypes/TYClass_DataSequenceTypes.h"
 
 #include <QHash>
 #include <cmath>
@@ -159,7 +160,6 @@ void TYClass_QuarvoObject::DATASEQ_RenameDesignProfile(const QString& ANewName)
 void TYClass_QuarvoObject::DATASEQ_PrepareEditStructure(TYClass_Table& AValues,
                                                         const QString& ADescriptor) const
 {
-    Q_UNUSED(ADescriptor);
     const TYClass_TableStructure* values = TABLES_FindDataStructure(11);
     const TYClass_FieldDef* unitSource =
         values && values->GetFieldDefs()->Count() > 4 ? values->GetFieldDefs()->Field(4) : nullptr;
@@ -170,6 +170,42 @@ void TYClass_QuarvoObject::DATASEQ_PrepareEditStructure(TYClass_Table& AValues,
     for (int i = 4; i < fields->Count(); ++i) {
         TYClass_FieldDef* field = fields->Field(i);
         field->SetField_Type(QStringLiteral("C"));
-        if (unitSource && field != unitSource) field->SetField_Unit(unitSource->Field_Unit());
+        if (unitSource && field != unitSource) field->AssignSystemUnitDefs(unitSource);
+    }
+    const QString typeGUID = DATASEQ_GetTypeGUIDByDesc(ADescriptor);
+    if (!typeGUID.isEmpty()) DATASEQ_PrepareUnitSystemStructure(AValues, typeGUID);
+}
+
+TYClass_FieldDef* TYClass_QuarvoObject::DATASEQ_FindSystemValueFieldDef(const QString& ATypeGUID) const
+{
+    if (ATypeGUID.isEmpty()) return nullptr;
+    const TYClass_DataSequenceTypesHolder* holder = DATASEQ_TypesHolder();
+    return holder ? holder->FindDataSequenceTypeFieldDef(ATypeGUID) : nullptr;
+}
+
+QString TYClass_QuarvoObject::DATASEQ_GetSystemValueFieldUnit(const QString& ADescriptor,
+                                                              const QString& AUnitSystem) const
+{
+    const TYClass_FieldDef* system = DATASEQ_FindSystemValueFieldDef(DATASEQ_GetTypeGUIDByDesc(ADescriptor));
+    return system ? system->GetUnitSymbol(FieldUnitSystemUnit, AUnitSystem) : QString();
+}
+
+void TYClass_QuarvoObject::DATASEQ_PrepareUnitSystemStructure(TYClass_Table& AValues,
+                                                              const QString& ATypeGUID) const
+{
+    TYClass_TableStructure* own = AValues.TableStructure();
+    if (!own) return;
+    TYClass_FieldDefs* fields = own->GetFieldDefs();
+    const TYClass_TableStructure* values = TABLES_FindDataStructure(11);
+    const TYClass_FieldDef* depth =
+        values && values->GetFieldDefs()->Count() > 3 ? values->GetFieldDefs()->Field(3) : nullptr;
+    if (depth && fields->Count() > 3 && fields->Field(3) != depth) fields->Field(3)->AssignSystemUnitDefs(depth);
+    const TYClass_FieldDef* system = DATASEQ_FindSystemValueFieldDef(ATypeGUID);
+    if (!system) return;
+    // The type's own value field decides: its values are numbers in its units.
+    for (int i = 4; i < fields->Count(); ++i) {
+        TYClass_FieldDef* field = fields->Field(i);
+        field->SetFieldTypeType(quarft_Double);
+        field->AssignSystemUnitDefs(system);
     }
 }

@@ -125,7 +125,7 @@ TQuarvoObjectLayerQueryInfo TYClass_QuarvoObject::SVQ_GetLayerQueryInfo(const QS
                                         const TLTO_CalculatedLocTypeVars& TheValueList,
                                         TQuarvoFieldType& CalcVarType, const QString& AnInvid,
                                         TSVO_TransOpts TransOpts) {
-        Q_UNUSED(CalcVarType);
+        CalcVarType = TRANSLATE_MacroFieldType(TextMacro, TableStructure);
         return TRANSLATE_RecordData(TextMacro, TranslateLanguage, TransOpts, AnInvid, &TheValueList, TableStructure,
                                     TranslateRecord, AUnitSystem);
     };

@@ -8,7 +8,10 @@
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "model/objects/IQuarvoObjectTextServices.h"
 #include "model/objects/TSVO_ObjectPictures.h"
+#include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TLTO_CalculatedLocTypeVars.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeVars.h"
 
 namespace {
@@ -182,6 +185,96 @@ TEST_F(ObjectLayerSyntax, MOSNSTV2TakesTheLayerTablesOwnGroundwaterWithoutGISGW)
     // Other object types never read GISGW.
     Object->GENDATA_SetFieldContent(QStringLiteral("GISGW"), QStringLiteral("2.5"), false, true);
     EXPECT_FALSE(Object->SVQ_GetLayerQueryInfo(QStringLiteral("LAY")).HasGroundWaterLevel);
+}
+
+// The layer queries ask the object for a variable's text and its field
+// type; only a numeric type makes them compare as numbers.
+class ObjectLayerQueryVariables : public ObjectsFixture {
+protected:
+    void SetUp() override
+    {
+        ObjectsFixture::SetUp();
+        Core("LOC", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"LONGNAME"}}, "BOH", true);
+        Core("LAY", 2, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 12}, {"LAYNO", "N", 10}, {"SOIL"}});
+        Var(*Type("BOH", {"LOC", "LAY"}), "TOP", 1, "4");
+        Var(*Defs->FindObjectType(QStringLiteral("BOH")), "INV", 1, "54");
+        Object = NewObject("BOH");
+        Object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("Well 7"), false, true);
+        Layers = Object->TABLES_TableNeeded(QStringLiteral("LAY"));
+        Layer = AddRow(*Layers, {"ABC123", "42", "2.5", "3", "sand"});
+        TLTO_DepthInfo depth;
+        depth.Top = 1.25;
+        depth.Bottom = 2.5;
+        Values.SetLAYERInfo(depth);
+    }
+    static void Var(TYClass_ObjectType& AType, const char* AName, qint32 AKind, const char* AValue)
+    {
+        auto* var = AType.ObjectTypeVars()->AddClassToCollection<TYClass_ObjectTypeVar>();
+        var->SetName(QString::fromLatin1(AName));
+        var->SetVarType(AKind);
+        var->SetObjectTypeVarValue(QString::fromLatin1(AValue));
+    }
+    QString Ask(const char* AToken, TQuarvoFieldType& AType)
+    {
+        const TQuarvoObjectLayerQueryInfo info = Object->SVQ_GetLayerQueryInfo(QStringLiteral("LAY"));
+        AType = quarft_Unknown;
+        return info.OnTranslateRecordData(QString::fromLatin1(AToken), 0, QString(), Layer,
+                                          Layers->GetTableStructure(), Values, AType, QString(),
+                                          TransOpt(to_WithOutReformat));
+    }
+
+    QuarvoPtr<TYClass_QuarvoObject> Object;
+    TYClass_Table* Layers = nullptr;
+    TYClass_Record* Layer = nullptr;
+    TLTO_CalculatedLocTypeVars Values;
+};
+
+TEST_F(ObjectLayerQueryVariables, TheTypeIsThatOfTheNamedFieldOrVariable)
+{
+    const struct {
+        const char* Token;
+        TQuarvoFieldType Type;
+        const char* Value;  // null: not compared
+    } cases[] = {
+        {"$DEPTH$", quarft_Double, "2.5"},
+        {"$%DEPTH$", quarft_Text, nullptr},  // no variable of that name: the field "%DEPTH" does not exist
+        {"$DEPTH[NULL>2]$", quarft_Double, nullptr},
+        {"$LAYNO$", quarft_Int, "3"},
+        {"$SOIL$", quarft_Text, "sand"},
+        {"$LONGNAME$", quarft_Text, nullptr},  // a field of the general data, not of the layer table
+        {"$LOCREGHD.LONGNAME$", quarft_Text, "Well 7"},
+        {"$%TOP$", quarft_Double, "1.25"},
+        {"$%INV$", quarft_Text, "ABC1230042BOH000"},
+        {"$NOSUCH$", quarft_Text, nullptr},
+        {"$$", quarft_Text, nullptr},
+    };
+    for (const auto& c : cases) {
+        TQuarvoFieldType type = quarft_Unknown;
+        const QString value = Ask(c.Token, type);
+        EXPECT_EQ(int(type), int(c.Type)) << c.Token;
+        if (c.Value) EXPECT_EQ(value, QString::fromUtf8(c.Value)) << c.Token;
+    }
+}
+
+TEST_F(ObjectLayerQueryVariables, AVariableOnlyTheProgramsDefinitionsHoldIsFound)
+{
+    TYClass_ObjectTypeDefinitions* global = CreateQuarvoObjectTypeDefinitions();
+    auto* type = global->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+    type->SetDescriptor(QStringLiteral("BOH"));
+    Var(*type, "BOTTOM", 1, "5");
+    Var(*type, "TOP", 1, "5");  // the object's own "TOP" goes first
+    TQuarvoFieldType kind = quarft_Unknown;
+    const QString bottom = Ask("$%BOTTOM$", kind);
+    const QString top = Ask("$%TOP$", kind);
+    const QString unknown = Ask("$%NONE$", kind);
+    FreeQuarvoObjectTypeDefinitions();
+    EXPECT_EQ(bottom, Values.GetValue(TLTO_CalculatedLocTypeVars::BottomDepthID));
+    EXPECT_FALSE(bottom.isEmpty());
+    EXPECT_EQ(top, QStringLiteral("1.25"));
+    EXPECT_EQ(unknown, QStringLiteral("$%NONE$"));  // unresolved macros stay
+    // Without the program's definitions the variable is unknown.
+    EXPECT_EQ(Ask("$%BOTTOM$", kind), QStringLiteral("$%BOTTOM$"));
+    EXPECT_EQ(int(kind), int(quarft_Text));
 }
 
 TEST_F(ObjectLayerSyntax, LayerQueryTextsPerPicture)

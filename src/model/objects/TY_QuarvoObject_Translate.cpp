@@ -20,6 +20,7 @@
 #include "model/objects/IQuarvoObjectTextServices.h"
 #include "model/objects/TQuarvoTranslateCOREProducer.h"
 #include "model/objecttypes/TLTO_CalculatedLocTypeVars.h"
+#include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_MacroParser.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -411,8 +412,7 @@ bool TYClass_QuarvoObject::TRANSLATE_ResolveMacro(TTranslateRun& ARun, const TTr
     if (AMacro.IsSystem) {
         qint32 kind = 0;
         QString value;
-        TYClass_ObjectTypeDefinitions* defs = QuarvoObjectDefinitions();
-        if (defs->FindObjectTypeVarDefs(ObjectDescriptor(), AMacro.Name, kind, value)) {
+        if (TRANSLATE_FindVariable(AMacro.Name, kind, value)) {
             QString text;
             if (IsTranslateCalcVarKind(kind)) {
                 bool ok = false;
@@ -440,6 +440,59 @@ bool TYClass_QuarvoObject::TRANSLATE_ResolveMacro(TTranslateRun& ARun, const TTr
         }
     }
     return TRANSLATE_ResolveFieldMacro(ARun, AMacro, AValue);
+}
+
+bool TYClass_QuarvoObject::TRANSLATE_FindVariable(const QString& AName, qint32& AKind, QString& AValue)
+{
+    TYClass_ObjectTypeDefinitions* own = QuarvoObjectDefinitions();
+    if (own->FindObjectTypeVarDefs(ObjectDescriptor(), AName, AKind, AValue)) return true;
+    // A variable the program's definitions give to every database of the
+    // type, although this database's own definitions do not repeat it.
+    TYClass_ObjectTypeDefinitions* global = QuarvoObjectTypeDefinitions();
+    return global && global != own && global->FindObjectTypeVarDefs(ObjectDescriptor(), AName, AKind, AValue);
+}
+
+TQuarvoFieldType TYClass_QuarvoObject::TRANSLATE_MacroFieldType(const QString& AMacro,
+                                                                const TYClass_TableStructure* AStructure)
+{
+    const TTranslateMacro macro = DissectTranslateMacro(AMacro);
+    if (!macro.Parsed || macro.Name.isEmpty()) return quarft_Text;
+    if (macro.IsSystem) {
+        qint32 kind = 0;
+        QString value;
+        if (TRANSLATE_FindVariable(macro.Name, kind, value)) {
+            if (!IsTranslateCalcVarKind(kind)) return quarft_Text;
+            bool ok = false;
+            const int id = value.trimmed().toInt(&ok);
+            // The variables the translation formats as numbers.
+            return ok && InTranslateIDs(id, {3, 4, 5, 7, 8, 38, 69, 71, 72, 73, 74, 78, 80}) ? quarft_Double
+                                                                                            : quarft_Text;
+        }
+    }
+    const QString name = macro.IsSystem ? QLatin1Char('%') + macro.Name : macro.Name;
+    const TYClass_TableStructure* structure = AStructure;
+    QString fieldName = name;
+    const QStringList parts = name.split(QLatin1Char('.'));
+    if (parts.size() >= 2) {
+        fieldName = parts.last();
+        QString separator, tableDesc;
+        int recordNumber = -2;
+        structure = TABLES_FindMacroTable(parts.first(), QString(), separator, recordNumber, tableDesc);
+        if (parts.size() == 3) structure = nullptr;  // a sub-table's structure is known only per record
+        if (!structure &&
+            parts.first().section(QLatin1Char('('), 0, 0).compare(QLatin1String("LOCREGHD"), Qt::CaseInsensitive) ==
+                0) {
+            TYClass_TableStructure* general = nullptr;
+            if (GENDATA_FindField(fieldName, &general)) structure = general;
+        }
+    } else if (!structure) {
+        TYClass_TableStructure* general = nullptr;
+        if (GENDATA_FindField(fieldName, &general)) structure = general;
+    }
+    if (!structure) return quarft_Text;
+    int index = -1;
+    const TYClass_FieldDef* field = structure->GetFieldDefs()->FindFieldDef(fieldName, index);
+    return field ? field->FieldTypeType() : quarft_Text;
 }
 
 QString TYClass_QuarvoObject::TRANSLATE_CalcVariable(const TTranslateRun& ARun, int AID,

@@ -86,6 +86,51 @@ std::vector<int> WellTitleOrder(const TYClass_Table& ATitle)
     return order;
 }
 
+// The coded fields whose SEP3 form differs from other well types': SEP3
+// stores the code, the others the long text.
+struct TWellSEP3CodedField {
+    int TableType;
+    const char* Field;
+    const char* Dictionary;
+};
+constexpr TWellSEP3CodedField kWellSEP3CodedFields[] = {
+    {4, "BLVERF", "S3ASBBV"},
+    {4, "BLWERK", "S3ASBBW"},
+    {6, "ELMAT", "S3ASBRM"},
+};
+
+// Row by row, only when both tables hold the same rows; a value the
+// dictionary does not know stays as copied.
+void WellConvertSEP3Codes(const TYClass_Table& ASource, TYClass_Table& ADestination, int ATableType,
+                          bool AFromSEP3)
+{
+    if (ASource.GetRecordCount() != ADestination.GetRecordCount()) return;
+    const IQuarvoDictionaryRegistration* registration = QuarvoDictionaryRegistration();
+    if (!registration) return;
+    for (const TWellSEP3CodedField& rule : kWellSEP3CodedFields) {
+        if (rule.TableType != ATableType) continue;
+        const QString field = QString::fromLatin1(rule.Field);
+        const int from = ASource.FindFieldIndex(field);
+        const int to = ADestination.FindFieldIndex(field);
+        const IQuarvoDictionary* dictionary =
+            registration->GetDictionaryByDescriptor(QString::fromLatin1(rule.Dictionary));
+        if (from < 0 || to < 0 || !dictionary) continue;
+        for (int i = 0; i < ASource.GetRecordCount(); ++i) {
+            const QString value = ASource.GetRecord(i)->GetValue(from);
+            if (value.isEmpty()) continue;
+            QString converted;
+            if (AFromSEP3) {
+                converted = dictionary->SEARCH_DefaultLong(value, false);
+            } else {
+                bool emptyClass = false;
+                if (!dictionary->SEARCH_CodeStringByInputLong(value, QString(), emptyClass, converted))
+                    converted.clear();
+            }
+            if (!converted.isEmpty()) ADestination.GetRecord(i)->SetValue(to, converted);
+        }
+    }
+}
+
 }  // namespace
 
 QString TYClass_QuarvoObject::WELL_GetStmTabDesc() const
@@ -202,6 +247,9 @@ void TYClass_QuarvoObject::WELL_LoadVersionTable(int AVersionType, int AWorkingT
         WellCopyByName(*source, *record, *work, *copy);
         if (title) copy->SetValue(kWellTitleVersionSlot, QString::number(version));
     }
+    // The designs show in their position order, whatever order the rows were stored in.
+    const int position = work->FindFieldIndex(QStringLiteral("INTCNT"));
+    if (position >= 0) work->SortBySingleField(position, QStringLiteral("N"));
     work->TableData()->RecordIDs_Changed();
     work->TableData()->RecordIDs_Create();
     work->TableData()->ResetUpdateFlags();
@@ -449,6 +497,9 @@ void TYClass_QuarvoObject::WELL_AssignData(const TYClass_QuarvoObject& ASource)
         const QString destination = TABLES_FindDataStructureDesc(type);
         if (!source || destination.isEmpty()) continue;
         TABLES_AssignDataByFieldName(ASource, source->TableDescriptor(), nullptr, destination);
+        if (IsSEP3() != ASource.IsSEP3())
+            if (TYClass_Table* own = TABLES_FindTableByType(type))
+                WellConvertSEP3Codes(*source, *own, type, ASource.IsSEP3());
     }
     INVID_ChangeASBINVID(ProjectID(), qint32(ObjectID()));
     TTABS_CreateTempTableSet(CatT_Piezometer);

@@ -6,6 +6,8 @@
 #include "model/dictionaries/TYClass_DictionaryDescription.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 
+#include <utility>
+
 namespace {
 
 using namespace ObjectsTest;
@@ -126,6 +128,28 @@ TEST_F(WellVersions, AVersionIsEditedInTheWorkingTables)
     EXPECT_EQ(reg->GetRecord(0)->GetValue(QStringLiteral("INVID")), QStringLiteral("ABC1230042FIL001"));
 }
 
+TEST_F(WellVersions, TheWorkingTitlesFollowTheirPositions)
+{
+    // Stored in another order than their positions: after a deletion and a copy.
+    AddRow(*Title, {nullptr, nullptr, "3", "Design 3", "2"});
+    AddRow(*Title, {nullptr, nullptr, "1", "Design 1", "0"});
+    AddRow(*Title, {nullptr, nullptr, "2", "Design 2", "1"});
+    Object->WELL_LoadVersion(1);
+    TYClass_Table* working = Object->TABLES_FindTableByType(3);
+    ASSERT_NE(working, nullptr);
+    EXPECT_EQ(Column(*working, working->FindFieldIndex(QStringLiteral("INTVNAME"))),
+              (QStringList{"Design 1", "Design 2", "Design 3"}));
+    // Each keeps the record ID of its stored row and its own version on the way back.
+    EXPECT_EQ(working->GetRecord(0)->RecordID, 2);
+    working->ChangeRecordFieldData(0, working->FindFieldIndex(QStringLiteral("INTVNAME")), QStringLiteral("First"));
+    Object->WELL_UpdateDataFromVersion(1, 3);
+    QStringList stored;
+    for (int i = 0; i < Title->GetRecordCount(); ++i)
+        stored << Title->GetRecord(i)->GetValue(2) + QLatin1Char('=') + Title->GetRecord(i)->GetValue(3);
+    stored.sort();
+    EXPECT_EQ(stored, (QStringList{"1=First", "2=Design 2", "3=Design 3"}));
+}
+
 TEST_F(WellVersions, WellDesignsAreSharedWithinOneGroupOfTypes)
 {
     EXPECT_TRUE(Object->WELL_CanAssignData(QStringLiteral("wellv")));
@@ -166,6 +190,44 @@ protected:
     void TearDown() override { SetQuarvoGlobalDictionaryRegistration(nullptr); }
     QuarvoPtr<TYClass_DictionaryRegistration> Registration;
 };
+
+TEST_F(WellMeasuringPoints, TakingOverADesignConvertsTheSEP3Codes)
+{
+    QuarvoPtr<TYClass_Dictionary> materials = TY_Quarvo::CreateRoot<TYClass_Dictionary>();
+    materials->Description()->SetDescriptor(QStringLiteral("S3ASBRM"));
+    for (const auto& [code, text] : {std::pair{"PVC", "PVC pipe"}, std::pair{"ST", "Steel"}}) {
+        auto* c = materials->Codes()->AddClassToCollection<TYClass_DictionaryCode>();
+        c->SetCode(QString::fromLatin1(code));
+        c->SetDefaultLong(QString::fromLatin1(text));
+    }
+    materials->REFRESH_CodesRuntimes();
+    Registration->AddLoadedDictionary(std::move(materials));
+    Core("MPIPES", 6, {{"LOCID", "N", 10}, {"RECID", "N", 10}, {"ELCODE"}, {"ELMAT"}}, "FIL");
+    Type("KELDSEP3", {"MPIPES"});
+    Type("SSGROHST", {"MPIPES"});
+    auto sep3 = NewObject("KELDSEP3");
+    TYClass_Table* pipes = sep3->TABLES_TableNeeded(6);
+    AddRow(*pipes, {nullptr, nullptr, "ROHR", "PVC"});
+    AddRow(*pipes, {nullptr, nullptr, "ROHR", "XX"});  // unknown to the dictionary: kept
+    AddRow(*pipes, {nullptr, nullptr, "ROHR", nullptr});
+    const auto materialsOf = [](const TYClass_QuarvoObject& AObject) {
+        const TYClass_Table* table = AObject.TABLES_FindTableByType(6);
+        return table ? Column(*table, table->FindFieldIndex(QStringLiteral("ELMAT"))) : QStringList();
+    };
+
+    auto other = NewObject("SSGROHST", "ABC123", 43);
+    other->WELL_AssignData(*sep3);
+    EXPECT_EQ(materialsOf(*other), (QStringList{"PVC pipe", "XX", ""}));
+    other->TABLES_FindTableByType(6)->GetRecord(1)->SetValue(3, QStringLiteral("Steel"));
+
+    auto back = NewObject("KELDSEP3", "ABC123", 44);
+    back->WELL_AssignData(*other);
+    EXPECT_EQ(materialsOf(*back), (QStringList{"PVC", "ST", ""}));
+    // Between two SEP3 objects the codes stay codes.
+    auto twin = NewObject("KELDSEP3", "ABC123", 45);
+    twin->WELL_AssignData(*sep3);
+    EXPECT_EQ(materialsOf(*twin), (QStringList{"PVC", "XX", ""}));
+}
 
 TEST_F(WellMeasuringPoints, FilterPipesCarryINVIDsAndFilterRecords)
 {

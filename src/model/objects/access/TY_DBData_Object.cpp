@@ -222,7 +222,12 @@ bool TYClass_DBData_Object::ReadStructureRows(TYClass_Database& ADatabase, TYCla
         defaultFields = stored ? stored->DefaultTableFieldDefs() : nullptr;
         if (!defaultFields) return false;
     }
-    QString order = AObject.QuarvoObjectDefinitions()->GetObjectTypeVarsSQLOrder(AObject.ObjectDescriptor(), descriptor);
+    // A geometry table is read for its shape text only; its other columns
+    // belong to the GIS side.
+    const bool geometry = AStructure.GetDescription()->IsRUZAGeometryData();
+    QString order = geometry ? QStringLiteral("RECID")
+                             : AObject.QuarvoObjectDefinitions()->GetObjectTypeVarsSQLOrder(AObject.ObjectDescriptor(),
+                                                                                            descriptor);
     if (order.isEmpty()) {
         const TYClass_FieldDefs* fields = AStructure.GetFieldDefs();
         const int depth = fields->FindFieldIndex(QStringLiteral("DEPTH"));
@@ -233,7 +238,8 @@ bool TYClass_DBData_Object::ReadStructureRows(TYClass_Database& ADatabase, TYCla
     if (defaultFields && table->TableStructure()) table->TableStructure()->GetFieldDefs()->AssignClass(defaultFields);
     QString sql, paramSQL;
     link.YDO_CreateSimpleSelect(link.YDO_GetSchemaPrefixTabName(APool + descriptor), false, sql, paramSQL, order,
-                                ACondition, AParams, QStringLiteral("*"));
+                                ACondition, AParams,
+                                geometry ? QStringLiteral("LOCID, RECID, GEOWKT") : QStringLiteral("*"));
     // Result columns go to the fields by name: PRJ_ID, which the structure
     // does not hold, is left out of the rows.
     const int rows = link.ReadTableContentRecID(paramSQL, *table, 0, QStringLiteral("RECID"), AParams);

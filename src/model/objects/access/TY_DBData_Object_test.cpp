@@ -29,6 +29,7 @@
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/TY_ObjectRegistry.h"
 #include "model/objects/TY_QuarvoObjectParams.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
 #include "model/objects/access/TQuarvoObjectDatabaseServices.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
@@ -58,7 +59,7 @@ class ObjectsAccessSystems : public ::testing::Test {
 protected:
     static constexpr const char* kTables[] = {"QUARVO_LOC_LOCREG", "QUARVO_LOC_BHLOC", "QUARVO_LOC_BHLAY",
                                               "QUARVO_LOC_BHREG",  "QUARVO_LOC_BHVAL", "QUARVO_LOC_Y1GRDYDA",
-                                              "QUARVO_MES_MESREG", "QUARVO_DEF_BHLOC"};
+                                              "QUARVO_MES_MESREG", "QUARVO_DEF_BHLOC",  "QUARVO_LOC_BHGEO"};
     void SetUp() override
     {
         AddQuarvoObjectsClassRegistrationWithTheirBase();
@@ -72,9 +73,10 @@ protected:
         Structure("BHVAL", 11, {"SNDID", "DEPTH", "SNDVALUE"});
         Structure("Y1GRDYDA", 37, {});
         Defs->FindDefinitionsCoreStructure(QStringLiteral("Y1GRDYDA"))->GetDescription()->SetIsClassData(true);
+        Structure("BHGEO", 34, {"GEOWKT", "NOTE"});
         auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
         type->SetDescriptor(QStringLiteral("BH"));
-        for (const char* t : {"BHLOC", "BHLAY", "BHREG", "BHVAL", "Y1GRDYDA"})
+        for (const char* t : {"BHLOC", "BHLAY", "BHREG", "BHVAL", "Y1GRDYDA", "BHGEO"})
             type->CoreTableNames()->AddString(QString::fromLatin1(t));
         ObjectTypes = std::make_unique<FixtureObjectTypeServices>(*Defs);
         structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
@@ -96,6 +98,8 @@ protected:
         CreateBlobTable("QUARVO_LOC_Y1GRDYDA", {}, "YCLASSDATA");
         Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_BHVAL (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
                                          "INTEGER, SNDID INTEGER, DEPTH VARCHAR(10), SNDVALUE VARCHAR(10))"));
+        Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_BHGEO (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
+                                         "INTEGER, GEOWKT VARCHAR(80), NOTE VARCHAR(20))"));
         for (const char* project : {"ABC123", "A'B123"}) {
             const QString p = QString::fromLatin1(project);
             Insert("LOCREG", {p, 42, QStringLiteral("BH"), p + QStringLiteral("0042BOH000"), 0},
@@ -255,6 +259,42 @@ TEST_F(ObjectsAccessSystems, StoredRowsBecomeRecordsWithTheirIDs)
     EXPECT_EQ(Descriptors(*single), QStringList{QStringLiteral("BHLAY")});
     EXPECT_EQ(single->TABLES_FindTable(QStringLiteral("BHLAY"))->GetRecord(0)->GetValue(QStringLiteral("SOIL")),
               QStringLiteral("Silt"));
+}
+
+TEST_F(ObjectsAccessSystems, AGeometryTableGivesItsShapeTextsOnly)
+{
+    Insert("BHGEO", {QStringLiteral("ABC123"), 42, 9, QStringLiteral("POINT (3 4)"), QStringLiteral("gis side")});
+    Insert("BHGEO", {QStringLiteral("ABC123"), 42, 2, QStringLiteral("LINESTRING (0 0, 1 1)"), QString()});
+    Insert("BHGEO", {QStringLiteral("ABC123"), 43, 1, QStringLiteral("POINT (9 9)"), QString()});
+    auto object = Load(Types({34}));
+    const TYClass_Table* geometry = object->TABLES_FindTable(QStringLiteral("BHGEO"));
+    ASSERT_NE(geometry, nullptr);
+    ASSERT_EQ(geometry->GetRecordCount(), 2);
+    EXPECT_EQ(geometry->GetRecord(0)->RecordID, 2);
+    EXPECT_EQ(geometry->GetRecord(0)->GetValue(QStringLiteral("GEOWKT")), QStringLiteral("LINESTRING (0 0, 1 1)"));
+    EXPECT_EQ(geometry->GetRecord(1)->RecordID, 9);
+    EXPECT_EQ(geometry->GetRecord(1)->GetValue(QStringLiteral("GEOWKT")), QStringLiteral("POINT (3 4)"));
+    EXPECT_TRUE(geometry->GetRecord(1)->GetValue(QStringLiteral("NOTE")).isEmpty());
+}
+
+TEST_F(ObjectsAccessSystems, AFormulaObjectIsLoadedFromTheDatabaseOnce)
+{
+    auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    auto cache = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectsCache>();
+    cache->Loader = access.get();
+    TLTO_TabSet general = Types({1});
+    TYClass_QuarvoObject* first = cache->FormelQuarvoObjectNeeded(db.get(), QStringLiteral("ABC1230042BOH000"), general);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GENDATA_GetLongName(), QStringLiteral("Well ABC123"));
+    EXPECT_EQ(first->TABLES_FindTable(QStringLiteral("BHLAY")), nullptr);
+    // The second request is answered from the cache, not from the changed row.
+    Link().ExecuteSQL(QStringLiteral("UPDATE QUARVO_LOC_BHLOC SET LONGNAME = 'Renamed'"));
+    TYClass_QuarvoObject* second = cache->FormelQuarvoObjectNeeded(db.get(), QStringLiteral("ABC1230042"), general);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(second->GENDATA_GetLongName(), QStringLiteral("Well ABC123"));
+    // An object the register does not hold fails and leaves nothing behind.
+    EXPECT_THROW(cache->FormelQuarvoObjectNeeded(db.get(), QStringLiteral("ABC1230666"), general), EQuarvoError);
+    EXPECT_EQ(cache->QuarvoObjects()->Count(), 1);
 }
 
 TEST_F(ObjectsAccessSystems, AProjectIDWithAQuoteIsData)

@@ -11,7 +11,11 @@
 #include "model/dictionaries/CodedContentTestSupport.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
+#include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/TSVO_ObjectPictures.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/layer/IQuarvoInputPropertiesValues.h"
 #include "model/queries/layer/TSVQ_LayerQueries.h"
 #include "model/queries/layer/TYClass_LogLayerQueryGeothermic.h"
@@ -160,6 +164,33 @@ protected:
     TSVO_QSchichten List;
     TSVQ_ClassError Status = glqce_OK;
 };
+
+// The variables as a loaded location answers them: a number field compares
+// as a number, a text field as a text.
+TEST_F(LayerQueryClassify, ALocationsNumberFieldsCompareAsNumbers)
+{
+    AddQuarvoObjectsClassRegistrationWithTheirBase();
+    RegisterQuarvoCoreClasses();
+    auto defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+    defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>()->SetDescriptor(QStringLiteral("BOHRUNG"));
+    QuarvoPtr<TYClass_QuarvoObject> location = TYClass_QuarvoObject::Empty_Create();
+    location->RUNTIME_Initialisation(QStringLiteral("ABC123"), 42, QStringLiteral("BOHRUNG"), *defs);
+    Query->SVQMain_InitLayerQueryExecute(location->SVQ_GetLayerQueryInfo(QString()));
+    MakeTable(false);
+    Row({{"DEPTH", "1"}, {"N", "3"}, {"TXT", "a"}});
+    Row({{"DEPTH", "2"}, {"N", "0.5"}, {"TXT", "b"}});
+    Row({{"DEPTH", "3"}, {"N", "12"}, {"TXT", "a"}});
+    AddLayer("$N$ > 2");           // 1
+    AddLayer("$TXT$ = 'a'");       // 2
+    AddLayer("$N[NULL>=12]$");     // 3
+    Classify({1, 2, 3});
+    ASSERT_EQ(Status, glqce_OK);
+    ASSERT_EQ(List.Count(), 3);
+    EXPECT_EQ(TrueIDs(*List.At(0).MSchicht), (QList<int>{1, 2}));
+    EXPECT_EQ(TrueIDs(*List.At(1).MSchicht), QList<int>{});
+    EXPECT_EQ(TrueIDs(*List.At(2).MSchicht), (QList<int>{1, 2, 3}));
+    EXPECT_FALSE(Decision(*List.At(2).MSchicht, 1)->LayerErr);
+}
 
 TEST_F(LayerQueryClassify, AnotherObjectTypeOrAMissingClassificationDecidesNothing)
 {
