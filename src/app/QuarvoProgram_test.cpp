@@ -229,6 +229,25 @@ TEST_F(ProgramProcessTest, AFailedDemoStepShowsTheErrorLeavesNoConnectionFileAnd
     EXPECT_FALSE(report[trees].contains(QStringLiteral("Demo")));
 }
 
+// A database file of the user's where the demo would go is left alone.
+TEST_F(ProgramProcessTest, AFirstStartBesideAnExistingDemoFileMakesNoDemo)
+{
+    QDir().mkpath(DataFolder() + QStringLiteral("databases"));
+    QFile own(DataFolder() + QStringLiteral("databases/Demo.sqlite"));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write("the user's own bytes");
+    own.close();
+    std::unique_ptr<QProcess> p = Start(QStringLiteral("own.txt"), {});
+    EXPECT_EQ(Finish(*p), 0);
+    const QStringList report = Report(QStringLiteral("own.txt"));
+    EXPECT_GE(IndexOf(report, QStringLiteral("first start")), 0);
+    EXPECT_EQ(IndexOf(report, QStringLiteral("demo database made")), -1) << report.join('\n').toStdString();
+    EXPECT_EQ(IndexOf(report, QStringLiteral("error ")), -1);
+    EXPECT_FALSE(QFileInfo::exists(DataFolder() + QStringLiteral("CONFIG/Demo.CON")));
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_EQ(own.readAll(), QByteArray("the user's own bytes"));
+}
+
 TEST_F(ProgramProcessTest, AGivenFolderWithoutTheIniFileStopsWithANonZeroStatus)
 {
     QDir().mkpath(Path("empty"));
