@@ -9,7 +9,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -28,7 +34,8 @@ protected:
 
     // Starts the program; the report goes to Report, and the window closes
     // CloseAfterMs after the start-up finished (never with -1).
-    std::unique_ptr<QProcess> Start(const QString& Report, const QStringList& Arguments, int CloseAfterMs = 300)
+    std::unique_ptr<QProcess> Start(const QString& Report, const QStringList& Arguments, int CloseAfterMs = 300,
+                                    const QString& SnapshotFile = QString())
     {
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -44,6 +51,7 @@ protected:
         env.insert(QStringLiteral("QUARVO_HANDOFF_TIMEOUT_MS"), QStringLiteral("60000"));
         if (CloseAfterMs >= 0) env.insert(QStringLiteral("QUARVO_CLOSE_AFTER_MS"), QString::number(CloseAfterMs));
         else env.remove(QStringLiteral("QUARVO_CLOSE_AFTER_MS"));
+        if (!SnapshotFile.isEmpty()) env.insert(QStringLiteral("QUARVO_STARTUP_SNAPSHOT"), Path(SnapshotFile));
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p->setStandardOutputFile(QProcess::nullDevice());
@@ -96,6 +104,19 @@ protected:
         return files;
     }
 
+    QJsonObject Json(const QString& Name) const
+    {
+        QFile f(Path(Name));
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return QJsonDocument::fromJson(f.readAll()).object();
+    }
+    static QStringList Lines(const QJsonValue& Value)
+    {
+        QStringList lines;
+        for (const QJsonValue& v : Value.toArray()) lines << v.toString();
+        return lines;
+    }
+
     QTemporaryDir Root;
 };
 
@@ -122,6 +143,17 @@ TEST_F(ProgramProcessTest, AFirstStartSetsUpTheDataFolderAndASecondStartChangesN
         EXPECT_TRUE(QFileInfo::exists(DataFolder() + QLatin1String(file))) << file;
     // Settings live in the configuration folder, not in the data folder.
     EXPECT_TRUE(QFileInfo::exists(Path("config/quarvo/settings.json")));
+    // The demo database, user-only, and its connection file after it.
+    EXPECT_GT(IndexOf(report, QStringLiteral("demo database made")), IndexOf(report, QStringLiteral("system data loaded")));
+    EXPECT_LT(IndexOf(report, QStringLiteral("demo database made")), IndexOf(report, QStringLiteral("start button")));
+    EXPECT_TRUE(QFileInfo::exists(DataFolder() + QStringLiteral("CONFIG/Demo.CON")));
+    const QFileDevice::Permissions mode = QFile::permissions(DataFolder() + QStringLiteral("databases/Demo.sqlite"));
+    EXPECT_TRUE(mode.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_FALSE(mode & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                         QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
+    QFile ini(DataFolder() + QStringLiteral("QUARVO.INI"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().contains("DefaultDB=Demo"));
 
     const QMap<QString, QByteArray> before = Snapshot(DataFolder());
     std::unique_ptr<QProcess> second = Start(QStringLiteral("second.txt"), {});
@@ -129,6 +161,94 @@ TEST_F(ProgramProcessTest, AFirstStartSetsUpTheDataFolderAndASecondStartChangesN
     EXPECT_EQ(IndexOf(Report(QStringLiteral("second.txt")), QStringLiteral("first start")), -1);
     EXPECT_GE(IndexOf(Report(QStringLiteral("second.txt")), QStringLiteral("start-up finished")), 0);
     EXPECT_EQ(Snapshot(DataFolder()), before);
+}
+
+// The snapshot of an unattended start: the tree opened down to the demo
+// database's project, the state and the times; the window closes itself.
+TEST_F(ProgramProcessTest, TheSnapshotShowsTheDemoDatabaseOpenedWithItsProject)
+{
+    std::unique_ptr<QProcess> p = Start(QStringLiteral("snap.txt"), {}, -1, QStringLiteral("snap.json"));
+    EXPECT_EQ(Finish(*p), 0);
+    const QJsonObject json = Json(QStringLiteral("snap.json"));
+    const QStringList tree = Lines(json.value(QStringLiteral("tree")));
+    const QString text = tree.join(QLatin1Char('\n'));
+    const int demo = tree.indexOf(QRegularExpression(QStringLiteral("^  Demo$")));
+    ASSERT_GE(demo, 1) << text.toStdString();
+    EXPECT_EQ(tree.value(demo + 1), QStringLiteral("    Demo project")) << text.toStdString();
+    EXPECT_TRUE(json.value(QStringLiteral("selected")).toString().contains(QStringLiteral("Demo"))) << text.toStdString();
+    const QJsonObject state = json.value(QStringLiteral("state")).toObject();
+    EXPECT_TRUE(state.value(QStringLiteral("SystemDataLoaded")).toBool());
+    EXPECT_TRUE(state.value(QStringLiteral("StartupFinished")).toBool());
+    EXPECT_TRUE(state.value(QStringLiteral("FirstStart")).toBool());
+    const QJsonObject times = json.value(QStringLiteral("times")).toObject();
+    const qint64 shown = times.value(QStringLiteral("windowShown")).toInteger(-1);
+    EXPECT_GT(shown, 0);
+    EXPECT_GE(times.value(QStringLiteral("treeExpanded")).toInteger(-1), shown);
+
+    // The database behind it holds the three demo locations.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("demo-check"));
+        db.setDatabaseName(DataFolder() + QStringLiteral("databases/Demo.sqlite"));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT LONGNAME FROM QUARVO_LOC_LOCREG ORDER BY LOCID")));
+        QStringList names;
+        while (q.next()) names << q.value(0).toString();
+        EXPECT_EQ(names, (QStringList{"Demo 1", "Demo 2", "Demo 3"}));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("demo-check"));
+
+    // The user deletes the demo: a later start shows none and writes none.
+    ASSERT_TRUE(QFile::remove(DataFolder() + QStringLiteral("CONFIG/Demo.CON")));
+    ASSERT_TRUE(QFile::remove(DataFolder() + QStringLiteral("databases/Demo.sqlite")));
+    std::unique_ptr<QProcess> again = Start(QStringLiteral("again.txt"), {}, -1, QStringLiteral("again.json"));
+    EXPECT_EQ(Finish(*again), 0);
+    const QStringList after = Lines(Json(QStringLiteral("again.json")).value(QStringLiteral("tree")));
+    EXPECT_FALSE(after.isEmpty());
+    EXPECT_EQ(after.indexOf(QRegularExpression(QStringLiteral("^ *Demo"))), -1) << after.join('\n').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(DataFolder() + QStringLiteral("CONFIG/Demo.CON")));
+    EXPECT_FALSE(QFileInfo::exists(DataFolder() + QStringLiteral("databases/Demo.sqlite")));
+}
+
+TEST_F(ProgramProcessTest, AFailedDemoStepShowsTheErrorLeavesNoConnectionFileAndTheProgramGoesOn)
+{
+    // A plain file where the databases folder should be.
+    QDir().mkpath(DataFolder());
+    QFile blocker(DataFolder() + QStringLiteral("databases"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    std::unique_ptr<QProcess> p = Start(QStringLiteral("failed.txt"), {});
+    EXPECT_EQ(Finish(*p), 0);
+    const QStringList report = Report(QStringLiteral("failed.txt"));
+    const int error = IndexOf(report, QStringLiteral("error "));
+    EXPECT_GT(error, IndexOf(report, QStringLiteral("system data loaded"))) << report.join('\n').toStdString();
+    EXPECT_EQ(IndexOf(report, QStringLiteral("demo database made")), -1);
+    EXPECT_GE(IndexOf(report, QStringLiteral("start-up finished, window shown")), 0);
+    EXPECT_FALSE(QFileInfo::exists(DataFolder() + QStringLiteral("CONFIG/Demo.CON")));
+    EXPECT_TRUE(QFileInfo(DataFolder() + QStringLiteral("databases")).isFile());
+    const int trees = IndexOf(report, QStringLiteral("trees "));
+    ASSERT_GE(trees, 0);
+    EXPECT_FALSE(report[trees].contains(QStringLiteral("Demo")));
+}
+
+// A database file of the user's where the demo would go is left alone.
+TEST_F(ProgramProcessTest, AFirstStartBesideAnExistingDemoFileMakesNoDemo)
+{
+    QDir().mkpath(DataFolder() + QStringLiteral("databases"));
+    QFile own(DataFolder() + QStringLiteral("databases/Demo.sqlite"));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write("the user's own bytes");
+    own.close();
+    std::unique_ptr<QProcess> p = Start(QStringLiteral("own.txt"), {});
+    EXPECT_EQ(Finish(*p), 0);
+    const QStringList report = Report(QStringLiteral("own.txt"));
+    EXPECT_GE(IndexOf(report, QStringLiteral("first start")), 0);
+    EXPECT_EQ(IndexOf(report, QStringLiteral("demo database made")), -1) << report.join('\n').toStdString();
+    EXPECT_EQ(IndexOf(report, QStringLiteral("error ")), -1);
+    EXPECT_FALSE(QFileInfo::exists(DataFolder() + QStringLiteral("CONFIG/Demo.CON")));
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_EQ(own.readAll(), QByteArray("the user's own bytes"));
 }
 
 TEST_F(ProgramProcessTest, AGivenFolderWithoutTheIniFileStopsWithANonZeroStatus)

@@ -1,5 +1,7 @@
 #include "app/Quarvo_FirstStart.h"
 
+#include "app/Quarvo_DemoDatabase.h"
+
 #include "foundation/config/EXT_INIT.h"
 #include "foundation/config/QuarvoCommandLine.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
@@ -54,9 +56,12 @@ QStringList WriteQuarvoFirstStartFolder(const QString& AFolder)
         written << Relative;
         return true;
     };
-    if (missing(QStringLiteral("SYSLIB/LTPDEF.SYS")))
-        TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>()->SaveQuarvoClassToFile(syslib +
-                                                                                      QStringLiteral("LTPDEF.SYS"));
+    if (missing(QStringLiteral("SYSLIB/LTPDEF.SYS"))) {
+        // The demo database of the first start needs a type of its own.
+        QuarvoPtr<TYClass_ObjectTypeDefinitions> types = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+        AddQuarvoDemoObjectType(*types);
+        types->SaveQuarvoClassToFile(syslib + QStringLiteral("LTPDEF.SYS"));
+    }
     if (missing(QStringLiteral("SYSLIB/DICREG.SYS")))
         TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>()->SaveDictionaryRegistration(syslib);
     if (missing(QStringLiteral("SYSLIB/MSKREG.SYS")))
@@ -75,6 +80,7 @@ QStringList WriteQuarvoFirstStartFolder(const QString& AFolder)
         ini.WriteString(QStringLiteral("System"), QStringLiteral("SysPath"), QString());
         ini.WriteString(QStringLiteral("System"), QStringLiteral("UseOnlineUpdate"), QStringLiteral("0"));
         ini.WriteString(QStringLiteral("Database"), QStringLiteral("AutoSave"), QStringLiteral("1"));
+        ini.WriteString(QStringLiteral("Database"), QStringLiteral("DefaultDB"), QuarvoDemoDatabaseName);
     }
     return written;
 }

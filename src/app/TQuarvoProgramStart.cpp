@@ -1,6 +1,8 @@
 #include "app/TQuarvoProgramStart.h"
 
+#include "app/Quarvo_DemoDatabase.h"
 #include "app/Quarvo_ProgramStartup.h"
+#include "app/Quarvo_StartupSnapshot.h"
 #include "core/EQuarvoError.h"
 #include "core/Quarvo_SystemStartup.h"
 #include "core/legacy/TSLegacyFile.h"
@@ -53,6 +55,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QListWidget>
+#include <QPixmap>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSystemTrayIcon>
@@ -235,6 +242,7 @@ bool TQuarvoProgramStart::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (FWindow && Watched == FWindow.get() && Event->type() == QEvent::Show && !FFirstShowSeen) {
         FFirstShowSeen = true;
+        FWindowShownMs = QuarvoMsSinceProcessStart();
         // After the show has been painted, not inside it.
         QTimer::singleShot(0, this, [this] { FormActivate(); });
     }
@@ -249,6 +257,44 @@ void TQuarvoProgramStart::FormActivate()
         QuarvoStartupReport(QStringLiteral("start button"));
         FWindow->TB_StartClick();
     }
+    if (QuarvoStartupUnattended() && !qEnvironmentVariableIsEmpty("QUARVO_STARTUP_SNAPSHOT"))
+        QTimer::singleShot(0, this, [this] { WriteStartupSnapshot(); });
+}
+
+void TQuarvoProgramStart::WriteStartupSnapshot()
+{
+    if (!FWindow || FDestroyed) return;
+    QJsonObject json;
+    QString selected;
+    if (FWindow->DB_TreeView) {
+        if (QTreeWidgetItem* item = ExpandTreeToFirstLocation(*FWindow->DB_TreeView))
+            selected = TQuarvoTreeView::GetFullItemName(item, QLatin1Char('/'));
+        json.insert(QStringLiteral("tree"), QJsonArray::fromStringList(QuarvoTreeSnapshot(*FWindow->DB_TreeView)));
+    }
+    const qint64 expandedMs = QuarvoMsSinceProcessStart();
+    json.insert(QStringLiteral("selected"), selected);
+    QStringList methods;
+    if (FWindow->MethodListView)
+        for (int i = 0; i < FWindow->MethodListView->count(); ++i) methods << FWindow->MethodListView->item(i)->text();
+    json.insert(QStringLiteral("methods"), QJsonArray::fromStringList(methods));
+    json.insert(QStringLiteral("state"), QJsonObject{{QStringLiteral("SystemDataLoaded"), QuarvoSystemDataLoaded()},
+                                                     {QStringLiteral("StartupFinished"), FStartupFinished},
+                                                     {QStringLiteral("StartupFailed"), FStartupFailed},
+                                                     {QStringLiteral("FirstStart"), FDataFolder.FirstStart},
+                                                     {QStringLiteral("DataFolder"), FDataFolder.Folder}});
+    json.insert(QStringLiteral("times"), QJsonObject{{QStringLiteral("windowShown"), FWindowShownMs},
+                                                     {QStringLiteral("treeExpanded"), expandedMs}});
+    const QString picture = qEnvironmentVariable("QUARVO_STARTUP_GRAB");
+    if (!picture.isEmpty()) {
+        QCoreApplication::processEvents();
+        const bool saved = FWindow->grab().save(picture, "PNG");
+        json.insert(QStringLiteral("picture"), saved ? picture : QString());
+    }
+    QFile file(qEnvironmentVariable("QUARVO_STARTUP_SNAPSHOT"));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(QJsonDocument(json).toJson(QJsonDocument::Indented));
+    QuarvoStartupReport(QStringLiteral("snapshot written"));
+    FWindow->close();
 }
 
 bool TQuarvoProgramStart::Init_FirstActivate(bool VisibleForm)
@@ -279,6 +325,14 @@ bool TQuarvoProgramStart::Init_FirstActivate(bool VisibleForm)
             CreateSystemRegistries(VisibleForm);
             SetQuarvoSystemDataLoaded(SystemDataLoaded());
             QuarvoStartupReport(QStringLiteral("system data loaded"));
+            // The demo database of a new user; without it the program goes on.
+            if (FDataFolder.FirstStart) {
+                try {
+                    if (CreateQuarvoDemoDatabase()) QuarvoStartupReport(QStringLiteral("demo database made"));
+                } catch (...) {
+                    ShowError(std::current_exception());
+                }
+            }
             try {
                 Init_ReadRegConfig();
             } catch (...) {
@@ -467,6 +521,9 @@ int TQuarvoProgramStart::Run()
     if (QuarvoStartupUnattended())
         QuarvoApplication::SetExceptionHandler([this](std::exception_ptr E) { ShowError(E); });
     FProgress = std::make_unique<TYAction>();
+    bool intervalGiven = false;
+    const int interval = qEnvironmentVariableIntValue("QUARVO_SPLASH_INTERVAL_MS", &intervalGiven);
+    if (QuarvoStartupUnattended() && intervalGiven && interval >= 0) SplashInterval = interval;
     int status = FExitStatus;
     if (status == 0) {
         if (!FWindow->StartAsTray) FWindow->show();

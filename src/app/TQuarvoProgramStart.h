@@ -91,6 +91,9 @@ private:
     void FailStartup(std::exception_ptr E);
     void ShowError(std::exception_ptr E);
     void DeliverRequests();
+    // The unattended snapshot: the tree expanded to the first location, the
+    // JSON file, the window's picture when asked; then the window closes.
+    void WriteStartupSnapshot();
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
     TQuarvoDataFolder FDataFolder;
@@ -106,4 +109,5 @@ private:
     bool FFirstShowSeen = false;
     bool FDestroyed = false;
     int FExitStatus = 0;
+    qint64 FWindowShownMs = -1;
 };

@@ -8,6 +8,7 @@
 #include "data/database/TYDOLogger.h"
 #include "data/database/YDO_ConnectionString.h"
 #include "foundation/config/EXT_INIT.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
 
 #include <QAtomicInteger>
@@ -148,7 +149,7 @@ QString TYDODatabase::DesktopDBFileName() const
 {
     const TYDO_ConnectionString params(FSettings->ConnectionString());
     if (YDO_ConnectionTarget(params).Kind != FDC_DataBase) return {};
-    const QString file = params.Value(u"Database");
+    const QString file = ExpandRootMacro(params.Value(u"Database"));
     return file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
 }
 
@@ -311,7 +312,8 @@ void TYDODatabase::SetupQtConnection(QSqlDatabase& Db, const TYDO_ConnectionStri
         options << QStringLiteral("ISC_DPB_LC_CTYPE=UTF8");
         break;
     case ProviderType_SQLite:
-        Db.setDatabaseName(database);
+        // A file below the program data folder may be stored with its macro.
+        Db.setDatabaseName(ExpandRootMacro(database));
         options << QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
         if (ConnectReadOnly()) options << QStringLiteral("QSQLITE_OPEN_READONLY");
         break;

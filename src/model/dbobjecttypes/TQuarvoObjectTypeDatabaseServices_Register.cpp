@@ -133,6 +133,12 @@ void TQuarvoObjectTypeDatabaseServices::OBJECTTYPE_CheckObjectTypeADCTables(TYCl
     CheckObjectTables(Database, ObjectTypeDesc, true);
 }
 
+namespace {
+// The option bit of the callers (the objects' access: the register option of
+// ordinal 1) by which a caller that needs no dictionaries skips loading them.
+constexpr quint32 WithoutLoadingDictionariesBit = 1u << 1;
+}  // namespace
+
 void TQuarvoObjectTypeDatabaseServices::OBJECT_PrepareLinkedObjectTypes(
     TYClass_Database& Database, const QString& ObjectTypeDesc, TY_Quarvo* SourceDefinitions, quint32 Options,
     quint32 RestrictionOptions, qint32 Mode, const QString& Text)
@@ -157,7 +163,8 @@ void TQuarvoObjectTypeDatabaseServices::OBJECT_PrepareLinkedObjectTypes(
         RegisterObjectType(Database, *source, desc);
         CheckObjectTables(Database, desc, false);
         CheckObjectTables(Database, desc, true);
-        if (Options != 0 && QuarvoDatabaseServices<IQuarvoDictionaryServices>())
+        if (Options != 0 && (Options & WithoutLoadingDictionariesBit) == 0 &&
+            QuarvoDatabaseServices<IQuarvoDictionaryServices>())
             Database.DICTIONARY_LoadObjectTypeDictionaries(desc, Options);
     }
 }

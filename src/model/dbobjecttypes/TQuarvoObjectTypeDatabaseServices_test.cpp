@@ -117,6 +117,25 @@ TEST_F(DBObjectTypesTest, DocumentDescriptionsGetTheirADCTableKeyedByTheDocument
     EXPECT_TRUE(columns->FieldDefs()->HasField(QStringLiteral("AUTHOR")));
 }
 
+// A caller that asks for no dictionaries (the option bit 1, as creating an
+// object does) gets none loaded; any other option loads the type's.
+TEST_F(DBObjectTypesTest, PreparingATypeLoadsItsDictionariesUnlessTheCallerSaysWithout)
+{
+    DatabaseTest::FakeDictionaryServices dictionaries;
+    struct Case {
+        quint32 Options;
+        int Loads;
+    };
+    for (const Case& c : {Case{0, 0}, Case{1u << 1, 0}, Case{1u | (1u << 1), 0}, Case{1u, 1}, Case{1u << 2, 1}}) {
+        dictionaries.Calls.clear();
+        db->OBJECT_PrepareLinkedObjectTypes(QStringLiteral("T1"), nullptr, c.Options, 0, 0, QString());
+        int loads = 0;
+        for (const auto& call : dictionaries.Calls)
+            if (call.Operation == QLatin1String("DICTIONARY_LoadObjectTypeDictionaries")) ++loads;
+        EXPECT_EQ(loads, c.Loads) << "options " << c.Options;
+    }
+}
+
 TEST_F(DBObjectTypesTest, StoredRowsThatAreNoDefinitionReadAsTheDatabaseLayerSays)
 {
     db->OBJECTTYPE_Register(QStringLiteral("T1"));

@@ -1,0 +1,49 @@
+# The real program's first start under Xvfb in private folders of the build
+# tree: it writes its snapshot and its window's picture, and this script
+# checks the snapshot. The picture is for people to look at.
+# -DPROGRAM=<quarvo> -DXVFB_RUN=<xvfb-run> -DWORK=<folder> -DPICTURE=<png>
+foreach(var PROGRAM XVFB_RUN WORK PICTURE)
+  if(NOT ${var})
+    message(FATAL_ERROR "${var} not given")
+  endif()
+endforeach()
+file(REMOVE_RECURSE "${WORK}")
+foreach(sub runtime config data home tmp)
+  file(MAKE_DIRECTORY "${WORK}/${sub}")
+endforeach()
+file(CHMOD "${WORK}/runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+get_filename_component(picture_folder "${PICTURE}" DIRECTORY)
+file(MAKE_DIRECTORY "${picture_folder}")
+file(REMOVE "${PICTURE}")
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env
+          QT_QPA_PLATFORM=xcb QT_STYLE_OVERRIDE=Fusion
+          XDG_RUNTIME_DIR=${WORK}/runtime XDG_CONFIG_HOME=${WORK}/config XDG_DATA_HOME=${WORK}/data
+          HOME=${WORK}/home TMPDIR=${WORK}/tmp
+          QUARVO_STARTUP_REPORT=${WORK}/report.txt QUARVO_STARTUP_SNAPSHOT=${WORK}/snapshot.json
+          QUARVO_STARTUP_GRAB=${PICTURE}
+          ${XVFB_RUN} -a -s "-screen 0 1280x800x24" ${PROGRAM}
+  RESULT_VARIABLE status
+  TIMEOUT 300)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the program ended with ${status}")
+endif()
+file(READ "${WORK}/snapshot.json" json)
+string(JSON lines LENGTH "${json}" tree)
+set(tree "")
+math(EXPR last "${lines} - 1")
+foreach(i RANGE ${last})
+  string(JSON line GET "${json}" tree ${i})
+  string(APPEND tree "${line}\n")
+endforeach()
+message(STATUS "tree:\n${tree}")
+if(NOT tree MATCHES "\n  Demo\n    Demo project")
+  message(FATAL_ERROR "the tree shows no demo database with its project")
+endif()
+string(JSON loaded GET "${json}" state SystemDataLoaded)
+if(NOT loaded)
+  message(FATAL_ERROR "the system data were not loaded")
+endif()
+if(NOT EXISTS "${PICTURE}")
+  message(FATAL_ERROR "no picture ${PICTURE}")
+endif()

@@ -1,0 +1,23 @@
+// The unattended start's picture of the tree, for tests and CI: the tree
+// expanded to the first location, that node selected, its captions as an
+// indented text and the times of the start-up since the process began.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// Milliseconds since the process was started (the kernel's start time of
+// the process, so the loading of the program counts); -1 when unknown.
+qint64 QuarvoMsSinceProcessStart();
+
+// Expands the tree depth first, node by node as a user would, until it
+// reaches the first location node, and selects it. Without a location the
+// deepest node reached is selected. Returns the selected item or null.
+QTreeWidgetItem* ExpandTreeToFirstLocation(QTreeWidget& Tree);
+
+// The shown part of the tree: one line per item, two blanks per level,
+// " [+]" after a collapsed item that offers children.
+QStringList QuarvoTreeSnapshot(const QTreeWidget& Tree);
