@@ -348,6 +348,9 @@ bool TYClass_YQQuery::CanDuplicateLoc() const
 bool TYClass_YQQuery::CanSEPExport(const TSVO_SEPFltrs* SEPFilters) const
 {
     if (QueryType() != yqyqt_LocTypes) return true;
+    // The built-in object type of the SEP3 layer descriptions is the
+    // catalogue the export writes, never a source of it.
+    if (ObjectDescriptor.compare(QLatin1String("KELDSEP3"), Qt::CaseInsensitive) == 0) return false;
     return SEPFilters && SEPFilters->GetFltr(ObjectDescriptor) != nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "core/TQuarvoInstaller.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_Resources.h"
+#include "core/legacy/SV_ImExFilters.h"
 #include "core/legacy/TSLegacyFile.h"
 #include "core/legacy/YQ_ObjQueries.h"
 #include "core/testsupport/LegacyBytes.h"
@@ -299,8 +300,19 @@ TEST_F(ObjectQueryResult, DerivedValuesOfGroupsAndSQLQueries)
     q->SetQueryType(yqyqt_LocTypes);
     q->ObjectDescriptor = QStringLiteral("Bohrung");
     EXPECT_TRUE(q->CanLocTypeExport(QStringLiteral("BOHRUNG")));
-    // An object-type query exports SEP only with a filter of its type.
+    // An object-type query exports SEP only with a filter of its type, and
+    // never the built-in SEP3 type, filter or not.
     EXPECT_FALSE(q->CanSEPExport(nullptr));
+    TSVO_SEPFltrs filters;
+    for (const char* head : {"BOHRUNG", "KELDSEP3"}) {
+        auto f = std::make_unique<TSVO_SEPFltr>();
+        f->HeadDesc = QLatin1String(head);
+        filters.Insert(std::move(f));
+    }
+    EXPECT_TRUE(q->CanSEPExport(&filters));
+    q->ObjectDescriptor = QStringLiteral("KeldSEP3");
+    EXPECT_FALSE(q->CanSEPExport(&filters));
+    q->ObjectDescriptor = QStringLiteral("Bohrung");
     q->SetQueryType(yqyqt_User);
 
     q->SetQueryExecuteType(yqqet_group);
