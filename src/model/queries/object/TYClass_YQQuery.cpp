@@ -85,6 +85,8 @@ void TYClass_YQQuery::TreeViewUI_CreateChildNodes()
         } else {
             TreeViewUI_AddChildClass(QueryConfig());
             TreeViewUI_AddChildClass(SingleQueries());
+            // A comparison shows what decides the result, not its companions.
+            if (Compare_HasCompareInfo()) return;
         }
     }
     if (TY_Quarvo* layouts = FavouredQueryLayouts()) TreeViewUI_AddChildClass(layouts);
