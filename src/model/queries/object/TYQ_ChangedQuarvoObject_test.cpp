@@ -4,28 +4,46 @@
 // so none without one), and the update macro.
 #include "model/queries/object/TYQ_ChangedQuarvoObject.h"
 
-#include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
-#include "model/objects/ObjectsTestSupport.h"
-#include "model/queries/Quarvo_QueriesClasses.h"
+#include "core/TY_ValueLists.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/QueriesTestSupport.h"
 #include "model/queries/object/TYClass_YQFields.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
 
 namespace {
 
-class ChangedQuarvoObjectName : public ObjectsTest::ObjectsFixture {
+// The queries' class registrations only: the domain objects' classes would
+// stay in the registrations of the whole binary.
+class ChangedQuarvoObjectName : public QueriesTest::TQueriesFixture {
 protected:
     void SetUp() override
     {
-        AddQuarvoGraphicsBasicClassRegistration();
-        AddQuarvoQueriesClassRegistration();
-        ObjectsFixture::SetUp();
-        Core("LOC", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"LONGNAME"}, {"SHORTNAME"}}, "BOH", true)
-            ->GetDescription()
-            ->SetIsClassData(true);
-        Core("LOCX", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH"}, {"REMARK"}});
-        Type("BOH", {"LOC", "LOCX"});
-        Object = NewObject("BOH");
+        Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+        auto core = [&](const char* Desc, std::initializer_list<const char*> Fields) {
+            auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+            s->GetDescription()->SetTab_Desc(QString::fromLatin1(Desc));
+            s->GetDescription()->SetTab_Type(1);
+            for (const char* f : Fields)
+                s->GetFieldDefs()->AddField(QString::fromLatin1(f), QStringLiteral("C"), 20, 0);
+            return s;
+        };
+        TYClass_TableStructure* loc = core("LOC", {"PRJ_ID", "LOCID", "LONGNAME", "SHORTNAME"});
+        loc->GetDescription()->SetTab_InvestigationType(QStringLiteral("BOH"));
+        loc->GetDescription()->SetIsMainTab(true);
+        loc->GetDescription()->SetIsClassData(true);
+        core("LOCX", {"PRJ_ID", "LOCID", "DEPTH", "REMARK"});
+        auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+        type->SetDescriptor(QStringLiteral("BOH"));
+        type->CoreTableNames()->AddString(QStringLiteral("LOC"));
+        type->CoreTableNames()->AddString(QStringLiteral("LOCX"));
+        Object = TYClass_QuarvoObject::Empty_Create();
+        Object->RUNTIME_Initialisation(QStringLiteral("ABC123"), 42, QStringLiteral("BOH"), *Defs);
         Object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("Well 7"), false, true);
         Object->GENDATA_SetFieldContent(QStringLiteral("DEPTH"), QStringLiteral("12.5"), false, true);
         Query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
@@ -35,6 +53,7 @@ protected:
         Result->FoundBy = Single;
     }
 
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs;
     QuarvoPtr<TYClass_QuarvoObject> Object;
     QuarvoPtr<TYClass_YQQuery> Query;
     TYClass_YQSingleQuery* Single = nullptr;
