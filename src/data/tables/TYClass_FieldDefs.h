@@ -49,8 +49,14 @@ enum TLTO_BuildFieldListOption : quint8 {
     lbtvo_FieldNamesDollar = 27,
     lbtvo_FieldLongOnly = 28,
     lbtvo_WithoutReadOnlyField = 30,
+    // The table trees of queries: only the tables of a measurement data
+    // type, or all but those; the table name as prefix of its fields.
+    lbtvo_DatTypeTabsOnly = 31,
+    lbtvo_DatTypeTabsExcluse = 32,
+    lbtvo_AppendTabDesc = 33,
 };
-using TLTO_BuildFieldListOptions = quint32;
+// Never stored: the width follows the ordinals.
+using TLTO_BuildFieldListOptions = quint64;
 constexpr TLTO_BuildFieldListOptions BuildFieldListOption(TLTO_BuildFieldListOption o)
 {
     return TLTO_BuildFieldListOptions(1) << o;

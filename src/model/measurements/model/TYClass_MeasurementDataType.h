@@ -41,7 +41,7 @@ class TYClass_ShortCut;
 class TYClass_TableStructure;
 class TYDO_DF_ExecuteCommand;
 // The options of field lists and parameter trees (data/tables/TYClass_FieldDefs.h).
-using TLTO_BuildFieldListOptions = quint32;
+using TLTO_BuildFieldListOptions = quint64;
 
 enum TMESDescriptionType : quint8 { mesdest_NotDefined, mesdest_System, mesdest_Database };
 enum TMESDataModelConversion : quint8 { mdmc_toLDM = 0, mdmc_toSDM = 1 };

@@ -85,6 +85,8 @@ void TYClass_YQQuery::TreeViewUI_CreateChildNodes()
         } else {
             TreeViewUI_AddChildClass(QueryConfig());
             TreeViewUI_AddChildClass(SingleQueries());
+            // A comparison shows what decides the result, not its companions.
+            if (Compare_HasCompareInfo()) return;
         }
     }
     if (TY_Quarvo* layouts = FavouredQueryLayouts()) TreeViewUI_AddChildClass(layouts);
@@ -348,6 +350,9 @@ bool TYClass_YQQuery::CanDuplicateLoc() const
 bool TYClass_YQQuery::CanSEPExport(const TSVO_SEPFltrs* SEPFilters) const
 {
     if (QueryType() != yqyqt_LocTypes) return true;
+    // The built-in object type of the SEP3 layer descriptions is the
+    // catalogue the export writes, never a source of it.
+    if (ObjectDescriptor.compare(QLatin1String("KELDSEP3"), Qt::CaseInsensitive) == 0) return false;
     return SEPFilters && SEPFilters->GetFltr(ObjectDescriptor) != nullptr;
 }
 

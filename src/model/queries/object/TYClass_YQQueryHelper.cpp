@@ -3,6 +3,7 @@
 #include "model/queries/object/TYClass_YQQueryHelper.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TY_QuarvoTree.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/EYdoErrors.h"
 #include "data/database/TYDOBASDatabase.h"
@@ -412,6 +413,56 @@ void TYClass_YQQueryHelper::ClearExternalTableStrucs()
 {
     FStructures.clear();
     FDataTypes.clear();
+    FUnitStructures.clear();
+}
+
+void TYClass_YQQueryHelper::BuildTableParameters(TYClass_Database* Database, const TYClass_YQSingleQuery& Query,
+                                                 TYClass_QuarvoTree& Tree, TLTO_BuildFieldListOptions Options,
+                                                 const QString& UnitSystem)
+{
+    const TLTO_BuildFieldListOptions options = Options;
+    auto has = [options](TLTO_BuildFieldListOption o) { return (options & BuildFieldListOption(o)) != 0; };
+    auto addTable = [&](const TYClass_TableStructure* S, const QString& Shown, qint32 Image,
+                        const QString& TableName, const QString& DataTypeDesc) {
+        if (DataTypeDesc.isEmpty() ? has(lbtvo_DatTypeTabsOnly) : has(lbtvo_DatTypeTabsExcluse)) return;
+        const TYClass_FieldDefs* fields = S->FieldDefs();
+        TYClass_QuarvoTreeNode* node =
+            Tree.AddNameDescriptorNode(nullptr, Shown, TableName, Image, const_cast<TYClass_TableStructure*>(S));
+        if (!fields) return;
+        QString prefix;
+        if (has(lbtvo_AppendDatTypeDesc) && !DataTypeDesc.isEmpty())
+            prefix = DataTypeDesc;
+        else if (has(lbtvo_AppendTabDesc))
+            prefix = TableName;
+        TLTO_BuildFieldListOptions fieldOptions = options;
+        if (!prefix.isEmpty()) fieldOptions |= BuildFieldListOption(lbtvo_PrefixDelCharDD);
+        fields->AddFieldNamesToTree(&Tree, node, prefix, fieldOptions);
+    };
+
+    if (Query.QueryType() == yqsqt_UserSQL) {
+        // The result of a free statement has no table of its own.
+        if (const TYClass_TableStructure* s = GetUserSQLStructure(Database, Query))
+            addTable(s, Query.QueryName(), 163, QString(), QString());
+        return;
+    }
+    const TYQ_DetectTableStructureOptions detect = Query.DetectTableStructureOptions();
+    for (const QString& name : Query.Tables()->TableNames()) {
+        QString shown, dataType;
+        const TYClass_TableStructure* s = FindTableStructure(Database, name, detect, &shown, &dataType);
+        if (!s) continue;
+        if (Query.QueryType() == yqsqt_UserTemplate) {
+            if (!UnitSystem.isEmpty()) {
+                auto prepared = YQCopyStructure(*s);
+                prepared->UNITSYSTEM_PrepareGraphicStructure(UnitSystem);
+                s = prepared.get();
+                FUnitStructures.push_back(std::move(prepared));
+            }
+        } else {
+            shown = s->Description() ? s->Description()->DisplayNameCLDefault() : QString();
+        }
+        if (shown.isEmpty()) shown = name;
+        addTable(s, shown, s->GetImageIndex(), name, dataType);
+    }
 }
 
 // ---- Running ----------------------------------------------------------------------------------

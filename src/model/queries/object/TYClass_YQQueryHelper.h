@@ -8,6 +8,7 @@
 
 #include "core/TY_Quarvo.h"
 #include "data/database/TYDO_RowTypes.h"
+#include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/helpers/Quarvo_FieldType.h"
 #include "model/queries/object/TYClass_YQQuery.h"
@@ -21,6 +22,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 class TYClass_Database;
 class TYClass_QuarvoTree;
@@ -139,6 +141,16 @@ public:
                                                       const TYClass_YQSingleQuery& Query);
     void ClearExternalTableStrucs();
     int ExternalTableStrucCount() const { return int(FStructures.size()); }
+    // The query editor's table tree: one top-level node per table the single
+    // query may use (its user SQL's result, or each table of a template or a
+    // join that has a structure), its fields below it sorted ascending
+    // (Options: TLTO_BuildFieldListOption bits). With a unit system the
+    // fields are those of a copy prepared for it, which this helper keeps
+    // until it is cleared or freed; the field nodes' data point into the
+    // structures, so the tree must not outlive them.
+    void BuildTableParameters(TYClass_Database* Database, const TYClass_YQSingleQuery& Query,
+                              TYClass_QuarvoTree& Tree, TLTO_BuildFieldListOptions Options,
+                              const QString& UnitSystem);
 
     // ---- Parameters ----------------------------------------------------------------------
     // Whether the single query may run (the parameter dialog asked when a
@@ -221,6 +233,8 @@ private:
     // Cached structures by their upper-case name (or SQL text), owned.
     std::map<QString, QuarvoPtr<TYClass_TableStructure>> FStructures;
     QHash<QString, QString> FDataTypes;
+    // The structures BuildTableParameters prepared for a unit system.
+    std::vector<QuarvoPtr<TYClass_TableStructure>> FUnitStructures;
 };
 
 // The object query a single query belongs to, or null.

@@ -3,9 +3,11 @@
 #include "core/TQuarvoInstaller.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_Resources.h"
+#include "core/legacy/SV_ImExFilters.h"
 #include "core/legacy/TSLegacyFile.h"
 #include "core/legacy/YQ_ObjQueries.h"
 #include "core/testsupport/LegacyBytes.h"
+#include "core/testsupport/RecordingViewHandlers.h"
 #include "model/queries/QueriesTestSupport.h"
 #include "model/queries/layer/LayerQueryTestSupport.h"
 
@@ -299,8 +301,19 @@ TEST_F(ObjectQueryResult, DerivedValuesOfGroupsAndSQLQueries)
     q->SetQueryType(yqyqt_LocTypes);
     q->ObjectDescriptor = QStringLiteral("Bohrung");
     EXPECT_TRUE(q->CanLocTypeExport(QStringLiteral("BOHRUNG")));
-    // An object-type query exports SEP only with a filter of its type.
+    // An object-type query exports SEP only with a filter of its type, and
+    // never the built-in SEP3 type, filter or not.
     EXPECT_FALSE(q->CanSEPExport(nullptr));
+    TSVO_SEPFltrs filters;
+    for (const char* head : {"BOHRUNG", "KELDSEP3"}) {
+        auto f = std::make_unique<TSVO_SEPFltr>();
+        f->HeadDesc = QLatin1String(head);
+        filters.Insert(std::move(f));
+    }
+    EXPECT_TRUE(q->CanSEPExport(&filters));
+    q->ObjectDescriptor = QStringLiteral("KeldSEP3");
+    EXPECT_FALSE(q->CanSEPExport(&filters));
+    q->ObjectDescriptor = QStringLiteral("Bohrung");
     q->SetQueryType(yqyqt_User);
 
     q->SetQueryExecuteType(yqqet_group);
@@ -308,6 +321,39 @@ TEST_F(ObjectQueryResult, DerivedValuesOfGroupsAndSQLQueries)
     EXPECT_TRUE(q->IsExecuted());
     EXPECT_FALSE(q->HasParams());
     EXPECT_FALSE(q->CanDuplicateLoc());
+}
+
+// The property tree: the first single query alone at sort position 0, else
+// the configuration and the single queries, and in a comparison nothing
+// after them.
+TEST_F(ObjectQueryResult, PropertyTreeChildrenAlsoInAComparison)
+{
+    auto children = [](TYClass_YQQuery& Q) {
+        RecordingTreeHandler tree;
+        Q.TreeViewUI_AddRootClassTree(&tree);
+        std::vector<TY_Quarvo*> out;
+        for (RecordingTreeHandler::Node* n : tree.N(Q.TreeViewUI_TreeNode())->Children)
+            out.push_back(n->Object);
+        Q.TreeViewUI_ClearConnection();
+        return out;
+    };
+    auto q = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    TYClass_YQSingleQuery* first = q->SingleQueries()->AddQuery();
+    q->QueryConfig()->SortID = 0;
+    std::vector<TY_Quarvo*> expected{first};
+    if (q->FavouredQueryLayouts()) expected.push_back(q->FavouredQueryLayouts());
+    if (q->RUZA_LayerConfig()) expected.push_back(q->RUZA_LayerConfig());
+    expected.push_back(q->UserRestrictions());
+    EXPECT_EQ(children(*q), expected);
+
+    q->QueryConfig()->SortID = 3;
+    expected.erase(expected.begin());
+    expected.insert(expected.begin(), {q->QueryConfig(), q->SingleQueries()});
+    EXPECT_EQ(children(*q), expected);
+
+    q->Compare_QuarvoCompareNeeded();
+    EXPECT_EQ(children(*q), (std::vector<TY_Quarvo*>{q->QueryConfig(), q->SingleQueries()}));
+    q->Compare_QuarvoCompareClear();
 }
 
 TEST_F(ObjectQueryResult, SingleQueryCollectionsAndFrameDataSources)

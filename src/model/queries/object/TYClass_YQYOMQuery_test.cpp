@@ -4,6 +4,7 @@
 // server of the server suites.
 #include "model/queries/object/TYClass_YQYOMQuery.h"
 
+#include "core/TY_QuarvoTree.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_ProjectParams.h"
@@ -515,6 +516,114 @@ TEST_F(QueryStatements, StructuresOfExternalTablesAndUserSQL)
     StopSQLLog();
     QFile::remove(logFile);
     EXPECT_EQ(log.count(QStringLiteral("YQ_PROBE WHERE 1=2")), 1);
+}
+
+// The query editor's table tree: per kind of single query the tables with
+// their fields, the data-type filters and the prefixes of the fields.
+TEST_F(QueryStatements, TableTreesOfTheQueryKinds)
+{
+    Link().ExecuteSQL(QStringLiteral("CREATE TABLE BH_DATA (PRJ_ID VARCHAR(6), LOCID INTEGER, DEPTH DOUBLE PRECISION)"));
+    TABCMeasurements measurements;
+    auto helper = TY_Quarvo::CreateRoot<TYClass_YQQueryHelper>();
+    auto q = NewQuery();
+    TYClass_YQSingleQuery* tpl = q->SingleQueries()->AddQuery();
+    tpl->SetQueryName(QStringLiteral("Template"));
+    tpl->SetQueryType(yqsqt_UserTemplate);
+    tpl->Tables()->AddTables({QStringLiteral("QUARVO_MES_ABCTAB01"), QStringLiteral("BH_DATA"),
+                              QStringLiteral("NO_SUCH_TABLE")});
+
+    // Top-level nodes as "text|image", each followed by its field nodes' texts.
+    auto shape = [](const TYClass_QuarvoTree& Tree) {
+        QStringList out;
+        for (int i = 0; i < Tree.GetItems()->NodeCount(); ++i) {
+            const TYClass_QuarvoTreeNode* n = Tree.GetItems()->Node(i);
+            out << n->Text() + QLatin1Char('|') + QString::number(n->GetImageIndex());
+            for (int j = 0; j < n->GetItems()->NodeCount(); ++j)
+                out << QStringLiteral("  ") + n->GetItems()->Node(j)->Text();
+        }
+        return out;
+    };
+    auto build = [&](const TYClass_YQSingleQuery& S, TLTO_BuildFieldListOptions O, const QString& Units = {}) {
+        auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+        helper->BuildTableParameters(db.get(), S, *tree, O, Units);
+        return tree;
+    };
+    auto tops = [](const TYClass_QuarvoTree& Tree) {
+        QStringList out;
+        for (int i = 0; i < Tree.GetItems()->NodeCount(); ++i)
+            out << Tree.GetItems()->Node(i)->Text().section(QLatin1Char(' '), 0, 0);
+        return out;
+    };
+
+    // The measurement table is found under its data type's name, the outside
+    // table under its own; a table without structure is left out.
+    auto all = build(*tpl, 0);
+    const QStringList plain = shape(*all);
+    ASSERT_EQ(all->GetItems()->NodeCount(), 2) << plain.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(all->GetItems()->Node(0)->Text().endsWith(QStringLiteral("[QUARVO_MES_ABCTAB01]")));
+    EXPECT_EQ(all->GetItems()->Node(1)->Text(), QStringLiteral("BH_DATA   [BH_DATA]"));
+    // Fields sorted ascending, without prefix.
+    const TYClass_QuarvoTreeNode* bh = all->GetItems()->Node(1);
+    ASSERT_EQ(bh->GetItems()->NodeCount(), 3);
+    QStringList fields;
+    for (int j = 0; j < 3; ++j)
+        fields << bh->GetItems()->Node(j)->Text().section(QLatin1Char('['), 1).chopped(1);
+    EXPECT_EQ(fields, (QStringList{QStringLiteral("DEPTH"), QStringLiteral("LOCID"), QStringLiteral("PRJ_ID")}));
+    EXPECT_EQ(bh->GetItems()->Node(0)->GetImageIndex(), 110);
+
+    // The data-type filters.
+    const struct {
+        TLTO_BuildFieldListOptions Options;
+        QStringList Tables;
+    } filters[] = {
+        {BuildFieldListOption(lbtvo_DatTypeTabsOnly), {all->GetItems()->Node(0)->Text().section(QLatin1Char(' '), 0, 0)}},
+        {BuildFieldListOption(lbtvo_DatTypeTabsExcluse), {QStringLiteral("BH_DATA")}},
+        {lbtvo_DatTypeTabsOnly | lbtvo_DatTypeTabsExcluse, {}},
+    };
+    for (const auto& f : filters)
+        EXPECT_EQ(tops(*build(*tpl, f.Options)), f.Tables) << f.Options;
+
+    // Prefixes: the data type before the table name, each with ":".
+    auto prefixed = build(*tpl, lbtvo_AppendDatTypeDesc | lbtvo_AppendTabDesc);
+    const QStringList withPrefix = shape(*prefixed);
+    EXPECT_EQ(withPrefix.filter(QStringLiteral("[BH_DATA:DEPTH]")).size(), 1)
+        << withPrefix.join(QLatin1Char('\n')).toStdString();
+    const TYClass_QuarvoTreeNode* abc = prefixed->GetItems()->Node(0);
+    ASSERT_GT(abc->GetItems()->NodeCount(), 0) << withPrefix.join(QLatin1Char('\n')).toStdString();
+    for (int j = 0; j < abc->GetItems()->NodeCount(); ++j)
+        EXPECT_TRUE(abc->GetItems()->Node(j)->Text().contains(QStringLiteral("[ABC:"))) << abc->GetItems()->Node(j)->Text().toStdString();
+    auto tableOnly = build(*tpl, BuildFieldListOption(lbtvo_AppendTabDesc));
+    EXPECT_TRUE(tableOnly->GetItems()->Node(0)->GetFirstChild()->Text().contains(QStringLiteral("[QUARVO_MES_ABCTAB01:")));
+
+    // With a unit system the nodes carry the fields of a prepared copy; the
+    // cached structure stays as it was.
+    const TYClass_TableStructure* cached = helper->FindTableStructure(db.get(), QStringLiteral("BH_DATA"), 0);
+    auto units = build(*tpl, BuildFieldListOption(lbtvo_DatTypeTabsExcluse), QStringLiteral("SI"));
+    const TYClass_QuarvoTreeNode* depth = units->GetItems()->Node(0)->GetFirstChild();
+    ASSERT_NE(depth, nullptr);
+    EXPECT_NE(depth->Data(), static_cast<void*>(cached->FieldDefs()->FindFieldDef(QStringLiteral("DEPTH"))));
+    EXPECT_EQ(all->GetItems()->Node(1)->GetFirstChild()->Data(),
+              static_cast<void*>(cached->FieldDefs()->FindFieldDef(QStringLiteral("DEPTH"))));
+
+    // A join over the register: the structure's display name and image.
+    TYClass_YQSingleQuery* join = AddRegisterQuery(q->SingleQueries()->AddQuery());
+    auto joined = build(*join, BuildFieldListOption(lbtvo_AppendTabDesc));
+    ASSERT_EQ(joined->GetItems()->NodeCount(), 1);
+    const TYClass_TableStructure* reg = helper->FindTableStructure(db.get(), QStringLiteral("LOCREG"), 0);
+    ASSERT_NE(reg, nullptr);
+    EXPECT_TRUE(joined->GetItems()->Node(0)->Text().endsWith(QStringLiteral("   [LOCREG]")));
+    EXPECT_EQ(joined->GetItems()->Node(0)->GetImageIndex(), reg->GetImageIndex());
+    EXPECT_EQ(joined->GetItems()->Node(0)->GetItems()->NodeCount(), reg->FieldDefs()->Count());
+    EXPECT_TRUE(joined->GetItems()->Node(0)->GetFirstChild()->Text().contains(QStringLiteral("[LOCREG:")));
+
+    // User SQL: one node under the single query's name, its statement's
+    // columns as fields; a statement that cannot be read gives no node.
+    TYClass_YQSingleQuery* u = AddUserSQL(q->SingleQueries(), QStringLiteral("SELECT LOCID, DEPTH FROM BH_DATA"));
+    auto user = build(*u, BuildFieldListOption(lbtvo_AppendTabDesc));
+    EXPECT_EQ(shape(*user).first(), QStringLiteral("User|163"));
+    EXPECT_EQ(user->GetItems()->Node(0)->GetItems()->NodeCount(), 2);
+    u->UserSQL()->SetSQL(QStringLiteral("SELECT NOPE FROM MISSING_TABLE"));
+    EXPECT_EQ(build(*u, 0)->GetItems()->NodeCount(), 0);
 }
 
 // ---- Extended syntax, restrictions, failures -------------------------------------------------
