@@ -26,7 +26,7 @@
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
-#include "model/queries/object/IYQChangedObject.h"
+#include "model/queries/object/TYQ_ChangedQuarvoObject.h"
 #include "model/queries/object/TYClass_Selector.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
@@ -523,42 +523,13 @@ void TYOM_Elementar::DBMesEditChange(const QStringList* CheckObjectDetailsINVIDs
 
 namespace {
 
-// What a query needs of an edited location to name it again.
-class TChangedNodeObject final : public IYQChangedObject {
-public:
-    explicit TChangedNodeObject(TYClass_QuarvoObject& Object) : FObject(Object) {}
-    QString TranslateGeneralData(const QString& Macro, const QString& INVID) override
-    {
-        return FObject.TRANSLATE_GeneralData(Macro, 0, TransOpt(to_UseUILanguage), INVID, QString());
-    }
-    bool FindGeneralDataField(const QString& FieldName, bool& InClassData) override
-    {
-        TYClass_TableStructure* structure = nullptr;
-        const bool found = FObject.GENDATA_FindField(FieldName, &structure) != nullptr;
-        InClassData = found && structure && structure->GetDescription()->IsClassData();
-        return found;
-    }
-    QString LocRegFieldContent(const QString& FieldName, bool& IsNull) override
-    {
-        // The register read gives no null apart from an empty value, which
-        // adds nothing to a name either.
-        const QString value = FObject.LOCREG_GetFieldContent(FieldName);
-        IsNull = value.isEmpty();
-        return value;
-    }
-    QString GeneralDataContent(const QString& FieldName) override { return FObject.GENDATA_GetFieldContent(FieldName); }
-
-private:
-    TYClass_QuarvoObject& FObject;
-};
-
 void RenameObjectNode(TYOM_Elementar& Node, TYClass_QuarvoObject& Object)
 {
     if (Node.PRJ_ID() != Object.ProjectID() || quint32(Node.LOC_ID()) != Object.ObjectID()) return;
     TYClass_YQQuery* query = Node.GetObjectQuery();
     TYClass_YQResultObject* result = Node.GetQueryResultObject();
     if (!query || !result || query->QueryExecuteType() == yqqet_group) return;
-    TChangedNodeObject changed(Object);
+    TYQ_ChangedQuarvoObject changed(Object);
     QString name;
     if (!query->GetChangedObjectName(*result, changed, name)) return;
     result->SetVisName(name);
