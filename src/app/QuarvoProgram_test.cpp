@@ -1,6 +1,8 @@
 // The real program, started as a process in folders of the test's own
 // ($XDG_RUNTIME_DIR, $XDG_CONFIG_HOME, $XDG_DATA_HOME, $HOME): unattended, it
 // writes its start-up milestones into a report file and closes itself.
+#include "app/AppTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
@@ -91,18 +93,7 @@ protected:
         }
         return false;
     }
-    QMap<QString, QByteArray> Snapshot(const QString& Folder) const
-    {
-        QMap<QString, QByteArray> files;
-        QDirIterator it(Folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            QFile f(path);
-            f.open(QIODevice::ReadOnly);
-            files.insert(path.mid(Folder.size()), QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256));
-        }
-        return files;
-    }
+    QMap<QString, QByteArray> Snapshot(const QString& Folder) const { return QuarvoFolderSnapshot(Folder); }
 
     QJsonObject Json(const QString& Name) const
     {

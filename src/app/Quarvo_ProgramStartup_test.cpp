@@ -1,3 +1,4 @@
+#include "app/AppTestSupport.h"
 #include "app/Quarvo_FirstStart.h"
 #include "app/Quarvo_ProgramStartup.h"
 
@@ -65,19 +66,7 @@ public:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(Bytes);
     }
-    // Every file below the folder with a hash of its bytes.
-    QMap<QString, QByteArray> Snapshot() const
-    {
-        QMap<QString, QByteArray> files;
-        QDirIterator it(Folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            QFile f(path);
-            f.open(QIODevice::ReadOnly);
-            files.insert(path.mid(Folder.size()), QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256));
-        }
-        return files;
-    }
+    QMap<QString, QByteArray> Snapshot() const { return QuarvoFolderSnapshot(Folder); }
 
     QTemporaryDir Home;
     QString Folder;

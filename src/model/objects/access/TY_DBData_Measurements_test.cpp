@@ -472,6 +472,21 @@ protected:
             Insert("W01", *r);
         }
     }
+    // A second, new SQLite database with the system tables, opened.
+    QuarvoPtr<TYClass_Database> OpenOtherDatabase(const QTemporaryDir& AFolder)
+    {
+        const QString connection =
+            QStringLiteral("DriverID=SQLite;Database=") + AFolder.filePath(QStringLiteral("other.db"));
+        auto second = TY_Quarvo::CreateRoot<TYClass_Database>();
+        second->SetDatabaseName(QStringLiteral("Other"));
+        second->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Other"));
+        second->Settings()->SetConnectionString(connection);
+        second->YDODatabase()->YDO_OpenConnection(connection, QString(), false);
+        second->STRUCTURE_PrepareDatabase();
+        second->QuarvoClose();
+        second->QuarvoOpen();
+        return second;
+    }
     QStringList Guids(TYClass_Database& ADatabase, const QString& APattern)
     {
         QStringList list;
@@ -505,15 +520,8 @@ TEST_F(CopyMeasurements, ACopyWithinTheDatabaseGetsNewGuidsAndTheObjectsINVIDs)
 TEST_F(CopyMeasurements, ACopyToAnotherDatabaseKeepsTheGuids)
 {
     QTemporaryDir other;
-    const QString connection = QStringLiteral("DriverID=SQLite;Database=") + other.filePath(QStringLiteral("other.db"));
-    auto second = TY_Quarvo::CreateRoot<TYClass_Database>();
-    second->SetDatabaseName(QStringLiteral("Other"));
-    second->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Other"));
-    second->Settings()->SetConnectionString(connection);
-    second->YDODatabase()->YDO_OpenConnection(connection, QString(), false);
-    second->STRUCTURE_PrepareDatabase();
-    second->QuarvoClose();
-    ASSERT_TRUE(second->QuarvoOpen());
+    auto second = OpenOtherDatabase(other);
+    ASSERT_TRUE(second->IsOpen());
     ASSERT_TRUE(second->MEASUREMENTS_ROOT_AddDataType(SystemType("W01"), 0, {}, {QStringLiteral("GWM")}));
     measurements->COMPLEX_CopyObjectMeasurements(*db, *second, QStringLiteral("BH"), QStringLiteral("ABC123"),
                                                  QStringLiteral("XYZ987"), 1, 5, {}, 0);
@@ -611,15 +619,8 @@ TEST_F(CopyMeasurements, ACopyToAnotherDatabaseConvertsUnitsAndTheTimeStampForm)
     Insert("W01", *sample);
 
     QTemporaryDir other;
-    const QString connection = QStringLiteral("DriverID=SQLite;Database=") + other.filePath(QStringLiteral("other.db"));
-    auto second = TY_Quarvo::CreateRoot<TYClass_Database>();
-    second->SetDatabaseName(QStringLiteral("Other"));
-    second->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Other"));
-    second->Settings()->SetConnectionString(connection);
-    second->YDODatabase()->YDO_OpenConnection(connection, QString(), false);
-    second->STRUCTURE_PrepareDatabase();
-    second->QuarvoClose();
-    ASSERT_TRUE(second->QuarvoOpen());
+    auto second = OpenOtherDatabase(other);
+    ASSERT_TRUE(second->IsOpen());
     // There the conductivity is kept in metres (the test catalogue knows
     // lengths only) and date and time in one time stamp.
     QuarvoPtr<TY_Quarvo> copy = SystemType("W01")->CreateRootClassCopy();
