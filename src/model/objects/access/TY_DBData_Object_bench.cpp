@@ -23,6 +23,7 @@
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
+#include "model/objects/access/ObjectsAccessBenchSupport.h"
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
 #include "model/objects/access/TQuarvoObjectDatabaseServices.h"
 #include "model/objects/access/TY_DBData_Object.h"
@@ -45,39 +46,6 @@ const bool gAllocatorTuned = (SetupQuarvoMemoryAllocator(), true);
 constexpr int Objects = 1000;
 constexpr int Layers = 20;
 
-// The object types of the bench: "BH" with general data and layers.
-class BenchObjectTypeServices : public IQuarvoObjectTypeServices {
-public:
-    explicit BenchObjectTypeServices(const TYClass_ObjectTypeDefinitions& ADefinitions) : Definitions(ADefinitions) {}
-    QuarvoPtr<TY_Quarvo> CreateObjectTypeDefinitions(TYClass_Database&) override
-    {
-        return Definitions.CreateRootClassCopy();
-    }
-    QuarvoPtr<TY_Quarvo> CreateObjectTypeUpdates(TYClass_Database&) override { return nullptr; }
-    void CheckObjectTypeVersions(TYClass_Database&) override {}
-    bool CheckConfigCondition(const TYClass_Database&, const QString&, const QString&) override { return false; }
-// The seams are not asked by a load; they answer nothing.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#define QUARVO_BENCH_SEAM(Result, Name, Params, Args)                                                        \
-    Result Name QUARVO_SEAM_WITH_DATABASE Params override { return Result(); }
-    QUARVO_OBJECTTYPE_SEAMS(QUARVO_BENCH_SEAM)
-#undef QUARVO_BENCH_SEAM
-#pragma GCC diagnostic pop
-    const TYClass_ObjectTypeDefinitions& Definitions;
-};
-
-void AddStructure(TYClass_ObjectTypeDefinitions& Defs, const char* Desc, quint16 Type,
-                  std::initializer_list<const char*> Fields)
-{
-    auto* s = Defs.CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
-    s->GetDescription()->SetTab_Desc(QString::fromLatin1(Desc));
-    s->GetDescription()->SetTab_Type(Type);
-    s->GetFieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
-    s->GetFieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 10, 0);
-    for (const char* f : Fields)
-        s->GetFieldDefs()->AddField(QString::fromLatin1(f), QStringLiteral("C"), 40, 0);
-}
 
 void BM_LoadObjectsIntoCache(benchmark::State& state)
 {
@@ -88,8 +56,8 @@ void BM_LoadObjectsIntoCache(benchmark::State& state)
     auto structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
     SetQuarvoSystemStructures(structures.get());
     auto defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
-    AddStructure(*defs, "BHLOC", 1, {"LONGNAME"});
-    AddStructure(*defs, "BHLAY", 2, {"DEPTH", "SOIL"});
+    AddBenchStructure(*defs, "BHLOC", 1, {"LONGNAME"});
+    AddBenchStructure(*defs, "BHLAY", 2, {"DEPTH", "SOIL"});
     auto* type = defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
     type->SetDescriptor(QStringLiteral("BH"));
     type->CoreTableNames()->AddString(QStringLiteral("BHLOC"));
