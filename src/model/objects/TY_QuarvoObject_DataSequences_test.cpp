@@ -23,6 +23,23 @@ protected:
     {
         AddRow(*Object->TABLES_TableNeeded(10), {"ABC123", "42", ID, Name, TypeGUID});
     }
+    // A new object whose values are in "m" and "MPa", and whose type "{CPT}"
+    // keeps its values in "kPa".
+    QuarvoPtr<TYClass_QuarvoObject> ObjectWithCPTType()
+    {
+        TYClass_FieldDefs* core = Defs->FindDefinitionsCoreStructure(QStringLiteral("SNDVAL"))->GetFieldDefs();
+        core->Field(3)->SetField_Unit(QStringLiteral("m"));
+        core->Field(4)->SetField_Unit(QStringLiteral("MPa"));
+        auto object = NewObject("BOH");
+        QuarvoPtr<TYClass_DataSequenceTypesHolder> holder =
+            TY_Quarvo::CreateRoot<TYClass_DataSequenceTypesHolder>();
+        auto* type = holder->DataSequenceTypesCPT()->AddClassToCollection<TYClass_DataSequenceType>();
+        type->SetDSTypeGUID(QStringLiteral("{CPT}"));
+        type->FieldDef()->SetField_Unit(QStringLiteral("kPa"));
+        object->QuarvoObjectDefinitions()->FindObjectType(QStringLiteral("BOH"))->SetDataSequenceTypes(
+            std::move(holder));
+        return object;
+    }
     QuarvoPtr<TYClass_QuarvoObject> Object;
 };
 
@@ -116,14 +133,7 @@ TEST_F(ObjectDataSequences, SummaryTableMergesByDepth)
 TEST_F(ObjectDataSequences, TheEditorShowsValuesAsTextUnlessTheTypeHasAValueField)
 {
     TYClass_FieldDefs* core = Defs->FindDefinitionsCoreStructure(QStringLiteral("SNDVAL"))->GetFieldDefs();
-    core->Field(3)->SetField_Unit(QStringLiteral("m"));
-    core->Field(4)->SetField_Unit(QStringLiteral("MPa"));
-    auto object = NewObject("BOH");
-    QuarvoPtr<TYClass_DataSequenceTypesHolder> holder = TY_Quarvo::CreateRoot<TYClass_DataSequenceTypesHolder>();
-    auto* type = holder->DataSequenceTypesCPT()->AddClassToCollection<TYClass_DataSequenceType>();
-    type->SetDSTypeGUID(QStringLiteral("{CPT}"));
-    type->FieldDef()->SetField_Unit(QStringLiteral("kPa"));
-    object->QuarvoObjectDefinitions()->FindObjectType(QStringLiteral("BOH"))->SetDataSequenceTypes(std::move(holder));
+    auto object = ObjectWithCPTType();
 
     const struct {
         const char* Name;
@@ -159,15 +169,7 @@ TEST_F(ObjectDataSequences, TheEditorShowsValuesAsTextUnlessTheTypeHasAValueFiel
 
 TEST_F(ObjectDataSequences, AValueUnitInAMacroIsTheUnitOfTheSequencesType)
 {
-    TYClass_FieldDefs* core = Defs->FindDefinitionsCoreStructure(QStringLiteral("SNDVAL"))->GetFieldDefs();
-    core->Field(3)->SetField_Unit(QStringLiteral("m"));
-    core->Field(4)->SetField_Unit(QStringLiteral("MPa"));
-    auto object = NewObject("BOH");
-    QuarvoPtr<TYClass_DataSequenceTypesHolder> holder = TY_Quarvo::CreateRoot<TYClass_DataSequenceTypesHolder>();
-    auto* type = holder->DataSequenceTypesCPT()->AddClassToCollection<TYClass_DataSequenceType>();
-    type->SetDSTypeGUID(QStringLiteral("{CPT}"));
-    type->FieldDef()->SetField_Unit(QStringLiteral("kPa"));
-    object->QuarvoObjectDefinitions()->FindObjectType(QStringLiteral("BOH"))->SetDataSequenceTypes(std::move(holder));
+    auto object = ObjectWithCPTType();
     TYClass_Table* plain = object->DATASEQ_CreateNew(QStringLiteral("Plain"));
     TYClass_Table* typed = object->DATASEQ_CreateNew(QStringLiteral("Typed"));
     TYClass_Table* reg = object->TABLES_FindTableByType(10);
