@@ -356,6 +356,9 @@ class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQua
     double TABLES_GetMaxTableDepth(int ATableType) const;
 
     QString TABLES_GetLongTabNameIPLocalized(const QString& ADescriptor) const;
+    // The visible tables of the object type of those table types as pick-list
+    // lines: image index, tab, the user-interface name, " [descriptor]".
+    void TABLES_AddTableNamesImages(QStringList& AList, const TLTO_TabSet& ATableTypes) const;
     void TABLES_GetDisplayName(const TYClass_Table* ATable, bool AProvideFirstDescription, QString& ADisplayName,
                                QString& ADataSource) const;
     // (caption, image index) of every table whose class object has an edit preview.

@@ -373,7 +373,6 @@ void TYClass_QuarvoObject::TTABS_UpdateSummaryTable(TCategorieTableType ACategor
     detail->ClearRecords();
     const TYClass_Tables* set = CategorieTables(ACategory);
     if (!set) return;
-    const int detailField = detail->FindFieldIndex(QString::fromLatin1(def.DetailTableIDField));
     // The loaded IDs of each temporary table as a set: one look-up per row.
     std::vector<QSet<qint32>> loaded(size_t(set->Count()));
     for (int i = 0; i < set->Count(); ++i) {
@@ -413,7 +412,6 @@ void TYClass_QuarvoObject::TTABS_UpdateSummaryTable(TCategorieTableType ACategor
             used.insert(copy->RecordID);
         }
     }
-    (void)detailField;
     if (ACategory == CatT_Piezometer && !WELL_HasVersions()) WELL_CheckINVIDs(detail->TableDescriptor(), ProjectID());
     if (ACategory == CatT_DataSequence) {
         detail->SortByField(2, 3, false, false);

@@ -23,6 +23,23 @@ protected:
     {
         AddRow(*Object->TABLES_TableNeeded(10), {"ABC123", "42", ID, Name, TypeGUID});
     }
+    // A new object whose values are in "m" and "MPa", and whose type "{CPT}"
+    // keeps its values in "kPa".
+    QuarvoPtr<TYClass_QuarvoObject> ObjectWithCPTType()
+    {
+        TYClass_FieldDefs* core = Defs->FindDefinitionsCoreStructure(QStringLiteral("SNDVAL"))->GetFieldDefs();
+        core->Field(3)->SetField_Unit(QStringLiteral("m"));
+        core->Field(4)->SetField_Unit(QStringLiteral("MPa"));
+        auto object = NewObject("BOH");
+        QuarvoPtr<TYClass_DataSequenceTypesHolder> holder =
+            TY_Quarvo::CreateRoot<TYClass_DataSequenceTypesHolder>();
+        auto* type = holder->DataSequenceTypesCPT()->AddClassToCollection<TYClass_DataSequenceType>();
+        type->SetDSTypeGUID(QStringLiteral("{CPT}"));
+        type->FieldDef()->SetField_Unit(QStringLiteral("kPa"));
+        object->QuarvoObjectDefinitions()->FindObjectType(QStringLiteral("BOH"))->SetDataSequenceTypes(
+            std::move(holder));
+        return object;
+    }
     QuarvoPtr<TYClass_QuarvoObject> Object;
 };
 
@@ -116,14 +133,7 @@ TEST_F(ObjectDataSequences, SummaryTableMergesByDepth)
 TEST_F(ObjectDataSequences, TheEditorShowsValuesAsTextUnlessTheTypeHasAValueField)
 {
     TYClass_FieldDefs* core = Defs->FindDefinitionsCoreStructure(QStringLiteral("SNDVAL"))->GetFieldDefs();
-    core->Field(3)->SetField_Unit(QStringLiteral("m"));
-    core->Field(4)->SetField_Unit(QStringLiteral("MPa"));
-    auto object = NewObject("BOH");
-    QuarvoPtr<TYClass_DataSequenceTypesHolder> holder = TY_Quarvo::CreateRoot<TYClass_DataSequenceTypesHolder>();
-    auto* type = holder->DataSequenceTypesCPT()->AddClassToCollection<TYClass_DataSequenceType>();
-    type->SetDSTypeGUID(QStringLiteral("{CPT}"));
-    type->FieldDef()->SetField_Unit(QStringLiteral("kPa"));
-    object->QuarvoObjectDefinitions()->FindObjectType(QStringLiteral("BOH"))->SetDataSequenceTypes(std::move(holder));
+    auto object = ObjectWithCPTType();
 
     const struct {
         const char* Name;
@@ -155,6 +165,39 @@ TEST_F(ObjectDataSequences, TheEditorShowsValuesAsTextUnlessTheTypeHasAValueFiel
     }
     // The definitions' structure itself is never changed.
     EXPECT_EQ(core->Field(4)->Field_Type(), QStringLiteral("N"));
+}
+
+TEST_F(ObjectDataSequences, AValueUnitInAMacroIsTheUnitOfTheSequencesType)
+{
+    auto object = ObjectWithCPTType();
+    TYClass_Table* plain = object->DATASEQ_CreateNew(QStringLiteral("Plain"));
+    TYClass_Table* typed = object->DATASEQ_CreateNew(QStringLiteral("Typed"));
+    TYClass_Table* reg = object->TABLES_FindTableByType(10);
+    reg->GetRecord(reg->GetRecordCount() - 1)->SetValue(4, QStringLiteral("{CPT}"));
+    const TYClass_Record* plainRow = AddRow(*plain, {"", "", "1", "1.0", "3"});
+    const TYClass_Record* typedRow = AddRow(*typed, {"", "", "2", "1.0", "3"});
+    const TYClass_Record* lostRow = AddRow(*typed, {"", "", "9", "1.0", "3"});  // no sequence 9
+
+    const TYClass_TableStructure* values = object->TABLES_FindDataStructure(11);
+    ASSERT_NE(values, nullptr);
+    const TYClass_FieldDef& depth = *values->GetFieldDefs()->Field(3);
+    const TYClass_FieldDef& value = *values->GetFieldDefs()->Field(4);
+    const struct {
+        const TYClass_Record* Record;
+        const TYClass_FieldDef* Field;
+        const char* Unit;
+    } cases[] = {
+        {typedRow, &value, "kPa"}, {plainRow, &value, "MPa"}, {nullptr, &value, "MPa"},
+        {lostRow, &value, "MPa"},  {typedRow, &depth, "m"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(object->TRANSLATE_GetFieldUnitText(*values, c.Record, *c.Field, 0, QString(), QString()),
+                  QString::fromLatin1(c.Unit))
+            << c.Unit << " " << c.Field->Field_Name().toStdString();
+    // The same value field of another table type keeps its own unit.
+    const TYClass_TableStructure* layers = object->TABLES_FindDataStructure(2);
+    ASSERT_NE(layers, nullptr);
+    EXPECT_EQ(object->TRANSLATE_GetFieldUnitText(*layers, typedRow, value, 0, QString(), QString()), "MPa");
 }
 
 TEST_F(ObjectDataSequences, ParameterDescriptions)

@@ -23,6 +23,7 @@
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/TYClass_ObjectTypeVars.h"
 
 #include <cmath>
 
@@ -35,6 +36,14 @@ struct TLayerSignRules {
     const char* FeltTable = "FELTSCHV";
 };
 constexpr TLayerSignRules LayerSignRules;
+
+// The kinds of the object-type variables that store default layer macros.
+struct TLayerStoredMacroKinds {
+    qint32 Plain = 5;   // "Log: Standard-Klartext"
+    qint32 Norm = 6;    // "Log: Standard-Normtext"
+    qint32 Coded = 14;  // "Log: Standard-Kodierungstext"
+};
+constexpr TLayerStoredMacroKinds LayerStoredMacroKinds;
 
 // The fixed plain-text macros of two layer tables.
 struct TLayerFixedMacro {
@@ -416,25 +425,35 @@ QString TYClass_QuarvoObject::LAYERS_GetDefaultMacro(const QString& ATableDesc,
     if (auto* borehole = QuarvoCast<TYClass_UGL_Borehole>(TABLES_FindLayerDataClass(ADataSourceDesc)))
         return borehole->GetDefaultMacro(qint16(ATranslateLanguage), int(AWhatText));
     const TYClass_TableStructure* s = TABLES_FindDataStructure(ATableDesc);
-    const TYClass_ObjectType* type = ObjectType();
-    if (!s || !type) return {};
+    const TYClass_ObjectTypeVars* vars = QuarvoObjectDefinitions()->FindObjectTypeVars(ObjectDescriptor());
+    if (!s || !vars) return {};
+    // The table's own translation is the default one (language 0) of stored macros.
+    const qint16 language =
+        qint32(ATranslateLanguage) == TRC_GetDrvNumb(ATableDesc) ? qint16(0) : qint16(ATranslateLanguage);
     const QChar kind = AWhatText == TWB_WhatText::DIN ? u'R' : AWhatText == TWB_WhatText::SEP ? u'C' : u'T';
     const TYClass_FieldDefs* fields = s->GetFieldDefs();
     const int quarvoGuid = fields->FindFieldIndex(QStringLiteral("QUARVOGUID"));
 
     if (LayerSignsIsLayerTableType(s->GetDescription()->Tab_Type())) {
         const int depth = s->GetDepthToFldNr();
-        // The object types keep no stored default macros yet (kinds 5, 6, 14):
-        // the variable of kind 1 and the fixed and generated macros remain.
+        const bool mainTab = s->GetDescription()->IsMainTab();
+        QString stored;
+        const auto storedMacro = [&](qint32 AKind) {
+            return vars->FindDefaultMacro(ATableDesc, mainTab, AKind, language, stored);
+        };
         if (AWhatText == TWB_WhatText::DIN) {
+            if (storedMacro(LayerStoredMacroKinds.Norm)) return stored;
             QString name, description;
             if (depth >= 0 && QuarvoObjectDefinitions()->GetObjectTypeVarInfoByTypeAndValue(
                                   ObjectDescriptor(), 1, name, description, QStringLiteral("1")))
                 return QLatin1Char('$') + fields->Field(depth)->Field_Name() + QStringLiteral("[ ]$$[ ]%") +
                        name + QLatin1Char('$');
+        } else if (AWhatText == TWB_WhatText::SEP) {
+            if (storedMacro(LayerStoredMacroKinds.Coded)) return stored;
         } else if (AWhatText == TWB_WhatText::Klartext) {
             for (const TLayerFixedMacro& m : LayerFixedMacros)
                 if (SameTextAscii(ATableDesc, QLatin1String(m.Table))) return QString::fromUtf8(m.Macro);
+            if (storedMacro(LayerStoredMacroKinds.Plain)) return stored;
         }
         if (depth < 0) return {};
         QString macro;
@@ -472,9 +491,16 @@ QString TYClass_QuarvoObject::TRANSLATE_GetFieldUnitText(const TYClass_TableStru
                                                          const QString& AUnitSystem,
                                                          const QString& ASuffix) const
 {
-    Q_UNUSED(AStructure);
-    Q_UNUSED(ARecord);
-    const QString symbol = AFieldDef.GetUnitSymbol(FieldUnitSystemUnit, AUnitSystem);
+    QString symbol = AFieldDef.GetUnitSymbol(FieldUnitSystemUnit, AUnitSystem);
+    // A value of a data sequence is in the unit of its type's value field,
+    // whatever the shared value structure says.
+    const TYClass_TableDescription* description = AStructure.GetDescription();
+    if (ARecord && description && description->Tab_Type() == 11 &&
+        AStructure.GetFieldDefs()->FindFieldIndex(AFieldDef.Field_Name()) >= 4)
+        if (const TYClass_Table* sequence = TTABS_FindTempTable(CatT_DataSequence, ARecord->GetValueInt(2)))
+            if (const TYClass_FieldDef* system =
+                    DATASEQ_FindSystemValueFieldDef(DATASEQ_GetTypeGUIDByDesc(sequence->TableDescriptor())))
+                symbol = system->GetUnitSymbol(FieldUnitSystemUnit, AUnitSystem);
     const TYClass_GUnitSystem* units = QuarvoGUnitSystem();
     if (!units || symbol.isEmpty()) return symbol;
     if (SameTextAscii(ASuffix, QLatin1String("~US")))

@@ -1,4 +1,6 @@
 #include "model/objects/LayersTestSupport.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/TYClass_ObjectTypeVars.h"
 
 using namespace ObjectsTest;
 using namespace LayersTest;
@@ -177,6 +179,54 @@ TEST_F(LayerSignParts, RepeatedCodesConsistencyCodesAndBadInput)
     EXPECT_EQ(Parts("", "NRM").Count(), 0);
 }
 
+TEST_F(LayerSignParts, ASEP3FieldGoesWholeThroughTheSEP3Parser)
+{
+    TYClass_Dictionary& dic = AddDictionary("S3P",
+                                            {{"mS", "Mittelsand", "mS", 15, 12, 3, 40},
+                                             {"fS", "Feinsand", "fS", 2, 5},
+                                             {"Kb", "steif", "", 10, 7, 0, 100, "", 1},
+                                             {"Kc", "fest", "", 10, 8, 0, 100, "", 1}},
+                                            ",-()");
+    dic.Description()->SetOption(dico_IsSEP3, true);
+    AllowNumbers(dic);
+    for (const char* k : {"Kb", "Kc"}) {
+        Code(dic, k)->DefaultCodeDef()->Graphic()->SetGraphicType(2);
+        Code(dic, k)->DefaultCodeDef()->Graphic()->SetSymbolNumber(quint16(k[1] - 'a' + 11));
+    }
+    SetDictionary(*Structure, "PETRO", "S3P", 1);
+    // The cutter of other dictionaries would take "fS4(Kb)" apart; the SEP3
+    // parser reads the attribute group and the trailing blank away.
+    TYClass_Record* row = Row(*Table, {{"PETRO", "fS4(Kb),mS,Kc  "}});
+    TWBO_GAnteile parts;
+    TConsistencyRefs k;
+    ClearConsistencyRefs(k);
+    Object->LAYERS_CalulateRecordSignParts(*row, *Structure, 0, 0, 0, parts, k);
+    // Ordered by number: mS by its intensity 15 (tenths: 150 %), fS by its 4.
+    EXPECT_EQ(Codes(parts), QStringList({"mS15/150", "fS4/40"}));
+    ASSERT_EQ(parts.Count(), 2);
+    EXPECT_EQ(parts.At(0).SignNo1, 12);
+    EXPECT_EQ(parts.At(0).SignNo2, 3);
+    EXPECT_EQ(parts.At(0).RelWide, 40);
+    EXPECT_EQ(parts.At(1).SignDExt, "(4)");
+    EXPECT_EQ(k[0].DrawType, 2);
+    EXPECT_EQ(k[0].SymbolNr, 12);
+    EXPECT_EQ(k[0].FillSign.MainSign[0].Index, 7);
+    EXPECT_EQ(k[1].SymbolNr, 13);
+    EXPECT_EQ(k[1].FillSign.MainSign[0].Index, 8);
+
+    // A taken first entry leaves the parser's first find to the second; a
+    // full list takes nothing more.
+    ClearConsistencyRefs(k);
+    k[0].DrawType = 9;
+    TWBO_GAnteile again;
+    Object->LAYERS_CalulateRecordSignParts(*row, *Structure, 0, 0, 1, again, k);
+    EXPECT_EQ(k[0].DrawType, 9);
+    EXPECT_EQ(k[1].SymbolNr, 12);
+    k[1].SymbolNr = 99;
+    Object->LAYERS_CalulateRecordSignParts(*row, *Structure, 0, 0, 1, again, k);
+    EXPECT_EQ(k[1].SymbolNr, 99);
+}
+
 TEST_F(LayerSignParts, LevelZeroTakesTheFirstLevelThatGivesParts)
 {
     AddDictionary("L2", {{"A", "a", "A", 10, 1}}, ",", false);
@@ -238,6 +288,48 @@ TEST_F(LayerSignParts, GeneratedDefaultMacros)
     EXPECT_EQ(Object->LAYERS_GetDefaultMacro(QStringLiteral("NONE"), QString(), 0, TWB_WhatText::DIN), "");
     // Other tables: from field 2 on, nothing for DIN.
     EXPECT_EQ(Object->LAYERS_GetDefaultMacro(QStringLiteral("LOC"), QString(), 0, TWB_WhatText::DIN), "");
+}
+
+TEST_F(LayerSignParts, StoredDefaultMacrosByKindTableAndLanguage)
+{
+    for (const char* f : {"PETRO", "ADD", "GRBMIN", "GRBMAX"})
+        Structure->GetFieldDefs()->RemoveField(QString::fromLatin1(f));
+    Structure->GetDescription()->SetTab_Language(4);  // the table's own translation
+    TYClass_ObjectTypeVars* vars = Object->QuarvoObjectDefinitions()->FindObjectTypeVars(QStringLiteral("BOR"));
+    ASSERT_NE(vars, nullptr);
+    const auto add = [&](const char* Table, qint32 Kind, qint16 Language, const char* Value) {
+        auto* v = vars->AddClassToCollection<TYClass_ObjectTypeVar>();
+        v->SetDescriptor(QString::fromLatin1(Table));
+        v->SetVarType(Kind);
+        v->SetVarLanguage(Language);
+        v->SetObjectTypeVarValue(QString::fromLatin1(Value));
+    };
+    add("OTHER", 6, 0, "other table");
+    add("lays", 6, 0, "norm 0");
+    add("LAYS", 6, 2, "norm 2");
+    add("LAYS", 14, 0, "coded 0");
+    add("", 5, 0, "plain of the main table");
+    const struct {
+        TWB_WhatText What;
+        quint16 Language;
+        bool MainTab;
+        QString Macro;
+    } cases[] = {
+        {TWB_WhatText::DIN, 0, false, QStringLiteral("norm 0")},
+        {TWB_WhatText::DIN, 2, false, QStringLiteral("norm 2")},
+        {TWB_WhatText::DIN, 4, false, QStringLiteral("norm 0")},  // the table's own: language 0
+        {TWB_WhatText::DIN, 3, false, QStringLiteral("$DEPTH[ ]$$[ ]FARBE$")},  // none in 3: generated
+        {TWB_WhatText::SEP, 0, false, QStringLiteral("coded 0")},
+        {TWB_WhatText::SEP, 2, false, QStringLiteral("$DEPTH[ ]$$[ ]FARBE$")},
+        {TWB_WhatText::Klartext, 0, false, QStringLiteral("$DEPTH[ ]$$[ ]FARBE$")},
+        {TWB_WhatText::Klartext, 0, true, QStringLiteral("plain of the main table")},
+        {TWB_WhatText::UserDef, 0, true, QStringLiteral("$DEPTH[ ]$$[ ]FARBE$")},
+    };
+    for (const auto& c : cases) {
+        Structure->GetDescription()->SetIsMainTab(c.MainTab);
+        EXPECT_EQ(Object->LAYERS_GetDefaultMacro(QStringLiteral("LAYS"), QString(), c.Language, c.What), c.Macro)
+            << int(c.What) << " " << c.Language << " " << c.MainTab;
+    }
 }
 
 TEST_F(LayerSignParts, SpecialTextsWriteTheCodesOfOneGroup)

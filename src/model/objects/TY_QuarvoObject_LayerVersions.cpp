@@ -13,6 +13,7 @@
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/helpers/Quarvo_Patterns.h"
 #include "foundation/helpers/Quarvo_Text.h"
+#include "foundation/units/TYClass_GUnitSystem.h"
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -42,6 +43,16 @@ void VersionCopyByFieldName(const TYClass_Table& ASourceTable, const TYClass_Rec
         const int from = ASourceTable.FindFieldIndex(to->Field(i)->Field_Name());
         if (from >= 0) ADestination.SetValue(i, ASource.GetValue(from));
     }
+}
+
+// The preview height is given in metres; a depth kept in another unit gets it
+// converted when the unit catalogue knows both, else as it is.
+double PreviewHeightInUnit(double AHeight, const QString& AUnit)
+{
+    const TYClass_GUnitSystem* units = QuarvoGUnitSystem();
+    if (AUnit.isEmpty() || !units) return AHeight;
+    double converted = AHeight;
+    return units->Convert(QStringLiteral("m"), AUnit, converted, AHeight) ? converted : AHeight;
 }
 
 }  // namespace
@@ -325,13 +336,15 @@ void TYClass_QuarvoObject::LAYERS_LayerPreview_Change(const TYClass_QuarvoObject
         }
         const double top = layer->Top();
         const double bottom = layer->Bottom();
+        // Sub-layers are scaled into the same converted height as the layer, so
+        // that they stay inside it whatever the depth unit.
+        const double height = PreviewHeightInUnit(ALayerHeight, borehole->UnitSystemSymbol(false, -1));
         const auto scaled = [&](double d) {
-            return bottom - top == 0 ? (d - top) * ALayerHeight : (d - top) * ALayerHeight / (bottom - top);
+            return bottom - top == 0 ? (d - top) * height : (d - top) * height / (bottom - top);
         };
         auto* copy = borehole->LayerData()->UGL_Layers()->AddClassToCollection<TYClass_UGL_Layer>();
         copy->AssignClass(layer);
-        // The preview height is taken in the borehole's own depth unit.
-        copy->SetBottom(ALayerHeight);
+        copy->SetBottom(height);
         TYClass_UGL_SubLayers* subs = copy->UGL_SubLayers();
         for (int i = 0; i < subs->Count(); ++i) {
             auto* sub = subs->At<TYClass_UGL_SubLayer>(i);
@@ -347,8 +360,12 @@ void TYClass_QuarvoObject::LAYERS_LayerPreview_Change(const TYClass_QuarvoObject
     const int fromField = s->GetDepthFromFldNr();
     TYClass_Record* copy = draw->AppendObjectRecord(false);
     copy->AssignValues(main);
-    // The preview height is taken in the depth field's own unit.
-    if (toField >= 0) copy->SetValue(toField, FloatToStrFixedPoint(2, ALayerHeight));
+    // Components share the depth fields of their main layer, so they are
+    // scaled into the same converted height.
+    const double height =
+        toField >= 0 ? PreviewHeightInUnit(ALayerHeight, s->GetFieldDefs()->Field(toField)->Field_Unit())
+                     : ALayerHeight;
+    if (toField >= 0) copy->SetValue(toField, FloatToStrFixedPoint(2, height));
     if (!source->HasLayerComponents()) return;
     const TYClass_TableStructure* ss = source->GetTableStructure();
     const qint32 layer = main->GetValueInt(ss->GetDepthLayerIDFld());
@@ -358,7 +375,7 @@ void TYClass_QuarvoObject::LAYERS_LayerPreview_Change(const TYClass_QuarvoObject
     QList<TYClass_Record*> components;
     LAYERS_GetLayerComponents(*source, ss->GetDepthLayerIDFld(), layer, ss->GetDepthLayerCntFld(),
                               components);
-    const auto scaled = [&](double d) { return (d - top) * ALayerHeight / (bottom - top); };
+    const auto scaled = [&](double d) { return (d - top) * height / (bottom - top); };
     for (const TYClass_Record* c : std::as_const(components)) {
         TYClass_Record* row = draw->AppendObjectRecord(false);
         row->AssignValues(c);

@@ -1,5 +1,8 @@
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
+#include "foundation/units/TYClass_GUnitSystem.h"
 #include "model/objects/LayersTestSupport.h"
+
+#include <QFileInfo>
 
 using namespace ObjectsTest;
 using namespace LayersTest;
@@ -141,6 +144,47 @@ TEST_F(LayerPreviewAndSamples, APreviewScalesComponentsIntoThePreviewHeight)
     draw = preview->TABLES_FindTable(QStringLiteral("LAYC"));
     ASSERT_EQ(draw->GetRecordCount(), 1);
     EXPECT_EQ(Value(draw->GetRecord(0), *draw, "DEPTHTO"), "7.50");
+}
+
+TEST_F(LayerPreviewAndSamples, APreviewHeightInMetresIsConvertedIntoTheDepthUnit)
+{
+    ASSERT_NE(CreateQuarvoGUnitSystem(QFileInfo(QStringLiteral(QUARVO_UNIT_CATALOGUE)).absolutePath() +
+                                      QLatin1Char('/')),
+              nullptr);
+    struct TFreeUnits {
+        ~TFreeUnits() { FreeQuarvoGUnitSystem(); }
+    } freeUnits;
+    const struct {
+        const char* Unit;
+        const char* Main;
+        const char* ComponentTo;
+    } cases[] = {
+        {"cm", "1000.00", "500.00"},  // the component stays in the upper half
+        {"m", "10.00", "5.00"},
+        {"", "10.00", "5.00"},
+        {"no unit", "10.00", "5.00"},  // not convertible: taken as it is
+    };
+    for (const auto& c : cases) {
+        Field(*Defs->FindDefinitionsCoreStructure(QStringLiteral("LAYC")), "DEPTHTO")
+            ->SetField_Unit(QString::fromLatin1(c.Unit));
+        auto source = NewObject("BOHC");
+        TYClass_Table* t = source->TABLES_TableNeeded(QStringLiteral("LAYC"));
+        Row(*t, {{"DEPTHTO", "2.0"}, {"LAYERID", "0"}, {"LAYERCNTR", "0"}});
+        Row(*t, {{"DEPTHTO", "4.0"}, {"LAYERID", "1"}, {"LAYERCNTR", "0"}});
+        Row(*t, {{"DEPTHFROM", "2.0"}, {"DEPTHTO", "3.0"}, {"LAYERID", "1"}, {"LAYERCNTR", "1"}});
+        Row(*t, {{"DEPTHFROM", "2.0"}, {"LAYERID", "1"}, {"LAYERCNTR", "2"}});
+        auto preview = NewObject("BOHC", "030164", 9999);
+        preview->LAYERS_LayerPreview_Change(*source, QStringLiteral("LAYC"), QStringLiteral("LAYC"), nullptr, 1,
+                                            10);
+        const TYClass_Table* draw = preview->TABLES_FindTable(QStringLiteral("LAYC"));
+        ASSERT_TRUE(draw);
+        ASSERT_EQ(draw->GetRecordCount(), 3) << c.Unit;
+        EXPECT_EQ(Value(draw->GetRecord(0), *draw, "DEPTHTO"), c.Main) << c.Unit;
+        EXPECT_EQ(Value(draw->GetRecord(1), *draw, "DEPTHFROM"), "0.00") << c.Unit;
+        EXPECT_EQ(Value(draw->GetRecord(1), *draw, "DEPTHTO"), c.ComponentTo) << c.Unit;
+        // A component's empty depth stays empty.
+        EXPECT_EQ(Value(draw->GetRecord(2), *draw, "DEPTHTO"), "") << c.Unit;
+    }
 }
 
 TEST_F(LayerPreviewAndSamples, SamplesBelongToTheLayerTheyLieInTopExcluded)

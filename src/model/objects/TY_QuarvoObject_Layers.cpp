@@ -328,10 +328,11 @@ TYClass_TableStructure* TYClass_QuarvoObject::LAYERS_IsDepthSelector(const IQuar
     const QString ground = QuarvoObjectDefinitions()->GroundDescription_GetObjectStructureDescriptor();
     const QString classTable = QStringLiteral("Y1SRCLAS");
     AUsedTable = own;
+    const bool ownIsGround = !ground.isEmpty() && AsciiUpper(own).startsWith(AsciiUpper(ground));
     if (SameTextAscii(own, classTable)) {
         const TYClass_Table* t = TABLES_FindTable(classTable);
         AUsedTable = t && t->GetRecordCount() > 0 ? classTable : ground;
-    } else if (!ground.isEmpty() && AsciiUpper(own).startsWith(AsciiUpper(ground))) {
+    } else if (ownIsGround) {
         const TYClass_Table* t = TABLES_FindTable(ground);
         const bool layers =
             t && !t->EmptyTableClassData() && GroundDescriptionHasLayers(t->GetTableClassData());
@@ -339,8 +340,10 @@ TYClass_TableStructure* TYClass_QuarvoObject::LAYERS_IsDepthSelector(const IQuar
     }
     TYClass_TableStructure* s = TABLES_FindDataStructure(AUsedTable);
     if (!s || !LayersIsLayerTableType(s->GetDescription()->Tab_Type())) return nullptr;
-    // The description-type suffix of the selector's own table stays.
-    if (!ground.isEmpty() && SameTextAscii(AUsedTable, ground)) AUsedTable = own;
+    // The description-type suffix of the selector's own table stays. A
+    // Y1SRCLAS selector that stands for the description keeps the
+    // description: "Y1SRCLAS" would name no layer data and go unchecked.
+    if (ownIsGround && SameTextAscii(AUsedTable, ground)) AUsedTable = own;
     return s;
 }
 

@@ -1,5 +1,11 @@
+#include "data/tables/structures/TYClass_SystemStructures.h"
+#include "model/dictionaries/grounddescriptions/TUGLConfigs.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_Conf.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 #include "model/objects/IQuarvoLayerSelection.h"
 #include "model/objects/LayersTestSupport.h"
+
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -194,6 +200,138 @@ TEST_F(LayerTables, DepthSelectorsTestTheLayerAtTheBottomDepth)
     EXPECT_FALSE(object->LAYERS_CheckDepthSelection(&pre, 0.5));
     // No layer at the depth fails too.
     EXPECT_FALSE(object->LAYERS_CheckDepthSelection(&pre, 7));
+}
+
+// Layers of a standardised ground description "UGLT" (standard 3 of its
+// configuration, loaded from a file of the test), beside a plain layer table
+// Y1SRCLAS with the same ground-unit field.
+class GroundDescriptionLayers : public LayersFixture {
+protected:
+    void SetUp() override
+    {
+        LayersFixture::SetUp();
+        Structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
+        SetQuarvoSystemStructures(Structures.get());
+        QuarvoPtr<TYClass_UGL_Conf> conf = TY_Quarvo::CreateRoot<TYClass_UGL_Conf>();
+        auto* standard = conf->UGL_Conf_Standards()->AddClassToCollection<TYClass_UGL_Conf_Standard>();
+        standard->SetStandardID(3);
+        standard->SetName(QStringLiteral("DIN"));
+        ASSERT_TRUE(Dir.isValid());
+        const QString folder = Dir.path() + u'/';
+        conf->SaveQuarvoClassToFile(TUGLConfigs::GetUGLFileName(folder, QStringLiteral("UGLT")));
+        Configs.CheckLoadUGL(folder, QStringLiteral("UGLT"));
+        ASSERT_TRUE(Configs.FindUGL(QStringLiteral("UGLT")));
+
+        Core("LOC", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}}, "BOH", true);
+        Core("UGLT", 2, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTHTO", "N", 10}})
+            ->GetDescription()
+            ->SetIsClassData(true);
+        LayerStructure("Y1SRCLAS", 19, false,
+                       {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}, {"GROUNDUNIT"}});
+        Type("UGLO", {"LOC", "UGLT", "Y1SRCLAS"});
+        Object = NewObject("UGLO");
+    }
+    void TearDown() override
+    {
+        Object.reset();
+        SetQuarvoSystemStructures(nullptr);
+        LayersFixture::TearDown();
+    }
+    // The first borehole of the object's description, with layers to 2 m (Q) and 5 m (T).
+    TYClass_UGL_Borehole* Layers()
+    {
+        auto* ground = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(
+            Object->TABLES_TableNeeded(QStringLiteral("UGLT"))->GetTableClassData());
+        EXPECT_TRUE(ground);
+        if (!ground) return nullptr;
+        TYClass_UGL_Borehole* borehole = ground->UGL_Boreholes()->AddBorehole();
+        borehole->SetStandardID(3);
+        for (const auto& [bottom, unit] : {std::pair{2.0, "Q"}, std::pair{5.0, "T"}}) {
+            auto* layer = borehole->LayerData()->UGL_Layers()->AddClassToCollection<TYClass_UGL_Layer>();
+            layer->SetBottom(bottom);
+            layer->SetGroundUnit(QString::fromLatin1(unit));
+        }
+        return borehole;
+    }
+    struct TSelector : IQuarvoLayerSelector {
+        QString Table;
+        QString GetExpression() const override { return QStringLiteral("$GROUNDUNIT$ = 'Q'"); }
+        bool IsDataTypeSelection() const override { return false; }
+        bool ContainsHasAny() const override { return false; }
+        QString SelectedTable() const override { return Table; }
+    };
+    struct TPreSelection : IQuarvoLayerPreSelection {
+        TSelector Selector;
+        QList<const IQuarvoLayerSelector*> GetSelectors() const override { return {&Selector}; }
+    };
+    // Whether the selection on Table holds at 1 m and at 3 m, and the table it used.
+    std::tuple<bool, bool, QString> Check(const char* Table) const
+    {
+        TPreSelection pre;
+        pre.Selector.Table = QString::fromLatin1(Table);
+        QString used;
+        const TYClass_TableStructure* s = Object->LAYERS_IsDepthSelector(pre.Selector, used);
+        return {Object->LAYERS_CheckDepthSelection(&pre, 1.0), Object->LAYERS_CheckDepthSelection(&pre, 3.0),
+                s ? s->GetStructureDescriptor() + QStringLiteral(" as ") + used : QStringLiteral("none")};
+    }
+
+    QuarvoPtr<TYClass_SystemStructures> Structures;
+    QTemporaryDir Dir;
+    TUGLConfigs Configs;
+    TUGLConfigsInstallation Installed{Configs};
+    QuarvoPtr<TYClass_QuarvoObject> Object;
+};
+
+TEST_F(GroundDescriptionLayers, DepthSelectorsAskTheDescriptionOrFallBackToThePlainTable)
+{
+    // No layers anywhere: the description's selectors fall back to Y1SRCLAS,
+    // which has no layer at either depth.
+    EXPECT_EQ(Check("UGLT"), std::make_tuple(false, false, QStringLiteral("Y1SRCLAS as Y1SRCLAS")));
+    ASSERT_TRUE(Layers());
+    const struct {
+        const char* Table;
+        std::tuple<bool, bool, QString> Result;
+    } withDescription[] = {
+        {"UGLT", {true, false, QStringLiteral("UGLT as UGLT")}},
+        // The suffix stays: no borehole of that description type, so unchecked.
+        {"UGLT:Other", {true, true, QStringLiteral("UGLT as UGLT:Other")}},
+        // Y1SRCLAS without records stands for the description, which decides.
+        {"Y1SRCLAS", {true, false, QStringLiteral("UGLT as UGLT")}},
+        {"LOC", {true, true, QStringLiteral("none")}},
+    };
+    for (const auto& c : withDescription)
+        EXPECT_EQ(Check(c.Table), c.Result) << c.Table;
+
+    // Y1SRCLAS with records is taken itself: T down to 1.5 m, Q below.
+    TYClass_Table* plain = Object->TABLES_TableNeeded(QStringLiteral("Y1SRCLAS"));
+    Row(*plain, {{"DEPTH", "1.5"}, {"GROUNDUNIT", "T"}});
+    Row(*plain, {{"DEPTH", "4.0"}, {"GROUNDUNIT", "Q"}});
+    EXPECT_EQ(Check("Y1SRCLAS"), std::make_tuple(false, true, QStringLiteral("Y1SRCLAS as Y1SRCLAS")));
+    EXPECT_EQ(Check("UGLT"), std::make_tuple(true, false, QStringLiteral("UGLT as UGLT")));
+}
+
+TEST_F(GroundDescriptionLayers, TheDescriptionWritesItsLayersIntoALayerTable)
+{
+    QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();
+    Object->SVQ_GroundDescriptionPrepareTable(QStringLiteral("UGLT"), *table);
+    EXPECT_EQ(table->GetRecordCount(), 0);  // a description without boreholes
+    ASSERT_TRUE(Layers());
+    Object->SVQ_GroundDescriptionPrepareTable(QStringLiteral("UGLT"), *table);
+    const int to = table->FindFieldIndex(QStringLiteral("DEPTHTO"));
+    const int id = table->FindFieldIndex(QStringLiteral("LAYERID"));
+    ASSERT_GE(to, 0);
+    ASSERT_GE(id, 0);
+    ASSERT_EQ(table->GetRecordCount(), 2);
+    EXPECT_EQ(table->GetRecord(0)->GetValueReal(to), 2.0);
+    EXPECT_EQ(table->GetRecord(1)->GetValueReal(to), 5.0);
+    EXPECT_EQ(table->GetRecord(1)->GetValue(id), "1");
+    // Sources that are no description leave the table as it is.
+    for (const char* source : {"Y1SRCLAS", "UGLT:Other", "NONE"}) {
+        QuarvoPtr<TYClass_Table> other = TY_Quarvo::CreateRoot<TYClass_Table>();
+        Object->SVQ_GroundDescriptionPrepareTable(QString::fromLatin1(source), *other);
+        EXPECT_EQ(other->GetRecordCount(), 0) << source;
+        EXPECT_EQ(other->FieldDefs()->Count(), 0) << source;
+    }
 }
 
 }  // namespace

@@ -478,6 +478,19 @@ QString TYClass_QuarvoObject::TABLES_GetLongTabNameIPLocalized(const QString& AD
     return s ? s->GetDescription()->DisplayNameIPLocalized() : QString();
 }
 
+void TYClass_QuarvoObject::TABLES_AddTableNamesImages(QStringList& AList, const TLTO_TabSet& ATableTypes) const
+{
+    QList<int> types;
+    for (size_t t = 0; t < ATableTypes.size(); ++t)
+        if (ATableTypes.test(t)) types << int(t);
+    if (types.isEmpty()) return;
+    QuarvoObjectDefinitions()->AddTableNames(ObjectDescriptor(), AList,
+                                             BuildTableListOption(lbtlo_ExcludeUnvisible) |
+                                                 BuildTableListOption(lbtlo_AddImageIndex) |
+                                                 BuildTableListOption(lbtlo_LocalizeUIName),
+                                             types);
+}
+
 void TYClass_QuarvoObject::TABLES_GetDisplayName(const TYClass_Table* ATable, bool AProvideFirstDescription,
                                                  QString& ADisplayName, QString& ADataSource) const
 {

@@ -1,4 +1,7 @@
+#include "foundation/config/TYClass_LocalizeStrings.h"
+#include "foundation/resources/TYClass_StringResources.h"
 #include "model/objects/ObjectsTestSupport.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 namespace {
 
@@ -118,6 +121,45 @@ TEST_F(ObjectTables, DummyRecordsAndEmptyTables)
     dated->TABLES_TableNeeded(QStringLiteral("DATED"))->ClearRecords();
     dated->TABLES_RemoveEmptyTables();
     EXPECT_EQ(dated->DataTables()->Count(), 0);
+}
+
+TEST_F(ObjectTables, PickListNamesCarryImagesAndTheUserInterfaceName)
+{
+    const TResourceLanguage ui = CurrentResourceLanguage();
+    const TResourceLanguage input = CurrentDataInputLanguage();
+    SetCurrentResourceLanguage(ystr_german);
+    SetCurrentDataInputLanguage(ystr_english);
+    struct TRestore {
+        TResourceLanguage Ui, Input;
+        ~TRestore()
+        {
+            SetCurrentResourceLanguage(Ui);
+            SetCurrentDataInputLanguage(Input);
+        }
+    } restore{ui, input};
+    TYClass_TableDescription* layers = Defs->FindDefinitionsCoreStructure(QStringLiteral("LAY"))->GetDescription();
+    layers->DisplayName_LocalizeStrings()->SetString(ystr_german, QStringLiteral("Schichten"));
+    layers->DisplayName_LocalizeStrings()->SetString(ystr_english, QStringLiteral("Layers"));
+    Defs->FindDefinitionsCoreStructure(QStringLiteral("SMP"))->GetDescription()->SetUnVisible(true);
+    auto object = NewObject("BOH");
+
+    TLTO_TabSet types;
+    for (int t : {2, 9, 1})
+        types.set(size_t(t));
+    QStringList list{QStringLiteral("kept")};
+    object->TABLES_AddTableNamesImages(list, types);
+    // Type order is the object type's; the invisible samples are left out.
+    EXPECT_EQ(list, QStringList({"kept", "34\tLOC [LOC]", "34\tLOC2 [LOC2]", "23\tSchichten [LAY]"}));
+    list.clear();
+    object->TABLES_AddTableNamesImages(list, TLTO_TabSet());
+    EXPECT_TRUE(list.isEmpty());
+    // The layer choosers keep the data-input name, invisible tables and no images.
+    object->LAYERS_AddTableNames(list, false);
+    EXPECT_EQ(list, QStringList({"Layers [LAY]"}));
+    list.clear();
+    Defs->FindDefinitionsCoreStructure(QStringLiteral("SMP"))->GetDescription()->SetUnVisible(false);
+    Defs->AddTableNames(QStringLiteral("BOH"), list, BuildTableListOption(lbtlo_ExcludeUnvisible), {9});
+    EXPECT_EQ(list, QStringList({"SMP [SMP]"}));
 }
 
 TEST_F(ObjectTables, ClassDataTablesGetTheirClassWhenRegistered)

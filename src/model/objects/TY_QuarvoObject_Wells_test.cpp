@@ -229,6 +229,35 @@ TEST_F(WellMeasuringPoints, TakingOverADesignConvertsTheSEP3Codes)
     EXPECT_EQ(materialsOf(*twin), (QStringList{"PVC", "XX", ""}));
 }
 
+TEST_F(WellMeasuringPoints, JoiningThePipeGroupsChecksTheirMeasuringPoints)
+{
+    TYClass_TableStructure* pipes =
+        Core("TPIPES", 6,
+             {{"LOCID", "N", 10}, {"RECID", "N", 10}, {"TOURID", "N", 10}, {"ELCODE"}, {"ELBEG", "N", 10},
+              {"ELEND", "N", 10}, {"INVID", "C", 16}},
+             "FIL");
+    pipes->GetFieldDefs()->FindFieldDef(QStringLiteral("ELCODE"))->SetField_Dic(QStringLiteral("WELLCODE"));
+    Type("WELLT", {"TPIPES", "NFILT"});
+    auto object = NewObject("WELLT");
+    TYClass_Table* group = object->TTABS_FindTempTable(CatT_Piezometer, 2);
+    ASSERT_NE(group, nullptr);
+    TYClass_Record* pipe = group->AppendObjectRecord(false);
+    pipe->SetValue(group->FindFieldIndex(QStringLiteral("ELCODE")), QStringLiteral("FILT"));
+    pipe->SetValue(group->FindFieldIndex(QStringLiteral("ELBEG")), QStringLiteral("3"));
+    pipe->SetValue(group->FindFieldIndex(QStringLiteral("ELEND")), QStringLiteral("5"));
+    object->TTABS_UpdateSummaryTable(CatT_Piezometer);
+    const TYClass_Table* joined = object->TABLES_FindTable(QStringLiteral("TPIPES"));
+    ASSERT_NE(joined, nullptr);
+    ASSERT_EQ(joined->GetRecordCount(), 1);
+    EXPECT_EQ(joined->GetRecord(0)->GetValue(2), QStringLiteral("2"));
+    const QString invid = joined->GetRecord(0)->GetValue(6);
+    EXPECT_TRUE(invid.startsWith(QStringLiteral("ABC1230042FIL"))) << invid.toStdString();
+    const TYClass_Table* filters = object->TABLES_FindTableByType(8);
+    ASSERT_NE(filters, nullptr);
+    ASSERT_EQ(filters->GetRecordCount(), 1);
+    EXPECT_EQ(filters->GetRecord(0)->GetValue(2), invid);
+}
+
 TEST_F(WellMeasuringPoints, FilterPipesCarryINVIDsAndFilterRecords)
 {
     auto object = NewObject("WELLN");

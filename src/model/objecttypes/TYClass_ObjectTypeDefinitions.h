@@ -41,6 +41,23 @@ enum class TActionType : quint8;
     X(CHILD, 1, TYClass_ObjectTypes, ObjectTypes, "TYClass_ObjectTypes")                                     \
     X(CHILD, 2, TYClass_TableStructures, CoreStructures, "CoreStructures")
 
+// The options of a list of table names (AddTableNames); never stored. Each
+// line is "display name [descriptor]", the name in the data-input language
+// unless lbtlo_LocalizeUIName asks for the user-interface language; with
+// lbtlo_AddImageIndex the structure's image index and a tab come first.
+enum TLTO_BuildTableListOption : quint8 {
+    lbtlo_CalculatedOnly = 0,
+    lbtlo_AddUGLDescriptionTypes = 1,
+    lbtlo_ExcludeUnvisible = 2,
+    lbtlo_AddImageIndex = 3,
+    lbtlo_LocalizeUIName = 4,
+};
+using TLTO_BuildTableListOptions = quint32;
+constexpr TLTO_BuildTableListOptions BuildTableListOption(TLTO_BuildTableListOption o)
+{
+    return TLTO_BuildTableListOptions(1) << o;
+}
+
 // The file of the program's own definitions.
 inline constexpr const char* kObjectTypeDefinitionsFileName = "LTPDEF.SYS";
 
@@ -307,6 +324,8 @@ class TYClass_ObjectTypeDefinitions : public TY_Quarvo,
     // an empty descriptor; none without the configurations' service).
     void AddTableNames(const QString& AObjectTypeDesc, QStringList& AList, bool ACalculatedOnly,
                        const QList<int>& ATableTypes, bool AAddGroundDescriptionTypes = false) const;
+    void AddTableNames(const QString& AObjectTypeDesc, QStringList& AList, TLTO_BuildTableListOptions AOptions,
+                       const QList<int>& ATableTypes) const;
     // The list cleared, then APrefix + display name of each data structure
     // of the type of those table types, the structure beside it (not owned).
     void AddQueryObjectTypeTables(const QString& AObjectTypeDesc,

@@ -266,24 +266,49 @@ void TYClass_ObjectTypeDefinitions::AddTableNames(const QString& AObjectTypeDesc
                                                   bool ACalculatedOnly, const QList<int>& ATableTypes,
                                                   bool AAddGroundDescriptionTypes) const
 {
+    TLTO_BuildTableListOptions options = 0;
+    if (ACalculatedOnly) options |= BuildTableListOption(lbtlo_CalculatedOnly);
+    if (AAddGroundDescriptionTypes) options |= BuildTableListOption(lbtlo_AddUGLDescriptionTypes);
+    AddTableNames(AObjectTypeDesc, AList, options, ATableTypes);
+}
+
+void TYClass_ObjectTypeDefinitions::AddTableNames(const QString& AObjectTypeDesc, QStringList& AList,
+                                                  TLTO_BuildTableListOptions AOptions,
+                                                  const QList<int>& ATableTypes) const
+{
+    const auto has = [AOptions](TLTO_BuildTableListOption o) { return (AOptions & BuildTableListOption(o)) != 0; };
+    const auto line = [&](const TYClass_TableStructure* S, const QString& AName, const QString& ADescriptor) {
+        const QString text = AName + QStringLiteral(" [") + ADescriptor + QLatin1Char(']');
+        return has(lbtlo_AddImageIndex) ? QString::number(quint16(S->GetImageIndex())) + QLatin1Char('\t') + text
+                                        : text;
+    };
+    const auto visible = [&](const TYClass_TableStructure* S) {
+        return !has(lbtlo_ExcludeUnvisible) || !S->GetDescription()->UnVisible();
+    };
     for (const TYClass_TableStructure* s :
-         LookupTablesOfTypes(*this, AObjectTypeDesc, ATableTypes, ACalculatedOnly))
-        AList << LookupDisplayName(s) + QStringLiteral(" [") + s->GetStructureDescriptor() + QLatin1Char(']');
-    if (!AAddGroundDescriptionTypes) return;
+         LookupTablesOfTypes(*this, AObjectTypeDesc, ATableTypes, has(lbtlo_CalculatedOnly))) {
+        if (!visible(s)) continue;
+        QString name = has(lbtlo_LocalizeUIName) ? s->GetDescription()->DisplayNameCLDefault()
+                                                 : s->GetDescription()->DisplayNameIPLocalized();
+        if (name.isEmpty()) name = s->GetStructureDescriptor();
+        AList << line(s, name, s->GetStructureDescriptor());
+    }
+    if (!has(lbtlo_AddUGLDescriptionTypes)) return;
     const IQuarvoGroundDescriptionConfigs* configs = QuarvoGroundDescriptionConfigs();
     if (!configs) return;
-    QString ground;
+    const TYClass_TableStructure* ground = nullptr;
     if (AObjectTypeDesc.isEmpty())
-        ground = GroundDescription_GetObjectStructureDescriptor();
+        ground = FindDefinitionsDataStructure(GroundDescription_GetObjectStructureDescriptor());
     else
         for (const TYClass_TableStructure* s : ObjectTypeDataStructures(AObjectTypeDesc))
             if (s->GetDescription()->IsObjectGroundDescription()) {
-                ground = s->GetStructureDescriptor();
+                ground = s;
                 break;
             }
-    if (ground.isEmpty()) return;
-    for (const QString& type : configs->GetDescriptionTypes(ground))
-        AList << type + QStringLiteral(" [") + ground + QLatin1Char(':') + type + QLatin1Char(']');
+    if (!ground || !visible(ground)) return;
+    const QString descriptor = ground->GetStructureDescriptor();
+    for (const QString& type : configs->GetDescriptionTypes(descriptor))
+        AList << line(ground, type, descriptor + QLatin1Char(':') + type);
 }
 
 void TYClass_ObjectTypeDefinitions::AddQueryObjectTypeTables(

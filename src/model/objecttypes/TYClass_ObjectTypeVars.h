@@ -38,6 +38,12 @@ class TYClass_ObjectTypeVars : public TY_Quarvo {
 
     // The variable at Index, or null outside the list.
     TYClass_ObjectTypeVar* Var(int Index) const;
+    // The value of the first variable of that kind and language (exactly)
+    // whose descriptor names the table (ignoring the case of a-z); a main
+    // table also takes a variable without descriptor, which stands for the
+    // object type's main table. False, and the result emptied, when none.
+    bool FindDefaultMacro(const QString& ATableDescriptor, bool AIsMainTab, qint32 AVarType,
+                          qint16 AVarLanguage, QString& AResultValue) const;
 };
 
 // The key the comparison's variables frame is registered under; never made.
