@@ -3,18 +3,11 @@
 // every line into its numeric fields. The counter "ratio" is the import
 // against that bare read.
 #include "core/QuarvoMemory.h"
-#include "core/TY_ClassIDTable.h"
-#include "core/TY_ValueLists.h"
-#include "data/tables/TYClass_FieldDefs.h"
-#include "data/tables/TYClass_TableDescription.h"
-#include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_Lists.h"
 #include "model/measurements/model/TYClass_DataSeqImportFilters.h"
-#include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/ObjectsFuzzSupport.h"
 #include "model/objects/TY_QuarvoObject.h"
-#include "model/objecttypes/TYClass_ObjectType.h"
-#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,33 +23,9 @@ const bool gDataSeqImportAllocatorTuned = (SetupQuarvoMemoryAllocator(), true);
 constexpr int ImportLines = 100000;
 constexpr int ImportSeries = 5;
 
-QuarvoPtr<TYClass_ObjectTypeDefinitions> ImportBenchDefinitions()
-{
-    auto d = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
-    const auto add = [&](const char* Desc, quint16 Type, std::initializer_list<const char*> Fields) {
-        auto* s = d->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
-        s->GetDescription()->SetTab_Desc(QString::fromLatin1(Desc));
-        s->GetDescription()->SetTab_Type(Type);
-        for (const char* f : Fields)
-            s->GetFieldDefs()->AddField(QString::fromLatin1(f), QStringLiteral("C"), 40, 0);
-    };
-    add("SNDREG", 10, {"PRJ_ID", "LOCID", "SNDID", "SNDNAME"});
-    add("SNDVAL", 11, {"PRJ_ID", "LOCID", "SNDID", "DEPTH", "SNDVALUE"});
-    auto* t = d->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
-    t->SetDescriptor(QStringLiteral("BOH"));
-    t->CoreTableNames()->AddString(QStringLiteral("SNDREG"));
-    t->CoreTableNames()->AddString(QStringLiteral("SNDVAL"));
-    return d;
-}
-
 void BM_DataSeqColumnImport(benchmark::State& state)
 {
-    static const bool registered = [] {
-        AddQuarvoObjectsClassRegistrationWithTheirBase();
-        RegisterQuarvoCoreClasses();
-        return true;
-    }();
-    (void)registered;
+    ObjectsFuzz::RegisterClassesOnce();
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("sounding.txt"));
     {
@@ -71,12 +40,12 @@ void BM_DataSeqColumnImport(benchmark::State& state)
         }
         f.write(text);
     }
-    QuarvoPtr<TYClass_ObjectTypeDefinitions> defs = ImportBenchDefinitions();
+    const TYClass_ObjectTypeDefinitions& defs = ObjectsFuzz::DataSequenceDefinitions();
     double importSeconds = 0;
     double bareSeconds = 0;
     for (auto _ : state) {
         auto object = TYClass_QuarvoObject::Empty_Create();
-        object->RUNTIME_Initialisation(QStringLiteral("ABC123"), 1, QStringLiteral("BOH"), *defs);
+        object->RUNTIME_Initialisation(QStringLiteral("ABC123"), 1, QStringLiteral("BOH"), defs);
         QuarvoPtr<TYClass_DataSeqImportFilter> filter = TY_Quarvo::CreateRoot<TYClass_DataSeqImportFilter>();
         filter->SetDescriptor(QStringLiteral("SFLT0001"));
         filter->SetSeriesCount(ImportSeries);

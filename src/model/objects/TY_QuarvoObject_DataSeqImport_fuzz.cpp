@@ -3,16 +3,9 @@
 // decimal delimiter, the thinning and the import mode; the rest is the file.
 // Any bytes may raise the import's own error, nothing else, and never crash.
 #include "core/EQuarvoError.h"
-#include "core/TY_ClassIDTable.h"
-#include "core/TY_ValueLists.h"
-#include "data/tables/TYClass_FieldDefs.h"
-#include "data/tables/TYClass_TableDescription.h"
-#include "data/tables/structures/TYClass_TableStructure.h"
 #include "model/measurements/model/TYClass_DataSeqImportFilters.h"
-#include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/ObjectsFuzzSupport.h"
 #include "model/objects/TY_QuarvoObject.h"
-#include "model/objecttypes/TYClass_ObjectType.h"
-#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,40 +13,9 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace {
-
-TYClass_ObjectTypeDefinitions& TextImportFuzzDefinitions()
-{
-    static QuarvoPtr<TYClass_ObjectTypeDefinitions> defs = [] {
-        auto d = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
-        const auto add = [&](const char* Desc, quint16 Type, std::initializer_list<const char*> Fields) {
-            auto* s = d->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
-            s->GetDescription()->SetTab_Desc(QString::fromLatin1(Desc));
-            s->GetDescription()->SetTab_Type(Type);
-            for (const char* f : Fields)
-                s->GetFieldDefs()->AddField(QString::fromLatin1(f), QStringLiteral("C"), 100, 0);
-        };
-        add("SNDREG", 10, {"PRJ_ID", "LOCID", "SNDID", "SNDNAME", "PARDESC"});
-        add("SNDVAL", 11, {"PRJ_ID", "LOCID", "SNDID", "DEPTH", "SNDVALUE"});
-        auto* t = d->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
-        t->SetDescriptor(QStringLiteral("BOH"));
-        t->CoreTableNames()->AddString(QStringLiteral("SNDREG"));
-        t->CoreTableNames()->AddString(QStringLiteral("SNDVAL"));
-        return d;
-    }();
-    return *defs;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool registered = [] {
-        AddQuarvoObjectsClassRegistrationWithTheirBase();
-        RegisterQuarvoCoreClasses();
-        return true;
-    }();
-    (void)registered;
+    ObjectsFuzz::RegisterClassesOnce();
     if (size < 1) return 0;
     static QTemporaryDir dir;
     const quint8 choice = data[0];
@@ -64,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         f.write(reinterpret_cast<const char*>(data + 1), qint64(size - 1));
     }
     auto object = TYClass_QuarvoObject::Empty_Create();
-    object->RUNTIME_Initialisation(QStringLiteral("ABC123"), 1, QStringLiteral("BOH"), TextImportFuzzDefinitions());
+    object->RUNTIME_Initialisation(QStringLiteral("ABC123"), 1, QStringLiteral("BOH"), ObjectsFuzz::DataSequenceDefinitions());
     QuarvoPtr<TYClass_DataSeqImportFilter> filter = TY_Quarvo::CreateRoot<TYClass_DataSeqImportFilter>();
     filter->SetDescriptor(QStringLiteral("SFLT0001"));
     filter->SetIsUniPlot(choice % 3 == 2);

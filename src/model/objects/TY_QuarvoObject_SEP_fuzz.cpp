@@ -2,16 +2,9 @@
 // filter (a count, then five bytes per entry, as the filter file stores
 // them), the rest the lines of one location. Any input must read without a
 // crash, and the object read must write back with the same filter.
-#include "core/TY_ClassIDTable.h"
-#include "core/TY_ValueLists.h"
 #include "core/legacy/SV_ImExFilters.h"
-#include "data/tables/TYClass_FieldDefs.h"
-#include "data/tables/TYClass_TableDescription.h"
-#include "data/tables/structures/TYClass_TableStructure.h"
-#include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/ObjectsFuzzSupport.h"
 #include "model/objects/TY_QuarvoObject.h"
-#include "model/objecttypes/TYClass_ObjectType.h"
-#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,37 +14,30 @@ namespace {
 TYClass_ObjectTypeDefinitions& SEPFuzzDefinitions()
 {
     static QuarvoPtr<TYClass_ObjectTypeDefinitions> defs = [] {
+        using ObjectsFuzz::AddStructure;
         auto d = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
-        const auto add = [&](const char* Desc, quint16 Type, std::initializer_list<const char*> Fields) {
-            auto* s = d->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
-            s->GetDescription()->SetTab_Desc(QString::fromLatin1(Desc));
-            s->GetDescription()->SetTab_Type(Type);
-            s->GetDescription()->SetIsSEP1Compatible(Type == 2);
-            s->GetDescription()->SetIsMainTab(Type == 1);
-            for (const char* f : Fields)
-                s->GetFieldDefs()->AddField(QString::fromLatin1(f + 2), f[0] == 'N' ? QStringLiteral("N")
-                                                                    : f[0] == 'D' ? QStringLiteral("D")
-                                                                                  : QStringLiteral("C"),
-                                            80, f[0] == 'N' ? 2 : 0);
-        };
-        add("LOC", 1, {"C:PRJ_ID", "N:LOCID", "C:KOMMENTAR", "C:TK25", "C:ARFACH", "C:ARNUM", "N:ZCOORDB",
-                       "D:DATE", "C:BZEITA_T", "C:BZEITA_M", "C:BZEITA_J"});
-        add("LAY", 2, {"C:PRJ_ID", "N:LOCID", "N:DEPTH", "C:F3", "C:F4", "C:F5", "C:F6", "C:F7", "C:F8", "C:F9",
-                       "C:F10", "C:F11", "C:F12", "C:F13"});
-        add("SMP", 9, {"C:PRJ_ID", "N:LOCID", "C:INVID", "N:TOP", "N:BOTTOM", "C:S5", "C:S6", "C:S7", "C:S8",
-                       "C:S9", "C:S10", "C:S11"});
-        add("BORE", 4, {"C:PRJ_ID", "N:LOCID", "C:BLBEG", "C:BLEND", "C:BLWIDE"});
-        add("FILL", 5, {"C:PRJ_ID", "N:LOCID", "C:VFBEG", "C:VFEND", "C:VFCODE", "C:VFTYP"});
-        add("PIPES", 6, {"C:PRJ_ID", "N:LOCID", "C:INVID", "C:TOURID", "C:ELCODE", "C:ELTYP", "C:ELMAT",
-                         "C:ELBEG", "C:ELEND", "C:ELWIDE"});
-        add("FIL", 8, {"C:PRJ_ID", "N:LOCID", "C:INVID", "C:INVZBEG", "C:INVZEND"});
-        add("MOS2SVST", 18, {"C:PRJ_ID", "N:LOCID", "C:V", "C:A", "C:B", "C:C", "C:D", "C:E", "C:F"});
-        for (const char* type : {"BOH", "MOSNSTV1", "MOSNSTV2"}) {
-            auto* t = d->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
-            t->SetDescriptor(QString::fromLatin1(type));
-            for (const char* table : {"LOC", "LAY", "SMP", "BORE", "FILL", "PIPES", "FIL", "MOS2SVST"})
-                t->CoreTableNames()->AddString(QString::fromLatin1(table));
-        }
+        AddStructure(*d, "LOC", 1,
+                     {"C:PRJ_ID", "N:LOCID", "C:KOMMENTAR", "C:TK25", "C:ARFACH", "C:ARNUM", "N:ZCOORDB", "D:DATE",
+                      "C:BZEITA_T", "C:BZEITA_M", "C:BZEITA_J"})
+            ->GetDescription()
+            ->SetIsMainTab(true);
+        AddStructure(*d, "LAY", 2,
+                     {"C:PRJ_ID", "N:LOCID", "N:DEPTH", "C:F3", "C:F4", "C:F5", "C:F6", "C:F7", "C:F8", "C:F9",
+                      "C:F10", "C:F11", "C:F12", "C:F13"})
+            ->GetDescription()
+            ->SetIsSEP1Compatible(true);
+        AddStructure(*d, "SMP", 9,
+                     {"C:PRJ_ID", "N:LOCID", "C:INVID", "N:TOP", "N:BOTTOM", "C:S5", "C:S6", "C:S7", "C:S8", "C:S9",
+                      "C:S10", "C:S11"});
+        AddStructure(*d, "BORE", 4, {"C:PRJ_ID", "N:LOCID", "C:BLBEG", "C:BLEND", "C:BLWIDE"});
+        AddStructure(*d, "FILL", 5, {"C:PRJ_ID", "N:LOCID", "C:VFBEG", "C:VFEND", "C:VFCODE", "C:VFTYP"});
+        AddStructure(*d, "PIPES", 6,
+                     {"C:PRJ_ID", "N:LOCID", "C:INVID", "C:TOURID", "C:ELCODE", "C:ELTYP", "C:ELMAT", "C:ELBEG",
+                      "C:ELEND", "C:ELWIDE"});
+        AddStructure(*d, "FIL", 8, {"C:PRJ_ID", "N:LOCID", "C:INVID", "C:INVZBEG", "C:INVZEND"});
+        AddStructure(*d, "MOS2SVST", 18, {"C:PRJ_ID", "N:LOCID", "C:V", "C:A", "C:B", "C:C", "C:D", "C:E", "C:F"});
+        for (const char* type : {"BOH", "MOSNSTV1", "MOSNSTV2"})
+            ObjectsFuzz::AddObjectType(*d, type, {"LOC", "LAY", "SMP", "BORE", "FILL", "PIPES", "FIL", "MOS2SVST"});
         return d;
     }();
     return *defs;
@@ -61,12 +47,7 @@ TYClass_ObjectTypeDefinitions& SEPFuzzDefinitions()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool registered = [] {
-        AddQuarvoObjectsClassRegistrationWithTheirBase();
-        RegisterQuarvoCoreClasses();
-        return true;
-    }();
-    (void)registered;
+    ObjectsFuzz::RegisterClassesOnce();
     if (size < 2) return 0;
     static const char* const types[] = {"BOH", "MOSNSTV1", "MOSNSTV2"};
     const char* type = types[data[0] % 3];
