@@ -13,6 +13,7 @@
 #include "model/measurements/import/Quarvo_MeasurementsImportClasses.h"
 #include "model/measurements/model/Quarvo_MeasurementsClasses.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
 #include "model/objects/access/TQuarvoObjectDatabaseServices.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
@@ -167,9 +168,12 @@ void ResetDataSeqImportFilters()
 void LoadLegacyImExFilters()
 {
     const QString syslib = SyslibFolder();
+    // The objects never keep a set that the load frees, also when it raises.
+    SetQuarvoSEPFilters(nullptr);
     if (!LoadImExFilters(syslib))
         qInfo().noquote() << QStringLiteral("%1%2 is not there: the SEP import and export filters are empty")
                                  .arg(syslib, QString::fromLatin1(kImExFiltersFileName));
+    SetQuarvoSEPFilters(QuarvoImExFilters());
 }
 
 void ConnectGlobalEvents()
@@ -251,7 +255,11 @@ TQuarvoSystemStartupTable QuarvoProgramStartupTable()
         {QStringLiteral("input mask registration"), FreeInputMaskRegistration},
         {QStringLiteral("object types"), FreeQuarvoObjectTypeDefinitions},
         {QStringLiteral("object-type updates"), FreeObjectTypeUpdates},
-        {QStringLiteral("SEP import and export filters"), FreeImExFilters},
+        {QStringLiteral("SEP import and export filters"),
+         [] {
+             SetQuarvoSEPFilters(nullptr);
+             FreeImExFilters();
+         }},
         {QStringLiteral("data-sequence import filters"), FreeQuarvoDataSeqImportFilters},
         {QStringLiteral("ground-description configurations"), FreeUGLConfigs},
         {QStringLiteral("geotechnical-analysis configuration"), {}},

@@ -14,6 +14,7 @@
 #include "model/measurements/model/TYClass_DataSeqImportFilters.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MesValueExtensions.h"
+#include "model/objects/TY_QuarvoObject.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -137,6 +138,8 @@ TEST_F(ProgramStartupTest, AFirstStartFolderLoadsAndEverythingIsFreedAgain)
     EXPECT_NE(QuarvoDataSeqImportFilters(), nullptr);
     ASSERT_NE(QuarvoImExFilters(), nullptr);
     EXPECT_EQ(QuarvoImExFilters()->Count(), 0);
+    // The SEP writer of the objects works on the loaded set.
+    EXPECT_EQ(QuarvoSEPFilters(), QuarvoImExFilters());
     // No "PAPERSIZES.SYS": the list is empty and the start completes.
     ASSERT_NE(QuarvoSystemPaperSizes(), nullptr);
     EXPECT_EQ(QuarvoSystemPaperSizes()->GetPaperSizes()->Count(), 0);
@@ -151,6 +154,7 @@ TEST_F(ProgramStartupTest, AFirstStartFolderLoadsAndEverythingIsFreedAgain)
     EXPECT_EQ(QuarvoInputMaskRegistration(), nullptr);
     EXPECT_EQ(QuarvoMeasurementDescription(), nullptr);
     EXPECT_EQ(QuarvoImExFilters(), nullptr);
+    EXPECT_EQ(QuarvoSEPFilters(), nullptr);
     EXPECT_EQ(QuarvoGUnitSystem(), nullptr);
     FreeGlobalObjects();
     EXPECT_EQ(QuarvoApplication(), nullptr);

@@ -185,8 +185,7 @@ QString TYClass_QuarvoEditObject::DATASEQ_ExportCsv(TSVO_SndListType ASndListTyp
     EditSetDepthHeader(*copy->TableStructure(), DATASEQ_GetUniplotParamDescriptionHeader(ADataSeqDesc));
     copy->UNITSYSTEM_ConvertValues(unitSystem, 0);
 
-    const QChar separator =
-        QuarvoFormatSettings().DecimalSeparator == QLatin1Char(',') ? QLatin1Char(';') : QLatin1Char(',');
+    const QChar separator = DATASEQ_CsvListSeparator();
     const auto line = [&](const QStringList& AValues) {
         QStringList quoted;
         for (const QString& value : AValues)

@@ -37,6 +37,9 @@
 #include <memory>
 
 class TSVO_LOCOBJ;
+class TSVO_SEPFltr;
+class TSVO_SEPFltrs;
+class TYClass_DataSeqImportFilter;
 class TYClass_Database;
 class TYClass_DataSequenceTypesHolder;
 class TYClass_FieldDef;
@@ -159,6 +162,11 @@ public:
 private:
     const TYClass_QuarvoObject* FObject;
 };
+
+// The SEP filters the writer uses (not owned): the start-up installs the set
+// it loaded from "IMEXFLTR.SYS"; null for none.
+void SetQuarvoSEPFilters(const TSVO_SEPFltrs* AFilters);
+const TSVO_SEPFltrs* QuarvoSEPFilters();
 
 // ---- The object ------------------------------------------------------------------------------
 
@@ -592,6 +600,44 @@ class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQua
     // a value without a row of its depth appends one.
     static void DATASEQ_AddSNDToSummaryTable(const TYClass_Table& AValues, TYClass_Table& ASummary, int AColumn);
 
+    // ==== SEP text (TY_QuarvoObject_SEP.cpp) ====
+    // Appends the SEP lines of the object with the filter of its type from
+    // the installed set (QuarvoSEPFilters): 0 written, 1 no general-data
+    // structure, 2 no filter, 3 header written but no SEP layer structure,
+    // 4 stopped before layer line number 1000 (the number has three digits).
+    // What was appended stays with 3 and 4.
+    quint8 EXPORT_WriteSEPToStrings(QStringList& ALines);
+    // Reads the lines of one location into this empty object: 0 read, 1 no
+    // general-data structure, 2 the text ends inside the header (the fields
+    // read stay), 3 no SEP layer table (or no version title table).
+    quint8 IMPORT_ReadSEP1(const QStringList& ALines, const TSVO_SEPFltr& AFilter);
+    // Moves the codes of the fields after the depth-to field of a SEP
+    // layer record to their fields by code group.
+    void IMPORT_RecodeSEPRecord(TYClass_Record& ARecord, const TYClass_TableStructure& AStructure) const;
+
+    // ==== Imports of data sequences (TY_QuarvoObject_DataSeqImport.cpp, _Fluorescence.cpp) ====
+    // "ROSTSOND" (ignoring case) reads a fluorescence sounding, any other
+    // filter a text file of columns.
+    void DATASEQ_Import(TYClass_DataSeqImportFilter& AFilter);
+    // The three files of a fluorescence sounding (".PST", ".AVD", ".FVD")
+    // into seven sequences; every error names the file being read (1629).
+    void DATASEQ_ImportROST(TYClass_DataSeqImportFilter& AFilter);
+    // Columns, CSV or a parameter-described file; every error ends with 2082.
+    void DATASEQ_ImportASCII(TYClass_DataSeqImportFilter& AFilter);
+    // Every series gets its value table by the import mode (5601 with
+    // idsqm_ErrorWhenExisting when names are registered).
+    void DATASEQ_PrepareImport(TYClass_DataSeqImportFilter& AFilter);
+    // Whether the sequence "340 nm" of a fluorescence sounding exists.
+    bool DATASEQ_CanChangeRostBasis() const;
+    // A second pair of waveform sequences for another base line.
+    void DATASEQ_ChangeRostBasis(double ANewBaseLine);
+    // The list separator of the sequences' CSV files: ";" when the program's
+    // decimal separator is ",", else ",".
+    static QChar DATASEQ_CsvListSeparator();
+    // The lines of an import file (a byte-order mark, else the ANSI code
+    // page); with a CSV separator through the tables' delimited-text reader.
+    static QStringList DATASEQ_ReadImportLines(const QString& AFileName, QChar ACsvSeparator);
+
     // ==== Object services (TY_QuarvoObject_Services.cpp) ====
     // The dynamic measurement data of the class-data table of type 37, or null.
     class TYClass_DynamicMeasurementData* DYNMESDATA_Data() const;
@@ -908,6 +954,13 @@ public:
     // ---- end of the display texts ----
 
 private:
+    struct TDataSeqImportRun;
+    void DATASEQ_ImportColumns(TYClass_DataSeqImportFilter& AFilter);
+    void DATASEQ_ImportUniplot(TYClass_DataSeqImportFilter& ACaller);
+    int DATASEQ_ImportDepthDecimals() const;
+    // Empty sequences deleted (when asked), the values table rebuilt and the
+    // formulas of the changed tables calculated.
+    void DATASEQ_FinishImport(bool ADeleteEmpty);
     TYClass_Table* DATASEQ_RegisterTable() const;
     TYClass_DataSequenceTypesHolder* DATASEQ_TypesHolder() const;
     void InitRuntimeFields();
