@@ -8,14 +8,26 @@
 #include "core/TY_ObjectStream.h"
 #include "core/TY_Quarvo.h"
 #include "data/tables/files/IQuarvoImportDataSourceLDM.h"
+#include "foundation/units/UnitSystemNodes.h"
 
+#include <QDateTime>
+#include <QHash>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
+class TYClass_DBData_Measurements;
+class TYClass_Database;
+class TYClass_MeasurementDataType;
+class TYClass_QuarvoObject;
+class TYClass_QuarvoObjectsCache;
 class TYClass_Record;
+class TYClass_TableStructure;
+class TYClass_YQQuery;
 class TYClass_StringList;
 class TYClass_Table;
 class TYClass_YMesImportMesPointLink;
@@ -245,6 +257,29 @@ class TYClass_MesImport : public TY_Quarvo {
 
 // ---- The run --------------------------------------------------------------------------------
 
+// Where the values of one source column go: the field of the import table
+// (-1 when the column is not linked or its target is missing) and the
+// conversion of its link (none: the value as read).
+struct TYMesImportDestinationInfo {
+    int FieldIndex = -1;
+    std::unique_ptr<TAffineConstant> Converter;
+};
+
+// The indexes of the record fields of an import table (-1 when absent).
+struct TYMesImportFieldIndexes {
+    int INVID = -1;
+    int INVIDMI = -1;
+    int INVTYPE = -1;
+    int SMPID = -1;
+    int PARSMPID = -1;
+    int SMPNAME = -1;
+    int SMPDATE = -1;
+    int SMPTIME = -1;
+    int INVZBEG = -1;
+    int INVZEND = -1;
+    int INVNAME = -1;
+};
+
 // What one build and execution of a job hold: never stored, made anew for
 // every build, freed with the job.
 struct TYMesImportRun {
@@ -252,6 +287,28 @@ struct TYMesImportRun {
     ~TYMesImportRun();
     TYMesImportRun(const TYMesImportRun&) = delete;
     TYMesImportRun& operator=(const TYMesImportRun&) = delete;
+
+    // The database of the build (not owned).
+    TYClass_Database* Database = nullptr;
+    // The measurement data access: the records of the data types loaded for
+    // the search of existing records (they live until the execution ends)
+    // and the callbacks of formulas and the change protocol.
+    QuarvoPtr<TYClass_DBData_Measurements> MesData;
+    // The objects that formulas and samples need, cleared after execution.
+    QuarvoPtr<TYClass_QuarvoObjectsCache> ObjectsCache;
+    // Per source column.
+    std::vector<TYMesImportDestinationInfo> Destinations;
+    // Per import record the row of the source table it came from.
+    QList<int> SourceRows;
+    TYMesImportFieldIndexes Fields;
+    // General data: one record per object of the query result, with the
+    // project ID in value slot 4711 and the location ID in 4712.
+    QuarvoPtr<TYClass_Table> QueryContent;
+    // Per INVID the object type, read once (the measuring-point link's
+    // cache of the formulas).
+    QHash<QString, QString> ObjectTypeOfINVID;
+    // Why a row's measuring point was refused, by INVID.
+    QHash<QString, QString> RefusedINVIDs;
 
     // The import table; its records carry a TYClass_YMesImportRecordInfo each.
     QuarvoPtr<TYClass_Table> ImportData;
@@ -317,6 +374,40 @@ class TYClass_YMesImport : public TY_Quarvo, public IQuarvoStream {
                         const TYClass_Record* ASourceRecord, int ASourceColumns);
     // The head and the lines of every import record, without executing.
     void ProtocolPreview(const TYClass_Table* ASourceTable, double ADateTime);
+
+    // ---- Building and executing (TYClass_YMesImport_Build.cpp) ----
+    // Builds the import table of the data type named by the parameter link
+    // from the source rows: nothing raised for missing links, the states
+    // tell; a missing data type, link column or source table leaves an
+    // empty import table.
+    void BuildDataTypeImportData(TYClass_Database* ADatabase, const TYClass_Table* ASourceTable);
+    // Writes the records marked for import, all in one unit of work of the
+    // database: a database error rolls everything back and raises, a
+    // cancel rolls back too and returns false (the protocol then ends with
+    // 8955 and 10431).
+    bool ExecuteDataTypeImportData(const TYClass_Table* ASourceTable);
+    // Copies the measurements of the source object (the location and its
+    // measuring points) into the destination database, with the INVIDs
+    // moved to the destination object; one unit of work per data type.
+    void AddDataToArchive(TYClass_Database& ASourceDatabase, TYClass_Database& ADestinationDatabase,
+                          TYClass_QuarvoObject& ADestinationObject, TYClass_QuarvoObject& ASourceObject);
+    // Sample mode: the grid fields of the object type's sample table that
+    // are not read-only, with "#" in front, become SupportedSmpFields. The
+    // caller sets SampleTableStructure first.
+    void PrepareSampleDataStructure(TYClass_Database& ADatabase, const QString& AObjectTypeDesc);
+
+    // The current date and time of the build (AutoDate aside); the system
+    // clock when empty.
+    std::function<QDateTime()> Clock;
+    QDateTime Now() const { return Clock ? Clock() : QDateTime::currentDateTime(); }
+    // Called per source row (from 1) with the row count.
+    std::function<void(int, int)> OnPreviewProgress;
+    // Sample mode: the structure of the sample table (not owned) and the
+    // "#" fields the import may fill.
+    const TYClass_TableStructure* SampleTableStructure = nullptr;
+    QStringList SupportedSmpFields;
+    // General data: the project of new objects; empty without projects.
+    QString CurrentProjectID;
 
     // Run-time state of a configuration, never stored.
     TYMesImportMode ImportMode = YMesImport_Undefined;

@@ -8,6 +8,8 @@
 #include "model/measurements/import/TYClass_YMesImport.h"
 #include "model/measurements/import/TYClass_YMesImportRecordInfo.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
+#include "model/objects/access/TY_DBData_Measurements.h"
 
 namespace {
 
