@@ -391,6 +391,26 @@ class TYClass_YMesImport : public TY_Quarvo, public IQuarvoStream {
     // moved to the destination object; one unit of work per data type.
     void AddDataToArchive(TYClass_Database& ASourceDatabase, TYClass_Database& ADestinationDatabase,
                           TYClass_QuarvoObject& ADestinationObject, TYClass_QuarvoObject& ASourceObject);
+    // ---- General data (TYClass_YMesImport_GeneralData.cpp) ----
+    // The parameter link's DataObjectTypeDesc names the object type. Fills
+    // QueryContent once with the general data of the query's objects of
+    // that type (not the read-only ones): the project ID in value slot 4711,
+    // the location ID in 4712.
+    void CheckBuildQueryContent(TYClass_Database& ADatabase, const TYClass_YQQuery& AQuery);
+    // Links proposed for the first 20 source rows: the first object whose
+    // GenDataField equals the row's link value exactly and is not linked
+    // yet, else a link without object.
+    void BuildObjectTypeLinkPreview(const TYClass_Table* ASourceTable);
+    // A non-empty link value occurs twice (compared exactly).
+    bool HasDuplicateObjectTypeLinkItems(const TYClass_Table* ASourceTable) const;
+    // New objects (YMesImportGenData_NewObjects) or the objects of the query
+    // content matched exactly by their link value (..._UpdateObjects).
+    void BuildObjectTypeImportData(TYClass_Database* ADatabase, const TYClass_Table* ASourceTable);
+    // Adds the new objects (to AResultGroup when given) and saves the
+    // updated ones, all in one unit of work; false when cancelled (nothing
+    // is kept then).
+    bool ExecuteObjectTypeImportData(const TYClass_Table* ASourceTable, TYClass_YQQuery* AResultGroup);
+
     // Sample mode: the grid fields of the object type's sample table that
     // are not read-only, with "#" in front, become SupportedSmpFields. The
     // caller sets SampleTableStructure first.
