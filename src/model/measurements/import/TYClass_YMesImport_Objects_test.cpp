@@ -1,0 +1,218 @@
+// The imports that work on objects, on SQLite: the archive transfer of an
+// object's measurements into a second database, and the general data of new
+// and existing objects of the type "GW" (general data GWLOC, measuring
+// points GWFIL of the investigation type GWM).
+#include "model/measurements/import/TYClass_YMesImport.h"
+
+#include "core/TY_ClassIDTable.h"
+#include "core/TY_ValueLists.h"
+#include "core/testsupport/CoreTestSupport.h"
+#include "data/database/DatabaseServiceFakes.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "foundation/Quarvo_FoundationClasses.h"
+#include "model/dictionaries/Quarvo_DictionariesClasses.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
+#include "model/measurements/database/MeasurementsDatabaseTestSupport.h"
+#include "model/measurements/import/Quarvo_MeasurementsImportClasses.h"
+#include "model/measurements/import/TYClass_YMesImportLinks.h"
+#include "model/measurements/import/TYClass_YMesImportRecordInfo.h"
+#include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/TY_DBData_DataType.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
+#include "model/objects/access/TQuarvoObjectDatabaseServices.h"
+#include "model/objects/access/TY_DBData_Measurements.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/Quarvo_QueriesClasses.h"
+#include "model/queries/object/TQuarvoQueryDatabaseServices.h"
+#include "model/queries/object/TYClass_YQQuery.h"
+#include "model/queries/object/TYClass_YQResult.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GWObjectTypeServices : public DatabaseTest::FakeObjectTypeServices {
+public:
+    explicit GWObjectTypeServices(const TYClass_ObjectTypeDefinitions& ADefinitions) : Definitions(ADefinitions) {}
+    QuarvoPtr<TY_Quarvo> CreateObjectTypeDefinitions(TYClass_Database&) override
+    {
+        return Definitions.CreateRootClassCopy();
+    }
+    const TYClass_ObjectTypeDefinitions& Definitions;
+};
+
+class ObjectImportsBase : public MeasurementsDatabaseTesting::MeasurementsDatabaseTestBase {
+protected:
+    void RegisterClasses() override
+    {
+        MeasurementsDatabaseTestBase::RegisterClasses();
+        AddQuarvoFoundationClassRegistration();
+        AddQuarvoDictionariesClassRegistration();
+        AddQuarvoObjectsClassRegistrationWithTheirBase();
+        AddQuarvoObjectsAccessClassRegistration();
+        RegisterQuarvoQueriesClasses();
+        AddQuarvoMeasurementsImportClassRegistration();
+        RegisterQuarvoCoreClasses();
+    }
+    void InstallService() override
+    {
+        MeasurementsDatabaseTestBase::InstallService();
+        Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+        Structure("GWLOC", 1, {{"LONGNAME", "C"}, {"DEPTH", "N"}}, QString());
+        Structure("GWFIL", 8, {{"INVID", "C"}, {"NAME", "C"}}, QStringLiteral("GWM"));
+        auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+        type->SetDescriptor(QStringLiteral("GW"));
+        for (const char* t : {"GWLOC", "GWFIL"}) type->CoreTableNames()->AddString(QString::fromLatin1(t));
+        ObjectTypes = std::make_unique<GWObjectTypeServices>(*Defs);
+        RegisterQuarvoObjectDatabaseServices();
+        RegisterQuarvoQueryDatabaseServices();
+    }
+    void RemoveService() override
+    {
+        UnregisterQuarvoQueryDatabaseServices();
+        UnregisterQuarvoObjectDatabaseServices();
+        ObjectTypes.reset();
+        MeasurementsDatabaseTestBase::RemoveService();
+    }
+    void SetUp() override
+    {
+        Registration = TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>();
+        SetQuarvoGlobalDictionaryRegistration(Registration.get());
+        MeasurementsDatabaseTestBase::SetUp();
+        CreateObjectTables(*db);
+    }
+    void TearDown() override
+    {
+        Job.reset();
+        MeasurementsDatabaseTestBase::TearDown();
+        SetQuarvoGlobalDictionaryRegistration(nullptr);
+        Registration.reset();
+    }
+    void DropTables() override
+    {
+        MeasurementsDatabaseTestBase::DropTables();
+        for (const char* t : {"LOC_GWLOC", "LOC_GWFIL"})
+            if (Link().TableInDBExists(Table(QString::fromLatin1(t)))) Link().DropTableInDB(Table(QString::fromLatin1(t)));
+    }
+    struct TField {
+        const char* Name;
+        const char* Type;
+    };
+    void Structure(const char* ADesc, quint16 AType, std::initializer_list<TField> AFields, const QString& AInvType)
+    {
+        auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+        s->GetDescription()->SetTab_Desc(QString::fromLatin1(ADesc));
+        s->GetDescription()->SetTab_Type(AType);
+        s->GetDescription()->SetIsMainTab(AType == 1);
+        s->GetDescription()->SetTab_InvestigationType(AInvType);
+        s->GetFieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
+        s->GetFieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 10, 0);
+        for (const TField& f : AFields)
+            s->GetFieldDefs()->AddField(QString::fromLatin1(f.Name), QString::fromLatin1(f.Type),
+                                        f.Type[0] == 'N' ? 10 : 40, f.Type[0] == 'N' ? 2 : 0);
+    }
+    static void CreateObjectTables(TYClass_Database& ADatabase)
+    {
+        TYDOBASDatabase& link = *ADatabase.YDODatabase();
+        link.ExecuteSQL(QStringLiteral("CREATE TABLE %1 (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, "
+                                       "LONGNAME VARCHAR(40), DEPTH NUMERIC(10,2))")
+                            .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_GWLOC"))));
+        link.ExecuteSQL(QStringLiteral("CREATE TABLE %1 (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, "
+                                       "INVID VARCHAR(16), NAME VARCHAR(40))")
+                            .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_GWFIL"))));
+    }
+    // An object of type GW in memory with its measuring points.
+    QuarvoPtr<TYClass_QuarvoObject> MemoryObject(TYClass_Database& ADatabase, const char* AProject, quint32 AID,
+                                                 std::initializer_list<const char*> APoints)
+    {
+        auto object = TYClass_QuarvoObject::Database_Create(&ADatabase);
+        object->RUNTIME_InitialisationNewInProject(QString::fromLatin1(AProject), AID, QStringLiteral("GW"), *Defs);
+        TYClass_Table* points = object->TABLES_TableNeeded(8);
+        for (const char* p : APoints) {
+            TYClass_Record* r = points->AppendObjectRecord(false);
+            r->SetValue(QStringLiteral("INVID"), QString::fromLatin1(p));
+        }
+        return object;
+    }
+    void RegisterPoint(TYClass_Database& ADatabase, const char* AINVID)
+    {
+        TYDOBASDatabase& link = *ADatabase.YDODatabase();
+        link.ExecuteSQL(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, INVID) VALUES (:P, 1, :I)")
+                            .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_FILREG"))),
+                        {{QStringLiteral("P"), QString::fromLatin1(AINVID).left(6)},
+                         {QStringLiteral("I"), QString::fromLatin1(AINVID)}});
+    }
+    QuarvoPtr<TYClass_Database> OpenOtherDatabase(const QTemporaryDir& AFolder)
+    {
+        const QString connection =
+            QStringLiteral("DriverID=SQLite;Database=") + AFolder.filePath(QStringLiteral("archive.db"));
+        auto other = TY_Quarvo::CreateRoot<TYClass_Database>();
+        other->SetDatabaseName(QStringLiteral("Archive"));
+        other->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Archive"));
+        other->Settings()->SetConnectionString(connection);
+        other->YDODatabase()->YDO_OpenConnection(connection, QString(), false);
+        other->STRUCTURE_PrepareDatabase();
+        other->QuarvoClose();
+        other->QuarvoOpen();
+        return other;
+    }
+    void WriteW01(TYClass_Database& ADatabase, const char* AINVID, const char* APH)
+    {
+        auto table = TY_Quarvo::CreateRoot<TYClass_Table>();
+        table->InitQuarvoClass<TYClass_TableStructure>(1);
+        DatabaseType("W01")->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(table->FieldDefs(), dtfltp_CompleteTable);
+        TYClass_Record* r = table->AppendRecord();
+        r->SetValue(mrf_INVID, QString::fromLatin1(AINVID));
+        r->SetValue(mrf_INVTYPE, QStringLiteral("GWM"));
+        r->SetValue(mrf_SMPDATE, QStringLiteral("01.03.2025"));
+        r->SetValue(DatabaseType("W01")->FIELDDEFS_DATTYPE_FindFieldIndex(QStringLiteral("PH")), QString::fromLatin1(APH));
+        TY_Quarvo::CreateRoot<TYClass_DBData_Measurements>()->MesRecordAction(ADatabase, *DatabaseType("W01"), *r,
+                                                                              tecmd_insert, 0);
+    }
+    QStringList W01Values(TYClass_Database& ADatabase, const QString& AINVIDPattern)
+    {
+        QStringList list;
+        ADatabase.YDODatabase()->ReadFieldValues(
+            QStringLiteral("SELECT R.INVID FROM %1 R WHERE R.INVID LIKE :P AND R.DAT_TYPE = 'W01' ORDER BY R.INVID")
+                .arg(ADatabase.SQL_GetTableName(QStringLiteral("MESREG"))),
+            {{QStringLiteral("P"), AINVIDPattern}}, list);
+        return list;
+    }
+
+    TestResourceTable Texts;
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs;
+    std::unique_ptr<GWObjectTypeServices> ObjectTypes;
+    QuarvoPtr<TYClass_DictionaryRegistration> Registration;
+    QuarvoPtr<TYClass_YMesImport> Job;
+};
+class ObjectImports : public DatabaseTest::OnNewSQLiteFile<ObjectImportsBase> {};
+
+TEST_F(ObjectImports, ArchiveTransferCopiesAnObjectsRecordsWithTheINVIDsMoved)
+{
+    ASSERT_TRUE(Add("W01"));
+    WriteW01(*db, "ABC1230001GWM001", "7.1");
+    WriteW01(*db, "ABC1230001GWM001", "7.2");
+    WriteW01(*db, "ABC1230001GWM002", "6.5");
+    WriteW01(*db, "ABC1230002GWM001", "9");  // another object
+    QTemporaryDir folder;
+    auto archive = OpenOtherDatabase(folder);
+    ASSERT_TRUE(archive->IsOpen());
+    ASSERT_TRUE(archive->MEASUREMENTS_ROOT_AddDataType(SystemType("W01"), 0, {}, {QStringLiteral("GWM")}));
+    RegisterPoint(*archive, "XYZ7890005GWM001");
+    RegisterPoint(*archive, "XYZ7890005GWM002");
+    auto source = MemoryObject(*db, "ABC123", 1, {"ABC1230001GWM001", "ABC1230001GWM002"});
+    auto destination = MemoryObject(*archive, "XYZ789", 5, {});
+
+    Job = TY_Quarvo::CreateRoot<TYClass_YMesImport>();
+    Job->AddDataToArchive(*db, *archive, *destination, *source);
+    EXPECT_EQ(W01Values(*archive, QStringLiteral("%")),
+              (QStringList{"XYZ7890005GWM001", "XYZ7890005GWM001", "XYZ7890005GWM002"}));
+    EXPECT_EQ(W01Values(*db, QStringLiteral("ABC123%")).size(), 4);
+    archive->QuarvoClose();
+}
+
+}  // namespace
