@@ -769,9 +769,13 @@ void YMesImportUndoPreviewStructure(TYClass_YMesImport& AJob, const TYClass_Fiel
             own->SetField_Len(target->Field_Len());
         }
     }
+    // The state columns are the last fields: emptied and dropped without
+    // moving the values above them (the reserved slots of general data).
     for (const char* name : kStateColumnNames) {
         const int at = table->FindFieldIndex(QLatin1String(name));
-        if (at >= 0) table->RemoveColumn(at);
+        if (at < 0) continue;
+        for (int r = 0; r < table->GetRecordCount(); ++r) table->GetRecord(r)->ClearColumn(at);
+        table->FieldDefs()->RemoveField(QLatin1String(name));
     }
 }
 

@@ -215,4 +215,97 @@ TEST_F(ObjectImports, ArchiveTransferCopiesAnObjectsRecordsWithTheINVIDsMoved)
     archive->QuarvoClose();
 }
 
+TEST_F(ObjectImports, GeneralDataMakesNewObjectsAndUpdatesTheExactlyMatchedOnes)
+{
+    auto source = TY_Quarvo::CreateRoot<TYClass_Table>();
+    source->InitQuarvoClass<TYClass_TableStructure>(1);
+    source->ReadFromASCII(QStringList{"NAME;DEPTH", "Well A;10,5", "Well B;12"}, QLatin1Char(';'), true);
+    const auto newJob = [&](TYMesImportMode AMode) {
+        Job = TY_Quarvo::CreateRoot<TYClass_YMesImport>();
+        Job->ImportMode = AMode;
+        Job->ParameterLink()->SetDataObjectTypeDesc(QStringLiteral("GW"));
+        Job->ParameterLink()->SetupObjectTypeFields(QuarvoCast<TYClass_ObjectTypeDefinitions>(db->ObjectTypeDefinitions()),
+                                                    QStringLiteral("GW"));
+        Job->ParameterLink()->ImportLinks({QStringLiteral("LONGNAME=NAME"), QStringLiteral("DEPTH=DEPTH")});
+        Job->MesPointLink()->SetLinkField(QStringLiteral("NAME"));
+    };
+    // New objects in a database without projects: free identifiers in source order.
+    newJob(YMesImportGenData_NewObjects);
+    Job->BuildObjectTypeImportData(db.get(), source.get());
+    ASSERT_EQ(Job->Run().ImportData->GetRecordCount(), 2);
+    EXPECT_EQ(QuarvoCast<TYClass_YMesImportRecordInfo>(Job->Run().ImportData->GetRecord(0)->RecordClassData())
+                  ->RecordState(),
+              ymirs_NewImport);
+    EXPECT_EQ(Job->Run().CountNewRecords, 2);
+    auto group = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    EXPECT_TRUE(Job->ExecuteObjectTypeImportData(source.get(), group.get()));
+    QStringList objects;
+    Link().ReadFieldValues(QStringLiteral("SELECT R.PRJ_ID || '/' || R.LOCID || '/' || G.LONGNAME FROM %1 R INNER JOIN %2 G "
+                                          "ON G.PRJ_ID = R.PRJ_ID AND G.LOCID = R.LOCID ORDER BY R.PRJ_ID, R.LOCID")
+                               .arg(Table(QStringLiteral("LOC_LOCREG")), Table(QStringLiteral("LOC_GWLOC"))),
+                           objects);
+    ASSERT_EQ(objects.size(), 2);
+    EXPECT_TRUE(objects.at(0).endsWith(QStringLiteral("/Well A"))) << qPrintable(objects.join(QLatin1Char(',')));
+    EXPECT_TRUE(objects.at(1).endsWith(QStringLiteral("/Well B")));
+    ASSERT_EQ(group->ObjectCount(), 2);
+
+    // Update: the query content holds both; only the exact name is linked.
+    auto update = TY_Quarvo::CreateRoot<TYClass_Table>();
+    update->InitQuarvoClass<TYClass_TableStructure>(1);
+    update->ReadFromASCII(QStringList{"NAME;DEPTH", "Well A;20", "well b;30"}, QLatin1Char(';'), true);
+    newJob(YMesImportGenData_UpdateObjects);
+    Job->CheckBuildQueryContent(*db, *group);
+    ASSERT_EQ(Job->Run().QueryContent->GetRecordCount(), 2);
+    EXPECT_FALSE(Job->HasDuplicateObjectTypeLinkItems(update.get()));
+    Job->BuildObjectTypeLinkPreview(update.get());
+    EXPECT_EQ(Job->MesPointLink()->LinkINVID(0), QStringLiteral("Well A"));
+    EXPECT_EQ(Job->MesPointLink()->LinkINVID(1), QString());
+    Job->Options()->Records()->SetUpdateType(ymirup_Ignore);
+    Job->BuildObjectTypeImportData(db.get(), update.get());
+    const auto state = [&](int ARecord) {
+        return QuarvoCast<TYClass_YMesImportRecordInfo>(Job->Run().ImportData->GetRecord(ARecord)->RecordClassData())
+            ->RecordState();
+    };
+    EXPECT_EQ(state(0), ymirs_UpdateImport);
+    EXPECT_EQ(state(1), ymirs_WithoutMesPointLink);
+    EXPECT_TRUE(Job->ExecuteObjectTypeImportData(update.get(), nullptr));
+    const auto depthOf = [&](const char* AName) {
+        return Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT DEPTH FROM %1 WHERE LONGNAME = :N").arg(Table(QStringLiteral("LOC_GWLOC"))),
+                                            {{QStringLiteral("N"), QString::fromLatin1(AName)}});
+    };
+    // Ignore saves the found object without overwriting.
+    EXPECT_EQ(depthOf("Well A").toDouble(), 10.5);
+    newJob(YMesImportGenData_UpdateObjects);
+    Job->CheckBuildQueryContent(*db, *group);
+    Job->Options()->Records()->SetUpdateType(ymirup_Replace);
+    Job->BuildObjectTypeImportData(db.get(), update.get());
+    EXPECT_TRUE(Job->ExecuteObjectTypeImportData(update.get(), nullptr));
+    EXPECT_EQ(depthOf("Well A").toDouble(), 20);
+    EXPECT_EQ(depthOf("Well B").toDouble(), 12);
+}
+
+TEST_F(ObjectImports, TheLinkPreviewReadsTwentyRowsAndOffersNoObjectTwice)
+{
+    Job = TY_Quarvo::CreateRoot<TYClass_YMesImport>();
+    Job->ImportMode = YMesImportGenData_UpdateObjects;
+    Job->MesPointLink()->SetLinkField(QStringLiteral("NAME"));
+    Job->Run().QueryContent = TY_Quarvo::CreateRoot<TYClass_Table>();
+    Job->Run().QueryContent->InitQuarvoClass<TYClass_TableStructure>(1);
+    Job->Run().QueryContent->FieldDefs()->AddField(QStringLiteral("LONGNAME"), QStringLiteral("C"), 40, 0);
+    for (const char* name : {"Well A", "Well B"})
+        Job->Run().QueryContent->AppendRecord()->SetValue(0, QString::fromLatin1(name));
+    QStringList lines{"NAME"};
+    for (int i = 0; i < 25; ++i) lines << (i < 2 ? QStringLiteral("Well A") : QStringLiteral("Well B"));
+    auto source = TY_Quarvo::CreateRoot<TYClass_Table>();
+    source->InitQuarvoClass<TYClass_TableStructure>(1);
+    source->ReadFromASCII(lines, QLatin1Char(';'), true);
+    EXPECT_TRUE(Job->HasDuplicateObjectTypeLinkItems(source.get()));
+    Job->BuildObjectTypeLinkPreview(source.get());
+    ASSERT_EQ(Job->MesPointLink()->LinkCount(), 20);
+    EXPECT_EQ(Job->MesPointLink()->LinkINVID(0), QStringLiteral("Well A"));
+    EXPECT_EQ(Job->MesPointLink()->LinkINVID(1), QString());
+    EXPECT_EQ(Job->MesPointLink()->LinkINVID(2), QStringLiteral("Well B"));
+    EXPECT_EQ(Job->MesPointLink()->LinkINVID(3), QString());
+}
+
 }  // namespace
