@@ -21,6 +21,7 @@
 #include <vector>
 
 class TYClass_DBData_Measurements;
+class TYClass_DBData_Object;
 class TYClass_Database;
 class TYClass_MeasurementDataType;
 class TYClass_QuarvoObject;
@@ -296,6 +297,8 @@ struct TYMesImportRun {
     QuarvoPtr<TYClass_DBData_Measurements> MesData;
     // The objects that formulas and samples need, cleared after execution.
     QuarvoPtr<TYClass_QuarvoObjectsCache> ObjectsCache;
+    // The cache's loader when the program installed none.
+    QuarvoPtr<TYClass_DBData_Object> ObjectAccess;
     // Per source column.
     std::vector<TYMesImportDestinationInfo> Destinations;
     // Per import record the row of the source table it came from.

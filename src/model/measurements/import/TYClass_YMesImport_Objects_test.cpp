@@ -64,9 +64,11 @@ protected:
         Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
         Structure("GWLOC", 1, {{"LONGNAME", "C"}, {"DEPTH", "N"}}, QString());
         Structure("GWFIL", 8, {{"INVID", "C"}, {"NAME", "C"}}, QStringLiteral("GWM"));
+        Structure("GWPRB", 9, {{"INVID", "C"}, {"INVZBEG", "N"}, {"INVZEND", "N"}, {"INVNAME", "C"}},
+                  QStringLiteral("GWM"));
         auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
         type->SetDescriptor(QStringLiteral("GW"));
-        for (const char* t : {"GWLOC", "GWFIL"}) type->CoreTableNames()->AddString(QString::fromLatin1(t));
+        for (const char* t : {"GWLOC", "GWFIL", "GWPRB"}) type->CoreTableNames()->AddString(QString::fromLatin1(t));
         ObjectTypes = std::make_unique<GWObjectTypeServices>(*Defs);
         RegisterQuarvoObjectDatabaseServices();
         RegisterQuarvoQueryDatabaseServices();
@@ -95,7 +97,7 @@ protected:
     void DropTables() override
     {
         MeasurementsDatabaseTestBase::DropTables();
-        for (const char* t : {"LOC_GWLOC", "LOC_GWFIL"})
+        for (const char* t : {"LOC_GWLOC", "LOC_GWFIL", "LOC_GWPRB"})
             if (Link().TableInDBExists(Table(QString::fromLatin1(t)))) Link().DropTableInDB(Table(QString::fromLatin1(t)));
     }
     struct TField {
@@ -124,6 +126,10 @@ protected:
         link.ExecuteSQL(QStringLiteral("CREATE TABLE %1 (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, "
                                        "INVID VARCHAR(16), NAME VARCHAR(40))")
                             .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_GWFIL"))));
+        link.ExecuteSQL(QStringLiteral("CREATE TABLE %1 (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, "
+                                       "INVID VARCHAR(16), INVZBEG NUMERIC(10,2), INVZEND NUMERIC(10,2), "
+                                       "INVNAME VARCHAR(40))")
+                            .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_GWPRB"))));
     }
     // An object of type GW in memory with its measuring points.
     QuarvoPtr<TYClass_QuarvoObject> MemoryObject(TYClass_Database& ADatabase, const char* AProject, quint32 AID,
@@ -306,6 +312,58 @@ TEST_F(ObjectImports, TheLinkPreviewReadsTwentyRowsAndOffersNoObjectTwice)
     EXPECT_EQ(Job->MesPointLink()->LinkINVID(1), QString());
     EXPECT_EQ(Job->MesPointLink()->LinkINVID(2), QStringLiteral("Well B"));
     EXPECT_EQ(Job->MesPointLink()->LinkINVID(3), QString());
+}
+
+TEST_F(ObjectImports, SampleModeMarksExistingAndIncompleteSamplesAndAddsTheNewOnes)
+{
+    ASSERT_TRUE(Add("W01"));
+    const auto exec = [&](QString ASQL) {
+        ASQL.replace(QStringLiteral("%1"), Table(QStringLiteral("LOC_LOCREG")));
+        ASQL.replace(QStringLiteral("%2"), Table(QStringLiteral("LOC_GWLOC")));
+        ASQL.replace(QStringLiteral("%3"), Table(QStringLiteral("LOC_GWPRB")));
+        Link().ExecuteSQL(ASQL);
+    };
+    exec(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LOCTYPE, INVID, LONGNAME) VALUES ('ABC123', 1, 'GW', "
+                        "'ABC1230001GWL000', 'Well 1')"));
+    exec(QStringLiteral("INSERT INTO %2 (PRJ_ID, LOCID, RECID, LONGNAME) VALUES ('ABC123', 1, 1, 'Well 1')"));
+    exec(QStringLiteral("INSERT INTO %3 (PRJ_ID, LOCID, RECID, INVID, INVZBEG, INVZEND, INVNAME) VALUES "
+                        "('ABC123', 1, 1, 'ABC1230001GWM001', 1, 2, 'P1')"));
+    auto source = TY_Quarvo::CreateRoot<TYClass_Table>();
+    source->InitQuarvoClass<TYClass_TableStructure>(1);
+    source->ReadFromASCII(QStringList{"POINT;BEG;END;NAME;PH", "Well 1;1.0;2;p1;7", "Well 1;;3;P2;7.5",
+                                      "Well 1;3;4;P3;8"},
+                          QLatin1Char(';'), true);
+    const auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(db->ObjectTypeDefinitions());
+    const TYClass_TableStructure* samples = definitions->FindDefinitionsCoreStructure(QStringLiteral("GWPRB"));
+    ASSERT_NE(samples, nullptr);
+    Job = TY_Quarvo::CreateRoot<TYClass_YMesImport>();
+    Job->ImportMode = YMesImportMesData_Samples;
+    Job->SampleTableStructure = samples;
+    Job->SupportedSmpFields = QStringList{"#INVZBEG", "#INVZEND", "#INVNAME"};
+    Job->ParameterLink()->SetDataObjectTypeDesc(QStringLiteral("W01"));
+    Job->ParameterLink()->SetupDataTypeFields(DatabaseType("W01"), false);
+    Job->ParameterLink()->AddSampleTableFields(samples, Job->SupportedSmpFields);
+    Job->ParameterLink()->ImportLinks({QStringLiteral("#INVZBEG=BEG"), QStringLiteral("#INVZEND=END"),
+                                       QStringLiteral("#INVNAME=NAME"), QStringLiteral("PH=PH")});
+    Job->MesPointLink()->AddLink(QStringLiteral("ABC1230001GWL000"), QStringLiteral("Well 1"));
+    Job->MesPointLink()->PrepareAddedLinks(QStringLiteral("POINT"));
+    Job->BuildDataTypeImportData(db.get(), source.get());
+    TYClass_Table& import = *Job->Run().ImportData;
+    ASSERT_EQ(import.GetRecordCount(), 3);
+    const auto state = [&](int ARecord) {
+        return QuarvoCast<TYClass_YMesImportRecordInfo>(import.GetRecord(ARecord)->RecordClassData())->RecordState();
+    };
+    EXPECT_EQ(state(0), ymirs_ExistingSampleData);
+    EXPECT_EQ(state(1), ymirs_WithoutSampleData);
+    EXPECT_EQ(state(2), ymirs_NewImport);
+    EXPECT_EQ(import.GetRecord(0)->GetValue(import.FindFieldIndex(QStringLiteral("#INVNAME"))), QStringLiteral("P1"));
+
+    EXPECT_TRUE(Job->ExecuteDataTypeImportData(source.get()));
+    QStringList stored;
+    Link().ReadFieldValues(QStringLiteral("SELECT INVID || '/' || INVNAME FROM %1 ORDER BY INVID").arg(Table(QStringLiteral("LOC_GWPRB"))),
+                           stored);
+    EXPECT_EQ(stored, (QStringList{"ABC1230001GWM001/P1", "ABC1230001GWM002/P3"}));
+    EXPECT_EQ(W01Values(*db, QStringLiteral("%")), QStringList{QStringLiteral("ABC1230001GWM002")});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objects/access/TY_DBData_Measurements.h"
+#include "model/objects/access/TY_DBData_Object.h"
 
 namespace {
 

@@ -36,7 +36,13 @@ const QString kSampleImportType = QStringLiteral("$SI");
 TYClass_QuarvoObject* SampleObject(TYMesImportRun& ARun, const QString& AINVID)
 {
     if (!ARun.Database || AINVID.size() < 10) return nullptr;
-    if (!ARun.ObjectsCache) ARun.ObjectsCache = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectsCache>();
+    if (!ARun.ObjectsCache) {
+        ARun.ObjectsCache = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectsCache>();
+        if (!QuarvoObjectLoader()) {
+            ARun.ObjectAccess = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+            ARun.ObjectsCache->Loader = ARun.ObjectAccess.get();
+        }
+    }
     TLTO_TabSet load;
     for (int type : {1, 8, 9, 10}) load.set(size_t(type));
     return ARun.ObjectsCache->FormelQuarvoObjectNeeded(ARun.Database, AINVID.left(10), load);
