@@ -526,6 +526,59 @@ void BuildSearchIndex(TBuildContext& C)
     ids.SortEntries();
 }
 
+// What formulas and the change protocol ask of the job while they run: the
+// object type and the object of the record's measuring point, the record as
+// stored, and the records of another data type at that point (loaded once).
+void InstallFormulaCallbacks(TYClass_YMesImport& AJob)
+{
+    TYMesImportRun& run = AJob.Run();
+    TYClass_DBData_Measurements& data = *run.MesData;
+    data.OnGetQuarvoObjectDescriptor = [&run, &data](TYClass_MacroParser&, const QString&) -> QString {
+        const QString invid = data.MesdataDataINVID();
+        auto cached = run.ObjectTypeOfINVID.constFind(invid);
+        if (cached != run.ObjectTypeOfINVID.constEnd()) return *cached;
+        bool ok = false;
+        const qint32 objectID = invid.mid(6, 4).toInt(&ok);
+        const QString type = run.Database && invid.size() >= 10 && ok
+                                 ? run.Database->OBJECT_GetObjectTypeDesc(invid.left(6), objectID)
+                                 : QString();
+        run.ObjectTypeOfINVID.insert(invid, type);
+        return type;
+    };
+    data.OnGetQuarvoObject = [&run, &data](TYClass_MacroParser&, const QString&) -> TY_Quarvo* {
+        return YMesImportObjectOfINVID(run, data.MesdataDataINVID());
+    };
+    data.OnGetOriginalRecord = [&run, &data](TYClass_MacroParser&, const TYClass_Record& ARecord) -> const TYClass_Record* {
+        const qint64 smpid = ARecord.GetValue(mrf_SMPID).toLongLong();
+        if (!smpid) return nullptr;
+        for (int i = 0; i < data.DBData_DataTypes()->Count(); ++i)
+            if (const TYClass_Table* t = data.DBData_DataTypes()->DataType(i)->LoadedDataTypeTable())
+                for (const TYClass_Record* r : const_cast<TYClass_Table*>(t)->Records())
+                    if (r->GetValue(mrf_SMPID).toLongLong() == smpid) return r;
+        Q_UNUSED(run);
+        return nullptr;
+    };
+    data.OnGetDataTypeData = [&run, &data](TYClass_MacroParser&, const QString&,
+                                           const QString& ARelated) -> const TYClass_Record* {
+        TYClass_MeasurementDescription* description = DescriptionOf(run.Database);
+        TYClass_MeasurementDataType* related = description ? description->DATATYPE_COMPLEX_FindDataType(ARelated) : nullptr;
+        const QString invid = data.MesdataDataINVID();
+        if (!related || invid.isEmpty()) return nullptr;
+        TYClass_DBData_DataType* loaded = data.DBData_DataTypes()->NeedMesdataDataType(*related, true);
+        if (!loaded->LoadedIDs.contains(invid)) {
+            QuarvoPtr<TYClass_DBData_DataType> more = TY_Quarvo::CreateRoot<TYClass_DBData_DataType>();
+            more->InitializeDataType(*related, true);
+            if (more->LoadDataType(*run.Database, *related, QString(), nullptr, nullptr, MESLoadOption(mlopt_LoadExtMesVal),
+                                   QStringList{invid}))
+                loaded->LoadedDataTypeTable()->AppendTable(more->LoadedDataTypeTable(), false);
+            loaded->LoadedIDs << invid;
+        }
+        for (const TYClass_Record* r : loaded->LoadedDataTypeTable()->Records())
+            if (r->GetValue(mrf_INVID) == invid) return r;
+        return nullptr;
+    };
+}
+
 TYClass_YMesImportRecordInfo& InfoOf(TYClass_Record& ARecord)
 {
     return *QuarvoCast<TYClass_YMesImportRecordInfo>(ARecord.RecordClassData());
@@ -603,7 +656,10 @@ void TYClass_YMesImport::BuildDataTypeImportData(TYClass_Database* ADatabase, co
     }
     const bool sampleMode = ImportMode == YMesImportMesData_Samples && SampleTableStructure;
     if (!IsSampleImportDataType(dataType->Descriptor())) ADatabase->MEASUREMENTS_CheckDataTypeStructures(dataType);
-    if (!run.MesData) run.MesData = TY_Quarvo::CreateRoot<TYClass_DBData_Measurements>();
+    if (!run.MesData) {
+        run.MesData = TY_Quarvo::CreateRoot<TYClass_DBData_Measurements>();
+        InstallFormulaCallbacks(*this);
+    }
 
     TBuildContext c{*this, run, *ADatabase, *dataType, *ASourceTable, *run.ImportData,
                     TYMesImportValueConverter(DataSource()->DateFormat())};

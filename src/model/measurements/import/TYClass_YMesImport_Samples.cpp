@@ -30,24 +30,6 @@ namespace {
 
 const QString kSampleImportType = QStringLiteral("$SI");
 
-// The object of a sample's INVID (project and object number in its first
-// ten characters), loaded once into the run's cache with its general data
-// and its sample and measuring-point tables.
-TYClass_QuarvoObject* SampleObject(TYMesImportRun& ARun, const QString& AINVID)
-{
-    if (!ARun.Database || AINVID.size() < 10) return nullptr;
-    if (!ARun.ObjectsCache) {
-        ARun.ObjectsCache = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectsCache>();
-        if (!QuarvoObjectLoader()) {
-            ARun.ObjectAccess = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
-            ARun.ObjectsCache->Loader = ARun.ObjectAccess.get();
-        }
-    }
-    TLTO_TabSet load;
-    for (int type : {1, 8, 9, 10}) load.set(size_t(type));
-    return ARun.ObjectsCache->FormelQuarvoObjectNeeded(ARun.Database, AINVID.left(10), load);
-}
-
 // The sample of the object whose depths and name equal the import record's
 // "#" fields, or null.
 TYClass_Record* FindSample(const TYClass_Table& ASamples, const TYClass_Record& AImport,
@@ -81,6 +63,21 @@ TYClass_YMesImportRecordInfo* InfoOfSample(const TYClass_Record& ARecord)
 
 }  // namespace
 
+TYClass_QuarvoObject* YMesImportObjectOfINVID(TYMesImportRun& ARun, const QString& AINVID)
+{
+    if (!ARun.Database || AINVID.size() < 10) return nullptr;
+    if (!ARun.ObjectsCache) {
+        ARun.ObjectsCache = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectsCache>();
+        if (!QuarvoObjectLoader()) {
+            ARun.ObjectAccess = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+            ARun.ObjectsCache->Loader = ARun.ObjectAccess.get();
+        }
+    }
+    TLTO_TabSet load;
+    for (int type : {1, 8, 9, 10}) load.set(size_t(type));
+    return ARun.ObjectsCache->FormelQuarvoObjectNeeded(ARun.Database, AINVID.left(10), load);
+}
+
 void TYClass_YMesImport::PrepareSampleDataStructure(TYClass_Database& ADatabase, const QString& AObjectTypeDesc)
 {
     SupportedSmpFields.clear();
@@ -107,7 +104,7 @@ void YMesImportCheckExistingSamples(TYClass_YMesImport& AJob)
         TYClass_Record* record = import->GetRecord(i);
         TYClass_YMesImportRecordInfo* info = InfoOfSample(*record);
         if (!info || !YMesImportStateImport(info->RecordState())) continue;
-        TYClass_QuarvoObject* object = SampleObject(run, record->GetValue(run.Fields.INVID));
+        TYClass_QuarvoObject* object = YMesImportObjectOfINVID(run, record->GetValue(run.Fields.INVID));
         const TYClass_Table* samples = object ? object->TABLES_FindTable(descriptor) : nullptr;
         if (!samples) {
             info->SetRecordState(ymirs_ErrorInSampleData);
@@ -156,7 +153,7 @@ bool YMesImportExecuteSamples(TYClass_YMesImport& AJob, TYClass_MeasurementDataT
         QuarvoActionTxtInc(GetResStringFmt(3293, {++step, total}));
         if (QuarvoActionCancelled()) return false;
         record->ClearInvalidValues();
-        TYClass_QuarvoObject* object = SampleObject(run, record->GetValue(f.INVID));
+        TYClass_QuarvoObject* object = YMesImportObjectOfINVID(run, record->GetValue(f.INVID));
         TYClass_Table* samples = object ? object->TABLES_TableNeeded(descriptor) : nullptr;
         if (!samples) continue;
         if (const TYClass_Record* existing = FindSample(*samples, *record, f)) {

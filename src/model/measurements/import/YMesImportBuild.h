@@ -13,6 +13,8 @@ class TAffineConstant;
 class TYClass_FieldDef;
 class TYClass_FieldDefs;
 class TYClass_MeasurementDataType;
+class TYClass_QuarvoObject;
+struct TYMesImportRun;
 class TYClass_Record;
 class TYClass_Table;
 class TYClass_YMesImport;
@@ -68,6 +70,11 @@ void YMesImportUndoPreviewStructure(TYClass_YMesImport& AJob, const TYClass_Fiel
 // the line that nothing was kept.
 void YMesImportProtocolEnd(TYClass_YMesImport& AJob, bool ACancelled);
 double YMesImportNowStamp(const TYClass_YMesImport& AJob);
+
+// The object of an INVID (project and object number in its first ten
+// characters), loaded once into the run's cache with its general data and
+// its measuring-point and sample tables; null without one.
+TYClass_QuarvoObject* YMesImportObjectOfINVID(TYMesImportRun& ARun, const QString& AINVID);
 
 // Sample mode (TYClass_YMesImport_Samples.cpp).
 void YMesImportCheckExistingSamples(TYClass_YMesImport& AJob);
