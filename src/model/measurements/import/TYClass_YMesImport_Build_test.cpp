@@ -427,4 +427,30 @@ TEST_F(ImportEngine, ADatabaseFailureOrACancelLeavesNothingWritten)
     EXPECT_TRUE(window.Captions.contains(7123));
 }
 
+TEST_F(ImportEngine, InvalidValuesAreNamedAndEmptiedBeforeWriting)
+{
+    ASSERT_TRUE(Add("W01"));
+    auto source = TY_Quarvo::CreateRoot<TYClass_Table>();
+    source->InitQuarvoClass<TYClass_TableStructure>(1);
+    source->ReadFromASCII(QStringList{"POINT;PH;COND", "Well 1;abc;12", "Well 1;<99;13"}, QLatin1Char(';'), true);
+    NewJob({QStringLiteral("PH=PH"), QStringLiteral("COND=COND")});
+    Job->BuildDataTypeImportData(db.get(), source.get());
+    const int ph = Import().FindFieldIndex(QStringLiteral("PH"));
+    for (int r : {0, 1}) {
+        EXPECT_EQ(Info(r).RecordState(), ymirs_NewImport) << r;
+        ASSERT_NE(Info(r).FindValueInfo(ph), nullptr) << r;
+        EXPECT_NE(Info(r).FindValueInfo(ph)->ValidState(), ymivs_IsValid) << r;
+    }
+    EXPECT_EQ(Value(1, "PH"), QStringLiteral("<99"));
+    EXPECT_EQ(Import().GetRecord(0)->GetValue(Import().FindFieldIndex(QStringLiteral("MIMPRECVALSTATE"))),
+              QStringLiteral("1"));
+    EXPECT_TRUE(Job->ExecuteDataTypeImportData(source.get()));
+    auto written = Written(kWell1);
+    ASSERT_EQ(written->LoadedDataTypeTable()->GetRecordCount(), 2);
+    for (const TYClass_Record* r : written->LoadedDataTypeTable()->Records()) {
+        EXPECT_TRUE(r->GetValue(FieldOf("PH")).isEmpty());
+        EXPECT_FALSE(r->GetValue(FieldOf("COND")).isEmpty());
+    }
+}
+
 }  // namespace
