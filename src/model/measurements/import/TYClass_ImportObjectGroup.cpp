@@ -11,6 +11,7 @@
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "model/measurements/import/TYClass_YMesImport.h"
+#include "model/measurements/import/TYClass_YMesImportLinks.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 
@@ -126,30 +127,24 @@ void TYClass_ImportObjectGroupObjectLink::AddLink(const QString& AName, const QS
 
 bool TYClass_ImportObjectGroupObjectLink::HasParameter(const QString& ATableField) const
 {
-    for (int i = 0; i < LinkCount(); ++i)
-        if (LinkValue(i, olc_Short).compare(ATableField, Qt::CaseInsensitive) == 0) return true;
-    return false;
+    return YMesImportFindLinkRow(*LinkItems(), olc_Short, ATableField) >= 0;
 }
 
 bool TYClass_ImportObjectGroupObjectLink::HasParameterDataSource(const QString& ASource) const
 {
-    for (int i = 0; i < LinkCount(); ++i)
-        if (LinkValue(i, olc_Source).compare(ASource, Qt::CaseInsensitive) == 0) return true;
-    return false;
+    return YMesImportFindLinkRow(*LinkItems(), olc_Source, ASource) >= 0;
 }
 
 QString TYClass_ImportObjectGroupObjectLink::GetTableFieldName(const QString& ASource) const
 {
-    for (int i = 0; i < LinkCount(); ++i)
-        if (LinkValue(i, olc_Source).compare(ASource, Qt::CaseInsensitive) == 0) return LinkValue(i, olc_Short);
-    return QString();
+    const int row = YMesImportFindLinkRow(*LinkItems(), olc_Source, ASource);
+    return row < 0 ? QString() : LinkValue(row, olc_Short);
 }
 
 QString TYClass_ImportObjectGroupObjectLink::GetDataSourceFieldName(const QString& ATableField) const
 {
-    for (int i = 0; i < LinkCount(); ++i)
-        if (LinkValue(i, olc_Short).compare(ATableField, Qt::CaseInsensitive) == 0) return LinkValue(i, olc_Source);
-    return QString();
+    const int row = YMesImportFindLinkRow(*LinkItems(), olc_Short, ATableField);
+    return row < 0 ? QString() : LinkValue(row, olc_Source);
 }
 
 bool TYClass_ImportObjectGroupObjectLink::IsValidLink(int ARow) const

@@ -685,7 +685,11 @@ void TYClass_YMesImport::BuildDataTypeImportData(TYClass_Database* ADatabase, co
         const TYClass_Record* row = ASourceTable->GetRecord(r);
         if (!RowHasValues(*row)) continue;
         QString invid = RowINVID(c, *row);
-        if (!invid.isEmpty() && !INVIDAccepted(c, invid)) invid.clear();
+        QString refused;
+        if (!invid.isEmpty() && !INVIDAccepted(c, invid)) {
+            refused = run.RefusedINVIDs.value(invid);
+            invid.clear();
+        }
         const TYClass_Record* existing = nullptr;
         if (c.Search && !invid.isEmpty()) {
             const qint32 at = run.SearchIDs->FindStringID(invid + kKeySeparator + RowSearchValue(c, *row, true));
@@ -705,8 +709,11 @@ void TYClass_YMesImport::BuildDataTypeImportData(TYClass_Database* ADatabase, co
         run.SourceRows << r;
         if (!c.HasLinks)
             state.SetRecordState(ymirs_WithoutMesParamLink);
-        else if (invid.isEmpty())
+        else if (invid.isEmpty()) {
             state.SetRecordState(ymirs_WithoutMesPointLink);
+            // Why the linked point was refused, for the protocol.
+            state.SetPlausiMessage(refused);
+        }
         else if (existing && records->UpdateType() == ymirup_Ignore)
             state.SetRecordState(ymirs_UpdateIgnore);
         else if (existing) {
@@ -852,6 +859,22 @@ double YMesImportNowStamp(const TYClass_YMesImport& AJob)
     return ComposeDateTime(date, time);
 }
 
+bool YMesImportRecordStepCancelled(int& AStep, int ATotal)
+{
+    QuarvoActionTxtInc(GetResStringFmt(3293, {++AStep, ATotal}));
+    return QuarvoActionCancelled();
+}
+
+bool YMesImportFinishExecution(TYClass_YMesImport& AJob, TYDOUnitOfWork& AWork, bool ACancelled)
+{
+    if (ACancelled)
+        AWork.Rollback();
+    else
+        AWork.Commit();
+    YMesImportProtocolEnd(AJob, ACancelled);
+    return !ACancelled;
+}
+
 bool TYClass_YMesImport::ExecuteDataTypeImportData(const TYClass_Table* ASourceTable)
 {
     TYMesImportRun& run = Run();
@@ -898,20 +921,14 @@ bool TYClass_YMesImport::ExecuteDataTypeImportData(const TYClass_Table* ASourceT
                 record->ClearInvalidValues();
                 run.MesData->MesRecordAction(*run.Database, *dataType, *record,
                                              state == trst_new ? tecmd_insert : tecmd_update, 0);
-                QuarvoActionTxtInc(GetResStringFmt(3293, {++written, run.CountNewRecords + run.CountUpdateRecords}));
-                if (QuarvoActionCancelled()) {
+                if (YMesImportRecordStepCancelled(written, run.CountNewRecords + run.CountUpdateRecords)) {
                     cancelled = true;
                     break;
                 }
             }
         }
-        if (cancelled)
-            work.Rollback();
-        else
-            work.Commit();
+        return YMesImportFinishExecution(*this, work, cancelled);
     }
-    YMesImportProtocolEnd(*this, cancelled);
-    return !cancelled;
 }
 
 // ---- Archive transfer ----------------------------------------------------------------------------

@@ -252,6 +252,9 @@ TEST_F(ImportEngine, SemicolonLaboratoryFileImportsItsValuesAndRefusesUnregister
     EXPECT_EQ(first->GetValueExtRead(FieldOf("COND"))->MesChar(), QStringLiteral("<"));
     EXPECT_EQ(first->GetValue(FieldOf("NOTE")), QStringLiteral("clear"));
     EXPECT_EQ(Written(kWell9)->LoadedDataTypeTable()->GetRecordCount(), 0);
+    EXPECT_TRUE(Job->Run().ImportProtocol.contains(QStringLiteral("Measurement point ") + kWell9 +
+                                                   QStringLiteral(": Invalid value")))
+        << qPrintable(Job->Run().ImportProtocol.join(QLatin1Char('\n')));
 }
 
 TEST_F(ImportEngine, ListFormatAndOctowareFilesImportTheirValues)

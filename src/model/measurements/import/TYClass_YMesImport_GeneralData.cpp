@@ -317,17 +317,11 @@ bool TYClass_YMesImport::ExecuteObjectTypeImportData(const TYClass_Table* ASourc
                 object->GENDATA_UpdateRecord(*import, *record, Options()->Records()->UpdateType() == ymirup_Replace);
                 access->OBJECT_SaveData(db, *object, SaveLOCOption(slo_CalcUpdateFlags) | SaveLOCOption(slo_History));
             }
-            QuarvoActionTxtInc(GetResStringFmt(3293, {++written, total}));
-            if (QuarvoActionCancelled()) {
+            if (YMesImportRecordStepCancelled(written, total)) {
                 cancelled = true;
                 break;
             }
         }
-        if (cancelled)
-            work.Rollback();
-        else
-            work.Commit();
+        return YMesImportFinishExecution(*this, work, cancelled);
     }
-    YMesImportProtocolEnd(*this, cancelled);
-    return !cancelled;
 }

@@ -138,6 +138,8 @@ void TYClass_YMesImport::ProtocolRecord(int ARecordNumber, const TYClass_Record&
             protocol << GetRecordStateText(*info, Options()->Records()->UpdateRecords(),
                                            ImportMode == YMesImportGenData_NewObjects ||
                                                ImportMode == YMesImportGenData_UpdateObjects);
+        if (info && info->RecordState() == ymirs_WithoutMesPointLink && !info->PlausiMessage().isEmpty())
+            protocol << info->PlausiMessage();
     }
     protocol << QString(100, QLatin1Char('-')) << QString();
 }

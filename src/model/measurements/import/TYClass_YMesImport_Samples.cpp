@@ -150,8 +150,7 @@ bool YMesImportExecuteSamples(TYClass_YMesImport& AJob, TYClass_MeasurementDataT
         AJob.ProtocolRecord(i + 1, *record, ASourceTable ? ASourceTable->FindRecord(sourceRow) : nullptr, columns);
         const TYClass_YMesImportRecordInfo* info = InfoOfSample(*record);
         if (!info || !YMesImportStateImport(info->RecordState()) || record->GetRecordState() != trst_new) continue;
-        QuarvoActionTxtInc(GetResStringFmt(3293, {++step, total}));
-        if (QuarvoActionCancelled()) return false;
+        if (YMesImportRecordStepCancelled(step, total)) return false;
         record->ClearInvalidValues();
         TYClass_QuarvoObject* object = YMesImportObjectOfINVID(run, record->GetValue(f.INVID));
         TYClass_Table* samples = object ? object->TABLES_TableNeeded(descriptor) : nullptr;
@@ -195,8 +194,7 @@ bool YMesImportExecuteSamples(TYClass_YMesImport& AJob, TYClass_MeasurementDataT
         for (size_t v = 0; v < from.size(); ++v)
             if (from[v] >= 0) row->CopyValue(record, from[v], int(v));
         run.MesData->MesRecordAction(*run.Database, ADataType, *row, tecmd_insert, 0);
-        QuarvoActionTxtInc(GetResStringFmt(3293, {++step, total}));
-        if (QuarvoActionCancelled()) return false;
+        if (YMesImportRecordStepCancelled(step, total)) return false;
     }
     return true;
 }

@@ -18,6 +18,7 @@ struct TYMesImportRun;
 class TYClass_Record;
 class TYClass_Table;
 class TYClass_YMesImport;
+class TYDOUnitOfWork;
 
 struct TYMesImportConvertedValue {
     QString Value;
@@ -70,6 +71,12 @@ void YMesImportUndoPreviewStructure(TYClass_YMesImport& AJob, const TYClass_Fiel
 // the line that nothing was kept.
 void YMesImportProtocolEnd(TYClass_YMesImport& AJob, bool ACancelled);
 double YMesImportNowStamp(const TYClass_YMesImport& AJob);
+// The progress window's step text 3293 for the next record; whether the
+// user cancelled.
+bool YMesImportRecordStepCancelled(int& AStep, int ATotal);
+// Ends the execution's unit of work (rolled back after a cancel, else
+// committed) and the protocol; whether the execution ran to its end.
+bool YMesImportFinishExecution(TYClass_YMesImport& AJob, TYDOUnitOfWork& AWork, bool ACancelled);
 
 // The object of an INVID (project and object number in its first ten
 // characters), loaded once into the run's cache with its general data and
