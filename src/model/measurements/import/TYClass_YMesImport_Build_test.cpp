@@ -348,6 +348,19 @@ TEST_F(ImportEngine, ExtendFillsEmptyFieldsAndReportsTheFilledOnesWithTheIgnored
     EXPECT_EQ(Info(1).FindValueInfo(ph)->UpdateState(), ymius_Update);
     EXPECT_EQ(Info(1).FindValueInfo(ph)->OldValue(), QStringLiteral("7.5"));
     EXPECT_EQ(Value(1, "PH"), QStringLiteral("8"));
+
+    // By date: the day of the register row, midnight for no time.
+    auto byDate = TY_Quarvo::CreateRoot<TYClass_Table>();
+    byDate->InitQuarvoClass<TYClass_TableStructure>(1);
+    byDate->ReadFromASCII(QStringList{"POINT;DATE;PH", "Well 1;01/03/2025;9", "Well 1;02/03/2025;9"},
+                          QLatin1Char(';'), true);
+    NewJob({QStringLiteral("SMPDATE=DATE"), QStringLiteral("PH=PH")});
+    Job->Options()->Records()->SetUpdateRecords(true);
+    Job->Options()->Records()->SetSearchBy(ymirsb_SmpDate);
+    Job->Options()->Records()->SetUpdateType(ymirup_Replace);
+    Job->BuildDataTypeImportData(db.get(), byDate.get());
+    EXPECT_EQ(Info(0).RecordState(), ymirs_UpdateImport);
+    EXPECT_EQ(Info(1).RecordState(), ymirs_NewImport);
 }
 
 TEST_F(ImportEngine, WithoutUpdatingNoRegisterIsSearchedAndWithoutDateTimeTheClockDates)
