@@ -8,6 +8,7 @@
 #include "core/TY_ObjectStream.h"
 #include "core/TY_Quarvo.h"
 #include "data/tables/files/IQuarvoImportDataSourceLDM.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/units/UnitSystemNodes.h"
 
 #include <QDateTime>
@@ -41,6 +42,19 @@ enum TYMesImportMode : quint8 {
     YMesImportGenData_NewObjects,
     YMesImportGenData_UpdateObjects,
 };
+
+// Which parts of a stored configuration the import window takes over.
+enum TYMesImportLoadConfig : quint8 {
+    ymilcfg_DataSource,
+    ymilcfg_MesPointLinks,
+    ymilcfg_ParameterLinks,
+    ymilcfg_Options
+};
+using TYMesImportLoadConfigs = quint8;
+constexpr TYMesImportLoadConfigs YMesImportLoadConfig(TYMesImportLoadConfig AConfig)
+{
+    return TYMesImportLoadConfigs(1u << AConfig);
+}
 
 enum TYMesImportFormat : quint8 { ymipfo_sdm, ymipfo_ldm, ymipfo_octoware };
 enum TYMesImportRecordSearchBy : quint8 { ymirsb_SmpDate, ymirsb_SmpName, ymirsb_SmpID };
@@ -425,15 +439,18 @@ class TYClass_YMesImport : public TY_Quarvo, public IQuarvoStream {
     QDateTime Now() const { return Clock ? Clock() : QDateTime::currentDateTime(); }
     // Called per source row (from 1) with the row count.
     std::function<void(int, int)> OnPreviewProgress;
-    // Sample mode: the structure of the sample table (not owned) and the
-    // "#" fields the import may fill.
-    const TYClass_TableStructure* SampleTableStructure = nullptr;
+    // Sample mode: the structure of the sample table and the "#" fields the
+    // import may fill.
+    QuarvoPtr<TYClass_TableStructure> SampleTableStructure;
     QStringList SupportedSmpFields;
     // General data: the project of new objects; empty without projects.
     QString CurrentProjectID;
 
     // Run-time state of a configuration, never stored.
     TYMesImportMode ImportMode = YMesImport_Undefined;
+    TYMesImportLoadConfigs LoadConfigs =
+        YMesImportLoadConfig(ymilcfg_DataSource) | YMesImportLoadConfig(ymilcfg_MesPointLinks) |
+        YMesImportLoadConfig(ymilcfg_ParameterLinks) | YMesImportLoadConfig(ymilcfg_Options);
     QString ParamsImportFile;
     QString ParamsImportTable;
     QString ParamsImpRepFile;

@@ -909,6 +909,11 @@ bool TYClass_YMesImport::ExecuteDataTypeImportData(const TYClass_Table* ASourceT
             TQuarvoActionScope progress(true, 7123, run.CountNewRecords + run.CountUpdateRecords, ydaOpt_AllowCancel);
             const int count = import->GetRecordCount();
             int written = 0;
+            // New records go to the database as one bulk insert after the
+            // updates: in source order, with their SMPIDs drawn together.
+            QuarvoPtr<TYClass_Table> inserts = TY_Quarvo::CreateRoot<TYClass_Table>();
+            inserts->InitQuarvoClass<TYClass_TableStructure>(1);
+            dataType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(inserts->FieldDefs(), dtfltp_CompleteTable);
             for (int i = 0; i < count; ++i) {
                 TYClass_Record* record = import->GetRecord(i);
                 const int sourceRow = i < run.SourceRows.size() ? run.SourceRows.at(i) : -1;
@@ -919,12 +924,18 @@ bool TYClass_YMesImport::ExecuteDataTypeImportData(const TYClass_Table* ASourceT
                     (state != trst_new && state != trst_update))
                     continue;
                 record->ClearInvalidValues();
-                run.MesData->MesRecordAction(*run.Database, *dataType, *record,
-                                             state == trst_new ? tecmd_insert : tecmd_update, 0);
+                if (state == trst_new)
+                    inserts->AddRecord(record);
+                else
+                    run.MesData->MesRecordAction(*run.Database, *dataType, *record, tecmd_update, 0);
                 if (YMesImportRecordStepCancelled(written, run.CountNewRecords + run.CountUpdateRecords)) {
                     cancelled = true;
                     break;
                 }
+            }
+            if (!cancelled) {
+                run.MesData->InsertMesTableData(*run.Database, *dataType, *inserts, 7123, MESSaveOption(msop_NewSMPID));
+                cancelled = QuarvoActionCancelled();
             }
         }
         return YMesImportFinishExecution(*this, work, cancelled);

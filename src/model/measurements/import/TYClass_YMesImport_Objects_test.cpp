@@ -338,11 +338,12 @@ TEST_F(ObjectImports, SampleModeMarksExistingAndIncompleteSamplesAndAddsTheNewOn
     ASSERT_NE(samples, nullptr);
     Job = TY_Quarvo::CreateRoot<TYClass_YMesImport>();
     Job->ImportMode = YMesImportMesData_Samples;
-    Job->SampleTableStructure = samples;
+    Job->SampleTableStructure = QuarvoPtr<TYClass_TableStructure>(
+        static_cast<TYClass_TableStructure*>(samples->CreateRootClassCopy().release()));
     Job->SupportedSmpFields = QStringList{"#INVZBEG", "#INVZEND", "#INVNAME"};
     Job->ParameterLink()->SetDataObjectTypeDesc(QStringLiteral("W01"));
     Job->ParameterLink()->SetupDataTypeFields(DatabaseType("W01"), false);
-    Job->ParameterLink()->AddSampleTableFields(samples, Job->SupportedSmpFields);
+    Job->ParameterLink()->AddSampleTableFields(Job->SampleTableStructure.get(), Job->SupportedSmpFields);
     Job->ParameterLink()->ImportLinks({QStringLiteral("#INVZBEG=BEG"), QStringLiteral("#INVZEND=END"),
                                        QStringLiteral("#INVNAME=NAME"), QStringLiteral("PH=PH")});
     Job->MesPointLink()->AddLink(QStringLiteral("ABC1230001GWL000"), QStringLiteral("Well 1"));
