@@ -303,6 +303,11 @@ struct TYMesImportRun {
     TYMesImportRun(const TYMesImportRun&) = delete;
     TYMesImportRun& operator=(const TYMesImportRun&) = delete;
 
+    // A new build: counters, import table (empty, with its own structure),
+    // source rows, destinations, refusals and search index start afresh;
+    // the loaded records and cached objects stay until the execution ends.
+    void StartBuild(TYClass_Database* ADatabase);
+
     // The database of the build (not owned).
     TYClass_Database* Database = nullptr;
     // The measurement data access: the records of the data types loaded for

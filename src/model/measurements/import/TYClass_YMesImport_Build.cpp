@@ -368,25 +368,8 @@ void BuildStructure(TBuildContext& C)
             if (i > 2) added->SetField_Name(QLatin1Char('#') + added->Field_Name());
         }
     }
-    // The value counter tells the preview which fields the links fill.
-    for (int i = 0; i < fields->Count(); ++i) fields->Field(i)->SetField_Cnt(0);
-    C.Run.Destinations.clear();
-    C.Run.Destinations.resize(size_t(std::max(0, C.Source.GetFieldDefsCount_Intf())));
-    for (int s = 0; s < C.Source.GetFieldDefsCount_Intf(); ++s) {
-        const TYClass_FieldDef* sourceField = C.Source.FieldDefs()->Field(s);
-        if (!sourceField) continue;
-        QString target;
-        TYMesImportDestinationInfo& d = C.Run.Destinations[size_t(s)];
-        C.Job.ParameterLink()->GetDatabaseFieldInfo(sourceField->Field_Name(), d.Converter, target);
-        d.FieldIndex = target.isEmpty() ? -1 : t.FindFieldIndex(target);
-        if (d.FieldIndex < 0) {
-            d.Converter.reset();
-            continue;
-        }
-        fields->Field(d.FieldIndex)->SetField_Cnt(1);
-        // A link to a field of the data type or, in sample mode, a sample field.
-        C.HasLinks = true;
-    }
+    // A link to a field of the data type or, in sample mode, a sample field.
+    C.HasLinks = YMesImportPrepareDestinations(C.Job, C.Source, t);
     const int invid = t.FindFieldIndex(QStringLiteral("INVID"));
     if (invid >= 0) {
         C.DataType.EDIT_PrepareINVIDField(t.GetTableStructure(), C.Job.MesPointLink()->DictionaryDescriptor(),
@@ -586,6 +569,32 @@ TYClass_YMesImportRecordInfo& InfoOf(TYClass_Record& ARecord)
 
 }  // namespace
 
+bool YMesImportPrepareDestinations(TYClass_YMesImport& AJob, const TYClass_Table& ASource, TYClass_Table& AImport)
+{
+    TYMesImportRun& run = AJob.Run();
+    TYClass_FieldDefs* fields = AImport.FieldDefs();
+    // The value counter tells the preview which fields the links fill.
+    for (int i = 0; i < fields->Count(); ++i) fields->Field(i)->SetField_Cnt(0);
+    run.Destinations.clear();
+    run.Destinations.resize(size_t(std::max(0, ASource.GetFieldDefsCount_Intf())));
+    bool linked = false;
+    for (int s = 0; s < ASource.GetFieldDefsCount_Intf(); ++s) {
+        const TYClass_FieldDef* sourceField = ASource.FieldDefs()->Field(s);
+        if (!sourceField) continue;
+        QString target;
+        TYMesImportDestinationInfo& d = run.Destinations[size_t(s)];
+        AJob.ParameterLink()->GetDatabaseFieldInfo(sourceField->Field_Name(), d.Converter, target);
+        d.FieldIndex = target.isEmpty() ? -1 : AImport.FindFieldIndex(target);
+        if (d.FieldIndex < 0) {
+            d.Converter.reset();
+            continue;
+        }
+        fields->Field(d.FieldIndex)->SetField_Cnt(1);
+        linked = true;
+    }
+    return linked;
+}
+
 void YMesImportTransferValues(TYClass_YMesImport& AJob, const TYMesImportValueConverter& AConverter,
                               const TYClass_Table& ASource, const TYClass_Record& ARow, TYClass_Record& AImport,
                               bool AWithExtensions)
@@ -636,14 +645,7 @@ void YMesImportTransferValues(TYClass_YMesImport& AJob, const TYMesImportValueCo
 void TYClass_YMesImport::BuildDataTypeImportData(TYClass_Database* ADatabase, const TYClass_Table* ASourceTable)
 {
     TYMesImportRun& run = Run();
-    run.Database = ADatabase;
-    run.CountNewRecords = run.CountUpdateRecords = run.CountKeepRecords = run.CountNoImportRecords = 0;
-    run.ImportData = TY_Quarvo::CreateRoot<TYClass_Table>();
-    run.ImportData->InitQuarvoClass<TYClass_TableStructure>(1);
-    run.SourceRows.clear();
-    run.Destinations.clear();
-    run.RefusedINVIDs.clear();
-    run.SearchIDs = TY_Quarvo::CreateRoot<TYClass_StringSearchIDs>();
+    run.StartBuild(ADatabase);
     if (!ASourceTable || !ADatabase) return;
     TYClass_MeasurementDescription* description = DescriptionOf(ADatabase);
     TYClass_MeasurementDataType* dataType =

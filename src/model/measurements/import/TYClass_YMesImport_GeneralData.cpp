@@ -139,12 +139,7 @@ bool TYClass_YMesImport::HasDuplicateObjectTypeLinkItems(const TYClass_Table* AS
 void TYClass_YMesImport::BuildObjectTypeImportData(TYClass_Database* ADatabase, const TYClass_Table* ASourceTable)
 {
     TYMesImportRun& run = Run();
-    run.Database = ADatabase;
-    run.CountNewRecords = run.CountUpdateRecords = run.CountKeepRecords = run.CountNoImportRecords = 0;
-    run.ImportData = TY_Quarvo::CreateRoot<TYClass_Table>();
-    run.ImportData->InitQuarvoClass<TYClass_TableStructure>(1);
-    run.SourceRows.clear();
-    run.Destinations.clear();
+    run.StartBuild(ADatabase);
     if (!ASourceTable || !ADatabase) return;
     const TYClass_ObjectTypeDefinitions* definitions = GeneralDataDefinitions(*this, *ADatabase);
     if (!definitions) return;
@@ -155,24 +150,8 @@ void TYClass_YMesImport::BuildObjectTypeImportData(TYClass_Database* ADatabase, 
     TYClass_Table& import = *run.ImportData;
     definitions->GeneralDataBuildTableStructure(type, *import.GetTableStructure());
     TYClass_FieldDefs* fields = import.FieldDefs();
-    for (int i = 0; i < fields->Count(); ++i) {
-        fields->Field(i)->SetField_Cnt(0);
-        fields->Field(i)->SetIsLastFixedCol(false);
-    }
-    bool hasLinks = false;
-    run.Destinations.resize(size_t(std::max(0, ASourceTable->GetFieldDefsCount_Intf())));
-    for (int s = 0; s < ASourceTable->GetFieldDefsCount_Intf(); ++s) {
-        QString target;
-        TYMesImportDestinationInfo& d = run.Destinations[size_t(s)];
-        ParameterLink()->GetDatabaseFieldInfo(ASourceTable->FieldDefs()->Field(s)->Field_Name(), d.Converter, target);
-        d.FieldIndex = target.isEmpty() ? -1 : import.FindFieldIndex(target);
-        if (d.FieldIndex < 0) {
-            d.Converter.reset();
-            continue;
-        }
-        fields->Field(d.FieldIndex)->SetField_Cnt(1);
-        hasLinks = true;
-    }
+    for (int i = 0; i < fields->Count(); ++i) fields->Field(i)->SetIsLastFixedCol(false);
+    const bool hasLinks = YMesImportPrepareDestinations(*this, *ASourceTable, import);
     const int linkColumn = ASourceTable->FindFieldIndex(MesPointLink()->LinkField());
     const TYClass_Table* content = run.QueryContent.get();
     const int compareField = content ? content->FindFieldIndex(MesPointLink()->GenDataField()) : -1;

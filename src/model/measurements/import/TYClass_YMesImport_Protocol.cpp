@@ -30,6 +30,18 @@ int FirstParameterField(TYMesImportMode AMode)
 TYMesImportRun::TYMesImportRun() = default;
 TYMesImportRun::~TYMesImportRun() = default;
 
+void TYMesImportRun::StartBuild(TYClass_Database* ADatabase)
+{
+    Database = ADatabase;
+    CountNewRecords = CountUpdateRecords = CountKeepRecords = CountNoImportRecords = 0;
+    ImportData = TY_Quarvo::CreateRoot<TYClass_Table>();
+    ImportData->InitQuarvoClass<TYClass_TableStructure>(1);
+    SourceRows.clear();
+    Destinations.clear();
+    RefusedINVIDs.clear();
+    SearchIDs = TY_Quarvo::CreateRoot<TYClass_StringSearchIDs>();
+}
+
 TYMesImportRun& TYClass_YMesImport::Run() const
 {
     if (!FRun) FRun = std::make_unique<TYMesImportRun>();

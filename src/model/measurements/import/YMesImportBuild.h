@@ -64,6 +64,10 @@ QString YMesImportDateSearchValue(const QString& ADMYDate, const QString& ATime,
 void YMesImportTransferValues(TYClass_YMesImport& AJob, const TYMesImportValueConverter& AConverter,
                               const TYClass_Table& ASource, const TYClass_Record& ARow, TYClass_Record& AImport,
                               bool AWithExtensions);
+// Per source column its target field in the import table and conversion;
+// each linked field's value counter 1, every other 0. Whether a column is
+// linked.
+bool YMesImportPrepareDestinations(TYClass_YMesImport& AJob, const TYClass_Table& ASource, TYClass_Table& AImport);
 // The time field under its name, date fields of the target with their types
 // again, the state columns removed.
 void YMesImportUndoPreviewStructure(TYClass_YMesImport& AJob, const TYClass_FieldDefs* ATargetFields);
