@@ -340,7 +340,8 @@ TEST_F(ObjectImports, SampleModeMarksExistingAndIncompleteSamplesAndAddsTheNewOn
     Job->ImportMode = YMesImportMesData_Samples;
     Job->SampleTableStructure = QuarvoPtr<TYClass_TableStructure>(
         static_cast<TYClass_TableStructure*>(samples->CreateRootClassCopy().release()));
-    Job->SupportedSmpFields = QStringList{"#INVZBEG", "#INVZEND", "#INVNAME"};
+    Job->PrepareSampleDataStructure(*db, QStringLiteral("GW"));
+    EXPECT_EQ(Job->SupportedSmpFields, (QStringList{"#INVID", "#INVZBEG", "#INVZEND", "#INVNAME"}));
     Job->ParameterLink()->SetDataObjectTypeDesc(QStringLiteral("W01"));
     Job->ParameterLink()->SetupDataTypeFields(DatabaseType("W01"), false);
     Job->ParameterLink()->AddSampleTableFields(Job->SampleTableStructure.get(), Job->SupportedSmpFields);
