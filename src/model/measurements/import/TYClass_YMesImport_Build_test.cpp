@@ -11,6 +11,7 @@
 #include "data/tables/TY_MesValueExtension.h"
 #include "data/tables/files/IQuarvoImportDataSourceLDM.h"
 #include "foundation/Quarvo_FoundationClasses.h"
+#include "foundation/helpers/Quarvo_SystemUtils.h"
 #include "foundation/testsupport/RecordingActionWindow.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
@@ -467,6 +468,34 @@ TEST_F(ImportEngine, InvalidValuesAreNamedAndEmptiedBeforeWriting)
         EXPECT_TRUE(r->GetValue(FieldOf("PH")).isEmpty());
         EXPECT_FALSE(r->GetValue(FieldOf("COND")).isEmpty());
     }
+}
+
+TEST_F(ImportEngine, TheChangeProtocolNamesTheLoginNotTheEnvironment)
+{
+    SystemType("W01")->SetOption(mdtob_RecordChangeProtocol, true);
+    ASSERT_TRUE(Add("W01"));
+    WriteRecord(QStringLiteral("S1"), "7.5", "");
+    auto source = TY_Quarvo::CreateRoot<TYClass_Table>();
+    source->InitQuarvoClass<TYClass_TableStructure>(1);
+    source->ReadFromASCII(QStringList{"POINT;NAME;PH", "Well 1;S1;8"}, QLatin1Char(';'), true);
+    NewJob({QStringLiteral("SMPNAME=NAME"), QStringLiteral("PH=PH")});
+    Job->Options()->Records()->SetUpdateRecords(true);
+    Job->Options()->Records()->SetSearchBy(ymirsb_SmpName);
+    Job->Options()->Records()->SetUpdateType(ymirup_Replace);
+    Job->Options()->Validation()->SetCalcRecordChanges(true);
+    const QByteArray user = qgetenv("USER");
+    qputenv("USER", "intruder");
+    Job->BuildDataTypeImportData(db.get(), source.get());
+    qputenv("USER", user);
+    const TMEMClass_MesValueExtension* ext =
+        Import().GetRecord(0)->GetValueExtRead(Import().FindFieldIndex(QStringLiteral("PH")));
+    ASSERT_NE(ext, nullptr);
+    QString expected = Link().YDO_GetObjOwner();
+    if (expected.isEmpty()) expected = GetWindowsUserName();
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_TRUE(ext->MesComment().contains(expected)) << qPrintable(ext->MesComment());
+    EXPECT_FALSE(ext->MesComment().contains(QStringLiteral("intruder")));
+    EXPECT_TRUE(ext->MesComment().contains(QStringLiteral("7.5")));
 }
 
 }  // namespace
