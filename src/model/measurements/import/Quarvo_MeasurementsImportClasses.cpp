@@ -1,6 +1,7 @@
 #include "model/measurements/import/Quarvo_MeasurementsImportClasses.h"
 
 #include "core/TY_ClassIDTable.h"
+#include "model/measurements/import/TYClass_ImportObjectGroup.h"
 #include "model/measurements/import/TYClass_YMesImport.h"
 #include "model/measurements/import/TYClass_YMesImportLinks.h"
 #include "model/measurements/import/TYClass_YMesImportRecordInfo.h"
@@ -27,6 +28,10 @@ void RegisterQuarvoMeasurementsImportClasses()
     EnsureQuarvoTableClass<TYClass_MesImportOptions>();
     EnsureQuarvoTableClass<TYClass_MesImport>();
     EnsureQuarvoTableClass<TYClass_MesImportInvidlist>();
+    EnsureQuarvoTableClass<TYClass_ImportObjectGroup>();
+    EnsureQuarvoTableClass<TYClass_ImportObjectGroupDataSource>();
+    EnsureQuarvoTableClass<TYClass_ImportObjectGroupObjectLink>();
+    EnsureQuarvoTableClass<TYClass_ImportObjectGroupOptions>();
 }
 
 void AddQuarvoMeasurementsImportClassRegistration()

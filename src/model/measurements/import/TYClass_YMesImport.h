@@ -8,14 +8,28 @@
 #include "core/TY_ObjectStream.h"
 #include "core/TY_Quarvo.h"
 #include "data/tables/files/IQuarvoImportDataSourceLDM.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "foundation/units/UnitSystemNodes.h"
 
+#include <QDateTime>
+#include <QHash>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
+class TYClass_DBData_Measurements;
+class TYClass_DBData_Object;
+class TYClass_Database;
+class TYClass_MeasurementDataType;
+class TYClass_QuarvoObject;
+class TYClass_QuarvoObjectsCache;
 class TYClass_Record;
+class TYClass_TableStructure;
+class TYClass_YQQuery;
 class TYClass_StringList;
 class TYClass_Table;
 class TYClass_YMesImportMesPointLink;
@@ -28,6 +42,19 @@ enum TYMesImportMode : quint8 {
     YMesImportGenData_NewObjects,
     YMesImportGenData_UpdateObjects,
 };
+
+// Which parts of a stored configuration the import window takes over.
+enum TYMesImportLoadConfig : quint8 {
+    ymilcfg_DataSource,
+    ymilcfg_MesPointLinks,
+    ymilcfg_ParameterLinks,
+    ymilcfg_Options
+};
+using TYMesImportLoadConfigs = quint8;
+constexpr TYMesImportLoadConfigs YMesImportLoadConfig(TYMesImportLoadConfig AConfig)
+{
+    return TYMesImportLoadConfigs(1u << AConfig);
+}
 
 enum TYMesImportFormat : quint8 { ymipfo_sdm, ymipfo_ldm, ymipfo_octoware };
 enum TYMesImportRecordSearchBy : quint8 { ymirsb_SmpDate, ymirsb_SmpName, ymirsb_SmpID };
@@ -245,6 +272,29 @@ class TYClass_MesImport : public TY_Quarvo {
 
 // ---- The run --------------------------------------------------------------------------------
 
+// Where the values of one source column go: the field of the import table
+// (-1 when the column is not linked or its target is missing) and the
+// conversion of its link (none: the value as read).
+struct TYMesImportDestinationInfo {
+    int FieldIndex = -1;
+    std::unique_ptr<TAffineConstant> Converter;
+};
+
+// The indexes of the record fields of an import table (-1 when absent).
+struct TYMesImportFieldIndexes {
+    int INVID = -1;
+    int INVIDMI = -1;
+    int INVTYPE = -1;
+    int SMPID = -1;
+    int PARSMPID = -1;
+    int SMPNAME = -1;
+    int SMPDATE = -1;
+    int SMPTIME = -1;
+    int INVZBEG = -1;
+    int INVZEND = -1;
+    int INVNAME = -1;
+};
+
 // What one build and execution of a job hold: never stored, made anew for
 // every build, freed with the job.
 struct TYMesImportRun {
@@ -252,6 +302,35 @@ struct TYMesImportRun {
     ~TYMesImportRun();
     TYMesImportRun(const TYMesImportRun&) = delete;
     TYMesImportRun& operator=(const TYMesImportRun&) = delete;
+
+    // A new build: counters, import table (empty, with its own structure),
+    // source rows, destinations, refusals and search index start afresh;
+    // the loaded records and cached objects stay until the execution ends.
+    void StartBuild(TYClass_Database* ADatabase);
+
+    // The database of the build (not owned).
+    TYClass_Database* Database = nullptr;
+    // The measurement data access: the records of the data types loaded for
+    // the search of existing records (they live until the execution ends)
+    // and the callbacks of formulas and the change protocol.
+    QuarvoPtr<TYClass_DBData_Measurements> MesData;
+    // The objects that formulas and samples need, cleared after execution.
+    QuarvoPtr<TYClass_QuarvoObjectsCache> ObjectsCache;
+    // The cache's loader when the program installed none.
+    QuarvoPtr<TYClass_DBData_Object> ObjectAccess;
+    // Per source column.
+    std::vector<TYMesImportDestinationInfo> Destinations;
+    // Per import record the row of the source table it came from.
+    QList<int> SourceRows;
+    TYMesImportFieldIndexes Fields;
+    // General data: one record per object of the query result, with the
+    // project ID in value slot 4711 and the location ID in 4712.
+    QuarvoPtr<TYClass_Table> QueryContent;
+    // Per INVID the object type, read once (the measuring-point link's
+    // cache of the formulas).
+    QHash<QString, QString> ObjectTypeOfINVID;
+    // Why a row's measuring point was refused, by INVID.
+    QHash<QString, QString> RefusedINVIDs;
 
     // The import table; its records carry a TYClass_YMesImportRecordInfo each.
     QuarvoPtr<TYClass_Table> ImportData;
@@ -318,8 +397,65 @@ class TYClass_YMesImport : public TY_Quarvo, public IQuarvoStream {
     // The head and the lines of every import record, without executing.
     void ProtocolPreview(const TYClass_Table* ASourceTable, double ADateTime);
 
+    // ---- Building and executing (TYClass_YMesImport_Build.cpp) ----
+    // Builds the import table of the data type named by the parameter link
+    // from the source rows: nothing raised for missing links, the states
+    // tell; a missing data type, link column or source table leaves an
+    // empty import table.
+    void BuildDataTypeImportData(TYClass_Database* ADatabase, const TYClass_Table* ASourceTable);
+    // Writes the records marked for import, all in one unit of work of the
+    // database: a database error rolls everything back and raises, a
+    // cancel rolls back too and returns false (the protocol then ends with
+    // 8955 and 10431).
+    bool ExecuteDataTypeImportData(const TYClass_Table* ASourceTable);
+    // Copies the measurements of the source object (the location and its
+    // measuring points) into the destination database, with the INVIDs
+    // moved to the destination object; one unit of work per data type.
+    void AddDataToArchive(TYClass_Database& ASourceDatabase, TYClass_Database& ADestinationDatabase,
+                          TYClass_QuarvoObject& ADestinationObject, TYClass_QuarvoObject& ASourceObject);
+    // ---- General data (TYClass_YMesImport_GeneralData.cpp) ----
+    // The parameter link's DataObjectTypeDesc names the object type. Fills
+    // QueryContent once with the general data of the query's objects of
+    // that type (not the read-only ones): the project ID in value slot 4711,
+    // the location ID in 4712.
+    void CheckBuildQueryContent(TYClass_Database& ADatabase, const TYClass_YQQuery& AQuery);
+    // Links proposed for the first 20 source rows: the first object whose
+    // GenDataField equals the row's link value exactly and is not linked
+    // yet, else a link without object.
+    void BuildObjectTypeLinkPreview(const TYClass_Table* ASourceTable);
+    // A non-empty link value occurs twice (compared exactly).
+    bool HasDuplicateObjectTypeLinkItems(const TYClass_Table* ASourceTable) const;
+    // New objects (YMesImportGenData_NewObjects) or the objects of the query
+    // content matched exactly by their link value (..._UpdateObjects).
+    void BuildObjectTypeImportData(TYClass_Database* ADatabase, const TYClass_Table* ASourceTable);
+    // Adds the new objects (to AResultGroup when given) and saves the
+    // updated ones, all in one unit of work; false when cancelled (nothing
+    // is kept then).
+    bool ExecuteObjectTypeImportData(const TYClass_Table* ASourceTable, TYClass_YQQuery* AResultGroup);
+
+    // Sample mode: the grid fields of the object type's sample table that
+    // are not read-only, with "#" in front, become SupportedSmpFields. The
+    // caller sets SampleTableStructure first.
+    void PrepareSampleDataStructure(TYClass_Database& ADatabase, const QString& AObjectTypeDesc);
+
+    // The current date and time of the build (AutoDate aside); the system
+    // clock when empty.
+    std::function<QDateTime()> Clock;
+    QDateTime Now() const { return Clock ? Clock() : QDateTime::currentDateTime(); }
+    // Called per source row (from 1) with the row count.
+    std::function<void(int, int)> OnPreviewProgress;
+    // Sample mode: the structure of the sample table and the "#" fields the
+    // import may fill.
+    QuarvoPtr<TYClass_TableStructure> SampleTableStructure;
+    QStringList SupportedSmpFields;
+    // General data: the project of new objects; empty without projects.
+    QString CurrentProjectID;
+
     // Run-time state of a configuration, never stored.
     TYMesImportMode ImportMode = YMesImport_Undefined;
+    TYMesImportLoadConfigs LoadConfigs =
+        YMesImportLoadConfig(ymilcfg_DataSource) | YMesImportLoadConfig(ymilcfg_MesPointLinks) |
+        YMesImportLoadConfig(ymilcfg_ParameterLinks) | YMesImportLoadConfig(ymilcfg_Options);
     QString ParamsImportFile;
     QString ParamsImportTable;
     QString ParamsImpRepFile;

@@ -388,34 +388,33 @@ void TYClass_YMesImportParameterLink::ImportLinks(const QStringList& ALines)
     }
 }
 
+int YMesImportFindLinkRow(const TYClass_Table& ARows, int AColumn, const QString& AValue)
+{
+    for (int i = 0; i < ARows.GetRecordCount(); ++i)
+        if (ARows.GetRecord(i)->GetValue(AColumn).compare(AValue, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
 bool TYClass_YMesImportParameterLink::HasDatabaseParameter(const QString& ATarget) const
 {
-    for (int i = 0; i < LinkCount(); ++i)
-        if (LinkValue(i, plc_Short).compare(ATarget, Qt::CaseInsensitive) == 0) return true;
-    return false;
+    return YMesImportFindLinkRow(*LinkItems(), plc_Short, ATarget) >= 0;
 }
 
 bool TYClass_YMesImportParameterLink::HasParameterDataSource(const QString& ASource) const
 {
-    for (int i = 0; i < LinkCount(); ++i)
-        if (LinkValue(i, plc_Source).compare(ASource, Qt::CaseInsensitive) == 0) return true;
-    return false;
+    return YMesImportFindLinkRow(*LinkItems(), plc_Source, ASource) >= 0;
 }
 
 QString TYClass_YMesImportParameterLink::GetDatabaseFieldName(const QString& ASource) const
 {
-    for (int i = 0; i < LinkCount(); ++i)
-        if (LinkValue(i, plc_Source).compare(ASource, Qt::CaseInsensitive) == 0)
-            return LinkValue(i, plc_Short);
-    return QString();
+    const int row = YMesImportFindLinkRow(*LinkItems(), plc_Source, ASource);
+    return row < 0 ? QString() : LinkValue(row, plc_Short);
 }
 
 QString TYClass_YMesImportParameterLink::GetDataSourceFieldName(const QString& ATarget) const
 {
-    for (int i = 0; i < LinkCount(); ++i)
-        if (LinkValue(i, plc_Short).compare(ATarget, Qt::CaseInsensitive) == 0)
-            return LinkValue(i, plc_Source);
-    return QString();
+    const int row = YMesImportFindLinkRow(*LinkItems(), plc_Short, ATarget);
+    return row < 0 ? QString() : LinkValue(row, plc_Source);
 }
 
 void TYClass_YMesImportParameterLink::SetupDataTypeFields(const TYClass_MeasurementDataType* ADataType,

@@ -20,6 +20,9 @@ class TYClass_FieldDef;
 class TYClass_FieldDefs;
 class TYClass_Table;
 
+// The first row whose column holds the value, ignoring case; -1 for none.
+int YMesImportFindLinkRow(const TYClass_Table& ARows, int AColumn, const QString& AValue);
+
 #define TYClass_YMesImportMesPointLink_ITEMS(X)                                                              \
     X(VALUE, 1, TY_PropertyString, String, LinkField, SetLinkField, "LinkField")                             \
     X(CHILD, 2, TYClass_Table, LinkItems, "LinkItems")                                                       \

@@ -3,11 +3,15 @@
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "model/measurements/import/TYClass_YMesImport.h"
 #include "model/measurements/import/TYClass_YMesImportRecordInfo.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
+#include "model/objects/access/TY_DBData_Measurements.h"
+#include "model/objects/access/TY_DBData_Object.h"
 
 namespace {
 
@@ -25,6 +29,18 @@ int FirstParameterField(TYMesImportMode AMode)
 
 TYMesImportRun::TYMesImportRun() = default;
 TYMesImportRun::~TYMesImportRun() = default;
+
+void TYMesImportRun::StartBuild(TYClass_Database* ADatabase)
+{
+    Database = ADatabase;
+    CountNewRecords = CountUpdateRecords = CountKeepRecords = CountNoImportRecords = 0;
+    ImportData = TY_Quarvo::CreateRoot<TYClass_Table>();
+    ImportData->InitQuarvoClass<TYClass_TableStructure>(1);
+    SourceRows.clear();
+    Destinations.clear();
+    RefusedINVIDs.clear();
+    SearchIDs = TY_Quarvo::CreateRoot<TYClass_StringSearchIDs>();
+}
 
 TYMesImportRun& TYClass_YMesImport::Run() const
 {
@@ -135,6 +151,8 @@ void TYClass_YMesImport::ProtocolRecord(int ARecordNumber, const TYClass_Record&
             protocol << GetRecordStateText(*info, Options()->Records()->UpdateRecords(),
                                            ImportMode == YMesImportGenData_NewObjects ||
                                                ImportMode == YMesImportGenData_UpdateObjects);
+        if (info && info->RecordState() == ymirs_WithoutMesPointLink && !info->PlausiMessage().isEmpty())
+            protocol << info->PlausiMessage();
     }
     protocol << QString(100, QLatin1Char('-')) << QString();
 }

@@ -1,5 +1,6 @@
 // libFuzzer target of the import job (`make fuzz`): a stored configuration
-// ("QUARVO-MESIMPORTCFG") comes from other installations, the parameter text
+// ("QUARVO-MESIMPORTCFG", and the object-group import's
+// "QUARVO-IMPORTOBJECTGROUPCFG") comes from other installations, the parameter text
 // from the caller of the automatic import. The bytes go through the job's
 // load (a failure must be an error of ours; a loaded job must write and load
 // again to the same bytes) and, as text, through InitializeFromParams, which
@@ -14,6 +15,7 @@
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/measurements/import/Quarvo_MeasurementsImportClasses.h"
+#include "model/measurements/import/TYClass_ImportObjectGroup.h"
 #include "model/measurements/import/TYClass_YMesImport.h"
 #include "model/measurements/import/YMesImportDatabaseAccess.h"
 #include "model/measurements/model/Quarvo_MeasurementsClasses.h"
@@ -62,11 +64,29 @@ FuzzDatabase& SetUpImportFuzz()
     return *database;
 }
 
-QByteArray SavedJob(TYClass_YMesImport& AJob)
+QByteArray SavedJob(TY_Quarvo& AJob)
 {
     TQuarvoStream s;
     AJob.SaveQuarvoClassToStream(s);
     return s.Bytes();
+}
+
+// A loaded configuration must write and load again to the same bytes.
+template <class T>
+void LoadSaveLoad(const QByteArray& ABytes)
+{
+    auto job = TY_Quarvo::CreateRoot<T>();
+    TQuarvoStream in(ABytes);
+    try {
+        job->LoadQuarvoClassFromStream(in);
+    } catch (const EPlatformError&) {
+        return;
+    }
+    const QByteArray saved = SavedJob(*job);
+    auto again = TY_Quarvo::CreateRoot<T>();
+    TQuarvoStream second(saved);
+    again->LoadQuarvoClassFromStream(second);  // must not raise
+    if (SavedJob(*again) != saved) __builtin_trap();
 }
 
 }  // namespace
@@ -75,23 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     SetUpImportFuzz();
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    {
-        auto job = TY_Quarvo::CreateRoot<TYClass_YMesImport>();
-        TQuarvoStream in(bytes);
-        bool loaded = true;
-        try {
-            job->LoadQuarvoClassFromStream(in);
-        } catch (const EPlatformError&) {
-            loaded = false;
-        }
-        if (loaded) {
-            const QByteArray saved = SavedJob(*job);
-            auto again = TY_Quarvo::CreateRoot<TYClass_YMesImport>();
-            TQuarvoStream second(saved);
-            again->LoadQuarvoClassFromStream(second);  // must not raise
-            if (SavedJob(*again) != saved) __builtin_trap();
-        }
-    }
+    LoadSaveLoad<TYClass_YMesImport>(bytes);
+    LoadSaveLoad<TYClass_ImportObjectGroup>(bytes);
     auto job = TY_Quarvo::CreateRoot<TYClass_YMesImport>();
     TY_Quarvo* database = nullptr;
     QStringList errors;

@@ -1,0 +1,338 @@
+#include "model/measurements/import/TYClass_ImportObjectGroup.h"
+
+#include "core/TY_Resources.h"
+#include "data/database/TYClass_Database.h"
+#include "data/database/TYDOBASDatabase.h"
+#include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_SystemStructures.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "model/measurements/import/TYClass_YMesImport.h"
+#include "model/measurements/import/TYClass_YMesImportLinks.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/object/TYClass_YQQuery.h"
+
+#include <QSet>
+
+QUARVO_CLASS_IMPL(TYClass_ImportObjectGroupDataSource)
+QUARVO_ITEMS_IMPL(TYClass_ImportObjectGroupDataSource)
+QUARVO_CLASS_IMPL(TYClass_ImportObjectGroupObjectLink)
+QUARVO_ITEMS_IMPL(TYClass_ImportObjectGroupObjectLink)
+QUARVO_CLASS_IMPL(TYClass_ImportObjectGroupOptions)
+QUARVO_ITEMS_IMPL(TYClass_ImportObjectGroupOptions)
+QUARVO_CLASS_IMPL(TYClass_ImportObjectGroup)
+QUARVO_ITEMS_IMPL(TYClass_ImportObjectGroup)
+
+namespace {
+
+enum TObjectLinkColumn : int { olc_Long, olc_Short, olc_Source };
+
+const TYClass_SystemStructures& GroupImportSystemStructures()
+{
+    if (const TYClass_SystemStructures* s = QuarvoSystemStructures()) return *s;
+    static const QuarvoPtr<TYClass_SystemStructures> own = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
+    return *own;
+}
+
+bool IsRegisterTable(const QString& ADescriptor)
+{
+    return ADescriptor.compare(QLatin1String("LOCREG"), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+// ---- Data source and options -------------------------------------------------------------------
+
+void TYClass_ImportObjectGroupDataSource::InitProperties()
+{
+    inherited::InitProperties();
+    const auto made = InitItems(QItems);
+    if (made.Created(2)) SetFirstLineHeader(true);
+    if (made.Created(3)) SetDateFormat(YMesImportDefaultDateFormat());
+}
+
+void TYClass_ImportObjectGroupOptions::InitProperties()
+{
+    inherited::InitProperties();
+    if (InitItems(QItems).Created(1)) SetMatchCaseSensitive(true);
+}
+
+// ---- Object links -------------------------------------------------------------------------------
+
+void TYClass_ImportObjectGroupObjectLink::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+void TYClass_ImportObjectGroupObjectLink::AfterCreateOrLoad()
+{
+    inherited::AfterCreateOrLoad();
+    TYClass_Table* rows = LinkItems();
+    if (!rows->TableStructure()) rows->InitQuarvoClass<TYClass_TableStructure>(1);
+    if (const TYClass_TableStructure* s =
+            GroupImportSystemStructures().GetSystemStructure(QStringLiteral("GROUPIMPORTOBJECTLINK")))
+        rows->GetTableStructure()->AssignClass(s);
+}
+
+int TYClass_ImportObjectGroupObjectLink::LinkCount() const
+{
+    return LinkItems()->GetRecordCount();
+}
+
+QString TYClass_ImportObjectGroupObjectLink::LinkValue(int ARow, int AColumn) const
+{
+    const TYClass_Record* r = LinkItems()->FindRecord(ARow);
+    return r ? r->GetValue(AColumn) : QString();
+}
+
+TYClass_FieldDefs* TYClass_ImportObjectGroupObjectLink::TableFields() const
+{
+    if (!FTableFields) FTableFields = CreateRuntime<TYClass_FieldDefs>();
+    return FTableFields.get();
+}
+
+void TYClass_ImportObjectGroupObjectLink::SetupTableFields(const TYClass_TableStructure* AStructure)
+{
+    TYClass_FieldDefs* fields = TableFields();
+    fields->FreeAll();
+    if (!AStructure) return;
+    static const QStringList left{QStringLiteral("RECID"),    QStringLiteral("LOCTYPE"),  QStringLiteral("PHYSFILE"),
+                                  QStringLiteral("OPT_PARAM"), QStringLiteral("LOCKINFO"), QStringLiteral("EPSG")};
+    const TYClass_FieldDefs* source = AStructure->FieldDefs();
+    for (int i = 0; i < source->Count(); ++i)
+        if (!left.contains(source->Field(i)->Field_Name(), Qt::CaseInsensitive))
+            fields->AddClassCopyToCollection(source->Field(i));
+}
+
+void TYClass_ImportObjectGroupObjectLink::AddLink(const TYClass_FieldDef* AField, const QString& ASourceColumn)
+{
+    if (!AField) return;
+    TYClass_Record* r = LinkItems()->AppendRecord();
+    r->SetValue(olc_Long, AField->Field_Long().isEmpty() ? AField->Field_Name() : AField->Field_Long());
+    r->SetValue(olc_Short, AField->Field_Name());
+    r->SetValue(olc_Source, ASourceColumn);
+}
+
+void TYClass_ImportObjectGroupObjectLink::AddLink(const QString& AName, const QString& ASourceColumn)
+{
+    TYClass_Record* r = LinkItems()->AppendRecord();
+    r->SetValue(olc_Long, AName);
+    r->SetValue(olc_Short, AName);
+    r->SetValue(olc_Source, ASourceColumn);
+}
+
+bool TYClass_ImportObjectGroupObjectLink::HasParameter(const QString& ATableField) const
+{
+    return YMesImportFindLinkRow(*LinkItems(), olc_Short, ATableField) >= 0;
+}
+
+bool TYClass_ImportObjectGroupObjectLink::HasParameterDataSource(const QString& ASource) const
+{
+    return YMesImportFindLinkRow(*LinkItems(), olc_Source, ASource) >= 0;
+}
+
+QString TYClass_ImportObjectGroupObjectLink::GetTableFieldName(const QString& ASource) const
+{
+    const int row = YMesImportFindLinkRow(*LinkItems(), olc_Source, ASource);
+    return row < 0 ? QString() : LinkValue(row, olc_Short);
+}
+
+QString TYClass_ImportObjectGroupObjectLink::GetDataSourceFieldName(const QString& ATableField) const
+{
+    const int row = YMesImportFindLinkRow(*LinkItems(), olc_Short, ATableField);
+    return row < 0 ? QString() : LinkValue(row, olc_Source);
+}
+
+bool TYClass_ImportObjectGroupObjectLink::IsValidLink(int ARow) const
+{
+    if (!TableFields()->FindFieldDef(LinkValue(ARow, olc_Short))) return false;
+    return DataSourceItems.contains(LinkValue(ARow, olc_Source), Qt::CaseInsensitive);
+}
+
+bool TYClass_ImportObjectGroupObjectLink::DeleteInvalid()
+{
+    bool removed = false;
+    for (int i = LinkCount() - 1; i >= 0; --i)
+        if (!IsValidLink(i)) {
+            LinkItems()->DeleteRecord(i);
+            removed = true;
+        }
+    return removed;
+}
+
+bool TYClass_ImportObjectGroupObjectLink::AutoLink()
+{
+    bool added = false;
+    const TYClass_FieldDefs* fields = TableFields();
+    for (int f = 0; f < fields->Count(); ++f) {
+        const TYClass_FieldDef* field = fields->Field(f);
+        if (HasParameter(field->Field_Name())) continue;
+        for (const QString& source : DataSourceItems) {
+            if (HasParameterDataSource(source)) continue;
+            if (source.compare(field->Field_Name(), Qt::CaseInsensitive) != 0 &&
+                source.compare(field->Field_Long(), Qt::CaseInsensitive) != 0)
+                continue;
+            AddLink(field, source);
+            added = true;
+            break;
+        }
+    }
+    return added;
+}
+
+// ---- The import -----------------------------------------------------------------------------------
+
+void TYClass_ImportObjectGroup::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+void TYClass_ImportObjectGroup::GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const
+{
+    OldStreamClassID = 0;
+    Idf = QuarvoStmIdf(u"QUARVO-IMPORTOBJECTGROUPCFG");
+}
+
+void TYClass_ImportObjectGroup::BuildImportData(TYClass_Database* ADatabase, const TYClass_Table* ASourceTable,
+                                                const QString& AProjectID)
+{
+    Database = ADatabase;
+    ImportData = TY_Quarvo::CreateRoot<TYClass_Table>();
+    ImportData->InitQuarvoClass<TYClass_TableStructure>(1);
+    SourceRows.clear();
+    ObjectsFounded = false;
+    StateFieldIndex = -1;
+    DatabaseFieldCount = 0;
+    if (!ASourceTable || !ADatabase || !ADatabase->YDODatabase()) return;
+    TYDOBASDatabase& link = *ADatabase->YDODatabase();
+    TYClass_ImportObjectGroupObjectLink* links = ObjectLink();
+
+    // The table of the links must be the register or an object type of the
+    // database, and every field a valid name of the database layer: a
+    // stored configuration cannot put anything else into the select.
+    const QString tableDesc = links->TableDesc();
+    const auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase->ObjectTypeDefinitions());
+    const bool tableKnown =
+        IsRegisterTable(tableDesc) || (definitions && !tableDesc.isEmpty() && definitions->HasObjectType(tableDesc));
+    const QString registerTable = link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"));
+    QuarvoPtr<TYClass_Table> result = TY_Quarvo::CreateRoot<TYClass_Table>();
+    result->InitQuarvoClass<TYClass_TableStructure>(1);
+    if (tableKnown) {
+        const QString objectTable =
+            IsRegisterTable(tableDesc) ? registerTable : link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + tableDesc);
+        QStringList select{registerTable + QStringLiteral(".PRJ_ID"), registerTable + QStringLiteral(".LOCID"),
+                           registerTable + QStringLiteral(".LONGNAME")};
+        static const QStringList own{QStringLiteral("PRJ_ID"), QStringLiteral("LOCID"), QStringLiteral("LONGNAME")};
+        for (int i = 0; i < links->LinkCount(); ++i) {
+            if (!links->IsValidLink(i)) continue;
+            const QString field = links->LinkValue(i, 1);
+            if (own.contains(field, Qt::CaseInsensitive) || !TYClass_FieldDef::IsValidDatabaseFieldName(field)) continue;
+            const QString column = objectTable + QLatin1Char('.') + field;
+            if (!select.contains(column, Qt::CaseInsensitive)) select << column;
+        }
+        QString sql = QStringLiteral("SELECT ") + select.join(QLatin1Char(',')) + QStringLiteral(" FROM ");
+        if (IsRegisterTable(tableDesc))
+            sql += registerTable;
+        else
+            sql += QStringLiteral("%1 INNER JOIN %2 ON (%1.LOCID = %2.LOCID) AND (%1.PRJ_ID = %2.PRJ_ID)")
+                       .arg(objectTable, registerTable);
+        QVariantMap params;
+        if (!AProjectID.isEmpty()) {
+            sql += QStringLiteral(" WHERE %1.PRJ_ID = :PRJ_ID").arg(registerTable);
+            params.insert(QStringLiteral("PRJ_ID"), AProjectID);
+        }
+        link.ReadTableContent(sql, params, *result, ReadTableContentOption(rtcoo_ExpandStructure));
+    }
+    // The preview keeps its form when nothing could be read.
+    if (result->FieldDefs()->Count() == 0) {
+        result->FieldDefs()->AddField(QStringLiteral("PRJ_ID"), QStringLiteral("C"), 6, 0);
+        result->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0);
+        result->FieldDefs()->AddField(QStringLiteral("LONGNAME"), QStringLiteral("C"), 254, 0);
+    }
+
+    // The preview's structure: the database's fields, the source's match
+    // columns, the state.
+    TYClass_FieldDefs* fields = ImportData->FieldDefs();
+    for (int i = 0; i < result->FieldDefs()->Count(); ++i) fields->AddClassCopyToCollection(result->FieldDefs()->Field(i));
+    DatabaseFieldCount = fields->Count();
+    TRecordMatchItems items;
+    QList<int> sourceColumns;
+    for (int i = 0; tableKnown && i < links->LinkCount(); ++i) {
+        if (!links->IsValidLink(i)) continue;
+        const int sourceColumn = ASourceTable->FindFieldIndex(links->LinkValue(i, 2));
+        const int dbField = result->FindFieldIndex(links->LinkValue(i, 1));
+        if (sourceColumn < 0 || dbField < 0) continue;
+        items.Add(TRecordMatchItem::Create(sourceColumn, dbField, result->FieldDefs()->Field(dbField)->FieldTypeType(),
+                                           Options()->MatchCaseSensitive()));
+        const TYClass_FieldDef* sourceField = ASourceTable->FieldDefs()->Field(sourceColumn);
+        TYClass_FieldDef* copy = fields->AddClassCopyToCollection(sourceField);
+        copy->SetField_Name(QStringLiteral("SRC_%1").arg(sourceColumns.size() + 1));
+        copy->SetField_Long(GetResString(3141) + QLatin1Char(':') +
+                            (sourceField->Field_Long().isEmpty() ? sourceField->Field_Name() : sourceField->Field_Long()));
+        sourceColumns << sourceColumn;
+    }
+    fields->AddField(QLatin1String(kImportObjectGroupStateField), QStringLiteral("C"), 5, 0)->SetField_Long(GetResString(5990));
+    StateFieldIndex = fields->Count() - 1;
+
+    const int rows = ASourceTable->GetRecordCount();
+    TQuarvoActionScope progress(true, 1041, rows, ydaOpt_AllowCancel);
+    for (int r = 0; r < rows; ++r) {
+        QuarvoActionTxtInc(GetResString(1041) + QLatin1Char('\n') + GetResStringFmt(3293, {r + 1, rows}));
+        if (QuarvoActionCancelled()) break;
+        const TYClass_Record* row = ASourceTable->GetRecord(r);
+        QList<TYClass_Record*> matches;
+        for (int d = 0; !items.IsEmpty() && d < result->GetRecordCount(); ++d) {
+            const TYClass_Record* object = result->GetRecord(d);
+            if (!object->RecordMatch(row, items)) continue;
+            TYClass_Record* preview = ImportData->AppendRecord();
+            for (int f = 0; f < DatabaseFieldCount; ++f) preview->SetValue(f, object->GetValue(f));
+            for (int s = 0; s < sourceColumns.size(); ++s)
+                preview->SetValue(DatabaseFieldCount + s, row->GetValue(sourceColumns.at(s)));
+            matches << preview;
+            SourceRows << r;
+        }
+        if (!matches.isEmpty()) ObjectsFounded = true;
+        for (TYClass_Record* m : matches)
+            m->SetValue(StateFieldIndex, matches.size() == 1 ? QStringLiteral("1") : QStringLiteral("2"));
+        if (matches.isEmpty()) {
+            TYClass_Record* preview = ImportData->AppendRecord();
+            for (int s = 0; s < sourceColumns.size(); ++s)
+                preview->SetValue(DatabaseFieldCount + s, row->GetValue(sourceColumns.at(s)));
+            preview->SetValue(StateFieldIndex, QStringLiteral("3"));
+            SourceRows << r;
+        }
+    }
+}
+
+void TYClass_ImportObjectGroup::ExecuteImportData(const QString& AImportFileName, TYClass_YQQuery& AResultGroup)
+{
+    ImportProtocol.clear();
+    ImportProtocol << GetResString(7584) + QStringLiteral(": ") + AImportFileName;
+    if (!ImportData || !Database) return;
+    // The source rows by what they found, each row once; the objects added apart.
+    QSet<int> oneObject, severalObjects, noObject;
+    int added = 0;
+    for (int i = 0; i < ImportData->GetRecordCount(); ++i) {
+        const TYClass_Record* preview = ImportData->GetRecord(i);
+        const QString state = preview->GetValue(StateFieldIndex);
+        const int row = i < SourceRows.size() ? SourceRows.at(i) : i;
+        if (state == QLatin1String("3")) {
+            noObject.insert(row);
+            continue;
+        }
+        (state == QLatin1String("1") ? oneObject : severalObjects).insert(row);
+        if (Database->QUERY_CheckAddGroupLocationObject(&AResultGroup, preview->GetValue(0), preview->GetValue(2),
+                                                        preview->GetValue(1).toInt()))
+            ++added;
+    }
+    ImportProtocol << GetResString(4509) + QStringLiteral(": ") + AResultGroup.QueryName();
+    ImportProtocol << GetResStringFmt(4517, {qint32(oneObject.size())});
+    ImportProtocol << GetResString(4499) + QStringLiteral(": ") + QString::number(severalObjects.size());
+    ImportProtocol << GetResStringFmt(4520, {qint32(noObject.size())});
+    ImportProtocol << GetResStringFmt(11138, {qint32(added)});
+}
