@@ -83,6 +83,8 @@ std::span<const TQuarvoFrameClass* const> FrameworkFrameClasses()
         &TYFRM_Collection::QFrameClass,        &TYFRM_UserClassName::QFrameClass,
         &TYFRM_HintEigenschaften::QFrameClass, &TYFRM_User::QFrameClass,
         &TYFRM_NamedCollection::QFrameClass,   &TYFRM_UserGroup::QFrameClass,
+        &TYFRM_HintDblClickSelect::QFrameClass, &TYFRM_HintElementInfo::QFrameClass,
+        &TYFRM_HintProtokoll::QFrameClass,
     };
     return frames;
 }

@@ -99,6 +99,9 @@ TEST_F(FrameRegistryTest, RegistrationLinksEveryPairWhoseKeyAndFrameExist)
     EXPECT_EQ(registry.FindClassType(&TYClass_User::QClass), &TYFRM_User::QFrameClass)
         << "though its items have one";
     EXPECT_EQ(registry.FindClassType(&TYClass_UsersAndGroups::QClass), &TYFRM_HintEigenschaften::QFrameClass);
+    EXPECT_EQ(registry.FindClassType(&TYHint_ElementInfo::QClass), &TYFRM_HintElementInfo::QFrameClass);
+    EXPECT_EQ(registry.FindClassType(&TYHint_Protokoll::QClass), &TYFRM_HintProtokoll::QFrameClass);
+    EXPECT_EQ(registry.FindClassType(&TYHint_DblClickSelect::QClass), &TYFRM_HintDblClickSelect::QFrameClass);
 
     QStringList missing;
     for (const TQuarvoFrameTableRow& row : QuarvoFrameTable()) {
