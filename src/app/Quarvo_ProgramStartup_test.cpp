@@ -17,6 +17,13 @@
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/measurements/model/TYClass_MeasurementDataTypes.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/queries/object/TYClass_YQQuery.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
+#include "ui/framework/frames/Y3CollectionFrame.h"
+#include "ui/framework/frames/Y3SimpleFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +82,26 @@ public:
 private:
     QByteArray FSavedData;
 };
+
+// With every class of the program registered, each pair of the frame table
+// whose key class and frame exist is linked.
+TEST_F(ProgramStartupTest, TheFrameRegistryLinksEveryKeyOfTheProgramWhoseFrameExists)
+{
+    TQuarvoFrameClasses& registry = QuarvoFrameClasses();
+    registry.Clear();
+    RegisterPropertyFrames();
+    RegisterMapPropertyFrames();
+    const QStringList missed = MissedFrameKeys(registry);
+    EXPECT_TRUE(missed.isEmpty()) << missed.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(registry.FindClassType(&TYClass_ObjectTypes::QClass), &TYFRM_Collection::QFrameClass);
+    EXPECT_EQ(registry.FindClassType(&TYClass_MeasurementDataTypeGroup::QClass),
+              &TYFRM_NamedCollection::QFrameClass);
+    EXPECT_EQ(registry.FindClassType(&TYFrame_QuerySimple::QClass), &TYFRM_HintEigenschaften::QFrameClass)
+        << "a key that only names a way of showing an object";
+    EXPECT_EQ(registry.FindClassType(&TYFrame_TableStructuresCollection::QClass), &TYFRM_Collection::QFrameClass);
+    EXPECT_GE(registry.Count(), 80);
+    registry.Clear();
+}
 
 TEST_F(ProgramStartupTest, TheTablesHoldThePartsRowsInOrderWithTheirRules)
 {

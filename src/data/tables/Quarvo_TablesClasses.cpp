@@ -1,6 +1,7 @@
 #include "data/tables/Quarvo_TablesClasses.h"
 
 #include "core/TY_ClassIDTable.h"
+#include "core/TY_ClassRegistry.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_FieldValidate.h"
@@ -20,6 +21,14 @@
 
 void RegisterQuarvoTablesClasses()
 {
+    // The keys of the frames that show these objects in other ways.
+    RegisterQuarvoFrameKeyClass(TYFrame_SingleRecordView::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_PlausibilityReport::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_TableStructuresCollection::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_TableStructureUnits::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_FieldDefUnits::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_TableCompareView::QClass);
+
     EnsureQuarvoTableClass<TYClass_FieldDef>();
     EnsureQuarvoTableClass<TYClass_FieldDefs>();
     EnsureQuarvoTableClass<TYClass_TableDescription>();
