@@ -6,21 +6,21 @@
 #include "core/legacy/SV_ImExFilterSet.h"
 #include "core/legacy/TSLegacyFile.h"
 #include "data/database/TYClass_QuarvoApplication.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/config/ConfigTestSupport.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
 #include "foundation/users/TYClass_SystemPaperSizes.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/measurements/model/TYClass_DataSeqImportFilters.h"
+#include "model/measurements/model/TYClass_MeasurementDataTypes.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MesValueExtensions.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
-#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
-#include "model/measurements/model/TYClass_MeasurementDataTypes.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/object/TYClass_YQQuery.h"
-#include "data/tables/structures/TYClass_TableStructure.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/frames/Y3CollectionFrame.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
@@ -98,7 +98,8 @@ TEST_F(ProgramStartupTest, TheFrameRegistryLinksEveryKeyOfTheProgramWhoseFrameEx
               &TYFRM_NamedCollection::QFrameClass);
     EXPECT_EQ(registry.FindClassType(&TYFrame_QuerySimple::QClass), &TYFRM_HintEigenschaften::QFrameClass)
         << "a key that only names a way of showing an object";
-    EXPECT_EQ(registry.FindClassType(&TYFrame_TableStructuresCollection::QClass), &TYFRM_Collection::QFrameClass);
+    EXPECT_EQ(registry.FindClassType(&TYFrame_TableStructuresCollection::QClass),
+              &TYFRM_Collection::QFrameClass);
     EXPECT_GE(registry.Count(), 80);
     registry.Clear();
 }

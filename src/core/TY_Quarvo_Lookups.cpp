@@ -1,7 +1,7 @@
 // Class and parent lookups of TY_Quarvo.
-#include "core/TY_ClassRegistry.h"
 #include "core/IQuarvoGraphicElementar.h"
 #include "core/QuarvoAsciiText.h"
+#include "core/TY_ClassRegistry.h"
 #include "core/TY_Quarvo.h"
 
 namespace {

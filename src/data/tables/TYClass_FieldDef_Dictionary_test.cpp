@@ -335,8 +335,8 @@ TEST_F(FieldDictionaryTest, SpellCheckingForNumbersAndCodedFieldsOnly)
     } cases[] = {
         // What the table's spell check can judge: numbers by their range,
         // codes and list entries by their dictionary; free text never.
-        {"C", 10, 0, TV_NoDict, false},  {"M", 0, 0, TV_NoDict, false},    {"N", 20, 4, TV_NoDict, true},
-        {"N", 10, 0, TV_NoDict, true},   {"C", 10, 0, TVQC_Single, true},  {"C", 10, 0, TVQC_Multi, true},
+        {"C", 10, 0, TV_NoDict, false},   {"M", 0, 0, TV_NoDict, false},    {"N", 20, 4, TV_NoDict, true},
+        {"N", 10, 0, TV_NoDict, true},    {"C", 10, 0, TVQC_Single, true},  {"C", 10, 0, TVQC_Multi, true},
         {"C", 10, 0, TVQK_Single, false}, {"C", 10, 0, TVKK_NoEditC, true}, {"C", 10, 0, TVKK_NoEditK, true},
         {"C", 10, 0, TVKK_EditK, false},
     };

@@ -9,12 +9,12 @@
 #include "model/queries/object/TYClass_PrjDefItem.h"
 #include "model/queries/object/TYClass_Selector.h"
 #include "model/queries/object/TYClass_YQFields.h"
+#include "model/queries/object/TYClass_YQFrameQuery.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
 #include "model/queries/object/TYClass_YQSystemQueries.h"
 #include "model/queries/object/TYClass_YQYOMQuery.h"
-#include "model/queries/object/TYClass_YQFrameQuery.h"
 
 void RegisterQuarvoQueriesClasses()
 {

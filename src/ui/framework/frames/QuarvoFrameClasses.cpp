@@ -80,9 +80,9 @@ TQuarvoFrameClasses& QuarvoFrameClasses()
 std::span<const TQuarvoFrameClass* const> FrameworkFrameClasses()
 {
     static const TQuarvoFrameClass* const frames[] = {
-        &TYFRM_Collection::QFrameClass,        &TYFRM_UserClassName::QFrameClass,
-        &TYFRM_HintEigenschaften::QFrameClass, &TYFRM_User::QFrameClass,
-        &TYFRM_NamedCollection::QFrameClass,   &TYFRM_UserGroup::QFrameClass,
+        &TYFRM_Collection::QFrameClass,         &TYFRM_UserClassName::QFrameClass,
+        &TYFRM_HintEigenschaften::QFrameClass,  &TYFRM_User::QFrameClass,
+        &TYFRM_NamedCollection::QFrameClass,    &TYFRM_UserGroup::QFrameClass,
         &TYFRM_HintDblClickSelect::QFrameClass, &TYFRM_HintElementInfo::QFrameClass,
         &TYFRM_HintProtokoll::QFrameClass,
     };

@@ -17,8 +17,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -131,13 +131,24 @@ TEST_F(HintFrameTest, ElementInfoShowsTheReportOfTheNearestElement)
         const char *Pro, *ProText, *Sol, *SolText;
     };
     const Case cases[] = {
-        {"no problem", {TYL_NoProblem, 0, {}, {}}, "View information:", "The element will be shown correctly.",
-         "", ""},
-        {"resources", {3095, 3099, {}, {}}, "Problem:", "Doubleclick element to select and edit", "Solution:",
+        {"no problem",
+         {TYL_NoProblem, 0, {}, {}},
+         "View information:",
+         "The element will be shown correctly.",
+         "",
+         ""},
+        {"resources",
+         {3095, 3099, {}, {}},
+         "Problem:",
+         "Doubleclick element to select and edit",
+         "Solution:",
          "Zoom to element"},
         {"texts before resources",
          {3095, 3099, QStringLiteral("No layer"), QStringLiteral("Add one")},
-         "Problem:", "No layer", "Solution:", "Add one"},
+         "Problem:",
+         "No layer",
+         "Solution:",
+         "Add one"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -197,7 +208,8 @@ TEST_F(HintFrameTest, ProtokollShowsTheElementsTextAndSavesItsLines)
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("protocol.txt"));
     frame.SaveProtokoll(file);
-    EXPECT_EQ(TextToLines(LoadTextFromFileEnc(file)), (QStringList{QStringLiteral("line 1"), QStringLiteral("line 2")}));
+    EXPECT_EQ(TextToLines(LoadTextFromFileEnc(file)),
+              (QStringList{QStringLiteral("line 1"), QStringLiteral("line 2")}));
     EXPECT_THROW(frame.SaveProtokoll(dir.filePath(QStringLiteral("missing/protocol.txt"))), EQuarvoError);
 
     TYFRM_HintProtokoll lone;

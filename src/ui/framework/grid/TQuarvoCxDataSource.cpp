@@ -1,9 +1,9 @@
 #include "ui/framework/grid/TQuarvoCxDataSource.h"
 
+#include "core/TY_ValidInfo.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/records/TY_Record.h"
-#include "core/TY_ValidInfo.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/units/TYClass_UnitSystem.h"
 #include "foundation/units/UnitSystemNodes.h"
@@ -48,7 +48,8 @@ void TQuarvoCxDataSource::SetSpellCheck(TSpellCheck ACheck)
     FSpellMarks.clear();
 }
 
-const TQuarvoEditSpellChecker* TQuarvoCxDataSource::SpellMarks(const TYClass_Record* ARecord, int AColumn) const
+const TQuarvoEditSpellChecker* TQuarvoCxDataSource::SpellMarks(const TYClass_Record* ARecord,
+                                                               int AColumn) const
 {
     if (!ARecord || !FSpellCheck || AColumn < 0 || AColumn >= FColumns.size()) return nullptr;
     QHash<int, std::shared_ptr<TQuarvoEditSpellChecker>>& cells = FSpellMarks[ARecord];

@@ -1,9 +1,9 @@
 #include "ui/framework/grid/TQuarvoCxDelegate.h"
 
+#include "core/TY_ValidInfo.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TY_MesValueExtension.h"
 #include "data/tables/records/TY_Record.h"
-#include "core/TY_ValidInfo.h"
 #include "data/tables/table/TY_Table.h"
 #include "ui/framework/edits/TQuarvoComboBox.h"
 #include "ui/framework/edits/TQuarvoCxDateEdit.h"
@@ -107,7 +107,7 @@ QWidget* TQuarvoCxEditorFactory::CreateEditor(const TQuarvoCxEditorSettings& ASe
             edit->SetEditMask(ASettings.EditMask);
             edit->SetCharCase(ASettings.CharCase == miechc_Uppercase   ? ecUpperCase
                               : ASettings.CharCase == miechc_Lowercase ? ecLowerCase
-                                                                      : ecNormal);
+                                                                       : ecNormal);
             edit->setReadOnly(ASettings.ReadOnly);
             return edit;
         }
@@ -388,10 +388,12 @@ void TQuarvoCxDelegate::paint(QPainter* APainter, const QStyleOptionViewItem& AO
             // Below the text line, down to the cell's bottom; the text starts
             // at the right for numbers.
             const int textBottom = textRect.y() + (textRect.height() + metrics.height()) / 2;
-            const int left = (align & Qt::AlignRight) ? textRect.x() + textRect.width() - metrics.horizontalAdvance(shown)
-                                                      : textRect.x();
-            marks->DrawSpellElements(*APainter, QRect(left, textBottom, textRect.x() + textRect.width() - left,
-                                                      std::max(1, option.rect.bottom() - textBottom + 1)));
+            const int left = (align & Qt::AlignRight)
+                                 ? textRect.x() + textRect.width() - metrics.horizontalAdvance(shown)
+                                 : textRect.x();
+            marks->DrawSpellElements(*APainter,
+                                     QRect(left, textBottom, textRect.x() + textRect.width() - left,
+                                           std::max(1, option.rect.bottom() - textBottom + 1)));
         }
     QColor color;
     if (grid->Events.YGrid_OnCellFrameColor &&

@@ -255,9 +255,10 @@ void TQuarvoCxTableView::Initialize(TYClass_Table* ATable, int AMasterKeyIndex, 
     if (ADetailKeyIndex >= 0) FDataSource->SetMasterKeyProvider([this] { return GetMasterKey(); });
     FDataSource->SetCanEditCell(
         [this](TYClass_Record* ARecord, int AField) { return State_CanEditCell(ARecord, AField); });
-    FDataSource->SetSpellCheck([this](TYClass_Record* ARecord, int AField, TQuarvoEditSpellChecker& AChecker) {
-        SpellCheckField(ARecord, AField, AChecker);
-    });
+    FDataSource->SetSpellCheck(
+        [this](TYClass_Record* ARecord, int AField, TQuarvoEditSpellChecker& AChecker) {
+            SpellCheckField(ARecord, AField, AChecker);
+        });
     FProxy = new TQuarvoCxFilterProxy(this);
     FProxy->setSourceModel(FDataSource.get());
     // PrepareView
@@ -548,13 +549,12 @@ void TQuarvoCxTableView::SwitchEditorSpellHook(QWidget* AEditor, int AColumn)
     const bool on = FDataSource->Columns()[AColumn].Settings.SpellCheckHook && SpellCheckColumn(AColumn);
     // The editor is always the focused cell's.
     QPointer<TQuarvoCxTableView> self(this);
-    ::SpellCheckChanged(on,
-                        [self](QObject*, TQuarvoEditSpellChecker& AChecker) {
-                            if (self)
-                                self->SpellCheckField(self->FocusedQuarvoRecord(), self->FocusedFieldIndex(),
-                                                      AChecker);
-                        },
-                        edit);
+    ::SpellCheckChanged(
+        on,
+        [self](QObject*, TQuarvoEditSpellChecker& AChecker) {
+            if (self) self->SpellCheckField(self->FocusedQuarvoRecord(), self->FocusedFieldIndex(), AChecker);
+        },
+        edit);
 }
 
 int TQuarvoCxTableView::ColumnOfField(int AFieldIndex) const
