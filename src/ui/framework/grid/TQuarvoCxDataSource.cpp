@@ -48,21 +48,21 @@ void TQuarvoCxDataSource::SetSpellCheck(TSpellCheck ACheck)
     FSpellMarks.clear();
 }
 
-const TQuarvoEditSpellChecker* TQuarvoCxDataSource::SpellMarks(const TYClass_Record* ARecord,
-                                                               int AColumn) const
+const TQuarvoEditSpellChecker* TQuarvoCxDataSource::SpellMarks(const TYClass_Record* ARecord, int AColumn) const
 {
     if (!ARecord || !FSpellCheck || AColumn < 0 || AColumn >= FColumns.size()) return nullptr;
-    QHash<int, std::shared_ptr<TQuarvoEditSpellChecker>>& cells = FSpellMarks[ARecord];
-    const auto known = cells.constFind(AColumn);
-    if (known != cells.constEnd()) return known->get();
+    TSpellRecordMarks& cells = FSpellMarks[ARecord];
+    if (cells.Checked.size() != FColumns.size()) cells.Checked.resize(FColumns.size());
+    if (cells.Checked.testBit(AColumn)) return cells.Marked.value(AColumn).get();
+    cells.Checked.setBit(AColumn);
     ++FSpellCheckRuns;
     auto checker = std::make_shared<TQuarvoEditSpellChecker>();
     checker->Content = DisplayText(ARecord, AColumn);
     checker->CursorPos = int(checker->Content.size());
     if (!checker->Content.isEmpty())
         FSpellCheck(const_cast<TYClass_Record*>(ARecord), FColumns[AColumn].FieldIndex, *checker);
-    if (checker->SpellElements.Count() == 0) checker.reset();
-    cells.insert(AColumn, checker);
+    if (checker->SpellElements.Count() == 0) return nullptr;
+    cells.Marked.insert(AColumn, checker);
     return checker.get();
 }
 

@@ -7,6 +7,7 @@
 #include "ui/framework/grid/QuarvoCxGridColumns.h"
 
 #include <QAbstractTableModel>
+#include <QBitArray>
 #include <QHash>
 #include <QList>
 #include <QVector>
@@ -138,7 +139,12 @@ private:
     mutable QHash<QString, QVector<int>> FDetailRows;
     mutable QHash<const TYClass_Record*, int> FRecordIndex;
     TSpellCheck FSpellCheck;
-    // Per record and column: the checked marks, null when the text has none.
-    mutable QHash<const TYClass_Record*, QHash<int, std::shared_ptr<TQuarvoEditSpellChecker>>> FSpellMarks;
+    // Per record: the columns checked, and the marks of those that have any
+    // (most cells have none, so they cost a bit each).
+    struct TSpellRecordMarks {
+        QBitArray Checked;
+        QHash<int, std::shared_ptr<TQuarvoEditSpellChecker>> Marked;
+    };
+    mutable QHash<const TYClass_Record*, TSpellRecordMarks> FSpellMarks;
     mutable int FSpellCheckRuns = 0;
 };
