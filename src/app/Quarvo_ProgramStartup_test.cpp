@@ -6,18 +6,25 @@
 #include "core/legacy/SV_ImExFilterSet.h"
 #include "core/legacy/TSLegacyFile.h"
 #include "data/database/TYClass_QuarvoApplication.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/config/ConfigTestSupport.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
 #include "foundation/users/TYClass_SystemPaperSizes.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/measurements/model/TYClass_DataSeqImportFilters.h"
+#include "model/measurements/model/TYClass_MeasurementDataTypes.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MesValueExtensions.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/object/TYClass_YQQuery.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
+#include "ui/framework/frames/Y3CollectionFrame.h"
+#include "ui/framework/frames/Y3SimpleFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +83,27 @@ public:
 private:
     QByteArray FSavedData;
 };
+
+// With every class of the program registered, each pair of the frame table
+// whose key class and frame exist is linked.
+TEST_F(ProgramStartupTest, TheFrameRegistryLinksEveryKeyOfTheProgramWhoseFrameExists)
+{
+    TQuarvoFrameClasses& registry = QuarvoFrameClasses();
+    registry.Clear();
+    RegisterPropertyFrames();
+    RegisterMapPropertyFrames();
+    const QStringList missed = MissedFrameKeys(registry);
+    EXPECT_TRUE(missed.isEmpty()) << missed.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(registry.FindClassType(&TYClass_ObjectTypes::QClass), &TYFRM_Collection::QFrameClass);
+    EXPECT_EQ(registry.FindClassType(&TYClass_MeasurementDataTypeGroup::QClass),
+              &TYFRM_NamedCollection::QFrameClass);
+    EXPECT_EQ(registry.FindClassType(&TYFrame_QuerySimple::QClass), &TYFRM_HintEigenschaften::QFrameClass)
+        << "a key that only names a way of showing an object";
+    EXPECT_EQ(registry.FindClassType(&TYFrame_TableStructuresCollection::QClass),
+              &TYFRM_Collection::QFrameClass);
+    EXPECT_GE(registry.Count(), 80);
+    registry.Clear();
+}
 
 TEST_F(ProgramStartupTest, TheTablesHoldThePartsRowsInOrderWithTheirRules)
 {

@@ -112,3 +112,21 @@ QString QuarvoClassTextName(const TY_ClassInfo& Class)
             return QString::fromLatin1(t.XMLClassName);
     return name;
 }
+
+namespace {
+QHash<QString, const TY_ClassInfo*>& FrameKeyClasses()
+{
+    static QHash<QString, const TY_ClassInfo*> keys;
+    return keys;
+}
+}  // namespace
+
+void RegisterQuarvoFrameKeyClass(const TY_ClassInfo& Class)
+{
+    FrameKeyClasses().insert(QString::fromLatin1(Class.Name), &Class);
+}
+
+const TY_ClassInfo* FindQuarvoFrameKeyClass(const QString& Name)
+{
+    return FrameKeyClasses().value(Name, nullptr);
+}

@@ -62,6 +62,13 @@ void RegisterQuarvoClass(quint16 ID)
     RegisterQuarvoClass(T::QClass, ID);
 }
 
+// Classes that only name a way of showing an object (what GetFrameClass
+// answers), so that the frame registry can key a frame to them: they are
+// never stored and have no ID. Each library's class registration names its
+// own; naming one twice changes nothing.
+void RegisterQuarvoFrameKeyClass(const TY_ClassInfo& Class);
+const TY_ClassInfo* FindQuarvoFrameKeyClass(const QString& Name);
+
 // A new instance of the registered class by CreateRoot; raises 3208 with the
 // ID as decimal text when the ID is not registered.
 QuarvoPtr<TY_Quarvo> CreateQuarvoClass(quint16 ID);

@@ -23,6 +23,7 @@ class TY_QuarvoCompare;
 class TYE_CustomTreeViewHandler;
 class TYE_CustomListViewHandler;
 class TYClass_QuarvoTree;
+class IQuarvoGraphicElementar;
 class QPainter;
 class QRect;
 
@@ -291,6 +292,9 @@ public:
     }
     TY_Quarvo* FindParentClassChild(const TY_ClassInfo& Class) const;
     TY_Quarvo* FindParentClassChild(quint16 ID) const;
+    // The nearest object at or above this one that is a graphic element, or
+    // whose frame-info handler is one (a scene answers for its element).
+    IQuarvoGraphicElementar* GetParentGraphicElementar();
     void ProcessClass(const TY_ClassInfo& Class, const std::function<void(TY_Quarvo*)>& ClassProc);
     // The first ancestor (or, for NeedSupports, this object) that implements
     // the interface I. Interfaces declare a static IID text.

@@ -1,6 +1,7 @@
 // Class and parent lookups of TY_Quarvo.
-#include "core/TY_ClassRegistry.h"
+#include "core/IQuarvoGraphicElementar.h"
 #include "core/QuarvoAsciiText.h"
+#include "core/TY_ClassRegistry.h"
 #include "core/TY_Quarvo.h"
 
 namespace {
@@ -76,6 +77,16 @@ bool TY_Quarvo::HasClassAsParent(const TY_Quarvo* AParent) const
     for (TY_Quarvo* p = ParentQuarvo; p; p = p->ParentQuarvo)
         if (p == AParent) return true;
     return false;
+}
+
+IQuarvoGraphicElementar* TY_Quarvo::GetParentGraphicElementar()
+{
+    for (TY_Quarvo* p = this; p; p = p->ParentQuarvo) {
+        if (auto* element = dynamic_cast<IQuarvoGraphicElementar*>(p)) return element;
+        if (TY_Quarvo* handler = p->GetFrameInfoHandler(); handler && handler != p)
+            if (auto* element = dynamic_cast<IQuarvoGraphicElementar*>(handler)) return element;
+    }
+    return nullptr;
 }
 
 TY_Quarvo* TY_Quarvo::GetParentClassSelf(const TY_ClassInfo& Class)

@@ -1,4 +1,5 @@
 #include "core/EQuarvoError.h"
+#include "core/IQuarvoGraphicElementar.h"
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_Quarvo.h"
 #include "core/testsupport/CoreTestSupport.h"
@@ -430,6 +431,56 @@ struct IQuarvoTestInterface {
     static constexpr const char* IID = "F29BABB0-CE87-4AC4-A778-42C1BD68B9D9";
     virtual ~IQuarvoTestInterface() = default;
 };
+
+// A drawing's element with its problem report.
+class TYTest_Element : public TY_Quarvo, public IQuarvoGraphicElementar {
+    QUARVO_CLASS(TYTest_Element, TY_Quarvo)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitQuarvoClass<TYTest_Child>(10);
+    }
+    void GetLayerName(qint32& LayerNumber, QString& LayerName) const override
+    {
+        LayerNumber = 3;
+        LayerName = QStringLiteral("Soil");
+    }
+    void GetProtokoll(QString& Text) const override { Text.clear(); }
+    void HandleProblemInfo(TYL_ProblemInfo& Info) override { Info.TheProblem = TYL_NoProblem; }
+};
+QUARVO_CLASS_IMPL(TYTest_Element)
+
+// A scene that is no element itself but whose frame questions its element answers.
+class TYTest_Scene : public TY_Quarvo {
+    QUARVO_CLASS(TYTest_Scene, TY_Quarvo)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitQuarvoClass<TYTest_Child>(10);
+    }
+    TY_Quarvo* GetFrameInfoHandler() override { return Answering ? Answering : this; }
+    TY_Quarvo* Answering = nullptr;
+};
+QUARVO_CLASS_IMPL(TYTest_Scene)
+
+TEST_F(KernelTest, TheGraphicElementIsTheNearestAtOrAboveOrTheOneAFrameInfoHandlerNames)
+{
+    RegisterQuarvoClass<TYTest_Element>(105);
+    RegisterQuarvoClass<TYTest_Scene>(106);
+    auto element = TY_Quarvo::CreateRoot<TYTest_Element>();
+    TY_Quarvo* inside = element->GetChild(10);
+    EXPECT_EQ(element->GetParentGraphicElementar(), element.get()) << "the object itself";
+    EXPECT_EQ(inside->GetParentGraphicElementar(), element.get());
+
+    auto scene = TY_Quarvo::CreateRoot<TYTest_Scene>();
+    TY_Quarvo* inScene = scene->GetChild(10);
+    EXPECT_EQ(inScene->GetParentGraphicElementar(), nullptr) << "no element at or above";
+    scene->Answering = element.get();
+    EXPECT_EQ(inScene->GetParentGraphicElementar(), element.get()) << "through the scene's handler";
+    auto plain = TY_Quarvo::CreateRoot<TYTest_Child>();
+    scene->Answering = plain.get();
+    EXPECT_EQ(inScene->GetParentGraphicElementar(), nullptr) << "a handler that is no element";
+}
 
 TEST_F(KernelTest, NeedSupportsNamesTheMissingInterface)
 {

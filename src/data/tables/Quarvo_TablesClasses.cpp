@@ -1,11 +1,13 @@
 #include "data/tables/Quarvo_TablesClasses.h"
 
 #include "core/TY_ClassIDTable.h"
+#include "core/TY_ClassRegistry.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_FieldValidate.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/TY_MesValueExtension.h"
+#include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_CalcFormulas.h"
 #include "data/tables/structures/TYClass_CodeScanConfig.h"
 #include "data/tables/structures/TYClass_FieldDependencyDefs.h"
@@ -13,13 +15,20 @@
 #include "data/tables/structures/TYClass_Plausibilities.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
-#include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
 #include "data/tables/table/TY_TableData.h"
 #include "data/tables/table/TY_Tables.h"
 
 void RegisterQuarvoTablesClasses()
 {
+    // The keys of the frames that show these objects in other ways.
+    RegisterQuarvoFrameKeyClass(TYFrame_SingleRecordView::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_PlausibilityReport::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_TableStructuresCollection::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_TableStructureUnits::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_FieldDefUnits::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_TableCompareView::QClass);
+
     EnsureQuarvoTableClass<TYClass_FieldDef>();
     EnsureQuarvoTableClass<TYClass_FieldDefs>();
     EnsureQuarvoTableClass<TYClass_TableDescription>();

@@ -410,6 +410,8 @@ class TYClass_FieldDef : public TY_Quarvo, public IQuarvoFieldDef, public IQuarv
     void UnitSystemChanged();
     bool ValidateFloat(const QString& Content, TTY_ValidInfo& ValidInfo);
     bool ValidateRange(const QString& Content, TTY_ValidInfo& ValidInfo);
+    // Whether the editors run the spell check on the field: for the numbers
+    // and coded fields the table's spell check judges (Edit_SpellFieldContent).
     bool SupportSpellChecker() const;
 
     // ---- Units ----

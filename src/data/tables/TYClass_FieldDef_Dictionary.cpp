@@ -313,19 +313,22 @@ bool TYClass_FieldDef::ValidateRange(const QString& Content, TTY_ValidInfo& Vali
 
 bool TYClass_FieldDef::SupportSpellChecker() const
 {
-    if (IsDouble()) return false;
+    // The marks the editors show come from the table's spell check, which
+    // judges numbers by the field's range and codes by their dictionary:
+    // exactly these fields. Free text has nothing to be judged by.
+    if (IsDouble()) return true;
     switch (DictionaryInputType()) {
     case TVQC_Single:
     case TVQC_Multi:
     case TVKK_NoEditC:
-    case TVKK_NoEditK: return false;
+    case TVKK_NoEditK: return true;
     default: break;
     }
-    // Numbers are never spell-checked, whether or not the options are built yet.
-    if (Field_TypeC() == QLatin1Char('N')) return false;
+    // Numbers, whether or not the options are built yet.
+    if (Field_TypeC() == QLatin1Char('N')) return true;
     if (FValidateOptions) {
         const TVAL_VType v = FValidateOptions->ValidateType();
-        if (v == VRangeV || v == VRealV) return false;
+        if (v == VRangeV || v == VRealV) return true;
     }
-    return true;
+    return false;
 }

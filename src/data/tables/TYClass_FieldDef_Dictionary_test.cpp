@@ -325,7 +325,7 @@ TEST_F(FieldDictionaryTest, IntegerRanges)
     EXPECT_EQ(info.ErrorMessage, QStringLiteral("This value lies outside the range from 1  to 10."));
 }
 
-TEST_F(FieldDictionaryTest, SpellCheckingOnlyForFreeText)
+TEST_F(FieldDictionaryTest, SpellCheckingForNumbersAndCodedFieldsOnly)
 {
     const struct {
         const char* type;
@@ -333,10 +333,12 @@ TEST_F(FieldDictionaryTest, SpellCheckingOnlyForFreeText)
         TVAL_InpFldType input;
         bool spell;
     } cases[] = {
-        {"C", 10, 0, TV_NoDict, true},   {"M", 0, 0, TV_NoDict, true},      {"N", 20, 4, TV_NoDict, false},
-        {"N", 10, 0, TV_NoDict, false},  {"C", 10, 0, TVQC_Single, false},  {"C", 10, 0, TVQC_Multi, false},
-        {"C", 10, 0, TVQK_Single, true}, {"C", 10, 0, TVKK_NoEditC, false}, {"C", 10, 0, TVKK_NoEditK, false},
-        {"C", 10, 0, TVKK_EditK, true},
+        // What the table's spell check can judge: numbers by their range,
+        // codes and list entries by their dictionary; free text never.
+        {"C", 10, 0, TV_NoDict, false},   {"M", 0, 0, TV_NoDict, false},    {"N", 20, 4, TV_NoDict, true},
+        {"N", 10, 0, TV_NoDict, true},    {"C", 10, 0, TVQC_Single, true},  {"C", 10, 0, TVQC_Multi, true},
+        {"C", 10, 0, TVQK_Single, false}, {"C", 10, 0, TVKK_NoEditC, true}, {"C", 10, 0, TVKK_NoEditK, true},
+        {"C", 10, 0, TVKK_EditK, false},
     };
     for (const auto& c : cases) {
         auto f = Field(QString::fromLatin1(c.type), c.len, c.dec,

@@ -1,6 +1,7 @@
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 
 #include "core/TY_ClassIDTable.h"
+#include "core/TY_ClassRegistry.h"
 #include "model/objecttypes/TYClass_DataSequenceTypes.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
 #include "model/objecttypes/TYClass_MacroParser.h"
@@ -19,6 +20,10 @@
 
 void RegisterQuarvoObjectTypesClasses()
 {
+    // The keys of the frames that show these objects in other ways.
+    RegisterQuarvoFrameKeyClass(TYFrame_ObjectTypeSystem::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_ObjectTypeVarsCompare::QClass);
+
     EnsureQuarvoTableClass<TYClass_ObjectTypeVar>();
     EnsureQuarvoTableClass<TYClass_ObjectTypeVars>();
     EnsureQuarvoTableClass<TYClass_ObjectType>();

@@ -1,6 +1,7 @@
 #include "model/queries/Quarvo_QueriesClasses.h"
 
 #include "core/TY_ClassIDTable.h"
+#include "core/TY_ClassRegistry.h"
 #include "model/queries/layer/TYClass_LogLayerQueryGeothermic.h"
 #include "model/queries/layer/TYClass_SVQ_Definitions.h"
 #include "model/queries/layer/TYClass_SVQ_Execute.h"
@@ -8,14 +9,18 @@
 #include "model/queries/object/TYClass_PrjDefItem.h"
 #include "model/queries/object/TYClass_Selector.h"
 #include "model/queries/object/TYClass_YQFields.h"
+#include "model/queries/object/TYClass_YQFrameQuery.h"
+#include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
 #include "model/queries/object/TYClass_YQSystemQueries.h"
 #include "model/queries/object/TYClass_YQYOMQuery.h"
-#include "model/queries/object/TYClass_YQFrameQuery.h"
 
 void RegisterQuarvoQueriesClasses()
 {
+    // The keys of the frames that show these objects in other ways.
+    RegisterQuarvoFrameKeyClass(TYFrame_QuerySimple::QClass);
+
     // The query runs.
     EnsureQuarvoTableClass<TYClass_QueryParameterInfo>();
     EnsureQuarvoTableClass<TYClass_QueryParameterInfos>();

@@ -1,8 +1,10 @@
 #include "model/measurements/model/Quarvo_MeasurementsClasses.h"
 
 #include "core/TY_ClassIDTable.h"
+#include "core/TY_ClassRegistry.h"
 #include "model/measurements/model/TYClass_CompLists.h"
 #include "model/measurements/model/TYClass_DataSeqImportFilters.h"
+#include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDataTypeDiff.h"
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
@@ -15,6 +17,11 @@
 
 void RegisterQuarvoMeasurementsModelClasses()
 {
+    // The keys of the frames that show these objects in other ways.
+    RegisterQuarvoFrameKeyClass(TYFrame_MeasurementDataTypeDB::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_MeasurementDataTypesDB::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_MeasurementParameterGroupsDB::QClass);
+
     EnsureQuarvoTableClass<TYClass_MeasurementParameterGroup>();
     EnsureQuarvoTableClass<TYClass_MeasurementParameterGroups>();
     EnsureQuarvoTableClass<TYClass_MeasurementDataType>();

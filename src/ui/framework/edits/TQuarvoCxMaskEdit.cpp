@@ -95,7 +95,9 @@ void TQuarvoCxMaskEdit::BlankPosition(int Position)
     QString shown = text();
     if (Position >= shown.size()) return;
     shown[Position] = FMask->BlankChar();
+    // setText clears the modified flag, but a blanked position is an edit.
     setText(shown);
+    setModified(true);
 }
 
 void TQuarvoCxMaskEdit::keyPressEvent(QKeyEvent* Event)

@@ -93,6 +93,14 @@ TEST_F(EditControlsTest, MaskEditReportsTheMaskOrItsOwnMessage)
     QTest::keyClick(&edit, Qt::Key_Backspace);
     EXPECT_EQ(edit.text(), QStringLiteral("1_:__"));
     EXPECT_EQ(edit.cursorPosition(), 1);
+
+    // Blanking a filled position is an edit its owner must see.
+    edit.setText(QStringLiteral("12:34"));
+    ASSERT_FALSE(edit.isModified());
+    edit.setCursorPosition(5);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.text(), QStringLiteral("12:3_"));
+    EXPECT_TRUE(edit.isModified());
 }
 
 // ---- Edit-once text edit -------------------------------------------------------

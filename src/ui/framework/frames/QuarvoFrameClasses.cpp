@@ -80,9 +80,11 @@ TQuarvoFrameClasses& QuarvoFrameClasses()
 std::span<const TQuarvoFrameClass* const> FrameworkFrameClasses()
 {
     static const TQuarvoFrameClass* const frames[] = {
-        &TYFRM_Collection::QFrameClass,        &TYFRM_UserClassName::QFrameClass,
-        &TYFRM_HintEigenschaften::QFrameClass, &TYFRM_User::QFrameClass,
-        &TYFRM_NamedCollection::QFrameClass,   &TYFRM_UserGroup::QFrameClass,
+        &TYFRM_Collection::QFrameClass,         &TYFRM_UserClassName::QFrameClass,
+        &TYFRM_HintEigenschaften::QFrameClass,  &TYFRM_User::QFrameClass,
+        &TYFRM_NamedCollection::QFrameClass,    &TYFRM_UserGroup::QFrameClass,
+        &TYFRM_HintDblClickSelect::QFrameClass, &TYFRM_HintElementInfo::QFrameClass,
+        &TYFRM_HintProtokoll::QFrameClass,
     };
     return frames;
 }
@@ -94,6 +96,8 @@ const TY_ClassInfo* FindFrameKeyClass(const QString& Name)
                                                   &TYHint_Protokoll::QClass, &TYHint_DblClickSelect::QClass};
     for (const TY_ClassInfo* m : markers)
         if (Name == QLatin1String(m->Name)) return m;
+    // The markers the model libraries name in their class registration.
+    if (const TY_ClassInfo* marker = FindQuarvoFrameKeyClass(Name)) return marker;
     const TY_ClassRegistry& classes = QuarvoClassRegistry();
     const TY_ClassInfo* info = classes.GetQuarvoClass(classes.FindQuarvoClassGUID(Name));
     // The registry also answers old names; a key is its class's exact name.
@@ -123,6 +127,21 @@ QStringList UnlinkedFrameKeys(const TQuarvoFrameClasses& Registry)
     for (const TQuarvoFrameTableRow& row : QuarvoFrameTable()) {
         const TY_ClassInfo* key = FindFrameKeyClass(QString::fromLatin1(row.KeyName));
         if (!key || !Registry.FindClassType(key)) keys << QString::fromLatin1(row.KeyName);
+    }
+    return keys;
+}
+
+QStringList MissedFrameKeys(const TQuarvoFrameClasses& Registry)
+{
+    QStringList keys;
+    for (const TQuarvoFrameTableRow& row : QuarvoFrameTable()) {
+        const TY_ClassInfo* key = FindFrameKeyClass(QString::fromLatin1(row.KeyName));
+        if (!key || Registry.FindClassType(key)) continue;
+        for (const TQuarvoFrameClass* f : FrameworkFrameClasses())
+            if (qstrcmp(f->Name, row.FrameName) == 0) {
+                keys << QString::fromLatin1(row.KeyName);
+                break;
+            }
     }
     return keys;
 }

@@ -61,7 +61,8 @@ private:
 TQuarvoFrameClasses& QuarvoFrameClasses();
 
 // The frames of this library and the key classes it can name: the core's
-// marker classes, then the classes of the class registry.
+// marker classes, the markers the libraries registered
+// (RegisterQuarvoFrameKeyClass), then the classes of the class registry.
 std::span<const TQuarvoFrameClass* const> FrameworkFrameClasses();
 const TY_ClassInfo* FindFrameKeyClass(const QString& Name);
 
@@ -72,3 +73,6 @@ void RegisterMapPropertyFrames();
 
 // The keys of the table that have no frame registered yet.
 QStringList UnlinkedFrameKeys(const TQuarvoFrameClasses& Registry);
+// Of those, the keys whose class and frame both exist: each is a registration
+// the routines above missed.
+QStringList MissedFrameKeys(const TQuarvoFrameClasses& Registry);

@@ -99,17 +99,17 @@ TEST_F(FrameRegistryTest, RegistrationLinksEveryPairWhoseKeyAndFrameExist)
     EXPECT_EQ(registry.FindClassType(&TYClass_User::QClass), &TYFRM_User::QFrameClass)
         << "though its items have one";
     EXPECT_EQ(registry.FindClassType(&TYClass_UsersAndGroups::QClass), &TYFRM_HintEigenschaften::QFrameClass);
+    EXPECT_EQ(registry.FindClassType(&TYHint_ElementInfo::QClass), &TYFRM_HintElementInfo::QFrameClass);
+    EXPECT_EQ(registry.FindClassType(&TYHint_Protokoll::QClass), &TYFRM_HintProtokoll::QFrameClass);
+    EXPECT_EQ(registry.FindClassType(&TYHint_DblClickSelect::QClass), &TYFRM_HintDblClickSelect::QFrameClass);
 
-    QStringList missing;
-    for (const TQuarvoFrameTableRow& row : QuarvoFrameTable()) {
-        const TY_ClassInfo* key = FindFrameKeyClass(QString::fromLatin1(row.KeyName));
-        bool frameExists = false;
-        for (const TQuarvoFrameClass* f : FrameworkFrameClasses())
-            frameExists |= qstrcmp(f->Name, row.FrameName) == 0;
-        if (key && frameExists && registry.FindClassType(key) == nullptr)
-            missing << QString::fromLatin1(row.KeyName);
-    }
+    const QStringList missing = MissedFrameKeys(registry);
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char(' ')).toStdString();
+    // A registry that lost one pair names it.
+    TQuarvoFrameClasses partial;
+    ASSERT_TRUE(partial.RegisterClass(&TYClass_User::QClass, &TYFRM_User::QFrameClass));
+    EXPECT_TRUE(MissedFrameKeys(partial).contains(QStringLiteral("TYClass_Users")));
+    EXPECT_FALSE(MissedFrameKeys(partial).contains(QStringLiteral("TYClass_User")));
 
     // Running the routines again links nothing twice.
     const int count = registry.Count();

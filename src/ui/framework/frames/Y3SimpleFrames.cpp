@@ -1,11 +1,16 @@
 #include "ui/framework/frames/Y3SimpleFrames.h"
 
+#include "core/IQuarvoGraphicElementar.h"
 #include "core/TY_Quarvo.h"
 #include "core/TY_Resources.h"
+#include "foundation/helpers/Quarvo_Text.h"
+#include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
+#include "ui/framework/filedialogs/QuarvoFileDialogs.h"
 #include "ui/framework/frames/Y3CollectionFrame.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace {
 QString FrameNameTrimmedRight(const QString& Text)
@@ -14,6 +19,31 @@ QString FrameNameTrimmedRight(const QString& Text)
     while (n > 0 && Text.at(n - 1).isSpace())
         --n;
     return Text.left(n);
+}
+
+TQuarvoLabel* HintFrameLabel(QWidget* Parent, const char* Name, const QRect& Geometry, const QString& Text)
+{
+    auto* label = new TQuarvoLabel(Parent);
+    label->setObjectName(QLatin1String(Name));
+    label->setGeometry(Geometry);
+    label->setText(Text);
+    return label;
+}
+
+QPlainTextEdit* HintFrameMemo(QWidget* Parent, const char* Name, const QRect& Geometry)
+{
+    auto* memo = new QPlainTextEdit(Parent);
+    memo->setObjectName(QLatin1String(Name));
+    memo->setGeometry(Geometry);
+    memo->setReadOnly(true);
+    return memo;
+}
+
+// A report's text: the text itself when there is one, else its resource.
+QString ProblemText(const QString& Text, quint16 ResID)
+{
+    if (!Text.isEmpty()) return Text;
+    return ResID ? GetResString(ResID) : QString();
 }
 }  // namespace
 
@@ -36,6 +66,134 @@ TYFRM_HintEigenschaften::TYFRM_HintEigenschaften(QWidget* Parent) : TY3PropertyF
     LBHint->setGeometry(8, 8, 304, 24);
     LBHint->setWordWrap(true);
     LBHint->setText(GetResString(3044));
+}
+
+QUARVO_FRAME_IMPL(TYFRM_HintDblClickSelect)
+
+TYFRM_HintDblClickSelect::TYFRM_HintDblClickSelect(QWidget* Parent) : TY3PropertyFrame(Parent)
+{
+    TQuarvoPanel* panel = CreateFramePanel(this, 320, 96);
+    LBHint = HintFrameLabel(panel, "LBHint", QRect(8, 8, 304, 24), GetResString(3095));
+    LBHint->setWordWrap(true);
+    Leg1 = new TQuarvoImage(panel);
+    Leg1->setObjectName(QStringLiteral("Leg1"));
+    Leg1->setGeometry(8, 38, 16, 16);
+    // The property images stand in for the legend images.
+    if (GlobalImageListsCreated()) Leg1->SetImageFromImageList(QuarvoImages(qil_Properties), 11);
+    LBAuf = HintFrameLabel(panel, "LBAuf", QRect(30, 38, 282, 16), QString());
+    BtZoom = new TQuarvoButton(panel);
+    BtZoom->setObjectName(QStringLiteral("BtZoom"));
+    BtZoom->setGeometry(8, 62, 150, 25);
+    BtZoom->setText(GetResString(3099));
+    connect(BtZoom, &QPushButton::clicked, this, [this] { PropertyChange(290); });
+}
+
+void TYFRM_HintDblClickSelect::FillEdits()
+{
+    // Only the object itself: a part of an element names no layer here.
+    auto* element = dynamic_cast<IQuarvoGraphicElementar*>(FPropQuarvo);
+    if (!element) {
+        LBAuf->clear();
+        return;
+    }
+    qint32 number = 0;
+    QString name;
+    element->GetLayerName(number, name);
+    LBAuf->setText(name);
+}
+
+QUARVO_FRAME_IMPL(TYFRM_HintElementInfo)
+
+TYFRM_HintElementInfo::TYFRM_HintElementInfo(QWidget* Parent) : TY3PropertyFrame(Parent)
+{
+    TQuarvoPanel* panel = CreateFramePanel(this, 320, 220);
+    LBHint = HintFrameLabel(panel, "LBHint", QRect(8, 8, 304, 24), GetResString(3044));
+    LBHint->setWordWrap(true);
+    LBPro = HintFrameLabel(panel, "LBPro", QRect(8, 38, 304, 16), GetResString(1182));
+    ProMemo = HintFrameMemo(panel, "ProMemo", QRect(8, 56, 304, 66));
+    LBSol = HintFrameLabel(panel, "LBSol", QRect(8, 128, 304, 16), GetResString(1183));
+    SolMemo = HintFrameMemo(panel, "SolMemo", QRect(8, 146, 304, 66));
+}
+
+void TYFRM_HintElementInfo::ShowProblem(const TYL_ProblemInfo& Info)
+{
+    ProMemo->setPlainText(ProblemText(Info.TheProblemStr, Info.TheProblem));
+    SolMemo->setPlainText(ProblemText(Info.TheLoesungStr, Info.TheLoesung));
+    if (Info.TheProblem == TYL_NoProblem) {
+        LBPro->setText(GetResString(1181) + QLatin1Char(':'));
+        LBSol->clear();
+    } else {
+        LBPro->setText(GetResString(1182));
+        LBSol->setText(GetResString(1183));
+    }
+}
+
+void TYFRM_HintElementInfo::FillEdits()
+{
+    TYL_ProblemInfo info;
+    IQuarvoGraphicElementar* element = FPropQuarvo ? FPropQuarvo->GetParentGraphicElementar() : nullptr;
+    if (!element) {
+        // Nothing to report on: empty texts under the usual headings.
+        ShowProblem(info);
+        return;
+    }
+    element->HandleProblemInfo(info);
+    ShowProblem(info);
+}
+
+void TYFRM_HintElementInfo::RefreshPropertyFrameData(int Param)
+{
+    TY3PropertyFrame::RefreshPropertyFrameData(Param);
+    if (Param == 1) SetupEdits();
+}
+
+void TYFRM_HintElementInfo::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    if (HelpCtrlClassMode == 0) return;
+    InSetupGuard([&] {
+        TYL_ProblemInfo sample;
+        sample.TheProblem = TYL_NoProblem;
+        ShowProblem(sample);
+    });
+}
+
+QUARVO_FRAME_IMPL(TYFRM_HintProtokoll)
+
+TYFRM_HintProtokoll::TYFRM_HintProtokoll(QWidget* Parent) : TY3PropertyFrame(Parent)
+{
+    TQuarvoPanel* panel = CreateFramePanel(this, 320, 200);
+    LBHint = HintFrameLabel(panel, "LBHint", QRect(8, 8, 304, 24), GetResString(3044));
+    LBHint->setWordWrap(true);
+    LBPro = HintFrameLabel(panel, "LBPro", QRect(8, 38, 304, 16), GetResString(6634) + QLatin1Char(':'));
+    ProMemo = HintFrameMemo(panel, "ProMemo", QRect(8, 56, 304, 104));
+    ProMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    BtSave = new TQuarvoButton(panel);
+    BtSave->setObjectName(QStringLiteral("BtSave"));
+    BtSave->setGeometry(8, 168, 100, 25);
+    BtSave->setText(GetResString(2428) + QStringLiteral("..."));
+    connect(BtSave, &QPushButton::clicked, this, &TYFRM_HintProtokoll::BtSaveClick);
+}
+
+void TYFRM_HintProtokoll::FillEdits()
+{
+    QString text;
+    if (IQuarvoGraphicElementar* element = FPropQuarvo ? FPropQuarvo->GetParentGraphicElementar() : nullptr)
+        element->GetProtokoll(text);
+    ProMemo->setPlainText(text);
+}
+
+void TYFRM_HintProtokoll::SaveProtokoll(const QString& FileName) const
+{
+    SaveTextToFileEnc(FileName, ProMemo->toPlainText());
+}
+
+void TYFRM_HintProtokoll::BtSaveClick()
+{
+    QString fileName;
+    if (ExecuteSaveDialogFilter(GetResString(3736), fileName, QStringLiteral("HintProtokoll"), false))
+        SaveProtokoll(fileName);
+    SetFocusToTreeView();
 }
 
 QUARVO_FRAME_IMPL(TYFRM_UserClassName)

@@ -5,6 +5,9 @@
 #include "ui/framework/frames/Y3BFrame.h"
 
 class QLineEdit;
+class QPlainTextEdit;
+class TQuarvoButton;
+class TQuarvoImage;
 class TQuarvoLabel;
 class TQuarvoPanel;
 class TYFRM_Collection;
@@ -20,6 +23,59 @@ public:
 
 protected:
     TQuarvoLabel* LBHint;
+};
+
+// The hint of a drawing's element that is edited by a double click; its layer
+// and a button that zooms to it.
+class TYFRM_HintDblClickSelect : public TY3PropertyFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_HintDblClickSelect)
+public:
+    explicit TYFRM_HintDblClickSelect(QWidget* Parent = nullptr);
+
+protected:
+    void FillEdits() override;
+    TQuarvoLabel* LBHint;
+    TQuarvoLabel* LBAuf;
+    TQuarvoImage* Leg1;
+    TQuarvoButton* BtZoom;
+};
+
+// Why the nearest graphic element is not shown as expected, and what to do.
+class TYFRM_HintElementInfo : public TY3PropertyFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_HintElementInfo)
+public:
+    explicit TYFRM_HintElementInfo(QWidget* Parent = nullptr);
+    void RefreshPropertyFrameData(int Param) override;
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
+
+protected:
+    void FillEdits() override;
+    void ShowProblem(const struct TYL_ProblemInfo& Info);
+    TQuarvoLabel* LBHint;
+    TQuarvoLabel* LBPro;
+    TQuarvoLabel* LBSol;
+    QPlainTextEdit* ProMemo;
+    QPlainTextEdit* SolMemo;
+};
+
+// The protocol text of the nearest graphic element, which can be saved.
+class TYFRM_HintProtokoll : public TY3PropertyFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_HintProtokoll)
+public:
+    explicit TYFRM_HintProtokoll(QWidget* Parent = nullptr);
+    // Writes the memo's lines to the file; raises when it cannot be written.
+    void SaveProtokoll(const QString& FileName) const;
+
+protected:
+    void FillEdits() override;
+    void BtSaveClick();
+    TQuarvoLabel* LBHint;
+    TQuarvoLabel* LBPro;
+    QPlainTextEdit* ProMemo;
+    TQuarvoButton* BtSave;
 };
 
 class TYFRM_UserClassName : public TY3PropertyFrame {

@@ -95,6 +95,7 @@ TQuarvoCxEditorSettings ColumnEditorSettings(TYClass_FieldDef& AField)
     case VStrLV:
         s.Editor = TQuarvoCxEditorKind::Text;
         s.EditOnce = AField.EditOnce();
+        if (s.VType == VPxPV) s.EditMask = v->ValidatePicture();
         break;
     }
     return s;

@@ -52,6 +52,9 @@ struct TQuarvoCxEditorSettings {
     bool NoMouseWheel = false;
     bool ImmediateChange = false;
     TMaskItem_Edit_CharCase CharCase = miechc_Normal;
+    // The input picture of a VPxPV field ("mask;save-literals;blank"); a text
+    // column with one gets the mask edit.
+    QString EditMask;
 };
 
 // Prepares the field's validation options when it has none.

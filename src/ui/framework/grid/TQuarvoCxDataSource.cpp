@@ -1,5 +1,6 @@
 #include "ui/framework/grid/TQuarvoCxDataSource.h"
 
+#include "core/TY_ValidInfo.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/records/TY_Record.h"
@@ -28,6 +29,52 @@ TQuarvoCxDataSource::TQuarvoCxDataSource(TYClass_Table* ATable, int AMasterKeyIn
     : QAbstractTableModel(AParent), FQuarvoTable(ATable), FMasterKeyIndex(AMasterKeyIndex),
       FDetailKeyIndex(ADetailKeyIndex)
 {
+    // A changed record is checked again; added, removed or reset rows may
+    // hold other records at the same addresses.
+    connect(this, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& ATopLeft, const QModelIndex& ABottomRight) {
+                if (FSpellMarks.isEmpty()) return;
+                for (int row = ATopLeft.row(); row <= ABottomRight.row(); ++row)
+                    FSpellMarks.remove(RecordAt(row));
+            });
+    connect(this, &QAbstractItemModel::modelReset, this, [this] { FSpellMarks.clear(); });
+    connect(this, &QAbstractItemModel::rowsInserted, this, [this] { FSpellMarks.clear(); });
+    connect(this, &QAbstractItemModel::rowsRemoved, this, [this] { FSpellMarks.clear(); });
+}
+
+void TQuarvoCxDataSource::SetSpellCheck(TSpellCheck ACheck)
+{
+    FSpellCheck = std::move(ACheck);
+    FSpellMarks.clear();
+}
+
+const TQuarvoEditSpellChecker* TQuarvoCxDataSource::SpellMarks(const TYClass_Record* ARecord, int AColumn) const
+{
+    if (!ARecord || !FSpellCheck || AColumn < 0 || AColumn >= FColumns.size()) return nullptr;
+    TSpellRecordMarks& cells = FSpellMarks[ARecord];
+    if (cells.Checked.size() != FColumns.size()) cells.Checked.resize(FColumns.size());
+    if (cells.Checked.testBit(AColumn)) return cells.Marked.value(AColumn).get();
+    cells.Checked.setBit(AColumn);
+    ++FSpellCheckRuns;
+    auto checker = std::make_shared<TQuarvoEditSpellChecker>();
+    checker->Content = DisplayText(ARecord, AColumn);
+    checker->CursorPos = int(checker->Content.size());
+    if (!checker->Content.isEmpty())
+        FSpellCheck(const_cast<TYClass_Record*>(ARecord), FColumns[AColumn].FieldIndex, *checker);
+    if (checker->SpellElements.Count() == 0) return nullptr;
+    cells.Marked.insert(AColumn, checker);
+    return checker.get();
+}
+
+QString TQuarvoCxDataSource::DisplayText(const TYClass_Record* ARecord, int AColumn) const
+{
+    if (!ARecord || AColumn < 0 || AColumn >= FColumns.size()) return QString();
+    const Column& column = FColumns[AColumn];
+    if (column.Settings.VType == VPxDateTime) {
+        if (ARecord->GetValue(column.FieldIndex).isEmpty()) return QString();
+        return DateTimeColumnDisplay(ARecord->GetValueTimeStamp(column.FieldIndex));
+    }
+    return FQuarvoTable->Edit_ContentToDisplayControl(ARecord, column.FieldIndex);
 }
 
 TQuarvoCxDataSource::~TQuarvoCxDataSource() = default;
@@ -55,6 +102,7 @@ void TQuarvoCxDataSource::SetFieldList(const QList<int>& AFieldList)
 
 void TQuarvoCxDataSource::RefreshColumnRules()
 {
+    FSpellMarks.clear();
     const QString unitSystem = CurrentUserUnitSystem();
     for (Column& column : FColumns) {
         column.Settings = ColumnEditorSettings(*column.Field);
@@ -276,15 +324,7 @@ QVariant TQuarvoCxDataSource::data(const QModelIndex& AIndex, int ARole) const
     if (!AIndex.isValid() || AIndex.column() >= FColumns.size()) return QVariant();
     const TYClass_Record* record = RecordAt(AIndex.row());
     switch (ARole) {
-    case Qt::DisplayRole: {
-        if (!record) return QString();
-        const Column& column = FColumns[AIndex.column()];
-        if (column.Settings.VType == VPxDateTime) {
-            if (record->GetValue(column.FieldIndex).isEmpty()) return QString();
-            return DateTimeColumnDisplay(record->GetValueTimeStamp(column.FieldIndex));
-        }
-        return FQuarvoTable->Edit_ContentToDisplayControl(record, column.FieldIndex);
-    }
+    case Qt::DisplayRole: return DisplayText(record, AIndex.column());
     case Qt::EditRole: return ReadValue(record, AIndex.column());
     case QuarvoRecordRole:
         return QVariant::fromValue(static_cast<void*>(const_cast<TYClass_Record*>(record)));

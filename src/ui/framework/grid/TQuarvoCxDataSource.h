@@ -7,6 +7,7 @@
 #include "ui/framework/grid/QuarvoCxGridColumns.h"
 
 #include <QAbstractTableModel>
+#include <QBitArray>
 #include <QHash>
 #include <QList>
 #include <QVector>
@@ -14,6 +15,7 @@
 #include <memory>
 
 class TAffineConstant;
+class TQuarvoEditSpellChecker;
 class TYClass_FieldDef;
 class TYClass_Record;
 class TYClass_Table;
@@ -86,6 +88,21 @@ public:
     // read again.
     void DataChanged();
 
+    // The check that fills the spell marks of a cell's display text (the
+    // view's: the field's validation info, the owner's dictionary
+    // restriction, the table's spell check).
+    using TSpellCheck = std::function<void(TYClass_Record*, int AFieldIndex, TQuarvoEditSpellChecker&)>;
+    void SetSpellCheck(TSpellCheck ACheck);
+    // The marks of a cell's display text, or null for none. A cell is checked
+    // when first asked and again only after its record changed, never on
+    // every paint.
+    const TQuarvoEditSpellChecker* SpellMarks(const TYClass_Record* ARecord, int AColumn) const;
+    // How many cell checks ran (the cost the cache saves).
+    int SpellCheckRuns() const { return FSpellCheckRuns; }
+    void ClearSpellMarks() { FSpellMarks.clear(); }
+    // The text a cell shows.
+    QString DisplayText(const TYClass_Record* ARecord, int AColumn) const;
+
     // The editability of a cell, decided by the view.
     void SetCanEditCell(std::function<bool(TYClass_Record*, int)> ACanEdit)
     {
@@ -121,4 +138,13 @@ private:
     mutable bool FIndexValid = false;
     mutable QHash<QString, QVector<int>> FDetailRows;
     mutable QHash<const TYClass_Record*, int> FRecordIndex;
+    TSpellCheck FSpellCheck;
+    // Per record: the columns checked, and the marks of those that have any
+    // (most cells have none, so they cost a bit each).
+    struct TSpellRecordMarks {
+        QBitArray Checked;
+        QHash<int, std::shared_ptr<TQuarvoEditSpellChecker>> Marked;
+    };
+    mutable QHash<const TYClass_Record*, TSpellRecordMarks> FSpellMarks;
+    mutable int FSpellCheckRuns = 0;
 };

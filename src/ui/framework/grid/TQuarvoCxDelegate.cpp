@@ -1,11 +1,13 @@
 #include "ui/framework/grid/TQuarvoCxDelegate.h"
 
+#include "core/TY_ValidInfo.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TY_MesValueExtension.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
 #include "ui/framework/edits/TQuarvoComboBox.h"
 #include "ui/framework/edits/TQuarvoCxDateEdit.h"
+#include "ui/framework/edits/TQuarvoCxMaskEdit.h"
 #include "ui/framework/edits/TQuarvoCxNumericEdit.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 
@@ -97,6 +99,19 @@ QWidget* TQuarvoCxEditorFactory::CreateEditor(const TQuarvoCxEditorSettings& ASe
         edit->setReadOnly(ASettings.ReadOnly);
         return edit;
     }
+    case TQuarvoCxEditorKind::Text:
+        if (!ASettings.EditMask.isEmpty()) {
+            // The field's input picture: typing fills its positions and
+            // steps over its literals.
+            auto* edit = new TQuarvoCxMaskEdit(AParent);
+            edit->SetEditMask(ASettings.EditMask);
+            edit->SetCharCase(ASettings.CharCase == miechc_Uppercase   ? ecUpperCase
+                              : ASettings.CharCase == miechc_Lowercase ? ecLowerCase
+                                                                       : ecNormal);
+            edit->setReadOnly(ASettings.ReadOnly);
+            return edit;
+        }
+        [[fallthrough]];
     default: {
         // Text, button and memo columns: a line edit.
         auto* edit = new QLineEdit(AParent);
@@ -110,6 +125,9 @@ QWidget* TQuarvoCxEditorFactory::CreateEditor(const TQuarvoCxEditorSettings& ASe
 
 QString TQuarvoCxEditorFactory::EditorText(const QWidget* AEditor)
 {
+    // A mask nobody filled in is no value, not its literals and blanks.
+    if (const auto* mask = qobject_cast<const TQuarvoCxMaskEdit*>(AEditor); mask && mask->IsEmpty())
+        return QString();
     if (const auto* edit = qobject_cast<const QLineEdit*>(AEditor)) return edit->text();
     if (const auto* combo = qobject_cast<const QComboBox*>(AEditor)) return combo->currentText();
     return QString();
@@ -117,6 +135,8 @@ QString TQuarvoCxEditorFactory::EditorText(const QWidget* AEditor)
 
 void TQuarvoCxEditorFactory::SetEditorText(QWidget* AEditor, const QString& AText)
 {
+    // An empty value leaves the mask edit showing the mask's empty text.
+    if (auto* mask = qobject_cast<TQuarvoCxMaskEdit*>(AEditor); mask && AText.isEmpty()) return;
     if (auto* edit = qobject_cast<QLineEdit*>(AEditor)) {
         edit->setText(AText);
     } else if (auto* combo = qobject_cast<QComboBox*>(AEditor)) {
@@ -160,6 +180,8 @@ QWidget* TQuarvoCxDelegate::createEditor(QWidget* AParent, const QStyleOptionVie
         for (const auto& item : c.Field->ValidateOptions()->DictionaryLongItems())
             combo->addItem(item.Text);
     }
+    FEditingIndex = AIndex;
+    FView->SwitchEditorSpellHook(editor, column);
     if (c.Settings.ImmediateChange) {
         // Every keystroke is written without checks; the checks and their
         // message wait until the cell is left or the record is posted.
@@ -181,6 +203,12 @@ QWidget* TQuarvoCxDelegate::createEditor(QWidget* AParent, const QStyleOptionVie
             connect(combo, &QComboBox::currentTextChanged, editor, write);
     }
     return editor;
+}
+
+void TQuarvoCxDelegate::destroyEditor(QWidget* AEditor, const QModelIndex& AIndex) const
+{
+    if (FEditingIndex == AIndex) FEditingIndex = QPersistentModelIndex();
+    QStyledItemDelegate::destroyEditor(AEditor, AIndex);
 }
 
 void TQuarvoCxDelegate::setEditorData(QWidget* AEditor, const QModelIndex& AIndex) const
@@ -351,8 +379,22 @@ void TQuarvoCxDelegate::paint(QPainter* APainter, const QStyleOptionViewItem& AO
     const QRect textRect = option.rect.adjusted(3, 0, -3, 0);
     const Qt::Alignment align =
         (field->FieldTypeNumeric() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-    APainter->drawText(textRect, int(align),
-                       option.fontMetrics.elidedText(option.text, Qt::ElideRight, textRect.width()));
+    const QFontMetrics metrics(option.font);
+    const QString shown = metrics.elidedText(option.text, Qt::ElideRight, textRect.width());
+    APainter->drawText(textRect, int(align), shown);
+    const int column = source->ColumnOfField(fieldIndex);
+    if (FView->SpellCheckColumn(column) && FEditingIndex != AIndex)
+        if (const TQuarvoEditSpellChecker* marks = source->SpellMarks(record, column)) {
+            // Below the text line, down to the cell's bottom; the text starts
+            // at the right for numbers.
+            const int textBottom = textRect.y() + (textRect.height() + metrics.height()) / 2;
+            const int left = (align & Qt::AlignRight)
+                                 ? textRect.x() + textRect.width() - metrics.horizontalAdvance(shown)
+                                 : textRect.x();
+            marks->DrawSpellElements(*APainter,
+                                     QRect(left, textBottom, textRect.x() + textRect.width() - left,
+                                           std::max(1, option.rect.bottom() - textBottom + 1)));
+        }
     QColor color;
     if (grid->Events.YGrid_OnCellFrameColor &&
         grid->Events.YGrid_OnCellFrameColor(FView, record, field, fieldIndex, color)) {

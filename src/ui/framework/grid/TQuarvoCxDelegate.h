@@ -7,6 +7,7 @@
 
 #include "ui/framework/grid/QuarvoCxGridColumns.h"
 
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStyledItemDelegate>
 
@@ -36,6 +37,7 @@ public:
                           const QModelIndex& AIndex) const override;
     void setEditorData(QWidget* AEditor, const QModelIndex& AIndex) const override;
     void setModelData(QWidget* AEditor, QAbstractItemModel* AModel, const QModelIndex& AIndex) const override;
+    void destroyEditor(QWidget* AEditor, const QModelIndex& AIndex) const override;
     void paint(QPainter* APainter, const QStyleOptionViewItem& AOption,
                const QModelIndex& AIndex) const override;
 
@@ -60,6 +62,8 @@ private:
     // The editor whose value the last check wrote, so that the commit that
     // follows does not check and write it again.
     mutable QPointer<QWidget> FCheckedEditor;
+    // The cell whose editor is open: its editor shows its own spell marks.
+    mutable QPersistentModelIndex FEditingIndex;
     TQuarvoCxTableView* FView;
     bool FFixedBand;
 };

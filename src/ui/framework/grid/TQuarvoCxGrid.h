@@ -29,6 +29,7 @@ class QVBoxLayout;
 class TQuarvoCxDelegate;
 class TQuarvoCxGrid;
 class TQuarvoCxGridFooter;
+class TQuarvoEditSpellChecker;
 class TYClass_Mask;
 class TYClass_Record;
 class TYClass_Table;
@@ -146,6 +147,15 @@ public:
     void UnitSystemChanged();
     void LanguageChanged();
     void SpellCheckChanged();
+    // Whether a column shows spell marks: the grid's switch is on and the
+    // field is one the spell check judges (SupportSpellChecker).
+    bool SpellCheckColumn(int AColumn) const;
+    // The spell check of a field's text, as a cell and its editor run it: the
+    // field's validation info, the owner's dictionary restriction, then the
+    // table's check.
+    void SpellCheckField(TYClass_Record* ARecord, int AFieldIndex, TQuarvoEditSpellChecker& AChecker);
+    // Switches the spell-check hook of an editor of the column.
+    void SwitchEditorSpellHook(QWidget* AEditor, int AColumn);
     // The model column of a field, -1 without one.
     int ColumnOfField(int AFieldIndex) const;
     bool IsFixedColumn(int AColumn) const { return AColumn >= 0 && AColumn < FFixedEditCols; }

@@ -141,10 +141,13 @@ void ScrollAllPages(QTableView& AView, int APages)
 
 constexpr int Pages = 200;
 
+// Argument 1: with the spell marks of the float and dictionary columns
+// (each cell checked when first painted), 0: with the grid's switch off.
 void BM_GridScroll(benchmark::State& state)
 {
     Fixture& f = Fixture::Get();
     TQuarvoCxGrid grid;
+    grid.SetSpellCheck(state.range(0) != 0);
     grid.resize(1200, 800);
     TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
     view->Initialize(f.Table.get(), true);
@@ -154,7 +157,7 @@ void BM_GridScroll(benchmark::State& state)
         ScrollAllPages(*view->TableView(), Pages);
     state.SetItemsProcessed(state.iterations() * Pages);
 }
-BENCHMARK(BM_GridScroll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridScroll)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The grid's model alone in the same plain view as the bare model below.
 void BM_GridModelScroll(benchmark::State& state)

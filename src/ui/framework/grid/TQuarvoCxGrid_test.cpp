@@ -1,10 +1,13 @@
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 
+#include "core/TY_ValidInfo.h"
 #include "core/TY_ValueLists.h"
 #include "data/tables/table/IQuarvoObject.h"
 #include "foundation/helpers/HelpersTestSupport.h"
 #include "ui/framework/edits/TQuarvoComboBox.h"
 #include "ui/framework/edits/TQuarvoCxDateEdit.h"
+#include "ui/framework/edits/TQuarvoCxMaskEdit.h"
+#include "ui/framework/edits/TQuarvoEditSpellHook.h"
 #include "ui/framework/grid/GridTestSupport.h"
 #include "ui/framework/grid/TQuarvoCxDelegate.h"
 #include "ui/framework/grid/TQuarvoCxGridFooter.h"
@@ -633,6 +636,151 @@ TEST_F(GridBinding, ATableOutlivingItsGridValidatesWithoutIt)
     table->Edit_ValidateStaticFieldContent(record, info);
     EXPECT_TRUE(info.IsValid);
     EXPECT_EQ(asked, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Pixels of the red error underline in the lower half of a cell.
+int RedPixelsBelowText(TQuarvoCxTableView* AView, int ARow, int AColumn)
+{
+    QTableView* table = AView->TableView();
+    table->viewport()->repaint();
+    const QRect cell = table->visualRect(table->model()->index(ARow, AColumn));
+    const QImage image = table->viewport()->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    int red = 0;
+    for (int y = cell.center().y(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            if (image.pixelColor(int(x * ratio), int(y * ratio)) == QColor(255, 0, 0)) ++red;
+    return red;
+}
+
+class GridSpellMarks : public GridBinding {
+protected:
+    void SetUp() override
+    {
+        Table = MakeTable({{"COUNT", "N", 3, 0}, {"NAME", "C", 10, 0}});
+        Good = AddRow(*Table, {"5", "qwxz"});
+        Bad = AddRow(*Table, {"12", "qwxz"});
+        View = Grid.QuarvoRootLevelView();
+        View->Initialize(Table.get(), true);
+        TYClass_FieldValidate* options = Field(*Table, 0)->ValidateOptions();
+        ASSERT_EQ(options->ValidateType(), VRangeV);
+        options->SetValidateRangeMin(1);
+        options->SetValidateRangeMax(10);
+    }
+    QuarvoPtr<TYClass_Table> Table;
+    TYClass_Record* Good = nullptr;
+    TYClass_Record* Bad = nullptr;
+    TQuarvoCxGrid Grid;
+    TQuarvoCxTableView* View = nullptr;
+};
+
+TEST_F(GridSpellMarks, ANumberOutsideItsRangeIsUnderlinedAndCheckedOncePerChange)
+{
+    Show(Grid);
+    TQuarvoCxDataSource* source = View->QuarvoCxDataSource();
+    EXPECT_TRUE(View->SpellCheckColumn(0));
+    EXPECT_FALSE(View->SpellCheckColumn(1)) << "free text is judged by nothing";
+    EXPECT_GT(RedPixelsBelowText(View, 1, 0), 0);
+    EXPECT_EQ(RedPixelsBelowText(View, 0, 0), 0);
+    EXPECT_EQ(RedPixelsBelowText(View, 1, 1), 0);
+    const TQuarvoEditSpellChecker* marks = source->SpellMarks(Bad, 0);
+    ASSERT_NE(marks, nullptr);
+    ASSERT_EQ(marks->SpellElements.Count(), 1);
+    EXPECT_EQ(marks->SpellElements.At(0)->ErrorString, QStringLiteral("12"));
+    EXPECT_EQ(source->SpellMarks(Good, 0), nullptr);
+
+    // Paints read the kept marks; a write checks its record again.
+    const int runs = source->SpellCheckRuns();
+    RedPixelsBelowText(View, 1, 0);
+    EXPECT_EQ(source->SpellCheckRuns(), runs);
+    Grid.BeginDataEdit();
+    ASSERT_TRUE(View->ValidateCell(Bad, 0, QStringLiteral("7")));
+    EXPECT_EQ(source->SpellMarks(Bad, 0), nullptr);
+    EXPECT_EQ(source->SpellCheckRuns(), runs + 1);
+    EXPECT_EQ(RedPixelsBelowText(View, 1, 0), 0);
+
+    // A value changed in the table is judged anew; the grid's switch hides the marks.
+    Bad->SetValue(0, QStringLiteral("99"));
+    View->DataChanged();
+    EXPECT_GT(RedPixelsBelowText(View, 1, 0), 0);
+    Grid.SetSpellCheck(false);
+    EXPECT_FALSE(View->SpellCheckColumn(0));
+    EXPECT_EQ(RedPixelsBelowText(View, 1, 0), 0);
+}
+
+TEST_F(GridSpellMarks, TheEditorOfAJudgedColumnMarksWhileTypingAndFollowsTheSwitch)
+{
+    int asked = 0;
+    Grid.Events.YGrid_OnDictionaryRestriction = [&](auto, auto, auto, int AField, auto&) {
+        if (AField == 0) ++asked;
+        return false;
+    };
+    Grid.BeginDataEdit();
+    Show(Grid);
+    auto* editor = qobject_cast<QLineEdit*>(Type(View, 0, 0, QStringLiteral("99")));
+    ASSERT_TRUE(editor);
+    TQuarvoEditSpellHook* hook = EditSpellHook(editor);
+    ASSERT_NE(hook, nullptr);
+    ASSERT_NE(hook->Checker(), nullptr);
+    EXPECT_EQ(hook->Checker()->Content, QStringLiteral("99"));
+    EXPECT_EQ(hook->Checker()->SpellElements.Count(), 1);
+    EXPECT_GT(asked, 0) << "the owner's restriction takes part in the check";
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    EXPECT_EQ(hook->Checker()->SpellElements.Count(), 0);
+    Grid.SetSpellCheck(false);
+    EXPECT_EQ(hook->Checker(), nullptr) << "the open editor follows the switch";
+    Grid.SetSpellCheck(true);
+    ASSERT_NE(hook->Checker(), nullptr);
+    QTest::keyClick(editor, Qt::Key_Escape);
+
+    auto* text = qobject_cast<QLineEdit*>(Type(View, 0, 1, QStringLiteral("abc")));
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(!EditSpellHook(text) || !EditSpellHook(text)->Checker()) << "no hook on free text";
+}
+
+TEST_F(GridBinding, AFieldWithAnInputPictureIsEditedInTheMaskEdit)
+{
+    auto table = MakeTable({{"TIME", "C", 5, 0}});
+    TYClass_Record* filled = AddRow(*table, {"08:15"});
+    TYClass_Record* empty = AddRow(*table, {nullptr});
+    TYClass_FieldValidate* options = Field(*table, 0)->PrepareValidationOptions();
+    options->SetValidateType(VPxPV);
+    options->SetValidatePicture(QStringLiteral("00:00;1;_"));
+    TQuarvoCxGrid grid;
+    TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
+    view->Initialize(table.get(), false);
+    grid.BeginDataEdit();
+    Show(grid);
+
+    QWidget* editor = Type(view, 0, 0, QStringLiteral("1234"));
+    auto* mask = qobject_cast<TQuarvoCxMaskEdit*>(editor);
+    ASSERT_TRUE(mask);
+    EXPECT_EQ(mask->text(), QStringLiteral("12:34")) << "the literal is stepped over";
+    QTest::keyClick(editor, Qt::Key_Return);
+    Turn();
+    EXPECT_EQ(filled->GetValue(0), QStringLiteral("12:34"));
+
+    // An untouched or emptied mask is no value, not its blanks.
+    editor = Type(view, 1, 0, QStringLiteral("1"));
+    ASSERT_TRUE(editor);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    EXPECT_EQ(static_cast<TQuarvoCxMaskEdit*>(editor)->text(), QStringLiteral("__:__"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    Turn();
+    EXPECT_TRUE(empty->GetValue(0).isEmpty());
+    EXPECT_TRUE(Messages().isEmpty());
+
+    // A half-filled mask is refused by the cell check.
+    editor = Type(view, 0, 0, QStringLiteral("9"));
+    ASSERT_TRUE(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    Turn();
+    EXPECT_EQ(Messages().size(), 1);
+    EXPECT_EQ(filled->GetValue(0), QStringLiteral("12:34"));
 }
 
 }  // namespace

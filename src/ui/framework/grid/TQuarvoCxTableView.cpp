@@ -3,6 +3,7 @@
 
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
+#include "core/TY_ValidInfo.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/records/TY_Record.h"
@@ -12,6 +13,7 @@
 #include "foundation/helpers/Quarvo_FormatSettings.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
 #include "foundation/units/TYClass_UnitSystem.h"
+#include "ui/framework/edits/TQuarvoEditSpellHook.h"
 #include "ui/framework/grid/Dlg_SelectUserEditUnit.h"
 #include "ui/framework/grid/TQuarvoCxDelegate.h"
 #include "ui/framework/grid/TQuarvoCxFilterPopup.h"
@@ -21,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTableView>
@@ -252,6 +255,10 @@ void TQuarvoCxTableView::Initialize(TYClass_Table* ATable, int AMasterKeyIndex, 
     if (ADetailKeyIndex >= 0) FDataSource->SetMasterKeyProvider([this] { return GetMasterKey(); });
     FDataSource->SetCanEditCell(
         [this](TYClass_Record* ARecord, int AField) { return State_CanEditCell(ARecord, AField); });
+    FDataSource->SetSpellCheck(
+        [this](TYClass_Record* ARecord, int AField, TQuarvoEditSpellChecker& AChecker) {
+            SpellCheckField(ARecord, AField, AChecker);
+        });
     FProxy = new TQuarvoCxFilterProxy(this);
     FProxy->setSourceModel(FDataSource.get());
     // PrepareView
@@ -490,12 +497,15 @@ void TQuarvoCxTableView::UnitSystemChanged()
     FDataSource->RefreshColumnRules();
     RefreshHeaderNames();
     MarkUserUnitColumns();
+    if (QWidget* editor = ActiveEditor()) SwitchEditorSpellHook(editor, ColumnOfField(FocusedFieldIndex()));
     FFooter->Recalculate();
     FTableView->viewport()->update();
 }
 
 void TQuarvoCxTableView::LanguageChanged()
 {
+    // The shown texts of dictionary fields change with the language.
+    if (FDataSource) FDataSource->ClearSpellMarks();
     RefreshHeaderNames();
     RefreshDictionaryCombos(FocusedQuarvoRecord(), false);
     FTableView->viewport()->update();
@@ -504,8 +514,47 @@ void TQuarvoCxTableView::LanguageChanged()
 
 void TQuarvoCxTableView::SpellCheckChanged()
 {
+    if (QWidget* editor = ActiveEditor()) SwitchEditorSpellHook(editor, ColumnOfField(FocusedFieldIndex()));
     FTableView->viewport()->update();
     FFixedView->viewport()->update();
+}
+
+bool TQuarvoCxTableView::SpellCheckColumn(int AColumn) const
+{
+    if (!FParentGrid->SpellCheck() || !FDataSource) return false;
+    const TYClass_FieldDef* field = FDataSource->FieldOfColumn(AColumn);
+    return field && field->SupportSpellChecker();
+}
+
+void TQuarvoCxTableView::SpellCheckField(TYClass_Record* ARecord, int AFieldIndex,
+                                         TQuarvoEditSpellChecker& AChecker)
+{
+    TYClass_Table* table = QuarvoTable();
+    if (!table || AFieldIndex < 0) return;
+    TTY_ValidInfo info;
+    table->GetTableStructure()->PrepareValidationInfo(AFieldIndex, info);
+    info.InvalidClass = ARecord;
+    if (ARecord && FParentGrid->Events.YGrid_OnDictionaryRestriction)
+        FParentGrid->Events.YGrid_OnDictionaryRestriction(this, table, ARecord, AFieldIndex,
+                                                          info.InFieldDictionaryRestriction);
+    table->Edit_SpellFieldContent(AChecker, info);
+}
+
+void TQuarvoCxTableView::SwitchEditorSpellHook(QWidget* AEditor, int AColumn)
+{
+    // The button and numeric editors type into a line edit, which carries
+    // the hook; a drop-down list only offers the listed texts.
+    auto* edit = qobject_cast<QLineEdit*>(AEditor);
+    if (!edit || !FDataSource || AColumn < 0 || AColumn >= FDataSource->columnCount()) return;
+    const bool on = FDataSource->Columns()[AColumn].Settings.SpellCheckHook && SpellCheckColumn(AColumn);
+    // The editor is always the focused cell's.
+    QPointer<TQuarvoCxTableView> self(this);
+    ::SpellCheckChanged(
+        on,
+        [self](QObject*, TQuarvoEditSpellChecker& AChecker) {
+            if (self) self->SpellCheckField(self->FocusedQuarvoRecord(), self->FocusedFieldIndex(), AChecker);
+        },
+        edit);
 }
 
 int TQuarvoCxTableView::ColumnOfField(int AFieldIndex) const
