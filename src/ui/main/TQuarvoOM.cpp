@@ -629,8 +629,7 @@ void TQuarvoOM::Init_CreateTrayIcon()
 void TQuarvoOM::Init_RebuildMethodClasses()
 {
     if (!Handler()) return;
-    Handler()->UnRegisterMethodClasses();
-    Handler()->RegisterMethodClasses();
+    Handler()->RebuildMethodClasses();
     YOM_ShowMethods();
 }
 

@@ -21,6 +21,7 @@
 #include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/main/TQuarvoMethods.h"
+#include "ui/main/TY3_PluginReferenz.h"
 #include "ui/main/TYOMSY_System.h"
 
 #include <QCoreApplication>
@@ -156,12 +157,10 @@ void TYOMDB_Databases::GetMethodList()
         AddIconMethod(CWT_CompareQuarvoObjects, 72, 6233, -1, -1);
 }
 
-bool TYOMDB_Databases::PluginEnable(const TY3_MethodReferenz* Plugin, const TY_Quarvo* NodeDesc)
+bool TYOMDB_Databases::PluginEnable(const TY3_PluginReferenz& Plugin, const TY3_PluginNodeDesc& NodeDesc)
 {
     Q_UNUSED(Plugin);
-    Q_UNUSED(NodeDesc);
-    // The plug-in node descriptions come with the plug-in interface.
-    return false;
+    return NodeDesc.NodeID == 1 && (!NodeDesc.OnlyWhenYOMEmpty() || Count() == 0);
 }
 
 QList<TYOMDB_Database*> TYOMDB_Databases::DatabaseNodes() const

@@ -8,9 +8,14 @@
 // only the tree parent under which it is shown.
 #pragma once
 
+#include "ui/main/TYOMDB_ObjectChoice.h"
 #include "ui/main/TYOM_Elementar.h"
 
+#include "model/queries/object/TYClass_YQSingleQuery.h"
+
 #include <QFlags>
+
+#include <functional>
 
 class TYClass_ProjectParams;
 class TYE_CustomListViewHandler;
@@ -18,6 +23,9 @@ class TYOMDB_Database;
 class TYOMDB_DatabaseGroup;
 class TYOMDB_Project;
 class TYClass_DatabaseProject;
+class TYClass_PrjDefItem;
+class TYOMDB_ObjectsSelection;
+class TYOMDB_ObjectsSelectionDoc;
 
 // Set once the system data (object types, dictionaries and the other system
 // files) are loaded at start-up; until then the root shows no databases.
@@ -46,7 +54,7 @@ class TYOMDB_Databases : public TYOM_Elementar {
     void TreeViewUI_AddChildsOnExpand() override;
     void GetMethodList() override;
     qint32 PluginNodeID() const override { return 1; }
-    bool PluginEnable(const TY3_MethodReferenz* Plugin, const TY_Quarvo* NodeDesc) override;
+    bool PluginEnable(const TY3_PluginReferenz& Plugin, const TY3_PluginNodeDesc& NodeDesc) override;
 
     // The database nodes, in child order.
     QList<TYOMDB_Database*> DatabaseNodes() const;
@@ -98,6 +106,14 @@ class TYOMDB_Database : public TYOM_Elementar {
     QString GetDetails() const override;
     bool GetTreeViewUI_NodeHasChildren() const override { return true; }
     qint32 PluginNodeID() const override { return 2; }
+    // Plug-ins (TYOM_ElementarPlugins.cpp).
+    bool PluginEnable(const TY3_PluginReferenz& Plugin, const TY3_PluginNodeDesc& NodeDesc) override;
+    bool PluginNodeIsOpen() const override { return ConnectionIsOpen(); }
+    void BuildPluginExecuteParams(qint32 Left, qint32 Top, TQuarvoPluginCommandLine& Line) override;
+    // Whether a plug-in applies to this database: by the description's
+    // database parameter, empty, "0" and "1" every database, "2" one that
+    // uses one table set, any other the database of that name.
+    bool PluginDB(const TY3_PluginNodeDesc& NodeDesc) const;
     bool ShowDocumentsNodeOnlyIfDocsExists() const override { return false; }
     bool GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONLY, TADC_TreeEntryType& LinkObjType) override;
     TADCObjectNode GetADCLinkObjType() const override { return adcn_DataBase; }
@@ -144,6 +160,40 @@ class TYOMDB_Database : public TYOM_Elementar {
     // Finds or adds the project node and expands it; 2466 when there is no
     // such project.
     TYOMDB_Project* ProjektNeeded(const QString& APrjID);
+
+    // ---- Object choice and URL calls (TYOMDB_ObjectChoice.cpp) ----
+    // A run-time group in the database's query pool: no stored ident, the
+    // group's kind as descriptor, named by the name or "New group".
+    static TYClass_PrjDefItem* AddDBExtObjGroup(TYClass_Database& Database, TYQ_QueryResultType ResultType,
+                                                const QString& GroupName);
+    // A run-time group and its query node under the parent.
+    TYOM_Elementar* AddRuntimeLocGroup(TYOM_Elementar& Parent, const QString& Name, qint32 ImageIndex);
+    TYOM_Elementar* AddRuntimeMesGroup(TYOM_Elementar& Parent, const QString& Name, qint32 ImageIndex);
+    TYOMDB_ObjectsSelectionDoc* AddRuntimeAdcGroup(TYOM_Elementar& Parent, const QString& Name);
+    TYOMDB_ObjectsSelection* GetObjectsSelection() const;
+    // Adds the object-choice branch when it is missing.
+    void PrepareExtendedObjectNodes();
+    // Puts the IDs (one a line, the text before a "=" counting) into the
+    // branch: one into the individual objects, several (or with
+    // teon_NoSingleObjects) into a group. Nothing without the branch.
+    void AddExtendedObjectNodes(const QString& IDs, TQuarvoExtNode Kind, const QString& GroupName,
+                                TExtendedObjectNodesOptions Options);
+    // A URL's parameter part (fully percent-decoded): its IDs go into the
+    // object choice, its method request is stored for the main window and
+    // posted as code 58. A method number that is no integer raises and
+    // posts nothing.
+    void CallQuarvoMethodFromURLParams(const QString& URLParams);
+    // Fills a document selection from the records of the IDs; the element
+    // of the first record, null when it has none.
+    TY_Quarvo* FillDocumentSelection(TYOMDB_ObjectsSelectionDoc& Selection, const QStringList& IDs);
+    // Makes a query node for a run-time group item; none while the node
+    // kind of that result type is not built. Set by the query nodes.
+    static inline std::function<TYOM_Elementar*(TYOM_Elementar& Parent, TYClass_PrjDefItem& Item,
+                                                qint32 ImageIndex)>
+        AddLocQueryNode;
+    static inline std::function<TYOM_Elementar*(TYOM_Elementar& Parent, TYClass_PrjDefItem& Item,
+                                                qint32 ImageIndex)>
+        AddMesQueryNode;
 };
 
 // The node of one project; the project opens when the node is expanded and
@@ -165,6 +215,9 @@ class TYOMDB_Project : public TYOM_Elementar {
     QString GetQueryTemplateObjectID() const override { return PRJ_ID(); }
     TYClass_ProjectParams* GetProjectParams() const override { return FProjectParams.get(); }
     qint32 PluginNodeID() const override { return 3; }
+    bool PluginEnable(const TY3_PluginReferenz& Plugin, const TY3_PluginNodeDesc& NodeDesc) override;
+    bool PluginNodeIsOpen() const override { return IsOpen(); }
+    void BuildPluginExecuteParams(qint32 Left, qint32 Top, TQuarvoPluginCommandLine& Line) override;
     bool ShowDocumentsNodeOnlyIfDocsExists() const override { return false; }
     bool GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONLY, TADC_TreeEntryType& LinkObjType) override;
     TADCObjectNode GetADCLinkObjType() const override { return adcn_Project; }
