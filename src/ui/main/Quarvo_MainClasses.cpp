@@ -2,6 +2,9 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "ui/main/TYOMDB_Databases.h"
+#include "ui/main/TYOMDB_Object.h"
+#include "ui/main/TYOMDB_ObjectQuery.h"
+#include "ui/main/TYOMDB_Objects.h"
 #include "ui/main/TYOMSY_System.h"
 #include "ui/main/TYOM_Elementar.h"
 
@@ -14,6 +17,9 @@ void RegisterQuarvoMainClasses()
     EnsureQuarvoTableClass<TYOMDB_DatabaseGroup>();
     EnsureQuarvoTableClass<TYOMDB_Database>();
     EnsureQuarvoTableClass<TYOMDB_Project>();
+    EnsureQuarvoTableClass<TYOMDB_Objects>();
+    EnsureQuarvoTableClass<TYOMDB_ObjectQuery>();
+    EnsureQuarvoTableClass<TYOMDB_Object>();
     EnsureQuarvoTableClass<TYOMSY_System>();
     EnsureQuarvoTableClass<TYOMSY_ObjectTypes>();
     EnsureQuarvoTableClass<TYOMSY_ObjectType>();

@@ -22,6 +22,8 @@
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/main/TQuarvoMethods.h"
 #include "ui/main/TY3_PluginReferenz.h"
+#include "model/queries/object/TYClass_YQSingleQuery.h"
+#include "ui/main/TYOMDB_Objects.h"
 #include "ui/main/TYOMSY_System.h"
 
 #include <QCoreApplication>
@@ -371,10 +373,14 @@ bool TYOMDB_Database::TreeViewUI_CanAddChildsOnExpand()
             }
             FDatabase->INFO_PrepareObjectDetails();
         }
-        if (FDatabase->FOneTableSetDB) {
+        if (FDatabase->FOneTableSetDB && FDatabase->YDODatabase()->GetDIRWProjectManager()) {
+            AddDIRWProjects();
+        } else if (FDatabase->FOneTableSetDB) {
             if (TYClass_ProjectList* projects = FDatabase->GetProjectList())
                 for (int i = 0; i < projects->Count(); ++i)
                     if (TYClass_ProjectParams* params = projects->ProjectParams(i)) AddProjektNode(*params);
+        }
+        if (FDatabase->FOneTableSetDB) {
             if (FDatabase->YDODatabase()->GetUniqueLocationID())
                 for (auto it = FDatabase->FVirtualProjectNames.cbegin();
                      it != FDatabase->FVirtualProjectNames.cend(); ++it) {
@@ -395,6 +401,12 @@ bool TYOMDB_Database::TreeViewUI_CanAddChildsOnExpand()
 void TYOMDB_Database::TreeViewUI_AddChildsOnExpand()
 {
     TreeViewUI_RefreshImage();
+    if (FDatabase->FOneTableSetDB) {
+        const bool types = QuarvoDatabaseServices<IQuarvoQueryServices>() && FDatabase->QUERY_AddYOMDatabaseQueries();
+        if (types && !FDatabase->Settings()->HideDBSysQueries()) AddYOMDB_ObjectsNode(*this);
+        if (types && FDatabase->QUERY_HasNodeQueries(yqqn_Database))
+            AddSystemQueriesNodes(yqqn_Database, (1u << yqqrt_loc) | (1u << yqqrt_mes), QString());
+    }
     if (TQuarvoMethods* keeper = QuarvoMethods()) keeper->DatabaseOpenEvent(FDatabase->DatabaseName());
 }
 
@@ -481,11 +493,17 @@ void TYOMDB_Database::Close()
 
 TYOMDB_Project* TYOMDB_Database::AddProjektNode(const TYClass_ProjectParams& Params)
 {
-    // Projects stand before the objects and documents nodes, which come with
-    // their node kinds; until then they are appended.
-    auto* node = AddClassToCollection<TYOMDB_Project>();
+    // Projects stand before the objects node (and what follows it).
+    TYOMDB_Objects* objects = GetLocationsNode();
+    if (!objects) {
+        auto* node = AddClassToCollection<TYOMDB_Project>();
+        node->FProjectParams->AssignClass(&Params);
+        TreeViewUI_AddChildNode(node, nullptr);
+        return node;
+    }
+    auto* node = InsertClassToCollection<TYOMDB_Project>(IndexOf(objects));
     node->FProjectParams->AssignClass(&Params);
-    TreeViewUI_AddChildNode(node, nullptr);
+    TreeViewUI_InsertChildNode(objects, node);
     return node;
 }
 
@@ -567,8 +585,7 @@ void TYOMDB_Database::DeleteProject(TYOMDB_Project& Project)
     try {
         if (TQuarvoMethods* keeper = QuarvoMethods()) keeper->ADCProjectDelete(FDatabase->DatabaseName(), id);
         Project.Close();
-        // The object nodes of the project hang below the objects node, which
-        // comes with its node kind; until then the project node holds them.
+        ObjectWasDeleted(id, -1);
         auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
         access->PROJECT_Delete(*FDatabase, *Project.FProjectParams);
         Project.DeleteFromHistory();
@@ -704,9 +721,11 @@ void TYOMDB_Project::TreeViewUI_AddChildsOnExpand()
     TYClass_Database* db = GetDatabase();
     if (!db) return;
     if (!db->PROJECT_Needed(PrjID())) throw EQuarvoError::CreateResFmt(2466, {PrjID()});
-    if (IsOpen()) AddToHistory();
-    // The objects, measuring-points, query and documents nodes come with
-    // their node kinds.
+    if (IsOpen()) {
+        AddToHistory();
+        AddYOMDB_ObjectsNode(*this);
+        AddSystemQueriesNodes(yqqn_Project, (1u << yqqrt_loc) | (1u << yqqrt_mes), QString());
+    }
     TreeViewUI_RefreshImage();
 }
 

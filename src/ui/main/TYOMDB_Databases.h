@@ -18,6 +18,7 @@
 #include <functional>
 
 class TYClass_ProjectParams;
+class TYClass_YQSystemQuery;
 class TYE_CustomListViewHandler;
 class TYOMDB_Database;
 class TYOMDB_DatabaseGroup;
@@ -26,6 +27,9 @@ class TYClass_DatabaseProject;
 class TYClass_PrjDefItem;
 class TYOMDB_ObjectsSelection;
 class TYOMDB_ObjectsSelectionDoc;
+class TYOMDB_ObjectQuery;
+class TYOMDB_Objects;
+struct TYOMObjectNodeIndex;
 
 // Set once the system data (object types, dictionaries and the other system
 // files) are loaded at start-up; until then the root shows no databases.
@@ -81,6 +85,21 @@ class TYOMDB_Databases : public TYOM_Elementar {
     // 6) for an unknown name.
     TYOMDB_Database* COM_OpenDatabase(const QString& DatabaseName, const QString& UserName,
                                       const QString& Password);
+
+    // ---- Objects and queries (TYOMDB_DatabaseObjects.cpp) ----
+    // The selected node's new object: "New object" of the database with
+    // unique location IDs, else in the query of the node's object type.
+    void NewObjectFromBaseEditor();
+    void RefreshSysQueries(const QStringList& FileNames);
+    // The query nodes built from the file take the system query anew; an
+    // expanded one is rebuilt from it.
+    void RefreshSysQuery(const TYClass_YQSystemQuery& SystemQuery, const QString& FileName);
+    // 2354 for an unknown name, 2729 when it does not open.
+    TYClass_Database* OpenDataBaseCOMEditMesData(const QString& DatabaseName, const QString& UserName,
+                                                 const QString& Password);
+    TYClass_DatabaseProject* OpenPrjStringParams(const QString& CDBName, const QString& CPrjID);
+    // The ini-style parameters of section "Params"; the node selected last.
+    TYOM_Elementar* COM_SelectObject(const QString& Params);
 };
 
 class TYOMDB_DatabaseGroup : public TYOM_Elementar {
@@ -194,6 +213,22 @@ class TYOMDB_Database : public TYOM_Elementar {
     static inline std::function<TYOM_Elementar*(TYOM_Elementar& Parent, TYClass_PrjDefItem& Item,
                                                 qint32 ImageIndex)>
         AddMesQueryNode;
+    // ---- Objects and queries (TYOMDB_DatabaseObjects.cpp) ----
+    std::shared_ptr<TYOMObjectNodeIndex> ObjectNodeIndex();
+    TYOMDB_Objects* GetLocationsNode() const;
+    TYOMDB_Objects* CheckPrepareYOMDB_Objects();
+    // The query of the objects created today, one per day.
+    TYOMDB_ObjectQuery* PrepareUniqueAddLocation();
+    // ObjectID -1: every object of the project. The nodes come from the
+    // index; query nodes never expanded drop the result entries.
+    void ObjectWasDeleted(const QString& ProjectID, qint32 ObjectID);
+    bool PrepareObjectQuery(TY_Quarvo* Query) override;
+    TYOMDB_ObjectQuery* AddDIRWProject(qint32 ProjectNumber, qint32 OptionValue, const QString& Name);
+    // The customer projects of the connection's project-manager table.
+    void AddDIRWProjects();
+
+private:
+    std::shared_ptr<TYOMObjectNodeIndex> FObjectNodes;
 };
 
 // The node of one project; the project opens when the node is expanded and
@@ -237,6 +272,13 @@ class TYOMDB_Project : public TYOM_Elementar {
 
     QuarvoPtr<TYClass_ProjectParams> FProjectParams;
 
+    // ---- Objects and queries (TYOMDB_DatabaseObjects.cpp) ----
+    TYOMDB_Objects* GetLocationsNode() const;
+    // Object queries first, then the others.
+    void RefreshOpenQuerys();
+    void CheckForNewLTP(const QString& ObjectTypeDesc);
+    bool PrepareObjectQuery(TY_Quarvo* Query) override;
+
 private:
     TYClass_DatabaseProject* OpenProject() const;
 };
@@ -249,4 +291,8 @@ class TYOMDB_RuntimeProject : public TYOM_Elementar {
     QString GetUserClassName() const override { return FDisplayName; }
     qint32 GetImageIndex() const override { return 99; }
     bool GetTreeViewUI_NodeHasChildren() const override { return true; }
+    void TreeViewUI_AddChildsOnExpand() override;
 };
+
+// Appends an objects folder to the node and shows it.
+TYOMDB_Objects* AddYOMDB_ObjectsNode(TYOM_Elementar& Parent);

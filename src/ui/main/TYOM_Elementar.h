@@ -40,8 +40,14 @@ class TYClass_ProjectParams;
 class TYClass_Table;
 class TYClass_DataEditNodeInfo;
 class TYClass_QuarvoObject;
+class TYClass_PrjDefItem;
+class TYClass_PrjDefItems;
 class TYClass_YQQuery;
+class TYClass_YQResult;
 class TYClass_YQResultObject;
+class TYClass_YQSingleQuery;
+class TYClass_YQSystemQuery;
+class TYOMDB_ObjectQuery;
 
 // Set by the automation entry points before they raise: 6 database or
 // project not found, 7 object not found, 14 method not available.
@@ -174,8 +180,9 @@ class TYOM_Elementar : public TY_Quarvo {
     virtual TY_Quarvo* GetObjectPrjDef() const { return nullptr; }
     virtual QString GetQueryTemplateObjectID() const { return QString(); }
     virtual TYClass_YQResultObject* GetQueryResultObject() const { return nullptr; }
-    // The loaded query of a query node; null for every other kind.
-    virtual TYClass_YQQuery* GetObjectQuery() { return nullptr; }
+    // The loaded query of the node's query-definition item (null without
+    // one); its template object is set from the node's place each time.
+    virtual TYClass_YQQuery* GetObjectQuery();
     virtual bool PrepareObjectQuery(TY_Quarvo* Query)
     {
         Q_UNUSED(Query);
@@ -356,6 +363,45 @@ class TYOM_Elementar : public TY_Quarvo {
     // A visitor of tree walks: an object-query or measuring-point-query node
     // whose SQL query has run marks it as not run and rebuilds its children.
     static void ProcessClass_RefreshExecutedQuery(TYOM_Elementar& Node);
+
+    // ---- Query operations (TYOMDB_ObjectQuery.cpp) ----
+    // Below a project its definitions (pool the project ID), else below a
+    // database the database's (pool "DBDEF"); null and an empty pool.
+    TYClass_PrjDefItems* GetObjectPrjDefs(QString& CurrentPool) const;
+    bool GetObjectPrjDefInfo(TYClass_Database*& TheDatabase, TYClass_PrjDefItem*& APrjDefItem,
+                             TYClass_PrjDefItems*& PrjDefItems, QString& PrjDefsPool) const;
+    TYClass_PrjDefItem* ObjectPrjDefItem() const;
+    TYClass_YQQuery* ReadObjectQueryDef(TYClass_PrjDefItem* APrjDefItem);
+    TYClass_YQQuery* ObjectQueryNeeded();
+    // Runs a select query that is not current; a group keeps its members.
+    void ExecutedObjectQuery(TYClass_YQQuery* TheQuery);
+    TYClass_YQQuery* ExecutedObjectQueryNeeded();
+    qint32 QueryObjectCount();
+    QString GetQueryObjectDescriptor();
+    QString GetQueryName();
+    bool ParentIsGroup();
+    bool CanModifyQuery();
+    bool CanDuplicateQuery();
+    TYClass_YQSingleQuery* GetParentSingleQuery();
+    // ResultTypes: bits of TYQResultObjectType. An empty OnlyFromPRJ passes
+    // every object; otherwise objects of other projects are skipped.
+    virtual bool AddObjectsToQueryResult(TYClass_YQResult* QueryResult, quint32 ResultTypes,
+                                         const QString& OnlyFromPRJ);
+    bool AddObjectsToQueryResult(TYClass_YQResult* QueryResult, bool AppendData);
+    // The nearest measuring-point, else object, else project node above.
+    const TYOM_Elementar* NearestTemplateSource() const;
+
+    // ---- Query-node lists (TYOMDB_Objects.cpp) ----
+    TYOMDB_ObjectQuery* AddLocQueryKnoten(TYClass_PrjDefItem* APrjDefItem, qint32 DefImage);
+    void AddObjectsQueries();
+    void AddUniqueLocationDBQueries(const QString& AProjectName);
+    void AddObjectsQuery(TYClass_YQQuery* AYQQuery);
+    void AddNewQueryNode(TYClass_PrjDefItem* APrjDefItem, qint32 ResultType);
+    void SelectQueryNode(TYClass_PrjDefItem* APrjDefItem);
+    // ResultTypes: bits of TYQ_QueryResultType.
+    void AddSystemQueriesNodes(qint32 ParentNodeType, quint32 ResultTypes, const QString& ACondition);
+    TYOM_Elementar* AddSystemQueryKnoten(const TYClass_YQSystemQuery& ASystemQuery);
+    bool CheckAddQueryToYOM(TYClass_YQQuery* YQQuery);
 
     // ---- System-tree folders ----
     void AddFolders();
