@@ -3,6 +3,7 @@
 // show an object, removing the nodes of deleted objects, the query of new
 // objects, the customer project manager, refreshing system queries, and the
 // entry points that select an object for an outside caller.
+#include "ui/main/TYOMDB_MesPoints.h"
 #include "ui/main/TYOMDB_Databases.h"
 
 #include "core/EQuarvoError.h"
@@ -233,6 +234,7 @@ bool TYOMDB_Project::PrepareObjectQuery(TY_Quarvo* Query)
 void TYOMDB_RuntimeProject::TreeViewUI_AddChildsOnExpand()
 {
     AddYOMDB_ObjectsNode(*this);
+    AddYOMDB_MesPointsNode(*this);
 }
 
 // ---- TYOMDB_Databases -----------------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include "ui/main/TQuarvoMethods.h"
 #include "ui/main/TY3_PluginReferenz.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
+#include "ui/main/TYOMDB_MesPoints.h"
 #include "ui/main/TYOMDB_Objects.h"
 #include "ui/main/TYOMSY_System.h"
 
@@ -403,7 +404,10 @@ void TYOMDB_Database::TreeViewUI_AddChildsOnExpand()
     TreeViewUI_RefreshImage();
     if (FDatabase->FOneTableSetDB) {
         const bool types = QuarvoDatabaseServices<IQuarvoQueryServices>() && FDatabase->QUERY_AddYOMDatabaseQueries();
-        if (types && !FDatabase->Settings()->HideDBSysQueries()) AddYOMDB_ObjectsNode(*this);
+        if (types && !FDatabase->Settings()->HideDBSysQueries()) {
+            AddYOMDB_ObjectsNode(*this);
+            AddYOMDB_MesPointsNode(*this);
+        }
         if (types && FDatabase->QUERY_HasNodeQueries(yqqn_Database))
             AddSystemQueriesNodes(yqqn_Database, (1u << yqqrt_loc) | (1u << yqqrt_mes), QString());
     }
@@ -724,6 +728,7 @@ void TYOMDB_Project::TreeViewUI_AddChildsOnExpand()
     if (IsOpen()) {
         AddToHistory();
         AddYOMDB_ObjectsNode(*this);
+        AddYOMDB_MesPointsNode(*this);
         AddSystemQueriesNodes(yqqn_Project, (1u << yqqrt_loc) | (1u << yqqrt_mes), QString());
     }
     TreeViewUI_RefreshImage();

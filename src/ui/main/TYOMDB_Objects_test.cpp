@@ -187,7 +187,7 @@ TEST(MainObjectClasses, TheObjectNodeClassesAreBoundToTheirTableIDs)
 TEST_F(ObjectsTree, AProjectsAllObjectsQueryShowsOneNodePerLocationWithItsTypeAndMethods)
 {
     for (const char* name : {"Well 1", "Well 2", "Well 3"}) NewLocation(QString::fromLatin1(name));
-    EXPECT_EQ(Captions(*Project), QStringList({"Objects"}));
+    EXPECT_EQ(Captions(*Project), QStringList({"Objects", "Measurement points"}));
     TYOMDB_Objects* folder = ObjectsFolder();
     ASSERT_NE(folder, nullptr);
     EXPECT_EQ(Captions(*folder), QStringList({"All objects", "demo location", "tambrel location"}))
