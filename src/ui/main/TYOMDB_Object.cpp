@@ -1,3 +1,4 @@
+#include "ui/main/TYOMDB_Documents.h"
 #include "ui/main/TYOMDB_Object.h"
 
 #include "core/TY_Resources.h"
@@ -91,9 +92,7 @@ bool TYOMDB_Object::ObjectDetailsMeasurements() const
 
 bool TYOMDB_Object::ObjectDetailsDocuments() const
 {
-    // The document details come with the document archive; until a
-    // database holds one, no object has documents.
-    return false;
+    return FDocumentsDetail;
 }
 
 qint32 TYOMDB_Object::GetImageIndex() const
@@ -112,7 +111,10 @@ void TYOMDB_Object::CheckDetailsMeasurements()
         db->INFO_RefreshObjectMeasurementDetails(PrivPRJID, PrivLOCID);
 }
 
-void TYOMDB_Object::CheckDetailsDocuments() {}
+void TYOMDB_Object::CheckDetailsDocuments()
+{
+    FDocumentsDetail = HasDocuments();
+}
 
 bool TYOMDB_Object::GetTreeViewUI_NodeHasChildren() const
 {
@@ -124,7 +126,11 @@ void TYOMDB_Object::TreeViewUI_AddChildsOnExpand()
     TYClass_Database* db = GetDatabase();
     if (db && db->QUERY_HasNodeQueries(yqqn_Location))
         AddSystemQueriesNodes(yqqn_Location, (1u << yqqrt_loc) | (1u << yqqrt_mes), ObjectTypeDecriptor());
-    // The documents node comes with the document nodes.
+    TYOMDB_Documents* documents = AddDocumentsNode();
+    if (documents && Count() == 1) {
+        TreeViewUI_ExpandNode(false);
+        documents->TreeViewUI_ExpandNode(false);
+    }
 }
 
 TY_Quarvo* TYOMDB_Object::GetFavouredLayouts()
@@ -236,6 +242,7 @@ void TYOMDB_Object::RefreshDocuments()
     TYClass_Database* db = GetDatabase();
     if (!db || !QuarvoDatabaseServices<IQuarvoDocumentServices>() || !db->DOCUMENTS_ShowDocumentsOnNode(adcn_Location))
         return;
+    RefreshDocumentsNode();
     CheckDetailsDocuments();
     TreeViewUI_RefreshImage();
     TreeViewUI_SetHasChildren(GetTreeViewUI_NodeHasChildren());

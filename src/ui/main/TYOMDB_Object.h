@@ -27,6 +27,13 @@ class TYOMDB_Object : public TYOM_Elementar {
     void GetMethodList() override;
     bool Publication_CanSendData() override { return !IsHiddenMethod(CWT_SendData); }
     qint32 PluginNodeID() const override { return 6; }
+    // Plug-ins (TYOM_ElementarPlugins.cpp).
+    bool PluginEnable(const TY3_PluginReferenz& Plugin, const TY3_PluginNodeDesc& NodeDesc) override
+    {
+        return PluginNodeDescMatches(Plugin, NodeDesc);
+    }
+    void BuildPluginExecuteParams(qint32 Left, qint32 Top, TQuarvoPluginCommandLine& Line) override;
+    QString GetPluginObjects() override;
     TYClass_ProjectParams* GetProjectParams() const override;
     TY_Quarvo* GetObjectPrjDef() const override;
     QString GetQueryTemplateObjectID() const override;
@@ -52,7 +59,7 @@ class TYOMDB_Object : public TYOM_Elementar {
     bool ObjectDetailsDocuments() const;
     void CheckDetailsDocuments();
     // Characters 1-6 the project (exact), 7-10 the number, 14-16 read as 0.
-    bool IsADCINVID(const QString& AINVID) const;
+    bool IsADCINVID(const QString& AINVID) const override;
     bool CanDuplicateLoc() const;
     bool TrySelectQueryNode();
     // Enters the node in its database node's index (after its fields are set).
@@ -68,4 +75,6 @@ class TYOMDB_Object : public TYOM_Elementar {
 
 private:
     std::weak_ptr<struct TYOMObjectNodeIndex> FIndex;
+    // The object has documents (its documents node holds some).
+    bool FDocumentsDetail = false;
 };

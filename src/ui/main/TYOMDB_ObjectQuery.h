@@ -40,6 +40,16 @@ class TYOMDB_ObjectQuery : public TYOM_Elementar {
     bool Publication_CanSEPExport() override;
     bool Publication_CanSHPExport() override;
     qint32 PluginNodeID() const override { return 4; }
+    // Plug-ins (TYOM_ElementarPlugins.cpp): the query runs first; 3229 when
+    // it cannot.
+    bool PluginEnable(const TY3_PluginReferenz& Plugin, const TY3_PluginNodeDesc& NodeDesc) override
+    {
+        return PluginNodeDescMatches(Plugin, NodeDesc);
+    }
+    void BuildPluginExecuteParams(qint32 Left, qint32 Top, TQuarvoPluginCommandLine& Line) override;
+    QString GetPluginServerParams(qint32 Left, qint32 Top, const QString& PluginName,
+                                  const QString& PluginModul) override;
+    QString GetPluginObjects() override;
     TY_Quarvo* GetObjectPrjDef() const override { return QPrjDefItem; }
     void DataEdit_Prepare() override { ExecutedObjectQueryNeeded(); }
     void DataEdit_GetNodeInfo(TY_Quarvo* NodeInfo, qint32 CollectionMode) override;

@@ -37,12 +37,16 @@
 #include "model/queries/object/TYClass_YQSingleQuery.h"
 #include "model/queries/object/TYClass_YQSystemQueries.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
+#include "ui/main/DocumentArchiveFake.h"
 #include "ui/main/MainTestSupport.h"
 #include "ui/main/Quarvo_MainClasses.h"
 #include "ui/main/TYOMDB_Databases.h"
+#include "ui/main/TYOMDB_Documents.h"
 #include "ui/main/TYOMDB_Object.h"
 #include "ui/main/TYOMDB_ObjectQuery.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QListWidget>
 #include <QTreeWidgetItem>
 
@@ -310,4 +314,49 @@ TEST_F(ObjectsTree, AnINVIDBelongsToTheObjectOnlyWithItsProjectNumberAndNoPoint)
         {PrjID + QStringLiteral("99x9BO0000"), false},
     };
     for (const auto& c : cases) EXPECT_EQ(object->IsADCINVID(c.INVID), c.Belongs) << c.INVID.toStdString();
+}
+
+TEST_F(ObjectsTree, AnObjectDescribesItselfToPluginsAndOpensWithItsOnlyDocuments)
+{
+    NewLocation(QStringLiteral("Well 1"));
+    TYOMDB_Objects* folder = ObjectsFolder();
+    ASSERT_NE(folder, nullptr);
+    TYOMDB_ObjectQuery* all = folder->GetDescLocQuery(QString());
+    ASSERT_NE(all, nullptr);
+    all->TreeViewUI_ExpandNode(false);
+    auto* object = dynamic_cast<TYOMDB_Object*>(all->AtQuarvo(0));
+    ASSERT_NE(object, nullptr);
+
+    const QJsonObject json = QJsonDocument::fromJson(object->CollectPluginNodeInfo().toUtf8())
+                                 .object()
+                                 .value("TYClass_PluginNodeInfo")
+                                 .toObject();
+    EXPECT_EQ(json.value("NodeType").toString(), QStringLiteral("TYOMDB_Object"));
+    EXPECT_EQ(json.value("INVID").toString(), object->INV_ID());
+    EXPECT_TRUE(json.contains("ScreenX"));
+    EXPECT_TRUE(json.contains("ScreenY"));
+    EXPECT_EQ(json.value("PluginNodeInfo_DB").toObject().value("Name").toString(), QStringLiteral("Geo"));
+    EXPECT_TRUE(json.value("PluginNodeInfo_DB").toObject().contains("Connection"));
+    EXPECT_TRUE(json.value("PluginNodeInfo_DB").toObject().contains("Schema"));
+    EXPECT_EQ(json.value("PluginNodeInfo_Project").toObject().value("ProjectID").toString(), PrjID);
+    EXPECT_EQ(json.value("PluginNodeInfo_Query").toObject().value("Name").toString(), QStringLiteral("All objects"));
+    EXPECT_EQ(object->GetPluginObjects(), PrjID + QStringLiteral(",1\r\n"));
+    EXPECT_TRUE(object->GetPluginExecuteParams(0, 0).endsWith(QStringLiteral(" \"%1\" 1").arg(PrjID)));
+    EXPECT_EQ(all->GetPluginObjects(), PrjID + QStringLiteral(",1\r\n"));
+
+    DatabaseTest::FakeDocumentServices documents;
+    documents.Results.insert(QStringLiteral("DOCUMENTS_ShowDocumentsOnNode"), true);
+    FakeDocumentArchive archive;
+    archive.Fill = [](FakeDocumentsOfObject& Docs) {
+        Docs.RootNode->Document(Docs.Add(4, QStringLiteral("Log"), QStringLiteral("PDF")));
+    };
+    object->AllowChilds = true;
+    object->TreeViewUI_ExpandNode(false);
+    TYOMDB_Documents* node = object->GetDocumentsNode();
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(archive.Reads, QStringList({PrjID + QLatin1Char('/') + object->INV_ID()}));
+    EXPECT_TRUE(Item(object)->isExpanded());
+    EXPECT_TRUE(Item(node)->isExpanded());
+    object->CheckDetailsDocuments();
+    EXPECT_EQ(object->GetImageIndex(), 231) << "documents, no measurements";
 }

@@ -18,6 +18,8 @@
 #include "ui/main/TY3_PluginReferenz.h"
 #include "ui/main/TYClass_PluginNodeInfo.h"
 #include "ui/main/TYOMDB_Databases.h"
+#include "ui/main/TYOMDB_Object.h"
+#include "ui/main/TYOMDB_ObjectQuery.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -303,6 +305,62 @@ void TYOMDB_Project::BuildPluginExecuteParams(qint32 Left, qint32 Top, TQuarvoPl
     AddPluginDBParams(Line);
     Line.Text += QLatin1Char(' ') + Quoted(PrjID());
     Line.Arguments << PrjID();
+}
+
+void TYOMDB_Object::BuildPluginExecuteParams(qint32 Left, qint32 Top, TQuarvoPluginCommandLine& Line)
+{
+    AddPluginBaseParams(Left, Top, Line);
+    AddPluginDBParams(Line);
+    Line.Text += QStringLiteral(" \"%1\" %2").arg(PrivPRJID).arg(PrivLOCID);
+    Line.Arguments << PrivPRJID << QString::number(PrivLOCID);
+}
+
+QString TYOMDB_Object::GetPluginObjects()
+{
+    return PrivPRJID + QLatin1Char(',') + QString::number(PrivLOCID) + PluginCRLF;
+}
+
+namespace {
+
+// The object query after it ran; 3229 when there is none or it did not.
+TYClass_YQQuery* PluginExecutedQuery(TYOM_Elementar& Node)
+{
+    TYClass_YQQuery* query = Node.ExecutedObjectQueryNeeded();
+    if (!query || !query->IsExecuted()) throw EQuarvoError::CreateRes(3229);
+    return query;
+}
+
+}  // namespace
+
+void TYOMDB_ObjectQuery::BuildPluginExecuteParams(qint32 Left, qint32 Top, TQuarvoPluginCommandLine& Line)
+{
+    AddPluginBaseParams(Left, Top, Line);
+    TYClass_YQQuery* query = PluginExecutedQuery(*this);
+    AddPluginDBParams(Line);
+    AddPluginProjectParams(Line);
+    QStringList objects;
+    query->GetObjectList(yqqrt_loc, objects);
+    AddPluginTempFile(objects, Line);
+}
+
+QString TYOMDB_ObjectQuery::GetPluginServerParams(qint32 Left, qint32 Top, const QString& PluginName,
+                                                  const QString& PluginModul)
+{
+    PluginExecutedQuery(*this);
+    return TYOM_Elementar::GetPluginServerParams(Left, Top, PluginName, PluginModul);
+}
+
+QString TYOMDB_ObjectQuery::GetPluginObjects()
+{
+    // The loaded query's list as it stands: it is not run here.
+    TYClass_YQQuery* query = GetObjectQuery();
+    if (!query) return QString();
+    QStringList objects;
+    query->GetObjectList(yqqrt_loc, objects);
+    QString text;
+    for (const QString& line : objects)
+        text += line + PluginCRLF;
+    return text;
 }
 
 // ---- "[Params]" text ---------------------------------------------------------------------------
