@@ -347,6 +347,14 @@ void ComSelect(TYOM_Elementar& Node, bool Expand)
     if (Expand) Node.TreeViewUI_ExpandNode(false);
 }
 
+template <class T>
+T* ChildOfType(const TYOM_Elementar& Parent)
+{
+    for (int i = 0; i < Parent.Count(); ++i)
+        if (auto* node = dynamic_cast<T*>(Parent.AtQuarvo(i))) return node;
+    return nullptr;
+}
+
 TYOM_Elementar* ComChildByCaption(TYOM_Elementar& Parent, const QString& Caption)
 {
     for (int i = 0; i < Parent.Count(); ++i)
@@ -408,30 +416,48 @@ TYOM_Elementar* TYOMDB_Databases::COM_SelectObject(const QString& Params)
     }
     try {
         if (objectType != 1 && objectType != 2) throw EQuarvoError::CreateResFmt(3030, {QString::number(objectType)});
-        // Measuring points are the measuring-point nodes' (kind 2); the
-        // objects folder serves kind 1.
-        if (objectType == 2) throw EQuarvoError::CreateResFmt(3030, {GetResString(2379)});
+        // Kind 1 works in the objects folder, kind 2 in the measuring-points folder.
+        const bool mesPoints = objectType == 2;
         TYOM_Elementar* owner = project ? static_cast<TYOM_Elementar*>(project) : dbNode;
-        TYOMDB_Objects* container =
-            project ? project->GetLocationsNode() : dbNode->GetLocationsNode();
+        TYOM_Elementar* container = nullptr;
+        if (mesPoints)
+            container = ChildOfType<TYOMDB_MesPoints>(*owner);
+        else
+            container = project ? project->GetLocationsNode() : dbNode->GetLocationsNode();
         const auto selectItem = [&](TYOM_Elementar& QueryNode) -> TYOM_Elementar* {
             if (locID == -1) {
                 ComSelect(QueryNode, false);
                 return &QueryNode;
             }
             QueryNode.TreeViewUI_ExpandNode(false);
-            auto* queryNode = dynamic_cast<TYOMDB_ObjectQuery*>(&QueryNode);
-            TYOMDB_Object* object = queryNode ? queryNode->GetLocationNode(prjID, locID) : nullptr;
-            if (!object) throw EQuarvoError::CreateResFmt(2467, {locID});
-            ComSelect(*object, expand);
-            return object;
+            TYOM_Elementar* item = nullptr;
+            if (mesPoints) {
+                auto* queryNode = dynamic_cast<TYOMDB_MesQuery*>(&QueryNode);
+                item = queryNode ? queryNode->GetMesPointNode(objectID) : nullptr;
+                if (!item) throw EQuarvoError::CreateResFmt(7676, {objectID});
+            } else {
+                auto* queryNode = dynamic_cast<TYOMDB_ObjectQuery*>(&QueryNode);
+                item = queryNode ? queryNode->GetLocationNode(prjID, locID) : nullptr;
+                if (!item) throw EQuarvoError::CreateResFmt(2467, {locID});
+            }
+            ComSelect(*item, expand);
+            return item;
         };
-        const auto needContainer = [&]() -> TYOMDB_Objects& {
-            if (!container) throw EQuarvoError::CreateResFmt(3030, {GetResString(2330)});
+        const auto needContainer = [&]() -> TYOM_Elementar& {
+            if (!container) throw EQuarvoError::CreateResFmt(3030, {GetResString(mesPoints ? 2379 : 2330)});
             return *container;
         };
-        const auto defaultQuery = [&](TYOMDB_Objects& Container) -> TYOM_Elementar& {
-            TYOMDB_ObjectQuery* all = Container.GetDescLocQuery(QString());
+        const auto defaultQuery = [&](TYOM_Elementar& Container) -> TYOM_Elementar& {
+            if (mesPoints) {
+                // The query of the investigation type the ID names.
+                const QString invType = objectID.mid(10, 3);
+                auto* folder = dynamic_cast<TYOMDB_MesPoints*>(&Container);
+                TYOMDB_MesQuery* query = folder ? folder->GetDescMesQuery(invType) : nullptr;
+                if (!query) throw EQuarvoError::CreateResFmt(3030, {invType});
+                return *query;
+            }
+            auto* folder = dynamic_cast<TYOMDB_Objects*>(&Container);
+            TYOMDB_ObjectQuery* all = folder ? folder->GetDescLocQuery(QString()) : nullptr;
             if (!all) throw EQuarvoError::CreateResFmt(3030, {GetResString(2316)});
             return *all;
         };
@@ -443,7 +469,7 @@ TYOM_Elementar* TYOMDB_Databases::COM_SelectObject(const QString& Params)
         const QString place = parentNode.toLower();
         if (place == QLatin1String("project")) {
             if (!queryName.isEmpty()) return selectItem(namedQuery(*owner));
-            TYOMDB_Objects& c = needContainer();
+            TYOM_Elementar& c = needContainer();
             if (locID == -1) {
                 ComSelect(c, false);
                 return &c;
@@ -452,19 +478,19 @@ TYOM_Elementar* TYOMDB_Databases::COM_SelectObject(const QString& Params)
             return selectItem(defaultQuery(c));
         }
         if (place == QLatin1String("projectqueries")) {
-            TYOMDB_Objects& c = needContainer();
+            TYOM_Elementar& c = needContainer();
             c.TreeViewUI_ExpandNode(false);
             return selectItem(queryName.isEmpty() ? defaultQuery(c) : namedQuery(c));
         }
         if (place == QLatin1String("database")) {
             if (!queryName.isEmpty()) return selectItem(namedQuery(*dbNode));
-            TYOMDB_Objects& c = needContainer();
+            TYOM_Elementar& c = needContainer();
             if (expand) c.TreeViewUI_ExpandNode(false);
             ComSelect(c, false);
             return &c;
         }
         if (place == QLatin1String("databasequeries")) {
-            TYOMDB_Objects& c = needContainer();
+            TYOM_Elementar& c = needContainer();
             if (queryName.isEmpty()) {
                 ComSelect(c, false);
                 return &c;

@@ -50,7 +50,8 @@ protected:
         texts.Set(3029, QStringLiteral("Group objects"));
         texts.Set(4867, QStringLiteral("GIS selection (objects)"));
         WriteCon(QStringLiteral("A"));
-        A = Build()->FindDatabaseByName(QStringLiteral("A"));
+        Databases = Build();
+        A = Databases->FindDatabaseByName(QStringLiteral("A"));
         A->TreeViewUI_ExpandNode(false);
         ASSERT_TRUE(A->ConnectionIsOpen());
     }
@@ -69,6 +70,7 @@ protected:
             q->QueryResult()->Objects()->AddMesPointObject(
                 QStringLiteral("PRJ0010001MPA%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("P%1").arg(i));
         q->RecCnt = Count;
+        q->SetQueryName(QStringLiteral("Wells"));
         q->QueryConfig()->ConfigYOM()->SetDetailsForChildsNodes(false);
         TYClass_PrjDefItem* raw = item.get();
         return AddMesQueryKnoten(Parent ? *Parent : *A, raw, std::move(item), -1);
@@ -82,6 +84,7 @@ protected:
         return list;
     }
 
+    TYOMDB_Databases* Databases = nullptr;
     TYOMDB_Database* A = nullptr;
 };
 
@@ -236,4 +239,25 @@ TEST_F(MesPointNodes, URLCallsStoreTheirRequestAndReplaceTheirGroup)
     codes.Codes.clear();
     EXPECT_ANY_THROW(A->CallQuarvoMethodFromURLParams(QStringLiteral("MethodID=x1")));
     EXPECT_TRUE(codes.Delivered().isEmpty()) << "a method number that is no integer posts nothing";
+}
+
+TEST_F(MesPointNodes, AnAutomationCallerSelectsAPointByItsWholeID)
+{
+    PoolQueryServices queries;
+    TYOMDB_MesPoints* folder = AddYOMDB_MesPointsNode(*A);
+    Group(3, folder);
+    const QString params = QStringLiteral("[Params]\nDatabase=A\nObjectType=2\nParentNode=DatabaseQueries\n"
+                                          "Query=Wells\nExpand=false\nObjectID=");
+    TYOM_Elementar* point = Databases->COM_SelectObject(params + QStringLiteral("PRJ0010001MPA002"));
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->INV_ID(), QStringLiteral("PRJ0010001MPA002"));
+    EXPECT_TRUE(point->TreeViewUI_NodeIsSelected());
+    COMErrorCode = 0;
+    try {
+        Databases->COM_SelectObject(params + QStringLiteral("PRJ0010001MPA009"));
+        ADD_FAILURE() << "no such point";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(E.GDError(), 7676);
+        EXPECT_EQ(COMErrorCode, 7);
+    }
 }
