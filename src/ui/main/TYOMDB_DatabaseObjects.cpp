@@ -114,6 +114,7 @@ TYOMDB_ObjectQuery* TYOMDB_Database::PrepareUniqueAddLocation()
 
 void TYOMDB_Database::ObjectWasDeleted(const QString& ProjectID, qint32 ObjectID)
 {
+    RemoveMesPointsOfObject(*this, ProjectID, ObjectID);
     if (!FObjectNodes) return;
     // Copied first: removing a node changes the index.
     const QList<TYOM_Elementar*> nodes = FObjectNodes->Find(ProjectID, ObjectID);

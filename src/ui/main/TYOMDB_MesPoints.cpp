@@ -22,6 +22,8 @@
 #include "ui/main/TYOMDB_Documents.h"
 #include "ui/main/TYOMDB_Objects.h"
 
+#include <functional>
+
 QUARVO_CLASS_IMPL(TYOMDB_MesPoints)
 QUARVO_CLASS_IMPL(TYOMDB_MesQuery)
 QUARVO_CLASS_IMPL(TYOMDB_MesPoint)
@@ -88,6 +90,29 @@ TYOMDB_MesQuery* AddMesQueryKnoten(TYOM_Elementar& Parent, TYClass_PrjDefItem* I
     node->QueryImageIndex = DefImage == -1 ? (Item->IsMesGroup() || Item->IsDBMesGroup() ? 14 : 158) : DefImage;
     Parent.TreeViewUI_AddChildNode(node, nullptr);
     return node;
+}
+
+void RemoveMesPointsOfObject(TYOM_Elementar& Node, const QString& ProjectID, qint32 ObjectID)
+{
+    QList<TYOMRef> queries;
+    std::function<void(TYOM_Elementar&)> collect = [&](TYOM_Elementar& N) {
+        for (int i = 0; i < N.Count(); ++i)
+            if (auto* child = dynamic_cast<TYOM_Elementar*>(N.AtQuarvo(i))) {
+                if (child->NodeKind() == yomk_MesQuery) queries << TYOMRef(child);
+                collect(*child);
+            }
+    };
+    collect(Node);
+    for (const TYOMRef& ref : queries) {
+        auto* query = dynamic_cast<TYOMDB_MesQuery*>(ref.Get());
+        if (!query) continue;
+        // The nodes go first: they point to the entries.
+        for (int i = query->Count() - 1; i >= 0; --i)
+            if (auto* point = dynamic_cast<TYOMDB_MesPoint*>(query->AtQuarvo(i));
+                point && point->PRJ_ID() == ProjectID && (ObjectID == -1 || point->LOC_ID() == ObjectID))
+                query->TreeViewUI_RemoveChildNode(point);
+        if (TYClass_YQQuery* loaded = query->GetObjectQuery()) loaded->DeleteResultObj(ProjectID, ObjectID);
+    }
 }
 
 void InstallYOMMesQueryNodes()

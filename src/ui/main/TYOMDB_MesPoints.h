@@ -161,6 +161,10 @@ TYOMDB_MesPoints* AddYOMDB_MesPointsNode(TYOM_Elementar& Parent);
 // keep it from the user.
 TYOMDB_MesQuery* AddMesQueryKnoten(TYOM_Elementar& Parent, TYClass_PrjDefItem* Item,
                                    QuarvoPtr<TYClass_PrjDefItem> Owned, qint32 DefImage);
+// After an object (of the project, all with ObjectID -1) was deleted: the
+// point nodes of its measuring points below the node go, and so do the
+// points in the queries' results.
+void RemoveMesPointsOfObject(TYOM_Elementar& Node, const QString& ProjectID, qint32 ObjectID);
 // Binds the measuring-point query nodes to the object nodes' system-query
 // lists and the object choice (once at start-up; the class registration
 // calls it).

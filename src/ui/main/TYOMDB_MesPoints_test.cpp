@@ -118,6 +118,12 @@ TEST_F(MesPointNodes, PointsAreFoundByTheirExactIDAndCarryIt)
     TYOMDB_MesPoint* point = query->GetMesPointNode(QStringLiteral("PRJ0010001MPA001"));
     ASSERT_NE(point, nullptr);
     EXPECT_EQ(query->GetMesPointNode(QStringLiteral("prj0010001mpa001")), nullptr);
+    TYOMDB_MesQuery* other = Group(1);
+    other->GetObjectQuery()->QueryResult()->Objects()->AddMesPointObject(QStringLiteral("PRJ0010002MPA001"), QString());
+    other->TreeViewUI_ExpandNode(false);
+    A->ObjectWasDeleted(QStringLiteral("PRJ001"), 2);
+    EXPECT_EQ(other->Count(), 1) << "the point of the deleted object goes, the other stays";
+    EXPECT_EQ(other->GetObjectQuery()->ObjectCount(), 1);
     EXPECT_EQ(point->PRJ_ID(), QStringLiteral("PRJ001"));
     EXPECT_EQ(point->LOC_ID(), 1);
     EXPECT_EQ(point->GetImageIndex(), 245);
