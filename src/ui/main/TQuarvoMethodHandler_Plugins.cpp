@@ -176,16 +176,9 @@ void TQuarvoMethodHandler::PLUGINS_ReadFromConfig(const QString& IniFileName)
             if (auto desc = ParsePluginNodeLine(nodeText)) plugin->DBNodes.push_back(std::move(desc));
         }
 
-        QuarvoMethodVCLForms.push_back({CWT_ExecutePIFunc, QStringLiteral("TFunc_ExecutePlugin")});
-        auto ref = std::make_unique<TY3_MethodReferenz>();
-        ref->MethodIdent = CWT_ExecutePIFunc;
-        ref->MethodShowType = CWS_Function;
-        ref->MethodTree = MTT_Act;
-        ref->MethodVUID = -1;
-        ref->MethodImage = 0;
-        ref->PopupImage = 0;
-        ref->FMethodPlugin = std::move(plugin);
-        Methods().MethodReferenzes.Add(std::move(ref));
+        AddMethod(CWT_ExecutePIFunc, QStringLiteral("TFunc_ExecutePlugin"), CWS_Function, MTT_Act, -1, 0, 0);
+        TY3_MethodReferenzes& refs = Methods().MethodReferenzes;
+        refs.At(refs.Count() - 1)->FMethodPlugin = std::move(plugin);
     }
 }
 
@@ -228,15 +221,8 @@ void TQuarvoMethodHandler::PLUGINS_ReadNetDLLConfig(const QString& FileName)
         copy->ImageIndex =
             PluginImage(configuration.IconPath.isEmpty() ? QString() : ExpandRootMacro(configuration.IconPath), false);
 
-        QuarvoMethodVCLForms.push_back({CWT_ExecuteExePlugin, QStringLiteral("TMeth_ExecuteExePlugin")});
-        auto ref = std::make_unique<TY3_MethodReferenz>();
-        ref->MethodIdent = CWT_ExecuteExePlugin;
-        ref->MethodShowType = CWS_Modal;
-        ref->MethodTree = MTT_Act;
-        ref->MethodVUID = -1;
-        ref->MethodImage = 0;
-        ref->PopupImage = 0;
-        ref->FPluginConfig = std::move(copy);
-        Methods().MethodReferenzes.Add(std::move(ref));
+        AddMethod(CWT_ExecuteExePlugin, QStringLiteral("TMeth_ExecuteExePlugin"), CWS_Modal, MTT_Act, -1, 0, 0);
+        TY3_MethodReferenzes& refs = Methods().MethodReferenzes;
+        refs.At(refs.Count() - 1)->FPluginConfig = std::move(copy);
     }
 }
