@@ -219,6 +219,8 @@ void TYOMDB_Project::RefreshOpenQuerys()
 void TYOMDB_Project::CheckForNewLTP(const QString& ObjectTypeDesc)
 {
     if (TYOMDB_Objects* objects = GetLocationsNode()) objects->CheckForNewLTP(ObjectTypeDesc);
+    for (int i = 0; i < Count(); ++i)
+        if (auto* points = dynamic_cast<TYOMDB_MesPoints*>(AtQuarvo(i))) points->CheckForNewLTP(ObjectTypeDesc);
 }
 
 bool TYOMDB_Project::PrepareObjectQuery(TY_Quarvo* Query)

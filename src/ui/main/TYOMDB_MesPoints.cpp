@@ -184,6 +184,31 @@ TYOMDB_MesQuery* TYOMDB_MesPoints::GetDescMesQuery(const QString& Descriptor) co
     return nullptr;
 }
 
+void TYOMDB_MesPoints::CheckForNewLTP(const QString& ObjectTypeDesc)
+{
+    TYClass_Database* db = GetDatabase();
+    TYClass_DatabaseProject* project = GetProjekt();
+    if (!db || !project || !QuarvoDatabaseServices<IQuarvoMeasurementServices>()) return;
+    auto* items = QuarvoCast<TYClass_PrjDefItems>(project->ProjectQueries());
+    if (!items) return;
+    QStringList types;
+    db->MEASUREMENTS_GetInvTypes(ObjectTypeDesc, types);
+    types.sort();
+    types.removeDuplicates();
+    for (const QString& type : types) {
+        if (GetDescMesQuery(type)) continue;
+        for (int i = 0; i < items->Count(); ++i) {
+            TYClass_PrjDefItem* item = items->ItemAt(i);
+            const TYClass_YQQuery* query = item->Obj_Data();
+            if (item->IsDBMesQueryOrGroup() && query &&
+                query->ObjectDescriptor.compare(type, Qt::CaseInsensitive) == 0) {
+                AddMesQueryKnoten(*this, item, nullptr, -1);
+                break;
+            }
+        }
+    }
+}
+
 // ---- TYOMDB_MesQuery ----------------------------------------------------------------------------
 
 void TYOMDB_MesQuery::InitRuntime()

@@ -30,6 +30,9 @@ class TYOMDB_MesPoints : public TYOM_Elementar {
 
     // The first child query of that object descriptor (case ignored).
     TYOMDB_MesQuery* GetDescMesQuery(const QString& Descriptor) const;
+    // A newly installed object type: a node for each of its investigation
+    // types whose query the project's definitions hold and the folder lacks.
+    void CheckForNewLTP(const QString& ObjectTypeDesc);
 };
 
 class TYOMDB_MesQuery : public TYOM_Elementar {

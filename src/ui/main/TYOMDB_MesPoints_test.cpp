@@ -2,6 +2,7 @@
 
 #include "data/database/DatabaseServiceFakes.h"
 #include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_DatabaseProject.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
@@ -26,12 +27,28 @@ public:
         Answer<void>("CreateQueryPool", Database, {});
         return TY_Quarvo::CreateRoot<TYClass_PrjDefItems>();
     }
+    QuarvoPtr<TY_Quarvo> CreateProjectQueries(TYClass_Database& Database, TYClass_DatabaseProject& Project) override
+    {
+        Answer<void>("CreateProjectQueries", Database, {DatabaseTest::SeamObjectText(&Project)});
+        return TY_Quarvo::CreateRoot<TYClass_PrjDefItems>();
+    }
     // Query nodes are captioned with their query's name.
     QString QUERY_GetYOMName(TYClass_Database& Database, TY_Quarvo* Item) override
     {
         Answer<void>("QUERY_GetYOMName", Database, {});
         const auto* item = QuarvoCast<TYClass_PrjDefItem>(Item);
         return item && item->Obj_Data() ? item->Obj_Data()->QueryName() : QString();
+    }
+};
+
+// The investigation types of the object type "DEMO".
+class DemoMeasurementServices : public DatabaseTest::FakeMeasurementServices {
+public:
+    void MEASUREMENTS_GetInvTypes(TYClass_Database& Database, const QString& ObjectTypeDesc,
+                                  QStringList& InvTypes) override
+    {
+        Answer<void>("MEASUREMENTS_GetInvTypes", Database, {ObjectTypeDesc});
+        if (ObjectTypeDesc == QLatin1String("DEMO")) InvTypes = {QStringLiteral("MPB"), QStringLiteral("MPA"), QStringLiteral("MPB")};
     }
 };
 
@@ -266,4 +283,32 @@ TEST_F(MesPointNodes, AnAutomationCallerSelectsAPointByItsWholeID)
         EXPECT_EQ(E.GDError(), 7676);
         EXPECT_EQ(COMErrorCode, 7);
     }
+}
+
+TEST_F(MesPointNodes, ANewObjectTypeBringsTheQueriesOfItsInvestigationTypes)
+{
+    PoolQueryServices queries;
+    DemoMeasurementServices measurements;
+    TYOMDB_Project* project = CreateProject(*A, QStringLiteral("PRJ001"));
+    ASSERT_NE(project, nullptr);
+    TYClass_DatabaseProject* data = project->GetProjekt();
+    ASSERT_NE(data, nullptr);
+    auto* items = QuarvoCast<TYClass_PrjDefItems>(data->ProjectQueries());
+    ASSERT_NE(items, nullptr);
+    for (const char* type : {"MPA", "GWM"}) {
+        TYClass_PrjDefItem* item = items->AddItem();
+        item->SetObj_Ident(-1);
+        item->SetObj_Desc(QStringLiteral("MESQUERY"));
+        auto query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+        query->SetQueryName(QString::fromLatin1(type));
+        query->SetQueryResultType(yqqrt_mes);
+        item->InitializeQuery(query.get());
+        item->Obj_Data()->ObjectDescriptor = QString::fromLatin1(type);
+    }
+    TYOMDB_MesPoints* folder = AddYOMDB_MesPointsNode(*project);
+    project->CheckForNewLTP(QStringLiteral("DEMO"));
+    ASSERT_EQ(folder->Count(), 1) << "MPA has a query, MPB none, GWM is no type of DEMO";
+    EXPECT_EQ(folder->AtQuarvo(0)->GetUserClassName(), QStringLiteral("MPA"));
+    project->CheckForNewLTP(QStringLiteral("DEMO"));
+    EXPECT_EQ(folder->Count(), 1) << "a query node of that type is not added twice";
 }
