@@ -605,3 +605,59 @@ TEST_F(ObjectsTree, CustomerProjectsKeepTheirOptionFromTenThousandAndOneDayHasOn
     EXPECT_TRUE(today->GetUserClassName().startsWith(QStringLiteral("New objects created / imported at ")));
     EXPECT_EQ(DatabaseNode->PrepareUniqueAddLocation(), today);
 }
+
+TEST_F(ObjectsTree, AnAutomationCallerSelectsTheAllObjectsQueryOrGetsTheObjectError)
+{
+    NewLocation(QStringLiteral("Well 1"));
+    texts.Set(3030, QStringLiteral("The object '%s' could not be found."));
+    const auto params = [&](const QString& ObjectType, const QString& ObjectID) {
+        return QStringLiteral("[Params]\r\nObjectType=%1\r\nDatabase=Geo\r\nParentNode=ProjectQueries\r\nObjectID=%2\r\n")
+            .arg(ObjectType, ObjectID);
+    };
+    // Characters 7-10 that are no number: no object is looked for.
+    COMErrorCode = 0;
+    TYOM_Elementar* selected = Databases->COM_SelectObject(params(QStringLiteral("1"), PrjID + QStringLiteral("ab12BO0000")));
+    TYOMDB_ObjectQuery* all = Project->GetLocationsNode()->GetDescLocQuery(QString());
+    EXPECT_EQ(selected, all);
+    EXPECT_TRUE(all->TreeViewUI_NodeIsSelected());
+    EXPECT_EQ(all->Count(), 0) << "not expanded";
+    EXPECT_EQ(COMErrorCode, 0);
+
+    try {
+        Databases->COM_SelectObject(params(QStringLiteral("3"), PrjID + QStringLiteral("0001BO0000")));
+        ADD_FAILURE() << "object type 3 was accepted";
+    } catch (const EQuarvoError& e) {
+        EXPECT_STREQ(e.what(), "The object '3' could not be found.");
+    }
+    EXPECT_EQ(COMErrorCode, 7);
+    COMErrorCode = 0;
+}
+
+TEST_F(ObjectsTree, TheReplacementOfAllObjectsRebuildsItsObjectNodesFromTheNewQuery)
+{
+    NewLocation(QStringLiteral("Well"));
+    NewLocation(QStringLiteral("Relation"), QStringLiteral("TAMBREL"));
+    TYClass_YQSystemQueries* system = CreateQuarvoSystemQueries();
+    auto* entry = system->AddClassToCollection<TYClass_YQSystemQuery>();
+    entry->FileName = QStringLiteral("relations.YSQ");
+    TYClass_YQQuery* replacement = entry->YQQuery();
+    replacement->SetQueryName(QStringLiteral("Relations only"));
+    replacement->SetQueryType(yqyqt_SysExecute);
+    replacement->SetReplaceDefaultQuarvoQuery(true);
+    replacement->SetDefaultQuarvoQueryName(QStringLiteral("2316"));
+    replacement->InitLocTypeQuery(QStringLiteral("TAMBREL"), QStringLiteral("QUARVO"));
+    replacement->QueryConfig()->ConfigSysExecute()->SetParentNodeType(yqqn_ProjectQueries);
+
+    TYOMDB_Objects* folder = ObjectsFolder();
+    EXPECT_FALSE(Captions(*folder).contains(QStringLiteral("Relations only"))) << "a replacement is no node of its own";
+    TYOMDB_ObjectQuery* all = folder->GetDescLocQuery(QString());
+    view.expandItem(Item(all));
+    ASSERT_EQ(Captions(*all), QStringList({"Relation", "Well"})) << "sorted by name";
+    folder->CheckAllObjectsReplace();
+    EXPECT_EQ(all->GetUserClassName(), QStringLiteral("All objects")) << "still the all-objects node";
+    EXPECT_EQ(all->QPrjDefItem->Obj_Name(), QStringLiteral("Relations only"));
+    EXPECT_EQ(all->GetObjectQuery()->QueryType(), yqyqt_AllObjectsReplace);
+    EXPECT_EQ(Captions(*all), QStringList({"Relation"})) << "the object nodes come from the replaced query";
+    EXPECT_TRUE(Item(all)->isExpanded());
+    EXPECT_EQ(all->At<TYOMDB_Object>(0)->PYQ_TYObject, all->GetObjectQuery()->ObjectAt(0));
+}
