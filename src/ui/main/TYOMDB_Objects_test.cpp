@@ -29,6 +29,7 @@
 #include "model/objects/access/TQuarvoObjectDatabaseServices.h"
 #include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
+#include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
@@ -660,4 +661,34 @@ TEST_F(ObjectsTree, TheReplacementOfAllObjectsRebuildsItsObjectNodesFromTheNewQu
     EXPECT_EQ(Captions(*all), QStringList({"Relation"})) << "the object nodes come from the replaced query";
     EXPECT_TRUE(Item(all)->isExpanded());
     EXPECT_EQ(all->At<TYOMDB_Object>(0)->PYQ_TYObject, all->GetObjectQuery()->ObjectAt(0));
+}
+
+TEST_F(ObjectsTree, AnObjectThatNeedsALinkIsMadeOnlyWhenTheLinkedObjectIsChosen)
+{
+    // The installation's "LNK" links each object to another one.
+    TYClass_ObjectTypeDefinitions* global = CreateQuarvoObjectTypeDefinitions();
+    auto* link = global->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+    link->Description()->SetTab_Desc(QStringLiteral("LNKTAB"));
+    link->Description()->SetTab_Type(12);
+    auto* type = global->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+    type->SetDescriptor(QStringLiteral("LNK"));
+    type->SetItemOption(3, otob_NeedsLink, true);
+    type->CoreTableNames()->AddString(QStringLiteral("LNKTAB"));
+    TYOMDB_ObjectQuery* all = ObjectsFolder()->GetDescLocQuery(QString());
+    const int before = Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_LOC_LOCREG")).toInt();
+    qint32 created = -1;
+    EXPECT_FALSE(all->CreateNewLocation(QStringLiteral("LNK"), created)) << "no choice installed";
+    int asked = 0;
+    QuarvoUIBridge().UIOnSelectLinkObject = [&asked](TY_Quarvo*, TY_Quarvo* Structure, qint32 ObjectID, const QString&,
+                                                      QString&, QString&) {
+        ++asked;
+        EXPECT_NE(Structure, nullptr);
+        EXPECT_EQ(ObjectID, 0);
+        return false;
+    };
+    EXPECT_FALSE(all->CreateNewLocation(QStringLiteral("LNK"), created));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(created, 0);
+    EXPECT_EQ(Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_LOC_LOCREG")).toInt(), before);
+    FreeQuarvoObjectTypeDefinitions();
 }
