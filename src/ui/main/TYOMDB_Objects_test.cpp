@@ -40,6 +40,7 @@
 #include "ui/framework/controls/TQuarvoTreeView.h"
 #include "ui/main/MainTestSupport.h"
 #include "ui/main/Quarvo_MainClasses.h"
+#include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOM_ObjectGroups.h"
 #include "ui/main/TYOMDB_Object.h"
@@ -691,4 +692,46 @@ TEST_F(ObjectsTree, AnObjectThatNeedsALinkIsMadeOnlyWhenTheLinkedObjectIsChosen)
     EXPECT_EQ(created, 0);
     EXPECT_EQ(Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_LOC_LOCREG")).toInt(), before);
     FreeQuarvoObjectTypeDefinitions();
+}
+
+TEST_F(ObjectsTree, AReplacedQueryRebuildsItsObjectNodesEvenWhenAnOpenMethodRefusesARefresh)
+{
+    NewLocation(QStringLiteral("Well"));
+    NewLocation(QStringLiteral("Relation"), QStringLiteral("TAMBREL"));
+    TYClass_YQSystemQueries* system = CreateQuarvoSystemQueries();
+    TYClass_YQQuery* replacement = system->AddClassToCollection<TYClass_YQSystemQuery>()->YQQuery();
+    replacement->SetQueryName(QStringLiteral("Relations only"));
+    replacement->SetQueryType(yqyqt_SysExecute);
+    replacement->SetReplaceDefaultQuarvoQuery(true);
+    replacement->SetDefaultQuarvoQueryName(QStringLiteral("2316"));
+    replacement->InitLocTypeQuery(QStringLiteral("TAMBREL"), QStringLiteral("QUARVO"));
+    replacement->QueryConfig()->ConfigSysExecute()->SetParentNodeType(yqqn_ProjectQueries);
+    TYOMDB_Objects* folder = ObjectsFolder();
+    TYOMDB_ObjectQuery* all = folder->GetDescLocQuery(QString());
+    view.expandItem(Item(all));
+    ASSERT_EQ(all->Count(), 2);
+
+    // An editor on the first object that refuses every node change.
+    QStringList log;
+    TFormScript script;
+    script.Log = &log;
+    script.CanChange = false;
+    auto handler = std::make_unique<TQuarvoMethodHandler>();
+    handler->AddMethod(CWT_BASEditor, QStringLiteral("TTestMethod"), CWS_NoModal, MTT_DB, -1, -1, -1, MPS_All);
+    RegisterQuarvoMethodForm(CWT_BASEditor, [&script](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<RecordingMethodForm>(script);
+    });
+    TQuarvoMethodForm* editor =
+        handler->ShowQuarvoMethod(CWT_BASEditor, -1, QPoint(-1, -1), ewpt_Ignore, all->At<TYOMDB_Object>(1));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->YOMClass(), all->AtQuarvo(1));
+
+    all->Refresh(false, false);
+    EXPECT_EQ(all->Count(), 2) << "an ordinary refresh is refused";
+    folder->CheckAllObjectsReplace();
+    EXPECT_EQ(Captions(*all), QStringList({"Relation"})) << "the nodes of the replaced result are rebuilt";
+    EXPECT_EQ(all->At<TYOMDB_Object>(0)->PYQ_TYObject, all->GetObjectQuery()->ObjectAt(0));
+    EXPECT_EQ(editor->YOMClass(), nullptr) << "the editor let the freed node go";
+    handler.reset();
+    RegisterQuarvoMethodForm(CWT_BASEditor, nullptr);
 }
