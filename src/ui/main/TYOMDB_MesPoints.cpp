@@ -20,6 +20,7 @@
 #include "ui/main/TY3_PluginReferenz.h"
 #include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOMDB_Documents.h"
+#include "ui/main/TYOMDB_ObjectQuery.h"
 #include "ui/main/TYOMDB_Objects.h"
 
 #include <functional>

@@ -184,11 +184,16 @@ bool TYOM_Elementar::ParentIsGroup()
 
 namespace {
 
-bool QueryEditAllowed(TYOM_Elementar& Node)
+bool QueryRightsAllowEditing(TYOM_Elementar& Node)
 {
     TYClass_Database* db = Node.GetDatabase();
     if (db && db->INFO_StateIsReadOnly()) return false;
-    if (db && Node.GetProjektKnoten() && !db->PROJECT_CanEditQueries(Node.PRJ_ID())) return false;
+    return !(db && Node.GetProjektKnoten() && !db->PROJECT_CanEditQueries(Node.PRJ_ID()));
+}
+
+bool QueryEditAllowed(TYOM_Elementar& Node)
+{
+    if (!QueryRightsAllowEditing(Node)) return false;
     TYClass_YQQuery* query = Node.GetObjectQuery();
     return query && query->QueryType() == yqyqt_User;
 }
@@ -621,8 +626,10 @@ void TYOMDB_ObjectQuery::GetMethodList()
     try {
         query = ObjectQueryNeeded();
     } catch (const EQuarvoError&) {
-        // A definition that cannot be loaded can still be deleted.
-        if (CanModifyQuery()) {
+        // A definition that cannot be loaded can still be deleted where the
+        // rights allow editing queries: it has no query whose type could
+        // be asked.
+        if (!QPrjDefItem || QueryRightsAllowEditing(*this)) {
             if (QPrjDefItem && QPrjDefItem->IsLocGroup())
                 AddIconMethod(CWT_DelLocGroup, 15, 2351, -1, -1);
             else

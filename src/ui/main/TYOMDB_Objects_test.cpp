@@ -29,6 +29,7 @@
 #include "model/objects/access/TQuarvoObjectDatabaseServices.h"
 #include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
+#include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
@@ -40,14 +41,18 @@
 #include "ui/main/DocumentArchiveFake.h"
 #include "ui/main/MainTestSupport.h"
 #include "ui/main/Quarvo_MainClasses.h"
+#include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOMDB_Documents.h"
+#include "ui/main/TYOM_ObjectGroups.h"
 #include "ui/main/TYOMDB_Object.h"
 #include "ui/main/TYOMDB_ObjectQuery.h"
+#include "ui/main/YOM_ObjectNodeIndex.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListWidget>
+#include <optional>
 #include <QTreeWidgetItem>
 
 using namespace MainTest;
@@ -96,6 +101,7 @@ protected:
         RegisterQuarvoCoreClasses();
         RegisterQuarvoObjectDatabaseServices();
         RegisterQuarvoQueryDatabaseServices();
+        InstallQuarvoObjectGroups();
         structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
         SetQuarvoSystemStructures(structures.get());
         for (auto [id, text] : {std::pair{2424, "Databases"}, std::pair{2330, "Objects"},
@@ -139,6 +145,7 @@ protected:
         FreeQuarvoApplication();
         SetQuarvoSystemStructures(nullptr);
         SetQuarvoSystemDataLoaded(false);
+        UninstallQuarvoObjectGroups();
         UnregisterQuarvoQueryDatabaseServices();
         UnregisterQuarvoObjectDatabaseServices();
         QuarvoUIBridge().ClearEvents();
@@ -153,6 +160,11 @@ protected:
         Link().ExecuteSQL(QStringLiteral("UPDATE QUARVO_LOC_LOCREG SET LONGNAME = :N WHERE PRJ_ID = :P AND LOCID = :L"),
                           {{QStringLiteral("N"), Name}, {QStringLiteral("P"), PrjID}, {QStringLiteral("L"), id}});
         return id;
+    }
+    TY_Quarvo* GetProjectQueries()
+    {
+        TYClass_DatabaseProject* project = Db().GetDatabaseProjectsCache()->FindProject(PrjID);
+        return project ? project->ProjectQueries() : nullptr;
     }
     TYOMDB_Objects* ObjectsFolder()
     {
@@ -359,4 +371,416 @@ TEST_F(ObjectsTree, AnObjectDescribesItselfToPluginsAndOpensWithItsOnlyDocuments
     EXPECT_TRUE(Item(node)->isExpanded());
     object->CheckDetailsDocuments();
     EXPECT_EQ(object->GetImageIndex(), 231) << "documents, no measurements";
+}
+
+namespace {
+
+// Locations written straight into the register, for counts the domain
+// objects would take long to make; the database's registry knows them, as
+// it knows the objects it has read before.
+void InsertLocations(TYClass_Database& Database, const QString& PrjID, int Count)
+{
+    Database.YDODatabase()->ExecuteSQL(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                       "INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID, LOCID, LOCTYPE, LONGNAME) "
+                       "SELECT :P, i, 'DEMO', 'Bulk ' || i FROM n")
+            .arg(Count),
+        {{QStringLiteral("P"), PrjID}});
+    auto* registry = QuarvoCast<TYClass_ObjectRegistry>(Database.ObjectRegistry());
+    for (int i = 1; i <= Count; ++i) {
+        if (registry->FindObjectLOCRegistryItem(PrjID, i)) continue;
+        TObjectLOCRegistry record;
+        record.PRJ_ID = PrjID;
+        record.LOCID = i;
+        record.LOCTYPE = QStringLiteral("DEMO");
+        registry->AddObjectLOCRegistryItem(record);
+    }
+}
+
+}  // namespace
+
+// A thousand records are the smallest count that shows the window by itself.
+TEST_F(ObjectsTree, TheProgressWindowShowsFromAThousandRecordsOrWithDetailsAndACancelKeepsTheNodesSoFar)
+{
+    struct Case {
+        int Records;
+        bool Details;
+        std::optional<int> CancelAfter;
+        bool Progress;
+        int Nodes;
+    };
+    const Case cases[] = {{999, false, {}, false, 999}, {1000, false, {}, true, 1000},
+                          {1000, false, 10, true, 9},   {3, true, {}, true, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 records, details %2").arg(c.Records).arg(c.Details).toStdString());
+        Link().ExecuteSQL(QStringLiteral("DELETE FROM QUARVO_LOC_LOCREG"));
+        InsertLocations(Db(), PrjID, c.Records);
+        Project->Refresh(true, false);
+        TYOMDB_ObjectQuery* all = ObjectsFolder()->GetDescLocQuery(QString());
+        all->GetObjectQuery()->QueryConfig()->ConfigYOM()->SetDetailsForChildsNodes(c.Details);
+        RecordingActionWindow progress;
+        progress.CancelAfter = c.CancelAfter;
+        view.expandItem(Item(all));
+        EXPECT_EQ(all->Count(), c.Nodes);
+        EXPECT_EQ(Item(all)->childCount(), c.Nodes);
+        EXPECT_EQ(progress.Captions.count(2372), c.Progress ? 1 : 0);
+        EXPECT_EQ(progress.Stops, progress.Starts);
+        if (c.Progress) {
+            EXPECT_EQ(progress.LastMax, c.Records + 1);
+            EXPECT_EQ(progress.LastOptions, ydaOpt_AllowCancel);
+        }
+    }
+}
+
+TEST_F(ObjectsTree, AGroupShowsItsMembersWithoutRunningAndABrokenDefinitionOffersOnlyItsDeletion)
+{
+    NewLocation(QStringLiteral("Well 1"));
+    const qint32 second = NewLocation(QStringLiteral("Well 2"));
+    auto group = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    group->SetQueryName(QStringLiteral("Picked"));
+    group->SetQueryType(yqyqt_User);
+    group->SetQueryExecuteType(yqqet_group);
+    group->QueryResult()->Objects()->AddLocationObject(PrjID, second, QStringLiteral("Picked well"));
+    TY_Quarvo* definitions = GetProjectQueries();
+    ASSERT_NE(definitions, nullptr);
+    auto* stored = QuarvoCast<TYClass_PrjDefItem>(Db().QUERY_AddQuery(group.get(), PrjID, definitions));
+    ASSERT_NE(stored, nullptr);
+    stored->SetObj_Desc(QStringLiteral("LOCGROUP"));
+    // A stored query whose stream breaks off after its header.
+    auto copy = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    copy->SetQueryName(QStringLiteral("Broken"));
+    auto* kept = QuarvoCast<TYClass_PrjDefItem>(Db().QUERY_AddQuery(copy.get(), PrjID, definitions));
+    ASSERT_NE(kept, nullptr);
+    Link().ExecuteSQL(QStringLiteral("UPDATE %1 SET OBJ_DATA = substr(OBJ_DATA, 1, 40) WHERE OBJ_ID = :ID").arg(Db().SQL_GetTableName(QStringLiteral("PRJDEFS"))),
+                      {{QStringLiteral("ID"), kept->Obj_Ident()}});
+    auto* broken = QuarvoCast<TYClass_PrjDefItems>(definitions)->AddItem();
+    broken->SetObj_Ident(kept->Obj_Ident());
+    broken->SetObj_Desc(QStringLiteral("LOCQUERY"));
+    broken->SetObj_Name(QStringLiteral("Broken"));
+    QuarvoCast<TYClass_PrjDefItems>(definitions)->FreeI(kept);
+
+    TYOMDB_Objects* folder = ObjectsFolder();
+    EXPECT_EQ(Captions(*folder), QStringList({"All objects", "demo location", "tambrel location", "Picked"}))
+        << "stored definitions follow the generated ones; one without a query is not listed";
+    auto* groupNode = folder->At<TYOMDB_ObjectQuery>(3);
+    EXPECT_EQ(groupNode->GetImageIndex(), 193);
+    groupNode->TreeViewUI_ExpandNode(false);
+    EXPECT_EQ(Captions(*groupNode), QStringList({"Picked well"}));
+    EXPECT_FALSE(groupNode->GetObjectQuery()->Executed) << "a group is never run";
+    EXPECT_EQ(groupNode->GetHint(), QStringLiteral("1 Object(s)"));
+
+    TYOMDB_ObjectQuery* brokenNode = folder->AddLocQueryKnoten(broken, -1);
+    int shown = 0;
+    QuarvoUIBridge().UIOnShowException = [&shown](std::exception_ptr) { ++shown; };
+    brokenNode->GetMethodList();
+    EXPECT_EQ(shown, 1);
+    ASSERT_EQ(brokenNode->MethodList()->Methods.size(), 1u);
+    EXPECT_EQ(brokenNode->MethodList()->Methods[0]->MethodIdent, CWT_DelLocQuery);
+    broken->SetObj_Desc(QStringLiteral("LOCGROUP"));
+    brokenNode->GetMethodList();
+    ASSERT_EQ(brokenNode->MethodList()->Methods.size(), 1u);
+    EXPECT_EQ(brokenNode->MethodList()->Methods[0]->MethodIdent, CWT_DelLocGroup);
+    Link().StatusFlags |= dbsf_ReadOnly;
+    brokenNode->GetMethodList();
+    EXPECT_TRUE(brokenNode->MethodList()->Methods.empty()) << "nothing for a user who may not edit queries";
+}
+
+TEST_F(ObjectsTree, TheListBoxSelectsTheLastMatchAndDeletingAllObjectsLeavesNone)
+{
+    const qint32 first = NewLocation(QStringLiteral("Well 1"));
+    NewLocation(QStringLiteral("Well 2"));
+    TYOMDB_ObjectQuery* all = ObjectsFolder()->GetDescLocQuery(QString());
+    all->TreeViewUI_ExpandNode(false);
+    QListWidget list;
+    EXPECT_EQ(all->FillListBox(list, PrjID, 999), -1);
+    EXPECT_EQ(list.count(), 2);
+    list.clear();
+    all->GetObjectQuery()->QueryResult()->Objects()->AddLocationObject(PrjID, first, QStringLiteral("Again"));
+    EXPECT_EQ(all->FillListBox(list, PrjID, first), 2) << "the last of two entries of one object";
+
+    all->Refresh(true, false);
+    ASSERT_EQ(all->Count(), 2);
+    RecordingActionWindow progress;
+    EXPECT_EQ(all->DeleteAllObjects(), 0);
+    EXPECT_EQ(all->Count(), 0);
+    EXPECT_EQ(Item(all)->childCount(), 0);
+    EXPECT_EQ(Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_LOC_LOCREG")).toInt(), 0);
+    EXPECT_TRUE(DatabaseNode->ObjectNodeIndex()->Objects.isEmpty()) << "released nodes leave the index";
+}
+
+TEST_F(ObjectsTree, ADeletedProjectsNodesGoEverywhereAndUnexpandedResultsDropTheirEntries)
+{
+    NewLocation(QStringLiteral("Well 1"));
+    const qint32 second = NewLocation(QStringLiteral("Well 2"));
+    auto group = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    group->SetQueryName(QStringLiteral("Picked"));
+    group->SetQueryExecuteType(yqqet_group);
+    group->QueryResult()->Objects()->AddLocationObject(PrjID, second, QStringLiteral("Picked well"));
+    auto* stored = QuarvoCast<TYClass_PrjDefItem>(Db().QUERY_AddQuery(group.get(), PrjID, GetProjectQueries()));
+    stored->SetObj_Desc(QStringLiteral("LOCGROUP"));
+    TYOMDB_Objects* folder = ObjectsFolder();
+    TYOMDB_ObjectQuery* all = folder->GetDescLocQuery(QString());
+    TYOMDB_ObjectQuery* demo = folder->GetDescLocQuery(QStringLiteral("DEMO"));
+    auto* groupNode = folder->At<TYOMDB_ObjectQuery>(3);
+    all->TreeViewUI_ExpandNode(false);
+    groupNode->TreeViewUI_ExpandNode(false);
+    demo->ExecutedObjectQueryNeeded();
+    ASSERT_EQ(demo->Count(), 0);
+    ASSERT_EQ(demo->GetObjectQuery()->ObjectCount(), 2);
+
+    DatabaseNode->ObjectWasDeleted(PrjID, second);
+    EXPECT_EQ(Captions(*all), QStringList({"Well 1"}));
+    EXPECT_EQ(groupNode->Count(), 0) << "also inside the group";
+    EXPECT_EQ(demo->GetObjectQuery()->ObjectCount(), 1);
+    DatabaseNode->ObjectWasDeleted(PrjID, -1);
+    EXPECT_EQ(all->Count(), 0);
+    EXPECT_EQ(all->GetObjectQuery()->ObjectCount(), 0);
+    EXPECT_EQ(demo->GetObjectQuery()->ObjectCount(), 0);
+}
+
+TEST_F(ObjectsTree, SystemQueriesStandBetweenTheGeneratedAndTheStoredOnesInTheirKeyOrder)
+{
+    NewLocation(QStringLiteral("Well 1"));
+    TYClass_YQSystemQueries* system = CreateQuarvoSystemQueries();
+    struct Row {
+        const char* Name;
+        qint32 Order;
+        bool OnlyIfResults;
+        const char* ObjectType;  // of the objects the query finds
+        bool WithParameter;
+    };
+    const Row rows[] = {
+        {"ten", 10, false, "", false},       {"Beta", 2, false, "", false},  {"alpha", 2, false, "", false},
+        {"ALPHA", 2, false, "", false},      {"empty", 3, true, "NONE", false},
+        {"found", 4, true, "DEMO", false},   {"asks", 5, true, "NONE", true},
+    };
+    for (const Row& r : rows) {
+        auto* entry = system->AddClassToCollection<TYClass_YQSystemQuery>();
+        entry->FileName = QString::fromLatin1(r.Name) + QStringLiteral(".YSQ");
+        TYClass_YQQuery* q = entry->YQQuery();
+        q->SetQueryName(QString::fromLatin1(r.Name));
+        q->SetQueryType(yqyqt_SysExecute);
+        q->InitLocTypeQuery(QString::fromLatin1(r.ObjectType), QStringLiteral("QUARVO"));
+        if (r.WithParameter)
+            q->FirstSingleQuery()->Where()->AddOr()->AddAnd(QStringLiteral("QUARVO_LOC_LOCREG.LONGNAME"),
+                                                            QStringLiteral("= :?"), false);
+        TYClass_YQConfigSysExecute* config = q->QueryConfig()->ConfigSysExecute();
+        config->SetParentNodeType(yqqn_ProjectQueries);
+        config->SetOrderID(r.Order);
+        config->SetOnlyIfResultsExists(r.OnlyIfResults);
+    }
+    int asked = 0;
+    QuarvoUIBridge().UIOnInputQueryParams = [&asked](TY_Quarvo*, TY_Quarvo*) { ++asked; return false; };
+    auto group = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    group->SetQueryName(QStringLiteral("Picked"));
+    group->SetQueryExecuteType(yqqet_group);
+    Db().QUERY_AddQuery(group.get(), PrjID, GetProjectQueries());
+
+    TYOMDB_Objects* folder = ObjectsFolder();
+    EXPECT_EQ(Captions(*folder), QStringList({"All objects", "demo location", "tambrel location", "alpha", "Beta",
+                                              "found", "asks", "ten", "Picked"}))
+        << "order 2 before 10, equal orders by name without case, one of equal keys, an empty one dropped";
+    for (int i = 3; i < 8; ++i) EXPECT_EQ(folder->At<TYOMDB_ObjectQuery>(i)->GetImageIndex(), 235);
+    auto* asks = folder->At<TYOMDB_ObjectQuery>(6);
+    EXPECT_FALSE(asks->GetObjectQuery()->Executed) << "a query with parameters is not run while the folder opens";
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(asks->QPrjDefItem->Obj_EnhDesc, QStringLiteral("asks.YSQ"));
+    EXPECT_TRUE(asks->QPrjDefItem->Obj_Free) << "the node's own item";
+}
+
+TEST_F(ObjectsTree, ANewObjectTypesQueryFollowsAllObjectsOrEndsTheFolder)
+{
+    auto* types = QuarvoCast<TYClass_ObjectTypeDefinitions>(Db().ObjectTypeDefinitions());
+    const auto addType = [&](const QString& Descriptor) {
+        auto* type = types->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+        type->SetDescriptor(Descriptor);
+        type->DisplayName_LocalizeStrings()->SetupNew(Descriptor.toLower() + QStringLiteral(" location"));
+    };
+    TYOMDB_Objects* folder = ObjectsFolder();
+    addType(QStringLiteral("NEWT"));
+    Project->CheckForNewLTP(QStringLiteral("NEWT"));
+    EXPECT_EQ(Captions(*folder), QStringList({"All objects", "newt location", "demo location", "tambrel location"}));
+    QStringList shown;
+    for (int i = 0; i < Item(folder)->childCount(); ++i) shown << Item(folder)->child(i)->text(0);
+    EXPECT_EQ(shown, Captions(*folder)) << "the tree in the same order";
+    Project->CheckForNewLTP(QStringLiteral("NEWT"));
+    EXPECT_EQ(folder->Count(), 4) << "a type shown already is not added again";
+
+    // All objects as the last child: the new query goes to the end.
+    for (int i = folder->Count() - 1; i > 0; --i) folder->TreeViewUI_RemoveChildNode(folder->AtQuarvo(i));
+    addType(QStringLiteral("LAST"));
+    Project->CheckForNewLTP(QStringLiteral("LAST"));
+    EXPECT_EQ(Captions(*folder), QStringList({"All objects", "last location"}));
+}
+
+TEST_F(ObjectsTree, ANewObjectIsShownAndSelectedUnlessItsLinkOrTemplateChoiceFails)
+{
+    TYOMDB_ObjectQuery* all = ObjectsFolder()->GetDescLocQuery(QString());
+    all->TreeViewUI_ExpandNode(false);
+    CodeRecorder codes;
+    qint32 created = -1;
+    EXPECT_TRUE(all->CreateNewLocation(QStringLiteral("DEMO"), created));
+    EXPECT_GT(created, 0);
+    TYOMDB_Object* node = all->GetLocationNode(PrjID, created);
+    ASSERT_NE(node, nullptr);
+    EXPECT_TRUE(node->JustCreatedLoc);
+    EXPECT_TRUE(node->TreeViewUI_NodeIsSelected());
+    EXPECT_EQ(codes.Delivered().value(0), (std::pair<int, qint64>{8, 0}));
+
+    // Created, but not selected by this query: the ID tells it apart.
+    TYOMDB_ObjectQuery* tambrel = ObjectsFolder()->GetDescLocQuery(QStringLiteral("TAMBREL"));
+    EXPECT_FALSE(tambrel->CreateNewLocation(QStringLiteral("DEMO"), created));
+    EXPECT_GT(created, 0);
+
+    // "Y1GRACTN" needs the template choice: none installed, nothing made.
+    const int before = Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_LOC_LOCREG")).toInt();
+    EXPECT_FALSE(all->CreateNewLocation(QStringLiteral("Y1GRACTN"), created));
+    EXPECT_EQ(created, 0);
+    QuarvoUIBridge().UIOnSelectMorvelTemplate = [](TY_Quarvo*, const QString&, const QString&) { return false; };
+    EXPECT_FALSE(all->CreateNewLocation(QStringLiteral("y1gractn"), created));
+    EXPECT_EQ(Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_LOC_LOCREG")).toInt(), before);
+}
+
+TEST_F(ObjectsTree, CustomerProjectsKeepTheirOptionFromTenThousandAndOneDayHasOneNewObjectsQuery)
+{
+    TYOMDB_ObjectQuery* big = DatabaseNode->AddDIRWProject(10000, 5, QStringLiteral("Big"));
+    TYOMDB_ObjectQuery* small = DatabaseNode->AddDIRWProject(9999, 5, QStringLiteral("Small"));
+    EXPECT_EQ(big->QPrjDefItem->Obj_Opt(), 5);
+    EXPECT_EQ(small->QPrjDefItem->Obj_Opt(), 1);
+    EXPECT_EQ(big->GetImageIndex(), 99);
+    EXPECT_TRUE(big->QPrjDefItem->IsDIRWProjektQuery());
+
+    texts.Set(1597, QStringLiteral("New objects created / imported at"));
+    TYOMDB_ObjectQuery* today = DatabaseNode->PrepareUniqueAddLocation();
+    ASSERT_NE(today, nullptr);
+    EXPECT_TRUE(today->GetUserClassName().startsWith(QStringLiteral("New objects created / imported at ")));
+    EXPECT_EQ(DatabaseNode->PrepareUniqueAddLocation(), today);
+}
+
+TEST_F(ObjectsTree, AnAutomationCallerSelectsTheAllObjectsQueryOrGetsTheObjectError)
+{
+    NewLocation(QStringLiteral("Well 1"));
+    texts.Set(3030, QStringLiteral("The object '%s' could not be found."));
+    const auto params = [&](const QString& ObjectType, const QString& ObjectID) {
+        return QStringLiteral("[Params]\r\nObjectType=%1\r\nDatabase=Geo\r\nParentNode=ProjectQueries\r\nObjectID=%2\r\n")
+            .arg(ObjectType, ObjectID);
+    };
+    // Characters 7-10 that are no number: no object is looked for.
+    COMErrorCode = 0;
+    TYOM_Elementar* selected = Databases->COM_SelectObject(params(QStringLiteral("1"), PrjID + QStringLiteral("ab12BO0000")));
+    TYOMDB_ObjectQuery* all = Project->GetLocationsNode()->GetDescLocQuery(QString());
+    EXPECT_EQ(selected, all);
+    EXPECT_TRUE(all->TreeViewUI_NodeIsSelected());
+    EXPECT_EQ(all->Count(), 0) << "not expanded";
+    EXPECT_EQ(COMErrorCode, 0);
+
+    try {
+        Databases->COM_SelectObject(params(QStringLiteral("3"), PrjID + QStringLiteral("0001BO0000")));
+        ADD_FAILURE() << "object type 3 was accepted";
+    } catch (const EQuarvoError& e) {
+        EXPECT_STREQ(e.what(), "The object '3' could not be found.");
+    }
+    EXPECT_EQ(COMErrorCode, 7);
+    COMErrorCode = 0;
+}
+
+TEST_F(ObjectsTree, TheReplacementOfAllObjectsRebuildsItsObjectNodesFromTheNewQuery)
+{
+    NewLocation(QStringLiteral("Well"));
+    NewLocation(QStringLiteral("Relation"), QStringLiteral("TAMBREL"));
+    TYClass_YQSystemQueries* system = CreateQuarvoSystemQueries();
+    auto* entry = system->AddClassToCollection<TYClass_YQSystemQuery>();
+    entry->FileName = QStringLiteral("relations.YSQ");
+    TYClass_YQQuery* replacement = entry->YQQuery();
+    replacement->SetQueryName(QStringLiteral("Relations only"));
+    replacement->SetQueryType(yqyqt_SysExecute);
+    replacement->SetReplaceDefaultQuarvoQuery(true);
+    replacement->SetDefaultQuarvoQueryName(QStringLiteral("2316"));
+    replacement->InitLocTypeQuery(QStringLiteral("TAMBREL"), QStringLiteral("QUARVO"));
+    replacement->QueryConfig()->ConfigSysExecute()->SetParentNodeType(yqqn_ProjectQueries);
+
+    TYOMDB_Objects* folder = ObjectsFolder();
+    EXPECT_FALSE(Captions(*folder).contains(QStringLiteral("Relations only"))) << "a replacement is no node of its own";
+    TYOMDB_ObjectQuery* all = folder->GetDescLocQuery(QString());
+    view.expandItem(Item(all));
+    ASSERT_EQ(Captions(*all), QStringList({"Relation", "Well"})) << "sorted by name";
+    folder->CheckAllObjectsReplace();
+    EXPECT_EQ(all->GetUserClassName(), QStringLiteral("All objects")) << "still the all-objects node";
+    EXPECT_EQ(all->QPrjDefItem->Obj_Name(), QStringLiteral("Relations only"));
+    EXPECT_EQ(all->GetObjectQuery()->QueryType(), yqyqt_AllObjectsReplace);
+    EXPECT_EQ(Captions(*all), QStringList({"Relation"})) << "the object nodes come from the replaced query";
+    EXPECT_TRUE(Item(all)->isExpanded());
+    EXPECT_EQ(all->At<TYOMDB_Object>(0)->PYQ_TYObject, all->GetObjectQuery()->ObjectAt(0));
+}
+
+TEST_F(ObjectsTree, AnObjectThatNeedsALinkIsMadeOnlyWhenTheLinkedObjectIsChosen)
+{
+    // The installation's "LNK" links each object to another one.
+    TYClass_ObjectTypeDefinitions* global = CreateQuarvoObjectTypeDefinitions();
+    auto* link = global->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+    link->Description()->SetTab_Desc(QStringLiteral("LNKTAB"));
+    link->Description()->SetTab_Type(12);
+    auto* type = global->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+    type->SetDescriptor(QStringLiteral("LNK"));
+    type->SetItemOption(3, otob_NeedsLink, true);
+    type->CoreTableNames()->AddString(QStringLiteral("LNKTAB"));
+    TYOMDB_ObjectQuery* all = ObjectsFolder()->GetDescLocQuery(QString());
+    const int before = Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_LOC_LOCREG")).toInt();
+    qint32 created = -1;
+    EXPECT_FALSE(all->CreateNewLocation(QStringLiteral("LNK"), created)) << "no choice installed";
+    int asked = 0;
+    QuarvoUIBridge().UIOnSelectLinkObject = [&asked](TY_Quarvo*, TY_Quarvo* Structure, qint32 ObjectID, const QString&,
+                                                      QString&, QString&) {
+        ++asked;
+        EXPECT_NE(Structure, nullptr);
+        EXPECT_EQ(ObjectID, 0);
+        return false;
+    };
+    EXPECT_FALSE(all->CreateNewLocation(QStringLiteral("LNK"), created));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(created, 0);
+    EXPECT_EQ(Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_LOC_LOCREG")).toInt(), before);
+    FreeQuarvoObjectTypeDefinitions();
+}
+
+TEST_F(ObjectsTree, AReplacedQueryRebuildsItsObjectNodesEvenWhenAnOpenMethodRefusesARefresh)
+{
+    NewLocation(QStringLiteral("Well"));
+    NewLocation(QStringLiteral("Relation"), QStringLiteral("TAMBREL"));
+    TYClass_YQSystemQueries* system = CreateQuarvoSystemQueries();
+    TYClass_YQQuery* replacement = system->AddClassToCollection<TYClass_YQSystemQuery>()->YQQuery();
+    replacement->SetQueryName(QStringLiteral("Relations only"));
+    replacement->SetQueryType(yqyqt_SysExecute);
+    replacement->SetReplaceDefaultQuarvoQuery(true);
+    replacement->SetDefaultQuarvoQueryName(QStringLiteral("2316"));
+    replacement->InitLocTypeQuery(QStringLiteral("TAMBREL"), QStringLiteral("QUARVO"));
+    replacement->QueryConfig()->ConfigSysExecute()->SetParentNodeType(yqqn_ProjectQueries);
+    TYOMDB_Objects* folder = ObjectsFolder();
+    TYOMDB_ObjectQuery* all = folder->GetDescLocQuery(QString());
+    view.expandItem(Item(all));
+    ASSERT_EQ(all->Count(), 2);
+
+    // An editor on the first object that refuses every node change.
+    QStringList log;
+    TFormScript script;
+    script.Log = &log;
+    script.CanChange = false;
+    auto handler = std::make_unique<TQuarvoMethodHandler>();
+    handler->AddMethod(CWT_BASEditor, QStringLiteral("TTestMethod"), CWS_NoModal, MTT_DB, -1, -1, -1, MPS_All);
+    RegisterQuarvoMethodForm(CWT_BASEditor, [&script](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<RecordingMethodForm>(script);
+    });
+    TQuarvoMethodForm* editor =
+        handler->ShowQuarvoMethod(CWT_BASEditor, -1, QPoint(-1, -1), ewpt_Ignore, all->At<TYOMDB_Object>(1));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->YOMClass(), all->AtQuarvo(1));
+
+    all->Refresh(false, false);
+    EXPECT_EQ(all->Count(), 2) << "an ordinary refresh is refused";
+    folder->CheckAllObjectsReplace();
+    EXPECT_EQ(Captions(*all), QStringList({"Relation"})) << "the nodes of the replaced result are rebuilt";
+    EXPECT_EQ(all->At<TYOMDB_Object>(0)->PYQ_TYObject, all->GetObjectQuery()->ObjectAt(0));
+    EXPECT_EQ(editor->YOMClass(), nullptr) << "the editor let the freed node go";
+    handler.reset();
+    RegisterQuarvoMethodForm(CWT_BASEditor, nullptr);
 }
