@@ -206,6 +206,13 @@ TEST_F(PluginReading, ConfiguredPluginsGiveExternalProgramsOnly)
     container.Readable = false;
     Handler->PLUGINS_ReadNetDLLConfig(file);
     EXPECT_EQ(refs.Count(), 2) << "an unreadable file adds nothing";
+
+    container.Readable = true;
+    container.ReadFiles.clear();
+    QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::WriteGroup);
+    Handler->PLUGINS_ReadNetDLLConfig(file);
+    EXPECT_TRUE(container.ReadFiles.isEmpty()) << "a file others may write is not even read";
+    EXPECT_EQ(refs.Count(), 2);
 }
 
 TEST_F(PluginReading, ARebuildReadsThePluginsAgainAtTheirFormerIndexes)

@@ -44,6 +44,7 @@
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOMDB_Documents.h"
+#include "ui/main/TYOMDB_MesPoints.h"
 #include "ui/main/TYOM_ObjectGroups.h"
 #include "ui/main/TYOMDB_Object.h"
 #include "ui/main/TYOMDB_ObjectQuery.h"
@@ -783,4 +784,29 @@ TEST_F(ObjectsTree, AReplacedQueryRebuildsItsObjectNodesEvenWhenAnOpenMethodRefu
     EXPECT_EQ(editor->YOMClass(), nullptr) << "the editor let the freed node go";
     handler.reset();
     RegisterQuarvoMethodForm(CWT_BASEditor, nullptr);
+}
+
+TEST_F(ObjectsTree, ADatabasesMeasuringPointsFolderListsItsSystemQueriesBeforeItsStoredOnes)
+{
+    TYClass_YQSystemQueries* system = CreateQuarvoSystemQueries();
+    auto* entry = system->AddClassToCollection<TYClass_YQSystemQuery>();
+    entry->FileName = QStringLiteral("wells.YSQ");
+    TYClass_YQQuery* q = entry->YQQuery();
+    q->SetQueryName(QStringLiteral("Wells"));
+    q->SetQueryType(yqyqt_SysExecute);
+    q->SetQueryResultType(yqqrt_mes);
+    q->QueryConfig()->ConfigSysExecute()->SetParentNodeType(yqqn_DatabaseQueries);
+    auto group = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    group->SetQueryName(QStringLiteral("Picked points"));
+    group->SetQueryExecuteType(yqqet_group);
+    group->SetQueryResultType(yqqrt_mes);
+    Db().QUERY_AddQuery(group.get(), QStringLiteral("DBDEF"), Db().DatabaseQueries());
+
+    TYOMDB_MesPoints* folder = nullptr;
+    for (int i = 0; i < DatabaseNode->Count() && !folder; ++i)
+        folder = dynamic_cast<TYOMDB_MesPoints*>(DatabaseNode->AtQuarvo(i));
+    ASSERT_NE(folder, nullptr);
+    folder->TreeViewUI_ExpandNode(false);
+    EXPECT_EQ(Captions(*folder), QStringList({"Wells", "Picked points"}));
+    EXPECT_EQ(folder->At<TYOMDB_MesQuery>(0)->GetImageIndex(), 236);
 }
