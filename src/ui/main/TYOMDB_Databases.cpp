@@ -23,6 +23,7 @@
 #include "ui/main/TQuarvoMethods.h"
 #include "ui/main/TY3_PluginReferenz.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
+#include "ui/main/TYOMDB_Documents.h"
 #include "ui/main/TYOMDB_MesPoints.h"
 #include "ui/main/TYOMDB_Objects.h"
 #include "ui/main/TYOMSY_System.h"
@@ -410,6 +411,8 @@ void TYOMDB_Database::TreeViewUI_AddChildsOnExpand()
         }
         if (types && FDatabase->QUERY_HasNodeQueries(yqqn_Database))
             AddSystemQueriesNodes(yqqn_Database, (1u << yqqrt_loc) | (1u << yqqrt_mes), QString());
+        if (QuarvoDatabaseServices<IQuarvoDocumentServices>() && FDatabase->DOCUMENTS_ShowDocumentsOnNode(adcn_DataBase))
+            AddDocumentsNode();
     }
     if (TQuarvoMethods* keeper = QuarvoMethods()) keeper->DatabaseOpenEvent(FDatabase->DatabaseName());
 }
@@ -497,8 +500,10 @@ void TYOMDB_Database::Close()
 
 TYOMDB_Project* TYOMDB_Database::AddProjektNode(const TYClass_ProjectParams& Params)
 {
-    // Projects stand before the objects node (and what follows it).
-    TYOMDB_Objects* objects = GetLocationsNode();
+    // Projects stand before the objects node (and what follows it), else
+    // before the documents node.
+    TY_Quarvo* objects = GetLocationsNode();
+    if (!objects) objects = GetDocumentsNode();
     if (!objects) {
         auto* node = AddClassToCollection<TYOMDB_Project>();
         node->FProjectParams->AssignClass(&Params);
@@ -730,6 +735,8 @@ void TYOMDB_Project::TreeViewUI_AddChildsOnExpand()
         AddYOMDB_ObjectsNode(*this);
         AddYOMDB_MesPointsNode(*this);
         AddSystemQueriesNodes(yqqn_Project, (1u << yqqrt_loc) | (1u << yqqrt_mes), QString());
+        if (QuarvoDatabaseServices<IQuarvoDocumentServices>() && db->DOCUMENTS_ShowDocumentsOnNode(adcn_Project))
+            AddDocumentsNode();
     }
     TreeViewUI_RefreshImage();
 }

@@ -265,3 +265,17 @@ TEST_F(DocumentNodes, ADocumentSelectionTakesTheRecordsWithANameOnce)
     EXPECT_EQ(Under(groups), QStringList({"Found"}));
     EXPECT_TRUE(groups->AtQuarvo(0)->TreeViewUI_NodeIsSelected());
 }
+
+TEST_F(DocumentNodes, DatabasesAndProjectsShowTheirDocumentsNodeAndProjectsStandBeforeIt)
+{
+    A->Refresh(true, false);
+    TYOMDB_Documents* documents = A->GetDocumentsNode();
+    ASSERT_NE(documents, nullptr) << "a database shows its documents node even without documents";
+    EXPECT_EQ(Archive.Reads.last(), QStringLiteral("DBDEF/DATABASE"));
+    TYOMDB_Project* second = CreateProject(*A, QStringLiteral("PRJ002"));
+    ASSERT_NE(second, nullptr);
+    EXPECT_LT(A->IndexOf(second), A->IndexOf(documents)) << "a new project stands before the documents node";
+    second->TreeViewUI_ExpandNode(false);
+    EXPECT_NE(second->GetDocumentsNode(), nullptr);
+    EXPECT_EQ(Archive.Reads.filter(QStringLiteral("PRJ002")), QStringList({"PRJ002/PROJECT"}));
+}
