@@ -232,24 +232,8 @@ void TYOMDB_Database::AddExtendedObjectNodes(const QString& IDs, TQuarvoExtNode 
 
 void TYOMDB_Database::CallQuarvoMethodFromURLParams(const QString& URLParams)
 {
-    // Every escape is decoded, not only the blank; a pair without "=" says
-    // nothing.
-    QString objectIDs;
-    QString objectType;
-    QString methodID;
-    QString methodParams;
-    bool hasMethod = false;
-    const QUrlQuery query(URLParams);
-    for (const auto& [name, value] : query.queryItems(QUrl::FullyDecoded)) {
-        if (name == QLatin1String("ObjectID")) objectIDs = value;
-        if (name == QLatin1String("ObjectType")) objectType = value;
-        if (name == QLatin1String("MethodID")) {
-            methodID = value;
-            hasMethod = true;
-        }
-        if (name == QLatin1String("MethodParams")) methodParams = value;
-    }
-
+    const TQuarvoURLCall call = ParseQuarvoURLCall(URLParams);
+    const QString& objectIDs = call.ObjectIDs;
     PrepareExtendedObjectNodes();
     const QString groupName = GetResString(4867);
     if (objectIDs.contains(QLatin1Char(':')))
@@ -258,26 +242,44 @@ void TYOMDB_Database::CallQuarvoMethodFromURLParams(const QString& URLParams)
                 old->ParentQuarvo->TreeViewUI_RemoveChildNode(old);
     // An empty type or one that is no number names objects.
     bool typeOk = false;
-    const qint32 type = objectType.toInt(&typeOk);
+    const qint32 type = call.ObjectType.toInt(&typeOk);
     const TQuarvoExtNode kind = ExtNodeFromInt(typeOk ? type : 0);
     AddExtendedObjectNodes(QString(objectIDs).replace(QLatin1Char(':'), QLatin1Char('\n')), kind, groupName, {});
 
-    if (!hasMethod) return;
+    if (!call.MethodID) return;
     bool ok = false;
-    const qint32 method = methodID.trimmed().toInt(&ok);
-    if (!ok) throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(methodID));
+    const qint32 method = call.MethodID->trimmed().toInt(&ok);
+    if (!ok) throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(*call.MethodID));
     try {
-        QString params = methodParams;
-        const QStringList parts = methodParams.split(QLatin1Char(':'), Qt::KeepEmptyParts);
-        if (method == URLMethodPlugin && !methodParams.isEmpty()) {
-            params = QStringLiteral("[Params]\r\nPlugin=") + parts.first() + QStringLiteral("\r\n[PluginParams]\r\n");
-            for (int i = 1; i < parts.size(); ++i)
-                params += QStringLiteral("Param%1=%2\r\n").arg(i).arg(parts.at(i));
-        }
-        RegWriteStringFixedRoot(QStringLiteral("System\\"), QString(), QStringLiteral("ExecuteMethod"), params);
+        RegWriteStringFixedRoot(QStringLiteral("System\\"), QString(), QStringLiteral("ExecuteMethod"),
+                                QuarvoURLMethodParams(method, call.MethodParams));
         PostQuarvoMainMessage(QuarvoCodeExecuteURLMethod, method);
     } catch (...) {
         // The selection is the call's visible effect; the stored request
         // is a hint for the main window only.
     }
+}
+
+TQuarvoURLCall ParseQuarvoURLCall(const QString& URLParams)
+{
+    // Every escape is decoded, not only the blank.
+    TQuarvoURLCall call;
+    const QUrlQuery query(URLParams);
+    for (const auto& [name, value] : query.queryItems(QUrl::FullyDecoded)) {
+        if (name == QLatin1String("ObjectID")) call.ObjectIDs = value;
+        if (name == QLatin1String("ObjectType")) call.ObjectType = value;
+        if (name == QLatin1String("MethodID")) call.MethodID = value;
+        if (name == QLatin1String("MethodParams")) call.MethodParams = value;
+    }
+    return call;
+}
+
+QString QuarvoURLMethodParams(qint32 MethodID, const QString& MethodParams)
+{
+    if (MethodID != URLMethodPlugin || MethodParams.isEmpty()) return MethodParams;
+    const QStringList parts = MethodParams.split(QLatin1Char(':'), Qt::KeepEmptyParts);
+    QString params = QStringLiteral("[Params]\r\nPlugin=") + parts.first() + QStringLiteral("\r\n[PluginParams]\r\n");
+    for (int i = 1; i < parts.size(); ++i)
+        params += QStringLiteral("Param%1=%2\r\n").arg(i).arg(parts.at(i));
+    return params;
 }

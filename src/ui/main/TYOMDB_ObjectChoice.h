@@ -16,3 +16,21 @@ enum TExtendedObjectNodesOption : quint8 {
 };
 Q_DECLARE_FLAGS(TExtendedObjectNodesOptions, TExtendedObjectNodesOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TExtendedObjectNodesOptions)
+
+#include <QString>
+
+#include <optional>
+
+// The parts of a URL call's parameter text ("name=value" pairs separated by
+// "&", every escape decoded; a pair without "=" says nothing).
+struct TQuarvoURLCall {
+    QString ObjectIDs;
+    QString ObjectType;
+    std::optional<QString> MethodID;
+    QString MethodParams;
+};
+TQuarvoURLCall ParseQuarvoURLCall(const QString& URLParams);
+// The stored parameters of a method request: for a plug-in (14) the
+// "[Params]" block with its name and numbered parameters, each line ended by
+// CR LF; any other request keeps its parameters.
+QString QuarvoURLMethodParams(qint32 MethodID, const QString& MethodParams);
