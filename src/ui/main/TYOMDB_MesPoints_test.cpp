@@ -185,7 +185,7 @@ TEST_F(MesPointNodes, AFailingDefinitionLeavesNoRefreshEntryAndShowsTheError)
     A->TreeViewUI_RemoveChildNode(node);
 }
 
-TEST_F(MesPointNodes, APointWhoseOnlyChildIsItsDocumentsOpensWithThem)
+TEST_F(MesPointNodes, APointWithoutARegisterItemBuildsNoDocumentsNodeAndNeverOpensUnasked)
 {
     DatabaseTest::FakeQueryServices queries;
     DatabaseTest::FakeDocumentServices services;
