@@ -154,9 +154,10 @@ TEST_F(ProgramProcessTest, AFirstStartSetsUpTheDataFolderAndASecondStartChangesN
     EXPECT_EQ(Snapshot(DataFolder()), before);
 }
 
-// The snapshot of an unattended start: the tree opened down to the demo
-// database's project, the state and the times; the window closes itself.
-TEST_F(ProgramProcessTest, TheSnapshotShowsTheDemoDatabaseOpenedWithItsProject)
+// The snapshot of an unattended start: the tree opened down to the first
+// demo location, which is selected and offers its methods, the state and the
+// times; the window closes itself.
+TEST_F(ProgramProcessTest, TheSnapshotShowsTheDemoLocationsSelectedBelowAllObjects)
 {
     std::unique_ptr<QProcess> p = Start(QStringLiteral("snap.txt"), {}, -1, QStringLiteral("snap.json"));
     EXPECT_EQ(Finish(*p), 0);
@@ -165,8 +166,15 @@ TEST_F(ProgramProcessTest, TheSnapshotShowsTheDemoDatabaseOpenedWithItsProject)
     const QString text = tree.join(QLatin1Char('\n'));
     const int demo = tree.indexOf(QRegularExpression(QStringLiteral("^  Demo$")));
     ASSERT_GE(demo, 1) << text.toStdString();
-    EXPECT_EQ(tree.value(demo + 1), QStringLiteral("    Demo project")) << text.toStdString();
-    EXPECT_TRUE(json.value(QStringLiteral("selected")).toString().contains(QStringLiteral("Demo"))) << text.toStdString();
+    EXPECT_EQ(tree.mid(demo + 1, 6),
+              (QStringList{"    Demo project", "      Objects", "        All objects", "          Demo 1",
+                           "          Demo 2", "          Demo 3"}))
+        << text.toStdString();
+    EXPECT_EQ(json.value(QStringLiteral("selected")).toString(),
+              QStringLiteral("Databases/Demo/Demo project/Objects/All objects/Demo 1"))
+        << text.toStdString();
+    const QStringList methods = Lines(json.value(QStringLiteral("methods")));
+    EXPECT_TRUE(methods.contains(QStringLiteral("Data management"))) << methods.join(", ").toStdString();
     const QJsonObject state = json.value(QStringLiteral("state")).toObject();
     EXPECT_TRUE(state.value(QStringLiteral("SystemDataLoaded")).toBool());
     EXPECT_TRUE(state.value(QStringLiteral("StartupFinished")).toBool());

@@ -22,6 +22,8 @@
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/grid/TYClass_QuarvoCxUserView.h"
 #include "ui/main/Quarvo_MainClasses.h"
+#include "ui/main/TFunc_ObjectManager.h"
+#include "ui/main/TYOM_ObjectGroups.h"
 #include "core/legacy/SV_ImExFilterSet.h"
 #include "data/database/TYClass_QuarvoApplication.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
@@ -322,4 +324,8 @@ void RegisterQuarvoProgramClasses()
     RegisterQuarvoObjectDatabaseServices();
     RegisterQuarvoQueryDatabaseServices();
     InstallQuarvoObjectMacroTranslation();
+    // The windows of the methods built so far.
+    RegisterQuarvoObjectManagerFunctions();
+    // Deleted objects leave the stored object groups.
+    InstallQuarvoObjectGroups();
 }

@@ -386,7 +386,10 @@ bool TQuarvoProgramStart::Init_FirstActivate(bool VisibleForm)
             const QStringList problems = types->CheckDictionaries();
             if (!problems.isEmpty()) qWarning().noquote() << problems.join(QLatin1Char('\n'));
         }
-        if (Services.ReadPlugins) Services.ReadPlugins();
+        if (Services.ReadPlugins)
+            Services.ReadPlugins();
+        else
+            FHandler->ReadPlugins();
         if (StartupQueue.IsEmpty()) {
             const TYClass_QuarvoConfig* config = QuarvoConfig();
             TQuarvoStartupQueueInputs inputs;

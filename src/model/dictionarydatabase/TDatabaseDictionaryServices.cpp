@@ -13,6 +13,7 @@
 #include "model/dictionaries/TYClass_Dictionary.h"
 #include "model/dictionaries/TYClass_DictionaryDescription.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 #include <optional>
 
@@ -134,11 +135,13 @@ void TDatabaseDictionaryServices::DICTIONARY_LoadObjectTypeDictionaries(TYClass_
                                                                         const QString& ObjectTypeDesc,
                                                                         quint32 Options)
 {
-    Q_UNUSED(Database);
-    Q_UNUSED(ObjectTypeDesc);
-    Q_UNUSED(Options);
-    throw EYdoInternalError(YDO_IE_ServiceNotRegistered,
-                            QStringLiteral("DICTIONARY_LoadObjectTypeDictionaries"));
+    // The database's own definitions name the type's dictionaries; without
+    // them (no object-type service) the type has none to load.
+    const auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(Database.ObjectTypeDefinitions());
+    if (!definitions) return;
+    QStringList descriptors;
+    definitions->BuildDictionaryList(ObjectTypeDesc, descriptors);
+    DICTIONARY_LoadDictionaries(Database, descriptors, Options);
 }
 
 namespace {

@@ -18,6 +18,10 @@
 #include "model/dictionaries/DictionariesTestSupport.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/dictionaries/TYClass_YQWhere.h"
+#include "data/database/DatabaseServiceFakes.h"
+#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 #include <QTemporaryDir>
 
@@ -152,6 +156,44 @@ TEST_F(DictionaryDatabaseSystems, ADatabaseDictionaryReadsItsRowsUnderItsConditi
     EXPECT_EQ(Db->DICTIONARY_CreateInMemDatabaseDictionary(QStringLiteral("DICFILE")), nullptr);
     EXPECT_EQ(Db->DICTIONARY_CreateInMemDatabaseDictionary(QStringLiteral("DICDB")),
               Reg->LoadedDictionary(QStringLiteral("DICDB")));
+}
+
+namespace {
+
+// The database's object types: "BH" names the rows' dictionary and one that
+// no registration knows.
+class DictionaryObjectTypes : public DatabaseTest::FakeObjectTypeServices {
+public:
+    QuarvoPtr<TY_Quarvo> CreateObjectTypeDefinitions(TYClass_Database&) override
+    {
+        auto defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+        auto* type = defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+        type->SetDescriptor(QStringLiteral("BH"));
+        type->ObjectTypeDictionaries()->AddString(QStringLiteral("DICDB"));
+        type->ObjectTypeDictionaries()->AddString(QStringLiteral("NOSUCH"));
+        return defs;
+    }
+};
+
+}  // namespace
+
+TEST_F(DictionaryDatabaseSystems, AnObjectTypesDictionariesComeFromItsDefinitionsList)
+{
+    RegisterQuarvoObjectTypesClasses();
+    TQuarvoInstaller<IQuarvoDictionaryServices*, IQuarvoDictionaryServices*> installed(
+        QuarvoDatabaseServices<IQuarvoDictionaryServices>,
+        RegisterQuarvoDatabaseServices<IQuarvoDictionaryServices>, &Services);
+    // Without the database's object types there is nothing to load.
+    EXPECT_NO_THROW(Db->DICTIONARY_LoadObjectTypeDictionaries(QStringLiteral("BH"), 0));
+    EXPECT_EQ(Reg->LoadedDictionary(QStringLiteral("DICDB")), nullptr);
+
+    DictionaryObjectTypes types;
+    QuarvoPtr<TYClass_Database> typed = OpenDatabase(QStringLiteral("Typed"));
+    EXPECT_NO_THROW(typed->DICTIONARY_LoadObjectTypeDictionaries(QStringLiteral("OTHER"), 0));
+    EXPECT_EQ(Reg->LoadedDictionary(QStringLiteral("DICDB")), nullptr) << "another type names none";
+    typed->DICTIONARY_LoadObjectTypeDictionaries(QStringLiteral("BH"), 0);
+    ASSERT_NE(Reg->LoadedDictionary(QStringLiteral("DICDB")), nullptr) << "read from the database's table";
+    EXPECT_EQ(Reg->LoadedDictionary(QStringLiteral("DICDB"))->Codes()->Count(), 2);
 }
 
 TEST_F(DictionaryDatabaseSystems, AFailedReadKeepsNothingSets1745AndIsTriedAgain)

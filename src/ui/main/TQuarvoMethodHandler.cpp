@@ -4,6 +4,7 @@
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
+#include "ui/framework/controls/QuarvoImages.h"
 #include "ui/main/Quarvo_MainCodes.h"
 #include "ui/main/Quarvo_MethodTable.h"
 #include "ui/main/TQuarvoMethodForm.h"
@@ -70,6 +71,8 @@ TQuarvoMethodHandler* QuarvoMethodHandler()
 TQuarvoMethodHandler::TQuarvoMethodHandler()
     : ModalRunner(RunModal), ScreenGeometry([] { return PrimaryScreenRect(false); }),
       AvailableScreenGeometry([] { return PrimaryScreenRect(true); }),
+      AddPluginImage([](const QPixmap& Picture) { return AddQuarvoImage(qil_Methods, qil_MethodsMasked, Picture); }),
+      ProgramIcon([] { return QGuiApplication::windowIcon().pixmap(48, 48); }),
       FMethods(std::make_unique<TQuarvoMethods>())
 {
     gMethodHandler = this;

@@ -10,6 +10,7 @@
 #include "foundation/users/Quarvo_MethodIdents.h"
 #include "ui/main/TQuarvoMethods.h"
 
+#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -98,6 +99,32 @@ public:
     // entry and a factory for it.
     bool CanStartMethod(TMethodIdent Ident) const;
 
+    // ---- Plug-ins ----
+    // Both sources, once at the end of the start-up; a rebuild of the
+    // registration reads them again (RebuildMethodClasses).
+    void ReadPlugins();
+    void ReadPlugins(const QString& IniFileName, const QString& ConfigFileName);
+    // The ini section "Plugins" of QUARVO.INI (without a configuration:
+    // nothing). Only external programs can run here: a plug-in with a
+    // server only, one whose program is missing, and one whose program or
+    // ini file others may write, is dropped (the last two with a log line).
+    void PLUGINS_ReadFromConfig();
+    void PLUGINS_ReadFromConfig(const QString& IniFileName);
+    // "plugins.cfg" of the configuration folder through the registered
+    // plug-in container; server plug-ins and the assembly kinds give no
+    // method here.
+    void PLUGINS_ReadNetDLLConfig();
+    void PLUGINS_ReadNetDLLConfig(const QString& FileName);
+    // Frees every reference, registers the table again and, when the
+    // plug-ins were read, reads them again, so that a plug-in keeps the
+    // global index of the start.
+    void RebuildMethodClasses();
+    // How a plug-in picture joins the method image list: its index, -1
+    // when it could not be added (the global list by default).
+    std::function<qint32(const QPixmap&)> AddPluginImage;
+    // The program's own icon, the picture of a plug-in without one.
+    std::function<QPixmap()> ProgramIcon;
+
     // ---- Dispatch ----
     // The window for embedded methods and for an already open one; null for
     // modal and function methods (their window is gone when this returns)
@@ -119,7 +146,11 @@ public:
 private:
     QRect Screen() const;
     QRect AvailableScreen() const;
+    qint32 PluginImage(const QString& IconFile, bool FallBackToProgram);
     std::unique_ptr<TQuarvoMethods> FMethods;
+    bool FPluginsRead = false;
+    QString FPluginIniFile;
+    QString FPluginConfigFile;
 };
 
 // The program's method handler, or null.

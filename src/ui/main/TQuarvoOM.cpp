@@ -629,8 +629,7 @@ void TQuarvoOM::Init_CreateTrayIcon()
 void TQuarvoOM::Init_RebuildMethodClasses()
 {
     if (!Handler()) return;
-    Handler()->UnRegisterMethodClasses();
-    Handler()->RegisterMethodClasses();
+    Handler()->RebuildMethodClasses();
     YOM_ShowMethods();
 }
 
@@ -828,6 +827,7 @@ void TQuarvoOM::YOM_TreeViewOnExpanding(QTreeWidgetItem* Item, bool& AllowExpans
         AllowExpansion = false;
         node->TreeViewUI_HandleExpandingEvent(AllowExpansion);
         node->GetMethodList();
+        node->GetPluginMethodList();
         YOM_ShowMethods();
     } catch (...) {
         FInTreeViewOnExpanding = false;
@@ -890,6 +890,7 @@ void TQuarvoOM::YOM_ShowMethods()
     TYOM_Elementar* node = SelectedNode();
     if (!tree || !node) return;
     node->GetMethodList();
+    node->GetPluginMethodList();
     const TY3_MethodList* list = node->MethodList();
     const TQuarvoImageList& methodImages = QuarvoImages(qil_Methods);
     const TQuarvoImageList& popupImages = QuarvoImages(qil_Properties);

@@ -5,25 +5,21 @@
 
 #include "core/TY_Quarvo.h"
 #include "foundation/users/Quarvo_MethodIdents.h"
+#include "ui/main/TY3_PluginReferenz.h"
 
 #include <QString>
 
 #include <memory>
 #include <vector>
 
-// The plug-in description of a reference: always there, filled only for
-// the methods that plug-ins add.
-struct TY3_PluginReferenz {
-    QString PluginName;
-    QString PluginVisibleName;
-};
-
 class TY3_MethodReferenz {
 public:
-    TY3_PluginReferenz FMethodPlugin;
+    // The plug-in description of the plug-ins of the ini file; none for
+    // every other method.
+    std::unique_ptr<TY3_PluginReferenz> FMethodPlugin;
     // A copy of the plug-in configuration for the plug-ins of the plug-in
     // configuration file; none otherwise.
-    QuarvoPtr<TY_Quarvo> FPluginConfig;
+    std::unique_ptr<TQuarvoPluginConfiguration> FPluginConfig;
     TMethodIdent MethodIdent = CWT_Unknown;
     TMethodShowType MethodShowType = CWS_Unknown;
     TY3MethodTree MethodTree = MTT_Act;

@@ -21,6 +21,11 @@
 #include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/main/TQuarvoMethods.h"
+#include "ui/main/TY3_PluginReferenz.h"
+#include "model/queries/object/TYClass_YQSingleQuery.h"
+#include "ui/main/TYOMDB_Documents.h"
+#include "ui/main/TYOMDB_MesPoints.h"
+#include "ui/main/TYOMDB_Objects.h"
 #include "ui/main/TYOMSY_System.h"
 
 #include <QCoreApplication>
@@ -156,12 +161,10 @@ void TYOMDB_Databases::GetMethodList()
         AddIconMethod(CWT_CompareQuarvoObjects, 72, 6233, -1, -1);
 }
 
-bool TYOMDB_Databases::PluginEnable(const TY3_MethodReferenz* Plugin, const TY_Quarvo* NodeDesc)
+bool TYOMDB_Databases::PluginEnable(const TY3_PluginReferenz& Plugin, const TY3_PluginNodeDesc& NodeDesc)
 {
     Q_UNUSED(Plugin);
-    Q_UNUSED(NodeDesc);
-    // The plug-in node descriptions come with the plug-in interface.
-    return false;
+    return NodeDesc.NodeID == 1 && (!NodeDesc.OnlyWhenYOMEmpty() || Count() == 0);
 }
 
 QList<TYOMDB_Database*> TYOMDB_Databases::DatabaseNodes() const
@@ -372,10 +375,14 @@ bool TYOMDB_Database::TreeViewUI_CanAddChildsOnExpand()
             }
             FDatabase->INFO_PrepareObjectDetails();
         }
-        if (FDatabase->FOneTableSetDB) {
+        if (FDatabase->FOneTableSetDB && FDatabase->YDODatabase()->GetDIRWProjectManager()) {
+            AddDIRWProjects();
+        } else if (FDatabase->FOneTableSetDB) {
             if (TYClass_ProjectList* projects = FDatabase->GetProjectList())
                 for (int i = 0; i < projects->Count(); ++i)
                     if (TYClass_ProjectParams* params = projects->ProjectParams(i)) AddProjektNode(*params);
+        }
+        if (FDatabase->FOneTableSetDB) {
             if (FDatabase->YDODatabase()->GetUniqueLocationID())
                 for (auto it = FDatabase->FVirtualProjectNames.cbegin();
                      it != FDatabase->FVirtualProjectNames.cend(); ++it) {
@@ -396,6 +403,17 @@ bool TYOMDB_Database::TreeViewUI_CanAddChildsOnExpand()
 void TYOMDB_Database::TreeViewUI_AddChildsOnExpand()
 {
     TreeViewUI_RefreshImage();
+    if (FDatabase->FOneTableSetDB) {
+        const bool types = QuarvoDatabaseServices<IQuarvoQueryServices>() && FDatabase->QUERY_AddYOMDatabaseQueries();
+        if (types && !FDatabase->Settings()->HideDBSysQueries()) {
+            AddYOMDB_ObjectsNode(*this);
+            AddYOMDB_MesPointsNode(*this);
+        }
+        if (types && FDatabase->QUERY_HasNodeQueries(yqqn_Database))
+            AddSystemQueriesNodes(yqqn_Database, (1u << yqqrt_loc) | (1u << yqqrt_mes), QString());
+        if (QuarvoDatabaseServices<IQuarvoDocumentServices>() && FDatabase->DOCUMENTS_ShowDocumentsOnNode(adcn_DataBase))
+            AddDocumentsNode();
+    }
     if (TQuarvoMethods* keeper = QuarvoMethods()) keeper->DatabaseOpenEvent(FDatabase->DatabaseName());
 }
 
@@ -482,11 +500,19 @@ void TYOMDB_Database::Close()
 
 TYOMDB_Project* TYOMDB_Database::AddProjektNode(const TYClass_ProjectParams& Params)
 {
-    // Projects stand before the objects and documents nodes, which come with
-    // their node kinds; until then they are appended.
-    auto* node = AddClassToCollection<TYOMDB_Project>();
+    // Projects stand before the objects node (and what follows it), else
+    // before the documents node.
+    TY_Quarvo* objects = GetLocationsNode();
+    if (!objects) objects = GetDocumentsNode();
+    if (!objects) {
+        auto* node = AddClassToCollection<TYOMDB_Project>();
+        node->FProjectParams->AssignClass(&Params);
+        TreeViewUI_AddChildNode(node, nullptr);
+        return node;
+    }
+    auto* node = InsertClassToCollection<TYOMDB_Project>(IndexOf(objects));
     node->FProjectParams->AssignClass(&Params);
-    TreeViewUI_AddChildNode(node, nullptr);
+    TreeViewUI_InsertChildNode(objects, node);
     return node;
 }
 
@@ -568,8 +594,7 @@ void TYOMDB_Database::DeleteProject(TYOMDB_Project& Project)
     try {
         if (TQuarvoMethods* keeper = QuarvoMethods()) keeper->ADCProjectDelete(FDatabase->DatabaseName(), id);
         Project.Close();
-        // The object nodes of the project hang below the objects node, which
-        // comes with its node kind; until then the project node holds them.
+        ObjectWasDeleted(id, -1);
         auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
         access->PROJECT_Delete(*FDatabase, *Project.FProjectParams);
         Project.DeleteFromHistory();
@@ -705,9 +730,14 @@ void TYOMDB_Project::TreeViewUI_AddChildsOnExpand()
     TYClass_Database* db = GetDatabase();
     if (!db) return;
     if (!db->PROJECT_Needed(PrjID())) throw EQuarvoError::CreateResFmt(2466, {PrjID()});
-    if (IsOpen()) AddToHistory();
-    // The objects, measuring-points, query and documents nodes come with
-    // their node kinds.
+    if (IsOpen()) {
+        AddToHistory();
+        AddYOMDB_ObjectsNode(*this);
+        AddYOMDB_MesPointsNode(*this);
+        AddSystemQueriesNodes(yqqn_Project, (1u << yqqrt_loc) | (1u << yqqrt_mes), QString());
+        if (QuarvoDatabaseServices<IQuarvoDocumentServices>() && db->DOCUMENTS_ShowDocumentsOnNode(adcn_Project))
+            AddDocumentsNode();
+    }
     TreeViewUI_RefreshImage();
 }
 

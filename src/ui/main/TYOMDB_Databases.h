@@ -8,16 +8,28 @@
 // only the tree parent under which it is shown.
 #pragma once
 
+#include "ui/main/TYOMDB_ObjectChoice.h"
 #include "ui/main/TYOM_Elementar.h"
+
+#include "model/queries/object/TYClass_YQSingleQuery.h"
 
 #include <QFlags>
 
+#include <functional>
+
 class TYClass_ProjectParams;
+class TYClass_YQSystemQuery;
 class TYE_CustomListViewHandler;
 class TYOMDB_Database;
 class TYOMDB_DatabaseGroup;
 class TYOMDB_Project;
 class TYClass_DatabaseProject;
+class TYClass_PrjDefItem;
+class TYOMDB_ObjectsSelection;
+class TYOMDB_ObjectsSelectionDoc;
+class TYOMDB_ObjectQuery;
+class TYOMDB_Objects;
+struct TYOMObjectNodeIndex;
 
 // Set once the system data (object types, dictionaries and the other system
 // files) are loaded at start-up; until then the root shows no databases.
@@ -46,7 +58,7 @@ class TYOMDB_Databases : public TYOM_Elementar {
     void TreeViewUI_AddChildsOnExpand() override;
     void GetMethodList() override;
     qint32 PluginNodeID() const override { return 1; }
-    bool PluginEnable(const TY3_MethodReferenz* Plugin, const TY_Quarvo* NodeDesc) override;
+    bool PluginEnable(const TY3_PluginReferenz& Plugin, const TY3_PluginNodeDesc& NodeDesc) override;
 
     // The database nodes, in child order.
     QList<TYOMDB_Database*> DatabaseNodes() const;
@@ -73,6 +85,21 @@ class TYOMDB_Databases : public TYOM_Elementar {
     // 6) for an unknown name.
     TYOMDB_Database* COM_OpenDatabase(const QString& DatabaseName, const QString& UserName,
                                       const QString& Password);
+
+    // ---- Objects and queries (TYOMDB_DatabaseObjects.cpp) ----
+    // The selected node's new object: "New object" of the database with
+    // unique location IDs, else in the query of the node's object type.
+    void NewObjectFromBaseEditor();
+    void RefreshSysQueries(const QStringList& FileNames);
+    // The query nodes built from the file take the system query anew; an
+    // expanded one is rebuilt from it.
+    void RefreshSysQuery(const TYClass_YQSystemQuery& SystemQuery, const QString& FileName);
+    // 2354 for an unknown name, 2729 when it does not open.
+    TYClass_Database* OpenDataBaseCOMEditMesData(const QString& DatabaseName, const QString& UserName,
+                                                 const QString& Password);
+    TYClass_DatabaseProject* OpenPrjStringParams(const QString& CDBName, const QString& CPrjID);
+    // The ini-style parameters of section "Params"; the node selected last.
+    TYOM_Elementar* COM_SelectObject(const QString& Params);
 };
 
 class TYOMDB_DatabaseGroup : public TYOM_Elementar {
@@ -98,6 +125,14 @@ class TYOMDB_Database : public TYOM_Elementar {
     QString GetDetails() const override;
     bool GetTreeViewUI_NodeHasChildren() const override { return true; }
     qint32 PluginNodeID() const override { return 2; }
+    // Plug-ins (TYOM_ElementarPlugins.cpp).
+    bool PluginEnable(const TY3_PluginReferenz& Plugin, const TY3_PluginNodeDesc& NodeDesc) override;
+    bool PluginNodeIsOpen() const override { return ConnectionIsOpen(); }
+    void BuildPluginExecuteParams(qint32 Left, qint32 Top, TQuarvoPluginCommandLine& Line) override;
+    // Whether a plug-in applies to this database: by the description's
+    // database parameter, empty, "0" and "1" every database, "2" one that
+    // uses one table set, any other the database of that name.
+    bool PluginDB(const TY3_PluginNodeDesc& NodeDesc) const;
     bool ShowDocumentsNodeOnlyIfDocsExists() const override { return false; }
     bool GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONLY, TADC_TreeEntryType& LinkObjType) override;
     TADCObjectNode GetADCLinkObjType() const override { return adcn_DataBase; }
@@ -144,6 +179,56 @@ class TYOMDB_Database : public TYOM_Elementar {
     // Finds or adds the project node and expands it; 2466 when there is no
     // such project.
     TYOMDB_Project* ProjektNeeded(const QString& APrjID);
+
+    // ---- Object choice and URL calls (TYOMDB_ObjectChoice.cpp) ----
+    // A run-time group in the database's query pool: no stored ident, the
+    // group's kind as descriptor, named by the name or "New group".
+    static TYClass_PrjDefItem* AddDBExtObjGroup(TYClass_Database& Database, TYQ_QueryResultType ResultType,
+                                                const QString& GroupName);
+    // A run-time group and its query node under the parent.
+    TYOM_Elementar* AddRuntimeLocGroup(TYOM_Elementar& Parent, const QString& Name, qint32 ImageIndex);
+    TYOM_Elementar* AddRuntimeMesGroup(TYOM_Elementar& Parent, const QString& Name, qint32 ImageIndex);
+    TYOMDB_ObjectsSelectionDoc* AddRuntimeAdcGroup(TYOM_Elementar& Parent, const QString& Name);
+    TYOMDB_ObjectsSelection* GetObjectsSelection() const;
+    // Adds the object-choice branch when it is missing.
+    void PrepareExtendedObjectNodes();
+    // Puts the IDs (one a line, the text before a "=" counting) into the
+    // branch: one into the individual objects, several (or with
+    // teon_NoSingleObjects) into a group. Nothing without the branch.
+    void AddExtendedObjectNodes(const QString& IDs, TQuarvoExtNode Kind, const QString& GroupName,
+                                TExtendedObjectNodesOptions Options);
+    // A URL's parameter part (fully percent-decoded): its IDs go into the
+    // object choice, its method request is stored for the main window and
+    // posted as code 58. A method number that is no integer raises and
+    // posts nothing.
+    void CallQuarvoMethodFromURLParams(const QString& URLParams);
+    // Fills a document selection from the records of the IDs; the element
+    // of the first record, null when it has none.
+    TY_Quarvo* FillDocumentSelection(TYOMDB_ObjectsSelectionDoc& Selection, const QStringList& IDs);
+    // Makes a query node for a run-time group item; none while the node
+    // kind of that result type is not built. Set by the query nodes.
+    static inline std::function<TYOM_Elementar*(TYOM_Elementar& Parent, TYClass_PrjDefItem& Item,
+                                                qint32 ImageIndex)>
+        AddLocQueryNode;
+    static inline std::function<TYOM_Elementar*(TYOM_Elementar& Parent, TYClass_PrjDefItem& Item,
+                                                qint32 ImageIndex)>
+        AddMesQueryNode;
+    // ---- Objects and queries (TYOMDB_DatabaseObjects.cpp) ----
+    std::shared_ptr<TYOMObjectNodeIndex> ObjectNodeIndex();
+    TYOMDB_Objects* GetLocationsNode() const;
+    TYOMDB_Objects* CheckPrepareYOMDB_Objects();
+    // The query of the objects created today, one per day.
+    TYOMDB_ObjectQuery* PrepareUniqueAddLocation();
+    // ObjectID -1: every object of the project. The nodes come from the
+    // index; query nodes never expanded drop the result entries.
+    void ObjectWasDeleted(const QString& ProjectID, qint32 ObjectID);
+    bool PrepareObjectQuery(TY_Quarvo* Query) override;
+    TYOMDB_ObjectQuery* AddDIRWProject(qint32 ProjectNumber, qint32 OptionValue, const QString& Name);
+    // The customer projects of the connection's project-manager table.
+    void AddDIRWProjects();
+
+private:
+    std::shared_ptr<TYOMObjectNodeIndex> FObjectNodes;
 };
 
 // The node of one project; the project opens when the node is expanded and
@@ -165,6 +250,9 @@ class TYOMDB_Project : public TYOM_Elementar {
     QString GetQueryTemplateObjectID() const override { return PRJ_ID(); }
     TYClass_ProjectParams* GetProjectParams() const override { return FProjectParams.get(); }
     qint32 PluginNodeID() const override { return 3; }
+    bool PluginEnable(const TY3_PluginReferenz& Plugin, const TY3_PluginNodeDesc& NodeDesc) override;
+    bool PluginNodeIsOpen() const override { return IsOpen(); }
+    void BuildPluginExecuteParams(qint32 Left, qint32 Top, TQuarvoPluginCommandLine& Line) override;
     bool ShowDocumentsNodeOnlyIfDocsExists() const override { return false; }
     bool GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONLY, TADC_TreeEntryType& LinkObjType) override;
     TADCObjectNode GetADCLinkObjType() const override { return adcn_Project; }
@@ -184,6 +272,13 @@ class TYOMDB_Project : public TYOM_Elementar {
 
     QuarvoPtr<TYClass_ProjectParams> FProjectParams;
 
+    // ---- Objects and queries (TYOMDB_DatabaseObjects.cpp) ----
+    TYOMDB_Objects* GetLocationsNode() const;
+    // Object queries first, then the others.
+    void RefreshOpenQuerys();
+    void CheckForNewLTP(const QString& ObjectTypeDesc);
+    bool PrepareObjectQuery(TY_Quarvo* Query) override;
+
 private:
     TYClass_DatabaseProject* OpenProject() const;
 };
@@ -196,4 +291,8 @@ class TYOMDB_RuntimeProject : public TYOM_Elementar {
     QString GetUserClassName() const override { return FDisplayName; }
     qint32 GetImageIndex() const override { return 99; }
     bool GetTreeViewUI_NodeHasChildren() const override { return true; }
+    void TreeViewUI_AddChildsOnExpand() override;
 };
+
+// Appends an objects folder to the node and shows it.
+TYOMDB_Objects* AddYOMDB_ObjectsNode(TYOM_Elementar& Parent);

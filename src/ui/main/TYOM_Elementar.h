@@ -17,15 +17,37 @@
 
 #include <memory>
 
+class IADCDocumentItem;
+class IADCDocumentsOfObject;
+class TYOMDB_DocumentElement;
+class TYOMDB_Documents;
 class TY3_MethodReferenz;
+class TY3_PluginNodeDesc;
+class TY3_PluginReferenz;
+struct TQuarvoPluginNode;
+
+// The command line of an external plug-in: the text in its historical form,
+// the arguments the process gets (each one value, the password a blank) and
+// the password, which goes to the plug-in in its environment.
+struct TQuarvoPluginCommandLine {
+    QString Text;
+    QStringList Arguments;
+    QString Password;
+};
 class TYClass_Database;
 class TYClass_DatabaseProject;
 class TYClass_ProjectParams;
 class TYClass_Table;
 class TYClass_DataEditNodeInfo;
 class TYClass_QuarvoObject;
+class TYClass_PrjDefItem;
+class TYClass_PrjDefItems;
 class TYClass_YQQuery;
+class TYClass_YQResult;
 class TYClass_YQResultObject;
+class TYClass_YQSingleQuery;
+class TYClass_YQSystemQuery;
+class TYOMDB_ObjectQuery;
 
 // Set by the automation entry points before they raise: 6 database or
 // project not found, 7 object not found, 14 method not available.
@@ -107,20 +129,60 @@ class TYOM_Elementar : public TY_Quarvo {
     virtual bool Publication_CanGMSExport();
     virtual bool Publication_CanGroundDescriptionsExport();
     virtual bool Publication_CanCreateDatabaseReport() { return false; }
+    // ---- Plug-ins (TYOM_ElementarPlugins.cpp) ----
+    // The node's objects for a plug-in, one line each ending in CR LF.
     virtual QString GetPluginObjects() { return QString(); }
+    // The kind of node as plug-in configurations name it (0: none).
     virtual qint32 PluginNodeID() const { return 0; }
-    virtual bool PluginEnable(const TY3_MethodReferenz* Plugin, const TY_Quarvo* NodeDesc)
+    virtual bool PluginEnable(const TY3_PluginReferenz& Plugin, const TY3_PluginNodeDesc& NodeDesc)
     {
         Q_UNUSED(Plugin);
         Q_UNUSED(NodeDesc);
         return false;
     }
+    // The common test of the node kinds: the ID, the database node above
+    // accepting it, and the project it names (case ignored).
+    bool PluginNodeDescMatches(const TY3_PluginReferenz& Plugin, const TY3_PluginNodeDesc& NodeDesc) const;
+    // Whether a configured plug-in applies to the node.
+    bool IsPossiblePluginNode(const TQuarvoPluginNode& APluginNode) const;
+    // A database or project node: its connection or project is open.
+    virtual bool PluginNodeIsOpen() const { return false; }
+    // Adds the plug-in entries after the node's own.
+    void GetPluginMethodList();
+    // The node's entry of the plug-in of that section (case ignored); else
+    // raises 5874 with COMErrorCode 14.
+    TY3_Method* COM_CheckCalledPluginReferenz(const QString& PluginName);
+    // The command line of an external plug-in program. Text keeps the
+    // historical form; the process gets Arguments, where the password is a
+    // blank: the plug-in reads it from its environment, since other
+    // processes can read a command line.
+    virtual void BuildPluginExecuteParams(qint32 Left, qint32 Top, TQuarvoPluginCommandLine& Line);
+    QString GetPluginExecuteParams(qint32 Left, qint32 Top);
+    void AddPluginBaseParams(qint32 Left, qint32 Top, TQuarvoPluginCommandLine& Line) const;
+    void AddPluginDBParams(TQuarvoPluginCommandLine& Line) const;
+    void AddPluginProjectParams(TQuarvoPluginCommandLine& Line) const;
+    // Writes the lines to a new temporary file (deleted at the end of the
+    // run) and adds a blank and its name in quotes.
+    static void AddPluginTempFile(const QStringList& Lines, TQuarvoPluginCommandLine& Line);
+    QString GetPluginDBParams() const;
+    QString GetPluginProjectParams() const;
+    // The "[Params]" text of a plug-in that gets its parameters as one
+    // ini text; lines end with CR LF.
+    virtual QString GetPluginServerParams(qint32 Left, qint32 Top, const QString& PluginName,
+                                          const QString& PluginModul);
+    QString GetPluginServerDBParams() const;
+    QString GetPluginServerProjectParams();
+    QString GetPluginObjectsSection();
+    QString GetPluginDBPrjObjects();
+    // The node as a JSON record; the connection text carries no login.
+    QString CollectPluginNodeInfo();
     virtual TYClass_ProjectParams* GetProjectParams() const { return nullptr; }
     virtual TY_Quarvo* GetObjectPrjDef() const { return nullptr; }
     virtual QString GetQueryTemplateObjectID() const { return QString(); }
     virtual TYClass_YQResultObject* GetQueryResultObject() const { return nullptr; }
-    // The loaded query of a query node; null for every other kind.
-    virtual TYClass_YQQuery* GetObjectQuery() { return nullptr; }
+    // The loaded query of the node's query-definition item (null without
+    // one); its template object is set from the node's place each time.
+    virtual TYClass_YQQuery* GetObjectQuery();
     virtual bool PrepareObjectQuery(TY_Quarvo* Query)
     {
         Q_UNUSED(Query);
@@ -140,19 +202,58 @@ class TYOM_Elementar : public TY_Quarvo {
     }
     virtual TADCObjectNode GetADCLinkObjType() const { return adcn_Unknown; }
     virtual bool ShowDocumentsNodeOnlyIfDocsExists() const { return true; }
-    virtual void RefreshDocuments() {}
+
+    // ---- Documents (TYOMDB_Documents.cpp) ----
+    // When the database shows documents on the node's kind, builds the
+    // documents node again.
+    virtual void RefreshDocuments();
     virtual bool IsDocument() const { return false; }
     virtual bool IsDocumentFolder() const { return false; }
     virtual qint32 ADC_ID() const { return 0; }
     virtual void CloseADCData() {}
-    virtual TY_Quarvo* GetADCObject() const { return nullptr; }
-    virtual TY_Quarvo* GetADCObjects() const { return nullptr; }
-    virtual bool GetADCIds(QList<qint32>& List, bool YGFOnly)
+    virtual IADCDocumentItem* GetADCObject() const { return nullptr; }
+    virtual IADCDocumentsOfObject* GetADCObjects() const { return nullptr; }
+    // Adds the node's document IDs (of graphic files only with YGFOnly) in
+    // decimal to the list when one is given; false when there are none.
+    virtual bool GetADCIds(QStringList* List, bool YGFOnly)
     {
         Q_UNUSED(List);
         Q_UNUSED(YGFOnly);
         return false;
     }
+    // An object node: the changed documents' INVID is its own.
+    virtual bool IsADCINVID(const QString& INVID) const
+    {
+        Q_UNUSED(INVID);
+        return false;
+    }
+    // Builds the documents child of an owner node; none without a database,
+    // a document archive, a document link or, where the owner asks for it,
+    // documents. A failure frees the new node and passes on.
+    TYOMDB_Documents* AddDocumentsNode();
+    void RefreshDocumentsNode();
+    TYOMDB_Documents* GetDocumentsNode() const;
+    // The node has a documents child with documents.
+    bool HasDocuments() const;
+    // The first node above that is no document element or documents node.
+    TYOM_Elementar* GetDocumentsOwnerNode() const;
+    // The last document element of that ID in depth-first order below the
+    // node (the node included); null when none.
+    TYOMDB_DocumentElement* FindDocument(qint32 AADC_ID);
+    // Selects the document the document manager last had selected; nothing
+    // when it remembers none.
+    void TrySelectDocEntry();
+    // Adds the methods that show or edit the document and sets the default.
+    void CheckADCPreviewOrSpecialMethod(IADCDocumentItem* ADCObject);
+    bool ADCCanOpenInDocumentMethod(TMethodIdent ADCDocumentMethod, IADCDocumentItem*& ADCObject,
+                                    TYClass_Database*& TheDataBase);
+    bool ADCOpenInDocumentMethod();
+    // After an embedded document was edited: its elements below take the
+    // new date and size and drop their loaded data.
+    void ADCObjectOLEChange(IADCDocumentItem& ADCObject);
+    // After the documents of an owner changed: its nodes below rebuild their
+    // documents nodes.
+    void ADCGeneralChange(const IADCDocumentsOfObject& ADCObjects);
     virtual QString GetFolderName() const { return QString(); }
     virtual void DataEdit_GetNodeInfo(TY_Quarvo* NodeInfo, qint32 CollectionMode)
     {
@@ -262,6 +363,45 @@ class TYOM_Elementar : public TY_Quarvo {
     // A visitor of tree walks: an object-query or measuring-point-query node
     // whose SQL query has run marks it as not run and rebuilds its children.
     static void ProcessClass_RefreshExecutedQuery(TYOM_Elementar& Node);
+
+    // ---- Query operations (TYOMDB_ObjectQuery.cpp) ----
+    // Below a project its definitions (pool the project ID), else below a
+    // database the database's (pool "DBDEF"); null and an empty pool.
+    TYClass_PrjDefItems* GetObjectPrjDefs(QString& CurrentPool) const;
+    bool GetObjectPrjDefInfo(TYClass_Database*& TheDatabase, TYClass_PrjDefItem*& APrjDefItem,
+                             TYClass_PrjDefItems*& PrjDefItems, QString& PrjDefsPool) const;
+    TYClass_PrjDefItem* ObjectPrjDefItem() const;
+    TYClass_YQQuery* ReadObjectQueryDef(TYClass_PrjDefItem* APrjDefItem);
+    TYClass_YQQuery* ObjectQueryNeeded();
+    // Runs a select query that is not current; a group keeps its members.
+    void ExecutedObjectQuery(TYClass_YQQuery* TheQuery);
+    TYClass_YQQuery* ExecutedObjectQueryNeeded();
+    qint32 QueryObjectCount();
+    QString GetQueryObjectDescriptor();
+    QString GetQueryName();
+    bool ParentIsGroup();
+    bool CanModifyQuery();
+    bool CanDuplicateQuery();
+    TYClass_YQSingleQuery* GetParentSingleQuery();
+    // ResultTypes: bits of TYQResultObjectType. An empty OnlyFromPRJ passes
+    // every object; otherwise objects of other projects are skipped.
+    virtual bool AddObjectsToQueryResult(TYClass_YQResult* QueryResult, quint32 ResultTypes,
+                                         const QString& OnlyFromPRJ);
+    bool AddObjectsToQueryResult(TYClass_YQResult* QueryResult, bool AppendData);
+    // The nearest measuring-point, else object, else project node above.
+    const TYOM_Elementar* NearestTemplateSource() const;
+
+    // ---- Query-node lists (TYOMDB_Objects.cpp) ----
+    TYOMDB_ObjectQuery* AddLocQueryKnoten(TYClass_PrjDefItem* APrjDefItem, qint32 DefImage);
+    void AddObjectsQueries();
+    void AddUniqueLocationDBQueries(const QString& AProjectName);
+    void AddObjectsQuery(TYClass_YQQuery* AYQQuery);
+    void AddNewQueryNode(TYClass_PrjDefItem* APrjDefItem, qint32 ResultType);
+    void SelectQueryNode(TYClass_PrjDefItem* APrjDefItem);
+    // ResultTypes: bits of TYQ_QueryResultType.
+    void AddSystemQueriesNodes(qint32 ParentNodeType, quint32 ResultTypes, const QString& ACondition);
+    TYOM_Elementar* AddSystemQueryKnoten(const TYClass_YQSystemQuery& ASystemQuery);
+    bool CheckAddQueryToYOM(TYClass_YQQuery* YQQuery);
 
     // ---- System-tree folders ----
     void AddFolders();

@@ -193,6 +193,21 @@ const TQuarvoImageList& QuarvoImages(TQuarvoImageListKind Kind)
     return *e;
 }
 
+int AddQuarvoImage(TQuarvoImageListKind Kind, TQuarvoImageListKind MaskedKind, const QPixmap& Picture)
+{
+    if (Picture.isNull() || Kind >= qil_Count || MaskedKind >= qil_Count) return -1;
+    TQuarvoImageList* list = ImageLists()[Kind].get();
+    TQuarvoImageList* masked = ImageLists()[MaskedKind].get();
+    if (!list || !masked) return -1;
+    const QPixmap scaled = Picture.scaled(list->Size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const int index = list->Count();
+    list->Add(scaled);
+    QPixmap clear = scaled;
+    clear.setMask(scaled.createMaskFromColor(Qt::white, Qt::MaskInColor));
+    masked->Add(clear);
+    return index;
+}
+
 QIcon QuarvoGlyphPairIcon(int Index)
 {
     if (Index < 0) return QIcon();

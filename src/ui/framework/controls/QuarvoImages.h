@@ -66,6 +66,10 @@ void FreeGlobalImageLists();
 bool GlobalImageListsCreated();
 // A list; before CreateGlobalImageLists an empty list of placeholders.
 const TQuarvoImageList& QuarvoImages(TQuarvoImageListKind Kind);
+// Appends a picture, scaled to the list's size, to a built list and to its
+// masked twin (white transparent), so both keep the same indices; the index
+// it got, -1 before CreateGlobalImageLists or for a null picture.
+int AddQuarvoImage(TQuarvoImageListKind Kind, TQuarvoImageListKind MaskedKind, const QPixmap& Picture);
 // A glyph pair as one icon: the enabled half as the normal, the disabled
 // half as the disabled picture.
 QIcon QuarvoGlyphPairIcon(int Index);

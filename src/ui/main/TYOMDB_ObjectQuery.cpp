@@ -1,0 +1,699 @@
+// The object-query node, and the query operations of the node base that
+// every query-related node kind uses: where a node's query comes from, how
+// it is loaded and run, and how its objects reach another query's result.
+#include "ui/main/TYOMDB_ObjectQuery.h"
+
+#include "core/EQuarvoError.h"
+#include "core/TY_Resources.h"
+#include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_DatabaseProject.h"
+#include "data/database/TYClass_ProjectParams.h"
+#include "data/database/TYDOBASDatabase.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "foundation/helpers/Quarvo_MainMessages.h"
+#include "foundation/helpers/Quarvo_UIBridge.h"
+#include "foundation/resources/Quarvo_ResStrings.h"
+#include "foundation/units/TYClass_UnitSystem.h"
+#include "foundation/users/TYClass_UserRights.h"
+#include "model/measurements/model/TYClass_MesEditOptions.h"
+#include "model/objects/TY_ObjectRegistry.h"
+#include "model/objects/access/TY_DBData_Object.h"
+#include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/object/TYClass_PrjDefItem.h"
+#include "model/queries/object/TYClass_YQQuery.h"
+#include "model/queries/object/TYClass_YQResult.h"
+#include "model/queries/object/TYClass_YQSingleQuery.h"
+#include "ui/main/Quarvo_MainCodes.h"
+#include "ui/main/TQuarvoMethods.h"
+#include "ui/main/TYOMDB_Databases.h"
+#include "ui/main/TYOMDB_Object.h"
+#include "ui/main/TYOMDB_Objects.h"
+#include "ui/main/YOM_ObjectNodeIndex.h"
+
+#include <QListWidget>
+
+QUARVO_CLASS_IMPL(TYOMDB_ObjectQuery)
+
+namespace {
+
+// Code 8 of the program's message: open the object data editor for the
+// selected node and start editing.
+constexpr int CodeEditSelectedObject = 8;
+
+TYOMDB_Database* QueryDatabaseNode(const TYOM_Elementar& Node)
+{
+    return dynamic_cast<TYOMDB_Database*>(Node.GetDataBaseKnoten());
+}
+
+const TYClass_YQConfigYOM* QueryYOMConfig(const TYClass_YQQuery& Query)
+{
+    return Query.QueryConfig()->ConfigYOM();
+}
+
+// The node nearest above of the kind, not the node itself.
+TYOM_Elementar* AboveOfKind(const TYOM_Elementar& Node, TYOMNodeKind Kind)
+{
+    for (TYOM_Elementar* p = Node.ParentKnoten(); p; p = p->ParentKnoten())
+        if (p->NodeKind() == Kind) return p;
+    return nullptr;
+}
+
+}  // namespace
+
+// ---- Query operations of the node base ------------------------------------------------------
+
+TYClass_PrjDefItems* TYOM_Elementar::GetObjectPrjDefs(QString& CurrentPool) const
+{
+    CurrentPool.clear();
+    if (GetProjektKnoten()) {
+        TYClass_DatabaseProject* project = GetProjekt();
+        if (!project) return nullptr;
+        CurrentPool = project->GetProjectParams()->PrjID();
+        return QuarvoCast<TYClass_PrjDefItems>(project->ProjectQueries());
+    }
+    if (TYClass_Database* db = GetDatabase()) {
+        CurrentPool = QStringLiteral("DBDEF");
+        return QuarvoCast<TYClass_PrjDefItems>(db->DatabaseQueries());
+    }
+    return nullptr;
+}
+
+bool TYOM_Elementar::GetObjectPrjDefInfo(TYClass_Database*& TheDatabase, TYClass_PrjDefItem*& APrjDefItem,
+                                         TYClass_PrjDefItems*& PrjDefItems, QString& PrjDefsPool) const
+{
+    TheDatabase = GetDatabase();
+    APrjDefItem = ObjectPrjDefItem();
+    PrjDefItems = GetObjectPrjDefs(PrjDefsPool);
+    return TheDatabase && APrjDefItem && PrjDefItems;
+}
+
+TYClass_PrjDefItem* TYOM_Elementar::ObjectPrjDefItem() const
+{
+    return QuarvoCast<TYClass_PrjDefItem>(GetObjectPrjDef());
+}
+
+TYClass_YQQuery* TYOM_Elementar::GetObjectQuery()
+{
+    TYClass_PrjDefItem* item = ObjectPrjDefItem();
+    TYClass_YQQuery* query = item ? item->Obj_Data() : nullptr;
+    if (!query) return nullptr;
+    // The template object is the node's place in the tree, asked anew each
+    // time: a query below an object works on that object.
+    const TYOM_Elementar* source = NearestTemplateSource();
+    query->TemplateObjID = source ? source->GetQueryTemplateObjectID() : QString();
+    return query;
+}
+
+TYClass_YQQuery* TYOM_Elementar::ReadObjectQueryDef(TYClass_PrjDefItem* APrjDefItem)
+{
+    TYClass_Database* db = GetDatabase();
+    if (!db || !APrjDefItem) return nullptr;
+    const QString pool = IsChildOfDatabase() ? QStringLiteral("DBDEF") : PRJ_ID();
+    db->QUERY_LoadData(pool, APrjDefItem, QString::fromLatin1(YQQueryStreamID));
+    TYClass_YQQuery* query = APrjDefItem->Obj_Data();
+    if (query && (APrjDefItem->IsDBLocGroup() || APrjDefItem->IsDBMesGroup())) {
+        query->HandleGroupDBName(db->DatabaseName());
+        if (const TYClass_UserRights* rights = db->UserRights()) {
+            QStringList hidden = rights->HiddenProjects();
+            hidden.sort();
+            query->RemoveObjectsFromHiddenProjects(hidden);
+        }
+    }
+    GetObjectQuery();
+    return APrjDefItem->Obj_Data();
+}
+
+TYClass_YQQuery* TYOM_Elementar::ObjectQueryNeeded()
+{
+    if (TYClass_YQQuery* query = GetObjectQuery()) return query;
+    TYClass_PrjDefItem* item = ObjectPrjDefItem();
+    return item ? ReadObjectQueryDef(item) : nullptr;
+}
+
+void TYOM_Elementar::ExecutedObjectQuery(TYClass_YQQuery* TheQuery)
+{
+    if (!TheQuery || TheQuery->QueryExecuteType() != yqqet_sqlselect) return;
+    TYClass_Database* db = GetDatabase();
+    if (!db) return;
+    TYClass_ProjectParams* params = nullptr;
+    if (!TheQuery->AllowForeignObjects())
+        if (TYClass_DatabaseProject* project = GetProjekt()) params = project->GetProjectParams();
+    TY_Quarvo* unitSystem = nullptr;
+    if (const TYClass_UnitSystemsHolder* systems = QuarvoUnitSystems())
+        unitSystem = systems->GetUnitSystems()->FindUnitSystem(CurrentUserUnitSystem());
+    db->QUERY_Execute(TheQuery, params, 0, unitSystem, usccvop_FormatValues);
+}
+
+TYClass_YQQuery* TYOM_Elementar::ExecutedObjectQueryNeeded()
+{
+    TYClass_YQQuery* query = ObjectQueryNeeded();
+    if (!query) return nullptr;
+    ExecutedObjectQuery(query);
+    TreeViewUI_RefreshDetailText();
+    return query;
+}
+
+qint32 TYOM_Elementar::QueryObjectCount()
+{
+    if (NodeKind() != yomk_ObjectQuery && NodeKind() != yomk_MesQuery) return 0;
+    TYClass_YQQuery* query = ExecutedObjectQueryNeeded();
+    return query && query->Executed ? query->ObjectCount() : 0;
+}
+
+QString TYOM_Elementar::GetQueryObjectDescriptor()
+{
+    TYClass_YQQuery* query = GetObjectQuery();
+    return query ? query->ObjectDescriptor : QString();
+}
+
+QString TYOM_Elementar::GetQueryName()
+{
+    TYClass_YQQuery* query = GetObjectQuery();
+    return query ? query->QueryName() : QString();
+}
+
+bool TYOM_Elementar::ParentIsGroup()
+{
+    TYClass_YQQuery* query = GetObjectQuery();
+    return query && query->QueryExecuteType() == yqqet_group;
+}
+
+namespace {
+
+bool QueryRightsAllowEditing(TYOM_Elementar& Node)
+{
+    TYClass_Database* db = Node.GetDatabase();
+    if (db && db->INFO_StateIsReadOnly()) return false;
+    return !(db && Node.GetProjektKnoten() && !db->PROJECT_CanEditQueries(Node.PRJ_ID()));
+}
+
+bool QueryEditAllowed(TYOM_Elementar& Node)
+{
+    if (!QueryRightsAllowEditing(Node)) return false;
+    TYClass_YQQuery* query = Node.GetObjectQuery();
+    return query && query->QueryType() == yqyqt_User;
+}
+
+}  // namespace
+
+bool TYOM_Elementar::CanModifyQuery()
+{
+    if (!ObjectPrjDefItem()) return true;
+    return QueryEditAllowed(*this);
+}
+
+bool TYOM_Elementar::CanDuplicateQuery()
+{
+    return QueryEditAllowed(*this);
+}
+
+TYClass_YQSingleQuery* TYOM_Elementar::GetParentSingleQuery()
+{
+    TYClass_YQQuery* query = GetObjectQuery();
+    if (!query) return nullptr;
+    const TYClass_YQSingleQuery* found = nullptr;
+    if (const TYClass_YQResultObject* result = GetQueryResultObject()) found = result->FoundBy;
+    TYClass_YQSingleQuery* single = nullptr;
+    TYClass_YQSingleQueries* all = query->SingleQueries();
+    for (int i = 0; i < all->Count() && !single; ++i)
+        if (all->At<TYClass_YQSingleQuery>(i) == found) single = all->At<TYClass_YQSingleQuery>(i);
+    if (!single && !GetQueryResultObject()) single = query->FirstSingleQuery();
+    if (single) single->ParentTemplateObjID = query->TemplateObjID;
+    return single;
+}
+
+bool TYOM_Elementar::AddObjectsToQueryResult(TYClass_YQResult* QueryResult, quint32 ResultTypes,
+                                             const QString& OnlyFromPRJ)
+{
+    Q_UNUSED(QueryResult);
+    Q_UNUSED(ResultTypes);
+    Q_UNUSED(OnlyFromPRJ);
+    return false;
+}
+
+bool TYOM_Elementar::AddObjectsToQueryResult(TYClass_YQResult* QueryResult, bool AppendData)
+{
+    if (!QueryResult) return false;
+    const quint32 both = (1u << tmofot_location) | (1u << tmofot_mespoint);
+    if (AppendData) {
+        const bool added = AddObjectsToQueryResult(QueryResult, both, QString());
+        QueryResult->DeleteUnUsedProjects();
+        return added;
+    }
+    QueryResult->Clear();
+    AddObjectsToQueryResult(QueryResult, both, QString());
+    return true;
+}
+
+const TYOM_Elementar* TYOM_Elementar::NearestTemplateSource() const
+{
+    for (TYOMNodeKind kind : {yomk_MesPoint, yomk_Object, yomk_Project})
+        if (const TYOM_Elementar* node = AboveOfKind(*this, kind)) return node;
+    return nullptr;
+}
+
+// ---- TYOMDB_ObjectQuery ---------------------------------------------------------------------
+
+void TYOMDB_ObjectQuery::InitRuntime()
+{
+    TYOM_Elementar::InitRuntime();
+    QPrjDefItem = nullptr;
+}
+
+void TYOMDB_ObjectQuery::DoneRuntime()
+{
+    if (auto index = FIndex.lock()) index->Queries.remove(this);
+    QPrjDefItem = nullptr;
+    // The object nodes point into the query: they go first.
+    FreeAll();
+    FOwnedItem.reset();
+    TYOM_Elementar::DoneRuntime();
+}
+
+void TYOMDB_ObjectQuery::AfterAddCollectionItem()
+{
+    TYOM_Elementar::AfterAddCollectionItem();
+    if (TYOMDB_Database* db = QueryDatabaseNode(*this)) {
+        FIndex = db->ObjectNodeIndex();
+        db->ObjectNodeIndex()->Queries.insert(this);
+    }
+}
+
+void TYOMDB_ObjectQuery::SetPrjDefItem(TYClass_PrjDefItem* Item)
+{
+    FOwnedItem.reset();
+    QPrjDefItem = Item;
+}
+
+void TYOMDB_ObjectQuery::SetOwnedPrjDefItem(QuarvoPtr<TYClass_PrjDefItem> Item)
+{
+    FOwnedItem = std::move(Item);
+    if (FOwnedItem) FOwnedItem->Obj_Free = true;
+    QPrjDefItem = FOwnedItem.get();
+}
+
+QString TYOMDB_ObjectQuery::GetUserClassName() const
+{
+    TYClass_Database* db = GetDatabase();
+    if (!db || !QPrjDefItem) return QString();
+    return db->QUERY_GetYOMName(QPrjDefItem);
+}
+
+QString TYOMDB_ObjectQuery::GetDetails() const
+{
+    const QString hint = GetHint();
+    return hint.isEmpty() ? QStringLiteral("...") : hint;
+}
+
+QString TYOMDB_ObjectQuery::GetHint() const
+{
+    const TYClass_YQQuery* query = QPrjDefItem ? QPrjDefItem->Obj_Data() : nullptr;
+    if (!query || !query->IsExecuted()) return QString();
+    return QString::number(query->ObjectCount()) + QLatin1Char(' ') + GetResString(3686);
+}
+
+TY_Quarvo* TYOMDB_ObjectQuery::GetFavouredLayouts()
+{
+    TYClass_YQQuery* query = GetObjectQuery();
+    TY_Quarvo* layouts = query ? query->FavouredQueryLayouts() : nullptr;
+    return layouts && layouts->Count() > 0 ? layouts : nullptr;
+}
+
+void TYOMDB_ObjectQuery::BeforeRefresh()
+{
+    if (TYClass_YQQuery* query = GetObjectQuery()) query->Executed = false;
+}
+
+void TYOMDB_ObjectQuery::AfterRefresh()
+{
+    if (TQuarvoMethods* keeper = QuarvoMethods()) keeper->ReConnectNode(this);
+}
+
+bool TYOMDB_ObjectQuery::IsHiddenQueryMethod(qint32 MethodVUID)
+{
+    const TYClass_YQQuery* query = QPrjDefItem ? QPrjDefItem->Obj_Data() : nullptr;
+    return query && QueryYOMConfig(*query)->IsHiddenQueryMethod(quint32(MethodVUID));
+}
+
+QString TYOMDB_ObjectQuery::PRJ_ID() const
+{
+    const TYOM_Elementar* project = GetProjektKnoten();
+    return project ? project->PRJ_ID() : QString();
+}
+
+void TYOMDB_ObjectQuery::TreeViewUI_AddChildsOnExpand()
+{
+    TYClass_Database* db = GetDatabase();
+    if (!db) return;
+    TYClass_YQQuery* query = ExecutedObjectQueryNeeded();
+    if (!query) return;
+    const TYClass_YQConfigYOM* config = QueryYOMConfig(*query);
+    const bool allowChilds = config->AllowOpenChildNodes();
+    const bool hasNodeQueries = db->QUERY_HasNodeQueries(yqqn_Location);
+    // Only the progress display asks which details the nodes will show.
+    bool withDetails = false;
+    if (config->DetailsForChildsNodes())
+        withDetails = db->INFO_DetailsInObjectManager() ||
+                      (QuarvoDatabaseServices<IQuarvoDocumentServices>() &&
+                       db->DOCUMENTS_ShowDocumentsOnNode(adcn_Location));
+    IQuarvoActionWindow* window = QuarvoActionWindow();
+    const bool progress = window && (query->RecCnt >= 1000 || withDetails);
+    if (progress) window->Start(2372, query->RecCnt + 1, ydaOpt_AllowCancel);
+    try {
+        if (window)
+            window->SetActionTxt(GetResString(2372) + QStringLiteral(" ( ") + GetResStringColon(4133) +
+                                 QLatin1Char(' ') + QString::number(query->ObjectCount()) + QStringLiteral(" )"));
+        for (int i = 0; i < query->ObjectCount(); ++i) {
+            TYClass_YQResultObject* result = query->ObjectAt(i);
+            if (progress) {
+                window->SetActionTxtInc(result->VisName());
+                if (window->CancelFlag()) break;
+            }
+            AddYOMDB_Object(query, result, allowChilds, hasNodeQueries);
+        }
+    } catch (...) {
+        if (progress) window->Stop();
+        throw;
+    }
+    if (progress) window->Stop();
+}
+
+TYOMDB_Object* TYOMDB_ObjectQuery::AddYOMDB_Object(TYClass_YQQuery* Query, TYClass_YQResultObject* YQResultObject,
+                                                   bool AllowOpenChildNodes, bool HasNodeQueries)
+{
+    auto* node = AddClassToCollection<TYOMDB_Object>();
+    node->PYQ_TYQuery = Query;
+    node->PYQ_TYObject = YQResultObject;
+    node->PrivPRJID = YQResultObject->PRJID();
+    node->PrivLOCID = qint16(YQResultObject->LocationID());
+    node->AllowChilds = AllowOpenChildNodes;
+    node->HasNodeQueries = HasNodeQueries;
+    node->RegisterInIndex();
+    TreeViewUI_AddChildNode(node, nullptr);
+    return node;
+}
+
+TYOMDB_Objects* TYOMDB_ObjectQuery::GetLocationsNode() const
+{
+    for (TY_Quarvo* p = ParentQuarvo; p; p = p->ParentQuarvo)
+        if (auto* folder = dynamic_cast<TYOMDB_Objects*>(p)) return folder;
+    return nullptr;
+}
+
+TYOMDB_Object* TYOMDB_ObjectQuery::GetLocationNode(const QString& APrjID, qint32 ALocID) const
+{
+    if (!QPrjDefItem || !QPrjDefItem->Obj_Data()) return nullptr;
+    for (int i = 0; i < Count(); ++i)
+        if (auto* node = dynamic_cast<TYOMDB_Object*>(AtQuarvo(i));
+            node && node->PRJ_ID() == APrjID && node->LOC_ID() == qint16(ALocID))
+            return node;
+    return nullptr;
+}
+
+bool TYOMDB_ObjectQuery::CreateNewLocation(const QString& LTPDesc)
+{
+    qint32 created = 0;
+    return CreateNewLocation(LTPDesc, created);
+}
+
+bool TYOMDB_ObjectQuery::CreateNewLocation(const QString& LTPDesc, qint32& NewLocationID)
+{
+    NewLocationID = 0;
+    TYClass_Database* db = GetDatabase();
+    if (!GetProjektKnoten() || !db || !GetObjectQuery()) return false;
+    QString projectID = PRJ_ID();
+    bool withLink = false;
+    QString inv;
+    QString invType;
+    if (const TYClass_ObjectTypeDefinitions* types = QuarvoObjectTypeDefinitions()) {
+        TYClass_TableStructure* link = nullptr;
+        QString linkInvType;
+        withLink = types->ObjectTypeNeedLink(LTPDesc, link, linkInvType);
+        if (withLink) {
+            const auto& choose = QuarvoUIBridge().UIOnSelectLinkObject;
+            if (!choose || !choose(db, link, 0, linkInvType, inv, invType)) return false;
+        }
+    }
+    if (LTPDesc.compare(QLatin1String("Y1GRACTN"), Qt::CaseInsensitive) == 0) {
+        const auto& choose = QuarvoUIBridge().UIOnSelectMorvelTemplate;
+        if (!choose || !choose(db, projectID, QStringLiteral("Y1GRACTN"))) return false;
+    }
+    auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    NewLocationID = access->OBJECT_New(*db, LTPDesc, projectID, withLink, inv, invType, true);
+    if (TYClass_YQQuery* query = GetObjectQuery()) query->Executed = false;
+    Refresh(true, false);
+    TYOMDB_Object* node = GetLocationNode(projectID, NewLocationID);
+    if (!node) return false;
+    node->JustCreatedLoc = true;
+    node->TreeViewUI_SelectNode();
+    PostQuarvoMainMessage(CodeEditSelectedObject, 0);
+    return true;
+}
+
+void TYOMDB_ObjectQuery::DeleteLocation(TYOMDB_Object& TheLoc)
+{
+    TYClass_Database* db = GetDatabase();
+    if (!db) return;
+    const QString prj = TheLoc.PRJ_ID();
+    const qint32 loc = TheLoc.LOC_ID();
+    auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    access->OBJECT_Delete(*db, prj, loc, 1u << doopt_CheckRemoveObjectFromGroups);
+    if (TYOMDB_Database* dbNode = QueryDatabaseNode(*this)) dbNode->ObjectWasDeleted(prj, loc);
+}
+
+qint32 TYOMDB_ObjectQuery::DeleteAllObjects()
+{
+    TYClass_Database* db = GetDatabase();
+    if (!db) return 0;
+    const auto* types = QuarvoCast<TYClass_ObjectTypeDefinitions>(db->ObjectTypeDefinitions());
+    IQuarvoActionWindow* window = QuarvoActionWindow();
+    qint32 kept = 0;
+    TreeViewUI_BeginUpdate();
+    try {
+        int i = 0;
+        while (i < Count() && !(window && window->CancelFlag())) {
+            auto* node = dynamic_cast<TYOMDB_Object*>(AtQuarvo(i));
+            if (!node) {
+                ++i;
+                continue;
+            }
+            if (window) {
+                window->SetActionTxtInc(node->GetUserClassName());
+                if (window->CancelFlag()) break;
+            }
+            const auto* item = QuarvoCast<TObjectLOCRegistryItem>(
+                db->OBJECT_LOCRegistryItemNeeded(node->PRJ_ID(), node->LOC_ID()));
+            if ((item && !item->CanDeleteObject()) ||
+                (item && types && types->ObjectTypeHasNoDeleteRecordFlags(item->ObjectType))) {
+                ++kept;
+                ++i;
+                continue;
+            }
+            const int before = Count();
+            DeleteLocation(*node);
+            // A node that survived its deletion is not taken again.
+            if (Count() == before && i < Count() && AtQuarvo(i) == node) ++i;
+        }
+    } catch (...) {
+        TreeViewUI_EndUpdate();
+        throw;
+    }
+    TreeViewUI_EndUpdate();
+    return kept;
+}
+
+qint32 TYOMDB_ObjectQuery::FillListBox(QListWidget& Items, const QString& SelPrjID, qint32 SelLocationID)
+{
+    TYClass_YQQuery* query = ExecutedObjectQueryNeeded();
+    if (!query || !query->IsExecuted()) return -1;
+    qint32 selected = -1;
+    for (int i = 0; i < query->ObjectCount(); ++i) {
+        TYClass_YQResultObject* result = query->ObjectAt(i);
+        auto* item = new QListWidgetItem(result->VisName(), &Items);
+        item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(result)));
+        if (result->PRJID() == SelPrjID && result->LocationID() == SelLocationID) selected = Items.count() - 1;
+    }
+    return selected;
+}
+
+bool TYOMDB_ObjectQuery::AddObjectsToQueryResult(TYClass_YQResult* QueryResult, quint32 ResultTypes,
+                                                 const QString& OnlyFromPRJ)
+{
+    if (!QueryResult || !(ResultTypes & (1u << tmofot_location))) return false;
+    TYClass_YQQuery* query = ExecutedObjectQueryNeeded();
+    if (!query || !query->IsExecuted()) return false;
+    IQuarvoActionWindow* window = QuarvoActionWindow();
+    if (window) window->Start(2393, query->ObjectCount(), ydaOpt_AllowCancel);
+    bool added = false;
+    try {
+        for (int i = 0; i < query->ObjectCount() && !(window && window->CancelFlag()); ++i) {
+            const TYClass_YQResultObject* result = query->ObjectAt(i);
+            // An object of another project is skipped; later ones of the
+            // project still count.
+            if (!OnlyFromPRJ.isEmpty() && result->PRJID() != OnlyFromPRJ) continue;
+            if (window) window->SetActionTxtInc(result->VisName());
+            if (query->AddResultObject(result, QueryResult)) added = true;
+        }
+    } catch (...) {
+        if (window) window->Stop();
+        throw;
+    }
+    if (window) window->Stop();
+    return added;
+}
+
+void TYOMDB_ObjectQuery::DataEdit_GetNodeInfo(TY_Quarvo* NodeInfo, qint32 CollectionMode)
+{
+    auto* info = QuarvoCast<TYClass_DataEditNodeInfo>(NodeInfo);
+    TYClass_YQQuery* query = ExecutedObjectQueryNeeded();
+    if (!info || !query || !query->IsExecuted() || query->ObjectCount() == 0) return;
+    DataEdit_GetResultObjectNodeInfo(query, query->ObjectAt(0), *info);
+    if (CollectionMode == ColNodeInvTypeAll)
+        for (int i = 0; i < query->ObjectCount(); ++i)
+            DataEdit_CheckAddMESEditInvType(GetDatabase(), query->ObjectAt(i)->INVTYPE(), *info);
+}
+
+void TYOMDB_ObjectQuery::MESImportSamples_GetInvIDList(TY_Quarvo* SampleTableDesc, QStringList& INVIDNames)
+{
+    TYClass_Database* db = GetDatabase();
+    if (!db) return;
+    TreeViewUI_ExpandNode(false);
+    const auto* types = QuarvoCast<TYClass_ObjectTypeDefinitions>(db->ObjectTypeDefinitions());
+    const QString table = SampleTableDesc ? SampleTableDesc->GetUserClassName() : QString();
+    for (int i = 0; i < Count(); ++i) {
+        auto* node = dynamic_cast<TYOMDB_Object*>(AtQuarvo(i));
+        if (!node || !types) continue;
+        if (types->FindObjectTypeDataStructure(node->ObjectTypeDecriptor(), table))
+            INVIDNames << node->INV_ID() + QLatin1Char('\t') + node->GetUserClassName();
+    }
+}
+
+bool TYOMDB_ObjectQuery::Publication_CanSendData()
+{
+    return !IsHiddenMethod(CWT_SendData);
+}
+
+bool TYOMDB_ObjectQuery::Publication_CanSEPExport()
+{
+    TYClass_Database* db = GetDatabase();
+    const auto* types = db ? QuarvoCast<TYClass_ObjectTypeDefinitions>(db->ObjectTypeDefinitions()) : nullptr;
+    if (IsHiddenMethod(CWT_ExportSEP) || !types || types->CountObjectTypes(1) == 0) return false;
+    TYClass_YQQuery* query = ObjectQueryNeeded();
+    return query && query->CanSEPExport(nullptr);
+}
+
+bool TYOMDB_ObjectQuery::Publication_CanSHPExport()
+{
+    if (IsHiddenMethod(CWT_SHP_Export)) return false;
+    TYClass_YQQuery* query = ObjectQueryNeeded();
+    return query && query->QueryExecuteType() == yqqet_sqlselect;
+}
+
+void TYOMDB_ObjectQuery::ReplaceQuery(const std::function<void(TYClass_YQQuery&)>& Change)
+{
+    TYClass_YQQuery* query = QPrjDefItem ? QPrjDefItem->Obj_Data() : nullptr;
+    if (!query) return;
+    const bool hadChildren = Count() > 0;
+    const bool wasExpanded = hadChildren && TreeViewUI_NodeIsExpanded();
+    TreeViewUI_BeginUpdate();
+    try {
+        if (hadChildren) {
+            if (wasExpanded) TreeViewUI_CollapseNode(false);
+            TreeViewUI_RemoveChildNodes();
+        }
+        Change(*query);
+        TreeViewUI_RefreshNodeName();
+        TreeViewUI_SetHasChildren(true);
+        if (wasExpanded) TreeViewUI_ExpandNode(false);
+    } catch (...) {
+        TreeViewUI_EndUpdate();
+        throw;
+    }
+    TreeViewUI_EndUpdate();
+    AfterRefresh();
+}
+
+void TYOMDB_ObjectQuery::GetMethodList()
+{
+    TYOM_Elementar::GetMethodList();
+    TYClass_Database* db = GetDatabase();
+    if (!db) return;
+    TYClass_YQQuery* query = nullptr;
+    try {
+        query = ObjectQueryNeeded();
+    } catch (const EQuarvoError&) {
+        // A definition that cannot be loaded can still be deleted where the
+        // rights allow editing queries: it has no query whose type could
+        // be asked.
+        if (!QPrjDefItem || QueryRightsAllowEditing(*this)) {
+            if (QPrjDefItem && QPrjDefItem->IsLocGroup())
+                AddIconMethod(CWT_DelLocGroup, 15, 2351, -1, -1);
+            else
+                AddIconMethod(CWT_DelLocQuery, 13, 2342, -1, -1);
+        }
+        if (const auto& show = QuarvoUIBridge().UIOnShowException) show(std::current_exception());
+        return;
+    }
+    if (!query) return;
+    TQuarvoMethods* keeper = QuarvoMethods();
+    const QString prj = PRJ_ID();
+    const bool stored = QPrjDefItem && QPrjDefItem->Obj_Ident() != -1;
+    const bool group = QPrjDefItem && QPrjDefItem->IsLocGroup();
+    const bool groupBuilderOpen = MethodIsActive(CWT_BuildLocGroup);
+    const bool paramsOrSequence = query->HasParams() || query->Queries()->ExecuteSequence();
+    const bool readOnlyProject = db->PROJECT_IsReadOnly(prj);
+    if (keeper && keeper->ObjectGroup_CanAddToGroup(this)) AddIconMethod(CWT_AddToLocGroup, 11, 2340, -1, -1);
+    if (keeper && keeper->AddToProject_CanAdd(this)) AddIconMethod(CWT_ProjectAddObjF, 20, 2393, -1, -1);
+    const bool customer =
+        QPrjDefItem && QPrjDefItem->IsDIRWProjektQuery() && QPrjDefItem->Obj_Opt() == 0 && !MethodIsActive(CWT_ProjectBuildDIRW);
+    if (customer) AddIconMethod(CWT_ProjectBuildDIRW, 10, 3483, -1, -1);
+    if (stored && group) {
+        if (!groupBuilderOpen && CanModifyQuery()) AddIconMethod(CWT_BuildLocGroup, 10, 2337, -1, -1);
+        if (!(keeper && keeper->MethodHandleYOMClass(CWT_BuildLocGroup, this)) && CanDuplicateQuery()) {
+            AddIconMethod(CWT_DuplQG, 45, 2538, -1, -1);
+            if (CanModifyQuery()) AddIconMethod(CWT_DelLocGroup, 15, 2351, -1, -1);
+        }
+    }
+    if (stored && !group) {
+        if (CanModifyQuery()) AddIconMethod(CWT_BuildLocQuery, 8, 2317, -1, -1);
+        if (paramsOrSequence) AddIconMethod(CWT_NewQParams, 43, 2514, -1, -1);
+        if (CanDuplicateQuery()) AddIconMethod(prj.isEmpty() ? CWT_DuplQG : CWT_DuplQGProjekt, 44, 2537, -1, -1);
+        if (CanModifyQuery()) AddIconMethod(CWT_DelLocQuery, 13, 2342, -1, -1);
+    }
+    if (!stored && QPrjDefItem && QPrjDefItem->Obj_Config) {
+        if (paramsOrSequence) AddIconMethod(CWT_NewQParams, 43, 2514, -1, -1);
+        if (const TYClass_QuarvoConfig* config = QuarvoConfig(); config && config->ConfigSystem()->SystemEdit())
+            AddIconMethod(CWT_BuildLocQuery, 8, 2317, -1, -1);
+        if (CanDuplicateQuery()) AddIconMethod(CWT_DuplQGProjekt, 44, 2537, -1, -1);
+    }
+    if (!prj.isEmpty() && db->PROJECT_CanAddObjects(prj) && query->CanCreateLoc())
+        AddIconMethod(query->ObjectDescriptor.isEmpty() ? CWT_CreateLoc : CWT_CreateLocFunc, 7, 2318, -1, -1);
+    AddIconMethod(CWT_GeneralDataGrid, 25, 2314, -1, -1);
+    AddGraphicMethod();
+    AddIconMethod(CWT_WebMap, 156, 10124, -1, -1);
+    if (keeper && keeper->CrossSection_CanShowMethod()) AddIconMethod(CWT_StartSchnitt, 18, 2382, -1, -1);
+    if (!MethodIsActive(CWT_StartLageplan)) AddIconMethod(CWT_StartLageplan, 21, 2397, -1, -1);
+    if (!readOnlyProject) AddIconMethod(CWT_CalcSyn, 46, 2542, -1, -1);
+    AddIconMethod(CWT_ObjectCalculateFormulas, 160, 10409, -1, -1);
+    AddIconMethod(CWT_Publication, 150, 2277, -1, -1);
+    if (!readOnlyProject) {
+        AddIconMethod(CWT_ImportGeneralData, 121, 4034, -1, -1);
+        AddIconMethod(CWT_ImportSondis, 67, 4035, -1, -1);
+    }
+    AddIconMethod(CWT_ImportMeasurementData, 128, 6125, -1, -1);
+    AddIconMethod(CWT_DocumentImport, 132, 8324, -1, -1);
+    if (const TYClass_QuarvoConfig* config = QuarvoConfig(); config && config->ConfigSpecialFunctions()->ObjectCompare())
+        AddIconMethod(CWT_CompareQuarvoObjects, 72, 6233, -1, -1);
+    if (IsUserMethod(CWT_VEKT_ImportExtData)) AddIconMethod(CWT_VEKT_ImportExtData, 95, 9114, -1, -1);
+    if (IsUserMethod(CWT_VEKT_MoveToArchiv)) AddIconMethod(CWT_VEKT_MoveToArchiv, 83, 9119, -1, -1);
+    AddIconMethod(CWT_TIMRO_ImportExtData, 95, 9114, -1, -1);
+    AddIconMethod(CWT_XR_ImportToArchive, 95, 9114, -1, -1);
+    if (!groupBuilderOpen && db->PROJECT_CanDeleteObjects(prj)) AddIconMethod(CWT_DeleteAllLocs, 9, 2448, -1, -1);
+    if (customer) AddIconMethod(CWT_ProjectDeleteDIRW, 4, 2321, -1, -1);
+    AddPopupMethod(CWT_Refresh, 2378);
+    if (group) AddPopupMethod(CWT_RefreshGONames, 4626);
+}
