@@ -126,10 +126,12 @@ void TYOMDB_Database::ObjectWasDeleted(const QString& ProjectID, qint32 ObjectID
             TYClass_YQQuery* query = object ? object->PYQ_TYQuery : node->GetObjectQuery();
             if (!result || !query) continue;
             TY_Quarvo* parent = node->ParentQuarvo;
-            const qint32 location = result->LocationID();
-            // The node goes first: it points to the entry.
+            // The node goes first: it points to the entry. Only that entry
+            // goes then, found by itself: looking through the whole result
+            // for each of many deleted objects would cost the square.
             if (parent) parent->TreeViewUI_RemoveChildNode(node);
-            query->DeleteResultObj(ProjectID, location);
+            TYClass_YQResultObjects* objects = query->QueryResult()->Objects();
+            if (const int at = objects->IndexOf(result); at >= 0) objects->AtFree(at);
         }
         for (TYOM_Elementar* query : QList<TYOM_Elementar*>(FObjectNodes->Queries.cbegin(), FObjectNodes->Queries.cend()))
             if (query->Count() == 0)
