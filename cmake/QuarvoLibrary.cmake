@@ -30,6 +30,43 @@ function(quarvo_unity target)
   endif()
 endfunction()
 
+# quarvo_test_tmp_folder(<var>): the temporary folder of the unit tests.
+# Where the machine has a memory file system (/dev/shm), this tree's own
+# folder there (named by a hash of the tree's path, user-only), made empty by
+# the CTest fixture quarvo_test_tmp before the tests and removed after them:
+# the tests' SQLite databases and files no longer wait for the disk on every
+# commit (quarvo_database ran a third faster). Otherwise <build>/test-home/tmp,
+# as `make test` makes it.
+function(quarvo_test_tmp_folder var)
+  get_property(folder GLOBAL PROPERTY QUARVO_TEST_TMP_FOLDER)
+  if(NOT folder)
+    set(folder "${PROJECT_BINARY_DIR}/test-home/tmp")
+    execute_process(COMMAND test -d /dev/shm -a -w /dev/shm RESULT_VARIABLE not_writable)
+    if(not_writable EQUAL 0)
+      string(MD5 tree_hash "${PROJECT_BINARY_DIR}")
+      string(SUBSTRING "${tree_hash}" 0 12 tree_hash)
+      set(folder "/dev/shm/quarvo-tests-${tree_hash}")
+      add_test(NAME quarvo_test_tmp_setup
+               COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -P "${PROJECT_SOURCE_DIR}/cmake/QuarvoTestTmp.cmake")
+      add_test(NAME quarvo_test_tmp_cleanup COMMAND ${CMAKE_COMMAND} -E rm -rf "${folder}")
+      set_tests_properties(quarvo_test_tmp_setup PROPERTIES FIXTURES_SETUP quarvo_test_tmp)
+      set_tests_properties(quarvo_test_tmp_cleanup PROPERTIES FIXTURES_CLEANUP quarvo_test_tmp)
+      set_property(GLOBAL PROPERTY QUARVO_TEST_TMP_FIXTURE ON)
+    endif()
+    set_property(GLOBAL PROPERTY QUARVO_TEST_TMP_FOLDER "${folder}")
+  endif()
+  set(${var} "${folder}" PARENT_SCOPE)
+endfunction()
+
+# quarvo_test_tmp_required(<tests...>): the tests need the folder of
+# quarvo_test_tmp_folder made first.
+function(quarvo_test_tmp_required)
+  get_property(fixture GLOBAL PROPERTY QUARVO_TEST_TMP_FIXTURE)
+  if(fixture)
+    set_tests_properties(${ARGN} PROPERTIES FIXTURES_REQUIRED quarvo_test_tmp)
+  endif()
+endfunction()
+
 # The shared precompiled headers, one target per kind, built once and reused
 # by every library without a header of its own (lib: Qt Core/Gui and the
 # standard library; uilib: those and Qt Widgets) and by every test binary
@@ -125,14 +162,18 @@ function(quarvo_library name)
     # A home, a configuration folder and a temporary folder of the build
     # tree: a test that forgets its own guard writes there, never into the
     # user's settings, keys or a temporary folder another checkout shares.
+    # The temporary folder is this tree's own folder in memory where there
+    # is one (quarvo_test_tmp_folder).
     set(test_home "${PROJECT_BINARY_DIR}/test-home")
     file(MAKE_DIRECTORY "${test_home}/.config" "${test_home}/tmp")
+    quarvo_test_tmp_folder(test_tmp)
     set(test_env
-      "HOME=${test_home};XDG_CONFIG_HOME=${test_home}/.config;TMPDIR=${test_home}/tmp;QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/lsan.supp")
+      "HOME=${test_home};XDG_CONFIG_HOME=${test_home}/.config;TMPDIR=${test_tmp};QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/lsan.supp")
     if(NOT QL_TEST_SHARDS OR QL_TEST_SHARDS LESS 2)
       add_test(NAME ${name} COMMAND ${name}_test --gtest_brief=1)
       set_tests_properties(${name} PROPERTIES ENVIRONMENT "${test_env}")
       set(tests ${name})
+      quarvo_test_tmp_required(${name})
     else()
       # No COST here: CTest takes a test's duration from its cost data only
       # for a test whose COST is 0, so a fixed cost would rank the shards
@@ -145,6 +186,7 @@ function(quarvo_library name)
           "${test_env};GTEST_TOTAL_SHARDS=${QL_TEST_SHARDS};GTEST_SHARD_INDEX=${i}")
         list(APPEND tests ${name}/${i})
       endforeach()
+      quarvo_test_tmp_required(${tests})
     endif()
     set(${name}_TESTS ${tests} PARENT_SCOPE)
   endif()

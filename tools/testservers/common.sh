@@ -44,8 +44,19 @@ random_password() {
     python3 -c 'import secrets; print("Qv" + secrets.token_hex(12))'
 }
 
+# The data folder lives in memory where the machine has a memory file system
+# (/dev/shm, QUARVO_TEST_SERVER_TMP to choose another): on a disk every
+# commit and table change of the suites waits for the disk, which took half
+# of the Firebird suites' time. Otherwise the temporary folder.
+data_parent() {
+    for d in "${QUARVO_TEST_SERVER_TMP:-}" /dev/shm; do
+        if [ -n "$d" ] && [ -d "$d" ] && [ -w "$d" ]; then echo "$d"; return; fi
+    done
+    echo "${TMPDIR:-/tmp}"
+}
+
 new_data_dir() {
-    d=$(mktemp -d "${TMPDIR:-/tmp}/quarvo-$system.XXXXXX") || cannot_start "no temporary folder"
+    d=$(mktemp -d "$(data_parent)/quarvo-$system.XXXXXX") || cannot_start "no temporary folder"
     chmod 700 "$d"
     echo "$d"
 }

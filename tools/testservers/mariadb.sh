@@ -31,14 +31,14 @@ start)
     write_state "DATA_DIR=$dir"
     if ! mariadb-install-db --no-defaults --user="$user" --datadir="$dir/data" \
             --auth-root-authentication-method=normal --skip-test-db \
-            --skip-name-resolve >"$dir/install.log" 2>&1; then
+            --skip-name-resolve --tmpdir="$dir" >"$dir/install.log" 2>&1; then
         cat "$dir/install.log" >&2
         stop_server
         cannot_start "mariadb-install-db failed"
     fi
     port=$(free_port)
     /usr/sbin/mariadbd --no-defaults --user="$user" --datadir="$dir/data" \
-        --socket="$dir/mysql.sock" --pid-file="$dir/mysql.pid" --bind-address=127.0.0.1 --port="$port" \
+        --socket="$dir/mysql.sock" --pid-file="$dir/mysql.pid" --tmpdir="$dir" --bind-address=127.0.0.1 --port="$port" \
         --skip-name-resolve --skip-log-bin --innodb-buffer-pool-size=32M \
         --innodb-flush-log-at-trx-commit=0 --character-set-server=utf8mb4 \
         --log-error="$dir/server.log" >/dev/null 2>&1 &

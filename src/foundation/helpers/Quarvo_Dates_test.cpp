@@ -95,20 +95,24 @@ TEST_F(DateHelpers, RoundTripOverAllDaysOfYears1To9999) {
     EXPECT_EQ(last.toJulianDay() - JulianDayOfZero, 2958465);
     int failures = 0;
     char text[11] = "DD.MM.YYYY";
+    // 3.6 million days under the sanitizers: the expected text is compared
+    // in place, without a string of its own per day.
     for (qint64 jd = first.toJulianDay(); jd <= last.toJulianDay() && failures < 5; ++jd) {
         const QDate q = QDate::fromJulianDay(jd);
+        int year = 0, month = 0, dayOfMonth = 0;
+        q.getDate(&year, &month, &dayOfMonth);
         const double day = double(jd - JulianDayOfZero);
         double encoded = 0;
-        if (!TryEncodeDate(q.year(), q.month(), q.day(), encoded) || encoded != day) {
+        if (!TryEncodeDate(year, month, dayOfMonth, encoded) || encoded != day) {
             ADD_FAILURE() << "encode " << q.toString(Qt::ISODate).toStdString();
             ++failures;
             continue;
         }
-        std::snprintf(text, sizeof text, "%02d.%02d.%04d", q.day(), q.month(), q.year());
+        std::snprintf(text, sizeof text, "%02d.%02d.%04d", dayOfMonth, month, year);
         const QString dmy = DateToDMYStr(day);
         // 30 December 1899 is day 0, which the writers leave empty.
-        const QString expected = day == 0 ? QString() : QString::fromLatin1(text);
-        if (dmy != expected || (day != 0 && DMYStrToDate(dmy) != day)) {
+        const bool asExpected = day == 0 ? dmy.isEmpty() : dmy == QLatin1StringView(text);
+        if (!asExpected || (day != 0 && DMYStrToDate(dmy) != day)) {
             ADD_FAILURE() << "round trip " << text << " gave " << dmy.toStdString();
             ++failures;
         }
