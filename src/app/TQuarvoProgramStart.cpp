@@ -426,13 +426,22 @@ bool TQuarvoProgramStart::Init_FirstActivate(bool VisibleForm)
     DeliverRequests();
     bool ok = false;
     const int closeAfter = qEnvironmentVariableIntValue("QUARVO_CLOSE_AFTER_MS", &ok);
-    if (ok && closeAfter >= 0) {
-        QPointer<TQuarvoOM> window(FWindow.get());
-        QTimer::singleShot(closeAfter, this, [window] {
-            if (window) window->close();
-        });
-    }
+    if (ok && closeAfter >= 0) CloseUnattendedAfter(closeAfter);
     return true;
+}
+
+// The window refuses to close while an action or a node change is running,
+// as it would for a user; on a slow machine the start button's work can still
+// be running when the time is up, so an unattended run asks again until the
+// window has closed instead of staying open for good.
+void TQuarvoProgramStart::CloseUnattendedAfter(int Ms, bool Again)
+{
+    QPointer<TQuarvoOM> window(FWindow.get());
+    QTimer::singleShot(Ms, this, [this, window, Again] {
+        if (!window || window->close()) return;
+        if (!Again) QuarvoStartupReport(QStringLiteral("close refused, asked again"));
+        CloseUnattendedAfter(100, true);
+    });
 }
 
 void TQuarvoProgramStart::Init_ReadRegConfig()

@@ -88,6 +88,7 @@ public:
     bool StartupFailed() const { return FStartupFailed; }
 
 private:
+    void CloseUnattendedAfter(int Ms, bool Again = false);
     void FailStartup(std::exception_ptr E);
     void ShowError(std::exception_ptr E);
     void DeliverRequests();
