@@ -294,7 +294,7 @@ void TQuarvoProgramStart::WriteStartupSnapshot()
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(QJsonDocument(json).toJson(QJsonDocument::Indented));
     QuarvoStartupReport(QStringLiteral("snapshot written"));
-    FWindow->close();
+    CloseUnattendedAfter(0);
 }
 
 bool TQuarvoProgramStart::Init_FirstActivate(bool VisibleForm)
