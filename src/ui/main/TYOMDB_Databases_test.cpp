@@ -18,6 +18,7 @@
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/users/UsersTestSupport.h"
+#include "ui/main/ExpandingTreeHandler.h"
 #include "ui/main/MainTestSupport.h"
 #include "ui/main/Quarvo_MainClasses.h"
 #include "ui/main/TYOMSY_System.h"
@@ -27,20 +28,6 @@
 using namespace MainTest;
 
 namespace {
-
-// Tells a node that it is being expanded, as the object-manager tree does.
-class DatabasesTreeHandler : public RecordingTreeHandler {
-public:
-    void Expand(TQuarvoViewNode Node, bool Recurse) override
-    {
-        RecordingTreeHandler::Expand(Node, Recurse);
-        if (TY_Quarvo* object = N(Node)->Object) {
-            bool allow = true;
-            object->TreeViewUI_HandleExpandingEvent(allow);
-            if (!allow) N(Node)->Expanded = false;
-        }
-    }
-};
 
 // A temporary installation whose CONFIG folder holds a ".CON" file per
 // database, each an empty SQLite database; the application object and the
@@ -94,7 +81,7 @@ protected:
 
     UsersTest::ScopedInstallation installation;
     QuarvoPtr<TYClass_SystemStructures> structures;
-    DatabasesTreeHandler Tree;
+    ExpandingTreeHandler Tree;
     QuarvoPtr<TYOM_Quarvo> Root;
 };
 
