@@ -140,28 +140,17 @@ void TYOMDB_MesPoints::TreeViewUI_AddChildsOnExpand()
 {
     TYClass_Database* db = GetDatabase();
     if (!db) return;
+    const auto add = [this](TYClass_PrjDefItem& Item) -> TYOM_Elementar* {
+        return AddMesQueryKnoten(*this, &Item, nullptr, -1);
+    };
     if (GetProjektKnoten()) {
         TYClass_DatabaseProject* project = GetProjekt();
         auto* items = project ? QuarvoCast<TYClass_PrjDefItems>(project->ProjectQueries()) : nullptr;
         if (!items) return;
-        for (int i = 0; i < items->Count(); ++i) {
-            TYClass_PrjDefItem* item = items->ItemAt(i);
-            if (!item->IsDBMesQueryOrGroup() || item->Obj_Ident() != -1) continue;
-            TYOMDB_MesQuery* node = AddMesQueryKnoten(*this, item, nullptr, -1);
-            if (node && item->Obj_Data() && !node->CheckAddQueryToYOM(item->Obj_Data()))
-                TreeViewUI_RemoveChildNode(node);
-        }
-        AddSystemQueriesNodes(yqqn_ProjectQueries, 1u << yqqrt_mes, QString());
-        for (int i = 0; i < items->Count(); ++i) {
-            TYClass_PrjDefItem* item = items->ItemAt(i);
-            if (item->IsDBMesQueryOrGroup() && item->Obj_Ident() != -1) AddMesQueryKnoten(*this, item, nullptr, -1);
-        }
+        AddProjectQueryNodes(*items, &TYClass_PrjDefItem::IsDBMesQueryOrGroup, 1u << yqqrt_mes, add, false);
         return;
     }
-    AddSystemQueriesNodes(yqqn_DatabaseQueries, 1u << yqqrt_mes, QString());
-    if (auto* items = QuarvoCast<TYClass_PrjDefItems>(db->DatabaseQueries()))
-        for (int i = 0; i < items->Count(); ++i)
-            if (items->ItemAt(i)->IsDBMesQueryOrGroup()) AddMesQueryKnoten(*this, items->ItemAt(i), nullptr, -1);
+    AddDatabaseQueryNodes(*db, &TYClass_PrjDefItem::IsDBMesQueryOrGroup, 1u << yqqrt_mes, add);
 }
 
 void TYOMDB_MesPoints::GetMethodList()
