@@ -4,7 +4,6 @@
 // a recording tree that expands like the object manager, and a project.
 #pragma once
 
-#include "core/testsupport/RecordingViewHandlers.h"
 #include "data/database/DatabaseTestSupport.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYClass_Databases.h"
@@ -12,29 +11,11 @@
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "foundation/users/UsersTestSupport.h"
+#include "ui/main/ExpandingTreeHandler.h"
 #include "ui/main/Quarvo_MainClasses.h"
 #include "ui/main/TYOMDB_Databases.h"
 
 namespace MainTest {
-
-class ExpandingTreeHandler : public RecordingTreeHandler {
-public:
-    void Expand(TQuarvoViewNode Node, bool Recurse) override
-    {
-        RecordingTreeHandler::Expand(Node, Recurse);
-        if (TY_Quarvo* object = N(Node)->Object) {
-            bool allow = true;
-            object->TreeViewUI_HandleExpandingEvent(allow);
-            if (!allow) N(Node)->Expanded = false;
-        }
-    }
-    QPoint ScreenPosition(TQuarvoViewNode Node) override
-    {
-        RecordingTreeHandler::ScreenPosition(Node);
-        return Position;
-    }
-    QPoint Position{7, 9};
-};
 
 class DatabaseBranch : public DatabaseTest::DatabaseTestBase {
 protected:

@@ -18,6 +18,7 @@
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/users/UsersTestSupport.h"
+#include "ui/main/MainDatabaseFixture.h"
 #include "ui/main/MainTestSupport.h"
 #include "ui/main/Quarvo_MainClasses.h"
 #include "ui/main/TYOMSY_System.h"
@@ -28,74 +29,30 @@ using namespace MainTest;
 
 namespace {
 
-// Tells a node that it is being expanded, as the object-manager tree does.
-class DatabasesTreeHandler : public RecordingTreeHandler {
-public:
-    void Expand(TQuarvoViewNode Node, bool Recurse) override
-    {
-        RecordingTreeHandler::Expand(Node, Recurse);
-        if (TY_Quarvo* object = N(Node)->Object) {
-            bool allow = true;
-            object->TreeViewUI_HandleExpandingEvent(allow);
-            if (!allow) N(Node)->Expanded = false;
-        }
-    }
-};
-
-// A temporary installation whose CONFIG folder holds a ".CON" file per
-// database, each an empty SQLite database; the application object and the
-// databases node over them.
-class DatabasesNode : public DatabaseTest::DatabaseTestBase {
+// The database branch of the main tests with the texts of the databases
+// node; its databases may join a group and open on their own.
+class DatabasesNode : public DatabaseBranch {
 protected:
     void SetUp() override
     {
-        DatabaseTestBase::SetUp();
-        RegisterQuarvoTablesClasses();
-        RegisterQuarvoMainClasses();
-        structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
-        SetQuarvoSystemStructures(structures.get());
         texts.Set(2424, QStringLiteral("Databases"));
         texts.Set(2115, QStringLiteral("Element(s)"));
         texts.Set(2465, QStringLiteral("The database %s could not be found."));
         texts.Set(2466, QStringLiteral("The project %s could not be found."));
-        texts.Set(2008, QStringLiteral("Please enter the author of the project."));
-        CreateQuarvoApplication();
-    }
-    void TearDown() override
-    {
-        Root.reset();
-        FreeQuarvoApplication();
-        SetQuarvoSystemStructures(nullptr);
-        SetQuarvoSystemDataLoaded(false);
+        DatabaseBranch::SetUp();
     }
     void WriteCon(const QString& Name, const QString& Group = QString(), bool AutoOpen = false)
     {
         auto settings = TY_Quarvo::CreateRoot<TYClass_DatabaseSettings>();
         settings->SetConnectionString(
-            CreateEmptyQuarvoDatabase(installation.Q(Name + QStringLiteral(".db"))));
+            CreateEmptyQuarvoDatabase(Installation.Q(Name + QStringLiteral(".db"))));
         settings->SetDatabaseType(FDC_DataBase);
         settings->SetYOMGroup(Group);
         settings->SetAutoOpen(AutoOpen);
         settings->SaveQuarvoClassToFile(
-            installation.Q(QStringLiteral("CONFIG/") + Name + QStringLiteral(".CON")));
-    }
-    // The root in the tree, expanded to the databases node, which is expanded too.
-    TYOMDB_Databases* Build()
-    {
-        SetQuarvoSystemDataLoaded(true);
-        Root = TY_Quarvo::CreateRoot<TYOM_Quarvo>();
-        Root->TreeViewUI_AddRootClassNode(&Tree);
-        Root->TreeViewUI_ExpandNode(false);
-        auto* node = Root->At<TYOMDB_Databases>(0);
-        node->TreeViewUI_ExpandNode(false);
-        return node;
+            Installation.Q(QStringLiteral("CONFIG/") + Name + QStringLiteral(".CON")));
     }
     QStringList Under(const TY_Quarvo* Node) { return Tree.ChildCaptions(Node->TreeViewUI_TreeNode()); }
-
-    UsersTest::ScopedInstallation installation;
-    QuarvoPtr<TYClass_SystemStructures> structures;
-    DatabasesTreeHandler Tree;
-    QuarvoPtr<TYOM_Quarvo> Root;
 };
 
 }  // namespace
@@ -211,7 +168,7 @@ TEST_F(DatabasesNode, TheDefaultDatabaseIsSelectedUnlessIgnored)
 TEST_F(DatabasesNode, AnAutomationCallerGetsTheLoginForTheRunOnly)
 {
     WriteCon(QStringLiteral("Geo"));
-    const QByteArray before = installation.Read(QStringLiteral("CONFIG/Geo.CON"));
+    const QByteArray before = Installation.Read(QStringLiteral("CONFIG/Geo.CON"));
     TYOMDB_Databases* node = Build();
 
     COMErrorCode = 0;
@@ -228,8 +185,8 @@ TEST_F(DatabasesNode, AnAutomationCallerGetsTheLoginForTheRunOnly)
     ASSERT_NE(db, nullptr);
     EXPECT_TRUE(db->ConnectionIsOpen());
     EXPECT_EQ(db->FDatabase->Settings()->GetUserName(), QStringLiteral(" "));
-    db->FDatabase->Settings()->SaveQuarvoClassToFile(installation.Q(QStringLiteral("CONFIG/Geo.CON")));
-    EXPECT_EQ(installation.Read(QStringLiteral("CONFIG/Geo.CON")), before) << "no login reaches the file";
+    db->FDatabase->Settings()->SaveQuarvoClassToFile(Installation.Q(QStringLiteral("CONFIG/Geo.CON")));
+    EXPECT_EQ(Installation.Read(QStringLiteral("CONFIG/Geo.CON")), before) << "no login reaches the file";
 }
 
 TEST_F(DatabasesNode, ADuplicateNameIsNeverOpenedAndClosingEmptiesTheNode)
@@ -625,7 +582,7 @@ TEST_F(ProjectNode, AnAddObjectsWindowOnTheProjectHoldsBackClosingAndDeleting)
 
 TEST_F(DatabasesNode, AConnectionFileThatCannotBeReadListsItsDatabaseAndOpeningRaisesItsLines)
 {
-    installation.Write(QStringLiteral("CONFIG/Broken.CON"), QByteArray("not a connection file"));
+    Installation.Write(QStringLiteral("CONFIG/Broken.CON"), QByteArray("not a connection file"));
     TYOMDB_Databases* node = Build();
     TYOMDB_Database* db = node->FindDatabaseByName(QStringLiteral("Broken"));
     ASSERT_NE(db, nullptr);

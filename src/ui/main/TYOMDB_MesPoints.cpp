@@ -140,28 +140,17 @@ void TYOMDB_MesPoints::TreeViewUI_AddChildsOnExpand()
 {
     TYClass_Database* db = GetDatabase();
     if (!db) return;
+    const auto add = [this](TYClass_PrjDefItem& Item) -> TYOM_Elementar* {
+        return AddMesQueryKnoten(*this, &Item, nullptr, -1);
+    };
     if (GetProjektKnoten()) {
         TYClass_DatabaseProject* project = GetProjekt();
         auto* items = project ? QuarvoCast<TYClass_PrjDefItems>(project->ProjectQueries()) : nullptr;
         if (!items) return;
-        for (int i = 0; i < items->Count(); ++i) {
-            TYClass_PrjDefItem* item = items->ItemAt(i);
-            if (!item->IsDBMesQueryOrGroup() || item->Obj_Ident() != -1) continue;
-            TYOMDB_MesQuery* node = AddMesQueryKnoten(*this, item, nullptr, -1);
-            if (node && item->Obj_Data() && !node->CheckAddQueryToYOM(item->Obj_Data()))
-                TreeViewUI_RemoveChildNode(node);
-        }
-        AddSystemQueriesNodes(yqqn_ProjectQueries, 1u << yqqrt_mes, QString());
-        for (int i = 0; i < items->Count(); ++i) {
-            TYClass_PrjDefItem* item = items->ItemAt(i);
-            if (item->IsDBMesQueryOrGroup() && item->Obj_Ident() != -1) AddMesQueryKnoten(*this, item, nullptr, -1);
-        }
+        AddProjectQueryNodes(*items, &TYClass_PrjDefItem::IsDBMesQueryOrGroup, 1u << yqqrt_mes, add, false);
         return;
     }
-    AddSystemQueriesNodes(yqqn_DatabaseQueries, 1u << yqqrt_mes, QString());
-    if (auto* items = QuarvoCast<TYClass_PrjDefItems>(db->DatabaseQueries()))
-        for (int i = 0; i < items->Count(); ++i)
-            if (items->ItemAt(i)->IsDBMesQueryOrGroup()) AddMesQueryKnoten(*this, items->ItemAt(i), nullptr, -1);
+    AddDatabaseQueryNodes(*db, &TYClass_PrjDefItem::IsDBMesQueryOrGroup, 1u << yqqrt_mes, add);
 }
 
 void TYOMDB_MesPoints::GetMethodList()
@@ -212,58 +201,9 @@ void TYOMDB_MesPoints::CheckForNewLTP(const QString& ObjectTypeDesc)
 
 // ---- TYOMDB_MesQuery ----------------------------------------------------------------------------
 
-void TYOMDB_MesQuery::InitRuntime()
-{
-    TYOM_Elementar::InitRuntime();
-    QPrjDefItem = nullptr;
-}
-
-void TYOMDB_MesQuery::DoneRuntime()
-{
-    QPrjDefItem = nullptr;
-    // The point nodes point into the query: they go first.
-    FreeAll();
-    FOwnedItem.reset();
-    TYOM_Elementar::DoneRuntime();
-}
-
-void TYOMDB_MesQuery::SetPrjDefItem(TYClass_PrjDefItem* Item)
-{
-    FOwnedItem.reset();
-    QPrjDefItem = Item;
-}
-
-void TYOMDB_MesQuery::SetOwnedPrjDefItem(QuarvoPtr<TYClass_PrjDefItem> Item)
-{
-    FOwnedItem = std::move(Item);
-    if (FOwnedItem) FOwnedItem->Obj_Free = true;
-    QPrjDefItem = FOwnedItem.get();
-}
-
-QString TYOMDB_MesQuery::GetUserClassName() const
-{
-    TYClass_Database* db = GetDatabase();
-    if (!db || !QPrjDefItem) return QString();
-    return db->QUERY_GetYOMName(QPrjDefItem);
-}
-
 QString TYOMDB_MesQuery::GetHint() const
 {
-    const TYClass_YQQuery* query = QPrjDefItem ? QPrjDefItem->Obj_Data() : nullptr;
-    if (!query || !query->IsExecuted()) return QString();
-    return QString::number(query->ObjectCount()) + QLatin1Char(' ') + GetResString(2379);
-}
-
-QString TYOMDB_MesQuery::GetDetails() const
-{
-    const QString hint = GetHint();
-    return hint.isEmpty() ? QStringLiteral("...") : hint;
-}
-
-QString TYOMDB_MesQuery::PRJ_ID() const
-{
-    const TYOM_Elementar* project = GetProjektKnoten();
-    return project ? project->PRJ_ID() : QString();
+    return ExecutedCountHint(2379);
 }
 
 TYOMDB_MesPoints* TYOMDB_MesQuery::GetMesPointsNode() const
@@ -287,36 +227,6 @@ TYOMDB_MesSelection* TYOMDB_MesQuery::AddValQueryNode(TYClass_PreSelection* Sele
     node->PSelection = Selection;
     TreeViewUI_AddChildNode(node, nullptr);
     return node;
-}
-
-TY_Quarvo* TYOMDB_MesQuery::GetFavouredLayouts()
-{
-    TYClass_YQQuery* query = GetObjectQuery();
-    TY_Quarvo* layouts = query ? query->FavouredQueryLayouts() : nullptr;
-    return layouts && layouts->Count() > 0 ? layouts : nullptr;
-}
-
-void TYOMDB_MesQuery::BeforeRefresh()
-{
-    if (TYClass_YQQuery* query = GetObjectQuery()) query->Executed = false;
-}
-
-void TYOMDB_MesQuery::AfterRefresh()
-{
-    if (TQuarvoMethods* keeper = QuarvoMethods()) keeper->ReConnectNode(this);
-}
-
-bool TYOMDB_MesQuery::IsHiddenQueryMethod(qint32 MethodVUID)
-{
-    const TYClass_YQQuery* query = QPrjDefItem ? QPrjDefItem->Obj_Data() : nullptr;
-    return query && query->QueryConfig()->ConfigYOM()->IsHiddenQueryMethod(quint32(MethodVUID));
-}
-
-bool TYOMDB_MesQuery::Publication_CanSHPExport()
-{
-    if (IsHiddenMethod(CWT_SHP_Export)) return false;
-    TYClass_YQQuery* query = ObjectQueryNeeded();
-    return query && query->QueryExecuteType() == yqqet_sqlselect;
 }
 
 void TYOMDB_MesQuery::TreeViewUI_AddChildsOnExpand()
@@ -461,13 +371,6 @@ QStringList TYOMDB_MesQuery::ResultIDs() const
     return ids;
 }
 
-TYClass_YQQuery* TYOMDB_MesQuery::RunForPlugin()
-{
-    TYClass_YQQuery* query = ExecutedObjectQueryNeeded();
-    if (!query || !query->IsExecuted()) throw EQuarvoError::CreateRes(3229);
-    return query;
-}
-
 void TYOMDB_MesQuery::BuildPluginExecuteParams(qint32 Left, qint32 Top, TQuarvoPluginCommandLine& Line)
 {
     AddPluginBaseParams(Left, Top, Line);
@@ -475,13 +378,6 @@ void TYOMDB_MesQuery::BuildPluginExecuteParams(qint32 Left, qint32 Top, TQuarvoP
     AddPluginDBParams(Line);
     AddPluginProjectParams(Line);
     AddPluginTempFile(ResultIDs(), Line);
-}
-
-QString TYOMDB_MesQuery::GetPluginServerParams(qint32 Left, qint32 Top, const QString& PluginName,
-                                               const QString& PluginModul)
-{
-    RunForPlugin();
-    return TYOM_Elementar::GetPluginServerParams(Left, Top, PluginName, PluginModul);
 }
 
 QString TYOMDB_MesQuery::GetPluginObjects()

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "model/queries/object/TYClass_PrjDefItem.h"
+#include "ui/main/TYOMDB_QueryNode.h"
 #include "ui/main/TYOM_Elementar.h"
 
 class TYClass_PreSelection;
@@ -35,57 +36,28 @@ class TYOMDB_MesPoints : public TYOM_Elementar {
     void CheckForNewLTP(const QString& ObjectTypeDesc);
 };
 
-class TYOMDB_MesQuery : public TYOM_Elementar {
-    QUARVO_CLASS(TYOMDB_MesQuery, TYOM_Elementar)
-    void InitRuntime() override;
-    void DoneRuntime() override;
+class TYOMDB_MesQuery : public TYOMDB_QueryNode {
+    QUARVO_CLASS(TYOMDB_MesQuery, TYOMDB_QueryNode)
     TYOMNodeKind NodeKind() const override { return yomk_MesQuery; }
-    QString GetUserClassName() const override;
-    QString GetDetails() const override;
     QString GetHint() const override;
-    qint32 GetImageIndex() const override { return QueryImageIndex; }
-    bool GetTreeViewUI_NodeHasChildren() const override { return true; }
     void TreeViewUI_AddChildsOnExpand() override;
-    bool CanDragDrop(TYOMDragDropDest Destination) override { return Destination != tyomdd_SingleFrame; }
-    TY_Quarvo* GetFavouredLayouts() override;
-    void BeforeRefresh() override;
-    void AfterRefresh() override;
-    bool IsHiddenQueryMethod(qint32 MethodVUID) override;
-    bool Publication_CanSHPExport() override;
     void GetMethodList() override;
-    QString PRJ_ID() const override;
-    TY_Quarvo* GetObjectPrjDef() const override { return QPrjDefItem; }
-    void DataEdit_Prepare() override { ExecutedObjectQueryNeeded(); }
     void DataEdit_GetNodeInfo(TY_Quarvo* NodeInfo, qint32 CollectionMode) override;
     void MESEdit_GetInvIDList(const QString& InvType, QStringList& INVIDs, QStringList& INVIDNames,
                               TY_Quarvo*& Selectors) override;
     void MESImport_GetInvIDList(QStringList& INVIDNames) override;
     qint32 PluginNodeID() const override { return 5; }
-    bool PluginEnable(const TY3_PluginReferenz& Plugin, const TY3_PluginNodeDesc& NodeDesc) override
-    {
-        return PluginNodeDescMatches(Plugin, NodeDesc);
-    }
     // Runs the query; 3229 when it cannot run.
     void BuildPluginExecuteParams(qint32 Left, qint32 Top, TQuarvoPluginCommandLine& Line) override;
-    QString GetPluginServerParams(qint32 Left, qint32 Top, const QString& PluginName,
-                                  const QString& PluginModul) override;
     QString GetPluginObjects() override;
 
-    void SetPrjDefItem(TYClass_PrjDefItem* Item);
-    void SetOwnedPrjDefItem(QuarvoPtr<TYClass_PrjDefItem> Item);
     TYOMDB_MesPoints* GetMesPointsNode() const;
     // The first point whose ID equals the ID exactly.
     TYOMDB_MesPoint* GetMesPointNode(const QString& ID) const;
     TYOMDB_MesSelection* AddValQueryNode(TYClass_PreSelection* Selection);
 
-    qint32 QueryImageIndex = -1;
-    TYClass_PrjDefItem* QPrjDefItem = nullptr;
-
 private:
-    // The query after it ran; 3229 when there is none or it did not run.
-    TYClass_YQQuery* RunForPlugin();
     QStringList ResultIDs() const;
-    QuarvoPtr<TYClass_PrjDefItem> FOwnedItem;
 };
 
 class TYOMDB_MesPoint : public TYOM_Elementar {

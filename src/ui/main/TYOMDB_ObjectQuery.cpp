@@ -258,91 +258,24 @@ const TYOM_Elementar* TYOM_Elementar::NearestTemplateSource() const
 
 // ---- TYOMDB_ObjectQuery ---------------------------------------------------------------------
 
-void TYOMDB_ObjectQuery::InitRuntime()
-{
-    TYOM_Elementar::InitRuntime();
-    QPrjDefItem = nullptr;
-}
-
 void TYOMDB_ObjectQuery::DoneRuntime()
 {
     if (auto index = FIndex.lock()) index->Queries.remove(this);
-    QPrjDefItem = nullptr;
-    // The object nodes point into the query: they go first.
-    FreeAll();
-    FOwnedItem.reset();
-    TYOM_Elementar::DoneRuntime();
+    TYOMDB_QueryNode::DoneRuntime();
 }
 
 void TYOMDB_ObjectQuery::AfterAddCollectionItem()
 {
-    TYOM_Elementar::AfterAddCollectionItem();
+    TYOMDB_QueryNode::AfterAddCollectionItem();
     if (TYOMDB_Database* db = QueryDatabaseNode(*this)) {
         FIndex = db->ObjectNodeIndex();
         db->ObjectNodeIndex()->Queries.insert(this);
     }
 }
 
-void TYOMDB_ObjectQuery::SetPrjDefItem(TYClass_PrjDefItem* Item)
-{
-    FOwnedItem.reset();
-    QPrjDefItem = Item;
-}
-
-void TYOMDB_ObjectQuery::SetOwnedPrjDefItem(QuarvoPtr<TYClass_PrjDefItem> Item)
-{
-    FOwnedItem = std::move(Item);
-    if (FOwnedItem) FOwnedItem->Obj_Free = true;
-    QPrjDefItem = FOwnedItem.get();
-}
-
-QString TYOMDB_ObjectQuery::GetUserClassName() const
-{
-    TYClass_Database* db = GetDatabase();
-    if (!db || !QPrjDefItem) return QString();
-    return db->QUERY_GetYOMName(QPrjDefItem);
-}
-
-QString TYOMDB_ObjectQuery::GetDetails() const
-{
-    const QString hint = GetHint();
-    return hint.isEmpty() ? QStringLiteral("...") : hint;
-}
-
 QString TYOMDB_ObjectQuery::GetHint() const
 {
-    const TYClass_YQQuery* query = QPrjDefItem ? QPrjDefItem->Obj_Data() : nullptr;
-    if (!query || !query->IsExecuted()) return QString();
-    return QString::number(query->ObjectCount()) + QLatin1Char(' ') + GetResString(3686);
-}
-
-TY_Quarvo* TYOMDB_ObjectQuery::GetFavouredLayouts()
-{
-    TYClass_YQQuery* query = GetObjectQuery();
-    TY_Quarvo* layouts = query ? query->FavouredQueryLayouts() : nullptr;
-    return layouts && layouts->Count() > 0 ? layouts : nullptr;
-}
-
-void TYOMDB_ObjectQuery::BeforeRefresh()
-{
-    if (TYClass_YQQuery* query = GetObjectQuery()) query->Executed = false;
-}
-
-void TYOMDB_ObjectQuery::AfterRefresh()
-{
-    if (TQuarvoMethods* keeper = QuarvoMethods()) keeper->ReConnectNode(this);
-}
-
-bool TYOMDB_ObjectQuery::IsHiddenQueryMethod(qint32 MethodVUID)
-{
-    const TYClass_YQQuery* query = QPrjDefItem ? QPrjDefItem->Obj_Data() : nullptr;
-    return query && QueryYOMConfig(*query)->IsHiddenQueryMethod(quint32(MethodVUID));
-}
-
-QString TYOMDB_ObjectQuery::PRJ_ID() const
-{
-    const TYOM_Elementar* project = GetProjektKnoten();
-    return project ? project->PRJ_ID() : QString();
+    return ExecutedCountHint(3686);
 }
 
 void TYOMDB_ObjectQuery::TreeViewUI_AddChildsOnExpand()
@@ -584,13 +517,6 @@ bool TYOMDB_ObjectQuery::Publication_CanSEPExport()
     if (IsHiddenMethod(CWT_ExportSEP) || !types || types->CountObjectTypes(1) == 0) return false;
     TYClass_YQQuery* query = ObjectQueryNeeded();
     return query && query->CanSEPExport(nullptr);
-}
-
-bool TYOMDB_ObjectQuery::Publication_CanSHPExport()
-{
-    if (IsHiddenMethod(CWT_SHP_Export)) return false;
-    TYClass_YQQuery* query = ObjectQueryNeeded();
-    return query && query->QueryExecuteType() == yqqet_sqlselect;
 }
 
 void TYOMDB_ObjectQuery::ReplaceQuery(const std::function<void(TYClass_YQQuery&)>& Change)

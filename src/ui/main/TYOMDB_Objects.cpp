@@ -131,34 +131,48 @@ void TYOM_Elementar::AddObjectsQueries()
 {
     TYClass_Database* db = GetDatabase();
     if (!db) return;
+    const auto add = [this](TYClass_PrjDefItem& Item) -> TYOM_Elementar* { return AddLocQueryKnoten(&Item, -1); };
     if (GetProjektKnoten()) {
         TYClass_DatabaseProject* project = GetProjekt();
         auto* items = project ? QuarvoCast<TYClass_PrjDefItems>(project->ProjectQueries()) : nullptr;
         if (!items) return;
         CheckGeneratedLocationQueries(*db, items);
-        for (int i = 0; i < items->Count(); ++i) {
-            TYClass_PrjDefItem* item = items->ItemAt(i);
-            if (!item->IsDBLocQueryOrGroup() || item->Obj_Ident() != -1) continue;
-            TYOMDB_ObjectQuery* node = AddLocQueryKnoten(item, -1);
-            if (node && item->Obj_Data() && !node->CheckAddQueryToYOM(item->Obj_Data()))
-                TreeViewUI_RemoveChildNode(node);
-        }
-        AddSystemQueriesNodes(yqqn_ProjectQueries, 1u << yqqrt_loc, QString());
-        for (int i = 0; i < items->Count(); ++i) {
-            TYClass_PrjDefItem* item = items->ItemAt(i);
-            if (item->IsDBLocQueryOrGroup() && item->Obj_Ident() != -1 && item->Obj_Data())
-                AddLocQueryKnoten(item, -1);
-        }
+        AddProjectQueryNodes(*items, &TYClass_PrjDefItem::IsDBLocQueryOrGroup, 1u << yqqrt_loc, add, true);
         return;
     }
     if (TYOMDB_RuntimeProject* runtime = RuntimeProjectAbove(*this)) {
         AddUniqueLocationDBQueries(runtime->FDBCode);
         return;
     }
-    AddSystemQueriesNodes(yqqn_DatabaseQueries, 1u << yqqrt_loc, QString());
-    if (auto* items = QuarvoCast<TYClass_PrjDefItems>(db->DatabaseQueries()))
+    AddDatabaseQueryNodes(*db, &TYClass_PrjDefItem::IsDBLocQueryOrGroup, 1u << yqqrt_loc, add);
+}
+
+void TYOM_Elementar::AddProjectQueryNodes(const TYClass_PrjDefItems& Items,
+                                          bool (TYClass_PrjDefItem::*IsOfKind)() const, quint32 ResultTypes,
+                                          const std::function<TYOM_Elementar*(TYClass_PrjDefItem&)>& Add,
+                                          bool StoredNeedQuery)
+{
+    for (int i = 0; i < Items.Count(); ++i) {
+        TYClass_PrjDefItem* item = Items.ItemAt(i);
+        if (!(item->*IsOfKind)() || item->Obj_Ident() != -1) continue;
+        TYOM_Elementar* node = Add(*item);
+        if (node && item->Obj_Data() && !node->CheckAddQueryToYOM(item->Obj_Data())) TreeViewUI_RemoveChildNode(node);
+    }
+    AddSystemQueriesNodes(yqqn_ProjectQueries, ResultTypes, QString());
+    for (int i = 0; i < Items.Count(); ++i) {
+        TYClass_PrjDefItem* item = Items.ItemAt(i);
+        if ((item->*IsOfKind)() && item->Obj_Ident() != -1 && (!StoredNeedQuery || item->Obj_Data())) Add(*item);
+    }
+}
+
+void TYOM_Elementar::AddDatabaseQueryNodes(TYClass_Database& Db, bool (TYClass_PrjDefItem::*IsOfKind)() const,
+                                           quint32 ResultTypes,
+                                           const std::function<TYOM_Elementar*(TYClass_PrjDefItem&)>& Add)
+{
+    AddSystemQueriesNodes(yqqn_DatabaseQueries, ResultTypes, QString());
+    if (auto* items = QuarvoCast<TYClass_PrjDefItems>(Db.DatabaseQueries()))
         for (int i = 0; i < items->Count(); ++i)
-            if (items->ItemAt(i)->IsDBLocQueryOrGroup()) AddLocQueryKnoten(items->ItemAt(i), -1);
+            if ((items->ItemAt(i)->*IsOfKind)()) Add(*items->ItemAt(i));
 }
 
 void TYOM_Elementar::AddUniqueLocationDBQueries(const QString& AProjectName)

@@ -173,6 +173,19 @@ protected:
         if (folder) folder->TreeViewUI_ExpandNode(false);
         return folder;
     }
+    // A system query "Relations only" that replaces the all-objects query
+    // of projects with the relation objects (TAMBREL).
+    static TYClass_YQQuery* AddRelationsOnlyReplacement(TYClass_YQSystemQuery& Entry)
+    {
+        TYClass_YQQuery* replacement = Entry.YQQuery();
+        replacement->SetQueryName(QStringLiteral("Relations only"));
+        replacement->SetQueryType(yqyqt_SysExecute);
+        replacement->SetReplaceDefaultQuarvoQuery(true);
+        replacement->SetDefaultQuarvoQueryName(QStringLiteral("2316"));
+        replacement->InitLocTypeQuery(QStringLiteral("TAMBREL"), QStringLiteral("QUARVO"));
+        replacement->QueryConfig()->ConfigSysExecute()->SetParentNodeType(yqqn_ProjectQueries);
+        return replacement;
+    }
     static QStringList Captions(const TY_Quarvo& Node)
     {
         QStringList list;
@@ -692,13 +705,7 @@ TEST_F(ObjectsTree, TheReplacementOfAllObjectsRebuildsItsObjectNodesFromTheNewQu
     TYClass_YQSystemQueries* system = CreateQuarvoSystemQueries();
     auto* entry = system->AddClassToCollection<TYClass_YQSystemQuery>();
     entry->FileName = QStringLiteral("relations.YSQ");
-    TYClass_YQQuery* replacement = entry->YQQuery();
-    replacement->SetQueryName(QStringLiteral("Relations only"));
-    replacement->SetQueryType(yqyqt_SysExecute);
-    replacement->SetReplaceDefaultQuarvoQuery(true);
-    replacement->SetDefaultQuarvoQueryName(QStringLiteral("2316"));
-    replacement->InitLocTypeQuery(QStringLiteral("TAMBREL"), QStringLiteral("QUARVO"));
-    replacement->QueryConfig()->ConfigSysExecute()->SetParentNodeType(yqqn_ProjectQueries);
+    AddRelationsOnlyReplacement(*entry);
 
     TYOMDB_Objects* folder = ObjectsFolder();
     EXPECT_FALSE(Captions(*folder).contains(QStringLiteral("Relations only"))) << "a replacement is no node of its own";
@@ -749,13 +756,7 @@ TEST_F(ObjectsTree, AReplacedQueryRebuildsItsObjectNodesEvenWhenAnOpenMethodRefu
     NewLocation(QStringLiteral("Well"));
     NewLocation(QStringLiteral("Relation"), QStringLiteral("TAMBREL"));
     TYClass_YQSystemQueries* system = CreateQuarvoSystemQueries();
-    TYClass_YQQuery* replacement = system->AddClassToCollection<TYClass_YQSystemQuery>()->YQQuery();
-    replacement->SetQueryName(QStringLiteral("Relations only"));
-    replacement->SetQueryType(yqyqt_SysExecute);
-    replacement->SetReplaceDefaultQuarvoQuery(true);
-    replacement->SetDefaultQuarvoQueryName(QStringLiteral("2316"));
-    replacement->InitLocTypeQuery(QStringLiteral("TAMBREL"), QStringLiteral("QUARVO"));
-    replacement->QueryConfig()->ConfigSysExecute()->SetParentNodeType(yqqn_ProjectQueries);
+    AddRelationsOnlyReplacement(*system->AddClassToCollection<TYClass_YQSystemQuery>());
     TYOMDB_Objects* folder = ObjectsFolder();
     TYOMDB_ObjectQuery* all = folder->GetDescLocQuery(QString());
     view.expandItem(Item(all));

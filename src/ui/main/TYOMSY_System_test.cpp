@@ -19,6 +19,7 @@
 #include "model/queries/layer/TSVQ_LayerQueries.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQSystemQueries.h"
+#include "ui/main/ExpandingTreeHandler.h"
 #include "ui/main/Quarvo_MainClasses.h"
 
 #include <QDir>
@@ -26,20 +27,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-// Tells a node that it is being expanded, as the object-manager tree does.
-class SystemTreeHandler : public RecordingTreeHandler {
-public:
-    void Expand(TQuarvoViewNode Node, bool Recurse) override
-    {
-        RecordingTreeHandler::Expand(Node, Recurse);
-        if (TY_Quarvo* object = N(Node)->Object) {
-            bool allow = true;
-            object->TreeViewUI_HandleExpandingEvent(allow);
-            if (!allow) N(Node)->Expanded = false;
-        }
-    }
-};
 
 class FakePublications : public IQuarvoPublicationList {
 public:
@@ -108,7 +95,7 @@ protected:
     static void SetEdit(bool Value) { QuarvoConfig()->ConfigSystem()->SetSystemEdit(Value); }
 
     UsersTest::ScopedInstallation installation;
-    SystemTreeHandler Tree;
+    MainTest::ExpandingTreeHandler Tree;
     QuarvoPtr<TYOMSY_System> Root;
 };
 

@@ -15,6 +15,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class IADCDocumentItem;
@@ -394,6 +395,18 @@ class TYOM_Elementar : public TY_Quarvo {
     // ---- Query-node lists (TYOMDB_Objects.cpp) ----
     TYOMDB_ObjectQuery* AddLocQueryKnoten(TYClass_PrjDefItem* APrjDefItem, qint32 DefImage);
     void AddObjectsQueries();
+    // The query nodes of a folder below a project, each item of the kind
+    // added by Add: the unstored items (a node whose query is not to be
+    // shown goes again), the project's system queries of the result types
+    // (bits of TYQ_QueryResultType), then the stored items, with a loaded
+    // query only when StoredNeedQuery.
+    void AddProjectQueryNodes(const TYClass_PrjDefItems& Items, bool (TYClass_PrjDefItem::*IsOfKind)() const,
+                              quint32 ResultTypes, const std::function<TYOM_Elementar*(TYClass_PrjDefItem&)>& Add,
+                              bool StoredNeedQuery);
+    // Those of a folder below the database: its system queries of the
+    // result types, then its pool's items of the kind.
+    void AddDatabaseQueryNodes(TYClass_Database& Db, bool (TYClass_PrjDefItem::*IsOfKind)() const,
+                               quint32 ResultTypes, const std::function<TYOM_Elementar*(TYClass_PrjDefItem&)>& Add);
     void AddUniqueLocationDBQueries(const QString& AProjectName);
     void AddObjectsQuery(TYClass_YQQuery* AYQQuery);
     void AddNewQueryNode(TYClass_PrjDefItem* APrjDefItem, qint32 ResultType);

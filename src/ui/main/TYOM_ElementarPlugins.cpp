@@ -320,34 +320,15 @@ QString TYOMDB_Object::GetPluginObjects()
     return PrivPRJID + QLatin1Char(',') + QString::number(PrivLOCID) + PluginCRLF;
 }
 
-namespace {
-
-// The object query after it ran; 3229 when there is none or it did not.
-TYClass_YQQuery* PluginExecutedQuery(TYOM_Elementar& Node)
-{
-    TYClass_YQQuery* query = Node.ExecutedObjectQueryNeeded();
-    if (!query || !query->IsExecuted()) throw EQuarvoError::CreateRes(3229);
-    return query;
-}
-
-}  // namespace
-
 void TYOMDB_ObjectQuery::BuildPluginExecuteParams(qint32 Left, qint32 Top, TQuarvoPluginCommandLine& Line)
 {
     AddPluginBaseParams(Left, Top, Line);
-    TYClass_YQQuery* query = PluginExecutedQuery(*this);
+    TYClass_YQQuery* query = RunForPlugin();
     AddPluginDBParams(Line);
     AddPluginProjectParams(Line);
     QStringList objects;
     query->GetObjectList(yqqrt_loc, objects);
     AddPluginTempFile(objects, Line);
-}
-
-QString TYOMDB_ObjectQuery::GetPluginServerParams(qint32 Left, qint32 Top, const QString& PluginName,
-                                                  const QString& PluginModul)
-{
-    PluginExecutedQuery(*this);
-    return TYOM_Elementar::GetPluginServerParams(Left, Top, PluginName, PluginModul);
 }
 
 QString TYOMDB_ObjectQuery::GetPluginObjects()

@@ -6,6 +6,7 @@
 #include "core/testsupport/CoreTestSupport.h"
 #include "core/testsupport/QuarvoClassChecks.h"
 #include "core/testsupport/RecordingViewHandlers.h"
+#include "ui/main/ExpandingTreeHandler.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/tables/TYClass_FieldDef.h"
@@ -50,22 +51,6 @@
 using namespace MainTest;
 
 namespace {
-
-// The tree handler of the core's tests, which also tells a node that it is
-// being expanded, as the object-manager tree view does.
-class ExpandingTreeHandler : public RecordingTreeHandler {
-public:
-    void Expand(TQuarvoViewNode Node, bool Recurse) override
-    {
-        RecordingTreeHandler::Expand(Node, Recurse);
-        if (TY_Quarvo* object = N(Node)->Object) {
-            bool allow = true;
-            object->TreeViewUI_HandleExpandingEvent(allow);
-            if (!allow) N(Node)->Expanded = false;
-        }
-    }
-    Node* Of(const TY_Quarvo* Object) { return static_cast<Node*>(Object->TreeViewUI_TreeNode()); }
-};
 
 class NodeBase : public MethodHandlerFixture {
 protected:

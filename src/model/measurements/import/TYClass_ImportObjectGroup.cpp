@@ -137,14 +137,12 @@ bool TYClass_ImportObjectGroupObjectLink::HasParameterDataSource(const QString& 
 
 QString TYClass_ImportObjectGroupObjectLink::GetTableFieldName(const QString& ASource) const
 {
-    const int row = YMesImportFindLinkRow(*LinkItems(), olc_Source, ASource);
-    return row < 0 ? QString() : LinkValue(row, olc_Short);
+    return YMesImportLinkedValue(*LinkItems(), olc_Source, ASource, olc_Short);
 }
 
 QString TYClass_ImportObjectGroupObjectLink::GetDataSourceFieldName(const QString& ATableField) const
 {
-    const int row = YMesImportFindLinkRow(*LinkItems(), olc_Short, ATableField);
-    return row < 0 ? QString() : LinkValue(row, olc_Source);
+    return YMesImportLinkedValue(*LinkItems(), olc_Short, ATableField, olc_Source);
 }
 
 bool TYClass_ImportObjectGroupObjectLink::IsValidLink(int ARow) const

@@ -395,6 +395,12 @@ int YMesImportFindLinkRow(const TYClass_Table& ARows, int AColumn, const QString
     return -1;
 }
 
+QString YMesImportLinkedValue(const TYClass_Table& ARows, int AColumn, const QString& AValue, int AOtherColumn)
+{
+    const int row = YMesImportFindLinkRow(ARows, AColumn, AValue);
+    return row < 0 ? QString() : RowValue(&ARows, row, AOtherColumn);
+}
+
 bool TYClass_YMesImportParameterLink::HasDatabaseParameter(const QString& ATarget) const
 {
     return YMesImportFindLinkRow(*LinkItems(), plc_Short, ATarget) >= 0;
@@ -407,14 +413,12 @@ bool TYClass_YMesImportParameterLink::HasParameterDataSource(const QString& ASou
 
 QString TYClass_YMesImportParameterLink::GetDatabaseFieldName(const QString& ASource) const
 {
-    const int row = YMesImportFindLinkRow(*LinkItems(), plc_Source, ASource);
-    return row < 0 ? QString() : LinkValue(row, plc_Short);
+    return YMesImportLinkedValue(*LinkItems(), plc_Source, ASource, plc_Short);
 }
 
 QString TYClass_YMesImportParameterLink::GetDataSourceFieldName(const QString& ATarget) const
 {
-    const int row = YMesImportFindLinkRow(*LinkItems(), plc_Short, ATarget);
-    return row < 0 ? QString() : LinkValue(row, plc_Source);
+    return YMesImportLinkedValue(*LinkItems(), plc_Short, ATarget, plc_Source);
 }
 
 void TYClass_YMesImportParameterLink::SetupDataTypeFields(const TYClass_MeasurementDataType* ADataType,

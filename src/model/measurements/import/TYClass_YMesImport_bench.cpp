@@ -33,6 +33,7 @@
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/access/MeasurementsBenchSupport.h"
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 
@@ -87,32 +88,10 @@ void BM_ImportAgainstBareInsert(benchmark::State& state)
     SetQuarvoGlobalDictionaryRegistration(registration.get());
     auto structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
     SetQuarvoSystemStructures(structures.get());
-    auto system = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
-    auto* type = system->DataTypes()->AddClassToCollection<TYClass_MeasurementDataType>();
-    type->SetDescriptor(QStringLiteral("B02"));
-    auto* group = type->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
-    group->SetDescriptor(QStringLiteral("G1"));
-    for (int p = 0; p < kParameters; ++p)
-        group->ParamDefs()->AddField(QStringLiteral("P%1").arg(p), QStringLiteral("N"), 10, 3);
-    type->MESPARAM_Changed();
-    auto* gwm = system->InvTypes()->AddClassToCollection<TYClass_MeasurementInvType>();
-    gwm->SetDescriptor(QStringLiteral("GWM"));
-    gwm->DataTypes()->AddString(QStringLiteral("B02"));
-    TQuarvoMeasurementDatabaseServices::SetSystemDescription(system.get());
-    RegisterQuarvoMeasurementDatabaseServices();
-
-    const QString connection = QStringLiteral("DriverID=SQLite;Database=") + dir.filePath(QStringLiteral("bench.db"));
-    auto db = TY_Quarvo::CreateRoot<TYClass_Database>();
-    db->SetDatabaseName(QStringLiteral("Bench"));
-    db->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Bench"));
-    db->Settings()->SetConnectionString(connection);
-    db->YDODatabase()->YDO_OpenConnection(connection, QString(), false);
-    db->STRUCTURE_PrepareDatabase();
-    db->QuarvoClose();
-    db->QuarvoOpen();
-    db->MEASUREMENTS_ROOT_AddDataType(type, 0, {}, {QStringLiteral("GWM")});
-    auto* description = QuarvoCast<TYClass_MeasurementDescription>(db->MeasurementDescription());
-    TYClass_MeasurementDataType& dt = *description->DATATYPE_ROOT_FindDataType(QStringLiteral("B02"));
+    BenchMeasurementDatabase bench =
+        OpenBenchMeasurementDatabase(dir.path(), QStringLiteral("B02"), kParameters, false);
+    QuarvoPtr<TYClass_Database>& db = bench.Database;
+    TYClass_MeasurementDataType& dt = *bench.DataType;
     TYDOBASDatabase& link = *db->YDODatabase();
     const QString filreg = link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_FILREG"));
     for (int p = 0; p < kPoints; ++p)

@@ -27,6 +27,7 @@
 #include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/TY_MesdataDataTypeInfo.h"
+#include "model/objects/access/MeasurementsBenchSupport.h"
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
 #include "model/objects/access/TY_DBData_Measurements.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
@@ -67,33 +68,10 @@ void BM_MeasurementRecordsAgainstBareSQL(benchmark::State& state)
     RegisterQuarvoCoreClasses();
     auto structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
     SetQuarvoSystemStructures(structures.get());
-    auto system = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
-    auto* type = system->DataTypes()->AddClassToCollection<TYClass_MeasurementDataType>();
-    type->SetDescriptor(QStringLiteral("B01"));
-    type->SetOption(mdtob_LDM, true);
-    auto* group = type->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
-    group->SetDescriptor(QStringLiteral("G1"));
-    for (int p = 0; p < kParameters; ++p)
-        group->ParamDefs()->AddField(QStringLiteral("P%1").arg(p), QStringLiteral("N"), 10, 3);
-    type->MESPARAM_Changed();
-    auto* gwm = system->InvTypes()->AddClassToCollection<TYClass_MeasurementInvType>();
-    gwm->SetDescriptor(QStringLiteral("GWM"));
-    gwm->DataTypes()->AddString(QStringLiteral("B01"));
-    TQuarvoMeasurementDatabaseServices::SetSystemDescription(system.get());
-    RegisterQuarvoMeasurementDatabaseServices();
-
-    const QString connection = QStringLiteral("DriverID=SQLite;Database=") + dir.filePath(QStringLiteral("bench.db"));
-    auto db = TY_Quarvo::CreateRoot<TYClass_Database>();
-    db->SetDatabaseName(QStringLiteral("Bench"));
-    db->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Bench"));
-    db->Settings()->SetConnectionString(connection);
-    db->YDODatabase()->YDO_OpenConnection(connection, QString(), false);
-    db->STRUCTURE_PrepareDatabase();
-    db->QuarvoClose();
-    db->QuarvoOpen();
-    db->MEASUREMENTS_ROOT_AddDataType(type, 0, {}, {QStringLiteral("GWM")});
-    auto* description = QuarvoCast<TYClass_MeasurementDescription>(db->MeasurementDescription());
-    TYClass_MeasurementDataType& dt = *description->DATATYPE_ROOT_FindDataType(QStringLiteral("B01"));
+    BenchMeasurementDatabase bench =
+        OpenBenchMeasurementDatabase(dir.path(), QStringLiteral("B01"), kParameters, true);
+    QuarvoPtr<TYClass_Database>& db = bench.Database;
+    TYClass_MeasurementDataType& dt = *bench.DataType;
     TYDOBASDatabase& link = *db->YDODatabase();
     link.ExecuteSQL(QStringLiteral("CREATE TABLE BARE_MESREG (SMPID INTEGER, INVID VARCHAR(16), SMPDATE DATE, "
                                    "INV_TYPE VARCHAR(3), DAT_TYPE VARCHAR(3))"));
