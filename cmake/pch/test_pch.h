@@ -2,7 +2,6 @@
 // standard headers that nearly every test includes, parsed once for all test
 // binaries instead of once per batch. Keep it to headers that change never.
 #pragma once
-#include <gtest/gtest.h>
 #include <QByteArray>
 #include <QChar>
 #include <QCoreApplication>
@@ -26,6 +25,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <optional>

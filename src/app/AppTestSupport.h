@@ -19,7 +19,8 @@ inline QMap<QString, QByteArray> QuarvoFolderSnapshot(const QString& Folder)
         const QString path = it.next();
         QFile f(path);
         f.open(QIODevice::ReadOnly);
-        files.insert(path.mid(Folder.size()), QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256));
+        files.insert(path.mid(Folder.size()),
+                     QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256));
     }
     return files;
 }

@@ -28,16 +28,18 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Root.isValid());
-        for (const char* sub : {"runtime", "config", "data", "home", "tmp"}) QDir().mkpath(Path(sub));
-        QFile::setPermissions(Path("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        for (const char* sub : {"runtime", "config", "data", "home", "tmp"})
+            QDir().mkpath(Path(sub));
+        QFile::setPermissions(Path("runtime"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     QString Path(const QString& Relative) const { return Root.path() + QLatin1Char('/') + Relative; }
     QString DataFolder() const { return Path("data/quarvo/"); }
 
     // Starts the program; the report goes to Report, and the window closes
     // CloseAfterMs after the start-up finished (never with -1).
-    std::unique_ptr<QProcess> Start(const QString& Report, const QStringList& Arguments, int CloseAfterMs = 300,
-                                    const QString& SnapshotFile = QString())
+    std::unique_ptr<QProcess> Start(const QString& Report, const QStringList& Arguments,
+                                    int CloseAfterMs = 300, const QString& SnapshotFile = QString())
     {
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -51,9 +53,12 @@ protected:
         // A second start waits for each answer of a first that is itself
         // still starting under the sanitizers beside other tests.
         env.insert(QStringLiteral("QUARVO_HANDOFF_TIMEOUT_MS"), QStringLiteral("60000"));
-        if (CloseAfterMs >= 0) env.insert(QStringLiteral("QUARVO_CLOSE_AFTER_MS"), QString::number(CloseAfterMs));
-        else env.remove(QStringLiteral("QUARVO_CLOSE_AFTER_MS"));
-        if (!SnapshotFile.isEmpty()) env.insert(QStringLiteral("QUARVO_STARTUP_SNAPSHOT"), Path(SnapshotFile));
+        if (CloseAfterMs >= 0)
+            env.insert(QStringLiteral("QUARVO_CLOSE_AFTER_MS"), QString::number(CloseAfterMs));
+        else
+            env.remove(QStringLiteral("QUARVO_CLOSE_AFTER_MS"));
+        if (!SnapshotFile.isEmpty())
+            env.insert(QStringLiteral("QUARVO_STARTUP_SNAPSHOT"), Path(SnapshotFile));
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p->setStandardOutputFile(QProcess::nullDevice());
@@ -104,7 +109,8 @@ protected:
     static QStringList Lines(const QJsonValue& Value)
     {
         QStringList lines;
-        for (const QJsonValue& v : Value.toArray()) lines << v.toString();
+        for (const QJsonValue& v : Value.toArray())
+            lines << v.toString();
         return lines;
     }
 
@@ -116,13 +122,16 @@ TEST_F(ProgramProcessTest, AFirstStartSetsUpTheDataFolderAndASecondStartChangesN
     std::unique_ptr<QProcess> first = Start(QStringLiteral("first.txt"), {});
     EXPECT_EQ(Finish(*first), 0);
     const QStringList report = Report(QStringLiteral("first.txt"));
-    EXPECT_GE(IndexOf(report, QStringLiteral("first start ") + DataFolder()), 0) << report.join('\n').toStdString();
-    EXPECT_LT(IndexOf(report, QStringLiteral("first start")), IndexOf(report, QStringLiteral("system data loaded")));
+    EXPECT_GE(IndexOf(report, QStringLiteral("first start ") + DataFolder()), 0)
+        << report.join('\n').toStdString();
+    EXPECT_LT(IndexOf(report, QStringLiteral("first start")),
+              IndexOf(report, QStringLiteral("system data loaded")));
     EXPECT_GE(IndexOf(report, QStringLiteral("queued []")), 0);
     EXPECT_GE(IndexOf(report, QStringLiteral("start-up finished, window shown")), 0);
     EXPECT_GE(IndexOf(report, QStringLiteral("splash closed at tick 7")), 0);
     // Nothing queued: the first activation runs the start button.
-    EXPECT_GT(IndexOf(report, QStringLiteral("start button")), IndexOf(report, QStringLiteral("start-up finished")));
+    EXPECT_GT(IndexOf(report, QStringLiteral("start button")),
+              IndexOf(report, QStringLiteral("start-up finished")));
     // Both trees have their root.
     const int trees = IndexOf(report, QStringLiteral("trees "));
     ASSERT_GE(trees, 0);
@@ -135,10 +144,13 @@ TEST_F(ProgramProcessTest, AFirstStartSetsUpTheDataFolderAndASecondStartChangesN
     // Settings live in the configuration folder, not in the data folder.
     EXPECT_TRUE(QFileInfo::exists(Path("config/quarvo/settings.json")));
     // The demo database, user-only, and its connection file after it.
-    EXPECT_GT(IndexOf(report, QStringLiteral("demo database made")), IndexOf(report, QStringLiteral("system data loaded")));
-    EXPECT_LT(IndexOf(report, QStringLiteral("demo database made")), IndexOf(report, QStringLiteral("start button")));
+    EXPECT_GT(IndexOf(report, QStringLiteral("demo database made")),
+              IndexOf(report, QStringLiteral("system data loaded")));
+    EXPECT_LT(IndexOf(report, QStringLiteral("demo database made")),
+              IndexOf(report, QStringLiteral("start button")));
     EXPECT_TRUE(QFileInfo::exists(DataFolder() + QStringLiteral("CONFIG/Demo.CON")));
-    const QFileDevice::Permissions mode = QFile::permissions(DataFolder() + QStringLiteral("databases/Demo.sqlite"));
+    const QFileDevice::Permissions mode =
+        QFile::permissions(DataFolder() + QStringLiteral("databases/Demo.sqlite"));
     EXPECT_TRUE(mode.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     EXPECT_FALSE(mode & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
                          QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
@@ -192,7 +204,8 @@ TEST_F(ProgramProcessTest, TheSnapshotShowsTheDemoLocationsSelectedBelowAllObjec
         QSqlQuery q(db);
         ASSERT_TRUE(q.exec(QStringLiteral("SELECT LONGNAME FROM QUARVO_LOC_LOCREG ORDER BY LOCID")));
         QStringList names;
-        while (q.next()) names << q.value(0).toString();
+        while (q.next())
+            names << q.value(0).toString();
         EXPECT_EQ(names, (QStringList{"Demo 1", "Demo 2", "Demo 3"}));
         db.close();
     }
@@ -201,11 +214,13 @@ TEST_F(ProgramProcessTest, TheSnapshotShowsTheDemoLocationsSelectedBelowAllObjec
     // The user deletes the demo: a later start shows none and writes none.
     ASSERT_TRUE(QFile::remove(DataFolder() + QStringLiteral("CONFIG/Demo.CON")));
     ASSERT_TRUE(QFile::remove(DataFolder() + QStringLiteral("databases/Demo.sqlite")));
-    std::unique_ptr<QProcess> again = Start(QStringLiteral("again.txt"), {}, -1, QStringLiteral("again.json"));
+    std::unique_ptr<QProcess> again =
+        Start(QStringLiteral("again.txt"), {}, -1, QStringLiteral("again.json"));
     EXPECT_EQ(Finish(*again), 0);
     const QStringList after = Lines(Json(QStringLiteral("again.json")).value(QStringLiteral("tree")));
     EXPECT_FALSE(after.isEmpty());
-    EXPECT_EQ(after.indexOf(QRegularExpression(QStringLiteral("^ *Demo"))), -1) << after.join('\n').toStdString();
+    EXPECT_EQ(after.indexOf(QRegularExpression(QStringLiteral("^ *Demo"))), -1)
+        << after.join('\n').toStdString();
     EXPECT_FALSE(QFileInfo::exists(DataFolder() + QStringLiteral("CONFIG/Demo.CON")));
     EXPECT_FALSE(QFileInfo::exists(DataFolder() + QStringLiteral("databases/Demo.sqlite")));
 }
@@ -221,7 +236,8 @@ TEST_F(ProgramProcessTest, AFailedDemoStepShowsTheErrorLeavesNoConnectionFileAnd
     EXPECT_EQ(Finish(*p), 0);
     const QStringList report = Report(QStringLiteral("failed.txt"));
     const int error = IndexOf(report, QStringLiteral("error "));
-    EXPECT_GT(error, IndexOf(report, QStringLiteral("system data loaded"))) << report.join('\n').toStdString();
+    EXPECT_GT(error, IndexOf(report, QStringLiteral("system data loaded")))
+        << report.join('\n').toStdString();
     EXPECT_EQ(IndexOf(report, QStringLiteral("demo database made")), -1);
     EXPECT_GE(IndexOf(report, QStringLiteral("start-up finished, window shown")), 0);
     EXPECT_FALSE(QFileInfo::exists(DataFolder() + QStringLiteral("CONFIG/Demo.CON")));
@@ -276,9 +292,11 @@ TEST_F(ProgramProcessTest, ASecondStartHandsItsFileAndMethodToTheFirstAndEnds)
     // the first is still starting.
     QElapsedTimer t;
     t.start();
-    while (!QFileInfo::exists(Path("runtime/QuarvoInstance")) && t.elapsed() < 60000) QThread::msleep(20);
+    while (!QFileInfo::exists(Path("runtime/QuarvoInstance")) && t.elapsed() < 60000)
+        QThread::msleep(20);
     ASSERT_TRUE(QFileInfo::exists(Path("runtime/QuarvoInstance")));
-    std::unique_ptr<QProcess> second = Start(QStringLiteral("second.txt"), {file, QStringLiteral("-emOpenQuery")});
+    std::unique_ptr<QProcess> second =
+        Start(QStringLiteral("second.txt"), {file, QStringLiteral("-emOpenQuery")});
     EXPECT_EQ(Finish(*second), 0);
     EXPECT_TRUE(Report(QStringLiteral("second.txt")).isEmpty());  // it never started a program of its own
     EXPECT_EQ(Finish(*first), 0);

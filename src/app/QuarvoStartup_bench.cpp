@@ -50,7 +50,8 @@ int BareMain(int argc, char** argv, const QString& DatabaseFile)
         if (!q.exec(QStringLiteral("SELECT LONGNAME FROM QUARVO_LOC_LOCREG ORDER BY LONGNAME"))) return 3;
         auto* root = new QTreeWidgetItem(tree, QStringList{QStringLiteral("Databases")});
         auto* all = new QTreeWidgetItem(root, QStringList{QStringLiteral("All objects")});
-        while (q.next()) new QTreeWidgetItem(all, QStringList{q.value(0).toString()});
+        while (q.next())
+            new QTreeWidgetItem(all, QStringList{q.value(0).toString()});
         tree->expandAll();
         tree->setCurrentItem(all->child(0));
         QCoreApplication::processEvents();
@@ -65,9 +66,12 @@ int BareMain(int argc, char** argv, const QString& DatabaseFile)
 QProcessEnvironment Environment(const QTemporaryDir& Home, const QString& Snapshot)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM"))) env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    for (const char* sub : {"runtime", "config", "data", "home", "tmp"}) QDir().mkpath(Home.filePath(QLatin1String(sub)));
-    QFile::setPermissions(Home.filePath(QStringLiteral("runtime")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const char* sub : {"runtime", "config", "data", "home", "tmp"})
+        QDir().mkpath(Home.filePath(QLatin1String(sub)));
+    QFile::setPermissions(Home.filePath(QStringLiteral("runtime")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Home.filePath(QStringLiteral("runtime")));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), Home.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_DATA_HOME"), Home.filePath(QStringLiteral("data")));
@@ -79,7 +83,8 @@ QProcessEnvironment Environment(const QTemporaryDir& Home, const QString& Snapsh
     return env;
 }
 
-bool Run(const QString& Program, const QStringList& Arguments, const QProcessEnvironment& Env, QByteArray& Output)
+bool Run(const QString& Program, const QStringList& Arguments, const QProcessEnvironment& Env,
+         QByteArray& Output)
 {
     QProcess p;
     p.setProcessEnvironment(Env);
@@ -103,7 +108,8 @@ double Median(std::vector<double> Values)
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && qstrcmp(argv[1], "--bare") == 0) return BareMain(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && qstrcmp(argv[1], "--bare") == 0)
+        return BareMain(argc, argv, QString::fromLocal8Bit(argv[2]));
     QCoreApplication app(argc, argv);
     const QString self = QCoreApplication::applicationFilePath();
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/app/quarvo");
@@ -130,7 +136,8 @@ int main(int argc, char** argv)
         }
         QFile file(snapshot);
         if (!file.open(QIODevice::ReadOnly)) return 1;
-        const QJsonObject times = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("times")).toObject();
+        const QJsonObject times =
+            QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("times")).toObject();
         programShown.push_back(times.value(QStringLiteral("windowShown")).toDouble());
         programExpanded.push_back(times.value(QStringLiteral("treeExpanded")).toDouble());
         if (!Run(self, {QStringLiteral("--bare"), database}, env, output)) {
@@ -143,7 +150,8 @@ int main(int argc, char** argv)
     }
     const double ps = Median(programShown), pe = Median(programExpanded);
     const double bs = Median(bareShown), be = Median(bareExpanded);
-    std::printf("Start-up on the demo data, %d alternating starts each, medians in ms since process start:\n", Runs);
+    std::printf("Start-up on the demo data, %d alternating starts each, medians in ms since process start:\n",
+                Runs);
     std::printf("  %-28s %10s %14s\n", "", "shown", "tree expanded");
     std::printf("  %-28s %10.0f %14.0f\n", "quarvo (splash interval 0)", ps, pe);
     std::printf("  %-28s %10.0f %14.0f\n", "bare QMainWindow + tree", bs, be);

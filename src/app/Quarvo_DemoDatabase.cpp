@@ -58,11 +58,16 @@ void AddQuarvoDemoObjectType(TYClass_ObjectTypeDefinitions& Definitions)
     s->Description()->SetDisplayNameCLDefault(QStringLiteral("General data"));
     s->Description()->SetIsMainTab(true);
     // The object is the key of its general data.
-    s->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, 0, 3, QStringLiteral("Object"));
-    s->FieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 4, 0, 0, 0, QStringLiteral("Record"));
-    s->FieldDefs()->AddField(QStringLiteral("LONGNAME"), QStringLiteral("C"), 40, 0, 0, 0, QStringLiteral("Name"));
-    s->FieldDefs()->AddField(QStringLiteral("XCOORD"), QStringLiteral("N"), 12, 2, 0, 0, QStringLiteral("Easting"));
-    s->FieldDefs()->AddField(QStringLiteral("YCOORD"), QStringLiteral("N"), 12, 2, 0, 0, QStringLiteral("Northing"));
+    s->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, 0, 3,
+                             QStringLiteral("Object"));
+    s->FieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 4, 0, 0, 0,
+                             QStringLiteral("Record"));
+    s->FieldDefs()->AddField(QStringLiteral("LONGNAME"), QStringLiteral("C"), 40, 0, 0, 0,
+                             QStringLiteral("Name"));
+    s->FieldDefs()->AddField(QStringLiteral("XCOORD"), QStringLiteral("N"), 12, 2, 0, 0,
+                             QStringLiteral("Easting"));
+    s->FieldDefs()->AddField(QStringLiteral("YCOORD"), QStringLiteral("N"), 12, 2, 0, 0,
+                             QStringLiteral("Northing"));
     type->CoreTableNames()->AddString(DemoGeneralData);
 }
 
@@ -75,7 +80,8 @@ bool CreateQuarvoDemoDatabase()
     const QString file = QDir(folder).filePath(QuarvoDemoDatabaseName + QStringLiteral(".sqlite"));
     // What is there is the user's: a deleted demo is not brought back by
     // this function either, since only a first start calls it.
-    if (connectionFile.isEmpty() || QFileInfo::exists(connectionFile) || QFileInfo::exists(file)) return false;
+    if (connectionFile.isEmpty() || QFileInfo::exists(connectionFile) || QFileInfo::exists(file))
+        return false;
     if (!QDir().mkpath(folder)) throw EQuarvoError::CreateResFmt(5032, {QStringLiteral("\r\n\r\n") + folder});
     // The empty database: its system tables in one unit; it removes itself on failure.
     const QString connection = CreateEmptyQuarvoDatabase(file);
@@ -119,7 +125,8 @@ bool CreateQuarvoDemoDatabase()
     // Last: only a whole database appears in the tree.
     QuarvoPtr<TYClass_DatabaseSettings> settings = TY_Quarvo::CreateRoot<TYClass_DatabaseSettings>();
     settings->SetConnectionString(QStringLiteral("DriverID=SQLite;Database=") + QuarvoRootMacro +
-                                  QStringLiteral("\\databases\\") + QuarvoDemoDatabaseName + QStringLiteral(".sqlite"));
+                                  QStringLiteral("\\databases\\") + QuarvoDemoDatabaseName +
+                                  QStringLiteral(".sqlite"));
     settings->SetAutoOpen(true);
     try {
         settings->SaveQuarvoClassToFile(connectionFile);

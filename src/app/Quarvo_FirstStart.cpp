@@ -35,7 +35,8 @@ QString QuarvoUserDataFolder()
 
 TQuarvoDataFolder ChooseQuarvoDataFolder(const QUARVO_StartInfo& StartInfo, const QString& ApplicationFolder)
 {
-    if (!StartInfo.AF_Folder.isEmpty()) return {WithSlash(QDir::fromNativeSeparators(StartInfo.AF_Folder)), false};
+    if (!StartInfo.AF_Folder.isEmpty())
+        return {WithSlash(QDir::fromNativeSeparators(StartInfo.AF_Folder)), false};
     const QString application = WithSlash(ApplicationFolder);
     if (!application.isEmpty() && QFileInfo(application + QStringLiteral("QUARVO.INI")).isFile())
         return {application, false};
@@ -58,15 +59,16 @@ QStringList WriteQuarvoFirstStartFolder(const QString& AFolder)
     };
     if (missing(QStringLiteral("SYSLIB/LTPDEF.SYS"))) {
         // The demo database of the first start needs a type of its own.
-        QuarvoPtr<TYClass_ObjectTypeDefinitions> types = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+        QuarvoPtr<TYClass_ObjectTypeDefinitions> types =
+            TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
         AddQuarvoDemoObjectType(*types);
         types->SaveQuarvoClassToFile(syslib + QStringLiteral("LTPDEF.SYS"));
     }
     if (missing(QStringLiteral("SYSLIB/DICREG.SYS")))
         TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>()->SaveDictionaryRegistration(syslib);
     if (missing(QStringLiteral("SYSLIB/MSKREG.SYS")))
-        TY_Quarvo::CreateRoot<TYClass_InputMaskRegistration>()->SaveQuarvoClassToFile(syslib +
-                                                                                     QStringLiteral("MSKREG.SYS"));
+        TY_Quarvo::CreateRoot<TYClass_InputMaskRegistration>()->SaveQuarvoClassToFile(
+            syslib + QStringLiteral("MSKREG.SYS"));
     if (missing(QStringLiteral("SYSLIB/INVDEF.SYS")))
         TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>()->DESCRIPTION_SaveToFolder(syslib);
     if (missing(QStringLiteral("CONFIG/") + UnitCatalogueFileName)) {

@@ -3,31 +3,13 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_SmallRecords.h"
-#include "data/database/Quarvo_DatabaseClasses.h"
-#include "data/tables/Quarvo_TablesClasses.h"
-#include "foundation/Quarvo_FoundationClasses.h"
-#include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
-#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
-#include "model/dictionaries/Quarvo_DictionariesClasses.h"
-#include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
-#include "model/measurements/import/Quarvo_MeasurementsImportClasses.h"
-#include "model/measurements/model/Quarvo_MeasurementsClasses.h"
-#include "model/objects/Quarvo_ObjectsClasses.h"
-#include "model/objects/TY_QuarvoObject.h"
-#include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
-#include "model/objects/access/TQuarvoObjectDatabaseServices.h"
-#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
-#include "model/queries/Quarvo_QueriesClasses.h"
-#include "model/queries/object/TQuarvoQueryDatabaseServices.h"
-#include "ui/framework/frames/QuarvoFrameClasses.h"
-#include "ui/framework/grid/TYClass_QuarvoCxUserView.h"
-#include "ui/main/Quarvo_MainClasses.h"
-#include "ui/main/TFunc_ObjectManager.h"
-#include "ui/main/TYOM_ObjectGroups.h"
 #include "core/legacy/SV_ImExFilterSet.h"
+#include "data/database/Quarvo_DatabaseClasses.h"
 #include "data/database/TYClass_QuarvoApplication.h"
+#include "data/tables/Quarvo_TablesClasses.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/table/TY_Table.h"
+#include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/download/Quarvo_HTTP.h"
@@ -37,19 +19,37 @@
 #include "foundation/users/TYClass_SystemPaperSizes.h"
 #include "foundation/users/TYClass_UserRestrictions.h"
 #include "foundation/users/TYClass_UsersAndGroups.h"
+#include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
+#include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/dictionaries/TYClass_TranslationTypes.h"
 #include "model/dictionaries/grounddescriptions/TUGLConfigs.h"
+#include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
+#include "model/measurements/import/Quarvo_MeasurementsImportClasses.h"
+#include "model/measurements/model/Quarvo_MeasurementsClasses.h"
 #include "model/measurements/model/TYClass_DataSeqImportFilters.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MesValueExtensions.h"
+#include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
+#include "model/objects/access/TQuarvoObjectDatabaseServices.h"
+#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
-#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeUpdates.h"
+#include "model/queries/Quarvo_QueriesClasses.h"
 #include "model/queries/layer/TSVQ_LayerQueries.h"
+#include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYClass_YQSystemQueries.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
+#include "ui/framework/grid/TYClass_QuarvoCxUserView.h"
+#include "ui/main/Quarvo_MainClasses.h"
+#include "ui/main/TFunc_ObjectManager.h"
+#include "ui/main/TYOM_ObjectGroups.h"
 
 #include <QFileInfo>
 #include <QtDebug>
@@ -128,7 +128,8 @@ void CreateRootsOfStepOne()
     CreateQuarvoObjectTypeDefinitions();
     FreeUGLConfigs();
     ProgramGlobals().UGLConfigs = std::make_unique<TUGLConfigs>();
-    ProgramGlobals().UGLConfigsInstalled = std::make_unique<TUGLConfigsInstallation>(*ProgramGlobals().UGLConfigs);
+    ProgramGlobals().UGLConfigsInstalled =
+        std::make_unique<TUGLConfigsInstallation>(*ProgramGlobals().UGLConfigs);
     CreateInputMaskRegistration();
     // The dictionary registration, the measurement description and the
     // system queries are made by the routines that load them (steps 5, 8
@@ -148,7 +149,8 @@ void LoadDictionaries()
     FreeDictionaryRegistration();
     TUGLConfigs* configs = ProgramGlobals().UGLConfigs.get();
     ProgramGlobals().DictionaryRegistration = CreateQuarvoDictionaryRegistration(
-        syslib, configs ? configs->StartupHook(QuarvoObjectTypeDefinitions(), syslib) : TAddConfigurationDictionaries{});
+        syslib, configs ? configs->StartupHook(QuarvoObjectTypeDefinitions(), syslib)
+                        : TAddConfigurationDictionaries{});
 }
 
 void LoadUsersAndRestrictions()
@@ -184,10 +186,11 @@ void ConnectGlobalEvents()
     const TYClass_ObjectTypeDefinitions* types = QuarvoObjectTypeDefinitions();
     if (masks && types) BindInputMaskTranslation(*masks, *types);
     if (TYClass_DictionaryRegistration* registration = QuarvoGlobalDictionaryRegistration())
-        registration->OnGLOBAL_MeasurementDescription_DictionaryUsed = [](const TYClass_DictionaryRegistrationItem& I) {
-            const TYClass_MeasurementDescription* d = QuarvoMeasurementDescription();
-            return !d || d->GLOBAL_Event_DictionaryUsed(I);
-        };
+        registration->OnGLOBAL_MeasurementDescription_DictionaryUsed =
+            [](const TYClass_DictionaryRegistrationItem& I) {
+                const TYClass_MeasurementDescription* d = QuarvoMeasurementDescription();
+                return !d || d->GLOBAL_Event_DictionaryUsed(I);
+            };
 }
 
 }  // namespace
@@ -226,7 +229,8 @@ TQuarvoSystemStartupTable QuarvoProgramStartupTable()
             9, "measurement value extensions", true,
             [] {
                 if (!CreateQuarvoMesValueExtensions(SyslibFolder()))
-                    throw EQuarvoError::CreateStr(QStringLiteral("The measurement value extensions could not be read."));
+                    throw EQuarvoError::CreateStr(
+                        QStringLiteral("The measurement value extensions could not be read."));
             },
             TQuarvoStepFailure::FreeAndGoOn, FreeQuarvoMesValueExtensions),
         Row(10, "symbol and sign libraries, AutoCAD colours and user palettes", true, {}),
@@ -235,8 +239,9 @@ TQuarvoSystemStartupTable QuarvoProgramStartupTable()
         Row(13, "geotechnical-analysis configuration", true, {}),
         Row(14, "grain-size configuration", true, {}),
         Row(
-            15, "data-sequence import filters", true, [] { CreateQuarvoDataSeqImportFilters(SyslibFolder()); },
-            TQuarvoStepFailure::ResetAndGoOn, ResetDataSeqImportFilters),
+            15, "data-sequence import filters", true,
+            [] { CreateQuarvoDataSeqImportFilters(SyslibFolder()); }, TQuarvoStepFailure::ResetAndGoOn,
+            ResetDataSeqImportFilters),
         Row(16, "SEP import and export filters", false, LoadLegacyImExFilters),
         Row(17, "layer queries", false, [] { CreateQuarvoLayerQueries(QuarvoObjectTypeDefinitions()); }),
         Row(18, "publications", false, {}),

@@ -127,7 +127,8 @@ TEST_F(ProgramStartupTest, TheTablesHoldThePartsRowsInOrderWithTheirRules)
             EXPECT_TRUE(bool(s.Undo)) << s.Step;
     }
     QList<int> all;
-    for (int i = 1; i <= 24; ++i) all << i;
+    for (int i = 1; i <= 24; ++i)
+        all << i;
     EXPECT_EQ(steps, all);
     EXPECT_EQ(missing, (QList<int>{10, 13, 14, 18, 19}));
     EXPECT_EQ(dotted, (QList<int>{3, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
@@ -135,17 +136,35 @@ TEST_F(ProgramStartupTest, TheTablesHoldThePartsRowsInOrderWithTheirRules)
                                                     {15, TQuarvoStepFailure::ResetAndGoOn},
                                                     {19, TQuarvoStepFailure::Ignored}}));
     QStringList order;
-    for (const TQuarvoShutdownStep& s : t.FreeRegistries) order << s.Name;
-    EXPECT_EQ(order, QStringList({"dictionary registration", "input mask registration", "object types",
-                                  "object-type updates", "SEP import and export filters",
-                                  "data-sequence import filters", "ground-description configurations",
-                                  "geotechnical-analysis configuration", "users and groups", "method restrictions",
-                                  "grain-size configuration", "symbol libraries", "sign libraries",
-                                  "AutoCAD colours", "user palettes", "layer queries", "publications",
-                                  "system queries", "measurement data model", "measurement value extensions",
-                                  "report plug-ins", "system paper sizes", "unit catalogue", "unit systems"}));
+    for (const TQuarvoShutdownStep& s : t.FreeRegistries)
+        order << s.Name;
+    EXPECT_EQ(order, QStringList({"dictionary registration",
+                                  "input mask registration",
+                                  "object types",
+                                  "object-type updates",
+                                  "SEP import and export filters",
+                                  "data-sequence import filters",
+                                  "ground-description configurations",
+                                  "geotechnical-analysis configuration",
+                                  "users and groups",
+                                  "method restrictions",
+                                  "grain-size configuration",
+                                  "symbol libraries",
+                                  "sign libraries",
+                                  "AutoCAD colours",
+                                  "user palettes",
+                                  "layer queries",
+                                  "publications",
+                                  "system queries",
+                                  "measurement data model",
+                                  "measurement value extensions",
+                                  "report plug-ins",
+                                  "system paper sizes",
+                                  "unit catalogue",
+                                  "unit systems"}));
     order.clear();
-    for (const TQuarvoShutdownStep& s : t.FreeGlobals) order << s.Name;
+    for (const TQuarvoShutdownStep& s : t.FreeGlobals)
+        order << s.Name;
     EXPECT_EQ(order, QStringList({"application object", "structure definition", "system structures",
                                   "temporary files", "download client", "quick-view layout cache", "palettes",
                                   "translation types"}));
@@ -201,10 +220,11 @@ TEST_F(ProgramStartupTest, BrokenSystemFiles)
         std::function<void()> After;
     };
     const Case cases[] = {
-        {"no system library folder",
-         [](ProgramStartupTest& T) { QDir(T.Syslib()).removeRecursively(); }, true,
+        {"no system library folder", [](ProgramStartupTest& T) { QDir(T.Syslib()).removeRecursively(); },
+         true,
          [](ProgramStartupTest& T) {
-             return QStringList{EQuarvoError::CreateResFmt(5032, {QStringLiteral("\r\n\r\n") + T.Syslib()}).Message()};
+             return QStringList{
+                 EQuarvoError::CreateResFmt(5032, {QStringLiteral("\r\n\r\n") + T.Syslib()}).Message()};
          },
          [] { EXPECT_EQ(QuarvoGlobalDictionaryRegistration(), nullptr); }},
         {"no object types",
@@ -216,14 +236,20 @@ TEST_F(ProgramStartupTest, BrokenSystemFiles)
          },
          [] { EXPECT_EQ(QuarvoGlobalDictionaryRegistration(), nullptr); }},
         {"damaged SEP filters",
-         [](ProgramStartupTest& T) { T.Write(QStringLiteral("SYSLIB/IMEXFLTR.SYS"), "not a filter file"); }, true,
-         {}, [] { EXPECT_EQ(QuarvoImExFilters(), nullptr); }},
+         [](ProgramStartupTest& T) { T.Write(QStringLiteral("SYSLIB/IMEXFLTR.SYS"), "not a filter file"); },
+         true,
+         {},
+         [] { EXPECT_EQ(QuarvoImExFilters(), nullptr); }},
         {"damaged value extensions",
-         [](ProgramStartupTest& T) { T.Write(QStringLiteral("SYSLIB/MESVALEXT.SYS"), "not a catalogue"); }, false,
-         {}, [] { EXPECT_EQ(QuarvoMesValueExtensions(), nullptr); }},
+         [](ProgramStartupTest& T) { T.Write(QStringLiteral("SYSLIB/MESVALEXT.SYS"), "not a catalogue"); },
+         false,
+         {},
+         [] { EXPECT_EQ(QuarvoMesValueExtensions(), nullptr); }},
         {"damaged sounding filters",
-         [](ProgramStartupTest& T) { T.Write(QStringLiteral("SYSLIB/SONIFLTR.SYS"), "not a filter file"); }, false,
-         {}, [] { EXPECT_NE(QuarvoDataSeqImportFilters(), nullptr); }},
+         [](ProgramStartupTest& T) { T.Write(QStringLiteral("SYSLIB/SONIFLTR.SYS"), "not a filter file"); },
+         false,
+         {},
+         [] { EXPECT_NE(QuarvoDataSeqImportFilters(), nullptr); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

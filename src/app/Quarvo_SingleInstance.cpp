@@ -175,16 +175,15 @@ bool SendHandOffRequest(const QString& InstanceName, const TQuarvoHandOffRequest
 
 QString QuarvoInstanceNotReachableText()
 {
-    return QStringLiteral(
-        "A running Quarvo instance was found but cannot be displayed.\r\n\r\n"
-        "If you have started Quarvo as a service make sure using\r\n"
-        "the command switch -service while starting the Quarvo-Service.\r\n\r\n"
-        "This allows to start a standalone Quarvo on this system\r\n"
-        "additionally to the service.");
+    return QStringLiteral("A running Quarvo instance was found but cannot be displayed.\r\n\r\n"
+                          "If you have started Quarvo as a service make sure using\r\n"
+                          "the command switch -service while starting the Quarvo-Service.\r\n\r\n"
+                          "This allows to start a standalone Quarvo on this system\r\n"
+                          "additionally to the service.");
 }
 
-int HandOffToRunningInstance(const QString& InstanceName, const QUARVO_StartInfo& StartInfo, int FirstTimeoutMs,
-                             const std::function<void(const QString&)>& ShowNotReachable)
+int HandOffToRunningInstance(const QString& InstanceName, const QUARVO_StartInfo& StartInfo,
+                             int FirstTimeoutMs, const std::function<void(const QString&)>& ShowNotReachable)
 {
     auto notReachable = [&] {
         if (ShowNotReachable) {

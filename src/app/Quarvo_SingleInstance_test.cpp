@@ -37,7 +37,8 @@ protected:
     {
         QElapsedTimer t;
         t.start();
-        while (!Done() && t.elapsed() < Ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        while (!Done() && t.elapsed() < Ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 
     QTemporaryDir Runtime;
@@ -72,14 +73,10 @@ TEST(HandOffFrame, DecodesOnlyWholeFramesOfItsOwnForm)
         bool NeedMore;
     };
     const Case cases[] = {
-        {"wrong magic", withByte(0, 'X'), false},
-        {"wrong version", withByte(5, 9), false},
-        {"length beyond the bound", oversized, false},
-        {"odd length", odd, false},
-        {"bytes after the frame", good + "x", false},
-        {"header cut", good.left(9), true},
-        {"payload cut", good.left(good.size() - 2), true},
-        {"empty", QByteArray(), true},
+        {"wrong magic", withByte(0, 'X'), false},          {"wrong version", withByte(5, 9), false},
+        {"length beyond the bound", oversized, false},     {"odd length", odd, false},
+        {"bytes after the frame", good + "x", false},      {"header cut", good.left(9), true},
+        {"payload cut", good.left(good.size() - 2), true}, {"empty", QByteArray(), true},
     };
     for (const Case& c : cases) {
         bool needMore = !c.NeedMore;
@@ -107,7 +104,8 @@ TEST_F(InstanceTest, RequestsAreHandledInOrderAndAnsweredAfterwards)
     ASSERT_TRUE(server.Listen()) << server.ErrorString().toStdString();
     // The socket is the user's only.
     EXPECT_EQ(QFileInfo(QuarvoInstanceSocket(QStringLiteral("QuarvoInstance"))).permissions() &
-                  (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+                  (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                   QFileDevice::WriteOther),
               QFileDevice::Permissions());
     QList<TQuarvoHandOffRequest> received;
     server.SetRequestHandler([&](const TQuarvoHandOffRequest& R) { received.append(R); });
@@ -116,7 +114,10 @@ TEST_F(InstanceTest, RequestsAreHandledInOrderAndAnsweredAfterwards)
     info.LoadGraphicFile = QStringLiteral("/tmp/a.ylo");
     info.ExecuteMethod = QStringLiteral("OpenQuery");
     std::atomic<int> status{-1};
-    std::thread second([&] { status = HandOffToRunningInstance(QStringLiteral("QuarvoInstance"), info, 3000, [](const QString&) {}); });
+    std::thread second([&] {
+        status =
+            HandOffToRunningInstance(QStringLiteral("QuarvoInstance"), info, 3000, [](const QString&) {});
+    });
     SpinUntil([&] { return status != -1; });
     second.join();
     EXPECT_EQ(status, 0);
@@ -147,7 +148,9 @@ TEST_F(InstanceTest, AMalformedFrameIsDroppedWithItsConnectionAndTheServerGoesOn
     EXPECT_EQ(handled, 0);
 
     std::atomic<int> ok{-1};
-    std::thread good([&] { ok = SendHandOffRequest(QStringLiteral("QuarvoInstance"), {23, QString()}, 3000) ? 1 : 0; });
+    std::thread good([&] {
+        ok = SendHandOffRequest(QStringLiteral("QuarvoInstance"), {23, QString()}, 3000) ? 1 : 0;
+    });
     SpinUntil([&] { return ok != -1; });
     good.join();
     EXPECT_EQ(ok, 1);
@@ -165,7 +168,8 @@ TEST_F(InstanceTest, AHeldLockWithoutAServerIsReportedAfterTheWait)
                                        [&](const QString& Text) { shown = Text; }),
               2);
     EXPECT_GE(t.elapsed(), 450);
-    EXPECT_TRUE(shown.startsWith(QStringLiteral("A running Quarvo instance was found but cannot be displayed.\r\n")));
+    EXPECT_TRUE(
+        shown.startsWith(QStringLiteral("A running Quarvo instance was found but cannot be displayed.\r\n")));
 }
 
 }  // namespace

@@ -26,7 +26,16 @@ TEST(StartupQueue, TheActionsOfTheFirstActivation)
         {"nothing", true, false, false, false, false, "", "", {}, false},
         {"a file", true, false, false, false, false, "/d/a.ylo", "", {16}, false},
         {"a pending update and a file", true, true, false, false, false, "/d/a.ylo", "", {68, 16}, false},
-        {"a pending update while system objects are locked", false, true, false, false, false, "", "", {}, false},
+        {"a pending update while system objects are locked",
+         false,
+         true,
+         false,
+         false,
+         false,
+         "",
+         "",
+         {},
+         false},
         {"a method request", true, false, false, false, false, "", "M", {60}, true},
         {"a file and a method request", true, false, false, false, false, "/d/a.ylo", "M", {16}, false},
         {"a pending update and a method request", true, true, false, false, false, "", "M", {68}, false},
@@ -50,7 +59,8 @@ TEST(StartupQueue, TheActionsOfTheFirstActivation)
         in.ExecuteMethod = QString::fromUtf8(c.Method);
         in.WriteExecuteMethod = [&](const QString& M) { written = M; };
         QList<int> codes;
-        for (const TY3_StartupMethod& m : BuildStartupActions(in)) codes << m.MethodIdent;
+        for (const TY3_StartupMethod& m : BuildStartupActions(in))
+            codes << m.MethodIdent;
         EXPECT_EQ(codes, c.Codes) << c.Name;
         EXPECT_EQ(!written.isEmpty(), c.MethodWritten) << c.Name;
         // Nothing goes online unless a type needs it and the ini allows it.

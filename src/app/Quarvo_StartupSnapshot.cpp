@@ -24,7 +24,8 @@ bool SnapshotItemIsLocation(const QTreeWidgetItem* Item)
 }
 
 // Depth first; Deepest keeps the deepest item seen on the way.
-QTreeWidgetItem* SnapshotFindLocation(QTreeWidgetItem* Item, int Depth, QTreeWidgetItem*& Deepest, int& DeepestLevel)
+QTreeWidgetItem* SnapshotFindLocation(QTreeWidgetItem* Item, int Depth, QTreeWidgetItem*& Deepest,
+                                      int& DeepestLevel)
 {
     if (SnapshotItemIsLocation(Item)) return Item;
     if (Depth > DeepestLevel) {
@@ -37,7 +38,8 @@ QTreeWidgetItem* SnapshotFindLocation(QTreeWidgetItem* Item, int Depth, QTreeWid
         QCoreApplication::processEvents();
     }
     for (int i = 0; i < Item->childCount(); ++i)
-        if (QTreeWidgetItem* found = SnapshotFindLocation(Item->child(i), Depth + 1, Deepest, DeepestLevel)) return found;
+        if (QTreeWidgetItem* found = SnapshotFindLocation(Item->child(i), Depth + 1, Deepest, DeepestLevel))
+            return found;
     return nullptr;
 }
 
@@ -47,7 +49,8 @@ void SnapshotLines(const QTreeWidgetItem* Item, int Level, QStringList& Lines)
     if (!Item->isExpanded() && SnapshotItemOffersChildren(Item)) line += QStringLiteral(" [+]");
     Lines << line;
     if (!Item->isExpanded()) return;
-    for (int i = 0; i < Item->childCount(); ++i) SnapshotLines(Item->child(i), Level + 1, Lines);
+    for (int i = 0; i < Item->childCount(); ++i)
+        SnapshotLines(Item->child(i), Level + 1, Lines);
 }
 
 }  // namespace
@@ -92,6 +95,7 @@ QTreeWidgetItem* ExpandTreeToFirstLocation(QTreeWidget& Tree)
 QStringList QuarvoTreeSnapshot(const QTreeWidget& Tree)
 {
     QStringList lines;
-    for (int i = 0; i < Tree.topLevelItemCount(); ++i) SnapshotLines(Tree.topLevelItem(i), 0, lines);
+    for (int i = 0; i < Tree.topLevelItemCount(); ++i)
+        SnapshotLines(Tree.topLevelItem(i), 0, lines);
     return lines;
 }

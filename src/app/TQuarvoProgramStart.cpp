@@ -28,8 +28,8 @@
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
-#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeUpdates.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
@@ -59,8 +59,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListWidget>
-#include <QPixmap>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QThread>
@@ -137,13 +137,14 @@ void TQuarvoProgramStart::DeliverRequests()
 {
     while (!FRequests.isEmpty() && FWindow) {
         const TQuarvoHandOffRequest request = FRequests.takeFirst();
-        QuarvoStartupReport(QStringLiteral("delivered %1 %2").arg(request.Code).arg(request.Payload).trimmed());
+        QuarvoStartupReport(
+            QStringLiteral("delivered %1 %2").arg(request.Code).arg(request.Payload).trimmed());
         try {
             // A method request is stored as a second start of the old program
             // stored it; nothing carries it out.
             if (request.Code == HandOffExecuteMethod && !request.Payload.isEmpty())
-                RegWriteStringFixedRoot(QStringLiteral("System\\"), QString(), QStringLiteral("ExecuteMethod"),
-                                        request.Payload);
+                RegWriteStringFixedRoot(QStringLiteral("System\\"), QString(),
+                                        QStringLiteral("ExecuteMethod"), request.Payload);
             if (!FWindow->HandleExternalRequest(request.Code, request.Payload))
                 QuarvoStartupReport(QStringLiteral("refused %1").arg(request.Code));
         } catch (...) {
@@ -192,7 +193,8 @@ void TQuarvoProgramStart::Init_CreateApplication()
     FDataFolder = ChooseQuarvoDataFolder(CurrentStartInfo, ApplicationFolderOfProgram());
     if (FDataFolder.FirstStart) {
         const QStringList written = WriteQuarvoFirstStartFolder(FDataFolder.Folder);
-        QuarvoStartupReport(QStringLiteral("first start %1: %2").arg(FDataFolder.Folder, written.join(QLatin1Char(' '))));
+        QuarvoStartupReport(
+            QStringLiteral("first start %1: %2").arg(FDataFolder.Folder, written.join(QLatin1Char(' '))));
     }
     // 3. Captions.
     FWindow->Init_SetControlResources();
@@ -269,19 +271,22 @@ void TQuarvoProgramStart::WriteStartupSnapshot()
     if (FWindow->DB_TreeView) {
         if (QTreeWidgetItem* item = ExpandTreeToFirstLocation(*FWindow->DB_TreeView))
             selected = TQuarvoTreeView::GetFullItemName(item, QLatin1Char('/'));
-        json.insert(QStringLiteral("tree"), QJsonArray::fromStringList(QuarvoTreeSnapshot(*FWindow->DB_TreeView)));
+        json.insert(QStringLiteral("tree"),
+                    QJsonArray::fromStringList(QuarvoTreeSnapshot(*FWindow->DB_TreeView)));
     }
     const qint64 expandedMs = QuarvoMsSinceProcessStart();
     json.insert(QStringLiteral("selected"), selected);
     QStringList methods;
     if (FWindow->MethodListView)
-        for (int i = 0; i < FWindow->MethodListView->count(); ++i) methods << FWindow->MethodListView->item(i)->text();
+        for (int i = 0; i < FWindow->MethodListView->count(); ++i)
+            methods << FWindow->MethodListView->item(i)->text();
     json.insert(QStringLiteral("methods"), QJsonArray::fromStringList(methods));
-    json.insert(QStringLiteral("state"), QJsonObject{{QStringLiteral("SystemDataLoaded"), QuarvoSystemDataLoaded()},
-                                                     {QStringLiteral("StartupFinished"), FStartupFinished},
-                                                     {QStringLiteral("StartupFailed"), FStartupFailed},
-                                                     {QStringLiteral("FirstStart"), FDataFolder.FirstStart},
-                                                     {QStringLiteral("DataFolder"), FDataFolder.Folder}});
+    json.insert(QStringLiteral("state"),
+                QJsonObject{{QStringLiteral("SystemDataLoaded"), QuarvoSystemDataLoaded()},
+                            {QStringLiteral("StartupFinished"), FStartupFinished},
+                            {QStringLiteral("StartupFailed"), FStartupFailed},
+                            {QStringLiteral("FirstStart"), FDataFolder.FirstStart},
+                            {QStringLiteral("DataFolder"), FDataFolder.Folder}});
     json.insert(QStringLiteral("times"), QJsonObject{{QStringLiteral("windowShown"), FWindowShownMs},
                                                      {QStringLiteral("treeExpanded"), expandedMs}});
     const QString picture = qEnvironmentVariable("QUARVO_STARTUP_GRAB");
@@ -346,7 +351,8 @@ bool TQuarvoProgramStart::Init_FirstActivate(bool VisibleForm)
                                        QCoreApplication::processEvents();
                                        QThread::msleep(100);
                                    });
-                QuarvoStartupReport(QStringLiteral("splash closed at tick %1").arg(splash ? splash->GetTimeCnt() : -1));
+                QuarvoStartupReport(
+                    QStringLiteral("splash closed at tick %1").arg(splash ? splash->GetTimeCnt() : -1));
                 FWindow->setEnabled(true);
                 delete splash.data();
                 FWindow->activateWindow();
@@ -405,13 +411,15 @@ bool TQuarvoProgramStart::Init_FirstActivate(bool VisibleForm)
             inputs.COMMethodParams = FWindow->COMMethodParams;
             inputs.ExecuteMethod = CurrentStartInfo.ExecuteMethod;
             inputs.WriteExecuteMethod = [](const QString& Method) {
-                RegWriteStringFixedRoot(QStringLiteral("System\\"), QString(), QStringLiteral("ExecuteMethod"), Method);
+                RegWriteStringFixedRoot(QStringLiteral("System\\"), QString(),
+                                        QStringLiteral("ExecuteMethod"), Method);
             };
             StartupQueue.Append(BuildStartupActions(inputs));
         }
         FWindow->StartUpMethodsCount = StartupQueue.Count();
         QStringList codes;
-        for (const TY3_StartupMethod& m : StartupQueue.Items()) codes << QString::number(m.MethodIdent);
+        for (const TY3_StartupMethod& m : StartupQueue.Items())
+            codes << QString::number(m.MethodIdent);
         QuarvoStartupReport(QStringLiteral("queued [%1]").arg(codes.join(QLatin1Char(','))));
         StartupQueue.SysStart_CheckStartUpMethods();
     } catch (...) {
@@ -451,23 +459,28 @@ void TQuarvoProgramStart::Init_ReadRegConfig()
     const QString main = QStringLiteral("ChildWindows\\QUARVOMAIN");
     const QString graphic = QStringLiteral("ChildWindows\\GRFMAIN");
     config->ProjectHistoryList.clear();
-    RegReadStringList(main, QStringLiteral("ProjectHistory"), QStringLiteral("H"), 5, config->ProjectHistoryList);
+    RegReadStringList(main, QStringLiteral("ProjectHistory"), QStringLiteral("H"), 5,
+                      config->ProjectHistoryList);
     config->GraphicHistoryList.clear();
-    RegReadStringList(graphic, QStringLiteral("GraphicHistory"), QStringLiteral("H"), 10, config->GraphicHistoryList);
+    RegReadStringList(graphic, QStringLiteral("GraphicHistory"), QStringLiteral("H"), 10,
+                      config->GraphicHistoryList);
     config->LayoutTypesList.clear();
     RegReadSectionValues(graphic, QStringLiteral("LayoutTypes"), config->LayoutTypesList);
     const QString syslib = config->ConfigSystem()->SyslibFolder();
-    const QString layoutList = RegReadString(graphic, QStringLiteral("LayoutList"), QStringLiteral("Default"), QString());
+    const QString layoutList =
+        RegReadString(graphic, QStringLiteral("LayoutList"), QStringLiteral("Default"), QString());
     if (!QFileInfo::exists(layoutList))
         RegWriteString(graphic, QStringLiteral("LayoutList"), QStringLiteral("Default"),
                        syslib + QStringLiteral("QUARDEF.YLL"));
-    const QString palettes = RegReadString(graphic, QStringLiteral("UserPalOpt"), QStringLiteral("Directory"), QString());
+    const QString palettes =
+        RegReadString(graphic, QStringLiteral("UserPalOpt"), QStringLiteral("Directory"), QString());
     if (!QFileInfo(palettes).isDir())
         RegWriteString(graphic, QStringLiteral("UserPalOpt"), QStringLiteral("Directory"),
                        QFileInfo(syslib).isDir() ? syslib : config->ConfigSystem()->ProgramDataFolder());
     RegWriteString(QStringLiteral("System\\"), QString(), QStringLiteral("RootDir"),
                    QFileInfo(config->QuarvoIniFileName()).absolutePath() + QLatin1Char('/'));
-    RegWriteString(QStringLiteral("System\\"), QString(), QStringLiteral("Build"), QStringLiteral("Y2600721"));
+    RegWriteString(QStringLiteral("System\\"), QString(), QStringLiteral("Build"),
+                   QStringLiteral("Y2600721"));
 }
 
 void TQuarvoProgramStart::Done_WriteRegConfig()

@@ -151,9 +151,9 @@ EQuarvoError BuildReRaisedQuarvoError(std::exception_ptr E, int Mode, const QStr
 {
     std::exception_ptr holder;
     const EQuarvoError* prev = AsQuarvoError(E, holder);
-    EQuarvoError result = prev ? EQuarvoError::CreateE(*prev)
-                               : EQuarvoError::CreateStrFmt(2000, QStringLiteral("%s."),
-                                                            {ForeignExceptionMessage(E)});
+    EQuarvoError result =
+        prev ? EQuarvoError::CreateE(*prev)
+             : EQuarvoError::CreateStrFmt(2000, QStringLiteral("%s."), {ForeignExceptionMessage(E)});
     if (Mode == 1)
         result.AddError(AText);
     else if (Mode == 2)
@@ -162,7 +162,8 @@ EQuarvoError BuildReRaisedQuarvoError(std::exception_ptr E, int Mode, const QStr
     result.SetErrorCategorie(Cat);
     QString message;
     const QStringList& lines = result.Errors();
-    for (qsizetype i = lines.size() - 1; i >= 0; --i) message += lines.at(i) + QStringLiteral("\r\n");
+    for (qsizetype i = lines.size() - 1; i >= 0; --i)
+        message += lines.at(i) + QStringLiteral("\r\n");
     result.SetMessage(message);
     return result;
 }
@@ -193,7 +194,8 @@ void GetQuarvoErrorLinesReversed(std::exception_ptr E, QStringList& Target)
     std::exception_ptr holder;
     if (const EQuarvoError* e = AsQuarvoError(E, holder)) {
         const QStringList& lines = e->Errors();
-        for (qsizetype i = lines.size() - 1; i >= 0; --i) Target.append(lines.at(i));
+        for (qsizetype i = lines.size() - 1; i >= 0; --i)
+            Target.append(lines.at(i));
     } else {
         Target.append(ForeignExceptionMessage(E));
     }
@@ -207,7 +209,8 @@ QString GetQuarvoErrorText(std::exception_ptr E, bool Reversed)
     else
         GetQuarvoErrorLines(E, lines);
     QString text;
-    for (const QString& line : lines) text += line + QStringLiteral("\r\n");
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
     return text;
 }
 

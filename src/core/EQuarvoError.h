@@ -68,7 +68,8 @@ class EQuarvoError : public EPlatformError {
 public:
     // The constructors of the program exception; each makes exactly one line
     // (its message) unless named otherwise.
-    static EQuarvoError Create(quint16 Ident, const QString& Msg, TQuarvoErrorCategorie Cat, qint32 AClassHelpID);
+    static EQuarvoError Create(quint16 Ident, const QString& Msg, TQuarvoErrorCategorie Cat,
+                               qint32 AClassHelpID);
     static EQuarvoError CreateStr(const QString& Msg, TQuarvoErrorCategorie Cat = EC_Unknown);
     static EQuarvoError CreateStrFmt(quint16 Ident, const QString& Msg, const TY_VarArgs& Args);
     static EQuarvoError CreateRes(quint16 Ident);

@@ -12,7 +12,8 @@ protected:
     TestResourceTable texts;
 };
 
-TEST_F(ErrorTest, ConstructorsSetNumberMessageLinesHelpAndCategory) {
+TEST_F(ErrorTest, ConstructorsSetNumberMessageLinesHelpAndCategory)
+{
     struct Case {
         const char* name;
         EQuarvoError error;
@@ -53,7 +54,8 @@ TEST_F(ErrorTest, ConstructorsSetNumberMessageLinesHelpAndCategory) {
     EXPECT_EQ(list.Errors(), (QStringList{"a", "b"}));
 }
 
-TEST_F(ErrorTest, CopiesKeepTheLinesButNotHelpOrCategory) {
+TEST_F(ErrorTest, CopiesKeepTheLinesButNotHelpOrCategory)
+{
     EQuarvoError prev = EQuarvoError::Create(12, QStringLiteral("one"), EC_IOError, 55);
     prev.AddError(QStringLiteral("two"));
     prev.AddError(QStringLiteral("three"));
@@ -69,7 +71,8 @@ TEST_F(ErrorTest, CopiesKeepTheLinesButNotHelpOrCategory) {
     EXPECT_EQ(EQuarvoError::CreateERes(prev, 3014).Errors().last(), "The action was stopped by the user.");
 }
 
-TEST_F(ErrorTest, ReRaiseOfAForeignErrorAddsLinesNewestFirstInTheMessage) {
+TEST_F(ErrorTest, ReRaiseOfAForeignErrorAddsLinesNewestFirstInTheMessage)
+{
     try {
         try {
             throw std::runtime_error("Disk full");
@@ -84,7 +87,8 @@ TEST_F(ErrorTest, ReRaiseOfAForeignErrorAddsLinesNewestFirstInTheMessage) {
     }
 }
 
-TEST_F(ErrorTest, ReRaiseThroughTheLayersKeepsTheNumberAndStoresTheCategory) {
+TEST_F(ErrorTest, ReRaiseThroughTheLayersKeepsTheNumberAndStoresTheCategory)
+{
     try {
         try {
             throw EQuarvoError::CreateResFmt(1044, {"LTPDEF.SYS"});
@@ -120,7 +124,8 @@ TEST_F(ErrorTest, ReRaiseThroughTheLayersKeepsTheNumberAndStoresTheCategory) {
     }
 }
 
-TEST_F(ErrorTest, HasADOErrorNeedsTheNumberAtTheStartAndAColon) {
+TEST_F(ErrorTest, HasADOErrorNeedsTheNumberAtTheStartAndAColon)
+{
     const struct {
         const char* line;
         bool expected;
@@ -135,7 +140,8 @@ TEST_F(ErrorTest, HasADOErrorNeedsTheNumberAtTheStartAndAColon) {
     }
 }
 
-TEST_F(ErrorTest, TextOfLinesInBothOrders) {
+TEST_F(ErrorTest, TextOfLinesInBothOrders)
+{
     EQuarvoError e = EQuarvoError::CreateList({QStringLiteral("a"), QStringLiteral("b")});
     const std::exception_ptr p = std::make_exception_ptr(e);
     EXPECT_EQ(GetQuarvoErrorText(p, false), "a\r\nb\r\n");
@@ -144,4 +150,4 @@ TEST_F(ErrorTest, TextOfLinesInBothOrders) {
     EXPECT_EQ(GetQuarvoErrorText(std::make_exception_ptr(std::runtime_error("plain")), false), "plain\r\n");
 }
 
-} // namespace
+}  // namespace

@@ -22,40 +22,47 @@
 
 namespace {
 
-void EnsureLibXml() {
+void EnsureLibXml()
+{
     static std::once_flag once;
     std::call_once(once, [] { xmlInitParser(); });
 }
 
-const xmlChar* X(const QByteArray& utf8) {
+const xmlChar* X(const QByteArray& utf8)
+{
     return reinterpret_cast<const xmlChar*>(utf8.constData());
 }
 
-QString FromX(const xmlChar* text) {
+QString FromX(const xmlChar* text)
+{
     return text ? QString::fromUtf8(reinterpret_cast<const char*>(text)) : QString();
 }
 
 // Takes over a string that libxml2 allocated.
-QString TakeX(xmlChar* text) {
+QString TakeX(xmlChar* text)
+{
     QString s = FromX(text);
     if (text) xmlFree(text);
     return s;
 }
 
-QString NodeName(const xmlNode* n) {
+QString NodeName(const xmlNode* n)
+{
     QString name = FromX(n->name);
     if (n->ns && n->ns->prefix) name = FromX(n->ns->prefix) + QLatin1Char(':') + name;
     return name;
 }
 
-QString AttrName(const xmlAttr* a) {
+QString AttrName(const xmlAttr* a)
+{
     QString name = FromX(a->name);
     if (a->ns && a->ns->prefix) name = FromX(a->ns->prefix) + QLatin1Char(':') + name;
     return name;
 }
 
 // The attribute of that qualified name, or null.
-xmlAttr* FindAttr(xmlNode* n, const QString& name) {
+xmlAttr* FindAttr(xmlNode* n, const QString& name)
+{
     if (!n || n->type != XML_ELEMENT_NODE) return nullptr;
     for (xmlAttr* a = n->properties; a; a = a->next)
         if (AttrName(a) == name) return a;
@@ -97,7 +104,8 @@ QByteArray TextBytes(const xmlNode* n)
 // The attribute's text as the parser left it. Only text children count: an
 // entity reference is never expanded here, since expanding a reference for
 // every occurrence is what lets a small document grow without bound.
-QString AttrValue(const xmlAttr* a) {
+QString AttrValue(const xmlAttr* a)
+{
     QByteArray utf8;
     for (const xmlNode* c = a->children; c; c = c->next)
         if (IsTextNode(c)) utf8 += TextBytes(c);
@@ -128,7 +136,8 @@ QString ElementText(const xmlNode* element)
 // feed and carriage return, nor unpaired surrogates: libxml2 would write them
 // as they are and no parser would read the document again. Refusing them
 // when writing keeps a save from producing a document that cannot be loaded.
-void CheckXmlChars(const QString& text, const QString& where) {
+void CheckXmlChars(const QString& text, const QString& where)
+{
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         bool ok;
@@ -145,7 +154,8 @@ void CheckXmlChars(const QString& text, const QString& where) {
     }
 }
 
-[[noreturn]] void RaiseParseError(xmlParserCtxtPtr ctxt) {
+[[noreturn]] void RaiseParseError(xmlParserCtxtPtr ctxt)
+{
     QString text = QStringLiteral("XML document could not be parsed");
     if (const xmlError* e = ctxt ? xmlCtxtGetLastError(ctxt) : nullptr) {
         if (e->message) text = FromX(reinterpret_cast<const xmlChar*>(e->message)).trimmed();
@@ -203,7 +213,8 @@ void RefuseExternalEntityDecl(void* context, const xmlChar* name, int type, cons
 // document whose entity declaration was refused, even if libxml2 built one.
 // refusalMessage takes the entity's name as %1 and its line as %2.
 xmlDocPtr FinishParse(xmlParserCtxtPtr ctxt, xmlDocPtr doc, const TEntityRefusal& refusal,
-                      const QString& refusalMessage) {
+                      const QString& refusalMessage)
+{
     if (refusal.Declared) {
         if (doc) xmlFreeDoc(doc);
         xmlFreeParserCtxt(ctxt);
@@ -225,7 +236,8 @@ xmlDocPtr FinishParse(xmlParserCtxtPtr ctxt, xmlDocPtr doc, const TEntityRefusal
 // Parses with the options that keep outside input from reaching anything but
 // the document: no network, no external DTD, no XInclude, no entity
 // substitution, and no document that declares an entity at all.
-xmlDocPtr ParseMemory(const QByteArray& data, const char* encoding) {
+xmlDocPtr ParseMemory(const QByteArray& data, const char* encoding)
+{
     EnsureLibXml();
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt || !ctxt->sax) {
@@ -243,7 +255,8 @@ xmlDocPtr ParseMemory(const QByteArray& data, const char* encoding) {
                                       "declare entities are not read"));
 }
 
-QByteArray Dump(xmlDocPtr doc, const char* encoding) {
+QByteArray Dump(xmlDocPtr doc, const char* encoding)
+{
     xmlChar* mem = nullptr;
     int size = 0;
     xmlDocDumpFormatMemoryEnc(doc, &mem, &size, encoding, 0);
@@ -258,7 +271,8 @@ QByteArray Dump(xmlDocPtr doc, const char* encoding) {
 const QLatin1StringView kUtf8Declaration("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
 
 // A UTF-8 serialisation whose declaration names the given encoding, or none.
-QString DeclaredText(const QByteArray& utf8, const QString& encoding) {
+QString DeclaredText(const QByteArray& utf8, const QString& encoding)
+{
     QString text = QString::fromUtf8(utf8);
     if (text.startsWith(kUtf8Declaration)) {
         const QString decl = encoding.isEmpty()
@@ -269,65 +283,77 @@ QString DeclaredText(const QByteArray& utf8, const QString& encoding) {
     return text;
 }
 
-} // namespace
+}  // namespace
 
 // ---- TQuarvoXmlNode -------------------------------------------------------------------
 
-bool TQuarvoXmlNode::IsDocument() const {
+bool TQuarvoXmlNode::IsDocument() const
+{
     return FNode && (FNode->type == XML_DOCUMENT_NODE || FNode->type == XML_HTML_DOCUMENT_NODE);
 }
 
-bool TQuarvoXmlNode::IsElement() const {
+bool TQuarvoXmlNode::IsElement() const
+{
     return FNode && FNode->type == XML_ELEMENT_NODE;
 }
 
-bool TQuarvoXmlNode::IsText() const {
+bool TQuarvoXmlNode::IsText() const
+{
     return FNode && (FNode->type == XML_TEXT_NODE || FNode->type == XML_CDATA_SECTION_NODE);
 }
 
-bool TQuarvoXmlNode::IsBlankText() const {
+bool TQuarvoXmlNode::IsBlankText() const
+{
     return FNode && FNode->type == XML_TEXT_NODE && xmlIsBlankNode(FNode);
 }
 
-QString TQuarvoXmlNode::Name() const {
+QString TQuarvoXmlNode::Name() const
+{
     if (!FNode) return QString();
     if (FNode->type == XML_ELEMENT_NODE) return NodeName(FNode);
     return FromX(FNode->name);
 }
 
-QString TQuarvoXmlNode::Text() const {
+QString TQuarvoXmlNode::Text() const
+{
     if (!FNode) return QString();
     if (FNode->type == XML_ELEMENT_NODE) return ElementText(FNode);
     return TakeX(xmlNodeGetContent(FNode));
 }
 
-TQuarvoXmlNode TQuarvoXmlNode::FirstChild() const {
+TQuarvoXmlNode TQuarvoXmlNode::FirstChild() const
+{
     return TQuarvoXmlNode(FNode ? FirstVisible(FNode->children) : nullptr);
 }
 
-TQuarvoXmlNode TQuarvoXmlNode::NextSibling() const {
+TQuarvoXmlNode TQuarvoXmlNode::NextSibling() const
+{
     return TQuarvoXmlNode(FNode ? FirstVisible(FNode->next) : nullptr);
 }
 
-TQuarvoXmlNode TQuarvoXmlNode::Parent() const {
+TQuarvoXmlNode TQuarvoXmlNode::Parent() const
+{
     return TQuarvoXmlNode(FNode ? FNode->parent : nullptr);
 }
 
-QList<TQuarvoXmlNode> TQuarvoXmlNode::Children() const {
+QList<TQuarvoXmlNode> TQuarvoXmlNode::Children() const
+{
     QList<TQuarvoXmlNode> list;
     for (TQuarvoXmlNode c = FirstChild(); c; c = c.NextSibling())
         list.append(c);
     return list;
 }
 
-QList<TQuarvoXmlNode> TQuarvoXmlNode::ChildElements() const {
+QList<TQuarvoXmlNode> TQuarvoXmlNode::ChildElements() const
+{
     QList<TQuarvoXmlNode> list;
     for (TQuarvoXmlNode c = FirstChild(); c; c = c.NextSibling())
         if (c.IsElement()) list.append(c);
     return list;
 }
 
-QList<TQuarvoXmlAttribute> TQuarvoXmlNode::Attributes() const {
+QList<TQuarvoXmlAttribute> TQuarvoXmlNode::Attributes() const
+{
     QList<TQuarvoXmlAttribute> list;
     if (!IsElement()) return list;
     for (const xmlNs* ns = FNode->nsDef; ns; ns = ns->next) {
@@ -340,16 +366,19 @@ QList<TQuarvoXmlAttribute> TQuarvoXmlNode::Attributes() const {
     return list;
 }
 
-bool TQuarvoXmlNode::HasAttribute(const QString& Name) const {
+bool TQuarvoXmlNode::HasAttribute(const QString& Name) const
+{
     return FindAttr(FNode, Name) != nullptr;
 }
 
-QString TQuarvoXmlNode::Attribute(const QString& Name) const {
+QString TQuarvoXmlNode::Attribute(const QString& Name) const
+{
     const xmlAttr* a = FindAttr(FNode, Name);
     return a ? AttrValue(a) : QString();
 }
 
-void TQuarvoXmlNode::SetAttribute(const QString& Name, const QString& Value) {
+void TQuarvoXmlNode::SetAttribute(const QString& Name, const QString& Value)
+{
     if (!IsElement())
         throw EXmlError(QStringLiteral("XML: attribute %1 set on a node that is no element").arg(Name));
     CheckXmlChars(Value, QStringLiteral("attribute %1").arg(Name));
@@ -359,7 +388,8 @@ void TQuarvoXmlNode::SetAttribute(const QString& Name, const QString& Value) {
         throw EXmlError(QStringLiteral("XML: attribute %1 could not be set").arg(Name));
 }
 
-TQuarvoXmlNode TQuarvoXmlNode::AddElement(const QString& Name) {
+TQuarvoXmlNode TQuarvoXmlNode::AddElement(const QString& Name)
+{
     if (!FNode) throw EXmlError(QStringLiteral("XML: element %1 added to no node").arg(Name));
     xmlNodePtr child = xmlNewDocNode(FNode->doc, nullptr, X(Name.toUtf8()), nullptr);
     if (!child) throw EXmlError(QStringLiteral("XML: element %1 could not be created").arg(Name));
@@ -375,7 +405,8 @@ TQuarvoXmlNode TQuarvoXmlNode::AddElement(const QString& Name) {
     return TQuarvoXmlNode(child);
 }
 
-void TQuarvoXmlNode::AddText(const QString& Text) {
+void TQuarvoXmlNode::AddText(const QString& Text)
+{
     if (!IsElement()) throw EXmlError(QStringLiteral("XML: text added to a node that is no element"));
     CheckXmlChars(Text, QStringLiteral("the text of %1").arg(Name()));
     const QByteArray utf8 = Text.toUtf8();
@@ -385,21 +416,25 @@ void TQuarvoXmlNode::AddText(const QString& Text) {
 
 // ---- TQuarvoXmlDocument -----------------------------------------------------------------
 
-TQuarvoXmlDocument::TQuarvoXmlDocument() {
+TQuarvoXmlDocument::TQuarvoXmlDocument()
+{
     EnsureLibXml();
     FDoc = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
     if (!FDoc) throw EXmlError(QStringLiteral("Out of memory while creating an XML document"));
 }
 
-TQuarvoXmlDocument::~TQuarvoXmlDocument() {
+TQuarvoXmlDocument::~TQuarvoXmlDocument()
+{
     if (FDoc) xmlFreeDoc(FDoc);
 }
 
-TQuarvoXmlDocument::TQuarvoXmlDocument(TQuarvoXmlDocument&& other) noexcept : FDoc(other.FDoc) {
+TQuarvoXmlDocument::TQuarvoXmlDocument(TQuarvoXmlDocument&& other) noexcept : FDoc(other.FDoc)
+{
     other.FDoc = nullptr;
 }
 
-TQuarvoXmlDocument& TQuarvoXmlDocument::operator=(TQuarvoXmlDocument&& other) noexcept {
+TQuarvoXmlDocument& TQuarvoXmlDocument::operator=(TQuarvoXmlDocument&& other) noexcept
+{
     if (this != &other) {
         if (FDoc) xmlFreeDoc(FDoc);
         FDoc = other.FDoc;
@@ -408,46 +443,55 @@ TQuarvoXmlDocument& TQuarvoXmlDocument::operator=(TQuarvoXmlDocument&& other) no
     return *this;
 }
 
-TQuarvoXmlDocument TQuarvoXmlDocument::Parse(const QByteArray& Data) {
+TQuarvoXmlDocument TQuarvoXmlDocument::Parse(const QByteArray& Data)
+{
     return TQuarvoXmlDocument(ParseMemory(Data, nullptr));
 }
 
-TQuarvoXmlDocument TQuarvoXmlDocument::ParseText(const QString& Text) {
+TQuarvoXmlDocument TQuarvoXmlDocument::ParseText(const QString& Text)
+{
     return TQuarvoXmlDocument(ParseMemory(Text.toUtf8(), "UTF-8"));
 }
 
-TQuarvoXmlDocument TQuarvoXmlDocument::ParseFile(const QString& FileName) {
+TQuarvoXmlDocument TQuarvoXmlDocument::ParseFile(const QString& FileName)
+{
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EXmlError(QStringLiteral("%1: %2").arg(FileName, file.errorString()));
     return Parse(file.readAll());
 }
 
-TQuarvoXmlNode TQuarvoXmlDocument::DocumentNode() const {
+TQuarvoXmlNode TQuarvoXmlDocument::DocumentNode() const
+{
     return TQuarvoXmlNode(reinterpret_cast<xmlNodePtr>(FDoc));
 }
 
-TQuarvoXmlNode TQuarvoXmlDocument::DocumentElement() const {
+TQuarvoXmlNode TQuarvoXmlDocument::DocumentElement() const
+{
     return TQuarvoXmlNode(FDoc ? xmlDocGetRootElement(FDoc) : nullptr);
 }
 
-QString TQuarvoXmlDocument::Encoding() const {
+QString TQuarvoXmlDocument::Encoding() const
+{
     return FDoc ? FromX(FDoc->encoding) : QString();
 }
 
-void TQuarvoXmlDocument::SetEncoding(const QString& Name) {
+void TQuarvoXmlDocument::SetEncoding(const QString& Name)
+{
     if (!FDoc) return;
     if (FDoc->encoding) xmlFree(const_cast<xmlChar*>(FDoc->encoding));
     FDoc->encoding = Name.isEmpty() ? nullptr : xmlStrdup(X(Name.toUtf8()));
 }
 
-QByteArray TQuarvoXmlDocument::SaveToBytes() const {
+QByteArray TQuarvoXmlDocument::SaveToBytes() const
+{
     const QString encoding = Encoding();
     if (encoding.isEmpty()) return DeclaredText(Dump(FDoc, "UTF-8"), QString()).toUtf8();
     return Dump(FDoc, encoding.toLatin1().constData());
 }
 
-QString TQuarvoXmlDocument::SaveToText() const {
+QString TQuarvoXmlDocument::SaveToText() const
+{
     return DeclaredText(Dump(FDoc, "UTF-8"), Encoding());
 }
 
@@ -506,9 +550,9 @@ xsltSecurityPrefsPtr XslSecurityPrefs()
         EnsureLibXml();
         xsltInit();
         xsltSecurityPrefsPtr p = xsltNewSecurityPrefs();
-        for (xsltSecurityOption option : {XSLT_SECPREF_READ_FILE, XSLT_SECPREF_WRITE_FILE,
-                                          XSLT_SECPREF_CREATE_DIRECTORY, XSLT_SECPREF_READ_NETWORK,
-                                          XSLT_SECPREF_WRITE_NETWORK})
+        for (xsltSecurityOption option :
+             {XSLT_SECPREF_READ_FILE, XSLT_SECPREF_WRITE_FILE, XSLT_SECPREF_CREATE_DIRECTORY,
+              XSLT_SECPREF_READ_NETWORK, XSLT_SECPREF_WRITE_NETWORK})
             xsltSetSecurityPrefs(p, option, DenyXslAccess);
         // The defaults govern xsl:import and xsl:include while compiling,
         // where no transform context exists yet.
@@ -572,7 +616,7 @@ bool UsesMsxslScript(const xmlNode* n)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 TQuarvoXslStyleSheet::~TQuarvoXslStyleSheet()
 {
@@ -617,7 +661,8 @@ TQuarvoXslStyleSheet TQuarvoXslStyleSheet::ParseText(const QString& Text)
                                      "sheets may not read files or reach the network"));
     if (UsesMsxslScript(xmlDocGetRootElement(doc))) {
         xmlFreeDoc(doc);
-        throw EXmlError(QStringLiteral("The style sheet uses msxsl:script; script blocks cannot be run here"));
+        throw EXmlError(
+            QStringLiteral("The style sheet uses msxsl:script; script blocks cannot be run here"));
     }
     TXslErrorCollector collector;
     xsltStylesheetPtr sheet = nullptr;
@@ -645,7 +690,8 @@ TQuarvoXslStyleSheet TQuarvoXslStyleSheet::ParseText(const QString& Text)
 
 QString TQuarvoXslStyleSheet::TransformToText(const TQuarvoXmlDocument& Document) const
 {
-    if (!FSheet || !Document.FDoc) throw EXmlError(QStringLiteral("No style sheet or no document to transform"));
+    if (!FSheet || !Document.FDoc)
+        throw EXmlError(QStringLiteral("No style sheet or no document to transform"));
     TXslErrorCollector collector;
     const TXslErrorScope scope(collector);
     xsltTransformContextPtr ctxt = xsltNewTransformContext(FSheet, Document.FDoc);

@@ -8,14 +8,16 @@
 
 namespace {
 
-QStringList Names(const QList<TQuarvoXmlAttribute>& attributes) {
+QStringList Names(const QList<TQuarvoXmlAttribute>& attributes)
+{
     QStringList names;
     for (const TQuarvoXmlAttribute& a : attributes)
         names.append(a.Name + QLatin1Char('=') + a.Value);
     return names;
 }
 
-TEST(QuarvoXml, AttributesKeepDocumentOrderBothWays) {
+TEST(QuarvoXml, AttributesKeepDocumentOrderBothWays)
+{
     const TQuarvoXmlDocument parsed =
         TQuarvoXmlDocument::ParseText(QStringLiteral("<r xmlns:q=\"urn:q\" z=\"1\" a=\"2\" q:m=\"3\"/>"));
     EXPECT_EQ(Names(parsed.DocumentElement().Attributes()),
@@ -26,12 +28,13 @@ TEST(QuarvoXml, AttributesKeepDocumentOrderBothWays) {
     TQuarvoXmlNode root = doc.DocumentNode().AddElement(QStringLiteral("r"));
     root.SetAttribute(QStringLiteral("z"), QStringLiteral("1"));
     root.SetAttribute(QStringLiteral("a"), QStringLiteral("2"));
-    root.SetAttribute(QStringLiteral("z"), QStringLiteral("3")); // replaced in place, never twice
+    root.SetAttribute(QStringLiteral("z"), QStringLiteral("3"));  // replaced in place, never twice
     EXPECT_EQ(doc.SaveToText(), QStringLiteral("<?xml version=\"1.0\"?>\n<r z=\"3\" a=\"2\"/>\n"));
     EXPECT_THROW(doc.DocumentNode().AddElement(QStringLiteral("second")), EXmlError);
 }
 
-TEST(QuarvoXml, SpecialCharactersInAttributesTravel) {
+TEST(QuarvoXml, SpecialCharactersInAttributesTravel)
+{
     const QString value = QStringLiteral("a\r\nb\tc <&\"> \u00e4\u4e2d");
     TQuarvoXmlDocument doc;
     doc.SetEncoding(QStringLiteral("UTF-8"));
@@ -46,7 +49,8 @@ TEST(QuarvoXml, SpecialCharactersInAttributesTravel) {
         value);
 }
 
-TEST(QuarvoXml, CharactersXmlCannotCarryAreRefusedWhenWriting) {
+TEST(QuarvoXml, CharactersXmlCannotCarryAreRefusedWhenWriting)
+{
     TQuarvoXmlDocument doc;
     TQuarvoXmlNode r = doc.DocumentNode().AddElement(QStringLiteral("r"));
     for (const QString& bad : {QStringLiteral("a\x01"
@@ -63,7 +67,8 @@ TEST(QuarvoXml, CharactersXmlCannotCarryAreRefusedWhenWriting) {
         fine);
 }
 
-TEST(QuarvoXml, DeclaredEncodingOfBytesAndText) {
+TEST(QuarvoXml, DeclaredEncodingOfBytesAndText)
+{
     // Bytes follow their declaration; characters ignore it.
     const QByteArray latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r v=\"\xE4\"/>";
     EXPECT_EQ(TQuarvoXmlDocument::Parse(latin1).DocumentElement().Attribute(QStringLiteral("v")),
@@ -84,7 +89,8 @@ TEST(QuarvoXml, DeclaredEncodingOfBytesAndText) {
               QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<r v=\"\u00e4\"/>\n"));
 }
 
-TEST(QuarvoXml, ParseErrorsAndUnreadableFiles) {
+TEST(QuarvoXml, ParseErrorsAndUnreadableFiles)
+{
     try {
         TQuarvoXmlDocument::ParseText(QStringLiteral("<a>\n<b></a>"));
         FAIL() << "no error";
@@ -96,7 +102,8 @@ TEST(QuarvoXml, ParseErrorsAndUnreadableFiles) {
     EXPECT_THROW(TQuarvoXmlDocument::ParseFile(dir.filePath(QStringLiteral("missing.xml"))), EXmlError);
 }
 
-TEST(QuarvoXml, ExternalEntitiesAreNeverLoaded) {
+TEST(QuarvoXml, ExternalEntitiesAreNeverLoaded)
+{
     QTemporaryDir dir;
     const QString secret = dir.filePath(QStringLiteral("secret.txt"));
     {
@@ -170,7 +177,8 @@ TEST(QuarvoXml, DoctypeWithoutEntitiesStaysReadableAndOutOfTheWalk)
         1);
 }
 
-TEST(QuarvoXml, NodeKindsAndText) {
+TEST(QuarvoXml, NodeKindsAndText)
+{
     const TQuarvoXmlDocument doc =
         TQuarvoXmlDocument::ParseText(QStringLiteral("<a>\n  <b>hi</b><!--c--><c><![CDATA[x<y]]></c>\n</a>"));
     const TQuarvoXmlNode a = doc.DocumentElement();
@@ -179,7 +187,7 @@ TEST(QuarvoXml, NodeKindsAndText) {
     const QList<TQuarvoXmlNode> children = a.Children();
     ASSERT_EQ(children.size(), 5);
     EXPECT_TRUE(children[0].IsBlankText());
-    EXPECT_FALSE(children[2].IsElement()); // the comment
+    EXPECT_FALSE(children[2].IsElement());  // the comment
     ASSERT_EQ(a.ChildElements().size(), 2);
     EXPECT_EQ(a.ChildElements()[0].Text(), QStringLiteral("hi"));
     EXPECT_TRUE(a.ChildElements()[1].FirstChild().IsText());
@@ -189,7 +197,7 @@ TEST(QuarvoXml, NodeKindsAndText) {
     EXPECT_EQ(TQuarvoXmlNode().Attribute(QStringLiteral("x")), QString());
 }
 
-} // namespace
+}  // namespace
 
 // ---- XSLT ------------------------------------------------------------------------------
 
@@ -208,7 +216,8 @@ TQuarvoXmlDocument XslInput()
     TQuarvoXmlDocument doc;
     TQuarvoXmlNode root = doc.DocumentNode().AddElement(QStringLiteral("MAINLAYER"));
     root.SetAttribute(QStringLiteral("To"), QStringLiteral("2.50"));
-    root.AddElement(QStringLiteral("CONTENT")).SetAttribute(QStringLiteral("Value"), QStringLiteral("Sand <&\""));
+    root.AddElement(QStringLiteral("CONTENT"))
+        .SetAttribute(QStringLiteral("Value"), QStringLiteral("Sand <&\""));
     root.AddElement(QStringLiteral("CONTENT")).SetAttribute(QStringLiteral("Value"), QStringLiteral("grau"));
     return doc;
 }
@@ -222,12 +231,13 @@ QString WriteSecret(const QTemporaryDir& Dir)
     return secret;
 }
 
-} // namespace
+}  // namespace
 
 TEST(QuarvoXsl, CompiledSheetTransformsAgainAndAgain)
 {
     const TQuarvoXslStyleSheet sheet = TQuarvoXslStyleSheet::ParseText(XslSheet(QStringLiteral(
-        "<xsl:template match=\"/MAINLAYER\"><xsl:for-each select=\"CONTENT\"><xsl:value-of select=\"@Value\"/>"
+        "<xsl:template match=\"/MAINLAYER\"><xsl:for-each select=\"CONTENT\"><xsl:value-of "
+        "select=\"@Value\"/>"
         "<xsl:text>, </xsl:text></xsl:for-each><xsl:text>bis </xsl:text><xsl:value-of select=\"@To\"/>"
         "</xsl:template>")));
     const TQuarvoXmlDocument input = XslInput();
@@ -246,15 +256,17 @@ TEST(QuarvoXsl, MalformedSheetsAndTransformErrorsCarryTheLibraryMessages)
     const TCase cases[] = {
         {"not XML", QStringLiteral("<xsl:stylesheet"), "", false},
         {"no sheet", QStringLiteral("<root/>"), "", false},
-        {"bad XPath", XslSheet(QStringLiteral("<xsl:template match=\"/\"><xsl:value-of select=\"((\"/></xsl:template>")),
+        {"bad XPath",
+         XslSheet(QStringLiteral("<xsl:template match=\"/\"><xsl:value-of select=\"((\"/></xsl:template>")),
          "", false},
         {"terminating message",
          XslSheet(QStringLiteral("<xsl:template match=\"/\"><xsl:message terminate=\"yes\">STOP</xsl:message>"
                                  "</xsl:template>")),
          "STOP", true},
         {"unknown function",
-         XslSheet(QStringLiteral("<xsl:template match=\"/\"><xsl:value-of select=\"x:nope()\"/></xsl:template>"),
-                  QStringLiteral("xmlns:x=\"urn:x\"")),
+         XslSheet(
+             QStringLiteral("<xsl:template match=\"/\"><xsl:value-of select=\"x:nope()\"/></xsl:template>"),
+             QStringLiteral("xmlns:x=\"urn:x\"")),
          "", true},
     };
     const TQuarvoXmlDocument input = XslInput();
@@ -266,7 +278,8 @@ TEST(QuarvoXsl, MalformedSheetsAndTransformErrorsCarryTheLibraryMessages)
             ADD_FAILURE() << c.Name << " transformed";
         } catch (const EXmlError& e) {
             EXPECT_FALSE(e.Message().isEmpty()) << c.Name;
-            EXPECT_TRUE(e.Message().contains(QLatin1String(c.Fragment))) << c.Name << ": " << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QLatin1String(c.Fragment)))
+                << c.Name << ": " << e.Message().toStdString();
         }
     }
 }
@@ -281,10 +294,11 @@ TEST(QuarvoXsl, SheetsCannotReachFilesOrTheNetwork)
     const QString madeDir = dir.filePath(QStringLiteral("sub/written.txt"));
     const QString url = QUrl::fromLocalFile(secret).toString();
     const QString sheets[] = {
-        XslSheet(QStringLiteral("<xsl:template match=\"/\"><exsl:document href=\"%1\" method=\"text\">X"
-                                "</exsl:document></xsl:template>")
-                     .arg(written),
-                 QStringLiteral("xmlns:exsl=\"http://exslt.org/common\" extension-element-prefixes=\"exsl\"")),
+        XslSheet(
+            QStringLiteral("<xsl:template match=\"/\"><exsl:document href=\"%1\" method=\"text\">X"
+                           "</exsl:document></xsl:template>")
+                .arg(written),
+            QStringLiteral("xmlns:exsl=\"http://exslt.org/common\" extension-element-prefixes=\"exsl\"")),
         XslSheet(QStringLiteral("<xsl:template match=\"/\"><xsl:document href=\"%1\" method=\"text\">X"
                                 "</xsl:document></xsl:template>")
                      .arg(madeDir)),
@@ -299,8 +313,9 @@ TEST(QuarvoXsl, SheetsCannotReachFilesOrTheNetwork)
         XslSheet(QStringLiteral("<xsl:template match=\"/\"><xsl:value-of select=\"document('%1')\"/>"
                                 "</xsl:template>")
                      .arg(secret)),
-        XslSheet(QStringLiteral("<xsl:template match=\"/\"><xsl:value-of select=\"document('http://127.0.0.1:9/x')\"/>"
-                                "</xsl:template>")),
+        XslSheet(QStringLiteral(
+            "<xsl:template match=\"/\"><xsl:value-of select=\"document('http://127.0.0.1:9/x')\"/>"
+            "</xsl:template>")),
         XslSheet(QStringLiteral("<xsl:include href=\"%1\"/>").arg(url)),
     };
     const TQuarvoXmlDocument input = XslInput();
@@ -325,8 +340,9 @@ TEST(QuarvoXsl, ExternalEntitiesOfASheetAreNeverRead)
     QTemporaryDir dir;
     const QString secret = WriteSecret(dir);
     for (const QString& where : {QUrl::fromLocalFile(secret).toString(), secret}) {
-        const QString text = QStringLiteral("<!DOCTYPE xsl:stylesheet [<!ENTITY e SYSTEM \"%1\">]>").arg(where) +
-                             XslSheet(QStringLiteral("<xsl:template match=\"/\">&e;</xsl:template>"));
+        const QString text =
+            QStringLiteral("<!DOCTYPE xsl:stylesheet [<!ENTITY e SYSTEM \"%1\">]>").arg(where) +
+            XslSheet(QStringLiteral("<xsl:template match=\"/\">&e;</xsl:template>"));
         try {
             const QString out = TQuarvoXslStyleSheet::ParseText(text).TransformToText(XslInput());
             ADD_FAILURE() << "ran: " << out.toStdString();
@@ -337,21 +353,24 @@ TEST(QuarvoXsl, ExternalEntitiesOfASheetAreNeverRead)
     }
     const QString internal = QStringLiteral("<!DOCTYPE xsl:stylesheet [<!ENTITY nbsp \"&#160;\">]>") +
                              XslSheet(QStringLiteral("<xsl:template match=\"/\">a&nbsp;b</xsl:template>"));
-    EXPECT_EQ(TQuarvoXslStyleSheet::ParseText(internal).TransformToText(XslInput()), QStringLiteral("a\u00A0b"));
+    EXPECT_EQ(TQuarvoXslStyleSheet::ParseText(internal).TransformToText(XslInput()),
+              QStringLiteral("a\u00A0b"));
 }
 
 TEST(QuarvoXsl, MsxslNodeSetWorksAndScriptsAreRefused)
 {
     const QString ns = QStringLiteral("xmlns:msxsl=\"urn:schemas-microsoft-com:xslt\"");
-    const TQuarvoXslStyleSheet sheet = TQuarvoXslStyleSheet::ParseText(XslSheet(
-        QStringLiteral("<xsl:variable name=\"v\"><a/><a/><a/></xsl:variable>"
-                       "<xsl:template match=\"/\"><xsl:value-of select=\"count(msxsl:node-set($v)/a)\"/></xsl:template>"),
-        ns));
+    const TQuarvoXslStyleSheet sheet = TQuarvoXslStyleSheet::ParseText(
+        XslSheet(QStringLiteral("<xsl:variable name=\"v\"><a/><a/><a/></xsl:variable>"
+                                "<xsl:template match=\"/\"><xsl:value-of "
+                                "select=\"count(msxsl:node-set($v)/a)\"/></xsl:template>"),
+                 ns));
     EXPECT_EQ(sheet.TransformToText(XslInput()), QStringLiteral("3"));
     try {
         TQuarvoXslStyleSheet::ParseText(XslSheet(
-            QStringLiteral("<msxsl:script language=\"JScript\" implements-prefix=\"u\">function f(){}</msxsl:script>"
-                           "<xsl:template match=\"/\">x</xsl:template>"),
+            QStringLiteral(
+                "<msxsl:script language=\"JScript\" implements-prefix=\"u\">function f(){}</msxsl:script>"
+                "<xsl:template match=\"/\">x</xsl:template>"),
             ns + QStringLiteral(" xmlns:u=\"urn:u\"")));
         ADD_FAILURE() << "a script block compiled";
     } catch (const EXmlError& e) {

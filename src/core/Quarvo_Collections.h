@@ -114,13 +114,15 @@ public:
         std::vector<T*> items;
         items.swap(FItems);
         if (FOwnsObjects)
-            for (T* p : items) TObject::Free(p);
+            for (T* p : items)
+                TObject::Free(p);
     }
     void Clear() { FreeAll(); }
     // Frees from the last item down to ANewCount.
     void Truncate(int ANewCount)
     {
-        while (Count() > ANewCount && Count() > 0) AtFree(Count() - 1);
+        while (Count() > ANewCount && Count() > 0)
+            AtFree(Count() - 1);
     }
 
     void Exchange(int Index1, int Index2)

@@ -20,7 +20,8 @@ protected:
     ~TTestItem() override { gFreedKeys.push_back(Key); }
 };
 
-TEST(ObjectCollectionTest, FreeAndDeleteOperations) {
+TEST(ObjectCollectionTest, FreeAndDeleteOperations)
+{
     gFreedKeys.clear();
     auto stranger = TTestItem::Make(99);
     {
@@ -30,7 +31,7 @@ TEST(ObjectCollectionTest, FreeAndDeleteOperations) {
         EXPECT_THROW(coll.At(4), EArgumentOutOfRange);
         EXPECT_THROW(coll.AtFree(-1), EArgumentOutOfRange);
         EXPECT_THROW(coll.AtInsert(6, TTestItem::Make(9)), EArgumentOutOfRange);
-        gFreedKeys.clear(); // the refused insert freed its item, nothing else
+        gFreedKeys.clear();  // the refused insert freed its item, nothing else
 
         coll.FreeItem(stranger.get());
         EXPECT_TRUE(gFreedKeys.empty()) << "an item not in the collection is not freed";
@@ -50,7 +51,8 @@ TEST(ObjectCollectionTest, FreeAndDeleteOperations) {
     EXPECT_EQ(gFreedKeys, (std::vector<int>{2, 1})) << "destruction frees from the first";
 }
 
-TEST(ObjectCollectionTest, ANonOwningCollectionLeavesItsItemsAlive) {
+TEST(ObjectCollectionTest, ANonOwningCollectionLeavesItsItemsAlive)
+{
     gFreedKeys.clear();
     auto a = TTestItem::Make(1);
     {
@@ -63,7 +65,8 @@ TEST(ObjectCollectionTest, ANonOwningCollectionLeavesItsItemsAlive) {
     EXPECT_EQ(a->Key, 1);
 }
 
-TEST(ObjectCollectionTest, SortedInsertKeepsEqualKeysInInsertionOrder) {
+TEST(ObjectCollectionTest, SortedInsertKeepsEqualKeysInInsertionOrder)
+{
     gFreedKeys.clear();
     TQuarvoObjectSortedCollection<TTestItem> coll(
         [](const TTestItem* a, const TTestItem* b) { return (a->Key / 10) - (b->Key / 10); });
@@ -78,7 +81,8 @@ TEST(ObjectCollectionTest, SortedInsertKeepsEqualKeysInInsertionOrder) {
     EXPECT_EQ(coll.Last()->Key, 0) << "Add does not sort";
 }
 
-TEST(NumberCollectionTest, FreeValues) {
+TEST(NumberCollectionTest, FreeValues)
+{
     const struct {
         std::vector<qint32> values;
         qint32 first;
@@ -103,7 +107,8 @@ TEST(NumberCollectionTest, FreeValues) {
     EXPECT_EQ(unique.Count(), 1);
 }
 
-TEST(NumberCollectionTest, MedianAndPercentile) {
+TEST(NumberCollectionTest, MedianAndPercentile)
+{
     TQuarvoRealCollection four;
     for (double v : {4.0, 1.0, 3.0, 2.0})
         four.Add(v);
@@ -135,7 +140,8 @@ TEST(NumberCollectionTest, MedianAndPercentile) {
     EXPECT_FALSE(reals.Add(1.5));
 }
 
-TEST(IDMapTest, BothDirectionsAndDuplicates) {
+TEST(IDMapTest, BothDirectionsAndDuplicates)
+{
     TQuarvoID1VsID2 map;
     map.Insert(1, 100);
     map.Insert(2, 200);
@@ -147,4 +153,4 @@ TEST(IDMapTest, BothDirectionsAndDuplicates) {
     EXPECT_EQ(map.GetID2(3), -1) << "a refused pair is not half stored";
 }
 
-} // namespace
+}  // namespace

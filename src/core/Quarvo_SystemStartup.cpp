@@ -43,27 +43,21 @@ void RunStep(const char* Routine, const TQuarvoStartupStep& Step)
         return;
     }
     switch (Step.OnFailure) {
-        case TQuarvoStepFailure::Passes:
-            Step.Make();
-            return;
-        case TQuarvoStepFailure::FreeAndGoOn:
-        case TQuarvoStepFailure::ResetAndGoOn:
-            try {
-                Step.Make();
-            } catch (...) {
-                TellStartup(QStringLiteral("%1: step %2 (%3) failed; the start-up goes on")
-                                .arg(QLatin1String(Routine))
-                                .arg(Step.Step)
-                                .arg(Step.Name));
-                if (Step.Undo) Step.Undo();
-            }
-            return;
-        case TQuarvoStepFailure::Ignored:
-            try {
-                Step.Make();
-            } catch (...) {
-            }
-            return;
+    case TQuarvoStepFailure::Passes: Step.Make(); return;
+    case TQuarvoStepFailure::FreeAndGoOn:
+    case TQuarvoStepFailure::ResetAndGoOn: try { Step.Make();
+        } catch (...) {
+            TellStartup(QStringLiteral("%1: step %2 (%3) failed; the start-up goes on")
+                            .arg(QLatin1String(Routine))
+                            .arg(Step.Step)
+                            .arg(Step.Name));
+            if (Step.Undo) Step.Undo();
+        }
+        return;
+    case TQuarvoStepFailure::Ignored: try { Step.Make();
+        } catch (...) {
+        }
+        return;
     }
 }
 

@@ -63,7 +63,8 @@ TEST(SystemStartup, RunsEveryStepInOrderAndSetsTheFlagOnlyAtTheEnd)
     bool flagDuringLastStep = true;
     TQuarvoStartupStep last = r.Step(4);
     last.Make = [&] { flagDuringLastStep = SystemDataLoaded(); };
-    r.Install({r.Step(1), r.Step(2)}, {r.Step(1), r.Step(2, TQuarvoStepFailure::Passes, true), r.Step(3), last});
+    r.Install({r.Step(1), r.Step(2)},
+              {r.Step(1), r.Step(2, TQuarvoStepFailure::Passes, true), r.Step(3), last});
     CreateGlobalObjects();
     EXPECT_FALSE(SystemDataLoaded());
     CreateSystemRegistries(true);
@@ -75,7 +76,8 @@ TEST(SystemStartup, RunsEveryStepInOrderAndSetsTheFlagOnlyAtTheEnd)
 TEST(SystemStartup, ProcessesMessagesOnlyAfterTheMarkedStepsAndOnlyWhenAsked)
 {
     RecordingStartup r;
-    r.Install({}, {r.Step(1, TQuarvoStepFailure::Passes, true), r.Step(2), r.Step(3, TQuarvoStepFailure::Passes, true)});
+    r.Install({}, {r.Step(1, TQuarvoStepFailure::Passes, true), r.Step(2),
+                   r.Step(3, TQuarvoStepFailure::Passes, true)});
     CreateSystemRegistries(false);
     EXPECT_EQ(r.Log, QStringList({"make 1", "make 2", "make 3"}));
     r.Log.clear();

@@ -14,17 +14,22 @@ namespace {
 
 // The tables are registered by static objects of the classes' source files,
 // possibly before main; the maps are made on first use for that reason.
-template <class Table> struct TTableRegistry {
+template <class Table>
+struct TTableRegistry {
     std::mutex Lock;
     std::unordered_map<const TY_ClassInfo*, const Table*> ByClass;
 };
 
-template <class Table> TTableRegistry<Table>& Registry() {
+template <class Table>
+TTableRegistry<Table>& Registry()
+{
     static TTableRegistry<Table> registry;
     return registry;
 }
 
-template <class Table> void Register(const Table* table) {
+template <class Table>
+void Register(const Table* table)
+{
     auto& r = Registry<Table>();
     std::lock_guard guard(r.Lock);
     // A class gives its table once; a second one would make the form depend
@@ -33,7 +38,9 @@ template <class Table> void Register(const Table* table) {
         qFatal("Text-form table declared twice for %s", table->Class.Name);
 }
 
-template <class Table> void Unregister(const Table* table) {
+template <class Table>
+void Unregister(const Table* table)
+{
     auto& r = Registry<Table>();
     std::lock_guard guard(r.Lock);
     auto it = r.ByClass.find(&table->Class);
@@ -41,7 +48,9 @@ template <class Table> void Unregister(const Table* table) {
 }
 
 // The tables of the class and its ancestors, the root class's first.
-template <class Table> std::vector<const Table*> Chain(const TY_ClassInfo& Class) {
+template <class Table>
+std::vector<const Table*> Chain(const TY_ClassInfo& Class)
+{
     std::vector<const TY_ClassInfo*> classes;
     for (const TY_ClassInfo* c = &Class; c; c = c->Parent)
         classes.push_back(c);
@@ -55,7 +64,8 @@ template <class Table> std::vector<const Table*> Chain(const TY_ClassInfo& Class
     return tables;
 }
 
-QStringList SplitNames(const char* names) {
+QStringList SplitNames(const char* names)
+{
     QStringList list;
     for (const QString& part : QString::fromLatin1(names).split(QLatin1Char(','))) {
         const QString name = part.trimmed();
@@ -64,15 +74,18 @@ QStringList SplitNames(const char* names) {
     return list;
 }
 
-} // namespace
+}  // namespace
 
 // ---- TQuarvoAttribute ----------------------------------------------------------------------
 
 TQuarvoAttribute::TQuarvoAttribute(quint8 AStreamIdent, const char* AYClassName, const char* APropertyName)
     : StreamIdent(AStreamIdent), YClassName(QString::fromLatin1(AYClassName)),
-      PropertyNames(SplitNames(APropertyName)) {}
+      PropertyNames(SplitNames(APropertyName))
+{
+}
 
-TPropTag PropertyTagOfClassName(const QString& Name) {
+TPropTag PropertyTagOfClassName(const QString& Name)
+{
     static constexpr TPropTag tags[] = {ptString, ptByte,     ptInt16,  ptInt32, ptWord16, ptWord32,
                                         ptReal,   ptDateTime, ptStream, ptMemo,  ptTime,   ptUInt64};
     for (TPropTag tag : tags)
@@ -80,17 +93,20 @@ TPropTag PropertyTagOfClassName(const QString& Name) {
     return ptObject;
 }
 
-TPropTag TQuarvoAttribute::PropertyTag() const {
+TPropTag TQuarvoAttribute::PropertyTag() const
+{
     return IsClass() ? ptObject : PropertyTagOfClassName(YClassName);
 }
 
-QuarvoPtr<TY_Property> TQuarvoAttribute::GetPropertyInstance() const {
+QuarvoPtr<TY_Property> TQuarvoAttribute::GetPropertyInstance() const
+{
     const TPropTag tag = PropertyTag();
     if (tag == ptObject || tag == ptUInt64) return nullptr;
     return TY_Property::CreateProperty(tag);
 }
 
-void TQuarvoAttribute::ReadPropertyValue(const TQuarvoJSONValue& AJSONValue, TY_Property& AProperty) const {
+void TQuarvoAttribute::ReadPropertyValue(const TQuarvoJSONValue& AJSONValue, TY_Property& AProperty) const
+{
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     switch (AProperty.Tag()) {
     case ptDateTime:
@@ -129,8 +145,7 @@ void TQuarvoAttribute::ReadPropertyValue(const TQuarvoJSONValue& AJSONValue, TY_
             return;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     AProperty.SetVariantValue(TY_Variant(AJSONValue.ValueText()));
 }
@@ -139,20 +154,25 @@ void TQuarvoAttribute::ReadPropertyValue(const TQuarvoJSONValue& AJSONValue, TY_
 
 TQuarvoAttributeTable::TQuarvoAttributeTable(const TY_ClassInfo& AClass,
                                              std::initializer_list<TQuarvoAttribute> AAttributes)
-    : Class(AClass), Attributes(AAttributes) {
+    : Class(AClass), Attributes(AAttributes)
+{
     Register(this);
 }
 
-TQuarvoAttributeTable::TQuarvoAttributeTable(const TY_ClassInfo& AClass, std::vector<TQuarvoAttribute> AAttributes)
-    : Class(AClass), Attributes(std::move(AAttributes)) {
+TQuarvoAttributeTable::TQuarvoAttributeTable(const TY_ClassInfo& AClass,
+                                             std::vector<TQuarvoAttribute> AAttributes)
+    : Class(AClass), Attributes(std::move(AAttributes))
+{
     Register(this);
 }
 
-TQuarvoAttributeTable::~TQuarvoAttributeTable() {
+TQuarvoAttributeTable::~TQuarvoAttributeTable()
+{
     Unregister(this);
 }
 
-std::vector<const TQuarvoAttribute*> QuarvoClassAttributes(const TY_ClassInfo& Class) {
+std::vector<const TQuarvoAttribute*> QuarvoClassAttributes(const TY_ClassInfo& Class)
+{
     std::vector<const TQuarvoAttribute*> result;
     for (const TQuarvoAttributeTable* table : Chain<TQuarvoAttributeTable>(Class)) {
         // A class's own attributes of an ident replace every inherited one of it.
@@ -171,15 +191,18 @@ std::vector<const TQuarvoAttribute*> QuarvoClassAttributes(const TY_ClassInfo& C
 
 TQuarvoExportPropertyTable::TQuarvoExportPropertyTable(
     const TY_ClassInfo& AClass, std::initializer_list<TQuarvoExportProperty> AProperties)
-    : Class(AClass), Properties(AProperties) {
+    : Class(AClass), Properties(AProperties)
+{
     Register(this);
 }
 
-TQuarvoExportPropertyTable::~TQuarvoExportPropertyTable() {
+TQuarvoExportPropertyTable::~TQuarvoExportPropertyTable()
+{
     Unregister(this);
 }
 
-std::vector<const TQuarvoExportProperty*> QuarvoClassExportProperties(const TY_ClassInfo& Class) {
+std::vector<const TQuarvoExportProperty*> QuarvoClassExportProperties(const TY_ClassInfo& Class)
+{
     std::vector<const TQuarvoExportProperty*> result;
     for (const TQuarvoExportPropertyTable* table : Chain<TQuarvoExportPropertyTable>(Class))
         for (const TQuarvoExportProperty& p : table->Properties)
@@ -191,7 +214,8 @@ std::vector<const TQuarvoExportProperty*> QuarvoClassExportProperties(const TY_C
 
 namespace {
 
-TTextFormCollection Declared(TY_Quarvo& Object, bool& declared) {
+TTextFormCollection Declared(TY_Quarvo& Object, bool& declared)
+{
     TTextFormCollection info;
     declared = false;
     TCollectionOptions options;
@@ -223,14 +247,16 @@ TTextFormCollection Declared(TY_Quarvo& Object, bool& declared) {
     return info;
 }
 
-} // namespace
+}  // namespace
 
-TTextFormCollection DeclaredCollectionInfo(TY_Quarvo& Object) {
+TTextFormCollection DeclaredCollectionInfo(TY_Quarvo& Object)
+{
     bool declared;
     return Declared(Object, declared);
 }
 
-TTextFormCollection TextFormCollectionInfo(TY_Quarvo& Object) {
+TTextFormCollection TextFormCollectionInfo(TY_Quarvo& Object)
+{
     bool declared;
     TTextFormCollection info = Declared(Object, declared);
     if (declared || Object.Count() == 0) return info;

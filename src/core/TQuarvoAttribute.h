@@ -54,7 +54,8 @@ public:
     // of any class, whose items are written with their own class names).
     bool IsClass() const
     {
-        return YClassName.startsWith(QLatin1StringView("TYClass_")) || YClassName == QLatin1StringView("TY_Quarvo");
+        return YClassName.startsWith(QLatin1StringView("TYClass_")) ||
+               YClassName == QLatin1StringView("TY_Quarvo");
     }
     bool IsProperty() const { return !IsClass(); }
     // The tag of the value class named exactly YClassName; ptObject for a
@@ -94,22 +95,22 @@ std::vector<const TQuarvoAttribute*> QuarvoClassAttributes(const TY_ClassInfo& C
 // ---- JSON export properties ---------------------------------------------------------------
 
 enum class TQuarvoExportKind : quint8 {
-    Integer,     // a number
-    Char,        // a string
-    String,      // a string
-    Boolean,     // true or false
-    Enumeration, // its ordinal number
-    Float,       // a number
-    DateTime,    // ISO 8601 text
-    Time,        // ISO 8601 text
-    Object,      // the export value of a TYClass_ object
+    Integer,      // a number
+    Char,         // a string
+    String,       // a string
+    Boolean,      // true or false
+    Enumeration,  // its ordinal number
+    Float,        // a number
+    DateTime,     // ISO 8601 text
+    Time,         // ISO 8601 text
+    Object,       // the export value of a TYClass_ object
 };
 
 struct TQuarvoExportProperty {
     const char* Name;
     TQuarvoExportKind Kind;
-    TY_Variant (*GetValue)(const TY_Quarvo&) = nullptr;  // all kinds but Object
-    TY_Quarvo* (*GetObject)(const TY_Quarvo&) = nullptr; // Object
+    TY_Variant (*GetValue)(const TY_Quarvo&) = nullptr;   // all kinds but Object
+    TY_Quarvo* (*GetObject)(const TY_Quarvo&) = nullptr;  // Object
 };
 
 class TQuarvoExportPropertyTable {
@@ -133,23 +134,36 @@ public:
 std::vector<const TQuarvoExportProperty*> QuarvoClassExportProperties(const TY_ClassInfo& Class);
 
 namespace QuarvoExportDetail {
-template <class> struct MemberOf;
-template <class C, class R> struct MemberOf<R (C::*)() const> { using Class = C; };
-template <class C, class R> struct MemberOf<R (C::*)() const noexcept> { using Class = C; };
+template <class>
+struct MemberOf;
+template <class C, class R>
+struct MemberOf<R (C::*)() const> {
+    using Class = C;
+};
+template <class C, class R>
+struct MemberOf<R (C::*)() const noexcept> {
+    using Class = C;
+};
 
-inline TY_Variant ToVariant(bool v) {
+inline TY_Variant ToVariant(bool v)
+{
     return TY_Variant(v);
 }
-inline TY_Variant ToVariant(double v) {
+inline TY_Variant ToVariant(double v)
+{
     return TY_Variant::Double(v);
 }
-inline TY_Variant ToVariant(const QString& v) {
+inline TY_Variant ToVariant(const QString& v)
+{
     return TY_Variant(v);
 }
-inline TY_Variant ToVariant(QChar v) {
+inline TY_Variant ToVariant(QChar v)
+{
     return TY_Variant(QString(v));
 }
-template <class T> TY_Variant ToVariant(T v) requires std::is_integral_v<T> || std::is_enum_v<T> {
+template <class T>
+TY_Variant ToVariant(T v) requires std::is_integral_v<T> || std::is_enum_v<T>
+{
     if constexpr (std::is_enum_v<T>)
         return TY_Variant::Int64(qint64(v));
     else if constexpr (std::is_signed_v<T>)
@@ -158,21 +172,29 @@ template <class T> TY_Variant ToVariant(T v) requires std::is_integral_v<T> || s
         return TY_Variant::UInt64(quint64(v));
 }
 
-template <auto Getter> TY_Variant GetValue(const TY_Quarvo& o) {
+template <auto Getter>
+TY_Variant GetValue(const TY_Quarvo& o)
+{
     using C = typename MemberOf<decltype(Getter)>::Class;
     return ToVariant((static_cast<const C&>(o).*Getter)());
 }
-template <auto Getter> TY_Quarvo* GetObject(const TY_Quarvo& o) {
+template <auto Getter>
+TY_Quarvo* GetObject(const TY_Quarvo& o)
+{
     using C = typename MemberOf<decltype(Getter)>::Class;
     return (static_cast<const C&>(o).*Getter)();
 }
-} // namespace QuarvoExportDetail
+}  // namespace QuarvoExportDetail
 
 // An export property read through a const member function of the class.
-template <auto Getter> TQuarvoExportProperty QuarvoExportValue(const char* Name, TQuarvoExportKind Kind) {
+template <auto Getter>
+TQuarvoExportProperty QuarvoExportValue(const char* Name, TQuarvoExportKind Kind)
+{
     return {Name, Kind, &QuarvoExportDetail::GetValue<Getter>, nullptr};
 }
-template <auto Getter> TQuarvoExportProperty QuarvoExportObject(const char* Name) {
+template <auto Getter>
+TQuarvoExportProperty QuarvoExportObject(const char* Name)
+{
     return {Name, TQuarvoExportKind::Object, nullptr, &QuarvoExportDetail::GetObject<Getter>};
 }
 

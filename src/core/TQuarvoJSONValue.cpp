@@ -12,63 +12,69 @@
 
 TQuarvoJSONValue::TQuarvoJSONValue(TKind kind) : Kind(kind) {}
 
-TQuarvoJSONValue TQuarvoJSONValue::Boolean(bool value) {
+TQuarvoJSONValue TQuarvoJSONValue::Boolean(bool value)
+{
     return TQuarvoJSONValue(value ? jvTrue : jvFalse);
 }
 
-TQuarvoJSONValue TQuarvoJSONValue::String(const QString& text) {
+TQuarvoJSONValue TQuarvoJSONValue::String(const QString& text)
+{
     TQuarvoJSONValue v(jvString);
     v.Text = text;
     return v;
 }
 
-TQuarvoJSONValue TQuarvoJSONValue::NumberText(const QString& text) {
+TQuarvoJSONValue TQuarvoJSONValue::NumberText(const QString& text)
+{
     TQuarvoJSONValue v(jvNumber);
     v.Text = text;
     return v;
 }
 
-TQuarvoJSONValue TQuarvoJSONValue::Integer(qint64 value) {
+TQuarvoJSONValue TQuarvoJSONValue::Integer(qint64 value)
+{
     return NumberText(QString::number(value));
 }
 
-TQuarvoJSONValue TQuarvoJSONValue::Unsigned(quint64 value) {
+TQuarvoJSONValue TQuarvoJSONValue::Unsigned(quint64 value)
+{
     return NumberText(QString::number(value));
 }
 
-TQuarvoJSONValue TQuarvoJSONValue::Real(double value) {
+TQuarvoJSONValue TQuarvoJSONValue::Real(double value)
+{
     if (!std::isfinite(value)) return TQuarvoJSONValue(jvNull);
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, value);
     return NumberText(QString::fromLatin1(buf, int(res.ptr - buf)));
 }
 
-QString TQuarvoJSONValue::ValueText() const {
+QString TQuarvoJSONValue::ValueText() const
+{
     switch (Kind) {
     case jvString:
-    case jvNumber:
-        return Text;
-    case jvTrue:
-        return QStringLiteral("true");
-    case jvFalse:
-        return QStringLiteral("false");
-    default:
-        return QString();
+    case jvNumber: return Text;
+    case jvTrue: return QStringLiteral("true");
+    case jvFalse: return QStringLiteral("false");
+    default: return QString();
     }
 }
 
-TQuarvoJSONMember& TQuarvoJSONValue::AddMember(const QString& name, TQuarvoJSONValue value) {
+TQuarvoJSONMember& TQuarvoJSONValue::AddMember(const QString& name, TQuarvoJSONValue value)
+{
     Members.push_back({name, std::move(value)});
     return Members.back();
 }
 
-const TQuarvoJSONValue* TQuarvoJSONValue::FindMember(const QString& name) const {
+const TQuarvoJSONValue* TQuarvoJSONValue::FindMember(const QString& name) const
+{
     for (const TQuarvoJSONMember& m : Members)
         if (m.Name == name) return &m.Value;
     return nullptr;
 }
 
-TQuarvoJSONValue& TQuarvoJSONValue::Append(TQuarvoJSONValue value) {
+TQuarvoJSONValue& TQuarvoJSONValue::Append(TQuarvoJSONValue value)
+{
     Elements.push_back(std::move(value));
     return Elements.back();
 }
@@ -77,7 +83,8 @@ TQuarvoJSONValue& TQuarvoJSONValue::Append(TQuarvoJSONValue value) {
 
 namespace {
 
-QString Utf8(const char* s, rapidjson::SizeType len) {
+QString Utf8(const char* s, rapidjson::SizeType len)
+{
     return QString::fromUtf8(s, qsizetype(len));
 }
 
@@ -91,14 +98,17 @@ public:
 
     bool Null() { return Add(TQuarvoJSONValue(TQuarvoJSONValue::jvNull)) != nullptr; }
     bool Bool(bool b) { return Add(TQuarvoJSONValue::Boolean(b)) != nullptr; }
-    bool RawNumber(const char* s, rapidjson::SizeType len, bool) {
+    bool RawNumber(const char* s, rapidjson::SizeType len, bool)
+    {
         return Add(TQuarvoJSONValue::NumberText(Utf8(s, len))) != nullptr;
     }
-    bool String(const char* s, rapidjson::SizeType len, bool) {
+    bool String(const char* s, rapidjson::SizeType len, bool)
+    {
         return Add(TQuarvoJSONValue::String(Utf8(s, len))) != nullptr;
     }
     bool StartObject() { return Open(TQuarvoJSONValue::jvObject); }
-    bool Key(const char* s, rapidjson::SizeType len, bool) {
+    bool Key(const char* s, rapidjson::SizeType len, bool)
+    {
         FKey = Utf8(s, len);
         return true;
     }
@@ -107,7 +117,8 @@ public:
     bool EndArray(rapidjson::SizeType) { return Close(); }
 
 private:
-    TQuarvoJSONValue* Add(TQuarvoJSONValue v) {
+    TQuarvoJSONValue* Add(TQuarvoJSONValue v)
+    {
         if (FStack.empty()) {
             Root = std::move(v);
             return &Root;
@@ -116,7 +127,8 @@ private:
         if (top->Kind == TQuarvoJSONValue::jvArray) return &top->Append(std::move(v));
         return &top->AddMember(FKey, std::move(v)).Value;
     }
-    bool Open(TQuarvoJSONValue::TKind kind) {
+    bool Open(TQuarvoJSONValue::TKind kind)
+    {
         if (FStack.size() >= size_t(TQuarvoJSONValue::MaxDepth)) {
             TooDeep = true;
             return false;
@@ -124,7 +136,8 @@ private:
         FStack.push_back(Add(TQuarvoJSONValue(kind)));
         return true;
     }
-    bool Close() {
+    bool Close()
+    {
         FStack.pop_back();
         return true;
     }
@@ -133,9 +146,10 @@ private:
     QString FKey;
 };
 
-} // namespace
+}  // namespace
 
-bool TQuarvoJSONValue::Parse(const QByteArray& utf8, TQuarvoJSONValue& Result, QString* Error) {
+bool TQuarvoJSONValue::Parse(const QByteArray& utf8, TQuarvoJSONValue& Result, QString* Error)
+{
     qsizetype start = utf8.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     rapidjson::MemoryStream stream(utf8.constData() + start, size_t(utf8.size() - start));
     TBuilder builder;
@@ -162,17 +176,13 @@ bool TQuarvoJSONValue::Parse(const QByteArray& utf8, TQuarvoJSONValue& Result, Q
 
 namespace {
 
-template <class W> void WriteValue(W& w, const TQuarvoJSONValue& v) {
+template <class W>
+void WriteValue(W& w, const TQuarvoJSONValue& v)
+{
     switch (v.Kind) {
-    case TQuarvoJSONValue::jvNull:
-        w.Null();
-        break;
-    case TQuarvoJSONValue::jvFalse:
-        w.Bool(false);
-        break;
-    case TQuarvoJSONValue::jvTrue:
-        w.Bool(true);
-        break;
+    case TQuarvoJSONValue::jvNull: w.Null(); break;
+    case TQuarvoJSONValue::jvFalse: w.Bool(false); break;
+    case TQuarvoJSONValue::jvTrue: w.Bool(true); break;
     case TQuarvoJSONValue::jvNumber: {
         const QByteArray t = v.Text.toLatin1();
         w.RawValue(t.constData(), size_t(t.size()), rapidjson::kNumberType);
@@ -201,9 +211,10 @@ template <class W> void WriteValue(W& w, const TQuarvoJSONValue& v) {
     }
 }
 
-} // namespace
+}  // namespace
 
-QString TQuarvoJSONValue::Serialize(int Indent) const {
+QString TQuarvoJSONValue::Serialize(int Indent) const
+{
     rapidjson::StringBuffer buffer;
     if (Indent > 0) {
         rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);

@@ -52,7 +52,7 @@ public:
     static constexpr int MaxDepth = 256;
 
     TKind Kind = jvNull;
-    QString Text; // strings and numbers
+    QString Text;  // strings and numbers
     std::vector<TQuarvoJSONValue> Elements;
     std::vector<TQuarvoJSONMember> Members;
 };

@@ -63,8 +63,8 @@ class TYClass_FuzzHolder : public TY_Quarvo {
     }
 };
 QUARVO_CLASS_IMPL(TYClass_FuzzHolder)
-QUARVO_ATTRIBUTES(TYClass_FuzzHolder, {1, "TY_PropertyString", "Title"}, {2, "TYClass_FuzzEntries", "Entries"},
-                  {3, "TYClass_FuzzEntry", "Main"});
+QUARVO_ATTRIBUTES(TYClass_FuzzHolder, {1, "TY_PropertyString", "Title"},
+                  {2, "TYClass_FuzzEntries", "Entries"}, {3, "TYClass_FuzzEntry", "Main"});
 
 void ParseAndWrite(const QByteArray& bytes)
 {

@@ -184,13 +184,11 @@ bool TSReader::IsCyrillicAnsiString(const QByteArray& text)
 QString TSReader::ConvertAnsiString(const QByteArray& text)
 {
     switch (StreamStringEncoding()) {
-    case sse_Cyrillic:
-        return AnsiCPToWide(text, 1251);
+    case sse_Cyrillic: return AnsiCPToWide(text, 1251);
     case sse_Guess:
         if (IsCyrillicAnsiString(text)) return AnsiCPToWide(text, 1251);
         return DecodeSystemAnsi(text);
-    default:
-        return DecodeSystemAnsi(text);
+    default: return DecodeSystemAnsi(text);
     }
 }
 
@@ -225,7 +223,8 @@ QStringList TSReader::ReadStringCollection(quint16 expectedID)
     if (qint64(count) > Remaining() / minText) throw EQuarvoError::CreateRes(1631, EC_DataStructureError);
     QStringList list;
     list.reserve(qsizetype(count));
-    for (quint32 i = 0; i < count; ++i) list.append(ReadString());
+    for (quint32 i = 0; i < count; ++i)
+        list.append(ReadString());
     return list;
 }
 
@@ -277,7 +276,8 @@ double TSReader::Real48ToDouble(const quint8 b[6])
     // fraction, least significant byte first, bit 7 of byte 5 the sign.
     if (b[0] == 0) return 0.0;
     quint64 fraction = 0;
-    for (int i = 5; i >= 1; --i) fraction = (fraction << 8) | b[i];
+    for (int i = 5; i >= 1; --i)
+        fraction = (fraction << 8) | b[i];
     const bool negative = (fraction >> 39) & 1;
     fraction &= (quint64(1) << 39) - 1;
     const double value = std::ldexp(1.0 + std::ldexp(double(fraction), -39), int(b[0]) - 129);
@@ -327,6 +327,7 @@ void TSWriter::WriteSTM_ID(const QString& text)
     const quint16 n = quint16(text.size());
     WriteWord16(n);
     QByteArray bytes(n, '\0');
-    for (int i = 0; i < n; ++i) bytes[i] = char(text.at(i).unicode() & 0xFF);
+    for (int i = 0; i < n; ++i)
+        bytes[i] = char(text.at(i).unicode() & 0xFF);
     FStream.WriteBuffer(bytes.constData(), n);
 }

@@ -12,7 +12,8 @@ namespace {
 QByteArray Bytes(std::initializer_list<int> values)
 {
     QByteArray b;
-    for (int v : values) b.append(char(v));
+    for (int v : values)
+        b.append(char(v));
     return b;
 }
 
@@ -116,7 +117,8 @@ TEST_F(StreamTest, SystemAnsiPageIsASetting)
     EXPECT_EQ(SystemAnsiCodePage(), 1252);
     // windows-1252 maps every byte both ways, so binary data survives a text.
     QByteArray all;
-    for (int i = 0; i < 256; ++i) all.append(char(i));
+    for (int i = 0; i < 256; ++i)
+        all.append(char(i));
     EXPECT_EQ(EncodeSystemAnsi(DecodeSystemAnsi(all)), all);
 
     SetSystemAnsiCodePage(1251);
@@ -242,7 +244,8 @@ TEST_F(StreamTest, SixByteRealRoundingKeepsElevenDigitsAndEightDecimals)
         {0.0123456749999, 0.01234567},           // one rounding: 11 digits first would round up twice
         {1.0 / 3.0, 0.33333333},
     };
-    for (const Case& c : cases) EXPECT_EQ(TSReader::RoundReal48Value(c.exact), c.expected) << c.exact;
+    for (const Case& c : cases)
+        EXPECT_EQ(TSReader::RoundReal48Value(c.exact), c.expected) << c.exact;
     EXPECT_TRUE(std::isnan(TSReader::RoundReal48Value(std::nan(""))));
 }
 

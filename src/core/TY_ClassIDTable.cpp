@@ -1330,8 +1330,10 @@ const QHash<QString, quint16>& IDsByName()
     static const QHash<QString, quint16> byName = [] {
         QHash<QString, quint16> h;
         h.reserve(std::size(kClassIDRows) + std::size(kMapClassIDRows));
-        for (const auto& row : kClassIDRows) h.insert(QString::fromLatin1(row.ClassName), row.ID);
-        for (const auto& row : kMapClassIDRows) h.insert(QString::fromLatin1(row.ClassName), row.ID);
+        for (const auto& row : kClassIDRows)
+            h.insert(QString::fromLatin1(row.ClassName), row.ID);
+        for (const auto& row : kMapClassIDRows)
+            h.insert(QString::fromLatin1(row.ClassName), row.ID);
         return h;
     }();
     return byName;
@@ -1354,7 +1356,8 @@ void RunGroup(TQuarvoClassGroup Group)
         std::lock_guard lock(gRoutinesMutex);
         routines = gRoutines[Group];
     }
-    for (auto routine : routines) routine();
+    for (auto routine : routines)
+        routine();
 }
 
 }  // namespace

@@ -93,7 +93,8 @@ TEST(ClassIDTable, ClassesAreBoundToTheirIDsByTheRegistrationRoutines)
     EXPECT_EQ(gCoreRuns, 1);
     EXPECT_EQ(QuarvoClassRegistry().GetQuarvoClass(100), &TYClass_SingleSign::QClass);
     EXPECT_EQ(QuarvoClassRegistry().GetQuarvoClass(1), &TY_Quarvo::QClass);
-    for (quint16 id = 2; id < 100; ++id) EXPECT_EQ(QuarvoClassRegistry().GetQuarvoClass(id), nullptr);
+    for (quint16 id = 2; id < 100; ++id)
+        EXPECT_EQ(QuarvoClassRegistry().GetQuarvoClass(id), nullptr);
     EXPECT_TRUE(QuarvoClassIDMismatches().isEmpty());
 
     try {

@@ -32,20 +32,26 @@ struct TY_ClassInfo {
 // TY_Quarvo, which run InitProperties and the other hooks after construction.
 // The destructor is protected: objects are freed through TY_Object::Free (or a
 // QuarvoPtr), which runs DoneRuntime while the object is still of its class.
-#define QUARVO_CLASS(ClassName, ParentName)                                                                    \
-public:                                                                                                        \
-    using inherited = ParentName;                                                                              \
-    static TY_ClassInfo QClass;                                                                                \
-    const TY_ClassInfo& ClassType() const override { return QClass; }                                          \
-    static TY_Quarvo* QNewInstance();                                                                          \
-                                                                                                               \
-protected:                                                                                                     \
-    ClassName() = default;                                                                                     \
-    ~ClassName() override = default;                                                                           \
-                                                                                                               \
+#define QUARVO_CLASS(ClassName, ParentName)                                                                  \
+public:                                                                                                      \
+    using inherited = ParentName;                                                                            \
+    static TY_ClassInfo QClass;                                                                              \
+    const TY_ClassInfo& ClassType() const override                                                           \
+    {                                                                                                        \
+        return QClass;                                                                                       \
+    }                                                                                                        \
+    static TY_Quarvo* QNewInstance();                                                                        \
+                                                                                                             \
+protected:                                                                                                   \
+    ClassName() = default;                                                                                   \
+    ~ClassName() override = default;                                                                         \
+                                                                                                             \
 public:
 
-#define QUARVO_CLASS_IMPL(ClassName)                                                                           \
-    TY_Quarvo* ClassName::QNewInstance() { return new ClassName(); }                                           \
-    constinit TY_ClassInfo ClassName::QClass{#ClassName, &ClassName::inherited::QClass,                        \
+#define QUARVO_CLASS_IMPL(ClassName)                                                                         \
+    TY_Quarvo* ClassName::QNewInstance()                                                                     \
+    {                                                                                                        \
+        return new ClassName();                                                                              \
+    }                                                                                                        \
+    constinit TY_ClassInfo ClassName::QClass{#ClassName, &ClassName::inherited::QClass,                      \
                                              &ClassName::QNewInstance, 0};

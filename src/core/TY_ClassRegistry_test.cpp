@@ -32,13 +32,15 @@ protected:
     TestResourceTable texts;
 };
 
-TEST_F(RegistryTest, TY_QuarvoIsIDOne) {
+TEST_F(RegistryTest, TY_QuarvoIsIDOne)
+{
     EXPECT_EQ(QuarvoClassRegistry().GetQuarvoClass(1), &TY_Quarvo::QClass);
     EXPECT_EQ(QuarvoClassRegistry().GetQuarvoClassGUID(QStringLiteral("TY_Quarvo")), 1);
     EXPECT_EQ(QuarvoClassRegistry().GetQuarvoClass(2), nullptr);
 }
 
-TEST_F(RegistryTest, DuplicateIDAndNameAreRefusedAndChangeNothing) {
+TEST_F(RegistryTest, DuplicateIDAndNameAreRefusedAndChangeNothing)
+{
     try {
         RegisterQuarvoClass<TYTest_RegA>(1);
         FAIL() << "a second class under ID 1 must be refused";
@@ -56,7 +58,8 @@ TEST_F(RegistryTest, DuplicateIDAndNameAreRefusedAndChangeNothing) {
     EXPECT_EQ(TYTest_RegA::QClass.RegisteredID, 200);
 }
 
-TEST_F(RegistryTest, NameLookupIsExactButTheOldNamesIgnoreCase) {
+TEST_F(RegistryTest, NameLookupIsExactButTheOldNamesIgnoreCase)
+{
     RegisterQuarvoClass<TYTest_RegA>(200);
     RegisterQuarvoClass<TYClass_MorvelO_Foundation>(810);
     const TY_ClassRegistry& reg = QuarvoClassRegistry();
@@ -77,7 +80,8 @@ TEST_F(RegistryTest, NameLookupIsExactButTheOldNamesIgnoreCase) {
     EXPECT_EQ(QuarvoClassTextName(TYTest_RegA::QClass), "TYTest_RegA");
 }
 
-TEST_F(RegistryTest, CreateAndInfoByID) {
+TEST_F(RegistryTest, CreateAndInfoByID)
+{
     RegisterQuarvoClass<TYTest_RegB>(300);
     auto obj = CreateQuarvoClass(300);
     EXPECT_EQ(&obj->ClassType(), &TYTest_RegB::QClass);
@@ -99,7 +103,8 @@ TEST_F(RegistryTest, CreateAndInfoByID) {
     EXPECT_EQ(image, -1);
 }
 
-TEST_F(RegistryTest, ReinitialisingForgetsTheClassIDs) {
+TEST_F(RegistryTest, ReinitialisingForgetsTheClassIDs)
+{
     RegisterQuarvoClass<TYTest_RegA>(200);
     ReinitializeQuarvoClassRegistry();
     EXPECT_EQ(TYTest_RegA::QClass.RegisteredID, 0);
@@ -107,4 +112,4 @@ TEST_F(RegistryTest, ReinitialisingForgetsTheClassIDs) {
     EXPECT_EQ(TY_Quarvo::QClass.RegisteredID, 1);
 }
 
-} // namespace
+}  // namespace

@@ -9,7 +9,8 @@ namespace {
 std::mutex gSepMutex;
 TY_FormatSeparators gSeparators;
 
-QString FixedText(double v, int decimals, const TY_FormatSeparators& sep, bool thousands) {
+QString FixedText(double v, int decimals, const TY_FormatSeparators& sep, bool thousands)
+{
     if (!std::isfinite(v)) return DoubleToPointText(v);
     char buf[400];
     decimals = qBound(0, decimals, 18);
@@ -29,7 +30,8 @@ QString FixedText(double v, int decimals, const TY_FormatSeparators& sep, bool t
     return text;
 }
 
-QString ScientificText(double v, int precision, const TY_FormatSeparators& sep) {
+QString ScientificText(double v, int precision, const TY_FormatSeparators& sep)
+{
     if (!std::isfinite(v)) return DoubleToPointText(v);
     precision = qBound(1, precision, 18);
     char buf[64];
@@ -47,7 +49,8 @@ QString ScientificText(double v, int precision, const TY_FormatSeparators& sep) 
     return mant + QLatin1Char('E') + sign + exp;
 }
 
-QString GeneralText(double v, int precision, const TY_FormatSeparators& sep) {
+QString GeneralText(double v, int precision, const TY_FormatSeparators& sep)
+{
     if (!std::isfinite(v)) return DoubleToPointText(v);
     precision = qBound(1, precision, 18);
     char buf[64];
@@ -66,7 +69,8 @@ QString GeneralText(double v, int precision, const TY_FormatSeparators& sep) {
     return text;
 }
 
-bool NumberOf(const TY_Variant& arg, double& v) {
+bool NumberOf(const TY_Variant& arg, double& v)
+{
     if (arg.IsNumeric() || arg.Kind() == TVarKind::Boolean) {
         v = arg.ToDouble();
         return true;
@@ -75,7 +79,8 @@ bool NumberOf(const TY_Variant& arg, double& v) {
     return false;
 }
 
-bool IntegerOf(const TY_Variant& arg, qint64& v) {
+bool IntegerOf(const TY_Variant& arg, qint64& v)
+{
     if (arg.IsIntegral() || arg.Kind() == TVarKind::Boolean) {
         v = arg.ToInt64();
         return true;
@@ -84,23 +89,27 @@ bool IntegerOf(const TY_Variant& arg, qint64& v) {
     return false;
 }
 
-} // namespace
+}  // namespace
 
-TY_FormatSeparators MessageFormatSeparators() {
+TY_FormatSeparators MessageFormatSeparators()
+{
     std::lock_guard lock(gSepMutex);
     return gSeparators;
 }
 
-void SetMessageFormatSeparators(const TY_FormatSeparators& separators) {
+void SetMessageFormatSeparators(const TY_FormatSeparators& separators)
+{
     std::lock_guard lock(gSepMutex);
     gSeparators = separators;
 }
 
-QString QuarvoFormat(const QString& Format, const TY_VarArgs& Args) {
+QString QuarvoFormat(const QString& Format, const TY_VarArgs& Args)
+{
     return QuarvoFormat(Format, Args, MessageFormatSeparators());
 }
 
-QString QuarvoFormat(const QString& Format, const TY_VarArgs& Args, const TY_FormatSeparators& sep) {
+QString QuarvoFormat(const QString& Format, const TY_VarArgs& Args, const TY_FormatSeparators& sep)
+{
     QString out;
     out.reserve(Format.size() + 16);
     const qsizetype n = Format.size();

@@ -92,7 +92,8 @@ std::vector<TSTMIdf> MakeIdentifierTable()
     };
     std::vector<TSTMIdf> table;
     table.reserve(std::size(rows));
-    for (const IdfRow& r : rows) table.push_back(TSTMIdf{r.ID, r.Hi, r.Hi, r.Lo, r.Lo});
+    for (const IdfRow& r : rows)
+        table.push_back(TSTMIdf{r.ID, r.Hi, r.Hi, r.Lo, r.Lo});
     return table;
 }
 
@@ -264,9 +265,11 @@ void TY_Quarvo::TYStore(TSWriter& Writer)
         head[2] = quint8(id);
         head[3] = quint8(id >> 8);
         const quint32 count = quint32(FItems.size());
-        for (int i = 0; i < 4; ++i) head[4 + i] = quint8(count >> (8 * i));
+        for (int i = 0; i < 4; ++i)
+            head[4 + i] = quint8(count >> (8 * i));
         Writer.WriteRaw(head, sizeof head);
-        for (TY_Object* item : FItems) item->TYStore(Writer);
+        for (TY_Object* item : FItems)
+            item->TYStore(Writer);
     } catch (...) {
         AfterTGStore();
         throw;

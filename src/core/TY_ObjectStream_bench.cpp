@@ -118,7 +118,8 @@ const std::vector<Values>& AllValues()
     static const std::vector<Values> all = [] {
         std::vector<Values> v;
         v.reserve(kObjects);
-        for (int i = 0; i < kObjects; ++i) v.push_back(MakeValues(i));
+        for (int i = 0; i < kObjects; ++i)
+            v.push_back(MakeValues(i));
         return v;
     }();
     return all;
@@ -136,7 +137,8 @@ QByteArray DataStreamBytes()
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
     out << qint32(kObjects);
-    for (const Values& v : AllValues()) WriteDataStream(out, v);
+    for (const Values& v : AllValues())
+        WriteDataStream(out, v);
     return bytes;
 }
 
@@ -194,7 +196,8 @@ void BM_QDataStreamWrite(benchmark::State& state)
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out.setByteOrder(QDataStream::LittleEndian);
         out << qint32(kObjects);
-        for (const Values& v : all) WriteDataStream(out, v);
+        for (const Values& v : all)
+            WriteDataStream(out, v);
         size = bytes.size();
         benchmark::DoNotOptimize(bytes.constData());
     }

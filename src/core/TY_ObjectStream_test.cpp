@@ -427,7 +427,8 @@ TEST_F(ObjectStreamTest, NestingDepthIsBounded)
     TQuarvoStream ok(nested(QuarvoStreamMaxDepth));
     generic->LoadAbstractQuarvoClassFromStream(ok, 0, 0, 0);
     int depth = 1;
-    for (TY_Quarvo* q = generic.get(); q->Count() > 0; q = q->AtQuarvo(0)) ++depth;
+    for (TY_Quarvo* q = generic.get(); q->Count() > 0; q = q->AtQuarvo(0))
+        ++depth;
     EXPECT_EQ(depth, QuarvoStreamMaxDepth);
 
     TQuarvoStream deep(nested(QuarvoStreamMaxDepth + 1));
@@ -479,7 +480,8 @@ TEST_F(ObjectStreamTest, FileLoadErrorLines)
                                                : WriteFile(QStringLiteral("f.sys"), c.bytes);
         auto obj = TY_Quarvo::CreateRoot<TYTest_Header>();
         QStringList expected;
-        for (const QString& line : c.lines) expected << (line.contains(n) ? line.arg(path) : line);
+        for (const QString& line : c.lines)
+            expected << (line.contains(n) ? line.arg(path) : line);
         EXPECT_EQ(QuarvoErrorLinesOf([&] { obj->LoadQuarvoClassFromFile(path, true); }), expected);
     }
 
@@ -510,8 +512,8 @@ TEST_F(ObjectStreamTest, GenericLoadChecksOldClassIDAndMinimumVersionAsAPair)
         SCOPED_TRACE(testing::Message() << c.streamID << " " << int(c.minHi) << "." << int(c.minLo));
         auto generic = TY_Quarvo::CreateRoot(TY_Quarvo::QClass);
         TQuarvoStream s(file);
-        QStringList lines =
-            QuarvoErrorLinesOf([&] { generic->LoadAbstractQuarvoClassFromStream(s, c.streamID, c.minLo, c.minHi); });
+        QStringList lines = QuarvoErrorLinesOf(
+            [&] { generic->LoadAbstractQuarvoClassFromStream(s, c.streamID, c.minLo, c.minHi); });
         if (c.ok) {
             EXPECT_TRUE(lines.isEmpty()) << lines.join('|').toStdString();
             ASSERT_EQ(generic->Count(), 1);
@@ -544,7 +546,8 @@ TEST_F(ObjectStreamTest, LoadFromString)
     auto source = TY_Quarvo::CreateRoot<TYTest_AllTags>();
     FillAllTags(*source);
     QByteArray all;
-    for (int i = 0; i < 256; ++i) all.append(char(i));
+    for (int i = 0; i < 256; ++i)
+        all.append(char(i));
     source->PrepareStreamProperty(9)->WriteBuffer(all.constData(), all.size());
     EXPECT_TRUE(obj->LoadQuarvoClassFromString(DecodeSystemAnsi(Save(*source))));
     EXPECT_EQ(obj->GetStreamProperty(9)->Bytes(), all);
@@ -606,7 +609,8 @@ TEST_F(ObjectStreamTest, StoreHooks)
 
     // An unregistered child cannot be written; the after-store hook still runs.
     tracked->Insert(TY_Quarvo::CreateRoot<TYTest_Unregistered>());
-    EXPECT_EQ(QuarvoErrorLinesOf([&] { Save(*tracked); }), QStringList{"Class TYTest_Unregistered not found."});
+    EXPECT_EQ(QuarvoErrorLinesOf([&] { Save(*tracked); }),
+              QStringList{"Class TYTest_Unregistered not found."});
     EXPECT_EQ(gAfterStores, 3);
 }
 

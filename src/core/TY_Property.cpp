@@ -10,12 +10,30 @@ namespace {
 // The real, date-time and time classes count as empty within this tolerance.
 constexpr double kEmptyTolerance = 1e-12;
 
-TY_PropertyString& AsStr(TY_Property& p) { return static_cast<TY_PropertyString&>(p); }
-const TY_PropertyString& AsStr(const TY_Property& p) { return static_cast<const TY_PropertyString&>(p); }
-TY_PropertyMemo& AsMemo(TY_Property& p) { return static_cast<TY_PropertyMemo&>(p); }
-const TY_PropertyMemo& AsMemo(const TY_Property& p) { return static_cast<const TY_PropertyMemo&>(p); }
-TY_PropertyStream& AsStream(TY_Property& p) { return static_cast<TY_PropertyStream&>(p); }
-const TY_PropertyStream& AsStream(const TY_Property& p) { return static_cast<const TY_PropertyStream&>(p); }
+TY_PropertyString& AsStr(TY_Property& p)
+{
+    return static_cast<TY_PropertyString&>(p);
+}
+const TY_PropertyString& AsStr(const TY_Property& p)
+{
+    return static_cast<const TY_PropertyString&>(p);
+}
+TY_PropertyMemo& AsMemo(TY_Property& p)
+{
+    return static_cast<TY_PropertyMemo&>(p);
+}
+const TY_PropertyMemo& AsMemo(const TY_Property& p)
+{
+    return static_cast<const TY_PropertyMemo&>(p);
+}
+TY_PropertyStream& AsStream(TY_Property& p)
+{
+    return static_cast<TY_PropertyStream&>(p);
+}
+const TY_PropertyStream& AsStream(const TY_Property& p)
+{
+    return static_cast<const TY_PropertyStream&>(p);
+}
 
 }  // namespace
 
@@ -110,9 +128,7 @@ void TY_Property::AssignProperty(const TY_Property& Source)
         AsStr(*this).FValue = AsStr(Source).FValue;
         AsStr(*this).FAnsiValue = AsStr(Source).FAnsiValue;
         break;
-    case ptMemo:
-        AsMemo(*this).FValue = AsMemo(Source).FValue;
-        break;
+    case ptMemo: AsMemo(*this).FValue = AsMemo(Source).FValue; break;
     case ptStream: {
         auto& self = AsStream(*this);
         self.FData.reset();
@@ -120,9 +136,7 @@ void TY_Property::AssignProperty(const TY_Property& Source)
         if (src && src->Size() > 0) self.FData = std::make_unique<TQuarvoStream>(src->Bytes());
         break;
     }
-    default:
-        FNum = Source.FNum;
-        break;
+    default: FNum = Source.FNum; break;
     }
 }
 

@@ -103,11 +103,11 @@ private:
 };
 
 // The fixed-width value classes differ only in their tag.
-#define QUARVO_FIXED_PROPERTY(Name, TagValue)                                                                  \
-    class Name final : public TY_Property {                                                                    \
-    public:                                                                                                    \
-        static constexpr TPropTag PropTag = TagValue;                                                          \
-        Name() : TY_Property(PropTag) {}                                                                       \
+#define QUARVO_FIXED_PROPERTY(Name, TagValue)                                                                \
+    class Name final : public TY_Property {                                                                  \
+    public:                                                                                                  \
+        static constexpr TPropTag PropTag = TagValue;                                                        \
+        Name() : TY_Property(PropTag) {}                                                                     \
     };
 
 QUARVO_FIXED_PROPERTY(TY_PropertyInt16, ptInt16)

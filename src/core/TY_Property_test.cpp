@@ -10,13 +10,15 @@
 
 namespace {
 
-QuarvoPtr<TY_Property> Make(TPropTag tag, const TY_Variant& v, quint8 ident = 1) {
+QuarvoPtr<TY_Property> Make(TPropTag tag, const TY_Variant& v, quint8 ident = 1)
+{
     QuarvoPtr<TY_Property> p = TY_Property::CreateProperty(tag, ident);
     p->SetVariantValue(v);
     return p;
 }
 
-TEST(PropertyTest, ValueClassesTagsXmlIdentsAndVariantKinds) {
+TEST(PropertyTest, ValueClassesTagsXmlIdentsAndVariantKinds)
+{
     const struct {
         TPropTag tag;
         const char* xml;
@@ -49,7 +51,8 @@ TEST(PropertyTest, ValueClassesTagsXmlIdentsAndVariantKinds) {
     EXPECT_EQ(TY_Property::CreateProperty(ptObject), nullptr);
 }
 
-TEST(PropertyTest, EmptinessAndNarrowConversions) {
+TEST(PropertyTest, EmptinessAndNarrowConversions)
+{
     EXPECT_TRUE(Make(ptReal, 1e-13)->GetIsEmptyValue());
     EXPECT_FALSE(Make(ptReal, 1e-11)->GetIsEmptyValue());
     EXPECT_TRUE(Make(ptDateTime, -1e-13)->GetIsEmptyValue());
@@ -70,7 +73,8 @@ TEST(PropertyTest, EmptinessAndNarrowConversions) {
     EXPECT_TRUE(stream->GetIsEmptyValue()) << "a stream never travels through a variant";
 }
 
-TEST(PropertyTest, StringParamsAndByteBoolean) {
+TEST(PropertyTest, StringParamsAndByteBoolean)
+{
     auto s = TY_Property::CreateProperty(ptString);
     auto* str = static_cast<TY_PropertyString*>(s.get());
     str->SetValue(QStringLiteral("Name=a=b"));
@@ -87,7 +91,8 @@ TEST(PropertyTest, StringParamsAndByteBoolean) {
     EXPECT_EQ(byte->GetVariantValue().ToInt64(), 1);
 }
 
-TEST(PropertyTest, CopiesAreDeepAndKeepTheIdent) {
+TEST(PropertyTest, CopiesAreDeepAndKeepTheIdent)
+{
     auto s = Make(ptString, TY_Variant("x"), 9);
     static_cast<TY_PropertyString*>(s.get())->SetAnsiValue("x8");
     auto copy = s->Clone();
@@ -109,7 +114,8 @@ TEST(PropertyTest, CopiesAreDeepAndKeepTheIdent) {
         << "a stream of size 0 is copied as no stream";
 }
 
-TEST(PropertyTest, RecordsRoundTripUnderUTF16) {
+TEST(PropertyTest, RecordsRoundTripUnderUTF16)
+{
     TQuarvoStream stream;
     TSWriter w(stream);
     const QString text = QStringLiteral("Kies \u00FC \u0416 \U0001F600");
@@ -128,7 +134,8 @@ TEST(PropertyTest, RecordsRoundTripUnderUTF16) {
     EXPECT_EQ(r.Remaining(), 0);
 }
 
-TEST(VariantTest, ConversionTable) {
+TEST(VariantTest, ConversionTable)
+{
     EXPECT_EQ(TY_Variant("12").ToInt64(), 12);
     EXPECT_EQ(TY_Variant("+12").ToInt64(), 12);
     EXPECT_EQ(TY_Variant("2.5").ToInt64(), 2);
@@ -170,7 +177,8 @@ TEST(VariantTest, ConversionTable) {
     EXPECT_NE(TY_Variant("2"), TY_Variant(2));
 }
 
-TEST(FormatTest, PlaceholdersAndSafeMismatches) {
+TEST(FormatTest, PlaceholdersAndSafeMismatches)
+{
     const TY_FormatSeparators point;
     const struct {
         const char* format;
@@ -210,4 +218,4 @@ TEST(FormatTest, PlaceholdersAndSafeMismatches) {
     EXPECT_EQ(QuarvoFormat(QStringLiteral("%.1f / %n"), {2.25, 1234.5}, german), "2,2 / 1.234,50");
 }
 
-} // namespace
+}  // namespace

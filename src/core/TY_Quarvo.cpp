@@ -319,7 +319,8 @@ void TY_Quarvo::ReleaseTakenItems(std::vector<TY_Object*>& Taken) noexcept
     }
     for (auto& entry : leaving) {
         const std::unordered_set<const TY_Object*>& items = entry.second;
-        std::erase_if(entry.first->FItems, [&items](const TY_Object* item) { return items.count(item) != 0; });
+        std::erase_if(entry.first->FItems,
+                      [&items](const TY_Object* item) { return items.count(item) != 0; });
     }
     for (TY_Object* item : owned)
         TY_Object::Free(item);

@@ -17,7 +17,8 @@ public:
     TY_Quarvo* MyCompareResultClass = nullptr;
     TClassCompareState CompareState = ccmpst_Unknown;
 
-    void Assign(const TY_QuarvoCompare& Source) {
+    void Assign(const TY_QuarvoCompare& Source)
+    {
         CompareClass = Source.CompareClass;
         CompareResultClass = Source.CompareResultClass;
         MyCompareResultClass = Source.MyCompareResultClass;

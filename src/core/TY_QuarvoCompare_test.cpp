@@ -15,11 +15,12 @@ namespace {
 
 int gBefore = 0;
 int gAfter = 0;
-int gThrowAtBefore = -1; // the BeforeCompare call that fails, counted from 0
+int gThrowAtBefore = -1;  // the BeforeCompare call that fails, counted from 0
 
 class TYTest_Detail : public TY_Quarvo {
     QUARVO_CLASS(TYTest_Detail, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         InitProperty<TY_PropertyReal>(1);
     }
@@ -29,14 +30,16 @@ QUARVO_CLASS_IMPL(TYTest_Detail)
 // A collection item: a name (1), a value (2) and a detail child (10).
 class TYCompareTest_Leaf : public TY_Quarvo {
     QUARVO_CLASS(TYCompareTest_Leaf, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         InitProperty<TY_PropertyString>(1);
         InitProperty<TY_PropertyInt32>(2);
         InitQuarvoClass<TYTest_Detail>(10);
     }
     QString GetUserClassName() const override { return GetPVString(1); }
-    void Compare_BeforeCompare() override {
+    void Compare_BeforeCompare() override
+    {
         if (gThrowAtBefore >= 0 && gBefore >= gThrowAtBefore)
             throw EQuarvoError::CreateStr(QStringLiteral("compare failed"));
         ++gBefore;
@@ -48,7 +51,8 @@ QUARVO_CLASS_IMPL(TYCompareTest_Leaf)
 // Paired by name, not by identity.
 class TYTest_IDLeaf : public TYCompareTest_Leaf {
     QUARVO_CLASS(TYTest_IDLeaf, TYCompareTest_Leaf)
-    bool CollectionCompareItemID(QString& ID) override {
+    bool CollectionCompareItemID(QString& ID) override
+    {
         ID = GetPVString(1);
         return true;
     }
@@ -62,12 +66,14 @@ QUARVO_CLASS_IMPL(TYCompareTest_Other)
 
 class TYTest_Set : public TY_Quarvo {
     QUARVO_CLASS(TYTest_Set, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         InitProperty<TY_PropertyString>(1);
         LoadClassCollection(TYCompareTest_Leaf::QClass);
     }
-    void GetCollectionClassInfo(TCollectionOptions& Options) override {
+    void GetCollectionClassInfo(TCollectionOptions& Options) override
+    {
         inherited::GetCollectionClassInfo(Options);
         Options.CollectionClass = &TYCompareTest_Leaf::QClass;
         Options.OrderImportant = orderImportant;
@@ -84,7 +90,8 @@ struct LeafSpec {
 
 class CompareTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         gBefore = gAfter = 0;
         gThrowAtBefore = -1;
         RegisterQuarvoClass<TYCompareTest_Leaf>(400);
@@ -97,7 +104,8 @@ protected:
     }
 
     static QuarvoPtr<TYTest_Set> Set(std::initializer_list<LeafSpec> leaves,
-                                     const TY_ClassInfo& cls = TYCompareTest_Leaf::QClass) {
+                                     const TY_ClassInfo& cls = TYCompareTest_Leaf::QClass)
+    {
         auto set = TY_Quarvo::CreateRoot<TYTest_Set>();
         set->SetPVString(1, QStringLiteral("set"));
         for (const LeafSpec& l : leaves) {
@@ -108,24 +116,28 @@ protected:
         }
         return set;
     }
-    static TY_Quarvo* Named(TY_Quarvo* coll, const char* name) {
+    static TY_Quarvo* Named(TY_Quarvo* coll, const char* name)
+    {
         return coll->CollectionClassItemByStringValue(1, QString::fromLatin1(name), stst_CaseSensitive);
     }
-    static QStringList Names(const TY_Quarvo* coll) {
+    static QStringList Names(const TY_Quarvo* coll)
+    {
         QStringList names;
         for (TY_Object* o : coll->Items())
             if (o->IsQuarvo()) names << static_cast<TY_Quarvo*>(o)->GetPVString(1);
         return names;
     }
     // True when no object of the tree carries compare information.
-    static bool Clean(const TY_Quarvo* tree) {
+    static bool Clean(const TY_Quarvo* tree)
+    {
         if (tree->Compare_HasCompareInfo()) return false;
         for (TY_Object* o : tree->Items())
             if (o->IsQuarvo() && !Clean(static_cast<TY_Quarvo*>(o))) return false;
         return true;
     }
     static QuarvoPtr<TY_Quarvo> Values(std::initializer_list<std::pair<quint8, TY_Variant>> values,
-                                       TPropTag tag = ptString) {
+                                       TPropTag tag = ptString)
+    {
         auto obj = TY_Quarvo::CreateRoot<TY_Quarvo>();
         for (const auto& [ident, value] : values) {
             auto p = TY_Property::CreateProperty(value.Kind() == TVarKind::String ? tag : ptInt32, ident);
@@ -144,7 +156,8 @@ protected:
     QuarvoPtr<TYClass_QuarvoCompareResult> right;
 };
 
-TEST_F(CompareTest, IdentityComparesValuesByPositionNotByIdentOrValueClass) {
+TEST_F(CompareTest, IdentityComparesValuesByPositionNotByIdentOrValueClass)
+{
     auto a = Values({{1, TY_Variant(QStringLiteral("x"))}, {2, TY_Variant::Int32(5)}});
     auto b = Values({{7, TY_Variant(QStringLiteral("x"))}, {8, TY_Variant::Int32(5)}});
     auto reordered = Values({{2, TY_Variant::Int32(5)}, {1, TY_Variant(QStringLiteral("x"))}});
@@ -182,7 +195,8 @@ TEST_F(CompareTest, IdentityComparesValuesByPositionNotByIdentOrValueClass) {
     EXPECT_FALSE(streamA->Compare_ClassIdenticalWith(streamB.get()));
 }
 
-TEST_F(CompareTest, DifferingPropertiesAreListedFromBothSides) {
+TEST_F(CompareTest, DifferingPropertiesAreListedFromBothSides)
+{
     auto a =
         Values({{1, TY_Variant(QStringLiteral("x"))}, {2, TY_Variant::Int32(5)}, {3, TY_Variant::Int32(7)}});
     auto b = Values({{1, TY_Variant(QStringLiteral("x"))}, {4, TY_Variant(QStringLiteral("new"))}});
@@ -197,7 +211,8 @@ TEST_F(CompareTest, DifferingPropertiesAreListedFromBothSides) {
     EXPECT_FALSE(a->Compare_ClassPropertiesDifferent(a->CreateRootClassCopy().get(), none));
 }
 
-TEST_F(CompareTest, TheSameItemsInAnotherOrder) {
+TEST_F(CompareTest, TheSameItemsInAnotherOrder)
+{
     for (bool orderImportant : {true, false}) {
         SCOPED_TRACE(orderImportant);
         auto l = Set({{"A", 1}, {"B", 2}});
@@ -221,7 +236,8 @@ TEST_F(CompareTest, TheSameItemsInAnotherOrder) {
     }
 }
 
-TEST_F(CompareTest, ALeftOnlyItemHasAPlaceholderCopyOnTheRight) {
+TEST_F(CompareTest, ALeftOnlyItemHasAPlaceholderCopyOnTheRight)
+{
     auto l = Set({{"A", 1}, {"C", 3, 2.5}});
     auto r = Set({{"A", 1}});
     l->Compare_CompareClasses(r.get(), left.get(), right.get());
@@ -252,7 +268,8 @@ TEST_F(CompareTest, ALeftOnlyItemHasAPlaceholderCopyOnTheRight) {
         << "the walk stops at the result root, which has no compare information";
 }
 
-TEST_F(CompareTest, ObjectsOfDifferentClassesUnderOneIdentAreNotPaired) {
+TEST_F(CompareTest, ObjectsOfDifferentClassesUnderOneIdentAreNotPaired)
+{
     auto l = TY_Quarvo::CreateRoot<TY_Quarvo>();
     auto r = TY_Quarvo::CreateRoot<TY_Quarvo>();
     l->Insert(TY_Quarvo::CreateRuntime<TYCompareTest_Leaf>(l.get()))->Ident = 10;
@@ -273,7 +290,8 @@ TEST_F(CompareTest, ObjectsOfDifferentClassesUnderOneIdentAreNotPaired) {
     EXPECT_TRUE(Clean(l.get()) && Clean(r.get()));
 }
 
-TEST_F(CompareTest, AnObjectIsPairedOnceAlsoUnderARepeatedIdent) {
+TEST_F(CompareTest, AnObjectIsPairedOnceAlsoUnderARepeatedIdent)
+{
     // Not a collection: children pair by ident, and both children have ident 0.
     auto l = TY_Quarvo::CreateRoot<TY_Quarvo>();
     auto r = TY_Quarvo::CreateRoot<TY_Quarvo>();
@@ -281,7 +299,7 @@ TEST_F(CompareTest, AnObjectIsPairedOnceAlsoUnderARepeatedIdent) {
         for (const char* name : {"a", "b"})
             side->Insert(TY_Quarvo::CreateRuntime<TYCompareTest_Leaf>(side))
                 ->SetPVString(1, QString::fromLatin1(name));
-    r->AtQuarvo(1)->SetPVInt32(2, 2); // the holders differ in their second child
+    r->AtQuarvo(1)->SetPVInt32(2, 2);  // the holders differ in their second child
     l->Compare_CompareClasses(r.get(), left.get(), right.get());
 
     auto states = [](TY_Quarvo* root) {
@@ -299,7 +317,8 @@ TEST_F(CompareTest, AnObjectIsPairedOnceAlsoUnderARepeatedIdent) {
     EXPECT_TRUE(Clean(l.get()) && Clean(r.get()));
 }
 
-TEST_F(CompareTest, SynchronisingAMissingNodeAddsTheObjectToThatSide) {
+TEST_F(CompareTest, SynchronisingAMissingNodeAddsTheObjectToThatSide)
+{
     auto l = Set({{"A", 1}, {"C", 3, 2.5}});
     auto r = Set({{"A", 1}});
     l->Compare_CompareClasses(r.get(), left.get(), right.get());
@@ -325,7 +344,8 @@ TEST_F(CompareTest, SynchronisingAMissingNodeAddsTheObjectToThatSide) {
     EXPECT_TRUE(Clean(l.get()) && Clean(r.get()));
 }
 
-TEST_F(CompareTest, SynchronisingADifferenceCopiesTheOtherSidesObject) {
+TEST_F(CompareTest, SynchronisingADifferenceCopiesTheOtherSidesObject)
+{
     // Paired by name: different values make a difference, not a new item.
     auto l = Set({{"A", 1, 1.0}, {"B", 2, 1.0}}, TYTest_IDLeaf::QClass);
     auto r = Set({{"A", 9, 1.0}, {"B", 2, 7.0}}, TYTest_IDLeaf::QClass);
@@ -361,7 +381,8 @@ TEST_F(CompareTest, SynchronisingADifferenceCopiesTheOtherSidesObject) {
     EXPECT_EQ(Names(r.get()), (QStringList{"A", "B"}));
 }
 
-TEST_F(CompareTest, SynchronisingANewNodeRemovesTheObjectAndThePlaceholder) {
+TEST_F(CompareTest, SynchronisingANewNodeRemovesTheObjectAndThePlaceholder)
+{
     auto l = Set({{"A", 1}, {"C", 3}});
     auto r = Set({{"A", 1}});
     l->Compare_CompareClasses(r.get(), left.get(), right.get());
@@ -378,7 +399,8 @@ TEST_F(CompareTest, SynchronisingANewNodeRemovesTheObjectAndThePlaceholder) {
     EXPECT_EQ(LeftSet()->Compare_GetCompareState(), ccmpst_SameClass);
 }
 
-TEST_F(CompareTest, AFailingHookLeavesNoCompareInformationOnTheSources) {
+TEST_F(CompareTest, AFailingHookLeavesNoCompareInformationOnTheSources)
+{
     auto l = Set({{"A", 1}, {"B", 2}});
     auto r = Set({{"B", 2}, {"A", 5}});
     // The sets are paired first (their leaves' identity is tested twice); the
@@ -397,4 +419,4 @@ TEST_F(CompareTest, AFailingHookLeavesNoCompareInformationOnTheSources) {
     EXPECT_EQ(Named(LeftSet(), "A")->Compare_GetCompareState(), ccmpst_NewClass);
 }
 
-} // namespace
+}  // namespace

@@ -89,15 +89,9 @@ TQuarvoItemsCreated TY_Quarvo::InitItems(const TQuarvoItemList& List)
             if (!LoadedQuarvo() || LoaderHasClass(item.Ident))
                 if (InitQuarvoClass(*item.Class, item.Ident, item.SortID)) created.Set(item.Ident);
             break;
-        case TQuarvoItemKind::AnyChild:
-            InitVariantQuarvoClass(item.Ident);
-            break;
-        case TQuarvoItemKind::Collection:
-            LoadClassCollection(*item.Class);
-            break;
-        case TQuarvoItemKind::ValueCollection:
-            InitPropertyCollection(item.PropertyClass);
-            break;
+        case TQuarvoItemKind::AnyChild: InitVariantQuarvoClass(item.Ident); break;
+        case TQuarvoItemKind::Collection: LoadClassCollection(*item.Class); break;
+        case TQuarvoItemKind::ValueCollection: InitPropertyCollection(item.PropertyClass); break;
         }
     }
     return created;

@@ -139,16 +139,46 @@ private:
 // ---- Conversions of the generated accessors' check thunks ---------------------------------
 
 namespace QuarvoItemDetail {
-inline TY_Variant ToVariant(bool v) { return TY_Variant(v); }
-inline TY_Variant ToVariant(quint8 v) { return TY_Variant::Byte(v); }
-inline TY_Variant ToVariant(qint16 v) { return TY_Variant::Int16(v); }
-inline TY_Variant ToVariant(quint16 v) { return TY_Variant::Word16(v); }
-inline TY_Variant ToVariant(qint32 v) { return TY_Variant::Int32(v); }
-inline TY_Variant ToVariant(quint32 v) { return TY_Variant::Word32(v); }
-inline TY_Variant ToVariant(qint64 v) { return TY_Variant::Int64(v); }
-inline TY_Variant ToVariant(quint64 v) { return TY_Variant::UInt64(v); }
-inline TY_Variant ToVariant(double v) { return TY_Variant::Double(v); }
-inline TY_Variant ToVariant(const QString& v) { return TY_Variant(v); }
+inline TY_Variant ToVariant(bool v)
+{
+    return TY_Variant(v);
+}
+inline TY_Variant ToVariant(quint8 v)
+{
+    return TY_Variant::Byte(v);
+}
+inline TY_Variant ToVariant(qint16 v)
+{
+    return TY_Variant::Int16(v);
+}
+inline TY_Variant ToVariant(quint16 v)
+{
+    return TY_Variant::Word16(v);
+}
+inline TY_Variant ToVariant(qint32 v)
+{
+    return TY_Variant::Int32(v);
+}
+inline TY_Variant ToVariant(quint32 v)
+{
+    return TY_Variant::Word32(v);
+}
+inline TY_Variant ToVariant(qint64 v)
+{
+    return TY_Variant::Int64(v);
+}
+inline TY_Variant ToVariant(quint64 v)
+{
+    return TY_Variant::UInt64(v);
+}
+inline TY_Variant ToVariant(double v)
+{
+    return TY_Variant::Double(v);
+}
+inline TY_Variant ToVariant(const QString& v)
+{
+    return TY_Variant(v);
+}
 
 // The accessor types of each family: value type and setter argument type.
 using T_String = QString;
@@ -185,19 +215,58 @@ T* ChildAs(Q* Child)
     return Child && Child->IsClassType(T::QClass) ? static_cast<T*>(Child) : nullptr;
 }
 
-inline QString From_String(const TY_Variant& v) { return v.ToString(); }
-inline QString From_PathString(const TY_Variant& v) { return v.ToString(); }
-inline quint8 From_Byte(const TY_Variant& v) { return quint8(v.ToInt64()); }
-inline bool From_Boolean(const TY_Variant& v) { return v.ToInt64() != 0; }
-inline quint16 From_Word16(const TY_Variant& v) { return quint16(v.ToInt64()); }
-inline quint32 From_Word32(const TY_Variant& v) { return quint32(v.ToInt64()); }
-inline quint64 From_UInt64(const TY_Variant& v) { return v.ToUInt64(); }
-inline qint16 From_Int16(const TY_Variant& v) { return qint16(v.ToInt64()); }
-inline qint32 From_Int32(const TY_Variant& v) { return qint32(v.ToInt64()); }
-inline qint64 From_Int64(const TY_Variant& v) { return v.ToInt64(); }
-inline double From_Real(const TY_Variant& v) { return v.ToDouble(); }
-inline double From_TDateTime(const TY_Variant& v) { return v.ToDouble(); }
-inline double From_TTime(const TY_Variant& v) { return v.ToDouble(); }
+inline QString From_String(const TY_Variant& v)
+{
+    return v.ToString();
+}
+inline QString From_PathString(const TY_Variant& v)
+{
+    return v.ToString();
+}
+inline quint8 From_Byte(const TY_Variant& v)
+{
+    return quint8(v.ToInt64());
+}
+inline bool From_Boolean(const TY_Variant& v)
+{
+    return v.ToInt64() != 0;
+}
+inline quint16 From_Word16(const TY_Variant& v)
+{
+    return quint16(v.ToInt64());
+}
+inline quint32 From_Word32(const TY_Variant& v)
+{
+    return quint32(v.ToInt64());
+}
+inline quint64 From_UInt64(const TY_Variant& v)
+{
+    return v.ToUInt64();
+}
+inline qint16 From_Int16(const TY_Variant& v)
+{
+    return qint16(v.ToInt64());
+}
+inline qint32 From_Int32(const TY_Variant& v)
+{
+    return qint32(v.ToInt64());
+}
+inline qint64 From_Int64(const TY_Variant& v)
+{
+    return v.ToInt64();
+}
+inline double From_Real(const TY_Variant& v)
+{
+    return v.ToDouble();
+}
+inline double From_TDateTime(const TY_Variant& v)
+{
+    return v.ToDouble();
+}
+inline double From_TTime(const TY_Variant& v)
+{
+    return v.ToDouble();
+}
 }  // namespace QuarvoItemDetail
 
 // ---- In the class body: the accessors --------------------------------------------------------
@@ -209,34 +278,56 @@ public:                                                                         
     ClassName##_ITEMS(QUARVO_ITEM_DECLARE_)
 
 #define QUARVO_ITEM_DECLARE_(Kind, ...) QUARVO_ITEM_DECLARE_##Kind(__VA_ARGS__)
-#define QUARVO_ITEM_DECLARE_VALUE(Ident, ValueClass, Kind, Getter, Setter, Names)                           \
-    QuarvoItemDetail::T_##Kind Getter() const { return GetPV##Kind(Ident); }                               \
-    void Setter(QuarvoItemDetail::A_##Kind Value) { SetPV##Kind(Ident, Value); }
-#define QUARVO_ITEM_DECLARE_ENUM(Ident, ValueClass, EnumType, Getter, Setter, Names)                        \
-    EnumType Getter() const { return EnumType(GetPVByte(Ident)); }                                          \
-    void Setter(EnumType Value) { SetPVByte(Ident, quint8(Value)); }
-#define QUARVO_ITEM_DECLARE_STREAM(Ident, ValueClass, Getter, Setter, Names)                                \
-    TQuarvoStream* Getter() const { return GetStreamProperty(Ident); }                                      \
-    void Setter(std::unique_ptr<TQuarvoStream> Stream) { SetStreamProperty(Ident, std::move(Stream)); }
+#define QUARVO_ITEM_DECLARE_VALUE(Ident, ValueClass, Kind, Getter, Setter, Names)                            \
+    QuarvoItemDetail::T_##Kind Getter() const                                                                \
+    {                                                                                                        \
+        return GetPV##Kind(Ident);                                                                           \
+    }                                                                                                        \
+    void Setter(QuarvoItemDetail::A_##Kind Value)                                                            \
+    {                                                                                                        \
+        SetPV##Kind(Ident, Value);                                                                           \
+    }
+#define QUARVO_ITEM_DECLARE_ENUM(Ident, ValueClass, EnumType, Getter, Setter, Names)                         \
+    EnumType Getter() const                                                                                  \
+    {                                                                                                        \
+        return EnumType(GetPVByte(Ident));                                                                   \
+    }                                                                                                        \
+    void Setter(EnumType Value)                                                                              \
+    {                                                                                                        \
+        SetPVByte(Ident, quint8(Value));                                                                     \
+    }
+#define QUARVO_ITEM_DECLARE_STREAM(Ident, ValueClass, Getter, Setter, Names)                                 \
+    TQuarvoStream* Getter() const                                                                            \
+    {                                                                                                        \
+        return GetStreamProperty(Ident);                                                                     \
+    }                                                                                                        \
+    void Setter(std::unique_ptr<TQuarvoStream> Stream)                                                       \
+    {                                                                                                        \
+        SetStreamProperty(Ident, std::move(Stream));                                                         \
+    }
 #define QUARVO_ITEM_DECLARE_STORED(Ident, ValueClass, Names)
 // A child accessor is a template only so that the header needs no more than
 // a declaration of the child class: the cast is made where it is called. A
 // child that SetObject replaced by one of another class reads as null.
-#define QUARVO_ITEM_DECLARE_CHILD_(Ident, ChildClass, Getter)                                               \
+#define QUARVO_ITEM_DECLARE_CHILD_(Ident, ChildClass, Getter)                                                \
     template <class T = ChildClass>                                                                          \
     T* Getter() const                                                                                        \
     {                                                                                                        \
         return QuarvoItemDetail::ChildAs<T>(GetChild(Ident));                                                \
     }
-#define QUARVO_ITEM_DECLARE_CHILD(Ident, ChildClass, Getter, Names) QUARVO_ITEM_DECLARE_CHILD_(Ident, ChildClass, Getter)
-#define QUARVO_ITEM_DECLARE_CHILD_AT(Ident, ChildClass, SortID, Getter, Names)                              \
+#define QUARVO_ITEM_DECLARE_CHILD(Ident, ChildClass, Getter, Names)                                          \
     QUARVO_ITEM_DECLARE_CHILD_(Ident, ChildClass, Getter)
-#define QUARVO_ITEM_DECLARE_CHILD_IF_STORED(Ident, ChildClass, Getter, Names)                               \
+#define QUARVO_ITEM_DECLARE_CHILD_AT(Ident, ChildClass, SortID, Getter, Names)                               \
     QUARVO_ITEM_DECLARE_CHILD_(Ident, ChildClass, Getter)
-#define QUARVO_ITEM_DECLARE_CHILD_NEW_OR_STORED(Ident, ChildClass, Getter, Names)                           \
+#define QUARVO_ITEM_DECLARE_CHILD_IF_STORED(Ident, ChildClass, Getter, Names)                                \
     QUARVO_ITEM_DECLARE_CHILD_(Ident, ChildClass, Getter)
-#define QUARVO_ITEM_DECLARE_ANY_CHILD(Ident, Getter, Names)                                                 \
-    TY_Quarvo* Getter() const { return GetChild(Ident); }
+#define QUARVO_ITEM_DECLARE_CHILD_NEW_OR_STORED(Ident, ChildClass, Getter, Names)                            \
+    QUARVO_ITEM_DECLARE_CHILD_(Ident, ChildClass, Getter)
+#define QUARVO_ITEM_DECLARE_ANY_CHILD(Ident, Getter, Names)                                                  \
+    TY_Quarvo* Getter() const                                                                                \
+    {                                                                                                        \
+        return GetChild(Ident);                                                                              \
+    }
 #define QUARVO_ITEM_DECLARE_COLLECTION(ItemClass, Names)
 #define QUARVO_ITEM_DECLARE_VALUES(ValueClass, Names)
 
@@ -248,36 +339,61 @@ public:                                                                         
     const TQuarvoItemList ClassName::QItems{ClassName::QClass, {ClassName##_ITEMS(QUARVO_ITEM_ROW_)}};
 
 #define QUARVO_ITEM_ROW_(Kind, ...) QUARVO_ITEM_ROW_##Kind(__VA_ARGS__)
-#define QUARVO_ITEM_ROW_VALUE(Ident, ValueClass, Kind, Getter, Setter, Names)                               \
-    {TQuarvoItemKind::Value, Ident, ValueClass::PropTag, nullptr, -1, #ValueClass, Names, #Getter,           \
-     [](const TY_Quarvo& o) { return QuarvoItemDetail::ToVariant(static_cast<const QItemsClass&>(o).Getter()); }, \
-     [](TY_Quarvo& o, const TY_Variant& v) {                                                                  \
-         static_cast<QItemsClass&>(o).Setter(QuarvoItemDetail::From_##Kind(v));                               \
+#define QUARVO_ITEM_ROW_VALUE(Ident, ValueClass, Kind, Getter, Setter, Names)                                \
+    {TQuarvoItemKind::Value,                                                                                 \
+     Ident,                                                                                                  \
+     ValueClass::PropTag,                                                                                    \
+     nullptr,                                                                                                \
+     -1,                                                                                                     \
+     #ValueClass,                                                                                            \
+     Names,                                                                                                  \
+     #Getter,                                                                                                \
+     [](const TY_Quarvo& o) {                                                                                \
+         return QuarvoItemDetail::ToVariant(static_cast<const QItemsClass&>(o).Getter());                    \
+     },                                                                                                      \
+     [](TY_Quarvo& o, const TY_Variant& v) {                                                                 \
+         static_cast<QItemsClass&>(o).Setter(QuarvoItemDetail::From_##Kind(v));                              \
      }},
-#define QUARVO_ITEM_ROW_ENUM(Ident, ValueClass, EnumType, Getter, Setter, Names)                            \
-    {TQuarvoItemKind::Value, Ident, ValueClass::PropTag, nullptr, -1, #ValueClass, Names, #Getter,           \
-     [](const TY_Quarvo& o) {                                                                                 \
-         return TY_Variant::Byte(quint8(static_cast<const QItemsClass&>(o).Getter()));                        \
-     },                                                                                                       \
+#define QUARVO_ITEM_ROW_ENUM(Ident, ValueClass, EnumType, Getter, Setter, Names)                             \
+    {TQuarvoItemKind::Value,                                                                                 \
+     Ident,                                                                                                  \
+     ValueClass::PropTag,                                                                                    \
+     nullptr,                                                                                                \
+     -1,                                                                                                     \
+     #ValueClass,                                                                                            \
+     Names,                                                                                                  \
+     #Getter,                                                                                                \
+     [](const TY_Quarvo& o) {                                                                                \
+         return TY_Variant::Byte(quint8(static_cast<const QItemsClass&>(o).Getter()));                       \
+     },                                                                                                      \
      [](TY_Quarvo& o, const TY_Variant& v) { static_cast<QItemsClass&>(o).Setter(EnumType(v.ToInt64())); }},
-#define QUARVO_ITEM_ROW_STREAM(Ident, ValueClass, Getter, Setter, Names)                                    \
+#define QUARVO_ITEM_ROW_STREAM(Ident, ValueClass, Getter, Setter, Names)                                     \
     {TQuarvoItemKind::Value, Ident, ValueClass::PropTag, nullptr, -1, #ValueClass, Names, #Getter},
-#define QUARVO_ITEM_ROW_STORED(Ident, ValueClass, Names)                                                    \
+#define QUARVO_ITEM_ROW_STORED(Ident, ValueClass, Names)                                                     \
     {TQuarvoItemKind::Value, Ident, ValueClass::PropTag, nullptr, -1, #ValueClass, Names, ""},
-#define QUARVO_ITEM_ROW_CHILD_(KindValue, Ident, ChildClass, SortID, Getter, Names)                         \
-    {KindValue, Ident, ptObject, &ChildClass::QClass, SortID, #ChildClass, Names, #Getter, nullptr, nullptr, \
+#define QUARVO_ITEM_ROW_CHILD_(KindValue, Ident, ChildClass, SortID, Getter, Names)                          \
+    {KindValue,                                                                                              \
+     Ident,                                                                                                  \
+     ptObject,                                                                                               \
+     &ChildClass::QClass,                                                                                    \
+     SortID,                                                                                                 \
+     #ChildClass,                                                                                            \
+     Names,                                                                                                  \
+     #Getter,                                                                                                \
+     nullptr,                                                                                                \
+     nullptr,                                                                                                \
      [](const TY_Quarvo& o) -> TY_Quarvo* { return static_cast<const QItemsClass&>(o).Getter(); }},
-#define QUARVO_ITEM_ROW_CHILD(Ident, ChildClass, Getter, Names)                                             \
+#define QUARVO_ITEM_ROW_CHILD(Ident, ChildClass, Getter, Names)                                              \
     QUARVO_ITEM_ROW_CHILD_(TQuarvoItemKind::Child, Ident, ChildClass, -1, Getter, Names)
-#define QUARVO_ITEM_ROW_CHILD_AT(Ident, ChildClass, SortID, Getter, Names)                                  \
+#define QUARVO_ITEM_ROW_CHILD_AT(Ident, ChildClass, SortID, Getter, Names)                                   \
     QUARVO_ITEM_ROW_CHILD_(TQuarvoItemKind::Child, Ident, ChildClass, SortID, Getter, Names)
-#define QUARVO_ITEM_ROW_CHILD_IF_STORED(Ident, ChildClass, Getter, Names)                                   \
+#define QUARVO_ITEM_ROW_CHILD_IF_STORED(Ident, ChildClass, Getter, Names)                                    \
     QUARVO_ITEM_ROW_CHILD_(TQuarvoItemKind::ChildIfStored, Ident, ChildClass, -1, Getter, Names)
-#define QUARVO_ITEM_ROW_CHILD_NEW_OR_STORED(Ident, ChildClass, Getter, Names)                               \
+#define QUARVO_ITEM_ROW_CHILD_NEW_OR_STORED(Ident, ChildClass, Getter, Names)                                \
     QUARVO_ITEM_ROW_CHILD_(TQuarvoItemKind::ChildNewOrStored, Ident, ChildClass, -1, Getter, Names)
-#define QUARVO_ITEM_ROW_ANY_CHILD(Ident, Getter, Names)                                                     \
+#define QUARVO_ITEM_ROW_ANY_CHILD(Ident, Getter, Names)                                                      \
     QUARVO_ITEM_ROW_CHILD_(TQuarvoItemKind::AnyChild, Ident, TY_Quarvo, -1, Getter, Names)
-#define QUARVO_ITEM_ROW_COLLECTION(ItemClass, Names)                                                        \
+#define QUARVO_ITEM_ROW_COLLECTION(ItemClass, Names)                                                         \
     {TQuarvoItemKind::Collection, 0, ptObject, &ItemClass::QClass, -1, #ItemClass, Names, ""},
-#define QUARVO_ITEM_ROW_VALUES(ValueClass, Names)                                                           \
+#define QUARVO_ITEM_ROW_VALUES(ValueClass, Names)                                                            \
     {TQuarvoItemKind::ValueCollection, 0, ValueClass::PropTag, nullptr, -1, #ValueClass, Names, ""},

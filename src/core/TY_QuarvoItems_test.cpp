@@ -29,7 +29,7 @@ QUARVO_CLASS_IMPL(TYClass_ItemsPart)
 QUARVO_ITEMS_IMPL(TYClass_ItemsPart)
 
 // Every kind of line, out of ident order (the layout keeps list order).
-#define TYClass_ItemsRecord_ITEMS(X)                                                                        \
+#define TYClass_ItemsRecord_ITEMS(X)                                                                         \
     X(VALUE, 3, TY_PropertyByte, Boolean, Active, SetActive, "Active")                                       \
     X(ENUM, 1, TY_PropertyByte, TItemsShade, Shade, SetShade, "Colour,Shade")                                \
     X(VALUE, 2, TY_PropertyWord16, Word16, Width, SetWidth, "")                                              \
@@ -172,7 +172,8 @@ TEST_F(QuarvoItems, TheListGivesTheJSONRows)
 {
     QStringList rows;
     for (const TQuarvoAttribute* a : QuarvoClassAttributes(TYClass_ItemsRecord::QClass))
-        rows << QStringLiteral("%1 %2 %3").arg(a->StreamIdent).arg(a->YClassName, a->PropertyNames.join(u'|'));
+        rows
+            << QStringLiteral("%1 %2 %3").arg(a->StreamIdent).arg(a->YClassName, a->PropertyNames.join(u'|'));
     EXPECT_EQ(rows, (QStringList{"3 TY_PropertyByte Active", "1 TY_PropertyByte Colour|Shade",
                                  "4 TY_PropertyStream Picture", "5 TY_PropertyString Note",
                                  "6 TYClass_ItemsPart Part"}));
@@ -211,12 +212,14 @@ TEST_F(QuarvoItems, TheRegistryChecksFindTheFaults)
     RegisterQuarvoClass<TYClass_ItemsWrongOptions>(6104);
     RegisterQuarvoClass<TYClass_ItemsUndeclared>(6105);
     RegisterQuarvoClass<TYClass_ItemsForgetful>(6106);
-    EXPECT_EQ(QuarvoItemListDisagreements(),
-              (QStringList{"TYClass_ItemsWrongOptions: collection options name TYClass_ItemsRecord, the items "
-                           "TYClass_ItemsPart",
-                           "TYClass_ItemsUndeclared: item 2 of the layout is not declared"}));
+    EXPECT_EQ(
+        QuarvoItemListDisagreements(),
+        (QStringList{"TYClass_ItemsWrongOptions: collection options name TYClass_ItemsRecord, the items "
+                     "TYClass_ItemsPart",
+                     "TYClass_ItemsUndeclared: item 2 of the layout is not declared"}));
     const QStringList failures = QuarvoRoundTripFailures();
-    EXPECT_TRUE(failures.contains(QStringLiteral("TYClass_ItemsForgetful binary: the copy differs"))) << failures.join('\n').toStdString();
+    EXPECT_TRUE(failures.contains(QStringLiteral("TYClass_ItemsForgetful binary: the copy differs")))
+        << failures.join('\n').toStdString();
     EXPECT_TRUE(failures.contains(QStringLiteral("TYClass_ItemsForgetful xml: the copy differs")));
 }
 

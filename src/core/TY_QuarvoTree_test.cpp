@@ -11,12 +11,14 @@ namespace {
 
 using Node = TYClass_QuarvoTreeNode;
 
-QStringList Lines(const Node* n) {
+QStringList Lines(const Node* n)
+{
     return n->Attributes() ? *n->Attributes() : QStringList();
 }
 
 // The tree in pre-order as "text" per node, children in brackets.
-QString Shape(const TYClass_QuarvoTreeNodes* list) {
+QString Shape(const TYClass_QuarvoTreeNodes* list)
+{
     QStringList parts;
     for (int i = 0; i < list->Count(); ++i) {
         const Node* n = list->Node(i);
@@ -28,7 +30,8 @@ QString Shape(const TYClass_QuarvoTreeNodes* list) {
 }
 
 // Sort numbers 1..n everywhere.
-bool Numbered(const TYClass_QuarvoTreeNodes* list) {
+bool Numbered(const TYClass_QuarvoTreeNodes* list)
+{
     for (int i = 0; i < list->Count(); ++i) {
         if (list->Node(i)->SortID != i + 1 || list->Node(i)->SiblingList() != list) return false;
         if (!Numbered(list->Node(i)->Items())) return false;
@@ -41,7 +44,8 @@ protected:
     void SetUp() override { tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>(); }
 
     // A(A1(A1a), A2), B(B1), C
-    void BuildSample() {
+    void BuildSample()
+    {
         TYClass_QuarvoTreeNodes* top = tree->Items();
         Node* a = top->AddChild(nullptr, QStringLiteral("A"));
         Node* a1 = top->AddChild(a, QStringLiteral("A1"));
@@ -51,7 +55,8 @@ protected:
         top->AddChild(b, QStringLiteral("B1"));
         top->AddChild(nullptr, QStringLiteral("C"));
     }
-    Node* Find(const char* text) const {
+    Node* Find(const char* text) const
+    {
         for (Node* n = tree->RootNode(); n; n = n->GetNext())
             if (n->GetText() == QLatin1StringView(text)) return n;
         return nullptr;
@@ -61,7 +66,8 @@ protected:
     QuarvoPtr<TYClass_QuarvoTree> tree;
 };
 
-TEST_F(QuarvoTree, LoadsElementsAttributesAndSimpleText) {
+TEST_F(QuarvoTree, LoadsElementsAttributesAndSimpleText)
+{
     tree->AddNameNode(nullptr, QStringLiteral("old"), 0, nullptr);
     tree->LoadXML(TQuarvoXmlDocument::ParseText(QStringLiteral("<?xml version=\"1.0\"?>\n<!--c-->\n"
                                                                "<a x=\"1\">\n  <b>hi</b>\n  <c/>\n</a>")));
@@ -82,7 +88,8 @@ TEST_F(QuarvoTree, LoadsElementsAttributesAndSimpleText) {
               QStringList({QStringLiteral("Text=<raw>"), QStringLiteral("m=3")}));
 }
 
-TEST_F(QuarvoTree, LoadFailures) {
+TEST_F(QuarvoTree, LoadFailures)
+{
     QTemporaryDir dir;
     const QString missing = dir.filePath(QStringLiteral("missing.xml"));
     try {
@@ -102,7 +109,7 @@ TEST_F(QuarvoTree, LoadFailures) {
     tree->AddNameNode(nullptr, QStringLiteral("kept"), 0, nullptr);
     EXPECT_THROW(tree->LoadXMLFile(broken), EQuarvoError);
     TQuarvoStream s(QByteArray("<a><b></a>"));
-    EXPECT_THROW(tree->LoadXMLStream(s), EXmlError); // passes unchanged
+    EXPECT_THROW(tree->LoadXMLStream(s), EXmlError);  // passes unchanged
     EXPECT_EQ(Shape(tree->Items()), QStringLiteral("kept"));
 
     // Entity declarations are refused: a chain of references once sent the
@@ -127,7 +134,8 @@ TEST_F(QuarvoTree, LoadFailures) {
     EXPECT_EQ(Shape(tree->Items()), QStringLiteral("a(b)"));
 }
 
-TEST_F(QuarvoTree, DepthFirstNavigation) {
+TEST_F(QuarvoTree, DepthFirstNavigation)
+{
     TYClass_QuarvoTreeNodes* top = tree->Items();
     Node* a = top->AddChild(nullptr, QStringLiteral("A"));
     Node* a1 = top->AddChild(a, QStringLiteral("A1"));
@@ -143,7 +151,7 @@ TEST_F(QuarvoTree, DepthFirstNavigation) {
     EXPECT_EQ(a1->ParentNode(), a);
     EXPECT_EQ(a->ParentNode(), nullptr);
 
-    BuildSample(); // A(A1 B) + A(A1(A1a) A2) B(B1) C
+    BuildSample();  // A(A1 B) + A(A1(A1a) A2) B(B1) C
     Node* sampleA = a->GetNextSibling()->GetNextSibling();
     QStringList order;
     for (Node* n = tree->RootNode(); n; n = n->GetNext())
@@ -168,7 +176,8 @@ TEST_F(QuarvoTree, DepthFirstNavigation) {
     EXPECT_EQ(a1a->GetIndex(), 5);
 }
 
-TEST_F(QuarvoTree, LeafAndSubTreeEnumeration) {
+TEST_F(QuarvoTree, LeafAndSubTreeEnumeration)
+{
     BuildSample();
     QStringList leaves;
     for (Node* n : tree->LeafNodes())
@@ -179,7 +188,7 @@ TEST_F(QuarvoTree, LeafAndSubTreeEnumeration) {
     QStringList sub;
     for (Node* n : a->SubTreeNodes())
         sub.append(n->GetText());
-    EXPECT_EQ(sub, QStringList({"A1", "A1a", "A2"})); // stops at B, which is no descendant
+    EXPECT_EQ(sub, QStringList({"A1", "A1a", "A2"}));  // stops at B, which is no descendant
 
     TSubTreeNodeEnumerator e = a->GetLastChild()->SubTreeNodes().GetEnumerator();
     EXPECT_FALSE(e.MoveNext());
@@ -187,21 +196,22 @@ TEST_F(QuarvoTree, LeafAndSubTreeEnumeration) {
     EXPECT_FALSE(none.MoveNext());
 }
 
-TEST_F(QuarvoTree, FindNode) {
+TEST_F(QuarvoTree, FindNode)
+{
     BuildSample();
     Node* a = tree->RootNode();
     const struct {
         Node* start;
         TQuarvoNodeSearchOptions options;
         const char* value;
-        const char* found; // null: nothing
+        const char* found;  // null: nothing
     } cases[] = {
         {a, {gns_SearchInChilds, gnc_NodeName}, "a2", "A2"},
-        {a, {gns_SearchInChilds, gnc_NodeName}, "A1a", nullptr}, // a grandchild
-        {a, {gns_SearchInChilds, gnc_NodeName}, "A", nullptr},   // not itself
-        {a, {gnc_NodeName}, "a", "A"},                           // itself first
+        {a, {gns_SearchInChilds, gnc_NodeName}, "A1a", nullptr},  // a grandchild
+        {a, {gns_SearchInChilds, gnc_NodeName}, "A", nullptr},    // not itself
+        {a, {gnc_NodeName}, "a", "A"},                            // itself first
         {a, {gnc_NodeName, gns_SearchRecursive}, "A1A", "A1a"},
-        {a, {gnc_NodeName}, "B1", nullptr}, // not below the start
+        {a, {gnc_NodeName}, "B1", nullptr},  // not below the start
         {a, {gnc_Attribute}, "A", nullptr},
         {nullptr, {gnc_NodeName}, "A", nullptr},
     };
@@ -223,15 +233,16 @@ TEST_F(QuarvoTree, FindNode) {
     EXPECT_EQ(tree->CheckFindNode(a, {gnc_NodeName}, QStringLiteral("A2"))->GetText(), QStringLiteral("A2"));
 }
 
-TEST_F(QuarvoTree, MoveTo) {
+TEST_F(QuarvoTree, MoveTo)
+{
     const struct {
         const char* node;
-        const char* destination; // null: no destination
+        const char* destination;  // null: no destination
         TQuarvoNodeAttachMode mode;
         const char* shape;
     } cases[] = {
-        {"A", "A1a", gnaAddChild, "A(A1(A1a) A2) B(B1) C"}, // onto a descendant: nothing
-        {"A", "A", gnaAddChild, "A(A1(A1a) A2) B(B1) C"},   // into itself: nothing
+        {"A", "A1a", gnaAddChild, "A(A1(A1a) A2) B(B1) C"},  // onto a descendant: nothing
+        {"A", "A", gnaAddChild, "A(A1(A1a) A2) B(B1) C"},    // into itself: nothing
         {"C", "A1", gnaAddChild, "A(A1(A1a C) A2) B(B1)"},
         {"C", "A1", gnaAddChildFirst, "A(A1(C A1a) A2) B(B1)"},
         {"C", "A2", gnaInsert, "A(A1(A1a) C A2) B(B1)"},
@@ -246,7 +257,7 @@ TEST_F(QuarvoTree, MoveTo) {
         {"A1a", nullptr, gnaInsert, "A1a A(A1 A2) B(B1) C"},
         {"A1a", nullptr, gnaAddChildFirst, "A1a A(A1 A2) B(B1) C"},
         {"B1", nullptr, gnaAddChild, "A(A1(A1a) A2) B C B1"},
-        {"C", nullptr, gnaAdd, "A(A1(A1a) A2) B(B1) C"}, // already last
+        {"C", nullptr, gnaAdd, "A(A1(A1a) A2) B(B1) C"},  // already last
     };
     for (const auto& c : cases) {
         tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
@@ -267,7 +278,8 @@ TEST_F(QuarvoTree, MoveTo) {
     EXPECT_EQ(Shape(loose.get()), QStringLiteral("o"));
 }
 
-TEST_F(QuarvoTree, AddNodesDeleteAndCopy) {
+TEST_F(QuarvoTree, AddNodesDeleteAndCopy)
+{
     int data = 0;
     Node* depth =
         tree->AddNameDescriptorNode(nullptr, QStringLiteral("Depth"), QStringLiteral("m"), 7, &data);
@@ -312,4 +324,4 @@ TEST_F(QuarvoTree, AddNodesDeleteAndCopy) {
     EXPECT_EQ(Shape(tree->Items()), QStringLiteral("E(F)"));
 }
 
-} // namespace
+}  // namespace

@@ -14,7 +14,8 @@
 struct TY_ClassInfo;
 class TY_Quarvo;
 class TTY_ValidInfo;
-template <class T> class TQuarvoObjectCollectionBase;
+template <class T>
+class TQuarvoObjectCollectionBase;
 
 // ---- Collection options ---------------------------------------------------------
 
@@ -62,13 +63,13 @@ struct TCollectionOptions {
     const TY_ClassInfo* CollectionClass = nullptr;
     // The value class of a property collection; ptNone for anything else.
     TPropTag PropertyClass = ptNone;
-    quint16 PropsMsg = 0; // change code posted after the items changed
-    quint16 HintRes = 0;  // string resource of the frame's hint
+    quint16 PropsMsg = 0;  // change code posted after the items changed
+    quint16 HintRes = 0;   // string resource of the frame's hint
     quint16 MinItemCount = 0;
-    quint16 MaxItemCount = 0; // 0: no limit
+    quint16 MaxItemCount = 0;  // 0: no limit
     bool NeedFullRefresh = false;
-    quint8 CheckUniqueProperty = 0; // ident whose values must be unique among the items
-    bool OrderImportant = true;     // the deep comparison respects the item order
+    quint8 CheckUniqueProperty = 0;  // ident whose values must be unique among the items
+    bool OrderImportant = true;      // the deep comparison respects the item order
 };
 
 enum TStringSearchType : quint8 { stst_IgnoreCase, stst_CaseSensitive };
@@ -105,15 +106,15 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TTY_ClassPreviewOptions)
 // ---- Comparison ------------------------------------------------------------------------------
 
 enum TClassCompareState : quint8 {
-    ccmpst_Unknown, // no compare information
+    ccmpst_Unknown,  // no compare information
     ccmpst_SameClass,
-    ccmpst_SameClassChildsDifferent, // equal properties, different children
+    ccmpst_SameClassChildsDifferent,  // equal properties, different children
     ccmpst_SameClassPropsDifferent,
-    ccmpst_NewClass,            // the object exists only on its own side
-    ccmpst_NewChildClass,       // a descendant of such an object
-    ccmpst_MissingClass,        // placeholder for an object only the other side has
-    ccmpst_MissingChildClass,   // a descendant of such a placeholder
-    ccmpst_DifferentItemsOrder, // a collection of the same items in another order
+    ccmpst_NewClass,             // the object exists only on its own side
+    ccmpst_NewChildClass,        // a descendant of such an object
+    ccmpst_MissingClass,         // placeholder for an object only the other side has
+    ccmpst_MissingChildClass,    // a descendant of such a placeholder
+    ccmpst_DifferentItemsOrder,  // a collection of the same items in another order
 };
 
 // The display filter of the comparison views.

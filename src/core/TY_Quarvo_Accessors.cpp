@@ -56,10 +56,8 @@ bool TY_Quarvo::GetPVBoolean(quint8 Ident) const
     case ptInt32:
     case ptWord16:
     case ptWord32:
-    case ptUInt64:
-        return p->AsInt64() != 0;
-    default:
-        return p->GetVariantValue().ToBoolean();
+    case ptUInt64: return p->AsInt64() != 0;
+    default: return p->GetVariantValue().ToBoolean();
     }
 }
 

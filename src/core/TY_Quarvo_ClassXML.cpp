@@ -22,7 +22,8 @@ const QLatin1StringView kRootName("QuarvoClass");
 // "TYClass_". A class named otherwise (TY_Quarvo itself, the object-manager
 // node classes) keeps its whole name: cutting eight characters off would
 // leave a name that the reader can never map back to the class.
-QString ElementName(const TY_ClassInfo& Class) {
+QString ElementName(const TY_ClassInfo& Class)
+{
     const QString name = QuarvoClassTextName(Class);
     return name.startsWith(kClassPrefix) ? name.mid(kClassPrefix.size()) : name;
 }
@@ -30,13 +31,15 @@ QString ElementName(const TY_ClassInfo& Class) {
 // The class ID of an element name: "TYClass_" + name as the form writes it,
 // then the name itself for the classes written under their whole name; 0
 // when neither is registered.
-quint16 ElementClassID(const QString& Name) {
+quint16 ElementClassID(const QString& Name)
+{
     const TY_ClassRegistry& registry = QuarvoClassRegistry();
     if (const quint16 id = registry.FindQuarvoClassGUID(kClassPrefix + Name)) return id;
     return registry.FindQuarvoClassGUID(Name);
 }
 
-TPropTag TagOfXMLIdent(QStringView ident) {
+TPropTag TagOfXMLIdent(QStringView ident)
+{
     static constexpr TPropTag tags[] = {ptString, ptByte,     ptInt16,  ptInt32, ptWord16, ptWord32,
                                         ptReal,   ptDateTime, ptStream, ptMemo,  ptTime,   ptUInt64};
     for (TPropTag tag : tags)
@@ -44,30 +47,25 @@ TPropTag TagOfXMLIdent(QStringView ident) {
     return ptObject;
 }
 
-QString ValueText(const TY_Property& p) {
+QString ValueText(const TY_Property& p)
+{
     switch (p.Tag()) {
-    case ptReal:
-        return ClassXMLRealText(p.AsDouble());
-    case ptDateTime:
-        return ClassXMLDateTimeText(p.AsDouble());
-    case ptTime:
-        return ClassXMLTimeText(p.AsDouble());
-    case ptStream:
-        return QStringLiteral("0"); // stream contents are not carried
-    case ptUInt64:
-        return p.GetVariantValue().ToString();
+    case ptReal: return ClassXMLRealText(p.AsDouble());
+    case ptDateTime: return ClassXMLDateTimeText(p.AsDouble());
+    case ptTime: return ClassXMLTimeText(p.AsDouble());
+    case ptStream: return QStringLiteral("0");  // stream contents are not carried
+    case ptUInt64: return p.GetVariantValue().ToString();
     case ptString:
-    case ptMemo:
-        return p.AsString();
-    default:
-        return QString::number(p.AsInt64());
+    case ptMemo: return p.AsString();
+    default: return QString::number(p.AsInt64());
     }
 }
 
 // Every stored line break comes back as CR LF, whichever form the text or
 // the parser gave it. (Turning each LF into CR and then each CR into CR LF,
 // step by step, would double a CR LF that the parser delivered intact.)
-QString NormalizeLineBreaks(const QString& text) {
+QString NormalizeLineBreaks(const QString& text)
+{
     if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))) return text;
     QString t = text;
     t.replace(QLatin1StringView("\r\n"), QLatin1StringView("\n"));
@@ -76,18 +74,13 @@ QString NormalizeLineBreaks(const QString& text) {
     return t;
 }
 
-void SetValueFromText(TY_Property& p, const QString& text) {
+void SetValueFromText(TY_Property& p, const QString& text)
+{
     double v;
     switch (p.Tag()) {
-    case ptString:
-        static_cast<TY_PropertyString&>(p).SetValue(NormalizeLineBreaks(text));
-        break;
-    case ptMemo:
-        static_cast<TY_PropertyMemo&>(p).SetValue(text);
-        break;
-    case ptReal:
-        p.SetVariantValue(TY_Variant::Double(ClassXMLTextToReal(text)));
-        break;
+    case ptString: static_cast<TY_PropertyString&>(p).SetValue(NormalizeLineBreaks(text)); break;
+    case ptMemo: static_cast<TY_PropertyMemo&>(p).SetValue(text); break;
+    case ptReal: p.SetVariantValue(TY_Variant::Double(ClassXMLTextToReal(text))); break;
     case ptDateTime:
         if (!TryClassXMLTextToDateTime(text, v))
             throw EVariantConvertError(QStringLiteral("'%1' is not a valid date and time").arg(text));
@@ -98,15 +91,13 @@ void SetValueFromText(TY_Property& p, const QString& text) {
             throw EVariantConvertError(QStringLiteral("'%1' is not a valid time").arg(text));
         p.SetVariantValue(TY_Variant::Double(v));
         break;
-    case ptStream:
-        break; // the form carries no stream contents
-    default:
-        p.SetVariantValue(TY_Variant(text));
-        break;
+    case ptStream: break;  // the form carries no stream contents
+    default: p.SetVariantValue(TY_Variant(text)); break;
     }
 }
 
-QString AttributeName(const TY_Property& p) {
+QString AttributeName(const TY_Property& p)
+{
     return QStringLiteral("P%1%2")
         .arg(int(p.Ident), 2, 10, QLatin1Char('0'))
         .arg(QLatin1StringView(p.GetClassXMLIdent()));
@@ -116,7 +107,8 @@ QString AttributeName(const TY_Property& p) {
 
 void WriteElement(TY_Quarvo& Object, TQuarvoXmlNode& Parent, TY_Quarvo::TTY_ClassXMLOptions Options);
 
-void WriteItems(TY_Quarvo& Object, TQuarvoXmlNode& Element, TY_Quarvo::TTY_ClassXMLOptions Options) {
+void WriteItems(TY_Quarvo& Object, TQuarvoXmlNode& Element, TY_Quarvo::TTY_ClassXMLOptions Options)
+{
     const TTextFormCollection info = TextFormCollectionInfo(Object);
     const bool allValues =
         std::all_of(Object.begin(), Object.end(), [](const TY_Object* i) { return i->IsProperty(); });
@@ -144,7 +136,8 @@ void WriteItems(TY_Quarvo& Object, TQuarvoXmlNode& Element, TY_Quarvo::TTY_Class
     }
 }
 
-void WriteElement(TY_Quarvo& Object, TQuarvoXmlNode& Parent, TY_Quarvo::TTY_ClassXMLOptions Options) {
+void WriteElement(TY_Quarvo& Object, TQuarvoXmlNode& Parent, TY_Quarvo::TTY_ClassXMLOptions Options)
+{
     Object.BeforeTGStore();
     try {
         TQuarvoXmlNode element = Parent.AddElement(ElementName(Object.ClassType()));
@@ -157,7 +150,8 @@ void WriteElement(TY_Quarvo& Object, TQuarvoXmlNode& Parent, TY_Quarvo::TTY_Clas
     Object.AfterTGStore();
 }
 
-TQuarvoXmlDocument ClassXMLDocument(TY_Quarvo& Object, TY_Quarvo::TTY_ClassXMLOptions Options) {
+TQuarvoXmlDocument ClassXMLDocument(TY_Quarvo& Object, TY_Quarvo::TTY_ClassXMLOptions Options)
+{
     TQuarvoXmlDocument doc;
     doc.SetEncoding(QStringLiteral("UTF-8"));
     TQuarvoXmlNode root = doc.DocumentNode().AddElement(kRootName);
@@ -169,7 +163,8 @@ TQuarvoXmlDocument ClassXMLDocument(TY_Quarvo& Object, TY_Quarvo::TTY_ClassXMLOp
 // ---- Reading ---------------------------------------------------------------------------------------
 
 // Depth-first in document order; the parser bounds the depth.
-TQuarvoXmlNode FindElement(const TQuarvoXmlNode& Node, const QString& Name) {
+TQuarvoXmlNode FindElement(const TQuarvoXmlNode& Node, const QString& Name)
+{
     for (TQuarvoXmlNode c = Node.FirstChild(); c; c = c.NextSibling()) {
         if (!c.IsElement()) continue;
         if (c.Name().compare(Name, Qt::CaseInsensitive) == 0) return c;
@@ -178,7 +173,8 @@ TQuarvoXmlNode FindElement(const TQuarvoXmlNode& Node, const QString& Name) {
     return TQuarvoXmlNode();
 }
 
-quint8 IdentOf(const TQuarvoXmlNode& Element) {
+quint8 IdentOf(const TQuarvoXmlNode& Element)
+{
     qint64 id;
     if (TryPointTextToInt64(Element.Attribute(QStringLiteral("ID")), id) && id >= 0 && id <= 255)
         return quint8(id);
@@ -188,7 +184,8 @@ quint8 IdentOf(const TQuarvoXmlNode& Element) {
 // "P" + at least two digits of the ident + the XML ident of the value class.
 // The digits are read up to the first letter: idents of 100 and above are
 // written with three digits and must read back.
-bool ParsePropertyAttributeName(const QString& Name, quint8& Ident, TPropTag& Tag) {
+bool ParsePropertyAttributeName(const QString& Name, quint8& Ident, TPropTag& Tag)
+{
     if (!Name.startsWith(QLatin1Char('P'))) return false;
     qsizetype i = 1;
     int ident = 0;
@@ -204,7 +201,8 @@ bool ParsePropertyAttributeName(const QString& Name, quint8& Ident, TPropTag& Ta
     return true;
 }
 
-void BuildNode(TY_QuarvoLoaded& Node, const TQuarvoXmlNode& Element) {
+void BuildNode(TY_QuarvoLoaded& Node, const TQuarvoXmlNode& Element)
+{
     Node.Ident = IdentOf(Element);
     if (Element.HasAttribute(QStringLiteral("PropertyClass"))) {
         const TPropTag tag = TagOfXMLIdent(Element.Attribute(QStringLiteral("PropertyClass")));
@@ -244,7 +242,8 @@ void BuildNode(TY_QuarvoLoaded& Node, const TQuarvoXmlNode& Element) {
     }
 }
 
-void LoadFromDocument(TY_Quarvo& Object, const TQuarvoXmlDocument& Doc) {
+void LoadFromDocument(TY_Quarvo& Object, const TQuarvoXmlDocument& Doc)
+{
     const TQuarvoXmlNode element = FindElement(Doc.DocumentNode(), ElementName(Object.ClassType()));
     if (!element) throw EQuarvoError::CreateRes(1631);
     // The node is complete before the object changes: a value that does not
@@ -254,54 +253,64 @@ void LoadFromDocument(TY_Quarvo& Object, const TQuarvoXmlDocument& Doc) {
     Object.ReloadFrom(node.get());
 }
 
-} // namespace
+}  // namespace
 
 // ---- Class XML form ----------------------------------------------------------------------------------
 
-void TY_Quarvo::SaveToClassXMLStream(TQuarvoStream& S, TTY_ClassXMLOptions ClassXMLOptions) {
+void TY_Quarvo::SaveToClassXMLStream(TQuarvoStream& S, TTY_ClassXMLOptions ClassXMLOptions)
+{
     const QByteArray bytes = ClassXMLDocument(*this, ClassXMLOptions).SaveToBytes();
     S.WriteBuffer(bytes.constData(), bytes.size());
 }
 
-void TY_Quarvo::SaveToClassXMLFile(const QString& FileName, TTY_ClassXMLOptions ClassXMLOptions) {
+void TY_Quarvo::SaveToClassXMLFile(const QString& FileName, TTY_ClassXMLOptions ClassXMLOptions)
+{
     WriteTextFormFile(FileName, ClassXMLDocument(*this, ClassXMLOptions).SaveToBytes());
 }
 
-QString TY_Quarvo::SaveToClassXMLString(TTY_ClassXMLOptions ClassXMLOptions) {
+QString TY_Quarvo::SaveToClassXMLString(TTY_ClassXMLOptions ClassXMLOptions)
+{
     return ClassXMLDocument(*this, ClassXMLOptions).SaveToText();
 }
 
-void TY_Quarvo::LoadFromClassXMLStream(TQuarvoStream& S) {
+void TY_Quarvo::LoadFromClassXMLStream(TQuarvoStream& S)
+{
     const QByteArray bytes = S.Bytes().mid(S.Position());
     S.SetPosition(S.Size());
     LoadFromDocument(*this, TQuarvoXmlDocument::Parse(bytes));
 }
 
-void TY_Quarvo::LoadFromClassXMLFile(const QString& FileName) {
+void TY_Quarvo::LoadFromClassXMLFile(const QString& FileName)
+{
     LoadFromDocument(*this, TQuarvoXmlDocument::Parse(ReadTextFormFile(FileName)));
 }
 
-void TY_Quarvo::LoadFromClassXMLString(const QString& AXML) {
+void TY_Quarvo::LoadFromClassXMLString(const QString& AXML)
+{
     LoadFromDocument(*this, TQuarvoXmlDocument::ParseText(AXML));
 }
 
-void TY_Quarvo::LoadFromClassXMLVariant(const QByteArray& V) {
+void TY_Quarvo::LoadFromClassXMLVariant(const QByteArray& V)
+{
     LoadFromDocument(*this, TQuarvoXmlDocument::Parse(V));
 }
 
-void TY_Quarvo::DebugXML(const QString& ASuffix) {
+void TY_Quarvo::DebugXML(const QString& ASuffix)
+{
     // A dump for debugging goes to the system's temporary folder.
     SaveToClassXMLFile(QDir(QDir::tempPath()).filePath(ClassName() + ASuffix + QStringLiteral(".XML")));
 }
 
 // ---- A class's own XML form -----------------------------------------------------------------------------
 
-void TY_Quarvo::TYStoreXML(TQuarvoXmlNode& ParentNode, TQuarvoXmlNode& Node) {
+void TY_Quarvo::TYStoreXML(TQuarvoXmlNode& ParentNode, TQuarvoXmlNode& Node)
+{
     Q_UNUSED(ParentNode);
     Node = TQuarvoXmlNode();
 }
 
-void TY_Quarvo::TYStoreXMLCollection(TQuarvoXmlNode& ParentNode) {
+void TY_Quarvo::TYStoreXMLCollection(TQuarvoXmlNode& ParentNode)
+{
     for (TY_Object* item : FItems) {
         if (!item->IsQuarvo()) continue;
         TQuarvoXmlNode node;
@@ -311,7 +320,8 @@ void TY_Quarvo::TYStoreXMLCollection(TQuarvoXmlNode& ParentNode) {
 
 namespace {
 
-TQuarvoXmlDocument OwnXMLDocument(TY_Quarvo& Object, const QString& Encoding) {
+TQuarvoXmlDocument OwnXMLDocument(TY_Quarvo& Object, const QString& Encoding)
+{
     TQuarvoXmlDocument doc;
     TQuarvoXmlNode top = doc.DocumentNode();
     TQuarvoXmlNode node;
@@ -320,22 +330,26 @@ TQuarvoXmlDocument OwnXMLDocument(TY_Quarvo& Object, const QString& Encoding) {
     return doc;
 }
 
-} // namespace
+}  // namespace
 
-void TY_Quarvo::SaveToXMLFile(const QString& FileName) {
+void TY_Quarvo::SaveToXMLFile(const QString& FileName)
+{
     WriteTextFormFile(FileName, OwnXMLDocument(*this, QStringLiteral("UTF-8")).SaveToBytes());
 }
 
-void TY_Quarvo::SaveToXMLStream(TQuarvoStream& AStream) {
+void TY_Quarvo::SaveToXMLStream(TQuarvoStream& AStream)
+{
     const QByteArray bytes = OwnXMLDocument(*this, QStringLiteral("UTF-8")).SaveToBytes();
     AStream.WriteBuffer(bytes.constData(), bytes.size());
 }
 
-QString TY_Quarvo::SaveToXMLString() {
+QString TY_Quarvo::SaveToXMLString()
+{
     return OwnXMLDocument(*this, QString()).SaveToText();
 }
 
-QString TY_Quarvo::SaveToXMLString(const QString& AEncodingName) {
+QString TY_Quarvo::SaveToXMLString(const QString& AEncodingName)
+{
     QString text = SaveToXMLString();
     static const QRegularExpression declaration(
         QStringLiteral(R"(<\?xml\s+version\s*=\s*(["'])1\.0\1\s*\?>)"),

@@ -15,12 +15,13 @@
 
 namespace {
 
-int gStores = 0; // BeforeTGStore calls not yet matched by AfterTGStore
+int gStores = 0;  // BeforeTGStore calls not yet matched by AfterTGStore
 
 // The example object of the form: a text of ident 1 and an integer of ident 2.
 class TYClass_Example : public TY_Quarvo {
     QUARVO_CLASS(TYClass_Example, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         InitProperty<TY_PropertyString>(1);
         InitProperty<TY_PropertyInt32>(2);
@@ -32,7 +33,8 @@ QUARVO_CLASS_IMPL(TYClass_Example)
 
 class TYClass_XmlA : public TY_Quarvo {
     QUARVO_CLASS(TYClass_XmlA, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         InitProperty<TY_PropertyString>(1);
     }
@@ -42,7 +44,8 @@ QUARVO_CLASS_IMPL(TYClass_XmlA)
 // A class of the translation table, written under its older name.
 class TYClass_MorvelO_Foundations : public TY_Quarvo {
     QUARVO_CLASS(TYClass_MorvelO_Foundations, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         InitProperty<TY_PropertyInt32>(1);
     }
@@ -52,7 +55,8 @@ QUARVO_CLASS_IMPL(TYClass_MorvelO_Foundations)
 // A class whose name lacks the "TYClass_" prefix.
 class TYOMTest_Node : public TY_Quarvo {
     QUARVO_CLASS(TYOMTest_Node, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         InitProperty<TY_PropertyString>(1);
     }
@@ -62,7 +66,8 @@ QUARVO_CLASS_IMPL(TYOMTest_Node)
 // A collection whose items may be of any class.
 class TYClass_XmlMixed : public TY_Quarvo {
     QUARVO_CLASS(TYClass_XmlMixed, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         LoadClassCollection(TY_Quarvo::QClass);
     }
@@ -72,7 +77,8 @@ QUARVO_CLASS_IMPL(TYClass_XmlMixed)
 // A property collection of texts.
 class TYClass_XmlStrings : public TY_Quarvo {
     QUARVO_CLASS(TYClass_XmlStrings, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         InitPropertyCollection(ptString);
     }
@@ -82,7 +88,8 @@ QUARVO_CLASS_IMPL(TYClass_XmlStrings)
 // One value of every class, an ident above 99, and every kind of child.
 class TYClass_XmlAll : public TY_Quarvo {
     QUARVO_CLASS(TYClass_XmlAll, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         InitProperty<TY_PropertyString>(1);
         InitProperty<TY_PropertyByte>(2);
@@ -111,7 +118,8 @@ QUARVO_CLASS_IMPL(TYClass_XmlAll)
 // owner), with a text list of its own.
 class TYClass_XmlUnlisted : public TY_Quarvo {
     QUARVO_CLASS(TYClass_XmlUnlisted, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         InitProperty<TY_PropertyString>(1);
         InitQuarvoClass<TYClass_XmlStrings>(2);
@@ -121,7 +129,8 @@ QUARVO_CLASS_IMPL(TYClass_XmlUnlisted)
 
 class TYClass_XmlOwner : public TY_Quarvo {
     QUARVO_CLASS(TYClass_XmlOwner, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         InitProperty<TY_PropertyString>(1);
         InitQuarvoClass<TYClass_XmlUnlisted>(3);
@@ -132,7 +141,8 @@ QUARVO_CLASS_IMPL(TYClass_XmlOwner)
 
 class ClassXMLForm : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         RegisterQuarvoClass<TYClass_Example>(5001);
         RegisterQuarvoClass<TYClass_XmlA>(5002);
         RegisterQuarvoClass<TYClass_MorvelO_Foundations>(813);
@@ -144,7 +154,8 @@ protected:
     }
 
     // A filled object with every value class and every kind of child.
-    static QuarvoPtr<TYClass_XmlAll> Filled() {
+    static QuarvoPtr<TYClass_XmlAll> Filled()
+    {
         auto o = TY_Quarvo::CreateRoot<TYClass_XmlAll>();
         o->SetPVString(1, QStringLiteral("line one\r\nline two <&\"'>\ttab \u00e4\u4e2d"));
         o->SetPVByte(2, 200);
@@ -153,7 +164,7 @@ protected:
         o->SetPVWord16(5, 65535);
         o->SetPVWord32(6, 4000000000u);
         o->SetPVReal(7, -1234.5678);
-        o->SetPVTDateTime(8, 44260.25); // 05.03.2021 06:00
+        o->SetPVTDateTime(8, 44260.25);  // 05.03.2021 06:00
         o->PrepareStreamProperty(9)->WriteBuffer("abc", 3);
         o->SetPVString(10, QStringLiteral("memo\r\nwith break"));
         o->SetPVTTime(11, 0.75);
@@ -182,7 +193,8 @@ protected:
     TestResourceTable texts;
 };
 
-TEST_F(ClassXMLForm, ExampleObjectGivesTheExactText) {
+TEST_F(ClassXMLForm, ExampleObjectGivesTheExactText)
+{
     auto o = TY_Quarvo::CreateRoot<TYClass_Example>();
     o->Ident = 3;
     o->SetPVString(1, QStringLiteral("Borehole"));
@@ -199,7 +211,8 @@ TEST_F(ClassXMLForm, ExampleObjectGivesTheExactText) {
     EXPECT_EQ(QString::fromUtf8(s.Bytes()), o->SaveToClassXMLString());
 }
 
-TEST_F(ClassXMLForm, AChildOfAClassWithoutIDComesBackWithItsValues) {
+TEST_F(ClassXMLForm, AChildOfAClassWithoutIDComesBackWithItsValues)
+{
     // The stream adopts such a child by the class its owner declares; the
     // class XML form skipped its element and lost everything in it.
     QuarvoPtr<TYClass_XmlOwner> o = TY_Quarvo::CreateRoot<TYClass_XmlOwner>();
@@ -217,20 +230,22 @@ TEST_F(ClassXMLForm, AChildOfAClassWithoutIDComesBackWithItsValues) {
     EXPECT_EQ(copy->GetChild(3)->GetPVString(1), QStringLiteral("kept"));
 
     // An item of a collection still needs a class the registry knows.
-    copy->LoadFromClassXMLString(QStringLiteral("<QuarvoClass Version=\"1.0\"><XmlOwner><XmlUnlisted P01ST=\"item\"/>"
-                                                "<XmlA P01ST=\"a\"/></XmlOwner></QuarvoClass>"));
+    copy->LoadFromClassXMLString(
+        QStringLiteral("<QuarvoClass Version=\"1.0\"><XmlOwner><XmlUnlisted P01ST=\"item\"/>"
+                       "<XmlA P01ST=\"a\"/></XmlOwner></QuarvoClass>"));
     ASSERT_EQ(copy->Count(), 3) << "the value, the child and one item";
     EXPECT_EQ(copy->AtQuarvo(2)->GetPVString(1), QStringLiteral("a"));
 }
 
-TEST_F(ClassXMLForm, SaveLoadSaveIsIdenticalAndKeepsEveryItem) {
+TEST_F(ClassXMLForm, SaveLoadSaveIsIdenticalAndKeepsEveryItem)
+{
     auto o = Filled();
     const QString first = o->SaveToClassXMLString();
     auto back = TY_Quarvo::CreateRoot<TYClass_XmlAll>();
     back->LoadFromClassXMLString(first);
     EXPECT_EQ(back->SaveToClassXMLString(), first);
 
-    EXPECT_EQ(back->GetPVString(1), o->GetPVString(1)); // CR LF, tab, markup and non-ASCII
+    EXPECT_EQ(back->GetPVString(1), o->GetPVString(1));  // CR LF, tab, markup and non-ASCII
     EXPECT_EQ(back->GetPVString(10), o->GetPVString(10));
     EXPECT_EQ(back->GetPVByte(2), 200);
     EXPECT_EQ(back->GetPVInt16(3), -32000);
@@ -242,7 +257,7 @@ TEST_F(ClassXMLForm, SaveLoadSaveIsIdenticalAndKeepsEveryItem) {
     EXPECT_DOUBLE_EQ(back->GetPVTTime(11), 0.75);
     EXPECT_EQ(back->GetPVUInt64(12), 18446744073709551615ull);
     EXPECT_EQ(back->GetPVString(150), QStringLiteral("ident above 99"));
-    EXPECT_EQ(back->GetStreamProperty(9), nullptr); // stream contents are not carried
+    EXPECT_EQ(back->GetStreamProperty(9), nullptr);  // stream contents are not carried
 
     // The mixed collection keeps its classes and order, the plain TY_Quarvo
     // item included; the class of the translation table comes back.
@@ -268,7 +283,8 @@ TEST_F(ClassXMLForm, SaveLoadSaveIsIdenticalAndKeepsEveryItem) {
     EXPECT_EQ(root->AtQuarvo(2)->SortID, 3);
 }
 
-TEST_F(ClassXMLForm, ElementNamesAttributesAndOrder) {
+TEST_F(ClassXMLForm, ElementNamesAttributesAndOrder)
+{
     const QString xml = Filled()->SaveToClassXMLString();
     const TQuarvoXmlDocument doc = TQuarvoXmlDocument::ParseText(xml);
     const TQuarvoXmlNode all = doc.DocumentElement().ChildElements().value(0);
@@ -297,7 +313,8 @@ TEST_F(ClassXMLForm, ElementNamesAttributesAndOrder) {
     EXPECT_EQ(strings.ChildElements()[2].Attribute(QStringLiteral("Value")), QStringLiteral("z"));
 }
 
-TEST_F(ClassXMLForm, XmllintAcceptsTheOutput) {
+TEST_F(ClassXMLForm, XmllintAcceptsTheOutput)
+{
     const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
     ASSERT_FALSE(xmllint.isEmpty()) << "xmllint (libxml2-utils) is missing";
     QTemporaryDir dir;
@@ -313,10 +330,11 @@ TEST_F(ClassXMLForm, XmllintAcceptsTheOutput) {
     EXPECT_EQ(back->GetPVString(150), QStringLiteral("ident above 99"));
 }
 
-TEST_F(ClassXMLForm, LineBreaksComeBackAsCRLF) {
+TEST_F(ClassXMLForm, LineBreaksComeBackAsCRLF)
+{
     const struct {
-        const char* attribute; // as stored
-        const char* value;     // as read
+        const char* attribute;  // as stored
+        const char* value;      // as read
     } cases[] = {
         {"a&#13;&#10;b", "a\r\nb"}, {"a&#10;b", "a\r\nb"},
         {"a&#13;b", "a\r\nb"},      {"a&#13;&#10;&#13;&#10;b", "a\r\n\r\nb"},
@@ -330,11 +348,12 @@ TEST_F(ClassXMLForm, LineBreaksComeBackAsCRLF) {
     }
 }
 
-TEST_F(ClassXMLForm, ReadingRules) {
+TEST_F(ClassXMLForm, ReadingRules)
+{
     const struct {
         const char* xml;
-        const char* text; // P01ST afterwards
-        int number;       // P02IL afterwards
+        const char* text;  // P01ST afterwards
+        int number;        // P02IL afterwards
     } cases[] = {
         // The element is found depth-first, its name compared without case.
         {"<Wrapper><other/><EXAMPLE P01ST=\"x\" P02IL=\"5\"/></Wrapper>", "x", 5},
@@ -356,20 +375,22 @@ TEST_F(ClassXMLForm, ReadingRules) {
     }
 }
 
-TEST_F(ClassXMLForm, DefaultsForSkippedValuesAndUnknownClasses) {
+TEST_F(ClassXMLForm, DefaultsForSkippedValuesAndUnknownClasses)
+{
     auto o = Filled();
-    o->SetPVTDateTime(8, 0); // written empty, skipped when read: the declared default returns
+    o->SetPVTDateTime(8, 0);  // written empty, skipped when read: the declared default returns
     auto back = TY_Quarvo::CreateRoot<TYClass_XmlAll>();
     QString xml = o->SaveToClassXMLString();
     xml.replace(QStringLiteral("<XmlA "), QStringLiteral("<NoSuchClass "));
     xml.replace(QStringLiteral("</XmlA>"), QStringLiteral("</NoSuchClass>"));
     back->LoadFromClassXMLString(xml);
     EXPECT_DOUBLE_EQ(back->GetPVTDateTime(8), 45000.5);
-    ASSERT_EQ(back->Mixed()->Count(), 2); // the unregistered item is skipped
+    ASSERT_EQ(back->Mixed()->Count(), 2);  // the unregistered item is skipped
     EXPECT_EQ(&back->Mixed()->AtQuarvo(0)->ClassType(), &TY_Quarvo::QClass);
 }
 
-TEST_F(ClassXMLForm, FailuresLeaveTheObjectAsItWas) {
+TEST_F(ClassXMLForm, FailuresLeaveTheObjectAsItWas)
+{
     auto o = TY_Quarvo::CreateRoot<TYClass_Example>();
     o->SetPVString(1, QStringLiteral("kept"));
     try {
@@ -419,7 +440,8 @@ TEST_F(ClassXMLForm, FailuresLeaveTheObjectAsItWas) {
     EXPECT_EQ(gStores, 0);
 }
 
-TEST_F(ClassXMLForm, DebugDumpGoesToTheTemporaryFolder) {
+TEST_F(ClassXMLForm, DebugDumpGoesToTheTemporaryFolder)
+{
     QTemporaryDir dir;
     const bool had = qEnvironmentVariableIsSet("TMPDIR");
     const QByteArray old = qgetenv("TMPDIR");
@@ -436,7 +458,8 @@ TEST_F(ClassXMLForm, DebugDumpGoesToTheTemporaryFolder) {
     EXPECT_EQ(back->GetPVString(1), QStringLiteral("dump"));
 }
 
-TEST_F(ClassXMLForm, StreamAndVariantForms) {
+TEST_F(ClassXMLForm, StreamAndVariantForms)
+{
     auto o = TY_Quarvo::CreateRoot<TYClass_Example>();
     o->SetPVString(1, QStringLiteral("\u00e4"));
     TQuarvoStream s;
@@ -457,14 +480,16 @@ TEST_F(ClassXMLForm, StreamAndVariantForms) {
 // A class with an XML form of its own.
 class TYClass_OwnXml : public TY_Quarvo {
     QUARVO_CLASS(TYClass_OwnXml, TY_Quarvo)
-    void TYStoreXML(TQuarvoXmlNode& ParentNode, TQuarvoXmlNode& Node) override {
+    void TYStoreXML(TQuarvoXmlNode& ParentNode, TQuarvoXmlNode& Node) override
+    {
         Node = ParentNode.AddElement(QStringLiteral("own"));
         Node.SetAttribute(QStringLiteral("v"), QStringLiteral("\u00e4"));
     }
 };
 QUARVO_CLASS_IMPL(TYClass_OwnXml)
 
-TEST_F(ClassXMLForm, OwnXmlFormAndItsDeclarations) {
+TEST_F(ClassXMLForm, OwnXmlFormAndItsDeclarations)
+{
     auto o = TY_Quarvo::CreateRoot<TYClass_OwnXml>();
     EXPECT_EQ(o->SaveToXMLString(), QStringLiteral("<?xml version=\"1.0\"?>\n<own v=\"\u00e4\"/>\n"));
     EXPECT_EQ(o->SaveToXMLString(QStringLiteral("ISO-8859-1")),
@@ -486,4 +511,4 @@ TEST_F(ClassXMLForm, OwnXmlFormAndItsDeclarations) {
               QStringLiteral("<?xml version=\"1.0\"?>\n"));
 }
 
-} // namespace
+}  // namespace

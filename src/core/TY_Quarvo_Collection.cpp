@@ -1,9 +1,9 @@
 // Collection operations of TY_Quarvo: adding, moving and numbering items,
 // lookups by name and value, uniqueness, sorting, searching and reordering.
 #include "core/EQuarvoError.h"
+#include "core/QuarvoAsciiText.h"
 #include "core/Quarvo_Collections.h"
 #include "core/TY_ClassRegistry.h"
-#include "core/QuarvoAsciiText.h"
 #include "core/TY_Quarvo.h"
 
 #include <QLocale>
@@ -15,16 +15,19 @@
 
 namespace {
 
-bool SameText(const QString& a, const QString& b, bool IgnoreCase) {
+bool SameText(const QString& a, const QString& b, bool IgnoreCase)
+{
     return a.compare(b, IgnoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0;
 }
 
 // The key under which texts that differ only in case are one.
-QString CaseKey(const QString& s, bool IgnoreCase) {
+QString CaseKey(const QString& s, bool IgnoreCase)
+{
     return IgnoreCase ? s.toCaseFolded() : s;
 }
 
-int Levenshtein(const QString& a, const QString& b) {
+int Levenshtein(const QString& a, const QString& b)
+{
     const qsizetype n = a.size(), m = b.size();
     std::vector<int> row(size_t(m) + 1);
     std::iota(row.begin(), row.end(), 0);
@@ -42,7 +45,8 @@ int Levenshtein(const QString& a, const QString& b) {
 }
 
 // Equal within the platform's floating-point tolerance.
-int CompareDoubles(double a, double b) {
+int CompareDoubles(double a, double b)
+{
     const double eps = std::max(std::min(std::fabs(a), std::fabs(b)) * 1e-12, 1e-12);
     if (std::fabs(a - b) <= eps) return 0;
     return a < b ? -1 : 1;
@@ -50,29 +54,29 @@ int CompareDoubles(double a, double b) {
 
 // The value comparison of sorting and searching: the kind of the first value
 // decides how both are compared.
-int CompareSortValues(const TY_Variant& first, const TY_Variant& second, bool IgnoreCase) {
+int CompareSortValues(const TY_Variant& first, const TY_Variant& second, bool IgnoreCase)
+{
     switch (first.Kind()) {
     case TVarKind::Int32:
     case TVarKind::Double:
     case TVarKind::Byte:
     case TVarKind::Word16:
-    case TVarKind::Word32:
-        return CompareDoubles(first.ToDouble(), second.ToDouble());
+    case TVarKind::Word32: return CompareDoubles(first.ToDouble(), second.ToDouble());
     case TVarKind::String: {
         const int c =
             first.ToString().compare(second.ToString(), IgnoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive);
         return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }
-    default:
-        throw EPlatformError(QStringLiteral("TY_OBJ: Variant Sort VarType undefined"));
+    default: throw EPlatformError(QStringLiteral("TY_OBJ: Variant Sort VarType undefined"));
     }
 }
 
-} // namespace
+}  // namespace
 
 // ---- Collection properties ------------------------------------------------------------
 
-void TY_Quarvo::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) {
+void TY_Quarvo::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
+{
     CollectionOptions.CollectionFrameOption = {};
     // The item class comes from the layout (LoadClassCollection), so that it
     // is named in one place only.
@@ -83,25 +87,29 @@ void TY_Quarvo::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) {
     CollectionOptions.MaxItemCount = 0;
 }
 
-const TY_ClassInfo* TY_Quarvo::CollectionClassType() {
+const TY_ClassInfo* TY_Quarvo::CollectionClassType()
+{
     TCollectionOptions options;
     GetCollectionClassInfo(options);
     return options.CollectionClass;
 }
 
-TPropTag TY_Quarvo::CollectionPropertyClass() {
+TPropTag TY_Quarvo::CollectionPropertyClass()
+{
     TCollectionOptions options;
     GetCollectionClassInfo(options);
     return options.PropertyClass;
 }
 
-bool TY_Quarvo::CollectionOrderImportant() {
+bool TY_Quarvo::CollectionOrderImportant()
+{
     TCollectionOptions options;
     GetCollectionClassInfo(options);
     return options.OrderImportant;
 }
 
-QString TY_Quarvo::CollectionClassUserClassName() {
+QString TY_Quarvo::CollectionClassUserClassName()
+{
     const TY_ClassInfo* cls = CollectionClassType();
     if (!cls) return QString();
     QuarvoPtr<TY_Quarvo> sample = CreateRoot(*cls);
@@ -125,7 +133,8 @@ void TY_Quarvo::NeedCollectionItemClass(const TY_ClassInfo& Class, const char* O
                              .arg(QLatin1StringView(Operation), ClassName(), Class.ClassName()));
 }
 
-TY_Quarvo* TY_Quarvo::AddClassToCollection(const TY_ClassInfo& Class) {
+TY_Quarvo* TY_Quarvo::AddClassToCollection(const TY_ClassInfo& Class)
+{
     NeedCollectionItemClass(Class, "AddClassToCollection");
     InitQuarvoClass(Class, 0, Count() + 1);
     TY_Quarvo* item = AsQuarvo(FItems.back());
@@ -133,12 +142,14 @@ TY_Quarvo* TY_Quarvo::AddClassToCollection(const TY_ClassInfo& Class) {
     return item;
 }
 
-TY_Quarvo* TY_Quarvo::AddClassToCollection(quint16 ID) {
+TY_Quarvo* TY_Quarvo::AddClassToCollection(quint16 ID)
+{
     const TY_ClassInfo* cls = QuarvoClassRegistry().GetQuarvoClass(ID);
     return cls ? AddClassToCollection(*cls) : nullptr;
 }
 
-TY_Quarvo* TY_Quarvo::InsertClassToCollection(int InsertIndex, const TY_ClassInfo& Class) {
+TY_Quarvo* TY_Quarvo::InsertClassToCollection(int InsertIndex, const TY_ClassInfo& Class)
+{
     // Checked first, so that a bad index leaves no stray item at the end.
     if (InsertIndex < 0 || InsertIndex > Count()) throw EArgumentOutOfRange::Index(InsertIndex, Count() + 1);
     NeedCollectionItemClass(Class, "InsertClassToCollection");
@@ -148,21 +159,24 @@ TY_Quarvo* TY_Quarvo::InsertClassToCollection(int InsertIndex, const TY_ClassInf
     return item;
 }
 
-TY_Quarvo* TY_Quarvo::AddClassCopyToCollection(const TY_Quarvo* SourceClass) {
+TY_Quarvo* TY_Quarvo::AddClassCopyToCollection(const TY_Quarvo* SourceClass)
+{
     if (!SourceClass) return nullptr;
     TY_Quarvo* item = AddClassToCollection(SourceClass->ClassType());
     item->AssignClass(SourceClass);
     return item;
 }
 
-TY_Quarvo* TY_Quarvo::InsertClassCopyToCollection(int InsertIndex, const TY_Quarvo* SourceClass) {
+TY_Quarvo* TY_Quarvo::InsertClassCopyToCollection(int InsertIndex, const TY_Quarvo* SourceClass)
+{
     if (!SourceClass) return nullptr;
     TY_Quarvo* item = InsertClassToCollection(InsertIndex, SourceClass->ClassType());
     item->AssignClass(SourceClass);
     return item;
 }
 
-void TY_Quarvo::AddCollectionClassItems(const TY_Quarvo* FromCollection) {
+void TY_Quarvo::AddCollectionClassItems(const TY_Quarvo* FromCollection)
+{
     if (!FromCollection) return;
     // By the count taken first: the source may be this collection itself.
     const int n = FromCollection->Count();
@@ -176,7 +190,8 @@ void TY_Quarvo::AddCollectionClassItems(const TY_Quarvo* FromCollection) {
 }
 
 void TY_Quarvo::AddCollectionClassItemsNoDuplicateByProperty(const TY_Quarvo* FromCollection,
-                                                             quint8 PropertyIndex) {
+                                                             quint8 PropertyIndex)
+{
     if (!FromCollection) return;
     const int n = FromCollection->Count();
     for (int i = 0; i < n; ++i) {
@@ -187,7 +202,8 @@ void TY_Quarvo::AddCollectionClassItemsNoDuplicateByProperty(const TY_Quarvo* Fr
     }
 }
 
-void TY_Quarvo::InsertCollectionClassItems(const TY_Quarvo* FromCollection) {
+void TY_Quarvo::InsertCollectionClassItems(const TY_Quarvo* FromCollection)
+{
     if (!FromCollection || FromCollection == this) return;
     // The items stay FromCollection's: this list only borrows them.
     const int n = FromCollection->Count();
@@ -239,13 +255,15 @@ void TY_Quarvo::MoveCollectionClassItems(TY_Quarvo* FromCollection)
     TakeOverItemsOf(FromCollection, false);
 }
 
-void TY_Quarvo::MoveCollectionItems(TY_Quarvo* SourceClass) {
+void TY_Quarvo::MoveCollectionItems(TY_Quarvo* SourceClass)
+{
     if (!SourceClass || SourceClass == this) return;
     NeedCollectionItemsOf(*SourceClass, "MoveCollectionItems");
     TakeOverItemsOf(SourceClass, true);
 }
 
-void TY_Quarvo::MoveCollectionItemFrom(TY_Quarvo* SourceClass, TY_Quarvo* SourceItem) {
+void TY_Quarvo::MoveCollectionItemFrom(TY_Quarvo* SourceClass, TY_Quarvo* SourceItem)
+{
     if (!SourceClass || !SourceItem || SourceClass == this) return;
     const int i = SourceClass->IndexOf(SourceItem);
     if (i < 0) return;
@@ -258,41 +276,48 @@ void TY_Quarvo::MoveCollectionItemFrom(TY_Quarvo* SourceClass, TY_Quarvo* Source
     FItems.push_back(SourceItem);
 }
 
-void TY_Quarvo::MoveCollectionItemFrom(TY_Quarvo* SourceClass, int Index) {
+void TY_Quarvo::MoveCollectionItemFrom(TY_Quarvo* SourceClass, int Index)
+{
     if (!SourceClass) return;
     MoveCollectionItemFrom(SourceClass, SourceClass->CollectionItemClass(Index));
 }
 
-void TY_Quarvo::RemoveFromCollection() {
+void TY_Quarvo::RemoveFromCollection()
+{
     TY_Quarvo* parent = ParentQuarvo;
     if (!parent) return;
     parent->FreeI(this);
     parent->SetSortIDsByOrder();
 }
 
-void TY_Quarvo::FreeCollectionItem(TY_Quarvo* Item) {
+void TY_Quarvo::FreeCollectionItem(TY_Quarvo* Item)
+{
     FreeI(Item);
     SetSortIDsByOrder();
 }
 
-void TY_Quarvo::AddToCollector(TY_Object* Item) {
+void TY_Quarvo::AddToCollector(TY_Object* Item)
+{
     if (!Item || Item == this) return;
     BorrowItem(Item);
 }
 
-TY_Property* TY_Quarvo::AddPropertyCollectionItem(TPropTag PropertyClass, int Index) {
+TY_Property* TY_Quarvo::AddPropertyCollectionItem(TPropTag PropertyClass, int Index)
+{
     QuarvoPtr<TY_Property> p = TY_Property::CreateProperty(PropertyClass, 0);
     if (!p) return nullptr;
     if (Index == -1) return static_cast<TY_Property*>(Insert(std::move(p)));
     return static_cast<TY_Property*>(AtInsert(Index, QuarvoPtr<TY_Object>(p.release())));
 }
 
-void TY_Quarvo::SetSortIDsByOrder() {
+void TY_Quarvo::SetSortIDsByOrder()
+{
     for (size_t i = 0; i < FItems.size(); ++i)
         if (TY_Quarvo* child = AsQuarvo(FItems[i])) child->SortID = qint32(i + 1);
 }
 
-void TY_Quarvo::AfterNewUserCollectionItem() {
+void TY_Quarvo::AfterNewUserCollectionItem()
+{
     AfterUserAddCollectionItem();
     for (size_t i = 0; i < FItems.size(); ++i)
         if (TY_Quarvo* child = AsQuarvo(FItems[i])) child->AfterNewUserCollectionItem();
@@ -300,40 +325,48 @@ void TY_Quarvo::AfterNewUserCollectionItem() {
 
 // ---- Reading items ------------------------------------------------------------------------
 
-TY_Quarvo* TY_Quarvo::CollectionItemClass(int Index) const {
+TY_Quarvo* TY_Quarvo::CollectionItemClass(int Index) const
+{
     if (Index < 0 || Index >= Count()) return nullptr;
     return AsQuarvo(FItems[size_t(Index)]);
 }
 
-TY_Quarvo* TY_Quarvo::GetLastCollectionItem() const {
+TY_Quarvo* TY_Quarvo::GetLastCollectionItem() const
+{
     return FItems.empty() ? nullptr : AsQuarvo(FItems.back());
 }
 
-int TY_Quarvo::CollectionIndex() const {
+int TY_Quarvo::CollectionIndex() const
+{
     return ParentQuarvo ? ParentQuarvo->IndexOf(this) : -1;
 }
 
-bool TY_Quarvo::IsLastCollectionItem() const {
+bool TY_Quarvo::IsLastCollectionItem() const
+{
     return ParentQuarvo && !ParentQuarvo->FItems.empty() && ParentQuarvo->FItems.back() == this;
 }
 
-TY_Quarvo* TY_Quarvo::NextElement() const {
+TY_Quarvo* TY_Quarvo::NextElement() const
+{
     const int i = CollectionIndex();
     return i >= 0 ? ParentQuarvo->CollectionItemClass(i + 1) : nullptr;
 }
 
-QString TY_Quarvo::CollectionItemName(int Index) const {
+QString TY_Quarvo::CollectionItemName(int Index) const
+{
     TY_Quarvo* item = CollectionItemClass(Index);
     return item ? item->GetUserClassName() : QString();
 }
 
-void TY_Quarvo::GetCollectionItemNames(TQuarvoTextList& List) const {
+void TY_Quarvo::GetCollectionItemNames(TQuarvoTextList& List) const
+{
     for (TY_Object* o : FItems)
         if (TY_Quarvo* item = AsQuarvo(o)) List.append({item->GetUserClassName(), item});
 }
 
 void TY_Quarvo::GetCollectionItemNamesAndObjects(TQuarvoTextList& List, int ADescIdent, int ACheckBit,
-                                                 int ACheckIdent) const {
+                                                 int ACheckIdent) const
+{
     for (TY_Object* o : FItems) {
         TY_Quarvo* item = AsQuarvo(o);
         if (!item) continue;
@@ -345,27 +378,31 @@ void TY_Quarvo::GetCollectionItemNamesAndObjects(TQuarvoTextList& List, int ADes
 }
 
 void TY_Quarvo::GetCollectionPropertyNames(quint8 PropertyIdent, TQuarvoTextList& List,
-                                           bool WithObjects) const {
+                                           bool WithObjects) const
+{
     for (TY_Object* o : FItems)
         if (TY_Quarvo* item = AsQuarvo(o))
             List.append({item->GetPVString(PropertyIdent), WithObjects ? item : nullptr});
 }
 
-void TY_Quarvo::GetCollectionItemIDList(quint8 PropertyIdent, QStringList& List) const {
+void TY_Quarvo::GetCollectionItemIDList(quint8 PropertyIdent, QStringList& List) const
+{
     for (TY_Object* o : FItems)
         if (TY_Quarvo* item = AsQuarvo(o))
             List.append(item->GetUserClassName() + QStringLiteral(" [") +
                         QString::number(item->GetPVInt64(PropertyIdent)) + QLatin1Char(']'));
 }
 
-int TY_Quarvo::CollectionItemCountByName(const QString& AName, bool IgnoreCase) const {
+int TY_Quarvo::CollectionItemCountByName(const QString& AName, bool IgnoreCase) const
+{
     int n = 0;
     for (TY_Object* o : FItems)
         if (TY_Quarvo* item = AsQuarvo(o); item && SameText(item->GetUserClassName(), AName, IgnoreCase)) ++n;
     return n;
 }
 
-int TY_Quarvo::CollectionItemIndexByName(const QString& AName, bool IgnoreCase) const {
+int TY_Quarvo::CollectionItemIndexByName(const QString& AName, bool IgnoreCase) const
+{
     for (size_t i = 0; i < FItems.size(); ++i)
         if (TY_Quarvo* item = AsQuarvo(FItems[i]);
             item && SameText(item->GetUserClassName(), AName, IgnoreCase))
@@ -373,11 +410,13 @@ int TY_Quarvo::CollectionItemIndexByName(const QString& AName, bool IgnoreCase) 
     return -1;
 }
 
-TY_Quarvo* TY_Quarvo::CollectionClassItemByName(const QString& AName, bool IgnoreCase) const {
+TY_Quarvo* TY_Quarvo::CollectionClassItemByName(const QString& AName, bool IgnoreCase) const
+{
     return CollectionItemClass(CollectionItemIndexByName(AName, IgnoreCase));
 }
 
-int TY_Quarvo::CollectionClassItemIndexByValue(quint8 PropertyIdent, const TY_Variant& AValue) const {
+int TY_Quarvo::CollectionClassItemIndexByValue(quint8 PropertyIdent, const TY_Variant& AValue) const
+{
     for (size_t i = 0; i < FItems.size(); ++i)
         if (TY_Quarvo* item = AsQuarvo(FItems[i]);
             item && item->GetPropertyValueVariant(PropertyIdent) == AValue)
@@ -385,11 +424,13 @@ int TY_Quarvo::CollectionClassItemIndexByValue(quint8 PropertyIdent, const TY_Va
     return -1;
 }
 
-TY_Quarvo* TY_Quarvo::CollectionClassItemByValue(quint8 PropertyIdent, const TY_Variant& AValue) const {
+TY_Quarvo* TY_Quarvo::CollectionClassItemByValue(quint8 PropertyIdent, const TY_Variant& AValue) const
+{
     return CollectionItemClass(CollectionClassItemIndexByValue(PropertyIdent, AValue));
 }
 
-void TY_Quarvo::RemoveCollectionClassItemByValue(quint8 PropertyIdent, const TY_Variant& AValue) {
+void TY_Quarvo::RemoveCollectionClassItemByValue(quint8 PropertyIdent, const TY_Variant& AValue)
+{
     for (size_t i = 0; i < FItems.size();) {
         TY_Quarvo* item = AsQuarvo(FItems[i]);
         if (item && item->GetPropertyValueVariant(PropertyIdent) == AValue)
@@ -400,13 +441,15 @@ void TY_Quarvo::RemoveCollectionClassItemByValue(quint8 PropertyIdent, const TY_
 }
 
 QString TY_Quarvo::CollectionClassItemUserClassnameByValue(quint8 PropertyIdent,
-                                                           const TY_Variant& AValue) const {
+                                                           const TY_Variant& AValue) const
+{
     TY_Quarvo* item = CollectionClassItemByValue(PropertyIdent, AValue);
     return item ? item->GetUserClassName() : QString();
 }
 
 void TY_Quarvo::CollectionGetCollectionByValue(quint8 PropertyIdent, const TY_Variant& AValue,
-                                               TQuarvoObjectCollectionBase<TY_Quarvo>& ACollection) const {
+                                               TQuarvoObjectCollectionBase<TY_Quarvo>& ACollection) const
+{
     // The items stay in this collection: a list that owned them would free them twice.
     if (ACollection.OwnsObjects())
         throw EPlatformError(
@@ -418,7 +461,8 @@ void TY_Quarvo::CollectionGetCollectionByValue(quint8 PropertyIdent, const TY_Va
 }
 
 void TY_Quarvo::CollectionGetCollectionByValue(quint8 PropertyIdent, const TY_Variant& AValue,
-                                               TY_Quarvo* ACollectionClass) const {
+                                               TY_Quarvo* ACollectionClass) const
+{
     if (!ACollectionClass || ACollectionClass == this) return;
     ACollectionClass->FreeAll();
     for (TY_Object* o : FItems)
@@ -427,7 +471,8 @@ void TY_Quarvo::CollectionGetCollectionByValue(quint8 PropertyIdent, const TY_Va
 }
 
 int TY_Quarvo::CollectionClassItemIndexByStringValue(quint8 PropertyIdent, const QString& AValue,
-                                                     TStringSearchType StringSearchType) const {
+                                                     TStringSearchType StringSearchType) const
+{
     const bool ignoreCase = StringSearchType == stst_IgnoreCase;
     for (size_t i = 0; i < FItems.size(); ++i)
         if (TY_Quarvo* item = AsQuarvo(FItems[i]);
@@ -437,20 +482,24 @@ int TY_Quarvo::CollectionClassItemIndexByStringValue(quint8 PropertyIdent, const
 }
 
 TY_Quarvo* TY_Quarvo::CollectionClassItemByStringValue(quint8 PropertyIdent, const QString& AValue,
-                                                       TStringSearchType StringSearchType) const {
+                                                       TStringSearchType StringSearchType) const
+{
     return CollectionItemClass(
         CollectionClassItemIndexByStringValue(PropertyIdent, AValue, StringSearchType));
 }
 
-TY_Quarvo* TY_Quarvo::CollectionClassItemByClassType(const TY_ClassInfo& Class) const {
+TY_Quarvo* TY_Quarvo::CollectionClassItemByClassType(const TY_ClassInfo& Class) const
+{
     return FindChildClass(Class);
 }
 
-TY_Quarvo* TY_Quarvo::CollectionClassItemByClassGUID(quint16 ID) const {
+TY_Quarvo* TY_Quarvo::CollectionClassItemByClassGUID(quint16 ID) const
+{
     return FindChildClass(ID);
 }
 
-TY_Quarvo* TY_Quarvo::CollectionClassItemBestMatch(const QString& ASearchString, bool IgnoreCase) {
+TY_Quarvo* TY_Quarvo::CollectionClassItemBestMatch(const QString& ASearchString, bool IgnoreCase)
+{
     const QLocale locale;
     const QString search = IgnoreCase ? locale.toUpper(ASearchString) : ASearchString;
     TY_Quarvo* best = nullptr;
@@ -475,7 +524,8 @@ TY_Quarvo* TY_Quarvo::CollectionClassItemBestMatch(const QString& ASearchString,
 // ---- Uniqueness --------------------------------------------------------------------------------
 
 bool TY_Quarvo::CollectionItemNameDuplicate(quint8 PropertyIdent, QString& DuplicateName,
-                                            bool IgnoreCase) const {
+                                            bool IgnoreCase) const
+{
     if (!ParentQuarvo) return false;
     const QString mine = GetPVString(PropertyIdent);
     for (TY_Object* o : ParentQuarvo->FItems) {
@@ -490,13 +540,15 @@ bool TY_Quarvo::CollectionItemNameDuplicate(quint8 PropertyIdent, QString& Dupli
     return false;
 }
 
-bool TY_Quarvo::CollectionItemNameDuplicate(quint8 PropertyIdent, bool IgnoreCase) const {
+bool TY_Quarvo::CollectionItemNameDuplicate(quint8 PropertyIdent, bool IgnoreCase) const
+{
     QString unused;
     return CollectionItemNameDuplicate(PropertyIdent, unused, IgnoreCase);
 }
 
 bool TY_Quarvo::CollectionItemsHasDuplicateName(quint8 PropertyIdent, QString& DuplicateName,
-                                                bool IgnoreCase) const {
+                                                bool IgnoreCase) const
+{
     QSet<QString> seen;
     for (TY_Object* o : FItems) {
         TY_Quarvo* item = AsQuarvo(o);
@@ -512,8 +564,9 @@ bool TY_Quarvo::CollectionItemsHasDuplicateName(quint8 PropertyIdent, QString& D
     return false;
 }
 
-void TY_Quarvo::NeedUniqueCollectionItemNames() {
-    QSet<QString> names; // compared without case
+void TY_Quarvo::NeedUniqueCollectionItemNames()
+{
+    QSet<QString> names;  // compared without case
     for (TY_Object* o : FItems) {
         TY_Quarvo* item = AsQuarvo(o);
         if (!item) continue;
@@ -540,7 +593,8 @@ void TY_Quarvo::NeedUniqueCollectionItemNames() {
     }
 }
 
-qint64 TY_Quarvo::NeedUniqueCollectionItemID(quint8 PropertyIdent) const {
+qint64 TY_Quarvo::NeedUniqueCollectionItemID(quint8 PropertyIdent) const
+{
     QSet<qint64> used;
     for (TY_Object* o : FItems)
         if (TY_Quarvo* item = AsQuarvo(o)) used.insert(item->GetPVInt64(PropertyIdent));
@@ -550,14 +604,16 @@ qint64 TY_Quarvo::NeedUniqueCollectionItemID(quint8 PropertyIdent) const {
     return id;
 }
 
-qint64 TY_Quarvo::NeedNextFreeCollectionItemID(quint8 PropertyIdent) const {
+qint64 TY_Quarvo::NeedNextFreeCollectionItemID(quint8 PropertyIdent) const
+{
     qint64 highest = 0;
     for (TY_Object* o : FItems)
         if (TY_Quarvo* item = AsQuarvo(o)) highest = std::max(highest, item->GetPVInt64(PropertyIdent));
     return highest + 1;
 }
 
-bool TY_Quarvo::CheckCollectionItemIDs(quint8 PropertyIdent, const QString& IDs) const {
+bool TY_Quarvo::CheckCollectionItemIDs(quint8 PropertyIdent, const QString& IDs) const
+{
     if (IDs.isEmpty()) return true;
     QSet<qint64> values;
     for (TY_Object* o : FItems)
@@ -571,9 +627,10 @@ bool TY_Quarvo::CheckCollectionItemIDs(quint8 PropertyIdent, const QString& IDs)
     return true;
 }
 
-QString TY_Quarvo::CheckUniqueStringProperty(quint8 PropertyIdent) const {
+QString TY_Quarvo::CheckUniqueStringProperty(quint8 PropertyIdent) const
+{
     QString result;
-    QSet<QString> seen; // case ignored
+    QSet<QString> seen;  // case ignored
     for (TY_Object* o : FItems) {
         TY_Quarvo* item = AsQuarvo(o);
         if (!item) continue;
@@ -594,7 +651,8 @@ QString TY_Quarvo::CheckUniqueStringProperty(quint8 PropertyIdent) const {
     return result;
 }
 
-bool TY_Quarvo::CheckUniqueClassStringProperty(quint8 PropertyIdent, const QString& ACheckString) {
+bool TY_Quarvo::CheckUniqueClassStringProperty(quint8 PropertyIdent, const QString& ACheckString)
+{
     QStringList list;
     BuildClassStringPropertyList(PropertyIdent, list);
     int n = 0;
@@ -603,7 +661,8 @@ bool TY_Quarvo::CheckUniqueClassStringProperty(quint8 PropertyIdent, const QStri
     return true;
 }
 
-bool TY_Quarvo::IsDuplicateCollectionItem() {
+bool TY_Quarvo::IsDuplicateCollectionItem()
+{
     if (!ParentQuarvo) return false;
     for (TY_Object* o : ParentQuarvo->FItems) {
         TY_Quarvo* item = AsQuarvo(o);
@@ -612,7 +671,8 @@ bool TY_Quarvo::IsDuplicateCollectionItem() {
     return false;
 }
 
-bool TY_Quarvo::IsDuplicateCollectionItemByProperty(quint8 ObjectIdent) const {
+bool TY_Quarvo::IsDuplicateCollectionItemByProperty(quint8 ObjectIdent) const
+{
     const TY_Property* mine = GetProperty(ObjectIdent);
     if (!mine || !ParentQuarvo) return false;
     const TY_Variant value = mine->GetVariantValue();
@@ -626,7 +686,8 @@ bool TY_Quarvo::IsDuplicateCollectionItemByProperty(quint8 ObjectIdent) const {
     return false;
 }
 
-void TY_Quarvo::RemoveDuplicateCollectionItems() {
+void TY_Quarvo::RemoveDuplicateCollectionItems()
+{
     for (size_t i = 0; i < FItems.size();) {
         TY_Quarvo* item = AsQuarvo(FItems[i]);
         bool duplicate = false;
@@ -648,7 +709,8 @@ namespace {
 
 // Sorts the items by their keys; throws before anything changes.
 void SortItems(std::vector<TY_Object*>& items, const std::function<TY_Variant(TY_Quarvo*)>& key,
-               bool IgnoreCase, bool Descending) {
+               bool IgnoreCase, bool Descending)
+{
     if (items.empty()) return;
     for (TY_Object* o : items)
         if (!o->IsQuarvo()) throw EPlatformError(QStringLiteral("TY_OBJ: Sort items must be child objects"));
@@ -670,30 +732,35 @@ void SortItems(std::vector<TY_Object*>& items, const std::function<TY_Variant(TY
     items.swap(sorted);
 }
 
-} // namespace
+}  // namespace
 
-void TY_Quarvo::SortUp(bool IgnoreCase) {
+void TY_Quarvo::SortUp(bool IgnoreCase)
+{
     SortItems(
         FItems, [](TY_Quarvo* q) { return q->GetSortValue(); }, IgnoreCase, false);
 }
 
-void TY_Quarvo::SortDown(bool IgnoreCase) {
+void TY_Quarvo::SortDown(bool IgnoreCase)
+{
     SortItems(
         FItems, [](TY_Quarvo* q) { return q->GetSortValue(); }, IgnoreCase, true);
 }
 
-void TY_Quarvo::SortUpByValue(quint8 PropertyID, bool IgnoreCase) {
+void TY_Quarvo::SortUpByValue(quint8 PropertyID, bool IgnoreCase)
+{
     SortItems(
         FItems, [PropertyID](TY_Quarvo* q) { return q->GetPropertyValueEnum(PropertyID); }, IgnoreCase,
         false);
 }
 
-void TY_Quarvo::SortDownByValue(quint8 PropertyID, bool IgnoreCase) {
+void TY_Quarvo::SortDownByValue(quint8 PropertyID, bool IgnoreCase)
+{
     SortItems(
         FItems, [PropertyID](TY_Quarvo* q) { return q->GetPropertyValueEnum(PropertyID); }, IgnoreCase, true);
 }
 
-bool TY_Quarvo::Search(const TY_Variant& Key, int& Index, bool IgnoreCase) const {
+bool TY_Quarvo::Search(const TY_Variant& Key, int& Index, bool IgnoreCase) const
+{
     // A lower-bound search: on an equal key the search goes on to the left, so
     // that the first of several equal items is found.
     int low = 0;
@@ -715,7 +782,8 @@ bool TY_Quarvo::Search(const TY_Variant& Key, int& Index, bool IgnoreCase) const
     return found;
 }
 
-bool TY_Quarvo::ExchangeList(int DestIndex, const QList<int>& MoveList, int& MovedIdx) {
+bool TY_Quarvo::ExchangeList(int DestIndex, const QList<int>& MoveList, int& MovedIdx)
+{
     const int count = Count();
     if (MoveList.isEmpty() || count == 0 || DestIndex < 0) return false;
     // An index outside the list, or one given twice, would lose an item or
@@ -753,7 +821,8 @@ bool TY_Quarvo::ExchangeList(int DestIndex, const QList<int>& MoveList, int& Mov
 
 // ---- Exclusive flags ---------------------------------------------------------------------------------
 
-void TY_Quarvo::SetPVBoolean_ExclusiveInCollection(quint8 Ident, bool Value) {
+void TY_Quarvo::SetPVBoolean_ExclusiveInCollection(quint8 Ident, bool Value)
+{
     if (!ParentQuarvo) return;
     if (!Value) {
         SetPVBoolean(Ident, false);

@@ -17,7 +17,8 @@ int gAfterUserAdd = 0;
 // A collection item: a name (1), an ID (2), a 16-bit value (3), a real (4).
 class TYTest_Item : public TY_Quarvo {
     QUARVO_CLASS(TYTest_Item, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         InitProperty<TY_PropertyString>(1);
         InitProperty<TY_PropertyInt32>(2);
@@ -49,15 +50,18 @@ QUARVO_CLASS_IMPL(TYTest_NameItem)
 
 class TYTest_Items : public TY_Quarvo {
     QUARVO_CLASS(TYTest_Items, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         LoadClassCollection(TYTest_Item::QClass);
     }
-    void GetCollectionClassInfo(TCollectionOptions& Options) override {
+    void GetCollectionClassInfo(TCollectionOptions& Options) override
+    {
         inherited::GetCollectionClassInfo(Options);
         Options.CollectionClass = &TYTest_Item::QClass;
     }
-    void BuildClassStringPropertyList(quint8 PropertyIdent, QStringList& List) override {
+    void BuildClassStringPropertyList(quint8 PropertyIdent, QStringList& List) override
+    {
         for (TY_Object* o : Items())
             if (o->IsQuarvo()) List << static_cast<TY_Quarvo*>(o)->GetPVString(PropertyIdent);
     }
@@ -66,7 +70,8 @@ QUARVO_CLASS_IMPL(TYTest_Items)
 
 class CollectionTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         gAfterAdd = gAfterUserAdd = 0;
         RegisterQuarvoClass<TYTest_Item>(200);
         RegisterQuarvoClass<TYTest_KeyItem>(201);
@@ -76,25 +81,29 @@ protected:
 
     // A collection with one item per name, SortIDs 1..n.
     static QuarvoPtr<TYTest_Items> Make(const QStringList& names,
-                                        const TY_ClassInfo& cls = TYTest_Item::QClass) {
+                                        const TY_ClassInfo& cls = TYTest_Item::QClass)
+    {
         auto coll = TY_Quarvo::CreateRoot<TYTest_Items>();
         for (const QString& name : names)
             coll->AddClassToCollection(cls)->SetPVString(1, name);
         return coll;
     }
-    static QStringList Names(const TY_Quarvo& coll) {
+    static QStringList Names(const TY_Quarvo& coll)
+    {
         QStringList names;
         for (TY_Object* o : coll.Items())
             names << static_cast<TY_Quarvo*>(o)->GetPVString(1);
         return names;
     }
-    static QList<int> SortIDs(const TY_Quarvo& coll) {
+    static QList<int> SortIDs(const TY_Quarvo& coll)
+    {
         QList<int> ids;
         for (TY_Object* o : coll.Items())
             ids << static_cast<TY_Quarvo*>(o)->SortID;
         return ids;
     }
-    static void SetInts(TY_Quarvo& coll, quint8 ident, QList<int> values) {
+    static void SetInts(TY_Quarvo& coll, quint8 ident, QList<int> values)
+    {
         for (int i = 0; i < values.size(); ++i)
             coll.AtQuarvo(i)->SetPVInt32(ident, values[i]);
     }
@@ -106,15 +115,16 @@ protected:
 struct SortCase {
     const char* name;
     const TY_ClassInfo* cls;
-    QList<int> sortIDs; // set before the operation (empty: keep 1..n)
+    QList<int> sortIDs;  // set before the operation (empty: keep 1..n)
     std::function<void(TY_Quarvo&)> prepare;
     std::function<void(TY_Quarvo&)> sort;
-    QStringList order; // names afterwards
+    QStringList order;  // names afterwards
     QList<int> sortIDsAfter;
-    const char* error; // message of the expected failure, or null
+    const char* error;  // message of the expected failure, or null
 };
 
-TEST_F(CollectionTest, SortsByKeyAndByValueUpAndDown) {
+TEST_F(CollectionTest, SortsByKeyAndByValueUpAndDown)
+{
     const std::vector<SortCase> cases = {
         {"SortUp by SortID",
          &TYTest_Item::QClass,
@@ -224,7 +234,8 @@ TEST_F(CollectionTest, SortsByKeyAndByValueUpAndDown) {
     }
 }
 
-TEST_F(CollectionTest, SearchFindsTheFirstOfEqualKeys) {
+TEST_F(CollectionTest, SearchFindsTheFirstOfEqualKeys)
+{
     struct Case {
         QList<int> keys;
         TY_Variant key;
@@ -257,7 +268,8 @@ TEST_F(CollectionTest, SearchFindsTheFirstOfEqualKeys) {
     EXPECT_EQ(index, 3);
 }
 
-TEST_F(CollectionTest, ExchangeListMovesTheBlockInFrontOfTheDestination) {
+TEST_F(CollectionTest, ExchangeListMovesTheBlockInFrontOfTheDestination)
+{
     struct Case {
         int dest;
         QList<int> move;
@@ -273,9 +285,9 @@ TEST_F(CollectionTest, ExchangeListMovesTheBlockInFrontOfTheDestination) {
         {2, {2}, false, {"A", "B", "C", "D"}, -1},
         {1, {}, false, {"A", "B", "C", "D"}, -1},
         {-1, {0}, false, {"A", "B", "C", "D"}, -1},
-        {9, {3}, false, {"A", "B", "C", "D"}, -1},    // the last item is the destination
-        {1, {7}, false, {"A", "B", "C", "D"}, -1},    // no such item
-        {3, {0, 0}, false, {"A", "B", "C", "D"}, -1}, // one item given twice
+        {9, {3}, false, {"A", "B", "C", "D"}, -1},     // the last item is the destination
+        {1, {7}, false, {"A", "B", "C", "D"}, -1},     // no such item
+        {3, {0, 0}, false, {"A", "B", "C", "D"}, -1},  // one item given twice
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(testing::Message() << "dest " << tc.dest << " move " << tc.move.size());
@@ -290,7 +302,8 @@ TEST_F(CollectionTest, ExchangeListMovesTheBlockInFrontOfTheDestination) {
     EXPECT_FALSE(empty->ExchangeList(0, {0}, moved));
 }
 
-TEST_F(CollectionTest, UniqueNamesIgnoreCaseAndCountOnPastTakenNames) {
+TEST_F(CollectionTest, UniqueNamesIgnoreCaseAndCountOnPastTakenNames)
+{
     auto coll = Make({"Layer", "layer", "Layer", "Sand", "Layer (1)"});
     coll->NeedUniqueCollectionItemNames();
     EXPECT_EQ(Names(*coll), (QStringList{"Layer", "layer (1)", "Layer (2)", "Sand", "Layer (1) (1)"}));
@@ -304,7 +317,8 @@ TEST_F(CollectionTest, UniqueNamesIgnoreCaseAndCountOnPastTakenNames) {
     EXPECT_EQ(plain->Count(), 3);
 }
 
-TEST_F(CollectionTest, UniqueAndNextIDsAndIDLists) {
+TEST_F(CollectionTest, UniqueAndNextIDsAndIDLists)
+{
     struct Case {
         QList<int> ids;
         qint64 unique;
@@ -333,7 +347,8 @@ TEST_F(CollectionTest, UniqueAndNextIDsAndIDLists) {
     EXPECT_EQ(lines, (QStringList{"a [1]", "b [2]", "c [-1]"}));
 }
 
-TEST_F(CollectionTest, AddingAndInsertingNumberAndCallTheHooks) {
+TEST_F(CollectionTest, AddingAndInsertingNumberAndCallTheHooks)
+{
     auto coll = TY_Quarvo::CreateRoot<TYTest_Items>();
     TY_Quarvo* a = coll->AddClassToCollection(TYTest_Item::QClass);
     TY_Quarvo* b = coll->AddClassToCollection(200);
@@ -377,7 +392,8 @@ TEST_F(CollectionTest, AddingAndInsertingNumberAndCallTheHooks) {
     EXPECT_EQ(TY_Quarvo::CreateRoot<TY_Quarvo>()->CollectionClassType(), nullptr);
 }
 
-TEST_F(CollectionTest, NoItemEverHasTwoOwners) {
+TEST_F(CollectionTest, NoItemEverHasTwoOwners)
+{
     auto from = Make({"a", "b"});
     auto collector = TY_Quarvo::CreateRoot<TY_Quarvo>();
     collector->InsertCollectionClassItems(from.get());
@@ -456,7 +472,8 @@ TEST_F(CollectionTest, ACollectionRefusesItemsOfAnotherClass)
     EXPECT_THROW(copy->AtQuarvo(0)->AddClassToCollection(TYTest_Items::QClass), EPlatformError);
 }
 
-TEST_F(CollectionTest, MovingItemsBetweenCollections) {
+TEST_F(CollectionTest, MovingItemsBetweenCollections)
+{
     auto target = Make({"old"});
     auto source = Make({"a", "b", "c"});
     target->MoveCollectionItems(source.get());
@@ -468,7 +485,7 @@ TEST_F(CollectionTest, MovingItemsBetweenCollections) {
     other->MoveCollectionItemFrom(target.get(), 1);
     EXPECT_EQ(Names(*other), (QStringList{"z", "b"}));
     EXPECT_EQ(other->AtQuarvo(1)->ParentQuarvo, other.get());
-    other->MoveCollectionItemFrom(target.get(), other->AtQuarvo(0)); // not in target: nothing
+    other->MoveCollectionItemFrom(target.get(), other->AtQuarvo(0));  // not in target: nothing
     EXPECT_EQ(Names(*target), (QStringList{"a", "c"}));
     EXPECT_EQ(other->Count(), 2);
 
@@ -484,7 +501,8 @@ TEST_F(CollectionTest, MovingItemsBetweenCollections) {
     EXPECT_EQ(Names(*outer), (QStringList{"deep"}));
 }
 
-TEST_F(CollectionTest, LookupsByNameValueAndClass) {
+TEST_F(CollectionTest, LookupsByNameValueAndClass)
+{
     auto coll = Make({"Sand", "clay", "", "sand"});
     SetInts(*coll, 2, {7, 8, 9, 7});
 
@@ -524,12 +542,13 @@ TEST_F(CollectionTest, LookupsByNameValueAndClass) {
     EXPECT_EQ(names[0].Text, "clay [5]");
     EXPECT_EQ(names[0].Object, coll->AtQuarvo(0));
     names.clear();
-    coll->GetCollectionItemNamesAndObjects(names, -1, 0, 2); // option bit 0 of ident 2
+    coll->GetCollectionItemNamesAndObjects(names, -1, 0, 2);  // option bit 0 of ident 2
     ASSERT_EQ(names.size(), 1);
     EXPECT_EQ(names[0].Text, "clay");
 }
 
-TEST_F(CollectionTest, BestMatchPrefersContainmentThenTheLeastDistancePerLength) {
+TEST_F(CollectionTest, BestMatchPrefersContainmentThenTheLeastDistancePerLength)
+{
     auto coll = Make({"", "sand", "clayey sand", "and", "Silt", "Clay"});
     EXPECT_EQ(coll->CollectionClassItemBestMatch(QStringLiteral("and"), true)->GetPVString(1), "sand")
         << "the first item that contains the text wins before distances count";
@@ -551,7 +570,8 @@ TEST_F(CollectionTest, BestMatchPrefersContainmentThenTheLeastDistancePerLength)
         << "upper-cased with the locale, ß becomes SS";
 }
 
-TEST_F(CollectionTest, DuplicateNamesValuesAndItems) {
+TEST_F(CollectionTest, DuplicateNamesValuesAndItems)
+{
     auto coll = Make({"Sand", "Clay", "sand", "Clay"});
     QString dup;
     EXPECT_TRUE(coll->CollectionItemsHasDuplicateName(1, dup, false));
@@ -593,4 +613,4 @@ TEST_F(CollectionTest, DuplicateNamesValuesAndItems) {
     EXPECT_EQ(Names(*to), (QStringList{"x", "a"})) << "copies already added count as present";
 }
 
-} // namespace
+}  // namespace

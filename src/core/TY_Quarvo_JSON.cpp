@@ -18,7 +18,9 @@ namespace {
 using TAttributes = std::vector<const TQuarvoAttribute*>;
 
 // Runs AfterTGStore also when writing failed.
-template <class F> auto Storing(TY_Quarvo& Object, F&& write) {
+template <class F>
+auto Storing(TY_Quarvo& Object, F&& write)
+{
     Object.BeforeTGStore();
     try {
         auto result = write();
@@ -31,17 +33,20 @@ template <class F> auto Storing(TY_Quarvo& Object, F&& write) {
 }
 
 // The name of the root member: the class's text-form name after its first "_".
-QString RootMemberName(const TY_ClassInfo& Class) {
+QString RootMemberName(const TY_ClassInfo& Class)
+{
     const QString name = QuarvoClassTextName(Class);
     const qsizetype i = name.indexOf(QLatin1Char('_'));
     return i < 0 ? name : name.mid(i + 1);
 }
 
-bool NamesClass(const QString& YClassName, const TY_ClassInfo& Class) {
+bool NamesClass(const QString& YClassName, const TY_ClassInfo& Class)
+{
     return YClassName == QLatin1StringView(Class.Name) || YClassName == QuarvoClassTextName(Class);
 }
 
-const TY_ClassInfo* RegisteredClass(const QString& Name) {
+const TY_ClassInfo* RegisteredClass(const QString& Name)
+{
     const TY_ClassRegistry& registry = QuarvoClassRegistry();
     const quint16 id = registry.FindQuarvoClassGUID(Name);
     return id ? registry.GetQuarvoClass(id) : nullptr;
@@ -51,7 +56,8 @@ const TY_ClassInfo* RegisteredClass(const QString& Name) {
 
 // The attribute of an item: one of its ident; among several (a collection
 // of several item classes) the one naming the item's class, else the first.
-const TQuarvoAttribute* AttributeFor(const TAttributes& attributes, const TY_Object& item) {
+const TQuarvoAttribute* AttributeFor(const TAttributes& attributes, const TY_Object& item)
+{
     const TQuarvoAttribute* first = nullptr;
     for (const TQuarvoAttribute* a : attributes) {
         if (a->StreamIdent != item.Ident) continue;
@@ -63,29 +69,26 @@ const TQuarvoAttribute* AttributeFor(const TAttributes& attributes, const TY_Obj
     return first;
 }
 
-TQuarvoJSONValue DateTimeJSON(double value) {
+TQuarvoJSONValue DateTimeJSON(double value)
+{
     const QString text = QuarvoDateTimeToISO8601(value);
     return text.isEmpty() ? TQuarvoJSONValue() : TQuarvoJSONValue::String(text);
 }
 
 // The member value of a property; nothing for a 64-bit value.
-std::optional<TQuarvoJSONValue> PropertyJSON(const TY_Property& p) {
+std::optional<TQuarvoJSONValue> PropertyJSON(const TY_Property& p)
+{
     switch (p.Tag()) {
     case ptString:
-    case ptMemo:
-        return TQuarvoJSONValue::String(p.AsString());
+    case ptMemo: return TQuarvoJSONValue::String(p.AsString());
     case ptByte:
     case ptInt16:
-    case ptInt32:
-        return TQuarvoJSONValue::Integer(p.AsInt64());
+    case ptInt32: return TQuarvoJSONValue::Integer(p.AsInt64());
     case ptWord16:
-    case ptWord32:
-        return TQuarvoJSONValue::Unsigned(quint64(p.AsInt64()));
-    case ptReal:
-        return TQuarvoJSONValue::Real(p.AsDouble());
+    case ptWord32: return TQuarvoJSONValue::Unsigned(quint64(p.AsInt64()));
+    case ptReal: return TQuarvoJSONValue::Real(p.AsDouble());
     case ptDateTime:
-    case ptTime:
-        return DateTimeJSON(p.AsDouble());
+    case ptTime: return DateTimeJSON(p.AsDouble());
     case ptStream: {
         TQuarvoJSONValue bytes(TQuarvoJSONValue::jvArray);
         if (const TQuarvoStream* s = static_cast<const TY_PropertyStream&>(p).Data())
@@ -93,15 +96,15 @@ std::optional<TQuarvoJSONValue> PropertyJSON(const TY_Property& p) {
                 bytes.Append(TQuarvoJSONValue::Unsigned(quint8(b)));
         return bytes;
     }
-    default:
-        return std::nullopt; // the JSON forms carry no 64-bit values
+    default: return std::nullopt;  // the JSON forms carry no 64-bit values
     }
 }
 
 // The array of a property collection: texts, unsigned 32-bit numbers or
 // reals; other value classes give an empty array. (Reals are written
 // because the reader takes them: an empty array would lose them.)
-TQuarvoJSONValue ValueListJSON(const TY_Quarvo& Object, TPropTag PropertyClass) {
+TQuarvoJSONValue ValueListJSON(const TY_Quarvo& Object, TPropTag PropertyClass)
+{
     TQuarvoJSONValue list(TQuarvoJSONValue::jvArray);
     if (PropertyClass != ptString && PropertyClass != ptWord32 && PropertyClass != ptReal) return list;
     for (const TY_Object* item : Object)
@@ -112,7 +115,8 @@ TQuarvoJSONValue ValueListJSON(const TY_Quarvo& Object, TPropTag PropertyClass) 
 
 // An object whose class is not the one the reader will take is written with
 // its class: a one-member object named with its class name.
-TQuarvoJSONValue WithClass(const TY_Quarvo& Object, TQuarvoJSONValue value) {
+TQuarvoJSONValue WithClass(const TY_Quarvo& Object, TQuarvoJSONValue value)
+{
     TQuarvoJSONValue wrapper(TQuarvoJSONValue::jvObject);
     wrapper.AddMember(QuarvoClassTextName(Object.ClassType()), std::move(value));
     return wrapper;
@@ -122,7 +126,8 @@ TQuarvoJSONValue ObjectJSON(TY_Quarvo& Object);
 
 TQuarvoJSONValue CollectionJSON(TY_Quarvo& Child, const TTextFormCollection& info);
 
-TQuarvoJSONValue ChildJSON(TY_Quarvo& Child, const TQuarvoAttribute& Attribute) {
+TQuarvoJSONValue ChildJSON(TY_Quarvo& Child, const TQuarvoAttribute& Attribute)
+{
     const TTextFormCollection info = DeclaredCollectionInfo(Child);
     TQuarvoJSONValue value =
         info.Kind == TTextFormCollection::tfcNone ? ObjectJSON(Child) : CollectionJSON(Child, info);
@@ -132,7 +137,8 @@ TQuarvoJSONValue ChildJSON(TY_Quarvo& Child, const TQuarvoAttribute& Attribute) 
                                                                : WithClass(Child, std::move(value));
 }
 
-TQuarvoJSONValue CollectionJSON(TY_Quarvo& Child, const TTextFormCollection& info) {
+TQuarvoJSONValue CollectionJSON(TY_Quarvo& Child, const TTextFormCollection& info)
+{
     if (info.Kind == TTextFormCollection::tfcProperties)
         return Storing(Child, [&] { return ValueListJSON(Child, info.PropertyClass); });
     return Storing(Child, [&Child] {
@@ -145,14 +151,16 @@ TQuarvoJSONValue CollectionJSON(TY_Quarvo& Child, const TTextFormCollection& inf
             if (!item->IsQuarvo()) continue;
             auto& itemObject = *static_cast<TY_Quarvo*>(item);
             TQuarvoJSONValue value = ObjectJSON(itemObject);
-            list.Append(NamesClass(itemClass, itemObject.ClassType()) ? std::move(value)
-                                                                     : WithClass(itemObject, std::move(value)));
+            list.Append(NamesClass(itemClass, itemObject.ClassType())
+                            ? std::move(value)
+                            : WithClass(itemObject, std::move(value)));
         }
         return list;
     });
 }
 
-TQuarvoJSONValue ObjectJSON(TY_Quarvo& Object) {
+TQuarvoJSONValue ObjectJSON(TY_Quarvo& Object)
+{
     if (&Object.ClassType() == &TY_Quarvo::QClass) return TQuarvoJSONValue(TQuarvoJSONValue::jvObject);
     return Storing(Object, [&Object] {
         TQuarvoJSONValue json(TQuarvoJSONValue::jvObject);
@@ -179,7 +187,8 @@ TQuarvoJSONValue ObjectJSON(TY_Quarvo& Object) {
 
 // A one-member object named with a registered class name whose value is an
 // object or an array: an object or a collection written with its class.
-const TY_ClassInfo* WrappedClass(const TQuarvoJSONValue& value, const TQuarvoJSONValue*& inner) {
+const TY_ClassInfo* WrappedClass(const TQuarvoJSONValue& value, const TQuarvoJSONValue*& inner)
+{
     if (!value.IsObject() || value.Members.size() != 1) return nullptr;
     if (!value.Members[0].Value.IsObject() && !value.Members[0].Value.IsArray()) return nullptr;
     const TY_ClassInfo* cls = RegisteredClass(value.Members[0].Name);
@@ -190,14 +199,16 @@ const TY_ClassInfo* WrappedClass(const TQuarvoJSONValue& value, const TQuarvoJSO
 void FillNode(TY_QuarvoLoaded& Node, const TQuarvoJSONValue& Json, const TY_ClassInfo& Class);
 void FillCollection(TY_QuarvoLoaded& Node, const TQuarvoJSONValue& Array, const TY_ClassInfo& Class);
 
-QuarvoPtr<TY_QuarvoLoaded> NewNode(const TY_ClassInfo& Class, quint8 Ident) {
+QuarvoPtr<TY_QuarvoLoaded> NewNode(const TY_ClassInfo& Class, quint8 Ident)
+{
     QuarvoPtr<TY_QuarvoLoaded> node = TY_Quarvo::Create<TY_QuarvoLoaded>();
     node->LoadedQuarvoClassID = Class.RegisteredID;
     node->Ident = Ident;
     return node;
 }
 
-void ReadMember(TY_QuarvoLoaded& Node, const TQuarvoAttribute& Attribute, const TQuarvoJSONValue& Value) {
+void ReadMember(TY_QuarvoLoaded& Node, const TQuarvoAttribute& Attribute, const TQuarvoJSONValue& Value)
+{
     if (Attribute.IsClass()) {
         const TQuarvoJSONValue* inner = &Value;
         const TY_ClassInfo* cls = WrappedClass(Value, inner);
@@ -222,13 +233,15 @@ void ReadMember(TY_QuarvoLoaded& Node, const TQuarvoAttribute& Attribute, const 
     Node.Insert(std::move(p));
 }
 
-const TQuarvoAttribute* ItemAttributeNamed(const TAttributes& attributes, const QString& name) {
+const TQuarvoAttribute* ItemAttributeNamed(const TAttributes& attributes, const QString& name)
+{
     for (const TQuarvoAttribute* a : attributes)
         if (a->StreamIdent == 0 && a->PropertyNames.contains(name)) return a;
     return nullptr;
 }
 
-void FillNode(TY_QuarvoLoaded& Node, const TQuarvoJSONValue& Json, const TY_ClassInfo& Class) {
+void FillNode(TY_QuarvoLoaded& Node, const TQuarvoJSONValue& Json, const TY_ClassInfo& Class)
+{
     const TAttributes attributes = QuarvoClassAttributes(Class);
     bool itemsRead = false;
     for (const TQuarvoAttribute* a : attributes) {
@@ -250,7 +263,8 @@ void FillNode(TY_QuarvoLoaded& Node, const TQuarvoJSONValue& Json, const TY_Clas
     }
 }
 
-void FillCollection(TY_QuarvoLoaded& Node, const TQuarvoJSONValue& Array, const TY_ClassInfo& Class) {
+void FillCollection(TY_QuarvoLoaded& Node, const TQuarvoJSONValue& Array, const TY_ClassInfo& Class)
+{
     const TAttributes attributes = QuarvoClassAttributes(Class);
     if (attributes.empty()) return;
     const TQuarvoAttribute& last = *attributes.back();
@@ -286,7 +300,8 @@ void FillCollection(TY_QuarvoLoaded& Node, const TQuarvoJSONValue& Array, const 
 
 std::optional<TQuarvoJSONValue> ExportValue(TY_Quarvo& Object);
 
-std::optional<TQuarvoJSONValue> ExportObject(TY_Quarvo& Object) {
+std::optional<TQuarvoJSONValue> ExportObject(TY_Quarvo& Object)
+{
     QStringList names;
     Object.GetJSONExportPropertyNames(names);
     if (names.isEmpty()) return std::nullopt;
@@ -301,7 +316,7 @@ std::optional<TQuarvoJSONValue> ExportObject(TY_Quarvo& Object) {
             if (value) json.AddMember(name, std::move(*value));
             continue;
         }
-        if (!p->GetValue) continue; // a property that cannot be read
+        if (!p->GetValue) continue;  // a property that cannot be read
         const TY_Variant v = p->GetValue(Object);
         switch (p->Kind) {
         case TQuarvoExportKind::Integer:
@@ -310,27 +325,21 @@ std::optional<TQuarvoJSONValue> ExportObject(TY_Quarvo& Object) {
                                                               : TQuarvoJSONValue::Integer(v.ToInt64()));
             break;
         case TQuarvoExportKind::Char:
-        case TQuarvoExportKind::String:
-            json.AddMember(name, TQuarvoJSONValue::String(v.ToString()));
-            break;
+        case TQuarvoExportKind::String: json.AddMember(name, TQuarvoJSONValue::String(v.ToString())); break;
         case TQuarvoExportKind::Boolean:
             json.AddMember(name, TQuarvoJSONValue::Boolean(v.ToBoolean()));
             break;
-        case TQuarvoExportKind::Float:
-            json.AddMember(name, TQuarvoJSONValue::Real(v.ToDouble()));
-            break;
+        case TQuarvoExportKind::Float: json.AddMember(name, TQuarvoJSONValue::Real(v.ToDouble())); break;
         case TQuarvoExportKind::DateTime:
-        case TQuarvoExportKind::Time:
-            json.AddMember(name, DateTimeJSON(v.ToDouble()));
-            break;
-        case TQuarvoExportKind::Object:
-            break;
+        case TQuarvoExportKind::Time: json.AddMember(name, DateTimeJSON(v.ToDouble())); break;
+        case TQuarvoExportKind::Object: break;
         }
     }
     return json;
 }
 
-std::optional<TQuarvoJSONValue> ExportValue(TY_Quarvo& Object) {
+std::optional<TQuarvoJSONValue> ExportValue(TY_Quarvo& Object)
+{
     const TTextFormCollection info = TextFormCollectionInfo(Object);
     if (info.Kind == TTextFormCollection::tfcObjects) {
         TQuarvoJSONValue list(TQuarvoJSONValue::jvArray);
@@ -343,28 +352,32 @@ std::optional<TQuarvoJSONValue> ExportValue(TY_Quarvo& Object) {
     return ExportObject(Object);
 }
 
-QString DecodeJSONFile(const QByteArray& bytes) {
+QString DecodeJSONFile(const QByteArray& bytes)
+{
     // The byte-order mark decides; without one the text is UTF-8.
     const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(bytes);
     QStringDecoder decoder(encoding.value_or(QStringConverter::Utf8));
     return decoder.decode(bytes);
 }
 
-} // namespace
+}  // namespace
 
 // ---- Class JSON form --------------------------------------------------------------------------------
 
-QString TY_Quarvo::SaveToClassJSONString() {
+QString TY_Quarvo::SaveToClassJSONString()
+{
     TQuarvoJSONValue root(TQuarvoJSONValue::jvObject);
     root.AddMember(RootMemberName(ClassType()), ObjectJSON(*this));
     return root.Serialize(4);
 }
 
-void TY_Quarvo::SaveToClassJSONFile(const QString& FileName) {
+void TY_Quarvo::SaveToClassJSONFile(const QString& FileName)
+{
     WriteTextFormFile(FileName, QByteArray("\xEF\xBB\xBF") + SaveToClassJSONString().toUtf8());
 }
 
-void TY_Quarvo::LoadFromClassJSONString(const QString& AClassJSON) {
+void TY_Quarvo::LoadFromClassJSONString(const QString& AClassJSON)
+{
     TQuarvoJSONValue doc;
     if (!TQuarvoJSONValue::Parse(AClassJSON.toUtf8(), doc)) return;
     // The first member's value is the object; its name plays no part.
@@ -375,13 +388,15 @@ void TY_Quarvo::LoadFromClassJSONString(const QString& AClassJSON) {
     ReloadFrom(node.get());
 }
 
-void TY_Quarvo::LoadFromClassJSONFile(const QString& FileName) {
+void TY_Quarvo::LoadFromClassJSONFile(const QString& FileName)
+{
     LoadFromClassJSONString(DecodeJSONFile(ReadTextFormFile(FileName)));
 }
 
 // ---- JSON export form -----------------------------------------------------------------------------------
 
-QString TY_Quarvo::SaveToJSONExportString() {
+QString TY_Quarvo::SaveToJSONExportString()
+{
     return Storing(*this, [this] {
         TQuarvoJSONValue root(TQuarvoJSONValue::jvObject);
         if (auto value = ExportValue(*this)) root.AddMember(ClassName(), std::move(*value));

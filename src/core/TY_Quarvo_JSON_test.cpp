@@ -24,7 +24,8 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 class TYClass_JsonEntry : public TY_Quarvo {
     QUARVO_CLASS(TYClass_JsonEntry, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         InitProperty<TY_PropertyWord32>(1);
         InitProperty<TY_PropertyString>(2);
@@ -52,7 +53,8 @@ QUARVO_ATTRIBUTES(TYClass_JsonEntry, {1, "TY_PropertyWord32", "ResourceID"},
 
 class TYClass_JsonEntries : public TY_Quarvo {
     QUARVO_CLASS(TYClass_JsonEntries, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         LoadClassCollection(TYClass_JsonEntry::QClass);
     }
@@ -62,7 +64,8 @@ QUARVO_ATTRIBUTES(TYClass_JsonEntries, {0, "TYClass_JsonEntry", "StringResourceE
 
 class TYClass_JsonStrings : public TY_Quarvo {
     QUARVO_CLASS(TYClass_JsonStrings, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         InitPropertyCollection(ptString);
     }
@@ -72,7 +75,8 @@ QUARVO_ATTRIBUTES(TYClass_JsonStrings, {0, "TY_PropertyString", "Value"});
 
 class TYClass_JsonFloats : public TY_Quarvo {
     QUARVO_CLASS(TYClass_JsonFloats, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         InitPropertyCollection(ptReal);
     }
@@ -82,7 +86,8 @@ QUARVO_ATTRIBUTES(TYClass_JsonFloats, {0, "TY_PropertyReal", "Value"});
 
 class TYClass_JsonOther : public TY_Quarvo {
     QUARVO_CLASS(TYClass_JsonOther, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         InitProperty<TY_PropertyString>(1);
     }
@@ -93,7 +98,8 @@ QUARVO_ATTRIBUTES(TYClass_JsonOther, {1, "TY_PropertyString", "Name"});
 // Inherits the layout and the attributes of its parent, names ident 1 anew.
 class TYClass_JsonDerived : public TYClass_JsonOther {
     QUARVO_CLASS(TYClass_JsonDerived, TYClass_JsonOther)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         InitProperty<TY_PropertyInt32>(2);
     }
@@ -104,7 +110,8 @@ QUARVO_ATTRIBUTES(TYClass_JsonDerived, {1, "TY_PropertyString", "Label"}, {2, "T
 // A collection of items of several classes.
 class TYClass_JsonMixed : public TY_Quarvo {
     QUARVO_CLASS(TYClass_JsonMixed, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         LoadClassCollection(TY_Quarvo::QClass);
     }
@@ -114,7 +121,8 @@ QUARVO_ATTRIBUTES(TYClass_JsonMixed, {0, "TYClass_JsonOther", "Other"}, {0, "TYC
 
 class TYClass_JsonHolder : public TY_Quarvo {
     QUARVO_CLASS(TYClass_JsonHolder, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         InitProperty<TY_PropertyString>(1);
         InitQuarvoClass<TYClass_JsonEntries>(2);
@@ -130,20 +138,24 @@ QUARVO_ATTRIBUTES(TYClass_JsonHolder, {1, "TY_PropertyString", "Title"},
                   {4, "TYClass_JsonOther", "Extra"}, {5, "TYClass_JsonFloats", "Depths"},
                   {6, "TYClass_JsonMixed", "Mixed"});
 
-template <class T> T* AddItem(TY_Quarvo* collection) {
+template <class T>
+T* AddItem(TY_Quarvo* collection)
+{
     QuarvoPtr<TY_Quarvo> item = TY_Quarvo::CreateRoot(T::QClass);
     item->ParentQuarvo = collection;
     item->SortID = collection->Count() + 1;
     return static_cast<T*>(collection->Insert(std::move(item)));
 }
 
-void AddValue(TY_Quarvo* collection, TPropTag tag, const TY_Variant& value) {
+void AddValue(TY_Quarvo* collection, TPropTag tag, const TY_Variant& value)
+{
     QuarvoPtr<TY_Property> p = TY_Property::CreateProperty(tag);
     p->SetVariantValue(value);
     collection->Insert(std::move(p));
 }
 
-double Stamp(int y, int m, int d, int h, int mi) {
+double Stamp(int y, int m, int d, int h, int mi)
+{
     TQuarvoDateTimeParts p;
     p.Year = y, p.Month = m, p.Day = d, p.Hour = h, p.Minute = mi;
     double v = 0;
@@ -151,7 +163,8 @@ double Stamp(int y, int m, int d, int h, int mi) {
     return v;
 }
 
-bool ToolParses(const char* tool, const QStringList& args, const QString& text, QString* output = nullptr) {
+bool ToolParses(const char* tool, const QStringList& args, const QString& text, QString* output = nullptr)
+{
     const QString exe = QStandardPaths::findExecutable(QString::fromLatin1(tool));
     if (exe.isEmpty()) {
         ADD_FAILURE() << tool << " is missing";
@@ -168,7 +181,8 @@ bool ToolParses(const char* tool, const QStringList& args, const QString& text, 
 
 class ClassJSONForm : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         RegisterQuarvoClass<TYClass_JsonEntry>(6001);
         RegisterQuarvoClass<TYClass_JsonEntries>(6002);
         RegisterQuarvoClass<TYClass_JsonStrings>(6003);
@@ -179,11 +193,12 @@ protected:
         RegisterQuarvoClass<TYClass_JsonHolder>(6008);
     }
 
-    static void FillEntry(TYClass_JsonEntry* e, quint32 id) {
+    static void FillEntry(TYClass_JsonEntry* e, quint32 id)
+    {
         e->SetPVWord32(1, id);
         e->SetPVString(2, QStringLiteral("Bohrung \u00e4 \"%1\"").arg(id));
         e->SetPVString(3, QStringLiteral("line\r\nbreak"));
-        e->SetPVInt32(4, 77); // no attribute: not written
+        e->SetPVInt32(4, 77);  // no attribute: not written
         e->SetPVUInt64(5, 12345678901234ull);
         e->SetPVTDateTime(6, Stamp(2024, 1, 15, 12, 0));
         e->PrepareStreamProperty(7)->WriteBuffer("\x00\x7f\xff", 3);
@@ -197,10 +212,11 @@ protected:
 
     ScopedClassRegistry registry;
     TestResourceTable texts;
-    ScopedTimeZone zone{"QVT-1"}; // one hour east of UTC
+    ScopedTimeZone zone{"QVT-1"};  // one hour east of UTC
 };
 
-TEST_F(ClassJSONForm, NamesAndValuesAsDeclared) {
+TEST_F(ClassJSONForm, NamesAndValuesAsDeclared)
+{
     auto e = TY_Quarvo::CreateRoot<TYClass_JsonEntry>();
     FillEntry(e.get(), 7);
     EXPECT_EQ(e->SaveToClassJSONString(), QStringLiteral(R"({
@@ -224,7 +240,8 @@ TEST_F(ClassJSONForm, NamesAndValuesAsDeclared) {
 })"));
 }
 
-TEST_F(ClassJSONForm, RoundTripWithoutTheSixtyFourBitValue) {
+TEST_F(ClassJSONForm, RoundTripWithoutTheSixtyFourBitValue)
+{
     auto e = TY_Quarvo::CreateRoot<TYClass_JsonEntry>();
     FillEntry(e.get(), 7);
     const QString text = e->SaveToClassJSONString();
@@ -236,7 +253,7 @@ TEST_F(ClassJSONForm, RoundTripWithoutTheSixtyFourBitValue) {
     EXPECT_EQ(back->GetPVString(2), e->GetPVString(2));
     EXPECT_EQ(back->GetPVString(3), QStringLiteral("line\r\nbreak"));
     EXPECT_EQ(back->GetPVInt32(4), 0);
-    EXPECT_EQ(back->GetPVUInt64(5), 99u); // the declared default
+    EXPECT_EQ(back->GetPVUInt64(5), 99u);  // the declared default
     EXPECT_EQ(back->GetPVTDateTime(6), e->GetPVTDateTime(6));
     ASSERT_NE(back->GetStreamProperty(7), nullptr);
     EXPECT_EQ(back->GetStreamProperty(7)->Bytes(), QByteArray("\x00\x7f\xff", 3));
@@ -246,7 +263,8 @@ TEST_F(ClassJSONForm, RoundTripWithoutTheSixtyFourBitValue) {
     EXPECT_EQ(back->SaveToClassJSONString(), text);
 }
 
-TEST_F(ClassJSONForm, EveryNameIsReadButOnlyInItsExactCase) {
+TEST_F(ClassJSONForm, EveryNameIsReadButOnlyInItsExactCase)
+{
     auto e = TY_Quarvo::CreateRoot<TYClass_JsonEntry>();
     e->LoadFromClassJSONString(QStringLiteral(
         R"({"Anything": {"resourceid": 5, "GermanText": "alias", "ResourceStringENG": "en", "Big": 1}})"));
@@ -261,7 +279,8 @@ TEST_F(ClassJSONForm, EveryNameIsReadButOnlyInItsExactCase) {
     EXPECT_EQ(e->GetPVWord32(1), 12u);
 }
 
-TEST_F(ClassJSONForm, DatesCarryTheLocalOffset) {
+TEST_F(ClassJSONForm, DatesCarryTheLocalOffset)
+{
     auto e = TY_Quarvo::CreateRoot<TYClass_JsonEntry>();
     e->SetPVTDateTime(6, Stamp(2024, 7, 1, 12, 0));
     EXPECT_TRUE(
@@ -276,7 +295,8 @@ TEST_F(ClassJSONForm, DatesCarryTheLocalOffset) {
     EXPECT_NEAR(e->GetPVTDateTime(6), Stamp(2024, 7, 1, 11, 30), 1e-9);
 }
 
-TEST_F(ClassJSONForm, NotANumberTravelsAsNull) {
+TEST_F(ClassJSONForm, NotANumberTravelsAsNull)
+{
     auto h = TY_Quarvo::CreateRoot<TYClass_JsonHolder>();
     TY_Quarvo* entries = h->GetChild(2);
     TYClass_JsonEntry* e = AddItem<TYClass_JsonEntry>(entries);
@@ -302,7 +322,8 @@ TEST_F(ClassJSONForm, NotANumberTravelsAsNull) {
     EXPECT_EQ(static_cast<TY_Property*>(depths->At(2))->AsDouble(), -2e-7);
 }
 
-TEST_F(ClassJSONForm, ChildrenCollectionsAndEmptyArrays) {
+TEST_F(ClassJSONForm, ChildrenCollectionsAndEmptyArrays)
+{
     auto h = TY_Quarvo::CreateRoot<TYClass_JsonHolder>();
     h->SetPVString(1, QStringLiteral("empty"));
     const QString empty = h->SaveToClassJSONString();
@@ -311,7 +332,7 @@ TEST_F(ClassJSONForm, ChildrenCollectionsAndEmptyArrays) {
     EXPECT_TRUE(empty.contains(QStringLiteral("\"Mixed\": []")));
 
     auto back = TY_Quarvo::CreateRoot<TYClass_JsonHolder>();
-    AddItem<TYClass_JsonEntry>(back->GetChild(2)); // to be replaced by the empty list
+    AddItem<TYClass_JsonEntry>(back->GetChild(2));  // to be replaced by the empty list
     back->LoadFromClassJSONString(empty);
     EXPECT_EQ(back->GetChild(2)->Count(), 0);
     EXPECT_EQ(back->GetPVString(1), QStringLiteral("empty"));
@@ -331,7 +352,8 @@ TEST_F(ClassJSONForm, ChildrenCollectionsAndEmptyArrays) {
     EXPECT_EQ(back->SaveToClassJSONString(), h->SaveToClassJSONString());
 }
 
-TEST_F(ClassJSONForm, RootCollectionRepeatsItsMemberNameAndReadsBackWhole) {
+TEST_F(ClassJSONForm, RootCollectionRepeatsItsMemberNameAndReadsBackWhole)
+{
     auto list = TY_Quarvo::CreateRoot<TYClass_JsonEntries>();
     for (quint32 id : {10u, 20u, 30u})
         AddItem<TYClass_JsonEntry>(list.get())->SetPVWord32(1, id);
@@ -341,7 +363,7 @@ TEST_F(ClassJSONForm, RootCollectionRepeatsItsMemberNameAndReadsBackWhole) {
     EXPECT_TRUE(ToolParses(
         "jq", {QStringLiteral("-c"), QStringLiteral(".JsonEntries.StringResourceEntry.ResourceID")}, text,
         &out));
-    EXPECT_EQ(out.trimmed(), QStringLiteral("30")); // jq keeps the last of repeated names
+    EXPECT_EQ(out.trimmed(), QStringLiteral("30"));  // jq keeps the last of repeated names
 
     auto back = TY_Quarvo::CreateRoot<TYClass_JsonEntries>();
     back->LoadFromClassJSONString(text);
@@ -360,14 +382,15 @@ TEST_F(ClassJSONForm, RootCollectionRepeatsItsMemberNameAndReadsBackWhole) {
     EXPECT_EQ(static_cast<TY_Property*>(stringsBack->At(1))->AsString(), QStringLiteral("y"));
 }
 
-TEST_F(ClassJSONForm, MixedCollectionsAndPlainChildrenKeepTheirClasses) {
+TEST_F(ClassJSONForm, MixedCollectionsAndPlainChildrenKeepTheirClasses)
+{
     auto h = TY_Quarvo::CreateRoot<TYClass_JsonHolder>();
     TY_Quarvo* mixed = h->GetChild(6);
     AddItem<TYClass_JsonOther>(mixed)->SetPVString(1, QStringLiteral("other"));
     AddItem<TYClass_JsonEntry>(mixed)->SetPVWord32(1, 5);
     AddItem<TY_Quarvo>(mixed);
     AddItem<TYClass_JsonDerived>(mixed)->SetPVInt32(2, 9);
-    ASSERT_EQ(&h->GetChild(4)->ClassType(), &TY_Quarvo::QClass); // the variant child as created
+    ASSERT_EQ(&h->GetChild(4)->ClassType(), &TY_Quarvo::QClass);  // the variant child as created
 
     const auto check = [](TY_Quarvo* m) {
         ASSERT_EQ(m->Count(), 4);
@@ -401,7 +424,8 @@ TEST_F(ClassJSONForm, MixedCollectionsAndPlainChildrenKeepTheirClasses) {
     EXPECT_EQ(back->GetChild(4)->GetPVString(1), QStringLiteral("extra"));
 }
 
-TEST_F(ClassJSONForm, DescendantsInheritAttributesAndMayRenameThem) {
+TEST_F(ClassJSONForm, DescendantsInheritAttributesAndMayRenameThem)
+{
     auto d = TY_Quarvo::CreateRoot<TYClass_JsonDerived>();
     d->SetPVString(1, QStringLiteral("x"));
     d->SetPVInt32(2, 4);
@@ -414,7 +438,8 @@ TEST_F(ClassJSONForm, DescendantsInheritAttributesAndMayRenameThem) {
     EXPECT_EQ(names, QStringList({QStringLiteral("Label"), QStringLiteral("Number")}));
 }
 
-TEST_F(ClassJSONForm, UnsuitableTextsChangeNothingAndBadValuesRaise) {
+TEST_F(ClassJSONForm, UnsuitableTextsChangeNothingAndBadValuesRaise)
+{
     auto e = TY_Quarvo::CreateRoot<TYClass_JsonEntry>();
     e->SetPVString(3, QStringLiteral("kept"));
     for (const char* text : {"", "   ", "[1, 2]", "{\"X\": 5}", "{}", "{\"X\": {\"ResourceStringENG\": \"x\"",
@@ -425,7 +450,7 @@ TEST_F(ClassJSONForm, UnsuitableTextsChangeNothingAndBadValuesRaise) {
     QString deep;
     for (int i = 0; i < 1000; ++i)
         deep += QStringLiteral("{\"a\":");
-    e->LoadFromClassJSONString(deep); // too deep: does not parse
+    e->LoadFromClassJSONString(deep);  // too deep: does not parse
     EXPECT_EQ(e->GetPVString(3), QStringLiteral("kept"));
 
     EXPECT_THROW(
@@ -441,7 +466,8 @@ TEST_F(ClassJSONForm, UnsuitableTextsChangeNothingAndBadValuesRaise) {
     EXPECT_EQ(e->GetPVString(3), QStringLiteral("kept"));
 }
 
-TEST_F(ClassJSONForm, FilesStartWithAByteOrderMark) {
+TEST_F(ClassJSONForm, FilesStartWithAByteOrderMark)
+{
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("entry.json"));
     auto e = TY_Quarvo::CreateRoot<TYClass_JsonEntry>();
@@ -483,7 +509,8 @@ enum TExportKind { ekNone, ekFirst, ekSecond };
 
 class TYClass_ExportDb : public TY_Quarvo {
     QUARVO_CLASS(TYClass_ExportDb, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         InitProperty<TY_PropertyString>(1);
     }
@@ -496,7 +523,8 @@ QUARVO_EXPORT_PROPERTIES(TYClass_ExportDb,
 
 class TYClass_ExportDbs : public TY_Quarvo {
     QUARVO_CLASS(TYClass_ExportDbs, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         LoadClassCollection(TYClass_ExportDb::QClass);
     }
@@ -506,7 +534,8 @@ QUARVO_ATTRIBUTES(TYClass_ExportDbs, {0, "TYClass_ExportDb", "Db"});
 
 class TYClass_ExportInfo : public TY_Quarvo {
     QUARVO_CLASS(TYClass_ExportInfo, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         InitProperty<TY_PropertyWord16>(1);
         InitProperty<TY_PropertyString>(2);
@@ -546,7 +575,8 @@ QUARVO_EXPORT_PROPERTIES(
 
 class JSONExportForm : public ClassJSONForm {};
 
-TEST_F(JSONExportForm, ExportsNamedPropertiesInDeclarationOrder) {
+TEST_F(JSONExportForm, ExportsNamedPropertiesInDeclarationOrder)
+{
     auto info = TY_Quarvo::CreateRoot<TYClass_ExportInfo>();
     info->SetPVWord16(1, 640);
     info->SetPVString(2, QStringLiteral("DB"));
@@ -578,14 +608,15 @@ TEST_F(JSONExportForm, ExportsNamedPropertiesInDeclarationOrder) {
     }
 })"));
     EXPECT_EQ(gStoreDepth, 0);
-    EXPECT_EQ(gStoreCalls, 3); // the export, and around each object property
+    EXPECT_EQ(gStoreCalls, 3);  // the export, and around each object property
 
     info->FNames = {"NodeType"};
     EXPECT_EQ(info->SaveToJSONExportString(),
               QStringLiteral("{\n    \"TYClass_ExportInfo\": {\n        \"NodeType\": \"DB\"\n    }\n}"));
 }
 
-TEST_F(JSONExportForm, NoNamesNoMembersAndCollectionsAsArrays) {
+TEST_F(JSONExportForm, NoNamesNoMembersAndCollectionsAsArrays)
+{
     auto info = TY_Quarvo::CreateRoot<TYClass_ExportInfo>();
     EXPECT_EQ(info->SaveToJSONExportString(), QStringLiteral("{}"));
     EXPECT_EQ(TY_Quarvo::CreateRoot<TY_Quarvo>()->SaveToJSONExportString(), QStringLiteral("{}"));
@@ -593,7 +624,7 @@ TEST_F(JSONExportForm, NoNamesNoMembersAndCollectionsAsArrays) {
     auto dbs = TY_Quarvo::CreateRoot<TYClass_ExportDbs>();
     EXPECT_EQ(dbs->SaveToJSONExportString(), QStringLiteral("{\n    \"TYClass_ExportDbs\": []\n}"));
     AddItem<TYClass_ExportDb>(dbs.get())->SetPVString(1, QStringLiteral("a"));
-    AddItem<TYClass_ExportInfo>(dbs.get()); // no export names: left out
+    AddItem<TYClass_ExportInfo>(dbs.get());  // no export names: left out
     EXPECT_EQ(dbs->SaveToJSONExportString(),
               QStringLiteral("{\n    \"TYClass_ExportDbs\": [\n        {\n            \"Name\": \"a\"\n"
                              "        }\n    ]\n}"));
@@ -604,7 +635,8 @@ TEST_F(JSONExportForm, NoNamesNoMembersAndCollectionsAsArrays) {
               QStringLiteral("{\n    \"TYClass_JsonStrings\": [\n        \"s\"\n    ]\n}"));
 }
 
-TEST(QuarvoJSONValue, KeepsOrderRepeatsAndNumberTexts) {
+TEST(QuarvoJSONValue, KeepsOrderRepeatsAndNumberTexts)
+{
     TQuarvoJSONValue v;
     ASSERT_TRUE(
         TQuarvoJSONValue::Parse("\xEF\xBB\xBF{\"x\": 2.50, \"x\": -1e3, \"b\": [true, null, \"s\"]}", v));
@@ -621,4 +653,4 @@ TEST(QuarvoJSONValue, KeepsOrderRepeatsAndNumberTexts) {
     EXPECT_TRUE(TQuarvoJSONValue::Real(kNaN).IsNull());
 }
 
-} // namespace
+}  // namespace

@@ -31,7 +31,9 @@ bool TY_Quarvo::InitProperty(TPropTag PropertyClass, quint8 Ident)
         }
     }
     QuarvoPtr<TY_Property> p = TY_Property::CreateProperty(PropertyClass, Ident);
-    if (!p) throw EPlatformError(QStringLiteral("InitProperty: no value class for tag %1").arg(int(PropertyClass)));
+    if (!p)
+        throw EPlatformError(
+            QStringLiteral("InitProperty: no value class for tag %1").arg(int(PropertyClass)));
     Insert(std::move(p));
     return true;
 }

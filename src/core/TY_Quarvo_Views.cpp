@@ -12,7 +12,9 @@ namespace {
 
 // Runs Body between BeginUpdate and EndUpdate; the bracket is closed also
 // when Body fails, so that a control never stays frozen.
-template <class Handler, class Body> void InUpdate(Handler* handler, Body&& body) {
+template <class Handler, class Body>
+void InUpdate(Handler* handler, Body&& body)
+{
     handler->BeginUpdate();
     try {
         body();
@@ -23,12 +25,13 @@ template <class Handler, class Body> void InUpdate(Handler* handler, Body&& body
     handler->EndUpdate();
 }
 
-} // namespace
+}  // namespace
 
 // ---- Tree view -----------------------------------------------------------------------------
 
 TQuarvoViewNode TY_Quarvo::TreeViewUI_AddClass(TYE_CustomTreeViewHandler* TreeViewHandler,
-                                               TQuarvoViewNode ParentNode, TQuarvoViewNode SiblingNode) {
+                                               TQuarvoViewNode ParentNode, TQuarvoViewNode SiblingNode)
+{
     if (!TreeViewHandler) return nullptr;
     FTreeViewHandler = TreeViewHandler;
     FTreeNodeUI = TreeViewHandler->Add(this, ParentNode, GetTreeViewUI_NodeHasChildren(), StateIndex,
@@ -36,13 +39,15 @@ TQuarvoViewNode TY_Quarvo::TreeViewUI_AddClass(TYE_CustomTreeViewHandler* TreeVi
     return FTreeNodeUI;
 }
 
-void TY_Quarvo::TreeViewUI_AddRootClassNode(TYE_CustomTreeViewHandler* TreeViewHandler) {
+void TY_Quarvo::TreeViewUI_AddRootClassNode(TYE_CustomTreeViewHandler* TreeViewHandler)
+{
     if (!TreeViewHandler) return;
     FTreeViewHandler = TreeViewHandler;
     InUpdate(TreeViewHandler, [&] { TreeViewUI_AddClass(TreeViewHandler, nullptr, nullptr); });
 }
 
-TY_Quarvo* TY_Quarvo::TreeViewUI_AddRootClassTree(TYE_CustomTreeViewHandler* TreeViewHandler) {
+TY_Quarvo* TY_Quarvo::TreeViewUI_AddRootClassTree(TYE_CustomTreeViewHandler* TreeViewHandler)
+{
     if (!TreeViewHandler) return nullptr;
     FTreeViewHandler = TreeViewHandler;
     InUpdate(TreeViewHandler, [&] {
@@ -52,7 +57,8 @@ TY_Quarvo* TY_Quarvo::TreeViewUI_AddRootClassTree(TYE_CustomTreeViewHandler* Tre
     return TreeViewUI_DefaultClass();
 }
 
-void TY_Quarvo::TreeViewUI_CreateChildNodes() {
+void TY_Quarvo::TreeViewUI_CreateChildNodes()
+{
     if (!TreeViewUI_HasConnection()) return;
     std::vector<TY_Quarvo*> shown;
     for (TY_Object* o : FItems)
@@ -63,26 +69,30 @@ void TY_Quarvo::TreeViewUI_CreateChildNodes() {
         TreeViewUI_AddChildClass(child);
 }
 
-void TY_Quarvo::TreeViewUI_AddChildClass(TY_Quarvo* ChildClass) {
+void TY_Quarvo::TreeViewUI_AddChildClass(TY_Quarvo* ChildClass)
+{
     if (!ChildClass || !TreeViewUI_HasConnection()) return;
     ChildClass->TreeViewUI_AddClass(FTreeViewHandler, FTreeNodeUI, nullptr);
     ChildClass->TreeViewUI_CreateChildNodes();
 }
 
-void TY_Quarvo::TreeViewUI_AddChildNode(TY_Quarvo* ChildClass, TY_Quarvo* ViewParent) {
+void TY_Quarvo::TreeViewUI_AddChildNode(TY_Quarvo* ChildClass, TY_Quarvo* ViewParent)
+{
     TY_Quarvo* under = ViewParent ? ViewParent : this;
     if (!ChildClass || !under->TreeViewUI_HasConnection()) return;
     ChildClass->TreeViewUI_AddClass(under->FTreeViewHandler, under->FTreeNodeUI, nullptr);
 }
 
-void TY_Quarvo::TreeViewUI_InsertChildNode(TY_Quarvo* SiblingObject, TY_Quarvo* ChildClass) {
+void TY_Quarvo::TreeViewUI_InsertChildNode(TY_Quarvo* SiblingObject, TY_Quarvo* ChildClass)
+{
     if (!ChildClass || !TreeViewUI_HasConnection()) return;
     TQuarvoViewNode sibling =
         SiblingObject && SiblingObject->TreeViewUI_HasConnection() ? SiblingObject->FTreeNodeUI : nullptr;
     ChildClass->TreeViewUI_AddClass(FTreeViewHandler, FTreeNodeUI, sibling);
 }
 
-void TY_Quarvo::TreeViewUI_AddChildNodes(TY_Quarvo* ViewParent) {
+void TY_Quarvo::TreeViewUI_AddChildNodes(TY_Quarvo* ViewParent)
+{
     TY_Quarvo* under = ViewParent ? ViewParent : this;
     if (!under->TreeViewUI_HasConnection()) return;
     InUpdate(under->FTreeViewHandler, [&] {
@@ -96,7 +106,8 @@ namespace {
 
 // Forgets the nodes of the descendants that lie in the given tree: their
 // nodes are about to be deleted, and a handle kept would reach a freed node.
-void ClearDescendantNodesOf(TY_Quarvo* obj, TYE_CustomTreeViewHandler* handler) {
+void ClearDescendantNodesOf(TY_Quarvo* obj, TYE_CustomTreeViewHandler* handler)
+{
     for (TY_Object* o : obj->Items())
         if (TY_Quarvo* child = AsQuarvo(o)) {
             if (child->TreeViewUI_Handler() == handler)
@@ -106,9 +117,10 @@ void ClearDescendantNodesOf(TY_Quarvo* obj, TYE_CustomTreeViewHandler* handler) 
         }
 }
 
-} // namespace
+}  // namespace
 
-void TY_Quarvo::TreeViewUI_RefreshChildNodes(bool WithExpand) {
+void TY_Quarvo::TreeViewUI_RefreshChildNodes(bool WithExpand)
+{
     if (!TreeViewUI_HasConnection()) return;
     InUpdate(FTreeViewHandler, [&] {
         ClearDescendantNodesOf(this, FTreeViewHandler);
@@ -118,17 +130,20 @@ void TY_Quarvo::TreeViewUI_RefreshChildNodes(bool WithExpand) {
     });
 }
 
-void TY_Quarvo::TreeViewUI_RebuildParentClass(quint16 ID) {
+void TY_Quarvo::TreeViewUI_RebuildParentClass(quint16 ID)
+{
     if (TY_Quarvo* ancestor = GetParentClass(ID)) ancestor->TreeViewUI_RefreshChildNodes(true);
 }
 
-void TY_Quarvo::TreeViewUI_RemoveChildNode(TY_Quarvo* ChildClass) {
+void TY_Quarvo::TreeViewUI_RemoveChildNode(TY_Quarvo* ChildClass)
+{
     if (!ChildClass) return;
     if (ChildClass->TreeViewUI_HasConnection()) ChildClass->FTreeViewHandler->Delete(ChildClass->FTreeNodeUI);
     FreeI(ChildClass);
 }
 
-void TY_Quarvo::TreeViewUI_RemoveChildNodes() {
+void TY_Quarvo::TreeViewUI_RemoveChildNodes()
+{
     if (TreeViewUI_HasConnection()) {
         TreeViewUI_ClearChildsConnection();
         FTreeViewHandler->DeleteChildren(FTreeNodeUI);
@@ -137,132 +152,159 @@ void TY_Quarvo::TreeViewUI_RemoveChildNodes() {
     FreeAll();
 }
 
-void TY_Quarvo::TreeViewUI_DeleteChildNodes() {
+void TY_Quarvo::TreeViewUI_DeleteChildNodes()
+{
     if (TreeViewUI_HasConnection()) FTreeViewHandler->DeleteChildren(FTreeNodeUI);
 }
 
-void TY_Quarvo::TreeViewUI_RemoveClass() {
+void TY_Quarvo::TreeViewUI_RemoveClass()
+{
     if (!TreeViewUI_HasConnection()) return;
     FTreeViewHandler->Delete(FTreeNodeUI);
     TreeViewUI_ClearConnection();
 }
 
-void TY_Quarvo::TreeViewUI_ClearConnection() {
+void TY_Quarvo::TreeViewUI_ClearConnection()
+{
     FTreeViewHandler = nullptr;
     FTreeNodeUI = nullptr;
     TreeViewUI_ClearChildsConnection();
 }
 
-void TY_Quarvo::TreeViewUI_ClearChildsConnection() {
+void TY_Quarvo::TreeViewUI_ClearChildsConnection()
+{
     for (TY_Object* o : FItems)
         if (TY_Quarvo* child = AsQuarvo(o)) child->TreeViewUI_ClearConnection();
 }
 
-void TY_Quarvo::TreeViewUI_RefreshNodeName() {
+void TY_Quarvo::TreeViewUI_RefreshNodeName()
+{
     if (TreeViewUI_HasConnection()) FTreeViewHandler->SetCaption(FTreeNodeUI, GetUserClassName());
 }
 
-void TY_Quarvo::TreeViewUI_RefreshImage() {
+void TY_Quarvo::TreeViewUI_RefreshImage()
+{
     if (TreeViewUI_HasConnection()) FTreeViewHandler->SetImageIndex(FTreeNodeUI, GetImageIndex());
 }
 
-void TY_Quarvo::TreeViewUI_RefreshDetailText() {
+void TY_Quarvo::TreeViewUI_RefreshDetailText()
+{
     if (TreeViewUI_HasConnection()) FTreeViewHandler->SetDetailText(FTreeNodeUI, GetDetails());
 }
 
-void TY_Quarvo::TreeViewUI_RefreshNodeNames() {
+void TY_Quarvo::TreeViewUI_RefreshNodeNames()
+{
     if (TreeViewUI_HasConnection()) FTreeViewHandler->RefreshNodeNames();
 }
 
-void TY_Quarvo::TreeViewUI_RefreshDetailTexts() {
+void TY_Quarvo::TreeViewUI_RefreshDetailTexts()
+{
     if (TreeViewUI_HasConnection()) FTreeViewHandler->RefreshDetailTexts();
 }
 
-void TY_Quarvo::TreeViewUI_BeginUpdate() {
+void TY_Quarvo::TreeViewUI_BeginUpdate()
+{
     if (TreeViewUI_HasConnection()) FTreeViewHandler->BeginUpdate();
 }
 
-void TY_Quarvo::TreeViewUI_EndUpdate() {
+void TY_Quarvo::TreeViewUI_EndUpdate()
+{
     if (TreeViewUI_HasConnection()) FTreeViewHandler->EndUpdate();
 }
 
-void TY_Quarvo::TreeViewUI_SelectNode() {
+void TY_Quarvo::TreeViewUI_SelectNode()
+{
     if (TreeViewUI_HasConnection()) FTreeViewHandler->Select(FTreeNodeUI, true);
 }
 
-void TY_Quarvo::TreeViewUI_ReSelectNode() {
+void TY_Quarvo::TreeViewUI_ReSelectNode()
+{
     if (!TreeViewUI_HasConnection()) return;
     FTreeViewHandler->Select(FTreeNodeUI, false);
     FTreeViewHandler->Select(FTreeNodeUI, true);
 }
 
-bool TY_Quarvo::TreeViewUI_NodeIsSelected() const {
+bool TY_Quarvo::TreeViewUI_NodeIsSelected() const
+{
     return TreeViewUI_HasConnection() && FTreeViewHandler->IsSelected(FTreeNodeUI);
 }
 
-bool TY_Quarvo::TreeViewUI_NodeIsExpanded() const {
+bool TY_Quarvo::TreeViewUI_NodeIsExpanded() const
+{
     return TreeViewUI_HasConnection() && FTreeViewHandler->IsExpanded(FTreeNodeUI);
 }
 
-void TY_Quarvo::TreeViewUI_ExpandNode(bool Recurse) {
+void TY_Quarvo::TreeViewUI_ExpandNode(bool Recurse)
+{
     if (TreeViewUI_HasConnection()) FTreeViewHandler->Expand(FTreeNodeUI, Recurse);
 }
 
-void TY_Quarvo::TreeViewUI_CollapseNode(bool Recurse) {
+void TY_Quarvo::TreeViewUI_CollapseNode(bool Recurse)
+{
     if (TreeViewUI_HasConnection()) FTreeViewHandler->Collapse(FTreeNodeUI, Recurse);
 }
 
-void TY_Quarvo::TreeViewUI_AsTopItem() {
+void TY_Quarvo::TreeViewUI_AsTopItem()
+{
     if (TreeViewUI_HasConnection()) FTreeViewHandler->AsTopItem(FTreeNodeUI);
 }
 
-void TY_Quarvo::TreeViewUI_SetStateIndex(qint32 Idx) {
+void TY_Quarvo::TreeViewUI_SetStateIndex(qint32 Idx)
+{
     if (TreeViewUI_HasConnection()) FTreeViewHandler->SetStateIndex(FTreeNodeUI, Idx);
 }
 
-void TY_Quarvo::TreeViewUI_SetHasChildren(bool Value) {
+void TY_Quarvo::TreeViewUI_SetHasChildren(bool Value)
+{
     if (TreeViewUI_HasConnection()) FTreeViewHandler->SetHasChildren(FTreeNodeUI, Value);
 }
 
-void TY_Quarvo::TreeViewUI_GetStateIndexes() {
+void TY_Quarvo::TreeViewUI_GetStateIndexes()
+{
     if (StateIndex != -1 && TreeViewUI_HasConnection())
         StateIndex = FTreeViewHandler->GetStateIndex(FTreeNodeUI);
     for (TY_Object* o : FItems)
         if (TY_Quarvo* child = AsQuarvo(o)) child->TreeViewUI_GetStateIndexes();
 }
 
-int TY_Quarvo::TreeViewUI_ChildCount() const {
+int TY_Quarvo::TreeViewUI_ChildCount() const
+{
     return TreeViewUI_HasConnection() ? FTreeViewHandler->ChildCount(FTreeNodeUI) : 0;
 }
 
-TY_Quarvo* TY_Quarvo::TreeViewUI_FindVisibleClass() {
+TY_Quarvo* TY_Quarvo::TreeViewUI_FindVisibleClass()
+{
     for (TY_Quarvo* p = this; p; p = p->ParentQuarvo)
         if (p->TreeViewUI_HasConnection()) return p;
     return nullptr;
 }
 
-bool TY_Quarvo::TreeViewUI_SelectedObjectClass(const TY_ClassInfo& ObjectClass) const {
+bool TY_Quarvo::TreeViewUI_SelectedObjectClass(const TY_ClassInfo& ObjectClass) const
+{
     return TreeViewUI_HasConnection() && FTreeViewHandler->SelectedObjectClass(ObjectClass) != nullptr;
 }
 
-void TY_Quarvo::TreeViewUI_MoveTo(TY_Quarvo* Destination, TQuarvoNodeAttachMode Mode) {
+void TY_Quarvo::TreeViewUI_MoveTo(TY_Quarvo* Destination, TQuarvoNodeAttachMode Mode)
+{
     if (!TreeViewUI_HasConnection() || !Destination || !Destination->TreeViewUI_HasConnection()) return;
     FTreeViewHandler->MoveTo(FTreeNodeUI, Destination->FTreeNodeUI, Mode);
 }
 
-QPoint TY_Quarvo::TreeViewUI_ScreenPosition() const {
+QPoint TY_Quarvo::TreeViewUI_ScreenPosition() const
+{
     return TreeViewUI_HasConnection() ? FTreeViewHandler->ScreenPosition(FTreeNodeUI) : QPoint(0, 0);
 }
 
 // ---- List view ------------------------------------------------------------------------------
 
-void TY_Quarvo::ListViewUI_ClearConnection() {
+void TY_Quarvo::ListViewUI_ClearConnection()
+{
     FListViewHandler = nullptr;
     FListItemUI = nullptr;
 }
 
-TQuarvoViewNode TY_Quarvo::ListViewUI_AddListItem(TYE_CustomListViewHandler* ListViewHandler,
-                                                  int InsertIndex) {
+TQuarvoViewNode TY_Quarvo::ListViewUI_AddListItem(TYE_CustomListViewHandler* ListViewHandler, int InsertIndex)
+{
     if (!ListViewHandler) return nullptr;
     FListViewHandler = ListViewHandler;
     FListItemUI = ListViewHandler->Add(this, InsertIndex, GetImageIndex(), GetDetails(), GetUserClassName());
@@ -273,15 +315,17 @@ namespace {
 
 // The list is about to be cleared: items of this list that keep their handle
 // would reach a freed item.
-void ForgetListItemsOf(TY_Quarvo* collection, TYE_CustomListViewHandler* handler) {
+void ForgetListItemsOf(TY_Quarvo* collection, TYE_CustomListViewHandler* handler)
+{
     for (TY_Object* o : collection->Items())
         if (TY_Quarvo* child = AsQuarvo(o); child && child->ListViewUI_Handler() == handler)
             child->ListViewUI_ClearConnection();
 }
 
-} // namespace
+}  // namespace
 
-void TY_Quarvo::ListViewUI_Build(TYE_CustomListViewHandler* ListViewHandler) {
+void TY_Quarvo::ListViewUI_Build(TYE_CustomListViewHandler* ListViewHandler)
+{
     if (!ListViewHandler) return;
     FListViewHandler = ListViewHandler;
     InUpdate(ListViewHandler, [&] {
@@ -300,7 +344,8 @@ void TY_Quarvo::ListViewUI_Build(TYE_CustomListViewHandler* ListViewHandler) {
 }
 
 void TY_Quarvo::ListViewUI_BuildDesc(TYE_CustomListViewHandler* ListViewHandler, quint8 PropID,
-                                     const QString& SearchString) {
+                                     const QString& SearchString)
+{
     if (!ListViewHandler) return;
     FListViewHandler = ListViewHandler;
     InUpdate(ListViewHandler, [&] {
@@ -318,42 +363,52 @@ void TY_Quarvo::ListViewUI_BuildDesc(TYE_CustomListViewHandler* ListViewHandler,
     });
 }
 
-void TY_Quarvo::ListViewUI_AddClasses(TY_Quarvo* ListViewClasses) {
+void TY_Quarvo::ListViewUI_AddClasses(TY_Quarvo* ListViewClasses)
+{
     if (!ListViewClasses) return;
     for (TY_Object* o : FItems)
-        if (TY_Quarvo* child = AsQuarvo(o); child && child->SortID > 0) ListViewClasses->AddToCollector(child);
+        if (TY_Quarvo* child = AsQuarvo(o); child && child->SortID > 0)
+            ListViewClasses->AddToCollector(child);
 }
 
-QString TY_Quarvo::ListViewUI_SelectNewClass(QList<const TY_ClassInfo*>& NewClasses) {
+QString TY_Quarvo::ListViewUI_SelectNewClass(QList<const TY_ClassInfo*>& NewClasses)
+{
     Q_UNUSED(NewClasses);
     return GetResString(1084);
 }
 
-void TY_Quarvo::ListViewUI_SetImageIndex(qint32 Idx) {
+void TY_Quarvo::ListViewUI_SetImageIndex(qint32 Idx)
+{
     if (ListViewUI_HasConnection()) FListViewHandler->SetImageIndex(FListItemUI, Idx);
 }
 
-qint32 TY_Quarvo::ListViewUI_GetImageIndex() const {
+qint32 TY_Quarvo::ListViewUI_GetImageIndex() const
+{
     return ListViewUI_HasConnection() ? FListViewHandler->GetImageIndex(FListItemUI) : 0;
 }
 
-bool TY_Quarvo::ListViewUI_ItemIsSelected() const {
+bool TY_Quarvo::ListViewUI_ItemIsSelected() const
+{
     return ListViewUI_HasConnection() && FListViewHandler->IsSelected(FListItemUI);
 }
 
-void TY_Quarvo::ListViewUI_SelectItem(bool Value) {
+void TY_Quarvo::ListViewUI_SelectItem(bool Value)
+{
     if (ListViewUI_HasConnection()) FListViewHandler->Select(FListItemUI, Value);
 }
 
-bool TY_Quarvo::ListViewUI_ItemIsVisible() const {
+bool TY_Quarvo::ListViewUI_ItemIsVisible() const
+{
     return ListViewUI_HasConnection() && FListViewHandler->IsVisible(FListItemUI);
 }
 
-void TY_Quarvo::ListViewUI_AsTopItem() {
+void TY_Quarvo::ListViewUI_AsTopItem()
+{
     if (ListViewUI_HasConnection()) FListViewHandler->AsTopItem(FListItemUI);
 }
 
-bool TY_Quarvo::ListViewUI_MoveItems(int DestinationIdx) {
+bool TY_Quarvo::ListViewUI_MoveItems(int DestinationIdx)
+{
     TYE_CustomListViewHandler* handler = FListViewHandler;
     if (!handler) return false;
     QList<int> moveList;
@@ -366,23 +421,27 @@ bool TY_Quarvo::ListViewUI_MoveItems(int DestinationIdx) {
     return true;
 }
 
-bool TY_Quarvo::ListViewUI_UpItems(int FirstSelectedIndex) {
+bool TY_Quarvo::ListViewUI_UpItems(int FirstSelectedIndex)
+{
     if (FirstSelectedIndex < 1) return false;
     return ListViewUI_MoveItems(FirstSelectedIndex - 1);
 }
 
-bool TY_Quarvo::ListViewUI_DownItems(int FirstUnselectedIndex) {
+bool TY_Quarvo::ListViewUI_DownItems(int FirstUnselectedIndex)
+{
     if (FirstUnselectedIndex == -1) return false;
     return ListViewUI_MoveItems(FirstUnselectedIndex + 1);
 }
 
-bool TY_Quarvo::ListViewUI_DragItems(int DragDropDestinationIndex) {
+bool TY_Quarvo::ListViewUI_DragItems(int DragDropDestinationIndex)
+{
     if (DragDropDestinationIndex == -1) return false;
     return ListViewUI_MoveItems(DragDropDestinationIndex);
 }
 
 TY_Quarvo* TY_Quarvo::ListViewUI_AddItem(const TY_ClassInfo& Class, int InsertIndex,
-                                         const TY_Quarvo* SourceInstance) {
+                                         const TY_Quarvo* SourceInstance)
+{
     TYE_CustomListViewHandler* handler = FListViewHandler;
     if (!handler) return nullptr;
     // Checked first, so that a bad index leaves no stray item at the end.
@@ -410,7 +469,8 @@ TY_Quarvo* TY_Quarvo::ListViewUI_AddItem(const TY_ClassInfo& Class, int InsertIn
     return item;
 }
 
-TY_Quarvo* TY_Quarvo::ListViewUI_DuplicateItem(const TY_Quarvo* SourceClass, bool SelectDuplicatedItem) {
+TY_Quarvo* TY_Quarvo::ListViewUI_DuplicateItem(const TY_Quarvo* SourceClass, bool SelectDuplicatedItem)
+{
     TYE_CustomListViewHandler* handler = FListViewHandler;
     if (!handler || !SourceClass) return nullptr;
     InitQuarvoClass(SourceClass->ClassType(), 0);
@@ -434,7 +494,8 @@ TY_Quarvo* TY_Quarvo::ListViewUI_DuplicateItem(const TY_Quarvo* SourceClass, boo
     return item;
 }
 
-bool TY_Quarvo::ListViewUI_EnableDeleteItems() {
+bool TY_Quarvo::ListViewUI_EnableDeleteItems()
+{
     if (!FListViewHandler) return false;
     QList<TY_Object*> selected;
     FListViewHandler->GetSelectedClasses(selected);
@@ -445,7 +506,8 @@ bool TY_Quarvo::ListViewUI_EnableDeleteItems() {
     return true;
 }
 
-bool TY_Quarvo::ListViewUI_DeleteItems() {
+bool TY_Quarvo::ListViewUI_DeleteItems()
+{
     TYE_CustomListViewHandler* handler = FListViewHandler;
     if (!handler) return false;
     QList<TY_Object*> selected;
@@ -491,7 +553,8 @@ bool TY_Quarvo::ListViewUI_DeleteItems() {
     return deleted > 0;
 }
 
-void TY_Quarvo::ListViewUI_ExportItems() {
+void TY_Quarvo::ListViewUI_ExportItems()
+{
     if (!FListViewHandler) return;
     QList<TY_Object*> selected;
     FListViewHandler->GetSelectedClasses(selected);
@@ -508,13 +571,15 @@ void TY_Quarvo::ListViewUI_ExportItems() {
 
 // ---- Tab lists ---------------------------------------------------------------------------------
 
-void TY_Quarvo::TabList_AddListItem(QStringList& List, const QString& ACaption, qint32 AImageIndex) {
+void TY_Quarvo::TabList_AddListItem(QStringList& List, const QString& ACaption, qint32 AImageIndex)
+{
     List.append(QString::number(quint16(AImageIndex)) + QLatin1Char('\t') + ACaption);
 }
 
 int TY_Quarvo::TabList_BuildList(TY_Quarvo* PropQuarvo, quint8 PropID, QString& Value,
                                  const QString& DataSource, QStringList* List,
-                                 TSelectTableOptions SelectTableOptions, qint32 DefaultImageIndex) {
+                                 TSelectTableOptions SelectTableOptions, qint32 DefaultImageIndex)
+{
     QStringList temporary;
     QStringList& list = List ? *List : temporary;
     TabList_AddListItems(PropQuarvo, PropID, list);

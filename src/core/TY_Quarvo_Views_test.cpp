@@ -16,13 +16,15 @@ QStringList gLog;
 // A node: a name (1) and a flag (2) that selects its image.
 class TYTest_Node : public TY_Quarvo {
     QUARVO_CLASS(TYTest_Node, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         InitProperty<TY_PropertyString>(1);
         InitProperty<TY_PropertyByte>(2);
         LoadClassCollection(TYTest_Node::QClass);
     }
-    QString GetUserClassName() const override {
+    QString GetUserClassName() const override
+    {
         if (throwOnName) throw EQuarvoError::CreateStr(QStringLiteral("name failed"));
         return GetPVString(1);
     }
@@ -30,59 +32,69 @@ class TYTest_Node : public TY_Quarvo {
     qint32 GetImageIndex() const override { return GetPVBoolean(2) ? 11 : 10; }
     void AfterAddCollectionItem() override { gLog << "AfterAdd " + GetPVString(1); }
     void AfterUserAddCollectionItem() override { gLog << "AfterUserAdd " + GetPVString(1); }
-    void AfterUserDuplicateCollectionItem(TY_Quarvo* Source) override {
+    void AfterUserDuplicateCollectionItem(TY_Quarvo* Source) override
+    {
         gLog << "AfterUserDuplicate " + GetPVString(1) + " of " + Source->GetPVString(1);
     }
-    bool ExportQuarvoClass() override {
+    bool ExportQuarvoClass() override
+    {
         if (throwOnName) throw EQuarvoError::CreateStr(QStringLiteral("export failed"));
         gLog << "Export " + GetPVString(1);
         return true;
     }
 
-    bool throwOnName = false; // runtime: a hook that fails
+    bool throwOnName = false;  // runtime: a hook that fails
 };
 QUARVO_CLASS_IMPL(TYTest_Node)
 
 // A collection of nodes, and nothing else, whose hooks a test switches.
 class TYTest_Folder : public TY_Quarvo {
     QUARVO_CLASS(TYTest_Folder, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         LoadClassCollection(TYTest_Node::QClass);
     }
-    void GetCollectionClassInfo(TCollectionOptions& Options) override {
+    void GetCollectionClassInfo(TCollectionOptions& Options) override
+    {
         inherited::GetCollectionClassInfo(Options);
         Options.CollectionClass = &TYTest_Node::QClass;
     }
-    QString GetUserClassName() const override {
+    QString GetUserClassName() const override
+    {
         if (throwOnName) throw EQuarvoError::CreateStr(QStringLiteral("name failed"));
         return QStringLiteral("root");
     }
     bool ListViewUI_AddFirst() override { return addFirst; }
-    void ListViewUI_AddClasses(TY_Quarvo* Collector) override {
+    void ListViewUI_AddClasses(TY_Quarvo* Collector) override
+    {
         if (throwOnList) throw EQuarvoError::CreateStr(QStringLiteral("collect failed"));
         inherited::ListViewUI_AddClasses(Collector);
         if (listValue) Collector->AddToCollector(listValue);
     }
     TY_Quarvo* TreeViewUI_DefaultClass() override { return GetLastCollectionItem(); }
-    bool CanDeleteCollectionItem(TY_Quarvo* Item, QString& Message) override {
+    bool CanDeleteCollectionItem(TY_Quarvo* Item, QString& Message) override
+    {
         const QString name = Item->GetPVString(1);
         if (!refuse.contains(name)) return true;
         Message = refuse.value(name);
         return false;
     }
     bool EnableDeleteCollectionItem(TY_Quarvo* Item) override { return Item->GetPVString(1) != "locked"; }
-    void BeforeDeleteCollectionItem(TY_Quarvo* Item, bool& ItemRemoved) override {
+    void BeforeDeleteCollectionItem(TY_Quarvo* Item, bool& ItemRemoved) override
+    {
         gLog << "BeforeDelete " + Item->GetPVString(1);
         if (Item == failBeforeDeleteOf) throw EQuarvoError::CreateStr(QStringLiteral("delete failed"));
         ItemRemoved = Item->GetPVString(1) == keep;
     }
-    void AfterDeleteCollectionItem(quint16 ClassID) override {
+    void AfterDeleteCollectionItem(quint16 ClassID) override
+    {
         gLog << "AfterDelete " + QString::number(ClassID);
     }
     void BeforeExportQuarvoClass() override { gLog << "BeforeExport"; }
     void AfterExportQuarvoClass() override { gLog << "AfterExport"; }
-    void TabList_AddListItems(TY_Quarvo*, quint8, QStringList& List) override {
+    void TabList_AddListItems(TY_Quarvo*, quint8, QStringList& List) override
+    {
         TabList_AddListItem(List, QStringLiteral("Sand [S]"), 3);
         TabList_AddListItem(List, QStringLiteral("Clay [C]"), 4);
     }
@@ -91,33 +103,37 @@ class TYTest_Folder : public TY_Quarvo {
     bool throwOnName = false;
     bool addFirst = false;
     bool throwOnList = false;
-    TY_Property* listValue = nullptr; // a value the list shows besides the items
-    QHash<QString, QString> refuse;   // name -> message (empty: refused silently)
-    QString keep;                     // BeforeDelete keeps this one
+    TY_Property* listValue = nullptr;  // a value the list shows besides the items
+    QHash<QString, QString> refuse;    // name -> message (empty: refused silently)
+    QString keep;                      // BeforeDelete keeps this one
     TY_Quarvo* failBeforeDeleteOf = nullptr;
 };
 QUARVO_CLASS_IMPL(TYTest_Folder)
 
 class ViewTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         gLog.clear();
         RegisterQuarvoClass<TYTest_Node>(300);
         RegisterQuarvoClass<TYTest_Folder>(301);
     }
 
     // A folder named "root" with one node per name, SortIDs 1..n.
-    static QuarvoPtr<TYTest_Folder> Folder(const QStringList& names) {
+    static QuarvoPtr<TYTest_Folder> Folder(const QStringList& names)
+    {
         auto folder = TY_Quarvo::CreateRoot<TYTest_Folder>();
         for (const QString& name : names)
             folder->AddClassToCollection(TYTest_Node::QClass)->SetPVString(1, name);
         gLog.clear();
         return folder;
     }
-    static TY_Quarvo* Item(TY_Quarvo& folder, const QString& name) {
+    static TY_Quarvo* Item(TY_Quarvo& folder, const QString& name)
+    {
         return folder.CollectionClassItemByStringValue(1, name, stst_CaseSensitive);
     }
-    static QStringList Names(const TY_Quarvo& coll) {
+    static QStringList Names(const TY_Quarvo& coll)
+    {
         QStringList names;
         for (TY_Object* o : coll.Items())
             if (o->IsQuarvo()) names << static_cast<TY_Quarvo*>(o)->GetPVString(1);
@@ -130,7 +146,8 @@ protected:
     RecordingListHandler list;
 };
 
-TEST_F(ViewTest, TreeShowsOnlyChildrenWithASortIDAboveZeroInSortIDOrder) {
+TEST_F(ViewTest, TreeShowsOnlyChildrenWithASortIDAboveZeroInSortIDOrder)
+{
     auto folder = Folder({"two", "hidden", "one", "negative"});
     Item(*folder, "two")->SortID = 2;
     Item(*folder, "hidden")->SortID = 0;
@@ -164,7 +181,8 @@ TEST_F(ViewTest, TreeShowsOnlyChildrenWithASortIDAboveZeroInSortIDOrder) {
     EXPECT_TRUE(tree.Calls.isEmpty());
 }
 
-TEST_F(ViewTest, EveryBeginUpdateGetsItsEndUpdateWhenAHookThrows) {
+TEST_F(ViewTest, EveryBeginUpdateGetsItsEndUpdateWhenAHookThrows)
+{
     struct Case {
         const char* name;
         std::function<void(TYTest_Folder&, RecordingTreeHandler&, RecordingListHandler&)> run;
@@ -219,9 +237,10 @@ TEST_F(ViewTest, EveryBeginUpdateGetsItsEndUpdateWhenAHookThrows) {
     }
 }
 
-TEST_F(ViewTest, RemovingNodesDeletesThemAndFreesTheObjects) {
+TEST_F(ViewTest, RemovingNodesDeletesThemAndFreesTheObjects)
+{
     auto folder = Folder({"a", "b", "c"});
-    Item(*folder, "c")->SortID = 0; // never shown
+    Item(*folder, "c")->SortID = 0;  // never shown
     folder->TreeViewUI_AddRootClassTree(&tree);
 
     tree.Calls.clear();
@@ -253,7 +272,8 @@ TEST_F(ViewTest, RemovingNodesDeletesThemAndFreesTheObjects) {
     EXPECT_TRUE(tree.Calls.isEmpty());
 }
 
-TEST_F(ViewTest, NodeCommandsReachTheObjectsOwnNode) {
+TEST_F(ViewTest, NodeCommandsReachTheObjectsOwnNode)
+{
     auto folder = Folder({"a", "b"});
     folder->StateIndex = 0;
     Item(*folder, "a")->StateIndex = 3;
@@ -294,7 +314,8 @@ TEST_F(ViewTest, NodeCommandsReachTheObjectsOwnNode) {
     EXPECT_EQ(loose->TreeViewUI_FindVisibleClass(), nullptr);
 }
 
-TEST_F(ViewTest, AnExclusiveFlagSetsTheSiblingsAndRefreshesTheirImages) {
+TEST_F(ViewTest, AnExclusiveFlagSetsTheSiblingsAndRefreshesTheirImages)
+{
     auto folder = Folder({"a", "b", "c"});
     folder->TreeViewUI_AddRootClassTree(&tree);
     Item(*folder, "a")->SetPVBoolean(2, true);
@@ -316,7 +337,8 @@ TEST_F(ViewTest, AnExclusiveFlagSetsTheSiblingsAndRefreshesTheirImages) {
     EXPECT_FALSE(loose->GetPVBoolean(2)) << "without a parent nothing changes";
 }
 
-TEST_F(ViewTest, ListShowsNumberedItemsAndCollectedValues) {
+TEST_F(ViewTest, ListShowsNumberedItemsAndCollectedValues)
+{
     auto folder = Folder({"a", "hidden", "b"});
     Item(*folder, "hidden")->SortID = 0;
     folder->listValue = folder->AddPropertyCollectionItem(ptString, -1);
@@ -346,7 +368,8 @@ TEST_F(ViewTest, ListShowsNumberedItemsAndCollectedValues) {
                            "Add sandstone at -1", "AddSubItems sandstone sandstone", "EndUpdate"}));
 }
 
-TEST_F(ViewTest, AddingAnItemPlacesNumbersAndSelectsIt) {
+TEST_F(ViewTest, AddingAnItemPlacesNumbersAndSelectsIt)
+{
     struct Case {
         const char* name;
         bool addFirst;
@@ -386,7 +409,8 @@ TEST_F(ViewTest, AddingAnItemPlacesNumbersAndSelectsIt) {
     EXPECT_EQ(unconnected->Count(), 1) << "nothing added";
 }
 
-TEST_F(ViewTest, DuplicatingAnItem) {
+TEST_F(ViewTest, DuplicatingAnItem)
+{
     auto folder = Folder({"A", "B"});
     folder->ListViewUI_Build(&list);
     list.Calls.clear();
@@ -405,7 +429,8 @@ TEST_F(ViewTest, DuplicatingAnItem) {
     EXPECT_EQ(list.Calls, (QStringList{"Add B at 0"}));
 }
 
-TEST_F(ViewTest, ARefusedDeleteShowsItsMessageAndFreesNothing) {
+TEST_F(ViewTest, ARefusedDeleteShowsItsMessageAndFreesNothing)
+{
     RecordingDialogs dialogs;
     auto folder = Folder({"A", "B", "C", "D"});
     folder->refuse.insert(QStringLiteral("B"), QStringLiteral("B is in use."));
@@ -439,7 +464,8 @@ TEST_F(ViewTest, ARefusedDeleteShowsItsMessageAndFreesNothing) {
     EXPECT_EQ(list.Captions(), (QStringList{"B", "C"}));
 }
 
-TEST_F(ViewTest, AFailingHookStillTakesTheFreedItemsOutOfTheView) {
+TEST_F(ViewTest, AFailingHookStillTakesTheFreedItemsOutOfTheView)
+{
     auto folder = Folder({"A", "B", "C"});
     folder->ListViewUI_Build(&list);
     folder->failBeforeDeleteOf = Item(*folder, "B");
@@ -461,7 +487,8 @@ TEST_F(ViewTest, AFailingHookStillTakesTheFreedItemsOutOfTheView) {
     EXPECT_EQ(gLog, (QStringList{"BeforeExport", "AfterExport"}));
 }
 
-TEST_F(ViewTest, MovingSelectedItems) {
+TEST_F(ViewTest, MovingSelectedItems)
+{
     auto folder = Folder({"A", "B", "C", "D"});
     folder->ListViewUI_Build(&list);
     list.Calls.clear();
@@ -487,7 +514,8 @@ TEST_F(ViewTest, MovingSelectedItems) {
     EXPECT_EQ(Names(*folder), (QStringList{"A", "B", "C", "D"}));
 }
 
-TEST_F(ViewTest, DeleteAndExportCommandsAskTheCollection) {
+TEST_F(ViewTest, DeleteAndExportCommandsAskTheCollection)
+{
     auto folder = Folder({"A", "locked"});
     folder->ListViewUI_Build(&list);
     list.SelectPositions({0});
@@ -502,7 +530,8 @@ TEST_F(ViewTest, DeleteAndExportCommandsAskTheCollection) {
     EXPECT_EQ(folder->ListViewUI_SelectNewClass(candidates), "New");
 }
 
-TEST_F(ViewTest, TabListFindsOrAddsTheCurrentChoice) {
+TEST_F(ViewTest, TabListFindsOrAddsTheCurrentChoice)
+{
     struct Case {
         const char* dataSource;
         bool byName;
@@ -513,7 +542,7 @@ TEST_F(ViewTest, TabListFindsOrAddsTheCurrentChoice) {
     const std::vector<Case> cases = {
         {"", false, 0, "3\tSand [S]", 2},
         {"C", false, 1, "4\tClay [C]", 2},
-        {"c", false, 2, "7\t[c]", 3}, // compared exactly: a new bracketed line
+        {"c", false, 2, "7\t[c]", 3},  // compared exactly: a new bracketed line
         {"Clay [C]", true, 1, "4\tClay [C]", 2},
         {"Silt", true, -1, "", 2},
     };
@@ -534,4 +563,4 @@ TEST_F(ViewTest, TabListFindsOrAddsTheCurrentChoice) {
     EXPECT_EQ(value, "65535\t[X]") << "the image index is written as an unsigned 16-bit number";
 }
 
-} // namespace
+}  // namespace

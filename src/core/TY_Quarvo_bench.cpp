@@ -13,7 +13,8 @@ const bool gAllocatorTuned = (SetupQuarvoMemoryAllocator(), true);
 
 class TYBench_Small : public TY_Quarvo {
     QUARVO_CLASS(TYBench_Small, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         for (quint8 i = 1; i <= 5; ++i)
             InitProperty<TY_PropertyInt32>(i);
@@ -23,7 +24,8 @@ class TYBench_Small : public TY_Quarvo {
 };
 QUARVO_CLASS_IMPL(TYBench_Small)
 
-void BM_GetPVString(benchmark::State& state) {
+void BM_GetPVString(benchmark::State& state)
+{
     auto obj = TY_Quarvo::CreateRoot<TYBench_Small>();
     obj->SetPVString(10, QStringLiteral("Sand, schluffig"));
     for (auto _ : state)
@@ -32,7 +34,8 @@ void BM_GetPVString(benchmark::State& state) {
 }
 BENCHMARK(BM_GetPVString);
 
-void BM_SetPVInt32(benchmark::State& state) {
+void BM_SetPVInt32(benchmark::State& state)
+{
     auto obj = TY_Quarvo::CreateRoot<TYBench_Small>();
     qint32 v = 0;
     for (auto _ : state) {
@@ -43,7 +46,8 @@ void BM_SetPVInt32(benchmark::State& state) {
 }
 BENCHMARK(BM_SetPVInt32);
 
-void BM_GetPVInt32(benchmark::State& state) {
+void BM_GetPVInt32(benchmark::State& state)
+{
     auto obj = TY_Quarvo::CreateRoot<TYBench_Small>();
     for (auto _ : state)
         benchmark::DoNotOptimize(obj->GetPVInt32(5));
@@ -52,7 +56,8 @@ void BM_GetPVInt32(benchmark::State& state) {
 BENCHMARK(BM_GetPVInt32);
 
 // A million objects with ten properties each under one root, then freed.
-void BM_CreateAndFreeMillion(benchmark::State& state) {
+void BM_CreateAndFreeMillion(benchmark::State& state)
+{
     for (auto _ : state) {
         auto root = TY_Quarvo::CreateRoot<TY_Quarvo>();
         for (int i = 0; i < 1000000; ++i)
@@ -63,4 +68,4 @@ void BM_CreateAndFreeMillion(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateAndFreeMillion)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

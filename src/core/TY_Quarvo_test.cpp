@@ -197,7 +197,7 @@ TEST_F(KernelTest, LoadAdoptsOnlyExactValueClassesAndDeclaredChildren)
 {
     auto node = NewLoaded(103);
     AddString(*node, 1, QStringLiteral("stored"));
-    AddInt16(*node, 2, 7);  // declared as a 32-bit integer: dropped, default kept
+    AddInt16(*node, 2, 7);            // declared as a 32-bit integer: dropped, default kept
     auto child = NewLoaded(102, 10);  // stored as another class
     AddString(*child, 1, QStringLiteral("child text"));
     node->Insert(std::move(child));
@@ -325,7 +325,8 @@ TEST_F(KernelTest, SetObjectReplacesAndKeepsAnObjectAlreadyHeld)
 TEST_F(KernelTest, ItemListOperations)
 {
     auto obj = TY_Quarvo::CreateRoot<TY_Quarvo>();
-    for (int i = 0; i < 4; ++i) AddString(*obj, quint8(i + 1), QString::number(i));
+    for (int i = 0; i < 4; ++i)
+        AddString(*obj, quint8(i + 1), QString::number(i));
     EXPECT_THROW(obj->At(4), EArgumentOutOfRange);
     EXPECT_THROW(obj->At(-1), EArgumentOutOfRange);
     EXPECT_THROW(obj->AtFree(4), EArgumentOutOfRange);
@@ -413,7 +414,8 @@ TEST_F(KernelTest, ClassAndParentLookups)
         << "a match ends the walk of its level";
     a->SetPVString(1, QStringLiteral("clay"));
     EXPECT_EQ(root->FindChildClassByUserClassName(TYTest_Child::QClass, QStringLiteral("sand"), true), inner);
-    EXPECT_EQ(root->FindChildClassByUserClassName(TYTest_Child::QClass, QStringLiteral("sand"), false), nullptr);
+    EXPECT_EQ(root->FindChildClassByUserClassName(TYTest_Child::QClass, QStringLiteral("sand"), false),
+              nullptr);
 
     int visited = 0;
     root->ProcessClass(TYTest_Child::QClass, [&](TY_Quarvo*) { ++visited; });

@@ -11,7 +11,8 @@
 
 // ---- TDictionaryQueryRestriction ---------------------------------------------------------
 
-void TDictionaryQueryRestriction::Clear() {
+void TDictionaryQueryRestriction::Clear()
+{
     ClassNodes.clear();
     CodeStartsWith.clear();
     InputCategory.clear();
@@ -20,7 +21,8 @@ void TDictionaryQueryRestriction::Clear() {
     EmptyClass = false;
 }
 
-void TDictionaryQueryRestriction::Assign(const TDictionaryQueryRestriction& Source) {
+void TDictionaryQueryRestriction::Assign(const TDictionaryQueryRestriction& Source)
+{
     ClassNodes = Source.ClassNodes;
     CodeStartsWith = Source.CodeStartsWith;
     InputCategory = Source.InputCategory;
@@ -30,7 +32,8 @@ void TDictionaryQueryRestriction::Assign(const TDictionaryQueryRestriction& Sour
 
 // ---- TTY_ValidInfo -------------------------------------------------------------------------
 
-void TTY_ValidInfo::Clear() {
+void TTY_ValidInfo::Clear()
+{
     InFieldIndex = -1;
     InFieldLongName.clear();
     InFieldMaxLen = 0;
@@ -62,25 +65,25 @@ void TTY_ValidInfo::Clear() {
     ErrorExtInfo.clear();
 }
 
-TY_Quarvo* TTY_ValidInfo::FindVisibleInvalidClass() const {
+TY_Quarvo* TTY_ValidInfo::FindVisibleInvalidClass() const
+{
     return InvalidClass ? InvalidClass->TreeViewUI_FindVisibleClass() : nullptr;
 }
 
-QString TTY_ValidInfo::ValidMessageByErrorNumber() const {
+QString TTY_ValidInfo::ValidMessageByErrorNumber() const
+{
     switch (ErrorNumber) {
-    case 1855:
-        return GetResStringFmt(1855, {QString(ErrorChar)});
-    case 8894:
-        return GetResStringFmt(8894, {InFieldMaxLen});
-    default:
-        return GetResString(quint32(ErrorNumber));
+    case 1855: return GetResStringFmt(1855, {QString(ErrorChar)});
+    case 8894: return GetResStringFmt(8894, {InFieldMaxLen});
+    default: return GetResString(quint32(ErrorNumber));
     }
 }
 
 // ---- Spelling marks --------------------------------------------------------------------------
 
 QuarvoPtr<TSpellElement> TSpellElement::Create(qint32 AErrorPosition, const QString& AErrorString,
-                                               TSpellErrorType AErrorType) {
+                                               TSpellErrorType AErrorType)
+{
     QuarvoPtr<TSpellElement> e(new TSpellElement());
     e->ErrorPosition = AErrorPosition;
     e->ErrorString = AErrorString;
@@ -88,7 +91,8 @@ QuarvoPtr<TSpellElement> TSpellElement::Create(qint32 AErrorPosition, const QStr
     return e;
 }
 
-void TQuarvoEditSpellChecker::DrawSpellElements(QPainter& DC, const QRect& TextUnderlineBounds) const {
+void TQuarvoEditSpellChecker::DrawSpellElements(QPainter& DC, const QRect& TextUnderlineBounds) const
+{
     // The right edge is exclusive, and so is the end of each mark: the pixel
     // columns left .. right-1 belong to the line.
     const int left = TextUnderlineBounds.x();
@@ -116,7 +120,8 @@ void TQuarvoEditSpellChecker::DrawSpellElements(QPainter& DC, const QRect& TextU
 
 namespace {
 
-bool CheckOne(TY_Quarvo* obj, TTY_ValidInfo& ValidInfo, bool Recursive) {
+bool CheckOne(TY_Quarvo* obj, TTY_ValidInfo& ValidInfo, bool Recursive)
+{
     ValidInfo.InvalidClass = obj;
     if (!obj->ClassIsValid(obj, ValidInfo)) return false;
     if (!Recursive) return true;
@@ -125,9 +130,10 @@ bool CheckOne(TY_Quarvo* obj, TTY_ValidInfo& ValidInfo, bool Recursive) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
-bool TY_Quarvo::CheckClassValid(TTY_ValidInfo& ValidInfo, bool Recursive) {
+bool TY_Quarvo::CheckClassValid(TTY_ValidInfo& ValidInfo, bool Recursive)
+{
     ValidInfo.Clear();
     return CheckOne(this, ValidInfo, Recursive);
 }

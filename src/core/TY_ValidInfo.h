@@ -47,7 +47,7 @@ public:
     // ---- What the caller knows about the value being checked ----
     qint32 InFieldIndex;
     QString InFieldLongName;
-    qint32 InFieldMaxLen; // in characters
+    qint32 InFieldMaxLen;  // in characters
     QString InFieldDictionary;
     TDictionaryQueryRestriction InFieldDictionaryRestriction;
     bool InFieldLayerSEP1;
@@ -68,15 +68,15 @@ public:
     // ---- The outcome ----
     bool IsValid;
     bool InvalidEmpty;
-    TY_Quarvo* InvalidClass; // not owned
+    TY_Quarvo* InvalidClass;  // not owned
     QString ErrorMessage;
     qint32 ErrorStart;
     qint32 ErrorLength;
-    qint32 ErrorNumber; // string-resource ID of the message
+    qint32 ErrorNumber;  // string-resource ID of the message
     qint32 ErrorNumber2;
     QChar ErrorChar;
     qint32 ErrorNode;
-    TObject* ErrorRelNode; // not owned
+    TObject* ErrorRelNode;  // not owned
     QString ErrorExtInfo;
 
     // Every field back to its start value, IsWarning excepted.
@@ -112,7 +112,7 @@ class TQuarvoEditSpellChecker {
 public:
     QString Content;
     qint32 CursorPos = 0;
-    TQuarvoObjectCollectionBase<TSpellElement> SpellElements; // owning
+    TQuarvoObjectCollectionBase<TSpellElement> SpellElements;  // owning
 
     // Underlines each fault in the text line TextUnderlineBounds (in the
     // painter's coordinates) with the painter's current font: red for an

@@ -21,12 +21,14 @@ QStringList gChecked;
 // An object that refuses itself while its `valid` switch is off.
 class TYTest_Checked : public TY_Quarvo {
     QUARVO_CLASS(TYTest_Checked, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         InitProperty<TY_PropertyString>(1);
     }
     QString GetUserClassName() const override { return GetPVString(1); }
-    bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override {
+    bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override
+    {
         gChecked << GetPVString(1) + (AClass == this ? QString() : QStringLiteral(" (as another)"));
         if (valid) return true;
         ValidInfo.IsValid = false;
@@ -39,7 +41,8 @@ QUARVO_CLASS_IMPL(TYTest_Checked)
 
 class ValidInfoTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         gChecked.clear();
         RegisterQuarvoClass<TYTest_Checked>(500);
         root = TY_Quarvo::CreateRoot<TYTest_Checked>();
@@ -50,12 +53,14 @@ protected:
         Node(root.get(), "c");
     }
     // A named node appended to its parent.
-    static TY_Quarvo* Node(TY_Quarvo* parent, const char* name) {
+    static TY_Quarvo* Node(TY_Quarvo* parent, const char* name)
+    {
         TY_Quarvo* n = parent->AddClassToCollection(TYTest_Checked::QClass);
         n->SetPVString(1, QString::fromLatin1(name));
         return n;
     }
-    TYTest_Checked* Find(const char* name) {
+    TYTest_Checked* Find(const char* name)
+    {
         return static_cast<TYTest_Checked*>(
             root->FindChildClassByUserClassName(TYTest_Checked::QClass, QString::fromLatin1(name), true));
     }
@@ -65,9 +70,10 @@ protected:
     QuarvoPtr<TYTest_Checked> root;
 };
 
-TEST_F(ValidInfoTest, TheCheckStopsAtTheFirstInvalidObjectAndNamesIt) {
+TEST_F(ValidInfoTest, TheCheckStopsAtTheFirstInvalidObjectAndNamesIt)
+{
     struct Case {
-        const char* invalid; // the node that refuses, or null
+        const char* invalid;  // the node that refuses, or null
         bool recursive;
         bool result;
         QStringList checked;
@@ -100,7 +106,8 @@ TEST_F(ValidInfoTest, TheCheckStopsAtTheFirstInvalidObjectAndNamesIt) {
     }
 }
 
-TEST_F(ValidInfoTest, ClearKeepsTheWarningRequestAndRestoresTheStartValues) {
+TEST_F(ValidInfoTest, ClearKeepsTheWarningRequestAndRestoresTheStartValues)
+{
     TTY_ValidInfo info;
     EXPECT_EQ(info.InFieldIndex, -1);
     EXPECT_EQ(info.InFieldLayerSEP1Dict, 2);
@@ -141,7 +148,8 @@ TEST_F(ValidInfoTest, ClearKeepsTheWarningRequestAndRestoresTheStartValues) {
     EXPECT_FALSE(target.InputCategoryWarning) << "the warning flag keeps its own value";
 }
 
-TEST_F(ValidInfoTest, OnlyTheDividerAndLengthMessagesAreFormatted) {
+TEST_F(ValidInfoTest, OnlyTheDividerAndLengthMessagesAreFormatted)
+{
     TTY_ValidInfo info;
     info.ErrorChar = QLatin1Char(';');
     info.InFieldMaxLen = 40;
@@ -156,9 +164,10 @@ TEST_F(ValidInfoTest, OnlyTheDividerAndLengthMessagesAreFormatted) {
     EXPECT_EQ(info.ValidMessageByErrorNumber(), "");
 }
 
-TEST_F(ValidInfoTest, TheVisibleInvalidObjectIsTheNearestShownInTheTree) {
+TEST_F(ValidInfoTest, TheVisibleInvalidObjectIsTheNearestShownInTheTree)
+{
     RecordingTreeHandler tree;
-    root->TreeViewUI_AddRootClassNode(&tree); // only the root has a node
+    root->TreeViewUI_AddRootClassNode(&tree);  // only the root has a node
     TTY_ValidInfo info;
     EXPECT_EQ(info.FindVisibleInvalidClass(), nullptr);
     info.InvalidClass = Find("a1");
@@ -166,7 +175,8 @@ TEST_F(ValidInfoTest, TheVisibleInvalidObjectIsTheNearestShownInTheTree) {
 }
 
 // The spelling marks are measured with fonts: they need the application's font database.
-QGuiApplication& GuiApp() {
+QGuiApplication& GuiApp()
+{
     static QGuiApplication* app = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
@@ -178,14 +188,15 @@ QGuiApplication& GuiApp() {
 }
 
 // The columns of row y that have the colour.
-QList<int> ColumnsOf(const QImage& image, int y, QRgb colour) {
+QList<int> ColumnsOf(const QImage& image, int y, QRgb colour)
+{
     QList<int> columns;
     for (int x = 0; x < image.width(); ++x)
         if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) columns << x;
     return columns;
 }
 
-QList<int> Range(int from, int to) // from .. to-1
+QList<int> Range(int from, int to)  // from .. to-1
 {
     QList<int> r;
     for (int x = from; x < to; ++x)
@@ -193,7 +204,8 @@ QList<int> Range(int from, int to) // from .. to-1
     return r;
 }
 
-TEST(SpellMarksTest, EachFaultIsUnderlinedUpToTheRightEdge) {
+TEST(SpellMarksTest, EachFaultIsUnderlinedUpToTheRightEdge)
+{
     GuiApp();
     const QRgb red = qRgb(255, 0, 0);
     const QRgb blue = qRgb(75, 172, 198);
@@ -205,7 +217,7 @@ TEST(SpellMarksTest, EachFaultIsUnderlinedUpToTheRightEdge) {
 
     struct Case {
         const char* name;
-        int width; // of the text line; 0: wide
+        int width;  // of the text line; 0: wide
         QList<int> red, blue;
     };
     QImage probe(1, 1, QImage::Format_RGB32);
@@ -258,4 +270,4 @@ TEST(SpellMarksTest, EachFaultIsUnderlinedUpToTheRightEdge) {
               Range(afterText, afterText + fm.horizontalAdvance(QStringLiteral("c"))));
 }
 
-} // namespace
+}  // namespace

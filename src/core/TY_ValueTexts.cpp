@@ -18,14 +18,16 @@ constexpr qint64 kJulianDayOfZero = 2415019;
 constexpr double kFirstDay = -693593.0;
 constexpr double kEndDay = 2958466.0;
 
-QString Pad(int value, int width) {
+QString Pad(int value, int width)
+{
     return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
 }
 
 // The digits of Text from position Pos, at most Len of them, cut as a
 // substring: a shorter or missing part is what remains of the text.
 // Empty gives 0; anything but digits gives false.
-bool DigitsAt(const QString& text, int pos, int len, int& value) {
+bool DigitsAt(const QString& text, int pos, int len, int& value)
+{
     value = 0;
     if (pos >= text.size()) return true;
     const QStringView part = QStringView(text).mid(pos, len);
@@ -36,19 +38,22 @@ bool DigitsAt(const QString& text, int pos, int len, int& value) {
     return true;
 }
 
-bool TimeFromText(const QString& text, int from, TQuarvoDateTimeParts& p) {
+bool TimeFromText(const QString& text, int from, TQuarvoDateTimeParts& p)
+{
     return DigitsAt(text, from, 2, p.Hour) && DigitsAt(text, from + 3, 2, p.Minute) &&
            DigitsAt(text, from + 6, 2, p.Second) && DigitsAt(text, from + 9, 3, p.MSec);
 }
 
-QString TimeText(const TQuarvoDateTimeParts& p) {
+QString TimeText(const TQuarvoDateTimeParts& p)
+{
     return Pad(p.Hour, 2) + QLatin1Char(':') + Pad(p.Minute, 2) + QLatin1Char(':') + Pad(p.Second, 2) +
            QLatin1Char(':') + Pad(p.MSec, 3);
 }
 
 // Rounds the decimal digit string Digits (no point) so that it keeps Keep
 // digits; a carry may lengthen it by one. Half rounds up.
-QString RoundDigits(const QString& digits, qsizetype keep) {
+QString RoundDigits(const QString& digits, qsizetype keep)
+{
     if (keep >= digits.size()) return digits;
     if (keep < 0) return QString();
     QString kept = digits.left(keep);
@@ -64,23 +69,26 @@ QString RoundDigits(const QString& digits, qsizetype keep) {
     return kept;
 }
 
-QDateTime LocalDateTime(const TQuarvoDateTimeParts& p) {
+QDateTime LocalDateTime(const TQuarvoDateTimeParts& p)
+{
     return QDateTime(QDate(p.Year, p.Month, p.Day), QTime(p.Hour, p.Minute, p.Second, p.MSec), Qt::LocalTime);
 }
 
 // The offset of local time at that wall-clock time, in whole minutes.
-int LocalOffsetMinutes(const TQuarvoDateTimeParts& p) {
+int LocalOffsetMinutes(const TQuarvoDateTimeParts& p)
+{
     return LocalDateTime(p).offsetFromUtc() / 60;
 }
 
-} // namespace
+}  // namespace
 
-bool DecodeQuarvoDateTime(double Value, TQuarvoDateTimeParts& Parts) {
+bool DecodeQuarvoDateTime(double Value, TQuarvoDateTimeParts& Parts)
+{
     if (!std::isfinite(Value) || Value <= kFirstDay - 1 || Value >= kEndDay) return false;
     // Rounding the whole value first lets 0.9999999999 become the next day
     // instead of 23:59:59:1000.
     const qint64 ms = qint64(std::nearbyint(Value * double(kMSecsPerDay)));
-    const qint64 days = ms / kMSecsPerDay; // toward zero, as the time part of a negative value counts up
+    const qint64 days = ms / kMSecsPerDay;  // toward zero, as the time part of a negative value counts up
     const qint64 time = (ms < 0 ? -ms : ms) % kMSecsPerDay;
     const QDate date = QDate::fromJulianDay(kJulianDayOfZero + days);
     if (!date.isValid() || date.year() < 1 || date.year() > 9999) return false;
@@ -94,7 +102,8 @@ bool DecodeQuarvoDateTime(double Value, TQuarvoDateTimeParts& Parts) {
     return true;
 }
 
-bool EncodeQuarvoDateTime(const TQuarvoDateTimeParts& Parts, double& Value) {
+bool EncodeQuarvoDateTime(const TQuarvoDateTimeParts& Parts, double& Value)
+{
     if (Parts.Year < 1 || Parts.Year > 9999) return false;
     const QDate date(Parts.Year, Parts.Month, Parts.Day);
     if (!date.isValid()) return false;
@@ -110,7 +119,8 @@ bool EncodeQuarvoDateTime(const TQuarvoDateTimeParts& Parts, double& Value) {
 
 // ---- Class XML ---------------------------------------------------------------------------
 
-QString ClassXMLRealText(double Value) {
+QString ClassXMLRealText(double Value)
+{
     if (std::isnan(Value)) return QStringLiteral("NAN");
     if (std::isinf(Value)) return Value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     if (Value == 0) return QStringLiteral("0");
@@ -152,11 +162,12 @@ QString ClassXMLRealText(double Value) {
     while (fracPart.endsWith(QLatin1Char('0')))
         fracPart.chop(1);
     QString text = fracPart.isEmpty() ? intPart : intPart + QLatin1Char('.') + fracPart;
-    if (text == QLatin1StringView("0")) return text; // a value below the 18th decimal
+    if (text == QLatin1StringView("0")) return text;  // a value below the 18th decimal
     return Value < 0 ? QLatin1Char('-') + text : text;
 }
 
-double ClassXMLTextToReal(const QString& Text) {
+double ClassXMLTextToReal(const QString& Text)
+{
     QString t = Text.trimmed();
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     if (t.compare(QLatin1StringView("INF"), Qt::CaseInsensitive) == 0 ||
@@ -169,14 +180,16 @@ double ClassXMLTextToReal(const QString& Text) {
     return std::numeric_limits<double>::quiet_NaN();
 }
 
-QString ClassXMLDateTimeText(double Value) {
+QString ClassXMLDateTimeText(double Value)
+{
     TQuarvoDateTimeParts p;
     if (Value == 0 || !DecodeQuarvoDateTime(Value, p)) return QString();
     return Pad(p.Day, 2) + QLatin1Char('.') + Pad(p.Month, 2) + QLatin1Char('.') + Pad(p.Year, 4) +
            QLatin1Char(' ') + TimeText(p);
 }
 
-bool TryClassXMLTextToDateTime(const QString& Text, double& Value) {
+bool TryClassXMLTextToDateTime(const QString& Text, double& Value)
+{
     if (Text.isEmpty()) {
         Value = 0;
         return true;
@@ -191,13 +204,15 @@ bool TryClassXMLTextToDateTime(const QString& Text, double& Value) {
     return EncodeQuarvoDateTime(p, Value);
 }
 
-QString ClassXMLTimeText(double Value) {
+QString ClassXMLTimeText(double Value)
+{
     TQuarvoDateTimeParts p;
     if (!DecodeQuarvoDateTime(Value, p)) return QString();
     return TimeText(p);
 }
 
-bool TryClassXMLTextToTime(const QString& Text, double& Value) {
+bool TryClassXMLTextToTime(const QString& Text, double& Value)
+{
     TQuarvoDateTimeParts p;
     if (!TimeFromText(Text, 0, p)) return false;
     return EncodeQuarvoDateTime(p, Value);
@@ -205,7 +220,8 @@ bool TryClassXMLTextToTime(const QString& Text, double& Value) {
 
 // ---- ISO 8601 ---------------------------------------------------------------------------------
 
-QString QuarvoDateTimeToISO8601(double Value) {
+QString QuarvoDateTimeToISO8601(double Value)
+{
     TQuarvoDateTimeParts p;
     if (!DecodeQuarvoDateTime(Value, p)) return QString();
     QString text = Pad(p.Year, 4) + QLatin1Char('-') + Pad(p.Month, 2) + QLatin1Char('-') + Pad(p.Day, 2) +
@@ -225,12 +241,14 @@ public:
     explicit TIsoScanner(QStringView t) : FText(t) {}
     bool AtEnd() const { return FPos >= FText.size(); }
     QChar Peek() const { return AtEnd() ? QChar() : FText[FPos]; }
-    bool Take(QChar c) {
+    bool Take(QChar c)
+    {
         if (Peek() != c) return false;
         ++FPos;
         return true;
     }
-    bool Digits(int count, int& value) {
+    bool Digits(int count, int& value)
+    {
         value = 0;
         for (int i = 0; i < count; ++i) {
             const QChar c = Peek();
@@ -246,9 +264,10 @@ private:
     qsizetype FPos = 0;
 };
 
-} // namespace
+}  // namespace
 
-bool TryISO8601ToQuarvoDateTime(QStringView Text, double& Value) {
+bool TryISO8601ToQuarvoDateTime(QStringView Text, double& Value)
+{
     TIsoScanner s(Text.trimmed());
     TQuarvoDateTimeParts p;
     if (!s.Digits(4, p.Year) || !s.Take(QLatin1Char('-')) || !s.Digits(2, p.Month) ||

@@ -8,7 +8,8 @@
 
 namespace {
 
-double Value(int y, int m, int d, int h = 0, int mi = 0, int s = 0, int ms = 0) {
+double Value(int y, int m, int d, int h = 0, int mi = 0, int s = 0, int ms = 0)
+{
     TQuarvoDateTimeParts p;
     p.Year = y, p.Month = m, p.Day = d, p.Hour = h, p.Minute = mi, p.Second = s, p.MSec = ms;
     double v = 0;
@@ -16,7 +17,8 @@ double Value(int y, int m, int d, int h = 0, int mi = 0, int s = 0, int ms = 0) 
     return v;
 }
 
-TEST(ClassXMLRealText, TwelveDigitsAndNoExponent) {
+TEST(ClassXMLRealText, TwelveDigitsAndNoExponent)
+{
     const struct {
         double value;
         const char* text;
@@ -28,13 +30,13 @@ TEST(ClassXMLRealText, TwelveDigitsAndNoExponent) {
         {0.30000000000000004, "0.3"},
         {1234.56789012345, "1234.56789012"},
         {123456789012.0, "123456789012"},
-        {999999999999.5, "1000000000000"}, // rounding to 12 digits needs an exponent
+        {999999999999.5, "1000000000000"},  // rounding to 12 digits needs an exponent
         {1e12, "1000000000000"},
         {1.23456789012345e15, "1234567890120000"},
         {1e20, "100000000000000000000"},
         {0.00001, "0.00001"},
         {1.5e-7, "0.00000015"},
-        {1.23456789012e-10, "0.000000000123456789"}, // at most 18 decimals
+        {1.23456789012e-10, "0.000000000123456789"},  // at most 18 decimals
         {6e-19, "0.000000000000000001"},
         {4e-19, "0"},
         {-1e-20, "0"},
@@ -46,7 +48,8 @@ TEST(ClassXMLRealText, TwelveDigitsAndNoExponent) {
         EXPECT_EQ(ClassXMLRealText(c.value), QString::fromLatin1(c.text)) << c.value;
 }
 
-TEST(ClassXMLRealText, ReadsBothSeparatorsAndGivesNaNForNoNumber) {
+TEST(ClassXMLRealText, ReadsBothSeparatorsAndGivesNaNForNoNumber)
+{
     EXPECT_DOUBLE_EQ(ClassXMLTextToReal(QStringLiteral(" 2,5 ")), 2.5);
     EXPECT_DOUBLE_EQ(ClassXMLTextToReal(QStringLiteral("0.00000015")), 1.5e-7);
     EXPECT_TRUE(std::isinf(ClassXMLTextToReal(QStringLiteral("-INF"))));
@@ -54,7 +57,8 @@ TEST(ClassXMLRealText, ReadsBothSeparatorsAndGivesNaNForNoNumber) {
         EXPECT_TRUE(std::isnan(ClassXMLTextToReal(QString::fromLatin1(bad)))) << bad;
 }
 
-TEST(ClassXMLDateTimeText, FixedFormatBothWays) {
+TEST(ClassXMLDateTimeText, FixedFormatBothWays)
+{
     const double v = Value(2021, 3, 5, 14, 7, 9, 123);
     EXPECT_EQ(ClassXMLDateTimeText(v), QStringLiteral("05.03.2021 14:07:09:123"));
     double back = 0;
@@ -78,7 +82,8 @@ TEST(ClassXMLDateTimeText, FixedFormatBothWays) {
         EXPECT_FALSE(TryClassXMLTextToDateTime(QString::fromLatin1(bad), back)) << bad;
 }
 
-TEST(ClassXMLTimeText, FixedFormatAndMissingParts) {
+TEST(ClassXMLTimeText, FixedFormatAndMissingParts)
+{
     EXPECT_EQ(ClassXMLTimeText(0.5), QStringLiteral("12:00:00:000"));
     EXPECT_EQ(ClassXMLTimeText(0.0), QStringLiteral("00:00:00:000"));
     EXPECT_EQ(ClassXMLTimeText(std::numeric_limits<double>::quiet_NaN()), QString());
@@ -91,10 +96,11 @@ TEST(ClassXMLTimeText, FixedFormatAndMissingParts) {
     EXPECT_FALSE(TryClassXMLTextToTime(QStringLiteral("25:00"), v));
 }
 
-TEST(ISO8601Text, LocalTimeWithItsOffset) {
+TEST(ISO8601Text, LocalTimeWithItsOffset)
+{
     const double midday = Value(2024, 1, 15, 12, 0, 0, 250);
     {
-        ScopedTimeZone tz("QVT-1"); // one hour east of UTC
+        ScopedTimeZone tz("QVT-1");  // one hour east of UTC
         EXPECT_EQ(QuarvoDateTimeToISO8601(midday), QStringLiteral("2024-01-15T12:00:00.250+01:00"));
     }
     {
@@ -108,17 +114,18 @@ TEST(ISO8601Text, LocalTimeWithItsOffset) {
     EXPECT_EQ(QuarvoDateTimeToISO8601(std::numeric_limits<double>::quiet_NaN()), QString());
 }
 
-TEST(ISO8601Text, ReadsBackToLocalTime) {
+TEST(ISO8601Text, ReadsBackToLocalTime)
+{
     ScopedTimeZone tz("QVT-1");
     const double midday = Value(2024, 1, 15, 12);
     const struct {
         const char* text;
         double value;
     } cases[] = {
-        {"2024-01-15T12:00:00.000+01:00", midday}, // as written here
-        {"2024-01-15T11:00:00Z", midday},          // another zone: converted
+        {"2024-01-15T12:00:00.000+01:00", midday},  // as written here
+        {"2024-01-15T11:00:00Z", midday},           // another zone: converted
         {"2024-01-15T13:30:00+0230", midday},
-        {"2024-01-15T12:00", midday}, // no offset: local time
+        {"2024-01-15T12:00", midday},  // no offset: local time
         {"2024-01-15", Value(2024, 1, 15)},
         {"2024-01-15T12:00:00.5+01:00", Value(2024, 1, 15, 12, 0, 0, 500)},
     };
@@ -135,4 +142,4 @@ TEST(ISO8601Text, ReadsBackToLocalTime) {
         EXPECT_FALSE(TryISO8601ToQuarvoDateTime(QString::fromLatin1(bad), back)) << bad;
 }
 
-} // namespace
+}  // namespace

@@ -30,18 +30,21 @@ bool IsPointNumberGrammar(const char* s, size_t len)
     size_t i = 0;
     if (i < len && (s[i] == '+' || s[i] == '-')) ++i;
     size_t intDigits = 0;
-    while (i < len && s[i] >= '0' && s[i] <= '9') ++i, ++intDigits;
+    while (i < len && s[i] >= '0' && s[i] <= '9')
+        ++i, ++intDigits;
     size_t fracDigits = 0;
     if (i < len && s[i] == '.') {
         ++i;
-        while (i < len && s[i] >= '0' && s[i] <= '9') ++i, ++fracDigits;
+        while (i < len && s[i] >= '0' && s[i] <= '9')
+            ++i, ++fracDigits;
     }
     if (intDigits + fracDigits == 0) return false;
     if (i < len && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
         if (i < len && (s[i] == '+' || s[i] == '-')) ++i;
         size_t expDigits = 0;
-        while (i < len && s[i] >= '0' && s[i] <= '9') ++i, ++expDigits;
+        while (i < len && s[i] >= '0' && s[i] <= '9')
+            ++i, ++expDigits;
         if (expDigits == 0) return false;
     }
     return i == len;
@@ -49,8 +52,9 @@ bool IsPointNumberGrammar(const char* s, size_t len)
 
 [[noreturn]] void RaiseConvert(TVarKind from, const char* to)
 {
-    throw EVariantConvertError(QStringLiteral("Could not convert variant of type (%1) into type (%2)")
-                                   .arg(QLatin1StringView(TY_Variant::KindName(from)), QLatin1StringView(to)));
+    throw EVariantConvertError(
+        QStringLiteral("Could not convert variant of type (%1) into type (%2)")
+            .arg(QLatin1StringView(TY_Variant::KindName(from)), QLatin1StringView(to)));
 }
 
 [[noreturn]] void RaiseConvertText(const QString& text, const char* to)
@@ -261,7 +265,8 @@ QString DoubleToPointText(double value)
         QString exp = text.mid(e + 1);
         bool neg = exp.startsWith(QLatin1Char('-'));
         if (exp.startsWith(QLatin1Char('+')) || neg) exp.remove(0, 1);
-        while (exp.size() > 1 && exp.startsWith(QLatin1Char('0'))) exp.remove(0, 1);
+        while (exp.size() > 1 && exp.startsWith(QLatin1Char('0')))
+            exp.remove(0, 1);
         text = mant + QLatin1Char('E') + (neg ? QStringLiteral("-") : QString()) + exp;
     }
     return text;
@@ -295,10 +300,8 @@ bool TY_Variant::IsIntegral() const
     case TVarKind::Word16:
     case TVarKind::Word32:
     case TVarKind::Int64:
-    case TVarKind::UInt64:
-        return true;
-    default:
-        return false;
+    case TVarKind::UInt64: return true;
+    default: return false;
     }
 }
 
@@ -314,35 +317,28 @@ quint64 TY_Variant::ToUInt64Bits() const
     case TVarKind::Word16:
     case TVarKind::Word32:
     case TVarKind::UInt64:
-    case TVarKind::Boolean:
-        return FNum.u;
+    case TVarKind::Boolean: return FNum.u;
     case TVarKind::Int16:
     case TVarKind::Int32:
-    case TVarKind::Int64:
-        return quint64(FNum.i);
-    default:
-        return quint64(ToInt64());
+    case TVarKind::Int64: return quint64(FNum.i);
+    default: return quint64(ToInt64());
     }
 }
 
 qint64 TY_Variant::ToInt64() const
 {
     switch (FKind) {
-    case TVarKind::Null:
-        RaiseConvert(FKind, "Int64");
+    case TVarKind::Null: RaiseConvert(FKind, "Int64");
     case TVarKind::Byte:
     case TVarKind::Word16:
     case TVarKind::Word32:
     case TVarKind::UInt64:
-    case TVarKind::Boolean:
-        return qint64(FNum.u);
+    case TVarKind::Boolean: return qint64(FNum.u);
     case TVarKind::Int16:
     case TVarKind::Int32:
-    case TVarKind::Int64:
-        return FNum.i;
+    case TVarKind::Int64: return FNum.i;
     case TVarKind::Double:
-    case TVarKind::Date:
-        return DoubleToInt64(FNum.d, FKind);
+    case TVarKind::Date: return DoubleToInt64(FNum.d, FKind);
     case TVarKind::String: {
         qint64 v;
         if (TryPointTextToInt64(FString, v)) return v;
@@ -375,29 +371,24 @@ quint64 TY_Variant::ToUInt64() const
         }
         return quint64(ToInt64());
     }
-    default:
-        return ToUInt64Bits();
+    default: return ToUInt64Bits();
     }
 }
 
 double TY_Variant::ToDouble() const
 {
     switch (FKind) {
-    case TVarKind::Null:
-        RaiseConvert(FKind, "Double");
+    case TVarKind::Null: RaiseConvert(FKind, "Double");
     case TVarKind::Byte:
     case TVarKind::Word16:
     case TVarKind::Word32:
     case TVarKind::UInt64:
-    case TVarKind::Boolean:
-        return double(FNum.u);
+    case TVarKind::Boolean: return double(FNum.u);
     case TVarKind::Int16:
     case TVarKind::Int32:
-    case TVarKind::Int64:
-        return double(FNum.i);
+    case TVarKind::Int64: return double(FNum.i);
     case TVarKind::Double:
-    case TVarKind::Date:
-        return FNum.d;
+    case TVarKind::Date: return FNum.d;
     case TVarKind::String: {
         double d;
         if (TryPointTextToDouble(FString, d)) return d;
@@ -410,44 +401,33 @@ double TY_Variant::ToDouble() const
 bool TY_Variant::ToBoolean() const
 {
     switch (FKind) {
-    case TVarKind::Boolean:
-        return FNum.u != 0;
+    case TVarKind::Boolean: return FNum.u != 0;
     case TVarKind::String:
         if (FString.compare(QLatin1StringView("true"), Qt::CaseInsensitive) == 0) return true;
         if (FString.compare(QLatin1StringView("false"), Qt::CaseInsensitive) == 0) return false;
         return ToDouble() != 0.0;
     case TVarKind::Double:
-    case TVarKind::Date:
-        return FNum.d != 0.0;
-    case TVarKind::Null:
-        RaiseConvert(FKind, "Boolean");
-    default:
-        return ToUInt64Bits() != 0;
+    case TVarKind::Date: return FNum.d != 0.0;
+    case TVarKind::Null: RaiseConvert(FKind, "Boolean");
+    default: return ToUInt64Bits() != 0;
     }
 }
 
 QString TY_Variant::ToString() const
 {
     switch (FKind) {
-    case TVarKind::Null:
-        return QString();
+    case TVarKind::Null: return QString();
     case TVarKind::Byte:
     case TVarKind::Word16:
     case TVarKind::Word32:
-    case TVarKind::UInt64:
-        return QString::number(FNum.u);
+    case TVarKind::UInt64: return QString::number(FNum.u);
     case TVarKind::Int16:
     case TVarKind::Int32:
-    case TVarKind::Int64:
-        return QString::number(FNum.i);
-    case TVarKind::Double:
-        return DoubleToPointText(FNum.d);
-    case TVarKind::Date:
-        return DateToText(FNum.d);
-    case TVarKind::String:
-        return FString;
-    case TVarKind::Boolean:
-        return FNum.u ? QStringLiteral("True") : QStringLiteral("False");
+    case TVarKind::Int64: return QString::number(FNum.i);
+    case TVarKind::Double: return DoubleToPointText(FNum.d);
+    case TVarKind::Date: return DateToText(FNum.d);
+    case TVarKind::String: return FString;
+    case TVarKind::Boolean: return FNum.u ? QStringLiteral("True") : QStringLiteral("False");
     }
     return QString();
 }

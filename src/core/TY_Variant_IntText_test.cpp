@@ -5,7 +5,8 @@
 
 // A sign is one character: "+-5" and "-+5" are no integers, so neither a
 // property value nor a variant takes them for -5.
-TEST(TY_VariantIntText, OneSignOnly) {
+TEST(TY_VariantIntText, OneSignOnly)
+{
     qint64 v = 0;
     EXPECT_FALSE(TryPointTextToInt64(u"+-5", v));
     EXPECT_FALSE(TryPointTextToInt64(u"-+5", v));

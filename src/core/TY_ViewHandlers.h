@@ -55,20 +55,24 @@ public:
     virtual void RefreshDetailTexts() = 0;
 
     // Operations that not every control supports; the base does nothing.
-    virtual void SetDetailText(TQuarvoViewNode Node, const QString& Text) {
+    virtual void SetDetailText(TQuarvoViewNode Node, const QString& Text)
+    {
         Q_UNUSED(Node);
         Q_UNUSED(Text);
     }
-    virtual void SetStateIndex(TQuarvoViewNode Node, qint32 Index) {
+    virtual void SetStateIndex(TQuarvoViewNode Node, qint32 Index)
+    {
         Q_UNUSED(Node);
         Q_UNUSED(Index);
     }
-    virtual qint32 GetStateIndex(TQuarvoViewNode Node) {
+    virtual qint32 GetStateIndex(TQuarvoViewNode Node)
+    {
         Q_UNUSED(Node);
         return -1;
     }
     virtual void AsTopItem(TQuarvoViewNode Node) { Q_UNUSED(Node); }
-    virtual QPoint ScreenPosition(TQuarvoViewNode Node) {
+    virtual QPoint ScreenPosition(TQuarvoViewNode Node)
+    {
         Q_UNUSED(Node);
         return QPoint(0, 0);
     }

@@ -19,11 +19,11 @@
 // ID given twice for one language) or a month or day name missing for a
 // language stops the build with a message naming it.
 
-#include "foundation/resources/Quarvo_FormatNameIDs.h"
 #include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_Property.h"
 #include "core/TY_Quarvo.h"
+#include "foundation/resources/Quarvo_FormatNameIDs.h"
 
 #include <QDir>
 #include <QFile>

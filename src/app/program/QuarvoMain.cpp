@@ -28,10 +28,12 @@ int main(int argc, char** argv)
     }
 
     TQuarvoProgramStart start;
-    instance.SetRequestHandler([&start](const TQuarvoHandOffRequest& Request) { start.ReceiveRequest(Request); });
+    instance.SetRequestHandler(
+        [&start](const TQuarvoHandOffRequest& Request) { start.ReceiveRequest(Request); });
     // Listening before the window exists: a second start that comes early
     // waits in the queue instead of finding nobody.
     if (!instance.Listen())
-        qWarning().noquote() << QStringLiteral("Second starts cannot reach this one: %1").arg(instance.ErrorString());
+        qWarning().noquote()
+            << QStringLiteral("Second starts cannot reach this one: %1").arg(instance.ErrorString());
     return start.Run();
 }

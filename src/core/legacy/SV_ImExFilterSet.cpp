@@ -23,7 +23,8 @@ bool LoadImExFilters(const QString& ASyslibFolder)
         GlobalImExFilters() = std::make_unique<TSVO_SEPFltrs>();
         return false;
     }
-    GlobalImExFilters() = LoadLegacyStreamFileAs<TSVO_SEPFltrs>(QStringLiteral("Quarvo20-IXFLTS"), file, 1630);
+    GlobalImExFilters() =
+        LoadLegacyStreamFileAs<TSVO_SEPFltrs>(QStringLiteral("Quarvo20-IXFLTS"), file, 1630);
     return true;
 }
 

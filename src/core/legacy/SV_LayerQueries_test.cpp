@@ -24,11 +24,11 @@ TEST_F(LegacyLayerQueries, EveryVersionReadsItsFieldsAndLeavesLaterCollectionsEm
 {
     struct TCase {
         quint8 Hi;
-        bool Expression;    // layer GUID and expression (Hi 2)
-        bool Packets;       // packets and generalisations (Hi 3)
-        bool Sequences;     // sequences, profile types, calculations (Hi 5)
-        bool Storeys;       // storey list of sequences (Hi 6)
-        bool GeneralID;     // generalisation of calculations (Hi 7)
+        bool Expression;  // layer GUID and expression (Hi 2)
+        bool Packets;     // packets and generalisations (Hi 3)
+        bool Sequences;   // sequences, profile types, calculations (Hi 5)
+        bool Storeys;     // storey list of sequences (Hi 6)
+        bool GeneralID;   // generalisation of calculations (Hi 7)
     };
     const TCase cases[] = {
         {1, false, false, false, false, false}, {3, true, true, false, false, false},
@@ -69,7 +69,8 @@ TEST_F(LegacyLayerQueries, EveryVersionReadsItsFieldsAndLeavesLaterCollectionsEm
         EXPECT_EQ(root->CLAbfolgen->Count(), c.Sequences ? 1 : 0);
         EXPECT_EQ(root->CLCalculations->Count(), c.Sequences ? 1 : 0);
         if (c.Sequences) {
-            EXPECT_EQ(root->CLFolgen->Item<TSVQ_Folge>(0)->StockNrList, c.Storeys ? QStringLiteral("2") : QString());
+            EXPECT_EQ(root->CLFolgen->Item<TSVQ_Folge>(0)->StockNrList,
+                      c.Storeys ? QStringLiteral("2") : QString());
             EXPECT_EQ(root->CLCalculations->Item<TSVQ_Calculation>(0)->GeneralID, c.GeneralID ? 6 : 0);
         }
     }
@@ -122,8 +123,8 @@ TEST(LayerQueryResultHolders, ErrorMessagesUseTheLowSevenBits)
         quint16 Problem, Solution;
     };
     const TCase cases[] = {
-        {0, false, 11, 22},      {1, false, 4402, 4403}, {2, true, 4404, 4405}, {3, false, 4450, 0},
-        {4, false, 1186, 22},    {5, true, 4406, 4451},  {5, false, 4406, 4407}, {133, true, 4406, 4451},
+        {0, false, 11, 22},       {1, false, 4402, 4403}, {2, true, 4404, 4405},  {3, false, 4450, 0},
+        {4, false, 1186, 22},     {5, true, 4406, 4451},  {5, false, 4406, 4407}, {133, true, 4406, 4451},
         {133, false, 4406, 4407}, {6, false, 2282, 0},    {7, false, 11, 22},
     };
     for (const TCase& c : cases) {

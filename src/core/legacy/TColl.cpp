@@ -259,7 +259,7 @@ bool KeysOutOfOrder(const SortedColl& Coll, const std::vector<TSObject*>& Items,
     return false;
 }
 
-} // namespace
+}  // namespace
 
 // ---- TSortedColl ------------------------------------------------------------------------
 

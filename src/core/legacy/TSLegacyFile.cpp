@@ -7,9 +7,9 @@
 #include "core/legacy/LTO_Masks.h"
 #include "core/legacy/SV_ImExFilters.h"
 #include "core/legacy/SV_LayerQueries.h"
-#include "core/legacy/YQ_ObjQueries.h"
 #include "core/legacy/TColl.h"
 #include "core/legacy/WBO_Dictionaries.h"
+#include "core/legacy/YQ_ObjQueries.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -64,10 +64,11 @@ struct DicFixture {
     std::vector<DicCode> Codes = {{"A", "a", 8, 0}, {"A3", "a3", 0, 1}, {"G", "g", 0, 2}};
     std::vector<QByteArray> Longs = {"Alpha", "Alpha drei", "Gamma"};
     std::vector<DicLong> LanguageLongs = {{5, "alpha", 0}};
-    std::vector<DicParam> Params = {{"$typ12", 1, "Typ zwoelf"}, {"$TYPX", 0, "kein Typ"}, {"$TRNUMB2", 0, "20"}};
+    std::vector<DicParam> Params = {
+        {"$typ12", 1, "Typ zwoelf"}, {"$TYPX", 0, "kein Typ"}, {"$TRNUMB2", 0, "20"}};
     std::vector<DicParam> NormParams = {{"$TYP12", 1, "4"}};
-    std::vector<DicCodeDin> Dins = {{"A", {{1, 20, "a", 12}, {5, 7, "b", 13}}, {{"3"}, {"4"}, {"5"}, {"dropped"}}},
-                                    {"A3", {}, {}}};
+    std::vector<DicCodeDin> Dins = {
+        {"A", {{1, 20, "a", 12}, {5, 7, "b", 13}}, {{"3"}, {"4"}, {"5"}, {"dropped"}}}, {"A3", {}, {}}};
     std::vector<DicTreeEntry> Tree = {{1, 0, 1, 1, 0}, {2, 1, 2, 2, 0}, {3, 1, 1, 1, 1}};
     std::vector<std::pair<QByteArray, QByteArray>> TreeClasses = {{"Root", "R"}, {"Sand", "S"}};
 };
@@ -347,10 +348,8 @@ TEST_F(LegacyDictionaryTest, FixtureFilesAreWhatTheBuilderMakes)
     DicFixture bad;
     bad.Dins = {{"A", {}, {{"1"}}, 51}};
     const std::pair<const char*, QByteArray> cases[] = {
-        {"legacy_dicstm_lo0.hex", DicBytes(lo0)},
-        {"legacy_dicstm_lo1.hex", DicBytes(lo1)},
-        {"legacy_dicstm_lo2.hex", DicBytes(DicFixture{})},
-        {"legacy_dicstm_1251.hex", DicBytes(cyr)},
+        {"legacy_dicstm_lo0.hex", DicBytes(lo0)},          {"legacy_dicstm_lo1.hex", DicBytes(lo1)},
+        {"legacy_dicstm_lo2.hex", DicBytes(DicFixture{})}, {"legacy_dicstm_1251.hex", DicBytes(cyr)},
         {"legacy_dicstm_list51.hex", DicBytes(bad)},
     };
     for (const auto& [name, bytes] : cases)

@@ -364,7 +364,8 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_DataSequenceType", "json", "TYClass_FieldDef", 19, kFieldCaption},
         {"TYClass_DataSequenceTypesHolder", "binary", "TYClass_FieldDef", 19, kFieldCaption},
         // Dictionaries
-        {"TYClass_DictionaryRegistrationItem", "json", "TYClass_DictionaryRegistrationItem", 11, kTableCaption},
+        {"TYClass_DictionaryRegistrationItem", "json", "TYClass_DictionaryRegistrationItem", 11,
+         kTableCaption},
         // Ground descriptions
         {"TYClass_UGL_Layer", "binary", "TYClass_UGL_Description", 2, kGroundTypeCount},
         {"TYClass_UGL_Layer", "xml", "TYClass_UGL_Description", 2, kGroundTypeCount},

@@ -38,27 +38,32 @@ public:
 
     static Node* N(TQuarvoViewNode node) { return static_cast<Node*>(node); }
     // The caption of a node for the call lines; "root" for none.
-    QString Name(TQuarvoViewNode node) {
+    QString Name(TQuarvoViewNode node)
+    {
         Node* n = Live(node);
         return n ? n->Caption : QStringLiteral("root");
     }
     // Captions of the children of a node (of the roots for null), in order.
-    QStringList ChildCaptions(TQuarvoViewNode node) {
+    QStringList ChildCaptions(TQuarvoViewNode node)
+    {
         QStringList names;
         for (Node* c : node ? N(node)->Children : Roots)
             names << c->Caption;
         return names;
     }
 
-    void BeginUpdate() override {
+    void BeginUpdate() override
+    {
         Calls << QStringLiteral("BeginUpdate");
         ++OpenUpdates;
     }
-    void EndUpdate() override {
+    void EndUpdate() override
+    {
         Calls << QStringLiteral("EndUpdate");
         --OpenUpdates;
     }
-    void Clear() override {
+    void Clear() override
+    {
         Calls << QStringLiteral("Clear");
         for (auto& n : FAll)
             n->Alive = false;
@@ -66,7 +71,8 @@ public:
     }
     TQuarvoViewNode Add(TY_Quarvo* Object, TQuarvoViewNode ParentNode, bool HasChildren, qint32 StateIndex,
                         qint32 ImageIndex, const QString& DetailText, const QString& Caption,
-                        TQuarvoViewNode SiblingNode) override {
+                        TQuarvoViewNode SiblingNode) override
+    {
         Calls << QStringLiteral("Add %1 under %2%3")
                      .arg(Caption, Name(ParentNode),
                           SiblingNode ? QStringLiteral(" before ") + Name(SiblingNode) : QString());
@@ -86,11 +92,13 @@ public:
         siblings.insert(at, n);
         return n;
     }
-    void Delete(TQuarvoViewNode Node) override {
+    void Delete(TQuarvoViewNode Node) override
+    {
         Calls << QStringLiteral("Delete %1").arg(Name(Node));
         if (auto* n = Live(Node)) Unlink(n);
     }
-    void DeleteChildren(TQuarvoViewNode Node) override {
+    void DeleteChildren(TQuarvoViewNode Node) override
+    {
         Calls << QStringLiteral("DeleteChildren %1").arg(Name(Node));
         if (auto* n = Live(Node)) {
             for (auto* c : n->Children)
@@ -98,93 +106,112 @@ public:
             n->Children.clear();
         }
     }
-    int ChildCount(TQuarvoViewNode Node) override {
+    int ChildCount(TQuarvoViewNode Node) override
+    {
         Calls << QStringLiteral("ChildCount %1").arg(Name(Node));
         auto* n = Live(Node);
         return n ? int(n->Children.size()) : 0;
     }
-    void Expand(TQuarvoViewNode Node, bool Recurse) override {
+    void Expand(TQuarvoViewNode Node, bool Recurse) override
+    {
         Calls << QStringLiteral("Expand %1%2")
                      .arg(Name(Node), Recurse ? QStringLiteral(" recursive") : QString());
         if (auto* n = Live(Node)) n->Expanded = true;
     }
-    void Collapse(TQuarvoViewNode Node, bool Recurse) override {
+    void Collapse(TQuarvoViewNode Node, bool Recurse) override
+    {
         Calls << QStringLiteral("Collapse %1%2")
                      .arg(Name(Node), Recurse ? QStringLiteral(" recursive") : QString());
         if (auto* n = Live(Node)) n->Expanded = false;
     }
-    void Select(TQuarvoViewNode Node, bool Value) override {
+    void Select(TQuarvoViewNode Node, bool Value) override
+    {
         Calls << QStringLiteral("Select %1 %2")
                      .arg(Name(Node), Value ? QStringLiteral("on") : QStringLiteral("off"));
         if (auto* n = Live(Node)) n->Selected = Value;
     }
-    TY_Quarvo* SelectedObjectClass(const TY_ClassInfo& Class) override {
+    TY_Quarvo* SelectedObjectClass(const TY_ClassInfo& Class) override
+    {
         Calls << QStringLiteral("SelectedObjectClass %1").arg(QLatin1StringView(Class.Name));
         for (auto& n : FAll)
             if (n->Alive && n->Selected && n->Object && n->Object->IsClassType(Class)) return n->Object;
         return nullptr;
     }
-    bool IsSelected(TQuarvoViewNode Node) override {
+    bool IsSelected(TQuarvoViewNode Node) override
+    {
         auto* n = Live(Node);
         return n && n->Selected;
     }
-    bool IsExpanded(TQuarvoViewNode Node) override {
+    bool IsExpanded(TQuarvoViewNode Node) override
+    {
         auto* n = Live(Node);
         return n && n->Expanded;
     }
-    void SetCaption(TQuarvoViewNode Node, const QString& Text) override {
+    void SetCaption(TQuarvoViewNode Node, const QString& Text) override
+    {
         Calls << QStringLiteral("SetCaption %1 %2").arg(Name(Node), Text);
         if (auto* n = Live(Node)) n->Caption = Text;
     }
-    void SetNodeData(TQuarvoViewNode Node, TY_Quarvo* Object) override {
+    void SetNodeData(TQuarvoViewNode Node, TY_Quarvo* Object) override
+    {
         Calls << QStringLiteral("SetNodeData %1").arg(Name(Node));
         if (auto* n = Live(Node)) n->Object = Object;
     }
-    void SetImageIndex(TQuarvoViewNode Node, qint32 Index) override {
+    void SetImageIndex(TQuarvoViewNode Node, qint32 Index) override
+    {
         Calls << QStringLiteral("SetImageIndex %1 %2").arg(Name(Node)).arg(Index);
         if (auto* n = Live(Node)) n->Image = Index;
     }
-    void SetHasChildren(TQuarvoViewNode Node, bool Value) override {
+    void SetHasChildren(TQuarvoViewNode Node, bool Value) override
+    {
         Calls << QStringLiteral("SetHasChildren %1 %2").arg(Name(Node)).arg(Value);
         if (auto* n = Live(Node)) n->HasChildren = Value;
     }
-    void MoveTo(TQuarvoViewNode Node, TQuarvoViewNode Destination, TQuarvoNodeAttachMode Mode) override {
+    void MoveTo(TQuarvoViewNode Node, TQuarvoViewNode Destination, TQuarvoNodeAttachMode Mode) override
+    {
         Calls << QStringLiteral("MoveTo %1 %2 %3").arg(Name(Node), Name(Destination)).arg(int(Mode));
     }
     void RefreshNodeNames() override { Calls << QStringLiteral("RefreshNodeNames"); }
     void RefreshDetailTexts() override { Calls << QStringLiteral("RefreshDetailTexts"); }
-    void SetDetailText(TQuarvoViewNode Node, const QString& Text) override {
+    void SetDetailText(TQuarvoViewNode Node, const QString& Text) override
+    {
         Calls << QStringLiteral("SetDetailText %1 %2").arg(Name(Node), Text);
         if (auto* n = Live(Node)) n->Detail = Text;
     }
-    void SetStateIndex(TQuarvoViewNode Node, qint32 Index) override {
+    void SetStateIndex(TQuarvoViewNode Node, qint32 Index) override
+    {
         Calls << QStringLiteral("SetStateIndex %1 %2").arg(Name(Node)).arg(Index);
         if (auto* n = Live(Node)) n->State = Index;
     }
-    qint32 GetStateIndex(TQuarvoViewNode Node) override {
+    qint32 GetStateIndex(TQuarvoViewNode Node) override
+    {
         Calls << QStringLiteral("GetStateIndex %1").arg(Name(Node));
         auto* n = Live(Node);
         return n ? n->State : -1;
     }
     void AsTopItem(TQuarvoViewNode Node) override { Calls << QStringLiteral("AsTopItem %1").arg(Name(Node)); }
-    QPoint ScreenPosition(TQuarvoViewNode Node) override {
+    QPoint ScreenPosition(TQuarvoViewNode Node) override
+    {
         Calls << QStringLiteral("ScreenPosition %1").arg(Name(Node));
         return QPoint(7, 9);
     }
 
 private:
-    Node* Live(TQuarvoViewNode node) {
+    Node* Live(TQuarvoViewNode node)
+    {
         if (!node) return nullptr;
         Node* n = N(node);
         if (!n->Alive) ADD_FAILURE() << "a deleted node was used: " << n->Caption.toStdString();
         return n->Alive ? n : nullptr;
     }
-    void Kill(Node* n) {
+    void Kill(Node* n)
+    {
         n->Alive = false;
         for (auto* c : n->Children)
             Kill(c);
     }
-    void Unlink(Node* n) {
+    void Unlink(Node* n)
+    {
         std::vector<Node*>& siblings = n->Parent ? n->Parent->Children : Roots;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), n), siblings.end());
         Kill(n);
@@ -206,21 +233,24 @@ public:
 
     QStringList Calls;
     int OpenUpdates = 0;
-    std::vector<Item*> Items; // in view order
+    std::vector<Item*> Items;  // in view order
 
     static Item* I(TQuarvoViewNode item) { return static_cast<Item*>(item); }
-    QString Name(TQuarvoViewNode item) {
+    QString Name(TQuarvoViewNode item)
+    {
         Item* i = Live(item);
         return i ? i->Caption : QStringLiteral("-");
     }
-    QStringList Captions() const {
+    QStringList Captions() const
+    {
         QStringList names;
         for (Item* i : Items)
             names << i->Caption;
         return names;
     }
     // Selects the items at these view positions (a user's selection).
-    void SelectPositions(std::initializer_list<int> positions) {
+    void SelectPositions(std::initializer_list<int> positions)
+    {
         for (Item* i : Items)
             i->Selected = false;
         for (int p : positions)
@@ -228,16 +258,19 @@ public:
     }
 
     int GetItemsCount() override { return int(Items.size()); }
-    void BeginUpdate() override {
+    void BeginUpdate() override
+    {
         Calls << QStringLiteral("BeginUpdate");
         ++OpenUpdates;
     }
-    void EndUpdate() override {
+    void EndUpdate() override
+    {
         Calls << QStringLiteral("EndUpdate");
         --OpenUpdates;
     }
     TQuarvoViewNode Add(TY_Object* Object, int InsertIndex, qint32 ImageIndex, const QString& DetailText,
-                        const QString& Caption) override {
+                        const QString& Caption) override
+    {
         Calls << QStringLiteral("Add %1 at %2").arg(Caption).arg(InsertIndex);
         auto item = std::make_unique<Item>();
         Item* i = item.get();
@@ -250,40 +283,48 @@ public:
         Items.insert(Items.begin() + qsizetype(at), i);
         return i;
     }
-    void AddSubItems(TQuarvoViewNode Item, const QStringList& Texts) override {
+    void AddSubItems(TQuarvoViewNode Item, const QStringList& Texts) override
+    {
         Calls << QStringLiteral("AddSubItems %1 %2").arg(Name(Item), Texts.join(QLatin1Char('|')));
         if (auto* i = Live(Item)) i->SubItems << Texts;
     }
-    void SetImageIndex(TQuarvoViewNode Item, qint32 Index) override {
+    void SetImageIndex(TQuarvoViewNode Item, qint32 Index) override
+    {
         Calls << QStringLiteral("SetImageIndex %1 %2").arg(Name(Item)).arg(Index);
         if (auto* i = Live(Item)) i->Image = Index;
     }
-    qint32 GetImageIndex(TQuarvoViewNode Item) override {
+    qint32 GetImageIndex(TQuarvoViewNode Item) override
+    {
         auto* i = Live(Item);
         return i ? i->Image : -1;
     }
-    void Clear() override {
+    void Clear() override
+    {
         Calls << QStringLiteral("Clear");
         for (Item* i : Items)
             i->Alive = false;
         Items.clear();
     }
-    bool IsSelected(TQuarvoViewNode Item) override {
+    bool IsSelected(TQuarvoViewNode Item) override
+    {
         auto* i = Live(Item);
         return i && i->Selected;
     }
-    void Select(TQuarvoViewNode Item, bool Value) override {
+    void Select(TQuarvoViewNode Item, bool Value) override
+    {
         Calls << QStringLiteral("Select %1 %2")
                      .arg(Name(Item), Value ? QStringLiteral("on") : QStringLiteral("off"));
         if (auto* i = Live(Item)) i->Selected = Value;
     }
-    void GetSelectedClasses(QList<TY_Object*>& List) override {
+    void GetSelectedClasses(QList<TY_Object*>& List) override
+    {
         Calls << QStringLiteral("GetSelectedClasses");
         for (Item* i : Items)
             if (i->Selected) List.append(i->Object);
     }
     bool IsVisible(TQuarvoViewNode Item) override { return Live(Item) != nullptr; }
-    void DeleteItems(const QList<TQuarvoViewNode>& List) override {
+    void DeleteItems(const QList<TQuarvoViewNode>& List) override
+    {
         QStringList names;
         for (TQuarvoViewNode n : List)
             names << Name(n);
@@ -294,32 +335,38 @@ public:
                 Items.erase(std::remove(Items.begin(), Items.end(), i), Items.end());
             }
     }
-    void UnSelectAll() override {
+    void UnSelectAll() override
+    {
         Calls << QStringLiteral("UnSelectAll");
         for (Item* i : Items)
             i->Selected = false;
     }
-    bool GetMovedItems(int DestinationIndex, QList<int>& MoveList) override {
+    bool GetMovedItems(int DestinationIndex, QList<int>& MoveList) override
+    {
         Calls << QStringLiteral("GetMovedItems %1").arg(DestinationIndex);
         for (size_t p = 0; p < Items.size(); ++p)
             if (Items[p]->Selected) MoveList.append(int(p));
         return !MoveList.isEmpty() && !MoveList.contains(DestinationIndex);
     }
-    void SelectMovedItems(int DestinationIndex, const QList<int>& MoveList) override {
+    void SelectMovedItems(int DestinationIndex, const QList<int>& MoveList) override
+    {
         Calls << QStringLiteral("SelectMovedItems %1 %2").arg(DestinationIndex).arg(MoveList.size());
     }
-    void AddDescItem(const QString& Text, TY_Quarvo* Object) override {
+    void AddDescItem(const QString& Text, TY_Quarvo* Object) override
+    {
         Q_UNUSED(Object);
         Calls << QStringLiteral("AddDescItem %1").arg(Text);
     }
-    void AddDescItems(const TQuarvoTextList& Lines) override {
+    void AddDescItems(const TQuarvoTextList& Lines) override
+    {
         for (const TQuarvoTextItem& line : Lines)
             AddDescItem(line.Text, line.Object);
     }
     void AsTopItem(TQuarvoViewNode Item) override { Calls << QStringLiteral("AsTopItem %1").arg(Name(Item)); }
 
 private:
-    Item* Live(TQuarvoViewNode item) {
+    Item* Live(TQuarvoViewNode item)
+    {
         if (!item) return nullptr;
         Item* i = I(item);
         if (!i->Alive) ADD_FAILURE() << "a deleted list item was used: " << i->Caption.toStdString();

@@ -238,22 +238,23 @@ public:
       (DataType, FieldName))                                                                                 \
     X(bool, MEASUREMENTS_DataTypeExist, (const QString& DataTypeDesc), (DataTypeDesc))                       \
     X(bool, MEASUREMENTS_DataBaseNeedMESREGExtension, (TY_Quarvo * DataType), (DataType))                    \
-    X(void, MEASUREMENTS_DeleteObject, (const QString& ProjectID, qint32 ObjectID), (ProjectID, ObjectID))      \
+    X(void, MEASUREMENTS_DeleteObject, (const QString& ProjectID, qint32 ObjectID), (ProjectID, ObjectID))   \
     X(qint64, MEASUREMENTS_CountRecords, (TY_Quarvo * DataType), (DataType))                                 \
-    X(void, MEASUREMENTS_DATTYPES, (qint32 Command, TY_Quarvo* DataType), (Command, DataType))               \
-    X(void, MEASUREMENTS_STFGRP, (qint32 Command, TY_Quarvo* DataType), (Command, DataType))                 \
-    X(void, MEASUREMENTS_MESSTRS, (qint32 Command, TY_Quarvo* DataType), (Command, DataType))                \
-    X(void, MEASUREMENTS_INVTYPESTABS, (qint32 Command, TY_Quarvo* DataType), (Command, DataType))           \
+    X(void, MEASUREMENTS_DATTYPES, (qint32 Command, TY_Quarvo * DataType), (Command, DataType))              \
+    X(void, MEASUREMENTS_STFGRP, (qint32 Command, TY_Quarvo * DataType), (Command, DataType))                \
+    X(void, MEASUREMENTS_MESSTRS, (qint32 Command, TY_Quarvo * DataType), (Command, DataType))               \
+    X(void, MEASUREMENTS_INVTYPESTABS, (qint32 Command, TY_Quarvo * DataType), (Command, DataType))          \
     X(QStringList, MEASUREMENTS_CreateDataTypeTables, (TY_Quarvo * DataType), (DataType))                    \
     X(void, MEASUREMENTS_DeleteDataTypeTables, (TY_Quarvo * DataType), (DataType))                           \
     X(void, MEASUREMENTS_GetExtMesValStructure,                                                              \
-      (TY_Quarvo * DataType, const QString& FieldType, TY_Quarvo* Structure), (DataType, FieldType, Structure)) \
+      (TY_Quarvo * DataType, const QString& FieldType, TY_Quarvo* Structure),                                \
+      (DataType, FieldType, Structure))                                                                      \
     X(void, MEASUREMENTS_GetIDConditionMESREG,                                                               \
-      (const QStringList& IDs, const QString& DataTypeDesc, QString& Condition, QVariantMap& Params,          \
+      (const QStringList& IDs, const QString& DataTypeDesc, QString& Condition, QVariantMap& Params,         \
        quint32 LoadOptions),                                                                                 \
       (IDs, DataTypeDesc, Condition, Params, LoadOptions))                                                   \
     X(void, MEASUREMENTS_CMD_LDMMapping,                                                                     \
-      (TY_Quarvo * DataType, qint32 TableType, QStringList& Columns, QList<qint32>& Positions),              \
+      (TY_Quarvo * DataType, qint32 TableType, QStringList & Columns, QList<qint32> & Positions),            \
       (DataType, TableType, Columns, Positions))                                                             \
     X(void, MEASUREMENTS_RemoveUselessStructures, (), ())                                                    \
     X(void, MEASUREMENTS_ROOT_DeleteData,                                                                    \

@@ -27,7 +27,8 @@ protected:
         db = TY_Quarvo::CreateRoot<TYClass_Database>();
         db->SetDatabaseName(QStringLiteral("Geo"));
         db->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Geo"));
-        db->Settings()->SetConnectionString(CreateEmptyQuarvoDatabase(dir.filePath(QStringLiteral("geo.db"))));
+        db->Settings()->SetConnectionString(
+            CreateEmptyQuarvoDatabase(dir.filePath(QStringLiteral("geo.db"))));
         ASSERT_TRUE(db->QuarvoOpen());
     }
     void TearDown() override
@@ -48,8 +49,11 @@ protected:
                            "RIGHT_DES VARCHAR(254), RIGHT_SEL VARCHAR(254))"));
         for (int i = 0; i < Values.size(); ++i)
             Link().ExecuteSQL(
-                QStringLiteral("INSERT INTO QUARVO_SYS_RIGHTS VALUES (:ID, 'ALLUSERS', :KIND, 0, :VAL, '', '')"),
-                {{QStringLiteral("ID"), i + 1}, {QStringLiteral("KIND"), Kind}, {QStringLiteral("VAL"), Values[i]}});
+                QStringLiteral(
+                    "INSERT INTO QUARVO_SYS_RIGHTS VALUES (:ID, 'ALLUSERS', :KIND, 0, :VAL, '', '')"),
+                {{QStringLiteral("ID"), i + 1},
+                 {QStringLiteral("KIND"), Kind},
+                 {QStringLiteral("VAL"), Values[i]}});
         db->QuarvoClose();
         ASSERT_TRUE(db->QuarvoOpen());
     }
@@ -59,4 +63,4 @@ protected:
     QuarvoPtr<TYClass_Database> db;
 };
 
-} // namespace DatabaseTest
+}  // namespace DatabaseTest

@@ -37,7 +37,8 @@ void TYDODatabase::YDO_BeginReadOnly()
         break;
     case ydoro_ReadOnlyBefore:
         if (FTransactionDepth > 0)
-            throw EYdoInternalError(YDO_IE_TransactionNesting, QStringLiteral("read-only unit in a transaction"));
+            throw EYdoInternalError(YDO_IE_TransactionNesting,
+                                    QStringLiteral("read-only unit in a transaction"));
         ExecLogged(db, QStringLiteral("READ ONLY"), QStringLiteral("SET TRANSACTION READ ONLY"));
         YDO_BeginTransaction();
         FReadOnlyTransaction = true;
@@ -70,8 +71,8 @@ void TYDODatabase::YDO_EndReadOnly()
     }
 }
 
-int TYDOBASDatabase::YDO_ReadOnlyTableContent(const QString& SQL, const QVariantMap& Params, TYClass_Table& Table,
-                                              TReadTableContentOptions Options)
+int TYDOBASDatabase::YDO_ReadOnlyTableContent(const QString& SQL, const QVariantMap& Params,
+                                              TYClass_Table& Table, TReadTableContentOptions Options)
 {
     TYDOReadOnlyUnit unit(*this);
     // MySQL/MariaDB end a read-only transaction at DDL by an implicit

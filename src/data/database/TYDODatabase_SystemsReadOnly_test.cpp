@@ -16,7 +16,8 @@ namespace {
 
 using DatabaseTest::SystemUnderTest;
 
-const auto* const ReadOnlyEnvironment = testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
+const auto* const ReadOnlyEnvironment =
+    testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
 
 class DatabaseSystemsReadOnly : public DatabaseTest::DatabaseTestBase {
 protected:
@@ -63,10 +64,10 @@ TEST_F(DatabaseSystemsReadOnly, ReadsRunAndWritesAreRefusedLeavingTheData)
                                            {{QStringLiteral("I"), 2}}, *table,
                                            ReadTableContentOption(rtcoo_ExpandStructure)),
               1);
-    for (const QString& sql : {QStringLiteral("DELETE FROM QUARVO_T_RO"),
-                               QStringLiteral("UPDATE QUARVO_T_RO SET NAME = 'x'"),
-                               QStringLiteral("INSERT INTO QUARVO_T_RO (ID) VALUES (3)"),
-                               QStringLiteral("DROP TABLE QUARVO_T_RO")}) {
+    for (const QString& sql :
+         {QStringLiteral("DELETE FROM QUARVO_T_RO"), QStringLiteral("UPDATE QUARVO_T_RO SET NAME = 'x'"),
+          QStringLiteral("INSERT INTO QUARVO_T_RO (ID) VALUES (3)"),
+          QStringLiteral("DROP TABLE QUARVO_T_RO")}) {
         auto t = TY_Quarvo::CreateRoot<TYClass_Table>();
         EXPECT_TRUE(Raises(sql, *t)) << sql.toStdString();
         EXPECT_EQ(Db->ReadOnlyDepth(), 0);
@@ -132,7 +133,8 @@ TEST_F(DatabaseSystemsReadOnly, APostgreSQLSequenceKeepsItsValue)
     Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT nextval('quarvo_s1')"));
     auto t = TY_Quarvo::CreateRoot<TYClass_Table>();
     EXPECT_TRUE(Raises(QStringLiteral("SELECT nextval('quarvo_s1')"), *t));
-    EXPECT_EQ(Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT last_value FROM quarvo_s1")), QStringLiteral("1"));
+    EXPECT_EQ(Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT last_value FROM quarvo_s1")),
+              QStringLiteral("1"));
     Db->ExecuteSQL(QStringLiteral("DROP SEQUENCE quarvo_s1"));
 }
 

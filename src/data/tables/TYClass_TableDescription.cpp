@@ -37,7 +37,8 @@ QUARVO_EXPORT_PROPERTIES(
     QuarvoExportValue<&TYClass_TableDescription::Tab_Language>("Tab_Language", TQuarvoExportKind::Integer),
     QuarvoExportValue<&TYClass_TableDescription::Tab_InvestigationType>("Tab_InvestigationType",
                                                                         TQuarvoExportKind::String),
-    QuarvoExportObject<&TYClass_TableDescription::DisplayName_LocalizeStrings<>>("DisplayName_LocalizeStrings"),
+    QuarvoExportObject<&TYClass_TableDescription::DisplayName_LocalizeStrings<>>(
+        "DisplayName_LocalizeStrings"),
     QuarvoExportObject<&TYClass_TableDescription::Tab_ExtOptions<>>("Tab_ExtOptions"));
 
 namespace {

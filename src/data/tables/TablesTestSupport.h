@@ -193,8 +193,9 @@ public:
     {
         return SEPDescriptors.contains(Descriptor, Qt::CaseInsensitive);
     }
-    QString TRANSLATE_Content(const QString& AContent, const QString& ADictionaryDesc, quint8 ATranslateLanguage,
-                              TWB_WhatText ATranslateType, TSVO_TransOpts ATranslateOptions, bool AUseTheSEP,
+    QString TRANSLATE_Content(const QString& AContent, const QString& ADictionaryDesc,
+                              quint8 ATranslateLanguage, TWB_WhatText ATranslateType,
+                              TSVO_TransOpts ATranslateOptions, bool AUseTheSEP,
                               qint32 ASEPDefWB) const override
     {
         Translations << QStringList{AContent,

@@ -9,7 +9,8 @@
 
 namespace ConfigLocal {
 
-QString LocalPathFromStored(const QString& Path) {
+QString LocalPathFromStored(const QString& Path)
+{
     QString s = Path;
     s.replace(QLatin1Char('\\'), QLatin1Char('/'));
     QString out;
@@ -21,19 +22,22 @@ QString LocalPathFromStored(const QString& Path) {
     return out;
 }
 
-QString IncludeTrailingSeparator(const QString& Folder) {
+QString IncludeTrailingSeparator(const QString& Folder)
+{
     if (Folder.isEmpty() || Folder.endsWith(QLatin1Char('/'))) return Folder;
     return Folder + QLatin1Char('/');
 }
 
-QString ExcludeTrailingSeparator(const QString& Folder) {
+QString ExcludeTrailingSeparator(const QString& Folder)
+{
     QString s = Folder;
     while (s.size() > 1 && s.endsWith(QLatin1Char('/')))
         s.chop(1);
     return s;
 }
 
-QString ResolvePathCase(const QString& LocalPath) {
+QString ResolvePathCase(const QString& LocalPath)
+{
     if (LocalPath.isEmpty() || QFileInfo::exists(LocalPath)) return LocalPath;
     const bool trailing = LocalPath.endsWith(QLatin1Char('/'));
     const bool absolute = LocalPath.startsWith(QLatin1Char('/'));
@@ -67,7 +71,8 @@ QString ResolvePathCase(const QString& LocalPath) {
     return done;
 }
 
-TFileStamp ReadFileStamp(const QString& FileName) {
+TFileStamp ReadFileStamp(const QString& FileName)
+{
     TFileStamp s;
     struct stat st;
     const QByteArray name = QFile::encodeName(FileName);
@@ -80,4 +85,4 @@ TFileStamp ReadFileStamp(const QString& FileName) {
     return s;
 }
 
-} // namespace ConfigLocal
+}  // namespace ConfigLocal

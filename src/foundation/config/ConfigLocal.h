@@ -28,4 +28,4 @@ struct TFileStamp {
 };
 TFileStamp ReadFileStamp(const QString& FileName);
 
-} // namespace ConfigLocal
+}  // namespace ConfigLocal

@@ -28,13 +28,15 @@ public:
     QString Root() const { return FDir.path() + QLatin1Char('/'); }
     QString Path(const QString& Relative) const { return Root() + Relative; }
     void MakeFolder(const QString& Relative) const { QDir().mkpath(Path(Relative)); }
-    void WriteFile(const QString& Relative, const QByteArray& Bytes) const {
+    void WriteFile(const QString& Relative, const QByteArray& Bytes) const
+    {
         const QString name = Path(Relative);
         QDir().mkpath(QFileInfo(name).absolutePath());
         QFile f(name);
         if (f.open(QIODevice::WriteOnly)) f.write(Bytes);
     }
-    QByteArray ReadFile(const QString& Relative) const {
+    QByteArray ReadFile(const QString& Relative) const
+    {
         QFile f(Path(Relative));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
@@ -71,7 +73,8 @@ public:
     }
     TQuarvoSettingsStore& Store() { return *FStore; }
     // A new store object on the same folder, as after a restart of the program.
-    void Restart() {
+    void Restart()
+    {
         const QString folder = FStore->Folder();
         SetQuarvoSettingsStore(nullptr);
         FStore = std::make_unique<TQuarvoSettingsStore>(folder);
@@ -122,35 +125,41 @@ class TestSecretProtection : public IQuarvoSecretProtection {
 public:
     TestSecretProtection() : FInstalled(QuarvoSecretProtection, SetQuarvoSecretProtection, this) {}
 
-    QString ProtectSecret(const QString& Clear) const override {
+    QString ProtectSecret(const QString& Clear) const override
+    {
         if (Clear.isEmpty()) return QString();
         QByteArray b = Clear.toUtf8();
         for (char& c : b)
             c = char(c ^ 0x5A);
         return QStringLiteral("TESTP:") + QString::fromLatin1(b.toBase64());
     }
-    QString UnprotectSecret(const QString& Protected) const override {
+    QString UnprotectSecret(const QString& Protected) const override
+    {
         if (!Protected.startsWith(QLatin1String("TESTP:"))) return QString();
         QByteArray b = QByteArray::fromBase64(Protected.mid(6).toLatin1());
         for (char& c : b)
             c = char(c ^ 0x5A);
         return QString::fromUtf8(b);
     }
-    QString MakeSecretVerifier(const QString& Clear) const override {
+    QString MakeSecretVerifier(const QString& Clear) const override
+    {
         const QString salt = QString::number(++FSalt);
         return QStringLiteral("TESTV:") + salt + QLatin1Char(':') + Digest(salt, Clear);
     }
-    bool IsSecretVerifier(const QString& Stored) const override {
+    bool IsSecretVerifier(const QString& Stored) const override
+    {
         return Stored.startsWith(QLatin1String("TESTV:")) && Stored.count(QLatin1Char(':')) == 2;
     }
-    bool CheckSecretVerifier(const QString& Verifier, const QString& Clear) const override {
+    bool CheckSecretVerifier(const QString& Verifier, const QString& Clear) const override
+    {
         if (!IsSecretVerifier(Verifier)) return false;
         const QStringList parts = Verifier.split(QLatin1Char(':'));
         return parts[2] == Digest(parts[1], Clear);
     }
 
 private:
-    static QString Digest(const QString& Salt, const QString& Clear) {
+    static QString Digest(const QString& Salt, const QString& Clear)
+    {
         return QString::fromLatin1(
             QCryptographicHash::hash((Salt + QLatin1Char('|') + Clear).toUtf8(), QCryptographicHash::Sha256)
                 .toHex());
@@ -159,4 +168,4 @@ private:
     TQuarvoInstaller<const IQuarvoSecretProtection*, const IQuarvoSecretProtection*> FInstalled;
 };
 
-} // namespace ConfigTest
+}  // namespace ConfigTest

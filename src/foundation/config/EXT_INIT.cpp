@@ -13,18 +13,20 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-
 namespace {
 
-bool SameName(QStringView a, QStringView b) {
+bool SameName(QStringView a, QStringView b)
+{
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-bool HasLineBreak(const QString& s) {
+bool HasLineBreak(const QString& s)
+{
     return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
 }
 
-QStringList SplitLines(const QString& text) {
+QStringList SplitLines(const QString& text)
+{
     QString s = text;
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -34,11 +36,12 @@ QStringList SplitLines(const QString& text) {
     return lines;
 }
 
-} // namespace
+}  // namespace
 
 // ---- TQuarvoCustomIniFile --------------------------------------------------------
 
-bool TQuarvoCustomIniFile::ParseHeader(const QString& Line, QString& Name) {
+bool TQuarvoCustomIniFile::ParseHeader(const QString& Line, QString& Name)
+{
     const QString t = Line.trimmed();
     if (!t.startsWith(QLatin1Char('['))) return false;
     const qsizetype close = t.indexOf(QLatin1Char(']'));
@@ -46,7 +49,8 @@ bool TQuarvoCustomIniFile::ParseHeader(const QString& Line, QString& Name) {
     return true;
 }
 
-bool TQuarvoCustomIniFile::ParseEntry(const QString& Line, TEntry& Entry) {
+bool TQuarvoCustomIniFile::ParseEntry(const QString& Line, TEntry& Entry)
+{
     const QString t = Line.trimmed();
     if (t.isEmpty() || t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('['))) return false;
     const qsizetype eq = t.indexOf(QLatin1Char('='));
@@ -55,7 +59,8 @@ bool TQuarvoCustomIniFile::ParseEntry(const QString& Line, TEntry& Entry) {
     return !Entry.Name.isEmpty();
 }
 
-TQuarvoCustomIniFile::TSectionRange TQuarvoCustomIniFile::FindSection(const QString& Section) const {
+TQuarvoCustomIniFile::TSectionRange TQuarvoCustomIniFile::FindSection(const QString& Section) const
+{
     TSectionRange r;
     QString name;
     for (qsizetype i = 0; i < FLines.size(); ++i) {
@@ -70,7 +75,8 @@ TQuarvoCustomIniFile::TSectionRange TQuarvoCustomIniFile::FindSection(const QStr
     return r;
 }
 
-QList<TQuarvoCustomIniFile::TEntry> TQuarvoCustomIniFile::Entries(const QString& Section) const {
+QList<TQuarvoCustomIniFile::TEntry> TQuarvoCustomIniFile::Entries(const QString& Section) const
+{
     BeforeRead();
     QList<TEntry> result;
     const TSectionRange r = FindSection(Section);
@@ -84,34 +90,40 @@ QList<TQuarvoCustomIniFile::TEntry> TQuarvoCustomIniFile::Entries(const QString&
 }
 
 QString TQuarvoCustomIniFile::ReadString(const QString& Section, const QString& Ident,
-                                         const QString& Default) const {
+                                         const QString& Default) const
+{
     const QString name = Ident.trimmed();
     for (const TEntry& e : Entries(Section))
         if (SameName(e.Name, name)) return e.Value;
     return Default;
 }
 
-qint32 TQuarvoCustomIniFile::ReadInteger(const QString& Section, const QString& Ident, qint32 Default) const {
+qint32 TQuarvoCustomIniFile::ReadInteger(const QString& Section, const QString& Ident, qint32 Default) const
+{
     qint32 v = 0;
     return TryIntText(ReadString(Section, Ident, QString()), v) ? v : Default;
 }
 
-double TQuarvoCustomIniFile::ReadFloat(const QString& Section, const QString& Ident, double Default) const {
+double TQuarvoCustomIniFile::ReadFloat(const QString& Section, const QString& Ident, double Default) const
+{
     double v = 0;
     return TryPointTextToDouble(ReadString(Section, Ident, QString()), v) ? v : Default;
 }
 
-bool TQuarvoCustomIniFile::ReadBool(const QString& Section, const QString& Ident, bool Default) const {
+bool TQuarvoCustomIniFile::ReadBool(const QString& Section, const QString& Ident, bool Default) const
+{
     return ReadInteger(Section, Ident, Default ? 1 : 0) != 0;
 }
 
-void TQuarvoCustomIniFile::CheckSectionName(const QString& Section) {
+void TQuarvoCustomIniFile::CheckSectionName(const QString& Section)
+{
     const QString s = Section.trimmed();
     if (s.isEmpty() || HasLineBreak(s) || s.contains(QLatin1Char(']')))
         throw EQuarvoError::CreateResFmt(2819, {TY_Variant(Section)});
 }
 
-void TQuarvoCustomIniFile::CheckEntry(const QString& Ident, const QString& Value) {
+void TQuarvoCustomIniFile::CheckEntry(const QString& Ident, const QString& Value)
+{
     const QString n = Ident.trimmed();
     if (n.isEmpty() || HasLineBreak(n) || n.contains(QLatin1Char('=')) || n.startsWith(QLatin1Char('[')) ||
         n.startsWith(QLatin1Char(';')))
@@ -120,7 +132,8 @@ void TQuarvoCustomIniFile::CheckEntry(const QString& Ident, const QString& Value
     if (HasLineBreak(Value)) throw EQuarvoError::CreateResFmt(2819, {TY_Variant(Ident)});
 }
 
-void TQuarvoCustomIniFile::DoWriteString(const QString& Section, const QString& Ident, const QString& Value) {
+void TQuarvoCustomIniFile::DoWriteString(const QString& Section, const QString& Ident, const QString& Value)
+{
     const QString name = Ident.trimmed();
     const TSectionRange r = FindSection(Section);
     if (r.Header < 0) {
@@ -146,7 +159,8 @@ void TQuarvoCustomIniFile::DoWriteString(const QString& Section, const QString& 
     InsertLine(lastEntry + 1, name + QLatin1Char('=') + Value);
 }
 
-void TQuarvoCustomIniFile::DoEraseSection(const QString& Section) {
+void TQuarvoCustomIniFile::DoEraseSection(const QString& Section)
+{
     for (TSectionRange r = FindSection(Section); r.Header >= 0; r = FindSection(Section))
         RemoveLines(r.Header, r.End - r.Header);
 }
@@ -181,7 +195,8 @@ void TQuarvoCustomIniFile::ReplaceLines(const QStringList& Lines)
     FStored.clear();
 }
 
-void TQuarvoCustomIniFile::WriteString(const QString& Section, const QString& Ident, const QString& Value) {
+void TQuarvoCustomIniFile::WriteString(const QString& Section, const QString& Ident, const QString& Value)
+{
     CheckSectionName(Section);
     CheckEntry(Ident, Value);
     BeforeRead();
@@ -189,25 +204,30 @@ void TQuarvoCustomIniFile::WriteString(const QString& Section, const QString& Id
     AfterChange();
 }
 
-void TQuarvoCustomIniFile::WriteInteger(const QString& Section, const QString& Ident, qint32 Value) {
+void TQuarvoCustomIniFile::WriteInteger(const QString& Section, const QString& Ident, qint32 Value)
+{
     WriteString(Section, Ident, QString::number(Value));
 }
 
-void TQuarvoCustomIniFile::WriteFloat(const QString& Section, const QString& Ident, double Value) {
+void TQuarvoCustomIniFile::WriteFloat(const QString& Section, const QString& Ident, double Value)
+{
     WriteString(Section, Ident, DoubleToPointText(Value));
 }
 
-void TQuarvoCustomIniFile::WriteBool(const QString& Section, const QString& Ident, bool Value) {
+void TQuarvoCustomIniFile::WriteBool(const QString& Section, const QString& Ident, bool Value)
+{
     WriteString(Section, Ident, Value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void TQuarvoCustomIniFile::ReadSection(const QString& Section, QStringList& Strings) const {
+void TQuarvoCustomIniFile::ReadSection(const QString& Section, QStringList& Strings) const
+{
     Strings.clear();
     for (const TEntry& e : Entries(Section))
         Strings.append(e.Name);
 }
 
-void TQuarvoCustomIniFile::ReadSections(QStringList& Strings) const {
+void TQuarvoCustomIniFile::ReadSections(QStringList& Strings) const
+{
     BeforeRead();
     Strings.clear();
     // Names already listed, in the case-folded form the comparison uses.
@@ -220,32 +240,37 @@ void TQuarvoCustomIniFile::ReadSections(QStringList& Strings) const {
         }
 }
 
-void TQuarvoCustomIniFile::ReadSectionValues(const QString& Section, QStringList& Strings) const {
+void TQuarvoCustomIniFile::ReadSectionValues(const QString& Section, QStringList& Strings) const
+{
     Strings.clear();
     for (const TEntry& e : Entries(Section))
         Strings.append(e.Name + QLatin1Char('=') + e.Value);
 }
 
-bool TQuarvoCustomIniFile::SectionExists(const QString& Section) const {
+bool TQuarvoCustomIniFile::SectionExists(const QString& Section) const
+{
     BeforeRead();
     return FindSection(Section).Header >= 0;
 }
 
-bool TQuarvoCustomIniFile::ValueExists(const QString& Section, const QString& Ident) const {
+bool TQuarvoCustomIniFile::ValueExists(const QString& Section, const QString& Ident) const
+{
     const QString name = Ident.trimmed();
     for (const TEntry& e : Entries(Section))
         if (SameName(e.Name, name)) return true;
     return false;
 }
 
-void TQuarvoCustomIniFile::EraseSection(const QString& Section) {
+void TQuarvoCustomIniFile::EraseSection(const QString& Section)
+{
     BeforeRead();
     if (FindSection(Section).Header < 0) return;
     DoEraseSection(Section);
     AfterChange();
 }
 
-void TQuarvoCustomIniFile::DeleteKey(const QString& Section, const QString& Ident) {
+void TQuarvoCustomIniFile::DeleteKey(const QString& Section, const QString& Ident)
+{
     BeforeRead();
     const TSectionRange r = FindSection(Section);
     if (r.Header < 0) return;
@@ -262,7 +287,8 @@ void TQuarvoCustomIniFile::DeleteKey(const QString& Section, const QString& Iden
 
 // ---- TExtIniFile --------------------------------------------------------------------
 
-TExtIniFile::TExtIniFile(const QString& AFileName) : TQuarvoCustomIniFile(AFileName) {
+TExtIniFile::TExtIniFile(const QString& AFileName) : TQuarvoCustomIniFile(AFileName)
+{
     Load();
 }
 
@@ -303,7 +329,8 @@ QList<TRawLine> SplitRawLines(const QByteArray& bytes, int unit, bool bigEndian)
 
 }  // namespace
 
-void TExtIniFile::Load() const {
+void TExtIniFile::Load() const
+{
     const ConfigLocal::TFileStamp stamp = ConfigLocal::ReadFileStamp(FFileName);
     FLines.clear();
     FStored.clear();
@@ -416,13 +443,15 @@ void TExtIniFile::Save()
     FStamp = ConfigLocal::ReadFileStamp(FFileName);
 }
 
-void TExtIniFile::BeforeRead() const {
+void TExtIniFile::BeforeRead() const
+{
     // The private-profile functions read the file on every call: a value
     // that another program or a second ini object wrote is seen at once.
     if (ConfigLocal::ReadFileStamp(FFileName) != FStamp) Load();
 }
 
-void TExtIniFile::AfterChange() {
+void TExtIniFile::AfterChange()
+{
     try {
         Save();
     } catch (...) {
@@ -433,19 +462,22 @@ void TExtIniFile::AfterChange() {
     }
 }
 
-QString TExtIniFile::ValueFromStored(const QString& Value) const {
+QString TExtIniFile::ValueFromStored(const QString& Value) const
+{
     if (Value.size() >= 2 && (Value.front() == QLatin1Char('"') || Value.front() == QLatin1Char('\'')) &&
         Value.back() == Value.front())
         return Value.mid(1, Value.size() - 2);
     return Value;
 }
 
-void TExtIniFile::WriteSectionValues(const QString& Section, const QStringList& Lines) {
+void TExtIniFile::WriteSectionValues(const QString& Section, const QStringList& Lines)
+{
     CheckSectionName(Section);
     QList<TEntry> entries;
     for (const QString& line : Lines) {
         if (line.trimmed().isEmpty()) continue;
-        TEntry e{TextBefore(line, QLatin1Char('='), true).trimmed(), TextAfter(line, QLatin1Char('='), false)};
+        TEntry e{TextBefore(line, QLatin1Char('='), true).trimmed(),
+                 TextAfter(line, QLatin1Char('='), false)};
         CheckEntry(e.Name, e.Value);
         entries.append(e);
     }
@@ -456,36 +488,42 @@ void TExtIniFile::WriteSectionValues(const QString& Section, const QStringList& 
     AfterChange();
 }
 
-void TExtIniFile::WriteSectionValues(const QString& Section, const QString& Line) {
+void TExtIniFile::WriteSectionValues(const QString& Section, const QString& Line)
+{
     WriteSectionValues(Section, QStringList{Line});
 }
 
-void TExtIniFile::ReadSectionValuesReduced(const QString& Section, QStringList& Strings) const {
+void TExtIniFile::ReadSectionValuesReduced(const QString& Section, QStringList& Strings) const
+{
     ReadSectionValues(Section, Strings);
     for (QString& line : Strings)
         line = TextAfter(line, QLatin1Char('='), false);
 }
 
-QString TExtIniFile::ReadSectionFirstLine(const QString& Section) const {
+QString TExtIniFile::ReadSectionFirstLine(const QString& Section) const
+{
     const QList<TEntry> entries = Entries(Section);
     if (entries.isEmpty()) return QString();
     return entries.first().Name + QLatin1Char('=') + entries.first().Value;
 }
 
-bool TExtIniFile::ReadBool(const QString& Section, const QString& Ident, bool Default) const {
+bool TExtIniFile::ReadBool(const QString& Section, const QString& Ident, bool Default) const
+{
     const QString v = ReadString(Section, Ident, Default ? QStringLiteral("true") : QStringLiteral("false"));
     if (SameTextAscii(v, u"true") || v == QLatin1String("1")) return true;
     if (SameTextAscii(v, u"false") || v == QLatin1String("0")) return false;
     return Default;
 }
 
-void TExtIniFile::UpdateFile() {
+void TExtIniFile::UpdateFile()
+{
     // Every change is in the file already.
 }
 
 // ---- TExtMemIniFile --------------------------------------------------------------
 
-TExtMemIniFile::TExtMemIniFile(const QString& AFileName) : TQuarvoCustomIniFile(AFileName) {
+TExtMemIniFile::TExtMemIniFile(const QString& AFileName) : TQuarvoCustomIniFile(AFileName)
+{
     if (AFileName.isEmpty()) return;
     const TExtIniFile file(AFileName);
     FLines = file.FLines;
@@ -494,18 +532,21 @@ TExtMemIniFile::TExtMemIniFile(const QString& AFileName) : TQuarvoCustomIniFile(
     FLineEnd = file.FLineEnd;
 }
 
-void TExtMemIniFile::SetStringsFromString(const QString& Text) {
+void TExtMemIniFile::SetStringsFromString(const QString& Text)
+{
     ReplaceLines(SplitLines(Text));
 }
 
-QString TExtMemIniFile::GetText() const {
+QString TExtMemIniFile::GetText() const
+{
     QString text;
     for (const QString& line : std::as_const(FLines))
         text += line + QStringLiteral("\r\n");
     return text;
 }
 
-QString TExtMemIniFile::GetSectionString(const QString& Section) const {
+QString TExtMemIniFile::GetSectionString(const QString& Section) const
+{
     QString text = QLatin1Char('[') + Section + QStringLiteral("]\r\n");
     QStringList lines;
     ReadSectionValues(Section, lines);
@@ -515,7 +556,8 @@ QString TExtMemIniFile::GetSectionString(const QString& Section) const {
 }
 
 void TExtMemIniFile::CheckSectionParams(const QString& Section, const QString& ParamName,
-                                        QStringList& List) const {
+                                        QStringList& List) const
+{
     ReadSectionValues(Section, List);
     const QString prefix = ParamName.toUpper();
     for (qsizetype i = List.size() - 1; i >= 0; --i)
@@ -525,7 +567,8 @@ void TExtMemIniFile::CheckSectionParams(const QString& Section, const QString& P
 }
 
 void TExtMemIniFile::ReadListOfStrings(const QString& Section, const QString& Prefix, int Count,
-                                       QStringList& List) const {
+                                       QStringList& List) const
+{
     List.clear();
     for (int i = 0; i < Count; ++i) {
         const QString v = ReadString(Section, Prefix + QString::number(i), QString());
@@ -533,7 +576,8 @@ void TExtMemIniFile::ReadListOfStrings(const QString& Section, const QString& Pr
     }
 }
 
-void TExtMemIniFile::UpdateFile() {
+void TExtMemIniFile::UpdateFile()
+{
     if (FFileName.isEmpty()) return;
     TExtIniFile file(FFileName);
     file.FLines = FLines;

@@ -82,8 +82,8 @@ public:
 
 protected:
     struct TSectionRange {
-        qsizetype Header = -1; // the index of the [name] line, -1 when missing
-        qsizetype End = -1;    // one past its last line
+        qsizetype Header = -1;  // the index of the [name] line, -1 when missing
+        qsizetype End = -1;     // one past its last line
     };
     struct TEntry {
         QString Name;

@@ -40,7 +40,8 @@ protected:
     QString File(const QString& name = QStringLiteral("test.ini")) const { return tree.Path(name); }
 };
 
-TEST_F(IniTest, PrivateProfileReadingRules) {
+TEST_F(IniTest, PrivateProfileReadingRules)
+{
     tree.WriteFile(QStringLiteral("test.ini"), kRules);
     TExtIniFile ini(File());
     TExtMemIniFile mem;
@@ -49,8 +50,8 @@ TEST_F(IniTest, PrivateProfileReadingRules) {
     struct Case {
         const char* section;
         const char* ident;
-        const char* file;   // what the file class reads
-        const char* memory; // what the memory class reads
+        const char* file;    // what the file class reads
+        const char* memory;  // what the memory class reads
     } cases[] = {
         {"paths", "DATA", "C:\\Data,x", "C:\\Data,x"},
         {"Paths", "Quoted", "  spaced  ", "\"  spaced  \""},
@@ -88,7 +89,8 @@ TEST_F(IniTest, PrivateProfileReadingRules) {
     EXPECT_FALSE(ini.ValueExists(QStringLiteral("Paths"), QStringLiteral("Commented")));
 }
 
-TEST_F(IniTest, BooleanAndNumberWords) {
+TEST_F(IniTest, BooleanAndNumberWords)
+{
     TExtMemIniFile mem;
     mem.SetStringsFromString(QStringLiteral("[S]\nyes=yes\nTRUE=TRUE\ntrue=True\none=1\nzero=0\nfalse=FALSE\n"
                                             "two=2\nempty=\nint= 12\ntrail=12x\nhex=$1F\nhex0x=0x10\nneg=-5\n"
@@ -127,7 +129,8 @@ TEST_F(IniTest, BooleanAndNumberWords) {
         << "stored numbers use the point form";
 }
 
-TEST_F(IniTest, SectionHelpersOfTheExtendedClasses) {
+TEST_F(IniTest, SectionHelpersOfTheExtendedClasses)
+{
     TExtMemIniFile mem;
     mem.SetStringsFromString(QStringLiteral("[Empty]\r\n[List]\r\nItem0=a\r\nItem1=\r\nItem2=c\r\n"
                                             "[Layers]\r\nLayer1=A\r\nOther=C\r\nlayer2=B\r\n"));
@@ -153,7 +156,8 @@ TEST_F(IniTest, SectionHelpersOfTheExtendedClasses) {
     EXPECT_EQ(list, (QStringList{"a", "", "c"}));
 }
 
-TEST_F(IniTest, WritesKeepEveryOtherLineInItsPlace) {
+TEST_F(IniTest, WritesKeepEveryOtherLineInItsPlace)
+{
     tree.WriteFile(QStringLiteral("test.ini"), "; settings of the installation\r\n"
                                                "[System]\r\n"
                                                "SysPath=$%QUARVOROOT$\\SYS\r\n"
@@ -200,7 +204,8 @@ TEST_F(IniTest, WritesKeepEveryOtherLineInItsPlace) {
               QStringLiteral("1=2"));
 }
 
-TEST_F(IniTest, WriteSectionValuesReplacesEverySectionOfTheName) {
+TEST_F(IniTest, WriteSectionValuesReplacesEverySectionOfTheName)
+{
     tree.WriteFile(QStringLiteral("test.ini"), "[L]\r\nold=1\r\n[M]\r\nm=1\r\n[l]\r\nold2=2\r\n");
     TExtIniFile ini(File());
     ini.WriteSectionValues(QStringLiteral("L"), QStringLiteral("new=3"));
@@ -208,7 +213,8 @@ TEST_F(IniTest, WriteSectionValuesReplacesEverySectionOfTheName) {
         << "a duplicate section left behind would hide the new values";
 }
 
-TEST_F(IniTest, ATextThatCannotBeAnIniLineIsRefusedAndNothingIsWritten) {
+TEST_F(IniTest, ATextThatCannotBeAnIniLineIsRefusedAndNothingIsWritten)
+{
     const QByteArray before = "[S]\r\na=1\r\n";
     tree.WriteFile(QStringLiteral("test.ini"), before);
     TExtIniFile ini(File());
@@ -239,7 +245,8 @@ TEST_F(IniTest, ATextThatCannotBeAnIniLineIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(tree.ReadFile(QStringLiteral("test.ini")), before);
 }
 
-TEST_F(IniTest, EncodingAndLineEndsOfTheFileAreKept) {
+TEST_F(IniTest, EncodingAndLineEndsOfTheFileAreKept)
+{
     // A file in the Windows code page keeps it while the code page can hold the text.
     tree.WriteFile(QStringLiteral("ansi.ini"), "[S]\r\nName=M\xFCller\r\n");
     TExtIniFile ansi(File(QStringLiteral("ansi.ini")));
@@ -325,7 +332,8 @@ TEST_F(IniTest, AWriteChangesOnlyTheLinesItWrites)
     // written again as it was, it shifted every new line by one byte, and the
     // value just written no longer read back.
     tree.WriteFile(QStringLiteral("kept.ini"), Fixture("utf16-odd-byte.ini"));
-    TExtIniFile(File(QStringLiteral("kept.ini"))).WriteString(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("1"));
+    TExtIniFile(File(QStringLiteral("kept.ini")))
+        .WriteString(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("1"));
     EXPECT_EQ(TExtIniFile(File(QStringLiteral("kept.ini")))
                   .ReadString(QStringLiteral("S"), QStringLiteral("A"), QString()),
               QStringLiteral("1"));
@@ -353,7 +361,8 @@ TEST_F(IniTest, ReadingManySectionsTakesLinearTime)
     EXPECT_EQ(sections.last(), QStringLiteral("Section39999"));
 }
 
-TEST_F(IniTest, MissingUnreadableAndUnwritableFiles) {
+TEST_F(IniTest, MissingUnreadableAndUnwritableFiles)
+{
     TExtIniFile missing(File(QStringLiteral("new.ini")));
     EXPECT_EQ(missing.ReadString(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("d")),
               QStringLiteral("d"));
@@ -379,7 +388,8 @@ TEST_F(IniTest, MissingUnreadableAndUnwritableFiles) {
     }
 }
 
-TEST_F(IniTest, TheFileIsReadAgainWhenAnotherWriterChangedIt) {
+TEST_F(IniTest, TheFileIsReadAgainWhenAnotherWriterChangedIt)
+{
     tree.WriteFile(QStringLiteral("test.ini"), "[S]\r\na=1\r\n");
     TExtIniFile reader(File());
     TExtIniFile writer(File());
@@ -391,7 +401,8 @@ TEST_F(IniTest, TheFileIsReadAgainWhenAnotherWriterChangedIt) {
         << "the reader's write started from the other writer's file";
 }
 
-TEST_F(IniTest, MemoryIniReadsAndWritesItsFileOnlyOnRequest) {
+TEST_F(IniTest, MemoryIniReadsAndWritesItsFileOnlyOnRequest)
+{
     tree.WriteFile(QStringLiteral("params.ini"), "[Params]\r\nPath=C:\\X\r\n");
     TExtMemIniFile mem(File(QStringLiteral("params.ini")));
     EXPECT_EQ(mem.ReadString(QStringLiteral("params"), QStringLiteral("path"), QString()),
@@ -403,4 +414,4 @@ TEST_F(IniTest, MemoryIniReadsAndWritesItsFileOnlyOnRequest) {
               QByteArray("[Params]\r\nPath=C:\\X\r\nCount=2\r\n"));
 }
 
-} // namespace
+}  // namespace

@@ -12,9 +12,10 @@ namespace {
 QMutex gArgumentsMutex;
 QStringList gArguments;
 std::atomic<bool (*)()> gMakerMachineCheck{nullptr};
-} // namespace
+}  // namespace
 
-QStringList QuarvoCommandLineArguments() {
+QStringList QuarvoCommandLineArguments()
+{
     {
         QMutexLocker lock(&gArgumentsMutex);
         if (!gArguments.isEmpty()) return gArguments;
@@ -25,16 +26,19 @@ QStringList QuarvoCommandLineArguments() {
     return args;
 }
 
-void SetQuarvoCommandLineArguments(const QStringList& Arguments) {
+void SetQuarvoCommandLineArguments(const QStringList& Arguments)
+{
     QMutexLocker lock(&gArgumentsMutex);
     gArguments = Arguments;
 }
 
-void SetQuarvoMakerMachineCheck(bool (*Check)()) {
+void SetQuarvoMakerMachineCheck(bool (*Check)())
+{
     gMakerMachineCheck.store(Check);
 }
 
-void ParseCommandLine(QUARVO_StartInfo& StartInfo) {
+void ParseCommandLine(QUARVO_StartInfo& StartInfo)
+{
     const QStringList args = QuarvoCommandLineArguments();
     StartInfo = QUARVO_StartInfo();
     if (!args.isEmpty()) StartInfo.ApplicationEXE = args.first();

@@ -7,12 +7,12 @@
 #include <QStringList>
 
 struct QUARVO_StartInfo {
-    bool StartAsTray = false;    // "-ti": start hidden, with an icon in the notification area
-    QString AF_Folder;           // "-af": the program data folder with a trailing separator, when it exists
-    QString LoadGraphicFile;     // an argument that names an existing file
-    QString ExecuteMethod;       // "-em": the name of a method to run
-    QString ApplicationEXE;      // the full name of the program file (argument 0)
-    bool StartAsService = false; // "-Service", honoured only where the maker-machine check allows it
+    bool StartAsTray = false;     // "-ti": start hidden, with an icon in the notification area
+    QString AF_Folder;            // "-af": the program data folder with a trailing separator, when it exists
+    QString LoadGraphicFile;      // an argument that names an existing file
+    QString ExecuteMethod;        // "-em": the name of a method to run
+    QString ApplicationEXE;       // the full name of the program file (argument 0)
+    bool StartAsService = false;  // "-Service", honoured only where the maker-machine check allows it
 };
 
 // Fills the record from the program's arguments (QuarvoCommandLineArguments).

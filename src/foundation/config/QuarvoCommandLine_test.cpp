@@ -9,7 +9,8 @@ namespace {
 
 class CommandLineTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         tree.MakeFolder(QStringLiteral("Data"));
         tree.MakeFolder(QStringLiteral("My Data"));
         tree.WriteFile(QStringLiteral("a.ygr"), "a");
@@ -17,7 +18,8 @@ protected:
     }
     void TearDown() override { SetQuarvoMakerMachineCheck(nullptr); }
 
-    QUARVO_StartInfo Parse(const QStringList& args) const {
+    QUARVO_StartInfo Parse(const QStringList& args) const
+    {
         ScopedArguments scoped(QStringList{exe} + args);
         QUARVO_StartInfo info;
         info.ExecuteMethod = QStringLiteral("left over");
@@ -29,7 +31,8 @@ protected:
     const QString exe = QStringLiteral("/opt/quarvo/bin/quarvo");
 };
 
-TEST_F(CommandLineTest, SwitchesAndFileNames) {
+TEST_F(CommandLineTest, SwitchesAndFileNames)
+{
     const QString data = tree.Path(QStringLiteral("Data"));
     const QString myData = tree.Path(QStringLiteral("My Data"));
     const QString a = tree.Path(QStringLiteral("a.ygr"));
@@ -85,7 +88,8 @@ TEST_F(CommandLineTest, SwitchesAndFileNames) {
     }
 }
 
-TEST_F(CommandLineTest, TheServiceSwitchNeedsTheMakersMachine) {
+TEST_F(CommandLineTest, TheServiceSwitchNeedsTheMakersMachine)
+{
     EXPECT_FALSE(Parse({QStringLiteral("-Service")}).StartAsService) << "elsewhere the switch has no effect";
     SetQuarvoMakerMachineCheck([] { return true; });
     EXPECT_TRUE(Parse({QStringLiteral("-Service")}).StartAsService);
@@ -95,4 +99,4 @@ TEST_F(CommandLineTest, TheServiceSwitchNeedsTheMakersMachine) {
     EXPECT_FALSE(Parse({QStringLiteral("-Service")}).StartAsService);
 }
 
-} // namespace
+}  // namespace

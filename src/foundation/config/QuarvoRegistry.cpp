@@ -16,33 +16,35 @@ QString gRoot = QuarvoRegistryFixedRoot;
 TQuarvoSettingsStore* gInstalledStore = nullptr;
 std::unique_ptr<TQuarvoSettingsStore> gUserStore;
 
-QString KeyOf(const QString& Root, const QString& KeyPath, const QString& Section) {
+QString KeyOf(const QString& Root, const QString& KeyPath, const QString& Section)
+{
     return Root + KeyPath + QLatin1Char('\\') + Section;
 }
 
-QString Key(const QString& KeyPath, const QString& Section) {
+QString Key(const QString& KeyPath, const QString& Section)
+{
     return KeyOf(QuarvoRegistryRoot(), KeyPath, Section);
 }
 
-QString FixedKey(const QString& KeyPath, const QString& Section) {
+QString FixedKey(const QString& KeyPath, const QString& Section)
+{
     return KeyOf(QuarvoRegistryFixedRoot, KeyPath, Section);
 }
 
-QString ReadText(const QString& key, const QString& Ident, const QString& Default) {
+QString ReadText(const QString& key, const QString& Ident, const QString& Default)
+{
     const auto v = QuarvoSettingsStore().ReadValue(key, Ident);
     if (!v) return Default;
     switch (v->Kind) {
-    case TSettingsValueKind::Text:
-        return v->Text;
-    case TSettingsValueKind::Integer:
-        return QString::number(v->Integer);
-    case TSettingsValueKind::Binary:
-        break;
+    case TSettingsValueKind::Text: return v->Text;
+    case TSettingsValueKind::Integer: return QString::number(v->Integer);
+    case TSettingsValueKind::Binary: break;
     }
     return Default;
 }
 
-qint32 ReadInteger(const QString& key, const QString& Ident, qint32 Default) {
+qint32 ReadInteger(const QString& key, const QString& Ident, qint32 Default)
+{
     const auto v = QuarvoSettingsStore().ReadValue(key, Ident);
     if (!v) return Default;
     if (v->Kind == TSettingsValueKind::Integer) return v->Integer;
@@ -53,7 +55,8 @@ qint32 ReadInteger(const QString& key, const QString& Ident, qint32 Default) {
 
 // Erase the section and write its new values as one change, so that a failed
 // write leaves the old values in place.
-void ReplaceSection(const QString& key, const std::vector<TSettingsValue>& values) {
+void ReplaceSection(const QString& key, const std::vector<TSettingsValue>& values)
+{
     const QStringList names = TQuarvoSettingsStore::SplitKeyPath(key);
     QuarvoSettingsStore().Update([&](TSettingsKey& top) {
         TSettingsKey& k = TQuarvoSettingsStore::ForcePath(top, names);
@@ -64,24 +67,28 @@ void ReplaceSection(const QString& key, const std::vector<TSettingsValue>& value
     });
 }
 
-} // namespace
+}  // namespace
 
-QString QuarvoRegistryRoot() {
+QString QuarvoRegistryRoot()
+{
     QMutexLocker lock(&gRootMutex);
     return gRoot;
 }
 
-void SetQuarvoRegistryRoot(const QString& Root) {
+void SetQuarvoRegistryRoot(const QString& Root)
+{
     QMutexLocker lock(&gRootMutex);
     gRoot = Root;
 }
 
-QString QuarvoSolutionRegistryRoot(const QString& SolutionName) {
+QString QuarvoSolutionRegistryRoot(const QString& SolutionName)
+{
     if (SolutionName.isEmpty()) return QuarvoRegistryFixedRoot;
     return QuarvoRegistryFixedRoot + QStringLiteral("Solutions\\") + SolutionName + QLatin1Char('\\');
 }
 
-TQuarvoSettingsStore& QuarvoSettingsStore() {
+TQuarvoSettingsStore& QuarvoSettingsStore()
+{
     QMutexLocker lock(&gRootMutex);
     if (gInstalledStore) return *gInstalledStore;
     if (!gUserStore)
@@ -89,79 +96,90 @@ TQuarvoSettingsStore& QuarvoSettingsStore() {
     return *gUserStore;
 }
 
-void SetQuarvoSettingsStore(TQuarvoSettingsStore* Store) {
+void SetQuarvoSettingsStore(TQuarvoSettingsStore* Store)
+{
     QMutexLocker lock(&gRootMutex);
     gInstalledStore = Store;
 }
 
 QString RegReadString(const QString& KeyPath, const QString& Section, const QString& Ident,
-                      const QString& Default) {
+                      const QString& Default)
+{
     return ReadText(Key(KeyPath, Section), Ident, Default);
 }
 
 void RegWriteString(const QString& KeyPath, const QString& Section, const QString& Ident,
-                    const QString& Value) {
+                    const QString& Value)
+{
     QuarvoSettingsStore().WriteValue(Key(KeyPath, Section), TSettingsValue::MakeText(Ident, Value));
 }
 
 QString RegReadStringFixedRoot(const QString& KeyPath, const QString& Section, const QString& Ident,
-                               const QString& Default) {
+                               const QString& Default)
+{
     return ReadText(FixedKey(KeyPath, Section), Ident, Default);
 }
 
 void RegWriteStringFixedRoot(const QString& KeyPath, const QString& Section, const QString& Ident,
-                             const QString& Value) {
+                             const QString& Value)
+{
     QuarvoSettingsStore().WriteValue(FixedKey(KeyPath, Section), TSettingsValue::MakeText(Ident, Value));
 }
 
-qint32 RegReadInteger(const QString& KeyPath, const QString& Section, const QString& Ident, qint32 Default) {
+qint32 RegReadInteger(const QString& KeyPath, const QString& Section, const QString& Ident, qint32 Default)
+{
     return ReadInteger(Key(KeyPath, Section), Ident, Default);
 }
 
-void RegWriteInteger(const QString& KeyPath, const QString& Section, const QString& Ident, qint32 Value) {
+void RegWriteInteger(const QString& KeyPath, const QString& Section, const QString& Ident, qint32 Value)
+{
     QuarvoSettingsStore().WriteValue(Key(KeyPath, Section), TSettingsValue::MakeInteger(Ident, Value));
 }
 
 qint32 RegReadIntegerFixedRoot(const QString& KeyPath, const QString& Section, const QString& Ident,
-                               qint32 Default) {
+                               qint32 Default)
+{
     return ReadInteger(FixedKey(KeyPath, Section), Ident, Default);
 }
 
 void RegWriteIntegerFixedRoot(const QString& KeyPath, const QString& Section, const QString& Ident,
-                              qint32 Value) {
+                              qint32 Value)
+{
     QuarvoSettingsStore().WriteValue(FixedKey(KeyPath, Section), TSettingsValue::MakeInteger(Ident, Value));
 }
 
-bool RegReadBool(const QString& KeyPath, const QString& Section, const QString& Ident, bool Default) {
+bool RegReadBool(const QString& KeyPath, const QString& Section, const QString& Ident, bool Default)
+{
     switch (RegReadInteger(KeyPath, Section, Ident, -1)) {
-    case 0:
-        return false;
-    case 1:
-        return true;
-    default:
-        return Default;
+    case 0: return false;
+    case 1: return true;
+    default: return Default;
     }
 }
 
-void RegWriteBool(const QString& KeyPath, const QString& Section, const QString& Ident, bool Value) {
+void RegWriteBool(const QString& KeyPath, const QString& Section, const QString& Ident, bool Value)
+{
     RegWriteInteger(KeyPath, Section, Ident, Value ? 1 : 0);
 }
 
 void RegWriteBinaryStream(const QString& KeyPath, const QString& Section, const QString& Ident,
-                          TQuarvoStream& Stream) {
+                          TQuarvoStream& Stream)
+{
     const QByteArray bytes = Stream.Bytes().mid(Stream.Position());
     QuarvoSettingsStore().WriteValue(Key(KeyPath, Section), TSettingsValue::MakeBinary(Ident, bytes));
 }
 
 qint64 RegReadBinaryStream(const QString& KeyPath, const QString& Section, const QString& Ident,
-                           TQuarvoStream& Stream) {
+                           TQuarvoStream& Stream)
+{
     const auto v = QuarvoSettingsStore().ReadValue(Key(KeyPath, Section), Ident);
     if (!v || v->Kind != TSettingsValueKind::Binary || v->Binary.isEmpty()) return 0;
     Stream.WriteBuffer(v->Binary.constData(), v->Binary.size());
     return v->Binary.size();
 }
 
-void RegReadSectionValues(const QString& KeyPath, const QString& Section, QStringList& List) {
+void RegReadSectionValues(const QString& KeyPath, const QString& Section, QStringList& List)
+{
     List.clear();
     for (const TSettingsValue& v : QuarvoSettingsStore().ReadValues(Key(KeyPath, Section))) {
         QString text;
@@ -173,24 +191,28 @@ void RegReadSectionValues(const QString& KeyPath, const QString& Section, QStrin
     }
 }
 
-void RegWriteSectionValues(const QString& KeyPath, const QString& Section, const QStringList& List) {
+void RegWriteSectionValues(const QString& KeyPath, const QString& Section, const QStringList& List)
+{
     std::vector<TSettingsValue> values;
     for (const QString& line : List)
-        values.push_back(
-            TSettingsValue::MakeText(TextBefore(line, QLatin1Char('='), true), TextAfter(line, QLatin1Char('='), false)));
+        values.push_back(TSettingsValue::MakeText(TextBefore(line, QLatin1Char('='), true),
+                                                  TextAfter(line, QLatin1Char('='), false)));
     ReplaceSection(Key(KeyPath, Section), values);
 }
 
-void RegReadSections(const QString& KeyPath, QStringList& List) {
+void RegReadSections(const QString& KeyPath, QStringList& List)
+{
     List = QuarvoSettingsStore().ReadSubKeyNames(QuarvoRegistryRoot() + KeyPath);
 }
 
-void RegReadSection(const QString& KeyPath, const QString& Section, QStringList& List) {
+void RegReadSection(const QString& KeyPath, const QString& Section, QStringList& List)
+{
     List = QuarvoSettingsStore().ReadValueNames(Key(KeyPath, Section));
 }
 
 void RegReadStringList(const QString& KeyPath, const QString& Section, const QString& Prefix, quint8 MaxCount,
-                       QStringList& List) {
+                       QStringList& List)
+{
     List.clear();
     const std::vector<TSettingsValue> values = QuarvoSettingsStore().ReadValues(Key(KeyPath, Section));
     for (int i = 0; i < int(MaxCount); ++i) {
@@ -210,26 +232,31 @@ void RegReadStringList(const QString& KeyPath, const QString& Section, const QSt
 }
 
 void RegWriteStringList(const QString& KeyPath, const QString& Section, const QString& Prefix,
-                        const QStringList& List) {
+                        const QStringList& List)
+{
     std::vector<TSettingsValue> values;
     for (qsizetype i = 0; i < List.size(); ++i)
         values.push_back(TSettingsValue::MakeText(Prefix + QString::number(i), List[i]));
     ReplaceSection(Key(KeyPath, Section), values);
 }
 
-void RegEraseSection(const QString& KeyPath, const QString& Section) {
+void RegEraseSection(const QString& KeyPath, const QString& Section)
+{
     QuarvoSettingsStore().DeleteKey(Key(KeyPath, Section));
 }
 
-void RegEraseSectionMarkEmpty(const QString& KeyPath, const QString& Section) {
+void RegEraseSectionMarkEmpty(const QString& KeyPath, const QString& Section)
+{
     ReplaceSection(Key(KeyPath, Section), {TSettingsValue::MakeText(QStringLiteral("Empty"), QString())});
 }
 
-bool RegSectionExists(const QString& KeyPath, const QString& Section) {
+bool RegSectionExists(const QString& KeyPath, const QString& Section)
+{
     return QuarvoSettingsStore().KeyExists(Key(KeyPath, Section));
 }
 
-QString GetActiveDSUserName() {
+QString GetActiveDSUserName()
+{
     return RegReadStringFixedRoot(QStringLiteral("System\\"), QString(), QStringLiteral("ActiveDSUserName"),
                                   QStringLiteral("ActiveDS not available"));
 }

@@ -20,14 +20,16 @@ protected:
     MessageTexts texts;
     ScopedSettingsStore store{tree.Path(QStringLiteral("cfg/quarvo"))};
 
-    static QStringList Section(const QString& KeyPath, const QString& Section) {
+    static QStringList Section(const QString& KeyPath, const QString& Section)
+    {
         QStringList list;
         RegReadSection(KeyPath, Section, list);
         return list;
     }
 };
 
-TEST_F(RegistryTest, ValueKindsReadBackWithTheirDefaultRules) {
+TEST_F(RegistryTest, ValueKindsReadBackWithTheirDefaultRules)
+{
     RegWriteString(QStringLiteral("UserSettings"), QStringLiteral("Kinds"), QStringLiteral("Text"),
                    QStringLiteral("C:\\Data,x"));
     RegWriteInteger(QStringLiteral("UserSettings"), QStringLiteral("Kinds"), QStringLiteral("Int"), -7);
@@ -71,7 +73,8 @@ TEST_F(RegistryTest, ValueKindsReadBackWithTheirDefaultRules) {
             << c.ident << " default " << c.def;
 }
 
-TEST_F(RegistryTest, KeyAndValueNamesIgnoreCaseAndKeepTheirFirstSpelling) {
+TEST_F(RegistryTest, KeyAndValueNamesIgnoreCaseAndKeepTheirFirstSpelling)
+{
     RegWriteString(QStringLiteral("Folders\\Recent"), QString(), QStringLiteral("ExportDialog"),
                    QStringLiteral("/data/a/"));
     RegWriteString(QStringLiteral("FOLDERS\\recent"), QString(), QStringLiteral("EXPORTDIALOG"),
@@ -86,7 +89,8 @@ TEST_F(RegistryTest, KeyAndValueNamesIgnoreCaseAndKeepTheirFirstSpelling) {
     EXPECT_EQ(subKeys, QStringList{QStringLiteral("Folders")}) << "one key, in its first spelling";
 }
 
-TEST_F(RegistryTest, StringListsStopAtTheFirstGapAndAtTheMaximum) {
+TEST_F(RegistryTest, StringListsStopAtTheFirstGapAndAtTheMaximum)
+{
     const QString k = QStringLiteral("UserSettings\\");
     const QString s = QStringLiteral("History");
     QStringList list{QStringLiteral("stale")};
@@ -117,7 +121,8 @@ TEST_F(RegistryTest, StringListsStopAtTheFirstGapAndAtTheMaximum) {
     EXPECT_TRUE(list.isEmpty());
 }
 
-TEST_F(RegistryTest, SectionValuesAndTheEmptyMark) {
+TEST_F(RegistryTest, SectionValuesAndTheEmptyMark)
+{
     const QString k = QStringLiteral("ChildWindows\\GRFMAIN");
     RegWriteString(k, QStringLiteral("Options"), QStringLiteral("old"), QStringLiteral("1"));
     RegWriteString(k + QStringLiteral("\\Options"), QStringLiteral("Sub"), QStringLiteral("v"),
@@ -147,7 +152,8 @@ TEST_F(RegistryTest, SectionValuesAndTheEmptyMark) {
     EXPECT_TRUE(RegSectionExists(k, QString())) << "only the section itself is erased";
 }
 
-TEST_F(RegistryTest, BinaryValuesWriteFromThePositionAndReadAtThePosition) {
+TEST_F(RegistryTest, BinaryValuesWriteFromThePositionAndReadAtThePosition)
+{
     TQuarvoStream out(QByteArray("HEADbody", 8));
     out.SetPosition(4);
     RegWriteBinaryStream(QStringLiteral("UserSettings"), QStringLiteral("Objects"), QStringLiteral("Obj"),
@@ -165,7 +171,8 @@ TEST_F(RegistryTest, BinaryValuesWriteFromThePositionAndReadAtThePosition) {
     EXPECT_EQ(in.Bytes(), QByteArray("xybody"));
 }
 
-TEST_F(RegistryTest, SolutionRootMovesTheSettingsButNotTheFixedRootValues) {
+TEST_F(RegistryTest, SolutionRootMovesTheSettingsButNotTheFixedRootValues)
+{
     EXPECT_EQ(QuarvoSolutionRegistryRoot(QStringLiteral("Mine")),
               QStringLiteral("SOFTWARE\\Quarvo-System\\Solutions\\Mine\\"));
     EXPECT_EQ(QuarvoSolutionRegistryRoot(QString()), QuarvoRegistryFixedRoot);
@@ -197,7 +204,8 @@ TEST_F(RegistryTest, SolutionRootMovesTheSettingsButNotTheFixedRootValues) {
     EXPECT_EQ(GetActiveDSUserName(), QStringLiteral("Ann"));
 }
 
-TEST_F(RegistryTest, ValuesAndEmptySectionsSurviveARestart) {
+TEST_F(RegistryTest, ValuesAndEmptySectionsSurviveARestart)
+{
     RegWriteString(QStringLiteral("UserSettings"), QStringLiteral("A"), QStringLiteral("Text"),
                    QStringLiteral("Grüße \"quoted\" \\ back"));
     RegWriteInteger(QStringLiteral("UserSettings"), QStringLiteral("A"), QStringLiteral("Int"),
@@ -232,7 +240,8 @@ TEST_F(RegistryTest, ValuesAndEmptySectionsSurviveARestart) {
         << "only the user reads the settings";
 }
 
-TEST_F(RegistryTest, AnotherInstanceSeesEachWriteAndLosesNone) {
+TEST_F(RegistryTest, AnotherInstanceSeesEachWriteAndLosesNone)
+{
     // Two store objects on one folder stand for the running and a second instance.
     TQuarvoSettingsStore second(store.Store().Folder());
     const QString system = QStringLiteral("SOFTWARE\\Quarvo-System\\System");
@@ -282,7 +291,8 @@ TEST_F(RegistryTest, AFileThatIsNoJsonReadsAsEmptyAndIsKeptAsideOnTheNextWrite)
         QStringLiteral("2"));
 }
 
-TEST_F(RegistryTest, AFileThatCannotBeWrittenRaisesAndKeepsTheOldValues) {
+TEST_F(RegistryTest, AFileThatCannotBeWrittenRaisesAndKeepsTheOldValues)
+{
     tree.WriteFile(QStringLiteral("blocked"), "a file where the folder should be");
     ScopedSettingsStore blocked(tree.Path(QStringLiteral("blocked/quarvo")));
     try {
@@ -300,4 +310,4 @@ TEST_F(RegistryTest, AFileThatCannotBeWrittenRaisesAndKeepsTheOldValues) {
         << "the failed change is not seen by later reads";
 }
 
-} // namespace
+}  // namespace

@@ -4,12 +4,14 @@
 
 namespace {
 std::atomic<const IQuarvoSecretProtection*> gProtection{nullptr};
-} // namespace
+}  // namespace
 
-void SetQuarvoSecretProtection(const IQuarvoSecretProtection* Protection) {
+void SetQuarvoSecretProtection(const IQuarvoSecretProtection* Protection)
+{
     gProtection.store(Protection);
 }
 
-const IQuarvoSecretProtection* QuarvoSecretProtection() {
+const IQuarvoSecretProtection* QuarvoSecretProtection()
+{
     return gProtection.load();
 }

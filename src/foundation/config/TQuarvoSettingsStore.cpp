@@ -28,15 +28,18 @@ const QLatin1String kInteger("integer");
 const QLatin1String kBinary("binary");
 
 // Message 1709: "The file %s could not be created."
-[[noreturn]] void RaiseWriteError(const QString& fileName) {
+[[noreturn]] void RaiseWriteError(const QString& fileName)
+{
     throw EQuarvoError::CreateResFmt(1709, {TY_Variant(fileName)});
 }
 
-bool SameKeyName(QStringView a, QStringView b) {
+bool SameKeyName(QStringView a, QStringView b)
+{
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-QJsonObject KeyToJson(const TSettingsKey& key) {
+QJsonObject KeyToJson(const TSettingsKey& key)
+{
     QJsonObject o;
     o.insert(kName, key.Name);
     if (!key.Values.empty()) {
@@ -45,12 +48,8 @@ QJsonObject KeyToJson(const TSettingsKey& key) {
             QJsonObject jv;
             jv.insert(kName, v.Name);
             switch (v.Kind) {
-            case TSettingsValueKind::Text:
-                jv.insert(kText, v.Text);
-                break;
-            case TSettingsValueKind::Integer:
-                jv.insert(kInteger, v.Integer);
-                break;
+            case TSettingsValueKind::Text: jv.insert(kText, v.Text); break;
+            case TSettingsValueKind::Integer: jv.insert(kInteger, v.Integer); break;
             case TSettingsValueKind::Binary:
                 jv.insert(kBinary, QString::fromLatin1(v.Binary.toBase64()));
                 break;
@@ -73,7 +72,8 @@ QJsonObject KeyToJson(const TSettingsKey& key) {
 // base64, a key without a name) is left out on its own, and the result says
 // whether anything was. Names repeated in one key (a file edited by hand)
 // keep their first entry.
-bool KeyFromJson(const QJsonObject& o, TSettingsKey& key) {
+bool KeyFromJson(const QJsonObject& o, TSettingsKey& key)
+{
     bool whole = true;
     key.Name = o.value(kName).toString();
     const QJsonValue values = o.value(kValues);
@@ -162,14 +162,15 @@ std::function<QDateTime()>& DamagedCopyClock()
     return clock;
 }
 
-} // namespace
+}  // namespace
 
 void SetSettingsStoreClock(std::function<QDateTime()> Clock)
 {
     DamagedCopyClock() = std::move(Clock);
 }
 
-TSettingsValue TSettingsValue::MakeText(const QString& Name, const QString& Text) {
+TSettingsValue TSettingsValue::MakeText(const QString& Name, const QString& Text)
+{
     TSettingsValue v;
     v.Name = Name;
     v.Kind = TSettingsValueKind::Text;
@@ -177,7 +178,8 @@ TSettingsValue TSettingsValue::MakeText(const QString& Name, const QString& Text
     return v;
 }
 
-TSettingsValue TSettingsValue::MakeInteger(const QString& Name, qint32 Value) {
+TSettingsValue TSettingsValue::MakeInteger(const QString& Name, qint32 Value)
+{
     TSettingsValue v;
     v.Name = Name;
     v.Kind = TSettingsValueKind::Integer;
@@ -185,7 +187,8 @@ TSettingsValue TSettingsValue::MakeInteger(const QString& Name, qint32 Value) {
     return v;
 }
 
-TSettingsValue TSettingsValue::MakeBinary(const QString& Name, const QByteArray& Bytes) {
+TSettingsValue TSettingsValue::MakeBinary(const QString& Name, const QByteArray& Bytes)
+{
     TSettingsValue v;
     v.Name = Name;
     v.Kind = TSettingsValueKind::Binary;
@@ -195,13 +198,15 @@ TSettingsValue TSettingsValue::MakeBinary(const QString& Name, const QByteArray&
 
 // ---- TSettingsKey ---------------------------------------------------------------
 
-TSettingsKey* TSettingsKey::FindKey(QStringView AName) const {
+TSettingsKey* TSettingsKey::FindKey(QStringView AName) const
+{
     for (const auto& k : Keys)
         if (SameKeyName(k->Name, AName)) return k.get();
     return nullptr;
 }
 
-TSettingsKey& TSettingsKey::ForceKey(const QString& AName) {
+TSettingsKey& TSettingsKey::ForceKey(const QString& AName)
+{
     if (TSettingsKey* k = FindKey(AName)) return *k;
     auto k = std::make_unique<TSettingsKey>();
     k->Name = AName;
@@ -209,7 +214,8 @@ TSettingsKey& TSettingsKey::ForceKey(const QString& AName) {
     return *Keys.back();
 }
 
-bool TSettingsKey::RemoveKey(QStringView AName) {
+bool TSettingsKey::RemoveKey(QStringView AName)
+{
     for (auto it = Keys.begin(); it != Keys.end(); ++it)
         if (SameKeyName((*it)->Name, AName)) {
             Keys.erase(it);
@@ -218,13 +224,15 @@ bool TSettingsKey::RemoveKey(QStringView AName) {
     return false;
 }
 
-const TSettingsValue* TSettingsKey::FindValue(QStringView AName) const {
+const TSettingsValue* TSettingsKey::FindValue(QStringView AName) const
+{
     for (const TSettingsValue& v : Values)
         if (SameKeyName(v.Name, AName)) return &v;
     return nullptr;
 }
 
-void TSettingsKey::SetValue(const TSettingsValue& Value) {
+void TSettingsKey::SetValue(const TSettingsValue& Value)
+{
     for (TSettingsValue& v : Values)
         if (SameKeyName(v.Name, Value.Name)) {
             const QString stored = v.Name;
@@ -235,7 +243,8 @@ void TSettingsKey::SetValue(const TSettingsValue& Value) {
     Values.push_back(Value);
 }
 
-bool TSettingsKey::RemoveValue(QStringView AName) {
+bool TSettingsKey::RemoveValue(QStringView AName)
+{
     for (auto it = Values.begin(); it != Values.end(); ++it)
         if (SameKeyName(it->Name, AName)) {
             Values.erase(it);
@@ -248,20 +257,25 @@ bool TSettingsKey::RemoveValue(QStringView AName) {
 
 TQuarvoSettingsStore::TQuarvoSettingsStore(const QString& AFolder)
     : FFolder(QDir::cleanPath(AFolder)), FFileName(FFolder + QStringLiteral("/settings.json")),
-      FTop(std::make_unique<TSettingsKey>()) {}
+      FTop(std::make_unique<TSettingsKey>())
+{
+}
 
 TQuarvoSettingsStore::~TQuarvoSettingsStore() = default;
 
-QString TQuarvoSettingsStore::DefaultFolder() {
+QString TQuarvoSettingsStore::DefaultFolder()
+{
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/quarvo");
 }
 
-QStringList TQuarvoSettingsStore::SplitKeyPath(const QString& KeyPath) {
+QStringList TQuarvoSettingsStore::SplitKeyPath(const QString& KeyPath)
+{
     return KeyPath.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
 }
 
-TSettingsKey* TQuarvoSettingsStore::FindPath(const TSettingsKey& Top, const QStringList& Names) {
+TSettingsKey* TQuarvoSettingsStore::FindPath(const TSettingsKey& Top, const QStringList& Names)
+{
     const TSettingsKey* k = &Top;
     for (const QString& n : Names) {
         k = k->FindKey(n);
@@ -270,14 +284,16 @@ TSettingsKey* TQuarvoSettingsStore::FindPath(const TSettingsKey& Top, const QStr
     return const_cast<TSettingsKey*>(k);
 }
 
-TSettingsKey& TQuarvoSettingsStore::ForcePath(TSettingsKey& Top, const QStringList& Names) {
+TSettingsKey& TQuarvoSettingsStore::ForcePath(TSettingsKey& Top, const QStringList& Names)
+{
     TSettingsKey* k = &Top;
     for (const QString& n : Names)
         k = &k->ForceKey(n);
     return *k;
 }
 
-void TQuarvoSettingsStore::Refresh() const {
+void TQuarvoSettingsStore::Refresh() const
+{
     // Every change replaces the file by a new one, so a changed inode, size or
     // time tells that another store object or process has written it.
     const ConfigLocal::TFileStamp stamp = ConfigLocal::ReadFileStamp(FFileName);
@@ -286,7 +302,8 @@ void TQuarvoSettingsStore::Refresh() const {
     LoadFile();
 }
 
-void TQuarvoSettingsStore::LoadFile() const {
+void TQuarvoSettingsStore::LoadFile() const
+{
     FTop = std::make_unique<TSettingsKey>();
     FDamaged = false;
     FNewerFormat = false;
@@ -348,7 +365,8 @@ void TQuarvoSettingsStore::KeepDamagedCopy() const
         QFile::remove(copies[i].FileName);
 }
 
-void TQuarvoSettingsStore::SaveFile() {
+void TQuarvoSettingsStore::SaveFile()
+{
     QJsonObject o;
     o.insert(kFormatKey, kFormatVersion);
     o.insert(QLatin1String("top"), KeyToJson(*FTop));
@@ -362,19 +380,22 @@ void TQuarvoSettingsStore::SaveFile() {
 }
 
 template <class R>
-R TQuarvoSettingsStore::Inspect(const std::function<R(const TSettingsKey& Top)>& Read) const {
+R TQuarvoSettingsStore::Inspect(const std::function<R(const TSettingsKey& Top)>& Read) const
+{
     QMutexLocker lock(&FMutex);
     Refresh();
     return Read(*FTop);
 }
 
-bool TQuarvoSettingsStore::KeyExists(const QString& KeyPath) const {
+bool TQuarvoSettingsStore::KeyExists(const QString& KeyPath) const
+{
     const QStringList names = SplitKeyPath(KeyPath);
     return Inspect<bool>([&](const TSettingsKey& top) { return FindPath(top, names) != nullptr; });
 }
 
 std::optional<TSettingsValue> TQuarvoSettingsStore::ReadValue(const QString& KeyPath,
-                                                              const QString& Name) const {
+                                                              const QString& Name) const
+{
     const QStringList names = SplitKeyPath(KeyPath);
     return Inspect<std::optional<TSettingsValue>>(
         [&](const TSettingsKey& top) -> std::optional<TSettingsValue> {
@@ -385,7 +406,8 @@ std::optional<TSettingsValue> TQuarvoSettingsStore::ReadValue(const QString& Key
         });
 }
 
-std::vector<TSettingsValue> TQuarvoSettingsStore::ReadValues(const QString& KeyPath) const {
+std::vector<TSettingsValue> TQuarvoSettingsStore::ReadValues(const QString& KeyPath) const
+{
     const QStringList names = SplitKeyPath(KeyPath);
     return Inspect<std::vector<TSettingsValue>>([&](const TSettingsKey& top) {
         const TSettingsKey* k = FindPath(top, names);
@@ -393,14 +415,16 @@ std::vector<TSettingsValue> TQuarvoSettingsStore::ReadValues(const QString& KeyP
     });
 }
 
-QStringList TQuarvoSettingsStore::ReadValueNames(const QString& KeyPath) const {
+QStringList TQuarvoSettingsStore::ReadValueNames(const QString& KeyPath) const
+{
     QStringList result;
     for (const TSettingsValue& v : ReadValues(KeyPath))
         result.append(v.Name);
     return result;
 }
 
-QStringList TQuarvoSettingsStore::ReadSubKeyNames(const QString& KeyPath) const {
+QStringList TQuarvoSettingsStore::ReadSubKeyNames(const QString& KeyPath) const
+{
     const QStringList names = SplitKeyPath(KeyPath);
     return Inspect<QStringList>([&](const TSettingsKey& top) {
         QStringList result;
@@ -411,12 +435,14 @@ QStringList TQuarvoSettingsStore::ReadSubKeyNames(const QString& KeyPath) const 
     });
 }
 
-void TQuarvoSettingsStore::WriteValue(const QString& KeyPath, const TSettingsValue& Value) {
+void TQuarvoSettingsStore::WriteValue(const QString& KeyPath, const TSettingsValue& Value)
+{
     const QStringList names = SplitKeyPath(KeyPath);
     Update([&](TSettingsKey& top) { ForcePath(top, names).SetValue(Value); });
 }
 
-void TQuarvoSettingsStore::DeleteKey(const QString& KeyPath) {
+void TQuarvoSettingsStore::DeleteKey(const QString& KeyPath)
+{
     const QStringList names = SplitKeyPath(KeyPath);
     Update([&](TSettingsKey& top) {
         if (names.isEmpty()) {
@@ -429,7 +455,8 @@ void TQuarvoSettingsStore::DeleteKey(const QString& KeyPath) {
     });
 }
 
-void TQuarvoSettingsStore::Update(const std::function<void(TSettingsKey& Top)>& Change) {
+void TQuarvoSettingsStore::Update(const std::function<void(TSettingsKey& Top)>& Change)
+{
     QMutexLocker lock(&FMutex);
     QDir dir(FFolder);
     if (!dir.exists()) {

@@ -32,9 +32,9 @@
 #include <vector>
 
 enum class TSettingsValueKind : quint8 {
-    Text,    // a string value
-    Integer, // a 32-bit number value
-    Binary,  // a binary value
+    Text,     // a string value
+    Integer,  // a 32-bit number value
+    Binary,   // a binary value
 };
 
 struct TSettingsValue {
@@ -118,7 +118,8 @@ private:
     void Refresh() const;
     void LoadFile() const;
     void SaveFile();
-    template <class R> R Inspect(const std::function<R(const TSettingsKey& Top)>& Read) const;
+    template <class R>
+    R Inspect(const std::function<R(const TSettingsKey& Top)>& Read) const;
 
     QString FFolder;
     QString FFileName;

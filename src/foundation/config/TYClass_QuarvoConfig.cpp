@@ -39,18 +39,20 @@ std::atomic<bool> gStartedByAutomation{false};
 // The configuration answers the folder macro of every object's stored paths.
 class TConfigPathMacros : public IQuarvoPathMacros {
 public:
-    QString ExpandPath(const QString& StoredPath) const override {
+    QString ExpandPath(const QString& StoredPath) const override
+    {
         return LocalPathFromStored(ExpandRootMacro(StoredPath));
     }
     QString CollapsePath(const QString& Path) const override { return CollapseRootMacro(Path); }
 };
 const TConfigPathMacros gPathMacros;
 
-} // namespace
+}  // namespace
 
 // ---- TYClass_QuarvoConfigSystem -------------------------------------------------------
 
-void TYClass_QuarvoConfigSystem::InitRuntime() {
+void TYClass_QuarvoConfigSystem::InitRuntime()
+{
     inherited::InitRuntime();
     FProgramDataFolder.clear();
     FApplicationFolder.clear();
@@ -73,132 +75,163 @@ void TYClass_QuarvoConfigSystem::InitRuntime() {
     FMxSDCard = false;
 }
 
-QString TYClass_QuarvoConfigSystem::ProgramDataFolder() const {
+QString TYClass_QuarvoConfigSystem::ProgramDataFolder() const
+{
     return FProgramDataFolder.isEmpty() ? FApplicationFolder : FProgramDataFolder;
 }
 
-void TYClass_QuarvoConfigSystem::SetProgramDataFolder(const QString& Value) {
+void TYClass_QuarvoConfigSystem::SetProgramDataFolder(const QString& Value)
+{
     FProgramDataFolder = IncludeTrailingSeparator(LocalPathFromStored(Value));
 }
 
-void TYClass_QuarvoConfigSystem::SetApplicationFolder(const QString& Value) {
+void TYClass_QuarvoConfigSystem::SetApplicationFolder(const QString& Value)
+{
     FApplicationFolder = IncludeTrailingSeparator(LocalPathFromStored(Value));
 }
 
-QString TYClass_QuarvoConfigSystem::Below(const QString& Folder, const QString& Name) const {
+QString TYClass_QuarvoConfigSystem::Below(const QString& Folder, const QString& Name) const
+{
     return ResolvePathCase(Folder + Name);
 }
 
-QString TYClass_QuarvoConfigSystem::LayoutFolder() const {
+QString TYClass_QuarvoConfigSystem::LayoutFolder() const
+{
     return Below(ProgramDataFolder(), QStringLiteral("LAYOUTS/"));
 }
 
-QString TYClass_QuarvoConfigSystem::QueryDefFolder() const {
+QString TYClass_QuarvoConfigSystem::QueryDefFolder() const
+{
     return Below(ProgramDataFolder(), QStringLiteral("QUERYDEF/"));
 }
 
-QString TYClass_QuarvoConfigSystem::SourceFolder() const {
+QString TYClass_QuarvoConfigSystem::SourceFolder() const
+{
     return Below(ProgramDataFolder(), QStringLiteral("SOURCE/"));
 }
 
-QString TYClass_QuarvoConfigSystem::CGMLibFolder() const {
+QString TYClass_QuarvoConfigSystem::CGMLibFolder() const
+{
     return Below(ProgramDataFolder(), QStringLiteral("CGMLIB/"));
 }
 
-QString TYClass_QuarvoConfigSystem::ConfigFolder() const {
+QString TYClass_QuarvoConfigSystem::ConfigFolder() const
+{
     return Below(ProgramDataFolder(), QStringLiteral("CONFIG/"));
 }
 
-QString TYClass_QuarvoConfigSystem::PortalFolder() const {
+QString TYClass_QuarvoConfigSystem::PortalFolder() const
+{
     return Below(ProgramDataFolder(), QStringLiteral("PORTAL/"));
 }
 
-QString TYClass_QuarvoConfigSystem::WebSitesFolder() const {
+QString TYClass_QuarvoConfigSystem::WebSitesFolder() const
+{
     return Below(PortalFolder(), QStringLiteral("WEBSITES/"));
 }
 
-QString TYClass_QuarvoConfigSystem::WebTemplatesFolder() const {
+QString TYClass_QuarvoConfigSystem::WebTemplatesFolder() const
+{
     return Below(PortalFolder(), QStringLiteral("TEMPLATES/"));
 }
 
-QString TYClass_QuarvoConfigSystem::SRTMCacheFolder() const {
+QString TYClass_QuarvoConfigSystem::SRTMCacheFolder() const
+{
     return Below(ProgramDataFolder(), QStringLiteral("RUZA/SRTMCACHE/"));
 }
 
-QString TYClass_QuarvoConfigSystem::MxDatabasesFolder() const {
+QString TYClass_QuarvoConfigSystem::MxDatabasesFolder() const
+{
     return Below(ProgramDataFolder(), QStringLiteral("databases/"));
 }
 
-QString TYClass_QuarvoConfigSystem::RUZALayoutFolder() const {
+QString TYClass_QuarvoConfigSystem::RUZALayoutFolder() const
+{
     return Below(ProgramDataFolder(), QStringLiteral("RUZA/LAYOUTS/"));
 }
 
-QString TYClass_QuarvoConfigSystem::UpdateFolder() const {
+QString TYClass_QuarvoConfigSystem::UpdateFolder() const
+{
     return Below(ProgramDataFolder(), QStringLiteral("UPDATE/"));
 }
 
-QString TYClass_QuarvoConfigSystem::UpdateDorovuzFolder() const {
+QString TYClass_QuarvoConfigSystem::UpdateDorovuzFolder() const
+{
     return Below(ProgramDataFolder(), QStringLiteral("UPDATEDOROVUZ/"));
 }
 
-QString TYClass_QuarvoConfigSystem::DorovuzFolder() const {
+QString TYClass_QuarvoConfigSystem::DorovuzFolder() const
+{
     return Below(ProgramDataFolder(), QStringLiteral("DOROVUZ/"));
 }
 
-QString TYClass_QuarvoConfigSystem::ObjectsLstFile() const {
+QString TYClass_QuarvoConfigSystem::ObjectsLstFile() const
+{
     return Below(ProgramDataFolder(), QStringLiteral("OBJECTS.LST"));
 }
 
-QString TYClass_QuarvoConfigSystem::XMLTemplateFile() const {
+QString TYClass_QuarvoConfigSystem::XMLTemplateFile() const
+{
     return Below(ConfigFolder(), QStringLiteral("XMLTemplates.yxc"));
 }
 
-QString TYClass_QuarvoConfigSystem::TMSConfigFile() const {
+QString TYClass_QuarvoConfigSystem::TMSConfigFile() const
+{
     return Below(ConfigFolder(), QStringLiteral("TMSConfig.cfg"));
 }
 
-QString TYClass_QuarvoConfigSystem::GrainConfFile() const {
+QString TYClass_QuarvoConfigSystem::GrainConfFile() const
+{
     return Below(ConfigFolder(), QStringLiteral("GrainConf.yxc"));
 }
 
-QString TYClass_QuarvoConfigSystem::QuarvoGrainConfFile() const {
+QString TYClass_QuarvoConfigSystem::QuarvoGrainConfFile() const
+{
     return GrainConfFile();
 }
 
-QString TYClass_QuarvoConfigSystem::MorvelConfFile() const {
+QString TYClass_QuarvoConfigSystem::MorvelConfFile() const
+{
     return Below(ConfigFolder(), QStringLiteral("MorvelConfig.set"));
 }
 
-QString TYClass_QuarvoConfigSystem::UsersAndGroupsConfFile() const {
+QString TYClass_QuarvoConfigSystem::UsersAndGroupsConfFile() const
+{
     return Below(ConfigFolder(), QStringLiteral("UsersAndGroups.set"));
 }
 
-QString TYClass_QuarvoConfigSystem::MethodRestrictionConfig() const {
+QString TYClass_QuarvoConfigSystem::MethodRestrictionConfig() const
+{
     return Below(ConfigFolder(), QStringLiteral("MethodRestrictions.set"));
 }
 
-QString TYClass_QuarvoConfigSystem::SEP3ConvConf() const {
+QString TYClass_QuarvoConfigSystem::SEP3ConvConf() const
+{
     return Below(ConfigFolder(), QStringLiteral("ZORDSEP3.CNV"));
 }
 
-QString TYClass_QuarvoConfigSystem::SurferTemplateFile() const {
+QString TYClass_QuarvoConfigSystem::SurferTemplateFile() const
+{
     return Below(ConfigFolder(), QStringLiteral("InterpolationTemplates.set"));
 }
 
-bool TYClass_QuarvoConfigSystem::FileIsSystemLayoutList(const QString& FileName) const {
+bool TYClass_QuarvoConfigSystem::FileIsSystemLayoutList(const QString& FileName) const
+{
     if (FileName.isEmpty()) return false;
     return LocalPathFromStored(FileName).compare(LocalPathFromStored(FSystemLayoutList),
                                                  Qt::CaseInsensitive) == 0;
 }
 
-void TYClass_QuarvoConfigSystem::FreeLookSysObjects() {
+void TYClass_QuarvoConfigSystem::FreeLookSysObjects()
+{
     FSystemEdit = true;
     FSystemPasswordOK = true;
 }
 
 // ---- TYClass_QuarvoConfigDatabase, ...SpecialFunctions -------------------------------------
 
-void TYClass_QuarvoConfigDatabase::InitRuntime() {
+void TYClass_QuarvoConfigDatabase::InitRuntime()
+{
     inherited::InitRuntime();
     FDefaultDatabase.clear();
     FIgnoreDefaultDatabase = false;
@@ -213,7 +246,8 @@ void TYClass_QuarvoConfigDatabase::InitRuntime() {
     FUseG78 = true;
 }
 
-void TYClass_QuarvoConfigSpecialFunctions::InitRuntime() {
+void TYClass_QuarvoConfigSpecialFunctions::InitRuntime()
+{
     inherited::InitRuntime();
     FMELTOGetHoehe.clear();
     FMELTOGetGemarkung.clear();
@@ -229,31 +263,37 @@ void TYClass_QuarvoConfigSpecialFunctions::InitRuntime() {
 
 // ---- TYClass_QuarvoConfigDictionaryEdit, ...InputCategories ----------------------------------
 
-void TYClass_QuarvoConfigDictionaryEdit::InitRuntime() {
+void TYClass_QuarvoConfigDictionaryEdit::InitRuntime()
+{
     inherited::InitRuntime();
     FDictionaries.clear();
 }
 
-void TYClass_QuarvoConfigDictionaryEdit::DoneRuntime() {
+void TYClass_QuarvoConfigDictionaryEdit::DoneRuntime()
+{
     FDictionaries.clear();
     inherited::DoneRuntime();
 }
 
-bool TYClass_QuarvoConfigDictionaryEdit::CanEditDictionary(const QString& Desc) const {
+bool TYClass_QuarvoConfigDictionaryEdit::CanEditDictionary(const QString& Desc) const
+{
     return FDictionaries.contains(Desc, Qt::CaseInsensitive);
 }
 
-void TYClass_QuarvoConfigInputCategories::InitRuntime() {
+void TYClass_QuarvoConfigInputCategories::InitRuntime()
+{
     inherited::InitRuntime();
     FCategories.clear();
 }
 
-void TYClass_QuarvoConfigInputCategories::DoneRuntime() {
+void TYClass_QuarvoConfigInputCategories::DoneRuntime()
+{
     FCategories.clear();
     inherited::DoneRuntime();
 }
 
-QString TYClass_QuarvoConfigInputCategories::ObjectTypeInputCategory(const QString& ObjectTypeDesc) const {
+QString TYClass_QuarvoConfigInputCategories::ObjectTypeInputCategory(const QString& ObjectTypeDesc) const
+{
     for (const QString& line : FCategories)
         if (TextBefore(line, QLatin1Char('='), true).compare(ObjectTypeDesc, Qt::CaseInsensitive) == 0)
             return TextAfter(line, QLatin1Char('='), false);
@@ -262,12 +302,14 @@ QString TYClass_QuarvoConfigInputCategories::ObjectTypeInputCategory(const QStri
 
 // ---- TYClass_QuarvoConfig -------------------------------------------------------------------
 
-void TYClass_QuarvoConfig::InitProperties() {
+void TYClass_QuarvoConfig::InitProperties()
+{
     inherited::InitProperties();
     InitItems(QItems);
 }
 
-void TYClass_QuarvoConfig::InitRuntime() {
+void TYClass_QuarvoConfig::InitRuntime()
+{
     inherited::InitRuntime();
     FIniFile.reset();
     FQuarvoIniFileName.clear();
@@ -275,13 +317,15 @@ void TYClass_QuarvoConfig::InitRuntime() {
     FDataseqCalculations = TY_Quarvo::CreateRoot<TYClass_DataseqCalculations>();
 }
 
-void TYClass_QuarvoConfig::DoneRuntime() {
+void TYClass_QuarvoConfig::DoneRuntime()
+{
     FIniFile.reset();
     FDataseqCalculations.reset();
     inherited::DoneRuntime();
 }
 
-void TYClass_QuarvoConfig::InitFolders(const QString& AProgramDataFolder) {
+void TYClass_QuarvoConfig::InitFolders(const QString& AProgramDataFolder)
+{
     TYClass_QuarvoConfigSystem* sys = ConfigSystem();
     QUARVO_StartInfo startInfo;
     ParseCommandLine(startInfo);
@@ -312,11 +356,13 @@ void TYClass_QuarvoConfig::InitFolders(const QString& AProgramDataFolder) {
     }
 }
 
-QString TYClass_QuarvoConfig::SystemConfigFile() const {
+QString TYClass_QuarvoConfig::SystemConfigFile() const
+{
     return ResolvePathCase(ConfigSystem()->ConfigFolder() + QStringLiteral("SystemConfig.sys"));
 }
 
-const QStringList& TYClass_QuarvoConfig::SystemDataBases() {
+const QStringList& TYClass_QuarvoConfig::SystemDataBases()
+{
     FSystemDataBases.clear();
     // Name filters ignore case, as the file names of a Windows installation do.
     const QDir dir(ConfigSystem()->ConfigFolder());
@@ -327,20 +373,24 @@ const QStringList& TYClass_QuarvoConfig::SystemDataBases() {
     return FSystemDataBases;
 }
 
-bool TYClass_QuarvoConfig::AllowProjectCreateInDatabase(const QString& DBName) const {
+bool TYClass_QuarvoConfig::AllowProjectCreateInDatabase(const QString& DBName) const
+{
     return DBCreateList.isEmpty() || DBCreateList.contains(DBName, Qt::CaseInsensitive);
 }
 
-bool TYClass_QuarvoConfig::CanEditDictionary(const QString& Desc) const {
+bool TYClass_QuarvoConfig::CanEditDictionary(const QString& Desc) const
+{
     return ConfigSystem()->SystemEdit() || ConfigDictionaryEdit()->CanEditDictionary(Desc);
 }
 
-void TYClass_QuarvoConfig::SaveQuarvoIniFile(const QString& AFileName) {
+void TYClass_QuarvoConfig::SaveQuarvoIniFile(const QString& AFileName)
+{
     Q_UNUSED(AFileName);
     if (FIniFile) FIniFile->UpdateFile();
 }
 
-void TYClass_QuarvoConfig::WriteString(const QString& Section, const QString& Ident, const QString& Value) {
+void TYClass_QuarvoConfig::WriteString(const QString& Section, const QString& Ident, const QString& Value)
+{
     if (!FIniFile) FIniFile = std::make_unique<TExtIniFile>(FQuarvoIniFileName);
     QString stored = Value;
     if (Section.trimmed().compare(QLatin1String("System"), Qt::CaseInsensitive) == 0 &&
@@ -355,7 +405,8 @@ void TYClass_QuarvoConfig::WriteString(const QString& Section, const QString& Id
 
 // ---- Global functions -----------------------------------------------------------------------
 
-TYClass_QuarvoConfig* CreateQuarvoConfig(const QString& AProgramDataFolder) {
+TYClass_QuarvoConfig* CreateQuarvoConfig(const QString& AProgramDataFolder)
+{
     FreeQuarvoConfig();
     // The core's registry forms need the registry from the start of the
     // program on, also when reading the configuration fails.
@@ -374,13 +425,15 @@ TYClass_QuarvoConfig* CreateQuarvoConfig(const QString& AProgramDataFolder) {
     return gQuarvoConfig.get();
 }
 
-void FreeQuarvoConfig() {
+void FreeQuarvoConfig()
+{
     if (QuarvoPathMacros() == &gPathMacros) SetQuarvoPathMacros(nullptr);
     if (QuarvoSecretProtection() == &QuarvoDefaultSecretProtection()) SetQuarvoSecretProtection(nullptr);
     gQuarvoConfig.reset();
 }
 
-void NormaliseQuarvoFormatSettings(const QLocale& Locale) {
+void NormaliseQuarvoFormatSettings(const QLocale& Locale)
+{
     TQuarvoFormatSettings settings = TQuarvoFormatSettings::FromLocale(Locale);
     InitDateOrder(settings);
     settings.ShortDateFormat = settings.OrderedFormat;
@@ -389,16 +442,19 @@ void NormaliseQuarvoFormatSettings(const QLocale& Locale) {
     if (QuarvoStringResources()) TYClass_StringResources::LoadLocalizedFormatNames();
 }
 
-TYClass_QuarvoConfig* QuarvoConfig() {
+TYClass_QuarvoConfig* QuarvoConfig()
+{
     return gQuarvoConfig.get();
 }
 
-QString ExpandRootMacro(const QString& Text) {
+QString ExpandRootMacro(const QString& Text)
+{
     const TYClass_QuarvoConfig* config = QuarvoConfig();
     return config ? ExpandRootMacro(Text, config->ConfigSystem()->ProgramDataFolder()) : Text;
 }
 
-QString ExpandRootMacro(const QString& Text, const QString& ProgramDataFolder) {
+QString ExpandRootMacro(const QString& Text, const QString& ProgramDataFolder)
+{
     if (!Text.contains(QuarvoRootMacro, Qt::CaseInsensitive)) return Text;
     // Stored paths put the macro before "\" or not; the folder goes in with
     // its separator either way, and the separators it doubles become one.
@@ -407,12 +463,14 @@ QString ExpandRootMacro(const QString& Text, const QString& ProgramDataFolder) {
     return LocalPathFromStored(result);
 }
 
-QString CollapseRootMacro(const QString& Text) {
+QString CollapseRootMacro(const QString& Text)
+{
     const TYClass_QuarvoConfig* config = QuarvoConfig();
     return config ? CollapseRootMacro(Text, config->ConfigSystem()->ProgramDataFolder()) : Text;
 }
 
-QString CollapseRootMacro(const QString& Text, const QString& ProgramDataFolder) {
+QString CollapseRootMacro(const QString& Text, const QString& ProgramDataFolder)
+{
     if (ProgramDataFolder.isEmpty() || !Text.contains(ProgramDataFolder)) return Text;
     QString result = Text;
     result.replace(ProgramDataFolder, QuarvoRootMacro + QLatin1Char('/'));
@@ -420,10 +478,12 @@ QString CollapseRootMacro(const QString& Text, const QString& ProgramDataFolder)
     return result;
 }
 
-bool QuarvoStartedByAutomation() {
+bool QuarvoStartedByAutomation()
+{
     return gStartedByAutomation.load();
 }
 
-void SetQuarvoStartedByAutomation(bool Value) {
+void SetQuarvoStartedByAutomation(bool Value)
+{
     gStartedByAutomation.store(Value);
 }

@@ -16,46 +16,53 @@ const QString kSystem = QStringLiteral("System");
 const QString kDatabase = QStringLiteral("Database");
 const QString kSpecialFunctions = QStringLiteral("SpecialFunctions");
 
-QString Text(const TExtIniFile& Ini, const QString& Section, const char* Ident) {
+QString Text(const TExtIniFile& Ini, const QString& Section, const char* Ident)
+{
     return Ini.ReadString(Section, QLatin1String(Ident), QString());
 }
 
 // "bool (default true)" is off only for "false" or "0", "bool (default
 // false)" on only for "true" or "1": exactly the ini file's ReadBool.
-bool Switch(const TExtIniFile& Ini, const QString& Section, const char* Ident, bool Default) {
+bool Switch(const TExtIniFile& Ini, const QString& Section, const char* Ident, bool Default)
+{
     return Ini.ReadBool(Section, QLatin1String(Ident), Default);
 }
 
 // The macro replaced by the program data folder as it stands (with its
 // trailing separator), then the stored path made local and found on disk.
-QString FolderPath(const QString& Stored, const QString& ProgramDataFolder) {
+QString FolderPath(const QString& Stored, const QString& ProgramDataFolder)
+{
     QString s = Stored;
     s.replace(QuarvoRootMacro, ProgramDataFolder, Qt::CaseInsensitive);
     return ResolvePathCase(LocalPathFromStored(s));
 }
 
 // The folder the configuration that holds the section object knows.
-QString ProgramDataFolderOf(const TY_Quarvo* Section) {
+QString ProgramDataFolderOf(const TY_Quarvo* Section)
+{
     const auto* config =
         static_cast<const TYClass_QuarvoConfig*>(Section->GetParentClass(TYClass_QuarvoConfig::QClass));
     return config ? config->ConfigSystem()->ProgramDataFolder() : QString();
 }
 
-QStringList Values(const TExtIniFile& Ini, const char* Section) {
+QStringList Values(const TExtIniFile& Ini, const char* Section)
+{
     QStringList list;
     Ini.ReadSectionValuesReduced(QLatin1String(Section), list);
     return list;
 }
 
-QStringList Lines(const TExtIniFile& Ini, const char* Section) {
+QStringList Lines(const TExtIniFile& Ini, const char* Section)
+{
     QStringList list;
     Ini.ReadSectionValues(QLatin1String(Section), list);
     return list;
 }
 
-} // namespace
+}  // namespace
 
-void TYClass_QuarvoConfigSystem::ReadFromQuarvoIni(const TExtIniFile& Ini) {
+void TYClass_QuarvoConfigSystem::ReadFromQuarvoIni(const TExtIniFile& Ini)
+{
     // "ProgramData" comes first: every folder read after it follows it, while
     // the ini file itself stays where it was found.
     const QString programData = Text(Ini, kSystem, "ProgramData");
@@ -107,7 +114,8 @@ void TYClass_QuarvoConfigSystem::ReadFromQuarvoIni(const TExtIniFile& Ini) {
     FUnzipMaxRatio = maxRatio > 0 ? maxRatio : TQuarvoUnzipLimits().MaxRatio;
 }
 
-void TYClass_QuarvoConfigDatabase::ReadFromQuarvoIni(const TExtIniFile& Ini) {
+void TYClass_QuarvoConfigDatabase::ReadFromQuarvoIni(const TExtIniFile& Ini)
+{
     FDefaultDatabase = Text(Ini, kDatabase, "DefaultDB");
     FAutoSave = Switch(Ini, kDatabase, "AutoSave", true);
     FAutoCalcTK25 = Switch(Ini, kDatabase, "AutoCalcTK25", false);
@@ -121,7 +129,8 @@ void TYClass_QuarvoConfigDatabase::ReadFromQuarvoIni(const TExtIniFile& Ini) {
     FUseG78 = Switch(Ini, kDatabase, "UseG78", true);
 }
 
-void TYClass_QuarvoConfigSpecialFunctions::ReadFromQuarvoIni(const TExtIniFile& Ini) {
+void TYClass_QuarvoConfigSpecialFunctions::ReadFromQuarvoIni(const TExtIniFile& Ini)
+{
     FMELTOGetHoehe = Text(Ini, kSpecialFunctions, "MELTOGetHoehe");
     FMELTOGetGemarkung = Text(Ini, kSpecialFunctions, "MELTOGetGemarkung");
     FConvertSep2Felt = Switch(Ini, kSpecialFunctions, "ConvertSep2Felt", false);
@@ -133,7 +142,8 @@ void TYClass_QuarvoConfigSpecialFunctions::ReadFromQuarvoIni(const TExtIniFile& 
     FZIRV_ZUV_Procedure = Text(Ini, zirv, "QuarvoProjectInfoProcedure");
 }
 
-void TYClass_QuarvoConfigSpecialFunctions::ReadOvrelSettings(const TExtIniFile& Ini) {
+void TYClass_QuarvoConfigSpecialFunctions::ReadOvrelSettings(const TExtIniFile& Ini)
+{
     const QString pd = ProgramDataFolderOf(this);
     FOvrelSettings.URL_PradexStreetList = Text(Ini, kSpecialFunctions, "URL_Pradex_Streets");
     FOvrelSettings.URL_PradexAdressList = Text(Ini, kSpecialFunctions, "URL_Pradex_AdressList");
@@ -147,7 +157,8 @@ void TYClass_QuarvoConfigSpecialFunctions::ReadOvrelSettings(const TExtIniFile& 
         ExpandRootMacro(Text(Ini, kSpecialFunctions, "XTR_DSToXML_Adress"), pd);
 }
 
-void TYClass_QuarvoConfigSpecialFunctions::ReadWoltSettings(const TExtIniFile& Ini) {
+void TYClass_QuarvoConfigSpecialFunctions::ReadWoltSettings(const TExtIniFile& Ini)
+{
     const QString pd = ProgramDataFolderOf(this);
     FWoltSettings.GISTK25 = ExpandRootMacro(Text(Ini, kSpecialFunctions, "GISTK25"), pd);
     FWoltSettings.GISDGK5 = ExpandRootMacro(Text(Ini, kSpecialFunctions, "GISDGK5"), pd);
@@ -157,7 +168,8 @@ void TYClass_QuarvoConfigSpecialFunctions::ReadWoltSettings(const TExtIniFile& I
     FWoltSettings.GISTK2Field = Text(Ini, kSpecialFunctions, "GISTK2FIELD");
 }
 
-void TYClass_QuarvoConfigDictionaryEdit::ReadFromQuarvoIni(const TExtIniFile& Ini) {
+void TYClass_QuarvoConfigDictionaryEdit::ReadFromQuarvoIni(const TExtIniFile& Ini)
+{
     // Each line names a dictionary and the users (separated by ",") who may
     // edit it; only the lines that name the current user are kept, as the
     // description alone.
@@ -173,11 +185,13 @@ void TYClass_QuarvoConfigDictionaryEdit::ReadFromQuarvoIni(const TExtIniFile& In
     }
 }
 
-void TYClass_QuarvoConfigInputCategories::ReadFromQuarvoIni(const TExtIniFile& Ini) {
+void TYClass_QuarvoConfigInputCategories::ReadFromQuarvoIni(const TExtIniFile& Ini)
+{
     FCategories = Lines(Ini, "InputCategories");
 }
 
-void TYClass_QuarvoConfig::ReadIniFile() {
+void TYClass_QuarvoConfig::ReadIniFile()
+{
     FIniFile.reset();
     FIniFile = std::make_unique<TExtIniFile>(FQuarvoIniFileName);
     const TExtIniFile& ini = *FIniFile;
@@ -191,7 +205,8 @@ void TYClass_QuarvoConfig::ReadIniFile() {
     ReadLists(ini);
 }
 
-void TYClass_QuarvoConfig::ReadLists(const TExtIniFile& Ini) {
+void TYClass_QuarvoConfig::ReadLists(const TExtIniFile& Ini)
+{
     const QString pd = ConfigSystem()->ProgramDataFolder();
 
     SystemDatabasesGroups = Values(Ini, "SystemDataBasesGroups");
@@ -231,7 +246,8 @@ void TYClass_QuarvoConfig::ReadLists(const TExtIniFile& Ini) {
         SystemLayoutFolders.append(FolderPath(value, pd));
 }
 
-void TYClass_QuarvoConfig::RefreshSystemDatabases() {
+void TYClass_QuarvoConfig::RefreshSystemDatabases()
+{
     SystemDatabasesGroups.clear();
     const TExtIniFile ini(FQuarvoIniFileName);
     SystemDatabasesGroups = Values(ini, "SystemDataBasesGroups");

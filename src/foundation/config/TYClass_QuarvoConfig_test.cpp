@@ -22,7 +22,8 @@ namespace {
 // An object with a stored path, to see the macro through the kernel's accessors.
 class TYTest_PathHolder : public TY_Quarvo {
     QUARVO_CLASS(TYTest_PathHolder, TY_Quarvo)
-    void InitProperties() override {
+    void InitProperties() override
+    {
         inherited::InitProperties();
         InitProperty<TY_PropertyString>(1);
     }
@@ -32,7 +33,8 @@ QUARVO_CLASS_IMPL(TYTest_PathHolder)
 // A program installed as <tree>/Q/BIN/quarvo, with its data in <tree>/Q/.
 class QuarvoConfigTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         RegisterQuarvoClass<TYClass_QuarvoConfig>(731);
         RegisterQuarvoClass<TYClass_QuarvoConfigSystem>(732);
         RegisterQuarvoClass<TYClass_QuarvoConfigSpecialFunctions>(733);
@@ -45,16 +47,19 @@ protected:
         tree.MakeFolder(QStringLiteral("Q/BIN"));
         tree.MakeFolder(QStringLiteral("Q/CONFIG"));
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         FreeQuarvoConfig();
         SetQuarvoStartedByAutomation(false);
     }
 
     QString Q(const QString& rel = QString()) const { return tree.Path(QStringLiteral("Q/") + rel); }
-    void WriteIni(const QByteArray& text, const QString& rel = QStringLiteral("Q/QUARVO.INI")) const {
+    void WriteIni(const QByteArray& text, const QString& rel = QStringLiteral("Q/QUARVO.INI")) const
+    {
         tree.WriteFile(rel, text);
     }
-    TYClass_QuarvoConfig* Create(const QStringList& args = {}, const QString& programData = QString()) {
+    TYClass_QuarvoConfig* Create(const QStringList& args = {}, const QString& programData = QString())
+    {
         ScopedArguments scoped(QStringList{Q(QStringLiteral("BIN/quarvo"))} + args);
         return CreateQuarvoConfig(programData);
     }
@@ -67,7 +72,8 @@ protected:
     ScopedSettingsStore store{tree.Path(QStringLiteral("home/.config/quarvo"))};
 };
 
-TEST_F(QuarvoConfigTest, FoldersFollowTheProgramFile) {
+TEST_F(QuarvoConfigTest, FoldersFollowTheProgramFile)
+{
     tree.MakeFolder(QStringLiteral("Q/layouts"));
     TYClass_QuarvoConfig* config = Create();
     ASSERT_EQ(config, QuarvoConfig());
@@ -83,7 +89,7 @@ TEST_F(QuarvoConfigTest, FoldersFollowTheProgramFile) {
         QString actual;
         const char* expected;
     } cases[] = {
-        {s->LayoutFolder(), "layouts/"}, // found on disk in its own case
+        {s->LayoutFolder(), "layouts/"},  // found on disk in its own case
         {s->QueryDefFolder(), "QUERYDEF/"},
         {s->SourceFolder(), "SOURCE/"},
         {s->CGMLibFolder(), "CGMLIB/"},
@@ -110,12 +116,13 @@ TEST_F(QuarvoConfigTest, FoldersFollowTheProgramFile) {
         EXPECT_EQ(c.actual, Q(QLatin1String(c.expected))) << c.expected;
 }
 
-TEST_F(QuarvoConfigTest, WhereTheProgramDataFolderComesFrom) {
+TEST_F(QuarvoConfigTest, WhereTheProgramDataFolderComesFrom)
+{
     tree.MakeFolder(QStringLiteral("E/Data"));
     const QString data = tree.Path(QStringLiteral("E/Data/"));
     const QString missing = tree.Path(QStringLiteral("E/Missing"));
     const QString windowsForm = tree.Path(QStringLiteral("E")).replace(QLatin1Char('/'), QLatin1Char('\\')) +
-                                QStringLiteral("\\DATA"); // a stored Windows path, in another case
+                                QStringLiteral("\\DATA");  // a stored Windows path, in another case
 
     struct Case {
         const char* what;
@@ -155,11 +162,12 @@ TEST_F(QuarvoConfigTest, WhereTheProgramDataFolderComesFrom) {
     }
 }
 
-TEST_F(QuarvoConfigTest, TheIniFileMovesTheDataFolderButStaysWhereItWasFound) {
+TEST_F(QuarvoConfigTest, TheIniFileMovesTheDataFolderButStaysWhereItWasFound)
+{
     tree.MakeFolder(QStringLiteral("Shared/SYSLIB"));
     const QString shared = tree.Path(QStringLiteral("Shared/"));
     QByteArray ini = "[System]\r\nProgramData=" + shared.toUtf8().replace('/', '\\') + "\r\n";
-    WriteIni(ini, QStringLiteral("Q/quarvo.ini")); // any case on disk
+    WriteIni(ini, QStringLiteral("Q/quarvo.ini"));  // any case on disk
     TYClass_QuarvoConfig* config = Create();
     EXPECT_EQ(config->QuarvoIniFileName(), Q(QStringLiteral("quarvo.ini")));
     EXPECT_EQ(System()->ProgramDataFolder(), shared);
@@ -168,7 +176,8 @@ TEST_F(QuarvoConfigTest, TheIniFileMovesTheDataFolderButStaysWhereItWasFound) {
     EXPECT_EQ(System()->ApplicationFolder(), Q());
 }
 
-TEST_F(QuarvoConfigTest, ValueTablesOfTheIniFile) {
+TEST_F(QuarvoConfigTest, ValueTablesOfTheIniFile)
+{
     struct Case {
         const char* what;
         const char* ini;
@@ -275,7 +284,8 @@ TEST_F(QuarvoConfigTest, ValueTablesOfTheIniFile) {
     }
 }
 
-TEST_F(QuarvoConfigTest, ListsOfTheIniFile) {
+TEST_F(QuarvoConfigTest, ListsOfTheIniFile)
+{
     const QString user = GetWindowsUserNameUpper();
     ASSERT_FALSE(user.isEmpty());
     WriteIni("[SystemDataBasesGroups]\r\n1=Zeta\r\n2=alpha\r\n3=Beta\r\n4=alpha\r\n"
@@ -330,7 +340,8 @@ TEST_F(QuarvoConfigTest, ListsOfTheIniFile) {
     EXPECT_EQ(config->SystemDatabasesGroups, (QStringList{"Zeta", "alpha"}));
 }
 
-TEST_F(QuarvoConfigTest, SystemDatabasesAreTheConFilesOfTheConfigFolder) {
+TEST_F(QuarvoConfigTest, SystemDatabasesAreTheConFilesOfTheConfigFolder)
+{
     for (const char* name :
          {"CONFIG/B.CON", "CONFIG/a.con", "CONFIG/C.txt", "CONFIG/D.X.CON", "CONFIG/SUB/E.CON"})
         tree.WriteFile(QStringLiteral("Q/") + QLatin1String(name), "x");
@@ -338,7 +349,8 @@ TEST_F(QuarvoConfigTest, SystemDatabasesAreTheConFilesOfTheConfigFolder) {
     EXPECT_EQ(config->SystemDataBases(), (QStringList{"a", "B", "D"}));
 }
 
-TEST_F(QuarvoConfigTest, TheRootMacroBothWaysAndThroughStoredPaths) {
+TEST_F(QuarvoConfigTest, TheRootMacroBothWaysAndThroughStoredPaths)
+{
     EXPECT_EQ(ExpandRootMacro(QStringLiteral("$%QUARVOROOT$\\X")), QStringLiteral("$%QUARVOROOT$\\X"))
         << "without a configuration the text stays";
     Create();
@@ -376,7 +388,8 @@ TEST_F(QuarvoConfigTest, TheRootMacroBothWaysAndThroughStoredPaths) {
     EXPECT_EQ(holder->GetPVPathString(1), QStringLiteral("$%QUARVOROOT$\\SUB\\\\F.SYS"));
 }
 
-TEST_F(QuarvoConfigTest, TheSystemPasswordIsNeverKeptOrWrittenInTheClear) {
+TEST_F(QuarvoConfigTest, TheSystemPasswordIsNeverKeptOrWrittenInTheClear)
+{
     WriteIni("[System]\r\nSysPassword=Clear123\r\nGoogleAPIKey=k\r\n");
     {
         // Without a protection the configuration cannot make the stored form.
@@ -418,7 +431,8 @@ TEST_F(QuarvoConfigTest, TheSystemPasswordIsNeverKeptOrWrittenInTheClear) {
 // The protection installed where the configuration is created is the real
 // one: verifiers that only the password fits, protected forms under the
 // user's key that hold no clear text.
-TEST_F(QuarvoConfigTest, TheSecretProtectionOfTheSecretHelpersIsInstalledWithTheConfiguration) {
+TEST_F(QuarvoConfigTest, TheSecretProtectionOfTheSecretHelpersIsInstalledWithTheConfiguration)
+{
     QTemporaryDir keyHome;
     const QByteArray savedHome = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(keyHome.path()));
@@ -444,7 +458,8 @@ TEST_F(QuarvoConfigTest, TheSecretProtectionOfTheSecretHelpersIsInstalledWithThe
     EXPECT_EQ(protection->UnprotectSecret(form), secret);
     EXPECT_EQ(protection->UnprotectSecret(secret), QString()) << "a clear text is no protected form";
     EXPECT_TRUE(QFileInfo::exists(SecretKeyFileName()));
-    EXPECT_TRUE(SecretKeyFileName().startsWith(keyHome.path())) << "the key lives below the user's configuration folder";
+    EXPECT_TRUE(SecretKeyFileName().startsWith(keyHome.path()))
+        << "the key lives below the user's configuration folder";
 
     FreeQuarvoConfig();
     EXPECT_EQ(QuarvoSecretProtection(), nullptr);
@@ -462,12 +477,13 @@ TEST_F(QuarvoConfigTest, TheSecretProtectionOfTheSecretHelpersIsInstalledWithThe
         qputenv("XDG_CONFIG_HOME", savedHome);
 }
 
-TEST_F(QuarvoConfigTest, TheShortDateFormatBecomesTheOrderedFormatOfTheLocale) {
+TEST_F(QuarvoConfigTest, TheShortDateFormatBecomesTheOrderedFormatOfTheLocale)
+{
     const struct {
         const char* locale;
         const char* shortFormat;
         QChar separator;
-        const char* date; // 15 March 2023 in the short format
+        const char* date;  // 15 March 2023 in the short format
     } cases[] = {
         {"de_DE", "DD/MM/YYYY", QLatin1Char('.'), "15.03.2023"},
         {"en_US", "MM/DD/YYYY", QLatin1Char('/'), "03/15/2023"},
@@ -489,7 +505,8 @@ TEST_F(QuarvoConfigTest, TheShortDateFormatBecomesTheOrderedFormatOfTheLocale) {
                 QuarvoFormatSettings().ShortDateFormat.contains(QLatin1String("MM/DD")));
 }
 
-TEST(ConfigFormatNames, TheNamesOfTheUserInterfaceLanguageStayWhenTheLocaleIsApplied) {
+TEST(ConfigFormatNames, TheNamesOfTheUserInterfaceLanguageStayWhenTheLocaleIsApplied)
+{
     ResourcesTest::ScopedStringResources resources;
     TYClass_StringResources::SetUILanguage(7);
     NormaliseQuarvoFormatSettings(QLocale(QLatin1String("en_US")));
@@ -497,7 +514,8 @@ TEST(ConfigFormatNames, TheNamesOfTheUserInterfaceLanguageStayWhenTheLocaleIsApp
     EXPECT_EQ(QuarvoFormatSettings().ShortDateFormat, QStringLiteral("MM/DD/YYYY"));
 }
 
-TEST_F(QuarvoConfigTest, AMissingIniFileGivesTheDefaultsAndIsCreatedByAWrite) {
+TEST_F(QuarvoConfigTest, AMissingIniFileGivesTheDefaultsAndIsCreatedByAWrite)
+{
     TYClass_QuarvoConfig* config = Create();
     EXPECT_FALSE(QFileInfo::exists(config->QuarvoIniFileName()));
     EXPECT_TRUE(System()->SystemEdit());
@@ -515,17 +533,19 @@ TEST_F(QuarvoConfigTest, AMissingIniFileGivesTheDefaultsAndIsCreatedByAWrite) {
         << "the objects see it at the next start";
 }
 
-TEST_F(QuarvoConfigTest, CreatingTheConfigurationInstallsTheCoresRegistry) {
+TEST_F(QuarvoConfigTest, CreatingTheConfigurationInstallsTheCoresRegistry)
+{
     SetQuarvoRegistryValues(nullptr);
     Create();
     ASSERT_NE(QuarvoRegistryValues(), nullptr);
     QuarvoRegWriteString(QStringLiteral("Forms\\"), QStringLiteral("Test"), QStringLiteral("Value"),
                          QStringLiteral("written by the core"));
-    EXPECT_EQ(RegReadString(QStringLiteral("Forms\\"), QStringLiteral("Test"), QStringLiteral("Value"), QString()),
-              QStringLiteral("written by the core"));
+    EXPECT_EQ(
+        RegReadString(QStringLiteral("Forms\\"), QStringLiteral("Test"), QStringLiteral("Value"), QString()),
+        QStringLiteral("written by the core"));
     FreeQuarvoConfig();
     EXPECT_NE(QuarvoRegistryValues(), nullptr) << "the registry outlives the configuration";
     SetQuarvoRegistryValues(nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -1,6 +1,6 @@
-#include "foundation/config/TYClass_SolutionDesign.h"
 #include "core/TY_SmallRecords.h"
 #include "core/TY_ValueLists.h"
+#include "foundation/config/TYClass_SolutionDesign.h"
 
 #include "core/TY_ClassRegistry.h"
 #include "foundation/config/ConfigTestSupport.h"

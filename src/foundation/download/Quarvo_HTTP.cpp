@@ -286,8 +286,7 @@ void TQuarvoHTTP::DoWork(qint64 ContentLength, qint64 BytesRead, bool& Abort)
     // Without a content length the label shows what has arrived so far.
     QString label = FormatByteSize(BytesRead);
     if (ContentLength >= 0)
-        label +=
-            QLatin1Char(' ') + GetResString(5449) + QLatin1Char(' ') + FormatByteSize(ContentLength);
+        label += QLatin1Char(' ') + GetResString(5449) + QLatin1Char(' ') + FormatByteSize(ContentLength);
     window->SetWebBarLabelCaption(label);
     window->SetWebBarPosition(BytesRead);
 }

@@ -12,8 +12,8 @@
 #include "foundation/download/Quarvo_ZipUtils.h"
 #include "foundation/download/TYClass_HTTP_ProxyConfig.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
-#include "foundation/testsupport/RecordingActionWindow.h"
 #include "foundation/helpers/Quarvo_Secrets.h"
+#include "foundation/testsupport/RecordingActionWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>

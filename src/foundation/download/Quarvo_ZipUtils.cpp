@@ -29,26 +29,29 @@
 
 namespace {
 
-constexpr quint32 kProgressCaption = 5468; // "Packing files..."
+constexpr quint32 kProgressCaption = 5468;  // "Packing files..."
 constexpr int kShortNameLength = 40;
 
 // Owns an open archive; one that was not closed is discarded unwritten.
 class ZipArchive {
 public:
     explicit ZipArchive(zip_t* archive = nullptr) : FArchive(archive) {}
-    ~ZipArchive() {
+    ~ZipArchive()
+    {
         if (FArchive) zip_discard(FArchive);
     }
     ZipArchive(const ZipArchive&) = delete;
     ZipArchive& operator=(const ZipArchive&) = delete;
     zip_t* Get() const { return FArchive; }
     // zip_close frees the archive only when it succeeds.
-    bool Close() {
+    bool Close()
+    {
         if (zip_close(FArchive) != 0) return false;
         FArchive = nullptr;
         return true;
     }
-    void Discard() {
+    void Discard()
+    {
         if (FArchive) zip_discard(FArchive);
         FArchive = nullptr;
     }
@@ -57,7 +60,8 @@ private:
     zip_t* FArchive;
 };
 
-QString ZipErrorText(int code) {
+QString ZipErrorText(int code)
+{
     zip_error_t error;
     zip_error_init_with_code(&error, code);
     const QString text = QString::fromUtf8(zip_error_strerror(&error));
@@ -65,13 +69,15 @@ QString ZipErrorText(int code) {
     return text;
 }
 
-QString ZipErrorText(zip_error_t* error) {
+QString ZipErrorText(zip_error_t* error)
+{
     return QString::fromUtf8(zip_error_strerror(error));
 }
 
 // Message 2916 with the detail (an entry name or the reader's error) as the
 // earlier line, as every layer that passes an error on adds its line after.
-[[noreturn]] void RaiseArchive(const QString& detail) {
+[[noreturn]] void RaiseArchive(const QString& detail)
+{
     EQuarvoError e = EQuarvoError::CreateRes(2916);
     if (!detail.isEmpty()) {
         const QString text = e.Message();
@@ -81,25 +87,29 @@ QString ZipErrorText(zip_error_t* error) {
     throw e;
 }
 
-[[noreturn]] void RaiseNotWritten(const QString& detail, const QString& fileName) {
+[[noreturn]] void RaiseNotWritten(const QString& detail, const QString& fileName)
+{
     ReRaiseQuarvoErrorRes(std::make_exception_ptr(EPlatformError(detail)), 2, 1709, {fileName});
 }
 
-quint8 ActionOptions(quint8 options) {
+quint8 ActionOptions(quint8 options)
+{
     quint8 result = 0;
     if (options & zipopt_AllowCancel) result |= ydaOpt_AllowCancel;
     if (options & zipopt_ShowAtOnce) result |= ydaOpt_ForceShow;
     return result;
 }
 
-bool CancelRequested(quint8 options) {
+bool CancelRequested(quint8 options)
+{
     return (options & zipopt_AllowCancel) && QuarvoActionCancelled();
 }
 
 // An entry name as a path below the target folder: "/" and "\" both
 // separate, "." and empty parts are dropped. Empty (refused) when the name is
 // absolute, names a drive or climbs out with "..".
-QString SafeEntryPath(const QString& entryName, bool& refused) {
+QString SafeEntryPath(const QString& entryName, bool& refused)
+{
     refused = false;
     QString name = entryName;
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -120,7 +130,8 @@ QString SafeEntryPath(const QString& entryName, bool& refused) {
 }
 
 // The stored name of a file to pack: "/" as separator, never absolute.
-QString StoredEntryName(const QString& path) {
+QString StoredEntryName(const QString& path)
+{
     QString name = path;
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (name.size() >= 2 && name.at(1) == QLatin1Char(':') && name.at(0).isLetter()) name.remove(0, 2);
@@ -129,7 +140,8 @@ QString StoredEntryName(const QString& path) {
     return name;
 }
 
-void SetModificationTime(const QString& fileName, time_t mtime) {
+void SetModificationTime(const QString& fileName, time_t mtime)
+{
     struct timespec times[2];
     times[0].tv_sec = 0;
     times[0].tv_nsec = UTIME_OMIT;
@@ -512,7 +524,8 @@ bool UnzipArchive(zip_t* archive, qint64 archiveBytes, const QString& folder, qu
 // An archive without entries: only its end record.
 const QByteArray kEmptyArchive = QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0');
 
-zip_t* OpenBuffer(const QByteArray& data, zip_error_t* error) {
+zip_t* OpenBuffer(const QByteArray& data, zip_error_t* error)
+{
     zip_source_t* source = zip_source_buffer_create(data.constData(), zip_uint64_t(data.size()), 0, error);
     if (!source) return nullptr;
     zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, error);
@@ -522,7 +535,8 @@ zip_t* OpenBuffer(const QByteArray& data, zip_error_t* error) {
 
 // The archive in the bytes; raises the archive error when they are none. The
 // bytes must outlive the archive.
-zip_t* OpenBufferOrRaise(const QByteArray& data) {
+zip_t* OpenBufferOrRaise(const QByteArray& data)
+{
     zip_error_t error;
     zip_error_init(&error);
     zip_t* archive = OpenBuffer(data, &error);
@@ -535,7 +549,7 @@ zip_t* OpenBufferOrRaise(const QByteArray& data) {
     return archive;
 }
 
-} // namespace
+}  // namespace
 
 TQuarvoUnzipLimits QuarvoUnzipLimits()
 {
@@ -553,7 +567,8 @@ void SetQuarvoUnzipLimits(std::optional<TQuarvoUnzipLimits> Limits)
     LimitsOverride() = Limits;
 }
 
-void UnzipStreamInPlace(TQuarvoStream& Stream) {
+void UnzipStreamInPlace(TQuarvoStream& Stream)
+{
     const QByteArray data = Stream.Bytes();
     ZipArchive archive(OpenBufferOrRaise(data));
     if (zip_get_num_entries(archive.Get(), 0) <= 0) RaiseArchive(QString());
@@ -570,7 +585,8 @@ void UnzipStreamInPlace(TQuarvoStream& Stream) {
     Stream.SetBytes(content);
 }
 
-void ZipStreamInPlace(TQuarvoStream& Stream, const QString& EntryName) {
+void ZipStreamInPlace(TQuarvoStream& Stream, const QString& EntryName)
+{
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
@@ -584,7 +600,7 @@ void ZipStreamInPlace(TQuarvoStream& Stream, const QString& EntryName) {
         RaiseNotWritten(text, EntryName);
     }
     zip_error_fini(&error);
-    const QByteArray content = Stream.Bytes(); // must live until the archive is closed
+    const QByteArray content = Stream.Bytes();  // must live until the archive is closed
     auto fail = [&](const QString& text) {
         archive.Discard();
         zip_source_free(target);
@@ -615,21 +631,24 @@ void ZipStreamInPlace(TQuarvoStream& Stream, const QString& EntryName) {
     Stream.SetBytes(packed);
 }
 
-bool UnzipFileToFolder(const QString& ZipFileName, const QString& Folder, quint8 Options) {
+bool UnzipFileToFolder(const QString& ZipFileName, const QString& Folder, quint8 Options)
+{
     int code = 0;
     ZipArchive archive(zip_open(QFile::encodeName(ZipFileName).constData(), ZIP_RDONLY, &code));
     if (!archive.Get()) RaiseArchive(ZipFileName + QStringLiteral(": ") + ZipErrorText(code));
     return UnzipArchive(archive.Get(), QFileInfo(ZipFileName).size(), Folder, Options);
 }
 
-bool UnzipStreamToFolder(const TQuarvoStream& ZipFileStream, const QString& Folder, quint8 Options) {
+bool UnzipStreamToFolder(const TQuarvoStream& ZipFileStream, const QString& Folder, quint8 Options)
+{
     const QByteArray data = ZipFileStream.Bytes();
     ZipArchive archive(OpenBufferOrRaise(data));
     return UnzipArchive(archive.Get(), data.size(), Folder, Options);
 }
 
 bool ZipFileList(const QStringList& Files, const QString& BaseFolder, const QString& ZipFileName,
-                 quint8 Options) {
+                 quint8 Options)
+{
     QString base = BaseFolder;
     if (!base.isEmpty() && !base.endsWith(QLatin1Char('/')) && !base.endsWith(QLatin1Char('\\')))
         base += QLatin1Char('/');
@@ -692,12 +711,14 @@ bool ZipFileList(const QStringList& Files, const QString& BaseFolder, const QStr
 }
 
 bool ZipSingleFile(const QString& FileName, const QString& BaseFolder, const QString& ZipFileName,
-                   quint8 Options) {
+                   quint8 Options)
+{
     return ZipFileList(QStringList{FileName}, BaseFolder, ZipFileName, Options);
 }
 
 bool ZipFileListEx(const QStringList& Folders, const QStringList& MoreFiles, const QString& BaseFolder,
-                   quint8 Options, const QString& ZipFileName) {
+                   quint8 Options, const QString& ZipFileName)
+{
     QStringList files;
     for (const QString& folder : Folders) {
         QStringList found;
@@ -709,6 +730,7 @@ bool ZipFileListEx(const QStringList& Folders, const QStringList& MoreFiles, con
 }
 
 bool ZipSingleFileEx(const QString& Folder, const QString& BaseFolder, const QString& ZipFileName,
-                     quint8 Options) {
+                     quint8 Options)
+{
     return ZipFileListEx(QStringList{Folder}, QStringList(), BaseFolder, Options, ZipFileName);
 }

@@ -39,7 +39,7 @@ class TQuarvoStream;
 enum : quint8 {
     zipopt_ShowProgress = 1,
     zipopt_AllowCancel = 2,
-    zipopt_NoSubFolders = 4, // unpacking: every file directly into the target folder
+    zipopt_NoSubFolders = 4,  // unpacking: every file directly into the target folder
     zipopt_ShowAtOnce = 8,
 };
 

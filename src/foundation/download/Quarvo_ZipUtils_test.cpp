@@ -23,14 +23,14 @@
 
 namespace {
 
-
 class ZipTest : public ::testing::Test {
 protected:
     TestResourceTable texts;
     QTemporaryDir tmp;
 
     QString Path(const QString& rel) const { return tmp.path() + QLatin1Char('/') + rel; }
-    QString Write(const QString& rel, const QByteArray& content, qint64 mtime = 1'600'000'000) const {
+    QString Write(const QString& rel, const QByteArray& content, qint64 mtime = 1'600'000'000) const
+    {
         const QString name = Path(rel);
         QDir().mkpath(QFileInfo(name).path());
         QFile f(name);
@@ -41,16 +41,19 @@ protected:
         ::utimensat(AT_FDCWD, QFile::encodeName(name).constData(), times, 0);
         return name;
     }
-    static QByteArray Read(const QString& name) {
+    static QByteArray Read(const QString& name)
+    {
         QFile f(name);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
-    static qint64 Mtime(const QString& name) {
+    static qint64 Mtime(const QString& name)
+    {
         struct stat st {};
         return ::stat(QFile::encodeName(name).constData(), &st) == 0 ? qint64(st.st_mtim.tv_sec) : -1;
     }
     // Every file and folder below a folder, relative, sorted.
-    static QStringList Tree(const QString& folder) {
+    static QStringList Tree(const QString& folder)
+    {
         QStringList files;
         GetFileList(folder, QStringLiteral("*"), files, true);
         QStringList dirs;
@@ -63,12 +66,13 @@ protected:
     }
     // An archive written with the archive library itself, with names as given.
     QString RawArchive(const QString& rel, const QList<QPair<QByteArray, QByteArray>>& entries,
-                       zip_int32_t method = ZIP_CM_DEFLATE) const {
+                       zip_int32_t method = ZIP_CM_DEFLATE) const
+    {
         const QString name = Path(rel);
         int code = 0;
         zip_t* za = zip_open(QFile::encodeName(name).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
         EXPECT_NE(za, nullptr);
-        static QList<QByteArray> keep; // buffers live until the archive is closed
+        static QList<QByteArray> keep;  // buffers live until the archive is closed
         for (const auto& e : entries) {
             keep.append(e.second);
             zip_source_t* s =
@@ -80,12 +84,14 @@ protected:
         EXPECT_EQ(zip_close(za), 0);
         return name;
     }
-    static int UnzipTest(const QString& archive) {
+    static int UnzipTest(const QString& archive)
+    {
         return RunProcess(QStringLiteral("unzip"), {QStringLiteral("-tqq"), archive}, 0, true);
     }
 };
 
-TEST_F(ZipTest, AFileListRoundTripsWithRelativeNamesAndTimes) {
+TEST_F(ZipTest, AFileListRoundTripsWithRelativeNamesAndTimes)
+{
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
         << "unzip is not installed";
     const QStringList files{
@@ -97,7 +103,7 @@ TEST_F(ZipTest, AFileListRoundTripsWithRelativeNamesAndTimes) {
     const QString archive = Path(QStringLiteral("out.zip"));
     ASSERT_TRUE(ZipFileList(files, Path(QStringLiteral("src")), archive, 0));
     EXPECT_EQ(UnzipTest(archive), 0);
-    EXPECT_LT(QFileInfo(archive).size(), 100000); // deflated
+    EXPECT_LT(QFileInfo(archive).size(), 100000);  // deflated
 
     ASSERT_TRUE(UnzipFileToFolder(archive, Path(QStringLiteral("dst")), 0));
     EXPECT_EQ(Tree(Path(QStringLiteral("dst"))),
@@ -107,7 +113,7 @@ TEST_F(ZipTest, AFileListRoundTripsWithRelativeNamesAndTimes) {
     for (const QString& f : files) {
         const QString copy = Path(QStringLiteral("dst/")) + f.mid(Path(QStringLiteral("src/")).size());
         EXPECT_EQ(Read(copy), Read(f)) << copy.toStdString();
-        EXPECT_EQ(Mtime(copy), Mtime(f)) << copy.toStdString(); // even seconds survive the stored form
+        EXPECT_EQ(Mtime(copy), Mtime(f)) << copy.toStdString();  // even seconds survive the stored form
         EXPECT_FALSE(QFileInfo(copy).permissions() & QFileDevice::ExeOwner);
     }
 
@@ -121,7 +127,8 @@ TEST_F(ZipTest, AFileListRoundTripsWithRelativeNamesAndTimes) {
                            QStringLiteral("empty.dat")}));
 }
 
-TEST_F(ZipTest, FoldersAndExtraFilesAndNamesOutsideTheBase) {
+TEST_F(ZipTest, FoldersAndExtraFilesAndNamesOutsideTheBase)
+{
     Write(QStringLiteral("data/x/1.txt"), "1");
     Write(QStringLiteral("data/x/y/2.txt"), "2");
     Write(QStringLiteral("data/z/3.txt"), "3");
@@ -129,7 +136,7 @@ TEST_F(ZipTest, FoldersAndExtraFilesAndNamesOutsideTheBase) {
     const QString archive = Path(QStringLiteral("ex.zip"));
     ASSERT_TRUE(ZipFileListEx({Path(QStringLiteral("data/x")), Path(QStringLiteral("data/z"))}, {outside},
                               Path(QStringLiteral("DATA")), 0,
-                              archive)); // base compared without regard to case
+                              archive));  // base compared without regard to case
     EXPECT_EQ(UnzipTest(archive), 0);
     ASSERT_TRUE(UnzipFileToFolder(archive, Path(QStringLiteral("u")), 0));
     // A file outside the base folder keeps its path, made relative: the
@@ -149,7 +156,8 @@ TEST_F(ZipTest, FoldersAndExtraFilesAndNamesOutsideTheBase) {
     EXPECT_EQ(Tree(Path(QStringLiteral("o"))), QStringList{QStringLiteral("4.txt")});
 }
 
-TEST_F(ZipTest, StreamsInPlace) {
+TEST_F(ZipTest, StreamsInPlace)
+{
     TQuarvoStream stream(QByteArray("Unit catalogue content ") + QByteArray(5000, 'u'));
     const QByteArray original = stream.Bytes();
     ZipStreamInPlace(stream, QStringLiteral("UNITS.SYS"));
@@ -182,12 +190,13 @@ TEST_F(ZipTest, StreamsInPlace) {
     EXPECT_EQ(two.Bytes(), QByteArray("first entry"));
 }
 
-TEST_F(ZipTest, AnArchiveWithoutEntriesOrNoArchiveAtAllRaises2916) {
+TEST_F(ZipTest, AnArchiveWithoutEntriesOrNoArchiveAtAllRaises2916)
+{
     ASSERT_TRUE(ZipFileList({}, Path(QStringLiteral("none")), Path(QStringLiteral("empty.zip")), 0));
     EXPECT_EQ(QFileInfo(Path(QStringLiteral("empty.zip"))).size(), 22);
     EXPECT_EQ(RunProcess(QStringLiteral("unzip"), {QStringLiteral("-l"), Path(QStringLiteral("empty.zip"))},
                          0, true),
-              1); // unzip's "zipfile is empty" warning, not an error
+              1);  // unzip's "zipfile is empty" warning, not an error
     QFile f(Path(QStringLiteral("empty.zip")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
@@ -209,7 +218,8 @@ TEST_F(ZipTest, AnArchiveWithoutEntriesOrNoArchiveAtAllRaises2916) {
                  EQuarvoError);
 }
 
-TEST_F(ZipTest, NamesThatLeaveTheTargetFolderAreRefusedBeforeAnythingIsWritten) {
+TEST_F(ZipTest, NamesThatLeaveTheTargetFolderAreRefusedBeforeAnythingIsWritten)
+{
     const char* const names[] = {"../x", "/etc/x", "sub/../../x", "..\\x", "C:/x", "c:x", "ok/..", "./../x"};
     for (const char* bad : names) {
         const QString archive = RawArchive(QStringLiteral("bad.zip"), {{"harmless.txt", "h"}, {bad, "evil"}});
@@ -239,7 +249,8 @@ TEST_F(ZipTest, NamesThatLeaveTheTargetFolderAreRefusedBeforeAnythingIsWritten) 
                            QStringLiteral("b/c.txt"), QStringLiteral("win"), QStringLiteral("win/d.txt")}));
 }
 
-TEST_F(ZipTest, ADamagedEntryLeavesNoPartialFiles) {
+TEST_F(ZipTest, ADamagedEntryLeavesNoPartialFiles)
+{
     const QByteArray marker = "SECOND-ENTRY-CONTENT";
     const QString archive = RawArchive(QStringLiteral("damaged.zip"),
                                        {{"first.txt", "first"}, {"dir/second.txt", marker}}, ZIP_CM_STORE);
@@ -262,7 +273,7 @@ TEST_F(ZipTest, ADamagedEntryLeavesNoPartialFiles) {
         EXPECT_TRUE(e.Errors().first().startsWith(QStringLiteral("dir/second.txt: ")))
             << e.Errors().first().toStdString();
     }
-    EXPECT_FALSE(QFileInfo::exists(target)); // the folder it made is gone too
+    EXPECT_FALSE(QFileInfo::exists(target));  // the folder it made is gone too
     QDir().mkpath(target);
     Write(QStringLiteral("new/target/first.txt"), "kept");
     EXPECT_THROW(UnzipFileToFolder(archive, target, 0), EQuarvoError);
@@ -424,7 +435,8 @@ TEST_F(ZipTest, AFailedMoveIntoPlaceLeavesTheTargetAsItWas)
               (QStringList{QStringLiteral("t"), QStringLiteral("three.zip")}));
 }
 
-TEST_F(ZipTest, ProgressAndCancel) {
+TEST_F(ZipTest, ProgressAndCancel)
+{
     const QStringList files{Write(QStringLiteral("p/one.txt"), "1"), Write(QStringLiteral("p/two.txt"), "2"),
                             Write(QStringLiteral("p/three.txt"), "3")};
     const QString archive = Path(QStringLiteral("p.zip"));
@@ -487,7 +499,8 @@ TEST_F(ZipTest, ProgressAndCancel) {
     }
 }
 
-TEST_F(ZipTest, UnwritableArchiveRaises1709) {
+TEST_F(ZipTest, UnwritableArchiveRaises1709)
+{
     const QString file = Write(QStringLiteral("f.txt"), "f");
     const QString archive = Path(QStringLiteral("no/such/folder/a.zip"));
     try {
@@ -498,4 +511,4 @@ TEST_F(ZipTest, UnwritableArchiveRaises1709) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -12,21 +12,25 @@
 
 namespace {
 
-int BitIndex(int bit) {
+int BitIndex(int bit)
+{
     return ((bit % 32) + 32) % 32;
 }
 
-quint32 Mask(int bit) {
+quint32 Mask(int bit)
+{
     return quint32(1) << BitIndex(bit);
 }
 
-bool Between(double v, double a, double b) {
+bool Between(double v, double a, double b)
+{
     return CompareFloatTolerant(v, std::min(a, b)) >= 0 && CompareFloatTolerant(v, std::max(a, b)) <= 0;
 }
 
 // Rounding to a multiple of 10^Exponent, halves to even; exponents outside
 // -20 to 20 are refused.
-double RoundToExponent(double value, int exponent) {
+double RoundToExponent(double value, int exponent)
+{
     if (exponent < -20 || exponent > 20)
         throw EArgumentOutOfRange(QStringLiteral("Rounding exponent %1 out of range").arg(exponent));
     if (exponent >= 0) {
@@ -37,34 +41,40 @@ double RoundToExponent(double value, int exponent) {
     return std::nearbyint(value * m) / m;
 }
 
-qint32 SaturatedInt(double v) {
+qint32 SaturatedInt(double v)
+{
     if (std::isnan(v)) return 0;
     if (v >= 2147483647.0) return std::numeric_limits<qint32>::max();
     if (v <= -2147483648.0) return std::numeric_limits<qint32>::min();
     return qint32(v);
 }
 
-} // namespace
+}  // namespace
 
 // ---- Bits and bytes ------------------------------------------------------------
 
-bool BitIsSet(qint32 Value, int Bit) {
+bool BitIsSet(qint32 Value, int Bit)
+{
     return (quint32(Value) & Mask(Bit)) != 0;
 }
 
-bool ByteBitIsSet(qint32 Value, int Bit) {
+bool ByteBitIsSet(qint32 Value, int Bit)
+{
     return Bit >= 0 && Bit <= 7 && (quint32(Value) & (quint32(1) << Bit)) != 0;
 }
 
-void SetBit(qint32& Value, int Bit) {
+void SetBit(qint32& Value, int Bit)
+{
     Value = qint32(quint32(Value) | Mask(Bit));
 }
 
-void ClearBit(qint32& Value, int Bit) {
+void ClearBit(qint32& Value, int Bit)
+{
     Value = qint32(quint32(Value) & ~Mask(Bit));
 }
 
-qint32 CopyBit(qint32 Value, qint32 Source, int Bit) {
+qint32 CopyBit(qint32 Value, qint32 Source, int Bit)
+{
     qint32 v = Value;
     if (BitIsSet(Source, Bit))
         SetBit(v, Bit);
@@ -73,11 +83,13 @@ qint32 CopyBit(qint32 Value, qint32 Source, int Bit) {
     return v;
 }
 
-int GetFlagBits0to3(qint32 Value) {
+int GetFlagBits0to3(qint32 Value)
+{
     return int(quint32(Value) & 15u);
 }
 
-void SetIntByte(qint32& Value, int Position, quint8 Byte) {
+void SetIntByte(qint32& Value, int Position, quint8 Byte)
+{
     if (Position < 1 || Position > 4) return;
     const int shift = (4 - Position) * 8;
     const quint32 v = (quint32(Value) & ~(quint32(0xFF) << shift)) | (quint32(Byte) << shift);
@@ -86,61 +98,75 @@ void SetIntByte(qint32& Value, int Position, quint8 Byte) {
 
 // ---- Values --------------------------------------------------------------------
 
-double MaxFloat(double A, double B) {
+double MaxFloat(double A, double B)
+{
     return A >= B ? A : B;
 }
 
-double MinFloat(double A, double B) {
+double MinFloat(double A, double B)
+{
     return (A > B || std::isnan(A) || std::isnan(B)) ? B : A;
 }
 
-double MidValue(double A, double B) {
+double MidValue(double A, double B)
+{
     return std::min(A, B) + std::fabs(A - B) / 2;
 }
 
-double WeightedMean2(double Count1, double Count2, double Value1, double Value2) {
+double WeightedMean2(double Count1, double Count2, double Value1, double Value2)
+{
     return (Count1 * Value1 + Count2 * Value2) / (Count1 + Count2);
 }
 
-qint32 MaxInteger(qint32 A, qint32 B) {
+qint32 MaxInteger(qint32 A, qint32 B)
+{
     return std::max(A, B);
 }
 
-qint32 MinInteger(qint32 A, qint32 B) {
+qint32 MinInteger(qint32 A, qint32 B)
+{
     return std::min(A, B);
 }
 
-int SignInt(qint64 Value) {
+int SignInt(qint64 Value)
+{
     return Value < 0 ? -1 : 1;
 }
 
-int SignFloat(double Value) {
+int SignFloat(double Value)
+{
     return Value >= 0 ? 1 : -1;
 }
 
-void SwapInt(qint32& A, qint32& B) {
+void SwapInt(qint32& A, qint32& B)
+{
     std::swap(A, B);
 }
 
-int CompareFloatTolerant(double A, double B) {
+int CompareFloatTolerant(double A, double B)
+{
     const double tol = std::max(std::min(std::fabs(A), std::fabs(B)) * MathTolerance, MathTolerance);
     if (std::fabs(A - B) <= tol) return 0;
     return A < B ? -1 : 1;
 }
 
-double CosDegrees(double Angle) {
+double CosDegrees(double Angle)
+{
     return std::cos(Angle * 0.0174532925199433);
 }
 
-double Log10Safe(double X) {
+double Log10Safe(double X)
+{
     return X > 0 ? std::log(X) / 2.30258509299405 : 0;
 }
 
-double Power10(double X) {
+double Power10(double X)
+{
     return std::exp(X * 2.30258509299405);
 }
 
-double RoundToPowerOfTen(int Exponent, double Value) {
+double RoundToPowerOfTen(int Exponent, double Value)
+{
     const double m = std::pow(10.0, Exponent);
     const int previous = std::fegetround();
     // The volatile operands keep the arithmetic between the two switches of
@@ -155,7 +181,8 @@ double RoundToPowerOfTen(int Exponent, double Value) {
     return result;
 }
 
-int FloorYearToStep(int Year, int Step) {
+int FloorYearToStep(int Year, int Step)
+{
     switch (Step) {
     case 2:
     case 5:
@@ -167,15 +194,15 @@ int FloorYearToStep(int Year, int Step) {
         if (r < 0) r += Step;
         return Year - r;
     }
-    default:
-        return Year;
+    default: return Year;
     }
 }
 
 // ---- Depth intervals -----------------------------------------------------------
 
 bool IntervalOverlap(double& OverlapTop, double& OverlapBottom, double Top1, double Bottom1, double Top2,
-                     double Bottom2) {
+                     double Bottom2)
+{
     OverlapTop = 0;
     OverlapBottom = 0;
     if (CompareFloatTolerant(Top2, Bottom2) == 0) return false;
@@ -189,18 +216,21 @@ bool IntervalOverlap(double& OverlapTop, double& OverlapBottom, double Top1, dou
     return true;
 }
 
-bool IntervalsOverlap(double Top1, double Bottom1, double Top2, double Bottom2) {
+bool IntervalsOverlap(double Top1, double Bottom1, double Top2, double Bottom2)
+{
     double t = 0, b = 0;
     return IntervalOverlap(t, b, Top1, Bottom1, Top2, Bottom2);
 }
 
-bool DepthInInterval(double Depth, double Top, double Bottom) {
+bool DepthInInterval(double Depth, double Top, double Bottom)
+{
     if (CompareFloatTolerant(Depth, 0) == 0) return CompareFloatTolerant(Top, 0) == 0;
     return CompareFloatTolerant(Top, Depth) < 0 && CompareFloatTolerant(Depth, Bottom) <= 0;
 }
 
 bool IsOutsideLimits(bool LowerOpen, bool UpperOpen, QString& LowerSign, double Value, double Lower,
-                     double Upper, QString& UpperSign) {
+                     double Upper, QString& UpperSign)
+{
     LowerSign = LowerOpen ? QStringLiteral(">") : QString();
     UpperSign = UpperOpen ? QStringLiteral("<") : QString();
     const int lo = CompareFloatTolerant(Value, Lower);
@@ -211,44 +241,51 @@ bool IsOutsideLimits(bool LowerOpen, bool UpperOpen, QString& LowerSign, double 
 
 // ---- Plane geometry ------------------------------------------------------------
 
-double PointDistance(QPoint P1, QPoint P2) {
+double PointDistance(QPoint P1, QPoint P2)
+{
     const double dx = double(P2.x()) - double(P1.x());
     const double dy = double(P2.y()) - double(P1.y());
     return std::sqrt(dx * dx + dy * dy);
 }
 
-bool RectInsideRect(const TIntRect& Rect1, const TIntRect& Rect2) {
+bool RectInsideRect(const TIntRect& Rect1, const TIntRect& Rect2)
+{
     TIntRect i{std::max(Rect1.Left, Rect2.Left), std::max(Rect1.Top, Rect2.Top),
                std::min(Rect1.Right, Rect2.Right), std::min(Rect1.Bottom, Rect2.Bottom)};
     if (i.Left >= i.Right || i.Top >= i.Bottom) i = TIntRect{};
     return i == Rect1;
 }
 
-bool PointNearPoint(QPoint Point, QPoint Centre, qint32 Tolerance) {
+bool PointNearPoint(QPoint Point, QPoint Centre, qint32 Tolerance)
+{
     return std::llabs(qint64(Point.x()) - Centre.x()) <= Tolerance &&
            std::llabs(qint64(Point.y()) - Centre.y()) <= Tolerance;
 }
 
-void ExtendBoundsByPoints(double X1, double Y1, double X2, double Y2, TFloatRect& Rect) {
+void ExtendBoundsByPoints(double X1, double Y1, double X2, double Y2, TFloatRect& Rect)
+{
     Rect.Left = std::min({Rect.Left, X1, X2});
     Rect.Top = std::min({Rect.Top, Y1, Y2});
     Rect.Right = std::max({Rect.Right, X1, X2});
     Rect.Bottom = std::max({Rect.Bottom, Y1, Y2});
 }
 
-void ExtendBoundsByRect(double Left, double Top, double Right, double Bottom, TFloatRect& Rect) {
+void ExtendBoundsByRect(double Left, double Top, double Right, double Bottom, TFloatRect& Rect)
+{
     Rect.Left = std::min(Rect.Left, Left);
     Rect.Top = std::min(Rect.Top, Top);
     Rect.Right = std::max(Rect.Right, Right);
     Rect.Bottom = std::max(Rect.Bottom, Bottom);
 }
 
-void ExtendBoundsByCircle(double CentreX, double CentreY, double Radius, TFloatRect& Rect) {
+void ExtendBoundsByCircle(double CentreX, double CentreY, double Radius, TFloatRect& Rect)
+{
     ExtendBoundsByPoints(CentreX - Radius, CentreY - Radius, CentreX + Radius, CentreY + Radius, Rect);
 }
 
 bool PerpendicularFootOnSegment(double& X, double& Y, double X1, double Y1, double X2, double Y2, double PX,
-                                double PY) {
+                                double PY)
+{
     if (CompareFloatTolerant(Y1, Y2) == 0) {
         X = PX;
         Y = Y1;
@@ -266,7 +303,8 @@ bool PerpendicularFootOnSegment(double& X, double& Y, double X1, double Y1, doub
 }
 
 bool IntersectLineInRange(double& Y, double X1, double Y1, double X2, double Y2, double X, double RangeEnd1,
-                          double RangeEnd2) {
+                          double RangeEnd2)
+{
     if (CompareFloatTolerant(Y1, Y2) == 0) {
         Y = Y1;
     } else if (CompareFloatTolerant(X1, X2) == 0) {
@@ -277,7 +315,8 @@ bool IntersectLineInRange(double& Y, double X1, double Y1, double X2, double Y2,
     return Between(Y, RangeEnd1, RangeEnd2);
 }
 
-void LineIntersection(QPointF P1, QPointF P2, QPointF P3, QPointF P4, QPointF& X) {
+void LineIntersection(QPointF P1, QPointF P2, QPointF P3, QPointF P4, QPointF& X)
+{
     const bool vertical1 = P1.x() == P2.x();
     const bool vertical2 = P3.x() == P4.x();
     if (vertical1 && vertical2) throw EQuarvoError::CreateRes(6082);
@@ -301,7 +340,8 @@ void LineIntersection(QPointF P1, QPointF P2, QPointF P3, QPointF P4, QPointF& X
 }
 
 bool SegmentIntersection(double& X, double& Y, double X1, double Y1, double X2, double Y2, double X3,
-                         double Y3, double X4, double Y4) {
+                         double Y3, double X4, double Y4)
+{
     const bool vertical1 = X1 == X2, vertical2 = X3 == X4;
     if (vertical1 && vertical2) return false;
     if (Y1 == Y2 && Y3 == Y4) return false;
@@ -324,13 +364,15 @@ bool SegmentIntersection(double& X, double& Y, double X1, double Y1, double X2, 
     return in(X, X1, X2) && in(Y, Y1, Y2) && in(X, X3, X4) && in(Y, Y3, Y4);
 }
 
-int LineAngleDegrees(double X1, double Y1, double X2, double Y2) {
+int LineAngleDegrees(double X1, double Y1, double X2, double Y2)
+{
     double a = std::atan2(Y1 - Y2, X2 - X1);
     if (a < 0) a += 6.283185307179586;
     return int(std::nearbyint(a * 57.2957795130823));
 }
 
-void RotatePoint(double& XR, double& YR, double X, double Y, double ShiftX, double ShiftY, double Angle) {
+void RotatePoint(double& XR, double& YR, double X, double Y, double ShiftX, double ShiftY, double Angle)
+{
     if (SameFloatValue(Angle, 0)) {
         XR = X;
         YR = Y;
@@ -343,25 +385,30 @@ void RotatePoint(double& XR, double& YR, double X, double Y, double ShiftX, doub
 
 // ---- Complex numbers -----------------------------------------------------------
 
-TComplex ComplexMake(long double Re, long double Im) {
+TComplex ComplexMake(long double Re, long double Im)
+{
     return TComplex{Re, Im};
 }
 
-TComplex ComplexMul(const TComplex& A, const TComplex& B) {
+TComplex ComplexMul(const TComplex& A, const TComplex& B)
+{
     return TComplex{A.Re * B.Re - A.Im * B.Im, A.Re * B.Im + A.Im * B.Re};
 }
 
-TComplex ComplexAdd(const TComplex& A, const TComplex& B) {
+TComplex ComplexAdd(const TComplex& A, const TComplex& B)
+{
     return TComplex{A.Re + B.Re, A.Im + B.Im};
 }
 
-TComplex ComplexScale(const TComplex& A, long double X) {
+TComplex ComplexScale(const TComplex& A, long double X)
+{
     return ComplexMul(A, TComplex{X, 0});
 }
 
 // ---- Planar coordinates --------------------------------------------------------
 
-void ConvertPlanarCoordsForward(double& A, double& B, double Easting, double Northing) {
+void ConvertPlanarCoordsForward(double& A, double& B, double Easting, double Northing)
+{
     const double e = Easting > 3000000.0 ? Easting - 3000000.0 : Easting;
     const double a = e * 0.999602387 + 85.099 + Northing * 0.000007001;
     const double b = Northing * 0.99960273 + 428.115 - e * 0.000007223;
@@ -369,7 +416,8 @@ void ConvertPlanarCoordsForward(double& A, double& B, double Easting, double Nor
     B = std::nearbyint(b * 1000.0) / 1000.0;
 }
 
-void ConvertPlanarCoordsBackward(double& A, double& B, double Easting, double Northing) {
+void ConvertPlanarCoordsBackward(double& A, double& B, double Easting, double Northing)
+{
     const double a = Easting * 1.000397771 - 85.127 - Northing * 0.000007007 + 3000000.0;
     const double b = Northing * 1.000397428 - 428.287 + Easting * 0.000007229;
     A = std::nearbyint(a * 100.0) / 100.0;
@@ -378,10 +426,11 @@ void ConvertPlanarCoordsBackward(double& A, double& B, double Easting, double No
 
 // ---- Scales and axes -----------------------------------------------------------
 
-int DecimalExponentOf(double Value) {
+int DecimalExponentOf(double Value)
+{
     const QString text = FloatToStrFixedPoint(8, Value);
     const qsizetype e = text.indexOf(QLatin1Char('E'));
-    if (e >= 0) return text.mid(e + 1).toInt(); // beyond the fixed form: 1.5E20
+    if (e >= 0) return text.mid(e + 1).toInt();  // beyond the fixed form: 1.5E20
     const qsizetype dot = text.indexOf(QLatin1Char('.'));
     if (Value >= 1) return int(dot) - 1;
     int zeros = 0;
@@ -390,7 +439,8 @@ int DecimalExponentOf(double Value) {
     return -(1 + zeros);
 }
 
-void CalcAxisStep(int Steps, double& Step, int& Exponent, double Minimum, double Maximum) {
+void CalcAxisStep(int Steps, double& Step, int& Exponent, double Minimum, double Maximum)
+{
     Step = 1;
     Exponent = 1;
     if (Maximum < Minimum) return;
@@ -429,7 +479,8 @@ void CalcAxisStep(int Steps, double& Step, int& Exponent, double Minimum, double
     Exponent = DecimalExponentOf(d);
 }
 
-double NiceScaleStep(double Value) {
+double NiceScaleStep(double Value)
+{
     static const double mantissas[] = {1, 2, 5};
     for (int k = -3; k < 17; ++k) {
         for (double m : mantissas) {
@@ -440,7 +491,8 @@ double NiceScaleStep(double Value) {
     return Value;
 }
 
-void CalcAxisTickRange(qint32& FirstTick, qint32& LastTick, double Minimum, double Maximum, double Step) {
+void CalcAxisTickRange(qint32& FirstTick, qint32& LastTick, double Minimum, double Maximum, double Step)
+{
     const double q1 = Minimum / Step;
     const double t1 = std::trunc(q1);
     FirstTick = SaturatedInt(t1 + ((q1 != t1 && Minimum >= 0) ? 1 : 0));

@@ -13,7 +13,7 @@
 #include <QString>
 
 // ---- Bits and bytes ------------------------------------------------------------
-bool BitIsSet(qint32 Value, int Bit); // bit number modulo 32
+bool BitIsSet(qint32 Value, int Bit);  // bit number modulo 32
 bool ByteBitIsSet(qint32 Value, int Bit);
 void SetBit(qint32& Value, int Bit);
 void ClearBit(qint32& Value, int Bit);

@@ -16,39 +16,40 @@ namespace {
 // One-sided Student coefficients of GOST 20522 by degrees of freedom K (rows
 // 3 to 20, 25, 30, 40, 60) at the levels 0.85, 0.90, 0.95, 0.975, 0.98, 0.99.
 constexpr double StudentTable[22][6] = {
-    {1.25, 1.64, 2.35, 3.18, 3.45, 4.54}, // 3
-    {1.19, 1.53, 2.13, 2.78, 3.02, 3.75}, // 4
-    {1.16, 1.48, 2.01, 2.57, 2.74, 3.36}, // 5
-    {1.13, 1.44, 1.94, 2.45, 2.63, 3.14}, // 6
-    {1.12, 1.41, 1.90, 2.37, 2.54, 3.00}, // 7
-    {1.11, 1.40, 1.86, 2.31, 2.49, 2.90}, // 8
-    {1.10, 1.38, 1.83, 2.26, 2.44, 2.82}, // 9
-    {1.10, 1.37, 1.81, 2.23, 2.40, 2.76}, // 10
-    {1.09, 1.36, 1.80, 2.20, 2.36, 2.72}, // 11
-    {1.08, 1.36, 1.78, 2.18, 2.33, 2.68}, // 12
-    {1.08, 1.35, 1.77, 2.16, 2.30, 2.65}, // 13
-    {1.08, 1.34, 1.76, 2.15, 2.28, 2.62}, // 14
-    {1.07, 1.34, 1.75, 2.13, 2.27, 2.60}, // 15
-    {1.07, 1.34, 1.75, 2.12, 2.26, 2.58}, // 16
-    {1.07, 1.33, 1.74, 2.11, 2.25, 2.57}, // 17
-    {1.07, 1.33, 1.73, 2.10, 2.24, 2.55}, // 18
-    {1.07, 1.33, 1.73, 2.09, 2.23, 2.54}, // 19
-    {1.06, 1.32, 1.72, 2.09, 2.22, 2.53}, // 20
-    {1.06, 1.32, 1.71, 2.06, 2.19, 2.49}, // 25
-    {1.05, 1.31, 1.70, 2.04, 2.17, 2.46}, // 30
-    {1.05, 1.30, 1.68, 2.02, 2.14, 2.42}, // 40
-    {1.05, 1.30, 1.67, 2.00, 2.12, 2.39}, // 60
+    {1.25, 1.64, 2.35, 3.18, 3.45, 4.54},  // 3
+    {1.19, 1.53, 2.13, 2.78, 3.02, 3.75},  // 4
+    {1.16, 1.48, 2.01, 2.57, 2.74, 3.36},  // 5
+    {1.13, 1.44, 1.94, 2.45, 2.63, 3.14},  // 6
+    {1.12, 1.41, 1.90, 2.37, 2.54, 3.00},  // 7
+    {1.11, 1.40, 1.86, 2.31, 2.49, 2.90},  // 8
+    {1.10, 1.38, 1.83, 2.26, 2.44, 2.82},  // 9
+    {1.10, 1.37, 1.81, 2.23, 2.40, 2.76},  // 10
+    {1.09, 1.36, 1.80, 2.20, 2.36, 2.72},  // 11
+    {1.08, 1.36, 1.78, 2.18, 2.33, 2.68},  // 12
+    {1.08, 1.35, 1.77, 2.16, 2.30, 2.65},  // 13
+    {1.08, 1.34, 1.76, 2.15, 2.28, 2.62},  // 14
+    {1.07, 1.34, 1.75, 2.13, 2.27, 2.60},  // 15
+    {1.07, 1.34, 1.75, 2.12, 2.26, 2.58},  // 16
+    {1.07, 1.33, 1.74, 2.11, 2.25, 2.57},  // 17
+    {1.07, 1.33, 1.73, 2.10, 2.24, 2.55},  // 18
+    {1.07, 1.33, 1.73, 2.09, 2.23, 2.54},  // 19
+    {1.06, 1.32, 1.72, 2.09, 2.22, 2.53},  // 20
+    {1.06, 1.32, 1.71, 2.06, 2.19, 2.49},  // 25
+    {1.05, 1.31, 1.70, 2.04, 2.17, 2.46},  // 30
+    {1.05, 1.30, 1.68, 2.02, 2.14, 2.42},  // 40
+    {1.05, 1.30, 1.67, 2.00, 2.12, 2.39},  // 60
 };
 
 // The outlier criterion of GOST 20522 for 3 to 50 values.
 constexpr double CriterionTable[48] = {
-    1.41, 1.71, 1.92, 2.07, 2.18, 2.27, 2.35, 2.41, 2.47, 2.52, 2.56, 2.60, // 3-14
-    2.64, 2.67, 2.70, 2.73, 2.75, 2.78, 2.80, 2.82, 2.84, 2.86, 2.88, 2.90, // 15-26
-    2.91, 2.93, 2.94, 2.96, 2.97, 2.98, 3.00, 3.01, 3.02, 3.03, 3.04, 3.05, // 27-38
-    3.06, 3.07, 3.08, 3.09, 3.10, 3.11, 3.12, 3.13, 3.14, 3.14, 3.15, 3.16, // 39-50
+    1.41, 1.71, 1.92, 2.07, 2.18, 2.27, 2.35, 2.41, 2.47, 2.52, 2.56, 2.60,  // 3-14
+    2.64, 2.67, 2.70, 2.73, 2.75, 2.78, 2.80, 2.82, 2.84, 2.86, 2.88, 2.90,  // 15-26
+    2.91, 2.93, 2.94, 2.96, 2.97, 2.98, 3.00, 3.01, 3.02, 3.03, 3.04, 3.05,  // 27-38
+    3.06, 3.07, 3.08, 3.09, 3.10, 3.11, 3.12, 3.13, 3.14, 3.14, 3.15, 3.16,  // 39-50
 };
 
-int StudentRow(int k) {
+int StudentRow(int k)
+{
     if (k <= 3) return 0;
     if (k <= 20) return k - 3;
     if (k <= 24) return 17;
@@ -58,7 +59,8 @@ int StudentRow(int k) {
     return 21;
 }
 
-bool AllFinite(std::initializer_list<long double> values) {
+bool AllFinite(std::initializer_list<long double> values)
+{
     return std::all_of(values.begin(), values.end(), [](long double v) { return std::isfinite(v); });
 }
 
@@ -68,7 +70,8 @@ struct TSummary {
     TAlphaResults PAlpha{}, Yg{}, GroundX{};
 };
 
-void Reliability(int n, double mean, double v, TSummary& s) {
+void Reliability(int n, double mean, double v, TSummary& s)
+{
     const double* t = StudentTable[StudentRow(n - 1)];
     for (int a = 0; a < 6; ++a) {
         const long double rho = t[a] * (long double)v / std::sqrt((long double)n);
@@ -81,7 +84,8 @@ void Reliability(int n, double mean, double v, TSummary& s) {
 
 // Steps 2 and 3 of the summary; false at the first result that is no finite
 // number, with what was computed before it kept.
-bool Summarize(const TYD_ValueArray& values, bool withAlpha, TSummary& s) {
+bool Summarize(const TYD_ValueArray& values, bool withAlpha, TSummary& s)
+{
     const int n = int(values.size());
     s.Count = n;
     s.Min = *std::min_element(values.begin(), values.end());
@@ -111,7 +115,8 @@ bool Summarize(const TYD_ValueArray& values, bool withAlpha, TSummary& s) {
     return true;
 }
 
-void StoreSummary(const TSummary& s, TSummaryStatisticResults& r) {
+void StoreSummary(const TSummary& s, TSummaryStatisticResults& r)
+{
     r.Res_Count = s.Count;
     r.Res_Min = s.Min;
     r.Res_Max = s.Max;
@@ -126,7 +131,8 @@ void StoreSummary(const TSummary& s, TSummaryStatisticResults& r) {
     r.Res_GroundX = s.GroundX;
 }
 
-void StoreConfidence(const TSummary& s, TSummaryStatisticResults& r) {
+void StoreConfidence(const TSummary& s, TSummaryStatisticResults& r)
+{
     r.ResConf_Count = s.Count;
     r.ResConf_Min = s.Min;
     r.ResConf_Max = s.Max;
@@ -141,9 +147,10 @@ void StoreConfidence(const TSummary& s, TSummaryStatisticResults& r) {
     r.ResConf_GroundX = s.GroundX;
 }
 
-} // namespace
+}  // namespace
 
-void TSummaryStatisticResults::ResetValues() {
+void TSummaryStatisticResults::ResetValues()
+{
     HasException = false;
     Res_Count = ResConf_Count = 0;
     for (double* v : {&Res_Min,
@@ -190,7 +197,8 @@ void TSummaryStatisticResults::ResetValues() {
     TryEncodeDate(1000, 1, 1, LastValueDate);
 }
 
-QString TSummaryStatisticResults::GetCalculatedValue(const QString& OperatorName) const {
+QString TSummaryStatisticResults::GetCalculatedValue(const QString& OperatorName) const
+{
     double v = 0;
     if (SameTextAscii(OperatorName, u"MIN"))
         v = Res_Min;
@@ -213,7 +221,8 @@ QString TSummaryStatisticResults::GetCalculatedValue(const QString& OperatorName
     return FloatToStrGeneralPoint(v);
 }
 
-void CalculateSummaryStatistic(const TYD_ValueArray& Values, TSummaryStatisticResults& Results) {
+void CalculateSummaryStatistic(const TYD_ValueArray& Values, TSummaryStatisticResults& Results)
+{
     const int n = int(Values.size());
     if (n == 0) return;
     const bool withAlpha = Results.StatisticOptions.Has(tsumsto_alphastatistic);
@@ -259,26 +268,30 @@ void CalculateSummaryStatistic(const TYD_ValueArray& Values, TSummaryStatisticRe
     if (!confOk) Results.HasException = true;
 }
 
-double MinOfArray(const TYD_ValueArray& Values, int& Index) {
+double MinOfArray(const TYD_ValueArray& Values, int& Index)
+{
     if (Values.empty()) throw EArgumentOutOfRange::Index(0, 0);
     const auto it = std::min_element(Values.begin(), Values.end());
     Index = int(it - Values.begin());
     return *it;
 }
 
-double MaxOfArray(const TYD_ValueArray& Values, int& Index) {
+double MaxOfArray(const TYD_ValueArray& Values, int& Index)
+{
     if (Values.empty()) throw EArgumentOutOfRange::Index(0, 0);
     const auto it = std::max_element(Values.begin(), Values.end());
     Index = int(it - Values.begin());
     return *it;
 }
 
-int CountValueInArray(const TYD_ValueArray& Values, double Value) {
+int CountValueInArray(const TYD_ValueArray& Values, double Value)
+{
     return int(std::count_if(Values.begin(), Values.end(),
                              [&](double v) { return CompareFloatTolerant(v, Value) == 0; }));
 }
 
-double MedianOfArray(TYD_ValueArray& Values, int LastIndex) {
+double MedianOfArray(TYD_ValueArray& Values, int LastIndex)
+{
     if (LastIndex < 0 || size_t(LastIndex) >= Values.size())
         throw EArgumentOutOfRange::Index(LastIndex, qint64(Values.size()));
     SortValues(Values, LastIndex);
@@ -287,14 +300,16 @@ double MedianOfArray(TYD_ValueArray& Values, int LastIndex) {
     return (Values[size_t(count / 2 - 1)] + Values[size_t(count / 2)]) / 2;
 }
 
-double MedianOfValues(const TYD_ValueArray& Values) {
+double MedianOfValues(const TYD_ValueArray& Values)
+{
     TQuarvoRealCollection collection(true);
     for (double v : Values)
         collection.Add(v);
     return collection.Median();
 }
 
-void NormalizeArray(TYD_ValueArray& Values, int Count) {
+void NormalizeArray(TYD_ValueArray& Values, int Count)
+{
     if (Count <= 1 || Values.empty()) return;
     const double lo = *std::min_element(Values.begin(), Values.end());
     const double hi = *std::max_element(Values.begin(), Values.end());
@@ -304,13 +319,15 @@ void NormalizeArray(TYD_ValueArray& Values, int Count) {
         Values[i] = (Values[i] - lo) / (hi - lo);
 }
 
-void SortValues(TYD_ValueArray& Values, int LastIndex) {
+void SortValues(TYD_ValueArray& Values, int LastIndex)
+{
     if (LastIndex < 0 || Values.empty()) return;
     const size_t end = std::min(size_t(LastIndex) + 1, Values.size());
     std::sort(Values.begin(), Values.begin() + qsizetype(end));
 }
 
-long double WeightedAverageOverX(const TYD_ValueArray& Values, const TYD_ValueArray& X, int Count) {
+long double WeightedAverageOverX(const TYD_ValueArray& Values, const TYD_ValueArray& X, int Count)
+{
     if (Count <= 0) return 0;
     if (Values.size() < size_t(Count)) throw EArgumentOutOfRange::Index(Count - 1, qint64(Values.size()));
     if (Count == 1) return Values[0];

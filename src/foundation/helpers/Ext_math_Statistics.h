@@ -15,10 +15,12 @@
 using TYD_ValueArray = std::vector<double>;
 
 // A set of the values of a small enumeration (bit i for value i).
-template <class E> class TEnumSet {
+template <class E>
+class TEnumSet {
 public:
     TEnumSet() = default;
-    TEnumSet(std::initializer_list<E> values) {
+    TEnumSet(std::initializer_list<E> values)
+    {
         for (E v : values)
             Include(v);
     }
@@ -34,10 +36,10 @@ private:
 };
 
 enum TSummaryStatisticOption : quint8 {
-    tsumsto_alphastatistic = 0,         // reliability statistics at the six levels
-    tsumsto_confidence_gost = 1,        // also the statistic of the values passing the criterion
-    tsumsto_WeightedAvarage = 2,        // weighted mean along WeightedAvarageX
-    tsumsto_NormiereWeightedAvarage = 3 // WeightedAvarageX scaled to 0..1 first
+    tsumsto_alphastatistic = 0,          // reliability statistics at the six levels
+    tsumsto_confidence_gost = 1,         // also the statistic of the values passing the criterion
+    tsumsto_WeightedAvarage = 2,         // weighted mean along WeightedAvarageX
+    tsumsto_NormiereWeightedAvarage = 3  // WeightedAvarageX scaled to 0..1 first
 };
 using TSummaryStatisticOptions = TEnumSet<TSummaryStatisticOption>;
 

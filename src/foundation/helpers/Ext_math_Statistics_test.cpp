@@ -10,16 +10,18 @@
 namespace {
 
 TSummaryStatisticResults& Compute(TSummaryStatisticResults& r, const TYD_ValueArray& values,
-                                  TSummaryStatisticOptions options = {}) {
+                                  TSummaryStatisticOptions options = {})
+{
     r.ResetValues();
     r.StatisticOptions = options;
     CalculateSummaryStatistic(values, r);
     return r;
 }
 
-} // namespace
+}  // namespace
 
-TEST(SummaryStatistics, EdgeCasesUnderTwoLocales) {
+TEST(SummaryStatistics, EdgeCasesUnderTwoLocales)
+{
     auto summary = [](const TYD_ValueArray& values, const QString& op) {
         TSummaryStatisticResults r;
         CalculateSummaryStatistic(values, r);
@@ -57,7 +59,8 @@ TEST(SummaryStatistics, EdgeCasesUnderTwoLocales) {
 
 // The expected values come from Python's statistics module (mean, stdev,
 // variance, median) on the same samples.
-TEST(SummaryStatistics, SmallSampleAsAnIndependentCalculation) {
+TEST(SummaryStatistics, SmallSampleAsAnIndependentCalculation)
+{
     TSummaryStatisticResults r;
     Compute(r, {2, 4, 4, 4, 5, 5, 7, 9});
     EXPECT_FALSE(r.HasException);
@@ -74,7 +77,7 @@ TEST(SummaryStatistics, SmallSampleAsAnIndependentCalculation) {
     EXPECT_EQ(r.GetCalculatedValue("COUNT"), "8");
     EXPECT_EQ(r.GetCalculatedValue("StdDev"), "2.1380899353");
     EXPECT_EQ(r.GetCalculatedValue("VARIANCECOEFF"), "0.42761798706");
-    EXPECT_EQ(r.GetCalculatedValue("median"), ""); // not among its operators
+    EXPECT_EQ(r.GetCalculatedValue("median"), "");  // not among its operators
 
     Compute(r, {7});
     EXPECT_EQ(r.Res_Mean, 7);
@@ -89,7 +92,8 @@ TEST(SummaryStatistics, SmallSampleAsAnIndependentCalculation) {
     EXPECT_FALSE(r.HasException);
 }
 
-TEST(SummaryStatistics, ReliabilityAtTheConfidenceLevels) {
+TEST(SummaryStatistics, ReliabilityAtTheConfidenceLevels)
+{
     // n = 10: K = 9, whose 0.95 coefficient is 1.83. Mean and V from Python.
     TSummaryStatisticResults r;
     Compute(r, {10, 12, 11, 13, 12, 11, 10, 12, 13, 11}, {tsumsto_alphastatistic});
@@ -114,7 +118,8 @@ TEST(SummaryStatistics, ReliabilityAtTheConfidenceLevels) {
     EXPECT_EQ(r.Res_PAlpha[talpha90], 0);
 }
 
-TEST(SummaryStatistics, OutlierCriterion) {
+TEST(SummaryStatistics, OutlierCriterion)
+{
     TSummaryStatisticResults r;
     // n = 6, criterion 2.07: the outlier enlarges the standard deviation
     // enough to pass itself (|15.67 - 40| = 24.33 <= 2.07 x 11.94).
@@ -149,11 +154,12 @@ TEST(SummaryStatistics, OutlierCriterion) {
     EXPECT_GT(r.ResConf_GroundX[talpha95], 11);
 }
 
-TEST(SummaryStatistics, WeightedMeanAndFailures) {
+TEST(SummaryStatistics, WeightedMeanAndFailures)
+{
     EXPECT_DOUBLE_EQ(double(WeightedAverageOverX({1, 3, 3}, {0, 10, 20}, 3)), 2.5);
     EXPECT_DOUBLE_EQ(double(WeightedAverageOverX({1, 3}, {0, 10}, 2)), 2);
     EXPECT_DOUBLE_EQ(double(WeightedAverageOverX({4}, {}, 1)), 4);
-    EXPECT_DOUBLE_EQ(double(WeightedAverageOverX({1, 2, 6}, {5, 7, 5}, 3)), 3); // x range 0: plain mean
+    EXPECT_DOUBLE_EQ(double(WeightedAverageOverX({1, 2, 6}, {5, 7, 5}, 3)), 3);  // x range 0: plain mean
     EXPECT_DOUBLE_EQ(double(WeightedAverageOverX({2, 2, 2}, {0, 1, 5}, 3)), 2);
 
     TSummaryStatisticResults r;
@@ -182,7 +188,8 @@ TEST(SummaryStatistics, WeightedMeanAndFailures) {
     EXPECT_EQ(r.Res_Count, 0);
 }
 
-TEST(SummaryStatistics, ArrayHelpersAndReset) {
+TEST(SummaryStatistics, ArrayHelpersAndReset)
+{
     int index = -1;
     EXPECT_EQ(MinOfArray({3, 1, 2, 1}, index), 1);
     EXPECT_EQ(index, 1);
@@ -193,7 +200,7 @@ TEST(SummaryStatistics, ArrayHelpersAndReset) {
 
     TYD_ValueArray values{5, 1, 4, 2, 3, 0};
     EXPECT_EQ(MedianOfArray(values, 4), 3);
-    EXPECT_EQ(values, (TYD_ValueArray{1, 2, 3, 4, 5, 0})); // entries 0 to 4 sorted in place
+    EXPECT_EQ(values, (TYD_ValueArray{1, 2, 3, 4, 5, 0}));  // entries 0 to 4 sorted in place
     EXPECT_EQ(MedianOfArray(values, 5), 2.5);
     EXPECT_THROW(MedianOfArray(values, 6), EArgumentOutOfRange);
     const TYD_ValueArray untouched{3, 1, 2, 4};
@@ -202,7 +209,7 @@ TEST(SummaryStatistics, ArrayHelpersAndReset) {
     EXPECT_EQ(MedianOfValues({}), 0);
 
     TYD_ValueArray norm{2, 4, 6, 10};
-    NormalizeArray(norm, 2); // min and max of the whole array, first two entries
+    NormalizeArray(norm, 2);  // min and max of the whole array, first two entries
     EXPECT_EQ(norm, (TYD_ValueArray{0, 0.25, 6, 10}));
     TYD_ValueArray flat{2, 2};
     NormalizeArray(flat, 2);

@@ -10,34 +10,39 @@
 
 namespace {
 
-QString Overlap(double t1, double b1, double t2, double b2) {
+QString Overlap(double t1, double b1, double t2, double b2)
+{
     double top = -1, bottom = -1;
     if (!IntervalOverlap(top, bottom, t1, b1, t2, b2)) return QStringLiteral("none");
     return N(top) + QLatin1Char('-') + N(bottom);
 }
 
-QString Outside(bool lowerOpen, double v) {
+QString Outside(bool lowerOpen, double v)
+{
     QString lower = QStringLiteral("?"), upper = QStringLiteral("?");
     const bool outside = IsOutsideLimits(lowerOpen, false, lower, v, 5, 10, upper);
     return B(outside) + QLatin1Char('[') + lower + QLatin1Char('|') + upper + QLatin1Char(']');
 }
 
-QString AxisStep(int n, double lo, double hi) {
+QString AxisStep(int n, double lo, double hi)
+{
     double step = 0;
     int exponent = 0;
     CalcAxisStep(n, step, exponent, lo, hi);
     return N(step) + QLatin1Char('/') + QString::number(exponent);
 }
 
-QString Ticks(double lo, double hi, double step) {
+QString Ticks(double lo, double hi, double step)
+{
     qint32 first = 0, last = 0;
     CalcAxisTickRange(first, last, lo, hi, step);
     return QString::number(first) + QLatin1Char('/') + QString::number(last);
 }
 
-} // namespace
+}  // namespace
 
-TEST(MathHelpers, EdgeCasesUnderTwoLocales) {
+TEST(MathHelpers, EdgeCasesUnderTwoLocales)
+{
     RunUnderBothLocales({
         {"DepthInInterval 0 in 0-2", [] { return B(DepthInInterval(0, 0, 2)); }, "true"},
         {"DepthInInterval 0 in 1-2", [] { return B(DepthInInterval(0, 1, 2)); }, "false"},
@@ -73,7 +78,8 @@ TEST(MathHelpers, EdgeCasesUnderTwoLocales) {
     });
 }
 
-TEST(MathHelpers, ScalesAndRounding) {
+TEST(MathHelpers, ScalesAndRounding)
+{
     TestResourceTable texts;
     RunUnderBothLocales({
         // 2.5 rounds half to even to 2, which cannot cover the range in 4 steps.
@@ -134,9 +140,10 @@ TEST(MathHelpers, ScalesAndRounding) {
     EXPECT_EQ(std::fegetround(), FE_TONEAREST);
 }
 
-TEST(MathHelpers, BitsAndBytes) {
+TEST(MathHelpers, BitsAndBytes)
+{
     EXPECT_TRUE(BitIsSet(qint32(0x80000000u), 31));
-    EXPECT_TRUE(BitIsSet(qint32(0x80000000u), 63)); // modulo 32
+    EXPECT_TRUE(BitIsSet(qint32(0x80000000u), 63));  // modulo 32
     EXPECT_FALSE(ByteBitIsSet(0x100, 8));
     EXPECT_TRUE(ByteBitIsSet(0x80, 7));
     qint32 v = 0;
@@ -159,7 +166,8 @@ TEST(MathHelpers, BitsAndBytes) {
     EXPECT_EQ(a * 10 + b, 21);
 }
 
-TEST(MathHelpers, PlaneGeometryAndCoordinates) {
+TEST(MathHelpers, PlaneGeometryAndCoordinates)
+{
     EXPECT_DOUBLE_EQ(PointDistance({0, 0}, {3, 4}), 5);
     EXPECT_TRUE(RectInsideRect({1, 1, 5, 5}, {0, 0, 10, 10}));
     EXPECT_FALSE(RectInsideRect({1, 1, 15, 5}, {0, 0, 10, 10}));
@@ -195,7 +203,7 @@ TEST(MathHelpers, PlaneGeometryAndCoordinates) {
     EXPECT_FALSE(SegmentIntersection(x, y, 0, 0, 10, 0, 0, 1, 10, 1));
 
     RotatePoint(x, y, 1, 0, 5, 5, 0);
-    EXPECT_EQ(x * 10 + y, 10); // no rotation, no shift
+    EXPECT_EQ(x * 10 + y, 10);  // no rotation, no shift
     RotatePoint(x, y, 1, 0, 0, 0, 90);
     EXPECT_NEAR(x, 0, 1e-15);
     EXPECT_NEAR(y, 1, 1e-15);

@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-
 class ScopedProcessLocale {
 public:
-    explicit ScopedProcessLocale(const char* name) {
+    explicit ScopedProcessLocale(const char* name)
+    {
         FSavedLocale = std::setlocale(LC_ALL, nullptr);
         SaveEnv("LC_ALL", FSavedLcAll, FHadLcAll);
         SaveEnv("LANG", FSavedLang, FHadLang);
@@ -30,7 +30,8 @@ public:
         setenv("LANG", name, 1);
         FOk = std::setlocale(LC_ALL, name) != nullptr;
     }
-    ~ScopedProcessLocale() {
+    ~ScopedProcessLocale()
+    {
         std::setlocale(LC_ALL, FSavedLocale.c_str());
         RestoreEnv("LC_ALL", FSavedLcAll, FHadLcAll);
         RestoreEnv("LANG", FSavedLang, FHadLang);
@@ -40,12 +41,14 @@ public:
     bool Ok() const { return FOk; }
 
 private:
-    static void SaveEnv(const char* name, std::string& value, bool& had) {
+    static void SaveEnv(const char* name, std::string& value, bool& had)
+    {
         const char* v = std::getenv(name);
         had = v != nullptr;
         if (had) value = v;
     }
-    static void RestoreEnv(const char* name, const std::string& value, bool had) {
+    static void RestoreEnv(const char* name, const std::string& value, bool had)
+    {
         if (had)
             setenv(name, value.c_str(), 1);
         else
@@ -62,7 +65,8 @@ struct TTextCase {
 };
 
 // Every case under both process locales, against the same expectation.
-inline void RunUnderBothLocales(const std::vector<TTextCase>& cases) {
+inline void RunUnderBothLocales(const std::vector<TTextCase>& cases)
+{
     for (const char* locale : {"C", "de_DE.UTF-8"}) {
         ScopedProcessLocale scope(locale);
         ASSERT_TRUE(scope.Ok()) << "locale " << locale << " is missing (make deps installs locales-all)";
@@ -74,18 +78,21 @@ inline void RunUnderBothLocales(const std::vector<TTextCase>& cases) {
     }
 }
 
-inline QString B(bool v) {
+inline QString B(bool v)
+{
     return v ? QStringLiteral("true") : QStringLiteral("false");
 }
 
 // The shortest text that reads back as the same double.
-inline QString N(double v) {
+inline QString N(double v)
+{
     return QString::number(v, 'g', QLocale::FloatingPointShortest);
 }
 
 // Settings with a German look (decimal comma, "." dates) and an American one
 // (MDY order with "/"), independent of the machine's locale.
-inline TQuarvoFormatSettings GermanSettings() {
+inline TQuarvoFormatSettings GermanSettings()
+{
     TQuarvoFormatSettings s;
     s.DecimalSeparator = QLatin1Char(',');
     s.ThousandSeparator = QLatin1Char('.');
@@ -95,7 +102,8 @@ inline TQuarvoFormatSettings GermanSettings() {
     return s;
 }
 
-inline TQuarvoFormatSettings SlashSettings() {
+inline TQuarvoFormatSettings SlashSettings()
+{
     TQuarvoFormatSettings s;
     s.DateSeparator = QLatin1Char('/');
     return s;

@@ -14,7 +14,7 @@ std::atomic<bool> gActionEnabled{true};
 std::mutex gProcessingMutex;
 QString gProcessingToken;
 bool gProcessingHeld = false;
-} // namespace
+}  // namespace
 
 bool YActionActive()
 {
@@ -57,29 +57,35 @@ bool ProcessingTokenHeld()
     return gProcessingHeld;
 }
 
-void SetQuarvoActionWindow(IQuarvoActionWindow* window) {
+void SetQuarvoActionWindow(IQuarvoActionWindow* window)
+{
     gWindow.store(window);
 }
 
-IQuarvoActionWindow* QuarvoActionWindow() {
+IQuarvoActionWindow* QuarvoActionWindow()
+{
     return gWindow.load();
 }
 
-TQuarvoActionScope::TQuarvoActionScope(bool active, quint32 FormCaptionResID, int MaxValue, quint8 Options) {
+TQuarvoActionScope::TQuarvoActionScope(bool active, quint32 FormCaptionResID, int MaxValue, quint8 Options)
+{
     if (!active) return;
     FWindow = gWindow.load();
     if (FWindow) FWindow->Start(FormCaptionResID, MaxValue, Options);
 }
 
-TQuarvoActionScope::~TQuarvoActionScope() {
+TQuarvoActionScope::~TQuarvoActionScope()
+{
     if (FWindow) FWindow->Stop();
 }
 
-bool QuarvoActionCancelled() {
+bool QuarvoActionCancelled()
+{
     IQuarvoActionWindow* window = gWindow.load();
     return window && window->CancelFlag();
 }
 
-void QuarvoActionTxtInc(const QString& Text) {
+void QuarvoActionTxtInc(const QString& Text)
+{
     if (IQuarvoActionWindow* window = gWindow.load()) window->SetActionTxtInc(Text);
 }

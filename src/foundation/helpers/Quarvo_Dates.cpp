@@ -1,7 +1,7 @@
 #include "foundation/helpers/Quarvo_Dates.h"
 
-#include "foundation/helpers/Quarvo_Numbers.h"
 #include "core/QuarvoCivilDate.h"
+#include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/helpers/Quarvo_Text.h"
 
 #include <QDateTime>
@@ -20,7 +20,8 @@ std::atomic<TQuarvoTodayFunction> gTodayFunction{nullptr};
 
 // The day number and the milliseconds of the day; the milliseconds are
 // rounded, so that a value a hair below midnight is the next day.
-bool SplitDateTime(double v, qint64& days, qint64& msOfDay) {
+bool SplitDateTime(double v, qint64& days, qint64& msOfDay)
+{
     if (!std::isfinite(v) || std::fabs(v) > double(LastDay + 2)) return false;
     const qint64 total = qint64(std::llround(std::fabs(v) * double(MSecsPerDay)));
     days = total / MSecsPerDay;
@@ -29,7 +30,8 @@ bool SplitDateTime(double v, qint64& days, qint64& msOfDay) {
     return days >= FirstDay && days <= LastDay;
 }
 
-QString Pad(int v, int width) {
+QString Pad(int v, int width)
+{
     return QString::number(v).rightJustified(width, QLatin1Char('0'));
 }
 
@@ -38,7 +40,8 @@ struct TParts {
     bool Valid = false;
 };
 
-TParts Decompose(double v) {
+TParts Decompose(double v)
+{
     TParts p;
     qint64 days = 0, ms = 0;
     if (!SplitDateTime(v, days, ms)) return p;
@@ -56,7 +59,8 @@ TParts Decompose(double v) {
 struct TFixedText {
     char16_t Buf[32];
     int Len = 0;
-    void Digits(int v, int width) {
+    void Digits(int v, int width)
+    {
         for (int i = width - 1; i >= 0; --i) {
             Buf[Len + i] = char16_t('0' + v % 10);
             v /= 10;
@@ -67,7 +71,8 @@ struct TFixedText {
     QString Text() const { return QString(reinterpret_cast<const QChar*>(Buf), Len); }
 };
 
-void AppendDMY(TFixedText& t, const TParts& p) {
+void AppendDMY(TFixedText& t, const TParts& p)
+{
     t.Digits(p.Day, 2);
     t.Char('.');
     t.Digits(p.Month, 2);
@@ -75,7 +80,8 @@ void AppendDMY(TFixedText& t, const TParts& p) {
     t.Digits(p.Year, 4);
 }
 
-void AppendHMSZ(TFixedText& t, const TParts& p) {
+void AppendHMSZ(TFixedText& t, const TParts& p)
+{
     t.Digits(p.Hour, 2);
     t.Char(':');
     t.Digits(p.Minute, 2);
@@ -85,19 +91,22 @@ void AppendHMSZ(TFixedText& t, const TParts& p) {
     t.Digits(p.MSec, 3);
 }
 
-QString DMYOf(const TParts& p) {
+QString DMYOf(const TParts& p)
+{
     TFixedText t;
     AppendDMY(t, p);
     return t.Text();
 }
 
-QString HMSZOf(const TParts& p) {
+QString HMSZOf(const TParts& p)
+{
     TFixedText t;
     AppendHMSZ(t, p);
     return t.Text();
 }
 
-QString HMOf(const TParts& p) {
+QString HMOf(const TParts& p)
+{
     TFixedText t;
     t.Digits(p.Hour, 2);
     t.Char(':');
@@ -105,17 +114,20 @@ QString HMOf(const TParts& p) {
     return t.Text();
 }
 
-bool IsNoDate(double v) {
+bool IsNoDate(double v)
+{
     return std::isnan(v) || v == 0;
 }
 
 // An integer text at a 0-based position of the text; 0 when it is none.
-int IntAt(const QString& text, qsizetype pos, qsizetype len) {
+int IntAt(const QString& text, qsizetype pos, qsizetype len)
+{
     qint32 v = 0;
     return TryIntText(QStringView(text).mid(pos, len), v) ? v : 0;
 }
 
-bool IsIntAt(const QString& text, qsizetype pos, qsizetype len, int& value) {
+bool IsIntAt(const QString& text, qsizetype pos, qsizetype len, int& value)
+{
     qint32 v = 0;
     if (!TryIntText(QStringView(text).mid(pos, len), v)) return false;
     value = v;
@@ -124,7 +136,8 @@ bool IsIntAt(const QString& text, qsizetype pos, qsizetype len, int& value) {
 
 // The order of day, month and year named by a date pattern; false when the
 // pattern does not name each of the three once.
-bool ScanDateOrder(const QString& format, TDateOrder& order) {
+bool ScanDateOrder(const QString& format, TDateOrder& order)
+{
     const QString upper = format.toUpper();
     int count = 0;
     bool seen[3] = {false, false, false};
@@ -151,7 +164,8 @@ bool ScanDateOrder(const QString& format, TDateOrder& order) {
     return count == 3;
 }
 
-TDateOrder ReadingOrder(const QString& format) {
+TDateOrder ReadingOrder(const QString& format)
+{
     TDateOrder order = {TDateOrderPart::Day, TDateOrderPart::Month, TDateOrderPart::Year};
     if (ScanDateOrder(format, order)) return order;
     // A format that names fewer parts still says which comes first.
@@ -163,16 +177,19 @@ TDateOrder ReadingOrder(const QString& format) {
     return {TDateOrderPart::Day, TDateOrderPart::Month, TDateOrderPart::Year};
 }
 
-bool IsDigit(QChar c) {
+bool IsDigit(QChar c)
+{
     return c.unicode() >= '0' && c.unicode() <= '9';
 }
 
-void SkipBlanks(QStringView t, qsizetype& i) {
+void SkipBlanks(QStringView t, qsizetype& i)
+{
     while (i < t.size() && t[i] == QLatin1Char(' '))
         ++i;
 }
 
-bool ScanNumber(QStringView t, qsizetype& i, int maxDigits, int& value, int& digits) {
+bool ScanNumber(QStringView t, qsizetype& i, int maxDigits, int& value, int& digits)
+{
     SkipBlanks(t, i);
     digits = 0;
     value = 0;
@@ -186,7 +203,8 @@ bool ScanNumber(QStringView t, qsizetype& i, int maxDigits, int& value, int& dig
 
 // Reads a text of digits by the positions of the letters of a pattern
 // without separators ("YYYYMMDD").
-bool ReadDateByPositions(QStringView t, const QString& format, double& date, const TQuarvoFormatSettings& s) {
+bool ReadDateByPositions(QStringView t, const QString& format, double& date, const TQuarvoFormatSettings& s)
+{
     const QString upper = format.toUpper();
     if (t.size() != upper.size()) return false;
     int y = -1, m = -1, d = -1;
@@ -218,7 +236,8 @@ bool ReadDateByPositions(QStringView t, const QString& format, double& date, con
     return TryEncodeDate(y, m, d, date);
 }
 
-bool FormatHasSeparator(const QString& format) {
+bool FormatHasSeparator(const QString& format)
+{
     for (QChar c : format)
         if (!c.isLetter()) return true;
     return false;
@@ -228,7 +247,8 @@ QString FormatWithDepth(const QString& pattern, double v, const TQuarvoFormatSet
 
 // Whether the pattern asks for a 12-hour clock (am/pm, a/p or ampm outside
 // quotation marks).
-bool UsesTwelveHours(const QString& pattern) {
+bool UsesTwelveHours(const QString& pattern)
+{
     QChar quote;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         const QChar c = pattern[i];
@@ -248,7 +268,8 @@ bool UsesTwelveHours(const QString& pattern) {
     return false;
 }
 
-QString FormatWithDepth(const QString& pattern, double v, const TQuarvoFormatSettings& s, int depth) {
+QString FormatWithDepth(const QString& pattern, double v, const TQuarvoFormatSettings& s, int depth)
+{
     // Patterns come from settings and field definitions; a pattern that names
     // itself through t, c or ddddd ends here instead of for ever.
     if (depth > 3) return QString();
@@ -336,7 +357,7 @@ QString FormatWithDepth(const QString& pattern, double v, const TQuarvoFormatSet
                 if (p.Valid) {
                     qint64 days = 0, ms = 0;
                     SplitDateTime(v, days, ms);
-                    const int dow = int(((days + 6) % 7 + 7) % 7); // 30.12.1899 was a Saturday
+                    const int dow = int(((days + 6) % 7 + 7) % 7);  // 30.12.1899 was a Saturday
                     out += run == 3 ? s.ShortDayNames[size_t(dow)] : s.LongDayNames[size_t(dow)];
                 }
             } else if (run == 5)
@@ -372,48 +393,52 @@ QString FormatWithDepth(const QString& pattern, double v, const TQuarvoFormatSet
             afterHour = false;
             break;
         }
-        default:
-            out += QString(run, c);
-            break;
+        default: out += QString(run, c); break;
         }
         i += run;
     }
     return out;
 }
 
-} // namespace
+}  // namespace
 
 // ---- Today ---------------------------------------------------------------------
 
-TQuarvoTodayFunction SetQuarvoTodayFunction(TQuarvoTodayFunction Function) {
+TQuarvoTodayFunction SetQuarvoTodayFunction(TQuarvoTodayFunction Function)
+{
     return gTodayFunction.exchange(Function);
 }
 
-QDate QuarvoToday() {
+QDate QuarvoToday()
+{
     const TQuarvoTodayFunction f = gTodayFunction.load();
     return f ? f() : QDate::currentDate();
 }
 
 // ---- Calendar arithmetic -------------------------------------------------------
 
-bool IsLeapYear(int Year) {
+bool IsLeapYear(int Year)
+{
     return (Year % 4 == 0 && Year % 100 != 0) || Year % 400 == 0;
 }
 
-int DaysInMonth(int Year, int Month) {
+int DaysInMonth(int Year, int Month)
+{
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (Month < 1 || Month > 12) return 0;
     return (Month == 2 && IsLeapYear(Year)) ? 29 : days[Month - 1];
 }
 
-bool TryEncodeDate(int Year, int Month, int Day, double& Date) {
+bool TryEncodeDate(int Year, int Month, int Day, double& Date)
+{
     if (Year < 1 || Year > 9999 || Month < 1 || Month > 12 || Day < 1 || Day > DaysInMonth(Year, Month))
         return false;
     Date = double(DaysFromCivil(Year, Month, Day));
     return true;
 }
 
-bool TryEncodeTime(int Hour, int Minute, int Second, int MSec, double& Time) {
+bool TryEncodeTime(int Hour, int Minute, int Second, int MSec, double& Time)
+{
     if (Hour < 0 || Hour > 23 || Minute < 0 || Minute > 59 || Second < 0 || Second > 59 || MSec < 0 ||
         MSec > 999)
         return false;
@@ -421,7 +446,8 @@ bool TryEncodeTime(int Hour, int Minute, int Second, int MSec, double& Time) {
     return true;
 }
 
-bool TryDecodeDate(double DateTime, int& Year, int& Month, int& Day) {
+bool TryDecodeDate(double DateTime, int& Year, int& Month, int& Day)
+{
     const TParts p = Decompose(DateTime);
     Year = p.Year;
     Month = p.Month;
@@ -429,7 +455,8 @@ bool TryDecodeDate(double DateTime, int& Year, int& Month, int& Day) {
     return p.Valid;
 }
 
-bool TryDecodeTime(double DateTime, int& Hour, int& Minute, int& Second, int& MSec) {
+bool TryDecodeTime(double DateTime, int& Hour, int& Minute, int& Second, int& MSec)
+{
     const TParts p = Decompose(DateTime);
     Hour = p.Hour;
     Minute = p.Minute;
@@ -438,11 +465,13 @@ bool TryDecodeTime(double DateTime, int& Hour, int& Minute, int& Second, int& MS
     return p.Valid;
 }
 
-double ComposeDateTime(double Date, double Time) {
+double ComposeDateTime(double Date, double Time)
+{
     return Date >= 0 ? Date + Time : Date - Time;
 }
 
-int ExpandTwoDigitYear(int TwoDigitYear, const TQuarvoFormatSettings& Settings) {
+int ExpandTwoDigitYear(int TwoDigitYear, const TQuarvoFormatSettings& Settings)
+{
     const int window = std::max(Settings.TwoDigitYearCenturyWindow, 0);
     const int base = QuarvoToday().year() - window;
     int year = base / 100 * 100 + TwoDigitYear;
@@ -451,11 +480,13 @@ int ExpandTwoDigitYear(int TwoDigitYear, const TQuarvoFormatSettings& Settings) 
 }
 
 QString FormatDateTimeByPattern(const QString& Pattern, double DateTime,
-                                const TQuarvoFormatSettings& Settings) {
+                                const TQuarvoFormatSettings& Settings)
+{
     return FormatWithDepth(Pattern, DateTime, Settings, 0);
 }
 
-bool TryReadDate(QStringView Text, double& Date, const TQuarvoFormatSettings& Settings) {
+bool TryReadDate(QStringView Text, double& Date, const TQuarvoFormatSettings& Settings)
+{
     const QString& format = Settings.ShortDateFormat;
     const QStringView t = TrimmedView(Text);
     if (t.isEmpty()) return false;
@@ -483,12 +514,8 @@ bool TryReadDate(QStringView Text, double& Date, const TQuarvoFormatSettings& Se
     if (count == 3) {
         for (int k = 0; k < 3; ++k) {
             switch (order[size_t(k)]) {
-            case TDateOrderPart::Day:
-                d = numbers[k];
-                break;
-            case TDateOrderPart::Month:
-                m = numbers[k];
-                break;
+            case TDateOrderPart::Day: d = numbers[k]; break;
+            case TDateOrderPart::Month: m = numbers[k]; break;
             case TDateOrderPart::Year:
                 y = numbers[k];
                 yDigits = digits[k];
@@ -507,7 +534,8 @@ bool TryReadDate(QStringView Text, double& Date, const TQuarvoFormatSettings& Se
     return TryEncodeDate(y, m, d, Date);
 }
 
-bool TryReadTime(QStringView Text, double& Time, const TQuarvoFormatSettings& Settings) {
+bool TryReadTime(QStringView Text, double& Time, const TQuarvoFormatSettings& Settings)
+{
     const QStringView t = TrimmedView(Text);
     qsizetype i = 0;
     int hour = 0, minute = 0, second = 0, msec = 0, digits = 0;
@@ -528,7 +556,7 @@ bool TryReadTime(QStringView Text, double& Time, const TQuarvoFormatSettings& Se
     }
     SkipBlanks(t, i);
     const QStringView rest = t.mid(i);
-    int marker = 0; // 1 am, 2 pm
+    int marker = 0;  // 1 am, 2 pm
     if (!rest.isEmpty()) {
         if (SameTextAscii(rest, Settings.TimeAMString) || SameTextAscii(rest, u"AM") ||
             SameTextAscii(rest, u"A"))
@@ -549,27 +577,23 @@ bool TryReadTime(QStringView Text, double& Time, const TQuarvoFormatSettings& Se
 
 // ---- Set-up --------------------------------------------------------------------
 
-void InitDateOrder(TQuarvoFormatSettings& Settings) {
+void InitDateOrder(TQuarvoFormatSettings& Settings)
+{
     TDateOrder order = Settings.DateOrder;
     if (ScanDateOrder(Settings.ShortDateFormat, order)) Settings.DateOrder = order;
     QStringList parts;
     for (TDateOrderPart part : Settings.DateOrder) {
         switch (part) {
-        case TDateOrderPart::Day:
-            parts << QStringLiteral("DD");
-            break;
-        case TDateOrderPart::Month:
-            parts << QStringLiteral("MM");
-            break;
-        case TDateOrderPart::Year:
-            parts << QStringLiteral("YYYY");
-            break;
+        case TDateOrderPart::Day: parts << QStringLiteral("DD"); break;
+        case TDateOrderPart::Month: parts << QStringLiteral("MM"); break;
+        case TDateOrderPart::Year: parts << QStringLiteral("YYYY"); break;
         }
     }
     Settings.OrderedFormat = parts.join(QLatin1Char('/'));
 }
 
-void InitDateOrder() {
+void InitDateOrder()
+{
     TQuarvoFormatSettings s = QuarvoFormatSettings();
     InitDateOrder(s);
     SetQuarvoFormatSettings(s);
@@ -577,73 +601,78 @@ void InitDateOrder() {
 
 // ---- Writing texts from values -------------------------------------------------
 
-QString DateToDMYStr(double Date) {
+QString DateToDMYStr(double Date)
+{
     if (IsNoDate(Date)) return QString();
     const TParts p = Decompose(Date);
     return p.Valid ? DMYOf(p) : QString();
 }
 
-QString DateTimeToDMYStrMs(double DateTime) {
+QString DateTimeToDMYStrMs(double DateTime)
+{
     if (IsNoDate(DateTime)) return QString();
     const TParts p = Decompose(DateTime);
     return p.Valid ? DMYOf(p) + QLatin1Char(' ') + HMSZOf(p) : QString();
 }
 
-QString DateTimeToDMYHMStr(double DateTime) {
+QString DateTimeToDMYHMStr(double DateTime)
+{
     if (IsNoDate(DateTime)) return QString();
     const TParts p = Decompose(DateTime);
     return p.Valid ? DMYOf(p) + QLatin1Char(' ') + HMOf(p) : QString();
 }
 
-QString TimeToStrHMSZ(double Time) {
+QString TimeToStrHMSZ(double Time)
+{
     if (std::isnan(Time)) return QString();
     return TimeToHMSZStr(Time);
 }
 
-QString TimeToHMSZStr(double Time) {
+QString TimeToHMSZStr(double Time)
+{
     return HMSZOf(Decompose(Time));
 }
 
-QString TimeToHMStr(double Time) {
+QString TimeToHMStr(double Time)
+{
     if (std::isnan(Time)) return QString();
     return HMOf(Decompose(Time));
 }
 
-QString DateTimeToLogStr(double DateTime) {
+QString DateTimeToLogStr(double DateTime)
+{
     const TParts p = Decompose(DateTime);
     return Pad(p.Year, 4) + QLatin1Char('-') + Pad(p.Month, 2) + QLatin1Char('-') + Pad(p.Day, 2) +
            QLatin1Char(' ') + HMSZOf(p);
 }
 
-QString DateToOrderedStr(double Date, const TQuarvoFormatSettings& Settings) {
+QString DateToOrderedStr(double Date, const TQuarvoFormatSettings& Settings)
+{
     const TParts p = Decompose(Date);
     QStringList parts;
     for (TDateOrderPart part : Settings.DateOrder) {
         switch (part) {
-        case TDateOrderPart::Day:
-            parts << (p.Day ? Pad(p.Day, 2) : QStringLiteral("  "));
-            break;
-        case TDateOrderPart::Month:
-            parts << (p.Month ? Pad(p.Month, 2) : QStringLiteral("  "));
-            break;
-        case TDateOrderPart::Year:
-            parts << (p.Year ? Pad(p.Year, 4) : QStringLiteral("    "));
-            break;
+        case TDateOrderPart::Day: parts << (p.Day ? Pad(p.Day, 2) : QStringLiteral("  ")); break;
+        case TDateOrderPart::Month: parts << (p.Month ? Pad(p.Month, 2) : QStringLiteral("  ")); break;
+        case TDateOrderPart::Year: parts << (p.Year ? Pad(p.Year, 4) : QStringLiteral("    ")); break;
         }
     }
     return parts.join(Settings.DateSeparator);
 }
 
-QString DateTimeToOrderedStr(double DateTime, const TQuarvoFormatSettings& Settings) {
+QString DateTimeToOrderedStr(double DateTime, const TQuarvoFormatSettings& Settings)
+{
     return DateToOrderedStr(DateTime, Settings) + QLatin1Char(' ') + TimeToHMStr(DateTime);
 }
 
-QString DateToYMDSQLStr(bool Quote, double Date) {
+QString DateToYMDSQLStr(bool Quote, double Date)
+{
     const QString text = FormatDMYDateBySpec(DateToDMYStr(Date), QStringLiteral("YYYYMMDD"));
     return Quote ? QLatin1Char('\'') + text + QLatin1Char('\'') : text;
 }
 
-QString DurationToStr(qint64 Seconds) {
+QString DurationToStr(qint64 Seconds)
+{
     QString text;
     qint64 rest = Seconds;
     const std::pair<qint64, const char*> units[] = {{86400, "d"}, {3600, "h"}, {60, "min"}, {1, "s"}};
@@ -657,12 +686,14 @@ QString DurationToStr(qint64 Seconds) {
 
 // ---- Reading values from texts -------------------------------------------------
 
-double DMYStrToDate(const QString& Text) {
+double DMYStrToDate(const QString& Text)
+{
     double date = 0;
     return TryEncodeDate(IntAt(Text, 6, 4), IntAt(Text, 3, 2), IntAt(Text, 0, 2), date) ? date : 0;
 }
 
-double DMYStrToDateTime(const QString& Text) {
+double DMYStrToDateTime(const QString& Text)
+{
     if (Text.isEmpty()) return 0;
     double date = 0, time = 0;
     bool ok = TryEncodeDate(IntAt(Text, 6, 4), IntAt(Text, 3, 2), IntAt(Text, 0, 2), date);
@@ -673,14 +704,16 @@ double DMYStrToDateTime(const QString& Text) {
     return ComposeDateTime(date, time);
 }
 
-double HMSStrToTime(const QString& Text) {
+double HMSStrToTime(const QString& Text)
+{
     double time = 0;
     if (!TryEncodeTime(IntAt(Text, 0, 2), IntAt(Text, 3, 2), IntAt(Text, 6, 2), IntAt(Text, 9, 3), time))
         throw EConvertError(QStringLiteral("'%1' is not a valid time").arg(Text));
     return time;
 }
 
-double YMDHMSStrToDateTime(const QString& Text) {
+double YMDHMSStrToDateTime(const QString& Text)
+{
     double date = 0, time = 0;
     if (!TryEncodeDate(IntAt(Text, 0, 4), IntAt(Text, 5, 2), IntAt(Text, 8, 2), date) ||
         !TryEncodeTime(IntAt(Text, 11, 2), IntAt(Text, 14, 2), IntAt(Text, 17, 2), 0, time))
@@ -688,13 +721,15 @@ double YMDHMSStrToDateTime(const QString& Text) {
     return ComposeDateTime(date, time);
 }
 
-double YMDStrToDate(const QString& Text) {
+double YMDStrToDate(const QString& Text)
+{
     const QString t = StripChar(Text, QLatin1Char('\''));
     double date = 0;
     return TryEncodeDate(IntAt(t, 0, 4), IntAt(t, 4, 2), IntAt(t, 6, 2), date) ? date : 0;
 }
 
-double OrderedStrToDate(const QString& Text, const TQuarvoFormatSettings& Settings) {
+double OrderedStrToDate(const QString& Text, const TQuarvoFormatSettings& Settings)
+{
     qsizetype pos = 0;
     int y = 0, m = 0, d = 0;
     for (TDateOrderPart part : Settings.DateOrder) {
@@ -717,20 +752,23 @@ double OrderedStrToDate(const QString& Text, const TQuarvoFormatSettings& Settin
     return TryEncodeDate(y, m, d, date) ? date : 0;
 }
 
-double OrderedDateTimeStrToDateTime(const QString& Text, const TQuarvoFormatSettings& Settings) {
+double OrderedDateTimeStrToDateTime(const QString& Text, const TQuarvoFormatSettings& Settings)
+{
     const qsizetype blank = Text.lastIndexOf(QLatin1Char(' '));
     if (blank < 0) return OrderedStrToDate(Text, Settings);
     return ComposeDateTime(OrderedStrToDate(Text.left(blank), Settings), HMSStrToTime(Text.mid(blank + 1)));
 }
 
-double AddHMTextToDate(const QString& Text, double Date) {
+double AddHMTextToDate(const QString& Text, double Date)
+{
     int h = 0, m = 0;
     double time = 0;
     if (!IsIntAt(Text, 0, 2, h) || !IsIntAt(Text, 3, 2, m) || !TryEncodeTime(h, m, 0, 0, time)) return Date;
     return ComposeDateTime(Date, time);
 }
 
-double TryISO8601ToDate(const QString& Text, bool& Success) {
+double TryISO8601ToDate(const QString& Text, bool& Success)
+{
     Success = false;
     const QString t = Trim(Text);
     if (t.isEmpty()) return 0;
@@ -753,7 +791,8 @@ double TryISO8601ToDate(const QString& Text, bool& Success) {
     return ComposeDateTime(date, time);
 }
 
-double StrToFloatOrDate(const QString& Text) {
+double StrToFloatOrDate(const QString& Text)
+{
     bool ok = false;
     const double v = TryStrToFloatPoint(Text, ok);
     if (ok) return v;
@@ -767,7 +806,8 @@ double StrToFloatOrDate(const QString& Text) {
 }
 
 double StrToDateWithFormat(const QString& Text, const QString& DateFormat, QChar Separator,
-                           const TQuarvoFormatSettings& Settings) {
+                           const TQuarvoFormatSettings& Settings)
+{
     TQuarvoFormatSettings s = Settings;
     s.ShortDateFormat = DateFormat;
     s.DateSeparator = Separator;
@@ -779,11 +819,13 @@ double StrToDateWithFormat(const QString& Text, const QString& DateFormat, QChar
 
 // ---- Converting texts ----------------------------------------------------------
 
-QString NormalizeDateText(const QString& Text, const TQuarvoFormatSettings& Settings) {
+QString NormalizeDateText(const QString& Text, const TQuarvoFormatSettings& Settings)
+{
     return OrderedToDMYDateStr(Text, Settings);
 }
 
-QString NormalizeDateTimeText(const QString& Text, const TQuarvoFormatSettings& Settings) {
+QString NormalizeDateTimeText(const QString& Text, const TQuarvoFormatSettings& Settings)
+{
     const QString date = OrderedToDMYDateStr(Text.left(10), Settings);
     // A time without its date would make a malformed stored text.
     if (date.isEmpty()) return date;
@@ -794,27 +836,31 @@ QString NormalizeDateTimeText(const QString& Text, const TQuarvoFormatSettings& 
     return date;
 }
 
-QString OrderedToDMYDateStr(const QString& Text, const TQuarvoFormatSettings& Settings) {
+QString OrderedToDMYDateStr(const QString& Text, const TQuarvoFormatSettings& Settings)
+{
     return DateToDMYStr(OrderedStrToDate(Text, Settings));
 }
 
-QString DMYTextToOrderedDateStr(const QString& Text, const TQuarvoFormatSettings& Settings) {
+QString DMYTextToOrderedDateStr(const QString& Text, const TQuarvoFormatSettings& Settings)
+{
     return Text.isEmpty() ? QString() : DateToOrderedStr(DMYStrToDate(Text), Settings);
 }
 
-QString DMYToOrderedDateStr(const QString& Text, const TQuarvoFormatSettings& Settings) {
+QString DMYToOrderedDateStr(const QString& Text, const TQuarvoFormatSettings& Settings)
+{
     return DateToOrderedStr(DMYStrToDate(Text), Settings);
 }
 
-QString DMYTimeToOrderedDateTimeStr(const QString& Text, bool LongTime,
-                                    const TQuarvoFormatSettings& Settings) {
+QString DMYTimeToOrderedDateTimeStr(const QString& Text, bool LongTime, const TQuarvoFormatSettings& Settings)
+{
     const double v = DMYStrToDateTime(Text);
     return DateToOrderedStr(v, Settings) + QLatin1Char(' ') +
            FormatDateTimeByPattern(LongTime ? Settings.LongTimeFormat : Settings.ShortTimeFormat, v,
                                    Settings);
 }
 
-QString ExpandShortDate(const QString& Text, const TQuarvoFormatSettings& Settings) {
+QString ExpandShortDate(const QString& Text, const TQuarvoFormatSettings& Settings)
+{
     QString result = Text.mid(0, 2) + QLatin1Char('.') + Text.mid(2, 2) + QLatin1Char('.') + Text.mid(4);
     if (result.size() == 8) {
         // The century comes from the window around today: with a fixed pivot
@@ -825,7 +871,8 @@ QString ExpandShortDate(const QString& Text, const TQuarvoFormatSettings& Settin
     return result;
 }
 
-QString LocaleDateTextToDMY(const QString& Text, const TQuarvoFormatSettings& Settings) {
+QString LocaleDateTextToDMY(const QString& Text, const TQuarvoFormatSettings& Settings)
+{
     // Every locale separator becomes "." and is read as such, whatever the
     // locale's own separator is.
     TQuarvoFormatSettings s = Settings;
@@ -837,7 +884,8 @@ QString LocaleDateTextToDMY(const QString& Text, const TQuarvoFormatSettings& Se
     return DateToDMYStr(date);
 }
 
-QString LocaleDateTimeTextToDMY(const QString& Text, const TQuarvoFormatSettings& Settings) {
+QString LocaleDateTimeTextToDMY(const QString& Text, const TQuarvoFormatSettings& Settings)
+{
     const qsizetype blank = Text.indexOf(QLatin1Char(' '));
     if (blank < 0) return LocaleDateTextToDMY(Text, Settings);
     const QString rest = Text.mid(blank + 1);
@@ -846,7 +894,8 @@ QString LocaleDateTimeTextToDMY(const QString& Text, const TQuarvoFormatSettings
 }
 
 QString ConvertDateTextToDMY(const QString& Text, const QString& DateFormat, QChar Separator,
-                             const TQuarvoFormatSettings& Settings) {
+                             const TQuarvoFormatSettings& Settings)
+{
     try {
         return DateToDMYStr(StrToDateWithFormat(Text, DateFormat, Separator, Settings));
     } catch (const EConvertError&) {
@@ -855,19 +904,22 @@ QString ConvertDateTextToDMY(const QString& Text, const QString& DateFormat, QCh
 }
 
 QString ConvertDateTextByFormat(const QString& Text, const QString& DateFormat,
-                                const TQuarvoFormatSettings& Settings) {
+                                const TQuarvoFormatSettings& Settings)
+{
     if (DateFormat.isEmpty()) return Text;
     return ConvertDateTextToDMY(Text, DateFormat, DateSeparatorOfFormat(DateFormat), Settings);
 }
 
-QChar DateSeparatorOfFormat(const QString& DateFormat) {
+QChar DateSeparatorOfFormat(const QString& DateFormat)
+{
     if (DateFormat.contains(QLatin1Char('/'))) return QLatin1Char('/');
     if (DateFormat.contains(QLatin1Char('-'))) return QLatin1Char('-');
     return QLatin1Char('.');
 }
 
 QString NormalizeImportDateTime(const QString& Text, const QString& DateFormat, bool WithTime,
-                                const TQuarvoFormatSettings& Settings) {
+                                const TQuarvoFormatSettings& Settings)
+{
     if (Text.isEmpty()) return Text;
     const qsizetype blank = Text.indexOf(QLatin1Char(' '));
     const QString datePart = blank < 0 ? Text : Text.left(blank);
@@ -882,13 +934,15 @@ QString NormalizeImportDateTime(const QString& Text, const QString& DateFormat, 
     return result;
 }
 
-QString DMYToYMDTimeStr(const QString& DMYText, const QString& TimeText) {
+QString DMYToYMDTimeStr(const QString& DMYText, const QString& TimeText)
+{
     const QString ymd = DMYText.mid(6, 4) + DMYText.mid(3, 2) + DMYText.mid(0, 2);
     return ymd + (TimeText.isEmpty() ? QStringLiteral(" 00:00") : QLatin1Char(' ') + TimeText);
 }
 
 QString FormatDMYDateBySpec(const QString& DMYText, const QString& DateFormat,
-                            const TQuarvoFormatSettings& Settings) {
+                            const TQuarvoFormatSettings& Settings)
+{
     if (DMYText.isEmpty() || DateFormat.size() < 2) return QString();
     double v = 0;
     try {
@@ -922,18 +976,21 @@ QString FormatDMYDateBySpec(const QString& DMYText, const QString& DateFormat,
 }
 
 QString FormatDateTextOpt(const QString& DMYText, const QString& DateFormat,
-                          const TQuarvoFormatSettings& Settings) {
+                          const TQuarvoFormatSettings& Settings)
+{
     return DateFormat.isEmpty() ? DMYTextToOrderedDateStr(DMYText, Settings)
-                                   : FormatDMYDateBySpec(DMYText, DateFormat, Settings);
+                                : FormatDMYDateBySpec(DMYText, DateFormat, Settings);
 }
 
 QString FormatDMYDateTimeText(const QString& Text, const QString& Pattern,
-                              const TQuarvoFormatSettings& Settings) {
+                              const TQuarvoFormatSettings& Settings)
+{
     if (Pattern.isEmpty()) return Text;
     return FormatDateTimeByPattern(Pattern, DMYStrToDateTime(Text), Settings);
 }
 
-QString FormatTimeText(const QString& Text, const QString& Pattern, const TQuarvoFormatSettings& Settings) {
+QString FormatTimeText(const QString& Text, const QString& Pattern, const TQuarvoFormatSettings& Settings)
+{
     if (Pattern.isEmpty()) return Text;
     double time = 0;
     if (!TryReadTime(Text, time, Settings))
@@ -941,36 +998,30 @@ QString FormatTimeText(const QString& Text, const QString& Pattern, const TQuarv
     return FormatDateTimeByPattern(Pattern, time, Settings);
 }
 
-QString NormalizeCellValueText(const QString& Text, int CellValueType,
-                               const TQuarvoFormatSettings& Settings) {
+QString NormalizeCellValueText(const QString& Text, int CellValueType, const TQuarvoFormatSettings& Settings)
+{
     switch (CellValueType) {
-    case 2:
-        return ReplaceChar(Text, QLatin1Char(','), QLatin1Char('.'));
-    case 3:
-        return LocaleDateTextToDMY(Text, Settings);
-    case 4:
-        return LocaleDateTimeTextToDMY(Text, Settings);
-    default:
-        return Text;
+    case 2: return ReplaceChar(Text, QLatin1Char(','), QLatin1Char('.'));
+    case 3: return LocaleDateTextToDMY(Text, Settings);
+    case 4: return LocaleDateTimeTextToDMY(Text, Settings);
+    default: return Text;
     }
 }
 
-int CellFieldTypeFromFieldKind(int FieldKind) {
+int CellFieldTypeFromFieldKind(int FieldKind)
+{
     switch (FieldKind) {
-    case 2:
-        return 2;
-    case 4:
-        return 3;
-    case 8:
-        return 4;
-    default:
-        return 0;
+    case 2: return 2;
+    case 4: return 3;
+    case 8: return 4;
+    default: return 0;
     }
 }
 
 // ---- Checking ------------------------------------------------------------------
 
-bool IsValidDMYDate(const QString& Text, const TQuarvoFormatSettings& Settings) {
+bool IsValidDMYDate(const QString& Text, const TQuarvoFormatSettings& Settings)
+{
     if (Text.isEmpty()) return true;
     TQuarvoFormatSettings s = Settings;
     s.ShortDateFormat = QStringLiteral("DD.MM.YYYY");
@@ -979,7 +1030,8 @@ bool IsValidDMYDate(const QString& Text, const TQuarvoFormatSettings& Settings) 
     return TryReadDate(Text, date, s);
 }
 
-bool IsValidTimeText(const QString& Text) {
+bool IsValidTimeText(const QString& Text)
+{
     if (Text.isEmpty()) return true;
     int h = 0, m = 0, s = 0, ms = 0;
     if (!IsIntAt(Text, 0, 2, h) || !IsIntAt(Text, 3, 2, m)) return false;
@@ -989,14 +1041,16 @@ bool IsValidTimeText(const QString& Text) {
     return TryEncodeTime(h, m, s, ms, time);
 }
 
-bool IsValidDMYDateTime(const QString& Text, const TQuarvoFormatSettings& Settings) {
+bool IsValidDMYDateTime(const QString& Text, const TQuarvoFormatSettings& Settings)
+{
     if (Text.isEmpty()) return true;
     return IsValidDMYDate(Text.left(10), Settings) && IsValidTimeText(Text.mid(11));
 }
 
 // ---- Calendar ------------------------------------------------------------------
 
-double EasterSunday(int Year) {
+double EasterSunday(int Year)
+{
     if (Year < 1 || Year > 9999) return 0;
     const int a = Year % 19;
     const int b = Year / 100;
@@ -1017,14 +1071,16 @@ double EasterSunday(int Year) {
     return date;
 }
 
-double TruncateToMinutes(double DateTime) {
+double TruncateToMinutes(double DateTime)
+{
     qint64 days = 0, ms = 0;
     if (!SplitDateTime(DateTime, days, ms)) return DateTime;
     const qint64 minutes = ms / 60000 * 60000;
     return ComposeDateTime(double(days), double(minutes) / double(MSecsPerDay));
 }
 
-void DateToPeriodYearMonth(int FirstMonth, int& Year, int& Month, double Date) {
+void DateToPeriodYearMonth(int FirstMonth, int& Year, int& Month, double Date)
+{
     int y = 0, m = 0, d = 0;
     TryDecodeDate(Date, y, m, d);
     if (m >= FirstMonth) {

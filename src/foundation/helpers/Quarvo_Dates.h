@@ -69,7 +69,7 @@ bool TryReadTime(QStringView Text, double& Time,
 // stays when the format does not name all three. The configuration then makes
 // the ordered format the short date format.
 void InitDateOrder(TQuarvoFormatSettings& Settings);
-void InitDateOrder(); // of the program-wide settings
+void InitDateOrder();  // of the program-wide settings
 
 // ---- Writing texts from values -------------------------------------------------
 QString DateToDMYStr(double Date);

@@ -12,7 +12,8 @@ namespace {
 // 30 December 1899 as a Julian day: the independent count of the tests.
 constexpr qint64 JulianDayOfZero = 2415019;
 
-QString Raises(const std::function<void()>& f) {
+QString Raises(const std::function<void()>& f)
+{
     try {
         f();
         return QStringLiteral("no error");
@@ -21,13 +22,15 @@ QString Raises(const std::function<void()>& f) {
     }
 }
 
-QString PeriodOf(int firstMonth, double date) {
+QString PeriodOf(int firstMonth, double date)
+{
     int y = 0, m = 0;
     DateToPeriodYearMonth(firstMonth, y, m, date);
     return QString::number(y) + QLatin1Char('/') + QString::number(m);
 }
 
-QString OrderOf(const QString& format) {
+QString OrderOf(const QString& format)
+{
     TQuarvoFormatSettings s;
     s.ShortDateFormat = format;
     InitDateOrder(s);
@@ -36,12 +39,13 @@ QString OrderOf(const QString& format) {
 
 class DateHelpers : public ::testing::Test {
 protected:
-    ScopedToday today; // 15 May 2026
+    ScopedToday today;  // 15 May 2026
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(DateHelpers, EdgeCasesUnderTwoLocales) {
+TEST_F(DateHelpers, EdgeCasesUnderTwoLocales)
+{
     const TQuarvoFormatSettings slash = SlashSettings();
     RunUnderBothLocales({
         {"DateToDMYStr(0)", [] { return DateToDMYStr(0); }, ""},
@@ -87,7 +91,8 @@ TEST_F(DateHelpers, EdgeCasesUnderTwoLocales) {
     });
 }
 
-TEST_F(DateHelpers, RoundTripOverAllDaysOfYears1To9999) {
+TEST_F(DateHelpers, RoundTripOverAllDaysOfYears1To9999)
+{
     // Every day from 1 January 1 to 31 December 9999: the day number agrees
     // with the Julian day count of QDate, and the DMY text reads back.
     const QDate first(1, 1, 1), last(9999, 12, 31);
@@ -125,7 +130,8 @@ TEST_F(DateHelpers, RoundTripOverAllDaysOfYears1To9999) {
     EXPECT_EQ(DateToDMYStr(-693594), "");
 }
 
-TEST_F(DateHelpers, TimesAndDatesBefore1900) {
+TEST_F(DateHelpers, TimesAndDatesBefore1900)
+{
     // Before 30 December 1899 the day runs backwards but its time forwards:
     // -1.25 is 29 December 1899, 06:00.
     EXPECT_EQ(DMYStrToDateTime("29.12.1899 06:00:00:000"), -1.25);
@@ -155,7 +161,8 @@ TEST_F(DateHelpers, TimesAndDatesBefore1900) {
     EXPECT_FALSE(IsValidDMYDateTime("24.12.2023 10:70"));
 }
 
-TEST_F(DateHelpers, LenientReadingAndImportFormats) {
+TEST_F(DateHelpers, LenientReadingAndImportFormats)
+{
     const TQuarvoFormatSettings german = GermanSettings();
     TQuarvoFormatSettings american = SlashSettings();
     american.ShortDateFormat = "M/d/yyyy";
@@ -277,7 +284,8 @@ TEST_F(DateHelpers, LenientReadingAndImportFormats) {
     EXPECT_THROW(FormatTimeText("x", "hh"), EConvertError);
 }
 
-TEST_F(DateHelpers, EasterAgainstKnownDates) {
+TEST_F(DateHelpers, EasterAgainstKnownDates)
+{
     // Gregorian Easter Sundays, among them the earliest (22 March) and the
     // latest (25 April) possible ones.
     const char* known[] = {"22.03.1818", "25.04.1943", "18.04.1954", "02.04.1961",
@@ -292,7 +300,8 @@ TEST_F(DateHelpers, EasterAgainstKnownDates) {
     EXPECT_EQ(EasterSunday(0), 0);
 }
 
-TEST_F(DateHelpers, SettingsFromQtLocales) {
+TEST_F(DateHelpers, SettingsFromQtLocales)
+{
     TQuarvoFormatSettings de = TQuarvoFormatSettings::FromLocale(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(de.DecimalSeparator, QLatin1Char(','));
     EXPECT_EQ(de.ThousandSeparator, QLatin1Char('.'));

@@ -4,12 +4,14 @@
 
 namespace {
 
-TQuarvoFormatSettings& ProgramSettings() {
+TQuarvoFormatSettings& ProgramSettings()
+{
     static TQuarvoFormatSettings settings;
     return settings;
 }
 
-void FillNames(TQuarvoFormatSettings& s, const QLocale& locale) {
+void FillNames(TQuarvoFormatSettings& s, const QLocale& locale)
+{
     for (int i = 0; i < 12; ++i) {
         s.ShortMonthNames[size_t(i)] = locale.monthName(i + 1, QLocale::ShortFormat);
         s.LongMonthNames[size_t(i)] = locale.monthName(i + 1, QLocale::LongFormat);
@@ -23,7 +25,8 @@ void FillNames(TQuarvoFormatSettings& s, const QLocale& locale) {
 }
 
 // The first character of a Qt pattern that is neither a letter nor quoted.
-QChar FirstSeparatorOf(const QString& qtPattern, QChar fallback) {
+QChar FirstSeparatorOf(const QString& qtPattern, QChar fallback)
+{
     bool quoted = false;
     for (QChar c : qtPattern) {
         if (c == QLatin1Char('\'')) {
@@ -35,13 +38,15 @@ QChar FirstSeparatorOf(const QString& qtPattern, QChar fallback) {
     return fallback;
 }
 
-} // namespace
+}  // namespace
 
-TQuarvoFormatSettings::TQuarvoFormatSettings() {
+TQuarvoFormatSettings::TQuarvoFormatSettings()
+{
     FillNames(*this, QLocale::c());
 }
 
-TQuarvoFormatSettings TQuarvoFormatSettings::FromLocale(const QLocale& locale) {
+TQuarvoFormatSettings TQuarvoFormatSettings::FromLocale(const QLocale& locale)
+{
     TQuarvoFormatSettings s;
     const QString dec = locale.decimalPoint();
     const QString group = locale.groupSeparator();
@@ -64,11 +69,13 @@ TQuarvoFormatSettings TQuarvoFormatSettings::FromLocale(const QLocale& locale) {
     return s;
 }
 
-const TQuarvoFormatSettings& QuarvoFormatSettings() {
+const TQuarvoFormatSettings& QuarvoFormatSettings()
+{
     return ProgramSettings();
 }
 
-void SetQuarvoFormatSettings(const TQuarvoFormatSettings& settings) {
+void SetQuarvoFormatSettings(const TQuarvoFormatSettings& settings)
+{
     ProgramSettings() = settings;
     TY_FormatSeparators sep;
     sep.Decimal = settings.DecimalSeparator;
@@ -76,7 +83,8 @@ void SetQuarvoFormatSettings(const TQuarvoFormatSettings& settings) {
     SetMessageFormatSeparators(sep);
 }
 
-QString QtPatternToFormatPattern(const QString& qtPattern) {
+QString QtPatternToFormatPattern(const QString& qtPattern)
+{
     QString out;
     const qsizetype n = qtPattern.size();
     qsizetype i = 0;
@@ -116,28 +124,14 @@ QString QtPatternToFormatPattern(const QString& qtPattern) {
         }
         const qsizetype run = runOf(c);
         switch (c.unicode()) {
-        case 'd':
-            out += QString(qMin<qsizetype>(run, 4), QLatin1Char('d'));
-            break;
-        case 'M':
-            out += QString(qMin<qsizetype>(run, 4), QLatin1Char('m'));
-            break;
-        case 'y':
-            out += run >= 3 ? QStringLiteral("yyyy") : QStringLiteral("yy");
-            break;
+        case 'd': out += QString(qMin<qsizetype>(run, 4), QLatin1Char('d')); break;
+        case 'M': out += QString(qMin<qsizetype>(run, 4), QLatin1Char('m')); break;
+        case 'y': out += run >= 3 ? QStringLiteral("yyyy") : QStringLiteral("yy"); break;
         case 'h':
-        case 'H':
-            out += run >= 2 ? QStringLiteral("hh") : QStringLiteral("h");
-            break;
-        case 'm':
-            out += run >= 2 ? QStringLiteral("nn") : QStringLiteral("n");
-            break;
-        case 's':
-            out += run >= 2 ? QStringLiteral("ss") : QStringLiteral("s");
-            break;
-        case 'z':
-            out += run >= 2 ? QStringLiteral("zzz") : QStringLiteral("z");
-            break;
+        case 'H': out += run >= 2 ? QStringLiteral("hh") : QStringLiteral("h"); break;
+        case 'm': out += run >= 2 ? QStringLiteral("nn") : QStringLiteral("n"); break;
+        case 's': out += run >= 2 ? QStringLiteral("ss") : QStringLiteral("s"); break;
+        case 'z': out += run >= 2 ? QStringLiteral("zzz") : QStringLiteral("z"); break;
         case 'A':
         case 'a':
             out += QStringLiteral("ampm");

@@ -26,51 +26,60 @@ namespace {
 
 constexpr QChar kDelim = QLatin1Char('/');
 
-bool IsDelim(QChar c) {
+bool IsDelim(QChar c)
+{
     return c == QLatin1Char('/') || c == QLatin1Char('\\');
 }
 
-QString WithTrailingDelim(const QString& path) {
+QString WithTrailingDelim(const QString& path)
+{
     if (path.isEmpty() || IsDelim(path.back())) return path;
     return path + kDelim;
 }
 
-QString WithoutTrailingDelim(const QString& path) {
+QString WithoutTrailingDelim(const QString& path)
+{
     QString p = path;
     while (p.size() > 1 && IsDelim(p.back()))
         p.chop(1);
     return p;
 }
 
-qsizetype LastDelim(const QString& path) {
+qsizetype LastDelim(const QString& path)
+{
     for (qsizetype i = path.size() - 1; i >= 0; --i)
         if (IsDelim(path.at(i))) return i;
     return -1;
 }
 
 // Folder part with its trailing delimiter ("" when there is none).
-QString FolderPart(const QString& path) {
+QString FolderPart(const QString& path)
+{
     return path.left(LastDelim(path) + 1);
 }
 
-QString NamePart(const QString& path) {
+QString NamePart(const QString& path)
+{
     return path.mid(LastDelim(path) + 1);
 }
 
 // Index of the extension's point in the name part, -1 when there is none.
-qsizetype ExtPoint(const QString& path) {
+qsizetype ExtPoint(const QString& path)
+{
     const qsizetype nameStart = LastDelim(path) + 1;
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     return dot >= nameStart ? dot : -1;
 }
 
 // Absolute on this system, or a drive name of a system that writes them.
-bool IsAbsoluteName(const QString& path) {
+bool IsAbsoluteName(const QString& path)
+{
     if (path.startsWith(kDelim) || path.startsWith(QLatin1Char('\\'))) return true;
     return path.size() >= 2 && path.at(1) == QLatin1Char(':') && path.at(0).isLetter();
 }
 
-QString ToSlashes(const QString& path) {
+QString ToSlashes(const QString& path)
+{
     QString p = path;
     p.replace(QLatin1Char('\\'), kDelim);
     return p;
@@ -78,13 +87,15 @@ QString ToSlashes(const QString& path) {
 
 // File times: local date-time to days since 30.12.1899 and back, with the
 // time of day as the magnitude of the fraction.
-double LocalDateTimeToSerial(const QDateTime& dt) {
+double LocalDateTimeToSerial(const QDateTime& dt)
+{
     const qint64 days = QDate(1899, 12, 30).daysTo(dt.date());
     const double frac = dt.time().msecsSinceStartOfDay() / 86400000.0;
     return days >= 0 ? double(days) + frac : double(days) - frac;
 }
 
-QDateTime SerialToLocalDateTime(double serial) {
+QDateTime SerialToLocalDateTime(double serial)
+{
     const double whole = std::trunc(serial);
     const double frac = std::fabs(serial - whole);
     qint64 ms = qint64(std::llround(frac * 86400000.0));
@@ -97,7 +108,8 @@ QDateTime SerialToLocalDateTime(double serial) {
 }
 
 // File age in milliseconds since the epoch; false when it cannot be read.
-bool FileAgeMs(const QString& fileName, qint64& ms) {
+bool FileAgeMs(const QString& fileName, qint64& ms)
+{
     const QFileInfo info(fileName);
     if (!info.exists()) return false;
     const QDateTime t = info.lastModified();
@@ -106,7 +118,8 @@ bool FileAgeMs(const QString& fileName, qint64& ms) {
     return true;
 }
 
-bool IsRegularFile(const QString& fileName) {
+bool IsRegularFile(const QString& fileName)
+{
     struct stat st {};
     return ::stat(QFile::encodeName(fileName).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
@@ -114,25 +127,29 @@ bool IsRegularFile(const QString& fileName) {
 // Whether an existing file lacks its owner's write mark (the read-only
 // attribute of other systems). Mode bits, not access(), so that the answer
 // does not depend on who runs the program.
-bool IsMarkedReadOnly(const QString& fileName) {
+bool IsMarkedReadOnly(const QString& fileName)
+{
     struct stat st {};
     if (::stat(QFile::encodeName(fileName).constData(), &st) != 0) return false;
     return (st.st_mode & S_IWUSR) == 0;
 }
 
-void ClearReadOnlyMark(const QString& fileName) {
+void ClearReadOnlyMark(const QString& fileName)
+{
     struct stat st {};
     const QByteArray name = QFile::encodeName(fileName);
     if (::stat(name.constData(), &st) == 0 && (st.st_mode & S_IWUSR) == 0)
         ::chmod(name.constData(), (st.st_mode & 07777) | S_IWUSR);
 }
 
-[[noreturn]] void RaiseWithLine(const QString& platformMessage, quint16 resID, const QString& arg) {
+[[noreturn]] void RaiseWithLine(const QString& platformMessage, quint16 resID, const QString& arg)
+{
     ReRaiseQuarvoErrorRes(std::make_exception_ptr(EPlatformError(platformMessage)), 2, resID, {arg});
 }
 
 // A stored wildcard mask as a regular expression on one file name.
-QRegularExpression MaskToRegex(const QString& mask) {
+QRegularExpression MaskToRegex(const QString& mask)
+{
     if (mask == QLatin1String("*.*")) return QRegularExpression(QStringLiteral("^.*$"));
     QString re = QStringLiteral("^");
     for (QChar c : mask) {
@@ -148,7 +165,8 @@ QRegularExpression MaskToRegex(const QString& mask) {
                                       QRegularExpression::DotMatchesEverythingOption);
 }
 
-QStringList SplitTrimmed(const QString& text) {
+QStringList SplitTrimmed(const QString& text)
+{
     QStringList result;
     for (const QString& part : text.split(QLatin1Char(';'))) {
         const QString t = part.trimmed();
@@ -158,7 +176,8 @@ QStringList SplitTrimmed(const QString& text) {
 }
 
 void CollectFiles(const QString& dirWithDelim, const QRegularExpression& mask, bool recursive,
-                  QStringList& out) {
+                  QStringList& out)
+{
     const QDir dir(dirWithDelim);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden, QDir::NoSort))
         if (mask.match(name).hasMatch()) out.append(dirWithDelim + name);
@@ -168,7 +187,8 @@ void CollectFiles(const QString& dirWithDelim, const QRegularExpression& mask, b
         CollectFiles(dirWithDelim + sub + kDelim, mask, recursive, out);
 }
 
-bool CaseInsensitiveLess(const QString& a, const QString& b) {
+bool CaseInsensitiveLess(const QString& a, const QString& b)
+{
     const int c = QString::compare(a, b, Qt::CaseInsensitive);
     return c != 0 ? c < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
 }
@@ -177,7 +197,8 @@ struct TempFileRegistry {
     QMutex lock;
     QStringList files;
 
-    void DeleteAll() {
+    void DeleteAll()
+    {
         QMutexLocker guard(&lock);
         for (const QString& f : std::as_const(files))
             ::unlink(QFile::encodeName(f).constData());
@@ -188,34 +209,39 @@ struct TempFileRegistry {
     ~TempFileRegistry() { DeleteAll(); }
 };
 
-TempFileRegistry& TempFiles() {
+TempFileRegistry& TempFiles()
+{
     static TempFileRegistry registry;
     return registry;
 }
 
-} // namespace
+}  // namespace
 
 // ---- Folders and file lists ----------------------------------------------
 
-bool FolderExists(const QString& Path) {
+bool FolderExists(const QString& Path)
+{
     if (Path.isEmpty()) return false;
     return QFileInfo(Path).isDir();
 }
 
-void ForceFileDirectory(const QString& FileName) {
+void ForceFileDirectory(const QString& FileName)
+{
     const QString folder = WithoutTrailingDelim(FolderPart(FileName));
     if (folder.isEmpty() || FolderExists(folder)) return;
     if (!QDir().mkpath(folder) || !FolderExists(folder)) throw EQuarvoError::CreateResFmt(2759, {FileName});
 }
 
-bool DeleteDirectoryTree(const QString& Path) {
+bool DeleteDirectoryTree(const QString& Path)
+{
     if (Path.isEmpty()) return false;
     QDir dir(Path);
     if (!dir.exists()) return true;
     return dir.removeRecursively();
 }
 
-void GetFileList(const QString& Folders, const QString& Masks, QStringList& List, bool Recursive) {
+void GetFileList(const QString& Folders, const QString& Masks, QStringList& List, bool Recursive)
+{
     if (Folders.isEmpty()) return;
     List.clear();
     QList<QRegularExpression> masks;
@@ -235,7 +261,8 @@ void GetFileList(const QString& Folders, const QString& Masks, QStringList& List
     List.append(found);
 }
 
-void GetSubDirectories(const QString& Folder, QStringList& List, bool Recursive, bool IncludeHidden) {
+void GetSubDirectories(const QString& Folder, QStringList& List, bool Recursive, bool IncludeHidden)
+{
     if (!FolderExists(Folder)) return;
     const QString base = WithTrailingDelim(Folder);
     QDir::Filters filters = QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks;
@@ -248,11 +275,13 @@ void GetSubDirectories(const QString& Folder, QStringList& List, bool Recursive,
     }
 }
 
-QString CombineFolder(const QString& Folder, const QString& SubFolder) {
+QString CombineFolder(const QString& Folder, const QString& SubFolder)
+{
     return WithTrailingDelim(WithTrailingDelim(Folder) + SubFolder);
 }
 
-QString GetTempFolder() {
+QString GetTempFolder()
+{
     const QString base = WithoutTrailingDelim(QDir::tempPath());
     const QString own = base + QStringLiteral("/quarvo-") + QString::number(::geteuid());
     const QByteArray path = QFile::encodeName(own);
@@ -276,51 +305,59 @@ QString GetTempFolder() {
     return fallback.isEmpty() ? base + kDelim : fallback;
 }
 
-QString CreateTempFileName() {
+QString CreateTempFileName()
+{
     QTemporaryFile file(GetTempFolder() + QStringLiteral("QVRXXXXXX.tmp"));
     file.setAutoRemove(false);
     if (!file.open()) throw EQuarvoError::CreateRes(5642);
     return file.fileName();
 }
 
-void InitTempFileList() {
+void InitTempFileList()
+{
     TempFileRegistry& r = TempFiles();
     QMutexLocker guard(&r.lock);
     r.files.clear();
 }
 
-void AddToTempFileList(const QString& FileName) {
+void AddToTempFileList(const QString& FileName)
+{
     if (FileName.isEmpty()) return;
     TempFileRegistry& r = TempFiles();
     QMutexLocker guard(&r.lock);
     r.files.append(FileName);
 }
 
-QStringList TempFileList() {
+QStringList TempFileList()
+{
     TempFileRegistry& r = TempFiles();
     QMutexLocker guard(&r.lock);
     return r.files;
 }
 
-void DoneTempFileList() {
+void DoneTempFileList()
+{
     TempFiles().DeleteAll();
 }
 
 // ---- Single files ----------------------------------------------------------
 
-qint64 GetFileSize64(const QString& FileName) {
+qint64 GetFileSize64(const QString& FileName)
+{
     const QFileInfo info(FileName);
     return info.exists() && info.isFile() ? info.size() : -1;
 }
 
-double GetFileDateTime(const QString& FileName) {
+double GetFileDateTime(const QString& FileName)
+{
     const QFileInfo info(FileName);
     if (!info.exists()) return 0;
     const QDateTime t = info.lastModified();
     return t.isValid() ? LocalDateTimeToSerial(t) : 0;
 }
 
-bool SetFileDateTime(const QString& FileName, double DateTime) {
+bool SetFileDateTime(const QString& FileName, double DateTime)
+{
     const QDateTime t = SerialToLocalDateTime(DateTime);
     if (!t.isValid()) return false;
     const qint64 ms = t.toMSecsSinceEpoch();
@@ -332,7 +369,8 @@ bool SetFileDateTime(const QString& FileName, double DateTime) {
     return ::utimensat(AT_FDCWD, QFile::encodeName(FileName).constData(), times, 0) == 0;
 }
 
-void CopyFileOverwrite(const QString& Source, const QString& Target) {
+void CopyFileOverwrite(const QString& Source, const QString& Target)
+{
     struct stat st {};
     const QByteArray source = QFile::encodeName(Source);
     if (::stat(source.constData(), &st) != 0 || !S_ISREG(st.st_mode))
@@ -368,13 +406,15 @@ void CopyFileOverwrite(const QString& Source, const QString& Target) {
     ::utimensat(AT_FDCWD, target.constData(), times, 0);
 }
 
-void MoveFileChecked(const QString& Source, const QString& Target) {
+void MoveFileChecked(const QString& Source, const QString& Target)
+{
     if (!QFileInfo::exists(Source)) throw EQuarvoError::CreateResFmt(1044, {Source});
     QFile file(Source);
     if (!file.rename(Target)) RaiseWithLine(file.errorString(), 1709, Target);
 }
 
-bool CopyFileIfNewer(const QString& Source, const QString& Target, int Mode) {
+bool CopyFileIfNewer(const QString& Source, const QString& Target, int Mode)
+{
     if (!IsRegularFile(Source)) return false;
     bool copy = false;
     if (!QFileInfo::exists(Target)) {
@@ -384,17 +424,10 @@ bool CopyFileIfNewer(const QString& Source, const QString& Target, int Mode) {
         qint64 targetAge = 0;
         const bool ages = FileAgeMs(Source, sourceAge) && FileAgeMs(Target, targetAge);
         switch (Mode) {
-        case 0:
-            copy = ages && targetAge <= sourceAge;
-            break;
-        case 1:
-            copy = ages && sourceAge > targetAge;
-            break;
-        case 2:
-            copy = true;
-            break;
-        default:
-            copy = false;
+        case 0: copy = ages && targetAge <= sourceAge; break;
+        case 1: copy = ages && sourceAge > targetAge; break;
+        case 2: copy = true; break;
+        default: copy = false;
         }
     }
     if (!copy) return false;
@@ -404,7 +437,8 @@ bool CopyFileIfNewer(const QString& Source, const QString& Target, int Mode) {
 }
 
 void CopyFolder(const QString& SourceFolder, const QString& TargetFolder, const QString& Masks,
-                bool Recursive, int Mode, bool ClearReadOnly, bool DeleteSource) {
+                bool Recursive, int Mode, bool ClearReadOnly, bool DeleteSource)
+{
     if (SourceFolder.isEmpty() || TargetFolder.isEmpty()) return;
     const QString source = WithTrailingDelim(SourceFolder);
     const QString target = WithTrailingDelim(TargetFolder);
@@ -430,7 +464,8 @@ void CopyFolder(const QString& SourceFolder, const QString& TargetFolder, const 
     }
 }
 
-void AppendLineToFile(const QString& FileName, const QString& Line) {
+void AppendLineToFile(const QString& FileName, const QString& Line)
+{
     QFile file(FileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         RaiseWithLine(file.errorString(), 1709, FileName);
@@ -438,24 +473,28 @@ void AppendLineToFile(const QString& FileName, const QString& Line) {
     if (file.write(bytes) != bytes.size()) RaiseWithLine(file.errorString(), 1709, FileName);
 }
 
-void CreateEmptyFile(const QString& FileName) {
+void CreateEmptyFile(const QString& FileName)
+{
     QFile file(FileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         RaiseWithLine(file.errorString(), 1709, FileName);
 }
 
-bool TryDeleteFile(const QString& FileName) {
+bool TryDeleteFile(const QString& FileName)
+{
     if (FileName.isEmpty()) return false;
     return QFile::remove(FileName);
 }
 
-QString MoveFileToExt(const QString& FileName, const QString& Extension) {
+QString MoveFileToExt(const QString& FileName, const QString& Extension)
+{
     const QString target = ChangeFileExtension(FileName, Extension);
     QFile::rename(FileName, target);
     return target;
 }
 
-bool HasSiblingFilesWithSameName(const QString& FileName) {
+bool HasSiblingFilesWithSameName(const QString& FileName)
+{
     const QString folder = FolderPart(FileName);
     const QString base = ExtractFileNameNoExt(FileName);
     const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
@@ -467,18 +506,21 @@ bool HasSiblingFilesWithSameName(const QString& FileName) {
 
 // ---- File names ------------------------------------------------------------
 
-QString ExtractFileNameNoExt(const QString& Path) {
+QString ExtractFileNameNoExt(const QString& Path)
+{
     const QString name = NamePart(Path);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return dot >= 0 ? name.left(dot) : name;
 }
 
-QString RemoveFileExt(const QString& Path) {
+QString RemoveFileExt(const QString& Path)
+{
     const qsizetype dot = ExtPoint(Path);
     return dot >= 0 ? Path.left(dot) : Path;
 }
 
-QString ExtractFileExtNoDot(const QString& FileName) {
+QString ExtractFileExtNoDot(const QString& FileName)
+{
     const qsizetype dot = ExtPoint(FileName);
     if (dot < 0) return QString();
     QString ext = FileName.mid(dot);
@@ -487,11 +529,13 @@ QString ExtractFileExtNoDot(const QString& FileName) {
     return ext;
 }
 
-QString ChangeFileExtension(const QString& FileName, const QString& Extension) {
+QString ChangeFileExtension(const QString& FileName, const QString& Extension)
+{
     return RemoveFileExt(FileName) + Extension;
 }
 
-QString LastPathPart(const QString& Path) {
+QString LastPathPart(const QString& Path)
+{
     QString p = Path;
     while (!p.isEmpty() && IsDelim(p.back()))
         p.chop(1);
@@ -499,7 +543,8 @@ QString LastPathPart(const QString& Path) {
     return i >= 0 ? p.mid(i + 1) : Path;
 }
 
-QString ShortenPath(const QString& FileName, int MaxLength) {
+QString ShortenPath(const QString& FileName, int MaxLength)
+{
     if (FileName.size() < MaxLength) return FileName;
     const QString name = NamePart(FileName);
     const QString folder = WithoutTrailingDelim(FolderPart(FileName));
@@ -529,7 +574,8 @@ QString ShortenPath(const QString& FileName, int MaxLength) {
     return result;
 }
 
-QString MakeValidFileName(const QString& Text) {
+QString MakeValidFileName(const QString& Text)
+{
     static const QString forbidden = QStringLiteral("?<>|\"'*.,/\\:;");
     QString result = Text;
     for (QChar& c : result)
@@ -537,7 +583,8 @@ QString MakeValidFileName(const QString& Text) {
     return result;
 }
 
-QString MakeRelativeFileName(const QString& BaseFileName, const QString& FileName) {
+QString MakeRelativeFileName(const QString& BaseFileName, const QString& FileName)
+{
     const QString baseFolder = FolderPart(ToSlashes(BaseFileName));
     const QString file = ToSlashes(FileName);
     const QString folder = FolderPart(file);
@@ -547,7 +594,8 @@ QString MakeRelativeFileName(const QString& BaseFileName, const QString& FileNam
     return WithTrailingDelim(relative) + NamePart(file);
 }
 
-QString MakeAbsoluteFileName(const QString& BaseFileName, const QString& FileName) {
+QString MakeAbsoluteFileName(const QString& BaseFileName, const QString& FileName)
+{
     const QString file = ToSlashes(FileName);
     QString folder = FolderPart(file);
     const QString name = NamePart(file);
@@ -556,7 +604,8 @@ QString MakeAbsoluteFileName(const QString& BaseFileName, const QString& FileNam
     return WithTrailingDelim(QDir::cleanPath(folder)) + name;
 }
 
-QString GetFileTypeName(const QString& Extension) {
+QString GetFileTypeName(const QString& Extension)
+{
     QString ext = Extension;
     while (ext.startsWith(QLatin1Char('.')))
         ext.remove(0, 1);

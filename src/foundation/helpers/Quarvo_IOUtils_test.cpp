@@ -22,7 +22,8 @@ protected:
 
     QString Path(const QString& rel) const { return tmp.path() + QLatin1Char('/') + rel; }
 
-    QString Write(const QString& rel, const QByteArray& content = "x", qint64 mtimeSeconds = 0) const {
+    QString Write(const QString& rel, const QByteArray& content = "x", qint64 mtimeSeconds = 0) const
+    {
         const QString name = Path(rel);
         QDir().mkpath(QFileInfo(name).path());
         QFile f(name);
@@ -32,24 +33,29 @@ protected:
         if (mtimeSeconds) SetMtime(name, mtimeSeconds);
         return name;
     }
-    static void SetMtime(const QString& name, qint64 seconds) {
+    static void SetMtime(const QString& name, qint64 seconds)
+    {
         struct timespec times[2] = {{time_t(seconds), 0}, {time_t(seconds), 0}};
         ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(name).constData(), times, 0), 0);
     }
-    static qint64 Mtime(const QString& name) {
+    static qint64 Mtime(const QString& name)
+    {
         struct stat st {};
         return ::stat(QFile::encodeName(name).constData(), &st) == 0 ? qint64(st.st_mtim.tv_sec) : -1;
     }
-    static mode_t Mode(const QString& name) {
+    static mode_t Mode(const QString& name)
+    {
         struct stat st {};
         ::stat(QFile::encodeName(name).constData(), &st);
         return st.st_mode & 0777;
     }
-    static QByteArray Read(const QString& name) {
+    static QByteArray Read(const QString& name)
+    {
         QFile f(name);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
-    QStringList Relative(const QStringList& names) const {
+    QStringList Relative(const QStringList& names) const
+    {
         QStringList r;
         for (const QString& n : names)
             r.append(n.mid(tmp.path().size() + 1));
@@ -59,7 +65,8 @@ protected:
 
 // ---- File lists ------------------------------------------------------------
 
-TEST_F(FilesTest, FileListCollectsEachFileOnceSortedOverFoldersAndMasks) {
+TEST_F(FilesTest, FileListCollectsEachFileOnceSortedOverFoldersAndMasks)
+{
     Write(QStringLiteral("A/b.txt"));
     Write(QStringLiteral("A/C.TXT"));
     Write(QStringLiteral("A/a.doc"));
@@ -89,7 +96,8 @@ TEST_F(FilesTest, FileListCollectsEachFileOnceSortedOverFoldersAndMasks) {
     EXPECT_EQ(Relative(list), QStringList{QStringLiteral("A/a.doc")});
 }
 
-TEST_F(FilesTest, FileListFolderTextDecidesWhetherTheListIsCleared) {
+TEST_F(FilesTest, FileListFolderTextDecidesWhetherTheListIsCleared)
+{
     Write(QStringLiteral("A/b.txt"));
     QStringList list{QStringLiteral("kept")};
     GetFileList(QString(), QStringLiteral("*.txt"), list, false);
@@ -98,7 +106,8 @@ TEST_F(FilesTest, FileListFolderTextDecidesWhetherTheListIsCleared) {
     EXPECT_TRUE(list.isEmpty());
 }
 
-TEST_F(FilesTest, SubDirectoriesSkipHiddenAndLinkedFolders) {
+TEST_F(FilesTest, SubDirectoriesSkipHiddenAndLinkedFolders)
+{
     QDir().mkpath(Path(QStringLiteral("r/b/b2")));
     QDir().mkpath(Path(QStringLiteral("r/A")));
     QDir().mkpath(Path(QStringLiteral("r/.hid/inner")));
@@ -120,7 +129,8 @@ TEST_F(FilesTest, SubDirectoriesSkipHiddenAndLinkedFolders) {
 
 // ---- Copies and moves -----------------------------------------------------
 
-TEST_F(FilesTest, CopyIfNewerFollowsTheAgeRulesOfEachMode) {
+TEST_F(FilesTest, CopyIfNewerFollowsTheAgeRulesOfEachMode)
+{
     struct Case {
         int mode;
         qint64 sourceAge, targetAge;
@@ -141,7 +151,8 @@ TEST_F(FilesTest, CopyIfNewerFollowsTheAgeRulesOfEachMode) {
     }
 }
 
-TEST_F(FilesTest, CopyIfNewerCopiesToAMissingTargetAndIgnoresAMissingSource) {
+TEST_F(FilesTest, CopyIfNewerCopiesToAMissingTargetAndIgnoresAMissingSource)
+{
     const QString source = Write(QStringLiteral("s.txt"), "data", 1'600'000'000);
     const QString target = Path(QStringLiteral("new/folder/t.txt"));
     EXPECT_TRUE(CopyFileIfNewer(source, target, 1));
@@ -152,7 +163,8 @@ TEST_F(FilesTest, CopyIfNewerCopiesToAMissingTargetAndIgnoresAMissingSource) {
     EXPECT_FALSE(CopyFileIfNewer(Path(QStringLiteral("none.txt")), target, 2));
 }
 
-TEST_F(FilesTest, CopyOverwriteGivesAWritableCopyOfAReadOnlySource) {
+TEST_F(FilesTest, CopyOverwriteGivesAWritableCopyOfAReadOnlySource)
+{
     const QString source = Write(QStringLiteral("ro.txt"), "content", 1'500'000'000);
     ASSERT_EQ(::chmod(QFile::encodeName(source).constData(), 0444), 0);
     const QString target = Write(QStringLiteral("target.txt"), "old");
@@ -162,7 +174,8 @@ TEST_F(FilesTest, CopyOverwriteGivesAWritableCopyOfAReadOnlySource) {
     EXPECT_EQ(Mtime(target), 1'500'000'000);
 }
 
-TEST_F(FilesTest, CopyOverwriteFailuresNameTheFileAndKeepTheTarget) {
+TEST_F(FilesTest, CopyOverwriteFailuresNameTheFileAndKeepTheTarget)
+{
     try {
         CopyFileOverwrite(Path(QStringLiteral("missing.txt")), Path(QStringLiteral("t.txt")));
         FAIL() << "no error";
@@ -191,7 +204,8 @@ TEST_F(FilesTest, CopyOverwriteFailuresNameTheFileAndKeepTheTarget) {
     EXPECT_TRUE(QFileInfo(Path(QStringLiteral("dir/inner"))).isDir());
 }
 
-TEST_F(FilesTest, CopyFolderRebuildsTheTreeClearsReadOnlyTargetsAndDeletesSources) {
+TEST_F(FilesTest, CopyFolderRebuildsTheTreeClearsReadOnlyTargetsAndDeletesSources)
+{
     Write(QStringLiteral("src/a.txt"), "a");
     Write(QStringLiteral("src/skip.doc"), "d");
     Write(QStringLiteral("src/sub/b.txt"), "b");
@@ -216,7 +230,8 @@ TEST_F(FilesTest, CopyFolderRebuildsTheTreeClearsReadOnlyTargetsAndDeletesSource
     EXPECT_TRUE(QFileInfo::exists(Path(QStringLiteral("src/skip.doc"))));
 }
 
-TEST_F(FilesTest, MoveNamesTheMissingSourceAndNeverReplacesATarget) {
+TEST_F(FilesTest, MoveNamesTheMissingSourceAndNeverReplacesATarget)
+{
     try {
         MoveFileChecked(Path(QStringLiteral("none")), Path(QStringLiteral("t")));
         FAIL() << "no error";
@@ -244,7 +259,8 @@ TEST_F(FilesTest, MoveNamesTheMissingSourceAndNeverReplacesATarget) {
 
 // ---- Single files ----------------------------------------------------------
 
-TEST_F(FilesTest, SizesAgesAndSmallFileOperations) {
+TEST_F(FilesTest, SizesAgesAndSmallFileOperations)
+{
     EXPECT_EQ(GetFileSize64(Path(QStringLiteral("none"))), -1);
     EXPECT_EQ(GetFileDateTime(Path(QStringLiteral("none"))), 0.0);
     EXPECT_FALSE(TryDeleteFile(Path(QStringLiteral("none"))));
@@ -273,7 +289,8 @@ TEST_F(FilesTest, SizesAgesAndSmallFileOperations) {
     EXPECT_TRUE(HasSiblingFilesWithSameName(Path(QStringLiteral("sib/a.ygf"))));
 }
 
-TEST_F(FilesTest, ForceFileDirectoryRaises2759WhenTheFolderCannotBeMade) {
+TEST_F(FilesTest, ForceFileDirectoryRaises2759WhenTheFolderCannotBeMade)
+{
     const QString blocker = Write(QStringLiteral("plain.txt"));
     const QString name = blocker + QStringLiteral("/sub/x.txt");
     try {
@@ -292,7 +309,8 @@ class TempFilesTest : public FilesTest {
 protected:
     QByteArray savedTmpDir = qgetenv("TMPDIR");
     void SetUp() override { qputenv("TMPDIR", QFile::encodeName(tmp.path())); }
-    void TearDown() override {
+    void TearDown() override
+    {
         if (savedTmpDir.isNull())
             qunsetenv("TMPDIR");
         else
@@ -300,7 +318,8 @@ protected:
     }
 };
 
-TEST_F(TempFilesTest, TemporaryFilesLiveInAPrivateFolderAndGoAtShutdown) {
+TEST_F(TempFilesTest, TemporaryFilesLiveInAPrivateFolderAndGoAtShutdown)
+{
     const QString folder = GetTempFolder();
     EXPECT_EQ(folder, Path(QStringLiteral("quarvo-%1/").arg(::geteuid())));
     EXPECT_EQ(Mode(folder), 0700u);
@@ -314,13 +333,14 @@ TEST_F(TempFilesTest, TemporaryFilesLiveInAPrivateFolderAndGoAtShutdown) {
     EXPECT_EQ(GetFileSize64(a), 0);
     AddToTempFileList(a);
     AddToTempFileList(b);
-    TryDeleteFile(b); // a listed file that is already gone is no failure
+    TryDeleteFile(b);  // a listed file that is already gone is no failure
     DoneTempFileList();
     EXPECT_FALSE(QFileInfo::exists(a));
     EXPECT_TRUE(TempFileList().isEmpty());
 }
 
-TEST_F(TempFilesTest, ListedFilesAreDeletedWhenTheProgramEndsWithoutShutdown) {
+TEST_F(TempFilesTest, ListedFilesAreDeletedWhenTheProgramEndsWithoutShutdown)
+{
     const QString name = Write(QStringLiteral("left-behind.tmp"));
     EXPECT_EXIT(
         {
@@ -331,7 +351,8 @@ TEST_F(TempFilesTest, ListedFilesAreDeletedWhenTheProgramEndsWithoutShutdown) {
     EXPECT_FALSE(QFileInfo::exists(name));
 }
 
-TEST_F(TempFilesTest, AFolderPlantedByAnotherUserOrALinkIsNotUsed) {
+TEST_F(TempFilesTest, AFolderPlantedByAnotherUserOrALinkIsNotUsed)
+{
     const QString expected = Path(QStringLiteral("quarvo-%1").arg(::geteuid()));
     QDir().mkpath(Path(QStringLiteral("elsewhere")));
     ASSERT_TRUE(QFile::link(Path(QStringLiteral("elsewhere")), expected));
@@ -347,7 +368,8 @@ TEST_F(TempFilesTest, AFolderPlantedByAnotherUserOrALinkIsNotUsed) {
 
 // ---- File names ------------------------------------------------------------
 
-TEST(FileNames, PartsOfNames) {
+TEST(FileNames, PartsOfNames)
+{
     struct Case {
         const char* path;
         const char* nameNoExt;
@@ -381,7 +403,8 @@ TEST(FileNames, PartsOfNames) {
     EXPECT_EQ(CombineFolder(QStringLiteral("/data/"), QStringLiteral("sub/")), QStringLiteral("/data/sub/"));
 }
 
-TEST(FileNames, ShortenPathKeepsFirstAndLastFolder) {
+TEST(FileNames, ShortenPathKeepsFirstAndLastFolder)
+{
     struct Case {
         const char* name;
         int max;
@@ -398,7 +421,8 @@ TEST(FileNames, ShortenPathKeepsFirstAndLastFolder) {
         EXPECT_EQ(ShortenPath(QString::fromUtf8(c.name), c.max), QString::fromUtf8(c.result)) << c.name;
 }
 
-TEST(FileNames, RelativeAndAbsoluteNamesOfEmbeddedLayouts) {
+TEST(FileNames, RelativeAndAbsoluteNamesOfEmbeddedLayouts)
+{
     struct Case {
         const char* base;
         const char* name;
@@ -428,7 +452,8 @@ TEST(FileNames, RelativeAndAbsoluteNamesOfEmbeddedLayouts) {
     EXPECT_EQ(MakeRelativeFileName(base, QStringLiteral("/proj/layouts/x.ylo")), QStringLiteral("x.ylo"));
 }
 
-TEST(FileNames, FileTypeNames) {
+TEST(FileNames, FileTypeNames)
+{
     TestResourceTable texts;
     EXPECT_EQ(GetFileTypeName(QString()), QString());
     EXPECT_EQ(GetFileTypeName(QStringLiteral(".")), QString());
@@ -439,4 +464,4 @@ TEST(FileNames, FileTypeNames) {
     EXPECT_FALSE(txt.endsWith(QLatin1String(" - File"))) << txt.toStdString();
 }
 
-} // namespace
+}  // namespace

@@ -7,7 +7,8 @@
 
 // ---- Line lists as one text ----------------------------------------------------
 
-QStringList TextToLines(const QString& Text) {
+QStringList TextToLines(const QString& Text)
+{
     QStringList lines;
     qsizetype start = 0;
     const qsizetype n = Text.size();
@@ -22,7 +23,8 @@ QStringList TextToLines(const QString& Text) {
     return lines;
 }
 
-QString LinesToText(const QStringList& Lines) {
+QString LinesToText(const QStringList& Lines)
+{
     QString text;
     for (const QString& line : Lines) {
         text += line;
@@ -34,7 +36,8 @@ QString LinesToText(const QStringList& Lines) {
 // ---- Splitting and joining -----------------------------------------------------
 
 int SplitTextByChars(const QString& Text, QStringView Separators, bool Trim, bool SkipEmpty,
-                     QStringList& List) {
+                     QStringList& List)
+{
     List.clear();
     if (Text.isEmpty()) return 0;
     qsizetype start = 0;
@@ -52,24 +55,28 @@ int SplitTextByChars(const QString& Text, QStringView Separators, bool Trim, boo
     return int(List.size());
 }
 
-int SplitText(const QString& Text, QChar Separator, QStringList& List, bool Trim, bool SkipEmpty) {
+int SplitText(const QString& Text, QChar Separator, QStringList& List, bool Trim, bool SkipEmpty)
+{
     return SplitTextByChars(Text, QStringView(&Separator, 1), Trim, SkipEmpty, List);
 }
 
-void AddSplitText(QStringList& List, const QString& Text, QChar Separator, bool Trim, bool SkipEmpty) {
+void AddSplitText(QStringList& List, const QString& Text, QChar Separator, bool Trim, bool SkipEmpty)
+{
     if (Text.isEmpty()) return;
     QStringList parts;
     SplitText(Text, Separator, parts, Trim, SkipEmpty);
     List.append(parts);
 }
 
-void SplitTextCumulative(const QString& Text, QChar Separator, QStringList& List) {
+void SplitTextCumulative(const QString& Text, QChar Separator, QStringList& List)
+{
     SplitText(Text, Separator, List, false, false);
     for (qsizetype i = 1; i < List.size(); ++i)
         List[i] = List[i - 1] + Separator + List[i];
 }
 
-QString JoinNonEmptyLines(const QStringList& List, const QString& Separator) {
+QString JoinNonEmptyLines(const QStringList& List, const QString& Separator)
+{
     QString text;
     bool first = true;
     for (const QString& line : List) {
@@ -81,37 +88,43 @@ QString JoinNonEmptyLines(const QStringList& List, const QString& Separator) {
     return text;
 }
 
-bool HasTextLines(const QString& Text, QStringList* List) {
+bool HasTextLines(const QString& Text, QStringList* List)
+{
     QStringList temporary;
     QStringList& target = List ? *List : temporary;
     return SplitTextByChars(Text, u"\r\n", true, true, target) > 0;
 }
 
-void TrimTrailingEmptyLines(QStringList& List) {
+void TrimTrailingEmptyLines(QStringList& List)
+{
     while (!List.isEmpty() && TrimmedView(List.back()).isEmpty())
         List.removeLast();
 }
 
-void ReverseList(QStringList& List) {
+void ReverseList(QStringList& List)
+{
     std::reverse(List.begin(), List.end());
 }
 
 namespace {
-QStringList SplitPieces(const QString& Text, QChar Separator) {
+QStringList SplitPieces(const QString& Text, QChar Separator)
+{
     QStringList pieces;
     if (Text.isEmpty()) return pieces;
     SplitText(Text, Separator, pieces, false, false);
     if (Text.endsWith(Separator)) pieces.removeLast();
     return pieces;
 }
-} // namespace
+}  // namespace
 
-QString GetSplitPart(const QString& Text, QChar Separator, int Index) {
+QString GetSplitPart(const QString& Text, QChar Separator, int Index)
+{
     const QStringList pieces = SplitPieces(Text, Separator);
     return (Index >= 0 && Index < pieces.size()) ? pieces.at(Index) : QString();
 }
 
-QString InsertAtPartIndex(const QString& Text, const QString& Item, QChar Separator, int Index) {
+QString InsertAtPartIndex(const QString& Text, const QString& Item, QChar Separator, int Index)
+{
     const QStringList pieces = SplitPieces(Text, Separator);
     const qsizetype count = std::max<qsizetype>(pieces.size(), qsizetype(Index) + 1);
     QString out;
@@ -124,7 +137,8 @@ QString InsertAtPartIndex(const QString& Text, const QString& Item, QChar Separa
 }
 
 void SplitFieldsToArray(const QString& Line, QChar DecimalSeparator, TSplitFields& Fields,
-                        bool ListSeparatorMode, const TQuarvoFormatSettings& Settings) {
+                        bool ListSeparatorMode, const TQuarvoFormatSettings& Settings)
+{
     for (QString& f : Fields)
         f.clear();
     if (ListSeparatorMode) {
@@ -163,7 +177,8 @@ void SplitFieldsToArray(const QString& Line, QChar DecimalSeparator, TSplitField
     }
 }
 
-void SplitTabNumberedText(const QString& Line, qint32& Number, QString& Text) {
+void SplitTabNumberedText(const QString& Line, qint32& Number, QString& Text)
+{
     const qsizetype tab = Line.indexOf(QLatin1Char('\t'));
     if (tab < 0) {
         Text = Line;
@@ -175,7 +190,8 @@ void SplitTabNumberedText(const QString& Line, qint32& Number, QString& Text) {
     Number = TryIntText(QStringView(Line).left(tab), v) ? v : -1;
 }
 
-void AddQuotedValues(const QString& Text, QStringList& List) {
+void AddQuotedValues(const QString& Text, QStringList& List)
+{
     const QChar quote = QLatin1Char('\'');
     if (Text.count(quote) == 2) {
         List.append(ExtractEnclosed(Text, quote, quote));
@@ -187,36 +203,42 @@ void AddQuotedValues(const QString& Text, QStringList& List) {
         List.append(ExtractEnclosed(item, quote, quote));
 }
 
-bool TSortedStringList::Find(const QString& Line, int& Index) const {
+bool TSortedStringList::Find(const QString& Line, int& Index) const
+{
     const auto it = std::lower_bound(FLines.begin(), FLines.end(), Line,
                                      [](const QString& a, const QString& b) { return a.compare(b) < 0; });
     Index = int(it - FLines.begin());
     return it != FLines.end() && *it == Line;
 }
 
-int TSortedStringList::Add(const QString& Line) {
+int TSortedStringList::Add(const QString& Line)
+{
     int index = 0;
     if (!Find(Line, index)) FLines.insert(index, Line);
     return index;
 }
 
-int TSortedStringList::IndexOf(const QString& Line) const {
+int TSortedStringList::IndexOf(const QString& Line) const
+{
     int index = 0;
     return Find(Line, index) ? index : -1;
 }
 
-std::unique_ptr<TSortedStringList> CreateSortedStringList() {
+std::unique_ptr<TSortedStringList> CreateSortedStringList()
+{
     return std::make_unique<TSortedStringList>();
 }
 
 // ---- Name=value lists ----------------------------------------------------------
 
-QString ListNameOf(const QString& Line) {
+QString ListNameOf(const QString& Line)
+{
     const qsizetype eq = Line.indexOf(QLatin1Char('='));
     return eq < 0 ? QString() : Line.left(eq);
 }
 
-int IndexOfListName(const QStringList& List, const QString& Name) {
+int IndexOfListName(const QStringList& List, const QString& Name)
+{
     const QString upper = LocaleUpperCase(Name);
     for (qsizetype i = 0; i < List.size(); ++i) {
         const qsizetype eq = List.at(i).indexOf(QLatin1Char('='));
@@ -225,12 +247,14 @@ int IndexOfListName(const QStringList& List, const QString& Name) {
     return -1;
 }
 
-QString GetListValue(const QStringList& List, const QString& Name) {
+QString GetListValue(const QStringList& List, const QString& Name)
+{
     const int i = IndexOfListName(List, Name);
     return i < 0 ? QString() : List.at(i).mid(List.at(i).indexOf(QLatin1Char('=')) + 1);
 }
 
-void SetListValue(QStringList& List, const QString& Name, const QString& Value) {
+void SetListValue(QStringList& List, const QString& Name, const QString& Value)
+{
     const int i = IndexOfListName(List, Name);
     if (i < 0)
         List.append(Name + QLatin1Char('=') + Value);
@@ -240,36 +264,42 @@ void SetListValue(QStringList& List, const QString& Name, const QString& Value) 
         List[i] = List.at(i).left(List.at(i).indexOf(QLatin1Char('=')) + 1) + Value;
 }
 
-void DeleteListNames(QStringList& List, const QString& Name) {
+void DeleteListNames(QStringList& List, const QString& Name)
+{
     for (int i = IndexOfListName(List, Name); i >= 0; i = IndexOfListName(List, Name))
         List.removeAt(i);
 }
 
-void ListKeepValuesOnly(QStringList& List) {
+void ListKeepValuesOnly(QStringList& List)
+{
     for (QString& line : List) {
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         line = eq < 0 ? QString() : line.mid(eq + 1);
     }
 }
 
-bool GetListBool(const QStringList& List, const QString& Name, bool Default) {
+bool GetListBool(const QStringList& List, const QString& Name, bool Default)
+{
     const QString v = GetListValue(List, Name);
     if (v.isEmpty()) return Default;
     return SameTextAscii(v, u"true") || v == QLatin1String("1");
 }
 
-bool GetListBoolDefTrue(const QStringList& List, const QString& Name, bool Default) {
+bool GetListBoolDefTrue(const QStringList& List, const QString& Name, bool Default)
+{
     const QString v = GetListValue(List, Name);
     if (v.isEmpty()) return Default;
     return !(SameTextAscii(v, u"false") || v == QLatin1String("0"));
 }
 
-bool IsListValueFalse(const QStringList& List, const QString& Name) {
+bool IsListValueFalse(const QStringList& List, const QString& Name)
+{
     const QString v = GetListValue(List, Name);
     return SameTextAscii(v, u"false") || v == QLatin1String("0");
 }
 
-void AddDistinctColonToPoint(const QStringList& Source, QStringList& Target) {
+void AddDistinctColonToPoint(const QStringList& Source, QStringList& Target)
+{
     for (const QString& line : Source) {
         const QString converted = ReplaceChar(line, QLatin1Char(':'), QLatin1Char('.'));
         const bool present = std::any_of(Target.begin(), Target.end(),
@@ -280,17 +310,20 @@ void AddDistinctColonToPoint(const QStringList& Source, QStringList& Target) {
 
 // ---- Separated name=value texts ------------------------------------------------
 
-QString GetDelimitedValue(const QString& Text, const QString& Name, QChar Separator) {
+QString GetDelimitedValue(const QString& Text, const QString& Name, QChar Separator)
+{
     QStringList items;
     SplitText(Text, Separator, items, true, true);
     return GetListValue(items, Name);
 }
 
-QString GetSeparatedValue(const QString& Text, const QString& Name, QChar Separator) {
+QString GetSeparatedValue(const QString& Text, const QString& Name, QChar Separator)
+{
     return Text.isEmpty() ? QString() : GetDelimitedValue(Text, Name, Separator);
 }
 
-QString SetDelimitedValue(const QString& Text, const QString& Name, const QString& Value, QChar Separator) {
+QString SetDelimitedValue(const QString& Text, const QString& Name, const QString& Value, QChar Separator)
+{
     QStringList items;
     SplitText(Text, Separator, items, true, true);
     SetListValue(items, Name, Value);
@@ -299,11 +332,13 @@ QString SetDelimitedValue(const QString& Text, const QString& Name, const QStrin
 
 // ---- Searching lists -----------------------------------------------------------
 
-int IndexOfStrCaseSensitive(const QStringList& List, const QString& Text) {
+int IndexOfStrCaseSensitive(const QStringList& List, const QString& Text)
+{
     return int(List.indexOf(Text));
 }
 
-int IndexOfTextBeforeBracket(const QStringList& List, const QString& Text, bool CaseSensitive) {
+int IndexOfTextBeforeBracket(const QStringList& List, const QString& Text, bool CaseSensitive)
+{
     if (List.isEmpty() || Text.isEmpty()) return -1;
     for (qsizetype i = 0; i < List.size(); ++i) {
         const QString before = TextBeforeChar(List.at(i), QLatin1Char('['), false);
@@ -312,20 +347,23 @@ int IndexOfTextBeforeBracket(const QStringList& List, const QString& Text, bool 
     return -1;
 }
 
-int IndexOfBracketedText(const QStringList& List, const QString& Text) {
+int IndexOfBracketedText(const QStringList& List, const QString& Text)
+{
     if (Text.isEmpty()) return -1;
     for (qsizetype i = 0; i < List.size(); ++i)
         if (ExtractEnclosed(List.at(i), QLatin1Char('['), QLatin1Char(']')) == Text) return int(i);
     return -1;
 }
 
-int IndexOfBracketedInt(const QStringList& List, qint32 Value) {
+int IndexOfBracketedInt(const QStringList& List, qint32 Value)
+{
     for (qsizetype i = 0; i < List.size(); ++i)
         if (ExtractEnclosedInt(List.at(i), QLatin1Char('['), QLatin1Char(']')) == Value) return int(i);
     return -1;
 }
 
-int IndexOfTabNumberedText(const QStringList& List, const QString& Text) {
+int IndexOfTabNumberedText(const QStringList& List, const QString& Text)
+{
     if (Text.isEmpty()) return -1;
     for (qsizetype i = 0; i < List.size(); ++i) {
         qint32 number = 0;

@@ -3,18 +3,20 @@
 
 namespace {
 
-QString Joined(const QStringList& list) {
+QString Joined(const QStringList& list)
+{
     return QString::number(list.size()) + QLatin1Char(':') + list.join(QLatin1Char('|'));
 }
 
-QString SplitOf(const QString& text, bool trim, bool skipEmpty) {
+QString SplitOf(const QString& text, bool trim, bool skipEmpty)
+{
     QStringList list{"old"};
     SplitText(text, ';', list, trim, skipEmpty);
     return Joined(list);
 }
 
-QString FieldsOf(const QString& line, bool listMode,
-                 const TQuarvoFormatSettings& s = TQuarvoFormatSettings()) {
+QString FieldsOf(const QString& line, bool listMode, const TQuarvoFormatSettings& s = TQuarvoFormatSettings())
+{
     TSplitFields fields;
     fields.fill(QStringLiteral("stale"));
     SplitFieldsToArray(line, '.', fields, listMode, s);
@@ -27,14 +29,16 @@ QString FieldsOf(const QString& line, bool listMode,
     return QString::number(count) + QLatin1Char(':') + used.join(QLatin1Char('|'));
 }
 
-QString AfterSet(QStringList list, const QString& name, const QString& value) {
+QString AfterSet(QStringList list, const QString& name, const QString& value)
+{
     SetListValue(list, name, value);
     return Joined(list);
 }
 
-} // namespace
+}  // namespace
 
-TEST(ListHelpers, EdgeCasesUnderTwoLocales) {
+TEST(ListHelpers, EdgeCasesUnderTwoLocales)
+{
     const QStringList flags{"a=TRUE", "b=yes", "c=", "d=0"};
     QStringList many;
     for (int i = 0; i < 170; ++i)
@@ -65,7 +69,8 @@ TEST(ListHelpers, EdgeCasesUnderTwoLocales) {
     });
 }
 
-TEST(ListHelpers, SplittingAndJoining) {
+TEST(ListHelpers, SplittingAndJoining)
+{
     RunUnderBothLocales({
         {"numbers", [] { return FieldsOf("1.5;2E3 -4", false); }, "3:1.5|2E3|-4"},
         {"numbers lower-case exponent", [] { return FieldsOf(" 1.5e-3,,7", false); }, "2:1.5e-3|7"},
@@ -137,7 +142,8 @@ TEST(ListHelpers, SplittingAndJoining) {
     });
 }
 
-TEST(ListHelpers, NameValueListsAndSearches) {
+TEST(ListHelpers, NameValueListsAndSearches)
+{
     QStringList list{"x=1", "NoValue", "y=2", "X=3"};
     EXPECT_EQ(GetListValue(list, "x"), "1");
     EXPECT_EQ(IndexOfListName(list, "novalue"), -1);

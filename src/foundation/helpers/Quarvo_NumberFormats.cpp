@@ -7,13 +7,15 @@
 
 namespace {
 
-bool RemoveToken(QString& work, QLatin1StringView token) {
+bool RemoveToken(QString& work, QLatin1StringView token)
+{
     if (!work.contains(token, Qt::CaseInsensitive)) return false;
     work.remove(token, Qt::CaseInsensitive);
     return true;
 }
 
-QString ToLocaleForm(const QString& pointText, QChar separator, const TQuarvoFormatSettings& s) {
+QString ToLocaleForm(const QString& pointText, QChar separator, const TQuarvoFormatSettings& s)
+{
     QString t = PointToDecimalSeparator(pointText, s);
     if (!separator.isNull() && separator != s.DecimalSeparator) t.replace(s.DecimalSeparator, separator);
     return t;
@@ -23,7 +25,8 @@ QString ToLocaleForm(const QString& pointText, QChar separator, const TQuarvoFor
 // of the seconds first, so that 12.1 gives 12°6'0.0" (not 12°5'60.0"), and
 // the sign stands in front, so that -0.5 keeps it.
 QString DegreesText(const QString& text, int decimals, quint8 flags, QChar separator,
-                    const TQuarvoFormatSettings& s) {
+                    const TQuarvoFormatSettings& s)
+{
     static const QString error = QStringLiteral("GRD Convert Error");
     double v = StrToFloatPoint(text);
     if (flags & nffPositive) v = std::fabs(v);
@@ -50,10 +53,11 @@ QString DegreesText(const QString& text, int decimals, quint8 flags, QChar separ
     return ToLocaleForm(point, separator, s);
 }
 
-} // namespace
+}  // namespace
 
 void ParseNumberFormatSpec(const QString& NumberFormat, int& Width, int& Decimals, quint8& Flags,
-                           double& Factor, QChar& DecimalSeparator, quint8& SignificantDigits) {
+                           double& Factor, QChar& DecimalSeparator, quint8& SignificantDigits)
+{
     DecimalSeparator = QChar();
     if (NumberFormat.isEmpty()) return;
     QString work = NumberFormat;
@@ -91,13 +95,15 @@ void ParseNumberFormatSpec(const QString& NumberFormat, int& Width, int& Decimal
 }
 
 void ParseNumberFormat(const QString& NumberFormat, int& Decimals, quint8& Flags, double& Factor,
-                       QChar& DecimalSeparator, quint8& SignificantDigits) {
+                       QChar& DecimalSeparator, quint8& SignificantDigits)
+{
     int width = 0;
     ParseNumberFormatSpec(NumberFormat, width, Decimals, Flags, Factor, DecimalSeparator, SignificantDigits);
 }
 
 void ParseNumberFormatDecimals(const QString& NumberFormat, int& Width, int& Decimals, double& Factor,
-                               quint8& Flags) {
+                               quint8& Flags)
+{
     Width = 0;
     Decimals = 0;
     Factor = 1.0;
@@ -109,7 +115,8 @@ void ParseNumberFormatDecimals(const QString& NumberFormat, int& Width, int& Dec
 
 QString FormatNumberTextEx(const QString& Text, int Decimals, quint8 Flags, quint8 SignificantDigits,
                            QChar DecimalSeparator, double Factor, double Offset,
-                           const TQuarvoFormatSettings& Settings) {
+                           const TQuarvoFormatSettings& Settings)
+{
     if (Text.isEmpty()) return QString();
     if (!ConsistsOfChars(Text, u"0123456789+-<>.,eE")) return Text;
     if (Flags & nffDegrees) return DegreesText(Text, Decimals, Flags, DecimalSeparator, Settings);
@@ -148,7 +155,8 @@ QString FormatNumberTextEx(const QString& Text, int Decimals, quint8 Flags, quin
 }
 
 QString FormatNumberTextByFormat(const QString& Text, const QString& NumberFormat, double Offset,
-                                 const TQuarvoFormatSettings& Settings) {
+                                 const TQuarvoFormatSettings& Settings)
+{
     int decimals = 2;
     quint8 flags = 0;
     double factor = 1.0;
@@ -160,20 +168,24 @@ QString FormatNumberTextByFormat(const QString& Text, const QString& NumberForma
 }
 
 QString FormatNumberTextOpt(const QString& Text, const QString& NumberFormat, double Offset,
-                            const TQuarvoFormatSettings& Settings) {
+                            const TQuarvoFormatSettings& Settings)
+{
     return NumberFormat.isEmpty() ? Text : FormatNumberTextByFormat(Text, NumberFormat, Offset, Settings);
 }
 
 QString FormatNumberTextFlags(const QString& Text, int Decimals, quint8 Flags,
-                              const TQuarvoFormatSettings& Settings) {
+                              const TQuarvoFormatSettings& Settings)
+{
     return FormatNumberTextEx(Text, Decimals, Flags, 0, QChar(), 1.0, 0.0, Settings);
 }
 
-QString RoundNumberText(const QString& Text, int Decimals, const TQuarvoFormatSettings& Settings) {
+QString RoundNumberText(const QString& Text, int Decimals, const TQuarvoFormatSettings& Settings)
+{
     return FormatNumberTextFlags(Text, Decimals, 0, Settings);
 }
 
-bool ConsistsOfChars(const QString& Text, QStringView Chars) {
+bool ConsistsOfChars(const QString& Text, QStringView Chars)
+{
     if (Text.isEmpty()) return false;
     for (QChar c : Text)
         if (!Chars.contains(c)) return false;

@@ -15,14 +15,14 @@
 
 // Flags of a specification.
 enum TNumberFormatFlag : quint8 {
-    nffPlusSign = 1,      // "+": a plus sign in front of values that are not negative
-    nffOffsetMinus = 2,   // "a": offset - value
-    nffCutDecimals = 4,   // "cutdec": general form without trailing zeros
-    nffInputDecimals = 8, // "d": as many decimals as the input text had
-    nffPositive = 16,     // "p": the absolute value
-    nffDegrees = 32,      // "grd": degrees, minutes and seconds
-    nffExponent = 64,     // "e": exponent notation
-    nffSignificant = 128, // "sig" with digits: rounding to significant digits
+    nffPlusSign = 1,       // "+": a plus sign in front of values that are not negative
+    nffOffsetMinus = 2,    // "a": offset - value
+    nffCutDecimals = 4,    // "cutdec": general form without trailing zeros
+    nffInputDecimals = 8,  // "d": as many decimals as the input text had
+    nffPositive = 16,      // "p": the absolute value
+    nffDegrees = 32,       // "grd": degrees, minutes and seconds
+    nffExponent = 64,      // "e": exponent notation
+    nffSignificant = 128,  // "sig" with digits: rounding to significant digits
 };
 
 // Flags are added to those passed in; the separator character is cleared

@@ -4,7 +4,8 @@
 
 namespace {
 
-QString Parsed(const QString& spec) {
+QString Parsed(const QString& spec)
+{
     int width = -1, decimals = -1;
     quint8 flags = 0, significant = 0;
     double factor = 1;
@@ -20,13 +21,15 @@ QString Parsed(const QString& spec) {
 }
 
 QString Fmt(const QString& text, const QString& spec, double offset = 0,
-            const TQuarvoFormatSettings& s = TQuarvoFormatSettings()) {
+            const TQuarvoFormatSettings& s = TQuarvoFormatSettings())
+{
     return FormatNumberTextByFormat(text, spec, offset, s);
 }
 
-} // namespace
+}  // namespace
 
-TEST(NumberFormats, EdgeCasesUnderTwoLocales) {
+TEST(NumberFormats, EdgeCasesUnderTwoLocales)
+{
     const TQuarvoFormatSettings de = GermanSettings();
     RunUnderBothLocales({
         {"default decimals", [] { return Fmt("3.14159", "2"); }, "3.14"},
@@ -51,7 +54,8 @@ TEST(NumberFormats, EdgeCasesUnderTwoLocales) {
     });
 }
 
-TEST(NumberFormats, SpecificationsAndFormatting) {
+TEST(NumberFormats, SpecificationsAndFormatting)
+{
     RunUnderBothLocales({
         {"parse 5.3cutdec", [] { return Parsed("5.3cutdec"); }, "w5 d3 f4 x1 s- sig0"},
         {"parse 0.1grd", [] { return Parsed("0.1grd"); }, "w0 d1 f32 x1 s- sig0"},

@@ -25,7 +25,8 @@ struct TDigits {
 
 // The digits and the decimal exponent of a to_chars scientific text
 // ("d.ddde+12", "de-07"); Digits gets no point.
-void ScientificParts(const char* p, const char* end, char* digits, int& n, int& exp10) {
+void ScientificParts(const char* p, const char* end, char* digits, int& n, int& exp10)
+{
     n = 0;
     for (; p < end && *p != 'e'; ++p)
         if (*p != '.') digits[n++] = *p;
@@ -38,7 +39,8 @@ void ScientificParts(const char* p, const char* end, char* digits, int& n, int& 
 }
 
 // The first Sig of the digits t, rounded up by one unit of the last when Up.
-void KeepDigits(const char* t, int sig, bool up, int exp10, TDigits& out) {
+void KeepDigits(const char* t, int sig, bool up, int exp10, TDigits& out)
+{
     std::memcpy(out.D, t, size_t(sig));
     if (up) {
         int i = sig - 1;
@@ -54,7 +56,8 @@ void KeepDigits(const char* t, int sig, bool up, int exp10, TDigits& out) {
     out.Exp10 = exp10;
 }
 
-void RoundedDigits(double v, int sig, TDigits& out) {
+void RoundedDigits(double v, int sig, TDigits& out)
+{
     char buf[64];
     char t[40];
     int n = 0;
@@ -111,7 +114,8 @@ void RoundedDigits(double v, int sig, TDigits& out) {
     KeepDigits(t, sig, up, exp10, out);
 }
 
-QString NonFiniteText(double v) {
+QString NonFiniteText(double v)
+{
     if (std::isnan(v)) return QStringLiteral("NAN");
     return v > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
 }
@@ -119,7 +123,8 @@ QString NonFiniteText(double v) {
 // ---- Reading -------------------------------------------------------------------
 
 // The trimming of TrimmedView, here where every number text passes.
-QStringView TrimmedNumberText(QStringView text) {
+QStringView TrimmedNumberText(QStringView text)
+{
     const char16_t* s = text.utf16();
     qsizetype b = 0, e = text.size();
     while (b < e && s[b] <= 32)
@@ -129,13 +134,15 @@ QStringView TrimmedNumberText(QStringView text) {
     return text.sliced(b, e - b);
 }
 
-bool ReadPointNumber(QStringView text, bool commaIsPoint, double& value) {
+bool ReadPointNumber(QStringView text, bool commaIsPoint, double& value)
+{
     const QStringView t = TrimmedNumberText(text);
     if (t.isEmpty()) return false;
     return commaIsPoint ? TryPointOrCommaTextToDouble(t, value) : TryPointTextToDouble(t, value);
 }
 
-int HexValue(QChar c) {
+int HexValue(QChar c)
+{
     const char16_t u = c.unicode();
     if (u >= '0' && u <= '9') return u - '0';
     if (u >= 'a' && u <= 'f') return u - 'a' + 10;
@@ -143,7 +150,8 @@ int HexValue(QChar c) {
     return -1;
 }
 
-QString StripZerosAfterPoint(QString text) {
+QString StripZerosAfterPoint(QString text)
+{
     if (!text.contains(QLatin1Char('.'))) return text;
     while (text.endsWith(QLatin1Char('0')))
         text.chop(1);
@@ -151,15 +159,17 @@ QString StripZerosAfterPoint(QString text) {
     return text;
 }
 
-double Pow10(int n) {
+double Pow10(int n)
+{
     return std::pow(10.0, double(n));
 }
 
-} // namespace
+}  // namespace
 
 // ---- Tolerance -------------------------------------------------------------------
 
-bool SameFloatValue(double A, double B) {
+bool SameFloatValue(double A, double B)
+{
     if (std::isnan(A) || std::isnan(B)) return false;
     if (A == B) return true;
     const double tol = std::max(std::min(std::fabs(A), std::fabs(B)) * NumberTolerance, NumberTolerance);
@@ -168,7 +178,8 @@ bool SameFloatValue(double A, double B) {
 
 // ---- Reading number texts ------------------------------------------------------
 
-bool TryIntText(QStringView Text, qint32& Value) {
+bool TryIntText(QStringView Text, qint32& Value)
+{
     qsizetype i = 0;
     while (i < Text.size() && Text[i] == QLatin1Char(' '))
         ++i;
@@ -205,17 +216,20 @@ bool TryIntText(QStringView Text, qint32& Value) {
     return true;
 }
 
-qint32 StrToIntZero(const QString& Text) {
+qint32 StrToIntZero(const QString& Text)
+{
     qint32 v = 0;
     return TryIntText(Text, v) ? v : 0;
 }
 
-bool IsIntText(const QString& Text) {
+bool IsIntText(const QString& Text)
+{
     qint32 v = 0;
     return TryIntText(Text, v);
 }
 
-qint32 HexOrDecStrToInt(const QString& Text) {
+qint32 HexOrDecStrToInt(const QString& Text)
+{
     static const QString digits = QStringLiteral("0123456789ABCDEF");
     QStringView t(Text);
     if (t.startsWith(QLatin1Char('$'))) t = t.mid(1);
@@ -227,29 +241,34 @@ qint32 HexOrDecStrToInt(const QString& Text) {
     return qint32(result);
 }
 
-double StrToFloatPoint(QStringView Text) {
+double StrToFloatPoint(QStringView Text)
+{
     double v = 0;
     return ReadPointNumber(Text, true, v) ? v : InvalidValue;
 }
 
-double TryStrToFloatPoint(QStringView Text, bool& Success) {
+double TryStrToFloatPoint(QStringView Text, bool& Success)
+{
     double v = 0;
     Success = ReadPointNumber(Text, true, v);
     return Success ? v : InvalidValue;
 }
 
-bool TryStrToFloatPointOut(QStringView Text, double& Value) {
+bool TryStrToFloatPointOut(QStringView Text, double& Value)
+{
     bool ok = false;
     Value = TryStrToFloatPoint(Text, ok);
     return ok;
 }
 
-bool IsFloatText(QStringView Text) {
+bool IsFloatText(QStringView Text)
+{
     double v = 0;
     return ReadPointNumber(Text, true, v);
 }
 
-bool IsLocaleFloatText(QStringView Text, const TQuarvoFormatSettings& Settings) {
+bool IsLocaleFloatText(QStringView Text, const TQuarvoFormatSettings& Settings)
+{
     const QStringView t = TrimmedNumberText(Text);
     if (t.isEmpty()) return false;
     const QChar sep = Settings.DecimalSeparator;
@@ -263,14 +282,16 @@ bool IsLocaleFloatText(QStringView Text, const TQuarvoFormatSettings& Settings) 
     return TryPointTextToDouble(QStringView(buf.data(), buf.size()), v);
 }
 
-double StrToFloatStrict(const QString& Text) {
+double StrToFloatStrict(const QString& Text)
+{
     double v = 0;
     if (!ReadPointNumber(Text, false, v))
         throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(Text));
     return v;
 }
 
-bool ParseFloatRange(const QString& Text, double& From, double& To, bool& ToGiven, bool& FromGiven) {
+bool ParseFloatRange(const QString& Text, double& From, double& To, bool& ToGiven, bool& FromGiven)
+{
     From = 0;
     To = 0;
     ToGiven = false;
@@ -299,15 +320,18 @@ bool ParseFloatRange(const QString& Text, double& From, double& To, bool& ToGive
 
 // ---- Comparing -----------------------------------------------------------------
 
-bool SameFloatText(const QString& A, const QString& B) {
+bool SameFloatText(const QString& A, const QString& B)
+{
     return SameFloatValue(StrToFloatPoint(A), StrToFloatPoint(B));
 }
 
-bool SameFloatTextValue(const QString& Text, double Value) {
+bool SameFloatTextValue(const QString& Text, double Value)
+{
     return SameFloatValue(StrToFloatPoint(Text), Value);
 }
 
-bool SameFloatTextStrict(const QString& A, const QString& B) {
+bool SameFloatTextStrict(const QString& A, const QString& B)
+{
     if (A.isEmpty() && B.isEmpty()) return true;
     if (A.isEmpty() || B.isEmpty()) return false;
     double a = 0, b = 0;
@@ -315,7 +339,8 @@ bool SameFloatTextStrict(const QString& A, const QString& B) {
     return SameFloatValue(a, b);
 }
 
-bool CompareNumbersByOperator(const QString& A, const QString& B, const QString& Operator) {
+bool CompareNumbersByOperator(const QString& A, const QString& B, const QString& Operator)
+{
     bool okA = false, okB = false;
     const double a = TryStrToFloatPoint(A, okA);
     const double b = TryStrToFloatPoint(B, okB);
@@ -330,7 +355,8 @@ bool CompareNumbersByOperator(const QString& A, const QString& B, const QString&
     return false;
 }
 
-bool IsMissingValueCode(const QString& Text) {
+bool IsMissingValueCode(const QString& Text)
+{
     const double v = StrToFloatPoint(Text);
     for (double code : {-66.0, -77.0, -88.0, -99.0})
         if (SameFloatValue(v, code)) return true;
@@ -347,11 +373,13 @@ struct TTextBuffer {
     char C[96];
     int N = 0;
     void Put(char c) { C[N++] = c; }
-    void Put(const char* d, int n) {
+    void Put(const char* d, int n)
+    {
         std::memcpy(C + N, d, size_t(n));
         N += n;
     }
-    void Zeros(int n) {
+    void Zeros(int n)
+    {
         std::memset(C + N, '0', size_t(n));
         N += n;
     }
@@ -359,9 +387,10 @@ struct TTextBuffer {
     QString Text() const { return QString::fromLatin1(C, N); }
 };
 
-} // namespace
+}  // namespace
 
-QString FloatToGeneralPointText(double Value, int Precision) {
+QString FloatToGeneralPointText(double Value, int Precision)
+{
     if (!std::isfinite(Value)) return NonFiniteText(Value);
     if (Value == 0) return QStringLiteral("0");
     const int p = std::clamp(Precision, 1, 20);
@@ -400,12 +429,13 @@ QString FloatToGeneralPointText(double Value, int Precision) {
     return text.Text();
 }
 
-QString FloatToFixedPointText(double Value, int Decimals, int Precision) {
+QString FloatToFixedPointText(double Value, int Decimals, int Precision)
+{
     if (!std::isfinite(Value)) return NonFiniteText(Value);
     const int decimals = std::clamp(Decimals, 0, 18);
     const int p = std::clamp(Precision, 1, 20);
     const bool negative = Value < 0;
-    char kept[48]; // the digits of 0.kept x 10^P
+    char kept[48];  // the digits of 0.kept x 10^P
     int keptN = 0;
     int P = 0;
     if (Value == 0) {
@@ -459,31 +489,38 @@ QString FloatToFixedPointText(double Value, int Decimals, int Precision) {
     return text.Text();
 }
 
-QString FloatToStrPoint(double Value) {
+QString FloatToStrPoint(double Value)
+{
     return FloatToGeneralPointText(Value, 15);
 }
 
-QString FloatToStrLocal(double Value, const TQuarvoFormatSettings& Settings) {
+QString FloatToStrLocal(double Value, const TQuarvoFormatSettings& Settings)
+{
     return PointToDecimalSeparator(FloatToStrPoint(Value), Settings);
 }
 
-QString FloatToStrFixedPoint(int Decimals, double Value) {
+QString FloatToStrFixedPoint(int Decimals, double Value)
+{
     return FloatToFixedPointText(Value, Decimals, 15);
 }
 
-QString FloatToStrFixedLocal(int Decimals, double Value, const TQuarvoFormatSettings& Settings) {
+QString FloatToStrFixedLocal(int Decimals, double Value, const TQuarvoFormatSettings& Settings)
+{
     return PointToDecimalSeparator(FloatToStrFixedPoint(Decimals, Value), Settings);
 }
 
-QString FloatToStrGeneralPoint(double Value) {
+QString FloatToStrGeneralPoint(double Value)
+{
     return ExpandExponentNotation(FloatToGeneralPointText(Value, 12));
 }
 
-QString FloatToStrGeneralLocal(double Value, const TQuarvoFormatSettings& Settings) {
+QString FloatToStrGeneralLocal(double Value, const TQuarvoFormatSettings& Settings)
+{
     return PointToDecimalSeparator(FloatToStrGeneralPoint(Value), Settings);
 }
 
-QString FloatToStrExponentPoint(double Value) {
+QString FloatToStrExponentPoint(double Value)
+{
     if (!std::isfinite(Value)) return NonFiniteText(Value);
     TDigits d;
     int e = 0;
@@ -510,11 +547,13 @@ QString FloatToStrExponentPoint(double Value) {
     return text.Text();
 }
 
-QString FloatToStrExponentLocal(double Value, const TQuarvoFormatSettings& Settings) {
+QString FloatToStrExponentLocal(double Value, const TQuarvoFormatSettings& Settings)
+{
     return PointToDecimalSeparator(FloatToStrExponentPoint(Value), Settings);
 }
 
-QString ExpandExponentNotation(const QString& Text) {
+QString ExpandExponentNotation(const QString& Text)
+{
     if (!Text.contains(QLatin1Char('E'), Qt::CaseInsensitive)) return Text;
     double v = 0;
     if (!TryPointTextToDouble(TrimmedView(Text), v)) return Text;
@@ -525,11 +564,13 @@ QString ExpandExponentNotation(const QString& Text) {
     return StripZerosAfterPoint(fixed);
 }
 
-QString ExpandExponentNotationLocal(const QString& Text, const TQuarvoFormatSettings& Settings) {
+QString ExpandExponentNotationLocal(const QString& Text, const TQuarvoFormatSettings& Settings)
+{
     return PointToDecimalSeparator(ExpandExponentNotation(DecimalSeparatorToPoint(Text, Settings)), Settings);
 }
 
-QString FloatToCurrencyStr(int Decimals, double Value, const TQuarvoFormatSettings& Settings) {
+QString FloatToCurrencyStr(int Decimals, double Value, const TQuarvoFormatSettings& Settings)
+{
     QString text = FloatToFixedPointText(Value, Decimals, 20);
     if (text.contains(QLatin1Char('E')) || !std::isfinite(Value))
         return PointToDecimalSeparator(text, Settings);
@@ -542,31 +583,36 @@ QString FloatToCurrencyStr(int Decimals, double Value, const TQuarvoFormatSettin
     return text;
 }
 
-QString PointToDecimalSeparator(const QString& Text, const TQuarvoFormatSettings& Settings) {
+QString PointToDecimalSeparator(const QString& Text, const TQuarvoFormatSettings& Settings)
+{
     if (Settings.DecimalSeparator == QLatin1Char('.')) return Text;
     QString t = Text;
     t.replace(QLatin1Char('.'), Settings.DecimalSeparator);
     return t;
 }
 
-QString DecimalSeparatorToPoint(const QString& Text, const TQuarvoFormatSettings& Settings) {
+QString DecimalSeparatorToPoint(const QString& Text, const TQuarvoFormatSettings& Settings)
+{
     if (Settings.DecimalSeparator == QLatin1Char('.')) return Text;
     QString t = Text;
     t.replace(Settings.DecimalSeparator, QLatin1Char('.'));
     return t;
 }
 
-QString IntToStrZeroPad(qint64 Value, int Width) {
+QString IntToStrZeroPad(qint64 Value, int Width)
+{
     QString s = QString::number(Value);
     if (s.size() < Width) s.prepend(QString(Width - s.size(), QLatin1Char('0')));
     return s;
 }
 
-QString BoolTo01(bool Flag) {
+QString BoolTo01(bool Flag)
+{
     return Flag ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-QString FormatByteSize(qint64 Bytes, const TQuarvoFormatSettings& Settings) {
+QString FormatByteSize(qint64 Bytes, const TQuarvoFormatSettings& Settings)
+{
     static const char* const units[] = {"Bytes", "KB", "MB", "GB", "TB", "PB", "EB", "ZB", "YB"};
     int k = 0;
     double scale = 1;
@@ -580,7 +626,8 @@ QString FormatByteSize(qint64 Bytes, const TQuarvoFormatSettings& Settings) {
 
 // ---- Number text details and rounding ------------------------------------------
 
-int CountDecimals(const QString& Text) {
+int CountDecimals(const QString& Text)
+{
     const qsizetype dot = Text.indexOf(QLatin1Char('.'));
     if (dot < 0) return 0;
     qsizetype end = dot + 1;
@@ -591,7 +638,8 @@ int CountDecimals(const QString& Text) {
     return int(end - dot - 1);
 }
 
-void CountNumberDigits(const QString& Text, quint8& DigitsBefore, quint8& DigitsAfter) {
+void CountNumberDigits(const QString& Text, quint8& DigitsBefore, quint8& DigitsAfter)
+{
     auto byte = [](qsizetype n) { return quint8(std::min<qsizetype>(n, 255)); };
     const qsizetype dot = Text.indexOf(QLatin1Char('.'));
     if (dot < 0) {
@@ -603,7 +651,8 @@ void CountNumberDigits(const QString& Text, quint8& DigitsBefore, quint8& Digits
     }
 }
 
-QString RemoveTrailingDecimalZeros(const QString& Text, QChar Separator) {
+QString RemoveTrailingDecimalZeros(const QString& Text, QChar Separator)
+{
     QChar sep = Separator;
     if (sep == QLatin1Char(' ')) {
         if (Text.count(QLatin1Char('.')) == 1)
@@ -629,7 +678,8 @@ QString RemoveTrailingDecimalZeros(const QString& Text, QChar Separator) {
     return (fraction.isEmpty() ? integerPart : integerPart + sep + fraction) + exponent;
 }
 
-double DecimalRound(int Digits, int Mode, double Value, double RelativeAllowance) {
+double DecimalRound(int Digits, int Mode, double Value, double RelativeAllowance)
+{
     const double m = Pow10(std::abs(Digits));
     const double allowance = std::fabs(RelativeAllowance * Value);
     const double s = Digits >= 0 ? Value * m : Value / m;
@@ -643,37 +693,19 @@ double DecimalRound(int Digits, int Mode, double Value, double RelativeAllowance
         k = std::fmod(k1, 2.0) != 0 ? k2 : k1;
         break;
     }
-    case drHalfPos:
-        k = std::nearbyint(s + e);
-        break;
-    case drHalfNeg:
-        k = std::nearbyint(s - e);
-        break;
-    case drHalfDown:
-        k = std::nearbyint(a - e);
-        break;
-    case drHalfUp:
-        k = std::nearbyint(a + e);
-        break;
+    case drHalfPos: k = std::nearbyint(s + e); break;
+    case drHalfNeg: k = std::nearbyint(s - e); break;
+    case drHalfDown: k = std::nearbyint(a - e); break;
+    case drHalfUp: k = std::nearbyint(a + e); break;
     // The directed modes read as nearest(s -/+ 0.5 ...), which puts an exact
     // whole number on a half and sends it to the even neighbour (3 towards
     // negative would become 2); floor and ceiling give the same results
     // everywhere else and keep whole numbers whole.
-    case drRndNeg:
-        k = std::floor(s + e);
-        break;
-    case drRndPos:
-        k = std::ceil(s - e);
-        break;
-    case drRndDown:
-        k = std::floor(a + e);
-        break;
-    case drRndUp:
-        k = std::ceil(a - e);
-        break;
-    default:
-        k = std::nearbyint(s);
-        break;
+    case drRndNeg: k = std::floor(s + e); break;
+    case drRndPos: k = std::ceil(s - e); break;
+    case drRndDown: k = std::floor(a + e); break;
+    case drRndUp: k = std::ceil(a - e); break;
+    default: k = std::nearbyint(s); break;
     }
     double result = Digits >= 0 ? k / m : k * m;
     if ((Mode == drHalfDown || Mode == drHalfUp || Mode == drRndDown || Mode == drRndUp) && Value < 0)
@@ -681,7 +713,8 @@ double DecimalRound(int Digits, int Mode, double Value, double RelativeAllowance
     return result;
 }
 
-double RoundToSignificant(int Digits, double Value) {
+double RoundToSignificant(int Digits, double Value)
+{
     if (!std::isfinite(Value) || SameFloatValue(Value, 0)) return Value;
     // Mended: the magnitude is rounded and the sign kept. Rounding the signed
     // value towards positive made a negative value's last digit round by the
@@ -692,22 +725,27 @@ double RoundToSignificant(int Digits, double Value) {
     return Value < 0 ? -rounded : rounded;
 }
 
-QString FormatSignificantPoint(int Digits, double Value) {
+QString FormatSignificantPoint(int Digits, double Value)
+{
     return FloatToStrFixedPoint(Digits, RoundToSignificant(Digits, Value));
 }
 
-QString FormatSignificantTextPoint(const QString& Text, int Digits) {
+QString FormatSignificantTextPoint(const QString& Text, int Digits)
+{
     return FormatSignificantPoint(Digits, StrToFloatPoint(Text));
 }
 
-QString RoundSignificantTextLocal(const QString& Text, int Digits, const TQuarvoFormatSettings& Settings) {
+QString RoundSignificantTextLocal(const QString& Text, int Digits, const TQuarvoFormatSettings& Settings)
+{
     return PointToDecimalSeparator(FormatSignificantTextPoint(Text, Digits), Settings);
 }
 
-QString FormatSignificantGeneralPoint(int Digits, double Value) {
+QString FormatSignificantGeneralPoint(int Digits, double Value)
+{
     return FloatToStrPoint(RoundToSignificant(Digits, Value));
 }
 
-bool IsNanOrInfinite(long double Value) {
+bool IsNanOrInfinite(long double Value)
+{
     return !std::isfinite(Value);
 }

@@ -73,7 +73,7 @@ bool IsMissingValueCode(const QString& Text);
 // rounded (half away from zero) to p digits, fixed notation from 0.00001 up to
 // p digits before the point, else 1.5E20 or 1E-6. NaN and infinities are
 // written "NAN", "INF" and "-INF".
-QString FloatToStrPoint(double Value); // 15 digits
+QString FloatToStrPoint(double Value);  // 15 digits
 QString FloatToStrLocal(double Value, const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
 // Fixed form with 0 to 18 decimals: rounded to 15 significant digits, then
 // half away from zero to the decimals; "-" stays on a value that rounds to 0
@@ -82,7 +82,7 @@ QString FloatToStrLocal(double Value, const TQuarvoFormatSettings& Settings = Qu
 QString FloatToStrFixedPoint(int Decimals, double Value);
 QString FloatToStrFixedLocal(int Decimals, double Value,
                              const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
-QString FloatToStrGeneralPoint(double Value); // 12 digits, exponent expanded
+QString FloatToStrGeneralPoint(double Value);  // 12 digits, exponent expanded
 QString FloatToStrGeneralLocal(double Value, const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
 // 15 significant digits, trailing zeros stripped: 1.2345E+3, 1.0E+3.
 QString FloatToStrExponentPoint(double Value);
@@ -117,12 +117,12 @@ enum TDecimalRoundMode : int {
     drHalfEven = 1,
     drHalfPos = 2,
     drHalfNeg = 3,
-    drHalfDown = 4, // half towards zero
-    drHalfUp = 5,   // half away from zero
-    drRndNeg = 6,   // towards negative
-    drRndPos = 7,   // towards positive
-    drRndDown = 8,  // towards zero
-    drRndUp = 9,    // away from zero
+    drHalfDown = 4,  // half towards zero
+    drHalfUp = 5,    // half away from zero
+    drRndNeg = 6,    // towards negative
+    drRndPos = 7,    // towards positive
+    drRndDown = 8,   // towards zero
+    drRndUp = 9,     // away from zero
 };
 // Value rounded to Digits decimal digits (negative: tens, hundreds ...); the
 // relative allowance widens what counts as a half (or as whole).

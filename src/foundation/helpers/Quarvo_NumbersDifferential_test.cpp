@@ -25,22 +25,26 @@ namespace {
 
 namespace Ref = NumbersReference;
 
-std::uint64_t Bits(double v) {
+std::uint64_t Bits(double v)
+{
     return std::bit_cast<std::uint64_t>(v);
 }
 
-long CaseCount(long byDefault) {
+long CaseCount(long byDefault)
+{
     const char* env = std::getenv("QUARVO_NUMBERS_DIFFERENTIAL");
     return env && std::atol(env) > 0 ? std::atol(env) : byDefault;
 }
 
-std::string Shortest(double v, std::chars_format f = std::chars_format::general) {
+std::string Shortest(double v, std::chars_format f = std::chars_format::general)
+{
     char buf[64];
     return std::string(buf, std::to_chars(buf, buf + sizeof buf, v, f).ptr);
 }
 
 // The value nearest to the decimal digits d x 10^e.
-double Decimal(std::uint64_t d, int e) {
+double Decimal(std::uint64_t d, int e)
+{
     const std::string t = std::to_string(d) + "e" + std::to_string(e);
     double v = 0;
     std::from_chars(t.data(), t.data() + t.size(), v);
@@ -52,32 +56,33 @@ public:
     explicit TCases(std::uint64_t seed) : FRng(seed) {}
 
     // A value of one of the kinds that decide a rounding.
-    double Value() {
+    double Value()
+    {
         switch (Pick(9)) {
-        case 0: return std::bit_cast<double>(FRng()); // any double: NaN, INF, subnormal
-        case 1: { // a few decimals, as measured
+        case 0: return std::bit_cast<double>(FRng());  // any double: NaN, INF, subnormal
+        case 1: {                                      // a few decimals, as measured
             return Decimal(FRng() % 100000000, -int(Pick(9)));
         }
-        case 2: { // up to 17 digits over the whole range
+        case 2: {  // up to 17 digits over the whole range
             const int digits = 1 + int(Pick(17));
             return Decimal(FRng() % Pow10(digits), int(Pick(640)) - 340);
         }
-        case 3: { // a half at rounding position p, and its neighbours
+        case 3: {  // a half at rounding position p, and its neighbours
             const int p = 1 + int(Pick(20));
             const std::uint64_t kept = p >= 19 ? FRng() % Pow10(18) : FRng() % Pow10(p);
             const double v = Decimal(kept * 10 + 5, int(Pick(60)) - 35);
             return Neighbour(v);
         }
-        case 4: { // around the 1e15 and 1e16 boundaries of 15 and 16 digits
+        case 4: {  // around the 1e15 and 1e16 boundaries of 15 and 16 digits
             const double base = Pick(2) ? 1e15 : 1e16;
             const double v = Pick(2) ? base - double(Pick(3)) - 0.5 : base;
             return Neighbour(Pick(2) ? -v : v);
         }
-        case 5: { // around the 1e-5 boundary of the fixed notation and the powers of ten
+        case 5: {  // around the 1e-5 boundary of the fixed notation and the powers of ten
             const double v = Decimal(Pick(2) ? 1 : 99999999999999950ull + Pick(100), int(Pick(50)) - 25);
             return Neighbour(v);
         }
-        case 6: { // subnormal and the smallest normal numbers
+        case 6: {  // subnormal and the smallest normal numbers
             const double v = std::bit_cast<double>(FRng() % (std::uint64_t(1) << 53));
             return Pick(2) ? -v : v;
         }
@@ -101,7 +106,7 @@ public:
                                              1.0 / 3.0};
             return Neighbour(special[Pick(std::size(special))]);
         }
-        default: { // whole numbers, as counted
+        default: {  // whole numbers, as counted
             const double v = double(FRng() % Pow10(1 + int(Pick(18))));
             return Pick(4) == 0 ? -v : v;
         }
@@ -109,14 +114,15 @@ public:
     }
 
     // A text of one of the kinds the readers meet.
-    QString Text() {
+    QString Text()
+    {
         std::string t;
         switch (Pick(8)) {
         case 0: t = Ref::FloatToGeneralPointText(Value(), 15).toStdString(); break;
         case 1: t = Shortest(Value()); break;
         case 2: t = Shortest(Value(), std::chars_format::scientific); break;
         case 3: t = Shortest(Value(), std::chars_format::fixed); break;
-        case 4: { // digits, point and exponent of any length
+        case 4: {  // digits, point and exponent of any length
             const char* parts = "0123456789";
             for (std::uint64_t n = Pick(30); n > 0; --n)
                 t += parts[Pick(10)];
@@ -129,23 +135,55 @@ public:
             }
             break;
         }
-        case 5: { // stray characters of the number alphabet
+        case 5: {  // stray characters of the number alphabet
             const char* alphabet = "0123456789+-.,eE \t";
             for (std::uint64_t n = Pick(14); n > 0; --n)
                 t += alphabet[Pick(18)];
             break;
         }
         case 6: {
-            static const char* const special[] = {
-                "", " ", "inf", "nan", "-inf", "0x1p3", "1e400", "-1e400", "1e-400", "-1e-400", "1e-320",
-                "-0", "-0.0e-999", "+0", "+-1", "1,234.5", "1.2.3", "5.", ".5", "-.5E+1", "1e", "e5", "1e+",
-                "4.9406564584124654e-324", "2.2250738585072011e-308", "1.7976931348623157e308",
-                "1.7976931348623159e308", "9007199254740993", "9007199254740992.5", "123456789012345678901",
-                "0.000000000000000000000000000001", "1e22", "1e23", "1e-22", "1e-23", "3,5", " 3,5 ", ",5"};
+            static const char* const special[] = {"",
+                                                  " ",
+                                                  "inf",
+                                                  "nan",
+                                                  "-inf",
+                                                  "0x1p3",
+                                                  "1e400",
+                                                  "-1e400",
+                                                  "1e-400",
+                                                  "-1e-400",
+                                                  "1e-320",
+                                                  "-0",
+                                                  "-0.0e-999",
+                                                  "+0",
+                                                  "+-1",
+                                                  "1,234.5",
+                                                  "1.2.3",
+                                                  "5.",
+                                                  ".5",
+                                                  "-.5E+1",
+                                                  "1e",
+                                                  "e5",
+                                                  "1e+",
+                                                  "4.9406564584124654e-324",
+                                                  "2.2250738585072011e-308",
+                                                  "1.7976931348623157e308",
+                                                  "1.7976931348623159e308",
+                                                  "9007199254740993",
+                                                  "9007199254740992.5",
+                                                  "123456789012345678901",
+                                                  "0.000000000000000000000000000001",
+                                                  "1e22",
+                                                  "1e23",
+                                                  "1e-22",
+                                                  "1e-23",
+                                                  "3,5",
+                                                  " 3,5 ",
+                                                  ",5"};
             t = special[Pick(std::size(special))];
             break;
         }
-        default: { // long texts around the limit of the readers
+        default: {  // long texts around the limit of the readers
             t = std::string(390 + Pick(20), '0');
             t += '1';
             if (Pick(2)) t.insert(Pick(t.size()), 1, '.');
@@ -166,13 +204,15 @@ public:
     std::uint64_t Pick(std::uint64_t n) { return FRng() % n; }
 
 private:
-    static std::uint64_t Pow10(int n) {
+    static std::uint64_t Pow10(int n)
+    {
         std::uint64_t p = 1;
         while (n-- > 0)
             p *= 10;
         return p;
     }
-    double Neighbour(double v) {
+    double Neighbour(double v)
+    {
         switch (Pick(3)) {
         case 0: return std::nextafter(v, std::numeric_limits<double>::infinity());
         case 1: return std::nextafter(v, -std::numeric_limits<double>::infinity());
@@ -183,7 +223,8 @@ private:
     std::mt19937_64 FRng;
 };
 
-double NewStrict(const QString& text, bool& ok) {
+double NewStrict(const QString& text, bool& ok)
+{
     try {
         ok = true;
         return StrToFloatStrict(text);
@@ -193,9 +234,10 @@ double NewStrict(const QString& text, bool& ok) {
     }
 }
 
-} // namespace
+}  // namespace
 
-TEST(NumberDifferential, WritersGiveThePreviousTexts) {
+TEST(NumberDifferential, WritersGiveThePreviousTexts)
+{
     TCases cases(20261216);
     const long n = CaseCount(60000);
     long compared = 0;
@@ -216,7 +258,8 @@ TEST(NumberDifferential, WritersGiveThePreviousTexts) {
     RecordProperty("compared", int(compared));
 }
 
-TEST(NumberDifferential, ReadersGiveThePreviousValuesAndVerdicts) {
+TEST(NumberDifferential, ReadersGiveThePreviousValuesAndVerdicts)
+{
     TCases cases(20261217);
     const long n = CaseCount(60000);
     for (long i = 0; i < n; ++i) {
@@ -237,7 +280,8 @@ TEST(NumberDifferential, ReadersGiveThePreviousValuesAndVerdicts) {
         if (strictOk) {
             ASSERT_EQ(Bits(a), Bits(b)) << shown;
         }
-        ASSERT_EQ(IsLocaleFloatText(t, GermanSettings()), Ref::IsLocaleFloatText(t, QLatin1Char(','))) << shown;
+        ASSERT_EQ(IsLocaleFloatText(t, GermanSettings()), Ref::IsLocaleFloatText(t, QLatin1Char(',')))
+            << shown;
         TQuarvoFormatSettings point;
         point.DecimalSeparator = QLatin1Char('.');
         ASSERT_EQ(IsLocaleFloatText(t, point), Ref::IsLocaleFloatText(t, QLatin1Char('.'))) << shown;

@@ -2,22 +2,24 @@
 // call, as the reference of the differential tests.
 #include "foundation/helpers/Quarvo_NumbersReference_test.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <QVarLengthArray>
 
 namespace NumbersReference {
 namespace {
 
-bool IsTrimChar(QChar c) {
+bool IsTrimChar(QChar c)
+{
     return c.unicode() <= 32;
 }
 
-QStringView TrimmedView(QStringView Text) {
+QStringView TrimmedView(QStringView Text)
+{
     qsizetype b = 0, e = Text.size();
     while (b < e && IsTrimChar(Text[b]))
         ++b;
@@ -45,23 +47,25 @@ bool IsPointNumberGrammar(const char* s, size_t len)
     size_t i = 0;
     if (i < len && (s[i] == '+' || s[i] == '-')) ++i;
     size_t intDigits = 0;
-    while (i < len && s[i] >= '0' && s[i] <= '9') ++i, ++intDigits;
+    while (i < len && s[i] >= '0' && s[i] <= '9')
+        ++i, ++intDigits;
     size_t fracDigits = 0;
     if (i < len && s[i] == '.') {
         ++i;
-        while (i < len && s[i] >= '0' && s[i] <= '9') ++i, ++fracDigits;
+        while (i < len && s[i] >= '0' && s[i] <= '9')
+            ++i, ++fracDigits;
     }
     if (intDigits + fracDigits == 0) return false;
     if (i < len && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
         if (i < len && (s[i] == '+' || s[i] == '-')) ++i;
         size_t expDigits = 0;
-        while (i < len && s[i] >= '0' && s[i] <= '9') ++i, ++expDigits;
+        while (i < len && s[i] >= '0' && s[i] <= '9')
+            ++i, ++expDigits;
         if (expDigits == 0) return false;
     }
     return i == len;
 }
-
 
 struct TDigits {
     char D[32];
@@ -69,13 +73,15 @@ struct TDigits {
 };
 
 // The exponent of a to_chars scientific text ("...e+12").
-int ExponentOf(const char* e, const char* end) {
+int ExponentOf(const char* e, const char* end)
+{
     int exp = 0;
     std::from_chars(e[1] == '+' ? e + 2 : e + 1, end, exp);
     return exp;
 }
 
-void RoundedDigits(double v, int sig, TDigits& out) {
+void RoundedDigits(double v, int sig, TDigits& out)
+{
     char buf[64];
     char t[40];
     int n = 0;
@@ -140,29 +146,32 @@ void RoundedDigits(double v, int sig, TDigits& out) {
     out.Exp10 = exp10;
 }
 
-QString NonFiniteText(double v) {
+QString NonFiniteText(double v)
+{
     if (std::isnan(v)) return QStringLiteral("NAN");
     return v > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
 }
 
-QString DigitsText(const char* d, int n) {
+QString DigitsText(const char* d, int n)
+{
     return QString::fromLatin1(d, n);
 }
 
 // ---- Reading -------------------------------------------------------------------
 
-bool ReadPointNumber(QStringView text, bool commaIsPoint, double& value) {
+bool ReadPointNumber(QStringView text, bool commaIsPoint, double& value)
+{
     const QStringView t = TrimmedView(text);
     if (t.isEmpty()) return false;
-    if (!commaIsPoint || !t.contains(QLatin1Char(','))) return NumbersReference::TryPointTextToDouble(t, value);
+    if (!commaIsPoint || !t.contains(QLatin1Char(',')))
+        return NumbersReference::TryPointTextToDouble(t, value);
     QVarLengthArray<QChar, 64> buf(t.begin(), t.end());
     for (QChar& c : buf)
         if (c == QLatin1Char(',')) c = QLatin1Char('.');
     return NumbersReference::TryPointTextToDouble(QStringView(buf.data(), buf.size()), value);
 }
 
-
-} // namespace
+}  // namespace
 
 bool TryPointTextToDouble(QStringView text, double& value)
 {
@@ -188,18 +197,20 @@ bool TryPointTextToDouble(QStringView text, double& value)
     return true;
 }
 
-
-double StrToFloatPoint(QStringView Text) {
+double StrToFloatPoint(QStringView Text)
+{
     double v = 0;
     return ReadPointNumber(Text, true, v) ? v : std::bit_cast<double>(quint64(0xFFF8000000000000ull));
 }
 
-bool IsFloatText(QStringView Text) {
+bool IsFloatText(QStringView Text)
+{
     double v = 0;
     return ReadPointNumber(Text, true, v);
 }
 
-bool IsLocaleFloatText(QStringView Text, QChar sep) {
+bool IsLocaleFloatText(QStringView Text, QChar sep)
+{
     const QStringView t = TrimmedView(Text);
     if (t.isEmpty()) return false;
     if (sep != QLatin1Char('.') && t.contains(QLatin1Char('.'))) return false;
@@ -210,11 +221,13 @@ bool IsLocaleFloatText(QStringView Text, QChar sep) {
     return NumbersReference::TryPointTextToDouble(QStringView(buf.data(), buf.size()), v);
 }
 
-bool StrToFloatStrict(const QString& Text, double& Value) {
+bool StrToFloatStrict(const QString& Text, double& Value)
+{
     return ReadPointNumber(Text, false, Value);
 }
 
-QString FloatToGeneralPointText(double Value, int Precision) {
+QString FloatToGeneralPointText(double Value, int Precision)
+{
     if (!std::isfinite(Value)) return NonFiniteText(Value);
     if (Value == 0) return QStringLiteral("0");
     const int p = std::clamp(Precision, 1, 20);
@@ -254,12 +267,13 @@ QString FloatToGeneralPointText(double Value, int Precision) {
     return text;
 }
 
-QString FloatToFixedPointText(double Value, int Decimals, int Precision) {
+QString FloatToFixedPointText(double Value, int Decimals, int Precision)
+{
     if (!std::isfinite(Value)) return NonFiniteText(Value);
     const int decimals = std::clamp(Decimals, 0, 18);
     const int p = std::clamp(Precision, 1, 20);
     const bool negative = Value < 0;
-    QString kept; // the digits of 0.kept x 10^P
+    QString kept;  // the digits of 0.kept x 10^P
     int P = 0;
     if (Value == 0) {
         P = -decimals;
@@ -301,7 +315,8 @@ QString FloatToFixedPointText(double Value, int Decimals, int Precision) {
     return text;
 }
 
-QString FloatToStrExponentPoint(double Value) {
+QString FloatToStrExponentPoint(double Value)
+{
     if (!std::isfinite(Value)) return NonFiniteText(Value);
     TDigits d;
     int e = 0;
@@ -325,4 +340,4 @@ QString FloatToStrExponentPoint(double Value) {
     return text;
 }
 
-} // namespace NumbersReference
+}  // namespace NumbersReference

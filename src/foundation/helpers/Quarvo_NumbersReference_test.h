@@ -18,4 +18,4 @@ QString FloatToGeneralPointText(double Value, int Precision);
 QString FloatToFixedPointText(double Value, int Decimals, int Precision);
 QString FloatToStrExponentPoint(double Value);
 
-} // namespace NumbersReference
+}  // namespace NumbersReference

@@ -18,13 +18,14 @@ namespace {
 
 struct TSample {
     std::vector<double> Values;
-    std::vector<QString> Texts;     // as the program stores them
-    std::vector<std::string> Ascii; // the same texts for from_chars
+    std::vector<QString> Texts;      // as the program stores them
+    std::vector<std::string> Ascii;  // the same texts for from_chars
 };
 
 // A mix of the values of measurement tables: depths and levels with a few
 // decimals, concentrations over several decades, whole counts.
-const TSample& Sample() {
+const TSample& Sample()
+{
     static const TSample sample = [] {
         TSample s;
         std::mt19937_64 rng(20240601);
@@ -34,15 +35,9 @@ const TSample& Sample() {
         for (int i = 0; i < 3000; ++i) {
             double v = 0;
             switch (i % 3) {
-            case 0:
-                v = std::round(depth(rng) * 100) / 100;
-                break;
-            case 1:
-                v = std::pow(10.0, exponent(rng));
-                break;
-            default:
-                v = count(rng);
-                break;
+            case 0: v = std::round(depth(rng) * 100) / 100; break;
+            case 1: v = std::pow(10.0, exponent(rng)); break;
+            default: v = count(rng); break;
             }
             s.Values.push_back(v);
             s.Texts.push_back(FloatToStrPoint(v));
@@ -53,7 +48,8 @@ const TSample& Sample() {
     return sample;
 }
 
-void BM_StrToFloatPoint(benchmark::State& state) {
+void BM_StrToFloatPoint(benchmark::State& state)
+{
     const TSample& s = Sample();
     for (auto _ : state) {
         for (const QString& t : s.Texts)
@@ -63,7 +59,8 @@ void BM_StrToFloatPoint(benchmark::State& state) {
 }
 BENCHMARK(BM_StrToFloatPoint);
 
-void BM_FromChars(benchmark::State& state) {
+void BM_FromChars(benchmark::State& state)
+{
     const TSample& s = Sample();
     for (auto _ : state) {
         for (const std::string& t : s.Ascii) {
@@ -76,7 +73,8 @@ void BM_FromChars(benchmark::State& state) {
 }
 BENCHMARK(BM_FromChars);
 
-void BM_FloatToStrPoint(benchmark::State& state) {
+void BM_FloatToStrPoint(benchmark::State& state)
+{
     const TSample& s = Sample();
     for (auto _ : state) {
         for (double v : s.Values)
@@ -86,7 +84,8 @@ void BM_FloatToStrPoint(benchmark::State& state) {
 }
 BENCHMARK(BM_FloatToStrPoint);
 
-void BM_ToChars(benchmark::State& state) {
+void BM_ToChars(benchmark::State& state)
+{
     const TSample& s = Sample();
     char buf[64];
     for (auto _ : state) {
@@ -100,7 +99,8 @@ void BM_ToChars(benchmark::State& state) {
 BENCHMARK(BM_ToChars);
 
 // to_chars with the 15 significant digits the point form rounds to.
-void BM_ToCharsPrecision15(benchmark::State& state) {
+void BM_ToCharsPrecision15(benchmark::State& state)
+{
     const TSample& s = Sample();
     char buf[64];
     for (auto _ : state) {
@@ -113,4 +113,4 @@ void BM_ToCharsPrecision15(benchmark::State& state) {
 }
 BENCHMARK(BM_ToCharsPrecision15);
 
-} // namespace
+}  // namespace

@@ -60,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     const QStringList lines = text.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < lines.size(); ++i) ReadNumber(lines[i], lines[(i + 1) % lines.size()]);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        ReadNumber(lines[i], lines[(i + 1) % lines.size()]);
     return 0;
 }

@@ -7,7 +7,8 @@
 
 namespace {
 
-QString Range(const QString& text) {
+QString Range(const QString& text)
+{
     double from = -1, to = -1;
     bool toGiven = true, fromGiven = true;
     const bool ok = ParseFloatRange(text, from, to, toGiven, fromGiven);
@@ -15,7 +16,8 @@ QString Range(const QString& text) {
            (toGiven ? "+" : "-");
 }
 
-QString Strict(const QString& text) {
+QString Strict(const QString& text)
+{
     try {
         return N(StrToFloatStrict(text));
     } catch (const EConvertError& e) {
@@ -23,9 +25,10 @@ QString Strict(const QString& text) {
     }
 }
 
-} // namespace
+}  // namespace
 
-TEST(NumberHelpers, EdgeCasesUnderTwoLocales) {
+TEST(NumberHelpers, EdgeCasesUnderTwoLocales)
+{
     RunUnderBothLocales({
         {"StrToFloatPoint comma", [] { return N(StrToFloatPoint(u" 3,5 ")); }, "3.5"},
         {"StrToFloatPoint empty", [] { return N(StrToFloatPoint(u"")); }, "nan"},
@@ -57,7 +60,8 @@ TEST(NumberHelpers, EdgeCasesUnderTwoLocales) {
     });
 }
 
-TEST(NumberHelpers, GrammarBeforeConversion) {
+TEST(NumberHelpers, GrammarBeforeConversion)
+{
     // The readers check the grammar themselves: from_chars and strtod would
     // take "inf", "nan" or a hexadecimal float, and an integer text never
     // ends in a blank.
@@ -93,7 +97,8 @@ TEST(NumberHelpers, GrammarBeforeConversion) {
     EXPECT_NE(std::bit_cast<std::uint64_t>(std::numeric_limits<double>::quiet_NaN()), 0xFFF8000000000000ull);
 }
 
-TEST(NumberHelpers, ToleranceAndOperators) {
+TEST(NumberHelpers, ToleranceAndOperators)
+{
     RunUnderBothLocales({
         {"1e-12 absolute", [] { return B(SameFloatValue(0, 1e-12)) + B(SameFloatValue(0, 2e-12)); },
          "truefalse"},
@@ -111,7 +116,8 @@ TEST(NumberHelpers, ToleranceAndOperators) {
 // The significant-digit rounding, DecimalRound in every mode on halves
 // (with the small allowance the callers pass) and on exact integers (with
 // none), and the fixed and general forms.
-TEST(NumberHelpers, RoundingTable) {
+TEST(NumberHelpers, RoundingTable)
+{
     struct Row {
         int Mode;
         double Value, Allowance, Expected;
@@ -235,7 +241,8 @@ TEST(NumberHelpers, RoundToSignificantKeepsTheSign)
         }
 }
 
-TEST(NumberHelpers, GeneralAndExponentForms) {
+TEST(NumberHelpers, GeneralAndExponentForms)
+{
     RunUnderBothLocales({
         {"point 0.1", [] { return FloatToStrPoint(0.1); }, "0.1"},
         {"point sum", [] { return FloatToStrPoint(0.1 + 0.2); }, "0.3"},

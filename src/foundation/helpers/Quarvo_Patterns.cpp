@@ -15,7 +15,8 @@ namespace {
 
 // The digits of object IDs and version texts: a decimal integer with an
 // optional sign, nothing else (no blanks, no hexadecimal).
-bool TryDecimalToInt(QStringView text, int& value) {
+bool TryDecimalToInt(QStringView text, int& value)
+{
     if (text.isEmpty()) return false;
     qsizetype i = 0;
     if (text.at(0) == QLatin1Char('+') || text.at(0) == QLatin1Char('-')) i = 1;
@@ -34,9 +35,12 @@ class WildcardMatcher {
 public:
     WildcardMatcher(const QString& text, const QString& mask, QChar anySeq, QChar anyChar)
         : FText(text), FMask(mask), FAnySeq(anySeq), FAnyChar(anyChar),
-          FMemo(size_t((text.size() + 1) * (mask.size() + 1)), 0) {}
+          FMemo(size_t((text.size() + 1) * (mask.size() + 1)), 0)
+    {
+    }
 
-    bool Match(qsizetype t, qsizetype m) {
+    bool Match(qsizetype t, qsizetype m)
+    {
         qint8& memo = FMemo[size_t(t * (FMask.size() + 1) + m)];
         if (memo) return memo > 0;
         const bool result = Compute(t, m);
@@ -45,7 +49,8 @@ public:
     }
 
 private:
-    bool Compute(qsizetype t, qsizetype m) {
+    bool Compute(qsizetype t, qsizetype m)
+    {
         while (t < FText.size() && m < FMask.size()) {
             const QChar c = FMask.at(m);
             if (c == FAnyChar) {
@@ -73,37 +78,43 @@ private:
     std::vector<qint8> FMemo;
 };
 
-QRegularExpression CompileRegex(const QString& pattern) {
+QRegularExpression CompileRegex(const QString& pattern)
+{
     return QRegularExpression(pattern);
 }
 
 const QString kBase35Digits = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 
-bool IsPatternDigit(QChar c) {
+bool IsPatternDigit(QChar c)
+{
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-char AsciiUpper(char16_t c) {
+char AsciiUpper(char16_t c)
+{
     return (c >= u'a' && c <= u'z') ? char(c - 32) : char(c);
 }
 
-} // namespace
+}  // namespace
 
 // ---- Patterns and similarity -----------------------------------------------
 
-bool MatchesWildcard(const QString& Text, const QString& Mask, bool CaseSensitive) {
+bool MatchesWildcard(const QString& Text, const QString& Mask, bool CaseSensitive)
+{
     return MatchesWildcardEx(Text, Mask, QLatin1Char('*'), CaseSensitive, QLatin1Char('?'));
 }
 
 bool MatchesWildcardEx(const QString& Text, const QString& Mask, QChar AnySequence, bool CaseSensitive,
-                       QChar AnyCharacter) {
+                       QChar AnyCharacter)
+{
     const QString text = CaseSensitive ? Text : LocaleUpperCase(Text);
     const QString mask = CaseSensitive ? Mask : LocaleUpperCase(Mask);
     WildcardMatcher matcher(text, mask, AnySequence, AnyCharacter);
     return matcher.Match(0, 0);
 }
 
-bool MatchLikePatterns(const QString& Values, const QStringList& Patterns) {
+bool MatchLikePatterns(const QString& Values, const QStringList& Patterns)
+{
     for (const QString& part : Values.split(QLatin1Char(','))) {
         const QString value = part.trimmed();
         if (value.isEmpty()) continue;
@@ -113,14 +124,16 @@ bool MatchLikePatterns(const QString& Values, const QStringList& Patterns) {
     return false;
 }
 
-QString RegExMatch(const QString& Text, const QString& RegEx) {
+QString RegExMatch(const QString& Text, const QString& RegEx)
+{
     const QRegularExpression re = CompileRegex(RegEx);
     if (!re.isValid()) return QString();
     const QRegularExpressionMatch m = re.match(Text);
     return m.hasMatch() ? m.captured(0) : QString();
 }
 
-bool RegExMatches(const QString& Text, const QString& RegEx, QStringList& List, bool Clear) {
+bool RegExMatches(const QString& Text, const QString& RegEx, QStringList& List, bool Clear)
+{
     if (Clear) List.clear();
     const QRegularExpression re = CompileRegex(RegEx);
     if (!re.isValid()) return false;
@@ -133,7 +146,8 @@ bool RegExMatches(const QString& Text, const QString& RegEx, QStringList& List, 
     return any;
 }
 
-QString RegExMatchEndingAt(const QString& Text, const QString& RegEx, int Position) {
+QString RegExMatchEndingAt(const QString& Text, const QString& RegEx, int Position)
+{
     const QRegularExpression re = CompileRegex(RegEx);
     if (!re.isValid()) return QString();
     QRegularExpressionMatchIterator it = re.globalMatch(Text);
@@ -144,13 +158,15 @@ QString RegExMatchEndingAt(const QString& Text, const QString& RegEx, int Positi
     return QString();
 }
 
-bool MatchesFilterText(const QString& Filter, const QString& Text1, const QString& Text2) {
+bool MatchesFilterText(const QString& Filter, const QString& Text1, const QString& Text2)
+{
     const QString filter = LocaleUpperCase(Filter.trimmed());
     if (filter.isEmpty()) return true;
     return LocaleUpperCase(Text1).contains(filter) || LocaleUpperCase(Text2).contains(filter);
 }
 
-int CompareTextPrefix(const QString& Text1, const QString& Text2, int Count) {
+int CompareTextPrefix(const QString& Text1, const QString& Text2, int Count)
+{
     for (qsizetype i = 0; i < Count; ++i) {
         const bool end1 = i >= Text1.size();
         const bool end2 = i >= Text2.size();
@@ -164,7 +180,8 @@ int CompareTextPrefix(const QString& Text1, const QString& Text2, int Count) {
     return 0;
 }
 
-int LevenshteinDistance(const QString& Text1, const QString& Text2) {
+int LevenshteinDistance(const QString& Text1, const QString& Text2)
+{
     const qsizetype n = Text1.size();
     const qsizetype m = Text2.size();
     std::vector<int> prev(size_t(m + 1)), cur(size_t(m + 1));
@@ -182,7 +199,8 @@ int LevenshteinDistance(const QString& Text1, const QString& Text2) {
     return prev[size_t(m)];
 }
 
-quint32 TextHash(const QString& Text) {
+quint32 TextHash(const QString& Text)
+{
     quint32 h = 0;
     for (QChar c : Text)
         h = ((h << 5) | (h >> 27)) ^ quint32(c.unicode());
@@ -191,13 +209,15 @@ quint32 TextHash(const QString& Text) {
 
 // ---- Identifiers and codes -------------------------------------------------
 
-QString CreateGUIDString() {
+QString CreateGUIDString()
+{
     const QUuid id = QUuid::createUuid();
     if (id.isNull()) throw EQuarvoError::CreateStr(QStringLiteral("Error creating GUID"));
     return id.toString(QUuid::WithBraces).toUpper();
 }
 
-bool IsGUIDText(const QString& Text) {
+bool IsGUIDText(const QString& Text)
+{
     static const QRegularExpression re(QStringLiteral(
         "^(\\{)?(?(1)[0-9a-fA-F]{8}\\-[0-9a-fA-F]{4}\\-[0-9a-fA-F]{4}\\-[0-9a-fA-F]{4}\\-[0-9a-fA-F]{12}(\\})"
         "$|"
@@ -206,29 +226,34 @@ bool IsGUIDText(const QString& Text) {
 }
 
 QString BuildInvID(const QString& ProjectPrefix, int LocationNumber, const QString& ObjectTypeCode,
-                   int SequenceNumber) {
+                   int SequenceNumber)
+{
     return ProjectPrefix + QStringLiteral("%1").arg(LocationNumber, 4, 10, QLatin1Char('0')) +
            ObjectTypeCode.left(3) + QStringLiteral("%1").arg(SequenceNumber, 3, 10, QLatin1Char('0'));
 }
 
-bool SplitInvIDPrefix(const QString& ObjectID, QString& Prefix, int& Number) {
+bool SplitInvIDPrefix(const QString& ObjectID, QString& Prefix, int& Number)
+{
     Prefix = ObjectID.left(6);
     Number = -1;
     if (Prefix.size() != 6) return false;
     return TryDecimalToInt(QStringView(ObjectID).mid(6, 4), Number);
 }
 
-int GetInvIDNumber(const QString& ObjectID) {
+int GetInvIDNumber(const QString& ObjectID)
+{
     int number = -1;
     if (ObjectID.size() < 7 || !TryDecimalToInt(QStringView(ObjectID).mid(6, 4), number)) return -1;
     return number;
 }
 
-QString GetInvTypeOfID(const QString& ObjectID) {
+QString GetInvTypeOfID(const QString& ObjectID)
+{
     return ObjectID.mid(10, 3);
 }
 
-bool IsValidEightCharCode(const QString& Text) {
+bool IsValidEightCharCode(const QString& Text)
+{
     if (Text.size() != 8) return false;
     for (QChar c : Text)
         if (!IsPatternDigit(c) && (c < QLatin1Char('A') || c > QLatin1Char('Z'))) return false;
@@ -236,7 +261,8 @@ bool IsValidEightCharCode(const QString& Text) {
 }
 
 bool SplitTrailingLevelDigit(const QString& Code, int LowestDigit, int HighestDigit, QString& Rest,
-                             int& Digit) {
+                             int& Digit)
+{
     Rest = Code;
     Digit = 0;
     if (Code.size() < 2) return false;
@@ -251,7 +277,8 @@ bool SplitTrailingLevelDigit(const QString& Code, int LowestDigit, int HighestDi
     return true;
 }
 
-bool IsMunsellColorCode(const QString& Code, bool& Complete) {
+bool IsMunsellColorCode(const QString& Code, bool& Complete)
+{
     Complete = false;
     if (Code.size() < 2) return false;
     auto at = [&Code](qsizetype i) { return i < Code.size() ? Code.at(i) : QChar(); };
@@ -275,7 +302,7 @@ bool IsMunsellColorCode(const QString& Code, bool& Complete) {
         }
     if (hue.isEmpty()) return false;
 
-    qsizetype i = 1; // one digit read
+    qsizetype i = 1;  // one digit read
     if (at(i) == QLatin1Char('0')) ++i;
     if (follows(i, QLatin1StringView(".5"))) i += 2;
     if (!follows(i, hue)) return true;
@@ -293,7 +320,8 @@ bool IsMunsellColorCode(const QString& Code, bool& Complete) {
     return true;
 }
 
-QString IntToBase36(quint64 Value) {
+QString IntToBase36(quint64 Value)
+{
     QString result;
     while (Value > 0) {
         result += kBase35Digits.at(qsizetype(Value % 35));
@@ -302,7 +330,8 @@ QString IntToBase36(quint64 Value) {
     return result;
 }
 
-QString NewTimeStampCode() {
+QString NewTimeStampCode()
+{
     static const QDateTime start(QDate(2000, 1, 1), QTime(0, 0));
     const qint64 ms = start.msecsTo(QDateTime::currentDateTime());
     QString code = IntToBase36(quint64(ms > 0 ? ms : 0));
@@ -313,7 +342,8 @@ QString NewTimeStampCode() {
     return code;
 }
 
-void NextUniqueStamp(QString& LastStamp, QString& NewStamp) {
+void NextUniqueStamp(QString& LastStamp, QString& NewStamp)
+{
     QString code;
     do {
         ProcessAppMessages();
@@ -323,7 +353,8 @@ void NextUniqueStamp(QString& LastStamp, QString& NewStamp) {
     NewStamp = code;
 }
 
-QString ColorToHTML(quint32 Color) {
+QString ColorToHTML(quint32 Color)
+{
     return QStringLiteral("#%1%2%3")
         .arg(Color & 0xFF, 2, 16, QLatin1Char('0'))
         .arg((Color >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
@@ -333,7 +364,8 @@ QString ColorToHTML(quint32 Color) {
 
 // ---- Version texts ---------------------------------------------------------
 
-bool ParseVersionText(const QString& Text, int& Major, int& Minor, int& Build) {
+bool ParseVersionText(const QString& Text, int& Major, int& Minor, int& Build)
+{
     Major = Minor = Build = 0;
     if (Text.isEmpty()) return false;
     const qsizetype dot = Text.indexOf(QLatin1Char('.'));
@@ -345,12 +377,14 @@ bool ParseVersionText(const QString& Text, int& Major, int& Minor, int& Build) {
     return TryDecimalToInt(rest.left(dot2), Minor) && TryDecimalToInt(rest.mid(dot2 + 1), Build);
 }
 
-bool IsValidVersionText(const QString& Text) {
+bool IsValidVersionText(const QString& Text)
+{
     int a, b, c;
     return ParseVersionText(Text, a, b, c);
 }
 
-int CompareObjectTypeVersions(const QString& Version1, const QString& Version2, bool Full) {
+int CompareObjectTypeVersions(const QString& Version1, const QString& Version2, bool Full)
+{
     int v1[3], v2[3];
     if (!ParseVersionText(Version1, v1[0], v1[1], v1[2]) || !ParseVersionText(Version2, v2[0], v2[1], v2[2]))
         return 3;
@@ -362,7 +396,8 @@ int CompareObjectTypeVersions(const QString& Version1, const QString& Version2, 
     return 1;
 }
 
-int CompareVersionStrings(const QString& Version1, const QString& Version2) {
+int CompareVersionStrings(const QString& Version1, const QString& Version2)
+{
     auto split = [](const QString& v) {
         QStringList parts;
         for (const QString& p : v.split(QLatin1Char('.'))) {

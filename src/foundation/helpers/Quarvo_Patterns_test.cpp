@@ -9,11 +9,13 @@
 
 namespace {
 
-QString S(const char* text) {
+QString S(const char* text)
+{
     return QString::fromUtf8(text);
 }
 
-TEST(Patterns, Wildcards) {
+TEST(Patterns, Wildcards)
+{
     struct Case {
         const char* text;
         const char* mask;
@@ -49,7 +51,8 @@ TEST(Patterns, Wildcards) {
                                    true, QLatin1Char('_')));
 }
 
-TEST(Patterns, WildcardsWithManyAnySequencesStayFast) {
+TEST(Patterns, WildcardsWithManyAnySequencesStayFast)
+{
     const QString text = QString(60, QLatin1Char('a')) + QLatin1Char('b');
     const QString mask = QStringLiteral("*a*a*a*a*a*a*a*a*a*a*a*a*c");
     QElapsedTimer timer;
@@ -59,7 +62,8 @@ TEST(Patterns, WildcardsWithManyAnySequencesStayFast) {
     EXPECT_LT(timer.elapsed(), 2000);
 }
 
-TEST(Patterns, LikePatternsOfTheSelectionLanguage) {
+TEST(Patterns, LikePatternsOfTheSelectionLanguage)
+{
     const QStringList patterns{QStringLiteral("K%"), QStringLiteral("_and")};
     EXPECT_TRUE(MatchLikePatterns(QStringLiteral("Ton, Kies"), patterns));
     EXPECT_TRUE(MatchLikePatterns(QStringLiteral("Sand"), patterns));
@@ -68,7 +72,8 @@ TEST(Patterns, LikePatternsOfTheSelectionLanguage) {
     EXPECT_FALSE(MatchLikePatterns(QStringLiteral("Sand"), QStringList()));
 }
 
-TEST(Patterns, RegularExpressions) {
+TEST(Patterns, RegularExpressions)
+{
     EXPECT_EQ(RegExMatch(QStringLiteral("xy12zz34"), QStringLiteral("\\d+")), QStringLiteral("12"));
     EXPECT_EQ(RegExMatch(QStringLiteral("xyz"), QStringLiteral("\\d+")), QString());
     EXPECT_EQ(RegExMatch(QStringLiteral("xyz"), QStringLiteral("(")), QString());
@@ -90,7 +95,8 @@ TEST(Patterns, RegularExpressions) {
             << c.position;
 }
 
-TEST(Patterns, FiltersPrefixesDistancesAndHashes) {
+TEST(Patterns, FiltersPrefixesDistancesAndHashes)
+{
     EXPECT_TRUE(MatchesFilterText(QStringLiteral("  "), QStringLiteral("a"), QStringLiteral("b")));
     EXPECT_TRUE(MatchesFilterText(QStringLiteral(" und "), QStringLiteral("Sand UND Kies"), QString()));
     EXPECT_TRUE(MatchesFilterText(QStringLiteral("KIES"), QStringLiteral("sand"), QStringLiteral("kies")));
@@ -101,7 +107,7 @@ TEST(Patterns, FiltersPrefixesDistancesAndHashes) {
     EXPECT_GT(CompareTextPrefix(QStringLiteral("abd"), QStringLiteral("ABC"), 3), 0);
     EXPECT_LT(CompareTextPrefix(QStringLiteral("ab"), QStringLiteral("abc"), 3), 0);
     EXPECT_EQ(CompareTextPrefix(QStringLiteral("ab"), QStringLiteral("AB"), 5), 0);
-    EXPECT_NE(CompareTextPrefix(QStringLiteral("Ä"), QStringLiteral("ä"), 1), 0); // ASCII case only
+    EXPECT_NE(CompareTextPrefix(QStringLiteral("Ä"), QStringLiteral("ä"), 1), 0);  // ASCII case only
 
     struct Distance {
         const char* a;
@@ -119,7 +125,8 @@ TEST(Patterns, FiltersPrefixesDistancesAndHashes) {
     EXPECT_EQ(TextHash(QStringLiteral("ä€")), 15404u);
 }
 
-TEST(Identifiers, GUIDs) {
+TEST(Identifiers, GUIDs)
+{
     const QString a = CreateGUIDString();
     const QString b = CreateGUIDString();
     EXPECT_NE(a, b);
@@ -141,7 +148,8 @@ TEST(Identifiers, GUIDs) {
         EXPECT_EQ(IsGUIDText(S(c.text)), c.guid) << c.text;
 }
 
-TEST(Identifiers, ObjectIDsAndDictionaryCodes) {
+TEST(Identifiers, ObjectIDsAndDictionaryCodes)
+{
     const QString id = BuildInvID(QStringLiteral("PRJ001"), 12, QStringLiteral("BOHRUNG"), 3);
     EXPECT_EQ(id, QStringLiteral("PRJ0010012BOH003"));
     QString prefix;
@@ -182,7 +190,8 @@ TEST(Identifiers, ObjectIDsAndDictionaryCodes) {
     }
 }
 
-TEST(Identifiers, MunsellColourCodes) {
+TEST(Identifiers, MunsellColourCodes)
+{
     struct Case {
         const char* code;
         bool munsell;
@@ -203,7 +212,8 @@ TEST(Identifiers, MunsellColourCodes) {
     }
 }
 
-quint64 DecodeBase35(const QString& code) {
+quint64 DecodeBase35(const QString& code)
+{
     const QString digits = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXY");
     quint64 value = 0;
     for (qsizetype i = code.size() - 1; i >= 0; --i)
@@ -211,7 +221,8 @@ quint64 DecodeBase35(const QString& code) {
     return value;
 }
 
-TEST(Identifiers, Base35CodesAndTimeStamps) {
+TEST(Identifiers, Base35CodesAndTimeStamps)
+{
     EXPECT_EQ(IntToBase36(0), QString());
     EXPECT_EQ(IntToBase36(1), QStringLiteral("1"));
     EXPECT_EQ(IntToBase36(34), QStringLiteral("Y"));
@@ -242,7 +253,8 @@ TEST(Identifiers, Base35CodesAndTimeStamps) {
     EXPECT_EQ(ColorToHTML(0x00ABCDEF), QStringLiteral("#EFCDAB"));
 }
 
-TEST(VersionTexts, ParseAndCompare) {
+TEST(VersionTexts, ParseAndCompare)
+{
     struct Parse {
         const char* text;
         bool valid;
@@ -291,4 +303,4 @@ TEST(VersionTexts, ParseAndCompare) {
         EXPECT_EQ(CompareVersionStrings(S(s.v1), S(s.v2)), s.result) << s.v1 << " / " << s.v2;
 }
 
-} // namespace
+}  // namespace

@@ -7,22 +7,25 @@ namespace {
 
 // The fixed sequence is part of the stored form: changing it makes every
 // text scrambled before unreadable.
-void XorSequence(QByteArray& bytes) {
+void XorSequence(QByteArray& bytes)
+{
     for (qsizetype i = 0; i < bytes.size(); ++i)
         bytes[i] = char(uchar(bytes[i]) ^ uchar(0xA5 + 31 * i));
 }
 
 constexpr auto kBase64Options = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
 
-} // namespace
+}  // namespace
 
-QString ScrambleText(const QString& Text) {
+QString ScrambleText(const QString& Text)
+{
     QByteArray bytes = Text.toUtf8();
     XorSequence(bytes);
     return QString::fromLatin1(bytes.toBase64(kBase64Options));
 }
 
-QString UnscrambleText(const QString& Scrambled) {
+QString UnscrambleText(const QString& Scrambled)
+{
     if (Scrambled.isEmpty()) return QString();
     for (QChar c : Scrambled)
         if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('-') && c != QLatin1Char('_'))

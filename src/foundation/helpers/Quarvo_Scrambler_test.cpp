@@ -4,7 +4,8 @@
 
 namespace {
 
-TEST(Scrambler, RoundTripInAFormThatFitsInAnAddress) {
+TEST(Scrambler, RoundTripInAFormThatFitsInAnAddress)
+{
     for (const char* text : {"", "a", "https://portal.example.org/?ID=17&PORTAL=3", "Grüße € 𝄞", "\t\r\n"}) {
         const QString plain = QString::fromUtf8(text);
         const QString scrambled = ScrambleText(plain);
@@ -26,4 +27,4 @@ TEST(Scrambler, RoundTripInAFormThatFitsInAnAddress) {
         EXPECT_EQ(UnscrambleText(QString::fromUtf8(bad)), QString()) << bad;
 }
 
-} // namespace
+}  // namespace

@@ -21,14 +21,16 @@ namespace {
 
 const QLatin1StringView kProtectedPrefix("QPv1:");
 
-void EnsureSodium() {
+void EnsureSodium()
+{
     static const int ready = sodium_init();
     if (ready < 0)
         throw EQuarvoError::CreateStr(QStringLiteral("The cryptography library could not be started."));
 }
 
 // Wipes a byte array that held a key or a plain secret.
-void Wipe(QByteArray& bytes) {
+void Wipe(QByteArray& bytes)
+{
     if (!bytes.isEmpty()) sodium_memzero(bytes.data(), size_t(bytes.size()));
     bytes.clear();
 }
@@ -49,7 +51,8 @@ enum class KeyState { Loaded, Missing, Unsafe };
 
 // Reads the key without following a link, and only from a regular file of
 // this user that nobody else can read.
-KeyState ReadKeyFile(const QByteArray& name, SecretKey& key) {
+KeyState ReadKeyFile(const QByteArray& name, SecretKey& key)
+{
     const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT ? KeyState::Missing : KeyState::Unsafe;
     struct stat st {};
@@ -68,7 +71,8 @@ KeyState ReadKeyFile(const QByteArray& name, SecretKey& key) {
     return state;
 }
 
-bool WriteAll(int fd, const unsigned char* data, size_t size) {
+bool WriteAll(int fd, const unsigned char* data, size_t size)
+{
     size_t done = 0;
     while (done < size) {
         const ssize_t n = ::write(fd, data + done, size - done);
@@ -82,7 +86,8 @@ bool WriteAll(int fd, const unsigned char* data, size_t size) {
 // Makes the key file at once or not at all: the key is written to a private
 // temporary file that is then linked to its name, which fails when another
 // process was first, whose key is then used.
-bool CreateKeyFile(const QByteArray& name) {
+bool CreateKeyFile(const QByteArray& name)
+{
     const QString folder = QFileInfo(QFile::decodeName(name)).path();
     const QByteArray folderName = QFile::encodeName(folder);
     QDir().mkpath(QFileInfo(folder).path());
@@ -100,7 +105,8 @@ bool CreateKeyFile(const QByteArray& name) {
     return linked;
 }
 
-[[noreturn]] void RaiseUnsafeKeyFile(const QString& name) {
+[[noreturn]] void RaiseUnsafeKeyFile(const QString& name)
+{
     throw EQuarvoError::CreateStr(
         QStringLiteral(
             "The key file %1 of the protected settings cannot be used: it must be a file of %2 bytes "
@@ -109,7 +115,8 @@ bool CreateKeyFile(const QByteArray& name) {
             .arg(crypto_secretbox_KEYBYTES));
 }
 
-bool IsSecretParameter(QString name) {
+bool IsSecretParameter(QString name)
+{
     name = QUrl::fromPercentEncoding(name.toUtf8()).toLower();
     name.remove(QLatin1Char('-'));
     name.remove(QLatin1Char('_'));
@@ -121,11 +128,12 @@ bool IsSecretParameter(QString name) {
     return false;
 }
 
-} // namespace
+}  // namespace
 
 // ---- One-way verifiers -----------------------------------------------------
 
-QString CreatePasswordVerifier(const QString& Password) {
+QString CreatePasswordVerifier(const QString& Password)
+{
     EnsureSodium();
     QByteArray plain = Password.toUtf8();
     char out[crypto_pwhash_STRBYTES] = {};
@@ -137,7 +145,8 @@ QString CreatePasswordVerifier(const QString& Password) {
     return QString::fromLatin1(out);
 }
 
-bool VerifyPassword(const QString& Password, const QString& Verifier) {
+bool VerifyPassword(const QString& Password, const QString& Verifier)
+{
     if (!IsPasswordVerifier(Verifier)) return false;
     const QByteArray verifier = Verifier.toLatin1();
     if (verifier.size() >= qsizetype(crypto_pwhash_STRBYTES)) return false;
@@ -150,18 +159,21 @@ bool VerifyPassword(const QString& Password, const QString& Verifier) {
     return ok;
 }
 
-bool IsPasswordVerifier(const QString& Text) {
+bool IsPasswordVerifier(const QString& Text)
+{
     return Text.startsWith(QLatin1String("$argon2id$")) || Text.startsWith(QLatin1String("$argon2i$"));
 }
 
 // ---- Protected secrets -----------------------------------------------------
 
-QString SecretKeyFileName() {
+QString SecretKeyFileName()
+{
     // Beside the settings it protects values of.
     return TQuarvoSettingsStore::DefaultFolder() + QStringLiteral("/secret.key");
 }
 
-QString ProtectSecret(const QString& Secret) {
+QString ProtectSecret(const QString& Secret)
+{
     if (Secret.isEmpty()) return QString();
     EnsureSodium();
     const QString fileName = SecretKeyFileName();
@@ -185,7 +197,8 @@ QString ProtectSecret(const QString& Secret) {
     return QString(kProtectedPrefix) + QString::fromLatin1(box.toBase64());
 }
 
-QString UnprotectSecret(const QString& Protected) {
+QString UnprotectSecret(const QString& Protected)
+{
     if (!Protected.startsWith(kProtectedPrefix)) return QString();
     const auto decoded = QByteArray::fromBase64Encoding(Protected.mid(kProtectedPrefix.size()).toLatin1(),
                                                         QByteArray::AbortOnBase64DecodingErrors);
@@ -213,7 +226,8 @@ QString UnprotectSecret(const QString& Protected) {
 
 // ---- Addresses in messages ---------------------------------------------------
 
-QString RemoveURLSecrets(const QString& URL) {
+QString RemoveURLSecrets(const QString& URL)
+{
     static const QRegularExpression userInfo(
         QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*://[^/@?#:]*):[^/?#]*@"));
     static const QRegularExpression parameter(QStringLiteral("([?&;])([^=&;#]*)=([^&;#]*)"));

@@ -20,26 +20,30 @@ protected:
     QTemporaryDir config;
     QByteArray saved = qgetenv("XDG_CONFIG_HOME");
     void SetUp() override { qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path())); }
-    void TearDown() override {
+    void TearDown() override
+    {
         if (saved.isNull())
             qunsetenv("XDG_CONFIG_HOME");
         else
             qputenv("XDG_CONFIG_HOME", saved);
     }
-    static mode_t Mode(const QString& name) {
+    static mode_t Mode(const QString& name)
+    {
         struct stat st {};
         ::lstat(QFile::encodeName(name).constData(), &st);
         return st.st_mode & 0777;
     }
     // The protected text with one byte of its binary form changed.
-    static QString Tampered(const QString& text, qsizetype index) {
+    static QString Tampered(const QString& text, qsizetype index)
+    {
         QByteArray box = QByteArray::fromBase64(text.mid(5).toLatin1());
         box[index] = char(box[index] ^ 0x01);
         return QStringLiteral("QPv1:") + QString::fromLatin1(box.toBase64());
     }
 };
 
-TEST_F(ProtectedSecrets, RoundTripUnderAPrivateKeyFile) {
+TEST_F(ProtectedSecrets, RoundTripUnderAPrivateKeyFile)
+{
     EXPECT_EQ(SecretKeyFileName(), config.path() + QStringLiteral("/quarvo/secret.key"));
     EXPECT_EQ(QFileInfo(SecretKeyFileName()).path(), TQuarvoSettingsStore::DefaultFolder());
     EXPECT_FALSE(QFileInfo::exists(SecretKeyFileName()));
@@ -48,7 +52,7 @@ TEST_F(ProtectedSecrets, RoundTripUnderAPrivateKeyFile) {
     const QString b = ProtectSecret(secret);
     EXPECT_TRUE(a.startsWith(QLatin1String("QPv1:")));
     EXPECT_FALSE(a.contains(QLatin1String("Proxy")));
-    EXPECT_NE(a, b); // a fresh nonce for every text
+    EXPECT_NE(a, b);  // a fresh nonce for every text
     EXPECT_EQ(UnprotectSecret(a), secret);
     EXPECT_EQ(UnprotectSecret(b), secret);
 
@@ -63,7 +67,8 @@ TEST_F(ProtectedSecrets, RoundTripUnderAPrivateKeyFile) {
     EXPECT_EQ(UnprotectSecret(QString()), QString());
 }
 
-TEST_F(ProtectedSecrets, ChangedOrForeignTextsGiveAnEmptySecret) {
+TEST_F(ProtectedSecrets, ChangedOrForeignTextsGiveAnEmptySecret)
+{
     const QString text = ProtectSecret(QStringLiteral("geheim"));
     ASSERT_EQ(UnprotectSecret(text), QStringLiteral("geheim"));
     const qsizetype size = QByteArray::fromBase64(text.mid(5).toLatin1()).size();
@@ -79,12 +84,13 @@ TEST_F(ProtectedSecrets, ChangedOrForeignTextsGiveAnEmptySecret) {
     // Another user's key (here: a new key) cannot read it.
     ASSERT_TRUE(QFile::remove(SecretKeyFileName()));
     EXPECT_EQ(UnprotectSecret(text), QString());
-    EXPECT_FALSE(QFileInfo::exists(SecretKeyFileName())); // reading never makes a key
+    EXPECT_FALSE(QFileInfo::exists(SecretKeyFileName()));  // reading never makes a key
     ProtectSecret(QStringLiteral("x"));
     EXPECT_EQ(UnprotectSecret(text), QString());
 }
 
-TEST_F(ProtectedSecrets, AKeyFileOthersCanReadOrALinkIsRefused) {
+TEST_F(ProtectedSecrets, AKeyFileOthersCanReadOrALinkIsRefused)
+{
     const QString text = ProtectSecret(QStringLiteral("geheim"));
     const QByteArray key = QFile::encodeName(SecretKeyFileName());
     ASSERT_EQ(::chmod(key.constData(), 0644), 0);
@@ -108,7 +114,8 @@ TEST_F(ProtectedSecrets, AKeyFileOthersCanReadOrALinkIsRefused) {
     EXPECT_THROW(ProtectSecret(QStringLiteral("x")), EQuarvoError);
 }
 
-TEST(PasswordVerifiers, AcceptTheRightPasswordAndRejectEverythingElse) {
+TEST(PasswordVerifiers, AcceptTheRightPasswordAndRejectEverythingElse)
+{
     const QString verifier = CreatePasswordVerifier(QStringLiteral("Bohr-2023!"));
     EXPECT_TRUE(verifier.startsWith(QLatin1String("$argon2id$")));
     EXPECT_TRUE(IsPasswordVerifier(verifier));
@@ -138,7 +145,8 @@ TEST(PasswordVerifiers, AcceptTheRightPasswordAndRejectEverythingElse) {
     EXPECT_FALSE(VerifyPassword(QStringLiteral(" "), empty));
 }
 
-TEST(AddressesInMessages, PasswordsAndKeysAreRemoved) {
+TEST(AddressesInMessages, PasswordsAndKeysAreRemoved)
+{
     struct Case {
         const char* url;
         const char* shown;
@@ -160,4 +168,4 @@ TEST(AddressesInMessages, PasswordsAndKeysAreRemoved) {
         EXPECT_EQ(RemoveURLSecrets(QString::fromUtf8(c.url)), QString::fromUtf8(c.shown)) << c.url;
 }
 
-} // namespace
+}  // namespace

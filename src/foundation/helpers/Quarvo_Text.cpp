@@ -15,27 +15,32 @@
 
 namespace {
 
-bool IsTrimChar(QChar c) {
+bool IsTrimChar(QChar c)
+{
     return c.unicode() <= 32;
 }
 
-bool IsAsciiDigit(QChar c) {
+bool IsAsciiDigit(QChar c)
+{
     return c.unicode() >= '0' && c.unicode() <= '9';
 }
 
-bool IsTurkic(const QLocale& locale) {
+bool IsTurkic(const QLocale& locale)
+{
     return locale.language() == QLocale::Turkish || locale.language() == QLocale::Azerbaijani;
 }
 
-QString LoadThroughLines(const QString& FileName, bool utf8Default) {
+QString LoadThroughLines(const QString& FileName, bool utf8Default)
+{
     return LinesToText(TextToLines(LoadTextFileAsIs(FileName, utf8Default)));
 }
 
-} // namespace
+}  // namespace
 
 // ---- Trimming and case ---------------------------------------------------------
 
-QStringView TrimmedView(QStringView Text) {
+QStringView TrimmedView(QStringView Text)
+{
     qsizetype b = 0, e = Text.size();
     while (b < e && IsTrimChar(Text[b]))
         ++b;
@@ -44,25 +49,29 @@ QStringView TrimmedView(QStringView Text) {
     return Text.sliced(b, e - b);
 }
 
-QString Trim(QStringView Text) {
+QString Trim(QStringView Text)
+{
     return TrimmedView(Text).toString();
 }
 
-QString TrimLeft(QStringView Text) {
+QString TrimLeft(QStringView Text)
+{
     qsizetype b = 0;
     while (b < Text.size() && IsTrimChar(Text[b]))
         ++b;
     return Text.mid(b).toString();
 }
 
-QString TrimRight(QStringView Text) {
+QString TrimRight(QStringView Text)
+{
     qsizetype e = Text.size();
     while (e > 0 && IsTrimChar(Text[e - 1]))
         --e;
     return Text.left(e).toString();
 }
 
-QString LocaleUpperCase(const QString& Text, const TQuarvoFormatSettings& Settings) {
+QString LocaleUpperCase(const QString& Text, const TQuarvoFormatSettings& Settings)
+{
     const bool turkic = IsTurkic(Settings.Locale);
     QString out = Text;
     for (qsizetype i = 0; i < out.size(); ++i) {
@@ -86,94 +95,112 @@ QString LocaleUpperCase(const QString& Text, const TQuarvoFormatSettings& Settin
     return out;
 }
 
-bool SameTextIgnoreCase(const QString& A, const QString& B, const TQuarvoFormatSettings& Settings) {
+bool SameTextIgnoreCase(const QString& A, const QString& B, const TQuarvoFormatSettings& Settings)
+{
     return A.size() == B.size() && LocaleUpperCase(A, Settings) == LocaleUpperCase(B, Settings);
 }
 
-bool StartsWithAscii(QStringView Text, QStringView Prefix) {
+bool StartsWithAscii(QStringView Text, QStringView Prefix)
+{
     return Text.size() >= Prefix.size() && SameTextAscii(Text.left(Prefix.size()), Prefix);
 }
 
 // ---- Characters ----------------------------------------------------------------
 
-QChar FirstChar(const QString& Text) {
+QChar FirstChar(const QString& Text)
+{
     return Text.isEmpty() ? QChar(0) : Text.front();
 }
 
-QChar FirstCharUpper(const QString& Text) {
+QChar FirstCharUpper(const QString& Text)
+{
     return Text.isEmpty() ? QChar(0) : LocaleUpperCase(Text.left(1)).front();
 }
 
-QChar LastChar(const QString& Text) {
+QChar LastChar(const QString& Text)
+{
     return Text.isEmpty() ? QChar(0) : Text.back();
 }
 
-QString UpperFirstChar(const QString& Text) {
+QString UpperFirstChar(const QString& Text)
+{
     if (Text.isEmpty()) return Text;
     QString t = Text;
     t[0] = t[0].toUpper();
     return t;
 }
 
-QString LowerFirstChar(const QString& Text) {
+QString LowerFirstChar(const QString& Text)
+{
     if (Text.isEmpty()) return Text;
     QString t = Text;
     t[0] = t[0].toLower();
     return t;
 }
 
-QString EnsureTrailingChar(const QString& Text, QChar Ch) {
+QString EnsureTrailingChar(const QString& Text, QChar Ch)
+{
     return (!Text.isEmpty() && Text.back() == Ch) ? Text : Text + Ch;
 }
 
-int CountChar(const QString& Text, QChar Ch) {
+int CountChar(const QString& Text, QChar Ch)
+{
     return int(Text.count(Ch));
 }
 
-bool CharInArray(QChar Ch, QStringView Chars) {
+bool CharInArray(QChar Ch, QStringView Chars)
+{
     return Chars.contains(Ch);
 }
 
-bool IntInArray(qint32 Value, std::span<const qint32> Values) {
+bool IntInArray(qint32 Value, std::span<const qint32> Values)
+{
     return std::find(Values.begin(), Values.end(), Value) != Values.end();
 }
 
-QString AppendCharTimes(QChar Ch, int Count) {
+QString AppendCharTimes(QChar Ch, int Count)
+{
     return Count <= 0 ? QString() : QString(Count, Ch);
 }
 
 // ---- Finding and cutting out ---------------------------------------------------
 
-QString TextBefore(const QString& Text, QChar Ch, bool WholeIfMissing) {
+QString TextBefore(const QString& Text, QChar Ch, bool WholeIfMissing)
+{
     const qsizetype at = Text.indexOf(Ch);
     if (at < 0) return WholeIfMissing ? Text : QString();
     return Text.left(at);
 }
 
-QString TextAfter(const QString& Text, QChar Ch, bool WholeIfMissing) {
+QString TextAfter(const QString& Text, QChar Ch, bool WholeIfMissing)
+{
     const qsizetype at = Text.indexOf(Ch);
     if (at < 0) return WholeIfMissing ? Text : QString();
     return Text.mid(at + 1);
 }
 
 namespace {
-qsizetype IndexOfPart(const QString& Text, const QString& Part, bool CaseSensitive) {
+qsizetype IndexOfPart(const QString& Text, const QString& Part, bool CaseSensitive)
+{
     if (CaseSensitive) return Text.indexOf(Part);
     return LocaleUpperCase(Text).indexOf(LocaleUpperCase(Part));
 }
-} // namespace
+}  // namespace
 
-QString TextBeforeSubStr(const QString& Text, const QString& Part, bool CaseSensitive) {
+QString TextBeforeSubStr(const QString& Text, const QString& Part, bool CaseSensitive)
+{
     const qsizetype at = IndexOfPart(Text, Part, CaseSensitive);
     return at < 0 ? QString() : TrimRight(QStringView(Text).left(at));
 }
 
-QString TextAfterSubStr(const QString& Text, const QString& Part, bool CaseSensitive) {
+QString TextAfterSubStr(const QString& Text, const QString& Part, bool CaseSensitive)
+{
     const qsizetype at = IndexOfPart(Text, Part, CaseSensitive);
     return at < 0 ? Text : Text.mid(at + Part.size());
 }
 
-QString TextBeforeChar(const QString& Text, QChar Ch, bool FirstOccurrence) {
+QString TextBeforeChar(const QString& Text, QChar Ch, bool FirstOccurrence)
+{
     if (Text.isEmpty()) return QString();
     auto find = [&](QChar c) { return FirstOccurrence ? Text.indexOf(c) : Text.lastIndexOf(c); };
     qsizetype at = find(Ch);
@@ -182,18 +209,21 @@ QString TextBeforeChar(const QString& Text, QChar Ch, bool FirstOccurrence) {
     return TrimRight(QStringView(Text).left(at));
 }
 
-QString TextBeforeBracketComment(const QString& Text) {
+QString TextBeforeBracketComment(const QString& Text)
+{
     const qsizetype at = Text.lastIndexOf(QLatin1Char('['));
     if (at <= 0) return Text;
     return TrimRight(QStringView(Text).left(at));
 }
 
-QString TextAfterLastPoint(const QString& Text) {
+QString TextAfterLastPoint(const QString& Text)
+{
     const qsizetype at = Text.lastIndexOf(QLatin1Char('.'));
     return at < 0 ? Text : Text.mid(at + 1);
 }
 
-QString ExtractEnclosed(const QString& Text, QChar Opening, QChar Closing) {
+QString ExtractEnclosed(const QString& Text, QChar Opening, QChar Closing)
+{
     const qsizetype close = Text.lastIndexOf(Closing);
     if (close < 0) return QString();
     int depth = 1;
@@ -209,13 +239,15 @@ QString ExtractEnclosed(const QString& Text, QChar Opening, QChar Closing) {
     return Text.left(close);
 }
 
-qint32 ExtractEnclosedInt(const QString& Text, QChar Opening, QChar Closing) {
+qint32 ExtractEnclosedInt(const QString& Text, QChar Opening, QChar Closing)
+{
     if (Text.isEmpty()) return -1;
     qint32 v = 0;
     return TryIntText(ExtractEnclosed(Text, Opening, Closing), v) ? v : -1;
 }
 
-int ExtractFirstBalanced(const QString& Text, QString& Inner, QChar Opening, QChar Closing) {
+int ExtractFirstBalanced(const QString& Text, QString& Inner, QChar Opening, QChar Closing)
+{
     qsizetype first = -1;
     int depth = 0;
     for (qsizetype i = 0; i < Text.size(); ++i) {
@@ -235,7 +267,8 @@ int ExtractFirstBalanced(const QString& Text, QString& Inner, QChar Opening, QCh
 }
 
 QString ExtractBetween(const QString& Text, const QString& StartMark, const QString& EndMark, bool WithMarks,
-                       bool WholeIfNoStart) {
+                       bool WholeIfNoStart)
+{
     const qsizetype start = Text.indexOf(StartMark);
     if (start < 0) return WholeIfNoStart ? Trim(Text) : QString();
     const QString rest = Text.mid(WithMarks ? start : start + StartMark.size());
@@ -244,7 +277,8 @@ QString ExtractBetween(const QString& Text, const QString& StartMark, const QStr
     return Trim(QStringView(rest).left(end + (WithMarks ? EndMark.size() : 0)));
 }
 
-void SplitAtChar(const QString& Text, QChar Ch, QString& Before, bool KeepChar, QString& After) {
+void SplitAtChar(const QString& Text, QChar Ch, QString& Before, bool KeepChar, QString& After)
+{
     const qsizetype at = Text.lastIndexOf(Ch);
     if (at < 0) {
         Before = Text;
@@ -255,7 +289,8 @@ void SplitAtChar(const QString& Text, QChar Ch, QString& Before, bool KeepChar, 
     After = Text.mid(KeepChar ? at : at + 1);
 }
 
-bool SplitLeadingDigits(const QString& Text, qint32& Number, QString& Rest) {
+bool SplitLeadingDigits(const QString& Text, qint32& Number, QString& Rest)
+{
     qsizetype n = 0;
     while (n < Text.size() && IsAsciiDigit(Text[n]))
         ++n;
@@ -266,18 +301,21 @@ bool SplitLeadingDigits(const QString& Text, qint32& Number, QString& Rest) {
     return ok;
 }
 
-int IndexOfCharAfterBlanks(const QString& Text, int StartIndex, QChar Ch) {
+int IndexOfCharAfterBlanks(const QString& Text, int StartIndex, QChar Ch)
+{
     qsizetype i = std::max(StartIndex, 0);
     while (i < Text.size() && Text[i] == QLatin1Char(' '))
         ++i;
     return (i < Text.size() && Text[i] == Ch) ? int(i) : -1;
 }
 
-bool ContainsTextIgnoreCase(const QString& Part, const QString& Text) {
+bool ContainsTextIgnoreCase(const QString& Part, const QString& Text)
+{
     return LocaleUpperCase(Text).contains(LocaleUpperCase(Part));
 }
 
-int CountSubStr(const QString& Text, const QString& Part, bool IgnoreCase) {
+int CountSubStr(const QString& Text, const QString& Part, bool IgnoreCase)
+{
     // An empty part would be found for ever.
     if (Text.isEmpty() || Part.isEmpty()) return 0;
     QString work = IgnoreCase ? LocaleUpperCase(Text) : Text;
@@ -293,90 +331,109 @@ int CountSubStr(const QString& Text, const QString& Part, bool IgnoreCase) {
     return count;
 }
 
-QString CopyLeft(const QString& Text, int Count) {
+QString CopyLeft(const QString& Text, int Count)
+{
     return Count <= 0 ? QString() : Text.left(Count);
 }
 
-QString RemovePrefixIgnoreCase(const QString& Prefix, const QString& Text) {
+QString RemovePrefixIgnoreCase(const QString& Prefix, const QString& Text)
+{
     if (Prefix.isEmpty() || Text.isEmpty() || !StartsWithAscii(Text, Prefix)) return Text;
     return Text.mid(Prefix.size());
 }
 
-QString ShortenWithEllipsis(const QString& Text, int MaxLength) {
+QString ShortenWithEllipsis(const QString& Text, int MaxLength)
+{
     if (Text.size() <= MaxLength) return Text;
     return Text.left(std::max(MaxLength, 0)) + QLatin1String("...");
 }
 
 // ---- Enclosing, quoting and joining --------------------------------------------
 
-QString EncloseInChars(const QString& Text, QChar Opening, QChar Closing, bool OnlyIfMissing) {
+QString EncloseInChars(const QString& Text, QChar Opening, QChar Closing, bool OnlyIfMissing)
+{
     QString t = Text;
     if (!OnlyIfMissing || !Text.startsWith(Opening)) t.prepend(Opening);
     if (!OnlyIfMissing || !Text.endsWith(Closing)) t.append(Closing);
     return t;
 }
 
-QString EncloseInParentheses(const QString& Text, bool OnlyIfMissing) {
+QString EncloseInParentheses(const QString& Text, bool OnlyIfMissing)
+{
     return EncloseInChars(Text, QLatin1Char('('), QLatin1Char(')'), OnlyIfMissing);
 }
 
-QString EncloseInBrackets(const QString& Text, bool OnlyIfMissing) {
+QString EncloseInBrackets(const QString& Text, bool OnlyIfMissing)
+{
     return EncloseInChars(Text, QLatin1Char('['), QLatin1Char(']'), OnlyIfMissing);
 }
 
-QString EncloseInDollars(const QString& Text, bool OnlyIfMissing) {
+QString EncloseInDollars(const QString& Text, bool OnlyIfMissing)
+{
     return EncloseInChars(Text, QLatin1Char('$'), QLatin1Char('$'), OnlyIfMissing);
 }
 
-QString QuoteWithChar(const QString& Text, QChar Ch) {
+QString QuoteWithChar(const QString& Text, QChar Ch)
+{
     return Ch + Text + Ch;
 }
 
-QString DoubleQuoted(const QString& Text) {
+QString DoubleQuoted(const QString& Text)
+{
     return QuoteWithChar(Text, QLatin1Char('"'));
 }
 
-QString StripChar(const QString& Text, QChar Ch) {
+QString StripChar(const QString& Text, QChar Ch)
+{
     QString t = Text;
     if (t.startsWith(Ch)) t.remove(0, 1);
     if (t.endsWith(Ch)) t.chop(1);
     return t;
 }
 
-QString StripQuotes(const QString& Text) {
+QString StripQuotes(const QString& Text)
+{
     return StripChar(StripChar(Text, QLatin1Char('\'')), QLatin1Char('"'));
 }
 
-bool IsDollarEnclosed(const QString& Text) {
+bool IsDollarEnclosed(const QString& Text)
+{
     return Text.count(QLatin1Char('$')) == 2 && Text.startsWith(QLatin1Char('$')) &&
            Text.endsWith(QLatin1Char('$'));
 }
 
-QString AppendColonBlank(const QString& Text) {
+QString AppendColonBlank(const QString& Text)
+{
     return Text + QLatin1String(": ");
 }
 
-QString AddBracketedSuffix(const QString& Name, const QString& Description) {
+QString AddBracketedSuffix(const QString& Name, const QString& Description)
+{
     return Description.isEmpty() ? Name : Name + QLatin1String(" [") + Description + QLatin1Char(']');
 }
 
-QString AddBracketedSuffixSpaced(const QString& Name, const QString& Description) {
+QString AddBracketedSuffixSpaced(const QString& Name, const QString& Description)
+{
     return Description.isEmpty() ? Name : Name + QLatin1String("   [") + Description + QLatin1Char(']');
 }
 
-QString AppendIfNotEmpty(const QString& Text, const QString& Suffix) {
+QString AppendIfNotEmpty(const QString& Text, const QString& Suffix)
+{
     return Text.isEmpty() ? QString() : Text + Suffix;
 }
 
-QString AddToSeparatedText(const QString& Text, const QString& Separator, const QString& Item) {
+QString AddToSeparatedText(const QString& Text, const QString& Separator, const QString& Item)
+{
     return AppendIfNotEmpty(Text, Separator) + Item;
 }
 
-QString AppendPositiveInt(const QString& Text, qint64 Value) {
+QString AppendPositiveInt(const QString& Text, qint64 Value)
+{
     return Value > 0 ? Text + QString::number(Value) : Text;
 }
 
-QString AppendTextSuffix(const QString& Text, const QString& Suffix) {
+QString AppendTextSuffix(const QString& Text, const QString& Suffix)
+{
     if (Suffix.isEmpty()) return Text;
     if (!SameTextAscii(Suffix, u"%MACRON")) return Text + Suffix;
     if (Text.size() == 1) return Text + QChar(0x0304);
@@ -390,25 +447,29 @@ QString AppendTextSuffix(const QString& Text, const QString& Suffix) {
 
 // ---- Replacing, cleaning and padding -------------------------------------------
 
-QString ReplaceChar(const QString& Text, QChar OldChar, QChar NewChar) {
+QString ReplaceChar(const QString& Text, QChar OldChar, QChar NewChar)
+{
     QString t = Text;
     return t.replace(OldChar, NewChar);
 }
 
-QString ReplaceChars(const QString& Text, QStringView Chars, QChar NewChar) {
+QString ReplaceChars(const QString& Text, QStringView Chars, QChar NewChar)
+{
     QString t = Text;
     for (QChar& c : t)
         if (Chars.contains(c)) c = NewChar;
     return t;
 }
 
-QString ReplaceAll(const QString& Text, const QString& Pattern, const QString& Replacement) {
+QString ReplaceAll(const QString& Text, const QString& Pattern, const QString& Replacement)
+{
     if (Pattern.isEmpty()) return Text;
     QString t = Text;
     return t.replace(Pattern, Replacement, Qt::CaseSensitive);
 }
 
-QString ReplaceFirst(const QString& Text, const QString& Pattern, const QString& Replacement) {
+QString ReplaceFirst(const QString& Text, const QString& Pattern, const QString& Replacement)
+{
     if (Pattern.isEmpty()) return Text;
     const qsizetype at = Text.indexOf(Pattern);
     if (at < 0) return Text;
@@ -416,13 +477,15 @@ QString ReplaceFirst(const QString& Text, const QString& Pattern, const QString&
     return t.replace(at, Pattern.size(), Replacement);
 }
 
-QString ReplaceAllIgnoreCase(const QString& Text, const QString& Pattern, const QString& Replacement) {
+QString ReplaceAllIgnoreCase(const QString& Text, const QString& Pattern, const QString& Replacement)
+{
     if (Pattern.isEmpty()) return Text;
     QString t = Text;
     return t.replace(Pattern, Replacement, Qt::CaseInsensitive);
 }
 
-QString RemoveSeparatorChars(const QString& Text, QStringView Chars) {
+QString RemoveSeparatorChars(const QString& Text, QStringView Chars)
+{
     static const QString separators = QStringLiteral(",;-+():");
     QString t;
     t.reserve(Text.size());
@@ -431,7 +494,8 @@ QString RemoveSeparatorChars(const QString& Text, QStringView Chars) {
     return t;
 }
 
-QString RemoveControlChars(const QString& Text) {
+QString RemoveControlChars(const QString& Text)
+{
     QString t;
     t.reserve(Text.size());
     for (QChar c : Text)
@@ -439,7 +503,8 @@ QString RemoveControlChars(const QString& Text) {
     return t;
 }
 
-QString InsertBlankAfterPunctuation(const QString& Text) {
+QString InsertBlankAfterPunctuation(const QString& Text)
+{
     QString s = Text;
     for (qsizetype i = 0; i + 1 < s.size(); ++i) {
         const QChar c = s[i];
@@ -453,34 +518,40 @@ QString InsertBlankAfterPunctuation(const QString& Text) {
     return s;
 }
 
-QString TrimRightChars(const QString& Text, QStringView Chars) {
+QString TrimRightChars(const QString& Text, QStringView Chars)
+{
     qsizetype e = Text.size();
     while (e > 0 && Chars.contains(Text[e - 1]))
         --e;
     return Text.left(e);
 }
 
-QString TrimLeftChars(const QString& Text, QStringView Chars) {
+QString TrimLeftChars(const QString& Text, QStringView Chars)
+{
     qsizetype b = 0;
     while (b < Text.size() && Chars.contains(Text[b]))
         ++b;
     return Text.mid(b);
 }
 
-QString TrimRightChar(const QString& Text, QChar Ch) {
+QString TrimRightChar(const QString& Text, QChar Ch)
+{
     return TrimRightChars(Text, QStringView(&Ch, 1));
 }
 
-QString TrimLeftChar(const QString& Text, QChar Ch) {
+QString TrimLeftChar(const QString& Text, QChar Ch)
+{
     return TrimLeftChars(Text, QStringView(&Ch, 1));
 }
 
-QString PadLeft(const QString& Text, QChar Ch, int Width) {
+QString PadLeft(const QString& Text, QChar Ch, int Width)
+{
     if (Text.size() >= Width) return Text;
     return QString(Width - Text.size(), Ch) + Text;
 }
 
-QString WrapTextLines(const QString& Text, int MaxLineLength) {
+QString WrapTextLines(const QString& Text, int MaxLineLength)
+{
     if (MaxLineLength <= 0) return Text;
     auto isBreak = [](QChar c) {
         return c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('\t');
@@ -511,7 +582,8 @@ QString WrapTextLines(const QString& Text, int MaxLineLength) {
     return out.join(QLatin1String("\r\n"));
 }
 
-QString EscapeHTMLText(const QString& Text) {
+QString EscapeHTMLText(const QString& Text)
+{
     // The ampersand first, so that the entities added later stay as they are.
     static const std::pair<const char16_t*, const char*> table[] = {
         {u"&", "&amp;"},       {u"\u00C4", "&Auml;"}, {u"\u00E4", "&auml;"}, {u"\u00D6", "&Ouml;"},
@@ -524,7 +596,8 @@ QString EscapeHTMLText(const QString& Text) {
     return t;
 }
 
-QString MakeDXFName(const QString& Text) {
+QString MakeDXFName(const QString& Text)
+{
     if (Text.isEmpty()) return Text;
     QString t = Text;
     for (QChar& c : t) {
@@ -545,7 +618,8 @@ QString MakeDXFName(const QString& Text) {
     return t.left(30);
 }
 
-QString MakeDownloadFileName(const QString& Text) {
+QString MakeDownloadFileName(const QString& Text)
+{
     QString t = Text;
     t.replace(QLatin1Char(' '), QLatin1Char('_'));
     t.replace(QString(QChar(0x00E4)), QLatin1String("ae"), Qt::CaseInsensitive);
@@ -559,7 +633,8 @@ QString MakeDownloadFileName(const QString& Text) {
 
 // ---- Text files and code pages -------------------------------------------------
 
-QString DecodeTextFileBytes(const QByteArray& Bytes, bool Utf8Default) {
+QString DecodeTextFileBytes(const QByteArray& Bytes, bool Utf8Default)
+{
     if (Bytes.startsWith("\xEF\xBB\xBF")) return QStringDecoder(QStringConverter::Utf8)(Bytes.mid(3));
     if (Bytes.startsWith("\xFF\xFE")) return QStringDecoder(QStringConverter::Utf16LE)(Bytes.mid(2));
     if (Bytes.startsWith("\xFE\xFF")) return QStringDecoder(QStringConverter::Utf16BE)(Bytes.mid(2));
@@ -567,21 +642,25 @@ QString DecodeTextFileBytes(const QByteArray& Bytes, bool Utf8Default) {
     return AnsiCPToWide(Bytes, SystemAnsiCodePage());
 }
 
-QString LoadTextFileAsIs(const QString& FileName, bool Utf8Default) {
+QString LoadTextFileAsIs(const QString& FileName, bool Utf8Default)
+{
     QFile f(FileName);
     if (!f.open(QIODevice::ReadOnly)) throw EQuarvoError::CreateResFmt(1044, {FileName});
     return DecodeTextFileBytes(f.readAll(), Utf8Default);
 }
 
-QString LoadTextFromFile(const QString& FileName) {
+QString LoadTextFromFile(const QString& FileName)
+{
     return LoadThroughLines(FileName, false);
 }
 
-QString LoadTextFromFileEnc(const QString& FileName) {
+QString LoadTextFromFileEnc(const QString& FileName)
+{
     return LoadThroughLines(FileName, true);
 }
 
-void SaveTextToFileEnc(const QString& FileName, const QString& Text) {
+void SaveTextToFileEnc(const QString& FileName, const QString& Text)
+{
     QSaveFile f(FileName);
     if (!f.open(QIODevice::WriteOnly)) throw EQuarvoError::CreateResFmt(1709, {FileName});
     QByteArray bytes("\xEF\xBB\xBF");
@@ -589,6 +668,7 @@ void SaveTextToFileEnc(const QString& FileName, const QString& Text) {
     if (f.write(bytes) != bytes.size() || !f.commit()) throw EQuarvoError::CreateResFmt(1709, {FileName});
 }
 
-QString LegacyAnsiToWide(const QByteArray& Text, bool Cyrillic) {
+QString LegacyAnsiToWide(const QByteArray& Text, bool Cyrillic)
+{
     return AnsiCPToWide(Text, Cyrillic ? 1251 : SystemAnsiCodePage());
 }

@@ -129,9 +129,9 @@ QString MakeDownloadFileName(const QString& Text);
 // Whole files go through a line list: a read text has CR LF after each line,
 // a written file has CR LF after each line of the text. A file that cannot be
 // opened raises EQuarvoError 1044; one that cannot be written, 1709.
-QString LoadTextFromFile(const QString& FileName);                    // BOM, else the ANSI code page
-QString LoadTextFromFileEnc(const QString& FileName);                 // BOM, else UTF-8
-void SaveTextToFileEnc(const QString& FileName, const QString& Text); // UTF-8 with BOM
+QString LoadTextFromFile(const QString& FileName);                     // BOM, else the ANSI code page
+QString LoadTextFromFileEnc(const QString& FileName);                  // BOM, else UTF-8
+void SaveTextToFileEnc(const QString& FileName, const QString& Text);  // UTF-8 with BOM
 // The bytes of a text file decoded by their byte-order mark (UTF-8, UTF-16
 // LE or BE), else as UTF-8 or the ANSI code page; the line breaks stay as
 // they are, for readers whose values may hold their own breaks.

@@ -9,21 +9,24 @@
 
 namespace {
 
-QString Balanced(const QString& text) {
+QString Balanced(const QString& text)
+{
     QString inner = QStringLiteral("untouched");
     const int pos = ExtractFirstBalanced(text, inner, QLatin1Char('('), QLatin1Char(')'));
     return QString::number(pos) + QLatin1Char(' ') + inner;
 }
 
-QString Split(const QString& text, QChar ch, bool keep) {
+QString Split(const QString& text, QChar ch, bool keep)
+{
     QString before, after;
     SplitAtChar(text, ch, before, keep, after);
     return before + QLatin1Char('|') + after;
 }
 
-} // namespace
+}  // namespace
 
-TEST(TextHelpers, EdgeCasesUnderTwoLocales) {
+TEST(TextHelpers, EdgeCasesUnderTwoLocales)
+{
     const QString longName = QString(37, QLatin1Char('x')) + QStringLiteral("_12");
     RunUnderBothLocales({
         {"TextBefore whole", [] { return TextBefore("abc", 'x', true); }, "abc"},
@@ -59,7 +62,8 @@ TEST(TextHelpers, EdgeCasesUnderTwoLocales) {
     });
 }
 
-TEST(TextHelpers, FindingReplacingAndEnclosing) {
+TEST(TextHelpers, FindingReplacingAndEnclosing)
+{
     RunUnderBothLocales({
         // Deleting a found part can join a new one.
         {"CountSubStr joins", [] { return QString::number(CountSubStr("aabb", "ab", false)); }, "2"},
@@ -113,7 +117,8 @@ TEST(TextHelpers, FindingReplacingAndEnclosing) {
     });
 }
 
-TEST(TextHelpers, CaseByTheLocale) {
+TEST(TextHelpers, CaseByTheLocale)
+{
     TQuarvoFormatSettings turkish;
     turkish.Locale = QLocale(QLocale::Turkish, QLocale::Turkey);
     EXPECT_EQ(LocaleUpperCase("istanbul", turkish), QStringLiteral("\u0130STANBUL"));
@@ -125,7 +130,8 @@ TEST(TextHelpers, CaseByTheLocale) {
     EXPECT_FALSE(SameTextAscii(QStringLiteral("\u00c4"), QStringLiteral("\u00e4")));
 }
 
-TEST(TextFiles, LinesEncodingsAndFailures) {
+TEST(TextFiles, LinesEncodingsAndFailures)
+{
     TestResourceTable texts;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -173,7 +179,8 @@ TEST(TextFiles, LinesEncodingsAndFailures) {
     }
 }
 
-TEST(TextFiles, CodePages) {
+TEST(TextFiles, CodePages)
+{
     // The euro sign and the umlaut exist in 1252, the CJK character does not.
     EXPECT_EQ(WideToAnsiCP(QStringLiteral("\u20ac\u00e4\u6f22x"), 1252), QByteArray("\x80\xE4?x"));
     EXPECT_EQ(AnsiCPToWide(QByteArray("\x80\xE4"), 1252), QStringLiteral("\u20ac\u00e4"));

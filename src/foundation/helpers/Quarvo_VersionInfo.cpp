@@ -20,20 +20,24 @@ namespace {
 constexpr quint16 kLanguageUSEnglish = 0x0409;
 constexpr quint16 kCodePageWestern = 0x04E4;
 
-QString RunningProgramFile() {
+QString RunningProgramFile()
+{
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
 }
 
-bool IsBelow(const QString& path, const QString& folder) {
+bool IsBelow(const QString& path, const QString& folder)
+{
     if (folder == QLatin1String("/")) return path.startsWith(QLatin1Char('/'));
     return path == folder || path.startsWith(folder + QLatin1Char('/'));
 }
 
-QString RestBelow(const QString& path, const QString& folder) {
+QString RestBelow(const QString& path, const QString& folder)
+{
     return folder == QLatin1String("/") ? path.mid(1) : path.mid(folder.size() + 1);
 }
 
-QString JoinNetwork(const QString& network, const QString& rest) {
+QString JoinNetwork(const QString& network, const QString& rest)
+{
     QString base = network;
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
@@ -41,7 +45,8 @@ QString JoinNetwork(const QString& network, const QString& rest) {
 }
 
 // "\040" and the other octal escapes of the mount table.
-QString UnescapeMountField(const QByteArray& field) {
+QString UnescapeMountField(const QByteArray& field)
+{
     QByteArray out;
     for (qsizetype i = 0; i < field.size(); ++i) {
         if (field.at(i) == '\\' && i + 3 < field.size()) {
@@ -59,7 +64,8 @@ QString UnescapeMountField(const QByteArray& field) {
     return QFile::decodeName(out);
 }
 
-QString AbsoluteClean(const QString& path) {
+QString AbsoluteClean(const QString& path)
+{
     return QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
 }
 
@@ -69,16 +75,18 @@ struct MakerEnvironment {
     QStringList workstations;
 };
 
-MakerEnvironment& Maker() {
+MakerEnvironment& Maker()
+{
     static MakerEnvironment m;
     return m;
 }
 
-} // namespace
+}  // namespace
 
 // ---- Version information ---------------------------------------------------
 
-TVerInfo::TVerInfo(const QString& FileName) {
+TVerInfo::TVerInfo(const QString& FileName)
+{
     const QString file = QFileInfo(FileName).canonicalFilePath();
     if (file.isEmpty() || file != RunningProgramFile()) return;
     FHasVerInfo = true;
@@ -96,7 +104,8 @@ TVerInfo::TVerInfo(const QString& FileName) {
     };
 }
 
-QString TVerInfo::GetTranslation(int Index) const {
+QString TVerInfo::GetTranslation(int Index) const
+{
     if (!FHasVerInfo || Index < 0 || Index >= FTransTable.size()) return QString();
     const Translation& t = FTransTable.at(Index);
     return QStringLiteral("%1%2")
@@ -105,7 +114,8 @@ QString TVerInfo::GetTranslation(int Index) const {
         .toUpper();
 }
 
-QString TVerInfo::GetString(const QString& Translation, const QString& Name) const {
+QString TVerInfo::GetString(const QString& Translation, const QString& Name) const
+{
     if (!FHasVerInfo) return QString();
     bool known = false;
     for (int i = 0; i < FTransTable.size(); ++i)
@@ -116,14 +126,16 @@ QString TVerInfo::GetString(const QString& Translation, const QString& Name) con
     return QString();
 }
 
-QString GetProgramFileDescription() {
+QString GetProgramFileDescription()
+{
     return TVerInfo(RunningProgramFile())
         .GetString(QStringLiteral("040904E4"), QStringLiteral("FileDescription"));
 }
 
 // ---- Machine identity --------------------------------------------------------
 
-QString GetComputerNameStr(bool FullyQualified) {
+QString GetComputerNameStr(bool FullyQualified)
+{
     char buffer[256] = {};
     if (::gethostname(buffer, sizeof(buffer) - 1) != 0) return QString();
     const QString host = QString::fromLocal8Bit(buffer);
@@ -141,13 +153,15 @@ QString GetComputerNameStr(bool FullyQualified) {
     return result;
 }
 
-bool TMountEntry::IsNetworkShare() const {
+bool TMountEntry::IsNetworkShare() const
+{
     const bool sharing = FsType == QLatin1String("cifs") || FsType == QLatin1String("smb3") ||
                          FsType == QLatin1String("smbfs");
     return sharing && Source.startsWith(QLatin1String("//"));
 }
 
-QList<TMountEntry> ParseMounts(const QByteArray& MountInfo) {
+QList<TMountEntry> ParseMounts(const QByteArray& MountInfo)
+{
     QList<TMountEntry> mounts;
     for (const QByteArray& line : MountInfo.split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
@@ -162,7 +176,8 @@ QList<TMountEntry> ParseMounts(const QByteArray& MountInfo) {
     return mounts;
 }
 
-QList<TNetworkShareEntry> ParseSambaDiskShares(const QString& Config, const QString& ComputerName) {
+QList<TNetworkShareEntry> ParseSambaDiskShares(const QString& Config, const QString& ComputerName)
+{
     struct Section {
         QString name, path;
         bool printer = false, unavailable = false;
@@ -207,7 +222,8 @@ QList<TNetworkShareEntry> ParseSambaDiskShares(const QString& Config, const QStr
     return shares;
 }
 
-void EnumDiskShares(QList<TNetworkShareEntry>& List) {
+void EnumDiskShares(QList<TNetworkShareEntry>& List)
+{
     List.clear();
     QFile file(QStringLiteral("/etc/samba/smb.conf"));
     if (!file.open(QIODevice::ReadOnly)) return;
@@ -215,7 +231,8 @@ void EnumDiskShares(QList<TNetworkShareEntry>& List) {
 }
 
 bool ExpandToUNCPathWith(QString& Path, const QList<TMountEntry>& Mounts,
-                         const QList<TNetworkShareEntry>& Shares) {
+                         const QList<TNetworkShareEntry>& Shares)
+{
     const QString path = AbsoluteClean(Path);
     // The innermost mount decides: a local mount inside a network mount is local.
     const TMountEntry* best = nullptr;
@@ -239,7 +256,8 @@ bool ExpandToUNCPathWith(QString& Path, const QList<TMountEntry>& Mounts,
     return false;
 }
 
-bool ExpandToUNCPath(QString& Path) {
+bool ExpandToUNCPath(QString& Path)
+{
     QFile mountInfo(QStringLiteral("/proc/self/mountinfo"));
     QList<TMountEntry> mounts;
     if (mountInfo.open(QIODevice::ReadOnly)) mounts = ParseMounts(mountInfo.readAll());
@@ -248,14 +266,16 @@ bool ExpandToUNCPath(QString& Path) {
     return ExpandToUNCPathWith(Path, mounts, shares);
 }
 
-void SetMakerEnvironment(const QStringList& SupportShares, const QStringList& WorkstationNames) {
+void SetMakerEnvironment(const QStringList& SupportShares, const QStringList& WorkstationNames)
+{
     MakerEnvironment& m = Maker();
     QMutexLocker guard(&m.lock);
     m.shares = SupportShares;
     m.workstations = WorkstationNames;
 }
 
-bool IsMakerMachine() {
+bool IsMakerMachine()
+{
     QStringList shares, workstations;
     {
         MakerEnvironment& m = Maker();

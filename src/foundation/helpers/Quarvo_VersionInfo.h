@@ -40,7 +40,7 @@ private:
     TFixedFileInfo FFixedFileInfo;
     QList<Translation> FTransTable;
     bool FHasVerInfo = false;
-    QList<QPair<QString, QString>> FVerInfo; // name and value
+    QList<QPair<QString, QString>> FVerInfo;  // name and value
     QString FError;
 };
 
@@ -53,7 +53,7 @@ QString GetComputerNameStr(bool FullyQualified);
 
 struct TNetworkShareEntry {
     QString LocalPath;
-    QString NetworkPath; // "//" + computer name + "/" + share name
+    QString NetworkPath;  // "//" + computer name + "/" + share name
 };
 // Fills the list with the folders the machine shares as disk shares (printer
 // shares skipped), as its file-sharing configuration names them.

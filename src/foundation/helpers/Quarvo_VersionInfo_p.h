@@ -9,7 +9,7 @@
 struct TMountEntry {
     QString MountPoint;
     QString FsType;
-    QString Source; // "//server/share" for the file-sharing mounts
+    QString Source;  // "//server/share" for the file-sharing mounts
     // A file-sharing mount whose network form is known.
     bool IsNetworkShare() const;
 };

@@ -11,7 +11,8 @@
 
 namespace {
 
-TEST(VersionInformation, TheRunningProgramHasTheBuildsVersionOtherFilesHaveNone) {
+TEST(VersionInformation, TheRunningProgramHasTheBuildsVersionOtherFilesHaveNone)
+{
     const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     const TVerInfo info(self);
     ASSERT_TRUE(info.HasVerInfo());
@@ -40,14 +41,16 @@ TEST(VersionInformation, TheRunningProgramHasTheBuildsVersionOtherFilesHaveNone)
     EXPECT_FALSE(TVerInfo(QStringLiteral("/no/such/file")).HasVerInfo());
 }
 
-TEST(MachineIdentity, ComputerName) {
+TEST(MachineIdentity, ComputerName)
+{
     const QString name = GetComputerNameStr(false);
     ASSERT_FALSE(name.isEmpty());
     EXPECT_FALSE(name.contains(QLatin1Char('.')));
     EXPECT_TRUE(QSysInfo::machineHostName().startsWith(name));
 }
 
-TEST(MachineIdentity, NetworkMountsFromTheMountTable) {
+TEST(MachineIdentity, NetworkMountsFromTheMountTable)
+{
     const QByteArray table =
         "22 28 0:21 / /proc rw,relatime - proc proc rw\n"
         "40 28 0:40 / /mnt/data rw,relatime shared:7 - cifs //fileserver/Projekte rw,vers=3.0\n"
@@ -67,7 +70,8 @@ TEST(MachineIdentity, NetworkMountsFromTheMountTable) {
     EXPECT_EQ(shares, (QStringList{QStringLiteral("/mnt/data"), QStringLiteral("/mnt/with blank")}));
 }
 
-TEST(MachineIdentity, DiskSharesOfTheFileSharingConfiguration) {
+TEST(MachineIdentity, DiskSharesOfTheFileSharingConfiguration)
+{
     const QString config =
         QStringLiteral("[global]\n   workgroup = WG\n   path = /ignored\n"
                        "# a comment\n[Projekte]\n   path = /srv/projekte/\n   read only = no\n"
@@ -85,7 +89,8 @@ TEST(MachineIdentity, DiskSharesOfTheFileSharingConfiguration) {
     EXPECT_EQ(shares.at(1).NetworkPath, QStringLiteral("//host1/Archiv"));
 }
 
-TEST(MachineIdentity, ExpandToUNCPath) {
+TEST(MachineIdentity, ExpandToUNCPath)
+{
     QTemporaryDir tmp;
     const QString shared = tmp.path() + QStringLiteral("/shared");
     QDir().mkpath(shared + QStringLiteral("/db"));
@@ -121,7 +126,8 @@ TEST(MachineIdentity, ExpandToUNCPath) {
     EXPECT_EQ(relative, QDir::current().absoluteFilePath(QStringLiteral("rel/x.txt")));
 }
 
-TEST(MachineIdentity, MakerMachineOnlyByTheConfiguredNames) {
+TEST(MachineIdentity, MakerMachineOnlyByTheConfiguredNames)
+{
     SetMakerEnvironment({}, {});
     EXPECT_FALSE(IsMakerMachine());
     SetMakerEnvironment({}, {QStringLiteral("other-host")});
@@ -133,4 +139,4 @@ TEST(MachineIdentity, MakerMachineOnlyByTheConfiguredNames) {
     SetMakerEnvironment({}, {});
 }
 
-} // namespace
+}  // namespace

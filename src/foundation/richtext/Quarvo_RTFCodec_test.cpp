@@ -442,10 +442,11 @@ TEST(RTFCodec, UnrtfReadsTheWrittenTextAndStyles)
     p.start(unrtf, {QStringLiteral("--html"), file});
     ASSERT_TRUE(p.waitForFinished(20000));
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    for (const char* expected : {"<b>bold </b>", "<i>italic </i>", "<u>under </u>", "<sup>sup</sup>",
-                              "<sub>sub</sub>", "<font color=\"#c80a14\"> red</font>", "background:#ffff00",
-                              "font-size:72pt", "<font size=\"1\"> size8", "&#1046;", "&#28450;", "<center>",
-                              "right", "first item", "second item", "after tab", "second line"})
+    for (const char* expected :
+         {"<b>bold </b>", "<i>italic </i>", "<u>under </u>", "<sup>sup</sup>", "<sub>sub</sub>",
+          "<font color=\"#c80a14\"> red</font>", "background:#ffff00", "font-size:72pt",
+          "<font size=\"1\"> size8", "&#1046;", "&#28450;", "<center>", "right", "first item", "second item",
+          "after tab", "second line"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(expected))) << expected << "\n" << html.toStdString();
 }
 

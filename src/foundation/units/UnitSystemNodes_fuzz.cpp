@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     const QStringList lines = text.split(QLatin1Char('\n'));
     TFuzzSymbols symbols;
-    for (const char* base : {"m", "s", "kg", "K"}) symbols.Table.insert(QString::fromLatin1(base), QString());
+    for (const char* base : {"m", "s", "kg", "K"})
+        symbols.Table.insert(QString::fromLatin1(base), QString());
     symbols.Table.insert(QStringLiteral("km"), QStringLiteral("1000*m"));
     symbols.Table.insert(QStringLiteral("°C"), QStringLiteral("MakeAffine(273.15,1)*K"));
     for (const QString& line : lines) {

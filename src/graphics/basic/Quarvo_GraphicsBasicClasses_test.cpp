@@ -179,8 +179,8 @@ TEST_F(GraphicsBasicClasses, RangeLegendFindsTheFirstItemThatAdmitsTheValue)
         TYClass_RangeLegendItem* Item;
     };
     const TCase cases[] = {
-        {0, low}, {4.99, low}, {5, high}, {10, high}, {10 + 1e-13, high}, {11, nullptr}, {-1, nullptr},
-        {5 - 1e-13, high},  // equal to 5 within the tolerance: outside [0, 5)
+        {0, low},      {4.99, low},   {5, high},         {10, high}, {10 + 1e-13, high},
+        {11, nullptr}, {-1, nullptr}, {5 - 1e-13, high},  // equal to 5 within the tolerance: outside [0, 5)
     };
     for (const TCase& c : cases)
         EXPECT_EQ(legend->FindLegendItem(c.Value), c.Item) << c.Value;

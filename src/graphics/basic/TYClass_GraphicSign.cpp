@@ -117,10 +117,10 @@ QString TYClass_GraphicSign::GetUserClassName() const
         quint32 Caption;
     };
     static const TOwnerCaption owners[] = {
-        {"TYClass_YReportHeader", 1009},     {"TYClass_ReportLayout", 1009},
+        {"TYClass_YReportHeader", 1009},       {"TYClass_ReportLayout", 1009},
         {"TYClass_LogLayerSingleQuery", 1561}, {"TYClass_SVQ_Folge", 1561},
-        {"TYClass_SVQ_Layer", 1561},         {"TYClass_SVQ_Paket", 1561},
-        {"TYClass_ReportGrainConfigA", 3593}, {"TYClass_ReportGrainConfigF", 3593},
+        {"TYClass_SVQ_Layer", 1561},           {"TYClass_SVQ_Paket", 1561},
+        {"TYClass_ReportGrainConfigA", 3593},  {"TYClass_ReportGrainConfigF", 3593},
     };
     for (const TOwnerCaption& o : owners) {
         const quint16 id = QuarvoTableClassID(QString::fromLatin1(o.Owner));

@@ -126,7 +126,8 @@ TEST_F(DBObjectTypesTest, PreparingATypeLoadsItsDictionariesUnlessTheCallerSaysW
         quint32 Options;
         int Loads;
     };
-    for (const Case& c : {Case{0, 0}, Case{1u << 1, 0}, Case{1u | (1u << 1), 0}, Case{1u, 1}, Case{1u << 2, 1}}) {
+    for (const Case& c :
+         {Case{0, 0}, Case{1u << 1, 0}, Case{1u | (1u << 1), 0}, Case{1u, 1}, Case{1u << 2, 1}}) {
         dictionaries.Calls.clear();
         db->OBJECT_PrepareLinkedObjectTypes(QStringLiteral("T1"), nullptr, c.Options, 0, 0, QString());
         int loads = 0;

@@ -27,14 +27,15 @@ inline void RegisterClassesOnce()
 }
 
 // A field as "type letter:name" ("N:DEPTH"); numbers get 2 decimals.
-inline TYClass_TableStructure* AddStructure(TYClass_ObjectTypeDefinitions& ADefs, const char* ADesc, quint16 AType,
-                                            std::initializer_list<const char*> AFields)
+inline TYClass_TableStructure* AddStructure(TYClass_ObjectTypeDefinitions& ADefs, const char* ADesc,
+                                            quint16 AType, std::initializer_list<const char*> AFields)
 {
     auto* s = ADefs.CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
     s->GetDescription()->SetTab_Desc(QString::fromLatin1(ADesc));
     s->GetDescription()->SetTab_Type(AType);
     for (const char* f : AFields)
-        s->GetFieldDefs()->AddField(QString::fromLatin1(f + 2), QString(QLatin1Char(f[0])), 100, f[0] == 'N' ? 2 : 0);
+        s->GetFieldDefs()->AddField(QString::fromLatin1(f + 2), QString(QLatin1Char(f[0])), 100,
+                                    f[0] == 'N' ? 2 : 0);
     return s;
 }
 

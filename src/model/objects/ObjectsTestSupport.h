@@ -79,8 +79,8 @@ protected:
         s->GetDescription()->SetTab_InvestigationType(QString::fromLatin1(Inv));
         s->GetDescription()->SetIsMainTab(Main);
         for (const TFieldLine& f : Fields)
-            s->GetFieldDefs()->AddField(QString::fromLatin1(f.Name), QString::fromLatin1(f.Type), quint8(f.Length),
-                                        0);
+            s->GetFieldDefs()->AddField(QString::fromLatin1(f.Name), QString::fromLatin1(f.Type),
+                                        quint8(f.Length), 0);
         return s;
     }
     TYClass_ObjectType* Type(const char* Desc, std::initializer_list<const char*> Tables)
@@ -92,8 +92,8 @@ protected:
         return t;
     }
     // An object of the type initialised as a stored one.
-    QuarvoPtr<TYClass_QuarvoObject> NewObject(const char* Type, const char* Project = "ABC123", quint32 ID = 42,
-                                              TY_Quarvo* Parent = nullptr)
+    QuarvoPtr<TYClass_QuarvoObject> NewObject(const char* Type, const char* Project = "ABC123",
+                                              quint32 ID = 42, TY_Quarvo* Parent = nullptr)
     {
         QuarvoPtr<TYClass_QuarvoObject> object =
             Parent ? TYClass_QuarvoObject::Graphic_Create(Parent) : TYClass_QuarvoObject::Empty_Create();
@@ -131,29 +131,61 @@ protected:
     //   SUBREG / SUBDAT      data tables 1:n with sub-ID (22, 23)
     void BuildBorehole(const char* TypeDesc = "BOH")
     {
-        Core("LOC", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"LONGNAME"}, {"XCOORD", "N", 12},
-                        {"YCOORD", "N", 12}, {"TK25"}, {"QUARVOGUID", "C", 38}, {"NAME2"}, {"ARNUM"}},
+        Core("LOC", 1,
+             {{"PRJ_ID", "C", 6},
+              {"LOCID", "N", 10},
+              {"LONGNAME"},
+              {"XCOORD", "N", 12},
+              {"YCOORD", "N", 12},
+              {"TK25"},
+              {"QUARVOGUID", "C", 38},
+              {"NAME2"},
+              {"ARNUM"}},
              "BOH", true);
         Core("LOC2", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"NAME2"}, {"QUARVOGUID", "C", 38}});
         Core("LAY", 2, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}, {"SOIL"}});
-        Core("SMP", 9, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INVID", "C", 16}, {"INVNAME"},
-                        {"INVZBEG", "N", 10}, {"INVZEND", "N", 10}, {"TESTTYPE"}},
+        Core("SMP", 9,
+             {{"PRJ_ID", "C", 6},
+              {"LOCID", "N", 10},
+              {"INVID", "C", 16},
+              {"INVNAME"},
+              {"INVZBEG", "N", 10},
+              {"INVZEND", "N", 10},
+              {"TESTTYPE"}},
              "PRB");
-        Core("FIL", 8, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INVID", "C", 16}, {"INVNAME"},
-                        {"INVZBEG", "N", 10}, {"INVZEND", "N", 10}},
+        Core("FIL", 8,
+             {{"PRJ_ID", "C", 6},
+              {"LOCID", "N", 10},
+              {"INVID", "C", 16},
+              {"INVNAME"},
+              {"INVZBEG", "N", 10},
+              {"INVZEND", "N", 10}},
              "FIL");
-        Core("PIPES", 6, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"TOURID", "N", 10}, {"ELBEG", "N", 10},
-                          {"ELEND", "N", 10}});
+        Core("PIPES", 6,
+             {{"PRJ_ID", "C", 6},
+              {"LOCID", "N", 10},
+              {"TOURID", "N", 10},
+              {"ELBEG", "N", 10},
+              {"ELEND", "N", 10}});
         Core("SNDREG", 10, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"SNDID", "N", 10}, {"SNDNAME"}});
-        Core("SNDVAL", 11, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"SNDID", "N", 10}, {"DEPTH", "N", 10},
-                            {"SNDVALUE", "N", 10}});
-        Core("S3SCHTIT", 18, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INTV", "N", 10}, {"INTGRUPPE"},
-                              {"INTNEU"}, {"INTBASIS"}});
+        Core("SNDVAL", 11,
+             {{"PRJ_ID", "C", 6},
+              {"LOCID", "N", 10},
+              {"SNDID", "N", 10},
+              {"DEPTH", "N", 10},
+              {"SNDVALUE", "N", 10}});
+        Core("S3SCHTIT", 18,
+             {{"PRJ_ID", "C", 6},
+              {"LOCID", "N", 10},
+              {"INTV", "N", 10},
+              {"INTGRUPPE"},
+              {"INTNEU"},
+              {"INTBASIS"}});
         Core("S3SCHDAT", 19, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INTV", "N", 10}, {"DEPTH", "N", 10}});
         Core("SUBREG", 22, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"SUBID", "N", 10}});
         Core("SUBDAT", 23, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"SUBID", "N", 10}, {"TIME", "N", 10}});
-        Type(TypeDesc, {"LOC", "LOC2", "LAY", "SMP", "FIL", "PIPES", "SNDREG", "SNDVAL", "S3SCHTIT", "S3SCHDAT",
-                        "SUBREG", "SUBDAT"});
+        Type(TypeDesc, {"LOC", "LOC2", "LAY", "SMP", "FIL", "PIPES", "SNDREG", "SNDVAL", "S3SCHTIT",
+                        "S3SCHDAT", "SUBREG", "SUBDAT"});
     }
 
     QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs;

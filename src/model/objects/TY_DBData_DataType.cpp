@@ -13,9 +13,9 @@
 #include "data/tables/table/TY_Table.h"
 #include "data/tables/table/TY_Tables.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "foundation/helpers/Quarvo_Dates.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_ShortCut.h"
-#include "foundation/helpers/Quarvo_Dates.h"
 #include "model/objects/TY_MesdataDataTypeInfo.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
@@ -38,8 +38,9 @@ struct TRegisterColumn {
     int Field;
 };
 constexpr TRegisterColumn kRegisterColumns[] = {
-    {"INVID", mrf_INVID},     {"INV_TYPE", mrf_INVTYPE}, {"SMPID", mrf_SMPID},       {"SMPNAME", mrf_SMPNAME},
-    {"SMPDATE", mrf_SMPDATE}, {"SMPTIME", mrf_SMPTIME},  {"PARSMPID", mrf_PARSMPID}, {"QUARVOGUID", mrf_QUARVOGUID},
+    {"INVID", mrf_INVID},       {"INV_TYPE", mrf_INVTYPE},      {"SMPID", mrf_SMPID},
+    {"SMPNAME", mrf_SMPNAME},   {"SMPDATE", mrf_SMPDATE},       {"SMPTIME", mrf_SMPTIME},
+    {"PARSMPID", mrf_PARSMPID}, {"QUARVOGUID", mrf_QUARVOGUID},
 };
 
 // The condition of one chunk of IDs, with the register's data type.
@@ -67,7 +68,8 @@ QString LoadIDCondition(TYClass_Database& ADatabase, const TYClass_MeasurementDa
             names << QLatin1Char(':') + name;
         }
         parts << (names.isEmpty() ? QStringLiteral("(1 = 0)")
-                                  : QStringLiteral("(SMPID IN (") + names.join(QStringLiteral(", ")) + QStringLiteral("))"));
+                                  : QStringLiteral("(SMPID IN (") + names.join(QStringLiteral(", ")) +
+                                        QStringLiteral("))"));
     } else if (AWithDataType) {
         QString condition;
         QVariantMap params;
@@ -82,7 +84,8 @@ QString LoadIDCondition(TYClass_Database& ADatabase, const TYClass_MeasurementDa
             names << QLatin1Char(':') + name;
         }
         parts << (names.isEmpty() ? QStringLiteral("(1 = 0)")
-                                  : QStringLiteral("(INVID IN (") + names.join(QStringLiteral(", ")) + QStringLiteral("))"));
+                                  : QStringLiteral("(INVID IN (") + names.join(QStringLiteral(", ")) +
+                                        QStringLiteral("))"));
     }
     return parts.join(QStringLiteral(" AND "));
 }
@@ -92,8 +95,8 @@ QuarvoPtr<TYClass_Table> TypedTable(const TYClass_FieldDefs& AFields)
     QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();
     for (int i = 0; i < AFields.Count(); ++i)
         if (const TYClass_FieldDef* f = AFields.Field(i))
-            table->FieldDefs()->AddField(f->Field_Name(), f->Field_Type(), quint8(std::min<int>(255, f->Field_Len())),
-                                         quint8(f->Field_Dec()));
+            table->FieldDefs()->AddField(f->Field_Name(), f->Field_Type(),
+                                         quint8(std::min<int>(255, f->Field_Len())), quint8(f->Field_Dec()));
     return table;
 }
 
@@ -160,7 +163,8 @@ void TYClass_DBData_DataType::AssignRuntime(const TY_Quarvo* Source)
     RebuildSMPIDIndex();
 }
 
-void TYClass_DBData_DataType::InitializeDataType(const TYClass_MeasurementDataType& ADataType, bool AWithFields)
+void TYClass_DBData_DataType::InitializeDataType(const TYClass_MeasurementDataType& ADataType,
+                                                 bool AWithFields)
 {
     FDataTypeDesc = ADataType.Descriptor();
     if (!AWithFields) return;
@@ -193,20 +197,24 @@ TYClass_Record* TYClass_DBData_DataType::FindRecordBySMPID(qint64 ASMPID) const
     return nullptr;
 }
 
-bool TYClass_DBData_DataType::LoadDataType(TYClass_Database& ADatabase, const TYClass_MeasurementDataType& ADataType,
+bool TYClass_DBData_DataType::LoadDataType(TYClass_Database& ADatabase,
+                                           const TYClass_MeasurementDataType& ADataType,
                                            const QString& AUnitSystem, const TMesLoadSelectors* ASelectors,
-                                           TYClass_MesdataDataTypeInfo* ARangeSettings, TMESLoadOptions AOptions,
-                                           const QString& AID)
+                                           TYClass_MesdataDataTypeInfo* ARangeSettings,
+                                           TMESLoadOptions AOptions, const QString& AID)
 {
-    return LoadDataType(ADatabase, ADataType, AUnitSystem, ASelectors, ARangeSettings, AOptions, QStringList{AID});
+    return LoadDataType(ADatabase, ADataType, AUnitSystem, ASelectors, ARangeSettings, AOptions,
+                        QStringList{AID});
 }
 
-bool TYClass_DBData_DataType::LoadDataType(TYClass_Database& ADatabase, const TYClass_MeasurementDataType& ADataType,
+bool TYClass_DBData_DataType::LoadDataType(TYClass_Database& ADatabase,
+                                           const TYClass_MeasurementDataType& ADataType,
                                            const QString& AUnitSystem, const TMesLoadSelectors* ASelectors,
-                                           TYClass_MesdataDataTypeInfo* ARangeSettings, TMESLoadOptions AOptions,
-                                           const QStringList& AIDs)
+                                           TYClass_MesdataDataTypeInfo* ARangeSettings,
+                                           TMESLoadOptions AOptions, const QStringList& AIDs)
 {
-    TYClass_MesdataDataTypeInfo* info = FDataTypeInfoLoader ? FDataTypeInfoLoader->GetDataTypeInfo() : nullptr;
+    TYClass_MesdataDataTypeInfo* info =
+        FDataTypeInfoLoader ? FDataTypeInfoLoader->GetDataTypeInfo() : nullptr;
     if (info) {
         ARangeSettings = info;
         info->StartLoadTime = QDateTime::currentDateTime();
@@ -293,22 +301,25 @@ bool TYClass_DBData_DataType::LoadRegistryAndValues(TYClass_Database& ADatabase,
     return true;
 }
 
-bool TYClass_DBData_DataType::LoadMESREG(TYClass_Database& ADatabase, const TYClass_MeasurementDataType& ADataType,
-                                         TYClass_MesdataDataTypeInfo* ARangeSettings, TMESLoadOptions AOptions,
-                                         const QString& AID)
+bool TYClass_DBData_DataType::LoadMESREG(TYClass_Database& ADatabase,
+                                         const TYClass_MeasurementDataType& ADataType,
+                                         TYClass_MesdataDataTypeInfo* ARangeSettings,
+                                         TMESLoadOptions AOptions, const QString& AID)
 {
     return LoadMESREG(ADatabase, ADataType, ARangeSettings, AOptions, QStringList{AID});
 }
 
-bool TYClass_DBData_DataType::LoadMESREG(TYClass_Database& ADatabase, const TYClass_MeasurementDataType& ADataType,
-                                         TYClass_MesdataDataTypeInfo* ARangeSettings, TMESLoadOptions AOptions,
-                                         const QStringList& AIDs)
+bool TYClass_DBData_DataType::LoadMESREG(TYClass_Database& ADatabase,
+                                         const TYClass_MeasurementDataType& ADataType,
+                                         TYClass_MesdataDataTypeInfo* ARangeSettings,
+                                         TMESLoadOptions AOptions, const QStringList& AIDs)
 {
     TYDOBASDatabase& link = *ADatabase.YDODatabase();
     bool wildcard = false;
     for (const QString& id : AIDs)
         wildcard = wildcard || link.YDO_StringContainsWildCard(id);
-    if (wildcard && AIDs.size() > 1) throw EQuarvoError::CreateStr(QString::fromLatin1(kMesLoadWildcardError));
+    if (wildcard && AIDs.size() > 1)
+        throw EQuarvoError::CreateStr(QString::fromLatin1(kMesLoadWildcardError));
     QuarvoPtr<TYClass_TableStructure> structure = ADatabase.DatabaseSystemStructure(QStringLiteral("MESREG"));
     if (!structure || !structure->FieldDefs()->HasField(QStringLiteral("SMPID")) ||
         !structure->FieldDefs()->HasField(QStringLiteral("SMPDATE")))
@@ -317,8 +328,10 @@ bool TYClass_DBData_DataType::LoadMESREG(TYClass_Database& ADatabase, const TYCl
     QuarvoPtr<TYClass_Table> rows = TypedTable(*structure->FieldDefs());
     for (const char* extension : {"PARSMPID", "QUARVOGUID"})
         if (!rows->FieldDefs()->HasField(QString::fromLatin1(extension)) &&
-            ADatabase.MEASUREMENTS_DataBaseNeedMESREGExtension(const_cast<TYClass_MeasurementDataType*>(&ADataType)))
-            rows->FieldDefs()->AddField(QString::fromLatin1(extension), QString::fromLatin1(extension[0] == 'P' ? "N" : "C"),
+            ADatabase.MEASUREMENTS_DataBaseNeedMESREGExtension(
+                const_cast<TYClass_MeasurementDataType*>(&ADataType)))
+            rows->FieldDefs()->AddField(QString::fromLatin1(extension),
+                                        QString::fromLatin1(extension[0] == 'P' ? "N" : "C"),
                                         extension[0] == 'P' ? 10 : 40, 0);
     const bool timeStamp = ADataType.INFO_UseTimeStamp();
     if (timeStamp)
@@ -343,7 +356,8 @@ bool TYClass_DBData_DataType::LoadMESREG(TYClass_Database& ADatabase, const TYCl
         QVariantMap params;
         QString condition = LoadIDCondition(ADatabase, ADataType, chunk, bySMPID, wildcard, true, params);
         if (timeRange) {
-            condition = QLatin1Char('(') + condition + QStringLiteral(") AND (SMPDATE>=:PMIN) AND (SMPDATE<:PMAX)");
+            condition =
+                QLatin1Char('(') + condition + QStringLiteral(") AND (SMPDATE>=:PMIN) AND (SMPDATE<:PMAX)");
             const QDateTime first = QuarvoDateTimeOfValue(ARangeSettings->LoadMinDate());
             const QDateTime last = QuarvoDateTimeOfValue(ARangeSettings->LoadMaxDate());
             params.insert(QStringLiteral("PMIN"), timeStamp ? QVariant(first) : QVariant(first.date()));
@@ -374,7 +388,8 @@ bool TYClass_DBData_DataType::LoadMESREG(TYClass_Database& ADatabase, const TYCl
     return true;
 }
 
-bool TYClass_DBData_DataType::LoadValues(TYClass_Database& ADatabase, const TYClass_MeasurementDataType& ADataType,
+bool TYClass_DBData_DataType::LoadValues(TYClass_Database& ADatabase,
+                                         const TYClass_MeasurementDataType& ADataType,
                                          TMESLoadOptions AOptions, const QStringList& AIDs, bool ABySMPID)
 {
     TYDOBASDatabase& link = *ADatabase.YDODatabase();
@@ -407,7 +422,8 @@ bool TYClass_DBData_DataType::LoadValues(TYClass_Database& ADatabase, const TYCl
             rows->FieldDefs()->AddField(QStringLiteral("PARAM_DESC"), QStringLiteral("C"), 8, 0);
         const int smpidColumn = rows->FindFieldIndex(QStringLiteral("SMPID"));
         const int keyColumn = rows->FindFieldIndex(QStringLiteral("PARAM_DESC"));
-        const int valueColumn = valueTable.ValueColumn ? rows->FindFieldIndex(QString::fromLatin1(valueTable.ValueColumn)) : -1;
+        const int valueColumn =
+            valueTable.ValueColumn ? rows->FindFieldIndex(QString::fromLatin1(valueTable.ValueColumn)) : -1;
         // Sample-table columns by name onto the record's parameter fields.
         QList<QPair<int, int>> sampleColumns;
         if (!valueTable.ValueColumn && !valueTable.ExtensionsOnly)
@@ -417,9 +433,10 @@ bool TYClass_DBData_DataType::LoadValues(TYClass_Database& ADatabase, const TYCl
             }
         for (qsizetype at = 0; at < AIDs.size(); at += kLoadChunk) {
             QVariantMap params;
-            const QString condition =
-                LoadIDCondition(ADatabase, ADataType, AIDs.mid(at, kLoadChunk), ABySMPID, false, false, params);
-            const QString sql = QStringLiteral("SELECT * FROM ") + name + QStringLiteral(" WHERE ") + condition;
+            const QString condition = LoadIDCondition(ADatabase, ADataType, AIDs.mid(at, kLoadChunk),
+                                                      ABySMPID, false, false, params);
+            const QString sql =
+                QStringLiteral("SELECT * FROM ") + name + QStringLiteral(" WHERE ") + condition;
             link.ReadTableContent(sql, params, *rows, 0);
             for (int r = 0; r < rows->GetRecordCount(); ++r) {
                 const TYClass_Record* row = rows->GetRecord(r);
@@ -460,8 +477,8 @@ bool TYClass_DBData_DataType::LoadValues(TYClass_Database& ADatabase, const TYCl
     return true;
 }
 
-void TYClass_DBData_DataType::SortLoaded(const TYClass_MeasurementDataType& ADataType, TMESLoadOptions AOptions,
-                                         const QStringList& AIDs)
+void TYClass_DBData_DataType::SortLoaded(const TYClass_MeasurementDataType& ADataType,
+                                         TMESLoadOptions AOptions, const QStringList& AIDs)
 {
     TYClass_Table& table = *FLoadedDataTypeTable;
     const int offset = ADataType.MESPARAM_DATTYPE_GetOffsetFieldIndex();
@@ -487,7 +504,8 @@ void TYClass_DBData_DataType::SortLoaded(const TYClass_MeasurementDataType& ADat
         sequence.reserve(table.GetRecordCount());
         QSet<QString> done;
         for (qsizetype i = 0; i < AIDs.size(); ++i) {
-            const QString id = keyField == mrf_SMPID ? QString::number(AIDs[i].trimmed().toLongLong()) : AIDs[i];
+            const QString id =
+                keyField == mrf_SMPID ? QString::number(AIDs[i].trimmed().toLongLong()) : AIDs[i];
             if (!done.contains(id)) {
                 done.insert(id);
                 sequence << byID.value(id);
@@ -513,7 +531,8 @@ void TYClass_DBData_DataType::SortLoaded(const TYClass_MeasurementDataType& ADat
     }
 }
 
-void TYClass_DBData_DataType::ApplyOffsets(TYClass_Database& ADatabase, const TYClass_MeasurementDataType& ADataType)
+void TYClass_DBData_DataType::ApplyOffsets(TYClass_Database& ADatabase,
+                                           const TYClass_MeasurementDataType& ADataType)
 {
     TYClass_Table& table = *FLoadedDataTypeTable;
     const int offset = ADataType.MESPARAM_DATTYPE_GetOffsetFieldIndex();
@@ -532,10 +551,12 @@ void TYClass_DBData_DataType::ApplyOffsets(TYClass_Database& ADatabase, const TY
         if (!sampleTables.contains(objectID)) {
             const TYClass_Table* found = nullptr;
             try {
-                if (TYClass_QuarvoObject* object = cache->FormelQuarvoObjectNeeded(&ADatabase, objectID, samples)) {
+                if (TYClass_QuarvoObject* object =
+                        cache->FormelQuarvoObjectNeeded(&ADatabase, objectID, samples)) {
                     found = object->TABLES_FindTableByType(9);
                     for (int t = 0; !found && t < object->DataTables()->Count(); ++t)
-                        if (const auto* candidate = QuarvoCast<TYClass_Table>(object->DataTables()->AtQuarvo(t));
+                        if (const auto* candidate =
+                                QuarvoCast<TYClass_Table>(object->DataTables()->AtQuarvo(t));
                             candidate && candidate->TableType() == 9)
                             found = candidate;
                 }
@@ -561,10 +582,12 @@ void TYClass_DBData_DataType::GetChildSMPIDs(TYClass_Database& ADatabase, const 
     ADatabase.YDODatabase()->ReadFieldValues(
         QStringLiteral("SELECT SMPID FROM ") + ADatabase.SQL_GetTableName(QStringLiteral("MESREG")) +
             QStringLiteral(" WHERE (PARSMPID = :PARSMPID) AND (DAT_TYPE = :DAT_TYPE)"),
-        QVariantMap{{QStringLiteral("PARSMPID"), AParentSMPID}, {QStringLiteral("DAT_TYPE"), ADataTypeDesc}}, AList);
+        QVariantMap{{QStringLiteral("PARSMPID"), AParentSMPID}, {QStringLiteral("DAT_TYPE"), ADataTypeDesc}},
+        AList);
 }
 
-void TYClass_DBData_DataType::RefreshSMPIds(TYClass_Database& ADatabase, const TYClass_MeasurementDataType& ADataType,
+void TYClass_DBData_DataType::RefreshSMPIds(TYClass_Database& ADatabase,
+                                            const TYClass_MeasurementDataType& ADataType,
                                             const QStringList& ASMPIDs)
 {
     TYClass_Table& table = *FLoadedDataTypeTable;
@@ -575,8 +598,8 @@ void TYClass_DBData_DataType::RefreshSMPIds(TYClass_Database& ADatabase, const T
         if (ids.contains(table.GetRecord(i)->GetValue(mrf_SMPID).toLongLong())) table.DeleteRecord(i);
     QuarvoPtr<TYClass_DBData_DataType> fresh = TY_Quarvo::CreateRoot<TYClass_DBData_DataType>();
     fresh->InitializeDataType(ADataType, true);
-    if (fresh->LoadDataType(ADatabase, ADataType, QString(), nullptr, nullptr, MESLoadOption(mlopt_LoadSMPIds),
-                            ASMPIDs))
+    if (fresh->LoadDataType(ADatabase, ADataType, QString(), nullptr, nullptr,
+                            MESLoadOption(mlopt_LoadSMPIds), ASMPIDs))
         for (int i = 0; i < fresh->LoadedDataTypeTable()->GetRecordCount(); ++i)
             table.AddRecord(fresh->LoadedDataTypeTable()->GetRecord(i));
     RebuildSMPIDIndex();
@@ -658,7 +681,8 @@ void TYClass_DBData_DataTypes::InitProperties()
 TYClass_DBData_DataType* TYClass_DBData_DataTypes::FindMesdataDataType(const QString& ADescriptor) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (TYClass_DBData_DataType* dt = DataType(i); dt && dt->FDataTypeDesc.compare(ADescriptor, Qt::CaseInsensitive) == 0)
+        if (TYClass_DBData_DataType* dt = DataType(i);
+            dt && dt->FDataTypeDesc.compare(ADescriptor, Qt::CaseInsensitive) == 0)
             return dt;
     return nullptr;
 }
@@ -674,8 +698,8 @@ TYClass_DBData_DataType* TYClass_DBData_DataTypes::FindLoadedMesdataDataType(con
     return dt && dt->StateLoaded ? dt : nullptr;
 }
 
-TYClass_DBData_DataType* TYClass_DBData_DataTypes::NeedMesdataDataType(const TYClass_MeasurementDataType& ADataType,
-                                                                       bool AWithFields)
+TYClass_DBData_DataType*
+TYClass_DBData_DataTypes::NeedMesdataDataType(const TYClass_MeasurementDataType& ADataType, bool AWithFields)
 {
     if (TYClass_DBData_DataType* dt = FindMesdataDataType(ADataType.Descriptor())) return dt;
     auto* dt = AddClassToCollection<TYClass_DBData_DataType>();

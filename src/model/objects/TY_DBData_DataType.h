@@ -7,8 +7,8 @@
 // records of master records of a tree of data types.
 #pragma once
 
-#include "core/TY_Quarvo.h"
 #include "core/Quarvo_Collections.h"
+#include "core/TY_Quarvo.h"
 
 #include <QHash>
 #include <QList>
@@ -80,12 +80,15 @@ class TYClass_DBData_DataType : public TY_Quarvo {
                       const QStringList& AIDs);
     bool LoadDataType(TYClass_Database& ADatabase, const TYClass_MeasurementDataType& ADataType,
                       const QString& AUnitSystem, const TMesLoadSelectors* ASelectors,
-                      TYClass_MesdataDataTypeInfo* ARangeSettings, TMESLoadOptions AOptions, const QString& AID);
+                      TYClass_MesdataDataTypeInfo* ARangeSettings, TMESLoadOptions AOptions,
+                      const QString& AID);
     // The register rows of the IDs as records; false after a cancel.
     bool LoadMESREG(TYClass_Database& ADatabase, const TYClass_MeasurementDataType& ADataType,
-                    TYClass_MesdataDataTypeInfo* ARangeSettings, TMESLoadOptions AOptions, const QStringList& AIDs);
+                    TYClass_MesdataDataTypeInfo* ARangeSettings, TMESLoadOptions AOptions,
+                    const QStringList& AIDs);
     bool LoadMESREG(TYClass_Database& ADatabase, const TYClass_MeasurementDataType& ADataType,
-                    TYClass_MesdataDataTypeInfo* ARangeSettings, TMESLoadOptions AOptions, const QString& AID);
+                    TYClass_MesdataDataTypeInfo* ARangeSettings, TMESLoadOptions AOptions,
+                    const QString& AID);
     // The SMPIDs of the samples whose parent is the sample.
     static void GetChildSMPIDs(TYClass_Database& ADatabase, const QString& ADataTypeDesc, qint64 AParentSMPID,
                                QStringList& AList);
@@ -109,7 +112,8 @@ private:
                                const QStringList& AIDs);
     bool LoadValues(TYClass_Database& ADatabase, const TYClass_MeasurementDataType& ADataType,
                     TMESLoadOptions AOptions, const QStringList& AIDs, bool ABySMPID);
-    void SortLoaded(const TYClass_MeasurementDataType& ADataType, TMESLoadOptions AOptions, const QStringList& AIDs);
+    void SortLoaded(const TYClass_MeasurementDataType& ADataType, TMESLoadOptions AOptions,
+                    const QStringList& AIDs);
     void ApplyOffsets(TYClass_Database& ADatabase, const TYClass_MeasurementDataType& ADataType);
     void RebuildSMPIDIndex();
 
@@ -131,15 +135,16 @@ class TYClass_DBData_DataTypes : public TY_Quarvo {
     TYClass_DBData_DataType* FindMesdataDataType(const QString& ADescriptor) const;
     bool HasLoadedMesdataDataType(const QString& ADescriptor) const;
     TYClass_DBData_DataType* FindLoadedMesdataDataType(const QString& ADescriptor) const;
-    TYClass_DBData_DataType* NeedMesdataDataType(const TYClass_MeasurementDataType& ADataType, bool AWithFields);
+    TYClass_DBData_DataType* NeedMesdataDataType(const TYClass_MeasurementDataType& ADataType,
+                                                 bool AWithFields);
     void UnloadMesdataDataTypes();
 };
 
 // The records of one sub data type that belong to collected master records.
 class TComplexDataTypeRecords {
 public:
-    TYClass_MeasurementDataType* DataTypeReference = nullptr;      // not owned
-    TYClass_DBData_DataType* MesdataDataTypeReference = nullptr;   // not owned
+    TYClass_MeasurementDataType* DataTypeReference = nullptr;     // not owned
+    TYClass_DBData_DataType* MesdataDataTypeReference = nullptr;  // not owned
     QList<TYClass_Record*> RecordReferences;                      // not owned
 };
 

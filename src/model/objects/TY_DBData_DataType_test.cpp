@@ -1,16 +1,16 @@
 #include "model/objects/TY_DBData_DataType.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TY_ClassIDTable.h"
+#include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/TY_MesValueExtension.h"
 #include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/testsupport/RecordingActionWindow.h"
 #include "model/measurements/database/MeasurementsDatabaseTestSupport.h"
-#include "core/TY_ClassIDTable.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
-#include "data/tables/TYClass_TableDescription.h"
-#include "data/tables/structures/TYClass_TableStructure.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +30,10 @@ protected:
     void InstallService() override
     {
         MeasurementsDatabaseTestBase::InstallService();
-        TYClass_MeasurementDataType* x = MeasurementsDatabaseTesting::AddDataType(*system->DataTypes(), QStringLiteral("X01"));
-        TYClass_MeasurementParameterGroup* group =
-            MeasurementsDatabaseTesting::AddGroup(*x, QStringLiteral("G1"), {{"DEPTH", "N", 10, 2}, {"OFFS", "N", 10, 1}});
+        TYClass_MeasurementDataType* x =
+            MeasurementsDatabaseTesting::AddDataType(*system->DataTypes(), QStringLiteral("X01"));
+        TYClass_MeasurementParameterGroup* group = MeasurementsDatabaseTesting::AddGroup(
+            *x, QStringLiteral("G1"), {{"DEPTH", "N", 10, 2}, {"OFFS", "N", 10, 1}});
         group->ParamDefs()->FindFieldDef(QStringLiteral("OFFS"))->SetIsMesParamOffset(true);
         x->MESPARAM_Changed();
         x->SetGUID(QStringLiteral("{DT-X01}"));
@@ -57,7 +58,8 @@ protected:
                               .arg(ATable, names.join(QLatin1Char(',')), params.join(QLatin1Char(','))),
                           AValues);
     }
-    void Register(qint64 ASMPID, const char* AINVID, const char* ADataType, const QDate& ADate = QDate(2025, 3, 1))
+    void Register(qint64 ASMPID, const char* AINVID, const char* ADataType,
+                  const QDate& ADate = QDate(2025, 3, 1))
     {
         Row(db->SQL_GetTableName(QStringLiteral("MESREG")),
             {{QStringLiteral("SMPID"), ASMPID},
@@ -67,10 +69,12 @@ protected:
     }
     QString Key(const char* AParameter)
     {
-        return DatabaseType("L01")->MESPARAM_DATTYPE_FindFieldDef(QString::fromLatin1(AParameter))->GetParamDesc(
-            QStringLiteral("L01"));
+        return DatabaseType("L01")
+            ->MESPARAM_DATTYPE_FindFieldDef(QString::fromLatin1(AParameter))
+            ->GetParamDesc(QStringLiteral("L01"));
     }
-    void Value(qint64 ASMPID, const char* AINVID, const QString& AKey, double AValue, const char* AChar = nullptr)
+    void Value(qint64 ASMPID, const char* AINVID, const QString& AKey, double AValue,
+               const char* AChar = nullptr)
     {
         QVariantMap row{{QStringLiteral("SMPID"), ASMPID},
                         {QStringLiteral("INVID"), QString::fromLatin1(AINVID)},
@@ -81,9 +85,13 @@ protected:
     }
     bool Load(const QStringList& AIDs, TMESLoadOptions AOptions = 0, const char* ADataType = "L01")
     {
-        return loaded->LoadDataType(*db, *DatabaseType(ADataType), QString(), nullptr, nullptr, AOptions, AIDs);
+        return loaded->LoadDataType(*db, *DatabaseType(ADataType), QString(), nullptr, nullptr, AOptions,
+                                    AIDs);
     }
-    int Field(const char* AName) { return loaded->LoadedDataTypeTable()->FindFieldIndex(QString::fromLatin1(AName)); }
+    int Field(const char* AName)
+    {
+        return loaded->LoadedDataTypeTable()->FindFieldIndex(QString::fromLatin1(AName));
+    }
     QString At(int ARecord, const char* AField)
     {
         return loaded->LoadedDataTypeTable()->GetRecord(ARecord)->GetValue(Field(AField));
@@ -108,14 +116,15 @@ TEST_F(LoadedDataType, ValueRowsFillTheirParameterOnceAndRegisterRowsKeepTheirRe
     Register(2, "ABC1230001GWM001", "L01", QDate(2025, 3, 2));
     Register(3, "ABC1230001GWM002", "W01");  // another data type
     Value(1, "ABC1230001GWM001", Key("NO3"), 1.5, "<");
-    Value(1, "ABC1230001GWM001", Key("NO3"), 9.5);          // a second row of the parameter
+    Value(1, "ABC1230001GWM001", Key("NO3"), 9.5);                // a second row of the parameter
     Value(1, "ABC1230001GWM001", QStringLiteral("L0100000"), 7);  // no parameter ID
     ASSERT_TRUE(Load({QStringLiteral("ABC1230001GWM001")}, MESLoadOption(mlopt_LoadExtMesVal)));
     ASSERT_EQ(loaded->LoadedDataTypeTable()->GetRecordCount(), 2);
     EXPECT_EQ(At(0, "SMPID"), QStringLiteral("1"));
     EXPECT_EQ(At(0, "NO3").toDouble(), 1.5);
     EXPECT_EQ(At(0, "SMPDATE"), QStringLiteral("01.03.2025"));
-    const TMEMClass_MesValueExtension* ext = loaded->LoadedDataTypeTable()->GetRecord(0)->GetValueExtRead(Field("NO3"));
+    const TMEMClass_MesValueExtension* ext =
+        loaded->LoadedDataTypeTable()->GetRecord(0)->GetValueExtRead(Field("NO3"));
     ASSERT_NE(ext, nullptr);
     EXPECT_EQ(ext->MesChar(), QStringLiteral("<"));
     EXPECT_EQ(At(1, "SMPID"), QStringLiteral("2"));
@@ -129,10 +138,12 @@ TEST_F(LoadedDataType, SampleTableRowsAndSeveralIDsInTheirOrder)
 {
     Register(1, "ABC1230001GWM001", "W01");
     Register(2, "ABC1230001GWM002", "W01");
-    Row(Table(QStringLiteral("MES_W01TAB01")),
-        {{QStringLiteral("SMPID"), 1}, {QStringLiteral("INVID"), QStringLiteral("ABC1230001GWM001")}, {QStringLiteral("PH"), 7.25}});
-    Row(Table(QStringLiteral("MES_W01TAB01")),
-        {{QStringLiteral("SMPID"), 2}, {QStringLiteral("INVID"), QStringLiteral("ABC1230001GWM002")}, {QStringLiteral("NOTE"), QStringLiteral("clear")}});
+    Row(Table(QStringLiteral("MES_W01TAB01")), {{QStringLiteral("SMPID"), 1},
+                                                {QStringLiteral("INVID"), QStringLiteral("ABC1230001GWM001")},
+                                                {QStringLiteral("PH"), 7.25}});
+    Row(Table(QStringLiteral("MES_W01TAB01")), {{QStringLiteral("SMPID"), 2},
+                                                {QStringLiteral("INVID"), QStringLiteral("ABC1230001GWM002")},
+                                                {QStringLiteral("NOTE"), QStringLiteral("clear")}});
     ASSERT_TRUE(Load({QStringLiteral("ABC1230001GWM002"), QStringLiteral("ABC1230001GWM001")}, 0, "W01"));
     ASSERT_EQ(loaded->LoadedDataTypeTable()->GetRecordCount(), 2);
     EXPECT_EQ(At(0, "NOTE"), QStringLiteral("clear"));
@@ -176,10 +187,12 @@ TEST_F(LoadedDataType, ChildSamplesAreFoundByBoundValues)
     auto columns = TY_Quarvo::CreateRoot<TYClass_TableStructure>();
     Link().CreateTabStructureFromTable(db->SQL_GetTableName(QStringLiteral("MESREG")), columns.get());
     if (!columns->FieldDefs()->HasField(QStringLiteral("PARSMPID")))
-        Link().ExecuteSQL(
-            QStringLiteral("ALTER TABLE %1 ADD PARSMPID INTEGER").arg(db->SQL_GetTableName(QStringLiteral("MESREG"))));
+        Link().ExecuteSQL(QStringLiteral("ALTER TABLE %1 ADD PARSMPID INTEGER")
+                              .arg(db->SQL_GetTableName(QStringLiteral("MESREG"))));
     Row(db->SQL_GetTableName(QStringLiteral("MESREG")),
-        {{QStringLiteral("SMPID"), 5}, {QStringLiteral("INVID"), QStringLiteral("P")}, {QStringLiteral("PARSMPID"), 1},
+        {{QStringLiteral("SMPID"), 5},
+         {QStringLiteral("INVID"), QStringLiteral("P")},
+         {QStringLiteral("PARSMPID"), 1},
          {QStringLiteral("DAT_TYPE"), QStringLiteral("C'2")}});
     QStringList children;
     TYClass_DBData_DataType::GetChildSMPIDs(*db, QStringLiteral("C'2"), 1, children);
@@ -203,7 +216,8 @@ TEST_F(LoadedDataType, TheCollectionKeepsOneLoadedTypePerDescriptor)
 class SampleTopsLoader : public IQuarvoObjectLoader {
 public:
     void LoadQuarvoObject(TYClass_QuarvoObject& AObject, TYClass_Database*, const QString&, quint32 AObjectID,
-                          const TLTO_TabSet& ALoadSet, const TLTO_TabSet&, TObjectLoadOptions, const QString&) override
+                          const TLTO_TabSet& ALoadSet, const TLTO_TabSet&, TObjectLoadOptions,
+                          const QString&) override
     {
         ++Loads;
         EXPECT_TRUE(ALoadSet.test(9));
@@ -215,7 +229,8 @@ public:
         structure->GetFieldDefs()->AddField(QStringLiteral("INVZBEG"), QStringLiteral("N"), 10, 2);
         TYClass_Table* samples = AObject.TABLES_CreateObjectTable(*structure);
         if (AObjectID != 1) return;
-        for (const auto& [invid, top] : {std::pair{"ABC1230001GWM001", "2"}, std::pair{"ABC1230001GWM002", "4"}}) {
+        for (const auto& [invid, top] :
+             {std::pair{"ABC1230001GWM001", "2"}, std::pair{"ABC1230001GWM002", "4"}}) {
             TYClass_Record* r = samples->AppendRecord();
             r->SetValue(0, QString::fromLatin1(invid));
             r->SetValue(1, QString::fromLatin1(top));

@@ -1,12 +1,12 @@
 #include "model/objects/TY_DynamicMeasurementData.h"
 
+#include "core/TY_Resources.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "data/tables/table/TY_Tables.h"
 #include "foundation/helpers/Quarvo_Macros.h"
-#include "core/TY_Resources.h"
 
 QUARVO_CLASS_IMPL(TYClass_DynamicMeasurementData)
 QUARVO_ITEMS_IMPL(TYClass_DynamicMeasurementData)
@@ -54,8 +54,8 @@ TYClass_Table* TYClass_DynamicMeasurementData::FindGraphicMacroTable(const QStri
 
 void TYClass_DynamicMeasurementData::PrepareDynFieldNames(TYClass_Table& ADataTable)
 {
-    const QString head = QString::fromLatin1(kDynamicFieldPrefix) + ADataTable.StructureDescriptor() +
-                         QLatin1Char('.');
+    const QString head =
+        QString::fromLatin1(kDynamicFieldPrefix) + ADataTable.StructureDescriptor() + QLatin1Char('.');
     TYClass_FieldDefs* fields = ADataTable.FieldDefs();
     for (int i = 0; i < fields->Count(); ++i)
         if (TYClass_FieldDef* field = fields->Field(i)) field->SetField_Name(head + field->Field_Name());

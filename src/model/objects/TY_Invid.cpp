@@ -41,8 +41,7 @@ qint32 TYClass_Invid::Nr() const
     const bool digits = !part.isEmpty() && std::all_of(part.begin(), part.end(), [](QChar c) {
         return c >= QLatin1Char('0') && c <= QLatin1Char('9');
     });
-    if (!ok || !digits)
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(part));
+    if (!ok || !digits) throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(part));
     return value;
 }
 

@@ -13,11 +13,11 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <unistd.h>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unistd.h>
 
 namespace {
 
@@ -121,7 +121,9 @@ double QuarvoMesInfoParseDate(const QString& AText)
             return std::numeric_limits<double>::quiet_NaN();
         }
     QDateTime moment = QDateTime::fromString(text, Qt::ISODateWithMs);
-    if (!moment.isValid()) moment = QDateTime::fromString(QString(text).replace(QLatin1Char(' '), QLatin1Char('T')), Qt::ISODateWithMs);
+    if (!moment.isValid())
+        moment = QDateTime::fromString(QString(text).replace(QLatin1Char(' '), QLatin1Char('T')),
+                                       Qt::ISODateWithMs);
     if (moment.isValid()) return QuarvoValueOfDateTime(moment);
     const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
     if (date.isValid()) return QuarvoValueOfDateTime(QDateTime(date, QTime(0, 0)));
@@ -211,9 +213,8 @@ void TYClass_MesdataDataTypeInfo::CountDate(double ADate)
     if (first > last) return;
     const auto begin = FIntervals.begin() + first;
     const auto end = FIntervals.begin() + last + 1;
-    auto at = std::upper_bound(begin, end, ADate, [](double d, const TMesdataDataTypeInterval& i) {
-        return d < i.FIntervalStart;
-    });
+    auto at = std::upper_bound(
+        begin, end, ADate, [](double d, const TMesdataDataTypeInterval& i) { return d < i.FIntervalStart; });
     if (at == begin) return;
     --at;
     if (!at->FLoaded && at->Holds(ADate)) ++at->FRecordCount;
@@ -256,7 +257,8 @@ void TYClass_MesdataDataTypeInfo::AssignRulerRangeLoadedDataInfo(const TYClass_T
         CountDate(RecordDateTime(ALoadedData, r, mrf_SMPDATE, mrf_SMPTIME));
     bool all = true;
     for (TMesdataDataTypeInterval& interval : FIntervals) {
-        if (!interval.FLoaded && interval.Intersects(RulerRangeMinDate, RulerRangeMaxDate)) interval.FLoaded = true;
+        if (!interval.FLoaded && interval.Intersects(RulerRangeMinDate, RulerRangeMaxDate))
+            interval.FLoaded = true;
         all = all && interval.FLoaded;
     }
     if (all) {
@@ -356,7 +358,8 @@ qint32 TYClass_MesdataDataTypeInfo::GetIntervalRecordCount(double AStart, double
         const double range = interval.Range();
         if (range > 0) {
             if (AStart > interval.FIntervalStart && AStart <= interval.FIntervalEnd)
-                count -= qint64(std::trunc(interval.FRecordCount * (AStart - interval.FIntervalStart) / range));
+                count -=
+                    qint64(std::trunc(interval.FRecordCount * (AStart - interval.FIntervalStart) / range));
             if (AEnd > interval.FIntervalStart && AEnd <= interval.FIntervalEnd)
                 count -= qint64(std::trunc(interval.FRecordCount * (interval.FIntervalEnd - AEnd) / range));
         }
@@ -394,13 +397,15 @@ void TYClass_MesdataDataTypeInfo::CalculateRecordStatistic(qint32 ARecordCount)
     }
     const double total = double(StatisticSampleCount + ARecordCount);
     MemoryPerRecord = (MemoryPerRecord * StatisticSampleCount + memory * ARecordCount) / total;
-    if (ms > 0) MillisecondsPerRecord = (MillisecondsPerRecord * StatisticSampleCount + ms * ARecordCount) / total;
+    if (ms > 0)
+        MillisecondsPerRecord = (MillisecondsPerRecord * StatisticSampleCount + ms * ARecordCount) / total;
     StatisticSampleCount += ARecordCount;
 }
 
 void TYClass_MesdataDataTypeInfo::AdjustLoadMode()
 {
-    LoadMode = (StatRecordMinDate < FLoadMinDate || StatRecordMaxDate > FLoadMaxDate) ? dtlm_timerange : dtlm_all;
+    LoadMode =
+        (StatRecordMinDate < FLoadMinDate || StatRecordMaxDate > FLoadMaxDate) ? dtlm_timerange : dtlm_all;
 }
 
 bool TYClass_MesdataDataTypeInfo::SameLoadInterval(double AMaxDate, double AMinDate) const
@@ -431,10 +436,12 @@ bool TYClass_MesdataDataTypeInfoLoader::CanRead(bool& AHasTime) const
 {
     AHasTime = false;
     if (!FDatabase || !FDataType || !FDatabase->YDODatabase()) return false;
-    QuarvoPtr<TYClass_TableStructure> structure = FDatabase->DatabaseSystemStructure(QStringLiteral("MESREG"));
+    QuarvoPtr<TYClass_TableStructure> structure =
+        FDatabase->DatabaseSystemStructure(QStringLiteral("MESREG"));
     if (!structure) return false;
     const TYClass_FieldDefs* fields = structure->FieldDefs();
-    if (!fields->HasField(QStringLiteral("SMPID")) || !fields->HasField(QStringLiteral("SMPDATE"))) return false;
+    if (!fields->HasField(QStringLiteral("SMPID")) || !fields->HasField(QStringLiteral("SMPDATE")))
+        return false;
     AHasTime = fields->HasField(QStringLiteral("SMPTIME"));
     return true;
 }
@@ -464,10 +471,10 @@ void TYClass_MesdataDataTypeInfoLoader::ReadStatistics()
         rows->FieldDefs()->AddField(QStringLiteral("SMPIDCNT"), QStringLiteral("N"), 10, 0);
         rows->FieldDefs()->AddField(QStringLiteral("SMPDATEMIN"), dateType, 10, 0);
         rows->FieldDefs()->AddField(QStringLiteral("SMPDATEMAX"), dateType, 10, 0);
-        link.ReadTableContent(
-            QStringLiteral("SELECT COUNT(SMPID) AS SMPIDCNT,MIN(SMPDATE) AS SMPDATEMIN,MAX(SMPDATE) AS SMPDATEMAX FROM ") +
-                table + QStringLiteral(" WHERE ") + ACondition,
-            AParams, *rows, 0);
+        link.ReadTableContent(QStringLiteral("SELECT COUNT(SMPID) AS SMPIDCNT,MIN(SMPDATE) AS "
+                                             "SMPDATEMIN,MAX(SMPDATE) AS SMPDATEMAX FROM ") +
+                                  table + QStringLiteral(" WHERE ") + ACondition,
+                              AParams, *rows, 0);
         if (rows->GetRecordCount() < 1) return;
         const TYClass_Record* row = rows->GetRecord(0);
         const qint32 count = row->GetValueInt(0);
@@ -500,10 +507,12 @@ void TYClass_MesdataDataTypeInfoLoader::ReadIntervalCount()
         QVariantMap params = AParams;
         params.insert(QStringLiteral("P1"), MesInfoDateParam(FInfo.IntervalCountMinDate, FInfo.UseTimeStamp));
         params.insert(QStringLiteral("P2"), MesInfoDateParam(FInfo.IntervalCountMaxDate, FInfo.UseTimeStamp));
-        const QString condition = QLatin1Char('(') + ACondition + QStringLiteral(") AND (SMPDATE>= :P1) AND (SMPDATE< :P2)");
-        const QString value = link.YDO_FDC_ExecuteScalar(
-            QStringLiteral("SELECT COUNT(SMPID) AS SMPIDCNT FROM ") + table + QStringLiteral(" WHERE ") + condition,
-            params);
+        const QString condition =
+            QLatin1Char('(') + ACondition + QStringLiteral(") AND (SMPDATE>= :P1) AND (SMPDATE< :P2)");
+        const QString value =
+            link.YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(SMPID) AS SMPIDCNT FROM ") + table +
+                                           QStringLiteral(" WHERE ") + condition,
+                                       params);
         FInfo.IntervalCountCount += value.toInt();
     });
 }
@@ -523,10 +532,11 @@ void TYClass_MesdataDataTypeInfoLoader::ReadIntervalDates()
         QVariantMap params = AParams;
         params.insert(QStringLiteral("P0"), MesInfoDateParam(FInfo.IntervalCountMinDate, FInfo.UseTimeStamp));
         params.insert(QStringLiteral("P2"), MesInfoDateParam(FInfo.IntervalCountMaxDate, FInfo.UseTimeStamp));
-        const QString condition = QLatin1Char('(') + ACondition + QStringLiteral(") AND (SMPDATE>=:P0) AND (SMPDATE<:P2)");
+        const QString condition =
+            QLatin1Char('(') + ACondition + QStringLiteral(") AND (SMPDATE>=:P0) AND (SMPDATE<:P2)");
         QuarvoPtr<TYClass_Table> rows = TY_Quarvo::CreateRoot<TYClass_Table>();
-        rows->FieldDefs()->AddField(QStringLiteral("SMPDATE"), FInfo.UseTimeStamp ? QStringLiteral("S") : QStringLiteral("D"),
-                                    10, 0);
+        rows->FieldDefs()->AddField(QStringLiteral("SMPDATE"),
+                                    FInfo.UseTimeStamp ? QStringLiteral("S") : QStringLiteral("D"), 10, 0);
         rows->FieldDefs()->AddField(QStringLiteral("SMPTIME"), QStringLiteral("C"), 5, 0);
         link.ReadTableContent(QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM ") + table +
                                   QStringLiteral(" WHERE ") + condition,
@@ -556,8 +566,8 @@ void TYClass_MesdataDataTypeInfoLoader::Initalize()
         info.IntervalCountCount = 0;
         ReadIntervalCount();
         if (info.IntervalCountCount > info.RecordLoadMax)
-            info.SetLoadMinDate(info.LoadMaxDate() -
-                                double(info.RecordLoadMax) * info.IntervalCountRange() / info.IntervalCountCount);
+            info.SetLoadMinDate(info.LoadMaxDate() - double(info.RecordLoadMax) * info.IntervalCountRange() /
+                                                         info.IntervalCountCount);
     } else {
         info.LoadMode = dtlm_all;
         info.SetLoadMinDate(info.StatRecordMinDate);
@@ -569,7 +579,7 @@ void TYClass_MesdataDataTypeInfoLoader::Initalize()
 }
 
 bool TYClass_MesdataDataTypeInfoLoader::CheckAssignLastUserRulerInterval(bool AMaxDateSet, double AMaxDate,
-                                                                        double AMinDate)
+                                                                         double AMinDate)
 {
     TYClass_MesdataDataTypeInfo& info = FInfo;
     info.UserIntervalChecked = false;

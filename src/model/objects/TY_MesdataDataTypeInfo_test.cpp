@@ -1,11 +1,11 @@
 #include "model/objects/TY_MesdataDataTypeInfo.h"
 
+#include "core/TY_ClassIDTable.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYDOUnitOfWork.h"
 #include "data/tables/records/TY_Record.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "model/measurements/database/MeasurementsDatabaseTestSupport.h"
-#include "core/TY_ClassIDTable.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 
 #include <gtest/gtest.h>

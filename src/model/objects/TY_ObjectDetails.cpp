@@ -72,7 +72,8 @@ void TYClass_ObjectDetails::DeleteINVID(const QString& AINVID)
     if (project->Objects.isEmpty()) FSearcher.erase(project);
 }
 
-const TObjectDetailsObject* TYClass_ObjectDetails::FindObject(const QString& AProjectID, qint32 AObjectID) const
+const TObjectDetailsObject* TYClass_ObjectDetails::FindObject(const QString& AProjectID,
+                                                              qint32 AObjectID) const
 {
     const auto project = FSearcher.constFind(AProjectID);
     if (project == FSearcher.constEnd()) return nullptr;

@@ -23,7 +23,8 @@ TEST(ObjectRegistryIndex, ProjectsComeAndGoWithTheirObjects)
     registry->AddObjectLOCRegistryItem(RegisterRow("ABC123", 42));
     registry->AddObjectLOCRegistryItem(RegisterRow("ABC123", 7, 2));
     EXPECT_THROW(registry->AddObjectLOCRegistryItem(RegisterRow("ABC123", 42)), EDuplicateKey);
-    const TObjectLOCRegistryItem* found = registry->FindObjectLOCRegistryItem(QStringLiteral("ABC1230042BOH001"));
+    const TObjectLOCRegistryItem* found =
+        registry->FindObjectLOCRegistryItem(QStringLiteral("ABC1230042BOH001"));
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->ObjectID, 42);
     EXPECT_EQ(registry->FindObjectLOCRegistryItem(QStringLiteral("ABC12300X2BOH001")), nullptr);

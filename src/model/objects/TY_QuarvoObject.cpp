@@ -282,9 +282,8 @@ TObjectTypeDataStructures TYClass_QuarvoObject::ObjectTypeDataStructures(int ATa
 
 qint32 TYClass_QuarvoObject::GetLanguageID() const
 {
-    const TYClass_TableStructure* general = OwnDefinitions() || FindSharedDefinitions()
-                                                ? TABLES_FindGenDataStructure()
-                                                : nullptr;
+    const TYClass_TableStructure* general =
+        OwnDefinitions() || FindSharedDefinitions() ? TABLES_FindGenDataStructure() : nullptr;
     return general ? general->GetDescription()->Tab_Language() : 0;
 }
 
@@ -294,7 +293,8 @@ TYClass_TableStructure* TYClass_QuarvoObject::FindStructure(const QString& Descr
 {
     const QString key = Params()->ObjectTypeDefinitionsCacheGUID();
     if (key.isEmpty()) return nullptr;
-    const TYClass_ObjectTypeDefinitions* definitions = OwnDefinitions() ? OwnDefinitions() : FindSharedDefinitions();
+    const TYClass_ObjectTypeDefinitions* definitions =
+        OwnDefinitions() ? OwnDefinitions() : FindSharedDefinitions();
     if (!definitions) return nullptr;
     if (FStructureIndex.Definitions != definitions || FStructureIndex.Key != key) {
         FStructureIndex = TStructureIndex();
@@ -475,12 +475,12 @@ TYClass_TableStructure* TYClass_QuarvoObject::OBJECTTYPECHANGE_AddStructure_Prep
     const QString& ATableDesc, const QString& ADisplayName, quint32 AOptions, quint16 ALanguage,
     quint16 ATableType)
 {
-    return QuarvoObjectDefinitions()->AddStructure_PrepareForGraphic(ObjectDescriptor(), ATableDesc,
-                                                                     ADisplayName, AOptions, ALanguage,
-                                                                     ATableType);
+    return QuarvoObjectDefinitions()->AddStructure_PrepareForGraphic(
+        ObjectDescriptor(), ATableDesc, ADisplayName, AOptions, ALanguage, ATableType);
 }
 
-// ---- Shared operations --------------------------------------------------------------------------------------
+// ---- Shared operations
+// --------------------------------------------------------------------------------------
 
 TYClass_Database* TYClass_QuarvoObject::GetParentDatabase() const
 {
@@ -496,7 +496,8 @@ QString TYClass_QuarvoObject::GetObjectOwner() const
     return owner.isEmpty() ? GetWindowsUserNameUpper() : owner;
 }
 
-// ---- The stream ----------------------------------------------------------------------------------------------
+// ---- The stream
+// ----------------------------------------------------------------------------------------------
 
 void TYClass_QuarvoObject::LoadQuarvoClassFromStream(TQuarvoStream& S)
 {
@@ -549,7 +550,8 @@ void TYClass_QuarvoObject::ConvertLegacyObject(const TSVO_LOCOBJ& ALegacy)
         defs->ClearDefinitions();
         ConvertLegacyObjectTypeDefinitions(*ALegacy.SVLTP, *defs);
         for (int i = 0; i < defs->ObjectTypes()->Count(); ++i)
-            if (TYClass_ObjectType* type = defs->ObjectTypes()->ObjectType(i)) type->AddRuntimeObjectTypeVars();
+            if (TYClass_ObjectType* type = defs->ObjectTypes()->ObjectType(i))
+                type->AddRuntimeObjectTypeVars();
         defs->CheckObjectTypeStructures();
     }
     DataTables()->FreeAll();
@@ -575,7 +577,8 @@ void TYClass_QuarvoObject::ConvertLegacyObject(const TSVO_LOCOBJ& ALegacy)
     }
 }
 
-// ---- Grid update through the interface ---------------------------------------------------------------------
+// ---- Grid update through the interface
+// ---------------------------------------------------------------------
 
 void TYClass_QuarvoObject::GENDATA_UpdateRecordFromGrid(TY_Quarvo* ARecord, TY_Quarvo* ATable,
                                                         TY_Quarvo* AFieldList)

@@ -19,14 +19,14 @@
 #include "core/TY_ObjectStream.h"
 #include "core/TY_Quarvo.h"
 #include "data/tables/IQuarvoDictionaryRegistration.h"
+#include "data/tables/TYClass_FieldDefs.h"  // display texts: TLTO_BuildFieldListOptions
+#include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_CalcFormulas.h"
 #include "data/tables/table/IQuarvoObject.h"
 #include "model/dictionaries/grounddescriptions/IUGLObjectHost.h"
-#include "data/tables/records/TY_Record.h"
 #include "model/objects/IQuarvoObjectTypeDefinitionsCache.h"
 #include "model/objects/TObjectTypeGWaterCalculations.h"  // display texts
-#include "data/tables/TYClass_FieldDefs.h"  // display texts: TLTO_BuildFieldListOptions
-#include "model/queries/layer/TSVO_QSchichten.h"  // display texts: TQuarvoObjectLayerQueryInfo
+#include "model/queries/layer/TSVO_QSchichten.h"          // display texts: TQuarvoObjectLayerQueryInfo
 
 #include <QHash>
 #include <QString>
@@ -179,7 +179,10 @@ const TSVO_SEPFltrs* QuarvoSEPFilters();
     X(CHILD_NEW_OR_STORED, 2, TYClass_ObjectTypeDefinitions, OwnDefinitions, "QuarvoObjectDefinitions")      \
     X(CHILD, 3, TYClass_Tables, DataTables, "DataTables")
 
-class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQuarvoStream, public IUGLObjectHost {
+class TYClass_QuarvoObject : public TY_Quarvo,
+                             public IQuarvoObject,
+                             public IQuarvoStream,
+                             public IUGLObjectHost {
     QUARVO_CLASS(TYClass_QuarvoObject, TY_Quarvo)
     QUARVO_ITEMS(TYClass_QuarvoObject)
     void InitProperties() override;
@@ -298,10 +301,9 @@ class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQua
     bool RUNTIME_CanDeleteFromDatabase() const;
     // Adds a structure to the object's own type for a graphic; null when the
     // definitions refuse it.
-    TYClass_TableStructure* OBJECTTYPECHANGE_AddStructure_PrepareForGraphic(const QString& ATableDesc,
-                                                                           const QString& ADisplayName,
-                                                                           quint32 AOptions, quint16 ALanguage,
-                                                                           quint16 ATableType);
+    TYClass_TableStructure*
+    OBJECTTYPECHANGE_AddStructure_PrepareForGraphic(const QString& ATableDesc, const QString& ADisplayName,
+                                                    quint32 AOptions, quint16 ALanguage, quint16 ATableType);
 
     // ---- Shared operations ----
     TYClass_Database* GetParentDatabase() const;
@@ -353,7 +355,10 @@ class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQua
     TY_Quarvo* TABLES_FindTableClassData(int ATableType, quint16 AClassID) const;
 
     int TABLES_GetRecordCount(const QString& ADescriptor) const;
-    int TABLES_GetRecordCountByDescriptor(const QString& ADescriptor) const { return TABLES_GetRecordCount(ADescriptor); }
+    int TABLES_GetRecordCountByDescriptor(const QString& ADescriptor) const
+    {
+        return TABLES_GetRecordCount(ADescriptor);
+    }
     bool TABLES_HasDataInSepzTable(int ATableType) const;
     int TABLES_GetTypeDependedRecordCount(const QString& ADescriptor, qint32 ALayerID) const;
     TYClass_Record* TABLES_GetRecord(const QString& ADescriptor, int AIndex, qint32 ALayerID) const;
@@ -367,8 +372,8 @@ class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQua
     // The visible tables of the object type of those table types as pick-list
     // lines: image index, tab, the user-interface name, " [descriptor]".
     void TABLES_AddTableNamesImages(QStringList& AList, const TLTO_TabSet& ATableTypes) const;
-    void TABLES_GetDisplayName(const TYClass_Table* ATable, bool AProvideFirstDescription, QString& ADisplayName,
-                               QString& ADataSource) const;
+    void TABLES_GetDisplayName(const TYClass_Table* ATable, bool AProvideFirstDescription,
+                               QString& ADisplayName, QString& ADataSource) const;
     // (caption, image index) of every table whose class object has an edit preview.
     void TABLES_AddQuarvoDrawClasses(QList<QPair<QString, qint32>>& AList) const;
     bool TABLES_DrawQuarvoClass(const QString& ADataSource, QPainter& APainter, const QRect& ARect) const;
@@ -465,7 +470,8 @@ class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQua
     TYClass_Table* TTABS_AddTempTable(TCategorieTableType ACategory, qint32 AVersion,
                                       const QString& ADisplayName);
     // Removes the table from the set without freeing it; the caller owns it.
-    QuarvoPtr<TYClass_Table> TTABS_DeleteTempTableReference(TCategorieTableType ACategory, TYClass_Table* ATable);
+    QuarvoPtr<TYClass_Table> TTABS_DeleteTempTableReference(TCategorieTableType ACategory,
+                                                            TYClass_Table* ATable);
     void TTABS_UpdateSummaryTable(TCategorieTableType ACategory);
     bool TTABS_HasLayerTab(QString& ADescriptor) const;
 
@@ -477,8 +483,12 @@ class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQua
     double GENDATA_GetFieldContentDateTime(const QString& AFieldName);
     bool GENDATA_HasFieldContent(const QString& AFieldName, const QString& AContent);
     bool GENDATA_HasSameFieldContent(const QString& AFieldName, const QString& AContent);
-    TYClass_FieldDef* GENDATA_FindField(const QString& AFieldName, TYClass_TableStructure** AStructure = nullptr) const;
-    bool GENDATA_HasField(const QString& AFieldName) const { return GENDATA_FindField(AFieldName) != nullptr; }
+    TYClass_FieldDef* GENDATA_FindField(const QString& AFieldName,
+                                        TYClass_TableStructure** AStructure = nullptr) const;
+    bool GENDATA_HasField(const QString& AFieldName) const
+    {
+        return GENDATA_FindField(AFieldName) != nullptr;
+    }
     QString GENDATA_GetLongName();
     QString GENDATA_GetShortName();
     double GENDATA_GetX();
@@ -593,12 +603,14 @@ class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQua
     void DATASEQ_AddNames(QStringList& AList, bool ATabSeparator, TSVO_SndListType AKind, bool AReduceNames,
                           bool ANamesOnly) const;
     void DATASEQ_AddTableNamesLV(QStringList& AList) const;
-    QuarvoPtr<TYClass_Table> DATASEQ_CreateSummaryTable(const QStringList& ANames, const QString& AUnitSystem) const;
+    QuarvoPtr<TYClass_Table> DATASEQ_CreateSummaryTable(const QStringList& ANames,
+                                                        const QString& AUnitSystem) const;
     QuarvoPtr<TYClass_Table> DATASEQ_CreateSummaryTable(bool AWithData, const QString& AUnitSystem) const;
     void DATASEQ_FillSummaryTable(const QStringList& ANames, TYClass_Table& ASummary) const;
     // Values merged into the column by depth (numbers within the tolerance);
     // a value without a row of its depth appends one.
-    static void DATASEQ_AddSNDToSummaryTable(const TYClass_Table& AValues, TYClass_Table& ASummary, int AColumn);
+    static void DATASEQ_AddSNDToSummaryTable(const TYClass_Table& AValues, TYClass_Table& ASummary,
+                                             int AColumn);
 
     // ==== SEP text (TY_QuarvoObject_SEP.cpp) ====
     // Appends the SEP lines of the object with the filter of its type from
@@ -664,7 +676,8 @@ class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQua
     // rules of its structure in the object's own definitions.
     TRecordReadOnlyType RECORD_CalculateReadOnlyCondition(TYClass_Record& ARecord) const;
 
-    // ==== Layers (TY_QuarvoObject_Layers*.cpp): layer tables, sign parts, texts, full text, versions, samples, formulas ====
+    // ==== Layers (TY_QuarvoObject_Layers*.cpp): layer tables, sign parts, texts, full text, versions,
+    // samples, formulas ====
     // -- Layer tables and depths (TY_QuarvoObject_Layers.cpp) --
     QString LAYERS_FindTableDesc(const QString& APreviousTable) const;
     QString LAYERS_GetDINFormDesc() const;
@@ -702,18 +715,21 @@ class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQua
                                     double ABottomDepth) const;
 
     // -- Sign parts and layer texts (TY_QuarvoObject_LayerSigns.cpp) --
-    void LAYERS_CalulateRecordSignParts(const TYClass_Record& ALayerRecord, const TYClass_TableStructure& AStructure,
-                                        quint16 ATrcDrv, quint16 ATextTRC, int AWhatSignUse,
-                                        class TWBO_GAnteile& AGAnteile,
+    void LAYERS_CalulateRecordSignParts(const TYClass_Record& ALayerRecord,
+                                        const TYClass_TableStructure& AStructure, quint16 ATrcDrv,
+                                        quint16 ATextTRC, int AWhatSignUse, class TWBO_GAnteile& AGAnteile,
                                         std::array<TConsistencyRef, 2>& AKonsistenz) const;
-    void LAYERS_CalulateFieldSignParts(const TYClass_Record& ALayerRecord, const TYClass_TableStructure& AStructure,
-                                       int AFieldNr, class TWBO_GAnteile& AGAnteile,
+    void LAYERS_CalulateFieldSignParts(const TYClass_Record& ALayerRecord,
+                                       const TYClass_TableStructure& AStructure, int AFieldNr,
+                                       class TWBO_GAnteile& AGAnteile,
                                        std::array<TConsistencyRef, 2>& AKonsistenz,
-                                       const QString& ADictionaryDesc, quint16 AnLangDrv, quint16 ATextTRC) const;
+                                       const QString& ADictionaryDesc, quint16 AnLangDrv,
+                                       quint16 ATextTRC) const;
     QString LAYERS_GetSignLevelFieldNames(const QString& ATabDesc, int AWhatSignUse) const;
     QString LAYERS_CalculateRecordNormText(const TYClass_Record& ALayerRecord,
-                                           const TYClass_TableStructure& AStructure, quint16 ATranslateLanguage,
-                                           int AWhatSignUse, bool AMainComponentsOnly, bool ALongText) const;
+                                           const TYClass_TableStructure& AStructure,
+                                           quint16 ATranslateLanguage, int AWhatSignUse,
+                                           bool AMainComponentsOnly, bool ALongText) const;
     QString LAYERS_CalculateRecordSpecialText(const TYClass_Record& ALayerRecord,
                                               const TYClass_TableStructure& AStructure, quint16 ATrcDrv,
                                               quint32 ASonderCode, TWB_WhatText AWhatText) const;
@@ -723,31 +739,39 @@ class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQua
                                    quint16 ATranslateLanguage, TWB_WhatText AWhatText) const;
     // The field's unit symbol in the unit system; "~US" its short name, "~UL"
     // its long name in the language.
-    QString TRANSLATE_GetFieldUnitText(const TYClass_TableStructure& AStructure, const TYClass_Record* ARecord,
-                                       const TYClass_FieldDef& AFieldDef, quint16 ATranslateLanguage,
-                                       const QString& AUnitSystem, const QString& ASuffix) const;
+    QString TRANSLATE_GetFieldUnitText(const TYClass_TableStructure& AStructure,
+                                       const TYClass_Record* ARecord, const TYClass_FieldDef& AFieldDef,
+                                       quint16 ATranslateLanguage, const QString& AUnitSystem,
+                                       const QString& ASuffix) const;
 
     // -- Full text (TY_QuarvoObject_LayerFullText.cpp) --
     // Each line's record is in ARecords at the same index (borrowed).
-    void LAYERS_CreateFullText(const QString& ATabDesc, QStringList& ATheText, QList<TYClass_Record*>& ARecords,
-                               int AMaxFields, bool AForSEPExport, QChar ADecSep, bool& AHasComponents,
-                               TYClass_TableStructure* AMainTabDef, TYClass_TableStructure* ASubTabDef) const;
+    void LAYERS_CreateFullText(const QString& ATabDesc, QStringList& ATheText,
+                               QList<TYClass_Record*>& ARecords, int AMaxFields, bool AForSEPExport,
+                               QChar ADecSep, bool& AHasComponents, TYClass_TableStructure* AMainTabDef,
+                               TYClass_TableStructure* ASubTabDef) const;
     void LAYERS_CreateFullTextEditor(const QString& ATabDesc, QStringList& ATheText,
                                      QList<TYClass_Record*>& ARecords, QChar ADecSep, bool& AHasComponents,
-                                     TYClass_TableStructure* AMainTabDef, TYClass_TableStructure* ASubTabDef) const;
+                                     TYClass_TableStructure* AMainTabDef,
+                                     TYClass_TableStructure* ASubTabDef) const;
     void LAYERS_CreateFullTextSEPExport(const QString& ATabDesc, QStringList& ATheText,
                                         QList<TYClass_Record*>& ARecords) const;
     void LAYERS_UpdateFullText(const QString& ATabDesc, const QStringList& ATheText);
     // ATextRecords: the records the lines were written from (may be
     // shorter); AMemoRecords receives the written record of each line.
     void LAYERS_UpdateFullTextComponents(const QString& ATabDesc, const TYClass_TableStructure& AMainTabDef,
-                                         const TYClass_TableStructure& ASubTabDef, const QStringList& ATheText,
+                                         const TYClass_TableStructure& ASubTabDef,
+                                         const QStringList& ATheText,
                                          const QList<TYClass_Record*>& ATextRecords,
                                          QList<TYClass_Record*>* AMemoRecords);
     quint8 LAYERS_CanUseFullEditor(const QString& ATabDesc) const;
 
     // -- Versions, previews, samples, links, replacing (TY_QuarvoObject_LayerVersions.cpp) --
-    enum TAssignLayerVersionResult : quint8 { SourceNotFound = 0, DestinationReplace = 1, DestinationAdd = 2 };
+    enum TAssignLayerVersionResult : quint8 {
+        SourceNotFound = 0,
+        DestinationReplace = 1,
+        DestinationAdd = 2
+    };
     QString LAYERS_GetSVDescByVersionName(const QString& ASVVersionName) const;
     QString LAYERS_GetVersionNameBySVDesc(const QString& ADescriptor) const;
     int LAYERS_GetSVVersionCount() const;
@@ -758,7 +782,8 @@ class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQua
     TYClass_Record* LAYERS_FindLayerVersionMasterRecord(const QString& ADisplayDataSourceDesc,
                                                         QString& ALayerVersionDesc) const;
     TYClass_Record* LAYERS_FindLayerVersionMasterRecord(const QString& ADisplayDataSourceDesc) const;
-    QString LAYERS_AddSourceVersion(const TYClass_QuarvoObject& ASourceQuarvoObject, const QString& AVersionDesc);
+    QString LAYERS_AddSourceVersion(const TYClass_QuarvoObject& ASourceQuarvoObject,
+                                    const QString& AVersionDesc);
     TAssignLayerVersionResult LAYERS_KEBZ_AssignVersion(const TYClass_QuarvoObject& ASourceQuarvoObject,
                                                         const QString& AVersionCode, bool ACopyLayers);
     void LAYERS_RemoveVersions(const QStringList& ARemoveLayerVersions);
@@ -769,13 +794,16 @@ class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQua
                                   const QString& AGroundUnitField) const;
     // AUGL_Layers: the layers of the source's ground description when the
     // table holds one (borrowed; may be null otherwise).
-    void LAYERS_LayerPreview_Change(const TYClass_QuarvoObject& ASourceObject, const QString& ADataTableDescriptor,
-                                    const QString& ADrawTableDescriptor, const class TYClass_UGL_Layers* AUGL_Layers,
-                                    int ARecordIndex, double ALayerHeight);
+    void LAYERS_LayerPreview_Change(const TYClass_QuarvoObject& ASourceObject,
+                                    const QString& ADataTableDescriptor, const QString& ADrawTableDescriptor,
+                                    const class TYClass_UGL_Layers* AUGL_Layers, int ARecordIndex,
+                                    double ALayerHeight);
     void SVQ_GroundDescriptionPrepareTable(const QString& ADataSource, TYClass_Table& ALayerTable) const;
     // The caller owns the table; null when nothing is selected.
-    QuarvoPtr<TYClass_Table> SAMPLES_CreateSampleList(double AVon, double ABis, const QString& ASampleTypes) const;
-    QuarvoPtr<TYClass_Table> SAMPLES_CreateSampleList(const QString& ADesc, int ARecordIndex, qint32 ALayerID) const;
+    QuarvoPtr<TYClass_Table> SAMPLES_CreateSampleList(double AVon, double ABis,
+                                                      const QString& ASampleTypes) const;
+    QuarvoPtr<TYClass_Table> SAMPLES_CreateSampleList(const QString& ADesc, int ARecordIndex,
+                                                      qint32 ALayerID) const;
     bool SAMPLES_FindSampleByInvID(const QString& ASearchInvID, TYClass_Record*& AnPRBDS,
                                    TYClass_TableStructure*& ASampleTabDef) const;
     QString SAMPLES_CreateDefaultTranslation() const;
@@ -787,8 +815,8 @@ class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQua
 
     // -- Record formulas and layer depth checks (TY_QuarvoObject_Formulas.cpp) --
     void TABLES_CalculateRecordFormulas(TYClass_Table& ATable, TYClass_Record* ARecord,
-                                        TFormulaCalculationOptions AOptions, TYClass_IDList* ACalculatedFields,
-                                        int AFieldIndex = -1);
+                                        TFormulaCalculationOptions AOptions,
+                                        TYClass_IDList* ACalculatedFields, int AFieldIndex = -1);
     void TABLES_CalculateObjectFormulas(TFormulaCalculationOptions AOptions);
     void TABLES_CalculateHardCodedRecordFormulas(TYClass_Table& ATable, TYClass_Record& ARecord,
                                                  TFormulaCalculationOptions AOptions,
@@ -812,8 +840,9 @@ class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQua
                                  const TYClass_TableStructure* AStructure, const TYClass_Record* ARecord,
                                  const QString& AUnitSystem);
     QString TRANSLATE_RecordData(const QString& AMacro, qint32 ALanguage, TSVO_TransOpts AOptions,
-                                 const TLTO_CalculatedLocTypeVars* AVars, const TYClass_TableStructure* AStructure,
-                                 const TYClass_Record* ARecord, const QString& AUnitSystem);
+                                 const TLTO_CalculatedLocTypeVars* AVars,
+                                 const TYClass_TableStructure* AStructure, const TYClass_Record* ARecord,
+                                 const QString& AUnitSystem);
     QString TRANSLATE_RecordData(const QString& AMacro, qint32 ALanguage, TSVO_TransOpts AOptions,
                                  const TYClass_TableStructure* AStructure, const TYClass_Record* ARecord,
                                  const QString& AUnitSystem);
@@ -865,7 +894,8 @@ class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQua
     int LAYERS_CheckSyntax(const TYClass_Table& ALayerTable, QStringList* AErrorLog);
     TQuarvoObjectLayerQueryInfo SVQ_GetLayerQueryInfo(const QString& ALayerTableDesc);
     // One text per layer picture; true when the list holds a text afterwards.
-    bool SVQ_CalcGLQTexte(const QString& ATXFormel, const TSVO_LayerPics* ALayerPics, TSVO_LayerTexts& AResTxte);
+    bool SVQ_CalcGLQTexte(const QString& ATXFormel, const TSVO_LayerPics* ALayerPics,
+                          TSVO_LayerTexts& AResTxte);
 
     // Parameter trees of diagrams (items with the image 110) and a data
     // sequence computed from a formula such as "$Ratio[,3]$ = $>DS:F$ / $>DS:C$".
@@ -909,14 +939,16 @@ class TYClass_QuarvoObject : public TY_Quarvo, public IQuarvoObject, public IQua
     // All false first; W / K: HBS1 has code type 1 / 2 in its dictionary,
     // ABF: ABFOLGE filled, RegStrat: REG filled.
     void LAYERS_GetFELTSchichtInfo(const TYClass_Record* ARecord, const TYClass_TableStructure* AStructure,
-                                   bool& AIsFELTW, bool& AIsFELTK, bool& AIsFELTABF, bool& AHasRegStrat) const;
+                                   bool& AIsFELTW, bool& AIsFELTK, bool& AIsFELTABF,
+                                   bool& AHasRegStrat) const;
     // "S" TAB, then for the first two parts of the "-" list part "," q TAB
     // (q "1" with the general-data QUALITAET 2, else "0"). With a dictionary
     // and two parts, AAlterOK is false when the first part's tree node comes
     // before the second's (the tree runs from young to old); a part that is
     // not in the tree leaves it true.
-    QString LAYERS_GetFELTRegStratClassData(const QString& AChronoStrat, const class TYClass_Dictionary* AChronoDic,
-                                            int& ACodeCount, bool& AAlterOK);
+    QString LAYERS_GetFELTRegStratClassData(const QString& AChronoStrat,
+                                            const class TYClass_Dictionary* AChronoDic, int& ACodeCount,
+                                            bool& AAlterOK);
 
 private:
     bool GWATER_CalculateKind(TGWaterCalculation AKind, const QString& ATable, TSVO_GWaterPics& APictures);
@@ -943,7 +975,8 @@ private:
     // given structure, a named table, else the general data), a calculated
     // variable the translation formats as a number is quarft_Double,
     // everything else quarft_Text.
-    TQuarvoFieldType TRANSLATE_MacroFieldType(const QString& AMacro, const TYClass_TableStructure* AStructure);
+    TQuarvoFieldType TRANSLATE_MacroFieldType(const QString& AMacro,
+                                              const TYClass_TableStructure* AStructure);
     QString TRANSLATE_FieldValue(const TTranslateRun& ARun, const TTranslateMacro& AMacro,
                                  const TYClass_TableStructure& AStructure, const TYClass_FieldDef& AField,
                                  int AFieldIndex, const TYClass_Record* ARecord);

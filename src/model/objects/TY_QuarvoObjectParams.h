@@ -19,8 +19,8 @@ enum TQuarvoObjectTypeUnits : quint8 { tgotu_metric = 0, tgotu_imperial = 1 };
     X(VALUE, 3, TY_PropertyString, String, INVID, SetINVID, "INVID")                                         \
     X(ENUM, 4, TY_PropertyByte, TQuarvoObjectTypeUnits, ObjectTypeUnits, SetObjectTypeUnits,                 \
       "ObjectTypeUnits")                                                                                     \
-    X(VALUE, 5, TY_PropertyString, String, ObjectTypeDefinitionsCacheGUID, SetObjectTypeDefinitionsCacheGUID, \
-      "ObjectTypeDefinitionsCacheGUID")
+    X(VALUE, 5, TY_PropertyString, String, ObjectTypeDefinitionsCacheGUID,                                   \
+      SetObjectTypeDefinitionsCacheGUID, "ObjectTypeDefinitionsCacheGUID")
 
 class TYClass_QuarvoObjectParams : public TY_Quarvo {
     QUARVO_CLASS(TYClass_QuarvoObjectParams, TY_Quarvo)

@@ -18,10 +18,8 @@
 namespace {
 
 constexpr TCategorieTableDef kCategorieTableDefs[kCategorieTableTypeCount] = {
-    {6, "TOURID", 6, "TOURID", "ABRT", 5172, 5623},
-    {10, "SNDID", 11, "SNDID", "SOND", 5172, 2176},
-    {18, "INTV", 19, "INTV", "SV_V", 2309, 2307},
-    {22, "SUBID", 23, "SUBID", "HNMT", 2765, 2766},
+    {6, "TOURID", 6, "TOURID", "ABRT", 5172, 5623}, {10, "SNDID", 11, "SNDID", "SOND", 5172, 2176},
+    {18, "INTV", 19, "INTV", "SV_V", 2309, 2307},   {22, "SUBID", 23, "SUBID", "HNMT", 2765, 2766},
     {26, "INTV", -1, "INTV", "", 5172, 5623},
 };
 
@@ -129,7 +127,8 @@ TYClass_Record* TYClass_QuarvoObject::CATTABS_GetMasterRecordByVersion(TCategori
     AIndex = -1;
     const TYClass_Table* master = CATTABS_FindMasterTable(ACategory);
     if (!master) return nullptr;
-    const int field = master->FindFieldIndex(QString::fromLatin1(CategorieTableDef(ACategory).MasterTableIDField));
+    const int field =
+        master->FindFieldIndex(QString::fromLatin1(CategorieTableDef(ACategory).MasterTableIDField));
     if (field < 0) return nullptr;
     for (int i = 0; i < master->GetRecordCount(); ++i) {
         TYClass_Record* record = master->GetRecord(i);
@@ -152,7 +151,8 @@ qint32 TYClass_QuarvoObject::CATTABS_GetNewVersionNumber(TCategorieTableType ACa
 {
     TYClass_Table* master = CATTABS_MasterTableNeeded(ACategory);
     if (!master) return -1;
-    const int field = master->FindFieldIndex(QString::fromLatin1(CategorieTableDef(ACategory).MasterTableIDField));
+    const int field =
+        master->FindFieldIndex(QString::fromLatin1(CategorieTableDef(ACategory).MasterTableIDField));
     qint32 highest = 0;
     if (field >= 0)
         for (int i = 0; i < master->GetRecordCount(); ++i)
@@ -169,7 +169,8 @@ qint32 TYClass_QuarvoObject::CATTABS_GetFirstVersion(TCategorieTableType ACatego
 {
     const TYClass_Table* master = CATTABS_FindMasterTable(ACategory);
     if (!master || master->GetRecordCount() == 0) return -1;
-    const int field = master->FindFieldIndex(QString::fromLatin1(CategorieTableDef(ACategory).MasterTableIDField));
+    const int field =
+        master->FindFieldIndex(QString::fromLatin1(CategorieTableDef(ACategory).MasterTableIDField));
     return field < 0 ? -1 : master->GetRecord(0)->GetValueInt(field);
 }
 
@@ -213,7 +214,8 @@ qint32 TYClass_QuarvoObject::CATTABS_DeleteVersion(TCategorieTableType ACategory
     return CATTABS_GetFirstVersion(ACategory);
 }
 
-bool TYClass_QuarvoObject::CATTABS_DetailTabEmpty(int AMasterTableType, const TYClass_Record* AMasterRecord) const
+bool TYClass_QuarvoObject::CATTABS_DetailTabEmpty(int AMasterTableType,
+                                                  const TYClass_Record* AMasterRecord) const
 {
     if (AMasterTableType == 10 && !Runtime.DataSeqDataLoaded) return false;
     const TYClass_Table* table = CATTABS_GetDetailTabByRegisterRecord(AMasterTableType, AMasterRecord);
@@ -244,8 +246,9 @@ bool TYClass_QuarvoObject::CATTABS_GetCategorieTableType(const QString& AMasterT
     return CATTABS_GetCategorieTableType(type, ACategory);
 }
 
-TYClass_Table* TYClass_QuarvoObject::CATTABS_GetDetailTabByRegisterRecord(int AMasterTableType,
-                                                                          const TYClass_Record* AMasterRecord) const
+TYClass_Table*
+TYClass_QuarvoObject::CATTABS_GetDetailTabByRegisterRecord(int AMasterTableType,
+                                                           const TYClass_Record* AMasterRecord) const
 {
     TCategorieTableType category;
     if (!AMasterRecord || !CATTABS_GetCategorieTableType(AMasterTableType, category)) return nullptr;
@@ -254,7 +257,8 @@ TYClass_Table* TYClass_QuarvoObject::CATTABS_GetDetailTabByRegisterRecord(int AM
     return TTABS_FindTempTable(category, version);
 }
 
-TYClass_Table* TYClass_QuarvoObject::CATTABS_CheckPrepareDetailTable(TCategorieTableType ACategory, qint32 AVersion)
+TYClass_Table* TYClass_QuarvoObject::CATTABS_CheckPrepareDetailTable(TCategorieTableType ACategory,
+                                                                     qint32 AVersion)
 {
     TYClass_Table* temp = TTABS_FindTempTable(ACategory, AVersion);
     if (!temp) temp = TTABS_AddTempTable(ACategory, AVersion, QString());
@@ -412,12 +416,14 @@ void TYClass_QuarvoObject::TTABS_UpdateSummaryTable(TCategorieTableType ACategor
             used.insert(copy->RecordID);
         }
     }
-    if (ACategory == CatT_Piezometer && !WELL_HasVersions()) WELL_CheckINVIDs(detail->TableDescriptor(), ProjectID());
+    if (ACategory == CatT_Piezometer && !WELL_HasVersions())
+        WELL_CheckINVIDs(detail->TableDescriptor(), ProjectID());
     if (ACategory == CatT_DataSequence) {
         detail->SortByField(2, 3, false, false);
     } else if (ACategory == CatT_LayerDescription) {
         const TYClass_TableStructure* s = detail->GetTableStructure();
-        if (s->GetDepthToFldNr() >= 0) detail->SortByField(s->GetDepthToFldNr(), s->GetDepthLayerCntFld(), false, false);
+        if (s->GetDepthToFldNr() >= 0)
+            detail->SortByField(s->GetDepthToFldNr(), s->GetDepthLayerCntFld(), false, false);
     } else if (ACategory == CatT_Pumpingtest) {
         detail->SortByField(3, -1, false, false);
     }

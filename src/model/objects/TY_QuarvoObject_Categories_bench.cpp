@@ -111,4 +111,3 @@ void BM_DataSequenceSplitAndJoin(benchmark::State& state)
 BENCHMARK(BM_DataSequenceSplitAndJoin)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-

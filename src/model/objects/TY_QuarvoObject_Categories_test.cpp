@@ -29,7 +29,8 @@ TEST(ObjectCategoryDescriptors, GroupNumberIsTheRunOfDigitsFromCharacterFive)
     for (const auto& c : cases)
         EXPECT_EQ(TYClass_QuarvoObject::CATTABS_GetTableVersion(QString::fromLatin1(c.Descriptor)), c.Version)
             << c.Descriptor;
-    EXPECT_EQ(TYClass_QuarvoObject::CATTABS_GetTableDescriptor(CatT_DataSequence, 10000), QStringLiteral("SOND10000"));
+    EXPECT_EQ(TYClass_QuarvoObject::CATTABS_GetTableDescriptor(CatT_DataSequence, 10000),
+              QStringLiteral("SOND10000"));
     EXPECT_EQ(TYClass_QuarvoObject::CATTABS_GetTableVersion(QStringLiteral("SOND10000")), 10000);
 }
 
@@ -116,7 +117,8 @@ TEST_F(ObjectCategories, VersionTitlesAndDeletion)
     EXPECT_EQ(title->GetValue(QStringLiteral("INTBASIS")), QStringLiteral("0"));
     object->CATTABS_VersionNeeded(CatT_LayerDescription, 3, index);
     EXPECT_EQ(index, 1);
-    EXPECT_EQ(object->CATTABS_GetMasterRecordByVersion(CatT_LayerDescription, 3)->GetValue(QStringLiteral("INTNEU")),
+    EXPECT_EQ(object->CATTABS_GetMasterRecordByVersion(CatT_LayerDescription, 3)
+                  ->GetValue(QStringLiteral("INTNEU")),
               QStringLiteral("2"));
     EXPECT_EQ(object->CATTABS_DeleteVersion(CatT_LayerDescription, 0), 3);
     EXPECT_EQ(object->CATTABS_GetMasterRecordByVersion(CatT_LayerDescription, 0), nullptr);

@@ -25,7 +25,8 @@ public:
     TYClass_Dictionary* LoadedDictionary(const QString& Descriptor) const override
     {
         const IQuarvoDictionaryRegistration* registration = QuarvoDictionaryRegistration();
-        IQuarvoDictionary* dictionary = registration ? registration->GetDictionaryByDescriptor(Descriptor) : nullptr;
+        IQuarvoDictionary* dictionary =
+            registration ? registration->GetDictionaryByDescriptor(Descriptor) : nullptr;
         return dynamic_cast<TYClass_Dictionary*>(dictionary);
     }
 };
@@ -122,7 +123,8 @@ void TYClass_QuarvoObject::TABLES_AssignClassData(const TYClass_QuarvoObject& AS
 {
     for (const TYClass_Table* from : ASource.ObjectDataTables()) {
         if (!from) continue;
-        const TYClass_TableStructure* sourceStructure = ASource.TABLES_FindDataStructure(from->TableDescriptor());
+        const TYClass_TableStructure* sourceStructure =
+            ASource.TABLES_FindDataStructure(from->TableDescriptor());
         if (!sourceStructure || !sourceStructure->GetDescription()->HasClassData()) continue;
         TYClass_Table* to = TABLES_TableNeeded(from->TableDescriptor());
         // A table this type cannot make is skipped; the others are still

@@ -18,7 +18,8 @@ protected:
         ObjectsFixture::SetUp();
         BuildBorehole();
         // A second type whose layer table names its soil field differently.
-        Core("LAYB", 2, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}, {"GROUND"}, {"SOIL", "C", 2}});
+        Core("LAYB", 2,
+             {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}, {"GROUND"}, {"SOIL", "C", 2}});
         Type("OTHER", {"LOC", "LAYB"});
     }
 };
@@ -35,7 +36,8 @@ TEST_F(ObjectCopies, TablesByFieldNameWithAChangeList)
 
     auto destination = NewObject("OTHER");
     const QStringList changes{QStringLiteral("SOIL|GROUND"), QStringLiteral("DEPTH|")};
-    destination->TABLES_AssignDataByFieldName(*source, QStringLiteral("LAY"), &changes, QStringLiteral("LAYB"));
+    destination->TABLES_AssignDataByFieldName(*source, QStringLiteral("LAY"), &changes,
+                                              QStringLiteral("LAYB"));
     const TYClass_Table* copied = destination->TABLES_FindTable(QStringLiteral("LAYB"));
     ASSERT_NE(copied, nullptr);
     ASSERT_EQ(copied->GetRecordCount(), 2);
@@ -62,7 +64,8 @@ TEST_F(ObjectCopies, WideTablesAreCopiedBeyondTheOldLimit)
     TYClass_Record* row = source->TABLES_TableNeeded(QStringLiteral("WIDE"))->AppendObjectRecord(false);
     row->SetValue(1101, QStringLiteral("last"));
     auto destination = NewObject("WIDETYPE");
-    destination->TABLES_AssignDataByFieldName(*source, QStringLiteral("WIDE"), nullptr, QStringLiteral("WIDE"));
+    destination->TABLES_AssignDataByFieldName(*source, QStringLiteral("WIDE"), nullptr,
+                                              QStringLiteral("WIDE"));
     EXPECT_EQ(destination->TABLES_FindTable(QStringLiteral("WIDE"))->GetRecord(0)->GetValue(1101),
               QStringLiteral("last"));
 }
@@ -113,13 +116,16 @@ TEST_F(ObjectCopies, ReplaceACodeKeepsTheOtherCodesDelimitersAndNumbers)
     dictionary->Description()->SetDescriptor(QStringLiteral("BODEN"));
     dictionary->Description()->SetDelimiters(QStringLiteral(",;"));
     for (const char* code : {"GS", "MS", "fS"})
-        dictionary->Codes()->AddClassToCollection<TYClass_DictionaryCode>()->SetCode(QString::fromLatin1(code));
+        dictionary->Codes()->AddClassToCollection<TYClass_DictionaryCode>()->SetCode(
+            QString::fromLatin1(code));
     dictionary->REFRESH_CodesRuntimes();
     TDictionaryListLookup lookup;
     lookup.Add(dictionary.get());
     const auto installed = InstallQuarvoDictionaryRegistration(lookup);
-    Defs->FindDefinitionsCoreStructure(QStringLiteral("LAY"))->GetFieldDefs()->Field(3)->SetField_Dic(
-        QStringLiteral("BODEN"));
+    Defs->FindDefinitionsCoreStructure(QStringLiteral("LAY"))
+        ->GetFieldDefs()
+        ->Field(3)
+        ->SetField_Dic(QStringLiteral("BODEN"));
     auto object = NewObject("BOH");
     const TYClass_TableStructure* layers = object->TABLES_FindDataStructure(QStringLiteral("LAY"));
     QString result;

@@ -50,16 +50,18 @@ QString ImportLeftTrimmed(const QString& AText)
 
 // One column of a line, 1-based, read as the filter reads numbers.
 struct TImportColumn {
-    QString Text;       // leading blanks removed
+    QString Text;  // leading blanks removed
     bool Valid = false;
     double Value = 0;
     QString ValueText;  // the text itself for a number in exponent form
 };
 
-TImportColumn ImportReadColumn(const QStringList& AFields, int AColumn, const TYClass_DataSeqImportFilter& AFilter)
+TImportColumn ImportReadColumn(const QStringList& AFields, int AColumn,
+                               const TYClass_DataSeqImportFilter& AFilter)
 {
     TImportColumn c;
-    c.Text = AColumn >= 1 && AColumn <= AFields.size() ? ImportLeftTrimmed(AFields.at(AColumn - 1)) : QString();
+    c.Text =
+        AColumn >= 1 && AColumn <= AFields.size() ? ImportLeftTrimmed(AFields.at(AColumn - 1)) : QString();
     QString text = c.Text;
     const QChar delimiter = AFilter.GetDecimalDelimiterC();
     if (!delimiter.isNull()) text.replace(delimiter, QLatin1Char('.'));
@@ -111,8 +113,10 @@ void TYClass_QuarvoObject::DATASEQ_FinishImport(bool ADeleteEmpty)
 
 void TYClass_QuarvoObject::DATASEQ_Import(TYClass_DataSeqImportFilter& AFilter)
 {
-    if (SameTextAscii(AFilter.Descriptor(), QLatin1String("ROSTSOND"))) DATASEQ_ImportROST(AFilter);
-    else DATASEQ_ImportASCII(AFilter);
+    if (SameTextAscii(AFilter.Descriptor(), QLatin1String("ROSTSOND")))
+        DATASEQ_ImportROST(AFilter);
+    else
+        DATASEQ_ImportASCII(AFilter);
 }
 
 void TYClass_QuarvoObject::DATASEQ_PrepareImport(TYClass_DataSeqImportFilter& AFilter)
@@ -132,7 +136,8 @@ void TYClass_QuarvoObject::DATASEQ_PrepareImport(TYClass_DataSeqImportFilter& AF
         return;
     }
     const TYClass_TableStructure* reg = TABLES_FindDataStructure(10);
-    const bool withDescription = AFilter.IsUniPlot() && reg && reg->GetFieldDefs()->FindFieldIndex(QStringLiteral("PARDESC")) >= 0;
+    const bool withDescription =
+        AFilter.IsUniPlot() && reg && reg->GetFieldDefs()->FindFieldIndex(QStringLiteral("PARDESC")) >= 0;
 
     if (AFilter.ImportDataSeqMode == idsqm_ErrorWhenExisting) {
         QStringList registered;
@@ -140,7 +145,8 @@ void TYClass_QuarvoObject::DATASEQ_PrepareImport(TYClass_DataSeqImportFilter& AF
             const QString name = AFilter.BuildSeriesName(series->Serie(i));
             if (DATASEQ_IsRegistered(name)) registered << name;
         }
-        if (!registered.isEmpty()) throw EQuarvoError::CreateResFmt(5601, {registered.join(QLatin1Char(','))});
+        if (!registered.isEmpty())
+            throw EQuarvoError::CreateResFmt(5601, {registered.join(QLatin1Char(','))});
     }
     for (int i = 0; i < series->Count(); ++i) {
         TYClass_DataSeqImportSerie* s = series->Serie(i);
@@ -153,7 +159,8 @@ void TYClass_QuarvoObject::DATASEQ_PrepareImport(TYClass_DataSeqImportFilter& AF
             s->DataTable = table;
             if (AFilter.ImportDataSeqMode == idsqm_OverwriteExisting) {
                 if (table) table->ClearRecords();
-                if (TYClass_Record* r = DATASEQ_ReturnSndRegRecord(descriptor)) r->SetRecordState(trst_update);
+                if (TYClass_Record* r = DATASEQ_ReturnSndRegRecord(descriptor))
+                    r->SetRecordState(trst_update);
             } else {
                 s->SkipImport = true;
             }
@@ -164,7 +171,8 @@ void TYClass_QuarvoObject::DATASEQ_PrepareImport(TYClass_DataSeqImportFilter& AF
         // Without a value structure there is nowhere to put the values.
         if (!s->DataTable) s->SkipImport = true;
         s->RecordCount = 1;
-        if (withDescription && !s->SkipImport) DATASEQ_SetUniplotParamDescription(descriptor, s->UniplotParamDescription);
+        if (withDescription && !s->SkipImport)
+            DATASEQ_SetUniplotParamDescription(descriptor, s->UniplotParamDescription);
     }
 }
 
@@ -284,7 +292,8 @@ struct TYClass_QuarvoObject::TDataSeqImportRun {
 int TYClass_QuarvoObject::DATASEQ_ImportDepthDecimals() const
 {
     const TYClass_TableStructure* values = TABLES_FindDataStructure(11);
-    const TYClass_FieldDef* depth = values && values->GetFieldDefs()->Count() > 3 ? values->GetFieldDefs()->Field(3) : nullptr;
+    const TYClass_FieldDef* depth =
+        values && values->GetFieldDefs()->Count() > 3 ? values->GetFieldDefs()->Field(3) : nullptr;
     return depth ? depth->GetNumericDisplayDecimals(FieldUnitSystemUnit, QString()) : 2;
 }
 
@@ -292,8 +301,10 @@ void TYClass_QuarvoObject::DATASEQ_ImportASCII(TYClass_DataSeqImportFilter& AFil
 {
     try {
         TQuarvoActionScope progress(true, 2080, 1000, 0);
-        if (AFilter.IsUniPlot()) DATASEQ_ImportUniplot(AFilter);
-        else DATASEQ_ImportColumns(AFilter);
+        if (AFilter.IsUniPlot())
+            DATASEQ_ImportUniplot(AFilter);
+        else
+            DATASEQ_ImportColumns(AFilter);
     } catch (...) {
         ReRaiseQuarvoErrorRes(std::current_exception(), 2, 2082, {AFilter.ImportFileName});
     }

@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         f.write(reinterpret_cast<const char*>(data + 1), qint64(size - 1));
     }
     auto object = TYClass_QuarvoObject::Empty_Create();
-    object->RUNTIME_Initialisation(QStringLiteral("ABC123"), 1, QStringLiteral("BOH"), ObjectsFuzz::DataSequenceDefinitions());
+    object->RUNTIME_Initialisation(QStringLiteral("ABC123"), 1, QStringLiteral("BOH"),
+                                   ObjectsFuzz::DataSequenceDefinitions());
     QuarvoPtr<TYClass_DataSeqImportFilter> filter = TY_Quarvo::CreateRoot<TYClass_DataSeqImportFilter>();
     filter->SetDescriptor(QStringLiteral("SFLT0001"));
     filter->SetIsUniPlot(choice % 3 == 2);

@@ -31,7 +31,8 @@ protected:
         const QString name = Dir.filePath(QString::fromLatin1(AName));
         QFile f(name);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        if (!ALines.isEmpty()) f.write((ALines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+        if (!ALines.isEmpty())
+            f.write((ALines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
         return name;
     }
     void Series(std::initializer_list<const char*> ANames, int ADecimals = 2)
@@ -70,7 +71,8 @@ protected:
     }
     static QString Uniplot(int ARecord, const char* ADepth, std::initializer_list<const char*> AValues)
     {
-        QString line = QString::number(ARecord).rightJustified(5) + QString::fromLatin1(ADepth).rightJustified(9) +
+        QString line = QString::number(ARecord).rightJustified(5) +
+                       QString::fromLatin1(ADepth).rightJustified(9) +
                        QStringLiteral("0.00").rightJustified(10);
         for (const char* v : AValues)
             line += QString::fromLatin1(v).rightJustified(11);
@@ -90,11 +92,9 @@ TEST_F(DataSeqTextImport, ColumnsAreReadWithTheFiltersDecimalDelimiter)
         const char* Line;
         const char* Point;
     } cases[] = {
-        {",", "2,50 17,3", "2.50=17,30"},
-        {",", "2.50 17,3", "2.00=50,00"},  // the fields 2, 50 and 17,3
-        {".", "1.5 1.2E-3", "1.50=1.2E-3"},  // exponent form kept as text
-        {",", "1,5 1,2E-3", "1.50=1,2E-3"},
-        {".", "1.5\t-3 ", "1.50=-3.00"},
+        {",", "2,50 17,3", "2.50=17,30"},   {",", "2.50 17,3", "2.00=50,00"},  // the fields 2, 50 and 17,3
+        {".", "1.5 1.2E-3", "1.50=1.2E-3"},                                    // exponent form kept as text
+        {",", "1,5 1,2E-3", "1.50=1,2E-3"}, {".", "1.5\t-3 ", "1.50=-3.00"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Line);
@@ -114,8 +114,10 @@ TEST_F(DataSeqTextImport, RepeatsGapsAndThinning)
     // below the last value, once; "x" is no field at all, so that what
     // follows it moves one column to the left.
     Import("a.dat", {"1 5 1", "1 5 2", "1 6 3", "2 4", "3 7 5", "", "4 x 9", "5"});
-    EXPECT_EQ(Points("V"), QStringList({"1.00=5.00", "1.00=6.00", "2.00=4.00", "3.00=7.00", "4.00=9.00", "4.01="}));
-    EXPECT_EQ(Points("W"), QStringList({"1.00=1.00", "1.00=2.00", "1.00=3.00", "1.01=", "3.00=5.00", "3.01="}));
+    EXPECT_EQ(Points("V"),
+              QStringList({"1.00=5.00", "1.00=6.00", "2.00=4.00", "3.00=7.00", "4.00=9.00", "4.01="}));
+    EXPECT_EQ(Points("W"),
+              QStringList({"1.00=1.00", "1.00=2.00", "1.00=3.00", "1.01=", "3.00=5.00", "3.01="}));
 
     Object = NewObject("BOH");
     Series({"T"});
@@ -167,8 +169,10 @@ TEST_F(DataSeqTextImport, ImportModesOverRegisteredSeries)
     Import("five.txt", {"5 14 24"});
     EXPECT_EQ(Points("P B"), QStringList({"5.00=14.00"}));
     Filter->ImportCurrentDesc = QStringLiteral("SOND0099");
-    EXPECT_TRUE(ImportError("six.txt", {"6 1"}).Errors().join(QLatin1Char('|')).contains(
-        QStringLiteral("internal Error: 4A44/191109")));
+    EXPECT_TRUE(ImportError("six.txt", {"6 1"})
+                    .Errors()
+                    .join(QLatin1Char('|'))
+                    .contains(QStringLiteral("internal Error: 4A44/191109")));
 }
 
 TEST_F(DataSeqTextImport, EmptyAndMissingFiles)
@@ -193,8 +197,8 @@ TEST_F(DataSeqTextImport, ParameterDescribedFiles)
 {
     Filter->SetIsUniPlot(true);
     Filter->SeriesNamePrefix = QStringLiteral("U:");
-    Import("u.txt", {"UNIPLOT data export", "Test Name: T1", "TABLE DESCRIPTION", "COLUMN ID: name", "REC: record",
-                     "DEPTH: depth", "TIME: time", "A: Cone, MPa", "B: Friction", "DATA TABLE",
+    Import("u.txt", {"UNIPLOT data export", "Test Name: T1", "TABLE DESCRIPTION", "COLUMN ID: name",
+                     "REC: record", "DEPTH: depth", "TIME: time", "A: Cone, MPa", "B: Friction", "DATA TABLE",
                      Uniplot(1, "1.00", {"1,5", "2.0"}), Uniplot(2, "2.00", {"1.6", "x"}),
                      Uniplot(3, "1.50", {"9", "9"}),  // not deeper: skipped
                      Uniplot(4, "3.00", {"1.7", "3"}), "", Uniplot(5, "4.00", {"1.8", "4"}),
@@ -203,14 +207,16 @@ TEST_F(DataSeqTextImport, ParameterDescribedFiles)
     EXPECT_EQ(Points("U:Cone"),
               QStringList({"1.00=1.5000", "2.00=1.6000", "3.00=1.7000", "3.00=", "4.00=1.8000"}));
     // "x" is no number: a gap at the last depth + 0.01.
-    EXPECT_EQ(Points("U:Friction"), QStringList({"1.00=2.0000", "1.01=", "3.00=3.0000", "3.00=", "4.00=4.0000"}));
+    EXPECT_EQ(Points("U:Friction"),
+              QStringList({"1.00=2.0000", "1.01=", "3.00=3.0000", "3.00=", "4.00=4.0000"}));
     EXPECT_EQ(Points("U:TestName"), QStringList({"1.00=T1", "2.00=T1", "3.00=T1", "3.00=", "4.00=T1"}));
     QString descriptor;
     ASSERT_TRUE(Object->DATASEQ_IsRegistered(QStringLiteral("U:Cone"), &descriptor));
     EXPECT_EQ(Object->DATASEQ_GetUniplotParamDescription(descriptor), QStringLiteral("MPa"));
 
     // No keyword: 1938, wrapped with the file's 1686 and the import's 2082.
-    const EQuarvoError e = ImportError("k.txt", {"TABLE DESCRIPTION", "A: a", "DATA TABLE", Uniplot(1, "1", {"1"})});
+    const EQuarvoError e =
+        ImportError("k.txt", {"TABLE DESCRIPTION", "A: a", "DATA TABLE", Uniplot(1, "1", {"1"})});
     EXPECT_EQ(e.GDError(), 1938);
     const QString lines = e.Errors().join(QLatin1Char('|'));
     EXPECT_TRUE(lines.contains(QStringLiteral("UNIPLOT/GEOVISUAL"))) << lines.toStdString();

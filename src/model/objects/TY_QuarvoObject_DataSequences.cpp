@@ -9,11 +9,11 @@
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_Plausibilities.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "data/tables/table/TY_Tables.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
-#include "data/tables/structures/TYClass_Plausibilities.h"
 #include "model/objecttypes/TYClass_DataSequenceTypes.h"
 #include "model/objecttypes/TYClass_MacroParser.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -38,12 +38,9 @@ bool SameSequenceName(const QString& A, const QString& B)
 TDataSequenceKind KindOfList(TSVO_SndListType AKind)
 {
     switch (AKind) {
-    case sndlt_dp:
-        return TDataSequenceKind::dsk_DP;
-    case sndlt_gds:
-        return TDataSequenceKind::dsk_GD;
-    default:
-        return TDataSequenceKind::dsk_CPT;
+    case sndlt_dp: return TDataSequenceKind::dsk_DP;
+    case sndlt_gds: return TDataSequenceKind::dsk_GD;
+    default: return TDataSequenceKind::dsk_CPT;
     }
 }
 
@@ -92,7 +89,8 @@ bool TYClass_QuarvoObject::DATASEQ_Register(const QString& ADescriptor, const QS
     return true;
 }
 
-void TYClass_QuarvoObject::DATASEQ_SetPardescTypeGUID(const QString& AFullName, const TYClass_TableStructure& AStructure,
+void TYClass_QuarvoObject::DATASEQ_SetPardescTypeGUID(const QString& AFullName,
+                                                      const TYClass_TableStructure& AStructure,
                                                       TYClass_Record& ARecord) const
 {
     const TYClass_FieldDefs* fields = AStructure.GetFieldDefs();
@@ -166,7 +164,8 @@ QString TYClass_QuarvoObject::DATASEQ_GetNamesDictionary() const
     return s ? s->GetFieldDefs()->GetFieldDictionaryDesc(QStringLiteral("SNDNAME")) : QString();
 }
 
-QString TYClass_QuarvoObject::DATASEQ_FindDataSequenceTypeDisplayName(TSVO_SndListType AKind, const QString& AName) const
+QString TYClass_QuarvoObject::DATASEQ_FindDataSequenceTypeDisplayName(TSVO_SndListType AKind,
+                                                                      const QString& AName) const
 {
     const TYClass_DataSequenceTypesHolder* holder = DATASEQ_TypesHolder();
     const QString name = holder ? holder->FindDisplayName(AName, KindOfList(AKind)) : QString();
@@ -358,7 +357,8 @@ QString TYClass_QuarvoObject::DATASEQ_GetUniplotParamDescriptionStatusLine(const
     return description.startsWith(QLatin1String("MorvelDepthName:")) ? QString() : description;
 }
 
-void TYClass_QuarvoObject::DATASEQ_SetUniplotParamDescription(const QString& ADescriptor, const QString& AText)
+void TYClass_QuarvoObject::DATASEQ_SetUniplotParamDescription(const QString& ADescriptor,
+                                                              const QString& AText)
 {
     TYClass_Record* record = DATASEQ_ReturnSndRegRecord(ADescriptor);
     if (!record) return;
@@ -421,7 +421,8 @@ void TYClass_QuarvoObject::DATASEQ_AddTableNamesLV(QStringList& AList) const
         AList.append(QStringLiteral("9\t") + name + QStringLiteral(" [>DS:") + name + QLatin1Char(']'));
 }
 
-// ---- Summary table ------------------------------------------------------------------------------------------
+// ---- Summary table
+// ------------------------------------------------------------------------------------------
 
 QuarvoPtr<TYClass_Table> TYClass_QuarvoObject::DATASEQ_CreateSummaryTable(const QStringList& ANames,
                                                                           const QString& AUnitSystem) const
@@ -453,7 +454,8 @@ QuarvoPtr<TYClass_Table> TYClass_QuarvoObject::DATASEQ_CreateSummaryTable(const 
     return summary;
 }
 
-QuarvoPtr<TYClass_Table> TYClass_QuarvoObject::DATASEQ_CreateSummaryTable(bool AWithData, const QString& AUnitSystem) const
+QuarvoPtr<TYClass_Table> TYClass_QuarvoObject::DATASEQ_CreateSummaryTable(bool AWithData,
+                                                                          const QString& AUnitSystem) const
 {
     QStringList names;
     DATASEQ_AddNames(names, false, sndlt_all, false, true);
@@ -489,9 +491,8 @@ void TYClass_QuarvoObject::DATASEQ_AddSNDToSummaryTable(const TYClass_Table& AVa
             const double depth = table.GetRecord(i)->GetValueReal(kDepthField);
             if (!std::isnan(depth)) rows.push_back({depth, i});
         }
-        std::stable_sort(rows.begin(), rows.end(), [](const TDepthRow& a, const TDepthRow& b) {
-            return a.Depth < b.Depth;
-        });
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const TDepthRow& a, const TDepthRow& b) { return a.Depth < b.Depth; });
         return rows;
     };
     const std::vector<TDepthRow> summaryRows = sortedRows(ASummary);
@@ -500,7 +501,8 @@ void TYClass_QuarvoObject::DATASEQ_AddSNDToSummaryTable(const TYClass_Table& AVa
         const std::vector<TDepthRow> valueRows = sortedRows(AValues);
         size_t s = 0;
         for (const TDepthRow& v : valueRows) {
-            while (s < summaryRows.size() && summaryRows[s].Depth < v.Depth && !SameDepth(summaryRows[s].Depth, v.Depth))
+            while (s < summaryRows.size() && summaryRows[s].Depth < v.Depth &&
+                   !SameDepth(summaryRows[s].Depth, v.Depth))
                 ++s;
             // The first summary row of an equal depth takes the value.
             if (s < summaryRows.size() && SameDepth(summaryRows[s].Depth, v.Depth))

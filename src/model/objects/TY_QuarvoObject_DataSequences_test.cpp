@@ -27,7 +27,8 @@ protected:
     // keeps its values in "kPa".
     QuarvoPtr<TYClass_QuarvoObject> ObjectWithCPTType()
     {
-        TYClass_FieldDefs* core = Defs->FindDefinitionsCoreStructure(QStringLiteral("SNDVAL"))->GetFieldDefs();
+        TYClass_FieldDefs* core =
+            Defs->FindDefinitionsCoreStructure(QStringLiteral("SNDVAL"))->GetFieldDefs();
         core->Field(3)->SetField_Unit(QStringLiteral("m"));
         core->Field(4)->SetField_Unit(QStringLiteral("MPa"));
         auto object = NewObject("BOH");
@@ -36,8 +37,9 @@ protected:
         auto* type = holder->DataSequenceTypesCPT()->AddClassToCollection<TYClass_DataSequenceType>();
         type->SetDSTypeGUID(QStringLiteral("{CPT}"));
         type->FieldDef()->SetField_Unit(QStringLiteral("kPa"));
-        object->QuarvoObjectDefinitions()->FindObjectType(QStringLiteral("BOH"))->SetDataSequenceTypes(
-            std::move(holder));
+        object->QuarvoObjectDefinitions()
+            ->FindObjectType(QStringLiteral("BOH"))
+            ->SetDataSequenceTypes(std::move(holder));
         return object;
     }
     QuarvoPtr<TYClass_QuarvoObject> Object;
@@ -80,7 +82,8 @@ TEST_F(ObjectDataSequences, BlobTextHasOneLinePerDepth)
     AddRow(*values, {"", "", "1", "1.5", "12"});
     AddRow(*values, {"", "", "1", nullptr, "3"});
     AddRow(*values, {"", "", "1", "2.0", nullptr});
-    EXPECT_EQ(TYClass_QuarvoObject::DATASEQ_CreateSndBlobString(*values), QStringLiteral("1.5\t12\r\n2.0\t\r\n"));
+    EXPECT_EQ(TYClass_QuarvoObject::DATASEQ_CreateSndBlobString(*values),
+              QStringLiteral("1.5\t12\r\n2.0\t\r\n"));
     EXPECT_EQ(TYClass_QuarvoObject::DATASEQ_CreateSndBlobBytes(*values), QByteArray("1.5\t12\r\n2.0\t\r\n"));
 }
 
@@ -149,7 +152,8 @@ TEST_F(ObjectDataSequences, TheEditorShowsValuesAsTextUnlessTheTypeHasAValueFiel
         TYClass_Table* values = object->DATASEQ_CreateNew(QString::fromLatin1(c.Name));
         ASSERT_NE(values, nullptr);
         TYClass_Table* reg = object->TABLES_FindTableByType(10);
-        if (c.TypeGUID) reg->GetRecord(reg->GetRecordCount() - 1)->SetValue(4, QString::fromLatin1(c.TypeGUID));
+        if (c.TypeGUID)
+            reg->GetRecord(reg->GetRecordCount() - 1)->SetValue(4, QString::fromLatin1(c.TypeGUID));
         values->TableStructure()->GetFieldDefs()->Field(3)->SetField_Unit(QString());
         object->DATASEQ_PrepareEditStructure(*values, values->TableDescriptor());
         const TYClass_FieldDef* value = values->TableStructure()->GetFieldDefs()->Field(4);
@@ -207,8 +211,10 @@ TEST_F(ObjectDataSequences, ParameterDescriptions)
         ->AddField(QStringLiteral("PARDESC"), QStringLiteral("C"), 100, 0);
     auto object = NewObject("BOH");
     AddRow(*object->TABLES_TableNeeded(10), {"ABC123", "42", "1", "Log"});
-    object->DATASEQ_SetUniplotParamDescription(QStringLiteral("SOND0001"), QStringLiteral("MorvelDepthName: Depth (m)"));
-    EXPECT_EQ(object->DATASEQ_GetUniplotParamDescriptionHeader(QStringLiteral("SOND0001")), QStringLiteral("Depth (m)"));
+    object->DATASEQ_SetUniplotParamDescription(QStringLiteral("SOND0001"),
+                                               QStringLiteral("MorvelDepthName: Depth (m)"));
+    EXPECT_EQ(object->DATASEQ_GetUniplotParamDescriptionHeader(QStringLiteral("SOND0001")),
+              QStringLiteral("Depth (m)"));
     EXPECT_TRUE(object->DATASEQ_GetUniplotParamDescriptionStatusLine(QStringLiteral("SOND0001")).isEmpty());
 }
 

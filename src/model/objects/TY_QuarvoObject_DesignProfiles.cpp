@@ -199,7 +199,8 @@ void TYClass_QuarvoObject::DATASEQ_PrepareUnitSystemStructure(TYClass_Table& AVa
     const TYClass_TableStructure* values = TABLES_FindDataStructure(11);
     const TYClass_FieldDef* depth =
         values && values->GetFieldDefs()->Count() > 3 ? values->GetFieldDefs()->Field(3) : nullptr;
-    if (depth && fields->Count() > 3 && fields->Field(3) != depth) fields->Field(3)->AssignSystemUnitDefs(depth);
+    if (depth && fields->Count() > 3 && fields->Field(3) != depth)
+        fields->Field(3)->AssignSystemUnitDefs(depth);
     const TYClass_FieldDef* system = DATASEQ_FindSystemValueFieldDef(ATypeGUID);
     if (!system) return;
     // The type's own value field decides: its values are numbers in its units.

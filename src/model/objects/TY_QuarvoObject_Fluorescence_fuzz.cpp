@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     ObjectsFuzz::RegisterClassesOnce();
     static QTemporaryDir dir;
-    const QList<QByteArray> parts = QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)).split('\x1e');
+    const QList<QByteArray> parts =
+        QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)).split('\x1e');
     static const char* const names[] = {"S.HDR", "S.PST", "S.AVD", "S.FVD"};
     for (int i = 0; i < 4; ++i) {
         QFile f(dir.filePath(QString::fromLatin1(names[i])));
@@ -25,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         f.write(parts.value(i));
     }
     auto object = TYClass_QuarvoObject::Empty_Create();
-    object->RUNTIME_Initialisation(QStringLiteral("ABC123"), 1, QStringLiteral("BOH"), ObjectsFuzz::DataSequenceDefinitions());
+    object->RUNTIME_Initialisation(QStringLiteral("ABC123"), 1, QStringLiteral("BOH"),
+                                   ObjectsFuzz::DataSequenceDefinitions());
     QuarvoPtr<TYClass_DataSeqImportFilter> filter = TY_Quarvo::CreateRoot<TYClass_DataSeqImportFilter>();
     filter->SetDescriptor(QStringLiteral("ROSTSOND"));
     filter->ImportFileName = dir.filePath(QString::fromLatin1(names[0]));

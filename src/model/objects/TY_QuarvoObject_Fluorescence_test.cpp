@@ -79,9 +79,11 @@ TEST_F(Fluorescence, WindowsTotalsAndWaveformsOfOneSounding)
     Write("AVD", {"averages", "1.00 9800", "2.00      20000.0   999"});
     // Fields by window 1, 10, 100, 1000; beyond field 152 a value no window may take.
     const auto field = [](int f) {
-        return f <= 47 ? QStringLiteral("1") : f <= 77 ? QStringLiteral("10") : f <= 107 ? QStringLiteral("100")
-               : f <= 152                              ? QStringLiteral("1000")
-                                                       : QStringLiteral("99999");
+        return f <= 47    ? QStringLiteral("1")
+               : f <= 77  ? QStringLiteral("10")
+               : f <= 107 ? QStringLiteral("100")
+               : f <= 152 ? QStringLiteral("1000")
+                          : QStringLiteral("99999");
     };
     Write("FVD", {"waveforms", Waveform("1.00", field), "   ", Waveform("2.00", field)});
     Object->DATASEQ_Import(*Filter);

@@ -91,7 +91,7 @@ bool TYClass_QuarvoObject::GENDATA_HasSameFieldContent(const QString& AFieldName
 }
 
 TYClass_FieldDef* TYClass_QuarvoObject::GENDATA_FindField(const QString& AFieldName,
-                                                         TYClass_TableStructure** AStructure) const
+                                                          TYClass_TableStructure** AStructure) const
 {
     if (AStructure) *AStructure = nullptr;
     for (TYClass_TableStructure* s : ObjectTypeDataStructures(1))
@@ -143,7 +143,8 @@ bool TYClass_QuarvoObject::GENDATA_HasCoordinates()
     return GENDATA_GetX() != 0 || GENDATA_GetY() != 0;
 }
 
-qint32 TYClass_QuarvoObject::GENDATA_GetSitePlanSymbol(const QString& AFieldName, QString& AText, qint32& ADrawOrder)
+qint32 TYClass_QuarvoObject::GENDATA_GetSitePlanSymbol(const QString& AFieldName, QString& AText,
+                                                       qint32& ADrawOrder)
 {
     AText.clear();
     ADrawOrder = 0;
@@ -188,12 +189,14 @@ void TYClass_QuarvoObject::GENDATA_SetFieldContent(const QString& AFieldName, co
     if (stored) TABLES_CheckSetLocRegUpdate(AFieldName);
 }
 
-void TYClass_QuarvoObject::GENDATA_SetFieldContentInteger(const QString& AFieldName, qint32 AValue, bool AOverride)
+void TYClass_QuarvoObject::GENDATA_SetFieldContentInteger(const QString& AFieldName, qint32 AValue,
+                                                          bool AOverride)
 {
     GENDATA_SetFieldContent(AFieldName, QString::number(AValue), false, AOverride);
 }
 
-void TYClass_QuarvoObject::GENDATA_SetFieldContentReal(const QString& AFieldName, bool AOverride, double AValue)
+void TYClass_QuarvoObject::GENDATA_SetFieldContentReal(const QString& AFieldName, bool AOverride,
+                                                       double AValue)
 {
     GENDATA_SetFieldContent(AFieldName, FloatToStrGeneralPoint(AValue), false, AOverride);
 }
@@ -201,7 +204,8 @@ void TYClass_QuarvoObject::GENDATA_SetFieldContentReal(const QString& AFieldName
 void TYClass_QuarvoObject::GENDATA_SetLongName(const QString& AText)
 {
     GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), AText, false, true);
-    if (TYClass_Table* table = GENDATA_GetQuarvoClassTable()) table->GetTableClassData()->GObjectClassData_SetName(AText);
+    if (TYClass_Table* table = GENDATA_GetQuarvoClassTable())
+        table->GetTableClassData()->GObjectClassData_SetName(AText);
     if (IsSEP3()) GENDATA_SetFieldContent(QStringLiteral("ANAME"), AText, false, true);
 }
 
@@ -358,6 +362,6 @@ bool TYClass_QuarvoObject::GENDATA_CHECK_VEKTARNUM(const QString& ARegisterTable
         condition += QStringLiteral(" AND (LOCID <> :OWNLOCID)");
         params.insert(QStringLiteral("OWNLOCID"), qint64(ObjectID()));
     }
-    return connection->GetRecordCountPrefix(QStringLiteral("LOC_") + ARegisterTableName, QStringLiteral("ARNUM"),
-                                            condition, params) == 0;
+    return connection->GetRecordCountPrefix(QStringLiteral("LOC_") + ARegisterTableName,
+                                            QStringLiteral("ARNUM"), condition, params) == 0;
 }

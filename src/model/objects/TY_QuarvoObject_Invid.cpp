@@ -139,8 +139,9 @@ void TYClass_QuarvoObject::INVID_GetInvIDList(int AWhat, QStringList& AList)
     }
 }
 
-void TYClass_QuarvoObject::INVID_PrepareINVIDs(int ATableType, const QString& AFrameINVID, QList<TInvIDEntry>& AList,
-                                               const QString& ASelection, bool AExclude, const QString& AKinds,
+void TYClass_QuarvoObject::INVID_PrepareINVIDs(int ATableType, const QString& AFrameINVID,
+                                               QList<TInvIDEntry>& AList, const QString& ASelection,
+                                               bool AExclude, const QString& AKinds,
                                                const QString& AKindsField)
 {
     const TYClass_TableStructure* structure = TABLES_FindDataStructure(ATableType);
@@ -148,18 +149,21 @@ void TYClass_QuarvoObject::INVID_PrepareINVIDs(int ATableType, const QString& AF
     if (!table || table->GetRecordCount() == 0) return;
     const QStringList kinds = AKinds.isEmpty() ? QStringList() : AKinds.split(QLatin1Char(','));
     // A kind passes unless (with exclude) it is listed or (without) it is not.
-    auto passesKinds = [&](const QString& kind) { return kinds.isEmpty() || kinds.contains(kind) != AExclude; };
+    auto passesKinds = [&](const QString& kind) {
+        return kinds.isEmpty() || kinds.contains(kind) != AExclude;
+    };
     if (ATableType == 1) {
         const QString location = INVID_GetLocationINVID();
         if (!AFrameINVID.isEmpty() && AFrameINVID != location) return;
-        if (!kinds.isEmpty() && !AKindsField.isEmpty() && !passesKinds(GENDATA_GetFieldContent(AKindsField))) return;
+        if (!kinds.isEmpty() && !AKindsField.isEmpty() && !passesKinds(GENDATA_GetFieldContent(AKindsField)))
+            return;
         AList.append({location, nullptr});
         return;
     }
     if (ATableType != 8 && ATableType != 9) return;
     const int invidField = table->FindFieldIndex(QStringLiteral("INVID"));
-    const int kindField =
-        AKindsField.isEmpty() ? table->FieldDefs()->GetFirstPrimarySignField() : table->FindFieldIndex(AKindsField);
+    const int kindField = AKindsField.isEmpty() ? table->FieldDefs()->GetFirstPrimarySignField()
+                                                : table->FindFieldIndex(AKindsField);
     // The condition is prepared once for all rows; one that cannot be
     // prepared selects no row.
     int_OpParams elements;
@@ -177,8 +181,8 @@ void TYClass_QuarvoObject::INVID_PrepareINVIDs(int ATableType, const QString& AF
         if (!selectionValid) return false;
         bool hadEmpty = false;
         try {
-            return EvaluatePreparedSelection(prepared, elements, record, QString(), nullptr, false, true, hadEmpty,
-                                             QLatin1Char('%'), QLatin1Char('_')) &&
+            return EvaluatePreparedSelection(prepared, elements, record, QString(), nullptr, false, true,
+                                             hadEmpty, QLatin1Char('%'), QLatin1Char('_')) &&
                    !hadEmpty;
         } catch (const EPlatformError&) {
             return false;
@@ -189,7 +193,8 @@ void TYClass_QuarvoObject::INVID_PrepareINVIDs(int ATableType, const QString& AF
         const QString invid = record->GetValue(invidField);
         if (invid.isEmpty()) continue;
         if (!AFrameINVID.isEmpty() && AFrameINVID != invid) continue;
-        if (!kinds.isEmpty() && !passesKinds(kindField >= 0 ? record->GetValue(kindField) : QString())) continue;
+        if (!kinds.isEmpty() && !passesKinds(kindField >= 0 ? record->GetValue(kindField) : QString()))
+            continue;
         if (!selected(record)) continue;
         AList.append({invid, record});
     }
@@ -207,7 +212,8 @@ void TYClass_QuarvoObject::CheckNewINVIDArguments(const QString& ANewProjectID, 
     // character and make the point unreadable by position.
     if (ANewProjectID.size() != 6) throw EQuarvoError::CreateRes(2005);
     if (ANewObjectID < -1 || ANewObjectID > 9999)
-        throw EQuarvoError::CreateStr(GetResString(3374) + QStringLiteral(": ") + QString::number(ANewObjectID));
+        throw EQuarvoError::CreateStr(GetResString(3374) + QStringLiteral(": ") +
+                                      QString::number(ANewObjectID));
 }
 
 void TYClass_QuarvoObject::INVID_ChangeTableINVID(int ATableType, const QString& ANewProjectID,
@@ -220,7 +226,8 @@ void TYClass_QuarvoObject::INVID_ChangeTableINVID(int ATableType, const QString&
         if (!table) continue;
         const int field = table->FindFieldIndex(QStringLiteral("INVID"));
         if (field < 0) continue;
-        const QString type = ANewInvType.isEmpty() ? s->GetDescription()->Tab_InvestigationType() : ANewInvType;
+        const QString type =
+            ANewInvType.isEmpty() ? s->GetDescription()->Tab_InvestigationType() : ANewInvType;
         for (int i = 0; i < table->GetRecordCount(); ++i) {
             TYClass_Record* record = table->GetRecord(i);
             const QString old = record->GetValue(field);
@@ -241,7 +248,8 @@ void TYClass_QuarvoObject::INVID_ChangePRBINVID(const QString& ANewProjectID, qi
 {
     CheckNewINVIDArguments(ANewProjectID, ANewObjectID);
     INVID_ChangeTableINVID(9, ANewProjectID, ANewObjectID, QString());
-    if (auto* ground = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(TABLES_FindTableClassData(quint16(1270))))
+    if (auto* ground =
+            QuarvoCast<TYClass_UGL_ObjectGroundDescription>(TABLES_FindTableClassData(quint16(1270))))
         ground->UGL_Boreholes()->ChangeSamplesINVID(ANewProjectID,
                                                     ANewObjectID < 0 ? int(ObjectID()) : ANewObjectID);
 }
@@ -256,8 +264,8 @@ void TYClass_QuarvoObject::INVID_ChangeINVID(const QString& ANewProjectID, qint3
     INVID_ChangePRBINVID(ANewProjectID, ANewObjectID);
 }
 
-void TYClass_QuarvoObject::INVID_ChangeObject(const QString& AInvID, const QString& ANewProjectID, QString& AResult,
-                                              qint32 ANewObjectID)
+void TYClass_QuarvoObject::INVID_ChangeObject(const QString& AInvID, const QString& ANewProjectID,
+                                              QString& AResult, qint32 ANewObjectID)
 {
     AResult = ANewProjectID + LocationPart(quint32(qMax(0, ANewObjectID))) + AInvID.mid(10, 6);
 }
@@ -280,7 +288,8 @@ void TYClass_QuarvoObject::INVID_ListChangeObject(QStringList& AList, const QStr
 void TYClass_QuarvoObject::INVID_ChangeLinks(const QString& ANewProjectID, qint32 ANewObjectID)
 {
     CheckNewINVIDArguments(ANewProjectID, ANewObjectID);
-    const QString location = ANewProjectID + LocationPart(ANewObjectID < 0 ? ObjectID() : quint32(ANewObjectID));
+    const QString location =
+        ANewProjectID + LocationPart(ANewObjectID < 0 ? ObjectID() : quint32(ANewObjectID));
     for (const TYClass_TableStructure* s : ObjectTypeDataStructures(12)) {
         TYClass_Table* table = TABLES_FindTable(s->StructureDescriptor());
         if (!table) continue;

@@ -121,7 +121,8 @@ TEST_F(ObjectInvids, ChangingINVIDsKeepsPointNumbersAndRefusesBadIDs)
     EXPECT_EQ(object->Params()->INVID(), QStringLiteral("XYZ7890005BOH000"));
     EXPECT_EQ(Column(*samples, 2), (QStringList{"XYZ7890005PRB003", ""}));
 
-    for (const auto& [project, id] : {std::pair{"XYZ78", 5}, std::pair{"XYZ7890", 5}, std::pair{"XYZ789", 10000}}) {
+    for (const auto& [project, id] :
+         {std::pair{"XYZ78", 5}, std::pair{"XYZ7890", 5}, std::pair{"XYZ789", 10000}}) {
         SCOPED_TRACE(project);
         EXPECT_THROW(object->INVID_ChangeINVID(QString::fromLatin1(project), id), EQuarvoError);
         EXPECT_EQ(object->Params()->INVID(), QStringLiteral("XYZ7890005BOH000"));

@@ -295,7 +295,8 @@ TEST_F(LayerSignParts, StoredDefaultMacrosByKindTableAndLanguage)
     for (const char* f : {"PETRO", "ADD", "GRBMIN", "GRBMAX"})
         Structure->GetFieldDefs()->RemoveField(QString::fromLatin1(f));
     Structure->GetDescription()->SetTab_Language(4);  // the table's own translation
-    TYClass_ObjectTypeVars* vars = Object->QuarvoObjectDefinitions()->FindObjectTypeVars(QStringLiteral("BOR"));
+    TYClass_ObjectTypeVars* vars =
+        Object->QuarvoObjectDefinitions()->FindObjectTypeVars(QStringLiteral("BOR"));
     ASSERT_NE(vars, nullptr);
     const auto add = [&](const char* Table, qint32 Kind, qint16 Language, const char* Value) {
         auto* v = vars->AddClassToCollection<TYClass_ObjectTypeVar>();
@@ -317,7 +318,7 @@ TEST_F(LayerSignParts, StoredDefaultMacrosByKindTableAndLanguage)
     } cases[] = {
         {TWB_WhatText::DIN, 0, false, QStringLiteral("norm 0")},
         {TWB_WhatText::DIN, 2, false, QStringLiteral("norm 2")},
-        {TWB_WhatText::DIN, 4, false, QStringLiteral("norm 0")},  // the table's own: language 0
+        {TWB_WhatText::DIN, 4, false, QStringLiteral("norm 0")},                // the table's own: language 0
         {TWB_WhatText::DIN, 3, false, QStringLiteral("$DEPTH[ ]$$[ ]FARBE$")},  // none in 3: generated
         {TWB_WhatText::SEP, 0, false, QStringLiteral("coded 0")},
         {TWB_WhatText::SEP, 2, false, QStringLiteral("$DEPTH[ ]$$[ ]FARBE$")},
@@ -327,7 +328,8 @@ TEST_F(LayerSignParts, StoredDefaultMacrosByKindTableAndLanguage)
     };
     for (const auto& c : cases) {
         Structure->GetDescription()->SetIsMainTab(c.MainTab);
-        EXPECT_EQ(Object->LAYERS_GetDefaultMacro(QStringLiteral("LAYS"), QString(), c.Language, c.What), c.Macro)
+        EXPECT_EQ(Object->LAYERS_GetDefaultMacro(QStringLiteral("LAYS"), QString(), c.Language, c.What),
+                  c.Macro)
             << int(c.What) << " " << c.Language << " " << c.MainTab;
     }
 }

@@ -119,16 +119,15 @@ TQuarvoObjectLayerQueryInfo TYClass_QuarvoObject::SVQ_GetLayerQueryInfo(const QS
     double level = 0;
     info.HasGroundWaterLevel = GWATER_GetHighestValue(source, level);
     info.GroundWaterLevel = level;
-    info.OnTranslateRecordData = [this](const QString& TextMacro, int TranslateLanguage,
-                                        const QString& AUnitSystem, const TYClass_Record* TranslateRecord,
-                                        const TYClass_TableStructure* TableStructure,
-                                        const TLTO_CalculatedLocTypeVars& TheValueList,
-                                        TQuarvoFieldType& CalcVarType, const QString& AnInvid,
-                                        TSVO_TransOpts TransOpts) {
-        CalcVarType = TRANSLATE_MacroFieldType(TextMacro, TableStructure);
-        return TRANSLATE_RecordData(TextMacro, TranslateLanguage, TransOpts, AnInvid, &TheValueList, TableStructure,
-                                    TranslateRecord, AUnitSystem);
-    };
+    info.OnTranslateRecordData =
+        [this](const QString& TextMacro, int TranslateLanguage, const QString& AUnitSystem,
+               const TYClass_Record* TranslateRecord, const TYClass_TableStructure* TableStructure,
+               const TLTO_CalculatedLocTypeVars& TheValueList, TQuarvoFieldType& CalcVarType,
+               const QString& AnInvid, TSVO_TransOpts TransOpts) {
+            CalcVarType = TRANSLATE_MacroFieldType(TextMacro, TableStructure);
+            return TRANSLATE_RecordData(TextMacro, TranslateLanguage, TransOpts, AnInvid, &TheValueList,
+                                        TableStructure, TranslateRecord, AUnitSystem);
+        };
     return info;
 }
 

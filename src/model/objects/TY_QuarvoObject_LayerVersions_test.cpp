@@ -1,5 +1,5 @@
-#include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 #include "model/objects/LayersTestSupport.h"
 
 #include <QFileInfo>
@@ -174,8 +174,8 @@ TEST_F(LayerPreviewAndSamples, APreviewHeightInMetresIsConvertedIntoTheDepthUnit
         Row(*t, {{"DEPTHFROM", "2.0"}, {"DEPTHTO", "3.0"}, {"LAYERID", "1"}, {"LAYERCNTR", "1"}});
         Row(*t, {{"DEPTHFROM", "2.0"}, {"LAYERID", "1"}, {"LAYERCNTR", "2"}});
         auto preview = NewObject("BOHC", "030164", 9999);
-        preview->LAYERS_LayerPreview_Change(*source, QStringLiteral("LAYC"), QStringLiteral("LAYC"), nullptr, 1,
-                                            10);
+        preview->LAYERS_LayerPreview_Change(*source, QStringLiteral("LAYC"), QStringLiteral("LAYC"), nullptr,
+                                            1, 10);
         const TYClass_Table* draw = preview->TABLES_FindTable(QStringLiteral("LAYC"));
         ASSERT_TRUE(draw);
         ASSERT_EQ(draw->GetRecordCount(), 3) << c.Unit;

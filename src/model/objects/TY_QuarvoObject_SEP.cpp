@@ -86,7 +86,8 @@ QString SEPArchiveKey(TYClass_QuarvoObject& AObject)
     if (tk25.size() != 4) tk25 = QStringLiteral("0000");
     QString fach = AObject.GENDATA_GetFieldContent(QStringLiteral("ARFACH"));
     if (fach.size() != 2) fach = QStringLiteral("HY");
-    return tk25 + fach + AObject.GENDATA_GetFieldContent(QStringLiteral("ARNUM")).rightJustified(4, QLatin1Char('0'));
+    return tk25 + fach +
+           AObject.GENDATA_GetFieldContent(QStringLiteral("ARNUM")).rightJustified(4, QLatin1Char('0'));
 }
 
 QString SEPLineNumber(int ANumber)
@@ -303,7 +304,8 @@ quint8 TYClass_QuarvoObject::IMPORT_ReadSEP1(const QStringList& ALines, const TS
             for (size_t k = 0; k < intervals.size(); ++k) {
                 double from = 0, to = 0;
                 const auto [a, b] = intervals[k];
-                if (!pointNumber(SEPColumns(ALine, a, a + 4), from) || !pointNumber(SEPColumns(ALine, b, b + 4), to))
+                if (!pointNumber(SEPColumns(ALine, a, a + 4), from) ||
+                    !pointNumber(SEPColumns(ALine, b, b + 4), to))
                     continue;
                 if (!backfill) backfill = TABLES_TableNeeded(5);
                 if (!backfill) return;
@@ -338,9 +340,12 @@ quint8 TYClass_QuarvoObject::IMPORT_ReadSEP1(const QStringList& ALines, const TS
             value = current.mid(begin, 255).trimmed();
         }
         if (value.isEmpty()) {
-            if (e.FPos == 6) value = QStringLiteral("0");
-            else if (e.FPos == 13 && e.LineNr == 2 && e.FBeg == 14) value = QStringLiteral("1");
-            else if (e.FPos == 14 && e.LineNr == 2 && e.FBeg == 15) value = QStringLiteral("U");
+            if (e.FPos == 6)
+                value = QStringLiteral("0");
+            else if (e.FPos == 13 && e.LineNr == 2 && e.FBeg == 14)
+                value = QStringLiteral("1");
+            else if (e.FPos == 14 && e.LineNr == 2 && e.FBeg == 15)
+                value = QStringLiteral("U");
             complete = true;
         }
         if (!complete || value.isEmpty()) continue;
@@ -380,7 +385,8 @@ quint8 TYClass_QuarvoObject::IMPORT_ReadSEP1(const QStringList& ALines, const TS
     }
 
     const QString layerDesc = LAYERS_GetSEPTabDesc();
-    TYClass_TableStructure* layerStructure = layerDesc.isEmpty() ? nullptr : TABLES_FindDataStructure(layerDesc);
+    TYClass_TableStructure* layerStructure =
+        layerDesc.isEmpty() ? nullptr : TABLES_FindDataStructure(layerDesc);
     TYClass_Table* layers = layerStructure ? TABLES_TableNeeded(layerDesc) : nullptr;
     if (!layers) return 3;
     const TSEPRule& layerRule = SEPRuleOf(layerDesc);
@@ -452,7 +458,9 @@ quint8 TYClass_QuarvoObject::IMPORT_ReadSEP1(const QStringList& ALines, const TS
         recordComplete = true;
         TYClass_Record* r = layers->AppendObjectRecord(false);
         const QStringList parts = record.split(QLatin1Char('/'));
-        const auto part = [&](int AIndex) { return AIndex < parts.size() ? parts.at(AIndex).trimmed() : QString(); };
+        const auto part = [&](int AIndex) {
+            return AIndex < parts.size() ? parts.at(AIndex).trimmed() : QString();
+        };
         setField(r, depthTo, part(0));
         if (layerRule.LayerVersionZero) setField(r, 2, QStringLiteral("0"));
         for (int p = 1; p <= 4; ++p)
@@ -474,7 +482,7 @@ quint8 TYClass_QuarvoObject::IMPORT_ReadSEP1(const QStringList& ALines, const TS
 }
 
 void TYClass_QuarvoObject::IMPORT_RecodeSEPRecord(TYClass_Record& ARecord,
-                                                   const TYClass_TableStructure& AStructure) const
+                                                  const TYClass_TableStructure& AStructure) const
 {
     if (!AStructure.GetDescription()->IsSEP1Compatible()) return;
     const int d = AStructure.GetDepthToFldNr();
@@ -499,8 +507,8 @@ void TYClass_QuarvoObject::IMPORT_RecodeSEPRecord(TYClass_Record& ARecord,
             t[size_t(k - 1)] = content;
             continue;
         }
-        TDictionaryParseHelper cutter(content, dictionary, AStructure.IsSEPCompatible(index), AStructure.GetSEPDefWB(index),
-                                      lookup);
+        TDictionaryParseHelper cutter(content, dictionary, AStructure.IsSEPCompatible(index),
+                                      AStructure.GetSEPDefWB(index), lookup);
         QString& own = t[size_t(k - 1)];
         do {
             cutter.NextCut();
@@ -520,13 +528,17 @@ void TYClass_QuarvoObject::IMPORT_RecodeSEPRecord(TYClass_Record& ARecord,
                 cutter.CutTeil.isEmpty() ? nullptr
                                          : codeDictionary->Codes()->SEARCH_SearchCode(cutter.CutTeil, false);
             const quint32 groups = code ? code->CodeGroupOptions() : 0;
-            if (groups & 1u) t[6] = cutter.AppendCode(t[6], cutChars, QString());
-            else if (groups & 2u) t[7] = cutter.AppendCode(t[7], cutChars, QString());
-            else if (groups & 4u) t[8] = cutter.AppendCode(t[8], cutChars, code->DefaultNormText());
-            else if (groups & 8u) t[9] = cutter.AppendCode(t[9], cutChars, QString());
+            if (groups & 1u)
+                t[6] = cutter.AppendCode(t[6], cutChars, QString());
+            else if (groups & 2u)
+                t[7] = cutter.AppendCode(t[7], cutChars, QString());
+            else if (groups & 4u)
+                t[8] = cutter.AppendCode(t[8], cutChars, code->DefaultNormText());
+            else if (groups & 8u)
+                t[9] = cutter.AppendCode(t[9], cutChars, QString());
             else
-                own = cutter.AppendCodeExtensions(own + TDictionaryParseHelper::SectionCommand(cutter.SatzCode) +
-                                                  cutter.CutTeil);
+                own = cutter.AppendCodeExtensions(
+                    own + TDictionaryParseHelper::SectionCommand(cutter.SatzCode) + cutter.CutTeil);
         } while (cutter.CutCode > dck_OpenText);
     }
 

@@ -11,7 +11,8 @@ struct TSEPEntryLine {
     int LineNr, FBeg, FLen, FDec, FPos;
 };
 
-std::unique_ptr<TSVO_SEPFltr> MakeSEPFilter(const char* AHeadDesc, std::initializer_list<TSEPEntryLine> AEntries)
+std::unique_ptr<TSVO_SEPFltr> MakeSEPFilter(const char* AHeadDesc,
+                                            std::initializer_list<TSEPEntryLine> AEntries)
 {
     auto filter = std::make_unique<TSVO_SEPFltr>();
     filter->HeadDesc = QString::fromLatin1(AHeadDesc);
@@ -29,7 +30,8 @@ std::unique_ptr<TSVO_SEPFltr> MakeSEPFilter(const char* AHeadDesc, std::initiali
 }
 
 // The four entries of the first line, which the writer leaves to KOMMENTAR.
-constexpr TSEPEntryLine SEPFirstLine[] = {{1, 1, 10, 0, 0}, {1, 11, 3, 0, 0}, {1, 14, 10, 0, 0}, {1, 24, 10, 0, 0}};
+constexpr TSEPEntryLine SEPFirstLine[] = {
+    {1, 1, 10, 0, 0}, {1, 11, 3, 0, 0}, {1, 14, 10, 0, 0}, {1, 24, 10, 0, 0}};
 
 class SEPText : public LayersFixture {
 protected:
@@ -40,24 +42,63 @@ protected:
     {
         LayersFixture::SetUp();
         Core("LOC", 1,
-             {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"KOMMENTAR", "C", 80}, {"TK25"}, {"ARFACH"},
-              {"ARNUM"}, {"NAME"}, {"ELEV", "N", 10}, {"DRILLDATE", "D", 10}, {"ZCOORDB", "N", 10}},
+             {{"PRJ_ID", "C", 6},
+              {"LOCID", "N", 10},
+              {"KOMMENTAR", "C", 80},
+              {"TK25"},
+              {"ARFACH"},
+              {"ARNUM"},
+              {"NAME"},
+              {"ELEV", "N", 10},
+              {"DRILLDATE", "D", 10},
+              {"ZCOORDB", "N", 10}},
              "BOH", true);
         Layers = LayerStructure("LAY", 2, false,
-                                {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}, {"PETRO", "C", 200},
-                                 {"F4", "C", 80}, {"F5"}, {"F6"}, {"F7"}, {"F8"}, {"F9"}, {"F10"}, {"F11"},
-                                 {"F12"}, {"F13"}});
+                                {{"PRJ_ID", "C", 6},
+                                 {"LOCID", "N", 10},
+                                 {"DEPTH", "N", 10},
+                                 {"PETRO", "C", 200},
+                                 {"F4", "C", 80},
+                                 {"F5"},
+                                 {"F6"},
+                                 {"F7"},
+                                 {"F8"},
+                                 {"F9"},
+                                 {"F10"},
+                                 {"F11"},
+                                 {"F12"},
+                                 {"F13"}});
         Layers->GetDescription()->SetIsSEP1Compatible(true);
         Field(*Layers, "DEPTH")->SetField_Dec(2);
         Field(*Layers, "DEPTH")->SetField_Fmt(QStringLiteral("10.2"));
         Core("SMP", 9,
-             {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INVID", "C", 16}, {"TOP", "N", 10}, {"BOTTOM", "N", 10},
-              {"NAME"}, {"S6"}, {"S7"}, {"S8"}, {"S9"}, {"S10"}, {"S11"}},
+             {{"PRJ_ID", "C", 6},
+              {"LOCID", "N", 10},
+              {"INVID", "C", 16},
+              {"TOP", "N", 10},
+              {"BOTTOM", "N", 10},
+              {"NAME"},
+              {"S6"},
+              {"S7"},
+              {"S8"},
+              {"S9"},
+              {"S10"},
+              {"S11"}},
              "PRB");
         Core("BORE", 4, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"BLBEG"}, {"BLEND"}, {"BLWIDE"}});
-        Core("FILL", 5, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"VFBEG"}, {"VFEND"}, {"VFCODE"}, {"VFTYP"}});
-        Core("PIPES", 6, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INVID", "C", 16}, {"TOURID"}, {"ELCODE"},
-                          {"ELTYP"}, {"ELMAT"}, {"ELBEG"}, {"ELEND"}, {"ELWIDE"}});
+        Core("FILL", 5,
+             {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"VFBEG"}, {"VFEND"}, {"VFCODE"}, {"VFTYP"}});
+        Core("PIPES", 6,
+             {{"PRJ_ID", "C", 6},
+              {"LOCID", "N", 10},
+              {"INVID", "C", 16},
+              {"TOURID"},
+              {"ELCODE"},
+              {"ELTYP"},
+              {"ELMAT"},
+              {"ELBEG"},
+              {"ELEND"},
+              {"ELWIDE"}});
         Core("FIL", 8, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"INVID", "C", 16}, {"INVZBEG"}, {"INVZEND"}},
              "FIL");
         Type("BOH", {"LOC", "LAY", "SMP", "BORE", "FILL", "PIPES", "FIL"});
@@ -106,7 +147,10 @@ TEST_F(SEPText, HeaderValuesAreFormattedByFieldTypeAndPlacedAtTheirColumns)
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::string(c.Field) + " " + c.Content);
         const int fpos = c.Field == std::string("ELEV") ? 8 : c.Field == std::string("DRILLDATE") ? 9 : 7;
-        Install(MakeSEPFilter("BOH", {SEPFirstLine[0], SEPFirstLine[1], SEPFirstLine[2], SEPFirstLine[3],
+        Install(MakeSEPFilter("BOH", {SEPFirstLine[0],
+                                      SEPFirstLine[1],
+                                      SEPFirstLine[2],
+                                      SEPFirstLine[3],
                                       {2, 20, c.FLen, c.FDec, fpos}}));
         auto o = NewObject("BOH");
         SetGeneral(*o, "KOMMENTAR", "first line as it is");
@@ -134,8 +178,12 @@ TEST_F(SEPText, ArchiveKeyAndTheMarkOfTheSecondLine)
         {"5813", "", "", "5813HY0000"},
         {"5813", "ABC", "123456", "5813HY123456"},
     };
-    Install(MakeSEPFilter("BOH", {SEPFirstLine[0], SEPFirstLine[1], SEPFirstLine[2], SEPFirstLine[3],
-                                  {2, 40, 4, 0, 7}, {3, 20, 4, 0, 7}}));
+    Install(MakeSEPFilter("BOH", {SEPFirstLine[0],
+                                  SEPFirstLine[1],
+                                  SEPFirstLine[2],
+                                  SEPFirstLine[3],
+                                  {2, 40, 4, 0, 7},
+                                  {3, 20, 4, 0, 7}}));
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Key);
         auto o = NewObject("BOH");
@@ -161,7 +209,10 @@ TEST_F(SEPText, ResultsWithoutFilterOrLayerStructure)
     Install(MakeSEPFilter("other", {}));
     EXPECT_EQ(o->EXPORT_WriteSEPToStrings(lines), 2);
     EXPECT_TRUE(lines.isEmpty());
-    Install(MakeSEPFilter("nolay", {SEPFirstLine[0], SEPFirstLine[1], SEPFirstLine[2], SEPFirstLine[3],
+    Install(MakeSEPFilter("nolay", {SEPFirstLine[0],
+                                    SEPFirstLine[1],
+                                    SEPFirstLine[2],
+                                    SEPFirstLine[3],
                                     {2, 20, 4, 0, 7}}));  // found ignoring case
     auto n = NewObject("NOLAY");
     SetGeneral(*n, "KOMMENTAR", "K");
@@ -234,9 +285,9 @@ TEST_F(SEPText, ReaderFillsHeaderWithDefaultsAndExpandsDates)
 {
     ScopedToday today;
     auto filter = MakeSEPFilter("BOH", {{1, 1, 0, 0, 3},
-                                        {2, 14, 1, 0, 6},   // empty position 6: "0"
-                                        {2, 20, 6, 0, 9},   // a date of six digits
-                                        {2, 30, 0, 0, 7},   // the rest of the line
+                                        {2, 14, 1, 0, 6},  // empty position 6: "0"
+                                        {2, 20, 6, 0, 9},  // a date of six digits
+                                        {2, 30, 0, 0, 7},  // the rest of the line
                                         {3, 14, 10, 0, 8}});
     auto o = NewObject("BOH");
     const QString key = QStringLiteral("5813HY0017");
@@ -244,7 +295,7 @@ TEST_F(SEPText, ReaderFillsHeaderWithDefaultsAndExpandsDates)
                               key + "002" + " 12.5"};
     EXPECT_EQ(o->IMPORT_ReadSEP1(text, *filter), 0);
     EXPECT_EQ(o->GENDATA_GetFieldContent("KOMMENTAR"), "Kommentar");
-    EXPECT_EQ(o->GENDATA_GetFieldContent("ARNUM"), "0");  // position 6
+    EXPECT_EQ(o->GENDATA_GetFieldContent("ARNUM"), "0");               // position 6
     EXPECT_EQ(o->GENDATA_GetFieldContent("DRILLDATE"), "05.03.2019");  // the century is lost
     EXPECT_EQ(o->GENDATA_GetFieldContent("NAME"), "Name of it");
     // Columns 14-23 reach beyond the line: not complete, not stored.
@@ -333,9 +384,15 @@ TEST_F(SEPText, ReaderTakesTheWellConstructionLines)
     text[13] = at({{62, "  140"}});
     text[14] = at({{52, "  1.0"}, {57, "  3.5"}, {62, "  50"}, {66, "PVC"}});
     text[15] = at({{15, "  4.0"}, {21, "  6.0"}, {27, "    "}});  // no diameter: no pipe
-    text[16] = at({{15, "  7.0"}, {21, "  9.0"}, {27, "x"}});  // diameter no number: 0
-    text[17] = at({{15, "  0.0"}, {20, "  1.0"}, {25, "  1.0"}, {30, "  3.0"}, {36, "  x  "}, {41, "  4.0"},
-                   {46, "  4.0"}, {51, "  5.0"}});
+    text[16] = at({{15, "  7.0"}, {21, "  9.0"}, {27, "x"}});     // diameter no number: 0
+    text[17] = at({{15, "  0.0"},
+                   {20, "  1.0"},
+                   {25, "  1.0"},
+                   {30, "  3.0"},
+                   {36, "  x  "},
+                   {41, "  4.0"},
+                   {46, "  4.0"},
+                   {51, "  5.0"}});
     EXPECT_EQ(o->IMPORT_ReadSEP1(text, *filter), 0);
 
     const TYClass_Table& bore = Table(*o, "BORE");
@@ -370,7 +427,8 @@ TEST_F(SEPText, ReaderTakesTheWellConstructionLines)
 TEST_F(SEPText, RecodingMovesCodesToTheirFieldsByCodeGroup)
 {
     // Codes without a trailing digit, which the cutter would take as a number.
-    TYClass_Dictionary& petro = AddDictionary("PDIC", {{"G"}, {"s"}, {"ha"}, {"hb"}, {"nc"}, {"hd"}}, ",;()-");
+    TYClass_Dictionary& petro =
+        AddDictionary("PDIC", {{"G"}, {"s"}, {"ha"}, {"hb"}, {"nc"}, {"hd"}}, ",;()-");
     Code(petro, "ha")->SetCodeGroupOptions(1u << 0);
     Code(petro, "hb")->SetCodeGroupOptions(1u << 1);
     Code(petro, "nc")->SetCodeGroupOptions(1u << 2);
@@ -405,8 +463,12 @@ TEST_F(SEPText, RecodingMovesCodesToTheirFieldsByCodeGroup)
 
 TEST_F(SEPText, WrittenLayersAndSamplesReadBack)
 {
-    Install(MakeSEPFilter("BOH", {SEPFirstLine[0], SEPFirstLine[1], SEPFirstLine[2], SEPFirstLine[3],
-                                  {2, 20, 8, 0, 9}, {2, 40, 10, 0, 7}}));
+    Install(MakeSEPFilter("BOH", {SEPFirstLine[0],
+                                  SEPFirstLine[1],
+                                  SEPFirstLine[2],
+                                  SEPFirstLine[3],
+                                  {2, 20, 8, 0, 9},
+                                  {2, 40, 10, 0, 7}}));
     auto o = NewObject("BOH");
     SetGeneral(*o, "KOMMENTAR", "Comment");
     SetGeneral(*o, "NAME", "B 7");

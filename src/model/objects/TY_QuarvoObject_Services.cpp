@@ -34,7 +34,8 @@ void TYClass_QuarvoObject::DYNMESDATA_AddTableNames(QStringList& AList) const
     for (int i = 0; i < tables->Count(); ++i)
         if (const TYClass_Table* table = tables->Table(i))
             AList.append(QStringLiteral("71\t") + table->DisplayName() + QStringLiteral(" [") +
-                         QLatin1String(kDynamicFieldPrefix) + table->StructureDescriptor() + QLatin1Char(']'));
+                         QLatin1String(kDynamicFieldPrefix) + table->StructureDescriptor() +
+                         QLatin1Char(']'));
 }
 
 bool TYClass_QuarvoObject::MORVEL_IsResultObject()
@@ -53,7 +54,8 @@ QString TYClass_QuarvoObject::LOCREG_GetFieldContent(const QString& AFieldName) 
     if (!link) return QString();
     // Only a field of the register's own structure names a column: the
     // name goes into the statement, so nothing else may.
-    const QuarvoPtr<TYClass_TableStructure> locreg = database->DatabaseSystemStructure(QStringLiteral("LOCREG"));
+    const QuarvoPtr<TYClass_TableStructure> locreg =
+        database->DatabaseSystemStructure(QStringLiteral("LOCREG"));
     const int index = locreg ? locreg->GetFieldDefs()->FindFieldIndex(AFieldName) : -1;
     if (index < 0) return QString();
     const QString field = locreg->GetFieldDefs()->GetFieldName(index);
@@ -61,7 +63,8 @@ QString TYClass_QuarvoObject::LOCREG_GetFieldContent(const QString& AFieldName) 
     const QString condition = link->SQL_GetObjectIDCondition(ProjectID(), qint32(ObjectID()), params);
     QStringList values;
     link->ReadFieldValues(QStringLiteral("SELECT ") + field + QStringLiteral(" FROM ") +
-                              database->SQL_GetTableName(QStringLiteral("LOCREG")) + QStringLiteral(" WHERE ") + condition,
+                              database->SQL_GetTableName(QStringLiteral("LOCREG")) +
+                              QStringLiteral(" WHERE ") + condition,
                           params, values);
     return values.isEmpty() ? QString() : values.first();
 }
@@ -86,5 +89,6 @@ void TYClass_QuarvoObject::UNITSYSTEM_PrepareGraphicStructure(const QString& AUn
     for (TYClass_TableStructure* s : ObjectTypeDataStructures())
         s->UNITSYSTEM_PrepareGraphicStructure(AUnitSystem);
     for (TYClass_Table* table : ObjectDataTables())
-        if (table && table->TableStructure()) table->TableStructure()->UNITSYSTEM_PrepareGraphicStructure(AUnitSystem);
+        if (table && table->TableStructure())
+            table->TableStructure()->UNITSYSTEM_PrepareGraphicStructure(AUnitSystem);
 }

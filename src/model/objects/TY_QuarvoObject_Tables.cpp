@@ -31,8 +31,8 @@ struct TClassDataChoice {
     quint16 ClassID;
 };
 constexpr TClassDataChoice kClassDataChoices[] = {
-    {cdm_GroundDescription, "", 1270},  {cdm_StartsWith, "%Y1SMPGD", 539}, {cdm_SameText, "Y1GRGRM", 804},
-    {cdm_SameText, "Y1GRACTN", 810},    {cdm_SameText, "Y1GRANLY", 811},   {cdm_SameText, "Y1GRPANL", 811},
+    {cdm_GroundDescription, "", 1270}, {cdm_StartsWith, "%Y1SMPGD", 539}, {cdm_SameText, "Y1GRGRM", 804},
+    {cdm_SameText, "Y1GRACTN", 810},   {cdm_SameText, "Y1GRANLY", 811},   {cdm_SameText, "Y1GRPANL", 811},
     {cdm_SameText, "Y1GRDYDA", 897},
 };
 
@@ -83,7 +83,8 @@ TYClass_TableStructure* TYClass_QuarvoObject::TABLES_FindDataStructure(const QSt
     return before.isEmpty() ? nullptr : defs->FindObjectTypeDataStructure(type, before);
 }
 
-TYClass_TableStructure* TYClass_QuarvoObject::TABLES_FindDataStructure(int ATableType, bool AIgnoreInvisible) const
+TYClass_TableStructure* TYClass_QuarvoObject::TABLES_FindDataStructure(int ATableType,
+                                                                       bool AIgnoreInvisible) const
 {
     return QuarvoObjectDefinitions()->FindObjectTypeDataStructure(ObjectDescriptor(), ATableType, -1,
                                                                   AIgnoreInvisible);
@@ -159,7 +160,8 @@ void TYClass_QuarvoObject::TABLES_GetINVTabFieldNames(int ATableType, QStringLis
 
 // ---- Creating and removing tables ----------------------------------------------------------------------
 
-void TYClass_QuarvoObject::AssignTableClassObject(TYClass_Table& ATable, const TYClass_TableStructure& AStructure) const
+void TYClass_QuarvoObject::AssignTableClassObject(TYClass_Table& ATable,
+                                                  const TYClass_TableStructure& AStructure) const
 {
     if (!AStructure.GetDescription()->IsClassData()) return;
     const quint16 id = ClassDataClassID(AStructure);
@@ -255,10 +257,14 @@ void TYClass_QuarvoObject::TABLES_CreateDummyRecordWithData()
         for (int i = 0; i < fields->Count(); ++i) {
             const QChar type = fields->Field(i)->Field_TypeC();
             QString value;
-            if (type == u'C') value = QStringLiteral("A");
-            else if (type == u'D') value = QStringLiteral("03.01.1964");
-            else if (type == u'M') value = QStringLiteral("B");
-            else if (type == u'N') value = QStringLiteral("1");
+            if (type == u'C')
+                value = QStringLiteral("A");
+            else if (type == u'D')
+                value = QStringLiteral("03.01.1964");
+            else if (type == u'M')
+                value = QStringLiteral("B");
+            else if (type == u'N')
+                value = QStringLiteral("1");
             if (!value.isEmpty()) record->SetValue(i, value);
         }
     }
@@ -300,10 +306,11 @@ TYClass_Table* TYClass_QuarvoObject::TABLES_FindWellTableByType(int ATableType) 
     return nullptr;
 }
 
-QString TYClass_QuarvoObject::TABLES_GetDataTableDescriptorFromDisplayDataSource(const QString& ADataSource) const
+QString
+TYClass_QuarvoObject::TABLES_GetDataTableDescriptorFromDisplayDataSource(const QString& ADataSource) const
 {
-    if (TABLES_HasDataStructure(ADataSource) || !ADataSource.startsWith(QLatin1String("SV_V"), Qt::CaseSensitive) ||
-        !IsSEP3())
+    if (TABLES_HasDataStructure(ADataSource) ||
+        !ADataSource.startsWith(QLatin1String("SV_V"), Qt::CaseSensitive) || !IsSEP3())
         return ADataSource;
     const QString code = ADataSource.mid(4, 4);
     bool isNumber = false;
@@ -386,7 +393,8 @@ TY_Quarvo* TYClass_QuarvoObject::TABLES_FindTableClassData(int ATableType, quint
     return TABLES_FindTableClassData(ATableType, AClassID, descriptor);
 }
 
-// ---- Records ------------------------------------------------------------------------------------------------
+// ---- Records
+// ------------------------------------------------------------------------------------------------
 
 int TYClass_QuarvoObject::TABLES_GetRecordCount(const QString& ADescriptor) const
 {
@@ -406,7 +414,8 @@ int TYClass_QuarvoObject::TABLES_GetTypeDependedRecordCount(const QString& ADesc
     return table ? table->GetTypeDependedRecordCount(ALayerID) : 0;
 }
 
-TYClass_Record* TYClass_QuarvoObject::TABLES_GetRecord(const QString& ADescriptor, int AIndex, qint32 ALayerID) const
+TYClass_Record* TYClass_QuarvoObject::TABLES_GetRecord(const QString& ADescriptor, int AIndex,
+                                                       qint32 ALayerID) const
 {
     const TYClass_Table* table = TABLES_FindTable(ADescriptor);
     if (!table) return nullptr;
@@ -445,7 +454,8 @@ double TYClass_QuarvoObject::TABLES_GetMaxTableDepth(const TYClass_Table* ATable
     const int depthTo = s->GetDepthToFldNr();
     if (depthTo < 0) return 0;
     if (IsLayerTableType(ATable->TableType())) {
-        const TYClass_Record* last = ATable->FindTypeDependedRecord(ATable->GetTypeDependedRecordCount(-1) - 1);
+        const TYClass_Record* last =
+            ATable->FindTypeDependedRecord(ATable->GetTypeDependedRecordCount(-1) - 1);
         const double depth = last ? last->GetValueReal(depthTo) : 0;
         return std::isnan(depth) ? 0 : depth;
     }
@@ -470,7 +480,8 @@ double TYClass_QuarvoObject::TABLES_GetMaxTableDepth(int ATableType) const
     return TABLES_GetMaxTableDepth(TABLES_FindTableByType(ATableType));
 }
 
-// ---- Names and pictures ---------------------------------------------------------------------------------------
+// ---- Names and pictures
+// ---------------------------------------------------------------------------------------
 
 QString TYClass_QuarvoObject::TABLES_GetLongTabNameIPLocalized(const QString& ADescriptor) const
 {
@@ -478,7 +489,8 @@ QString TYClass_QuarvoObject::TABLES_GetLongTabNameIPLocalized(const QString& AD
     return s ? s->GetDescription()->DisplayNameIPLocalized() : QString();
 }
 
-void TYClass_QuarvoObject::TABLES_AddTableNamesImages(QStringList& AList, const TLTO_TabSet& ATableTypes) const
+void TYClass_QuarvoObject::TABLES_AddTableNamesImages(QStringList& AList,
+                                                      const TLTO_TabSet& ATableTypes) const
 {
     QList<int> types;
     for (size_t t = 0; t < ATableTypes.size(); ++t)
@@ -500,8 +512,8 @@ void TYClass_QuarvoObject::TABLES_GetDisplayName(const TYClass_Table* ATable, bo
     ADisplayName = ATable->DisplayName();
     ADataSource = ATable->TableDescriptor();
     if (ATable->StructureDescriptor().compare(QLatin1String("S3SCHDAT"), Qt::CaseInsensitive) != 0) return;
-    const TYClass_Record* title =
-        CATTABS_GetMasterRecordByVersion(CatT_LayerDescription, CATTABS_GetTableVersion(ATable->TableDescriptor()));
+    const TYClass_Record* title = CATTABS_GetMasterRecordByVersion(
+        CatT_LayerDescription, CATTABS_GetTableVersion(ATable->TableDescriptor()));
     if (!title) return;
     const QString group = title->GetValue(QStringLiteral("INTGRUPPE"));
     if (group.isEmpty() || (group == QLatin1String("ERST") && !AProvideFirstDescription)) return;
@@ -546,7 +558,8 @@ void TYClass_QuarvoObject::TABLES_SetGridFldIndexes(const TYClass_TableStructure
             AIndexes.append(i);
         return;
     }
-    QuarvoObjectDefinitions()->PrepareGridFldIndexes(ObjectDescriptor(), AStructure.StructureDescriptor(), AIndexes);
+    QuarvoObjectDefinitions()->PrepareGridFldIndexes(ObjectDescriptor(), AStructure.StructureDescriptor(),
+                                                     AIndexes);
 }
 
 void TYClass_QuarvoObject::TABLES_SetGridFldIndexes(const QString& ADescriptor, QList<int>& AIndexes) const
@@ -560,7 +573,8 @@ void TYClass_QuarvoObject::TABLES_SetGridFldIndexes(const QString& ADescriptor, 
         TABLES_SetGridFldIndexes(*s, AIndexes);
 }
 
-// ---- Update state ---------------------------------------------------------------------------------------------
+// ---- Update state
+// ---------------------------------------------------------------------------------------------
 
 bool TYClass_QuarvoObject::WELL_HasVersions() const
 {
@@ -588,7 +602,8 @@ void TYClass_QuarvoObject::TABLES_CheckSetLocRegUpdate(const QString& AFieldName
 {
     const TYClass_Database* database = GetParentDatabase();
     if (!database) return;
-    const QuarvoPtr<TYClass_TableStructure> locreg = database->DatabaseSystemStructure(QStringLiteral("LOCREG"));
+    const QuarvoPtr<TYClass_TableStructure> locreg =
+        database->DatabaseSystemStructure(QStringLiteral("LOCREG"));
     if (locreg && locreg->GetFieldDefs()->FindFieldIndex(AFieldName) >= 0) Runtime.LocRegUpdate = true;
 }
 

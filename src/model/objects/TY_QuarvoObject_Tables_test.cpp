@@ -41,10 +41,12 @@ TEST_F(ObjectTables, TemporaryVersionsAndSEP3GroupCodes)
     EXPECT_EQ(third->TableDescriptor(), QStringLiteral("SV_V0003"));
     EXPECT_EQ(object->TABLES_GetDataTableDescriptorFromDisplayDataSource(QStringLiteral("SV_VERST")),
               QStringLiteral("SV_V0003"));
-    EXPECT_EQ(object->TABLES_FindTable(QStringLiteral("SV_VZWEI")), object->TABLES_FindTable(QStringLiteral("SV_V0004")));
+    EXPECT_EQ(object->TABLES_FindTable(QStringLiteral("SV_VZWEI")),
+              object->TABLES_FindTable(QStringLiteral("SV_V0004")));
     // Not for other object types.
-    EXPECT_EQ(NewObject("BOH")->TABLES_GetDataTableDescriptorFromDisplayDataSource(QStringLiteral("SV_VERST")),
-              QStringLiteral("SV_VERST"));
+    EXPECT_EQ(
+        NewObject("BOH")->TABLES_GetDataTableDescriptorFromDisplayDataSource(QStringLiteral("SV_VERST")),
+        QStringLiteral("SV_VERST"));
 }
 
 TEST_F(ObjectTables, WellTablesFallBackOnTheWorkingTables)
@@ -137,7 +139,8 @@ TEST_F(ObjectTables, PickListNamesCarryImagesAndTheUserInterfaceName)
             SetCurrentDataInputLanguage(Input);
         }
     } restore{ui, input};
-    TYClass_TableDescription* layers = Defs->FindDefinitionsCoreStructure(QStringLiteral("LAY"))->GetDescription();
+    TYClass_TableDescription* layers =
+        Defs->FindDefinitionsCoreStructure(QStringLiteral("LAY"))->GetDescription();
     layers->DisplayName_LocalizeStrings()->SetString(ystr_german, QStringLiteral("Schichten"));
     layers->DisplayName_LocalizeStrings()->SetString(ystr_english, QStringLiteral("Layers"));
     Defs->FindDefinitionsCoreStructure(QStringLiteral("SMP"))->GetDescription()->SetUnVisible(true);

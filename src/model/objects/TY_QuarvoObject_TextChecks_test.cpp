@@ -195,7 +195,8 @@ protected:
     {
         ObjectsFixture::SetUp();
         Core("LOC", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"LONGNAME"}}, "BOH", true);
-        Core("LAY", 2, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 12}, {"LAYNO", "N", 10}, {"SOIL"}});
+        Core("LAY", 2,
+             {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 12}, {"LAYNO", "N", 10}, {"SOIL"}});
         Var(*Type("BOH", {"LOC", "LAY"}), "TOP", 1, "4");
         Var(*Defs->FindObjectType(QStringLiteral("BOH")), "INV", 1, "54");
         Object = NewObject("BOH");

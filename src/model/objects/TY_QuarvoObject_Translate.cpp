@@ -19,8 +19,8 @@
 #include "foundation/helpers/Quarvo_Patterns.h"
 #include "model/objects/IQuarvoObjectTextServices.h"
 #include "model/objects/TQuarvoTranslateCOREProducer.h"
-#include "model/objecttypes/TLTO_CalculatedLocTypeVars.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
+#include "model/objecttypes/TLTO_CalculatedLocTypeVars.h"
 #include "model/objecttypes/TYClass_MacroParser.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -466,7 +466,7 @@ TQuarvoFieldType TYClass_QuarvoObject::TRANSLATE_MacroFieldType(const QString& A
             const int id = value.trimmed().toInt(&ok);
             // The variables the translation formats as numbers.
             return ok && InTranslateIDs(id, {3, 4, 5, 7, 8, 38, 69, 71, 72, 73, 74, 78, 80}) ? quarft_Double
-                                                                                            : quarft_Text;
+                                                                                             : quarft_Text;
         }
     }
     const QString name = macro.IsSystem ? QLatin1Char('%') + macro.Name : macro.Name;
@@ -479,9 +479,9 @@ TQuarvoFieldType TYClass_QuarvoObject::TRANSLATE_MacroFieldType(const QString& A
         int recordNumber = -2;
         structure = TABLES_FindMacroTable(parts.first(), QString(), separator, recordNumber, tableDesc);
         if (parts.size() == 3) structure = nullptr;  // a sub-table's structure is known only per record
-        if (!structure &&
-            parts.first().section(QLatin1Char('('), 0, 0).compare(QLatin1String("LOCREGHD"), Qt::CaseInsensitive) ==
-                0) {
+        if (!structure && parts.first()
+                                  .section(QLatin1Char('('), 0, 0)
+                                  .compare(QLatin1String("LOCREGHD"), Qt::CaseInsensitive) == 0) {
             TYClass_TableStructure* general = nullptr;
             if (GENDATA_FindField(fieldName, &general)) structure = general;
         }

@@ -31,8 +31,9 @@ const int kWellDesignOrder[] = {4, 15, 5, 6, 7, 3};
 const int kWellDesignTypes[] = {3, 26, 4, 27, 15, 32, 5, 28, 6, 29, 7, 30};
 
 // Layer-description object types that share one well design.
-const char* const kWellSharedDesignTypes[] = {"SSGKRZV1", "SSGSTDV1", "SSGBENV1", "SSGD4022", "SSGALTLA", "SSGALTLB",
-                                              "SSGROHST", "SSGHYDRB", "WWKBRUNN", "NUED4022", "KELDSEP3"};
+const char* const kWellSharedDesignTypes[] = {"SSGKRZV1", "SSGSTDV1", "SSGBENV1", "SSGD4022",
+                                              "SSGALTLA", "SSGALTLB", "SSGROHST", "SSGHYDRB",
+                                              "WWKBRUNN", "NUED4022", "KELDSEP3"};
 
 // Where a title copy keeps its version: a value slot outside any field.
 constexpr int kWellTitleVersionSlot = 4711;
@@ -50,8 +51,8 @@ bool WellIsType(const QString& AType, const char* AName)
 }
 
 // The values of the source record in the destination fields of the same names.
-void WellCopyByName(const TYClass_Table& ASource, const TYClass_Record& ARecord, const TYClass_Table& ADestination,
-                    TYClass_Record& ACopy)
+void WellCopyByName(const TYClass_Table& ASource, const TYClass_Record& ARecord,
+                    const TYClass_Table& ADestination, TYClass_Record& ACopy)
 {
     const TYClass_FieldDefs* fields = ADestination.FieldDefs();
     for (int i = 0; i < fields->Count(); ++i) {
@@ -167,7 +168,8 @@ bool TYClass_QuarvoObject::WELL_HasData(bool& ALocked) const
         if (table && table->GetRecordCount() > 0) data = true;
     }
     if (data)
-        if (const TYClass_Table* pipes = TABLES_FindTableByType(6)) ALocked = pipes->TableData()->HasUsedMesINV();
+        if (const TYClass_Table* pipes = TABLES_FindTableByType(6))
+            ALocked = pipes->TableData()->HasUsedMesINV();
     return data;
 }
 
@@ -195,7 +197,7 @@ void TYClass_QuarvoObject::WELL_AddVersionNames(QStringList& AList) const
     for (int i = 0; i < title->GetRecordCount(); ++i) {
         const TYClass_Record* record = title->GetRecord(i);
         AList.append((name >= 0 ? record->GetValue(name) : QString()) + QStringLiteral(" [") +
-                        QString::number(WellVersionOf(*title, *record)) + QLatin1Char(']'));
+                     QString::number(WellVersionOf(*title, *record)) + QLatin1Char(']'));
     }
 }
 
@@ -206,7 +208,8 @@ qint32 TYClass_QuarvoObject::WELL_GetVersionByName(const QString& AName) const
     const int name = title->FindFieldIndex(QStringLiteral("INTVNAME"));
     if (!AName.isEmpty() && name >= 0)
         for (int i = 0; i < title->GetRecordCount(); ++i)
-            if (title->GetRecord(i)->GetValue(name) == AName) return WellVersionOf(*title, *title->GetRecord(i));
+            if (title->GetRecord(i)->GetValue(name) == AName)
+                return WellVersionOf(*title, *title->GetRecord(i));
     return WellVersionOf(*title, *title->GetRecord(0));
 }
 
@@ -376,7 +379,8 @@ bool TYClass_QuarvoObject::WELL_CheckINVIDs(const QString& APipesDescriptor, con
         take(end, fEnd);
     }
     const int before = filters->GetRecordCount();
-    filterRows->FreeRecordsWhere([&](const TYClass_Record* r) { return !pointIDs.contains(r->GetValue(fInvid)); });
+    filterRows->FreeRecordsWhere(
+        [&](const TYClass_Record* r) { return !pointIDs.contains(r->GetValue(fInvid)); });
     changed |= filters->GetRecordCount() != before;
     return changed;
 }
@@ -458,16 +462,19 @@ qint32 TYClass_QuarvoObject::WELL_DeleteVersion(qint32 AVersion)
         if (!table) continue;
         const int field = table->FindFieldIndex(QStringLiteral("INTV"));
         if (field < 0) continue;
-        table->TableData()->FreeRecordsWhere([&](const TYClass_Record* r) { return r->GetValueInt(field) == AVersion; });
+        table->TableData()->FreeRecordsWhere(
+            [&](const TYClass_Record* r) { return r->GetValueInt(field) == AVersion; });
         table->TableData()->WasUpdateC = true;
     }
     return previous;
 }
 
-QuarvoPtr<TYClass_Table> TYClass_QuarvoObject::WELL_CreateFILREGTable(const TYClass_Table& AVersionFilters) const
+QuarvoPtr<TYClass_Table>
+TYClass_QuarvoObject::WELL_CreateFILREGTable(const TYClass_Table& AVersionFilters) const
 {
     QuarvoPtr<TYClass_Table> table = CreateRoot<TYClass_Table>();
-    if (const TYClass_TableStructure* s = AVersionFilters.GetTableStructure()) table->TableStructure()->AssignClass(s);
+    if (const TYClass_TableStructure* s = AVersionFilters.GetTableStructure())
+        table->TableStructure()->AssignClass(s);
     table->FieldDefs()->RemoveField(QStringLiteral("INTV"));
     for (int i = 0; i < AVersionFilters.GetRecordCount(); ++i) {
         const TYClass_Record* record = AVersionFilters.GetRecord(i);

@@ -19,16 +19,37 @@ protected:
     void SetUp() override
     {
         ObjectsFixture::SetUp();
-        Core("WTITLE", 26, {{"LOCID", "N", 10}, {"RECID", "N", 10}, {"INTV", "N", 10}, {"INTVNAME"}, {"INTCNT", "N", 10}});
-        Core("WPIPES", 29, {{"LOCID", "N", 10}, {"RECID", "N", 10}, {"INTV", "N", 10}, {"ELCODE"}, {"ELBEG", "N", 10},
-                            {"ELEND", "N", 10}, {"INVID", "C", 16}});
-        Core("WFILT", 31, {{"LOCID", "N", 10}, {"RECID", "N", 10}, {"INTV", "N", 10}, {"INVID", "C", 16},
-                           {"INVZBEG", "N", 10}, {"INVZEND", "N", 10}});
+        Core("WTITLE", 26,
+             {{"LOCID", "N", 10}, {"RECID", "N", 10}, {"INTV", "N", 10}, {"INTVNAME"}, {"INTCNT", "N", 10}});
+        Core("WPIPES", 29,
+             {{"LOCID", "N", 10},
+              {"RECID", "N", 10},
+              {"INTV", "N", 10},
+              {"ELCODE"},
+              {"ELBEG", "N", 10},
+              {"ELEND", "N", 10},
+              {"INVID", "C", 16}});
+        Core("WFILT", 31,
+             {{"LOCID", "N", 10},
+              {"RECID", "N", 10},
+              {"INTV", "N", 10},
+              {"INVID", "C", 16},
+              {"INVZBEG", "N", 10},
+              {"INVZEND", "N", 10}});
         Core("$%ABST", 3, {{"LOCID", "N", 10}, {"RECID", "N", 10}, {"INTVNAME"}, {"INTCNT", "N", 10}});
-        Core("$%ABRT", 6, {{"LOCID", "N", 10}, {"RECID", "N", 10}, {"ELCODE"}, {"ELBEG", "N", 10}, {"ELEND", "N", 10},
-                           {"INVID", "C", 16}});
-        Core("$%ABFI", 8, {{"LOCID", "N", 10}, {"RECID", "N", 10}, {"INVID", "C", 16}, {"INVZBEG", "N", 10},
-                           {"INVZEND", "N", 10}});
+        Core("$%ABRT", 6,
+             {{"LOCID", "N", 10},
+              {"RECID", "N", 10},
+              {"ELCODE"},
+              {"ELBEG", "N", 10},
+              {"ELEND", "N", 10},
+              {"INVID", "C", 16}});
+        Core("$%ABFI", 8,
+             {{"LOCID", "N", 10},
+              {"RECID", "N", 10},
+              {"INVID", "C", 16},
+              {"INVZBEG", "N", 10},
+              {"INVZEND", "N", 10}});
         Type("WELLV", {"WTITLE", "WPIPES", "WFILT", "$%ABST", "$%ABRT", "$%ABFI"});
         Object = NewObject("WELLV");
         Title = Object->TABLES_TableNeeded(26);
@@ -44,7 +65,8 @@ protected:
             AddRow(*Pipes, {nullptr, nullptr, n.constData(), "ROHR", "0", n.constData(), nullptr});
             AddRow(*Pipes, {nullptr, nullptr, n.constData(), "FILT", n.constData(), "9",
                             ("ABC1230042FIL00" + n).constData()});
-            AddRow(*Filters, {nullptr, nullptr, n.constData(), ("ABC1230042FIL00" + n).constData(), n.constData(), "9"});
+            AddRow(*Filters, {nullptr, nullptr, n.constData(), ("ABC1230042FIL00" + n).constData(),
+                              n.constData(), "9"});
         }
     }
     static int RowsOf(const TYClass_Table& ATable, int AVersion)
@@ -115,7 +137,8 @@ TEST_F(WellVersions, AVersionIsEditedInTheWorkingTables)
     EXPECT_EQ(RowsOf(*Pipes, 1), 2);
     QStringList ends;
     for (int i = 0; i < Pipes->GetRecordCount(); ++i)
-        if (Pipes->GetRecord(i)->GetValueInt(2) == 2) ends << Pipes->GetRecord(i)->GetValue(QStringLiteral("ELEND"));
+        if (Pipes->GetRecord(i)->GetValueInt(2) == 2)
+            ends << Pipes->GetRecord(i)->GetValue(QStringLiteral("ELEND"));
     EXPECT_TRUE(ends.contains(QStringLiteral("5")));
     EXPECT_TRUE(Pipes->TableData()->WasUpdateC);
     // Without the dictionary of ELCODE no pipe is judged: filters and INVIDs stay.
@@ -141,7 +164,8 @@ TEST_F(WellVersions, TheWorkingTitlesFollowTheirPositions)
               (QStringList{"Design 1", "Design 2", "Design 3"}));
     // Each keeps the record ID of its stored row and its own version on the way back.
     EXPECT_EQ(working->GetRecord(0)->RecordID, 2);
-    working->ChangeRecordFieldData(0, working->FindFieldIndex(QStringLiteral("INTVNAME")), QStringLiteral("First"));
+    working->ChangeRecordFieldData(0, working->FindFieldIndex(QStringLiteral("INTVNAME")),
+                                   QStringLiteral("First"));
     Object->WELL_UpdateDataFromVersion(1, 3);
     QStringList stored;
     for (int i = 0; i < Title->GetRecordCount(); ++i)
@@ -179,11 +203,23 @@ protected:
         }
         codes->REFRESH_CodesRuntimes();
         Registration->AddLoadedDictionary(std::move(codes));
-        TYClass_TableStructure* pipes = Core("NPIPES", 6, {{"LOCID", "N", 10}, {"RECID", "N", 10}, {"ELCODE"}, {"ELBEG", "N", 10},
-                                                           {"ELEND", "N", 10}, {"INVID", "C", 16}},
+        TYClass_TableStructure* pipes = Core("NPIPES", 6,
+                                             {{"LOCID", "N", 10},
+                                              {"RECID", "N", 10},
+                                              {"ELCODE"},
+                                              {"ELBEG", "N", 10},
+                                              {"ELEND", "N", 10},
+                                              {"INVID", "C", 16}},
                                              "FIL");
-        pipes->GetFieldDefs()->FindFieldDef(QStringLiteral("ELCODE"))->SetField_Dic(QStringLiteral("WELLCODE"));
-        Core("NFILT", 8, {{"LOCID", "N", 10}, {"RECID", "N", 10}, {"INVID", "C", 16}, {"INVZBEG", "N", 10}, {"INVZEND", "N", 10}},
+        pipes->GetFieldDefs()
+            ->FindFieldDef(QStringLiteral("ELCODE"))
+            ->SetField_Dic(QStringLiteral("WELLCODE"));
+        Core("NFILT", 8,
+             {{"LOCID", "N", 10},
+              {"RECID", "N", 10},
+              {"INVID", "C", 16},
+              {"INVZBEG", "N", 10},
+              {"INVZEND", "N", 10}},
              "FIL");
         Type("WELLN", {"NPIPES", "NFILT"});
     }
@@ -231,11 +267,15 @@ TEST_F(WellMeasuringPoints, TakingOverADesignConvertsTheSEP3Codes)
 
 TEST_F(WellMeasuringPoints, JoiningThePipeGroupsChecksTheirMeasuringPoints)
 {
-    TYClass_TableStructure* pipes =
-        Core("TPIPES", 6,
-             {{"LOCID", "N", 10}, {"RECID", "N", 10}, {"TOURID", "N", 10}, {"ELCODE"}, {"ELBEG", "N", 10},
-              {"ELEND", "N", 10}, {"INVID", "C", 16}},
-             "FIL");
+    TYClass_TableStructure* pipes = Core("TPIPES", 6,
+                                         {{"LOCID", "N", 10},
+                                          {"RECID", "N", 10},
+                                          {"TOURID", "N", 10},
+                                          {"ELCODE"},
+                                          {"ELBEG", "N", 10},
+                                          {"ELEND", "N", 10},
+                                          {"INVID", "C", 16}},
+                                         "FIL");
     pipes->GetFieldDefs()->FindFieldDef(QStringLiteral("ELCODE"))->SetField_Dic(QStringLiteral("WELLCODE"));
     Type("WELLT", {"TPIPES", "NFILT"});
     auto object = NewObject("WELLT");

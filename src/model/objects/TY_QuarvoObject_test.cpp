@@ -161,7 +161,8 @@ TEST_F(QuarvoObjectModel, SharedDefinitionsAreFoundThroughTheHolderOnEveryCall)
     EXPECT_EQ(layers->TableStructure(), nullptr);
     EXPECT_EQ(layers->FieldDefs()->Count(), 4);
     TYClass_ObjectTypeDefinitions* shared = owner->ObjectTypeDefinitionsCache_Find(key);
-    EXPECT_EQ(object->FindStructure(QStringLiteral("lay")), shared->FindDefinitionsCoreStructure(QStringLiteral("LAY")));
+    EXPECT_EQ(object->FindStructure(QStringLiteral("lay")),
+              shared->FindDefinitionsCoreStructure(QStringLiteral("LAY")));
     EXPECT_EQ(object->FindStructure(QStringLiteral("LAY:sfx")), object->FindStructure(QStringLiteral("LAY")));
     EXPECT_EQ(object->FindStructure(QStringLiteral("NONE")), nullptr);
     // Saved in shared mode the object stores no definitions of its own.

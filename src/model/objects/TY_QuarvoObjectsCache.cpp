@@ -132,7 +132,8 @@ THoldLoadedQuarvoObject::~THoldLoadedQuarvoObject()
         if (auto* wrapper = QuarvoCast<TYClass_LoadedQuarvoObject>(FRef->AtQuarvo(0))) --wrapper->HoldCount;
 }
 
-// ---- The collection ----------------------------------------------------------------------------------------
+// ---- The collection
+// ----------------------------------------------------------------------------------------
 
 void TYClass_LoadedQuarvoObjects::InitProperties()
 {
@@ -233,7 +234,8 @@ void TYClass_LoadedQuarvoObjects::GetObjectTypeDefinitionsGUIDs(QStringList& ALi
                 AList.append(object->Params()->ObjectTypeDefinitionsCacheGUID());
 }
 
-// ---- The cache ------------------------------------------------------------------------------------------------
+// ---- The cache
+// ------------------------------------------------------------------------------------------------
 
 void TYClass_QuarvoObjectsCache::InitProperties()
 {
@@ -244,7 +246,8 @@ void TYClass_QuarvoObjectsCache::InitProperties()
 void TYClass_QuarvoObjectsCache::InitRuntime()
 {
     inherited::InitRuntime();
-    ObjectsCacheLimit = RegReadInteger(QStringLiteral("System"), QString(), QStringLiteral("ObjectsCacheLimit"), 500);
+    ObjectsCacheLimit =
+        RegReadInteger(QStringLiteral("System"), QString(), QStringLiteral("ObjectsCacheLimit"), 500);
     FFoundCounter = 0;
 }
 
@@ -252,7 +255,8 @@ void TYClass_QuarvoObjectsCache::ClearCache()
 {
     QuarvoObjects()->FreeAll();
     ObjectTypeDefinitionsCache()->FreeAll();
-    if (auto* owner = ParentSupports<IQuarvoObjectTypeDefinitionsCache>()) owner->ObjectTypeDefinitionsCache_Clear();
+    if (auto* owner = ParentSupports<IQuarvoObjectTypeDefinitionsCache>())
+        owner->ObjectTypeDefinitionsCache_Clear();
 }
 
 void TYClass_QuarvoObjectsCache::Touch(TYClass_LoadedQuarvoObject* AWrapper)
@@ -283,7 +287,8 @@ void TYClass_QuarvoObjectsCache::RemoveQuarvoObject(const QString& AProjectID, q
 IQuarvoObjectLoader* TYClass_QuarvoObjectsCache::NeedLoader() const
 {
     if (IQuarvoObjectLoader* loader = Loader ? Loader : QuarvoObjectLoader()) return loader;
-    throw EQuarvoError::CreateStr(QStringLiteral("iError: {%1}").arg(QLatin1StringView(IQuarvoObjectLoader::IID)));
+    throw EQuarvoError::CreateStr(
+        QStringLiteral("iError: {%1}").arg(QLatin1StringView(IQuarvoObjectLoader::IID)));
 }
 
 void TYClass_QuarvoObjectsCache::MakeRoomForLoad()
@@ -313,9 +318,10 @@ void TYClass_QuarvoObjectsCache::ShareDefinitions(TYClass_QuarvoObject& AObject,
     if (reachable) AObject.ShareObjectTypeDefinitions(AHolder);
 }
 
-TYClass_LoadedQuarvoObject* TYClass_QuarvoObjectsCache::LoadQuarvoObjectToGraphic(
-    TY_Quarvo* AParentGraphic, TYClass_Database* ADatabase, const QString& AUnitSystem, quint32 AObjectID,
-    const TYClass_ProjectParams& AProjectParams)
+TYClass_LoadedQuarvoObject*
+TYClass_QuarvoObjectsCache::LoadQuarvoObjectToGraphic(TY_Quarvo* AParentGraphic, TYClass_Database* ADatabase,
+                                                      const QString& AUnitSystem, quint32 AObjectID,
+                                                      const TYClass_ProjectParams& AProjectParams)
 {
     IQuarvoObjectLoader* loader = NeedLoader();
     MakeRoomForLoad();
@@ -333,7 +339,8 @@ TYClass_LoadedQuarvoObject* TYClass_QuarvoObjectsCache::LoadQuarvoObjectToGraphi
                 params->SetPrjAuthor(AProjectParams.PrjAuthor());
                 params->SetPrjCreateDate(AProjectParams.PrjCreateDate());
             }
-    TYClass_LoadedQuarvoObject* wrapper = AddLoadedGraphicQuarvoObject(ADatabase, std::move(object), AUnitSystem);
+    TYClass_LoadedQuarvoObject* wrapper =
+        AddLoadedGraphicQuarvoObject(ADatabase, std::move(object), AUnitSystem);
     wrapper->LoadedByCache = true;
     Touch(wrapper);
     return wrapper;
@@ -350,20 +357,21 @@ TYClass_LoadedQuarvoObject* TYClass_QuarvoObjectsCache::AddLoadedGraphicQuarvoOb
     return QuarvoObjects()->AddWrapper(std::move(AObject));
 }
 
-TYClass_LoadedQuarvoObject* TYClass_QuarvoObjectsCache::AddObjectFrameEmbeddedQuarvoObject(
-    QuarvoPtr<TYClass_QuarvoObject> AObject)
+TYClass_LoadedQuarvoObject*
+TYClass_QuarvoObjectsCache::AddObjectFrameEmbeddedQuarvoObject(QuarvoPtr<TYClass_QuarvoObject> AObject)
 {
     return QuarvoObjects()->AddWrapper(std::move(AObject));
 }
 
-TYClass_LoadedQuarvoObject* TYClass_QuarvoObjectsCache::AddRuntimeFrameQuarvoObject(
-    QuarvoPtr<TYClass_QuarvoObject> AObject)
+TYClass_LoadedQuarvoObject*
+TYClass_QuarvoObjectsCache::AddRuntimeFrameQuarvoObject(QuarvoPtr<TYClass_QuarvoObject> AObject)
 {
     return QuarvoObjects()->AddWrapper(std::move(AObject));
 }
 
-TYClass_LoadedQuarvoObject* TYClass_QuarvoObjectsCache::AddDatabaseQuarvoObject(QuarvoPtr<TYClass_QuarvoObject> AObject,
-                                                                                quint32 ACacheOptions)
+TYClass_LoadedQuarvoObject*
+TYClass_QuarvoObjectsCache::AddDatabaseQuarvoObject(QuarvoPtr<TYClass_QuarvoObject> AObject,
+                                                    quint32 ACacheOptions)
 {
     if ((ACacheOptions & 1) != 0 && AObject) ShareDefinitions(*AObject, this);
     return QuarvoObjects()->AddWrapper(std::move(AObject));

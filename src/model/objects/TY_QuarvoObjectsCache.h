@@ -144,7 +144,10 @@ class TYClass_LoadedQuarvoObjects : public TY_Quarvo {
     TYClass_LoadedQuarvoObject* FindLQuarvoObject(const QString& AObjectIDText) const;
     void RemoveQuarvoObject(const QString& AProjectID, quint32 AObjectID);
     void BuildIdentDictionary(const QString& AFieldName);
-    TYClass_LoadedQuarvoObject* FindIdent(const QString& AIdent) const { return FIdentDictionary.value(AIdent); }
+    TYClass_LoadedQuarvoObject* FindIdent(const QString& AIdent) const
+    {
+        return FIdentDictionary.value(AIdent);
+    }
     void GetObjectTypeDefinitionsGUIDs(QStringList& AList) const;
     // A wrapper being freed leaves the index (called by the wrapper).
     void ForgetWrapper(TYClass_LoadedQuarvoObject* AWrapper);
@@ -180,16 +183,17 @@ class TYClass_QuarvoObjectsCache : public TY_Quarvo {
     TYClass_LoadedQuarvoObject* FindLQuarvoObject(const QString& AObjectIDText);
     void RemoveQuarvoObject(const QString& AProjectID, quint32 AObjectID);
 
-    TYClass_LoadedQuarvoObject* LoadQuarvoObjectToGraphic(TY_Quarvo* AParentGraphic, TYClass_Database* ADatabase,
-                                                           const QString& AUnitSystem, quint32 AObjectID,
-                                                           const TYClass_ProjectParams& AProjectParams);
+    TYClass_LoadedQuarvoObject* LoadQuarvoObjectToGraphic(TY_Quarvo* AParentGraphic,
+                                                          TYClass_Database* ADatabase,
+                                                          const QString& AUnitSystem, quint32 AObjectID,
+                                                          const TYClass_ProjectParams& AProjectParams);
     TYClass_LoadedQuarvoObject* AddLoadedGraphicQuarvoObject(TYClass_Database* ADatabase,
-                                                              QuarvoPtr<TYClass_QuarvoObject> AObject,
-                                                              const QString& AUnitSystem);
+                                                             QuarvoPtr<TYClass_QuarvoObject> AObject,
+                                                             const QString& AUnitSystem);
     TYClass_LoadedQuarvoObject* AddObjectFrameEmbeddedQuarvoObject(QuarvoPtr<TYClass_QuarvoObject> AObject);
     TYClass_LoadedQuarvoObject* AddRuntimeFrameQuarvoObject(QuarvoPtr<TYClass_QuarvoObject> AObject);
     TYClass_LoadedQuarvoObject* AddDatabaseQuarvoObject(QuarvoPtr<TYClass_QuarvoObject> AObject,
-                                                         quint32 ACacheOptions);
+                                                        quint32 ACacheOptions);
     void CacheFrameEmbeddedObjectTypeDefinitions(TYClass_QuarvoObject& AObject);
     // The object a formula of another object needs: found, else loaded once.
     TYClass_QuarvoObject* FormelQuarvoObjectNeeded(TYClass_Database* ADatabase, const QString& AObjectIDText,

@@ -100,15 +100,18 @@ TEST_F(ObjectsCache, FormulaObjectsAreLoadedOnce)
 {
     TLTO_TabSet general;
     general.set(1);
-    TYClass_QuarvoObject* first = Cache->FormelQuarvoObjectNeeded(nullptr, QStringLiteral("ABC1230042"), general);
-    TYClass_QuarvoObject* second = Cache->FormelQuarvoObjectNeeded(nullptr, QStringLiteral("ABC1230042BOH000"), general);
+    TYClass_QuarvoObject* first =
+        Cache->FormelQuarvoObjectNeeded(nullptr, QStringLiteral("ABC1230042"), general);
+    TYClass_QuarvoObject* second =
+        Cache->FormelQuarvoObjectNeeded(nullptr, QStringLiteral("ABC1230042BOH000"), general);
     EXPECT_NE(first, nullptr);
     EXPECT_EQ(first, second);
     EXPECT_EQ(Loader->Loads, 1);
     EXPECT_TRUE(Loader->LastLoadSet.test(1));
     EXPECT_EQ(Cache->FormelQuarvoObjectNeeded(nullptr, QStringLiteral("XY"), general), nullptr);
     // A failed load adds nothing.
-    EXPECT_THROW(Cache->FormelQuarvoObjectNeeded(nullptr, QStringLiteral("ABC1230666"), general), EQuarvoError);
+    EXPECT_THROW(Cache->FormelQuarvoObjectNeeded(nullptr, QStringLiteral("ABC1230666"), general),
+                 EQuarvoError);
     EXPECT_EQ(Cache->QuarvoObjects()->Count(), 1);
 }
 

@@ -57,7 +57,6 @@ protected:
         return installation.Read(QStringLiteral("SYSLIB/") + Name);
     }
 
-
     ScopedClassRegistry registry;
     TestResourceTable texts;
     UsersTest::ScopedInstallation installation;

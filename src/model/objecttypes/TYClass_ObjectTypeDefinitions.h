@@ -324,8 +324,8 @@ class TYClass_ObjectTypeDefinitions : public TY_Quarvo,
     // an empty descriptor; none without the configurations' service).
     void AddTableNames(const QString& AObjectTypeDesc, QStringList& AList, bool ACalculatedOnly,
                        const QList<int>& ATableTypes, bool AAddGroundDescriptionTypes = false) const;
-    void AddTableNames(const QString& AObjectTypeDesc, QStringList& AList, TLTO_BuildTableListOptions AOptions,
-                       const QList<int>& ATableTypes) const;
+    void AddTableNames(const QString& AObjectTypeDesc, QStringList& AList,
+                       TLTO_BuildTableListOptions AOptions, const QList<int>& ATableTypes) const;
     // The list cleared, then APrefix + display name of each data structure
     // of the type of those table types, the structure beside it (not owned).
     void AddQueryObjectTypeTables(const QString& AObjectTypeDesc,

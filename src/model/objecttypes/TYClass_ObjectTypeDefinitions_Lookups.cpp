@@ -276,11 +276,14 @@ void TYClass_ObjectTypeDefinitions::AddTableNames(const QString& AObjectTypeDesc
                                                   TLTO_BuildTableListOptions AOptions,
                                                   const QList<int>& ATableTypes) const
 {
-    const auto has = [AOptions](TLTO_BuildTableListOption o) { return (AOptions & BuildTableListOption(o)) != 0; };
+    const auto has = [AOptions](TLTO_BuildTableListOption o) {
+        return (AOptions & BuildTableListOption(o)) != 0;
+    };
     const auto line = [&](const TYClass_TableStructure* S, const QString& AName, const QString& ADescriptor) {
         const QString text = AName + QStringLiteral(" [") + ADescriptor + QLatin1Char(']');
-        return has(lbtlo_AddImageIndex) ? QString::number(quint16(S->GetImageIndex())) + QLatin1Char('\t') + text
-                                        : text;
+        return has(lbtlo_AddImageIndex)
+                   ? QString::number(quint16(S->GetImageIndex())) + QLatin1Char('\t') + text
+                   : text;
     };
     const auto visible = [&](const TYClass_TableStructure* S) {
         return !has(lbtlo_ExcludeUnvisible) || !S->GetDescription()->UnVisible();

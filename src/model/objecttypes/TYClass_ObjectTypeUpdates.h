@@ -23,7 +23,7 @@ class TYClass_ObjectTypeDefinitions;
     X(CHILD, 2, TYClass_ObjectType, DestObjectType, "DestObjectType")                                        \
     X(VALUE, 3, TY_PropertyString, String, URLFile, SetURLFile, "URLFile")                                   \
     X(VALUE, 4, TY_PropertyByte, Boolean, WasUpdated, SetWasUpdated, "WasUpdated")                           \
-    X(VALUE, 5, TY_PropertyByte, Boolean, NeedSndConvert, SetNeedSndConvert, "NeedSndConvert")              \
+    X(VALUE, 5, TY_PropertyByte, Boolean, NeedSndConvert, SetNeedSndConvert, "NeedSndConvert")               \
     X(VALUE, 6, TY_PropertyByte, Boolean, HasError, SetHasError, "HasError")
 
 class TYClass_ObjectTypeUpdate : public TY_Quarvo {

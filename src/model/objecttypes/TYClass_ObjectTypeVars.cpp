@@ -28,8 +28,9 @@ TYClass_ObjectTypeVar* TYClass_ObjectTypeVars::Var(int Index) const
     return dynamic_cast<TYClass_ObjectTypeVar*>(AtQuarvo(Index));
 }
 
-bool TYClass_ObjectTypeVars::FindDefaultMacro(const QString& ATableDescriptor, bool AIsMainTab, qint32 AVarType,
-                                              qint16 AVarLanguage, QString& AResultValue) const
+bool TYClass_ObjectTypeVars::FindDefaultMacro(const QString& ATableDescriptor, bool AIsMainTab,
+                                              qint32 AVarType, qint16 AVarLanguage,
+                                              QString& AResultValue) const
 {
     AResultValue.clear();
     for (int i = 0; i < Count(); ++i) {

@@ -27,6 +27,7 @@ void LoadQuarvoStoredGenerations(TQuarvoStream& S, const TSTMIdf& Idf, quint8 Cu
     R.ReadByte();
     R.ReadByte();
     std::unique_ptr<TSObject> legacy = R.Get();
-    if (!legacy || !legacy->InheritsFrom(LegacyClass)) throw EQuarvoError::CreateRes(1631, EC_DataStructureError);
+    if (!legacy || !legacy->InheritsFrom(LegacyClass))
+        throw EQuarvoError::CreateRes(1631, EC_DataStructureError);
     ConvertLegacy(*legacy);
 }

@@ -39,9 +39,11 @@ protected:
     void WriteCon(const QString& Name, TYDO_DataBaseType Type = FDC_DataBase)
     {
         auto settings = TY_Quarvo::CreateRoot<TYClass_DatabaseSettings>();
-        settings->SetConnectionString(CreateEmptyQuarvoDatabase(Installation.Q(Name + QStringLiteral(".db"))));
+        settings->SetConnectionString(
+            CreateEmptyQuarvoDatabase(Installation.Q(Name + QStringLiteral(".db"))));
         settings->SetDatabaseType(Type);
-        settings->SaveQuarvoClassToFile(Installation.Q(QStringLiteral("CONFIG/") + Name + QStringLiteral(".CON")));
+        settings->SaveQuarvoClassToFile(
+            Installation.Q(QStringLiteral("CONFIG/") + Name + QStringLiteral(".CON")));
     }
     TYOMDB_Databases* Build()
     {
@@ -56,8 +58,9 @@ protected:
     TYOMDB_Project* CreateProject(TYOMDB_Database& Db, const QString& ID)
     {
         QString error;
-        EXPECT_TRUE(Db.CreateProject(ID, QStringLiteral("Site ") + ID, QStringLiteral("Ann"), QString(), QString(),
-                                     QString(), QString(), QString(), QString(), QString(), QString(), error))
+        EXPECT_TRUE(Db.CreateProject(ID, QStringLiteral("Site ") + ID, QStringLiteral("Ann"), QString(),
+                                     QString(), QString(), QString(), QString(), QString(), QString(),
+                                     QString(), error))
             << error.toStdString();
         return Db.SearchProjektKnoten(ID);
     }

@@ -174,7 +174,10 @@ class TTestNode : public TYOM_Elementar {
 
     // An object node shows its result object's name.
     bool CaptionFromResult = false;
-    QString GetUserClassName() const override { return CaptionFromResult && Result ? Result->VisName() : Caption; }
+    QString GetUserClassName() const override
+    {
+        return CaptionFromResult && Result ? Result->VisName() : Caption;
+    }
     TYOMNodeKind NodeKind() const override { return Kind; }
     TYClass_Database* NodeDatabase() const override { return Database; }
     QString GetFolderName() const override { return Folder; }

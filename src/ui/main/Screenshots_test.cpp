@@ -51,14 +51,17 @@ TEST_F(MainScreenshots, MainWindow)
         BindRecordingWindow(idents[i]);
         well->Entries << TTestNode::TEntry{idents[i], MCT_Icon, QString::fromLatin1(names[i]), true, 10 + i};
     }
-    well->Entries << TTestNode::TEntry{CWT_ExportSEP, MCT_Icon, QStringLiteral("Export (not in this build)"), true, 13};
+    well->Entries << TTestNode::TEntry{CWT_ExportSEP, MCT_Icon, QStringLiteral("Export (not in this build)"),
+                                       true, 13};
     om.DB_TreeView->setCurrentItem(static_cast<QTreeWidgetItem*>(well->TreeViewUI_TreeNode()));
     for (int i = 0; i < 3; ++i) {
-        TQuarvoMethodForm* form = Handler->ShowQuarvoMethod(idents[i], -1, QPoint(-1, -1), ewpt_Ignore, well.get());
+        TQuarvoMethodForm* form =
+            Handler->ShowQuarvoMethod(idents[i], -1, QPoint(-1, -1), ewpt_Ignore, well.get());
         ASSERT_TRUE(form);
         form->setWindowTitle(QString::fromLatin1(names[i]));
         auto* layout = new QVBoxLayout(form);
-        layout->addWidget(new QLabel(QStringLiteral("The window of \"%1\" for Borehole B 12").arg(form->windowTitle()), form));
+        layout->addWidget(new QLabel(
+            QStringLiteral("The window of \"%1\" for Borehole B 12").arg(form->windowTitle()), form));
     }
     om.YOM_ShowMethods();
     om.YOM_RefreshActiveMethodList();

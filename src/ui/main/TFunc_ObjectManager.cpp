@@ -29,13 +29,14 @@ bool BoundKind(const TQuarvoMethodForm& Form, std::initializer_list<TYOMNodeKind
 template <typename T>
 void RegisterFunction(TMethodIdent Ident)
 {
-    RegisterQuarvoMethodForm(Ident, [](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> { return std::make_unique<T>(); });
+    RegisterQuarvoMethodForm(
+        Ident, [](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> { return std::make_unique<T>(); });
 }
 
 constexpr TMethodIdent ObjectManagerFunctionIdents[] = {
-    CWT_Func_CloseQueryNode, CWT_Refresh,         CWT_OpenDatabase,   CWT_CloseDatabase,
-    CWT_ProjectOpen,         CWT_ProjectClose,    CWT_GeneralDataGrid, CWT_SwitchToGll,
-    CWT_StartSchnitt,        CWT_StartLageplan,   CWT_Shutdown,
+    CWT_Func_CloseQueryNode, CWT_Refresh,       CWT_OpenDatabase,    CWT_CloseDatabase,
+    CWT_ProjectOpen,         CWT_ProjectClose,  CWT_GeneralDataGrid, CWT_SwitchToGll,
+    CWT_StartSchnitt,        CWT_StartLageplan, CWT_Shutdown,
 };
 
 }  // namespace

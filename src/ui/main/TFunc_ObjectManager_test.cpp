@@ -67,7 +67,8 @@ TEST_F(ObjectManagerFunctions, CollapsingAQueryNodeWorksFromItsObjectsAndNowhere
         CodeRecorder codes;
         Start(CWT_Func_CloseQueryNode, Folder);
         EXPECT_TRUE(Of(Query)->Expanded);
-        EXPECT_TRUE(codes.Delivered().isEmpty()) << "below no query nothing runs and the tree keeps its focus";
+        EXPECT_TRUE(codes.Delivered().isEmpty())
+            << "below no query nothing runs and the tree keeps its focus";
     }
     CodeRecorder codes;
     Start(CWT_Func_CloseQueryNode, Object);
@@ -85,10 +86,8 @@ TEST_F(ObjectManagerFunctions, EachFunctionRunsOnlyOnItsNodeKinds)
     };
     const Case cases[] = {
         // Without a graphic window the layout list changes nothing.
-        {CWT_SwitchToGll, yomk_Object, {}},
-        {CWT_StartSchnitt, yomk_ObjectQuery, {{11, 0}}},
-        {CWT_StartSchnitt, yomk_Object, {}},
-        {CWT_StartLageplan, yomk_ObjectQuery, {{12, 0}}},
+        {CWT_SwitchToGll, yomk_Object, {}},       {CWT_StartSchnitt, yomk_ObjectQuery, {{11, 0}}},
+        {CWT_StartSchnitt, yomk_Object, {}},      {CWT_StartLageplan, yomk_ObjectQuery, {{12, 0}}},
         {CWT_OpenDatabase, yomk_ObjectQuery, {}},
     };
     for (const Case& c : cases) {
@@ -108,8 +107,9 @@ TEST_F(ObjectManagerFunctions, ShutdownTellsTheUserAndAsksTheMainWindowToClose)
     RecordingDialogs dialogs;
     CodeRecorder codes;
     Start(CWT_Shutdown, Folder);
-    EXPECT_EQ(dialogs.Shown, QStringList({QStringLiteral("Quarvo Installation|%1|Quarvo will automatically quit for "
-                                                         "the changes to take effect.")
-                                              .arg(int(mtInformation))}));
+    EXPECT_EQ(dialogs.Shown,
+              QStringList({QStringLiteral("Quarvo Installation|%1|Quarvo will automatically quit for "
+                                          "the changes to take effect.")
+                               .arg(int(mtInformation))}));
     EXPECT_EQ(codes.Delivered(), (Codes{{19, 0}})) << "closing asks the open methods through the close query";
 }

@@ -71,7 +71,8 @@ TQuarvoMethodHandler* QuarvoMethodHandler()
 TQuarvoMethodHandler::TQuarvoMethodHandler()
     : ModalRunner(RunModal), ScreenGeometry([] { return PrimaryScreenRect(false); }),
       AvailableScreenGeometry([] { return PrimaryScreenRect(true); }),
-      AddPluginImage([](const QPixmap& Picture) { return AddQuarvoImage(qil_Methods, qil_MethodsMasked, Picture); }),
+      AddPluginImage(
+          [](const QPixmap& Picture) { return AddQuarvoImage(qil_Methods, qil_MethodsMasked, Picture); }),
       ProgramIcon([] { return QGuiApplication::windowIcon().pixmap(48, 48); }),
       FMethods(std::make_unique<TQuarvoMethods>())
 {

@@ -113,15 +113,16 @@ void TQuarvoMethodHandler::RebuildMethodClasses()
 
 void TQuarvoMethodHandler::PLUGINS_ReadFromConfig()
 {
-    if (const TYClass_QuarvoConfig* config = QuarvoConfig()) PLUGINS_ReadFromConfig(config->QuarvoIniFileName());
+    if (const TYClass_QuarvoConfig* config = QuarvoConfig())
+        PLUGINS_ReadFromConfig(config->QuarvoIniFileName());
 }
 
 void TQuarvoMethodHandler::PLUGINS_ReadFromConfig(const QString& IniFileName)
 {
     if (IniFileName.isEmpty()) return;
     if (PluginFileWritableByOthers(IniFileName)) {
-        qWarning().noquote() << QStringLiteral("Plug-ins of %1 not started: others may write the file")
-                                    .arg(IniFileName);
+        qWarning().noquote()
+            << QStringLiteral("Plug-ins of %1 not started: others may write the file").arg(IniFileName);
         return;
     }
     const TExtIniFile ini(IniFileName);
@@ -149,7 +150,8 @@ void TQuarvoMethodHandler::PLUGINS_ReadFromConfig(const QString& IniFileName)
         if (plugin->EXEFileName.isEmpty() && plugin->COMServerName.isEmpty()) continue;
         if (!plugin->EXEFileName.isEmpty() && !QFileInfo(plugin->EXEFileName).isFile()) continue;
         if (plugin->EXEFileName.isEmpty()) {
-            qWarning().noquote() << QStringLiteral("Plug-in %1 dropped: server plug-ins cannot run here").arg(section);
+            qWarning().noquote()
+                << QStringLiteral("Plug-in %1 dropped: server plug-ins cannot run here").arg(section);
             continue;
         }
         if (PluginFileWritableByOthers(plugin->EXEFileName)) {
@@ -160,7 +162,8 @@ void TQuarvoMethodHandler::PLUGINS_ReadFromConfig(const QString& IniFileName)
 
         if (!IniTrue(ini, section, "Popup")) {
             const QString icon = ini.ReadString(section, QStringLiteral("Icon"), QString());
-            plugin->ImageIndex = PluginImage(icon.isEmpty() ? QString() : ExpandRootMacro(icon), icon.isEmpty());
+            plugin->ImageIndex =
+                PluginImage(icon.isEmpty() ? QString() : ExpandRootMacro(icon), icon.isEmpty());
         }
         plugin->Waiting = IniTrue(ini, section, "Wait");
         plugin->AllowOpenMethods = ini.ReadString(section, QStringLiteral("AllowOpenMethods"), QString())
@@ -193,7 +196,8 @@ void TQuarvoMethodHandler::PLUGINS_ReadNetDLLConfig(const QString& FileName)
     IQuarvoPluginContainer* container = QuarvoPluginContainer();
     if (!container) return;
     if (PluginFileWritableByOthers(FileName)) {
-        qWarning().noquote() << QStringLiteral("Plug-ins of %1 not started: others may write the file").arg(FileName);
+        qWarning().noquote()
+            << QStringLiteral("Plug-ins of %1 not started: others may write the file").arg(FileName);
         return;
     }
     std::vector<TQuarvoPluginConfiguration> configurations;
@@ -218,10 +222,11 @@ void TQuarvoMethodHandler::PLUGINS_ReadNetDLLConfig(const QString& FileName)
             continue;
         }
         auto copy = std::make_unique<TQuarvoPluginConfiguration>(configuration);
-        copy->ImageIndex =
-            PluginImage(configuration.IconPath.isEmpty() ? QString() : ExpandRootMacro(configuration.IconPath), false);
+        copy->ImageIndex = PluginImage(
+            configuration.IconPath.isEmpty() ? QString() : ExpandRootMacro(configuration.IconPath), false);
 
-        AddMethod(CWT_ExecuteExePlugin, QStringLiteral("TMeth_ExecuteExePlugin"), CWS_Modal, MTT_Act, -1, 0, 0);
+        AddMethod(CWT_ExecuteExePlugin, QStringLiteral("TMeth_ExecuteExePlugin"), CWS_Modal, MTT_Act, -1, 0,
+                  0);
         TY3_MethodReferenzes& refs = Methods().MethodReferenzes;
         refs.At(refs.Count() - 1)->FPluginConfig = std::move(copy);
     }

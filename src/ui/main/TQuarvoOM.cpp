@@ -6,19 +6,19 @@
 #include "data/database/TYClass_QuarvoApplication.h"
 #include "data/database/TYDOLogger.h"
 #include "data/database/YDO_ConnectionString.h"
-#include "foundation/helpers/Quarvo_ActionWindow.h"
-#include "ui/framework/frames/Dlg_Compare.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/config/TYClass_SolutionDesign.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "foundation/resources/TYClass_StringResources.h"
 #include "foundation/units/TYClass_UnitSystem.h"
-#include "ui/framework/platformtexts/QuarvoPlatformTexts.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
 #include "ui/framework/controls/YE_ComCtrlViewHandlers.h"
+#include "ui/framework/frames/Dlg_Compare.h"
+#include "ui/framework/platformtexts/QuarvoPlatformTexts.h"
 #include "ui/main/Quarvo_MainCodes.h"
 #include "ui/main/Quarvo_MainVersion.h"
 #include "ui/main/Quarvo_MainWindowTargets.h"
@@ -35,10 +35,9 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
-#include <QRegularExpression>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -47,6 +46,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -106,8 +106,9 @@ QLabel* NamedLabel(QWidget* Parent, const QString& Name)
 // The narrow strip a hidden panel leaves behind: the button that shows the
 // panel again and its image; clicks on the strip and the image reach the
 // window's event filter, which opens the panel too.
-QWidget* CollapsedPanel(QWidget* Parent, const QString& Name, const QString& ButtonName, const QString& ImageName,
-                        int ImageIndex, QObject* ClickFilter, QToolButton*& ShowButton)
+QWidget* CollapsedPanel(QWidget* Parent, const QString& Name, const QString& ButtonName,
+                        const QString& ImageName, int ImageIndex, QObject* ClickFilter,
+                        QToolButton*& ShowButton)
 {
     QWidget* panel = NamedPanel(Parent, Name);
     panel->setFixedWidth(CollapsedPanelWidth);
@@ -219,7 +220,8 @@ TQuarvoOM::~TQuarvoOM()
 void TQuarvoOM::BindDefaultServices()
 {
     Services.UserDatabasesAllowed = [] {
-        return QuarvoConfig() && QuarvoConfig()->ConfigDatabase() && QuarvoConfig()->ConfigDatabase()->UserDatabases();
+        return QuarvoConfig() && QuarvoConfig()->ConfigDatabase() &&
+               QuarvoConfig()->ConfigDatabase()->UserDatabases();
     };
     Services.DatabaseNames = [] {
         QStringList names;
@@ -236,7 +238,8 @@ void TQuarvoOM::BindDefaultServices()
         TYDO_ConnectionString connection;
         connection.SetValue(QStringLiteral("DriverID"), QStringLiteral("MSAcc"));
         connection.SetValue(QStringLiteral("Database"), FileName);
-        RegWriteString(QStringLiteral("Database"), Name, QStringLiteral("FireDACConnection"), connection.Text());
+        RegWriteString(QStringLiteral("Database"), Name, QStringLiteral("FireDACConnection"),
+                       connection.Text());
         return list->AddDatabase(FDC_DataBase, Name, true, QString());
     };
     Services.AddDatabaseByName = [](const QString& Name) {
@@ -405,8 +408,9 @@ void TQuarvoOM::BuildLayout()
         bottom->setFixedHeight(28);
         ml->addWidget(bottom);
     }
-    PN_ML_Left = CollapsedPanel(PN_YOMMethods, QStringLiteral("PN_ML_Left"), QStringLiteral("BT_ShowMethodList"),
-                                QStringLiteral("Im_Met"), 302, this, BT_ShowMethodList);
+    PN_ML_Left =
+        CollapsedPanel(PN_YOMMethods, QStringLiteral("PN_ML_Left"), QStringLiteral("BT_ShowMethodList"),
+                       QStringLiteral("Im_Met"), 302, this, BT_ShowMethodList);
     PN_ML_Left->hide();
     PN_MethodActiveLeft = NamedPanel(PN_YOMMethods, QStringLiteral("PN_MethodActiveLeft"));
     PN_MethodActiveLeft->setFixedWidth(2);
@@ -430,8 +434,10 @@ void TQuarvoOM::BuildLayout()
         auto* layout = new QVBoxLayout(PNLeft);
         layout->setContentsMargins(0, 0, 0, 0);
         auto* buttons = new QHBoxLayout;
-        BT_MaximizeMethodWindow = NamedButton(PNLeft, QStringLiteral("BT_MaximizeMethodWindow"), 35, QSize(24, 24));
-        BT_MinimizeMethodWindow = NamedButton(PNLeft, QStringLiteral("BT_MinimizeMethodWindow"), 36, QSize(24, 24));
+        BT_MaximizeMethodWindow =
+            NamedButton(PNLeft, QStringLiteral("BT_MaximizeMethodWindow"), 35, QSize(24, 24));
+        BT_MinimizeMethodWindow =
+            NamedButton(PNLeft, QStringLiteral("BT_MinimizeMethodWindow"), 36, QSize(24, 24));
         buttons->addWidget(BT_MaximizeMethodWindow);
         buttons->addWidget(BT_MinimizeMethodWindow);
         buttons->addStretch(1);
@@ -534,7 +540,8 @@ void TQuarvoOM::BuildLayout()
     YOM_MinMaxMethodWindowState();
 }
 
-void TQuarvoOM::Init_YOMDesign(TYOMDB_Databases& Databases, TYOMSY_System& System, TQuarvoMethodHandler& Handler)
+void TQuarvoOM::Init_YOMDesign(TYOMDB_Databases& Databases, TYOMSY_System& System,
+                               TQuarvoMethodHandler& Handler)
 {
     FDatabases = &Databases;
     FSystem = &System;
@@ -563,7 +570,9 @@ void TQuarvoOM::Init_YOMDesign(TYOMDB_Databases& Databases, TYOMSY_System& Syste
             TQuarvoMethods* methods = Methods();
             return !methods || methods->CheckAllowChange(true, true);
         };
-        tree->OnExpanding = [this](QTreeWidgetItem* Item, bool& Allow) { YOM_TreeViewOnExpanding(Item, Allow); };
+        tree->OnExpanding = [this](QTreeWidgetItem* Item, bool& Allow) {
+            YOM_TreeViewOnExpanding(Item, Allow);
+        };
         connect(tree, &QTreeWidget::currentItemChanged, this, [this, tree] { YOM_TreeViewOnChange(tree); });
         connect(tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* Item) {
             if (TYOM_Elementar* node = NodeOfItem(Item)) node->TreeViewUI_HandleOnDblClick();
@@ -618,12 +627,13 @@ void TQuarvoOM::Init_CreateTrayIcon()
     if (QuarvoTrayIcon || !QSystemTrayIcon::isSystemTrayAvailable()) return;
     QuarvoTrayIcon = new QSystemTrayIcon(windowIcon(), this);
     QuarvoTrayIcon->setToolTip(windowTitle());
-    connect(QuarvoTrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason Reason) {
-        if (Reason != QSystemTrayIcon::DoubleClick) return;
-        show();
-        showNormal();
-        QuarvoTrayIcon->hide();
-    });
+    connect(QuarvoTrayIcon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason Reason) {
+                if (Reason != QSystemTrayIcon::DoubleClick) return;
+                show();
+                showNormal();
+                QuarvoTrayIcon->hide();
+            });
 }
 
 void TQuarvoOM::Init_RebuildMethodClasses()
@@ -635,16 +645,19 @@ void TQuarvoOM::Init_RebuildMethodClasses()
 
 void TQuarvoOM::Init_PositionFromRegistry()
 {
-    int width = RegReadInteger(MainWindowKey, QString(), QStringLiteral("ObjectsWidth"), ObjectPanelDefaultWidth);
+    int width =
+        RegReadInteger(MainWindowKey, QString(), QStringLiteral("ObjectsWidth"), ObjectPanelDefaultWidth);
     if (width < ObjectPanelMinWidth || width > ObjectPanelMaxWidth) width = ObjectPanelDefaultWidth;
     SavedPNYOMSize = width;
     if (ObjectPanelVisible()) PN_YOMObjects->setFixedWidth(width);
 
     // The placement as ini text: Top, Left, Height, Width, State.
-    const QString profile = RegReadString(MainWindowKey, QString(), QStringLiteral("PositionProfile"), QString());
+    const QString profile =
+        RegReadString(MainWindowKey, QString(), QStringLiteral("PositionProfile"), QString());
     QHash<QString, int> values;
     bool readable = !profile.isEmpty();
-    for (const QString& line : profile.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts)) {
+    for (const QString& line :
+         profile.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts)) {
         const int eq = line.indexOf(QLatin1Char('='));
         if (eq <= 0) continue;
         bool ok = false;
@@ -657,7 +670,8 @@ void TQuarvoOM::Init_PositionFromRegistry()
     const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     QRect placed(values.value(QStringLiteral("left")), values.value(QStringLiteral("top")),
                  values.value(QStringLiteral("width")), values.value(QStringLiteral("height")));
-    if (readable && (placed.width() < 200 || placed.height() < 150 || !work.intersects(placed))) readable = false;
+    if (readable && (placed.width() < 200 || placed.height() < 150 || !work.intersects(placed)))
+        readable = false;
     if (!readable) {
         setGeometry(work);
         return;
@@ -901,7 +915,8 @@ void TQuarvoOM::YOM_ShowMethods()
     popup->clear();
     const int count = list ? list->Count() : 0;
     auto addPopupItem = [&](int Index, const TY3_Method& Method) {
-        QAction* action = popup->addAction(QString(Method.MethodName).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        QAction* action =
+            popup->addAction(QString(Method.MethodName).replace(QLatin1Char('\n'), QLatin1Char(' ')));
         action->setObjectName(QStringLiteral("Popup%1").arg(Index));
         int image = Method.PopupImage;
         if (image == -1 && Handler())
@@ -964,7 +979,8 @@ void TQuarvoOM::YOM_PopupClick(int Index)
 }
 
 bool TQuarvoOM::YOM_StartMethod(TMethodIdent AType, qint32 AGlbIndex, QPoint APos, TEW_PosType APosType,
-                                const std::function<void(TQuarvoMethodForm*)>& OnCreate, TY_Quarvo* MethodParams)
+                                const std::function<void(TQuarvoMethodForm*)>& OnCreate,
+                                TY_Quarvo* MethodParams)
 {
     if (!Handler()) return false;
     bool started = false;
@@ -973,8 +989,8 @@ bool TQuarvoOM::YOM_StartMethod(TMethodIdent AType, qint32 AGlbIndex, QPoint APo
                                 : ref->MethodTree == MTT_SYS ? SY_TreeView
                                                              : ActiveTree();
         TYOM_Elementar* node = tree ? NodeOfItem(tree->currentItem()) : nullptr;
-        started = Handler()->ShowQuarvoMethod(AType, AGlbIndex, APos, APosType, node, OnCreate, MethodParams) !=
-                  nullptr;
+        started = Handler()->ShowQuarvoMethod(AType, AGlbIndex, APos, APosType, node, OnCreate,
+                                              MethodParams) != nullptr;
     }
     YOM_ShowMethods();
     return started;
@@ -986,7 +1002,7 @@ void TQuarvoOM::ExpandDatabaseRoot()
 }
 
 TQuarvoMethodForm* TQuarvoOM::TB_StartAnTool(TMethodIdent AType,
-                                              const std::function<void(TQuarvoMethodForm*)>& OnCreate)
+                                             const std::function<void(TQuarvoMethodForm*)>& OnCreate)
 {
     if (!Handler()) return nullptr;
     ExpandDatabaseRoot();
@@ -1001,7 +1017,7 @@ void TQuarvoOM::TB_StartClick()
     if (!tree) return;
     tree->setFocus();
     if (TYOM_Elementar* root = MainPageControl->currentIndex() == 0 ? static_cast<TYOM_Elementar*>(FDatabases)
-                                                                      : static_cast<TYOM_Elementar*>(FSystem))
+                                                                    : static_cast<TYOM_Elementar*>(FSystem))
         if (root->TreeViewUI_HasConnection()) root->TreeViewUI_ExpandNode(false);
     if (FDatabases) FDatabases->CheckAutoOpenDatabases();
 }
@@ -1264,8 +1280,7 @@ void TQuarvoOM::BringApplicationToFront()
 {
     // The window manager decides in the end; a Wayland compositor does not
     // let a window raise itself at another program's request.
-    if (isMinimized() || isHidden())
-        showNormal();
+    if (isMinimized() || isHidden()) showNormal();
     raise();
     activateWindow();
 }
@@ -1351,9 +1366,10 @@ QString TQuarvoOM::TakeSettingsValue(const QString& Ident) const
 
 void TQuarvoOM::StartGraphicWithCallback(bool Section)
 {
-    const bool started = YOM_StartMethod(CWT_GrfMain, -1, QPoint(-1, -1), ewpt_Ignore, [](TQuarvoMethodForm* F) {
-        if (auto* g = dynamic_cast<IQuarvoGraphicMethod*>(F)) g->SetStartWithQV(false);
-    });
+    const bool started =
+        YOM_StartMethod(CWT_GrfMain, -1, QPoint(-1, -1), ewpt_Ignore, [](TQuarvoMethodForm* F) {
+            if (auto* g = dynamic_cast<IQuarvoGraphicMethod*>(F)) g->SetStartWithQV(false);
+        });
     if (!started) return;
     if (auto* g = dynamic_cast<IQuarvoGraphicWindowTarget*>(Methods()->FindMethodForm(CWT_GrfMain))) {
         if (Section)
@@ -1524,7 +1540,9 @@ void TQuarvoOM::BuildCodeTable()
         if (name.isEmpty() || !FDatabases) return;
         if (TYOMDB_Database* node = FDatabases->FindDatabaseByName(name)) node->Close();
     };
-    t[66] = [refreshSystemNode](const TQuarvoMainMessage&) { refreshSystemNode(TYOMSY_Dictionaries::QClass); };
+    t[66] = [refreshSystemNode](const TQuarvoMainMessage&) {
+        refreshSystemNode(TYOMSY_Dictionaries::QClass);
+    };
     t[67] = [editor](const TQuarvoMainMessage&) {
         if (IQuarvoBaseEditorTarget* e = editor()) e->Action_EditSave();
     };
@@ -1555,24 +1573,25 @@ void TQuarvoOM::BuildCodeTable()
     t[85] = [this](const TQuarvoMainMessage& M) {
         const QString* payload = std::any_cast<QString>(&M.Payload);
         const QString name = payload ? *payload : TakeSettingsValue(QStringLiteral("ObjectTypeUpdatesDB"));
-        YOM_StartMethod(CWT_ObjectTypeUpdatesDB, -1, GetCenterPos(), ewpt_Center, [name](TQuarvoMethodForm* F) {
-            if (auto* u = dynamic_cast<IQuarvoObjectTypeUpdatesTarget*>(F)) u->SetForceDatabaseName(name);
-        });
+        YOM_StartMethod(CWT_ObjectTypeUpdatesDB, -1, GetCenterPos(), ewpt_Center,
+                        [name](TQuarvoMethodForm* F) {
+                            if (auto* u = dynamic_cast<IQuarvoObjectTypeUpdatesTarget*>(F))
+                                u->SetForceDatabaseName(name);
+                        });
     };
 }
 
 bool TQuarvoOM::HandleExternalRequest(int Code, const QString& Payload)
 {
     switch (Code) {
-    case 23:
-        HandleMainMessage({Code, 0, {}});
-        return true;
+    case 23: HandleMainMessage({Code, 0, {}}); return true;
     case 17: {
         // Only an existing graphic file of the program's own kinds.
         const QFileInfo file(Payload);
         const QString suffix = file.suffix().toUpper();
         if (Payload.isEmpty() || !file.isFile() ||
-            (suffix != QStringLiteral("YLO") && suffix != QStringLiteral("YGF") && suffix != QStringLiteral("YLL")))
+            (suffix != QStringLiteral("YLO") && suffix != QStringLiteral("YGF") &&
+             suffix != QStringLiteral("YLL")))
             return false;
         HandleMainMessage({Code, 0, file.absoluteFilePath()});
         return true;
@@ -1585,8 +1604,7 @@ bool TQuarvoOM::HandleExternalRequest(int Code, const QString& Payload)
         if (Payload.isEmpty() || Payload.size() > 255) return false;
         HandleMainMessage({Code, 0, Payload});
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -1646,12 +1664,10 @@ void TQuarvoOM::YOM_CheckDragDropFromExplorer(const QMimeData& Data)
 
 bool TQuarvoOM::HandlePreviewKey(QKeyEvent& Event)
 {
-    const Qt::KeyboardModifiers mods = Event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
-                                                             Qt::AltModifier | Qt::MetaModifier);
+    const Qt::KeyboardModifiers mods =
+        Event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     switch (Event.key()) {
-    case Qt::Key_F8:
-        YOM_ShowF8ActiveMethod(mods & Qt::ControlModifier);
-        return true;
+    case Qt::Key_F8: YOM_ShowF8ActiveMethod(mods & Qt::ControlModifier); return true;
     case Qt::Key_F9:
         if (mods & Qt::ControlModifier) {
             if (BT_MaximizeMethodWindow->isEnabled())
@@ -1670,8 +1686,7 @@ bool TQuarvoOM::HandlePreviewKey(QKeyEvent& Event)
         if (mods != Qt::AltModifier) return false;
         InfoMenuLogClick();
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -1748,7 +1763,8 @@ bool TQuarvoOM::eventFilter(QObject* Watched, QEvent* Event)
         break;
     }
     case QEvent::MouseButtonRelease:
-        if (widget && (widget == PN_YOM_Left || widget->parentWidget() == PN_YOM_Left) && widget != BT_ShowYOM) {
+        if (widget && (widget == PN_YOM_Left || widget->parentWidget() == PN_YOM_Left) &&
+            widget != BT_ShowYOM) {
             YOM_ShowYOM();
             return true;
         }
@@ -1790,13 +1806,13 @@ bool TQuarvoOM::eventFilter(QObject* Watched, QEvent* Event)
     case QEvent::Resize:
         if (Watched == PNMethodScrollBound) {
             while (MethodIconPanel->x() < 0 &&
-                   MethodIconPanel->x() + MethodIconPanel->width() + StripScrollStep <= PNMethodScrollBound->width())
+                   MethodIconPanel->x() + MethodIconPanel->width() + StripScrollStep <=
+                       PNMethodScrollBound->width())
                 MethodIconPanel->move(MethodIconPanel->x() + StripScrollStep, MethodIconPanel->y());
             YOM_CheckIconScoller();
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return QMainWindow::eventFilter(Watched, Event);
 }
@@ -1811,23 +1827,25 @@ void TQuarvoOM::FillFileMenu()
     const QStringList history = QuarvoConfig() ? QuarvoConfig()->ProjectHistoryList : QStringList();
     for (int n = 0; n < history.size(); ++n) {
         const QString entry = history.at(n);
-        QAction* item = menu.addAction(images.Icon(99), QStringLiteral("%1 -  %2").arg(n + 1).arg(
-                                                            ParseHistoryEntry(entry).ProjectName));
+        QAction* item = menu.addAction(
+            images.Icon(99), QStringLiteral("%1 -  %2").arg(n + 1).arg(ParseHistoryEntry(entry).ProjectName));
         item->setObjectName(QStringLiteral("CmdFileHist%1").arg(n + 1));
         connect(item, &QAction::triggered, this, [this, entry] { FileMenuHistClick(entry); });
     }
     if (!history.isEmpty()) menu.addSeparator()->setObjectName(QStringLiteral("CmdFileHistBreak"));
 
     const TResourceLanguage current = CurrentResourceLanguage();
-    QMenu* languages = menu.addMenu(images.Icon(369), GetResString(4319) + QStringLiteral(" (") +
-                                                          GetResString(TYClass_StringResources::GetLanguageNameResourceID(current)) +
-                                                          QStringLiteral(")"));
+    QMenu* languages = menu.addMenu(
+        images.Icon(369), GetResString(4319) + QStringLiteral(" (") +
+                              GetResString(TYClass_StringResources::GetLanguageNameResourceID(current)) +
+                              QStringLiteral(")"));
     languages->menuAction()->setObjectName(QStringLiteral("CmdFileLanguage"));
     for (int i = 0; i <= 15; ++i) {
         const auto language = TResourceLanguage(i);
         if (i > ystr_swedish || !(QuarvoUILanguages & ResourceLanguageBit(language))) continue;
-        QAction* item = languages->addAction(images.Icon(TYClass_StringResources::GetLanguageImageIndex(language)),
-                                             GetResString(TYClass_StringResources::GetLanguageNameResourceID(language)));
+        QAction* item =
+            languages->addAction(images.Icon(TYClass_StringResources::GetLanguageImageIndex(language)),
+                                 GetResString(TYClass_StringResources::GetLanguageNameResourceID(language)));
         item->setObjectName(QStringLiteral("CmdFileLanguage%1").arg(i));
         item->setCheckable(true);
         item->setChecked(language == current);
@@ -1868,14 +1886,16 @@ void TQuarvoOM::FillInfoMenu()
     QMenu& menu = *InfoPopup;
     menu.clear();
     const TQuarvoImageList& images = QuarvoImages(qil_Properties);
-    QAction* info = menu.addAction(images.Icon(95), GetResString(1697) + QStringLiteral(" ") + GetResString(1273) +
-                                                         QStringLiteral(" ") + windowTitle() + QStringLiteral("..."));
+    QAction* info =
+        menu.addAction(images.Icon(95), GetResString(1697) + QStringLiteral(" ") + GetResString(1273) +
+                                            QStringLiteral(" ") + windowTitle() + QStringLiteral("..."));
     info->setObjectName(QStringLiteral("CmdInfoToQuarvo"));
     info->setShortcut(QKeySequence(Qt::ALT | Qt::Key_I));
     connect(info, &QAction::triggered, this, &TQuarvoOM::InfoMenuInfoToClick);
     menu.addSeparator()->setObjectName(QStringLiteral("CmdInfoBreak"));
     const bool running = Services.SQLLogRunning && Services.SQLLogRunning();
-    QAction* sql = menu.addAction(images.Icon(163), GetResString(running ? 3077 : 3076) + QStringLiteral("..."));
+    QAction* sql =
+        menu.addAction(images.Icon(163), GetResString(running ? 3077 : 3076) + QStringLiteral("..."));
     sql->setObjectName(QStringLiteral("CmdInfoSQL"));
     sql->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
     connect(sql, &QAction::triggered, this, &TQuarvoOM::InfoMenuLogClick);
@@ -1894,10 +1914,11 @@ void TQuarvoOM::FillHelpMenu()
     });
     if (const TYClass_SolutionDesign* solution = QuarvoSolutionDesign()) {
         const QString file = solution->GetResources()->Text(7);
-        QAction* item = menu.addAction(images.Icon(197), GetResString(3447) + QStringLiteral(" ") + windowTitle() +
-                                                              QStringLiteral("..."));
+        QAction* item = menu.addAction(images.Icon(197), GetResString(3447) + QStringLiteral(" ") +
+                                                             windowTitle() + QStringLiteral("..."));
         item->setObjectName(QStringLiteral("CmdHelpToSolution"));
-        connect(item, &QAction::triggered, this, [file] { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); });
+        connect(item, &QAction::triggered, this,
+                [file] { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); });
     }
 }
 
@@ -1936,8 +1957,8 @@ void TQuarvoOM::FileMenuUnitSystemClick(int Index)
     const TYClass_UnitSystems* systems = holder ? holder->GetUnitSystems() : nullptr;
     const QString guid = systems ? systems->GetUnitGUID(Index) : QString();
     SetCurrentUserUnitSystem(guid);
-    RegWriteString(QStringLiteral("UserSettings\\"), QStringLiteral("UnitConversion\\"), QStringLiteral("UnitSystem"),
-                   guid);
+    RegWriteString(QStringLiteral("UserSettings\\"), QStringLiteral("UnitConversion\\"),
+                   QStringLiteral("UnitSystem"), guid);
     if (methods) methods->UnitSystemChanged();
 }
 
@@ -1962,13 +1983,15 @@ void TQuarvoOM::FileMenuHistClick(const QString& Entry)
     const THistoryEntry entry = ParseHistoryEntry(Entry);
     ExpandDatabaseRoot();
     QCoreApplication::processEvents();
-    TYOMDB_Database* database = entry.DatabaseName.isEmpty() ? nullptr : FDatabases->OpenDatabase(entry.DatabaseName);
+    TYOMDB_Database* database =
+        entry.DatabaseName.isEmpty() ? nullptr : FDatabases->OpenDatabase(entry.DatabaseName);
     if (!database) {
         ShowMessageDlg(GetResStringFmt(2354, {entry.DatabaseName}), GetResString(2355), mtError);
         YOM_SetFocus();
         return;
     }
-    TYOMDB_Project* project = entry.ProjectIdent.isEmpty() ? nullptr : database->ProjektNeeded(entry.ProjectIdent);
+    TYOMDB_Project* project =
+        entry.ProjectIdent.isEmpty() ? nullptr : database->ProjektNeeded(entry.ProjectIdent);
     if (!project) {
         ShowMessageDlg(GetResStringFmt(2356, {entry.ProjectName}), GetResString(2355), mtError);
         YOM_SetFocus();
@@ -2000,11 +2023,12 @@ void TQuarvoOM::InfoMenuLogClick()
         QFile log(file);
         if (!file.isEmpty() && log.open(QIODevice::ReadOnly | QIODevice::Text))
             lines = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'));
-        if (Services.ShowProtokoll) Services.ShowProtokoll(lines, GetResString(6634), GetResStringColon(6634));
+        if (Services.ShowProtokoll)
+            Services.ShowProtokoll(lines, GetResString(6634), GetResStringColon(6634));
         return;
     }
-    const int answer = AskMessageDlg(GetResString(5809) + QStringLiteral("\n\n") + GetResString(5810),
-                                     GetResString(1732), MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes,
-                                     mtConfirmation);
+    const int answer =
+        AskMessageDlg(GetResString(5809) + QStringLiteral("\n\n") + GetResString(5810), GetResString(1732),
+                      MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes, mtConfirmation);
     if (answer == mrYes && Services.StartSQLLog) Services.StartSQLLog();
 }

@@ -10,9 +10,9 @@
 // neither the roots nor the handler.
 #pragma once
 
-#include "foundation/helpers/Quarvo_MainMessages.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
+#include "foundation/helpers/Quarvo_MainMessages.h"
 #include "foundation/users/Quarvo_MethodIdents.h"
 
 #include <QList>

@@ -66,7 +66,8 @@ int main(int argc, char** argv)
     CreateGlobalImageLists();
     {
         TQuarvoMethodHandler handler;
-        for (TMethodIdent m : {CWT_BASEditor, TMethodIdent(CWT_BASEditor + 1), TMethodIdent(CWT_BASEditor + 2)}) {
+        for (TMethodIdent m :
+             {CWT_BASEditor, TMethodIdent(CWT_BASEditor + 1), TMethodIdent(CWT_BASEditor + 2)}) {
             handler.AddMethod(m, QStringLiteral("TBench"), CWS_NoModal, MTT_DB, -1, 1, -1, MPS_All);
             RegisterQuarvoMethodForm(m, [](QWidget*) { return std::make_unique<TQuarvoMethodForm>(); });
         }
@@ -86,7 +87,8 @@ int main(int argc, char** argv)
             query->TreeViewUI_AddChildNode(node, nullptr);
             nodes.push_back(node);
         }
-        for (TMethodIdent m : {CWT_BASEditor, TMethodIdent(CWT_BASEditor + 1), TMethodIdent(CWT_BASEditor + 2)})
+        for (TMethodIdent m :
+             {CWT_BASEditor, TMethodIdent(CWT_BASEditor + 1), TMethodIdent(CWT_BASEditor + 2)})
             handler.ShowQuarvoMethod(m, -1, QPoint(-1, -1), ewpt_Ignore, nodes.front());
 
         const double window = BestMs([&] {
@@ -114,13 +116,15 @@ int main(int argc, char** argv)
             }
         });
         std::printf("%d node changes, %d entries each, best of 5:\n", Nodes, Entries);
-        std::printf("  main window (list, popup, strip)  %9.2f ms  (%.3f ms per change)\n", window, window / Nodes);
+        std::printf("  main window (list, popup, strip)  %9.2f ms  (%.3f ms per change)\n", window,
+                    window / Nodes);
         std::printf("    of it the node change alone     %9.2f ms, the strip alone %.2f ms\n", change, strip);
         std::printf("  QListWidget with fixed items      %9.2f ms  (%.3f ms per change)\n", reference,
                     reference / Nodes);
         std::printf("  ratio                             %9.1fx\n", window / reference);
         om.Done_YOMDesign();
-        for (TMethodIdent m : {CWT_BASEditor, TMethodIdent(CWT_BASEditor + 1), TMethodIdent(CWT_BASEditor + 2)})
+        for (TMethodIdent m :
+             {CWT_BASEditor, TMethodIdent(CWT_BASEditor + 1), TMethodIdent(CWT_BASEditor + 2)})
             RegisterQuarvoMethodForm(m, nullptr);
     }
     FreeGlobalImageLists();

@@ -6,20 +6,20 @@
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_Databases.h"
 #include "data/database/TYClass_QuarvoApplication.h"
+#include "data/database/YDO_ConnectionString.h"
 #include "data/tables/Quarvo_TablesClasses.h"
-#include "foundation/users/UsersTestSupport.h"
-#include "ui/main/Quarvo_MainClasses.h"
-#include "foundation/units/TYClass_UnitSystem.h"
-#include "foundation/resources/TYClass_StringResources.h"
 #include "foundation/config/ConfigTestSupport.h"
 #include "foundation/config/QuarvoRegistry.h"
+#include "foundation/resources/TYClass_StringResources.h"
+#include "foundation/units/TYClass_UnitSystem.h"
+#include "foundation/users/UsersTestSupport.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
 #include "ui/main/MainTestSupport.h"
+#include "ui/main/Quarvo_MainClasses.h"
 #include "ui/main/Quarvo_MainWindowTargets.h"
 #include "ui/main/TSplashForm.h"
 #include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOMSY_System.h"
-#include "data/database/YDO_ConnectionString.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -46,7 +46,10 @@ public:
     void QuickView_Off() override { FCalls << QStringLiteral("QuickView_Off"); }
     void SetStartWithQV(bool Value) override { FCalls << QStringLiteral("StartWithQV %1").arg(Value); }
     void COM_OpenGraphicFile(const QString& IniText) override { FCalls << QStringLiteral("COM ") + IniText; }
-    void QuickView_COMLayoutNeeded(const QString& Text) override { FCalls << QStringLiteral("Layout ") + Text; }
+    void QuickView_COMLayoutNeeded(const QString& Text) override
+    {
+        FCalls << QStringLiteral("Layout ") + Text;
+    }
     void DoGeoProfil() override { FCalls << QStringLiteral("DoGeoProfil"); }
     void DoLageplan() override { FCalls << QStringLiteral("DoLageplan"); }
     void MsgFromPalette(int Code, qint64 Param) override
@@ -124,7 +127,8 @@ protected:
     }
     void AddGraphicWindow()
     {
-        Handler->AddMethod(CWT_GrfMain, QStringLiteral("TGraphic"), CWS_NoModal, MTT_Act, -1, -1, -1, MPS_All);
+        Handler->AddMethod(CWT_GrfMain, QStringLiteral("TGraphic"), CWS_NoModal, MTT_Act, -1, -1, -1,
+                           MPS_All);
         RegisterQuarvoMethodForm(CWT_GrfMain, [this](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> {
             return std::make_unique<FakeGraphicWindow>(GraphicScript, GraphicCalls);
         });
@@ -141,7 +145,8 @@ protected:
         QStringList captions;
         for (int i = 0; i < OM->MethodListView->count(); ++i) {
             const QListWidgetItem* item = OM->MethodListView->item(i);
-            captions << item->text() + (item->flags() & Qt::ItemIsEnabled ? QString() : QStringLiteral("(off)"));
+            captions << item->text() +
+                            (item->flags() & Qt::ItemIsEnabled ? QString() : QStringLiteral("(off)"));
         }
         return captions;
     }
@@ -200,11 +205,14 @@ protected:
         for (const char* ident : {"ProjectConvertDB", "OpenFileName", "ObjectTypeUpdatesDB", "ExecuteMethod"})
             RegWriteStringFixedRoot(QStringLiteral("System\\"), QString(), QString::fromLatin1(ident),
                                     QStringLiteral("value of ") + QString::fromLatin1(ident));
-        OM->StartupHooks = {[this] { HookCalls << QStringLiteral("33"); }, [this] { HookCalls << QStringLiteral("35"); },
-                            [this] { HookCalls << QStringLiteral("68"); }, [this] { HookCalls << QStringLiteral("74"); },
-                            [this] { HookCalls << QStringLiteral("82"); }};
+        OM->StartupHooks = {
+            [this] { HookCalls << QStringLiteral("33"); }, [this] { HookCalls << QStringLiteral("35"); },
+            [this] { HookCalls << QStringLiteral("68"); }, [this] { HookCalls << QStringLiteral("74"); },
+            [this] { HookCalls << QStringLiteral("82"); }};
         OM->Services.ToggleHelpDialog = [this] { HookCalls << QStringLiteral("help"); };
-        OM->Services.ShowHelpDialog = [this](qint32 Topic) { HookCalls << QStringLiteral("topic %1").arg(Topic); };
+        OM->Services.ShowHelpDialog = [this](qint32 Topic) {
+            HookCalls << QStringLiteral("topic %1").arg(Topic);
+        };
         OM->Services.AddDatabaseByName = [this](const QString& Name) {
             HookCalls << QStringLiteral("add ") + Name;
             return -1;
@@ -236,9 +244,9 @@ protected:
 
 TEST_F(MainWindowState, CodesWithoutAnActionAndUnknownCodesChangeNothing)
 {
-    const QList<int> silent = {0,  7,  9,  10, 13, 14, 15, 18, 20, 24, 25, 27, 29, 31, 32, 34, 37,
-                               38, 39, 40, 44, 46, 50, 51, 52, 53, 54, 55, 56, 58, 60, 71, 72, 73,
-                               75, 76, 79, 80, 84, 87, 88, 255, 100000, -1};
+    const QList<int> silent = {0,  7,  9,  10, 13, 14, 15, 18, 20, 24, 25, 27,  29,     31, 32,
+                               34, 37, 38, 39, 40, 44, 46, 50, 51, 52, 53, 54,  55,     56, 58,
+                               60, 71, 72, 73, 75, 76, 79, 80, 84, 87, 88, 255, 100000, -1};
     const QString before = State();
     for (int code : silent) {
         for (qint64 param : {qint64(0), qint64(CWT_BASEditor)}) {
@@ -256,9 +264,8 @@ TEST_F(MainWindowState, CodesWithAnActionChangeWhatTheyShould)
         return QString();
     };
     // The start-up actions and the help viewer.
-    const std::pair<int, const char*> hooks[] = {{33, "33"}, {35, "35"},   {42, "help"},
-                                                 {68, "68"}, {74, "74"},   {82, "82"},
-                                                 {62, "33"}, {83, "topic 1234"}};
+    const std::pair<int, const char*> hooks[] = {{33, "33"}, {35, "35"}, {42, "help"}, {68, "68"},
+                                                 {74, "74"}, {82, "82"}, {62, "33"},   {83, "topic 1234"}};
     for (const auto& [code, hook] : hooks) {
         HookCalls.clear();
         OM->HandleMainMessage({code, 1234, {}});
@@ -296,7 +303,8 @@ TEST_F(MainWindowState, CodeThreeFocusesOnlyOnTheRequestedPage)
 TEST_F(MainWindowState, CodeSixtyFourTakesTheNameFromThePayloadOrTheSettingsValue)
 {
     // No name anywhere: nothing happens and the value stays as it is.
-    RegWriteStringFixedRoot(QStringLiteral("System\\"), QString(), QStringLiteral("ProjectConvertDB"), QString());
+    RegWriteStringFixedRoot(QStringLiteral("System\\"), QString(), QStringLiteral("ProjectConvertDB"),
+                            QString());
     const QString before = State();
     OM->HandleMainMessage({64, 0, {}});
     EXPECT_EQ(State(), before);
@@ -307,15 +315,15 @@ TEST_F(MainWindowState, CodeSixtyFourTakesTheNameFromThePayloadOrTheSettingsValu
                             QStringLiteral("Conv"));
     OM->HandleMainMessage({64, 0, {}});
     EXPECT_EQ(HookCalls, QStringList{QStringLiteral("add Conv")});
-    EXPECT_EQ(RegReadStringFixedRoot(QStringLiteral("System\\"), QString(), QStringLiteral("ProjectConvertDB"),
-                                     QStringLiteral("<none>")),
+    EXPECT_EQ(RegReadStringFixedRoot(QStringLiteral("System\\"), QString(),
+                                     QStringLiteral("ProjectConvertDB"), QStringLiteral("<none>")),
               QString());
     RegWriteStringFixedRoot(QStringLiteral("System\\"), QString(), QStringLiteral("ProjectConvertDB"),
                             QStringLiteral("Other"));
     OM->HandleMainMessage({64, 0, QStringLiteral("Named")});
     EXPECT_EQ(HookCalls.last(), QStringLiteral("add Named"));
-    EXPECT_EQ(RegReadStringFixedRoot(QStringLiteral("System\\"), QString(), QStringLiteral("ProjectConvertDB"),
-                                     QString()),
+    EXPECT_EQ(RegReadStringFixedRoot(QStringLiteral("System\\"), QString(),
+                                     QStringLiteral("ProjectConvertDB"), QString()),
               QStringLiteral("Other"));
 }
 
@@ -368,8 +376,9 @@ TEST_F(MainWindow, FilesOfTheSecondInstanceWaitForTheEndOfTheStartUp)
 
     OM->SetStartupFinished();
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(GraphicCalls, (QStringList{QStringLiteral("StartWithQV 0"), QStringLiteral("LoadOnStart ") + first,
-                                         QStringLiteral("ShowDetailView"), QStringLiteral("Load ") + second}))
+    EXPECT_EQ(GraphicCalls,
+              (QStringList{QStringLiteral("StartWithQV 0"), QStringLiteral("LoadOnStart ") + first,
+                           QStringLiteral("ShowDetailView"), QStringLiteral("Load ") + second}))
         << "both files, in the order they came, each its own";
 }
 
@@ -407,21 +416,22 @@ TEST_F(MainWindow, RequestsOfOtherProcessesAreCheckedFirst)
     };
     const Case cases[] = {
         {17, graphic, true},
-        {17, text, false},                                    // not a graphic file
+        {17, text, false},                                      // not a graphic file
         {17, dir.filePath(QStringLiteral("gone.YLO")), false},  // does not exist
-        {17, dir.path(), false},                               // a folder
+        {17, dir.path(), false},                                // a folder
         {17, QString(), false},
         {64, QStringLiteral("Db"), true},
         {64, QString(255, QLatin1Char('d')), true},
         {64, QString(256, QLatin1Char('d')), false},
         {65, QString(), false},
         {23, QString(), true},
-        {60, QStringLiteral("-em 3"), true},                   // accepted, carried out by nothing
-        {19, QString(), false},                                // closing is no request of others
+        {60, QStringLiteral("-em 3"), true},  // accepted, carried out by nothing
+        {19, QString(), false},               // closing is no request of others
         {85, QStringLiteral("Db"), false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(OM->HandleExternalRequest(c.Code, c.Payload), c.Accepted) << c.Code << " " << c.Payload.toStdString();
+        EXPECT_EQ(OM->HandleExternalRequest(c.Code, c.Payload), c.Accepted)
+            << c.Code << " " << c.Payload.toStdString();
 }
 
 // ---- Keys and panels ------------------------------------------------------------------------------
@@ -565,17 +575,20 @@ TEST_F(MainWindow, TheStripPlacesEachEmbeddedMethodInItsSlot)
                            QString::number(CWT_GrfMain)}));
 
     OM->YOM_HighlightActiveMethod(CWT_MESEditor);
-    EXPECT_FALSE(OM->MethodIconPanel->findChild<QFrame*>(QStringLiteral("Highlight%1").arg(int(CWT_MESEditor)))
-                     ->isHidden());
+    EXPECT_FALSE(
+        OM->MethodIconPanel->findChild<QFrame*>(QStringLiteral("Highlight%1").arg(int(CWT_MESEditor)))
+            ->isHidden());
     EXPECT_TRUE(OM->MethodIconPanel->findChild<QFrame*>(QStringLiteral("Highlight%1").arg(int(CWT_GrfMain)))
                     ->isHidden());
 
     // The close button posts code 48 with the ident; the method button
     // brings its window to the front.
     CodeRecorder codes;
-    OM->MethodIconPanel->findChild<QToolButton*>(QStringLiteral("MethodClose%1").arg(int(CWT_MESEditor)))->click();
+    OM->MethodIconPanel->findChild<QToolButton*>(QStringLiteral("MethodClose%1").arg(int(CWT_MESEditor)))
+        ->click();
     EXPECT_EQ(codes.Delivered(), (QList<std::pair<int, qint64>>{{48, CWT_MESEditor}}));
-    OM->MethodIconPanel->findChild<QToolButton*>(QStringLiteral("MethodButton%1").arg(int(CWT_BASEditor)))->click();
+    OM->MethodIconPanel->findChild<QToolButton*>(QStringLiteral("MethodButton%1").arg(int(CWT_BASEditor)))
+        ->click();
     EXPECT_EQ(Handler->Methods().ShownMethodForm()->MIdent, CWT_BASEditor);
 }
 
@@ -583,8 +596,8 @@ TEST_F(MainWindow, TheScrollButtonsAppearOnlyForAStripWiderThanItsBound)
 {
     OM->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(OM.get()));
-    const TMethodIdent idents[] = {CWT_BASEditor, CWT_MESEditor, CWT_GrfMain, CWT_ManagLT, CWT_ExportSEP,
-                                   CWT_ADCManager, CWT_MesAutoImport, CWT_ObjectTypeUpdatesDB};
+    const TMethodIdent idents[] = {CWT_BASEditor, CWT_MESEditor,  CWT_GrfMain,       CWT_ManagLT,
+                                   CWT_ExportSEP, CWT_ADCManager, CWT_MesAutoImport, CWT_ObjectTypeUpdatesDB};
     AddEmbedded(idents[0]);
     ASSERT_TRUE(Start(idents[0], NodeA.get()));
     OM->YOM_RefreshActiveMethodList();
@@ -622,7 +635,8 @@ TEST_F(MainWindow, ARightClickSelectsAnotherNodeOnlyWhenTheMethodsLetIt)
     QTest::mousePress(viewport, Qt::RightButton, {}, onB);
     EXPECT_EQ(OM->DB_TreeView->currentItem(), ItemOf(*NodeA));
     EXPECT_TRUE(Popups.isEmpty());
-    EXPECT_EQ(codes.Delivered(), (QList<std::pair<int, qint64>>{{2, CWT_BASEditor}})) << "the editor comes forward";
+    EXPECT_EQ(codes.Delivered(), (QList<std::pair<int, qint64>>{{2, CWT_BASEditor}}))
+        << "the editor comes forward";
 
     editor.CanChange = true;
     QTest::mousePress(viewport, Qt::RightButton, {}, onB);
@@ -689,7 +703,8 @@ TEST_F(MainWindow, AHistoryEntryOfAMissingDatabaseOpensNothing)
 {
     RecordingDialogs dialogs;
     Select(OM->DB_TreeView, *NodeB);
-    for (const QString& entry : {QStringLiteral("0,Gone,P1,Site"), QStringLiteral("x,,,"), QStringLiteral("")}) {
+    for (const QString& entry :
+         {QStringLiteral("0,Gone,P1,Site"), QStringLiteral("x,,,"), QStringLiteral("")}) {
         dialogs.Shown.clear();
         OM->FileMenuHistClick(entry);
         ASSERT_EQ(dialogs.Shown.size(), 1) << entry.toStdString();
@@ -706,8 +721,9 @@ TEST_F(MainWindow, TheMenusAreFilledWithTheirNamedItems)
 {
     OM->Init_SetControlResources();
     OM->FillInfoMenu();
-    EXPECT_EQ(ActionNames(OM->InfoPopup), (QStringList{QStringLiteral("CmdInfoToQuarvo"),
-                                                       QStringLiteral("CmdInfoBreak"), QStringLiteral("CmdInfoSQL")}));
+    EXPECT_EQ(ActionNames(OM->InfoPopup),
+              (QStringList{QStringLiteral("CmdInfoToQuarvo"), QStringLiteral("CmdInfoBreak"),
+                           QStringLiteral("CmdInfoSQL")}));
     EXPECT_EQ(OM->InfoPopup->actions().first()->text(), QStringLiteral("Information about Quarvo 9.0..."));
     EXPECT_EQ(OM->InfoPopup->actions().last()->text(), QStringLiteral("Start SQL log..."));
     OM->Services.SQLLogRunning = [] { return true; };
@@ -805,7 +821,8 @@ TEST_F(MainWindow, DroppedFilesOpenGraphicsAndKeepLongNamesWhole)
     data.setUrls({QUrl::fromLocalFile(longPath), QUrl::fromLocalFile(QStringLiteral("/tmp/readme.txt")),
                   QUrl(QStringLiteral("https://example.org/a.YLO"))});
     OM->YOM_CheckDragDropFromExplorer(data);
-    EXPECT_EQ(GraphicCalls, (QStringList{QStringLiteral("StartWithQV 0"), QStringLiteral("LoadOnStart ") + longPath}))
+    EXPECT_EQ(GraphicCalls,
+              (QStringList{QStringLiteral("StartWithQV 0"), QStringLiteral("LoadOnStart ") + longPath}))
         << "one file, whole; the text file and the web address are ignored";
 }
 
@@ -828,7 +845,8 @@ TEST_F(MainWindow, DroppedAccessFilesBecomeDatabasesOnlyWhenUserDatabasesAreAllo
     EXPECT_TRUE(added.isEmpty());
     allowed = true;
     OM->YOM_CheckDragDropFromExplorer(data);
-    EXPECT_EQ(added, (QStringList{QStringLiteral("site [1]=/data/site.MDB"), QStringLiteral("wells=/data/wells.accdb")}))
+    EXPECT_EQ(added, (QStringList{QStringLiteral("site [1]=/data/site.MDB"),
+                                  QStringLiteral("wells=/data/wells.accdb")}))
         << "a name in use is made unique";
     EXPECT_EQ(OM->DB_TreeView->currentItem(), nullptr) << "no node when the list refused";
 }
@@ -872,12 +890,14 @@ TEST_F(MainWindow, TheRememberedPositionFallsBackOnBadValues)
         bool WorkArea;
     };
     const Case cases[] = {
-        {QStringLiteral("400"), QStringLiteral("Top=10\r\nLeft=20\r\nHeight=500\r\nWidth=600\r\nState=0"), 400, false},
+        {QStringLiteral("400"), QStringLiteral("Top=10\r\nLeft=20\r\nHeight=500\r\nWidth=600\r\nState=0"),
+         400, false},
         {QStringLiteral("149"), QStringLiteral("garbage"), 280, true},
         {QStringLiteral("801"), QStringLiteral("Top=10\r\nLeft=20"), 280, true},
         {QStringLiteral("wide"), QString(), 280, true},
         {QStringLiteral("150"), QStringLiteral("Top=x\r\nLeft=20\r\nHeight=500\r\nWidth=600"), 150, true},
-        {QStringLiteral("800"), QStringLiteral("Top=9000\r\nLeft=9000\r\nHeight=500\r\nWidth=600"), 800, true},
+        {QStringLiteral("800"), QStringLiteral("Top=9000\r\nLeft=9000\r\nHeight=500\r\nWidth=600"), 800,
+         true},
     };
     for (const Case& c : cases) {
         RegWriteString(key, QString(), QStringLiteral("ObjectsWidth"), c.Width);
@@ -946,7 +966,8 @@ TEST_F(MainWindowDatabases, TwoDroppedAccessFilesBecomeTwoDatabasesAndTheSecondI
     const QString connection = RegReadString(QStringLiteral("Database"), QStringLiteral("odd;DriverID=PG"),
                                              QStringLiteral("FireDACConnection"), QString());
     EXPECT_EQ(TYDO_ConnectionString(connection).Value(u"DriverID"), QStringLiteral("MSAcc"));
-    EXPECT_EQ(TYDO_ConnectionString(connection).Value(u"Database"), QStringLiteral("/data/odd;DriverID=PG.accdb"));
+    EXPECT_EQ(TYDO_ConnectionString(connection).Value(u"Database"),
+              QStringLiteral("/data/odd;DriverID=PG.accdb"));
 
     // A second drop of the same file gets a name of its own.
     QMimeData again;
@@ -978,7 +999,8 @@ TEST_F(MainWindow, TheUnitSystemChangesOnlyWhenTheMethodsLetTheNodeGo)
     for (QAction* a : OM->FilePopup->actions())
         if (a->objectName() == QStringLiteral("CmdUnitSystems")) units = a->menu();
     ASSERT_TRUE(units);
-    ASSERT_EQ(ActionNames(units), (QStringList{QStringLiteral("CmdUnitSystem0"), QStringLiteral("CmdUnitSystem1")}))
+    ASSERT_EQ(ActionNames(units),
+              (QStringList{QStringLiteral("CmdUnitSystem0"), QStringLiteral("CmdUnitSystem1")}))
         << "only the systems that can be chosen";
     EXPECT_TRUE(units->actions().at(0)->isChecked()) << "the database units are current";
 
@@ -1011,7 +1033,8 @@ TEST_F(MainWindow, ALanguageChangeRenamesTheWindowsTextsAndTellsTheMethods)
     OM->FileMenuLanguageClick(ystr_german);
     EXPECT_EQ(CurrentResourceLanguage(), ystr_german);
     EXPECT_EQ(RegReadInteger(QStringLiteral("System\\"), QString(), QStringLiteral("UserLId"), 0), 7);
-    EXPECT_EQ(OM->HLbObj->text(), QStringLiteral("Objects")) << "set again (the table holds English texts only)";
+    EXPECT_EQ(OM->HLbObj->text(), QStringLiteral("Objects"))
+        << "set again (the table holds English texts only)";
     OM->FileMenuLanguageClick(ystr_english);
     EXPECT_EQ(hook, 2);
     EXPECT_EQ(RegReadInteger(QStringLiteral("System\\"), QString(), QStringLiteral("UserLId"), 0), 9);
@@ -1108,7 +1131,10 @@ public:
     void StartEdit() override { Call(QStringLiteral("StartEdit")); }
     void SetFocusToEditElement() override { Call(QStringLiteral("SetFocusToEditElement")); }
     void Action_CallMOSN2Addressen() override { Call(QStringLiteral("Addresses")); }
-    void Editor_SetExternalCOMEditor(qint64 Handle) override { Call(QStringLiteral("COMEditor %1").arg(Handle)); }
+    void Editor_SetExternalCOMEditor(qint64 Handle) override
+    {
+        Call(QStringLiteral("COMEditor %1").arg(Handle));
+    }
     void Action_EditSave() override { Call(QStringLiteral("EditSave")); }
     bool IsNoYOMSmpidMode() const override { return NoNode; }
     void SetNoYOMSmpidMode() override
@@ -1174,8 +1200,8 @@ TEST_F(MainWindow, CodesForTheLaterWindowsReachThemThroughTheirInterfaces)
         OM->HandleMainMessage({c.Code, c.Param, c.Payload});
         EXPECT_EQ(calls, c.Expected) << c.Code;
     }
-    EXPECT_EQ(RegReadStringFixedRoot(QStringLiteral("System\\"), QString(), QStringLiteral("ObjectTypeUpdatesDB"),
-                                     QStringLiteral("<none>")),
+    EXPECT_EQ(RegReadStringFixedRoot(QStringLiteral("System\\"), QString(),
+                                     QStringLiteral("ObjectTypeUpdatesDB"), QStringLiteral("<none>")),
               QString())
         << "code 85 empties the value it read";
     for (TMethodIdent id : {CWT_BASEditor, CWT_MESEditor, CWT_MesAutoImport, CWT_ObjectTypeUpdatesDB})

@@ -114,24 +114,25 @@ bool TQuarvoUIHandler::UIOnInstallObjectType(const QString& ObjectTypeDesc, cons
     return InstallObjectTypeDialog && InstallObjectTypeDialog(ObjectTypeDesc, ObjectTypeName);
 }
 
-bool TQuarvoUIHandler::UIOnGetSaveFileName(const QString& AFilter, QString& FileName, const QString& QuarvoRegKey,
-                                           bool ExtensionDifferent)
+bool TQuarvoUIHandler::UIOnGetSaveFileName(const QString& AFilter, QString& FileName,
+                                           const QString& QuarvoRegKey, bool ExtensionDifferent)
 {
     return ExecuteSaveDialogFilter(AFilter, FileName, QuarvoRegKey, ExtensionDifferent);
 }
 
-bool TQuarvoUIHandler::UIOnGetOpenFileName(const QString& AFilters, QString& FileName, const QString& QuarvoRegKey)
+bool TQuarvoUIHandler::UIOnGetOpenFileName(const QString& AFilters, QString& FileName,
+                                           const QString& QuarvoRegKey)
 {
     return ExecuteOpenDialog(AFilters, FileName, QuarvoRegKey);
 }
 
 bool TQuarvoUIHandler::UIOnCompareClasses(TY_Quarvo* LeftQuarvoClass, TY_Quarvo* RightQuarvoClass,
-                                          const QString& Caption, const QString& MainTitle, const QString& HintTitle,
-                                          const QString& LeftColumnCaption, const QString& RightColumnCaption,
-                                          qint32 HelpClassID)
+                                          const QString& Caption, const QString& MainTitle,
+                                          const QString& HintTitle, const QString& LeftColumnCaption,
+                                          const QString& RightColumnCaption, qint32 HelpClassID)
 {
-    return ShowCompareClassesDlg(LeftQuarvoClass, RightQuarvoClass, Caption, MainTitle, HintTitle, LeftColumnCaption,
-                                 RightColumnCaption, HelpClassID, ccmpstd_All, false);
+    return ShowCompareClassesDlg(LeftQuarvoClass, RightQuarvoClass, Caption, MainTitle, HintTitle,
+                                 LeftColumnCaption, RightColumnCaption, HelpClassID, ccmpstd_All, false);
 }
 
 bool TQuarvoUIHandler::UIOnChooseGraphicLinkDatabase(const QString& DatabaseName, QString& NewDatabaseName)
@@ -159,7 +160,8 @@ void TQuarvoUIHandler::UIOnProjectOpen(const QString& ProjectID)
     if (Databases) Databases->ProjectOpenEvent(ProjectID);
 }
 
-void TQuarvoUIHandler::UIOnShowProtokoll(const QStringList& ALines, const QString& ACaption, const QString& AComment)
+void TQuarvoUIHandler::UIOnShowProtokoll(const QStringList& ALines, const QString& ACaption,
+                                         const QString& AComment)
 {
     ShowProtokollDlg(ALines, ACaption, AComment);
 }
@@ -205,7 +207,8 @@ bool TQuarvoUIHandler::UIOnDuplicateUGL_Borhole(const QString& ASourceDescriptio
 bool TQuarvoUIHandler::UIOnSelectLinkObject(TY_Quarvo* ADatabase, TY_Quarvo* ALnkTabStr, qint32 AObjectID,
                                             const QString& AObjectInvT, QString& AInv, QString& AInvT)
 {
-    return SelectLinkObjectDialog && SelectLinkObjectDialog(ADatabase, ALnkTabStr, AObjectID, AObjectInvT, AInv, AInvT);
+    return SelectLinkObjectDialog &&
+           SelectLinkObjectDialog(ADatabase, ALnkTabStr, AObjectID, AObjectInvT, AInv, AInvT);
 }
 
 bool TQuarvoUIHandler::UIOnDatabaseLogin(const QString& ADatabaseName, QString& AUserName, QString& APassword,
@@ -223,7 +226,8 @@ void TQuarvoUIHandler::UIOnShowDBDataSequenceError(TY_Quarvo* ADatabase, const Q
 {
     auto* database = dynamic_cast<TYClass_Database*>(ADatabase);
     if (!database || !DataSequenceErrorDialog) return;
-    const bool access = database->YDODatabase() && database->YDODatabase()->GetProviderType() == ProviderType_MSAccess;
+    const bool access =
+        database->YDODatabase() && database->YDODatabase()->GetProviderType() == ProviderType_MSAccess;
     if (!DataSequenceErrorDialog->Execute(AErrorList, access)) return;
     database->OBJECT_RepairDataSequences();
     ShowMessageDlg(GetResString(1043), GetResString(10564), mtInformation);
@@ -240,9 +244,8 @@ void TQuarvoUIHandler::Init_UIEvents(TQuarvoUIBridge& Bridge)
         return UIOnGetOpenFileName(F, N, K);
     };
     Bridge.UIOnCompareClasses = [this](TY_Quarvo* L, TY_Quarvo* R, const QString& C, const QString& M,
-                                       const QString& H, const QString& LC, const QString& RC, qint32 ID) {
-        return UIOnCompareClasses(L, R, C, M, H, LC, RC, ID);
-    };
+                                       const QString& H, const QString& LC, const QString& RC,
+                                       qint32 ID) { return UIOnCompareClasses(L, R, C, M, H, LC, RC, ID); };
     Bridge.UIOnDatabaseOpen = [this](const QString& N) { UIOnDatabaseOpen(N); };
     Bridge.UIOnProjectOpen = [this](const QString& P) { UIOnProjectOpen(P); };
     Bridge.UIOnShowProtokoll = [this](const QStringList& L, const QString& C, const QString& A) {
@@ -264,15 +267,21 @@ void TQuarvoUIHandler::Init_UIEvents(TQuarvoUIBridge& Bridge)
             return UIOnChooseGraphicLinkDatabase(D, N);
         };
     if (InputQueryParamsDialog)
-        Bridge.UIOnInputQueryParams = [this](TY_Quarvo* D, TY_Quarvo* Q) { return UIOnInputQueryParams(D, Q); };
+        Bridge.UIOnInputQueryParams = [this](TY_Quarvo* D, TY_Quarvo* Q) {
+            return UIOnInputQueryParams(D, Q);
+        };
     if (QuerySequenceDialog)
         Bridge.UIOnQuerySequence = [this](TY_Quarvo* D, TY_Quarvo* Q) { return UIOnQuerySequence(D, Q); };
     if (AskDatatypeModelChangeDialog)
-        Bridge.UIOnAskDatatypeModelChange = [this](qint32 A, TY_Quarvo* T) { return UIOnAskDatatypeModelChange(A, T); };
+        Bridge.UIOnAskDatatypeModelChange = [this](qint32 A, TY_Quarvo* T) {
+            return UIOnAskDatatypeModelChange(A, T);
+        };
     if (ShowObjectTypeVersionDialog)
         Bridge.UIOnShowObjectTypeVersion = [this](TY_Quarvo* S) { UIOnShowObjectTypeVersion(S); };
     if (DisplayDocumentDialog)
-        Bridge.UIOnDisplayDocument = [this](const QString& F, TY_Quarvo* D) { return UIOnDisplayDocument(F, D); };
+        Bridge.UIOnDisplayDocument = [this](const QString& F, TY_Quarvo* D) {
+            return UIOnDisplayDocument(F, D);
+        };
     if (SelectMorvelTemplateDialog)
         Bridge.UIOnSelectMorvelTemplate = [this](TY_Quarvo* D, const QString& P, const QString& T) {
             return UIOnSelectMorvelTemplate(D, P, T);
@@ -282,7 +291,8 @@ void TQuarvoUIHandler::Init_UIEvents(TQuarvoUIBridge& Bridge)
             return UIOnDuplicateUGL_Borhole(S, T, M);
         };
     if (SelectLinkObjectDialog)
-        Bridge.UIOnSelectLinkObject = [this](TY_Quarvo* D, TY_Quarvo* L, qint32 O, const QString& T, QString& I,
+        Bridge.UIOnSelectLinkObject = [this](TY_Quarvo* D, TY_Quarvo* L, qint32 O, const QString& T,
+                                             QString& I,
                                              QString& IT) { return UIOnSelectLinkObject(D, L, O, T, I, IT); };
     if (DataSequenceErrorDialog)
         Bridge.UIOnShowDBDataSequenceError = [this](TY_Quarvo* D, const QStringList& E) {

@@ -77,7 +77,8 @@ public:
     std::function<bool(const QString&, TY_Quarvo*)> DisplayDocumentDialog;
     std::function<bool(TY_Quarvo*, const QString&, const QString&)> SelectMorvelTemplateDialog;
     std::function<bool(const QString&, const QStringList&, QString&)> DuplicateUGLBoreholeDialog;
-    std::function<bool(TY_Quarvo*, TY_Quarvo*, qint32, const QString&, QString&, QString&)> SelectLinkObjectDialog;
+    std::function<bool(TY_Quarvo*, TY_Quarvo*, qint32, const QString&, QString&, QString&)>
+        SelectLinkObjectDialog;
     IQuarvoDataSequenceErrorDialog* DataSequenceErrorDialog = nullptr;
 
     // ---- The 21 events ----
@@ -88,8 +89,9 @@ public:
                              bool ExtensionDifferent);
     bool UIOnGetOpenFileName(const QString& AFilters, QString& FileName, const QString& QuarvoRegKey);
     bool UIOnCompareClasses(TY_Quarvo* LeftQuarvoClass, TY_Quarvo* RightQuarvoClass, const QString& Caption,
-                            const QString& MainTitle, const QString& HintTitle, const QString& LeftColumnCaption,
-                            const QString& RightColumnCaption, qint32 HelpClassID);
+                            const QString& MainTitle, const QString& HintTitle,
+                            const QString& LeftColumnCaption, const QString& RightColumnCaption,
+                            qint32 HelpClassID);
     bool UIOnChooseGraphicLinkDatabase(const QString& DatabaseName, QString& NewDatabaseName);
     bool UIOnInputQueryParams(TY_Quarvo* Database, TY_Quarvo* Query);
     bool UIOnQuerySequence(TY_Quarvo* Database, TY_Quarvo* Query);
@@ -100,12 +102,15 @@ public:
     bool UIOnAskDatatypeModelChange(qint32 AAction, TY_Quarvo* ADataType);
     void UIOnShowObjectTypeVersion(TY_Quarvo* AObjectTypeVersionOptionSets);
     bool UIOnDisplayDocument(const QString& AFileName, TY_Quarvo* ADocumentItem);
-    bool UIOnSelectMorvelTemplate(TY_Quarvo* ADatabase, const QString& AProjectID, const QString& ADescriptor);
-    bool UIOnDuplicateUGL_Borhole(const QString& ASourceDescriptionName, const QStringList& APossibleDescriptionTypes,
+    bool UIOnSelectMorvelTemplate(TY_Quarvo* ADatabase, const QString& AProjectID,
+                                  const QString& ADescriptor);
+    bool UIOnDuplicateUGL_Borhole(const QString& ASourceDescriptionName,
+                                  const QStringList& APossibleDescriptionTypes,
                                   QString& ADestinationDescriptionTypeMacro);
     bool UIOnSelectLinkObject(TY_Quarvo* ADatabase, TY_Quarvo* ALnkTabStr, qint32 AObjectID,
                               const QString& AObjectInvT, QString& AInv, QString& AInvT);
-    bool UIOnDatabaseLogin(const QString& ADatabaseName, QString& AUserName, QString& APassword, bool UserEnabled);
+    bool UIOnDatabaseLogin(const QString& ADatabaseName, QString& AUserName, QString& APassword,
+                           bool UserEnabled);
     void UIOnShowDBDataSequenceError(TY_Quarvo* ADatabase, const QStringList& AErrorList);
 
     // Binds the events this handler can answer to the bridge.

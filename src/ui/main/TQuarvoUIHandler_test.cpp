@@ -65,7 +65,8 @@ TEST_F(UIHandler, WithOnlyTheErrorDialogTheCentreIsTheMainWindows)
     error.show();
     Handler.ErrorDialog = [&] { return &error; };
     const QRect main = Main.frameGeometry();
-    EXPECT_EQ(Handler.UIOnGetCurrentActiveCenter(), QPoint(main.left() + main.width() / 2, main.top() + main.height() / 2));
+    EXPECT_EQ(Handler.UIOnGetCurrentActiveCenter(),
+              QPoint(main.left() + main.width() / 2, main.top() + main.height() / 2));
 
     // Another dialog gives its own centre.
     Handler.ErrorDialog = nullptr;
@@ -134,14 +135,15 @@ TEST_F(UIHandler, InitUIEventsBindsOnlyWhatTheHandlerCanAnswer)
     TQuarvoUIBridge& bridge = QuarvoUIBridge();
     bridge.ClearEvents();
     Handler.Init_UIEvents(bridge);
-    EXPECT_TRUE(bridge.UIOnGetCurrentActiveForm && bridge.UIOnGetCurrentActiveCenter && bridge.UIOnGetSaveFileName &&
-                bridge.UIOnGetOpenFileName && bridge.UIOnCompareClasses && bridge.UIOnDatabaseOpen &&
-                bridge.UIOnProjectOpen && bridge.UIOnShowProtokoll && bridge.UIOnShowException &&
-                bridge.UIOnDatabaseLogin);
-    EXPECT_FALSE(bridge.UIOnInstallObjectType || bridge.UIOnChooseGraphicLinkDatabase ||
-                 bridge.UIOnInputQueryParams || bridge.UIOnQuerySequence || bridge.UIOnAskDatatypeModelChange ||
-                 bridge.UIOnShowObjectTypeVersion || bridge.UIOnDisplayDocument || bridge.UIOnSelectMorvelTemplate ||
-                 bridge.UIOnDuplicateUGL_Borhole || bridge.UIOnSelectLinkObject || bridge.UIOnShowDBDataSequenceError)
+    EXPECT_TRUE(bridge.UIOnGetCurrentActiveForm && bridge.UIOnGetCurrentActiveCenter &&
+                bridge.UIOnGetSaveFileName && bridge.UIOnGetOpenFileName && bridge.UIOnCompareClasses &&
+                bridge.UIOnDatabaseOpen && bridge.UIOnProjectOpen && bridge.UIOnShowProtokoll &&
+                bridge.UIOnShowException && bridge.UIOnDatabaseLogin);
+    EXPECT_FALSE(
+        bridge.UIOnInstallObjectType || bridge.UIOnChooseGraphicLinkDatabase || bridge.UIOnInputQueryParams ||
+        bridge.UIOnQuerySequence || bridge.UIOnAskDatatypeModelChange || bridge.UIOnShowObjectTypeVersion ||
+        bridge.UIOnDisplayDocument || bridge.UIOnSelectMorvelTemplate || bridge.UIOnDuplicateUGL_Borhole ||
+        bridge.UIOnSelectLinkObject || bridge.UIOnShowDBDataSequenceError)
         << "their dialogs are not in this build: the model layer keeps its fallback";
 
     QStringList asked;

@@ -60,8 +60,7 @@ QPixmap CloseMark()
 
 }  // namespace
 
-TSplashForm::TSplashForm(QWidget* Parent)
-    : TQuarvoSubForm(Parent, Qt::Dialog | Qt::FramelessWindowHint)
+TSplashForm::TSplashForm(QWidget* Parent) : TQuarvoSubForm(Parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("SplashForm"));
     setFixedSize(SplashWidth, SplashHeight);
@@ -73,8 +72,8 @@ TSplashForm::TSplashForm(QWidget* Parent)
 
     lbl_Version = SplashLabel(this, QStringLiteral("lbl_Version"), QRect(40, 40, 500, 60), 28, true);
     LBBuild = SplashLabel(this, QStringLiteral("LBBuild"), QRect(40, 105, 740, 22), 9, false);
-    lbl_Copyright = SplashLabel(this, QStringLiteral("lbl_Copyright"),
-                                QRect(40, SplashHeight - 40, 740, 22), 8, false);
+    lbl_Copyright =
+        SplashLabel(this, QStringLiteral("lbl_Copyright"), QRect(40, SplashHeight - 40, 740, 22), 8, false);
     lbl_SolutionLine1 = SplashLabel(this, QStringLiteral("lbl_SolutionLine1"),
                                     QRect(120, SplashHeight - 112, 660, 24), 12, true);
     lbl_SolutionLine2 = SplashLabel(this, QStringLiteral("lbl_SolutionLine2"),
@@ -108,8 +107,7 @@ TSplashForm::TSplashForm(QWidget* Parent)
         around = Parent->window()->frameGeometry();
     else if (QScreen* screen = QGuiApplication::primaryScreen())
         around = screen->availableGeometry();
-    if (around.isValid())
-        move(around.center() - QPoint(SplashWidth / 2, SplashHeight / 2));
+    if (around.isValid()) move(around.center() - QPoint(SplashWidth / 2, SplashHeight / 2));
 }
 
 TSplashForm::~TSplashForm() = default;
@@ -153,7 +151,8 @@ void TSplashForm::FillTexts()
             TQuarvoStream* data = image->GetData();
             const QByteArray& bytes = data->Bytes();
             QPixmap pixmap;
-            if (pixmap.loadFromData(bytes)) img_Solution->setPixmap(pixmap.scaled(64, 64, Qt::KeepAspectRatio));
+            if (pixmap.loadFromData(bytes))
+                img_Solution->setPixmap(pixmap.scaled(64, 64, Qt::KeepAspectRatio));
         }
     } catch (const std::exception&) {
         // A solution design that cannot be read leaves the lines as they are.

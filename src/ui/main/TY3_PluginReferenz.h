@@ -23,9 +23,15 @@ public:
     QStringList NodeParams;
 
     // Parameter I; empty when missing.
-    QString GetNodeParam(int I) const { return I >= 0 && I < NodeParams.size() ? NodeParams.at(I) : QString(); }
+    QString GetNodeParam(int I) const
+    {
+        return I >= 0 && I < NodeParams.size() ? NodeParams.at(I) : QString();
+    }
     QString GetDBParam() const { return GetNodeParam(0); }
-    bool OnlyWhenYOMEmpty() const { return GetNodeParam(0).compare(QLatin1String("1"), Qt::CaseInsensitive) == 0; }
+    bool OnlyWhenYOMEmpty() const
+    {
+        return GetNodeParam(0).compare(QLatin1String("1"), Qt::CaseInsensitive) == 0;
+    }
     // Parameter 1 as a number (0 when it is none): 1 open, 2 closed.
     bool GetMustBeOpen() const { return IntParam(1) == 1; }
     bool GetMustBeClose() const { return IntParam(1) == 2; }
@@ -105,8 +111,8 @@ struct TQuarvoPluginConfiguration {
 class IQuarvoPluginContainer {
 public:
     virtual ~IQuarvoPluginContainer() = default;
-    virtual bool InitFromConfig(const QString& FileName, std::vector<TQuarvoPluginConfiguration>& Configurations,
-                                QString& Error) = 0;
+    virtual bool InitFromConfig(const QString& FileName,
+                                std::vector<TQuarvoPluginConfiguration>& Configurations, QString& Error) = 0;
 };
 
 // The registered container (not owned); null while the plug-in commands

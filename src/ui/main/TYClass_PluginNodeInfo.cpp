@@ -11,17 +11,18 @@ QUARVO_ITEMS_IMPL(TYClass_PluginNodeInfo_Query)
 QUARVO_CLASS_IMPL(TYClass_PluginNodeInfo)
 QUARVO_ITEMS_IMPL(TYClass_PluginNodeInfo)
 
-QUARVO_EXPORT_PROPERTIES(TYClass_PluginNodeInfo_DB,
-                         QuarvoExportValue<&TYClass_PluginNodeInfo_DB::Name>("Name", TQuarvoExportKind::String),
-                         QuarvoExportValue<&TYClass_PluginNodeInfo_DB::Connection>("Connection",
-                                                                                  TQuarvoExportKind::String),
-                         QuarvoExportValue<&TYClass_PluginNodeInfo_DB::Schema>("Schema", TQuarvoExportKind::String));
+QUARVO_EXPORT_PROPERTIES(
+    TYClass_PluginNodeInfo_DB,
+    QuarvoExportValue<&TYClass_PluginNodeInfo_DB::Name>("Name", TQuarvoExportKind::String),
+    QuarvoExportValue<&TYClass_PluginNodeInfo_DB::Connection>("Connection", TQuarvoExportKind::String),
+    QuarvoExportValue<&TYClass_PluginNodeInfo_DB::Schema>("Schema", TQuarvoExportKind::String));
 QUARVO_EXPORT_PROPERTIES(
     TYClass_PluginNodeInfo_Project,
     QuarvoExportValue<&TYClass_PluginNodeInfo_Project::Name>("Name", TQuarvoExportKind::String),
     QuarvoExportValue<&TYClass_PluginNodeInfo_Project::ProjectID>("ProjectID", TQuarvoExportKind::String));
 QUARVO_EXPORT_PROPERTIES(TYClass_PluginNodeInfo_Query,
-                         QuarvoExportValue<&TYClass_PluginNodeInfo_Query::Name>("Name", TQuarvoExportKind::String));
+                         QuarvoExportValue<&TYClass_PluginNodeInfo_Query::Name>("Name",
+                                                                                TQuarvoExportKind::String));
 QUARVO_EXPORT_PROPERTIES(
     TYClass_PluginNodeInfo,
     QuarvoExportValue<&TYClass_PluginNodeInfo::ScreenX>("ScreenX", TQuarvoExportKind::Integer),
@@ -73,8 +74,11 @@ void TYClass_PluginNodeInfo::InitProperties()
 
 void TYClass_PluginNodeInfo::GetJSONExportPropertyNames(QStringList& AList) const
 {
-    AList = {QStringLiteral("ScreenX"),           QStringLiteral("ScreenY"),
-             QStringLiteral("NodeType"),          QStringLiteral("INVID"),
-             QStringLiteral("PluginNodeInfo_DB"), QStringLiteral("PluginNodeInfo_Project"),
+    AList = {QStringLiteral("ScreenX"),
+             QStringLiteral("ScreenY"),
+             QStringLiteral("NodeType"),
+             QStringLiteral("INVID"),
+             QStringLiteral("PluginNodeInfo_DB"),
+             QStringLiteral("PluginNodeInfo_Project"),
              QStringLiteral("PluginNodeInfo_Query")};
 }

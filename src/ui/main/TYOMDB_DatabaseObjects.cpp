@@ -3,8 +3,8 @@
 // show an object, removing the nodes of deleted objects, the query of new
 // objects, the customer project manager, refreshing system queries, and the
 // entry points that select an object for an outside caller.
-#include "ui/main/TYOMDB_MesPoints.h"
 #include "ui/main/TYOMDB_Databases.h"
+#include "ui/main/TYOMDB_MesPoints.h"
 
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
@@ -97,16 +97,17 @@ TYOMDB_ObjectQuery* TYOMDB_Database::PrepareUniqueAddLocation()
     if (!FDatabase || !FDatabase->YDODatabase()) return nullptr;
     FDatabase->STRUCTURE_PrepareDatabase();
     TYOMDB_Objects* objects = CheckPrepareYOMDB_Objects();
-    const QString caption = GetResString(1597) + QLatin1Char(' ') +
-                            QLocale().toString(QuarvoToday(), QLocale::ShortFormat);
-    if (auto* node = dynamic_cast<TYOMDB_ObjectQuery*>(objects->FindChildClassByUserClassName(
-            TYOMDB_ObjectQuery::QClass, caption, false))) {
+    const QString caption =
+        GetResString(1597) + QLatin1Char(' ') + QLocale().toString(QuarvoToday(), QLocale::ShortFormat);
+    if (auto* node = dynamic_cast<TYOMDB_ObjectQuery*>(
+            objects->FindChildClassByUserClassName(TYOMDB_ObjectQuery::QClass, caption, false))) {
         node->ObjectQueryNeeded();
         return node;
     }
     auto query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
     query->SetQueryName(caption);
-    query->InitCreateLocNowQuery(FDatabase->YDODatabase()->YDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG")));
+    query->InitCreateLocNowQuery(
+        FDatabase->YDODatabase()->YDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG")));
     auto* item = QuarvoCast<TYClass_PrjDefItem>(
         FDatabase->QUERY_AddQuery(query.get(), QStringLiteral("DBDEF"), FDatabase->DatabaseQueries()));
     return item ? objects->AddLocQueryKnoten(item, -1) : nullptr;
@@ -133,9 +134,11 @@ void TYOMDB_Database::ObjectWasDeleted(const QString& ProjectID, qint32 ObjectID
             TYClass_YQResultObjects* objects = query->QueryResult()->Objects();
             if (const int at = objects->IndexOf(result); at >= 0) objects->AtFree(at);
         }
-        for (TYOM_Elementar* query : QList<TYOM_Elementar*>(FObjectNodes->Queries.cbegin(), FObjectNodes->Queries.cend()))
+        for (TYOM_Elementar* query :
+             QList<TYOM_Elementar*>(FObjectNodes->Queries.cbegin(), FObjectNodes->Queries.cend()))
             if (query->Count() == 0)
-                if (TYClass_YQQuery* loaded = query->GetObjectQuery()) loaded->DeleteResultObj(ProjectID, ObjectID);
+                if (TYClass_YQQuery* loaded = query->GetObjectQuery())
+                    loaded->DeleteResultObj(ProjectID, ObjectID);
     } catch (...) {
         TreeViewUI_EndUpdate();
         throw;
@@ -152,7 +155,8 @@ bool TYOMDB_Database::PrepareObjectQuery(TY_Quarvo* Query)
     return true;
 }
 
-TYOMDB_ObjectQuery* TYOMDB_Database::AddDIRWProject(qint32 ProjectNumber, qint32 OptionValue, const QString& Name)
+TYOMDB_ObjectQuery* TYOMDB_Database::AddDIRWProject(qint32 ProjectNumber, qint32 OptionValue,
+                                                    const QString& Name)
 {
     auto item = TY_Quarvo::CreateRoot<TYClass_PrjDefItem>();
     item->SetObj_Ident(-1);
@@ -179,12 +183,14 @@ void TYOMDB_Database::AddDIRWProjects()
     // The name comes from the connection's configuration: it must be a plain
     // table name before it enters the statement.
     if (!TYClass_TableStructure::IsValidCommandTableName(table))
-        throw EQuarvoError::CreateStr(QStringLiteral("The project-manager table name \"%1\" is not valid.").arg(table));
+        throw EQuarvoError::CreateStr(
+            QStringLiteral("The project-manager table name \"%1\" is not valid.").arg(table));
     auto rows = TY_Quarvo::CreateRoot<TYClass_Table>();
-    link->ReadTableContent(QStringLiteral("SELECT * FROM %1 WHERE DB_USER = :OWNER OR DB_USER = :ALL ORDER BY PBEZ")
-                               .arg(table),
-                           {{QStringLiteral("OWNER"), link->YDO_GetObjOwner()}, {QStringLiteral("ALL"), QStringLiteral("ALLUSERS")}},
-                           *rows, 0);
+    link->ReadTableContent(
+        QStringLiteral("SELECT * FROM %1 WHERE DB_USER = :OWNER OR DB_USER = :ALL ORDER BY PBEZ").arg(table),
+        {{QStringLiteral("OWNER"), link->YDO_GetObjOwner()},
+         {QStringLiteral("ALL"), QStringLiteral("ALLUSERS")}},
+        *rows, 0);
     for (int r = 0; r < rows->RecordCount(); ++r) {
         // A number that is none reads 0.
         const qint32 number = StrToIntZero(rows->GetRecordFieldData(r, 0).trimmed());
@@ -222,7 +228,8 @@ void TYOMDB_Project::CheckForNewLTP(const QString& ObjectTypeDesc)
 {
     if (TYOMDB_Objects* objects = GetLocationsNode()) objects->CheckForNewLTP(ObjectTypeDesc);
     for (int i = 0; i < Count(); ++i)
-        if (auto* points = dynamic_cast<TYOMDB_MesPoints*>(AtQuarvo(i))) points->CheckForNewLTP(ObjectTypeDesc);
+        if (auto* points = dynamic_cast<TYOMDB_MesPoints*>(AtQuarvo(i)))
+            points->CheckForNewLTP(ObjectTypeDesc);
 }
 
 bool TYOMDB_Project::PrepareObjectQuery(TY_Quarvo* Query)
@@ -310,8 +317,9 @@ void TYOMDB_Databases::RefreshSysQuery(const TYClass_YQSystemQuery& SystemQuery,
     }
 }
 
-TYClass_Database* TYOMDB_Databases::OpenDataBaseCOMEditMesData(const QString& DatabaseName, const QString& UserName,
-                                                              const QString& Password)
+TYClass_Database* TYOMDB_Databases::OpenDataBaseCOMEditMesData(const QString& DatabaseName,
+                                                               const QString& UserName,
+                                                               const QString& Password)
 {
     TYOMDB_Database* node = FindDatabaseByName(DatabaseName);
     if (!node) throw EQuarvoError::CreateResFmt(2354, {DatabaseName});
@@ -363,7 +371,8 @@ T* ChildOfType(const TYOM_Elementar& Parent)
 TYOM_Elementar* ComChildByCaption(TYOM_Elementar& Parent, const QString& Caption)
 {
     for (int i = 0; i < Parent.Count(); ++i)
-        if (auto* node = dynamic_cast<TYOM_Elementar*>(Parent.AtQuarvo(i)); node && node->GetUserClassName() == Caption)
+        if (auto* node = dynamic_cast<TYOM_Elementar*>(Parent.AtQuarvo(i));
+            node && node->GetUserClassName() == Caption)
             return node;
     return nullptr;
 }
@@ -375,9 +384,10 @@ TYOM_Elementar* TYOMDB_Databases::COM_SelectObject(const QString& Params)
     TExtMemIniFile ini;
     ini.SetStringsFromString(Params);
     const QString section = QStringLiteral("Params");
-    const bool expand =
-        ini.ReadString(section, QStringLiteral("Expand"), QStringLiteral("true")).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-    const qint32 objectType = StrToIntZero(ini.ReadString(section, QStringLiteral("ObjectType"), QStringLiteral("0")));
+    const bool expand = ini.ReadString(section, QStringLiteral("Expand"), QStringLiteral("true"))
+                            .compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    const qint32 objectType =
+        StrToIntZero(ini.ReadString(section, QStringLiteral("ObjectType"), QStringLiteral("0")));
     const QString dbName = ini.ReadString(section, QStringLiteral("Database"), QString());
     TYOMDB_Database* dbNode = FindDatabaseByName(dbName);
     if (objectType == 0 && !expand) {
@@ -420,7 +430,8 @@ TYOM_Elementar* TYOMDB_Databases::COM_SelectObject(const QString& Params)
         throw EQuarvoError::CreateResFmt(3030, {parentNode});
     }
     try {
-        if (objectType != 1 && objectType != 2) throw EQuarvoError::CreateResFmt(3030, {QString::number(objectType)});
+        if (objectType != 1 && objectType != 2)
+            throw EQuarvoError::CreateResFmt(3030, {QString::number(objectType)});
         // Kind 1 works in the objects folder, kind 2 in the measuring-points folder.
         const bool mesPoints = objectType == 2;
         TYOM_Elementar* owner = project ? static_cast<TYOM_Elementar*>(project) : dbNode;

@@ -20,9 +20,9 @@
 #include "foundation/helpers/Quarvo_MainMessages.h"
 #include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/object/TYClass_YQSingleQuery.h"
 #include "ui/main/TQuarvoMethods.h"
 #include "ui/main/TY3_PluginReferenz.h"
-#include "model/queries/object/TYClass_YQSingleQuery.h"
 #include "ui/main/TYOMDB_Documents.h"
 #include "ui/main/TYOMDB_MesPoints.h"
 #include "ui/main/TYOMDB_Objects.h"
@@ -339,7 +339,8 @@ QString TYOMDB_Database::GetDetails() const
     return hint.isEmpty() ? TYOM_Elementar::GetDetails() : hint;
 }
 
-bool TYOMDB_Database::GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONLY, TADC_TreeEntryType& LinkObjType)
+bool TYOMDB_Database::GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONLY,
+                                     TADC_TreeEntryType& LinkObjType)
 {
     if (!FDatabase) return TYOM_Elementar::GetADCLinkInfo(PRJID, INVID, READONLY, LinkObjType);
     PRJID = QStringLiteral("DBDEF");
@@ -404,14 +405,16 @@ void TYOMDB_Database::TreeViewUI_AddChildsOnExpand()
 {
     TreeViewUI_RefreshImage();
     if (FDatabase->FOneTableSetDB) {
-        const bool types = QuarvoDatabaseServices<IQuarvoQueryServices>() && FDatabase->QUERY_AddYOMDatabaseQueries();
+        const bool types =
+            QuarvoDatabaseServices<IQuarvoQueryServices>() && FDatabase->QUERY_AddYOMDatabaseQueries();
         if (types && !FDatabase->Settings()->HideDBSysQueries()) {
             AddYOMDB_ObjectsNode(*this);
             AddYOMDB_MesPointsNode(*this);
         }
         if (types && FDatabase->QUERY_HasNodeQueries(yqqn_Database))
             AddSystemQueriesNodes(yqqn_Database, (1u << yqqrt_loc) | (1u << yqqrt_mes), QString());
-        if (QuarvoDatabaseServices<IQuarvoDocumentServices>() && FDatabase->DOCUMENTS_ShowDocumentsOnNode(adcn_DataBase))
+        if (QuarvoDatabaseServices<IQuarvoDocumentServices>() &&
+            FDatabase->DOCUMENTS_ShowDocumentsOnNode(adcn_DataBase))
             AddDocumentsNode();
     }
     if (TQuarvoMethods* keeper = QuarvoMethods()) keeper->DatabaseOpenEvent(FDatabase->DatabaseName());
@@ -455,7 +458,8 @@ void TYOMDB_Database::GetMethodList()
         }
         if (FDatabase->INFO_StateAllowCopyProject() && !unique)
             AddIconMethod(CWT_ProjectCopyAll, 61, 2558, -1, -1);
-        if (DatabaseAllowsDocumentsOn(*FDatabase, adcn_DataBase)) AddIconMethod(CWT_ADCManager, 88, 2843, -1, -1);
+        if (DatabaseAllowsDocumentsOn(*FDatabase, adcn_DataBase))
+            AddIconMethod(CWT_ADCManager, 88, 2843, -1, -1);
         AddIconMethod(CWT_MapsManager, 94, 10233, -1, -1);
         if (FDatabase->INFO_AllowAddObject() && ShowProjectList())
             AddIconMethod(CWT_MOSNIMPEXT, 20, 9016, -1, -1);
@@ -735,7 +739,8 @@ void TYOMDB_Project::TreeViewUI_AddChildsOnExpand()
         AddYOMDB_ObjectsNode(*this);
         AddYOMDB_MesPointsNode(*this);
         AddSystemQueriesNodes(yqqn_Project, (1u << yqqrt_loc) | (1u << yqqrt_mes), QString());
-        if (QuarvoDatabaseServices<IQuarvoDocumentServices>() && db->DOCUMENTS_ShowDocumentsOnNode(adcn_Project))
+        if (QuarvoDatabaseServices<IQuarvoDocumentServices>() &&
+            db->DOCUMENTS_ShowDocumentsOnNode(adcn_Project))
             AddDocumentsNode();
     }
     TreeViewUI_RefreshImage();
@@ -784,7 +789,8 @@ void TYOMDB_Project::DeleteFromHistory()
     }
 }
 
-bool TYOMDB_Project::GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONLY, TADC_TreeEntryType& LinkObjType)
+bool TYOMDB_Project::GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONLY,
+                                    TADC_TreeEntryType& LinkObjType)
 {
     TYClass_Database* db = GetDatabase();
     if (!db) return TYOM_Elementar::GetADCLinkInfo(PRJID, INVID, READONLY, LinkObjType);

@@ -134,7 +134,8 @@ class TYOMDB_Database : public TYOM_Elementar {
     // uses one table set, any other the database of that name.
     bool PluginDB(const TY3_PluginNodeDesc& NodeDesc) const;
     bool ShowDocumentsNodeOnlyIfDocsExists() const override { return false; }
-    bool GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONLY, TADC_TreeEntryType& LinkObjType) override;
+    bool GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONLY,
+                        TADC_TreeEntryType& LinkObjType) override;
     TADCObjectNode GetADCLinkObjType() const override { return adcn_DataBase; }
     bool Publication_CanSendData() override;
     // Opens the database (3012 for a duplicate name); any error while the
@@ -254,7 +255,8 @@ class TYOMDB_Project : public TYOM_Elementar {
     bool PluginNodeIsOpen() const override { return IsOpen(); }
     void BuildPluginExecuteParams(qint32 Left, qint32 Top, TQuarvoPluginCommandLine& Line) override;
     bool ShowDocumentsNodeOnlyIfDocsExists() const override { return false; }
-    bool GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONLY, TADC_TreeEntryType& LinkObjType) override;
+    bool GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONLY,
+                        TADC_TreeEntryType& LinkObjType) override;
     TADCObjectNode GetADCLinkObjType() const override { return adcn_Project; }
     bool Publication_CanSendData() override;
     void Close() override;

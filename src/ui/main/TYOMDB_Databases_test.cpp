@@ -407,7 +407,9 @@ TEST_F(ProjectNode, DocumentLinksAndTheDocumentManagementOfDatabasesAndProjects)
         bool ReadOnly = true;
         TADC_TreeEntryType Type = AdcTet_Unknown;
     };
-    auto link = [](TYOM_Elementar* n, Link& l) { return n->GetADCLinkInfo(l.PrjID, l.InvID, l.ReadOnly, l.Type); };
+    auto link = [](TYOM_Elementar* n, Link& l) {
+        return n->GetADCLinkInfo(l.PrjID, l.InvID, l.ReadOnly, l.Type);
+    };
     Link dl, pl;
     ASSERT_TRUE(link(a, dl));
     EXPECT_EQ(dl.PrjID, QStringLiteral("DBDEF"));
@@ -617,14 +619,16 @@ TEST_F(ProjectNode, DeletingAProjectTakesItsDataHistoryAndNodeAndKeepsOthers)
     ASSERT_EQ(History().size(), 3);
     // An open document window hears of the delete first.
     auto handler = std::make_unique<TQuarvoMethodHandler>();
-    handler->AddMethod(CWT_ADCManager, QStringLiteral("TTestMethod"), CWS_NoModal, MTT_DB, -1, -1, -1, MPS_All);
+    handler->AddMethod(CWT_ADCManager, QStringLiteral("TTestMethod"), CWS_NoModal, MTT_DB, -1, -1, -1,
+                       MPS_All);
     QStringList log;
     TFormScript script;
     script.Log = &log;
     RegisterQuarvoMethodForm(CWT_ADCManager, [&script](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> {
         return std::make_unique<RecordingMethodForm>(script);
     });
-    ASSERT_NE(handler->ShowQuarvoMethod(CWT_ADCManager, -1, QPoint(-1, -1), ewpt_Ignore, b, {}, nullptr), nullptr);
+    ASSERT_NE(handler->ShowQuarvoMethod(CWT_ADCManager, -1, QPoint(-1, -1), ewpt_Ignore, b, {}, nullptr),
+              nullptr);
 
     a->DeleteProject(*a->SearchProjektKnoten(QStringLiteral("PRJ001")));
     EXPECT_TRUE(log.contains(QStringLiteral("%1 ADCProjectDelete A PRJ001").arg(qint32(CWT_ADCManager))))
@@ -645,7 +649,8 @@ TEST_F(ProjectNode, DeletingAProjectTakesItsDataHistoryAndNodeAndKeepsOthers)
 
     ASSERT_EQ(History().size(), 2);
     for (const QString& entry : History())
-        EXPECT_FALSE(entry.section(QLatin1Char(','), 1, 2) == QStringLiteral("A,PRJ001")) << entry.toStdString();
+        EXPECT_FALSE(entry.section(QLatin1Char(','), 1, 2) == QStringLiteral("A,PRJ001"))
+            << entry.toStdString();
 }
 
 TEST_F(ProjectNode, AFailedDeleteKeepsTheProjectItsHistoryAndItsNode)

@@ -138,7 +138,8 @@ TYOMDB_Documents* TYOM_Elementar::AddDocumentsNode()
     const bool hideEmpty = settings && settings->YOMHideEmptyAutoFolders();
     TreeViewUI_BeginUpdate();
     TreeViewUI_AddChildNode(node, nullptr);
-    if (const IADCStructureNode* root = node->ADCObjects->Root()) AddStructureElements(*node, *root, hideEmpty);
+    if (const IADCStructureNode* root = node->ADCObjects->Root())
+        AddStructureElements(*node, *root, hideEmpty);
     TreeViewUI_EndUpdate();
     return node;
 }
@@ -250,20 +251,13 @@ bool TYOM_Elementar::ADCCanOpenInDocumentMethod(TMethodIdent ADCDocumentMethod, 
     const TQuarvoMethods* keeper = QuarvoMethods();
     const bool mapOpen = keeper && !keeper->RUZA_CanCall();
     switch (ADCDocumentMethod) {
-    case CWT_GrfMain:
-        return IsGraphicFileExt(ADCObject->ADC_TYPE());
-    case CWT_ADCRTF:
-        return ADCObject->IsRTF();
-    case CWT_FuncADCShowPDF:
-        return ADCObject->IsPDF();
-    case CWT_FuncADCShowADCL:
-        return ADCObject->IsADCL();
-    case CWT_RUZA:
-        return ADCObject->IsRUZAMap() && !mapOpen;
-    case CWT_RebuildRUZA:
-        return ADCObject->IsRUZAMap() && mapOpen;
-    default:
-        return true;
+    case CWT_GrfMain: return IsGraphicFileExt(ADCObject->ADC_TYPE());
+    case CWT_ADCRTF: return ADCObject->IsRTF();
+    case CWT_FuncADCShowPDF: return ADCObject->IsPDF();
+    case CWT_FuncADCShowADCL: return ADCObject->IsADCL();
+    case CWT_RUZA: return ADCObject->IsRUZAMap() && !mapOpen;
+    case CWT_RebuildRUZA: return ADCObject->IsRUZAMap() && mapOpen;
+    default: return true;
     }
 }
 
@@ -327,8 +321,7 @@ void TYOM_Elementar::ADCGeneralChange(const IADCDocumentsOfObject& ADCObjects)
         case yomk_Database:
             if (invID == QLatin1String("DATABASE")) refresh.append(TYOMRef(&Node));
             return true;
-        default:
-            return true;
+        default: return true;
         }
     });
     for (const TYOMRef& ref : refresh)
@@ -382,7 +375,8 @@ QString TYOMDB_Documents::GetPluginObjects()
     QStringList ids;
     if (ADCObjects)
         for (int i = 0; i < ADCObjects->DocumentCount(); ++i)
-            if (const IADCDocumentItem* item = ADCObjects->Document(i)) ids << QString::number(item->ADC_ID());
+            if (const IADCDocumentItem* item = ADCObjects->Document(i))
+                ids << QString::number(item->ADC_ID());
     return DocumentLines(ids);
 }
 
@@ -394,7 +388,8 @@ void TYOMDB_Documents::BuildPluginExecuteParams(qint32 Left, qint32 Top, TQuarvo
     QStringList ids;
     if (ADCObjects)
         for (int i = 0; i < ADCObjects->DocumentCount(); ++i)
-            if (const IADCDocumentItem* item = ADCObjects->Document(i)) ids << QString::number(item->ADC_ID());
+            if (const IADCDocumentItem* item = ADCObjects->Document(i))
+                ids << QString::number(item->ADC_ID());
     AddPluginTempFile(ids, Line);
 }
 
@@ -484,7 +479,8 @@ void TYOMDB_DocumentElement::GetMethodList()
     if (DocumentStructureNode) AddIconMethod(CWT_StartADCManager, 88, 2843, -1, -1);
 }
 
-bool TYOMDB_DocumentElement::PluginEnable(const TY3_PluginReferenz& Plugin, const TY3_PluginNodeDesc& NodeDesc)
+bool TYOMDB_DocumentElement::PluginEnable(const TY3_PluginReferenz& Plugin,
+                                          const TY3_PluginNodeDesc& NodeDesc)
 {
     if (!PluginNodeDescMatches(Plugin, NodeDesc)) return false;
     const QString docType = NodeDesc.GetADCParam();

@@ -49,7 +49,9 @@ protected:
         Node.GetMethodList();
         QStringList list;
         for (int i = 0; i < Node.MethodList()->Count(); ++i)
-            list << QStringLiteral("%1 %2").arg(Node.MethodList()->At(i)->MethodName).arg(Node.MethodList()->At(i)->MethodImage);
+            list << QStringLiteral("%1 %2")
+                        .arg(Node.MethodList()->At(i)->MethodName)
+                        .arg(Node.MethodList()->At(i)->MethodImage);
         return list;
     }
     QStringList Under(const TY_Quarvo* Node) { return Tree.ChildCaptions(Node->TreeViewUI_TreeNode()); }
@@ -84,7 +86,9 @@ TEST_F(DocumentNodes, WithoutTheArchiveOrWithoutDocumentsNoNodeIsBuilt)
     EXPECT_FALSE(Project->HasDocuments());
 
     // A failing read frees the half-built node and passes on.
-    Archive.Fill = [](FakeDocumentsOfObject&) { throw EQuarvoError::CreateStr(QStringLiteral("archive broken")); };
+    Archive.Fill = [](FakeDocumentsOfObject&) {
+        throw EQuarvoError::CreateStr(QStringLiteral("archive broken"));
+    };
     Project->TreeViewUI_RemoveChildNode(node);
     const int children = Project->Count();
     EXPECT_THROW(Project->AddDocumentsNode(), EQuarvoError);
@@ -98,7 +102,8 @@ TEST_F(DocumentNodes, TheFolderTreeFollowsTheStructureAndHidesEmptyAutomaticFold
         plans.Document(Docs.Add(1, QStringLiteral("Site plan"), QStringLiteral("PDF")));
         FakeStructureNode& automatic = Docs.RootNode->Folder(QStringLiteral("Imports"), true);
         automatic.Folder(QStringLiteral("Old"));
-        Docs.RootNode->Folder(QStringLiteral("Scans"), true).Document(Docs.Add(2, QStringLiteral("Log"), QStringLiteral("TIF")));
+        Docs.RootNode->Folder(QStringLiteral("Scans"), true)
+            .Document(Docs.Add(2, QStringLiteral("Log"), QStringLiteral("TIF")));
     };
     TYOMDB_Documents* node = Project->AddDocumentsNode();
     ASSERT_NE(node, nullptr);
@@ -131,8 +136,16 @@ TEST_F(DocumentNodes, DocumentMethodsByKindAndReadOnlyState)
         {"PDF", true, false, {"Show document 91", "Document management 88"}, CWT_ADCStartMethod},
         {"PDF", false, false, {"Show document 91", "Document management 88"}, CWT_ADCStartMethod},
         {"YGF", true, false, {"Preview 19", "Document management 88"}, CWT_ADCPreview},
-        {"YGF", false, false, {"Preview 19", "Edit graphic 26", "Document management 88"}, CWT_ADCStartMethod},
-        {"RTF", false, false, {"Preview 19", "Edit document 107", "Document management 88"}, CWT_ADCStartMethod},
+        {"YGF",
+         false,
+         false,
+         {"Preview 19", "Edit graphic 26", "Document management 88"},
+         CWT_ADCStartMethod},
+        {"RTF",
+         false,
+         false,
+         {"Preview 19", "Edit document 107", "Document management 88"},
+         CWT_ADCStartMethod},
         {"SHP", false, false, {"Document management 88"}, CWT_ADCPreview},
         {"ECW", false, false, {"Document management 88"}, CWT_ADCPreview},
         {"RUZ", false, true, {"Maps Modul 55", "Document management 88"}, CWT_ADCStartMethod},
@@ -238,7 +251,8 @@ TEST_F(DocumentNodes, ADocumentSelectionTakesTheRecordsWithANameOnce)
     EXPECT_EQ(selection->GetUserClassName(), QStringLiteral("Object choice"));
 
     Archive.Records.insert(QStringLiteral("11"), {QStringLiteral("11"), QString(), QStringLiteral("PDF")});
-    Archive.Records.insert(QStringLiteral("12"), {QStringLiteral("12"), QStringLiteral("Report"), QStringLiteral("PDF")});
+    Archive.Records.insert(QStringLiteral("12"),
+                           {QStringLiteral("12"), QStringLiteral("Report"), QStringLiteral("PDF")});
     auto* single = dynamic_cast<TYOMDB_ObjectsSelectionSingle*>(selection->AtQuarvo(0));
     ASSERT_NE(single, nullptr);
     TYOMDB_ObjectsSelectionDoc* documents = nullptr;

@@ -6,9 +6,9 @@
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseProject.h"
 #include "data/database/TYClass_ProjectParams.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
-#include "foundation/config/TYClass_QuarvoConfig.h"
 #include "model/measurements/model/TYClass_MesEditOptions.h"
 #include "model/objects/TY_ObjectDetails.h"
 #include "model/objects/TY_ObjectRegistry.h"
@@ -82,13 +82,15 @@ TYOMDB_MesQuery* AddMesQueryKnoten(TYOM_Elementar& Parent, TYClass_PrjDefItem* I
                                    QuarvoPtr<TYClass_PrjDefItem> Owned, qint32 DefImage)
 {
     if (!Item) return nullptr;
-    if (const TYClass_YQQuery* query = Item->Obj_Data(); query && !query->CheckUserRestrictions()) return nullptr;
+    if (const TYClass_YQQuery* query = Item->Obj_Data(); query && !query->CheckUserRestrictions())
+        return nullptr;
     auto* node = Parent.AddClassToCollection<TYOMDB_MesQuery>();
     if (Owned)
         node->SetOwnedPrjDefItem(std::move(Owned));
     else
         node->SetPrjDefItem(Item);
-    node->QueryImageIndex = DefImage == -1 ? (Item->IsMesGroup() || Item->IsDBMesGroup() ? 14 : 158) : DefImage;
+    node->QueryImageIndex =
+        DefImage == -1 ? (Item->IsMesGroup() || Item->IsDBMesGroup() ? 14 : 158) : DefImage;
     Parent.TreeViewUI_AddChildNode(node, nullptr);
     return node;
 }
@@ -216,7 +218,8 @@ TYOMDB_MesPoints* TYOMDB_MesQuery::GetMesPointsNode() const
 TYOMDB_MesPoint* TYOMDB_MesQuery::GetMesPointNode(const QString& ID) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (auto* point = dynamic_cast<TYOMDB_MesPoint*>(AtQuarvo(i)); point && point->INV_ID() == ID) return point;
+        if (auto* point = dynamic_cast<TYOMDB_MesPoint*>(AtQuarvo(i)); point && point->INV_ID() == ID)
+            return point;
     return nullptr;
 }
 
@@ -239,7 +242,8 @@ void TYOMDB_MesQuery::TreeViewUI_AddChildsOnExpand()
     const bool allowChilds = config->AllowOpenChildNodes();
     const bool hasNodeQueries = db->QUERY_HasNodeQueries(yqqn_Mespoint);
     bool withDetails = false;
-    if (config->DetailsForChildsNodes()) withDetails = MesDocumentsShown(db) || db->INFO_DetailsInObjectManager();
+    if (config->DetailsForChildsNodes())
+        withDetails = MesDocumentsShown(db) || db->INFO_DetailsInObjectManager();
     IQuarvoActionWindow* window = QuarvoActionWindow();
     const bool progress = window && (query->RecCnt >= MesPointsProgressThreshold || withDetails);
     if (progress) window->Start(2409, query->RecCnt + 1, ydaOpt_AllowCancel);
@@ -275,7 +279,8 @@ void TYOMDB_MesQuery::GetMethodList()
     const bool group = QPrjDefItem && (QPrjDefItem->IsMesGroup() || QPrjDefItem->IsDBMesGroup());
     if (db) {
         TQuarvoMethods* keeper = QuarvoMethods();
-        if (keeper && keeper->ObjectGroup_CanAddToGroup(this)) AddIconMethod(CWT_AddToLocGroup, 11, 2340, -1, -1);
+        if (keeper && keeper->ObjectGroup_CanAddToGroup(this))
+            AddIconMethod(CWT_AddToLocGroup, 11, 2340, -1, -1);
         TYClass_YQQuery* query = nullptr;
         try {
             query = ObjectQueryNeeded();
@@ -312,7 +317,8 @@ void TYOMDB_MesQuery::GetMethodList()
             }
             if (!stored && QPrjDefItem && QPrjDefItem->Obj_Config) {
                 if (paramsOrSequence) AddIconMethod(CWT_NewQParams, 43, 2514, -1, -1);
-                if (const TYClass_QuarvoConfig* config = QuarvoConfig(); config && config->ConfigSystem()->SystemEdit())
+                if (const TYClass_QuarvoConfig* config = QuarvoConfig();
+                    config && config->ConfigSystem()->SystemEdit())
                     AddIconMethod(CWT_BuildLocQuery, 8, 2317, -1, -1);
                 if (CanDuplicateQuery()) AddIconMethod(CWT_DuplQGProjekt, 44, 2537, -1, -1);
             }
@@ -340,8 +346,8 @@ void TYOMDB_MesQuery::DataEdit_GetNodeInfo(TY_Quarvo* NodeInfo, qint32 Collectio
             DataEdit_CheckAddMESEditInvType(GetDatabase(), query->ObjectAt(i)->INVTYPE(), *info);
 }
 
-void TYOMDB_MesQuery::MESEdit_GetInvIDList(const QString& InvType, QStringList& INVIDs, QStringList& INVIDNames,
-                                           TY_Quarvo*& Selectors)
+void TYOMDB_MesQuery::MESEdit_GetInvIDList(const QString& InvType, QStringList& INVIDs,
+                                           QStringList& INVIDNames, TY_Quarvo*& Selectors)
 {
     Q_UNUSED(InvType);
     Selectors = nullptr;
@@ -474,7 +480,8 @@ TY_Quarvo* TYOMDB_MesPoint::GetFavouredLayouts()
 
 bool TYOMDB_MesPoint::IsHiddenQueryMethod(qint32 MethodVUID)
 {
-    return PYQ_TYQuery && PYQ_TYQuery->QueryConfig()->ConfigYOM()->IsHiddenResultObjectsMethod(quint32(MethodVUID));
+    return PYQ_TYQuery &&
+           PYQ_TYQuery->QueryConfig()->ConfigYOM()->IsHiddenResultObjectsMethod(quint32(MethodVUID));
 }
 
 void TYOMDB_MesPoint::GetMethodList()
@@ -482,11 +489,13 @@ void TYOMDB_MesPoint::GetMethodList()
     TYOM_Elementar::GetMethodList();
     if (TYClass_Database* db = GetDatabase()) {
         TQuarvoMethods* keeper = QuarvoMethods();
-        if (keeper && keeper->ObjectGroup_CanAddToGroup(this)) AddIconMethod(CWT_AddToLocGroup, 11, 2340, -1, -1);
+        if (keeper && keeper->ObjectGroup_CanAddToGroup(this))
+            AddIconMethod(CWT_AddToLocGroup, 11, 2340, -1, -1);
         AddIconMethod(CWT_MESEditor, 33, db->INFO_ObjectDataReadOnly() ? 2441 : 6210, -1, -1);
         AddIconMethod(CWT_BASEditor, 25, 2314, -1, -1);
         AddGraphicMethod();
-        if (QuarvoDatabaseServices<IQuarvoDocumentServices>() && db->DOCUMENTS_AllowOnNode(adcn_Measurementpoint))
+        if (QuarvoDatabaseServices<IQuarvoDocumentServices>() &&
+            db->DOCUMENTS_AllowOnNode(adcn_Measurementpoint))
             AddIconMethod(CWT_ADCManager, 88, 2843, -1, -1);
         AddIconMethod(CWT_MoveMP, 96, 7633, -1, -1);
         if (!db->PROJECT_IsReadOnly(PRJ_ID())) AddIconMethod(CWT_ImportMeasurementData, 50, 6125, -1, -1);
@@ -495,7 +504,8 @@ void TYOMDB_MesPoint::GetMethodList()
     AddPopupMethod(CWT_Func_CloseQueryNode, 5867);
 }
 
-bool TYOMDB_MesPoint::GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONLY, TADC_TreeEntryType& LinkObjType)
+bool TYOMDB_MesPoint::GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONLY,
+                                     TADC_TreeEntryType& LinkObjType)
 {
     TYClass_Database* db = GetDatabase();
     const auto* item = QuarvoCast<TObjectLOCRegistryItem>(GetLOCRegistryItem());
@@ -539,8 +549,8 @@ void TYOMDB_MesPoint::DataEdit_GetNodeInfo(TY_Quarvo* NodeInfo, qint32 Collectio
     if (info && PYQ_TYObject) DataEdit_GetResultObjectNodeInfo(PYQ_TYQuery, PYQ_TYObject, *info);
 }
 
-void TYOMDB_MesPoint::MESEdit_GetInvIDList(const QString& InvType, QStringList& INVIDs, QStringList& INVIDNames,
-                                           TY_Quarvo*& Selectors)
+void TYOMDB_MesPoint::MESEdit_GetInvIDList(const QString& InvType, QStringList& INVIDs,
+                                           QStringList& INVIDNames, TY_Quarvo*& Selectors)
 {
     Q_UNUSED(InvType);
     Selectors = nullptr;
@@ -610,8 +620,8 @@ void TYOMDB_MesSelection::DataEdit_GetNodeInfo(TY_Quarvo* NodeInfo, qint32 Colle
     if (TYOM_Elementar* query = GetMesQueryKnoten()) query->DataEdit_GetNodeInfo(NodeInfo, CollectionMode);
 }
 
-void TYOMDB_MesSelection::MESEdit_GetInvIDList(const QString& InvType, QStringList& INVIDs, QStringList& INVIDNames,
-                                               TY_Quarvo*& Selectors)
+void TYOMDB_MesSelection::MESEdit_GetInvIDList(const QString& InvType, QStringList& INVIDs,
+                                               QStringList& INVIDNames, TY_Quarvo*& Selectors)
 {
     Selectors = PSelection ? PSelection->Selectors() : nullptr;
     if (TYOM_Elementar* query = GetMesQueryKnoten()) {

@@ -86,7 +86,8 @@ class TYOMDB_MesPoint : public TYOM_Elementar {
     QString GetQueryTemplateObjectID() const override;
     TY_Quarvo* GetObjectPrjDef() const override;
     TYClass_ProjectParams* GetProjectParams() const override;
-    bool GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONLY, TADC_TreeEntryType& LinkObjType) override;
+    bool GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONLY,
+                        TADC_TreeEntryType& LinkObjType) override;
     TADCObjectNode GetADCLinkObjType() const override { return adcn_Measurementpoint; }
     void RefreshDocuments() override;
     void CheckDetailsMeasurements() override;

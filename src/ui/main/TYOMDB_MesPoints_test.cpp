@@ -27,7 +27,8 @@ public:
         Answer<void>("CreateQueryPool", Database, {});
         return TY_Quarvo::CreateRoot<TYClass_PrjDefItems>();
     }
-    QuarvoPtr<TY_Quarvo> CreateProjectQueries(TYClass_Database& Database, TYClass_DatabaseProject& Project) override
+    QuarvoPtr<TY_Quarvo> CreateProjectQueries(TYClass_Database& Database,
+                                              TYClass_DatabaseProject& Project) override
     {
         Answer<void>("CreateProjectQueries", Database, {DatabaseTest::SeamObjectText(&Project)});
         return TY_Quarvo::CreateRoot<TYClass_PrjDefItems>();
@@ -48,7 +49,8 @@ public:
                                   QStringList& InvTypes) override
     {
         Answer<void>("MEASUREMENTS_GetInvTypes", Database, {ObjectTypeDesc});
-        if (ObjectTypeDesc == QLatin1String("DEMO")) InvTypes = {QStringLiteral("MPB"), QStringLiteral("MPA"), QStringLiteral("MPB")};
+        if (ObjectTypeDesc == QLatin1String("DEMO"))
+            InvTypes = {QStringLiteral("MPB"), QStringLiteral("MPA"), QStringLiteral("MPB")};
     }
 };
 
@@ -85,7 +87,8 @@ protected:
         TYClass_YQQuery* q = item->Obj_Data();
         for (int i = 0; i < Count; ++i)
             q->QueryResult()->Objects()->AddMesPointObject(
-                QStringLiteral("PRJ0010001MPA%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("P%1").arg(i));
+                QStringLiteral("PRJ0010001MPA%1").arg(i, 3, 10, QLatin1Char('0')),
+                QStringLiteral("P%1").arg(i));
         q->RecCnt = Count;
         q->SetQueryName(QStringLiteral("Wells"));
         q->QueryConfig()->ConfigYOM()->SetDetailsForChildsNodes(false);
@@ -136,7 +139,8 @@ TEST_F(MesPointNodes, PointsAreFoundByTheirExactIDAndCarryIt)
     ASSERT_NE(point, nullptr);
     EXPECT_EQ(query->GetMesPointNode(QStringLiteral("prj0010001mpa001")), nullptr);
     TYOMDB_MesQuery* other = Group(1);
-    other->GetObjectQuery()->QueryResult()->Objects()->AddMesPointObject(QStringLiteral("PRJ0010002MPA001"), QString());
+    other->GetObjectQuery()->QueryResult()->Objects()->AddMesPointObject(QStringLiteral("PRJ0010002MPA001"),
+                                                                         QString());
     other->TreeViewUI_ExpandNode(false);
     A->ObjectWasDeleted(QStringLiteral("PRJ001"), 2);
     EXPECT_EQ(other->Count(), 1) << "the point of the deleted object goes, the other stays";
@@ -146,7 +150,8 @@ TEST_F(MesPointNodes, PointsAreFoundByTheirExactIDAndCarryIt)
     EXPECT_EQ(point->GetImageIndex(), 245);
     EXPECT_EQ(point->DefaultMethod, CWT_MESEditor);
     EXPECT_EQ(point->GetPluginObjects(), QStringLiteral("PRJ0010001MPA001\r\n"));
-    EXPECT_TRUE(point->GetPluginExecuteParams(1, 2).endsWith(QStringLiteral("\" \"PRJ001\" \"PRJ0010001MPA001\"")));
+    EXPECT_TRUE(
+        point->GetPluginExecuteParams(1, 2).endsWith(QStringLiteral("\" \"PRJ001\" \"PRJ0010001MPA001\"")));
     EXPECT_TRUE(point->GetPluginExecuteParams(1, 2).startsWith(QStringLiteral(" 1 2 7 \"A:")));
     EXPECT_EQ(query->GetPluginObjects(),
               QStringLiteral("PRJ0010001MPA000\r\nPRJ0010001MPA001\r\nPRJ0010001MPA002\r\n"));
@@ -222,10 +227,12 @@ TEST_F(MesPointNodes, URLCallsStoreTheirRequestAndReplaceTheirGroup)
     PoolQueryServices queries;
     ASSERT_NE(CreateProject(*A, QStringLiteral("PRJ001")), nullptr);
     CodeRecorder codes;
-    A->CallQuarvoMethodFromURLParams(QStringLiteral(
-        "ObjectID=PRJ0010001:PRJ0010002&MethodID=14&MethodParams=Plug:a%3Ab:c%20d&broken"));
-    EXPECT_EQ(RegReadStringFixedRoot(QStringLiteral("System\\"), QString(), QStringLiteral("ExecuteMethod"), QString()),
-              QStringLiteral("[Params]\r\nPlugin=Plug\r\n[PluginParams]\r\nParam1=a\r\nParam2=b\r\nParam3=c d\r\n"))
+    A->CallQuarvoMethodFromURLParams(
+        QStringLiteral("ObjectID=PRJ0010001:PRJ0010002&MethodID=14&MethodParams=Plug:a%3Ab:c%20d&broken"));
+    EXPECT_EQ(
+        RegReadStringFixedRoot(QStringLiteral("System\\"), QString(), QStringLiteral("ExecuteMethod"),
+                               QString()),
+        QStringLiteral("[Params]\r\nPlugin=Plug\r\n[PluginParams]\r\nParam1=a\r\nParam2=b\r\nParam3=c d\r\n"))
         << "every escape is decoded";
     EXPECT_EQ(codes.Delivered(), (QList<std::pair<int, qint64>>{{58, 14}}));
     TYOMDB_ObjectsSelection* selection = A->GetObjectsSelection();
@@ -247,7 +254,8 @@ TEST_F(MesPointNodes, URLCallsStoreTheirRequestAndReplaceTheirGroup)
     A->CallQuarvoMethodFromURLParams(QStringLiteral("ObjectType=2&ObjectID=X&MethodID=3&MethodParams=p"));
     EXPECT_EQ(groups->Count(), 1) << "type 2 adds nothing";
     EXPECT_EQ(codes.Delivered(), (QList<std::pair<int, qint64>>{{58, 3}}));
-    EXPECT_EQ(RegReadStringFixedRoot(QStringLiteral("System\\"), QString(), QStringLiteral("ExecuteMethod"), QString()),
+    EXPECT_EQ(RegReadStringFixedRoot(QStringLiteral("System\\"), QString(), QStringLiteral("ExecuteMethod"),
+                                     QString()),
               QStringLiteral("p"));
 
     A->CallQuarvoMethodFromURLParams(QStringLiteral("ObjectID=PRJ0010005"));

@@ -1,5 +1,5 @@
-#include "ui/main/TYOMDB_Documents.h"
 #include "ui/main/TYOMDB_Object.h"
+#include "ui/main/TYOMDB_Documents.h"
 
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
@@ -106,8 +106,7 @@ qint32 TYOMDB_Object::GetImageIndex() const
 
 void TYOMDB_Object::CheckDetailsMeasurements()
 {
-    if (TYClass_Database* db = GetDatabase();
-        db && QuarvoDatabaseServices<IQuarvoObjectServices>())
+    if (TYClass_Database* db = GetDatabase(); db && QuarvoDatabaseServices<IQuarvoObjectServices>())
         db->INFO_RefreshObjectMeasurementDetails(PrivPRJID, PrivLOCID);
 }
 
@@ -141,7 +140,8 @@ TY_Quarvo* TYOMDB_Object::GetFavouredLayouts()
 
 bool TYOMDB_Object::IsHiddenQueryMethod(qint32 MethodVUID)
 {
-    return PYQ_TYQuery && PYQ_TYQuery->QueryConfig()->ConfigYOM()->IsHiddenResultObjectsMethod(quint32(MethodVUID));
+    return PYQ_TYQuery &&
+           PYQ_TYQuery->QueryConfig()->ConfigYOM()->IsHiddenResultObjectsMethod(quint32(MethodVUID));
 }
 
 void TYOMDB_Object::GetMethodList()
@@ -170,7 +170,8 @@ void TYOMDB_Object::GetMethodList()
     if (CanDuplicateLoc() && db->INFO_AllowDuplicateObject() && db->PROJECT_CanAddObjects(PrivPRJID))
         AddIconMethod(CWT_DuplicateLocDlg, 31, 2447, -1, -1);
     AddIconMethod(CWT_Publication, 150, 2277, -1, -1);
-    if (const TYClass_QuarvoConfig* config = QuarvoConfig(); config && config->ConfigSpecialFunctions()->ObjectCompare())
+    if (const TYClass_QuarvoConfig* config = QuarvoConfig();
+        config && config->ConfigSpecialFunctions()->ObjectCompare())
         AddIconMethod(CWT_CompareQuarvoObjects, 72, 6233, -1, -1);
     if (!MethodIsActive(CWT_BuildLocGroup) && !MethodIsActive(CWT_ProjectAddObj) &&
         db->PROJECT_CanDeleteObjects(PrivPRJID))
@@ -225,7 +226,8 @@ void TYOMDB_Object::DataEdit_GetNodeInfo(TY_Quarvo* NodeInfo, qint32 CollectionM
     info->SetNodeReadOnly(!db->PROJECT_CanEditMesData(PrivPRJID));
 }
 
-bool TYOMDB_Object::GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONLY, TADC_TreeEntryType& LinkObjType)
+bool TYOMDB_Object::GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONLY,
+                                   TADC_TreeEntryType& LinkObjType)
 {
     TYClass_Database* db = GetDatabase();
     const auto* item = QuarvoCast<TObjectLOCRegistryItem>(GetLOCRegistryItem());
@@ -240,7 +242,8 @@ bool TYOMDB_Object::GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONL
 void TYOMDB_Object::RefreshDocuments()
 {
     TYClass_Database* db = GetDatabase();
-    if (!db || !QuarvoDatabaseServices<IQuarvoDocumentServices>() || !db->DOCUMENTS_ShowDocumentsOnNode(adcn_Location))
+    if (!db || !QuarvoDatabaseServices<IQuarvoDocumentServices>() ||
+        !db->DOCUMENTS_ShowDocumentsOnNode(adcn_Location))
         return;
     RefreshDocumentsNode();
     CheckDetailsDocuments();
@@ -257,13 +260,15 @@ void TYOMDB_Object::MESEdit_GetInvIDList(const QString& InvType, QStringList& IN
     const auto* description = QuarvoCast<TYClass_MeasurementDescription>(db->MeasurementDescription());
     const int regType = description ? int(description->InvTypes()->GetRegType(InvType)) : 0;
     auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
-    access->OBJECT_ReadMesPointNames(*db, PRJ_ID(), LOC_ID(), regType, 0, INVIDs, INVIDNames, mponlt_dictionary);
+    access->OBJECT_ReadMesPointNames(*db, PRJ_ID(), LOC_ID(), regType, 0, INVIDs, INVIDNames,
+                                     mponlt_dictionary);
 }
 
 bool TYOMDB_Object::AddObjectsToQueryResult(TYClass_YQResult* QueryResult, quint32 ResultTypes,
                                             const QString& OnlyFromPRJ)
 {
-    if (!QueryResult || !PYQ_TYQuery || !PYQ_TYObject || !(ResultTypes & (1u << tmofot_location))) return false;
+    if (!QueryResult || !PYQ_TYQuery || !PYQ_TYObject || !(ResultTypes & (1u << tmofot_location)))
+        return false;
     if (!OnlyFromPRJ.isEmpty() && PrivPRJID != OnlyFromPRJ) return false;
     return PYQ_TYQuery->AddResultObject(PYQ_TYObject, QueryResult) != nullptr;
 }

@@ -45,7 +45,8 @@ class TYOMDB_Object : public TYOM_Elementar {
     QString PRJ_ID() const override { return PrivPRJID; }
     qint32 LOC_ID() const override { return PrivLOCID; }
     QString INV_ID() const override { return ObjectINVID(); }
-    bool GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONLY, TADC_TreeEntryType& LinkObjType) override;
+    bool GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONLY,
+                        TADC_TreeEntryType& LinkObjType) override;
     TADCObjectNode GetADCLinkObjType() const override { return adcn_Location; }
     bool ShowDocumentsNodeOnlyIfDocsExists() const override { return true; }
     void RefreshDocuments() override;

@@ -35,7 +35,8 @@ T* FirstChildOfType(const TY_Quarvo& Node)
 }
 
 // The first query node of the kind below the node, at any depth.
-TYOM_Elementar* FindQueryNode(const TY_Quarvo& Node, TYOMNodeKind Kind, const QString& Caption, bool AnyCaption)
+TYOM_Elementar* FindQueryNode(const TY_Quarvo& Node, TYOMNodeKind Kind, const QString& Caption,
+                              bool AnyCaption)
 {
     for (int i = 0; i < Node.Count(); ++i) {
         auto* child = dynamic_cast<TYOM_Elementar*>(Node.AtQuarvo(i));
@@ -84,7 +85,8 @@ bool AddToResult(TYClass_Database& Database, TYClass_YQQuery& Query, TQuarvoExtN
 
 }  // namespace
 
-TYClass_PrjDefItem* TYOMDB_Database::AddDBExtObjGroup(TYClass_Database& Database, TYQ_QueryResultType ResultType,
+TYClass_PrjDefItem* TYOMDB_Database::AddDBExtObjGroup(TYClass_Database& Database,
+                                                      TYQ_QueryResultType ResultType,
                                                       const QString& GroupName)
 {
     auto* pool = dynamic_cast<TYClass_PrjDefItems*>(Database.DatabaseQueries());
@@ -102,14 +104,16 @@ TYClass_PrjDefItem* TYOMDB_Database::AddDBExtObjGroup(TYClass_Database& Database
     return item;
 }
 
-TYOM_Elementar* TYOMDB_Database::AddRuntimeLocGroup(TYOM_Elementar& Parent, const QString& Name, qint32 ImageIndex)
+TYOM_Elementar* TYOMDB_Database::AddRuntimeLocGroup(TYOM_Elementar& Parent, const QString& Name,
+                                                    qint32 ImageIndex)
 {
     if (!FDatabase || !AddLocQueryNode) return nullptr;
     TYClass_PrjDefItem* item = AddDBExtObjGroup(*FDatabase, yqqrt_loc, Name);
     return item ? AddLocQueryNode(Parent, *item, ImageIndex) : nullptr;
 }
 
-TYOM_Elementar* TYOMDB_Database::AddRuntimeMesGroup(TYOM_Elementar& Parent, const QString& Name, qint32 ImageIndex)
+TYOM_Elementar* TYOMDB_Database::AddRuntimeMesGroup(TYOM_Elementar& Parent, const QString& Name,
+                                                    qint32 ImageIndex)
 {
     if (!FDatabase || !AddMesQueryNode) return nullptr;
     TYClass_PrjDefItem* item = AddDBExtObjGroup(*FDatabase, yqqrt_mes, Name);
@@ -143,7 +147,8 @@ void TYOMDB_Database::PrepareExtendedObjectNodes()
     selection->TreeViewUI_AddChildNode(group, nullptr);
 }
 
-TY_Quarvo* TYOMDB_Database::FillDocumentSelection(TYOMDB_ObjectsSelectionDoc& Selection, const QStringList& IDs)
+TY_Quarvo* TYOMDB_Database::FillDocumentSelection(TYOMDB_ObjectsSelectionDoc& Selection,
+                                                  const QStringList& IDs)
 {
     IQuarvoDocumentArchive* archive = QuarvoDocumentArchive();
     if (!FDatabase || !archive) return nullptr;
@@ -164,8 +169,8 @@ TY_Quarvo* TYOMDB_Database::FillDocumentSelection(TYOMDB_ObjectsSelectionDoc& Se
     return first;
 }
 
-void TYOMDB_Database::AddExtendedObjectNodes(const QString& IDs, TQuarvoExtNode Kind, const QString& GroupName,
-                                             TExtendedObjectNodesOptions Options)
+void TYOMDB_Database::AddExtendedObjectNodes(const QString& IDs, TQuarvoExtNode Kind,
+                                             const QString& GroupName, TExtendedObjectNodesOptions Options)
 {
     const QStringList ids = IDLines(IDs);
     TYOMDB_ObjectsSelection* selection = GetObjectsSelection();
@@ -221,7 +226,7 @@ void TYOMDB_Database::AddExtendedObjectNodes(const QString& IDs, TQuarvoExtNode 
         (Options & teon_UseExistingGroup) ? FindQueryNode(*selection, queryKind, GroupName, false) : nullptr;
     if (!groupNode)
         groupNode = Kind == qen_Measurement ? AddRuntimeMesGroup(*groups, GroupName, 239)
-                                    : AddRuntimeLocGroup(*groups, GroupName, 239);
+                                            : AddRuntimeLocGroup(*groups, GroupName, 239);
     TYClass_YQQuery* query = groupNode ? groupNode->GetObjectQuery() : nullptr;
     if (!query) return;
     for (const QString& id : ids)
@@ -244,7 +249,8 @@ void TYOMDB_Database::CallQuarvoMethodFromURLParams(const QString& URLParams)
     bool typeOk = false;
     const qint32 type = call.ObjectType.toInt(&typeOk);
     const TQuarvoExtNode kind = ExtNodeFromInt(typeOk ? type : 0);
-    AddExtendedObjectNodes(QString(objectIDs).replace(QLatin1Char(':'), QLatin1Char('\n')), kind, groupName, {});
+    AddExtendedObjectNodes(QString(objectIDs).replace(QLatin1Char(':'), QLatin1Char('\n')), kind, groupName,
+                           {});
 
     if (!call.MethodID) return;
     bool ok = false;
@@ -278,7 +284,8 @@ QString QuarvoURLMethodParams(qint32 MethodID, const QString& MethodParams)
 {
     if (MethodID != URLMethodPlugin || MethodParams.isEmpty()) return MethodParams;
     const QStringList parts = MethodParams.split(QLatin1Char(':'), Qt::KeepEmptyParts);
-    QString params = QStringLiteral("[Params]\r\nPlugin=") + parts.first() + QStringLiteral("\r\n[PluginParams]\r\n");
+    QString params =
+        QStringLiteral("[Params]\r\nPlugin=") + parts.first() + QStringLiteral("\r\n[PluginParams]\r\n");
     for (int i = 1; i < parts.size(); ++i)
         params += QStringLiteral("Param%1=%2\r\n").arg(i).arg(parts.at(i));
     return params;

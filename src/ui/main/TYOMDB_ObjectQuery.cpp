@@ -290,16 +290,17 @@ void TYOMDB_ObjectQuery::TreeViewUI_AddChildsOnExpand()
     // Only the progress display asks which details the nodes will show.
     bool withDetails = false;
     if (config->DetailsForChildsNodes())
-        withDetails = db->INFO_DetailsInObjectManager() ||
-                      (QuarvoDatabaseServices<IQuarvoDocumentServices>() &&
-                       db->DOCUMENTS_ShowDocumentsOnNode(adcn_Location));
+        withDetails =
+            db->INFO_DetailsInObjectManager() || (QuarvoDatabaseServices<IQuarvoDocumentServices>() &&
+                                                  db->DOCUMENTS_ShowDocumentsOnNode(adcn_Location));
     IQuarvoActionWindow* window = QuarvoActionWindow();
     const bool progress = window && (query->RecCnt >= 1000 || withDetails);
     if (progress) window->Start(2372, query->RecCnt + 1, ydaOpt_AllowCancel);
     try {
         if (window)
             window->SetActionTxt(GetResString(2372) + QStringLiteral(" ( ") + GetResStringColon(4133) +
-                                 QLatin1Char(' ') + QString::number(query->ObjectCount()) + QStringLiteral(" )"));
+                                 QLatin1Char(' ') + QString::number(query->ObjectCount()) +
+                                 QStringLiteral(" )"));
         for (int i = 0; i < query->ObjectCount(); ++i) {
             TYClass_YQResultObject* result = query->ObjectAt(i);
             if (progress) {
@@ -315,7 +316,8 @@ void TYOMDB_ObjectQuery::TreeViewUI_AddChildsOnExpand()
     if (progress) window->Stop();
 }
 
-TYOMDB_Object* TYOMDB_ObjectQuery::AddYOMDB_Object(TYClass_YQQuery* Query, TYClass_YQResultObject* YQResultObject,
+TYOMDB_Object* TYOMDB_ObjectQuery::AddYOMDB_Object(TYClass_YQQuery* Query,
+                                                   TYClass_YQResultObject* YQResultObject,
                                                    bool AllowOpenChildNodes, bool HasNodeQueries)
 {
     auto* node = AddClassToCollection<TYOMDB_Object>();
@@ -448,7 +450,8 @@ qint32 TYOMDB_ObjectQuery::FillListBox(QListWidget& Items, const QString& SelPrj
         TYClass_YQResultObject* result = query->ObjectAt(i);
         auto* item = new QListWidgetItem(result->VisName(), &Items);
         item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(result)));
-        if (result->PRJID() == SelPrjID && result->LocationID() == SelLocationID) selected = Items.count() - 1;
+        if (result->PRJID() == SelPrjID && result->LocationID() == SelLocationID)
+            selected = Items.count() - 1;
     }
     return selected;
 }
@@ -574,8 +577,8 @@ void TYOMDB_ObjectQuery::GetMethodList()
     const bool readOnlyProject = db->PROJECT_IsReadOnly(prj);
     if (keeper && keeper->ObjectGroup_CanAddToGroup(this)) AddIconMethod(CWT_AddToLocGroup, 11, 2340, -1, -1);
     if (keeper && keeper->AddToProject_CanAdd(this)) AddIconMethod(CWT_ProjectAddObjF, 20, 2393, -1, -1);
-    const bool customer =
-        QPrjDefItem && QPrjDefItem->IsDIRWProjektQuery() && QPrjDefItem->Obj_Opt() == 0 && !MethodIsActive(CWT_ProjectBuildDIRW);
+    const bool customer = QPrjDefItem && QPrjDefItem->IsDIRWProjektQuery() && QPrjDefItem->Obj_Opt() == 0 &&
+                          !MethodIsActive(CWT_ProjectBuildDIRW);
     if (customer) AddIconMethod(CWT_ProjectBuildDIRW, 10, 3483, -1, -1);
     if (stored && group) {
         if (!groupBuilderOpen && CanModifyQuery()) AddIconMethod(CWT_BuildLocGroup, 10, 2337, -1, -1);
@@ -587,12 +590,14 @@ void TYOMDB_ObjectQuery::GetMethodList()
     if (stored && !group) {
         if (CanModifyQuery()) AddIconMethod(CWT_BuildLocQuery, 8, 2317, -1, -1);
         if (paramsOrSequence) AddIconMethod(CWT_NewQParams, 43, 2514, -1, -1);
-        if (CanDuplicateQuery()) AddIconMethod(prj.isEmpty() ? CWT_DuplQG : CWT_DuplQGProjekt, 44, 2537, -1, -1);
+        if (CanDuplicateQuery())
+            AddIconMethod(prj.isEmpty() ? CWT_DuplQG : CWT_DuplQGProjekt, 44, 2537, -1, -1);
         if (CanModifyQuery()) AddIconMethod(CWT_DelLocQuery, 13, 2342, -1, -1);
     }
     if (!stored && QPrjDefItem && QPrjDefItem->Obj_Config) {
         if (paramsOrSequence) AddIconMethod(CWT_NewQParams, 43, 2514, -1, -1);
-        if (const TYClass_QuarvoConfig* config = QuarvoConfig(); config && config->ConfigSystem()->SystemEdit())
+        if (const TYClass_QuarvoConfig* config = QuarvoConfig();
+            config && config->ConfigSystem()->SystemEdit())
             AddIconMethod(CWT_BuildLocQuery, 8, 2317, -1, -1);
         if (CanDuplicateQuery()) AddIconMethod(CWT_DuplQGProjekt, 44, 2537, -1, -1);
     }
@@ -612,13 +617,15 @@ void TYOMDB_ObjectQuery::GetMethodList()
     }
     AddIconMethod(CWT_ImportMeasurementData, 128, 6125, -1, -1);
     AddIconMethod(CWT_DocumentImport, 132, 8324, -1, -1);
-    if (const TYClass_QuarvoConfig* config = QuarvoConfig(); config && config->ConfigSpecialFunctions()->ObjectCompare())
+    if (const TYClass_QuarvoConfig* config = QuarvoConfig();
+        config && config->ConfigSpecialFunctions()->ObjectCompare())
         AddIconMethod(CWT_CompareQuarvoObjects, 72, 6233, -1, -1);
     if (IsUserMethod(CWT_VEKT_ImportExtData)) AddIconMethod(CWT_VEKT_ImportExtData, 95, 9114, -1, -1);
     if (IsUserMethod(CWT_VEKT_MoveToArchiv)) AddIconMethod(CWT_VEKT_MoveToArchiv, 83, 9119, -1, -1);
     AddIconMethod(CWT_TIMRO_ImportExtData, 95, 9114, -1, -1);
     AddIconMethod(CWT_XR_ImportToArchive, 95, 9114, -1, -1);
-    if (!groupBuilderOpen && db->PROJECT_CanDeleteObjects(prj)) AddIconMethod(CWT_DeleteAllLocs, 9, 2448, -1, -1);
+    if (!groupBuilderOpen && db->PROJECT_CanDeleteObjects(prj))
+        AddIconMethod(CWT_DeleteAllLocs, 9, 2448, -1, -1);
     if (customer) AddIconMethod(CWT_ProjectDeleteDIRW, 4, 2321, -1, -1);
     AddPopupMethod(CWT_Refresh, 2378);
     if (group) AddPopupMethod(CWT_RefreshGONames, 4626);

@@ -60,7 +60,10 @@ TYOMDB_RuntimeProject* RuntimeProjectAbove(const TYOM_Elementar& Node)
 
 // The folder's caption, message or text alike.
 struct CaseFreeLess {
-    bool operator()(const QString& A, const QString& B) const { return A.compare(B, Qt::CaseInsensitive) < 0; }
+    bool operator()(const QString& A, const QString& B) const
+    {
+        return A.compare(B, Qt::CaseInsensitive) < 0;
+    }
 };
 
 }  // namespace
@@ -131,7 +134,9 @@ void TYOM_Elementar::AddObjectsQueries()
 {
     TYClass_Database* db = GetDatabase();
     if (!db) return;
-    const auto add = [this](TYClass_PrjDefItem& Item) -> TYOM_Elementar* { return AddLocQueryKnoten(&Item, -1); };
+    const auto add = [this](TYClass_PrjDefItem& Item) -> TYOM_Elementar* {
+        return AddLocQueryKnoten(&Item, -1);
+    };
     if (GetProjektKnoten()) {
         TYClass_DatabaseProject* project = GetProjekt();
         auto* items = project ? QuarvoCast<TYClass_PrjDefItems>(project->ProjectQueries()) : nullptr;
@@ -156,12 +161,14 @@ void TYOM_Elementar::AddProjectQueryNodes(const TYClass_PrjDefItems& Items,
         TYClass_PrjDefItem* item = Items.ItemAt(i);
         if (!(item->*IsOfKind)() || item->Obj_Ident() != -1) continue;
         TYOM_Elementar* node = Add(*item);
-        if (node && item->Obj_Data() && !node->CheckAddQueryToYOM(item->Obj_Data())) TreeViewUI_RemoveChildNode(node);
+        if (node && item->Obj_Data() && !node->CheckAddQueryToYOM(item->Obj_Data()))
+            TreeViewUI_RemoveChildNode(node);
     }
     AddSystemQueriesNodes(yqqn_ProjectQueries, ResultTypes, QString());
     for (int i = 0; i < Items.Count(); ++i) {
         TYClass_PrjDefItem* item = Items.ItemAt(i);
-        if ((item->*IsOfKind)() && item->Obj_Ident() != -1 && (!StoredNeedQuery || item->Obj_Data())) Add(*item);
+        if ((item->*IsOfKind)() && item->Obj_Ident() != -1 && (!StoredNeedQuery || item->Obj_Data()))
+            Add(*item);
     }
 }
 
@@ -245,7 +252,8 @@ void TYOM_Elementar::SelectQueryNode(TYClass_PrjDefItem* APrjDefItem)
     }
 }
 
-void TYOM_Elementar::AddSystemQueriesNodes(qint32 ParentNodeType, quint32 ResultTypes, const QString& ACondition)
+void TYOM_Elementar::AddSystemQueriesNodes(qint32 ParentNodeType, quint32 ResultTypes,
+                                           const QString& ACondition)
 {
     TYClass_Database* db = GetDatabase();
     const TYClass_YQSystemQueries* system = QuarvoSystemQueries();
@@ -257,7 +265,8 @@ void TYOM_Elementar::AddSystemQueriesNodes(qint32 ParentNodeType, quint32 Result
         for (int i = 0; i < system->Count(); ++i) {
             const TYClass_YQSystemQuery* entry = system->SystemQueryAt(i);
             TYClass_YQQuery* query = entry->YQQuery();
-            if (entry->HasLoadError() || !query->CheckUserRestrictions() || query->ReplaceDefaultQuarvoQuery())
+            if (entry->HasLoadError() || !query->CheckUserRestrictions() ||
+                query->ReplaceDefaultQuarvoQuery())
                 continue;
             if (!db->QUERY_CanAddQueryToYOM(query, ParentNodeType, ACondition, ResultTypes)) continue;
             const QString key =
@@ -313,7 +322,8 @@ TYOM_Elementar* TYOM_Elementar::AddSystemQueryKnoten(const TYClass_YQSystemQuery
 bool TYOM_Elementar::CheckAddQueryToYOM(TYClass_YQQuery* YQQuery)
 {
     if (!YQQuery) return false;
-    if (!YQQuery->QueryConfig()->ConfigSysExecute()->OnlyIfResultsExists() || YQQuery->HasParams()) return true;
+    if (!YQQuery->QueryConfig()->ConfigSysExecute()->OnlyIfResultsExists() || YQQuery->HasParams())
+        return true;
     // The node's own query gets its template object first.
     if (GetObjectQuery() == YQQuery)
         ExecutedObjectQueryNeeded();
@@ -360,7 +370,8 @@ void TYOMDB_Objects::GetMethodList()
     }
     if (mayImport || unique) AddIconMethod(CWT_ImportGeneralData, 121, 4143, -1, -1);
     if (mayImport) AddIconMethod(CWT_ImportSondis, 67, 2586, -1, -1);
-    if (const TYClass_ObjectTypeDefinitions* types = QuarvoCast<TYClass_ObjectTypeDefinitions>(db->ObjectTypeDefinitions());
+    if (const TYClass_ObjectTypeDefinitions* types =
+            QuarvoCast<TYClass_ObjectTypeDefinitions>(db->ObjectTypeDefinitions());
         mayImport && types && types->CountObjectTypes(1, 2) > 0)
         AddIconMethod(CWT_ImportSEP, 32, 2450, -1, -1);
     if (db->FHasLayerQueryTables && editQueries) AddIconMethod(CWT_YLQManager, 84, 1145, -1, -1);
@@ -411,7 +422,8 @@ void TYOMDB_Objects::CheckAllObjectsReplace()
     if (!db || !project) return;
     TYOMDB_ObjectQuery* all = GetDescLocQuery(QString());
     TYClass_PrjDefItem* item = QUERREL_HasObjectTypeQuery(project->ProjectQueries(), QString());
-    if (!all || !item || !item->Obj_Data() || item->Obj_Data()->QueryType() == yqyqt_AllObjectsReplace) return;
+    if (!all || !item || !item->Obj_Data() || item->Obj_Data()->QueryType() == yqyqt_AllObjectsReplace)
+        return;
     const auto* replacement =
         QuarvoCast<TYClass_YQQuery>(db->QUERY_FindReplaceDefaultQuery(1u << yqqrt_loc, GetResString(2316)));
     if (!replacement) return;

@@ -60,12 +60,22 @@ public:
         type->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Demo location"));
         return defs;
     }
-    QuarvoPtr<TY_Quarvo> CreateObjectTypeUpdates(TYClass_Database&) override { return TY_Quarvo::CreateRoot<TY_Quarvo>(); }
+    QuarvoPtr<TY_Quarvo> CreateObjectTypeUpdates(TYClass_Database&) override
+    {
+        return TY_Quarvo::CreateRoot<TY_Quarvo>();
+    }
     void CheckObjectTypeVersions(TYClass_Database&) override {}
-    bool CheckConfigCondition(const TYClass_Database&, const QString&, const QString&) override { return true; }
+    bool CheckConfigCondition(const TYClass_Database&, const QString&, const QString&) override
+    {
+        return true;
+    }
     // The other operations answer nothing: the type has no tables to check.
-#define BENCH_UNUSED_SEAM(Result, Name, Params, Args) \
-    Result Name QUARVO_SEAM_WITH_DATABASE Params override { Q_UNUSED(Database); return Result(); }
+#define BENCH_UNUSED_SEAM(Result, Name, Params, Args)                                                        \
+    Result Name QUARVO_SEAM_WITH_DATABASE Params override                                                    \
+    {                                                                                                        \
+        Q_UNUSED(Database);                                                                                  \
+        return Result();                                                                                     \
+    }
     QUARVO_OBJECTTYPE_SEAMS(BENCH_UNUSED_SEAM)
 #undef BENCH_UNUSED_SEAM
 };
@@ -77,11 +87,12 @@ double Ms(const QElapsedTimer& Timer)
 
 void Insert(TYDOBASDatabase& Link, const QString& PrjID, int Count)
 {
-    Link.ExecuteSQL(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                                   "INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID, LOCID, LOCTYPE, LONGNAME, INVID) "
-                                   "SELECT :P, i, 'DEMO', 'Bench ' || i, :P || substr('000' || i, -4) || 'DEM000' FROM n")
-                        .arg(Count),
-                    {{QStringLiteral("P"), PrjID}});
+    Link.ExecuteSQL(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                       "INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID, LOCID, LOCTYPE, LONGNAME, INVID) "
+                       "SELECT :P, i, 'DEMO', 'Bench ' || i, :P || substr('000' || i, -4) || 'DEM000' FROM n")
+            .arg(Count),
+        {{QStringLiteral("P"), PrjID}});
 }
 
 struct TBenchDatabase {
@@ -97,7 +108,8 @@ TBenchDatabase MakeDatabase(TQuarvoTreeView& View, const QString& Folder, int Si
     b.File = Folder + QStringLiteral("/bench%1.db").arg(Size);
     const QString connection = CreateEmptyQuarvoDatabase(b.File);
     TYClass_Databases* list = QuarvoDatabases();
-    b.Database = list->DatabaseAt(list->AddDatabase(FDC_DataBase, QStringLiteral("Bench%1").arg(Size), false, QString()));
+    b.Database = list->DatabaseAt(
+        list->AddDatabase(FDC_DataBase, QStringLiteral("Bench%1").arg(Size), false, QString()));
     b.Database->Settings()->SetConnectionString(connection);
     b.Node = TY_Quarvo::CreateRoot<TYOMDB_Database>();
     b.Node->FDatabase = b.Database;
@@ -123,11 +135,13 @@ double ReferenceMs(const QString& File, const QString& PrjID, QTreeWidget& Tree,
     QElapsedTimer t;
     t.start();
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-reference"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-reference"));
         db.setDatabaseName(File);
         db.open();
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("SELECT PRJ_ID, LOCID, LONGNAME FROM QUARVO_LOC_LOCREG WHERE PRJ_ID = :P ORDER BY LONGNAME"));
+        q.prepare(QStringLiteral(
+            "SELECT PRJ_ID, LOCID, LONGNAME FROM QUARVO_LOC_LOCREG WHERE PRJ_ID = :P ORDER BY LONGNAME"));
         q.bindValue(QStringLiteral(":P"), PrjID);
         q.exec();
         Tree.clear();
@@ -176,7 +190,8 @@ int main(int argc, char** argv)
         QTemporaryDir folder;
         TQuarvoTreeView view;
         view.OnExpanding = [](QTreeWidgetItem* Item, bool& Allow) {
-            if (TY_Quarvo* node = AsQuarvo(QuarvoItemObject(Item))) node->TreeViewUI_HandleExpandingEvent(Allow);
+            if (TY_Quarvo* node = AsQuarvo(QuarvoItemObject(Item)))
+                node->TreeViewUI_HandleExpandingEvent(Allow);
         };
         view.resize(400, 800);
         view.show();
@@ -204,12 +219,14 @@ int main(int argc, char** argv)
                 const double deleting = Ms(t);
                 Insert(*b.Database->YDODatabase(), b.Project->PrjID(), size);
                 t.restart();
-                b.Database->YDODatabase()->ExecuteSQL(QStringLiteral("DELETE FROM QUARVO_LOC_LOCREG WHERE PRJ_ID = :P"),
-                                                      {{QStringLiteral("P"), b.Project->PrjID()}});
+                b.Database->YDODatabase()->ExecuteSQL(
+                    QStringLiteral("DELETE FROM QUARVO_LOC_LOCREG WHERE PRJ_ID = :P"),
+                    {{QStringLiteral("P"), b.Project->PrjID()}});
                 const double once = Ms(t);
-                std::printf("           DeleteAllObjects %.1f ms (%.3f ms per object, %d kept) against one DELETE "
-                            "%.1f ms: %.0fx\n",
-                            deleting, deleting / size, kept, once, deleting / once);
+                std::printf(
+                    "           DeleteAllObjects %.1f ms (%.3f ms per object, %d kept) against one DELETE "
+                    "%.1f ms: %.0fx\n",
+                    deleting, deleting / size, kept, once, deleting / once);
             }
             view.TreeViewHandler()->Clear();
             b.Node.reset();

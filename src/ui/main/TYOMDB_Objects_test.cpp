@@ -45,16 +45,16 @@
 #include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOMDB_Documents.h"
 #include "ui/main/TYOMDB_MesPoints.h"
-#include "ui/main/TYOM_ObjectGroups.h"
 #include "ui/main/TYOMDB_Object.h"
 #include "ui/main/TYOMDB_ObjectQuery.h"
+#include "ui/main/TYOM_ObjectGroups.h"
 #include "ui/main/YOM_ObjectNodeIndex.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListWidget>
-#include <optional>
 #include <QTreeWidgetItem>
+#include <optional>
 
 using namespace MainTest;
 
@@ -73,9 +73,12 @@ public:
             s->Description()->SetTab_Desc(descriptor + QStringLiteral("LOC"));
             s->Description()->SetTab_Type(1);
             s->Description()->SetIsMainTab(true);
-            s->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, 0, 3, QStringLiteral("Object"));
-            s->FieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 4, 0, 0, 0, QStringLiteral("Record"));
-            s->FieldDefs()->AddField(QStringLiteral("LONGNAME"), QStringLiteral("C"), 40, 0, 0, 0, QStringLiteral("Name"));
+            s->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, 0, 3,
+                                     QStringLiteral("Object"));
+            s->FieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 4, 0, 0, 0,
+                                     QStringLiteral("Record"));
+            s->FieldDefs()->AddField(QStringLiteral("LONGNAME"), QStringLiteral("C"), 40, 0, 0, 0,
+                                     QStringLiteral("Name"));
             auto* type = defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
             type->SetDescriptor(descriptor);
             type->DisplayName_LocalizeStrings()->SetupNew(descriptor.toLower() + QStringLiteral(" location"));
@@ -105,11 +108,11 @@ protected:
         InstallQuarvoObjectGroups();
         structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
         SetQuarvoSystemStructures(structures.get());
-        for (auto [id, text] : {std::pair{2424, "Databases"}, std::pair{2330, "Objects"},
-                                std::pair{2316, "All objects"}, std::pair{2314, "Data management"},
-                                std::pair{2142, "General data"}, std::pair{6210, "Measurement data"},
-                                std::pair{2441, "Measurement values"}, std::pair{3686, "Object(s)"},
-                                std::pair{2008, "Please enter the author of the project."}})
+        for (auto [id, text] :
+             {std::pair{2424, "Databases"}, std::pair{2330, "Objects"}, std::pair{2316, "All objects"},
+              std::pair{2314, "Data management"}, std::pair{2142, "General data"},
+              std::pair{6210, "Measurement data"}, std::pair{2441, "Measurement values"},
+              std::pair{3686, "Object(s)"}, std::pair{2008, "Please enter the author of the project."}})
             texts.Set(id, QString::fromLatin1(text));
         CreateQuarvoApplication();
         auto settings = TY_Quarvo::CreateRoot<TYClass_DatabaseSettings>();
@@ -118,7 +121,8 @@ protected:
         settings->SaveQuarvoClassToFile(installation.Q(QStringLiteral("CONFIG/Geo.CON")));
         SetQuarvoSystemDataLoaded(true);
         view.OnExpanding = [](QTreeWidgetItem* Item, bool& Allow) {
-            if (TY_Quarvo* node = AsQuarvo(QuarvoItemObject(Item))) node->TreeViewUI_HandleExpandingEvent(Allow);
+            if (TY_Quarvo* node = AsQuarvo(QuarvoItemObject(Item)))
+                node->TreeViewUI_HandleExpandingEvent(Allow);
         };
         Root = TY_Quarvo::CreateRoot<TYOM_Quarvo>();
         Root->TreeViewUI_AddRootClassNode(view.TreeViewHandler());
@@ -130,9 +134,10 @@ protected:
         DatabaseNode->TreeViewUI_ExpandNode(false);
         ASSERT_TRUE(DatabaseNode->ConnectionIsOpen());
         for (const QString& type : types.Types)
-            Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_%1LOC (PRJ_ID VARCHAR(6), LOCID INTEGER, "
-                                             "RECID INTEGER, LONGNAME VARCHAR(40))")
-                                  .arg(type));
+            Link().ExecuteSQL(
+                QStringLiteral("CREATE TABLE QUARVO_LOC_%1LOC (PRJ_ID VARCHAR(6), LOCID INTEGER, "
+                               "RECID INTEGER, LONGNAME VARCHAR(40))")
+                    .arg(type));
         ASSERT_TRUE(DatabaseNode->CreateProject(QStringLiteral("Site"), QStringLiteral("Tester")));
         Project = DatabaseNode->ProjectNodes().value(0);
         ASSERT_NE(Project, nullptr);
@@ -158,8 +163,9 @@ protected:
     {
         auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
         const qint32 id = access->OBJECT_NewToProject(Db(), Type, PrjID);
-        Link().ExecuteSQL(QStringLiteral("UPDATE QUARVO_LOC_LOCREG SET LONGNAME = :N WHERE PRJ_ID = :P AND LOCID = :L"),
-                          {{QStringLiteral("N"), Name}, {QStringLiteral("P"), PrjID}, {QStringLiteral("L"), id}});
+        Link().ExecuteSQL(
+            QStringLiteral("UPDATE QUARVO_LOC_LOCREG SET LONGNAME = :N WHERE PRJ_ID = :P AND LOCID = :L"),
+            {{QStringLiteral("N"), Name}, {QStringLiteral("P"), PrjID}, {QStringLiteral("L"), id}});
         return id;
     }
     TY_Quarvo* GetProjectQueries()
@@ -189,10 +195,14 @@ protected:
     static QStringList Captions(const TY_Quarvo& Node)
     {
         QStringList list;
-        for (int i = 0; i < Node.Count(); ++i) list << Node.AtQuarvo(i)->GetUserClassName();
+        for (int i = 0; i < Node.Count(); ++i)
+            list << Node.AtQuarvo(i)->GetUserClassName();
         return list;
     }
-    static QTreeWidgetItem* Item(const TY_Quarvo* Node) { return static_cast<QTreeWidgetItem*>(Node->TreeViewUI_TreeNode()); }
+    static QTreeWidgetItem* Item(const TY_Quarvo* Node)
+    {
+        return static_cast<QTreeWidgetItem*>(Node->TreeViewUI_TreeNode());
+    }
 
     UsersTest::ScopedInstallation installation;
     DemoObjectTypes types;
@@ -210,13 +220,15 @@ protected:
 TEST(MainObjectClasses, TheObjectNodeClassesAreBoundToTheirTableIDs)
 {
     RegisterQuarvoMainClasses();
-    ExpectClassBindings({{1110, &TYOMDB_Objects::QClass}, {1112, &TYOMDB_ObjectQuery::QClass},
+    ExpectClassBindings({{1110, &TYOMDB_Objects::QClass},
+                         {1112, &TYOMDB_ObjectQuery::QClass},
                          {1113, &TYOMDB_Object::QClass}});
 }
 
 TEST_F(ObjectsTree, AProjectsAllObjectsQueryShowsOneNodePerLocationWithItsTypeAndMethods)
 {
-    for (const char* name : {"Well 1", "Well 2", "Well 3"}) NewLocation(QString::fromLatin1(name));
+    for (const char* name : {"Well 1", "Well 2", "Well 3"})
+        NewLocation(QString::fromLatin1(name));
     EXPECT_EQ(Captions(*Project), QStringList({"Objects", "Measurement points"}));
     TYOMDB_Objects* folder = ObjectsFolder();
     ASSERT_NE(folder, nullptr);
@@ -279,7 +291,8 @@ TEST_F(ObjectsTree, ATambrelObjectOpensTheGraphicOnADoubleClick)
     for (int i = 0; i < all->Count(); ++i) {
         auto* object = all->At<TYOMDB_Object>(i);
         object->GetMethodList();
-        EXPECT_EQ(object->DefaultMethod, object->GetUserClassName() == QLatin1String("Relation") ? CWT_GrfMain : CWT_BASEditor)
+        EXPECT_EQ(object->DefaultMethod,
+                  object->GetUserClassName() == QLatin1String("Relation") ? CWT_GrfMain : CWT_BASEditor)
             << object->GetUserClassName().toStdString();
     }
 }
@@ -287,8 +300,9 @@ TEST_F(ObjectsTree, ATambrelObjectOpensTheGraphicOnADoubleClick)
 TEST_F(ObjectsTree, AProjectIDWithAnApostropheSelectsExactlyItsObject)
 {
     // A second project whose ID holds an apostrophe, with the same number.
-    Link().ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID, LOCID, LOCTYPE, LONGNAME) VALUES "
-                                     "('A''B123', 1, 'DEMO', 'Quoted')"));
+    Link().ExecuteSQL(
+        QStringLiteral("INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID, LOCID, LOCTYPE, LONGNAME) VALUES "
+                       "('A''B123', 1, 'DEMO', 'Quoted')"));
     const qint32 id = NewLocation(QStringLiteral("Plain"));
     TYOMDB_ObjectQuery* all = ObjectsFolder()->GetDescLocQuery(QString());
     all->TreeViewUI_ExpandNode(false);
@@ -339,7 +353,8 @@ TEST_F(ObjectsTree, AnINVIDBelongsToTheObjectOnlyWithItsProjectNumberAndNoPoint)
         {QStringLiteral("ZZ9999") + number + QStringLiteral("BO0000"), false},
         {PrjID + QStringLiteral("99x9BO0000"), false},
     };
-    for (const auto& c : cases) EXPECT_EQ(object->IsADCINVID(c.INVID), c.Belongs) << c.INVID.toStdString();
+    for (const auto& c : cases)
+        EXPECT_EQ(object->IsADCINVID(c.INVID), c.Belongs) << c.INVID.toStdString();
 }
 
 TEST_F(ObjectsTree, AnObjectDescribesItselfToPluginsAndOpensWithItsOnlyDocuments)
@@ -365,7 +380,8 @@ TEST_F(ObjectsTree, AnObjectDescribesItselfToPluginsAndOpensWithItsOnlyDocuments
     EXPECT_TRUE(json.value("PluginNodeInfo_DB").toObject().contains("Connection"));
     EXPECT_TRUE(json.value("PluginNodeInfo_DB").toObject().contains("Schema"));
     EXPECT_EQ(json.value("PluginNodeInfo_Project").toObject().value("ProjectID").toString(), PrjID);
-    EXPECT_EQ(json.value("PluginNodeInfo_Query").toObject().value("Name").toString(), QStringLiteral("All objects"));
+    EXPECT_EQ(json.value("PluginNodeInfo_Query").toObject().value("Name").toString(),
+              QStringLiteral("All objects"));
     EXPECT_EQ(object->GetPluginObjects(), PrjID + QStringLiteral(",1\r\n"));
     EXPECT_TRUE(object->GetPluginExecuteParams(0, 0).endsWith(QStringLiteral(" \"%1\" 1").arg(PrjID)));
     EXPECT_EQ(all->GetPluginObjects(), PrjID + QStringLiteral(",1\r\n"));
@@ -423,8 +439,10 @@ TEST_F(ObjectsTree, TheProgressWindowShowsFromAThousandRecordsOrWithDetailsAndAC
         bool Progress;
         int Nodes;
     };
-    const Case cases[] = {{999, false, {}, false, 999}, {1000, false, {}, true, 1000},
-                          {1000, false, 10, true, 9},   {3, true, {}, true, 3}};
+    const Case cases[] = {{999, false, {}, false, 999},
+                          {1000, false, {}, true, 1000},
+                          {1000, false, 10, true, 9},
+                          {3, true, {}, true, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 records, details %2").arg(c.Records).arg(c.Details).toStdString());
         Link().ExecuteSQL(QStringLiteral("DELETE FROM QUARVO_LOC_LOCREG"));
@@ -465,7 +483,8 @@ TEST_F(ObjectsTree, AGroupShowsItsMembersWithoutRunningAndABrokenDefinitionOffer
     copy->SetQueryName(QStringLiteral("Broken"));
     auto* kept = QuarvoCast<TYClass_PrjDefItem>(Db().QUERY_AddQuery(copy.get(), PrjID, definitions));
     ASSERT_NE(kept, nullptr);
-    Link().ExecuteSQL(QStringLiteral("UPDATE %1 SET OBJ_DATA = substr(OBJ_DATA, 1, 40) WHERE OBJ_ID = :ID").arg(Db().SQL_GetTableName(QStringLiteral("PRJDEFS"))),
+    Link().ExecuteSQL(QStringLiteral("UPDATE %1 SET OBJ_DATA = substr(OBJ_DATA, 1, 40) WHERE OBJ_ID = :ID")
+                          .arg(Db().SQL_GetTableName(QStringLiteral("PRJDEFS"))),
                       {{QStringLiteral("ID"), kept->Obj_Ident()}});
     auto* broken = QuarvoCast<TYClass_PrjDefItems>(definitions)->AddItem();
     broken->SetObj_Ident(kept->Obj_Ident());
@@ -518,7 +537,8 @@ TEST_F(ObjectsTree, TheListBoxSelectsTheLastMatchAndDeletingAllObjectsLeavesNone
     EXPECT_EQ(all->DeleteAllObjects(), 0);
     EXPECT_EQ(all->Count(), 0);
     EXPECT_EQ(Item(all)->childCount(), 0);
-    EXPECT_EQ(Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_LOC_LOCREG")).toInt(), 0);
+    EXPECT_EQ(Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_LOC_LOCREG")).toInt(),
+              0);
     EXPECT_TRUE(DatabaseNode->ObjectNodeIndex()->Objects.isEmpty()) << "released nodes leave the index";
 }
 
@@ -530,7 +550,8 @@ TEST_F(ObjectsTree, ADeletedProjectsNodesGoEverywhereAndUnexpandedResultsDropThe
     group->SetQueryName(QStringLiteral("Picked"));
     group->SetQueryExecuteType(yqqet_group);
     group->QueryResult()->Objects()->AddLocationObject(PrjID, second, QStringLiteral("Picked well"));
-    auto* stored = QuarvoCast<TYClass_PrjDefItem>(Db().QUERY_AddQuery(group.get(), PrjID, GetProjectQueries()));
+    auto* stored =
+        QuarvoCast<TYClass_PrjDefItem>(Db().QUERY_AddQuery(group.get(), PrjID, GetProjectQueries()));
     stored->SetObj_Desc(QStringLiteral("LOCGROUP"));
     TYOMDB_Objects* folder = ObjectsFolder();
     TYOMDB_ObjectQuery* all = folder->GetDescLocQuery(QString());
@@ -564,9 +585,9 @@ TEST_F(ObjectsTree, SystemQueriesStandBetweenTheGeneratedAndTheStoredOnesInTheir
         bool WithParameter;
     };
     const Row rows[] = {
-        {"ten", 10, false, "", false},       {"Beta", 2, false, "", false},  {"alpha", 2, false, "", false},
-        {"ALPHA", 2, false, "", false},      {"empty", 3, true, "NONE", false},
-        {"found", 4, true, "DEMO", false},   {"asks", 5, true, "NONE", true},
+        {"ten", 10, false, "", false},   {"Beta", 2, false, "", false},     {"alpha", 2, false, "", false},
+        {"ALPHA", 2, false, "", false},  {"empty", 3, true, "NONE", false}, {"found", 4, true, "DEMO", false},
+        {"asks", 5, true, "NONE", true},
     };
     for (const Row& r : rows) {
         auto* entry = system->AddClassToCollection<TYClass_YQSystemQuery>();
@@ -584,19 +605,24 @@ TEST_F(ObjectsTree, SystemQueriesStandBetweenTheGeneratedAndTheStoredOnesInTheir
         config->SetOnlyIfResultsExists(r.OnlyIfResults);
     }
     int asked = 0;
-    QuarvoUIBridge().UIOnInputQueryParams = [&asked](TY_Quarvo*, TY_Quarvo*) { ++asked; return false; };
+    QuarvoUIBridge().UIOnInputQueryParams = [&asked](TY_Quarvo*, TY_Quarvo*) {
+        ++asked;
+        return false;
+    };
     auto group = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
     group->SetQueryName(QStringLiteral("Picked"));
     group->SetQueryExecuteType(yqqet_group);
     Db().QUERY_AddQuery(group.get(), PrjID, GetProjectQueries());
 
     TYOMDB_Objects* folder = ObjectsFolder();
-    EXPECT_EQ(Captions(*folder), QStringList({"All objects", "demo location", "tambrel location", "alpha", "Beta",
-                                              "found", "asks", "ten", "Picked"}))
+    EXPECT_EQ(Captions(*folder), QStringList({"All objects", "demo location", "tambrel location", "alpha",
+                                              "Beta", "found", "asks", "ten", "Picked"}))
         << "order 2 before 10, equal orders by name without case, one of equal keys, an empty one dropped";
-    for (int i = 3; i < 8; ++i) EXPECT_EQ(folder->At<TYOMDB_ObjectQuery>(i)->GetImageIndex(), 235);
+    for (int i = 3; i < 8; ++i)
+        EXPECT_EQ(folder->At<TYOMDB_ObjectQuery>(i)->GetImageIndex(), 235);
     auto* asks = folder->At<TYOMDB_ObjectQuery>(6);
-    EXPECT_FALSE(asks->GetObjectQuery()->Executed) << "a query with parameters is not run while the folder opens";
+    EXPECT_FALSE(asks->GetObjectQuery()->Executed)
+        << "a query with parameters is not run while the folder opens";
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(asks->QPrjDefItem->Obj_EnhDesc, QStringLiteral("asks.YSQ"));
     EXPECT_TRUE(asks->QPrjDefItem->Obj_Free) << "the node's own item";
@@ -613,15 +639,18 @@ TEST_F(ObjectsTree, ANewObjectTypesQueryFollowsAllObjectsOrEndsTheFolder)
     TYOMDB_Objects* folder = ObjectsFolder();
     addType(QStringLiteral("NEWT"));
     Project->CheckForNewLTP(QStringLiteral("NEWT"));
-    EXPECT_EQ(Captions(*folder), QStringList({"All objects", "newt location", "demo location", "tambrel location"}));
+    EXPECT_EQ(Captions(*folder),
+              QStringList({"All objects", "newt location", "demo location", "tambrel location"}));
     QStringList shown;
-    for (int i = 0; i < Item(folder)->childCount(); ++i) shown << Item(folder)->child(i)->text(0);
+    for (int i = 0; i < Item(folder)->childCount(); ++i)
+        shown << Item(folder)->child(i)->text(0);
     EXPECT_EQ(shown, Captions(*folder)) << "the tree in the same order";
     Project->CheckForNewLTP(QStringLiteral("NEWT"));
     EXPECT_EQ(folder->Count(), 4) << "a type shown already is not added again";
 
     // All objects as the last child: the new query goes to the end.
-    for (int i = folder->Count() - 1; i > 0; --i) folder->TreeViewUI_RemoveChildNode(folder->AtQuarvo(i));
+    for (int i = folder->Count() - 1; i > 0; --i)
+        folder->TreeViewUI_RemoveChildNode(folder->AtQuarvo(i));
     addType(QStringLiteral("LAST"));
     Project->CheckForNewLTP(QStringLiteral("LAST"));
     EXPECT_EQ(Captions(*folder), QStringList({"All objects", "last location"}));
@@ -647,12 +676,16 @@ TEST_F(ObjectsTree, ANewObjectIsShownAndSelectedUnlessItsLinkOrTemplateChoiceFai
     EXPECT_GT(created, 0);
 
     // "Y1GRACTN" needs the template choice: none installed, nothing made.
-    const int before = Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_LOC_LOCREG")).toInt();
+    const int before =
+        Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_LOC_LOCREG")).toInt();
     EXPECT_FALSE(all->CreateNewLocation(QStringLiteral("Y1GRACTN"), created));
     EXPECT_EQ(created, 0);
-    QuarvoUIBridge().UIOnSelectMorvelTemplate = [](TY_Quarvo*, const QString&, const QString&) { return false; };
+    QuarvoUIBridge().UIOnSelectMorvelTemplate = [](TY_Quarvo*, const QString&, const QString&) {
+        return false;
+    };
     EXPECT_FALSE(all->CreateNewLocation(QStringLiteral("y1gractn"), created));
-    EXPECT_EQ(Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_LOC_LOCREG")).toInt(), before);
+    EXPECT_EQ(Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_LOC_LOCREG")).toInt(),
+              before);
 }
 
 TEST_F(ObjectsTree, CustomerProjectsKeepTheirOptionFromTenThousandAndOneDayHasOneNewObjectsQuery)
@@ -676,12 +709,14 @@ TEST_F(ObjectsTree, AnAutomationCallerSelectsTheAllObjectsQueryOrGetsTheObjectEr
     NewLocation(QStringLiteral("Well 1"));
     texts.Set(3030, QStringLiteral("The object '%s' could not be found."));
     const auto params = [&](const QString& ObjectType, const QString& ObjectID) {
-        return QStringLiteral("[Params]\r\nObjectType=%1\r\nDatabase=Geo\r\nParentNode=ProjectQueries\r\nObjectID=%2\r\n")
+        return QStringLiteral("[Params]\r\nObjectType=%1\r\nDatabase=Geo\r\nParentNode="
+                              "ProjectQueries\r\nObjectID=%2\r\n")
             .arg(ObjectType, ObjectID);
     };
     // Characters 7-10 that are no number: no object is looked for.
     COMErrorCode = 0;
-    TYOM_Elementar* selected = Databases->COM_SelectObject(params(QStringLiteral("1"), PrjID + QStringLiteral("ab12BO0000")));
+    TYOM_Elementar* selected =
+        Databases->COM_SelectObject(params(QStringLiteral("1"), PrjID + QStringLiteral("ab12BO0000")));
     TYOMDB_ObjectQuery* all = Project->GetLocationsNode()->GetDescLocQuery(QString());
     EXPECT_EQ(selected, all);
     EXPECT_TRUE(all->TreeViewUI_NodeIsSelected());
@@ -708,7 +743,8 @@ TEST_F(ObjectsTree, TheReplacementOfAllObjectsRebuildsItsObjectNodesFromTheNewQu
     AddRelationsOnlyReplacement(*entry);
 
     TYOMDB_Objects* folder = ObjectsFolder();
-    EXPECT_FALSE(Captions(*folder).contains(QStringLiteral("Relations only"))) << "a replacement is no node of its own";
+    EXPECT_FALSE(Captions(*folder).contains(QStringLiteral("Relations only")))
+        << "a replacement is no node of its own";
     TYOMDB_ObjectQuery* all = folder->GetDescLocQuery(QString());
     view.expandItem(Item(all));
     ASSERT_EQ(Captions(*all), QStringList({"Relation", "Well"})) << "sorted by name";
@@ -733,12 +769,13 @@ TEST_F(ObjectsTree, AnObjectThatNeedsALinkIsMadeOnlyWhenTheLinkedObjectIsChosen)
     type->SetItemOption(3, otob_NeedsLink, true);
     type->CoreTableNames()->AddString(QStringLiteral("LNKTAB"));
     TYOMDB_ObjectQuery* all = ObjectsFolder()->GetDescLocQuery(QString());
-    const int before = Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_LOC_LOCREG")).toInt();
+    const int before =
+        Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_LOC_LOCREG")).toInt();
     qint32 created = -1;
     EXPECT_FALSE(all->CreateNewLocation(QStringLiteral("LNK"), created)) << "no choice installed";
     int asked = 0;
-    QuarvoUIBridge().UIOnSelectLinkObject = [&asked](TY_Quarvo*, TY_Quarvo* Structure, qint32 ObjectID, const QString&,
-                                                      QString&, QString&) {
+    QuarvoUIBridge().UIOnSelectLinkObject = [&asked](TY_Quarvo*, TY_Quarvo* Structure, qint32 ObjectID,
+                                                     const QString&, QString&, QString&) {
         ++asked;
         EXPECT_NE(Structure, nullptr);
         EXPECT_EQ(ObjectID, 0);
@@ -747,7 +784,8 @@ TEST_F(ObjectsTree, AnObjectThatNeedsALinkIsMadeOnlyWhenTheLinkedObjectIsChosen)
     EXPECT_FALSE(all->CreateNewLocation(QStringLiteral("LNK"), created));
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(created, 0);
-    EXPECT_EQ(Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_LOC_LOCREG")).toInt(), before);
+    EXPECT_EQ(Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_LOC_LOCREG")).toInt(),
+              before);
     FreeQuarvoObjectTypeDefinitions();
 }
 
@@ -768,7 +806,8 @@ TEST_F(ObjectsTree, AReplacedQueryRebuildsItsObjectNodesEvenWhenAnOpenMethodRefu
     script.Log = &log;
     script.CanChange = false;
     auto handler = std::make_unique<TQuarvoMethodHandler>();
-    handler->AddMethod(CWT_BASEditor, QStringLiteral("TTestMethod"), CWS_NoModal, MTT_DB, -1, -1, -1, MPS_All);
+    handler->AddMethod(CWT_BASEditor, QStringLiteral("TTestMethod"), CWS_NoModal, MTT_DB, -1, -1, -1,
+                       MPS_All);
     RegisterQuarvoMethodForm(CWT_BASEditor, [&script](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> {
         return std::make_unique<RecordingMethodForm>(script);
     });

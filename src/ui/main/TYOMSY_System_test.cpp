@@ -154,7 +154,10 @@ TEST_F(SystemTree, UnitsAndDataSequenceTypesNeedTheUnitCatalogueAndTheirTables)
         s->GetDescription()->SetTab_Type(TableType);
         return s;
     };
-    core("U_LOC", 1)->GetFieldDefs()->AddDoubleFieldDef(QStringLiteral("LEN"))->SetField_Unit(QStringLiteral("m"));
+    core("U_LOC", 1)
+        ->GetFieldDefs()
+        ->AddDoubleFieldDef(QStringLiteral("LEN"))
+        ->SetField_Unit(QStringLiteral("m"));
     core("U_SEQ", 10);
     core("P_LOC", 1)->GetFieldDefs()->AddTextFieldDef(QStringLiteral("NAME"), 10, QStringLiteral("Name"));
     auto type = [&](const char* Desc, QStringList Tables) {

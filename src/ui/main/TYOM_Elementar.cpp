@@ -1,12 +1,14 @@
 #include "ui/main/TYOM_Elementar.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TY_QuarvoTree.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseProject.h"
 #include "data/database/TYClass_Databases.h"
 #include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYClass_QuarvoApplication.h"
+#include "data/tables/IQuarvoDictionaryRegistration.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
@@ -20,16 +22,14 @@
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/measurements/model/TYClass_MesEditOptions.h"
-#include "core/TY_QuarvoTree.h"
-#include "data/tables/IQuarvoDictionaryRegistration.h"
 #include "model/objects/TY_ObjectRegistry.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
-#include "model/queries/object/TYQ_ChangedQuarvoObject.h"
 #include "model/queries/object/TYClass_Selector.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
+#include "model/queries/object/TYQ_ChangedQuarvoObject.h"
 #include "ui/main/Quarvo_MainCodes.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TQuarvoMethods.h"
@@ -444,7 +444,8 @@ void TYOM_Elementar::DataEdit_CheckAddMESEditInvType(TYClass_Database* TheDataBa
     TYClass_MESEditInvTypes* list = DataEditNodeInfo.NodeInvTypes();
     if (list->HasInvType(InvType)) return;
     const auto* description =
-        TheDataBase ? QuarvoCast<TYClass_MeasurementDescription>(TheDataBase->MeasurementDescription()) : nullptr;
+        TheDataBase ? QuarvoCast<TYClass_MeasurementDescription>(TheDataBase->MeasurementDescription())
+                    : nullptr;
     auto* entry = list->AddClassToCollection<TYClass_MESEditInvType>();
     entry->SetInvTypeDesc(InvType);
     if (description) {
@@ -590,7 +591,8 @@ void TYOM_Elementar::TabList_AddListItems(TY_Quarvo* PropQuarvo, quint8 PropID, 
     TabList_AddListItem(List, QLatin1Char('(') + GetResString(3325) + QLatin1Char(')'), PR_DatTypes);
     if (const TYClass_MeasurementDescription* description = SelectorDescription(*this, PropQuarvo)) {
         QList<QPair<QString, TY_Quarvo*>> dataTypes;
-        description->GUI_BuildDataTypesList(QString(), dataTypes, datatlopt_ComplexDataTypes | datatlopt_AddImage);
+        description->GUI_BuildDataTypesList(QString(), dataTypes,
+                                            datatlopt_ComplexDataTypes | datatlopt_AddImage);
         for (const auto& entry : dataTypes)
             List.append(entry.first);
     }

@@ -193,7 +193,8 @@ class TYOM_Elementar : public TY_Quarvo {
     virtual QString PRJ_ID() const { return QString(); }
     virtual qint32 LOC_ID() const { return 0; }
     virtual QString INV_ID() const { return QString(); }
-    virtual bool GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONLY, TADC_TreeEntryType& LinkObjType)
+    virtual bool GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONLY,
+                                TADC_TreeEntryType& LinkObjType)
     {
         PRJID.clear();
         INVID.clear();
@@ -401,12 +402,14 @@ class TYOM_Elementar : public TY_Quarvo {
     // (bits of TYQ_QueryResultType), then the stored items, with a loaded
     // query only when StoredNeedQuery.
     void AddProjectQueryNodes(const TYClass_PrjDefItems& Items, bool (TYClass_PrjDefItem::*IsOfKind)() const,
-                              quint32 ResultTypes, const std::function<TYOM_Elementar*(TYClass_PrjDefItem&)>& Add,
+                              quint32 ResultTypes,
+                              const std::function<TYOM_Elementar*(TYClass_PrjDefItem&)>& Add,
                               bool StoredNeedQuery);
     // Those of a folder below the database: its system queries of the
     // result types, then its pool's items of the kind.
     void AddDatabaseQueryNodes(TYClass_Database& Db, bool (TYClass_PrjDefItem::*IsOfKind)() const,
-                               quint32 ResultTypes, const std::function<TYOM_Elementar*(TYClass_PrjDefItem&)>& Add);
+                               quint32 ResultTypes,
+                               const std::function<TYOM_Elementar*(TYClass_PrjDefItem&)>& Add);
     void AddUniqueLocationDBQueries(const QString& AProjectName);
     void AddObjectsQuery(TYClass_YQQuery* AYQQuery);
     void AddNewQueryNode(TYClass_PrjDefItem* APrjDefItem, qint32 ResultType);

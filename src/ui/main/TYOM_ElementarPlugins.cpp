@@ -89,7 +89,8 @@ bool StateAllows(TPluginNodeState State, bool Open)
 
 // ---- Which plug-ins apply ---------------------------------------------------------------------
 
-bool TYOM_Elementar::PluginNodeDescMatches(const TY3_PluginReferenz& Plugin, const TY3_PluginNodeDesc& NodeDesc) const
+bool TYOM_Elementar::PluginNodeDescMatches(const TY3_PluginReferenz& Plugin,
+                                           const TY3_PluginNodeDesc& NodeDesc) const
 {
     Q_UNUSED(Plugin);
     if (PluginNodeID() != NodeDesc.NodeID) return false;
@@ -107,17 +108,13 @@ bool TYOM_Elementar::IsPossiblePluginNode(const TQuarvoPluginNode& APluginNode) 
     case 2:
         return APluginNode.AvailableOnDatabase && StateAllows(APluginNode.DBNodeState, PluginNodeIsOpen());
     case 3:
-        return APluginNode.AvailableOnProject && StateAllows(APluginNode.ProjectNodeState, PluginNodeIsOpen());
-    case 4:
-        return APluginNode.AvailableOnObjectQuery;
-    case 5:
-        return APluginNode.AvailableOnMESQuery;
-    case 6:
-        return APluginNode.AvailableOnObject;
-    case 7:
-        return APluginNode.AvailableOnMESPoint;
-    default:
-        return false;
+        return APluginNode.AvailableOnProject &&
+               StateAllows(APluginNode.ProjectNodeState, PluginNodeIsOpen());
+    case 4: return APluginNode.AvailableOnObjectQuery;
+    case 5: return APluginNode.AvailableOnMESQuery;
+    case 6: return APluginNode.AvailableOnObject;
+    case 7: return APluginNode.AvailableOnMESPoint;
+    default: return false;
     }
 }
 
@@ -182,17 +179,10 @@ void TYOM_Elementar::GetPluginMethodList()
         if (!config || !IsPossiblePluginNode(config->PluginNode)) continue;
         TMethodIdent ident = CWT_Unknown;
         switch (config->PluginType) {
-        case pt_QuarvoMonitored:
-            ident = CWT_ExecuteNETPlugin;
-            break;
-        case pt_WPF:
-            ident = CWT_ExecuteWPFPlugin;
-            break;
-        case pt_ExePlugin:
-            ident = CWT_ExecuteExePlugin;
-            break;
-        case pt_ServerPlugin:
-            continue;
+        case pt_QuarvoMonitored: ident = CWT_ExecuteNETPlugin; break;
+        case pt_WPF: ident = CWT_ExecuteWPFPlugin; break;
+        case pt_ExePlugin: ident = CWT_ExecuteExePlugin; break;
+        case pt_ServerPlugin: continue;
         }
         auto method = std::make_unique<TY3_Method>();
         method->MethodIdent = ident;
@@ -213,7 +203,8 @@ TY3_Method* TYOM_Elementar::COM_CheckCalledPluginReferenz(const QString& PluginN
             const int i = method->GlobalMethodIndex;
             if (i < 0 || i >= keeper->MethodReferenzes.Count()) continue;
             const TY3_PluginReferenz* plugin = keeper->MethodReferenzes.At(i)->FMethodPlugin.get();
-            if (plugin && plugin->SectionName.compare(PluginName, Qt::CaseInsensitive) == 0) return method.get();
+            if (plugin && plugin->SectionName.compare(PluginName, Qt::CaseInsensitive) == 0)
+                return method.get();
         }
     }
     COMErrorCode = 14;
@@ -362,7 +353,8 @@ QString TYOM_Elementar::GetPluginServerProjectParams()
     QString id = QStringLiteral("DB");
     if (const TYOM_Elementar* project = GetProjektKnoten()) id = project->PRJ_ID();
     QString text = IniLine(QStringLiteral("PRJID"), id);
-    if (TYClass_YQQuery* query = GetObjectQuery()) text += IniLine(QStringLiteral("QueryName"), query->QueryName());
+    if (TYClass_YQQuery* query = GetObjectQuery())
+        text += IniLine(QStringLiteral("QueryName"), query->QueryName());
     return text + PluginCRLF;
 }
 
@@ -424,6 +416,7 @@ QString TYOM_Elementar::CollectPluginNodeInfo()
             info->GetPluginNodeInfo_Project()->SetProjectID(params->PrjID());
             info->GetPluginNodeInfo_Project()->SetName(params->PrjName());
         }
-    if (TYClass_YQQuery* query = GetObjectQuery()) info->GetPluginNodeInfo_Query()->SetName(query->QueryName());
+    if (TYClass_YQQuery* query = GetObjectQuery())
+        info->GetPluginNodeInfo_Query()->SetName(query->QueryName());
     return info->SaveToJSONExportString();
 }

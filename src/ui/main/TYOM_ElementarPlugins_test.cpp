@@ -84,7 +84,7 @@ protected:
             }
             list << QStringLiteral("%1 %2 %3 #%4")
                         .arg(m->MethodName, m->MethodCallType == MCT_Popup ? QStringLiteral("popup")
-                                                                            : QStringLiteral("icon"))
+                                                                           : QStringLiteral("icon"))
                         .arg(m->MethodImage)
                         .arg(m->GlobalMethodIndex);
         }
@@ -126,7 +126,8 @@ TEST_F(PluginNodes, EntriesGoWhereTheirInsertIndexSaysAndOnlyWhereTheirDescripti
     EXPECT_EQ(first->MethodIdent, CWT_ExecutePIFunc);
     EXPECT_EQ(first->PopupImage, 259);
 
-    EXPECT_EQ(A->COM_CheckCalledPluginReferenz(QStringLiteral("zero"))->MethodName, QStringLiteral("Zero tool"));
+    EXPECT_EQ(A->COM_CheckCalledPluginReferenz(QStringLiteral("zero"))->MethodName,
+              QStringLiteral("Zero tool"));
     COMErrorCode = 0;
     try {
         A->COM_CheckCalledPluginReferenz(QStringLiteral("OtherDB"));
@@ -164,8 +165,10 @@ TEST_F(PluginNodes, ConfiguredPluginsFollowTheNodeStatesAndServersGiveNoEntry)
     AddConfigured(QStringLiteral("Server"), pt_ServerPlugin, both);
     AddConfigured(QStringLiteral("Projects"), pt_ExePlugin, projects);
 
-    EXPECT_EQ(Entries(*A).filter(QStringLiteral("#")), QStringList({"OpenOnly icon 44 #0", "Both icon 44 #1"}));
-    EXPECT_EQ(Entries(*B).filter(QStringLiteral("#")), QStringList({"Both icon 44 #1", "ClosedOnly icon 44 #2"}));
+    EXPECT_EQ(Entries(*A).filter(QStringLiteral("#")),
+              QStringList({"OpenOnly icon 44 #0", "Both icon 44 #1"}));
+    EXPECT_EQ(Entries(*B).filter(QStringLiteral("#")),
+              QStringList({"Both icon 44 #1", "ClosedOnly icon 44 #2"}));
     EXPECT_EQ(Entries(*Project).filter(QStringLiteral("#")), QStringList({"Projects icon 44 #4"}));
     EXPECT_EQ(A->MethodList()->FindMethod(CWT_ExecuteExePlugin)->MethodName, QStringLiteral("OpenOnly"));
 }
@@ -185,11 +188,17 @@ TEST_F(PluginNodes, CommandLinesByNodeKind)
     };
     const Case cases[] = {
         {"databases root", Databases, QStringLiteral(" 10 -20 1 "), {"10", "-20", "1"}},
-        {"ADO database with a login", B, QStringLiteral(" 10 -20 2 \"B\" \"miller\" \"s3cret\""),
+        {"ADO database with a login",
+         B,
+         QStringLiteral(" 10 -20 2 \"B\" \"miller\" \"s3cret\""),
          {"10", "-20", "2", "B", "miller", " "}},
-        {"FireDAC database without a login", A, QStringLiteral(" 10 -20 2 ") + a,
+        {"FireDAC database without a login",
+         A,
+         QStringLiteral(" 10 -20 2 ") + a,
          {"10", "-20", "2", "A:" + Connection(*A), " ", " "}},
-        {"project", Project, QStringLiteral(" 10 -20 3 ") + a + QStringLiteral(" \"PRJ001\""),
+        {"project",
+         Project,
+         QStringLiteral(" 10 -20 3 ") + a + QStringLiteral(" \"PRJ001\""),
          {"10", "-20", "3", "A:" + Connection(*A), " ", " ", "PRJ001"}},
     };
     for (const Case& c : cases) {
@@ -211,7 +220,8 @@ TEST_F(PluginNodes, ADocumentsNodeHandsItsDocumentIDsOverInATemporaryFile)
     FakeDocumentArchive archive;
     archive.Fill = [](FakeDocumentsOfObject& Docs) {
         Docs.RootNode->Document(Docs.Add(5, QStringLiteral("Plan"), QStringLiteral("PDF")));
-        Docs.RootNode->Folder(QStringLiteral("Photos")).Document(Docs.Add(9, QStringLiteral("Pit"), QStringLiteral("JPG")));
+        Docs.RootNode->Folder(QStringLiteral("Photos"))
+            .Document(Docs.Add(9, QStringLiteral("Pit"), QStringLiteral("JPG")));
     };
     TYOMDB_Documents* documents = Project->AddDocumentsNode();
     ASSERT_NE(documents, nullptr);
@@ -219,7 +229,8 @@ TEST_F(PluginNodes, ADocumentsNodeHandsItsDocumentIDsOverInATemporaryFile)
     documents->BuildPluginExecuteParams(1, 2, line);
     ASSERT_EQ(line.Arguments.size(), 8);
     const QString file = line.Arguments.last();
-    EXPECT_EQ(line.Text, QStringLiteral(" 1 2 8 \"A:%1\" \" \" \" \" \"PRJ001\" \"%2\"").arg(Connection(*A), file));
+    EXPECT_EQ(line.Text,
+              QStringLiteral(" 1 2 8 \"A:%1\" \" \" \" \" \"PRJ001\" \"%2\"").arg(Connection(*A), file));
     EXPECT_TRUE(file.startsWith(GetTempFolder())) << "the user's own temporary folder";
     EXPECT_TRUE(TempFileList().contains(file)) << "deleted at the end of the run";
     QFile content(file);
@@ -268,8 +279,10 @@ TEST_F(PluginNodes, TheJSONDescriptionCarriesNoLoginAndSignedScreenPositions)
         QStringLiteral("DriverID=SQLite;Database=x.db;User_Name=sa;Password=s3cret"));
     A->NodeDatabase()->Settings()->SetSchema(QStringLiteral("GEO"));
     Tree.Position = QPoint(-1200, -30);
-    const QJsonObject json =
-        QJsonDocument::fromJson(Project->CollectPluginNodeInfo().toUtf8()).object().value("TYClass_PluginNodeInfo").toObject();
+    const QJsonObject json = QJsonDocument::fromJson(Project->CollectPluginNodeInfo().toUtf8())
+                                 .object()
+                                 .value("TYClass_PluginNodeInfo")
+                                 .toObject();
     EXPECT_EQ(json.value("ScreenX").toInt(), -1200);
     EXPECT_EQ(json.value("ScreenY").toInt(), -30);
     EXPECT_EQ(json.value("NodeType").toString(), QStringLiteral("TYOMDB_Project"));

@@ -2,44 +2,44 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_Property.h"
+#include "core/TY_QuarvoTree.h"
 #include "core/TY_ValueLists.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "core/testsupport/QuarvoClassChecks.h"
 #include "core/testsupport/RecordingViewHandlers.h"
-#include "ui/main/ExpandingTreeHandler.h"
+#include "data/database/DatabaseServiceFakes.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
-#include "foundation/config/TYClass_LocalizeStrings.h"
-#include "model/measurements/model/TYClass_MeasurementDataType.h"
-#include "model/measurements/model/TYClass_MeasurementDataTypes.h"
-#include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
-#include "model/objects/Quarvo_ObjectsClasses.h"
-#include "model/objects/TY_QuarvoObject.h"
-#include "model/queries/object/TYClass_Selector.h"
-#include "model/queries/object/TYClass_YQFields.h"
-#include "model/queries/object/TYClass_YQSingleQuery.h"
-#include "core/TY_QuarvoTree.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/config/ConfigTestSupport.h"
 #include "foundation/config/QuarvoRegistry.h"
+#include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/config/TYClass_SolutionDesign.h"
 #include "foundation/users/TYClass_UserRights.h"
-#include "data/database/DatabaseServiceFakes.h"
+#include "model/measurements/model/TYClass_MeasurementDataType.h"
+#include "model/measurements/model/TYClass_MeasurementDataTypes.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
+#include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
 #include "model/measurements/model/TYClass_MesEditOptions.h"
-#include "data/tables/TYClass_TableDescription.h"
-#include "data/tables/structures/TYClass_TableStructure.h"
+#include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/TY_ObjectRegistry.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/access/TQuarvoObjectDatabaseServices.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
-#include "model/objects/access/TQuarvoObjectDatabaseServices.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
+#include "model/queries/object/TYClass_Selector.h"
+#include "model/queries/object/TYClass_YQFields.h"
 #include "model/queries/object/TYClass_YQQuery.h"
+#include "model/queries/object/TYClass_YQSingleQuery.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
+#include "ui/main/ExpandingTreeHandler.h"
 #include "ui/main/MainTestSupport.h"
 #include "ui/main/Quarvo_MainClasses.h"
 
@@ -488,10 +488,8 @@ TEST_F(NodeBase, OnlyARunSQLQueryOfAQueryNodeIsMarkedNotRunAndRebuilt)
         bool Refreshed;
     };
     const Case cases[] = {
-        {yomk_ObjectQuery, yqqet_sqlselect, true, true},
-        {yomk_MesQuery, yqqet_sqlselect, true, true},
-        {yomk_ObjectQuery, yqqet_sqlselect, false, false},
-        {yomk_ObjectQuery, yqqet_group, true, false},
+        {yomk_ObjectQuery, yqqet_sqlselect, true, true},   {yomk_MesQuery, yqqet_sqlselect, true, true},
+        {yomk_ObjectQuery, yqqet_sqlselect, false, false}, {yomk_ObjectQuery, yqqet_group, true, false},
         {yomk_Object, yqqet_sqlselect, true, false},
     };
     RegisterQuarvoQueriesClasses();
@@ -652,7 +650,8 @@ TEST_F(NodeBase, GroundDescriptionExportsNeedQueryOrObjectNodesAndTheDatabasesSt
     EXPECT_FALSE(node->Publication_CanUnzipDataSequences()) << "no query";
     auto query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
     node->Query = query.get();
-    for (const auto& [type, expected] : {std::pair{"SEQ", true}, std::pair{"SIDE", false}, std::pair{"NONE", false}}) {
+    for (const auto& [type, expected] :
+         {std::pair{"SEQ", true}, std::pair{"SIDE", false}, std::pair{"NONE", false}}) {
         query->ObjectDescriptor = QString::fromLatin1(type);
         EXPECT_EQ(node->Publication_CanUnzipDataSequences(), expected) << type;
     }
@@ -721,7 +720,7 @@ TEST_F(NodeBase, AnEditedObjectIsRenamedInEveryBranchOfItsDatabase)
         bool Renamed;
     };
     const Row rows[] = {
-        {"a", "ABC123", 42, true, true},  {"b", "ABC123", 42, true, true}, {"b", "ABC123", 42, false, false},
+        {"a", "ABC123", 42, true, true},  {"b", "ABC123", 42, true, true},  {"b", "ABC123", 42, false, false},
         {"a", "abc123", 42, true, false}, {"a", "ABC123", 43, true, false},
     };
     TTestNode* branchA = AddChild(*db, QStringLiteral("a"), yomk_ObjectQuery);
@@ -735,8 +734,8 @@ TEST_F(NodeBase, AnEditedObjectIsRenamedInEveryBranchOfItsDatabase)
         node->PrjID = QString::fromLatin1(r.Prj);
         node->LocID = r.Loc;
         node->Query = r.WithQuery ? query.get() : nullptr;
-        TYClass_YQResultObject* result =
-            query->QueryResult()->Objects()->AddLocationObject(QStringLiteral("ABC123"), r.Loc, QStringLiteral("old"));
+        TYClass_YQResultObject* result = query->QueryResult()->Objects()->AddLocationObject(
+            QStringLiteral("ABC123"), r.Loc, QStringLiteral("old"));
         result->FoundBy = single;
         node->Result = result;
         node->CaptionFromResult = true;
@@ -756,7 +755,8 @@ TEST_F(NodeBase, AnEditedObjectIsRenamedInEveryBranchOfItsDatabase)
     branchB->ObjectNameChanged(edited.Object.get());
     for (int i = 0; i < nodes.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(results[i]->VisName(), rows[i].Renamed ? QStringLiteral("ABC123/42 at 12.5 m") : QStringLiteral("old"));
+        EXPECT_EQ(results[i]->VisName(),
+                  rows[i].Renamed ? QStringLiteral("ABC123/42 at 12.5 m") : QStringLiteral("old"));
     }
     EXPECT_EQ(innerResult->VisName(), QStringLiteral("old"));
     EXPECT_EQ(Tree.Calls.filter(QStringLiteral("SetCaption")),
@@ -816,8 +816,8 @@ TEST_F(NodeBase, ARegisterNameTheDatabaseCannotGiveLeavesTheNodeAsItIs)
     node->PrjID = QStringLiteral("ABC123");
     node->LocID = 7;
     node->Query = query.get();
-    TYClass_YQResultObject* result =
-        query->QueryResult()->Objects()->AddLocationObject(QStringLiteral("ABC123"), 7, QStringLiteral("old"));
+    TYClass_YQResultObject* result = query->QueryResult()->Objects()->AddLocationObject(
+        QStringLiteral("ABC123"), 7, QStringLiteral("old"));
     result->FoundBy = single;
     node->Result = result;
     // The object's own LONGNAME is not read: the name of the class data
@@ -842,16 +842,19 @@ public:
         auto d = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
         auto* gwm = d->InvTypes()->AddClassToCollection<TYClass_MeasurementInvType>();
         gwm->SetDescriptor(QStringLiteral("GWM"));
-        for (const auto& [desc, name, param] : {std::tuple{"W01", "Water", "PH"}, std::tuple{"A01", "Air", "CO2"},
-                                                std::tuple{"H01", "Hidden", "X"}}) {
+        for (const auto& [desc, name, param] :
+             {std::tuple{"W01", "Water", "PH"}, std::tuple{"A01", "Air", "CO2"},
+              std::tuple{"H01", "Hidden", "X"}}) {
             auto* dt = d->DataTypes()->AddClassToCollection<TYClass_MeasurementDataType>();
             dt->SetDescriptor(QString::fromLatin1(desc));
             dt->DisplayName_LocalizeStrings()->SetupNew(QString::fromLatin1(name));
             if (qstrcmp(desc, "H01") == 0) dt->SetOption(mdtob_Hidden, true);
-            auto* g = dt->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
+            auto* g =
+                dt->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
             g->SetDescriptor(QStringLiteral("G1"));
             g->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Values"));
-            g->ParamDefs()->AddField(QString::fromLatin1(param), QStringLiteral("N"), 10, 2, QString::fromLatin1(param))
+            g->ParamDefs()
+                ->AddField(QString::fromLatin1(param), QStringLiteral("N"), 10, 2, QString::fromLatin1(param))
                 ->SetField_Grp(QStringLiteral("G1"));
             dt->MESPARAM_Changed();
             gwm->DataTypes()->AddString(QString::fromLatin1(desc));

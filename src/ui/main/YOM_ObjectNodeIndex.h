@@ -15,7 +15,10 @@ struct TYOMObjectNodeIndex {
     QHash<QString, QHash<qint32, QList<TYOM_Elementar*>>> Objects;
     QSet<TYOM_Elementar*> Queries;
 
-    void AddObject(TYOM_Elementar* Node, const QString& PrjID, qint32 LocID) { Objects[PrjID][LocID].append(Node); }
+    void AddObject(TYOM_Elementar* Node, const QString& PrjID, qint32 LocID)
+    {
+        Objects[PrjID][LocID].append(Node);
+    }
     void RemoveObject(TYOM_Elementar* Node, const QString& PrjID, qint32 LocID)
     {
         auto project = Objects.find(PrjID);

@@ -25,7 +25,8 @@ void RoundTrip(const QStringList& values, QChar delimiter)
     for (const QString& v : values)
         if (!KeepsBlanks(v)) return;
     QStringList written;
-    for (const QString& v : values) written.append(QuoteDelimitedValue(v, delimiter));
+    for (const QString& v : values)
+        written.append(QuoteDelimitedValue(v, delimiter));
     const QString line = written.join(delimiter);
     const QStringList lines = SplitDelimitedText(line, delimiter);
     if (values.size() == 1 && values.front().isEmpty()) return;  // an empty line is no value

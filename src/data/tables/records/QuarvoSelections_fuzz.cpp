@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const qsizetype nl = text.indexOf(QLatin1Char('\n'));
     const QString cell = nl < 0 ? QString() : text.left(nl);
     const QString condition = nl < 0 ? text : text.mid(nl + 1);
-    for (TQuarvoFieldType type : {quarft_Text, quarft_Int, quarft_Double, quarft_Date, quarft_TimeStamp, quarft_Memo}) {
+    for (TQuarvoFieldType type :
+         {quarft_Text, quarft_Int, quarft_Double, quarft_Date, quarft_TimeStamp, quarft_Memo}) {
         for (bool emptyAsEmpty : {false, true})
             EvaluateCellSelection(cell, condition, type, emptyAsEmpty, QLatin1Char('%'), QLatin1Char('_'));
         int_OpParams elements;

@@ -57,7 +57,6 @@ class TestClassData : public TY_Quarvo {
 // the real table class, which holds the table's class ID.
 class RecordsFixture : public TablesTest::TablesFixture {
 protected:
-
     // A table whose fields are given as (name, type letter, length, decimals).
     struct FieldRow {
         const char* Name;

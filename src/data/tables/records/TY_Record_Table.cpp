@@ -5,8 +5,8 @@
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
-#include "data/tables/records/IQuarvoRecordTable.h"
 #include "data/tables/TYDO_DF_ExecuteCommand.h"
+#include "data/tables/records/IQuarvoRecordTable.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 

@@ -1,8 +1,8 @@
 #include "data/tables/records/TY_Record.h"
 
 #include "core/TY_ValueLists.h"
-#include "data/tables/records/RecordsTestSupport.h"
 #include "data/tables/TYDO_DF_ExecuteCommand.h"
+#include "data/tables/records/RecordsTestSupport.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_FormatSettings.h"
 

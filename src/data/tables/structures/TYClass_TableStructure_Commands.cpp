@@ -2,9 +2,9 @@
 // parameterised commands that write one row of a location table.
 #include "core/EQuarvoError.h"
 #include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYDO_DF_ExecuteCommand.h"
 #include "data/tables/formula/Quarvo_PreparedFormula.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
-#include "data/tables/TYDO_DF_ExecuteCommand.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_NumberFormats.h"
 #include "foundation/helpers/Quarvo_Numbers.h"

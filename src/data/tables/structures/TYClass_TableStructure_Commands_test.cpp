@@ -1,6 +1,6 @@
 #include "core/EQuarvoError.h"
-#include "data/tables/structures/StructuresTestSupport.h"
 #include "data/tables/TYDO_DF_ExecuteCommand.h"
+#include "data/tables/structures/StructuresTestSupport.h"
 #include "foundation/helpers/Quarvo_FormatSettings.h"
 
 #include <gtest/gtest.h>

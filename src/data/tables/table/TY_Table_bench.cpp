@@ -4,9 +4,9 @@
 #include "data/tables/table/TY_Table.h"
 
 #include "core/QuarvoMemory.h"
-#include "data/tables/TablesBenchSupport.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/TablesBenchSupport.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 

@@ -2,14 +2,14 @@
 // system structures installed, small configurations built in the test.
 #pragma once
 
-#include "data/tables/structures/TYClass_SystemStructures.h"
-#include "data/tables/table/TY_Table.h"
-#include "model/dictionaries/DictionariesTestSupport.h"
 #include "core/TY_ValidInfo.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
+#include "model/dictionaries/DictionariesTestSupport.h"
 #include "model/dictionaries/grounddescriptions/IUGLObjectHost.h"
 #include "model/dictionaries/grounddescriptions/TUGLConfigs.h"
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_Conf.h"
@@ -107,7 +107,8 @@ public:
             if (Kinds.isEmpty() || Kinds.contains(r.SampleType)) out << r;
         return out;
     }
-    const TYClass_FieldDef* FindDefinitionsCoreField(const QString& Table, const QString& Field) const override
+    const TYClass_FieldDef* FindDefinitionsCoreField(const QString& Table,
+                                                     const QString& Field) const override
     {
         const auto it = Fields.find(Table + u'.' + Field);
         return it == Fields.end() ? nullptr : it->second;
@@ -129,7 +130,8 @@ public:
         const auto it = OwnStructures.find(Descriptor);
         return it == OwnStructures.end() ? nullptr : it->second.get();
     }
-    TYClass_TableStructure* AddStructurePrepareForGraphic(const QString& Descriptor, const QString& DisplayName,
+    TYClass_TableStructure* AddStructurePrepareForGraphic(const QString& Descriptor,
+                                                          const QString& DisplayName,
                                                           const QString& FieldsFrom, quint32 TabOpt,
                                                           quint16 Language, quint16 TableType) override
     {

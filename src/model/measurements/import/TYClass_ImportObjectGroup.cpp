@@ -100,15 +100,17 @@ void TYClass_ImportObjectGroupObjectLink::SetupTableFields(const TYClass_TableSt
     TYClass_FieldDefs* fields = TableFields();
     fields->FreeAll();
     if (!AStructure) return;
-    static const QStringList left{QStringLiteral("RECID"),    QStringLiteral("LOCTYPE"),  QStringLiteral("PHYSFILE"),
-                                  QStringLiteral("OPT_PARAM"), QStringLiteral("LOCKINFO"), QStringLiteral("EPSG")};
+    static const QStringList left{QStringLiteral("RECID"),    QStringLiteral("LOCTYPE"),
+                                  QStringLiteral("PHYSFILE"), QStringLiteral("OPT_PARAM"),
+                                  QStringLiteral("LOCKINFO"), QStringLiteral("EPSG")};
     const TYClass_FieldDefs* source = AStructure->FieldDefs();
     for (int i = 0; i < source->Count(); ++i)
         if (!left.contains(source->Field(i)->Field_Name(), Qt::CaseInsensitive))
             fields->AddClassCopyToCollection(source->Field(i));
 }
 
-void TYClass_ImportObjectGroupObjectLink::AddLink(const TYClass_FieldDef* AField, const QString& ASourceColumn)
+void TYClass_ImportObjectGroupObjectLink::AddLink(const TYClass_FieldDef* AField,
+                                                  const QString& ASourceColumn)
 {
     if (!AField) return;
     TYClass_Record* r = LinkItems()->AppendRecord();
@@ -196,8 +198,8 @@ void TYClass_ImportObjectGroup::GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf
     Idf = QuarvoStmIdf(u"QUARVO-IMPORTOBJECTGROUPCFG");
 }
 
-void TYClass_ImportObjectGroup::BuildImportData(TYClass_Database* ADatabase, const TYClass_Table* ASourceTable,
-                                                const QString& AProjectID)
+void TYClass_ImportObjectGroup::BuildImportData(TYClass_Database* ADatabase,
+                                                const TYClass_Table* ASourceTable, const QString& AProjectID)
 {
     Database = ADatabase;
     ImportData = TY_Quarvo::CreateRoot<TYClass_Table>();
@@ -215,21 +217,26 @@ void TYClass_ImportObjectGroup::BuildImportData(TYClass_Database* ADatabase, con
     // stored configuration cannot put anything else into the select.
     const QString tableDesc = links->TableDesc();
     const auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase->ObjectTypeDefinitions());
-    const bool tableKnown =
-        IsRegisterTable(tableDesc) || (definitions && !tableDesc.isEmpty() && definitions->HasObjectType(tableDesc));
+    const bool tableKnown = IsRegisterTable(tableDesc) ||
+                            (definitions && !tableDesc.isEmpty() && definitions->HasObjectType(tableDesc));
     const QString registerTable = link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"));
     QuarvoPtr<TYClass_Table> result = TY_Quarvo::CreateRoot<TYClass_Table>();
     result->InitQuarvoClass<TYClass_TableStructure>(1);
     if (tableKnown) {
-        const QString objectTable =
-            IsRegisterTable(tableDesc) ? registerTable : link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + tableDesc);
-        QStringList select{registerTable + QStringLiteral(".PRJ_ID"), registerTable + QStringLiteral(".LOCID"),
+        const QString objectTable = IsRegisterTable(tableDesc)
+                                        ? registerTable
+                                        : link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + tableDesc);
+        QStringList select{registerTable + QStringLiteral(".PRJ_ID"),
+                           registerTable + QStringLiteral(".LOCID"),
                            registerTable + QStringLiteral(".LONGNAME")};
-        static const QStringList own{QStringLiteral("PRJ_ID"), QStringLiteral("LOCID"), QStringLiteral("LONGNAME")};
+        static const QStringList own{QStringLiteral("PRJ_ID"), QStringLiteral("LOCID"),
+                                     QStringLiteral("LONGNAME")};
         for (int i = 0; i < links->LinkCount(); ++i) {
             if (!links->IsValidLink(i)) continue;
             const QString field = links->LinkValue(i, 1);
-            if (own.contains(field, Qt::CaseInsensitive) || !TYClass_FieldDef::IsValidDatabaseFieldName(field)) continue;
+            if (own.contains(field, Qt::CaseInsensitive) ||
+                !TYClass_FieldDef::IsValidDatabaseFieldName(field))
+                continue;
             const QString column = objectTable + QLatin1Char('.') + field;
             if (!select.contains(column, Qt::CaseInsensitive)) select << column;
         }
@@ -256,7 +263,8 @@ void TYClass_ImportObjectGroup::BuildImportData(TYClass_Database* ADatabase, con
     // The preview's structure: the database's fields, the source's match
     // columns, the state.
     TYClass_FieldDefs* fields = ImportData->FieldDefs();
-    for (int i = 0; i < result->FieldDefs()->Count(); ++i) fields->AddClassCopyToCollection(result->FieldDefs()->Field(i));
+    for (int i = 0; i < result->FieldDefs()->Count(); ++i)
+        fields->AddClassCopyToCollection(result->FieldDefs()->Field(i));
     DatabaseFieldCount = fields->Count();
     TRecordMatchItems items;
     QList<int> sourceColumns;
@@ -265,16 +273,19 @@ void TYClass_ImportObjectGroup::BuildImportData(TYClass_Database* ADatabase, con
         const int sourceColumn = ASourceTable->FindFieldIndex(links->LinkValue(i, 2));
         const int dbField = result->FindFieldIndex(links->LinkValue(i, 1));
         if (sourceColumn < 0 || dbField < 0) continue;
-        items.Add(TRecordMatchItem::Create(sourceColumn, dbField, result->FieldDefs()->Field(dbField)->FieldTypeType(),
+        items.Add(TRecordMatchItem::Create(sourceColumn, dbField,
+                                           result->FieldDefs()->Field(dbField)->FieldTypeType(),
                                            Options()->MatchCaseSensitive()));
         const TYClass_FieldDef* sourceField = ASourceTable->FieldDefs()->Field(sourceColumn);
         TYClass_FieldDef* copy = fields->AddClassCopyToCollection(sourceField);
         copy->SetField_Name(QStringLiteral("SRC_%1").arg(sourceColumns.size() + 1));
-        copy->SetField_Long(GetResString(3141) + QLatin1Char(':') +
-                            (sourceField->Field_Long().isEmpty() ? sourceField->Field_Name() : sourceField->Field_Long()));
+        copy->SetField_Long(
+            GetResString(3141) + QLatin1Char(':') +
+            (sourceField->Field_Long().isEmpty() ? sourceField->Field_Name() : sourceField->Field_Long()));
         sourceColumns << sourceColumn;
     }
-    fields->AddField(QLatin1String(kImportObjectGroupStateField), QStringLiteral("C"), 5, 0)->SetField_Long(GetResString(5990));
+    fields->AddField(QLatin1String(kImportObjectGroupStateField), QStringLiteral("C"), 5, 0)
+        ->SetField_Long(GetResString(5990));
     StateFieldIndex = fields->Count() - 1;
 
     const int rows = ASourceTable->GetRecordCount();
@@ -288,7 +299,8 @@ void TYClass_ImportObjectGroup::BuildImportData(TYClass_Database* ADatabase, con
             const TYClass_Record* object = result->GetRecord(d);
             if (!object->RecordMatch(row, items)) continue;
             TYClass_Record* preview = ImportData->AppendRecord();
-            for (int f = 0; f < DatabaseFieldCount; ++f) preview->SetValue(f, object->GetValue(f));
+            for (int f = 0; f < DatabaseFieldCount; ++f)
+                preview->SetValue(f, object->GetValue(f));
             for (int s = 0; s < sourceColumns.size(); ++s)
                 preview->SetValue(DatabaseFieldCount + s, row->GetValue(sourceColumns.at(s)));
             matches << preview;
@@ -307,7 +319,8 @@ void TYClass_ImportObjectGroup::BuildImportData(TYClass_Database* ADatabase, con
     }
 }
 
-void TYClass_ImportObjectGroup::ExecuteImportData(const QString& AImportFileName, TYClass_YQQuery& AResultGroup)
+void TYClass_ImportObjectGroup::ExecuteImportData(const QString& AImportFileName,
+                                                  TYClass_YQQuery& AResultGroup)
 {
     ImportProtocol.clear();
     ImportProtocol << GetResString(7584) + QStringLiteral(": ") + AImportFileName;
@@ -324,8 +337,8 @@ void TYClass_ImportObjectGroup::ExecuteImportData(const QString& AImportFileName
             continue;
         }
         (state == QLatin1String("1") ? oneObject : severalObjects).insert(row);
-        if (Database->QUERY_CheckAddGroupLocationObject(&AResultGroup, preview->GetValue(0), preview->GetValue(2),
-                                                        preview->GetValue(1).toInt()))
+        if (Database->QUERY_CheckAddGroupLocationObject(&AResultGroup, preview->GetValue(0),
+                                                        preview->GetValue(2), preview->GetValue(1).toInt()))
             ++added;
     }
     ImportProtocol << GetResString(4509) + QStringLiteral(": ") + AResultGroup.QueryName();

@@ -112,7 +112,8 @@ class TYClass_ImportObjectGroup : public TY_Quarvo, public IQuarvoStream {
     // given) matched with each source row by the valid links. Nothing is
     // read when the link table is neither "LOCREG" nor an object type of
     // the database: every row is then not found.
-    void BuildImportData(TYClass_Database* ADatabase, const TYClass_Table* ASourceTable, const QString& AProjectID);
+    void BuildImportData(TYClass_Database* ADatabase, const TYClass_Table* ASourceTable,
+                         const QString& AProjectID);
     // Adds the objects found to the result group and writes the protocol:
     // the source rows counted by their state, and the objects added apart.
     void ExecuteImportData(const QString& AImportFileName, TYClass_YQQuery& AResultGroup);

@@ -36,21 +36,24 @@ protected:
         PreparedDatabaseTestBase::SetUp();
         const QString locreg = Table(QStringLiteral("LOC_LOCREG"));
         if (!Link().TableInDBExists(locreg))
-            Link().ExecuteSQL(QStringLiteral("CREATE TABLE %1 (PRJ_ID VARCHAR(6), LOCID INTEGER, LOCTYPE VARCHAR(8), "
-                                             "INVID VARCHAR(16), LONGNAME VARCHAR(254))")
-                                  .arg(locreg));
+            Link().ExecuteSQL(
+                QStringLiteral("CREATE TABLE %1 (PRJ_ID VARCHAR(6), LOCID INTEGER, LOCTYPE VARCHAR(8), "
+                               "INVID VARCHAR(16), LONGNAME VARCHAR(254))")
+                    .arg(locreg));
         struct TRow {
             const char* Project;
             int ID;
             const char* Name;
         };
-        for (const TRow& r : {TRow{"ABC123", 1, "Well 1"}, TRow{"ABC123", 2, "Well 2"}, TRow{"ABC123", 3, "Twin"},
-                              TRow{"XYZ789", 4, "Twin"}, TRow{"XYZ789", 5, "Well 1"}})
-            Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LOCTYPE, LONGNAME) VALUES (:P, :I, 'BH', :N)")
-                                  .arg(locreg),
-                              {{QStringLiteral("P"), QString::fromLatin1(r.Project)},
-                               {QStringLiteral("I"), r.ID},
-                               {QStringLiteral("N"), QString::fromLatin1(r.Name)}});
+        for (const TRow& r :
+             {TRow{"ABC123", 1, "Well 1"}, TRow{"ABC123", 2, "Well 2"}, TRow{"ABC123", 3, "Twin"},
+              TRow{"XYZ789", 4, "Twin"}, TRow{"XYZ789", 5, "Well 1"}})
+            Link().ExecuteSQL(
+                QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LOCTYPE, LONGNAME) VALUES (:P, :I, 'BH', :N)")
+                    .arg(locreg),
+                {{QStringLiteral("P"), QString::fromLatin1(r.Project)},
+                 {QStringLiteral("I"), r.ID},
+                 {QStringLiteral("N"), QString::fromLatin1(r.Name)}});
         Source = TY_Quarvo::CreateRoot<TYClass_Table>();
         Source->InitQuarvoClass<TYClass_TableStructure>(1);
         Source->ReadFromASCII(QStringList{"NAME;REMARK", "Well 1;a", "well 2;b", "Twin;c", "Nowhere;d"},
@@ -73,7 +76,8 @@ protected:
     void DropTables() override
     {
         for (const TQuarvoSystemTable& t : QuarvoSystemTables())
-            if (t.Prepared && Link().TableInDBExists(Table(t.TableName))) Link().DropTableInDB(Table(t.TableName));
+            if (t.Prepared && Link().TableInDBExists(Table(t.TableName)))
+                Link().DropTableInDB(Table(t.TableName));
         if (Link().TableInDBExists(Table(QStringLiteral("LOC_LOCREG"))))
             Link().DropTableInDB(Table(QStringLiteral("LOC_LOCREG")));
     }
@@ -83,8 +87,8 @@ protected:
         QStringList rows;
         const TYClass_Table& t = *Import->ImportData;
         for (int i = 0; i < t.GetRecordCount(); ++i)
-            rows << t.GetRecord(i)->GetValue(Import->StateFieldIndex) + QLatin1Char(':') + t.GetRecord(i)->GetValue(0) +
-                        QLatin1Char('/') + t.GetRecord(i)->GetValue(1);
+            rows << t.GetRecord(i)->GetValue(Import->StateFieldIndex) + QLatin1Char(':') +
+                        t.GetRecord(i)->GetValue(0) + QLatin1Char('/') + t.GetRecord(i)->GetValue(1);
         return rows;
     }
 
@@ -102,13 +106,15 @@ TEST_F(ObjectGroupImport, RowsFindOneSeveralOrNoObjectsByTheOptionOfCase)
     EXPECT_EQ(Preview(), (QStringList{"1:ABC123/1", "3:/", "1:ABC123/3", "3:/"}));
     EXPECT_TRUE(Import->ObjectsFounded);
     // The source's match column follows the database's fields.
-    EXPECT_EQ(Import->ImportData->GetRecord(1)->GetValue(Import->DatabaseFieldCount), QStringLiteral("well 2"));
+    EXPECT_EQ(Import->ImportData->GetRecord(1)->GetValue(Import->DatabaseFieldCount),
+              QStringLiteral("well 2"));
     EXPECT_EQ(Import->ImportData->FieldDefs()->Field(Import->DatabaseFieldCount)->Field_Long(),
               QStringLiteral("Data source:NAME"));
 
     Import->Options()->SetMatchCaseSensitive(false);
     Import->BuildImportData(db.get(), Source.get(), QString());
-    EXPECT_EQ(Preview(), (QStringList{"2:ABC123/1", "2:XYZ789/5", "1:ABC123/2", "2:ABC123/3", "2:XYZ789/4", "3:/"}));
+    EXPECT_EQ(Preview(),
+              (QStringList{"2:ABC123/1", "2:XYZ789/5", "1:ABC123/2", "2:ABC123/3", "2:XYZ789/4", "3:/"}));
 }
 
 TEST_F(ObjectGroupImport, ExecutionAddsEveryObjectFoundOnceAndCountsRowsByState)

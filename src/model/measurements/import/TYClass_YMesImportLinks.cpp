@@ -395,7 +395,8 @@ int YMesImportFindLinkRow(const TYClass_Table& ARows, int AColumn, const QString
     return -1;
 }
 
-QString YMesImportLinkedValue(const TYClass_Table& ARows, int AColumn, const QString& AValue, int AOtherColumn)
+QString YMesImportLinkedValue(const TYClass_Table& ARows, int AColumn, const QString& AValue,
+                              int AOtherColumn)
 {
     const int row = YMesImportFindLinkRow(ARows, AColumn, AValue);
     return row < 0 ? QString() : RowValue(&ARows, row, AOtherColumn);

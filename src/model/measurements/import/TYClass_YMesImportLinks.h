@@ -23,7 +23,8 @@ class TYClass_Table;
 // The first row whose column holds the value, ignoring case; -1 for none.
 int YMesImportFindLinkRow(const TYClass_Table& ARows, int AColumn, const QString& AValue);
 // The other column of that row: what a link maps the value to; empty for none.
-QString YMesImportLinkedValue(const TYClass_Table& ARows, int AColumn, const QString& AValue, int AOtherColumn);
+QString YMesImportLinkedValue(const TYClass_Table& ARows, int AColumn, const QString& AValue,
+                              int AOtherColumn);
 
 #define TYClass_YMesImportMesPointLink_ITEMS(X)                                                              \
     X(VALUE, 1, TY_PropertyString, String, LinkField, SetLinkField, "LinkField")                             \

@@ -21,6 +21,7 @@
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/measurements/import/TYClass_YMesImport.h"
 #include "model/measurements/import/TYClass_YMesImportLinks.h"
 #include "model/measurements/import/TYClass_YMesImportRecordInfo.h"
@@ -28,7 +29,6 @@
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
-#include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/objects/TY_DBData_DataType.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
@@ -48,7 +48,8 @@ const QChar kKeySeparator(0x1F);
 
 TYClass_MeasurementDescription* DescriptionOf(TYClass_Database* ADatabase)
 {
-    return ADatabase ? QuarvoCast<TYClass_MeasurementDescription>(ADatabase->MeasurementDescription()) : nullptr;
+    return ADatabase ? QuarvoCast<TYClass_MeasurementDescription>(ADatabase->MeasurementDescription())
+                     : nullptr;
 }
 
 bool IsSampleImportDataType(const QString& ADescriptor)
@@ -73,7 +74,8 @@ QStringList ResourceTextsAllLanguages(quint32 AResourceID)
 QString TrimRight(const QString& AText)
 {
     qsizetype n = AText.size();
-    while (n > 0 && AText.at(n - 1).isSpace()) --n;
+    while (n > 0 && AText.at(n - 1).isSpace())
+        --n;
     return AText.left(n);
 }
 
@@ -82,8 +84,9 @@ QString DateToDMY(const QString& AText, const QString& AQtPattern, bool AWithTim
 {
     const QString text = AText.trimmed();
     if (AWithTime) {
-        for (const QString& p : {AQtPattern + QStringLiteral(" hh:mm:ss"), AQtPattern + QStringLiteral(" hh:mm"),
-                                 AQtPattern + QStringLiteral(" h:mm"), AQtPattern}) {
+        for (const QString& p :
+             {AQtPattern + QStringLiteral(" hh:mm:ss"), AQtPattern + QStringLiteral(" hh:mm"),
+              AQtPattern + QStringLiteral(" h:mm"), AQtPattern}) {
             const QDateTime dt = QDateTime::fromString(text, p);
             if (dt.isValid()) return dt.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
         }
@@ -98,13 +101,14 @@ QString DateToDMY(const QString& AText, const QString& AQtPattern, bool AWithTim
 // ---- Value conversion --------------------------------------------------------------------------
 
 TYMesImportValueConverter::TYMesImportValueConverter(const QString& ADateFormat)
-    : FDatePattern(YMesImportDateFormatToQt(ADateFormat.isEmpty() ? YMesImportDefaultDateFormat() : ADateFormat)),
-      FNotTested(ResourceTextsAllLanguages(6771)),
-      FNotDetected(ResourceTextsAllLanguages(6773))
+    : FDatePattern(
+          YMesImportDateFormatToQt(ADateFormat.isEmpty() ? YMesImportDefaultDateFormat() : ADateFormat)),
+      FNotTested(ResourceTextsAllLanguages(6771)), FNotDetected(ResourceTextsAllLanguages(6773))
 {
 }
 
-TYMesImportConvertedValue TYMesImportValueConverter::Convert(const QString& AValue, const TYClass_FieldDef& ATarget,
+TYMesImportConvertedValue TYMesImportValueConverter::Convert(const QString& AValue,
+                                                             const TYClass_FieldDef& ATarget,
                                                              const TYClass_FieldDef* ASource,
                                                              const TAffineConstant* AConverter, bool ACutText,
                                                              bool AIsSMPTIME) const
@@ -119,9 +123,7 @@ TYMesImportConvertedValue TYMesImportValueConverter::Convert(const QString& AVal
             result.Value = result.Value.left(ATarget.Field_Len());
         break;
     case quarft_Int:
-    case quarft_Double:
-        ConvertNumber(value, ATarget, AConverter, result);
-        break;
+    case quarft_Double: ConvertNumber(value, ATarget, AConverter, result); break;
     case quarft_Date:
     case quarft_TimeStamp: {
         const TQuarvoFieldType sourceType = ASource ? ASource->FieldTypeType() : quarft_Text;
@@ -134,11 +136,8 @@ TYMesImportConvertedValue TYMesImportValueConverter::Convert(const QString& AVal
         }
         break;
     }
-    case quarft_Memo:
-        result.Value = value;
-        break;
-    default:
-        break;
+    case quarft_Memo: result.Value = value; break;
+    default: break;
     }
     return result;
 }
@@ -206,14 +205,14 @@ bool YMesImportSameValue(const QString& A, const QString& B, TQuarvoFieldType AT
         const double a = DMYStrToDateTime(A), b = DMYStrToDateTime(B);
         return a != 0 && a == b;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
 // ---- Search keys --------------------------------------------------------------------------------
 
-QString YMesImportDateSearchValue(const QString& ADMYDate, const QString& ATime, bool ATimeStamp, bool AWithTime)
+QString YMesImportDateSearchValue(const QString& ADMYDate, const QString& ATime, bool ATimeStamp,
+                                  bool AWithTime)
 {
     if (ATimeStamp) {
         const double stamp = DMYStrToDateTime(ADMYDate);
@@ -223,8 +222,10 @@ QString YMesImportDateSearchValue(const QString& ADMYDate, const QString& ATime,
     if (date == 0) return ADMYDate;
     int y = 0, m = 0, d = 0;
     TryDecodeDate(date, y, m, d);
-    QString key = QStringLiteral("%1%2%3").arg(y, 4, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0')).arg(
-        d, 2, 10, QLatin1Char('0'));
+    QString key = QStringLiteral("%1%2%3")
+                      .arg(y, 4, 10, QLatin1Char('0'))
+                      .arg(m, 2, 10, QLatin1Char('0'))
+                      .arg(d, 2, 10, QLatin1Char('0'));
     if (!AWithTime) return key;
     const QString time = ATime.left(5);
     return key + QLatin1Char(' ') + (time.isEmpty() ? QStringLiteral("00:00") : time);
@@ -282,8 +283,7 @@ QString RowSearchValue(const TBuildContext& C, const TYClass_Record& ARow, bool 
         if (name.isEmpty() && v->UseAutoName()) name = v->AutoName();
         return name;
     }
-    case ymirsb_SmpID:
-        return ConvertedSourceValue(C, ARow, C.SearchSource[0]).trimmed();
+    case ymirsb_SmpID: return ConvertedSourceValue(C, ARow, C.SearchSource[0]).trimmed();
     case ymirsb_SmpDate: {
         const bool stamp = C.DataType.INFO_UseTimeStamp();
         QString date = ConvertedSourceValue(C, ARow, C.SearchSource[0]);
@@ -338,18 +338,22 @@ bool INVIDAccepted(TBuildContext& C, const QString& AINVID)
     for (const char* table : {"LOC_LOCREG", "LOC_FILREG", "LOC_PRBREG"}) {
         const QString name = link.YDO_GetSchemaPrefixTabName(QString::fromLatin1(table));
         if (!link.TableInDBExists(name)) continue;
-        if (!link.YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE INVID = :INVID").arg(name),
-                                        {{QStringLiteral("INVID"), AINVID}})
-                 .toInt()) continue;
+        if (!link.YDO_FDC_ExecuteScalar(
+                     QStringLiteral("SELECT COUNT(*) FROM %1 WHERE INVID = :INVID").arg(name),
+                     {{QStringLiteral("INVID"), AINVID}})
+                 .toInt())
+            continue;
         registered = true;
         break;
     }
     TYClass_MeasurementDescription* description = DescriptionOf(&C.Database);
     if (!registered) {
-        reason = GetResString(6681) + QStringLiteral(" ") + AINVID + QStringLiteral(": ") + GetResString(5109);
+        reason =
+            GetResString(6681) + QStringLiteral(" ") + AINVID + QStringLiteral(": ") + GetResString(5109);
     } else if (!C.SampleMode && description &&
                !description->InvTypes()->InvTypeHasDataType(AINVID.mid(10, 3), C.DataType.Descriptor())) {
-        reason = GetResString(6681) + QStringLiteral(" ") + AINVID + QStringLiteral(": ") + GetResString(5109);
+        reason =
+            GetResString(6681) + QStringLiteral(" ") + AINVID + QStringLiteral(": ") + GetResString(5109);
     }
     C.Run.RefusedINVIDs.insert(AINVID, reason);
     return reason.isEmpty();
@@ -379,7 +383,8 @@ void BuildStructure(TBuildContext& C)
     }
     if (TYClass_FieldDef* name = fields->FindFieldDef(QStringLiteral("SMPNAME")))
         name->SetField_Fmt(QStringLiteral("20"));
-    for (int i = 0; i < fields->Count(); ++i) fields->Field(i)->SetIsLastFixedCol(false);
+    for (int i = 0; i < fields->Count(); ++i)
+        fields->Field(i)->SetIsLastFixedCol(false);
 
     TYMesImportFieldIndexes& f = C.Run.Fields;
     f = TYMesImportFieldIndexes{};
@@ -416,9 +421,7 @@ void PrepareSearch(TBuildContext& C)
         if (C.DataType.Option_WithoutName()) return;
         C.SearchSource[0] = SourceColumnLinkedTo(C, f.SMPNAME);
         break;
-    case ymirsb_SmpID:
-        C.SearchSource[0] = SourceColumnLinkedTo(C, f.SMPID);
-        break;
+    case ymirsb_SmpID: C.SearchSource[0] = SourceColumnLinkedTo(C, f.SMPID); break;
     }
     C.Search = C.SearchSource[0] >= 0;
 }
@@ -448,9 +451,10 @@ void PreloadExistingRecords(TBuildContext& C)
     static const char* const searchFields[] = {"SMPDATE", "SMPNAME", "SMPID"};
     const QString searchField = QString::fromLatin1(searchFields[by]);
     TYDOBASDatabase& link = *C.Database.YDODatabase();
-    const QString sql = QStringLiteral("SELECT SMPID, %1, SMPTIME FROM %2 WHERE (INVID = :INVID) AND (DAT_TYPE = "
-                                       ":DAT_TYPE)")
-                            .arg(searchField, C.Database.SQL_GetTableName(QStringLiteral("MESREG")));
+    const QString sql =
+        QStringLiteral("SELECT SMPID, %1, SMPTIME FROM %2 WHERE (INVID = :INVID) AND (DAT_TYPE = "
+                       ":DAT_TYPE)")
+            .arg(searchField, C.Database.SQL_GetTableName(QStringLiteral("MESREG")));
     QSet<qint64> known;
     for (const TYClass_Record* r : loaded->LoadedDataTypeTable()->Records())
         known.insert(r->GetValue(mrf_SMPID).toLongLong());
@@ -461,17 +465,20 @@ void PreloadExistingRecords(TBuildContext& C)
         for (auto it = keysByINVID.constBegin(); it != keysByINVID.constEnd(); ++it) {
             QuarvoActionTxtInc(GetResStringFmt(3293, {++step, int(keysByINVID.size())}));
             if (QuarvoActionCancelled()) break;
-            QuarvoPtr<TYClass_Table> rows = C.Database.TABLE_CreateFromSystemStructure(QStringLiteral("MESREG"));
-            link.ReadTableContent(sql, {{QStringLiteral("INVID"), it.key()}, {QStringLiteral("DAT_TYPE"), C.DataType.Descriptor()}},
-                                  *rows, 0);
+            QuarvoPtr<TYClass_Table> rows =
+                C.Database.TABLE_CreateFromSystemStructure(QStringLiteral("MESREG"));
+            link.ReadTableContent(
+                sql,
+                {{QStringLiteral("INVID"), it.key()}, {QStringLiteral("DAT_TYPE"), C.DataType.Descriptor()}},
+                *rows, 0);
             const int smpidField = rows->FindFieldIndex(QStringLiteral("SMPID"));
             const int valueField = rows->FindFieldIndex(searchField);
             const int timeField = rows->FindFieldIndex(QStringLiteral("SMPTIME"));
             for (const TYClass_Record* row : rows->Records()) {
                 QString value = row->GetValue(valueField);
                 if (by == ymirsb_SmpDate)
-                    value = YMesImportDateSearchValue(value, row->GetValue(timeField), C.DataType.INFO_UseTimeStamp(),
-                                                      false);
+                    value = YMesImportDateSearchValue(value, row->GetValue(timeField),
+                                                      C.DataType.INFO_UseTimeStamp(), false);
                 else if (by == ymirsb_SmpID)
                     value = value.trimmed();
                 if (!it.value().contains(value)) continue;
@@ -481,7 +488,8 @@ void PreloadExistingRecords(TBuildContext& C)
                 smpids << QString::number(smpid);
             }
             for (const QString& value : it.value())
-                loaded->SearchConditions << QString::number(by) + kKeySeparator + it.key() + kKeySeparator + value;
+                loaded->SearchConditions
+                    << QString::number(by) + kKeySeparator + it.key() + kKeySeparator + value;
         }
     }
     if (smpids.isEmpty()) return;
@@ -491,7 +499,8 @@ void PreloadExistingRecords(TBuildContext& C)
                              MESLoadOption(mlopt_LoadSMPIds) | MESLoadOption(mlopt_LoadExtMesVal), smpids))
         return;
     TYClass_Table* table = found->LoadedDataTypeTable();
-    const bool readOnlyRules = C.DataType.Plausibilities() && C.DataType.Plausibilities()->HasReadOnlyConditions();
+    const bool readOnlyRules =
+        C.DataType.Plausibilities() && C.DataType.Plausibilities()->HasReadOnlyConditions();
     for (int i = table->GetRecordCount() - 1; readOnlyRules && i >= 0; --i)
         if (C.Run.MesData->RecordHasReadOnlyCondition(C.Database, &C.DataType, *table->GetRecord(i)))
             table->DeleteRecord(i);
@@ -531,7 +540,8 @@ void InstallFormulaCallbacks(TYClass_YMesImport& AJob)
     data.OnGetQuarvoObject = [&run, &data](TYClass_MacroParser&, const QString&) -> TY_Quarvo* {
         return YMesImportObjectOfINVID(run, data.MesdataDataINVID());
     };
-    data.OnGetOriginalRecord = [&run, &data](TYClass_MacroParser&, const TYClass_Record& ARecord) -> const TYClass_Record* {
+    data.OnGetOriginalRecord = [&run, &data](TYClass_MacroParser&,
+                                             const TYClass_Record& ARecord) -> const TYClass_Record* {
         const qint64 smpid = ARecord.GetValue(mrf_SMPID).toLongLong();
         if (!smpid) return nullptr;
         for (int i = 0; i < data.DBData_DataTypes()->Count(); ++i)
@@ -544,15 +554,16 @@ void InstallFormulaCallbacks(TYClass_YMesImport& AJob)
     data.OnGetDataTypeData = [&run, &data](TYClass_MacroParser&, const QString&,
                                            const QString& ARelated) -> const TYClass_Record* {
         TYClass_MeasurementDescription* description = DescriptionOf(run.Database);
-        TYClass_MeasurementDataType* related = description ? description->DATATYPE_COMPLEX_FindDataType(ARelated) : nullptr;
+        TYClass_MeasurementDataType* related =
+            description ? description->DATATYPE_COMPLEX_FindDataType(ARelated) : nullptr;
         const QString invid = data.MesdataDataINVID();
         if (!related || invid.isEmpty()) return nullptr;
         TYClass_DBData_DataType* loaded = data.DBData_DataTypes()->NeedMesdataDataType(*related, true);
         if (!loaded->LoadedIDs.contains(invid)) {
             QuarvoPtr<TYClass_DBData_DataType> more = TY_Quarvo::CreateRoot<TYClass_DBData_DataType>();
             more->InitializeDataType(*related, true);
-            if (more->LoadDataType(*run.Database, *related, QString(), nullptr, nullptr, MESLoadOption(mlopt_LoadExtMesVal),
-                                   QStringList{invid}))
+            if (more->LoadDataType(*run.Database, *related, QString(), nullptr, nullptr,
+                                   MESLoadOption(mlopt_LoadExtMesVal), QStringList{invid}))
                 loaded->LoadedDataTypeTable()->AppendTable(more->LoadedDataTypeTable(), false);
             loaded->LoadedIDs << invid;
         }
@@ -569,12 +580,14 @@ TYClass_YMesImportRecordInfo& InfoOf(TYClass_Record& ARecord)
 
 }  // namespace
 
-bool YMesImportPrepareDestinations(TYClass_YMesImport& AJob, const TYClass_Table& ASource, TYClass_Table& AImport)
+bool YMesImportPrepareDestinations(TYClass_YMesImport& AJob, const TYClass_Table& ASource,
+                                   TYClass_Table& AImport)
 {
     TYMesImportRun& run = AJob.Run();
     TYClass_FieldDefs* fields = AImport.FieldDefs();
     // The value counter tells the preview which fields the links fill.
-    for (int i = 0; i < fields->Count(); ++i) fields->Field(i)->SetField_Cnt(0);
+    for (int i = 0; i < fields->Count(); ++i)
+        fields->Field(i)->SetField_Cnt(0);
     run.Destinations.clear();
     run.Destinations.resize(size_t(std::max(0, ASource.GetFieldDefsCount_Intf())));
     bool linked = false;
@@ -596,8 +609,8 @@ bool YMesImportPrepareDestinations(TYClass_YMesImport& AJob, const TYClass_Table
 }
 
 void YMesImportTransferValues(TYClass_YMesImport& AJob, const TYMesImportValueConverter& AConverter,
-                              const TYClass_Table& ASource, const TYClass_Record& ARow, TYClass_Record& AImport,
-                              bool AWithExtensions)
+                              const TYClass_Table& ASource, const TYClass_Record& ARow,
+                              TYClass_Record& AImport, bool AWithExtensions)
 {
     TYMesImportRun& run = AJob.Run();
     TYClass_YMesImportRecordInfo& info = InfoOf(AImport);
@@ -609,9 +622,9 @@ void YMesImportTransferValues(TYClass_YMesImport& AJob, const TYMesImportValueCo
         const TYMesImportDestinationInfo& d = run.Destinations[s];
         if (d.FieldIndex < 0) continue;
         const TYClass_FieldDef* target = targetFields->Field(d.FieldIndex);
-        const TYMesImportConvertedValue v =
-            AConverter.Convert(ARow.GetValue(int(s)), *target, ASource.FieldDefs()->Field(int(s)), d.Converter.get(),
-                               AJob.Options()->Validation()->CutText(), d.FieldIndex == run.Fields.SMPTIME);
+        const TYMesImportConvertedValue v = AConverter.Convert(
+            ARow.GetValue(int(s)), *target, ASource.FieldDefs()->Field(int(s)), d.Converter.get(),
+            AJob.Options()->Validation()->CutText(), d.FieldIndex == run.Fields.SMPTIME);
         if (v.Value.isEmpty()) continue;
         const QString current = AImport.GetValue(d.FieldIndex);
         bool take = true;
@@ -620,7 +633,8 @@ void YMesImportTransferValues(TYClass_YMesImport& AJob, const TYMesImportValueCo
             if (current.isEmpty()) {
                 info.AddUpdateInfo(d.FieldIndex, ymius_New);
             } else if (updateType != ymirup_Replace) {
-                info.AddUpdateInfo(d.FieldIndex, ymius_NoUpdate)->SetOldValue(PointToDecimalSeparator(v.Value));
+                info.AddUpdateInfo(d.FieldIndex, ymius_NoUpdate)
+                    ->SetOldValue(PointToDecimalSeparator(v.Value));
                 take = false;
             } else {
                 info.AddUpdateInfo(d.FieldIndex, ymius_Update)->SetOldValue(PointToDecimalSeparator(current));
@@ -642,14 +656,16 @@ void YMesImportTransferValues(TYClass_YMesImport& AJob, const TYMesImportValueCo
     if (assigned) AImport.SetRecordState(update ? trst_update : trst_new);
 }
 
-void TYClass_YMesImport::BuildDataTypeImportData(TYClass_Database* ADatabase, const TYClass_Table* ASourceTable)
+void TYClass_YMesImport::BuildDataTypeImportData(TYClass_Database* ADatabase,
+                                                 const TYClass_Table* ASourceTable)
 {
     TYMesImportRun& run = Run();
     run.StartBuild(ADatabase);
     if (!ASourceTable || !ADatabase) return;
     TYClass_MeasurementDescription* description = DescriptionOf(ADatabase);
     TYClass_MeasurementDataType* dataType =
-        description ? description->DATATYPE_COMPLEX_FindDataType(ParameterLink()->DataObjectTypeDesc()) : nullptr;
+        description ? description->DATATYPE_COMPLEX_FindDataType(ParameterLink()->DataObjectTypeDesc())
+                    : nullptr;
     if (!dataType) return;
     int linkColumn = -1;
     if (DestinationMesPoint().isEmpty()) {
@@ -657,13 +673,19 @@ void TYClass_YMesImport::BuildDataTypeImportData(TYClass_Database* ADatabase, co
         if (linkColumn < 0) return;
     }
     const bool sampleMode = ImportMode == YMesImportMesData_Samples && SampleTableStructure;
-    if (!IsSampleImportDataType(dataType->Descriptor())) ADatabase->MEASUREMENTS_CheckDataTypeStructures(dataType);
+    if (!IsSampleImportDataType(dataType->Descriptor()))
+        ADatabase->MEASUREMENTS_CheckDataTypeStructures(dataType);
     if (!run.MesData) {
         run.MesData = TY_Quarvo::CreateRoot<TYClass_DBData_Measurements>();
         InstallFormulaCallbacks(*this);
     }
 
-    TBuildContext c{*this, run, *ADatabase, *dataType, *ASourceTable, *run.ImportData,
+    TBuildContext c{*this,
+                    run,
+                    *ADatabase,
+                    *dataType,
+                    *ASourceTable,
+                    *run.ImportData,
                     TYMesImportValueConverter(DataSource()->DateFormat())};
     c.LinkColumn = linkColumn;
     c.SampleMode = sampleMode;
@@ -694,15 +716,17 @@ void TYClass_YMesImport::BuildDataTypeImportData(TYClass_Database* ADatabase, co
         }
         const TYClass_Record* existing = nullptr;
         if (c.Search && !invid.isEmpty()) {
-            const qint32 at = run.SearchIDs->FindStringID(invid + kKeySeparator + RowSearchValue(c, *row, true));
+            const qint32 at =
+                run.SearchIDs->FindStringID(invid + kKeySeparator + RowSearchValue(c, *row, true));
             if (at >= 0) existing = c.Loaded->LoadedDataTypeTable()->FindRecord(at);
         }
         TYClass_Record* record = existing ? import.AddRecord(existing) : import.AppendRecord();
         if (!existing) {
             record->SetValue(f.INVID >= 0 ? f.INVID : f.INVIDMI, invid);
             if (f.INVTYPE >= 0)
-                record->SetValue(f.INVTYPE, sampleMode ? SampleTableStructure->GetDescription()->Tab_InvestigationType()
-                                                       : invid.mid(10, 3));
+                record->SetValue(f.INVTYPE,
+                                 sampleMode ? SampleTableStructure->GetDescription()->Tab_InvestigationType()
+                                            : invid.mid(10, 3));
         }
         record->SetRecordState(trst_read);
         auto info = TY_Quarvo::CreateRoot<TYClass_YMesImportRecordInfo>();
@@ -715,12 +739,12 @@ void TYClass_YMesImport::BuildDataTypeImportData(TYClass_Database* ADatabase, co
             state.SetRecordState(ymirs_WithoutMesPointLink);
             // Why the linked point was refused, for the protocol.
             state.SetPlausiMessage(refused);
-        }
-        else if (existing && records->UpdateType() == ymirup_Ignore)
+        } else if (existing && records->UpdateType() == ymirup_Ignore)
             state.SetRecordState(ymirs_UpdateIgnore);
         else if (existing) {
             state.SetRecordState(ymirs_UpdateImport);
-            for (int i = 0; i < import.FieldDefs()->Count(); ++i) state.AddUpdateInfo(i, ymius_Keep);
+            for (int i = 0; i < import.FieldDefs()->Count(); ++i)
+                state.AddUpdateInfo(i, ymius_Keep);
         } else
             state.SetRecordState(records->AddRecords() ? ymirs_NewImport : ymirs_NewIgnore);
         if (state.RecordState() == ymirs_UpdateIgnore) continue;
@@ -732,9 +756,11 @@ void TYClass_YMesImport::BuildDataTypeImportData(TYClass_Database* ADatabase, co
                 record->SetValue(f.SMPDATE, Now().toString(stamp ? QStringLiteral("dd.MM.yyyy hh:mm:ss")
                                                                  : QStringLiteral("dd.MM.yyyy")));
             else if (v->UseAutoDate() && record->GetValue(f.SMPDATE).isEmpty())
-                record->SetValue(f.SMPDATE, stamp ? DateTimeToDMYStrMs(v->AutoDate()) : DateToDMYStr(v->AutoDate()));
+                record->SetValue(f.SMPDATE,
+                                 stamp ? DateTimeToDMYStrMs(v->AutoDate()) : DateToDMYStr(v->AutoDate()));
         }
-        if (f.SMPNAME >= 0 && dataType->Option_WithName() && v->UseAutoName() && record->GetValue(f.SMPNAME).isEmpty())
+        if (f.SMPNAME >= 0 && dataType->Option_WithName() && v->UseAutoName() &&
+            record->GetValue(f.SMPNAME).isEmpty())
             record->SetValue(f.SMPNAME, v->AutoName());
         if (YMesImportStateImport(state.RecordState())) {
             if (sampleMode) {
@@ -766,7 +792,8 @@ void TYClass_YMesImport::BuildDataTypeImportData(TYClass_Database* ADatabase, co
             run.MesData->ValidateRecordContent(*ADatabase, *dataType, *record, valid);
             if (valid.IsValid) continue;
             QString message = valid.ErrorMessage;
-            while (message.contains(QStringLiteral("\n\n"))) message.replace(QStringLiteral("\n\n"), QStringLiteral("\n"));
+            while (message.contains(QStringLiteral("\n\n")))
+                message.replace(QStringLiteral("\n\n"), QStringLiteral("\n"));
             state.SetRecordState(ymirs_NotPlausible);
             state.SetPlausiMessage(message);
         }
@@ -784,8 +811,8 @@ void TYClass_YMesImport::BuildDataTypeImportData(TYClass_Database* ADatabase, co
             if (!YMesImportStateImport(InfoOf(*record).RecordState())) continue;
             const TRecordState kept = record->GetRecordState();
             run.MesData->SetMesdataDataINVID(record->GetValue(f.INVID >= 0 ? f.INVID : f.INVIDMI));
-            run.MesData->COMPLEX_CalculateSingleRecord(*ADatabase, *dataType, *record, -1, DataTypeFormulas_DataType,
-                                                       false, false);
+            run.MesData->COMPLEX_CalculateSingleRecord(*ADatabase, *dataType, *record, -1,
+                                                       DataTypeFormulas_DataType, false, false);
             record->SetRecordState(kept);
         }
     if (v->CalcRecordChanges() && dataType->Option_RecordChangeProtocol()) {
@@ -839,7 +866,8 @@ void YMesImportUndoPreviewStructure(TYClass_YMesImport& AJob, const TYClass_Fiel
     for (const char* name : kStateColumnNames) {
         const int at = table->FindFieldIndex(QLatin1String(name));
         if (at < 0) continue;
-        for (int r = 0; r < table->GetRecordCount(); ++r) table->GetRecord(r)->ClearColumn(at);
+        for (int r = 0; r < table->GetRecordCount(); ++r)
+            table->GetRecord(r)->ClearColumn(at);
         table->FieldDefs()->RemoveField(QLatin1String(name));
     }
 }
@@ -885,7 +913,8 @@ bool TYClass_YMesImport::ExecuteDataTypeImportData(const TYClass_Table* ASourceT
     TYClass_Table* import = run.ImportData.get();
     TYClass_MeasurementDescription* description = DescriptionOf(run.Database);
     TYClass_MeasurementDataType* dataType =
-        description ? description->DATATYPE_COMPLEX_FindDataType(ParameterLink()->DataObjectTypeDesc()) : nullptr;
+        description ? description->DATATYPE_COMPLEX_FindDataType(ParameterLink()->DataObjectTypeDesc())
+                    : nullptr;
     if (!import || !dataType || !run.Database) return true;
 
     QuarvoPtr<TYClass_FieldDefs> targetFields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
@@ -908,7 +937,8 @@ bool TYClass_YMesImport::ExecuteDataTypeImportData(const TYClass_Table* ASourceT
         if (ImportMode == YMesImportMesData_Samples && SampleTableStructure) {
             cancelled = !YMesImportExecuteSamples(*this, *dataType, ASourceTable);
         } else {
-            TQuarvoActionScope progress(true, 7123, run.CountNewRecords + run.CountUpdateRecords, ydaOpt_AllowCancel);
+            TQuarvoActionScope progress(true, 7123, run.CountNewRecords + run.CountUpdateRecords,
+                                        ydaOpt_AllowCancel);
             const int count = import->GetRecordCount();
             int written = 0;
             // New records go to the database as one bulk insert after the
@@ -919,7 +949,8 @@ bool TYClass_YMesImport::ExecuteDataTypeImportData(const TYClass_Table* ASourceT
             for (int i = 0; i < count; ++i) {
                 TYClass_Record* record = import->GetRecord(i);
                 const int sourceRow = i < run.SourceRows.size() ? run.SourceRows.at(i) : -1;
-                ProtocolRecord(i + 1, *record, ASourceTable ? ASourceTable->FindRecord(sourceRow) : nullptr, columns);
+                ProtocolRecord(i + 1, *record, ASourceTable ? ASourceTable->FindRecord(sourceRow) : nullptr,
+                               columns);
                 const auto* info = QuarvoCast<TYClass_YMesImportRecordInfo>(record->RecordClassData());
                 const TRecordState state = record->GetRecordState();
                 if (!info || !YMesImportStateImport(info->RecordState()) ||
@@ -936,7 +967,8 @@ bool TYClass_YMesImport::ExecuteDataTypeImportData(const TYClass_Table* ASourceT
                 }
             }
             if (!cancelled) {
-                run.MesData->InsertMesTableData(*run.Database, *dataType, *inserts, 7123, MESSaveOption(msop_NewSMPID));
+                run.MesData->InsertMesTableData(*run.Database, *dataType, *inserts, 7123,
+                                                MESSaveOption(msop_NewSMPID));
                 cancelled = QuarvoActionCancelled();
             }
         }
@@ -946,8 +978,10 @@ bool TYClass_YMesImport::ExecuteDataTypeImportData(const TYClass_Table* ASourceT
 
 // ---- Archive transfer ----------------------------------------------------------------------------
 
-void TYClass_YMesImport::AddDataToArchive(TYClass_Database& ASourceDatabase, TYClass_Database& ADestinationDatabase,
-                                          TYClass_QuarvoObject& ADestinationObject, TYClass_QuarvoObject& ASourceObject)
+void TYClass_YMesImport::AddDataToArchive(TYClass_Database& ASourceDatabase,
+                                          TYClass_Database& ADestinationDatabase,
+                                          TYClass_QuarvoObject& ADestinationObject,
+                                          TYClass_QuarvoObject& ASourceObject)
 {
     TYClass_MeasurementDescription* source = DescriptionOf(&ASourceDatabase);
     TYClass_MeasurementDescription* destination = DescriptionOf(&ADestinationDatabase);
@@ -971,7 +1005,8 @@ void TYClass_YMesImport::AddDataToArchive(TYClass_Database& ASourceDatabase, TYC
         for (int d = 0; d < destinationInvType->DataTypes()->Count(); ++d) {
             const QString descriptor = destinationInvType->DataTypes()->GetString(d);
             TYClass_MeasurementDataType* sourceType = source->DATATYPE_COMPLEX_FindDataType(descriptor);
-            TYClass_MeasurementDataType* destinationType = destination->DATATYPE_COMPLEX_FindDataType(descriptor);
+            TYClass_MeasurementDataType* destinationType =
+                destination->DATATYPE_COMPLEX_FindDataType(descriptor);
             if (!sourceType || !destinationType) continue;
             QuarvoPtr<TYClass_DBData_DataType> loaded = TY_Quarvo::CreateRoot<TYClass_DBData_DataType>();
             loaded->InitializeDataType(*sourceType, true);

@@ -86,8 +86,8 @@ TEST_F(ImportValueConversion, NumbersCodesBoundsDatesAndTexts)
         {"1,5", Number, factor1000.get(), "1500", false, false},
         {"-99", Number, factor1000.get(), "-99", false, false},  // a no-data code is never converted
         {"-99", Negative, factor1000.get(), "-99000", false, false},
-        {"<88", Number, nullptr, "<88", true, false},  // would read as a no-data code
-        {"<5", Negative, nullptr, "<5", true, false},  // -5 is a real value there
+        {"<88", Number, nullptr, "<88", true, false},   // would read as a no-data code
+        {"<5", Negative, nullptr, "<5", true, false},   // -5 is a real value there
         {"abc", Number, nullptr, "abc", false, false},  // left to the validation
         {"31/12/2024", Date, nullptr, "31.12.2024", false, false},
         {"2024-12-31", Date, nullptr, "2024-12-31", false, false},
@@ -112,12 +112,14 @@ TEST_F(ImportValueConversion, ValuesDifferOnlyWhenTheirKindSaysSo)
     EXPECT_TRUE(YMesImportSameValue(QStringLiteral("1.50"), QStringLiteral("1.5"), quarft_Double));
     EXPECT_TRUE(YMesImportSameValue(QStringLiteral("1,5"), QStringLiteral("1.5"), quarft_Double));
     EXPECT_FALSE(YMesImportSameValue(QStringLiteral("1.50"), QStringLiteral("1.5"), quarft_Text));
-    EXPECT_FALSE(YMesImportSameValue(QStringLiteral("01.03.2025"), QStringLiteral("02.03.2025"), quarft_Date));
+    EXPECT_FALSE(
+        YMesImportSameValue(QStringLiteral("01.03.2025"), QStringLiteral("02.03.2025"), quarft_Date));
     EXPECT_FALSE(YMesImportSameValue(QStringLiteral("abc"), QStringLiteral("abd"), quarft_Double));
     EXPECT_EQ(YMesImportDateSearchValue(QStringLiteral("01.03.2025"), QString(), false, true),
               QStringLiteral("20250301 00:00"));
-    EXPECT_EQ(YMesImportDateSearchValue(QStringLiteral("01.03.2025"), QStringLiteral("10:30:15"), false, true),
-              QStringLiteral("20250301 10:30"));
+    EXPECT_EQ(
+        YMesImportDateSearchValue(QStringLiteral("01.03.2025"), QStringLiteral("10:30:15"), false, true),
+        QStringLiteral("20250301 10:30"));
 }
 
 // ---- The engine on SQLite ------------------------------------------------------------------------
@@ -153,7 +155,8 @@ protected:
     }
 
     // A job for W01 whose points are linked by the column APointColumn.
-    TYClass_YMesImport& NewJob(const QStringList& AParameterLinks, const QString& APointColumn = QStringLiteral("POINT"))
+    TYClass_YMesImport& NewJob(const QStringList& AParameterLinks,
+                               const QString& APointColumn = QStringLiteral("POINT"))
     {
         Job = TY_Quarvo::CreateRoot<TYClass_YMesImport>();
         Job->ImportMode = YMesImportMesData_MesData;
@@ -282,8 +285,8 @@ TEST_F(ImportEngine, ListFormatAndOctowareFilesImportTheirValues)
     auto octo = TY_Quarvo::CreateRoot<TYClass_Table>();
     octo->InitQuarvoClass<TYClass_TableStructure>(1);
     ASSERT_TRUE(octo->TransformOctowareTable(TestFile("octoware.txt")));
-    NewJob({QStringLiteral("SMPNAME=SMPNAME"), QStringLiteral("SMPDATE=SMPDATE"), QStringLiteral("SMPTIME=SMPTIME"),
-            QStringLiteral("PH=PH"), QStringLiteral("COND=COND")},
+    NewJob({QStringLiteral("SMPNAME=SMPNAME"), QStringLiteral("SMPDATE=SMPDATE"),
+            QStringLiteral("SMPTIME=SMPTIME"), QStringLiteral("PH=PH"), QStringLiteral("COND=COND")},
            octo->FieldDefs()->Field(1)->Field_Name());
     Job->BuildDataTypeImportData(db.get(), octo.get());
     ASSERT_EQ(Import().GetRecordCount(), 2);
@@ -302,9 +305,9 @@ TEST_F(ImportEngine, ExtendFillsEmptyFieldsAndReportsTheFilledOnesWithTheIgnored
     WriteRecord(QStringLiteral("S1"), "7.5", "");
     auto source = TY_Quarvo::CreateRoot<TYClass_Table>();
     source->InitQuarvoClass<TYClass_TableStructure>(1);
-    source->ReadFromASCII(QStringList{"POINT;NAME;PH;COND", "Well 1;S1;7.50;300", "Well 1;S1;8;",
-                                      "Well 1;S2;6;1"},
-                          QLatin1Char(';'), true);
+    source->ReadFromASCII(
+        QStringList{"POINT;NAME;PH;COND", "Well 1;S1;7.50;300", "Well 1;S1;8;", "Well 1;S2;6;1"},
+        QLatin1Char(';'), true);
     NewJob({QStringLiteral("SMPNAME=NAME"), QStringLiteral("PH=PH"), QStringLiteral("COND=COND")});
     Job->Options()->Records()->SetUpdateRecords(true);
     Job->Options()->Records()->SetSearchBy(ymirsb_SmpName);
@@ -380,7 +383,8 @@ TEST_F(ImportEngine, WithoutUpdatingNoRegisterIsSearchedAndWithoutDateTimeTheClo
     const QString text = QString::fromUtf8(log.readAll());
     log.close();
     QFile::remove(logName);
-    EXPECT_FALSE(text.contains(QStringLiteral("FROM QUARVO_MES_MESREG"), Qt::CaseInsensitive)) << qPrintable(text);
+    EXPECT_FALSE(text.contains(QStringLiteral("FROM QUARVO_MES_MESREG"), Qt::CaseInsensitive))
+        << qPrintable(text);
     EXPECT_EQ(Info(0).RecordState(), ymirs_NewImport);
     EXPECT_EQ(Value(0, "SMPDATE"), QStringLiteral("02.01.2026"));
     EXPECT_EQ(Value(1, "SMPDATE"), QStringLiteral("02.01.2026"));
@@ -420,9 +424,10 @@ TEST_F(ImportEngine, ADatabaseFailureOrACancelLeavesNothingWritten)
     source->ReadFromASCII(QStringList{"POINT;PH", "Well 1;1", "Well 1;2", "Well 1;3", "Well 1;4", "Well 1;5"},
                           QLatin1Char(';'), true);
     const QString mesreg = db->SQL_GetTableName(QStringLiteral("MESREG"));
-    Link().ExecuteSQL(QStringLiteral("CREATE TRIGGER QUARVO_FULL BEFORE INSERT ON %1 WHEN (SELECT COUNT(*) FROM "
-                                     "%1) >= 2 BEGIN SELECT RAISE(ABORT, 'full'); END")
-                          .arg(mesreg));
+    Link().ExecuteSQL(
+        QStringLiteral("CREATE TRIGGER QUARVO_FULL BEFORE INSERT ON %1 WHEN (SELECT COUNT(*) FROM "
+                       "%1) >= 2 BEGIN SELECT RAISE(ABORT, 'full'); END")
+            .arg(mesreg));
     NewJob({QStringLiteral("PH=PH")});
     Job->BuildDataTypeImportData(db.get(), source.get());
     ASSERT_EQ(Job->Run().CountNewRecords, 5);
@@ -440,7 +445,8 @@ TEST_F(ImportEngine, ADatabaseFailureOrACancelLeavesNothingWritten)
     const QStringList& protocol = Job->Run().ImportProtocol;
     ASSERT_GE(protocol.size(), 2);
     EXPECT_TRUE(protocol.at(protocol.size() - 2).startsWith(QStringLiteral("Data import cancelled.")));
-    EXPECT_EQ(protocol.last(), QStringLiteral("The update could not be finished. All changes have been undone."));
+    EXPECT_EQ(protocol.last(),
+              QStringLiteral("The update could not be finished. All changes have been undone."));
     EXPECT_TRUE(window.Captions.contains(7123));
 }
 
@@ -449,7 +455,8 @@ TEST_F(ImportEngine, InvalidValuesAreNamedAndEmptiedBeforeWriting)
     ASSERT_TRUE(Add("W01"));
     auto source = TY_Quarvo::CreateRoot<TYClass_Table>();
     source->InitQuarvoClass<TYClass_TableStructure>(1);
-    source->ReadFromASCII(QStringList{"POINT;PH;COND", "Well 1;abc;12", "Well 1;<99;13"}, QLatin1Char(';'), true);
+    source->ReadFromASCII(QStringList{"POINT;PH;COND", "Well 1;abc;12", "Well 1;<99;13"}, QLatin1Char(';'),
+                          true);
     NewJob({QStringLiteral("PH=PH"), QStringLiteral("COND=COND")});
     Job->BuildDataTypeImportData(db.get(), source.get());
     const int ph = Import().FindFieldIndex(QStringLiteral("PH"));

@@ -37,7 +37,8 @@ constexpr int kSlotLocationID = 4712;
 
 // The object-type definitions of the import: the database's, and for new
 // objects of a type the database lacks the program's; null when neither has it.
-const TYClass_ObjectTypeDefinitions* GeneralDataDefinitions(const TYClass_YMesImport& AJob, TYClass_Database& ADatabase)
+const TYClass_ObjectTypeDefinitions* GeneralDataDefinitions(const TYClass_YMesImport& AJob,
+                                                            TYClass_Database& ADatabase)
 {
     const QString type = AJob.ParameterLink()->DataObjectTypeDesc();
     const auto* own = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
@@ -47,7 +48,8 @@ const TYClass_ObjectTypeDefinitions* GeneralDataDefinitions(const TYClass_YMesIm
     return global && global->HasObjectType(type) ? global : nullptr;
 }
 
-QuarvoPtr<TYClass_Table> NewGeneralDataTable(const TYClass_ObjectTypeDefinitions& ADefinitions, const QString& AType)
+QuarvoPtr<TYClass_Table> NewGeneralDataTable(const TYClass_ObjectTypeDefinitions& ADefinitions,
+                                             const QString& AType)
 {
     QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();
     table->InitQuarvoClass<TYClass_TableStructure>(1);
@@ -57,8 +59,10 @@ QuarvoPtr<TYClass_Table> NewGeneralDataTable(const TYClass_ObjectTypeDefinitions
 
 QString CollapseBlankLines(QString AText)
 {
-    while (AText.contains(QStringLiteral("\n\n"))) AText.replace(QStringLiteral("\n\n"), QStringLiteral("\n"));
-    while (AText.contains(QStringLiteral("\r\n\r\n"))) AText.replace(QStringLiteral("\r\n\r\n"), QStringLiteral("\r\n"));
+    while (AText.contains(QStringLiteral("\n\n")))
+        AText.replace(QStringLiteral("\n\n"), QStringLiteral("\n"));
+    while (AText.contains(QStringLiteral("\r\n\r\n")))
+        AText.replace(QStringLiteral("\r\n\r\n"), QStringLiteral("\r\n"));
     return AText;
 }
 
@@ -83,7 +87,8 @@ void TYClass_YMesImport::CheckBuildQueryContent(TYClass_Database& ADatabase, con
         if (object->ObjectType() != tmofot_location) continue;
         const QString projectID = object->PRJID();
         const qint32 objectID = object->LocationID();
-        if (ADatabase.OBJECT_GetObjectTypeDesc(projectID, objectID).compare(type, Qt::CaseInsensitive) != 0) continue;
+        if (ADatabase.OBJECT_GetObjectTypeDesc(projectID, objectID).compare(type, Qt::CaseInsensitive) != 0)
+            continue;
         QuarvoPtr<TYClass_QuarvoObject> loaded = TYClass_QuarvoObject::Database_Create(&ADatabase);
         access->OBJECT_LoadData(ADatabase, *loaded, projectID, quint32(objectID), generalData, {});
         if (loaded->GENDATA_ReadOnly()) continue;
@@ -136,7 +141,8 @@ bool TYClass_YMesImport::HasDuplicateObjectTypeLinkItems(const TYClass_Table* AS
     return false;
 }
 
-void TYClass_YMesImport::BuildObjectTypeImportData(TYClass_Database* ADatabase, const TYClass_Table* ASourceTable)
+void TYClass_YMesImport::BuildObjectTypeImportData(TYClass_Database* ADatabase,
+                                                   const TYClass_Table* ASourceTable)
 {
     TYMesImportRun& run = Run();
     run.StartBuild(ADatabase);
@@ -150,7 +156,8 @@ void TYClass_YMesImport::BuildObjectTypeImportData(TYClass_Database* ADatabase, 
     TYClass_Table& import = *run.ImportData;
     definitions->GeneralDataBuildTableStructure(type, *import.GetTableStructure());
     TYClass_FieldDefs* fields = import.FieldDefs();
-    for (int i = 0; i < fields->Count(); ++i) fields->Field(i)->SetIsLastFixedCol(false);
+    for (int i = 0; i < fields->Count(); ++i)
+        fields->Field(i)->SetIsLastFixedCol(false);
     const bool hasLinks = YMesImportPrepareDestinations(*this, *ASourceTable, import);
     const int linkColumn = ASourceTable->FindFieldIndex(MesPointLink()->LinkField());
     const TYClass_Table* content = run.QueryContent.get();
@@ -166,7 +173,8 @@ void TYClass_YMesImport::BuildObjectTypeImportData(TYClass_Database* ADatabase, 
         if (QuarvoActionCancelled()) break;
         const TYClass_Record* row = ASourceTable->GetRecord(r);
         bool any = false;
-        for (int i = 0; i < row->ValueCount() && !any; ++i) any = !row->GetRecordValueAt(i)->Value.trimmed().isEmpty();
+        for (int i = 0; i < row->ValueCount() && !any; ++i)
+            any = !row->GetRecordValueAt(i)->Value.trimmed().isEmpty();
         if (!any) continue;
         TYClass_Record* record = import.AppendRecord();
         record->SetRecordState(trst_read);
@@ -201,7 +209,8 @@ void TYClass_YMesImport::BuildObjectTypeImportData(TYClass_Database* ADatabase, 
             record->AssignValues(matched);
             record->SetRecordState(trst_read);
             info.SetRecordState(ymirs_UpdateImport);
-            for (int i = 0; i < fields->Count(); ++i) info.AddUpdateInfo(i, ymius_Keep);
+            for (int i = 0; i < fields->Count(); ++i)
+                info.AddUpdateInfo(i, ymius_Keep);
         }
         YMesImportTransferValues(*this, converter, *ASourceTable, *row, *record, false);
         const TRecordState state = record->GetRecordState();
@@ -237,7 +246,8 @@ void TYClass_YMesImport::BuildObjectTypeImportData(TYClass_Database* ADatabase, 
     FillStateColumns();
 }
 
-bool TYClass_YMesImport::ExecuteObjectTypeImportData(const TYClass_Table* ASourceTable, TYClass_YQQuery* AResultGroup)
+bool TYClass_YMesImport::ExecuteObjectTypeImportData(const TYClass_Table* ASourceTable,
+                                                     TYClass_YQQuery* AResultGroup)
 {
     TYMesImportRun& run = Run();
     run.ImportProtocol.clear();
@@ -271,10 +281,12 @@ bool TYClass_YMesImport::ExecuteObjectTypeImportData(const TYClass_Table* ASourc
         for (int i = 0; i < import->GetRecordCount(); ++i) {
             TYClass_Record* record = import->GetRecord(i);
             const int sourceRow = i < run.SourceRows.size() ? run.SourceRows.at(i) : -1;
-            ProtocolRecord(i + 1, *record, ASourceTable ? ASourceTable->FindRecord(sourceRow) : nullptr, columns);
+            ProtocolRecord(i + 1, *record, ASourceTable ? ASourceTable->FindRecord(sourceRow) : nullptr,
+                           columns);
             const auto* info = QuarvoCast<TYClass_YMesImportRecordInfo>(record->RecordClassData());
             const TRecordState state = record->GetRecordState();
-            if (!info || !YMesImportStateImport(info->RecordState()) || (state != trst_new && state != trst_update))
+            if (!info || !YMesImportStateImport(info->RecordState()) ||
+                (state != trst_new && state != trst_update))
                 continue;
             record->ClearInvalidValues();
             QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(&db);
@@ -289,12 +301,15 @@ bool TYClass_YMesImport::ExecuteObjectTypeImportData(const TYClass_Table* ASourc
                                                          FormulaCalculationOption(trecfcopt_ObjectEdit),
                                                      {});
                 if (AResultGroup)
-                    db.QUERY_CheckAddGroupLocationObject(AResultGroup, projectID, object->GENDATA_GetLongName(), id);
+                    db.QUERY_CheckAddGroupLocationObject(AResultGroup, projectID,
+                                                         object->GENDATA_GetLongName(), id);
             } else {
                 access->OBJECT_LoadData(db, *object, record->GetValue(kSlotProjectID),
                                         quint32(record->GetValue(kSlotLocationID).toInt()), generalData, {});
-                object->GENDATA_UpdateRecord(*import, *record, Options()->Records()->UpdateType() == ymirup_Replace);
-                access->OBJECT_SaveData(db, *object, SaveLOCOption(slo_CalcUpdateFlags) | SaveLOCOption(slo_History));
+                object->GENDATA_UpdateRecord(*import, *record,
+                                             Options()->Records()->UpdateType() == ymirup_Replace);
+                access->OBJECT_SaveData(db, *object,
+                                        SaveLOCOption(slo_CalcUpdateFlags) | SaveLOCOption(slo_History));
             }
             if (YMesImportRecordStepCancelled(written, total)) {
                 cancelled = true;

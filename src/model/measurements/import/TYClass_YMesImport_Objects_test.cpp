@@ -37,7 +37,10 @@ namespace {
 
 class GWObjectTypeServices : public DatabaseTest::FakeObjectTypeServices {
 public:
-    explicit GWObjectTypeServices(const TYClass_ObjectTypeDefinitions& ADefinitions) : Definitions(ADefinitions) {}
+    explicit GWObjectTypeServices(const TYClass_ObjectTypeDefinitions& ADefinitions)
+        : Definitions(ADefinitions)
+    {
+    }
     QuarvoPtr<TY_Quarvo> CreateObjectTypeDefinitions(TYClass_Database&) override
     {
         return Definitions.CreateRootClassCopy();
@@ -68,7 +71,8 @@ protected:
                   QStringLiteral("GWM"));
         auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
         type->SetDescriptor(QStringLiteral("GW"));
-        for (const char* t : {"GWLOC", "GWFIL", "GWPRB"}) type->CoreTableNames()->AddString(QString::fromLatin1(t));
+        for (const char* t : {"GWLOC", "GWFIL", "GWPRB"})
+            type->CoreTableNames()->AddString(QString::fromLatin1(t));
         ObjectTypes = std::make_unique<GWObjectTypeServices>(*Defs);
         RegisterQuarvoObjectDatabaseServices();
         RegisterQuarvoQueryDatabaseServices();
@@ -98,13 +102,15 @@ protected:
     {
         MeasurementsDatabaseTestBase::DropTables();
         for (const char* t : {"LOC_GWLOC", "LOC_GWFIL", "LOC_GWPRB"})
-            if (Link().TableInDBExists(Table(QString::fromLatin1(t)))) Link().DropTableInDB(Table(QString::fromLatin1(t)));
+            if (Link().TableInDBExists(Table(QString::fromLatin1(t))))
+                Link().DropTableInDB(Table(QString::fromLatin1(t)));
     }
     struct TField {
         const char* Name;
         const char* Type;
     };
-    void Structure(const char* ADesc, quint16 AType, std::initializer_list<TField> AFields, const QString& AInvType)
+    void Structure(const char* ADesc, quint16 AType, std::initializer_list<TField> AFields,
+                   const QString& AInvType)
     {
         auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
         s->GetDescription()->SetTab_Desc(QString::fromLatin1(ADesc));
@@ -132,11 +138,12 @@ protected:
                             .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_GWPRB"))));
     }
     // An object of type GW in memory with its measuring points.
-    QuarvoPtr<TYClass_QuarvoObject> MemoryObject(TYClass_Database& ADatabase, const char* AProject, quint32 AID,
-                                                 std::initializer_list<const char*> APoints)
+    QuarvoPtr<TYClass_QuarvoObject> MemoryObject(TYClass_Database& ADatabase, const char* AProject,
+                                                 quint32 AID, std::initializer_list<const char*> APoints)
     {
         auto object = TYClass_QuarvoObject::Database_Create(&ADatabase);
-        object->RUNTIME_InitialisationNewInProject(QString::fromLatin1(AProject), AID, QStringLiteral("GW"), *Defs);
+        object->RUNTIME_InitialisationNewInProject(QString::fromLatin1(AProject), AID, QStringLiteral("GW"),
+                                                   *Defs);
         TYClass_Table* points = object->TABLES_TableNeeded(8);
         for (const char* p : APoints) {
             TYClass_Record* r = points->AppendObjectRecord(false);
@@ -175,15 +182,17 @@ protected:
         r->SetValue(mrf_INVID, QString::fromLatin1(AINVID));
         r->SetValue(mrf_INVTYPE, QStringLiteral("GWM"));
         r->SetValue(mrf_SMPDATE, QStringLiteral("01.03.2025"));
-        r->SetValue(DatabaseType("W01")->FIELDDEFS_DATTYPE_FindFieldIndex(QStringLiteral("PH")), QString::fromLatin1(APH));
-        TY_Quarvo::CreateRoot<TYClass_DBData_Measurements>()->MesRecordAction(ADatabase, *DatabaseType("W01"), *r,
-                                                                              tecmd_insert, 0);
+        r->SetValue(DatabaseType("W01")->FIELDDEFS_DATTYPE_FindFieldIndex(QStringLiteral("PH")),
+                    QString::fromLatin1(APH));
+        TY_Quarvo::CreateRoot<TYClass_DBData_Measurements>()->MesRecordAction(ADatabase, *DatabaseType("W01"),
+                                                                              *r, tecmd_insert, 0);
     }
     QStringList W01Values(TYClass_Database& ADatabase, const QString& AINVIDPattern)
     {
         QStringList list;
         ADatabase.YDODatabase()->ReadFieldValues(
-            QStringLiteral("SELECT R.INVID FROM %1 R WHERE R.INVID LIKE :P AND R.DAT_TYPE = 'W01' ORDER BY R.INVID")
+            QStringLiteral(
+                "SELECT R.INVID FROM %1 R WHERE R.INVID LIKE :P AND R.DAT_TYPE = 'W01' ORDER BY R.INVID")
                 .arg(ADatabase.SQL_GetTableName(QStringLiteral("MESREG"))),
             {{QStringLiteral("P"), AINVIDPattern}}, list);
         return list;
@@ -230,8 +239,8 @@ TEST_F(ObjectImports, GeneralDataMakesNewObjectsAndUpdatesTheExactlyMatchedOnes)
         Job = TY_Quarvo::CreateRoot<TYClass_YMesImport>();
         Job->ImportMode = AMode;
         Job->ParameterLink()->SetDataObjectTypeDesc(QStringLiteral("GW"));
-        Job->ParameterLink()->SetupObjectTypeFields(QuarvoCast<TYClass_ObjectTypeDefinitions>(db->ObjectTypeDefinitions()),
-                                                    QStringLiteral("GW"));
+        Job->ParameterLink()->SetupObjectTypeFields(
+            QuarvoCast<TYClass_ObjectTypeDefinitions>(db->ObjectTypeDefinitions()), QStringLiteral("GW"));
         Job->ParameterLink()->ImportLinks({QStringLiteral("LONGNAME=NAME"), QStringLiteral("DEPTH=DEPTH")});
         Job->MesPointLink()->SetLinkField(QStringLiteral("NAME"));
     };
@@ -246,12 +255,14 @@ TEST_F(ObjectImports, GeneralDataMakesNewObjectsAndUpdatesTheExactlyMatchedOnes)
     auto group = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
     EXPECT_TRUE(Job->ExecuteObjectTypeImportData(source.get(), group.get()));
     QStringList objects;
-    Link().ReadFieldValues(QStringLiteral("SELECT R.PRJ_ID || '/' || R.LOCID || '/' || G.LONGNAME FROM %1 R INNER JOIN %2 G "
-                                          "ON G.PRJ_ID = R.PRJ_ID AND G.LOCID = R.LOCID ORDER BY R.PRJ_ID, R.LOCID")
-                               .arg(Table(QStringLiteral("LOC_LOCREG")), Table(QStringLiteral("LOC_GWLOC"))),
-                           objects);
+    Link().ReadFieldValues(
+        QStringLiteral("SELECT R.PRJ_ID || '/' || R.LOCID || '/' || G.LONGNAME FROM %1 R INNER JOIN %2 G "
+                       "ON G.PRJ_ID = R.PRJ_ID AND G.LOCID = R.LOCID ORDER BY R.PRJ_ID, R.LOCID")
+            .arg(Table(QStringLiteral("LOC_LOCREG")), Table(QStringLiteral("LOC_GWLOC"))),
+        objects);
     ASSERT_EQ(objects.size(), 2);
-    EXPECT_TRUE(objects.at(0).endsWith(QStringLiteral("/Well A"))) << qPrintable(objects.join(QLatin1Char(',')));
+    EXPECT_TRUE(objects.at(0).endsWith(QStringLiteral("/Well A")))
+        << qPrintable(objects.join(QLatin1Char(',')));
     EXPECT_TRUE(objects.at(1).endsWith(QStringLiteral("/Well B")));
     ASSERT_EQ(group->ObjectCount(), 2);
 
@@ -269,14 +280,16 @@ TEST_F(ObjectImports, GeneralDataMakesNewObjectsAndUpdatesTheExactlyMatchedOnes)
     Job->Options()->Records()->SetUpdateType(ymirup_Ignore);
     Job->BuildObjectTypeImportData(db.get(), update.get());
     const auto state = [&](int ARecord) {
-        return QuarvoCast<TYClass_YMesImportRecordInfo>(Job->Run().ImportData->GetRecord(ARecord)->RecordClassData())
+        return QuarvoCast<TYClass_YMesImportRecordInfo>(
+                   Job->Run().ImportData->GetRecord(ARecord)->RecordClassData())
             ->RecordState();
     };
     EXPECT_EQ(state(0), ymirs_UpdateImport);
     EXPECT_EQ(state(1), ymirs_WithoutMesPointLink);
     EXPECT_TRUE(Job->ExecuteObjectTypeImportData(update.get(), nullptr));
     const auto depthOf = [&](const char* AName) {
-        return Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT DEPTH FROM %1 WHERE LONGNAME = :N").arg(Table(QStringLiteral("LOC_GWLOC"))),
+        return Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT DEPTH FROM %1 WHERE LONGNAME = :N")
+                                                .arg(Table(QStringLiteral("LOC_GWLOC"))),
                                             {{QStringLiteral("N"), QString::fromLatin1(AName)}});
     };
     // Ignore saves the found object without overwriting.
@@ -301,7 +314,8 @@ TEST_F(ObjectImports, TheLinkPreviewReadsTwentyRowsAndOffersNoObjectTwice)
     for (const char* name : {"Well A", "Well B"})
         Job->Run().QueryContent->AppendRecord()->SetValue(0, QString::fromLatin1(name));
     QStringList lines{"NAME"};
-    for (int i = 0; i < 25; ++i) lines << (i < 2 ? QStringLiteral("Well A") : QStringLiteral("Well B"));
+    for (int i = 0; i < 25; ++i)
+        lines << (i < 2 ? QStringLiteral("Well A") : QStringLiteral("Well B"));
     auto source = TY_Quarvo::CreateRoot<TYClass_Table>();
     source->InitQuarvoClass<TYClass_TableStructure>(1);
     source->ReadFromASCII(lines, QLatin1Char(';'), true);
@@ -330,11 +344,12 @@ TEST_F(ObjectImports, SampleModeMarksExistingAndIncompleteSamplesAndAddsTheNewOn
                         "('ABC123', 1, 1, 'ABC1230001GWM001', 1, 2, 'P1')"));
     auto source = TY_Quarvo::CreateRoot<TYClass_Table>();
     source->InitQuarvoClass<TYClass_TableStructure>(1);
-    source->ReadFromASCII(QStringList{"POINT;BEG;END;NAME;PH", "Well 1;1.0;2;p1;7", "Well 1;;3;P2;7.5",
-                                      "Well 1;3;4;P3;8"},
-                          QLatin1Char(';'), true);
+    source->ReadFromASCII(
+        QStringList{"POINT;BEG;END;NAME;PH", "Well 1;1.0;2;p1;7", "Well 1;;3;P2;7.5", "Well 1;3;4;P3;8"},
+        QLatin1Char(';'), true);
     const auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(db->ObjectTypeDefinitions());
-    const TYClass_TableStructure* samples = definitions->FindDefinitionsCoreStructure(QStringLiteral("GWPRB"));
+    const TYClass_TableStructure* samples =
+        definitions->FindDefinitionsCoreStructure(QStringLiteral("GWPRB"));
     ASSERT_NE(samples, nullptr);
     Job = TY_Quarvo::CreateRoot<TYClass_YMesImport>();
     Job->ImportMode = YMesImportMesData_Samples;
@@ -353,16 +368,19 @@ TEST_F(ObjectImports, SampleModeMarksExistingAndIncompleteSamplesAndAddsTheNewOn
     TYClass_Table& import = *Job->Run().ImportData;
     ASSERT_EQ(import.GetRecordCount(), 3);
     const auto state = [&](int ARecord) {
-        return QuarvoCast<TYClass_YMesImportRecordInfo>(import.GetRecord(ARecord)->RecordClassData())->RecordState();
+        return QuarvoCast<TYClass_YMesImportRecordInfo>(import.GetRecord(ARecord)->RecordClassData())
+            ->RecordState();
     };
     EXPECT_EQ(state(0), ymirs_ExistingSampleData);
     EXPECT_EQ(state(1), ymirs_WithoutSampleData);
     EXPECT_EQ(state(2), ymirs_NewImport);
-    EXPECT_EQ(import.GetRecord(0)->GetValue(import.FindFieldIndex(QStringLiteral("#INVNAME"))), QStringLiteral("P1"));
+    EXPECT_EQ(import.GetRecord(0)->GetValue(import.FindFieldIndex(QStringLiteral("#INVNAME"))),
+              QStringLiteral("P1"));
 
     EXPECT_TRUE(Job->ExecuteDataTypeImportData(source.get()));
     QStringList stored;
-    Link().ReadFieldValues(QStringLiteral("SELECT INVID || '/' || INVNAME FROM %1 ORDER BY INVID").arg(Table(QStringLiteral("LOC_GWPRB"))),
+    Link().ReadFieldValues(QStringLiteral("SELECT INVID || '/' || INVNAME FROM %1 ORDER BY INVID")
+                               .arg(Table(QStringLiteral("LOC_GWPRB"))),
                            stored);
     EXPECT_EQ(stored, (QStringList{"ABC1230001GWM001/P1", "ABC1230001GWM002/P3"}));
     EXPECT_EQ(W01Values(*db, QStringLiteral("%")), QStringList{QStringLiteral("ABC1230001GWM002")});

@@ -46,8 +46,10 @@ TYClass_Record* FindSample(const TYClass_Table& ASamples, const TYClass_Record& 
     };
     for (int i = 0; i < ASamples.GetRecordCount(); ++i) {
         TYClass_Record* sample = ASamples.GetRecord(i);
-        if (AFields.INVZBEG >= 0 && !sameNumber(AImport.GetValue(AFields.INVZBEG), sample->GetValue(beg))) continue;
-        if (AFields.INVZEND >= 0 && !sameNumber(AImport.GetValue(AFields.INVZEND), sample->GetValue(end))) continue;
+        if (AFields.INVZBEG >= 0 && !sameNumber(AImport.GetValue(AFields.INVZBEG), sample->GetValue(beg)))
+            continue;
+        if (AFields.INVZEND >= 0 && !sameNumber(AImport.GetValue(AFields.INVZEND), sample->GetValue(end)))
+            continue;
         if (AFields.INVNAME >= 0 &&
             AImport.GetValue(AFields.INVNAME).compare(sample->GetValue(name), Qt::CaseInsensitive) != 0)
             continue;
@@ -74,18 +76,20 @@ TYClass_QuarvoObject* YMesImportObjectOfINVID(TYMesImportRun& ARun, const QStrin
         }
     }
     TLTO_TabSet load;
-    for (int type : {1, 8, 9, 10}) load.set(size_t(type));
+    for (int type : {1, 8, 9, 10})
+        load.set(size_t(type));
     return ARun.ObjectsCache->FormelQuarvoObjectNeeded(ARun.Database, AINVID.left(10), load);
 }
 
-void TYClass_YMesImport::PrepareSampleDataStructure(TYClass_Database& ADatabase, const QString& AObjectTypeDesc)
+void TYClass_YMesImport::PrepareSampleDataStructure(TYClass_Database& ADatabase,
+                                                    const QString& AObjectTypeDesc)
 {
     SupportedSmpFields.clear();
     auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
     if (!definitions || !SampleTableStructure) return;
     QList<int> grid;
-    if (!definitions->PrepareGridFldIndexes(AObjectTypeDesc, SampleTableStructure->GetDescription()->Tab_Desc(),
-                                            grid))
+    if (!definitions->PrepareGridFldIndexes(AObjectTypeDesc,
+                                            SampleTableStructure->GetDescription()->Tab_Desc(), grid))
         return;
     const TYClass_FieldDefs* fields = SampleTableStructure->FieldDefs();
     for (int index : grid) {
@@ -147,9 +151,11 @@ bool YMesImportExecuteSamples(TYClass_YMesImport& AJob, TYClass_MeasurementDataT
     for (int i = 0; i < import.GetRecordCount(); ++i) {
         TYClass_Record* record = import.GetRecord(i);
         const int sourceRow = i < run.SourceRows.size() ? run.SourceRows.at(i) : -1;
-        AJob.ProtocolRecord(i + 1, *record, ASourceTable ? ASourceTable->FindRecord(sourceRow) : nullptr, columns);
+        AJob.ProtocolRecord(i + 1, *record, ASourceTable ? ASourceTable->FindRecord(sourceRow) : nullptr,
+                            columns);
         const TYClass_YMesImportRecordInfo* info = InfoOfSample(*record);
-        if (!info || !YMesImportStateImport(info->RecordState()) || record->GetRecordState() != trst_new) continue;
+        if (!info || !YMesImportStateImport(info->RecordState()) || record->GetRecordState() != trst_new)
+            continue;
         if (YMesImportRecordStepCancelled(step, total)) return false;
         record->ClearInvalidValues();
         TYClass_QuarvoObject* object = YMesImportObjectOfINVID(run, record->GetValue(f.INVID));
@@ -161,7 +167,8 @@ bool YMesImportExecuteSamples(TYClass_YMesImport& AJob, TYClass_MeasurementDataT
         }
         const QString invid = object->TABLES_GetNewInvID(*samples);
         TYClass_Record* sample = samples->AppendObjectRecord(false);
-        for (const auto& [from, to] : mapped) sample->SetValue(to, record->GetValue(from));
+        for (const auto& [from, to] : mapped)
+            sample->SetValue(to, record->GetValue(from));
         sample->SetValue(samples->FindFieldIndex(QStringLiteral("INVID")), invid);
         record->SetValue(f.INVIDMI, invid);
         if (std::find(changed.begin(), changed.end(), object) == changed.end()) changed.push_back(object);
@@ -183,13 +190,15 @@ bool YMesImportExecuteSamples(TYClass_YMesImport& AJob, TYClass_MeasurementDataT
     std::vector<int> from(size_t(values->FieldDefs()->Count()), -1);
     for (int v = 0; v < values->FieldDefs()->Count(); ++v) {
         const QString name = values->FieldDefs()->Field(v)->Field_Name();
-        from[size_t(v)] = import.FindFieldIndex(name == QLatin1String("INVID") ? QStringLiteral("INVIDMI") : name);
+        from[size_t(v)] =
+            import.FindFieldIndex(name == QLatin1String("INVID") ? QStringLiteral("INVIDMI") : name);
     }
     step = 0;
     for (int i = 0; i < import.GetRecordCount(); ++i) {
         TYClass_Record* record = import.GetRecord(i);
         const TYClass_YMesImportRecordInfo* info = InfoOfSample(*record);
-        if (!info || !YMesImportStateImport(info->RecordState()) || record->GetRecordState() != trst_new) continue;
+        if (!info || !YMesImportStateImport(info->RecordState()) || record->GetRecordState() != trst_new)
+            continue;
         TYClass_Record* row = values->AppendRecord();
         for (size_t v = 0; v < from.size(); ++v)
             if (from[v] >= 0) row->CopyValue(record, from[v], int(v));

@@ -95,17 +95,20 @@ void BM_ImportAgainstBareInsert(benchmark::State& state)
     TYDOBASDatabase& link = *db->YDODatabase();
     const QString filreg = link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_FILREG"));
     for (int p = 0; p < kPoints; ++p)
-        link.ExecuteSQL(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, INVID) VALUES ('ABC123', 1, :I)").arg(filreg),
-                        {{QStringLiteral("I"), ImportBenchPoint(p)}});
-    link.ExecuteSQL(QStringLiteral("CREATE TABLE BARE_TAB01 (SMPID INTEGER, INVID VARCHAR(16), SMPNAME VARCHAR(20), "
-                                   "P0 DOUBLE PRECISION, P1 DOUBLE PRECISION, P2 DOUBLE PRECISION, P3 DOUBLE PRECISION, "
-                                   "P4 DOUBLE PRECISION, P5 DOUBLE PRECISION, P6 DOUBLE PRECISION, P7 DOUBLE PRECISION, "
-                                   "P8 DOUBLE PRECISION, P9 DOUBLE PRECISION)"));
+        link.ExecuteSQL(
+            QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, INVID) VALUES ('ABC123', 1, :I)").arg(filreg),
+            {{QStringLiteral("I"), ImportBenchPoint(p)}});
+    link.ExecuteSQL(
+        QStringLiteral("CREATE TABLE BARE_TAB01 (SMPID INTEGER, INVID VARCHAR(16), SMPNAME VARCHAR(20), "
+                       "P0 DOUBLE PRECISION, P1 DOUBLE PRECISION, P2 DOUBLE PRECISION, P3 DOUBLE PRECISION, "
+                       "P4 DOUBLE PRECISION, P5 DOUBLE PRECISION, P6 DOUBLE PRECISION, P7 DOUBLE PRECISION, "
+                       "P8 DOUBLE PRECISION, P9 DOUBLE PRECISION)"));
 
     QStringList lines{QStringLiteral("POINT;NAME;P0;P1;P2;P3;P4;P5;P6;P7;P8;P9")};
     for (int r = 0; r < kRows; ++r) {
         QStringList values{QStringLiteral("Point %1").arg(r % kPoints), QStringLiteral("S%1").arg(r)};
-        for (int p = 0; p < kParameters; ++p) values << QString::number(r * 0.001 + p).replace(QLatin1Char('.'), QLatin1Char(','));
+        for (int p = 0; p < kParameters; ++p)
+            values << QString::number(r * 0.001 + p).replace(QLatin1Char('.'), QLatin1Char(','));
         lines << values.join(QLatin1Char(';'));
     }
     auto source = TY_Quarvo::CreateRoot<TYClass_Table>();
@@ -120,9 +123,11 @@ void BM_ImportAgainstBareInsert(benchmark::State& state)
         job->ParameterLink()->SetDataObjectTypeDesc(QStringLiteral("B02"));
         job->ParameterLink()->SetupDataTypeFields(&dt, false);
         QStringList links{QStringLiteral("SMPNAME=NAME")};
-        for (int p = 0; p < kParameters; ++p) links << QStringLiteral("P%1=P%1").arg(p);
+        for (int p = 0; p < kParameters; ++p)
+            links << QStringLiteral("P%1=P%1").arg(p);
         job->ParameterLink()->ImportLinks(links);
-        for (int p = 0; p < kPoints; ++p) job->MesPointLink()->AddLink(ImportBenchPoint(p), QStringLiteral("Point %1").arg(p));
+        for (int p = 0; p < kPoints; ++p)
+            job->MesPointLink()->AddLink(ImportBenchPoint(p), QStringLiteral("Point %1").arg(p));
         job->MesPointLink()->PrepareAddedLinks(QStringLiteral("POINT"));
         StartSQLLog();
         const QString logName = TYDOLogger::Instance()->FileName();
@@ -140,14 +145,16 @@ void BM_ImportAgainstBareInsert(benchmark::State& state)
         bare.transaction();
         {
             QSqlQuery insert(bare);
-            insert.prepare(QStringLiteral("INSERT INTO BARE_TAB01 VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            insert.prepare(
+                QStringLiteral("INSERT INTO BARE_TAB01 VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
             for (int r = 0; r < kRows; ++r) {
                 const TYClass_Record* row = source->GetRecord(r);
                 insert.bindValue(0, r + 1);
                 insert.bindValue(1, ImportBenchPoint(r % kPoints));
                 insert.bindValue(2, row->GetValue(1));
                 for (int p = 0; p < kParameters; ++p)
-                    insert.bindValue(3 + p, row->GetValue(2 + p).replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+                    insert.bindValue(
+                        3 + p, row->GetValue(2 + p).replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
                 insert.exec();
             }
         }
@@ -160,12 +167,14 @@ void BM_ImportAgainstBareInsert(benchmark::State& state)
         qint64 foundPerPoint = 0;
         {
             QSqlQuery select(bare);
-            select.prepare(QStringLiteral("SELECT SMPID, SMPNAME FROM %1 WHERE INVID = ? AND DAT_TYPE = ?").arg(mesreg));
+            select.prepare(
+                QStringLiteral("SELECT SMPID, SMPNAME FROM %1 WHERE INVID = ? AND DAT_TYPE = ?").arg(mesreg));
             for (int p = 0; p < kPoints; ++p) {
                 select.bindValue(0, ImportBenchPoint(p));
                 select.bindValue(1, QStringLiteral("B02"));
                 select.exec();
-                while (select.next()) ++foundPerPoint;
+                while (select.next())
+                    ++foundPerPoint;
             }
         }
         perPointSeconds = clock.nsecsElapsed() / 1e9;
@@ -173,13 +182,16 @@ void BM_ImportAgainstBareInsert(benchmark::State& state)
         qint64 foundPerKey = 0;
         {
             QSqlQuery select(bare);
-            select.prepare(QStringLiteral("SELECT SMPID FROM %1 WHERE INVID = ? AND SMPNAME = ? AND DAT_TYPE = ?").arg(mesreg));
+            select.prepare(
+                QStringLiteral("SELECT SMPID FROM %1 WHERE INVID = ? AND SMPNAME = ? AND DAT_TYPE = ?")
+                    .arg(mesreg));
             for (int r = 0; r < kRows; ++r) {
                 select.bindValue(0, ImportBenchPoint(r % kPoints));
                 select.bindValue(1, QStringLiteral("S%1").arg(r));
                 select.bindValue(2, QStringLiteral("B02"));
                 select.exec();
-                while (select.next()) ++foundPerKey;
+                while (select.next())
+                    ++foundPerKey;
             }
         }
         perKeySeconds = clock.nsecsElapsed() / 1e9;
@@ -206,5 +218,3 @@ void BM_ImportAgainstBareInsert(benchmark::State& state)
 BENCHMARK(BM_ImportAgainstBareInsert)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-

@@ -45,8 +45,8 @@ public:
                                       bool ACutText, bool AIsSMPTIME) const;
 
 private:
-    void ConvertNumber(const QString& AValue, const TYClass_FieldDef& ATarget, const TAffineConstant* AConverter,
-                       TYMesImportConvertedValue& AResult) const;
+    void ConvertNumber(const QString& AValue, const TYClass_FieldDef& ATarget,
+                       const TAffineConstant* AConverter, TYMesImportConvertedValue& AResult) const;
     QString FDatePattern;
     QStringList FNotTested;
     QStringList FNotDetected;
@@ -57,17 +57,19 @@ bool YMesImportSameValue(const QString& A, const QString& B, TQuarvoFieldType AT
 // The search form of a date: a time stamp as it reads back; else the day as
 // eight digits (year, month, day), with AWithTime a blank and "hh:mm"
 // (midnight for no time).
-QString YMesImportDateSearchValue(const QString& ADMYDate, const QString& ATime, bool ATimeStamp, bool AWithTime);
+QString YMesImportDateSearchValue(const QString& ADMYDate, const QString& ATime, bool ATimeStamp,
+                                  bool AWithTime);
 // The linked values of the source row into the import record, by its state:
 // a record to update keeps what it has unless the update type replaces, and
 // every value that differs says so in its update state.
 void YMesImportTransferValues(TYClass_YMesImport& AJob, const TYMesImportValueConverter& AConverter,
-                              const TYClass_Table& ASource, const TYClass_Record& ARow, TYClass_Record& AImport,
-                              bool AWithExtensions);
+                              const TYClass_Table& ASource, const TYClass_Record& ARow,
+                              TYClass_Record& AImport, bool AWithExtensions);
 // Per source column its target field in the import table and conversion;
 // each linked field's value counter 1, every other 0. Whether a column is
 // linked.
-bool YMesImportPrepareDestinations(TYClass_YMesImport& AJob, const TYClass_Table& ASource, TYClass_Table& AImport);
+bool YMesImportPrepareDestinations(TYClass_YMesImport& AJob, const TYClass_Table& ASource,
+                                   TYClass_Table& AImport);
 // The time field under its name, date fields of the target with their types
 // again, the state columns removed.
 void YMesImportUndoPreviewStructure(TYClass_YMesImport& AJob, const TYClass_FieldDefs* ATargetFields);

@@ -18,7 +18,8 @@ class TYClass_QuarvoObject;
 class IQuarvoObjectFormulas {
 public:
     virtual ~IQuarvoObjectFormulas() = default;
-    virtual void CalculateObjectFormulas(TYClass_QuarvoObject& AObject, TFormulaCalculationOptions AOptions) = 0;
+    virtual void CalculateObjectFormulas(TYClass_QuarvoObject& AObject,
+                                         TFormulaCalculationOptions AOptions) = 0;
 };
 
 class IQuarvoObjectMeasurementRecords {

@@ -36,7 +36,8 @@ inline BenchMeasurementDatabase OpenBenchMeasurementDatabase(const QString& AFol
     auto* type = b.System->DataTypes()->AddClassToCollection<TYClass_MeasurementDataType>();
     type->SetDescriptor(ADataType);
     if (LDM) type->SetOption(mdtob_LDM, true);
-    auto* group = type->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
+    auto* group =
+        type->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
     group->SetDescriptor(QStringLiteral("G1"));
     for (int p = 0; p < AParameters; ++p)
         group->ParamDefs()->AddField(QStringLiteral("P%1").arg(p), QStringLiteral("N"), 10, 3);

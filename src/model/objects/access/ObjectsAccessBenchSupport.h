@@ -11,19 +11,28 @@
 
 class BenchObjectTypeServices : public IQuarvoObjectTypeServices {
 public:
-    explicit BenchObjectTypeServices(const TYClass_ObjectTypeDefinitions& ADefinitions) : Definitions(ADefinitions) {}
+    explicit BenchObjectTypeServices(const TYClass_ObjectTypeDefinitions& ADefinitions)
+        : Definitions(ADefinitions)
+    {
+    }
     QuarvoPtr<TY_Quarvo> CreateObjectTypeDefinitions(TYClass_Database&) override
     {
         return Definitions.CreateRootClassCopy();
     }
     QuarvoPtr<TY_Quarvo> CreateObjectTypeUpdates(TYClass_Database&) override { return nullptr; }
     void CheckObjectTypeVersions(TYClass_Database&) override {}
-    bool CheckConfigCondition(const TYClass_Database&, const QString&, const QString&) override { return false; }
+    bool CheckConfigCondition(const TYClass_Database&, const QString&, const QString&) override
+    {
+        return false;
+    }
 // The seams are not asked by a load or a save; they answer nothing.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 #define QUARVO_BENCH_SEAM(Result, Name, Params, Args)                                                        \
-    Result Name QUARVO_SEAM_WITH_DATABASE Params override { return Result(); }
+    Result Name QUARVO_SEAM_WITH_DATABASE Params override                                                    \
+    {                                                                                                        \
+        return Result();                                                                                     \
+    }
     QUARVO_OBJECTTYPE_SEAMS(QUARVO_BENCH_SEAM)
 #undef QUARVO_BENCH_SEAM
 #pragma GCC diagnostic pop

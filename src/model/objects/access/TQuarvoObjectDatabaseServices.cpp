@@ -39,13 +39,15 @@ std::vector<TDuplicateSequence> FindDuplicateSequences(TYClass_Database& Databas
     for (int i = 0; i < definitions->CoreStructures()->Count(); ++i) {
         const auto* s = QuarvoCast<TYClass_TableStructure>(definitions->CoreStructures()->AtQuarvo(i));
         if (!s || s->GetDescription()->Tab_Type() != 10) continue;
-        const QString table = link->YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + s->StructureDescriptor());
+        const QString table =
+            link->YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + s->StructureDescriptor());
         if (seen.contains(table.toUpper()) || !link->TableInDBExists(table)) continue;
         seen.insert(table.toUpper());
         QuarvoPtr<TYClass_Table> groups = TY_Quarvo::CreateRoot<TYClass_Table>();
-        link->ReadUnstructuredTableData(QStringLiteral("SELECT PRJ_ID, LOCID, SNDID, COUNT(*) AS CNT FROM ") + table +
-                                            QStringLiteral(" GROUP BY PRJ_ID, LOCID, SNDID HAVING COUNT(*) > 1"),
-                                        *groups, 0);
+        link->ReadUnstructuredTableData(
+            QStringLiteral("SELECT PRJ_ID, LOCID, SNDID, COUNT(*) AS CNT FROM ") + table +
+                QStringLiteral(" GROUP BY PRJ_ID, LOCID, SNDID HAVING COUNT(*) > 1"),
+            *groups, 0);
         const bool blobs = s->GetFieldDefs()->FindFieldIndex(QStringLiteral("SNDDATA")) >= 0 ||
                            s->GetDescription()->IsMainTab();
         for (int r = 0; r < groups->GetRecordCount(); ++r) {
@@ -60,7 +62,8 @@ QStringList DuplicateLines(const std::vector<TDuplicateSequence>& ADuplicates)
 {
     QStringList lines;
     for (const TDuplicateSequence& d : ADuplicates)
-        lines.append(QStringLiteral("%1: %2 / %3, SNDID %4").arg(d.Table, d.ProjectID).arg(d.LocationID).arg(d.SNDID));
+        lines.append(
+            QStringLiteral("%1: %2 / %3, SNDID %4").arg(d.Table, d.ProjectID).arg(d.LocationID).arg(d.SNDID));
     return lines;
 }
 
@@ -90,11 +93,13 @@ bool TQuarvoObjectDatabaseServices::CheckDataSequences(TYClass_Database& Databas
 void TQuarvoObjectDatabaseServices::RegisterProjectObjects(TYClass_Database&, TYClass_DatabaseProject&) {}
 
 TY_Quarvo* TQuarvoObjectDatabaseServices::OBJECT_LOCRegistryItemNeeded(TYClass_Database& Database,
-                                                                       const QString& ProjectID, qint32 LocationID)
+                                                                       const QString& ProjectID,
+                                                                       qint32 LocationID)
 {
     auto* registry = QuarvoCast<TYClass_ObjectRegistry>(Database.ObjectRegistry());
     if (registry)
-        if (TObjectLOCRegistryItem* item = registry->FindObjectLOCRegistryItem(ProjectID, LocationID)) return item;
+        if (TObjectLOCRegistryItem* item = registry->FindObjectLOCRegistryItem(ProjectID, LocationID))
+            return item;
     TObjectLOCRegistry record;
     Database.OBJECT_ReadLOCREG(ProjectID, LocationID, nullptr, QString(), record);
     if (!registry) throw EQuarvoError::CreateStr(QStringLiteral("iError: {TYClass_ObjectRegistry}"));
@@ -112,9 +117,10 @@ void TQuarvoObjectDatabaseServices::OBJECT_RepairDataSequences(TYClass_Database&
         QuarvoPtr<TYClass_Table> rows = TY_Quarvo::CreateRoot<TYClass_Table>();
         QVariantMap params = key;
         params.insert(QStringLiteral("SND"), d.SNDID);
-        link.ReadTableContent(QStringLiteral("SELECT RECID FROM ") + d.Table +
-                                  QStringLiteral(" WHERE PRJ_ID = :PRJ AND LOCID = :LOC AND SNDID = :SND ORDER BY RECID"),
-                              params, *rows, ReadTableContentOption(rtcoo_ExpandStructure));
+        link.ReadTableContent(
+            QStringLiteral("SELECT RECID FROM ") + d.Table +
+                QStringLiteral(" WHERE PRJ_ID = :PRJ AND LOCID = :LOC AND SNDID = :SND ORDER BY RECID"),
+            params, *rows, ReadTableContentOption(rtcoo_ExpandStructure));
         QuarvoPtr<TYClass_Table> highest = TY_Quarvo::CreateRoot<TYClass_Table>();
         link.ReadTableContent(QStringLiteral("SELECT MAX(SNDID) AS TOPID FROM ") + d.Table +
                                   QStringLiteral(" WHERE PRJ_ID = :PRJ AND LOCID = :LOC"),
@@ -134,7 +140,8 @@ void TQuarvoObjectDatabaseServices::OBJECT_RepairDataSequences(TYClass_Database&
             }
             if (hasValues) {
                 row.insert(QStringLiteral("NEWID"), next++);
-                link.ExecuteSQL(QStringLiteral("UPDATE ") + d.Table + QStringLiteral(" SET SNDID = :NEWID") + where, row);
+                link.ExecuteSQL(
+                    QStringLiteral("UPDATE ") + d.Table + QStringLiteral(" SET SNDID = :NEWID") + where, row);
             } else {
                 link.ExecuteSQL(QStringLiteral("DELETE FROM ") + d.Table + where, row);
             }
@@ -186,7 +193,8 @@ void TQuarvoObjectDatabaseServices::INFO_PrepareObjectDetails(TYClass_Database& 
 }
 
 void TQuarvoObjectDatabaseServices::INFO_RefreshObjectMeasurementDetails(TYClass_Database& Database,
-                                                                         const QString& ProjectID, qint32 ObjectID)
+                                                                         const QString& ProjectID,
+                                                                         qint32 ObjectID)
 {
     TYClass_ObjectDetails* details = PreparedMeasurementDetails(Database);
     if (!details) return;
@@ -198,8 +206,9 @@ void TQuarvoObjectDatabaseServices::INFO_RefreshObjectMeasurementDetails(TYClass
         if (invid.startsWith(prefix)) details->AddINVID(invid);
 }
 
-void TQuarvoObjectDatabaseServices::INFO_ObjectDetailsINVIDs(TYClass_Database& Database, const QString& ProjectID,
-                                                             qint32 ObjectID, QStringList& INVIDs)
+void TQuarvoObjectDatabaseServices::INFO_ObjectDetailsINVIDs(TYClass_Database& Database,
+                                                             const QString& ProjectID, qint32 ObjectID,
+                                                             QStringList& INVIDs)
 {
     INVIDs.clear();
     const TYClass_ObjectDetails* details = PreparedMeasurementDetails(Database);

@@ -5,7 +5,8 @@
 
 #include "data/database/IQuarvoDatabaseServices.h"
 
-#define QUARVO_OBJECTS_SEAM_OVERRIDE(Result, Name, Params, Args) Result Name QUARVO_SEAM_WITH_DATABASE Params override;
+#define QUARVO_OBJECTS_SEAM_OVERRIDE(Result, Name, Params, Args)                                             \
+    Result Name QUARVO_SEAM_WITH_DATABASE Params override;
 
 class TQuarvoObjectDatabaseServices final : public IQuarvoObjectServices {
 public:

@@ -32,7 +32,8 @@ namespace {
 bool MesTooWideText(const QString& AText)
 {
     const QString text = AText.toLower();
-    return text.contains(QLatin1String("too many columns")) || text.contains(QLatin1String("row size too large")) ||
+    return text.contains(QLatin1String("too many columns")) ||
+           text.contains(QLatin1String("row size too large")) ||
            text.contains(QLatin1String("can have at most")) ||
            (text.contains(QLatin1String("record size")) && text.contains(QLatin1String("too big")));
 }
@@ -205,10 +206,12 @@ private:
         QuarvoPtr<TYClass_TableStructure> structure = Db.DatabaseSystemStructure(QStringLiteral("MESREG"));
         QuarvoPtr<TYClass_TableStructure> columns = TY_Quarvo::CreateRoot<TYClass_TableStructure>();
         if (Register.Exists) Link.CreateTabStructureFromTable(Register.Name, columns.get());
-        static const char* const builtIn[] = {"SMPID", "INVID", "SMPNAME", "SMPDATE", "SMPTIME", "INV_TYPE", "DAT_TYPE"};
+        static const char* const builtIn[] = {"SMPID",   "INVID",    "SMPNAME", "SMPDATE",
+                                              "SMPTIME", "INV_TYPE", "DAT_TYPE"};
         if (structure)
             for (const char* name : builtIn)
-                if (const TYClass_FieldDef* f = structure->FieldDefs()->FindFieldDef(QString::fromLatin1(name)))
+                if (const TYClass_FieldDef* f =
+                        structure->FieldDefs()->FindFieldDef(QString::fromLatin1(name)))
                     Register.Fields->AddClassCopyToCollection(f);
         if (AExtension) {
             if (columns->FieldDefs()->HasField(QStringLiteral("PARSMPID")))
@@ -220,8 +223,9 @@ private:
             if (TYClass_FieldDef* date = Register.Fields->FindFieldDef(QStringLiteral("SMPDATE")))
                 date->SetField_Type(QStringLiteral("S"));
         if (Register.Exists && Register.Fields->HasField(QStringLiteral("SMPID")))
-            Register.InsertSQL =
-                Link.IDCMD_RecordActionSQL(tecmd_insert, *Register.Fields, QStringLiteral("SMPID"), Register.Name).value(0);
+            Register.InsertSQL = Link.IDCMD_RecordActionSQL(tecmd_insert, *Register.Fields,
+                                                            QStringLiteral("SMPID"), Register.Name)
+                                     .value(0);
     }
 
     void PrepareSampleTable()
@@ -232,7 +236,9 @@ private:
         table.Fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
         Dt.FIELDDEFS_DATTYPE_GetDataTypeTableFieldDefs(dttt_tab01, table.Fields.get());
         if (table.Exists && table.Fields->HasField(QStringLiteral("SMPID")))
-            table.InsertSQL = Link.IDCMD_RecordActionSQL(tecmd_insert, *table.Fields, QStringLiteral("SMPID"), table.Name).value(0);
+            table.InsertSQL =
+                Link.IDCMD_RecordActionSQL(tecmd_insert, *table.Fields, QStringLiteral("SMPID"), table.Name)
+                    .value(0);
         Values.push_back(std::move(table));
     }
 
@@ -248,7 +254,8 @@ private:
             QList<qint32> positions;
             Db.MEASUREMENTS_CMD_LDMMapping(&Dt, AType, columns, positions);
             QuarvoPtr<TYClass_FieldDefs> types = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
-            Dt.FIELDDEFS_DATTYPE_GetDataTypeTableFieldDefs(AType == dttt_tab01 ? dttt_val : AType, types.get());
+            Dt.FIELDDEFS_DATTYPE_GetDataTypeTableFieldDefs(AType == dttt_tab01 ? dttt_val : AType,
+                                                           types.get());
             for (int c = 0; c < columns.size(); ++c) {
                 if (positions.value(c, -1) < 0 || columns[c].isEmpty()) continue;
                 const TYClass_FieldDef* f = types->FindFieldDef(columns[c]);
@@ -266,11 +273,13 @@ private:
                     table.ColValue = at;
                 else
                     for (const TMesValueExtensionType& ext : MesValueExtensionTypes)
-                        if (name == QLatin1String(ext.MVExt_Type)) table.Extensions << qMakePair(at, int(ext.MVExt_Value));
+                        if (name == QLatin1String(ext.MVExt_Type))
+                            table.Extensions << qMakePair(at, int(ext.MVExt_Value));
             }
             if (table.ColSMPID >= 0 && table.ColKey >= 0)
-                table.InsertSQL =
-                    Link.IDCMD_RecordActionSQL(tecmd_insert, *table.Fields, QStringLiteral("SMPID"), table.Name).value(0);
+                table.InsertSQL = Link.IDCMD_RecordActionSQL(tecmd_insert, *table.Fields,
+                                                             QStringLiteral("SMPID"), table.Name)
+                                      .value(0);
             else
                 table.Exists = false;
         }
@@ -321,9 +330,10 @@ qint32 MesInsertRegisterWithFreeID(TMesWriter& AWriter, const TYClass_Record& AR
         params.insert(name, MesParamValue(values[c], *AWriter.Register.Fields->Field(c)));
     }
     return AWriter.Link.InsertWithFreeID(AWriter.Register.Name, QStringLiteral("SMPID"),
-                                         QStringLiteral("INSERT INTO ") + AWriter.Register.Name + QStringLiteral(" (") +
-                                             columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                                             names.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                                         QStringLiteral("INSERT INTO ") + AWriter.Register.Name +
+                                             QStringLiteral(" (") + columns.join(QStringLiteral(", ")) +
+                                             QStringLiteral(") VALUES (") + names.join(QStringLiteral(", ")) +
+                                             QLatin1Char(')'),
                                          params);
 }
 
@@ -365,7 +375,8 @@ void MesRegisterDetails(TYClass_Database& ADatabase, const QString& AINVID)
 
 }  // namespace
 
-void TYClass_DBData_Measurements::MesRecordAction(TYClass_Database& ADatabase, TYClass_MeasurementDataType& DataType,
+void TYClass_DBData_Measurements::MesRecordAction(TYClass_Database& ADatabase,
+                                                  TYClass_MeasurementDataType& DataType,
                                                   TYClass_Record& GRecord, TYDO_ExecuteCommandType CmdAction,
                                                   TMESSaveOptions SaveOptions)
 {
@@ -375,20 +386,28 @@ void TYClass_DBData_Measurements::MesRecordAction(TYClass_Database& ADatabase, T
         TYDOBASDatabase& link = writer.Link;
         const QString oldGuid = GRecord.GetValue(mrf_QUARVOGUID);
         const QString oldSMPID = GRecord.GetValue(mrf_SMPID);
-        if (DataType.Option_QuarvoGUID() && oldGuid.isEmpty()) GRecord.SetValue(mrf_QUARVOGUID, CreateGUIDString());
+        if (DataType.Option_QuarvoGUID() && oldGuid.isEmpty())
+            GRecord.SetValue(mrf_QUARVOGUID, CreateGUIDString());
         try {
             TYDOUnitOfWork work(link);
             if (CmdAction == tecmd_delete) {
-                const QVariantMap key{{QStringLiteral("SMPID"), GRecord.GetValue(mrf_SMPID).trimmed().toLongLong()}};
+                const QVariantMap key{
+                    {QStringLiteral("SMPID"), GRecord.GetValue(mrf_SMPID).trimmed().toLongLong()}};
                 for (const TMesWriteTable& table : writer.Values)
-                    if (table.Exists) link.ExecuteSQL(QStringLiteral("DELETE FROM ") + table.Name + QStringLiteral(" WHERE SMPID = :SMPID"), key);
+                    if (table.Exists)
+                        link.ExecuteSQL(QStringLiteral("DELETE FROM ") + table.Name +
+                                            QStringLiteral(" WHERE SMPID = :SMPID"),
+                                        key);
                 if (writer.Register.Exists)
-                    link.ExecuteSQL(QStringLiteral("DELETE FROM ") + writer.Register.Name + QStringLiteral(" WHERE SMPID = :SMPID"), key);
+                    link.ExecuteSQL(QStringLiteral("DELETE FROM ") + writer.Register.Name +
+                                        QStringLiteral(" WHERE SMPID = :SMPID"),
+                                    key);
                 work.Commit();
                 return;
             }
             const bool insert = CmdAction == tecmd_insert;
-            const bool registerRow = !(CmdAction == tecmd_update && HasMESSaveOption(SaveOptions, msop_WithOutMESREGUpdate));
+            const bool registerRow =
+                !(CmdAction == tecmd_update && HasMESSaveOption(SaveOptions, msop_WithOutMESREGUpdate));
             TYDO_DF_ExecuteCommandSet set;
             if (insert && !HasMESSaveOption(SaveOptions, msop_KeepSMPID)) {
                 // The ID is drawn and its register row written at once, with
@@ -396,8 +415,8 @@ void TYClass_DBData_Measurements::MesRecordAction(TYClass_Database& ADatabase, T
                 const qint32 id = MesInsertRegisterWithFreeID(writer, GRecord);
                 GRecord.SetValueInt(mrf_SMPID, id);
             } else if (registerRow && writer.Register.Exists) {
-                for (const QString& sql : link.IDCMD_RecordActionSQL(CmdAction, *writer.Register.Fields,
-                                                                     QStringLiteral("SMPID"), writer.Register.Name)) {
+                for (const QString& sql : link.IDCMD_RecordActionSQL(
+                         CmdAction, *writer.Register.Fields, QStringLiteral("SMPID"), writer.Register.Name)) {
                     TYDO_DF_ExecuteCommand* command = set.Insert(writer.NewCommand(writer.Register, sql));
                     writer.AddRegisterRow(*command, GRecord);
                 }
@@ -407,15 +426,16 @@ void TYClass_DBData_Measurements::MesRecordAction(TYClass_Database& ADatabase, T
                 if (!table.Exists) continue;
                 const bool sampleTable = table.ColKey < 0;
                 if (sampleTable && CmdAction == tecmd_update) {
-                    for (const QString& sql : link.IDCMD_RecordActionSQL(tecmd_update, *table.Fields,
-                                                                         QStringLiteral("SMPID"), table.Name, true)) {
+                    for (const QString& sql : link.IDCMD_RecordActionSQL(
+                             tecmd_update, *table.Fields, QStringLiteral("SMPID"), table.Name, true)) {
                         TYDO_DF_ExecuteCommand* command = set.Insert(writer.NewCommand(table, sql));
                         writer.AddRows(table, *command, GRecord);
                     }
                     continue;
                 }
                 if (!insert)
-                    link.ExecuteSQL(QStringLiteral("DELETE FROM ") + table.Name + QStringLiteral(" WHERE SMPID = :SMPID"),
+                    link.ExecuteSQL(QStringLiteral("DELETE FROM ") + table.Name +
+                                        QStringLiteral(" WHERE SMPID = :SMPID"),
                                     QVariantMap{{QStringLiteral("SMPID"), smpid.trimmed().toLongLong()}});
                 QuarvoPtr<TYDO_DF_ExecuteCommand> command = writer.NewCommand(table, table.InsertSQL);
                 if (writer.AddRows(table, *command, GRecord) > 0) set.Insert(std::move(command));
@@ -433,8 +453,9 @@ void TYClass_DBData_Measurements::MesRecordAction(TYClass_Database& ADatabase, T
 }
 
 void TYClass_DBData_Measurements::InsertMesTableData(TYClass_Database& ADatabase,
-                                                     TYClass_MeasurementDataType& DataType, TYClass_Table& MesTable,
-                                                     quint32 ActionCaption, TMESSaveOptions SaveOptions)
+                                                     TYClass_MeasurementDataType& DataType,
+                                                     TYClass_Table& MesTable, quint32 ActionCaption,
+                                                     TMESSaveOptions SaveOptions)
 {
     const int count = MesTable.GetRecordCount();
     if (count == 0) return;
@@ -467,12 +488,13 @@ void TYClass_DBData_Measurements::InsertMesTableData(TYClass_Database& ADatabase
                 // The record count is our own number, not outside input.
                 const QVariantMap params{{QStringLiteral("INV"), QString()},
                                          {QStringLiteral("DT"), DataType.Descriptor()}};
-                first = link.InsertWithFreeID(writer.Register.Name, QStringLiteral("SMPID"),
-                                              QStringLiteral("INSERT INTO ") + writer.Register.Name +
-                                                  QStringLiteral(" (SMPID, INVID, DAT_TYPE) VALUES (CAST(:SMPID AS "
-                                                                 "INTEGER) + %1, :INV, :DT)")
-                                                      .arg(count),
-                                              params);
+                first = link.InsertWithFreeID(
+                    writer.Register.Name, QStringLiteral("SMPID"),
+                    QStringLiteral("INSERT INTO ") + writer.Register.Name +
+                        QStringLiteral(" (SMPID, INVID, DAT_TYPE) VALUES (CAST(:SMPID AS "
+                                       "INTEGER) + %1, :INV, :DT)")
+                            .arg(count),
+                    params);
             } else if (newIDs && !single) {
                 first = link.GetFreeID(writer.Register.Name, QStringLiteral("SMPID"));
             }
@@ -481,7 +503,8 @@ void TYClass_DBData_Measurements::InsertMesTableData(TYClass_Database& ADatabase
                 if (newIDs && writer.Register.Pending && writer.Register.PendingRows > 0)
                     set.Insert(std::move(writer.Register.Pending));
                 for (TMesWriteTable& table : writer.Values)
-                    if (table.Pending && table.Pending->DataRecords.Count() > 0) set.Insert(std::move(table.Pending));
+                    if (table.Pending && table.Pending->DataRecords.Count() > 0)
+                        set.Insert(std::move(table.Pending));
                 writer.Register.Pending.reset();
                 writer.Register.PendingRows = 0;
                 for (TMesWriteTable& table : writer.Values)
@@ -500,7 +523,8 @@ void TYClass_DBData_Measurements::InsertMesTableData(TYClass_Database& ADatabase
                     record.SetValueInt(mrf_SMPID, first + i);
                     if (writer.Register.Exists) {
                         if (!writer.Register.Pending)
-                            writer.Register.Pending = writer.NewCommand(writer.Register, writer.Register.InsertSQL);
+                            writer.Register.Pending =
+                                writer.NewCommand(writer.Register, writer.Register.InsertSQL);
                         writer.AddRegisterRow(*writer.Register.Pending, record);
                         ++writer.Register.PendingRows;
                     }
@@ -525,7 +549,8 @@ void TYClass_DBData_Measurements::InsertMesTableData(TYClass_Database& ADatabase
             }
             flush();
             if (placeholder)
-                link.ExecuteSQL(QStringLiteral("DELETE FROM ") + writer.Register.Name + QStringLiteral(" WHERE SMPID = :SMPID"),
+                link.ExecuteSQL(QStringLiteral("DELETE FROM ") + writer.Register.Name +
+                                    QStringLiteral(" WHERE SMPID = :SMPID"),
                                 QVariantMap{{QStringLiteral("SMPID"), qint64(first) + count}});
             work.Commit();
         } catch (...) {
@@ -547,7 +572,8 @@ void TYClass_DBData_Measurements::DeleteProject(TYClass_Database& ADatabase, con
     // must not match other projects' INVIDs.
     QString escaped;
     for (const QChar c : AProjectID) {
-        if (c == QLatin1Char('!') || c == QLatin1Char('_') || c == QLatin1Char('%')) escaped += QLatin1Char('!');
+        if (c == QLatin1Char('!') || c == QLatin1Char('_') || c == QLatin1Char('%'))
+            escaped += QLatin1Char('!');
         escaped += c;
     }
     const QString condition = QStringLiteral("INVID LIKE :PRJLIKE ESCAPE '!'");
@@ -557,12 +583,14 @@ void TYClass_DBData_Measurements::DeleteProject(TYClass_Database& ADatabase, con
         TYDOUnitOfWork work(link);
         if (description)
             for (int i = 0; i < description->DataTypes()->Count(); ++i)
-                ADatabase.MEASUREMENTS_ROOT_DeleteData(description->DataTypes()->DataType(i), condition, params);
+                ADatabase.MEASUREMENTS_ROOT_DeleteData(description->DataTypes()->DataType(i), condition,
+                                                       params);
         ADatabase.MEASUREMENTS_DeleteMESREGData(QString(), condition, params);
         work.Commit();
     }
     if (auto* registry = QuarvoCast<TYClass_ObjectRegistry>(ADatabase.ObjectRegistry()))
-        if (TYClass_ObjectDetails* details = registry->MeasurementDetails()) details->DeleteProject(AProjectID);
+        if (TYClass_ObjectDetails* details = registry->MeasurementDetails())
+            details->DeleteProject(AProjectID);
 }
 
 // ---- The object operations' service ------------------------------------------------------
@@ -571,21 +599,23 @@ namespace {
 TQuarvoObjectMeasurementRecords GObjectMeasurementRecords;
 }
 
-void TQuarvoObjectMeasurementRecords::CopyObjectMeasurements(TYClass_Database& ASource, TYClass_Database& ADestination,
-                                                             const QString& ASourceProjectID, qint32 ASourceObjectID,
-                                                             const QString& ADestinationProjectID,
-                                                             qint32 ADestinationObjectID, quint32 AOptions,
-                                                             const QStringList& ASourceObjectTypes)
+void TQuarvoObjectMeasurementRecords::CopyObjectMeasurements(
+    TYClass_Database& ASource, TYClass_Database& ADestination, const QString& ASourceProjectID,
+    qint32 ASourceObjectID, const QString& ADestinationProjectID, qint32 ADestinationObjectID,
+    quint32 AOptions, const QStringList& ASourceObjectTypes)
 {
-    QuarvoPtr<TYClass_DBData_Measurements> measurements = TY_Quarvo::CreateRoot<TYClass_DBData_Measurements>();
-    measurements->COMPLEX_CopyObjectMeasurements(ASource, ADestination, ASourceObjectTypes.value(0), ASourceProjectID,
-                                                 ADestinationProjectID, ASourceObjectID, ADestinationObjectID,
-                                                 ASourceObjectTypes, AOptions);
+    QuarvoPtr<TYClass_DBData_Measurements> measurements =
+        TY_Quarvo::CreateRoot<TYClass_DBData_Measurements>();
+    measurements->COMPLEX_CopyObjectMeasurements(ASource, ADestination, ASourceObjectTypes.value(0),
+                                                 ASourceProjectID, ADestinationProjectID, ASourceObjectID,
+                                                 ADestinationObjectID, ASourceObjectTypes, AOptions);
 }
 
-void TQuarvoObjectMeasurementRecords::DeleteProjectMeasurements(TYClass_Database& ADatabase, const QString& AProjectID)
+void TQuarvoObjectMeasurementRecords::DeleteProjectMeasurements(TYClass_Database& ADatabase,
+                                                                const QString& AProjectID)
 {
-    QuarvoPtr<TYClass_DBData_Measurements> measurements = TY_Quarvo::CreateRoot<TYClass_DBData_Measurements>();
+    QuarvoPtr<TYClass_DBData_Measurements> measurements =
+        TY_Quarvo::CreateRoot<TYClass_DBData_Measurements>();
     measurements->DeleteProject(ADatabase, AProjectID);
 }
 
@@ -596,5 +626,6 @@ void RegisterQuarvoObjectMeasurementRecords()
 
 void UnregisterQuarvoObjectMeasurementRecords()
 {
-    if (QuarvoObjectMeasurementRecords() == &GObjectMeasurementRecords) SetQuarvoObjectMeasurementRecords(nullptr);
+    if (QuarvoObjectMeasurementRecords() == &GObjectMeasurementRecords)
+        SetQuarvoObjectMeasurementRecords(nullptr);
 }

@@ -60,7 +60,7 @@ enum TDataTypeFormulasType : quint8 { DataTypeFormulas_DataType = 0, DataTypeFor
 bool QuarvoMesTableTooWide(const EQuarvoError& AError);
 
 #define TYClass_DBData_Measurements_ITEMS(X)                                                                 \
-    X(VALUE, 1, TY_PropertyString, String, MesdataDataINVID, SetMesdataDataINVID, "MesdataDataINVID")         \
+    X(VALUE, 1, TY_PropertyString, String, MesdataDataINVID, SetMesdataDataINVID, "MesdataDataINVID")        \
     X(CHILD, 2, TYClass_DBData_DataTypes, DBData_DataTypes, "DBData_DataTypes")
 
 class TYClass_DBData_Measurements : public TY_Quarvo {
@@ -81,8 +81,9 @@ class TYClass_DBData_Measurements : public TY_Quarvo {
     TGetDataTypeDataEvent OnGetDataTypeData;
 
     // ---- Records ----
-    void MesRecordAction(TYClass_Database& ADatabase, TYClass_MeasurementDataType& DataType, TYClass_Record& GRecord,
-                         TYDO_ExecuteCommandType CmdAction, TMESSaveOptions SaveOptions);
+    void MesRecordAction(TYClass_Database& ADatabase, TYClass_MeasurementDataType& DataType,
+                         TYClass_Record& GRecord, TYDO_ExecuteCommandType CmdAction,
+                         TMESSaveOptions SaveOptions);
     // Nothing for an empty table. ActionCaption: the progress window's caption.
     void InsertMesTableData(TYClass_Database& ADatabase, TYClass_MeasurementDataType& DataType,
                             TYClass_Table& MesTable, quint32 ActionCaption, TMESSaveOptions SaveOptions);
@@ -103,29 +104,33 @@ class TYClass_DBData_Measurements : public TY_Quarvo {
     void COMPLEX_CollectSubDataTypeRecords(TYClass_MeasurementDataType& RootDataType,
                                            TYClass_Record& RootDataTypeRecord,
                                            TComplexDataTypeRecordReferences& ComplexDataTypeRecordReferences);
-    void COMPLEX_InsertComplexDataTypeRecords(TYClass_Database& Database, TYClass_MeasurementDataType& RootDataType,
-                                              TYClass_Record& RootDataTypeRecord,
-                                              TComplexDataTypeRecordReferences& ComplexDataTypeRecordReferences,
-                                              const QString& DestinationINVID,
-                                              TMESInsertDetailRecordOptions InsertDetailRecordOptions,
-                                              qint64 PostedRootSMPId);
-    TYClass_Record* COMPLEX_GetMasterRecord(TYClass_MeasurementDataType& ParentDataType, qint64 MasterRecordKey);
+    void COMPLEX_InsertComplexDataTypeRecords(
+        TYClass_Database& Database, TYClass_MeasurementDataType& RootDataType,
+        TYClass_Record& RootDataTypeRecord, TComplexDataTypeRecordReferences& ComplexDataTypeRecordReferences,
+        const QString& DestinationINVID, TMESInsertDetailRecordOptions InsertDetailRecordOptions,
+        qint64 PostedRootSMPId);
+    TYClass_Record* COMPLEX_GetMasterRecord(TYClass_MeasurementDataType& ParentDataType,
+                                            qint64 MasterRecordKey);
     QString COMPLEX_GetMasterRecordINVID(TYClass_MeasurementDataType& DetailDataType,
                                          const TYClass_Record& DetailRecord);
-    int COMPLEX_CalculateDetailRecords(TYClass_Database& ADatabase, TYClass_MeasurementDataType& AMasterDataType,
+    int COMPLEX_CalculateDetailRecords(TYClass_Database& ADatabase,
+                                       TYClass_MeasurementDataType& AMasterDataType,
                                        TYClass_Record& AMasterRecord);
-    void COMPLEX_CalculateMasterRecords(TYClass_Database& ADatabase, TYClass_MeasurementDataType& ADetailDataType,
+    void COMPLEX_CalculateMasterRecords(TYClass_Database& ADatabase,
+                                        TYClass_MeasurementDataType& ADetailDataType,
                                         qint64 AMasterRecordKey);
     void COMPLEX_CalculateSingleRecord(TYClass_Database& ADatabase, TYClass_MeasurementDataType& ADataType,
-                                       TYClass_Record& ARecord, int AFieldIndex, TDataTypeFormulasType AFormulasType,
-                                       bool AOnRecordDuplicate, bool AOnMasterRecordImport);
+                                       TYClass_Record& ARecord, int AFieldIndex,
+                                       TDataTypeFormulasType AFormulasType, bool AOnRecordDuplicate,
+                                       bool AOnMasterRecordImport);
     void COMPLEX_CalculateComplexRecord(TYClass_Database& ADatabase, TYClass_MeasurementDataType& ADataType,
                                         TYClass_Record& ARecord, int AFieldIndex,
                                         TDataTypeFormulasType AFormulasType);
     void COMPLEX_NewCodeScanRecord(TYClass_Database& Database, TYClass_MeasurementDataType& DataType,
                                    TYClass_Record& ARecord, const QString& ACodeScan, int& SelectFieldIndex,
                                    bool& RecordComplete);
-    void COMPLEX_CopyObjectMeasurements(TYClass_Database& ASourceDatabase, TYClass_Database& ADestinationDatabase,
+    void COMPLEX_CopyObjectMeasurements(TYClass_Database& ASourceDatabase,
+                                        TYClass_Database& ADestinationDatabase,
                                         const QString& SourceObjectType, const QString& SourceProjectID,
                                         const QString& DestinationProjectID, qint32 SourceObjectID,
                                         qint32 DestinationObjectID, const QStringList& ObjectTypes,
@@ -148,19 +153,19 @@ class TYClass_DBData_Measurements : public TY_Quarvo {
 private:
     void PrepareMacroParser(TYClass_Database& ADatabase, TYClass_MeasurementDataType& ADataType,
                             TYClass_MacroParser& AParser);
-    void InsertDetails(TYClass_Database& ADatabase, TYClass_MeasurementDataType& AMasterType, qint64 AOldMasterID,
-                       qint64 ANewMasterID, TComplexDataTypeRecordReferences& AReferences,
-                       const QString& ADestinationINVID, TMESInsertDetailRecordOptions AOptions, qint64& ATop,
-                       int& ARunning);
+    void InsertDetails(TYClass_Database& ADatabase, TYClass_MeasurementDataType& AMasterType,
+                       qint64 AOldMasterID, qint64 ANewMasterID,
+                       TComplexDataTypeRecordReferences& AReferences, const QString& ADestinationINVID,
+                       TMESInsertDetailRecordOptions AOptions, qint64& ATop, int& ARunning);
     void CollectLevel(TYClass_MeasurementDataType& AMasterType, const QList<TYClass_Record*>& AMasters,
                       TComplexDataTypeRecordReferences& AReferences);
     // The records of a data type loaded from the pattern (with value extensions).
-    TYClass_DBData_DataType* LoadByPattern(TYClass_Database& ADatabase, TYClass_MeasurementDataType& ADataType,
-                                           const QString& APattern);
+    TYClass_DBData_DataType* LoadByPattern(TYClass_Database& ADatabase,
+                                           TYClass_MeasurementDataType& ADataType, const QString& APattern);
     void CopyOneDataType(TYClass_Database& ASource, TYClass_Database& ADestination,
-                         TYClass_MeasurementDataType& ASourceType, TYClass_MeasurementDataType& ADestinationType,
-                         const QString& APattern, const QString& ADestinationPrefix,
-                         const QStringList& AObjectTypes);
+                         TYClass_MeasurementDataType& ASourceType,
+                         TYClass_MeasurementDataType& ADestinationType, const QString& APattern,
+                         const QString& ADestinationPrefix, const QStringList& AObjectTypes);
 
     QuarvoPtr<TYClass_CalcFormulas> FCalcFormulasResults;
 };
@@ -171,8 +176,8 @@ class TQuarvoObjectMeasurementRecords final : public IQuarvoObjectMeasurementRec
 public:
     void CopyObjectMeasurements(TYClass_Database& ASource, TYClass_Database& ADestination,
                                 const QString& ASourceProjectID, qint32 ASourceObjectID,
-                                const QString& ADestinationProjectID, qint32 ADestinationObjectID, quint32 AOptions,
-                                const QStringList& ASourceObjectTypes) override;
+                                const QString& ADestinationProjectID, qint32 ADestinationObjectID,
+                                quint32 AOptions, const QStringList& ASourceObjectTypes) override;
     void DeleteProjectMeasurements(TYClass_Database& ADatabase, const QString& AProjectID) override;
 };
 

@@ -77,7 +77,8 @@ QString ComplexEscapeLike(const QString& AText)
 {
     QString escaped;
     for (const QChar c : AText) {
-        if (c == QLatin1Char('!') || c == QLatin1Char('_') || c == QLatin1Char('%')) escaped += QLatin1Char('!');
+        if (c == QLatin1Char('!') || c == QLatin1Char('_') || c == QLatin1Char('%'))
+            escaped += QLatin1Char('!');
         escaped += c;
     }
     return escaped;
@@ -88,9 +89,9 @@ QString ComplexEscapeLike(const QString& AText)
 void ComplexDropModelTables(TYClass_Database& ADatabase, const TYClass_MeasurementDataType& AType, bool ASDM)
 {
     TYDOBASDatabase& link = *ADatabase.YDODatabase();
-    const QStringList names = ASDM ? QStringList{AType.INFO_TableTab01(), AType.INFO_TableTab02()}
-                                   : QStringList{AType.INFO_TableTabVal(), AType.INFO_TableTabTxt(),
-                                                 AType.INFO_TableTabDat()};
+    const QStringList names =
+        ASDM ? QStringList{AType.INFO_TableTab01(), AType.INFO_TableTab02()}
+             : QStringList{AType.INFO_TableTabVal(), AType.INFO_TableTabTxt(), AType.INFO_TableTabDat()};
     for (const QString& name : names) {
         const QString table = link.YDO_GetSchemaPrefixTabName(QStringLiteral("MES_") + name);
         if (link.TableInDBExists(table)) link.DropTableInDB(table);
@@ -108,14 +109,16 @@ bool TYClass_DBData_Measurements::COMPLEX_DataTypeLoaded(TYClass_MeasurementData
 
 bool TYClass_DBData_Measurements::COMPLEX_LoadSubDataTypes(TYClass_Database& ADatabase,
                                                            TYClass_MeasurementDataType& ARootDataType,
-                                                           const QString& AINVID, TMESLoadOptions AMESLoadOptions)
+                                                           const QString& AINVID,
+                                                           TMESLoadOptions AMESLoadOptions)
 {
     return COMPLEX_LoadSubDataTypes(ADatabase, ARootDataType, QStringList{AINVID}, AMESLoadOptions);
 }
 
 bool TYClass_DBData_Measurements::COMPLEX_LoadSubDataTypes(TYClass_Database& ADatabase,
                                                            TYClass_MeasurementDataType& ARootDataType,
-                                                           const QStringList& AINVIDs, TMESLoadOptions AMESLoadOptions)
+                                                           const QStringList& AINVIDs,
+                                                           TMESLoadOptions AMESLoadOptions)
 {
     if (!ARootDataType.INFO_HasSubDataTypes()) return false;
     IQuarvoActionWindow* window = QuarvoActionWindow();
@@ -123,7 +126,8 @@ bool TYClass_DBData_Measurements::COMPLEX_LoadSubDataTypes(TYClass_Database& ADa
         if (DBData_DataTypes()->HasLoadedMesdataDataType(dt->Descriptor())) continue;
         if (window) window->SetActionTxt(dt->DisplayNameCLDefault());
         TYClass_DBData_DataType* loaded = DBData_DataTypes()->NeedMesdataDataType(*dt, true);
-        if (!loaded->LoadDataType(ADatabase, *dt, QString(), nullptr, nullptr, AMESLoadOptions, AINVIDs)) return true;
+        if (!loaded->LoadDataType(ADatabase, *dt, QString(), nullptr, nullptr, AMESLoadOptions, AINVIDs))
+            return true;
     }
     return false;
 }
@@ -142,7 +146,8 @@ void TYClass_DBData_Measurements::COMPLEX_UnloadComplexDataType(TYClass_Measurem
         loaded->UnLoadMesdataDataType(RemoveInfoLoader);
     for (TYClass_MeasurementDataType* dt : ComplexTree(RootDataType))
         if (dt != &RootDataType)
-            if (TYClass_DBData_DataType* loaded = DBData_DataTypes()->FindLoadedMesdataDataType(dt->Descriptor()))
+            if (TYClass_DBData_DataType* loaded =
+                    DBData_DataTypes()->FindLoadedMesdataDataType(dt->Descriptor()))
                 loaded->UnLoadMesdataDataType(true);
 }
 
@@ -187,8 +192,9 @@ void TYClass_DBData_Measurements::CollectLevel(TYClass_MeasurementDataType& AMas
         }
         const int count = int(item->RecordReferences.size());
         if (count > 0) {
-            AReferences.InfoMsg += sub->DisplayNameCLDefault() + QStringLiteral(": ") + QString::number(count) +
-                                   QLatin1Char(' ') + GetResString(5210) + QLatin1Char('\n');
+            AReferences.InfoMsg += sub->DisplayNameCLDefault() + QStringLiteral(": ") +
+                                   QString::number(count) + QLatin1Char(' ') + GetResString(5210) +
+                                   QLatin1Char('\n');
             AReferences.TotalRecordCount += count;
         }
         const QList<TYClass_Record*> masters = item->RecordReferences;
@@ -207,10 +213,11 @@ void TYClass_DBData_Measurements::COMPLEX_InsertComplexDataTypeRecords(
     ComplexPrepareWrites(Database, RootDataType);
     TYDOBASDatabase& link = *Database.YDODatabase();
     TYDOUnitOfWork work(link);
-    qint64 top = qint64(link.GetFreeID(Database.SQL_GetTableName(QStringLiteral("MESREG")), QStringLiteral("SMPID"))) +
-                 ComplexDataTypeRecordReferences.TotalRecordCount;
-    const TQuarvoActionScope progress(has(midro_ShowProgress), 6573, ComplexDataTypeRecordReferences.TotalRecordCount + 1,
-                                      0);
+    qint64 top =
+        qint64(link.GetFreeID(Database.SQL_GetTableName(QStringLiteral("MESREG")), QStringLiteral("SMPID"))) +
+        ComplexDataTypeRecordReferences.TotalRecordCount;
+    const TQuarvoActionScope progress(has(midro_ShowProgress), 6573,
+                                      ComplexDataTypeRecordReferences.TotalRecordCount + 1, 0);
     qint64 rootID = 0;
     const qint64 oldRootID = ComplexKey(RootDataTypeRecord, mrf_SMPID);
     QuarvoPtr<TYClass_Table> scratch = TY_Quarvo::CreateRoot<TYClass_Table>();
@@ -226,22 +233,24 @@ void TYClass_DBData_Measurements::COMPLEX_InsertComplexDataTypeRecords(
         MesRecordAction(Database, RootDataType, *copy, tecmd_insert, MESSaveOption(msop_KeepSMPID));
         rootID = top--;
         if (has(midro_AddToMesdataDataType))
-            if (TYClass_DBData_DataType* loaded = DBData_DataTypes()->FindMesdataDataType(RootDataType.Descriptor()))
+            if (TYClass_DBData_DataType* loaded =
+                    DBData_DataTypes()->FindMesdataDataType(RootDataType.Descriptor()))
                 loaded->LoadedDataTypeTable()->AddRecord(copy);
     }
     int running = 0;
-    InsertDetails(Database, RootDataType, oldRootID, rootID, ComplexDataTypeRecordReferences, DestinationINVID,
-                  InsertDetailRecordOptions, top, running);
+    InsertDetails(Database, RootDataType, oldRootID, rootID, ComplexDataTypeRecordReferences,
+                  DestinationINVID, InsertDetailRecordOptions, top, running);
     work.Commit();
 }
 
-void TYClass_DBData_Measurements::InsertDetails(TYClass_Database& ADatabase, TYClass_MeasurementDataType& AMasterType,
-                                                qint64 AOldMasterID, qint64 ANewMasterID,
-                                                TComplexDataTypeRecordReferences& AReferences,
-                                                const QString& ADestinationINVID, TMESInsertDetailRecordOptions AOptions,
-                                                qint64& ATop, int& ARunning)
+void TYClass_DBData_Measurements::InsertDetails(
+    TYClass_Database& ADatabase, TYClass_MeasurementDataType& AMasterType, qint64 AOldMasterID,
+    qint64 ANewMasterID, TComplexDataTypeRecordReferences& AReferences, const QString& ADestinationINVID,
+    TMESInsertDetailRecordOptions AOptions, qint64& ATop, int& ARunning)
 {
-    const auto has = [&](TMESInsertDetailRecordOption o) { return (AOptions & MESInsertDetailRecordOption(o)) != 0; };
+    const auto has = [&](TMESInsertDetailRecordOption o) {
+        return (AOptions & MESInsertDetailRecordOption(o)) != 0;
+    };
     IQuarvoActionWindow* window = has(midro_ShowProgress) ? QuarvoActionWindow() : nullptr;
     for (TYClass_MeasurementDataType* sub : ComplexSubTypes(AMasterType)) {
         TComplexDataTypeRecords* item = AReferences.FindDataType(sub->Descriptor());
@@ -266,17 +275,21 @@ void TYClass_DBData_Measurements::InsertDetails(TYClass_Database& ADatabase, TYC
             if (has(midro_AddToMesdataDataType)) loadedTable.AddRecord(copy);
             ++ARunning;
             if (window)
-                window->SetActionTxtInc(GetResString(6573) + QLatin1Char('\n') +
-                                        GetResStringFmt(3293, {qint32(ARunning), AReferences.TotalRecordCount}));
-            InsertDetails(ADatabase, *sub, oldID, newID, AReferences, ADestinationINVID, AOptions, ATop, ARunning);
+                window->SetActionTxtInc(
+                    GetResString(6573) + QLatin1Char('\n') +
+                    GetResStringFmt(3293, {qint32(ARunning), AReferences.TotalRecordCount}));
+            InsertDetails(ADatabase, *sub, oldID, newID, AReferences, ADestinationINVID, AOptions, ATop,
+                          ARunning);
         }
     }
 }
 
-TYClass_Record* TYClass_DBData_Measurements::COMPLEX_GetMasterRecord(TYClass_MeasurementDataType& ParentDataType,
-                                                                     qint64 MasterRecordKey)
+TYClass_Record*
+TYClass_DBData_Measurements::COMPLEX_GetMasterRecord(TYClass_MeasurementDataType& ParentDataType,
+                                                     qint64 MasterRecordKey)
 {
-    TYClass_DBData_DataType* loaded = DBData_DataTypes()->FindLoadedMesdataDataType(ParentDataType.Descriptor());
+    TYClass_DBData_DataType* loaded =
+        DBData_DataTypes()->FindLoadedMesdataDataType(ParentDataType.Descriptor());
     return loaded ? loaded->FindRecordBySMPID(MasterRecordKey) : nullptr;
 }
 
@@ -289,7 +302,8 @@ QString TYClass_DBData_Measurements::COMPLEX_GetMasterRecordINVID(TYClass_Measur
     return master ? master->GetValue(mrf_INVID) : QString();
 }
 
-void TYClass_DBData_Measurements::PrepareMacroParser(TYClass_Database& ADatabase, TYClass_MeasurementDataType& ADataType,
+void TYClass_DBData_Measurements::PrepareMacroParser(TYClass_Database& ADatabase,
+                                                     TYClass_MeasurementDataType& ADataType,
                                                      TYClass_MacroParser& AParser)
 {
     AParser.SetDataTypeDescriptor(ADataType.Descriptor());
@@ -297,18 +311,22 @@ void TYClass_DBData_Measurements::PrepareMacroParser(TYClass_Database& ADatabase
         ADataType.Option_LabCondition() ? FormulaCalculationOption(trecfcopt_DataTypeLabCondition) : 0;
     if (TYDOBASDatabase* link = ADatabase.YDODatabase()) AParser.SetDataBaseUserName(link->YDO_GetObjOwner());
     AParser.MeasurementDescription = ADatabase.MeasurementDescription();
-    AParser.FObjectTypeDefinitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
+    AParser.FObjectTypeDefinitions =
+        QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
     AParser.OnGetQuarvoObjectDescriptor = OnGetQuarvoObjectDescriptor;
     AParser.OnGetQuarvoObject = OnGetQuarvoObject;
     AParser.OnGetOriginalRecord = OnGetOriginalRecord;
     AParser.OnGetDataTypeData = OnGetDataTypeData;
 }
 
-void TYClass_DBData_Measurements::ValidateRecordContent(TYClass_Database& Database, TYClass_MeasurementDataType& DataType,
-                                                        TYClass_Record& ValidateRecord, TTY_ValidInfo& ValidInfo)
+void TYClass_DBData_Measurements::ValidateRecordContent(TYClass_Database& Database,
+                                                        TYClass_MeasurementDataType& DataType,
+                                                        TYClass_Record& ValidateRecord,
+                                                        TTY_ValidInfo& ValidInfo)
 {
     TYClass_MeasurementDescription* global = QuarvoMeasurementDescription();
-    TYClass_MeasurementDataType* rules = global ? global->DATATYPE_COMPLEX_FindDataType(DataType.Descriptor()) : nullptr;
+    TYClass_MeasurementDataType* rules =
+        global ? global->DATATYPE_COMPLEX_FindDataType(DataType.Descriptor()) : nullptr;
     if (!rules || !rules->Plausibilities() || !rules->Plausibilities()->HasValidationConditions()) return;
     QuarvoPtr<TYClass_MacroParser> parser = TY_Quarvo::CreateRoot<TYClass_MacroParser>();
     PrepareMacroParser(Database, DataType, *parser);
@@ -401,20 +419,20 @@ void TYClass_DBData_Measurements::COMPLEX_CalculateMasterRecords(TYClass_Databas
     COMPLEX_CalculateMasterRecords(ADatabase, *parent, ComplexKey(*master, mrf_PARSMPID));
 }
 
-void TYClass_DBData_Measurements::COMPLEX_CalculateSingleRecord(TYClass_Database& ADatabase,
-                                                                TYClass_MeasurementDataType& ADataType,
-                                                                TYClass_Record& ARecord, int AFieldIndex,
-                                                                TDataTypeFormulasType AFormulasType,
-                                                                bool AOnRecordDuplicate, bool AOnMasterRecordImport)
+void TYClass_DBData_Measurements::COMPLEX_CalculateSingleRecord(
+    TYClass_Database& ADatabase, TYClass_MeasurementDataType& ADataType, TYClass_Record& ARecord,
+    int AFieldIndex, TDataTypeFormulasType AFormulasType, bool AOnRecordDuplicate, bool AOnMasterRecordImport)
 {
-    TYClass_CalcFormulas* formulas = AFormulasType == DataTypeFormulas_CodeScanRecord
-                                         ? (ADataType.CodeScanConfig() ? ADataType.CodeScanConfig()->Formulas() : nullptr)
-                                         : ADataType.CalcFormulas();
+    TYClass_CalcFormulas* formulas =
+        AFormulasType == DataTypeFormulas_CodeScanRecord
+            ? (ADataType.CodeScanConfig() ? ADataType.CodeScanConfig()->Formulas() : nullptr)
+            : ADataType.CalcFormulas();
     if (!formulas) return;
     TMESSaveOptions options = 0;
     QuarvoPtr<TYClass_MacroParser> parser = TY_Quarvo::CreateRoot<TYClass_MacroParser>();
     PrepareMacroParser(ADatabase, ADataType, *parser);
-    if (AOnRecordDuplicate) parser->FormulaCalculationOptions |= FormulaCalculationOption(trecfcopt_OnRecordDuplicate);
+    if (AOnRecordDuplicate)
+        parser->FormulaCalculationOptions |= FormulaCalculationOption(trecfcopt_OnRecordDuplicate);
     if (AOnMasterRecordImport)
         parser->FormulaCalculationOptions |= FormulaCalculationOption(trecfcopt_WithoutChildDataTypes);
     parser->CalculateRecordFormulas(formulas, ARecord, options, AFieldIndex);
@@ -448,13 +466,15 @@ void TYClass_DBData_Measurements::COMPLEX_NewCodeScanRecord(TYClass_Database& Da
     ARecord.SetValue(codeField, ACodeScan);
     SelectFieldIndex = selectField;
     RecordComplete = config.NewRecordComplete();
-    COMPLEX_CalculateSingleRecord(Database, DataType, ARecord, codeField, DataTypeFormulas_CodeScanRecord, false, false);
-    if (DataType.INFO_IsSubDatType()) COMPLEX_CalculateMasterRecords(Database, DataType, ComplexKey(ARecord, mrf_PARSMPID));
+    COMPLEX_CalculateSingleRecord(Database, DataType, ARecord, codeField, DataTypeFormulas_CodeScanRecord,
+                                  false, false);
+    if (DataType.INFO_IsSubDatType())
+        COMPLEX_CalculateMasterRecords(Database, DataType, ComplexKey(ARecord, mrf_PARSMPID));
 }
 
-void TYClass_DBData_Measurements::COMPLEX_ConvertLoadedRecords(const TYClass_MeasurementDataType& ASourceType,
-                                                               TYClass_Table& ATable,
-                                                               const TYClass_MeasurementDataType& ADestinationType)
+void TYClass_DBData_Measurements::COMPLEX_ConvertLoadedRecords(
+    const TYClass_MeasurementDataType& ASourceType, TYClass_Table& ATable,
+    const TYClass_MeasurementDataType& ADestinationType)
 {
     QuarvoPtr<TYClass_Table> destination = TY_Quarvo::CreateRoot<TYClass_Table>();
     ADestinationType.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(destination->FieldDefs(), dtfltp_CompleteTable);
@@ -464,7 +484,7 @@ void TYClass_DBData_Measurements::COMPLEX_ConvertLoadedRecords(const TYClass_Mea
     // share; last the fields are mapped by name.
     destination->UNITSYSTEM_ConvertSourceValues(&ATable);
     ATable.TableData()->CheckTransformMeasurementTimeStamp(ASourceType.INFO_UseTimeStamp(),
-                                                          ADestinationType.INFO_UseTimeStamp());
+                                                           ADestinationType.INFO_UseTimeStamp());
     ATable.MapToStructure(destination->FieldDefs());
 }
 
@@ -474,19 +494,20 @@ TYClass_DBData_DataType* TYClass_DBData_Measurements::LoadByPattern(TYClass_Data
 {
     TYClass_DBData_DataType* loaded = DBData_DataTypes()->NeedMesdataDataType(ADataType, true);
     loaded->UnLoadMesdataDataType(true);
-    if (!loaded->LoadDataType(ADatabase, ADataType, QString(), nullptr, nullptr, MESLoadOption(mlopt_LoadExtMesVal),
-                              APattern))
+    if (!loaded->LoadDataType(ADatabase, ADataType, QString(), nullptr, nullptr,
+                              MESLoadOption(mlopt_LoadExtMesVal), APattern))
         return nullptr;
     return loaded;
 }
 
 void TYClass_DBData_Measurements::COMPLEX_CopyObjectMeasurements(
-    TYClass_Database& ASourceDatabase, TYClass_Database& ADestinationDatabase, const QString& SourceObjectType,
-    const QString& SourceProjectID, const QString& DestinationProjectID, qint32 SourceObjectID,
-    qint32 DestinationObjectID, const QStringList& ObjectTypes, quint32 AOptions)
+    TYClass_Database& ASourceDatabase, TYClass_Database& ADestinationDatabase,
+    const QString& SourceObjectType, const QString& SourceProjectID, const QString& DestinationProjectID,
+    qint32 SourceObjectID, qint32 DestinationObjectID, const QStringList& ObjectTypes, quint32 AOptions)
 {
     auto* source = QuarvoCast<TYClass_MeasurementDescription>(ASourceDatabase.MeasurementDescription());
-    auto* destination = QuarvoCast<TYClass_MeasurementDescription>(ADestinationDatabase.MeasurementDescription());
+    auto* destination =
+        QuarvoCast<TYClass_MeasurementDescription>(ADestinationDatabase.MeasurementDescription());
     if (!source || !destination) return;
     const bool sameDatabase = &ASourceDatabase == &ADestinationDatabase;
     QStringList candidates;
@@ -496,8 +517,8 @@ void TYClass_DBData_Measurements::COMPLEX_CopyObjectMeasurements(
     if (!sameDatabase) {
         QStringList more;
         destination->DATATYPE_ROOT_ObjectTypesDataTypes(
-            QuarvoCast<TYClass_ObjectTypeDefinitions>(ADestinationDatabase.ObjectTypeDefinitions()), SourceObjectType,
-            more);
+            QuarvoCast<TYClass_ObjectTypeDefinitions>(ADestinationDatabase.ObjectTypeDefinitions()),
+            SourceObjectType, more);
         candidates << more;
     }
     candidates.sort();
@@ -506,7 +527,8 @@ void TYClass_DBData_Measurements::COMPLEX_CopyObjectMeasurements(
     const QString pattern = ComplexEscapeLike(SourceProjectID) +
                             QStringLiteral("%1").arg(SourceObjectID, 4, 10, QLatin1Char('0')) +
                             sourceLink.YDO_SingleJoker(6);
-    const QString prefix = DestinationProjectID + QStringLiteral("%1").arg(DestinationObjectID, 4, 10, QLatin1Char('0'));
+    const QString prefix =
+        DestinationProjectID + QStringLiteral("%1").arg(DestinationObjectID, 4, 10, QLatin1Char('0'));
     const bool skipEmpty = (AOptions & AddObjectOption(MeasurementOption_SkipEmptyDataTypes)) != 0;
     for (const QString& descriptor : candidates) {
         if (QuarvoActionCancelled()) break;
@@ -556,11 +578,14 @@ void TYClass_DBData_Measurements::CopyOneDataType(TYClass_Database& ASource, TYC
     ComplexPrepareWrites(ADestination, *target);
     TYDOUnitOfWork work(*ADestination.YDODatabase());
     if (ASourceType.INFO_HasSubDataTypes()) {
-        if (COMPLEX_LoadSubDataTypes(ASource, ASourceType, APattern, MESLoadOption(mlopt_LoadExtMesVal))) return;
+        if (COMPLEX_LoadSubDataTypes(ASource, ASourceType, APattern, MESLoadOption(mlopt_LoadExtMesVal)))
+            return;
         if (!sameDatabase)
             for (TYClass_MeasurementDataType* dt : ComplexTree(ASourceType)) {
-                TYClass_MeasurementDataType* to = destination->DATATYPE_COMPLEX_FindDataType(dt->Descriptor());
-                TYClass_DBData_DataType* data = DBData_DataTypes()->FindLoadedMesdataDataType(dt->Descriptor());
+                TYClass_MeasurementDataType* to =
+                    destination->DATATYPE_COMPLEX_FindDataType(dt->Descriptor());
+                TYClass_DBData_DataType* data =
+                    DBData_DataTypes()->FindLoadedMesdataDataType(dt->Descriptor());
                 if (to && data) COMPLEX_ConvertLoadedRecords(*dt, *data->LoadedDataTypeTable(), *to);
             }
         const TMESInsertDetailRecordOptions options =
@@ -584,7 +609,8 @@ void TYClass_DBData_Measurements::CopyOneDataType(TYClass_Database& ASource, TYC
     work.Commit();
 }
 
-bool TYClass_DBData_Measurements::ConvertDataModel(TYClass_Database& ADatabase, TYClass_MeasurementDataType& ADataType,
+bool TYClass_DBData_Measurements::ConvertDataModel(TYClass_Database& ADatabase,
+                                                   TYClass_MeasurementDataType& ADataType,
                                                    TMESDataModelConversion AConversionDirection)
 {
     const bool toLDM = AConversionDirection == mdmc_toLDM;
@@ -603,7 +629,8 @@ bool TYClass_DBData_Measurements::ConvertDataModel(TYClass_Database& ADatabase, 
     };
     try {
         if (toLDM) {
-            auto* description = QuarvoCast<TYClass_MeasurementDescription>(ADatabase.MeasurementDescription());
+            auto* description =
+                QuarvoCast<TYClass_MeasurementDescription>(ADatabase.MeasurementDescription());
             const quint32 highest = description ? description->COMPLEX_PARAMID_GetLast() : 0;
             if (ADataType.MESPARAM_DATATYPE_CheckParamIDs(highest))
                 ADatabase.MEASUREMENTS_MESSTRS(tecmd_update, &ADataType);

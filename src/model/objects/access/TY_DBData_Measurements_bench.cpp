@@ -17,8 +17,8 @@
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/table/TY_Table.h"
-#include "foundation/config/TQuarvoSettingsStore.h"
 #include "foundation/config/QuarvoRegistry.h"
+#include "foundation/config/TQuarvoSettingsStore.h"
 #include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/model/Quarvo_MeasurementsClasses.h"
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
@@ -73,10 +73,12 @@ void BM_MeasurementRecordsAgainstBareSQL(benchmark::State& state)
     QuarvoPtr<TYClass_Database>& db = bench.Database;
     TYClass_MeasurementDataType& dt = *bench.DataType;
     TYDOBASDatabase& link = *db->YDODatabase();
-    link.ExecuteSQL(QStringLiteral("CREATE TABLE BARE_MESREG (SMPID INTEGER, INVID VARCHAR(16), SMPDATE DATE, "
-                                   "INV_TYPE VARCHAR(3), DAT_TYPE VARCHAR(3))"));
-    link.ExecuteSQL(QStringLiteral("CREATE TABLE BARE_VAL01 (INVID VARCHAR(16), SMPID INTEGER, PARAM_DESC VARCHAR(8), "
-                                   "MESVALUE DOUBLE PRECISION)"));
+    link.ExecuteSQL(
+        QStringLiteral("CREATE TABLE BARE_MESREG (SMPID INTEGER, INVID VARCHAR(16), SMPDATE DATE, "
+                       "INV_TYPE VARCHAR(3), DAT_TYPE VARCHAR(3))"));
+    link.ExecuteSQL(
+        QStringLiteral("CREATE TABLE BARE_VAL01 (INVID VARCHAR(16), SMPID INTEGER, PARAM_DESC VARCHAR(8), "
+                       "MESVALUE DOUBLE PRECISION)"));
 
     double insertSeconds = 0, bareInsertSeconds = 0, loadSeconds = 0, bareLoadSeconds = 0;
     double intervalSeconds = 0, bareIntervalSeconds = 0;
@@ -103,10 +105,12 @@ void BM_MeasurementRecordsAgainstBareSQL(benchmark::State& state)
         bare.transaction();
         {
             QSqlQuery reg(bare);
-            reg.prepare(QStringLiteral("INSERT INTO BARE_MESREG (SMPID, INVID, SMPDATE, INV_TYPE, DAT_TYPE) VALUES (?, ?, ?, ?, ?)"));
+            reg.prepare(QStringLiteral("INSERT INTO BARE_MESREG (SMPID, INVID, SMPDATE, INV_TYPE, DAT_TYPE) "
+                                       "VALUES (?, ?, ?, ?, ?)"));
             QVariantList ids, invids, dates, invtypes, types;
             QSqlQuery val(bare);
-            val.prepare(QStringLiteral("INSERT INTO BARE_VAL01 (INVID, SMPID, PARAM_DESC, MESVALUE) VALUES (?, ?, ?, ?)"));
+            val.prepare(QStringLiteral(
+                "INSERT INTO BARE_VAL01 (INVID, SMPID, PARAM_DESC, MESVALUE) VALUES (?, ?, ?, ?)"));
             QVariantList vInv, vId, vKey, vValue;
             for (int r = 0; r < kRecords; ++r) {
                 const TYClass_Record* record = table->GetRecord(r);
@@ -155,7 +159,8 @@ void BM_MeasurementRecordsAgainstBareSQL(benchmark::State& state)
             query.exec(QStringLiteral("SELECT SMPID, PARAM_DESC, MESVALUE FROM BARE_VAL01"));
             QHash<qint64, QList<QPair<QString, double>>> rows;
             while (query.next())
-                rows[query.value(0).toLongLong()].append({query.value(1).toString(), query.value(2).toDouble()});
+                rows[query.value(0).toLongLong()].append(
+                    {query.value(1).toString(), query.value(2).toDouble()});
             bareValues = 0;
             for (const auto& list : rows)
                 bareValues += list.size();

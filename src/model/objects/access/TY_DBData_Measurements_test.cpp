@@ -5,20 +5,20 @@
 
 #include "core/EQuarvoError.h"
 #include "core/TQuarvoInstaller.h"
-#include "core/TY_ValidInfo.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_Resources.h"
+#include "core/TY_ValidInfo.h"
+#include "data/database/DatabaseServiceFakes.h"
+#include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/TY_MesValueExtension.h"
 #include "data/tables/TablesTestSupport.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_CodeScanConfig.h"
 #include "data/tables/structures/TYClass_Plausibilities.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/testsupport/RecordingActionWindow.h"
 #include "model/measurements/database/MeasurementsDatabaseTestSupport.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
-#include "data/database/DatabaseServiceFakes.h"
-#include "data/tables/TYClass_TableDescription.h"
-#include "data/tables/structures/TYClass_TableStructure.h"
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
 #include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
@@ -53,7 +53,8 @@ protected:
     TYClass_Record* NewRecord(TYClass_Table& ATable, const char* ADataType, const QString& AINVID)
     {
         if (ATable.FieldDefs()->Count() == 0)
-            DatabaseType(ADataType)->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(ATable.FieldDefs(), dtfltp_CompleteTable);
+            DatabaseType(ADataType)->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(ATable.FieldDefs(),
+                                                                            dtfltp_CompleteTable);
         TYClass_Record* record = ATable.AppendRecord();
         record->SetValue(mrf_INVID, AINVID);
         record->SetValue(mrf_INVTYPE, QStringLiteral("GWM"));
@@ -68,11 +69,13 @@ protected:
     {
         measurements->MesRecordAction(*db, *DatabaseType(ADataType), ARecord, tecmd_insert, AOptions);
     }
-    TYClass_DBData_DataType* Load(const char* ADataType, const QStringList& AIDs, TMESLoadOptions AOptions = 0)
+    TYClass_DBData_DataType* Load(const char* ADataType, const QStringList& AIDs,
+                                  TMESLoadOptions AOptions = 0)
     {
         TYClass_DBData_DataType* loaded =
             measurements->DBData_DataTypes()->NeedMesdataDataType(*DatabaseType(ADataType), true);
-        EXPECT_TRUE(loaded->LoadDataType(*db, *DatabaseType(ADataType), QString(), nullptr, nullptr, AOptions, AIDs));
+        EXPECT_TRUE(
+            loaded->LoadDataType(*db, *DatabaseType(ADataType), QString(), nullptr, nullptr, AOptions, AIDs));
         return loaded;
     }
 
@@ -112,7 +115,9 @@ TEST_F(ObjectsAccessSystemsMeasurements, ListModelRecordsWriteOneRowPerValue)
                                   MESSaveOption(msop_WithOutMESREGUpdate));
     EXPECT_EQ(Rows("MES_L01VAL01"), 1);
     EXPECT_EQ(Rows("MES_L01TXT01"), 1);
-    EXPECT_EQ(Count(MesReg(), QStringLiteral("SMPNAME = :N"), {{QStringLiteral("N"), QStringLiteral("renamed")}}), 0);
+    EXPECT_EQ(
+        Count(MesReg(), QStringLiteral("SMPNAME = :N"), {{QStringLiteral("N"), QStringLiteral("renamed")}}),
+        0);
 
     TYClass_DBData_DataType* loaded = Load("L01", {kPoint}, MESLoadOption(mlopt_LoadExtMesVal));
     ASSERT_EQ(loaded->LoadedDataTypeTable()->GetRecordCount(), 2);
@@ -155,13 +160,15 @@ TEST_F(ObjectsAccessSystemsMeasurements, ABulkInsertFlushesInBatchesAndReservesI
 {
     ASSERT_TRUE(Add("L01"));
     // Another writer's sample: the new IDs start after it.
-    Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (SMPID, INVID, DAT_TYPE) VALUES (40, 'X', 'W01')").arg(MesReg()));
+    Link().ExecuteSQL(
+        QStringLiteral("INSERT INTO %1 (SMPID, INVID, DAT_TYPE) VALUES (40, 'X', 'W01')").arg(MesReg()));
     QuarvoPtr<TYClass_Table> five = TY_Quarvo::CreateRoot<TYClass_Table>();
     for (int i = 0; i < 5; ++i)
         NewRecord(*five, "L01", kPoint)->SetValue(FieldOf("L01", "NO3"), QString::number(i));
     {
         RecordingActionWindow window;
-        measurements->InsertMesTableData(*db, *DatabaseType("L01"), *five, 2393, MESSaveOption(msop_NewSMPID));
+        measurements->InsertMesTableData(*db, *DatabaseType("L01"), *five, 2393,
+                                         MESSaveOption(msop_NewSMPID));
         EXPECT_EQ(window.Captions.value(0), 2393u);
     }
     for (int i = 0; i < 5; ++i)
@@ -191,7 +198,8 @@ TEST_F(ObjectsAccessSystemsMeasurements, ABulkInsertFlushesInBatchesAndReservesI
 TEST_F(ObjectsAccessSystemsMeasurements, ASingleRecordOfABulkInsertDrawsItsIDWithItsRegisterRow)
 {
     ASSERT_TRUE(Add("L01"));
-    Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (SMPID, INVID, DAT_TYPE) VALUES (40, 'X', 'W01')").arg(MesReg()));
+    Link().ExecuteSQL(
+        QStringLiteral("INSERT INTO %1 (SMPID, INVID, DAT_TYPE) VALUES (40, 'X', 'W01')").arg(MesReg()));
     QuarvoPtr<TYClass_Table> one = TY_Quarvo::CreateRoot<TYClass_Table>();
     NewRecord(*one, "L01", kPoint)->SetValue(FieldOf("L01", "NO3"), QStringLiteral("3"));
     measurements->InsertMesTableData(*db, *DatabaseType("L01"), *one, 2393, MESSaveOption(msop_NewSMPID));
@@ -235,7 +243,9 @@ TEST_F(ObjectsAccessSystemsMeasurements, DeletingAProjectLeavesProjectsItsWildca
     measurements->DeleteProject(*db, QStringLiteral("AB_123"));
     EXPECT_EQ(Count(MesReg()), 2);
     EXPECT_EQ(Rows("MES_L01VAL01"), 2);
-    EXPECT_EQ(Count(MesReg(), QStringLiteral("INVID = :I"), {{QStringLiteral("I"), QStringLiteral("ABX1230001GWM001")}}), 1);
+    EXPECT_EQ(Count(MesReg(), QStringLiteral("INVID = :I"),
+                    {{QStringLiteral("I"), QStringLiteral("ABX1230001GWM001")}}),
+              1);
     measurements->DeleteProject(*db, QStringLiteral("AB%123"));
     EXPECT_EQ(Count(MesReg()), 1);
 }
@@ -248,9 +258,8 @@ TEST_F(ObjectsAccessSystemsMeasurements, ATableTooWideForTheSystemIsRecognised)
         const char* Type;
         int Length;
     };
-    const TTooWide widths[] = {{"sqlite", 2001, "N", 10},
-                               {"postgresql", 1700, "N", 10},
-                               {"mariadb", 400, "C", 200}};
+    const TTooWide widths[] = {
+        {"sqlite", 2001, "N", 10}, {"postgresql", 1700, "N", 10}, {"mariadb", 400, "C", 200}};
     // Firebird is left out: a refused wide table leaves a transaction behind
     // in the server that blocks the next test's tables.
     const TTooWide* width = nullptr;
@@ -260,7 +269,8 @@ TEST_F(ObjectsAccessSystemsMeasurements, ATableTooWideForTheSystemIsRecognised)
     if (!width) GTEST_SKIP() << "no width limit known for this system";
     auto fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
     for (int i = 0; i < width->Columns; ++i)
-        fields->AddField(QStringLiteral("P%1").arg(i), QString::fromLatin1(width->Type), quint8(width->Length), 0);
+        fields->AddField(QStringLiteral("P%1").arg(i), QString::fromLatin1(width->Type),
+                         quint8(width->Length), 0);
     try {
         Link().CreateTableInDB(fields.get(), Table(QStringLiteral("MES_X01TAB01")));
         ADD_FAILURE() << "the system took the table";
@@ -294,7 +304,8 @@ protected:
         Write(*c02, "C02", 4, 1);
         Write(*c04, "C04", 5, 4);
         // The register's largest ID.
-        Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (SMPID, INVID, DAT_TYPE) VALUES (100, 'X', 'W01')").arg(MesReg()));
+        Link().ExecuteSQL(
+            QStringLiteral("INSERT INTO %1 (SMPID, INVID, DAT_TYPE) VALUES (100, 'X', 'W01')").arg(MesReg()));
         root = Load("C01", {kPoint});
         ASSERT_FALSE(measurements->COMPLEX_LoadSubDataTypes(*db, *DatabaseType("C01"), kPoint, 0));
     }
@@ -308,11 +319,13 @@ protected:
     }
     QString Parent(int ASMPID)
     {
-        return Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT PARSMPID FROM %1 WHERE SMPID = %2").arg(MesReg()).arg(ASMPID));
+        return Link().YDO_FDC_ExecuteScalar(
+            QStringLiteral("SELECT PARSMPID FROM %1 WHERE SMPID = %2").arg(MesReg()).arg(ASMPID));
     }
     QString TypeOf(int ASMPID)
     {
-        return Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT DAT_TYPE FROM %1 WHERE SMPID = %2").arg(MesReg()).arg(ASMPID));
+        return Link().YDO_FDC_ExecuteScalar(
+            QStringLiteral("SELECT DAT_TYPE FROM %1 WHERE SMPID = %2").arg(MesReg()).arg(ASMPID));
     }
     TYClass_DBData_DataType* root = nullptr;
 };
@@ -323,13 +336,13 @@ TEST_F(ComplexRecords, AMasterWithItsDetailsGetsNewIDsDownFromTheReservedTop)
     ASSERT_TRUE(measurements->COMPLEX_DataTypeLoaded(*DatabaseType("C01")));
     ASSERT_EQ(root->LoadedDataTypeTable()->GetRecordCount(), 1);
     TComplexDataTypeRecordReferences references;
-    measurements->COMPLEX_CollectSubDataTypeRecords(*DatabaseType("C01"), *root->LoadedDataTypeTable()->GetRecord(0),
-                                                    references);
+    measurements->COMPLEX_CollectSubDataTypeRecords(*DatabaseType("C01"),
+                                                    *root->LoadedDataTypeTable()->GetRecord(0), references);
     EXPECT_EQ(references.TotalRecordCount, 4);
     EXPECT_TRUE(references.InfoMsg.contains(QStringLiteral(": 2 ") + GetResString(5210)));
-    measurements->COMPLEX_InsertComplexDataTypeRecords(*db, *DatabaseType("C01"), *root->LoadedDataTypeTable()->GetRecord(0),
-                                                       references, QStringLiteral("XYZ9870001GWM001"),
-                                                       MESInsertDetailRecordOption(midro_ClearGuid), 0);
+    measurements->COMPLEX_InsertComplexDataTypeRecords(
+        *db, *DatabaseType("C01"), *root->LoadedDataTypeTable()->GetRecord(0), references,
+        QStringLiteral("XYZ9870001GWM001"), MESInsertDetailRecordOption(midro_ClearGuid), 0);
     struct TExpected {
         int SMPID;
         const char* Type;
@@ -364,12 +377,17 @@ TEST_F(ComplexRecords, AReadOnlyRecordIsNotRecalculatedAndItsRuleIsAskedOnce)
     TYClass_Record& master = *root->LoadedDataTypeTable()->GetRecord(0);
     const int updated = measurements->COMPLEX_CalculateDetailRecords(*db, *DatabaseType("C01"), master);
     EXPECT_EQ(updated, 1);
-    TYClass_DBData_DataType* details = measurements->DBData_DataTypes()->FindLoadedMesdataDataType(QStringLiteral("C02"));
+    TYClass_DBData_DataType* details =
+        measurements->DBData_DataTypes()->FindLoadedMesdataDataType(QStringLiteral("C02"));
     const int val = FieldOf("C02", "VAL");
     EXPECT_DOUBLE_EQ(details->FindRecordBySMPID(2)->GetValueReal(val), 40.0);  // 20 doubled
     EXPECT_DOUBLE_EQ(details->FindRecordBySMPID(4)->GetValueReal(val), 40.0);  // read-only: kept
     EXPECT_EQ(measurements->CalculatedDataTypes, QStringList{QStringLiteral("C02")});
-    EXPECT_EQ(Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT VAL FROM %1 WHERE SMPID = 2").arg(Table(QStringLiteral("MES_C02TAB01")))).toDouble(), 40.0);
+    EXPECT_EQ(Link()
+                  .YDO_FDC_ExecuteScalar(QStringLiteral("SELECT VAL FROM %1 WHERE SMPID = 2")
+                                             .arg(Table(QStringLiteral("MES_C02TAB01"))))
+                  .toDouble(),
+              40.0);
     // The answer is kept on the record: record 2 now meets the rule, but it was not read-only when asked.
     EXPECT_FALSE(measurements->RecordHasReadOnlyCondition(*db, c02, *details->FindRecordBySMPID(2)));
     EXPECT_TRUE(measurements->RecordHasReadOnlyCondition(*db, c02, *details->FindRecordBySMPID(4)));
@@ -421,7 +439,8 @@ TEST_F(ObjectsAccessMeasurements, ADataTypeChangesItsDataModelWithItsRecords)
     EXPECT_DOUBLE_EQ(back->GetValueReal(FieldOf("W01", "PH")), 7.5);
     ASSERT_NE(back->GetValueExtRead(FieldOf("W01", "PH")), nullptr);
     EXPECT_EQ(back->GetValueExtRead(FieldOf("W01", "PH"))->MesChar(), QStringLiteral("<"));
-    EXPECT_EQ(loaded->LoadedDataTypeTable()->GetRecord(1)->GetValue(FieldOf("W01", "NOTE")), QStringLiteral("turbid"));
+    EXPECT_EQ(loaded->LoadedDataTypeTable()->GetRecord(1)->GetValue(FieldOf("W01", "NOTE")),
+              QStringLiteral("turbid"));
 }
 
 }  // namespace
@@ -444,7 +463,10 @@ public:
         type->SetDescriptor(QStringLiteral("BH"));
         type->CoreTableNames()->AddString(QStringLiteral("BHSMP"));
     }
-    QuarvoPtr<TY_Quarvo> CreateObjectTypeDefinitions(TYClass_Database&) override { return Defs->CreateRootClassCopy(); }
+    QuarvoPtr<TY_Quarvo> CreateObjectTypeDefinitions(TYClass_Database&) override
+    {
+        return Defs->CreateRootClassCopy();
+    }
     QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs;
 };
 
@@ -539,8 +561,10 @@ TEST_F(ObjectsAccessMeasurements, AFailedWriteLeavesNothingOfItsUnitAndTheRecord
     ASSERT_TRUE(Add("L01"));
     QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();
     for (int i = 0; i < 3; ++i)
-        NewRecord(*table, "L01", kPoint)->SetValue(FieldOf("L01", "NO3"), i == 2 ? QStringLiteral("x1") : QStringLiteral("1"));
-    EXPECT_THROW(measurements->InsertMesTableData(*db, *DatabaseType("L01"), *table, 2393, MESSaveOption(msop_NewSMPID)),
+        NewRecord(*table, "L01", kPoint)
+            ->SetValue(FieldOf("L01", "NO3"), i == 2 ? QStringLiteral("x1") : QStringLiteral("1"));
+    EXPECT_THROW(measurements->InsertMesTableData(*db, *DatabaseType("L01"), *table, 2393,
+                                                  MESSaveOption(msop_NewSMPID)),
                  std::exception);
     EXPECT_EQ(Count(MesReg()), 0);
     EXPECT_EQ(Rows("MES_L01VAL01"), 0);
@@ -578,7 +602,8 @@ TEST_F(ComplexRecords, AScannedCodeFillsItsFieldRunsTheScanFormulasAndRecalculat
     master->SetActive(true);
     master->SetOverwrite(true);
 
-    TYClass_DBData_DataType* c04Loaded = measurements->DBData_DataTypes()->FindLoadedMesdataDataType(QStringLiteral("C04"));
+    TYClass_DBData_DataType* c04Loaded =
+        measurements->DBData_DataTypes()->FindLoadedMesdataDataType(QStringLiteral("C04"));
     TYClass_Record& record = *c04Loaded->FindRecordBySMPID(3);  // below C02 record 2
     int select = -1;
     bool complete = false;
@@ -586,7 +611,8 @@ TEST_F(ComplexRecords, AScannedCodeFillsItsFieldRunsTheScanFormulasAndRecalculat
     EXPECT_DOUBLE_EQ(record.GetValueReal(FieldOf("C04", "VAL")), 42.0);
     EXPECT_EQ(select, mrf_SMPNAME);
     EXPECT_TRUE(complete);
-    TYClass_DBData_DataType* c02Loaded = measurements->DBData_DataTypes()->FindLoadedMesdataDataType(QStringLiteral("C02"));
+    TYClass_DBData_DataType* c02Loaded =
+        measurements->DBData_DataTypes()->FindLoadedMesdataDataType(QStringLiteral("C02"));
     EXPECT_DOUBLE_EQ(c02Loaded->FindRecordBySMPID(2)->GetValueReal(FieldOf("C02", "VAL")), 120.0);
     EXPECT_EQ(measurements->CalculatedDataTypes, QStringList{QStringLiteral("C02")});
 
@@ -608,7 +634,9 @@ namespace {
 TEST_F(CopyMeasurements, ACopyToAnotherDatabaseConvertsUnitsAndTheTimeStampForm)
 {
     TablesTest::ScopedUnitCatalogue catalogue;
-    DatabaseType("W01")->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("COND"))->SetField_Unit(QStringLiteral("cm"));
+    DatabaseType("W01")
+        ->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("COND"))
+        ->SetField_Unit(QStringLiteral("cm"));
     DatabaseType("W01")->MESPARAM_Changed();
     QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();
     TYClass_Record* sample = NewRecord(*table, "W01", QStringLiteral("ABC1230003GWM001"));
@@ -642,8 +670,10 @@ TEST_F(CopyMeasurements, ACopyToAnotherDatabaseConvertsUnitsAndTheTimeStampForm)
                                      QStringList{QStringLiteral("XYZ9870005GWM001")}));
     ASSERT_EQ(loaded->LoadedDataTypeTable()->GetRecordCount(), 1);
     const TYClass_Record& back = *loaded->LoadedDataTypeTable()->GetRecord(0);
-    EXPECT_DOUBLE_EQ(back.GetValueReal(target->FIELDDEFS_DATTYPE_FindFieldIndex(QStringLiteral("COND"))), 2.5);
-    EXPECT_EQ(back.GetValue(target->FIELDDEFS_DATTYPE_FindFieldIndex(QStringLiteral("NOTE"))), QStringLiteral("clear"));
+    EXPECT_DOUBLE_EQ(back.GetValueReal(target->FIELDDEFS_DATTYPE_FindFieldIndex(QStringLiteral("COND"))),
+                     2.5);
+    EXPECT_EQ(back.GetValue(target->FIELDDEFS_DATTYPE_FindFieldIndex(QStringLiteral("NOTE"))),
+              QStringLiteral("clear"));
     EXPECT_NEAR(back.GetValueTimeStamp(mrf_SMPDATE), stamp, 1e-6) << "the time moved into the stamp";
     EXPECT_EQ(back.GetValue(mrf_SMPTIME), QString());
     second->QuarvoClose();

@@ -17,8 +17,8 @@
 #include "foundation/units/TYClass_UnitSystem.h"
 #include "model/objects/TY_ObjectRegistry.h"
 #include "model/objects/TY_QuarvoObjectParams.h"
-#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitionsCache.h"
 
 #include <vector>
@@ -85,25 +85,28 @@ void TYClass_DBData_Object::ObjectTypeDefinitionsCache_Clear()
     if (FDefinitionsCache) FDefinitionsCache->FreeAll();
 }
 
-QString TYClass_DBData_Object::ObjectTypeDefinitionsCache_Add(const TYClass_ObjectTypeDefinitions& ADefinitions,
-                                                              TObjectTypeDefinitionsCacheOptions)
+QString
+TYClass_DBData_Object::ObjectTypeDefinitionsCache_Add(const TYClass_ObjectTypeDefinitions& ADefinitions,
+                                                      TObjectTypeDefinitionsCacheOptions)
 {
     if (!FDefinitionsCache) FDefinitionsCache = CreateRuntime<TYClass_ObjectTypeDefinitionsCache>(this);
     return FDefinitionsCache->AddDifferentObjectTypeDefinitions(ADefinitions);
 }
 
-TYClass_ObjectTypeDefinitions* TYClass_DBData_Object::ObjectTypeDefinitionsCache_Find(const QString& AKey) const
+TYClass_ObjectTypeDefinitions*
+TYClass_DBData_Object::ObjectTypeDefinitionsCache_Find(const QString& AKey) const
 {
     return FDefinitionsCache ? FDefinitionsCache->FindObjectTypeDefinitions(AKey) : nullptr;
 }
 
 void TYClass_DBData_Object::LoadQuarvoObject(TYClass_QuarvoObject& AObject, TYClass_Database* ADatabase,
-                                             const QString& AProjectID, quint32 AObjectID, const TLTO_TabSet& ALoadSet,
-                                             const TLTO_TabSet& ASkipSet, TObjectLoadOptions AOptions,
-                                             const QString& AUnitSystem)
+                                             const QString& AProjectID, quint32 AObjectID,
+                                             const TLTO_TabSet& ALoadSet, const TLTO_TabSet& ASkipSet,
+                                             TObjectLoadOptions AOptions, const QString& AUnitSystem)
 {
     if (!ADatabase) throw EQuarvoError::CreateStr(QStringLiteral("iError: {TYClass_Database}"));
-    OBJECT_LoadData(*ADatabase, AObject, AProjectID, qint32(AObjectID), ALoadSet, ASkipSet, AOptions, AUnitSystem);
+    OBJECT_LoadData(*ADatabase, AObject, AProjectID, qint32(AObjectID), ALoadSet, ASkipSet, AOptions,
+                    AUnitSystem);
 }
 
 void TYClass_DBData_Object::OBJECT_LoadData(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
@@ -131,19 +134,23 @@ void TYClass_DBData_Object::OBJECT_LoadData(TYClass_Database& ADatabase, TYClass
         // would show objects that look complete and are not.
         if (LinkOf(ADatabase).LocLoadProc().compare(QLatin1String("KORUNE"), Qt::CaseInsensitive) == 0)
             throw EQuarvoError::CreateStr(QStringLiteral("iError: LocLoadProc=KORUNE is not supported"));
-        auto* item = QuarvoCast<TObjectLOCRegistryItem>(ADatabase.OBJECT_LOCRegistryItemNeeded(AProjectID, AObjectID));
+        auto* item =
+            QuarvoCast<TObjectLOCRegistryItem>(ADatabase.OBJECT_LOCRegistryItemNeeded(AProjectID, AObjectID));
         if (!item) throw EQuarvoError::CreateResFmt(2467, {AObjectID});
         quint32 registerOptions = 1u << otrop_MustExist;
-        if (AOptions & ObjectLoadOption(oblopt_LoadTabsDictionaries)) registerOptions |= 1u << otrop_LoadTabsDictionaries;
+        if (AOptions & ObjectLoadOption(oblopt_LoadTabsDictionaries))
+            registerOptions |= 1u << otrop_LoadTabsDictionaries;
         if (AOptions & ObjectLoadOption(oblopt_NoRegisterDictionaries))
             registerOptions |= 1u << otrop_WithoutLoadingDictionaries;
-        ADatabase.OBJECT_PrepareLinkedObjectTypes(item->ObjectType, nullptr, registerOptions, 0, 0, AProjectID);
+        ADatabase.OBJECT_PrepareLinkedObjectTypes(item->ObjectType, nullptr, registerOptions, 0, 0,
+                                                  AProjectID);
         if (!(AOptions & ObjectLoadOption(oblopt_WithoutGeneralDataDefaults)))
             LOCDEF_GetDefaults(ADatabase, item->ObjectType, AProjectID);
         auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
-        if (!definitions) throw EQuarvoError::CreateStr(QStringLiteral("iError: {IQuarvoObjectTypeServices}"));
-        AObject.RUNTIME_InitialisationLoadFromProject(AProjectID, quint32(AObjectID), item->ObjectOpt, item->CreaDate,
-                                                      item->ObjectType, *definitions);
+        if (!definitions)
+            throw EQuarvoError::CreateStr(QStringLiteral("iError: {IQuarvoObjectTypeServices}"));
+        AObject.RUNTIME_InitialisationLoadFromProject(AProjectID, quint32(AObjectID), item->ObjectOpt,
+                                                      item->CreaDate, item->ObjectType, *definitions);
         ReadObjectTables(ADatabase, AObject, QStringLiteral("LOC_"), ASkipTabs, ALoadTabs);
         AObject.Runtime.DataSeqDataLoaded = !ASkipTabs.test(11);
         AObject.TABLES_RemoveEmptyTables();
@@ -156,7 +163,8 @@ void TYClass_DBData_Object::OBJECT_LoadData(TYClass_Database& ADatabase, TYClass
         }
         if (AOptions & ObjectLoadOption(oblopt_RemoveParameterViews))
             AObject.UNITSYSTEM_PrepareGraphicStructure(AUnitSystem);
-        if (AOptions & ObjectLoadOption(oblopt_LockMeasurementPoints)) OBJECT_MarkLockedINV(ADatabase, AObject, lim_OnLoad);
+        if (AOptions & ObjectLoadOption(oblopt_LockMeasurementPoints))
+            OBJECT_MarkLockedINV(ADatabase, AObject, lim_OnLoad);
         AObject.RUNTIME_PrepareTempTables();
         AObject.RUNTIME_SpecialInitsAfterLoad();
     } catch (...) {
@@ -171,7 +179,8 @@ bool TYClass_DBData_Object::ReadObjectTables(TYClass_Database& ADatabase, TYClas
     TYDOBASDatabase& link = LinkOf(ADatabase);
     // The project ID and every value go in bound; the object ID is an integer.
     QVariantMap params;
-    QString condition = link.SQL_GetObjectIDCondition(AObject.ProjectID(), qint32(AObject.ObjectID()), params);
+    QString condition =
+        link.SQL_GetObjectIDCondition(AObject.ProjectID(), qint32(AObject.ObjectID()), params);
     const QString single = AObject.Runtime.LoadSingleTableDescriptor;
     const bool singleTable = !single.isEmpty() && single != QLatin1String("$-");
     if (AObject.Runtime.LoadSingleTableRecordID != 0) {
@@ -202,7 +211,8 @@ bool TYClass_DBData_Object::ReadObjectTables(TYClass_Database& ADatabase, TYClas
     if (deferredValues) ReadDataSequenceBlobs(ADatabase, AObject);
     if (classData)
         for (const TYClass_TableStructure* s : AObject.ObjectTypeCoreStructures())
-            if (s->GetDescription()->IsClassData()) ReadClassData(ADatabase, AObject, *s, APool, condition, params);
+            if (s->GetDescription()->IsClassData())
+                ReadClassData(ADatabase, AObject, *s, APool, condition, params);
     return found;
 }
 
@@ -226,8 +236,8 @@ bool TYClass_DBData_Object::ReadStructureRows(TYClass_Database& ADatabase, TYCla
     // belong to the GIS side.
     const bool geometry = AStructure.GetDescription()->IsRUZAGeometryData();
     QString order = geometry ? QStringLiteral("RECID")
-                             : AObject.QuarvoObjectDefinitions()->GetObjectTypeVarsSQLOrder(AObject.ObjectDescriptor(),
-                                                                                            descriptor);
+                             : AObject.QuarvoObjectDefinitions()->GetObjectTypeVarsSQLOrder(
+                                   AObject.ObjectDescriptor(), descriptor);
     if (order.isEmpty()) {
         const TYClass_FieldDefs* fields = AStructure.GetFieldDefs();
         const int depth = fields->FindFieldIndex(QStringLiteral("DEPTH"));
@@ -235,10 +245,11 @@ bool TYClass_DBData_Object::ReadStructureRows(TYClass_Database& ADatabase, TYCla
     }
     AObject.TABLES_DeleteTable(descriptor);
     TYClass_Table* table = AObject.TABLES_CreateObjectTable(AStructure);
-    if (defaultFields && table->TableStructure()) table->TableStructure()->GetFieldDefs()->AssignClass(defaultFields);
+    if (defaultFields && table->TableStructure())
+        table->TableStructure()->GetFieldDefs()->AssignClass(defaultFields);
     QString sql, paramSQL;
-    link.YDO_CreateSimpleSelect(link.YDO_GetSchemaPrefixTabName(APool + descriptor), false, sql, paramSQL, order,
-                                ACondition, AParams,
+    link.YDO_CreateSimpleSelect(link.YDO_GetSchemaPrefixTabName(APool + descriptor), false, sql, paramSQL,
+                                order, ACondition, AParams,
                                 geometry ? QStringLiteral("LOCID, RECID, GEOWKT") : QStringLiteral("*"));
     // Result columns go to the fields by name: PRJ_ID, which the structure
     // does not hold, is left out of the rows.
@@ -258,8 +269,8 @@ void TYClass_DBData_Object::ReadClassData(TYClass_Database& ADatabase, TYClass_Q
     TYDOBASDatabase& link = LinkOf(ADatabase);
     const QString descriptor = AStructure.StructureDescriptor();
     QString sql, paramSQL;
-    link.YDO_CreateSimpleSelect(link.YDO_GetSchemaPrefixTabName(APool + descriptor), false, sql, paramSQL, QString(),
-                                ACondition, AParams, QStringLiteral("YCLASSDATA"));
+    link.YDO_CreateSimpleSelect(link.YDO_GetSchemaPrefixTabName(APool + descriptor), false, sql, paramSQL,
+                                QString(), ACondition, AParams, QStringLiteral("YCLASSDATA"));
     TQuarvoStream stream;
     link.YDO_GetBlobData(paramSQL, AParams, stream);
     if (stream.Size() == 0) return;
@@ -292,16 +303,19 @@ void TYClass_DBData_Object::ReadDataSequenceBlobs(TYClass_Database& ADatabase, T
     for (int i = 0; i < reg->GetRecordCount(); ++i) {
         const qint32 id = reg->GetRecord(i)->GetValueInt(2);
         QString blob;
-        ADatabase.OBJECT_ReadDataSequenceBlob(AObject.ProjectID(), qint32(AObject.ObjectID()), blob, registerDesc, id);
+        ADatabase.OBJECT_ReadDataSequenceBlob(AObject.ProjectID(), qint32(AObject.ObjectID()), blob,
+                                              registerDesc, id);
         values->AddDataSequenceBlobString(id, blob);
     }
 }
 
-void TYClass_DBData_Object::OBJECT_CheckLoadDataSeqData(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject)
+void TYClass_DBData_Object::OBJECT_CheckLoadDataSeqData(TYClass_Database& ADatabase,
+                                                        TYClass_QuarvoObject& AObject)
 {
     if (AObject.Runtime.DataSeqDataLoaded) return;
     const TQuarvoActionScope progress(true, 2364, 2, 0);
-    if (IQuarvoActionWindow* window = QuarvoActionWindow()) window->SetActionTxt(GetResString(2171) + QStringLiteral("..."));
+    if (IQuarvoActionWindow* window = QuarvoActionWindow())
+        window->SetActionTxt(GetResString(2171) + QStringLiteral("..."));
     TLTO_TabSet load;
     load.set(11);
     ReadObjectTables(ADatabase, AObject, QStringLiteral("LOC_"), TLTO_TabSet(), load);
@@ -317,15 +331,17 @@ void TYClass_DBData_Object::OBJECT_RefreshGeneralDataFromDatabase(TYClass_Databa
     const TWaitCursorScope wait;
     TYDOBASDatabase& link = LinkOf(ADatabase);
     QVariantMap params;
-    const QString condition = link.SQL_GetObjectIDCondition(AObject.ProjectID(), qint32(AObject.ObjectID()), params);
+    const QString condition =
+        link.SQL_GetObjectIDCondition(AObject.ProjectID(), qint32(AObject.ObjectID()), params);
     for (const TYClass_TableStructure* s : AObject.ObjectTypeCoreStructures(1)) {
         TYClass_Table* table = AObject.TABLES_FindTable(s->StructureDescriptor());
         if (!table || table->GetRecordCount() == 0) continue;
         QuarvoPtr<TYClass_Table> fresh = CreateRoot<TYClass_Table>();
         fresh->TableStructure()->AssignClass(s);
         QString sql, paramSQL;
-        link.YDO_CreateSimpleSelect(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + s->StructureDescriptor()),
-                                    false, sql, paramSQL, QString(), condition, params, QStringLiteral("*"));
+        link.YDO_CreateSimpleSelect(
+            link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + s->StructureDescriptor()), false, sql,
+            paramSQL, QString(), condition, params, QStringLiteral("*"));
         if (link.ReadTableContent(paramSQL, params, *fresh, 0) == 0) continue;
         EmptyKeyColumns(*fresh);
         table->GetRecord(0)->AssignValues(fresh->GetRecord(0));
@@ -333,7 +349,8 @@ void TYClass_DBData_Object::OBJECT_RefreshGeneralDataFromDatabase(TYClass_Databa
 }
 
 bool TYClass_DBData_Object::LOCDEF_LoadDefaults(TYClass_Database& ADatabase, const QString& AProjectID,
-                                                const QString& AObjectDescriptor, TYClass_QuarvoObject& AObject)
+                                                const QString& AObjectDescriptor,
+                                                TYClass_QuarvoObject& AObject)
 {
     try {
         auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
@@ -346,7 +363,8 @@ bool TYClass_DBData_Object::LOCDEF_LoadDefaults(TYClass_Database& ADatabase, con
         AObject.RUNTIME_Initialisation(key, 9999, AObjectDescriptor, *definitions);
         TLTO_TabSet general;
         general.set(1);
-        const bool found = ReadObjectTables(ADatabase, AObject, QStringLiteral("DEF_"), TLTO_TabSet(), general);
+        const bool found =
+            ReadObjectTables(ADatabase, AObject, QStringLiteral("DEF_"), TLTO_TabSet(), general);
         AObject.TABLES_ResetUpdateFlags();
         AObject.RUNTIME_PrepareTempTables();
         return found;
@@ -420,7 +438,8 @@ void TYClass_DBData_Object::OBJECT_MarkLockedINV(TYClass_Database& ADatabase, TY
         for (int i = 0; i < table->GetRecordCount(); ++i)
             table->GetRecord(i)->RecordLockType = lockOf(table->GetRecord(i)->GetValue(field));
     };
-    if (TYClass_Table* pipes = AObject.TABLES_FindTableByType(6)) mark(pipes, pipes->FindFieldIndex(QStringLiteral("INVID")));
+    if (TYClass_Table* pipes = AObject.TABLES_FindTableByType(6))
+        mark(pipes, pipes->FindFieldIndex(QStringLiteral("INVID")));
     mark(AObject.TABLES_FindTableByType(9), 2);
     if (AMode == lim_OnRuntime)
         for (TYClass_Table* table : AObject.CATTABS_CategorieTables(CatT_Piezometer))

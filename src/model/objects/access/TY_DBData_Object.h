@@ -6,12 +6,12 @@
 #pragma once
 
 #include "core/TY_Quarvo.h"
+#include "data/database/TYDO_RowTypes.h"
+#include "data/tables/structures/TYClass_CalcFormulas.h"
 #include "model/objects/IQuarvoObjectTypeDefinitionsCache.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
-#include "data/database/TYDO_RowTypes.h"
 #include <vector>
-#include "data/tables/structures/TYClass_CalcFormulas.h"
 
 class TYClass_Database;
 class TYClass_ObjectTypeDefinitionsCache;
@@ -60,7 +60,9 @@ constexpr TPJO_SaveLOCOptions SaveLOCOption(TPJO_SaveLOCOption AOption)
     return TPJO_SaveLOCOptions(1) << AOption;
 }
 
-class TYClass_DBData_Object : public TY_Quarvo, public IQuarvoObjectTypeDefinitionsCache, public IQuarvoObjectLoader {
+class TYClass_DBData_Object : public TY_Quarvo,
+                              public IQuarvoObjectTypeDefinitionsCache,
+                              public IQuarvoObjectLoader {
     QUARVO_CLASS(TYClass_DBData_Object, TY_Quarvo)
     void InitRuntime() override;
     void DoneRuntime() override;
@@ -77,38 +79,44 @@ class TYClass_DBData_Object : public TY_Quarvo, public IQuarvoObjectTypeDefiniti
     TYClass_ObjectTypeDefinitions* ObjectTypeDefinitionsCache_Find(const QString& AKey) const override;
 
     // ---- IQuarvoObjectLoader ----
-    void LoadQuarvoObject(TYClass_QuarvoObject& AObject, TYClass_Database* ADatabase, const QString& AProjectID,
-                          quint32 AObjectID, const TLTO_TabSet& ALoadSet, const TLTO_TabSet& ASkipSet,
-                          TObjectLoadOptions AOptions, const QString& AUnitSystem) override;
+    void LoadQuarvoObject(TYClass_QuarvoObject& AObject, TYClass_Database* ADatabase,
+                          const QString& AProjectID, quint32 AObjectID, const TLTO_TabSet& ALoadSet,
+                          const TLTO_TabSet& ASkipSet, TObjectLoadOptions AOptions,
+                          const QString& AUnitSystem) override;
 
     // Fills the empty object from the database: an empty load set reads
     // every table type, the skip set leaves types out (type 10 in both
     // sets is read). Any failure raises EQuarvoError with the line 2014
     // added; the object is then partly filled and the caller frees it.
-    void OBJECT_LoadData(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject, const QString& AProjectID,
-                         qint32 AObjectID, const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs,
-                         TObjectLoadOptions AOptions, const QString& AUnitSystem);
-    void OBJECT_LoadData(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject, const QString& AProjectID,
-                         qint32 AObjectID, const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs);
-    void OBJECT_LoadData(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject, const QString& AProjectID,
-                         qint32 AObjectID);
+    void OBJECT_LoadData(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
+                         const QString& AProjectID, qint32 AObjectID, const TLTO_TabSet& ALoadTabs,
+                         const TLTO_TabSet& ASkipTabs, TObjectLoadOptions AOptions,
+                         const QString& AUnitSystem);
+    void OBJECT_LoadData(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
+                         const QString& AProjectID, qint32 AObjectID, const TLTO_TabSet& ALoadTabs,
+                         const TLTO_TabSet& ASkipTabs);
+    void OBJECT_LoadData(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
+                         const QString& AProjectID, qint32 AObjectID);
     // The data-sequence values when they were left out; nothing when loaded.
     void OBJECT_CheckLoadDataSeqData(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject);
     void OBJECT_RefreshGeneralDataFromDatabase(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject);
-    void OBJECT_MarkLockedINV(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject, TPJO_LockInvMode AMode);
+    void OBJECT_MarkLockedINV(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
+                              TPJO_LockInvMode AMode);
 
     // ---- Object-type defaults: an object of the type with ID 9999 in the
     // "DEF_" tables of its general data, per project (per user in a
     // database with unique location IDs). ----
     // Loads them into an empty object; whether rows were found (any failure: false).
-    bool LOCDEF_LoadDefaults(TYClass_Database& ADatabase, const QString& AProjectID, const QString& AObjectDescriptor,
-                             TYClass_QuarvoObject& AObject);
+    bool LOCDEF_LoadDefaults(TYClass_Database& ADatabase, const QString& AProjectID,
+                             const QString& AObjectDescriptor, TYClass_QuarvoObject& AObject);
     // The object's general-data values from field 2 on become the default
     // values of the database's definitions.
     void LOCDEF_SetDefaults(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject);
     // Makes the type's defaults current for the project, once per project.
-    void LOCDEF_GetDefaults(TYClass_Database& ADatabase, const QString& AObjectDescriptor, const QString& AProjectID);
-    void LOCDEF_NeedDefaults(TYClass_Database& ADatabase, const QString& AObjectDescriptor, const QString& AProjectID);
+    void LOCDEF_GetDefaults(TYClass_Database& ADatabase, const QString& AObjectDescriptor,
+                            const QString& AProjectID);
+    void LOCDEF_NeedDefaults(TYClass_Database& ADatabase, const QString& AObjectDescriptor,
+                             const QString& AProjectID);
 
     // The table reader over the pool ("LOC_" or "DEF_"); whether any table had rows.
     bool ReadObjectTables(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject, const QString& APool,
@@ -120,14 +128,17 @@ class TYClass_DBData_Object : public TY_Quarvo, public IQuarvoObjectTypeDefiniti
     // database as it was, raises EQuarvoError with the line 2017 and keeps
     // the database's LastSaveObjectFailed set. A read-only object or
     // project raises 2624 before anything is written.
-    void OBJECT_SaveData(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject, TPJO_SaveLOCOptions AOptions);
+    void OBJECT_SaveData(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
+                         TPJO_SaveLOCOptions AOptions);
     // The object's row of the location register (tecmd_insert or
     // tecmd_update, keyed by INVID); a failure raises 10132 with the table.
-    void OBJECT_LOCREGCmd(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject, TYDO_ExecuteCommandType AAction);
+    void OBJECT_LOCREGCmd(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
+                          TYDO_ExecuteCommandType AAction);
     // One record of one object table at once; nothing for a table saved by
     // replacement or a table the object type does not define.
-    void OBJECT_RecordAction(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject, TYClass_Table& ATable,
-                             TYClass_Record& ARecord, TYDO_ExecuteCommandType AAction, const QString& APool);
+    void OBJECT_RecordAction(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
+                             TYClass_Table& ATable, TYClass_Record& ARecord, TYDO_ExecuteCommandType AAction,
+                             const QString& APool);
     // The table writer over the pool ("LOC_" or "DEF_"): the changed tables
     // of the core structures whose type is in the filter (all for an empty
     // one). Runs inside the caller's unit of work; whether class data of
@@ -136,8 +147,10 @@ class TYClass_DBData_Object : public TY_Quarvo, public IQuarvoObjectTypeDefiniti
                            TPJO_SaveLOCOptions AOptions, const TLTO_TabSet& ATypeFilter);
     // The writes of a save inside the caller's unit (the register row when
     // marked, then the tables), and what follows its commit.
-    bool SaveObjectInUnit(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject, TPJO_SaveLOCOptions AOptions);
-    void AfterObjectSaved(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject, bool AGroundDescriptionWritten);
+    bool SaveObjectInUnit(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
+                          TPJO_SaveLOCOptions AOptions);
+    void AfterObjectSaved(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
+                          bool AGroundDescriptionWritten);
 
     // ---- Creating and deleting (TY_DBData_Object_Create.cpp) ----
     // A new object of the type in the project, its register row and, with
@@ -145,15 +158,17 @@ class TYClass_DBData_Object : public TY_Quarvo, public IQuarvoObjectTypeDefiniti
     // empty project ID draws a unique location ID (project and object).
     // Raises EQuarvoError with 2013 added (2011 for a project closed to new
     // objects, 2012 when the project holds 9998 objects).
-    qint32 OBJECT_New(TYClass_Database& ADatabase, const QString& AObjectTypeDesc, QString& AProjectID, bool AWithLink,
-                      const QString& AInv, const QString& AInvT, bool ADoInitialInsert);
+    qint32 OBJECT_New(TYClass_Database& ADatabase, const QString& AObjectTypeDesc, QString& AProjectID,
+                      bool AWithLink, const QString& AInv, const QString& AInvT, bool ADoInitialInsert);
     qint32 OBJECT_New(TYClass_Database& ADatabase, const QString& AObjectTypeDesc, QString& AProjectID);
-    qint32 OBJECT_NewToProject(TYClass_Database& ADatabase, const QString& AObjectTypeDesc, const QString& AProjectID);
+    qint32 OBJECT_NewToProject(TYClass_Database& ADatabase, const QString& AObjectTypeDesc,
+                               const QString& AProjectID);
     // Every row of the object, its measurements (not with
     // doopt_WithoutMeasurements) and documents, in one unit of work. A
     // write-protected object or project raises 2618; any failure 2029 and
     // leaves the object whole.
-    void OBJECT_Delete(TYClass_Database& ADatabase, const QString& AProjectID, qint32 AObjectID, quint32 AOptions);
+    void OBJECT_Delete(TYClass_Database& ADatabase, const QString& AProjectID, qint32 AObjectID,
+                       quint32 AOptions);
     // The project's register entry and every row of it, in one unit of
     // work; a failure raises 2032 and leaves the project whole.
     void PROJECT_Delete(TYClass_Database& ADatabase, const TYClass_ProjectParams& AProjectParams);
@@ -161,7 +176,8 @@ class TYClass_DBData_Object : public TY_Quarvo, public IQuarvoObjectTypeDefiniti
     // The register row's key inside the open unit of work: the project's
     // next free LOCID (2012 beyond 9998), or with an empty project a unique
     // location ID, which sets AProjectID.
-    static qint32 OBJECT_InsertRegisterKey(TYClass_Database& ADatabase, QString& AProjectID, const QString& AObjectType);
+    static qint32 OBJECT_InsertRegisterKey(TYClass_Database& ADatabase, QString& AProjectID,
+                                           const QString& AObjectType);
 
     // ---- Copying (TY_DBData_Object_Copy.cpp) ----
     // The object under a new key in the destination (an empty project: a
@@ -169,20 +185,21 @@ class TYClass_DBData_Object : public TY_Quarvo, public IQuarvoObjectTypeDefiniti
     // with history in one unit of work; returns its ID. A failure leaves
     // nothing of it and raises with the line 2035 (the long name).
     qint32 OBJECT_InsertCopy(TYClass_Database& ADestination, TYClass_QuarvoObject& AObject,
-                             TFormulaCalculationOptions AFormulaOptions, quint32 AAddOptions, qint32 AObjectID,
-                             const QString& AProjectID);
+                             TFormulaCalculationOptions AFormulaOptions, quint32 AAddOptions,
+                             qint32 AObjectID, const QString& AProjectID);
     // The copy, then (with a source and no cancel) its measurements.
-    qint32 OBJECT_Add(TYClass_Database* ASource, TYClass_Database& ADestination, TYClass_QuarvoObject& AObject,
-                      const QString& ADestinationProjectID, quint32 AOptions, TFormulaCalculationOptions AFormulaOptions,
-                      const QStringList& ASourceObjectTypes);
+    qint32 OBJECT_Add(TYClass_Database* ASource, TYClass_Database& ADestination,
+                      TYClass_QuarvoObject& AObject, const QString& ADestinationProjectID, quint32 AOptions,
+                      TFormulaCalculationOptions AFormulaOptions, const QStringList& ASourceObjectTypes);
     // Every location of the project but geotechnical results, each in its
     // own unit, without the layer versions named; false after a cancel.
-    bool PROJECT_CopyObjects(TYClass_Database& ASource, TYClass_Database& ADestination, const QString& ASourceProjectID,
-                             const QString& ADestinationProjectID, quint32 AOptions,
-                             const QStringList& ARemoveLayerVersions = {});
-    void PROJECT_Copy(TYClass_Database& ASource, TYClass_Database& ADestination, const QString& ASourceProjectID,
-                      const QString& ADestinationProjectID, const QStringList& AObjectTypes,
-                      const QStringList& ARemoveLayerVersions, quint32 AOptions);
+    bool PROJECT_CopyObjects(TYClass_Database& ASource, TYClass_Database& ADestination,
+                             const QString& ASourceProjectID, const QString& ADestinationProjectID,
+                             quint32 AOptions, const QStringList& ARemoveLayerVersions = {});
+    void PROJECT_Copy(TYClass_Database& ASource, TYClass_Database& ADestination,
+                      const QString& ASourceProjectID, const QString& ADestinationProjectID,
+                      const QStringList& AObjectTypes, const QStringList& ARemoveLayerVersions,
+                      quint32 AOptions);
     void PROJECT_CopyToSendData(TYClass_Database& ASource, TYClass_Database& ADestination,
                                 const TYClass_ProjectParams& ASourceProject, quint32 AOptions);
 
@@ -192,27 +209,32 @@ class TYClass_DBData_Object : public TY_Quarvo, public IQuarvoObjectTypeDefiniti
     static QString LOCDEF_DefaultsKey(TYClass_Database& ADatabase, const QString& AProjectID);
     // Takes the object's general data as the type's defaults; with
     // AWithStore they are stored too.
-    void LOCDEF_SetDefaults(TYClass_Database& ADatabase, const QString& AProjectID, TYClass_QuarvoObject& AObject,
-                            bool AWithStore);
+    void LOCDEF_SetDefaults(TYClass_Database& ADatabase, const QString& AProjectID,
+                            TYClass_QuarvoObject& AObject, bool AWithStore);
     // The object's general data as the stored defaults (object 9999 of the
     // defaults key), replacing the stored ones in one unit of work.
-    void LOCDEF_StoreDefaults(TYClass_Database& ADatabase, const QString& AProjectID, TYClass_QuarvoObject& AObject);
+    void LOCDEF_StoreDefaults(TYClass_Database& ADatabase, const QString& AProjectID,
+                              TYClass_QuarvoObject& AObject);
     // The types whose defaults are another type's last values; false for
     // any other type (nothing done).
     bool LOCDEF_TakeDefaultsFromOtherType(TYClass_Database& ADatabase, const QString& AObjectDescriptor,
                                           const QString& AProjectID);
     // The first defaults of a project from its parameters; failures are ignored.
-    void LOCDEF_PrepareFirstY1BORLOGDefaults(TYClass_Database& ADatabase, const TYClass_ProjectParams& AProjectParams);
-    void LOCDEF_PrepareFirstZIRVDefaults(TYClass_Database& ADatabase, const TYClass_ProjectParams& AProjectParams,
+    void LOCDEF_PrepareFirstY1BORLOGDefaults(TYClass_Database& ADatabase,
+                                             const TYClass_ProjectParams& AProjectParams);
+    void LOCDEF_PrepareFirstZIRVDefaults(TYClass_Database& ADatabase,
+                                         const TYClass_ProjectParams& AProjectParams,
                                          const QString& AObjectDescriptor);
     // Each type's defaults until a cancel; a type that fails is skipped.
-    void LOCDEF_CopyDefaults(TYClass_Database& ASource, TYClass_Database& ADestination, const QString& ASourceProjectID,
-                             const QString& ADestinationProjectID, const QStringList& AObjectTypes);
+    void LOCDEF_CopyDefaults(TYClass_Database& ASource, TYClass_Database& ADestination,
+                             const QString& ASourceProjectID, const QString& ADestinationProjectID,
+                             const QStringList& AObjectTypes);
     // Lines "FIELD=value" set with override; a line without "=" empties the
     // field it names. Saved with history.
-    void OBJECT_ReplaceObjectGeneralData(TYClass_Database& ADatabase, const QString& AProjectID, qint32 AObjectID,
-                                         const QStringList& AReplaces);
-    void OBJECT_ReplaceZARVIEGeneralData(TYClass_Database& ADatabase, const TYClass_ProjectParams& AProjectParams);
+    void OBJECT_ReplaceObjectGeneralData(TYClass_Database& ADatabase, const QString& AProjectID,
+                                         qint32 AObjectID, const QStringList& AReplaces);
+    void OBJECT_ReplaceZARVIEGeneralData(TYClass_Database& ADatabase,
+                                         const TYClass_ProjectParams& AProjectParams);
     // The object's formulas recalculated and saved with history under the
     // processing token; the formulas' service must be installed.
     void OBJECT_CalculateFormulas(TYClass_Database& ADatabase, const QString& AProjectID, qint32 AObjectID);
@@ -230,20 +252,21 @@ class TYClass_DBData_Object : public TY_Quarvo, public IQuarvoObjectTypeDefiniti
                                   QStringList& AINVIDNames, TMesPointNameListType AListType);
     // Geotechnical result objects of the type (loaded objects, or copies of
     // their class objects); every value bound.
-    void MORVEL_ReadObjects(TYClass_Database& ADatabase, const QString& AProjectID, const QString& ADescriptor,
-                            std::vector<QuarvoPtr<TY_Quarvo>>& AObjects, qint32 AMorvelObjectOpt,
-                            const QString& AObjectGUID, bool AQuarvoObjectsInResult);
+    void MORVEL_ReadObjects(TYClass_Database& ADatabase, const QString& AProjectID,
+                            const QString& ADescriptor, std::vector<QuarvoPtr<TY_Quarvo>>& AObjects,
+                            qint32 AMorvelObjectOpt, const QString& AObjectGUID, bool AQuarvoObjectsInResult);
     bool MORVEL_HasResultObject(TYClass_Database& ADatabase, const QString& AResultGUID);
-    QString OBJECT_ReadSEP3LayerVersions(TYClass_Database& ADatabase, const QString& AProjectID, qint32 AObjectID,
-                                         QStringList& AVersionList, const QString& AIdentFieldName);
+    QString OBJECT_ReadSEP3LayerVersions(TYClass_Database& ADatabase, const QString& AProjectID,
+                                         qint32 AObjectID, QStringList& AVersionList,
+                                         const QString& AIdentFieldName);
 
 private:
     bool ReadStructureRows(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
-                           const TYClass_TableStructure& AStructure, const QString& APool, const QString& ACondition,
-                           const QVariantMap& AParams);
+                           const TYClass_TableStructure& AStructure, const QString& APool,
+                           const QString& ACondition, const QVariantMap& AParams);
     void ReadClassData(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
-                       const TYClass_TableStructure& AStructure, const QString& APool, const QString& ACondition,
-                       const QVariantMap& AParams);
+                       const TYClass_TableStructure& AStructure, const QString& APool,
+                       const QString& ACondition, const QVariantMap& AParams);
     void ReadDataSequenceBlobs(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject);
     void PrepareFirstObjectDefaults(TYClass_Database& ADatabase, const QString& AObjectTypeDesc,
                                     const QString& AProjectID);

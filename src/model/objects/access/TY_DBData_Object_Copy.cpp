@@ -40,7 +40,9 @@ qint32 CopyInsertGivenKey(TYClass_Database& ADatabase, const QString& AProjectID
     const QString table = ADatabase.SQL_GetTableName(QStringLiteral("LOCREG"));
     CopyLinkOf(ADatabase).ExecuteSQL(
         QStringLiteral("INSERT INTO %1 (PRJ_ID,LOCID,LOCTYPE) VALUES (:PRJ_ID,:LOCID,:LOCTYPE)").arg(table),
-        {{QStringLiteral("PRJ_ID"), AProjectID}, {QStringLiteral("LOCID"), AObjectID}, {QStringLiteral("LOCTYPE"), AObjectType}});
+        {{QStringLiteral("PRJ_ID"), AProjectID},
+         {QStringLiteral("LOCID"), AObjectID},
+         {QStringLiteral("LOCTYPE"), AObjectType}});
     return AObjectID;
 }
 
@@ -57,8 +59,9 @@ IQuarvoObjectFormulas* QuarvoObjectFormulas()
 }
 
 qint32 TYClass_DBData_Object::OBJECT_InsertCopy(TYClass_Database& ADestination, TYClass_QuarvoObject& AObject,
-                                                TFormulaCalculationOptions AFormulaOptions, quint32 AAddOptions,
-                                                qint32 AObjectID, const QString& AProjectID)
+                                                TFormulaCalculationOptions AFormulaOptions,
+                                                quint32 AAddOptions, qint32 AObjectID,
+                                                const QString& AProjectID)
 {
     const QString longName = AObject.GENDATA_GetLongName();
     try {
@@ -75,9 +78,11 @@ qint32 TYClass_DBData_Object::OBJECT_InsertCopy(TYClass_Database& ADestination, 
         bool version = false;
         {
             TYDOUnitOfWork work(link);
-            id = AObjectID >= 1 && !project.isEmpty() ? CopyInsertGivenKey(ADestination, project, AObjectID, type)
-                                                      : OBJECT_InsertRegisterKey(ADestination, project, type);
-            if (AProjectID.isEmpty() && !ADestination.PROJECT_CanAddObjects(project)) throw EQuarvoError::CreateRes(2011);
+            id = AObjectID >= 1 && !project.isEmpty()
+                     ? CopyInsertGivenKey(ADestination, project, AObjectID, type)
+                     : OBJECT_InsertRegisterKey(ADestination, project, type);
+            if (AProjectID.isEmpty() && !ADestination.PROJECT_CanAddObjects(project))
+                throw EQuarvoError::CreateRes(2011);
             AObject.TABLES_SetAllUpdStatus();
             AObject.ParentQuarvo = &ADestination;
             AObject.INVID_ChangeINVID(project, id);
@@ -91,15 +96,17 @@ qint32 TYClass_DBData_Object::OBJECT_InsertCopy(TYClass_Database& ADestination, 
             AObject.Params()->SetLocationID(quint32(id));
             AObject.Runtime.CreateDate = QuarvoToday().toString(QStringLiteral("yyyyMMdd"));
             AObject.RUNTIME_PrepareClassObjects(true);
-            if (HasFormulaCalculationOption(AFormulaOptions, trecfcopt_ObjectNewGUIDs)) AObject.TABLES_BeforeDuplicateObject();
+            if (HasFormulaCalculationOption(AFormulaOptions, trecfcopt_ObjectNewGUIDs))
+                AObject.TABLES_BeforeDuplicateObject();
             if (IQuarvoObjectFormulas* formulas = QuarvoObjectFormulas())
                 formulas->CalculateObjectFormulas(AObject, AFormulaOptions);
             AObject.TABLES_CalculateUpdated();
-            link.ExecuteSQL(QStringLiteral("UPDATE %1 SET INVID = :INVID WHERE PRJ_ID = :PRJ_ID AND LOCID = :LOCID")
-                                .arg(ADestination.SQL_GetTableName(QStringLiteral("LOCREG"))),
-                            {{QStringLiteral("INVID"), AObject.INVID_GetLocationINVID()},
-                             {QStringLiteral("PRJ_ID"), project},
-                             {QStringLiteral("LOCID"), id}});
+            link.ExecuteSQL(
+                QStringLiteral("UPDATE %1 SET INVID = :INVID WHERE PRJ_ID = :PRJ_ID AND LOCID = :LOCID")
+                    .arg(ADestination.SQL_GetTableName(QStringLiteral("LOCREG"))),
+                {{QStringLiteral("INVID"), AObject.INVID_GetLocationINVID()},
+                 {QStringLiteral("PRJ_ID"), project},
+                 {QStringLiteral("LOCID"), id}});
             OBJECT_LOCREGCmd(ADestination, AObject, tecmd_update);
             AObject.Runtime.LocRegUpdate = false;
             ADestination.LastSaveObjectFailed = true;
@@ -123,22 +130,25 @@ qint32 TYClass_DBData_Object::OBJECT_Add(TYClass_Database* ASource, TYClass_Data
     const QString sourceProject = AObject.ProjectID();
     const qint32 sourceObject = qint32(AObject.ObjectID());
     TYDOBASDatabase* destination = ADestination.YDODatabase();
-    const QString project = destination && destination->GetUniqueLocationID() ? QString() : ADestinationProjectID;
+    const QString project =
+        destination && destination->GetUniqueLocationID() ? QString() : ADestinationProjectID;
     const qint32 wanted = (AOptions & AddObjectOption(ObjectOption_UseObjectID)) ? sourceObject : -1;
     const qint32 id = OBJECT_InsertCopy(ADestination, AObject, AFormulaOptions, AOptions, wanted, project);
     if (!ASource || QuarvoActionCancelled()) return id;
     if ((AOptions & AddObjectOption(MeasurementOption_HandleMeasurements))) {
         IQuarvoObjectMeasurementRecords* records = QuarvoObjectMeasurementRecords();
-        if (!records) throw EYdoInternalError(YDO_IE_ServiceNotRegistered, QStringLiteral("CopyObjectMeasurements"));
-        records->CopyObjectMeasurements(*ASource, ADestination, sourceProject, sourceObject, AObject.ProjectID(), id,
-                                        AOptions, ASourceObjectTypes);
+        if (!records)
+            throw EYdoInternalError(YDO_IE_ServiceNotRegistered, QStringLiteral("CopyObjectMeasurements"));
+        records->CopyObjectMeasurements(*ASource, ADestination, sourceProject, sourceObject,
+                                        AObject.ProjectID(), id, AOptions, ASourceObjectTypes);
     }
     return id;
 }
 
 bool TYClass_DBData_Object::PROJECT_CopyObjects(TYClass_Database& ASource, TYClass_Database& ADestination,
-                                                const QString& ASourceProjectID, const QString& ADestinationProjectID,
-                                                quint32 AOptions, const QStringList& ARemoveLayerVersions)
+                                                const QString& ASourceProjectID,
+                                                const QString& ADestinationProjectID, quint32 AOptions,
+                                                const QStringList& ARemoveLayerVersions)
 {
     TFormulaCalculationOptions formulas = FormulaCalculationOption(trecfcopt_ObjectTable);
     if (&ASource == &ADestination) formulas |= FormulaCalculationOption(trecfcopt_ObjectNewGUIDs);
@@ -156,21 +166,23 @@ bool TYClass_DBData_Object::PROJECT_CopyObjects(TYClass_Database& ASource, TYCla
         OBJECT_LoadData(ASource, *object, ASourceProjectID, row->GetValueInt(idField));
         if (object->MORVEL_IsResultObject()) continue;
         if (!ARemoveLayerVersions.isEmpty()) object->LAYERS_RemoveVersions(ARemoveLayerVersions);
-        ADestination.OBJECT_PrepareLinkedObjectTypes(object->ObjectDescriptor(), ASource.ObjectTypeDefinitions(), 0, 0, 0,
-                                                     ADestinationProjectID);
+        ADestination.OBJECT_PrepareLinkedObjectTypes(
+            object->ObjectDescriptor(), ASource.ObjectTypeDefinitions(), 0, 0, 0, ADestinationProjectID);
         if (&ASource == &ADestination) {
             OBJECT_Add(&ASource, ADestination, *object, ADestinationProjectID, AOptions, formulas, {});
             continue;
         }
         auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADestination.ObjectTypeDefinitions());
-        if (!definitions) throw EQuarvoError::CreateStr(QStringLiteral("iError: {IQuarvoObjectTypeServices}"));
+        if (!definitions)
+            throw EQuarvoError::CreateStr(QStringLiteral("iError: {IQuarvoObjectTypeServices}"));
         // The destination's own versions of the type receive the data by field name.
         QuarvoPtr<TYClass_QuarvoObject> target = TYClass_QuarvoObject::Database_Create(&ADestination);
-        target->RUNTIME_InitialisationNewInProject(object->ProjectID(), object->ObjectID(), object->ObjectDescriptor(),
-                                                   *definitions);
+        target->RUNTIME_InitialisationNewInProject(object->ProjectID(), object->ObjectID(),
+                                                   object->ObjectDescriptor(), *definitions);
         for (TYClass_Table* table : object->ObjectDataTables())
             if (table && target->TABLES_HasDataStructure(table->TableDescriptor()))
-                target->TABLES_AssignDataByFieldName(*object, table->TableDescriptor(), nullptr, table->TableDescriptor());
+                target->TABLES_AssignDataByFieldName(*object, table->TableDescriptor(), nullptr,
+                                                     table->TableDescriptor());
         target->TABLES_AssignClassData(*object);
         target->Runtime.LocRegOptions = object->Runtime.LocRegOptions;
         OBJECT_Add(&ASource, ADestination, *target, ADestinationProjectID, AOptions, formulas, {});
@@ -179,9 +191,10 @@ bool TYClass_DBData_Object::PROJECT_CopyObjects(TYClass_Database& ASource, TYCla
 }
 
 void TYClass_DBData_Object::PROJECT_Copy(TYClass_Database& ASource, TYClass_Database& ADestination,
-                                         const QString& ASourceProjectID, const QString& ADestinationProjectID,
-                                         const QStringList& AObjectTypes, const QStringList& ARemoveLayerVersions,
-                                         quint32 AOptions)
+                                         const QString& ASourceProjectID,
+                                         const QString& ADestinationProjectID,
+                                         const QStringList& AObjectTypes,
+                                         const QStringList& ARemoveLayerVersions, quint32 AOptions)
 {
     if (!PROJECT_CopyObjects(ASource, ADestination, ASourceProjectID, ADestinationProjectID, AOptions,
                              ARemoveLayerVersions))
@@ -196,7 +209,8 @@ void TYClass_DBData_Object::PROJECT_Copy(TYClass_Database& ASource, TYClass_Data
 }
 
 void TYClass_DBData_Object::PROJECT_CopyToSendData(TYClass_Database& ASource, TYClass_Database& ADestination,
-                                                   const TYClass_ProjectParams& ASourceProject, quint32 AOptions)
+                                                   const TYClass_ProjectParams& ASourceProject,
+                                                   quint32 AOptions)
 {
     QuarvoPtr<TYClass_ProjectParams> params = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
     params->AssignClass(&ASourceProject);

@@ -83,7 +83,8 @@ qint32 TYClass_DBData_Object::OBJECT_InsertRegisterKey(TYClass_Database& ADataba
     if (!AProjectID.isEmpty()) {
         const qint32 id = link.InsertWithFreeID(
             table, QStringLiteral("LOCID"),
-            QStringLiteral("INSERT INTO %1 (PRJ_ID,LOCID,LOCTYPE) VALUES (:PRJ_ID,:LOCID,:LOCTYPE)").arg(table),
+            QStringLiteral("INSERT INTO %1 (PRJ_ID,LOCID,LOCTYPE) VALUES (:PRJ_ID,:LOCID,:LOCTYPE)")
+                .arg(table),
             {{QStringLiteral("PRJ_ID"), AProjectID}, {QStringLiteral("LOCTYPE"), AObjectType}},
             QStringLiteral("PRJ_ID = :PRJ_ID"), {{QStringLiteral("PRJ_ID"), AProjectID}});
         if (id < 1 || id > kCreateLastObjectID) throw EQuarvoError::CreateRes(2012);
@@ -99,12 +100,14 @@ qint32 TYClass_DBData_Object::OBJECT_InsertRegisterKey(TYClass_Database& ADataba
         try {
             TYDOUnitOfWork work(link);
             // The INVID carries the number: the next writer's MAX sees it.
-            link.ExecuteSQL(QStringLiteral("INSERT INTO %1 (PRJ_ID,LOCID,LOCTYPE,INVID) VALUES (:PRJ_ID,:LOCID,:LOCTYPE,:INVID)")
-                                .arg(table),
-                            {{QStringLiteral("PRJ_ID"), projectID},
-                             {QStringLiteral("LOCID"), id},
-                             {QStringLiteral("LOCTYPE"), AObjectType},
-                             {QStringLiteral("INVID"), digits}});
+            link.ExecuteSQL(
+                QStringLiteral(
+                    "INSERT INTO %1 (PRJ_ID,LOCID,LOCTYPE,INVID) VALUES (:PRJ_ID,:LOCID,:LOCTYPE,:INVID)")
+                    .arg(table),
+                {{QStringLiteral("PRJ_ID"), projectID},
+                 {QStringLiteral("LOCID"), id},
+                 {QStringLiteral("LOCTYPE"), AObjectType},
+                 {QStringLiteral("INVID"), digits}});
             work.Commit();
             AProjectID = projectID;
             return id;
@@ -122,8 +125,9 @@ const char* const kCreateZIRVTypes[] = {"IBBORSND", "BROBORHL", "BORSND02"};
 
 }  // namespace
 
-void TYClass_DBData_Object::PrepareFirstObjectDefaults(TYClass_Database& ADatabase, const QString& AObjectTypeDesc,
-                                                      const QString& AProjectID)
+void TYClass_DBData_Object::PrepareFirstObjectDefaults(TYClass_Database& ADatabase,
+                                                       const QString& AObjectTypeDesc,
+                                                       const QString& AProjectID)
 {
     const TYClass_ProjectParams* params = nullptr;
     if (TYClass_ProjectList* list = ADatabase.GetProjectList()) params = list->FindProjectParams(AProjectID);
@@ -133,7 +137,8 @@ void TYClass_DBData_Object::PrepareFirstObjectDefaults(TYClass_Database& ADataba
         return;
     }
     TYDOBASDatabase* link = ADatabase.YDODatabase();
-    if (!link || link->ProjectCreateProc().compare(QLatin1String("ZIRV_ZUV"), Qt::CaseInsensitive) != 0) return;
+    if (!link || link->ProjectCreateProc().compare(QLatin1String("ZIRV_ZUV"), Qt::CaseInsensitive) != 0)
+        return;
     for (const char* type : kCreateZIRVTypes)
         if (AObjectTypeDesc.compare(QLatin1String(type), Qt::CaseInsensitive) == 0)
             LOCDEF_PrepareFirstZIRVDefaults(ADatabase, *params, AObjectTypeDesc);
@@ -186,8 +191,8 @@ qint32 TYClass_DBData_Object::OBJECT_New(TYClass_Database& ADatabase, const QStr
             ADatabase.PROJECT_Needed(AProjectID);
         }
         if (window) window->SetActionRes(1914);
-        ADatabase.OBJECT_PrepareLinkedObjectTypes(AObjectTypeDesc, nullptr, 1u << otrop_WithoutLoadingDictionaries, 0,
-                                                  0, AProjectID);
+        ADatabase.OBJECT_PrepareLinkedObjectTypes(AObjectTypeDesc, nullptr,
+                                                  1u << otrop_WithoutLoadingDictionaries, 0, 0, AProjectID);
         ADatabase.OBJECTTYPE_CheckObjectTypeLOCTables(AObjectTypeDesc);
         TYClass_ObjectTypeDefinitions& definitions = CreateDefinitionsOf(ADatabase);
 
@@ -199,13 +204,15 @@ qint32 TYClass_DBData_Object::OBJECT_New(TYClass_Database& ADatabase, const QStr
             TYDOUnitOfWork work(link);
             if (window) window->SetActionRes(2022);
             id = OBJECT_InsertRegisterKey(ADatabase, project, AObjectTypeDesc);
-            if (AProjectID.isEmpty() && !ADatabase.PROJECT_CanAddObjects(project)) throw EQuarvoError::CreateRes(2011);
+            if (AProjectID.isEmpty() && !ADatabase.PROJECT_CanAddObjects(project))
+                throw EQuarvoError::CreateRes(2011);
             if (id == 1) PrepareFirstObjectDefaults(ADatabase, AObjectTypeDesc, project);
             LOCDEF_GetDefaults(ADatabase, AObjectTypeDesc, project);
             object->RUNTIME_InitialisationNewInProject(project, quint32(id), AObjectTypeDesc, definitions);
             QString longName = GetResString(2318);
             if (const TYClass_TableStructure* general = object->TABLES_FindGenDataStructure())
-                if (const TYClass_FieldDef* field = general->GetFieldDefs()->FindFieldDef(QStringLiteral("LONGNAME")))
+                if (const TYClass_FieldDef* field =
+                        general->GetFieldDefs()->FindFieldDef(QStringLiteral("LONGNAME")))
                     if (!field->Field_Def().isEmpty()) longName = field->Field_Def();
             object->GENDATA_SetLongName(longName);
             if (AWithLink) {
@@ -223,11 +230,12 @@ qint32 TYClass_DBData_Object::OBJECT_New(TYClass_Database& ADatabase, const QStr
             object->TABLES_CalculateUpdated();
             if (window) window->SetActionRes(2021);
             // The key row is ours: it gets its INVID, then every register value.
-            link.ExecuteSQL(QStringLiteral("UPDATE %1 SET INVID = :INVID WHERE PRJ_ID = :PRJ_ID AND LOCID = :LOCID")
-                                .arg(ADatabase.SQL_GetTableName(QStringLiteral("LOCREG"))),
-                            {{QStringLiteral("INVID"), object->INVID_GetLocationINVID()},
-                             {QStringLiteral("PRJ_ID"), project},
-                             {QStringLiteral("LOCID"), id}});
+            link.ExecuteSQL(
+                QStringLiteral("UPDATE %1 SET INVID = :INVID WHERE PRJ_ID = :PRJ_ID AND LOCID = :LOCID")
+                    .arg(ADatabase.SQL_GetTableName(QStringLiteral("LOCREG"))),
+                {{QStringLiteral("INVID"), object->INVID_GetLocationINVID()},
+                 {QStringLiteral("PRJ_ID"), project},
+                 {QStringLiteral("LOCID"), id}});
             OBJECT_LOCREGCmd(ADatabase, *object, tecmd_update);
             object->Runtime.LocRegUpdate = false;
             if (window) window->SetActionRes(2016);
@@ -237,7 +245,8 @@ qint32 TYClass_DBData_Object::OBJECT_New(TYClass_Database& ADatabase, const QStr
             }
             for (const TYClass_TableStructure* s : object->ObjectTypeCoreStructures(34))
                 link.ExecuteSQL(QStringLiteral("INSERT INTO %1 (PRJ_ID,LOCID,RECID) VALUES (:PRJ_ID,%2,1)")
-                                    .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + s->StructureDescriptor()))
+                                    .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") +
+                                                                         s->StructureDescriptor()))
                                     .arg(id),
                                 {{QStringLiteral("PRJ_ID"), project}});
             work.Commit();
@@ -252,8 +261,8 @@ qint32 TYClass_DBData_Object::OBJECT_New(TYClass_Database& ADatabase, const QStr
     }
 }
 
-void TYClass_DBData_Object::OBJECT_Delete(TYClass_Database& ADatabase, const QString& AProjectID, qint32 AObjectID,
-                                          quint32 AOptions)
+void TYClass_DBData_Object::OBJECT_Delete(TYClass_Database& ADatabase, const QString& AProjectID,
+                                          qint32 AObjectID, quint32 AOptions)
 {
     try {
         TYDOBASDatabase& link = CreateLinkOf(ADatabase);
@@ -265,7 +274,8 @@ void TYClass_DBData_Object::OBJECT_Delete(TYClass_Database& ADatabase, const QSt
         if (IQuarvoActionWindow* window = QuarvoActionWindow()) window->SetActionRes(2028);
         const QString type = ADatabase.OBJECT_GetObjectTypeDesc(AProjectID, AObjectID);
         if (!type.isEmpty()) ADatabase.OBJECTTYPE_CheckObjectTypeLOCTables(type);
-        const bool measurements = !(AOptions & DeleteObjectOption(doopt_WithoutMeasurements)) && CreateHasDataTypes(ADatabase);
+        const bool measurements =
+            !(AOptions & DeleteObjectOption(doopt_WithoutMeasurements)) && CreateHasDataTypes(ADatabase);
         // Every table to empty, named before the unit: catalogue reads stay out of it.
         QStringList tables;
         if (!type.isEmpty()) {
@@ -290,13 +300,15 @@ void TYClass_DBData_Object::OBJECT_Delete(TYClass_Database& ADatabase, const QSt
                 QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(&ADatabase);
                 OBJECT_LoadData(ADatabase, *object, AProjectID, AObjectID);
                 for (TYClass_Table* table : object->ObjectDataTables())
-                    if (table && table->GetTableClassData()) table->GetTableClassData()->GObjectClassData_ObjectDeleted();
+                    if (table && table->GetTableClassData())
+                        table->GetTableClassData()->GObjectClassData_ObjectDeleted();
             }
         {
             TYDOUnitOfWork work(link);
             if (AOptions & DeleteObjectOption(doopt_CheckRemoveObjectFromGroups)) {
                 IQuarvoObjectGroups* groups = QuarvoObjectGroups();
-                if (!groups) throw EYdoInternalError(YDO_IE_ServiceNotRegistered, QStringLiteral("DeleteResultObj"));
+                if (!groups)
+                    throw EYdoInternalError(YDO_IE_ServiceNotRegistered, QStringLiteral("DeleteResultObj"));
                 for (const QString& key : {AProjectID, QStringLiteral("DBDEF")}) {
                     try {
                         TYDOUnitOfWork group(link);
@@ -308,9 +320,10 @@ void TYClass_DBData_Object::OBJECT_Delete(TYClass_Database& ADatabase, const QSt
                 }
             }
             if (measurements) ADatabase.MEASUREMENTS_DeleteObject(AProjectID, AObjectID);
-            if (ADatabase.FHasDocumentTables) ADatabase.DOCUMENTS_DeleteDocumentsOfObject(AProjectID, AObjectID);
-            const QString condition = QStringLiteral("(PRJ_ID = :PRJ_ID) AND (LOCID = ") + QString::number(AObjectID) +
-                                      QLatin1Char(')');
+            if (ADatabase.FHasDocumentTables)
+                ADatabase.DOCUMENTS_DeleteDocumentsOfObject(AProjectID, AObjectID);
+            const QString condition = QStringLiteral("(PRJ_ID = :PRJ_ID) AND (LOCID = ") +
+                                      QString::number(AObjectID) + QLatin1Char(')');
             const QVariantMap params{{QStringLiteral("PRJ_ID"), AProjectID}};
             TYDO_DF_ExecuteCommandSet data;
             for (const QString& t : tables)
@@ -330,7 +343,8 @@ void TYClass_DBData_Object::OBJECT_Delete(TYClass_Database& ADatabase, const QSt
     }
 }
 
-void TYClass_DBData_Object::PROJECT_Delete(TYClass_Database& ADatabase, const TYClass_ProjectParams& AProjectParams)
+void TYClass_DBData_Object::PROJECT_Delete(TYClass_Database& ADatabase,
+                                           const TYClass_ProjectParams& AProjectParams)
 {
     const QString project = AProjectParams.PrjID();
     ADatabase.PRJMAN_Prepare();
@@ -344,11 +358,13 @@ void TYClass_DBData_Object::PROJECT_Delete(TYClass_Database& ADatabase, const TY
             throw EYdoInternalError(YDO_IE_ServiceNotRegistered, QStringLiteral("DeleteProjectMeasurements"));
         QStringList tables;
         const auto add = [&](const QString& APhysical) {
-            if (!tables.contains(APhysical, Qt::CaseInsensitive) && link.TableInDBExists(APhysical)) tables << APhysical;
+            if (!tables.contains(APhysical, Qt::CaseInsensitive) && link.TableInDBExists(APhysical))
+                tables << APhysical;
         };
         if (auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions()))
             for (int c = 0; c < definitions->CoreStructures()->Count(); ++c) {
-                const auto* s = QuarvoCast<TYClass_TableStructure>(definitions->CoreStructures()->AtQuarvo(c));
+                const auto* s =
+                    QuarvoCast<TYClass_TableStructure>(definitions->CoreStructures()->AtQuarvo(c));
                 if (!s) continue;
                 const QString descriptor = s->StructureDescriptor();
                 add(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + descriptor));
@@ -363,8 +379,8 @@ void TYClass_DBData_Object::PROJECT_Delete(TYClass_Database& ADatabase, const TY
             TYDOUnitOfWork work(link);
             // The register entry goes in the same unit: a failed data step keeps it.
             if (window) window->SetActionRes(2033);
-            link.DeleteTableData(ADatabase.SQL_GetTableName(QStringLiteral("PRJMGR")), QStringLiteral("PRJ_ID = :PRJ_ID"),
-                                 {{QStringLiteral("PRJ_ID"), project}});
+            link.DeleteTableData(ADatabase.SQL_GetTableName(QStringLiteral("PRJMGR")),
+                                 QStringLiteral("PRJ_ID = :PRJ_ID"), {{QStringLiteral("PRJ_ID"), project}});
             if (window) window->SetActionRes(2034);
             if (IQuarvoObjectGroups* groups = QuarvoObjectGroups()) {
                 TYDOUnitOfWork group(link);
@@ -378,12 +394,14 @@ void TYClass_DBData_Object::PROJECT_Delete(TYClass_Database& ADatabase, const TY
             if (measurements) records->DeleteProjectMeasurements(ADatabase, project);
             TYDO_DF_ExecuteCommandSet set;
             for (const QString& t : tables)
-                link.DeleteTableData4ECS(t, QStringLiteral("(PRJ_ID = :PRJ_ID)"), set, {{QStringLiteral("PRJ_ID"), project}});
+                link.DeleteTableData4ECS(t, QStringLiteral("(PRJ_ID = :PRJ_ID)"), set,
+                                         {{QStringLiteral("PRJ_ID"), project}});
             link.YDO_ExecuteCommandSet(set);
             if (ADatabase.FHasDocumentTables) ADatabase.DOCUMENTS_DeleteDocumentsOfObject(project, -1);
             work.Commit();
         }
-        if (auto* registry = QuarvoCast<TYClass_ObjectRegistry>(ADatabase.ObjectRegistry())) registry->DeleteProject(project);
+        if (auto* registry = QuarvoCast<TYClass_ObjectRegistry>(ADatabase.ObjectRegistry()))
+            registry->DeleteProject(project);
         if (TYClass_DatabaseProjectsCache* cache = ADatabase.GetDatabaseProjectsCache())
             ADatabase.PROJECT_Close(cache->FindProject(project));
         if (TYClass_ProjectList* list = ADatabase.GetProjectList()) list->RemoveProjectParams(project);

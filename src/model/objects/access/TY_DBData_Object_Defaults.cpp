@@ -5,6 +5,8 @@
 
 #include "core/EQuarvoError.h"
 #include "core/TY_ValueLists.h"
+#include "data/database/EYdoErrors.h"
+#include "data/database/TObjectLOCRegistry.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYDOBASDatabase.h"
@@ -16,14 +18,12 @@
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
-#include "model/objects/TY_QuarvoObjectParams.h"
-#include "model/objecttypes/TYClass_ObjectType.h"
-#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
+#include "model/objects/TY_QuarvoObjectParams.h"
 #include "model/objects/access/IQuarvoObjectsAccessServices.h"
-#include "data/database/EYdoErrors.h"
-#include "data/database/TObjectLOCRegistry.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 #include <algorithm>
 
@@ -53,8 +53,9 @@ const TFirstDefaultsField kFirstY1BORLOGDefaults[] = {{"PROJNAME", fds_Name}, {"
                                                       {"REPORTNO", 0},        {"PROJTITLE", 1},
                                                       {"CLIENT", 2},          {"GEOGRZONE", 3}};
 const TFirstDefaultsField kFirstZIRVDefaults[] = {
-    {"PROJECTID", fds_Alias}, {"Project", 0},    {"SUBTITLE", 1},   {"PROJCITY", 2},   {"ADDRESS", 3},   {"REFERENCE", 4},
-    {"CLIENT", 5},            {"CONTACTPER", 6}, {"CONTACTTEL", 7}, {"CONTACTEMA", 8}, {"PROJECTLDR", 9}, {"PROJECTASS", 10}};
+    {"PROJECTID", fds_Alias}, {"Project", 0},    {"SUBTITLE", 1},   {"PROJCITY", 2},
+    {"ADDRESS", 3},           {"REFERENCE", 4},  {"CLIENT", 5},     {"CONTACTPER", 6},
+    {"CONTACTTEL", 7},        {"CONTACTEMA", 8}, {"PROJECTLDR", 9}, {"PROJECTASS", 10}};
 
 TYClass_ObjectTypeDefinitions* DefaultsDefinitionsOf(TYClass_Database& ADatabase)
 {
@@ -64,15 +65,9 @@ TYClass_ObjectTypeDefinitions* DefaultsDefinitionsOf(TYClass_Database& ADatabase
 bool DefaultsProjectValue(const TYClass_ProjectParams& AParams, qint8 ASource, QString& AValue)
 {
     switch (ASource) {
-    case fds_Name:
-        AValue = AParams.PrjName();
-        return true;
-    case fds_Author:
-        AValue = AParams.PrjAuthor();
-        return true;
-    case fds_Alias:
-        AValue = AParams.PrjAlias();
-        return true;
+    case fds_Name: AValue = AParams.PrjName(); return true;
+    case fds_Author: AValue = AParams.PrjAuthor(); return true;
+    case fds_Alias: AValue = AParams.PrjAlias(); return true;
     default: {
         const TYClass_StringList* list = AParams.EnhancedProjectParams();
         if (!list || ASource >= list->Count()) return false;
@@ -131,10 +126,12 @@ void TYClass_DBData_Object::LOCDEF_StoreDefaults(TYClass_Database& ADatabase, co
     // Every row counts as new: the stored defaults go first, so that storing
     // twice keeps one set.
     for (const TYClass_TableStructure* s : AObject.ObjectTypeCoreStructures(1)) {
-        const TYClass_TableStructure* stored = own ? own->FindDefinitionsCoreStructure(s->StructureDescriptor()) : nullptr;
+        const TYClass_TableStructure* stored =
+            own ? own->FindDefinitionsCoreStructure(s->StructureDescriptor()) : nullptr;
         if (!stored || !stored->DefaultTableFieldDefs() || s->GetDescription()->IsClassData()) continue;
-        link->DeleteTableData(link->YDO_GetSchemaPrefixTabName(QStringLiteral("DEF_") + s->StructureDescriptor()),
-                              QStringLiteral("(PRJ_ID = :PRJ_ID) AND (LOCID = 9999)"), {{QStringLiteral("PRJ_ID"), key}});
+        link->DeleteTableData(
+            link->YDO_GetSchemaPrefixTabName(QStringLiteral("DEF_") + s->StructureDescriptor()),
+            QStringLiteral("(PRJ_ID = :PRJ_ID) AND (LOCID = 9999)"), {{QStringLiteral("PRJ_ID"), key}});
     }
     WriteObjectTables(ADatabase, AObject, QStringLiteral("DEF_"), 0, general);
     work.Commit();
@@ -149,7 +146,9 @@ bool TYClass_DBData_Object::LOCDEF_TakeDefaultsFromOtherType(TYClass_Database& A
         try {
             TYClass_ObjectTypeDefinitions* definitions = DefaultsDefinitionsOf(ADatabase);
             TYClass_TableStructure* options =
-                definitions ? definitions->FindDefinitionsCoreStructure(QString::fromLatin1(rule.OptionsStructure)) : nullptr;
+                definitions
+                    ? definitions->FindDefinitionsCoreStructure(QString::fromLatin1(rule.OptionsStructure))
+                    : nullptr;
             const QString source = QString::fromLatin1(rule.SourceType);
             if (!options || !definitions->FindObjectType(source)) return true;
             ADatabase.OBJECTTYPE_CheckObjectTypeLOCTables(source);
@@ -212,7 +211,8 @@ void TYClass_DBData_Object::LOCDEF_PrepareFirstZIRVDefaults(TYClass_Database& AD
 }
 
 void TYClass_DBData_Object::LOCDEF_CopyDefaults(TYClass_Database& ASource, TYClass_Database& ADestination,
-                                                const QString& ASourceProjectID, const QString& ADestinationProjectID,
+                                                const QString& ASourceProjectID,
+                                                const QString& ADestinationProjectID,
                                                 const QStringList& AObjectTypes)
 {
     for (const QString& type : AObjectTypes) {
@@ -240,8 +240,9 @@ void TYClass_DBData_Object::LOCDEF_CopyDefaults(TYClass_Database& ASource, TYCla
 
 // ---- Batch updates ---------------------------------------------------------------------------
 
-void TYClass_DBData_Object::OBJECT_ReplaceObjectGeneralData(TYClass_Database& ADatabase, const QString& AProjectID,
-                                                            qint32 AObjectID, const QStringList& AReplaces)
+void TYClass_DBData_Object::OBJECT_ReplaceObjectGeneralData(TYClass_Database& ADatabase,
+                                                            const QString& AProjectID, qint32 AObjectID,
+                                                            const QStringList& AReplaces)
 {
     QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(&ADatabase);
     TLTO_TabSet general;
@@ -276,7 +277,8 @@ void TYClass_DBData_Object::OBJECT_ReplaceZARVIEGeneralData(TYClass_Database& AD
         if (QuarvoActionCancelled()) return;
         const TYClass_Record* row = locations->GetRecord(i);
         if (row->GetValue(typeField).compare(QLatin1String("Y1BORLOG"), Qt::CaseInsensitive) != 0) continue;
-        if (IQuarvoActionWindow* window = QuarvoActionWindow()) window->SetActionTxtInc(row->GetValue(nameField));
+        if (IQuarvoActionWindow* window = QuarvoActionWindow())
+            window->SetActionTxtInc(row->GetValue(nameField));
         OBJECT_ReplaceObjectGeneralData(ADatabase, AProjectParams.PrjID(), row->GetValueInt(idField), lines);
     }
 }
@@ -301,7 +303,8 @@ void TYClass_DBData_Object::OBJECT_CalculateFormulas(TYClass_Database& ADatabase
                                                      qint32 AObjectID)
 {
     IQuarvoObjectFormulas* formulas = QuarvoObjectFormulas();
-    if (!formulas) throw EYdoInternalError(YDO_IE_ServiceNotRegistered, QStringLiteral("CalculateObjectFormulas"));
+    if (!formulas)
+        throw EYdoInternalError(YDO_IE_ServiceNotRegistered, QStringLiteral("CalculateObjectFormulas"));
     QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(&ADatabase);
     OBJECT_LoadData(ADatabase, *object, AProjectID, AObjectID);
     formulas->CalculateObjectFormulas(*object, FormulaCalculationOption(trecfcopt_ObjectTable));
@@ -321,7 +324,8 @@ bool TYClass_DBData_Object::OBJECT_CalculateDadoRivu(TYClass_Database& ADatabase
     } else if (auto* description = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(data)) {
         TYClass_UGL_Boreholes* boreholes = description->UGL_Boreholes();
         for (int i = 0; boreholes && i < boreholes->Count(); ++i)
-            if (auto* one = QuarvoCast<TYClass_UGL_Borehole>(boreholes->AtQuarvo(i))) one->GenerateDescriptionComplete(AOverwriteUser);
+            if (auto* one = QuarvoCast<TYClass_UGL_Borehole>(boreholes->AtQuarvo(i)))
+                one->GenerateDescriptionComplete(AOverwriteUser);
     } else {
         return false;
     }
@@ -347,7 +351,8 @@ void TYClass_DBData_Object::OBJECT_ConvertSndToBlob(TYClass_Database& ADatabase,
     OBJECT_SaveData(ADatabase, *object, 0);
 }
 
-QString TYClass_DBData_Object::OBJECT_GetGUID(TYClass_Database& ADatabase, const QString& AProjectID, qint32 AObjectID)
+QString TYClass_DBData_Object::OBJECT_GetGUID(TYClass_Database& ADatabase, const QString& AProjectID,
+                                              qint32 AObjectID)
 {
     QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(&ADatabase);
     TLTO_TabSet general;
@@ -356,8 +361,9 @@ QString TYClass_DBData_Object::OBJECT_GetGUID(TYClass_Database& ADatabase, const
     return object->GENDATA_GetFieldContent(QStringLiteral("QUARVOGUID"));
 }
 
-QString TYClass_DBData_Object::OBJECT_ReadSEP3LayerVersions(TYClass_Database& ADatabase, const QString& AProjectID,
-                                                            qint32 AObjectID, QStringList& AVersionList,
+QString TYClass_DBData_Object::OBJECT_ReadSEP3LayerVersions(TYClass_Database& ADatabase,
+                                                            const QString& AProjectID, qint32 AObjectID,
+                                                            QStringList& AVersionList,
                                                             const QString& AIdentFieldName)
 {
     if (AObjectID == -1) {
@@ -370,7 +376,8 @@ QString TYClass_DBData_Object::OBJECT_ReadSEP3LayerVersions(TYClass_Database& AD
     load.set(18);
     if (!AIdentFieldName.isEmpty()) load.set(1);
     OBJECT_LoadData(ADatabase, *object, AProjectID, AObjectID, load, TLTO_TabSet());
-    const QString result = AIdentFieldName.isEmpty() ? QString() : object->GENDATA_GetFieldContent(AIdentFieldName);
+    const QString result =
+        AIdentFieldName.isEmpty() ? QString() : object->GENDATA_GetFieldContent(AIdentFieldName);
     if (const TYClass_Table* versions = object->TABLES_FindTableByType(18)) {
         const int field = versions->FindFieldIndex(QStringLiteral("INTGRUPPE"));
         for (int i = 0; field >= 0 && i < versions->GetRecordCount(); ++i) {
@@ -391,7 +398,8 @@ QString DefaultsDepthText(const QString& AValue, const TYClass_FieldDef* AField)
     bool ok = false;
     const double value = AValue.toDouble(&ok);
     if (!ok) return AValue.trimmed();
-    QString text = QString::number(value, 'f', AField ? std::max(0, AField->GetDatabaseUnitDisplayDecimals()) : 2);
+    QString text =
+        QString::number(value, 'f', AField ? std::max(0, AField->GetDatabaseUnitDisplayDecimals()) : 2);
     if (text.contains(QLatin1Char('.'))) {
         while (text.endsWith(QLatin1Char('0')))
             text.chop(1);
@@ -403,15 +411,17 @@ QString DefaultsDepthText(const QString& AValue, const TYClass_FieldDef* AField)
 // A name that starts with a digit is a number: "7" shows as "007".
 QString DefaultsPointName(const QString& AName)
 {
-    if (!AName.isEmpty() && AName.at(0).isDigit() && AName.size() < 3) return AName.rightJustified(3, QLatin1Char('0'));
+    if (!AName.isEmpty() && AName.at(0).isDigit() && AName.size() < 3)
+        return AName.rightJustified(3, QLatin1Char('0'));
     return AName;
 }
 
 }  // namespace
 
 void TYClass_DBData_Object::OBJECT_ReadMesPointNames(TYClass_Database& ADatabase, const QString& AProjectID,
-                                                     qint32 AObjectID, int AInvTypeRegType, qint32 ASampleTypeNumber,
-                                                     QStringList& AINVIDs, QStringList& AINVIDNames,
+                                                     qint32 AObjectID, int AInvTypeRegType,
+                                                     qint32 ASampleTypeNumber, QStringList& AINVIDs,
+                                                     QStringList& AINVIDNames,
                                                      TMesPointNameListType AListType)
 {
     AINVIDNames.clear();
@@ -420,8 +430,8 @@ void TYClass_DBData_Object::OBJECT_ReadMesPointNames(TYClass_Database& ADatabase
     if (AInvTypeRegType == 1) {
         AINVIDs.append(entry.INVID);
         AINVIDNames.append(AListType == mponlt_simple ? entry.LONGNAME
-                                                      : entry.INVID + QLatin1Char('\t') + entry.LONGNAME + QLatin1Char('\t') +
-                                                            entry.SHORTNAME);
+                                                      : entry.INVID + QLatin1Char('\t') + entry.LONGNAME +
+                                                            QLatin1Char('\t') + entry.SHORTNAME);
         return;
     }
     if (AInvTypeRegType != 2 && AInvTypeRegType != 3) return;
@@ -436,24 +446,28 @@ void TYClass_DBData_Object::OBJECT_ReadMesPointNames(TYClass_Database& ADatabase
         OBJECT_LoadData(ADatabase, *object, AProjectID, AObjectID, samples, TLTO_TabSet());
         if (const TYClass_Table* table = object->TABLES_FindTableByType(9)) {
             const int f = table->FieldDefs()->GetFirstPrimarySignField();
-            const auto* dictionary =
-                f >= 0 ? dynamic_cast<const TYClass_Dictionary*>(table->FieldDefs()->Field(f)->DICT_GetDictionary()) : nullptr;
+            const auto* dictionary = f >= 0 ? dynamic_cast<const TYClass_Dictionary*>(
+                                                  table->FieldDefs()->Field(f)->DICT_GetDictionary())
+                                            : nullptr;
             if (dictionary) {
                 filtered = true;
                 QStringList codes;
                 dictionary->TYPES_GetCodesByTypeList(0, {QString::number(ASampleTypeNumber)}, true, codes);
                 for (int r = 0; r < table->GetRecordCount(); ++r)
-                    if (codes.contains(table->GetRecord(r)->GetValue(f))) kept << table->GetRecord(r)->GetValue(2);
+                    if (codes.contains(table->GetRecord(r)->GetValue(f)))
+                        kept << table->GetRecord(r)->GetValue(2);
             }
         }
         if (filtered && kept.isEmpty()) return;
     }
     QuarvoPtr<TYClass_Table> rows = TY_Quarvo::CreateRoot<TYClass_Table>();
-    ADatabase.OBJECT_ReadREGTable(tableType == 8 ? QStringLiteral("LOC_FILREG") : QStringLiteral("LOC_PRBREG"), *rows,
-                                  ReadTableContentOption(rtcoo_ExpandStructure), AObjectID, AProjectID);
+    ADatabase.OBJECT_ReadREGTable(
+        tableType == 8 ? QStringLiteral("LOC_FILREG") : QStringLiteral("LOC_PRBREG"), *rows,
+        ReadTableContentOption(rtcoo_ExpandStructure), AObjectID, AProjectID);
     AINVIDs.clear();
     const TYClass_FieldDef* depthField = nullptr;
-    if (auto* definitions = DefaultsDefinitionsOf(ADatabase)) depthField = definitions->FindINVZInfoField(entry.LOCTYPE, tableType);
+    if (auto* definitions = DefaultsDefinitionsOf(ADatabase))
+        depthField = definitions->FindINVZInfoField(entry.LOCTYPE, tableType);
     const QString unit = depthField ? depthField->Field_Unit().trimmed() : QString();
     const int invid = rows->FindFieldIndex(QStringLiteral("INVID"));
     const int name = rows->FindFieldIndex(QStringLiteral("INVNAME"));
@@ -470,8 +484,9 @@ void TYClass_DBData_Object::OBJECT_ReadMesPointNames(TYClass_Database& ADatabase
                              DefaultsDepthText(end >= 0 ? row->GetValue(end) : QString(), depthField) +
                              (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit) + QLatin1Char(')');
         AINVIDs.append(id);
-        AINVIDNames.append(AListType == mponlt_dictionary ? id + QLatin1Char('\t') + text + QLatin1Char('\t') + pointName
-                                                          : text);
+        AINVIDNames.append(AListType == mponlt_dictionary
+                               ? id + QLatin1Char('\t') + text + QLatin1Char('\t') + pointName
+                               : text);
     }
 }
 
@@ -481,13 +496,15 @@ bool TYClass_DBData_Object::MORVEL_HasResultObject(TYClass_Database& ADatabase, 
     if (!link) return false;
     const QString table = link->YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_Y1GROOPT"));
     if (!link->TableInDBExists(table)) return false;
-    return link->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE OBJECTGUID = :GUID").arg(table),
-                                       {{QStringLiteral("GUID"), AResultGUID}})
+    return link->YDO_FDC_ExecuteScalar(
+                   QStringLiteral("SELECT COUNT(*) FROM %1 WHERE OBJECTGUID = :GUID").arg(table),
+                   {{QStringLiteral("GUID"), AResultGUID}})
                .toLongLong() > 0;
 }
 
 void TYClass_DBData_Object::MORVEL_ReadObjects(TYClass_Database& ADatabase, const QString& AProjectID,
-                                               const QString& ADescriptor, std::vector<QuarvoPtr<TY_Quarvo>>& AObjects,
+                                               const QString& ADescriptor,
+                                               std::vector<QuarvoPtr<TY_Quarvo>>& AObjects,
                                                qint32 AMorvelObjectOpt, const QString& AObjectGUID,
                                                bool AQuarvoObjectsInResult)
 {
@@ -510,10 +527,11 @@ void TYClass_DBData_Object::MORVEL_ReadObjects(TYClass_Database& ADatabase, cons
         params.insert(QStringLiteral("OPT"), AMorvelObjectOpt);
     }
     QuarvoPtr<TYClass_Table> rows = TY_Quarvo::CreateRoot<TYClass_Table>();
-    link->ReadTableContent(QStringLiteral("SELECT %1.PRJ_ID,%1.LOCID FROM %1 INNER JOIN %2 ON (%1.LOCID = %2.LOCID AND "
-                                          "%1.PRJ_ID = %2.PRJ_ID) WHERE %3 ORDER BY %1.LONGNAME")
-                               .arg(reg, options, conditions.join(QStringLiteral(" AND "))),
-                           params, *rows, ReadTableContentOption(rtcoo_ExpandStructure));
+    link->ReadTableContent(
+        QStringLiteral("SELECT %1.PRJ_ID,%1.LOCID FROM %1 INNER JOIN %2 ON (%1.LOCID = %2.LOCID AND "
+                       "%1.PRJ_ID = %2.PRJ_ID) WHERE %3 ORDER BY %1.LONGNAME")
+            .arg(reg, options, conditions.join(QStringLiteral(" AND "))),
+        params, *rows, ReadTableContentOption(rtcoo_ExpandStructure));
     TLTO_TabSet general;
     general.set(1);
     for (int i = 0; i < rows->GetRecordCount(); ++i) {

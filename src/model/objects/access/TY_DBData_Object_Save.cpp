@@ -51,7 +51,8 @@ struct TSaveObjectKey {
     qint32 ObjectID = 0;
     QString Condition() const
     {
-        return QStringLiteral("(PRJ_ID = :PRJ_ID) AND (LOCID = ") + QString::number(ObjectID) + QLatin1Char(')');
+        return QStringLiteral("(PRJ_ID = :PRJ_ID) AND (LOCID = ") + QString::number(ObjectID) +
+               QLatin1Char(')');
     }
     void Bind(TYDO_DF_ExecuteCommand& ACommand) const
     {
@@ -90,7 +91,8 @@ QString SaveUpdateSQL(const TSaveTarget& ATarget, const TSaveObjectKey& AKey)
 {
     QStringList sets;
     for (int i = 2; i <= ATarget.Last; ++i)
-        if (!SaveIsBlob(*ATarget.Fields, i)) sets << QStringLiteral("%1 = :P%2").arg(ATarget.Fields->GetFieldName(i)).arg(i);
+        if (!SaveIsBlob(*ATarget.Fields, i))
+            sets << QStringLiteral("%1 = :P%2").arg(ATarget.Fields->GetFieldName(i)).arg(i);
     return QStringLiteral("UPDATE %1 SET %2\n WHERE %3 AND (RECID = :P1)")
         .arg(ATarget.TableName, sets.join(QLatin1Char(',')), AKey.Condition());
 }
@@ -115,7 +117,8 @@ void SaveCheckLengths(const TYClass_Record& ARecord, const TSaveTarget& ATarget)
         if (field->FieldTypeType() != quarft_Text || field->Field_Len() == 0) continue;
         if (ARecord.GetValue(i).size() > field->Field_Len()) {
             EQuarvoError error = EQuarvoError::CreateResFmt(8894, {qint32(field->Field_Len())});
-            throw EQuarvoError::CreateEResFmt(error, 10132, {ATarget.TableName + QLatin1Char('.') + field->Field_Name()});
+            throw EQuarvoError::CreateEResFmt(error, 10132,
+                                              {ATarget.TableName + QLatin1Char('.') + field->Field_Name()});
         }
     }
 }
@@ -142,12 +145,14 @@ void SaveAddDifferential(const TYClass_Table& ATable, const TSaveTarget& ATarget
     if (data->RecordIDs_HasUpdatedRecords() && ATarget.Last >= 2) {
         TYDO_DF_ExecuteCommand* update = SaveAddCommand(ASet, SaveUpdateSQL(ATarget, AKey), ATarget, AKey);
         for (int i = 0; i < ATable.GetRecordCount(); ++i)
-            if (data->RecordIDs_RecordWasUpdated(ATable.GetRecord(i))) SaveAddRow(*update, *ATable.GetRecord(i), ATarget);
+            if (data->RecordIDs_RecordWasUpdated(ATable.GetRecord(i)))
+                SaveAddRow(*update, *ATable.GetRecord(i), ATarget);
     }
     if (data->RecordIDs_HasInsertedRecords()) {
         TYDO_DF_ExecuteCommand* insert = SaveAddCommand(ASet, SaveInsertSQL(ATarget, AKey), ATarget, AKey);
         for (int i = 0; i < ATable.GetRecordCount(); ++i)
-            if (data->RecordIDs_RecordWasInserted(ATable.GetRecord(i))) SaveAddRow(*insert, *ATable.GetRecord(i), ATarget);
+            if (data->RecordIDs_RecordWasInserted(ATable.GetRecord(i)))
+                SaveAddRow(*insert, *ATable.GetRecord(i), ATarget);
     }
 }
 
@@ -160,14 +165,16 @@ void SaveReplaceRows(TYDOBASDatabase& ALink, const TYClass_Table& ATable, const 
     const TQuarvoActionScope progress(AShowProgress, 2020, batches + 1, 0);
     {
         TYDO_DF_ExecuteCommandSet set;
-        SaveAddCommand(set, QStringLiteral("DELETE FROM %1 WHERE  %2").arg(ATarget.TableName, AKey.Condition()),
+        SaveAddCommand(set,
+                       QStringLiteral("DELETE FROM %1 WHERE  %2").arg(ATarget.TableName, AKey.Condition()),
                        ATarget, AKey);
         ALink.YDO_ExecuteCommandSet(set);
     }
     const QString sql = SaveInsertSQL(ATarget, AKey);
     for (int first = 0; first < count; first += kSaveReplaceBatch) {
         if (AShowProgress)
-            if (IQuarvoActionWindow* window = QuarvoActionWindow()) window->SetActionTxtInc(ATable.TableDescriptor());
+            if (IQuarvoActionWindow* window = QuarvoActionWindow())
+                window->SetActionTxtInc(ATable.TableDescriptor());
         TYDO_DF_ExecuteCommandSet set;
         TYDO_DF_ExecuteCommand* insert = SaveAddCommand(set, sql, ATarget, AKey);
         for (int i = first; i < std::min(count, first + kSaveReplaceBatch); ++i)
@@ -193,7 +200,8 @@ TSaveTarget SaveRegisterTarget(const TYClass_Database& ADatabase, const TYClass_
                                const TYClass_FieldDefs& ARegisterFields, int ATableType)
 {
     TSaveTarget target;
-    target.TableName = ADatabase.SQL_GetTableName(ATableType == 9 ? QStringLiteral("PRBREG") : QStringLiteral("FILREG"));
+    target.TableName =
+        ADatabase.SQL_GetTableName(ATableType == 9 ? QStringLiteral("PRBREG") : QStringLiteral("FILREG"));
     target.Fields = &ARegisterFields;
     target.Last = std::min({5, ATable.FieldDefs()->Count() - 1, ARegisterFields.Count() - 1});
     return target;
@@ -204,16 +212,11 @@ QVariant SaveBindValue(const TYClass_FieldDef* AField, const QString& AText)
 {
     if (AText.isEmpty() || !AField) return AText.isEmpty() ? QVariant() : QVariant(AText);
     switch (AField->FieldTypeType()) {
-    case quarft_Int:
-        return AText.toLongLong();
-    case quarft_Double:
-        return AText.toDouble();
-    case quarft_Date:
-        return QDate::fromString(AText, QStringLiteral("dd.MM.yyyy"));
-    case quarft_TimeStamp:
-        return QDateTime::fromString(AText, QStringLiteral("dd.MM.yyyy hh:mm:ss:zzz"));
-    default:
-        return AText;
+    case quarft_Int: return AText.toLongLong();
+    case quarft_Double: return AText.toDouble();
+    case quarft_Date: return QDate::fromString(AText, QStringLiteral("dd.MM.yyyy"));
+    case quarft_TimeStamp: return QDateTime::fromString(AText, QStringLiteral("dd.MM.yyyy hh:mm:ss:zzz"));
+    default: return AText;
     }
 }
 
@@ -282,12 +285,13 @@ void SaveDataSequenceBlobs(TYDOBASDatabase& ALink, TYClass_QuarvoObject& AObject
         if (IQuarvoActionWindow* window = QuarvoActionWindow()) window->SetActionTxtInc(record->GetValue(3));
         const qint32 id = record->GetValueInt(2);
         const TYClass_Table* values = AObject.TTABS_FindTempTable(CatT_DataSequence, id);
-        TQuarvoStream stream(values ? TYClass_QuarvoObject::DATASEQ_CreateSndBlobBytes(*values) : QByteArray());
+        TQuarvoStream stream(values ? TYClass_QuarvoObject::DATASEQ_CreateSndBlobBytes(*values)
+                                    : QByteArray());
         ZipStreamInPlace(stream, QStringLiteral("SNDDATA"));
         QVariantMap params = AKey.Params();
         params.insert(QStringLiteral("SNDID"), id);
-        ALink.YDO_PutBlobData(table, QStringLiteral("SNDDATA"), AKey.Condition() + QStringLiteral(" AND (SNDID = :SNDID)"),
-                              params, stream);
+        ALink.YDO_PutBlobData(table, QStringLiteral("SNDDATA"),
+                              AKey.Condition() + QStringLiteral(" AND (SNDID = :SNDID)"), params, stream);
     }
 }
 
@@ -303,21 +307,24 @@ bool SaveClassData(TYClass_Database& ADatabase, TYDOBASDatabase& ALink, TYClass_
         if (AFilter.any() && (type >= 256 || !AFilter.test(size_t(type)))) continue;
         const TYClass_Table* table = AObject.TABLES_FindTable(s->StructureDescriptor());
         if (!table || !table->TableData()->WasUpdateC || !table->GetTableClassData()) continue;
-        const TYClass_TableStructure* stored = own ? own->FindDefinitionsCoreStructure(s->StructureDescriptor()) : nullptr;
+        const TYClass_TableStructure* stored =
+            own ? own->FindDefinitionsCoreStructure(s->StructureDescriptor()) : nullptr;
         const TYClass_FieldDefs* classFields = stored ? stored->ClassTableFieldDefs() : nullptr;
-        if (!classFields || classFields->FindFieldIndex(QStringLiteral("YCLASSDATA")) < 0 || classFields->Count() < 4)
+        if (!classFields || classFields->FindFieldIndex(QStringLiteral("YCLASSDATA")) < 0 ||
+            classFields->Count() < 4)
             continue;
         TY_Quarvo* data = table->GetTableClassData();
         const quint16 classID = QuarvoClassRegistry().FindQuarvoClassGUID(data->ClassName());
         const QString name = ALink.YDO_GetSchemaPrefixTabName(APool + s->StructureDescriptor());
-        if (ALink.GetRecordCountPrefix(APool + s->StructureDescriptor(), QStringLiteral("LOCID"), AKey.Condition(),
-                                       AKey.Params()) == 0) {
+        if (ALink.GetRecordCountPrefix(APool + s->StructureDescriptor(), QStringLiteral("LOCID"),
+                                       AKey.Condition(), AKey.Params()) == 0) {
             QVariantMap params = AKey.Params();
             params.insert(QStringLiteral("CLASSID"), classID);
-            ALink.ExecuteSQL(QStringLiteral("INSERT INTO %1 (PRJ_ID,LOCID,RECID,%2) VALUES (:PRJ_ID,%3,1,:CLASSID)")
-                                 .arg(name, classFields->GetFieldName(3))
-                                 .arg(AKey.ObjectID),
-                             params);
+            ALink.ExecuteSQL(
+                QStringLiteral("INSERT INTO %1 (PRJ_ID,LOCID,RECID,%2) VALUES (:PRJ_ID,%3,1,:CLASSID)")
+                    .arg(name, classFields->GetFieldName(3))
+                    .arg(AKey.ObjectID),
+                params);
         }
         TQuarvoStream stream;
         if (type == 37)
@@ -352,7 +359,8 @@ bool TYClass_DBData_Object::WriteObjectTables(TYClass_Database& ADatabase, TYCla
         const int type = s->GetDescription()->Tab_Type();
         if (ATypeFilter.any() && (type >= 256 || !ATypeFilter.test(size_t(type)))) continue;
         if (s->GetDescription()->IsClassData()) continue;
-        const TYClass_TableStructure* stored = own ? own->FindDefinitionsCoreStructure(s->StructureDescriptor()) : nullptr;
+        const TYClass_TableStructure* stored =
+            own ? own->FindDefinitionsCoreStructure(s->StructureDescriptor()) : nullptr;
         if (defaults && (!stored || !stored->DefaultTableFieldDefs())) continue;
         TYClass_Table* table = AObject.TABLES_FindTable(s->StructureDescriptor());
         if (!table || !table->TableData()->WasUpdateC) continue;
@@ -363,8 +371,8 @@ bool TYClass_DBData_Object::WriteObjectTables(TYClass_Database& ADatabase, TYCla
                 continue;
         }
         if (type == 10 && blobs) writeBlobs = true;
-        TSaveTarget target{link.YDO_GetSchemaPrefixTabName(APool + s->StructureDescriptor()), table->FieldDefs(),
-                           table->FieldDefs()->Count() - 1};
+        TSaveTarget target{link.YDO_GetSchemaPrefixTabName(APool + s->StructureDescriptor()),
+                           table->FieldDefs(), table->FieldDefs()->Count() - 1};
         if (target.Last < 1) continue;
         if (table->Edit_ReplaceTableContentInDB()) {
             replaced.emplace_back(table, target);
@@ -375,7 +383,8 @@ bool TYClass_DBData_Object::WriteObjectTables(TYClass_Database& ADatabase, TYCla
             TSaveHistoryTable h{table, stored->HistoryTableFieldDefs(), target.TableName, {}};
             for (int i = 0; i < table->GetRecordCount(); ++i) {
                 const TYClass_Record* r = table->GetRecord(i);
-                if (table->TableData()->RecordIDs_RecordWasInserted(r) || table->TableData()->RecordIDs_RecordWasUpdated(r))
+                if (table->TableData()->RecordIDs_RecordWasInserted(r) ||
+                    table->TableData()->RecordIDs_RecordWasUpdated(r))
                     h.Records.push_back(r);
             }
             history.push_back(std::move(h));
@@ -393,12 +402,16 @@ bool TYClass_DBData_Object::WriteObjectTables(TYClass_Database& ADatabase, TYCla
         const int type = table->TableType();
         if (!defaults && (type == 8 || type == 9)) {
             QuarvoPtr<TYClass_FieldDefs> fields = SaveRegisterFields(ADatabase, type);
-            if (fields) SaveReplaceRows(link, *table, SaveRegisterTarget(ADatabase, *table, *fields, type), key, false);
+            if (fields)
+                SaveReplaceRows(link, *table, SaveRegisterTarget(ADatabase, *table, *fields, type), key,
+                                false);
         } else if (!defaults && type == 31) {
             // The filter register holds every version's filters without their version.
             QuarvoPtr<TYClass_FieldDefs> fields = SaveRegisterFields(ADatabase, 8);
             QuarvoPtr<TYClass_Table> filters = AObject.WELL_CreateFILREGTable(*table);
-            if (fields) SaveReplaceRows(link, *filters, SaveRegisterTarget(ADatabase, *filters, *fields, 8), key, false);
+            if (fields)
+                SaveReplaceRows(link, *filters, SaveRegisterTarget(ADatabase, *filters, *fields, 8), key,
+                                false);
         }
     }
     if (AOptions & SaveLOCOption(slo_History))
@@ -454,7 +467,8 @@ void TYClass_DBData_Object::AfterObjectSaved(TYClass_Database& ADatabase, TYClas
             // An older program reading this database only misses the hint.
         }
     }
-    if (QuarvoDatabaseServices<IQuarvoDictionaryServices>()) ADatabase.DICTIONARY_CheckReLoadDBObjectTypeDictionaries();
+    if (QuarvoDatabaseServices<IQuarvoDictionaryServices>())
+        ADatabase.DICTIONARY_CheckReLoadDBObjectTypeDictionaries();
 }
 
 void TYClass_DBData_Object::OBJECT_LOCREGCmd(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
@@ -465,14 +479,16 @@ void TYClass_DBData_Object::OBJECT_LOCREGCmd(TYClass_Database& ADatabase, TYClas
         QuarvoPtr<TYClass_Table> row = ADatabase.TABLE_CreateFromSystemStructure(QStringLiteral("LOCREG"));
         TYClass_FieldDefs* fields = row->FieldDefs();
         const TYClass_TableStructure* builtIn =
-            QuarvoSystemStructures() ? QuarvoSystemStructures()->GetSystemStructure(QStringLiteral("LOCREG")) : nullptr;
+            QuarvoSystemStructures() ? QuarvoSystemStructures()->GetSystemStructure(QStringLiteral("LOCREG"))
+                                     : nullptr;
         // Only the values the object owns are written: a column it does not
         // fill (the lock mark) keeps what another writer put there.
-        static const QStringList kWritten{QStringLiteral("PRJ_ID"),  QStringLiteral("LOCID"),    QStringLiteral("LOCTYPE"),
-                                          QStringLiteral("INVID"),   QStringLiteral("OPT_PARAM"), QStringLiteral("XCOORD"),
-                                          QStringLiteral("YCOORD"),  QStringLiteral("ZCOORDB"),  QStringLiteral("ZCOORDE"),
-                                          QStringLiteral("SHORTNAME"), QStringLiteral("LONGNAME"), QStringLiteral("PHYSFILE"),
-                                          QStringLiteral("EPSG")};
+        static const QStringList kWritten{
+            QStringLiteral("PRJ_ID"),    QStringLiteral("LOCID"),     QStringLiteral("LOCTYPE"),
+            QStringLiteral("INVID"),     QStringLiteral("OPT_PARAM"), QStringLiteral("XCOORD"),
+            QStringLiteral("YCOORD"),    QStringLiteral("ZCOORDB"),   QStringLiteral("ZCOORDE"),
+            QStringLiteral("SHORTNAME"), QStringLiteral("LONGNAME"),  QStringLiteral("PHYSFILE"),
+            QStringLiteral("EPSG")};
         for (int i = fields->Count() - 1; i >= 0; --i) {
             const QString name = fields->GetFieldName(i);
             const bool epsg = name.compare(QLatin1String("EPSG"), Qt::CaseInsensitive) == 0;
@@ -494,7 +510,8 @@ void TYClass_DBData_Object::OBJECT_LOCREGCmd(TYClass_Database& ADatabase, TYClas
             if (row->FindFieldIndex(QString::fromLatin1(field)) >= 0)
                 set(field, AObject.GENDATA_GetFieldContent(QString::fromLatin1(field)));
         set("PHYSFILE", AObject.Runtime.CreateDate);
-        SaveLinkOf(ADatabase).IDCMD_RecordActionExecute(AAction, *record, *fields, QStringLiteral("INVID"), tableName);
+        SaveLinkOf(ADatabase).IDCMD_RecordActionExecute(AAction, *record, *fields, QStringLiteral("INVID"),
+                                                        tableName);
     } catch (...) {
         ReRaiseQuarvoErrorRes(std::current_exception(), 2, 10132, {tableName});
     }
@@ -520,7 +537,8 @@ void TYClass_DBData_Object::OBJECT_RecordAction(TYClass_Database& ADatabase, TYC
             SaveAddRow(*SaveAddCommand(set, SaveInsertSQL(ATarget, key), ATarget, key), ARecord, ATarget);
             break;
         case tecmd_update:
-            if (ATarget.Last >= 2) SaveAddRow(*SaveAddCommand(set, SaveUpdateSQL(ATarget, key), ATarget, key), ARecord, ATarget);
+            if (ATarget.Last >= 2)
+                SaveAddRow(*SaveAddCommand(set, SaveUpdateSQL(ATarget, key), ATarget, key), ARecord, ATarget);
             break;
         case tecmd_delete:
             SaveAddCommand(set,

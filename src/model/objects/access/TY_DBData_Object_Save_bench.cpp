@@ -11,9 +11,9 @@
 #include "data/database/IQuarvoDatabaseServices.h"
 #include "data/database/Quarvo_DatabaseClasses.h"
 #include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/TYDOUnitOfWork.h"
-#include "data/database/TYClass_ProjectParams.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
@@ -35,10 +35,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QVariant>
-#include <QSqlError>
 #include <chrono>
 
 namespace {
@@ -49,12 +49,12 @@ constexpr int Objects = 1000;
 constexpr int Layers = 20;
 constexpr int Values = 20000;
 
-
 // The rows of a table in one text, ordered by the key.
 QString SaveBenchContent(TYDOBASDatabase& ALink, const QString& ATable, const QString& AFields)
 {
     QStringList values;
-    ALink.ReadFieldValues(QStringLiteral("SELECT %1 FROM %2 ORDER BY LOCID, RECID").arg(AFields, ATable), values);
+    ALink.ReadFieldValues(QStringLiteral("SELECT %1 FROM %2 ORDER BY LOCID, RECID").arg(AFields, ATable),
+                          values);
     return values.join(QLatin1Char('\n'));
 }
 
@@ -82,16 +82,26 @@ void BM_SaveObjectsAgainstBatchInserts(benchmark::State& state)
     auto db = TY_Quarvo::CreateRoot<TYClass_Database>();
     db->SetDatabaseName(QStringLiteral("Bench"));
     db->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Bench"));
-    db->YDODatabase()->YDO_OpenConnection(QStringLiteral("DriverID=SQLite;Database=") + file, QString(), false);
+    db->YDODatabase()->YDO_OpenConnection(QStringLiteral("DriverID=SQLite;Database=") + file, QString(),
+                                          false);
     TYDOBASDatabase& link = *db->YDODatabase();
     for (const char* suffix : {"", "_BARE"}) {
         const QString s = QString::fromLatin1(suffix);
-        link.ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_BHLOC%1 (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, "
-                                       "LONGNAME VARCHAR(40))").arg(s));
-        link.ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_BHLAY%1 (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, "
-                                       "DEPTH VARCHAR(40), SOIL VARCHAR(40))").arg(s));
-        link.ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_BHVAL%1 (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, "
-                                       "SNDID VARCHAR(40), DEPTH VARCHAR(40), SNDVALUE VARCHAR(40))").arg(s));
+        link.ExecuteSQL(
+            QStringLiteral(
+                "CREATE TABLE QUARVO_LOC_BHLOC%1 (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, "
+                "LONGNAME VARCHAR(40))")
+                .arg(s));
+        link.ExecuteSQL(
+            QStringLiteral(
+                "CREATE TABLE QUARVO_LOC_BHLAY%1 (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, "
+                "DEPTH VARCHAR(40), SOIL VARCHAR(40))")
+                .arg(s));
+        link.ExecuteSQL(
+            QStringLiteral(
+                "CREATE TABLE QUARVO_LOC_BHVAL%1 (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, "
+                "SNDID VARCHAR(40), DEPTH VARCHAR(40), SNDVALUE VARCHAR(40))")
+                .arg(s));
     }
     auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(db->ObjectTypeDefinitions());
 
@@ -102,7 +112,8 @@ void BM_SaveObjectsAgainstBatchInserts(benchmark::State& state)
         std::vector<QuarvoPtr<TYClass_QuarvoObject>> objects;
         for (int o = 1; o <= Objects + 1; ++o) {
             auto object = TYClass_QuarvoObject::Database_Create(db.get());
-            object->RUNTIME_InitialisationNewInProject(QStringLiteral("ABC123"), quint32(o), QStringLiteral("BH"), *definitions);
+            object->RUNTIME_InitialisationNewInProject(QStringLiteral("ABC123"), quint32(o),
+                                                       QStringLiteral("BH"), *definitions);
             object->GENDATA_SetLongName(QStringLiteral("Well %1").arg(o));
             if (o <= Objects) {
                 TYClass_Table* layers = object->TABLES_TableNeeded(2);
@@ -131,14 +142,18 @@ void BM_SaveObjectsAgainstBatchInserts(benchmark::State& state)
             access->OBJECT_SaveData(*db, *object, SaveLOCOption(slo_ExtractDSBlobs));
         const auto t1 = std::chrono::steady_clock::now();
         {
-            QSqlDatabase sqlite = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_save_bare"));
+            QSqlDatabase sqlite =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_save_bare"));
             sqlite.setDatabaseName(file);
             sqlite.open();
             QSqlQuery general(sqlite), layer(sqlite), value(sqlite);
-            general.prepare(QStringLiteral("INSERT INTO QUARVO_LOC_BHLOC_BARE (PRJ_ID,LOCID,RECID,LONGNAME) VALUES (?,?,?,?)"));
-            layer.prepare(QStringLiteral("INSERT INTO QUARVO_LOC_BHLAY_BARE (PRJ_ID,LOCID,RECID,DEPTH,SOIL) VALUES (?,?,?,?,?)"));
-            value.prepare(QStringLiteral("INSERT INTO QUARVO_LOC_BHVAL_BARE (PRJ_ID,LOCID,RECID,SNDID,DEPTH,SNDVALUE) "
-                                         "VALUES (?,?,?,?,?,?)"));
+            general.prepare(QStringLiteral(
+                "INSERT INTO QUARVO_LOC_BHLOC_BARE (PRJ_ID,LOCID,RECID,LONGNAME) VALUES (?,?,?,?)"));
+            layer.prepare(QStringLiteral(
+                "INSERT INTO QUARVO_LOC_BHLAY_BARE (PRJ_ID,LOCID,RECID,DEPTH,SOIL) VALUES (?,?,?,?,?)"));
+            value.prepare(
+                QStringLiteral("INSERT INTO QUARVO_LOC_BHVAL_BARE (PRJ_ID,LOCID,RECID,SNDID,DEPTH,SNDVALUE) "
+                               "VALUES (?,?,?,?,?,?)"));
             for (const auto& object : objects) {
                 sqlite.transaction();
                 const auto run = [&](QSqlQuery& AQuery, const TYClass_Table* ATable) {
@@ -166,12 +181,18 @@ void BM_SaveObjectsAgainstBatchInserts(benchmark::State& state)
         const auto t2 = std::chrono::steady_clock::now();
         saveSeconds += std::chrono::duration<double>(t1 - t0).count();
         bareSeconds += std::chrono::duration<double>(t2 - t1).count();
-        equal &= SaveBenchContent(link, QStringLiteral("QUARVO_LOC_BHLAY"), QStringLiteral("LOCID || RECID || DEPTH || SOIL")) ==
-                 SaveBenchContent(link, QStringLiteral("QUARVO_LOC_BHLAY_BARE"), QStringLiteral("LOCID || RECID || DEPTH || SOIL"));
-        equal &= SaveBenchContent(link, QStringLiteral("QUARVO_LOC_BHVAL"), QStringLiteral("RECID || SNDID || DEPTH || SNDVALUE")) ==
-                 SaveBenchContent(link, QStringLiteral("QUARVO_LOC_BHVAL_BARE"), QStringLiteral("RECID || SNDID || DEPTH || SNDVALUE"));
-        equal &= SaveBenchContent(link, QStringLiteral("QUARVO_LOC_BHLOC"), QStringLiteral("LOCID || LONGNAME")) ==
-                 SaveBenchContent(link, QStringLiteral("QUARVO_LOC_BHLOC_BARE"), QStringLiteral("LOCID || LONGNAME"));
+        equal &= SaveBenchContent(link, QStringLiteral("QUARVO_LOC_BHLAY"),
+                                  QStringLiteral("LOCID || RECID || DEPTH || SOIL")) ==
+                 SaveBenchContent(link, QStringLiteral("QUARVO_LOC_BHLAY_BARE"),
+                                  QStringLiteral("LOCID || RECID || DEPTH || SOIL"));
+        equal &= SaveBenchContent(link, QStringLiteral("QUARVO_LOC_BHVAL"),
+                                  QStringLiteral("RECID || SNDID || DEPTH || SNDVALUE")) ==
+                 SaveBenchContent(link, QStringLiteral("QUARVO_LOC_BHVAL_BARE"),
+                                  QStringLiteral("RECID || SNDID || DEPTH || SNDVALUE"));
+        equal &=
+            SaveBenchContent(link, QStringLiteral("QUARVO_LOC_BHLOC"), QStringLiteral("LOCID || LONGNAME")) ==
+            SaveBenchContent(link, QStringLiteral("QUARVO_LOC_BHLOC_BARE"),
+                             QStringLiteral("LOCID || LONGNAME"));
     }
     if (!equal) state.SkipWithError("the saved tables differ from the bare inserts");
     state.counters["ratio"] = bareSeconds > 0 ? saveSeconds / bareSeconds : 0;

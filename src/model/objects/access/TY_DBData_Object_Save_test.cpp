@@ -2,17 +2,17 @@
 
 #include "core/EQuarvoError.h"
 #include "core/TQuarvoInstaller.h"
-#include "core/TY_ValueLists.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_Resources.h"
+#include "core/TY_ValueLists.h"
 #include "data/database/DatabaseServiceFakes.h"
 #include "data/database/DatabaseTestSupport.h"
 #include "data/database/EYdoErrors.h"
 #include "data/database/Quarvo_DatabaseClasses.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYDOBASDatabase.h"
-#include "data/database/TYDOLogger.h"
 #include "data/database/TYDODatabase_DDL.h"
+#include "data/database/TYDOLogger.h"
 #include "data/database/testsupport/PreparedDatabaseTest.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "data/tables/TYClass_FieldDef.h"
@@ -30,17 +30,20 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
-#include <QFile>
-#include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "data/database/TYClass_ProjectParams.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "model/objects/access/IQuarvoObjectsAccessServices.h"
+#include <QFile>
 
 namespace {
 
 // The database's definitions are a copy of the fixture's.
 class SaveObjectTypeServices : public DatabaseTest::FakeObjectTypeServices {
 public:
-    explicit SaveObjectTypeServices(const TYClass_ObjectTypeDefinitions& ADefinitions) : Definitions(ADefinitions) {}
+    explicit SaveObjectTypeServices(const TYClass_ObjectTypeDefinitions& ADefinitions)
+        : Definitions(ADefinitions)
+    {
+    }
     QuarvoPtr<TY_Quarvo> CreateObjectTypeDefinitions(TYClass_Database&) override
     {
         return Definitions.CreateRootClassCopy();
@@ -70,18 +73,28 @@ protected:
     void InstallService() override
     {
         Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
-        Structure("BHLOC", 1, {{"LONGNAME", "C", 40, 0}, {"ELEV", "N", 10, 2}})->GetDescription()->SetIsMainTab(true);
+        Structure("BHLOC", 1, {{"LONGNAME", "C", 40, 0}, {"ELEV", "N", 10, 2}})
+            ->GetDescription()
+            ->SetIsMainTab(true);
         Structure("BHLAY", 2, {{"DEPTH", "N", 10, 2}, {"SOIL", "C", 20, 0}, {"PHOTO", "B", 0, 0}});
-        Structure("BHSMP", 9, {{"INVID", "C", 16, 0}, {"INVZBEG", "N", 8, 2}, {"INVZEND", "N", 8, 2},
-                               {"INVNAME", "C", 20, 0}, {"NOTE", "C", 20, 0}});
+        Structure("BHSMP", 9,
+                  {{"INVID", "C", 16, 0},
+                   {"INVZBEG", "N", 8, 2},
+                   {"INVZEND", "N", 8, 2},
+                   {"INVNAME", "C", 20, 0},
+                   {"NOTE", "C", 20, 0}});
         Structure("BHVER", 26, {{"DEPTH", "N", 10, 2}, {"TXT", "C", 20, 0}});
         auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
         type->SetDescriptor(QStringLiteral("BH"));
         for (const char* t : {"BHLOC", "BHLAY", "BHSMP", "BHVER"})
             type->CoreTableNames()->AddString(QString::fromLatin1(t));
         // A borehole type whose first defaults come from the project.
-        Structure("Y1BLOC", 1, {{"LONGNAME", "C", 40, 0}, {"PROJNAME", "C", 40, 0}, {"AUTHOR", "C", 40, 0},
-                                {"REPORTNO", "C", 20, 0}, {"PROJTITLE", "C", 40, 0}});
+        Structure("Y1BLOC", 1,
+                  {{"LONGNAME", "C", 40, 0},
+                   {"PROJNAME", "C", 40, 0},
+                   {"AUTHOR", "C", 40, 0},
+                   {"REPORTNO", "C", 20, 0},
+                   {"PROJTITLE", "C", 40, 0}});
         auto* borehole = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
         borehole->SetDescriptor(QStringLiteral("Y1BORLOG"));
         borehole->CoreTableNames()->AddString(QStringLiteral("Y1BLOC"));
@@ -115,12 +128,14 @@ protected:
                 const TYClass_FieldDef* f = s->GetFieldDefs()->Field(i);
                 fields->AddField(f->Field_Name(), f->Field_Type(), f->Field_Len(), f->Field_Dec());
             }
-            Link().CheckTableInDB(Table(QStringLiteral("LOC_") + s->StructureDescriptor()), tddl_Create, fields.get());
+            Link().CheckTableInDB(Table(QStringLiteral("LOC_") + s->StructureDescriptor()), tddl_Create,
+                                  fields.get());
         }
         Exec(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM, LONGNAME) VALUES "
                             "(:P, 42, 'BH', 'ABC1230042000', 0, 'Well')")
                  .arg(db->SQL_GetTableName(QStringLiteral("LOCREG"))));
-        Exec(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, LONGNAME, ELEV) VALUES (:P, 42, 1, 'Well', 12.5)")
+        Exec(QStringLiteral(
+                 "INSERT INTO %1 (PRJ_ID, LOCID, RECID, LONGNAME, ELEV) VALUES (:P, 42, 1, 'Well', 12.5)")
                  .arg(Table(QStringLiteral("LOC_BHLOC"))));
         struct Layer {
             int ID;
@@ -128,7 +143,8 @@ protected:
             const char* Soil;
         };
         for (const Layer& l : {Layer{3, "1.5", "Sand"}, Layer{5, "2", "Silt"}, Layer{7, "4", "Clay"}})
-            Exec(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, DEPTH, SOIL) VALUES (:P, 42, %2, %3, '%4')")
+            Exec(QStringLiteral(
+                     "INSERT INTO %1 (PRJ_ID, LOCID, RECID, DEPTH, SOIL) VALUES (:P, 42, %2, %3, '%4')")
                      .arg(Table(QStringLiteral("LOC_BHLAY")))
                      .arg(l.ID)
                      .arg(QLatin1String(l.Depth), QLatin1String(l.Soil)));
@@ -141,10 +157,14 @@ protected:
         s->GetFieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
         s->GetFieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 10, 0);
         for (const SaveField& f : Fields)
-            s->GetFieldDefs()->AddField(QString::fromLatin1(f.Name), QString::fromLatin1(f.Type), f.Length, f.Decimals);
+            s->GetFieldDefs()->AddField(QString::fromLatin1(f.Name), QString::fromLatin1(f.Type), f.Length,
+                                        f.Decimals);
         return s;
     }
-    void Exec(const QString& SQL) { Link().ExecuteSQL(SQL, {{QStringLiteral("P"), QStringLiteral("ABC123")}}); }
+    void Exec(const QString& SQL)
+    {
+        Link().ExecuteSQL(SQL, {{QStringLiteral("P"), QStringLiteral("ABC123")}});
+    }
     QString Scalar(const QString& SQL)
     {
         return Link().YDO_FDC_ExecuteScalar(SQL, {{QStringLiteral("P"), QStringLiteral("ABC123")}});
@@ -180,7 +200,8 @@ protected:
     void DefaultsTable(const char* Descriptor)
     {
         auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(db->ObjectTypeDefinitions());
-        TYClass_TableStructure* general = definitions->FindDefinitionsCoreStructure(QString::fromLatin1(Descriptor));
+        TYClass_TableStructure* general =
+            definitions->FindDefinitionsCoreStructure(QString::fromLatin1(Descriptor));
         auto own = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
         own->AssignClass(general->GetFieldDefs());
         general->SetDefaultTableFieldDefs(std::move(own));
@@ -190,9 +211,13 @@ protected:
             const TYClass_FieldDef* f = general->GetFieldDefs()->Field(i);
             fields->AddField(f->Field_Name(), f->Field_Type(), f->Field_Len(), f->Field_Dec());
         }
-        Link().CheckTableInDB(Table(QStringLiteral("DEF_") + QLatin1String(Descriptor)), tddl_Create, fields.get());
+        Link().CheckTableInDB(Table(QStringLiteral("DEF_") + QLatin1String(Descriptor)), tddl_Create,
+                              fields.get());
     }
-    TYClass_Table* Layers(TYClass_QuarvoObject& AObject) { return AObject.TABLES_FindTable(QStringLiteral("BHLAY")); }
+    TYClass_Table* Layers(TYClass_QuarvoObject& AObject)
+    {
+        return AObject.TABLES_FindTable(QStringLiteral("BHLAY"));
+    }
 
     QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs;
     std::unique_ptr<SaveObjectTypeServices> ObjectTypes;
@@ -208,7 +233,9 @@ TEST_F(ObjectsAccessSystemsSave, DifferentialSaveWritesOnlyWhatChanged)
     auto object = Load();
     // Unchanged: not even the register is written.
     object->Runtime.LocRegUpdate = true;
-    EXPECT_FALSE(Logged([&] { Access->OBJECT_SaveData(*db, *object, kSaveCalc); }).contains(QStringLiteral("EXECCMDSET")));
+    EXPECT_FALSE(Logged([&] {
+                     Access->OBJECT_SaveData(*db, *object, kSaveCalc);
+                 }).contains(QStringLiteral("EXECCMDSET")));
 
     TYClass_Table* layers = Layers(*object);
     ASSERT_EQ(layers->GetRecordCount(), 3);
@@ -217,18 +244,21 @@ TEST_F(ObjectsAccessSystemsSave, DifferentialSaveWritesOnlyWhatChanged)
         if (layers->GetRecord(i)->RecordID == 7) clay = i;
     ASSERT_GE(clay, 0);
     layers->DeleteRecord(clay);
-    layers->ChangeRecordFieldData(0, layers->FindFieldIndex(QStringLiteral("SOIL")), QStringLiteral("Gravel"));
+    layers->ChangeRecordFieldData(0, layers->FindFieldIndex(QStringLiteral("SOIL")),
+                                  QStringLiteral("Gravel"));
     TYClass_Record* added = layers->AppendObjectRecord(false);
     added->SetValue(QStringLiteral("DEPTH"), QStringLiteral("6.25"));
     added->SetValue(QStringLiteral("SOIL"), QStringLiteral("Rock"));
     const QString log = Logged([&] { Access->OBJECT_SaveData(*db, *object, kSaveCalc); });
     const QString table = Table(QStringLiteral("LOC_BHLAY"));
     EXPECT_EQ(log.count(QStringLiteral("DELETE FROM ")), 1) << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("DELETE FROM %1 WHERE  (PRJ_ID = :PRJ_ID) AND (LOCID = 42) AND RECID = 7").arg(table)))
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("DELETE FROM %1 WHERE  (PRJ_ID = :PRJ_ID) AND (LOCID = 42) AND RECID = 7").arg(table)))
         << log.toStdString();
     // The blob field is in no column or SET list.
     EXPECT_FALSE(log.contains(QStringLiteral("PHOTO"))) << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("UPDATE %1 SET DEPTH = :P2,SOIL = :P3").arg(table))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("UPDATE %1 SET DEPTH = :P2,SOIL = :P3").arg(table)))
+        << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("INSERT INTO %1 (PRJ_ID,LOCID,RECID,DEPTH,SOIL)").arg(table)))
         << log.toStdString();
     EXPECT_FALSE(db->LastSaveObjectFailed);
@@ -259,7 +289,8 @@ TEST_F(ObjectsAccessSystemsSave, ReplacedTablesGoInBatchesOfFiveHundred)
     versions->TableData()->WasUpdateC = true;
     const QString table = Table(QStringLiteral("LOC_BHVER"));
     const QString log = Logged([&] { Access->OBJECT_SaveData(*db, *object, kSaveCalc); });
-    EXPECT_EQ(log.count(QStringLiteral("DELETE FROM %1 WHERE  (PRJ_ID = :PRJ_ID) AND (LOCID = 42)").arg(table)), 1);
+    EXPECT_EQ(
+        log.count(QStringLiteral("DELETE FROM %1 WHERE  (PRJ_ID = :PRJ_ID) AND (LOCID = 42)").arg(table)), 1);
     EXPECT_EQ(log.count(QStringLiteral("INSERT INTO %1 ").arg(table)), 3) << log.toStdString();
     EXPECT_EQ(log.count(QStringLiteral(" 500 rows")), 2) << log.toStdString();
     EXPECT_EQ(Rows("LOC_BHVER"), 1001);
@@ -269,14 +300,17 @@ TEST_F(ObjectsAccessSystemsSave, HistoryRowsAndMeasuringPointRegisters)
 {
     // History of the general data, where one row is stored already.
     auto history = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
-    for (const SaveField& f : {SaveField{"HISID", "N", 10, 0}, SaveField{"HISDATE", "D", 8, 0}, SaveField{"HISTIME", "C", 5, 0},
-                               SaveField{"DB_USER", "C", 30, 0}, SaveField{"PRJ_ID", "C", 6, 0}, SaveField{"LOCID", "N", 10, 0},
-                               SaveField{"RECID", "N", 10, 0}, SaveField{"LONGNAME", "C", 40, 0}, SaveField{"ELEV", "N", 10, 2}})
+    for (const SaveField& f :
+         {SaveField{"HISID", "N", 10, 0}, SaveField{"HISDATE", "D", 8, 0}, SaveField{"HISTIME", "C", 5, 0},
+          SaveField{"DB_USER", "C", 30, 0}, SaveField{"PRJ_ID", "C", 6, 0}, SaveField{"LOCID", "N", 10, 0},
+          SaveField{"RECID", "N", 10, 0}, SaveField{"LONGNAME", "C", 40, 0}, SaveField{"ELEV", "N", 10, 2}})
         history->AddField(QString::fromLatin1(f.Name), QString::fromLatin1(f.Type), f.Length, f.Decimals);
     Link().CheckTableInDB(Table(QStringLiteral("HIS_BHLOC")), tddl_Create, history.get());
-    Exec(QStringLiteral("INSERT INTO %1 (HISID, PRJ_ID, LOCID, RECID) VALUES (41, :P, 42, 1)").arg(Table(QStringLiteral("HIS_BHLOC"))));
+    Exec(QStringLiteral("INSERT INTO %1 (HISID, PRJ_ID, LOCID, RECID) VALUES (41, :P, 42, 1)")
+             .arg(Table(QStringLiteral("HIS_BHLOC"))));
     auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(db->ObjectTypeDefinitions());
-    definitions->FindDefinitionsCoreStructure(QStringLiteral("BHLOC"))->SetHistoryTableFieldDefs(std::move(history));
+    definitions->FindDefinitionsCoreStructure(QStringLiteral("BHLOC"))
+        ->SetHistoryTableFieldDefs(std::move(history));
 
     auto object = Load();
     object->GENDATA_SetLongName(QStringLiteral("Renamed"));
@@ -292,11 +326,13 @@ TEST_F(ObjectsAccessSystemsSave, HistoryRowsAndMeasuringPointRegisters)
     const QString his = Table(QStringLiteral("HIS_BHLOC"));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(his)), QStringLiteral("2"));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT RECID FROM %1 WHERE HISID = 42").arg(his)), QStringLiteral("0"));
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE HISID = 42").arg(his)), QStringLiteral("Renamed"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE HISID = 42").arg(his)),
+              QStringLiteral("Renamed"));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT LOCID FROM %1 WHERE HISID = 42").arg(his)), QStringLiteral("42"));
     // The sample is mirrored into the register under the register's names.
     const QString reg = db->SQL_GetTableName(QStringLiteral("PRBREG"));
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT INVNAME FROM %1 WHERE PRJ_ID = :P AND LOCID = 42").arg(reg)), QStringLiteral("S1"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT INVNAME FROM %1 WHERE PRJ_ID = :P AND LOCID = 42").arg(reg)),
+              QStringLiteral("S1"));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT INVID FROM %1 WHERE PRJ_ID = :P AND LOCID = 42").arg(reg)),
               QStringLiteral("ABC1230042PRB001"));
     EXPECT_EQ(Rows("LOC_BHSMP"), 1);
@@ -326,14 +362,15 @@ TEST_F(ObjectsAccessSystemsSave, AFailedSaveLeavesEveryTableAsBefore)
         Access->OBJECT_SaveData(*db, *object, kSaveCalc);
         ADD_FAILURE() << "saved";
     } catch (const EQuarvoError& e) {
-        EXPECT_TRUE(e.Errors().contains(GetResString(2017))) << e.Errors().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(e.Errors().contains(GetResString(2017)))
+            << e.Errors().join(QLatin1Char('|')).toStdString();
     }
     EXPECT_TRUE(db->LastSaveObjectFailed);
     EXPECT_EQ(Link().TransactionDepth(), 0);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = :P").arg(Table(QStringLiteral("LOC_BHLOC")))),
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = :P")
+                         .arg(Table(QStringLiteral("LOC_BHLOC")))),
               QStringLiteral("Well"));
     EXPECT_EQ(Rows("LOC_BHLAY"), 3);
-
 }
 
 TEST_F(ObjectsAccessSystemsSave, WriteProtectionAndTheRegisterRow)
@@ -362,7 +399,8 @@ TEST_F(ObjectsAccessSystemsSave, WriteProtectionAndTheRegisterRow)
         EXPECT_EQ(e.GDError(), 2624);
     }
     EXPECT_FALSE(db->LastSaveObjectFailed);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = :P").arg(Table(QStringLiteral("LOC_BHLOC")))),
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = :P")
+                         .arg(Table(QStringLiteral("LOC_BHLOC")))),
               QStringLiteral("Well"));
 
     object->Runtime.LocRegOptions = 0;
@@ -371,7 +409,8 @@ TEST_F(ObjectsAccessSystemsSave, WriteProtectionAndTheRegisterRow)
     Exec(QStringLiteral("UPDATE %1 SET LOCKINFO = 'L' WHERE PRJ_ID = :P").arg(reg));
     Access->OBJECT_SaveData(*db, *object, kSaveCalc);
     // The register row gets the object's values; the lock mark is not the object's.
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT LOCKINFO FROM %1 WHERE PRJ_ID = :P AND LOCID = 42").arg(reg)), QStringLiteral("L"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT LOCKINFO FROM %1 WHERE PRJ_ID = :P AND LOCID = 42").arg(reg)),
+              QStringLiteral("L"));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = :P AND LOCID = 42").arg(reg)),
               QStringLiteral("Renamed"));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(reg)), QStringLiteral("1"));
@@ -383,7 +422,8 @@ class SaveRecordingGroups : public IQuarvoObjectGroups {
 public:
     SaveRecordingGroups() { SetQuarvoObjectGroups(this); }
     ~SaveRecordingGroups() override { SetQuarvoObjectGroups(nullptr); }
-    void DeleteResultObj(TYClass_Database&, const QString& AKey, const QString& AProjectID, qint32 AObjectID) override
+    void DeleteResultObj(TYClass_Database&, const QString& AKey, const QString& AProjectID,
+                         qint32 AObjectID) override
     {
         Calls << QStringLiteral("%1:%2:%3").arg(AKey, AProjectID).arg(AObjectID);
     }
@@ -394,10 +434,12 @@ TEST_F(ObjectsAccessSystemsSave, NewObjectsTakeTheNextFreeIDUpToTheLast)
 {
     const QString reg = db->SQL_GetTableName(QStringLiteral("LOCREG"));
     EXPECT_EQ(Access->OBJECT_NewToProject(*db, QStringLiteral("BH"), QStringLiteral("ABC123")), 43);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT LOCTYPE FROM %1 WHERE PRJ_ID = :P AND LOCID = 43").arg(reg)), QStringLiteral("BH"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT LOCTYPE FROM %1 WHERE PRJ_ID = :P AND LOCID = 43").arg(reg)),
+              QStringLiteral("BH"));
     EXPECT_TRUE(Scalar(QStringLiteral("SELECT INVID FROM %1 WHERE PRJ_ID = :P AND LOCID = 43").arg(reg))
                     .startsWith(QStringLiteral("ABC1230043")));
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = :P AND LOCID = 43").arg(Table(QStringLiteral("LOC_BHLOC")))),
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = :P AND LOCID = 43")
+                         .arg(Table(QStringLiteral("LOC_BHLOC")))),
               GetResString(2318));
     EXPECT_FALSE(db->LastSaveObjectFailed);
     // A second connection to the same database draws the next one.
@@ -407,13 +449,15 @@ TEST_F(ObjectsAccessSystemsSave, NewObjectsTakeTheNextFreeIDUpToTheLast)
         other->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Geo2"));
         other->Settings()->SetConnectionString(ConnectionString());
         ASSERT_TRUE(other->QuarvoOpen());
-        EXPECT_EQ(TY_Quarvo::CreateRoot<TYClass_DBData_Object>()->OBJECT_NewToProject(*other, QStringLiteral("BH"),
-                                                                                     QStringLiteral("ABC123")),
+        EXPECT_EQ(TY_Quarvo::CreateRoot<TYClass_DBData_Object>()->OBJECT_NewToProject(
+                      *other, QStringLiteral("BH"), QStringLiteral("ABC123")),
                   44);
     }
 
     // Gaps below the largest ID are not reused: after 9998 the project is full.
-    Exec(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LOCTYPE, INVID) VALUES (:P, 9998, 'BH', 'ABC1239998000')").arg(reg));
+    Exec(QStringLiteral(
+             "INSERT INTO %1 (PRJ_ID, LOCID, LOCTYPE, INVID) VALUES (:P, 9998, 'BH', 'ABC1239998000')")
+             .arg(reg));
     const int rows = Count(reg);
     try {
         Access->OBJECT_NewToProject(*db, QStringLiteral("BH"), QStringLiteral("ABC123"));
@@ -441,14 +485,16 @@ TEST_F(ObjectsAccessSystemsSave, DeletingAnObjectTakesAllItsRowsOrNone)
     }
     Exec(QStringLiteral("UPDATE %1 SET OPT_PARAM = 0 WHERE PRJ_ID = :P AND LOCID = 42").arg(reg));
     // Without the object groups the removal from them cannot run: the object stays whole.
-    EXPECT_THROW(Access->OBJECT_Delete(*db, QStringLiteral("ABC123"), 42, DeleteObjectOption(doopt_CheckRemoveObjectFromGroups)),
+    EXPECT_THROW(Access->OBJECT_Delete(*db, QStringLiteral("ABC123"), 42,
+                                       DeleteObjectOption(doopt_CheckRemoveObjectFromGroups)),
                  EQuarvoError);
     EXPECT_EQ(Rows("LOC_BHLAY"), 3);
     EXPECT_EQ(Count(reg), 2);
 
     SaveRecordingGroups groups;
     db->LastSaveObjectFailed = true;
-    Access->OBJECT_Delete(*db, QStringLiteral("ABC123"), 42, DeleteObjectOption(doopt_CheckRemoveObjectFromGroups));
+    Access->OBJECT_Delete(*db, QStringLiteral("ABC123"), 42,
+                          DeleteObjectOption(doopt_CheckRemoveObjectFromGroups));
     EXPECT_EQ(groups.Calls, (QStringList{"ABC123:ABC123:42", "DBDEF:ABC123:42"}));
     EXPECT_EQ(Rows("LOC_BHLAY"), 0);
     EXPECT_EQ(Rows("LOC_BHLOC"), 1);
@@ -466,15 +512,18 @@ TEST_F(ObjectsAccessSystemsSave, DeletingAProjectTakesItsRegisterEntryAndRowsOrN
     const QString manager = db->SQL_GetTableName(QStringLiteral("PRJMGR"));
     ASSERT_EQ(Count(manager), 1);
     // Another project's rows stay.
-    Exec(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, DEPTH) VALUES ('XYZ789', 1, 1, 3)").arg(Table(QStringLiteral("LOC_BHLAY"))));
+    Exec(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, DEPTH) VALUES ('XYZ789', 1, 1, 3)")
+             .arg(Table(QStringLiteral("LOC_BHLAY"))));
 
     // Measurements to delete and nobody to delete them: the project stays whole.
-    Exec(QStringLiteral("INSERT INTO %1 (DAT_TYPE, DAT_NAME) VALUES ('ABC', :P)").arg(db->SQL_GetTableName(QStringLiteral("DATTYPES"))));
+    Exec(QStringLiteral("INSERT INTO %1 (DAT_TYPE, DAT_NAME) VALUES ('ABC', :P)")
+             .arg(db->SQL_GetTableName(QStringLiteral("DATTYPES"))));
     try {
         Access->PROJECT_Delete(*db, *params);
         ADD_FAILURE() << "deleted";
     } catch (const EQuarvoError& e) {
-        EXPECT_TRUE(e.Errors().join(QLatin1Char('|')).contains(QStringLiteral("Dam"))) << e.Errors().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(e.Errors().join(QLatin1Char('|')).contains(QStringLiteral("Dam")))
+            << e.Errors().join(QLatin1Char('|')).toStdString();
     }
     EXPECT_EQ(Count(manager), 1);
     EXPECT_EQ(Rows("LOC_BHLAY"), 4);
@@ -503,22 +552,27 @@ TEST_F(ObjectsAccessSystemsSave, DefaultsAreStoredOncePerKey)
     EXPECT_EQ(object->ProjectID(), QStringLiteral("ABC123"));
     EXPECT_EQ(object->ObjectID(), 42u);
     auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(db->ObjectTypeDefinitions());
-    EXPECT_EQ(definitions->FindDefinitionsCoreStructure(QStringLiteral("BHLOC"))->GetFieldDefs()->FindFieldDef(
-                  QStringLiteral("LONGNAME"))->Field_Def(),
+    EXPECT_EQ(definitions->FindDefinitionsCoreStructure(QStringLiteral("BHLOC"))
+                  ->GetFieldDefs()
+                  ->FindFieldDef(QStringLiteral("LONGNAME"))
+                  ->Field_Def(),
               QStringLiteral("Default well"));
 
     // With unique location IDs the defaults are the user's, not the project's.
     db->Settings()->SetCompatibilityString(QStringLiteral("UniqueLocationID=1"));
     const QString user = TYClass_DBData_Object::LOCDEF_DefaultsKey(*db, QStringLiteral("ABC123"));
     ASSERT_NE(user, QStringLiteral("ABC123"));
-    Exec(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, LONGNAME) VALUES ('OTHER1', 9999, 1, 'Theirs')").arg(def));
+    Exec(
+        QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, LONGNAME) VALUES ('OTHER1', 9999, 1, 'Theirs')")
+            .arg(def));
     object->GENDATA_SetLongName(QStringLiteral("Mine"));
     Access->LOCDEF_SetDefaults(*db, QStringLiteral("ABC123"), *object, true);
     EXPECT_EQ(Count(def), 3);
     auto mine = TYClass_QuarvoObject::Database_Create(db.get());
     ASSERT_TRUE(Access->LOCDEF_LoadDefaults(*db, QStringLiteral("ABC123"), QStringLiteral("BH"), *mine));
     EXPECT_EQ(mine->GENDATA_GetLongName(), QStringLiteral("Mine"));
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = 'OTHER1'").arg(def)), QStringLiteral("Theirs"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = 'OTHER1'").arg(def)),
+              QStringLiteral("Theirs"));
 }
 
 TEST_F(ObjectsAccessSystemsSave, FirstDefaultsFromTheProjectParameters)
@@ -532,9 +586,12 @@ TEST_F(ObjectsAccessSystemsSave, FirstDefaultsFromTheProjectParameters)
     params->EnhancedProjectParams()->SetText(QStringLiteral("R-7"));
     Access->LOCDEF_PrepareFirstY1BORLOGDefaults(*db, *params);
     const QString def = Table(QStringLiteral("DEF_Y1BLOC"));
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT PROJNAME FROM %1 WHERE PRJ_ID = :P").arg(def)), QStringLiteral("Dam"));
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT AUTHOR FROM %1 WHERE PRJ_ID = :P").arg(def)), QStringLiteral("Me"));
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT REPORTNO FROM %1 WHERE PRJ_ID = :P").arg(def)), QStringLiteral("R-7"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT PROJNAME FROM %1 WHERE PRJ_ID = :P").arg(def)),
+              QStringLiteral("Dam"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT AUTHOR FROM %1 WHERE PRJ_ID = :P").arg(def)),
+              QStringLiteral("Me"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT REPORTNO FROM %1 WHERE PRJ_ID = :P").arg(def)),
+              QStringLiteral("R-7"));
     EXPECT_TRUE(Scalar(QStringLiteral("SELECT PROJTITLE FROM %1 WHERE PRJ_ID = :P").arg(def)).isEmpty());
     // A failure is no error of the caller's: without the table nothing happens.
     Link().DropTableInDB(def);
@@ -543,20 +600,26 @@ TEST_F(ObjectsAccessSystemsSave, FirstDefaultsFromTheProjectParameters)
 
 TEST_F(ObjectsAccessSystemsSave, BatchReplacementOfGeneralDataAndLayerGroups)
 {
-    Access->OBJECT_ReplaceObjectGeneralData(*db, QStringLiteral("ABC123"), 42,
-                                            {QStringLiteral("LONGNAME=Renamed=twice"), QStringLiteral("ELEV")});
+    Access->OBJECT_ReplaceObjectGeneralData(
+        *db, QStringLiteral("ABC123"), 42,
+        {QStringLiteral("LONGNAME=Renamed=twice"), QStringLiteral("ELEV")});
     const QString loc = Table(QStringLiteral("LOC_BHLOC"));
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = :P").arg(loc)), QStringLiteral("Renamed=twice"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = :P").arg(loc)),
+              QStringLiteral("Renamed=twice"));
     EXPECT_TRUE(Scalar(QStringLiteral("SELECT ELEV FROM %1 WHERE PRJ_ID = :P").arg(loc)).isEmpty());
 
     // The project's groups are read from the table; no object is loaded.
-    Link().ExecuteSQL(QStringLiteral("CREATE TABLE %1 (PRJ_ID VARCHAR(6), LOCID INTEGER, INTGRUPPE VARCHAR(10))")
-                          .arg(Table(QStringLiteral("LOC_S3SCHTIT"))));
+    Link().ExecuteSQL(
+        QStringLiteral("CREATE TABLE %1 (PRJ_ID VARCHAR(6), LOCID INTEGER, INTGRUPPE VARCHAR(10))")
+            .arg(Table(QStringLiteral("LOC_S3SCHTIT"))));
     for (const char* group : {"B", "A", "B"})
-        Exec(QStringLiteral("INSERT INTO %1 VALUES (:P, 1, '%2')").arg(Table(QStringLiteral("LOC_S3SCHTIT")), QLatin1String(group)));
+        Exec(QStringLiteral("INSERT INTO %1 VALUES (:P, 1, '%2')")
+                 .arg(Table(QStringLiteral("LOC_S3SCHTIT")), QLatin1String(group)));
     Link().ExecuteSQL(QStringLiteral("DELETE FROM %1").arg(db->SQL_GetTableName(QStringLiteral("LOCREG"))));
     QStringList groups;
-    EXPECT_TRUE(Access->OBJECT_ReadSEP3LayerVersions(*db, QStringLiteral("ABC123"), -1, groups, QStringLiteral("LONGNAME"))
+    EXPECT_TRUE(Access
+                    ->OBJECT_ReadSEP3LayerVersions(*db, QStringLiteral("ABC123"), -1, groups,
+                                                   QStringLiteral("LONGNAME"))
                     .isEmpty());
     EXPECT_EQ(groups, (QStringList{"A", "B"}));
 }
@@ -583,11 +646,16 @@ TEST_F(ObjectsAccessSystemsSave, CopiesWithinOneDatabaseGetNewKeysOrLeaveNothing
     EXPECT_EQ(formulas.Options.at(0), FormulaCalculationOption(trecfcopt_ObjectTable) |
                                           FormulaCalculationOption(trecfcopt_ObjectNewGUIDs));
     const QString reg = db->SQL_GetTableName(QStringLiteral("LOCREG"));
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT LOCID FROM %1 WHERE PRJ_ID = 'XYZ789'").arg(reg)), QStringLiteral("1"));
-    EXPECT_TRUE(Scalar(QStringLiteral("SELECT INVID FROM %1 WHERE PRJ_ID = 'XYZ789'").arg(reg)).startsWith(QStringLiteral("XYZ7890001")));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT LOCID FROM %1 WHERE PRJ_ID = 'XYZ789'").arg(reg)),
+              QStringLiteral("1"));
+    EXPECT_TRUE(Scalar(QStringLiteral("SELECT INVID FROM %1 WHERE PRJ_ID = 'XYZ789'").arg(reg))
+                    .startsWith(QStringLiteral("XYZ7890001")));
     const QString layers = Table(QStringLiteral("LOC_BHLAY"));
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PRJ_ID = 'XYZ789' AND LOCID = 1").arg(layers)), QStringLiteral("3"));
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PRJ_ID = :P AND LOCID = 42").arg(layers)), QStringLiteral("3"));
+    EXPECT_EQ(
+        Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PRJ_ID = 'XYZ789' AND LOCID = 1").arg(layers)),
+        QStringLiteral("3"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PRJ_ID = :P AND LOCID = 42").arg(layers)),
+              QStringLiteral("3"));
 
     // A copy under a key that is taken fails whole: 2035 names it, no row of it stays.
     auto object = Load();
@@ -610,28 +678,37 @@ TEST_F(ObjectsAccessSystemsSave, MeasuringPointNamesAndResultObjects)
     Exec(QStringLiteral("UPDATE %1 SET SHORTNAME = 'BH1' WHERE PRJ_ID = :P").arg(reg));
     const QString samples = db->SQL_GetTableName(QStringLiteral("PRBREG"));
     Exec(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, INVID, INVZBEG, INVZEND, INVNAME) VALUES "
-                        "(:P, 42, 1, 'ABC1230042PRB001', 1.5, 2, '7')").arg(samples));
+                        "(:P, 42, 1, 'ABC1230042PRB001', 1.5, 2, '7')")
+             .arg(samples));
     Exec(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, INVID, INVZBEG, INVZEND, INVNAME) VALUES "
-                        "(:P, 42, 2, 'ABC1230042PRB002', 2.25, 3, 'A7')").arg(samples));
+                        "(:P, 42, 2, 'ABC1230042PRB002', 2.25, 3, 'A7')")
+             .arg(samples));
     QStringList invids, names;
     Access->OBJECT_ReadMesPointNames(*db, QStringLiteral("ABC123"), 42, 3, 0, invids, names, mponlt_simple);
     EXPECT_EQ(invids, (QStringList{"ABC1230042PRB001", "ABC1230042PRB002"}));
     EXPECT_EQ(names, (QStringList{"BH1 : 007 (1.5 - 2)", "BH1 : A7 (2.25 - 3)"}));
-    Access->OBJECT_ReadMesPointNames(*db, QStringLiteral("ABC123"), 42, 1, 0, invids, names, mponlt_dictionary);
+    Access->OBJECT_ReadMesPointNames(*db, QStringLiteral("ABC123"), 42, 1, 0, invids, names,
+                                     mponlt_dictionary);
     EXPECT_EQ(names, QStringList{QStringLiteral("ABC1230042000\tWell\tBH1")});
 
     EXPECT_FALSE(Access->MORVEL_HasResultObject(*db, QStringLiteral("{G'1}")));
-    Link().ExecuteSQL(QStringLiteral("CREATE TABLE %1 (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, OBJECTGUID VARCHAR(40), "
-                                     "OBJECTOPT INTEGER)").arg(Table(QStringLiteral("LOC_Y1GROOPT"))));
-    Exec(QStringLiteral("INSERT INTO %1 VALUES (:P, 42, 1, '{G''1}', 2)").arg(Table(QStringLiteral("LOC_Y1GROOPT"))));
+    Link().ExecuteSQL(
+        QStringLiteral(
+            "CREATE TABLE %1 (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, OBJECTGUID VARCHAR(40), "
+            "OBJECTOPT INTEGER)")
+            .arg(Table(QStringLiteral("LOC_Y1GROOPT"))));
+    Exec(QStringLiteral("INSERT INTO %1 VALUES (:P, 42, 1, '{G''1}', 2)")
+             .arg(Table(QStringLiteral("LOC_Y1GROOPT"))));
     EXPECT_TRUE(Access->MORVEL_HasResultObject(*db, QStringLiteral("{G'1}")));
     EXPECT_FALSE(Access->MORVEL_HasResultObject(*db, QStringLiteral("{G'2}")));
     std::vector<QuarvoPtr<TY_Quarvo>> objects;
-    Access->MORVEL_ReadObjects(*db, QStringLiteral("ABC123"), QStringLiteral("BH"), objects, 2, QString(), true);
+    Access->MORVEL_ReadObjects(*db, QStringLiteral("ABC123"), QStringLiteral("BH"), objects, 2, QString(),
+                               true);
     ASSERT_EQ(objects.size(), 1u);
     EXPECT_EQ(QuarvoCast<TYClass_QuarvoObject>(objects.front().get())->ObjectID(), 42u);
     objects.clear();
-    Access->MORVEL_ReadObjects(*db, QStringLiteral("ABC123"), QStringLiteral("BH"), objects, 3, QString(), true);
+    Access->MORVEL_ReadObjects(*db, QStringLiteral("ABC123"), QStringLiteral("BH"), objects, 3, QString(),
+                               true);
     EXPECT_TRUE(objects.empty());
 }
 
@@ -645,7 +722,8 @@ TEST_F(ObjectsAccessSystemsSave, FormulasAndDescriptionsAreRecalculatedAndSaved)
         ASSERT_EQ(formulas.Options.size(), 1);
         EXPECT_EQ(formulas.Options.at(0), FormulaCalculationOption(trecfcopt_ObjectTable));
     }
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = :P").arg(Table(QStringLiteral("LOC_BHLOC")))),
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = :P")
+                         .arg(Table(QStringLiteral("LOC_BHLOC")))),
               QStringLiteral("Calculated"));
     EXPECT_FALSE(ProcessingTokenHeld());
     // Without a ground description in the layer table nothing is saved.
@@ -657,11 +735,14 @@ TEST_F(ObjectsAccessSystemsSave, UniqueLocationIDsSkipTheNumbersOfNoObject)
     const QString reg = db->SQL_GetTableName(QStringLiteral("LOCREG"));
     Link().ExecuteSQL(QStringLiteral("DELETE FROM %1").arg(reg));
     // 9999 is the defaults' object: the next number after 9998 is 0001 of the next project.
-    Exec(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LOCTYPE, INVID) VALUES ('000001', 9998, 'BH', '0000019998000')").arg(reg));
+    Exec(QStringLiteral(
+             "INSERT INTO %1 (PRJ_ID, LOCID, LOCTYPE, INVID) VALUES ('000001', 9998, 'BH', '0000019998000')")
+             .arg(reg));
     QString project;
     EXPECT_EQ(Access->OBJECT_New(*db, QStringLiteral("BH"), project), 1);
     EXPECT_EQ(project, QStringLiteral("000002"));
-    EXPECT_TRUE(Scalar(QStringLiteral("SELECT INVID FROM %1 WHERE PRJ_ID = '000002'").arg(reg)).startsWith(QStringLiteral("0000020001")));
+    EXPECT_TRUE(Scalar(QStringLiteral("SELECT INVID FROM %1 WHERE PRJ_ID = '000002'").arg(reg))
+                    .startsWith(QStringLiteral("0000020001")));
     project.clear();
     EXPECT_EQ(Access->OBJECT_New(*db, QStringLiteral("BH"), project), 2);
     EXPECT_EQ(project, QStringLiteral("000002"));

@@ -10,9 +10,9 @@
 #include "data/database/IQuarvoDatabaseServices.h"
 #include "data/database/Quarvo_DatabaseClasses.h"
 #include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/TYDOUnitOfWork.h"
-#include "data/database/TYClass_ProjectParams.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
@@ -46,7 +46,6 @@ const bool gAllocatorTuned = (SetupQuarvoMemoryAllocator(), true);
 constexpr int Objects = 1000;
 constexpr int Layers = 20;
 
-
 void BM_LoadObjectsIntoCache(benchmark::State& state)
 {
     AddQuarvoObjectsClassRegistrationWithTheirBase();
@@ -70,23 +69,30 @@ void BM_LoadObjectsIntoCache(benchmark::State& state)
     auto db = TY_Quarvo::CreateRoot<TYClass_Database>();
     db->SetDatabaseName(QStringLiteral("Bench"));
     db->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Bench"));
-    db->YDODatabase()->YDO_OpenConnection(QStringLiteral("DriverID=SQLite;Database=") + file, QString(), false);
+    db->YDODatabase()->YDO_OpenConnection(QStringLiteral("DriverID=SQLite;Database=") + file, QString(),
+                                          false);
     TYDOBASDatabase& link = *db->YDODatabase();
-    link.ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_LOCREG (PRJ_ID VARCHAR(6), LOCID INTEGER, LOCTYPE "
-                                   "VARCHAR(8), INVID VARCHAR(16), OPT_PARAM INTEGER)"));
-    link.ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_BHLOC (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, "
-                                   "LONGNAME VARCHAR(40))"));
-    link.ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_BHLAY (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, "
-                                   "DEPTH VARCHAR(10), SOIL VARCHAR(10))"));
+    link.ExecuteSQL(
+        QStringLiteral("CREATE TABLE QUARVO_LOC_LOCREG (PRJ_ID VARCHAR(6), LOCID INTEGER, LOCTYPE "
+                       "VARCHAR(8), INVID VARCHAR(16), OPT_PARAM INTEGER)"));
+    link.ExecuteSQL(
+        QStringLiteral("CREATE TABLE QUARVO_LOC_BHLOC (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, "
+                       "LONGNAME VARCHAR(40))"));
+    link.ExecuteSQL(
+        QStringLiteral("CREATE TABLE QUARVO_LOC_BHLAY (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, "
+                       "DEPTH VARCHAR(10), SOIL VARCHAR(10))"));
     {
         TYDOUnitOfWork work(link);
         for (int o = 1; o <= Objects; ++o) {
             const QVariantMap key{{QStringLiteral("L"), o}};
-            link.ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_LOC_LOCREG VALUES ('ABC123', :L, 'BH', '', 0)"), key);
-            link.ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_LOC_BHLOC VALUES ('ABC123', :L, 1, 'Well')"), key);
+            link.ExecuteSQL(
+                QStringLiteral("INSERT INTO QUARVO_LOC_LOCREG VALUES ('ABC123', :L, 'BH', '', 0)"), key);
+            link.ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_LOC_BHLOC VALUES ('ABC123', :L, 1, 'Well')"),
+                            key);
             for (int l = 1; l <= Layers; ++l)
-                link.ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_LOC_BHLAY VALUES ('ABC123', :L, :R, :D, 'Sand')"),
-                                {{QStringLiteral("L"), o}, {QStringLiteral("R"), l}, {QStringLiteral("D"), l * 0.5}});
+                link.ExecuteSQL(
+                    QStringLiteral("INSERT INTO QUARVO_LOC_BHLAY VALUES ('ABC123', :L, :R, :D, 'Sand')"),
+                    {{QStringLiteral("L"), o}, {QStringLiteral("R"), l}, {QStringLiteral("D"), l * 0.5}});
         }
         work.Commit();
     }
@@ -108,11 +114,13 @@ void BM_LoadObjectsIntoCache(benchmark::State& state)
         const auto t1 = std::chrono::steady_clock::now();
         qint64 rows = 0;
         {
-            QSqlDatabase sqlite = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_bare"));
+            QSqlDatabase sqlite =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_bare"));
             sqlite.setDatabaseName(file);
             sqlite.open();
             QSqlQuery query(sqlite);
-            query.prepare(QStringLiteral("SELECT * FROM QUARVO_LOC_BHLAY WHERE PRJ_ID = ? AND LOCID = ? ORDER BY DEPTH"));
+            query.prepare(QStringLiteral(
+                "SELECT * FROM QUARVO_LOC_BHLAY WHERE PRJ_ID = ? AND LOCID = ? ORDER BY DEPTH"));
             QSqlQuery general(sqlite);
             general.prepare(QStringLiteral("SELECT * FROM QUARVO_LOC_BHLOC WHERE PRJ_ID = ? AND LOCID = ?"));
             for (int o = 1; o <= Objects; ++o)
@@ -137,7 +145,8 @@ void BM_LoadObjectsIntoCache(benchmark::State& state)
         lookupSeconds += std::chrono::duration<double>(t3 - t2).count();
     }
     state.counters["ratio"] = bareSeconds > 0 ? cacheSeconds / bareSeconds : 0;
-    state.counters["lookup_ns"] = state.iterations() ? lookupSeconds * 1e9 / (double(state.iterations()) * Objects) : 0;
+    state.counters["lookup_ns"] =
+        state.iterations() ? lookupSeconds * 1e9 / (double(state.iterations()) * Objects) : 0;
     state.SetItemsProcessed(state.iterations() * Objects);
     db.reset();
     SetQuarvoSystemStructures(nullptr);

@@ -1,32 +1,31 @@
 #include "model/objects/access/TY_DBData_Object.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TQuarvoInstaller.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_SmallRecords.h"
 #include "core/TY_ValueLists.h"
 #include "data/database/DatabaseServiceFakes.h"
 #include "data/database/DatabaseTestSupport.h"
 #include "data/database/EYdoErrors.h"
-#include "data/database/TYDOLogger.h"
-#include "data/database/TYDODatabase_DDL.h"
-#include "foundation/download/Quarvo_ZipUtils.h"
-#include "model/objects/TY_DynamicMeasurementData.h"
-#include <QFileInfo>
-#include "foundation/helpers/Quarvo_UIBridge.h"
-#include "core/TQuarvoInstaller.h"
 #include "data/database/Quarvo_DatabaseClasses.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYDOBASDatabase.h"
+#include "data/database/TYDODatabase_DDL.h"
+#include "data/database/TYDOLogger.h"
 #include "data/tables/Quarvo_TablesClasses.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "data/tables/table/TY_Tables.h"
 #include "foundation/Quarvo_FoundationClasses.h"
-#include "data/tables/TYClass_FieldDefs.h"
-#include "data/tables/TYClass_TableDescription.h"
-#include "data/tables/structures/TYClass_TableStructure.h"
+#include "foundation/download/Quarvo_ZipUtils.h"
+#include "foundation/helpers/Quarvo_UIBridge.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/TY_DynamicMeasurementData.h"
 #include "model/objects/TY_ObjectRegistry.h"
 #include "model/objects/TY_QuarvoObjectParams.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
@@ -35,16 +34,21 @@
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include <QFileInfo>
 
 namespace {
 
-const auto* const RegisteredEnvironment = testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
+const auto* const RegisteredEnvironment =
+    testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
 
 // The object-type service of the test: the database's definitions are a
 // copy of the fixture's.
 class FixtureObjectTypeServices : public DatabaseTest::FakeObjectTypeServices {
 public:
-    explicit FixtureObjectTypeServices(const TYClass_ObjectTypeDefinitions& ADefinitions) : Definitions(ADefinitions) {}
+    explicit FixtureObjectTypeServices(const TYClass_ObjectTypeDefinitions& ADefinitions)
+        : Definitions(ADefinitions)
+    {
+    }
     QuarvoPtr<TY_Quarvo> CreateObjectTypeDefinitions(TYClass_Database&) override
     {
         return Definitions.CreateRootClassCopy();
@@ -59,7 +63,7 @@ class ObjectsAccessSystems : public ::testing::Test {
 protected:
     static constexpr const char* kTables[] = {"QUARVO_LOC_LOCREG", "QUARVO_LOC_BHLOC", "QUARVO_LOC_BHLAY",
                                               "QUARVO_LOC_BHREG",  "QUARVO_LOC_BHVAL", "QUARVO_LOC_Y1GRDYDA",
-                                              "QUARVO_MES_MESREG", "QUARVO_DEF_BHLOC",  "QUARVO_LOC_BHGEO"};
+                                              "QUARVO_MES_MESREG", "QUARVO_DEF_BHLOC", "QUARVO_LOC_BHGEO"};
     void SetUp() override
     {
         AddQuarvoObjectsClassRegistrationWithTheirBase();
@@ -72,7 +76,9 @@ protected:
         Structure("BHREG", 10, {"SNDID", "SNDNAME"});
         Structure("BHVAL", 11, {"SNDID", "DEPTH", "SNDVALUE"});
         Structure("Y1GRDYDA", 37, {});
-        Defs->FindDefinitionsCoreStructure(QStringLiteral("Y1GRDYDA"))->GetDescription()->SetIsClassData(true);
+        Defs->FindDefinitionsCoreStructure(QStringLiteral("Y1GRDYDA"))
+            ->GetDescription()
+            ->SetIsClassData(true);
         Structure("BHGEO", 34, {"GEOWKT", "NOTE"});
         auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
         type->SetDescriptor(QStringLiteral("BH"));
@@ -84,22 +90,28 @@ protected:
         db = TY_Quarvo::CreateRoot<TYClass_Database>();
         db->SetDatabaseName(QStringLiteral("Geo"));
         db->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Geo"));
-        db->YDODatabase()->YDO_OpenConnection(DatabaseTest::SystemUnderTest().ConnectionString, QString(), false);
+        db->YDODatabase()->YDO_OpenConnection(DatabaseTest::SystemUnderTest().ConnectionString, QString(),
+                                              false);
         DropTables();
-        Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_LOCREG (PRJ_ID VARCHAR(6), LOCID "
-                                         "INTEGER, LOCTYPE VARCHAR(8), INVID VARCHAR(16), OPT_PARAM INTEGER)"));
-        Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_BHLOC (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
-                                         "INTEGER, LONGNAME VARCHAR(40))"));
-        Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_BHLAY (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
-                                         "INTEGER, DEPTH VARCHAR(10), SOIL VARCHAR(10))"));
+        Link().ExecuteSQL(
+            QStringLiteral("CREATE TABLE QUARVO_LOC_LOCREG (PRJ_ID VARCHAR(6), LOCID "
+                           "INTEGER, LOCTYPE VARCHAR(8), INVID VARCHAR(16), OPT_PARAM INTEGER)"));
+        Link().ExecuteSQL(
+            QStringLiteral("CREATE TABLE QUARVO_LOC_BHLOC (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
+                           "INTEGER, LONGNAME VARCHAR(40))"));
+        Link().ExecuteSQL(
+            QStringLiteral("CREATE TABLE QUARVO_LOC_BHLAY (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
+                           "INTEGER, DEPTH VARCHAR(10), SOIL VARCHAR(10))"));
         // The register and the class data hold blobs: made through the
         // database layer's DDL, which knows each system's blob type.
         CreateBlobTable("QUARVO_LOC_BHREG", {"SNDID", "SNDNAME"}, "SNDDATA");
         CreateBlobTable("QUARVO_LOC_Y1GRDYDA", {}, "YCLASSDATA");
-        Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_BHVAL (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
-                                         "INTEGER, SNDID INTEGER, DEPTH VARCHAR(10), SNDVALUE VARCHAR(10))"));
-        Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_BHGEO (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
-                                         "INTEGER, GEOWKT VARCHAR(80), NOTE VARCHAR(20))"));
+        Link().ExecuteSQL(
+            QStringLiteral("CREATE TABLE QUARVO_LOC_BHVAL (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
+                           "INTEGER, SNDID INTEGER, DEPTH VARCHAR(10), SNDVALUE VARCHAR(10))"));
+        Link().ExecuteSQL(
+            QStringLiteral("CREATE TABLE QUARVO_LOC_BHGEO (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
+                           "INTEGER, GEOWKT VARCHAR(80), NOTE VARCHAR(20))"));
         for (const char* project : {"ABC123", "A'B123"}) {
             const QString p = QString::fromLatin1(project);
             Insert("LOCREG", {p, 42, QStringLiteral("BH"), p + QStringLiteral("0042BOH000"), 0},
@@ -148,9 +160,9 @@ protected:
     {
         TQuarvoStream stream(Content);
         ZipStreamInPlace(stream, QString::fromLatin1(Entry));
-        Link().YDO_PutBlobData(QStringLiteral("QUARVO_LOC_") + QLatin1String(Table), QString::fromLatin1(Field),
-                               QStringLiteral("PRJ_ID = :P AND LOCID = 42"), {{QStringLiteral("P"), QStringLiteral("ABC123")}},
-                               stream);
+        Link().YDO_PutBlobData(QStringLiteral("QUARVO_LOC_") + QLatin1String(Table),
+                               QString::fromLatin1(Field), QStringLiteral("PRJ_ID = :P AND LOCID = 42"),
+                               {{QStringLiteral("P"), QStringLiteral("ABC123")}}, stream);
     }
     void MakeRegisterMain()
     {
@@ -159,7 +171,8 @@ protected:
             ->GetDescription()
             ->SetIsMainTab(true);
     }
-    void Structure(const char* Desc, quint16 Type, std::initializer_list<const char*> Fields, bool Main = false)
+    void Structure(const char* Desc, quint16 Type, std::initializer_list<const char*> Fields,
+                   bool Main = false)
     {
         auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
         s->GetDescription()->SetTab_Desc(QString::fromLatin1(Desc));
@@ -255,15 +268,18 @@ TEST_F(ObjectsAccessSystems, StoredRowsBecomeRecordsWithTheirIDs)
     auto single = TYClass_QuarvoObject::Database_Create(db.get());
     single->Runtime.LoadSingleTableDescriptor = QStringLiteral("bhlay");
     single->Runtime.LoadSingleTableRecordID = 5;
-    TY_Quarvo::CreateRoot<TYClass_DBData_Object>()->OBJECT_LoadData(*db, *single, QStringLiteral("ABC123"), 42);
+    TY_Quarvo::CreateRoot<TYClass_DBData_Object>()->OBJECT_LoadData(*db, *single, QStringLiteral("ABC123"),
+                                                                    42);
     EXPECT_EQ(Descriptors(*single), QStringList{QStringLiteral("BHLAY")});
-    EXPECT_EQ(single->TABLES_FindTable(QStringLiteral("BHLAY"))->GetRecord(0)->GetValue(QStringLiteral("SOIL")),
-              QStringLiteral("Silt"));
+    EXPECT_EQ(
+        single->TABLES_FindTable(QStringLiteral("BHLAY"))->GetRecord(0)->GetValue(QStringLiteral("SOIL")),
+        QStringLiteral("Silt"));
 }
 
 TEST_F(ObjectsAccessSystems, AGeometryTableGivesItsShapeTextsOnly)
 {
-    Insert("BHGEO", {QStringLiteral("ABC123"), 42, 9, QStringLiteral("POINT (3 4)"), QStringLiteral("gis side")});
+    Insert("BHGEO",
+           {QStringLiteral("ABC123"), 42, 9, QStringLiteral("POINT (3 4)"), QStringLiteral("gis side")});
     Insert("BHGEO", {QStringLiteral("ABC123"), 42, 2, QStringLiteral("LINESTRING (0 0, 1 1)"), QString()});
     Insert("BHGEO", {QStringLiteral("ABC123"), 43, 1, QStringLiteral("POINT (9 9)"), QString()});
     auto object = Load(Types({34}));
@@ -271,7 +287,8 @@ TEST_F(ObjectsAccessSystems, AGeometryTableGivesItsShapeTextsOnly)
     ASSERT_NE(geometry, nullptr);
     ASSERT_EQ(geometry->GetRecordCount(), 2);
     EXPECT_EQ(geometry->GetRecord(0)->RecordID, 2);
-    EXPECT_EQ(geometry->GetRecord(0)->GetValue(QStringLiteral("GEOWKT")), QStringLiteral("LINESTRING (0 0, 1 1)"));
+    EXPECT_EQ(geometry->GetRecord(0)->GetValue(QStringLiteral("GEOWKT")),
+              QStringLiteral("LINESTRING (0 0, 1 1)"));
     EXPECT_EQ(geometry->GetRecord(1)->RecordID, 9);
     EXPECT_EQ(geometry->GetRecord(1)->GetValue(QStringLiteral("GEOWKT")), QStringLiteral("POINT (3 4)"));
     EXPECT_TRUE(geometry->GetRecord(1)->GetValue(QStringLiteral("NOTE")).isEmpty());
@@ -283,17 +300,20 @@ TEST_F(ObjectsAccessSystems, AFormulaObjectIsLoadedFromTheDatabaseOnce)
     auto cache = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectsCache>();
     cache->Loader = access.get();
     TLTO_TabSet general = Types({1});
-    TYClass_QuarvoObject* first = cache->FormelQuarvoObjectNeeded(db.get(), QStringLiteral("ABC1230042BOH000"), general);
+    TYClass_QuarvoObject* first =
+        cache->FormelQuarvoObjectNeeded(db.get(), QStringLiteral("ABC1230042BOH000"), general);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GENDATA_GetLongName(), QStringLiteral("Well ABC123"));
     EXPECT_EQ(first->TABLES_FindTable(QStringLiteral("BHLAY")), nullptr);
     // The second request is answered from the cache, not from the changed row.
     Link().ExecuteSQL(QStringLiteral("UPDATE QUARVO_LOC_BHLOC SET LONGNAME = 'Renamed'"));
-    TYClass_QuarvoObject* second = cache->FormelQuarvoObjectNeeded(db.get(), QStringLiteral("ABC1230042"), general);
+    TYClass_QuarvoObject* second =
+        cache->FormelQuarvoObjectNeeded(db.get(), QStringLiteral("ABC1230042"), general);
     EXPECT_EQ(second, first);
     EXPECT_EQ(second->GENDATA_GetLongName(), QStringLiteral("Well ABC123"));
     // An object the register does not hold fails and leaves nothing behind.
-    EXPECT_THROW(cache->FormelQuarvoObjectNeeded(db.get(), QStringLiteral("ABC1230666"), general), EQuarvoError);
+    EXPECT_THROW(cache->FormelQuarvoObjectNeeded(db.get(), QStringLiteral("ABC1230666"), general),
+                 EQuarvoError);
     EXPECT_EQ(cache->QuarvoObjects()->Count(), 1);
 }
 
@@ -326,7 +346,8 @@ TEST_F(ObjectsAccessSystems, FailuresAddTheOpenLineAndTheRegisterIsReadOnce)
     // An unknown unit system is an error of the load.
     auto units = TYClass_QuarvoObject::Database_Create(db.get());
     try {
-        access->OBJECT_LoadData(*db, *units, QStringLiteral("ABC123"), 42, {}, {}, 0, QStringLiteral("{NO-SUCH-UNITS}"));
+        access->OBJECT_LoadData(*db, *units, QStringLiteral("ABC123"), 42, {}, {}, 0,
+                                QStringLiteral("{NO-SUCH-UNITS}"));
         ADD_FAILURE() << "loaded";
     } catch (const EQuarvoError& e) {
         EXPECT_EQ(e.GDError(), 8713);
@@ -350,7 +371,8 @@ TEST_F(ObjectsAccessSystems, ClassDataFromItsZippedBlob)
     Insert("Y1GRDYDA", {QStringLiteral("A'B123"), 42, 1}, "PRJ_ID, LOCID, RECID");
 
     auto object = Load();
-    auto* loaded = QuarvoCast<TYClass_DynamicMeasurementData>(object->TABLES_FindTableClassData(quint16(897)));
+    auto* loaded =
+        QuarvoCast<TYClass_DynamicMeasurementData>(object->TABLES_FindTableClassData(quint16(897)));
     ASSERT_NE(loaded, nullptr);
     EXPECT_NE(loaded->DynTables()->FindTableByDescriptor(QStringLiteral("RES1")), nullptr);
     // An empty blob leaves no table.
@@ -386,18 +408,20 @@ TEST_F(ObjectsAccessSystems, DataSequenceValuesFromBlobsOrRows)
 
 TEST_F(ObjectsAccessSystems, DoubledSequencesReachTheCallbackAndTheRepairKeepsValues)
 {
-    TQuarvoObjectDatabaseServices& services = *static_cast<TQuarvoObjectDatabaseServices*>(
-        QuarvoDatabaseServices<IQuarvoObjectServices>());
+    TQuarvoObjectDatabaseServices& services =
+        *static_cast<TQuarvoObjectDatabaseServices*>(QuarvoDatabaseServices<IQuarvoObjectServices>());
     MakeRegisterMain();
     EXPECT_TRUE(services.CheckDataSequences(*db));
     // Two more rows of SNDID 1: one with values of its own, one without.
-    Insert("BHREG", {QStringLiteral("ABC123"), 42, 2, 1, QStringLiteral("CPT 1b")}, "PRJ_ID, LOCID, RECID, SNDID, SNDNAME");
-    Insert("BHREG", {QStringLiteral("ABC123"), 42, 3, 1, QStringLiteral("CPT 1c")}, "PRJ_ID, LOCID, RECID, SNDID, SNDNAME");
+    Insert("BHREG", {QStringLiteral("ABC123"), 42, 2, 1, QStringLiteral("CPT 1b")},
+           "PRJ_ID, LOCID, RECID, SNDID, SNDNAME");
+    Insert("BHREG", {QStringLiteral("ABC123"), 42, 3, 1, QStringLiteral("CPT 1c")},
+           "PRJ_ID, LOCID, RECID, SNDID, SNDNAME");
     TQuarvoStream blob(QByteArray("1\t2\r\n"));
     ZipStreamInPlace(blob, QStringLiteral("SNDDATA"));
     Link().YDO_PutBlobData(QStringLiteral("QUARVO_LOC_BHREG"), QStringLiteral("SNDDATA"),
-                           QStringLiteral("PRJ_ID = :P AND RECID = 2"), {{QStringLiteral("P"), QStringLiteral("ABC123")}},
-                           blob);
+                           QStringLiteral("PRJ_ID = :P AND RECID = 2"),
+                           {{QStringLiteral("P"), QStringLiteral("ABC123")}}, blob);
     QStringList shown;
     TQuarvoUIBridge& bridge = QuarvoUIBridge();
     const auto previous = bridge.UIOnShowDBDataSequenceError;
@@ -412,9 +436,10 @@ TEST_F(ObjectsAccessSystems, DoubledSequencesReachTheCallbackAndTheRepairKeepsVa
     db->OBJECT_RepairDataSequences();
     EXPECT_TRUE(services.CheckDataSequences(*db));
     auto rows = TY_Quarvo::CreateRoot<TYClass_Table>();
-    Link().ReadTableContent(QStringLiteral("SELECT RECID, SNDID FROM QUARVO_LOC_BHREG WHERE PRJ_ID = :P ORDER BY RECID"),
-                            {{QStringLiteral("P"), QStringLiteral("ABC123")}}, *rows,
-                            ReadTableContentOption(rtcoo_ExpandStructure));
+    Link().ReadTableContent(
+        QStringLiteral("SELECT RECID, SNDID FROM QUARVO_LOC_BHREG WHERE PRJ_ID = :P ORDER BY RECID"),
+        {{QStringLiteral("P"), QStringLiteral("ABC123")}}, *rows,
+        ReadTableContentOption(rtcoo_ExpandStructure));
     ASSERT_EQ(rows->GetRecordCount(), 2);
     EXPECT_EQ(rows->GetRecord(0)->GetValueInt(1), 1);
     EXPECT_EQ(rows->GetRecord(1)->GetValueInt(0), 2);
@@ -427,8 +452,9 @@ TEST_F(ObjectsAccessSystems, MeasurementDetailsByINVID)
     int id = 1;
     for (const char* invid : {"ABC1230042PRB001", "ABC1230042PRB001", "ABC1230042BOH000", "ABC1230042PRB02",
                               "ABC1230042PRB00003", "XYZ7890042PRB001"})
-        Link().ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_MES_MESREG VALUES (:ID, :INV)"),
-                          {{QStringLiteral("ID"), id++}, {QStringLiteral("INV"), QString::fromLatin1(invid)}});
+        Link().ExecuteSQL(
+            QStringLiteral("INSERT INTO QUARVO_MES_MESREG VALUES (:ID, :INV)"),
+            {{QStringLiteral("ID"), id++}, {QStringLiteral("INV"), QString::fromLatin1(invid)}});
     QStringList invids;
     db->INFO_ObjectDetailsINVIDs(QStringLiteral("ABC123"), 42, invids);
     // INVIDs of 15 and 17 characters are no measuring points.
@@ -442,13 +468,15 @@ TEST_F(ObjectsAccessSystems, MeasurementDetailsByINVID)
 
 TEST_F(ObjectsAccessSystems, DefaultsAreMadeCurrentOncePerProject)
 {
-    Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_DEF_BHLOC (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, "
-                                     "LONGNAME VARCHAR(40))"));
+    Link().ExecuteSQL(
+        QStringLiteral("CREATE TABLE QUARVO_DEF_BHLOC (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, "
+                       "LONGNAME VARCHAR(40))"));
     auto setDefault = [&](const char* Project, const char* Name) {
         Link().ExecuteSQL(QStringLiteral("DELETE FROM QUARVO_DEF_BHLOC WHERE PRJ_ID = :P"),
                           {{QStringLiteral("P"), QString::fromLatin1(Project)}});
         Link().ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_DEF_BHLOC VALUES (:P, 9999, 1, :N)"),
-                          {{QStringLiteral("P"), QString::fromLatin1(Project)}, {QStringLiteral("N"), QString::fromLatin1(Name)}});
+                          {{QStringLiteral("P"), QString::fromLatin1(Project)},
+                           {QStringLiteral("N"), QString::fromLatin1(Name)}});
     };
     setDefault("ABC123", "Default well");
     setDefault("A'B123", "Other default");
@@ -457,7 +485,9 @@ TEST_F(ObjectsAccessSystems, DefaultsAreMadeCurrentOncePerProject)
     auto fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
     fields->AssignClass(general->GetFieldDefs());
     general->SetDefaultTableFieldDefs(std::move(fields));
-    auto defaultOf = [&] { return general->GetFieldDefs()->FindFieldDef(QStringLiteral("LONGNAME"))->Field_Def(); };
+    auto defaultOf = [&] {
+        return general->GetFieldDefs()->FindFieldDef(QStringLiteral("LONGNAME"))->Field_Def();
+    };
 
     auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
     access->LOCDEF_GetDefaults(*db, QStringLiteral("BH"), QStringLiteral("ABC123"));

@@ -99,18 +99,30 @@ inline void AnsiObjectRecord(const QByteArray& In, qsizetype& P, QByteArray& Out
             Out += bytes;
             break;
         }
-        case ptByte: Out += In.mid(P, 1); P += 1; break;
+        case ptByte:
+            Out += In.mid(P, 1);
+            P += 1;
+            break;
         case ptInt16:
-        case ptWord16: Out += In.mid(P, 2); P += 2; break;
+        case ptWord16:
+            Out += In.mid(P, 2);
+            P += 2;
+            break;
         case ptInt32:
-        case ptWord32: Out += In.mid(P, 4); P += 4; break;
+        case ptWord32:
+            Out += In.mid(P, 4);
+            P += 4;
+            break;
         case ptStream: {
             const qint32 n = qint32(u32(P));
             Out += In.mid(P, 4 + n);
             P += 4 + n;
             break;
         }
-        default: Out += In.mid(P, 8); P += 8; break;
+        default:
+            Out += In.mid(P, 8);
+            P += 8;
+            break;
         }
     }
 }

@@ -3,8 +3,8 @@
 #include "core/TY_ValueLists.h"
 #include "data/tables/records/TY_Record.h"
 
-#include <algorithm>
 #include "model/queries/layer/TYClass_SVQ_LayerQuery.h"
+#include <algorithm>
 
 TSVO_QSSchicht::TSVO_QSSchicht() : CalcLay(TSVQ_CalculatedLayers::Create()) {}
 

@@ -27,10 +27,11 @@ class TYClass_SVQ_Geothermic;
 // supplies it): the text value, and the variable's field type in CalcVarType.
 // The run asks with TransOpts to_WithOutReformat: the value as stored, so
 // that a number reads as one.
-using TOnTranslateRecordData = std::function<QString(
-    const QString& TextMacro, int TranslateLanguage, const QString& AUnitSystem, const TYClass_Record* TranslateRecord,
-    const TYClass_TableStructure* TableStructure, const TLTO_CalculatedLocTypeVars& TheValueList,
-    TQuarvoFieldType& CalcVarType, const QString& AnInvid, TSVO_TransOpts TransOpts)>;
+using TOnTranslateRecordData =
+    std::function<QString(const QString& TextMacro, int TranslateLanguage, const QString& AUnitSystem,
+                          const TYClass_Record* TranslateRecord, const TYClass_TableStructure* TableStructure,
+                          const TLTO_CalculatedLocTypeVars& TheValueList, TQuarvoFieldType& CalcVarType,
+                          const QString& AnInvid, TSVO_TransOpts TransOpts)>;
 
 // What the run knows of the object.
 struct TQuarvoObjectLayerQueryInfo {
@@ -87,8 +88,8 @@ public:
     TSVO_YLQExecuteResult GetGeneralResult() const;
     // One value per detail whose class or packet the packet lists: the
     // record's field (FieldIndex >= 0) or the value of the kind.
-    void GetGenDetailValues(const TYClass_IDList* LayerList, int Kind, int FieldIndex, double BoreholeElevation,
-                            TQuarvoRealCollection& Values) const;
+    void GetGenDetailValues(const TYClass_IDList* LayerList, int Kind, int FieldIndex,
+                            double BoreholeElevation, TQuarvoRealCollection& Values) const;
     // MEAN, MIN, MAX, SUM, else the first value; 0 for an empty list.
     static double CalcGenDetailValue(const TQuarvoRealCollection& Values, const QString& Aggregate);
     TSVO_YLQExecuteResult GetFolgeResult() const;
@@ -108,8 +109,8 @@ public:
                       TYClass_Record& Params) const;
     // The legend's sign of a valid geothermal value; position 2 the value
     // shown, 1 empty, 3 to 7 as for packets.
-    void GetGeothermicSign(const TYClass_SVQ_Geothermic* Geothermic, TLayerSign& Sign, double BoreholeElevation,
-                           TYClass_Record& Params) const;
+    void GetGeothermicSign(const TYClass_SVQ_Geothermic* Geothermic, TLayerSign& Sign,
+                           double BoreholeElevation, TYClass_Record& Params) const;
     // The next free main sign entry (code 1); nothing when four are used.
     static void AddOneStyle(TLayerSign& Sign, qint32 SignNr, quint32 BackColor, quint32 SignColor);
     // The codes by the number of entries: 1; 3,3; 3,4,4; 4,4,4,4.

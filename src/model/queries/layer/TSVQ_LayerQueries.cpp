@@ -176,7 +176,8 @@ TYClass_SVQ_LayerQuery* TSVQ_LayerQueries::GetSyntaxClass(const QString& ObjectT
     return nullptr;
 }
 
-int TSVQ_LayerQueries::GetSyntaxOperationID(const QString& ObjectTypeDesc, const QString& LayerTableDesc) const
+int TSVQ_LayerQueries::GetSyntaxOperationID(const QString& ObjectTypeDesc,
+                                            const QString& LayerTableDesc) const
 {
     const TYClass_SVQ_LayerQuery* syntax = GetSyntaxClass(ObjectTypeDesc);
     if (!syntax) return -1;
@@ -202,7 +203,8 @@ void TSVQ_LayerQueries::GetOperations(const QString& Selection, TSVQ_Operation K
     List.clear();
     const QString file = GetIndexFileName(Selection);
     if (file.isEmpty()) return;
-    if (const TYClass_SVQ_LayerQuery* query = LoadLayerQuery(file)) query->GetOperations(Kind, List, CalcFilter);
+    if (const TYClass_SVQ_LayerQuery* query = LoadLayerQuery(file))
+        query->GetOperations(Kind, List, CalcFilter);
 }
 
 QString TSVQ_LayerQueries::GetIndexFileName(const QString& Selection)

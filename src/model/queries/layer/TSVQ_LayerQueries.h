@@ -60,8 +60,8 @@ public:
     // ---- Entry points of the editors, the preview and the macros ----
     // The name of the first layer class of the object type's syntax class
     // that holds for the record; empty without syntax class or class.
-    QString SVQMain_CheckSchichtSyntaxGLS(const TQuarvoObjectLayerQueryInfo& Info, const TYClass_Table& LayerTable,
-                                          const TYClass_Record& Record);
+    QString SVQMain_CheckSchichtSyntaxGLS(const TQuarvoObjectLayerQueryInfo& Info,
+                                          const TYClass_Table& LayerTable, const TYClass_Record& Record);
     // The classes and clauses found on one layer and its sub-layers.
     bool SVQMain_LayerQueryPreview(const QString& FileName, int ClassificationID,
                                    const TQuarvoObjectLayerQueryInfo& Info, const TYClass_Table& LayerTable,
@@ -77,7 +77,7 @@ public:
     // the item's sign. The operation, or null when the query or the
     // operation is missing.
     TYClass_SVQ_Geothermic* GeothermicLegendToDictionary(const QString& FileName, const QString& Descriptor,
-                                                        int GeothermicID);
+                                                         int GeothermicID);
 
 private:
     QString FSystemFolder;

@@ -23,7 +23,8 @@ protected:
             QDir(Dir.path()).mkpath(QString::fromLatin1(f));
     }
     QString Folder(const char* Name) const { return Dir.filePath(QString::fromLatin1(Name)); }
-    QString WriteQuery(const char* Folder_, const char* Name, const QString& ObjectType = QStringLiteral("BOHRUNG"))
+    QString WriteQuery(const char* Folder_, const char* Name,
+                       const QString& ObjectType = QStringLiteral("BOHRUNG"))
     {
         auto q = MakeQuery();
         q->SetObjectTypeDesc(ObjectType);
@@ -41,8 +42,8 @@ TEST_F(LayerQueryCache, SearchPathKeepsTheSystemFolderOutOfTheRegistry)
     EXPECT_EQ(cache.SearchFolders, Folder("system"));
     cache.SetSearchPath({Folder("system"), QStringLiteral("/p1"), QStringLiteral("/p2")});
     QStringList stored;
-    RegReadStringList(QStringLiteral("ChildWindows\\YLQEDIT"), QStringLiteral("SearchPath"), QStringLiteral("P"),
-                      100, stored);
+    RegReadStringList(QStringLiteral("ChildWindows\\YLQEDIT"), QStringLiteral("SearchPath"),
+                      QStringLiteral("P"), 100, stored);
     EXPECT_EQ(stored, (QStringList{QStringLiteral("/p1"), QStringLiteral("/p2")}));
     EXPECT_EQ(cache.SearchFolders, Folder("system") + QStringLiteral(";/p1;/p2"));
     // A new cache reads them back behind the system folder.
@@ -80,7 +81,8 @@ TEST_F(LayerQueryCache, FilesOfAllFoldersAreListedAndLoadedOnce)
         cache.GetOperations(QString::fromLatin1(selection), glqo_class, ops, qlcb_all);
         EXPECT_TRUE(ops.isEmpty()) << selection;
     }
-    EXPECT_EQ(cache.GetIndexFileName(QStringLiteral("c [1]")), QDir(Folder("p2")).filePath(QStringLiteral("c.YLQ")));
+    EXPECT_EQ(cache.GetIndexFileName(QStringLiteral("c [1]")),
+              QDir(Folder("p2")).filePath(QStringLiteral("c.YLQ")));
     cache.UnLoadLayerQuery(first);
     cache.UnLoadLayerQuery(nullptr);
     EXPECT_EQ(cache.GetLayerQuery(a), nullptr);
@@ -109,7 +111,8 @@ TEST_F(LayerQueryCache, BadFilesAndFolders)
     f.close();
     const auto raised = RaisedBy([&] { cache.LoadLayerQuery(broken); });
     ASSERT_TRUE(raised);
-    EXPECT_TRUE(raised->Lines.last().contains(QStringLiteral("broken.YLQ"))) << raised->Lines.join(u'|').toStdString();
+    EXPECT_TRUE(raised->Lines.last().contains(QStringLiteral("broken.YLQ")))
+        << raised->Lines.join(u'|').toStdString();
     EXPECT_EQ(cache.LoadLayerQueryIgnExc(broken), nullptr);
     EXPECT_EQ(cache.LoadLayerQueryIgnExc(broken + QStringLiteral(".missing")), nullptr);
     EXPECT_EQ(cache.Queries.Count(), 0);

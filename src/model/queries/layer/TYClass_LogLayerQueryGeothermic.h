@@ -41,7 +41,8 @@ protected:
       "GeothermicDisplay")                                                                                   \
     X(VALUE, 2, TY_PropertyString, String, Intervalls, SetIntervalls, "Intervalls")                          \
     X(VALUE, 3, TY_PropertyReal, Real, EndDepth, SetEndDepth, "EndDepth")                                    \
-    X(ENUM, 4, TY_PropertyByte, TLayerQueryGeothermicText, GeothermicText, SetGeothermicText, "GeothermicText") \
+    X(ENUM, 4, TY_PropertyByte, TLayerQueryGeothermicText, GeothermicText, SetGeothermicText,                \
+      "GeothermicText")                                                                                      \
     X(VALUE, 5, TY_PropertyByte, Boolean, IgnoreUnknownLayers, SetIgnoreUnknownLayers, "IgnoreUnknownLayers")
 
 class TYClass_LogLayerQueryGeothermic : public TY_Quarvo {

@@ -20,8 +20,13 @@ protected:
         AddQuarvoGraphicsBasicClassRegistration();
         AddQuarvoQueriesClassRegistration();
         RegisterQuarvoCoreClasses();
-        auto& petro = AddDictionary("S3PETRO", {{"mS", "Mittelsand"}, {"fS", "Feinsand"}, {"gS", "Grobsand"},
-                                                {"G", "Kies"}, {"u", "schluffig"}, {"t", "tonig"}},
+        auto& petro = AddDictionary("S3PETRO",
+                                    {{"mS", "Mittelsand"},
+                                     {"fS", "Feinsand"},
+                                     {"gS", "Grobsand"},
+                                     {"G", "Kies"},
+                                     {"u", "schluffig"},
+                                     {"t", "tonig"}},
                                     ",-()");
         auto* t = petro.TypeParams()->AddClassToCollection<TYClass_DictionaryTypeParam>();
         t->SetTypeID(1);
@@ -95,8 +100,8 @@ TEST_F(LayerQueryClauses, CodesPositionsTransitionsAndAttributes)
         Clause->ClauselAttributes()->SetClauselAttributes(c.Attr);
         Clause->ClauselAttributes()->ClauselAttrMust()->SetSingleDef(QString::fromLatin1(c.AttrMust));
         Clause->ClauselAttributes()->ClauselAttrOEDef()->SetSingleDef(QString::fromLatin1(c.AttrOnly));
-        EXPECT_EQ(Decide(c.Text), c.Expected) << c.Def << " in " << c.Text << " main " << int(c.Main)
-                                               << " attr " << int(c.Attr);
+        EXPECT_EQ(Decide(c.Text), c.Expected)
+            << c.Def << " in " << c.Text << " main " << int(c.Main) << " attr " << int(c.Attr);
     }
 }
 
@@ -141,13 +146,17 @@ TEST_F(LayerQueryClauses, SingleClauseSearchReturnsTheFirstDefinitionThatMatches
     TYClass_Record* row = table->AppendRecord();
     row->SetValue(1, QStringLiteral("fS(u),G"));
     const QStringList defs{QStringLiteral("mS"), QStringLiteral("G"), QStringLiteral("fS")};
-    EXPECT_EQ(Clause->ExecuteSingleClausel(*row, *table->TableStructure(), QStringLiteral("PETRO"), defs, *Tree), 1);
+    EXPECT_EQ(
+        Clause->ExecuteSingleClausel(*row, *table->TableStructure(), QStringLiteral("PETRO"), defs, *Tree),
+        1);
     EXPECT_EQ(Clause->ClauselField(), QStringLiteral("PETRO"));
     EXPECT_EQ(Clause->ExecuteSingleClausel(*row, *table->TableStructure(), QStringLiteral("PETRO"),
                                            {QStringLiteral("gS"), QStringLiteral("t")}, *Tree),
               -1);
     row->SetValue(1, QString());
-    EXPECT_EQ(Clause->ExecuteSingleClausel(*row, *table->TableStructure(), QStringLiteral("PETRO"), defs, *Tree), -1);
+    EXPECT_EQ(
+        Clause->ExecuteSingleClausel(*row, *table->TableStructure(), QStringLiteral("PETRO"), defs, *Tree),
+        -1);
 }
 
 }  // namespace

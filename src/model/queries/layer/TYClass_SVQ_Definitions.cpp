@@ -124,7 +124,8 @@ void SVQAddShownChildren(TY_Quarvo& Parent, std::initializer_list<TY_Quarvo*> Ch
 {
     TYClass_SVQ_LayerQuery* query = OwnerLayerQuery(&Parent);
     for (TY_Quarvo* child : Children)
-        if (child && (!query || query->TreeViewUI_CanAddChildClass(child))) Parent.TreeViewUI_AddChildClass(child);
+        if (child && (!query || query->TreeViewUI_CanAddChildClass(child)))
+            Parent.TreeViewUI_AddChildClass(child);
 }
 
 }  // namespace
@@ -379,17 +380,19 @@ bool TYClass_SVQ_Clausel::ClauselTrue(TQuarvoTreeSEP3& Tree, const QString& Dict
     return false;
 }
 
-int TYClass_SVQ_Clausel::ExecuteSingleClausel(const IQuarvoRecord& Record, const TYClass_TableStructure& Structure,
-                                             const QString& FieldName, const QStringList& Definitions,
-                                             TQuarvoTreeSEP3& Tree)
+int TYClass_SVQ_Clausel::ExecuteSingleClausel(const IQuarvoRecord& Record,
+                                              const TYClass_TableStructure& Structure,
+                                              const QString& FieldName, const QStringList& Definitions,
+                                              TQuarvoTreeSEP3& Tree)
 {
     const TYClass_FieldDefs* fields = Structure.FieldDefs();
     const int index = fields ? fields->FindFieldIndex(FieldName) : -1;
     // The stored field decides the dictionary before the requested one
     // replaces it.
-    const QString dictionary = ClauselField().compare(QLatin1String("ROCKNAME"), Qt::CaseInsensitive) == 0
-                                   ? QStringLiteral("S3PETRO")
-                                   : (fields && index >= 0 ? fields->GetFieldDictionaryDesc(index) : QString());
+    const QString dictionary =
+        ClauselField().compare(QLatin1String("ROCKNAME"), Qt::CaseInsensitive) == 0
+            ? QStringLiteral("S3PETRO")
+            : (fields && index >= 0 ? fields->GetFieldDictionaryDesc(index) : QString());
     SetClauselField(FieldName);
     const QString text = index >= 0 ? Record.GetValue(index) : QString();
     for (int i = 0; i < Definitions.size(); ++i) {
@@ -400,8 +403,8 @@ int TYClass_SVQ_Clausel::ExecuteSingleClausel(const IQuarvoRecord& Record, const
     return -1;
 }
 
-bool TYClass_SVQ_Clausel::Must(const TQuarvoTreeSEP3& Tree, const TYClass_Dictionary* Dic, const TYClass_SVQ_SearchDef* S,
-             const TCodeList& L)
+bool TYClass_SVQ_Clausel::Must(const TQuarvoTreeSEP3& Tree, const TYClass_Dictionary* Dic,
+                               const TYClass_SVQ_SearchDef* S, const TCodeList& L)
 {
     if (!S || S->ListDef.isEmpty()) return true;
     if (L.empty()) return false;
@@ -412,8 +415,9 @@ bool TYClass_SVQ_Clausel::Must(const TQuarvoTreeSEP3& Tree, const TYClass_Dictio
     return true;
 }
 
-bool TYClass_SVQ_Clausel::OnlyExcl(const TQuarvoTreeSEP3& Tree, const TYClass_Dictionary* Dic, TSVQ_CodePosOnlyExcl Mode,
-                 const TYClass_SVQ_SearchDef* S, const TCodeList& L)
+bool TYClass_SVQ_Clausel::OnlyExcl(const TQuarvoTreeSEP3& Tree, const TYClass_Dictionary* Dic,
+                                   TSVQ_CodePosOnlyExcl Mode, const TYClass_SVQ_SearchDef* S,
+                                   const TCodeList& L)
 {
     if (!S || S->ListDef.isEmpty() || L.empty()) return true;
     const QList<int> quant = S->QuantValues();

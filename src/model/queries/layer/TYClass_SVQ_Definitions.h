@@ -9,9 +9,9 @@
 #include "core/legacy/SV_QTC.h"
 
 #include <QList>
+#include <QStringList>
 #include <memory>
 #include <vector>
-#include <QStringList>
 
 class TYClass_IDList;
 class TYClass_GraphicSign;
@@ -126,18 +126,17 @@ class TYClass_SVQ_Clausel : public TY_Quarvo {
     // The index of the first search definition whose codes the record's
     // field holds, or -1. The tree carries the dictionary lookup.
     int ExecuteSingleClausel(const IQuarvoRecord& Record, const TYClass_TableStructure& Structure,
-                             const QString& FieldName, const QStringList& Definitions,
-                             TQuarvoTreeSEP3& Tree);
+                             const QString& FieldName, const QStringList& Definitions, TQuarvoTreeSEP3& Tree);
 
     // The two tests on a list of neighbouring codes: every code of the
     // definition is in the list (true without codes, false for an empty
     // list); no code of it is (qcp_excl) or only its codes are (qcp_only),
     // true without codes or for an empty list.
     using TCodeList = std::vector<std::unique_ptr<TSEP3_NodeCodeInfo>>;
-    static bool Must(const TQuarvoTreeSEP3& Tree, const TYClass_Dictionary* Dic, const TYClass_SVQ_SearchDef* S,
-                     const TCodeList& L);
-    static bool OnlyExcl(const TQuarvoTreeSEP3& Tree, const TYClass_Dictionary* Dic, TSVQ_CodePosOnlyExcl Mode,
-                         const TYClass_SVQ_SearchDef* S, const TCodeList& L);
+    static bool Must(const TQuarvoTreeSEP3& Tree, const TYClass_Dictionary* Dic,
+                     const TYClass_SVQ_SearchDef* S, const TCodeList& L);
+    static bool OnlyExcl(const TQuarvoTreeSEP3& Tree, const TYClass_Dictionary* Dic,
+                         TSVQ_CodePosOnlyExcl Mode, const TYClass_SVQ_SearchDef* S, const TCodeList& L);
 
     // Run time: the field's index (-1), the field's dictionary and the
     // position in the parameter list (-1), set by the evaluation.
@@ -237,7 +236,8 @@ class TYClass_SVQ_Layer : public TY_Quarvo {
     // The formula with the layer's result parameters ("$name$" by the value
     // of the line name=value, "," read as "."), then the remaining names by
     // the input values when given; Error when it does not calculate.
-    double CalculateFormel(const QString& Formula, const IQuarvoInputPropertiesValues* Values, bool& Error) const;
+    double CalculateFormel(const QString& Formula, const IQuarvoInputPropertiesValues* Values,
+                           bool& Error) const;
 
     // Run time: the result expression uses the top or the bottom depth.
     bool ExprHasDepthF = false;

@@ -115,7 +115,8 @@ class TYClass_SVQ_Calculations : public TY_Quarvo {
     X(VALUE, 4, TY_PropertyWord16, Word16, BasisID, SetBasisID, "BasisID")                                   \
     X(VALUE, 5, TY_PropertyString, String, ExpressionWithoutWater, SetExpressionWithoutWater,                \
       "ExpressionWithoutWater")                                                                              \
-    X(VALUE, 6, TY_PropertyString, String, ExpressionWithWater, SetExpressionWithWater, "ExpressionWithWater") \
+    X(VALUE, 6, TY_PropertyString, String, ExpressionWithWater, SetExpressionWithWater,                      \
+      "ExpressionWithWater")                                                                                 \
     X(CHILD, 8, TYClass_RangeLegendItems, Legend, "Legend")                                                  \
     X(VALUE, 9, TY_PropertyString, String, ExpressionUnknownWater, SetExpressionUnknownWater,                \
       "ExpressionUnknownWater")

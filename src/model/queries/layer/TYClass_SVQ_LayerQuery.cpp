@@ -12,10 +12,10 @@
 #include "foundation/helpers/Quarvo_Text.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_RangeLegendItem.h"
-#include "model/queries/QuarvoStoredGenerations.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeVars.h"
+#include "model/queries/QuarvoStoredGenerations.h"
 #include "model/queries/layer/TYClass_SVQ_Definitions.h"
 #include "model/queries/layer/TYClass_SVQ_Execute.h"
 
@@ -217,7 +217,8 @@ void TYClass_SVQ_LayerQuery::AssignFromLegacyClassification(const TSVQ_Classific
         s->SetLayerSubOE(o->LayerSubOE);
         SVQSetIDs(s->LayerSubOEDef(), o->LayerSubOEDef);
         l->LayerGroundWater()->SetGroundWater(o->LayerWasser);
-        l->LayerSign()->SetVectorSign(signTab, SVQSignNumber(o->LayerSignIdx), o->LayerSignCol, o->LayerSignBCol, 0);
+        l->LayerSign()->SetVectorSign(signTab, SVQSignNumber(o->LayerSignIdx), o->LayerSignCol,
+                                      o->LayerSignBCol, 0);
         l->LayerResult()->SetResultGUID(o->LayerGUID);
         l->LayerResult()->SetResultExpression(o->LayerExpr);
     }
@@ -239,7 +240,8 @@ void TYClass_SVQ_LayerQuery::AssignFromLegacyClassification(const TSVQ_Classific
         g->SetUseAnzahlEinzel(o->UseAnzahlEinzel);
         g->SetAnzahlEinzel(o->AnzahlEinzel);
         SVQSetIDs(p->PaketStockwerk()->StockwerkList(), o->StockNrList);
-        p->PaketSign()->SetVectorSign(signTab, SVQSignNumber(o->PaketSignIdx), o->PaketSignCol, o->PaketSignBCol, 0);
+        p->PaketSign()->SetVectorSign(signTab, SVQSignNumber(o->PaketSignIdx), o->PaketSignCol,
+                                      o->PaketSignBCol, 0);
         p->PaketResult()->SetResultGUID(o->PaketGUID);
         p->PaketResult()->SetResultExpression(o->PaketExpr);
     }
@@ -255,7 +257,8 @@ void TYClass_SVQ_LayerQuery::AssignFromLegacyClassification(const TSVQ_Classific
         d->SetTiefenBereich(o->TiefenBereich);
         f->FolgeGroundWater()->SetGroundWater(o->FolgeWasser);
         SVQSetIDs(f->FolgeStockwerk()->StockwerkList(), o->StockNrList);
-        f->FolgeSign()->SetVectorSign(signTab, SVQSignNumber(o->FolgeSignIdx), o->FolgeSignCol, o->FolgeSignBCol, 0);
+        f->FolgeSign()->SetVectorSign(signTab, SVQSignNumber(o->FolgeSignIdx), o->FolgeSignCol,
+                                      o->FolgeSignBCol, 0);
         f->FolgeResult()->SetResultGUID(o->FolgeGUID);
     }
     const std::pair<const TSVQ_ObjColl*, TY_Quarvo*> operations[] = {
@@ -501,8 +504,8 @@ bool TYClass_SVQ_LayerQuery::CheckFolgeIDs(const TYClass_IDList* IDs) const
     return !IDs || Definitions()->Folgen()->CheckCollectionItemIDs(1, IDs->GetSeparatedIDs(QLatin1Char(',')));
 }
 
-TYClass_SVQ_Paket* TYClass_SVQ_LayerQuery::CheckGeneralisationLayers(
-    const TYClass_SVQ_Operation* Generalisation) const
+TYClass_SVQ_Paket*
+TYClass_SVQ_LayerQuery::CheckGeneralisationLayers(const TYClass_SVQ_Operation* Generalisation) const
 {
     TQuarvoIntegerCollection layers(false);
     const TYClass_IDList* ids = Generalisation->IDs();
@@ -619,7 +622,8 @@ bool TYClass_SVQ_LayerQuery::CanDeleteItem(TY_Quarvo* Item, QString& Message) co
     };
     auto anyOperation = [&](const TY_Quarvo* Collection, int ID) {
         for (int i = 0; i < Collection->Count(); ++i)
-            if (auto* op = Collection->CollectionItemClass<TYClass_SVQ_Operation>(i); op && SVQListHas(op->IDs(), ID))
+            if (auto* op = Collection->CollectionItemClass<TYClass_SVQ_Operation>(i);
+                op && SVQListHas(op->IDs(), ID))
                 return true;
         return false;
     };
@@ -627,7 +631,8 @@ bool TYClass_SVQ_LayerQuery::CanDeleteItem(TY_Quarvo* Item, QString& Message) co
         const TYClass_SVQ_Calculations* calcs = Execute()->Calculations();
         for (int i = 0; i < calcs->Count(); ++i) {
             const auto* c = calcs->CollectionItemClass<TYClass_SVQ_Calculation>(i);
-            if (c && c->CalculationBasis() == Basis && (General ? c->GeneralID() : c->BasisID()) == ID) return true;
+            if (c && c->CalculationBasis() == Basis && (General ? c->GeneralID() : c->BasisID()) == ID)
+                return true;
         }
         return false;
     };
@@ -643,7 +648,8 @@ bool TYClass_SVQ_LayerQuery::CanDeleteItem(TY_Quarvo* Item, QString& Message) co
         if (anyOperation(Execute()->Generalisations(), p->PaketID())) return refuse(4494);
         const TYClass_SVQ_Folgen* folgen = Definitions()->Folgen();
         for (int i = 0; i < folgen->Count(); ++i)
-            if (auto* f = folgen->CollectionItemClass<TYClass_SVQ_Folge>(i); f && SVQListHas(f->PaketList(), p->PaketID()))
+            if (auto* f = folgen->CollectionItemClass<TYClass_SVQ_Folge>(i);
+                f && SVQListHas(f->PaketList(), p->PaketID()))
                 return refuse(4512);
         if (anyCalculation(qlc_paket, p->PaketID(), false)) return refuse(4543);
         return true;
@@ -665,7 +671,8 @@ bool TYClass_SVQ_LayerQuery::CanDeleteItem(TY_Quarvo* Item, QString& Message) co
         if (anyOperation(Execute()->Classifications(), id)) return refuse(4464);
         const TYClass_SVQ_Pakete* pakete = Definitions()->Pakete();
         for (int i = 0; i < pakete->Count(); ++i)
-            if (auto* p = pakete->CollectionItemClass<TYClass_SVQ_Paket>(i); p && SVQListHas(p->LayerList(), id))
+            if (auto* p = pakete->CollectionItemClass<TYClass_SVQ_Paket>(i);
+                p && SVQListHas(p->LayerList(), id))
                 return refuse(4465);
         if (anyCalculation(qlc_layer, id, false)) return refuse(4548);
         return true;

@@ -10,9 +10,9 @@
 #include "model/queries/layer/TSVO_QSchichten.h"
 
 #include <QSet>
+#include <QStringList>
 #include <map>
 #include <memory>
-#include <QStringList>
 
 class TYClass_SVQ_Definitions;
 class TYClass_SVQ_Execute;
@@ -141,11 +141,12 @@ class TYClass_SVQ_LayerQuery : public TY_Quarvo, public IQuarvoStream {
     // False when an evaluation on some layer failed.
     bool EvaluateClassification(int ClassificationID, const TYClass_TableStructure& Structure,
                                 TSVO_QSchichten& List);
-    bool ClassifySingleLayer(int ClassificationID, const TYClass_TableStructure& Structure, TSVO_QSSchicht& Layer);
+    bool ClassifySingleLayer(int ClassificationID, const TYClass_TableStructure& Structure,
+                             TSVO_QSSchicht& Layer);
     // The parameter list on the layer: each line the token, a tab and its
     // replacement; Error when a clause reference cannot be decided.
-    void EvaluateLayerParams(int ClassificationID, const TYClass_TableStructure& Structure, QStringList& Params,
-                             TSVO_QSSchicht& Layer, bool& Error);
+    void EvaluateLayerParams(int ClassificationID, const TYClass_TableStructure& Structure,
+                             QStringList& Params, TSVO_QSSchicht& Layer, bool& Error);
 
     // ---- Packets and sequences ----
     // A temporary classification over the layers of the generalisation's
@@ -159,11 +160,13 @@ class TYClass_SVQ_LayerQuery : public TY_Quarvo, public IQuarvoStream {
     // Rewrites the list: every item one packet occurrence or one unassigned
     // stretch; a packet ID without a definition raises "IYECLPAKID".
     TSVQ_ClassError ExecuteGeneralisation(int GeneralisationID, const TYClass_Table& Table, bool RangeMode,
-                                          double RangeTo, double RangeFrom, bool WholeLayer, TSVO_QSchichten& List);
+                                          double RangeTo, double RangeFrom, bool WholeLayer,
+                                          TSVO_QSchichten& List);
     // Every item one sequence occurrence or one unassigned stretch; a
     // sequence ID without a definition raises "IYECLFLGID".
     TSVQ_ClassError ExecuteProfileType(int ProfileTypeID, const TYClass_Table& Table, bool RangeMode,
-                                       double RangeTo, double RangeFrom, bool WholeLayer, TSVO_QSchichten& List);
+                                       double RangeTo, double RangeFrom, bool WholeLayer,
+                                       TSVO_QSchichten& List);
 
     // ---- Calculations, packet values and geothermal values ----
     // The packet's result expression over the details of the item.
@@ -175,9 +178,9 @@ class TYClass_SVQ_LayerQuery : public TY_Quarvo, public IQuarvoStream {
     // geothermic operation (their names of the analyses' input properties
     // from Values, when given), then per interval of the display when it asks.
     TSVQ_ClassError ExecuteGeothermic(int GeothermicID, const IQuarvoInputPropertiesValues* Values,
-                                      TYClass_LogLayerQueryGeothermic& Display,
-                                      const TYClass_Table& Table, const TYClass_Record* SingleRecord, bool RangeMode,
-                                      double RangeTo, double RangeFrom, bool WholeLayer, TSVO_QSchichten& List);
+                                      TYClass_LogLayerQueryGeothermic& Display, const TYClass_Table& Table,
+                                      const TYClass_Record* SingleRecord, bool RangeMode, double RangeTo,
+                                      double RangeFrom, bool WholeLayer, TSVO_QSchichten& List);
 
     // ---- Runs ----
     // One result row per item (and, for classifications without option bit
@@ -198,7 +201,8 @@ class TYClass_SVQ_LayerQuery : public TY_Quarvo, public IQuarvoStream {
     // than 0.
     TSVQ_ClassError SVQMain_CalcClassificationSign(TSVQ_Operation Kind, const TYClass_Table& LayerTable,
                                                    double RangeFrom, double RangeTo, bool WholeLayer,
-                                                   int OperationID, const IQuarvoInputPropertiesValues* Values,
+                                                   int OperationID,
+                                                   const IQuarvoInputPropertiesValues* Values,
                                                    TYClass_LogLayerQueryGeothermic* Display,
                                                    TSVO_LayerPics* Pictures);
 

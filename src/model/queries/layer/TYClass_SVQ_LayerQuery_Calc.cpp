@@ -42,7 +42,8 @@ double TYClass_SVQ_Layer::CalculateFormel(const QString& Formula, const IQuarvoI
 {
     Error = true;
     QString text = Formula;
-    for (const QString& line : LayerResult()->ResultParams().split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) {
+    for (const QString& line :
+         LayerResult()->ResultParams().split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) {
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (eq <= 0) continue;
         const QString name = line.left(eq).trimmed();
@@ -60,7 +61,8 @@ double TYClass_SVQ_Layer::CalculateFormel(const QString& Formula, const IQuarvoI
     return Error ? 0 : value;
 }
 
-void TYClass_SVQ_LayerQuery::CalcPaketExpression(TSVO_QSSchicht& Layer, const TYClass_TableStructure& Structure,
+void TYClass_SVQ_LayerQuery::CalcPaketExpression(TSVO_QSSchicht& Layer,
+                                                 const TYClass_TableStructure& Structure,
                                                  const TYClass_SVQ_Paket* Paket) const
 {
     Layer.PaketExprValue = 0;
@@ -77,24 +79,29 @@ void TYClass_SVQ_LayerQuery::CalcPaketExpression(TSVO_QSSchicht& Layer, const TY
         TQuarvoRealCollection values;
         if (isVariable) {
             if (name.compare(QLatin1String("COUNT"), Qt::CaseInsensitive) == 0) {
-                Layer.GetGenDetailValues(Paket->LayerList(), 16, -1, QuarvoObjectInfo.BoreholeElevation, values);
+                Layer.GetGenDetailValues(Paket->LayerList(), 16, -1, QuarvoObjectInfo.BoreholeElevation,
+                                         values);
                 if (values.Count() == 0) continue;
                 text = ReplaceAllIgnoreCase(text, macro, QString::number(values.Count()));
                 continue;
             }
             qint32 varType = 0;
             QString varValue;
-            if (!defs || !defs->FindObjectTypeVarDefs(QuarvoObjectInfo.ObjectDescriptor, name, varType, varValue) ||
+            if (!defs ||
+                !defs->FindObjectTypeVarDefs(QuarvoObjectInfo.ObjectDescriptor, name, varType, varValue) ||
                 varType != 1)
                 continue;
             bool ok = false;
             const int kind = varValue.trimmed().toInt(&ok);
             if (!ok || !SVQIsDetailKind(kind)) continue;
-            Layer.GetGenDetailValues(Paket->LayerList(), kind, -1, QuarvoObjectInfo.BoreholeElevation, values);
+            Layer.GetGenDetailValues(Paket->LayerList(), kind, -1, QuarvoObjectInfo.BoreholeElevation,
+                                     values);
         } else {
             const int index = fields ? fields->FindFieldIndex(name) : -1;
-            if (index < 0 || index <= depthTo || fields->Field(index)->Field_TypeC() != QLatin1Char('N')) continue;
-            Layer.GetGenDetailValues(Paket->LayerList(), 0, index, QuarvoObjectInfo.BoreholeElevation, values);
+            if (index < 0 || index <= depthTo || fields->Field(index)->Field_TypeC() != QLatin1Char('N'))
+                continue;
+            Layer.GetGenDetailValues(Paket->LayerList(), 0, index, QuarvoObjectInfo.BoreholeElevation,
+                                     values);
         }
         if (values.Count() == 0) continue;
         // The parameter as SplitMacroParam leaves it: "<#SUM>", "~SUM" or "SUM".
@@ -103,8 +110,8 @@ void TYClass_SVQ_LayerQuery::CalcPaketExpression(TSVO_QSSchicht& Layer, const TY
             aggregate = aggregate.mid(2, aggregate.size() - 3);
         else if (aggregate.startsWith(QLatin1Char('~')))
             aggregate = aggregate.mid(1);
-        text = ReplaceAllIgnoreCase(text, macro,
-                                    FloatToStrPoint(TSVO_QSSchicht::CalcGenDetailValue(values, aggregate.trimmed())));
+        text = ReplaceAllIgnoreCase(
+            text, macro, FloatToStrPoint(TSVO_QSSchicht::CalcGenDetailValue(values, aggregate.trimmed())));
     }
     double value = 0;
     Layer.PaketExprError = !CalculateFormulaValue(text, value);
@@ -185,17 +192,15 @@ TSVQ_ClassError TYClass_SVQ_LayerQuery::ExecuteCalculation(int CalculationID, co
     return status;
 }
 
-TSVQ_ClassError TYClass_SVQ_LayerQuery::ExecuteGeothermic(int GeothermicID, const IQuarvoInputPropertiesValues* Values,
-                                                          TYClass_LogLayerQueryGeothermic& Display,
-                                                          const TYClass_Table& Table,
-                                                          const TYClass_Record* SingleRecord, bool RangeMode,
-                                                          double RangeTo, double RangeFrom, bool WholeLayer,
-                                                          TSVO_QSchichten& List)
+TSVQ_ClassError TYClass_SVQ_LayerQuery::ExecuteGeothermic(
+    int GeothermicID, const IQuarvoInputPropertiesValues* Values, TYClass_LogLayerQueryGeothermic& Display,
+    const TYClass_Table& Table, const TYClass_Record* SingleRecord, bool RangeMode, double RangeTo,
+    double RangeFrom, bool WholeLayer, TSVO_QSchichten& List)
 {
     const TYClass_SVQ_Geothermic* geo = FindGeothermic(GeothermicID);
     if (!geo || !FindClassification(geo->BasisID())) return glqce_opid;
-    const TSVQ_ClassError status =
-        ClassifyLayerTable(geo->BasisID(), Table, SingleRecord, RangeMode, RangeTo, RangeFrom, WholeLayer, List);
+    const TSVQ_ClassError status = ClassifyLayerTable(geo->BasisID(), Table, SingleRecord, RangeMode, RangeTo,
+                                                      RangeFrom, WholeLayer, List);
     if ((status != glqce_OK && status != glqce_calc) || List.Count() == 0) return status;
 
     // Layer parts above and below the groundwater level.
@@ -223,8 +228,10 @@ TSVQ_ClassError TYClass_SVQ_LayerQuery::ExecuteGeothermic(int GeothermicID, cons
         if (QuarvoObjectInfo.HasGroundWaterLevel) {
             const double w = QuarvoObjectInfo.GroundWaterLevel;
             double a = 0, b = 0;
-            if (IntervalOverlap(a, b, 0, w, m.RangeHG, m.RangeLG)) addPart(a, b, c, geo->ExpressionWithoutWater());
-            if (IntervalOverlap(a, b, w, 1000000, m.RangeHG, m.RangeLG)) addPart(a, b, c, geo->ExpressionWithWater());
+            if (IntervalOverlap(a, b, 0, w, m.RangeHG, m.RangeLG))
+                addPart(a, b, c, geo->ExpressionWithoutWater());
+            if (IntervalOverlap(a, b, w, 1000000, m.RangeHG, m.RangeLG))
+                addPart(a, b, c, geo->ExpressionWithWater());
         } else {
             addPart(m.RangeHG, m.RangeLG, c, geo->ExpressionUnknownWater());
         }

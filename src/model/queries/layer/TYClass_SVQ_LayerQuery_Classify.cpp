@@ -98,7 +98,8 @@ QString SVQBracketCompare(const QString& Token, const QString& Value)
 {
     const qsizetype open = Token.indexOf(QLatin1Char('['));
     const qsizetype close = Token.indexOf(QLatin1Char(']'), open + 1);
-    const QString inner = open >= 0 && close > open ? Token.mid(open + 1, close - open - 1).trimmed() : QString();
+    const QString inner =
+        open >= 0 && close > open ? Token.mid(open + 1, close - open - 1).trimmed() : QString();
     if (!inner.startsWith(QLatin1String("NULL"), Qt::CaseInsensitive)) return QString();
     const QString rest = inner.mid(4).trimmed();
     if (rest.isEmpty()) return FormulaBoolLiteral(Value.isEmpty());
@@ -109,7 +110,8 @@ QString SVQBracketCompare(const QString& Token, const QString& Value)
         QString value = Value;
         const qsizetype null = value.indexOf(QLatin1String("NULL"), 0, Qt::CaseInsensitive);
         if (null >= 0) value.truncate(null);
-        return FormulaBoolLiteral(CompareNumbersByOperator(value.trimmed(), rest.mid(o.size()).trimmed(), QString(o)));
+        return FormulaBoolLiteral(
+            CompareNumbersByOperator(value.trimmed(), rest.mid(o.size()).trimmed(), QString(o)));
     }
     return FormulaBoolLiteral(false);
 }
@@ -165,7 +167,8 @@ void SVQSetValue(TQuarvo_PreparedFormula& F, int I, const QString& Replacement)
         return;
     }
     QString number = Replacement;
-    if (number.startsWith(QLatin1Char('(')) && number.endsWith(QLatin1Char(')'))) number = number.mid(1, number.size() - 2);
+    if (number.startsWith(QLatin1Char('(')) && number.endsWith(QLatin1Char(')')))
+        number = number.mid(1, number.size() - 2);
     double v = 0;
     if (TryStrToFloatPointOut(number, v))
         F.SetNumber(I, v);
@@ -294,7 +297,8 @@ TSVQ_ClassError TYClass_SVQ_LayerQuery::ClassifyLayerTable(int ClassificationID,
                                                            TSVO_QSchichten& List)
 {
     if (!FindClassification(ClassificationID)) return glqce_opid;
-    if (ObjectTypeDesc().compare(QuarvoObjectInfo.ObjectDescriptor, Qt::CaseInsensitive) != 0) return glqce_loctype;
+    if (ObjectTypeDesc().compare(QuarvoObjectInfo.ObjectDescriptor, Qt::CaseInsensitive) != 0)
+        return glqce_loctype;
     PrepareClassification(ClassificationID);
     const TYClass_TableStructure* structure = Table.GetTableStructure();
     if (!structure) return glqce_tabs;
@@ -308,17 +312,18 @@ TSVQ_ClassError TYClass_SVQ_LayerQuery::ClassifyLayerTable(int ClassificationID,
         AddLayerRecord(Table, SingleRecord, 0, 0, false, List);
     } else {
         for (int i = 0; i < count; ++i) {
-            const TYClass_Record* r =
-                components ? Table.FindRecord(i, -1, structure->GetDepthLayerIDFld(), structure->GetDepthLayerCntFld())
-                           : Table.FindRecord(i);
+            const TYClass_Record* r = components ? Table.FindRecord(i, -1, structure->GetDepthLayerIDFld(),
+                                                                    structure->GetDepthLayerCntFld())
+                                                 : Table.FindRecord(i);
             if (!r) continue;
             if (!RangeMode) {
                 AddLayerRecord(Table, r, 0, 0, false, List);
                 continue;
             }
             double from = previousBottom, to = 0;
-            const bool usable = Table.CheckLayerRecordRange(r, i, nullBased, components, structure->GetDepthFromFldNr(),
-                                                            structure->GetDepthToFldNr(), from, to);
+            const bool usable =
+                Table.CheckLayerRecordRange(r, i, nullBased, components, structure->GetDepthFromFldNr(),
+                                            structure->GetDepthToFldNr(), from, to);
             previousBottom = to;
             if (!usable) continue;
             if (WholeLayer) {
@@ -326,7 +331,8 @@ TSVQ_ClassError TYClass_SVQ_LayerQuery::ClassifyLayerTable(int ClassificationID,
                 continue;
             }
             double top = 0, bottom = 0;
-            if (IntervalOverlap(top, bottom, from, to, RangeFrom, RangeTo)) AddLayerRecord(Table, r, top, bottom, true, List);
+            if (IntervalOverlap(top, bottom, from, to, RangeFrom, RangeTo))
+                AddLayerRecord(Table, r, top, bottom, true, List);
         }
     }
     return EvaluateClassification(ClassificationID, *structure, List) ? glqce_OK : glqce_calc;
@@ -371,7 +377,8 @@ TYClass_SVQ_LayerQuery::TPreparedLayer* TYClass_SVQ_LayerQuery::PreparedLayer(co
     auto& slot = (*FPrepared)[&Layer];
     if (!slot) {
         slot = std::make_shared<TPreparedLayer>();
-        slot->Condition.SetCondition(SVQPlaceholders(Layer.LayerDef(), FPreparedTokens, slot->ConditionTokens));
+        slot->Condition.SetCondition(
+            SVQPlaceholders(Layer.LayerDef(), FPreparedTokens, slot->ConditionTokens));
         const QString expr = Layer.LayerResult()->ResultExpression();
         slot->HasExpression = !expr.isEmpty();
         if (slot->HasExpression)
@@ -385,7 +392,8 @@ TYClass_SVQ_LayerQuery::TPreparedLayer* TYClass_SVQ_LayerQuery::PreparedLayer(co
     return slot.get();
 }
 
-bool TYClass_SVQ_LayerQuery::EvaluateClassification(int ClassificationID, const TYClass_TableStructure& Structure,
+bool TYClass_SVQ_LayerQuery::EvaluateClassification(int ClassificationID,
+                                                    const TYClass_TableStructure& Structure,
                                                     TSVO_QSchichten& List)
 {
     bool result = true;
@@ -404,7 +412,8 @@ bool TYClass_SVQ_LayerQuery::EvaluateClassification(int ClassificationID, const 
         const TQuarvoActionScope progress(showProgress, 1494, List.Count() + 1, 0);
         IQuarvoActionWindow* window = showProgress ? QuarvoActionWindow() : nullptr;
         for (int i = 0; i < List.Count(); ++i) {
-            if (window) window->SetActionTxtInc(GetResString(2185) + QStringLiteral(" : ") + QString::number(i));
+            if (window)
+                window->SetActionTxtInc(GetResString(2185) + QStringLiteral(" : ") + QString::number(i));
             TSVO_QMSchicht& m = List.At(i);
             if (!ClassifySingleLayer(ClassificationID, Structure, *m.MSchicht)) result = false;
             for (auto& sub : m.SubSchichten)
@@ -436,8 +445,10 @@ bool TYClass_SVQ_LayerQuery::EvaluateClassification(int ClassificationID, const 
                 }
                 if (ok && s->LayerSubOEDef()->Count() > 0) {
                     for (const auto& sub : m.SubSchichten) {
-                        if (s->LayerSubOE() == qsu_only && !sub->AllTrueLayerIDsInList(s->LayerSubOEDef())) ok = false;
-                        if (s->LayerSubOE() == qsu_excl && sub->IsOneTrueLayerIDInList(s->LayerSubOEDef())) ok = false;
+                        if (s->LayerSubOE() == qsu_only && !sub->AllTrueLayerIDsInList(s->LayerSubOEDef()))
+                            ok = false;
+                        if (s->LayerSubOE() == qsu_excl && sub->IsOneTrueLayerIDInList(s->LayerSubOEDef()))
+                            ok = false;
                     }
                 }
             }
@@ -450,7 +461,8 @@ bool TYClass_SVQ_LayerQuery::EvaluateClassification(int ClassificationID, const 
         auto clear = [&](TSVO_QSSchicht& S) {
             auto& decided = S.CalcLay->CalculatedLayers;
             for (int k = 0; k < decided.Count(); ++k)
-                if (decided.At(k)->LayerTrue && !op->IDs()->HasID(decided.At(k)->LayerID)) decided.At(k)->LayerTrue = false;
+                if (decided.At(k)->LayerTrue && !op->IDs()->HasID(decided.At(k)->LayerID))
+                    decided.At(k)->LayerTrue = false;
         };
         for (int i = 0; i < List.Count(); ++i) {
             clear(*List.At(i).MSchicht);
@@ -461,7 +473,8 @@ bool TYClass_SVQ_LayerQuery::EvaluateClassification(int ClassificationID, const 
     return result;
 }
 
-bool TYClass_SVQ_LayerQuery::ClassifySingleLayer(int ClassificationID, const TYClass_TableStructure& Structure,
+bool TYClass_SVQ_LayerQuery::ClassifySingleLayer(int ClassificationID,
+                                                 const TYClass_TableStructure& Structure,
                                                  TSVO_QSSchicht& Layer)
 {
     QStringList params;
@@ -473,7 +486,8 @@ bool TYClass_SVQ_LayerQuery::ClassifySingleLayer(int ClassificationID, const TYC
     for (qint32 id : ClassLayers.Items()) {
         const TYClass_SVQ_Layer* l = FindLayer(id);
         if (!l) continue;
-        TSVQ_CalculatedSingleLayer* c = Layer.CalcLay->CalculatedLayers.Add(TSVQ_CalculatedSingleLayer::Create());
+        TSVQ_CalculatedSingleLayer* c =
+            Layer.CalcLay->CalculatedLayers.Add(TSVQ_CalculatedSingleLayer::Create());
         c->LayerID = quint16(id);
         c->LayerErr = paramError;
         c->LayerTrue = false;
@@ -515,7 +529,8 @@ bool TYClass_SVQ_LayerQuery::ClassifySingleLayer(int ClassificationID, const TYC
             if (prepared) {
                 prepared->Condition.ClearValues();
                 for (int i : prepared->ConditionTokens)
-                    if (Params_HasValue(params, i)) SVQSetValue(prepared->Condition, i, Params_Value(params, i));
+                    if (Params_HasValue(params, i))
+                        SVQSetValue(prepared->Condition, i, Params_Value(params, i));
                 c->LayerTrue = prepared->Condition.CalculateCondition();
             } else {
                 c->LayerTrue = CalculateFormulaCondition(condition);
@@ -529,7 +544,8 @@ bool TYClass_SVQ_LayerQuery::ClassifySingleLayer(int ClassificationID, const TYC
         }
         const QString expr = l->LayerResult()->ResultExpression();
         if (!c->LayerTrue || expr.isEmpty()) continue;
-        if (Layer.IsSub && ((Layer.HGTCalc && l->ExprHasDepthF) || (Layer.LGTCalc && l->ExprHasDepthT))) continue;
+        if (Layer.IsSub && ((Layer.HGTCalc && l->ExprHasDepthF) || (Layer.LGTCalc && l->ExprHasDepthT)))
+            continue;
         bool exprNull = false, exprInvalid = false;
         QString formula;
         if (prepared) {
@@ -545,7 +561,8 @@ bool TYClass_SVQ_LayerQuery::ClassifySingleLayer(int ClassificationID, const TYC
             if (prepared && prepared->HasExpression) {
                 prepared->Expression.ClearValues();
                 for (int i : prepared->ExpressionTokens)
-                    if (Params_HasValue(params, i)) SVQSetValue(prepared->Expression, i, Params_Value(params, i));
+                    if (Params_HasValue(params, i))
+                        SVQSetValue(prepared->Expression, i, Params_Value(params, i));
                 calculated = prepared->Expression.CalculateValue(value);
             } else {
                 calculated = CalculateFormulaValue(formula, value);
@@ -557,8 +574,9 @@ bool TYClass_SVQ_LayerQuery::ClassifySingleLayer(int ClassificationID, const TYC
     return result;
 }
 
-void TYClass_SVQ_LayerQuery::EvaluateLayerParams(int ClassificationID, const TYClass_TableStructure& Structure,
-                                                 QStringList& Params, TSVO_QSSchicht& Layer, bool& Error)
+void TYClass_SVQ_LayerQuery::EvaluateLayerParams(int ClassificationID,
+                                                 const TYClass_TableStructure& Structure, QStringList& Params,
+                                                 TSVO_QSSchicht& Layer, bool& Error)
 {
     Error = false;
     Params.clear();
@@ -600,9 +618,9 @@ void TYClass_SVQ_LayerQuery::EvaluateLayerParams(int ClassificationID, const TYC
         }
         TQuarvoFieldType type = quarft_Text;
         const QString value = QuarvoObjectInfo.OnTranslateRecordData
-                                  ? QuarvoObjectInfo.OnTranslateRecordData(token, 0, QString(), Layer.PLayerRecord,
-                                                                           &Structure, values, type, QString(),
-                                                                           TransOpt(to_WithOutReformat))
+                                  ? QuarvoObjectInfo.OnTranslateRecordData(
+                                        token, 0, QString(), Layer.PLayerRecord, &Structure, values, type,
+                                        QString(), TransOpt(to_WithOutReformat))
                                   : QString();
         QString replacement;
         if (type == quarft_Int || type == quarft_Double) {
@@ -616,7 +634,8 @@ void TYClass_SVQ_LayerQuery::EvaluateLayerParams(int ClassificationID, const TYC
                 double number = 0;
                 if (TryStrToFloatPointOut(value.trimmed(), number)) {
                     // A negative value stays one operand after an operator.
-                    replacement = number < 0 ? QLatin1Char('(') + value.trimmed() + QLatin1Char(')') : value.trimmed();
+                    replacement =
+                        number < 0 ? QLatin1Char('(') + value.trimmed() + QLatin1Char(')') : value.trimmed();
                 } else {
                     replacement = FormulaBoolLiteral(false);
                     FInvalidTokens.insert(token);
@@ -627,9 +646,10 @@ void TYClass_SVQ_LayerQuery::EvaluateLayerParams(int ClassificationID, const TYC
         }
         Params[i] = token + QLatin1Char('\t') + replacement;
     }
-    std::stable_sort(clauses.begin(), clauses.end(), [](const TYClass_SVQ_Clausel* A, const TYClass_SVQ_Clausel* B) {
-        return TSVQ_ClauselComparer::Compare(A, B) < 0;
-    });
+    std::stable_sort(clauses.begin(), clauses.end(),
+                     [](const TYClass_SVQ_Clausel* A, const TYClass_SVQ_Clausel* B) {
+                         return TSVQ_ClauselComparer::Compare(A, B) < 0;
+                     });
     QuarvoPtr<TQuarvoTreeSEP3> tree = TY_Quarvo::CreateRoot<TQuarvoTreeSEP3>();
     const IDictionaryLookup* lookup = DictionaryLookup;
     if (!lookup) lookup = QuarvoGlobalDictionaryRegistration();
@@ -640,7 +660,8 @@ void TYClass_SVQ_LayerQuery::EvaluateLayerParams(int ClassificationID, const TYC
         const bool rebuild = clause->FieldNr > previousField;
         previousField = clause->FieldNr;
         const bool holds = clause->ClauselTrue(*tree, clause->FieldDict, text, rebuild);
-        Params[clause->ParamIdx] = Params.at(clause->ParamIdx) + QLatin1Char('\t') + FormulaBoolLiteral(holds);
+        Params[clause->ParamIdx] =
+            Params.at(clause->ParamIdx) + QLatin1Char('\t') + FormulaBoolLiteral(holds);
         if (holds) Layer.CalcLay->TrueClausels.Add(clause->ClauselID());
     }
     Error = false;

@@ -9,13 +9,13 @@
 #include "foundation/testsupport/RecordingActionWindow.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "model/dictionaries/CodedContentTestSupport.h"
-#include "model/queries/Quarvo_QueriesClasses.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/TSVO_ObjectPictures.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/Quarvo_QueriesClasses.h"
 #include "model/queries/layer/IQuarvoInputPropertiesValues.h"
 #include "model/queries/layer/TSVQ_LayerQueries.h"
 #include "model/queries/layer/TYClass_LogLayerQueryGeothermic.h"
@@ -47,9 +47,10 @@ protected:
         Query->DictionaryLookup = &Lookup;
         TQuarvoObjectLayerQueryInfo info;
         info.ObjectDescriptor = QStringLiteral("bohrung");
-        info.OnTranslateRecordData = [](const QString& Macro, int, const QString&, const TYClass_Record* Record,
-                                        const TYClass_TableStructure* Structure, const TLTO_CalculatedLocTypeVars&,
-                                        TQuarvoFieldType& Type, const QString&, TSVO_TransOpts Options) {
+        info.OnTranslateRecordData = [](const QString& Macro, int, const QString&,
+                                        const TYClass_Record* Record, const TYClass_TableStructure* Structure,
+                                        const TLTO_CalculatedLocTypeVars&, TQuarvoFieldType& Type,
+                                        const QString&, TSVO_TransOpts Options) {
             // The stored value, not the display form: a number must read as one.
             EXPECT_EQ(Options, TransOpt(to_WithOutReformat));
             QString name = Macro.mid(2);  // after "$%"
@@ -149,7 +150,8 @@ protected:
     {
         QList<int> ids;
         for (int i = 0; i < S.CalcLay->CalculatedLayers.Count(); ++i)
-            if (S.CalcLay->CalculatedLayers.At(i)->LayerTrue) ids << S.CalcLay->CalculatedLayers.At(i)->LayerID;
+            if (S.CalcLay->CalculatedLayers.At(i)->LayerTrue)
+                ids << S.CalcLay->CalculatedLayers.At(i)->LayerID;
         return ids;
     }
     static const TSVQ_CalculatedSingleLayer* Decision(const TSVO_QSSchicht& S, int ID)
@@ -180,9 +182,9 @@ TEST_F(LayerQueryClassify, ALocationsNumberFieldsCompareAsNumbers)
     Row({{"DEPTH", "1"}, {"N", "3"}, {"TXT", "a"}});
     Row({{"DEPTH", "2"}, {"N", "0.5"}, {"TXT", "b"}});
     Row({{"DEPTH", "3"}, {"N", "12"}, {"TXT", "a"}});
-    AddLayer("$N$ > 2");           // 1
-    AddLayer("$TXT$ = 'a'");       // 2
-    AddLayer("$N[NULL>=12]$");     // 3
+    AddLayer("$N$ > 2");        // 1
+    AddLayer("$TXT$ = 'a'");    // 2
+    AddLayer("$N[NULL>=12]$");  // 3
     Classify({1, 2, 3});
     ASSERT_EQ(Status, glqce_OK);
     ASSERT_EQ(List.Count(), 3);
@@ -212,15 +214,15 @@ TEST_F(LayerQueryClassify, ClausesAndVariablesDecideEachLayer)
     Row({{"DEPTH", "2.5"}, {"PETRO", "G"}, {"N", ""}});
     Row({{"DEPTH", "4"}, {"PETRO", "fS"}, {"N", "abc"}, {"TXT", "NumericNULL"}});
     Row({{"DEPTH", "6"}, {"PETRO", "fS"}, {"N", "-2"}});
-    AddClause("mS");  // 1
-    AddClause("G");   // 2
-    AddLayer("$1:");                                      // 1
-    AddLayer("$2: OR $0:");                               // 2
-    AddLayer("$%N[NULL]$");                               // 3: an empty number
-    auto* value = AddLayer("$%N$ > 1");                   // 4
+    AddClause("mS");                     // 1
+    AddClause("G");                      // 2
+    AddLayer("$1:");                     // 1
+    AddLayer("$2: OR $0:");              // 2
+    AddLayer("$%N[NULL]$");              // 3: an empty number
+    auto* value = AddLayer("$%N$ > 1");  // 4
     value->LayerResult()->SetResultExpression(QStringLiteral("$%N$*2"));
-    AddLayer("$%N$ < 0 AND $%TXT$ = 'NumericNULL'");     // 5
-    AddLayer("$%N[NULL>=3]$");                            // 6
+    AddLayer("$%N$ < 0 AND $%TXT$ = 'NumericNULL'");  // 5
+    AddLayer("$%N[NULL>=3]$");                        // 6
     Classify({1, 2, 3, 4, 5, 6});
     ASSERT_EQ(Status, glqce_OK);
     ASSERT_EQ(List.Count(), 4);
@@ -256,17 +258,20 @@ TEST_F(LayerQueryClassify, ProgressNamesEachLayer)
     op->IDs()->AddID(1);
     {
         RecordingActionWindow window;
-        ASSERT_EQ(Query->ClassifyLayerTable(op->OperationID(), *Table, nullptr, false, 0, 0, false, List), glqce_OK);
+        ASSERT_EQ(Query->ClassifyLayerTable(op->OperationID(), *Table, nullptr, false, 0, 0, false, List),
+                  glqce_OK);
         EXPECT_EQ(window.Starts, 0);
     }
     Row({{"DEPTH", "2"}, {"PETRO", "G"}});
     RecordingActionWindow window;
     List = TSVO_QSchichten();
-    ASSERT_EQ(Query->ClassifyLayerTable(op->OperationID(), *Table, nullptr, false, 0, 0, false, List), glqce_OK);
-    EXPECT_EQ(window.Calls, (QStringList{QStringLiteral("Start 1494 3 0"),
-                                         QStringLiteral("TxtInc ") + GetResString(2185) + QStringLiteral(" : 0"),
-                                         QStringLiteral("TxtInc ") + GetResString(2185) + QStringLiteral(" : 1"),
-                                         QStringLiteral("Stop")}));
+    ASSERT_EQ(Query->ClassifyLayerTable(op->OperationID(), *Table, nullptr, false, 0, 0, false, List),
+              glqce_OK);
+    EXPECT_EQ(window.Calls,
+              (QStringList{QStringLiteral("Start 1494 3 0"),
+                           QStringLiteral("TxtInc ") + GetResString(2185) + QStringLiteral(" : 0"),
+                           QStringLiteral("TxtInc ") + GetResString(2185) + QStringLiteral(" : 1"),
+                           QStringLiteral("Stop")}));
 }
 
 TEST_F(LayerQueryClassify, AClauseOnAMissingFieldFailsTheRun)
@@ -322,12 +327,17 @@ TEST_F(LayerQueryClassify, SubLayerRules)
 {
     MakeTable(true);
     Row({{"LAYERID", "1"}, {"LAYERCNTR", "0"}, {"DEPTHFROM", "0"}, {"DEPTHTO", "2"}, {"PETRO", "mS"}});
-    Row({{"LAYERID", "1"}, {"LAYERCNTR", "1"}, {"DEPTHFROM", ""}, {"DEPTHTO", ""}, {"PETRO", "G"}, {"N", "5"}});
+    Row({{"LAYERID", "1"},
+         {"LAYERCNTR", "1"},
+         {"DEPTHFROM", ""},
+         {"DEPTHTO", ""},
+         {"PETRO", "G"},
+         {"N", "5"}});
     Row({{"LAYERID", "2"}, {"LAYERCNTR", "0"}, {"DEPTHFROM", "2"}, {"DEPTHTO", "3"}, {"PETRO", "mS"}});
     AddClause("mS");
     AddClause("G");
-    AddLayer("$1:", 1);                                            // main layers of sand
-    AddLayer("$2:", 2)->LayerSearch()->SetLayerSearch(qls_subonly); // only sub-layers
+    AddLayer("$1:", 1);                                              // main layers of sand
+    AddLayer("$2:", 2)->LayerSearch()->SetLayerSearch(qls_subonly);  // only sub-layers
     auto* without = AddLayer("$1:", 3);
     without->LayerSearch()->SetLayerSub(qsu_ohne);
     auto* with = AddLayer("$1:", 5);
@@ -385,10 +395,12 @@ protected:
             g->IDs()->AddID(id);
         TSVO_QSchichten reference;
         Query->UseTextualEvaluation = true;
-        const TSVQ_ClassError textual = Query->ExecuteGeneralisation(g->OperationID(), *Table, false, 0, 0, false, reference);
+        const TSVQ_ClassError textual =
+            Query->ExecuteGeneralisation(g->OperationID(), *Table, false, 0, 0, false, reference);
         Query->UseTextualEvaluation = false;
         List = TSVO_QSchichten();
-        const TSVQ_ClassError status = Query->ExecuteGeneralisation(g->OperationID(), *Table, false, 0, 0, false, List);
+        const TSVQ_ClassError status =
+            Query->ExecuteGeneralisation(g->OperationID(), *Table, false, 0, 0, false, List);
         EXPECT_EQ(status, textual);
         EXPECT_EQ(reference.Count(), List.Count());
         for (int i = 0; i < std::min(reference.Count(), List.Count()); ++i) {
@@ -563,7 +575,9 @@ TEST_F(LayerQueryValues, GeothermalPartsAndIntervals)
     geo->SetExpressionUnknownWater(QStringLiteral("$L$*10"));
     auto display = TY_Quarvo::CreateRoot<TYClass_LogLayerQueryGeothermic>();
     // Layers: no groundwater level, one part per layer.
-    ASSERT_EQ(Query->ExecuteGeothermic(geo->GeothermicID(), nullptr, *display, *Table, nullptr, false, 0, 0, false, List), glqce_OK);
+    ASSERT_EQ(Query->ExecuteGeothermic(geo->GeothermicID(), nullptr, *display, *Table, nullptr, false, 0, 0,
+                                       false, List),
+              glqce_OK);
     ASSERT_EQ(List.Count(), 2);
     EXPECT_EQ(List.At(0).MSchicht->GeothermicValue, 20);
     EXPECT_EQ(List.At(1).MSchicht->GeothermicValue, 10);
@@ -573,7 +587,9 @@ TEST_F(LayerQueryValues, GeothermalPartsAndIntervals)
     info.GroundWaterLevel = 4;
     Query->SVQMain_InitLayerQueryExecute(info);
     List = TSVO_QSchichten();
-    ASSERT_EQ(Query->ExecuteGeothermic(geo->GeothermicID(), nullptr, *display, *Table, nullptr, false, 0, 0, false, List), glqce_OK);
+    ASSERT_EQ(Query->ExecuteGeothermic(geo->GeothermicID(), nullptr, *display, *Table, nullptr, false, 0, 0,
+                                       false, List),
+              glqce_OK);
     ASSERT_EQ(List.Count(), 3);
     EXPECT_EQ(List.At(1).MSchicht->GeothermicValue, 1);
     EXPECT_EQ(List.At(2).MSchicht->GeothermicValue, 3);
@@ -585,7 +601,8 @@ TEST_F(LayerQueryValues, GeothermalPartsAndIntervals)
     for (bool ignore : {false, true}) {
         display->SetIgnoreUnknownLayers(ignore);
         List = TSVO_QSchichten();
-        ASSERT_EQ(Query->ExecuteGeothermic(geo->GeothermicID(), nullptr, *display, *Table, nullptr, false, 0, 0, false, List),
+        ASSERT_EQ(Query->ExecuteGeothermic(geo->GeothermicID(), nullptr, *display, *Table, nullptr, false, 0,
+                                           0, false, List),
                   glqce_OK);
         ASSERT_EQ(List.Count(), 2);
         EXPECT_FALSE(List.At(0).MSchicht->GeothermicValueError);
@@ -625,7 +642,8 @@ TEST_F(LayerQueryValues, GeothermalStatusOfMissingPartsAndIntervals)
         display->SetGeothermicDisplay(c.Display);
         display->SetIntervalls(QString::fromLatin1(c.Intervals));
         List = TSVO_QSchichten();
-        EXPECT_EQ(Query->ExecuteGeothermic(c.Geothermic, nullptr, *display, *Table, nullptr, false, 0, 0, false, List),
+        EXPECT_EQ(Query->ExecuteGeothermic(c.Geothermic, nullptr, *display, *Table, nullptr, false, 0, 0,
+                                           false, List),
                   c.Status)
             << c.Intervals << c.Basis;
     }
@@ -644,7 +662,9 @@ TEST_F(LayerQueryValues, TenPartsOfOnePointOneMetresCoverElevenMetres)
     auto display = TY_Quarvo::CreateRoot<TYClass_LogLayerQueryGeothermic>();
     display->SetGeothermicDisplay(lqgtd_SingleLog);
     display->SetEndDepth(11);
-    ASSERT_EQ(Query->ExecuteGeothermic(geo->GeothermicID(), nullptr, *display, *Table, nullptr, false, 0, 0, false, List), glqce_OK);
+    ASSERT_EQ(Query->ExecuteGeothermic(geo->GeothermicID(), nullptr, *display, *Table, nullptr, false, 0, 0,
+                                       false, List),
+              glqce_OK);
     ASSERT_EQ(List.Count(), 1);
     EXPECT_FALSE(List.At(0).MSchicht->GeothermicValueError);
     EXPECT_DOUBLE_EQ(List.At(0).MSchicht->GeothermicValue, 2);
@@ -677,8 +697,8 @@ TEST_F(LayerQueryRuns, ResultRowsOfClassificationsAndCalculations)
     auto* op = Query->Execute()->Classifications()->AddOperation();
     op->IDs()->AddIDs({1, 3, 9});
     bool notUnique = false;
-    EXPECT_TRUE(Query->SVQMain_CalcOperationLayer(glqo_class, *Table, op->OperationID(), QStringLiteral("PRJ001"), 7,
-                                                  *Results, 0, notUnique));
+    EXPECT_TRUE(Query->SVQMain_CalcOperationLayer(glqo_class, *Table, op->OperationID(),
+                                                  QStringLiteral("PRJ001"), 7, *Results, 0, notUnique));
     EXPECT_TRUE(notUnique);
     EXPECT_EQ(RowTexts(), (QStringList{"PRJ001|0|1|7|0.0000|1.0000|1.0000|1||1",
                                        "PRJ001|0|2|7|1.0000|2.5000|1.5000|3||1"}));
@@ -687,11 +707,11 @@ TEST_F(LayerQueryRuns, ResultRowsOfClassificationsAndCalculations)
     c->SetExpression(QStringLiteral("$%COUNT$"));
     Results->FreeAll();
     Results = TY_Quarvo::CreateRoot<TYClass_Table>();
-    EXPECT_TRUE(Query->SVQMain_CalcOperationLayer(glqo_calculation, *Table, c->CalculationID(), QStringLiteral("P"), 1,
-                                                  *Results, 0, notUnique));
+    EXPECT_TRUE(Query->SVQMain_CalcOperationLayer(glqo_calculation, *Table, c->CalculationID(),
+                                                  QStringLiteral("P"), 1, *Results, 0, notUnique));
     EXPECT_EQ(RowTexts(), QStringList{"P|0|1|1||||1|1.0000|0"});
-    EXPECT_FALSE(Query->SVQMain_CalcOperationLayer(glqo_geothermic, *Table, 1, QStringLiteral("P"), 1, *Results, 0,
-                                                   notUnique));
+    EXPECT_FALSE(Query->SVQMain_CalcOperationLayer(glqo_geothermic, *Table, 1, QStringLiteral("P"), 1,
+                                                   *Results, 0, notUnique));
     auto descriptions = TY_Quarvo::CreateRoot<TYClass_Table>();
     Query->GetResultDescriptions(glqo_class, op->OperationID(), 7, *descriptions);
     EXPECT_EQ(descriptions->RecordCount(), 3);
@@ -710,14 +730,14 @@ TEST_F(LayerQueryRuns, SubLayerRowsUnlessOptionBitTwo)
     auto* op = Query->Execute()->Classifications()->AddOperation();
     op->IDs()->AddIDs({1, 3});
     bool notUnique = true;
-    EXPECT_TRUE(Query->SVQMain_CalcOperationLayer(glqo_class, *Table, op->OperationID(), QStringLiteral("P"), 2,
-                                                  *Results, 0, notUnique));
+    EXPECT_TRUE(Query->SVQMain_CalcOperationLayer(glqo_class, *Table, op->OperationID(), QStringLiteral("P"),
+                                                  2, *Results, 0, notUnique));
     EXPECT_FALSE(notUnique);
-    EXPECT_EQ(RowTexts(), (QStringList{"P|0|1|2|0.0000|2.0000|2.0000|1||0", "P|0|2|2|0.0000|1.0000|1.0000|3||0",
-                                       "P|0|3|2|0.0000|2.0000||1||0"}));
+    EXPECT_EQ(RowTexts(), (QStringList{"P|0|1|2|0.0000|2.0000|2.0000|1||0",
+                                       "P|0|2|2|0.0000|1.0000|1.0000|3||0", "P|0|3|2|0.0000|2.0000||1||0"}));
     Results = TY_Quarvo::CreateRoot<TYClass_Table>();
-    EXPECT_TRUE(Query->SVQMain_CalcOperationLayer(glqo_class, *Table, op->OperationID(), QStringLiteral("P"), 2,
-                                                  *Results, 2, notUnique));
+    EXPECT_TRUE(Query->SVQMain_CalcOperationLayer(glqo_class, *Table, op->OperationID(), QStringLiteral("P"),
+                                                  2, *Results, 2, notUnique));
     EXPECT_EQ(RowTexts(), QStringList{"P|0|1|2|0.0000|2.0000|2.0000|1||0"});
 }
 
@@ -740,7 +760,8 @@ TEST_F(LayerQueryRuns, PreviewAndSyntaxCheck)
 {
     Table->FreeAll();
     MakeTable(true);
-    TYClass_Record* main = Row({{"LAYERID", "1"}, {"LAYERCNTR", "0"}, {"DEPTHFROM", "0"}, {"DEPTHTO", "2"}, {"PETRO", "mS"}});
+    TYClass_Record* main =
+        Row({{"LAYERID", "1"}, {"LAYERCNTR", "0"}, {"DEPTHFROM", "0"}, {"DEPTHTO", "2"}, {"PETRO", "mS"}});
     Row({{"LAYERID", "1"}, {"LAYERCNTR", "1"}, {"DEPTHFROM", "0"}, {"DEPTHTO", "1"}, {"PETRO", "G"}});
     Row({{"LAYERID", "1"}, {"LAYERCNTR", "2"}, {"DEPTHFROM", "1"}, {"DEPTHTO", "2"}, {"PETRO", "fS"}});
     auto* op = Query->Execute()->Classifications()->AddOperation();
@@ -754,8 +775,8 @@ TEST_F(LayerQueryRuns, PreviewAndSyntaxCheck)
     QString signTable;
     TLayerSign sign;
     QStringList text;
-    ASSERT_TRUE(cache.SVQMain_LayerQueryPreview(file, op->OperationID(), Query->QuarvoObjectInfo, *Table, *main,
-                                                signTable, sign, text));
+    ASSERT_TRUE(cache.SVQMain_LayerQueryPreview(file, op->OperationID(), Query->QuarvoObjectInfo, *Table,
+                                                *main, signTable, sign, text));
     EXPECT_EQ(sign.MainSignsC, 1);
     // The class found is written behind the record's fields.
     const int fields = Table->TableStructure()->FieldDefs()->Count();
@@ -766,7 +787,8 @@ TEST_F(LayerQueryRuns, PreviewAndSyntaxCheck)
     EXPECT_EQ(text.filter(GetResString(2660) + QStringLiteral(" 2 (")).size(), 2);
     EXPECT_EQ(text.filter(GetResString(2660) + QStringLiteral(" 3")).size(), 0);
     EXPECT_TRUE(text.contains(QString(120, u'-')));
-    EXPECT_FALSE(cache.SVQMain_LayerQueryPreview(file, 42, Query->QuarvoObjectInfo, *Table, *main, signTable, sign, text));
+    EXPECT_FALSE(cache.SVQMain_LayerQueryPreview(file, 42, Query->QuarvoObjectInfo, *Table, *main, signTable,
+                                                 sign, text));
 
     // No syntax class of the type: an empty text.
     EXPECT_EQ(cache.SVQMain_CheckSchichtSyntaxGLS(Query->QuarvoObjectInfo, *Table, *main), QString());
@@ -789,8 +811,10 @@ QString PictureParams(const TSVO_LayerPic& Picture)
 
 QString PictureRange(const TSVO_LayerPic& Picture)
 {
-    return QStringLiteral("%1-%2:%3").arg(Picture.HG).arg(Picture.LG).arg(
-        Picture.FillSign.MainSignsC > 0 ? Picture.FillSign.MainSigns[0].Index : 0);
+    return QStringLiteral("%1-%2:%3")
+        .arg(Picture.HG)
+        .arg(Picture.LG)
+        .arg(Picture.FillSign.MainSignsC > 0 ? Picture.FillSign.MainSigns[0].Index : 0);
 }
 
 // The signs of the logs: one picture per item over the part of the range it
@@ -812,8 +836,8 @@ TEST_F(LayerQueryRuns, ClassificationSignsOverARange)
     };
     for (const TCase& c : cases) {
         TSVO_LayerPics pictures;
-        ASSERT_EQ(Query->SVQMain_CalcClassificationSign(glqo_class, *Table, 0.5, 3, c.WholeLayer, op->OperationID(),
-                                                        nullptr, nullptr, &pictures),
+        ASSERT_EQ(Query->SVQMain_CalcClassificationSign(glqo_class, *Table, 0.5, 3, c.WholeLayer,
+                                                        op->OperationID(), nullptr, nullptr, &pictures),
                   glqce_OK);
         QStringList ranges;
         for (const TSVO_LayerPic* p : pictures) {
@@ -827,13 +851,13 @@ TEST_F(LayerQueryRuns, ClassificationSignsOverARange)
     EXPECT_EQ(Table->FindRecord(2)->GetValue(fields), QString());
     // Without a picture list only the values; a calculation has no signs.
     Table->FindRecord(1)->SetValue(fields, QString());
-    EXPECT_EQ(Query->SVQMain_CalcClassificationSign(glqo_class, *Table, 0, 10, true, op->OperationID(), nullptr,
-                                                    nullptr, nullptr),
+    EXPECT_EQ(Query->SVQMain_CalcClassificationSign(glqo_class, *Table, 0, 10, true, op->OperationID(),
+                                                    nullptr, nullptr, nullptr),
               glqce_OK);
     EXPECT_EQ(Table->FindRecord(1)->GetValue(fields), QStringLiteral("3"));
     TSVO_LayerPics pictures;
-    EXPECT_EQ(Query->SVQMain_CalcClassificationSign(glqo_calculation, *Table, 0, 10, true, 1, nullptr, nullptr,
-                                                    &pictures),
+    EXPECT_EQ(Query->SVQMain_CalcClassificationSign(glqo_calculation, *Table, 0, 10, true, 1, nullptr,
+                                                    nullptr, &pictures),
               glqce_opid);
     EXPECT_EQ(Query->SVQMain_CalcClassificationSign(glqo_class, *Table, 0, 10, true, 99, nullptr, nullptr,
                                                     &pictures),
@@ -863,8 +887,8 @@ TEST_F(LayerQueryRuns, PacketAndSequencePicturesCarryTheirValues)
     auto* g = Query->Execute()->Generalisations()->AddOperation();
     g->IDs()->AddID(1);
     TSVO_LayerPics pictures;
-    ASSERT_EQ(Query->SVQMain_CalcClassificationSign(glqo_general, *Table, 0, 4, true, g->OperationID(), nullptr,
-                                                    nullptr, &pictures),
+    ASSERT_EQ(Query->SVQMain_CalcClassificationSign(glqo_general, *Table, 0, 4, true, g->OperationID(),
+                                                    nullptr, nullptr, &pictures),
               glqce_OK);
     ASSERT_EQ(pictures.Count(), 3);
     EXPECT_EQ(PictureRange(*pictures.At(0)), QStringLiteral("0-2:30"));
@@ -880,8 +904,8 @@ TEST_F(LayerQueryRuns, PacketAndSequencePicturesCarryTheirValues)
     auto* pt = Query->Execute()->ProfileTypes()->AddOperation();
     pt->IDs()->AddID(f->FolgeID());
     TSVO_LayerPics sequences;
-    ASSERT_EQ(Query->SVQMain_CalcClassificationSign(glqo_abfolge, *Table, 0, 4, true, pt->OperationID(), nullptr,
-                                                    nullptr, &sequences),
+    ASSERT_EQ(Query->SVQMain_CalcClassificationSign(glqo_abfolge, *Table, 0, 4, true, pt->OperationID(),
+                                                    nullptr, nullptr, &sequences),
               glqce_OK);
     ASSERT_EQ(sequences.Count(), 2);
     EXPECT_EQ(PictureRange(*sequences.At(0)), QStringLiteral("0-2.4:40"));
@@ -965,7 +989,8 @@ TEST_F(LayerQueryRuns, GeothermicLegendBecomesADictionary)
     Query->SaveQuarvoClassToFile(file);
     TSVQ_LayerQueries cache(dir.path(), dir.path());
     EXPECT_EQ(cache.GeothermicLegendToDictionary(file, QStringLiteral("%IMDBWLF"), 7), nullptr);
-    ASSERT_NE(cache.GeothermicLegendToDictionary(file, QStringLiteral("%IMDBWLF"), geo->GeothermicID()), nullptr);
+    ASSERT_NE(cache.GeothermicLegendToDictionary(file, QStringLiteral("%IMDBWLF"), geo->GeothermicID()),
+              nullptr);
     TYClass_Dictionary* dic = registration->LoadedDictionary(QStringLiteral("%IMDBWLF"));
     ASSERT_NE(dic, nullptr);
     ASSERT_EQ(dic->Codes()->Count(), 2);
@@ -974,7 +999,8 @@ TEST_F(LayerQueryRuns, GeothermicLegendBecomesADictionary)
     ASSERT_NE(second->DefaultCodeDef(), nullptr);
     EXPECT_EQ(second->DefaultCodeDef()->Sign()->Sign1(), 22);
     EXPECT_EQ(second->DefaultCodeDef()->Sign()->BackColor(), 0x00FF00u);
-    EXPECT_EQ(cache.GeothermicLegendToDictionary(file + QStringLiteral("x"), QStringLiteral("%IMDBDIS"), 1), nullptr);
+    EXPECT_EQ(cache.GeothermicLegendToDictionary(file + QStringLiteral("x"), QStringLiteral("%IMDBDIS"), 1),
+              nullptr);
 }
 
 }  // namespace

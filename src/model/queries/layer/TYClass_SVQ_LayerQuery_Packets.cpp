@@ -70,7 +70,8 @@ TYClass_SVQ_Operation* TYClass_SVQ_LayerQuery::ClassificationFromGeneralisation(
     QList<quint32> paketIDs;
     if (g->MeansAll()) {
         for (int i = 0; i < Definitions()->Pakete()->Count(); ++i)
-            if (auto* p = Definitions()->Pakete()->CollectionItemClass<TYClass_SVQ_Paket>(i)) paketIDs << p->PaketID();
+            if (auto* p = Definitions()->Pakete()->CollectionItemClass<TYClass_SVQ_Paket>(i))
+                paketIDs << p->PaketID();
     } else {
         paketIDs = g->IDs()->IDs();
     }
@@ -92,7 +93,7 @@ TYClass_SVQ_Operation* TYClass_SVQ_LayerQuery::ClassificationFromGeneralisation(
 }
 
 TYClass_SVQ_Operation* TYClass_SVQ_LayerQuery::GeneralisationFromProfileType(int ProfileTypeID,
-                                                                            QList<quint16>& Sequences)
+                                                                             QList<quint16>& Sequences)
 {
     Sequences.clear();
     const TYClass_SVQ_Operation* pt = FindProfileType(ProfileTypeID);
@@ -100,7 +101,8 @@ TYClass_SVQ_Operation* TYClass_SVQ_LayerQuery::GeneralisationFromProfileType(int
     QList<quint32> folgeIDs;
     if (pt->MeansAll()) {
         for (int i = 0; i < Definitions()->Folgen()->Count(); ++i)
-            if (auto* f = Definitions()->Folgen()->CollectionItemClass<TYClass_SVQ_Folge>(i)) folgeIDs << f->FolgeID();
+            if (auto* f = Definitions()->Folgen()->CollectionItemClass<TYClass_SVQ_Folge>(i))
+                folgeIDs << f->FolgeID();
     } else {
         folgeIDs = pt->IDs()->IDs();
     }
@@ -126,7 +128,8 @@ void TYClass_SVQ_LayerQuery::PrepareGeneralPakete(int GeneralisationID)
     if (!g) return;
     if (g->MeansAll()) {
         for (int i = 0; i < Definitions()->Pakete()->Count(); ++i)
-            if (auto* p = Definitions()->Pakete()->CollectionItemClass<TYClass_SVQ_Paket>(i)) GeneralPakete.Add(p->PaketID());
+            if (auto* p = Definitions()->Pakete()->CollectionItemClass<TYClass_SVQ_Paket>(i))
+                GeneralPakete.Add(p->PaketID());
     } else {
         for (quint32 id : g->IDs()->IDs())
             GeneralPakete.Add(qint32(id));
@@ -134,8 +137,9 @@ void TYClass_SVQ_LayerQuery::PrepareGeneralPakete(int GeneralisationID)
     GeneralPakete.Sort();
 }
 
-TSVQ_ClassError TYClass_SVQ_LayerQuery::ExecuteGeneralisation(int GeneralisationID, const TYClass_Table& Table,
-                                                              bool RangeMode, double RangeTo, double RangeFrom,
+TSVQ_ClassError TYClass_SVQ_LayerQuery::ExecuteGeneralisation(int GeneralisationID,
+                                                              const TYClass_Table& Table, bool RangeMode,
+                                                              double RangeTo, double RangeFrom,
                                                               bool WholeLayer, TSVO_QSchichten& List)
 {
     TSVQ_ClassError status;
@@ -143,7 +147,8 @@ TSVQ_ClassError TYClass_SVQ_LayerQuery::ExecuteGeneralisation(int Generalisation
         TYClass_SVQ_Operation* t = ClassificationFromGeneralisation(GeneralisationID);
         if (!t) return glqce_opid;
         const TSVQTemporaryOperation temporary(t);
-        status = ClassifyLayerTable(t->OperationID(), Table, nullptr, RangeMode, RangeTo, RangeFrom, WholeLayer, List);
+        status = ClassifyLayerTable(t->OperationID(), Table, nullptr, RangeMode, RangeTo, RangeFrom,
+                                    WholeLayer, List);
     }
     if ((status != glqce_OK && status != glqce_calc) || List.Count() == 0) return status;
 
@@ -253,7 +258,8 @@ TSVQ_ClassError TYClass_SVQ_LayerQuery::ExecuteProfileType(int ProfileTypeID, co
         TYClass_SVQ_Operation* t = GeneralisationFromProfileType(ProfileTypeID, sequences);
         if (!t) return glqce_opid;
         const TSVQTemporaryOperation temporary(t);
-        status = ExecuteGeneralisation(t->OperationID(), Table, RangeMode, RangeTo, RangeFrom, WholeLayer, List);
+        status =
+            ExecuteGeneralisation(t->OperationID(), Table, RangeMode, RangeTo, RangeFrom, WholeLayer, List);
     }
     if ((status != glqce_OK && status != glqce_calc) || List.Count() == 0) return status;
 

@@ -32,8 +32,9 @@ QString SVQFixed4(double Value)
     return FloatToStrFixedPoint(4, Value);
 }
 
-void SVQResultRow(TYClass_Table& Table, const QString& ProjectID, qint32 ObjectID, qint32 RecID, int Execution,
-                  const TSVO_YLQExecuteResult& R, bool WithDepths, bool WithThickness, bool& NotUnique)
+void SVQResultRow(TYClass_Table& Table, const QString& ProjectID, qint32 ObjectID, qint32 RecID,
+                  int Execution, const TSVO_YLQExecuteResult& R, bool WithDepths, bool WithThickness,
+                  bool& NotUnique)
 {
     TYClass_Record* row = Table.AppendRecord();
     row->SetValue(0, ProjectID);
@@ -70,7 +71,9 @@ void SVQClearPictureParams(TYClass_Record& Params)
 
 void SVQStyleOf(TLayerSign& Sign, const TYClass_GraphicSign* S)
 {
-    if (S) TSVO_QSSchicht::AddOneStyle(Sign, S->MainSignIndex(), S->Colors()->BackColor(), S->Colors()->SignColor());
+    if (S)
+        TSVO_QSSchicht::AddOneStyle(Sign, S->MainSignIndex(), S->Colors()->BackColor(),
+                                    S->Colors()->SignColor());
 }
 
 }  // namespace
@@ -95,8 +98,8 @@ void TSVO_QSSchicht::MakeResultSign(TLayerSign& Sign)
         Sign.MainSigns[size_t(i)].Quantity = codes[n - 1][i];
 }
 
-void TSVO_QSSchicht::GetClassSign(const TYClass_SVQ_LayerQuery& Query, const TYClass_TableStructure& Structure,
-                                  TLayerSign& Sign) const
+void TSVO_QSSchicht::GetClassSign(const TYClass_SVQ_LayerQuery& Query,
+                                  const TYClass_TableStructure& Structure, TLayerSign& Sign) const
 {
     ClearLayerSign(Sign);
     QStringList ids, names;
@@ -128,8 +131,8 @@ void TSVO_QSSchicht::GetClassSign(const TYClass_SVQ_LayerQuery& Query, const TYC
     MakeResultSign(Sign);
 }
 
-void TSVO_QSSchicht::GetGeneralSign(const TYClass_SVQ_LayerQuery& Query, TLayerSign& Sign, double BoreholeElevation,
-                                    TYClass_Record& Params) const
+void TSVO_QSSchicht::GetGeneralSign(const TYClass_SVQ_LayerQuery& Query, TLayerSign& Sign,
+                                    double BoreholeElevation, TYClass_Record& Params) const
 {
     ClearLayerSign(Sign);
     SVQClearPictureParams(Params);
@@ -143,8 +146,8 @@ void TSVO_QSSchicht::GetGeneralSign(const TYClass_SVQ_LayerQuery& Query, TLayerS
     MakeResultSign(Sign);
 }
 
-void TSVO_QSSchicht::GetFolgeSign(const TYClass_SVQ_LayerQuery& Query, TLayerSign& Sign, double BoreholeElevation,
-                                  TYClass_Record& Params) const
+void TSVO_QSSchicht::GetFolgeSign(const TYClass_SVQ_LayerQuery& Query, TLayerSign& Sign,
+                                  double BoreholeElevation, TYClass_Record& Params) const
 {
     ClearLayerSign(Sign);
     SVQClearPictureParams(Params);
@@ -180,7 +183,8 @@ TSVQ_ClassError TYClass_SVQ_LayerQuery::SVQMain_CalcClassificationSign(
     const TYClass_SVQ_Geothermic* geothermic = nullptr;
     switch (Kind) {
     case glqo_class:
-        status = ClassifyLayerTable(OperationID, LayerTable, nullptr, true, RangeTo, RangeFrom, WholeLayer, list);
+        status =
+            ClassifyLayerTable(OperationID, LayerTable, nullptr, true, RangeTo, RangeFrom, WholeLayer, list);
         break;
     case glqo_general:
         status = ExecuteGeneralisation(OperationID, LayerTable, true, RangeTo, RangeFrom, WholeLayer, list);
@@ -194,8 +198,8 @@ TSVQ_ClassError TYClass_SVQ_LayerQuery::SVQMain_CalcClassificationSign(
             defaults = TY_Quarvo::CreateRoot<TYClass_LogLayerQueryGeothermic>();
             Display = defaults.get();
         }
-        status = ExecuteGeothermic(OperationID, Values, *Display, LayerTable, nullptr, true, RangeTo, RangeFrom,
-                                   WholeLayer, list);
+        status = ExecuteGeothermic(OperationID, Values, *Display, LayerTable, nullptr, true, RangeTo,
+                                   RangeFrom, WholeLayer, list);
         geothermic = FindGeothermic(OperationID);
         break;
     }
@@ -249,8 +253,12 @@ bool TYClass_SVQ_LayerQuery::SVQMain_CalcOperationLayer(TSVQ_Operation Kind, con
     TSVO_QSchichten list;
     TSVQ_ClassError status;
     switch (Kind) {
-    case glqo_class: status = ClassifyLayerTable(OperationID, LayerTable, nullptr, false, 0, 0, true, list); break;
-    case glqo_general: status = ExecuteGeneralisation(OperationID, LayerTable, false, 0, 0, true, list); break;
+    case glqo_class:
+        status = ClassifyLayerTable(OperationID, LayerTable, nullptr, false, 0, 0, true, list);
+        break;
+    case glqo_general:
+        status = ExecuteGeneralisation(OperationID, LayerTable, false, 0, 0, true, list);
+        break;
     case glqo_abfolge: status = ExecuteProfileType(OperationID, LayerTable, false, 0, 0, true, list); break;
     case glqo_calculation: status = ExecuteCalculation(OperationID, LayerTable, list); break;
     // Geothermal values per layer come through a calculation of that basis.
@@ -266,12 +274,13 @@ bool TYClass_SVQ_LayerQuery::SVQMain_CalcOperationLayer(TSVQ_Operation Kind, con
         case glqo_abfolge: r = m.GetFolgeResult(); break;
         default: r = m.GetGeneralResult(); break;
         }
-        SVQResultRow(ResultTable, ProjectID, objectID, m.RECID, ExecutionNumber, r, m.PLayerRecord != nullptr, true,
-                     NotUnique);
+        SVQResultRow(ResultTable, ProjectID, objectID, m.RECID, ExecutionNumber, r, m.PLayerRecord != nullptr,
+                     true, NotUnique);
         if (Kind != glqo_class || (Options & 2)) continue;
         for (const auto& sub : item->SubSchichten)
-            SVQResultRow(ResultTable, ProjectID, objectID, sub->RECID, ExecutionNumber, sub->GetExecuteResult(),
-                         sub->PLayerRecord != nullptr, !sub->HGTCalc && !sub->LGTCalc, NotUnique);
+            SVQResultRow(ResultTable, ProjectID, objectID, sub->RECID, ExecutionNumber,
+                         sub->GetExecuteResult(), sub->PLayerRecord != nullptr,
+                         !sub->HGTCalc && !sub->LGTCalc, NotUnique);
     }
     return status == glqce_OK;
 }
@@ -324,7 +333,8 @@ void TYClass_SVQ_LayerQuery::GetResultDescriptions(TSVQ_Operation Kind, int Oper
 // ---- Entry points of the cache -------------------------------------------------------------------
 
 QString TSVQ_LayerQueries::SVQMain_CheckSchichtSyntaxGLS(const TQuarvoObjectLayerQueryInfo& Info,
-                                                         const TYClass_Table& LayerTable, const TYClass_Record& Record)
+                                                         const TYClass_Table& LayerTable,
+                                                         const TYClass_Record& Record)
 {
     TYClass_SVQ_LayerQuery* syntax = GetSyntaxClass(Info.ObjectDescriptor);
     const TYClass_TableStructure* structure = LayerTable.GetTableStructure();
@@ -341,8 +351,9 @@ QString TSVQ_LayerQueries::SVQMain_CheckSchichtSyntaxGLS(const TQuarvoObjectLaye
 
 bool TSVQ_LayerQueries::SVQMain_LayerQueryPreview(const QString& FileName, int ClassificationID,
                                                   const TQuarvoObjectLayerQueryInfo& Info,
-                                                  const TYClass_Table& LayerTable, const TYClass_Record& Record,
-                                                  QString& SignTable, TLayerSign& Sign, QStringList& Result)
+                                                  const TYClass_Table& LayerTable,
+                                                  const TYClass_Record& Record, QString& SignTable,
+                                                  TLayerSign& Sign, QStringList& Result)
 {
     TYClass_SVQ_LayerQuery* query = LoadLayerQueryIgnExc(FileName);
     const TYClass_TableStructure* structure = LayerTable.GetTableStructure();
@@ -357,8 +368,8 @@ bool TSVQ_LayerQueries::SVQMain_LayerQueryPreview(const QString& FileName, int C
     item.MSchicht->GetClassSign(*query, *structure, Sign);
     const QString rule(120, QLatin1Char('-'));
     auto block = [&](const TSVO_QSSchicht& S, const QString& Label) {
-        const QString head = Label + QStringLiteral(" (") + FloatToStrFixedLocal(2, S.HG) + QStringLiteral(" - ") +
-                             FloatToStrFixedLocal(2, S.LG) + QLatin1Char(')');
+        const QString head = Label + QStringLiteral(" (") + FloatToStrFixedLocal(2, S.HG) +
+                             QStringLiteral(" - ") + FloatToStrFixedLocal(2, S.LG) + QLatin1Char(')');
         Result << head + QLatin1Char(' ') + GetResString(4089) + QLatin1Char(':') << QString();
         const TSVQ_CalculatedSingleLayer* firstTrue = nullptr;
         for (int i = 0; i < S.CalcLay->CalculatedLayers.Count(); ++i) {
@@ -366,11 +377,13 @@ bool TSVQ_LayerQueries::SVQMain_LayerQueryPreview(const QString& FileName, int C
             if (!c->LayerTrue) continue;
             if (!firstTrue) firstTrue = c;
             const TYClass_SVQ_Layer* l = query->FindLayer(c->LayerID);
-            Result << IntToStrZeroPad(c->LayerID, 4) + QStringLiteral(": ") + (l ? l->LayerName() : QString());
+            Result << IntToStrZeroPad(c->LayerID, 4) + QStringLiteral(": ") +
+                          (l ? l->LayerName() : QString());
         }
-        Result << GetResString(4430) + (firstTrue && !firstTrue->ExprErr
-                                            ? QStringLiteral(": ") + FloatToStrFixedLocal(2, firstTrue->ExprValue)
-                                            : QStringLiteral(": -"));
+        Result << GetResString(4430) +
+                      (firstTrue && !firstTrue->ExprErr
+                           ? QStringLiteral(": ") + FloatToStrFixedLocal(2, firstTrue->ExprValue)
+                           : QStringLiteral(": -"));
         Result << rule << QString();
         Result << head + QLatin1Char(' ') + GetResString(4085) + QLatin1Char(':') << QString();
         for (qint32 id : S.CalcLay->TrueClausels.Items()) {
@@ -395,7 +408,8 @@ QString TSVQ_LayerQueries::SVQMain_LOCVAR_Macro(const QString& FileName, int Kin
     query->SVQMain_InitLayerQueryExecute(Info);
     auto display = TY_Quarvo::CreateRoot<TYClass_LogLayerQueryGeothermic>();
     TSVO_QSchichten list;
-    if (query->ExecuteGeothermic(OperationID, nullptr, *display, LayerTable, &Record, false, 0, 0, true, list) != glqce_OK)
+    if (query->ExecuteGeothermic(OperationID, nullptr, *display, LayerTable, &Record, false, 0, 0, true,
+                                 list) != glqce_OK)
         return QString();
     double sum = 0;
     int n = 0;
@@ -408,7 +422,8 @@ QString TSVQ_LayerQueries::SVQMain_LOCVAR_Macro(const QString& FileName, int Kin
 }
 
 TYClass_SVQ_Geothermic* TSVQ_LayerQueries::GeothermicLegendToDictionary(const QString& FileName,
-                                                                       const QString& Descriptor, int GeothermicID)
+                                                                        const QString& Descriptor,
+                                                                        int GeothermicID)
 {
     TYClass_DictionaryRegistration* registration = QuarvoGlobalDictionaryRegistration();
     TYClass_Dictionary* dic =

@@ -104,8 +104,9 @@ QuarvoPtr<TYClass_SVQ_LayerQuery> BenchQuery(std::mt19937& Random)
                            .arg(QString::fromLatin1(BenchVariables[variable(Random)]))
                            .arg(limit(Random)));
         l->LayerResult()->SetResultExpression(
-            QStringLiteral("$%%1$ * 2 + $%%2$").arg(QString::fromLatin1(BenchVariables[variable(Random)]),
-                                                    QString::fromLatin1(BenchVariables[variable(Random)])));
+            QStringLiteral("$%%1$ * 2 + $%%2$")
+                .arg(QString::fromLatin1(BenchVariables[variable(Random)]),
+                     QString::fromLatin1(BenchVariables[variable(Random)])));
         op->IDs()->AddID(l->LayerID());
     }
     return q;
@@ -117,8 +118,8 @@ struct TBenchDecision {
     bool operator==(const TBenchDecision&) const = default;
 };
 
-double BenchRun(TYClass_SVQ_LayerQuery& Query, const std::vector<QuarvoPtr<TYClass_Table>>& Tables, bool Textual,
-                std::vector<TBenchDecision>& Decisions)
+double BenchRun(TYClass_SVQ_LayerQuery& Query, const std::vector<QuarvoPtr<TYClass_Table>>& Tables,
+                bool Textual, std::vector<TBenchDecision>& Decisions)
 {
     Query.UseTextualEvaluation = Textual;
     const int op = Query.Execute()->Classifications()->OperationAt(0)->OperationID();
@@ -173,8 +174,9 @@ int main()
     TQuarvoObjectLayerQueryInfo info;
     info.ObjectDescriptor = QStringLiteral("BOHRUNG");
     info.OnTranslateRecordData = [](const QString& Macro, int, const QString&, const TYClass_Record* Record,
-                                    const TYClass_TableStructure* Structure, const TLTO_CalculatedLocTypeVars&,
-                                    TQuarvoFieldType& Type, const QString&, TSVO_TransOpts) {
+                                    const TYClass_TableStructure* Structure,
+                                    const TLTO_CalculatedLocTypeVars&, TQuarvoFieldType& Type, const QString&,
+                                    TSVO_TransOpts) {
         Type = quarft_Double;
         const int f = Structure->FieldDefs()->FindFieldIndex(Macro.mid(2, Macro.size() - 3));
         return Record && f >= 0 ? Record->GetValue(f) : QString();
@@ -189,8 +191,8 @@ int main()
     const double preparedNs = BenchRun(*query, tables, false, prepared);
     const bool equal = textual == prepared;
     const double decisions = double(textual.size());
-    std::printf("layer classification, %d boreholes x %d layers x %d classes (%zu decisions)\n", BenchBoreholes,
-                BenchLayers, BenchClasses, textual.size());
+    std::printf("layer classification, %d boreholes x %d layers x %d classes (%zu decisions)\n",
+                BenchBoreholes, BenchLayers, BenchClasses, textual.size());
     std::printf("  textual reference: %9.1f ns per layer and class\n", textualNs / decisions);
     std::printf("  prepared formulas: %9.1f ns per layer and class\n", preparedNs / decisions);
     std::printf("  ratio textual / prepared: %.2f; decisions equal: %s\n", textualNs / preparedNs,

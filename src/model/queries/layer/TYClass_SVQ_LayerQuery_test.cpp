@@ -2,12 +2,12 @@
 
 #include "core/QuarvoCodePages.h"
 #include "core/TY_ObjectStream.h"
+#include "core/TY_QuarvoTree.h"
 #include "core/TY_ValidInfo.h"
 #include "core/legacy/SV_LayerQueries.h"
 #include "core/legacy/TSLegacyFile.h"
 #include "core/testsupport/LegacyLayerQueryBytes.h"
 #include "core/testsupport/RecordingViewHandlers.h"
-#include "core/TY_QuarvoTree.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
@@ -28,9 +28,9 @@ TEST_F(LayerQueryModel, NewItemsTakeTheSmallestFreeID)
 {
     auto q = TY_Quarvo::CreateRoot<TYClass_SVQ_LayerQuery>();
     TY_Quarvo* collections[] = {
-        q->Definitions()->Clausels(),       q->Definitions()->Layers(),       q->Definitions()->Pakete(),
-        q->Definitions()->Folgen(),         q->Execute()->Classifications(), q->Execute()->Generalisations(),
-        q->Execute()->ProfileTypes(),       q->Execute()->Calculations(),    q->Execute()->Geothermics(),
+        q->Definitions()->Clausels(), q->Definitions()->Layers(),      q->Definitions()->Pakete(),
+        q->Definitions()->Folgen(),   q->Execute()->Classifications(), q->Execute()->Generalisations(),
+        q->Execute()->ProfileTypes(), q->Execute()->Calculations(),    q->Execute()->Geothermics(),
     };
     for (TY_Quarvo* c : collections) {
         SCOPED_TRACE(c->ClassName().toStdString());
@@ -114,11 +114,11 @@ TEST_F(LayerQueryModel, DeletionsThatReferencesRefuse)
         quint32 Refusal;  // 0: allowed
     };
     const TCase cases[] = {
-        {d->Layers(), d->Layers()->LayerAt(1), 4465},          // packet P2 lists layer 2
-        {d->Layers(), d->Layers()->LayerAt(0), 4464},          // the classification lists layer 1
-        {d->Clausels(), d->Clausels()->ClauselAt(1), 4120},    // layer 2 refers to $2:
-        {d->Pakete(), d->Pakete()->PaketAt(0), 4494},          // the generalisation lists P1
-        {d->Folgen(), d->Folgen()->FolgeAt(0), 4516},          // the profile type lists F1
+        {d->Layers(), d->Layers()->LayerAt(1), 4465},        // packet P2 lists layer 2
+        {d->Layers(), d->Layers()->LayerAt(0), 4464},        // the classification lists layer 1
+        {d->Clausels(), d->Clausels()->ClauselAt(1), 4120},  // layer 2 refers to $2:
+        {d->Pakete(), d->Pakete()->PaketAt(0), 4494},        // the generalisation lists P1
+        {d->Folgen(), d->Folgen()->FolgeAt(0), 4516},        // the profile type lists F1
         {e->Generalisations(), e->Generalisations()->OperationAt(0), 4566},
         // A classification whose ID equals the calculation's GeneralID.
         {e->Classifications(), e->Classifications()->OperationAt(0), 0},
@@ -235,7 +235,7 @@ TEST_F(LayerQueryModel, EditorTreeLeavesOutWhatTheObjectTypeDoesNotUse)
         bool LayerSearch;
     };
     const TCase cases[] = {
-        {"BOHRUNG", true, true}, {"tambrel", false, false}, {"DOLMVEKT", false, true},
+        {"BOHRUNG", true, true},  {"tambrel", false, false},  {"DOLMVEKT", false, true},
         {"OSKWERT", false, true}, {"MOSNSTV2", false, false},
     };
     auto objects = [](RecordingTreeHandler& Tree, TY_Quarvo* Parent) {
@@ -256,13 +256,14 @@ TEST_F(LayerQueryModel, EditorTreeLeavesOutWhatTheObjectTypeDoesNotUse)
         ASSERT_TRUE(layer->TreeViewUI_HasConnection());
         std::vector<TY_Quarvo*> clauseChildren;
         if (c.ClauseChildren)
-            clauseChildren = {clause->ClauselTreePos(), clause->ClauselTransition(), clause->ClauselAttributes()};
+            clauseChildren = {clause->ClauselTreePos(), clause->ClauselTransition(),
+                              clause->ClauselAttributes()};
         EXPECT_EQ(objects(tree, clause), clauseChildren);
         std::vector<TY_Quarvo*> layerChildren;
         if (c.LayerSearch) layerChildren.push_back(layer->LayerSearch());
-        for (TY_Quarvo* child : {static_cast<TY_Quarvo*>(layer->LayerGroundWater()),
-                                 static_cast<TY_Quarvo*>(layer->LayerSign()),
-                                 static_cast<TY_Quarvo*>(layer->LayerResult())})
+        for (TY_Quarvo* child :
+             {static_cast<TY_Quarvo*>(layer->LayerGroundWater()), static_cast<TY_Quarvo*>(layer->LayerSign()),
+              static_cast<TY_Quarvo*>(layer->LayerResult())})
             layerChildren.push_back(child);
         EXPECT_EQ(objects(tree, layer), layerChildren);
         // Editing opens the query and its two halves, nothing below them.
@@ -309,7 +310,8 @@ TEST_F(LayerQueryModel, FieldTreeOfTheObjectType)
     QStringList top;
     for (int i = 0; i < tree->GetItems()->Count(); ++i)
         top << tree->GetItems()->Node(i)->Text();
-    EXPECT_EQ(top, (QStringList{"B_LAY   [B_LAY]", "B_K18   [B_K18]", "B_LOC   [B_LOC]", "THICK   [%THICK]"}));
+    EXPECT_EQ(top,
+              (QStringList{"B_LAY   [B_LAY]", "B_K18   [B_K18]", "B_LOC   [B_LOC]", "THICK   [%THICK]"}));
     EXPECT_EQ(tree->GetItems()->Node(0)->GetItems()->Count(), 1);  // the field of the layer table
 
     // Another object type: nothing.
@@ -439,7 +441,8 @@ TEST_F(LayerQueryFiles, OldVersionsConvertIntoTheCurrentDefinitions)
         EXPECT_EQ(clause->ClauselAttributes()->ClauselAttrMust()->SingleDef(), QStringLiteral("u"));
         const TYClass_SVQ_Layer* layer = q->FindLayer(7);
         ASSERT_NE(layer, nullptr);
-        EXPECT_EQ(layer->LayerResult()->ResultExpression(), c.Expression ? QStringLiteral("$%THICK$*2") : QString());
+        EXPECT_EQ(layer->LayerResult()->ResultExpression(),
+                  c.Expression ? QStringLiteral("$%THICK$*2") : QString());
         EXPECT_TRUE(layer->LayerSearch()->LayerSubMust()->HasID(7));
         EXPECT_EQ(layer->LayerGroundWater()->GroundWater(), qlw_unten);
         // The sign: a vector sign of the query's sign table.
@@ -454,7 +457,8 @@ TEST_F(LayerQueryFiles, OldVersionsConvertIntoTheCurrentDefinitions)
         EXPECT_EQ(q->FindGeneralisation(6) != nullptr, c.Packets);
         if (c.Packets) {
             EXPECT_DOUBLE_EQ(q->FindPaket(5)->PaketGeneral()->MaechtSumme(), 1.5);
-            EXPECT_EQ(q->FindPaket(5)->PaketStockwerk()->StockwerkList()->GetSeparatedIDs(u','), QStringLiteral("1,2"));
+            EXPECT_EQ(q->FindPaket(5)->PaketStockwerk()->StockwerkList()->GetSeparatedIDs(u','),
+                      QStringLiteral("1,2"));
             EXPECT_EQ(q->FindPaket(5)->PaketSign()->MainSignIndex(), 20);
         }
         EXPECT_EQ(q->Definitions()->Folgen()->Count(), c.Sequences ? 1 : 0);

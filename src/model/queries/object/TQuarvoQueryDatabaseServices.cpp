@@ -13,14 +13,14 @@
 #include "data/database/TYDO_RowTypes.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "foundation/units/TYClass_UnitSystem.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
-#include "foundation/units/TYClass_UnitSystem.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
-#include "model/queries/object/TYClass_YQYOMQuery.h"
 #include "model/queries/object/TYClass_PrjDefItem.h"
 #include "model/queries/object/TYClass_YQSystemQueries.h"
+#include "model/queries/object/TYClass_YQYOMQuery.h"
 #include "model/queries/object/TYQ_SQLFragment.h"
 
 namespace {
@@ -43,16 +43,18 @@ QString YQDefsTable(const TYClass_Database& Database)
 TYClass_PrjDefItems& YQItems(TY_Quarvo* Items, const char* Operation)
 {
     auto* items = QuarvoCast<TYClass_PrjDefItems>(Items);
-    if (!items) throw EQuarvoError::CreateStrFmt(2000, QStringLiteral("%s: no list of query definitions."),
-                                                 {QString::fromLatin1(Operation)});
+    if (!items)
+        throw EQuarvoError::CreateStrFmt(2000, QStringLiteral("%s: no list of query definitions."),
+                                         {QString::fromLatin1(Operation)});
     return *items;
 }
 
 TYClass_PrjDefItem& YQItem(TY_Quarvo* Item, const char* Operation)
 {
     auto* item = QuarvoCast<TYClass_PrjDefItem>(Item);
-    if (!item) throw EQuarvoError::CreateStrFmt(2000, QStringLiteral("%s: no query definition."),
-                                                {QString::fromLatin1(Operation)});
+    if (!item)
+        throw EQuarvoError::CreateStrFmt(2000, QStringLiteral("%s: no query definition."),
+                                         {QString::fromLatin1(Operation)});
     return *item;
 }
 
@@ -158,8 +160,8 @@ TYClass_PrjDefItem* YQAddStoredItem(TYClass_Database& Database, TYClass_PrjDefIt
     return item;
 }
 
-QuarvoPtr<TYClass_PrjDefItems> YQLoadedItems(TQuarvoQueryDatabaseServices& Services, TYClass_Database& Database,
-                                             const QString& Pool)
+QuarvoPtr<TYClass_PrjDefItems> YQLoadedItems(TQuarvoQueryDatabaseServices& Services,
+                                             TYClass_Database& Database, const QString& Pool)
 {
     QuarvoPtr<TYClass_PrjDefItems> items = TY_Quarvo::CreateRoot<TYClass_PrjDefItems>();
     if (Database.IsOpen()) Services.QUERY_LoadInfo(Database, Pool, QString(), items.get());
@@ -176,7 +178,7 @@ QuarvoPtr<TY_Quarvo> TQuarvoQueryDatabaseServices::CreateQueryPool(TYClass_Datab
 }
 
 QuarvoPtr<TY_Quarvo> TQuarvoQueryDatabaseServices::LoadObjectQuery(TYClass_Database& Database,
-                                                                    const QByteArray& Stream)
+                                                                   const QByteArray& Stream)
 {
     Q_UNUSED(Database);
     QuarvoPtr<TYClass_YQQuery> query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
@@ -186,7 +188,7 @@ QuarvoPtr<TY_Quarvo> TQuarvoQueryDatabaseServices::LoadObjectQuery(TYClass_Datab
 }
 
 QuarvoPtr<TY_Quarvo> TQuarvoQueryDatabaseServices::CreateProjectQueries(TYClass_Database& Database,
-                                                                         TYClass_DatabaseProject& Project)
+                                                                        TYClass_DatabaseProject& Project)
 {
     return YQLoadedItems(*this, Database, Project.GetProjectParams()->PrjID());
 }
@@ -246,7 +248,8 @@ void TQuarvoQueryDatabaseServices::QUERY_LoadData(TYClass_Database& Database, co
             QStringLiteral("SELECT OBJ_DATA FROM %1 WHERE PRJ_ID = :PRJ_ID AND OBJ_ID = :OBJ_ID")
                 .arg(YQDefsTable(Database)),
             {{QStringLiteral("PRJ_ID"), Pool}, {QStringLiteral("OBJ_ID"), item.Obj_Ident()}}, stream);
-        const QString wanted = StreamIdentifier.isEmpty() ? QString::fromLatin1(YQQueryStreamID) : StreamIdentifier;
+        const QString wanted =
+            StreamIdentifier.isEmpty() ? QString::fromLatin1(YQQueryStreamID) : StreamIdentifier;
         if (YQStreamIdentifier(stream.Bytes()) != wanted) return;
         stream.SetPosition(0);
         item.LoadQueryStream(stream);
@@ -290,8 +293,9 @@ void TQuarvoQueryDatabaseServices::QUERY_HandleData(TYClass_Database& Database, 
     case tecmd_delete:
         try {
             TYDOUnitOfWork work(link);
-            link.ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE OBJ_ID = :OBJ_ID").arg(YQDefsTable(Database)),
-                            {{QStringLiteral("OBJ_ID"), item.Obj_Ident()}});
+            link.ExecuteSQL(
+                QStringLiteral("DELETE FROM %1 WHERE OBJ_ID = :OBJ_ID").arg(YQDefsTable(Database)),
+                {{QStringLiteral("OBJ_ID"), item.Obj_Ident()}});
             work.Commit();
         } catch (...) {
             YQReRaise(2349, item);
@@ -302,7 +306,8 @@ void TQuarvoQueryDatabaseServices::QUERY_HandleData(TYClass_Database& Database, 
         }
         return;
     default:
-        throw EQuarvoError::CreateStrFmt(2000, QStringLiteral("QUERY_HandleData: unknown command %d."), {Command});
+        throw EQuarvoError::CreateStrFmt(2000, QStringLiteral("QUERY_HandleData: unknown command %d."),
+                                         {Command});
     }
 }
 
@@ -312,7 +317,8 @@ TY_Quarvo* TQuarvoQueryDatabaseServices::QUERY_AddQuery(TYClass_Database& Databa
     auto* query = QuarvoCast<TYClass_YQQuery>(Query);
     if (!query) return nullptr;
     return YQAddStoredItem(Database, YQItems(Destination, "QUERY_AddQuery"), Pool,
-                           YQKind(query->QueryExecuteType(), query->QueryResultType()), query->QueryName(), *query);
+                           YQKind(query->QueryExecuteType(), query->QueryResultType()), query->QueryName(),
+                           *query);
 }
 
 TY_Quarvo* TQuarvoQueryDatabaseServices::QUERY_AddQuery(TYClass_Database& Database, qint32 ExecuteType,
@@ -329,10 +335,12 @@ TY_Quarvo* TQuarvoQueryDatabaseServices::QUERY_AddQuery(TYClass_Database& Databa
     return YQAddStoredItem(Database, items, Pool, YQKind(ExecuteType, ResultType), name, *query);
 }
 
-TY_Quarvo* TQuarvoQueryDatabaseServices::QUERY_AddDatabaseQuery(TYClass_Database& Database, qint32 ExecuteType,
-                                                                qint32 ResultType, const QString& Name)
+TY_Quarvo* TQuarvoQueryDatabaseServices::QUERY_AddDatabaseQuery(TYClass_Database& Database,
+                                                                qint32 ExecuteType, qint32 ResultType,
+                                                                const QString& Name)
 {
-    return QUERY_AddQuery(Database, ExecuteType, ResultType, Database.DatabaseQueries(), YQDatabasePool, Name);
+    return QUERY_AddQuery(Database, ExecuteType, ResultType, Database.DatabaseQueries(), YQDatabasePool,
+                          Name);
 }
 
 void TQuarvoQueryDatabaseServices::QUERY_CopyDEFs(TYClass_Database& Database, TYClass_Database& Source,
@@ -344,7 +352,8 @@ void TQuarvoQueryDatabaseServices::QUERY_CopyDEFs(TYClass_Database& Database, TY
         QStringLiteral("SELECT OBJ_DESC, OBJ_NAME, OBJ_OPT, OBJ_OWNER, OBJ_DATA FROM %1 "
                        "WHERE PRJ_ID = :PRJ_ID AND OBJ_DESC <> :YLQ ORDER BY OBJ_ID")
             .arg(YQDefsTable(Source)),
-        {{QStringLiteral("PRJ_ID"), SourcePool}, {QStringLiteral("YLQ"), QString::fromLatin1(YQLayerQueryExecutionKind)}},
+        {{QStringLiteral("PRJ_ID"), SourcePool},
+         {QStringLiteral("YLQ"), QString::fromLatin1(YQLayerQueryExecutionKind)}},
         *rows, 0);
     TYDOBASDatabase& link = YQLink(Database);
     TYDOUnitOfWork work(link);
@@ -353,7 +362,8 @@ void TQuarvoQueryDatabaseServices::QUERY_CopyDEFs(TYClass_Database& Database, TY
         item->SetObj_Ident(Database.QUERY_GetFirstFreeID());
         item->SetObj_Desc(rows->GetRecordFieldData(r, rows->FindFieldIndex(QStringLiteral("OBJ_DESC"))));
         item->SetObj_Name(rows->GetRecordFieldData(r, rows->FindFieldIndex(QStringLiteral("OBJ_NAME"))));
-        item->SetObj_Opt(rows->GetRecordFieldData(r, rows->FindFieldIndex(QStringLiteral("OBJ_OPT"))).toInt());
+        item->SetObj_Opt(
+            rows->GetRecordFieldData(r, rows->FindFieldIndex(QStringLiteral("OBJ_OPT"))).toInt());
         item->SetObj_Owner(rows->GetRecordFieldData(r, rows->FindFieldIndex(QStringLiteral("OBJ_OWNER"))));
         try {
             YQInsertRow(Database, Pool, *item);
@@ -372,7 +382,8 @@ void TQuarvoQueryDatabaseServices::QUERY_CopyDEFs(TYClass_Database& Database, TY
     work.Commit();
 }
 
-void TQuarvoQueryDatabaseServices::QUERY_CopyDatabaseDEFs(TYClass_Database& Database, TYClass_Database& Source,
+void TQuarvoQueryDatabaseServices::QUERY_CopyDatabaseDEFs(TYClass_Database& Database,
+                                                          TYClass_Database& Source,
                                                           TYClass_Database& Destination)
 {
     Q_UNUSED(Database);
@@ -386,13 +397,11 @@ QString TQuarvoQueryDatabaseServices::QUERY_GetYOMName(TYClass_Database& Databas
     if (!query) return item.Obj_Name();
     switch (query->QueryType()) {
     case yqyqt_AllObjects:
-    case yqyqt_AllObjectsReplace:
-        return GetResString(2316);
+    case yqyqt_AllObjectsReplace: return GetResString(2316);
     case yqyqt_LocTypes:
         if (const auto* defs = QuarvoCast<TYClass_ObjectTypeDefinitions>(Database.ObjectTypeDefinitions()))
-            if (const TYClass_ObjectType* type = defs->FindObjectType(query->ObjectDescriptor.isEmpty()
-                                                                          ? item.Obj_EnhDesc
-                                                                          : query->ObjectDescriptor))
+            if (const TYClass_ObjectType* type = defs->FindObjectType(
+                    query->ObjectDescriptor.isEmpty() ? item.Obj_EnhDesc : query->ObjectDescriptor))
                 return type->DisplayNameCLDefault();
         break;
     case yqyqt_InvTypes:
@@ -401,8 +410,7 @@ QString TQuarvoQueryDatabaseServices::QUERY_GetYOMName(TYClass_Database& Databas
             if (!name.isEmpty()) return name;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return item.Obj_Name();
 }
@@ -410,7 +418,8 @@ QString TQuarvoQueryDatabaseServices::QUERY_GetYOMName(TYClass_Database& Databas
 bool TQuarvoQueryDatabaseServices::QUERY_CheckAddGroupLocationObject(TYClass_Database& Database,
                                                                      TY_Quarvo* GroupQuery,
                                                                      const QString& ProjectID,
-                                                                     const QString& ClassName, qint32 ObjectID)
+                                                                     const QString& ClassName,
+                                                                     qint32 ObjectID)
 {
     auto* query = QuarvoCast<TYClass_YQQuery>(GroupQuery);
     if (!query) return false;
@@ -448,7 +457,8 @@ bool TQuarvoQueryDatabaseServices::QUERY_HasNodeQueries(TYClass_Database& Databa
     for (int i = 0; i < system->Count(); ++i) {
         const TYClass_YQSystemQuery* entry = system->SystemQueryAt(i);
         if (entry->HasLoadError()) continue;
-        if (YQIsSysExecuteAt(*entry->YQQuery(), Place) && YQConfigHolds(Database, *entry->YQQuery())) return true;
+        if (YQIsSysExecuteAt(*entry->YQQuery(), Place) && YQConfigHolds(Database, *entry->YQQuery()))
+            return true;
     }
     return false;
 }
@@ -477,7 +487,8 @@ bool TQuarvoQueryDatabaseServices::QUERY_CanAddQueryToYOM(TYClass_Database& Data
 }
 
 TY_Quarvo* TQuarvoQueryDatabaseServices::QUERY_FindReplaceDefaultQuery(TYClass_Database& Database,
-                                                                       quint32 ResultTypes, const QString& Name)
+                                                                       quint32 ResultTypes,
+                                                                       const QString& Name)
 {
     const TYClass_YQSystemQueries* system = QuarvoSystemQueries();
     if (!system) return nullptr;

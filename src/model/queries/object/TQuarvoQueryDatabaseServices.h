@@ -8,7 +8,8 @@
 #include "data/database/IQuarvoDatabaseServices.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 
-#define QUARVO_QUERIES_SEAM_OVERRIDE(Result, Name, Params, Args) Result Name QUARVO_SEAM_WITH_DATABASE Params override;
+#define QUARVO_QUERIES_SEAM_OVERRIDE(Result, Name, Params, Args)                                             \
+    Result Name QUARVO_SEAM_WITH_DATABASE Params override;
 
 class TQuarvoQueryDatabaseServices final : public IQuarvoQueryServices {
 public:
@@ -17,7 +18,8 @@ public:
     // A TYClass_YQQuery.
     QuarvoPtr<TY_Quarvo> LoadObjectQuery(TYClass_Database& Database, const QByteArray& Stream) override;
     // A TYClass_PrjDefItems of the project's pool, loaded.
-    QuarvoPtr<TY_Quarvo> CreateProjectQueries(TYClass_Database& Database, TYClass_DatabaseProject& Project) override;
+    QuarvoPtr<TY_Quarvo> CreateProjectQueries(TYClass_Database& Database,
+                                              TYClass_DatabaseProject& Project) override;
     // QUERY_LoadInfo: the rows of the pool (PRJ_ID), ordered by OBJ_NAME;
     // Condition, when given, is program text of the caller, put in
     // parentheses. A row whose OBJ_DATA cannot be read becomes an item

@@ -21,7 +21,8 @@ namespace {
 
 using QueriesTest::RaisedBy;
 
-const auto* const YQServerEnvironment = testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
+const auto* const YQServerEnvironment =
+    testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
 
 class QueryDefinitionsBase : public DatabaseTest::PreparedDatabaseTestBase {
 protected:
@@ -37,10 +38,12 @@ protected:
     void DropTables() override
     {
         for (const TQuarvoSystemTable& t : QuarvoSystemTables())
-            if (t.Prepared && Link().TableInDBExists(Table(t.TableName))) Link().DropTableInDB(Table(t.TableName));
+            if (t.Prepared && Link().TableInDBExists(Table(t.TableName)))
+                Link().DropTableInDB(Table(t.TableName));
     }
     QString Defs() { return db->SQL_GetTableName(QStringLiteral("PRJDEFS")); }
-    void PutRow(const QString& Pool, qint32 ID, const QString& Kind, const QString& Name, const QByteArray& Data)
+    void PutRow(const QString& Pool, qint32 ID, const QString& Kind, const QString& Name,
+                const QByteArray& Data)
     {
         Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (PRJ_ID, OBJ_ID, OBJ_DESC, OBJ_NAME, OBJ_OPT) "
                                          "VALUES (:P, :I, :K, :N, 0)")
@@ -100,7 +103,8 @@ TEST_F(QueryDefinitionsSystems, InsertUpdateDeleteRoundTripAStoredQuery)
     EXPECT_EQ(other->Count(), 0);
 
     item->SetObj_Name(QStringLiteral("Renamed ' again"));
-    item->Obj_Data()->MakeResultFromObjectID(QStringLiteral("Geo"), QStringLiteral("AB00010009???000"), false);
+    item->Obj_Data()->MakeResultFromObjectID(QStringLiteral("Geo"), QStringLiteral("AB00010009???000"),
+                                             false);
     db->QUERY_HandleData(tecmd_update, QStringLiteral("AB0001"), items.get(), item);
     loaded->FreeAll();
     db->QUERY_LoadInfo(QStringLiteral("AB0001"), QString(), loaded.get());
@@ -123,7 +127,8 @@ TEST_F(QueryDefinitionsSystems, LayerQueryRunsAndDamagedStreams)
     auto good = GroupQuery(QStringLiteral("Good"));
     QByteArray damaged = Stream(*good);
     damaged.chop(6);
-    PutRow(QStringLiteral("AB0001"), 11, QStringLiteral("YLQEXEC"), QStringLiteral("A run"), QByteArray("\x01\x02", 2));
+    PutRow(QStringLiteral("AB0001"), 11, QStringLiteral("YLQEXEC"), QStringLiteral("A run"),
+           QByteArray("\x01\x02", 2));
     PutRow(QStringLiteral("AB0001"), 12, QStringLiteral("LOCGROUP"), QStringLiteral("B damaged"), damaged);
     PutRow(QStringLiteral("AB0001"), 13, QStringLiteral("LOCEXGRP"), QStringLiteral("C good"), Stream(*good));
 
@@ -138,11 +143,13 @@ TEST_F(QueryDefinitionsSystems, LayerQueryRunsAndDamagedStreams)
     EXPECT_FALSE(items->ItemAt(2)->IsDBLocGroup());
 
     const auto raised = RaisedBy([&] {
-        db->QUERY_LoadData(QStringLiteral("AB0001"), items->ItemAt(1), QStringLiteral("Quarvo30-LOCMESQUERY"));
+        db->QUERY_LoadData(QStringLiteral("AB0001"), items->ItemAt(1),
+                           QStringLiteral("Quarvo30-LOCMESQUERY"));
     });
     ASSERT_TRUE(raised);
     ASSERT_FALSE(raised->Lines.isEmpty());
-    EXPECT_EQ(raised->Lines.last(), GetResStringFmt(2343, {QStringLiteral("B damaged"), QStringLiteral("LOCGROUP"), 12}));
+    EXPECT_EQ(raised->Lines.last(),
+              GetResStringFmt(2343, {QStringLiteral("B damaged"), QStringLiteral("LOCGROUP"), 12}));
     EXPECT_EQ(items->ItemAt(1)->Obj_Data(), nullptr);
     // The run's data is no object query: not loaded, nothing raised.
     db->QUERY_LoadData(QStringLiteral("AB0001"), items->ItemAt(0), QStringLiteral("Quarvo30-LOCMESQUERY"));
@@ -155,14 +162,15 @@ TEST_F(QueryDefinitionsSystems, AddedQueriesTakeTheNextFreeIDAndAFailedInsertAdd
     auto* pool = QuarvoCast<TYClass_PrjDefItems>(db->DatabaseQueries());
     ASSERT_NE(pool, nullptr);
     EXPECT_EQ(pool->Count(), 0);
-    auto* group = QuarvoCast<TYClass_PrjDefItem>(db->QUERY_AddDatabaseQuery(yqqet_group, yqqrt_mes, QString()));
+    auto* group =
+        QuarvoCast<TYClass_PrjDefItem>(db->QUERY_AddDatabaseQuery(yqqet_group, yqqrt_mes, QString()));
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->Obj_Ident(), 41);
     EXPECT_EQ(group->Obj_Desc(), QStringLiteral("MESGROUP"));
     EXPECT_EQ(group->Obj_Name(), GetResString(2350));
     EXPECT_EQ(pool->Count(), 1);
-    auto* sql = QuarvoCast<TYClass_PrjDefItem>(db->QUERY_AddQuery(yqqet_sqlselect, yqqrt_loc, pool,
-                                                                   QStringLiteral("DBDEF"), QString()));
+    auto* sql = QuarvoCast<TYClass_PrjDefItem>(
+        db->QUERY_AddQuery(yqqet_sqlselect, yqqrt_loc, pool, QStringLiteral("DBDEF"), QString()));
     ASSERT_NE(sql, nullptr);
     EXPECT_EQ(sql->Obj_Ident(), 42);
     EXPECT_EQ(sql->Obj_Name(), GetResString(2341));
@@ -174,7 +182,8 @@ TEST_F(QueryDefinitionsSystems, AddedQueriesTakeTheNextFreeIDAndAFailedInsertAdd
 
     // A name longer than the column: the insert fails, the item goes again.
     const auto raised = RaisedBy([&] {
-        db->QUERY_AddQuery(yqqet_sqlselect, yqqrt_loc, pool, QStringLiteral("DBDEF"), QString(300, QLatin1Char('x')));
+        db->QUERY_AddQuery(yqqet_sqlselect, yqqrt_loc, pool, QStringLiteral("DBDEF"),
+                           QString(300, QLatin1Char('x')));
     });
     if (raised) {
         EXPECT_EQ(pool->Count(), 2);
@@ -185,12 +194,13 @@ TEST_F(QueryDefinitionsSystems, AddedQueriesTakeTheNextFreeIDAndAFailedInsertAdd
 TEST_F(QueryDefinitionsSystems, GroupObjectsAreAddedOnceAndDefinitionsCopy)
 {
     auto group = GroupQuery(QStringLiteral("Picked"));
-    EXPECT_TRUE(db->QUERY_CheckAddGroupLocationObject(group.get(), QStringLiteral("AB0001"), QStringLiteral("B 9"), 9));
-    EXPECT_FALSE(db->QUERY_CheckAddGroupLocationObject(group.get(), QStringLiteral("AB0001"), QStringLiteral("B 9"), 9));
+    EXPECT_TRUE(db->QUERY_CheckAddGroupLocationObject(group.get(), QStringLiteral("AB0001"),
+                                                      QStringLiteral("B 9"), 9));
+    EXPECT_FALSE(db->QUERY_CheckAddGroupLocationObject(group.get(), QStringLiteral("AB0001"),
+                                                       QStringLiteral("B 9"), 9));
     EXPECT_EQ(group->ObjectCount(), 2);
-    const auto raised = RaisedBy([&] {
-        db->QUERY_CheckAddGroupLocationObject(group.get(), QStringLiteral("AB'001"), QString(), 1);
-    });
+    const auto raised = RaisedBy(
+        [&] { db->QUERY_CheckAddGroupLocationObject(group.get(), QStringLiteral("AB'001"), QString(), 1); });
     ASSERT_TRUE(raised);
     EXPECT_EQ(raised->Ident, 5931);
 
@@ -241,7 +251,8 @@ TEST_F(QueryDefinitionsSystems, AFailedInsertRaises2344AndWritesNothing)
         [&] { db->QUERY_HandleData(tecmd_insert, QStringLiteral("AB0002"), items.get(), items->ItemAt(1)); });
     ASSERT_TRUE(raised);
     ASSERT_FALSE(raised->Lines.isEmpty());
-    EXPECT_EQ(raised->Lines.last(), GetResStringFmt(2344, {QStringLiteral("Twice 1"), QStringLiteral("LOCGROUP"), 5}));
+    EXPECT_EQ(raised->Lines.last(),
+              GetResStringFmt(2344, {QStringLiteral("Twice 1"), QStringLiteral("LOCGROUP"), 5}));
     EXPECT_EQ(Count(Defs()), 1);
     EXPECT_EQ(Link().TransactionDepth(), 0);
 }
@@ -271,7 +282,8 @@ TEST_F(QueryDefinitionsSystems, SystemExecuteQueriesOfAPlace)
         ~TFree() { FreeQuarvoSystemQueries(); }
     } freeAtEnd;
     EXPECT_FALSE(db->QUERY_HasNodeQueries(yqqn_Location));
-    auto add = [](TYQ_QueryParentNodeType Place, const QStringList& Conditions, const QStringList& NodeConditions) {
+    auto add = [](TYQ_QueryParentNodeType Place, const QStringList& Conditions,
+                  const QStringList& NodeConditions) {
         auto* entry = QuarvoSystemQueries()->AddClassToCollection<TYClass_YQSystemQuery>();
         TYClass_YQQuery* q = entry->YQQuery();
         q->SetQueryType(yqyqt_SysExecute);
@@ -299,7 +311,8 @@ TEST_F(QueryDefinitionsSystems, SystemExecuteQueriesOfAPlace)
     replace->SetReplaceDefaultQuarvoQuery(true);
     replace->SetDefaultQuarvoQueryName(QStringLiteral("2316"));
     replace->SetQueryName(QStringLiteral("2316"));
-    auto* found = QuarvoCast<TYClass_YQQuery>(db->QUERY_FindReplaceDefaultQuery(locations, GetResString(2316).toUpper()));
+    auto* found = QuarvoCast<TYClass_YQQuery>(
+        db->QUERY_FindReplaceDefaultQuery(locations, GetResString(2316).toUpper()));
     ASSERT_NE(found, nullptr);
     EXPECT_NE(found, replace);
     EXPECT_EQ(found->QueryName(), GetResString(2316));

@@ -19,7 +19,8 @@ TEST_F(ProjectDefinitionItems, KindsIgnoreCase)
 {
     struct TCase {
         const char* Kind;
-        bool LocQuery, LocGroup, DBLocGroup, DBLocQueryOrGroup, MesQuery, MesGroup, DBMesGroup, DBMesQueryOrGroup;
+        bool LocQuery, LocGroup, DBLocGroup, DBLocQueryOrGroup, MesQuery, MesGroup, DBMesGroup,
+            DBMesQueryOrGroup;
     };
     const TCase cases[] = {
         {"locquery", true, false, false, true, false, false, false, false},
@@ -153,7 +154,9 @@ TEST_F(SystemQueries, AnUnreadableFileIsMarkedAndNeverSavedOver)
     EXPECT_FALSE(list->FindSystemQueryByFileName(Path(QStringLiteral("Gut.YSQ")))->HasLoadError());
 
     broken->YQQuery()->SetQueryName(QStringLiteral("bearbeitet"));
-    list->FindSystemQueryByFileName(Path(QStringLiteral("Gut.YSQ")))->YQQuery()->SetQueryName(QStringLiteral("besser"));
+    list->FindSystemQueryByFileName(Path(QStringLiteral("Gut.YSQ")))
+        ->YQQuery()
+        ->SetQueryName(QStringLiteral("besser"));
     list->SaveSysQueries({Path(QStringLiteral("Kaputt.YSQ")), Path(QStringLiteral("Gut.YSQ"))});
     QFile f(Dir.filePath(QStringLiteral("Kaputt.YSQ")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -173,7 +176,9 @@ TEST_F(SystemQueries, ChangedFilesAgainstAnOlderCopy)
     Write(QStringLiteral("Drei.YSQ"), QStringLiteral("drei"));
     auto current = TY_Quarvo::CreateRoot<TYClass_YQSystemQueries>();
     current->LoadSysQueries(Dir.path());
-    current->FindSystemQueryByFileName(Path(QStringLiteral("Zwei.YSQ")))->YQQuery()->SetQueryName(QStringLiteral("2"));
+    current->FindSystemQueryByFileName(Path(QStringLiteral("Zwei.YSQ")))
+        ->YQQuery()
+        ->SetQueryName(QStringLiteral("2"));
     QStringList changed;
     current->GetChangedQueryFiles(older.get(), changed);
     EXPECT_EQ(changed, (QStringList{Path(QStringLiteral("Drei.YSQ")), Path(QStringLiteral("Zwei.YSQ"))}));
@@ -185,7 +190,8 @@ TEST_F(SystemQueries, AFolderThatCannotBeCreatedRaises2759)
     QFile blocker(Dir.filePath(QStringLiteral("file")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const auto raised = RaisedBy([&] { list->SaveSysQueries({Dir.filePath(QStringLiteral("file/sub/X.YSQ"))}); });
+    const auto raised =
+        RaisedBy([&] { list->SaveSysQueries({Dir.filePath(QStringLiteral("file/sub/X.YSQ"))}); });
     ASSERT_TRUE(raised);
     EXPECT_EQ(raised->Ident, 2759);
 }

@@ -89,8 +89,9 @@ void TYClass_YQSingleQueries::ListViewUI_AddClasses(TY_Quarvo* ListViewClasses)
 void TYClass_YQSingleQueries::GetFrameQueryDataSources(QList<TYQFrameDataSource>& List) const
 {
     for (int i = 0; i < Count(); ++i)
-        List.append({GetResString(5883) + QStringLiteral(" [-> ") + QueryAt(i)->QueryName() + QLatin1Char(']'), 90,
-                     QueryAt(i)});
+        List.append(
+            {GetResString(5883) + QStringLiteral(" [-> ") + QueryAt(i)->QueryName() + QLatin1Char(']'), 90,
+             QueryAt(i)});
 }
 
 TYClass_YQSingleQuery* TYClass_YQSingleQueries::FindByGraphicDataSourceName(const QString& Name) const

@@ -320,14 +320,12 @@ bool TYClass_YQQuery::CanCreateLoc() const
 {
     switch (QueryType()) {
     case yqyqt_AllObjects:
-    case yqyqt_AllObjectsReplace:
-        return true;
+    case yqyqt_AllObjectsReplace: return true;
     case yqyqt_LocTypes: {
         const TYClass_ObjectTypeDefinitions* defs = QuarvoObjectTypeDefinitions();
         return defs && defs->HasObjectType(ObjectDescriptor, true);
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -340,10 +338,8 @@ bool TYClass_YQQuery::CanDuplicateLoc() const
     case yqyqt_User:
     case yqyqt_UserSys:
     case yqyqt_SysExecute:
-    case yqyqt_AllObjectsReplace:
-        return true;
-    default:
-        return false;
+    case yqyqt_AllObjectsReplace: return true;
+    default: return false;
     }
 }
 
@@ -365,7 +361,8 @@ bool TYClass_YQQuery::HasGroundDescription() const
 
 bool TYClass_YQQuery::CanLocTypeExport(const QString& ObjectTypeDesc) const
 {
-    return QueryType() == yqyqt_LocTypes && ObjectDescriptor.compare(ObjectTypeDesc, Qt::CaseInsensitive) == 0;
+    return QueryType() == yqyqt_LocTypes &&
+           ObjectDescriptor.compare(ObjectTypeDesc, Qt::CaseInsensitive) == 0;
 }
 
 bool TYClass_YQQuery::HasEPSGField() const
@@ -430,7 +427,8 @@ TYClass_YQSingleQuery* TYClass_YQQuery::FindObjectDataQueryTemplate(const QStrin
         TYClass_YQSingleQuery* t = AllTemplates->QueryAt(i);
         if (t->TempTemplateLocType.compare(ObjectTypeDesc, Qt::CaseInsensitive) != 0) continue;
         if (t->TempTemplateTabType != TableType) continue;
-        if (!TableDesc.isEmpty() && t->TempTemplateTabDesc.compare(TableDesc, Qt::CaseInsensitive) != 0) continue;
+        if (!TableDesc.isEmpty() && t->TempTemplateTabDesc.compare(TableDesc, Qt::CaseInsensitive) != 0)
+            continue;
         return t;
     }
     return nullptr;

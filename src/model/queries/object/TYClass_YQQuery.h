@@ -144,7 +144,8 @@ class TYClass_YQQuery : public TY_Quarvo, public IQuarvoStream {
     // location, anything else a measuring point.
     void MakeResultFromObjectID(const QString& DatabaseName, const QString& ObjectID, bool Clear);
     void MakeResultFromObjectIDs(const QString& DatabaseName, const QStringList& ObjectIDs);
-    TYClass_YQResultObject* AddResultObject(const TYClass_YQResultObject* Object, TYClass_YQResult* Destination) const;
+    TYClass_YQResultObject* AddResultObject(const TYClass_YQResultObject* Object,
+                                            TYClass_YQResult* Destination) const;
     void ReSortResultObjects();
     // Object groups only; HiddenProjects is sorted.
     void RemoveObjectsFromHiddenProjects(const QStringList& HiddenProjects);
@@ -174,8 +175,8 @@ class TYClass_YQQuery : public TY_Quarvo, public IQuarvoStream {
     // empty, when that single query is no longer one of this query's).
     bool GetChangedObjectName(const TYClass_YQResultObject& Object, class IYQChangedObject& Changed,
                               QString& Name) const;
-    TYClass_YQSingleQuery* FindObjectDataQueryTemplate(const QString& ObjectTypeDesc, const QString& TableDesc,
-                                                       qint32 TableType) const;
+    TYClass_YQSingleQuery* FindObjectDataQueryTemplate(const QString& ObjectTypeDesc,
+                                                       const QString& TableDesc, qint32 TableType) const;
 
     // ---- Queries the system builds ----
     // The query of one node of the object manager: its single queries

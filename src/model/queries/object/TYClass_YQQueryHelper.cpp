@@ -4,8 +4,8 @@
 
 #include "core/EQuarvoError.h"
 #include "core/TY_QuarvoTree.h"
-#include "data/database/TYClass_Database.h"
 #include "data/database/EYdoErrors.h"
+#include "data/database/TYClass_Database.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/TYDODatabase_DDL.h"
 #include "data/tables/TYClass_FieldDef.h"
@@ -57,7 +57,6 @@ TYClass_YQQuery* YQ_OwnerQuery(const TY_Quarvo& SingleQuery)
     return static_cast<TYClass_YQQuery*>(SingleQuery.GetParentClass(TYClass_YQQuery::QClass));
 }
 
-
 namespace {
 
 TYClass_ObjectTypeDefinitions* YQHelperDefinitions(TYClass_Database* Database)
@@ -68,7 +67,8 @@ TYClass_ObjectTypeDefinitions* YQHelperDefinitions(TYClass_Database* Database)
 TYClass_MeasurementDescription* YQHelperMeasurements(TYClass_Database* Database)
 {
     if (Database)
-        if (auto* d = QuarvoCast<TYClass_MeasurementDescription>(Database->MeasurementDescription())) return d;
+        if (auto* d = QuarvoCast<TYClass_MeasurementDescription>(Database->MeasurementDescription()))
+            return d;
     return QuarvoMeasurementDescription();
 }
 
@@ -80,7 +80,8 @@ const TYClass_TableStructure* YQSystemStructure(const QString& Descriptor)
 
 // The structure of a table descriptor of the program: the object type's
 // tables, the definitions' data and core structures, the system tables.
-const TYClass_TableStructure* YQProgramStructure(const TYClass_ObjectTypeDefinitions* Defs, const QString& Name)
+const TYClass_TableStructure* YQProgramStructure(const TYClass_ObjectTypeDefinitions* Defs,
+                                                 const QString& Name)
 {
     if (Defs) {
         TYClass_TableStructure* s = nullptr;
@@ -111,11 +112,10 @@ bool YQEndsWithIntegerSuffix(const QString& Name, QString& Stem)
 
 }  // namespace
 
-const TYClass_TableStructure* TYClass_YQQueryHelper::FindTableStructure(TYClass_Database* Database,
-                                                                         const QString& TableName,
-                                                                         TYQ_DetectTableStructureOptions Options,
-                                                                         QString* DisplayName,
-                                                                         QString* DataTypeDesc)
+const TYClass_TableStructure*
+TYClass_YQQueryHelper::FindTableStructure(TYClass_Database* Database, const QString& TableName,
+                                          TYQ_DetectTableStructureOptions Options, QString* DisplayName,
+                                          QString* DataTypeDesc)
 {
     if (DisplayName) DisplayName->clear();
     if (DataTypeDesc) DataTypeDesc->clear();
@@ -138,12 +138,16 @@ const TYClass_TableStructure* TYClass_YQQueryHelper::FindTableStructure(TYClass_
             const QString pool = bare.mid(prefix.size(), 5);
             const QString rest = bare.mid(prefix.size() + 5);
             TYClass_TableStructure* s = nullptr;
-            if (pool == QLatin1String("_LOC_") && defs && defs->FindQuarvoLOCTab(rest, s) && s) return found(s);
+            if (pool == QLatin1String("_LOC_") && defs && defs->FindQuarvoLOCTab(rest, s) && s)
+                return found(s);
             if (pool == QLatin1String("_LOC_"))
                 if (const TYClass_TableStructure* p = YQProgramStructure(defs, rest)) return found(p);
-            if (pool == QLatin1String("_HIS_") && defs && defs->FindQuarvoHISTab(rest, s) && s) return found(s);
-            if (pool == QLatin1String("_YLQ_") && defs && defs->FindQuarvoYLQTab(rest, s) && s) return found(s);
-            if (pool == QLatin1String("_ADC_") && defs && defs->FindQuarvoADCTab(rest, s) && s) return found(s);
+            if (pool == QLatin1String("_HIS_") && defs && defs->FindQuarvoHISTab(rest, s) && s)
+                return found(s);
+            if (pool == QLatin1String("_YLQ_") && defs && defs->FindQuarvoYLQTab(rest, s) && s)
+                return found(s);
+            if (pool == QLatin1String("_ADC_") && defs && defs->FindQuarvoADCTab(rest, s) && s)
+                return found(s);
             if (pool == QLatin1String("_MES_")) {
                 if (rest == QLatin1String("MESREG")) {
                     auto it = FStructures.find(name);
@@ -151,7 +155,8 @@ const TYClass_TableStructure* TYClass_YQQueryHelper::FindTableStructure(TYClass_
                         const TYClass_TableStructure* reg = YQSystemStructure(QStringLiteral("MESREG"));
                         if (!reg) return nullptr;
                         auto copy = YQCopyStructure(*reg);
-                        if (const TYClass_TableStructure* ext = YQSystemStructure(QStringLiteral("MESREGEXT")))
+                        if (const TYClass_TableStructure* ext =
+                                YQSystemStructure(QStringLiteral("MESREGEXT")))
                             for (int i = 0; i < ext->FieldDefs()->Count(); ++i)
                                 copy->FieldDefs()->AddClassCopyToCollection(ext->FieldDefs()->Field(i));
                         it = FStructures.emplace(name, std::move(copy)).first;
@@ -219,7 +224,8 @@ const TYClass_TableStructure* TYClass_YQQueryHelper::FindTableStructure(TYClass_
     return it->second.get();
 }
 
-const TYClass_FieldDef* TYClass_YQQueryHelper::FieldDefNeeded(TYClass_Database* Database, const QString& TableField,
+const TYClass_FieldDef* TYClass_YQQueryHelper::FieldDefNeeded(TYClass_Database* Database,
+                                                              const QString& TableField,
                                                               TYQ_DetectTableStructureOptions Options)
 {
     const qsizetype dot = TableField.indexOf(QLatin1Char('.'));
@@ -238,11 +244,9 @@ const TYClass_FieldDef* TYClass_YQQueryHelper::FieldDefNeeded(TYClass_Database* 
     return FieldDefNeeded(Database, field, Query.DetectTableStructureOptions());
 }
 
-const TYClass_FieldDef* TYClass_YQQueryHelper::FindFieldInQueryTables(TYClass_Database* Database,
-                                                                      const QString& FieldName,
-                                                                      const QStringList& Tables,
-                                                                      TYQ_DetectTableStructureOptions Options,
-                                                                      QString* TableName, QString* DataTypeDesc)
+const TYClass_FieldDef* TYClass_YQQueryHelper::FindFieldInQueryTables(
+    TYClass_Database* Database, const QString& FieldName, const QStringList& Tables,
+    TYQ_DetectTableStructureOptions Options, QString* TableName, QString* DataTypeDesc)
 {
     const qsizetype dot = FieldName.indexOf(QLatin1Char('.'));
     const QString tablePart = dot >= 0 ? FieldName.left(dot) : QString();
@@ -265,8 +269,8 @@ void TYClass_YQQueryHelper::MakeGoodTableStructureSQL(TYClass_Database* Database
                                                       TYClass_Table& Table, TYQ_DetectTableStructureOptions)
 {
     TYClass_FieldDefs* fields = Table.FieldDefs();
-    const TYQ_DetectTableStructureOptions own =
-        DetectTableStructureOption(dtsopt_LongTableNames) | DetectTableStructureOption(dtsopt_DetectQuarvoTablesOnly);
+    const TYQ_DetectTableStructureOptions own = DetectTableStructureOption(dtsopt_LongTableNames) |
+                                                DetectTableStructureOption(dtsopt_DetectQuarvoTablesOnly);
     for (int i = 0; i < fields->Count(); ++i) {
         TYClass_FieldDef* f = fields->Field(i);
         const QString name = f->Field_Name();
@@ -308,7 +312,8 @@ void TYClass_YQQueryHelper::CompleteResultStructure(TYClass_Database* Database, 
         if (i < names.size()) f->SetField_Name(names[i]);
         QString name = f->Field_Name();
         QString table, dataType;
-        const TYClass_FieldDef* def = FindFieldInQueryTables(Database, name, Tables, Options, &table, &dataType);
+        const TYClass_FieldDef* def =
+            FindFieldInQueryTables(Database, name, Tables, Options, &table, &dataType);
         if (!def && !name.contains(QLatin1Char('.')) && i < names.size()) {
             const QString t = names[i].left(names[i].indexOf(QLatin1Char('.')));
             if (!t.isEmpty())
@@ -323,7 +328,7 @@ void TYClass_YQQueryHelper::CompleteResultStructure(TYClass_Database* Database, 
             f->SetField_Name((dataType.isEmpty() ? table : dataType) + Separator + def->Field_Name());
         const bool wasDate = f->Field_Type() == QLatin1String("D");
         f->SetField_Type(wasDate && def->Field_Type() == QLatin1String("S") ? QStringLiteral("S")
-                                                                           : def->Field_Type());
+                                                                            : def->Field_Type());
         f->SetField_Opt(def->Field_Opt());
         f->SetStoredLongName(def->StoredLongName());
         if (def->Field_LongLocalizeStrings() && f->Field_LongLocalizeStrings())
@@ -349,27 +354,30 @@ void TYClass_YQQueryHelper::CompleteResultStructure(TYClass_Database* Database, 
         }
     }
     if (timeStampMeasurement && Database && Database->YDODatabase()) {
-        const QString smp = Database->YDODatabase()->YDO_GetSchemaPrefixTabName(QStringLiteral("MES_MESREG")) +
-                            QStringLiteral(":SMPDATE");
+        const QString smp =
+            Database->YDODatabase()->YDO_GetSchemaPrefixTabName(QStringLiteral("MES_MESREG")) +
+            QStringLiteral(":SMPDATE");
         if (TYClass_FieldDef* f = fields->FindFieldDef(smp)) f->MES_SMPDateToTimeStamp();
     }
 }
 
-void TYClass_YQQueryHelper::ReadResultStructure(TYClass_Database* Database, const TYClass_YQSingleQuery& Query,
-                                                const QString& Separator, const QString& SelectList, int Modes,
-                                                TYClass_Table& Table, const QString& SelectFrom)
+void TYClass_YQQueryHelper::ReadResultStructure(TYClass_Database* Database,
+                                                const TYClass_YQSingleQuery& Query, const QString& Separator,
+                                                const QString& SelectList, int Modes, TYClass_Table& Table,
+                                                const QString& SelectFrom)
 {
     TYQ_Statement probe;
     probe.SQL = SelectFrom + QStringLiteral(" WHERE 1=2");
     probe.Display = probe.SQL;
     ReadStatement(Database, probe, Table,
-                  ReadTableContentOption(rtcoo_ExpandStructure) | ReadTableContentOption(rtcoo_GetStructureOnly));
-    CompleteResultStructure(Database, Table, Query.Tables()->TableNames(), Query.DetectTableStructureOptions(),
-                            Modes, SelectList, Separator);
+                  ReadTableContentOption(rtcoo_ExpandStructure) |
+                      ReadTableContentOption(rtcoo_GetStructureOnly));
+    CompleteResultStructure(Database, Table, Query.Tables()->TableNames(),
+                            Query.DetectTableStructureOptions(), Modes, SelectList, Separator);
 }
 
 const TYClass_TableStructure* TYClass_YQQueryHelper::GetUserSQLStructure(TYClass_Database* Database,
-                                                                          const TYClass_YQSingleQuery& Query)
+                                                                         const TYClass_YQSingleQuery& Query)
 {
     QString sql;
     try {
@@ -386,7 +394,8 @@ const TYClass_TableStructure* TYClass_YQQueryHelper::GetUserSQLStructure(TYClass
     replace("$PRJID$", QString());
     replace("$LOCID$", QStringLiteral("0"));
     const TYQ_SQLFragment filled = FillSampleParams(Database, sql);
-    const QString owner = Database && Database->YDODatabase() ? Database->YDODatabase()->GetDBOwner() : QString();
+    const QString owner =
+        Database && Database->YDODatabase() ? Database->YDODatabase()->GetDBOwner() : QString();
     const QString key = Query.Tables()->AddDBOwnerNames(owner, filled.Display());
     auto it = FStructures.find(key);
     if (it != FStructures.end()) return it->second.get();
@@ -399,7 +408,8 @@ const TYClass_TableStructure* TYClass_YQQueryHelper::GetUserSQLStructure(TYClass
     auto table = TY_Quarvo::CreateRoot<TYClass_Table>();
     try {
         ReadStatement(Database, statement, *table,
-                      ReadTableContentOption(rtcoo_ExpandStructure) | ReadTableContentOption(rtcoo_GetStructureOnly));
+                      ReadTableContentOption(rtcoo_ExpandStructure) |
+                          ReadTableContentOption(rtcoo_GetStructureOnly));
     } catch (const EQuarvoError&) {
         return nullptr;
     }
@@ -416,8 +426,9 @@ void TYClass_YQQueryHelper::ClearExternalTableStrucs()
     FUnitStructures.clear();
 }
 
-void TYClass_YQQueryHelper::BuildTableParameters(TYClass_Database* Database, const TYClass_YQSingleQuery& Query,
-                                                 TYClass_QuarvoTree& Tree, TLTO_BuildFieldListOptions Options,
+void TYClass_YQQueryHelper::BuildTableParameters(TYClass_Database* Database,
+                                                 const TYClass_YQSingleQuery& Query, TYClass_QuarvoTree& Tree,
+                                                 TLTO_BuildFieldListOptions Options,
                                                  const QString& UnitSystem)
 {
     const TLTO_BuildFieldListOptions options = Options;
@@ -426,8 +437,8 @@ void TYClass_YQQueryHelper::BuildTableParameters(TYClass_Database* Database, con
                         const QString& TableName, const QString& DataTypeDesc) {
         if (DataTypeDesc.isEmpty() ? has(lbtvo_DatTypeTabsOnly) : has(lbtvo_DatTypeTabsExcluse)) return;
         const TYClass_FieldDefs* fields = S->FieldDefs();
-        TYClass_QuarvoTreeNode* node =
-            Tree.AddNameDescriptorNode(nullptr, Shown, TableName, Image, const_cast<TYClass_TableStructure*>(S));
+        TYClass_QuarvoTreeNode* node = Tree.AddNameDescriptorNode(nullptr, Shown, TableName, Image,
+                                                                  const_cast<TYClass_TableStructure*>(S));
         if (!fields) return;
         QString prefix;
         if (has(lbtvo_AppendDatTypeDesc) && !DataTypeDesc.isEmpty())
@@ -480,12 +491,13 @@ TYQ_Statement TYClass_YQQueryHelper::MakeStatement(TYClass_Database* Database, c
         try {
             switch (Value.typeId()) {
             case QMetaType::QDate:
-                link->YDO_FormatSQLParameter(Value.toDate().toString(QStringLiteral("dd.MM.yyyy")), quarft_Date,
-                                             literal);
+                link->YDO_FormatSQLParameter(Value.toDate().toString(QStringLiteral("dd.MM.yyyy")),
+                                             quarft_Date, literal);
                 return literal;
             case QMetaType::QDateTime:
                 link->YDO_FormatSQLParameter(
-                    Value.toDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")), quarft_TimeStamp, literal);
+                    Value.toDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")), quarft_TimeStamp,
+                    literal);
                 return literal;
             default: return TYQ_SQLFragment::DefaultLiteral(Value);
             }

@@ -119,22 +119,24 @@ public:
     // The first of Tables whose structure holds the field (a table part must
     // name that table).
     const TYClass_FieldDef* FindFieldInQueryTables(TYClass_Database* Database, const QString& FieldName,
-                                                   const QStringList& Tables, TYQ_DetectTableStructureOptions Options,
-                                                   QString* TableName = nullptr, QString* DataTypeDesc = nullptr);
+                                                   const QStringList& Tables,
+                                                   TYQ_DetectTableStructureOptions Options,
+                                                   QString* TableName = nullptr,
+                                                   QString* DataTypeDesc = nullptr);
     // The fields of a table read by SQL take the definitions of the database
     // structure.
-    void MakeGoodTableStructureSQL(TYClass_Database* Database, const QStringList& Tables, TYClass_Table& Table,
-                                   TYQ_DetectTableStructureOptions Options);
+    void MakeGoodTableStructureSQL(TYClass_Database* Database, const QStringList& Tables,
+                                   TYClass_Table& Table, TYQ_DetectTableStructureOptions Options);
     // Names, types, long names, dictionaries, units and parameter views of
     // the fields of a result table (Modes: yqcrs_*).
     void CompleteResultStructure(TYClass_Database* Database, TYClass_Table& Table, const QStringList& Tables,
-                                 TYQ_DetectTableStructureOptions Options, int Modes, const QString& SelectList,
-                                 const QString& Separator);
+                                 TYQ_DetectTableStructureOptions Options, int Modes,
+                                 const QString& SelectList, const QString& Separator);
     // Reads only the structure of "SELECT ... FROM ..." (no WHERE, no ORDER
     // BY) with " WHERE 1=2", read only, and completes it.
     void ReadResultStructure(TYClass_Database* Database, const TYClass_YQSingleQuery& Query,
-                             const QString& Separator, const QString& SelectList, int Modes, TYClass_Table& Table,
-                             const QString& SelectFrom);
+                             const QString& Separator, const QString& SelectList, int Modes,
+                             TYClass_Table& Table, const QString& SelectFrom);
     // The structure of a user SQL (SELECT only; an EXEC or TRANSFORM is
     // never run for it), read once per text; null when it cannot be read.
     const TYClass_TableStructure* GetUserSQLStructure(TYClass_Database* Database,
@@ -155,8 +157,10 @@ public:
     // ---- Parameters ----------------------------------------------------------------------
     // Whether the single query may run (the parameter dialog asked when a
     // parameter is open, or when the object query asks for new values).
-    bool ParamsNeeded(TYClass_Database* Database, TYClass_YQSingleQuery& Query, TYQ_ParamsSourceOptions Options);
-    bool CheckSequenceParams(TYClass_Database* Database, TYClass_YQQuery& Query, TYQ_ParamsSourceOptions Options);
+    bool ParamsNeeded(TYClass_Database* Database, TYClass_YQSingleQuery& Query,
+                      TYQ_ParamsSourceOptions Options);
+    bool CheckSequenceParams(TYClass_Database* Database, TYClass_YQQuery& Query,
+                             TYQ_ParamsSourceOptions Options);
     void ApplyStoredParamValues(TYClass_Database* Database, TYClass_YQSingleQuery& Query,
                                 TYQ_ParamsSourceOptions Options);
     // Makes Value the parameter's value ("$%SYSDATE$" resolved to a date
@@ -165,7 +169,8 @@ public:
     void AssignDefaultParamValue(TYClass_Database* Database, TYClass_YQAnd& And, TQuarvoFieldType FieldType,
                                  const QString& Value);
     // The k-th open parameter takes the value of the k-th "name=value" line.
-    void AssignExternalParams(TYClass_Database* Database, TYClass_YQSingleQuery& Query, const QStringList& Lines);
+    void AssignExternalParams(TYClass_Database* Database, TYClass_YQSingleQuery& Query,
+                              const QStringList& Lines);
     void BuildParamsInfo(TYClass_Database* Database, TYClass_YQSingleQuery& Query,
                          TYClass_QueryParameterInfos& Infos);
     // The user SQL with each typed placeholder named by a line bound as a
@@ -187,7 +192,8 @@ public:
     // The key columns, then the visuals (and what the extended syntax needs);
     // Items gets the entries, the answer is them joined by ", ".
     QString BuildSelectList(TYClass_Database* Database, const TYClass_YQSingleQuery& Query, bool Project,
-                            TYQ_QueryResultType ResultType, QStringList* Items, TYQ_QueryBuildSQLOptions Options);
+                            TYQ_QueryResultType ResultType, QStringList* Items,
+                            TYQ_QueryBuildSQLOptions Options);
     // Physical name (schema owner, program prefix, pool) and descriptor as alias.
     QString BuildFromClause(TYClass_Database* Database, const QStringList& Tables);
     // "$INVID$", "$PRJID$", "$LOCID$" (ignoring case) from an object ID that
@@ -198,7 +204,8 @@ public:
     // project when the object query has no TemplateObjID.
     TYQ_SQLFragment GetUserTemplateSQL(TYClass_Database* Database, TYClass_YQSingleQuery& Query, bool Project,
                                        TYQ_QueryBuildSQLOptions Options, TSQLGisParams* Gis = nullptr,
-                                       QStringList* SelectItems = nullptr, const QString& ProjectID = QString());
+                                       QStringList* SelectItems = nullptr,
+                                       const QString& ProjectID = QString());
     // The statement of a single query by its kind (ProjectID empty: the whole
     // database). A user SQL raises 2566 unless it begins with SELECT, EXEC
     // or TRANSFORM and is one statement.
@@ -206,8 +213,8 @@ public:
                                   const QString& ProjectID, TYQ_QueryResultType ResultType,
                                   TYQ_QueryBuildSQLOptions Options);
     // The readable description of a single query for the query editor.
-    static QString GetHint(const TYClass_YQSingleQuery& Query, const TYClass_ObjectTypeDefinitions* Definitions,
-                           TYQ_QueryResultType ResultType);
+    static QString GetHint(const TYClass_YQSingleQuery& Query,
+                           const TYClass_ObjectTypeDefinitions* Definitions, TYQ_QueryResultType ResultType);
 
     // The bound statement and its display text (the database's literals).
     static TYQ_Statement MakeStatement(TYClass_Database* Database, const TYQ_SQLFragment& SQL);

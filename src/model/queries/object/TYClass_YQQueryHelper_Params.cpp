@@ -30,7 +30,8 @@ void YQForEachAnd(TYClass_YQWhere& Where, F&& Visit)
 
 bool YQIsOpenParam(const TYClass_YQAnd& And)
 {
-    return And.IsParam() && (And.FinalCondition.isEmpty() || And.FinalCondition.contains(QLatin1String(":?")));
+    return And.IsParam() &&
+           (And.FinalCondition.isEmpty() || And.FinalCondition.contains(QLatin1String(":?")));
 }
 
 // "$%SYSDATE$" stands for today's day number inside a formula.
@@ -62,7 +63,8 @@ QStringList YQSplitInValue(const QString& Value)
     if (ExtractParenthesizedList(Value, 0, 0, end, items) && !items.isEmpty()) return items;
     items.clear();
     QString inner = Value.trimmed();
-    if (inner.startsWith(QLatin1Char('(')) && inner.endsWith(QLatin1Char(')'))) inner = inner.mid(1, inner.size() - 2);
+    if (inner.startsWith(QLatin1Char('(')) && inner.endsWith(QLatin1Char(')')))
+        inner = inner.mid(1, inner.size() - 2);
     for (QString item : inner.split(QLatin1Char(','))) {
         item = item.trimmed();
         if (item.size() >= 2 && item.startsWith(QLatin1Char('\'')) && item.endsWith(QLatin1Char('\'')))
@@ -85,8 +87,8 @@ TQuarvoFieldType YQPlaceholderFieldType(TYQ_PlaceholderType Type)
 // The bound value of a placeholder of that type: a number, a date, a time
 // stamp or the text; the display is the database's literal. A number or date
 // that is none raises the conversion error of the literal formatter.
-void YQPlaceholderValue(TYClass_Database* Database, TYQ_PlaceholderType Type, const QString& Text, QVariant& Value,
-                        QString& Display)
+void YQPlaceholderValue(TYClass_Database* Database, TYQ_PlaceholderType Type, const QString& Text,
+                        QVariant& Value, QString& Display)
 {
     TYDOBASDatabase* link = Database ? Database->YDODatabase() : nullptr;
     const TQuarvoFieldType fieldType = YQPlaceholderFieldType(Type);
@@ -290,7 +292,8 @@ void TYClass_YQQueryHelper::BuildParamsInfo(TYClass_Database* Database, TYClass_
     });
 }
 
-TYQ_SQLFragment TYClass_YQQueryHelper::AssignUserSQLQueryParams(TYClass_Database* Database, const QStringList& Lines,
+TYQ_SQLFragment TYClass_YQQueryHelper::AssignUserSQLQueryParams(TYClass_Database* Database,
+                                                                const QStringList& Lines,
                                                                 const QString& UserSQL)
 {
     QHash<QString, QString> values;
@@ -309,9 +312,10 @@ TYQ_SQLFragment TYClass_YQQueryHelper::AssignUserSQLQueryParams(TYClass_Database
 TYQ_SQLFragment TYClass_YQQueryHelper::FillSampleParams(TYClass_Database* Database, const QString& SQL)
 {
     return YQ_BindPlaceholders(SQL, [&](const TYQ_Placeholder& p, QVariant& Value, QString& Display) {
-        static const QStringList names = {QStringLiteral("PARAM1"), QStringLiteral("PARAM2"), QStringLiteral("PARAM3"),
-                                          QStringLiteral("PARAM4"), QStringLiteral("PARAM5"), QStringLiteral("PARAM6"),
-                                          QStringLiteral("PARAM7"), QStringLiteral("PARAM8"), QStringLiteral("PARAM9")};
+        static const QStringList names = {
+            QStringLiteral("PARAM1"), QStringLiteral("PARAM2"), QStringLiteral("PARAM3"),
+            QStringLiteral("PARAM4"), QStringLiteral("PARAM5"), QStringLiteral("PARAM6"),
+            QStringLiteral("PARAM7"), QStringLiteral("PARAM8"), QStringLiteral("PARAM9")};
         if (!names.contains(p.Name.toUpper())) return false;
         const QString sample = p.Type == yqph_String    ? QStringLiteral("TQ")
                                : p.Type == yqph_Numeric ? QStringLiteral("0")
@@ -331,7 +335,8 @@ TQuarvoFieldType TYClass_YQQueryHelper::GetParamFieldType(TYClass_Database* Data
     return f->FieldTypeType();
 }
 
-QString TYClass_YQQueryHelper::GetConditionDescription(TYClass_Database* Database, TYClass_YQSingleQuery& Query)
+QString TYClass_YQQueryHelper::GetConditionDescription(TYClass_Database* Database,
+                                                       TYClass_YQSingleQuery& Query)
 {
     static const QString crlf = QStringLiteral("\r\n");
     QString text;
@@ -354,14 +359,15 @@ QString TYClass_YQQueryHelper::GetConditionDescription(TYClass_Database* Databas
             if (a.IsParam()) {
                 if (!a.DefaultValue().isEmpty()) {
                     try {
-                        AssignDefaultParamValue(Database, a, GetParamFieldType(Database, Query, a.FieldName()),
-                                                a.DefaultValue());
+                        AssignDefaultParamValue(
+                            Database, a, GetParamFieldType(Database, Query, a.FieldName()), a.DefaultValue());
                     } catch (const EQuarvoError&) {
                     }
                 }
                 const QString c = a.Condition();
-                const QString op =
-                    a.FinalOperator.isEmpty() ? c.left(c.indexOf(QLatin1String(":?"))).trimmed() : a.FinalOperator;
+                const QString op = a.FinalOperator.isEmpty()
+                                       ? c.left(c.indexOf(QLatin1String(":?"))).trimmed()
+                                       : a.FinalOperator;
                 text += QStringLiteral("    ") + name + QStringLiteral("   ") + op + QStringLiteral("   ") +
                         (a.RuntimeParam.isEmpty() ? QStringLiteral("---") : a.RuntimeParam);
             } else {

@@ -58,7 +58,8 @@ QString YQOwner(TYClass_Database* Database)
 
 }  // namespace
 
-QStringList TYClass_YQQueryHelper::GetQueryTables(TYClass_Database* Database, const TYClass_YQSingleQuery& Query,
+QStringList TYClass_YQQueryHelper::GetQueryTables(TYClass_Database* Database,
+                                                  const TYClass_YQSingleQuery& Query,
                                                   TYQ_QueryResultType ResultType)
 {
     const QStringList all = Query.Tables()->TableNames();
@@ -72,7 +73,8 @@ QStringList TYClass_YQQueryHelper::GetQueryTables(TYClass_Database* Database, co
     } else {
         list = all;
         if (ResultType == yqqrt_loc && list.size() > 1 &&
-            !(Query.Where()->HasTable(QStringLiteral("LOCREG")) || Query.Visuals()->HasTable(QStringLiteral("LOCREG"))))
+            !(Query.Where()->HasTable(QStringLiteral("LOCREG")) ||
+              Query.Visuals()->HasTable(QStringLiteral("LOCREG"))))
             list.removeFirst();
     }
     if (ResultType == yqqrt_mes) {
@@ -87,8 +89,8 @@ QStringList TYClass_YQQueryHelper::GetQueryTables(TYClass_Database* Database, co
 }
 
 QString TYClass_YQQueryHelper::BuildSelectList(TYClass_Database* Database, const TYClass_YQSingleQuery& Query,
-                                               bool Project, TYQ_QueryResultType ResultType, QStringList* Items,
-                                               TYQ_QueryBuildSQLOptions)
+                                               bool Project, TYQ_QueryResultType ResultType,
+                                               QStringList* Items, TYQ_QueryBuildSQLOptions)
 {
     const QStringList tables = GetQueryTables(Database, Query, ResultType);
     QStringList list;
@@ -124,21 +126,23 @@ QString TYClass_YQQueryHelper::BuildFromClause(TYClass_Database* Database, const
         } else {
             // The rule of the definitions without them: the layer-query
             // tables in their pool, every other table a location table.
-            static const QHash<QString, QString> ylq = {{QStringLiteral("YLQEXEC"), QStringLiteral("EXECUTE")},
-                                                        {QStringLiteral("YLQDESC"), QStringLiteral("RESDESC")},
-                                                        {QStringLiteral("YLQLAYER"), QStringLiteral("LAYER")}};
+            static const QHash<QString, QString> ylq = {
+                {QStringLiteral("YLQEXEC"), QStringLiteral("EXECUTE")},
+                {QStringLiteral("YLQDESC"), QStringLiteral("RESDESC")},
+                {QStringLiteral("YLQLAYER"), QStringLiteral("LAYER")}};
             const QString upper = t.toUpper();
             pool = ylq.contains(upper) ? QStringLiteral("YLQ_") : QStringLiteral("LOC_");
             table = ylq.value(upper, t);
         }
-        const QString physical = link ? link->YDO_GetSchemaPrefixTabName(pool + table)
-                                      : QStringLiteral("QUARVO_") + pool + table;
+        const QString physical =
+            link ? link->YDO_GetSchemaPrefixTabName(pool + table) : QStringLiteral("QUARVO_") + pool + table;
         entries.append(physical + QLatin1Char(' ') + t);
     }
     return entries.join(QStringLiteral(", "));
 }
 
-TYQ_SQLFragment TYClass_YQQueryHelper::AppendOwnWhere(const TYClass_YQSingleQuery& Query, const TYQ_SQLFragment& Exist,
+TYQ_SQLFragment TYClass_YQQueryHelper::AppendOwnWhere(const TYClass_YQSingleQuery& Query,
+                                                      const TYQ_SQLFragment& Exist,
                                                       TYQ_QueryBuildSQLOptions Options) const
 {
     if (RunBranch < 0) return Query.AppendWhere(Exist, Options);
@@ -169,8 +173,9 @@ QString TYClass_YQQueryHelper::ReplaceObjectIDMacros(const QString& Text, const 
     return s;
 }
 
-TYQ_SQLFragment TYClass_YQQueryHelper::GetUserTemplateSQL(TYClass_Database* Database, TYClass_YQSingleQuery& Query,
-                                                          bool Project, TYQ_QueryBuildSQLOptions Options,
+TYQ_SQLFragment TYClass_YQQueryHelper::GetUserTemplateSQL(TYClass_Database* Database,
+                                                          TYClass_YQSingleQuery& Query, bool Project,
+                                                          TYQ_QueryBuildSQLOptions Options,
                                                           TSQLGisParams* Gis, QStringList* SelectItems,
                                                           const QString& ProjectID)
 {
@@ -183,7 +188,8 @@ TYQ_SQLFragment TYClass_YQQueryHelper::GetUserTemplateSQL(TYClass_Database* Data
 
     QStringList items;
     if (Options & QueryBuildSQLOption(qbusqlo_GIS)) {
-        items << dest->DestOIDField() << dest->DestXCOORDField() << dest->DestYCOORDField() << dest->DestEPSGField();
+        items << dest->DestOIDField() << dest->DestXCOORDField() << dest->DestYCOORDField()
+              << dest->DestEPSGField();
         if (!dest->DestWKTField().isEmpty()) items << dest->DestWKTField();
         if (dest->DestINVIDField() != dest->DestOIDField()) items << dest->DestINVIDField();
         Query.ResultFields()->AddToSelectList(items);
@@ -258,12 +264,14 @@ TYQ_SQLFragment TYClass_YQQueryHelper::GetExecuteSQL(TYClass_Database* Database,
     default: break;
     }
     const QStringList tables = GetQueryTables(Database, Query, ResultType);
-    const QString select = BuildSelectList(Database, Query, !ProjectID.isEmpty(), ResultType, nullptr, Options);
+    const QString select =
+        BuildSelectList(Database, Query, !ProjectID.isEmpty(), ResultType, nullptr, Options);
     const QString from = BuildFromClause(Database, tables);
     TYQ_SQLFragment condition = ProjectID.isEmpty() ? TYQ_SQLFragment(Query.GetDatabaseJoinedWhere(tables))
                                                     : Query.GetProjectJoinedWhere(ProjectID, tables);
     condition = AppendOwnWhere(Query, condition, Options);
-    TYQ_SQLFragment sql(QStringLiteral("SELECT ") + select + QStringLiteral(" FROM ") + from + QStringLiteral(" "));
+    TYQ_SQLFragment sql(QStringLiteral("SELECT ") + select + QStringLiteral(" FROM ") + from +
+                        QStringLiteral(" "));
     if (!condition.IsEmpty()) {
         sql += QStringLiteral(" WHERE ");
         sql += condition;
@@ -289,7 +297,8 @@ QString TYClass_YQQueryHelper::GetHint(const TYClass_YQSingleQuery& Query,
     auto fieldsOf = [&](const QString& T) {
         const TYClass_TableStructure* s = nullptr;
         if (YQIsRegisterTable(T)) {
-            if (const TYClass_SystemStructures* sys = QuarvoSystemStructures()) s = sys->GetSystemStructure(T);
+            if (const TYClass_SystemStructures* sys = QuarvoSystemStructures())
+                s = sys->GetSystemStructure(T);
         } else if (Definitions) {
             s = Definitions->FindDefinitionsDataStructure(T);
             if (!s) s = Definitions->FindDefinitionsCoreStructure(T);

@@ -29,7 +29,8 @@ bool TYClass_YQQuery::GetChangedObjectName(const TYClass_YQResultObject& Object,
         } else {
             bool inClassData = false;
             if (Changed.FindGeneralDataField(field, inClassData)) {
-                if (inClassData && (upper == QLatin1String("LONGNAME") || upper == QLatin1String("SHORTNAME"))) {
+                if (inClassData &&
+                    (upper == QLatin1String("LONGNAME") || upper == QLatin1String("SHORTNAME"))) {
                     bool isNull = false;
                     const QString value = Changed.LocRegFieldContent(field, isNull);
                     if (!isNull) Name += value;

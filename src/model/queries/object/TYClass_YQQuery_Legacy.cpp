@@ -24,9 +24,12 @@ IYQLegacySelectionFields* gYQLegacySelectionFields = nullptr;
 // (at one position the longer one).
 const QStringList& YQLegacyFilterOperators()
 {
-    static const QStringList ops = {QStringLiteral("IS NOT NULL"), QStringLiteral("IS NULL"),
-                                    QStringLiteral(" LIKE "),      QStringLiteral(" HAS "),
-                                    QStringLiteral("<"),           QStringLiteral(">"),
+    static const QStringList ops = {QStringLiteral("IS NOT NULL"),
+                                    QStringLiteral("IS NULL"),
+                                    QStringLiteral(" LIKE "),
+                                    QStringLiteral(" HAS "),
+                                    QStringLiteral("<"),
+                                    QStringLiteral(">"),
                                     QStringLiteral("=")};
     return ops;
 }
@@ -47,10 +50,12 @@ QString YQLegacyFilterItem(const QString& Item, const QString& DataTypeDesc,
     }
     if (at < 0) return QString();
     int start = 0;
-    while (start < at && (Item.at(start).isSpace() || Item.at(start) == QLatin1Char('('))) ++start;
+    while (start < at && (Item.at(start).isSpace() || Item.at(start) == QLatin1Char('(')))
+        ++start;
     const QString field = Item.mid(start, at - start).trimmed();
     QString value = Item.mid(at + op.size());
-    while (!value.isEmpty() && (value.back().isSpace() || value.back() == QLatin1Char(')'))) value.chop(1);
+    while (!value.isEmpty() && (value.back().isSpace() || value.back() == QLatin1Char(')')))
+        value.chop(1);
     value = value.trimmed();
     const QString type = Fields.FieldType(DataTypeDesc, field).toUpper();
     if (field.isEmpty() || type.isEmpty()) return QString();
@@ -131,7 +136,8 @@ QString TYQMeasurementSelectionFields::FieldType(const QString& DataTypeDesc, co
 {
     const TYClass_MeasurementDescription* d = Description();
     if (const TYClass_MeasurementDataType* dt = d ? d->DATATYPE_COMPLEX_FindDataType(DataTypeDesc) : nullptr)
-        if (const TYClass_FieldDef* f = dt->MESPARAM_DATTYPE_FindFieldDef(FieldName)) return QString(f->Field_TypeC());
+        if (const TYClass_FieldDef* f = dt->MESPARAM_DATTYPE_FindFieldDef(FieldName))
+            return QString(f->Field_TypeC());
     if (const TYClass_SystemStructures* system = QuarvoSystemStructures())
         if (const TYClass_TableStructure* dattabs = system->GetSystemStructure(QStringLiteral("DATTABS")))
             if (const TYClass_FieldDef* f = dattabs->FieldDefs()->FindFieldDef(FieldName))
@@ -172,8 +178,9 @@ void TYClass_YQQuery::AssignFromLegacyQuery(const TYQ_ObjQuery& Legacy)
         }
         for (qsizetype v = 0; v < part->VisFieldCount(); ++v) {
             const TYQ_VisualField* f = part->VisFieldAt(v);
-            const TYQ_VisualSort sort =
-                f->SortOrder == 0 ? yqvs_AscSort : f->SortOrder == 1 ? yqvs_DescSort : yqvs_NoSort;
+            const TYQ_VisualSort sort = f->SortOrder == 0   ? yqvs_AscSort
+                                        : f->SortOrder == 1 ? yqvs_DescSort
+                                                            : yqvs_NoSort;
             q->Visuals()->AddVisual(f->VisField, f->ExtText, sort);
         }
     }

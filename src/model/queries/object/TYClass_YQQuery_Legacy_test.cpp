@@ -26,7 +26,10 @@ const QByteArray YQLegacyID("Quarvo30-LOCMESQUERY");
 // parameter SMPDATE and a text parameter SMPNAME.
 class YQLegacyFields final : public IYQLegacySelectionFields {
 public:
-    bool DataTypeExists(const QString& DataTypeDesc) const override { return DataTypeDesc == QLatin1StringView("SMP"); }
+    bool DataTypeExists(const QString& DataTypeDesc) const override
+    {
+        return DataTypeDesc == QLatin1StringView("SMP");
+    }
     QString FieldType(const QString& DataTypeDesc, const QString& FieldName) const override
     {
         if (DataTypeDesc != QLatin1StringView("SMP")) return QString();
@@ -47,13 +50,25 @@ struct TYQLegacyCase {
     QList<QByteArray> Filter;
 };
 
-TLegacyBytes& YQLegacyProject(TLegacyBytes& B, const QByteArray& PrjID, const QByteArray& T1, const QByteArray& T3)
+TLegacyBytes& YQLegacyProject(TLegacyBytes& B, const QByteArray& PrjID, const QByteArray& T1,
+                              const QByteArray& T3)
 {
     double date = 45000.5;
     QByteArray d(8, '\0');
     std::memcpy(d.data(), &date, 8);
-    return B.id(2086).u8(0).text(T1).text("").text(T3).u16(0).strN(6, PrjID).strN(40, "Projekt " + PrjID)
-        .strN(40, "Alias").u8('P').i32(3).strN(20, "Autor").raw(d);
+    return B.id(2086)
+        .u8(0)
+        .text(T1)
+        .text("")
+        .text(T3)
+        .u16(0)
+        .strN(6, PrjID)
+        .strN(40, "Projekt " + PrjID)
+        .strN(40, "Alias")
+        .u8('P')
+        .i32(3)
+        .strN(20, "Autor")
+        .raw(d);
 }
 
 QByteArray YQLegacyQuery(const TYQLegacyCase& C)
@@ -81,7 +96,8 @@ QByteArray YQLegacyQuery(const TYQLegacyCase& C)
             b.id(2131).descr4("SMP").text("Auswahl").i32(0).coll(1);
             b.id(2130).descr4("SMP").text("Datum").i32(0);
             b.id(70).i32(qint32(C.Filter.size()));
-            for (const QByteArray& f : C.Filter) b.text(f);
+            for (const QByteArray& f : C.Filter)
+                b.text(f);
             b.usStrColl({}).text("").text("").text("").text("").text("");
         }
     }
@@ -127,7 +143,12 @@ TEST_F(ObjectQueryLegacy, OldQueriesConvertIntoTheCurrentForm)
         {{"Hi 1", 1, 0, "LOC-SMP", 0, 0, {}}, {yqsqt_DefaultJoin, yqvs_AscSort, yqsqs_NoSort, 0, {}, 0}},
         {{"user join, sort byte 7", 2, 1, "$U-LOC-SMP", 7, 2, {"SMPDATE > 01.02.2020"}},
          {yqsqt_UserJoin, yqvs_NoSort, yqsqs_DescSort, 1, QStringLiteral("$SMPDATE$>'20200201'"), 0}},
-        {{"unknown field dropped", 2, 1, "LOC-SMP", 1, 1,
+        {{"unknown field dropped",
+          2,
+          1,
+          "LOC-SMP",
+          1,
+          1,
           {"(SMPDATE > 01.02.2020)", " AND ", "NOSUCH = 5", " OR ", "SMPNAME LIKE A*b?"}},
          {yqsqt_DefaultJoin, yqvs_DescSort, yqsqs_AscSort, 1,
           QStringLiteral("($SMPDATE$>'20200201') OR ($SMPNAME$ LIKE 'A%b_')"), 0}},
@@ -186,7 +207,8 @@ TEST_F(ObjectQueryLegacy, OldQueriesConvertIntoTheCurrentForm)
 TEST_F(ObjectQueryLegacy, AnOldGroupFileLoads)
 {
     TYQLegacyCase c{"group", 2, 2, "LOC", 0, 0, {}};
-    const QByteArray fixture = ReadLegacyHexFixture(QStringLiteral(QUARVO_TESTDATA "/legacy_object_query_group_hi2.hex"));
+    const QByteArray fixture =
+        ReadLegacyHexFixture(QStringLiteral(QUARVO_TESTDATA "/legacy_object_query_group_hi2.hex"));
     ASSERT_EQ(fixture, YQLegacyQuery(c));
     auto q = Load(fixture);
     EXPECT_EQ(q->QueryExecuteType(), yqqet_group);
@@ -232,7 +254,12 @@ TEST_F(ObjectQueryLegacy, SelectionFieldsOfTheMeasurementModel)
     EXPECT_FALSE(fields.DataTypeExists(QStringLiteral("XYZ")));
     SetYQLegacySelectionFields(&fields);
 
-    TYQLegacyCase c{"measurement model", 2, 1, "LOC", 0, 0,
+    TYQLegacyCase c{"measurement model",
+                    2,
+                    1,
+                    "LOC",
+                    0,
+                    0,
                     {"SMPDATE > 01.02.2020", " AND ", "PH > 7,5", " OR ", "NOSUCH = 1"}};
     auto q = Load(YQLegacyQuery(c));
     SetQuarvoSystemStructures(nullptr);

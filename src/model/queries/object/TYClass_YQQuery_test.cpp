@@ -121,7 +121,8 @@ TEST_F(ObjectQueryStream, AGroupQueryIsStoredAsTheFixtureHoldsIt)
 {
     auto q = MakeQuery(yqqet_group);
     const QByteArray bytes = YQSaveBytes(*q);
-    const QByteArray fixture = ReadLegacyHexFixture(QStringLiteral(QUARVO_TESTDATA "/object_query_group_v5.hex"));
+    const QByteArray fixture =
+        ReadLegacyHexFixture(QStringLiteral(QUARVO_TESTDATA "/object_query_group_v5.hex"));
     ASSERT_FALSE(fixture.isEmpty());
     EXPECT_EQ(bytes, fixture);
     EXPECT_EQ(YQSaveBytes(*YQLoad(fixture)), fixture);
@@ -132,7 +133,8 @@ TEST_F(ObjectQueryStream, ChildrenOfLaterLibrariesComeBackByteForByte)
     auto q = MakeQuery(yqqet_group);
     EXPECT_EQ(q->FavouredQueryLayouts(), nullptr);
     EXPECT_EQ(q->RUZA_LayerConfig(), nullptr);
-    YQAddKeptChild(*q, YQFavouredQueryLayoutsClassID, 9, QStringLiteral("Lageplan"), q->IndexOf(q->GetObject(10)));
+    YQAddKeptChild(*q, YQFavouredQueryLayoutsClassID, 9, QStringLiteral("Lageplan"),
+                   q->IndexOf(q->GetObject(10)));
     YQAddKeptChild(*q, YQRUZALayerConfigClassID, 11, QStringLiteral("Layer"), q->IndexOf(q->GetObject(13)));
     const QByteArray written = YQSaveBytes(*q);
 
@@ -208,7 +210,8 @@ TEST_F(ObjectQueryResult, ObjectIDsAreCheckedAtTheEntry)
     auto q = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
     for (const char* bad : {"ABC1230017???00", "ABC1230017$??000", "ABC'230017???000", "ABC123 017???000"}) {
         SCOPED_TRACE(bad);
-        const auto raised = RaisedBy([&] { q->MakeResultFromObjectID(QStringLiteral("DB"), QString::fromLatin1(bad), false); });
+        const auto raised = RaisedBy(
+            [&] { q->MakeResultFromObjectID(QStringLiteral("DB"), QString::fromLatin1(bad), false); });
         ASSERT_TRUE(raised);
         EXPECT_EQ(raised->Ident, 5931);
     }
@@ -224,8 +227,8 @@ TEST_F(ObjectQueryResult, ObjectIDsAreCheckedAtTheEntry)
     EXPECT_EQ(list, QStringList{QStringLiteral("ABC123,17")});
 
     // The result type follows the last ID added.
-    q->MakeResultFromObjectIDs(QStringLiteral("DB"), {QStringLiteral("ABC1230017???000"),
-                                                      QStringLiteral("ABC1230017BOH001")});
+    q->MakeResultFromObjectIDs(QStringLiteral("DB"),
+                               {QStringLiteral("ABC1230017???000"), QStringLiteral("ABC1230017BOH001")});
     EXPECT_EQ(q->ObjectCount(), 2);
     EXPECT_EQ(q->ObjectAt(1)->ObjectType(), tmofot_mespoint);
     EXPECT_EQ(q->QueryResultType(), yqqrt_mes);
@@ -260,10 +263,12 @@ TEST_F(ObjectQueryResult, DeletingAndCopyingResultObjects)
     EXPECT_EQ(q->ObjectAt(0)->VisName(), QStringLiteral("b")) << "unsorted queries keep the found order";
     q->Queries()->SetSortType(yqsqs_AscSort);
     q->ReSortResultObjects();
-    EXPECT_EQ(q->ObjectAt(0)->VisName() + q->ObjectAt(1)->VisName() + q->ObjectAt(2)->VisName(), QStringLiteral("abC"));
+    EXPECT_EQ(q->ObjectAt(0)->VisName() + q->ObjectAt(1)->VisName() + q->ObjectAt(2)->VisName(),
+              QStringLiteral("abC"));
     q->Queries()->SetSortType(yqsqs_DescSort);
     q->ReSortResultObjects();
-    EXPECT_EQ(q->ObjectAt(0)->VisName() + q->ObjectAt(1)->VisName() + q->ObjectAt(2)->VisName(), QStringLiteral("Cba"));
+    EXPECT_EQ(q->ObjectAt(0)->VisName() + q->ObjectAt(1)->VisName() + q->ObjectAt(2)->VisName(),
+              QStringLiteral("Cba"));
     EXPECT_EQ(q->QueryResult()->Objects()->FindLocationObject(QStringLiteral("ABC123"), 19), q->ObjectAt(2));
 
     EXPECT_TRUE(q->DeleteResultObj(QStringLiteral("ABC123"), -1));

@@ -104,7 +104,8 @@ void TYClass_YQSystemQueries::LoadSysQueries(const QString& AFolder)
     SkippedFiles.clear();
     QString folder = AFolder;
     if (folder.isEmpty())
-        if (const TYClass_QuarvoConfig* config = QuarvoConfig()) folder = config->ConfigSystem()->QueryDefFolder();
+        if (const TYClass_QuarvoConfig* config = QuarvoConfig())
+            folder = config->ConfigSystem()->QueryDefFolder();
     Folder = YQWithDelimiter(folder);
     if (Folder.isEmpty() || !QFileInfo(Folder).isDir()) return;
 
@@ -125,7 +126,8 @@ void TYClass_YQSystemQueries::LoadSysQueries(const QString& AFolder)
         if (FindSystemQueryByFileName(path)) {
             // Windows keeps one of the two; here the first in sorted order counts.
             SkippedFiles << path;
-            qWarning().noquote() << "System query skipped, its name differs only in case from another:" << path;
+            qWarning().noquote() << "System query skipped, its name differs only in case from another:"
+                                 << path;
             continue;
         }
         TYClass_YQSystemQuery* entry = nullptr;
@@ -176,13 +178,16 @@ TYClass_YQSystemQuery* TYClass_YQSystemQueries::FindSystemQueryByFileName(const 
     return nullptr;
 }
 
-void TYClass_YQSystemQueries::GetChangedQueryFiles(TYClass_YQSystemQueries* OlderCopy, QStringList& FileNames) const
+void TYClass_YQSystemQueries::GetChangedQueryFiles(TYClass_YQSystemQueries* OlderCopy,
+                                                   QStringList& FileNames) const
 {
     FileNames.clear();
     for (int i = 0; i < Count(); ++i) {
         TYClass_YQSystemQuery* entry = SystemQueryAt(i);
-        TYClass_YQSystemQuery* old = OlderCopy ? OlderCopy->FindSystemQueryByFileName(entry->FileName) : nullptr;
-        if (!old || !entry->YQQuery()->Compare_ClassIdenticalWith(old->YQQuery())) FileNames << entry->FileName;
+        TYClass_YQSystemQuery* old =
+            OlderCopy ? OlderCopy->FindSystemQueryByFileName(entry->FileName) : nullptr;
+        if (!old || !entry->YQQuery()->Compare_ClassIdenticalWith(old->YQQuery()))
+            FileNames << entry->FileName;
     }
 }
 

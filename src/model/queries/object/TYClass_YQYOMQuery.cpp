@@ -33,7 +33,8 @@ public:
 };
 
 QString YQBuildResultDisplayName(TYClass_Database& Database, const TYClass_YQSingleQuery& Query,
-                                 const TYClass_Table& Table, int Record, int KeyWidth, const QString& UnitSystem)
+                                 const TYClass_Table& Table, int Record, int KeyWidth,
+                                 const QString& UnitSystem)
 {
     if (!Query.VisualMacro().isEmpty() && YQRecordMacroTranslator())
         return YQRecordMacroTranslator()(Database, Query.VisualMacro(), Table, Record, UnitSystem);
@@ -56,7 +57,8 @@ void SetYQRecordMacroTranslator(TYQ_RecordMacroTranslator Translator)
     YQRecordMacroTranslator() = std::move(Translator);
 }
 
-bool TYClass_YQYOMQuery::NeedsDuplicateCheck(const TYClass_YQQuery& Query, const TYClass_YQSingleQuery& SingleQuery,
+bool TYClass_YQYOMQuery::NeedsDuplicateCheck(const TYClass_YQQuery& Query,
+                                             const TYClass_YQSingleQuery& SingleQuery,
                                              const QString& Statement)
 {
     if (Query.SingleQueries()->Count() > 1) return true;
@@ -85,8 +87,8 @@ void TYClass_YQYOMQuery::ExecuteYOMQuery(TYClass_Database& Database, TYClass_YQQ
         TYClass_YQSingleQueries* sequence = queries->SequenceQueries();
         for (int i = 0; sequence && i < sequence->Count(); ++i) {
             TYClass_YQSingleQuery* q = sequence->QueryAt(i);
-            ExecuteYOMSingleQuery(Database, *q, ProjectParams, ParamsSourceOption(tsqps_DisableDialog), UnitSystem,
-                                  ConvertOptions);
+            ExecuteYOMSingleQuery(Database, *q, ProjectParams, ParamsSourceOption(tsqps_DisableDialog),
+                                  UnitSystem, ConvertOptions);
             Query.RecCnt += q->Inserted;
         }
         Query.Executed = true;
@@ -107,8 +109,8 @@ void TYClass_YQYOMQuery::ExecuteYOMQuery(TYClass_Database& Database, TYClass_YQQ
 
 void TYClass_YQYOMQuery::ExecuteYOMSingleQuery(TYClass_Database& Database, TYClass_YQSingleQuery& Query,
                                                const TYClass_ProjectParams* ProjectParams,
-                                               TYQ_ParamsSourceOptions ParamsSource, const QString& UnitSystem,
-                                               quint32 ConvertOptions)
+                                               TYQ_ParamsSourceOptions ParamsSource,
+                                               const QString& UnitSystem, quint32 ConvertOptions)
 {
     Query.Inserted = 0;
     TYClass_YQQuery* owner = YQ_OwnerQuery(Query);
@@ -135,8 +137,8 @@ void TYClass_YQYOMQuery::ExecuteYOMSingleQuery(TYClass_Database& Database, TYCla
     // of them as a whole, so each branch is read by a statement of its own
     // with its plain conditions, its INTREE conditions decide in memory, and
     // the duplicate check merges the branches.
-    const bool perBranch = !userSQL && Query.Where()->Count() >= 2 && !Query.AndTree() &&
-                           Query.Where()->UseExtendedSyntax();
+    const bool perBranch =
+        !userSQL && Query.Where()->Count() >= 2 && !Query.AndTree() && Query.Where()->UseExtendedSyntax();
     const int passes = perBranch ? Query.Where()->Count() : 1;
     struct TBranchReset {
         int& Branch;
@@ -148,9 +150,9 @@ void TYClass_YQYOMQuery::ExecuteYOMSingleQuery(TYClass_Database& Database, TYCla
     const TYClass_UserRights* rights = Database.UserRights();
     for (int pass = 0; pass < passes; ++pass) {
         RunBranch = perBranch ? pass : -1;
-        const TYQ_SQLFragment sql = GetExecuteSQL(&Database, Query,
-                                                  ProjectParams ? ProjectParams->PrjID() : QString(), resultType,
-                                                  QueryBuildSQLOption(qbusqlo_Execute));
+        const TYQ_SQLFragment sql =
+            GetExecuteSQL(&Database, Query, ProjectParams ? ProjectParams->PrjID() : QString(), resultType,
+                          QueryBuildSQLOption(qbusqlo_Execute));
         const TYQ_Statement statement = MakeStatement(&Database, sql);
         shown.append(statement.Display);
         Query.LastExecuteSQL = shown.join(QStringLiteral("\r\n"));
@@ -195,9 +197,9 @@ void TYClass_YQYOMQuery::ExecuteYOMSingleQuery(TYClass_Database& Database, TYCla
                     select = BuildSelectList(&Database, Query, ProjectParams != nullptr, resultType, nullptr,
                                              QueryBuildSQLOption(qbusqlo_Execute));
                 }
-                CompleteResultStructure(&Database, *table, Query.Tables()->TableNames(),
-                                        Query.DetectTableStructureOptions(),
-                                        yqcrs_RenameFields | yqcrs_CopyParameterViews, select, QStringLiteral("."));
+                CompleteResultStructure(
+                    &Database, *table, Query.Tables()->TableNames(), Query.DetectTableStructureOptions(),
+                    yqcrs_RenameFields | yqcrs_CopyParameterViews, select, QStringLiteral("."));
             } catch (const EQuarvoError&) {
             }
             if (!UnitSystem.isEmpty()) {
@@ -252,8 +254,9 @@ void TYClass_YQYOMQuery::ExecuteYOMSingleQuery(TYClass_Database& Database, TYCla
                 result->CheckAddProject(*params);
             }
             const QString name = YQBuildResultDisplayName(Database, Query, *table, r, keyWidth, UnitSystem);
-            TYClass_YQResultObject* added = resultType == yqqrt_mes ? objects->AddMesPointObject(invid, name)
-                                                                    : objects->AddLocationObject(prjID, locID, name);
+            TYClass_YQResultObject* added = resultType == yqqrt_mes
+                                                ? objects->AddMesPointObject(invid, name)
+                                                : objects->AddLocationObject(prjID, locID, name);
             if (added) added->FoundBy = &Query;
         }
     }
@@ -276,7 +279,8 @@ void TYClass_YQYOMQuery::FilterExtendedSyntax(TYClass_Database& Database, const 
     const TYClass_YQWhere* where = Query.Where();
     const bool andTree = Query.AndTree();
     auto term = [](const TYClass_YQAnd& a) {
-        return QStringLiteral("($") + a.FieldName() + QStringLiteral("$ ") + a.FinalCondition + QLatin1Char(')');
+        return QStringLiteral("($") + a.FieldName() + QStringLiteral("$ ") + a.FinalCondition +
+               QLatin1Char(')');
     };
     QString selection;
     if (Branch >= 0 && Branch < where->Count()) {
@@ -301,7 +305,8 @@ void TYClass_YQYOMQuery::FilterExtendedSyntax(TYClass_Database& Database, const 
                 QStringList terms;
                 for (int j = 0; ands && j < ands->Count(); ++j)
                     if (ands->AndAt(j)->UseInWhere()) terms.append(term(*ands->AndAt(j)));
-                if (!terms.isEmpty()) parts.append(QLatin1Char('(') + terms.join(QStringLiteral(" OR ")) + QLatin1Char(')'));
+                if (!terms.isEmpty())
+                    parts.append(QLatin1Char('(') + terms.join(QStringLiteral(" OR ")) + QLatin1Char(')'));
             } else {
                 for (int j = 0; ands && j < ands->Count(); ++j)
                     if (ands->AndAt(j)->UseExtendedSyntax() && ands->AndAt(j)->UseInWhere())
@@ -317,8 +322,9 @@ void TYClass_YQYOMQuery::FilterExtendedSyntax(TYClass_Database& Database, const 
     Table.MakeSelection(selection, multi, single);
 }
 
-void YQ_ExecuteQuery(TYClass_Database& Database, TYClass_YQQuery& Query, const TYClass_ProjectParams* ProjectParams,
-                     TYQ_ParamsSourceOptions ParamsSource, const QString& UnitSystem, quint32 ConvertOptions)
+void YQ_ExecuteQuery(TYClass_Database& Database, TYClass_YQQuery& Query,
+                     const TYClass_ProjectParams* ProjectParams, TYQ_ParamsSourceOptions ParamsSource,
+                     const QString& UnitSystem, quint32 ConvertOptions)
 {
     auto run = TY_Quarvo::CreateRoot<TYClass_YQYOMQuery>();
     run->ExecuteYOMQuery(Database, Query, ProjectParams, ParamsSource, UnitSystem, ConvertOptions);

@@ -13,9 +13,9 @@ class TYClass_Record;
 
 // Translates a single query's VisualMacro against one record (the domain
 // objects install it; unset, the display name comes from the visuals).
-using TYQ_RecordMacroTranslator = std::function<QString(TYClass_Database& Database, const QString& Macro,
-                                                        const TYClass_Table& Table, int RecordIndex,
-                                                        const QString& UnitSystem)>;
+using TYQ_RecordMacroTranslator =
+    std::function<QString(TYClass_Database& Database, const QString& Macro, const TYClass_Table& Table,
+                          int RecordIndex, const QString& UnitSystem)>;
 void SetYQRecordMacroTranslator(TYQ_RecordMacroTranslator Translator);
 
 class TYClass_YQYOMQuery : public TYClass_YQQueryHelper {
@@ -25,13 +25,14 @@ public:
     // an object group or a query whose user restrictions do not admit the
     // user). ProjectParams null: the whole database. An empty unit system
     // leaves values unconverted.
-    void ExecuteYOMQuery(TYClass_Database& Database, TYClass_YQQuery& Query, const TYClass_ProjectParams* ProjectParams,
-                         TYQ_ParamsSourceOptions ParamsSource, const QString& UnitSystem,
-                         quint32 ConvertOptions);
+    void ExecuteYOMQuery(TYClass_Database& Database, TYClass_YQQuery& Query,
+                         const TYClass_ProjectParams* ProjectParams, TYQ_ParamsSourceOptions ParamsSource,
+                         const QString& UnitSystem, quint32 ConvertOptions);
     // Runs one single query and adds its objects to its object query's result.
     void ExecuteYOMSingleQuery(TYClass_Database& Database, TYClass_YQSingleQuery& Query,
-                               const TYClass_ProjectParams* ProjectParams, TYQ_ParamsSourceOptions ParamsSource,
-                               const QString& UnitSystem, quint32 ConvertOptions);
+                               const TYClass_ProjectParams* ProjectParams,
+                               TYQ_ParamsSourceOptions ParamsSource, const QString& UnitSystem,
+                               quint32 ConvertOptions);
     // Whether the run must look for objects found already.
     static bool NeedsDuplicateCheck(const TYClass_YQQuery& Query, const TYClass_YQSingleQuery& SingleQuery,
                                     const QString& Statement);
@@ -41,13 +42,14 @@ public:
     // the INTREE conditions (and the branches SQL skipped) are evaluated
     // here; for a branch read by a statement of its own (Branch >= 0) that
     // branch's INTREE conditions; otherwise the whole clause.
-    void FilterExtendedSyntax(TYClass_Database& Database, const TYClass_YQSingleQuery& Query, TYClass_Table& Table,
-                              int Branch = -1);
+    void FilterExtendedSyntax(TYClass_Database& Database, const TYClass_YQSingleQuery& Query,
+                              TYClass_Table& Table, int Branch = -1);
 
     // Statements run by this instance (for the benchmark and the tests).
     int StatementCount = 0;
 };
 
 // What the database's QUERY_Execute does: a run with a new TYClass_YQYOMQuery.
-void YQ_ExecuteQuery(TYClass_Database& Database, TYClass_YQQuery& Query, const TYClass_ProjectParams* ProjectParams,
-                     TYQ_ParamsSourceOptions ParamsSource, const QString& UnitSystem, quint32 ConvertOptions);
+void YQ_ExecuteQuery(TYClass_Database& Database, TYClass_YQQuery& Query,
+                     const TYClass_ProjectParams* ProjectParams, TYQ_ParamsSourceOptions ParamsSource,
+                     const QString& UnitSystem, quint32 ConvertOptions);

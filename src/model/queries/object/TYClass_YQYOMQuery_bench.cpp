@@ -54,7 +54,9 @@ QuarvoPtr<TYClass_YQQuery> BenchQuery()
         s->SetQueryType(yqsqt_DefaultJoin);
         s->Tables()->AddTable(QStringLiteral("LOCREG"));
         s->Visuals()->AddVisual(QStringLiteral("LOCREG.LONGNAME"), QString(), yqvs_NoSort);
-        if (i == 1) s->Where()->AddOr()->AddAnd(QStringLiteral("LOCREG.LONGNAME"), QStringLiteral("LIKE 'Even%'"), false);
+        if (i == 1)
+            s->Where()->AddOr()->AddAnd(QStringLiteral("LOCREG.LONGNAME"), QStringLiteral("LIKE 'Even%'"),
+                                        false);
     }
     return q;
 }
@@ -74,7 +76,8 @@ int main()
     try {
         return BenchMain();
     } catch (const EQuarvoError& e) {
-        std::printf("benchmark failed: error %d %s\n", int(e.GDError()), qPrintable(e.Errors().join(QLatin1Char(' '))));
+        std::printf("benchmark failed: error %d %s\n", int(e.GDError()),
+                    qPrintable(e.Errors().join(QLatin1Char(' '))));
         return 1;
     }
 }
@@ -119,13 +122,14 @@ int BenchMain()
         TYDOUnitOfWork work(link);
         for (int p = 0; p < BenchProjects; ++p)
             for (int l = 1; l <= BenchPerProject; ++l)
-                link.ExecuteSQL(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LOCTYPE, LONGNAME) VALUES (:P, :L, "
-                                               "'BOHRUNG', :N)")
-                                    .arg(reg),
-                                {{QStringLiteral("P"), QStringLiteral("PRJ%1").arg(p, 3, 10, QLatin1Char('0'))},
-                                 {QStringLiteral("L"), l},
-                                 {QStringLiteral("N"), (l % 2 ? QStringLiteral("Odd %1") : QStringLiteral("Even %1"))
-                                                           .arg(l)}});
+                link.ExecuteSQL(
+                    QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LOCTYPE, LONGNAME) VALUES (:P, :L, "
+                                   "'BOHRUNG', :N)")
+                        .arg(reg),
+                    {{QStringLiteral("P"), QStringLiteral("PRJ%1").arg(p, 3, 10, QLatin1Char('0'))},
+                     {QStringLiteral("L"), l},
+                     {QStringLiteral("N"),
+                      (l % 2 ? QStringLiteral("Odd %1") : QStringLiteral("Even %1")).arg(l)}});
         work.Commit();
     }
     db->UserRights()->CheckProjectHidden(QStringLiteral("PRJ009"), 32);
@@ -138,8 +142,8 @@ int BenchMain()
         probe->SingleQueries()->QueryAt(i)->Where()->CheckFinalConditions();
     for (int i = 0; i < probe->SingleQueries()->Count(); ++i)
         statements.push_back(TYClass_YQQueryHelper::MakeStatement(
-            db.get(), helper->GetExecuteSQL(db.get(), *probe->SingleQueries()->QueryAt(i), QString(), yqqrt_loc,
-                                            QueryBuildSQLOption(qbusqlo_Execute))));
+            db.get(), helper->GetExecuteSQL(db.get(), *probe->SingleQueries()->QueryAt(i), QString(),
+                                            yqqrt_loc, QueryBuildSQLOption(qbusqlo_Execute))));
 
     QSqlDatabase bare = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_bare"));
     bare.setDatabaseName(file);
@@ -153,7 +157,8 @@ int BenchMain()
         auto run = TY_Quarvo::CreateRoot<TYClass_YQYOMQuery>();
         auto start = std::chrono::steady_clock::now();
         run->ExecuteYOMQuery(*db, *query, nullptr, 0, QString(), 0);
-        runMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        runMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         objects = query->ObjectCount();
         statementCount = run->StatementCount;
 
@@ -169,7 +174,8 @@ int BenchMain()
             while (q.next())
                 collected.push_back(q.value(0).toString() + q.value(1).toString());
         }
-        bareMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        bareMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         keys = collected.size();
     }
     bare.close();

@@ -6,11 +6,11 @@
 
 #include "core/TY_QuarvoTree.h"
 #include "core/TY_Resources.h"
+#include "data/database/DatabaseServiceFakes.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/TYDOLogger.h"
-#include "data/database/DatabaseServiceFakes.h"
 #include "data/database/testsupport/PreparedDatabaseTest.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
@@ -44,7 +44,8 @@ public:
     QuarvoPtr<TY_Quarvo> CreateMeasurementDescription(TYClass_Database&) override
     {
         auto d = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
-        d->DataTypes()->AddClassToCollection<TYClass_MeasurementDataType>()->SetDescriptor(QStringLiteral("ABC"));
+        d->DataTypes()->AddClassToCollection<TYClass_MeasurementDataType>()->SetDescriptor(
+            QStringLiteral("ABC"));
         return d;
     }
 };
@@ -52,7 +53,10 @@ public:
 // An edited location: general data of its class table and one more table.
 class TChangedLocation final : public IYQChangedObject {
 public:
-    QString TranslateGeneralData(const QString& Macro, const QString& INVID) override { return Macro + INVID; }
+    QString TranslateGeneralData(const QString& Macro, const QString& INVID) override
+    {
+        return Macro + INVID;
+    }
     bool FindGeneralDataField(const QString& FieldName, bool& InClassData) override
     {
         InClassData = FieldName == QLatin1String("LONGNAME") || FieldName == QLatin1String("SHORTNAME");
@@ -63,7 +67,10 @@ public:
         IsNull = FieldName == QLatin1String("SHORTNAME");
         return IsNull ? QString() : QStringLiteral("Renamed");
     }
-    QString GeneralDataContent(const QString& FieldName) override { return FieldName + QStringLiteral("=12"); }
+    QString GeneralDataContent(const QString& FieldName) override
+    {
+        return FieldName + QStringLiteral("=12");
+    }
 };
 
 const auto* const YQRunsEnvironment = testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
@@ -90,7 +97,8 @@ protected:
                                  QStringLiteral("BH_DATA"), QStringLiteral("QUARVO_T_KEEP")})
             if (Link().TableInDBExists(t)) Link().DropTableInDB(t);
         for (const TQuarvoSystemTable& t : QuarvoSystemTables())
-            if (t.Prepared && Link().TableInDBExists(Table(t.TableName))) Link().DropTableInDB(Table(t.TableName));
+            if (t.Prepared && Link().TableInDBExists(Table(t.TableName)))
+                Link().DropTableInDB(Table(t.TableName));
     }
 
     // Locations in three projects; HID003 is hidden for the user.
@@ -103,12 +111,13 @@ protected:
         } rows[] = {{"AAA001", 1, "Well A1"}, {"AAA001", 2, "Well A2"}, {"AAA001", 3, "Bore A3"},
                     {"BBB002", 1, "Well B1"}, {"BBB002", 7, "Bore B7"}, {"HID003", 1, "Secret"}};
         for (const auto& r : rows)
-            Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LOCTYPE, LONGNAME) VALUES (:P, :L, "
-                                             "'BOHRUNG', :N)")
-                                  .arg(Table(QStringLiteral("LOC_LOCREG"))),
-                              {{QStringLiteral("P"), QLatin1String(r.Prj)},
-                               {QStringLiteral("L"), r.Loc},
-                               {QStringLiteral("N"), QLatin1String(r.Name)}});
+            Link().ExecuteSQL(
+                QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LOCTYPE, LONGNAME) VALUES (:P, :L, "
+                               "'BOHRUNG', :N)")
+                    .arg(Table(QStringLiteral("LOC_LOCREG"))),
+                {{QStringLiteral("P"), QLatin1String(r.Prj)},
+                 {QStringLiteral("L"), r.Loc},
+                 {QStringLiteral("N"), QLatin1String(r.Name)}});
         db->UserRights()->CheckProjectHidden(QStringLiteral("HID003"), 32);
     }
 
@@ -182,14 +191,16 @@ TEST_F(QueryStatements, JoinFormsAsGoldenTextsWithTheirBoundValues)
     EXPECT_EQ(TYClass_YQQueryHelper::MakeStatement(db.get(), project).Display,
               QStringLiteral("SELECT BH_DATA.LOCID, BH_DATA.DEPTH FROM QUARVO_LOC_BH_DATA BH_DATA  WHERE "
                              "(BH_DATA.PRJ_ID = 'ABC123')  ORDER BY BH_DATA.DEPTH"));
-    EXPECT_EQ(project.SQL(), QStringLiteral("SELECT BH_DATA.LOCID, BH_DATA.DEPTH FROM QUARVO_LOC_BH_DATA BH_DATA  "
-                                            "WHERE (BH_DATA.PRJ_ID = :qp0)  ORDER BY BH_DATA.DEPTH"));
+    EXPECT_EQ(project.SQL(),
+              QStringLiteral("SELECT BH_DATA.LOCID, BH_DATA.DEPTH FROM QUARVO_LOC_BH_DATA BH_DATA  "
+                             "WHERE (BH_DATA.PRJ_ID = :qp0)  ORDER BY BH_DATA.DEPTH"));
     ASSERT_EQ(project.Values().size(), 1);
     EXPECT_EQ(project.Values()[0].second.toString(), QStringLiteral("ABC123"));
 
     EXPECT_EQ(h.GetExecuteSQL(db.get(), *s, QString(), yqqrt_loc, 0).Display(),
-              QStringLiteral("SELECT BH_DATA.PRJ_ID, BH_DATA.LOCID, BH_DATA.DEPTH FROM QUARVO_LOC_BH_DATA BH_DATA   "
-                             "ORDER BY BH_DATA.DEPTH"));
+              QStringLiteral(
+                  "SELECT BH_DATA.PRJ_ID, BH_DATA.LOCID, BH_DATA.DEPTH FROM QUARVO_LOC_BH_DATA BH_DATA   "
+                  "ORDER BY BH_DATA.DEPTH"));
 
     auto m = NewQuery(yqqrt_mes);
     TYClass_YQSingleQuery* ms = m->SingleQueries()->AddQuery();
@@ -197,10 +208,11 @@ TEST_F(QueryStatements, JoinFormsAsGoldenTextsWithTheirBoundValues)
     ms->Tables()->AddTable(QStringLiteral("BH_DATA"));
     ms->Tables()->AddTable(QStringLiteral("FILREG"));
     ms->Visuals()->AddVisual(QStringLiteral("BH_DATA.DEPTH"), QString(), yqvs_AscSort);
-    EXPECT_EQ(h.GetExecuteSQL(db.get(), *ms, QString(), yqqrt_mes, 0).Display(),
-              QStringLiteral("SELECT FILREG.INVID, BH_DATA.DEPTH FROM QUARVO_LOC_FILREG FILREG, QUARVO_LOC_BH_DATA "
-                             "BH_DATA  WHERE (FILREG.PRJ_ID = BH_DATA.PRJ_ID) AND (FILREG.LOCID = BH_DATA.LOCID)  "
-                             "ORDER BY BH_DATA.DEPTH"));
+    EXPECT_EQ(
+        h.GetExecuteSQL(db.get(), *ms, QString(), yqqrt_mes, 0).Display(),
+        QStringLiteral("SELECT FILREG.INVID, BH_DATA.DEPTH FROM QUARVO_LOC_FILREG FILREG, QUARVO_LOC_BH_DATA "
+                       "BH_DATA  WHERE (FILREG.PRJ_ID = BH_DATA.PRJ_ID) AND (FILREG.LOCID = BH_DATA.LOCID)  "
+                       "ORDER BY BH_DATA.DEPTH"));
 
     // A single table is never dropped; without a table that carries the
     // INVID a measuring-point join is refused.
@@ -215,13 +227,15 @@ TEST_F(QueryStatements, UserSQLMacrosPlaceholdersAndSecondStatements)
 {
     auto helper = TY_Quarvo::CreateRoot<TYClass_YQQueryHelper>();
     TYClass_YQQueryHelper& h = *helper;
-    EXPECT_EQ(TYClass_YQQueryHelper::ReplaceObjectIDMacros(QStringLiteral("L=$locid$ P='$PRJID$' I='$INVID$'"),
-                                                           QStringLiteral("ABC12300A7???000")),
+    EXPECT_EQ(TYClass_YQQueryHelper::ReplaceObjectIDMacros(
+                  QStringLiteral("L=$locid$ P='$PRJID$' I='$INVID$'"), QStringLiteral("ABC12300A7???000")),
               QStringLiteral("L=0 P='ABC123' I='ABC12300A7???000'"));
-    EXPECT_EQ(TYClass_YQQueryHelper::ReplaceObjectIDMacros(QStringLiteral("L=$LOCID$"), QStringLiteral("ABC1230042???000")),
+    EXPECT_EQ(TYClass_YQQueryHelper::ReplaceObjectIDMacros(QStringLiteral("L=$LOCID$"),
+                                                           QStringLiteral("ABC1230042???000")),
               QStringLiteral("L=42"));
     EXPECT_EQ(RaisedBy([] {
-                  TYClass_YQQueryHelper::ReplaceObjectIDMacros(QStringLiteral("'$INVID$'"), QStringLiteral("A' OR 1=1 --  xx"));
+                  TYClass_YQQueryHelper::ReplaceObjectIDMacros(QStringLiteral("'$INVID$'"),
+                                                               QStringLiteral("A' OR 1=1 --  xx"));
               })->Ident,
               5931);
 
@@ -233,8 +247,9 @@ TEST_F(QueryStatements, UserSQLMacrosPlaceholdersAndSecondStatements)
          QStringLiteral("N=1,5")},
         QStringLiteral("SELECT * FROM T WHERE A=%STRINGPARAM1 AND B=%stringPARAM10 AND C='%STRINGPARAM1' "
                        "AND D=%datetimeD AND E=%DATED AND F=%NUMERICN -- %STRINGPARAM1"));
-    EXPECT_EQ(f.SQL(), QStringLiteral("SELECT * FROM T WHERE A=:qp0 AND B=:qp1 AND C='%STRINGPARAM1' AND D=:qp2 AND "
-                                      "E=:qp3 AND F=:qp4 -- %STRINGPARAM1"));
+    EXPECT_EQ(f.SQL(),
+              QStringLiteral("SELECT * FROM T WHERE A=:qp0 AND B=:qp1 AND C='%STRINGPARAM1' AND D=:qp2 AND "
+                             "E=:qp3 AND F=:qp4 -- %STRINGPARAM1"));
     const auto values = f.Values();
     ASSERT_EQ(values.size(), 5);
     EXPECT_EQ(values[0].second, QVariant(QStringLiteral("x")));
@@ -242,7 +257,8 @@ TEST_F(QueryStatements, UserSQLMacrosPlaceholdersAndSecondStatements)
     EXPECT_EQ(values[2].second.typeId(), QMetaType::QDateTime);
     EXPECT_EQ(values[3].second, QVariant(QDate(2024, 1, 5)));
     EXPECT_EQ(values[4].second.toDouble(), 1.5);
-    EXPECT_EQ(h.FillSampleParams(db.get(), QStringLiteral("A=%STRINGPARAM1 B=%NUMERICPARAM2 C=%STRINGOTHER")).Display(),
+    EXPECT_EQ(h.FillSampleParams(db.get(), QStringLiteral("A=%STRINGPARAM1 B=%NUMERICPARAM2 C=%STRINGOTHER"))
+                  .Display(),
               QStringLiteral("A='TQ' B=0 C=%STRINGOTHER"));
 
     const struct {
@@ -278,8 +294,8 @@ TEST_F(QueryStatements, TemplatesWithAndWithoutDistinct)
     TYClass_YQQueryHelper& h = *helper;
     TSQLGisParams gis;
     q->TemplateObjID = QStringLiteral("ABC1230001???000");
-    const TYQ_SQLFragment plain = h.GetUserTemplateSQL(db.get(), *s, true, QueryBuildSQLOption(qbusqlo_NoDistinct),
-                                                       &gis);
+    const TYQ_SQLFragment plain =
+        h.GetUserTemplateSQL(db.get(), *s, true, QueryBuildSQLOption(qbusqlo_NoDistinct), &gis);
     EXPECT_FALSE(plain.Display().contains(QLatin1String("DISTINCT ")));
     EXPECT_FALSE(gis.Select.contains(QLatin1String("DISTINCT ")));
     const TYQ_SQLFragment distinct = h.GetUserTemplateSQL(db.get(), *s, true, 0, &gis);
@@ -304,16 +320,18 @@ TEST_F(QueryStatements, HintsOfTheQueryKinds)
     EXPECT_EQ(TYClass_YQQueryHelper::GetHint(*templ, nullptr, yqqrt_loc), QStringLiteral("Wells with water"));
 
     TYClass_YQSingleQuery* reg = AddRegisterQuery(q->SingleQueries()->AddQuery());
-    const QStringList all = TYClass_YQQueryHelper::GetHint(*reg, nullptr, yqqrt_loc).split(QStringLiteral("\r\n"));
+    const QStringList all =
+        TYClass_YQQueryHelper::GetHint(*reg, nullptr, yqqrt_loc).split(QStringLiteral("\r\n"));
     ASSERT_GE(all.size(), 10);
-    EXPECT_EQ(all.mid(0, 10), (QStringList{GetResString(1961), GetResString(1962), QString(), QString(),
-                                           GetResString(1967), QString(), QStringLiteral("LOCREG"), QString(),
-                                           GetResString(1968), QString()}));
+    EXPECT_EQ(all.mid(0, 10),
+              (QStringList{GetResString(1961), GetResString(1962), QString(), QString(), GetResString(1967),
+                           QString(), QStringLiteral("LOCREG"), QString(), GetResString(1968), QString()}));
     EXPECT_EQ(all.value(10), QStringLiteral("PRJ_ID"));
 
     reg->Tables()->FreeAll();
     reg->Tables()->AddTable(QStringLiteral("FILREG"));
-    const QStringList wells = TYClass_YQQueryHelper::GetHint(*reg, nullptr, yqqrt_mes).split(QStringLiteral("\r\n"));
+    const QStringList wells =
+        TYClass_YQQueryHelper::GetHint(*reg, nullptr, yqqrt_mes).split(QStringLiteral("\r\n"));
     EXPECT_EQ(wells.mid(0, 5), (QStringList{GetResString(1971), GetResString(1967), QStringLiteral("FILREG"),
                                             GetResString(1968), QStringLiteral("PRJ_ID")}));
     reg->Tables()->FreeAll();
@@ -366,10 +384,12 @@ TEST_F(QueryStatements, ParameterValuesDatesListsAndDescriptions)
         a->FinalOperator.clear();
         h.AssignDefaultParamValue(db.get(), *a, c.Type, QLatin1String(c.Value));
         EXPECT_EQ(a->FinalValue, c.Bound) << c.Value;
-        const TYQ_SQLFragment sql = h.GetExecuteSQL(db.get(), *s, QString(), yqqrt_loc, QueryBuildSQLOption(qbusqlo_Execute));
+        const TYQ_SQLFragment sql =
+            h.GetExecuteSQL(db.get(), *s, QString(), yqqrt_loc, QueryBuildSQLOption(qbusqlo_Execute));
         ASSERT_EQ(sql.Values().size(), 1);
         EXPECT_EQ(sql.Values()[0].second, c.Bound) << c.Value;
-        EXPECT_TRUE(sql.Display().contains(QLatin1String("(LOCREG.SHORTNAME = ") + a->FinalCondition.mid(2) + QLatin1Char(')')))
+        EXPECT_TRUE(sql.Display().contains(QLatin1String("(LOCREG.SHORTNAME = ") + a->FinalCondition.mid(2) +
+                                           QLatin1Char(')')))
             << sql.Display().toStdString();
     }
     // A condition set from a literal alone binds what the literal reads.
@@ -391,8 +411,9 @@ TEST_F(QueryStatements, ParameterValuesDatesListsAndDescriptions)
                                  ->Field_LocalizedLong();
     branch->AddAnd(QStringLiteral("LOCREG.NOFIELD"), QStringLiteral("IS NULL"), false);
     EXPECT_EQ(h.GetConditionDescription(db.get(), *s),
-              GetResString(2400) + QStringLiteral("\r\n\r\n    ") + longName + QStringLiteral("   =   A1\r\n    ") +
-                  GetResString(2402) + QStringLiteral("\r\n    LOCREG.NOFIELD  IS NULL\r\n"));
+              GetResString(2400) + QStringLiteral("\r\n\r\n    ") + longName +
+                  QStringLiteral("   =   A1\r\n    ") + GetResString(2402) +
+                  QStringLiteral("\r\n    LOCREG.NOFIELD  IS NULL\r\n"));
     branch->Ands()->AndAt(1)->SetFieldName(QStringLiteral("LOCREG.LONGNAME"));
     branch->Ands()->AndAt(1)->SetCondition(QStringLiteral("LIKE :?"));
 
@@ -421,7 +442,8 @@ TEST_F(QueryStatements, DialogsAndRequiredParameters)
     FillRegister();
     auto q = NewQuery();
     TYClass_YQSingleQuery* s = AddRegisterQuery(q->SingleQueries()->AddQuery());
-    TYClass_YQAnd* a = s->Where()->AddOr()->AddAnd(QStringLiteral("LOCREG.LONGNAME"), QStringLiteral("= :?"), true);
+    TYClass_YQAnd* a =
+        s->Where()->AddOr()->AddAnd(QStringLiteral("LOCREG.LONGNAME"), QStringLiteral("= :?"), true);
     auto helper = TY_Quarvo::CreateRoot<TYClass_YQQueryHelper>();
     TYClass_YQQueryHelper& h = *helper;
     h.AssignDefaultParamValue(db.get(), *a, quarft_Text, QStringLiteral("Well A1"));
@@ -457,7 +479,8 @@ TEST_F(QueryStatements, DialogsAndRequiredParameters)
 
 TEST_F(QueryStatements, StructuresOfExternalTablesAndUserSQL)
 {
-    Link().ExecuteSQL(QStringLiteral("CREATE TABLE BH_DATA (PRJ_ID VARCHAR(6), LOCID INTEGER, DEPTH DOUBLE PRECISION)"));
+    Link().ExecuteSQL(
+        QStringLiteral("CREATE TABLE BH_DATA (PRJ_ID VARCHAR(6), LOCID INTEGER, DEPTH DOUBLE PRECISION)"));
     auto helper = TY_Quarvo::CreateRoot<TYClass_YQQueryHelper>();
     TYClass_YQQueryHelper& h = *helper;
     // Read only when external tables may be read.
@@ -477,7 +500,8 @@ TEST_F(QueryStatements, StructuresOfExternalTablesAndUserSQL)
     h.CompleteResultStructure(db.get(), *table, {QStringLiteral("BH_DATA")}, 0, yqcrs_RenameFields,
                               QStringLiteral("BH_DATA.LOCID, BH_DATA.DEPTH_1"), QStringLiteral("."));
     EXPECT_EQ(table->FieldDefs()->Field(1)->Field_Name(), QStringLiteral("BH_DATA.DEPTH"));
-    EXPECT_EQ(table->FieldDefs()->Field(1)->Field_Type(), s->FieldDefs()->FindFieldDef(QStringLiteral("DEPTH"))->Field_Type());
+    EXPECT_EQ(table->FieldDefs()->Field(1)->Field_Type(),
+              s->FieldDefs()->FindFieldDef(QStringLiteral("DEPTH"))->Field_Type());
 
     // Measurement tables by their long names.
     TABCMeasurements measurements;
@@ -502,7 +526,8 @@ TEST_F(QueryStatements, StructuresOfExternalTablesAndUserSQL)
     ASSERT_NE(TYDOLogger::Instance(), nullptr);
     const QString logFile = TYDOLogger::Instance()->FileName();
     auto q = NewQuery();
-    TYClass_YQSingleQuery* u = AddUserSQL(q->SingleQueries(), QStringLiteral("SELECT LOCID, DEPTH FROM BH_DATA WHERE PRJ_ID = %STRINGPARAM1"));
+    TYClass_YQSingleQuery* u = AddUserSQL(
+        q->SingleQueries(), QStringLiteral("SELECT LOCID, DEPTH FROM BH_DATA WHERE PRJ_ID = %STRINGPARAM1"));
     const TYClass_TableStructure* first = h.GetUserSQLStructure(db.get(), *u);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->FieldDefs()->Count(), 2);
@@ -522,15 +547,16 @@ TEST_F(QueryStatements, StructuresOfExternalTablesAndUserSQL)
 // their fields, the data-type filters and the prefixes of the fields.
 TEST_F(QueryStatements, TableTreesOfTheQueryKinds)
 {
-    Link().ExecuteSQL(QStringLiteral("CREATE TABLE BH_DATA (PRJ_ID VARCHAR(6), LOCID INTEGER, DEPTH DOUBLE PRECISION)"));
+    Link().ExecuteSQL(
+        QStringLiteral("CREATE TABLE BH_DATA (PRJ_ID VARCHAR(6), LOCID INTEGER, DEPTH DOUBLE PRECISION)"));
     TABCMeasurements measurements;
     auto helper = TY_Quarvo::CreateRoot<TYClass_YQQueryHelper>();
     auto q = NewQuery();
     TYClass_YQSingleQuery* tpl = q->SingleQueries()->AddQuery();
     tpl->SetQueryName(QStringLiteral("Template"));
     tpl->SetQueryType(yqsqt_UserTemplate);
-    tpl->Tables()->AddTables({QStringLiteral("QUARVO_MES_ABCTAB01"), QStringLiteral("BH_DATA"),
-                              QStringLiteral("NO_SUCH_TABLE")});
+    tpl->Tables()->AddTables(
+        {QStringLiteral("QUARVO_MES_ABCTAB01"), QStringLiteral("BH_DATA"), QStringLiteral("NO_SUCH_TABLE")});
 
     // Top-level nodes as "text|image", each followed by its field nodes' texts.
     auto shape = [](const TYClass_QuarvoTree& Tree) {
@@ -543,7 +569,8 @@ TEST_F(QueryStatements, TableTreesOfTheQueryKinds)
         }
         return out;
     };
-    auto build = [&](const TYClass_YQSingleQuery& S, TLTO_BuildFieldListOptions O, const QString& Units = {}) {
+    auto build = [&](const TYClass_YQSingleQuery& S, TLTO_BuildFieldListOptions O,
+                     const QString& Units = {}) {
         auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
         helper->BuildTableParameters(db.get(), S, *tree, O, Units);
         return tree;
@@ -568,7 +595,8 @@ TEST_F(QueryStatements, TableTreesOfTheQueryKinds)
     QStringList fields;
     for (int j = 0; j < 3; ++j)
         fields << bh->GetItems()->Node(j)->Text().section(QLatin1Char('['), 1).chopped(1);
-    EXPECT_EQ(fields, (QStringList{QStringLiteral("DEPTH"), QStringLiteral("LOCID"), QStringLiteral("PRJ_ID")}));
+    EXPECT_EQ(fields,
+              (QStringList{QStringLiteral("DEPTH"), QStringLiteral("LOCID"), QStringLiteral("PRJ_ID")}));
     EXPECT_EQ(bh->GetItems()->Node(0)->GetImageIndex(), 110);
 
     // The data-type filters.
@@ -576,7 +604,8 @@ TEST_F(QueryStatements, TableTreesOfTheQueryKinds)
         TLTO_BuildFieldListOptions Options;
         QStringList Tables;
     } filters[] = {
-        {BuildFieldListOption(lbtvo_DatTypeTabsOnly), {all->GetItems()->Node(0)->Text().section(QLatin1Char(' '), 0, 0)}},
+        {BuildFieldListOption(lbtvo_DatTypeTabsOnly),
+         {all->GetItems()->Node(0)->Text().section(QLatin1Char(' '), 0, 0)}},
         {BuildFieldListOption(lbtvo_DatTypeTabsExcluse), {QStringLiteral("BH_DATA")}},
         {lbtvo_DatTypeTabsOnly | lbtvo_DatTypeTabsExcluse, {}},
     };
@@ -591,9 +620,11 @@ TEST_F(QueryStatements, TableTreesOfTheQueryKinds)
     const TYClass_QuarvoTreeNode* abc = prefixed->GetItems()->Node(0);
     ASSERT_GT(abc->GetItems()->NodeCount(), 0) << withPrefix.join(QLatin1Char('\n')).toStdString();
     for (int j = 0; j < abc->GetItems()->NodeCount(); ++j)
-        EXPECT_TRUE(abc->GetItems()->Node(j)->Text().contains(QStringLiteral("[ABC:"))) << abc->GetItems()->Node(j)->Text().toStdString();
+        EXPECT_TRUE(abc->GetItems()->Node(j)->Text().contains(QStringLiteral("[ABC:")))
+            << abc->GetItems()->Node(j)->Text().toStdString();
     auto tableOnly = build(*tpl, BuildFieldListOption(lbtvo_AppendTabDesc));
-    EXPECT_TRUE(tableOnly->GetItems()->Node(0)->GetFirstChild()->Text().contains(QStringLiteral("[QUARVO_MES_ABCTAB01:")));
+    EXPECT_TRUE(tableOnly->GetItems()->Node(0)->GetFirstChild()->Text().contains(
+        QStringLiteral("[QUARVO_MES_ABCTAB01:")));
 
     // With a unit system the nodes carry the fields of a prepared copy; the
     // cached structure stays as it was.
@@ -618,7 +649,8 @@ TEST_F(QueryStatements, TableTreesOfTheQueryKinds)
 
     // User SQL: one node under the single query's name, its statement's
     // columns as fields; a statement that cannot be read gives no node.
-    TYClass_YQSingleQuery* u = AddUserSQL(q->SingleQueries(), QStringLiteral("SELECT LOCID, DEPTH FROM BH_DATA"));
+    TYClass_YQSingleQuery* u =
+        AddUserSQL(q->SingleQueries(), QStringLiteral("SELECT LOCID, DEPTH FROM BH_DATA"));
     auto user = build(*u, BuildFieldListOption(lbtvo_AppendTabDesc));
     EXPECT_EQ(shape(*user).first(), QStringLiteral("User|163"));
     EXPECT_EQ(user->GetItems()->Node(0)->GetItems()->NodeCount(), 2);
@@ -631,8 +663,9 @@ TEST_F(QueryStatements, TableTreesOfTheQueryKinds)
 TEST_F(QueryStatements, IntreeConditionsDecideInMemoryOnlyWhereSQLCouldNot)
 {
     FillRegister();
-    Link().ExecuteSQL(QStringLiteral("UPDATE %1 SET LOCTYPE = 'BRUNNEN' WHERE LONGNAME IN ('Well A2', 'Bore A3')")
-                          .arg(Reg()));
+    Link().ExecuteSQL(
+        QStringLiteral("UPDATE %1 SET LOCTYPE = 'BRUNNEN' WHERE LONGNAME IN ('Well A2', 'Bore A3')")
+            .arg(Reg()));
     // LOCTYPE codes in a tree: BOHR > BOHRUNG, WASSER > BRUNNEN.
     RecordsTest::TreeDictionaryRegistration dictionaries;
     dictionaries.Add(QStringLiteral("LTYPES"))
@@ -654,7 +687,8 @@ TEST_F(QueryStatements, IntreeConditionsDecideInMemoryOnlyWhereSQLCouldNot)
     Run(*q);
     EXPECT_EQ(s->RecCnt, 3);
     EXPECT_FALSE(s->LastExecuteSQL.contains(QLatin1String("INTREE")));
-    EXPECT_EQ(Names(*q), (QStringList{QStringLiteral("AAA0010001???000 Well A1"), QStringLiteral("BBB0020001???000 Well B1")}));
+    EXPECT_EQ(Names(*q), (QStringList{QStringLiteral("AAA0010001???000 Well A1"),
+                                      QStringLiteral("BBB0020001???000 Well B1")}));
 
     // Two branches: one statement each, merged without duplicates.
     auto two = NewQuery();
@@ -663,8 +697,9 @@ TEST_F(QueryStatements, IntreeConditionsDecideInMemoryOnlyWhereSQLCouldNot)
     t->Where()->AddOr()->AddAnd(QStringLiteral("LOCREG.LOCTYPE"), QStringLiteral("INTREE ('WASSER')"), false);
     Run(*two);
     EXPECT_EQ(run->StatementCount, 2);
-    EXPECT_EQ(Names(*two), (QStringList{QStringLiteral("AAA0010002???000 Well A2"), QStringLiteral("AAA0010003???000 Bore A3"),
-                                         QStringLiteral("BBB0020007???000 Bore B7")}));
+    EXPECT_EQ(Names(*two), (QStringList{QStringLiteral("AAA0010002???000 Well A2"),
+                                        QStringLiteral("AAA0010003???000 Bore A3"),
+                                        QStringLiteral("BBB0020007???000 Bore B7")}));
     EXPECT_EQ(t->Inserted, 3);
 }
 
@@ -688,7 +723,8 @@ TEST_F(QueryStatements, RestrictedQueriesGroupsAndIgnoredErrors)
 
     // A failing statement with IgnoreSQLError: logged, and the run goes on.
     auto failing = NewQuery();
-    TYClass_YQSingleQuery* bad = AddUserSQL(failing->SingleQueries(), QStringLiteral("SELECT PRJ_ID, LOCID FROM QUARVO_NO_TABLE"));
+    TYClass_YQSingleQuery* bad =
+        AddUserSQL(failing->SingleQueries(), QStringLiteral("SELECT PRJ_ID, LOCID FROM QUARVO_NO_TABLE"));
     bad->TemplateDef()->SetIgnoreSQLError(true);
     AddRegisterQuery(failing->SingleQueries()->AddQuery());
     StartSQLLog();
@@ -719,18 +755,21 @@ TEST_F(QueryStatements, DisplayNamesFollowTheVisuals)
     auto project = Project(QStringLiteral("BBB002"));
     Run(*q, project.get());
     EXPECT_EQ(Names(*q), (QStringList{QStringLiteral("BBB0020001???000 Well B1 / BOHRUNG!"),
-                                       QStringLiteral("BBB0020007???000 Bore B7 / BOHRUNG!")}));
+                                      QStringLiteral("BBB0020007???000 Bore B7 / BOHRUNG!")}));
     // No visual: the last key field names the object.
     s->Visuals()->FreeAll();
     Run(*q, project.get());
-    EXPECT_EQ(Names(*q), (QStringList{QStringLiteral("BBB0020001???000 1"), QStringLiteral("BBB0020007???000 7")}));
+    EXPECT_EQ(Names(*q),
+              (QStringList{QStringLiteral("BBB0020001???000 1"), QStringLiteral("BBB0020007???000 7")}));
     // The installed translator names it by the macro.
     s->SetVisualMacro(QStringLiteral("$LOCID$"));
-    SetYQRecordMacroTranslator([](TYClass_Database&, const QString& Macro, const TYClass_Table& Table, int Record,
+    SetYQRecordMacroTranslator([](TYClass_Database&, const QString& Macro, const TYClass_Table& Table,
+                                  int Record,
                                   const QString&) { return Macro + Table.GetRecordFieldData(Record, 0); });
     Run(*q, project.get());
     SetYQRecordMacroTranslator({});
-    EXPECT_EQ(Names(*q), (QStringList{QStringLiteral("BBB0020001???000 $LOCID$1"), QStringLiteral("BBB0020007???000 $LOCID$7")}));
+    EXPECT_EQ(Names(*q), (QStringList{QStringLiteral("BBB0020001???000 $LOCID$1"),
+                                      QStringLiteral("BBB0020007???000 $LOCID$7")}));
 }
 
 TEST_F(QueryStatements, ChangedObjectsAreNamedByTheSingleQueryThatFoundThem)
@@ -750,7 +789,8 @@ TEST_F(QueryStatements, ChangedObjectsAreNamedByTheSingleQueryThatFoundThem)
     TChangedLocation changed;
     QString name;
     EXPECT_TRUE(q->GetChangedObjectName(*object, changed, name));
-    EXPECT_EQ(name, QStringLiteral("Renamed (") + QString::number(object->LocationID()) + QStringLiteral(") DEPTH=12."));
+    EXPECT_EQ(name, QStringLiteral("Renamed (") + QString::number(object->LocationID()) +
+                        QStringLiteral(") DEPTH=12."));
     // A register name the record holds none of gives no name.
     s->Visuals()->FreeAll();
     s->Visuals()->AddVisual(QStringLiteral("LOCREG.SHORTNAME"), QString(), yqvs_NoSort);
@@ -774,9 +814,11 @@ TEST_F(QueryDefinitionsSystemsRuns, RunsOverTheRegisterSkipHiddenProjects)
     auto q = NewQuery();
     AddRegisterQuery(q->SingleQueries()->AddQuery());
     Run(*q);
-    EXPECT_EQ(Names(*q), (QStringList{QStringLiteral("AAA0010001???000 Well A1"), QStringLiteral("AAA0010002???000 Well A2"),
-                                       QStringLiteral("AAA0010003???000 Bore A3"), QStringLiteral("BBB0020001???000 Well B1"),
-                                       QStringLiteral("BBB0020007???000 Bore B7")}));
+    EXPECT_EQ(
+        Names(*q),
+        (QStringList{QStringLiteral("AAA0010001???000 Well A1"), QStringLiteral("AAA0010002???000 Well A2"),
+                     QStringLiteral("AAA0010003???000 Bore A3"), QStringLiteral("BBB0020001???000 Well B1"),
+                     QStringLiteral("BBB0020007???000 Bore B7")}));
     EXPECT_EQ(q->RecCnt, 5);
     EXPECT_EQ(q->SingleQueries()->QueryAt(0)->RecCnt, 6);
     ASSERT_EQ(q->QueryResult()->Projects()->Count(), 2);
@@ -797,7 +839,8 @@ TEST_F(QueryDefinitionsSystemsRuns, RunsOverTheRegisterSkipHiddenProjects)
     auto two = NewQuery();
     AddRegisterQuery(two->SingleQueries()->AddQuery());
     TYClass_YQSingleQuery* second = AddRegisterQuery(two->SingleQueries()->AddQuery());
-    second->Where()->AddOr()->AddAnd(QStringLiteral("LOCREG.LONGNAME"), QStringLiteral("LIKE 'Well%'"), false);
+    second->Where()->AddOr()->AddAnd(QStringLiteral("LOCREG.LONGNAME"), QStringLiteral("LIKE 'Well%'"),
+                                     false);
     Run(*two);
     EXPECT_EQ(two->ObjectCount(), 5);
     EXPECT_EQ(two->SingleQueries()->QueryAt(0)->Inserted, 5);
@@ -829,8 +872,10 @@ TEST_F(QueryDefinitionsSystemsRuns, UserSQLKeysMeasuringPointsAndSafety)
 {
     FillRegister();
     Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_T_INV (INVID VARCHAR(20), NAME VARCHAR(20))"));
-    Link().ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_INV (INVID, NAME) VALUES ('AAA0010001FIL001XXXX', 'F1')"));
-    Link().ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_INV (INVID, NAME) VALUES ('HID0030001FIL001XXXX', 'F9')"));
+    Link().ExecuteSQL(
+        QStringLiteral("INSERT INTO QUARVO_T_INV (INVID, NAME) VALUES ('AAA0010001FIL001XXXX', 'F1')"));
+    Link().ExecuteSQL(
+        QStringLiteral("INSERT INTO QUARVO_T_INV (INVID, NAME) VALUES ('HID0030001FIL001XXXX', 'F9')"));
     auto m = NewQuery(yqqrt_mes);
     AddUserSQL(m->SingleQueries(), QStringLiteral("SELECT INVID, NAME FROM QUARVO_T_INV"));
     Run(*m);
@@ -848,7 +893,8 @@ TEST_F(QueryDefinitionsSystemsRuns, UserSQLKeysMeasuringPointsAndSafety)
     // A second statement is refused and the table remains.
     Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_T_KEEP (LOCID INTEGER)"));
     auto drop = NewQuery();
-    AddUserSQL(drop->SingleQueries(), QStringLiteral("SELECT LOCID FROM QUARVO_T_KEEP; DROP TABLE QUARVO_T_KEEP"));
+    AddUserSQL(drop->SingleQueries(),
+               QStringLiteral("SELECT LOCID FROM QUARVO_T_KEEP; DROP TABLE QUARVO_T_KEEP"));
     EXPECT_EQ(RaisedBy([&] { Run(*drop, Project(QStringLiteral("AAA001")).get()); })->Ident, 2566);
     EXPECT_TRUE(Link().TableInDBExists(QStringLiteral("QUARVO_T_KEEP")));
 
@@ -856,7 +902,8 @@ TEST_F(QueryDefinitionsSystemsRuns, UserSQLKeysMeasuringPointsAndSafety)
     {
         auto p = NewQuery();
         TYClass_YQSingleQuery* s = AddRegisterQuery(p->SingleQueries()->AddQuery());
-        TYClass_YQAnd* a = s->Where()->AddOr()->AddAnd(QStringLiteral("LOCREG.LOCID"), QStringLiteral("= :?"), true);
+        TYClass_YQAnd* a =
+            s->Where()->AddOr()->AddAnd(QStringLiteral("LOCREG.LOCID"), QStringLiteral("= :?"), true);
         a->SetDefaultValue(QStringLiteral("7"));
         QuarvoUIBridge().UIOnInputQueryParams = [&](TY_Quarvo*, TY_Quarvo* Single) {
             run->ApplyStoredParamValues(db.get(), *QuarvoCast<TYClass_YQSingleQuery>(Single),
@@ -872,7 +919,8 @@ TEST_F(QueryDefinitionsSystemsRuns, UserSQLKeysMeasuringPointsAndSafety)
     for (const char* op : {"", "IN"}) {
         auto p = NewQuery();
         TYClass_YQSingleQuery* s = AddRegisterQuery(p->SingleQueries()->AddQuery());
-        TYClass_YQAnd* a = s->Where()->AddOr()->AddAnd(QStringLiteral("LOCREG.LONGNAME"), QStringLiteral("= :?"), true);
+        TYClass_YQAnd* a =
+            s->Where()->AddOr()->AddAnd(QStringLiteral("LOCREG.LONGNAME"), QStringLiteral("= :?"), true);
         a->SetDefaultValue(QStringLiteral("x') OR ('1'='1"));
         a->FinalOperator = QLatin1String(op);
         a->SetLastOperator(QLatin1String(op));
@@ -895,8 +943,12 @@ TEST_F(QueryDefinitionsSystemsRuns, UserSQLKeysMeasuringPointsAndSafety)
         auto seq = NewQuery();
         AddUserSQL(seq->SingleQueries(), QStringLiteral("SELECT nextval('quarvo_qs1'), 1"));
         EXPECT_TRUE(RaisedBy([&] { Run(*seq, Project(QStringLiteral("AAA001")).get()); }).has_value());
-        EXPECT_EQ(Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT last_value FROM quarvo_qs1")), QStringLiteral("1"));
-        EXPECT_EQ(Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT is_called FROM quarvo_qs1")).toLower().left(1),
+        EXPECT_EQ(Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT last_value FROM quarvo_qs1")),
+                  QStringLiteral("1"));
+        EXPECT_EQ(Link()
+                      .YDO_FDC_ExecuteScalar(QStringLiteral("SELECT is_called FROM quarvo_qs1"))
+                      .toLower()
+                      .left(1),
                   QStringLiteral("f"));
         Link().ExecuteSQL(QStringLiteral("DROP SEQUENCE quarvo_qs1"));
     }

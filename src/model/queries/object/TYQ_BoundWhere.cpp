@@ -38,10 +38,12 @@ TYQ_SQLFragment YQBindAnd(const TYClass_YQAnd& And)
         // The typed value binds as it is; its literal in FinalCondition is
         // only what the display shows.
         const QString c = And.Condition();
-        const QString op = (And.FinalOperator.isEmpty() ? c.left(c.indexOf(QLatin1String(":?"))) : And.FinalOperator)
-                               .simplified();
+        const QString op =
+            (And.FinalOperator.isEmpty() ? c.left(c.indexOf(QLatin1String(":?"))) : And.FinalOperator)
+                .simplified();
         const QString upper = op.toUpper();
-        if (YQ_IsAllowedFinalOperator(op) && upper != QLatin1String("IN") && upper != QLatin1String("NOT IN")) {
+        if (YQ_IsAllowedFinalOperator(op) && upper != QLatin1String("IN") &&
+            upper != QLatin1String("NOT IN")) {
             QString shown = And.FinalCondition.trimmed();
             if (shown.startsWith(op, Qt::CaseInsensitive)) shown = shown.mid(op.size()).trimmed();
             s += QLatin1Char('(') + f + QLatin1Char(' ') + op + QLatin1Char(' ');
@@ -92,7 +94,8 @@ TYQ_SQLFragment YQ_GetBoundWhereClausel(const TYClass_YQWhere& Where, TYQ_QueryB
     return result;
 }
 
-TYQ_SQLFragment YQ_GetBoundBranchClausel(const TYClass_YQWhere& Where, int Branch, TYQ_QueryBuildSQLOptions Options)
+TYQ_SQLFragment YQ_GetBoundBranchClausel(const TYClass_YQWhere& Where, int Branch,
+                                         TYQ_QueryBuildSQLOptions Options)
 {
     TYQ_SQLFragment text;
     if (Branch < 0 || Branch >= Where.Count()) return text;

@@ -15,4 +15,5 @@ TYQ_SQLFragment YQ_GetBoundWhereClausel(const TYClass_YQWhere& Where, TYQ_QueryB
 // One branch alone, as a run that reads each branch by a statement of its
 // own builds it: its conditions joined by AND (enclosed when more than one),
 // the extended-syntax ones left to the in-memory filter.
-TYQ_SQLFragment YQ_GetBoundBranchClausel(const TYClass_YQWhere& Where, int Branch, TYQ_QueryBuildSQLOptions Options);
+TYQ_SQLFragment YQ_GetBoundBranchClausel(const TYClass_YQWhere& Where, int Branch,
+                                         TYQ_QueryBuildSQLOptions Options);

@@ -94,8 +94,8 @@ TEST_F(ChangedQuarvoObjectName, FieldsOfTheEditedObject)
     // The update macro is translated against the general data.
     Single->SetVisualUpdateMacro(QStringLiteral("[$DEPTH$] m"));
     EXPECT_TRUE(Query->GetChangedObjectName(*Result, changed, name));
-    EXPECT_EQ(name, Object->TRANSLATE_GeneralData(QStringLiteral("[$DEPTH$] m"), 0, TransOpt(to_UseUILanguage),
-                                                  Result->INVID(), QString()));
+    EXPECT_EQ(name, Object->TRANSLATE_GeneralData(QStringLiteral("[$DEPTH$] m"), 0,
+                                                  TransOpt(to_UseUILanguage), Result->INVID(), QString()));
     EXPECT_TRUE(name.contains(QStringLiteral("12.5"))) << name.toStdString();
 }
 

@@ -46,7 +46,8 @@ void YQScanCode(const QString& S, F&& Visit)
 
 bool YQUserSQLNameChar(QChar c)
 {
-    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+           (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
            (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_');
 }
 
@@ -95,7 +96,8 @@ QList<TYQ_Placeholder> YQ_FindPlaceholders(const QString& SQL)
     YQScanCode(SQL, [&](qsizetype i) {
         if (i < skipTo || SQL[i] != QLatin1Char('%')) return true;
         for (const auto& p : prefixes) {
-            if (QStringView(SQL).mid(i, p.Prefix.size()).compare(p.Prefix, Qt::CaseInsensitive) != 0) continue;
+            if (QStringView(SQL).mid(i, p.Prefix.size()).compare(p.Prefix, Qt::CaseInsensitive) != 0)
+                continue;
             qsizetype end = i + p.Prefix.size();
             while (end < SQL.size() && YQUserSQLNameChar(SQL[end]))
                 ++end;

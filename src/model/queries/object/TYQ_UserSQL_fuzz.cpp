@@ -44,12 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         RequireOrAbort(text.at(p.Position) == QLatin1Char('%'));
         end = p.Position + p.Length;
     }
-    const TYQ_SQLFragment bound = YQ_BindPlaceholders(text, [](const TYQ_Placeholder& P, QVariant& Value,
-                                                               QString& Display) {
-        Value = P.Name;
-        Display = QStringLiteral("?");
-        return true;
-    });
+    const TYQ_SQLFragment bound =
+        YQ_BindPlaceholders(text, [](const TYQ_Placeholder& P, QVariant& Value, QString& Display) {
+            Value = P.Name;
+            Display = QStringLiteral("?");
+            return true;
+        });
     RequireOrAbort(bound.Values().size() == found.size());
     const TYQ_SQLFragment none =
         YQ_BindPlaceholders(text, [](const TYQ_Placeholder&, QVariant&, QString&) { return false; });

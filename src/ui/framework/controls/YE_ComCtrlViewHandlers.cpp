@@ -96,7 +96,7 @@ void SelectCurrentItem(QTreeWidget* View, QTreeWidgetItem* Item)
     if (!View || !Item) return;
     const QItemSelectionModel::SelectionFlags command =
         View->selectionMode() == QAbstractItemView::MultiSelection ? QItemSelectionModel::Select
-                                                                    : QItemSelectionModel::ClearAndSelect;
+                                                                   : QItemSelectionModel::ClearAndSelect;
     View->setCurrentItem(Item, 0, command | QItemSelectionModel::Rows);
 }
 

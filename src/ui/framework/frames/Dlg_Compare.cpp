@@ -36,7 +36,8 @@ TQuarvoClassCompareViewFactory& CompareViewFactory()
 const QList<TClassCompareState> SyncStates{ccmpst_SameClassPropsDifferent, ccmpst_MissingClass,
                                            ccmpst_DifferentItemsOrder};
 
-QPushButton* DialogButton(QWidget* Parent, QBoxLayout* Layout, const char* Name, const QString& Text, int Width)
+QPushButton* DialogButton(QWidget* Parent, QBoxLayout* Layout, const char* Name, const QString& Text,
+                          int Width)
 {
     auto* b = new QPushButton(Text, Parent);
     b->setObjectName(QString::fromLatin1(Name));
@@ -114,8 +115,10 @@ TDlg_CompareClasses::TDlg_CompareClasses(QWidget* Parent) : TQuarvoDlgForm(Paren
         quint32 TextResID;
         int Glyph;
     };
-    const Button views[] = {{"BTView_All", 1347, 456}, {"BTView_AllDiffs", 1348, 457},
-                            {"BTView_Diffs", 1349, 458}, {"BTView_New", 1350, 459}};
+    const Button views[] = {{"BTView_All", 1347, 456},
+                            {"BTView_AllDiffs", 1348, 457},
+                            {"BTView_Diffs", 1349, 458},
+                            {"BTView_New", 1350, 459}};
     for (int i = 0; i < 4; ++i) {
         auto* b = new QToolButton(tools);
         b->setObjectName(QString::fromLatin1(views[i].Name));
@@ -129,9 +132,9 @@ TDlg_CompareClasses::TDlg_CompareClasses(QWidget* Parent) : TQuarvoDlgForm(Paren
         FViewButtons.push_back(b);
     }
     grid->addWidget(new QLabel(GetResString(3526), tools), 2, 1);
-    const Button actions[] = {{"BTAction_SyncSelected", 1352, 35}, {"BTAction_SyncAll", 1353, 112},
+    const Button actions[] = {{"BTAction_SyncSelected", 1352, 35},  {"BTAction_SyncAll", 1353, 112},
                               {"BTAction_DeleteSelected", 1354, 4}, {"BTAction_DeleteAll", 1361, 216},
-                              {"BTAction_Expand", 5193, 99},       {"BTAction_Collapse", 5194, 172}};
+                              {"BTAction_Expand", 5193, 99},        {"BTAction_Collapse", 5194, 172}};
     for (int i = 0; i < 6; ++i) {
         auto* b = new QToolButton(tools);
         b->setObjectName(QString::fromLatin1(actions[i].Name));
@@ -154,7 +157,8 @@ TDlg_CompareClasses::TDlg_CompareClasses(QWidget* Parent) : TQuarvoDlgForm(Paren
         FClassCompareView->OnToolStateChanged = [this] { UpdateActionButtons(); };
         FClassCompareView->OnShowDetails = [this](TY_Quarvo* Item) { ShowDetails(Item); };
         layout->addWidget(FClassCompareView->Widget(), 1);
-        connect(FActionButtons[ab_Expand], &QToolButton::clicked, this, [this] { FClassCompareView->Expand(); });
+        connect(FActionButtons[ab_Expand], &QToolButton::clicked, this,
+                [this] { FClassCompareView->Expand(); });
         connect(FActionButtons[ab_Collapse], &QToolButton::clicked, this,
                 [this] { FClassCompareView->Collapse(); });
     }
@@ -178,8 +182,9 @@ TDlg_CompareClasses::~TDlg_CompareClasses()
 }
 
 void TDlg_CompareClasses::Prepare(TY_Quarvo* Left, TY_Quarvo* Right, const QString& Caption,
-                                  const QString& MainTitle, const QString& HintTitle, const QString& LeftCaption,
-                                  const QString& RightCaption, qint32 HelpClassID, quint8 StartView, bool ReadOnly)
+                                  const QString& MainTitle, const QString& HintTitle,
+                                  const QString& LeftCaption, const QString& RightCaption, qint32 HelpClassID,
+                                  quint8 StartView, bool ReadOnly)
 {
     setWindowTitle(Caption);
     FMainTitle->setText(MainTitle);
@@ -293,10 +298,10 @@ void TDlg_CompareClasses::DeleteItems(bool SelectedOnly)
     FClassCompareView->GetSyncClasses(items, SelectedOnly, {ccmpst_NewClass});
     if (items.empty()) return;
     const QString text = GetResStringFmt(1338, TY_VarArgs{TY_Variant::Int32(qint32(items.size())),
-                                                         TY_Variant(FClassCompareView->GetLeftCaption())}) +
+                                                          TY_Variant(FClassCompareView->GetLeftCaption())}) +
                          QLatin1Char('\n') + GetResString(5172);
-    if (AskMessageDlg(text, GetResString(1732), MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes, mtConfirmation) !=
-        mrYes)
+    if (AskMessageDlg(text, GetResString(1732), MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes,
+                      mtConfirmation) != mrYes)
         return;
     SynchronizeItems(items);
     UpdateActionButtons();
@@ -312,9 +317,9 @@ void TDlg_CompareClasses::ShowDetails(TY_Quarvo* Item)
     UpdateActionButtons();
 }
 
-bool ShowCompareClassesDlg(TY_Quarvo* Left, TY_Quarvo* Right, const QString& Caption, const QString& MainTitle,
-                           const QString& HintTitle, const QString& LeftCaption, const QString& RightCaption,
-                           qint32 HelpClassID, quint8 StartView, bool ReadOnly)
+bool ShowCompareClassesDlg(TY_Quarvo* Left, TY_Quarvo* Right, const QString& Caption,
+                           const QString& MainTitle, const QString& HintTitle, const QString& LeftCaption,
+                           const QString& RightCaption, qint32 HelpClassID, quint8 StartView, bool ReadOnly)
 {
     if (!Left || !Right || !HasQuarvoClassCompareViewFactory()) return false;
     QuarvoPtr<TY_Quarvo> backup = TY_Quarvo::CreateRoot(Left->ClassType());
@@ -336,8 +341,7 @@ bool ShowCompareClassesDlg(TY_Quarvo* Left, TY_Quarvo* Right, const QString& Cap
 // ---- Property compare dialog -------------------------------------------------------------------
 
 TDlg_CompareProperties::TDlg_CompareProperties(QWidget* Parent)
-    : TQuarvoDlgForm(Parent),
-      FLeftFrameHandler(std::make_unique<TQuarvoFrameHandler>()),
+    : TQuarvoDlgForm(Parent), FLeftFrameHandler(std::make_unique<TQuarvoFrameHandler>()),
       FRightFrameHandler(std::make_unique<TQuarvoFrameHandler>())
 {
     setObjectName(QStringLiteral("Dlg_CompareProperties"));
@@ -451,33 +455,24 @@ void TDlg_CompareProperties::Prepare(TY_Quarvo* Left, TY_Quarvo* Right, const QS
     const QColor green(0, 128, 0), red(Qt::red), blue(Qt::blue);
     Row row{0, 0, QString(), QColor(Qt::black)};
     switch (state) {
-    case ccmpst_SameClass:
-        row = {0, 0, GetResString(1336), green};
-        break;
+    case ccmpst_SameClass: row = {0, 0, GetResString(1336), green}; break;
     case ccmpst_SameClassChildsDifferent:
-    case ccmpst_SameClassPropsDifferent:
-        row = {1318, 362, GetResString(1340), red};
-        break;
-    case ccmpst_NewClass:
-        row = {1346, 256, GetResString(1362), blue};
-        break;
+    case ccmpst_SameClassPropsDifferent: row = {1318, 362, GetResString(1340), red}; break;
+    case ccmpst_NewClass: row = {1346, 256, GetResString(1362), blue}; break;
     case ccmpst_NewChildClass:
-        row = {0, 0, GetResString(1365).replace(QLatin1String("%s"), AncestorName(Left, ccmpst_NewClass)), blue};
-        break;
-    case ccmpst_MissingClass:
-        row = {1366, 453, GetResString(withAction ? 1341 : 1339), blue};
-        break;
-    case ccmpst_MissingChildClass:
-        row = {0, 0,
-               withAction ? GetResString(1343).replace(QLatin1String("%s"), AncestorName(Left, ccmpst_MissingClass))
-                          : GetResString(1339),
+        row = {0, 0, GetResString(1365).replace(QLatin1String("%s"), AncestorName(Left, ccmpst_NewClass)),
                blue};
         break;
-    case ccmpst_DifferentItemsOrder:
-        row = {1397, 362, GetResString(1396), red};
+    case ccmpst_MissingClass: row = {1366, 453, GetResString(withAction ? 1341 : 1339), blue}; break;
+    case ccmpst_MissingChildClass:
+        row = {0, 0,
+               withAction
+                   ? GetResString(1343).replace(QLatin1String("%s"), AncestorName(Left, ccmpst_MissingClass))
+                   : GetResString(1339),
+               blue};
         break;
-    case ccmpst_Unknown:
-        break;
+    case ccmpst_DifferentItemsOrder: row = {1397, 362, GetResString(1396), red}; break;
+    case ccmpst_Unknown: break;
     }
     FLBComment->setText(row.Comment);
     QPalette palette = FLBComment->palette();
@@ -511,7 +506,8 @@ void TDlg_CompareProperties::BuildSides()
             FRightFrameHandler->MakePropertyFrame(FRightPanel, FRightCompareWork, nullptr, rightHeight);
             FRightFrameHandler->HighlightProperties(FDifferentProperties);
             // A side without the element takes its measures from the other.
-            if (FLeftPanelView != TComparePanelView::Properties) design = FRightFrameHandler->MaxDesignWidth();
+            if (FLeftPanelView != TComparePanelView::Properties)
+                design = FRightFrameHandler->MaxDesignWidth();
         }
         sideWidth = design + 10;
         height = rightHeight > 0 ? rightHeight : leftHeight;
@@ -563,8 +559,9 @@ void TDlg_CompareProperties::showEvent(QShowEvent* Event)
 bool TDlg_CompareProperties::TryAction()
 {
     if (FLeftCompareWork && FLeftCompareWork->Compare_GetCompareState() == ccmpst_NewClass) {
-        const QString text = GetResStringFmt(1338, TY_VarArgs{TY_Variant::Int32(1), TY_Variant(FClassDescription)}) +
-                             QLatin1Char('\n') + GetResString(5172);
+        const QString text =
+            GetResStringFmt(1338, TY_VarArgs{TY_Variant::Int32(1), TY_Variant(FClassDescription)}) +
+            QLatin1Char('\n') + GetResString(5172);
         return AskMessageDlg(text, GetResString(1732), MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes,
                              mtConfirmation) == mrYes;
     }
@@ -587,7 +584,8 @@ bool TDlg_CompareProperties::focusNextPrevChild(bool Next)
     return true;
 }
 
-bool ShowComparePropertiesDlg(TY_Quarvo* Left, TY_Quarvo* Right, const QString& ClassDescription, int DlgOptions)
+bool ShowComparePropertiesDlg(TY_Quarvo* Left, TY_Quarvo* Right, const QString& ClassDescription,
+                              int DlgOptions)
 {
     if (!Left) return false;
     TDlg_CompareProperties dialog;

@@ -61,7 +61,8 @@ public:
 
 // The conversion subsystem installs how a compare view is made; without one
 // the class compare dialog cannot be shown.
-using TQuarvoClassCompareViewFactory = std::function<std::unique_ptr<IQuarvoClassCompareView>(QWidget* Parent)>;
+using TQuarvoClassCompareViewFactory =
+    std::function<std::unique_ptr<IQuarvoClassCompareView>(QWidget* Parent)>;
 void SetQuarvoClassCompareViewFactory(TQuarvoClassCompareViewFactory Factory);
 bool HasQuarvoClassCompareViewFactory();
 
@@ -72,7 +73,14 @@ public:
     explicit TDlg_CompareClasses(QWidget* Parent = nullptr);
     ~TDlg_CompareClasses() override;
 
-    enum TActionButton : int { ab_SyncSelected, ab_SyncAll, ab_DeleteSelected, ab_DeleteAll, ab_Expand, ab_Collapse };
+    enum TActionButton : int {
+        ab_SyncSelected,
+        ab_SyncAll,
+        ab_DeleteSelected,
+        ab_DeleteAll,
+        ab_Expand,
+        ab_Collapse
+    };
     IQuarvoClassCompareView* ClassCompareView() const { return FClassCompareView.get(); }
     QToolButton* ViewButton(int Index) const { return FViewButtons[size_t(Index)]; }
     QToolButton* ActionButton(TActionButton B) const { return FActionButtons[size_t(B)]; }
@@ -209,9 +217,10 @@ private:
 
 // True when the dialog ended with OK; after a cancel Left is as it was.
 // False without an installed compare view.
-bool ShowCompareClassesDlg(TY_Quarvo* Left, TY_Quarvo* Right, const QString& Caption, const QString& MainTitle,
-                           const QString& HintTitle, const QString& LeftCaption, const QString& RightCaption,
-                           qint32 HelpClassID, quint8 StartView, bool ReadOnly);
+bool ShowCompareClassesDlg(TY_Quarvo* Left, TY_Quarvo* Right, const QString& Caption,
+                           const QString& MainTitle, const QString& HintTitle, const QString& LeftCaption,
+                           const QString& RightCaption, qint32 HelpClassID, quint8 StartView, bool ReadOnly);
 // True when the user confirmed the action.
-bool ShowComparePropertiesDlg(TY_Quarvo* Left, TY_Quarvo* Right, const QString& ClassDescription, int DlgOptions);
+bool ShowComparePropertiesDlg(TY_Quarvo* Left, TY_Quarvo* Right, const QString& ClassDescription,
+                              int DlgOptions);
 void ShowProtokollDlg(const QStringList& Lines, const QString& Caption, const QString& LabelText);

@@ -90,7 +90,8 @@ protected:
         QuarvoPtr<TYTestFrame_Root> root = TY_Quarvo::CreateRoot<TYTestFrame_Root>();
         root->SetUserClassName(QStringLiteral("R"));
         for (const char* name : Names)
-            root->Collection()->AddClassToCollection<TYTestFrame_Item>()->SetUserClassName(QString::fromLatin1(name));
+            root->Collection()->AddClassToCollection<TYTestFrame_Item>()->SetUserClassName(
+                QString::fromLatin1(name));
         return root;
     }
     static QStringList Names(TYTestFrame_Root* Root)
@@ -166,8 +167,8 @@ TEST_F(CompareDialogTest, CancelAfterASynchronisationRestoresLeft)
             if (c.Synchronise) dialog->ActionButton(TDlg_CompareClasses::ab_SyncAll)->click();
             dialog->ButtonCancel()->click();
         });
-        EXPECT_FALSE(ShowCompareClassesDlg(Left.get(), Right.get(), QStringLiteral("Compare"), QString(), QString(),
-                                           QString(), QString(), -1, 0, false));
+        EXPECT_FALSE(ShowCompareClassesDlg(Left.get(), Right.get(), QStringLiteral("Compare"), QString(),
+                                           QString(), QString(), QString(), -1, 0, false));
         EXPECT_TRUE(Left->Compare_ClassIdenticalWith(Before.get()));
         if (!c.Synchronise)
             EXPECT_EQ(Left->Collection()->CollectionItemClass(0), itemBefore) << "untouched, not restored";
@@ -187,8 +188,10 @@ TEST_F(CompareDialogTest, DeletingAdditionalItemsAsksFirst)
     dialog->ActionButton(TDlg_CompareClasses::ab_DeleteAll)->click();
     EXPECT_EQ(Names(Left.get()), (QStringList{"A", "C", "B"}));
     ASSERT_EQ(dialogs.Shown.size(), 1);
-    EXPECT_EQ(dialogs.Shown[0],
-              QStringLiteral("Confirmation|3|1 Element(s) from 'Target' will be removed.\nDo you really want to continue?"));
+    EXPECT_EQ(
+        dialogs.Shown[0],
+        QStringLiteral(
+            "Confirmation|3|1 Element(s) from 'Target' will be removed.\nDo you really want to continue?"));
     EXPECT_EQ(dialogs.LastDefaultPos, 1) << "Yes";
     dialogs.Answer = mrYes;
     dialog->ActionButton(TDlg_CompareClasses::ab_DeleteAll)->click();
@@ -210,9 +213,12 @@ TEST_F(ComparePropertiesTest, EachStateShowsItsCommentAndOnlyWithOptionBitZeroIt
     const Case cases[] = {
         {ccmpst_Unknown, "", "", ""},
         {ccmpst_SameClass, "", "The elements are identical.", nullptr},
-        {ccmpst_SameClassChildsDifferent, "Assign properties", "The elements have differeing properties.", nullptr},
-        {ccmpst_SameClassPropsDifferent, "Assign properties", "The elements have differeing properties.", nullptr},
-        {ccmpst_NewClass, "Delete element in target", "The element is additionally present in the target.", nullptr},
+        {ccmpst_SameClassChildsDifferent, "Assign properties", "The elements have differeing properties.",
+         nullptr},
+        {ccmpst_SameClassPropsDifferent, "Assign properties", "The elements have differeing properties.",
+         nullptr},
+        {ccmpst_NewClass, "Delete element in target", "The element is additionally present in the target.",
+         nullptr},
         {ccmpst_NewChildClass, "", "The parent element (?) is additionally present in the target.", nullptr},
         {ccmpst_MissingClass, "Add element to the target", "The element can be added to the target.",
          "The element is not present in the target."},
@@ -251,9 +257,11 @@ TEST_F(ComparePropertiesTest, BothSidesShowTheirFramesUnderTheTransparentPanel)
     ASSERT_EQ(dialog.RightFrameHandler()->Frames().size(), 1u);
     auto* rightFrame = static_cast<TYTestFrame_ItemFrame*>(dialog.RightFrameHandler()->Frames()[0]);
     EXPECT_EQ(rightFrame->EDName()->text(), QStringLiteral("X"));
-    EXPECT_EQ(rightFrame->EDName()->palette().color(QPalette::Text), QColor(Qt::red)) << "a differing property";
+    EXPECT_EQ(rightFrame->EDName()->palette().color(QPalette::Text), QColor(Qt::red))
+        << "a differing property";
     ASSERT_NE(dialog.TransparentPanel(), nullptr);
-    const QPoint onEdit = rightFrame->EDName()->mapTo(dialog.TransparentPanel()->parentWidget(), QPoint(5, 5));
+    const QPoint onEdit =
+        rightFrame->EDName()->mapTo(dialog.TransparentPanel()->parentWidget(), QPoint(5, 5));
     EXPECT_EQ(dialog.TransparentPanel()->parentWidget()->childAt(onEdit), dialog.TransparentPanel())
         << "the frames can be seen, not edited";
     EXPECT_EQ(dialog.width(), 2 * (320 + 10));
@@ -304,8 +312,10 @@ TEST_F(ComparePropertiesTest, AMissingElementShowsItsCaptionAndADifferentOrderTh
         TDlg_CompareProperties dialog;
         left->Compare_QuarvoCompareNeeded()->CompareState = ccmpst_MissingClass;
         dialog.Prepare(left.get(), right.get(), QStringLiteral("Target"), 1, &TestFrameRegistry());
-        EXPECT_EQ(dialog.LeftMissingPanel()->Caption(), QStringLiteral("The element is not present in the target."));
-        EXPECT_EQ(dialog.RightMissingPanel()->Caption(), QStringLiteral("The object is not present in the source."));
+        EXPECT_EQ(dialog.LeftMissingPanel()->Caption(),
+                  QStringLiteral("The element is not present in the target."));
+        EXPECT_EQ(dialog.RightMissingPanel()->Caption(),
+                  QStringLiteral("The object is not present in the source."));
     }
 
     // A different order: both sides list their items, nothing lies over them.
@@ -313,7 +323,8 @@ TEST_F(ComparePropertiesTest, AMissingElementShowsItsCaptionAndADifferentOrderTh
     QuarvoPtr<TYTestFrame_Root> second = MakeRoot({"B", "A", "C"});
     first->Collection()->Compare_QuarvoCompareNeeded()->CompareState = ccmpst_DifferentItemsOrder;
     TDlg_CompareProperties dialog;
-    dialog.Prepare(first->Collection(), second->Collection(), QStringLiteral("Target"), 1, &TestFrameRegistry());
+    dialog.Prepare(first->Collection(), second->Collection(), QStringLiteral("Target"), 1,
+                   &TestFrameRegistry());
     dialog.show();
     EXPECT_EQ(dialog.LeftPanelView(), V::List);
     ASSERT_TRUE(dialog.LeftItemList()->isVisible());
@@ -345,7 +356,8 @@ TEST(ProtokollDialog, ShowsTheLinesAndSavesThemWithLineBreaksOfTheFileFormat)
     dialog.SaveTo(file);
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("\xEF\xBB\xBF") + QStringLiteral("first\r\nzweite Zeile ä\r\n").toUtf8());
+    EXPECT_EQ(f.readAll(),
+              QByteArray("\xEF\xBB\xBF") + QStringLiteral("first\r\nzweite Zeile ä\r\n").toUtf8());
     EXPECT_THROW(dialog.SaveTo(dir.filePath(QStringLiteral("missing/out.log"))), EQuarvoError);
 }
 

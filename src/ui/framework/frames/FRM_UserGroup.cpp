@@ -38,10 +38,12 @@ TYFRM_UserGroup::TYFRM_UserGroup(QWidget* Parent) : TY3PropertyFrame(Parent)
     UserView->header()->setStretchLastSection(true);
     SB_Add = new TQuarvoSpeedButton(panel);
     SB_Add->setObjectName(QStringLiteral("SB_Add"));
-    SB_Add->QuarvoSetup(330, 70, [this] { AddUserClick(); }, 0, 1084, 0, 0);
+    SB_Add->QuarvoSetup(
+        330, 70, [this] { AddUserClick(); }, 0, 1084, 0, 0);
     SB_Delete = new TQuarvoSpeedButton(panel);
     SB_Delete->setObjectName(QStringLiteral("SB_Delete"));
-    SB_Delete->QuarvoSetup(330, 98, [this] { DeleteUserClick(); }, 1, 1086, 0, 0);
+    SB_Delete->QuarvoSetup(
+        330, 98, [this] { DeleteUserClick(); }, 1, 1086, 0, 0);
 
     ChooseUser = [](const TY_Quarvo* Users, TY_Quarvo*& User) {
         return SelectCollectionItemDlg(1163, Users, User);

@@ -51,7 +51,8 @@ protected:
     {
         QStringList lines;
         for (int i = 0; i < View->Count(); ++i)
-            lines << View->Item(i)->text(0) + QStringLiteral(" [") + View->Item(i)->text(1) + QLatin1Char(']');
+            lines << View->Item(i)->text(0) + QStringLiteral(" [") + View->Item(i)->text(1) +
+                         QLatin1Char(']');
         return lines;
     }
     int RefCount() const { return Group->UserList()->Count(); }
@@ -72,7 +73,8 @@ protected:
 
 TEST_F(UserGroupFrameTest, ShowsNameAndUsersAndEnablesDeleteOnlyOnASelection)
 {
-    EXPECT_EQ(Frame.findChild<QLineEdit*>(QStringLiteral("Edit_UserGroupName"))->text(), QStringLiteral("Field"));
+    EXPECT_EQ(Frame.findChild<QLineEdit*>(QStringLiteral("Edit_UserGroupName"))->text(),
+              QStringLiteral("Field"));
     EXPECT_EQ(Lines(), QStringList{QStringLiteral("Anna [anna]")});
     EXPECT_FALSE(Delete->isEnabled());
     View->setCurrentItem(View->Item(0));

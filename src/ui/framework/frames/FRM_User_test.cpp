@@ -1,10 +1,10 @@
 #include "core/testsupport/CoreTestSupport.h"
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "foundation/Quarvo_FoundationClasses.h"
+#include "foundation/resources/Quarvo_ResStrings.h"
 #include "foundation/users/TYClass_UsersAndGroups.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/edits/TQuarvoEditNotify.h"
-#include "foundation/resources/Quarvo_ResStrings.h"
 #include "ui/framework/frames/FRM_User.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 

@@ -142,7 +142,8 @@ void TQuarvoClassEditPanel::PrepareEditOptions(TPropertyEditOptions EditOptions)
         FPropertyTV->OnToggleNodeState = [this](QTreeWidgetItem* Node) {
             TY_Quarvo* object = FFrameHandler->PropertyObject();
             TY_Quarvo* nodeObject = TQuarvoFrameHandler::GetNodeQuarvoClass(Node);
-            if (object && nodeObject) object->TreeViewUI_ToggleNodeState(nodeObject, TQuarvoTreeView::StateIndex(Node));
+            if (object && nodeObject)
+                object->TreeViewUI_ToggleNodeState(nodeObject, TQuarvoTreeView::StateIndex(Node));
         };
     } else {
         FPropertyTV->OnToggleNodeState = nullptr;
@@ -200,7 +201,8 @@ void TQuarvoClassEditPanel::GetStateIndexes()
 void TQuarvoClassEditPanel::AlignVertical()
 {
     FSplitter->setOrientation(Qt::Vertical);
-    if (auto* left = qobject_cast<QVBoxLayout*>(FPropertyPanel->layout())) left->setContentsMargins(0, 0, 0, 5);
+    if (auto* left = qobject_cast<QVBoxLayout*>(FPropertyPanel->layout()))
+        left->setContentsMargins(0, 0, 0, 5);
 }
 
 void TQuarvoClassEditPanel::CheckSyntax()
@@ -271,8 +273,8 @@ qint32 TDlg_TGProp::GetHelpID() const
     return FClassEditPanel->FrameHandler()->GetHelpID();
 }
 
-void TDlg_TGProp::Prepare(TY_Quarvo* AObject, TY_Quarvo* Backup, const QString& Caption, TY_Quarvo* SelectItem,
-                          TPropertyEditOptions EditOptions, QObject* MsgHandler)
+void TDlg_TGProp::Prepare(TY_Quarvo* AObject, TY_Quarvo* Backup, const QString& Caption,
+                          TY_Quarvo* SelectItem, TPropertyEditOptions EditOptions, QObject* MsgHandler)
 {
     FClassEditPanel->InitLink(MsgHandler, false);
     if (EditOptions.testFlag(trpop_EffectDesign)) AddModalTransition();
@@ -313,7 +315,8 @@ bool TDlg_TGProp::TryAccept()
     if (FWorkParams) {
         QString caption, message;
         if (!FWorkParams->CheckClassWarning(caption, message) &&
-            AskMessageDlg(message, caption, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes, mtWarning) != mrYes)
+            AskMessageDlg(message, caption, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes, mtWarning) !=
+                mrYes)
             return false;
     }
     FClassEditPanel->GetStateIndexes();
@@ -322,7 +325,8 @@ bool TDlg_TGProp::TryAccept()
 
 void TDlg_TGProp::reject()
 {
-    if (FConfirmAbort && FWorkParams && FSavedParams && !FWorkParams->Compare_ClassIdenticalWith(FSavedParams) &&
+    if (FConfirmAbort && FWorkParams && FSavedParams &&
+        !FWorkParams->Compare_ClassIdenticalWith(FSavedParams) &&
         AskMessageDlgRes(8318, 1732, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo, mtConfirmation) != mrYes)
         return;
     TQuarvoDlgForm::reject();
@@ -348,6 +352,7 @@ bool ShowPropertiesDlg(TY_Quarvo* AObject, const QString& Caption, TY_Quarvo* Se
         // The tree and the frames let go of the object before it may be restored.
         dialog.ClassEditPanel()->ClearClassConnection();
     }
-    if (result != QDialog::Accepted && !EditOptions.testFlag(trpop_EditWithoutBackup)) AObject->AssignClass(backup.get());
+    if (result != QDialog::Accepted && !EditOptions.testFlag(trpop_EditWithoutBackup))
+        AObject->AssignClass(backup.get());
     return result == QDialog::Accepted;
 }

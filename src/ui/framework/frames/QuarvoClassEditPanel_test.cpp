@@ -24,7 +24,8 @@ class TYTestFrame_PreviewRoot : public TYTestFrame_Root {
     bool HasClassEditPreview() const override { return true; }
     void DrawClassEditPreview(QPainter* DrawDC, const QRect& R, TTY_ClassPreviewOptions Options) override
     {
-        if (Options.testFlag(tycpro_EditPreview)) DrawDC->fillRect(QRect(R.topLeft(), QSize(10, 10)), Qt::black);
+        if (Options.testFlag(tycpro_EditPreview))
+            DrawDC->fillRect(QRect(R.topLeft(), QSize(10, 10)), Qt::black);
     }
 };
 QUARVO_CLASS_IMPL(TYTestFrame_PreviewRoot)
@@ -68,11 +69,13 @@ protected:
     }
     static QuarvoPtr<TYTestFrame_Root> MakeRoot(const TY_ClassInfo& Class)
     {
-        QuarvoPtr<TYTestFrame_Root> root(static_cast<TYTestFrame_Root*>(TY_Quarvo::CreateRoot(Class).release()));
+        QuarvoPtr<TYTestFrame_Root> root(
+            static_cast<TYTestFrame_Root*>(TY_Quarvo::CreateRoot(Class).release()));
         root->SetUserClassName(QStringLiteral("R"));
         root->Collection()->SortID = 1;
         for (const char* name : {"A", "B"})
-            root->Collection()->AddClassToCollection<TYTestFrame_Item>()->SetUserClassName(QString::fromLatin1(name));
+            root->Collection()->AddClassToCollection<TYTestFrame_Item>()->SetUserClassName(
+                QString::fromLatin1(name));
         root->Collection()->SetSortIDsByOrder();
         return root;
     }
@@ -87,12 +90,12 @@ protected:
         handler->ReCreatePropertyFrame();
         return dialog;
     }
-    bool Run(TPropertyEditOptions Options, std::function<void(TDlg_TGProp*)> Step, const QString& Caption = {},
-             int Width = -1, int Height = -1)
+    bool Run(TPropertyEditOptions Options, std::function<void(TDlg_TGProp*)> Step,
+             const QString& Caption = {}, int Width = -1, int Height = -1)
     {
         WidgetTest::WhenModal([Step](QWidget* modal) { Step(Dialog(modal)); });
-        return ShowPropertiesDlg(Root.get(), Caption, nullptr, QPoint(-1, -1), ewpt_Center, Options, Width, Height,
-                                 200, nullptr);
+        return ShowPropertiesDlg(Root.get(), Caption, nullptr, QPoint(-1, -1), ewpt_Center, Options, Width,
+                                 Height, 200, nullptr);
     }
     bool Unchanged() const { return Root->Compare_ClassIdenticalWith(Before.get()); }
 
@@ -164,12 +167,15 @@ TEST_F(ClassEditPanelTest, CancelRestoresTheBackupAndOkKeepsTheChanges)
     EXPECT_FALSE(cancelled);
     EXPECT_TRUE(Unchanged());
 
-    const bool confirmed = Run({}, [this](TDlg_TGProp* d) {
-        EXPECT_EQ(d->windowTitle(), QStringLiteral("Settings"));
-        EXPECT_EQ(d->size(), QSize(600, 480));
-        Item(0)->SetUserClassName(QStringLiteral("changed"));
-        d->ButtonOK()->click();
-    }, QStringLiteral("Settings"), 600, 480);
+    const bool confirmed = Run(
+        {},
+        [this](TDlg_TGProp* d) {
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Settings"));
+            EXPECT_EQ(d->size(), QSize(600, 480));
+            Item(0)->SetUserClassName(QStringLiteral("changed"));
+            d->ButtonOK()->click();
+        },
+        QStringLiteral("Settings"), 600, 480);
     EXPECT_TRUE(confirmed);
     EXPECT_EQ(Item(0)->GetUserClassName(), QStringLiteral("changed"));
 }
@@ -235,7 +241,8 @@ TEST_F(ClassEditPanelTest, ConfirmAbortAsksOnlyWhenTheObjectDiffers)
     });
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(dialogs.Shown.size(), 2);
-    EXPECT_EQ(dialogs.Shown[0], QStringLiteral("Confirmation|3|Do you really want to discard the changes and abort?"));
+    EXPECT_EQ(dialogs.Shown[0],
+              QStringLiteral("Confirmation|3|Do you really want to discard the changes and abort?"));
     EXPECT_EQ(dialogs.LastDefaultPos, 2);
     EXPECT_TRUE(Unchanged());
 }

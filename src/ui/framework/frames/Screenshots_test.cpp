@@ -56,7 +56,8 @@ TEST_F(Screenshots, FrameHandler)
     root->SetUserClassName(QStringLiteral("Site B 12"));
     root->Collection()->SortID = 1;
     for (const char* name : {"Borehole B 12/1", "Borehole B 12/2"})
-        root->Collection()->AddClassToCollection<TYTestFrame_Item>()->SetUserClassName(QString::fromLatin1(name));
+        root->Collection()->AddClassToCollection<TYTestFrame_Item>()->SetUserClassName(
+            QString::fromLatin1(name));
     root->Collection()->SetSortIDsByOrder();
     TQuarvoClassEditPanel panel;
     panel.setWindowTitle(QStringLiteral("Class edit panel"));

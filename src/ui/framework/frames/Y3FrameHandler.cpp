@@ -29,9 +29,9 @@ struct TreePopupItem {
     quint32 TextResID;
 };
 constexpr TreePopupItem TreePopupItems[] = {
-    {"PopCmdExpand", 2878}, {"PopCmdCollapse", 2946},  {"PopCmdBreak1", 0},   {"PopCmdCopy", 5871},
-    {"PopCmdPaste", 5872},  {"PopCmdReplace", 5869},   {"PopCmdAdd", 5870},   {"PopCmdBreak2", 0},
-    {"PopCmdInsertNew", 5902}, {"PopCmdAddNew", 5891}, {"PopCmdDelete", 5903},
+    {"PopCmdExpand", 2878},    {"PopCmdCollapse", 2946}, {"PopCmdBreak1", 0},    {"PopCmdCopy", 5871},
+    {"PopCmdPaste", 5872},     {"PopCmdReplace", 5869},  {"PopCmdAdd", 5870},    {"PopCmdBreak2", 0},
+    {"PopCmdInsertNew", 5902}, {"PopCmdAddNew", 5891},   {"PopCmdDelete", 5903},
 };
 enum TreePopupIndex : int {
     tpi_Expand,
@@ -72,7 +72,8 @@ AtScopeEnd(F) -> AtScopeEnd<F>;
 void ForgetViewItems(TY_Quarvo* Object, bool Self)
 {
     std::function<void(TY_Quarvo*)> lists = [&](TY_Quarvo* O) {
-        if (TYE_CustomListViewHandler* list = O->ListViewUI_Handler(); list && O->ListViewUI_HasConnection()) {
+        if (TYE_CustomListViewHandler* list = O->ListViewUI_Handler();
+            list && O->ListViewUI_HasConnection()) {
             list->DeleteItems({O->ListViewUI_ListItem()});
             O->ListViewUI_ClearConnection();
         }
@@ -172,7 +173,8 @@ void TQuarvoFrameHandler::SetPropertyObject(TY_Quarvo* Value)
         FInBuildingTree = false;
         Post(yfn_TreeChange, 0);
     }};
-    TY_Quarvo* defaultNode = FTreeViewHandler ? Value->TreeViewUI_AddRootClassTree(FTreeViewHandler) : nullptr;
+    TY_Quarvo* defaultNode =
+        FTreeViewHandler ? Value->TreeViewUI_AddRootClassTree(FTreeViewHandler) : nullptr;
     if (!FPropertyTreeView) return;
     if (FAutoExpand) {
         FTreeViewHandler->BeginUpdate();
@@ -253,7 +255,8 @@ TQuarvoCaptionPanel* TQuarvoFrameHandler::AddPropertyFramePanel(QWidget* AParent
     panel->SetTextOffsets(11, 7);
     panel->SetTracing(1);
     panel->SetCaption(Object->GetFrameMainCaption());
-    if (const QString hint = Object->GetFrameMainHint(); !hint.isEmpty()) panel->CaptionLabel()->setToolTip(hint);
+    if (const QString hint = Object->GetFrameMainHint(); !hint.isEmpty())
+        panel->CaptionLabel()->setToolTip(hint);
     const int panelWidth = AParent ? qMax(AParent->width(), 2 * FrameLeft) : 300;
     panel->resize(panelWidth, 100);
     FActivePropertyFrames.push_back(panel);
@@ -268,8 +271,8 @@ TQuarvoCaptionPanel* TQuarvoFrameHandler::AddPropertyFramePanel(QWidget* AParent
     if (frame->ExecAsDialogMsg() > 0) {
         auto* button = new TQuarvoSpeedButton(panel);
         button->setObjectName(QStringLiteral("PropExecAsDialogBt"));
-        button->QuarvoSetup(panelWidth - 23 - 12, 2, [frame] { frame->ExecAsDialogButtonClick(); }, 3, 3059, 0,
-                            0);
+        button->QuarvoSetup(
+            panelWidth - 23 - 12, 2, [frame] { frame->ExecAsDialogButtonClick(); }, 3, 3059, 0, 0);
         button->resize(23, 23);
         button->setEnabled(!FShowDisabled);
     }
@@ -285,8 +288,8 @@ TQuarvoCaptionPanel* TQuarvoFrameHandler::AddPropertyFramePanel(QWidget* AParent
     return panel;
 }
 
-void TQuarvoFrameHandler::MakePropertyFrame(QWidget* AParent, TY_Quarvo* ForQuarvoClass, TY_Quarvo* ReferenzType,
-                                            int& SumHeight)
+void TQuarvoFrameHandler::MakePropertyFrame(QWidget* AParent, TY_Quarvo* ForQuarvoClass,
+                                            TY_Quarvo* ReferenzType, int& SumHeight)
 {
     SumHeight = 0;
     FMaxDesignWidth = 0;
@@ -356,7 +359,8 @@ void TQuarvoFrameHandler::AdjustScrollBoxHeight(TQuarvoCaptionPanel* CaptionPane
     if (!CaptionPanel || !FPropertyBox) return;
     CaptionPanel->resize(CaptionPanel->width(), NewHeight);
     LayoutPanels();
-    if (QWidget* content = FPropertyBox->widget()) content->resize(content->width(), NewHeight + FrameBottomMargin);
+    if (QWidget* content = FPropertyBox->widget())
+        content->resize(content->width(), NewHeight + FrameBottomMargin);
 }
 
 void TQuarvoFrameHandler::AdjustScrollBoxHeight(int FrameBottom)
@@ -422,7 +426,8 @@ void TQuarvoFrameHandler::SetFrameEditMode(bool EditMode)
     FShowDisabled = !EditMode;
     for (const QPointer<TQuarvoCaptionPanel>& p : FActivePropertyFrames) {
         if (!p) continue;
-        for (QWidget* b : p->findChildren<QWidget*>(QStringLiteral("PropExecAsDialogBt"), Qt::FindDirectChildrenOnly))
+        for (QWidget* b :
+             p->findChildren<QWidget*>(QStringLiteral("PropExecAsDialogBt"), Qt::FindDirectChildrenOnly))
             b->setEnabled(EditMode);
         if (TY3PropertyFrame* f = PanelFrame(p)) f->SetFrameEditMode(EditMode);
     }
@@ -547,7 +552,8 @@ void TQuarvoFrameHandler::ShowValidMsg(bool JumpToNode)
     if (valid && FPropertyObject) valid = FPropertyObject->CheckClassValid(info, true);
     if (valid) return;
     if (JumpToNode)
-        if (TY_Quarvo* invalid = info.FindVisibleInvalidClass(); invalid && invalid->TreeViewUI_HasConnection())
+        if (TY_Quarvo* invalid = info.FindVisibleInvalidClass();
+            invalid && invalid->TreeViewUI_HasConnection())
             invalid->TreeViewUI_SelectNode();
     ShowMessageDlg(info.ErrorMessage, GetResString(1635), mtError);
 }
@@ -719,11 +725,12 @@ void TQuarvoFrameHandler::TreePopupMenuPopup()
         int Index;
         TY_Quarvo::TClipInsertOption Option;
     };
-    for (const Shown s : {Shown{tpi_Copy, TY_Quarvo::tclpo_CopyClass}, Shown{tpi_Paste, TY_Quarvo::tclpo_PasteClass},
-                          Shown{tpi_Replace, TY_Quarvo::tclpo_ReplaceItems}, Shown{tpi_Add, TY_Quarvo::tclpo_AddItems},
-                          Shown{tpi_InsertNew, TY_Quarvo::tclpo_InsertNewElement},
-                          Shown{tpi_AddNew, TY_Quarvo::tclpo_AddNewElement},
-                          Shown{tpi_Delete, TY_Quarvo::tclpo_DeleteElement}}) {
+    for (const Shown s :
+         {Shown{tpi_Copy, TY_Quarvo::tclpo_CopyClass}, Shown{tpi_Paste, TY_Quarvo::tclpo_PasteClass},
+          Shown{tpi_Replace, TY_Quarvo::tclpo_ReplaceItems}, Shown{tpi_Add, TY_Quarvo::tclpo_AddItems},
+          Shown{tpi_InsertNew, TY_Quarvo::tclpo_InsertNewElement},
+          Shown{tpi_AddNew, TY_Quarvo::tclpo_AddNewElement},
+          Shown{tpi_Delete, TY_Quarvo::tclpo_DeleteElement}}) {
         items[s.Index]->setVisible(info.ClipboardInfo.Contains(s.Option));
         const QString name = s.Index == tpi_Copy ? selected->GetUserClassName() : info.ItemClassName;
         items[s.Index]->setText(FillItemName(TreePopupItems[s.Index].TextResID, name));

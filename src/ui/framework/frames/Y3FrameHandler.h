@@ -71,10 +71,14 @@ public:
 
     // ---- Frames ----
     // The caption panels shown, in child order, each with its "PropFrame".
-    const std::vector<QPointer<TQuarvoCaptionPanel>>& ActivePropertyFrames() const { return FActivePropertyFrames; }
+    const std::vector<QPointer<TQuarvoCaptionPanel>>& ActivePropertyFrames() const
+    {
+        return FActivePropertyFrames;
+    }
     static TY3PropertyFrame* PanelFrame(const TQuarvoCaptionPanel* Panel);
     std::vector<TY3PropertyFrame*> Frames() const;
-    void MakePropertyFrame(QWidget* AParent, TY_Quarvo* ForQuarvoClass, TY_Quarvo* ReferenzType, int& SumHeight);
+    void MakePropertyFrame(QWidget* AParent, TY_Quarvo* ForQuarvoClass, TY_Quarvo* ReferenzType,
+                           int& SumHeight);
     void ClearFrames();
     void ReCreatePropertyFrame();
     void AdjustScrollBoxHeight(TQuarvoCaptionPanel* CaptionPanel, int NewHeight);

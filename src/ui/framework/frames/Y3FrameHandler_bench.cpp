@@ -214,8 +214,8 @@ int main(int argc, char** argv)
     });
     std::printf("%d selections of nodes with three frames each, best of 5:\n", Selections);
     std::printf("  frames built directly   %9.2f ms  (%.3f ms per selection)\n", direct, direct / Selections);
-    std::printf("  frame handler           %9.2f ms  (%.3f ms per selection, %.2fx the direct build)\n", handler,
-                handler / Selections, handler / direct);
+    std::printf("  frame handler           %9.2f ms  (%.3f ms per selection, %.2fx the direct build)\n",
+                handler, handler / Selections, handler / direct);
     panel.ClearClassConnection();
     FreeGlobalImageLists();
     return 0;

@@ -233,7 +233,8 @@ TEST_F(FrameHandlerTest, ShowDisabledDisablesEveryExecuteAsDialogButton)
     Handler->SetShowDisabled(true);
     Bind();
     Select(Items());
-    const QList<QWidget*> buttons = Box->widget()->findChildren<QWidget*>(QStringLiteral("PropExecAsDialogBt"));
+    const QList<QWidget*> buttons =
+        Box->widget()->findChildren<QWidget*>(QStringLiteral("PropExecAsDialogBt"));
     ASSERT_EQ(buttons.size(), 2);
     for (QWidget* b : buttons) {
         EXPECT_FALSE(b->isEnabled());

@@ -61,7 +61,8 @@ TEST_F(Screenshots, RecordGrid)
 
 TEST_F(Screenshots, RecordGridViews)
 {
-    auto table = MakeTable({{"LOCID", "C", 8, 0}, {"KIND", "C", 12, 0}, {"DEPTH", "N", 10, 2}, {"REMARK", "C", 30, 0}});
+    auto table = MakeTable(
+        {{"LOCID", "C", 8, 0}, {"KIND", "C", 12, 0}, {"DEPTH", "N", 10, 2}, {"REMARK", "C", 30, 0}});
     Field(*table, 0)->SetField_Long(QStringLiteral("Borehole"));
     Field(*table, 1)->SetField_Long(QStringLiteral("Sample kind"));
     Field(*table, 2)->SetField_Long(QStringLiteral("Depth"));

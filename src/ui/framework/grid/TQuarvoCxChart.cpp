@@ -281,7 +281,8 @@ void TQuarvoCxChartView::BuildRowChart()
     FAxisMaximum = std::max(0.0, maximum);
 }
 
-void TQuarvoCxChartView::RecordValueCange(TYClass_Record* ARecord, TYClass_FieldDef* AFieldDef, int AFieldIndex)
+void TQuarvoCxChartView::RecordValueCange(TYClass_Record* ARecord, TYClass_FieldDef* AFieldDef,
+                                          int AFieldIndex)
 {
     if (!FHasSeries || !ARecord || !AFieldDef || !FQuarvoCxGrid) return;
     const bool empty = ARecord->GetValue(AFieldIndex).isEmpty();
@@ -295,7 +296,8 @@ void TQuarvoCxChartView::RecordValueCange(TYClass_Record* ARecord, TYClass_Field
             else if (value < 0 && !AFieldDef->MesParamNegativeAllowed())
                 value = 0;
             else
-                value = AFieldDef->UnitConvertFromBasic(FieldAllowUserEditUnit, CurrentUserUnitSystem(), value);
+                value =
+                    AFieldDef->UnitConvertFromBasic(FieldAllowUserEditUnit, CurrentUserUnitSystem(), value);
         }
         FValues[index] = value;
         FAxisMinimum = std::min(FAxisMinimum, std::isnan(value) ? 0.0 : value);
@@ -321,7 +323,8 @@ void TQuarvoCxChartView::RecordValueCange(TYClass_Record* ARecord, TYClass_Field
 
 QString TQuarvoCxChartView::ValueHint(int AValueIndex) const
 {
-    if (AValueIndex < 0 || AValueIndex >= FValues.size() || std::isnan(FValues[AValueIndex])) return QString();
+    if (AValueIndex < 0 || AValueIndex >= FValues.size() || std::isnan(FValues[AValueIndex]))
+        return QString();
     const QString value = QLocale().toString(FValues[AValueIndex], 'g', 12);
     if (FQuarvoCxChartType == ycxct_row) return FCategories.value(AValueIndex) + QStringLiteral(": ") + value;
     return value;
@@ -339,7 +342,8 @@ void TQuarvoCxChartView::ValueClick(int AValueIndex)
         view->SetFocusedQuarvoRecordIndex(FValuesRecordIndex.value(AValueIndex, -1));
         FMoveView = true;
     }
-    if (FParentChart && FParentChart->YChart_OnValueClick) FParentChart->YChart_OnValueClick(FParentChart, AValueIndex);
+    if (FParentChart && FParentChart->YChart_OnValueClick)
+        FParentChart->YChart_OnValueClick(FParentChart, AValueIndex);
 }
 
 // ---- Drawing -----------------------------------------------------------------------------------
@@ -373,7 +377,8 @@ QRectF TQuarvoCxChartView::BarRect(int AIndex, const QRectF& APlot) const
     };
     const double value = std::isnan(FValues[AIndex]) ? 0 : FValues[AIndex];
     const double y0 = yOf(0), y1 = yOf(value);
-    return QRectF(APlot.left() + slot * AIndex + slot * 0.15, std::min(y0, y1), slot * 0.7, std::fabs(y1 - y0));
+    return QRectF(APlot.left() + slot * AIndex + slot * 0.15, std::min(y0, y1), slot * 0.7,
+                  std::fabs(y1 - y0));
 }
 
 int TQuarvoCxChartView::ValueAt(const QPoint& APoint) const
@@ -420,7 +425,8 @@ void TQuarvoCxChartView::paintEvent(QPaintEvent*)
         CalcAxisStep(5, step, exponent, FAxisMinimum, FAxisMaximum);
         if (step > 0)
             for (double v = FAxisMinimum; v <= FAxisMaximum + step / 1000; v += step) {
-                const double y = plot.bottom() - plot.height() * (v - FAxisMinimum) / (FAxisMaximum - FAxisMinimum);
+                const double y =
+                    plot.bottom() - plot.height() * (v - FAxisMinimum) / (FAxisMaximum - FAxisMinimum);
                 painter.setPen(QColor(0xE0, 0xE0, 0xE0));
                 painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
                 painter.setPen(ChartGrey);
@@ -429,15 +435,17 @@ void TQuarvoCxChartView::paintEvent(QPaintEvent*)
             }
     }
     if (FQuarvoCxChartType == ycxct_row) {
-        static const QColor colours[] = {QColor(0x4F, 0x81, 0xBD), QColor(0xC0, 0x50, 0x4D), QColor(0x9B, 0xBB, 0x59),
-                                         QColor(0x80, 0x64, 0xA2), QColor(0x4B, 0xAC, 0xC6), QColor(0xF7, 0x96, 0x46)};
+        static const QColor colours[] = {QColor(0x4F, 0x81, 0xBD), QColor(0xC0, 0x50, 0x4D),
+                                         QColor(0x9B, 0xBB, 0x59), QColor(0x80, 0x64, 0xA2),
+                                         QColor(0x4B, 0xAC, 0xC6), QColor(0xF7, 0x96, 0x46)};
         for (int i = 0; i < FValues.size(); ++i) {
             const QRectF bar = BarRect(i, plot);
             painter.fillRect(bar, colours[i % 6]);
             painter.setPen(ChartGrey);
             const double slot = plot.width() / FValues.size();
             painter.drawText(QRectF(plot.left() + slot * i, plot.bottom() + 2, slot, metrics.height()),
-                             Qt::AlignHCenter, metrics.elidedText(FCategories.value(i), Qt::ElideRight, int(slot)));
+                             Qt::AlignHCenter,
+                             metrics.elidedText(FCategories.value(i), Qt::ElideRight, int(slot)));
         }
         return;
     }

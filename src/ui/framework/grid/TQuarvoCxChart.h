@@ -54,7 +54,10 @@ public:
     bool HasSeries() const { return FHasSeries; }
     bool MarkersVisible() const { return FMarkers; }
     // Whether the focused value gets a box (markers off).
-    bool FocusedValueBoxed() const { return FHasSeries && !FMarkers && FDataRowIndex >= 0 && FDataRowIndex < FValues.size(); }
+    bool FocusedValueBoxed() const
+    {
+        return FHasSeries && !FMarkers && FDataRowIndex >= 0 && FDataRowIndex < FValues.size();
+    }
     bool AxisAutomatic() const { return FAxisAutomatic; }
     double AxisMinimum() const { return FAxisMinimum; }
     double AxisMaximum() const { return FAxisMaximum; }

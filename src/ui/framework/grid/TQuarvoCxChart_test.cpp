@@ -46,7 +46,8 @@ TEST_F(GridCharts, ATextColumnShowsOnlyTheMessage)
     Open(0);
     TQuarvoCxChartView* chart = Chart(ycxct_column);
     chart->SetActive(true);
-    EXPECT_EQ(chart->Title(), QStringLiteral("The column diagram can only display content from numerical columns."));
+    EXPECT_EQ(chart->Title(),
+              QStringLiteral("The column diagram can only display content from numerical columns."));
     EXPECT_FALSE(chart->HasSeries());
     EXPECT_TRUE(chart->Values().isEmpty());
 }

@@ -48,7 +48,8 @@ void TQuarvoCxDataSource::SetSpellCheck(TSpellCheck ACheck)
     FSpellMarks.clear();
 }
 
-const TQuarvoEditSpellChecker* TQuarvoCxDataSource::SpellMarks(const TYClass_Record* ARecord, int AColumn) const
+const TQuarvoEditSpellChecker* TQuarvoCxDataSource::SpellMarks(const TYClass_Record* ARecord,
+                                                               int AColumn) const
 {
     if (!ARecord || !FSpellCheck || AColumn < 0 || AColumn >= FColumns.size()) return nullptr;
     TSpellRecordMarks& cells = FSpellMarks[ARecord];

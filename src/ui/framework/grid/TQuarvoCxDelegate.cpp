@@ -12,14 +12,14 @@
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
-#include <QStyle>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QToolTip>
@@ -451,7 +451,8 @@ QString TQuarvoCxDelegate::CellHint(const QModelIndex& AIndex, QPoint AMouse, co
     }
     TQuarvoCxGrid* grid = FView->ParentGrid();
     // Near the triangle of a commented value: the comment.
-    if (ACell.isValid() && std::abs(AMouse.x() - ACell.right()) <= 7 && std::abs(AMouse.y() - ACell.top()) <= 7)
+    if (ACell.isValid() && std::abs(AMouse.x() - ACell.right()) <= 7 &&
+        std::abs(AMouse.y() - ACell.top()) <= 7)
         if (const QString note = MeasurementNote(record, fieldIndex); !note.isEmpty()) return note;
     if (record && grid->Events.YGrid_OnCellHint) {
         QString hint;

@@ -46,7 +46,8 @@ std::vector<TQuarvoCxExportCell> CaptionRow(const TQuarvoCxTableView& AView, con
 {
     std::vector<TQuarvoCxExportCell> row;
     for (int c : AColumns)
-        row.push_back({AView.QuarvoCxDataSource()->headerData(c, Qt::Horizontal).toString(), QVariant(), true});
+        row.push_back(
+            {AView.QuarvoCxDataSource()->headerData(c, Qt::Horizontal).toString(), QVariant(), true});
     return row;
 }
 
@@ -154,7 +155,8 @@ TQuarvoCxExportSheet LayoutMasterDetailForExport(const TQuarvoCxGrid& AGrid)
     for (auto& row : sheet.Rows)
         row.insert(row.begin(), TQuarvoCxExportCell());
     for (size_t r = 1; r < sheet.Rows.size(); ++r)
-        if (sheet.Rows[r].size() > 1 && sheet.Rows[r][1].Header) sheet.Rows[r - 1][0].Text = QStringLiteral("-");
+        if (sheet.Rows[r].size() > 1 && sheet.Rows[r][1].Header)
+            sheet.Rows[r - 1][0].Text = QStringLiteral("-");
     sheet.Rows[0][0].Header = true;
     return sheet;
 }
@@ -182,17 +184,21 @@ void WriteExportXLSX(const TQuarvoCxExportSheet& ASheet, const QString& AFileNam
             const auto rr = lxw_row_t(r);
             const auto cc = lxw_col_t(c);
             const QVariant& v = cell.Value;
-            if (v.isValid() && !v.isNull() && (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::Double ||
-                                               v.typeId() == QMetaType::LongLong)) {
+            if (v.isValid() && !v.isNull() &&
+                (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::Double ||
+                 v.typeId() == QMetaType::LongLong)) {
                 worksheet_write_number(sheet, rr, cc, v.toDouble(), nullptr);
             } else if (v.isValid() && !v.isNull() &&
                        (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) &&
-                       (v.typeId() == QMetaType::QDate ? v.toDate() : v.toDateTime().date()) >= WorkbookFirstDate) {
-                const QDateTime at = v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
-                lxw_datetime value = {at.date().year(), at.date().month(), at.date().day(),
-                                      at.time().hour(), at.time().minute(),
-                                      at.time().second() + at.time().msec() / 1000.0};
-                worksheet_write_datetime(sheet, rr, cc, &value, v.typeId() == QMetaType::QDate ? date : dateTime);
+                       (v.typeId() == QMetaType::QDate ? v.toDate() : v.toDateTime().date()) >=
+                           WorkbookFirstDate) {
+                const QDateTime at =
+                    v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
+                lxw_datetime value = {at.date().year(),   at.date().month(),
+                                      at.date().day(),    at.time().hour(),
+                                      at.time().minute(), at.time().second() + at.time().msec() / 1000.0};
+                worksheet_write_datetime(sheet, rr, cc, &value,
+                                         v.typeId() == QMetaType::QDate ? date : dateTime);
             } else if (!cell.Text.isEmpty() || cell.Header) {
                 const QByteArray text = cell.Text.toUtf8();
                 worksheet_write_string(sheet, rr, cc, text.constData(), cell.Header ? header : nullptr);
@@ -239,7 +245,8 @@ void WriteExportHTML(const TQuarvoCxExportSheet& ASheet, const QString& AFileNam
             // Line breaks inside a cell stay line breaks.
             QString text = cell.Text.toHtmlEscaped();
             text.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-            html += QLatin1Char('<') + tag + QLatin1Char('>') + text + QStringLiteral("</") + tag + QLatin1Char('>');
+            html += QLatin1Char('<') + tag + QLatin1Char('>') + text + QStringLiteral("</") + tag +
+                    QLatin1Char('>');
         }
         html += QStringLiteral("</tr>\n");
     }
@@ -321,7 +328,8 @@ bool TQuarvoCxTableView::ExecuteExportView(const QString& AFileSaveRegKey)
         return false;
     }
     if (progress) progress->Stop();
-    if (AskMessageDlgRes(8848, 2438, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes, mtConfirmation) == mrYes)
+    if (AskMessageDlgRes(8848, 2438, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes, mtConfirmation) ==
+        mrYes)
         ShellOpenFile(fileName);
     return true;
 }

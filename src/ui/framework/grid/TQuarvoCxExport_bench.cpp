@@ -58,7 +58,9 @@ struct ExportFixture {
         Grid = new TQuarvoCxGrid;
         Grid->QuarvoRootLevelView()->Initialize(Table.get(), true);
         // A filter that keeps every record: the chart runs over the filtered set.
-        Grid->Events.YGrid_OnFilterRecord = [](TQuarvoCxTableView*, TYClass_Record*, bool& AAllow) { AAllow = true; };
+        Grid->Events.YGrid_OnFilterRecord = [](TQuarvoCxTableView*, TYClass_Record*, bool& AAllow) {
+            AAllow = true;
+        };
         Grid->QuarvoRootLevelView()->Proxy()->Refilter();
         Grid->QuarvoRootLevelView()->SetFocusedQuarvoRecordIndex(0);
         Grid->QuarvoRootLevelView()->SetFocusedFieldIndex(0);
@@ -91,10 +93,11 @@ void BM_DirectXLSX(benchmark::State& AState)
         for (int r = 0; r < ExportRows; ++r) {
             const TYClass_Record* record = f.Table->FindRecord(r);
             for (int c = 0; c < 5; ++c)
-                worksheet_write_number(sheet, lxw_row_t(r + 1), lxw_col_t(c), record->GetValueReal(c), nullptr);
-            for (int c = 5; c < 10; ++c)
-                worksheet_write_string(sheet, lxw_row_t(r + 1), lxw_col_t(c), record->GetValue(c).toUtf8().constData(),
+                worksheet_write_number(sheet, lxw_row_t(r + 1), lxw_col_t(c), record->GetValueReal(c),
                                        nullptr);
+            for (int c = 5; c < 10; ++c)
+                worksheet_write_string(sheet, lxw_row_t(r + 1), lxw_col_t(c),
+                                       record->GetValue(c).toUtf8().constData(), nullptr);
         }
         workbook_close(workbook);
     }

@@ -24,7 +24,8 @@ protected:
     void SetUp() override
     {
         GridFixture::SetUp();
-        FTable = MakeTable({{"NAME", "C", 20, 0}, {"COUNT", "N", 5, 0}, {"DEPTH", "N", 8, 2}, {"TAKEN", "D", 8, 0}});
+        FTable = MakeTable(
+            {{"NAME", "C", 20, 0}, {"COUNT", "N", 5, 0}, {"DEPTH", "N", 8, 2}, {"TAKEN", "D", 8, 0}});
         AddRow(*FTable, {"old", "3", "1.25", "01.01.1800"});
         AddRow(*FTable, {"a;b \"q\"\nline <b>", "-7", "2.5", "01.01.1900"});
         FGrid = std::make_unique<TQuarvoCxGrid>();
@@ -34,14 +35,14 @@ protected:
     // Every cell of the first sheet as "A1=<type>:<value>", read by openpyxl.
     static QStringList ReadWorkbook(const QString& AFileName)
     {
-        const QString script = QStringLiteral(
-            "import sys, openpyxl\n"
-            "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
-            "for row in ws.iter_rows():\n"
-            "    for c in row:\n"
-            "        if c.value is not None:\n"
-            "            v = c.value.date().isoformat() if c.is_date else c.value\n"
-            "            print('%s=%s:%s' % (c.coordinate, type(c.value).__name__, v))\n");
+        const QString script =
+            QStringLiteral("import sys, openpyxl\n"
+                           "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+                           "for row in ws.iter_rows():\n"
+                           "    for c in row:\n"
+                           "        if c.value is not None:\n"
+                           "            v = c.value.date().isoformat() if c.is_date else c.value\n"
+                           "            print('%s=%s:%s' % (c.coordinate, type(c.value).__name__, v))\n");
         QProcess python;
         python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, AFileName});
         if (!python.waitForFinished(60000) || python.exitCode() != 0) {
@@ -117,9 +118,10 @@ TEST_F(GridExport, TextHtmlAndXmlKeepSeparatorsQuotesBreaksAndMarkup)
 TEST_F(GridExport, OtherExtensionsAndFailedWritesRaiseWithTheFileName)
 {
     TQuarvoCxTableView* view = FGrid->QuarvoRootLevelView();
-    for (const QString& name : {File(QStringLiteral("grid.csv")), File(QStringLiteral("grid.xls")),
-                                File(QStringLiteral("missing/grid.xlsx")), File(QStringLiteral("missing/grid.txt")),
-                                File(QStringLiteral("missing/grid.html"))}) {
+    for (const QString& name :
+         {File(QStringLiteral("grid.csv")), File(QStringLiteral("grid.xls")),
+          File(QStringLiteral("missing/grid.xlsx")), File(QStringLiteral("missing/grid.txt")),
+          File(QStringLiteral("missing/grid.html"))}) {
         try {
             view->ExportView(name, true);
             ADD_FAILURE() << "no error for " << name.toStdString();
@@ -131,7 +133,8 @@ TEST_F(GridExport, OtherExtensionsAndFailedWritesRaiseWithTheFileName)
     }
     QStringList filters;
     TQuarvoCxTableView::AddExportFilters(filters);
-    EXPECT_EQ(filters, (QStringList{"MS Excel 2007 file|*.xlsx", "XML Document|*.xml", "Web page|*.html", "Text|*.txt"}));
+    EXPECT_EQ(filters, (QStringList{"MS Excel 2007 file|*.xlsx", "XML Document|*.xml", "Web page|*.html",
+                                    "Text|*.txt"}));
 }
 
 TEST_F(GridExport, AMasterDetailGridIsWrittenMasterRowByMasterRowWhateverTheType)

@@ -45,7 +45,8 @@ QString QuarvoCxFilterOperatorText(TQuarvoCxFilterOperator AOperator)
     case TQuarvoCxFilterOperator::Less: return QuarvoCxFilterText(4726, "is less than");
     case TQuarvoCxFilterOperator::LessEqual: return QuarvoCxFilterText(4727, "is less than or equal to");
     case TQuarvoCxFilterOperator::Greater: return QuarvoCxFilterText(4728, "is greater than");
-    case TQuarvoCxFilterOperator::GreaterEqual: return QuarvoCxFilterText(4729, "is greater than or equal to");
+    case TQuarvoCxFilterOperator::GreaterEqual:
+        return QuarvoCxFilterText(4729, "is greater than or equal to");
     case TQuarvoCxFilterOperator::Like: return QuarvoCxFilterText(4730, "like");
     case TQuarvoCxFilterOperator::NotLike: return QuarvoCxFilterText(4731, "not like");
     case TQuarvoCxFilterOperator::Blank: return QuarvoCxFilterText(4740, "is blank");
@@ -168,8 +169,9 @@ bool QuarvoCxReadFilterValue(const TQuarvoCxEditorSettings& ASettings, const QSt
     return false;
 }
 
-bool QuarvoCxCustomFilterAccepts(const TQuarvoCxCustomFilter& AFilter, const TQuarvoCxEditorSettings& ASettings,
-                                 const QString& ADisplay, const QVariant& AValue)
+bool QuarvoCxCustomFilterAccepts(const TQuarvoCxCustomFilter& AFilter,
+                                 const TQuarvoCxEditorSettings& ASettings, const QString& ADisplay,
+                                 const QVariant& AValue)
 {
     if (AFilter.IsEmpty()) return true;
     bool result = ConditionAccepts(AFilter.Conditions[0], ASettings, ADisplay, AValue);
@@ -267,10 +269,11 @@ void TQuarvoCxHeaderView::mouseReleaseEvent(QMouseEvent* AEvent)
 namespace {
 
 constexpr TQuarvoCxFilterOperator FilterOperators[] = {
-    TQuarvoCxFilterOperator::Equal,   TQuarvoCxFilterOperator::NotEqual,     TQuarvoCxFilterOperator::Less,
-    TQuarvoCxFilterOperator::LessEqual, TQuarvoCxFilterOperator::Greater, TQuarvoCxFilterOperator::GreaterEqual,
-    TQuarvoCxFilterOperator::Like,    TQuarvoCxFilterOperator::NotLike,      TQuarvoCxFilterOperator::Blank,
-    TQuarvoCxFilterOperator::NotBlank};
+    TQuarvoCxFilterOperator::Equal,   TQuarvoCxFilterOperator::NotEqual,
+    TQuarvoCxFilterOperator::Less,    TQuarvoCxFilterOperator::LessEqual,
+    TQuarvoCxFilterOperator::Greater, TQuarvoCxFilterOperator::GreaterEqual,
+    TQuarvoCxFilterOperator::Like,    TQuarvoCxFilterOperator::NotLike,
+    TQuarvoCxFilterOperator::Blank,   TQuarvoCxFilterOperator::NotBlank};
 
 QComboBox* OperatorCombo(QWidget* AParent, const char* AName)
 {
@@ -334,7 +337,8 @@ TDlg_QuarvoCxCustomFilter::TDlg_QuarvoCxCustomFilter(QWidget* AParent) : QDialog
     grid->addWidget(FValue2, 2, 1);
     layout->addLayout(grid);
     const QString use = QuarvoCxFilterText(5110, "Use");
-    auto* hint = new QLabel(use + QStringLiteral(" _ ") + QuarvoCxFilterText(5111, "to represent any single character") +
+    auto* hint = new QLabel(use + QStringLiteral(" _ ") +
+                                QuarvoCxFilterText(5111, "to represent any single character") +
                                 QLatin1Char('\n') + use + QStringLiteral(" % ") +
                                 QuarvoCxFilterText(5112, "to represent any series of characters"),
                             this);
@@ -356,8 +360,9 @@ TDlg_QuarvoCxCustomFilter::TDlg_QuarvoCxCustomFilter(QWidget* AParent) : QDialog
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TDlg_QuarvoCxCustomFilter::Prepare(const QString& AColumnCaption, const TQuarvoCxEditorSettings& ASettings,
-                                        const QStringList& AValues, const TQuarvoCxCustomFilter& ACurrent)
+void TDlg_QuarvoCxCustomFilter::Prepare(const QString& AColumnCaption,
+                                        const TQuarvoCxEditorSettings& ASettings, const QStringList& AValues,
+                                        const TQuarvoCxCustomFilter& ACurrent)
 {
     FSettings = ASettings;
     FColumn->setText(AColumnCaption);
@@ -365,8 +370,10 @@ void TDlg_QuarvoCxCustomFilter::Prepare(const QString& AColumnCaption, const TQu
         value->clear();
         value->addItems(AValues);
     }
-    const TQuarvoCxCustomCondition* first = ACurrent.Conditions.size() > 0 ? &ACurrent.Conditions[0] : nullptr;
-    const TQuarvoCxCustomCondition* second = ACurrent.Conditions.size() > 1 ? &ACurrent.Conditions[1] : nullptr;
+    const TQuarvoCxCustomCondition* first =
+        ACurrent.Conditions.size() > 0 ? &ACurrent.Conditions[0] : nullptr;
+    const TQuarvoCxCustomCondition* second =
+        ACurrent.Conditions.size() > 1 ? &ACurrent.Conditions[1] : nullptr;
     // A new filter starts with "equals" in the first row.
     TQuarvoCxCustomCondition equals;
     SetRow(FOperator1, FValue1, first ? first : &equals);

@@ -31,8 +31,9 @@ bool QuarvoCxReadFilterValue(const TQuarvoCxEditorSettings& ASettings, const QSt
 // Whether a cell (its display text and typed value) passes the filter.
 // Numbers and dates compare by value, text ignoring case; an empty cell
 // passes only "is blank", "does not equal" and "not like".
-bool QuarvoCxCustomFilterAccepts(const TQuarvoCxCustomFilter& AFilter, const TQuarvoCxEditorSettings& ASettings,
-                                 const QString& ADisplay, const QVariant& AValue);
+bool QuarvoCxCustomFilterAccepts(const TQuarvoCxCustomFilter& AFilter,
+                                 const TQuarvoCxEditorSettings& ASettings, const QString& ADisplay,
+                                 const QVariant& AValue);
 
 // The header of a record view: each section carries a filter button at its
 // right end; a press on it opens the column's drop-down instead of sorting.

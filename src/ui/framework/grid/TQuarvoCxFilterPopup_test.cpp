@@ -24,8 +24,10 @@ protected:
     {
         GridFixture::SetUp();
         FTable = MakeTable({{"NAME", "C", 10, 0}, {"DEPTH", "N", 8, 2}, {"TAKEN", "D", 8, 0}});
-        for (auto [name, depth, day] : {std::tuple{"abc", "1.5", "02.05.2026"}, {"Abd", "10", "14.05.2026"},
-                                        {"xbc", "9.75", "01.01.2020"}, {"", "", ""}})
+        for (auto [name, depth, day] : {std::tuple{"abc", "1.5", "02.05.2026"},
+                                        {"Abd", "10", "14.05.2026"},
+                                        {"xbc", "9.75", "01.01.2020"},
+                                        {"", "", ""}})
             AddRow(*FTable, {name, depth, day});
         FView = FGrid.QuarvoRootLevelView();
         FView->Initialize(FTable.get(), true);
@@ -51,8 +53,8 @@ protected:
         return nullptr;
     }
     // Fills the dialog the drop-down's "(Custom...)" opens, then presses OK.
-    void CustomByPopup(int AColumn, int AOperator1, const QString& AValue1, bool AOr = false, int AOperator2 = 0,
-                       const QString& AValue2 = QString())
+    void CustomByPopup(int AColumn, int AOperator1, const QString& AValue1, bool AOr = false,
+                       int AOperator2 = 0, const QString& AValue2 = QString())
     {
         QTimer::singleShot(0, [=, this] {
             auto* dialog = qobject_cast<TDlg_QuarvoCxCustomFilter*>(QApplication::activeModalWidget());
@@ -109,9 +111,11 @@ TEST(GridCustomFilterMatch, ComparisonsByTheColumnsKind)
         {"numbers by value, not by text", &number, Op::Less, "10", "9.75", QVariant(9.75), true},
         {"a decimal comma reads", &number, Op::GreaterEqual, "9,75", "9.75", QVariant(9.75), true},
         {"an empty number is not greater", &number, Op::Greater, "-5", "", none, false},
-        {"a date by its day", &date, Op::Equal, "14.05.2026", "14.05.2026", QVariant(QDate(2026, 5, 14)), true},
+        {"a date by its day", &date, Op::Equal, "14.05.2026", "14.05.2026", QVariant(QDate(2026, 5, 14)),
+         true},
         {"an earlier date", &date, Op::Less, "14.05.2026", "02.05.2026", QVariant(QDate(2026, 5, 2)), true},
-        {"a value the column cannot read passes nothing", &number, Op::NotEqual, "abc", "1", QVariant(1.0), false},
+        {"a value the column cannot read passes nothing", &number, Op::NotEqual, "abc", "1", QVariant(1.0),
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -136,18 +140,20 @@ TEST(GridCustomFilterForm, ADamagedCustomFormReadsAsNothing)
     };
     TQuarvoCxFilterConditions read;
     ASSERT_TRUE(ReadQuarvoCxFilterForm(
-        form(R"({"conditions":[{"field":"A","custom":{"or":false,"items":[{"op":7,"value":"a%"}]}}]})"), read));
+        form(R"({"conditions":[{"field":"A","custom":{"or":false,"items":[{"op":7,"value":"a%"}]}}]})"),
+        read));
     ASSERT_EQ(read.size(), 1);
     EXPECT_EQ(read[0].Custom.Conditions[0].Operator, TQuarvoCxFilterOperator::Like);
-    for (const char* damaged : {
-             R"({"conditions":[{"field":"A","custom":{"or":false,"items":[{"op":11,"value":"x"}]}}]})",
-             R"({"conditions":[{"field":"A","custom":{"or":false,"items":[{"op":1.5,"value":"x"}]}}]})",
-             R"({"conditions":[{"field":"A","custom":{"or":false,"items":[{"op":1,"value":2}]}}]})",
-             R"({"conditions":[{"field":"A","custom":{"or":1,"items":[{"op":1,"value":"x"}]}}]})",
-             R"({"conditions":[{"field":"A","custom":{"or":false,"items":[]}}]})",
-             R"({"conditions":[{"field":"A","custom":{"or":false,"items":[{"op":1,"value":"a"},{"op":1,"value":"b"},{"op":1,"value":"c"}]}}]})",
-             R"({"conditions":[{"field":"A","custom":{"or":false,"items":["x"]}}]})",
-         }) {
+    for (
+        const char* damaged : {
+            R"({"conditions":[{"field":"A","custom":{"or":false,"items":[{"op":11,"value":"x"}]}}]})",
+            R"({"conditions":[{"field":"A","custom":{"or":false,"items":[{"op":1.5,"value":"x"}]}}]})",
+            R"({"conditions":[{"field":"A","custom":{"or":false,"items":[{"op":1,"value":2}]}}]})",
+            R"({"conditions":[{"field":"A","custom":{"or":1,"items":[{"op":1,"value":"x"}]}}]})",
+            R"({"conditions":[{"field":"A","custom":{"or":false,"items":[]}}]})",
+            R"({"conditions":[{"field":"A","custom":{"or":false,"items":[{"op":1,"value":"a"},{"op":1,"value":"b"},{"op":1,"value":"c"}]}}]})",
+            R"({"conditions":[{"field":"A","custom":{"or":false,"items":["x"]}}]})",
+        }) {
         EXPECT_FALSE(ReadQuarvoCxFilterForm(form(damaged), read)) << damaged;
         EXPECT_TRUE(read.isEmpty());
     }
@@ -178,7 +184,8 @@ TEST_F(GridCustomFilter, CustomComparisonsFilterAreStoredAndReplaceTheValueCondi
     EXPECT_EQ(Shown(), QStringList{"xbc"}) << "another column keeps its own condition";
     FView->ClearColumnFilter(0);
     EXPECT_EQ(Shown(), (QStringList{"abc", "Abd", "xbc"}));
-    EXPECT_EQ(FView->FilterCaption(), QStringLiteral("(Long DEPTH is less than '2' OR Long DEPTH is greater than '9,5')"));
+    EXPECT_EQ(FView->FilterCaption(),
+              QStringLiteral("(Long DEPTH is less than '2' OR Long DEPTH is greater than '9,5')"));
 
     // The stored form brings the comparisons back.
     const QString stored = FView->FilterHex();
@@ -246,7 +253,8 @@ TEST_F(GridCustomFilter, TheHeaderButtonOpensTheDropDownWithoutSorting)
     ASSERT_TRUE(button.isValid());
     // The button is drawn: its arrow is darker than the face around it.
     const QImage face = header->viewport()->grab().toImage();
-    EXPECT_LT(face.pixelColor(button.center()).lightness(), face.pixelColor(button.topLeft()).lightness() - 40);
+    EXPECT_LT(face.pixelColor(button.center()).lightness(),
+              face.pixelColor(button.topLeft()).lightness() - 40);
     QStringList shown;
     QTimer::singleShot(0, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());

@@ -47,7 +47,17 @@ using TQuarvoCxValidationOptions = quint8;
 
 // The relative periods a date column's filter offers.
 enum class TQuarvoCxDatePeriod : quint8 {
-    None, Yesterday, Today, Last7Days, LastWeek, LastMonth, LastYear, ThisWeek, ThisMonth, ThisYear, Past
+    None,
+    Yesterday,
+    Today,
+    Last7Days,
+    LastWeek,
+    LastMonth,
+    LastYear,
+    ThisWeek,
+    ThisMonth,
+    ThisYear,
+    Past
 };
 // The days of a period relative to a day: from (inclusive) to (exclusive); a
 // null from is open.
@@ -71,7 +81,10 @@ public:
     // values (ignoring case); an empty list removes the condition.
     void SetColumnValues(int AColumn, const QStringList& AValues);
     void ClearColumnValues();
-    bool HasColumnConditions() const { return !FValues.isEmpty() || !FPeriods.isEmpty() || !FCustom.isEmpty(); }
+    bool HasColumnConditions() const
+    {
+        return !FValues.isEmpty() || !FPeriods.isEmpty() || !FCustom.isEmpty();
+    }
     bool HasColumnCondition(int AColumn) const
     {
         return FValues.contains(AColumn) || FPeriods.contains(AColumn) || FCustom.contains(AColumn);
@@ -350,11 +363,31 @@ public:
     // an extension other than .xlsx, .xml, .html and .txt writes nothing and
     // raises 1709 as well (Excel 97 workbooks cannot be written here).
     void ExportView(const QString& AFileName, bool AExpand);
-    void ExportViewToXLSX(const QString& AFileName, bool AExpand) { Q_UNUSED(AExpand); ExportViewAs(AFileName, TQuarvoCxExportType(0)); }
-    void ExportViewToXLS(const QString& AFileName, bool AExpand) { Q_UNUSED(AExpand); ExportViewAs(AFileName, TQuarvoCxExportType(1)); }
-    void ExportViewToXML(const QString& AFileName, bool AExpand) { Q_UNUSED(AExpand); ExportViewAs(AFileName, TQuarvoCxExportType(2)); }
-    void ExportViewToHTML(const QString& AFileName, bool AExpand) { Q_UNUSED(AExpand); ExportViewAs(AFileName, TQuarvoCxExportType(3)); }
-    void ExportViewToText(const QString& AFileName, bool AExpand) { Q_UNUSED(AExpand); ExportViewAs(AFileName, TQuarvoCxExportType(4)); }
+    void ExportViewToXLSX(const QString& AFileName, bool AExpand)
+    {
+        Q_UNUSED(AExpand);
+        ExportViewAs(AFileName, TQuarvoCxExportType(0));
+    }
+    void ExportViewToXLS(const QString& AFileName, bool AExpand)
+    {
+        Q_UNUSED(AExpand);
+        ExportViewAs(AFileName, TQuarvoCxExportType(1));
+    }
+    void ExportViewToXML(const QString& AFileName, bool AExpand)
+    {
+        Q_UNUSED(AExpand);
+        ExportViewAs(AFileName, TQuarvoCxExportType(2));
+    }
+    void ExportViewToHTML(const QString& AFileName, bool AExpand)
+    {
+        Q_UNUSED(AExpand);
+        ExportViewAs(AFileName, TQuarvoCxExportType(3));
+    }
+    void ExportViewToText(const QString& AFileName, bool AExpand)
+    {
+        Q_UNUSED(AExpand);
+        ExportViewAs(AFileName, TQuarvoCxExportType(4));
+    }
     static void AddExportFilters(QStringList& AFilters);
     // The save dialog (folder remembered under the key), the export under the
     // progress window and, after a complete write, the question to open it.
@@ -385,7 +418,8 @@ private:
     void PropagateHeaderSettings();
     bool FocusedCell(TYClass_Record*& ARecord, int& AFieldIndex, TYClass_FieldDef*& AField) const;
     void CellWrittenByButton(TYClass_Record* ARecord);
-    void DictionaryButton(QWidget* AEditor, TYClass_Record* ARecord, int AFieldIndex, TYClass_FieldDef* AField);
+    void DictionaryButton(QWidget* AEditor, TYClass_Record* ARecord, int AFieldIndex,
+                          TYClass_FieldDef* AField);
     void LinkButton(QWidget* AEditor, TYClass_Record* ARecord, TYClass_FieldDef* AField);
     void UserButton(QWidget* AEditor, TYClass_Record* ARecord, int AFieldIndex);
     void ExportViewAs(const QString& AFileName, TQuarvoCxExportType AType);
@@ -447,8 +481,8 @@ private:
     bool FGroupByBoxVisible = true;
     QList<QPair<QString, QString>> FMRUFilters;
     bool FRemoveSpecialDateFilters = false;
-    QMenu* FFilterPopup = nullptr;     // owned by the container
-    QMenu* FIndicatorMenu = nullptr;   // owned by the container
+    QMenu* FFilterPopup = nullptr;    // owned by the container
+    QMenu* FIndicatorMenu = nullptr;  // owned by the container
 };
 
 class TQuarvoCxGrid : public QWidget {

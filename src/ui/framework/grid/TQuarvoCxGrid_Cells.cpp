@@ -11,14 +11,14 @@
 #include "data/tables/TYClass_FieldValidate.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
+#include "foundation/config/TYClass_LocalizeStrings.h"
 #include "model/dictionaries/TDictionaryQueryHelper.h"
+#include "model/objecttypes/TYClass_Mask.h"
+#include "model/objecttypes/TYClass_MaskItems.h"
 #include "ui/framework/grid/TQuarvoCxDelegate.h"
 #include "ui/framework/grid/TQuarvoCxGridFooter.h"
 #include "ui/framework/grid/TQuarvoCxGroupProxy.h"
 #include "ui/framework/inputdialogs/TDlgGetName.h"
-#include "foundation/config/TYClass_LocalizeStrings.h"
-#include "model/objecttypes/TYClass_Mask.h"
-#include "model/objecttypes/TYClass_MaskItems.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -53,7 +53,8 @@ QString TQuarvoCxGrid::GetEditShortHelp() const
 
 // ---- The focused cell of an editor --------------------------------------------------------------
 
-bool TQuarvoCxTableView::FocusedCell(TYClass_Record*& ARecord, int& AFieldIndex, TYClass_FieldDef*& AField) const
+bool TQuarvoCxTableView::FocusedCell(TYClass_Record*& ARecord, int& AFieldIndex,
+                                     TYClass_FieldDef*& AField) const
 {
     ARecord = nullptr;
     AField = nullptr;
@@ -136,13 +137,15 @@ void TQuarvoCxTableView::DictionaryButton(QWidget* AEditor, TYClass_Record* ARec
     auto* edit = qobject_cast<QLineEdit*>(AEditor);
     TDictionaryQueryHelper helper;
     helper.EditText = TQuarvoCxEditorFactory::EditorText(AEditor);
-    helper.EditSelStart = edit ? (edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition()) : 0;
+    helper.EditSelStart =
+        edit ? (edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition()) : 0;
     helper.EditSelLength = edit ? int(edit->selectedText().size()) : 0;
     helper.InpFldType = AField->DictionaryInputType();
     helper.IsSEPCompatible = false;
     helper.SEPDefWB = 0;
     if (FParentGrid->Events.YGrid_OnDictionaryRestriction)
-        FParentGrid->Events.YGrid_OnDictionaryRestriction(this, table, ARecord, AFieldIndex, helper.Restriction);
+        FParentGrid->Events.YGrid_OnDictionaryRestriction(this, table, ARecord, AFieldIndex,
+                                                          helper.Restriction);
     helper.FieldData = ARecord->GetValue(AFieldIndex);
     if (!FParentGrid->QueryDictionaryCode(dictionary, helper)) return;
     if (helper.QK_MultiChanged) {
@@ -164,11 +167,13 @@ void TQuarvoCxTableView::LinkButton(QWidget* AEditor, TYClass_Record* ARecord, T
     if (!FParentGrid->Events.YGrid_OnDefineLink) return;
     const bool parent = AField->Field_Name().compare(QLatin1String("INVIDT"), Qt::CaseInsensitive) == 0;
     QString inventoryID, inventoryText;
-    if (!FParentGrid->Events.YGrid_OnDefineLink(this, parent ? ldt_Parent : ldt_Child, inventoryID, inventoryText))
+    if (!FParentGrid->Events.YGrid_OnDefineLink(this, parent ? ldt_Parent : ldt_Child, inventoryID,
+                                                inventoryText))
         return;
     TYClass_FieldDefs* defs = QuarvoTable()->FieldDefs();
     const int idField = defs->FindFieldIndex(parent ? QStringLiteral("INVID") : QStringLiteral("LNKINVID"));
-    const int textField = defs->FindFieldIndex(parent ? QStringLiteral("INVIDT") : QStringLiteral("LNKINVIDT"));
+    const int textField =
+        defs->FindFieldIndex(parent ? QStringLiteral("INVIDT") : QStringLiteral("LNKINVIDT"));
     BeginRecordEdit(ARecord);
     if (idField >= 0) ARecord->SetValue(idField, inventoryID);
     if (textField >= 0) ARecord->SetValue(textField, inventoryText);
@@ -298,8 +303,8 @@ QMenu* TQuarvoCxGrid::PrepareHeaderMenu(TQuarvoCxTableView* AView, int AColumn)
         QMenu* footer = FHeaderMenu->addMenu(GetResString(5144));
         footer->menuAction()->setObjectName(QStringLiteral("Summaries"));
         const std::pair<quint32, TQuarvoCxSummaryKind> kinds[] = {
-            {5132, TQuarvoCxSummaryKind::None}, {5145, TQuarvoCxSummaryKind::Sum},
-            {3501, TQuarvoCxSummaryKind::Min},  {3502, TQuarvoCxSummaryKind::Max},
+            {5132, TQuarvoCxSummaryKind::None},  {5145, TQuarvoCxSummaryKind::Sum},
+            {3501, TQuarvoCxSummaryKind::Min},   {3502, TQuarvoCxSummaryKind::Max},
             {3940, TQuarvoCxSummaryKind::Count}, {5146, TQuarvoCxSummaryKind::Average}};
         for (const auto& [text, kind] : kinds) {
             QAction* action = footer->addAction(GetResString(text));
@@ -309,7 +314,9 @@ QMenu* TQuarvoCxGrid::PrepareHeaderMenu(TQuarvoCxTableView* AView, int AColumn)
     FHeaderMenuView = AView;
     FHeaderMenuColumn = AColumn;
     QTableView* band = AView->IsFixedColumn(AColumn) ? AView->FixedView() : AView->TableView();
-    const auto find = [this](const char* AName) { return FHeaderMenu->findChild<QAction*>(QLatin1String(AName)); };
+    const auto find = [this](const char* AName) {
+        return FHeaderMenu->findChild<QAction*>(QLatin1String(AName));
+    };
     // The program's own items, each put at the top once: they show in the reverse order.
     if (FShowQuarvoMenus && AView->QuarvoTable() && !find("QuarvoSeparator")) {
         const auto top = [this](QAction* AAction) {
@@ -355,7 +362,8 @@ QMenu* TQuarvoCxGrid::PrepareHeaderMenu(TQuarvoCxTableView* AView, int AColumn)
     if (QAction* units = find("QuarvoMenuUnits")) units->setText(current->HeaderUnitsMenuCaption());
     if (QAction* names = find("QuarvoMenuLongShort")) names->setText(current->HeaderNamesMenuCaption());
     if (QAction* unit = find("QuarvoMenuUCS")) {
-        TYClass_FieldDef* field = AView->QuarvoCxDataSource() ? AView->QuarvoCxDataSource()->FieldOfColumn(AColumn) : nullptr;
+        TYClass_FieldDef* field =
+            AView->QuarvoCxDataSource() ? AView->QuarvoCxDataSource()->FieldOfColumn(AColumn) : nullptr;
         const bool isFloat = field && AView->QuarvoCxDataSource()->Columns()[AColumn].Settings.Value ==
                                           TQuarvoCxValueKind::Float;
         unit->setVisible(isFloat && !field->Field_Unit().isEmpty());
@@ -367,20 +375,39 @@ QMenu* TQuarvoCxGrid::PrepareHeaderMenu(TQuarvoCxTableView* AView, int AColumn)
         if (QAction* action = find(AName)) connect(action, &QAction::triggered, this, AProc);
     };
     QPointer<TQuarvoCxTableView> view(AView);
-    on("SortAscending", [view, AColumn] { if (view && view->Proxy()) view->Proxy()->sort(AColumn, Qt::AscendingOrder); });
-    on("SortDescending", [view, AColumn] { if (view && view->Proxy()) view->Proxy()->sort(AColumn, Qt::DescendingOrder); });
-    on("ClearSorting", [view] { if (view && view->Proxy()) view->Proxy()->sort(-1); });
-    on("GroupByThisField", [view, AColumn] { if (view) view->SetGroupColumn(AColumn); });
-    on("ClearGrouping", [view] { if (view) view->SetGroupColumn(-1); });
+    on("SortAscending", [view, AColumn] {
+        if (view && view->Proxy()) view->Proxy()->sort(AColumn, Qt::AscendingOrder);
+    });
+    on("SortDescending", [view, AColumn] {
+        if (view && view->Proxy()) view->Proxy()->sort(AColumn, Qt::DescendingOrder);
+    });
+    on("ClearSorting", [view] {
+        if (view && view->Proxy()) view->Proxy()->sort(-1);
+    });
+    on("GroupByThisField", [view, AColumn] {
+        if (view) view->SetGroupColumn(AColumn);
+    });
+    on("ClearGrouping", [view] {
+        if (view) view->SetGroupColumn(-1);
+    });
     on("BestFit", [band, AColumn] { band->resizeColumnToContents(AColumn); });
     on("BestFitAll", [view] {
         if (view) view->TableView()->resizeColumnsToContents();
     });
     // The reconnection above dropped the program's own items: connect them again.
-    on("QuarvoMenuSearchCol", [this] { if (FHeaderMenuView && Events.YGrid_OnSearchColumnEvent) Events.YGrid_OnSearchColumnEvent(FHeaderMenuView); });
-    on("QuarvoMenuUnits", [this] { if (FHeaderMenuView) FHeaderMenuView->SetHeaderUnits(!FHeaderMenuView->HeaderUnits()); });
-    on("QuarvoMenuLongShort", [this] { if (FHeaderMenuView) FHeaderMenuView->SetHeaderShortNames(!FHeaderMenuView->HeaderShortNames()); });
-    on("QuarvoMenuUCS", [this] { if (FHeaderMenuView) FHeaderMenuView->SelectUserEditUnit(FHeaderMenuColumn); });
+    on("QuarvoMenuSearchCol", [this] {
+        if (FHeaderMenuView && Events.YGrid_OnSearchColumnEvent)
+            Events.YGrid_OnSearchColumnEvent(FHeaderMenuView);
+    });
+    on("QuarvoMenuUnits", [this] {
+        if (FHeaderMenuView) FHeaderMenuView->SetHeaderUnits(!FHeaderMenuView->HeaderUnits());
+    });
+    on("QuarvoMenuLongShort", [this] {
+        if (FHeaderMenuView) FHeaderMenuView->SetHeaderShortNames(!FHeaderMenuView->HeaderShortNames());
+    });
+    on("QuarvoMenuUCS", [this] {
+        if (FHeaderMenuView) FHeaderMenuView->SelectUserEditUnit(FHeaderMenuColumn);
+    });
     if (QAction* summaries = find("Summaries")) {
         for (QAction* action : summaries->menu()->actions()) {
             disconnect(action, &QAction::triggered, this, nullptr);
@@ -407,7 +434,8 @@ QMenu* TQuarvoCxGrid::PrepareGroupRowMenu(TQuarvoCxTableView* AView, int ARow)
         create->setObjectName(QStringLiteral("QuarvoMenuCreateObjectGroup"));
         connect(create, &QAction::triggered, this, [this] {
             if (Events.YGrid_OnGroupRowCreateObjectGroup)
-                Events.YGrid_OnGroupRowCreateObjectGroup(FHeaderMenuView, FGridGroupRowIndex, FGridGroupRowCaption);
+                Events.YGrid_OnGroupRowCreateObjectGroup(FHeaderMenuView, FGridGroupRowIndex,
+                                                         FGridGroupRowCaption);
         });
     }
     FHeaderMenuView = AView;
@@ -432,8 +460,8 @@ void TQuarvoCxTableView::RefreshDictionaryCombo(TYClass_Record* ARecord, int ACo
     const IQuarvoDictionary* dictionary =
         registration ? registration->GetDictionaryByDescriptor(field->Field_Dic()) : nullptr;
     if (!dictionary) return;
-    const TDictionaryBuildListOptions options =
-        DictionaryBuildListOption(dicblo_AddEmptyEntry) | DictionaryBuildListOption(dicblo_DefineListLanguage);
+    const TDictionaryBuildListOptions options = DictionaryBuildListOption(dicblo_AddEmptyEntry) |
+                                                DictionaryBuildListOption(dicblo_DefineListLanguage);
     TDictionaryLongItems items;
     dictionary->GetDefaultLongs(items, options, 0, restriction);
     // The validation takes its list without the input category.
@@ -441,7 +469,8 @@ void TQuarvoCxTableView::RefreshDictionaryCombo(TYClass_Record* ARecord, int ACo
         restriction.InputCategory.clear();
         dictionary->GetDefaultLongs(items, options, 0, restriction);
     }
-    TYClass_FieldValidate* validate = field->ValidateOptions() ? field->ValidateOptions() : field->PrepareValidationOptions();
+    TYClass_FieldValidate* validate =
+        field->ValidateOptions() ? field->ValidateOptions() : field->PrepareValidationOptions();
     validate->SetDictionaryLongItems(items);
 }
 

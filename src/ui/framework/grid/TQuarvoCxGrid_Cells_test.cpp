@@ -1,9 +1,9 @@
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 
+#include "data/tables/TY_MesValueExtension.h"
 #include "model/dictionaries/TDictionaryQueryHelper.h"
 #include "ui/framework/grid/GridTestSupport.h"
 #include "ui/framework/grid/TQuarvoCxDelegate.h"
-#include "data/tables/TY_MesValueExtension.h"
 
 #include <QAction>
 #include <QApplication>
@@ -79,8 +79,9 @@ TEST_F(GridCells, F6ShowsTheCodeTreeOnlyForAFilledCellOfASepDictionary)
     view->Initialize(table.get(), true);
     grid.BeginDataEdit();
     Show(grid);
-    const QString message = Box(QStringLiteral("Tree structure of the input."), mtInformation,
-                                QStringLiteral("The input field is empty or cannot be displayed in a tree structure."));
+    const QString message =
+        Box(QStringLiteral("Tree structure of the input."), mtInformation,
+            QStringLiteral("The input field is empty or cannot be displayed in a tree structure."));
     QLineEdit* editor = OpenEditor(view, 0, 0);
     ASSERT_TRUE(editor);
     editor->setText(QStringLiteral("   "));
@@ -135,13 +136,14 @@ TEST_F(GridCells, TheDictionaryButtonPostsTheChosenCodeOrTheWholeStoredValue)
 
 TEST_F(GridCells, TheLinkButtonFillsTheParentOrTheLinkFields)
 {
-    auto table = MakeTable({{"INVID", "C", 10, 0}, {"INVIDT", "C", 20, 0}, {"LNKINVID", "C", 10, 0},
-                            {"LNKINVIDT", "C", 20, 0}},
-                           12);
+    auto table = MakeTable(
+        {{"INVID", "C", 10, 0}, {"INVIDT", "C", 20, 0}, {"LNKINVID", "C", 10, 0}, {"LNKINVIDT", "C", 20, 0}},
+        12);
     TYClass_Record* record = AddRow(*table, {nullptr, nullptr, nullptr, nullptr});
     TQuarvoCxGrid grid;
     QList<TLinkDialogType> asked;
-    grid.Events.YGrid_OnDefineLink = [&](TQuarvoCxTableView*, TLinkDialogType AType, QString& AID, QString& AText) {
+    grid.Events.YGrid_OnDefineLink = [&](TQuarvoCxTableView*, TLinkDialogType AType, QString& AID,
+                                         QString& AText) {
         asked << AType;
         AID = AType == ldt_Parent ? QStringLiteral("P1") : QStringLiteral("C7");
         AText = AType == ldt_Parent ? QStringLiteral("Parent one") : QStringLiteral("Child seven");
@@ -167,7 +169,8 @@ TEST_F(GridCells, TheLinkButtonFillsTheParentOrTheLinkFields)
 TEST_F(GridCells, TheHeaderMenuGetsTheProgramsItemsOnceAtTheTopInReverseOrder)
 {
     TablesTest::ScopedUnitCatalogue catalogue;
-    auto table = MakeTable({{"DEPTH", "N", 8, 2}, {"COUNT", "N", 5, 0}, {"NAME", "C", 10, 0}, {"RAW", "N", 8, 2}});
+    auto table =
+        MakeTable({{"DEPTH", "N", 8, 2}, {"COUNT", "N", 5, 0}, {"NAME", "C", 10, 0}, {"RAW", "N", 8, 2}});
     Field(*table, 0)->SetField_Unit(QStringLiteral("m"));
     Field(*table, 1)->SetField_Unit(QStringLiteral("m"));
     TQuarvoCxGrid grid;
@@ -183,8 +186,8 @@ TEST_F(GridCells, TheHeaderMenuGetsTheProgramsItemsOnceAtTheTopInReverseOrder)
         return list.mid(0, 6);
     };
     QMenu* menu = grid.PrepareHeaderMenu(view, 0);
-    const QStringList expected{"QuarvoMenuUCS", "QuarvoMenuLongShort", "QuarvoMenuUnits",
-                               "QuarvoMenuSearchCol", "QuarvoSeparator", "SortAscending"};
+    const QStringList expected{"QuarvoMenuUCS",       "QuarvoMenuLongShort", "QuarvoMenuUnits",
+                               "QuarvoMenuSearchCol", "QuarvoSeparator",     "SortAscending"};
     EXPECT_EQ(names(menu), expected);
     EXPECT_EQ(grid.PrepareHeaderMenu(view, 2), menu);
     EXPECT_EQ(names(menu), expected);
@@ -297,7 +300,8 @@ TEST_F(GridGroupMenu, TheGroupRowMenuCreatesAnObjectGroupOfThatGroup)
     view->SetGroupColumn(0);
     EXPECT_FALSE(grid.PrepareGroupRowMenu(view, 0));
     QList<QPair<int, QString>> created;
-    grid.Events.YGrid_OnGroupRowCreateObjectGroup = [&](TQuarvoCxTableView*, int AGroup, const QString& ACaption) {
+    grid.Events.YGrid_OnGroupRowCreateObjectGroup = [&](TQuarvoCxTableView*, int AGroup,
+                                                        const QString& ACaption) {
         created << qMakePair(AGroup, ACaption);
     };
     EXPECT_FALSE(grid.PrepareGroupRowMenu(view, 1));  // a data row

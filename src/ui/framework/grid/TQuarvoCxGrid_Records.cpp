@@ -9,7 +9,8 @@
 
 void TQuarvoCxGrid::GotoFirst()
 {
-    if (FFocusedView && FFocusedView->TableView()->model() && FFocusedView->TableView()->model()->rowCount() > 0)
+    if (FFocusedView && FFocusedView->TableView()->model() &&
+        FFocusedView->TableView()->model()->rowCount() > 0)
         FFocusedView->GotoFirst();
 }
 
@@ -91,7 +92,8 @@ void TQuarvoCxGrid::State_SetEditModified()
         auto* delegate = qobject_cast<TQuarvoCxDelegate*>(view->itemDelegate());
         if (delegate && !delegate->CommitEditor(editor)) return;
     }
-    if (TYClass_Record* record = FFocusedView->FocusedQuarvoRecord()) FFocusedView->NoteRecordModified(record);
+    if (TYClass_Record* record = FFocusedView->FocusedQuarvoRecord())
+        FFocusedView->NoteRecordModified(record);
 }
 
 void TQuarvoCxGrid::SetColumnChartView(TQuarvoCxChartView* AChart)

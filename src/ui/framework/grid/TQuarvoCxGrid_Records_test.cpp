@@ -75,15 +75,16 @@ protected:
     TQuarvoCxTableView* FView = nullptr;
 };
 
-const QString DeleteThreeQuestion = QStringLiteral(
-    "You are about to delete 3 record(s).\n\nAre you sure you want to delete these records?");
+const QString DeleteThreeQuestion =
+    QStringLiteral("You are about to delete 3 record(s).\n\nAre you sure you want to delete these records?");
 
 TEST_F(GridRecords, CtrlDeleteAsksOnceForTheSelectionAndNoDeletesNone)
 {
     SelectRows({0, 1, 2});
     FDialogs.Answer = mrNo;
     Key(Qt::Key_Delete, Qt::ControlModifier);
-    ASSERT_EQ(FDialogs.Shown, QStringList{Box(QStringLiteral("Delete records"), mtWarning, DeleteThreeQuestion)});
+    ASSERT_EQ(FDialogs.Shown,
+              QStringList{Box(QStringLiteral("Delete records"), mtWarning, DeleteThreeQuestion)});
     // Yes and No, No the default.
     EXPECT_EQ(FDialogs.LastButtons, MsgDlgButton(mbYes) | MsgDlgButton(mbNo));
     EXPECT_EQ(FDialogs.LastDefaultPos, 2);
@@ -111,16 +112,17 @@ TEST_F(GridRecords, OneRefusedRecordKeepsTheWholeSelection)
     SelectRows({0, 1, 2});
     FGrid->DeleteRecord();
     ASSERT_EQ(FDialogs.Shown.size(), 2);
-    EXPECT_EQ(FDialogs.Shown[1],
-              Box(QStringLiteral("Remove line"), mtInformation,
-                  QStringLiteral("This data record describes a measurement point and cannot be deleted, because "
-                                 "associated records (Measurement values) exist.")));
+    EXPECT_EQ(
+        FDialogs.Shown[1],
+        Box(QStringLiteral("Remove line"), mtInformation,
+            QStringLiteral("This data record describes a measurement point and cannot be deleted, because "
+                           "associated records (Measurement values) exist.")));
     EXPECT_EQ(Names(), (QStringList{"a", "b", "c", "d"}));
 
     FTable->FindRecord(2)->RecordLockType = rlockt_None;
     QList<TYClass_Record*> asked;
-    FGrid->Events.YGrid_OnBeforeDeleteRecord = [&](TQuarvoCxTableView*, TYClass_Table*, TYClass_Record* ARecord,
-                                                   bool& AAllow) {
+    FGrid->Events.YGrid_OnBeforeDeleteRecord = [&](TQuarvoCxTableView*, TYClass_Table*,
+                                                   TYClass_Record* ARecord, bool& AAllow) {
         asked << ARecord;
         AAllow = ARecord->GetValue(0) != QLatin1String("b");
     };
@@ -419,7 +421,11 @@ TEST_F(GridRecordCancel, AnUntouchedNewRecordIsDroppedWhenTheRowChanges)
              QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                                view->visualRect(view->model()->index(0, 0)).center());
          }},
-        {"Insert in the middle, then Up", [&] { FView->SetFocusedQuarvoRecordIndex(2); Key(Qt::Key_Insert); },
+        {"Insert in the middle, then Up",
+         [&] {
+             FView->SetFocusedQuarvoRecordIndex(2);
+             Key(Qt::Key_Insert);
+         },
          [&] { Key(Qt::Key_Up); }},
         {"append, then another append", [&] { FGrid->AppendRecord(); }, [&] { FGrid->AppendRecord(); }},
     };

@@ -225,7 +225,8 @@ TEST_F(GridBinding, DateTimeAndComboCellsEditWithTheFrameworksEdits)
     settings.Editor = TQuarvoCxEditorKind::Time;
     EXPECT_TRUE(qobject_cast<TQuarvoCxTimeEdit*>(TQuarvoCxEditorFactory::CreateEditor(settings, &parent)));
     settings.Editor = TQuarvoCxEditorKind::Combo;
-    EXPECT_TRUE(qobject_cast<TQuarvoCBDropDownList*>(TQuarvoCxEditorFactory::CreateEditor(settings, &parent)));
+    EXPECT_TRUE(
+        qobject_cast<TQuarvoCBDropDownList*>(TQuarvoCxEditorFactory::CreateEditor(settings, &parent)));
 }
 
 TEST_F(GridBinding, FieldsCalculatedInAGeneralDataRecordAreToldToItsObject)

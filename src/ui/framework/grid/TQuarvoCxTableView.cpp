@@ -100,7 +100,8 @@ bool TQuarvoCxFilterProxy::filterAcceptsRow(int ASourceRow, const QModelIndex& A
         const QDate today = QuarvoToday();
         for (auto it = FPeriods.constBegin(); it != FPeriods.constEnd(); ++it) {
             const QVariant value = source->index(ASourceRow, it.key(), ASourceParent).data(Qt::EditRole);
-            const QDate day = value.typeId() == QMetaType::QDateTime ? value.toDateTime().date() : value.toDate();
+            const QDate day =
+                value.typeId() == QMetaType::QDateTime ? value.toDateTime().date() : value.toDate();
             QDate from, to;
             QuarvoCxDatePeriodRange(it.value(), today, from, to);
             if (!day.isValid() || (from.isValid() && day < from) || day >= to) return false;
@@ -182,7 +183,9 @@ void TQuarvoCxTableView::CreateViews()
     for (QTableView* view : {FFixedView, FTableView}) {
         auto* header = new TQuarvoCxHeaderView(view);
         header->setSectionsClickable(true);
-        header->ColumnFiltered = [this](int AColumn) { return FProxy && FProxy->HasColumnCondition(AColumn); };
+        header->ColumnFiltered = [this](int AColumn) {
+            return FProxy && FProxy->HasColumnCondition(AColumn);
+        };
         connect(header, &TQuarvoCxHeaderView::FilterButtonClicked, this, [this, header](int AColumn) {
             if (QMenu* menu = PrepareFilterPopup(AColumn))
                 menu->exec(header->mapToGlobal(header->FilterButtonRect(AColumn).bottomLeft()));
@@ -210,7 +213,8 @@ void TQuarvoCxTableView::CreateViews()
         connect(header, &QWidget::customContextMenuRequested, this, [this, header](const QPoint& APos) {
             const int column = header->logicalIndexAt(APos);
             if (column < 0) return;
-            if (QMenu* menu = FParentGrid->PrepareHeaderMenu(this, column)) menu->exec(header->mapToGlobal(APos));
+            if (QMenu* menu = FParentGrid->PrepareHeaderMenu(this, column))
+                menu->exec(header->mapToGlobal(APos));
         });
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(view, &QWidget::customContextMenuRequested, this, [this, view](const QPoint& APos) {
@@ -594,9 +598,11 @@ void TQuarvoCxTableView::AssignColumnWidth(const TQuarvoCxTableView* ASourceView
     if (!ASourceView || !FDataSource || !ASourceView->FDataSource) return;
     for (int c = 0; c < FDataSource->columnCount(); ++c) {
         TYClass_FieldDef* field = FDataSource->FieldOfColumn(c);
-        const int source = field ? ColumnOfFieldName(ASourceView->FDataSource.get(), field->Field_Name()) : -1;
+        const int source =
+            field ? ColumnOfFieldName(ASourceView->FDataSource.get(), field->Field_Name()) : -1;
         if (source < 0) continue;
-        QTableView* from = ASourceView->IsFixedColumn(source) ? ASourceView->FFixedView : ASourceView->FTableView;
+        QTableView* from =
+            ASourceView->IsFixedColumn(source) ? ASourceView->FFixedView : ASourceView->FTableView;
         (IsFixedColumn(c) ? FFixedView : FTableView)->setColumnWidth(c, from->columnWidth(source));
     }
 }
@@ -795,7 +801,8 @@ bool TQuarvoCxTableView::MultiSelect() const
 void TQuarvoCxTableView::SetMultiSelect(bool AValue)
 {
     for (QTableView* view : {FTableView, FFixedView})
-        view->setSelectionMode(AValue ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+        view->setSelectionMode(AValue ? QAbstractItemView::ExtendedSelection
+                                      : QAbstractItemView::SingleSelection);
 }
 
 QString TQuarvoCxTableView::ActiveFilterCaption() const

@@ -21,17 +21,44 @@ void QuarvoCxDatePeriodRange(TQuarvoCxDatePeriod APeriod, const QDate& AToday, Q
     AFrom = QDate();
     ATo = AToday.addDays(1);
     switch (APeriod) {
-    case TQuarvoCxDatePeriod::None: AFrom = QDate(); ATo = QDate(9999, 12, 31); break;
-    case TQuarvoCxDatePeriod::Yesterday: AFrom = AToday.addDays(-1); ATo = AToday; break;
+    case TQuarvoCxDatePeriod::None:
+        AFrom = QDate();
+        ATo = QDate(9999, 12, 31);
+        break;
+    case TQuarvoCxDatePeriod::Yesterday:
+        AFrom = AToday.addDays(-1);
+        ATo = AToday;
+        break;
     case TQuarvoCxDatePeriod::Today: AFrom = AToday; break;
     // The seven days before today.
-    case TQuarvoCxDatePeriod::Last7Days: AFrom = AToday.addDays(-7); ATo = AToday; break;
-    case TQuarvoCxDatePeriod::LastWeek: AFrom = monday.addDays(-7); ATo = monday; break;
-    case TQuarvoCxDatePeriod::LastMonth: AFrom = firstOfMonth.addMonths(-1); ATo = firstOfMonth; break;
-    case TQuarvoCxDatePeriod::LastYear: AFrom = firstOfYear.addYears(-1); ATo = firstOfYear; break;
-    case TQuarvoCxDatePeriod::ThisWeek: AFrom = monday; ATo = monday.addDays(7); break;
-    case TQuarvoCxDatePeriod::ThisMonth: AFrom = firstOfMonth; ATo = firstOfMonth.addMonths(1); break;
-    case TQuarvoCxDatePeriod::ThisYear: AFrom = firstOfYear; ATo = firstOfYear.addYears(1); break;
+    case TQuarvoCxDatePeriod::Last7Days:
+        AFrom = AToday.addDays(-7);
+        ATo = AToday;
+        break;
+    case TQuarvoCxDatePeriod::LastWeek:
+        AFrom = monday.addDays(-7);
+        ATo = monday;
+        break;
+    case TQuarvoCxDatePeriod::LastMonth:
+        AFrom = firstOfMonth.addMonths(-1);
+        ATo = firstOfMonth;
+        break;
+    case TQuarvoCxDatePeriod::LastYear:
+        AFrom = firstOfYear.addYears(-1);
+        ATo = firstOfYear;
+        break;
+    case TQuarvoCxDatePeriod::ThisWeek:
+        AFrom = monday;
+        ATo = monday.addDays(7);
+        break;
+    case TQuarvoCxDatePeriod::ThisMonth:
+        AFrom = firstOfMonth;
+        ATo = firstOfMonth.addMonths(1);
+        break;
+    case TQuarvoCxDatePeriod::ThisYear:
+        AFrom = firstOfYear;
+        ATo = firstOfYear.addYears(1);
+        break;
     case TQuarvoCxDatePeriod::Past: ATo = AToday; break;
     }
 }
@@ -58,12 +85,16 @@ QList<TQuarvoCxFilterItem> TQuarvoCxTableView::FilterDropDownItems(int AColumn) 
             quint32 Text;
             const char* BuiltIn;
         };
-        static const TPeriodEntry periods[] = {
-            {TQuarvoCxDatePeriod::Yesterday, 4758, "Yesterday"}, {TQuarvoCxDatePeriod::Today, 4759, "Today"},
-            {TQuarvoCxDatePeriod::Last7Days, 4763, "Last 7 days"}, {TQuarvoCxDatePeriod::LastWeek, 4769, "Last week"},
-            {TQuarvoCxDatePeriod::LastMonth, 4772, "Last month"}, {TQuarvoCxDatePeriod::LastYear, 4775, "Last year"},
-            {TQuarvoCxDatePeriod::ThisWeek, 4770, "This week"},  {TQuarvoCxDatePeriod::ThisMonth, 4773, "This month"},
-            {TQuarvoCxDatePeriod::ThisYear, 4776, "This year"},  {TQuarvoCxDatePeriod::Past, 4778, "Past"}};
+        static const TPeriodEntry periods[] = {{TQuarvoCxDatePeriod::Yesterday, 4758, "Yesterday"},
+                                               {TQuarvoCxDatePeriod::Today, 4759, "Today"},
+                                               {TQuarvoCxDatePeriod::Last7Days, 4763, "Last 7 days"},
+                                               {TQuarvoCxDatePeriod::LastWeek, 4769, "Last week"},
+                                               {TQuarvoCxDatePeriod::LastMonth, 4772, "Last month"},
+                                               {TQuarvoCxDatePeriod::LastYear, 4775, "Last year"},
+                                               {TQuarvoCxDatePeriod::ThisWeek, 4770, "This week"},
+                                               {TQuarvoCxDatePeriod::ThisMonth, 4773, "This month"},
+                                               {TQuarvoCxDatePeriod::ThisYear, 4776, "This year"},
+                                               {TQuarvoCxDatePeriod::Past, 4778, "Past"}};
         for (const TPeriodEntry& entry : periods) {
             if (FRemoveSpecialDateFilters && entry.Period != TQuarvoCxDatePeriod::Past) continue;
             QString caption = GetResString(entry.Text);
@@ -141,15 +172,16 @@ QMenu* TQuarvoCxTableView::PrepareFilterPopup(int AColumn)
     const bool custom = FProxy->ColumnCustom().contains(AColumn);
     connect(add(QuarvoCxFilterAllText(), QStringLiteral("FilterAll"), !any), &QAction::triggered, this,
             [this, AColumn] { ClearColumnFilter(AColumn); });
-    connect(add(QuarvoCxFilterCustomText(), QStringLiteral("FilterCustom"), custom), &QAction::triggered, this,
-            [this, AColumn] { ShowCustomFilterDialog(AColumn); });
+    connect(add(QuarvoCxFilterCustomText(), QStringLiteral("FilterCustom"), custom), &QAction::triggered,
+            this, [this, AColumn] { ShowCustomFilterDialog(AColumn); });
     FFilterPopup->addSeparator();
     const QStringList values = FProxy->ColumnValues().value(AColumn);
     const TQuarvoCxDatePeriod period = FProxy->ColumnPeriods().value(AColumn, TQuarvoCxDatePeriod::None);
     for (const TQuarvoCxFilterItem& item : FilterDropDownItems(AColumn)) {
-        const bool checked = item.Period != TQuarvoCxDatePeriod::None
-                                 ? item.Period == period
-                                 : values.size() == 1 && values[0].compare(item.Value, Qt::CaseInsensitive) == 0;
+        const bool checked =
+            item.Period != TQuarvoCxDatePeriod::None
+                ? item.Period == period
+                : values.size() == 1 && values[0].compare(item.Value, Qt::CaseInsensitive) == 0;
         connect(add(item.Caption, QString(), checked), &QAction::triggered, this,
                 [this, AColumn, item] { ApplyFilterItem(AColumn, item); });
     }

@@ -13,8 +13,11 @@ TEST_F(GridFilterDropDown, DateColumnsOfferThePastAndWithoutPruningTodayAndThisM
 {
     ScopedToday today;  // 15 May 2026, a Friday
     auto table = MakeTable({{"TAKEN", "D", 8, 0}, {"NAME", "C", 10, 0}});
-    for (auto [day, name] : {std::pair{"15.05.2026", "b"}, {"14.05.2026", "A"}, {"02.05.2026", "a"},
-                             {"20.04.2026", "c"}, {"01.01.2020", "b"}})
+    for (auto [day, name] : {std::pair{"15.05.2026", "b"},
+                             {"14.05.2026", "A"},
+                             {"02.05.2026", "a"},
+                             {"20.04.2026", "c"},
+                             {"01.01.2020", "b"}})
         AddRow(*table, {day, name});
     TQuarvoCxGrid grid;
     TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
@@ -28,16 +31,18 @@ TEST_F(GridFilterDropDown, DateColumnsOfferThePastAndWithoutPruningTodayAndThisM
     // Each value once, as first met, sorted ignoring case.
     EXPECT_EQ(captions(1), (QStringList{"A", "b", "c"}));
     const QStringList periods = captions(0).mid(0, 10);
-    EXPECT_EQ(periods, (QStringList{"Yesterday", "Today", "Last 7 days", "Last week", "Last month", "Last year",
-                                    "This week", "This month", "This year", "Past"}));
+    EXPECT_EQ(periods, (QStringList{"Yesterday", "Today", "Last 7 days", "Last week", "Last month",
+                                    "Last year", "This week", "This month", "This year", "Past"}));
     view->SetRemoveSpecialDateFilters(true);
     EXPECT_EQ(captions(0).mid(0, 2), (QStringList{"Past", "01.01.2020"}));
 
     // The counts of each period on 15 May 2026.
     const std::pair<TQuarvoCxDatePeriod, int> expected[] = {
-        {TQuarvoCxDatePeriod::Yesterday, 1}, {TQuarvoCxDatePeriod::Today, 1}, {TQuarvoCxDatePeriod::Last7Days, 1},
-        {TQuarvoCxDatePeriod::LastWeek, 0},  {TQuarvoCxDatePeriod::LastMonth, 1}, {TQuarvoCxDatePeriod::ThisWeek, 2},
-        {TQuarvoCxDatePeriod::ThisMonth, 3}, {TQuarvoCxDatePeriod::ThisYear, 4}, {TQuarvoCxDatePeriod::Past, 4}};
+        {TQuarvoCxDatePeriod::Yesterday, 1}, {TQuarvoCxDatePeriod::Today, 1},
+        {TQuarvoCxDatePeriod::Last7Days, 1}, {TQuarvoCxDatePeriod::LastWeek, 0},
+        {TQuarvoCxDatePeriod::LastMonth, 1}, {TQuarvoCxDatePeriod::ThisWeek, 2},
+        {TQuarvoCxDatePeriod::ThisMonth, 3}, {TQuarvoCxDatePeriod::ThisYear, 4},
+        {TQuarvoCxDatePeriod::Past, 4}};
     for (const auto& [period, count] : expected) {
         view->ApplyFilterItem(0, {QString(), QString(), period});
         EXPECT_EQ(view->Proxy()->rowCount(), count) << int(period);

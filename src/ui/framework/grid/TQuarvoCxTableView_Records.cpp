@@ -140,10 +140,11 @@ void TQuarvoCxTableView::NewRecordHandler(TYClass_Record* ARecord)
         table->Edit_AfterRecordDuplicate(ARecord);
     }
     if (FParentGrid->Events.YGrid_OnAfterInsertRecord)
-        FParentGrid->Events.YGrid_OnAfterInsertRecord(this, table, ARecord, FDuplicateRecordSource != nullptr);
+        FParentGrid->Events.YGrid_OnAfterInsertRecord(this, table, ARecord,
+                                                      FDuplicateRecordSource != nullptr);
     if (FBarCodeNewRecord && FParentGrid->Events.YGrid_OnAddBarCodeRecord)
-        FParentGrid->Events.YGrid_OnAddBarCodeRecord(this, table, ARecord, FBarCodeContent, FBarCodeFocusField,
-                                                     FBarCodeRecordComplete);
+        FParentGrid->Events.YGrid_OnAddBarCodeRecord(this, table, ARecord, FBarCodeContent,
+                                                     FBarCodeFocusField, FBarCodeRecordComplete);
     ARecord->RecordReadOnlyType = rroyt_NotCalculated;
 }
 
@@ -177,7 +178,8 @@ TYClass_Record* TQuarvoCxTableView::AddNewRecord(bool AAppend)
         FTableView->scrollTo(FTableView->currentIndex());
     }
     const QModelIndex focused = FTableView->currentIndex();
-    if (focused.isValid() && focused.column() != FirstVisibleColumn()) FSkipFocusedItemChangedOnNewRecord = true;
+    if (focused.isValid() && focused.column() != FirstVisibleColumn())
+        FSkipFocusedItemChangedOnNewRecord = true;
     return record;
 }
 
@@ -300,8 +302,8 @@ void TQuarvoCxTableView::DuplicateFocusedRecord()
 bool TQuarvoCxTableView::ConfirmDeleteRecords(int ACount)
 {
     const QString text = GetResStringFmt(4746, {ACount}) + QStringLiteral("\n\n") + GetResString(4747);
-    return AskMessageDlg(text, GetResString(4748), MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo, mtWarning) ==
-           mrYes;
+    return AskMessageDlg(text, GetResString(4748), MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo,
+                         mtWarning) == mrYes;
 }
 
 bool TQuarvoCxTableView::CheckRecordDeletable(TYClass_Record* ARecord)
@@ -325,7 +327,8 @@ void TQuarvoCxTableView::DeleteRecordList(const QList<TYClass_Record*>& ARecords
         const int row = FDataSource->RowOf(record);
         if (row >= 0) FDataSource->DeleteRecordOfRow(row);
     }
-    if (FParentGrid->Events.YGrid_OnAfterDeleteRecord) FParentGrid->Events.YGrid_OnAfterDeleteRecord(this, QuarvoTable());
+    if (FParentGrid->Events.YGrid_OnAfterDeleteRecord)
+        FParentGrid->Events.YGrid_OnAfterDeleteRecord(this, QuarvoTable());
     FFooter->Recalculate();
     FParentGrid->RefreshDetails(this);
     FParentGrid->RebuildCharts(true, false);
@@ -437,8 +440,8 @@ bool TQuarvoCxTableView::HandleKey(int AFieldIndex, int& AKey, Qt::KeyboardModif
     const int row = current.isValid() ? current.row() : -1;
     const bool hasNext = row + 1 < model->rowCount();
     const bool hasPrevious = row > 0;
-    if (AKey == Qt::Key_Tab && KeyIsPlain(AShift) && current.isValid() && current.column() == LastVisibleColumn() &&
-        !hasNext) {
+    if (AKey == Qt::Key_Tab && KeyIsPlain(AShift) && current.isValid() &&
+        current.column() == LastVisibleColumn() && !hasNext) {
         // A new record nobody changed gets no second one after it.
         if (NewRecordUnmodified()) return true;
         AKey = Qt::Key_Down;

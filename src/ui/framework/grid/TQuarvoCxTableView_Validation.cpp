@@ -8,8 +8,8 @@
 #include "core/TY_ValueLists.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
-#include "data/tables/records/TY_Record.h"
 #include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/IQuarvoObject.h"
 #include "data/tables/table/TY_Table.h"
@@ -232,8 +232,9 @@ void TQuarvoCxTableView::CancelEditRecord()
     if (restore && FDataSource) {
         const int row = FDataSource->RowOf(restore);
         if (row >= 0)
-            emit FDataSource->dataChanged(FDataSource->index(row, 0),
-                                          FDataSource->index(row, std::max(0, FDataSource->columnCount() - 1)));
+            emit FDataSource->dataChanged(
+                FDataSource->index(row, 0),
+                FDataSource->index(row, std::max(0, FDataSource->columnCount() - 1)));
         RefreshDictionaryCombos(restore, true);
     }
     TYClass_Record* focused = FocusedQuarvoRecord();

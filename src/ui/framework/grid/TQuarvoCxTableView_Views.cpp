@@ -154,7 +154,7 @@ QString TQuarvoCxTableView::FilterCaption() const
         }
         const QString join = filter.Or ? QStringLiteral(" OR ") : QStringLiteral(" AND ");
         parts << (comparisons.size() > 1 ? QStringLiteral("(") + comparisons.join(join) + QLatin1Char(')')
-                                          : comparisons.join(join));
+                                         : comparisons.join(join));
     }
     return parts.join(QStringLiteral(" AND "));
 }
@@ -172,10 +172,11 @@ void TQuarvoCxTableView::StoreUserView(TYClass_QuarvoCxView* AView)
             columns->AddColumn(field->Field_Name(), band->horizontalHeader()->visualIndex(c));
         column->SetVisible(!band->isColumnHidden(c));
         column->SetWidth(band->isColumnHidden(c) && c < FColumnWidths.size() ? FColumnWidths[c]
-                                                                            : band->columnWidth(c));
+                                                                             : band->columnWidth(c));
         column->SetGroupIndex(c == FGroupColumn ? 0 : -1);
         if (FProxy && FProxy->sortColumn() == c) {
-            column->SetSortOrder(FProxy->sortOrder() == Qt::AscendingOrder ? ycx_soAscending : ycx_soDescending);
+            column->SetSortOrder(FProxy->sortOrder() == Qt::AscendingOrder ? ycx_soAscending
+                                                                           : ycx_soDescending);
             column->SetSortIndex(0);
         }
         column->SetUserEditUnitSymbol(field->UserEditUnitSymbol());
@@ -241,7 +242,8 @@ void TQuarvoCxTableView::ApplyUserView(TYClass_QuarvoCxView* AView)
             field->SetUserEditUnitDecimals(0);
         }
         field->PrepareValidationOptions();
-        if (stored->FooterSummaryKind() != TQuarvoCxSummaryKind::None) FFooter->SetSummary(c, stored->FooterSummaryKind());
+        if (stored->FooterSummaryKind() != TQuarvoCxSummaryKind::None)
+            FFooter->SetSummary(c, stored->FooterSummaryKind());
     }
     // The inventory ID leads.
     if (const int invid = ViewColumnOfFieldName(FDataSource.get(), QStringLiteral("INVID")); invid >= 0)
@@ -398,9 +400,8 @@ void TQuarvoCxGrid::RefreshViewSettingsDropDown()
     userView->DefaultViewNeeded();
     QList<QPair<QString, TYClass_QuarvoCxView*>> names;
     userView->Views()->GetViewNames(names, true);
-    std::sort(names.begin(), names.end(), [](const auto& A, const auto& B) {
-        return A.first.compare(B.first, Qt::CaseInsensitive) < 0;
-    });
+    std::sort(names.begin(), names.end(),
+              [](const auto& A, const auto& B) { return A.first.compare(B.first, Qt::CaseInsensitive) < 0; });
     for (const auto& [caption, view] : names)
         FViewSettingsDropDown->addItem(caption, view->ViewName());
     const QString current = userView->ViewNeeded()->GUIViewName();

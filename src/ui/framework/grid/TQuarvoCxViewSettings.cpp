@@ -136,9 +136,8 @@ void TDlg_Allg_CxUserViewSave::Prepare(TYClass_QuarvoCxUserView* AUserView)
     if (!AUserView) return;
     QList<QPair<QString, TYClass_QuarvoCxView*>> names;
     AUserView->Views()->GetViewNames(names, false);
-    std::sort(names.begin(), names.end(), [](const auto& A, const auto& B) {
-        return A.first.compare(B.first, Qt::CaseInsensitive) < 0;
-    });
+    std::sort(names.begin(), names.end(),
+              [](const auto& A, const auto& B) { return A.first.compare(B.first, Qt::CaseInsensitive) < 0; });
     for (const auto& entry : names)
         FDropD->addItem(entry.first);
     if (!AUserView->LastView().isEmpty())
@@ -166,8 +165,8 @@ bool TDlg_Allg_CxUserViewSave::TryAccept()
         FCXView = FCXUserView->ViewNeeded(name);
         return true;
     }
-    if (AskMessageDlg(GetResStringFmt(5149, {name}), GetResString(5147), MsgDlgButton(mbYes) | MsgDlgButton(mbNo),
-                      mbNo, mtConfirmation) != mrYes)
+    if (AskMessageDlg(GetResStringFmt(5149, {name}), GetResString(5147),
+                      MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo, mtConfirmation) != mrYes)
         return false;
     FCXView = existing;
     return true;

@@ -40,8 +40,6 @@ const QString FilterHexPrefix = QStringLiteral("Hex:");
 
 }  // namespace
 
-
-
 QString QuarvoCxFilterForm(const TQuarvoCxFilterConditions& AConditions)
 {
     if (AConditions.isEmpty()) return QString();
@@ -106,7 +104,8 @@ bool ReadQuarvoCxFilterForm(const QString& AHex, TQuarvoCxFilterConditions& ACon
             const QJsonValue joinOr = custom.toObject().value(QStringLiteral("or"));
             const QJsonValue items = custom.toObject().value(QStringLiteral("items"));
             // One or two comparisons, as the dialog makes them.
-            if (!joinOr.isBool() || !items.isArray() || items.toArray().isEmpty() || items.toArray().size() > 2)
+            if (!joinOr.isBool() || !items.isArray() || items.toArray().isEmpty() ||
+                items.toArray().size() > 2)
                 return false;
             condition.Custom.Or = joinOr.toBool();
             for (const QJsonValue& entry : items.toArray()) {
@@ -114,7 +113,8 @@ bool ReadQuarvoCxFilterForm(const QString& AHex, TQuarvoCxFilterConditions& ACon
                 const QJsonValue value = entry.toObject().value(QStringLiteral("value"));
                 if (!entry.isObject() || !op.isDouble() || !value.isString()) return false;
                 const double o = op.toDouble();
-                if (o < 1 || o > double(TQuarvoCxFilterOperator::NotBlank) || o != std::floor(o)) return false;
+                if (o < 1 || o > double(TQuarvoCxFilterOperator::NotBlank) || o != std::floor(o))
+                    return false;
                 condition.Custom.Conditions.append({TQuarvoCxFilterOperator(int(o)), value.toString()});
             }
         } else if (values.isArray()) {

@@ -136,7 +136,16 @@ class TYClass_QuarvoCxUserView : public TY_Quarvo, public IQuarvoStream {
 // The comparisons of a column's custom filter; Like and NotLike take "%"
 // for any series and "_" for any single character.
 enum class TQuarvoCxFilterOperator : quint8 {
-    Equal = 1, NotEqual, Less, LessEqual, Greater, GreaterEqual, Like, NotLike, Blank, NotBlank
+    Equal = 1,
+    NotEqual,
+    Less,
+    LessEqual,
+    Greater,
+    GreaterEqual,
+    Like,
+    NotLike,
+    Blank,
+    NotBlank
 };
 struct TQuarvoCxCustomCondition {
     TQuarvoCxFilterOperator Operator = TQuarvoCxFilterOperator::Equal;

@@ -80,9 +80,9 @@ TEST_F(StoredViews, TheClassesAreBoundToTheirTableIDs)
 
 TEST_F(StoredViews, ANameWithoutThreePartsNeitherReadsNorWrites)
 {
-    for (const QString& name : {QString(), QStringLiteral("ChildWindows\\LOCEDIT|ViewSettings"),
-                                QStringLiteral("ChildWindows\\LOCEDIT||GRIDTAB"),
-                                QStringLiteral("|ViewSettings|GRIDTAB")}) {
+    for (const QString& name :
+         {QString(), QStringLiteral("ChildWindows\\LOCEDIT|ViewSettings"),
+          QStringLiteral("ChildWindows\\LOCEDIT||GRIDTAB"), QStringLiteral("|ViewSettings|GRIDTAB")}) {
         auto grid = Open(name);
         grid->QuarvoRootLevelView()->SetColumnVisible(QStringLiteral("NAME"), false);
         grid->ReleaseViews();
@@ -144,9 +144,10 @@ TEST_F(StoredViews, TheReservedNameIsRefusedAndAnExistingOneAsked)
     EXPECT_TRUE(attempt(QStringLiteral("Other")));
     EXPECT_EQ(dialog.CXView()->ViewName(), QStringLiteral("Other"));
     ASSERT_EQ(FDialogs.Shown.size(), 4);
-    EXPECT_EQ(FDialogs.Shown[0], QStringLiteral("Save view as|%1|The name '<user defined VIEW>' is reserved and "
-                                                "can not be used.")
-                                     .arg(int(mtError)));
+    EXPECT_EQ(FDialogs.Shown[0],
+              QStringLiteral("Save view as|%1|The name '<user defined VIEW>' is reserved and "
+                             "can not be used.")
+                  .arg(int(mtError)));
     EXPECT_EQ(FDialogs.Shown[1], QStringLiteral("Save view as|%1|A name must be entered.").arg(int(mtError)));
     EXPECT_TRUE(FDialogs.Shown[2].endsWith(
         QStringLiteral("The view 'mine' already exists. Would you like to replace this view?")));
@@ -167,12 +168,14 @@ TEST_F(StoredViews, DeletingTheCurrentViewMakesTheLayoutTheDefaultView)
     FDialogs.Answer = mrYes;
     panel.DeleteView();
     ASSERT_EQ(FDialogs.Shown.size(), 1);
-    EXPECT_EQ(FDialogs.Shown[0], QStringLiteral("Confirmation|%1|Do you really want to delete the view 'Mine'?")
-                                     .arg(int(mtConfirmation)));
+    EXPECT_EQ(FDialogs.Shown[0],
+              QStringLiteral("Confirmation|%1|Do you really want to delete the view 'Mine'?")
+                  .arg(int(mtConfirmation)));
     EXPECT_EQ(grid->CurrentViewSettingsName(), QString());
     EXPECT_FALSE(view->UserView()->FindView(QStringLiteral("Mine")));
     EXPECT_EQ(panel.Views()->currentText(), QStringLiteral("<User defined view>"));
-    TYClass_QuarvoCxColumn* stored = view->UserView()->FindView(QString())->Columns()->FindColumn(QStringLiteral("VALUE"));
+    TYClass_QuarvoCxColumn* stored =
+        view->UserView()->FindView(QString())->Columns()->FindColumn(QStringLiteral("VALUE"));
     ASSERT_TRUE(stored);
     EXPECT_FALSE(stored->Visible());
     // The default view itself cannot be deleted.
@@ -252,7 +255,8 @@ TEST_F(StoredViews, HeaderUnitsReachTheDefaultViewOfEveryStoredViewOfTheDataType
     auto plain = Open(QStringLiteral("ChildWindows\\X|ViewSettings|Y"));
     plain->QuarvoRootLevelView()->SetHeaderUnits(true);
     auto stored = TY_Quarvo::CreateRoot<TYClass_QuarvoCxUserView>();
-    ASSERT_TRUE(stored->LoadQuarvoClassFromStreamRegistry(key, QStringLiteral("ViewSettings"), QStringLiteral("Other1")));
+    ASSERT_TRUE(stored->LoadQuarvoClassFromStreamRegistry(key, QStringLiteral("ViewSettings"),
+                                                          QStringLiteral("Other1")));
     EXPECT_FALSE(stored->FindView(QString())->FieldUnitsInHeader());
 }
 

@@ -207,16 +207,11 @@ const TPlatformTextRow platformTextRows[] = {
 QString DecoratePlatformText(const QString& Text, TPlatformTextDecoration Decoration)
 {
     switch (Decoration) {
-    case ptd_None:
-        break;
-    case ptd_AngleBrackets:
-        return QLatin1Char('<') + Text + QLatin1Char('>');
-    case ptd_Parentheses:
-        return QLatin1Char('(') + Text + QLatin1Char(')');
-    case ptd_Ellipsis:
-        return Text + QLatin1String("...");
-    case ptd_EllipsisInParentheses:
-        return QLatin1Char('(') + Text + QLatin1String("...)");
+    case ptd_None: break;
+    case ptd_AngleBrackets: return QLatin1Char('<') + Text + QLatin1Char('>');
+    case ptd_Parentheses: return QLatin1Char('(') + Text + QLatin1Char(')');
+    case ptd_Ellipsis: return Text + QLatin1String("...");
+    case ptd_EllipsisInParentheses: return QLatin1Char('(') + Text + QLatin1String("...)");
     }
     return Text;
 }
@@ -227,24 +222,23 @@ std::unique_ptr<TQuarvoPlatformTranslator>& InstalledPlatformTranslator()
     return translator;
 }
 
-} // namespace
+}  // namespace
 
-std::span<const TPlatformTextRow> PlatformTextRows() { return platformTextRows; }
+std::span<const TPlatformTextRow> PlatformTextRows()
+{
+    return platformTextRows;
+}
 
 QString LocalizedPlatformText(const QString& BuiltInText)
 {
     for (const TPlatformTextRow& row : platformTextRows) {
-        if (row.BuiltInText != BuiltInText)
-            continue;
+        if (row.BuiltInText != BuiltInText) continue;
         QString text = GetResString(row.ResourceID);
         // The stored texts write the accelerator's tab as "\t".
         qsizetype tab = text.indexOf(QLatin1Char('\t'));
-        if (tab < 0)
-            tab = text.indexOf(QLatin1String("\\t"));
-        if (tab >= 0)
-            text.truncate(tab);
-        if (text.isEmpty())
-            return QString();
+        if (tab < 0) tab = text.indexOf(QLatin1String("\\t"));
+        if (tab >= 0) text.truncate(tab);
+        if (text.isEmpty()) return QString();
         return DecoratePlatformText(text, row.Decoration);
     }
     return QString();
@@ -252,8 +246,7 @@ QString LocalizedPlatformText(const QString& BuiltInText)
 
 QString TQuarvoPlatformTranslator::translate(const char*, const char* SourceText, const char*, int) const
 {
-    if (!SourceText)
-        return QString();
+    if (!SourceText) return QString();
     return LocalizedPlatformText(QString::fromUtf8(SourceText));
 }
 

@@ -1,11 +1,11 @@
 #include "core/IQuarvoRTFTextElement.h"
 #include "core/testsupport/CoreTestSupport.h"
-#include "ui/framework/richtext/FRM_BasicRTF.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
+#include "ui/framework/richtext/FRM_BasicRTF.h"
+#include "ui/framework/richtext/Quarvo_RichEditRTF.h"
 #include "ui/framework/richtext/TQuarvoColorPopup.h"
 #include "ui/framework/richtext/TRichEditWithButtons.h"
-#include "ui/framework/richtext/Quarvo_RichEditRTF.h"
 
 #include <gtest/gtest.h>
 
@@ -259,7 +259,8 @@ TEST_F(BasicRTFFrameTest, ContentFromATextElementTakesItsFontAndIsWrittenOnce)
     }
     const QString stored = Element->Note()->GetRTFText();
     Frame->SetContentFromFrame(QStringLiteral("ignored"), nullptr);
-    EXPECT_EQ(Box->toPlainText(), QStringLiteral("line one\nline two")) << "without an element nothing happens";
+    EXPECT_EQ(Box->toPlainText(), QStringLiteral("line one\nline two"))
+        << "without an element nothing happens";
     EXPECT_TRUE(PropertyCodes().empty());
     EXPECT_EQ(Element->Note()->GetRTFText(), stored);
 }

@@ -1,5 +1,5 @@
-#include "ui/framework/richtext/TYFRM_DLG_EditMakro.h"
 #include "ui/framework/richtext/FRM_BasicRTF.h"
+#include "ui/framework/richtext/TYFRM_DLG_EditMakro.h"
 
 #include "core/TY_PropertyImages.h"
 #include "core/TY_Quarvo.h"

@@ -75,6 +75,7 @@ TQuarvoFrameClasses& TestFrameRegistry(bool WithCollection)
     static TQuarvoFrameClasses registry(TestFrameTable);
     registry.Clear();
     (void)registry.RegisterClass(&TYTestFrame_Item::QClass, &TYTestFrame_ItemFrame::QFrameClass);
-    if (WithCollection) (void)registry.RegisterClass(&TYTestFrame_Items::QClass, &TYFRM_Collection::QFrameClass);
+    if (WithCollection)
+        (void)registry.RegisterClass(&TYTestFrame_Items::QClass, &TYFRM_Collection::QFrameClass);
     return registry;
 }
