@@ -186,9 +186,6 @@ TY3_Method* TYOM_Elementar::AddIconMethod(TMethodIdent AMethodIdent, qint32 AMet
     if (const TYClass_MethodRestrictionConfig* restrictions = QuarvoMethodRestrictionConfig();
         restrictions && !restrictions->MethodAvailable(AMethodIdent))
         return nullptr;
-    // A method the solution design or the database's rights hide is offered
-    // nowhere, in the method list as little as in the popup menu.
-    if (IsHiddenMethod(AMethodIdent)) return nullptr;
     auto method = std::make_unique<TY3_Method>();
     method->MethodIdent = AMethodIdent;
     method->MethodCallType = MCT_Icon;

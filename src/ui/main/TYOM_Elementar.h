@@ -302,8 +302,9 @@ class TYOM_Elementar : public TY_Quarvo {
     TYOM_Elementar* GetMesQueryKnoten() const;
 
     // ---- Method list ----
-    // Null (nothing added) when the restrictions or the hidden methods
-    // withhold the method.
+    // Null (nothing added) when the method restrictions withhold the
+    // method. Hidden methods are not filtered here: a node kind that must
+    // not offer a hidden icon method asks IsHiddenMethod before adding it.
     TY3_Method* AddIconMethod(TMethodIdent AMethodIdent, qint32 AMethodImage, qint32 AMethodNameId,
                               qint32 APopupImage, qint32 AMethodShortNameID);
     void AddPopupMethod(TMethodIdent AMethodIdent, const QString& AMethodName);
