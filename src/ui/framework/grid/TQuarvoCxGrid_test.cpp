@@ -734,6 +734,32 @@ protected:
     TQuarvoCxTableView* View = nullptr;
 };
 
+// One field of each kind the grid holds without a dictionary: the table's
+// spell check judges numbers (by range and figures), free text and memo
+// never. Coded and list fields are judged by their dictionary (the field
+// definitions' own tests).
+TEST_F(GridBinding, SpellMarksJudgeNumbersOfEitherKindAndNeverFreeText)
+{
+    auto table =
+        MakeTable({{"COUNT", "N", 3, 0}, {"DEPTH", "N", 5, 2}, {"NAME", "C", 10, 0}, {"NOTE", "M", 0, 0}});
+    TYClass_Record* record = AddRow(*table, {"12", "123456", "qwxz", "qwxz"});
+    TQuarvoCxGrid grid;
+    TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
+    view->Initialize(table.get(), true);
+    TYClass_FieldValidate* count = Field(*table, 0)->ValidateOptions();
+    count->SetValidateRangeMin(1);
+    count->SetValidateRangeMax(10);
+    const struct {
+        const char* kind;
+        bool judged;
+    } columns[] = {{"integer", true}, {"float", true}, {"text", false}, {"memo", false}};
+    for (int c = 0; c < 4; ++c) {
+        SCOPED_TRACE(columns[c].kind);
+        EXPECT_EQ(view->SpellCheckColumn(c), columns[c].judged);
+        EXPECT_EQ(view->QuarvoCxDataSource()->SpellMarks(record, c) != nullptr, columns[c].judged);
+    }
+}
+
 TEST_F(GridSpellMarks, ANumberOutsideItsRangeIsUnderlinedAndCheckedOncePerChange)
 {
     Show(Grid);
