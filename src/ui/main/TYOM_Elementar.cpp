@@ -221,6 +221,13 @@ void TYOM_Elementar::AddGraphicMethod()
     AddIconMethod(MethodIsActive(CWT_GrfMain) ? CWT_SwitchToGll : CWT_GrfMain, 26, 3606, -1, -1);
 }
 
+void TYOM_Elementar::AddArchiveUpdateMethods()
+{
+    AddIconMethod(IsUserMethod(CWT_VEKT_ImportExtData) ? CWT_VEKT_ImportExtData : CWT_TIMRO_ImportExtData, 95,
+                  9114, -1, -1);
+    if (IsUserMethod(CWT_VEKT_MoveToArchiv)) AddIconMethod(CWT_VEKT_MoveToArchiv, 83, 9119, -1, -1);
+}
+
 bool TYOM_Elementar::HasMethodInList(TMethodIdent AType) const
 {
     return FMethodList && FMethodList->HasMethod(AType);

@@ -310,6 +310,10 @@ class TYOM_Elementar : public TY_Quarvo {
     void AddPopupMethod(TMethodIdent AMethodIdent, const QString& AMethodName);
     void AddPopupMethod(TMethodIdent AMethodIdent, qint32 AMethodNameId);
     void AddGraphicMethod();
+    // The customer commands that update the archive share one caption
+    // (9114): one entry, the one the user's rights grant first, else the
+    // general archive import; then the move to the archive when granted.
+    void AddArchiveUpdateMethods();
     bool HasMethodInList(TMethodIdent AType) const;
     bool MethodIsActive(TMethodIdent AType) const;
     // Posts the start of the method when the node offers it and its window
