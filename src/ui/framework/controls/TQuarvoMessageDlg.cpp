@@ -161,5 +161,6 @@ int TQuarvoWidgetDialogs::ChooseFromList(const QString& Text, const QString& Cap
     QObject::connect(cancel, &QPushButton::clicked, &dlg, &QDialog::reject);
     QObject::connect(list, &QListWidget::itemDoubleClicked, &dlg, &QDialog::accept);
     if (dlg.exec() != QDialog::Accepted) return -1;
-    return list->currentRow();
+    const QList<QListWidgetItem*> chosen = list->selectedItems();
+    return chosen.isEmpty() ? -1 : list->row(chosen.first());
 }

@@ -204,7 +204,7 @@ TEST(MessageDialog, ChooseFromListAnswersThePickedItemOrNone)
     TQuarvoWidgetDialogs dialogs;
     struct Case {
         const char* what;
-        int row;      // the row picked; -1 picks none
+        int row;      // the row picked; -1 clears the selection
         bool accept;  // OK, or Cancel
         int answer;
     };
@@ -224,7 +224,10 @@ TEST(MessageDialog, ChooseFromListAnswersThePickedItemOrNone)
             ASSERT_NE(list, nullptr);
             for (int i = 0; i < list->count(); ++i)
                 shownItems << list->item(i)->text();
-            list->setCurrentRow(c.row);
+            if (c.row < 0)
+                list->clearSelection();
+            else
+                list->setCurrentRow(c.row);
             c.accept ? dlg->accept() : dlg->reject();
         });
         EXPECT_EQ(dialogs.ChooseFromList(QStringLiteral("Which database?"), QStringLiteral("Databases"),

@@ -286,7 +286,7 @@ TEST(TreeListTest, BuildFromQuarvoTreeFillsColumnsStatesImagesAndData)
         QTreeWidgetItem* archive = list.topLevelItem(2);
         EXPECT_TRUE(archive->child(0)->isDisabled()) << "state index 4";
         EXPECT_EQ(archive->isDisabled(), c.archiveDisabled) << "propagated in check groups only";
-        EXPECT_EQ(bool(wells->child(0)->flags() & Qt::ItemIsUserCheckable), c.archiveDisabled)
+        EXPECT_EQ(wells->child(0)->data(0, Qt::CheckStateRole).isValid(), c.archiveDisabled)
             << "members of a check group carry a check box";
     }
 
@@ -355,23 +355,29 @@ TEST(TreeListTest, ListBoxItemsObjectColumnsAndValueTypes)
 
 TEST(TreeListTest, DrawPropertyImagePlacesTheImageBelowAndRightOfTheCorner)
 {
-    const TQuarvoImageList& images = QuarvoImages(qil_PropertiesMasked);
-    ASSERT_GT(images.Count(), 7);
-    QImage expected(40, 30, QImage::Format_ARGB32_Premultiplied);
-    expected.fill(Qt::white);
-    QImage drawn = expected;
+    const bool created = GlobalImageListsCreated();
+    if (!created) CreateGlobalImageLists();
+    // A picture of its own: red with a blue corner, so that a shift shows.
+    QPixmap picture(16, 16);
+    picture.fill(Qt::red);
     {
-        QPainter painter(&expected);
-        painter.drawPixmap(10 + 4, 5 + 2, images.Pixmap(7));
+        QPainter p(&picture);
+        p.fillRect(0, 0, 4, 4, Qt::blue);
     }
+    const int index = AddQuarvoImage(qil_Properties, qil_PropertiesMasked, picture);
+    ASSERT_GE(index, 0);
+    QImage drawn(40, 30, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::white);
     {
         QPainter painter(&drawn);
-        TQuarvoCxTreeList::DrawPropertyImage(painter, QRect(10, 5, 20, 20), 7);
+        TQuarvoCxTreeList::DrawPropertyImage(painter, QRect(10, 5, 20, 20), index);
     }
-    EXPECT_EQ(drawn, expected);
-    QImage blank(40, 30, QImage::Format_ARGB32_Premultiplied);
-    blank.fill(Qt::white);
-    EXPECT_NE(drawn, blank) << "the image is not empty";
+    EXPECT_EQ(drawn.pixelColor(14, 7), QColor(Qt::blue)) << "the corner 4 right and 2 below";
+    EXPECT_EQ(drawn.pixelColor(13, 7), QColor(Qt::white));
+    EXPECT_EQ(drawn.pixelColor(14, 6), QColor(Qt::white));
+    EXPECT_EQ(drawn.pixelColor(29, 22), QColor(Qt::red)) << "the far corner";
+    EXPECT_EQ(drawn.pixelColor(30, 23), QColor(Qt::white));
+    if (!created) FreeGlobalImageLists();
 }
 
 }  // namespace
