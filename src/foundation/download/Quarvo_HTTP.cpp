@@ -96,6 +96,12 @@ void TQuarvoHTTPHelper::Abort()
     FUserAbort.store(true);
 }
 
+bool TQuarvoHTTPHelper::AbortRequested()
+{
+    if (!FUserAbort.load() && FOnCancelQuery && FOnCancelQuery()) FUserAbort.store(true);
+    return FUserAbort.load();
+}
+
 bool TQuarvoHTTPHelper::Transfer(const QString& URL, QByteArray& Body)
 {
     Body.clear();
@@ -122,7 +128,7 @@ bool TQuarvoHTTPHelper::Transfer(const QString& URL, QByteArray& Body)
     abortPoll.setInterval(kAbortPollMs);
 
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
-        if (FUserAbort.load()) {
+        if (AbortRequested()) {
             reply->abort();
             return;
         }
@@ -144,7 +150,7 @@ bool TQuarvoHTTPHelper::Transfer(const QString& URL, QByteArray& Body)
         }
     });
     QObject::connect(&abortPoll, &QTimer::timeout, &loop, [&] {
-        if (FUserAbort.load()) reply->abort();
+        if (AbortRequested()) reply->abort();
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished()) {
@@ -268,6 +274,12 @@ TQuarvoHTTP::TQuarvoHTTP() : FHTTPHelper(std::make_unique<TQuarvoHTTPHelper>())
     FHTTPHelper->SetOnWork([this](qint64 length, qint64 read, bool& abort) { DoWork(length, read, abort); });
     FHTTPHelper->SetOnWorkEnd([this](bool aborted) { DoWorkEnd(aborted); });
     FHTTPHelper->SetOnError([this](const QString& text) { DoError(text); });
+    // The Cancel button of the facade's own window ends the transfer; inside
+    // another operation the cancel buttons are hidden.
+    FHTTPHelper->SetOnCancelQuery([this] {
+        const IQuarvoActionWindow* window = QuarvoActionWindow();
+        return FSubAction && window && window->CancelFlag();
+    });
 }
 
 TQuarvoHTTP::~TQuarvoHTTP()
@@ -275,6 +287,7 @@ TQuarvoHTTP::~TQuarvoHTTP()
     FHTTPHelper->SetOnWork(nullptr);
     FHTTPHelper->SetOnWorkEnd(nullptr);
     FHTTPHelper->SetOnError(nullptr);
+    FHTTPHelper->SetOnCancelQuery(nullptr);
 }
 
 void TQuarvoHTTP::DoWork(qint64 ContentLength, qint64 BytesRead, bool& Abort)

@@ -73,6 +73,10 @@ public:
     void SetOnWorkEnd(TQuarvoHTTPWorkEndEvent Value) { FOnWorkEnd = std::move(Value); }
     const TQuarvoHTTPErrorEvent& OnError() const { return FOnError; }
     void SetOnError(TQuarvoHTTPErrorEvent Value) { FOnError = std::move(Value); }
+    // The caller's cancel, asked at every received block and every abort
+    // poll of a running transfer; true ends it as Abort does.
+    const std::function<bool()>& OnCancelQuery() const { return FOnCancelQuery; }
+    void SetOnCancelQuery(std::function<bool()> Value) { FOnCancelQuery = std::move(Value); }
 
     // The error text of a failed transfer of the address.
     static QString TransferErrorText(const QString& URL);
@@ -80,6 +84,9 @@ public:
 private:
     // The transfer itself: the body of a successful one into Body.
     bool Transfer(const QString& URL, QByteArray& Body);
+    // Abort was called or the caller's cancel is set (which then counts as
+    // an abort).
+    bool AbortRequested();
 
     // The client of the running request; null between requests.
     QNetworkAccessManager* FHTTPClient = nullptr;
@@ -89,6 +96,7 @@ private:
     TQuarvoHTTPWorkEvent FOnWork;
     TQuarvoHTTPWorkEndEvent FOnWorkEnd;
     TQuarvoHTTPErrorEvent FOnError;
+    std::function<bool()> FOnCancelQuery;
 };
 
 class TQuarvoHTTP {
@@ -115,8 +123,8 @@ public:
     bool GetJSONObject(quint32 ACaptionID, const QString& URL, TQuarvoJSONValue& AJSONObject);
     bool DownloadAndUnzip(quint32 ACaptionID, const QString& URL, bool ReplaceSpecialChars,
                           const QString& Path);
-    // Sets the progress window's cancel flag (the one its Cancel button sets);
-    // a running transfer goes on. HTTPHelper().Abort() stops it.
+    // Sets the progress window's cancel flag (the one its Cancel button
+    // sets): a transfer under the facade's own window ends within a poll.
     void Abort();
 
     TQuarvoHTTPHelper& HTTPHelper() { return *FHTTPHelper; }

@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -722,6 +723,50 @@ TEST_F(DownloadTest, DownloadAndUnzipUnpacksOnlyWhatArrivedWhole)
     EXPECT_TRUE(window.Calls.contains(QStringLiteral("Start 6090 2 0")));
     EXPECT_TRUE(window.Calls.contains(QStringLiteral("Start 5468 2 0")));
     EXPECT_TRUE(window.Calls.contains(QStringLiteral("TxtInc units/catalogue.txt")));
+}
+
+// The Cancel button of the download's own window: the transfer ends within
+// a second although no further block arrives, and no file is left.
+TEST_F(DownloadTest, TheWindowsCancelEndsTheFacadesTransferWithoutAFile)
+{
+    constexpr int kBlock = 16 * 1024;
+    std::atomic<bool> hungUp{false};
+    LoopbackHTTPServer server([&](const Request&, QTcpSocket& socket) {
+        socket.write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(4 * kBlock) +
+                     "\r\nConnection: close\r\n\r\n");
+        socket.write(QByteArray(kBlock, 'a'));
+        while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(1000)) {
+        }
+        if (socket.waitForDisconnected(4000)) {
+            hungUp = true;
+            return;
+        }
+        socket.write(QByteArray(3 * kBlock, 'b'));
+        socket.flush();
+        socket.waitForBytesWritten(1000);
+    });
+    TQuarvoHTTP http;
+    RecordingActionWindow window;
+    QElapsedTimer sinceCancel;
+    QTimer::singleShot(200, [&] {
+        window.SetCancelFlag();  // as the window's Cancel button does
+        sinceCancel.start();
+    });
+    const QString file = Path(QStringLiteral("cancelled.bin"));
+    EXPECT_FALSE(http.GetFile(2387, server.URL(QStringLiteral("/big")), file));
+    ASSERT_TRUE(sinceCancel.isValid());
+    EXPECT_LT(sinceCancel.elapsed(), 1000);
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_TRUE(http.HTTPHelper().UserAbort());
+    for (int i = 0; i < 300 && !hungUp.load(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(hungUp.load()) << "the client hung up";
+    EXPECT_EQ(WithoutBlocks(window.Calls).last(), QStringLiteral("ResetWebStandAlone"))
+        << "the window stopped";
+
+    // The next download under a fresh window runs to its end.
+    LoopbackHTTPServer small(Serving("fine"));
+    EXPECT_EQ(http.Get(2387, small.URL(QStringLiteral("/"))), QStringLiteral("fine"));
 }
 
 TEST_F(DownloadTest, TheGlobalClientAndItsAbort)

@@ -177,6 +177,28 @@ public:
 
 }  // namespace
 
+// A condition written for the table in SQL names its fields qualified; the
+// rows read carry them unqualified. Quoted texts are left alone.
+TEST_F(DictionaryDatabaseSystems, AConditionWithQualifiedFieldsSelectsAsTheUnqualifiedOne)
+{
+    AddRow(QStringLiteral("K5"), QStringLiteral("five"), QString(), QStringLiteral("T.b"));
+    const struct {
+        const char* field;
+        const char* condition;
+        QStringList codes;
+    } cases[] = {
+        {"T.KIND", "= 'a'", {"K0", "K1"}}, {"DICDB_ROWS.KIND", "= 'b'", {"K2"}}, {"KIND", "= 'T.b'", {"K5"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        Item->DRI_DBOption()->YQWhere()->FreeAll();
+        Item->DRI_DBOption()->YQWhere()->AddOr()->AddAnd(QString::fromLatin1(c.field),
+                                                         QString::fromLatin1(c.condition), true);
+        TYClass_Dictionary* dic = Services.LoadDatabaseDictionary(*Db, *Item);
+        ASSERT_NE(dic, nullptr);
+        EXPECT_EQ(CodeTexts(*dic->Codes()), c.codes);
+    }
+}
+
 TEST_F(DictionaryDatabaseSystems, AnObjectTypesDictionariesComeFromItsDefinitionsList)
 {
     RegisterQuarvoObjectTypesClasses();

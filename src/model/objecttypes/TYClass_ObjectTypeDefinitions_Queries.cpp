@@ -524,7 +524,12 @@ void TYClass_ObjectTypeDefinitions::BuildObjectTypeParameters(
         // The structure builds its fields under a top-level node of its own;
         // they move below the table's node and that node goes.
         const int before = ATree->GetItems()->Count();
-        s->AddFieldDefsParams(ATree, quint32(AOptions));
+        // With lbtvo_AppendTabDesc the fields are named "<table>:<field>".
+        if (AOptions & BuildFieldListOption(lbtvo_AppendTabDesc))
+            s->AddFieldDefsParams(ATree, quint32(AOptions | BuildFieldListOption(lbtvo_PrefixDelCharDD)),
+                                  s->GetStructureDescriptor());
+        else
+            s->AddFieldDefsParams(ATree, quint32(AOptions));
         if (ATree->GetItems()->Count() > before) {
             TYClass_QuarvoTreeNode* fieldsNode = ATree->GetItems()->Node(ATree->GetItems()->Count() - 1);
             while (TYClass_QuarvoTreeNode* f = fieldsNode->GetFirstChild())

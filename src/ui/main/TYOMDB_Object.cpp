@@ -163,10 +163,7 @@ void TYOMDB_Object::GetMethodList()
     AddIconMethod(CWT_WebMap, 156, 10124, -1, -1);
     if (QuarvoDatabaseServices<IQuarvoDocumentServices>() && db->DOCUMENTS_AllowOnNode(adcn_Location))
         AddIconMethod(CWT_ADCManager, 88, 2843, -1, -1);
-    if (IsUserMethod(CWT_VEKT_ImportExtData)) AddIconMethod(CWT_VEKT_ImportExtData, 95, 9114, -1, -1);
-    if (IsUserMethod(CWT_VEKT_MoveToArchiv)) AddIconMethod(CWT_VEKT_MoveToArchiv, 83, 9119, -1, -1);
-    AddIconMethod(CWT_TIMRO_ImportExtData, 95, 9114, -1, -1);
-    AddIconMethod(CWT_XR_ImportToArchive, 95, 9114, -1, -1);
+    AddArchiveUpdateMethods();
     if (CanDuplicateLoc() && db->INFO_AllowDuplicateObject() && db->PROJECT_CanAddObjects(PrivPRJID))
         AddIconMethod(CWT_DuplicateLocDlg, 31, 2447, -1, -1);
     AddIconMethod(CWT_Publication, 150, 2277, -1, -1);

@@ -620,10 +620,7 @@ void TYOMDB_ObjectQuery::GetMethodList()
     if (const TYClass_QuarvoConfig* config = QuarvoConfig();
         config && config->ConfigSpecialFunctions()->ObjectCompare())
         AddIconMethod(CWT_CompareQuarvoObjects, 72, 6233, -1, -1);
-    if (IsUserMethod(CWT_VEKT_ImportExtData)) AddIconMethod(CWT_VEKT_ImportExtData, 95, 9114, -1, -1);
-    if (IsUserMethod(CWT_VEKT_MoveToArchiv)) AddIconMethod(CWT_VEKT_MoveToArchiv, 83, 9119, -1, -1);
-    AddIconMethod(CWT_TIMRO_ImportExtData, 95, 9114, -1, -1);
-    AddIconMethod(CWT_XR_ImportToArchive, 95, 9114, -1, -1);
+    AddArchiveUpdateMethods();
     if (!groupBuilderOpen && db->PROJECT_CanDeleteObjects(prj))
         AddIconMethod(CWT_DeleteAllLocs, 9, 2448, -1, -1);
     if (customer) AddIconMethod(CWT_ProjectDeleteDIRW, 4, 2321, -1, -1);

@@ -6,6 +6,7 @@
 
 #include "core/EQuarvoError.h"
 #include "core/TY_ClassIDTable.h"
+#include "core/TY_Resources.h"
 #include "data/database/DatabaseServiceFakes.h"
 #include "data/database/DatabaseTestSupport.h"
 #include "data/database/TYClass_Database.h"
@@ -256,6 +257,8 @@ TEST_F(ObjectsTree, AProjectsAllObjectsQueryShowsOneNodePerLocationWithItsTypeAn
     QStringList names;
     first->GetMethodNames(names);
     EXPECT_EQ(names.value(0), QStringLiteral("Data management"));
+    EXPECT_EQ(names.count(GetResString(9114)), 1) << "one archive update";
+    EXPECT_TRUE(first->HasMethodInList(CWT_TIMRO_ImportExtData));
     EXPECT_EQ(first->DefaultMethod, CWT_BASEditor);
     EXPECT_TRUE(first->HasMethodInList(CWT_DeleteLoc));
     EXPECT_TRUE(first->HasMethodInList(CWT_Func_CloseQueryNode));

@@ -186,9 +186,6 @@ TY3_Method* TYOM_Elementar::AddIconMethod(TMethodIdent AMethodIdent, qint32 AMet
     if (const TYClass_MethodRestrictionConfig* restrictions = QuarvoMethodRestrictionConfig();
         restrictions && !restrictions->MethodAvailable(AMethodIdent))
         return nullptr;
-    // A method the solution design or the database's rights hide is offered
-    // nowhere, in the method list as little as in the popup menu.
-    if (IsHiddenMethod(AMethodIdent)) return nullptr;
     auto method = std::make_unique<TY3_Method>();
     method->MethodIdent = AMethodIdent;
     method->MethodCallType = MCT_Icon;
@@ -222,6 +219,13 @@ void TYOM_Elementar::AddPopupMethod(TMethodIdent AMethodIdent, qint32 AMethodNam
 void TYOM_Elementar::AddGraphicMethod()
 {
     AddIconMethod(MethodIsActive(CWT_GrfMain) ? CWT_SwitchToGll : CWT_GrfMain, 26, 3606, -1, -1);
+}
+
+void TYOM_Elementar::AddArchiveUpdateMethods()
+{
+    AddIconMethod(IsUserMethod(CWT_VEKT_ImportExtData) ? CWT_VEKT_ImportExtData : CWT_TIMRO_ImportExtData, 95,
+                  9114, -1, -1);
+    if (IsUserMethod(CWT_VEKT_MoveToArchiv)) AddIconMethod(CWT_VEKT_MoveToArchiv, 83, 9119, -1, -1);
 }
 
 bool TYOM_Elementar::HasMethodInList(TMethodIdent AType) const

@@ -302,13 +302,18 @@ class TYOM_Elementar : public TY_Quarvo {
     TYOM_Elementar* GetMesQueryKnoten() const;
 
     // ---- Method list ----
-    // Null (nothing added) when the restrictions or the hidden methods
-    // withhold the method.
+    // Null (nothing added) when the method restrictions withhold the
+    // method. Hidden methods are not filtered here: a node kind that must
+    // not offer a hidden icon method asks IsHiddenMethod before adding it.
     TY3_Method* AddIconMethod(TMethodIdent AMethodIdent, qint32 AMethodImage, qint32 AMethodNameId,
                               qint32 APopupImage, qint32 AMethodShortNameID);
     void AddPopupMethod(TMethodIdent AMethodIdent, const QString& AMethodName);
     void AddPopupMethod(TMethodIdent AMethodIdent, qint32 AMethodNameId);
     void AddGraphicMethod();
+    // The customer commands that update the archive share one caption
+    // (9114): one entry, the one the user's rights grant first, else the
+    // general archive import; then the move to the archive when granted.
+    void AddArchiveUpdateMethods();
     bool HasMethodInList(TMethodIdent AType) const;
     bool MethodIsActive(TMethodIdent AType) const;
     // Posts the start of the method when the node offers it and its window

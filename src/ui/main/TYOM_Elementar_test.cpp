@@ -239,8 +239,8 @@ TEST_F(NodeBase, MethodListEntriesAndHiddenMethods)
     EXPECT_TRUE(node->HasMethodInList(CWT_SwitchToGll));
     EXPECT_TRUE(node->MethodIsActive(CWT_GrfMain));
 
-    // Hidden by the solution design: on a node without database too, and in
-    // the method list as in the popup menu.
+    // Hidden by the solution design: on a node without database too. The
+    // popup menu leaves it out; an icon method is left to the node kind.
     TYClass_SolutionDesign* design = CreateSolutionDesign();
     QuarvoPtr<TY_Property> id = TY_Property::CreateProperty(ptWord32);
     id->SetVariantValue(TY_Variant::Word32(1));  // the VUID of CWT_BASEditor
@@ -250,9 +250,10 @@ TEST_F(NodeBase, MethodListEntriesAndHiddenMethods)
     EXPECT_FALSE(node->IsHiddenMethod(CWT_GrfMain));
     EXPECT_FALSE(node->IsHiddenMethod(CWT_SurferExport)) << "no reference: not hidden";
     node->GetMethodList();
-    EXPECT_EQ(node->AddIconMethod(CWT_BASEditor, 25, 1001, 97, -1), nullptr);
     node->AddPopupMethod(CWT_BASEditor, QStringLiteral("Edit"));
     EXPECT_EQ(node->MethodList()->Count(), 0);
+    EXPECT_NE(node->AddIconMethod(CWT_BASEditor, 25, 1001, 97, -1), nullptr);
+    EXPECT_EQ(node->MethodList()->Count(), 1);
     EXPECT_FALSE(node->IsUserMethod(CWT_BASEditor)) << "not below a database";
     FreeSolutionDesign();
 }
@@ -395,11 +396,11 @@ TEST_F(NodeBase, TheDatabasesRightsHideAndGrantMethodsBelowIt)
     EXPECT_TRUE(object->IsUserMethod(CWT_VEKT_ImportExtData));
     EXPECT_FALSE(object->IsUserMethod(CWT_DeleteLoc));
     EXPECT_FALSE(outside->IsUserMethod(CWT_VEKT_ImportExtData));
-    // Hidden in the method list as in the popup menu.
+    // Hidden in the popup menu; the icon method is left to the node kind.
     object->GetMethodList();
-    EXPECT_EQ(object->AddIconMethod(CWT_DeleteLoc, 12, 1001, 14, -1), nullptr);
     object->AddPopupMethod(CWT_DeleteLoc, QStringLiteral("Delete"));
     EXPECT_EQ(object->MethodList()->Count(), 0);
+    EXPECT_NE(object->AddIconMethod(CWT_DeleteLoc, 12, 1001, 14, -1), nullptr);
     outside->GetMethodList();
     EXPECT_TRUE(outside->AddIconMethod(CWT_DeleteLoc, 12, 1001, 14, -1));
 }

@@ -14,6 +14,7 @@
 #include "foundation/resources/TYClass_StringResources.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <cmath>
 #include <vector>
@@ -39,6 +40,39 @@ QString LanguageName(quint16 TranslationType)
     const TResourceLanguage language = types ? types->GetTranslationTypeResourceLanguage(TranslationType)
                                              : TResourceLanguage(TranslationType);
     return GetResString(TYClass_StringResources::GetLanguageNameResourceID(language));
+}
+
+// A condition written for the dictionary's table in SQL may qualify its
+// fields ("T.KIND", "DICROWS.KIND"); it is evaluated on the rows read, whose
+// fields are unqualified. The qualifier of a name that is a field of the
+// rows goes; texts in single quotes stay as they are.
+QString WithoutFieldQualifiers(const QString& Condition, const TYClass_FieldDefs* Fields)
+{
+    if (!Fields || !Condition.contains(QLatin1Char('.'))) return Condition;
+    static const QRegularExpression qualified(
+        QStringLiteral("\\b[A-Za-z_][A-Za-z0-9_]*\\.([A-Za-z_][A-Za-z0-9_]*)\\b"));
+    QString result;
+    const QStringList parts = Condition.split(QLatin1Char('\''));
+    for (int i = 0; i < parts.size(); ++i) {
+        if (i > 0) result += QLatin1Char('\'');
+        if (i % 2 == 1) {
+            result += parts.at(i);
+            continue;
+        }
+        QString part = parts.at(i);
+        qsizetype from = 0;
+        QRegularExpressionMatch m;
+        while ((m = qualified.match(part, from)).hasMatch()) {
+            if (Fields->FindFieldIndex(m.captured(1)) >= 0) {
+                part.replace(m.capturedStart(), m.capturedLength(), m.captured(1));
+                from = m.capturedStart() + m.capturedLength(1);
+            } else {
+                from = m.capturedEnd();
+            }
+        }
+        result += part;
+    }
+    return result;
 }
 
 QStringList SplitTrimmed(const QString& Text)
@@ -119,7 +153,8 @@ TYClass_Table::DICTIONARY_LoadDatabaseDictionary(const QString& ADictionaryDescr
         QString prepared;
         int_OpParams elements;
         if (!item.Condition.isEmpty())
-            PrepareRecordSelection(FieldDefs(), quarft_Text, item.Condition, prepared, elements);
+            PrepareRecordSelection(FieldDefs(), quarft_Text,
+                                   WithoutFieldQualifiers(item.Condition, FieldDefs()), prepared, elements);
         for (int i = 0; i < GetRecordCount(); ++i) {
             const TYClass_Record* row = GetRecord(i);
             if (!item.Condition.isEmpty()) {

@@ -177,7 +177,10 @@ class TYClass_TableStructure : public TY_Quarvo, public IQuarvoTableStructure {
 
     // ---- Trees ----
     void AddFieldDefsParams(TYClass_QuarvoTree* ATree, bool AMacroInDollar) const;
-    void AddFieldDefsParams(TYClass_QuarvoTree* ATree, quint32 ABuildFieldListOptions) const;
+    // The field names carry ATablePrefix (with the delimiter the options
+    // give) when it is not empty.
+    void AddFieldDefsParams(TYClass_QuarvoTree* ATree, quint32 ABuildFieldListOptions,
+                            const QString& ATablePrefix = QString()) const;
 
     // ---- Field value formatting and location commands ----
     // The stored text of a field value as a field macro shows it.

@@ -496,15 +496,15 @@ void TYClass_TableStructure::AddFieldDefsParams(TYClass_QuarvoTree* ATree, bool 
     }
 }
 
-void TYClass_TableStructure::AddFieldDefsParams(TYClass_QuarvoTree* ATree,
-                                                quint32 ABuildFieldListOptions) const
+void TYClass_TableStructure::AddFieldDefsParams(TYClass_QuarvoTree* ATree, quint32 ABuildFieldListOptions,
+                                                const QString& ATablePrefix) const
 {
     if (!ATree) return;
     TYClass_QuarvoTreeNode* root = ATree->AddNameDescriptorNode(nullptr, 1119, QString(), 275, nullptr);
     const TYClass_FieldDefs* fields = GetFieldDefs();
     if (!fields) return;
     QuarvoPtr<TYClass_TreeNodeDatas> list = TY_Quarvo::CreateRoot<TYClass_TreeNodeDatas>();
-    fields->GetFieldNamesExt(list.get(), ABuildFieldListOptions, 275, -1, 0, QString());
+    fields->GetFieldNamesExt(list.get(), ABuildFieldListOptions, 275, -1, 0, ATablePrefix);
     list->SortUp(true);
     list->AddToTree(ATree, root);
 }

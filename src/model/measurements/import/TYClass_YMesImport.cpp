@@ -327,5 +327,7 @@ void TYClass_YMesImport::AssignDefinitions(const TYClass_MesImport* AImport)
     for (int i = 0; i < invids->Count(); ++i)
         if (const auto* v = QuarvoCast<TYClass_MesImportInvid>(invids->At(i)))
             MesPointLink()->AddLink(v->InvId(), v->Value());
-    MesPointLink()->SetLinkField(AImport->MesImportInvids()->SourceField());
+    // Without this the links know no measuring point and GetINVID answers
+    // empty for every source row.
+    MesPointLink()->PrepareAddedLinks(AImport->MesImportInvids()->SourceField());
 }

@@ -26,6 +26,9 @@
 #include "model/objects/access/TY_DBData_Measurements.h"
 
 #include <QFile>
+#include <QTemporaryDir>
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -259,6 +262,68 @@ TEST_F(ImportEngine, SemicolonLaboratoryFileImportsItsValuesAndRefusesUnregister
     EXPECT_TRUE(Job->Run().ImportProtocol.contains(QStringLiteral("Measurement point ") + kWell9 +
                                                    QStringLiteral(": Invalid value")))
         << qPrintable(Job->Run().ImportProtocol.join(QLatin1Char('\n')));
+}
+
+// The automatic import driven by an older command file: its measuring
+// points must be found from the command file's links alone, and the
+// options the text leaves out take their defaults over the file's.
+TEST_F(ImportEngine, AnOlderCommandFileFindsItsMeasuringPointsAndMissingOptionsTakeDefaults)
+{
+    ASSERT_TRUE(Add("W01"));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto legacy = TY_Quarvo::CreateRoot<TYClass_MesImport>();
+    legacy->MesImportOptions()->SetSearchDateTime(false);
+    legacy->MesImportOptions()->SetRecordHandlingType(IV_upExistComplete);
+    for (const auto& [source, dest, factor] :
+         {std::tuple{"DATE", "SMPDATE", 1.0}, std::tuple{"PH", "PH", 1.0},
+          std::tuple{"COND", "COND", 1000.0}}) {
+        auto* p = legacy->MesImportParams()->AddClassToCollection<TYClass_MesImportParam>();
+        p->SetSourceField(QLatin1String(source));
+        p->SetDestField(QLatin1String(dest));
+        p->SetFactor(factor);
+    }
+    legacy->MesImportInvids()->SetSourceField(QStringLiteral("POINT"));
+    for (const auto& [invid, name] : {std::pair{kWell1, "Well 1"}, std::pair{kWell9, "Well 9"}}) {
+        auto* v =
+            legacy->MesImportInvids()->MesImportInvidList()->AddClassToCollection<TYClass_MesImportInvid>();
+        v->SetInvId(invid);
+        v->SetValue(QLatin1String(name));
+    }
+    const QString commandFile = dir.filePath(QStringLiteral("lab.xml"));
+    legacy->SaveToClassXMLFile(commandFile);
+
+    Job = TY_Quarvo::CreateRoot<TYClass_YMesImport>();
+    Job->ImportMode = YMesImportMesData_MesData;
+    TY_Quarvo* database = db.get();
+    QStringList errors;
+    qint32 code = -1;
+    Job->InitializeFromParams(
+        database,
+        QStringLiteral("[Params]\nDatType=W01\nImpType=CSV\nImpDatFile=%1\nImpCmdFile=%2\n"
+                       "[ImportOptions]\nUpdateRecords=1\n")
+            .arg(TestFile("lab-semicolon.csv"), commandFile),
+        errors, code);
+    ASSERT_EQ(errors, QStringList());
+    EXPECT_EQ(Job->MesPointLink()->LinkField(), QStringLiteral("POINT"));
+    EXPECT_EQ(Job->MesPointLink()->GetINVID(QStringLiteral("Well 1")), kWell1);
+    const TYClass_YMesImportOptionsRecords* records = Job->Options()->Records();
+    EXPECT_EQ(records->SearchBy(), ymirsb_SmpDate) << "missing SearchRecords is the default";
+    EXPECT_EQ(records->UpdateType(), ymirup_Replace) << "missing UpdateType is the default";
+    EXPECT_TRUE(records->AddRecords());
+    EXPECT_TRUE(records->UpdateRecords());
+
+    Job->DataSource()->SetDateFormat(QStringLiteral("DD/MM/YYYY"));
+    auto source = ReadText("lab-semicolon.csv");
+    Job->BuildDataTypeImportData(db.get(), source.get());
+    ASSERT_EQ(Import().GetRecordCount(), 3);
+    EXPECT_EQ(Value(0, "INVID"), kWell1);
+    EXPECT_EQ(Value(1, "INVID"), kWell1);
+    EXPECT_EQ(Job->Run().CountNewRecords, 2);
+    EXPECT_TRUE(Job->ExecuteDataTypeImportData(source.get()));
+    auto written = Written(kWell1);
+    ASSERT_EQ(written->LoadedDataTypeTable()->GetRecordCount(), 2);
+    EXPECT_DOUBLE_EQ(written->LoadedDataTypeTable()->GetRecord(1)->GetValueReal(FieldOf("COND")), 1500);
 }
 
 TEST_F(ImportEngine, ListFormatAndOctowareFilesImportTheirValues)

@@ -183,19 +183,22 @@ void TYClass_YMesImport::InitializeFromParams(TY_Quarvo*& ADatabase, const QStri
     records->SetAddRecords(ParamBool(ini, "AddRecords", true));
     records->SetUpdateRecords(ParamBool(ini, "UpdateRecords", false));
     const QString options = QStringLiteral("ImportOptions");
+    // Missing, empty or unknown values give the defaults, as missing
+    // booleans do, also after a command file.
     const QString search = ini.ReadString(options, QStringLiteral("SearchRecords"), QString()).trimmed();
-    if (search.compare(QLatin1String("SMPDATE"), Qt::CaseInsensitive) == 0)
-        records->SetSearchBy(ymirsb_SmpDate);
     if (search.compare(QLatin1String("SMPNAME"), Qt::CaseInsensitive) == 0)
         records->SetSearchBy(ymirsb_SmpName);
-    if (search.compare(QLatin1String("SMPID"), Qt::CaseInsensitive) == 0) records->SetSearchBy(ymirsb_SmpID);
+    else if (search.compare(QLatin1String("SMPID"), Qt::CaseInsensitive) == 0)
+        records->SetSearchBy(ymirsb_SmpID);
+    else
+        records->SetSearchBy(ymirsb_SmpDate);
     const QString update = ini.ReadString(options, QStringLiteral("UpdateType"), QString()).trimmed();
-    if (update.compare(QLatin1String("Replace"), Qt::CaseInsensitive) == 0)
-        records->SetUpdateType(ymirup_Replace);
     if (update.compare(QLatin1String("Extend"), Qt::CaseInsensitive) == 0)
         records->SetUpdateType(ymirup_Extend);
-    if (update.compare(QLatin1String("Ignore"), Qt::CaseInsensitive) == 0)
+    else if (update.compare(QLatin1String("Ignore"), Qt::CaseInsensitive) == 0)
         records->SetUpdateType(ymirup_Ignore);
+    else
+        records->SetUpdateType(ymirup_Replace);
     TYClass_YMesImportOptionsValidation* validation = Options()->Validation();
     validation->SetCutText(ParamBool(ini, "CutText", false));
     validation->SetIgnorePlausibilityErrors(ParamBool(ini, "IgnorePlausibilityErrors", false));

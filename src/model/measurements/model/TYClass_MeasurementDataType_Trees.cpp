@@ -296,9 +296,9 @@ void TYClass_MeasurementDescription::BuildFormulaParameters(const TYClass_Measur
                                 s->GetStructureDescriptor().toUpper();
             if (listed.contains(key)) continue;
             listed.insert(key);
-            ADefs->BuildObjectTypeParameters(ATree, AParent, objectType->Descriptor(),
-                                             s->GetStructureDescriptor(), -1, 0,
-                                             BuildFieldListOption(lbtvo_addsingletable));
+            ADefs->BuildObjectTypeParameters(
+                ATree, AParent, objectType->Descriptor(), s->GetStructureDescriptor(), -1, 0,
+                BuildFieldListOption(lbtvo_addsingletable) | BuildFieldListOption(lbtvo_AppendTabDesc));
         }
     }
 }

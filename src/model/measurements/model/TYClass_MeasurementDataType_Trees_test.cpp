@@ -289,6 +289,8 @@ TEST_F(MeasurementTrees, InvestigationTypesSelectorsAndFormulasGetTheirTrees)
     EXPECT_EQ(top[0], QStringLiteral("Air   [A01]"));
     EXPECT_EQ(top[1], QStringLiteral("Water   [W01]"));
     EXPECT_TRUE(top[2].startsWith(QStringLiteral("Wells"))) << top[2].toStdString();
+    EXPECT_EQ(ChildTexts(formulas->GetItems()->Node(2)), QStringList{QStringLiteral("Name   [T1MP:MPNAME]")})
+        << "the table's fields carry its name";
     EXPECT_TRUE(ChildTexts(formulas->GetItems()->Node(1)->GetItems()->Node(1))
                     .contains(QStringLiteral("ph   [W01:PH]")));
 

@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QDialog>
 #include <QLabel>
 #include <QLayout>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
 
@@ -128,4 +130,37 @@ int TQuarvoWidgetDialogs::ShowMessageDlgPos(const QString& Text, const QString& 
     // that window too, rather than leaving the box wherever it lands.
     if (!dlg->Place(X, Y, PosType) && (X < 0 || Y < 0)) dlg->Place(-1, -1, ewpt_Center);
     return dlg->exec();
+}
+
+int TQuarvoWidgetDialogs::ChooseFromList(const QString& Text, const QString& Caption,
+                                         const QStringList& Items)
+{
+    if (Items.isEmpty()) return -1;
+    QDialog dlg(GetModalOrMainForm());
+    dlg.setWindowTitle(Caption);
+    auto* layout = new QVBoxLayout(&dlg);
+    auto* label = new QLabel(&dlg);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(Text);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    auto* list = new QListWidget(&dlg);
+    list->setObjectName(QStringLiteral("ChoiceList"));
+    list->addItems(Items);
+    list->setCurrentRow(0);
+    layout->addWidget(list);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* ok = new QPushButton(MsgDlgButtonCaption(mbOK), &dlg);
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(MsgDlgButtonCaption(mbCancel), &dlg);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    QObject::connect(ok, &QPushButton::clicked, &dlg, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, &dlg, &QDialog::reject);
+    QObject::connect(list, &QListWidget::itemDoubleClicked, &dlg, &QDialog::accept);
+    if (dlg.exec() != QDialog::Accepted) return -1;
+    const QList<QListWidgetItem*> chosen = list->selectedItems();
+    return chosen.isEmpty() ? -1 : list->row(chosen.first());
 }

@@ -42,4 +42,7 @@ public:
     int ShowMessageDlgPos(const QString& Text, const QString& Caption, TQuarvoMsgDlgType DlgType,
                           TQuarvoMsgDlgButtons Buttons, int DefaultButtonPos, qint32 HelpContext, int X,
                           int Y, TEW_PosType PosType) override;
+    // A modal list with the text above it and OK and Cancel; a double click
+    // chooses too. -1 for Cancel, for no item chosen or for no items.
+    int ChooseFromList(const QString& Text, const QString& Caption, const QStringList& Items) override;
 };

@@ -6,7 +6,9 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -194,6 +196,49 @@ TEST(MessageDialog, WithoutInstalledDialogsNothingShowsAndNothingIsConfirmed)
               0);
     EXPECT_EQ(ShowMessageDlgRes(1651, 1651, mtInformation), 0);
     SetQuarvoDialogs(installed);
+}
+
+// The program's choice of one item: the user's pick, or none.
+TEST(MessageDialog, ChooseFromListAnswersThePickedItemOrNone)
+{
+    TQuarvoWidgetDialogs dialogs;
+    struct Case {
+        const char* what;
+        int row;      // the row picked; -1 clears the selection
+        bool accept;  // OK, or Cancel
+        int answer;
+    };
+    const Case cases[] = {{"OK on the second", 1, true, 1},
+                          {"Cancel", 1, false, -1},
+                          {"OK without a current item", -1, true, -1}};
+    for (const Case& c : cases) {
+        QString shownText, shownCaption;
+        QStringList shownItems;
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dlg, nullptr);
+            shownCaption = dlg->windowTitle();
+            for (const QLabel* l : dlg->findChildren<QLabel*>())
+                shownText += l->text();
+            auto* list = dlg->findChild<QListWidget*>(QStringLiteral("ChoiceList"));
+            ASSERT_NE(list, nullptr);
+            for (int i = 0; i < list->count(); ++i)
+                shownItems << list->item(i)->text();
+            if (c.row < 0)
+                list->clearSelection();
+            else
+                list->setCurrentRow(c.row);
+            c.accept ? dlg->accept() : dlg->reject();
+        });
+        EXPECT_EQ(dialogs.ChooseFromList(QStringLiteral("Which database?"), QStringLiteral("Databases"),
+                                         {QStringLiteral("Geo"), QStringLiteral("Lab")}),
+                  c.answer)
+            << c.what;
+        EXPECT_EQ(shownText, QStringLiteral("Which database?"));
+        EXPECT_EQ(shownCaption, QStringLiteral("Databases"));
+        EXPECT_EQ(shownItems, (QStringList{"Geo", "Lab"}));
+    }
+    EXPECT_EQ(dialogs.ChooseFromList(QStringLiteral("Nothing"), QString(), {}), -1) << "no items: no dialog";
 }
 
 }  // namespace

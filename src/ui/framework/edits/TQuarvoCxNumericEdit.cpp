@@ -3,6 +3,7 @@
 #include "foundation/helpers/Quarvo_FormatSettings.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "ui/framework/edits/QuarvoEditBeep.h"
+#include "ui/framework/edits/TQuarvoEditSpellHook.h"
 
 #include <QKeyEvent>
 #include <cmath>
@@ -144,4 +145,15 @@ void TQuarvoCxNumericEdit::focusOutEvent(QFocusEvent* Event)
 TQuarvoNumericEdit::TQuarvoNumericEdit(QWidget* Parent) : TQuarvoCxNumericEdit(Parent)
 {
     SetEmptyZero(false);
+}
+
+void TQuarvoCxNumericEdit::SetOnEditSpellCheck(const TY_EditSpellCheck& Handler)
+{
+    SpellCheckChanged(bool(Handler), Handler, this);
+}
+
+TY_EditSpellCheck TQuarvoCxNumericEdit::OnEditSpellCheck() const
+{
+    const TQuarvoEditSpellHook* hook = EditSpellHook(this);
+    return hook ? hook->OnEditSpellCheck() : TY_EditSpellCheck();
 }

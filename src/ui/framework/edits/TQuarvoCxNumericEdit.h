@@ -3,6 +3,8 @@
 // decimal part replaces the next decimal, which a validator cannot express.
 #pragma once
 
+#include "core/TY_ValidInfo.h"
+
 #include <QLineEdit>
 
 class TQuarvoCxNumericEdit : public QLineEdit {
@@ -39,6 +41,11 @@ public:
     // The property check of a display text: empty, or a real number when
     // decimals, an exponent or the general form are allowed, else an integer.
     bool IsValidDisplayText(const QString& Text) const;
+
+    // The spell-check hook (TQuarvoEditSpellHook): assigning a handler
+    // checks at once and after every change; an empty one clears the marks.
+    void SetOnEditSpellCheck(const TY_EditSpellCheck& Handler);
+    TY_EditSpellCheck OnEditSpellCheck() const;
 
 protected:
     void keyPressEvent(QKeyEvent* Event) override;

@@ -2,6 +2,7 @@
 
 #include "foundation/helpers/Quarvo_FormatSettings.h"
 #include "ui/framework/edits/QuarvoEditBeep.h"
+#include "ui/framework/edits/TQuarvoEditSpellHook.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -179,6 +180,39 @@ TEST_F(NumericEditTest, DisplayTextCheck)
     edit.DefineFloatInput(1, false, false, false);
     EXPECT_TRUE(edit.IsValidDisplayText("1.5"));
     EXPECT_FALSE(edit.IsValidDisplayText("1,5x"));
+}
+
+TEST_F(NumericEditTest, TheSpellHookMarksTheTypedNumberAndClearsWithAnEmptyHandler)
+{
+    TQuarvoCxNumericEdit edit;
+    edit.DefineIntegerInput();
+    edit.setText(QStringLiteral("12"));
+    QStringList checked;
+    const TY_EditSpellCheck outOfRange = [&checked](QObject* Sender, TQuarvoEditSpellChecker& Checker) {
+        checked << Checker.Content;
+        if (Checker.Content.toInt() > 10)
+            Checker.SpellElements.Add(TSpellElement::Create(0, Checker.Content, mispct_Error));
+        EXPECT_NE(qobject_cast<TQuarvoCxNumericEdit*>(Sender), nullptr) << "the edit calls";
+    };
+    EXPECT_FALSE(edit.OnEditSpellCheck());
+    edit.SetOnEditSpellCheck(outOfRange);
+    EXPECT_TRUE(edit.OnEditSpellCheck());
+    EXPECT_EQ(checked, QStringList{"12"}) << "assigning checks at once";
+    const TQuarvoEditSpellHook* hook = EditSpellHook(&edit);
+    ASSERT_NE(hook, nullptr);
+    ASSERT_NE(hook->Checker(), nullptr);
+    EXPECT_EQ(hook->Checker()->SpellElements.Count(), 1);
+    edit.clear();
+    Type(edit, QStringLiteral("7"), 0);
+    EXPECT_EQ(checked.last(), QStringLiteral("7"));
+    EXPECT_EQ(hook->Checker()->SpellElements.Count(), 0);
+
+    edit.SetOnEditSpellCheck({});
+    EXPECT_FALSE(edit.OnEditSpellCheck());
+    EXPECT_EQ(hook->Checker(), nullptr);
+    const qsizetype calls = checked.size();
+    Type(edit, QStringLiteral("99"), 1);
+    EXPECT_EQ(checked.size(), calls);
 }
 
 }  // namespace

@@ -378,3 +378,43 @@ void TQuarvoCxDataSource::SetHeaderItalic(int AColumn, bool AItalic)
     FItalic[AColumn] = AItalic;
     emit headerDataChanged(Qt::Horizontal, AColumn, AColumn);
 }
+
+TMasterRelation* TMasterRelations::InsertFirst(int ARecordIndex, int AParentRecordIndex,
+                                               TQuarvoCxDataSource* AMaster, TQuarvoCxDataSource* ADetail)
+{
+    auto relation = QuarvoPtr<TMasterRelation>(new TMasterRelation);
+    relation->RecordIndex = ARecordIndex;
+    relation->ParentRecordIndex = AParentRecordIndex;
+    relation->MasterDataSource = AMaster;
+    relation->DetailDataSource = ADetail;
+    return AtInsert(0, std::move(relation));
+}
+
+QString TMasterRelations::Resolve()
+{
+    QString previousKey;
+    for (int i = 0; i < Count(); ++i) {
+        TMasterRelation* relation = At(i);
+        const TQuarvoCxDataSource* master = relation->MasterDataSource;
+        const TYClass_Table* table = master ? master->QuarvoTable() : nullptr;
+        if (!table || !relation->DetailDataSource || relation->RecordIndex < 0) return QString();
+        const TYClass_Record* record = nullptr;
+        if (i == 0) {
+            record = table->FindRecord(relation->RecordIndex);
+        } else {
+            // The RecordIndex-th record, in table order, of the previous key.
+            const int keyIndex = master->DetailKeyIndex();
+            int seen = 0;
+            for (int r = 0; r < table->GetRecordCount() && !record && keyIndex >= 0; ++r) {
+                const TYClass_Record* candidate = table->FindRecord(r);
+                if (candidate && candidate->GetValue(keyIndex) == previousKey &&
+                    seen++ == relation->RecordIndex)
+                    record = candidate;
+            }
+        }
+        if (!record) return QString();
+        relation->Key = record->GetValue(relation->DetailDataSource->MasterKeyIndex());
+        previousKey = relation->Key;
+    }
+    return previousKey;
+}

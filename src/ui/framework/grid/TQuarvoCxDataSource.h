@@ -4,6 +4,7 @@
 // a position of the view's field list. No row is copied.
 #pragma once
 
+#include "core/Quarvo_Collections.h"
 #include "ui/framework/grid/QuarvoCxGridColumns.h"
 
 #include <QAbstractTableModel>
@@ -147,4 +148,31 @@ private:
     };
     mutable QHash<const TYClass_Record*, TSpellRecordMarks> FSpellMarks;
     mutable int FSpellCheckRuns = 0;
+};
+
+// One step of a master chain: the master record (by its row in the master's
+// data source), the row of that master in its own master (-1 at the root),
+// and the key the master record gives the detail level.
+class TMasterRelation : public TObject {
+public:
+    TMasterRelation() = default;
+
+    int RecordIndex = -1;
+    int ParentRecordIndex = -1;
+    QString Key;
+    TQuarvoCxDataSource* MasterDataSource = nullptr;
+    TQuarvoCxDataSource* DetailDataSource = nullptr;
+};
+
+// The chain from the root master to a detail view, root first (owning).
+class TMasterRelations : public TQuarvoObjectCollectionBase<TMasterRelation> {
+public:
+    TMasterRelation* InsertFirst(int ARecordIndex, int AParentRecordIndex, TQuarvoCxDataSource* AMaster,
+                                 TQuarvoCxDataSource* ADetail);
+    // Front to back: the root's record by its row in the master table, every
+    // later one as the n-th record of its table whose detail key holds the
+    // key of the step before; each found record sets its step's key (its
+    // value of the detail's master key field). The key of the last step;
+    // empty when a step finds no record.
+    QString Resolve();
 };

@@ -275,15 +275,58 @@ void WriteExportXML(const TQuarvoCxExportSheet& ASheet, const QString& AFileName
     SaveUtf8File(AFileName, bytes);
 }
 
+// ---- The spreadsheet export of a grid with detail levels --------------------------------------
+
+TSpreadSheetExport::TSpreadSheetExport(const TQuarvoCxGrid* aCxGrid, TQuarvoCxExportSheet* aSpreadSheet)
+    : FSpreadSheet(aSpreadSheet ? aSpreadSheet : new TQuarvoCxExportSheet), FCxGrid(aCxGrid),
+      FGridExist(aCxGrid != nullptr), FSpreadSheedCreated(aSpreadSheet == nullptr)
+{
+}
+
+TSpreadSheetExport::~TSpreadSheetExport()
+{
+    if (FSpreadSheedCreated) delete FSpreadSheet;
+}
+
+bool TSpreadSheetExport::ExportToExcel(const QString& aFileName)
+{
+    if (aFileName.isEmpty() || !FGridExist || !FCxGrid->QuarvoRootLevelView() ||
+        !FCxGrid->QuarvoRootLevelView()->TableView()->model())
+        return false;
+    TQuarvoCxExportType type;
+    if (!QuarvoCxExportTypeOf(aFileName, type) || type == TQuarvoCxExportType::XLS) return false;
+    try {
+        *FSpreadSheet = LayoutMasterDetailForExport(*FCxGrid);
+        switch (type) {
+        case TQuarvoCxExportType::XLSX: WriteExportXLSX(*FSpreadSheet, aFileName); break;
+        case TQuarvoCxExportType::XML: WriteExportXML(*FSpreadSheet, aFileName); break;
+        case TQuarvoCxExportType::HTML: WriteExportHTML(*FSpreadSheet, aFileName); break;
+        case TQuarvoCxExportType::Text:
+            WriteExportText(*FSpreadSheet, aFileName, QuarvoFormatSettings().ListSeparator);
+            break;
+        case TQuarvoCxExportType::XLS: return false;
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
 // ---- The view's export commands ----------------------------------------------------------------
 
 void TQuarvoCxTableView::ExportViewAs(const QString& AFileName, TQuarvoCxExportType AType)
 {
     if (AType == TQuarvoCxExportType::XLS) RaiseNotWritten(AFileName);
-    // With detail levels the whole grid is laid out master row by master row.
-    const TQuarvoCxExportSheet sheet = FDetailViews.empty() || FMasterView
-                                           ? LayoutViewForExport(*this)
-                                           : LayoutMasterDetailForExport(*FParentGrid);
+    // With detail levels the whole grid is written by the spreadsheet
+    // export, whatever the type. It reports no error itself; a file it could
+    // not write must not pass as exported.
+    if (!FDetailViews.empty() && !FMasterView) {
+        const std::unique_ptr<ISpreadSheetExport> spreadSheet =
+            std::make_unique<TSpreadSheetExport>(FParentGrid);
+        if (!spreadSheet->ExportToExcel(AFileName)) RaiseNotWritten(AFileName);
+        return;
+    }
+    const TQuarvoCxExportSheet sheet = LayoutViewForExport(*this);
     switch (AType) {
     case TQuarvoCxExportType::XLSX: WriteExportXLSX(sheet, AFileName); break;
     case TQuarvoCxExportType::XML: WriteExportXML(sheet, AFileName); break;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 #include <vector>
 
 class TQuarvoCxGrid;
@@ -47,3 +48,33 @@ void WriteExportXLSX(const TQuarvoCxExportSheet& ASheet, const QString& AFileNam
 void WriteExportText(const TQuarvoCxExportSheet& ASheet, const QString& AFileName, QChar ASeparator);
 void WriteExportHTML(const TQuarvoCxExportSheet& ASheet, const QString& AFileName);
 void WriteExportXML(const TQuarvoCxExportSheet& ASheet, const QString& AFileName);
+
+// The writer of a grid with detail levels: the grid laid out master row by
+// master row (LayoutMasterDetailForExport) into a sheet, saved in the type
+// its file name's extension gives.
+class ISpreadSheetExport {
+public:
+    virtual ~ISpreadSheetExport() = default;
+    // False for an empty file name, without a grid to lay out, for an
+    // extension of no written type, or when saving fails; never raises.
+    virtual bool ExportToExcel(const QString& aFileName) = 0;
+};
+
+class TSpreadSheetExport final : public ISpreadSheetExport {
+public:
+    // Fills the given sheet (kept by the caller), or one of its own.
+    explicit TSpreadSheetExport(const TQuarvoCxGrid* aCxGrid, TQuarvoCxExportSheet* aSpreadSheet = nullptr);
+    ~TSpreadSheetExport() override;
+    TSpreadSheetExport(const TSpreadSheetExport&) = delete;
+    TSpreadSheetExport& operator=(const TSpreadSheetExport&) = delete;
+
+    bool ExportToExcel(const QString& aFileName) override;
+    TQuarvoCxExportSheet* SpreadSheet() const { return FSpreadSheet; }
+
+private:
+    TQuarvoCxExportSheet* FSpreadSheet;
+    const TQuarvoCxGrid* FCxGrid;
+    bool FGridExist;
+    // The sheet is the exporter's own and freed with it.
+    bool FSpreadSheedCreated;
+};

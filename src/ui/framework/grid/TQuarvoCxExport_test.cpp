@@ -172,4 +172,48 @@ TEST_F(GridExport, AMasterDetailGridIsWrittenMasterRowByMasterRowWhateverTheType
     EXPECT_TRUE(cells.contains(QStringLiteral("C8=str:b1")));
 }
 
+TEST_F(GridExport, TheSpreadSheetExportFillsTheGivenSheetAndAnswersFalseInsteadOfRaising)
+{
+    auto master = MakeTable({{"KEY", "C", 5, 0}, {"TITLE", "C", 10, 0}});
+    AddRow(*master, {"A", "first"});
+    auto detail = MakeTable({{"KEY", "C", 5, 0}, {"VAL", "C", 10, 0}});
+    AddRow(*detail, {"A", "a1"});
+    TQuarvoCxGrid grid;
+    grid.QuarvoRootLevelView()->Initialize(master.get(), true);
+    grid.AddDetailLevel(grid.QuarvoRootLevelView(), QStringLiteral("Values"))
+        ->Initialize(detail.get(), 0, 0, true);
+
+    TQuarvoCxExportSheet sheet;
+    {
+        TSpreadSheetExport exporter(&grid, &sheet);
+        EXPECT_EQ(exporter.SpreadSheet(), &sheet);
+        EXPECT_TRUE(exporter.ExportToExcel(File(QStringLiteral("given.xlsx"))));
+    }
+    ASSERT_EQ(sheet.Rows.size(), 4u) << "the caller's sheet outlives the exporter";
+    EXPECT_TRUE(sheet.MasterDetail);
+    EXPECT_EQ(sheet.Rows[1][0].Text, QStringLiteral("-"));
+    EXPECT_TRUE(ReadWorkbook(File(QStringLiteral("given.xlsx"))).contains(QStringLiteral("C4=str:a1")));
+
+    struct Case {
+        const char* what;
+        const TQuarvoCxGrid* grid;
+        QString file;
+    };
+    const Case cases[] = {
+        {"empty file name", &grid, QString()},
+        {"no grid", nullptr, File(QStringLiteral("none.xlsx"))},
+        {"no written type", &grid, File(QStringLiteral("md.ods"))},
+        {"Excel 97", &grid, File(QStringLiteral("md.xls"))},
+        {"folder missing", &grid, File(QStringLiteral("missing/md.xlsx"))},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<ISpreadSheetExport> exporter = std::make_unique<TSpreadSheetExport>(c.grid);
+        EXPECT_FALSE(exporter->ExportToExcel(c.file)) << c.what;
+        if (!c.file.isEmpty()) EXPECT_FALSE(QFile::exists(c.file)) << c.what;
+    }
+    // The view's command does not pass a file it could not write as exported.
+    EXPECT_THROW(grid.QuarvoRootLevelView()->ExportView(File(QStringLiteral("missing/md.xml")), true),
+                 EQuarvoError);
+}
+
 }  // namespace

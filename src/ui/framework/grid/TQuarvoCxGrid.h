@@ -237,6 +237,9 @@ public:
     // The master chain resolved from the root to this view; empty for a root
     // view or when a master has no focused record.
     QString GetMasterKey() const;
+    // The master chain of this view, root first, unresolved; false (and
+    // empty) for a root view or when a master has no focused record.
+    bool GetMasterRelations(TMasterRelations& relations) const;
     // Grouping by one column: group rows are inserted into the view.
     void SetGroupColumn(int AColumn);
     int GroupColumn() const { return FGroupColumn; }

@@ -450,6 +450,61 @@ TEST_F(GridDetails, TheDetailViewShowsTheRecordsOfTheFocusedMasterInTableOrder)
     EXPECT_EQ(source->rowCount(), 3);
 }
 
+// Three levels: the chain of the lowest view names each master's row, the
+// row of that master in its own master, and the key each gives below.
+TEST_F(GridDetails, AThreeLevelChainResolvesFromTheRootThroughEveryMaster)
+{
+    auto middle = MakeTable({{"MID", "C", 5, 0}, {"SUBID", "C", 5, 0}});
+    AddRow(*middle, {"B", "b-1"});
+    AddRow(*middle, {"A", "a-1"});
+    AddRow(*middle, {"B", "b-2"});
+    auto lowest = MakeTable({{"SID", "C", 5, 0}, {"TXT", "C", 10, 0}});
+    AddRow(*lowest, {"b-2", "first"});
+    AddRow(*lowest, {"b-1", "other"});
+    AddRow(*lowest, {"b-2", "second"});
+    TQuarvoCxGrid grid;
+    TQuarvoCxTableView* master = grid.QuarvoRootLevelView();
+    master->Initialize(FMaster.get(), true);
+    TQuarvoCxTableView* detail = grid.AddDetailLevel(master, QStringLiteral("Middle"));
+    detail->Initialize(middle.get(), 0, 0, true);
+    TQuarvoCxTableView* sub = grid.AddDetailLevel(detail, QStringLiteral("Lowest"));
+    sub->Initialize(lowest.get(), 1, 0, true);
+
+    TMasterRelations relations;
+    EXPECT_FALSE(sub->GetMasterRelations(relations)) << "no master focused";
+    EXPECT_EQ(sub->GetMasterKey(), QString());
+    EXPECT_FALSE(master->GetMasterRelations(relations)) << "a root view has no chain";
+
+    master->SetFocusedQuarvoRecordIndex(2);  // "B"
+    detail->SetFocusedQuarvoRecordIndex(1);  // its second record, "b-2"
+    ASSERT_TRUE(sub->GetMasterRelations(relations));
+    ASSERT_EQ(relations.Count(), 2);
+    struct Step {
+        int record, parent;
+        TQuarvoCxDataSource *masterSource, *detailSource;
+    };
+    const Step steps[] = {{2, -1, master->QuarvoCxDataSource(), detail->QuarvoCxDataSource()},
+                          {1, 2, detail->QuarvoCxDataSource(), sub->QuarvoCxDataSource()}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(relations.At(i)->RecordIndex, steps[i].record);
+        EXPECT_EQ(relations.At(i)->ParentRecordIndex, steps[i].parent);
+        EXPECT_EQ(relations.At(i)->MasterDataSource, steps[i].masterSource);
+        EXPECT_EQ(relations.At(i)->DetailDataSource, steps[i].detailSource);
+    }
+    EXPECT_EQ(relations.Resolve(), QStringLiteral("b-2"));
+    EXPECT_EQ(relations.At(0)->Key, QStringLiteral("B"));
+    EXPECT_EQ(relations.At(1)->Key, QStringLiteral("b-2"));
+    EXPECT_EQ(sub->GetMasterKey(), QStringLiteral("b-2"));
+    TQuarvoCxDataSource* source = sub->QuarvoCxDataSource();
+    ASSERT_EQ(source->rowCount(), 2);
+    EXPECT_EQ(source->RecordAt(1)->GetValue(1), QStringLiteral("second"));
+
+    // A step that finds no record resolves nothing.
+    relations.At(1)->RecordIndex = 5;
+    EXPECT_EQ(relations.Resolve(), QString());
+}
+
 TEST_F(GridDetails, LeavingAModifiedDetailViewForTheMasterPostsTheDetailRecordFirst)
 {
     TQuarvoCxGrid grid;
@@ -678,6 +733,32 @@ protected:
     TQuarvoCxGrid Grid;
     TQuarvoCxTableView* View = nullptr;
 };
+
+// One field of each kind the grid holds without a dictionary: the table's
+// spell check judges numbers (by range and figures), free text and memo
+// never. Coded and list fields are judged by their dictionary (the field
+// definitions' own tests).
+TEST_F(GridBinding, SpellMarksJudgeNumbersOfEitherKindAndNeverFreeText)
+{
+    auto table =
+        MakeTable({{"COUNT", "N", 3, 0}, {"DEPTH", "N", 5, 2}, {"NAME", "C", 10, 0}, {"NOTE", "M", 0, 0}});
+    TYClass_Record* record = AddRow(*table, {"12", "123456", "qwxz", "qwxz"});
+    TQuarvoCxGrid grid;
+    TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
+    view->Initialize(table.get(), true);
+    TYClass_FieldValidate* count = Field(*table, 0)->ValidateOptions();
+    count->SetValidateRangeMin(1);
+    count->SetValidateRangeMax(10);
+    const struct {
+        const char* kind;
+        bool judged;
+    } columns[] = {{"integer", true}, {"float", true}, {"text", false}, {"memo", false}};
+    for (int c = 0; c < 4; ++c) {
+        SCOPED_TRACE(columns[c].kind);
+        EXPECT_EQ(view->SpellCheckColumn(c), columns[c].judged);
+        EXPECT_EQ(view->QuarvoCxDataSource()->SpellMarks(record, c) != nullptr, columns[c].judged);
+    }
+}
 
 TEST_F(GridSpellMarks, ANumberOutsideItsRangeIsUnderlinedAndCheckedOncePerChange)
 {

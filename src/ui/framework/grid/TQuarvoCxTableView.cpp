@@ -837,22 +837,25 @@ int TQuarvoCxTableView::GetFilteredRecords(QList<TYClass_Record*>& AList) const
 
 QString TQuarvoCxTableView::GetMasterKey() const
 {
-    // The chain from the root to this view; each master's focused record
-    // gives the key of the level below it.
-    std::vector<const TQuarvoCxTableView*> chain;
-    for (const TQuarvoCxTableView* v = this; v; v = v->FMasterView)
-        chain.insert(chain.begin(), v);
-    if (chain.size() < 2) return QString();
-    QString key;
-    for (size_t i = 0; i + 1 < chain.size(); ++i) {
-        const TQuarvoCxTableView* master = chain[i];
-        const TQuarvoCxTableView* detail = chain[i + 1];
-        TYClass_Record* record = master->FocusedQuarvoRecord();
-        if (!record || !detail->FDataSource) return QString();
-        key = record->GetValue(detail->FDataSource->MasterKeyIndex());
-        if (key.isEmpty()) return QString();
+    TMasterRelations relations;
+    return GetMasterRelations(relations) ? relations.Resolve() : QString();
+}
+
+bool TQuarvoCxTableView::GetMasterRelations(TMasterRelations& relations) const
+{
+    // From this view up to the root, each master's focused row in front.
+    relations.FreeAll();
+    for (const TQuarvoCxTableView* detail = this; detail->FMasterView; detail = detail->FMasterView) {
+        const TQuarvoCxTableView* master = detail->FMasterView;
+        if (!master->FDataSource || !detail->FDataSource) return false;
+        const int row = master->FDataSource->RowOf(master->FocusedQuarvoRecord());
+        if (row < 0) return false;
+        const TQuarvoCxTableView* parent = master->FMasterView;
+        const int parentRow =
+            parent && parent->FDataSource ? parent->FDataSource->RowOf(parent->FocusedQuarvoRecord()) : -1;
+        relations.InsertFirst(row, parentRow, master->FDataSource.get(), detail->FDataSource.get());
     }
-    return key;
+    return relations.Count() > 0;
 }
 
 bool TQuarvoCxTableView::State_CanEditCell(TYClass_Record* ARecord, int AFieldIndex) const

@@ -1,7 +1,10 @@
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
 
+#include "core/TY_Property.h"
 #include "core/TY_Quarvo.h"
+#include "core/TY_QuarvoTree.h"
 #include "core/TY_Resources.h"
+#include "core/TY_SmallRecords.h"
 #include "foundation/helpers/Quarvo_Text.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/treelist/TYE_DevExViewHandlers.h"
@@ -32,13 +35,27 @@ public:
         const int value = Index.data(Qt::DisplayRole).toInt(&ok);
         const int image = ok ? FList->ImageColumnImage(FColumn, value) : -1;
         if (image < 0) return;
-        Painter->drawPixmap(Option.rect.x() + 4, Option.rect.y() + 2,
-                            QuarvoImages(qil_PropertiesMasked).Pixmap(image));
+        TQuarvoCxTreeList::DrawPropertyImage(*Painter, Option.rect, image);
     }
 
 private:
     const TQuarvoCxTreeList* FList;
     int FColumn;
+};
+
+// Ends the handler's update also when a step between raises.
+class TTreeListUpdate {
+public:
+    explicit TTreeListUpdate(TYE_DevExListViewHandler& Handler) : FHandler(Handler)
+    {
+        FHandler.BeginUpdate();
+    }
+    ~TTreeListUpdate() { FHandler.EndUpdate(); }
+    TTreeListUpdate(const TTreeListUpdate&) = delete;
+    TTreeListUpdate& operator=(const TTreeListUpdate&) = delete;
+
+private:
+    TYE_DevExListViewHandler& FHandler;
 };
 
 bool IsCheckedNode(const QTreeWidgetItem* Node)
@@ -148,6 +165,41 @@ int TQuarvoCxTreeList::AddColumn(quint32 CaptionID, int Width, Qt::SortOrder Ord
     return index;
 }
 
+int TQuarvoCxTreeList::AddColumn(const QString& Caption, int Width, QMetaType::Type ValueType)
+{
+    const int index = AddColumn(Caption, Width);
+    if (ValueType != QMetaType::UnknownType) FColumnValueTypes.insert(index, ValueType);
+    return index;
+}
+
+int TQuarvoCxTreeList::AddColumn(quint32 CaptionID, int Width, QMetaType::Type ValueType)
+{
+    return AddColumn(GetResString(CaptionID), Width, ValueType);
+}
+
+QMetaType::Type TQuarvoCxTreeList::ColumnValueType(int Column) const
+{
+    return FColumnValueTypes.value(Column, QMetaType::UnknownType);
+}
+
+void TQuarvoCxTreeList::SetCellValue(QTreeWidgetItem* Node, int Column, const QString& Text) const
+{
+    const QMetaType::Type type = ColumnValueType(Column);
+    if (type != QMetaType::UnknownType && type != QMetaType::QString && !Text.isEmpty()) {
+        QVariant value(Text);
+        if (value.convert(QMetaType(type))) {
+            Node->setData(Column, Qt::DisplayRole, value);
+            return;
+        }
+    }
+    Node->setText(Column, Text);
+}
+
+void TQuarvoCxTreeList::DrawPropertyImage(QPainter& Canvas, const QRect& Rect, int ImageIndex)
+{
+    Canvas.drawPixmap(Rect.x() + 4, Rect.y() + 2, QuarvoImages(qil_PropertiesMasked).Pixmap(ImageIndex));
+}
+
 int TQuarvoCxTreeList::AddImageColumn(const QString& Caption, int Width, const QList<int>& Images)
 {
     const int index = AddColumn(Caption, Width);
@@ -220,6 +272,88 @@ QTreeWidgetItem* TQuarvoCxTreeList::AddItem()
     return new QTreeWidgetItem(this);
 }
 
+void TQuarvoCxTreeList::AddListBoxItems(const TY_Quarvo* Collection)
+{
+    TYE_DevExListViewHandler& handler = ListViewHandler();
+    const TTreeListUpdate update(handler);
+    handler.Clear();
+    if (Collection)
+        for (int i = 0; i < Collection->Count(); ++i)
+            if (TY_Quarvo* item = AsQuarvo(Collection->At(i))) AddListBoxItem(item);
+}
+
+QTreeWidgetItem* TQuarvoCxTreeList::AddListBoxItem(TY_Quarvo* Item)
+{
+    QTreeWidgetItem* node = AddItem();
+    if (Item) node->setText(0, Item->GetCollectionItemListBoxText());
+    SetQuarvoItemObject(node, Item);
+    return node;
+}
+
+QTreeWidgetItem* TQuarvoCxTreeList::AddChildQuarvoClass(QTreeWidgetItem* Parent, TY_Quarvo* Object,
+                                                        const QList<quint8>& PropertyIdents)
+{
+    QTreeWidgetItem* node = Parent ? new QTreeWidgetItem(Parent) : new QTreeWidgetItem(this);
+    SetQuarvoItemObject(node, Object);
+    if (!Object) return node;
+    if (const qint32 image = Object->GetImageIndex(); image >= 0)
+        node->setIcon(0, QuarvoImages(qil_PropertiesMasked).Icon(image));
+    for (int i = 0; i < PropertyIdents.size(); ++i)
+        if (const TY_Property* property = Object->GetProperty(PropertyIdents.at(i)))
+            SetCellValue(node, i, property->AsString());
+    return node;
+}
+
+void TQuarvoCxTreeList::BuildFromQuarvoTree(const TYClass_QuarvoTree* Tree, TQuarvoTreeBuildOptions Options)
+{
+    TYE_DevExListViewHandler& handler = ListViewHandler();
+    const TTreeListUpdate update(handler);
+    handler.Clear();
+    if (const TYClass_QuarvoTreeNodes* nodes = Tree ? Tree->GetItems() : nullptr)
+        for (int i = 0; i < nodes->NodeCount(); ++i)
+            if (const TYClass_QuarvoTreeNode* node = nodes->Node(i))
+                AddQuarvoTreeNodeClass(node, nullptr, Options);
+    if (HasTreeBuildOption(Options, ytbo_CheckGroup) && topLevelItemCount() > 0) PropagateCheckGroupEnabled();
+}
+
+QTreeWidgetItem* TQuarvoCxTreeList::AddQuarvoTreeNode(const TYClass_QuarvoTreeNode* TreeNode,
+                                                      QTreeWidgetItem* Parent,
+                                                      TQuarvoTreeBuildOptions Options)
+{
+    // A shown tree node holds a persistent object (or nothing) as its data.
+    auto* data = static_cast<TY_Quarvo*>(TreeNode->Data());
+    const auto* fields = QuarvoCast<TYClass_TreeNodeData>(TreeNode->ExtData());
+    QTreeWidgetItem* node = AddTreeNode(Parent, fields ? QString() : TreeNode->Text(), Options,
+                                        TreeNode->StateIndex, TreeNode->GetImageIndex(), data);
+    if (fields) {
+        node->setText(0, fields->GetName());
+        SetCellValue(node, 1, fields->GetDescriptor());
+        SetCellValue(node, 2, fields->GetMesUnit());
+        if (columnCount() > 3) SetCellValue(node, 3, fields->GetSymbolCAS());
+    }
+    return node;
+}
+
+QTreeWidgetItem* TQuarvoCxTreeList::AddQuarvoTreeNodeClass(const TYClass_QuarvoTreeNode* TreeNode,
+                                                           QTreeWidgetItem* Parent,
+                                                           TQuarvoTreeBuildOptions Options)
+{
+    QTreeWidgetItem* node = AddQuarvoTreeNode(TreeNode, Parent, Options);
+    if (const TYClass_QuarvoTreeNodes* children = TreeNode->GetItems())
+        for (int i = 0; i < children->NodeCount(); ++i)
+            if (const TYClass_QuarvoTreeNode* child = children->Node(i))
+                AddQuarvoTreeNodeClass(child, node, Options);
+    return node;
+}
+
+void TQuarvoCxTreeList::BuildFromQuarvoClass(TY_Quarvo* Object)
+{
+    TYE_DevExListViewHandler& handler = ListViewHandler();
+    const TTreeListUpdate update(handler);
+    handler.Clear();
+    if (Object) Object->ListViewUI_Build(&handler);
+}
+
 QTreeWidgetItem* TQuarvoCxTreeList::AddListBoxText(const QString& Text)
 {
     QTreeWidgetItem* node = AddItem();
@@ -245,8 +379,14 @@ QTreeWidgetItem* TQuarvoCxTreeList::AddTreeNode(QTreeWidgetItem* Parent, const Q
     QTreeWidgetItem* node = Parent ? new QTreeWidgetItem(Parent) : new QTreeWidgetItem(this);
     const QStringList columns = TreeNodeTextColumns(Text, Options);
     for (int i = 0; i < columns.size(); ++i)
-        node->setText(i, columns.at(i));
+        SetCellValue(node, i, columns.at(i));
     if (HasTreeBuildOption(Options, ytbo_CheckGroup)) node->setFlags(node->flags() | Qt::ItemIsAutoTristate);
+    // The members of a check group carry their check box.
+    const QTreeWidgetItem* group = Parent ? Parent : invisibleRootItem();
+    if (group->flags() & Qt::ItemIsAutoTristate) {
+        node->setFlags(node->flags() | Qt::ItemIsUserCheckable);
+        node->setCheckState(0, Qt::Unchecked);
+    }
     node->setDisabled(StateIndex == 3 || StateIndex == 4);
     if (ImageIndex >= 0) node->setIcon(0, QuarvoImages(qil_PropertiesMasked).Icon(ImageIndex));
     SetQuarvoItemObject(node, Data);

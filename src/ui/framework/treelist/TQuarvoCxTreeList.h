@@ -8,14 +8,18 @@
 #include "core/TY_QuarvoTypes.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QStringList>
 #include <QTreeWidget>
 
 #include <memory>
 
+class QPainter;
 class TY_ClassInfo;
 class TY_Object;
 class TY_Quarvo;
+class TYClass_QuarvoTree;
+class TYClass_QuarvoTreeNode;
 class TYE_DevExListViewHandler;
 
 enum TQuarvoTreeBuildOption : quint8 {
@@ -59,6 +63,14 @@ public:
     int AddColumn(const QString& Caption, int Width);
     int AddColumn(quint32 CaptionID, int Width);
     int AddColumn(quint32 CaptionID, int Width, Qt::SortOrder Order);
+    // With a value type the column's cells hold values of that type (so
+    // that numbers sort as numbers); a text that does not convert stays text.
+    int AddColumn(const QString& Caption, int Width, QMetaType::Type ValueType);
+    int AddColumn(quint32 CaptionID, int Width, QMetaType::Type ValueType);
+    // The value type of a column; UnknownType for text.
+    QMetaType::Type ColumnValueType(int Column) const;
+    // Sets a cell by the column's value type.
+    void SetCellValue(QTreeWidgetItem* Node, int Column, const QString& Text) const;
     // A column whose value i (from 0) shows the property image Images[i].
     int AddImageColumn(const QString& Caption, int Width, const QList<int>& Images);
     int AddImageColumn(quint32 CaptionID, int Width, const QList<int>& Images);
@@ -74,6 +86,28 @@ public:
 
     // ---- Filling
     QTreeWidgetItem* AddItem();
+    // Every item of the collection as a top-level node (the list emptied
+    // first): column 0 its list-box text, its data the item.
+    void AddListBoxItems(const TY_Quarvo* Collection);
+    QTreeWidgetItem* AddListBoxItem(TY_Quarvo* Item);
+    // A child of Parent (top level for none) with the object as data, its
+    // image, and in column i the value of the i-th property ident.
+    QTreeWidgetItem* AddChildQuarvoClass(QTreeWidgetItem* Parent, TY_Quarvo* Object,
+                                         const QList<quint8>& PropertyIdents);
+    // Empties the list and adds the tree's nodes with their children in
+    // order; with ytbo_CheckGroup the enabled states are propagated up.
+    void BuildFromQuarvoTree(const TYClass_QuarvoTree* Tree, TQuarvoTreeBuildOptions Options);
+    // One node of the tree below Parent (top level for none): node data of
+    // class TYClass_TreeNodeData gives the columns name, descriptor, unit and
+    // (with more than three columns) CAS number, else the text by the
+    // options; image and data are the tree node's.
+    QTreeWidgetItem* AddQuarvoTreeNode(const TYClass_QuarvoTreeNode* TreeNode, QTreeWidgetItem* Parent,
+                                       TQuarvoTreeBuildOptions Options);
+    // AddQuarvoTreeNode, then the tree node's children below it, recursively.
+    QTreeWidgetItem* AddQuarvoTreeNodeClass(const TYClass_QuarvoTreeNode* TreeNode, QTreeWidgetItem* Parent,
+                                            TQuarvoTreeBuildOptions Options);
+    // Empties the list and lets the object fill it through the list handler.
+    void BuildFromQuarvoClass(TY_Quarvo* Object);
     QTreeWidgetItem* AddListBoxText(const QString& Text);
     QTreeWidgetItem* AddCheckItem(QTreeWidgetItem* Parent, quint32 CaptionID, int ImageIndex, bool Checked);
     // One node of a built tree: the columns from the text by the options,
@@ -100,6 +134,9 @@ public:
     void GetExpandedNodes(QStringList& List) const;
     void SetExpandedNodes(const QStringList& List);
     void SetFrameEditMode(bool EditMode) { setEnabled(EditMode); }
+    // The property image 4 pixels right of the rectangle's left edge and 2
+    // below its top.
+    static void DrawPropertyImage(QPainter& Canvas, const QRect& Rect, int ImageIndex);
 
     // ---- Filtering
     // Empty text: every node visible. Otherwise a node showing an object of
@@ -114,4 +151,5 @@ private:
     std::unique_ptr<TYE_DevExListViewHandler> FListViewHandler;
     // Per image column: the images of its values.
     QHash<int, QList<int>> FImageColumns;
+    QHash<int, QMetaType::Type> FColumnValueTypes;
 };

@@ -1,21 +1,31 @@
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
 
 #include "core/TY_Quarvo.h"
+#include "core/TY_QuarvoTree.h"
+#include "core/TY_SmallRecords.h"
 #include "core/testsupport/CoreTestSupport.h"
+#include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/treelist/TYE_DevExViewHandlers.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// A leaf object of the filter: its name (1) is what the list shows.
+// A leaf object of the filter: its name (1) is what the list shows; its
+// depth (2) is a number, its image 7.
 class TYTreeListTest_Leaf : public TY_Quarvo {
     QUARVO_CLASS(TYTreeListTest_Leaf, TY_Quarvo)
     void InitProperties() override
     {
         inherited::InitProperties();
         InitProperty<TY_PropertyString>(1);
+        InitProperty<TY_PropertyInt32>(2);
     }
+    qint32 GetImageIndex() const override { return 7; }
+    QString GetCollectionItemListBoxText() const override { return GetPropertyValueVariant(1).ToString(); }
 };
 QUARVO_CLASS_IMPL(TYTreeListTest_Leaf)
 
@@ -189,6 +199,185 @@ TEST(TreeListTest, TreeListHandlersKeepTheirDifferences)
     EXPECT_FALSE(items.GetMovedItems(1, moves));
     EXPECT_TRUE(moves.isEmpty());
     EXPECT_EQ(items.GetItemsCount(), 2);
+}
+
+// A small object tree: a name-and-descriptor group with two leaves (one in
+// a disabled check state), a group of node data with unit and CAS number,
+// and a group whose only child is disabled.
+QuarvoPtr<TYClass_QuarvoTree> SmallObjectTree(TY_Quarvo* Leaf)
+{
+    auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    TYClass_QuarvoTreeNodes* nodes = tree->GetItems();
+    TYClass_QuarvoTreeNode* wells = nodes->AddChild(nullptr, QStringLiteral("Wells [GWM] [groundwater]"));
+    wells->SetImageIndex(3);
+    TYClass_QuarvoTreeNode* well = nodes->AddChild(wells, QStringLiteral("Well 1 [filter 1]"));
+    well->SetData(Leaf);
+    nodes->AddChild(wells, QStringLiteral("Well 2 [sealed]"))->StateIndex = 3;
+    TYClass_QuarvoTreeNode* params = nodes->AddChild(nullptr, QStringLiteral("Parameters"));
+    auto data = TY_Quarvo::CreateRoot<TYClass_TreeNodeData>();
+    data->SetName(QStringLiteral("Benzene"));
+    data->SetDescriptor(QStringLiteral("BENZ"));
+    data->SetMesUnit(QStringLiteral("mg/l"));
+    data->SetSymbolCAS(QStringLiteral("71-43-2"));
+    nodes->AddChild(params, QStringLiteral("ignored [text]"))->SetExtData(std::move(data));
+    TYClass_QuarvoTreeNode* off = nodes->AddChild(nullptr, QStringLiteral("Archive [ARC]"));
+    nodes->AddChild(off, QStringLiteral("Old well [OLD]"))->StateIndex = 4;
+    return tree;
+}
+
+TEST(TreeListTest, BuildFromQuarvoTreeFillsColumnsStatesImagesAndData)
+{
+    auto leaf = TY_Quarvo::CreateRoot(TYTreeListTest_Leaf::QClass);
+    auto tree = SmallObjectTree(leaf.get());
+    struct Case {
+        const char* what;
+        TQuarvoTreeBuildOptions options;
+        int columns;
+        QStringList wells;  // columns of the first top-level node
+        QStringList benzene;
+        bool archiveDisabled;
+    };
+    const TQuarvoTreeBuildOptions nameDesc = TreeBuildOption(ytbo_NameDescriptor);
+    const Case cases[] = {
+        {"plain text",
+         0,
+         4,
+         {"Wells [GWM] [groundwater]", "", "", ""},
+         {"Benzene", "BENZ", "mg/l", "71-43-2"},
+         false},
+        {"name and descriptor at the last bracket",
+         nameDesc,
+         4,
+         {"Wells [GWM]", "groundwater", "", ""},
+         {"Benzene", "BENZ", "mg/l", "71-43-2"},
+         false},
+        {"first bracket, three columns: no CAS column",
+         nameDesc | TreeBuildOption(ytbo_DescFirstDelimiter) | TreeBuildOption(ytbo_CheckGroup),
+         3,
+         {"Wells", "groundwater", ""},
+         {"Benzene", "BENZ", "mg/l"},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TQuarvoCxTreeList list;
+        for (int i = 0; i < c.columns; ++i)
+            list.AddColumn(QStringLiteral("C%1").arg(i), -1);
+        list.AddListBoxText(QStringLiteral("from before"));
+        list.BuildFromQuarvoTree(tree.get(), c.options);
+        ASSERT_EQ(list.topLevelItemCount(), 3) << "the earlier node is gone";
+        QTreeWidgetItem* wells = list.topLevelItem(0);
+        QStringList texts;
+        for (int i = 0; i < c.columns; ++i)
+            texts << wells->text(i);
+        EXPECT_EQ(texts, c.wells);
+        ASSERT_EQ(wells->childCount(), 2);
+        EXPECT_FALSE(wells->icon(0).isNull()) << "the tree node's image";
+        EXPECT_EQ(QuarvoItemObject(wells->child(0)), leaf.get()) << "the tree node's data";
+        EXPECT_EQ(QuarvoItemObject(wells), nullptr);
+        EXPECT_FALSE(wells->child(0)->isDisabled());
+        EXPECT_TRUE(wells->child(1)->isDisabled()) << "state index 3";
+        EXPECT_FALSE(wells->isDisabled()) << "one enabled child";
+        QTreeWidgetItem* benzene = list.topLevelItem(1)->child(0);
+        texts.clear();
+        for (int i = 0; i < c.columns; ++i)
+            texts << benzene->text(i);
+        EXPECT_EQ(texts, c.benzene) << "node data go before the text";
+        QTreeWidgetItem* archive = list.topLevelItem(2);
+        EXPECT_TRUE(archive->child(0)->isDisabled()) << "state index 4";
+        EXPECT_EQ(archive->isDisabled(), c.archiveDisabled) << "propagated in check groups only";
+        EXPECT_EQ(wells->child(0)->data(0, Qt::CheckStateRole).isValid(), c.archiveDisabled)
+            << "members of a check group carry a check box";
+    }
+
+    TQuarvoCxTreeList list;
+    list.AddColumn(QStringLiteral("Name"), -1);
+    const TYClass_QuarvoTreeNode* wells = tree->GetItems()->Node(0);
+    QTreeWidgetItem* single = list.AddQuarvoTreeNode(wells, nullptr, 0);
+    EXPECT_EQ(single->childCount(), 0) << "one node only";
+    QTreeWidgetItem* parent = list.AddQuarvoTreeNodeClass(wells, single, 0);
+    EXPECT_EQ(parent->parent(), single);
+    ASSERT_EQ(parent->childCount(), 2);
+    EXPECT_EQ(parent->child(1)->text(0), QStringLiteral("Well 2 [sealed]"));
+}
+
+TEST(TreeListTest, ListBoxItemsObjectColumnsAndValueTypes)
+{
+    auto collection = TY_Quarvo::CreateRoot(TY_Quarvo::QClass);
+    const auto add = [&collection](const char* Name, qint32 Depth) {
+        TY_Quarvo* item = collection->AddClassToCollection(TYTreeListTest_Leaf::QClass);
+        item->SetPropertyValue(1, TY_Variant(QString::fromLatin1(Name)));
+        item->SetPropertyValue(2, TY_Variant::Int32(Depth));
+        return item;
+    };
+    TY_Quarvo* deep = add("deep", 10);
+    TY_Quarvo* shallow = add("shallow", 9);
+
+    TQuarvoCxTreeList box;
+    box.PrepareAsListBox(0, Qt::AscendingOrder);
+    box.AddListBoxText(QStringLiteral("from before"));
+    box.AddListBoxItems(collection.get());
+    ASSERT_EQ(box.topLevelItemCount(), 2) << "the earlier node is gone";
+    QStringList texts{box.topLevelItem(0)->text(0), box.topLevelItem(1)->text(0)};
+    EXPECT_EQ(texts, (QStringList{"deep", "shallow"}));
+    EXPECT_EQ(QuarvoItemObject(box.FindNode(QStringLiteral("shallow"), 0, stst_CaseSensitive)), shallow);
+
+    // A number column sorts by value, a text column by text.
+    TQuarvoCxTreeList list;
+    list.AddColumn(QStringLiteral("Name"), -1, QMetaType::QString);
+    EXPECT_EQ(list.AddColumn(QStringLiteral("Depth"), 40, QMetaType::Double), 1);
+    EXPECT_EQ(list.columnWidth(1), 40);
+    EXPECT_EQ(list.ColumnValueType(1), QMetaType::Double);
+    EXPECT_EQ(list.ColumnValueType(0), QMetaType::QString);
+    QTreeWidgetItem* deepNode = list.AddChildQuarvoClass(nullptr, deep, {1, 2});
+    QTreeWidgetItem* shallowNode = list.AddChildQuarvoClass(deepNode, shallow, {1, 2});
+    EXPECT_EQ(shallowNode->parent(), deepNode);
+    EXPECT_EQ(QuarvoItemObject(shallowNode), shallow);
+    EXPECT_FALSE(deepNode->icon(0).isNull()) << "the object's image";
+    EXPECT_EQ(deepNode->text(0), QStringLiteral("deep"));
+    EXPECT_EQ(deepNode->data(1, Qt::DisplayRole).typeId(), QMetaType::Double);
+    list.AddChildQuarvoClass(nullptr, shallow, {1, 2});
+    list.sortByColumn(1, Qt::AscendingOrder);
+    EXPECT_EQ(list.topLevelItem(0)->text(1), QStringLiteral("9")) << "9 before 10 as numbers";
+    list.SetCellValue(shallowNode, 1, QStringLiteral("n.d."));
+    EXPECT_EQ(shallowNode->text(1), QStringLiteral("n.d.")) << "no number: stays text";
+
+    // The object fills the list itself through the list handler.
+    TQuarvoCxTreeList filled;
+    filled.AddColumn(QStringLiteral("Name"), -1);
+    filled.AddListBoxText(QStringLiteral("from before"));
+    filled.BuildFromQuarvoClass(collection.get());
+    ASSERT_EQ(filled.topLevelItemCount(), 2);
+    EXPECT_EQ(QuarvoItemObject(filled.topLevelItem(0)), deep);
+    filled.BuildFromQuarvoClass(nullptr);
+    EXPECT_EQ(filled.topLevelItemCount(), 0);
+}
+
+TEST(TreeListTest, DrawPropertyImagePlacesTheImageBelowAndRightOfTheCorner)
+{
+    const bool created = GlobalImageListsCreated();
+    if (!created) CreateGlobalImageLists();
+    // A picture of its own: red with a blue corner, so that a shift shows.
+    QPixmap picture(16, 16);
+    picture.fill(Qt::red);
+    {
+        QPainter p(&picture);
+        p.fillRect(0, 0, 4, 4, Qt::blue);
+    }
+    const int index = AddQuarvoImage(qil_Properties, qil_PropertiesMasked, picture);
+    ASSERT_GE(index, 0);
+    QImage drawn(40, 30, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::white);
+    {
+        QPainter painter(&drawn);
+        TQuarvoCxTreeList::DrawPropertyImage(painter, QRect(10, 5, 20, 20), index);
+    }
+    EXPECT_EQ(drawn.pixelColor(14, 7), QColor(Qt::blue)) << "the corner 4 right and 2 below";
+    EXPECT_EQ(drawn.pixelColor(13, 7), QColor(Qt::white));
+    EXPECT_EQ(drawn.pixelColor(14, 6), QColor(Qt::white));
+    EXPECT_EQ(drawn.pixelColor(29, 22), QColor(Qt::red)) << "the far corner";
+    EXPECT_EQ(drawn.pixelColor(30, 23), QColor(Qt::white));
+    if (!created) FreeGlobalImageLists();
 }
 
 }  // namespace
