@@ -1,5 +1,7 @@
 #include "core/EQuarvoError.h"
 #include "core/Quarvo_Collections.h"
+#include "core/TQuarvoAttribute.h"
+#include "core/TQuarvoStream.h"
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_Quarvo.h"
 #include "core/testsupport/CoreTestSupport.h"
@@ -68,6 +70,47 @@ class TYTest_Items : public TY_Quarvo {
 };
 QUARVO_CLASS_IMPL(TYTest_Items)
 
+// The item class of a collection and two descendants, with the JSON
+// attributes the text forms are driven by.
+class TYClass_CollTestItem : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_CollTestItem, TY_Quarvo)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitProperty<TY_PropertyString>(1);
+        InitProperty<TY_PropertyInt32>(2);
+    }
+};
+QUARVO_CLASS_IMPL(TYClass_CollTestItem)
+QUARVO_ATTRIBUTES(TYClass_CollTestItem, {1, "TY_PropertyString", "Name"}, {2, "TY_PropertyInt32", "ID"});
+
+class TYClass_CollTestKeyItem : public TYClass_CollTestItem {
+    QUARVO_CLASS(TYClass_CollTestKeyItem, TYClass_CollTestItem)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitProperty<TY_PropertyReal>(3);
+    }
+};
+QUARVO_CLASS_IMPL(TYClass_CollTestKeyItem)
+QUARVO_ATTRIBUTES(TYClass_CollTestKeyItem, {3, "TY_PropertyReal", "Depth"});
+
+class TYClass_CollTestNameItem : public TYClass_CollTestItem {
+    QUARVO_CLASS(TYClass_CollTestNameItem, TYClass_CollTestItem)
+};
+QUARVO_CLASS_IMPL(TYClass_CollTestNameItem)
+
+class TYClass_CollTestItems : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_CollTestItems, TY_Quarvo)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        LoadClassCollection(TYClass_CollTestItem::QClass);
+    }
+};
+QUARVO_CLASS_IMPL(TYClass_CollTestItems)
+QUARVO_ATTRIBUTES(TYClass_CollTestItems, {0, "TYClass_CollTestItem", "Item"});
+
 class CollectionTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -77,6 +120,10 @@ protected:
         RegisterQuarvoClass<TYTest_KeyItem>(201);
         RegisterQuarvoClass<TYTest_Items>(202);
         RegisterQuarvoClass<TYTest_NameItem>(203);
+        RegisterQuarvoClass<TYClass_CollTestItem>(204);
+        RegisterQuarvoClass<TYClass_CollTestKeyItem>(205);
+        RegisterQuarvoClass<TYClass_CollTestNameItem>(206);
+        RegisterQuarvoClass<TYClass_CollTestItems>(207);
     }
 
     // A collection with one item per name, SortIDs 1..n.
@@ -470,6 +517,46 @@ TEST_F(CollectionTest, ACollectionRefusesItemsOfAnotherClass)
     outer->AddClassCopyToCollection(coll.get());
     auto copy = outer->CreateRootClassCopy();
     EXPECT_THROW(copy->AtQuarvo(0)->AddClassToCollection(TYTest_Items::QClass), EPlatformError);
+}
+
+// Items of descendant classes were stored and then dropped by the next load.
+TEST_F(CollectionTest, ItemsOfDescendantClassesComeBackThroughEveryForm)
+{
+    auto coll = TY_Quarvo::CreateRoot<TYClass_CollTestItems>();
+    const TY_ClassInfo* classes[] = {&TYClass_CollTestKeyItem::QClass, &TYClass_CollTestItem::QClass,
+                                     &TYClass_CollTestNameItem::QClass, &TYClass_CollTestItem::QClass};
+    int n = 0;
+    for (const TY_ClassInfo* c : classes) {
+        TY_Quarvo* item = coll->AddClassToCollection(*c);
+        item->SetPVString(1, QStringLiteral("item %1").arg(++n));
+        item->SetPVInt32(2, 10 * n);
+    }
+    coll->AtQuarvo(0)->SetPVReal(3, 2.5);
+    const struct {
+        const char* form;
+        std::function<void(TY_Quarvo&)> send;
+    } forms[] = {
+        {"binary",
+         [&](TY_Quarvo& copy) {
+             TQuarvoStream s;
+             coll->SaveQuarvoClassToStream(s);
+             s.SetPosition(0);
+             copy.LoadQuarvoClassFromStream(s);
+         }},
+        {"xml", [&](TY_Quarvo& copy) { copy.LoadFromClassXMLString(coll->SaveToClassXMLString()); }},
+        {"json", [&](TY_Quarvo& copy) { copy.LoadFromClassJSONString(coll->SaveToClassJSONString()); }},
+    };
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.form);
+        auto copy = TY_Quarvo::CreateRoot<TYClass_CollTestItems>();
+        f.send(*copy);
+        ASSERT_EQ(copy->Count(), 4);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(&copy->AtQuarvo(i)->ClassType(), classes[i]) << i;
+        EXPECT_EQ(Names(*copy), Names(*coll));
+        EXPECT_EQ(SortIDs(*copy), (QList<int>{1, 2, 3, 4}));
+        EXPECT_TRUE(coll->Compare_ClassIdenticalWith(copy.get()));
+    }
 }
 
 TEST_F(CollectionTest, MovingItemsBetweenCollections)

@@ -115,7 +115,9 @@ void TY_Quarvo::LoadClassCollection(const TY_ClassInfo& Class)
         if (!node) continue;
         TY_ClassInfo* cls = registry.GetQuarvoClass(node->LoadedQuarvoClassID);
         if (!cls) continue;
-        if (&Class != &TY_Quarvo::QClass && cls != &Class) continue;
+        // An item of a descendant class is an item too (adding takes one),
+        // so a load keeps it as it was stored.
+        if (!cls->InheritsFrom(Class)) continue;
         QuarvoPtr<TY_Quarvo> p = CreateLoaded(*cls, node, this);
         p->Ident = 0;
         p->SortID = ++adopted;
