@@ -5,6 +5,7 @@
 #include "app/Quarvo_StartupSnapshot.h"
 #include "core/EQuarvoError.h"
 #include "core/Quarvo_SystemStartup.h"
+#include "core/TY_ClassRegistry.h"
 #include "core/legacy/TSLegacyFile.h"
 #include "data/database/Quarvo_DatabaseClasses.h"
 #include "data/database/TYDOLogger.h"
@@ -187,6 +188,9 @@ void TQuarvoProgramStart::Init_CreateApplication()
     RegisterQuarvoProgramClasses();
     RegisterLegacyStreamClasses();
     InitStringResources();
+    // Every class is bound now; the registries stay as they are for the
+    // threads that load documents later.
+    CompleteQuarvoClassRegistration();
     // 8 (early). The command line decides the data folder; a first start
     // writes that folder before the configuration reads it.
     ParseCommandLine(CurrentStartInfo);

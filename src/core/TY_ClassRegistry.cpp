@@ -3,6 +3,8 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_Quarvo.h"
 
+#include <atomic>
+
 const TQuarvoClassNamesTranslate QuarvoClassNamesTranslate[4] = {
     {810, "TYClass_MorvelO_Action", "TYClass_MorvelO_Foundation"},
     {813, "TYClass_MorvelO_Actions", "TYClass_MorvelO_Foundations"},
@@ -13,6 +15,9 @@ const TQuarvoClassNamesTranslate QuarvoClassNamesTranslate[4] = {
 
 namespace {
 std::unique_ptr<TY_ClassRegistry> gRegistry;
+// Release and acquire: a thread that sees the registration closed sees every
+// entry made before.
+std::atomic<bool> gRegistrationComplete{false};
 
 void EnsureRegistry()
 {
@@ -67,12 +72,33 @@ TY_ClassRegistry& QuarvoClassRegistry()
 
 void ReinitializeQuarvoClassRegistry()
 {
+    gRegistrationComplete.store(false, std::memory_order_release);
     gRegistry.reset();
     EnsureRegistry();
 }
 
+void CompleteQuarvoClassRegistration()
+{
+    // Made now, so that no reader makes it on first use.
+    EnsureRegistry();
+    gRegistrationComplete.store(true, std::memory_order_release);
+}
+
+bool QuarvoClassRegistrationComplete()
+{
+    return gRegistrationComplete.load(std::memory_order_acquire);
+}
+
+void CheckQuarvoClassRegistrationOpen(const char* What)
+{
+    if (QuarvoClassRegistrationComplete())
+        throw EPlatformError(
+            QStringLiteral("%1 after the class registration was completed").arg(QLatin1StringView(What)));
+}
+
 void RegisterQuarvoClass(TY_ClassInfo& Class, quint16 ID)
 {
+    CheckQuarvoClassRegistrationOpen(Class.Name);
     TY_ClassRegistry& reg = gRegistry ? *gRegistry : QuarvoClassRegistry();
     if (reg.GetQuarvoClass(ID))
         throw EPlatformError(QStringLiteral("Duplicate Class Registration: ") + Class.ClassName());
@@ -123,6 +149,8 @@ QHash<QString, const TY_ClassInfo*>& FrameKeyClasses()
 
 void RegisterQuarvoFrameKeyClass(const TY_ClassInfo& Class)
 {
+    if (FrameKeyClasses().value(QString::fromLatin1(Class.Name), nullptr) == &Class) return;
+    CheckQuarvoClassRegistrationOpen(Class.Name);
     FrameKeyClasses().insert(QString::fromLatin1(Class.Name), &Class);
 }
 

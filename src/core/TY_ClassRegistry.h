@@ -49,8 +49,20 @@ private:
 // The one process-wide registry; made on first use with TY_Quarvo as ID 1.
 TY_ClassRegistry& QuarvoClassRegistry();
 // Frees the registry and makes a new one holding only TY_Quarvo under ID 1,
-// as the core's initialisation does.
+// as the core's initialisation does; the registration is open again.
 void ReinitializeQuarvoClassRegistry();
+
+// The start-up binds every class, and the legacy stream classes, on its own
+// thread before any thread that loads starts, and then closes the
+// registration. From then on both registries are only read, without a lock
+// (the loaders of graphic documents run in threads of their own), and a
+// registration, or a clearing of the legacy registry, raises EPlatformError
+// instead of changing them under a reader. A thread that loads is started
+// only once QuarvoClassRegistrationComplete() holds.
+void CompleteQuarvoClassRegistration();
+bool QuarvoClassRegistrationComplete();
+// Raises EPlatformError naming What when the registration is closed.
+void CheckQuarvoClassRegistrationOpen(const char* What);
 
 // Registers a class; an ID already taken raises EPlatformError
 // "Duplicate Class Registration: <name>", a name already registered

@@ -1,9 +1,16 @@
 #include "core/EQuarvoError.h"
+#include "core/TQuarvoStream.h"
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_Quarvo.h"
+#include "core/legacy/TColl.h"
+#include "core/legacy/TSLegacyFile.h"
 #include "core/testsupport/CoreTestSupport.h"
+#include "core/testsupport/LegacyBytes.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -113,3 +120,107 @@ TEST_F(RegistryTest, ReinitialisingForgetsTheClassIDs)
 }
 
 }  // namespace
+
+namespace {
+
+// A collection of items of the class above, for the loads in threads.
+class TYTest_RegList : public TY_Quarvo {
+    QUARVO_CLASS(TYTest_RegList, TY_Quarvo)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitProperty<TY_PropertyString>(1);
+        LoadClassCollection(TYTest_RegA::QClass);
+    }
+};
+QUARVO_CLASS_IMPL(TYTest_RegList)
+
+}  // namespace
+
+// Graphic documents load in background threads: the start-up binds every
+// class before the first of them starts and then closes the registries, so
+// that the loaders read them without a lock and no registration can race
+// them.
+TEST_F(RegistryTest, FiveThreadsLoadWhileTheMainThreadReadsTheClosedRegistries)
+{
+    RegisterQuarvoClass<TYTest_RegA>(200);
+    RegisterQuarvoClass<TYTest_RegB>(201);
+    RegisterQuarvoClass<TYTest_RegList>(202);
+    RegisterLegacyStreamClasses();
+    struct TReopen {
+        ~TReopen()
+        {
+            ReinitializeQuarvoClassRegistry();
+            ClearStreamClassRegistry();
+        }
+    } reopen;
+
+    auto list = TY_Quarvo::CreateRoot<TYTest_RegList>();
+    list->SetPVString(1, QStringLiteral("five threads"));
+    for (int i = 0; i < 20; ++i)
+        list->AddClassToCollection(i % 2 ? TYTest_RegB::QClass : TYTest_RegA::QClass);
+    TQuarvoStream saved;
+    list->SaveQuarvoClassToStream(saved);
+    const QByteArray objectStream = saved.Bytes();
+    const QByteArray legacyStream = TLegacyBytes().coll(3).coll(0).coll(1).coll(0).coll(0).bytes();
+
+    CompleteQuarvoClassRegistration();
+    EXPECT_TRUE(QuarvoClassRegistrationComplete());
+
+    constexpr int Threads = 5, Loads = 40;
+    std::atomic<int> running{Threads};
+    int loaded[Threads] = {};
+    QString failures[Threads];
+    std::vector<std::thread> loaders;
+    for (int t = 0; t < Threads; ++t)
+        loaders.emplace_back([&, t] {
+            try {
+                for (int n = 0; n < Loads; ++n) {
+                    if (t % 2 == 0) {
+                        auto copy = TY_Quarvo::CreateRoot<TYTest_RegList>();
+                        TQuarvoStream s(objectStream);
+                        copy->LoadQuarvoClassFromStream(s);
+                        if (copy->Count() == 21 && &copy->AtQuarvo(2)->ClassType() == &TYTest_RegB::QClass)
+                            ++loaded[t];
+                    } else {
+                        const TStreamStringEncodingGuard ansi(sse_SystemAnsi);
+                        TQuarvoStream s(legacyStream);
+                        std::unique_ptr<TSObject> coll = s.Get();
+                        if (coll && coll->InheritsFrom(TColl::SClass) &&
+                            static_cast<TColl&>(*coll).Count() == 3)
+                            ++loaded[t];
+                    }
+                }
+            } catch (const std::exception& e) {
+                failures[t] = QString::fromUtf8(e.what());
+            }
+            --running;
+        });
+    // Meanwhile the main thread reads both registries, and a late
+    // registration is refused instead of changing them under the loaders.
+    int reads = 0;
+    do {
+        EXPECT_EQ(QuarvoClassRegistry().GetQuarvoClass(201), &TYTest_RegB::QClass);
+        EXPECT_EQ(QuarvoClassRegistry().FindQuarvoClassGUID(QStringLiteral("TYTest_RegList")), 202);
+        EXPECT_EQ(FindStreamClass(50), &TColl::SClass);
+        if (reads++ == 0) {
+            EXPECT_THROW(RegisterQuarvoClass<TYClass_MorvelO_Foundation>(810), EPlatformError);
+            EXPECT_THROW(RegisterLegacyStreamClasses(), EPlatformError);
+            EXPECT_THROW(ClearStreamClassRegistry(), EPlatformError);
+        }
+    } while (running > 0);
+    for (std::thread& t : loaders)
+        t.join();
+    for (int t = 0; t < Threads; ++t) {
+        EXPECT_EQ(failures[t], QString()) << t;
+        EXPECT_EQ(loaded[t], Loads) << t;
+    }
+    EXPECT_GT(reads, 0);
+    EXPECT_EQ(QuarvoClassRegistry().GetQuarvoClass(810), nullptr);
+    EXPECT_EQ(FindStreamClass(50), &TColl::SClass);
+
+    // Starting over opens the registration again.
+    ReinitializeQuarvoClassRegistry();
+    EXPECT_FALSE(QuarvoClassRegistrationComplete());
+    EXPECT_NO_THROW(RegisterQuarvoClass<TYTest_RegA>(200));
+}

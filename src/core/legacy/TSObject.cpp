@@ -1,5 +1,6 @@
 #include "core/legacy/TSObject.h"
 
+#include "core/TY_ClassRegistry.h"
 #include "core/TY_ObjectStream.h"
 #include "core/TY_Resources.h"
 
@@ -41,6 +42,7 @@ quint16 LegacyStreamIDOf(const char* ClassName)
 
 void RegisterStreamClass(const TSClassInfo& Class, quint16 ID)
 {
+    CheckQuarvoClassRegistrationOpen(Class.Name);
     if (FindStreamClass(ID)) throw EQuarvoError::CreateResFmt(3209, {QString::fromLatin1(Class.Name)});
     // Kept in ID order: the families' IDs interleave in the table.
     std::vector<TSStreamClassEntry>& entries = LegacyRegistry();
@@ -64,6 +66,7 @@ const TSClassInfo& GetStreamClass(quint16 ID)
 
 void ClearStreamClassRegistry()
 {
+    CheckQuarvoClassRegistrationOpen("The legacy stream classes cleared");
     LegacyRegistry().clear();
 }
 
