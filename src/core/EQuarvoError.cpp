@@ -92,12 +92,14 @@ EQuarvoError EQuarvoError::CreateE(const EQuarvoError& Prev)
 {
     EQuarvoError e(Prev.FGDError, Prev.Message());
     e.FErrors = Prev.FErrors;
+    e.FCause = Prev.FCause;
     return e;
 }
 
 EQuarvoError EQuarvoError::CreateERes(const EQuarvoError& Prev, quint16 Ident)
 {
     EQuarvoError e = CreateE(Prev);
+    e.FCause = CauseOf(Prev);
     e.FErrors.append(GetResString(Ident));
     return e;
 }
@@ -105,8 +107,16 @@ EQuarvoError EQuarvoError::CreateERes(const EQuarvoError& Prev, quint16 Ident)
 EQuarvoError EQuarvoError::CreateEResFmt(const EQuarvoError& Prev, quint16 Ident, const TY_VarArgs& Args)
 {
     EQuarvoError e = CreateE(Prev);
+    e.FCause = CauseOf(Prev);
     e.FErrors.append(QuarvoFormat(GetResString(Ident), Args));
     return e;
+}
+
+TQuarvoErrorCause EQuarvoError::CauseOf(const EQuarvoError& Prev)
+{
+    if (Prev.FCause.IsSet()) return Prev.FCause;
+    // Its first line is the text it was made with; later lines are context.
+    return {Prev.FGDError, Prev.FErrors.isEmpty() ? Prev.Message() : Prev.FErrors.first()};
 }
 
 bool EQuarvoError::HasADOError(const QString& AErrNumber) const
@@ -146,6 +156,23 @@ const EQuarvoError* AsQuarvoError(std::exception_ptr E, std::exception_ptr& hold
 
 }  // namespace
 
+TQuarvoErrorCause EQuarvoError::CauseOf(std::exception_ptr E)
+{
+    std::exception_ptr holder;
+    if (const EQuarvoError* prev = AsQuarvoError(E, holder)) return CauseOf(*prev);
+    if (!E) return {};
+    return {2000, ForeignExceptionMessage(E) + QLatin1Char('.')};
+}
+
+QString QuarvoErrorCauseText(std::exception_ptr E)
+{
+    std::exception_ptr holder;
+    const EQuarvoError* e = AsQuarvoError(E, holder);
+    if (!e || !e->Cause().IsSet()) return QString();
+    const TQuarvoErrorCause& cause = e->Cause();
+    return cause.ID ? QStringLiteral("%1: %2").arg(cause.ID).arg(cause.Text) : cause.Text;
+}
+
 EQuarvoError BuildReRaisedQuarvoError(std::exception_ptr E, int Mode, const QString& AText,
                                       const TY_VarArgs& Args, TQuarvoErrorCategorie Cat, qint32 AHelpID)
 {
@@ -158,6 +185,7 @@ EQuarvoError BuildReRaisedQuarvoError(std::exception_ptr E, int Mode, const QStr
         result.AddError(AText);
     else if (Mode == 2)
         result.AddError(QuarvoFormat(AText, Args));
+    result.SetCause(EQuarvoError::CauseOf(E));
     if (AHelpID != -1) result.SetErrorHelpClassID(AHelpID);
     result.SetErrorCategorie(Cat);
     QString message;

@@ -64,6 +64,13 @@ enum TQuarvoErrorCategorie : quint8 {
     EC_WebRequestError,
 };
 
+// The error a chain of re-raises began with: its number and its own text.
+struct TQuarvoErrorCause {
+    quint16 ID = 0;
+    QString Text;
+    bool IsSet() const { return ID != 0 || !Text.isEmpty(); }
+};
+
 class EQuarvoError : public EPlatformError {
 public:
     // The constructors of the program exception; each makes exactly one line
@@ -94,6 +101,18 @@ public:
     TQuarvoErrorCategorie ErrorCategorie() const { return FErrorCategorie; }
     void SetErrorCategorie(TQuarvoErrorCategorie c) { FErrorCategorie = c; }
 
+    // What the error began with. A layer that passes an error on with a
+    // line of its own (the re-raise routines, CreateERes, CreateEResFmt)
+    // keeps the cause of the error it wraps, or makes that error the cause,
+    // so that a load failing as 1631 and 1686 still tells why. An error
+    // that wraps nothing has none.
+    const TQuarvoErrorCause& Cause() const { return FCause; }
+    void SetCause(const TQuarvoErrorCause& Cause) { FCause = Cause; }
+    // The cause an error wrapping E carries: E's own cause, else E itself (a
+    // foreign exception as 2000 with its message and a full stop).
+    static TQuarvoErrorCause CauseOf(std::exception_ptr E);
+    static TQuarvoErrorCause CauseOf(const EQuarvoError& Prev);
+
     // True when a line contains ":" and begins with AErrNumber (case-sensitive).
     bool HasADOError(const QString& AErrNumber) const;
     void AssignErrorsFrom(const EQuarvoError& other) { FErrors = other.FErrors; }
@@ -105,6 +124,7 @@ private:
     QStringList FErrors;
     qint32 FErrorHelpClassID = -1;
     TQuarvoErrorCategorie FErrorCategorie = EC_Unknown;
+    TQuarvoErrorCause FCause;
 };
 
 // Re-raise any exception as an EQuarvoError with one more line: mode 0 adds
@@ -132,3 +152,6 @@ QString GetQuarvoErrorText(std::exception_ptr E, bool Reversed);
 QString GetQuarvoErrorTextSingleLine(std::exception_ptr E);
 // The message of any exception (EPlatformError, std::exception or unknown).
 QString ForeignExceptionMessage(std::exception_ptr E);
+// The cause as one text: "<ID>: <text>", the text alone for ID 0; empty
+// when the exception has none.
+QString QuarvoErrorCauseText(std::exception_ptr E);

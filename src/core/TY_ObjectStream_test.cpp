@@ -1,4 +1,5 @@
 #include "core/EQuarvoError.h"
+#include "core/QuarvoLog.h"
 #include "core/TY_ObjectStream.h"
 #include "core/testsupport/CoreTestSupport.h"
 
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 namespace {
@@ -48,6 +50,13 @@ class TYTest_AllTags : public TY_Quarvo {
     }
 };
 QUARVO_CLASS_IMPL(TYTest_AllTags)
+
+// Refuses every load with an error of its own, as a class's load step may.
+class TYTest_Refusing : public TY_Quarvo {
+    QUARVO_CLASS(TYTest_Refusing, TY_Quarvo)
+    void AfterTGLoad() override { throw EQuarvoError::CreateResFmt(3208, {QStringLiteral("TYTest_Gone")}); }
+};
+QUARVO_CLASS_IMPL(TYTest_Refusing)
 
 // Files of this class start with the header "Quarvo20-LTPDEF" 2.0.
 class TYTest_Header : public TY_Quarvo, public IQuarvoStream {
@@ -212,6 +221,7 @@ protected:
         RegisterQuarvoClass<TYTest_Other>(103);
         RegisterQuarvoClass<TYTest_Tracked>(104);
         RegisterQuarvoClass<TYTest_OldTexts>(105);
+        RegisterQuarvoClass<TYTest_Refusing>(120);
     }
     QString WriteFile(const QString& name, const QByteArray& bytes)
     {
@@ -491,6 +501,60 @@ TEST_F(ObjectStreamTest, FileLoadErrorLines)
     EXPECT_EQ(QuarvoErrorLinesOf([&] { obj->LoadQuarvoClassFromFile(path, false); }), QStringList());
     EXPECT_EQ(QuarvoErrorLinesOf([&] { obj->LoadQuarvoClassFromFile(WriteFile("good.sys", good), true); }),
               QStringList());
+}
+
+// Every failure of a file load ends as 1631 and 1686, which callers rely
+// on; the error it began with goes with them as the cause, for the error
+// dialog and the log.
+TEST_F(ObjectStreamTest, AFailedFileLoadCarriesTheErrorItBeganWith)
+{
+    const QString unable = QStringLiteral("Unable to open file %1.");
+    const QString badBlock = QStringLiteral("The file has an internal error (bad block).");
+    auto refusing = TY_Quarvo::CreateRoot<TYTest_Refusing>();
+    const QByteArray cut = Save(*TY_Quarvo::CreateRoot<TYTest_AllTags>()).chopped(1);
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> load;
+        QByteArray bytes;
+        quint16 causeID;
+        QString causeText;
+    };
+    const Case cases[] = {
+        {"a class's own error",
+         [](const QString& path) {
+             TY_Quarvo::CreateRoot<TYTest_Refusing>()->LoadQuarvoClassFromFile(path, true);
+         },
+         Save(*refusing), 3208, QStringLiteral("Class TYTest_Gone not found.")},
+        {"a stream that ends inside a record",
+         [](const QString& path) {
+             TY_Quarvo::CreateRoot<TYTest_AllTags>()->LoadQuarvoClassFromFile(path, true);
+         },
+         cut, 2000, QStringLiteral("Stream read error.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = WriteFile(QStringLiteral("cause.sys"), c.bytes);
+        std::exception_ptr caught;
+        try {
+            c.load(path);
+            ADD_FAILURE() << "the load must fail";
+            continue;
+        } catch (const EQuarvoError& e) {
+            caught = std::current_exception();
+            ASSERT_EQ(e.Errors().size(), 3);
+            EXPECT_EQ(e.Errors()[1], badBlock);
+            EXPECT_EQ(e.Errors()[2], unable.arg(path));
+            EXPECT_TRUE(e.Message().startsWith(unable.arg(path))) << "the outer message comes first";
+            EXPECT_EQ(e.Cause().ID, c.causeID);
+            EXPECT_EQ(e.Cause().Text, c.causeText);
+        }
+        EXPECT_EQ(QuarvoErrorCauseText(caught), QStringLiteral("%1: %2").arg(c.causeID).arg(c.causeText));
+        const QString logged = QuarvoErrorLogLine(u"Loading", caught);
+        EXPECT_TRUE(logged.startsWith(QStringLiteral("Loading: ") + unable.arg(path)))
+            << logged.toStdString();
+        EXPECT_TRUE(logged.endsWith(QStringLiteral(" (cause %1: %2)").arg(c.causeID).arg(c.causeText)))
+            << logged.toStdString();
+    }
 }
 
 TEST_F(ObjectStreamTest, GenericLoadChecksOldClassIDAndMinimumVersionAsAPair)

@@ -4,7 +4,10 @@
 #include "core/TY_ClassIDTable.h"
 
 #include <QFile>
+#include <QtGlobal>
 #include <gtest/gtest.h>
+
+#include <mutex>
 
 #ifndef QUARVO_MESSAGES_TSV
 #error "QUARVO_MESSAGES_TSV must name the message table"
@@ -62,4 +65,47 @@ QStringList QuarvoErrorLinesOf(const std::function<void()>& Call)
         return lines;
     }
     return {};
+}
+
+namespace {
+
+QtMessageHandler gPreviousLogHandler = nullptr;
+QStringList gCapturedLog;
+std::mutex gCapturedLogMutex;
+
+void CaptureQuarvoLog(QtMsgType Type, const QMessageLogContext& Context, const QString& Message)
+{
+    if (Context.category && qstrcmp(Context.category, "quarvo") == 0) {
+        std::lock_guard lock(gCapturedLogMutex);
+        gCapturedLog << Message;
+        return;
+    }
+    if (gPreviousLogHandler) gPreviousLogHandler(Type, Context, Message);
+}
+
+}  // namespace
+
+TCapturedQuarvoLog::TCapturedQuarvoLog()
+{
+    std::lock_guard lock(gCapturedLogMutex);
+    gCapturedLog.clear();
+    gPreviousLogHandler = qInstallMessageHandler(CaptureQuarvoLog);
+}
+
+TCapturedQuarvoLog::~TCapturedQuarvoLog()
+{
+    qInstallMessageHandler(gPreviousLogHandler);
+}
+
+QStringList TCapturedQuarvoLog::Lines() const
+{
+    std::lock_guard lock(gCapturedLogMutex);
+    return gCapturedLog;
+}
+
+bool TCapturedQuarvoLog::Has(const QString& Text) const
+{
+    for (const QString& line : Lines())
+        if (line.contains(Text)) return true;
+    return false;
 }

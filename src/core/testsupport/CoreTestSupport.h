@@ -24,6 +24,19 @@ inline void PrintTo(const QString& s, std::ostream* os)
 // The lines of the error a call raises (empty when it raises none).
 QStringList QuarvoErrorLinesOf(const std::function<void()>& Call);
 
+// The lines the program log (category "quarvo") receives while it lives;
+// other messages go on to the handler installed before.
+class TCapturedQuarvoLog {
+public:
+    TCapturedQuarvoLog();
+    ~TCapturedQuarvoLog();
+    TCapturedQuarvoLog(const TCapturedQuarvoLog&) = delete;
+    TCapturedQuarvoLog& operator=(const TCapturedQuarvoLog&) = delete;
+    QStringList Lines() const;
+    // Whether a line contains the text.
+    bool Has(const QString& Text) const;
+};
+
 class TestResourceTable : public IQuarvoResourceLookup {
 public:
     TestResourceTable();

@@ -318,7 +318,10 @@ void TYClass_QuarvoObject::DATASEQ_ImportColumns(TYClass_DataSeqImportFilter& AF
     try {
         lines = DATASEQ_ReadImportLines(AFilter.ImportFileName, csv ? separator : QChar());
     } catch (...) {
-        throw EQuarvoError::CreateResFmt(1686, {AFilter.ImportFileName});
+        // 1686 is the import's error; why the file did not read goes with it.
+        EQuarvoError e = EQuarvoError::CreateResFmt(1686, {AFilter.ImportFileName});
+        e.SetCause(EQuarvoError::CauseOf(std::current_exception()));
+        throw e;
     }
     // An empty file imports nothing: no sequence is even registered.
     if (lines.isEmpty()) return;

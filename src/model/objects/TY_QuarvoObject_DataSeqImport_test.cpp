@@ -190,6 +190,8 @@ TEST_F(DataSeqTextImport, EmptyAndMissingFiles)
     } catch (const EQuarvoError& e) {
         EXPECT_EQ(e.GDError(), 1686);
         EXPECT_TRUE(e.Errors().last().contains(QStringLiteral("missing.txt")));
+        EXPECT_TRUE(e.Cause().IsSet()) << "why the file did not read";
+        EXPECT_NE(e.Cause().ID, 1686);
     }
 }
 

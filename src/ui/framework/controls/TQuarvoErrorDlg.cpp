@@ -1,6 +1,7 @@
 #include "ui/framework/controls/TQuarvoErrorDlg.h"
 
 #include "core/EQuarvoError.h"
+#include "core/QuarvoLog.h"
 #include "core/TY_Resources.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
@@ -115,6 +116,12 @@ TQuarvoErrorDlg::TQuarvoErrorDlg(QWidget* Parent) : TQuarvoDlgForm(Parent)
     QuarvoMsgMemo->setReadOnly(true);
     QuarvoMsgMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     outer->addWidget(QuarvoMsgMemo, 1);
+    lbl_Details = new QLabel(this);
+    lbl_Details->setObjectName(QStringLiteral("lbl_Details"));
+    lbl_Details->setWordWrap(true);
+    lbl_Details->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lbl_Details->hide();
+    outer->addWidget(lbl_Details);
     auto* paging = new QHBoxLayout;
     Prev = GlyphButton(this, QStringLiteral("Prev"), 48);
     Next = GlyphButton(this, QStringLiteral("Next"), 49);
@@ -190,6 +197,17 @@ void TQuarvoErrorDlg::Prepare(std::exception_ptr E)
 {
     FException = std::move(E);
     MoveToParentCenter();
+    // The program log keeps every error shown, with the error it began with.
+    QuarvoLogException(u"Error shown", FException);
+    const EQuarvoError* shown = AsQuarvoError(FException);
+    const QString cause = QuarvoErrorCauseText(FException);
+    if (shown && shown->Errors().size() > 1 && !cause.isEmpty()) {
+        lbl_Details->setText(GetResString(1201) + QStringLiteral(": ") + cause);
+        lbl_Details->show();
+    } else {
+        lbl_Details->clear();
+        lbl_Details->hide();
+    }
     if (ErrorLogHook()) {
         try {
             ErrorLogHook()(FException);

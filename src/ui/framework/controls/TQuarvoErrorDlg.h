@@ -44,6 +44,9 @@ public:
     void ShowMessage(int Index);
     int CurrentItem() const { return FCurItem; }
     QPlainTextEdit* Memo() const { return QuarvoMsgMemo; }
+    // "Details: " and the error the shown one began with; hidden when the
+    // error has a line of its own only.
+    QLabel* DetailsLabel() const { return lbl_Details; }
     QPushButton* PrevButton() const { return Prev; }
     QPushButton* NextButton() const { return Next; }
     QPushButton* HelpButton() const { return BtnHelp; }
@@ -66,6 +69,7 @@ private:
 
     QLabel* Label1 = nullptr;
     QPlainTextEdit* QuarvoMsgMemo = nullptr;
+    QLabel* lbl_Details = nullptr;
     QPushButton* Prev = nullptr;
     QPushButton* Next = nullptr;
     QPushButton* btn_SendSupport = nullptr;

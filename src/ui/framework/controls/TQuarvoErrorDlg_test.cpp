@@ -1,6 +1,7 @@
 #include "ui/framework/controls/TQuarvoErrorDlg.h"
 
 #include "core/EQuarvoError.h"
+#include "core/testsupport/CoreTestSupport.h"
 #include "foundation/config/ConfigTestSupport.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
@@ -10,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -41,6 +43,40 @@ TEST(ErrorDialog, ShowsTheNewestEntryFirstAndPagesToOlderOnes)
     EXPECT_FALSE(dlg.NextButton()->isEnabled());
     dlg.PrevButton()->click();
     EXPECT_EQ(dlg.CurrentItem(), 1);
+}
+
+// A load that failed as 1631 and 1686: the details name the error it began
+// with, and the program log gets the whole error with it.
+TEST(ErrorDialog, DetailsShowTheCauseAndTheLogGetsTheError)
+{
+    TCapturedQuarvoLog log;
+    std::exception_ptr wrapped;
+    try {
+        try {
+            try {
+                throw EQuarvoError::CreateResFmt(3208, {QStringLiteral("TYClass_Gone")});
+            } catch (...) {
+                ReRaiseQuarvoErrorRes(std::current_exception(), 1, 1631);
+            }
+        } catch (...) {
+            ReRaiseQuarvoErrorRes(std::current_exception(), 2, 1686, {QStringLiteral("LTPDEF.SYS")});
+        }
+    } catch (...) {
+        wrapped = std::current_exception();
+    }
+    TQuarvoErrorDlg dlg;
+    dlg.Prepare(wrapped);
+    EXPECT_EQ(dlg.Memo()->toPlainText(), QStringLiteral("Unable to open file LTPDEF.SYS."));
+    EXPECT_FALSE(dlg.DetailsLabel()->isHidden());
+    EXPECT_EQ(dlg.DetailsLabel()->text(), QStringLiteral("Details: 3208: Class TYClass_Gone not found."));
+    EXPECT_TRUE(log.Has(QStringLiteral("Unable to open file LTPDEF.SYS.")));
+    EXPECT_TRUE(log.Has(QStringLiteral("(cause 3208: Class TYClass_Gone not found.)")));
+
+    // An error of its own alone has nothing more to tell.
+    dlg.Prepare(ThreeEntryError());
+    EXPECT_TRUE(dlg.DetailsLabel()->isHidden());
+    dlg.Prepare(std::make_exception_ptr(EQuarvoError::CreateRes(3208)));
+    EXPECT_TRUE(dlg.DetailsLabel()->isHidden());
 }
 
 TEST(ErrorDialog, StoppedByTheUserAndForeignExceptionsShowTheirMessageAlone)
