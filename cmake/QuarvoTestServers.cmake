@@ -32,12 +32,16 @@ function(quarvo_database_server_suites target filter)
     # The Firebird client loads modules with initial-exec TLS; once the
     # binary's own thread-local data leaves too little of glibc's static TLS
     # reserve, they land in dynamic TLS, which LeakSanitizer cannot scan (its
-    # tracer crashes at exit). A larger reserve keeps them static.
+    # tracer crashes at exit). A larger reserve keeps them static. The
+    # client also loads and unloads its character-set module once a
+    # connection; the sanitizer of clang 14 keeps stale dynamic TLS entries
+    # of it, on which the tracer crashes too: it leaves __tls_get_addr
+    # alone (intercept_tls_get_addr=0).
     set_tests_properties(${QS_SUITE}_${system} PROPERTIES
       FIXTURES_REQUIRED ${fixture}
       RESOURCE_LOCK ${fixture}
       SKIP_REGULAR_EXPRESSION "SKIPPED:"
       TIMEOUT 300
-      ENVIRONMENT "GLIBC_TUNABLES=glibc.rtld.optional_static_tls=4096;HOME=${PROJECT_BINARY_DIR}/test-home;XDG_CONFIG_HOME=${PROJECT_BINARY_DIR}/test-home/.config;QUARVO_TEST_SERVER=${system};QUARVO_TEST_SERVER_STATE=${state_dir}/${system}.env;QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/lsan.supp")
+      ENVIRONMENT "GLIBC_TUNABLES=glibc.rtld.optional_static_tls=4096;HOME=${PROJECT_BINARY_DIR}/test-home;XDG_CONFIG_HOME=${PROJECT_BINARY_DIR}/test-home/.config;QUARVO_TEST_SERVER=${system};QUARVO_TEST_SERVER_STATE=${state_dir}/${system}.env;QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/lsan.supp")
   endforeach()
 endfunction()

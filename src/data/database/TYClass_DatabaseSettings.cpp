@@ -4,6 +4,7 @@
 #include "data/database/TYClass_DatabaseSettingsDDL.h"
 #include "data/database/TYClass_DatabaseSettingsDocuments.h"
 #include "data/database/TYClass_VirtualProjectManagement.h"
+#include "data/database/YDO_ConnectionString.h"
 #include "foundation/config/EXT_INIT.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
@@ -93,6 +94,53 @@ void ReadIniBool(const QString& Text, bool& Value)
 
 const QString kRegistryKey = QStringLiteral("Database");
 
+// The connection string without the braces it does not need: a value
+// opening with "{" is ODBC's braced form and a quoted value may hold an ODBC
+// text, so both stay as they are; any other brace goes (older settings
+// wrapped the whole string in braces).
+QString WithoutStrayBraces(const QString& Text)
+{
+    QString out;
+    out.reserve(Text.size());
+    const qsizetype n = Text.size();
+    qsizetype i = 0;
+    bool inValue = false;
+    while (i < n) {
+        const QChar c = Text[i];
+        if (c == u';') {
+            inValue = false;
+            out += c;
+            ++i;
+        } else if (!inValue && c == u'=') {
+            inValue = true;
+            out += c;
+            ++i;
+            while (i < n && Text[i].isSpace())
+                out += Text[i++];
+            if (i >= n) break;
+            const QChar open = Text[i];
+            if (open != u'{' && open != u'"' && open != u'\'') continue;
+            // The whole braced or quoted value as written; a doubled closing
+            // character stands for itself.
+            const QChar close = open == u'{' ? u'}' : open;
+            out += Text[i++];
+            while (i < n) {
+                out += Text[i];
+                if (Text[i++] != close) continue;
+                if (i < n && Text[i] == close) {
+                    out += Text[i++];
+                    continue;
+                }
+                break;
+            }
+        } else {
+            if (c != u'{' && c != u'}') out += c;
+            ++i;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 void TYClass_DatabaseSettings::BeforeTGStore()
@@ -100,6 +148,10 @@ void TYClass_DatabaseSettings::BeforeTGStore()
     inherited::BeforeTGStore();
     const QString stored = GetPVString(12);
     if (!IsNone(stored) && !stored.startsWith(kProtectedPrefix)) SetPVString(12, ProtectSecret(stored));
+    // A password in the connection string, as older programs kept it there,
+    // is written in its protected form too (the connection reads both).
+    const TYDO_ConnectionString connection(ConnectionString());
+    if (connection.HasClearSecrets()) SetPVString(1, connection.WithProtectedSecrets().Text());
 }
 
 void TYClass_DatabaseSettings::AssignRuntime(const TY_Quarvo* Source)
@@ -115,10 +167,7 @@ void TYClass_DatabaseSettings::AssignRuntime(const TY_Quarvo* Source)
 
 void TYClass_DatabaseSettings::SetConnectionString(const QString& Value)
 {
-    QString v = Value;
-    v.remove(QLatin1Char('{'));
-    v.remove(QLatin1Char('}'));
-    SetPVString(1, v);
+    SetPVString(1, WithoutStrayBraces(Value));
 }
 
 QString TYClass_DatabaseSettings::StoredPassword() const

@@ -25,7 +25,10 @@ class IQuarvoDatabaseSettingsDocType;
 class TYClass_UserRestrictions;
 class TYClass_VirtualProjectManagement;
 
-// ConnectionString (1): every "{" and "}" is removed when set.
+// ConnectionString (1): a "{" or "}" is removed when set unless it is ODBC's
+//   (a value in braces) or stands inside a quoted value; its passwords are
+//   stored in the protected form (older files hold them in clear, read as
+//   they are and protected at the next save).
 // StoredUserName (11) and the stored password (12) start as a single blank,
 //   which stands for "none"; the password is kept in its protected form.
 // CompatibilityString (14): the lines without a property of their own.

@@ -1,4 +1,5 @@
 #include "data/database/TYClass_DatabaseSettings.h"
+#include "data/database/YDO_ConnectionString.h"
 
 #include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
@@ -189,8 +190,20 @@ TEST_F(DatabaseSettings, StoredFormsKeepTheBytesOfTheirFixtures)
 TEST_F(DatabaseSettings, ConnectionAndCompatibilityStringsDropWhatHasAPlaceOfItsOwn)
 {
     auto s = NewSettings();
-    s->SetConnectionString(QStringLiteral("{DriverID=PG;Server=h}"));
-    EXPECT_EQ(s->ConnectionString(), QStringLiteral("DriverID=PG;Server=h"));
+    // Braces around the whole string go; those of ODBC values stay, since
+    // without them a value holding ";" would be cut.
+    const std::pair<const char*, const char*> connections[] = {
+        {"{DriverID=PG;Server=h}", "DriverID=PG;Server=h"},
+        {"DriverID=ODBC;ODBCDriver={SQLite3};Database={/d/a;b.db}",
+         "DriverID=ODBC;ODBCDriver={SQLite3};Database={/d/a;b.db}"},
+        {"Provider=MSDASQL;Extended Properties=\"Driver={SQLite3};Database=/d/a.db\"",
+         "Provider=MSDASQL;Extended Properties=\"Driver={SQLite3};Database=/d/a.db\""},
+        {"DriverID=ODBC;ODBCDriver={x}}y};Server=h}", "DriverID=ODBC;ODBCDriver={x}}y};Server=h"},
+    };
+    for (const auto& [given, kept] : connections) {
+        s->SetConnectionString(QString::fromLatin1(given));
+        EXPECT_EQ(s->ConnectionString(), QString::fromLatin1(kept));
+    }
 
     s->SetCompatibilityString(QStringLiteral("Owner=X\r\nAutoOpen=1\r\nUniqueLocationID=1"));
     EXPECT_EQ(s->CompatibilityString(), QStringLiteral("UniqueLocationID=1"));
@@ -260,6 +273,53 @@ TEST_F(DatabaseSettings, AClearStoredPasswordIsReadAndSavedProtected)
     foreign[10] = foreign[10] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
     loaded->SetPVString(12, foreign);
     EXPECT_EQ(loaded->GetPassword(), QString());
+}
+
+// An older program kept the password of a connection string in clear: the
+// file is read as it is and written back with the protected form only, in
+// every stored form; the connection gets the clear value.
+TEST_F(DatabaseSettings, AClearPasswordOfTheConnectionStringIsReadAndSavedProtected)
+{
+    const struct {
+        const char* Connection;
+        const char* Clear;
+        std::function<QString(const TYDO_ConnectionString&)> Password;
+    } cases[] = {
+        {"DriverID=PG;Server=h;Database=geo;User_Name=u;Password=Clear-Cs-1", "Clear-Cs-1",
+         [](const TYDO_ConnectionString& c) { return c.Value(u"Password"); }},
+        {"Provider=MSDASQL;Extended Properties=\"DRIVER={PostgreSQL Unicode};UID=u;PWD={Clear;Odbc}}2}\"",
+         "Clear;Odbc}2",
+         [](const TYDO_ConnectionString& c) {
+             return TYDO_ConnectionString(c.Value(u"Extended Properties")).Value(u"PWD");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Connection);
+        const QString clear = QString::fromLatin1(c.Clear);
+        auto s = NewSettings();
+        s->SetPVString(1, QString::fromLatin1(c.Connection));  // as an older program stored it
+        EXPECT_EQ(c.Password(TYDO_ConnectionString(s->ConnectionString()).WithClearSecrets()), clear);
+        const QString file = Con(QStringLiteral("OldConnection"));
+        s->SaveQuarvoClassToFile(file);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        for (const QString& secret : {clear, clear.left(5)}) {
+            EXPECT_FALSE(BytesHoldText(bytes, secret));
+            EXPECT_FALSE(s->SaveToClassXMLString().contains(secret));
+            EXPECT_FALSE(s->SaveToClassJSONString().contains(secret));
+        }
+        auto loaded = NewSettings();
+        loaded->ReadConfigFileParams(file, false);
+        const TYDO_ConnectionString stored(loaded->ConnectionString());
+        EXPECT_TRUE(c.Password(stored).startsWith(QLatin1String("QPv1:")));
+        EXPECT_EQ(c.Password(stored.WithClearSecrets()), clear);
+        EXPECT_FALSE(stored.DisplayText().contains(QLatin1String("QPv1:")));
+        // Saved once more, the protected form stays as it is.
+        const QString protectedForm = c.Password(stored);
+        loaded->SaveQuarvoClassToFile(file);
+        EXPECT_EQ(c.Password(TYDO_ConnectionString(loaded->ConnectionString())), protectedForm);
+    }
 }
 
 TEST_F(DatabaseSettings, ABadFileRaisesAndLeavesTheSettingsAsTheyWere)

@@ -62,12 +62,25 @@ QString UserOf(const TYDO_ConnectionString& Params)
     return {};
 }
 
-// A connection string as it may be logged or shown.
-QString WithoutPassword(TYDO_ConnectionString Params)
+// A connection string as it may be logged or shown: every password, also
+// those of an ODBC text inside it, as "***".
+QString WithoutPassword(const TYDO_ConnectionString& Params)
 {
-    Params.Remove(u"Password");
-    Params.Remove(u"PWD");
-    return Params.Text();
+    return Params.DisplayText();
+}
+
+// The secret values of a connection string (also those of its ODBC text),
+// which no error text may show.
+QStringList SecretValuesOf(const TYDO_ConnectionString& Params)
+{
+    QStringList values;
+    for (const TYDO_ConnectionParam& p : Params.Params()) {
+        if (TYDO_ConnectionString::IsSecretName(p.Name) && p.Value.size() >= 3)
+            values.append(p.Value);
+        else if (p.Name.compare(QLatin1String("Extended Properties"), Qt::CaseInsensitive) == 0)
+            values.append(SecretValuesOf(TYDO_ConnectionString(p.Value)));
+    }
+    return values;
 }
 
 bool IsTrue(const QString& Value)
@@ -90,11 +103,7 @@ bool NeedsLogin(const TYDO_ConnectionTarget& Target, const TYDO_ConnectionString
 
 QString OdbcValue(const QString& Value)
 {
-    // Braces let a value hold ";" in an ODBC connection string.
-    if (Value.contains(QLatin1Char(';')) || Value.contains(QLatin1Char('{')))
-        return QLatin1Char('{') + QString(Value).replace(QLatin1Char('}'), QStringLiteral("}}")) +
-               QLatin1Char('}');
-    return Value;
+    return YDO_OdbcValue(Value);
 }
 
 }  // namespace
@@ -339,6 +348,20 @@ void TYDODatabase::SetupQtConnection(QSqlDatabase& Db, const TYDO_ConnectionStri
             if (!server.isEmpty()) text += QStringLiteral("SERVER=%1;").arg(OdbcValue(server));
             if (!port.isEmpty()) text += QStringLiteral("PORT=%1;").arg(OdbcValue(port));
         }
+        // The login joins a driver's text in ODBC's syntax: Qt would append
+        // it as it is, and a password holding ";" would cut the text.
+        if (text.contains(QLatin1String("DRIVER="), Qt::CaseInsensitive)) {
+            const TYDO_ConnectionString given(text);
+            if (!text.endsWith(u';')) text += u';';
+            if (!User.isEmpty() && !given.Has(u"UID")) text += QStringLiteral("UID=%1;").arg(OdbcValue(User));
+            if (!Password.isEmpty() && !given.Has(u"PWD"))
+                text += QStringLiteral("PWD=%1;").arg(OdbcValue(Password));
+            Db.setDatabaseName(text);
+            if (Target.Provider == ProviderType_MSAccess || ConnectReadOnly())
+                options << QStringLiteral("SQL_ATTR_ACCESS_MODE=SQL_MODE_READ_ONLY");
+            Db.setConnectOptions(options.join(QLatin1Char(';')));
+            return;
+        }
         Db.setDatabaseName(text);
         if (Target.Provider == ProviderType_MSAccess || ConnectReadOnly())
             options << QStringLiteral("SQL_ATTR_ACCESS_MODE=SQL_MODE_READ_ONLY");
@@ -357,7 +380,10 @@ void TYDODatabase::YDO_OpenConnection(const QString& ConnectionString, const QSt
     YDO_CloseDataBase();
     if (!ConfigFileName.isEmpty()) FSettings->ReadConfigFileParams(ConfigFileName, false);
     if (!ConnectionString.isEmpty()) FSettings->SetConnectionString(ConnectionString);
-    const TYDO_ConnectionString params(FSettings->ConnectionString());
+    // The stored string keeps its passwords protected; the connection needs
+    // them in clear, the log never sees them.
+    const TYDO_ConnectionString params =
+        TYDO_ConnectionString(FSettings->ConnectionString()).WithClearSecrets();
     if (params.IsEmpty())
         throw EYdoInternalError(YDO_IE_UnsupportedConnectionString,
                                 QStringLiteral("empty connection string"));
@@ -399,7 +425,15 @@ void TYDODatabase::YDO_OpenConnection(const QString& ConnectionString, const QSt
         QSqlDatabase::removeDatabase(FQtName);
         FPassword = password;
         LogCommand(QStringLiteral("OPEN FAILED"), WithoutPassword(params), timer.elapsed(), -1);
-        RaiseDatabaseError(error, QString());
+        try {
+            RaiseDatabaseError(error, QString());
+        } catch (const EYdoDatabaseError& e) {
+            // A driver may quote the text it was given.
+            QString text = e.DriverText();
+            for (const QString& secret : SecretValuesOf(params))
+                text.replace(secret, QStringLiteral("***"));
+            throw EYdoDatabaseError(text, e.NativeCode(), e.SQL());
+        }
     }
     FUser = user;
     FPassword = password;

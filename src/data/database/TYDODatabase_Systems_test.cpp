@@ -4,6 +4,7 @@
 // on a temporary file; the server suites (quarvo_database_postgresql, ...)
 // run these tests against the server their CTest fixture started, named by
 // QUARVO_TEST_SERVER and the state file QUARVO_TEST_SERVER_STATE.
+#include "core/TQuarvoStream.h"
 #include "data/database/EYdoErrors.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYDOBASDatabase.h"
@@ -13,6 +14,8 @@
 #include "data/database/DatabaseTestSupport.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -222,6 +225,69 @@ TEST_F(DatabaseSystems, ReadsRunInOtherThreadsWritesRaise8)
     EXPECT_EQ(read, QStringLiteral("7"));
     EXPECT_EQ(writeError, YDO_IE_WriteOffUIThread);
     EXPECT_EQ(Count(), QStringLiteral("1"));
+}
+
+// The settings keep the password of the connection string in its protected
+// form only, and the connection still logs in with it.
+TEST_F(DatabaseSystems, AConnectionStoredWithItsPasswordProtectedOpens)
+{
+    auto stored = TY_Quarvo::CreateRoot<TYClass_DatabaseSettings>();
+    stored->SetConnectionString(SystemUnderTest().ConnectionString);
+    TQuarvoStream bytes;
+    stored->SaveQuarvoClassToStream(bytes);
+    const TYDO_ConnectionString given(SystemUnderTest().ConnectionString);
+    const QString password = given.Value(u"Password");
+    if (!password.isEmpty()) {
+        EXPECT_FALSE(bytes.Bytes().contains(password.toUtf8()));
+        // The stream writes texts as UTF-16.
+        const QByteArray utf16(reinterpret_cast<const char*>(password.utf16()), password.size() * 2);
+        EXPECT_FALSE(bytes.Bytes().contains(utf16));
+    }
+    auto db = TYDODatabase::Create(FDC_DataBase, QStringLiteral("Stored"));
+    bytes.SetPosition(0);
+    db->Settings()->LoadQuarvoClassFromStream(bytes);
+    if (!password.isEmpty())
+        EXPECT_TRUE(TYDO_ConnectionString(db->Settings()->ConnectionString())
+                        .Value(u"Password")
+                        .startsWith(QLatin1String("QPv1:")));
+    db->YDO_OpenConnection(QString(), QString(), false);
+    EXPECT_EQ(db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_SAMPLE")),
+              QStringLiteral("0"));
+}
+
+// ODBC's syntax reaches the driver as given: braces around a driver name
+// and around a value holding ";", also inside an ADO string's ODBC text; the
+// login joins the text braced (Qt would append it unbraced). The SQLite
+// driver reads no braces of its own values, so the test reads the text the
+// driver manager gets and opens a file of a plain name.
+TEST_F(DatabaseSystems, OdbcValuesInBracesReachTheDriver)
+{
+    if (SystemUnderTest().Name != QLatin1String("odbc")) GTEST_SKIP() << "the ODBC syntax";
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("braces.db"));
+    auto db = TYDODatabase::Create(FDC_DataBase, QStringLiteral("Braces"));
+    db->YDO_OpenConnection(
+        QStringLiteral("DriverID=ODBC;ODBCDriver={SQLite3};Database=%1;User_Name=u;Password={p;w}").arg(file),
+        QString(), false);
+    {
+        const QSqlDatabase qt = QSqlDatabase::database(db->QtConnectionName(), false);
+        EXPECT_EQ(qt.databaseName(),
+                  QStringLiteral("DRIVER={SQLite3};DATABASE=%1;UID=u;PWD={p;w};").arg(file));
+        EXPECT_TRUE(qt.userName().isEmpty());
+        EXPECT_TRUE(qt.password().isEmpty());
+    }
+    db->ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_T_BRACES (ID INTEGER)"));
+    db->YDO_CloseDataBase();
+    EXPECT_TRUE(QFileInfo::exists(file));
+
+    auto ado = TYDODatabase::Create(ADO_DataBase, QStringLiteral("AdoBraces"));
+    ado->YDO_OpenConnection(
+        QStringLiteral("Provider=MSDASQL;Extended Properties=\"Driver={SQLite3};Database=%1\"").arg(file),
+        QString(), false);
+    EXPECT_EQ(QSqlDatabase::database(ado->QtConnectionName(), false).databaseName(),
+              QStringLiteral("Driver={SQLite3};Database=%1;").arg(file));
+    EXPECT_EQ(ado->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_BRACES")),
+              QStringLiteral("0"));
 }
 
 TEST_F(DatabaseSystems, RefusedLoginAndDroppedConnectionRaise)

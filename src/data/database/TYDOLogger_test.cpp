@@ -106,6 +106,36 @@ TEST_F(SQLLog, ExceptionWithDriverDetailsAndAnEmptyLine)
     EXPECT_FALSE(text.contains(QStringLiteral("Secret-4711")));
 }
 
+// Every password a connection string holds, also the one inside the ODBC
+// text of an ADO string, is "***" in the log and in the errors.
+TEST_F(SQLLog, OpeningsShowEveryPasswordMasked)
+{
+    const QString file = TYDOLogger::Instance()->FileName();
+    auto db = TYDODatabase::Create(FDC_DataBase, QStringLiteral("MaskTest"));
+    db->YDO_OpenConnection(QStringLiteral("DriverID=SQLite;Database=%1;User_Name=geo;Password=Pw-Open-1")
+                               .arg(Log->filePath(QStringLiteral("mask.db"))),
+                           QString(), false);
+    db->YDO_CloseDataBase();
+    QString raised;
+    try {
+        db->YDO_OpenConnection(QStringLiteral("Provider=MSDASQL;Extended Properties=\"DRIVER={Quarvo No Such "
+                                              "Driver};UID=geo;PWD=Pw-Odbc-2\""),
+                               QString(), false);
+        ADD_FAILURE() << "no such driver";
+    } catch (const EQuarvoError& e) {
+        raised = GetQuarvoErrorText(std::current_exception(), true) + e.Message();
+        TYDOLogger::AddLogException(std::current_exception());
+    }
+    StopSQLLog();
+    const QString text = ReadAll(file);
+    EXPECT_TRUE(text.contains(QStringLiteral("Password=***"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("PWD=***"))) << text.toStdString();
+    for (const char* secret : {"Pw-Open-1", "Pw-Odbc-2"}) {
+        EXPECT_FALSE(text.contains(QLatin1String(secret))) << secret;
+        EXPECT_FALSE(raised.contains(QLatin1String(secret))) << secret;
+    }
+}
+
 // A log begun again within the same second, or by another process, gets a
 // file of its own: its entries are never mixed with an earlier log's.
 TEST_F(SQLLog, ALogStartedAgainGetsAFileOfItsOwn)

@@ -1,5 +1,7 @@
 #include "data/database/YDO_ConnectionString.h"
 
+#include "foundation/helpers/Quarvo_Secrets.h"
+
 #include <QStringList>
 #include <algorithm>
 
@@ -76,7 +78,44 @@ QString ReadQuoted(QStringView Text, qsizetype& Pos)
     return value;  // an unclosed quote runs to the end
 }
 
+// An ODBC value in braces from its "{" on; "}}" is one "}". An unclosed
+// one runs to the end.
+QString ReadBraced(QStringView Text, qsizetype& Pos)
+{
+    ++Pos;
+    QString value;
+    while (Pos < Text.size()) {
+        const QChar c = Text[Pos++];
+        if (c == u'}') {
+            if (Pos < Text.size() && Text[Pos] == u'}') {
+                value.append(c);
+                ++Pos;
+                continue;
+            }
+            return value;
+        }
+        value.append(c);
+    }
+    return value;
+}
+
+constexpr QLatin1StringView kProtectedPrefix("QPv1:");
+const QLatin1StringView kOdbcText("Extended Properties");
+
+bool IsProtected(const QString& Value)
+{
+    return Value.startsWith(kProtectedPrefix);
+}
+
 }  // namespace
+
+QString YDO_OdbcValue(const QString& Value)
+{
+    const bool braces = Value.contains(u';') || Value.contains(u'{') || Value.contains(u'}') ||
+                        (!Value.isEmpty() && (Value.front().isSpace() || Value.back().isSpace()));
+    if (!braces) return Value;
+    return QLatin1Char('{') + QString(Value).replace(u'}', QStringLiteral("}}")) + QLatin1Char('}');
+}
 
 TYDO_ConnectionString::TYDO_ConnectionString(const QString& Text)
 {
@@ -98,7 +137,13 @@ TYDO_ConnectionString::TYDO_ConnectionString(const QString& Text)
         while (v < n && Text[v].isSpace())
             ++v;
         QString value;
-        if (v < n && (Text[v] == QLatin1Char('"') || Text[v] == QLatin1Char('\''))) {
+        bool braced = false;
+        if (v < n && Text[v] == u'{') {
+            value = ReadBraced(Text, v);
+            braced = true;
+            const qsizetype stop = Text.indexOf(QLatin1Char(';'), v);
+            pos = stop < 0 ? n : stop + 1;
+        } else if (v < n && (Text[v] == QLatin1Char('"') || Text[v] == QLatin1Char('\''))) {
             value = ReadQuoted(Text, v);
             const qsizetype stop = Text.indexOf(QLatin1Char(';'), v);
             // Text between the closing quote and the next ";" belongs to the value.
@@ -111,7 +156,7 @@ TYDO_ConnectionString::TYDO_ConnectionString(const QString& Text)
             pos = stop < 0 ? n : stop + 1;
         }
         if (name.isEmpty() && value.isEmpty()) continue;
-        FParams.append({name, value});
+        FParams.append({name, value, braced});
     }
 }
 
@@ -149,6 +194,11 @@ QString TYDO_ConnectionString::Text() const
     QStringList parts;
     for (const TYDO_ConnectionParam& p : FParams) {
         QString value = p.Value;
+        if (p.Braced) {
+            parts.append(p.Name + QStringLiteral("={") + value.replace(u'}', QStringLiteral("}}")) +
+                         QLatin1Char('}'));
+            continue;
+        }
         const bool quote = value.contains(QLatin1Char(';')) || value.startsWith(QLatin1Char('"')) ||
                            value.startsWith(QLatin1Char('\'')) ||
                            (!value.isEmpty() && value.front().isSpace()) ||
@@ -172,12 +222,50 @@ QString TYDO_ConnectionString::DisplayText() const
     for (TYDO_ConnectionParam& p : shown.FParams) {
         if (IsSecretName(p.Name)) {
             if (!p.Value.isEmpty()) p.Value = QStringLiteral("***");
-        } else if (Same(p.Name, "Extended Properties") && p.Value.contains(QLatin1Char('='))) {
+        } else if (Same(p.Name, kOdbcText) && p.Value.contains(QLatin1Char('='))) {
             // An ADO string for ODBC carries the ODBC string as one value.
             p.Value = TYDO_ConnectionString(p.Value).DisplayText();
         }
     }
     return shown.Text();
+}
+
+TYDO_ConnectionString
+TYDO_ConnectionString::ChangedSecrets(const std::function<QString(const QString&)>& Change) const
+{
+    TYDO_ConnectionString changed = *this;
+    for (TYDO_ConnectionParam& p : changed.FParams) {
+        if (IsSecretName(p.Name) && !p.Value.isEmpty()) {
+            p.Value = Change(p.Value);
+        } else if (Same(p.Name, kOdbcText) && p.Value.contains(u'=')) {
+            const TYDO_ConnectionString inner(p.Value);
+            const TYDO_ConnectionString innerChanged = inner.ChangedSecrets(Change);
+            // Written anew only when a secret changed, so that the ODBC text
+            // otherwise stays exactly as it was given.
+            if (innerChanged.FParams != inner.FParams) p.Value = innerChanged.Text();
+        }
+    }
+    return changed;
+}
+
+TYDO_ConnectionString TYDO_ConnectionString::WithProtectedSecrets() const
+{
+    return ChangedSecrets([](const QString& V) { return IsProtected(V) ? V : ProtectSecret(V); });
+}
+
+TYDO_ConnectionString TYDO_ConnectionString::WithClearSecrets() const
+{
+    return ChangedSecrets([](const QString& V) { return IsProtected(V) ? UnprotectSecret(V) : V; });
+}
+
+bool TYDO_ConnectionString::HasClearSecrets() const
+{
+    bool clear = false;
+    ChangedSecrets([&clear](const QString& V) {
+        clear = clear || !IsProtected(V);
+        return V;
+    });
+    return clear;
 }
 
 TYDO_ProviderType YDO_ProviderFromODBCDriver(QStringView DriverName)

@@ -13,10 +13,14 @@
 #include <QAnyStringView>
 #include <QList>
 #include <QString>
+#include <functional>
 
 struct TYDO_ConnectionParam {
     QString Name;
     QString Value;
+    // The value was written in ODBC braces ("Driver={SQLite3}") and is
+    // written so again.
+    bool Braced = false;
     bool operator==(const TYDO_ConnectionParam&) const = default;
 };
 
@@ -25,9 +29,10 @@ public:
     TYDO_ConnectionString() = default;
     // Parts are split at ";" outside quotes; a value that begins with a
     // double or single quote runs to its closing quote (a doubled quote
-    // inside is one quote), so that it may hold ";". Blanks around names and
-    // values and empty parts are dropped; a part without "=" is a name with
-    // an empty value.
+    // inside is one quote), so that it may hold ";", and so does one that
+    // begins with "{", ODBC's form, which runs to its closing "}" ("}}"
+    // inside is one "}"). Blanks around names and values and empty parts
+    // are dropped; a part without "=" is a name with an empty value.
     explicit TYDO_ConnectionString(const QString& Text);
 
     const QList<TYDO_ConnectionParam>& Params() const { return FParams; }
@@ -40,8 +45,8 @@ public:
     void SetValue(const QString& Name, const QString& Value);
     // Removes every pair of that name.
     void Remove(QAnyStringView Name);
-    // "name=value;name=value"; a value holding ";" or beginning with a quote
-    // or a blank is written in double quotes.
+    // "name=value;name=value"; a braced value in braces again, any other
+    // holding ";" or beginning with a quote or a blank in double quotes.
     QString Text() const;
     // Text() with the value of every secret parameter ("Password", "PWD")
     // replaced by "***": the form for logs, errors and displays.
@@ -49,9 +54,25 @@ public:
     // Whether the parameter name carries a secret.
     static bool IsSecretName(QAnyStringView Name);
 
+    // Secrets are stored only in the protected form of the foundation's
+    // secrets ("QPv1:..."), also those inside the ODBC text of an ADO
+    // string's "Extended Properties". WithProtectedSecrets gives the string
+    // with every clear secret protected (a protected one stays as it is);
+    // WithClearSecrets the one the connection needs, a protected value this
+    // user cannot open becoming empty (the login is asked then).
+    TYDO_ConnectionString WithProtectedSecrets() const;
+    TYDO_ConnectionString WithClearSecrets() const;
+    bool HasClearSecrets() const;
+
 private:
+    TYDO_ConnectionString ChangedSecrets(const std::function<QString(const QString&)>& Change) const;
+
     QList<TYDO_ConnectionParam> FParams;
 };
+
+// A value as an ODBC attribute takes it: in braces, every "}" doubled, when
+// it holds ";", "{" or "}" or begins or ends with a blank; else as it is.
+QString YDO_OdbcValue(const QString& Value);
 
 // What a connection string connects to.
 struct TYDO_ConnectionTarget {

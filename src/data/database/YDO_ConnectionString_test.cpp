@@ -45,6 +45,50 @@ TEST(ConnectionString, TheDisplayFormHidesEveryPassword)
     EXPECT_EQ(TYDO_ConnectionString(QStringLiteral("Password=")).DisplayText(), QStringLiteral("Password="));
 }
 
+// ODBC writes a value that holds ";" in braces, a "}" inside doubled; such
+// a value reads back whole and is written again the same way.
+TEST(ConnectionString, OdbcAttributeSyntax)
+{
+    struct Case {
+        const char* Value;
+        const char* Written;
+    };
+    const Case written[] = {
+        {"SQLite3", "SQLite3"},
+        {"PostgreSQL Unicode", "PostgreSQL Unicode"},
+        {"/data/a;b.db", "{/data/a;b.db}"},
+        {"pass}word", "{pass}}word}"},
+        {"{braced}", "{{braced}}}"},
+        {"a;}b", "{a;}}b}"},
+        {" blank", "{ blank}"},
+        {"", ""},
+    };
+    for (const Case& c : written) {
+        SCOPED_TRACE(c.Value);
+        const QString value = QString::fromLatin1(c.Value);
+        EXPECT_EQ(YDO_OdbcValue(value), QString::fromLatin1(c.Written));
+        // Read back as the value of an attribute, it is the value again.
+        const TYDO_ConnectionString read(QStringLiteral("DRIVER={SQLite3};PWD=") + YDO_OdbcValue(value) +
+                                         QStringLiteral(";UID=u"));
+        EXPECT_EQ(read.Value(u"PWD"), value);
+        EXPECT_EQ(read.Value(u"DRIVER"), QStringLiteral("SQLite3"));
+        EXPECT_EQ(read.Value(u"UID"), QStringLiteral("u"));
+    }
+    // A braced value keeps its braces when the string is joined again, so
+    // that an ODBC text passes through unchanged.
+    for (const char* text :
+         {"Driver={SQLite3};Database=/d/a.db", "DriverID=ODBC;ODBCDriver={My;Driver}}x};Database=d",
+          "Provider=MSDASQL;Extended Properties=\"Driver={SQLite3};Database=/d/a.db\""}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(TYDO_ConnectionString(QString::fromLatin1(text)).Text(), QString::fromLatin1(text));
+    }
+    EXPECT_EQ(TYDO_ConnectionString(QStringLiteral("DriverID=ODBC;ODBCDriver={My;Driver}}x};Database=d"))
+                  .Value(u"ODBCDriver"),
+              QStringLiteral("My;Driver}x"));
+    EXPECT_EQ(YDO_ConnectionTarget(QStringLiteral("DriverID=ODBC;ODBCDriver={SQLite3}")).ODBCDriver,
+              QStringLiteral("SQLite3"));
+}
+
 TEST(ConnectionString, SystemKindAndDriverOfAString)
 {
     struct Case {
