@@ -502,3 +502,36 @@ TEST_F(DatabaseSystemsDDL, FirebirdWithUserWords)
 }
 
 }  // namespace
+
+namespace {
+
+// Firebird makes the changes of DDL at the commit: the drop of a table that
+// a view reads fails there. The failed unit leaves no transaction open on
+// the server, and the next unit works, on this connection and another.
+TEST_F(DatabaseSystemsDDL, FirebirdUnitFailingAtItsCommitLeavesNoTransaction)
+{
+    if (!Is("firebird")) GTEST_SKIP() << "Firebird's DDL takes effect at the commit";
+    const QString transactions =
+        QStringLiteral("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION");
+    const QString view = QStringLiteral("QUARVO_V_DDL");
+    ASSERT_TRUE(Db->CheckTableInDB(kTable, tddl_CheckOrCreate, Fields({{"ID", "N", 10, 0}}).get()));
+    Db->ExecuteSQL(QStringLiteral("CREATE VIEW %1 AS SELECT ID FROM %2").arg(view, kTable));
+    // The reading statement runs in a transaction of its own.
+    ASSERT_EQ(Scalar(transactions), QStringLiteral("1"));
+
+    EXPECT_THROW(Db->DropTableInDB(kTable), EYdoDatabaseError);
+    EXPECT_EQ(Db->TransactionDepth(), 0);
+    EXPECT_EQ(Scalar(transactions), QStringLiteral("1"));
+    EXPECT_TRUE(Db->TableInDBExists(kTable));
+
+    auto other = Open(QStringLiteral("Other"));
+    other->ExecuteSQL(QStringLiteral("DROP VIEW ") + view);
+    Db->DropTableInDB(kTable);
+    EXPECT_FALSE(Db->TableInDBExists(kTable));
+    EXPECT_TRUE(Db->CheckTableInDB(kTable, tddl_CheckOrCreate, Fields({{"ID", "N", 10, 0}}).get()));
+    other->DropTableInDB(kTable);
+    EXPECT_FALSE(other->TableInDBExists(kTable));
+    EXPECT_EQ(Scalar(transactions), QStringLiteral("1"));
+}
+
+}  // namespace

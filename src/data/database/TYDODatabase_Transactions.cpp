@@ -7,6 +7,7 @@
 #include "data/database/EYdoErrors.h"
 
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QThread>
 
 namespace {
@@ -14,6 +15,31 @@ namespace {
 QString SavepointName(int Level)
 {
     return QStringLiteral("YDO_SP%1").arg(Level);
+}
+
+// Commits the database transaction; false with the error in Error.
+// Firebird makes the changes of DDL at the commit, where they can fail (a
+// table a view reads cannot go); Qt's driver forgets the transaction when
+// its commit fails, and the server keeps it open with its locks. There the
+// commit runs as the statement COMMIT, which leaves a failed transaction
+// to the caller's rollback; Qt's own commit then only lets go of the
+// handle of the transaction the statement ended.
+bool CommitOutermost(QSqlDatabase& Db, bool ByStatement, QSqlError& Error)
+{
+    if (!ByStatement) {
+        if (Db.commit()) return true;
+        Error = Db.lastError();
+        return false;
+    }
+    {
+        QSqlQuery commit(Db);
+        if (!commit.exec(QStringLiteral("COMMIT"))) {
+            Error = commit.lastError();
+            return false;
+        }
+    }
+    Db.commit();
+    return true;
 }
 
 }  // namespace
@@ -64,8 +90,8 @@ void TYDODatabase::YDO_CommitTransaction()
         LogCommand(QStringLiteral("ROLLBACK"), QStringLiteral("(an inner level was rolled back)"), 0, -1);
         throw EYdoInternalError(YDO_IE_InnerRollbackWithoutSavepoint, FName);
     }
-    if (!db.commit()) {
-        const QSqlError error = db.lastError();
+    QSqlError error;
+    if (!CommitOutermost(db, GetProviderType() == ProviderType_Firebird, error)) {
         // A failed commit leaves the transaction open on some drivers; it is
         // ended, so that the next unit of work starts clean.
         db.rollback();
