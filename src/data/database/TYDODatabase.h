@@ -195,6 +195,8 @@ public:
 
     // The Qt connection name of the user-interface thread's connection.
     const QString& QtConnectionName() const { return FQtName; }
+    // Counts every open and close: another value means another connection.
+    int ConnectionGeneration() const { return FGeneration.loadAcquire(); }
 
 protected:
     TYDODatabase(TYDO_DataBaseType Kind, const QString& ConnectionName);

@@ -52,6 +52,38 @@ void TDictionaryRegistrationServices::ValidateCodeSpell(TQuarvoEditSpellChecker&
     FContents.ValidateCodeSpell(AEditSpellChecker, AValidInfo);
 }
 
+const IQuarvoDictionaryRegistration* TDictionaryRegistrationServices::LookupRegistration() const
+{
+    return dynamic_cast<const IQuarvoDictionaryRegistration*>(&FLookup);
+}
+
+QString TDictionaryRegistrationServices::DatabaseLoadError(const QString& Descriptor) const
+{
+    const IQuarvoDictionaryRegistration* reg = LookupRegistration();
+    return reg ? reg->DatabaseLoadError(Descriptor)
+               : IQuarvoDictionaryRegistration::DatabaseLoadError(Descriptor);
+}
+
+bool TDictionaryRegistrationServices::LoadDictionaryByDescriptor(const QString& Descriptor) const
+{
+    const IQuarvoDictionaryRegistration* reg = LookupRegistration();
+    return reg ? reg->LoadDictionaryByDescriptor(Descriptor)
+               : IQuarvoDictionaryRegistration::LoadDictionaryByDescriptor(Descriptor);
+}
+
+QString
+TDictionaryRegistrationServices::GetDictionary_ReloadTableStructureName(const QString& Descriptor) const
+{
+    const IQuarvoDictionaryRegistration* reg = LookupRegistration();
+    return reg ? reg->GetDictionary_ReloadTableStructureName(Descriptor)
+               : IQuarvoDictionaryRegistration::GetDictionary_ReloadTableStructureName(Descriptor);
+}
+
+void TDictionaryRegistrationServices::UnLoadDictionary(const QString& Descriptor) const
+{
+    if (const IQuarvoDictionaryRegistration* reg = LookupRegistration()) reg->UnLoadDictionary(Descriptor);
+}
+
 TInstalledDictionaryRegistration::TInstalledDictionaryRegistration(
     std::unique_ptr<TDictionaryRegistrationServices> Registration)
     : FRegistration(std::move(Registration))

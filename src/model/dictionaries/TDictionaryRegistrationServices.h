@@ -30,10 +30,18 @@ public:
                              bool AUseTheSEP) const override;
     void ValidateCodeSpell(TQuarvoEditSpellChecker& AEditSpellChecker,
                            const TTY_ValidInfo& AValidInfo) const override;
+    // Asked of the lookup when it is a registration itself (the global
+    // one); else the interface's answers (nothing loads).
+    QString DatabaseLoadError(const QString& Descriptor) const override;
+    bool LoadDictionaryByDescriptor(const QString& Descriptor) const override;
+    QString GetDictionary_ReloadTableStructureName(const QString& Descriptor) const override;
+    void UnLoadDictionary(const QString& Descriptor) const override;
 
     const TDictionaryCodedContents& Contents() const { return FContents; }
 
 private:
+    const IQuarvoDictionaryRegistration* LookupRegistration() const;
+
     const IDictionaryLookup& FLookup;
     TDictionaryCodedContents FContents;
     std::function<bool(const QString&)> FIsSEP;

@@ -1,5 +1,7 @@
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 
+#include "core/QuarvoLog.h"
+
 #include "model/dictionaries/TDictionaryCodedContents.h"
 
 #include "core/EQuarvoError.h"
@@ -665,6 +667,26 @@ void TYClass_DictionaryRegistration::UnLoadDictionary(const QString& Descriptor)
     FEditViews.remove(FLoaded[size_t(i)].get());
     FLoaded.erase(FLoaded.begin() + i);
     RebuildLoadedIndex();
+}
+
+void TYClass_DictionaryRegistration::UnLoadDictionary(const QString& Descriptor) const
+{
+    const_cast<TYClass_DictionaryRegistration*>(this)->UnLoadDictionary(Descriptor);
+}
+
+bool TYClass_DictionaryRegistration::LoadDictionaryByDescriptor(const QString& Descriptor) const
+{
+    const TYClass_DictionaryRegistrationItem* item = GetRegistrationItemByDescriptor(Descriptor);
+    if (!item) return false;
+    if (item->IsDatabaseDictionary()) return CanUseDictionary(Descriptor);
+    try {
+        return const_cast<TYClass_DictionaryRegistration*>(this)->LoadStreamDictionary(Descriptor) != nullptr;
+    } catch (const EQuarvoError&) {
+        // The caller answers with its own message (1745); the cause is kept
+        // in the log.
+        QuarvoLogCaught(u"LoadDictionaryByDescriptor");
+        return false;
+    }
 }
 
 void TYClass_DictionaryRegistration::UnLoadDatabaseDictionaries()

@@ -243,7 +243,7 @@ class TYClass_DictionaryRegistration : public TY_Quarvo,
     bool IsKA4Dictionary(const QString& Descriptor) const;
     QString DatabaseLoadError(const QString& Descriptor) const override;
     void GetDictionaryNameDescList(TQuarvoTextList& List) const;
-    QString GetDictionary_ReloadTableStructureName(const QString& ADictionaryDescriptor) const;
+    QString GetDictionary_ReloadTableStructureName(const QString& ADictionaryDescriptor) const override;
 
     // ---- Loaded dictionaries ---------------------------------------------------------------
     // Only loaded ones; never loads.
@@ -259,6 +259,14 @@ class TYClass_DictionaryRegistration : public TY_Quarvo,
     TYClass_Dictionary* LoadStreamDictionary(const QString& Descriptor);
     void SaveDictionary(const QString& Descriptor, const QString& Folder);
     void UnLoadDictionary(const QString& Descriptor);
+    // The same through the installed interface (the loaded dictionaries are
+    // the registration's cache, also where it is reached as const).
+    void UnLoadDictionary(const QString& Descriptor) const override;
+    // A registered file dictionary loaded (LoadStreamDictionary); a database
+    // dictionary only answers whether it is loaded, since only the database
+    // reads it. A file that does not load answers false and its error goes
+    // to the program log.
+    bool LoadDictionaryByDescriptor(const QString& Descriptor) const override;
     void UnLoadDatabaseDictionaries();
     void DetectDictionaries(QStringList& ADictionariesList, TDictSourceTypes DictionarySourceTypes,
                             QStringList* ADetectedDictionariesList) const;

@@ -8,6 +8,7 @@
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "model/dictionaries/DictionariesTestSupport.h"
 #include "model/dictionaries/DictionaryRussianEndings.h"
+#include "model/dictionaries/TDictionaryRegistrationServices.h"
 #include "model/dictionaries/TYClass_YQWhere.h"
 
 #include "data/tables/TYClass_FieldDefs.h"
@@ -120,6 +121,45 @@ TEST_F(DictionaryRegistrationTest, UnregisteredLoadedFileDictionaryIsNotUsable)
     db->Dic_DatabaseSuccLoad = true;
     EXPECT_TRUE(Reg->CanUseDictionary(QStringLiteral("%IMDDB")));
     EXPECT_FALSE(Reg->CanUseDictionary(QStringLiteral("NONE")));
+}
+
+// What the tables and the object types ask of the installed registration:
+// the registration itself (the program installs it) and the services over
+// it answer alike, loading, unloading and reporting the database load error.
+TEST_F(DictionaryRegistrationTest, EveryInstalledFormLoadsUnloadsAndReportsLoadErrors)
+{
+    WriteDictionary(QStringLiteral("ABC.YSD"), "a");
+    Reg->AddRegistrationItem(QStringLiteral("ABC"), QStringLiteral("Abc"), QString(), 0, 1, QString());
+    Reg->AddRegistrationItem(QStringLiteral("BAD"), QStringLiteral("Bad"), QString(), 0, 1, QString());
+    WriteBytes(Path(QStringLiteral("BAD.YSD")), QByteArrayLiteral("no dictionary"));
+    auto* db = Reg->AddRegistrationItem(QStringLiteral("DBD"), QStringLiteral("Database"), QString(), 0, 1,
+                                        QString());
+    db->SetIsDatabaseDictionary(true);
+    db->DRI_DBOption()->SetReloadTableStructureName(QStringLiteral("LOCREG"));
+    db->Dic_DatabaseLoadError = QStringLiteral("the table is missing");
+
+    const TDictionaryRegistrationServices services(*Reg);
+    const std::pair<const char*, const IQuarvoDictionaryRegistration*> forms[] = {{"registration", Reg.get()},
+                                                                                  {"services", &services}};
+    for (const auto& [name, form] : forms) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(form->LoadDictionaryByDescriptor(QStringLiteral("abc")));
+        EXPECT_TRUE(form->CanUseDictionary(QStringLiteral("ABC")));
+        form->UnLoadDictionary(QStringLiteral("Abc"));
+        EXPECT_EQ(Reg->LoadedDictionary(QStringLiteral("ABC")), nullptr);
+        EXPECT_FALSE(form->CanUseDictionary(QStringLiteral("ABC")));
+        // A file that does not load, an unknown descriptor, and a database
+        // dictionary, which only the database can read: nothing is loaded.
+        EXPECT_FALSE(form->LoadDictionaryByDescriptor(QStringLiteral("BAD")));
+        EXPECT_FALSE(form->LoadDictionaryByDescriptor(QStringLiteral("NONE")));
+        EXPECT_FALSE(form->LoadDictionaryByDescriptor(QStringLiteral("DBD")));
+        EXPECT_EQ(Reg->LoadedDictionaryCount(), 0);
+        EXPECT_EQ(form->DatabaseLoadError(QStringLiteral("dbd")), QStringLiteral("the table is missing"));
+        EXPECT_EQ(form->DatabaseLoadError(QStringLiteral("ABC")), QString());
+        EXPECT_EQ(form->GetDictionary_ReloadTableStructureName(QStringLiteral("dbd")),
+                  QStringLiteral("LOCREG"));
+        EXPECT_EQ(form->GetDictionary_ReloadTableStructureName(QStringLiteral("NONE")), QString());
+    }
 }
 
 TEST_F(DictionaryRegistrationTest, FailedLoadsRaise1745KeepNothingAndTryAgain)

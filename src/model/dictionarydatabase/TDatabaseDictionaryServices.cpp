@@ -59,11 +59,33 @@ TY_Quarvo* TDatabaseDictionaryServices::DICTIONARY_LoadDictionary(TYClass_Databa
             if (SameDatabaseName(item->Dic_DatabaseName, Database.DatabaseName())) return loaded;
             reg->UnLoadDictionary(Descriptor);
         }
-        return LoadDatabaseDictionary(Database, *item);
+        const QString key = item->Descriptor().toUpper();
+        const QString state = FailureState(Database, *item);
+        const auto failed = FFailures.constFind(key);
+        if (failed != FFailures.cend() && *failed == state) return nullptr;
+        try {
+            TYClass_Dictionary* dictionary = LoadDatabaseDictionary(Database, *item);
+            FFailures.remove(key);
+            return dictionary;
+        } catch (const EPlatformError&) {
+            FFailures.insert(key, state);
+            throw;
+        }
     } catch (const EPlatformError&) {
         if (Options & DictionaryLoadOption(dilopt_IgnoreException)) return nullptr;
         throw;
     }
+}
+
+QString TDatabaseDictionaryServices::FailureState(TYClass_Database& Database,
+                                                  TYClass_DictionaryRegistrationItem& Item)
+{
+    const TYDOBASDatabase* link = Database.YDODatabase();
+    return Database.DatabaseName() + QLatin1Char('\n') +
+           (link ? QString::number(quintptr(link), 16) + QLatin1Char(':') +
+                       QString::number(link->ConnectionGeneration())
+                 : QStringLiteral("-")) +
+           QLatin1Char('\n') + Item.SaveToClassXMLString();
 }
 
 TYClass_Dictionary*
@@ -177,6 +199,8 @@ void TDatabaseDictionaryServices::ReloadDatabaseDictionaries(TYClass_Database& D
 {
     TYClass_DictionaryRegistration* reg = Registration();
     if (!reg) return;
+    // A refresh, or another database, reads the failed ones again too.
+    FFailures.clear();
     // Collected first: a reload changes the loaded list.
     QStringList descriptors;
     for (int i = 0; i < reg->LoadedDictionaryCount(); ++i) {

@@ -13,6 +13,7 @@
 #include "data/database/IQuarvoDatabaseServices.h"
 #include "model/dictionaries/TYClass_DictionaryExport.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -48,7 +49,10 @@ public:
     // this database (again when it was read from another one), any other
     // through the registration's files. An unregistered descriptor answers
     // only a dictionary loaded already (one made in memory), else nil. A
-    // failure raises, or answers nil with dilopt_IgnoreException.
+    // failure raises, or answers nil with dilopt_IgnoreException. A
+    // database dictionary that failed is not read again, and answers nil
+    // without a message (its item keeps the error), until the database, its
+    // connection or the item changes or the dictionaries are refreshed.
     TY_Quarvo* DICTIONARY_LoadDictionary(TYClass_Database& Database, const QString& Descriptor,
                                          quint32 Options) override;
     void DICTIONARY_LoadDictionaries(TYClass_Database& Database, const QStringList& Descriptors,
@@ -92,8 +96,14 @@ public:
 private:
     TYClass_DictionaryRegistration* Registration() const;
     void ReloadDatabaseDictionaries(TYClass_Database& Database, bool OnlyFromOtherDatabases);
+    // What a failed read depended on: the database, its connection and the
+    // item's stored form.
+    static QString FailureState(TYClass_Database& Database, TYClass_DictionaryRegistrationItem& Item);
 
     TYClass_DictionaryRegistration* FRegistration;
+    // The failed database dictionaries (descriptor in upper case) with the
+    // state they failed in: not read again while it stays.
+    QHash<QString, QString> FFailures;
 };
 
 // Start-up: one instance over the global registration, registered for every

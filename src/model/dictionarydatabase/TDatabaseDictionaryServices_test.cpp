@@ -24,6 +24,7 @@
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 #include <QTemporaryDir>
+#include <functional>
 
 namespace {
 
@@ -39,7 +40,7 @@ protected:
     void SetUp() override
     {
         Db = OpenDatabase(QStringLiteral("Geo"));
-        for (const char* table : {"DICDB_ROWS", "DICEXP", "DICEXP_SIGN"})
+        for (const char* table : {"DICDB_ROWS", "DICDB_LATER", "DICEXP", "DICEXP_SIGN"})
             DropIfExists(QString::fromLatin1(table));
         Link().ExecuteSQL(QStringLiteral("CREATE TABLE DICDB_ROWS (CKEY VARCHAR(20), CTEXT VARCHAR(80), "
                                          "CNORM VARCHAR(20), KIND VARCHAR(5))"));
@@ -59,7 +60,7 @@ protected:
     void TearDown() override
     {
         if (Db && Link().FIsOpen() && Link().TransactionDepth() == 0)
-            for (const char* table : {"DICDB_ROWS", "DICEXP", "DICEXP_SIGN"})
+            for (const char* table : {"DICDB_ROWS", "DICDB_LATER", "DICEXP", "DICEXP_SIGN"})
                 DropIfExists(QString::fromLatin1(table));
     }
 
@@ -257,7 +258,7 @@ TEST_F(DictionaryDatabaseSystems, AFailedReadKeepsNothingSets1745AndIsTriedAgain
     EXPECT_EQ(RowCount(QStringLiteral("DICDB_ROWS")), 3);  // the unsafe source ran nothing
 
     // Mended, the next request reads it; a code repeated in the rows is
-    // refused as a whole first.
+    // refused as a whole first, and read again after the refresh.
     Item->SetDatabaseSource(QStringLiteral("DICDB_ROWS"));
     Item->SetDatabaseFieldCode(QStringLiteral("CKEY"));
     AddRow(QStringLiteral("K1"), QStringLiteral("uno"), QString(), QStringLiteral("a"));
@@ -266,6 +267,7 @@ TEST_F(DictionaryDatabaseSystems, AFailedReadKeepsNothingSets1745AndIsTriedAgain
         << Item->Dic_DatabaseLoadError.toStdString();
     EXPECT_EQ(Reg->LoadedDictionary(QStringLiteral("DICDB")), nullptr);
     Link().ExecuteSQL(QStringLiteral("DELETE FROM DICDB_ROWS WHERE CTEXT = 'uno'"));
+    Services.DICTIONARY_RefreshExternalDictionaries(*Db);
     EXPECT_NE(Services.DICTIONARY_LoadDictionary(*Db, QStringLiteral("DICDB"), 0), nullptr);
     EXPECT_TRUE(Item->Dic_DatabaseSuccLoad);
     EXPECT_TRUE(Item->Dic_DatabaseLoadError.isEmpty());
@@ -276,6 +278,66 @@ TEST_F(DictionaryDatabaseSystems, AFailedReadKeepsNothingSets1745AndIsTriedAgain
     Reg->UnLoadDictionary(QStringLiteral("DICDB"));
     EXPECT_THROW(Services.DICTIONARY_LoadDictionary(*Db, QStringLiteral("DICDB"), 0), EQuarvoError);
     EXPECT_TRUE(Item->Dic_DatabaseLoadError.startsWith(prefix));
+}
+
+// A failed read is not repeated at every request: later requests answer
+// nil without a message (the item keeps the error) until the database, its
+// connection or the item changes, or the dictionaries are refreshed. The
+// missing table made meanwhile shows whether it was read again.
+TEST_F(DictionaryDatabaseSystems, AFailureIsKeptUntilTheDatabaseOrTheDictionaryChanges)
+{
+    struct TCase {
+        const char* Name;
+        std::function<TYClass_Database&()> Change;
+    };
+    QuarvoPtr<TYClass_Database> other;
+    const TCase cases[] = {
+        {"the item changes",
+         [this]() -> TYClass_Database& {
+             Item->SetDatabaseFieldNorm(QString());
+             return *Db;
+         }},
+        {"another database",
+         [&other]() -> TYClass_Database& {
+             other = OpenDatabase(QStringLiteral("Other"));
+             return *other;
+         }},
+        {"the connection opens again",
+         [this]() -> TYClass_Database& {
+             Link().YDO_CloseDataBase();
+             Link().YDO_OpenConnection(SystemUnderTest().ConnectionString, QString(), false);
+             return *Db;
+         }},
+        {"a refresh",
+         [this]() -> TYClass_Database& {
+             Services.DICTIONARY_RefreshExternalDictionaries(*Db);
+             return *Db;
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        DropIfExists(QStringLiteral("DICDB_LATER"));
+        Reg->UnLoadDictionary(QStringLiteral("DICDB"));
+        Item->SetDatabaseFieldNorm(QStringLiteral("CNORM"));
+        Item->SetDatabaseSource(QStringLiteral("DICDB_LATER"));
+        EXPECT_THROW(Services.DICTIONARY_LoadDictionary(*Db, QStringLiteral("DICDB"), 0), EQuarvoError);
+        const QString error = Item->Dic_DatabaseLoadError;
+        ASSERT_FALSE(error.isEmpty());
+
+        Link().ExecuteSQL(QStringLiteral("CREATE TABLE DICDB_LATER (CKEY VARCHAR(20), CTEXT VARCHAR(80), "
+                                         "CNORM VARCHAR(20), KIND VARCHAR(5))"));
+        Link().ExecuteSQL(QStringLiteral("INSERT INTO DICDB_LATER SELECT * FROM DICDB_ROWS"));
+        for (int request = 0; request < 2; ++request)
+            EXPECT_EQ(Services.DICTIONARY_LoadDictionary(*Db, QStringLiteral("DICDB"), 0), nullptr);
+        EXPECT_EQ(Item->Dic_DatabaseLoadError, error);
+        EXPECT_EQ(Reg->LoadedDictionary(QStringLiteral("DICDB")), nullptr);
+
+        TYClass_Database& asking = c.Change();
+        EXPECT_NE(Services.DICTIONARY_LoadDictionary(asking, QStringLiteral("DICDB"), 0), nullptr);
+        EXPECT_TRUE(Item->Dic_DatabaseSuccLoad);
+        EXPECT_TRUE(Item->Dic_DatabaseLoadError.isEmpty());
+        other.reset();
+    }
 }
 
 struct TDictionaryFixtureAccess : TDictionaryFixture {
