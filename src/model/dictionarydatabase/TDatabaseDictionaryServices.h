@@ -12,6 +12,7 @@
 
 #include "data/database/IQuarvoDatabaseServices.h"
 #include "model/dictionaries/TYClass_DictionaryExport.h"
+#include "model/objecttypes/TYClass_ObjectTypeInstall.h"  // TDictionaryLoadOptions
 
 #include <QHash>
 #include <QString>
@@ -23,19 +24,6 @@ class TYClass_DictionaryRegistration;
 class TYClass_DictionaryRegistrationItem;
 class TYClass_Table;
 class TYDOBASDatabase;
-
-// Bit i for the option of ordinal i.
-enum TDictionaryLoadOption : quint8 {
-    dilopt_CheckObjectTypeInstalled = 0,
-    dilopt_LoadTabsDictionaries = 1,
-    dilopt_IgnoreException = 2,
-    dilopt_IgnoreSGNSYM = 3,
-};
-using TDictionaryLoadOptions = quint32;
-constexpr TDictionaryLoadOptions DictionaryLoadOption(TDictionaryLoadOption o)
-{
-    return TDictionaryLoadOptions(1) << o;
-}
 
 class TDatabaseDictionaryServices : public IQuarvoDictionaryServices {
 public:

@@ -22,11 +22,18 @@
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/TYClass_ObjectTypeInstall.h"
 
 #include <QTemporaryDir>
 #include <functional>
 
 namespace {
+
+// The load options have one definition, which the database's dictionary
+// services and the object types' installation share (this file includes
+// both headers).
+static_assert(DictionaryLoadOption(dilopt_IgnoreException) == 4 &&
+              std::is_same_v<TDictionaryLoadOptions, decltype(DictionaryLoadOption(dilopt_IgnoreSGNSYM))>);
 
 using namespace DictionariesTest;
 using DatabaseTest::SystemUnderTest;

@@ -53,16 +53,18 @@ constexpr LTPBuildType LTPBuild(LTPBuildTypeOption o)
     return LTPBuildType(1) << o;
 }
 
-// The options of LoadObjectTypeDictionaries; bit n for the member of ordinal n.
+// The options of a dictionary load (LoadObjectTypeDictionaries, the
+// database's DICTIONARY_* members); bit n for the member of ordinal n.
 enum TDictionaryLoadOption : quint8 {
     dilopt_CheckObjectTypeInstalled = 0,
     dilopt_LoadTabsDictionaries = 1,
     dilopt_IgnoreException = 2,
     dilopt_IgnoreSGNSYM = 3,
 };
-constexpr quint32 DictionaryLoadOption(TDictionaryLoadOption o)
+using TDictionaryLoadOptions = quint32;
+constexpr TDictionaryLoadOptions DictionaryLoadOption(TDictionaryLoadOption o)
 {
-    return quint32(1) << o;
+    return TDictionaryLoadOptions(1) << o;
 }
 
 // The dictionary registration an installation copies into or a removal
