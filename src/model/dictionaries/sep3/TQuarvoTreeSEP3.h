@@ -215,8 +215,11 @@ private:
     TYClass_QuarvoTreeNode* CheckAttribut(TTY_ValidInfo& ValidInfo);
     TYClass_QuarvoTreeNode* CheckAufzahl(TTY_ValidInfo& ValidInfo);
     TYClass_QuarvoTreeNode* CheckSARTFld(TTY_ValidInfo& ValidInfo);
+    // OpenBrackets holds, for each "(" not yet closed, whether it was left
+    // out (turned into a blank or dropped): its ")" is left out too.
     QString TranslateSeparators(const QString& Separators, const QString& Dictionary, quint16 Language,
-                                TWB_WhatText Kind, bool AppendBlanks, bool& NumberFlag) const;
+                                TWB_WhatText Kind, bool AppendBlanks, bool& NumberFlag,
+                                QList<bool>& OpenBrackets) const;
 
     const IDictionaryLookup* FLookup = nullptr;
     bool FNestingTooDeep = false;

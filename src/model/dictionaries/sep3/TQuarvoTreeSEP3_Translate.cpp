@@ -52,11 +52,27 @@ QString SEP3RemoveTransitionBrackets(const QString& Text)
     return out + work.mid(from);
 }
 
+// The rest after the last code, as it is, but for the ")" of a bracket
+// that was left out.
+QString WithoutClosingsOfLeftOutBrackets(const QString& Rest, QList<bool>& OpenBrackets)
+{
+    QString out;
+    for (const QChar c : Rest) {
+        if (c == u'(') {
+            OpenBrackets.append(false);
+        } else if (c == u')' && !OpenBrackets.isEmpty()) {
+            if (OpenBrackets.takeLast()) continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
 }  // namespace
 
 QString TQuarvoTreeSEP3::TranslateSeparators(const QString& Separators, const QString& Dictionary,
                                              quint16 Language, TWB_WhatText Kind, bool AppendBlanks,
-                                             bool& NumberFlag) const
+                                             bool& NumberFlag, QList<bool>& OpenBrackets) const
 {
     const TYClass_Dictionary* dic = this->Dictionary(Dictionary);
     if (!dic) return QString();
@@ -71,16 +87,20 @@ QString TQuarvoTreeSEP3::TranslateSeparators(const QString& Separators, const QS
             const QString t = dic->PARAMS_GetPlusTranslation(Language, content);
             out += t.isEmpty() ? QStringLiteral("+") : t;
         } else if (c == u'(') {
+            // An attribute bracket reads as a blank, and its ")" goes too.
+            const bool kept = previous == u'(' && !NumberFlag;
             if (previous != u'(')
                 out += u' ';
-            else if (!NumberFlag)
+            else if (kept)
                 out += u'(';
+            OpenBrackets.append(!kept);
         } else if (c == u',') {
             out += AppendBlanks ? QStringLiteral(", ") : QStringLiteral(",");
         } else if (c == u')') {
+            const bool leftOut = !OpenBrackets.isEmpty() && OpenBrackets.takeLast();
             if (NumberFlag)
                 NumberFlag = false;
-            else
+            else if (!leftOut)
                 out += u')';
         } else {
             out += c;
@@ -102,6 +122,7 @@ QString TQuarvoTreeSEP3::Translate(const QString& DictionaryDesc, bool Dictionar
     QString work = SEP3RemoveTransitionBrackets(OriExpression);
     const QChar decimal = QuarvoFormatSettings().DecimalSeparator;
     bool numberFlag = false;
+    QList<bool> openBrackets;
     qsizetype layerTypeLength = 0;
     bool layerTypeSeen = false;
     for (TYClass_QuarvoTreeNode* node = Items()->GetFirstNode(); node; node = node->GetNext()) {
@@ -125,7 +146,7 @@ QString TQuarvoTreeSEP3::Translate(const QString& DictionaryDesc, bool Dictionar
         if (at >= 0) {
             result +=
                 TranslateSeparators(work.left(at), info.AlterDict.isEmpty() ? info.DicDesc : info.AlterDict,
-                                    TranslateTRC, TranslateTXWhat, AppendBlanks, numberFlag);
+                                    TranslateTRC, TranslateTXWhat, AppendBlanks, numberFlag, openBrackets);
             QString klar = info.Klar;
             if (number) {
                 if (klar.startsWith(u'.')) klar.prepend(u'0');
@@ -140,10 +161,17 @@ QString TQuarvoTreeSEP3::Translate(const QString& DictionaryDesc, bool Dictionar
         }
         if (!number) numberFlag = false;
     }
-    if (numberFlag && work.startsWith(u')')) work.remove(0, 1);
-    result += work;
+    if (numberFlag && work.startsWith(u')')) {
+        work.remove(0, 1);
+        if (!openBrackets.isEmpty()) openBrackets.removeLast();
+    }
+    result += WithoutClosingsOfLeftOutBrackets(work, openBrackets);
     if (layerTypeLength > 0) {
-        result = result.mid(layerTypeLength).trimmed() + u' ' + result.left(layerTypeLength);
+        // The enumeration's "," after the layer type does not lead the rest.
+        QString rest = result.mid(layerTypeLength).trimmed();
+        while (rest.startsWith(u',') || (!rest.isEmpty() && rest.front().isSpace()))
+            rest.remove(0, 1);
+        result = rest + u' ' + result.left(layerTypeLength);
         result.remove(u'(');
         result.remove(u')');
     }

@@ -289,9 +289,17 @@ TEST_F(SEP3TextTest, TranslatesDescriptions)
         const char* Expected;
     };
     const TCase cases[] = {
-        {"mS,fS", false, "Mittelsand,Feinsand"},     {"mS,fS", true, "Mittelsand, Feinsand"},
-        {"fS(2.5)", false, "Feinsand 2,5m"},         {"fS(.5),mS", false, "Feinsand 0,5m,Mittelsand"},
-        {"mS-gS", false, "Mittelsand bis Grobsand"}, {"mS,xx", false, "Mittelsand,xx"},
+        {"mS,fS", false, "Mittelsand,Feinsand"},
+        {"mS,fS", true, "Mittelsand, Feinsand"},
+        {"fS(2.5)", false, "Feinsand 2,5m"},
+        {"fS(.5),mS", false, "Feinsand 0,5m,Mittelsand"},
+        {"mS-gS", false, "Mittelsand bis Grobsand"},
+        {"mS,xx", false, "Mittelsand,xx"},
+        // The ")" of an attribute bracket that became a blank goes with it.
+        {"fS(u)", false, "Feinsand schluffig"},
+        {"fS(u),mS", true, "Feinsand schluffig, Mittelsand"},
+        {"mS(fS(u))", false, "Mittelsand Feinsand schluffig"},
+        {"fS(u,2.5)", false, "Feinsand schluffig,2,5m"},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(Text(c.Content, c.Blanks), QString::fromUtf8(c.Expected)) << c.Content;
@@ -305,10 +313,18 @@ TEST_F(SEP3TextTest, LayerTypeMovesToTheEnd)
 {
     QuarvoPtr<TQuarvoTreeSEP3> tree = TY_Quarvo::CreateRoot<TQuarvoTreeSEP3>();
     tree->SetLookup(&Lookup);
-    // In the layer-type field the first code is the layer type.
-    EXPECT_EQ(tree->Translate(QStringLiteral("S3SART"), false, QStringLiteral("L(mS)"), 0,
-                              TWB_WhatText::Klartext, false, false),
-              QStringLiteral("mS Lage"));
+    // In the layer-type field the first code is the layer type; the
+    // separator after it does not lead the moved text.
+    const std::tuple<const char*, bool, const char*> cases[] = {
+        {"L(mS)", false, "mS Lage"},
+        {"L,mS", false, "mS Lage"},
+        {"L,mS", true, "mS Lage"},
+    };
+    for (const auto& [content, blanks, expected] : cases)
+        EXPECT_EQ(tree->Translate(QStringLiteral("S3SART"), false, QString::fromLatin1(content), 0,
+                                  TWB_WhatText::Klartext, false, blanks),
+                  QString::fromLatin1(expected))
+            << content << blanks;
 }
 
 struct TRecordedParts : ISEP3GrainPartSink {
