@@ -537,9 +537,13 @@ int TYDOBASDatabase::ReadRows(const QString& SQL, const QVariantMap* Params, TYC
     }
 
     TYClass_FieldDefs* fields = Table.FieldDefs();
-    QHash<QString, int> byName;
+    // The fields of each name in their order: the k-th column of a name in
+    // the select list fills the k-th field of that name (two tables may
+    // both give "NAME"), never the same field twice.
+    QHash<QString, QList<int>> byName;
     for (int i = 0; i < fields->Count(); ++i)
-        if (const TYClass_FieldDef* f = fields->Field(i)) byName.insert(f->Field_Name().toUpper(), i);
+        if (const TYClass_FieldDef* f = fields->Field(i)) byName[f->Field_Name().toUpper()].append(i);
+    QHash<QString, int> taken;
     const QSqlRecord result = query.record();
     const bool expand = HasReadTableContentOption(Options, rtcoo_ExpandStructure);
     const bool fold = Dialect().FoldsNamesToLowerCase();
@@ -554,12 +558,15 @@ int TYDOBASDatabase::ReadRows(const QString& SQL, const QVariantMap* Params, TYC
         QString name = result.fieldName(c);
         if (fold) name = name.toUpper();
         if (!RecIDColumn.isEmpty() && name.compare(RecIDColumn, Qt::CaseInsensitive) == 0) recIDColumn = c;
-        int index = byName.value(name.toUpper(), -1);
+        const QString key = name.toUpper();
+        const QList<int>& ofName = byName[key];
+        const int occurrence = taken[key]++;
+        int index = occurrence < ofName.size() ? ofName[occurrence] : -1;
         if (index < 0 && expand) {
             const TResultType type = ResultType(result.field(c));
             fields->AddField(name, QLatin1String(type.Letter), quint8(type.Length), quint8(type.Decimals));
             index = fields->Count() - 1;
-            byName.insert(name.toUpper(), index);
+            byName[key].append(index);
             added.push_back(index);
         }
         columns.push_back({index, index >= 0 ? fields->Field(index)->FieldTypeType() : quarft_Unknown});

@@ -531,6 +531,50 @@ TEST_F(DatabaseSystemsRows, ReadsGiveStructureDatesAndBoundRows)
     EXPECT_EQ(second->GetRecordCount(), 2);
 }
 
+// Two tables that both have NAME: the k-th column of a name in the select
+// list fills the k-th field of that name, a new one with the expansion; a
+// table with one such field keeps the first column's value.
+TEST_F(DatabaseSystemsRows, ColumnsOfOneNameFromTwoTablesKeepTheirOwnValues)
+{
+    Create(QStringLiteral("QUARVO_T_WELL"),
+           {QStringLiteral("ID INTEGER"), QStringLiteral("NAME ") + RowsType(RowsColumn::Text, 20)});
+    Create(QStringLiteral("QUARVO_T_SITE"),
+           {QStringLiteral("ID INTEGER"), QStringLiteral("NAME ") + RowsType(RowsColumn::Text, 20)});
+    Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_WELL (ID, NAME) VALUES (1, 'well')"));
+    Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_SITE (ID, NAME) VALUES (1, 'site')"));
+    const QString sql = QStringLiteral(
+        "SELECT W.NAME, S.NAME, W.ID FROM QUARVO_T_WELL W JOIN QUARVO_T_SITE S ON S.ID = W.ID");
+
+    auto expanded = TY_Quarvo::CreateRoot<TYClass_Table>();
+    ASSERT_EQ(Db->ReadUnstructuredTableData(sql, *expanded, 0), 1);
+    ASSERT_EQ(expanded->FieldDefs()->Count(), 3);
+    EXPECT_EQ(expanded->FieldDefs()->Field(1)->Field_Name(), QStringLiteral("NAME"));
+    EXPECT_EQ(expanded->GetRecord(0)->GetValue(0), QStringLiteral("well"));
+    EXPECT_EQ(expanded->GetRecord(0)->GetValue(1), QStringLiteral("site"));
+    EXPECT_EQ(expanded->GetRecord(0)->GetValue(2), QStringLiteral("1"));
+
+    struct TCase {
+        const char* Name;
+        std::initializer_list<RowsField> Fields;
+        std::initializer_list<const char*> Values;
+    };
+    const TCase cases[] = {
+        {"two fields of the name",
+         {{"ID", "N", 10, 0}, {"NAME", "C", 20, 0}, {"NAME", "C", 20, 0}},
+         {"1", "well", "site"}},
+        {"one field of the name", {{"NAME", "C", 20, 0}, {"ID", "N", 10, 0}}, {"well", "1"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto mine = MakeTable(c.Fields);
+        ASSERT_EQ(Db->ReadTableContent(sql, *mine, ReadTableContentOption(rtcoo_AllowAlternateOrder)), 1);
+        ASSERT_EQ(mine->FieldDefs()->Count(), int(c.Fields.size()));
+        int i = 0;
+        for (const char* value : c.Values)
+            EXPECT_EQ(mine->GetRecord(0)->GetValue(i++), QString::fromUtf8(value)) << i;
+    }
+}
+
 // ---- Record commands and deletes --------------------------------------------------------
 
 TEST_F(DatabaseSystemsRows, RecordCommandsInsertUpdateAndDeleteOneRowByKey)
