@@ -199,6 +199,9 @@ public:
     // more digits, date to time stamp, text to memo, integer to real) leaves
     // it as it is, any other rebuilds the table in the same unit.
     void AlterTableModifyField(const QString& TableName, const TYClass_FieldDef* FieldDef);
+    // Drops the named columns that the table has (tddl_DropFields), with
+    // the indexes on them, as a DDL unit of its own.
+    void AlterTableDropFields(const QString& TableName, const QStringList& FieldNames);
     // Runs the commands in order as one DDL unit (see TYDODatabase_DDL.h).
     void YDO_DDLCommandSet(TYDO_DDLCommandSet& Set);
     // The columns of a table or view as the structure's field definitions
@@ -225,7 +228,9 @@ private:
     void RunDDLCommand(TYDO_DDLCommand& Command, const TYDO_DDLTexts& Texts);
     void CreateTable(TYDO_DDLCommand& Command, const TYDO_DDLTexts& Texts);
     void ModifyColumn(const QString& TableName, const TYDO_DF_FldEntry& Field, const TYDO_DDLTexts& Texts);
+    // An empty NewType drops the column (and the indexes on it).
     void RebuildSQLiteTable(const QString& TableName, const QString& Column, const QString& NewType);
+    void DropColumns(TYDO_DDLCommand& Command, const TYDO_DDLTexts& Texts);
     QList<TYDO_CatalogueColumn> ReadColumns(const QString& TableName);
     bool TableExists(const QString& TableName);
     void ExecDDL(const QString& SQL);

@@ -274,6 +274,17 @@ QString TYDO_DDLTexts::DropColumn(const QString& Table, const QString& Column) c
            Phrase("DDL_DROPCOLUMN", Column, QString());
 }
 
+QString TYDO_DDLTexts::DropColumns(const QString& Table, const QStringList& Columns) const
+{
+    SplitTableName(Table);
+    QStringList phrases;
+    for (const QString& column : Columns) {
+        YDO_CheckIdentifier(column);
+        phrases.append(Phrase("DDL_DROPCOLUMN", column, QString()));
+    }
+    return QStringLiteral("ALTER TABLE ") + Table + QLatin1Char(' ') + phrases.join(QStringLiteral(", "));
+}
+
 QString TYDO_DDLTexts::CreateIndex(const QString& Table, const TYDO_DDLIndexDef& Index) const
 {
     const TTableName table = SplitTableName(Table);
@@ -575,6 +586,7 @@ void TYDOBASDatabase::RebuildSQLiteTable(const QString& TableName, const QString
              name)) {
         const QString column = row[0].toString();
         YDO_CheckIdentifier(column);
+        if (NewType.isEmpty() && SameName(column, Column)) continue;
         const QString type = SameName(column, Column) ? NewType : row[1].toString();
         CheckWord("column type", type);
         QString definition = column + QLatin1Char(' ') + type;
@@ -593,10 +605,20 @@ void TYDOBASDatabase::RebuildSQLiteTable(const QString& TableName, const QString
     if (!keys.isEmpty())
         definitions.append(QStringLiteral("PRIMARY KEY (") + keys.join(QStringLiteral(", ")) +
                            QLatin1Char(')'));
-    const QList<QVariantList> indexes = QueryRows(
-        QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND UPPER(tbl_name) = :NAME "
-                       "AND sql IS NOT NULL"),
-        name);
+    QList<QVariantList> indexes;
+    for (const QVariantList& index :
+         QueryRows(QStringLiteral("SELECT sql, name FROM sqlite_master WHERE type = 'index' "
+                                  "AND UPPER(tbl_name) = :NAME AND sql IS NOT NULL"),
+                   name)) {
+        // An index on a dropped column goes with it.
+        bool onDropped = false;
+        if (NewType.isEmpty())
+            for (const QVariantList& part :
+                 QueryRows(QStringLiteral("SELECT name FROM pragma_index_info(:INDEX)"),
+                           {{QStringLiteral("INDEX"), index.value(1)}}))
+                onDropped = onDropped || SameName(part.value(0).toString(), Column);
+        if (!onDropped) indexes.append(index);
+    }
     const QList<QVariantList> legacy = QueryRows(QStringLiteral("PRAGMA legacy_alter_table"), {});
     const bool wasLegacy = !legacy.isEmpty() && IntOr(legacy.first().value(0), 0) != 0;
     const QString temporary = QLatin1String(kRebuildTable);
@@ -626,10 +648,49 @@ void TYDOBASDatabase::RebuildSQLiteTable(const QString& TableName, const QString
         ExecDDL(index.value(0).toString());
 }
 
+void TYDOBASDatabase::DropColumns(TYDO_DDLCommand& Command, const TYDO_DDLTexts& Texts)
+{
+    const QList<TYDO_CatalogueColumn> present = ReadColumns(Command.TableName);
+    QStringList columns;
+    for (int i = 0; i < Command.TabDef.Count(); ++i) {
+        const QString& name = Command.TabDef.At(i)->FldName;
+        const bool there = std::any_of(present.cbegin(), present.cend(),
+                                       [&](const TYDO_CatalogueColumn& c) { return SameName(c.Name, name); });
+        const bool listed = std::any_of(columns.cbegin(), columns.cend(),
+                                        [&](const QString& c) { return SameName(c, name); });
+        if (there && !listed) columns.append(name);
+    }
+    if (columns.isEmpty()) return;
+    const TYDO_DDLDialect& dialect = YDO_DDLDialect(GetProviderType());
+    if (!dialect.AltersColumns()) {
+        for (const QString& column : columns)
+            RebuildSQLiteTable(Command.TableName, column, QString());
+    } else {
+        const TTableName table = SplitTableName(Command.TableName);
+        if (const QString indexes = dialect.ColumnIndexesSQL(); !indexes.isEmpty())
+            for (const QString& column : columns)
+                for (const QVariantList& row :
+                     QueryRows(indexes, {{QStringLiteral("NAME"), table.Name.toUpper()},
+                                         {QStringLiteral("COLUMN"), column.toUpper()}})) {
+                    const QString index = row.value(0).toString().trimmed();
+                    YDO_CheckIdentifier(index);
+                    ExecDDL(QStringLiteral("DROP INDEX ") + index);
+                }
+        // Where DDL commits by itself one statement drops them all or none.
+        if (Dialect().TransactionalDDL())
+            for (const QString& column : columns)
+                ExecDDL(Texts.DropColumn(Command.TableName, column));
+        else
+            ExecDDL(Texts.DropColumns(Command.TableName, columns));
+    }
+    Command.Changed = true;
+}
+
 void TYDOBASDatabase::RunDDLCommand(TYDO_DDLCommand& Command, const TYDO_DDLTexts& Texts)
 {
     const TYDO_DDLDialect& dialect = YDO_DDLDialect(GetProviderType());
     switch (Command.DDLAction) {
+    case tddl_DropFields: DropColumns(Command, Texts); return;
     case tddl_Drop:
         ExecDDL(Texts.DropTable(Command.TableName));
         Command.Changed = true;
@@ -733,14 +794,25 @@ void TYDOBASDatabase::YDO_DDLCommandSet(TYDO_DDLCommandSet& Set)
 {
     const TYDO_DDLTexts texts(*Settings()->DDL());
     bool changes = false;
+    bool drops = false, others = false;
     // Everything is checked before the first statement runs.
     for (int i = 0; i < Set.Count(); ++i) {
         TYDO_DDLCommand* command = Set.At(i);
         command->Changed = false;
         command->CheckMessage.clear();
         SplitTableName(command->TableName);
-        for (int f = 0; f < command->TabDef.Count(); ++f)
-            texts.ColumnType(*command->TabDef.At(f));
+        if (command->DDLAction == tddl_DropFields) {
+            // Only the names count; the drop word must be there.
+            QStringList names;
+            for (int f = 0; f < command->TabDef.Count(); ++f)
+                names.append(command->TabDef.At(f)->FldName);
+            if (!names.isEmpty()) texts.DropColumns(command->TableName, names);
+            drops = true;
+        } else {
+            for (int f = 0; f < command->TabDef.Count(); ++f)
+                texts.ColumnType(*command->TabDef.At(f));
+            others = others || command->DDLAction != tddl_Check;
+        }
         for (const TYDO_DDLIndexDef& index : command->IndexDefs)
             texts.CreateIndex(command->TableName, index);
         if (command->DDLAction != tddl_Check) {
@@ -748,6 +820,12 @@ void TYDOBASDatabase::YDO_DDLCommandSet(TYDO_DDLCommandSet& Set)
             changes = true;
         }
     }
+    // A drop cannot be undone where DDL commits by itself: it runs in a
+    // unit of its own, so that a failing change after it leaves no table
+    // without its columns.
+    if (drops && others && !Dialect().TransactionalDDL())
+        throw EYdoInternalError(YDO_IE_TransactionNesting,
+                                QStringLiteral("a drop of columns shares its DDL unit with other changes"));
     const bool unit = changes && Dialect().TransactionalDDL();
     if (unit) YDO_BeginTransaction();
     try {
@@ -845,6 +923,15 @@ void TYDOBASDatabase::AlterTableModifyField(const QString& TableName, const TYCl
     command->TabDef.Insert(TYDO_DF_FldEntry::Create(FieldDef->Field_Name(), FieldDef->FieldTypeType(),
                                                     FieldDef->Field_Len(), FieldDef->Field_Opt(),
                                                     FieldDef->PhysicalDataType(), FieldDef->PhysicalIndex()));
+    YDO_DDLCommandSet(set);
+}
+
+void TYDOBASDatabase::AlterTableDropFields(const QString& TableName, const QStringList& FieldNames)
+{
+    TYDO_DDLCommandSet set;
+    TYDO_DDLCommand* command = set.Add(tddl_DropFields, TableName, DDLCommandOption(ctopt_RaiseException));
+    for (const QString& name : FieldNames)
+        command->TabDef.Insert(TYDO_DF_FldEntry::Create(name, quarft_Text, 1, 0, 0, 0));
     YDO_DDLCommandSet(set);
 }
 

@@ -35,6 +35,13 @@ enum TYDO_DDLAction : quint8 {
     // Changes each column of the definition to its definition
     // (AlterTableModifyField).
     tddl_ModifyFields = 4,
+    // Drops each column of the definition (by name, ignoring case) that the
+    // table has, with the indexes on it; only the names count. Where DDL
+    // commits by itself (MariaDB) the columns go in one statement and the
+    // drop shares its unit with no other changing command (else internal
+    // error 9 before anything runs); an empty drop word (Oracle's default)
+    // raises internal error 6 before anything runs.
+    tddl_DropFields = 5,
 };
 
 enum TYDO_DDLCommandOption : quint8 {
@@ -144,6 +151,8 @@ public:
     QString AddColumn(const QString& Table, const TYDO_DF_FldEntry& Field) const;
     QString ModifyColumn(const QString& Table, const TYDO_DF_FldEntry& Field) const;
     QString DropColumn(const QString& Table, const QString& Column) const;
+    // One statement dropping the columns: the phrase once a column.
+    QString DropColumns(const QString& Table, const QStringList& Columns) const;
     QString CreateIndex(const QString& Table, const TYDO_DDLIndexDef& Index) const;
     // The indexes a new table gets from its columns' option bits: a unique
     // index for fob_HasUniqueIndex, else an index for fob_HasIndex (memo and

@@ -82,6 +82,17 @@ public:
             "FROM RDB$RELATION_FIELDS rf JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
             "WHERE UPPER(TRIM(rf.RDB$RELATION_NAME)) = :NAME ORDER BY rf.RDB$FIELD_POSITION");
     }
+    // Firebird refuses to drop a column an index holds; indexes of
+    // constraints go with their constraint and are not listed.
+    QString ColumnIndexesSQL() const override
+    {
+        return QStringLiteral(
+            "SELECT DISTINCT TRIM(i.RDB$INDEX_NAME) FROM RDB$INDICES i "
+            "JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
+            "WHERE UPPER(TRIM(i.RDB$RELATION_NAME)) = :NAME AND UPPER(TRIM(s.RDB$FIELD_NAME)) = :COLUMN "
+            "AND NOT EXISTS (SELECT 1 FROM RDB$RELATION_CONSTRAINTS c "
+            "WHERE c.RDB$INDEX_NAME = i.RDB$INDEX_NAME)");
+    }
 };
 
 class TYDO_DDLDialect_Oracle : public TYDO_DDLDialect {

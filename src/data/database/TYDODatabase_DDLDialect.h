@@ -31,6 +31,10 @@ public:
     // True where unquoted names are kept in lower case (PostgreSQL): the
     // program's field names are upper case, and some are compared exactly.
     virtual bool FoldsToLowerCase() const { return false; }
+    // The names of the indexes on a column, which must go before it (one
+    // row each; binds :NAME and :COLUMN, upper case); empty where the
+    // system drops or narrows them with the column itself.
+    virtual QString ColumnIndexesSQL() const { return {}; }
 };
 
 const TYDO_DDLDialect& YDO_DDLDialect(TYDO_ProviderType Provider);

@@ -122,6 +122,16 @@ TEST_F(DDLTexts, GoldenTextsOfEverySystem)
         EXPECT_EQ(Error([&] { return texts.DropColumn(table, QStringLiteral("NAME")); }),
                   QLatin1String(s.Drop))
             << system;
+        // Several columns in one statement: the phrase once a column.
+        QString drops = QLatin1String(s.Drop);
+        if (drops.startsWith(QLatin1String("ALTER")))
+            drops += QStringLiteral(", ") + drops.mid(drops.lastIndexOf(QLatin1String(" DROP ")) + 1)
+                                                .replace(QLatin1String("NAME"), QLatin1String("X"));
+        EXPECT_EQ(Error([&] {
+                      return texts.DropColumns(table, {QStringLiteral("NAME"), QStringLiteral("X")});
+                  }),
+                  drops)
+            << system;
         EXPECT_EQ(texts.CreateIndex(table, {QString(), {QStringLiteral("ID")}, true}),
                   QStringLiteral("CREATE UNIQUE INDEX XU_QUARVO_T_ID ON QUARVO_T (ID)"))
             << system;

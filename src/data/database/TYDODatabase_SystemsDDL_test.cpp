@@ -13,6 +13,7 @@
 
 #include "data/database/DatabaseTestSupport.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -408,6 +409,82 @@ TEST_F(DatabaseSystemsDDL, UnitFailingAtItsSecondStatement)
     // dialect says so beforehand.
     EXPECT_EQ(Db->TableInDBExists(kTable), !Db->Dialect().TransactionalDDL());
     EXPECT_EQ(Db->Dialect().TransactionalDDL(), !Is("mariadb"));
+}
+
+// Columns dropped in a unit of their own, with the indexes on them; the
+// rows keep their other values, a column that is not there is passed over.
+TEST_F(DatabaseSystemsDDL, DropFieldsTakesColumnsWithTheirIndexesAndKeepsTheRows)
+{
+    auto fields =
+        Fields({{"ID", "N", 10, 0}, {"NAME", "C", 20, 0}, {"KIND", "C", 5, 0}, {"DEPTH", "N", 10, 2}});
+    fields->Field(2)->SetHasIndex(true);
+    ASSERT_TRUE(Db->CheckTableInDB(kTable, tddl_CheckOrCreate, fields.get()));
+    Db->ExecuteSQL(
+        QStringLiteral("INSERT INTO QUARVO_T_DDL (ID, NAME, KIND, DEPTH) VALUES (1, 'a', 'k', 1.5)"));
+
+    Db->AlterTableDropFields(kTable,
+                             {QStringLiteral("KIND"), QStringLiteral("depth"), QStringLiteral("NOPE")});
+    EXPECT_EQ(Columns(kTable), (QStringList{QStringLiteral("ID"), QStringLiteral("NAME")}));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT NAME FROM QUARVO_T_DDL WHERE ID = 1")), QStringLiteral("a"));
+    EXPECT_EQ(Db->TransactionDepth(), 0);
+    // The index went with its column: the column comes back with one of
+    // the same name.
+    EXPECT_TRUE(Db->CheckTableInDB(kTable, tddl_CheckOrCreate, fields.get()));
+    EXPECT_EQ(Columns(kTable).size(), 4);
+
+    TYDO_DDLCommandSet set;
+    TYDO_DDLCommand* none = set.Add(tddl_DropFields, kTable, DDLCommandOption(ctopt_RaiseException));
+    Fields({{"NOPE", "C", 5, 0}})->AssignToDFTabDef(none->TabDef);
+    Db->YDO_DDLCommandSet(set);
+    EXPECT_FALSE(none->Changed);
+    EXPECT_EQ(Columns(kTable).size(), 4);
+}
+
+// What cannot drop, or cannot drop safely, is refused before any DDL runs:
+// an empty drop word (Oracle's default: the system has none), a drop inside
+// a data transaction, and where DDL commits by itself a drop sharing its
+// unit with another change.
+TEST_F(DatabaseSystemsDDL, DropFieldsIsRefusedBeforeAnyDDL)
+{
+    ASSERT_TRUE(Db->CheckTableInDB(kTable, tddl_CheckOrCreate,
+                                   Fields({{"ID", "N", 10, 0}, {"NAME", "C", 20, 0}}).get()));
+    const QStringList before = Columns(kTable);
+    auto refusal = [&](const std::function<void()>& Run) -> int {
+        try {
+            Run();
+        } catch (const EYdoInternalError& e) {
+            return int(e.Code());
+        }
+        return 0;
+    };
+
+    TYClass_DatabaseSettingsDDL* words = Db->Settings()->DDL();
+    words->SetUserDefined(true);
+    words->SetUserDDLDROPCOLUMN(QStringLiteral(" "));
+    EXPECT_EQ(refusal([&] { Db->AlterTableDropFields(kTable, {QStringLiteral("NAME")}); }),
+              YDO_IE_EmptyDDLWord);
+    words->SetUserDefined(false);
+
+    {
+        TYDOUnitOfWork unit(*Db);
+        EXPECT_EQ(refusal([&] { Db->AlterTableDropFields(kTable, {QStringLiteral("NAME")}); }),
+                  YDO_IE_TransactionNesting);
+    }
+
+    TYDO_DDLCommandSet set;
+    TYDO_DDLCommand* create = set.Add(tddl_CheckOrCreate, kSecond, DDLCommandOption(ctopt_RaiseException));
+    Fields({{"ID", "N", 10, 0}})->AssignToDFTabDef(create->TabDef);
+    TYDO_DDLCommand* drop = set.Add(tddl_DropFields, kTable, DDLCommandOption(ctopt_RaiseException));
+    Fields({{"NAME", "C", 20, 0}})->AssignToDFTabDef(drop->TabDef);
+    if (Db->Dialect().TransactionalDDL()) {
+        Db->YDO_DDLCommandSet(set);
+        EXPECT_TRUE(Db->TableInDBExists(kSecond));
+        EXPECT_EQ(Columns(kTable), QStringList{QStringLiteral("ID")});
+    } else {
+        EXPECT_EQ(refusal([&] { Db->YDO_DDLCommandSet(set); }), YDO_IE_TransactionNesting);
+        EXPECT_FALSE(Db->TableInDBExists(kSecond));
+        EXPECT_EQ(Columns(kTable), before);
+    }
 }
 
 TEST_F(DatabaseSystemsDDL, CatalogueInAnotherCaseStillFindsTheTable)

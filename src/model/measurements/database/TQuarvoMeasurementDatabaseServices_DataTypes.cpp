@@ -5,6 +5,7 @@
 #include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 
 #include "core/EQuarvoError.h"
+#include "core/QuarvoLog.h"
 #include "core/TY_Resources.h"
 #include "core/TY_ValueLists.h"
 #include "data/database/EYdoErrors.h"
@@ -90,13 +91,14 @@ void AssignInvTypes(TYClass_MeasurementDescription& Description, const TYClass_M
 
 void DropColumns(TYClass_Database& Database, const QString& Table, const QStringList& Columns)
 {
-    const TYDO_DDLTexts texts(*Database.Settings()->DDL());
-    for (const QString& column : Columns)
-        try {
-            Database.YDODatabase()->ExecuteSQL(texts.DropColumn(Table, column));
-        } catch (const EQuarvoError&) {
-            // The failure raised is the extension's; the column stays.
-        }
+    if (Columns.isEmpty()) return;
+    try {
+        Database.YDODatabase()->AlterTableDropFields(Table, Columns);
+    } catch (const EQuarvoError&) {
+        // The failure raised is the extension's; the columns stay, and the
+        // log tells why.
+        QuarvoLogCaught(u"MEASUREMENTS_ExtendDataType: dropping the added columns");
+    }
 }
 
 // Parameter names become column names: each must pass the database's rule
@@ -264,11 +266,7 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_DropDataTypeFields(TYClass
         QStringList columns;
         for (const TYClass_FieldDef* f : dropped)
             if (TYClass_FieldDef::IsValidDatabaseFieldName(f->Field_Name())) columns.append(f->Field_Name());
-        if (link.TableInDBExists(table)) {
-            const TYDO_DDLTexts texts(*Database.Settings()->DDL());
-            for (const QString& column : columns)
-                link.ExecuteSQL(texts.DropColumn(table, column));
-        }
+        if (!columns.isEmpty() && link.TableInDBExists(table)) link.AlterTableDropFields(table, columns);
         dt.StructuresChecked = false;
         const QString extensions = ValueTableName(Database, dt.INFO_TableTab02());
         if (link.TableInDBExists(extensions))
