@@ -1077,6 +1077,11 @@ qint32 TYDOBASDatabase::InsertWithFreeID(const QString& TableName, const QString
     // Enough rounds for a busy server: a loser on Firebird can lose several
     // rounds in a row to a writer that keeps inserting.
     constexpr int Repeats = 8;
+    // The highest key tried: inside an open unit the read may see the
+    // unit's snapshot (MariaDB's repeatable read, Firebird's concurrency),
+    // which never shows the rows another writer committed since, so a retry
+    // goes past the keys already tried.
+    qint32 tried = 0;
     for (int attempt = 0;; ++attempt) {
         try {
             // Declared before the unit, so the lock is released only after
@@ -1110,8 +1115,9 @@ qint32 TYDOBASDatabase::InsertWithFreeID(const QString& TableName, const QString
             // lose every round. A retry therefore takes one of the next few
             // free keys at random: the keys stay unique through the index,
             // and only a collision leaves a gap.
-            const qint32 id = GetFreeID(TableName, Field, Condition, ConditionParams) +
+            const qint32 id = std::max(GetFreeID(TableName, Field, Condition, ConditionParams), tried + 1) +
                               (attempt > 0 ? qint32(QRandomGenerator::global()->bounded(attempt + 1)) : 0);
+            tried = id;
             QVariantMap params = InsertParams;
             params.insert(Field, id);
             ExecuteSQL(InsertSQL, params);

@@ -369,16 +369,21 @@ TEST_F(DatabaseSystemsDDL, FailingCreateLeavesNoTable)
     EXPECT_FALSE(Db->TableInDBExists(kTable));
 }
 
+// On MariaDB a DDL statement commits the open transaction: refused before it
+// runs, the unit's row goes with the rollback on every system.
 TEST_F(DatabaseSystemsDDL, DDLInsideADataTransactionRaises9)
 {
     auto fields = Fields({{"ID", "N", 10, 0}});
+    ASSERT_TRUE(Db->CheckTableInDB(kSecond, tddl_CheckOrCreate, fields.get()));
     TYDOUnitOfWork work(*Db);
+    Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_DDL2 (ID) VALUES (1)"));
     const std::function<void()> calls[] = {
         [&] { Db->CheckTableInDB(kTable, tddl_CheckOrCreate, fields.get()); },
         [&] { Db->CreateTableInDB(fields.get(), kTable); },
         [&] { Db->DropTableInDB(kTable); },
         [&] { Db->CreateTestTableInDB(fields.get()); },
         [&] { Db->AlterTableModifyField(kTable, fields->Field(0)); },
+        [&] { Db->AlterTableDropFields(kSecond, {QStringLiteral("ID")}); },
     };
     for (const auto& call : calls) {
         try {
@@ -393,6 +398,7 @@ TEST_F(DatabaseSystemsDDL, DDLInsideADataTransactionRaises9)
         Db->CheckTableInDB(kTable, tddl_Check, {}, 0, TY_Quarvo::CreateRoot<TYClass_FieldDefs>().get()));
     work.Rollback();
     EXPECT_FALSE(Db->TableInDBExists(kTable));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_DDL2")), QStringLiteral("0"));
 }
 
 TEST_F(DatabaseSystemsDDL, UnitFailingAtItsSecondStatement)

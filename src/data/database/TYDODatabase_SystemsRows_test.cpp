@@ -421,6 +421,39 @@ TEST_F(DatabaseSystemsRows, FreeIDsAreMaxPlusOneAndTwoWritersGetDifferentOnes)
               QString::number(2 * PerWriter));
 }
 
+// Inside an open unit the free-ID read may see the unit's snapshot
+// (MariaDB's repeatable read, Firebird's concurrency) without the rows
+// another writer committed since: each retry goes past the keys tried, so
+// eight keys taken meanwhile still leave the insert a free one, and the
+// outer commit keeps it.
+TEST_F(DatabaseSystemsRows, FreeIDRetryInsideAnOpenUnitGoesPastTheKeysOthersTook)
+{
+    if (RowsSystemIs("sqlite") || RowsSystemIs("odbc")) GTEST_SKIP() << "one writer at a time";
+    const QString table = QStringLiteral("QUARVO_T_IDUNIT");
+    Create(table, {QStringLiteral("LOCID INTEGER NOT NULL"),
+                   QStringLiteral("NAME ") + RowsType(RowsColumn::Text, 10)});
+    Db->ExecuteSQL(QStringLiteral("CREATE UNIQUE INDEX QUARVO_T_IDUNIT_U ON QUARVO_T_IDUNIT (LOCID)"));
+    Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_IDUNIT (LOCID, NAME) VALUES (1, 'first')"));
+    auto other = Open(QStringLiteral("Other"));
+
+    TYDOUnitOfWork unit(*Db);
+    // The unit's first read: where reads see a snapshot, it begins here.
+    ASSERT_EQ(Scalar(QStringLiteral("SELECT MAX(LOCID) FROM QUARVO_T_IDUNIT")), QStringLiteral("1"));
+    for (int id = 2; id <= 9; ++id)
+        other->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_IDUNIT (LOCID, NAME) VALUES (:I, 'other')"),
+                          {{QStringLiteral("I"), id}});
+    const qint32 id = Db->InsertWithFreeID(
+        table, QStringLiteral("LOCID"),
+        QStringLiteral("INSERT INTO QUARVO_T_IDUNIT (LOCID, NAME) VALUES (:LOCID, 'mine')"), {});
+    EXPECT_GE(id, 10);
+    EXPECT_EQ(Db->TransactionDepth(), 1);
+    unit.Commit();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_IDUNIT")), QStringLiteral("10"));
+    EXPECT_EQ(other->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT NAME FROM QUARVO_T_IDUNIT WHERE LOCID = ") +
+                                           QString::number(id)),
+              QStringLiteral("mine"));
+}
+
 // ---- Reads into tables ----------------------------------------------------------------
 
 TEST_F(DatabaseSystemsRows, ReadsGiveStructureDatesAndBoundRows)

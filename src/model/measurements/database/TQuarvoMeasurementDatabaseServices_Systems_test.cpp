@@ -4,6 +4,8 @@
 #include "model/measurements/database/MeasurementsDatabaseTestSupport.h"
 
 #include "core/EQuarvoError.h"
+#include "data/database/EYdoErrors.h"
+#include "data/database/TYDOUnitOfWork.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +72,32 @@ TEST_F(MeasurementsDatabaseSystems, AddReloadExtendAndDeleteATreeAndAListModelTy
     db->MEASUREMENTS_LoadSystemData();
     EXPECT_EQ(DatabaseType("C01"), nullptr);
     EXPECT_NE(DatabaseType("L01"), nullptr);
+}
+
+// DDL runs in units of its own: a parameter drop inside an open data unit is
+// refused before anything runs, and the unit's rows go with its rollback (on
+// MariaDB a DROP COLUMN in the unit would have committed them).
+TEST_F(MeasurementsDatabaseSystems, AParameterDropInsideADataUnitIsRefusedAndCommitsNothing)
+{
+    ASSERT_TRUE(Add("C01"));
+    AddGroup(*SystemType("C01"), QStringLiteral("G2"), {{"NOTE", "C", 40, 0}});
+    db->MEASUREMENTS_ExtendDataType(SystemType("C01"), {});
+    {
+        TYDOUnitOfWork unit(Link());
+        Link().ExecuteSQL(
+            QStringLiteral("INSERT INTO %1 (SMPID, INVID, INV_TYPE, DAT_TYPE) VALUES (1, 'P1', 'GWM', 'C01')")
+                .arg(db->SQL_GetTableName(QStringLiteral("MESREG"))));
+        try {
+            db->MEASUREMENTS_DropDataTypeFields(DatabaseType("C01"), {QStringLiteral("NOTE")});
+            ADD_FAILURE() << "a drop inside a data unit must be refused";
+        } catch (const EYdoInternalError& e) {
+            EXPECT_EQ(e.Code(), YDO_IE_TransactionNesting);
+        }
+    }
+    EXPECT_EQ(SystemRows(QStringLiteral("MESREG")), 0);
+    EXPECT_TRUE(Columns(QStringLiteral("MES_C01TAB01"))->FieldDefs()->HasField(QStringLiteral("NOTE")));
+    db->MEASUREMENTS_DropDataTypeFields(DatabaseType("C01"), {QStringLiteral("NOTE")});
+    EXPECT_FALSE(Columns(QStringLiteral("MES_C01TAB01"))->FieldDefs()->HasField(QStringLiteral("NOTE")));
 }
 
 // A sample table the system cannot create: wider than its column limit
