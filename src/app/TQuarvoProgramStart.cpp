@@ -4,6 +4,7 @@
 #include "app/Quarvo_ProgramStartup.h"
 #include "app/Quarvo_StartupSnapshot.h"
 #include "core/EQuarvoError.h"
+#include "core/QuarvoLog.h"
 #include "core/Quarvo_SystemStartup.h"
 #include "core/TY_ClassRegistry.h"
 #include "core/legacy/TSLegacyFile.h"
@@ -345,6 +346,8 @@ bool TQuarvoProgramStart::Init_FirstActivate(bool VisibleForm)
             try {
                 Init_ReadRegConfig();
             } catch (...) {
+                // The configuration keeps its defaults.
+                QuarvoLogCaught(u"Init_ReadRegConfig");
             }
             if (Services.ReadGraphicEditorOptions) Services.ReadGraphicEditorOptions();
             RegisterPropertyFrames();
@@ -499,6 +502,7 @@ void TQuarvoProgramStart::Done_WriteRegConfig()
         RegWriteSectionValues(QStringLiteral("ChildWindows\\GRFMAIN"), QStringLiteral("LayoutTypes"),
                               config->LayoutTypesList);
     } catch (...) {
+        QuarvoLogCaught(u"Done_WriteRegConfig");
         // Settings that cannot be written are not worth keeping the program open.
     }
 }
@@ -514,6 +518,8 @@ void TQuarvoProgramStart::FormDestroy()
         try {
             FWindow->Done_PositionToRegistry();
         } catch (...) {
+            // The window's position is not worth stopping the shut-down for.
+            QuarvoLogCaught(u"Done_PositionToRegistry");
         }
         FWindow->Done_YOMDesign();
     }

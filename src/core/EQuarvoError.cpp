@@ -150,6 +150,7 @@ const EQuarvoError* AsQuarvoError(std::exception_ptr E, std::exception_ptr& hold
     } catch (const EQuarvoError& e) {
         return &e;  // lives as long as the exception object held by `holder`
     } catch (...) {
+        // Only a probe of the kind: any other exception is no EQuarvoError.
     }
     return nullptr;
 }

@@ -1,5 +1,7 @@
 #include "core/Quarvo_SystemStartup.h"
 
+#include "core/QuarvoLog.h"
+
 #include <QCoreApplication>
 #include <QSet>
 #include <QtDebug>
@@ -47,6 +49,8 @@ void RunStep(const char* Routine, const TQuarvoStartupStep& Step)
     case TQuarvoStepFailure::FreeAndGoOn:
     case TQuarvoStepFailure::ResetAndGoOn: try { Step.Make();
         } catch (...) {
+            QuarvoLogCaught(
+                QStringLiteral("%1: step %2 (%3)").arg(QLatin1String(Routine)).arg(Step.Step).arg(Step.Name));
             TellStartup(QStringLiteral("%1: step %2 (%3) failed; the start-up goes on")
                             .arg(QLatin1String(Routine))
                             .arg(Step.Step)
@@ -56,6 +60,11 @@ void RunStep(const char* Routine, const TQuarvoStartupStep& Step)
         return;
     case TQuarvoStepFailure::Ignored: try { Step.Make();
         } catch (...) {
+            // A step whose failure does not matter to the start-up.
+            QuarvoLogCaught(QStringLiteral("%1: step %2 (%3), ignored")
+                                .arg(QLatin1String(Routine))
+                                .arg(Step.Step)
+                                .arg(Step.Name));
         }
         return;
     }
@@ -68,6 +77,7 @@ void FreeEachInOrder(const std::vector<TQuarvoShutdownStep>& Steps)
         try {
             step.Free();
         } catch (...) {
+            QuarvoLogCaught(QStringLiteral("shut-down: ") + step.Name);
             // Whatever one object does on its way out, the others still go.
         }
     }

@@ -1,6 +1,7 @@
 #include "core/Quarvo_SystemStartup.h"
 
 #include "core/EQuarvoError.h"
+#include "core/testsupport/CoreTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,7 @@ TEST(SystemStartup, FailureRules)
     };
     for (const Case& c : cases) {
         RecordingStartup r;
+        TCapturedQuarvoLog log;
         r.Throwing = {2};
         r.Install({}, {r.Step(1), r.Step(2, c.Rule), r.Step(3)});
         if (c.Passes) {
@@ -116,6 +118,11 @@ TEST(SystemStartup, FailureRules)
         }
         EXPECT_EQ(r.Log, c.Log) << int(c.Rule);
         EXPECT_EQ(SystemDataLoaded(), !c.Passes) << int(c.Rule);
+        // A failure the start-up goes past is in the program log with its
+        // step and its error.
+        if (!c.Passes)
+            EXPECT_TRUE(log.Has(QStringLiteral("step 2 (s2)")) && log.Has(QStringLiteral("step 2 failed")))
+                << int(c.Rule) << log.Lines().join(QLatin1Char('\n')).toStdString();
     }
 }
 
@@ -150,7 +157,9 @@ TEST(SystemStartup, FreesInTheTablesOrderAndGoesOnPastAFailingFree)
     r.Install({}, {r.Step(1)});
     CreateSystemRegistries(false);
     r.Log.clear();
+    TCapturedQuarvoLog log;
     FreeSystemRegistries();
+    EXPECT_TRUE(log.Has(QStringLiteral("shut-down: r2")) && log.Has(QStringLiteral("cannot free")));
     EXPECT_FALSE(SystemDataLoaded());
     FreeGlobalObjects();
     EXPECT_EQ(r.Log, QStringList({"free r1", "free r2", "free r3", "free g1", "free g2"}));

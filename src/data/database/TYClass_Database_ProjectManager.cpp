@@ -4,6 +4,7 @@
 #include "data/database/TYClass_Database.h"
 
 #include "core/EQuarvoError.h"
+#include "core/QuarvoLog.h"
 #include "core/TY_Resources.h"
 #include "core/TY_ViewHandlers.h"
 #include "data/database/TYClass_ProjectParams.h"
@@ -109,6 +110,7 @@ QString TYClass_Database::PRJMAN_GeneratePrjID() const
         const QDateTime now = ProjectClockNow();
         if (now.isValid()) seconds = QDateTime(QDate(2005, 1, 1), QTime(0, 0)).secsTo(now.toLocalTime());
     } catch (...) {
+        QuarvoLogCaught(u"PRJMAN_GeneratePrjID: the clock");
         // A clock that fails gives the fixed ID, as one before 2005 does.
     }
     if (seconds < 0) return kPrjManIDFallback;

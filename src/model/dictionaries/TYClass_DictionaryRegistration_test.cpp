@@ -4,6 +4,7 @@
 #include "core/TY_ValidInfo.h"
 #include "core/legacy/SignRecords.h"
 #include "core/legacy/TSLegacyFile.h"
+#include "core/testsupport/CoreTestSupport.h"
 #include "core/testsupport/LegacyBytes.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "model/dictionaries/DictionariesTestSupport.h"
@@ -150,7 +151,11 @@ TEST_F(DictionaryRegistrationTest, EveryInstalledFormLoadsUnloadsAndReportsLoadE
         EXPECT_FALSE(form->CanUseDictionary(QStringLiteral("ABC")));
         // A file that does not load, an unknown descriptor, and a database
         // dictionary, which only the database can read: nothing is loaded.
+        TCapturedQuarvoLog log;
         EXPECT_FALSE(form->LoadDictionaryByDescriptor(QStringLiteral("BAD")));
+        // The file's error is not shown but kept in the program log.
+        EXPECT_TRUE(log.Has(QStringLiteral("LoadDictionaryByDescriptor")))
+            << log.Lines().join(u'|').toStdString();
         EXPECT_FALSE(form->LoadDictionaryByDescriptor(QStringLiteral("NONE")));
         EXPECT_FALSE(form->LoadDictionaryByDescriptor(QStringLiteral("DBD")));
         EXPECT_EQ(Reg->LoadedDictionaryCount(), 0);

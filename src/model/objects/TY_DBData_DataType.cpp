@@ -14,6 +14,7 @@
 #include "data/tables/table/TY_Tables.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_Dates.h"
+#include "foundation/helpers/Quarvo_Numbers.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_ShortCut.h"
 #include "model/objects/TY_MesdataDataTypeInfo.h"
@@ -661,7 +662,8 @@ void TYClass_DBData_DataType::ReduceToRange(double ARangeStart, double ARangeEnd
             const QString time = record->GetValue(mrf_SMPTIME).trimmed();
             if (!time.isEmpty()) try {
                     moment = AddHMTextToDate(time, moment);
-                } catch (...) {
+                } catch (const EConvertError&) {
+                    // A moment that cannot be formed lies in no range.
                     moment = std::nan("");
                 }
         }

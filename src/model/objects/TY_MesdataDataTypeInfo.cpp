@@ -1,6 +1,7 @@
 #include "model/objects/TY_MesdataDataTypeInfo.h"
 
 #include "core/EQuarvoError.h"
+#include "core/QuarvoLog.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYDOBASDatabase.h"
@@ -9,6 +10,7 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_Dates.h"
+#include "foundation/helpers/Quarvo_Numbers.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 
 #include <QFile>
@@ -117,7 +119,8 @@ double QuarvoMesInfoParseDate(const QString& AText)
     static const QRegularExpression dmy(QStringLiteral("^\\d{2}\\.\\d{2}\\.\\d{4}"));
     if (dmy.match(text).hasMatch()) try {
             return DMYStrToDateTime(text);
-        } catch (...) {
+        } catch (const EConvertError&) {
+            // The conversion's answer for a text that is no date.
             return std::numeric_limits<double>::quiet_NaN();
         }
     QDateTime moment = QDateTime::fromString(text, Qt::ISODateWithMs);
@@ -198,7 +201,7 @@ double TYClass_MesdataDataTypeInfo::RecordDateTime(const TYClass_Table& ATable, 
         const QString time = record->GetValue(ATimeField).trimmed();
         if (!time.isEmpty()) try {
                 date = AddHMTextToDate(time, date);
-            } catch (...) {
+            } catch (const EConvertError&) {
                 // A time that is no "hh:mm" leaves the day.
             }
     }
@@ -645,6 +648,7 @@ void TYClass_MesdataDataTypeInfoLoader::RunStep()
         try {
             ReadIntervalDates();
         } catch (...) {
+            QuarvoLogCaught(u"TYClass_MesdataDataTypeInfoLoader: reading the interval dates");
             // A step runs from the event loop, where an error has no caller:
             // the counting ends with what it has.
             failed = true;

@@ -1,5 +1,6 @@
 #include "ui/main/TQuarvoMethodHandler.h"
 
+#include "core/QuarvoLog.h"
 #include "foundation/config/EXT_INIT.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
@@ -253,6 +254,7 @@ TQuarvoMethodForm* TQuarvoMethodHandler::ShowQuarvoMethod(
             try {
                 OnCreate(&Form);
             } catch (...) {
+                QuarvoLogCaught(u"the method window's OnCreate");
                 // What a caller does with the new window cannot stop it.
             }
         }

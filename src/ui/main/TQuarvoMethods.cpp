@@ -1,5 +1,6 @@
 #include "ui/main/TQuarvoMethods.h"
 
+#include "core/QuarvoLog.h"
 #include "core/TY_Format.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
@@ -105,6 +106,7 @@ void TQuarvoMethods::DiscardWindow(TQuarvoMethodForm* Form)
     try {
         Form->Finalize();
     } catch (...) {
+        QuarvoLogCaught(u"DiscardWindow: finalizing the window");
         // A failing clean-up must not keep the window.
     }
     RemoveFromContainer(Form);
@@ -211,6 +213,8 @@ bool TQuarvoMethods::CheckAllowChange(bool WithFreeObj, bool ShowMessage)
     } catch (...) {
         if (ShowMessage && QuarvoUIBridge().UIOnShowException)
             QuarvoUIBridge().UIOnShowException(std::current_exception());
+        else
+            QuarvoLogCaught(u"CheckAllowChange");
         return false;
     }
 }
@@ -286,6 +290,7 @@ void TQuarvoMethods::YOMClassDestroy(const TYOM_Elementar* Node)
         try {
             f->YOMEvent_RemoveObject();
         } catch (...) {
+            QuarvoLogCaught(u"YOMClassDestroy: a window's release of the node");
             // Releasing a node must not fail on a window's clean-up.
         }
         f->FYOMClass.Reset();

@@ -7,6 +7,7 @@
 #include "ui/main/TYOMDB_MesPoints.h"
 
 #include "core/EQuarvoError.h"
+#include "core/QuarvoLog.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseProject.h"
@@ -327,6 +328,8 @@ TYClass_Database* TYOMDB_Databases::OpenDataBaseCOMEditMesData(const QString& Da
     try {
         opened = node->FDatabase->INIT_OpenPhysicalLink(UserName, Password, false);
     } catch (...) {
+        // The cause goes to the log; the caller gets 2729.
+        QuarvoLogCaught(u"OpenDataBaseCOMEditMesData");
         opened = false;
     }
     if (!opened) throw EQuarvoError::CreateResFmt(2729, {DatabaseName});

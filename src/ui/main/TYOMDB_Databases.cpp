@@ -1,6 +1,7 @@
 #include "ui/main/TYOMDB_Databases.h"
 
 #include "core/EQuarvoError.h"
+#include "core/QuarvoLog.h"
 #include "core/TY_Resources.h"
 #include "core/TY_ValueLists.h"
 #include "core/TY_ViewHandlers.h"
@@ -224,6 +225,7 @@ void TYOMDB_Databases::CheckAutoOpenDatabases()
                 node->TreeViewUI_SelectNode();
             }
         } catch (...) {
+            QuarvoLogCaught(u"CheckAutoOpenDatabases");
             // One database that cannot open keeps none of the others closed.
         }
     }

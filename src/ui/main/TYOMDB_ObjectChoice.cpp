@@ -4,6 +4,7 @@
 #include "ui/main/TYOMDB_Databases.h"
 
 #include "core/EQuarvoError.h"
+#include "core/QuarvoLog.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseProject.h"
@@ -261,6 +262,7 @@ void TYOMDB_Database::CallQuarvoMethodFromURLParams(const QString& URLParams)
                                 QuarvoURLMethodParams(method, call.MethodParams));
         PostQuarvoMainMessage(QuarvoCodeExecuteURLMethod, method);
     } catch (...) {
+        QuarvoLogCaught(u"CallQuarvoMethodFromURLParams: storing the request");
         // The selection is the call's visible effect; the stored request
         // is a hint for the main window only.
     }

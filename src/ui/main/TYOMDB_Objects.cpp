@@ -3,6 +3,7 @@
 // query node is dropped because its query finds nothing.
 #include "ui/main/TYOMDB_Objects.h"
 
+#include "core/QuarvoLog.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseProject.h"
@@ -309,6 +310,7 @@ TYOM_Elementar* TYOM_Elementar::AddSystemQueryKnoten(const TYClass_YQSystemQuery
     try {
         keep = node->CheckAddQueryToYOM(node->GetObjectQuery());
     } catch (...) {
+        QuarvoLogCaught(u"AddSystemQueryKnoten: checking the query");
         // A query whose check fails is left out; the others are shown.
         keep = false;
     }

@@ -1,6 +1,7 @@
 #include "ui/main/TYOM_Elementar.h"
 
 #include "core/EQuarvoError.h"
+#include "core/QuarvoLog.h"
 #include "core/TY_QuarvoTree.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
@@ -426,6 +427,8 @@ TY_Quarvo* TYOM_Elementar::GetLOCRegistryItem() const
     try {
         return db->OBJECT_LOCRegistryItemNeeded(result->PRJID(), result->LocationID());
     } catch (...) {
+        // A node whose register row cannot be read has none.
+        QuarvoLogCaught(u"GetLOCRegistryItem");
         return nullptr;
     }
 }
@@ -488,6 +491,8 @@ void TYOM_Elementar::ReadLOCREG(TYClass_Table& LOCRegistry) const
         TObjectLOCRegistry record;
         db->OBJECT_ReadLOCREG(result->PRJID(), result->LocationID(), &LOCRegistry, QString(), record);
     } catch (...) {
+        // A register that cannot be read counts as empty.
+        QuarvoLogCaught(u"ReadLOCREG");
         LOCRegistry.ClearRecords();
     }
 }

@@ -1205,6 +1205,8 @@ void TYClass_UGL_ObjectGroundDescription::LoadFromClassXMLStream(TQuarvoStream& 
             }
             boreholeDocument = first && first.Name().compare(name, Qt::CaseInsensitive) == 0;
         } catch (...) {
+            // Only a probe of the document's shape: a text that cannot be
+            // read as one raises the first error below.
         }
         if (!boreholeDocument) std::rethrow_exception(error);
     }

@@ -1,6 +1,7 @@
 #include "model/queries/object/TYClass_YQSystemQueries.h"
 
 #include "core/EQuarvoError.h"
+#include "core/QuarvoLog.h"
 #include "core/TY_Resources.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_IOUtils.h"
@@ -135,6 +136,8 @@ void TYClass_YQSystemQueries::LoadSysQueries(const QString& AFolder)
             entry = AddClassToCollection<TYClass_YQSystemQuery>();
             entry->FileName = path;
         } catch (...) {
+            // The list ends with the queries read so far.
+            QuarvoLogCaught(u"LoadSysQueries: adding a system query");
             return;
         }
         try {

@@ -42,6 +42,7 @@ const EQuarvoError* AsQuarvoError(std::exception_ptr E)
         // The exception object lives as long as the exception_ptr.
         return &e;
     } catch (...) {
+        // Only a probe of the kind: any other exception is no EQuarvoError.
     }
     return nullptr;
 }
@@ -212,6 +213,7 @@ void TQuarvoErrorDlg::Prepare(std::exception_ptr E)
         try {
             ErrorLogHook()(FException);
         } catch (...) {
+            QuarvoLogCaught(u"TQuarvoErrorDlg: the error log hook");
             // The log must not stop the user from seeing the error.
         }
     }

@@ -1,5 +1,6 @@
 #include "ui/framework/controls/TYAction.h"
 
+#include "core/QuarvoLog.h"
 #include "core/TY_Resources.h"
 #include "foundation/download/Quarvo_HTTP.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
@@ -350,6 +351,7 @@ void TYAction::ShowTick()
         try {
             ShowWindow();
         } catch (...) {
+            QuarvoLogCaught(u"TYAction: showing the action window");
             // A window that cannot show must not break the operation.
         }
     }
