@@ -46,10 +46,11 @@ QString IniLine(const QString& Key, const QString& Value)
     return Key + QLatin1Char('=') + Value + PluginCRLF;
 }
 
-// The connection text without the login, which has lines of its own.
+// The connection text without the login, which has lines of its own; a
+// password inside it (an ODBC text's) as "***".
 QString ConnectionWithout(const QString& Text, bool WithUser)
 {
-    TYDO_ConnectionString connection(Text);
+    TYDO_ConnectionString connection(TYDO_ConnectionString(Text).DisplayText());
     for (QStringView name : {u"Password", u"PWD"})
         connection.Remove(name);
     if (WithUser)

@@ -294,4 +294,11 @@ TEST_F(PluginNodes, TheJSONDescriptionCarriesNoLoginAndSignedScreenPositions)
     EXPECT_EQ(project.value("ProjectID").toString(), QStringLiteral("PRJ001"));
     EXPECT_EQ(project.value("Name").toString(), QStringLiteral("Site PRJ001"));
     EXPECT_EQ(json.value("PluginNodeInfo_Query").toObject().value("Name").toString(), QString());
+
+    // The password of an ODBC text inside the string is masked too.
+    A->NodeDatabase()->Settings()->SetConnectionString(
+        QStringLiteral("Provider=MSDASQL;Extended Properties=\"DSN=geo;PWD=s3cret\";Password=s3cret"));
+    const QString again = Project->CollectPluginNodeInfo();
+    EXPECT_FALSE(again.contains(QStringLiteral("s3cret"))) << again.toStdString();
+    EXPECT_TRUE(again.contains(QStringLiteral("PWD=***"))) << again.toStdString();
 }
