@@ -9,6 +9,7 @@
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "model/measurements/model/TYClass_MesEditOptions.h"
 #include "model/objects/TY_ObjectDetails.h"
 #include "model/objects/TY_ObjectRegistry.h"
@@ -414,12 +415,14 @@ QString TYOMDB_MesPoint::INV_ID() const
 
 QString TYOMDB_MesPoint::PRJ_ID() const
 {
-    return INV_ID().left(6);
+    return TQuarvoInvid::ProjectOf(INV_ID());
 }
 
 qint32 TYOMDB_MesPoint::LOC_ID() const
 {
-    return INV_ID().mid(6, 4).toInt();
+    qint32 id = 0;
+    TQuarvoInvid::TryLocationIDOf(INV_ID(), id);
+    return id;
 }
 
 QString TYOMDB_MesPoint::GetQueryTemplateObjectID() const

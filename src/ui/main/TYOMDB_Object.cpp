@@ -7,6 +7,7 @@
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/measurements/model/TYClass_MesEditOptions.h"
@@ -272,11 +273,10 @@ bool TYOMDB_Object::AddObjectsToQueryResult(TYClass_YQResult* QueryResult, quint
 
 bool TYOMDB_Object::IsADCINVID(const QString& AINVID) const
 {
-    if (AINVID.left(6) != PrivPRJID) return false;
-    bool ok = false;
-    const int loc = AINVID.mid(6, 4).toInt(&ok);
-    if (!ok || loc != PrivLOCID) return false;
-    return StrToIntZero(AINVID.mid(13, 3)) == 0;
+    if (TQuarvoInvid::ProjectOf(AINVID) != PrivPRJID) return false;
+    qint32 loc = 0;
+    if (!TQuarvoInvid::TryLocationIDOf(AINVID, loc) || loc != PrivLOCID) return false;
+    return StrToIntZero(TQuarvoInvid::NumberTextOf(AINVID)) == 0;
 }
 
 bool TYOMDB_Object::CanDuplicateLoc() const

@@ -1,6 +1,7 @@
 // The object-choice branch of a database node: where the list of maps and
 // URL calls put the objects, measuring points and documents the user is to
 // see, and how a URL call becomes a selection and a method request.
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "ui/main/TYOMDB_Databases.h"
 
 #include "core/EQuarvoError.h"
@@ -74,7 +75,7 @@ QString DisplayName(TYClass_Database& Database, TQuarvoExtNode Kind, const QStri
     if (Kind == qen_Measurement) {
         const auto* description =
             QuarvoCast<TYClass_MeasurementDescription>(Database.MeasurementDescription());
-        regType = description ? int(description->InvTypes()->GetRegType(ID.mid(10, 3))) : 0;
+        regType = description ? int(description->InvTypes()->GetRegType(TQuarvoInvid::InvTypeOf(ID))) : 0;
     }
     QStringList ids;
     QStringList names;
@@ -99,9 +100,9 @@ bool AddToResult(TYClass_Database& Database, TYClass_YQQuery& Query, TQuarvoExtN
     TYClass_YQResult* result = Query.QueryResult();
     TYClass_YQResultObjects* objects = result ? result->Objects() : nullptr;
     if (!objects) return false;
-    const QString prjID = ID.left(6);
-    bool ok = false;
-    const qint32 locID = ID.mid(6, 4).toInt(&ok);
+    const QString prjID = TQuarvoInvid::ProjectOf(ID);
+    qint32 locID = 0;
+    const bool ok = TQuarvoInvid::TryLocationIDOf(ID, locID);
     if (Kind == qen_Measurement) {
         if (objects->FindMesPointObject(ID)) return false;
     } else {

@@ -324,7 +324,7 @@ TYOMDB_Object* TYOMDB_ObjectQuery::AddYOMDB_Object(TYClass_YQQuery* Query,
     node->PYQ_TYQuery = Query;
     node->PYQ_TYObject = YQResultObject;
     node->PrivPRJID = YQResultObject->PRJID();
-    node->PrivLOCID = qint16(YQResultObject->LocationID());
+    node->PrivLOCID = YQResultObject->LocationID();
     node->AllowChilds = AllowOpenChildNodes;
     node->HasNodeQueries = HasNodeQueries;
     node->RegisterInIndex();
@@ -344,7 +344,7 @@ TYOMDB_Object* TYOMDB_ObjectQuery::GetLocationNode(const QString& APrjID, qint32
     if (!QPrjDefItem || !QPrjDefItem->Obj_Data()) return nullptr;
     for (int i = 0; i < Count(); ++i)
         if (auto* node = dynamic_cast<TYOMDB_Object*>(AtQuarvo(i));
-            node && node->PRJ_ID() == APrjID && node->LOC_ID() == qint16(ALocID))
+            node && node->PRJ_ID() == APrjID && node->LOC_ID() == ALocID)
             return node;
     return nullptr;
 }

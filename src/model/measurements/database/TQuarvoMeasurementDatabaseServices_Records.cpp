@@ -2,6 +2,7 @@
 // condition, deleting records, and the rows of data types that are gone.
 // Every value is bound; descriptors become table names only after the
 // identifier check.
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 
 #include "core/EQuarvoError.h"
@@ -60,9 +61,8 @@ QVariantMap ObjectPrefix(TYClass_Database& Database, const QString& ProjectID, q
 {
     if (!IsValidQuarvoProjectID(ProjectID)) throw EQuarvoError::CreateRes(2005);
     if (ObjectID < 0 || ObjectID > 9999) throw EQuarvoError::CreateResFmt(5931, {QString::number(ObjectID)});
-    return {{QStringLiteral("OBJPREFIX"), ProjectID +
-                                              QStringLiteral("%1").arg(ObjectID, 4, 10, QLatin1Char('0')) +
-                                              Database.YDODatabase()->GetMultiJoker()}};
+    return {{QStringLiteral("OBJPREFIX"),
+             TQuarvoInvid::LocationKey(ProjectID, ObjectID) + Database.YDODatabase()->GetMultiJoker()}};
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "model/objects/access/TQuarvoObjectDatabaseServices.h"
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "model/objects/access/TY_DBData_Measurements.h"
 
 #include "core/EQuarvoError.h"
@@ -179,7 +180,7 @@ TYClass_ObjectDetails* PreparedMeasurementDetails(TYClass_Database& Database)
 
 QString LocationPrefix(const QString& ProjectID, qint32 ObjectID)
 {
-    return ProjectID + QStringLiteral("%1").arg(ObjectID, 4, 10, QLatin1Char('0'));
+    return TQuarvoInvid::LocationKey(ProjectID, ObjectID);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Complex data types: trees of master and detail records, their formulas and
 // rules, the copy of an object's measurements and the data-model change.
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "model/objects/access/TY_DBData_Measurements.h"
 
 #include "core/EQuarvoError.h"
@@ -524,11 +525,9 @@ void TYClass_DBData_Measurements::COMPLEX_CopyObjectMeasurements(
     candidates.sort();
     candidates.removeDuplicates();
     TYDOBASDatabase& sourceLink = *ASourceDatabase.YDODatabase();
-    const QString pattern = ComplexEscapeLike(SourceProjectID) +
-                            QStringLiteral("%1").arg(SourceObjectID, 4, 10, QLatin1Char('0')) +
+    const QString pattern = ComplexEscapeLike(SourceProjectID) + TQuarvoInvid::LocationText(SourceObjectID) +
                             sourceLink.YDO_SingleJoker(6);
-    const QString prefix =
-        DestinationProjectID + QStringLiteral("%1").arg(DestinationObjectID, 4, 10, QLatin1Char('0'));
+    const QString prefix = TQuarvoInvid::LocationKey(DestinationProjectID, DestinationObjectID);
     const bool skipEmpty = (AOptions & AddObjectOption(MeasurementOption_SkipEmptyDataTypes)) != 0;
     for (const QString& descriptor : candidates) {
         if (QuarvoActionCancelled()) break;
@@ -574,7 +573,9 @@ void TYClass_DBData_Measurements::CopyOneDataType(TYClass_Database& ASource, TYC
         if (!target) return;
     }
     TYClass_Table& table = *loaded->LoadedDataTypeTable();
-    const auto newINVID = [&](const QString& AOld) { return ADestinationPrefix + AOld.mid(10, 6); };
+    const auto newINVID = [&](const QString& AOld) {
+        return ADestinationPrefix + TQuarvoInvid::PointOf(AOld);
+    };
     ComplexPrepareWrites(ADestination, *target);
     TYDOUnitOfWork work(*ADestination.YDODatabase());
     if (ASourceType.INFO_HasSubDataTypes()) {

@@ -1,6 +1,7 @@
 // Creating and deleting locations and projects. Each operation is one unit
 // of work: what it writes is there as a whole or not at all. Tables are
 // checked or made before the unit begins, since DDL cannot run inside it.
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "model/objects/access/IQuarvoObjectsAccessServices.h"
 #include "model/objects/access/TY_DBData_Object.h"
 
@@ -95,8 +96,8 @@ qint32 TYClass_DBData_Object::OBJECT_InsertRegisterKey(TYClass_Database& ADataba
         ADatabase.OBJECT_GetFreeUniqueID(project, location);
         const qint64 number = CreateNextValidUniqueNumber((project + location).toLongLong());
         const QString digits = QStringLiteral("%1").arg(number, 10, 10, QLatin1Char('0'));
-        const QString projectID = digits.left(6);
-        const qint32 id = digits.right(4).toInt();
+        const QString projectID = TQuarvoInvid::ProjectOf(digits);
+        const qint32 id = TQuarvoInvid::LocationIDOf(digits);
         try {
             TYDOUnitOfWork work(link);
             // The INVID carries the number: the next writer's MAX sees it.

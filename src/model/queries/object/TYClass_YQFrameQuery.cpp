@@ -8,6 +8,7 @@
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "foundation/users/TYClass_UserRights.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
@@ -242,7 +243,7 @@ void YQFrmDropHiddenProjects(const TYClass_UserRights& Rights, TYClass_Table& Ta
     for (int r = Table.RecordCount() - 1; r >= 0; --r) {
         const TYClass_Record* record = Table.GetRecord(r);
         const QString project = ProjectField >= 0 ? record->GetValue(ProjectField).trimmed()
-                                                  : record->GetValue(INVIDField).left(6);
+                                                  : TQuarvoInvid::ProjectOf(record->GetValue(INVIDField));
         if (Rights.IsHiddenProject(project)) Table.DeleteRecord(r);
     }
 }
@@ -432,12 +433,12 @@ TLoadedSingleQueryResult* TYClass_YQFrameQuery::CurrentFrameResultNeeded(
             };
             if (FrameObjectType == yqfot_Location && !dest->DestPRJIDField().isEmpty() &&
                 !dest->DestLOCIDField().isEmpty()) {
-                const QString digits = FrameObjectID.mid(6, 4);
-                static const QRegularExpression number(QStringLiteral("^[0-9]{4}$"));
-                if (!number.match(digits).hasMatch()) throw EQuarvoError::CreateResFmt(5931, {FrameObjectID});
-                frame = term(dest->DestPRJIDField(), FrameObjectID.left(6));
+                qint32 location = 0;
+                if (!TQuarvoInvid::TryLocationDigitsOf(FrameObjectID, location))
+                    throw EQuarvoError::CreateResFmt(5931, {FrameObjectID});
+                frame = term(dest->DestPRJIDField(), TQuarvoInvid::ProjectOf(FrameObjectID));
                 frame += QStringLiteral(" AND ");
-                frame += term(dest->DestLOCIDField(), qlonglong(digits.toInt()));
+                frame += term(dest->DestLOCIDField(), qlonglong(location));
             } else if (!dest->DestINVIDField().isEmpty()) {
                 frame = term(dest->DestINVIDField(), FrameObjectID);
             }

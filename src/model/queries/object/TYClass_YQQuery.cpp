@@ -6,6 +6,7 @@
 #include "core/legacy/SV_ImExFilters.h"
 #include "core/legacy/YQ_ObjQueries.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -195,14 +196,14 @@ void TYClass_YQQuery::MakeResultFromObjectID(const QString& DatabaseName, const 
     // alphabet (no "$", no quote, no blank).
     YQ_CheckObjectID(ObjectID);
     TYClass_YQResult* result = QueryResult();
-    if (ObjectID.mid(13, 3) == QLatin1StringView("000")) {
+    if (TQuarvoInvid::IsLocationText(ObjectID)) {
         result->Objects()->AddLocationObject(ObjectID, ObjectID);
         SetQueryResultType(yqqrt_loc);
     } else {
         result->Objects()->AddMesPointObject(ObjectID, ObjectID);
         SetQueryResultType(yqqrt_mes);
     }
-    const QString prjID = ObjectID.left(6);
+    const QString prjID = TQuarvoInvid::ProjectOf(ObjectID);
     if (!result->Projects()->FindProjectParams(prjID)) {
         QuarvoPtr<TYClass_ProjectParams> params = CreateRoot<TYClass_ProjectParams>();
         params->SetPrjID(prjID);
@@ -287,7 +288,7 @@ void TYClass_YQQuery::ChangeGroupProjectParams(const QString& NewDatabaseName, c
     TYClass_YQResultObjects* objects = QueryResult()->Objects();
     for (int i = 0; i < objects->Count(); ++i) {
         TYClass_YQResultObject* o = objects->ObjectAt(i);
-        o->SetObjectIdent(NewProjectID + o->ObjectIdent().mid(6));
+        o->SetObjectIdent(TQuarvoInvid::MovedToProject(o->ObjectIdent(), NewProjectID));
     }
 }
 

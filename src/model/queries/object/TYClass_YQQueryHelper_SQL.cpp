@@ -1,5 +1,6 @@
 // The SQL statement of one single query: the join forms, user SQL and user
 // templates, in their bound form; and the hint of a single query.
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "model/queries/object/TYClass_YQQueryHelper.h"
 
 #include "core/EQuarvoError.h"
@@ -164,11 +165,11 @@ QString TYClass_YQQueryHelper::ReplaceObjectIDMacros(const QString& Text, const 
         return Text;
     // The ID goes into SQL text: only the characters of an object ID.
     if (!ObjectID.isEmpty()) YQ_CheckObjectID(ObjectID);
-    bool ok = false;
-    const int number = ObjectID.mid(6, 4).toInt(&ok);
+    qint32 number = 0;
+    const bool ok = TQuarvoInvid::TryLocationIDOf(ObjectID, number);
     QString s = Text;
     s.replace(inv, ObjectID, Qt::CaseInsensitive);
-    s.replace(prj, ObjectID.left(6), Qt::CaseInsensitive);
+    s.replace(prj, TQuarvoInvid::ProjectOf(ObjectID), Qt::CaseInsensitive);
     s.replace(loc, ok && number >= 0 ? QString::number(number) : QStringLiteral("0"), Qt::CaseInsensitive);
     return s;
 }
