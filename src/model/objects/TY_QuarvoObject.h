@@ -997,7 +997,6 @@ private:
     TYClass_Table* DATASEQ_RegisterTable() const;
     TYClass_DataSequenceTypesHolder* DATASEQ_TypesHolder() const;
     void InitRuntimeFields();
-    void LoadLegacyObject(TQuarvoStream& S);
     void ConvertLegacyObject(const TSVO_LOCOBJ& ALegacy);
     void RUNTIME_InitialiseFrom(const QString& AProjectID, quint32 AObjectID, const QString& AObjectTypeDesc,
                                 const TYClass_ObjectTypeDefinitions& ASource);

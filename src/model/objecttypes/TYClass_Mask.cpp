@@ -1,6 +1,7 @@
 #include "model/objecttypes/TYClass_Mask.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TQuarvoStoredVersions.h"
 #include "core/TQuarvoStream.h"
 #include "core/legacy/LTO_Masks.h"
 #include "data/tables/TYClass_FieldDef.h"
@@ -156,21 +157,18 @@ void TYClass_Mask::LoadQuarvoClassFromStream(TQuarvoStream& S)
     qint16 oldID = 0;
     TSTMIdf idf;
     GetStmIdf(oldID, idf);
-    const quint16 version = S.CheckStream(idf);
-    if (quint8(version & 0xFF) <= kLastLegacyMaskVersionHi) {
-        std::unique_ptr<TSObject> tree;
-        {
-            const TStreamStringEncodingGuard encoding(
-                GetLanguageID() == kCyrillicMaskLanguage ? sse_Cyrillic : sse_SystemAnsi);
-            tree = S.Get();
-        }
-        const auto* legacy = dynamic_cast<const TMasken*>(tree.get());
-        if (!legacy) throw EQuarvoError::CreateRes(1631, EC_DataStructureError);
-        QuarvoPtr<TYClass_Mask> converted = ConvertLegacyMask(*legacy);
-        AssignClass(converted.get());
-    } else {
-        inherited::LoadQuarvoClassFromStream(S);
-    }
+    LoadQuarvoStoredVersions(
+        S, idf,
+        {{.UpToHi = kLastLegacyMaskVersionHi,
+          .Read = qsr_OlderTree,
+          .Encoding = GetLanguageID() == kCyrillicMaskLanguage ? sse_Cyrillic : sse_SystemAnsi,
+          .OlderClass = &TMasken::SClass}},
+        {.LoadOwnItems = [&] { inherited::LoadQuarvoClassFromStream(S); },
+         .ConvertOlder =
+             [this](const TSObject& Older) {
+                 QuarvoPtr<TYClass_Mask> converted = ConvertLegacyMask(static_cast<const TMasken&>(Older));
+                 AssignClass(converted.get());
+             }});
     FCanScale = true;
 }
 
