@@ -26,7 +26,7 @@
 #include "model/dictionaries/grounddescriptions/IUGLObjectHost.h"
 #include "model/objects/IQuarvoObjectTypeDefinitionsCache.h"
 #include "model/objects/TObjectTypeGWaterCalculations.h"  // display texts
-#include "model/queries/layer/TSVO_QSchichten.h"          // display texts: TQuarvoObjectLayerQueryInfo
+#include "model/objects/TQuarvoObjectLayerQueryInfo.h"    // display texts
 
 #include <QHash>
 #include <QString>
