@@ -38,7 +38,7 @@ const QString MesCRLF = QStringLiteral("\r\n");
 TYClass_ObjectDetails* MesMeasurementDetails(TYClass_Database* Database)
 {
     if (!Database || !QuarvoDatabaseServices<IQuarvoObjectServices>()) return nullptr;
-    const auto* registry = QuarvoCast<TYClass_ObjectRegistry>(Database->ObjectRegistry());
+    const auto* registry = ObjectRegistryOf(*Database);
     return registry ? registry->MeasurementDetails() : nullptr;
 }
 

@@ -8,6 +8,8 @@
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
 #include "foundation/helpers/TQuarvoInvid.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
+#include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/measurements/model/TYClass_MesEditOptions.h"
@@ -30,7 +32,7 @@ namespace {
 const TYClass_ObjectDetails* MeasurementDetailsOf(TYClass_Database* Database)
 {
     if (!Database || !QuarvoDatabaseServices<IQuarvoObjectServices>()) return nullptr;
-    const auto* registry = QuarvoCast<TYClass_ObjectRegistry>(Database->ObjectRegistry());
+    const auto* registry = ObjectRegistryOf(*Database);
     return registry ? registry->MeasurementDetails() : nullptr;
 }
 
@@ -77,7 +79,7 @@ QString TYOMDB_Object::GetUserClassName() const
 QString TYOMDB_Object::GetDetails() const
 {
     TYClass_Database* db = GetDatabase();
-    const auto* types = db ? QuarvoCast<TYClass_ObjectTypeDefinitions>(db->ObjectTypeDefinitions()) : nullptr;
+    const auto* types = db ? ObjectTypeDefinitionsOf(*db) : nullptr;
     QString name;
     if (types)
         if (const TYClass_ObjectType* type = types->FindObjectType(ObjectTypeDecriptor()))
@@ -255,7 +257,7 @@ void TYOMDB_Object::MESEdit_GetInvIDList(const QString& InvType, QStringList& IN
     Selectors = nullptr;
     TYClass_Database* db = GetDatabase();
     if (!db) return;
-    const auto* description = QuarvoCast<TYClass_MeasurementDescription>(db->MeasurementDescription());
+    const auto* description = MeasurementDescriptionOf(*db);
     const int regType = description ? int(description->InvTypes()->GetRegType(InvType)) : 0;
     auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
     access->OBJECT_ReadMesPointNames(*db, PRJ_ID(), LOC_ID(), regType, 0, INVIDs, INVIDNames,

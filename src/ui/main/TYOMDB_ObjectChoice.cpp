@@ -11,9 +11,11 @@
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
+#include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/objects/access/TY_DBData_Object.h"
+#include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYClass_PrjDefItem.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
@@ -73,8 +75,7 @@ QString DisplayName(TYClass_Database& Database, TQuarvoExtNode Kind, const QStri
 {
     int regType = 1;
     if (Kind == qen_Measurement) {
-        const auto* description =
-            QuarvoCast<TYClass_MeasurementDescription>(Database.MeasurementDescription());
+        const auto* description = MeasurementDescriptionOf(Database);
         regType = description ? int(description->InvTypes()->GetRegType(TQuarvoInvid::InvTypeOf(ID))) : 0;
     }
     QStringList ids;
@@ -124,7 +125,7 @@ TYClass_PrjDefItem* TYOMDB_Database::AddDBExtObjGroup(TYClass_Database& Database
                                                       TYQ_QueryResultType ResultType,
                                                       const QString& GroupName)
 {
-    auto* pool = dynamic_cast<TYClass_PrjDefItems*>(Database.DatabaseQueries());
+    auto* pool = DatabaseQueriesOf(Database);
     if (!pool) return nullptr;
     TYClass_PrjDefItem* item = pool->AddItem();
     item->SetObj_Ident(-1);

@@ -16,6 +16,7 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/users/TYDO_DF_DataRecord.h"
 #include "model/dbobjecttypes/Quarvo_DatabaseObjectTypes.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/measurements/database/Quarvo_DatabaseMeasurements.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
@@ -230,7 +231,7 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_GetInvTypes(TYClass_Databa
                                                                   QStringList& InvTypes)
 {
     // The database's own object types decide; the list keeps what it holds.
-    auto* definitions = dynamic_cast<TYClass_ObjectTypeDefinitions*>(Database.ObjectTypeDefinitions());
+    auto* definitions = ObjectTypeDefinitionsOf(Database);
     if (!definitions) return;
     QStringList own;
     definitions->GetObjectTypeInvTypes(ObjectTypeDesc, own);

@@ -23,6 +23,7 @@
 #include "foundation/helpers/Quarvo_SystemUtils.h"
 #include "foundation/helpers/TQuarvoInvid.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
+#include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/import/TYClass_YMesImport.h"
 #include "model/measurements/import/TYClass_YMesImportLinks.h"
 #include "model/measurements/import/TYClass_YMesImportRecordInfo.h"
@@ -49,8 +50,7 @@ const QChar kKeySeparator(0x1F);
 
 TYClass_MeasurementDescription* DescriptionOf(TYClass_Database* ADatabase)
 {
-    return ADatabase ? QuarvoCast<TYClass_MeasurementDescription>(ADatabase->MeasurementDescription())
-                     : nullptr;
+    return ADatabase ? MeasurementDescriptionOf(*ADatabase) : nullptr;
 }
 
 bool IsSampleImportDataType(const QString& ADescriptor)

@@ -14,6 +14,7 @@
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/helpers/TQuarvoInvid.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/measurements/import/TYClass_YMesImport.h"
 #include "model/measurements/import/TYClass_YMesImportRecordInfo.h"
 #include "model/measurements/import/YMesImportBuild.h"
@@ -87,7 +88,7 @@ void TYClass_YMesImport::PrepareSampleDataStructure(TYClass_Database& ADatabase,
                                                     const QString& AObjectTypeDesc)
 {
     SupportedSmpFields.clear();
-    auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
+    auto* definitions = ObjectTypeDefinitionsOf(ADatabase);
     if (!definitions || !SampleTableStructure) return;
     QList<int> grid;
     if (!definitions->PrepareGridFldIndexes(AObjectTypeDesc,

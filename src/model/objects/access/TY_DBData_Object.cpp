@@ -15,6 +15,7 @@
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
 #include "foundation/units/TYClass_UnitSystem.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/objects/TY_ObjectRegistry.h"
 #include "model/objects/TY_QuarvoObjectParams.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
@@ -146,7 +147,7 @@ void TYClass_DBData_Object::OBJECT_LoadData(TYClass_Database& ADatabase, TYClass
                                                   AProjectID);
         if (!(AOptions & ObjectLoadOption(oblopt_WithoutGeneralDataDefaults)))
             LOCDEF_GetDefaults(ADatabase, item->ObjectType, AProjectID);
-        auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
+        auto* definitions = ObjectTypeDefinitionsOf(ADatabase);
         if (!definitions)
             throw EQuarvoError::CreateStr(QStringLiteral("iError: {IQuarvoObjectTypeServices}"));
         AObject.RUNTIME_InitialisationLoadFromProject(AProjectID, quint32(AObjectID), item->ObjectOpt,
@@ -227,7 +228,7 @@ bool TYClass_DBData_Object::ReadStructureRows(TYClass_Database& ADatabase, TYCla
     // database layer gives the database's own structures.
     const TYClass_FieldDefs* defaultFields = nullptr;
     if (defaults) {
-        auto* own = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
+        auto* own = ObjectTypeDefinitionsOf(ADatabase);
         const TYClass_TableStructure* stored = own ? own->FindDefinitionsCoreStructure(descriptor) : nullptr;
         defaultFields = stored ? stored->DefaultTableFieldDefs() : nullptr;
         if (!defaultFields) return false;
@@ -353,7 +354,7 @@ bool TYClass_DBData_Object::LOCDEF_LoadDefaults(TYClass_Database& ADatabase, con
                                                 TYClass_QuarvoObject& AObject)
 {
     try {
-        auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
+        auto* definitions = ObjectTypeDefinitionsOf(ADatabase);
         if (!definitions || !definitions->FindObjectType(AObjectDescriptor)) return false;
         QString key = AProjectID;
         if (LinkOf(ADatabase).GetUniqueLocationID()) {
@@ -375,7 +376,7 @@ bool TYClass_DBData_Object::LOCDEF_LoadDefaults(TYClass_Database& ADatabase, con
 
 void TYClass_DBData_Object::LOCDEF_SetDefaults(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject)
 {
-    auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
+    auto* definitions = ObjectTypeDefinitionsOf(ADatabase);
     if (!definitions) return;
     for (const TYClass_TableStructure* s : AObject.ObjectTypeCoreStructures(1)) {
         const TYClass_Table* table = AObject.TABLES_FindTable(s->StructureDescriptor());
@@ -393,8 +394,8 @@ void TYClass_DBData_Object::LOCDEF_SetDefaults(TYClass_Database& ADatabase, TYCl
 void TYClass_DBData_Object::LOCDEF_GetDefaults(TYClass_Database& ADatabase, const QString& AObjectDescriptor,
                                                const QString& AProjectID)
 {
-    auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
-    auto* registry = QuarvoCast<TYClass_ObjectRegistry>(ADatabase.ObjectRegistry());
+    auto* definitions = ObjectTypeDefinitionsOf(ADatabase);
+    auto* registry = ObjectRegistryOf(ADatabase);
     if (!definitions || !registry || !definitions->FindObjectType(AObjectDescriptor)) return;
     if (registry->LastLoadedDefaultsIDs.value(AObjectDescriptor) == AProjectID &&
         registry->LastLoadedDefaultsIDs.contains(AObjectDescriptor))
@@ -411,7 +412,7 @@ void TYClass_DBData_Object::LOCDEF_GetDefaults(TYClass_Database& ADatabase, cons
 void TYClass_DBData_Object::LOCDEF_NeedDefaults(TYClass_Database& ADatabase, const QString& AObjectDescriptor,
                                                 const QString& AProjectID)
 {
-    auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
+    auto* definitions = ObjectTypeDefinitionsOf(ADatabase);
     if (!definitions || !definitions->FindObjectType(AObjectDescriptor)) return;
     ADatabase.OBJECT_PrepareLinkedObjectTypes(AObjectDescriptor, nullptr, 0, 0, 0, AProjectID);
     LOCDEF_GetDefaults(ADatabase, AObjectDescriptor, AProjectID);

@@ -21,6 +21,7 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/objects/TY_ObjectRegistry.h"
 #include "model/objects/TY_QuarvoObjectParams.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
@@ -47,7 +48,7 @@ TYDOBASDatabase& CreateLinkOf(TYClass_Database& ADatabase)
 
 TYClass_ObjectTypeDefinitions& CreateDefinitionsOf(TYClass_Database& ADatabase)
 {
-    auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
+    auto* definitions = ObjectTypeDefinitionsOf(ADatabase);
     if (!definitions) throw EQuarvoError::CreateStr(QStringLiteral("iError: {IQuarvoObjectTypeServices}"));
     return *definitions;
 }
@@ -336,7 +337,7 @@ void TYClass_DBData_Object::OBJECT_Delete(TYClass_Database& ADatabase, const QSt
             link.YDO_ExecuteCommandSet(regs);
             work.Commit();
         }
-        if (auto* registry = QuarvoCast<TYClass_ObjectRegistry>(ADatabase.ObjectRegistry()))
+        if (auto* registry = ObjectRegistryOf(ADatabase))
             registry->DeleteLOCRegistryItem(AProjectID, AObjectID);
         ADatabase.LastSaveObjectFailed = false;
     } catch (...) {
@@ -362,7 +363,7 @@ void TYClass_DBData_Object::PROJECT_Delete(TYClass_Database& ADatabase,
             if (!tables.contains(APhysical, Qt::CaseInsensitive) && link.TableInDBExists(APhysical))
                 tables << APhysical;
         };
-        if (auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions()))
+        if (auto* definitions = ObjectTypeDefinitionsOf(ADatabase))
             for (int c = 0; c < definitions->CoreStructures()->Count(); ++c) {
                 const auto* s =
                     QuarvoCast<TYClass_TableStructure>(definitions->CoreStructures()->AtQuarvo(c));
@@ -401,8 +402,7 @@ void TYClass_DBData_Object::PROJECT_Delete(TYClass_Database& ADatabase,
             if (ADatabase.FHasDocumentTables) ADatabase.DOCUMENTS_DeleteDocumentsOfObject(project, -1);
             work.Commit();
         }
-        if (auto* registry = QuarvoCast<TYClass_ObjectRegistry>(ADatabase.ObjectRegistry()))
-            registry->DeleteProject(project);
+        if (auto* registry = ObjectRegistryOf(ADatabase)) registry->DeleteProject(project);
         if (TYClass_DatabaseProjectsCache* cache = ADatabase.GetDatabaseProjectsCache())
             ADatabase.PROJECT_Close(cache->FindProject(project));
         if (TYClass_ProjectList* list = ADatabase.GetProjectList()) list->RemoveProjectParams(project);

@@ -60,5 +60,11 @@ private:
     QuarvoPtr<TYClass_YQQuery> FReplacement;
 };
 
+class TYClass_PrjDefItems;
+
+// The database-wide query definitions (pool "DBDEF"), made by this service
+// on first use; null while the service is not registered.
+TYClass_PrjDefItems* DatabaseQueriesOf(TYClass_Database& Database);
+
 void RegisterQuarvoQueryDatabaseServices();
 void UnregisterQuarvoQueryDatabaseServices();

@@ -10,6 +10,8 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/helpers/TQuarvoInvid.h"
 #include "foundation/users/TYClass_UserRights.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
+#include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -40,7 +42,7 @@ QString YQFrmOwner(TYClass_Database& Database)
 
 const TYClass_ObjectTypeDefinitions* YQFrmDefinitions(TYClass_Database& Database)
 {
-    return QuarvoCast<TYClass_ObjectTypeDefinitions>(Database.ObjectTypeDefinitions());
+    return ObjectTypeDefinitionsOf(Database);
 }
 
 // The prefixed table of the object type of that kind; empty when it has none.
@@ -141,8 +143,7 @@ TYQFrmRequest YQFrmCheckRequest(TYClass_Database& Database, TYClass_YQSingleQuer
         const QString dataType = YQFrmLineValue(Lines, QStringLiteral("BuildMesdataQuery"));
         if (dataType.isEmpty()) return r;
         static const QRegularExpression descriptor(QStringLiteral("^[A-Za-z0-9]{3}$"));
-        const auto* description =
-            QuarvoCast<TYClass_MeasurementDescription>(Database.MeasurementDescription());
+        const auto* description = MeasurementDescriptionOf(Database);
         const TYClass_MeasurementDataType* type = description && descriptor.match(dataType).hasMatch()
                                                       ? description->DATATYPE_COMPLEX_FindDataType(dataType)
                                                       : nullptr;

@@ -13,6 +13,7 @@
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/object/TYQ_BoundWhere.h"
@@ -22,7 +23,7 @@ namespace {
 
 TYClass_ObjectTypeDefinitions* YQSQLDefinitions(TYClass_Database* Database)
 {
-    return Database ? QuarvoCast<TYClass_ObjectTypeDefinitions>(Database->ObjectTypeDefinitions()) : nullptr;
+    return Database ? ObjectTypeDefinitionsOf(*Database) : nullptr;
 }
 
 bool YQIsRegisterTable(const QString& Name)
