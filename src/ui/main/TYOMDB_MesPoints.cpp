@@ -13,6 +13,7 @@
 #include "model/measurements/model/TYClass_MesEditOptions.h"
 #include "model/objects/TY_ObjectDetails.h"
 #include "model/objects/TY_ObjectRegistry.h"
+#include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYClass_Selector.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
@@ -148,7 +149,7 @@ void TYOMDB_MesPoints::TreeViewUI_AddChildsOnExpand()
     };
     if (GetProjektKnoten()) {
         TYClass_DatabaseProject* project = GetProjekt();
-        auto* items = project ? QuarvoCast<TYClass_PrjDefItems>(project->ProjectQueries()) : nullptr;
+        auto* items = project ? ProjectQueriesOf(*project) : nullptr;
         if (!items) return;
         AddProjectQueryNodes(*items, &TYClass_PrjDefItem::IsDBMesQueryOrGroup, 1u << yqqrt_mes, add, false);
         return;
@@ -182,7 +183,7 @@ void TYOMDB_MesPoints::CheckForNewLTP(const QString& ObjectTypeDesc)
     TYClass_Database* db = GetDatabase();
     TYClass_DatabaseProject* project = GetProjekt();
     if (!db || !project || !QuarvoDatabaseServices<IQuarvoMeasurementServices>()) return;
-    auto* items = QuarvoCast<TYClass_PrjDefItems>(project->ProjectQueries());
+    auto* items = ProjectQueriesOf(*project);
     if (!items) return;
     QStringList types;
     db->MEASUREMENTS_GetInvTypes(ObjectTypeDesc, types);

@@ -75,7 +75,7 @@ TYClass_PrjDefItems* TYOM_Elementar::GetObjectPrjDefs(QString& CurrentPool) cons
         TYClass_DatabaseProject* project = GetProjekt();
         if (!project) return nullptr;
         CurrentPool = project->GetProjectParams()->PrjID();
-        return QuarvoCast<TYClass_PrjDefItems>(project->ProjectQueries());
+        return ProjectQueriesOf(*project);
     }
     if (TYClass_Database* db = GetDatabase()) {
         CurrentPool = QStringLiteral("DBDEF");

@@ -141,7 +141,7 @@ void TYOM_Elementar::AddObjectsQueries()
     };
     if (GetProjektKnoten()) {
         TYClass_DatabaseProject* project = GetProjekt();
-        auto* items = project ? QuarvoCast<TYClass_PrjDefItems>(project->ProjectQueries()) : nullptr;
+        auto* items = project ? ProjectQueriesOf(*project) : nullptr;
         if (!items) return;
         CheckGeneratedLocationQueries(*db, items);
         AddProjectQueryNodes(*items, &TYClass_PrjDefItem::IsDBLocQueryOrGroup, 1u << yqqrt_loc, add, true);

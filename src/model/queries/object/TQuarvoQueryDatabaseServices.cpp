@@ -567,3 +567,8 @@ TYClass_PrjDefItems* DatabaseQueriesOf(TYClass_Database& Database)
 {
     return QuarvoCast<TYClass_PrjDefItems>(Database.DatabaseQueries());
 }
+
+TYClass_PrjDefItems* ProjectQueriesOf(const TYClass_DatabaseProject& Project)
+{
+    return QuarvoCast<TYClass_PrjDefItems>(Project.ProjectQueries());
+}
