@@ -82,6 +82,10 @@ void TYClass_MaskPage::PrepareValidationOptions(const TYClass_TableStructure* AS
     // and date kinds the definition decides stay as they are.
     switch (AItem->ValidationType()) {
     case VPxPV:
+        // Mended: a date, date-time or time field kept no date validation
+        // under an item with an input picture, so its editor showed no date
+        // edit and a typed date was never checked as one.
+        if (options->IsCxDateValidation()) break;
         options->SetValidateType(VPxPV);
         options->SetValidatePicture(AItem->EditValidFormat()->Format());
         break;
