@@ -117,9 +117,10 @@ TQuarvoMaskEditor::TQuarvoMaskEditor(QWidget* AOwner)
     setObjectName(QStringLiteral("QuarvoMaskEditor"));
     // The tab bar must be in place before the first page.
     setTabBar(FTabBar);
-    FTabBar->setFocusPolicy(Qt::NoFocus);
-    // No tab stop: the focus moves between the edit controls only.
+    // No tab stop: the focus moves between the edit controls only (the page
+    // control hands its policy to its tab bar, so the bar's comes after).
     setFocusPolicy(Qt::ClickFocus);
+    FTabBar->setFocusPolicy(Qt::NoFocus);
     setFont(MaskFont(8));
     FGeometry = MaskGeometry(false, 8);
     connect(this, &QTabWidget::currentChanged, this, [this](int) {
