@@ -159,12 +159,13 @@ protected:
         note->SetMultiline(true);
         TYClass_MaskPage* more = Masks.Page(QStringLiteral("More"));
         TMaskBuilder::Edit(more, "SOIL", VNoV, ItemRect(110, 10, 120, 20));
-        TMaskBuilder::Edit(more, "CODE", VStrLV, ItemRect(110, 40, 120, 20));
+        TMaskBuilder::Edit(more, "CODE", VNoV, ItemRect(110, 40, 120, 20));
     }
     // The editor of the layers on a shown, active host window.
     TQuarvoMaskEditor* OpenEditor(TTITEdType Kind = MSKEdLayers, bool AllowEdit = true,
                                   const char* Table = "LAY")
     {
+        Editor.reset();
         Host = std::make_unique<QWidget>();
         Host->resize(600, 400);
         Editor.reset(new TQuarvoMaskEditor(Host.get()));

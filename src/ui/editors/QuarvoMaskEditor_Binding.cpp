@@ -345,14 +345,17 @@ void TQuarvoMaskEditor::WriteControlToField(TYClass_MaskItem_Edit* AItem, bool A
     if (!record || !table || !ItemEditable(AItem)) return;
     const int index = FieldIndexOf(AItem);
     if (index < 0) return;
-    double date = 0;
-    const QString text = ReadControl(*AItem, date);
-    // Half a date is no date: while typing it is not written, so the record
-    // keeps its value until the commit checks the whole text.
-    if (date == -1) {
-        if (ATyping) EvaluateVariableLabels(currentIndex());
+    // Half a date is no date (and "3" may read as one): a date field is
+    // written at the commit, after the check of the whole text, so that the
+    // record keeps its value until then.
+    const TYClass_FieldValidate* options = AItem->EditFieldDef->ValidateOptions();
+    if (ATyping && options && options->IsCxDateValidation()) {
+        EvaluateVariableLabels(currentIndex());
         return;
     }
+    double date = 0;
+    const QString text = ReadControl(*AItem, date);
+    if (date == -1) return;
     QuarvoPtr<TYClass_IDList> updated = NewMaskIDList();
     if (table->Edit_ContentFromControl(record, index, text, date, updated.get())) {
         if (FEdType == MSKEdGeneralData && FQuarvoObject)

@@ -135,9 +135,10 @@ bool TQuarvoMaskEditor::FieldCheck(TYClass_MaskItem_Edit* AItem, TYClass_Record*
         FValidInfo->IsValid = false;
         FValidInfo->ErrorStart = 0;
         FValidInfo->ErrorLength = qint32(text.size());
+        // The block of the table's own field messages.
         FValidInfo->ErrorMessage = GetResStringColon(5896) + QLatin1Char(' ') + FValidInfo->InFieldLongName +
-                                   QLatin1Char('\n') + GetResStringColon(4716) + QLatin1Char(' ') + text +
-                                   QStringLiteral("\n\n") + GetResStringFmt(1645, {text});
+                                   QStringLiteral("\r\n") + GetResStringColon(4716) + QLatin1Char(' ') +
+                                   text + QStringLiteral("\r\n\r\n") + GetResStringFmt(1645, {text});
         return false;
     }
     table->Edit_ValidateFieldContent(ARecord, *FValidInfo, text);

@@ -112,6 +112,7 @@ protected:
     }
     TQuarvoMaskEditor* OpenSingle(bool AllowEdit = true)
     {
+        Editor.reset();
         Host = std::make_unique<QWidget>();
         Host->resize(600, 400);
         Editor.reset(TQuarvoMaskEditor::CreateQuarvoPanelDS(Host.get(), false, AllowEdit, Masks.Mask.get(),
