@@ -114,6 +114,12 @@ void TDlg_MaskEdit::PrepareShow()
     FLBHint->setText(FEditNote->GetShortHelp());
 }
 
+void TDlg_MaskEdit::showEvent(QShowEvent* Event)
+{
+    TQuarvoDlgForm::showEvent(Event);
+    if (FEditNote && CanEdit && !FEditNote->FocusedItem()) FEditNote->FocusFirstEditEntry();
+}
+
 void TDlg_MaskEdit::SetControlText()
 {
     if (FEditNote) FLBHint->setText(FEditNote->GetShortHelp());

@@ -52,6 +52,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* Event) override;
+    // The first field takes the focus once the dialog is shown.
+    void showEvent(QShowEvent* Event) override;
 
 private:
     void ButtonOKClick();

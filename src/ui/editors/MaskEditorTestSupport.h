@@ -8,7 +8,9 @@
 #include "data/tables/TYClass_FieldValidate.h"
 #include "data/tables/records/TY_Record.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
+#include "foundation/users/UsersTestSupport.h"
 #include "model/objects/EditObjectTestSupport.h"
+#include "model/objecttypes/TYClass_InputMaskRegistration.h"
 #include "model/objecttypes/TYClass_Mask.h"
 #include "model/objecttypes/TYClass_MaskItems.h"
 #include "ui/editors/QuarvoMaskEditor.h"
@@ -210,6 +212,43 @@ protected:
     RecordingDialogs Dialogs;
     std::unique_ptr<QWidget> Host;
     std::unique_ptr<TQuarvoMaskEditor> Editor;
+};
+
+// An installation with a SYSLIB folder and the program's input-mask
+// registration, for the dialogs that load their masks by descriptor.
+class MaskDialogFixture : public MaskEditorFixture {
+protected:
+    void SetUp() override
+    {
+        MaskEditorFixture::SetUp();
+        Registration = CreateInputMaskRegistration();
+    }
+    void TearDown() override
+    {
+        // The editors go before the masks the registration owns.
+        Editor.reset();
+        Host.reset();
+        FreeInputMaskRegistration();
+        TYClass_InputMaskRegistration::LastUsedMasks = {};
+        MaskEditorFixture::TearDown();
+    }
+    // The mask saved as SYSLIB/<descriptor>.YSM and registered under its
+    // descriptor with a display name.
+    void Register(TYClass_Mask& Mask, const QString& Descriptor,
+                  TQuarvoMaskType Type = ymaskt_GraphicAttributes)
+    {
+        Mask.SetDescriptor(Descriptor);
+        Mask.SaveQuarvoClassToFile(
+            Installation.Q(QStringLiteral("SYSLIB/") + Descriptor + QStringLiteral(".YSM")));
+        auto* item =
+            Registration->RegistrationItems()->AddClassToCollection<TYClass_InputMaskRegistrationItem>();
+        item->SetDescriptor(Descriptor);
+        item->SetMaskType(Type);
+        item->DisplayName_LocalizeStrings()->SetString(ystr_english, QStringLiteral("Mask ") + Descriptor);
+    }
+
+    UsersTest::ScopedInstallation Installation;
+    TYClass_InputMaskRegistration* Registration = nullptr;
 };
 
 }  // namespace MaskEditorTest
