@@ -151,6 +151,7 @@ protected:
         TYClass_MaskPage* layer = Masks.Page(QStringLiteral("Layer"));
         Masks.Label(layer, QStringLiteral("Depth to [$%U$]"), ItemRect(10, 10, 90, 20), false, "DEPTH");
         auto* depth = TMaskBuilder::Edit(layer, "DEPTH", VRealV, ItemRect(110, 10, 80, 20));
+        depth->EditValidFloat()->SetMaxPreDecimals(4);
         depth->EditValidFloat()->SetMaxDecimals(2);
         Masks.Label(layer, QStringLiteral("Soil"), ItemRect(10, 40, 90, 20));
         TMaskBuilder::Edit(layer, "SOIL", VNoV, ItemRect(110, 40, 120, 20));

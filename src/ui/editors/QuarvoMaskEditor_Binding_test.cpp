@@ -41,11 +41,18 @@ protected:
             Soils << Value("SOIL");
         };
     }
-    void Type(const char* Field, const char* Text)
+    // Replaces the control's text, or appends to it.
+    void Type(const char* Field, const char* Text, bool Replace = true)
     {
         QWidget* control = ControlOf(Field);
         ASSERT_NE(control, nullptr) << Field;
         control->setFocus();
+        if (auto* line = qobject_cast<QLineEdit*>(control)) {
+            if (Replace)
+                line->selectAll();
+            else
+                line->end(false);
+        }
         Soils.clear();
         QTest::keyClicks(control, QString::fromLatin1(Text));
     }
@@ -74,6 +81,19 @@ TEST_F(MaskEditorBinding, EachKeystrokeWritesTheFieldAndTheCascadeRunsOnceAtTheC
     EXPECT_EQ(Cascades, 1);
 }
 
+TEST_F(MaskEditorBinding, ANumberIsWrittenAsTypedAndShownInItsDisplayFormAfterTheCommit)
+{
+    AddLayer("1.5", "sand");
+    OpenEditor();
+    auto* depth = qobject_cast<QLineEdit*>(ControlOf("DEPTH"));
+    EXPECT_EQ(depth->text(), QStringLiteral("1.50"));
+    Type("DEPTH", "2.5");
+    EXPECT_EQ(Value("DEPTH"), QStringLiteral("2.5"));
+    QTest::keyClick(depth, Qt::Key_Return);
+    EXPECT_EQ(depth->text(), QStringLiteral("2.50"));
+    EXPECT_TRUE(Dialogs.Shown.isEmpty());
+}
+
 TEST_F(MaskEditorBinding, AFieldThatAsksForItCascadesAtEveryKeystroke)
 {
     AddLayer("1.5", "");
@@ -95,7 +115,7 @@ TEST_F(MaskEditorBinding, AFieldOnTwoPagesFollowsOnTheOtherAndOutsideEditModeNot
     auto* other = qobject_cast<QLineEdit*>(ControlOf("SOIL", 1));
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(other->text(), QStringLiteral("sand"));
-    Type("SOIL", "y");
+    Type("SOIL", "y", false);
     EXPECT_EQ(other->text(), QStringLiteral("sandy"));
     Editor->SetEditMode(false, false);
     EXPECT_FALSE(ControlOf("SOIL")->isEnabled());

@@ -17,6 +17,8 @@
 #include "ui/framework/edits/TQuarvoCxNumericEdit.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 
+#include <QFile>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
@@ -138,7 +140,10 @@ TEST_F(MaskEditorBuild, EveryValidationTypeGetsItsControl)
     TMaskBuilder::Edit(page, "PLZ", VPxPV, next())->EditValidFormat()->SetFormat(QStringLiteral("00000;1;_"));
     TMaskBuilder::Edit(page, "COUNT", VRangeV, next());
     TMaskBuilder::Edit(page, "SHORT", VStrLV, next());
-    TMaskBuilder::Edit(page, "LEVEL", VRealV, next())->EditValidFloat()->SetMaxDecimals(3);
+    TYClass_MaskItem_EditValidFloat* level =
+        TMaskBuilder::Edit(page, "LEVEL", VRealV, next())->EditValidFloat();
+    level->SetMaxPreDecimals(6);
+    level->SetMaxDecimals(3);
     TMaskBuilder::Edit(page, "CODE", VDictV, next());
     TMaskBuilder::Edit(page, "FIXED", VDictV, next())->SetEnabled(false);
     TMaskBuilder::Edit(page, "LIST", VDictComboV, next());
@@ -160,9 +165,9 @@ TEST_F(MaskEditorBuild, EveryValidationTypeGetsItsControl)
     EXPECT_NE(qobject_cast<TQuarvoNumericEdit*>(control("COUNT")), nullptr);
     EXPECT_EQ(qobject_cast<TQuarvoNumericEdit*>(control("COUNT"))->Decimals(), 0);
     EXPECT_NE(qobject_cast<TQuarvoPxTextEdit*>(control("SHORT")), nullptr);
-    auto* level = qobject_cast<TQuarvoNumericEdit*>(control("LEVEL"));
-    ASSERT_NE(level, nullptr);
-    EXPECT_EQ(level->Decimals(), 3);
+    auto* levelEdit = qobject_cast<TQuarvoNumericEdit*>(control("LEVEL"));
+    ASSERT_NE(levelEdit, nullptr);
+    EXPECT_EQ(levelEdit->Decimals(), 3);
     EXPECT_NE(qobject_cast<TQuarvoPxButtonEdit*>(control("CODE")), nullptr);
     // A disabled coded item is a plain edit, never editable.
     QWidget* fixed = control("FIXED");
@@ -203,6 +208,9 @@ TEST_F(MaskEditorBuild, StaticItemsTakeTheirNamesAndPlaces)
     EXPECT_FALSE(twoLines->wordWrap());
     EXPECT_EQ(twoLines->font().family(), QStringLiteral("Tahoma"));
     EXPECT_EQ(twoLines->font().pointSize(), 8);
+    if (QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")))
+        EXPECT_EQ(QFontInfo(twoLines->font()).family(), QStringLiteral("Tahoma"))
+            << "the font the masks were made for";
     auto* wrapped = sheet->findChild<QLabel*>(QStringLiteral("L02S"));
     ASSERT_NE(wrapped, nullptr);
     EXPECT_EQ(wrapped->geometry(), QRect(12, 43, 87, 40));
