@@ -244,11 +244,19 @@ void TQuarvoMaskEditor::PrepareEditTable()
     }
     TYClass_TableStructure* structure = EditTableStructure();
     const IQuarvoDictionaryRegistration* registration = QuarvoDictionaryRegistration();
+    // The field indexes once: every look-up by item is then constant.
+    QHash<const TYClass_FieldDef*, int> fieldIndexes;
+    const TYClass_FieldDefs* fields = structure ? structure->GetFieldDefs() : nullptr;
+    for (int i = 0; fields && i < fields->Count(); ++i)
+        fieldIndexes.insert(fields->Field(i), i);
+    FItemFieldIndexes.clear();
     for (int p = 0; p < MaskPageCount(); ++p) {
         TYClass_MaskPage* page = MaskPage(p);
         page->CreateEditInfo(structure);
         for (auto e = page->GetEnumerator(); e.MoveNext();) {
             TYClass_MaskItem_Edit* item = e.GetCurrent();
+            if (item->EditFieldDef)
+                FItemFieldIndexes.insert(item, fieldIndexes.value(item->EditFieldDef, -1));
             page->PrepareValidationOptions(structure, item);
             item->DictionaryError.clear();
             item->SEPDictionary = false;
@@ -276,18 +284,33 @@ void TQuarvoMaskEditor::RestoreAttributeRecord()
     FAttributeRecord = nullptr;
 }
 
+void TQuarvoMaskEditor::LayerBounds(double& ATop, double& ABottom)
+{
+    ATop = ABottom = 0;
+    if (FLayerBounds.Depth > 0 && FLayerBounds.Valid) {
+        ATop = FLayerBounds.Top;
+        ABottom = FLayerBounds.Bottom;
+        return;
+    }
+    TYClass_Record* current = CurrentRecord();
+    if (FEdType == MSKEdLayers && FQuarvoObject && current)
+        FQuarvoObject->LAYERS_GetLayerBegEnd(FTableDescriptor, current, ATop, ABottom);
+    if (FLayerBounds.Depth > 0) FLayerBounds = {FLayerBounds.Depth, true, ATop, ABottom};
+}
+
 void TQuarvoMaskEditor::ExtendedValidationInfo(TYClass_Table* ATable, TYClass_Record* ARecord,
                                                TTY_ValidInfo& AValidInfo)
 {
-    Q_UNUSED(ATable);
     double top = 0, bottom = 0;
-    TYClass_Record* current = CurrentRecord();
-    if (FEdType == MSKEdLayers && FQuarvoObject && current)
-        FQuarvoObject->LAYERS_GetLayerBegEnd(FTableDescriptor, current, top, bottom);
+    LayerBounds(top, bottom);
     AValidInfo.InLayerTop = top;
     AValidInfo.InLayerBottom = bottom;
     AValidInfo.InLayerSubLayer = ActLayerID != -1;
-    if (FQuarvoObject && ARecord)
+    // Only a coded field has a restriction to ask for.
+    const TYClass_FieldDefs* fields =
+        ATable && ATable->GetTableStructure() ? ATable->GetTableStructure()->GetFieldDefs() : nullptr;
+    const TYClass_FieldDef* field = fields ? fields->Field(AValidInfo.InFieldIndex) : nullptr;
+    if (FQuarvoObject && ARecord && field && field->IsDicField())
         FQuarvoObject->Edit_GetDictionaryRestriction(*ARecord, AValidInfo.InFieldIndex, UGLClassData,
                                                      AValidInfo.InFieldDictionaryRestriction);
 }

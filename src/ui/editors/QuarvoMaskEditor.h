@@ -268,10 +268,23 @@ private:
     // The layer context of the records: ActLayerID for layers, else -1.
     qint32 LayerContext() const { return FEdType == MSKEdLayers ? ActLayerID : -1; }
     void ExtendedValidationInfo(TYClass_Table* ATable, TYClass_Record* ARecord, TTY_ValidInfo& AValidInfo);
+    // While a check runs, the layer bounds of the current record are taken
+    // once for all the fields it validates (TCheckScope).
+    struct TLayerBounds {
+        int Depth = 0;
+        bool Valid = false;
+        double Top = 0, Bottom = 0;
+    };
+    class TCheckScope;
+    void LayerBounds(double& ATop, double& ABottom);
     void RestoreAttributeRecord();
 
     // ---- Binding (QuarvoMaskEditor_Binding.cpp) ----
     int FieldIndexOf(const TYClass_MaskItem_Edit* AItem) const;
+    // ItemEditable with the data table and current record the caller holds
+    // (a loop over many items looks them up once).
+    bool ItemEditableIn(const TYClass_MaskItem_Edit* AItem, const TYClass_Table* ATable,
+                        TYClass_Record* ARecord) const;
     static QString ControlText(const QWidget* AControl);
     void SetControlText(QWidget* AControl, const QString& AText);
     // The control read as Algorithm "control to field" reads it: the text,
@@ -309,6 +322,8 @@ private:
     // Only a control changed since its last commit unless AForce.
     TCommitResult CommitControl(QWidget* AControl, bool AReportFailure, bool AForce);
     bool FieldCheck(TYClass_MaskItem_Edit* AItem, TYClass_Record* ARecord, QString& ANormalized);
+    bool FieldCheckIn(TYClass_MaskItem_Edit* AItem, TYClass_Table* ATable, TYClass_Record* ARecord,
+                      QString& ANormalized);
     bool PageCheck(int APage, TYClass_Record* ARecord);
     bool RecordCheck();
     bool RecordContentCheck(TYClass_Record* ARecord);
@@ -344,6 +359,8 @@ private:
     TQuarvoMaskTabBar* FTabBar;
 
     QHash<const QObject*, TYClass_MaskItem_Edit*> FControlItems;
+    // The index of each edit item's field in the edit table structure.
+    QHash<const TYClass_MaskItem_Edit*, int> FItemFieldIndexes;
     QHash<const TYClass_MaskItem_Basic*, int> FItemPages;
     std::vector<std::vector<TYClass_MaskItem_Edit*>> FPageEditItems;
     std::vector<std::vector<TYClass_MaskItem_Label*>> FPageVarLabels;
@@ -352,6 +369,7 @@ private:
     QHash<const TYClass_FieldDef*, std::shared_ptr<const TDictionaryLongItems>> FFieldLists;
     // The validation result of the control whose failure waits to be shown.
     TTY_ValidInfo FFailedValidInfo;
+    TLayerBounds FLayerBounds;
     QSet<const QObject*> FPendingControls;  // changed since their last commit
     const QObject* FFocusControl = nullptr;
     bool FFocusModified = false;

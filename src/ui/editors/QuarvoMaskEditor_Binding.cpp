@@ -101,8 +101,7 @@ TYClass_MaskItem_Edit* TQuarvoMaskEditor::ItemOfControl(const QObject* AControl)
 
 int TQuarvoMaskEditor::FieldIndexOf(const TYClass_MaskItem_Edit* AItem) const
 {
-    const TYClass_TableStructure* structure = AItem && AItem->EditFieldDef ? EditTableStructure() : nullptr;
-    return structure ? structure->GetFieldDefs()->FindFieldIndex(AItem->FieldName()) : -1;
+    return AItem && AItem->EditFieldDef ? FItemFieldIndexes.value(AItem, -1) : -1;
 }
 
 TYClass_MaskItem_Edit* TQuarvoMaskEditor::FocusedItem() const
@@ -116,11 +115,16 @@ TYClass_MaskItem_Edit* TQuarvoMaskEditor::FocusedItem() const
 bool TQuarvoMaskEditor::ItemEditable(const TYClass_MaskItem_Edit* AItem) const
 {
     if (!FInEditMode || !AItem || !AItem->Enabled() || !AItem->EditFieldDef) return false;
+    return ItemEditableIn(AItem, DataTable(), CurrentRecord());
+}
+
+bool TQuarvoMaskEditor::ItemEditableIn(const TYClass_MaskItem_Edit* AItem, const TYClass_Table* ATable,
+                                       TYClass_Record* ARecord) const
+{
+    if (!FInEditMode || !AItem || !AItem->Enabled() || !AItem->EditFieldDef) return false;
     const int index = FieldIndexOf(AItem);
-    const TYClass_Table* table = DataTable();
-    if (index < 0 || !table || !table->EDIT_CanEditField(index)) return false;
-    TYClass_Record* record = CurrentRecord();
-    return !(FQuarvoObject && record) || FQuarvoObject->Edit_CanEditField(*record, index);
+    if (index < 0 || !ATable || !ATable->EDIT_CanEditField(index)) return false;
+    return !(FQuarvoObject && ARecord) || FQuarvoObject->Edit_CanEditField(*ARecord, index);
 }
 
 QString TQuarvoMaskEditor::ControlText(const QWidget* AControl)
@@ -290,11 +294,12 @@ void TQuarvoMaskEditor::RefillDictionaryCombos(int AFieldIndex)
 
 void TQuarvoMaskEditor::SetEnabledStates()
 {
-    const bool hasRecord = CurrentRecord() != nullptr;
+    TYClass_Record* record = CurrentRecord();
+    const TYClass_Table* table = DataTable();
     for (const auto& page : FPageEditItems)
         for (TYClass_MaskItem_Edit* item : page)
             if (auto* control = qobject_cast<QWidget*>(item->EditComponent))
-                control->setEnabled(hasRecord && ItemEditable(item));
+                control->setEnabled(record && ItemEditableIn(item, table, record));
     UpdateButtonStates();
 }
 
@@ -342,7 +347,7 @@ void TQuarvoMaskEditor::WriteControlToField(TYClass_MaskItem_Edit* AItem, bool A
 {
     TYClass_Record* record = CurrentRecord();
     TYClass_Table* table = DataTable();
-    if (!record || !table || !ItemEditable(AItem)) return;
+    if (!record || !table || !ItemEditableIn(AItem, table, record)) return;
     const int index = FieldIndexOf(AItem);
     if (index < 0) return;
     // Half a date is no date (and "3" may read as one): a date field is
@@ -478,9 +483,11 @@ bool TQuarvoMaskEditor::FocusItem(TYClass_MaskItem_Edit* AItem, bool AWithValida
 TYClass_MaskItem_Edit* TQuarvoMaskEditor::FirstEditableItem(int APage) const
 {
     const TYClass_MaskPage* page = MaskPage(APage);
-    if (!page || !page->FMaskPageAvail || !CurrentRecord()) return nullptr;
+    TYClass_Record* record = CurrentRecord();
+    if (!page || !page->FMaskPageAvail || !record) return nullptr;
+    const TYClass_Table* table = DataTable();
     for (TYClass_MaskItem_Edit* item : PageEditItems(APage))
-        if (item->EditComponent && ItemEditable(item)) return item;
+        if (item->EditComponent && ItemEditableIn(item, table, record)) return item;
     return nullptr;
 }
 
@@ -493,9 +500,11 @@ TYClass_MaskItem_Edit* TQuarvoMaskEditor::NextEditableItem(TYClass_MaskItem_Edit
     for (int i = 0; i < n && at < 0; ++i)
         if (items[size_t(i)] == AFrom) at = i;
     if (at < 0) return FirstEditableItem(page);
+    TYClass_Record* record = CurrentRecord();
+    const TYClass_Table* table = DataTable();
     for (int step = 1; step < n; ++step) {
         TYClass_MaskItem_Edit* item = items[size_t(((at + (AForward ? step : -step)) % n + n) % n)];
-        if (item->EditComponent && ItemEditable(item)) return item;
+        if (item->EditComponent && ItemEditableIn(item, table, record)) return item;
     }
     return nullptr;
 }

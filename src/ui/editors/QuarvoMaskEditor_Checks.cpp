@@ -52,6 +52,25 @@ int MaskEntryIndex(const TYClass_MaskPage* APage, const TYClass_MaskItem_Basic* 
 
 }  // namespace
 
+// The outermost check takes the layer bounds once; the record cannot change
+// while it runs.
+class TQuarvoMaskEditor::TCheckScope {
+public:
+    explicit TCheckScope(TQuarvoMaskEditor& AEditor) : FEditor(AEditor)
+    {
+        if (FEditor.FLayerBounds.Depth++ == 0) FEditor.FLayerBounds.Valid = false;
+    }
+    ~TCheckScope()
+    {
+        if (--FEditor.FLayerBounds.Depth == 0) FEditor.FLayerBounds.Valid = false;
+    }
+    TCheckScope(const TCheckScope&) = delete;
+    TCheckScope& operator=(const TCheckScope&) = delete;
+
+private:
+    TQuarvoMaskEditor& FEditor;
+};
+
 // ---- Commit of a control ------------------------------------------------------------------------
 
 TQuarvoMaskEditor::TCommitResult TQuarvoMaskEditor::CommitControl(QWidget* AControl, bool AReportFailure,
@@ -59,7 +78,7 @@ TQuarvoMaskEditor::TCommitResult TQuarvoMaskEditor::CommitControl(QWidget* ACont
 {
     TYClass_MaskItem_Edit* item = AControl ? ItemOfControl(AControl) : nullptr;
     TYClass_Record* record = CurrentRecord();
-    if (!item || !record || !ItemEditable(item)) return TCommitResult::NotPending;
+    if (!item || !record || !ItemEditableIn(item, DataTable(), record)) return TCommitResult::NotPending;
     if (!AForce && !FPendingControls.contains(AControl)) return TCommitResult::NotPending;
     // The editor's own focus moves take the value as it is.
     if (!FSkipValidation) {
@@ -120,12 +139,19 @@ void TQuarvoMaskEditor::StartSyntaxMessageGuard()
 bool TQuarvoMaskEditor::FieldCheck(TYClass_MaskItem_Edit* AItem, TYClass_Record* ARecord,
                                    QString& ANormalized)
 {
+    return FieldCheckIn(AItem, DataTable(), ARecord, ANormalized);
+}
+
+bool TQuarvoMaskEditor::FieldCheckIn(TYClass_MaskItem_Edit* AItem, TYClass_Table* ATable,
+                                     TYClass_Record* ARecord, QString& ANormalized)
+{
     ANormalized.clear();
     const int index = FieldIndexOf(AItem);
-    TYClass_Table* table = DataTable();
+    TYClass_Table* table = ATable;
     if (!FInEditMode || index < 0 || !table || !ARecord) return true;
+    TCheckScope scope(*this);
     FValidInfo->Clear();
-    EditTableStructure()->PrepareValidationInfo(index, *FValidInfo);
+    table->GetTableStructure()->PrepareValidationInfo(index, *FValidInfo);
     FValidInfo->InvalidClass = ARecord;
     double date = 0;
     QString text = ReadControl(*AItem, date);
@@ -153,10 +179,12 @@ bool TQuarvoMaskEditor::PageCheck(int APage, TYClass_Record* ARecord)
     FValidInfo->Clear();
     const TYClass_MaskPage* page = MaskPage(APage);
     if (!FInEditMode || !page || !page->FMaskPageAvail) return true;
+    TYClass_Table* table = DataTable();
+    TCheckScope scope(*this);
     for (TYClass_MaskItem_Edit* item : PageEditItems(APage)) {
-        if (!item->EditComponent || !ItemEditable(item)) continue;
+        if (!item->EditComponent || !ItemEditableIn(item, table, ARecord)) continue;
         QString normalized;
-        if (FieldCheck(item, ARecord, normalized)) continue;
+        if (FieldCheckIn(item, table, ARecord, normalized)) continue;
         FValidInfo->MaskPageIdx = APage;
         FValidInfo->MaskEntryIdx = MaskEntryIndex(page, item);
         return false;
@@ -168,6 +196,7 @@ bool TQuarvoMaskEditor::RecordCheck()
 {
     TYClass_Record* record = CurrentRecord();
     if (!FInEditMode || !record) return true;
+    TCheckScope scope(*this);
     const int active = currentIndex();
     if (!PageCheck(active, record)) return false;
     for (int p = 0; p < int(FPageEditItems.size()); ++p)
