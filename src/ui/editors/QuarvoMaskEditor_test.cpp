@@ -371,6 +371,29 @@ TEST_F(MaskEditorBuild, TheRecordReadsThroughTheEditorWhileItLivesAndGetsItsTabl
     EXPECT_EQ(Record->GetValueCount(), 1) << "the missing field was never written";
 }
 
+TEST_F(MaskEditorFixture, TheTablesValidationLearnsTheLayerBoundsAndForgetsTheEditorThatGoes)
+{
+    BuildLayerMask();
+    AddLayer("1.0");
+    AddLayer("2.5");
+    OpenEditor();
+    Editor->SetCurrentRecordIndex(1);
+    Editor->ShowData(false);
+    TYClass_Table* layers = Layers();
+    ASSERT_TRUE(bool(layers->OnGetExtendedValidationInfo));
+    TTY_ValidInfo info;
+    info.InFieldIndex = layers->FindFieldIndex(QStringLiteral("DEPTH"));
+    layers->OnGetExtendedValidationInfo(layers, Editor->CurrentRecord(), info);
+    EXPECT_DOUBLE_EQ(info.InLayerTop, 1.0);
+    EXPECT_DOUBLE_EQ(info.InLayerBottom, 2.5);
+    EXPECT_FALSE(info.InLayerSubLayer);
+    // The object's table outlives the editor: its hook then does nothing.
+    Editor.reset();
+    TTY_ValidInfo after;
+    layers->OnGetExtendedValidationInfo(layers, layers->GetRecord(1), after);
+    EXPECT_DOUBLE_EQ(after.InLayerBottom, 0.0);
+}
+
 TEST_F(MaskEditorBuild, ARecordWithoutARegisteredMaskGetsNoEditor)
 {
     QWidget host;
