@@ -11,7 +11,9 @@
 #include "foundation/units/TYClass_UnitSystem.h"
 #include "ui/editors/MaskEditorTestSupport.h"
 #include "ui/editors/QuarvoMaskDictionaryLists.h"
+#include "ui/framework/edits/TQuarvoCxDateEdit.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -121,6 +123,26 @@ TEST_F(MaskEditorBinding, AFieldOnTwoPagesFollowsOnTheOtherAndOutsideEditModeNot
     EXPECT_FALSE(ControlOf("SOIL")->isEnabled());
     qobject_cast<QLineEdit*>(ControlOf("SOIL"))->setText(QStringLiteral("clay"));
     EXPECT_EQ(Value("SOIL"), QStringLiteral("sandy"));
+}
+
+TEST_F(MaskEditorBinding, ShowDataWritesOnlyControlsWhoseTextDiffersAndF2OpensTheHiddenCalendar)
+{
+    AddLayer("1.5", "sand");
+    AddLayer("2.5", "sand");
+    OpenEditor();
+    QSignalSpy soil(qobject_cast<QLineEdit*>(ControlOf("SOIL")), &QLineEdit::textChanged);
+    QSignalSpy depth(qobject_cast<QLineEdit*>(ControlOf("DEPTH")), &QLineEdit::textChanged);
+    Editor->SetCurrentRecordIndex(1);
+    Editor->ShowData(false);
+    EXPECT_EQ(soil.count(), 0) << "the same soil is not written again";
+    EXPECT_EQ(depth.count(), 1);
+    auto* date = qobject_cast<TQuarvoDateEdit*>(ControlOf("DATUM"));
+    ASSERT_NE(date, nullptr);
+    date->setFocus();
+    QTest::keyClick(date, Qt::Key_F2);
+    ASSERT_NE(date->Calendar(), nullptr);
+    EXPECT_TRUE(date->Calendar()->isVisible());
+    date->Calendar()->close();
 }
 
 TEST_F(MaskEditorBinding, TabAndShiftTabWrapOnThePageAndThePageKeysWrapThePages)

@@ -233,3 +233,63 @@ TEST_F(MaskEditorRecords, ABarCodeGoesIntoANewLayerAndTheHostsFieldGetsTheFocus)
 }
 
 }  // namespace
+
+namespace {
+
+// The titles of the borehole log versions (a category master table): the
+// first data collection (version 0, "ERST") and version 3.
+class MaskEditorVersions : public EditTest::EditFixture {
+protected:
+    void SetUp() override
+    {
+        EditFixture::SetUp();
+        BuildBorehole("BOR");
+        Object = Edit("BOR");
+        int index = -1;
+        Object->CATTABS_VersionNeeded(CatT_LayerDescription, 0, index);
+        Object->CATTABS_VersionNeeded(CatT_LayerDescription, 3, index);
+        TMaskBuilder::Edit(Masks.Page(QStringLiteral("Title")), "INTGRUPPE", VNoV, ItemRect(10, 10, 100, 20));
+        Editor = std::make_unique<TQuarvoMaskEditor>(nullptr);
+        Editor->Initalize(Object.get(), MSKEdLayerGeneralData, true, Masks.Mask.get(),
+                          QStringLiteral("S3SCHTIT"));
+        Editor->ShowData(false);
+    }
+    void TearDown() override
+    {
+        Editor.reset();
+        Object.reset();
+        EditFixture::TearDown();
+    }
+
+    TMaskBuilder Masks;
+    QuarvoPtr<TYClass_QuarvoEditObject> Object;
+    RecordingDialogs Dialogs;
+    std::unique_ptr<TQuarvoMaskEditor> Editor;
+};
+
+TEST_F(MaskEditorVersions, VersionsAreNavigatedAndDeletedThroughTheObjectButNotTheFirstDataCollection)
+{
+    EXPECT_EQ(Editor->RecordCount(), 2);
+    EXPECT_EQ(Editor->CurrentCategorieVersion(), 0);
+    Editor->DeleteRecord();
+    EXPECT_EQ(Dialogs.Shown,
+              QStringList{QStringLiteral(
+                  "Delete borehole log|2|You cannot delete the layer data of the 'First data collection'.")});
+    EXPECT_EQ(Editor->RecordCount(), 2);
+    Editor->Navigate(engd_GotoNext);
+    EXPECT_EQ(Editor->CurrentRecordIndex(), 1);
+    EXPECT_EQ(Editor->CurrentCategorieVersion(), 3);
+    Dialogs.Shown.clear();
+    Dialogs.Answer = mrYes;
+    Editor->DeleteRecord();
+    EXPECT_EQ(Dialogs.Shown,
+              QStringList{QStringLiteral(
+                  "Delete borehole log|3|Do you really want to delete this version of the borehole log?")});
+    EXPECT_EQ(Dialogs.LastDefaultPos, 2) << "No is the default";
+    EXPECT_EQ(Editor->RecordCount(), 1);
+    EXPECT_EQ(Editor->CurrentRecordIndex(), 0);
+    EXPECT_EQ(Editor->CurrentCategorieVersion(), 0);
+    EXPECT_EQ(Object->CATTABS_GetMasterRecordByVersion(CatT_LayerDescription, 3), nullptr);
+}
+
+}  // namespace
