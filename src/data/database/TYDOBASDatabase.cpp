@@ -62,7 +62,9 @@ QString YDO_VariantToPointText(const QVariant& Value)
 
 void TYDOBASDatabase::RunStatement(const QString& SQL, const QVariantMap* Params)
 {
+    CheckWriteAllowed(SQL);
     QSqlDatabase db = Connection(true);
+    CheckStatementTexts(QStringLiteral("EXEC"), SQL, Params);
     QSqlQuery query(db);
     query.setForwardOnly(true);
     QElapsedTimer timer;
@@ -85,6 +87,7 @@ void TYDOBASDatabase::ExecuteSQL(const QString& SQL, const QVariantMap& Params)
 
 QString TYDOBASDatabase::RunScalar(const QString& SQL, const QVariantMap* Params)
 {
+    CheckStatementTexts(QStringLiteral("SELECT"), SQL, Params);
     QSqlDatabase db = Connection(false);
     QSqlQuery query(db);
     query.setForwardOnly(true);

@@ -512,7 +512,7 @@ QList<TYDO_CatalogueColumn> TYDOBASDatabase::ReadColumns(const QString& TableNam
 
 void TYDOBASDatabase::CheckDDLAllowed(const QString& TableName)
 {
-    CheckWriteAllowed();
+    CheckWriteAllowed(TableName);
     if (TransactionDepth() > 0)
         throw EYdoInternalError(YDO_IE_TransactionNesting,
                                 QStringLiteral("DDL inside an open data transaction (") + TableName +
