@@ -240,6 +240,7 @@ private:
     int ReadOnlyPostgreSQL(const QString& SQL, const QVariantMap& Params, TYClass_Table& Table,
                            TReadTableContentOptions Options);
     void CheckReadOnlyPrepared(QSqlQuery& Query, const QString& SQL);
+    void CheckReadOnlyFirebird(const QString& SQL);
     void CheckReadOnlySQLite(QSqlDatabase& Db, const QString& SQL);
     void RunCommand(QSqlDatabase& Db, TYDO_DF_ExecuteCommand& Command);
     void CheckCommand(const TYDO_DF_ExecuteCommand& Command) const;

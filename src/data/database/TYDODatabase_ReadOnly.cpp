@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -74,7 +75,9 @@ PGconn* ReadOnlyPGHandle(const QSqlDatabase& Db)
 {
     if (Db.driverName() != QLatin1String("QPSQL")) return nullptr;
     const QVariant handle = Db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0) return nullptr;
+    if (!handle.isValid() ||
+        (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+        return nullptr;
     return *static_cast<PGconn* const*>(handle.constData());
 }
 
@@ -385,22 +388,39 @@ QString FirstWord(const QString& SQL)
 }
 
 // The statement's type and its explained plan ("Select Expression ->
-// Procedure "P" Scan") from the engine, through the handle of Qt's prepared
-// statement.
+// Procedure "P" Scan"), as the engine prepares the text in a read-only
+// transaction of its own on the driver's connection, before Qt's driver ever
+// prepares it (that one would keep the buffers of a non-select's output).
 struct TFirebirdStatementInfo {
     bool Known = false;
     int Type = 0;
     QString Plan;
+    QString Error;
 };
 
 // The client library's calls, from the copy Qt's driver loaded: linking it
 // into every program would load its modules (and their thread-local data)
 // where no Firebird database is ever opened.
 struct TFirebirdCalls {
+    decltype(&isc_start_multiple) StartMultiple = nullptr;
+    decltype(&isc_rollback_transaction) Rollback = nullptr;
+    decltype(&isc_dsql_allocate_statement) Allocate = nullptr;
+    decltype(&isc_dsql_prepare) Prepare = nullptr;
     decltype(&isc_dsql_sql_info) SqlInfo = nullptr;
+    decltype(&isc_dsql_free_statement) Free = nullptr;
     decltype(&isc_vax_integer) VaxInteger = nullptr;
-    bool Loaded() const { return SqlInfo && VaxInteger; }
+    decltype(&fb_interpret) Interpret = nullptr;
+    bool Loaded() const
+    {
+        return StartMultiple && Rollback && Allocate && Prepare && SqlInfo && Free && VaxInteger && Interpret;
+    }
 };
+
+template <class T>
+void FirebirdCall(void* Library, T& Call, const char* Name)
+{
+    Call = reinterpret_cast<T>(dlsym(Library, Name));
+}
 
 TFirebirdCalls FirebirdCalls()
 {
@@ -408,8 +428,14 @@ TFirebirdCalls FirebirdCalls()
     for (const char* name : {"libfbclient.so.2", "libfbclient.so"}) {
         void* library = dlopen(name, RTLD_NOW | RTLD_NOLOAD);
         if (!library) continue;
-        calls.SqlInfo = reinterpret_cast<decltype(&isc_dsql_sql_info)>(dlsym(library, "isc_dsql_sql_info"));
-        calls.VaxInteger = reinterpret_cast<decltype(&isc_vax_integer)>(dlsym(library, "isc_vax_integer"));
+        FirebirdCall(library, calls.StartMultiple, "isc_start_multiple");
+        FirebirdCall(library, calls.Rollback, "isc_rollback_transaction");
+        FirebirdCall(library, calls.Allocate, "isc_dsql_allocate_statement");
+        FirebirdCall(library, calls.Prepare, "isc_dsql_prepare");
+        FirebirdCall(library, calls.SqlInfo, "isc_dsql_sql_info");
+        FirebirdCall(library, calls.Free, "isc_dsql_free_statement");
+        FirebirdCall(library, calls.VaxInteger, "isc_vax_integer");
+        FirebirdCall(library, calls.Interpret, "fb_interpret");
         // The driver keeps the library loaded; this handle only counts once more.
         dlclose(library);
         if (calls.Loaded()) break;
@@ -417,40 +443,151 @@ TFirebirdCalls FirebirdCalls()
     return calls;
 }
 
-TFirebirdStatementInfo FirebirdStatementInfo(const QSqlQuery& Query)
+// The transaction parameter block's entry as the client library reads it.
+struct TFirebirdTEB {
+    isc_db_handle* Database;
+    int Length;
+    const char* Parameters;
+};
+
+QString FirebirdErrorText(const TFirebirdCalls& Calls, const ISC_STATUS* Status)
+{
+    QString text;
+    char buffer[512];
+    const ISC_STATUS* vector = Status;
+    while (Calls.Interpret(buffer, sizeof buffer, &vector)) {
+        if (!text.isEmpty()) text += QStringLiteral(" - ");
+        text += QString::fromUtf8(buffer);
+    }
+    return text;
+}
+
+// The text with its named parameters as "?", as Qt's driver sends it:
+// ":NAME" outside quotes and comments, "::" left alone. A difference to Qt's
+// own replacement only makes one of the two prepares fail.
+QString FirebirdPositional(const QString& SQL)
+{
+    QString out;
+    out.reserve(SQL.size());
+    const qsizetype n = SQL.size();
+    auto isNameChar = [](QChar c) { return c.isLetterOrNumber() || c == u'_'; };
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = SQL[i];
+        qsizetype end = i + 1;
+        if (c == u'\'' || c == u'"') {
+            while (end < n && SQL[end] != c)
+                ++end;
+            end = std::min(end + 1, n);
+        } else if (c == u'-' && i + 1 < n && SQL[i + 1] == u'-') {
+            end = SQL.indexOf(QLatin1Char('\n'), i);
+            end = end < 0 ? n : end;
+        } else if (c == u'/' && i + 1 < n && SQL[i + 1] == u'*') {
+            end = SQL.indexOf(QStringLiteral("*/"), i + 2);
+            end = end < 0 ? n : end + 2;
+        } else if (c == u':' && i + 1 < n && SQL[i + 1] == u':') {
+            end = i + 2;
+        } else if (c == u':' && i + 1 < n && isNameChar(SQL[i + 1])) {
+            end = i + 1;
+            while (end < n && isNameChar(SQL[end]))
+                ++end;
+            out += QLatin1Char('?');
+            i = end;
+            continue;
+        }
+        out += QStringView(SQL).mid(i, end - i);
+        i = end;
+    }
+    return out;
+}
+
+TFirebirdStatementInfo FirebirdStatementInfo(const QSqlDatabase& Db, const QString& SQL)
 {
     TFirebirdStatementInfo info;
     static const TFirebirdCalls calls = FirebirdCalls();
-    if (!calls.Loaded()) return info;
-    const QSqlResult* result = Query.result();
-    const QVariant handle = result ? result->handle() : QVariant();
-    if (!handle.isValid() || handle.metaType().sizeOf() != int(sizeof(isc_stmt_handle))) return info;
-    isc_stmt_handle statement = *static_cast<const isc_stmt_handle*>(handle.constData());
-    if (!statement) return info;
-    ISC_STATUS_ARRAY status;
-    char typeItem[] = {isc_info_sql_stmt_type};
-    char typeBuffer[16];
-    if (calls.SqlInfo(status, &statement, sizeof(typeItem), typeItem, sizeof(typeBuffer), typeBuffer) ||
-        typeBuffer[0] != isc_info_sql_stmt_type)
+    const QVariant handle = Db.driver() ? Db.driver()->handle() : QVariant();
+    if (!calls.Loaded() || !handle.isValid() || handle.metaType().sizeOf() != int(sizeof(isc_db_handle)))
         return info;
-    const short typeLength = short(calls.VaxInteger(typeBuffer + 1, 2));
-    info.Type = int(calls.VaxInteger(typeBuffer + 3, typeLength));
-    // A plan longer than the buffer comes back truncated: the largest
-    // buffer the call takes is asked next, and a plan longer than that is
-    // not known.
-    char planItem[] = {isc_info_sql_explain_plan};
-    for (const short size : {short(4096), short(32767)}) {
-        std::vector<char> buffer(size_t(size), 0);
-        if (calls.SqlInfo(status, &statement, sizeof(planItem), planItem, size, buffer.data())) return info;
-        if (buffer[0] == isc_info_truncated) continue;
-        if (buffer[0] == isc_info_sql_explain_plan) {
-            const int length = int(calls.VaxInteger(buffer.data() + 1, 2));
-            info.Plan = QString::fromUtf8(buffer.data() + 3, std::min(length, int(size) - 3));
-        }
-        info.Known = true;
+    isc_db_handle database = *static_cast<const isc_db_handle*>(handle.constData());
+    if (!database) return info;
+    ISC_STATUS_ARRAY status;
+    isc_tr_handle transaction = 0;
+    static const char readOnly[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
+                                    isc_tpb_rec_version, isc_tpb_nowait};
+    TFirebirdTEB teb{&database, int(sizeof readOnly), readOnly};
+    if (calls.StartMultiple(status, &transaction, 1, &teb)) {
+        info.Error = FirebirdErrorText(calls, status);
         return info;
     }
+    isc_stmt_handle statement = 0;
+    const QByteArray text = FirebirdPositional(SQL).toUtf8();
+    const auto finish = [&] {
+        ISC_STATUS_ARRAY ignored;
+        if (statement) calls.Free(ignored, &statement, DSQL_drop);
+        calls.Rollback(ignored, &transaction);
+    };
+    // Dialect 3, as Qt's driver prepares; nothing of the statement runs.
+    if (calls.Allocate(status, &database, &statement) ||
+        calls.Prepare(status, &transaction, &statement, 0, text.constData(), 3, nullptr)) {
+        info.Error = FirebirdErrorText(calls, status);
+        finish();
+        return info;
+    }
+    char typeItem[] = {isc_info_sql_stmt_type};
+    char typeBuffer[16];
+    if (!calls.SqlInfo(status, &statement, sizeof(typeItem), typeItem, sizeof(typeBuffer), typeBuffer) &&
+        typeBuffer[0] == isc_info_sql_stmt_type) {
+        const short typeLength = short(calls.VaxInteger(typeBuffer + 1, 2));
+        info.Type = int(calls.VaxInteger(typeBuffer + 3, typeLength));
+        // A plan longer than the buffer comes back truncated: the largest
+        // buffer the call takes is asked next, and a plan longer than that
+        // is not known.
+        char planItem[] = {isc_info_sql_explain_plan};
+        for (const short size : {short(4096), short(32767)}) {
+            std::vector<char> buffer(size_t(size), 0);
+            if (calls.SqlInfo(status, &statement, sizeof(planItem), planItem, size, buffer.data())) break;
+            if (buffer[0] == isc_info_truncated) continue;
+            if (buffer[0] == isc_info_sql_explain_plan) {
+                const int length = int(calls.VaxInteger(buffer.data() + 1, 2));
+                info.Plan = QString::fromUtf8(buffer.data() + 3, std::min(length, int(size) - 3));
+            }
+            info.Known = true;
+            break;
+        }
+    }
+    finish();
     return info;
+}
+
+// ---- ODBC ----------------------------------------------------------------------------------
+
+// Qt's ODBC driver knows whether a statement answers rows only once it ran;
+// the driver manager answers for the prepared statement (SQLNumResultCols),
+// from the copy Qt's driver loaded.
+using TODBCNumResultCols = short (*)(void* Statement, short* Count);
+
+TODBCNumResultCols ODBCNumResultCols()
+{
+    for (const char* name : {"libodbc.so.2", "libodbc.so"}) {
+        void* library = dlopen(name, RTLD_NOW | RTLD_NOLOAD);
+        if (!library) continue;
+        auto call = reinterpret_cast<TODBCNumResultCols>(dlsym(library, "SQLNumResultCols"));
+        dlclose(library);
+        if (call) return call;
+    }
+    return nullptr;
+}
+
+bool ODBCPreparedDescribesRows(const QSqlQuery& Query)
+{
+    static const TODBCNumResultCols numResultCols = ODBCNumResultCols();
+    const QSqlResult* result = Query.result();
+    const QVariant handle = result ? result->handle() : QVariant();
+    if (!numResultCols || !handle.isValid() || handle.metaType().sizeOf() != int(sizeof(void*))) return false;
+    void* statement = *static_cast<void* const*>(handle.constData());
+    short count = 0;
+    // SQL_SUCCESS and SQL_SUCCESS_WITH_INFO.
+    const short code = statement ? numResultCols(statement, &count) : short(-1);
+    return (code == 0 || code == 1) && count > 0;
 }
 
 }  // namespace
@@ -659,18 +796,58 @@ void TYDOBASDatabase::CheckReadOnlySQLite(QSqlDatabase& Db, const QString& SQL)
 
 void TYDOBASDatabase::CheckReadOnlyPrepared(QSqlQuery& Query, const QString& SQL)
 {
-    if (!Query.isSelect()) RefuseReadOnly(SQL, QStringLiteral("not a read"));
-    if (EffectiveReadOnlyCheck() != ydorc_FirebirdSelect) return;
+    const bool odbc = ReadOnlyConnection().driverName() == QLatin1String("QODBC");
+    if (!(odbc ? ODBCPreparedDescribesRows(Query) : Query.isSelect()))
+        RefuseReadOnly(SQL, QStringLiteral("not a read"));
+}
+
+void TYDOBASDatabase::CheckReadOnlyFirebird(const QString& SQL)
+{
     // Firebird runs the autonomous transactions of EXECUTE BLOCK and of
     // stored procedures for good, whatever the unit's rollback: a read
     // selects from tables and views only.
-    const QString first = FirstWord(SQL);
-    if (first == QLatin1String("EXECUTE")) RefuseReadOnly(SQL, QStringLiteral("EXECUTE BLOCK or PROCEDURE"));
-    const TFirebirdStatementInfo info = FirebirdStatementInfo(Query);
+    if (FirstWord(SQL) == QLatin1String("EXECUTE"))
+        RefuseReadOnly(SQL, QStringLiteral("EXECUTE BLOCK or PROCEDURE"));
+    const TFirebirdStatementInfo info = FirebirdStatementInfo(ReadOnlyConnection(), SQL);
+    if (!info.Error.isEmpty()) {
+        LogCommand(QStringLiteral("SELECT FAILED"), SQL, 0, -1);
+        throw EYdoDatabaseError(info.Error, QString(), SQL);
+    }
     if (!info.Known) RefuseReadOnly(SQL, QStringLiteral("the engine did not describe the statement"));
     if (info.Type != isc_info_sql_stmt_select) RefuseReadOnly(SQL, QStringLiteral("not a plain select"));
     if (info.Plan.contains(QLatin1String("Procedure \"")))
         RefuseReadOnly(SQL, QStringLiteral("a select from a stored procedure"));
+    // A stored function may run an autonomous transaction too, and the plan
+    // does not name the functions a statement calls: the catalogue's
+    // functions and packages may not be named anywhere in the text (in a
+    // literal too, which only refuses more).
+    QSqlQuery routines(ReadOnlyConnection());
+    routines.setForwardOnly(true);
+    const QString catalogue = QStringLiteral(
+        "SELECT TRIM(RDB$FUNCTION_NAME) FROM RDB$FUNCTIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+        "UNION SELECT TRIM(RDB$PACKAGE_NAME) FROM RDB$PACKAGES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
+    if (!routines.exec(catalogue)) {
+        LogCommand(QStringLiteral("CATALOGUE FAILED"), catalogue, 0, -1);
+        RaiseDatabaseError(routines.lastError(), catalogue);
+    }
+    QSet<QString> names;
+    while (routines.next())
+        names.insert(routines.value(0).toString().toUpper());
+    LogCommand(QStringLiteral("CATALOGUE"), catalogue, 0, names.size());
+    if (names.isEmpty()) return;
+    const qsizetype n = SQL.size();
+    for (qsizetype i = 0; i < n;) {
+        if (!(SQL[i].isLetterOrNumber() || SQL[i] == u'_' || SQL[i] == u'$')) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < n && (SQL[end].isLetterOrNumber() || SQL[end] == u'_' || SQL[end] == u'$'))
+            ++end;
+        if (names.contains(SQL.mid(i, end - i).toUpper()))
+            RefuseReadOnly(SQL, QStringLiteral("a call of a stored function"));
+        i = end;
+    }
 }
 
 int TYDOBASDatabase::ReadOnlyPostgreSQL(const QString& SQL, const QVariantMap& Params, TYClass_Table& Table,
@@ -747,8 +924,8 @@ int TYDOBASDatabase::YDO_ReadOnlyTableContent(const QString& SQL, const QVariant
         }
         return ReadPreparedRows(query, SQL, Params, Table, Options);
     }
-    case ydorc_PreparedQuery:
-    case ydorc_FirebirdSelect: break;
+    case ydorc_FirebirdSelect: CheckReadOnlyFirebird(SQL); break;
+    case ydorc_PreparedQuery: break;
     }
     // The statement the engine prepared is the one that runs: its kind is
     // checked between the two.

@@ -22,6 +22,16 @@ namespace {
 using DatabaseTest::SystemUnderTest;
 using DatabaseTest::TestSystem;
 
+int InternalCodeOf(const std::function<void()>& Call)
+{
+    try {
+        Call();
+    } catch (const EYdoInternalError& e) {
+        return e.Code();
+    }
+    return 0;
+}
+
 const auto* const RegisteredEnvironment =
     testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
 
@@ -248,8 +258,18 @@ TEST_F(DatabaseSystems, RefusedLoginAndDroppedConnectionRaise)
         const QString id = Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT CONNECTION_ID()"));
         admin->ExecuteSQL(QStringLiteral("KILL ") + id);
     }
-    EXPECT_THROW(Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_SAMPLE")),
-                 EYdoDatabaseError);
+    // The lost session closes the database; the next open connects again.
+    try {
+        Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_SAMPLE"));
+        ADD_FAILURE() << "no error";
+    } catch (const EYdoInternalError& e) {
+        EXPECT_EQ(e.Code(), YDO_IE_ConnectionLost) << e.Message().toStdString();
+    }
+    EXPECT_FALSE(Db->FIsOpen());
+    EXPECT_EQ(InternalCodeOf([&] { Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT 1")); }), YDO_IE_NotOpen);
+    Db->YDO_OpenConnection(SystemUnderTest().ConnectionString, QString(), false);
+    EXPECT_EQ(Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_SAMPLE")).isEmpty(),
+              false);
     Db = std::move(admin);
 }
 

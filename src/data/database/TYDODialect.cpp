@@ -59,11 +59,18 @@ public:
     QString ReadOnlyTransactionSQL() const override { return QStringLiteral("START TRANSACTION READ ONLY"); }
     // NAMEDATALEN - 1 bytes; the names checked here are ASCII.
     int MaxIdentifierLength() const override { return 63; }
-    // A failed statement says little of its kind; the client library knows
-    // whether the session is gone.
-    bool ConnectionLost(const QString&, const QVariant& DriverHandle) const override
+    // The connection exceptions (class 08) and the server's shutdown or
+    // termination of the session (57P01 to 57P03) end it; otherwise the
+    // client library knows whether the session is gone.
+    bool ConnectionLost(const QString& NativeCode, const QVariant& DriverHandle) const override
     {
-        if (!DriverHandle.isValid() || qstrcmp(DriverHandle.typeName(), "PGconn*") != 0) return false;
+        const QString code = NativeCode.trimmed();
+        if (code.startsWith(QLatin1String("08")) || code == QLatin1String("57P01") ||
+            code == QLatin1String("57P02") || code == QLatin1String("57P03"))
+            return true;
+        if (!DriverHandle.isValid() || (qstrcmp(DriverHandle.typeName(), "PGconn*") != 0 &&
+                                        qstrcmp(DriverHandle.typeName(), "pg_conn*") != 0))
+            return false;
         PGconn* connection = *static_cast<PGconn* const*>(DriverHandle.constData());
         return connection && PQstatus(connection) == CONNECTION_BAD;
     }
