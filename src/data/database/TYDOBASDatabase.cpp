@@ -60,7 +60,7 @@ QString YDO_VariantToPointText(const QVariant& Value)
     }
 }
 
-void TYDOBASDatabase::RunStatement(const QString& SQL, const QVariantMap* Params)
+qint64 TYDOBASDatabase::RunStatement(const QString& SQL, const QVariantMap* Params)
 {
     CheckWriteAllowed(SQL);
     QSqlDatabase db = Connection(true);
@@ -70,9 +70,11 @@ void TYDOBASDatabase::RunStatement(const QString& SQL, const QVariantMap* Params
     QElapsedTimer timer;
     timer.start();
     const bool ok = ExecWithParams(query, SQL, Params);
-    LogCommand(ok ? QStringLiteral("EXEC") : QStringLiteral("EXEC FAILED"), SQL, timer.elapsed(),
-               ok ? YDO_RowsAffected(query, SQL) : -1, LogParams(Params));
+    const qint64 rows = ok ? YDO_RowsAffected(query, SQL) : -1;
+    LogCommand(ok ? QStringLiteral("EXEC") : QStringLiteral("EXEC FAILED"), SQL, timer.elapsed(), rows,
+               LogParams(Params));
     if (!ok) RaiseDatabaseError(query.lastError(), SQL);
+    return rows;
 }
 
 void TYDOBASDatabase::ExecuteSQL(const QString& SQL)
@@ -83,6 +85,11 @@ void TYDOBASDatabase::ExecuteSQL(const QString& SQL)
 void TYDOBASDatabase::ExecuteSQL(const QString& SQL, const QVariantMap& Params)
 {
     RunStatement(SQL, &Params);
+}
+
+qint64 TYDOBASDatabase::ExecuteSQLRowCount(const QString& SQL, const QVariantMap& Params)
+{
+    return RunStatement(SQL, &Params);
 }
 
 QString TYDOBASDatabase::RunScalar(const QString& SQL, const QVariantMap* Params)

@@ -33,6 +33,9 @@ public:
     // with the driver's text and the statement when it fails.
     void ExecuteSQL(const QString& SQL);
     void ExecuteSQL(const QString& SQL, const QVariantMap& Params);
+    // ExecuteSQL of an INSERT, UPDATE or DELETE that answers how many rows
+    // it changed (a conditional update that matched none answers 0).
+    qint64 ExecuteSQLRowCount(const QString& SQL, const QVariantMap& Params);
 
     // The first column of the first row as text in the point form: numbers
     // with ".", dates "DD.MM.YYYY", time stamps "DD.MM.YYYY hh:mm:ss:zzz";
@@ -220,7 +223,7 @@ private:
     using TYDODatabase::TYDODatabase;
 
     QString RunScalar(const QString& SQL, const QVariantMap* Params);
-    void RunStatement(const QString& SQL, const QVariantMap* Params);
+    qint64 RunStatement(const QString& SQL, const QVariantMap* Params);
     int ReadRows(const QString& SQL, const QVariantMap* Params, TYClass_Table& Table,
                  TReadTableContentOptions Options, const QString& RecIDColumn);
     // The rows of a statement prepared already (a read-only unit's, whose
@@ -246,7 +249,7 @@ private:
     void CheckCommand(const TYDO_DF_ExecuteCommand& Command) const;
 
     // DDL (TYDODatabase_DDL.cpp).
-    void CheckDDLAllowed(const QString& TableName);
+    void CheckDDLAllowed(const QString& TableName, bool MayChangeNothing = false);
     void RunDDLCommand(TYDO_DDLCommand& Command, const TYDO_DDLTexts& Texts);
     void CreateTable(TYDO_DDLCommand& Command, const TYDO_DDLTexts& Texts);
     void ModifyColumn(const QString& TableName, const TYDO_DF_FldEntry& Field, const TYDO_DDLTexts& Texts);

@@ -527,10 +527,15 @@ void TYDODatabase::YDO_CloseDataBase()
 
 // ---- Connections of the threads -------------------------------------------------
 
-void TYDODatabase::CheckWriteAllowed(const QString& SQL) const
+void TYDODatabase::CheckWriteKind() const
 {
     if (Dialect().ReadOnly()) throw EYdoInternalError(YDO_IE_AccessReadOnly, FName);
     if (QThread::currentThread() != FOwnerThread) throw EYdoInternalError(YDO_IE_WriteOffUIThread, FName);
+}
+
+void TYDODatabase::CheckWriteAllowed(const QString& SQL) const
+{
+    CheckWriteKind();
     // The one guard of every write (statements, command sets, blobs, DDL):
     // a database opened read-only (a newer version, "ReadOnly=True", the
     // rights) is left byte for byte as it was.

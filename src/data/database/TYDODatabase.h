@@ -220,6 +220,8 @@ protected:
     QSqlDatabase Connection(bool Write);
     // SQL: the statement refused, for the SQL log.
     void CheckWriteAllowed(const QString& SQL = QString()) const;
+    // CheckWriteAllowed without the read-only flag (MS Access, the thread).
+    void CheckWriteKind() const;
     // The connection the statements of the open read-only unit run on: the
     // reader connection where the unit has one, else Connection(false).
     QSqlDatabase ReadOnlyConnection();
