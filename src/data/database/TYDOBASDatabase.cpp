@@ -25,6 +25,9 @@ QList<QPair<QString, QVariant>> LogParams(const QVariantMap* Params)
 // runs as written, which stored user SQL relies on.
 bool ExecWithParams(QSqlQuery& Query, const QString& SQL, const QVariantMap* Params)
 {
+    QString sql = SQL;
+    QVariantMap wide = Params ? *Params : QVariantMap();
+    if (YDO_BindWideLiterals(Query.driver(), sql, wide)) return ExecWithParams(Query, sql, &wide);
     if (!Params) return Query.exec(SQL);
     if (!Query.prepare(SQL)) return false;
     for (auto it = Params->cbegin(); it != Params->cend(); ++it)

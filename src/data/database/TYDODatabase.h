@@ -294,5 +294,12 @@ qsizetype YDO_InvalidTextPosition(QStringView Text);
 [[noreturn]] void YDO_RaiseInvalidText(const QString& Where, QStringView Text, qsizetype Position);
 void YDO_CheckText(const QString& Where, QStringView Text);
 
+// ODBC driver managers hand an ANSI driver the statement text through UCS-2,
+// which holds no character beyond U+FFFF (unixODBC then cuts every unit to
+// a byte): on a QODBC connection a string literal holding such a character
+// goes in bound instead, as ":YDO_W<n>" with the literal's value. Answers
+// whether SQL changed; a driver other than QODBC never changes it.
+bool YDO_BindWideLiterals(const QSqlDriver* Driver, QString& SQL, QVariantMap& Params);
+
 // The rows a data change touched; -1 for other statements.
 qint64 YDO_RowsAffected(QSqlQuery& Query, const QString& SQL);

@@ -932,10 +932,13 @@ int TYDOBASDatabase::YDO_ReadOnlyTableContent(const QString& SQL, const QVariant
     QSqlDatabase db = ReadOnlyConnection();
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.prepare(SQL)) {
+    QString sql = SQL;
+    QVariantMap params = Params;
+    YDO_BindWideLiterals(query.driver(), sql, params);
+    if (!query.prepare(sql)) {
         LogCommand(QStringLiteral("SELECT FAILED"), SQL, 0, -1);
         RaiseDatabaseError(query.lastError(), SQL);
     }
     CheckReadOnlyPrepared(query, SQL);
-    return ReadPreparedRows(query, SQL, Params, Table, Options);
+    return ReadPreparedRows(query, SQL, params, Table, Options);
 }

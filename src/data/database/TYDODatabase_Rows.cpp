@@ -88,6 +88,9 @@ QList<QPair<QString, QVariant>> RowsLogParams(const QVariantMap* Params)
 
 bool ExecQuery(QSqlQuery& Query, const QString& SQL, const QVariantMap* Params)
 {
+    QString sql = SQL;
+    QVariantMap wide = Params ? *Params : QVariantMap();
+    if (YDO_BindWideLiterals(Query.driver(), sql, wide)) return ExecQuery(Query, sql, &wide);
     if (!Params || Params->isEmpty()) return Query.exec(SQL);
     if (!Query.prepare(SQL)) return false;
     for (auto it = Params->cbegin(); it != Params->cend(); ++it)

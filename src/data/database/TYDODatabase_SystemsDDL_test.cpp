@@ -498,7 +498,7 @@ TEST_F(DatabaseSystemsDDL, FirebirdWithUserWords)
         QStringLiteral("INSERT INTO QUARVO_LOC_LOCREG (INVID, XCOORD, LONGNAME) VALUES ('A', :X, :N)"),
         {{QStringLiteral("X"), 3512345.6789}, {QStringLiteral("N"), QString(254, QLatin1Char('y'))}});
     EXPECT_EQ(Scalar(QStringLiteral("SELECT XCOORD FROM QUARVO_LOC_LOCREG")), QStringLiteral("3512345.6789"));
-    EXPECT_EQ(Columns(kLocReg).size(), 14);
+    EXPECT_EQ(Columns(kLocReg).size(), 15);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "foundation/helpers/Quarvo_SystemUtils.h"
 
 #include <QRegularExpression>
+#include <QSqlDriver>
 
 namespace {
 
@@ -196,6 +197,76 @@ void YDO_CheckText(const QString& Where, QStringView Text)
 {
     const qsizetype at = YDO_InvalidTextPosition(Text);
     if (at >= 0) YDO_RaiseInvalidText(Where, Text, at);
+}
+
+bool YDO_BindWideLiterals(const QSqlDriver* Driver, QString& SQL, QVariantMap& Params)
+{
+    if (!Driver || qstrcmp(Driver->metaObject()->className(), "QODBCDriver") != 0) return false;
+    const auto wide = [](QStringView Text) {
+        for (QChar c : Text)
+            if (c.isHighSurrogate()) return true;
+        return false;
+    };
+    if (!wide(SQL)) return false;
+    QString out;
+    out.reserve(SQL.size());
+    int next = 1;
+    const qsizetype n = SQL.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = SQL.at(i);
+        if (c == u'-' && i + 1 < n && SQL.at(i + 1) == u'-') {
+            const qsizetype end = SQL.indexOf(QLatin1Char('\n'), i);
+            const qsizetype stop = end < 0 ? n : end;
+            out += QStringView(SQL).mid(i, stop - i);
+            i = stop;
+        } else if (c == u'/' && i + 1 < n && SQL.at(i + 1) == u'*') {
+            const qsizetype end = SQL.indexOf(QStringLiteral("*/"), i + 2);
+            const qsizetype stop = end < 0 ? n : end + 2;
+            out += QStringView(SQL).mid(i, stop - i);
+            i = stop;
+        } else if (c == u'"') {
+            const qsizetype end = SQL.indexOf(QLatin1Char('"'), i + 1);
+            const qsizetype stop = end < 0 ? n : end + 1;
+            out += QStringView(SQL).mid(i, stop - i);
+            i = stop;
+        } else if (c == u'\'') {
+            // The literal's value: a doubled quote stands for one.
+            QString value;
+            qsizetype j = i + 1;
+            bool closed = false;
+            while (j < n) {
+                if (SQL.at(j) == u'\'') {
+                    if (j + 1 < n && SQL.at(j + 1) == u'\'') {
+                        value += u'\'';
+                        j += 2;
+                        continue;
+                    }
+                    closed = true;
+                    ++j;
+                    break;
+                }
+                value += SQL.at(j++);
+            }
+            if (closed && wide(value)) {
+                QString name;
+                do
+                    name = QStringLiteral("YDO_W%1").arg(next++);
+                while (Params.contains(name));
+                Params.insert(name, value);
+                out += QLatin1Char(':') + name;
+            } else {
+                out += QStringView(SQL).mid(i, j - i);
+            }
+            i = j;
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    if (out == SQL) return false;
+    SQL = out;
+    return true;
 }
 
 void TYDODatabase::CheckStatementTexts(const QString& Tag, const QString& SQL,
