@@ -386,6 +386,7 @@ void TYClass_QuarvoObject::RUNTIME_InitialisationNewInProject(const QString& APr
 {
     Runtime.CreateDate = QuarvoToday().toString(QStringLiteral("yyyyMMdd"));
     Runtime.LocRegOptions = 0;
+    Runtime.ChangeCount = -1;
     RUNTIME_InitialiseFrom(AProjectID, AObjectID, AObjectTypeDesc, ASource);
 }
 

@@ -22,6 +22,7 @@
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitionsCache.h"
 
+#include <limits>
 #include <vector>
 
 QUARVO_CLASS_IMPL(TYClass_DBData_Object)
@@ -54,6 +55,22 @@ void EmptyKeyColumns(TYClass_Table& ATable)
         if (locid >= 0) record->ClearColumn(locid);
         if (recid >= 0) record->ClearColumn(recid);
     }
+}
+
+// The register row's change counter as the database holds it now (an empty
+// one reads as 0); -1 where the register has no such column yet or no row
+// of the location (a save then finds none to raise and is refused).
+qint32 LoadChangeCount(TYClass_Database& ADatabase, const QString& AProjectID, qint32 AObjectID)
+{
+    QuarvoPtr<TYClass_Table> row = TY_Quarvo::CreateRoot<TYClass_Table>();
+    if (ADatabase.OBJECT_ReadREGTable(QStringLiteral("LOC_LOCREG"), *row,
+                                      ReadTableContentOption(rtcoo_ExpandStructure), AObjectID,
+                                      AProjectID) == 0)
+        return -1;
+    const int index = row->FindFieldIndex(QStringLiteral("CHGCOUNT"));
+    if (index < 0) return -1;
+    const double count = row->GetRecordFieldData(0, index).trimmed().toDouble();
+    return count >= 0 && count <= double(std::numeric_limits<qint32>::max()) ? qint32(count) : 0;
 }
 
 }  // namespace
@@ -152,6 +169,10 @@ void TYClass_DBData_Object::OBJECT_LoadData(TYClass_Database& ADatabase, TYClass
             throw EQuarvoError::CreateStr(QStringLiteral("iError: {IQuarvoObjectTypeServices}"));
         AObject.RUNTIME_InitialisationLoadFromProject(AProjectID, quint32(AObjectID), item->ObjectOpt,
                                                       item->CreaDate, item->ObjectType, *definitions);
+        // The change counter comes from the database itself (the registry
+        // item may be older), read before the tables: a save between the two
+        // reads makes this object's save refused, never lost.
+        AObject.Runtime.ChangeCount = LoadChangeCount(ADatabase, AProjectID, AObjectID);
         ReadObjectTables(ADatabase, AObject, QStringLiteral("LOC_"), ASkipTabs, ALoadTabs);
         AObject.Runtime.DataSeqDataLoaded = !ASkipTabs.test(11);
         AObject.TABLES_RemoveEmptyTables();

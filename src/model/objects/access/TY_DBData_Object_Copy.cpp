@@ -114,6 +114,8 @@ qint32 TYClass_DBData_Object::OBJECT_InsertCopy(TYClass_Database& ADestination, 
             version = SaveObjectInUnit(ADestination, AObject, SaveLOCOption(slo_History));
             work.Commit();
         }
+        // The object is now the new row's, whose change counter is empty.
+        AObject.Runtime.ChangeCount = -1;
         AfterObjectSaved(ADestination, AObject, version);
         return id;
     } catch (...) {
