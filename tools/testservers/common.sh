@@ -2,6 +2,8 @@
 # server that cannot be started (SKIPPED locally, a failure under CI=true).
 #
 # Usage of every server script: <script> start|stop <state folder>
+# (postgresql.sh also halt|resume: the running server stopped and started
+# again on the same data, for the lost-connection test)
 # The state folder (in the build tree) holds only "<system>.env": the data
 # folder in the temporary directory, the connection string the suite uses and
 # what is needed to stop the server again. The data itself never lives there.
@@ -10,7 +12,7 @@ set -u
 action=${1:-}
 state_dir=${2:-}
 if [ -z "$action" ] || [ -z "$state_dir" ]; then
-    echo "usage: $0 start|stop <state folder>" >&2
+    echo "usage: $0 start|stop|halt|resume <state folder>" >&2
     exit 2
 fi
 mkdir -p "$state_dir"

@@ -12,6 +12,13 @@ as_owner() {
     if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
 }
 
+# The cluster of the data folder started with the suites' options.
+start_cluster() {
+    as_owner "$bindir/pg_ctl" -D "$1/data" -w -t 60 -l "$1/server.log" \
+        -o "-c listen_addresses='' -k $1 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c shared_buffers=16MB -c max_connections=30" \
+        start >/dev/null 2>&1
+}
+
 stop_server() {
     dir=$(state_get DATA_DIR)
     if [ -n "$dir" ] && [ -d "$dir" ]; then
@@ -45,9 +52,7 @@ start)
         cannot_start "initdb failed"
     fi
     rm -f "$dir/pwfile"
-    if ! as_owner "$bindir/pg_ctl" -D "$dir/data" -w -t 60 -l "$dir/server.log" \
-            -o "-c listen_addresses='' -k $dir -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c shared_buffers=16MB -c max_connections=30" \
-            start >/dev/null 2>&1; then
+    if ! start_cluster "$dir"; then
         cat "$dir/server.log" >&2
         stop_server
         cannot_start "the server did not start"
@@ -63,6 +68,21 @@ SQL
     write_state "DATA_DIR=$dir" \
         "CONNECTION=DriverID=PG;Server=$dir;Database=quarvo_test;User_Name=quarvo;Password=$pw"
     echo "PostgreSQL test server running on the socket in $dir"
+    exit 0 ;;
+halt)
+    # A server gone while its clients stay connected (the lost-connection
+    # test): stopped, its data and state kept for resume.
+    dir=$(state_get DATA_DIR)
+    [ -n "$dir" ] && [ -d "$dir/data" ] || { echo "no server to halt" >&2; exit 1; }
+    as_owner "$bindir/pg_ctl" -D "$dir/data" -m fast -w -t 30 stop >/dev/null 2>&1
+    exit $? ;;
+resume)
+    dir=$(state_get DATA_DIR)
+    [ -n "$dir" ] && [ -d "$dir/data" ] || { echo "no server to resume" >&2; exit 1; }
+    if ! start_cluster "$dir"; then
+        cat "$dir/server.log" >&2
+        exit 1
+    fi
     exit 0 ;;
 *)
     echo "unknown action $action" >&2

@@ -35,6 +35,10 @@ struct TestSystem {
 };
 const TestSystem& SystemUnderTest();
 
+// An existing SQLite database without tables at the path, which an opening
+// takes (it never makes one).
+void CreateSQLiteFile(const QString& Path);
+
 // A server suite that cannot reach its server says so in a line CTest reads
 // as "skipped"; under CI it fails, because CI must run every suite. A test
 // binary of the server suites adds it once

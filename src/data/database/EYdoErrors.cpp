@@ -24,6 +24,7 @@ const char* Phrase(TYDO_InternalErrorCode Code)
     case YDO_IE_InnerRollbackWithoutSavepoint:
         return "an inner transaction was rolled back without savepoints: everything was rolled back";
     case YDO_IE_NotAReadStatement: return "a read-only unit runs only statements that read";
+    case YDO_IE_ConnectionLost: return "the connection to the database was lost";
     }
     return "unknown internal error";
 }

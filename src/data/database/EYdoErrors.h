@@ -1,7 +1,7 @@
 // The errors of the physical connection.
 //
-// EYdoInternalError: a misuse of the layer or a feature this build cannot
-// offer, numbered 1 to 18. Its text is a fixed English phrase after
+// EYdoInternalError: a misuse of the layer, a feature this build cannot
+// offer or a connection the server dropped, numbered 1 to 19. Its text is a fixed English phrase after
 // "Internal Error: IYDO<n>", untranslated like the program's other internal
 // errors, so that support can read it from any user's screen.
 //
@@ -35,6 +35,7 @@ enum TYDO_InternalErrorCode : quint8 {
     YDO_IE_InvalidIdentifier = 16,
     YDO_IE_InnerRollbackWithoutSavepoint = 17,
     YDO_IE_NotAReadStatement = 18,
+    YDO_IE_ConnectionLost = 19,
 };
 
 class EYdoInternalError : public EQuarvoError {

@@ -42,6 +42,9 @@ protected:
     // in place of any rights before; the database is opened again to read them.
     void ReopenWithRights(int Kind, const QStringList& Values)
     {
+        // The flags of the last opening (read-only ones among them) do not
+        // hold for the test's own setup of the rights.
+        Link().StatusFlags = 0;
         Link().ExecuteSQL(QStringLiteral("DROP TABLE IF EXISTS QUARVO_SYS_RIGHTS"));
         Link().ExecuteSQL(
             QStringLiteral("CREATE TABLE QUARVO_SYS_RIGHTS (RIGHT_ID INTEGER, DB_USER VARCHAR(30), "

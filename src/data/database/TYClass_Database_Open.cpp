@@ -12,6 +12,8 @@
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/users/TYClass_UserRights.h"
 
+static_assert(dbsf_ReadOnly == TYDODatabase::ReadOnlyStatusFlag, "the connection refuses writes by this bit");
+
 bool TYClass_Database::INIT_OpenPhysicalLink()
 {
     return OpenDatabase(qom_Full, QString(), 0);
@@ -81,6 +83,9 @@ bool TYClass_Database::OpenDatabase(TQuarvoOpenMode Mode, const QString& FileNam
             // the list of databases shows the database all the same.
             link.YDO_GetIniParams(link.YDODatabaseName(), false);
         }
+        // An open never makes a database: a missing or empty file is
+        // reported, not created and written (CreateEmptyQuarvoDatabase makes one).
+        link.YDO_CheckDatabaseFileExists(connection);
         link.YDO_OpenConnection(connection, QString(), (Flags & qof_SkipLogin) == 0);
         FOneTableSetDB = link.GetConfigParam(QStringLiteral("OneTableSet")) != QLatin1String("0");
 

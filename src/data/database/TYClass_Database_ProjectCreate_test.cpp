@@ -4,6 +4,7 @@
 #include "data/database/TYClass_Database.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TQuarvoStream.h"
 #include "core/TY_Format.h"
 #include "core/TY_Resources.h"
 #include "data/database/EYdoErrors.h"
@@ -12,6 +13,7 @@
 #include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYDO_RowTypes.h"
 #include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYDO_DF_ExecuteCommand.h"
 #include "foundation/config/ConfigTestSupport.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_Dates.h"
@@ -19,6 +21,7 @@
 #include "foundation/testsupport/RecordingActionWindow.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -69,6 +72,7 @@ protected:
 TEST_F(DatabaseProjectCreate, AProjectInAnEmptyFileGetsTheSystemTablesAndOneRow)
 {
     const QString file = dir.filePath(QStringLiteral("empty.db"));
+    DatabaseTest::CreateSQLiteFile(file);
     auto empty = TY_Quarvo::CreateRoot<TYClass_Database>();
     empty->SetDatabaseName(QStringLiteral("Site"));
     empty->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Site"));
@@ -124,6 +128,55 @@ TEST_F(DatabaseProjectCreate, AProjectInAnEmptyFileGetsTheSystemTablesAndOneRow)
     listed = empty->GetProjectList()->ProjectParams(0);
     EXPECT_EQ(listed->PrjCreateDate(), params->PrjCreateDate());
     EXPECT_EQ(listed->PrjGUID(), params->PrjGUID());
+}
+
+TEST_F(DatabaseProjectCreate, ANewerDatabaseIsLeftByteForByteAsItWas)
+{
+    // The version of a newer program, written past the opened database.
+    const QString file = dir.filePath(QStringLiteral("geo.db"));
+    db->QuarvoClose();
+    {
+        auto raw = TYDODatabase::Create(FDC_DataBase, QStringLiteral("Raw"));
+        raw->YDO_OpenConnection(QStringLiteral("DriverID=SQLite;Database=") + file, QString(), false);
+        raw->ExecuteSQL(
+            QStringLiteral("UPDATE QUARVO_SYS_SYSINFO SET INFO_VAL = :V WHERE INFO_DEF = 'DBVERSION'"),
+            {{QStringLiteral("V"), QString::number(QuarvoDatabaseVersion + 1)}});
+    }
+    const auto bytes = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    ASSERT_TRUE(db->QuarvoOpen());
+    ASSERT_TRUE(db->INFO_StateIsReadOnly());
+    TYDOBASDatabase& link = Link();
+    const auto refused = [](const std::function<void()>& Write) {
+        try {
+            Write();
+        } catch (const EQuarvoError& e) {
+            return e.Errors().contains(GetResString(2624)) ? e.GDError() : quint16(0);
+        }
+        return quint16(1);
+    };
+    auto params = Params("AB12CD", "Dam");
+    EXPECT_EQ(refused([&] { db->PROJECT_Create(*params); }), 2624);
+    EXPECT_EQ(CreateErrorLines(*params).last(), QuarvoFormat(GetResString(1990), {"AB12CD", "Dam"}));
+    EXPECT_EQ(refused([&] { link.ExecuteSQL(QStringLiteral("DELETE FROM ") + table); }), 2624);
+    TYDO_DF_ExecuteCommandSet set;
+    set.AddCommand(QStringLiteral("DELETE FROM ") + table);
+    EXPECT_EQ(refused([&] { link.YDO_ExecuteCommandSet(set); }), 2624);
+    auto fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+    fields->AddField(QStringLiteral("A"), QStringLiteral("N"), 4, 0);
+    EXPECT_EQ(refused([&] { link.CreateTableInDB(fields.get(), QStringLiteral("QUARVO_T_NEW")); }), 2624);
+    EXPECT_EQ(refused([&] { link.CheckTableInDB(table, tddl_CheckOrCreate, fields.get()); }), 2624);
+    TQuarvoStream blob(QByteArray("x"));
+    EXPECT_EQ(refused([&] { link.YDO_PutBlobData(table, QStringLiteral("PRJ_NAME"), QString(), blob); }),
+              2624);
+    // Reading goes on.
+    EXPECT_EQ(db->GetProjectList()->Count(), 0);
+    db->QuarvoClose();
+    EXPECT_EQ(bytes(), before);
+    EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-journal")));
 }
 
 TEST_F(DatabaseProjectCreate, AFailedCreationRaises1990OverItsCauseAndLeavesNoRowNorListEntry)

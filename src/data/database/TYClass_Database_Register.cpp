@@ -12,6 +12,7 @@
 #include "foundation/download/Quarvo_ZipUtils.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
+#include "foundation/helpers/TQuarvoInvid.h"
 
 #include <cmath>
 #include <limits>
@@ -281,15 +282,15 @@ void TYClass_Database::OBJECT_GetFreeUniqueID(QString& ProjectID, QString& Locat
     if (!max.isEmpty()) {
         // The INVID is compared as text: one whose head is no number sorts
         // after the digits and blocks the numbering until it is mended.
-        const QString head = max.left(10);
+        const QString head = TQuarvoInvid::LocationKeyOf(max);
         if (!RegAllDigits(head)) throw EQuarvoError::CreateResFmt(1608, {table, QStringLiteral("INVID")});
         next = head.toLongLong() + 1;
     }
     if (next > 9999999999LL)
         throw EConvertError(QStringLiteral("The column INVID of %1 has no free ID after %2").arg(table, max));
     const QString id = IntToStrZeroPad(next, 10);
-    ProjectID = id.left(6);
-    LocationID = id.right(4);
+    ProjectID = TQuarvoInvid::ProjectOf(id);
+    LocationID = TQuarvoInvid::LocationTextOf(id);
 }
 
 void TYClass_Database::OBJECT_GetFreeUniqueID(QString& ProjectID, qint32& LocationID)

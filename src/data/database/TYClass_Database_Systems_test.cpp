@@ -36,11 +36,14 @@ protected:
         db->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Systems"));
         db->Settings()->SetConnectionString(SystemUnderTest().ConnectionString);
         ASSERT_TRUE(db->QuarvoOpen(qom_Full, QString(), qof_SkipLogin | qof_SkipRights));
+        Link().StatusFlags = 0;
         DropSystemTables();
     }
     void TearDown() override
     {
         if (db && !db->IsOpen()) db->QuarvoOpen(qom_Full, QString(), qof_SkipLogin | qof_SkipRights);
+        // A test may leave a newer database, which refuses every write.
+        if (db && db->IsOpen()) Link().StatusFlags = 0;
         if (db && db->IsOpen()) DropSystemTables();
         db.reset();
         SetQuarvoSystemStructures(nullptr);

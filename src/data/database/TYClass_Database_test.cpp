@@ -19,6 +19,7 @@
 #include "foundation/helpers/Quarvo_SystemUtils.h"
 #include "foundation/users/TYClass_UserRights.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
@@ -55,6 +56,7 @@ protected:
     // A SQLite database on a file of the test's folder.
     void UseSQLiteFile(const QString& Name = QStringLiteral("geo.db"))
     {
+        if (!QFileInfo::exists(dir.filePath(Name))) DatabaseTest::CreateSQLiteFile(dir.filePath(Name));
         db->Settings()->SetConnectionString(QStringLiteral("DriverID=SQLite;Database=") + dir.filePath(Name));
     }
     void TearDown() override
@@ -278,7 +280,7 @@ TEST_F(DatabaseState, TablesGetTheDatabasesStructureOfASystemTableWithItsExtensi
     EXPECT_FALSE(db->TABLE_SetStructureFromDatabaseStructure(QStringLiteral("NOSUCH"), table.get()));
     EXPECT_EQ(FieldNames(*table).size(), 9) << "an unknown descriptor leaves the table as it was";
     EXPECT_TRUE(db->TABLE_SetStructureFromDatabaseStructure(QStringLiteral("LOCREG"), table.get()));
-    EXPECT_EQ(FieldNames(*table).last(), QStringLiteral("EPSG"));
+    EXPECT_EQ(FieldNames(*table).mid(13), QStringList({"EPSG", "CHGCOUNT"}));
     EXPECT_EQ(structures->GetSystemStructure(QStringLiteral("LOCREG"))->FieldDefs()->Count(), 13)
         << "the built-in structure is not changed";
 }
@@ -312,6 +314,8 @@ TEST_F(DatabaseState, AVersionAboveTheProgramsOpensReadOnly)
     Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_SYS_SYSINFO (INFO_ID INTEGER, INFO_TYPE INTEGER, "
                                      "INFO_DEF VARCHAR(254), INFO_VAL VARCHAR(254))"));
     for (const char* version : {"3", "4", "x"}) {
+        // A database opened read-only refuses the test's own rows too.
+        Link().StatusFlags = 0;
         Link().ExecuteSQL(QStringLiteral("DELETE FROM QUARVO_SYS_SYSINFO"));
         Link().ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_SYS_SYSINFO VALUES (1, 0, 'DBVERSION', :V)"),
                           {{QStringLiteral("V"), QString::fromLatin1(version)}});
@@ -323,6 +327,44 @@ TEST_F(DatabaseState, AVersionAboveTheProgramsOpensReadOnly)
     db->QuarvoClose();
     EXPECT_EQ(db->DatabaseVersion(), 0) << "the state goes with the closing";
     EXPECT_FALSE(db->INFO_StateIsReadOnly());
+}
+
+TEST_F(DatabaseState, AnOpeningNeverMakesADatabaseOfAMissingEmptyOrForeignFile)
+{
+    const struct {
+        const char* Name;
+        const char* Content;  // nullptr: no file
+        quint16 Message;
+    } cases[] = {
+        {"missing.db", nullptr, 3692},
+        {"empty.db", "", 1044},
+        {"text.db", "SQLite format 2, or so it says", 1044},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString file = dir.filePath(QLatin1String(c.Name));
+        if (c.Content) {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.Content);
+        }
+        db->Settings()->SetConnectionString(QStringLiteral("DriverID=SQLite;Database=") + file);
+        try {
+            db->QuarvoOpen();
+            ADD_FAILURE() << "opened";
+        } catch (const EQuarvoError& e) {
+            EXPECT_EQ(e.GDError(), c.Message);
+            EXPECT_TRUE(e.Message().contains(file)) << e.Message().toStdString();
+        }
+        EXPECT_FALSE(db->IsOpen());
+        EXPECT_EQ(QFileInfo::exists(file), c.Content != nullptr);
+        if (c.Content) EXPECT_EQ(QFileInfo(file).size(), qint64(qstrlen(c.Content))) << "nothing written";
+        EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-journal")));
+    }
+    // The explicit way makes one, which then opens.
+    const QString made = dir.filePath(QStringLiteral("made.db"));
+    db->Settings()->SetConnectionString(CreateEmptyQuarvoDatabase(made));
+    EXPECT_TRUE(db->QuarvoOpen());
 }
 
 TEST_F(DatabaseState, ADatabaseWithoutSystemTablesOpensAsEmpty)

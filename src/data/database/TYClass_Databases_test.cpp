@@ -139,6 +139,7 @@ TEST_F(Databases, NamesAreMadeUniqueAndFoundInAnyCaseWithoutOpening)
 TEST_F(Databases, NeedingADatabaseOpensItAndAnUnknownNameRaises)
 {
     WriteConFile(QStringLiteral("Geo"), QString());
+    DatabaseTest::CreateSQLiteFile(installation.Q(QStringLiteral("Geo.db")));
     list->RefreshConfigDataBases();
     TYClass_Database* db = list->DataBaseNeed(QStringLiteral("GEO"));
     ASSERT_NE(db, nullptr);

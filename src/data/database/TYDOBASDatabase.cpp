@@ -25,6 +25,9 @@ QList<QPair<QString, QVariant>> LogParams(const QVariantMap* Params)
 // runs as written, which stored user SQL relies on.
 bool ExecWithParams(QSqlQuery& Query, const QString& SQL, const QVariantMap* Params)
 {
+    QString sql = SQL;
+    QVariantMap wide = Params ? *Params : QVariantMap();
+    if (YDO_BindWideLiterals(Query.driver(), sql, wide)) return ExecWithParams(Query, sql, &wide);
     if (!Params) return Query.exec(SQL);
     if (!Query.prepare(SQL)) return false;
     for (auto it = Params->cbegin(); it != Params->cend(); ++it)
@@ -60,17 +63,21 @@ QString YDO_VariantToPointText(const QVariant& Value)
     }
 }
 
-void TYDOBASDatabase::RunStatement(const QString& SQL, const QVariantMap* Params)
+qint64 TYDOBASDatabase::RunStatement(const QString& SQL, const QVariantMap* Params)
 {
+    CheckWriteAllowed(SQL);
     QSqlDatabase db = Connection(true);
+    CheckStatementTexts(QStringLiteral("EXEC"), SQL, Params);
     QSqlQuery query(db);
     query.setForwardOnly(true);
     QElapsedTimer timer;
     timer.start();
     const bool ok = ExecWithParams(query, SQL, Params);
-    LogCommand(ok ? QStringLiteral("EXEC") : QStringLiteral("EXEC FAILED"), SQL, timer.elapsed(),
-               ok ? YDO_RowsAffected(query, SQL) : -1, LogParams(Params));
+    const qint64 rows = ok ? YDO_RowsAffected(query, SQL) : -1;
+    LogCommand(ok ? QStringLiteral("EXEC") : QStringLiteral("EXEC FAILED"), SQL, timer.elapsed(), rows,
+               LogParams(Params));
     if (!ok) RaiseDatabaseError(query.lastError(), SQL);
+    return rows;
 }
 
 void TYDOBASDatabase::ExecuteSQL(const QString& SQL)
@@ -83,8 +90,14 @@ void TYDOBASDatabase::ExecuteSQL(const QString& SQL, const QVariantMap& Params)
     RunStatement(SQL, &Params);
 }
 
+qint64 TYDOBASDatabase::ExecuteSQLRowCount(const QString& SQL, const QVariantMap& Params)
+{
+    return RunStatement(SQL, &Params);
+}
+
 QString TYDOBASDatabase::RunScalar(const QString& SQL, const QVariantMap* Params)
 {
+    CheckStatementTexts(QStringLiteral("SELECT"), SQL, Params);
     QSqlDatabase db = Connection(false);
     QSqlQuery query(db);
     query.setForwardOnly(true);

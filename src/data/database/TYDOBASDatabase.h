@@ -14,7 +14,10 @@
 #include <QStringList>
 #include <QVariantMap>
 
+class QElapsedTimer;
+class QSqlQuery;
 class TQuarvoStream;
+class TYDO_RowCursor;
 class TYClass_FieldDefs;
 class TYClass_Record;
 class TYDO_DF_ExecuteCommand;
@@ -30,6 +33,9 @@ public:
     // with the driver's text and the statement when it fails.
     void ExecuteSQL(const QString& SQL);
     void ExecuteSQL(const QString& SQL, const QVariantMap& Params);
+    // ExecuteSQL of an INSERT, UPDATE or DELETE that answers how many rows
+    // it changed (a conditional update that matched none answers 0).
+    qint64 ExecuteSQLRowCount(const QString& SQL, const QVariantMap& Params);
 
     // The first column of the first row as text in the point form: numbers
     // with ".", dates "DD.MM.YYYY", time stamps "DD.MM.YYYY hh:mm:ss:zzz";
@@ -60,10 +66,13 @@ public:
     int ReadTableContentRecID(const QString& SQL, TYClass_Table& Table, TReadTableContentOptions Options,
                               const QString& RecIDColumn, const QVariantMap& Params = {});
     // ReadTableContent inside a read-only unit (YDO_BeginReadOnly): a
-    // statement of a stored query or of a user, which must not write.
-    // Where the system has no read-only transaction (ydoro_RolledBackReads)
-    // or one that DDL ends (ydoro_ReadOnlyBefore) a statement that the engine
-    // does not prepare as a read raises internal error 18 before it runs.
+    // statement of a stored query or of a user, which must not write. The
+    // engine guards it, not a scanner of the text: it is prepared as one
+    // statement by the driver's own rule, and a text with a second statement
+    // after the first, or one the engine does not prepare as a read
+    // (TYDODialect::ReadOnlyCheck), raises internal error 18 before anything
+    // of it runs; the unit's form (TYDODialect::ReadOnlyForm) keeps whatever
+    // it reads from writing. A NUL or lone surrogate raises 5109 first.
     int YDO_ReadOnlyTableContent(const QString& SQL, const QVariantMap& Params, TYClass_Table& Table,
                                  TReadTableContentOptions Options);
     // The table's fields are replaced by the result's columns.
@@ -217,14 +226,33 @@ private:
     using TYDODatabase::TYDODatabase;
 
     QString RunScalar(const QString& SQL, const QVariantMap* Params);
-    void RunStatement(const QString& SQL, const QVariantMap* Params);
+    qint64 RunStatement(const QString& SQL, const QVariantMap* Params);
     int ReadRows(const QString& SQL, const QVariantMap* Params, TYClass_Table& Table,
                  TReadTableContentOptions Options, const QString& RecIDColumn);
+    // The rows of a statement prepared already (a read-only unit's, whose
+    // kind was checked first): its values bound, run and read.
+    int ReadPreparedRows(QSqlQuery& Query, const QString& SQL, const QVariantMap& Params,
+                         TYClass_Table& Table, TReadTableContentOptions Options);
+    // The rows of a result that ran (a QSqlQuery or a TYDO_RowCursor) into
+    // the table, logged as one read of the statement.
+    template <class TQuery>
+    int FillRowsFrom(TQuery& Query, const QString& SQL, const QVariantMap* Params, TYClass_Table& Table,
+                     TReadTableContentOptions Options, const QString& RecIDColumn,
+                     const QElapsedTimer& Timer);
+
+    // Read-only units (TYDODatabase_ReadOnly.cpp): the statement of the unit
+    // on PostgreSQL through the client library, and the checks of a
+    // statement prepared by a Qt driver.
+    int ReadOnlyPostgreSQL(const QString& SQL, const QVariantMap& Params, TYClass_Table& Table,
+                           TReadTableContentOptions Options);
+    void CheckReadOnlyPrepared(QSqlQuery& Query, const QString& SQL);
+    void CheckReadOnlyFirebird(const QString& SQL);
+    void CheckReadOnlySQLite(QSqlDatabase& Db, const QString& SQL);
     void RunCommand(QSqlDatabase& Db, TYDO_DF_ExecuteCommand& Command);
     void CheckCommand(const TYDO_DF_ExecuteCommand& Command) const;
 
     // DDL (TYDODatabase_DDL.cpp).
-    void CheckDDLAllowed(const QString& TableName);
+    void CheckDDLAllowed(const QString& TableName, bool MayChangeNothing = false);
     void RunDDLCommand(TYDO_DDLCommand& Command, const TYDO_DDLTexts& Texts);
     void CreateTable(TYDO_DDLCommand& Command, const TYDO_DDLTexts& Texts);
     void ModifyColumn(const QString& TableName, const TYDO_DF_FldEntry& Field, const TYDO_DDLTexts& Texts);

@@ -13,6 +13,7 @@
 
 #include <QAtomicInteger>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -21,6 +22,7 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <QThreadStorage>
+#include <locale.h>
 
 namespace {
 
@@ -104,6 +106,40 @@ bool NeedsLogin(const TYDO_ConnectionTarget& Target, const TYDO_ConnectionString
 QString OdbcValue(const QString& Value)
 {
     return YDO_OdbcValue(Value);
+}
+
+// unixODBC hands the statements of a driver without wide-character calls
+// (the SQLite ODBC driver) over in the character set of the locale current
+// when the connection is made, and the C locale of a process that never set
+// one loses every character outside ASCII: "´" or "Müller" in a literal
+// would then find nothing while the bound form finds the row. Such drivers
+// read UTF-8, so the thread connects under a UTF-8 character set.
+class TODBCUtf8Connect {
+public:
+    explicit TODBCUtf8Connect(bool Odbc)
+    {
+        if (!Odbc) return;
+        FLocale = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(0));
+        if (FLocale != locale_t(0)) FPrevious = uselocale(FLocale);
+    }
+    ~TODBCUtf8Connect()
+    {
+        if (FLocale == locale_t(0)) return;
+        uselocale(FPrevious);
+        freelocale(FLocale);
+    }
+    TODBCUtf8Connect(const TODBCUtf8Connect&) = delete;
+    TODBCUtf8Connect& operator=(const TODBCUtf8Connect&) = delete;
+
+private:
+    locale_t FLocale = locale_t(0);
+    locale_t FPrevious = locale_t(0);
+};
+
+bool OpenQtConnection(QSqlDatabase& Db)
+{
+    const TODBCUtf8Connect utf8(Db.driverName() == QLatin1String("QODBC"));
+    return Db.open();
 }
 
 }  // namespace
@@ -419,7 +455,7 @@ void TYDODatabase::YDO_OpenConnection(const QString& ConnectionString, const QSt
     SetupQtConnection(db, params, target, user, password);
     QElapsedTimer timer;
     timer.start();
-    if (!db.open()) {
+    if (!OpenQtConnection(db)) {
         const QSqlError error = db.lastError();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(FQtName);
@@ -452,6 +488,34 @@ void TYDODatabase::YDO_OpenConnection(const QString& ConnectionString, const QSt
     }
 }
 
+void TYDODatabase::YDO_CheckDatabaseFileExists(const QString& ConnectionString) const
+{
+    const TYDO_ConnectionString params(ConnectionString.isEmpty() ? FSettings->ConnectionString()
+                                                                  : ConnectionString);
+    if (YDO_ConnectionTarget(params).QtDriver != QLatin1String("QSQLITE")) return;
+    const QString database = params.Value(u"Database").trimmed();
+    // A database in memory or a URI names no file of its own.
+    if (database == QLatin1String(":memory:") || database.startsWith(QLatin1String("file:"))) return;
+    const QString file = ExpandRootMacro(database);
+    const QFileInfo info(file);
+    if (file.isEmpty() || !info.isFile()) {
+        LogCommand(QStringLiteral("OPEN REFUSED"), file, 0, -1);
+        throw EQuarvoError::CreateResFmt(3692, EC_GDO_Error, {file});
+    }
+    QFile f(file);
+    QByteArray head;
+    if (f.open(QIODevice::ReadOnly)) head = f.read(16);
+    if (head != QByteArray("SQLite format 3\0", 16)) {
+        LogCommand(QStringLiteral("OPEN REFUSED"), file, 0, -1);
+        EQuarvoError error = EQuarvoError::CreateResFmt(1044, EC_GDO_Error, {file});
+        // The reason as SQLite words it, before the line of the file.
+        error.SetErrors({info.size() == 0 ? QStringLiteral("file is empty, not a database")
+                                          : QStringLiteral("file is not a database"),
+                         error.Message()});
+        throw error;
+    }
+}
+
 void TYDODatabase::YDO_OpenMSAccessDataBase(const QString& FileName)
 {
     const QString text = BuildAccessConnectionString(FileName, true);
@@ -461,7 +525,21 @@ void TYDODatabase::YDO_OpenMSAccessDataBase(const QString& FileName)
 
 void TYDODatabase::YDO_CloseDataBase()
 {
+    if (FConnectionLost) {
+        // Nothing can be rolled back on a session the server dropped.
+        FConnectionLost = false;
+        CloseReaderConnection();
+        {
+            QSqlDatabase db = QSqlDatabase::database(FQtName, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(FQtName);
+        FPassword.clear();
+        LogCommand(QStringLiteral("CLOSE"), QStringLiteral("(lost connection)"), 0, -1);
+        return;
+    }
     if (!FIsOpen()) return;
+    CloseReaderConnection();
     {
         QSqlDatabase db = QSqlDatabase::database(FQtName, false);
         if (FTransactionDepth > 0) {
@@ -483,10 +561,22 @@ void TYDODatabase::YDO_CloseDataBase()
 
 // ---- Connections of the threads -------------------------------------------------
 
-void TYDODatabase::CheckWriteAllowed() const
+void TYDODatabase::CheckWriteKind() const
 {
     if (Dialect().ReadOnly()) throw EYdoInternalError(YDO_IE_AccessReadOnly, FName);
     if (QThread::currentThread() != FOwnerThread) throw EYdoInternalError(YDO_IE_WriteOffUIThread, FName);
+}
+
+void TYDODatabase::CheckWriteAllowed(const QString& SQL) const
+{
+    CheckWriteKind();
+    // The one guard of every write (statements, command sets, blobs, DDL):
+    // a database opened read-only (a newer version, "ReadOnly=True", the
+    // rights) is left byte for byte as it was.
+    if ((StatusFlags & ReadOnlyStatusFlag) != 0) {
+        LogCommand(QStringLiteral("WRITE REFUSED"), SQL, 0, -1);
+        throw EQuarvoError::CreateRes(2624, EC_GDO_Error);
+    }
 }
 
 QSqlDatabase TYDODatabase::Connection(bool Write)
@@ -513,7 +603,7 @@ QSqlDatabase TYDODatabase::Connection(bool Write)
         // cloneDatabase reads the original's parameters, which Qt allows
         // from any thread; the clone belongs to this thread.
         QSqlDatabase clone = QSqlDatabase::cloneDatabase(FQtName, name);
-        if (!clone.open()) {
+        if (!OpenQtConnection(clone)) {
             const QSqlError error = clone.lastError();
             clone = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
@@ -545,7 +635,7 @@ void TYDODatabase::LogCommand(const QString& Tag, const QString& SQL, qint64 Mil
         logger->AddCommand(FName, Tag, SQL, Milliseconds, Rows, Params);
 }
 
-void TYDODatabase::RaiseDatabaseError(const QSqlError& Error, const QString& SQL) const
+void TYDODatabase::RaiseDatabaseError(const QSqlError& Error, const QString& SQL)
 {
     QString text = Error.databaseText().trimmed();
     const QString driverText = Error.driverText().trimmed();
@@ -556,11 +646,29 @@ void TYDODatabase::RaiseDatabaseError(const QSqlError& Error, const QString& SQL
     // Drivers do not echo the password today; this keeps it so should one
     // start to.
     if (FPassword.size() >= 3) text.replace(FPassword, QStringLiteral("***"));
+    if (FIsOpen() && QThread::currentThread() == FOwnerThread) {
+        const QSqlDatabase db = QSqlDatabase::database(FQtName, false);
+        if (db.driver() && Dialect().ConnectionLost(Error.nativeErrorCode(), db.driver()->handle())) {
+            // Every later call would fail alike and the database would still
+            // call itself open: it is closed now, and the next open connects
+            // again. The Qt connection goes at that close, once no query of
+            // the failed call holds it any more.
+            FConnectionLost = true;
+            FTransactionDepth = 0;
+            FRollbackOnly = false;
+            FReadOnlyDepth = 0;
+            FOpen.storeRelease(0);
+            FGeneration.fetchAndAddOrdered(1);
+            LogCommand(QStringLiteral("CONNECTION LOST"), SQL, 0, -1);
+            throw EYdoInternalError(YDO_IE_ConnectionLost, text);
+        }
+    }
     throw EYdoDatabaseError(text, Error.nativeErrorCode(), SQL);
 }
 
 void TYDODatabase::ExecLogged(QSqlDatabase& Db, const QString& Tag, const QString& SQL)
 {
+    CheckStatementTexts(Tag, SQL, nullptr);
     QSqlQuery query(Db);
     query.setForwardOnly(true);
     QElapsedTimer timer;

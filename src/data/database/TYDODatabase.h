@@ -33,6 +33,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 #include <memory>
 
 class QSqlQuery;
@@ -105,8 +106,11 @@ public:
     QString ProjectAliasFormat() const { return GetConfigParam(QStringLiteral("ProjectAliasFormat")); }
     // The source of the project list, set from the user rights (kind 6).
     QString ProjectListDataSource;
-    // Status flags handed over by the user rights (kind 5), OR-ed.
+    // Status flags handed over by the user rights (kind 5), OR-ed; the open
+    // adds ReadOnlyStatusFlag for a newer database or "ReadOnly=True".
+    // While it is set every write raises 2624 (CheckWriteAllowed).
     quint32 StatusFlags = 0;
+    static constexpr quint32 ReadOnlyStatusFlag = 1u;
     void AddStatusFlags(quint32 Flags) { StatusFlags |= Flags; }
     // The object types the database accepts; empty: all.
     QStringList AllowedObjectTypes;
@@ -129,6 +133,12 @@ public:
     // EYdoDatabaseError for an unreachable server or a refused login, and
     // internal errors 3, 4 and 13 for a system this build cannot open.
     void YDO_OpenConnection(const QString& ConnectionString, const QString& ConfigFileName, bool AllowLogin);
+    // An existing database is opened, never made: for a SQLite file (the
+    // string's, the settings' when empty) raises 3692 when it does not
+    // exist and 1044 with the reason when it is empty or no SQLite database,
+    // before any connection could create or write it. Making a new database
+    // is CreateEmptyQuarvoDatabase's explicit job.
+    void YDO_CheckDatabaseFileExists(const QString& ConnectionString) const;
     // Opens an MS Access file (read only on this platform).
     void YDO_OpenMSAccessDataBase(const QString& FileName);
     // Closes the connection; an open transaction is rolled back, so nothing
@@ -157,6 +167,10 @@ public:
     // Never raises: a failure to end goes to the SQL log.
     void YDO_EndReadOnly();
     int ReadOnlyDepth() const { return FReadOnlyDepth; }
+    // The form and check of this connection: the dialect's, or through ODBC
+    // a rolled-back transaction of prepared queries for every system.
+    TYDO_ReadOnlyForm EffectiveReadOnlyForm() const;
+    TYDO_ReadOnlyCheck EffectiveReadOnlyCheck() const;
 
     // ---- Names ------------------------------------------------------------------
     // "QUARVO_" + name. Every name is checked first (internal error 16).
@@ -174,7 +188,8 @@ public:
     // SQL text. Integers and doubles: trimmed, "," read as ".", raising the
     // foundation's EConvertError when no number; dates and time stamps
     // ("DD.MM.YYYY", with time) in the system's literal form, EConvertError
-    // when unreadable; every other type quoted with quotes doubled.
+    // when unreadable; every other type quoted with quotes doubled. A value
+    // with a NUL or a lone surrogate raises 5109 (YDO_CheckText).
     void YDO_FormatSQLParameter(const QString& Value, TQuarvoFieldType FieldType, QString& SQLLiteral) const;
     // As YDO_FormatSQLParameter for the SQL form; the display form is the
     // number or date literal alike, and the unchanged text for other types.
@@ -202,17 +217,34 @@ protected:
     TYDODatabase(TYDO_DataBaseType Kind, const QString& ConnectionName);
 
     // The connection of the calling thread; raises 2 when closed and 8 for
-    // a write outside the owning thread; MS Access raises 5 for a write.
+    // a write outside the owning thread; MS Access raises 5 for a write, a
+    // database flagged read-only 2624.
     QSqlDatabase Connection(bool Write);
-    void CheckWriteAllowed() const;
+    // SQL: the statement refused, for the SQL log.
+    void CheckWriteAllowed(const QString& SQL = QString()) const;
+    // CheckWriteAllowed without the read-only flag (MS Access, the thread).
+    void CheckWriteKind() const;
+    // The connection the statements of the open read-only unit run on: the
+    // reader connection where the unit has one, else Connection(false).
+    QSqlDatabase ReadOnlyConnection();
+    // Logs the statement as refused and raises internal error 18.
+    [[noreturn]] void RefuseReadOnly(const QString& SQL, const QString& Why) const;
+    // Raises 5109 for a NUL or lone surrogate in the statement or in a bound
+    // text, logging the statement as refused (Tag + " REFUSED").
+    void CheckStatementTexts(const QString& Tag, const QString& SQL, const QVariantMap* Params) const;
     // Runs one statement, logging it; raises EYdoDatabaseError.
     void ExecLogged(QSqlDatabase& Db, const QString& Tag, const QString& SQL);
     void LogCommand(const QString& Tag, const QString& SQL, qint64 Milliseconds, qint64 Rows,
                     const QList<QPair<QString, QVariant>>& Params = {}) const;
-    [[noreturn]] void RaiseDatabaseError(const class QSqlError& Error, const QString& SQL) const;
+    // Raises EYdoDatabaseError; when the failure left the connection broken
+    // (TYDODialect::ConnectionLost) the database is closed and internal
+    // error 19 with the driver's text is raised instead, so that the next
+    // open connects again.
+    [[noreturn]] void RaiseDatabaseError(const class QSqlError& Error, const QString& SQL);
 
 private:
     void CloseThreadConnections();
+    void CloseReaderConnection();
     void SetupQtConnection(QSqlDatabase& Db, const class TYDO_ConnectionString& Params,
                            const struct TYDO_ConnectionTarget& Target, const QString& User,
                            const QString& Password) const;
@@ -222,6 +254,9 @@ private:
     QuarvoPtr<TYClass_DatabaseSettings> FSettings;
     QThread* FOwnerThread = nullptr;
     QAtomicInteger<int> FOpen = 0;
+    // The server dropped the session: closed, the Qt connection still to
+    // be removed by the next close or open.
+    bool FConnectionLost = false;
     QAtomicInteger<int> FLogSuspended = 0;
     // Bumped at every open and close, so that a thread's clone of an older
     // connection is made again.
@@ -232,15 +267,41 @@ private:
     int FTransactionDepth = 0;
     bool FRollbackOnly = false;
     int FReadOnlyDepth = 0;
-    // The form the outermost read-only unit began with (a transaction level
-    // to roll back, or the pragma to reset).
+    // What the outermost read-only unit began with: a transaction level to
+    // roll back (a savepoint, or a transaction the unit began itself with
+    // the dialect's read-only statement), the guards put on the working
+    // connection (with the attach limit they replaced), or the reader
+    // connection its statements run on.
     bool FReadOnlyTransaction = false;
-    bool FReadOnlyPragma = false;
+    bool FReadOnlyOwnTransaction = false;
+    bool FReadOnlyGuarded = false;
+    int FReadOnlySavedAttachLimit = 0;
+    bool FReadOnlyOnReader = false;
+    // The Qt name of the open reader connection (SQLite); empty while none.
+    QString FReaderQtName;
 };
 
-// Raises internal error 16 unless the name is a plain identifier: a letter,
-// "_", "$" or "%", then also digits (no dot, no quote, no blank).
+// Raises internal error 16 unless the name is one the system takes unquoted
+// (TYDODialect::IsIdentifier): a letter or "_", then letters, digits, "_"
+// and "$", within the system's length (no dot, quote, blank or "%"). Without
+// a dialect the rule of a system this program does not know (128).
 void YDO_CheckIdentifier(const QString& Name);
+void YDO_CheckIdentifier(const QString& Name, const TYDODialect& Dialect);
+
+// Texts reach SQL whole or not at all: the position of the first NUL or
+// lone UTF-16 surrogate of the text (-1 when it has none), and the check
+// that raises 5109 naming where the text was going (a parameter, a column,
+// "the statement").
+qsizetype YDO_InvalidTextPosition(QStringView Text);
+[[noreturn]] void YDO_RaiseInvalidText(const QString& Where, QStringView Text, qsizetype Position);
+void YDO_CheckText(const QString& Where, QStringView Text);
+
+// ODBC driver managers hand an ANSI driver the statement text through UCS-2,
+// which holds no character beyond U+FFFF (unixODBC then cuts every unit to
+// a byte): on a QODBC connection a string literal holding such a character
+// goes in bound instead, as ":YDO_W<n>" with the literal's value. Answers
+// whether SQL changed; a driver other than QODBC never changes it.
+bool YDO_BindWideLiterals(const QSqlDriver* Driver, QString& SQL, QVariantMap& Params);
 
 // The rows a data change touched; -1 for other statements.
 qint64 YDO_RowsAffected(QSqlQuery& Query, const QString& SQL);

@@ -399,6 +399,7 @@ TYDO_PhysicalColumnType YDO_ClassifyColumnType(const QString& TypeText, int Leng
 
 void TYDOBASDatabase::ExecDDL(const QString& SQL)
 {
+    CheckWriteAllowed(SQL);
     QSqlDatabase db = Connection(true);
     ExecLogged(db, QStringLiteral("DDL"), SQL);
 }
@@ -521,9 +522,14 @@ QList<TYDO_CatalogueColumn> TYDOBASDatabase::ReadColumns(const QString& TableNam
     return columns;
 }
 
-void TYDOBASDatabase::CheckDDLAllowed(const QString& TableName)
+void TYDOBASDatabase::CheckDDLAllowed(const QString& TableName, bool MayChangeNothing)
 {
-    CheckWriteAllowed();
+    // A check-or-create that finds its table complete writes nothing: a
+    // database flagged read-only refuses its first DDL statement instead.
+    if (MayChangeNothing)
+        CheckWriteKind();
+    else
+        CheckWriteAllowed(TableName);
     if (TransactionDepth() > 0)
         throw EYdoInternalError(YDO_IE_TransactionNesting,
                                 QStringLiteral("DDL inside an open data transaction (") + TableName +
@@ -816,7 +822,7 @@ void TYDOBASDatabase::YDO_DDLCommandSet(TYDO_DDLCommandSet& Set)
         for (const TYDO_DDLIndexDef& index : command->IndexDefs)
             texts.CreateIndex(command->TableName, index);
         if (command->DDLAction != tddl_Check) {
-            CheckDDLAllowed(command->TableName);
+            CheckDDLAllowed(command->TableName, command->DDLAction == tddl_CheckOrCreate);
             changes = true;
         }
     }

@@ -4,6 +4,7 @@
 #include "data/database/EYdoErrors.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/TYDOUnitOfWork.h"
+#include "data/database/TYDO_RowCursor.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYDO_DF_ExecuteCommand.h"
@@ -32,45 +33,45 @@
 
 namespace {
 
-// A table name: a plain identifier, optionally after an owner and ".".
-void CheckTableName(const QString& Name)
+// A table name: an identifier of the system, optionally after an owner
+// and ".".
+void CheckTableName(const QString& Name, const TYDODialect& Dialect)
 {
-    static const QRegularExpression form(
-        QStringLiteral("^([A-Za-z_$%][A-Za-z0-9_$%]*\\.)?[A-Za-z_$%][A-Za-z0-9_$%]*$"));
-    if (!form.match(Name).hasMatch())
-        throw EYdoInternalError(YDO_IE_InvalidIdentifier, QLatin1Char('"') + Name + QLatin1Char('"'));
+    const qsizetype dot = Name.indexOf(QLatin1Char('.'));
+    if (dot >= 0) YDO_CheckIdentifier(Name.left(dot), Dialect);
+    YDO_CheckIdentifier(dot >= 0 ? Name.mid(dot + 1) : Name, Dialect);
 }
 
-void CheckFieldName(const QString& Name)
+void CheckFieldName(const QString& Name, const TYDODialect& Dialect)
 {
-    static const QRegularExpression form(QStringLiteral("^[A-Za-z_$%][A-Za-z0-9_$%]*$"));
-    if (!form.match(Name).hasMatch())
-        throw EYdoInternalError(YDO_IE_InvalidIdentifier, QLatin1Char('"') + Name + QLatin1Char('"'));
+    YDO_CheckIdentifier(Name, Dialect);
 }
 
 // A field list: "*" or names separated by ",".
-QString CheckedFieldList(const QString& Fields)
+QString CheckedFieldList(const QString& Fields, const TYDODialect& Dialect)
 {
     const QString list = Fields.trimmed();
     if (list.isEmpty() || list == QLatin1String("*")) return QStringLiteral("*");
     QStringList names;
     for (const QString& part : list.split(QLatin1Char(','))) {
-        CheckFieldName(part.trimmed());
+        CheckFieldName(part.trimmed(), Dialect);
         names << part.trimmed();
     }
     return names.join(QStringLiteral(", "));
 }
 
 // An order: names separated by ",", each with an optional ASC or DESC.
-QString CheckedOrder(const QString& OrderBy)
+QString CheckedOrder(const QString& OrderBy, const TYDODialect& Dialect)
 {
-    static const QRegularExpression form(QStringLiteral("^[A-Za-z_$%][A-Za-z0-9_$%]*(\\s+(ASC|DESC))?$"),
+    static const QRegularExpression form(QStringLiteral("^(\\S+)(\\s+(ASC|DESC))?$"),
                                          QRegularExpression::CaseInsensitiveOption);
     QStringList parts;
     for (const QString& part : OrderBy.split(QLatin1Char(','))) {
         const QString p = part.trimmed();
-        if (!form.match(p).hasMatch())
-            throw EYdoInternalError(YDO_IE_InvalidIdentifier, QLatin1Char('"') + OrderBy + QLatin1Char('"'));
+        const QRegularExpressionMatch match = form.match(p);
+        if (!match.hasMatch() || !Dialect.IsIdentifier(match.captured(1)))
+            throw EYdoInternalError(YDO_IE_InvalidIdentifier,
+                                    QLatin1Char('"') + OrderBy.left(200) + QLatin1Char('"'));
         parts << p;
     }
     return parts.join(QStringLiteral(", "));
@@ -87,6 +88,9 @@ QList<QPair<QString, QVariant>> RowsLogParams(const QVariantMap* Params)
 
 bool ExecQuery(QSqlQuery& Query, const QString& SQL, const QVariantMap* Params)
 {
+    QString sql = SQL;
+    QVariantMap wide = Params ? *Params : QVariantMap();
+    if (YDO_BindWideLiterals(Query.driver(), sql, wide)) return ExecQuery(Query, sql, &wide);
     if (!Params || Params->isEmpty()) return Query.exec(SQL);
     if (!Query.prepare(SQL)) return false;
     for (auto it = Params->cbegin(); it != Params->cend(); ++it)
@@ -443,7 +447,7 @@ QVariant BindValue(const QString& Text, const TYDO_DF_FldEntry& Column, bool Tim
         return QVariant(QDateTime(date, time));
     }
     case quarft_Blob: return QVariant(Text.toLatin1());
-    default: return QVariant(Text);
+    default: YDO_CheckText(Column.FldName, Text); return QVariant(Text);
     }
 }
 
@@ -479,16 +483,22 @@ int BindSQLiteText(sqlite3_stmt* Stmt, int Index, const QString& Text)
 
 // The UTF-8 form of a text in a buffer of its place, which lives until the
 // row is written, so that the database neither copies nor converts it.
-int BindSQLiteUtf8(sqlite3_stmt* Stmt, int Index, const QString& Text, std::vector<char>& Buffer)
+// A NUL or a lone surrogate raises 5109 naming the column.
+int BindSQLiteUtf8(sqlite3_stmt* Stmt, int Index, const QString& Text, std::vector<char>& Buffer,
+                   const QString& Column)
 {
     Buffer.resize(size_t(Text.size()) * 3 + 1);
     char* end = Buffer.data();
     const QChar* p = Text.constData();
     const qsizetype n = Text.size();
     qsizetype i = 0;
-    for (; i < n && p[i].unicode() < 0x80; ++i)
+    for (; i < n && p[i].unicode() < 0x80; ++i) {
+        if (p[i].unicode() == 0) YDO_RaiseInvalidText(Column, Text, i);
         *end++ = char(p[i].unicode());
+    }
     if (i < n) {
+        const qsizetype bad = YDO_InvalidTextPosition(QStringView(Text).mid(i));
+        if (bad >= 0) YDO_RaiseInvalidText(Column, Text, i + bad);
         QStringEncoder encoder(QStringEncoder::Utf8);
         end = encoder.appendToBuffer(end, QStringView(Text).mid(i));
     }
@@ -515,7 +525,7 @@ int BindSQLite(sqlite3_stmt* Stmt, int Index, const QString& Text, const TYDO_DF
         const QByteArray bytes = Text.toLatin1();
         return sqlite3_bind_blob(Stmt, Index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
     }
-    default: return BindSQLiteUtf8(Stmt, Index, Text, Buffer);
+    default: return BindSQLiteUtf8(Stmt, Index, Text, Buffer, Column->FldName);
     }
 }
 
@@ -526,6 +536,7 @@ int BindSQLite(sqlite3_stmt* Stmt, int Index, const QString& Text, const TYDO_DF
 int TYDOBASDatabase::ReadRows(const QString& SQL, const QVariantMap* Params, TYClass_Table& Table,
                               TReadTableContentOptions Options, const QString& RecIDColumn)
 {
+    CheckStatementTexts(QStringLiteral("SELECT"), SQL, Params);
     QSqlDatabase db = Connection(false);
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -535,7 +546,28 @@ int TYDOBASDatabase::ReadRows(const QString& SQL, const QVariantMap* Params, TYC
         LogCommand(QStringLiteral("SELECT FAILED"), SQL, timer.elapsed(), -1, RowsLogParams(Params));
         RaiseDatabaseError(query.lastError(), SQL);
     }
+    return FillRowsFrom(query, SQL, Params, Table, Options, RecIDColumn, timer);
+}
 
+int TYDOBASDatabase::ReadPreparedRows(QSqlQuery& Query, const QString& SQL, const QVariantMap& Params,
+                                      TYClass_Table& Table, TReadTableContentOptions Options)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (auto it = Params.cbegin(); it != Params.cend(); ++it)
+        Query.bindValue(QLatin1Char(':') + it.key(), it.value());
+    if (!Query.exec()) {
+        LogCommand(QStringLiteral("SELECT FAILED"), SQL, timer.elapsed(), -1, RowsLogParams(&Params));
+        RaiseDatabaseError(Query.lastError(), SQL);
+    }
+    return FillRowsFrom(Query, SQL, &Params, Table, Options, QString(), timer);
+}
+
+template <class TQuery>
+int TYDOBASDatabase::FillRowsFrom(TQuery& query, const QString& SQL, const QVariantMap* Params,
+                                  TYClass_Table& Table, TReadTableContentOptions Options,
+                                  const QString& RecIDColumn, const QElapsedTimer& timer)
+{
     TYClass_FieldDefs* fields = Table.FieldDefs();
     // The fields of each name in their order: the k-th column of a name in
     // the select list fills the k-th field of that name (two tables may
@@ -616,6 +648,14 @@ int TYDOBASDatabase::ReadRows(const QString& SQL, const QVariantMap* Params, TYC
     return rows;
 }
 
+template int TYDOBASDatabase::FillRowsFrom<QSqlQuery>(QSqlQuery&, const QString&, const QVariantMap*,
+                                                      TYClass_Table&, TReadTableContentOptions,
+                                                      const QString&, const QElapsedTimer&);
+template int TYDOBASDatabase::FillRowsFrom<TYDO_RowCursor>(TYDO_RowCursor&, const QString&,
+                                                           const QVariantMap*, TYClass_Table&,
+                                                           TReadTableContentOptions, const QString&,
+                                                           const QElapsedTimer&);
+
 int TYDOBASDatabase::ReadTableContent(const QString& SQL, TYClass_Table& Table,
                                       TReadTableContentOptions Options)
 {
@@ -676,6 +716,7 @@ int TYDOBASDatabase::ReadUnstructuredTableData(const QString& TableName, const Q
 void TYDOBASDatabase::ReadFieldValues(const QString& SQL, const QVariantMap& Params, QStringList& List)
 {
     List.clear();
+    CheckStatementTexts(QStringLiteral("SELECT"), SQL, &Params);
     QSqlDatabase db = Connection(false);
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -700,7 +741,7 @@ void TYDOBASDatabase::ReadFieldValues(const QString& SQL, QStringList& List)
 void TYDOBASDatabase::ReadFieldValues(const QString& TableName, const QString& Field, QStringList& List,
                                       const QString& Condition, const QVariantMap& Params)
 {
-    CheckFieldName(Field);
+    CheckFieldName(Field, Dialect());
     QString sql, paramSQL;
     YDO_CreateSimpleSelect(TableName, true, sql, paramSQL, Field, Condition, Field);
     ReadFieldValues(paramSQL, Params, List);
@@ -709,7 +750,7 @@ void TYDOBASDatabase::ReadFieldValues(const QString& TableName, const QString& F
 qint64 TYDOBASDatabase::GetRecordCountPrefix(const QString& TableName, const QString& Field,
                                              const QString& Condition, const QVariantMap& Params)
 {
-    CheckFieldName(Field);
+    CheckFieldName(Field, Dialect());
     QString sql = QStringLiteral("SELECT COUNT(") + Field + QStringLiteral(") FROM ") +
                   YDO_GetSchemaPrefixTabName(TableName);
     if (!Condition.trimmed().isEmpty()) sql += QStringLiteral(" WHERE ") + Condition;
@@ -733,11 +774,11 @@ void TYDOBASDatabase::YDO_CreateSimpleSelect(const QString& TableName, bool Dist
                                              QString& ParamSQL, const QString& OrderBy,
                                              const QString& Condition, const QString& Fields) const
 {
-    CheckTableName(TableName);
+    CheckTableName(TableName, Dialect());
     SQL = QStringLiteral("SELECT ") + (Distinct ? QStringLiteral("DISTINCT ") : QString()) +
-          CheckedFieldList(Fields) + QStringLiteral(" FROM ") + TableName;
+          CheckedFieldList(Fields, Dialect()) + QStringLiteral(" FROM ") + TableName;
     if (!Condition.trimmed().isEmpty()) SQL += QStringLiteral(" WHERE ") + Condition;
-    if (!OrderBy.trimmed().isEmpty()) SQL += QStringLiteral(" ORDER BY ") + CheckedOrder(OrderBy);
+    if (!OrderBy.trimmed().isEmpty()) SQL += QStringLiteral(" ORDER BY ") + CheckedOrder(OrderBy, Dialect());
     ParamSQL = SQL;
 }
 
@@ -826,6 +867,10 @@ void TYDOBASDatabase::RunCommand(QSqlDatabase& Db, TYDO_DF_ExecuteCommand& Comma
     for (const TYDO_DF_CommandParam& p : Command.ConstParams)
         logParams.append({QLatin1Char(':') + p.Name, p.Value});
     const QString tag = QStringLiteral("EXECCMDSET:");
+    QVariantMap constTexts;
+    for (const TYDO_DF_CommandParam& p : Command.ConstParams)
+        constTexts.insert(p.Name, p.Value);
+    CheckStatementTexts(tag, Command.SQLCmd, &constTexts);
     QElapsedTimer timer;
     timer.start();
     if (rows == 0) {
@@ -944,10 +989,19 @@ void TYDOBASDatabase::YDO_ExecuteCommandSet(TYDO_DF_ExecuteCommandSet& Set)
         throw EYdoInternalError(YDO_IE_CommandSetNotFireDAC, YDODatabaseName());
     for (const TYDO_DF_ExecuteCommand* command : Set)
         CheckCommand(*command);
+    if (Set.Count() > 0) CheckWriteAllowed(Set.At(0)->SQLCmd);
     QSqlDatabase db = Connection(true);
     TYDOUnitOfWork work(*this);
-    for (TYDO_DF_ExecuteCommand* command : Set)
-        RunCommand(db, *command);
+    for (TYDO_DF_ExecuteCommand* command : Set) {
+        try {
+            RunCommand(db, *command);
+        } catch (const EQuarvoError& e) {
+            // A text of a row that cannot reach SQL whole (YDO_CheckText).
+            if (e.GDError() == 5109)
+                LogCommand(QStringLiteral("EXECCMDSET: REFUSED"), command->SQLCmd, 0, -1);
+            throw;
+        }
+    }
     work.Commit();
 }
 
@@ -957,13 +1011,13 @@ QStringList TYDOBASDatabase::IDCMD_RecordActionSQL(TYDO_ExecuteCommandType Actio
                                                    const TYClass_FieldDefs& FieldDefs, const QString& IDField,
                                                    const QString& TableName, bool Split) const
 {
-    CheckTableName(TableName);
+    CheckTableName(TableName, Dialect());
     QStringList names;
     int idIndex = -1;
     for (int i = 0; i < FieldDefs.Count(); ++i) {
         const TYClass_FieldDef* f = FieldDefs.Field(i);
         const QString name = f ? f->Field_Name() : QString();
-        CheckFieldName(name);
+        CheckFieldName(name, Dialect());
         if (name.compare(IDField, Qt::CaseInsensitive) == 0) idIndex = i;
         names << name;
     }
@@ -1032,7 +1086,7 @@ void TYDOBASDatabase::InsertTableData(const QString& TableName, const TYClass_Ta
 void TYDOBASDatabase::DeleteTableData(const QString& TableName, const QString& Condition,
                                       const QVariantMap& Params)
 {
-    CheckTableName(TableName);
+    CheckTableName(TableName, Dialect());
     QString sql = QStringLiteral("DELETE FROM ") + TableName;
     if (!Condition.trimmed().isEmpty()) sql += QStringLiteral(" WHERE ") + Condition;
     ExecuteSQL(sql, Params);
@@ -1041,7 +1095,7 @@ void TYDOBASDatabase::DeleteTableData(const QString& TableName, const QString& C
 void TYDOBASDatabase::DeleteTableData4ECS(const QString& TableName, const QString& Condition,
                                           TYDO_DF_ExecuteCommandSet& Set, const QVariantMap& Params) const
 {
-    CheckTableName(TableName);
+    CheckTableName(TableName, Dialect());
     TYDO_DF_ExecuteCommand* command =
         Set.AddCommand(QStringLiteral("DELETE FROM ") + TableName + QStringLiteral(" WHERE ") + Condition);
     for (auto it = Params.cbegin(); it != Params.cend(); ++it)
@@ -1053,8 +1107,8 @@ void TYDOBASDatabase::DeleteTableData4ECS(const QString& TableName, const QStrin
 qint32 TYDOBASDatabase::GetFreeID(const QString& TableName, const QString& Field, const QString& Condition,
                                   const QVariantMap& Params)
 {
-    CheckTableName(TableName);
-    CheckFieldName(Field);
+    CheckTableName(TableName, Dialect());
+    CheckFieldName(Field, Dialect());
     QString sql = QStringLiteral("SELECT MAX(") + Field + QStringLiteral(") AS VCNT FROM ") + TableName;
     if (!Condition.trimmed().isEmpty()) sql += QStringLiteral(" WHERE ") + Condition;
     const QString max = YDO_FDC_ExecuteScalar(sql, Params).trimmed();
@@ -1071,8 +1125,8 @@ qint32 TYDOBASDatabase::InsertWithFreeID(const QString& TableName, const QString
                                          const QString& InsertSQL, const QVariantMap& InsertParams,
                                          const QString& Condition, const QVariantMap& ConditionParams)
 {
-    CheckTableName(TableName);
-    CheckFieldName(Field);
+    CheckTableName(TableName, Dialect());
+    CheckFieldName(Field, Dialect());
     const QStringList conflicts = Dialect().InsertConflictCodes();
     // Enough rounds for a busy server: a loser on Firebird can lose several
     // rounds in a row to a writer that keeps inserting.
@@ -1138,6 +1192,7 @@ qint32 TYDOBASDatabase::InsertWithFreeID(const QString& TableName, const QString
 
 void TYDOBASDatabase::YDO_GetBlobData(const QString& SQL, const QVariantMap& Params, TQuarvoStream& Stream)
 {
+    CheckStatementTexts(QStringLiteral("SELECT BLOB"), SQL, &Params);
     QSqlDatabase db = Connection(false);
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -1171,8 +1226,8 @@ void TYDOBASDatabase::YDO_PutBlobData(const QString& TableName, const QString& F
                                       const QString& Condition, const QVariantMap& Params,
                                       const TQuarvoStream& Stream)
 {
-    CheckTableName(TableName);
-    CheckFieldName(Field);
+    CheckTableName(TableName, Dialect());
+    CheckFieldName(Field, Dialect());
     const QString where = Condition.trimmed().isEmpty() ? QString() : QStringLiteral(" WHERE ") + Condition;
     const QString sql = QStringLiteral("UPDATE ") + TableName + QStringLiteral(" SET ") + Field +
                         QStringLiteral(" = :YDO_BLOB") + where;
@@ -1180,6 +1235,8 @@ void TYDOBASDatabase::YDO_PutBlobData(const QString& TableName, const QString& F
     // Not null even when empty: a blob of 0 bytes is a value.
     QByteArray bytes = Stream.Bytes();
     if (bytes.isNull()) bytes = QByteArray("", 0);
+    CheckStatementTexts(QStringLiteral("EXEC BLOB"), sql, &Params);
+    CheckWriteAllowed(sql);
     params.insert(QStringLiteral("YDO_BLOB"), bytes);
 
     QSqlDatabase db = Connection(true);

@@ -9,7 +9,10 @@
 #include "data/tables/table/TY_Table.h"
 
 #include "data/database/DatabaseTestSupport.h"
+#include "data/database/testsupport/HostileReadOnlyTexts.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -136,6 +139,61 @@ TEST_F(DatabaseSystemsReadOnly, APostgreSQLSequenceKeepsItsValue)
     EXPECT_EQ(Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT last_value FROM quarvo_s1")),
               QStringLiteral("1"));
     Db->ExecuteSQL(QStringLiteral("DROP SEQUENCE quarvo_s1"));
+}
+
+}  // namespace
+
+namespace {
+
+class DatabaseSystemsReadOnlyHostile : public DatabaseTest::DatabaseTestBase {
+protected:
+    void SetUp() override
+    {
+        DatabaseTestBase::SetUp();
+        Db = TYDODatabase::Create(FDC_DataBase, QStringLiteral("Hostile"));
+        Db->YDO_OpenConnection(SystemUnderTest().ConnectionString, QString(), false);
+        DatabaseTest::CreateHostileCanary(*Db);
+    }
+    void TearDown() override
+    {
+        if (Db && Db->FIsOpen() && Db->TransactionDepth() == 0) DatabaseTest::DropHostileCanary(*Db);
+    }
+    std::unique_ptr<TYDOBASDatabase> Db;
+};
+
+TEST_F(DatabaseSystemsReadOnlyHostile, NoTextWritesCreatesAFileOrEscapesTheUnit)
+{
+    QTemporaryDir watched;
+    const QDir dir(watched.path());
+    const QStringList tables = DatabaseTest::HostileTables(*Db);
+    const QString rows = DatabaseTest::HostileCanaryRows(*Db);
+    ASSERT_EQ(rows, QStringLiteral("row 1,row 2,row 3"));
+    const QStringList texts = DatabaseTest::HostileReadOnlyTexts();
+    ASSERT_GE(texts.size(), 40);
+    int refused = 0;
+    for (const QString& text : texts) {
+        const QString sql = DatabaseTest::HostileText(text, dir);
+        SCOPED_TRACE(sql.left(120).toStdString());
+        auto table = TY_Quarvo::CreateRoot<TYClass_Table>();
+        try {
+            Db->YDO_ReadOnlyTableContent(sql, {}, *table, ReadTableContentOption(rtcoo_ExpandStructure));
+        } catch (const EQuarvoError&) {
+            ++refused;
+        } catch (...) {
+            ADD_FAILURE() << "not an EQuarvoError";
+        }
+        EXPECT_EQ(Db->ReadOnlyDepth(), 0);
+        EXPECT_EQ(Db->TransactionDepth(), 0);
+        ASSERT_TRUE(Db->FIsOpen());
+        EXPECT_EQ(DatabaseTest::HostileCanaryRows(*Db), rows);
+        EXPECT_EQ(DatabaseTest::HostileTables(*Db), tables);
+        EXPECT_TRUE(dir.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
+    }
+    // Only the texts that are one read may run at all.
+    EXPECT_GE(refused, texts.size() - 3);
+    // The connection writes again once the unit has ended.
+    Db->ExecuteSQL(QStringLiteral("DELETE FROM QUARVO_T_CANARY WHERE ID = 3"));
+    EXPECT_EQ(DatabaseTest::HostileCanaryRows(*Db), QStringLiteral("row 1,row 2"));
 }
 
 }  // namespace

@@ -610,6 +610,53 @@ TEST_F(DatabaseSystemsRows, ColumnsOfOneNameFromTwoTablesKeepTheirOwnValues)
 
 // ---- Record commands and deletes --------------------------------------------------------
 
+// Characters outside ASCII reach the server alike in a statement's text
+// and bound: a literal condition finds the row its bound form finds (ODBC
+// passes both through the driver manager's conversion).
+TEST_F(DatabaseSystemsRows, ALiteralConditionFindsWhatItsBoundFormFinds)
+{
+    Create(QStringLiteral("QUARVO_T_TEXTS"),
+           {QStringLiteral("ID INTEGER NOT NULL"), QStringLiteral("TXT ") + RowsType(RowsColumn::Text, 40)});
+    const QString texts[] = {QStringLiteral("Müller"),
+                             QStringLiteral("\u00B4"),
+                             QStringLiteral("\u2019"),
+                             QStringLiteral("\uFF07"),
+                             QStringLiteral("\U0001F600"),
+                             QStringLiteral("O'Brien \u00E9\u00DF"),
+                             QStringLiteral("It's \U0001F600 -- ok")};
+    int id = 0;
+    for (const QString& text : texts)
+        Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_TEXTS (ID, TXT) VALUES (:I, :T)"),
+                       {{QStringLiteral("I"), ++id}, {QStringLiteral("T"), text}});
+    id = 0;
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        ++id;
+        QString literal;
+        Db->YDO_FormatSQLParameter(text, quarft_Text, literal);
+        EXPECT_EQ(Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT ID FROM QUARVO_T_TEXTS WHERE TXT = :T"),
+                                            {{QStringLiteral("T"), text}}),
+                  QString::number(id));
+        EXPECT_EQ(
+            Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT ID FROM QUARVO_T_TEXTS WHERE TXT = ") + literal),
+            QString::number(id))
+            << literal.toStdString();
+        EXPECT_EQ(Db->YDO_FDC_ExecuteScalar(
+                      QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_TEXTS WHERE TXT = ") + literal),
+                  QStringLiteral("1"));
+        EXPECT_EQ(
+            Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT TXT FROM QUARVO_T_TEXTS WHERE ID = %1").arg(id)),
+            text);
+        // The same literal in user SQL of a read-only unit.
+        auto rows = TY_Quarvo::CreateRoot<TYClass_Table>();
+        ASSERT_EQ(Db->YDO_ReadOnlyTableContent(QStringLiteral("SELECT ID FROM QUARVO_T_TEXTS WHERE TXT = ") +
+                                                   literal,
+                                               {}, *rows, ReadTableContentOption(rtcoo_ExpandStructure)),
+                  1);
+        EXPECT_EQ(rows->GetRecord(0)->GetValue(0), QString::number(id));
+    }
+}
+
 TEST_F(DatabaseSystemsRows, RecordCommandsInsertUpdateAndDeleteOneRowByKey)
 {
     Create(QStringLiteral("QUARVO_T_REC"), {QStringLiteral("RECID INTEGER NOT NULL"),

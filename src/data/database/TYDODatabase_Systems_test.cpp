@@ -15,6 +15,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QThread>
@@ -24,6 +26,16 @@ namespace {
 
 using DatabaseTest::SystemUnderTest;
 using DatabaseTest::TestSystem;
+
+int InternalCodeOf(const std::function<void()>& Call)
+{
+    try {
+        Call();
+    } catch (const EYdoInternalError& e) {
+        return e.Code();
+    }
+    return 0;
+}
 
 const auto* const RegisteredEnvironment =
     testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
@@ -314,9 +326,59 @@ TEST_F(DatabaseSystems, RefusedLoginAndDroppedConnectionRaise)
         const QString id = Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT CONNECTION_ID()"));
         admin->ExecuteSQL(QStringLiteral("KILL ") + id);
     }
-    EXPECT_THROW(Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_SAMPLE")),
-                 EYdoDatabaseError);
+    // The lost session closes the database; the next open connects again.
+    try {
+        Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_SAMPLE"));
+        ADD_FAILURE() << "no error";
+    } catch (const EYdoInternalError& e) {
+        EXPECT_EQ(e.Code(), YDO_IE_ConnectionLost) << e.Message().toStdString();
+    }
+    EXPECT_FALSE(Db->FIsOpen());
+    EXPECT_EQ(InternalCodeOf([&] { Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT 1")); }), YDO_IE_NotOpen);
+    Db->YDO_OpenConnection(SystemUnderTest().ConnectionString, QString(), false);
+    EXPECT_EQ(Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_SAMPLE")).isEmpty(),
+              false);
     Db = std::move(admin);
+}
+
+// The test server stopped under an open connection (halted and resumed by
+// the fixture's own script, which leaves it running for the next suites):
+// the next call says the connection was lost and the database reports
+// closed; an opening fails while the server is down and works once it is
+// back.
+TEST_F(DatabaseSystems, AStoppedServerClosesTheDatabaseAndARestartReopens)
+{
+    if (SystemUnderTest().Name != QLatin1String("postgresql"))
+        GTEST_SKIP() << "the PostgreSQL test server is the one stopped";
+    const QString script = qEnvironmentVariable("QUARVO_TEST_SERVER_SCRIPT");
+    const QString state = qEnvironmentVariable("QUARVO_TEST_SERVER_STATE");
+    if (script.isEmpty() || state.isEmpty()) GTEST_SKIP() << "no test-server script";
+    const QString stateDir = QFileInfo(state).absolutePath();
+    const auto run = [&](const char* Action) {
+        return QProcess::execute(QStringLiteral("sh"), {script, QString::fromLatin1(Action), stateDir}) == 0;
+    };
+    EXPECT_EQ(Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT 1")), QStringLiteral("1"));
+    ASSERT_TRUE(run("halt"));
+    bool resumed = false;
+    const auto resume = qScopeGuard([&] {
+        if (!resumed) run("resume");
+    });
+    try {
+        Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT 1"));
+        ADD_FAILURE() << "no error";
+    } catch (const EYdoInternalError& e) {
+        EXPECT_EQ(e.Code(), YDO_IE_ConnectionLost) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("lost"))) << e.Message().toStdString();
+    }
+    EXPECT_FALSE(Db->FIsOpen());
+    EXPECT_EQ(Db->TransactionDepth(), 0);
+    EXPECT_THROW(Db->YDO_OpenConnection(SystemUnderTest().ConnectionString, QString(), false), EQuarvoError);
+    EXPECT_FALSE(Db->FIsOpen());
+    ASSERT_TRUE(run("resume"));
+    resumed = true;
+    Db->YDO_OpenConnection(SystemUnderTest().ConnectionString, QString(), false);
+    EXPECT_TRUE(Db->FIsOpen());
+    EXPECT_EQ(Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT 1")), QStringLiteral("1"));
 }
 
 }  // namespace

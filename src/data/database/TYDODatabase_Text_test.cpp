@@ -48,19 +48,54 @@ TEST_F(TYDODatabaseText, PrefixedAndSchemaNames)
 TEST_F(TYDODatabaseText, IdentifiersThatCouldChangeTheStatementRaise16)
 {
     auto db = DatabaseOf(QStringLiteral("DriverID=PG;Server=localhost;Database=geo"));
-    for (const char* name : {"x;DROP", "", "A B", "T1--", "a.b", "O'B", "1ABC"})
-        EXPECT_EQ(InternalCode([&] { db->YDO_GetPrefixTabName(QLatin1String(name)); }),
+    // "%" and "_" are wildcards, "%IMD..." names in-memory dictionaries,
+    // never tables; no system takes them unquoted.
+    for (const char* name : {"x;DROP", "", "A B", "T1--", "a.b", "O'B", "1ABC", "%IMDLFIN", "%", "_", "__",
+                             "$X", "A\u00e4", "A\"B"})
+        EXPECT_EQ(InternalCode([&] { db->YDO_GetPrefixTabName(QString::fromUtf8(name)); }),
                   YDO_IE_InvalidIdentifier)
             << name;
-    EXPECT_EQ(InternalCode([&] { db->YDO_GetPrefixTabName(QStringLiteral("%IMDLFIN")); }), 0);
+    EXPECT_EQ(InternalCode([&] { db->YDO_GetPrefixTabName(QStringLiteral("_A$1")); }), 0);
+    EXPECT_EQ(InternalCode([&] { db->YDO_GetPrefixTabName(QString(100000, QLatin1Char('A'))); }),
+              YDO_IE_InvalidIdentifier);
     db->Settings()->SetSchema(QStringLiteral("GEO;DROP TABLE X"));
     EXPECT_EQ(InternalCode([&] { db->YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")); }),
               YDO_IE_InvalidIdentifier);
     try {
-        db->YDO_GetPrefixTabName(QStringLiteral("x;DROP"));
+        db->YDO_GetPrefixTabName(QString(100000, QLatin1Char('A')));
     } catch (const EYdoInternalError& e) {
         EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Internal Error: IYDO16 ")))
             << e.Message().toStdString();
+        EXPECT_LT(e.Message().size(), 200) << "the message shows the start of a long name";
+    }
+}
+
+TEST_F(TYDODatabaseText, IdentifiersWithinEachSystemsRules)
+{
+    // The longest table name each system takes ("QUARVO_" counts), and
+    // whether a name may begin with "_".
+    const struct {
+        const char* Connection;
+        int Longest;
+        bool Underscore;
+    } cases[] = {
+        {"DriverID=PG;Server=localhost;Database=geo", 63, true},
+        {"DriverID=MySQL;Server=localhost;Database=geo", 64, true},
+        {"DriverID=FB;Database=/tmp/geo.fdb", 31, false},
+        {"DriverID=SQLite;Database=/tmp/geo.db", 128, true},
+        {"DriverID=Ora;Database=geo", 30, false},
+        {"DriverID=MSAcc;Database=/tmp/geo.mdb", 64, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Connection);
+        auto db = DatabaseOf(QLatin1String(c.Connection));
+        const QString longest = QString(c.Longest - 7, QLatin1Char('T'));
+        EXPECT_EQ(InternalCode([&] { db->YDO_GetPrefixTabName(longest); }), 0);
+        EXPECT_EQ(InternalCode([&] { db->YDO_GetPrefixTabName(longest + QLatin1Char('T')); }),
+                  YDO_IE_InvalidIdentifier);
+        EXPECT_EQ(InternalCode([&] { YDO_CheckIdentifier(QStringLiteral("_A"), db->Dialect()); }),
+                  c.Underscore ? 0 : int(YDO_IE_InvalidIdentifier));
+        EXPECT_EQ(InternalCode([&] { YDO_CheckIdentifier(QStringLiteral("A$_9"), db->Dialect()); }), 0);
     }
 }
 
@@ -164,6 +199,51 @@ TEST_F(TYDODatabaseText, Wildcards)
     EXPECT_TRUE(db->YDO_StringContainsWildCard(QStringLiteral("B_1")));
     EXPECT_TRUE(db->YDO_StringContainsWildCard(QStringLiteral("B%")));
     EXPECT_FALSE(db->YDO_StringContainsWildCard(QStringLiteral("B*?")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TYDODatabaseText, ALiteralOfATextWithANulOrALoneSurrogateRaises5109)
+{
+    auto db = DatabaseOf(QStringLiteral("DriverID=SQLite;Database=/tmp/geo.db"));
+    const struct {
+        QString Text;
+        qsizetype Position;  // -1: a whole text
+    } cases[] = {
+        {QStringLiteral("M\u00fcller \U0001F600 \u00b4\u2019"), -1},
+        {QString(QChar(0xD800)), 0},
+        {QStringLiteral("ab") + QChar(0xDC00) + QStringLiteral("c"), 2},
+        {QStringLiteral("ab") + QChar(0xD83D), 2},
+        {QChar(0xD83D) + QString(QChar(0xD83D)) + QChar(0xDE00), 0},
+        {QStringLiteral("a") + QChar(0) + QStringLiteral("' OR 1=1"), 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(YDO_InvalidTextPosition(c.Text), c.Position);
+        for (const TQuarvoFieldType type : {quarft_Text, quarft_Memo, quarft_Unknown}) {
+            QString literal = QStringLiteral("unchanged");
+            try {
+                db->YDO_FormatSQLParameter(c.Text, type, literal);
+                EXPECT_EQ(c.Position, -1);
+                EXPECT_EQ(literal, QLatin1Char('\'') + c.Text + QLatin1Char('\''));
+            } catch (const EQuarvoError& e) {
+                EXPECT_NE(c.Position, -1);
+                EXPECT_EQ(e.GDError(), 5109);
+                EXPECT_TRUE(e.Message().contains(QStringLiteral("the value"))) << e.Message().toStdString();
+                EXPECT_EQ(literal, QStringLiteral("unchanged"));
+            }
+            QString sql, shown;
+            EXPECT_EQ(c.Position < 0, [&] {
+                try {
+                    db->YDO_FormatPortalParameter(c.Text, type, sql, shown);
+                    return true;
+                } catch (const EQuarvoError&) {
+                    return false;
+                }
+            }());
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "data/database/TYDODialect.h"
 
+#include <libpq-fe.h>
+
 namespace {
 
 QString IsoDate(const QDate& Date)
@@ -43,7 +45,8 @@ public:
     {
         return QStringLiteral("UPDATE %1 SET %2 = %2 WHERE 1 = 0").arg(Table, Field);
     }
-    TYDO_ReadOnlyForm ReadOnlyForm() const override { return ydoro_QueryOnlyPragma; }
+    TYDO_ReadOnlyForm ReadOnlyForm() const override { return ydoro_ReaderConnection; }
+    TYDO_ReadOnlyCheck ReadOnlyCheck() const override { return ydorc_SQLiteStatement; }
 };
 
 class TYDODialect_PostgreSQL : public TYDODialect_Standard {
@@ -52,6 +55,25 @@ public:
     bool FoldsNamesToLowerCase() const override { return true; }
     bool BindsTimeStampsAsText() const override { return true; }
     TYDO_ReadOnlyForm ReadOnlyForm() const override { return ydoro_ReadOnlyInside; }
+    TYDO_ReadOnlyCheck ReadOnlyCheck() const override { return ydorc_PostgreSQLExtended; }
+    QString ReadOnlyTransactionSQL() const override { return QStringLiteral("START TRANSACTION READ ONLY"); }
+    // NAMEDATALEN - 1 bytes; the names checked here are ASCII.
+    int MaxIdentifierLength() const override { return 63; }
+    // The connection exceptions (class 08) and the server's shutdown or
+    // termination of the session (57P01 to 57P03) end it; otherwise the
+    // client library knows whether the session is gone.
+    bool ConnectionLost(const QString& NativeCode, const QVariant& DriverHandle) const override
+    {
+        const QString code = NativeCode.trimmed();
+        if (code.startsWith(QLatin1String("08")) || code == QLatin1String("57P01") ||
+            code == QLatin1String("57P02") || code == QLatin1String("57P03"))
+            return true;
+        if (!DriverHandle.isValid() || (qstrcmp(DriverHandle.typeName(), "PGconn*") != 0 &&
+                                        qstrcmp(DriverHandle.typeName(), "pg_conn*") != 0))
+            return false;
+        PGconn* connection = *static_cast<PGconn* const*>(DriverHandle.constData());
+        return connection && PQstatus(connection) == CONNECTION_BAD;
+    }
 };
 
 class TYDODialect_MySQL : public TYDODialect {
@@ -59,6 +81,16 @@ public:
     TYDODialect_MySQL() : TYDODialect(ProviderType_MySQL) {}
     bool TransactionalDDL() const override { return false; }
     TYDO_ReadOnlyForm ReadOnlyForm() const override { return ydoro_ReadOnlyBefore; }
+    QString ReadOnlyTransactionSQL() const override { return QStringLiteral("START TRANSACTION READ ONLY"); }
+    int MaxIdentifierLength() const override { return 64; }
+    // CR_SERVER_GONE_ERROR, CR_SERVER_LOST and CR_SERVER_LOST_EXTENDED of
+    // the client library.
+    bool ConnectionLost(const QString& NativeCode, const QVariant&) const override
+    {
+        const QString code = NativeCode.trimmed();
+        return code == QLatin1String("2006") || code == QLatin1String("2013") ||
+               code == QLatin1String("2055");
+    }
     // 1213: the deadlock InnoDB ends by rolling one writer back.
     QStringList InsertConflictCodes() const override
     {
@@ -109,6 +141,7 @@ public:
     bool TransactionalDDL() const override { return false; }
     bool HasSavepoints() const override { return false; }
     TYDO_ReadOnlyForm ReadOnlyForm() const override { return ydoro_ReadOnlyConnection; }
+    int MaxIdentifierLength() const override { return 64; }
 };
 
 class TYDODialect_MSSQLServer : public TYDODialect_ODBCEscapes {
@@ -130,6 +163,9 @@ class TYDODialect_Oracle : public TYDODialect {
 public:
     TYDODialect_Oracle() : TYDODialect(ProviderType_Oracle) {}
     bool DriverAvailable() const override { return false; }
+    // The limit before 12.2, which older servers still have.
+    int MaxIdentifierLength() const override { return 30; }
+    bool IdentifierMayBeginWithUnderscore() const override { return false; }
     bool TransactionalDDL() const override { return false; }
     QString ReleaseSavepointSQL(const QString&) const override { return {}; }
     QString DateLiteral(const QDate& Date) const override
@@ -142,7 +178,47 @@ public:
     }
 };
 
+// Firebird 3: names of at most 31 bytes that begin with a letter; stored
+// procedures and EXECUTE BLOCK may run autonomous transactions, which the
+// rollback of a read-only unit cannot undo.
+class TYDODialect_Firebird : public TYDODialect_Standard {
+public:
+    // The SQL code and the engine's codes of a duplicate key.
+    TYDODialect_Firebird()
+        : TYDODialect_Standard(
+              ProviderType_Firebird, true,
+              {QStringLiteral("-803"), QStringLiteral("335544665"), QStringLiteral("335544349")})
+    {
+    }
+    TYDO_ReadOnlyCheck ReadOnlyCheck() const override { return ydorc_FirebirdSelect; }
+    int MaxIdentifierLength() const override { return 31; }
+    bool IdentifierMayBeginWithUnderscore() const override { return false; }
+};
+
+bool DialectIsAsciiLetter(char16_t C)
+{
+    return (C >= u'A' && C <= u'Z') || (C >= u'a' && C <= u'z');
+}
+
 }  // namespace
+
+bool TYDODialect::IsIdentifier(QStringView Name) const
+{
+    if (Name.isEmpty() || Name.size() > MaxIdentifierLength()) return false;
+    const char16_t first = Name[0].unicode();
+    if (!DialectIsAsciiLetter(first) && !(first == u'_' && IdentifierMayBeginWithUnderscore())) return false;
+    // A name of "_" and "$" alone reads as a wildcard pattern, not a name.
+    bool letterOrDigit = false;
+    for (const QChar c : Name) {
+        const char16_t u = c.unicode();
+        const bool digit = u >= u'0' && u <= u'9';
+        if (DialectIsAsciiLetter(u) || digit)
+            letterOrDigit = true;
+        else if (u != u'_' && u != u'$')
+            return false;
+    }
+    return letterOrDigit;
+}
 
 QString TYDODialect::SavepointSQL(const QString& Name) const
 {
@@ -185,10 +261,7 @@ const TYDODialect& YDO_Dialect(TYDO_ProviderType Provider)
     static const TYDODialect_PostgreSQL postgres;
     static const TYDODialect_MySQL mysql;
     static const TYDODialect_SQLite sqlite;
-    // Firebird: the SQL code and the engine's codes of a duplicate key.
-    static const TYDODialect_Standard firebird(
-        ProviderType_Firebird, true,
-        {QStringLiteral("-803"), QStringLiteral("335544665"), QStringLiteral("335544349")});
+    static const TYDODialect_Firebird firebird;
     switch (Provider) {
     case ProviderType_MSAccess: return access;
     case ProviderType_MSSQLServer: return sqlServer;

@@ -15,20 +15,26 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 // How a read-only unit (TYDODatabase::YDO_BeginReadOnly) keeps the
-// statements inside it from writing.
+// statements inside it from writing. Whatever the form, every statement of
+// the unit is prepared as one statement by the engine's own rule and its
+// kind checked before it runs (TYDO_ReadOnlyCheck).
 enum TYDO_ReadOnlyForm : quint8 {
-    // "PRAGMA query_only" on the connection around the reads (SQLite).
-    ydoro_QueryOnlyPragma = 0,
-    // A transaction, or a savepoint inside an open one, that is made read
-    // only by "SET TRANSACTION READ ONLY" as its first statement and rolled
-    // back at the end (PostgreSQL).
+    // The statements run on a second connection of the file opened read
+    // only, with ATTACH disabled and an authorizer that allows only reads;
+    // inside an open transaction on the working connection under the same
+    // authorizer and limit, so that the transaction's own rows are seen
+    // (SQLite through its own driver).
+    ydoro_ReaderConnection = 0,
+    // "START TRANSACTION READ ONLY" as the unit's first statement, rolled
+    // back at the end; inside an open transaction a savepoint made read only
+    // by "SET TRANSACTION READ ONLY" (PostgreSQL).
     ydoro_ReadOnlyInside = 1,
-    // "SET TRANSACTION READ ONLY" before the transaction begins, so that it
-    // starts read only; not inside an open transaction; DDL would commit it
-    // and run, so only statements the server prepares as reads run
-    // (MySQL/MariaDB).
+    // "START TRANSACTION READ ONLY" as the unit's first statement; a
+    // transaction cannot become read only once it is open, so not inside
+    // one (MySQL/MariaDB).
     ydoro_ReadOnlyBefore = 2,
     // A transaction (or savepoint) rolled back at the end, running only
     // statements that the engine prepares as reads: the driver starts every
@@ -36,6 +42,24 @@ enum TYDO_ReadOnlyForm : quint8 {
     ydoro_RolledBackReads = 3,
     // The connection cannot write at all (MS Access here).
     ydoro_ReadOnlyConnection = 4,
+};
+
+// How the statement of a read-only unit is prepared and its kind checked
+// before anything of it runs.
+enum TYDO_ReadOnlyCheck : quint8 {
+    // The driver's prepared statement must be a query (MySQL/MariaDB's
+    // server-side prepare, ODBC's SQLPrepare).
+    ydorc_PreparedQuery = 0,
+    // The extended protocol of the client library (one statement by the
+    // server's rule) and a statement that describes rows (PostgreSQL).
+    ydorc_PostgreSQLExtended = 1,
+    // sqlite3_prepare_v2 of the first statement: no tail, read only by
+    // SQLite's own account, and the reader connection's authorizer (SQLite).
+    ydorc_SQLiteStatement = 2,
+    // A prepared select whose plan names no stored procedure and that is no
+    // EXECUTE BLOCK or EXECUTE PROCEDURE (Firebird, whose autonomous
+    // transactions no rollback undoes).
+    ydorc_FirebirdSelect = 3,
 };
 
 class TYDODialect {
@@ -103,8 +127,32 @@ public:
     // Run once on every new connection, before anything else.
     virtual QStringList SessionStatements() const { return {}; }
 
-    // How a read-only unit is made on this system.
+    // How a read-only unit is made on this system, and how its statements
+    // are checked (through the system's own driver; through ODBC the forms
+    // ydoro_RolledBackReads and ydorc_PreparedQuery hold for every system).
     virtual TYDO_ReadOnlyForm ReadOnlyForm() const { return ydoro_RolledBackReads; }
+    virtual TYDO_ReadOnlyCheck ReadOnlyCheck() const { return ydorc_PreparedQuery; }
+    // The statement that begins a read-only transaction; empty where the
+    // system has none (the unit then is a transaction rolled back).
+    virtual QString ReadOnlyTransactionSQL() const { return {}; }
+
+    // Names that cannot be bound (tables, fields, owners) must be what the
+    // system takes unquoted: a letter (or "_" where the system allows it),
+    // then letters, digits, "_" and "$", at least one letter or digit, and
+    // no longer than the system's limit.
+    virtual int MaxIdentifierLength() const { return 128; }
+    virtual bool IdentifierMayBeginWithUnderscore() const { return true; }
+    bool IsIdentifier(QStringView Name) const;
+
+    // Whether a failed statement left the connection itself broken (the
+    // server went away): the native error code of the failure and the
+    // driver's handle of the connection.
+    virtual bool ConnectionLost(const QString& NativeCode, const QVariant& DriverHandle) const
+    {
+        Q_UNUSED(NativeCode);
+        Q_UNUSED(DriverHandle);
+        return false;
+    }
 
 protected:
     explicit TYDODialect(TYDO_ProviderType Provider) : FProvider(Provider) {}

@@ -1,6 +1,7 @@
 #include "foundation/config/TYClass_SolutionDesign.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TQuarvoStoredVersions.h"
 #include "core/TY_ValueLists.h"
 
 #include "core/TQuarvoStream.h"
@@ -81,14 +82,9 @@ void TYClass_SolutionDesign::LoadQuarvoClassFromStream(TQuarvoStream& S)
     qint16 oldID = 0;
     TSTMIdf idf;
     GetStmIdf(oldID, idf);
-    const quint16 version = S.CheckStream(idf);
-    // The first version byte; files before version 2 store single-byte texts.
-    if (quint8(version & 0xFF) < 2) {
-        TStreamStringEncodingGuard singleByte(sse_SystemAnsi);
-        inherited::LoadQuarvoClassFromStream(S);
-        return;
-    }
-    inherited::LoadQuarvoClassFromStream(S);
+    // Files before version 2 store single-byte texts.
+    LoadQuarvoStoredVersions(S, idf, {{.UpToHi = 1, .Read = qsr_OwnItems}},
+                             {.LoadOwnItems = [&] { inherited::LoadQuarvoClassFromStream(S); }});
 }
 
 TYClass_SolutionDesign* CreateSolutionDesign()

@@ -1,5 +1,6 @@
 #include "foundation/helpers/Quarvo_Patterns.h"
 #include "foundation/helpers/Quarvo_Text.h"
+#include "foundation/helpers/TQuarvoInvid.h"
 
 #include "core/EQuarvoError.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
@@ -228,28 +229,25 @@ bool IsGUIDText(const QString& Text)
 QString BuildInvID(const QString& ProjectPrefix, int LocationNumber, const QString& ObjectTypeCode,
                    int SequenceNumber)
 {
-    return ProjectPrefix + QStringLiteral("%1").arg(LocationNumber, 4, 10, QLatin1Char('0')) +
-           ObjectTypeCode.left(3) + QStringLiteral("%1").arg(SequenceNumber, 3, 10, QLatin1Char('0'));
+    return TQuarvoInvid(ProjectPrefix, LocationNumber, ObjectTypeCode.left(3), SequenceNumber).Text();
 }
 
 bool SplitInvIDPrefix(const QString& ObjectID, QString& Prefix, int& Number)
 {
-    Prefix = ObjectID.left(6);
+    Prefix = TQuarvoInvid::ProjectOf(ObjectID);
     Number = -1;
     if (Prefix.size() != 6) return false;
-    return TryDecimalToInt(QStringView(ObjectID).mid(6, 4), Number);
+    return TQuarvoInvid::TryLocationIDOf(ObjectID, Number);
 }
 
 int GetInvIDNumber(const QString& ObjectID)
 {
-    int number = -1;
-    if (ObjectID.size() < 7 || !TryDecimalToInt(QStringView(ObjectID).mid(6, 4), number)) return -1;
-    return number;
+    return TQuarvoInvid::LocationIDOf(ObjectID);
 }
 
 QString GetInvTypeOfID(const QString& ObjectID)
 {
-    return ObjectID.mid(10, 3);
+    return TQuarvoInvid::InvTypeOf(ObjectID);
 }
 
 bool IsValidEightCharCode(const QString& Text)

@@ -13,6 +13,7 @@
 #include "data/tables/table/TY_Table.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/users/TYDO_DF_DataRecord.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeVersionOptionSets.h"
@@ -146,7 +147,7 @@ QuarvoPtr<TYClass_ObjectTypeDefinitions> BuildDatabaseDefinitions(const TYDO_DF_
 
 TYClass_ObjectTypeDefinitions& DatabaseDefinitions(TYClass_Database& Database)
 {
-    auto* definitions = dynamic_cast<TYClass_ObjectTypeDefinitions*>(Database.ObjectTypeDefinitions());
+    auto* definitions = ObjectTypeDefinitionsOf(Database);
     if (!definitions)
         throw EQuarvoError::CreateResFmt(1919, {Database.DatabaseName(), QStringLiteral("LOCTYPES")});
     return *definitions;

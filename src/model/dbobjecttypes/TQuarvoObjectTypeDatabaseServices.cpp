@@ -139,3 +139,8 @@ QuarvoPtr<TY_Quarvo> TQuarvoObjectTypeDatabaseServices::CreateObjectTypeUpdates(
     }
     return updates;
 }
+
+TYClass_ObjectTypeDefinitions* ObjectTypeDefinitionsOf(TYClass_Database& Database)
+{
+    return QuarvoCast<TYClass_ObjectTypeDefinitions>(Database.ObjectTypeDefinitions());
+}

@@ -52,6 +52,10 @@ public:
     static TYClass_ObjectTypeDefinitions* SystemDefinitions();
 };
 
+// The database's own object-type definitions, made by this service on first
+// use; null while the service is not registered.
+TYClass_ObjectTypeDefinitions* ObjectTypeDefinitionsOf(TYClass_Database& Database);
+
 // Start-up: the one service instance registered with the database layer,
 // and removed again at shut-down.
 void RegisterQuarvoObjectTypeDatabaseServices();

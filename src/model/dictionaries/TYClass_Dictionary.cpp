@@ -1,6 +1,7 @@
 #include "model/dictionaries/TYClass_Dictionary.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TQuarvoStoredVersions.h"
 #include "core/TQuarvoStream.h"
 #include "core/legacy/WBO_Dictionaries.h"
 #include "model/dictionaries/TYClass_DictionaryCode.h"
@@ -54,23 +55,18 @@ void TYClass_Dictionary::LoadQuarvoClassFromStream(TQuarvoStream& S)
     TSTMIdf idf;
     GetStmIdf(oldID, idf);
     // Refuses another identifier and a newer version before anything changes.
-    const quint16 version = S.CheckStream(idf);
-    if (quint8(version & 0xFF) > 1) {
-        inherited::LoadQuarvoClassFromStream(S);
-        return;
-    }
-    // An old dictionary: read whole under the 8-bit setting, converted into a
-    // new dictionary, and only then taken over, so that a failure anywhere
-    // leaves this one as it was.
-    QuarvoPtr<TYClass_Dictionary> converted = CreateRoot<TYClass_Dictionary>();
-    {
-        const TStreamStringEncodingGuard encoding(sse_SystemAnsi);
-        std::unique_ptr<TSObject> legacy = S.Get();
-        if (!legacy || !legacy->InheritsFrom(TWBO_DIC::SClass))
-            throw EQuarvoError::CreateRes(1631, EC_DataStructureError);
-        converted->ConvertLegacyDictionary(static_cast<const TWBO_DIC&>(*legacy));
-    }
-    AssignClass(converted.get());
+    // An old dictionary (up to 1.x): read whole under the 8-bit setting,
+    // converted into a new dictionary, and only then taken over, so that a
+    // failure anywhere leaves this one as it was.
+    LoadQuarvoStoredVersions(S, idf, {{.UpToHi = 1, .Read = qsr_OlderTree, .OlderClass = &TWBO_DIC::SClass}},
+                             {.LoadOwnItems = [&] { inherited::LoadQuarvoClassFromStream(S); },
+                              .ConvertOlder =
+                                  [this](const TSObject& Older) {
+                                      QuarvoPtr<TYClass_Dictionary> converted =
+                                          CreateRoot<TYClass_Dictionary>();
+                                      converted->ConvertLegacyDictionary(static_cast<const TWBO_DIC&>(Older));
+                                      AssignClass(converted.get());
+                                  }});
 }
 
 quint16 TYClass_Dictionary::DefaultLanguage() const

@@ -1,11 +1,11 @@
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 
-#include "core/QuarvoLog.h"
-
+#include "core/TQuarvoStoredVersions.h"
 #include "model/dictionaries/TDictionaryCodedContents.h"
 
 #include "core/EQuarvoError.h"
 #include "core/QuarvoAsciiText.h"
+#include "core/QuarvoLog.h"
 #include "core/TY_Resources.h"
 #include "core/TY_ValidInfo.h"
 #include "core/legacy/SignRecords.h"
@@ -334,22 +334,19 @@ void TYClass_DictionaryRegistration::LoadQuarvoClassFromStream(TQuarvoStream& S)
     qint16 oldID = 0;
     TSTMIdf idf;
     GetStmIdf(oldID, idf);
-    const quint16 version = S.CheckStream(idf);
-    if (quint8(version & 0xFF) >= 2) {
-        inherited::LoadQuarvoClassFromStream(S);
-        FItemIndexCount = -1;
-        return;
-    }
-    // The old record collection, read whole under the 8-bit setting before
-    // anything of this registration changes.
-    std::unique_ptr<TSObject> legacy;
-    {
-        const TStreamStringEncodingGuard encoding(sse_SystemAnsi);
-        legacy = S.Get();
-    }
-    if (!legacy || !legacy->InheritsFrom(TWBO_DicReg::SClass))
-        throw EQuarvoError::CreateRes(1631, EC_DataStructureError);
-    LoadLegacyRegistration(static_cast<const TWBO_DicReg&>(*legacy));
+    // Up to 1.x the old record collection, read whole under the 8-bit setting
+    // before anything of this registration changes.
+    LoadQuarvoStoredVersions(S, idf,
+                             {{.UpToHi = 1, .Read = qsr_OlderTree, .OlderClass = &TWBO_DicReg::SClass}},
+                             {.LoadOwnItems =
+                                  [&] {
+                                      inherited::LoadQuarvoClassFromStream(S);
+                                      FItemIndexCount = -1;
+                                  },
+                              .ConvertOlder =
+                                  [this](const TSObject& Older) {
+                                      LoadLegacyRegistration(static_cast<const TWBO_DicReg&>(Older));
+                                  }});
 }
 
 void TYClass_DictionaryRegistration::LoadLegacyRegistration(const TWBO_DicReg& Legacy)
@@ -586,6 +583,7 @@ TYClass_DictionaryRegistration::AddLoadedDictionary(QuarvoPtr<TYClass_Dictionary
 {
     TYClass_Dictionary* d = Dictionary.get();
     FLoaded.push_back(std::move(Dictionary));
+    NoteQuarvoDictionaryRegistrationChanged();
     const QString key = DicRegFoldKey(d->Description()->Descriptor());
     if (!FLoadedIndex.contains(key)) FLoadedIndex.insert(key, int(FLoaded.size()) - 1);
     return d;
@@ -667,6 +665,7 @@ void TYClass_DictionaryRegistration::UnLoadDictionary(const QString& Descriptor)
     FEditViews.remove(FLoaded[size_t(i)].get());
     FLoaded.erase(FLoaded.begin() + i);
     RebuildLoadedIndex();
+    NoteQuarvoDictionaryRegistrationChanged();
 }
 
 void TYClass_DictionaryRegistration::UnLoadDictionary(const QString& Descriptor) const

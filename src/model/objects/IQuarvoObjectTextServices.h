@@ -6,7 +6,7 @@
 // services, naming it.
 #pragma once
 
-#include "model/queries/layer/TSVO_QSchichten.h"
+#include "model/objects/TQuarvoObjectLayerQueryInfo.h"
 
 #include <QString>
 #include <memory>

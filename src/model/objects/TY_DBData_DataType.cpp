@@ -15,6 +15,7 @@
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_ShortCut.h"
 #include "model/objects/TY_MesdataDataTypeInfo.h"
@@ -548,7 +549,7 @@ void TYClass_DBData_DataType::ApplyOffsets(TYClass_Database& ADatabase,
         TYClass_Record* record = table.GetRecord(i);
         const QString invid = record->GetValue(mrf_INVID);
         if (invid.size() < 10) continue;
-        const QString objectID = invid.left(10);
+        const QString objectID = TQuarvoInvid::LocationKeyOf(invid);
         if (!sampleTables.contains(objectID)) {
             const TYClass_Table* found = nullptr;
             try {

@@ -1,10 +1,12 @@
 // One inventory ID (INVID): 16 characters naming the project (1-6), the
 // location (7-10), the investigation type (11-13) and the number of the
 // measuring point (14-16, "000" for the location itself). Positions are
-// counted from 1, as the stored layout does.
+// counted from 1, as the stored layout does. The layout itself is known by
+// TQuarvoInvid, the light value this class uses.
 #pragma once
 
 #include "core/TY_Quarvo.h"
+#include "foundation/helpers/TQuarvoInvid.h"
 
 #define TYClass_Invid_ITEMS(X) X(VALUE, 1, TY_PropertyString, String, Invid, SetInvid, "Invid")
 

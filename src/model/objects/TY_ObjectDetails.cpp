@@ -1,14 +1,14 @@
 #include "model/objects/TY_ObjectDetails.h"
 
+#include "foundation/helpers/TQuarvoInvid.h"
+
 QUARVO_CLASS_IMPL(TYClass_ObjectDetails)
 
 namespace {
 
 bool ObjectNumberOf(const QString& AINVID, qint32& ANumber)
 {
-    bool ok = false;
-    ANumber = AINVID.mid(6, 4).toInt(&ok);
-    return ok && AINVID.size() >= 10;
+    return AINVID.size() >= 10 && TQuarvoInvid::TryLocationIDOf(AINVID, ANumber);
 }
 
 }  // namespace
@@ -29,14 +29,14 @@ void TYClass_ObjectDetails::DoneRuntime()
 void TYClass_ObjectDetails::AddINVID(const QString& AINVID)
 {
     if (AINVID.size() != 16) return;
-    TObjectDetailsProject& project = FSearcher[AINVID.left(6)];
-    project.ProjectID = AINVID.left(6);
+    TObjectDetailsProject& project = FSearcher[TQuarvoInvid::ProjectOf(AINVID)];
+    project.ProjectID = TQuarvoInvid::ProjectOf(AINVID);
     qint32 number = 0;
     if (!ObjectNumberOf(AINVID, number)) return;
     TObjectDetailsObject& object = project.Objects[number];
     object.ObjectID = number;
-    if (AINVID.mid(13, 3) == QLatin1String("000")) object.IsObject = true;
-    object.MesPoints.insert(AINVID.mid(10, 6));
+    if (TQuarvoInvid::IsLocationText(AINVID)) object.IsObject = true;
+    object.MesPoints.insert(TQuarvoInvid::PointOf(AINVID));
 }
 
 void TYClass_ObjectDetails::Initialize(const QStringList& AINVIDs)
@@ -61,13 +61,13 @@ void TYClass_ObjectDetails::DeleteObject(const QString& AProjectID, qint32 AObje
 
 void TYClass_ObjectDetails::DeleteINVID(const QString& AINVID)
 {
-    const auto project = FSearcher.find(AINVID.left(6));
+    const auto project = FSearcher.find(TQuarvoInvid::ProjectOf(AINVID));
     qint32 number = 0;
     if (project == FSearcher.end() || !ObjectNumberOf(AINVID, number)) return;
     const auto object = project->Objects.find(number);
     if (object == project->Objects.end()) return;
-    if (!object->MesPoints.remove(AINVID.mid(10, 6))) return;
-    if (AINVID.mid(13, 3) == QLatin1String("000")) object->IsObject = false;
+    if (!object->MesPoints.remove(TQuarvoInvid::PointOf(AINVID))) return;
+    if (TQuarvoInvid::IsLocationText(AINVID)) object->IsObject = false;
     if (object->MesPoints.isEmpty()) project->Objects.erase(object);
     if (project->Objects.isEmpty()) FSearcher.erase(project);
 }
@@ -85,8 +85,8 @@ bool TYClass_ObjectDetails::HasINVID(const QString& AINVID) const
 {
     qint32 number = 0;
     if (AINVID.size() != 16 || !ObjectNumberOf(AINVID, number)) return false;
-    const TObjectDetailsObject* object = FindObject(AINVID.left(6), number);
-    return object && object->MesPoints.contains(AINVID.mid(10, 6));
+    const TObjectDetailsObject* object = FindObject(TQuarvoInvid::ProjectOf(AINVID), number);
+    return object && object->MesPoints.contains(TQuarvoInvid::PointOf(AINVID));
 }
 
 bool TYClass_ObjectDetails::HasObject(const QString& AProjectID, qint32 AObjectID) const

@@ -1,6 +1,7 @@
 #include "model/objects/TY_ObjectRegistry.h"
 
 #include "core/EQuarvoError.h"
+#include "data/database/TYClass_Database.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_Patterns.h"
 
@@ -79,4 +80,9 @@ void ClearObjectLOCRegistry(TObjectLOCRegistry& ARecord)
 bool ObjectLOCRegistryHasCoordinates(const TObjectLOCRegistry& ARecord)
 {
     return ARecord.XCOORD != 0 || ARecord.YCOORD != 0;
+}
+
+TYClass_ObjectRegistry* ObjectRegistryOf(TYClass_Database& Database)
+{
+    return QuarvoCast<TYClass_ObjectRegistry>(Database.ObjectRegistry());
 }

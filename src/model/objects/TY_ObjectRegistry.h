@@ -11,6 +11,8 @@
 #include <QString>
 #include <memory>
 
+class TYClass_Database;
+
 // One registered object; a run-time object, so that the database's seam
 // can hand it out untyped.
 class TObjectLOCRegistryItem : public TY_Quarvo {
@@ -58,6 +60,10 @@ private:
     QuarvoPtr<TYClass_ObjectDetails> FMeasurementDetails;
     QHash<QString, std::shared_ptr<TObjectLOCRegistryProject>> FSearcher;
 };
+
+// The registry of the database's loaded objects, made by the object service
+// on first use; null while that service is not registered.
+TYClass_ObjectRegistry* ObjectRegistryOf(TYClass_Database& Database);
 
 // Clearing empties the texts and sets the numbers to 0.
 void ClearObjectLOCRegistry(TObjectLOCRegistry& ARecord);

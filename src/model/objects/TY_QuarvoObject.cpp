@@ -1,6 +1,7 @@
 #include "model/objects/TY_QuarvoObject.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TQuarvoStoredVersions.h"
 #include "core/TY_ValueLists.h"
 #include "core/legacy/LTO_LocTypes.h"
 #include "data/database/TYClass_Database.h"
@@ -385,6 +386,7 @@ void TYClass_QuarvoObject::RUNTIME_InitialisationNewInProject(const QString& APr
 {
     Runtime.CreateDate = QuarvoToday().toString(QStringLiteral("yyyyMMdd"));
     Runtime.LocRegOptions = 0;
+    Runtime.ChangeCount = -1;
     RUNTIME_InitialiseFrom(AProjectID, AObjectID, AObjectTypeDesc, ASource);
 }
 
@@ -505,15 +507,20 @@ void TYClass_QuarvoObject::LoadQuarvoClassFromStream(TQuarvoStream& S)
     TSTMIdf idf;
     GetStmIdf(oldID, idf);
     try {
-        const quint16 version = S.CheckStream(idf);
         // Older files carry the same identifier with version Hi 0: only the
         // older tree's reader can read them.
-        if (quint8(version & 0xFF) == 0) {
-            LoadLegacyObject(S);
-        } else {
-            inherited::LoadQuarvoClassFromStream(S);
-            if (TYClass_ObjectTypeDefinitions* own = OwnDefinitions()) own->CheckObjectTypeStructures();
-        }
+        LoadQuarvoStoredVersions(S, idf,
+                                 {{.UpToHi = 0, .Read = qsr_OlderTree, .OlderClass = &TSVO_LOCOBJ::SClass}},
+                                 {.LoadOwnItems =
+                                      [&] {
+                                          inherited::LoadQuarvoClassFromStream(S);
+                                          if (TYClass_ObjectTypeDefinitions* own = OwnDefinitions())
+                                              own->CheckObjectTypeStructures();
+                                      },
+                                  .ConvertOlder =
+                                      [this](const TSObject& Older) {
+                                          ConvertLegacyObject(static_cast<const TSVO_LOCOBJ&>(Older));
+                                      }});
     } catch (...) {
         // Nothing half-filled stays: an empty object with its own empty definitions.
         DataTables()->FreeAll();
@@ -522,18 +529,6 @@ void TYClass_QuarvoObject::LoadQuarvoClassFromStream(TQuarvoStream& S)
         OwnDefinitions()->ClearDefinitions();
         throw;
     }
-}
-
-void TYClass_QuarvoObject::LoadLegacyObject(TQuarvoStream& S)
-{
-    std::unique_ptr<TSObject> root;
-    {
-        const TStreamStringEncodingGuard encoding(sse_SystemAnsi);
-        root = S.Get();
-    }
-    const auto* legacy = dynamic_cast<const TSVO_LOCOBJ*>(root.get());
-    if (!legacy) throw EQuarvoError::CreateRes(1631);
-    ConvertLegacyObject(*legacy);
 }
 
 void TYClass_QuarvoObject::ConvertLegacyObject(const TSVO_LOCOBJ& ALegacy)

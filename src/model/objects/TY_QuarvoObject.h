@@ -26,7 +26,7 @@
 #include "model/dictionaries/grounddescriptions/IUGLObjectHost.h"
 #include "model/objects/IQuarvoObjectTypeDefinitionsCache.h"
 #include "model/objects/TObjectTypeGWaterCalculations.h"  // display texts
-#include "model/queries/layer/TSVO_QSchichten.h"          // display texts: TQuarvoObjectLayerQueryInfo
+#include "model/objects/TQuarvoObjectLayerQueryInfo.h"    // display texts
 
 #include <QHash>
 #include <QString>
@@ -219,6 +219,11 @@ class TYClass_QuarvoObject : public TY_Quarvo,
         bool AnyDataChangeDetected = false;
         bool DataSeqDataLoaded = false;
         bool LocRegUpdate = false;
+        // The register row's change counter as the object was loaded or last
+        // saved (an empty one reads as 0); -1: the register had no such
+        // column yet, or the object was not loaded. A save goes on only while
+        // the row still holds it (TY_DBData_Object_Save.cpp).
+        qint32 ChangeCount = -1;
         bool LastLayerDepthChecked = false;
         TQuarvoMessageEvent OnParserMessage;
         QString REM_LoadTK25, REM_LoadARFACHExt, REM_LoadARNUM;
@@ -997,7 +1002,6 @@ private:
     TYClass_Table* DATASEQ_RegisterTable() const;
     TYClass_DataSequenceTypesHolder* DATASEQ_TypesHolder() const;
     void InitRuntimeFields();
-    void LoadLegacyObject(TQuarvoStream& S);
     void ConvertLegacyObject(const TSVO_LOCOBJ& ALegacy);
     void RUNTIME_InitialiseFrom(const QString& AProjectID, quint32 AObjectID, const QString& AObjectTypeDesc,
                                 const TYClass_ObjectTypeDefinitions& ASource);

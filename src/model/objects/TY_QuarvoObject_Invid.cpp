@@ -1,6 +1,7 @@
 // INVID_ and TRC_: the inventory IDs of a location and its measuring points
 // (project ID, location number as four digits, investigation type, number
 // of the point as three digits) and the translation driver numbers.
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "model/objects/TY_QuarvoObject.h"
 
 #include "core/EQuarvoError.h"
@@ -18,17 +19,11 @@
 
 namespace {
 
-QString LocationPart(quint32 AObjectID)
-{
-    return QStringLiteral("%1").arg(AObjectID, 4, 10, QLatin1Char('0'));
-}
-
 // The number of the measuring point (characters 14 to 16); 0 when it is none.
 qint32 PointNumberOf(const QString& AInvID)
 {
-    bool ok = false;
-    const qint32 n = AInvID.mid(13, 3).toInt(&ok);
-    return ok && n > 0 ? n : 0;
+    qint32 n = 0;
+    return TQuarvoInvid::TryNumberOf(AInvID, n) && n > 0 ? n : 0;
 }
 
 }  // namespace
@@ -47,7 +42,7 @@ QString TYClass_QuarvoObject::INVID_GetTableInvType(int ATableType) const
 
 QString TYClass_QuarvoObject::INVID_GetLocationINVID() const
 {
-    return ProjectID() + LocationPart(ObjectID()) + INVID_GetLocationInvType() + QStringLiteral("000");
+    return TQuarvoInvid(ProjectID(), qint32(ObjectID()), INVID_GetLocationInvType()).Text();
 }
 
 QString TYClass_QuarvoObject::TABLES_GetNewInvID(const TYClass_Table& ATable, int AInvIDFieldIndex) const
@@ -56,8 +51,9 @@ QString TYClass_QuarvoObject::TABLES_GetNewInvID(const TYClass_Table& ATable, in
     if (AInvIDFieldIndex >= 0)
         for (int i = 0; i < ATable.GetRecordCount(); ++i)
             highest = qMax(highest, PointNumberOf(ATable.GetRecord(i)->GetValue(AInvIDFieldIndex)));
-    return ProjectID() + LocationPart(ObjectID()) + ATable.Description()->Tab_InvestigationType() +
-           QStringLiteral("%1").arg(highest + 1, 3, 10, QLatin1Char('0'));
+    return TQuarvoInvid(ProjectID(), qint32(ObjectID()), ATable.Description()->Tab_InvestigationType(),
+                        highest + 1)
+        .Text();
 }
 
 QString TYClass_QuarvoObject::TABLES_GetNewInvID(const TYClass_Table& ATable) const
@@ -220,7 +216,7 @@ void TYClass_QuarvoObject::INVID_ChangeTableINVID(int ATableType, const QString&
                                                   qint32 ANewObjectID, const QString& ANewInvType)
 {
     CheckNewINVIDArguments(ANewProjectID, ANewObjectID);
-    const quint32 object = ANewObjectID < 0 ? ObjectID() : quint32(ANewObjectID);
+    const qint32 object = ANewObjectID < 0 ? qint32(ObjectID()) : ANewObjectID;
     for (const TYClass_TableStructure* s : ObjectTypeDataStructures(ATableType)) {
         TYClass_Table* table = TABLES_FindTable(s->StructureDescriptor());
         if (!table) continue;
@@ -232,7 +228,8 @@ void TYClass_QuarvoObject::INVID_ChangeTableINVID(int ATableType, const QString&
             TYClass_Record* record = table->GetRecord(i);
             const QString old = record->GetValue(field);
             if (old.isEmpty()) continue;
-            record->SetValueCheckUpdate(field, ANewProjectID + LocationPart(object) + type + old.mid(13, 3));
+            record->SetValueCheckUpdate(field,
+                                        TQuarvoInvid::MovedToLocation(old, ANewProjectID, object, type));
         }
     }
 }
@@ -267,7 +264,7 @@ void TYClass_QuarvoObject::INVID_ChangeINVID(const QString& ANewProjectID, qint3
 void TYClass_QuarvoObject::INVID_ChangeObject(const QString& AInvID, const QString& ANewProjectID,
                                               QString& AResult, qint32 ANewObjectID)
 {
-    AResult = ANewProjectID + LocationPart(quint32(qMax(0, ANewObjectID))) + AInvID.mid(10, 6);
+    AResult = TQuarvoInvid::MovedToLocation(AInvID, ANewProjectID, qMax(0, ANewObjectID));
 }
 
 void TYClass_QuarvoObject::INVID_ChangeObject(const QString& AInvID, QString& AResult) const
@@ -288,17 +285,18 @@ void TYClass_QuarvoObject::INVID_ListChangeObject(QStringList& AList, const QStr
 void TYClass_QuarvoObject::INVID_ChangeLinks(const QString& ANewProjectID, qint32 ANewObjectID)
 {
     CheckNewINVIDArguments(ANewProjectID, ANewObjectID);
-    const QString location =
-        ANewProjectID + LocationPart(ANewObjectID < 0 ? ObjectID() : quint32(ANewObjectID));
+    const qint32 object = ANewObjectID < 0 ? qint32(ObjectID()) : ANewObjectID;
     for (const TYClass_TableStructure* s : ObjectTypeDataStructures(12)) {
         TYClass_Table* table = TABLES_FindTable(s->StructureDescriptor());
         if (!table) continue;
         for (int i = 0; i < table->GetRecordCount(); ++i) {
             TYClass_Record* record = table->GetRecord(i);
             const QString linked = record->GetValue(2);
-            if (!linked.isEmpty()) record->SetValueCheckUpdate(2, location + linked.mid(10, 6));
+            if (!linked.isEmpty())
+                record->SetValueCheckUpdate(2, TQuarvoInvid::MovedToLocation(linked, ANewProjectID, object));
             const QString other = record->GetValue(3);
-            if (!other.isEmpty()) record->SetValueCheckUpdate(3, ANewProjectID + other.mid(6, 10));
+            if (!other.isEmpty())
+                record->SetValueCheckUpdate(3, TQuarvoInvid::MovedToProject(other, ANewProjectID));
         }
     }
 }

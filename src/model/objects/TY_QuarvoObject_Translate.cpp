@@ -1,6 +1,7 @@
 // TRANSLATE_: display texts of an object from macro texts. Logs translate
 // the same few texts per layer, column and redraw, so a text is dissected
 // into its macros once and the dissection kept by the text.
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "model/objects/TY_QuarvoObject.h"
 
 #include "core/TY_QuarvoTree.h"
@@ -542,11 +543,10 @@ QString TYClass_QuarvoObject::TRANSLATE_CalcVariable(const TTranslateRun& ARun, 
     } else if (AID == 54 || AID == 62 || AID == 63) {
         const QString invid = ARun.INVID.isEmpty() ? INVID_GetLocationINVID() : ARun.INVID;
         if (AID == 54) text = invid;
-        if (AID == 62) text = invid.left(6);
+        if (AID == 62) text = TQuarvoInvid::ProjectOf(invid);
         if (AID == 63) {
-            bool ok = false;
-            const int number = invid.mid(6, 4).toInt(&ok);
-            text = ok ? QString::number(number) : QString();
+            qint32 number = 0;
+            text = TQuarvoInvid::TryLocationIDOf(invid, number) ? QString::number(number) : QString();
         }
     } else if (AID == 64) {
         text = QStringLiteral("SelectedGOMObject");

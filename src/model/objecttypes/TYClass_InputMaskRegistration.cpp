@@ -1,6 +1,7 @@
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TQuarvoStoredVersions.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_Resources.h"
 #include "core/TY_ValueLists.h"
@@ -128,19 +129,16 @@ void TYClass_InputMaskRegistration::LoadQuarvoClassFromStream(TQuarvoStream& S)
     GetStmIdf(oldID, idf);
     FLoadedMasks.clear();
     try {
-        const quint16 version = S.CheckStream(idf);
-        if (quint8(version & 0xFF) <= kLastLegacyMaskRegVersionHi) {
-            std::unique_ptr<TSObject> tree;
-            {
-                const TStreamStringEncodingGuard encoding(sse_SystemAnsi);
-                tree = S.Get();
-            }
-            const auto* legacy = dynamic_cast<const TLTO_MaskReg*>(tree.get());
-            if (!legacy) throw EQuarvoError::CreateRes(1631, EC_DataStructureError);
-            ConvertLegacyMaskRegistration(*legacy, *this);
-        } else {
-            inherited::LoadQuarvoClassFromStream(S);
-        }
+        LoadQuarvoStoredVersions(S, idf,
+                                 {{.UpToHi = kLastLegacyMaskRegVersionHi,
+                                   .Read = qsr_OlderTree,
+                                   .OlderClass = &TLTO_MaskReg::SClass}},
+                                 {.LoadOwnItems = [&] { inherited::LoadQuarvoClassFromStream(S); },
+                                  .ConvertOlder =
+                                      [this](const TSObject& Older) {
+                                          ConvertLegacyMaskRegistration(
+                                              static_cast<const TLTO_MaskReg&>(Older), *this);
+                                      }});
     } catch (...) {
         ClearRegistration();
         throw;

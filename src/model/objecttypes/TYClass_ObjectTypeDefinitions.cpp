@@ -2,6 +2,7 @@
 
 #include "core/EQuarvoError.h"
 #include "core/QuarvoAsciiText.h"
+#include "core/TQuarvoStoredVersions.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_ValueLists.h"
 #include "core/legacy/LTO_LocTypes.h"
@@ -55,30 +56,20 @@ void TYClass_ObjectTypeDefinitions::LoadQuarvoClassFromStream(TQuarvoStream& S)
     TSTMIdf idf;
     GetStmIdf(oldID, idf);
     try {
-        const quint16 version = S.CheckStream(idf);
         // One identifier for both forms: up to 1.x the file is the older
         // tree, which only its own reader can read.
-        if (quint8(version & 0xFF) < 2)
-            LoadLegacyDefinitions(S);
-        else
-            inherited::LoadQuarvoClassFromStream(S);
+        LoadQuarvoStoredVersions(
+            S, idf, {{.UpToHi = 1, .Read = qsr_OlderTree, .OlderClass = &TLTO_LTP::SClass}},
+            {.LoadOwnItems = [&] { inherited::LoadQuarvoClassFromStream(S); },
+             .ConvertOlder =
+                 [this](const TSObject& Older) {
+                     ClearDefinitions();
+                     ConvertLegacyObjectTypeDefinitions(static_cast<const TLTO_LTP&>(Older), *this);
+                 }});
     } catch (...) {
         ClearDefinitions();
         throw;
     }
-}
-
-void TYClass_ObjectTypeDefinitions::LoadLegacyDefinitions(TQuarvoStream& S)
-{
-    std::unique_ptr<TSObject> root;
-    {
-        const TStreamStringEncodingGuard encoding(sse_SystemAnsi);
-        root = S.Get();
-    }
-    const auto* ltp = dynamic_cast<const TLTO_LTP*>(root.get());
-    if (!ltp) throw EQuarvoError::CreateRes(1631);
-    ClearDefinitions();
-    ConvertLegacyObjectTypeDefinitions(*ltp, *this);
 }
 
 void TYClass_ObjectTypeDefinitions::LoadQuarvoClassFromFile(const QString& AFileName, bool CheckHeader)

@@ -681,9 +681,6 @@ class TYClass_ObjectTypeDefinitions : public TY_Quarvo,
     // The same with the global registration (nothing without one).
     void PreLoadInputMasks() const;
     void PrepareMaskDictionaryDisplayType(TYClass_TableStructure* AStructure) const;
-
-private:
-    void LoadLegacyDefinitions(TQuarvoStream& S);
 };
 
 // Start-up step 24: the registration asks these definitions for the

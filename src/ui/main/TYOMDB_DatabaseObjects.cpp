@@ -3,6 +3,7 @@
 // show an object, removing the nodes of deleted objects, the query of new
 // objects, the customer project manager, refreshing system queries, and the
 // entry points that select an object for an outside caller.
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOMDB_MesPoints.h"
 
@@ -406,10 +407,8 @@ TYOM_Elementar* TYOMDB_Databases::COM_SelectObject(const QString& Params)
     const QString objectID = ini.ReadString(section, QStringLiteral("ObjectID"), QString());
     const QString parentNode = ini.ReadString(section, QStringLiteral("ParentNode"), QString());
     const QString queryName = ini.ReadString(section, QStringLiteral("Query"), QString());
-    const QString prjID = objectID.left(6);
-    bool numberOk = false;
-    const qint32 location = objectID.mid(6, 4).toInt(&numberOk);
-    const qint32 locID = numberOk ? location : -1;
+    const QString prjID = TQuarvoInvid::ProjectOf(objectID);
+    const qint32 locID = TQuarvoInvid::LocationIDOf(objectID);
     const bool projectPlace = parentNode.compare(QLatin1String("Project"), Qt::CaseInsensitive) == 0 ||
                               parentNode.compare(QLatin1String("ProjectQueries"), Qt::CaseInsensitive) == 0;
     TYOMDB_Project* project = nullptr;
@@ -469,7 +468,7 @@ TYOM_Elementar* TYOMDB_Databases::COM_SelectObject(const QString& Params)
         const auto defaultQuery = [&](TYOM_Elementar& Container) -> TYOM_Elementar& {
             if (mesPoints) {
                 // The query of the investigation type the ID names.
-                const QString invType = objectID.mid(10, 3);
+                const QString invType = TQuarvoInvid::InvTypeOf(objectID);
                 auto* folder = dynamic_cast<TYOMDB_MesPoints*>(&Container);
                 TYOMDB_MesQuery* query = folder ? folder->GetDescMesQuery(invType) : nullptr;
                 if (!query) throw EQuarvoError::CreateResFmt(3030, {invType});

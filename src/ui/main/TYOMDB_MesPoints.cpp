@@ -9,9 +9,11 @@
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "model/measurements/model/TYClass_MesEditOptions.h"
 #include "model/objects/TY_ObjectDetails.h"
 #include "model/objects/TY_ObjectRegistry.h"
+#include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYClass_Selector.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
@@ -37,7 +39,7 @@ const QString MesCRLF = QStringLiteral("\r\n");
 TYClass_ObjectDetails* MesMeasurementDetails(TYClass_Database* Database)
 {
     if (!Database || !QuarvoDatabaseServices<IQuarvoObjectServices>()) return nullptr;
-    const auto* registry = QuarvoCast<TYClass_ObjectRegistry>(Database->ObjectRegistry());
+    const auto* registry = ObjectRegistryOf(*Database);
     return registry ? registry->MeasurementDetails() : nullptr;
 }
 
@@ -147,7 +149,7 @@ void TYOMDB_MesPoints::TreeViewUI_AddChildsOnExpand()
     };
     if (GetProjektKnoten()) {
         TYClass_DatabaseProject* project = GetProjekt();
-        auto* items = project ? QuarvoCast<TYClass_PrjDefItems>(project->ProjectQueries()) : nullptr;
+        auto* items = project ? ProjectQueriesOf(*project) : nullptr;
         if (!items) return;
         AddProjectQueryNodes(*items, &TYClass_PrjDefItem::IsDBMesQueryOrGroup, 1u << yqqrt_mes, add, false);
         return;
@@ -181,7 +183,7 @@ void TYOMDB_MesPoints::CheckForNewLTP(const QString& ObjectTypeDesc)
     TYClass_Database* db = GetDatabase();
     TYClass_DatabaseProject* project = GetProjekt();
     if (!db || !project || !QuarvoDatabaseServices<IQuarvoMeasurementServices>()) return;
-    auto* items = QuarvoCast<TYClass_PrjDefItems>(project->ProjectQueries());
+    auto* items = ProjectQueriesOf(*project);
     if (!items) return;
     QStringList types;
     db->MEASUREMENTS_GetInvTypes(ObjectTypeDesc, types);
@@ -414,12 +416,14 @@ QString TYOMDB_MesPoint::INV_ID() const
 
 QString TYOMDB_MesPoint::PRJ_ID() const
 {
-    return INV_ID().left(6);
+    return TQuarvoInvid::ProjectOf(INV_ID());
 }
 
 qint32 TYOMDB_MesPoint::LOC_ID() const
 {
-    return INV_ID().mid(6, 4).toInt();
+    qint32 id = 0;
+    TQuarvoInvid::TryLocationIDOf(INV_ID(), id);
+    return id;
 }
 
 QString TYOMDB_MesPoint::GetQueryTemplateObjectID() const

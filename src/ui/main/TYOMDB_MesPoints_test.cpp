@@ -258,6 +258,9 @@ TEST_F(MesPointNodes, URLCallsStoreTheirRequestAndReplaceTheirGroup)
                                      QString()),
               QStringLiteral("p"));
 
+    A->FDatabase->YDODatabase()->ExecuteSQL(
+        QStringLiteral("INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID, LOCID, INVID, LOCTYPE, LONGNAME) VALUES "
+                       "('PRJ001', 5, 'PRJ0010005000', 'DEMO', 'Well five')"));
     A->CallQuarvoMethodFromURLParams(QStringLiteral("ObjectID=PRJ0010005"));
     EXPECT_EQ(groups->Count(), 1) << "one ID goes to the individual objects";
     auto* single = dynamic_cast<TYOMDB_ObjectsSelectionSingle*>(selection->AtQuarvo(0));
@@ -265,7 +268,18 @@ TEST_F(MesPointNodes, URLCallsStoreTheirRequestAndReplaceTheirGroup)
     auto* objects = dynamic_cast<TYOM_Elementar*>(single->AtQuarvo(0));
     ASSERT_NE(objects, nullptr);
     EXPECT_EQ(objects->NodeKind(), yomk_ObjectQuery);
-    EXPECT_EQ(objects->GetObjectQuery()->ObjectCount(), 1);
+    ASSERT_EQ(objects->GetObjectQuery()->ObjectCount(), 1);
+    EXPECT_EQ(objects->GetObjectQuery()->QueryResult()->Objects()->ObjectAt(0)->VisName(),
+              QStringLiteral("Well five"))
+        << "an object put into the choice shows its register name";
+    EXPECT_EQ(dynamic_cast<TYOM_Elementar*>(groups->AtQuarvo(0))
+                  ->GetObjectQuery()
+                  ->QueryResult()
+                  ->Objects()
+                  ->ObjectAt(0)
+                  ->VisName(),
+              QString())
+        << "an object the register does not hold has no name";
 
     codes.Codes.clear();
     EXPECT_ANY_THROW(A->CallQuarvoMethodFromURLParams(QStringLiteral("MethodID=x1")));

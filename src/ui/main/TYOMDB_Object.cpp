@@ -7,6 +7,9 @@
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
+#include "foundation/helpers/TQuarvoInvid.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
+#include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/measurements/model/TYClass_MesEditOptions.h"
@@ -29,7 +32,7 @@ namespace {
 const TYClass_ObjectDetails* MeasurementDetailsOf(TYClass_Database* Database)
 {
     if (!Database || !QuarvoDatabaseServices<IQuarvoObjectServices>()) return nullptr;
-    const auto* registry = QuarvoCast<TYClass_ObjectRegistry>(Database->ObjectRegistry());
+    const auto* registry = ObjectRegistryOf(*Database);
     return registry ? registry->MeasurementDetails() : nullptr;
 }
 
@@ -76,7 +79,7 @@ QString TYOMDB_Object::GetUserClassName() const
 QString TYOMDB_Object::GetDetails() const
 {
     TYClass_Database* db = GetDatabase();
-    const auto* types = db ? QuarvoCast<TYClass_ObjectTypeDefinitions>(db->ObjectTypeDefinitions()) : nullptr;
+    const auto* types = db ? ObjectTypeDefinitionsOf(*db) : nullptr;
     QString name;
     if (types)
         if (const TYClass_ObjectType* type = types->FindObjectType(ObjectTypeDecriptor()))
@@ -254,7 +257,7 @@ void TYOMDB_Object::MESEdit_GetInvIDList(const QString& InvType, QStringList& IN
     Selectors = nullptr;
     TYClass_Database* db = GetDatabase();
     if (!db) return;
-    const auto* description = QuarvoCast<TYClass_MeasurementDescription>(db->MeasurementDescription());
+    const auto* description = MeasurementDescriptionOf(*db);
     const int regType = description ? int(description->InvTypes()->GetRegType(InvType)) : 0;
     auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
     access->OBJECT_ReadMesPointNames(*db, PRJ_ID(), LOC_ID(), regType, 0, INVIDs, INVIDNames,
@@ -272,11 +275,10 @@ bool TYOMDB_Object::AddObjectsToQueryResult(TYClass_YQResult* QueryResult, quint
 
 bool TYOMDB_Object::IsADCINVID(const QString& AINVID) const
 {
-    if (AINVID.left(6) != PrivPRJID) return false;
-    bool ok = false;
-    const int loc = AINVID.mid(6, 4).toInt(&ok);
-    if (!ok || loc != PrivLOCID) return false;
-    return StrToIntZero(AINVID.mid(13, 3)) == 0;
+    if (TQuarvoInvid::ProjectOf(AINVID) != PrivPRJID) return false;
+    qint32 loc = 0;
+    if (!TQuarvoInvid::TryLocationIDOf(AINVID, loc) || loc != PrivLOCID) return false;
+    return StrToIntZero(TQuarvoInvid::NumberTextOf(AINVID)) == 0;
 }
 
 bool TYOMDB_Object::CanDuplicateLoc() const

@@ -67,7 +67,7 @@ class TYOMDB_Object : public TYOM_Elementar {
     void RegisterInIndex();
 
     QString PrivPRJID;
-    qint16 PrivLOCID = 0;
+    qint32 PrivLOCID = 0;
     bool AllowChilds = false;
     bool HasNodeQueries = false;
     TYClass_YQQuery* PYQ_TYQuery = nullptr;

@@ -1,6 +1,7 @@
 // The object-choice branch of a database node: where the list of maps and
 // URL calls put the objects, measuring points and documents the user is to
 // see, and how a URL call becomes a selection and a method request.
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "ui/main/TYOMDB_Databases.h"
 
 #include "core/EQuarvoError.h"
@@ -11,6 +12,11 @@
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
+#include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
+#include "model/measurements/model/TYClass_MeasurementInvType.h"
+#include "model/objects/access/TY_DBData_Object.h"
+#include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYClass_PrjDefItem.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
@@ -60,6 +66,35 @@ QStringList IDLines(const QString& IDs)
     return list;
 }
 
+// The name the tree shows for an object (its location register's long name)
+// or a measuring point (the name of its own register row, found by the
+// register type of its investigation type); empty when the database has none.
+// A measuring point takes the name of its own row only: the first row of its
+// location would name another filter or sample.
+QString DisplayName(TYClass_Database& Database, TQuarvoExtNode Kind, const QString& ID, const QString& PrjID,
+                    qint32 LocID)
+{
+    int regType = 1;
+    if (Kind == qen_Measurement) {
+        const auto* description = MeasurementDescriptionOf(Database);
+        regType = description ? int(description->InvTypes()->GetRegType(TQuarvoInvid::InvTypeOf(ID))) : 0;
+    }
+    QStringList ids;
+    QStringList names;
+    auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    try {
+        access->OBJECT_ReadMesPointNames(Database, PrjID, LocID, regType, 0, ids, names, mponlt_simple);
+    } catch (const EQuarvoError& E) {
+        // An ID the register does not hold is still shown, without a name
+        // (2467: the object could not be found); any other failure passes on.
+        if (E.GDError() != 2467) throw;
+        return QString();
+    }
+    if (Kind != qen_Measurement || regType == 1) return names.value(0);
+    const qsizetype at = ids.indexOf(ID);
+    return at >= 0 ? names.value(at) : QString();
+}
+
 // Adds the object or measuring point to the query's result when it does not
 // hold it yet; true when it was added.
 bool AddToResult(TYClass_Database& Database, TYClass_YQQuery& Query, TQuarvoExtNode Kind, const QString& ID)
@@ -67,20 +102,21 @@ bool AddToResult(TYClass_Database& Database, TYClass_YQQuery& Query, TQuarvoExtN
     TYClass_YQResult* result = Query.QueryResult();
     TYClass_YQResultObjects* objects = result ? result->Objects() : nullptr;
     if (!objects) return false;
-    const QString prjID = ID.left(6);
+    const QString prjID = TQuarvoInvid::ProjectOf(ID);
+    qint32 locID = 0;
+    const bool ok = TQuarvoInvid::TryLocationIDOf(ID, locID);
     if (Kind == qen_Measurement) {
         if (objects->FindMesPointObject(ID)) return false;
     } else {
-        bool ok = false;
-        const qint32 locID = ID.mid(6, 4).toInt(&ok);
         if (!ok || objects->FindLocationObject(prjID, locID)) return false;
     }
     if (TYClass_DatabaseProject* project = Database.PROJECT_Needed(prjID))
         if (const TYClass_ProjectParams* params = project->ProjectParams()) result->CheckAddProject(*params);
+    const QString name = ok ? DisplayName(Database, Kind, ID, prjID, locID) : QString();
     if (Kind == qen_Measurement)
-        objects->AddMesPointObject(ID, QString());
+        objects->AddMesPointObject(ID, name);
     else
-        objects->AddLocationObject(ID, QString());
+        objects->AddLocationObject(ID, name);
     return true;
 }
 
@@ -90,7 +126,7 @@ TYClass_PrjDefItem* TYOMDB_Database::AddDBExtObjGroup(TYClass_Database& Database
                                                       TYQ_QueryResultType ResultType,
                                                       const QString& GroupName)
 {
-    auto* pool = dynamic_cast<TYClass_PrjDefItems*>(Database.DatabaseQueries());
+    auto* pool = DatabaseQueriesOf(Database);
     if (!pool) return nullptr;
     TYClass_PrjDefItem* item = pool->AddItem();
     item->SetObj_Ident(-1);

@@ -18,11 +18,13 @@
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "foundation/units/TYClass_UnitSystem.h"
 #include "foundation/users/TYClass_UserRights.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/measurements/model/TYClass_MesEditOptions.h"
 #include "model/objects/TY_ObjectRegistry.h"
 #include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYClass_PrjDefItem.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
@@ -73,11 +75,11 @@ TYClass_PrjDefItems* TYOM_Elementar::GetObjectPrjDefs(QString& CurrentPool) cons
         TYClass_DatabaseProject* project = GetProjekt();
         if (!project) return nullptr;
         CurrentPool = project->GetProjectParams()->PrjID();
-        return QuarvoCast<TYClass_PrjDefItems>(project->ProjectQueries());
+        return ProjectQueriesOf(*project);
     }
     if (TYClass_Database* db = GetDatabase()) {
         CurrentPool = QStringLiteral("DBDEF");
-        return QuarvoCast<TYClass_PrjDefItems>(db->DatabaseQueries());
+        return DatabaseQueriesOf(*db);
     }
     return nullptr;
 }
@@ -324,7 +326,7 @@ TYOMDB_Object* TYOMDB_ObjectQuery::AddYOMDB_Object(TYClass_YQQuery* Query,
     node->PYQ_TYQuery = Query;
     node->PYQ_TYObject = YQResultObject;
     node->PrivPRJID = YQResultObject->PRJID();
-    node->PrivLOCID = qint16(YQResultObject->LocationID());
+    node->PrivLOCID = YQResultObject->LocationID();
     node->AllowChilds = AllowOpenChildNodes;
     node->HasNodeQueries = HasNodeQueries;
     node->RegisterInIndex();
@@ -344,7 +346,7 @@ TYOMDB_Object* TYOMDB_ObjectQuery::GetLocationNode(const QString& APrjID, qint32
     if (!QPrjDefItem || !QPrjDefItem->Obj_Data()) return nullptr;
     for (int i = 0; i < Count(); ++i)
         if (auto* node = dynamic_cast<TYOMDB_Object*>(AtQuarvo(i));
-            node && node->PRJ_ID() == APrjID && node->LOC_ID() == qint16(ALocID))
+            node && node->PRJ_ID() == APrjID && node->LOC_ID() == ALocID)
             return node;
     return nullptr;
 }
@@ -404,7 +406,7 @@ qint32 TYOMDB_ObjectQuery::DeleteAllObjects()
 {
     TYClass_Database* db = GetDatabase();
     if (!db) return 0;
-    const auto* types = QuarvoCast<TYClass_ObjectTypeDefinitions>(db->ObjectTypeDefinitions());
+    const auto* types = ObjectTypeDefinitionsOf(*db);
     IQuarvoActionWindow* window = QuarvoActionWindow();
     qint32 kept = 0;
     TreeViewUI_BeginUpdate();
@@ -498,7 +500,7 @@ void TYOMDB_ObjectQuery::MESImportSamples_GetInvIDList(TY_Quarvo* SampleTableDes
     TYClass_Database* db = GetDatabase();
     if (!db) return;
     TreeViewUI_ExpandNode(false);
-    const auto* types = QuarvoCast<TYClass_ObjectTypeDefinitions>(db->ObjectTypeDefinitions());
+    const auto* types = ObjectTypeDefinitionsOf(*db);
     const QString table = SampleTableDesc ? SampleTableDesc->GetUserClassName() : QString();
     for (int i = 0; i < Count(); ++i) {
         auto* node = dynamic_cast<TYOMDB_Object*>(AtQuarvo(i));
@@ -516,7 +518,7 @@ bool TYOMDB_ObjectQuery::Publication_CanSendData()
 bool TYOMDB_ObjectQuery::Publication_CanSEPExport()
 {
     TYClass_Database* db = GetDatabase();
-    const auto* types = db ? QuarvoCast<TYClass_ObjectTypeDefinitions>(db->ObjectTypeDefinitions()) : nullptr;
+    const auto* types = db ? ObjectTypeDefinitionsOf(*db) : nullptr;
     if (IsHiddenMethod(CWT_ExportSEP) || !types || types->CountObjectTypes(1) == 0) return false;
     TYClass_YQQuery* query = ObjectQueryNeeded();
     return query && query->CanSEPExport(nullptr);

@@ -10,8 +10,10 @@
 #include "data/database/TYDOBASDatabase.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYClass_PrjDefItem.h"
 #include "model/queries/object/TYClass_YQSystemQueries.h"
 #include "ui/main/TQuarvoMethods.h"
@@ -94,7 +96,7 @@ void CheckGeneratedLocationQueries(TYClass_Database& Database, TY_Quarvo* PrjDef
     QString prefix = Database.YDODatabase()->YDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG"));
     prefix.chop(QStringLiteral("_LOC_LOCREG").size());
     QStringList descriptors{QString()};
-    if (const auto* types = QuarvoCast<TYClass_ObjectTypeDefinitions>(Database.ObjectTypeDefinitions()))
+    if (const auto* types = ObjectTypeDefinitionsOf(Database))
         for (int i = 0; i < types->ObjectTypes()->Count(); ++i)
             descriptors << types->ObjectTypes()->At<TYClass_ObjectType>(i)->Descriptor();
     int at = 0;
@@ -140,7 +142,7 @@ void TYOM_Elementar::AddObjectsQueries()
     };
     if (GetProjektKnoten()) {
         TYClass_DatabaseProject* project = GetProjekt();
-        auto* items = project ? QuarvoCast<TYClass_PrjDefItems>(project->ProjectQueries()) : nullptr;
+        auto* items = project ? ProjectQueriesOf(*project) : nullptr;
         if (!items) return;
         CheckGeneratedLocationQueries(*db, items);
         AddProjectQueryNodes(*items, &TYClass_PrjDefItem::IsDBLocQueryOrGroup, 1u << yqqrt_loc, add, true);
@@ -178,7 +180,7 @@ void TYOM_Elementar::AddDatabaseQueryNodes(TYClass_Database& Db, bool (TYClass_P
                                            const std::function<TYOM_Elementar*(TYClass_PrjDefItem&)>& Add)
 {
     AddSystemQueriesNodes(yqqn_DatabaseQueries, ResultTypes, QString());
-    if (auto* items = QuarvoCast<TYClass_PrjDefItems>(Db.DatabaseQueries()))
+    if (auto* items = DatabaseQueriesOf(Db))
         for (int i = 0; i < items->Count(); ++i)
             if ((items->ItemAt(i)->*IsOfKind)()) Add(*items->ItemAt(i));
 }
@@ -372,8 +374,7 @@ void TYOMDB_Objects::GetMethodList()
     }
     if (mayImport || unique) AddIconMethod(CWT_ImportGeneralData, 121, 4143, -1, -1);
     if (mayImport) AddIconMethod(CWT_ImportSondis, 67, 2586, -1, -1);
-    if (const TYClass_ObjectTypeDefinitions* types =
-            QuarvoCast<TYClass_ObjectTypeDefinitions>(db->ObjectTypeDefinitions());
+    if (const TYClass_ObjectTypeDefinitions* types = ObjectTypeDefinitionsOf(*db);
         mayImport && types && types->CountObjectTypes(1, 2) > 0)
         AddIconMethod(CWT_ImportSEP, 32, 2450, -1, -1);
     if (db->FHasLayerQueryTables && editQueries) AddIconMethod(CWT_YLQManager, 84, 1145, -1, -1);

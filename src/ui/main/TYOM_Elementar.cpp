@@ -20,6 +20,8 @@
 #include "foundation/helpers/Quarvo_SystemUtils.h"
 #include "foundation/users/TYClass_UserRestrictions.h"
 #include "foundation/users/TYClass_UserRights.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
+#include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/measurements/model/TYClass_MesEditOptions.h"
@@ -304,8 +306,7 @@ namespace {
 
 bool DatabaseHasGroundDescriptions(TYClass_Database* Database)
 {
-    const auto* types =
-        Database ? QuarvoCast<TYClass_ObjectTypeDefinitions>(Database->ObjectTypeDefinitions()) : nullptr;
+    const auto* types = Database ? ObjectTypeDefinitionsOf(*Database) : nullptr;
     return types && types->GroundDescription_HasObjectStructure();
 }
 
@@ -322,7 +323,7 @@ bool TYOM_Elementar::Publication_CanUnzipDataSequences()
     if (NodeKind() != yomk_ObjectQuery) return false;
     TYClass_YQQuery* query = GetObjectQuery();
     TYClass_Database* db = GetDatabase();
-    const auto* types = db ? QuarvoCast<TYClass_ObjectTypeDefinitions>(db->ObjectTypeDefinitions()) : nullptr;
+    const auto* types = db ? ObjectTypeDefinitionsOf(*db) : nullptr;
     if (!query || !types) return false;
     const TYClass_TableStructure* sequences = types->FindObjectTypeCoreStructure(query->ObjectDescriptor, 10);
     return sequences && sequences->GetDescription()->IsMainTab();
@@ -450,9 +451,7 @@ void TYOM_Elementar::DataEdit_CheckAddMESEditInvType(TYClass_Database* TheDataBa
 {
     TYClass_MESEditInvTypes* list = DataEditNodeInfo.NodeInvTypes();
     if (list->HasInvType(InvType)) return;
-    const auto* description =
-        TheDataBase ? QuarvoCast<TYClass_MeasurementDescription>(TheDataBase->MeasurementDescription())
-                    : nullptr;
+    const auto* description = TheDataBase ? MeasurementDescriptionOf(*TheDataBase) : nullptr;
     auto* entry = list->AddClassToCollection<TYClass_MESEditInvType>();
     entry->SetInvTypeDesc(InvType);
     if (description) {
@@ -587,7 +586,7 @@ const TYClass_MeasurementDescription* SelectorDescription(const TYOM_Elementar& 
 {
     if (!QuarvoCast<TYClass_Selector>(PropQuarvo)) return nullptr;
     TYClass_Database* db = Node.GetDatabase();
-    return db ? QuarvoCast<TYClass_MeasurementDescription>(db->MeasurementDescription()) : nullptr;
+    return db ? MeasurementDescriptionOf(*db) : nullptr;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "data/database/TYDOBASDatabase.h"
 
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -26,12 +28,31 @@ QString StateValue(const QString& StateFile, const QString& Key)
 
 namespace DatabaseTest {
 
+void CreateSQLiteFile(const QString& Path)
+{
+    // A table made and dropped writes the header; the file then is a
+    // database, as an opening requires, without a table of its own.
+    const QString name = QStringLiteral("CreateSQLiteFile:") + Path;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(Path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.exec(QStringLiteral("CREATE TABLE QUARVO_T_CREATE (A INTEGER)"));
+            query.exec(QStringLiteral("DROP TABLE QUARVO_T_CREATE"));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
 const TestSystem& SystemUnderTest()
 {
     static const TestSystem system = [] {
         const QString server = qEnvironmentVariable("QUARVO_TEST_SERVER");
         if (server.isEmpty()) {
             static QTemporaryDir dir;
+            CreateSQLiteFile(dir.filePath(QStringLiteral("systems.db")));
             return TestSystem{QStringLiteral("sqlite"), QStringLiteral("DriverID=SQLite;Database=") +
                                                             dir.filePath(QStringLiteral("systems.db"))};
         }

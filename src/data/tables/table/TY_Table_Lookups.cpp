@@ -10,6 +10,7 @@
 #include "foundation/helpers/Quarvo_NumberFormats.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/helpers/Quarvo_Text.h"
+#include "foundation/helpers/TQuarvoInvid.h"
 
 #include <QHash>
 #include <bit>
@@ -72,12 +73,12 @@ void TYClass_Table::ChangeINVID(const QString& ANewProjectID, qint32 ANewObjectI
 {
     const int field = FindFieldIndex(QStringLiteral("INVID"));
     if (field < 0) return;
-    const QString number = IntToStrZeroPad(ANewObjectID, 4);
     TYClass_TableData* data = TableData();
     for (int i = 0; i < data->Count(); ++i) {
         TYClass_Record* row = data->Row(size_t(i));
         // Characters 11 to 16: the investigation type and its suffix.
-        row->SetValue(field, ANewProjectID + number + row->GetValue(field).mid(10, 6));
+        row->SetValue(field,
+                      TQuarvoInvid::MovedToLocation(row->GetValue(field), ANewProjectID, ANewObjectID));
     }
 }
 

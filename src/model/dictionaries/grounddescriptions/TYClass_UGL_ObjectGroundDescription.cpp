@@ -18,6 +18,7 @@
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/helpers/Quarvo_Patterns.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "foundation/resources/TYClass_StringResources.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
@@ -1100,11 +1101,10 @@ void TYClass_UGL_Boreholes::ChangeSamplesINVID(const QString& NewPRJID, int NewL
         for (int i = 0; i < Borehole(b)->SampleData()->SampleCount(); ++i)
             if (const QString old = Borehole(b)->SampleData()->Sample(i)->INVID(); old.size() != 16)
                 throw EQuarvoError::CreateStr(QStringLiteral("INVID: ") + old);
-    const QString prefix = NewPRJID + QStringLiteral("%1").arg(NewLOCID, 4, 10, QLatin1Char('0'));
     for (int b = 0; b < Count(); ++b)
         for (int i = 0; i < Borehole(b)->SampleData()->SampleCount(); ++i) {
             TYClass_UGL_Sample* sample = Borehole(b)->SampleData()->Sample(i);
-            sample->SetINVID(prefix + sample->INVID().mid(10, 6));
+            sample->SetINVID(TQuarvoInvid::MovedToLocation(sample->INVID(), NewPRJID, NewLOCID));
         }
 }
 

@@ -13,6 +13,7 @@
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/users/TYDO_DF_DataRecord.h"
 #include "model/dbobjecttypes/Quarvo_DatabaseObjectTypes.h"
+#include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
@@ -156,7 +157,7 @@ QStringList StoredParameterKeys(TYClass_Database& Database, const QString& Descr
 
 TYClass_MeasurementDescription& DatabaseDescription(TYClass_Database& Database)
 {
-    auto* description = dynamic_cast<TYClass_MeasurementDescription*>(Database.MeasurementDescription());
+    auto* description = MeasurementDescriptionOf(Database);
     if (!description)
         throw EYdoInternalError(YDO_IE_ServiceNotRegistered, QStringLiteral("CreateMeasurementDescription"));
     return *description;

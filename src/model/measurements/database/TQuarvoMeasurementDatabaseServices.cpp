@@ -190,3 +190,8 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_MESSTRS_FIELDUPDATE(TYClas
         throw EQuarvoError::CreateEResFmt(e, 5247, {oldField->Field_Name(), table});
     }
 }
+
+TYClass_MeasurementDescription* MeasurementDescriptionOf(TYClass_Database& Database)
+{
+    return QuarvoCast<TYClass_MeasurementDescription>(Database.MeasurementDescription());
+}

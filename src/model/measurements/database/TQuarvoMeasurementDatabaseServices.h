@@ -38,6 +38,10 @@ public:
     static TYClass_MeasurementDescription* SystemDescription();
 };
 
+// The database's measurement description, made by this service on first
+// use; null while the service is not registered.
+TYClass_MeasurementDescription* MeasurementDescriptionOf(TYClass_Database& Database);
+
 // Start-up: the one service instance registered with the database layer,
 // and removed again at shut-down; the dictionary service then loads the
 // dictionaries of every data type (DICTIONARY_LoadDataTypesDictionaries).

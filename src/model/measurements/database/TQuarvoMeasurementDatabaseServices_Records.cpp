@@ -2,6 +2,7 @@
 // condition, deleting records, and the rows of data types that are gone.
 // Every value is bound; descriptors become table names only after the
 // identifier check.
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 
 #include "core/EQuarvoError.h"
@@ -15,6 +16,7 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/users/TYDO_DF_DataRecord.h"
 #include "model/dbobjecttypes/Quarvo_DatabaseObjectTypes.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/measurements/database/Quarvo_DatabaseMeasurements.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
@@ -60,9 +62,8 @@ QVariantMap ObjectPrefix(TYClass_Database& Database, const QString& ProjectID, q
 {
     if (!IsValidQuarvoProjectID(ProjectID)) throw EQuarvoError::CreateRes(2005);
     if (ObjectID < 0 || ObjectID > 9999) throw EQuarvoError::CreateResFmt(5931, {QString::number(ObjectID)});
-    return {{QStringLiteral("OBJPREFIX"), ProjectID +
-                                              QStringLiteral("%1").arg(ObjectID, 4, 10, QLatin1Char('0')) +
-                                              Database.YDODatabase()->GetMultiJoker()}};
+    return {{QStringLiteral("OBJPREFIX"),
+             TQuarvoInvid::LocationKey(ProjectID, ObjectID) + Database.YDODatabase()->GetMultiJoker()}};
 }
 
 }  // namespace
@@ -230,7 +231,7 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_GetInvTypes(TYClass_Databa
                                                                   QStringList& InvTypes)
 {
     // The database's own object types decide; the list keeps what it holds.
-    auto* definitions = dynamic_cast<TYClass_ObjectTypeDefinitions*>(Database.ObjectTypeDefinitions());
+    auto* definitions = ObjectTypeDefinitionsOf(Database);
     if (!definitions) return;
     QStringList own;
     definitions->GetObjectTypeInvTypes(ObjectTypeDesc, own);

@@ -10,6 +10,7 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/measurements/import/TYClass_YMesImport.h"
 #include "model/measurements/import/TYClass_YMesImportLinks.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -216,7 +217,7 @@ void TYClass_ImportObjectGroup::BuildImportData(TYClass_Database* ADatabase,
     // database, and every field a valid name of the database layer: a
     // stored configuration cannot put anything else into the select.
     const QString tableDesc = links->TableDesc();
-    const auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase->ObjectTypeDefinitions());
+    const auto* definitions = ObjectTypeDefinitionsOf(*ADatabase);
     const bool tableKnown = IsRegisterTable(tableDesc) ||
                             (definitions && !tableDesc.isEmpty() && definitions->HasObjectType(tableDesc));
     const QString registerTable = link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"));

@@ -21,7 +21,9 @@
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
+#include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/import/TYClass_YMesImport.h"
 #include "model/measurements/import/TYClass_YMesImportLinks.h"
 #include "model/measurements/import/TYClass_YMesImportRecordInfo.h"
@@ -48,8 +50,7 @@ const QChar kKeySeparator(0x1F);
 
 TYClass_MeasurementDescription* DescriptionOf(TYClass_Database* ADatabase)
 {
-    return ADatabase ? QuarvoCast<TYClass_MeasurementDescription>(ADatabase->MeasurementDescription())
-                     : nullptr;
+    return ADatabase ? MeasurementDescriptionOf(*ADatabase) : nullptr;
 }
 
 bool IsSampleImportDataType(const QString& ADescriptor)
@@ -351,7 +352,8 @@ bool INVIDAccepted(TBuildContext& C, const QString& AINVID)
         reason =
             GetResString(6681) + QStringLiteral(" ") + AINVID + QStringLiteral(": ") + GetResString(5109);
     } else if (!C.SampleMode && description &&
-               !description->InvTypes()->InvTypeHasDataType(AINVID.mid(10, 3), C.DataType.Descriptor())) {
+               !description->InvTypes()->InvTypeHasDataType(TQuarvoInvid::InvTypeOf(AINVID),
+                                                            C.DataType.Descriptor())) {
         reason =
             GetResString(6681) + QStringLiteral(" ") + AINVID + QStringLiteral(": ") + GetResString(5109);
     }
@@ -529,11 +531,12 @@ void InstallFormulaCallbacks(TYClass_YMesImport& AJob)
         const QString invid = data.MesdataDataINVID();
         auto cached = run.ObjectTypeOfINVID.constFind(invid);
         if (cached != run.ObjectTypeOfINVID.constEnd()) return *cached;
-        bool ok = false;
-        const qint32 objectID = invid.mid(6, 4).toInt(&ok);
-        const QString type = run.Database && invid.size() >= 10 && ok
-                                 ? run.Database->OBJECT_GetObjectTypeDesc(invid.left(6), objectID)
-                                 : QString();
+        qint32 objectID = 0;
+        const bool ok = TQuarvoInvid::TryLocationIDOf(invid, objectID);
+        const QString type =
+            run.Database && invid.size() >= 10 && ok
+                ? run.Database->OBJECT_GetObjectTypeDesc(TQuarvoInvid::ProjectOf(invid), objectID)
+                : QString();
         run.ObjectTypeOfINVID.insert(invid, type);
         return type;
     };
@@ -726,7 +729,7 @@ void TYClass_YMesImport::BuildDataTypeImportData(TYClass_Database* ADatabase,
             if (f.INVTYPE >= 0)
                 record->SetValue(f.INVTYPE,
                                  sampleMode ? SampleTableStructure->GetDescription()->Tab_InvestigationType()
-                                            : invid.mid(10, 3));
+                                            : TQuarvoInvid::InvTypeOf(invid));
         }
         record->SetRecordState(trst_read);
         auto info = TY_Quarvo::CreateRoot<TYClass_YMesImportRecordInfo>();

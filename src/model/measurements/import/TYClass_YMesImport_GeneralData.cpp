@@ -14,6 +14,7 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/measurements/import/TYClass_YMesImport.h"
 #include "model/measurements/import/TYClass_YMesImportLinks.h"
 #include "model/measurements/import/TYClass_YMesImportRecordInfo.h"
@@ -41,7 +42,7 @@ const TYClass_ObjectTypeDefinitions* GeneralDataDefinitions(const TYClass_YMesIm
                                                             TYClass_Database& ADatabase)
 {
     const QString type = AJob.ParameterLink()->DataObjectTypeDesc();
-    const auto* own = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
+    const auto* own = ObjectTypeDefinitionsOf(ADatabase);
     if (own && own->HasObjectType(type)) return own;
     if (AJob.ImportMode != YMesImportGenData_NewObjects) return nullptr;
     const TYClass_ObjectTypeDefinitions* global = QuarvoObjectTypeDefinitions();

@@ -13,6 +13,8 @@
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
+#include "foundation/helpers/TQuarvoInvid.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/measurements/import/TYClass_YMesImport.h"
 #include "model/measurements/import/TYClass_YMesImportRecordInfo.h"
 #include "model/measurements/import/YMesImportBuild.h"
@@ -78,14 +80,15 @@ TYClass_QuarvoObject* YMesImportObjectOfINVID(TYMesImportRun& ARun, const QStrin
     TLTO_TabSet load;
     for (int type : {1, 8, 9, 10})
         load.set(size_t(type));
-    return ARun.ObjectsCache->FormelQuarvoObjectNeeded(ARun.Database, AINVID.left(10), load);
+    return ARun.ObjectsCache->FormelQuarvoObjectNeeded(ARun.Database, TQuarvoInvid::LocationKeyOf(AINVID),
+                                                       load);
 }
 
 void TYClass_YMesImport::PrepareSampleDataStructure(TYClass_Database& ADatabase,
                                                     const QString& AObjectTypeDesc)
 {
     SupportedSmpFields.clear();
-    auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
+    auto* definitions = ObjectTypeDefinitionsOf(ADatabase);
     if (!definitions || !SampleTableStructure) return;
     QList<int> grid;
     if (!definitions->PrepareGridFldIndexes(AObjectTypeDesc,

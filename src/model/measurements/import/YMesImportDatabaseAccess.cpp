@@ -4,6 +4,7 @@
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_Databases.h"
 #include "data/database/TYClass_QuarvoApplication.h"
+#include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 
@@ -21,8 +22,7 @@ public:
     TYClass_MeasurementDescription* MeasurementDescription(TY_Quarvo* ADatabase) override
     {
         auto* database = dynamic_cast<TYClass_Database*>(ADatabase);
-        return database ? dynamic_cast<TYClass_MeasurementDescription*>(database->MeasurementDescription())
-                        : nullptr;
+        return database ? MeasurementDescriptionOf(*database) : nullptr;
     }
     void CheckDataTypeStructures(TY_Quarvo* ADatabase, TYClass_MeasurementDataType* ADataType) override
     {

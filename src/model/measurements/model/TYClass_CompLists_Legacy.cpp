@@ -1,5 +1,6 @@
 // The older "COMPLIST.SYS" (up to 1.x) converted into the current classes.
 #include "core/EQuarvoError.h"
+#include "core/TQuarvoStoredVersions.h"
 #include "core/TQuarvoStream.h"
 #include "core/legacy/IVO_Measurements.h"
 #include "core/legacy/TSLegacyFile.h"
@@ -71,20 +72,12 @@ void TYClass_CompListCollection::LoadQuarvoClassFromStream(TQuarvoStream& S)
     TSTMIdf idf;
     qint16 oldID = 0;
     GetStmIdf(oldID, idf);
-    const qint64 start = S.Position();
-    const quint16 version = S.CheckStream(idf);
-    S.SetPosition(start);
-    if (quint8(version & 0xFF) > 1) {
-        fresh->TY_Quarvo::LoadQuarvoClassFromStream(S);
-    } else {
-        std::unique_ptr<TSObject> root;
-        {
-            const TStreamStringEncodingGuard encoding(sse_SystemAnsi);
-            root = S.Get();
-        }
-        const auto* legacy = dynamic_cast<const TBWO_CompListObj*>(root.get());
-        if (!legacy) throw EQuarvoError::CreateRes(1631, EC_DataStructureError);
-        ConvertLegacyCompLists(*legacy, *fresh);
-    }
+    LoadQuarvoStoredVersions(
+        S, idf, {{.UpToHi = 1, .Read = qsr_OlderTree, .OlderClass = &TBWO_CompListObj::SClass}},
+        {.LoadOwnItems = [&] { fresh->TY_Quarvo::LoadQuarvoClassFromStream(S); },
+         .ConvertOlder =
+             [&](const TSObject& Older) {
+                 ConvertLegacyCompLists(static_cast<const TBWO_CompListObj&>(Older), *fresh);
+             }});
     AssignClass(fresh.get());
 }

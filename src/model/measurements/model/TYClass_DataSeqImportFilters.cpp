@@ -1,6 +1,7 @@
 #include "model/measurements/model/TYClass_DataSeqImportFilters.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TQuarvoStoredVersions.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_Resources.h"
@@ -311,27 +312,16 @@ void TYClass_DataSeqImportFiltersDefs::LoadQuarvoClassFromStream(TQuarvoStream& 
     TSTMIdf idf;
     qint16 oldID = 0;
     GetStmIdf(oldID, idf);
-    const qint64 start = S.Position();
-    const quint16 version = S.CheckStream(idf);
-    S.SetPosition(start);
-    const quint8 hi = quint8(version & 0xFF);
-    const quint8 lo = quint8(version >> 8);
     // Both forms share the header; the older one wrote versions below 1.1.
-    const bool legacyForm = hi < 1 || (hi == 1 && lo < 1);
-    if (!legacyForm) {
-        fresh->TY_Quarvo::LoadQuarvoClassFromStream(S);
-    } else {
-        std::unique_ptr<TSObject> root;
-        {
-            const TStreamStringEncodingGuard encoding(sse_SystemAnsi);
-            root = S.Get();
-        }
-        const auto* legacy = dynamic_cast<const TSVO_SONFltrs*>(root.get());
-        if (!legacy) throw EQuarvoError::CreateRes(1631, EC_DataStructureError);
-        ConvertLegacySoundingFilters(*legacy, *fresh->Filters());
-    }
+    const int row = LoadQuarvoStoredVersions(
+        S, idf, {{.UpToHi = 1, .UpToLo = 0, .Read = qsr_OlderTree, .OlderClass = &TSVO_SONFltrs::SClass}},
+        {.LoadOwnItems = [&] { fresh->TY_Quarvo::LoadQuarvoClassFromStream(S); },
+         .ConvertOlder =
+             [&](const TSObject& Older) {
+                 ConvertLegacySoundingFilters(static_cast<const TSVO_SONFltrs&>(Older), *fresh->Filters());
+             }});
     AssignClass(fresh.get());
-    FLoadedLegacyForm = legacyForm;
+    FLoadedLegacyForm = row >= 0;
 }
 
 TYClass_DataSeqImportFilter*

@@ -1,6 +1,7 @@
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TQuarvoStoredVersions.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_Resources.h"
 #include "core/TY_ValueLists.h"
@@ -75,15 +76,13 @@ void TYClass_MeasurementDescription::LoadCurrentOrLegacy(TQuarvoStream& S)
     TSTMIdf idf;
     qint16 oldID = 0;
     GetStmIdf(oldID, idf);
-    const qint64 start = S.Position();
-    const quint16 version = S.CheckStream(idf);
-    if (quint8(version & 0xFF) > 1) {
-        S.SetPosition(start);
-        inherited::LoadQuarvoClassFromStream(S);
-        return;
-    }
-    S.SetPosition(start);
-    LoadLegacyDescription(S);
+    LoadQuarvoStoredVersions(S, idf, {{.UpToHi = 1, .Read = qsr_OlderTree, .OlderClass = &TIVO_INV::SClass}},
+                             {.LoadOwnItems = [&] { inherited::LoadQuarvoClassFromStream(S); },
+                              .ConvertOlder =
+                                  [this](const TSObject& Older) {
+                                      ConvertLegacyDescription(static_cast<const TIVO_INV&>(Older));
+                                      FLoadedLegacy = true;
+                                  }});
 }
 
 TMESDescriptionType TYClass_MeasurementDescription::DescriptionType() const

@@ -361,7 +361,6 @@ class TYClass_MeasurementDescription : public TY_Quarvo, public IQuarvoStream {
 
 private:
     void LoadCurrentOrLegacy(TQuarvoStream& S);
-    void LoadLegacyDescription(TQuarvoStream& S);
     bool FLoadedLegacy = false;
 };
 

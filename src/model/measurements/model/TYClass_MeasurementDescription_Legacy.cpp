@@ -106,19 +106,6 @@ void ApplyLegacyOptions(const TDTO_DatType& AOptions, TYClass_MeasurementDataTyp
 
 }  // namespace
 
-void TYClass_MeasurementDescription::LoadLegacyDescription(TQuarvoStream& S)
-{
-    std::unique_ptr<TSObject> root;
-    {
-        const TStreamStringEncodingGuard encoding(sse_SystemAnsi);
-        root = S.Get();
-    }
-    const auto* inv = dynamic_cast<const TIVO_INV*>(root.get());
-    if (!inv) throw EQuarvoError::CreateRes(1631, EC_DataStructureError);
-    ConvertLegacyDescription(*inv);
-    FLoadedLegacy = true;
-}
-
 void TYClass_MeasurementDescription::ConvertLegacyDescription(const TIVO_INV& ALegacy)
 {
     for (qsizetype i = 0; i < ALegacy.InvTypeCount(); ++i) {

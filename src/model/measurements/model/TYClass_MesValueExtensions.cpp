@@ -1,6 +1,7 @@
 #include "model/measurements/model/TYClass_MesValueExtensions.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TQuarvoStoredVersions.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
@@ -360,15 +361,9 @@ void TYClass_MesValueExtensions::LoadQuarvoClassFromStream(TQuarvoStream& S)
     TSTMIdf idf;
     qint16 oldID = 0;
     GetStmIdf(oldID, idf);
-    const qint64 start = S.Position();
-    const quint16 version = S.CheckStream(idf);
-    S.SetPosition(start);
-    if (quint8(version & 0xFF) <= 1) {
-        const TStreamStringEncodingGuard encoding(sse_SystemAnsi);
-        fresh->TY_Quarvo::LoadQuarvoClassFromStream(S);
-    } else {
-        fresh->TY_Quarvo::LoadQuarvoClassFromStream(S);
-    }
+    // Up to 1.x the same items with 8-bit texts.
+    LoadQuarvoStoredVersions(S, idf, {{.UpToHi = 1, .Read = qsr_OwnItems}},
+                             {.LoadOwnItems = [&] { fresh->TY_Quarvo::LoadQuarvoClassFromStream(S); }});
     AssignClass(fresh.get());
 }
 

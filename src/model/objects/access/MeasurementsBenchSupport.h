@@ -60,7 +60,7 @@ inline BenchMeasurementDatabase OpenBenchMeasurementDatabase(const QString& AFol
     db->QuarvoClose();
     db->QuarvoOpen();
     db->MEASUREMENTS_ROOT_AddDataType(type, 0, {}, {QStringLiteral("GWM")});
-    auto* description = QuarvoCast<TYClass_MeasurementDescription>(db->MeasurementDescription());
+    auto* description = MeasurementDescriptionOf(*db);
     b.DataType = description->DATATYPE_ROOT_FindDataType(ADataType);
     return b;
 }

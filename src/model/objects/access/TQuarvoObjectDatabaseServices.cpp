@@ -1,4 +1,5 @@
 #include "model/objects/access/TQuarvoObjectDatabaseServices.h"
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "model/objects/access/TY_DBData_Measurements.h"
 
 #include "core/EQuarvoError.h"
@@ -12,6 +13,7 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/objects/TY_ObjectRegistry.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
@@ -32,7 +34,7 @@ struct TDuplicateSequence {
 std::vector<TDuplicateSequence> FindDuplicateSequences(TYClass_Database& Database)
 {
     std::vector<TDuplicateSequence> result;
-    auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(Database.ObjectTypeDefinitions());
+    auto* definitions = ObjectTypeDefinitionsOf(Database);
     TYDOBASDatabase* link = Database.YDODatabase();
     if (!definitions || !link) return result;
     QSet<QString> seen;
@@ -96,7 +98,7 @@ TY_Quarvo* TQuarvoObjectDatabaseServices::OBJECT_LOCRegistryItemNeeded(TYClass_D
                                                                        const QString& ProjectID,
                                                                        qint32 LocationID)
 {
-    auto* registry = QuarvoCast<TYClass_ObjectRegistry>(Database.ObjectRegistry());
+    auto* registry = ObjectRegistryOf(Database);
     if (registry)
         if (TObjectLOCRegistryItem* item = registry->FindObjectLOCRegistryItem(ProjectID, LocationID))
             return item;
@@ -154,7 +156,7 @@ namespace {
 
 TYClass_ObjectDetails* MeasurementDetailsOf(TYClass_Database& Database)
 {
-    auto* registry = QuarvoCast<TYClass_ObjectRegistry>(Database.ObjectRegistry());
+    auto* registry = ObjectRegistryOf(Database);
     return registry ? registry->MeasurementDetails() : nullptr;
 }
 
@@ -179,7 +181,7 @@ TYClass_ObjectDetails* PreparedMeasurementDetails(TYClass_Database& Database)
 
 QString LocationPrefix(const QString& ProjectID, qint32 ObjectID)
 {
-    return ProjectID + QStringLiteral("%1").arg(ObjectID, 4, 10, QLatin1Char('0'));
+    return TQuarvoInvid::LocationKey(ProjectID, ObjectID);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_Patterns.h"
+#include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/objects/TY_MesdataDataTypeInfo.h"
 #include "model/objects/TY_ObjectDetails.h"
@@ -369,7 +370,7 @@ namespace {
 
 void MesRegisterDetails(TYClass_Database& ADatabase, const QString& AINVID)
 {
-    if (auto* registry = QuarvoCast<TYClass_ObjectRegistry>(ADatabase.ObjectRegistry()))
+    if (auto* registry = ObjectRegistryOf(ADatabase))
         if (TYClass_ObjectDetails* details = registry->MeasurementDetails()) details->CheckAddINVID(AINVID);
 }
 
@@ -578,7 +579,7 @@ void TYClass_DBData_Measurements::DeleteProject(TYClass_Database& ADatabase, con
     }
     const QString condition = QStringLiteral("INVID LIKE :PRJLIKE ESCAPE '!'");
     const QVariantMap params{{QStringLiteral("PRJLIKE"), escaped + link.GetMultiJoker()}};
-    auto* description = QuarvoCast<TYClass_MeasurementDescription>(ADatabase.MeasurementDescription());
+    auto* description = MeasurementDescriptionOf(ADatabase);
     {
         TYDOUnitOfWork work(link);
         if (description)
@@ -588,7 +589,7 @@ void TYClass_DBData_Measurements::DeleteProject(TYClass_Database& ADatabase, con
         ADatabase.MEASUREMENTS_DeleteMESREGData(QString(), condition, params);
         work.Commit();
     }
-    if (auto* registry = QuarvoCast<TYClass_ObjectRegistry>(ADatabase.ObjectRegistry()))
+    if (auto* registry = ObjectRegistryOf(ADatabase))
         if (TYClass_ObjectDetails* details = registry->MeasurementDetails())
             details->DeleteProject(AProjectID);
 }

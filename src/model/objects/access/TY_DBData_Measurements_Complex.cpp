@@ -1,5 +1,6 @@
 // Complex data types: trees of master and detail records, their formulas and
 // rules, the copy of an object's measurements and the data-model change.
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "model/objects/access/TY_DBData_Measurements.h"
 
 #include "core/EQuarvoError.h"
@@ -15,6 +16,8 @@
 #include "data/tables/structures/TYClass_Plausibilities.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
+#include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/objects/access/TY_DBData_Object.h"
@@ -311,8 +314,7 @@ void TYClass_DBData_Measurements::PrepareMacroParser(TYClass_Database& ADatabase
         ADataType.Option_LabCondition() ? FormulaCalculationOption(trecfcopt_DataTypeLabCondition) : 0;
     if (TYDOBASDatabase* link = ADatabase.YDODatabase()) AParser.SetDataBaseUserName(link->YDO_GetObjOwner());
     AParser.MeasurementDescription = ADatabase.MeasurementDescription();
-    AParser.FObjectTypeDefinitions =
-        QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
+    AParser.FObjectTypeDefinitions = ObjectTypeDefinitionsOf(ADatabase);
     AParser.OnGetQuarvoObjectDescriptor = OnGetQuarvoObjectDescriptor;
     AParser.OnGetQuarvoObject = OnGetQuarvoObject;
     AParser.OnGetOriginalRecord = OnGetOriginalRecord;
@@ -505,30 +507,25 @@ void TYClass_DBData_Measurements::COMPLEX_CopyObjectMeasurements(
     const QString& SourceObjectType, const QString& SourceProjectID, const QString& DestinationProjectID,
     qint32 SourceObjectID, qint32 DestinationObjectID, const QStringList& ObjectTypes, quint32 AOptions)
 {
-    auto* source = QuarvoCast<TYClass_MeasurementDescription>(ASourceDatabase.MeasurementDescription());
-    auto* destination =
-        QuarvoCast<TYClass_MeasurementDescription>(ADestinationDatabase.MeasurementDescription());
+    auto* source = MeasurementDescriptionOf(ASourceDatabase);
+    auto* destination = MeasurementDescriptionOf(ADestinationDatabase);
     if (!source || !destination) return;
     const bool sameDatabase = &ASourceDatabase == &ADestinationDatabase;
     QStringList candidates;
-    source->DATATYPE_ROOT_ObjectTypesDataTypes(
-        QuarvoCast<TYClass_ObjectTypeDefinitions>(ASourceDatabase.ObjectTypeDefinitions()), SourceObjectType,
-        candidates);
+    source->DATATYPE_ROOT_ObjectTypesDataTypes(ObjectTypeDefinitionsOf(ASourceDatabase), SourceObjectType,
+                                               candidates);
     if (!sameDatabase) {
         QStringList more;
-        destination->DATATYPE_ROOT_ObjectTypesDataTypes(
-            QuarvoCast<TYClass_ObjectTypeDefinitions>(ADestinationDatabase.ObjectTypeDefinitions()),
-            SourceObjectType, more);
+        destination->DATATYPE_ROOT_ObjectTypesDataTypes(ObjectTypeDefinitionsOf(ADestinationDatabase),
+                                                        SourceObjectType, more);
         candidates << more;
     }
     candidates.sort();
     candidates.removeDuplicates();
     TYDOBASDatabase& sourceLink = *ASourceDatabase.YDODatabase();
-    const QString pattern = ComplexEscapeLike(SourceProjectID) +
-                            QStringLiteral("%1").arg(SourceObjectID, 4, 10, QLatin1Char('0')) +
+    const QString pattern = ComplexEscapeLike(SourceProjectID) + TQuarvoInvid::LocationText(SourceObjectID) +
                             sourceLink.YDO_SingleJoker(6);
-    const QString prefix =
-        DestinationProjectID + QStringLiteral("%1").arg(DestinationObjectID, 4, 10, QLatin1Char('0'));
+    const QString prefix = TQuarvoInvid::LocationKey(DestinationProjectID, DestinationObjectID);
     const bool skipEmpty = (AOptions & AddObjectOption(MeasurementOption_SkipEmptyDataTypes)) != 0;
     for (const QString& descriptor : candidates) {
         if (QuarvoActionCancelled()) break;
@@ -555,7 +552,7 @@ void TYClass_DBData_Measurements::CopyOneDataType(TYClass_Database& ASource, TYC
     const bool sameDatabase = &ASource == &ADestination;
     TYClass_DBData_DataType* loaded = LoadByPattern(ASource, ASourceType, APattern);
     if (!loaded || loaded->LoadedDataTypeTable()->GetRecordCount() == 0) return;
-    auto* destination = QuarvoCast<TYClass_MeasurementDescription>(ADestination.MeasurementDescription());
+    auto* destination = MeasurementDescriptionOf(ADestination);
     TYClass_MeasurementDataType* target = destination->DATATYPE_ROOT_FindDataType(ASourceType.Descriptor());
     Q_UNUSED(ADestinationType);
     if (!target) {
@@ -574,7 +571,9 @@ void TYClass_DBData_Measurements::CopyOneDataType(TYClass_Database& ASource, TYC
         if (!target) return;
     }
     TYClass_Table& table = *loaded->LoadedDataTypeTable();
-    const auto newINVID = [&](const QString& AOld) { return ADestinationPrefix + AOld.mid(10, 6); };
+    const auto newINVID = [&](const QString& AOld) {
+        return ADestinationPrefix + TQuarvoInvid::PointOf(AOld);
+    };
     ComplexPrepareWrites(ADestination, *target);
     TYDOUnitOfWork work(*ADestination.YDODatabase());
     if (ASourceType.INFO_HasSubDataTypes()) {
@@ -629,8 +628,7 @@ bool TYClass_DBData_Measurements::ConvertDataModel(TYClass_Database& ADatabase,
     };
     try {
         if (toLDM) {
-            auto* description =
-                QuarvoCast<TYClass_MeasurementDescription>(ADatabase.MeasurementDescription());
+            auto* description = MeasurementDescriptionOf(ADatabase);
             const quint32 highest = description ? description->COMPLEX_PARAMID_GetLast() : 0;
             if (ADataType.MESPARAM_DATATYPE_CheckParamIDs(highest))
                 ADatabase.MEASUREMENTS_MESSTRS(tecmd_update, &ADataType);

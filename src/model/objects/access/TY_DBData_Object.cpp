@@ -15,12 +15,14 @@
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
 #include "foundation/units/TYClass_UnitSystem.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/objects/TY_ObjectRegistry.h"
 #include "model/objects/TY_QuarvoObjectParams.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitionsCache.h"
 
+#include <limits>
 #include <vector>
 
 QUARVO_CLASS_IMPL(TYClass_DBData_Object)
@@ -53,6 +55,22 @@ void EmptyKeyColumns(TYClass_Table& ATable)
         if (locid >= 0) record->ClearColumn(locid);
         if (recid >= 0) record->ClearColumn(recid);
     }
+}
+
+// The register row's change counter as the database holds it now (an empty
+// one reads as 0); -1 where the register has no such column yet or no row
+// of the location (a save then finds none to raise and is refused).
+qint32 LoadChangeCount(TYClass_Database& ADatabase, const QString& AProjectID, qint32 AObjectID)
+{
+    QuarvoPtr<TYClass_Table> row = TY_Quarvo::CreateRoot<TYClass_Table>();
+    if (ADatabase.OBJECT_ReadREGTable(QStringLiteral("LOC_LOCREG"), *row,
+                                      ReadTableContentOption(rtcoo_ExpandStructure), AObjectID,
+                                      AProjectID) == 0)
+        return -1;
+    const int index = row->FindFieldIndex(QStringLiteral("CHGCOUNT"));
+    if (index < 0) return -1;
+    const double count = row->GetRecordFieldData(0, index).trimmed().toDouble();
+    return count >= 0 && count <= double(std::numeric_limits<qint32>::max()) ? qint32(count) : 0;
 }
 
 }  // namespace
@@ -146,11 +164,15 @@ void TYClass_DBData_Object::OBJECT_LoadData(TYClass_Database& ADatabase, TYClass
                                                   AProjectID);
         if (!(AOptions & ObjectLoadOption(oblopt_WithoutGeneralDataDefaults)))
             LOCDEF_GetDefaults(ADatabase, item->ObjectType, AProjectID);
-        auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
+        auto* definitions = ObjectTypeDefinitionsOf(ADatabase);
         if (!definitions)
             throw EQuarvoError::CreateStr(QStringLiteral("iError: {IQuarvoObjectTypeServices}"));
         AObject.RUNTIME_InitialisationLoadFromProject(AProjectID, quint32(AObjectID), item->ObjectOpt,
                                                       item->CreaDate, item->ObjectType, *definitions);
+        // The change counter comes from the database itself (the registry
+        // item may be older), read before the tables: a save between the two
+        // reads makes this object's save refused, never lost.
+        AObject.Runtime.ChangeCount = LoadChangeCount(ADatabase, AProjectID, AObjectID);
         ReadObjectTables(ADatabase, AObject, QStringLiteral("LOC_"), ASkipTabs, ALoadTabs);
         AObject.Runtime.DataSeqDataLoaded = !ASkipTabs.test(11);
         AObject.TABLES_RemoveEmptyTables();
@@ -227,7 +249,7 @@ bool TYClass_DBData_Object::ReadStructureRows(TYClass_Database& ADatabase, TYCla
     // database layer gives the database's own structures.
     const TYClass_FieldDefs* defaultFields = nullptr;
     if (defaults) {
-        auto* own = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
+        auto* own = ObjectTypeDefinitionsOf(ADatabase);
         const TYClass_TableStructure* stored = own ? own->FindDefinitionsCoreStructure(descriptor) : nullptr;
         defaultFields = stored ? stored->DefaultTableFieldDefs() : nullptr;
         if (!defaultFields) return false;
@@ -353,7 +375,7 @@ bool TYClass_DBData_Object::LOCDEF_LoadDefaults(TYClass_Database& ADatabase, con
                                                 TYClass_QuarvoObject& AObject)
 {
     try {
-        auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
+        auto* definitions = ObjectTypeDefinitionsOf(ADatabase);
         if (!definitions || !definitions->FindObjectType(AObjectDescriptor)) return false;
         QString key = AProjectID;
         if (LinkOf(ADatabase).GetUniqueLocationID()) {
@@ -375,7 +397,7 @@ bool TYClass_DBData_Object::LOCDEF_LoadDefaults(TYClass_Database& ADatabase, con
 
 void TYClass_DBData_Object::LOCDEF_SetDefaults(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject)
 {
-    auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
+    auto* definitions = ObjectTypeDefinitionsOf(ADatabase);
     if (!definitions) return;
     for (const TYClass_TableStructure* s : AObject.ObjectTypeCoreStructures(1)) {
         const TYClass_Table* table = AObject.TABLES_FindTable(s->StructureDescriptor());
@@ -393,8 +415,8 @@ void TYClass_DBData_Object::LOCDEF_SetDefaults(TYClass_Database& ADatabase, TYCl
 void TYClass_DBData_Object::LOCDEF_GetDefaults(TYClass_Database& ADatabase, const QString& AObjectDescriptor,
                                                const QString& AProjectID)
 {
-    auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
-    auto* registry = QuarvoCast<TYClass_ObjectRegistry>(ADatabase.ObjectRegistry());
+    auto* definitions = ObjectTypeDefinitionsOf(ADatabase);
+    auto* registry = ObjectRegistryOf(ADatabase);
     if (!definitions || !registry || !definitions->FindObjectType(AObjectDescriptor)) return;
     if (registry->LastLoadedDefaultsIDs.value(AObjectDescriptor) == AProjectID &&
         registry->LastLoadedDefaultsIDs.contains(AObjectDescriptor))
@@ -411,7 +433,7 @@ void TYClass_DBData_Object::LOCDEF_GetDefaults(TYClass_Database& ADatabase, cons
 void TYClass_DBData_Object::LOCDEF_NeedDefaults(TYClass_Database& ADatabase, const QString& AObjectDescriptor,
                                                 const QString& AProjectID)
 {
-    auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
+    auto* definitions = ObjectTypeDefinitionsOf(ADatabase);
     if (!definitions || !definitions->FindObjectType(AObjectDescriptor)) return;
     ADatabase.OBJECT_PrepareLinkedObjectTypes(AObjectDescriptor, nullptr, 0, 0, 0, AProjectID);
     LOCDEF_GetDefaults(ADatabase, AObjectDescriptor, AProjectID);

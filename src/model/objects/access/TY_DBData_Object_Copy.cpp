@@ -16,6 +16,7 @@
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_Dates.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/objects/TY_QuarvoObjectParams.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
@@ -113,6 +114,8 @@ qint32 TYClass_DBData_Object::OBJECT_InsertCopy(TYClass_Database& ADestination, 
             version = SaveObjectInUnit(ADestination, AObject, SaveLOCOption(slo_History));
             work.Commit();
         }
+        // The object is now the new row's, whose change counter is empty.
+        AObject.Runtime.ChangeCount = -1;
         AfterObjectSaved(ADestination, AObject, version);
         return id;
     } catch (...) {
@@ -172,7 +175,7 @@ bool TYClass_DBData_Object::PROJECT_CopyObjects(TYClass_Database& ASource, TYCla
             OBJECT_Add(&ASource, ADestination, *object, ADestinationProjectID, AOptions, formulas, {});
             continue;
         }
-        auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADestination.ObjectTypeDefinitions());
+        auto* definitions = ObjectTypeDefinitionsOf(ADestination);
         if (!definitions)
             throw EQuarvoError::CreateStr(QStringLiteral("iError: {IQuarvoObjectTypeServices}"));
         // The destination's own versions of the type receive the data by field name.

@@ -1,6 +1,7 @@
 // Creating and deleting locations and projects. Each operation is one unit
 // of work: what it writes is there as a whole or not at all. Tables are
 // checked or made before the unit begins, since DDL cannot run inside it.
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "model/objects/access/IQuarvoObjectsAccessServices.h"
 #include "model/objects/access/TY_DBData_Object.h"
 
@@ -20,6 +21,7 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/objects/TY_ObjectRegistry.h"
 #include "model/objects/TY_QuarvoObjectParams.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
@@ -46,7 +48,7 @@ TYDOBASDatabase& CreateLinkOf(TYClass_Database& ADatabase)
 
 TYClass_ObjectTypeDefinitions& CreateDefinitionsOf(TYClass_Database& ADatabase)
 {
-    auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
+    auto* definitions = ObjectTypeDefinitionsOf(ADatabase);
     if (!definitions) throw EQuarvoError::CreateStr(QStringLiteral("iError: {IQuarvoObjectTypeServices}"));
     return *definitions;
 }
@@ -95,8 +97,8 @@ qint32 TYClass_DBData_Object::OBJECT_InsertRegisterKey(TYClass_Database& ADataba
         ADatabase.OBJECT_GetFreeUniqueID(project, location);
         const qint64 number = CreateNextValidUniqueNumber((project + location).toLongLong());
         const QString digits = QStringLiteral("%1").arg(number, 10, 10, QLatin1Char('0'));
-        const QString projectID = digits.left(6);
-        const qint32 id = digits.right(4).toInt();
+        const QString projectID = TQuarvoInvid::ProjectOf(digits);
+        const qint32 id = TQuarvoInvid::LocationIDOf(digits);
         try {
             TYDOUnitOfWork work(link);
             // The INVID carries the number: the next writer's MAX sees it.
@@ -335,7 +337,7 @@ void TYClass_DBData_Object::OBJECT_Delete(TYClass_Database& ADatabase, const QSt
             link.YDO_ExecuteCommandSet(regs);
             work.Commit();
         }
-        if (auto* registry = QuarvoCast<TYClass_ObjectRegistry>(ADatabase.ObjectRegistry()))
+        if (auto* registry = ObjectRegistryOf(ADatabase))
             registry->DeleteLOCRegistryItem(AProjectID, AObjectID);
         ADatabase.LastSaveObjectFailed = false;
     } catch (...) {
@@ -361,7 +363,7 @@ void TYClass_DBData_Object::PROJECT_Delete(TYClass_Database& ADatabase,
             if (!tables.contains(APhysical, Qt::CaseInsensitive) && link.TableInDBExists(APhysical))
                 tables << APhysical;
         };
-        if (auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions()))
+        if (auto* definitions = ObjectTypeDefinitionsOf(ADatabase))
             for (int c = 0; c < definitions->CoreStructures()->Count(); ++c) {
                 const auto* s =
                     QuarvoCast<TYClass_TableStructure>(definitions->CoreStructures()->AtQuarvo(c));
@@ -400,8 +402,7 @@ void TYClass_DBData_Object::PROJECT_Delete(TYClass_Database& ADatabase,
             if (ADatabase.FHasDocumentTables) ADatabase.DOCUMENTS_DeleteDocumentsOfObject(project, -1);
             work.Commit();
         }
-        if (auto* registry = QuarvoCast<TYClass_ObjectRegistry>(ADatabase.ObjectRegistry()))
-            registry->DeleteProject(project);
+        if (auto* registry = ObjectRegistryOf(ADatabase)) registry->DeleteProject(project);
         if (TYClass_DatabaseProjectsCache* cache = ADatabase.GetDatabaseProjectsCache())
             ADatabase.PROJECT_Close(cache->FindProject(project));
         if (TYClass_ProjectList* list = ADatabase.GetProjectList()) list->RemoveProjectParams(project);

@@ -18,6 +18,7 @@
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 #include "model/objects/TY_QuarvoObjectParams.h"
@@ -59,7 +60,7 @@ const TFirstDefaultsField kFirstZIRVDefaults[] = {
 
 TYClass_ObjectTypeDefinitions* DefaultsDefinitionsOf(TYClass_Database& ADatabase)
 {
-    return QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
+    return ObjectTypeDefinitionsOf(ADatabase);
 }
 
 bool DefaultsProjectValue(const TYClass_ProjectParams& AParams, qint8 ASource, QString& AValue)

@@ -7,6 +7,15 @@
 // after a failure, each one the state before the save. The object's update
 // flags stay as they were after a failure, so that a later save writes the
 // same changes again.
+//
+// No lost update: the register row carries a change counter (LOC_LOCREG.
+// CHGCOUNT, an integer; empty in rows of older programs, read as 0). Every
+// save of a location raises it by one as the unit's first statement, on
+// condition that the row still holds the count the object was loaded with;
+// when another editor saved in between, the condition matches no row and
+// the save is refused (6156 and the location's name) before anything is
+// written. The counter's column is added by the save before its unit where
+// an older database lacks it.
 #include "model/objects/access/TY_DBData_Object.h"
 
 #include "core/EQuarvoError.h"
@@ -15,6 +24,7 @@
 #include "data/database/IQuarvoDatabaseServices.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYDOBASDatabase.h"
+#include "data/database/TYDODatabase_DDL.h"
 #include "data/database/TYDOUnitOfWork.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
@@ -31,6 +41,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -338,6 +349,49 @@ bool SaveClassData(TYClass_Database& ADatabase, TYDOBASDatabase& ALink, TYClass_
     return version;
 }
 
+// The next value of a change counter (an empty one, -1, counts as 0).
+qint32 SaveNextChangeCount(qint32 ALoaded)
+{
+    return ALoaded >= std::numeric_limits<qint32>::max() ? 1 : std::max(ALoaded, 0) + 1;
+}
+
+// A register without the change counter's column (written by an older
+// program) gets it, with whatever else of its structure it lacks. DDL: before
+// the unit.
+void SaveCheckChangeCountColumn(TYClass_Database& ADatabase, const TYClass_QuarvoObject& AObject)
+{
+    if (AObject.Runtime.ChangeCount >= 0) return;
+    QuarvoPtr<TYClass_TableStructure> structure = ADatabase.DatabaseSystemStructure(QStringLiteral("LOCREG"));
+    if (!structure) return;
+    TYDO_DDLCommandSet commands;
+    TYDO_DDLCommand* command =
+        commands.Add(tddl_CheckOrCreate, ADatabase.SQL_GetTableName(QStringLiteral("LOCREG")),
+                     DDLCommandOption(ctopt_RaiseException));
+    structure->FieldDefs()->AssignToDFTabDef(command->TabDef);
+    SaveLinkOf(ADatabase).YDO_DDLCommandSet(commands);
+}
+
+// The unit's first statement: the register row's counter raised to ANext,
+// where the row still holds the count the object knows. Raises 6156 with the
+// location's name when another save came first (or the row went).
+void SaveStampChangeCount(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject, qint32 ANext)
+{
+    const qint32 known = std::max(AObject.Runtime.ChangeCount, 0);
+    const QString held = known == 0 ? QStringLiteral("(CHGCOUNT IS NULL OR CHGCOUNT = 0)")
+                                    : QStringLiteral("(CHGCOUNT = %1)").arg(known);
+    const QString sql =
+        QStringLiteral("UPDATE %1 SET CHGCOUNT = %2 WHERE (PRJ_ID = :PRJ_ID) AND (LOCID = %3) AND %4")
+            .arg(ADatabase.SQL_GetTableName(QStringLiteral("LOCREG")))
+            .arg(ANext)
+            .arg(qint32(AObject.ObjectID()))
+            .arg(held);
+    if (SaveLinkOf(ADatabase).ExecuteSQLRowCount(sql, {{QStringLiteral("PRJ_ID"), AObject.ProjectID()}}) > 0)
+        return;
+    EQuarvoError error = EQuarvoError::CreateResFmt(6156, {ADatabase.DatabaseName()});
+    error.AddError(AObject.GENDATA_GetLongName());
+    throw error;
+}
+
 }  // namespace
 
 bool TYClass_DBData_Object::WriteObjectTables(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
@@ -432,13 +486,17 @@ void TYClass_DBData_Object::OBJECT_SaveData(TYClass_Database& ADatabase, TYClass
         ADatabase.LastSaveObjectFailed = true;
         // Tables are made or widened before the unit: DDL cannot run inside it.
         ADatabase.OBJECTTYPE_CheckObjectTypeLOCTables(AObject.ObjectDescriptor());
+        SaveCheckChangeCountColumn(ADatabase, AObject);
         AObject.TABLES_RecodeInputCodes();
         bool version = false;
+        const qint32 next = SaveNextChangeCount(AObject.Runtime.ChangeCount);
         {
             TYDOUnitOfWork work(link);
+            SaveStampChangeCount(ADatabase, AObject, next);
             version = SaveObjectInUnit(ADatabase, AObject, AOptions);
             work.Commit();
         }
+        AObject.Runtime.ChangeCount = next;
         AfterObjectSaved(ADatabase, AObject, version);
     } catch (...) {
         ReRaiseQuarvoErrorRes(std::current_exception(), 1, 2017);
@@ -555,7 +613,21 @@ void TYClass_DBData_Object::OBJECT_RecordAction(TYClass_Database& ADatabase, TYC
         registerFields = SaveRegisterFields(ADatabase, type);
         if (registerFields) add(SaveRegisterTarget(ADatabase, ATable, *registerFields, type));
     }
-    link.YDO_ExecuteCommandSet(set);
+    // A record written at once is a save of the location: it raises the
+    // change counter under the same condition.
+    if (APool == QLatin1String("LOC_")) {
+        SaveCheckChangeCountColumn(ADatabase, AObject);
+        const qint32 next = SaveNextChangeCount(AObject.Runtime.ChangeCount);
+        {
+            TYDOUnitOfWork work(link);
+            SaveStampChangeCount(ADatabase, AObject, next);
+            link.YDO_ExecuteCommandSet(set);
+            work.Commit();
+        }
+        AObject.Runtime.ChangeCount = next;
+    } else {
+        link.YDO_ExecuteCommandSet(set);
+    }
     ARecord.SetRecordState(trst_read);
     TQuarvoRecordIDList& ids = ATable.TableData()->RecordIDs;
     if (AAction == tecmd_insert) {

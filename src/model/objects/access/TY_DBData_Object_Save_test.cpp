@@ -34,6 +34,7 @@
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "model/objects/access/IQuarvoObjectsAccessServices.h"
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -417,6 +418,142 @@ TEST_F(ObjectsAccessSystemsSave, WriteProtectionAndTheRegisterRow)
     EXPECT_FALSE(object->Runtime.LocRegUpdate);
 }
 
+// Two editors of one location: the first save wins; the second is refused
+// with 6156 and the location's name, the database keeps the first save's
+// rows and name, the second editor keeps its edits; a reload saves again.
+TEST_F(ObjectsAccessSystemsSave, ASaveOverAnotherEditorsNewerSaveIsRefusedAndLosesNothing)
+{
+    const QString loc = Table(QStringLiteral("LOC_BHLOC"));
+    const QString reg = db->SQL_GetTableName(QStringLiteral("LOCREG"));
+    auto first = Load();
+    auto second = Load();
+    first->GENDATA_SetLongName(QStringLiteral("First"));
+    first->Runtime.LocRegUpdate = true;
+    Layers(*first)->DeleteRecord(0);
+    Access->OBJECT_SaveData(*db, *first, kSaveCalc);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT CHGCOUNT FROM %1 WHERE PRJ_ID = :P AND LOCID = 42").arg(reg)),
+              QStringLiteral("1"))
+        << "a row of an older program starts from an empty counter";
+
+    second->GENDATA_SetLongName(QStringLiteral("Second"));
+    second->Runtime.LocRegUpdate = true;
+    TYClass_Record* added = Layers(*second)->AppendObjectRecord(false);
+    added->SetValue(QStringLiteral("DEPTH"), QStringLiteral("9"));
+    added->SetValue(QStringLiteral("SOIL"), QStringLiteral("Rock"));
+    const QString log = Logged([&] {
+        try {
+            Access->OBJECT_SaveData(*db, *second, kSaveCalc);
+            ADD_FAILURE() << "saved over the first editor's save";
+        } catch (const EQuarvoError& e) {
+            EXPECT_EQ(e.GDError(), 6156);
+            EXPECT_TRUE(e.Errors().contains(QStringLiteral("Second")))
+                << e.Errors().join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(e.Errors().contains(GetResString(2017)));
+        }
+    });
+    // The refused statement is the log's last: nothing was written after it.
+    EXPECT_TRUE(log.contains(QStringLiteral("SET CHGCOUNT = 1 WHERE"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("EXECCMDSET"))) << log.toStdString();
+    EXPECT_EQ(Link().TransactionDepth(), 0);
+    EXPECT_TRUE(db->LastSaveObjectFailed);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = :P").arg(loc)),
+              QStringLiteral("First"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = :P").arg(reg)),
+              QStringLiteral("First"));
+    EXPECT_EQ(Rows("LOC_BHLAY"), 2);
+    // The second editor's edits are still there to save elsewhere or again.
+    EXPECT_EQ(second->GENDATA_GetLongName(), QStringLiteral("Second"));
+    EXPECT_EQ(Layers(*second)->GetRecordCount(), 4);
+    EXPECT_TRUE(second->TABLES_CalculateUpdated());
+
+    // A record written at once by the stale copy is refused alike.
+    TYClass_Table* stale = Layers(*second);
+    EXPECT_THROW(Access->OBJECT_RecordAction(*db, *second, *stale, *stale->GetRecord(0), tecmd_delete,
+                                             QStringLiteral("LOC_")),
+                 EQuarvoError);
+    EXPECT_EQ(Rows("LOC_BHLAY"), 2);
+
+    // Reloaded, the location saves; its counter goes on.
+    auto again = Load();
+    again->GENDATA_SetLongName(QStringLiteral("Third"));
+    Access->OBJECT_SaveData(*db, *again, kSaveCalc);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = :P").arg(loc)),
+              QStringLiteral("Third"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT CHGCOUNT FROM %1 WHERE PRJ_ID = :P AND LOCID = 42").arg(reg)),
+              QStringLiteral("2"));
+    // The same copy saves again without reloading: its own save is no other editor's.
+    TYClass_Record* more = Layers(*again)->AppendObjectRecord(false);
+    more->SetValue(QStringLiteral("DEPTH"), QStringLiteral("11"));
+    Access->OBJECT_SaveData(*db, *again, kSaveCalc);
+    Access->OBJECT_RecordAction(*db, *again, *Layers(*again), *Layers(*again)->GetRecord(0), tecmd_delete,
+                                QStringLiteral("LOC_"));
+    EXPECT_EQ(Rows("LOC_BHLAY"), 2);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT CHGCOUNT FROM %1 WHERE PRJ_ID = :P AND LOCID = 42").arg(reg)),
+              QStringLiteral("4"));
+}
+
+// A register of an older program has no counter column: the database opens
+// and loads as it is; the first save adds the column and counts from there.
+TEST_F(ObjectsAccessSystemsSave, AnOlderRegisterGetsItsCounterColumnAtTheFirstSave)
+{
+    const QString reg = db->SQL_GetTableName(QStringLiteral("LOCREG"));
+    const bool firebird = DatabaseTest::SystemUnderTest().Name == QLatin1String("firebird");
+    Link().ExecuteSQL(QStringLiteral("ALTER TABLE %1 DROP %2CHGCOUNT")
+                          .arg(reg, firebird ? QString() : QStringLiteral("COLUMN ")));
+    db->QuarvoClose();
+    ASSERT_TRUE(db->QuarvoOpen());
+    const auto hasCounter = [&] {
+        auto rows = TY_Quarvo::CreateRoot<TYClass_Table>();
+        Link().ReadTableContent(QStringLiteral("SELECT * FROM ") + reg, {}, *rows,
+                                ReadTableContentOption(rtcoo_ExpandStructure));
+        return rows->FindFieldIndex(QStringLiteral("CHGCOUNT")) >= 0;
+    };
+    ASSERT_FALSE(hasCounter());
+    auto first = Load();
+    auto second = Load();
+    EXPECT_EQ(first->Runtime.ChangeCount, -1);
+    EXPECT_FALSE(hasCounter()) << "a load changes no structure";
+    first->GENDATA_SetLongName(QStringLiteral("First"));
+    Access->OBJECT_SaveData(*db, *first, kSaveCalc);
+    EXPECT_TRUE(hasCounter());
+    EXPECT_EQ(first->Runtime.ChangeCount, 1);
+    second->GENDATA_SetLongName(QStringLiteral("Second"));
+    EXPECT_THROW(Access->OBJECT_SaveData(*db, *second, kSaveCalc), EQuarvoError);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = :P")
+                         .arg(Table(QStringLiteral("LOC_BHLOC")))),
+              QStringLiteral("First"));
+}
+
+// A name with a lone UTF-16 surrogate is refused before anything is
+// written; one with a character outside the BMP (four bytes in UTF-8)
+// comes back as it went.
+TEST_F(ObjectsAccessSystemsSave, ALoneSurrogateNameIsRefusedAndAFourByteCharacterRoundTrips)
+{
+    const QString loc = Table(QStringLiteral("LOC_BHLOC"));
+    const QString reg = db->SQL_GetTableName(QStringLiteral("LOCREG"));
+    auto lone = Load();
+    lone->GENDATA_SetLongName(QStringLiteral("Well ") + QChar(0xD800));
+    lone->Runtime.LocRegUpdate = true;
+    try {
+        Access->OBJECT_SaveData(*db, *lone, kSaveCalc);
+        ADD_FAILURE() << "saved";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.GDError(), 5109) << e.Errors().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(e.Errors().contains(GetResString(2017)));
+    }
+    EXPECT_EQ(Link().TransactionDepth(), 0);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = :P").arg(loc)),
+              QStringLiteral("Well"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT CHGCOUNT FROM %1 WHERE PRJ_ID = :P").arg(reg)), QString());
+
+    const QString smile = QStringLiteral("Well \U0001F600 Müller");
+    lone->GENDATA_SetLongName(smile);
+    Access->OBJECT_SaveData(*db, *lone, kSaveCalc);
+    auto again = Load();
+    EXPECT_EQ(again->GENDATA_GetLongName(), smile);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = :P").arg(reg)), smile);
+}
+
 // The object groups of the test: every call is recorded.
 class SaveRecordingGroups : public IQuarvoObjectGroups {
 public:
@@ -746,6 +883,46 @@ TEST_F(ObjectsAccessSystemsSave, UniqueLocationIDsSkipTheNumbersOfNoObject)
     project.clear();
     EXPECT_EQ(Access->OBJECT_New(*db, QStringLiteral("BH"), project), 2);
     EXPECT_EQ(project, QStringLiteral("000002"));
+}
+
+class ObjectsAccessSave : public DatabaseTest::OnNewSQLiteFile<ObjectsSaveBase> {};
+
+// A database of a newer program opens read-only: its locations load, a save
+// is refused with the open's message and the file keeps every byte.
+TEST_F(ObjectsAccessSave, ALocationOfANewerDatabaseLoadsButIsNotSaved)
+{
+    Load();  // the object type is registered while the database is writable
+    Link().ExecuteSQL(QStringLiteral("UPDATE %1 SET INFO_VAL = :V WHERE INFO_DEF = 'DBVERSION'")
+                          .arg(db->SQL_GetTableName(QStringLiteral("SYSINFO"))),
+                      {{QStringLiteral("V"), QString::number(QuarvoDatabaseVersion + 1)}});
+    db->QuarvoClose();
+    const QString file = dir.filePath(QStringLiteral("geo.db"));
+    const auto bytes = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    ASSERT_TRUE(db->QuarvoOpen());
+    ASSERT_TRUE(db->INFO_StateIsReadOnly());
+    auto object = Load();
+    EXPECT_EQ(object->GENDATA_GetLongName(), QStringLiteral("Well"));
+    object->GENDATA_SetLongName(QStringLiteral("Renamed"));
+    Layers(*object)->DeleteRecord(0);
+    try {
+        Access->OBJECT_SaveData(*db, *object, kSaveCalc);
+        ADD_FAILURE() << "saved";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.GDError(), 2624);
+    }
+    // A record written at once and a new location go through the same guard.
+    EXPECT_THROW(Access->OBJECT_RecordAction(*db, *object, *Layers(*object), *Layers(*object)->GetRecord(0),
+                                             tecmd_delete, QStringLiteral("LOC_")),
+                 EQuarvoError);
+    QString project = QStringLiteral("ABC123");
+    EXPECT_THROW(Access->OBJECT_New(*db, QStringLiteral("BH"), project), EQuarvoError);
+    db->QuarvoClose();
+    EXPECT_EQ(bytes(), before);
+    EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-journal")));
 }
 
 }  // namespace

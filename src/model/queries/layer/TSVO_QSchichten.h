@@ -9,6 +9,7 @@
 #include "core/legacy/SignRecords.h"
 #include "data/tables/IQuarvoDictionaryRegistration.h"
 #include "foundation/helpers/Quarvo_FieldType.h"
+#include "model/objects/TQuarvoObjectLayerQueryInfo.h"
 
 #include <QString>
 #include <functional>
@@ -22,26 +23,6 @@ class TYClass_SVQ_LayerQuery;
 class TYClass_SVQ_Layer;
 class TLTO_CalculatedLocTypeVars;
 class TYClass_SVQ_Geothermic;
-
-// Evaluates one dollar variable on a layer record (the object subsystem
-// supplies it): the text value, and the variable's field type in CalcVarType.
-// The run asks with TransOpts to_WithOutReformat: the value as stored, so
-// that a number reads as one.
-using TOnTranslateRecordData =
-    std::function<QString(const QString& TextMacro, int TranslateLanguage, const QString& AUnitSystem,
-                          const TYClass_Record* TranslateRecord, const TYClass_TableStructure* TableStructure,
-                          const TLTO_CalculatedLocTypeVars& TheValueList, TQuarvoFieldType& CalcVarType,
-                          const QString& AnInvid, TSVO_TransOpts TransOpts)>;
-
-// What the run knows of the object.
-struct TQuarvoObjectLayerQueryInfo {
-    qint32 ObjectID = 0;
-    QString ObjectDescriptor;
-    double GroundWaterLevel = 0;
-    bool HasGroundWaterLevel = false;
-    double BoreholeElevation = 0;
-    TOnTranslateRecordData OnTranslateRecordData;
-};
 
 // The result of one layer as result rows and packet details take it.
 struct TSVO_YLQExecuteResult {

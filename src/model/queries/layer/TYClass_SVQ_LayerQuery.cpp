@@ -1,5 +1,6 @@
 #include "model/queries/layer/TYClass_SVQ_LayerQuery.h"
 
+#include "core/TQuarvoStoredVersions.h"
 #include "core/TY_QuarvoTree.h"
 #include "core/TY_Resources.h"
 #include "core/TY_ValidInfo.h"
@@ -15,7 +16,6 @@
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeVars.h"
-#include "model/queries/QuarvoStoredGenerations.h"
 #include "model/queries/layer/TYClass_SVQ_Definitions.h"
 #include "model/queries/layer/TYClass_SVQ_Execute.h"
 
@@ -166,14 +166,20 @@ void TYClass_SVQ_LayerQuery::LoadQuarvoClassFromStream(TQuarvoStream& S)
     qint16 oldID = 0;
     TSTMIdf idf;
     GetStmIdf(oldID, idf);
-    LoadQuarvoStoredGenerations(
-        S, idf, 9, TSVQ_Classification::SClass, [&] { inherited::LoadQuarvoClassFromStream(S); },
-        [this](const TSObject& Legacy) {
-            // Converted into a new query first, so that a failure leaves this one whole.
-            QuarvoPtr<TYClass_SVQ_LayerQuery> converted = CreateRoot<TYClass_SVQ_LayerQuery>();
-            converted->AssignFromLegacyClassification(static_cast<const TSVQ_Classification&>(Legacy));
-            AssignClass(converted.get());
-        });
+    // Up to 7.x an old classification follows the header; 8.x is the current
+    // form with 8-bit texts.
+    LoadQuarvoStoredVersions(
+        S, idf,
+        {{.UpToHi = 7, .Read = qsr_OlderTreeAfterHeader, .OlderClass = &TSVQ_Classification::SClass},
+         {.UpToHi = 8, .Read = qsr_OwnItems}},
+        {.LoadOwnItems = [&] { inherited::LoadQuarvoClassFromStream(S); },
+         .ConvertOlder =
+             [this](const TSObject& Legacy) {
+                 // Converted into a new query first, so that a failure leaves this one whole.
+                 QuarvoPtr<TYClass_SVQ_LayerQuery> converted = CreateRoot<TYClass_SVQ_LayerQuery>();
+                 converted->AssignFromLegacyClassification(static_cast<const TSVQ_Classification&>(Legacy));
+                 AssignClass(converted.get());
+             }});
 }
 
 void TYClass_SVQ_LayerQuery::AssignFromLegacyClassification(const TSVQ_Classification& Legacy)

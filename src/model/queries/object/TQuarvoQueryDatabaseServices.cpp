@@ -14,6 +14,8 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/units/TYClass_UnitSystem.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
+#include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
@@ -399,13 +401,13 @@ QString TQuarvoQueryDatabaseServices::QUERY_GetYOMName(TYClass_Database& Databas
     case yqyqt_AllObjects:
     case yqyqt_AllObjectsReplace: return GetResString(2316);
     case yqyqt_LocTypes:
-        if (const auto* defs = QuarvoCast<TYClass_ObjectTypeDefinitions>(Database.ObjectTypeDefinitions()))
+        if (const auto* defs = ObjectTypeDefinitionsOf(Database))
             if (const TYClass_ObjectType* type = defs->FindObjectType(
                     query->ObjectDescriptor.isEmpty() ? item.Obj_EnhDesc : query->ObjectDescriptor))
                 return type->DisplayNameCLDefault();
         break;
     case yqyqt_InvTypes:
-        if (const auto* d = QuarvoCast<TYClass_MeasurementDescription>(Database.MeasurementDescription())) {
+        if (const auto* d = MeasurementDescriptionOf(Database)) {
             const QString name = d->InvTypes()->GetInvTypeName(item.Obj_EnhDesc);
             if (!name.isEmpty()) return name;
         }
@@ -510,7 +512,7 @@ TY_Quarvo* TQuarvoQueryDatabaseServices::QUERY_FindReplaceDefaultQuery(TYClass_D
 
 bool TQuarvoQueryDatabaseServices::QUERY_AddYOMDatabaseQueries(TYClass_Database& Database)
 {
-    const auto* defs = QuarvoCast<TYClass_ObjectTypeDefinitions>(Database.ObjectTypeDefinitions());
+    const auto* defs = ObjectTypeDefinitionsOf(Database);
     return defs && defs->HasObjectTypes();
 }
 
@@ -519,7 +521,7 @@ void TQuarvoQueryDatabaseServices::UNIQUE_BuildQueriesForRegisteredMainTables(TY
                                                                               TY_Quarvo* Queries)
 {
     if (!Queries) return;
-    const auto* defs = QuarvoCast<TYClass_ObjectTypeDefinitions>(Database.ObjectTypeDefinitions());
+    const auto* defs = ObjectTypeDefinitionsOf(Database);
     if (!defs || !Database.Settings()) return;
     const TYClass_VirtualProjectSettings* settings =
         Database.Settings()->VirtualProjectManagement()->VirtualProjectSettings();
@@ -559,4 +561,14 @@ void UnregisterQuarvoQueryDatabaseServices()
         RegisterQuarvoDatabaseServices<IQuarvoQueryServices>(nullptr);
     if (GRegisteredQueryServices) GRegisteredQueryServices->ClearCache();
     GRegisteredQueryServices = nullptr;
+}
+
+TYClass_PrjDefItems* DatabaseQueriesOf(TYClass_Database& Database)
+{
+    return QuarvoCast<TYClass_PrjDefItems>(Database.DatabaseQueries());
+}
+
+TYClass_PrjDefItems* ProjectQueriesOf(const TYClass_DatabaseProject& Project)
+{
+    return QuarvoCast<TYClass_PrjDefItems>(Project.ProjectQueries());
 }

@@ -60,5 +60,14 @@ private:
     QuarvoPtr<TYClass_YQQuery> FReplacement;
 };
 
+class TYClass_PrjDefItems;
+
+// The database-wide query definitions (pool "DBDEF"), made by this service
+// on first use; null while the service is not registered.
+TYClass_PrjDefItems* DatabaseQueriesOf(TYClass_Database& Database);
+// The query definitions of an opened project (made by CreateProjectQueries);
+// null before the project is opened.
+TYClass_PrjDefItems* ProjectQueriesOf(const TYClass_DatabaseProject& Project);
+
 void RegisterQuarvoQueryDatabaseServices();
 void UnregisterQuarvoQueryDatabaseServices();

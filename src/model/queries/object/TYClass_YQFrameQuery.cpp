@@ -8,7 +8,10 @@
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "foundation/users/TYClass_UserRights.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
+#include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -39,7 +42,7 @@ QString YQFrmOwner(TYClass_Database& Database)
 
 const TYClass_ObjectTypeDefinitions* YQFrmDefinitions(TYClass_Database& Database)
 {
-    return QuarvoCast<TYClass_ObjectTypeDefinitions>(Database.ObjectTypeDefinitions());
+    return ObjectTypeDefinitionsOf(Database);
 }
 
 // The prefixed table of the object type of that kind; empty when it has none.
@@ -140,8 +143,7 @@ TYQFrmRequest YQFrmCheckRequest(TYClass_Database& Database, TYClass_YQSingleQuer
         const QString dataType = YQFrmLineValue(Lines, QStringLiteral("BuildMesdataQuery"));
         if (dataType.isEmpty()) return r;
         static const QRegularExpression descriptor(QStringLiteral("^[A-Za-z0-9]{3}$"));
-        const auto* description =
-            QuarvoCast<TYClass_MeasurementDescription>(Database.MeasurementDescription());
+        const auto* description = MeasurementDescriptionOf(Database);
         const TYClass_MeasurementDataType* type = description && descriptor.match(dataType).hasMatch()
                                                       ? description->DATATYPE_COMPLEX_FindDataType(dataType)
                                                       : nullptr;
@@ -242,7 +244,7 @@ void YQFrmDropHiddenProjects(const TYClass_UserRights& Rights, TYClass_Table& Ta
     for (int r = Table.RecordCount() - 1; r >= 0; --r) {
         const TYClass_Record* record = Table.GetRecord(r);
         const QString project = ProjectField >= 0 ? record->GetValue(ProjectField).trimmed()
-                                                  : record->GetValue(INVIDField).left(6);
+                                                  : TQuarvoInvid::ProjectOf(record->GetValue(INVIDField));
         if (Rights.IsHiddenProject(project)) Table.DeleteRecord(r);
     }
 }
@@ -432,12 +434,12 @@ TLoadedSingleQueryResult* TYClass_YQFrameQuery::CurrentFrameResultNeeded(
             };
             if (FrameObjectType == yqfot_Location && !dest->DestPRJIDField().isEmpty() &&
                 !dest->DestLOCIDField().isEmpty()) {
-                const QString digits = FrameObjectID.mid(6, 4);
-                static const QRegularExpression number(QStringLiteral("^[0-9]{4}$"));
-                if (!number.match(digits).hasMatch()) throw EQuarvoError::CreateResFmt(5931, {FrameObjectID});
-                frame = term(dest->DestPRJIDField(), FrameObjectID.left(6));
+                qint32 location = 0;
+                if (!TQuarvoInvid::TryLocationDigitsOf(FrameObjectID, location))
+                    throw EQuarvoError::CreateResFmt(5931, {FrameObjectID});
+                frame = term(dest->DestPRJIDField(), TQuarvoInvid::ProjectOf(FrameObjectID));
                 frame += QStringLiteral(" AND ");
-                frame += term(dest->DestLOCIDField(), qlonglong(digits.toInt()));
+                frame += term(dest->DestLOCIDField(), qlonglong(location));
             } else if (!dest->DestINVIDField().isEmpty()) {
                 frame = term(dest->DestINVIDField(), FrameObjectID);
             }

@@ -1,15 +1,16 @@
 #include "model/queries/object/TYClass_YQQuery.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TQuarvoStoredVersions.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_Resources.h"
 #include "core/legacy/SV_ImExFilters.h"
 #include "core/legacy/YQ_ObjQueries.h"
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
-#include "model/queries/QuarvoStoredGenerations.h"
 #include "model/queries/object/TYQ_SQLFragment.h"
 
 #include <algorithm>
@@ -119,15 +120,21 @@ void TYClass_YQQuery::LoadQuarvoClassFromStream(TQuarvoStream& S)
     qint16 oldID = 0;
     TSTMIdf idf;
     GetStmIdf(oldID, idf);
-    LoadQuarvoStoredGenerations(
-        S, idf, 4, TYQ_ObjQuery::SClass, [&] { inherited::LoadQuarvoClassFromStream(S); },
-        [this](const TSObject& Legacy) {
-            // Converted into a new query first, so that a failure leaves this one whole.
-            QuarvoPtr<TYClass_YQQuery> converted = CreateRoot<TYClass_YQQuery>();
-            converted->AssignFromLegacyQuery(static_cast<const TYQ_ObjQuery&>(Legacy));
-            AssignClass(converted.get());
-            Executed = false;
-        });
+    // Up to 2.x an old query object follows the header; 3.x is the current
+    // form with 8-bit texts.
+    LoadQuarvoStoredVersions(
+        S, idf,
+        {{.UpToHi = 2, .Read = qsr_OlderTreeAfterHeader, .OlderClass = &TYQ_ObjQuery::SClass},
+         {.UpToHi = 3, .Read = qsr_OwnItems}},
+        {.LoadOwnItems = [&] { inherited::LoadQuarvoClassFromStream(S); },
+         .ConvertOlder =
+             [this](const TSObject& Legacy) {
+                 // Converted into a new query first, so that a failure leaves this one whole.
+                 QuarvoPtr<TYClass_YQQuery> converted = CreateRoot<TYClass_YQQuery>();
+                 converted->AssignFromLegacyQuery(static_cast<const TYQ_ObjQuery&>(Legacy));
+                 AssignClass(converted.get());
+                 Executed = false;
+             }});
 }
 
 void TYClass_YQQuery::BeforeTGStore()
@@ -195,14 +202,14 @@ void TYClass_YQQuery::MakeResultFromObjectID(const QString& DatabaseName, const 
     // alphabet (no "$", no quote, no blank).
     YQ_CheckObjectID(ObjectID);
     TYClass_YQResult* result = QueryResult();
-    if (ObjectID.mid(13, 3) == QLatin1StringView("000")) {
+    if (TQuarvoInvid::IsLocationText(ObjectID)) {
         result->Objects()->AddLocationObject(ObjectID, ObjectID);
         SetQueryResultType(yqqrt_loc);
     } else {
         result->Objects()->AddMesPointObject(ObjectID, ObjectID);
         SetQueryResultType(yqqrt_mes);
     }
-    const QString prjID = ObjectID.left(6);
+    const QString prjID = TQuarvoInvid::ProjectOf(ObjectID);
     if (!result->Projects()->FindProjectParams(prjID)) {
         QuarvoPtr<TYClass_ProjectParams> params = CreateRoot<TYClass_ProjectParams>();
         params->SetPrjID(prjID);
@@ -287,7 +294,7 @@ void TYClass_YQQuery::ChangeGroupProjectParams(const QString& NewDatabaseName, c
     TYClass_YQResultObjects* objects = QueryResult()->Objects();
     for (int i = 0; i < objects->Count(); ++i) {
         TYClass_YQResultObject* o = objects->ObjectAt(i);
-        o->SetObjectIdent(NewProjectID + o->ObjectIdent().mid(6));
+        o->SetObjectIdent(TQuarvoInvid::MovedToProject(o->ObjectIdent(), NewProjectID));
     }
 }
 

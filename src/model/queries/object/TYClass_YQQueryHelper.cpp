@@ -15,6 +15,8 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/units/TYClass_ParameterView.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
+#include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -61,14 +63,13 @@ namespace {
 
 TYClass_ObjectTypeDefinitions* YQHelperDefinitions(TYClass_Database* Database)
 {
-    return Database ? QuarvoCast<TYClass_ObjectTypeDefinitions>(Database->ObjectTypeDefinitions()) : nullptr;
+    return Database ? ObjectTypeDefinitionsOf(*Database) : nullptr;
 }
 
 TYClass_MeasurementDescription* YQHelperMeasurements(TYClass_Database* Database)
 {
     if (Database)
-        if (auto* d = QuarvoCast<TYClass_MeasurementDescription>(Database->MeasurementDescription()))
-            return d;
+        if (auto* d = MeasurementDescriptionOf(*Database)) return d;
     return QuarvoMeasurementDescription();
 }
 

@@ -1,5 +1,6 @@
 // The SQL statement of one single query: the join forms, user SQL and user
 // templates, in their bound form; and the hint of a single query.
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "model/queries/object/TYClass_YQQueryHelper.h"
 
 #include "core/EQuarvoError.h"
@@ -12,6 +13,7 @@
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/object/TYQ_BoundWhere.h"
@@ -21,7 +23,7 @@ namespace {
 
 TYClass_ObjectTypeDefinitions* YQSQLDefinitions(TYClass_Database* Database)
 {
-    return Database ? QuarvoCast<TYClass_ObjectTypeDefinitions>(Database->ObjectTypeDefinitions()) : nullptr;
+    return Database ? ObjectTypeDefinitionsOf(*Database) : nullptr;
 }
 
 bool YQIsRegisterTable(const QString& Name)
@@ -164,11 +166,11 @@ QString TYClass_YQQueryHelper::ReplaceObjectIDMacros(const QString& Text, const 
         return Text;
     // The ID goes into SQL text: only the characters of an object ID.
     if (!ObjectID.isEmpty()) YQ_CheckObjectID(ObjectID);
-    bool ok = false;
-    const int number = ObjectID.mid(6, 4).toInt(&ok);
+    qint32 number = 0;
+    const bool ok = TQuarvoInvid::TryLocationIDOf(ObjectID, number);
     QString s = Text;
     s.replace(inv, ObjectID, Qt::CaseInsensitive);
-    s.replace(prj, ObjectID.left(6), Qt::CaseInsensitive);
+    s.replace(prj, TQuarvoInvid::ProjectOf(ObjectID), Qt::CaseInsensitive);
     s.replace(loc, ok && number >= 0 ? QString::number(number) : QStringLiteral("0"), Qt::CaseInsensitive);
     return s;
 }

@@ -7,6 +7,8 @@
 #include "data/database/TYClass_Database.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
+#include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
@@ -296,8 +298,8 @@ void TYClass_YQQueryHelper::PrepareTemplates(TYClass_Database& Database, TYClass
         return (Options & BuildQueryTemplateOption(o)) != 0;
     };
     TYQTplContext c{Query, Tree, Query.QueryResultType()};
-    const auto* defs = QuarvoCast<TYClass_ObjectTypeDefinitions>(Database.ObjectTypeDefinitions());
-    const auto* description = QuarvoCast<TYClass_MeasurementDescription>(Database.MeasurementDescription());
+    const auto* defs = ObjectTypeDefinitionsOf(Database);
+    const auto* description = MeasurementDescriptionOf(Database);
 
     TYClass_QuarvoTreeNode* root = Tree.GetItems()->AddChild(nullptr, GetResString(5861));
     root->SetImageIndex(95);

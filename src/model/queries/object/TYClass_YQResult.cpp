@@ -3,6 +3,7 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_PropertyImages.h"
 #include "core/TY_Resources.h"
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "model/queries/object/TYQ_SQLFragment.h"
 
 #include <QSet>
@@ -33,7 +34,7 @@ QString YQResultKey(TYQResultObjectType Type, const QString& ID)
 
 QString YQLocationKey(const QString& PrjID, qint32 LocID)
 {
-    return PrjID + QStringLiteral("%1").arg(LocID, 4, 10, QLatin1Char('0'));
+    return TQuarvoInvid::LocationKey(PrjID, LocID);
 }
 
 }  // namespace

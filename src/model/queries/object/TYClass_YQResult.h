@@ -6,6 +6,7 @@
 #include "core/TY_Quarvo.h"
 #include "core/TY_ValueLists.h"
 #include "data/database/TYClass_ProjectParams.h"
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
 
 #include <QHash>
@@ -31,11 +32,17 @@ class TYClass_YQResultObject : public TY_Quarvo {
 
     // Keeps the indexes of the owning list in step.
     void SetObjectIdent(const QString& Value);
-    QString SVObjectID() const { return ObjectIdent().left(10); }
-    QString PRJID() const { return ObjectIdent().left(6); }
-    qint32 LocationID() const { return ObjectIdent().mid(6, 4).toInt(); }
+    QString SVObjectID() const { return TQuarvoInvid::LocationKeyOf(ObjectIdent()); }
+    QString PRJID() const { return TQuarvoInvid::ProjectOf(ObjectIdent()); }
+    // 0 when characters 7-10 are no number.
+    qint32 LocationID() const
+    {
+        qint32 id = 0;
+        TQuarvoInvid::TryLocationIDOf(ObjectIdent(), id);
+        return id;
+    }
     QString INVID() const { return ObjectIdent(); }
-    QString INVTYPE() const { return ObjectIdent().mid(10, 3); }
+    QString INVTYPE() const { return TQuarvoInvid::InvTypeOf(ObjectIdent()); }
     bool FullLocationIDCalulated() const { return INVTYPE() != QLatin1StringView("???"); }
 
     QString ExtendedInfo;

@@ -6,6 +6,7 @@
 #include "core/TY_Resources.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/table/TY_Table.h"
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "model/queries/object/TYClass_Selector.h"
 #include "model/queries/object/TYQ_BoundWhere.h"
 
@@ -426,7 +427,7 @@ TYQ_SQLFragment TYClass_YQSingleQuery::GetUserTemplateObjIDWhere(TYQ_QueryParent
         if (AsPreview) {
             s += QStringLiteral("'$PRJID'");
         } else {
-            const QString prj = ATemplateObjID.left(6);
+            const QString prj = TQuarvoInvid::ProjectOf(ATemplateObjID);
             YQ_CheckProjectID(prj);
             s.AppendValue(prj);
         }
@@ -439,12 +440,10 @@ TYQ_SQLFragment TYClass_YQSingleQuery::GetUserTemplateObjIDWhere(TYQ_QueryParent
         if (AsPreview) {
             s += QStringLiteral("$LOCID");
         } else {
-            const QString digits = ATemplateObjID.mid(6, 4);
-            bool ok = digits.size() == 4;
-            for (QChar c : digits)
-                ok = ok && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-            if (!ok) throw EQuarvoError::CreateResFmt(5931, {ATemplateObjID});
-            s.AppendValue(qlonglong(digits.toInt()));
+            qint32 location = 0;
+            if (!TQuarvoInvid::TryLocationDigitsOf(ATemplateObjID, location))
+                throw EQuarvoError::CreateResFmt(5931, {ATemplateObjID});
+            s.AppendValue(qlonglong(location));
         }
         s += QStringLiteral(")");
         return s;

@@ -10,6 +10,7 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "foundation/users/TYClass_UserRights.h"
 
 QUARVO_CLASS_IMPL(TYClass_YQYOMQuery)
@@ -227,8 +228,8 @@ void TYClass_YQYOMQuery::ExecuteYOMSingleQuery(TYClass_Database& Database, TYCla
             qint32 locID = 0;
             if (resultType == yqqrt_mes) {
                 invid = table->GetRecordFieldData(r, 0).left(16);
-                prjID = invid.left(6);
-                locID = invid.mid(6, 4).toInt();
+                prjID = TQuarvoInvid::ProjectOf(invid);
+                TQuarvoInvid::TryLocationIDOf(invid, locID);
             } else if (ProjectParams) {
                 prjID = ProjectParams->PrjID();
                 locID = table->GetRecordFieldData(r, 0).toInt();

@@ -11,6 +11,7 @@
 #include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/TYDOLogger.h"
+#include "data/database/testsupport/HostileReadOnlyTexts.h"
 #include "data/database/testsupport/PreparedDatabaseTest.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
@@ -32,7 +33,9 @@
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYQ_UserSQL.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -93,6 +96,7 @@ protected:
     }
     void DropTables() override
     {
+        DatabaseTest::DropHostileCanary(Link());
         for (const QString& t : {QStringLiteral("QUARVO_LOC_BH_DATA"), QStringLiteral("QUARVO_T_INV"),
                                  QStringLiteral("BH_DATA"), QStringLiteral("QUARVO_T_KEEP")})
             if (Link().TableInDBExists(t)) Link().DropTableInDB(t);
@@ -269,7 +273,15 @@ TEST_F(QueryStatements, UserSQLMacrosPlaceholdersAndSecondStatements)
                       {"SELECT LOCID FROM T; -- end", false},
                       {"SELECT ';' FROM T WHERE A = 'x;y' /* ; */", false},
                       {"SELECT 1;;", true},
-                      {"DELETE FROM T", true}};
+                      {"DELETE FROM T", true},
+                      // Quotes of PostgreSQL that hid a second statement.
+                      {"SELECT $x$'$x$; COMMIT; DELETE FROM T; --'", true},
+                      {"SELECT E'\\''; COMMIT; DELETE FROM T; --'", true},
+                      {"SELECT $$'$$; ROLLBACK; DROP TABLE T; --'", true},
+                      {"SELECT $x$;$x$, E'a\\';b', 'c\\' FROM T", false},
+                      {"SELECT LOCID FROM T WHERE LOCID = $LOCID$ AND P = '$PRJID$'", false},
+                      {"SELECT $LOCID$ FROM T; DROP TABLE T", true},
+                      {"SELECT $1$ FROM T; DROP TABLE T", true}};
     auto q = NewQuery();
     for (const auto& c : statements) {
         TYClass_YQSingleQuery* s = AddUserSQL(q->SingleQueries(), QLatin1String(c.SQL));
@@ -951,6 +963,40 @@ TEST_F(QueryDefinitionsSystemsRuns, UserSQLKeysMeasuringPointsAndSafety)
                       .left(1),
                   QStringLiteral("f"));
         Link().ExecuteSQL(QStringLiteral("DROP SEQUENCE quarvo_qs1"));
+    }
+}
+
+// The hostile texts of the database layer's read-only units as the user SQL
+// of a stored query, run for a project and for the whole database: the
+// friendly check refuses what it sees, the engine the rest.
+TEST_F(QueryDefinitionsSystemsRuns, HostileUserSQLWritesNothingAndCreatesNoFile)
+{
+    FillRegister();
+    DatabaseTest::CreateHostileCanary(Link());
+    QTemporaryDir watched;
+    const QDir dir(watched.path());
+    const QStringList tables = DatabaseTest::HostileTables(Link());
+    const QString rows = DatabaseTest::HostileCanaryRows(Link());
+    auto project = Project(QStringLiteral("AAA001"));
+    for (const QString& text : DatabaseTest::HostileReadOnlyTexts()) {
+        const QString sql = DatabaseTest::HostileText(text, dir);
+        SCOPED_TRACE(sql.left(120).toStdString());
+        for (const TYClass_ProjectParams* p : {static_cast<const TYClass_ProjectParams*>(project.get()),
+                                               static_cast<const TYClass_ProjectParams*>(nullptr)}) {
+            auto q = NewQuery();
+            AddUserSQL(q->SingleQueries(), sql);
+            try {
+                Run(*q, p);
+            } catch (const EQuarvoError&) {
+            } catch (...) {
+                ADD_FAILURE() << "not an EQuarvoError";
+            }
+            ASSERT_TRUE(db->IsOpen());
+            EXPECT_EQ(Link().TransactionDepth(), 0);
+            EXPECT_EQ(DatabaseTest::HostileCanaryRows(Link()), rows);
+            EXPECT_EQ(DatabaseTest::HostileTables(Link()), tables);
+            EXPECT_TRUE(dir.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
+        }
     }
 }
 

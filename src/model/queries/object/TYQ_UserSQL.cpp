@@ -4,8 +4,33 @@
 
 namespace {
 
+bool YQScanNameChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+// The end of a dollar-quoted string ($tag$ ... $tag$, PostgreSQL) that
+// begins at I, or -1 when none begins there: a tag does not begin with a
+// digit, and a "$tag$" without its closing one (the object macros "$INVID$"
+// and the like) is no quote.
+qsizetype YQDollarQuoteEnd(const QString& S, qsizetype I)
+{
+    if (S[I] != QLatin1Char('$') || (I > 0 && (YQScanNameChar(S[I - 1]) || S[I - 1] == QLatin1Char('$'))))
+        return -1;
+    qsizetype t = I + 1;
+    if (t < S.size() && S[t].isDigit()) return -1;
+    while (t < S.size() && YQScanNameChar(S[t]))
+        ++t;
+    if (t >= S.size() || S[t] != QLatin1Char('$')) return -1;
+    const QString tag = S.mid(I, t - I + 1);
+    const qsizetype close = S.indexOf(tag, t + 1);
+    return close < 0 ? -1 : close + tag.size();
+}
+
 // Calls Visit for each character that stands outside literals, quoted names
 // and comments, with its position; returns early when Visit answers false.
+// The literals are those of every system: quotes doubled inside, E'...'
+// with backslash escapes and dollar quotes (PostgreSQL).
 template <class F>
 void YQScanCode(const QString& S, F&& Visit)
 {
@@ -14,9 +39,16 @@ void YQScanCode(const QString& S, F&& Visit)
     while (i < n) {
         const QChar c = S[i];
         if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
-            // A doubled quote stays inside.
+            // E'..' escapes with a backslash; a doubled quote stays inside.
+            const bool escapes = c == QLatin1Char('\'') && i > 0 &&
+                                 (S[i - 1] == QLatin1Char('E') || S[i - 1] == QLatin1Char('e')) &&
+                                 (i < 2 || !YQScanNameChar(S[i - 2]));
             qsizetype j = i + 1;
             while (j < n) {
+                if (escapes && S[j] == QLatin1Char('\\')) {
+                    j += 2;
+                    continue;
+                }
                 if (S[j] == c) {
                     if (j + 1 < n && S[j + 1] == c) {
                         j += 2;
@@ -28,6 +60,13 @@ void YQScanCode(const QString& S, F&& Visit)
             }
             i = j + 1;
             continue;
+        }
+        if (c == QLatin1Char('$')) {
+            const qsizetype end = YQDollarQuoteEnd(S, i);
+            if (end > 0) {
+                i = end;
+                continue;
+            }
         }
         if (c == QLatin1Char('-') && i + 1 < n && S[i + 1] == QLatin1Char('-')) {
             while (i < n && S[i] != QLatin1Char('\n'))

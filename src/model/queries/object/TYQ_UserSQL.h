@@ -15,7 +15,10 @@
 enum TYQ_PlaceholderType : quint8 { yqph_Numeric = 0, yqph_String = 1, yqph_Date = 2, yqph_DateTime = 3 };
 
 // Whether a ";" stands outside literals, quoted names and comments anywhere
-// but at the very end (blanks and comments may follow that last one).
+// but at the very end (blanks and comments may follow that last one). The
+// literals of every system count, dollar quotes and E'' escapes too. This
+// is the early, friendly message only: the database layer's read-only unit
+// lets each engine refuse a second statement.
 bool YQ_HasStatementSeparator(const QString& SQL);
 // Raises 2566 when the text holds a second statement; returns it without a
 // final ";".
