@@ -113,7 +113,7 @@ const TDesktopDBFormatDefinition& DesktopDBCreateFormat()
 
 QString DesktopDBOpenFilter()
 {
-    return GetResString(kSQLiteOpenFilterRes) + QLatin1Char('|') + GetResString(8197);
+    return GetResString(kSQLiteOpenFilterRes) + QLatin1Char('\n') + GetResString(8197);
 }
 
 TConnectionNameInUse ConnectionNameInUseOf(const TYClass_Databases& Databases)

@@ -1,0 +1,17 @@
+#include "commands/database/Quarvo_CommandsDatabase.h"
+
+#include "commands/database/Meth_DatabaseCreateConnection.h"
+#include "commands/database/Meth_DatabaseDeleteConnection.h"
+#include "ui/main/TQuarvoMethodHandler.h"
+
+void RegisterQuarvoDatabaseCommands()
+{
+    RegisterQuarvoMethodForm(CWT_DBConnectionCreate,
+                             [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
+                                 return std::make_unique<TMethDatabaseCreateConnection>(Parent);
+                             });
+    RegisterQuarvoMethodForm(CWT_DBConnectionDelete,
+                             [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
+                                 return std::make_unique<TMethDatabaseDeleteConnection>(Parent);
+                             });
+}
