@@ -1,3 +1,5 @@
+#include "commands/database/Dlg_Allg_SelectDB.h"
+#include "commands/database/Dlg_ConnectionStringEditor.h"
 #include "commands/database/Meth_DatabaseConnectionRules.h"
 #include "commands/database/Meth_DatabaseCreateConnection.h"
 #include "commands/database/Meth_DatabaseDeleteConnection.h"
@@ -19,8 +21,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlDatabase>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -212,6 +217,70 @@ TEST_F(ConnectionForms, DeleteWindowShrinksWithoutAFileAndDeletesAConfirmedOne)
     server->BtnOKClick();
     EXPECT_FALSE(ConnectionKeyExists(QStringLiteral("Pg")));
     EXPECT_FALSE(NodeOf(node, QStringLiteral("Pg")));
+}
+
+TEST_F(ConnectionForms, TheSelectDatabaseDialogListsOnlyFireDACDatabases)
+{
+    AddUserConnection(QStringLiteral("Lite"), QStringLiteral("DriverID=SQLite;Database=/d/l.sqlite"));
+    RegWriteString(QStringLiteral("Database"), QStringLiteral("Old"), QStringLiteral("ADOConnection"),
+                   QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/d/o.mdb"));
+    Build();
+    TDlg_Allg_SelectDB dialog;
+    dialog.FormShow();
+    ASSERT_EQ(dialog.DBListView->topLevelItemCount(), 1);
+    EXPECT_EQ(dialog.DBListView->topLevelItem(0)->text(0), QStringLiteral("Lite"));
+    EXPECT_FALSE(dialog.ButtonOk->isEnabled());
+    // A double click on empty space before any selection does nothing.
+    dialog.DBListViewDblClick(nullptr);
+    dialog.ButtonOKClick();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_TRUE(dialog.SelectedName.isEmpty());
+    dialog.DBListView->topLevelItem(0)->setSelected(true);
+    EXPECT_TRUE(dialog.ButtonOk->isEnabled());
+    dialog.DBListViewDblClick(dialog.DBListView->topLevelItem(0));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.SelectedName, QStringLiteral("Lite"));
+
+    // Cancel: false and an empty name.
+    QTimer::singleShot(0, [] {
+        if (auto* open = qobject_cast<TDlg_Allg_SelectDB*>(QApplication::activeModalWidget()))
+            open->ButtonCancel->click();
+    });
+    QString name = QStringLiteral("x");
+    EXPECT_FALSE(SelectDatabaseDlg(2054, name));
+    EXPECT_TRUE(name.isEmpty());
+}
+
+TEST_F(ConnectionForms, TheEditorMasksSecretsAndOffersOnlyPresentDrivers)
+{
+    TYDO_ConnectionStringEditModel model(QStringLiteral("DriverID=PG;Server=127.0.0.1;Password=Zq8-secret"));
+    TDlg_ConnectionStringEditor dialog(model);
+    const QStringList ids = TDlg_ConnectionStringEditor::AvailableDriverIDs();
+    EXPECT_TRUE(ids.contains(QStringLiteral("SQLite")));
+    for (const QString& id : ids)
+        EXPECT_TRUE(
+            QSqlDatabase::isDriverAvailable(YDO_ConnectionTarget(QStringLiteral("DriverID=") + id).QtDriver))
+            << qPrintable(id);
+    auto* password = dialog.findChild<QLineEdit*>(QStringLiteral("Password"));
+    ASSERT_TRUE(password);
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+    auto* server = dialog.findChild<QLineEdit*>(QStringLiteral("Server"));
+    ASSERT_TRUE(server);
+    EXPECT_EQ(server->echoMode(), QLineEdit::Normal);
+    server->setText(QStringLiteral("db.example"));
+    dialog.ApplyRows();
+    EXPECT_EQ(model.Value(QStringLiteral("Server")), QStringLiteral("db.example"));
+    EXPECT_EQ(model.Value(QStringLiteral("Password")), QStringLiteral("Zq8-secret"));
+
+    // Through the installed editor, Cancel leaves the string as it was.
+    RegisterQuarvoDatabaseCommands();
+    QTimer::singleShot(0, [] {
+        if (auto* open = qobject_cast<TDlg_ConnectionStringEditor*>(QApplication::activeModalWidget()))
+            open->BtnCancel->click();
+    });
+    const QString text = QStringLiteral("DriverID=SQLite;Database=/d/x.db");
+    EXPECT_EQ(EditConnectionStringDlg(text), text);
+    SetQuarvoConnectionStringEditor(nullptr);
 }
 
 }  // namespace

@@ -352,7 +352,11 @@ void TMethDatabaseCreateConnection::P2_BtnConnectionStringClick()
 {
     const QString clear = ClearConnectionText(EnteredConnection());
     const QString edited = EditConnectionStringDlg(clear);
-    if (edited != clear) P2_EdtConnectionString->setText(edited);
+    if (edited == clear) return;
+    // The field shows the mask; the edited secret waits protected in
+    // memory, as a stored one does.
+    FStoredConnection = ProtectedConnectionText(edited);
+    P2_EdtConnectionString->setText(MaskedConnectionText(edited));
 }
 
 void TMethDatabaseCreateConnection::P2_BtnTestClick()

@@ -1,11 +1,14 @@
 #include "commands/database/Quarvo_CommandsDatabase.h"
 
+#include "commands/database/Dlg_ConnectionStringEditor.h"
 #include "commands/database/Meth_DatabaseCreateConnection.h"
 #include "commands/database/Meth_DatabaseDeleteConnection.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 
 void RegisterQuarvoDatabaseCommands()
 {
+    // The layer's connection-string editor is this library's dialog.
+    InstallQuarvoConnectionStringEditor();
     RegisterQuarvoMethodForm(CWT_DBConnectionCreate,
                              [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
                                  return std::make_unique<TMethDatabaseCreateConnection>(Parent);
