@@ -187,8 +187,9 @@ TEST_F(ConnectionForms, DeleteWindowShrinksWithoutAFileAndDeletesAConfirmedOne)
     auto lite = Open<TMethDatabaseDeleteConnection>(NodeOf(node, QStringLiteral("Lite")));
     ASSERT_TRUE(lite->PrepareNode());
     EXPECT_EQ(lite->DBFile, liteFile);
-    EXPECT_EQ(lite->LabFilename->text(), liteFile.toUpper());
+    EXPECT_EQ(lite->LabFilename->toolTip(), liteFile.toUpper());
     EXPECT_FALSE(server->CBxDeleteFile->isVisibleTo(server.get()));
+    EXPECT_EQ(lite->width(), server->width());
     EXPECT_EQ(lite->height() - server->height(),
               lite->Panel_File->sizeHint().height() + lite->layout()->spacing());
 

@@ -21,7 +21,6 @@ TMethDatabaseDeleteConnection::TMethDatabaseDeleteConnection(QWidget* Parent) : 
 {
     setObjectName(QStringLiteral("TMethDatabaseDeleteConnection"));
     auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     Lb_Caption = new QLabel(this);
     QFont bold = Lb_Caption->font();
     bold.setBold(true);
@@ -32,7 +31,6 @@ TMethDatabaseDeleteConnection::TMethDatabaseDeleteConnection(QWidget* Parent) : 
     LabDBName->setFont(bold);
     LabDeleteConnection2 = new QLabel(this);
     LabDeleteConnection2->setWordWrap(true);
-    LabDeleteConnection2->setMinimumWidth(380);
     for (QWidget* w : {static_cast<QWidget*>(Lb_Caption), static_cast<QWidget*>(LBHelp),
                        static_cast<QWidget*>(LabDeleteConnection1), static_cast<QWidget*>(LabDBName),
                        static_cast<QWidget*>(LabDeleteConnection2)})
@@ -82,6 +80,12 @@ TMethDatabaseDeleteConnection::TMethDatabaseDeleteConnection(QWidget* Parent) : 
     connect(ButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
 }
 
+void TMethDatabaseDeleteConnection::FitHeight()
+{
+    layout()->activate();
+    setFixedSize(kFormWidth, layout()->totalHeightForWidth(kFormWidth));
+}
+
 void TMethDatabaseDeleteConnection::InitMethodForm()
 {
     setWindowTitle(GetResString(7677));
@@ -95,6 +99,7 @@ void TMethDatabaseDeleteConnection::InitMethodForm()
     BtnOK->setText(GetResString(1651));
     BtnCancel->setText(GetResString(1652));
     ButtonHelp->setText(GetResString(2684));
+    FitHeight();
 }
 
 bool TMethDatabaseDeleteConnection::PrepareNode()
@@ -109,9 +114,13 @@ bool TMethDatabaseDeleteConnection::PrepareNode()
     LabDBName->setText(DBName);
     node->FDatabase->YDODatabase()->YDO_GetIniParams(OriName, false);
     DBFile = ConnectionDatabaseFile(*node->FDatabase);
-    LabFilename->setText(DBFile.toUpper());
+    // A long path is shortened in its middle: the window keeps its width,
+    // so that it differs only by the file controls' height.
+    const QString upper = DBFile.toUpper();
+    LabFilename->setText(LabFilename->fontMetrics().elidedText(upper, Qt::ElideMiddle, kFormWidth - 40));
+    LabFilename->setToolTip(upper);
     Panel_File->setVisible(!DBFile.isEmpty());
-    adjustSize();
+    FitHeight();
     return true;
 }
 

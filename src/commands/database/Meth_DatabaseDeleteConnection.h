@@ -41,4 +41,10 @@ public:
     QPushButton* BtnOK = nullptr;
     QPushButton* BtnCancel = nullptr;
     QPushButton* ButtonHelp = nullptr;
+
+    // The window's width; its height follows its texts and controls.
+    static constexpr int kFormWidth = 460;
+
+private:
+    void FitHeight();
 };
