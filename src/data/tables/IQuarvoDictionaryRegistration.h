@@ -251,3 +251,8 @@ public:
 // Installs the registration (not owned; null uninstalls).
 void SetQuarvoDictionaryRegistration(const IQuarvoDictionaryRegistration* Registration);
 const IQuarvoDictionaryRegistration* QuarvoDictionaryRegistration();
+// A number that changes whenever the installed registration changes or a
+// dictionary is loaded into it or unloaded from it: lists made from
+// dictionaries (the code lists of the editors) are kept while it stays.
+quint64 QuarvoDictionaryRegistrationGeneration();
+void NoteQuarvoDictionaryRegistrationChanged();

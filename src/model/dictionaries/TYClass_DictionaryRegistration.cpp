@@ -582,6 +582,7 @@ TYClass_DictionaryRegistration::AddLoadedDictionary(QuarvoPtr<TYClass_Dictionary
 {
     TYClass_Dictionary* d = Dictionary.get();
     FLoaded.push_back(std::move(Dictionary));
+    NoteQuarvoDictionaryRegistrationChanged();
     const QString key = DicRegFoldKey(d->Description()->Descriptor());
     if (!FLoadedIndex.contains(key)) FLoadedIndex.insert(key, int(FLoaded.size()) - 1);
     return d;
@@ -663,6 +664,7 @@ void TYClass_DictionaryRegistration::UnLoadDictionary(const QString& Descriptor)
     FEditViews.remove(FLoaded[size_t(i)].get());
     FLoaded.erase(FLoaded.begin() + i);
     RebuildLoadedIndex();
+    NoteQuarvoDictionaryRegistrationChanged();
 }
 
 void TYClass_DictionaryRegistration::UnLoadDatabaseDictionaries()

@@ -13,6 +13,8 @@
 #include "model/objecttypes/TYClass_MaskItems.h"
 #include "model/objecttypes/TYClass_MaskLegacy.h"
 
+#include <QHash>
+
 #include <cmath>
 
 QUARVO_CLASS_IMPL(TYClass_MaskPage)
@@ -61,12 +63,35 @@ bool TYClass_MaskPage::TMaskItem_Edit_Enumerator::MoveNext()
     return false;
 }
 
+namespace {
+
+// A field name with its ASCII letters in upper case (the comparison of field
+// names folds only those).
+QString MaskFieldKey(const QString& AName)
+{
+    QString key = AName;
+    for (QChar& c : key)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
+    return key;
+}
+
+}  // namespace
+
 void TYClass_MaskPage::CreateEditInfo(const TYClass_TableStructure* AStructure)
 {
     const TYClass_FieldDefs* fields = AStructure ? AStructure->GetFieldDefs() : nullptr;
+    // The fields by name once, so that a page of many items over a structure
+    // of many fields is matched in linear time; the first of a name wins, as
+    // a search would find it.
+    QHash<QString, TYClass_FieldDef*> byName;
+    for (int i = 0; fields && i < fields->Count(); ++i)
+        if (TYClass_FieldDef* f = fields->Field(i)) {
+            const QString key = MaskFieldKey(f->Field_Name());
+            if (!byName.contains(key)) byName.insert(key, f);
+        }
     for (auto e = GetEnumerator(); e.MoveNext();) {
         TYClass_MaskItem_Edit* edit = e.GetCurrent();
-        edit->EditFieldDef = fields ? fields->FindFieldDef(edit->FieldName()) : nullptr;
+        edit->EditFieldDef = byName.value(MaskFieldKey(edit->FieldName()), nullptr);
     }
 }
 
@@ -75,7 +100,10 @@ void TYClass_MaskPage::PrepareValidationOptions(const TYClass_TableStructure* AS
 {
     if (!AItem) return;
     const TYClass_FieldDefs* fields = AStructure ? AStructure->GetFieldDefs() : nullptr;
-    TYClass_FieldDef* field = fields ? fields->FindFieldDef(AItem->FieldName()) : nullptr;
+    // The field CreateEditInfo found, when it is of this structure.
+    TYClass_FieldDef* field = AItem->EditFieldDef && fields && AItem->EditFieldDef->ParentQuarvo == fields
+                                  ? AItem->EditFieldDef
+                                  : (fields ? fields->FindFieldDef(AItem->FieldName()) : nullptr);
     if (!field) return;
     TYClass_FieldValidate* options = field->PrepareValidationOptions();
     if (!options) return;
@@ -83,6 +111,10 @@ void TYClass_MaskPage::PrepareValidationOptions(const TYClass_TableStructure* AS
     // and date kinds the definition decides stay as they are.
     switch (AItem->ValidationType()) {
     case VPxPV:
+        // Mended: a date, date-time or time field kept no date validation
+        // under an item with an input picture, so its editor showed no date
+        // edit and a typed date was never checked as one.
+        if (options->IsCxDateValidation()) break;
         options->SetValidateType(VPxPV);
         options->SetValidatePicture(AItem->EditValidFormat()->Format());
         break;

@@ -157,7 +157,10 @@ class TYClass_MaskItem_Edit : public TYClass_MaskItem_Basic {
     TYClass_FieldDef* EditFieldDef = nullptr;
     // The editor's control of the item; not owned.
     QObject* EditComponent = nullptr;
-    bool DictionaryError = false;
+    // Why the field's dictionary cannot be used (the control's hint and the
+    // message of its dictionary button); empty when it can.
+    QString DictionaryError;
+    // The field's dictionary follows the SEP rules.
     bool SEPDictionary = false;
 };
 

@@ -285,6 +285,65 @@ TEST_F(MaskTest, EditInformationAndValidationOptionsComeFromTheStructure)
     EXPECT_TRUE(hidden->ValidateOptions()->ValidateFieldIsReadOnly()) << "not shown by the mask";
 }
 
+TEST_F(MaskTest, EditItemsFindTheirFieldIgnoringTheCaseOfItsLettersAndTheFirstOfAName)
+{
+    auto structure = TY_Quarvo::CreateRoot<TYClass_TableStructure>();
+    QList<TYClass_FieldDef*> fields;
+    for (const char* name : {"Depth", "SOIL", "soil", "Straße"}) {
+        auto* field = structure->GetFieldDefs()->AddClassToCollection<TYClass_FieldDef>();
+        field->SetField_Name(QString::fromUtf8(name));
+        field->SetField_Type(QStringLiteral("C"));
+        field->SetField_Len(10);
+        fields << field;
+    }
+    auto mask = SmallMask();
+    TYClass_MaskPage* page = mask->MaskPages()->Page(0);
+    struct TCase {
+        const char* Item;
+        int Field;  // -1: none
+    };
+    const TCase cases[] = {{"DEPTH", 0}, {"soil", 1}, {"STRASSE", -1}, {"STRAßE", 3}, {"straße", 3}};
+    QList<TYClass_MaskItem_Edit*> items;
+    for (const TCase& c : cases) {
+        items << page->MaskItems()->AddClassToCollection<TYClass_MaskItem_Edit>();
+        items.back()->SetFieldName(QString::fromUtf8(c.Item));
+    }
+    page->CreateEditInfo(structure.get());
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        EXPECT_EQ(items[i]->EditFieldDef, cases[i].Field < 0 ? nullptr : fields[cases[i].Field])
+            << cases[i].Item;
+    // Without a structure no item has a field.
+    page->CreateEditInfo(nullptr);
+    EXPECT_EQ(items[0]->EditFieldDef, nullptr);
+}
+
+TEST_F(MaskTest, PictureItemKeepsTheDateValidationOfADateField)
+{
+    auto structure = TY_Quarvo::CreateRoot<TYClass_TableStructure>();
+    struct TCase {
+        const char* Type;
+        TVAL_VType Expected;
+    };
+    for (const TCase& c : {TCase{"D", VPxDate}, TCase{"S", VPxDateTime}, TCase{"C", VPxPV}}) {
+        structure->GetFieldDefs()->FreeAll();
+        auto* field = structure->GetFieldDefs()->AddClassToCollection<TYClass_FieldDef>();
+        field->SetField_Name(QStringLiteral("DATUM"));
+        field->SetField_Type(QString::fromLatin1(c.Type));
+        field->SetField_Len(10);
+        auto mask = SmallMask();
+        TYClass_MaskPage* page = mask->MaskPages()->Page(0);
+        auto* edit = page->MaskItems()->AddClassToCollection<TYClass_MaskItem_Edit>();
+        edit->SetFieldName(QStringLiteral("DATUM"));
+        edit->SetValidationType(VPxPV);
+        edit->EditValidFormat()->SetFormat(QStringLiteral("00.00.0000;1;_"));
+        page->PrepareValidationOptions(structure.get(), edit);
+        ASSERT_NE(field->ValidateOptions(), nullptr);
+        EXPECT_EQ(field->ValidateOptions()->ValidateType(), c.Expected) << c.Type;
+        // Only a text field takes the picture.
+        EXPECT_EQ(field->ValidateOptions()->ValidatePicture().isEmpty(), c.Expected != VPxPV) << c.Type;
+    }
+}
+
 // ---- Masks of the older format ------------------------------------------------------------
 
 TEST_F(MaskTest, LegacyMaskArrivesScaledWithItsTextsAndValidation)

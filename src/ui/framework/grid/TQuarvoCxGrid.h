@@ -7,6 +7,7 @@
 // validation of cells and records.
 #pragma once
 
+#include "core/TClipBoardCommand.h"
 #include "core/TEditorNavigation.h"
 #include "core/TY_ValidInfo.h"
 #include "ui/framework/grid/TQuarvoCxDataSource.h"
@@ -40,8 +41,6 @@ class IQuarvoDictionary;
 class QMenu;
 class TDictionaryQueryHelper;
 class TQuarvoCxChartView;
-// The clipboard commands of the open editor.
-enum TClipCmd : quint8 { clpcm_Cut, clpcm_Copy, clpcm_Paste };
 enum class TQuarvoCxExportType : quint8;
 using TQuarvoCxValidationOptions = quint8;
 
@@ -608,7 +607,7 @@ public:
     void Search_Start();
     void Search_Next();
     void SearchFrom(int AStartIndex);
-    void DoClipCmd(TClipCmd ACmd);
+    void DoClipCmd(TClipBoardCommand ACmd);
     // The column-header menu for a column of the view, ready to show; the
     // program's own items are added at its first opening.
     QMenu* PrepareHeaderMenu(TQuarvoCxTableView* AView, int AColumn);

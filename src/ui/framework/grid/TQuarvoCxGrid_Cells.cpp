@@ -266,7 +266,7 @@ void TQuarvoCxGrid::SEP3Tree()
     FFocusedView->SEP3Tree(editor);
 }
 
-void TQuarvoCxGrid::DoClipCmd(TClipCmd ACmd)
+void TQuarvoCxGrid::DoClipCmd(TClipBoardCommand ACmd)
 {
     if (!FDataEditMode || !FFocusedView) return;
     auto* edit = qobject_cast<QLineEdit*>(FFocusedView->ActiveEditor());
