@@ -73,6 +73,15 @@ TEST_F(ConnectionForms, TheStartUpBindsTheWindows)
     RegisterQuarvoDatabaseCommands();
     EXPECT_TRUE(HasQuarvoMethodForm(CWT_DBConnectionCreate));
     EXPECT_TRUE(HasQuarvoMethodForm(CWT_DBConnectionDelete));
+    EXPECT_NE(QuarvoConnectionStringEditor(), nullptr);
+    // The editor's Test now opens: a string of no known system fails with
+    // the layer's message.
+    TYDO_ConnectionStringEditModel model(QStringLiteral("DriverID=Nope;Database=x"));
+    QString error;
+    EXPECT_FALSE(model.TestOpen(error));
+    EXPECT_FALSE(error.isEmpty());
+    SetQuarvoConnectionStringEditor(nullptr);
+    SetQuarvoConnectionTestOpen({});
 }
 
 TEST_F(ConnectionForms, ANewSQLiteDatabaseBecomesAConnectionThatOpens)
@@ -282,6 +291,7 @@ TEST_F(ConnectionForms, TheEditorMasksSecretsAndOffersOnlyPresentDrivers)
     const QString text = QStringLiteral("DriverID=SQLite;Database=/d/x.db");
     EXPECT_EQ(EditConnectionStringDlg(text), text);
     SetQuarvoConnectionStringEditor(nullptr);
+    SetQuarvoConnectionTestOpen({});
 }
 
 }  // namespace

@@ -362,9 +362,9 @@ void TMethDatabaseCreateConnection::P2_BtnConnectionStringClick()
 void TMethDatabaseCreateConnection::P2_BtnTestClick()
 {
     if (!FormCheck()) return;
-    const TYDO_ConnectionStringEditModel model(ClearConnectionText(FormValues().EnterpriseCon()));
-    QString error;
-    if (!model.TestOpen(error)) throw EQuarvoError::CreateStr(error);
+    const TConnectionFormValues values = FormValues();
+    // The clear secret lives only in memory, for this open.
+    TestDatabaseConnection(values.DBName(), ClearConnectionText(values.EnterpriseCon()));
     ShowMessageDlgResFmt(3074, {}, mtInformation, 3073);
 }
 
