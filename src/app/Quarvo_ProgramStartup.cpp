@@ -1,5 +1,6 @@
 #include "app/Quarvo_ProgramStartup.h"
 
+#include "commands/database/Quarvo_CommandsDatabase.h"
 #include "core/EQuarvoError.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_SmallRecords.h"
@@ -331,6 +332,7 @@ void RegisterQuarvoProgramClasses()
     InstallQuarvoObjectMacroTranslation();
     // The windows of the methods built so far.
     RegisterQuarvoObjectManagerFunctions();
+    RegisterQuarvoDatabaseCommands();
     // Deleted objects leave the stored object groups.
     InstallQuarvoObjectGroups();
 }

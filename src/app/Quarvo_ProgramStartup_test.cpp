@@ -25,6 +25,7 @@
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/frames/Y3CollectionFrame.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
+#include "ui/main/TQuarvoMethodHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -206,6 +207,14 @@ TEST_F(ProgramStartupTest, AFirstStartFolderLoadsAndEverythingIsFreedAgain)
     FreeGlobalObjects();
     EXPECT_EQ(QuarvoApplication(), nullptr);
     EXPECT_EQ(QuarvoStructureDefinition(), nullptr);
+}
+
+// The start-up binds the windows of the database connection commands, so
+// that the tree's entries are enabled.
+TEST_F(ProgramStartupTest, TheDatabaseConnectionCommandsHaveTheirWindows)
+{
+    EXPECT_TRUE(HasQuarvoMethodForm(CWT_DBConnectionCreate));
+    EXPECT_TRUE(HasQuarvoMethodForm(CWT_DBConnectionDelete));
 }
 
 // What a broken system library does: the steps whose errors pass stop the
