@@ -187,8 +187,8 @@ TMethDatabaseCreateConnection::~TMethDatabaseCreateConnection() = default;
 
 void TMethDatabaseCreateConnection::InitMethodForm()
 {
-    FChooseDBFile = QLatin1Char('<') + GetResString(6126) + QLatin1Char('>');
-    FCreateDBFile = QLatin1Char('<') + GetResString(6128) + QLatin1Char('>');
+    FChooseDBFile = GetResStringInAngles(6126);
+    FCreateDBFile = GetResStringInAngles(6128);
     for (auto [button, glyph] :
          {std::pair{Btn_DBSelect, kGlyphDBSelect}, std::pair{Btn_DBCreate, kGlyphDBCreate}}) {
         button->setIcon(QuarvoGlyphPairIcon(glyph));
