@@ -318,11 +318,3 @@ void CreateNewDesktopDatabase(const QString& FileName)
     if (QFileInfo::exists(FileName)) throw EQuarvoError::CreateResFmt(1709, {TY_Variant(FileName)});
     CreateEmptyQuarvoDatabase(FileName);
 }
-
-void TestDatabaseConnection(const QString& Name, const QString& ConnectionText)
-{
-    const std::unique_ptr<TYDOBASDatabase> database = TYDODatabase::Create(FDC_DataBase, Name);
-    database->Settings()->SetConnectionString(ConnectionText);
-    database->YDO_OpenConnection(ConnectionText, QString(), false);
-    database->YDO_CloseDataBase();
-}

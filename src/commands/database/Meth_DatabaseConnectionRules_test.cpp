@@ -333,15 +333,4 @@ TEST_F(ConnectionRulesTest, DeletingADuplicateErasesTheKeyWithoutTheSuffix)
     EXPECT_TRUE(Databases->FindDataBase(QStringLiteral("Geo")));
 }
 
-TEST_F(ConnectionRulesTest, TestOpensAndClosesOrPassesTheLayersError)
-{
-    const QString file = Path(QStringLiteral("t.sqlite"));
-    CreateNewDesktopDatabase(file);
-    EXPECT_NO_THROW(TestDatabaseConnection(QStringLiteral("T"), DesktopConnectionString(file, false)));
-    EXPECT_THROW(TestDatabaseConnection(QStringLiteral("T"), QStringLiteral("DriverID=Nope;Database=x")),
-                 EQuarvoError);
-    // Nothing of a test is stored.
-    EXPECT_FALSE(ConnectionKeyExists(QStringLiteral("T")));
-}
-
 }  // namespace

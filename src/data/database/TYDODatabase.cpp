@@ -338,14 +338,14 @@ void TYDODatabase::SetupQtConnection(QSqlDatabase& Db, const TYDO_ConnectionStri
     case ProviderType_PostGre:
         Db.setHostName(server);
         Db.setDatabaseName(database);
-        // An unreachable server fails in seconds instead of hanging the
-        // user-interface thread.
-        options << QStringLiteral("connect_timeout=10");
+        // An unreachable or silent server fails in seconds instead of
+        // keeping the opening waiting.
+        options << QStringLiteral("connect_timeout=%1").arg(FConnectTimeout);
         break;
     case ProviderType_MySQL:
         Db.setHostName(server);
         Db.setDatabaseName(database);
-        options << QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10");
+        options << QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(FConnectTimeout);
         break;
     case ProviderType_Firebird:
         // Without a server the client library's embedded engine opens the
@@ -365,6 +365,9 @@ void TYDODatabase::SetupQtConnection(QSqlDatabase& Db, const TYDO_ConnectionStri
     default: break;
     }
     if (odbc) {
+        // The driver manager hands the limit to the driver before it
+        // connects.
+        options << QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(FConnectTimeout);
         // The ODBC connection text: an ADO string for the ODBC provider
         // carries one already; else the driver of the string (mdbtools for
         // MS Access, which can only read) with its file or server.
