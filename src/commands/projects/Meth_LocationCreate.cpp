@@ -157,6 +157,7 @@ TMethLocationCreate::TMethLocationCreate(QWidget* Parent) : TQuarvoMethodForm(Pa
     layout->addWidget(Panel_Digitize);
     Panel_Digitize->setVisible(false);
 
+    layout->addSpacing(6);
     auto* buttons = new QHBoxLayout;
     BtnOK = new QPushButton(this);
     BtnCancel = new QPushButton(this);
