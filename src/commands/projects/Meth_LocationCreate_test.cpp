@@ -212,6 +212,46 @@ TEST_F(LocationForms, DatabaseWideNumberingFollowsTheLargestInventoryIDUnderToda
     EXPECT_NE(today->GetLocationNode(QStringLiteral("000001"), 9), nullptr);
 }
 
+TEST_F(LocationForms, DigitizedIntoADatabaseNumberedAsAWholeTheTargetIsNamed)
+{
+    TYOMDB_Database* geo = OpenGeo(QStringLiteral("UniqueLocationID=1"));
+    ASSERT_TRUE(geo);
+    Link(*geo).ExecuteSQL(
+        QStringLiteral("INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID, LOCID, LOCTYPE, INVID) "
+                       "VALUES ('000001', 9, 'DEMO', '0000010009DEM000')"));
+    Runner = [&](TQuarvoMethodForm& Form) {
+        auto& f = dynamic_cast<TMethLocationCreate&>(Form);
+        EXPECT_FALSE(f.GB_Project->isVisibleTo(&f));
+        EXPECT_EQ(f.Lb_Info->text(), GetResString(2361) + QStringLiteral(": Geo"));
+        EXPECT_EQ(f.height(), TMethLocationCreate::kDigitizeFormHeight - DigitizeTypePanelHeight);
+        f.BtnOK->click();
+        return f.result() == QDialog::Accepted ? 1 : 0;
+    };
+    Start(CWT_CreateLoc, geo,
+          Params(QStringLiteral("[Params]\r\nApplyFieldValues=1\r\nObjectType=DEMO\r\nName=Here\r\nXCOORD=5"))
+              .get());
+    EXPECT_EQ(Value(*geo, QStringLiteral("000001"), 10, QStringLiteral("LONGNAME")), QStringLiteral("Here"));
+}
+
+TEST_F(LocationForms, AProjectClosedToNewObjectsRefusesWith2011)
+{
+    TYOMDB_Database* geo = OpenGeo();
+    ASSERT_TRUE(geo);
+    Project(*geo, QStringLiteral("RO0001"), QStringLiteral("Closed"));
+    Link(*geo).ExecuteSQL(QStringLiteral("UPDATE QUARVO_LOCPRMGR SET PRJ_OPT = 2 WHERE PRJ_ID = 'RO0001'"));
+    geo->Close();
+    geo->TreeViewUI_ExpandNode(false);
+    try {
+        Start(CWT_CreateLoc, geo,
+              Params(QStringLiteral("[Params]\r\nApplyFieldValues=1\r\nPRJID=RO0001\r\nObjectType=DEMO"))
+                  .get());
+        ADD_FAILURE() << "a location was made in a closed project";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(GetResString(2011))) << e.what();
+    }
+    EXPECT_EQ(Rows(*geo, QStringLiteral("LOC_LOCREG"), QStringLiteral("PRJ_ID = 'RO0001'")), 0);
+}
+
 TEST_F(LocationForms, DigitizeParametersCreateOneFilledLocationInTheirOrder)
 {
     TYOMDB_Database* geo = OpenGeo();
