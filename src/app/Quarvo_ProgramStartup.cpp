@@ -1,6 +1,7 @@
 #include "app/Quarvo_ProgramStartup.h"
 
 #include "commands/database/Quarvo_CommandsDatabase.h"
+#include "commands/projects/Quarvo_CommandsProjects.h"
 #include "core/EQuarvoError.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_SmallRecords.h"
@@ -333,6 +334,7 @@ void RegisterQuarvoProgramClasses()
     // The windows of the methods built so far.
     RegisterQuarvoObjectManagerFunctions();
     RegisterQuarvoDatabaseCommands();
+    RegisterQuarvoProjectCommands();
     // Deleted objects leave the stored object groups.
     InstallQuarvoObjectGroups();
 }

@@ -274,7 +274,10 @@ void TQuarvoProgramStart::WriteStartupSnapshot()
     QJsonObject json;
     QString selected;
     if (FWindow->DB_TreeView) {
-        if (QTreeWidgetItem* item = ExpandTreeToFirstLocation(*FWindow->DB_TreeView))
+        // A test may name the path the search begins at.
+        const QStringList path =
+            qEnvironmentVariable("QUARVO_STARTUP_SNAPSHOT_PATH").split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        if (QTreeWidgetItem* item = ExpandTreeToFirstLocation(*FWindow->DB_TreeView, path))
             selected = TQuarvoTreeView::GetFullItemName(item, QLatin1Char('/'));
         json.insert(QStringLiteral("tree"),
                     QJsonArray::fromStringList(QuarvoTreeSnapshot(*FWindow->DB_TreeView)));
