@@ -247,6 +247,10 @@ private:
                            TReadTableContentOptions Options);
     void CheckReadOnlyPrepared(QSqlQuery& Query, const QString& SQL);
     void CheckReadOnlyFirebird(const QString& SQL);
+    // The first routine or sequence that the names of SQL call, directly or
+    // through views and computed columns (the catalogue's dependencies);
+    // empty when none.
+    QString FirebirdRoutineNamed(const QString& SQL);
     void CheckReadOnlySQLite(QSqlDatabase& Db, const QString& SQL);
     void RunCommand(QSqlDatabase& Db, TYDO_DF_ExecuteCommand& Command);
     void CheckCommand(const TYDO_DF_ExecuteCommand& Command) const;

@@ -801,6 +801,97 @@ void TYDOBASDatabase::CheckReadOnlyPrepared(QSqlQuery& Query, const QString& SQL
         RefuseReadOnly(SQL, QStringLiteral("not a read"));
 }
 
+QString TYDOBASDatabase::FirebirdRoutineNamed(const QString& SQL)
+{
+    // The names of the text: its words and its quoted names, upper-cased
+    // (the catalogue holds unquoted names upper-cased; comparing quoted ones
+    // without case only refuses more).
+    QStringList work;
+    const qsizetype n = SQL.size();
+    const auto isWordChar = [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; };
+    for (qsizetype i = 0; i < n;) {
+        if (SQL[i] == u'"') {
+            QString quoted;
+            qsizetype j = i + 1;
+            for (; j < n; ++j) {
+                if (SQL[j] != u'"') {
+                    quoted += SQL[j];
+                } else if (j + 1 < n && SQL[j + 1] == u'"') {
+                    quoted += u'"';
+                    ++j;
+                } else {
+                    break;
+                }
+            }
+            if (!quoted.isEmpty()) work.append(quoted.toUpper());
+            ++i;  // the words inside count as well
+            continue;
+        }
+        if (!isWordChar(SQL[i])) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < n && isWordChar(SQL[end]))
+            ++end;
+        work.append(SQL.mid(i, end - i).toUpper());
+        i = end;
+    }
+
+    // What may write behind the unit's rollback (the object types of
+    // RDB$DEPENDENCIES: 5 procedure, 14 sequence, 15 function, 18 and 19
+    // package), and what tables, views and computed columns depend on. The
+    // engine's own sequences (system flag 1) cannot be moved by a statement;
+    // those of identity columns can.
+    static const QString catalogue = QStringLiteral(
+        "SELECT TRIM(D.RDB$DEPENDENT_NAME), TRIM(D.RDB$DEPENDED_ON_NAME), D.RDB$DEPENDED_ON_TYPE "
+        "FROM RDB$DEPENDENCIES D WHERE D.RDB$DEPENDENT_TYPE IN (0, 1, 3) "
+        "UNION ALL SELECT TRIM(RF.RDB$RELATION_NAME), TRIM(RF.RDB$FIELD_SOURCE), 3 "
+        "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+        "WHERE F.RDB$COMPUTED_BLR IS NOT NULL "
+        "UNION ALL SELECT '', TRIM(RDB$FUNCTION_NAME), 15 FROM RDB$FUNCTIONS "
+        "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+        "UNION ALL SELECT '', TRIM(RDB$PACKAGE_NAME), 18 FROM RDB$PACKAGES "
+        "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+        "UNION ALL SELECT '', TRIM(RDB$GENERATOR_NAME), 14 FROM RDB$GENERATORS "
+        "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) <> 1");
+    QSqlQuery query(ReadOnlyConnection());
+    query.setForwardOnly(true);
+    if (!query.exec(catalogue)) {
+        LogCommand(QStringLiteral("CATALOGUE FAILED"), catalogue, 0, -1);
+        RaiseDatabaseError(query.lastError(), catalogue);
+    }
+    QSet<QString> routines;
+    QMultiHash<QString, QPair<QString, int>> dependsOn;
+    int rows = 0;
+    while (query.next()) {
+        ++rows;
+        const QString dependent = query.value(0).toString().toUpper();
+        const QString name = query.value(1).toString().toUpper();
+        const int type = query.value(2).toInt();
+        if (dependent.isEmpty())
+            routines.insert(name);
+        else
+            dependsOn.insert(dependent, {name, type});
+    }
+    LogCommand(QStringLiteral("CATALOGUE"), catalogue, 0, rows);
+
+    QSet<QString> seen;
+    while (!work.isEmpty()) {
+        const QString name = work.takeLast();
+        if (seen.contains(name)) continue;
+        seen.insert(name);
+        if (routines.contains(name)) return name;
+        for (auto it = dependsOn.constFind(name); it != dependsOn.cend() && it.key() == name; ++it) {
+            const auto& [on, type] = it.value();
+            if (type == 5 || type == 15 || type == 18 || type == 19 || (type == 14 && routines.contains(on)))
+                return on + QStringLiteral(" through ") + name;
+            if (type != 14) work.append(on);
+        }
+    }
+    return {};
+}
+
 void TYDOBASDatabase::CheckReadOnlyFirebird(const QString& SQL)
 {
     // Firebird runs the autonomous transactions of EXECUTE BLOCK and of
@@ -817,37 +908,15 @@ void TYDOBASDatabase::CheckReadOnlyFirebird(const QString& SQL)
     if (info.Type != isc_info_sql_stmt_select) RefuseReadOnly(SQL, QStringLiteral("not a plain select"));
     if (info.Plan.contains(QLatin1String("Procedure \"")))
         RefuseReadOnly(SQL, QStringLiteral("a select from a stored procedure"));
-    // A stored function may run an autonomous transaction too, and the plan
-    // does not name the functions a statement calls: the catalogue's
-    // functions and packages may not be named anywhere in the text (in a
-    // literal too, which only refuses more).
-    QSqlQuery routines(ReadOnlyConnection());
-    routines.setForwardOnly(true);
-    const QString catalogue = QStringLiteral(
-        "SELECT TRIM(RDB$FUNCTION_NAME) FROM RDB$FUNCTIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
-        "UNION SELECT TRIM(RDB$PACKAGE_NAME) FROM RDB$PACKAGES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
-    if (!routines.exec(catalogue)) {
-        LogCommand(QStringLiteral("CATALOGUE FAILED"), catalogue, 0, -1);
-        RaiseDatabaseError(routines.lastError(), catalogue);
-    }
-    QSet<QString> names;
-    while (routines.next())
-        names.insert(routines.value(0).toString().toUpper());
-    LogCommand(QStringLiteral("CATALOGUE"), catalogue, 0, names.size());
-    if (names.isEmpty()) return;
-    const qsizetype n = SQL.size();
-    for (qsizetype i = 0; i < n;) {
-        if (!(SQL[i].isLetterOrNumber() || SQL[i] == u'_' || SQL[i] == u'$')) {
-            ++i;
-            continue;
-        }
-        qsizetype end = i;
-        while (end < n && (SQL[end].isLetterOrNumber() || SQL[end] == u'_' || SQL[end] == u'$'))
-            ++end;
-        if (names.contains(SQL.mid(i, end - i).toUpper()))
-            RefuseReadOnly(SQL, QStringLiteral("a call of a stored function"));
-        i = end;
-    }
+    // A stored function may run an autonomous transaction too, a sequence
+    // moves on whatever the rollback (in a read-only transaction as well),
+    // and the plan names neither: the names the text holds, and what the
+    // views and computed columns among them depend on, must be none of the
+    // catalogue's functions, packages, procedures and sequences (a name in
+    // a literal counts too, which only refuses more).
+    const QString routine = FirebirdRoutineNamed(SQL);
+    if (!routine.isEmpty())
+        RefuseReadOnly(SQL, QStringLiteral("a stored routine or sequence (%1)").arg(routine));
 }
 
 int TYDOBASDatabase::ReadOnlyPostgreSQL(const QString& SQL, const QVariantMap& Params, TYClass_Table& Table,

@@ -977,6 +977,7 @@ TEST_F(QueryDefinitionsSystemsRuns, HostileUserSQLWritesNothingAndCreatesNoFile)
     const QDir dir(watched.path());
     const QStringList tables = DatabaseTest::HostileTables(Link());
     const QString rows = DatabaseTest::HostileCanaryRows(Link());
+    const QString sequence = DatabaseTest::HostileSequenceValue(Link());
     auto project = Project(QStringLiteral("AAA001"));
     for (const QString& text : DatabaseTest::HostileReadOnlyTexts()) {
         const QString sql = DatabaseTest::HostileText(text, dir);
@@ -994,6 +995,7 @@ TEST_F(QueryDefinitionsSystemsRuns, HostileUserSQLWritesNothingAndCreatesNoFile)
             ASSERT_TRUE(db->IsOpen());
             EXPECT_EQ(Link().TransactionDepth(), 0);
             EXPECT_EQ(DatabaseTest::HostileCanaryRows(Link()), rows);
+            EXPECT_EQ(DatabaseTest::HostileSequenceValue(Link()), sequence);
             EXPECT_EQ(DatabaseTest::HostileTables(Link()), tables);
             EXPECT_TRUE(dir.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
         }
