@@ -41,25 +41,29 @@ sqlite3* ReadOnlySQLiteHandle(const QSqlDatabase& Db)
 // What a statement of a read-only unit may do on SQLite: read tables and
 // call functions, nothing else. An ATTACH would create its file, a PRAGMA
 // could lift the guards, a transaction statement end the unit.
-int ReadOnlyAuthorizer(void*, int Action, const char*, const char* Second, const char*, const char*)
+// Denials counts what was refused.
+int ReadOnlyAuthorizer(void* Denials, int Action, const char*, const char* Second, const char*, const char*)
 {
     switch (Action) {
     case SQLITE_SELECT:
     case SQLITE_READ:
     case SQLITE_RECURSIVE: return SQLITE_OK;
     case SQLITE_FUNCTION:
-        return Second && sqlite3_stricmp(Second, "load_extension") == 0 ? SQLITE_DENY : SQLITE_OK;
-    default: return SQLITE_DENY;
+        if (!Second || sqlite3_stricmp(Second, "load_extension") != 0) return SQLITE_OK;
+        break;
+    default: break;
     }
+    ++*static_cast<int*>(Denials);
+    return SQLITE_DENY;
 }
 
 // The guards of a connection the unit reads on: no database can be
 // attached (VACUUM INTO attaches its target too), and the authorizer.
 // Returns the attach limit it replaced.
-int GuardSQLiteConnection(sqlite3* Handle)
+int GuardSQLiteConnection(sqlite3* Handle, int* Denials)
 {
     const int previous = sqlite3_limit(Handle, SQLITE_LIMIT_ATTACHED, 0);
-    sqlite3_set_authorizer(Handle, ReadOnlyAuthorizer, nullptr);
+    sqlite3_set_authorizer(Handle, ReadOnlyAuthorizer, Denials);
     return previous;
 }
 
@@ -361,6 +365,58 @@ private:
     int FRow = -1;
 };
 
+// ---- Every system ------------------------------------------------------------------------
+
+// Whether a statement the engine refused to prepare holds a second statement
+// after a ";" outside quotes, quoted names and comments: it is then refused
+// with the read-only unit's message rather than the engine's syntax error.
+// Only the message depends on this; the engine's prepare is the guard.
+bool HasSecondStatement(const QString& SQL)
+{
+    const qsizetype n = SQL.size();
+    bool afterSemicolon = false;
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = SQL[i];
+        if (c == u'-' && i + 1 < n && SQL[i + 1] == u'-') {
+            const qsizetype end = SQL.indexOf(QLatin1Char('\n'), i);
+            i = end < 0 ? n : end + 1;
+        } else if (c == u'/' && i + 1 < n && SQL[i + 1] == u'*') {
+            const qsizetype end = SQL.indexOf(QStringLiteral("*/"), i + 2);
+            i = end < 0 ? n : end + 2;
+        } else if (c.isSpace()) {
+            ++i;
+        } else if (c == u';') {
+            afterSemicolon = true;
+            ++i;
+        } else if (afterSemicolon) {
+            return true;
+        } else if (c == u'\'' || c == u'"' || c == u'`') {
+            // A doubled quote stays inside.
+            qsizetype j = i + 1;
+            while (j < n && !(SQL[j] == c && !(j + 1 < n && SQL[j + 1] == c)))
+                j += SQL[j] == c ? 2 : 1;
+            i = j + 1;
+        } else {
+            ++i;
+        }
+    }
+    return false;
+}
+
+// Whether the text holds Word as a word of its own, case ignored, anywhere
+// (in a literal or a quoted name too, which only refuses more).
+bool NamesWord(const QString& SQL, QLatin1StringView Word)
+{
+    const auto isWordChar = [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; };
+    for (qsizetype at = SQL.indexOf(Word, 0, Qt::CaseInsensitive); at >= 0;
+         at = SQL.indexOf(Word, at + 1, Qt::CaseInsensitive)) {
+        const qsizetype end = at + Word.size();
+        if ((at == 0 || !isWordChar(SQL[at - 1])) && (end >= SQL.size() || !isWordChar(SQL[end])))
+            return true;
+    }
+    return false;
+}
+
 // ---- Firebird ------------------------------------------------------------------------------
 
 // The first word of a statement after blanks and comments.
@@ -655,7 +711,7 @@ void TYDODatabase::YDO_BeginReadOnly()
         if (!main) throw EYdoInternalError(YDO_IE_DriverNotAvailable, QStringLiteral("sqlite3 handle"));
         if (FTransactionDepth > 0) {
             // An open unit of work's rows are seen only on its own connection.
-            FReadOnlySavedAttachLimit = GuardSQLiteConnection(main);
+            FReadOnlySavedAttachLimit = GuardSQLiteConnection(main, &FReadOnlyDenials);
             FReadOnlyGuarded = true;
             LogCommand(QStringLiteral("READ ONLY"), QStringLiteral("(authorizer on the working connection)"),
                        0, -1);
@@ -681,7 +737,7 @@ void TYDODatabase::YDO_BeginReadOnly()
                 QSqlDatabase::removeDatabase(name);
                 throw EYdoInternalError(YDO_IE_DriverNotAvailable, QStringLiteral("sqlite3 handle"));
             }
-            GuardSQLiteConnection(handle);
+            GuardSQLiteConnection(handle, &FReadOnlyDenials);
             FReaderQtName = name;
             LogCommand(QStringLiteral("READ ONLY"), QStringLiteral("(reader connection opened read only)"), 0,
                        -1);
@@ -759,7 +815,7 @@ void TYDODatabase::YDO_EndReadOnly()
 
 // ---- Its statements ------------------------------------------------------------------------
 
-void TYDOBASDatabase::CheckReadOnlySQLite(QSqlDatabase& Db, const QString& SQL)
+qsizetype TYDOBASDatabase::CheckReadOnlySQLite(QSqlDatabase& Db, const QString& SQL)
 {
     sqlite3* handle = ReadOnlySQLiteHandle(Db);
     if (!handle) throw EYdoInternalError(YDO_IE_DriverNotAvailable, QStringLiteral("sqlite3 handle"));
@@ -767,9 +823,11 @@ void TYDOBASDatabase::CheckReadOnlySQLite(QSqlDatabase& Db, const QString& SQL)
     const char16_t* end = text + SQL.size();
     sqlite3_stmt* statement = nullptr;
     const void* tail = nullptr;
+    FReadOnlyDenials = 0;
     int code = sqlite3_prepare16_v2(handle, text, int((end - text) * sizeof(char16_t)), &statement, &tail);
     // The guards answer at the prepare: nothing of a refused statement ran.
-    if (code == SQLITE_AUTH) RefuseReadOnly(SQL, QStringLiteral("not a read (refused by the authorizer)"));
+    if (code != SQLITE_OK && (code == SQLITE_AUTH || FReadOnlyDenials > 0))
+        RefuseReadOnly(SQL, QStringLiteral("not a read (refused by the authorizer)"));
     if (code != SQLITE_OK) {
         const QSqlError error(QStringLiteral("Unable to prepare statement"),
                               QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(handle))),
@@ -783,6 +841,7 @@ void TYDOBASDatabase::CheckReadOnlySQLite(QSqlDatabase& Db, const QString& SQL)
     if (!readOnly) RefuseReadOnly(SQL, QStringLiteral("not a read"));
     // After the first statement only blanks and comments may follow.
     const char16_t* rest = static_cast<const char16_t*>(tail);
+    const qsizetype length = rest && rest >= text && rest <= end ? qsizetype(rest - text) : SQL.size();
     while (rest && rest < end) {
         sqlite3_stmt* next = nullptr;
         const void* nextTail = nullptr;
@@ -792,6 +851,7 @@ void TYDOBASDatabase::CheckReadOnlySQLite(QSqlDatabase& Db, const QString& SQL)
         if (nextTail == rest) break;
         rest = static_cast<const char16_t*>(nextTail);
     }
+    return length;
 }
 
 void TYDOBASDatabase::CheckReadOnlyPrepared(QSqlQuery& Query, const QString& SQL)
@@ -901,6 +961,7 @@ void TYDOBASDatabase::CheckReadOnlyFirebird(const QString& SQL)
         RefuseReadOnly(SQL, QStringLiteral("EXECUTE BLOCK or PROCEDURE"));
     const TFirebirdStatementInfo info = FirebirdStatementInfo(ReadOnlyConnection(), SQL);
     if (!info.Error.isEmpty()) {
+        if (HasSecondStatement(SQL)) RefuseReadOnly(SQL, QStringLiteral("a second statement"));
         LogCommand(QStringLiteral("SELECT FAILED"), SQL, 0, -1);
         throw EYdoDatabaseError(info.Error, QString(), SQL);
     }
@@ -984,10 +1045,12 @@ int TYDOBASDatabase::YDO_ReadOnlyTableContent(const QString& SQL, const QVariant
     case ydorc_PostgreSQLExtended: return ReadOnlyPostgreSQL(SQL, Params, Table, Options);
     case ydorc_SQLiteStatement: {
         QSqlDatabase db = ReadOnlyConnection();
-        CheckReadOnlySQLite(db, SQL);
+        // Qt's driver refuses a tail of comments too: the statement goes
+        // without it.
+        const qsizetype length = CheckReadOnlySQLite(db, SQL);
         QSqlQuery query(db);
         query.setForwardOnly(true);
-        if (!query.prepare(SQL)) {
+        if (!query.prepare(SQL.left(length))) {
             LogCommand(QStringLiteral("SELECT FAILED"), SQL, 0, -1);
             RaiseDatabaseError(query.lastError(), SQL);
         }
@@ -999,12 +1062,17 @@ int TYDOBASDatabase::YDO_ReadOnlyTableContent(const QString& SQL, const QVariant
     // The statement the engine prepared is the one that runs: its kind is
     // checked between the two.
     QSqlDatabase db = ReadOnlyConnection();
+    // An ODBC driver of SQLite may load an extension's code from any path a
+    // statement names, and no authorizer can be put on its connection.
+    if (db.driverName() == QLatin1String("QODBC") && NamesWord(SQL, QLatin1StringView("load_extension")))
+        RefuseReadOnly(SQL, QStringLiteral("an extension loaded through ODBC"));
     QSqlQuery query(db);
     query.setForwardOnly(true);
     QString sql = SQL;
     QVariantMap params = Params;
     YDO_BindWideLiterals(query.driver(), sql, params);
     if (!query.prepare(sql)) {
+        if (HasSecondStatement(SQL)) RefuseReadOnly(SQL, QStringLiteral("a second statement"));
         LogCommand(QStringLiteral("SELECT FAILED"), SQL, 0, -1);
         RaiseDatabaseError(query.lastError(), SQL);
     }

@@ -12,6 +12,7 @@
 #include "data/database/testsupport/HostileReadOnlyTexts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -124,6 +125,72 @@ TEST_F(DatabaseSystemsReadOnly, UnitsNestAndInsideAUnitOfWorkKeepItsWork)
     EXPECT_EQ(Db->TransactionDepth(), 1);
     work.Commit();
     EXPECT_EQ(Count(), QStringLiteral("3"));
+}
+
+// A second statement is refused with the read-only unit's message on every
+// system, before anything runs (by the engine's own rule: a failed prepare
+// says which); one statement with a closing ";" or comment reads.
+TEST_F(DatabaseSystemsReadOnly, ASecondStatementIsRefusedWithTheUnitsMessage)
+{
+    for (const char* sql : {"SELECT ID FROM QUARVO_T_RO; DELETE FROM QUARVO_T_RO",
+                            "SELECT ';' FROM QUARVO_T_RO;DELETE FROM QUARVO_T_RO;",
+                            "SELECT 'a''; b' FROM QUARVO_T_RO /* ; */ ; SELECT 1 FROM QUARVO_T_RO",
+                            "SELECT ID FROM QUARVO_T_RO;\n-- two\nUPDATE QUARVO_T_RO SET NAME = 'x'"}) {
+        SCOPED_TRACE(sql);
+        auto t = TY_Quarvo::CreateRoot<TYClass_Table>();
+        try {
+            Db->YDO_ReadOnlyTableContent(QLatin1String(sql), {}, *t,
+                                         ReadTableContentOption(rtcoo_ExpandStructure));
+            ADD_FAILURE() << "ran";
+        } catch (const EYdoInternalError& e) {
+            EXPECT_EQ(e.Code(), YDO_IE_NotAReadStatement) << e.Message().toStdString();
+        } catch (const EQuarvoError& e) {
+            ADD_FAILURE() << e.Message().toStdString();
+        }
+    }
+    EXPECT_EQ(Count(), QStringLiteral("2"));
+    // The SQLite ODBC driver refuses any text with a ";" before its end,
+    // in a comment too.
+    const bool odbc = SystemUnderTest().Name == QLatin1String("odbc");
+    for (const char* sql : {"SELECT ID FROM QUARVO_T_RO;", "SELECT ID FROM QUARVO_T_RO ; -- the end",
+                            "SELECT ID FROM QUARVO_T_RO /* a; b */"}) {
+        if (odbc && QByteArray(sql).indexOf(';') < qstrlen(sql) - 1) continue;
+        SCOPED_TRACE(sql);
+        auto t = TY_Quarvo::CreateRoot<TYClass_Table>();
+        EXPECT_EQ(Db->YDO_ReadOnlyTableContent(QLatin1String(sql), {}, *t,
+                                               ReadTableContentOption(rtcoo_ExpandStructure)),
+                  2);
+    }
+}
+
+// SQLite loads an extension's code from any path a statement names; the
+// layer refuses the call before a driver sees it (natively the authorizer,
+// through ODBC, which installs none, the function's name).
+TEST_F(DatabaseSystemsReadOnly, NoStatementLoadsAnExtension)
+{
+    const QString system = SystemUnderTest().Name;
+    if (system != QLatin1String("sqlite") && system != QLatin1String("odbc"))
+        GTEST_SKIP() << "SQLite's extensions";
+    QTemporaryDir dir;
+    QFile library(dir.filePath(QStringLiteral("evil.so")));
+    ASSERT_TRUE(library.open(QIODevice::WriteOnly));
+    library.write("not a library");
+    library.close();
+    for (const QString& sql :
+         {QStringLiteral("SELECT load_extension('%1')"), QStringLiteral("SELECT LOAD_EXTENSION('%1', 'x')"),
+          QStringLiteral("SELECT ID FROM QUARVO_T_RO WHERE \"load_extension\"('%1') IS NULL")}) {
+        SCOPED_TRACE(sql.toStdString());
+        auto t = TY_Quarvo::CreateRoot<TYClass_Table>();
+        try {
+            Db->YDO_ReadOnlyTableContent(sql.arg(dir.filePath(QStringLiteral("evil"))), {}, *t,
+                                         ReadTableContentOption(rtcoo_ExpandStructure));
+            ADD_FAILURE() << "ran";
+        } catch (const EYdoInternalError& e) {
+            EXPECT_EQ(e.Code(), YDO_IE_NotAReadStatement) << e.Message().toStdString();
+        } catch (const EQuarvoError& e) {
+            ADD_FAILURE() << "the driver tried it: " << e.Message().toStdString();
+        }
+    }
 }
 
 // What the refusals of routines and sequences look at (Firebird: the
