@@ -4,6 +4,7 @@
 // was; the connection writes again afterwards.
 #include "data/database/EYdoErrors.h"
 #include "data/database/TYDOBASDatabase.h"
+#include "data/database/TYDOLogger.h"
 #include "data/database/TYDOReadOnlyUnit.h"
 #include "data/database/TYDOUnitOfWork.h"
 #include "data/tables/table/TY_Table.h"
@@ -272,15 +273,30 @@ TEST_F(DatabaseSystemsReadOnlyHostile, NoTextWritesCreatesAFileOrEscapesTheUnit)
     const QString sequence = DatabaseTest::HostileSequenceValue(*Db);
     const QStringList texts = DatabaseTest::HostileReadOnlyTexts();
     ASSERT_GE(texts.size(), 40);
+    // Every refusal leaves the refused statement in the SQL log.
+    StartSQLLog();
+    const auto stopLog = qScopeGuard([] { StopSQLLog(); });
+    QFile log(TYDOLogger::Instance()->FileName());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     int refused = 0;
     for (const QString& text : texts) {
         const QString sql = DatabaseTest::HostileText(text, dir);
         SCOPED_TRACE(sql.left(120).toStdString());
         auto table = TY_Quarvo::CreateRoot<TYClass_Table>();
+        log.readAll();
         try {
             Db->YDO_ReadOnlyTableContent(sql, {}, *table, ReadTableContentOption(rtcoo_ExpandStructure));
         } catch (const EQuarvoError&) {
             ++refused;
+            const QString logged = QString::fromUtf8(log.readAll());
+            qsizetype shown = std::min<qsizetype>(sql.size(), 40);
+            if (const qsizetype bad = YDO_InvalidTextPosition(sql); bad >= 0) shown = std::min(shown, bad);
+            // The log indents each line of a statement.
+            if (const qsizetype line = sql.indexOf(QLatin1Char('\n')); line >= 0)
+                shown = std::min(shown, line);
+            EXPECT_TRUE(logged.contains(QLatin1String("REFUSED")) || logged.contains(QLatin1String("FAILED")))
+                << logged.left(400).toStdString();
+            EXPECT_TRUE(logged.contains(sql.left(shown))) << logged.left(400).toStdString();
         } catch (...) {
             ADD_FAILURE() << "not an EQuarvoError";
         }
