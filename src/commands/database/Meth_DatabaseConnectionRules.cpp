@@ -323,6 +323,9 @@ void TestDatabaseConnection(const QString& Name, const QString& ConnectionText)
 {
     const std::unique_ptr<TYDOBASDatabase> database = TYDODatabase::Create(FDC_DataBase, Name);
     database->Settings()->SetConnectionString(ConnectionText);
+    // A test is an opening: a SQLite file it names must be a database, and
+    // none is made where there was none.
+    database->YDO_CheckDatabaseFileExists(ConnectionText);
     database->YDO_OpenConnection(ConnectionText, QString(), false);
     database->YDO_CloseDataBase();
 }

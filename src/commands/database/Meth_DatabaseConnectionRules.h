@@ -145,8 +145,8 @@ void ApplyChangedConnection(const TConnectionFormValues& Values, TYClass_Databas
 
 // Test: a temporary physical database of kind FDC_DataBase under that name
 // opens the connection and closes it again. The layer's errors pass on
-// (an unknown system, a driver this build lacks, a refused login); nothing
-// is stored.
+// (an unknown system, a driver this build lacks, a refused login, a SQLite
+// file that is missing or no database); nothing is stored or created.
 void TestDatabaseConnection(const QString& Name, const QString& ConnectionText);
 
 // "Create new database": a new empty SQLite database at that file. An

@@ -15,6 +15,7 @@
 #include "foundation/config/TQuarvoSettingsStore.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -342,6 +343,21 @@ TEST_F(ConnectionRulesTest, TestOpensAndClosesOrPassesTheLayersError)
                  EQuarvoError);
     // Nothing of a test is stored.
     EXPECT_FALSE(ConnectionKeyExists(QStringLiteral("T")));
+    // A missing or empty file is reported, and none is made or written.
+    const QString missing = Path(QStringLiteral("missing.sqlite"));
+    const QString empty = Path(QStringLiteral("empty.sqlite"));
+    QFile(empty).open(QIODevice::WriteOnly);
+    for (const auto& [name, message] : {std::pair{missing, 3692}, std::pair{empty, 1044}}) {
+        SCOPED_TRACE(name.toStdString());
+        try {
+            TestDatabaseConnection(QStringLiteral("T"), DesktopConnectionString(name, false));
+            ADD_FAILURE() << "opened";
+        } catch (const EQuarvoError& e) {
+            EXPECT_EQ(e.GDError(), message);
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_EQ(QFileInfo(empty).size(), 0);
 }
 
 }  // namespace
