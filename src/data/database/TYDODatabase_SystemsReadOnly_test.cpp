@@ -124,8 +124,10 @@ TEST_F(DatabaseSystemsReadOnly, UnitsNestAndInsideAUnitOfWorkKeepItsWork)
     }
     EXPECT_EQ(Db->ReadOnlyDepth(), 0);
     EXPECT_EQ(Db->TransactionDepth(), 1);
+    // The unit of work writes on after the read-only unit inside it.
+    Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_RO (ID) VALUES (4)"));
     work.Commit();
-    EXPECT_EQ(Count(), QStringLiteral("3"));
+    EXPECT_EQ(Count(), QStringLiteral("4"));
 }
 
 // A second statement is refused with the read-only unit's message on every
