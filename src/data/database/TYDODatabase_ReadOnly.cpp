@@ -709,8 +709,10 @@ void TYDODatabase::YDO_BeginReadOnly()
     case ydoro_ReaderConnection: {
         sqlite3* main = ReadOnlySQLiteHandle(db);
         if (!main) throw EYdoInternalError(YDO_IE_DriverNotAvailable, QStringLiteral("sqlite3 handle"));
-        if (FTransactionDepth > 0) {
-            // An open unit of work's rows are seen only on its own connection.
+        // An open unit of work's rows are seen only on its own connection, and
+        // a database in memory (or SQLite's temporary one) only there at all.
+        const QString file = db.databaseName();
+        if (FTransactionDepth > 0 || file.isEmpty() || file == QLatin1String(":memory:")) {
             FReadOnlySavedAttachLimit = GuardSQLiteConnection(main, &FReadOnlyDenials);
             FReadOnlyGuarded = true;
             LogCommand(QStringLiteral("READ ONLY"), QStringLiteral("(authorizer on the working connection)"),

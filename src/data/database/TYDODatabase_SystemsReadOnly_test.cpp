@@ -196,6 +196,27 @@ TEST_F(DatabaseSystemsReadOnly, NoStatementLoadsAnExtension)
     }
 }
 
+// A database in memory has no file a second connection could read: its
+// read-only units read its own tables, and still write nothing.
+TEST_F(DatabaseSystemsReadOnly, ADatabaseInMemoryReadsItsOwnTables)
+{
+    if (SystemUnderTest().Name != QLatin1String("sqlite")) GTEST_SKIP() << "SQLite's databases in memory";
+    auto memory = TYDODatabase::Create(FDC_DataBase, QStringLiteral("Memory"));
+    memory->YDO_OpenConnection(QStringLiteral("DriverID=SQLite;Database=:memory:"), QString(), false);
+    memory->ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_T_MEM (ID INTEGER)"));
+    memory->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_MEM (ID) VALUES (7)"));
+    auto t = TY_Quarvo::CreateRoot<TYClass_Table>();
+    EXPECT_EQ(memory->YDO_ReadOnlyTableContent(QStringLiteral("SELECT ID FROM QUARVO_T_MEM"), {}, *t,
+                                               ReadTableContentOption(rtcoo_ExpandStructure)),
+              1);
+    EXPECT_THROW(memory->YDO_ReadOnlyTableContent(QStringLiteral("DELETE FROM QUARVO_T_MEM"), {}, *t,
+                                                  ReadTableContentOption(rtcoo_ExpandStructure)),
+                 EYdoInternalError);
+    EXPECT_EQ(memory->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_MEM")),
+              QStringLiteral("1"));
+    memory->ExecuteSQL(QStringLiteral("DELETE FROM QUARVO_T_MEM"));
+}
+
 // What the refusals of routines and sequences look at (Firebird: the
 // catalogue's dependencies) leaves plain views and tables with an identity
 // column readable.
