@@ -35,6 +35,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace {
@@ -979,6 +980,12 @@ TEST_F(QueryDefinitionsSystemsRuns, HostileUserSQLWritesNothingAndCreatesNoFile)
     const QString rows = DatabaseTest::HostileCanaryRows(Link());
     const QString sequence = DatabaseTest::HostileSequenceValue(Link());
     auto project = Project(QStringLiteral("AAA001"));
+    // Every refusal, the query's own or the database's, leaves the refused
+    // statement in the SQL log.
+    StartSQLLog();
+    const auto stopLog = qScopeGuard([] { StopSQLLog(); });
+    QFile log(TYDOLogger::Instance()->FileName());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     for (const QString& text : DatabaseTest::HostileReadOnlyTexts()) {
         const QString sql = DatabaseTest::HostileText(text, dir);
         SCOPED_TRACE(sql.left(120).toStdString());
@@ -986,9 +993,24 @@ TEST_F(QueryDefinitionsSystemsRuns, HostileUserSQLWritesNothingAndCreatesNoFile)
                                                static_cast<const TYClass_ProjectParams*>(nullptr)}) {
             auto q = NewQuery();
             AddUserSQL(q->SingleQueries(), sql);
+            log.readAll();
             try {
                 Run(*q, p);
             } catch (const EQuarvoError&) {
+                const QString logged = QString::fromUtf8(log.readAll());
+                // The statement's first line, as far as it can reach SQL whole.
+                qsizetype shown = std::min<qsizetype>(sql.size(), 40);
+                if (const qsizetype bad = YDO_InvalidTextPosition(sql); bad >= 0)
+                    shown = std::min(shown, bad);
+                if (const qsizetype line = sql.indexOf(QLatin1Char('\n')); line >= 0)
+                    shown = std::min(shown, line);
+                const QString first = sql.left(shown);
+                EXPECT_TRUE(logged.contains(first)) << logged.left(400).toStdString();
+                // Refused, failed, or read (when what failed came after the read).
+                EXPECT_TRUE(logged.contains(QLatin1String("REFUSED")) ||
+                            logged.contains(QLatin1String("FAILED")) ||
+                            logged.contains(QStringLiteral("rows\n  ") + first))
+                    << logged.left(400).toStdString();
             } catch (...) {
                 ADD_FAILURE() << "not an EQuarvoError";
             }
