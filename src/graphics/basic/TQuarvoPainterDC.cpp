@@ -108,6 +108,7 @@ TQuarvoPainterDC::TQuarvoPainterDC(QPainter& Painter, TYL_DestType DestType, boo
                 Painter.device() ? QSize(Painter.device()->width(), Painter.device()->height()) : QSize()),
       FPainter(&Painter), FRaster(Raster)
 {
+    FPatternFill = Raster ? pf_Brush : pf_Ground;
 }
 
 TQuarvoPainterDC::TQuarvoPainterDC(TYL_DestType DestType, bool Raster, int DpiX, int DpiY)
@@ -178,11 +179,13 @@ QPen TQuarvoPainterDC::QtPenOf(const TQuarvoPen& Pen)
 
 QBrush TQuarvoPainterDC::PatternBrush(const std::array<quint8, 8>& Rows, TWinColor Set, TWinColor Unset)
 {
+    // With a ground of its own the unset pixels stay transparent.
+    const bool ground = FPatternFill == pf_Ground;
     for (const TPatternEntry& e : FPatterns)
-        if (e.Rows == Rows && e.Set == Set && e.Unset == Unset) return e.Brush;
-    QImage tile(8, 8, QImage::Format_RGB32);
+        if (e.Rows == Rows && e.Set == Set && (ground || e.Unset == Unset)) return e.Brush;
+    QImage tile(8, 8, ground ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     const QRgb set = WinColorToQColor(Set).rgb();
-    const QRgb unset = WinColorToQColor(Unset).rgb();
+    const QRgb unset = ground ? (set & 0x00FFFFFF) : WinColorToQColor(Unset).rgb();
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
             tile.setPixel(x, y, (Rows[size_t(y)] & (0x80 >> x)) ? set : unset);
@@ -202,7 +205,15 @@ QBrush TQuarvoPainterDC::QtBrushOf(const TQuarvoBrush& Brush)
     }
 }
 
-bool TQuarvoPainterDC::Prepare(bool WithPen, bool WithBrush)
+TQuarvoPainterDC::TBrushUse TQuarvoPainterDC::BrushUse(const TQuarvoBrush& Brush) const
+{
+    if (Brush.Style == BS_HOLLOW) return bu_None;
+    if (FPatternFill == pf_Image && (Brush.Style == BS_HATCHED || Brush.Style == BS_PATTERN)) return bu_Image;
+    if (FPatternFill == pf_Ground && Brush.Style == BS_PATTERN) return bu_Ground;
+    return bu_Brush;
+}
+
+bool TQuarvoPainterDC::Prepare()
 {
     if (!FPainter || !FPainter->isActive()) return false;
     const int rop = FState.ROP2;
@@ -210,13 +221,17 @@ bool TQuarvoPainterDC::Prepare(bool WithPen, bool WithBrush)
     if (FDirty) {
         FQtPen = QtPenOf(FState.Pen);
         FQtBrush = QtBrushOf(FState.Brush);
+        FBrushUse = BrushUse(FState.Brush);
         if (rop == R2_BLACK || rop == R2_WHITE) {
             const QColor c = rop == R2_BLACK ? QColor(Qt::black) : QColor(Qt::white);
             if (FQtPen.style() != Qt::NoPen) FQtPen.setColor(c);
             if (FQtBrush.style() != Qt::NoBrush) FQtBrush = QBrush(c);
+            if (FBrushUse != bu_None) FBrushUse = bu_Brush;
         }
         FPainter->setPen(FQtPen);
-        FPainter->setBrush(FQtBrush);
+        // A fill that goes out as an image leaves the painter without a
+        // brush (Qt's SVG output would write a pattern nothing reads).
+        FPainter->setBrush(FBrushUse == bu_Image ? QBrush(Qt::NoBrush) : FQtBrush);
         FPainter->setBackgroundMode(FState.BkMode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
         FPainter->setBackground(WinColorToQColor(FState.BkColor));
         FPainter->setBrushOrigin(FState.BrushOrg);
@@ -236,27 +251,61 @@ bool TQuarvoPainterDC::Prepare(bool WithPen, bool WithBrush)
             FPainter->setClipping(false);
         FDirty = false;
     }
-    Q_UNUSED(WithPen);
-    Q_UNUSED(WithBrush);
     return true;
+}
+
+void TQuarvoPainterDC::FillUnderBrush(const QPainterPath& Area)
+{
+    switch (FBrushUse) {
+    case bu_Image: FillPathAsImage(Area, FQtBrush); break;
+    case bu_Ground: FPainter->fillPath(Area, WinColorToQColor(FState.BkColor)); break;
+    default: break;
+    }
+}
+
+bool TQuarvoPainterDC::StrokesThroughCentres() const
+{
+    return !FRaster && FQtPen.style() != Qt::NoPen && FQtPen.isCosmetic();
+}
+
+void TQuarvoPainterDC::StrokeThroughCentres(const QPainterPath& Path)
+{
+    FPainter->setBrush(Qt::NoBrush);
+    FPainter->translate(0.5, 0.5);
+    FPainter->drawPath(Path);
+    FPainter->translate(-0.5, -0.5);
+    FPainter->setBrush(FBrushUse == bu_Image ? QBrush(Qt::NoBrush) : FQtBrush);
 }
 
 void TQuarvoPainterDC::DoLine(QPoint From, QPoint To)
 {
-    if (!Prepare(true, false)) return;
+    if (!Prepare()) return;
+    if (StrokesThroughCentres()) {
+        QPainterPath path(From);
+        path.lineTo(To);
+        StrokeThroughCentres(path);
+        return;
+    }
     FPainter->drawLine(From, To);
 }
 
 void TQuarvoPainterDC::DoPolyline(const QPolygon& Points)
 {
-    if (!Prepare(true, false)) return;
+    if (!Prepare()) return;
+    if (StrokesThroughCentres()) {
+        QPainterPath path;
+        path.addPolygon(QPolygonF(Points));
+        StrokeThroughCentres(path);
+        return;
+    }
     FPainter->drawPolyline(Points);
 }
 
 void TQuarvoPainterDC::DoPolyPolygon(const std::vector<QPolygon>& Polygons)
 {
-    if (!Prepare(true, true)) return;
-    if (Polygons.size() == 1) {
+    if (!Prepare()) return;
+    const bool centred = StrokesThroughCentres();
+    if (Polygons.size() == 1 && !centred && (FBrushUse == bu_Brush || FBrushUse == bu_None)) {
         FPainter->drawPolygon(Polygons.front(), Qt::OddEvenFill);
         return;
     }
@@ -266,31 +315,30 @@ void TQuarvoPainterDC::DoPolyPolygon(const std::vector<QPolygon>& Polygons)
         path.addPolygon(QPolygonF(p));
         path.closeSubpath();
     }
-    FPainter->drawPath(path);
+    FillUnderBrush(path);
+    if (!centred) {
+        FPainter->drawPath(path);
+        return;
+    }
+    if (FBrushUse == bu_Brush || FBrushUse == bu_Ground) FPainter->fillPath(path, FQtBrush);
+    StrokeThroughCentres(path);
 }
 
-void TQuarvoPainterDC::DoFigure(TQuarvoFigure Figure, const TIntRect& Box, QPoint Extra1, QPoint Extra2)
+QPainterPath TQuarvoPainterDC::FigurePath(TQuarvoFigure Figure, const QRect& Rect, QPoint Extra1,
+                                          QPoint Extra2)
 {
-    const TIntRect b = Normalised(Box);
-    if (b.Right == b.Left || b.Bottom == b.Top) return;
-    if (!Prepare(true, Figure != qf_Arc)) return;
-    // The box leaves out its right and bottom edge; Qt's outline covers
-    // width + 1 pixels, its plain fill width pixels.
-    const bool outlined = FQtPen.style() != Qt::NoPen;
-    const int shrink = outlined ? 1 : 0;
-    const QRect rect(b.Left, b.Top, b.Right - b.Left - shrink, b.Bottom - b.Top - shrink);
+    const QRectF box(Rect);
+    QPainterPath path;
     switch (Figure) {
-    case qf_Rectangle: FPainter->drawRect(rect); return;
-    case qf_Ellipse: FPainter->drawEllipse(rect); return;
+    case qf_Rectangle: path.addRect(box); return path;
+    case qf_Ellipse: path.addEllipse(box); return path;
     case qf_RoundRect:
-        FPainter->drawRoundedRect(QRectF(rect), Extra1.x() / 2.0, Extra1.y() / 2.0, Qt::AbsoluteSize);
-        return;
+        path.addRoundedRect(box, Extra1.x() / 2.0, Extra1.y() / 2.0, Qt::AbsoluteSize);
+        return path;
     default: break;
     }
-    const QRectF box(rect);
     double start = 0, span = 360;
     RadialArcAngles(box, Extra1, Extra2, start, span);
-    QPainterPath path;
     if (Figure == qf_Pie) {
         path.moveTo(box.center());
         path.arcTo(box, start, span);
@@ -300,20 +348,79 @@ void TQuarvoPainterDC::DoFigure(TQuarvoFigure Figure, const TIntRect& Box, QPoin
         path.arcTo(box, start, span);
         if (Figure == qf_Chord) path.closeSubpath();
     }
-    if (Figure == qf_Arc) {
-        FPainter->setBrush(Qt::NoBrush);
-        FPainter->drawPath(path);
-        FPainter->setBrush(FQtBrush);
+    return path;
+}
+
+void TQuarvoPainterDC::DoFigure(TQuarvoFigure Figure, const TIntRect& Box, QPoint Extra1, QPoint Extra2)
+{
+    const TIntRect b = Normalised(Box);
+    if (b.Right == b.Left || b.Bottom == b.Top) return;
+    if (!Prepare()) return;
+    // The box leaves out its right and bottom edge: an outline runs through
+    // the centres of the pixels Left..Right-1, a plain fill covers them.
+    const bool outlined = FQtPen.style() != Qt::NoPen;
+    const QRect full(b.Left, b.Top, b.Right - b.Left, b.Bottom - b.Top);
+    const QRect rect = outlined ? full.adjusted(0, 0, -1, -1) : full;
+    if (StrokesThroughCentres()) {
+        // On the vector outputs the fill covers the pixels and the cosmetic
+        // outline passes through their centres, as the screen draws them.
+        if (Figure != qf_Arc) {
+            const QPainterPath area = FigurePath(Figure, full, Extra1, Extra2);
+            FillUnderBrush(area);
+            if (FBrushUse == bu_Brush || FBrushUse == bu_Ground) FPainter->fillPath(area, FQtBrush);
+        }
+        StrokeThroughCentres(FigurePath(Figure, rect, Extra1, Extra2));
         return;
     }
-    FPainter->drawPath(path);
+    if (Figure != qf_Arc && (FBrushUse == bu_Image || FBrushUse == bu_Ground)) {
+        FillUnderBrush(FigurePath(Figure, full, Extra1, Extra2));
+        if (FBrushUse == bu_Image && !outlined) return;
+    }
+    const bool noFill = Figure == qf_Arc;
+    if (noFill) FPainter->setBrush(Qt::NoBrush);
+    switch (Figure) {
+    case qf_Rectangle: FPainter->drawRect(rect); break;
+    case qf_Ellipse: FPainter->drawEllipse(rect); break;
+    case qf_RoundRect:
+        FPainter->drawRoundedRect(QRectF(rect), Extra1.x() / 2.0, Extra1.y() / 2.0, Qt::AbsoluteSize);
+        break;
+    default: FPainter->drawPath(FigurePath(Figure, rect, Extra1, Extra2)); break;
+    }
+    if (noFill) FPainter->setBrush(FBrushUse == bu_Image ? QBrush(Qt::NoBrush) : FQtBrush);
+}
+
+void TQuarvoPainterDC::FillPathAsImage(const QPainterPath& Path, const QBrush& Brush)
+{
+    const QRect area =
+        Path.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1) & QRect(QPoint(0, 0), Size());
+    if (area.isEmpty()) return;
+    // A very large area is drawn coarser (its pattern grows with it) rather
+    // than as an image of more than 16 million pixels.
+    int coarse = 1;
+    while (qint64(area.width() / coarse + 1) * (area.height() / coarse + 1) > 16 * 1024 * 1024)
+        coarse *= 2;
+    const QSize size =
+        coarse == 1 ? area.size() : QSize(area.width() / coarse + 1, area.height() / coarse + 1);
+    QImage fill(size, QImage::Format_ARGB32_Premultiplied);
+    fill.fill(Qt::transparent);
+    QPainter p(&fill);
+    p.scale(1.0 / coarse, 1.0 / coarse);
+    p.translate(-area.topLeft());
+    p.setPen(Qt::NoPen);
+    p.setBackgroundMode(FPainter->backgroundMode());
+    p.setBackground(FPainter->background());
+    p.setBrushOrigin(FState.BrushOrg);
+    p.setBrush(Brush);
+    p.drawPath(Path);
+    p.end();
+    FPainter->drawImage(QRectF(QPointF(area.topLeft()), QSizeF(size) * coarse), fill);
 }
 
 void TQuarvoPainterDC::DoSetPixel(QPoint Point, TWinColor Color)
 {
     // Setting a pixel ignores the raster operation.
     if (!FPainter || !FPainter->isActive()) return;
-    Prepare(false, false);
+    Prepare();
     const QPainter::CompositionMode mode = FPainter->compositionMode();
     const qreal opacity = FPainter->opacity();
     FPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -327,13 +434,26 @@ void TQuarvoPainterDC::DoFillRect(const TIntRect& Rect, const TQuarvoBrush& Brus
 {
     // A brush fill copies: the raster operation is the pen's.
     if (!FPainter || !FPainter->isActive()) return;
-    Prepare(false, false);
+    Prepare();
     const QPainter::CompositionMode mode = FPainter->compositionMode();
     const qreal opacity = FPainter->opacity();
     FPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     FPainter->setOpacity(1);
-    FPainter->fillRect(QRect(Rect.Left, Rect.Top, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top),
-                       QtBrushOf(Brush));
+    const QRect area(Rect.Left, Rect.Top, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top);
+    const QBrush brush = QtBrushOf(Brush);
+    switch (BrushUse(Brush)) {
+    case bu_Image: {
+        QPainterPath path;
+        path.addRect(QRectF(area));
+        FillPathAsImage(path, brush);
+        break;
+    }
+    case bu_Ground:
+        FPainter->fillRect(area, WinColorToQColor(FState.BkColor));
+        FPainter->fillRect(area, brush);
+        break;
+    default: FPainter->fillRect(area, brush); break;
+    }
     FPainter->setCompositionMode(mode);
     FPainter->setOpacity(opacity);
 }
@@ -360,7 +480,7 @@ TQuarvoTextMetrics TQuarvoPainterDC::TextMetrics() const
 void TQuarvoPainterDC::DoTextOut(QPoint Point, const QString& Text)
 {
     if (!FPainter || !FPainter->isActive()) return;
-    Prepare(false, false);
+    Prepare();
     const QFontMetricsF fm(FState.Font, FPainter->device());
     const double advance = fm.horizontalAdvance(Text);
     const quint32 align = FState.TextAlign;
@@ -390,7 +510,7 @@ void TQuarvoPainterDC::DoTextOut(QPoint Point, const QString& Text)
 void TQuarvoPainterDC::DoStretchBlt(const TIntRect& Dest, const QImage& Image, quint32 Rop)
 {
     if (!FPainter || !FPainter->isActive()) return;
-    Prepare(false, false);
+    Prepare();
     // A negative width or height mirrors the picture.
     QImage picture = Image.mirrored(Dest.Right < Dest.Left, Dest.Bottom < Dest.Top);
     const TIntRect d = Normalised(Dest);
@@ -460,6 +580,7 @@ const QImage& TQuarvoImageDC::Finish()
 TQuarvoPdfDC::TQuarvoPdfDC(QIODevice& Output, QSizeF PageMm, int Dpi, TYL_DestType DestType)
     : TQuarvoPainterDC(DestType, false, Dpi, Dpi), FWriter(std::make_unique<QPdfWriter>(&Output))
 {
+    FPatternFill = pf_Ground;
     FWriter->setResolution(Dpi > 0 ? Dpi : 1200);
     FWriter->setPageSize(QPageSize(PageMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
     FWriter->setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -484,6 +605,7 @@ void TQuarvoPdfDC::Finish()
 TQuarvoSvgDC::TQuarvoSvgDC(QIODevice& Output, QSizeF SizeMm, int Dpi, TYL_DestType DestType)
     : TQuarvoPainterDC(DestType, false, Dpi, Dpi), FGenerator(std::make_unique<QSvgGenerator>())
 {
+    FPatternFill = pf_Image;
     const int dpi = Dpi > 0 ? Dpi : 1200;
     const QSize px(int(std::lround(SizeMm.width() / 25.4 * dpi)),
                    int(std::lround(SizeMm.height() / 25.4 * dpi)));
@@ -507,6 +629,7 @@ void TQuarvoSvgDC::Finish()
 TQuarvoPrinterDC::TQuarvoPrinterDC(QPagedPaintDevice& Printer, TYL_DestType DestType)
     : TQuarvoPainterDC(DestType, false, Printer.logicalDpiX(), Printer.logicalDpiY()), FPrinter(Printer)
 {
+    FPatternFill = pf_Ground;
     BeginPainter(Printer);
 }
 

@@ -11,6 +11,10 @@
 // the background colour in OPAQUE mode; the 8 x 8 patterns are two-colour
 // texture images made from the text and background colours.
 //
+// Qt's PDF and SVG engines lose the 8 x 8 patterns (lossy texture images,
+// no textures at all) and the SVG one the hatches too: the device context
+// draws them its own way there (TPatternFill); the outlines stay vectors.
+//
 // On the vector outputs (PDF, SVG, printer) raster operations cannot reach
 // the pixels (Qt's PDF and SVG engines ignore them, whatever they report),
 // so the device context replaces them itself: a pen or brush drawn with any
@@ -38,6 +42,7 @@ class QIODevice;
 class QPagedPaintDevice;
 class QPainter;
 class QPaintDevice;
+class QPainterPath;
 class QPdfWriter;
 class QSvgGenerator;
 
@@ -76,15 +81,35 @@ protected:
     void DoStretchBlt(const TIntRect& Dest, const QImage& Image, quint32 Rop) override;
     void StateChanged() override { FDirty = true; }
 
+    // How the 8 x 8 patterns and hatches reach the output: as Qt's brushes
+    // (raster); the patterns on a ground of the background colour with their
+    // set pixels over a transparent texture (PDF and printer: Qt's PDF
+    // engine compresses a texture's colours lossily, its transparency not);
+    // hatches and patterns as images of the filled area (SVG: Qt's SVG
+    // output writes no texture and hatches SVG Tiny readers cannot draw).
+    enum TPatternFill : quint8 { pf_Brush, pf_Ground, pf_Image };
+    TPatternFill FPatternFill = pf_Brush;
+
 private:
+    enum TBrushUse : quint8 { bu_None, bu_Brush, bu_Ground, bu_Image };
+    TBrushUse BrushUse(const TQuarvoBrush& Brush) const;
     // False when nothing is to be drawn (no painter, R2_NOP).
-    bool Prepare(bool WithPen, bool WithBrush);
+    bool Prepare();
     QBrush PatternBrush(const std::array<quint8, 8>& Rows, TWinColor Set, TWinColor Unset);
+    static QPainterPath FigurePath(TQuarvoFigure Figure, const QRect& Rect, QPoint Extra1, QPoint Extra2);
+    // A cosmetic pen on a vector output strokes through the pixels' centres
+    // (the pixels the screen's pen covers), its figure's fill apart.
+    bool StrokesThroughCentres() const;
+    void StrokeThroughCentres(const QPainterPath& Path);
+    // What a ground or image fill draws before the figure itself.
+    void FillUnderBrush(const QPainterPath& Area);
+    void FillPathAsImage(const QPainterPath& Path, const QBrush& Brush);
 
     QPainter* FPainter = nullptr;
     std::unique_ptr<QPainter> FOwnPainter;
     bool FRaster;
     bool FDirty = true;
+    TBrushUse FBrushUse = bu_Brush;
     QPen FQtPen;
     QBrush FQtBrush;
     struct TPatternEntry {

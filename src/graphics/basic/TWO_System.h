@@ -136,8 +136,9 @@ public:
     void Circle(TQuarvoDC& ActDC, double X, double Y, double Radius) const;
     // Only the four corner marks, WWide device pixels along the edges.
     void RectangleEdges(TQuarvoDC& ActDC, double X1, double Y1, double X2, double Y2, qint32 WWide) const;
-    // An isosceles triangle: apex (X1, Y1), half base X2, height Y2, pointing by
-    // Orient (1 up, 2 left, 3 down, else right); Voll fills it.
+    // An isosceles triangle: apex (X1, Y1), half base X2, height Y2; with y
+    // growing downwards its apex points down for Orient 1, right for 2, up
+    // for 3 and left for any other value. Voll fills it.
     void Dreieck(TQuarvoDC& ActDC, double X1, double Y1, double X2, double Y2, int Orient, bool Voll) const;
     void HalfDreieck(TQuarvoDC& ActDC, double X1, double Y1, double X2, double Y2, bool Voll) const;
     void Viereck(TQuarvoDC& ActDC, double X1, double Y1, double X2, double Y2, double X3, double Y3,

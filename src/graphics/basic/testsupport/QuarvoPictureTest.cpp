@@ -22,7 +22,8 @@ QString FailureFolder()
     return folder;
 }
 
-QString WriteFailureFiles(const QImage& Actual, const QImage& Expected, const QString& Name, int Channel)
+QString WriteFailureFiles(const QImage& Actual, const QImage& Expected, const QString& Name,
+                          TPictureTolerance Tolerance)
 {
     const QDir folder(FailureFolder());
     const QString actual = folder.filePath(Name + QStringLiteral("-actual.png"));
@@ -30,7 +31,7 @@ QString WriteFailureFiles(const QImage& Actual, const QImage& Expected, const QS
     QString text = QStringLiteral(" (actual: %1").arg(actual);
     if (!Expected.isNull() && Expected.size() == Actual.size()) {
         const QString diff = folder.filePath(Name + QStringLiteral("-diff.png"));
-        DifferencePicture(Actual, Expected, Channel).save(diff, "PNG");
+        DifferencePicture(Actual, Expected, Tolerance.Channel, Tolerance.Shift).save(diff, "PNG");
         text += QStringLiteral(", difference: %1").arg(diff);
     }
     return text + QLatin1Char(')');
@@ -39,7 +40,7 @@ QString WriteFailureFiles(const QImage& Actual, const QImage& Expected, const QS
 QString CompareText(const QImage& Actual, const QImage& Expected, const QString& Name,
                     TPictureTolerance Tolerance)
 {
-    const TPictureDifference d = ComparePictures(Actual, Expected, Tolerance.Channel);
+    const TPictureDifference d = ComparePictures(Actual, Expected, Tolerance.Channel, Tolerance.Shift);
     if (!d.SameSize)
         return QStringLiteral("%1: %2x%3 drawn, %4x%5 expected")
                    .arg(Name)
@@ -47,7 +48,7 @@ QString CompareText(const QImage& Actual, const QImage& Expected, const QString&
                    .arg(Actual.height())
                    .arg(Expected.width())
                    .arg(Expected.height()) +
-               WriteFailureFiles(Actual, Expected, Name, Tolerance.Channel);
+               WriteFailureFiles(Actual, Expected, Name, Tolerance);
     if (d.Share() <= Tolerance.Share) return QString();
     return QStringLiteral(
                "%1: %2 of %3 pixels (%4 %) differ by more than %5, the largest by %6; at most %7 % may")
@@ -58,7 +59,7 @@ QString CompareText(const QImage& Actual, const QImage& Expected, const QString&
                .arg(Tolerance.Channel)
                .arg(d.LargestChannel)
                .arg(Tolerance.Share * 100, 0, 'f', 3) +
-           WriteFailureFiles(Actual, Expected, Name, Tolerance.Channel);
+           WriteFailureFiles(Actual, Expected, Name, Tolerance);
 }
 
 bool UnderCI()
@@ -68,44 +69,73 @@ bool UnderCI()
 
 }  // namespace
 
-TPictureDifference ComparePictures(const QImage& Actual, const QImage& Expected, int Channel)
+namespace {
+
+int ChannelDistance(QRgb A, QRgb B)
+{
+    return std::max(
+        {std::abs(qRed(A) - qRed(B)), std::abs(qGreen(A) - qGreen(B)), std::abs(qBlue(A) - qBlue(B))});
+}
+
+// The smallest channel distance of A's pixel (x, y) to B's pixels within Shift.
+int NearestDistance(const QImage& A, const QImage& B, int X, int Y, int Shift)
+{
+    const QRgb p = A.pixel(X, Y);
+    int best = 256;
+    for (int dy = -Shift; dy <= Shift && best > 0; ++dy)
+        for (int dx = -Shift; dx <= Shift && best > 0; ++dx) {
+            const int x = X + dx, y = Y + dy;
+            if (x < 0 || y < 0 || x >= B.width() || y >= B.height()) continue;
+            best = std::min(best, ChannelDistance(p, B.pixel(x, y)));
+        }
+    return best;
+}
+
+// Per pixel: the larger of both directions' nearest distances.
+std::vector<int> Distances(const QImage& Actual, const QImage& Expected, int Shift)
+{
+    const QImage a = Actual.convertToFormat(QImage::Format_RGB32);
+    const QImage e = Expected.convertToFormat(QImage::Format_RGB32);
+    std::vector<int> d(size_t(a.width()) * size_t(a.height()));
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const int exact = ChannelDistance(a.pixel(x, y), e.pixel(x, y));
+            d[size_t(y) * size_t(a.width()) + size_t(x)] =
+                Shift == 0 || exact == 0
+                    ? exact
+                    : std::max(NearestDistance(a, e, x, y, Shift), NearestDistance(e, a, x, y, Shift));
+        }
+    return d;
+}
+
+}  // namespace
+
+TPictureDifference ComparePictures(const QImage& Actual, const QImage& Expected, int Channel, int Shift)
 {
     TPictureDifference d;
     if (Actual.size() != Expected.size() || Actual.isNull()) return d;
     d.SameSize = true;
-    const QImage a = Actual.convertToFormat(QImage::Format_RGB32);
-    const QImage e = Expected.convertToFormat(QImage::Format_RGB32);
-    d.Total = qint64(a.width()) * a.height();
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* la = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* le = reinterpret_cast<const QRgb*>(e.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            const int m =
-                std::max({std::abs(qRed(la[x]) - qRed(le[x])), std::abs(qGreen(la[x]) - qGreen(le[x])),
-                          std::abs(qBlue(la[x]) - qBlue(le[x]))});
-            d.LargestChannel = std::max(d.LargestChannel, m);
-            if (m > Channel) ++d.Differing;
-        }
+    d.Total = qint64(Actual.width()) * Actual.height();
+    for (int m : Distances(Actual, Expected, Shift)) {
+        d.LargestChannel = std::max(d.LargestChannel, m);
+        if (m > Channel) ++d.Differing;
     }
     return d;
 }
 
-QImage DifferencePicture(const QImage& Actual, const QImage& Expected, int Channel)
+QImage DifferencePicture(const QImage& Actual, const QImage& Expected, int Channel, int Shift)
 {
-    const QImage a = Actual.convertToFormat(QImage::Format_RGB32);
     QImage diff = Expected.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < diff.height() && y < a.height(); ++y) {
-        auto* ld = reinterpret_cast<QRgb*>(diff.scanLine(y));
-        const auto* la = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        for (int x = 0; x < diff.width() && x < a.width(); ++x) {
-            const int m =
-                std::max({std::abs(qRed(la[x]) - qRed(ld[x])), std::abs(qGreen(la[x]) - qGreen(ld[x])),
-                          std::abs(qBlue(la[x]) - qBlue(ld[x]))});
-            if (m > Channel) {
-                ld[x] = qRgb(255, 0, 0);
+    if (diff.size() != Actual.size()) return diff;
+    const std::vector<int> d = Distances(Actual, Expected, Shift);
+    for (int y = 0; y < diff.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(diff.scanLine(y));
+        for (int x = 0; x < diff.width(); ++x) {
+            if (d[size_t(y) * size_t(diff.width()) + size_t(x)] > Channel) {
+                line[x] = qRgb(255, 0, 0);
             } else {
-                const int grey = 192 + qGray(ld[x]) / 4;
-                ld[x] = qRgb(grey, grey, grey);
+                const int grey = 192 + qGray(line[x]) / 4;
+                line[x] = qRgb(grey, grey, grey);
             }
         }
     }
@@ -129,7 +159,7 @@ QString CheckPicture(const QImage& Actual, const QString& GoldenFolder, const QS
     if (expected.isNull())
         return QStringLiteral("%1: no golden %2 (made by the test under QUARVO_UPDATE_GOLDEN=1)")
                    .arg(Name, golden) +
-               WriteFailureFiles(Actual, QImage(), Name, Tolerance.Channel);
+               WriteFailureFiles(Actual, QImage(), Name, Tolerance);
     return CompareText(Actual, expected, Name, Tolerance);
 }
 
@@ -150,9 +180,11 @@ void SaveScreenshotPicture(const QImage& Picture, const QString& Name)
 
 QImage RasterisePdf(const QByteArray& Pdf, int Dpi, QString& Reason)
 {
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    // Poppler's cairo rasteriser: pdftoppm smooths tiling patterns even
+    // when told not to smooth.
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftocairo"));
     if (tool.isEmpty()) {
-        Reason = QStringLiteral("pdftoppm (poppler-utils) is not installed");
+        Reason = QStringLiteral("pdftocairo (poppler-utils) is not installed");
         return QImage();
     }
     QTemporaryDir dir;
@@ -163,14 +195,16 @@ QImage RasterisePdf(const QByteArray& Pdf, int Dpi, QString& Reason)
     }
     pdf.close();
     QProcess p;
-    p.start(tool, {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-png"),
-                   QStringLiteral("-singlefile"), pdf.fileName(), dir.filePath(QStringLiteral("page"))});
+    // Without smoothing, as the aliased images the pictures are compared with.
+    p.start(tool, {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-antialias"),
+                   QStringLiteral("none"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                   pdf.fileName(), dir.filePath(QStringLiteral("page"))});
     if (!p.waitForFinished(20000) || p.exitCode() != 0) {
-        Reason = QStringLiteral("pdftoppm failed: ") + QString::fromLocal8Bit(p.readAllStandardError());
+        Reason = QStringLiteral("pdftocairo failed: ") + QString::fromLocal8Bit(p.readAllStandardError());
         return QImage();
     }
     QImage page(dir.filePath(QStringLiteral("page.png")));
-    if (page.isNull()) Reason = QStringLiteral("pdftoppm wrote no picture");
+    if (page.isNull()) Reason = QStringLiteral("pdftocairo wrote no picture");
     return page;
 }
 

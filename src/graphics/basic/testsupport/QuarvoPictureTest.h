@@ -23,9 +23,13 @@ namespace PictureTest {
 struct TPictureTolerance {
     int Channel = 24;      // largest difference of one channel that counts as equal (of 255)
     double Share = 0.005;  // largest share of pixels beyond it
+    // How far (pixels) an edge or a pattern may have moved: a pixel counts
+    // as equal when one of the other picture within that distance is, both
+    // ways (another engine's rasteriser places edges half a pixel apart).
+    int Shift = 0;
 };
-inline constexpr TPictureTolerance kShapeTolerance{24, 0.005};
-inline constexpr TPictureTolerance kTextTolerance{24, 0.02};
+inline constexpr TPictureTolerance kShapeTolerance{24, 0.005, 0};
+inline constexpr TPictureTolerance kTextTolerance{24, 0.02, 0};
 
 struct TPictureDifference {
     bool SameSize = false;
@@ -35,10 +39,11 @@ struct TPictureDifference {
     double Share() const { return Total > 0 ? double(Differing) / double(Total) : 1.0; }
 };
 
-// Both as RGB: the pixels whose channels differ by more than Channel.
-TPictureDifference ComparePictures(const QImage& Actual, const QImage& Expected, int Channel);
-// Red where the pictures differ beyond Channel, a faded Expected elsewhere.
-QImage DifferencePicture(const QImage& Actual, const QImage& Expected, int Channel);
+// Both as RGB: the pixels whose channels differ by more than Channel from
+// every pixel of the other picture within Shift.
+TPictureDifference ComparePictures(const QImage& Actual, const QImage& Expected, int Channel, int Shift = 0);
+// Red where the pictures differ so, a faded Expected elsewhere.
+QImage DifferencePicture(const QImage& Actual, const QImage& Expected, int Channel, int Shift = 0);
 
 // The golden "<GoldenFolder>/<Name>.png". An empty text when the picture
 // matches (or the golden was written); otherwise the failure's text.
@@ -51,8 +56,8 @@ QString CheckSamePicture(const QImage& Actual, const QImage& Expected, const QSt
 // Saves the picture as <QUARVO_SCREENSHOTS>/<Name>.png in the screenshot run.
 void SaveScreenshotPicture(const QImage& Picture, const QString& Name);
 
-// A PDF rasterised by pdftoppm at Dpi (first page); null when pdftoppm is
-// missing or fails (Reason tells which).
+// A PDF rasterised by poppler (pdftocairo) at Dpi, first page, without
+// smoothing; null when the tool is missing or fails (Reason tells which).
 QImage RasterisePdf(const QByteArray& Pdf, int Dpi, QString& Reason);
 // An SVG drawn by Qt's renderer into an image of Size on white.
 QImage RasteriseSvg(const QByteArray& Svg, QSize Size);
