@@ -19,7 +19,7 @@ TQuarvoPen TQuarvoDC::SelectPen(const TQuarvoPen& Pen)
 {
     TQuarvoPen old = FState.Pen;
     FState.Pen = Pen;
-    StateChanged();
+    StateChanged(dcc_Pen);
     return old;
 }
 
@@ -27,7 +27,7 @@ TQuarvoBrush TQuarvoDC::SelectBrush(const TQuarvoBrush& Brush)
 {
     TQuarvoBrush old = FState.Brush;
     FState.Brush = Brush;
-    StateChanged();
+    StateChanged(dcc_Brush);
     return old;
 }
 
@@ -36,7 +36,7 @@ QFont TQuarvoDC::SelectFont(const QFont& Font, qint32 Escapement)
     QFont old = FState.Font;
     FState.Font = Font;
     FState.FontEscapement = Escapement;
-    StateChanged();
+    StateChanged(dcc_Font);
     return old;
 }
 
@@ -44,7 +44,7 @@ TWinColor TQuarvoDC::SetTextColor(TWinColor Color)
 {
     const TWinColor old = FState.TextColor;
     FState.TextColor = Color;
-    StateChanged();
+    StateChanged(dcc_TextColor);
     return old;
 }
 
@@ -52,7 +52,7 @@ TWinColor TQuarvoDC::SetBkColor(TWinColor Color)
 {
     const TWinColor old = FState.BkColor;
     FState.BkColor = Color;
-    StateChanged();
+    StateChanged(dcc_BkColor);
     return old;
 }
 
@@ -61,7 +61,7 @@ int TQuarvoDC::SetBkMode(int Mode)
     if (Mode != TRANSPARENT && Mode != OPAQUE) return 0;
     const int old = FState.BkMode;
     FState.BkMode = Mode;
-    StateChanged();
+    StateChanged(dcc_BkMode);
     return old;
 }
 
@@ -77,7 +77,7 @@ int TQuarvoDC::SetROP2(int Mode)
     if (Mode < R2_BLACK || Mode > R2_WHITE) return 0;
     const int old = FState.ROP2;
     FState.ROP2 = Mode;
-    StateChanged();
+    StateChanged(dcc_ROP2);
     return old;
 }
 
@@ -85,7 +85,7 @@ QPoint TQuarvoDC::SetBrushOrg(QPoint Origin)
 {
     const QPoint old = FState.BrushOrg;
     FState.BrushOrg = Origin;
-    StateChanged();
+    StateChanged(dcc_BrushOrg);
     return old;
 }
 
@@ -101,7 +101,7 @@ bool TQuarvoDC::RestoreDC(int SavedDC)
     if (level < 1 || level > int(FSaved.size())) return false;
     FState = FSaved[size_t(level - 1)];
     FSaved.resize(size_t(level - 1));
-    StateChanged();
+    StateChanged(dcc_All);
     return true;
 }
 
@@ -109,14 +109,14 @@ void TQuarvoDC::SelectClipRegion(const QRegion& Region)
 {
     FState.Clipped = true;
     FState.Clip = Region;
-    StateChanged();
+    StateChanged(dcc_Clip);
 }
 
 void TQuarvoDC::ClearClipRegion()
 {
     FState.Clipped = false;
     FState.Clip = QRegion();
-    StateChanged();
+    StateChanged(dcc_Clip);
 }
 
 // ---- Drawing ---------------------------------------------------------------------------------

@@ -159,8 +159,21 @@ protected:
     virtual void DoFillRect(const TIntRect& Rect, const TQuarvoBrush& Brush) = 0;
     virtual void DoTextOut(QPoint Point, const QString& Text) = 0;
     virtual void DoStretchBlt(const TIntRect& Dest, const QImage& Image, quint32 Rop) = 0;
+    // What a state change touched, for the devices that pass it on.
+    enum TQuarvoDCChange : quint16 {
+        dcc_Pen = 1,
+        dcc_Brush = 2,
+        dcc_Font = 4,
+        dcc_TextColor = 8,
+        dcc_BkColor = 16,
+        dcc_BkMode = 32,
+        dcc_ROP2 = 64,
+        dcc_BrushOrg = 128,
+        dcc_Clip = 256,
+        dcc_All = 511,
+    };
     // Called after a state change that a device may have to pass on.
-    virtual void StateChanged() {}
+    virtual void StateChanged(quint16 What) { Q_UNUSED(What); }
 
     TQuarvoDCState FState;
 

@@ -305,6 +305,28 @@ TEST(DeviceContextState, SettersAnswerWhatTheyReplacedAndSaveRestoreTheWholeStat
     EXPECT_EQ(dc.Records()[0].BkColor, WinRGB(1, 2, 3));
 }
 
+TEST(DeviceContextState, TheScreenIsMeasuredOnAFixedReferenceImage)
+{
+    const std::unique_ptr<TQuarvoDC> info = CreateScreenInfoDC();
+    EXPECT_EQ(info->DestType(), YLDT_Screen);
+    EXPECT_EQ(info->DpiX(), 96);
+    EXPECT_TRUE(info->IsRaster());
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(20);
+    info->SelectFont(font);
+    const QSize one = info->TextExtent(QStringLiteral("W"));
+    const QSize two = info->TextExtent(QStringLiteral("WW"));
+    EXPECT_GT(one.width(), 5);
+    EXPECT_NEAR(two.width(), 2 * one.width(), 1);
+    const TQuarvoTextMetrics m = info->TextMetrics();
+    EXPECT_EQ(m.Height, m.Ascent + m.Descent);
+    EXPECT_GE(m.Height, 20);
+    // A recording measures on the same reference.
+    TQuarvoRecordingDC recording;
+    recording.SelectFont(font);
+    EXPECT_EQ(recording.TextExtent(QStringLiteral("W")), one);
+}
+
 TEST(DeviceContextState, PensBecomeQtPensWithThePlatformsConventions)
 {
     const QPen cosmetic = TQuarvoPainterDC::QtPenOf(TQuarvoPen::Cosmetic(PS_DASH, WinRGB(255, 0, 0)));

@@ -123,7 +123,7 @@ void TQuarvoPainterDC::BeginPainter(QPaintDevice& Device)
     FOwnPainter = std::make_unique<QPainter>(&Device);
     FPainter = FOwnPainter.get();
     SetDeviceSize(QSize(Device.width(), Device.height()));
-    FDirty = true;
+    FDirty = dcc_All;
 }
 
 void TQuarvoPainterDC::EndPainter()
@@ -218,23 +218,33 @@ bool TQuarvoPainterDC::Prepare()
     if (!FPainter || !FPainter->isActive()) return false;
     const int rop = FState.ROP2;
     if (rop == R2_NOP) return false;
-    if (FDirty) {
+    if (FDirty == 0) return true;
+    // Only what changed reaches the painter: a style brush per figure
+    // changes the brush and the colours, nothing else.
+    const bool blackOrWhite = rop == R2_BLACK || rop == R2_WHITE;
+    const QColor forced = rop == R2_BLACK ? QColor(Qt::black) : QColor(Qt::white);
+    if (FDirty & (dcc_Pen | dcc_ROP2)) {
         FQtPen = QtPenOf(FState.Pen);
+        if (blackOrWhite && FQtPen.style() != Qt::NoPen) FQtPen.setColor(forced);
+        FPainter->setPen(FQtPen);
+    }
+    const bool patternColors = FState.Brush.Style == BS_PATTERN && (FDirty & (dcc_TextColor | dcc_BkColor));
+    if ((FDirty & (dcc_Brush | dcc_ROP2)) || patternColors) {
         FQtBrush = QtBrushOf(FState.Brush);
         FBrushUse = BrushUse(FState.Brush);
-        if (rop == R2_BLACK || rop == R2_WHITE) {
-            const QColor c = rop == R2_BLACK ? QColor(Qt::black) : QColor(Qt::white);
-            if (FQtPen.style() != Qt::NoPen) FQtPen.setColor(c);
-            if (FQtBrush.style() != Qt::NoBrush) FQtBrush = QBrush(c);
-            if (FBrushUse != bu_None) FBrushUse = bu_Brush;
+        if (blackOrWhite && FBrushUse != bu_None) {
+            FQtBrush = QBrush(forced);
+            FBrushUse = bu_Brush;
         }
-        FPainter->setPen(FQtPen);
         // A fill that goes out as an image leaves the painter without a
         // brush (Qt's SVG output would write a pattern nothing reads).
         FPainter->setBrush(FBrushUse == bu_Image ? QBrush(Qt::NoBrush) : FQtBrush);
+    }
+    if (FDirty & dcc_BkMode)
         FPainter->setBackgroundMode(FState.BkMode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
-        FPainter->setBackground(WinColorToQColor(FState.BkColor));
-        FPainter->setBrushOrigin(FState.BrushOrg);
+    if (FDirty & dcc_BkColor) FPainter->setBackground(WinColorToQColor(FState.BkColor));
+    if (FDirty & dcc_BrushOrg) FPainter->setBrushOrigin(FState.BrushOrg);
+    if (FDirty & dcc_ROP2) {
         if (FRaster) {
             FPainter->setCompositionMode(CopiesPen(rop) ? QPainter::CompositionMode_SourceOver
                                                         : RasterMode(rop));
@@ -245,12 +255,14 @@ bool TQuarvoPainterDC::Prepare()
             FPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
             FPainter->setOpacity(CopiesPen(rop) ? 1.0 : 0.5);
         }
+    }
+    if (FDirty & dcc_Clip) {
         if (FState.Clipped)
             FPainter->setClipRegion(FState.Clip);
         else
             FPainter->setClipping(false);
-        FDirty = false;
     }
+    FDirty = 0;
     return true;
 }
 

@@ -79,7 +79,7 @@ protected:
     void DoFillRect(const TIntRect& Rect, const TQuarvoBrush& Brush) override;
     void DoTextOut(QPoint Point, const QString& Text) override;
     void DoStretchBlt(const TIntRect& Dest, const QImage& Image, quint32 Rop) override;
-    void StateChanged() override { FDirty = true; }
+    void StateChanged(quint16 What) override { FDirty |= What; }
 
     // How the 8 x 8 patterns and hatches reach the output: as Qt's brushes
     // (raster); the patterns on a ground of the background colour with their
@@ -108,7 +108,7 @@ private:
     QPainter* FPainter = nullptr;
     std::unique_ptr<QPainter> FOwnPainter;
     bool FRaster;
-    bool FDirty = true;
+    quint16 FDirty = dcc_All;
     TBrushUse FBrushUse = bu_Brush;
     QPen FQtPen;
     QBrush FQtBrush;

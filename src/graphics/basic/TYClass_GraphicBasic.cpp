@@ -3,6 +3,7 @@
 #include "core/TY_Resources.h"
 #include "graphics/basic/TYL_DrawOptions.h"
 
+QUARVO_CLASS_IMPL(TYFrame_BasicRectPos)
 QUARVO_CLASS_IMPL(TYClass_GraphicBasic)
 QUARVO_ITEMS_IMPL(TYClass_GraphicBasic)
 
@@ -40,6 +41,12 @@ void TYClass_GraphicBasic::GetClipboardInfo(const TY_ClassInfo* ClipboardClass,
 {
     Q_UNUSED(ClipboardClass);
     ClipboardInfo = TTY_ClipboardInfo();
+}
+
+const TY_ClassInfo& TYClass_GraphicBasic::GetFrameClass(TY_Quarvo* ReferenzType)
+{
+    Q_UNUSED(ReferenzType);
+    return TYFrame_BasicRectPos::QClass;
 }
 
 void TYClass_GraphicBasic::SetElementRectangle(const TIntRect& R)

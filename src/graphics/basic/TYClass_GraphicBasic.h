@@ -69,6 +69,11 @@ enum TGraphicAnchorType : quint8 {
     X(VALUE, 19, TY_PropertyByte, Boolean, AnchorDynamic, SetAnchorDynamic, "AnchorDynamic")                 \
     X(VALUE, 20, TY_PropertyByte, Byte, CoordinateOrigin, SetCoordinateOrigin, "CoordinateOrigin")
 
+// The marker class by which the frame of a plain position is chosen.
+class TYFrame_BasicRectPos : public TY_Quarvo {
+    QUARVO_CLASS(TYFrame_BasicRectPos, TY_Quarvo)
+};
+
 class TYClass_GraphicBasic : public TY_Quarvo {
     QUARVO_CLASS(TYClass_GraphicBasic, TY_Quarvo)
     QUARVO_ITEMS(TYClass_GraphicBasic)
@@ -79,6 +84,9 @@ class TYClass_GraphicBasic : public TY_Quarvo {
     qint32 GetHelpClassID(int ReferenzType) const override;
     // Not copied to the clipboard.
     void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
+    // The position's own frame (TYFrame_BasicRectPos); an element that
+    // edits its position in a frame of its own answers for it.
+    const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) override;
 
     QPoint XYPos() const { return {XPos(), YPos()}; }
     QPoint XYPosWide() const { return {XRight(), YBottom()}; }

@@ -34,6 +34,7 @@ TEST(ElementPosition, ANewPositionAndItsDerivedValues)
     TY_Quarvo::TTY_ClipboardInfo info;
     basic->GetClipboardInfo(&TYClass_GraphicBasic::QClass, info);
     EXPECT_EQ(info.ClipboardInfo.Bits(), 0);
+    EXPECT_EQ(&basic->GetFrameClass(nullptr), &TYFrame_BasicRectPos::QClass);
 }
 
 TEST(ElementPosition, AnchorTypesAreAViewOfTheAnchorBits)

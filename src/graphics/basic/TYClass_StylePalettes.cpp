@@ -111,16 +111,20 @@ void FillPaletteCollectionInfo(TCollectionOptions& Options, const TY_ClassInfo& 
 
 bool PatternResourceRows(const QString& AName, std::array<quint8, 8>& Rows)
 {
-    for (const TPatternResource& r : kPatternResources) {
-        if (AName.compare(QLatin1String(r.Name), Qt::CaseInsensitive) != 0) continue;
-        for (int y = 0; y < 8; ++y) {
-            quint8 bits = 0;
-            for (int x = 0; x < 8; ++x)
-                if (r.Rows[y][x] == '#') bits |= quint8(0x80 >> x);
-            Rows[size_t(y)] = bits;
+    // The rows as bits, read once from the table (every style brush asks).
+    static const auto bits = [] {
+        std::array<std::array<quint8, 8>, std::size(kPatternResources)> table{};
+        for (size_t i = 0; i < std::size(kPatternResources); ++i)
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 8; ++x)
+                    if (kPatternResources[i].Rows[y][x] == '#') table[i][size_t(y)] |= quint8(0x80 >> x);
+        return table;
+    }();
+    for (size_t i = 0; i < std::size(kPatternResources); ++i)
+        if (AName.compare(QLatin1String(kPatternResources[i].Name), Qt::CaseInsensitive) == 0) {
+            Rows = bits[i];
+            return true;
         }
-        return true;
-    }
     return false;
 }
 

@@ -2,8 +2,11 @@
 // the output goes, which layers and elements to draw, the clipping), and the
 // small types every drawing path of the graphics shares: the element kinds,
 // the fill options, the position point the editor fills, the export kinds.
+// An element's problem report, TYL_ProblemInfo, is the core's
+// (core/IQuarvoGraphicElementar.h), which the hint frames read.
 #pragma once
 
+#include "core/IQuarvoGraphicElementar.h"
 #include "foundation/helpers/Ext_math.h"
 
 #include <QString>
@@ -94,14 +97,6 @@ struct TYL_PositionAlignEdges {
     bool EdgeTop = false;
     bool EdgeRight = false;
     bool EdgeBottom = false;
-};
-
-// The codes of a problem and of its solution, with their texts.
-struct TYL_ProblemInfo {
-    quint16 TheProblem = 0;
-    quint16 TheLoesung = 0;
-    QString TheProblemStr;
-    QString TheLoesungStr;
 };
 
 struct TYL_ExportParams {
