@@ -21,6 +21,7 @@
 #include "foundation/users/TYClass_SystemPaperSizes.h"
 #include "foundation/users/TYClass_UserRestrictions.h"
 #include "foundation/users/TYClass_UsersAndGroups.h"
+#include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
@@ -213,7 +214,7 @@ TQuarvoSystemStartupTable QuarvoProgramStartupTable()
         Row(5, "temporary-file list", false, InitTempFileList),
         Row(6, "download client", false, CreateQuarvoHTTP),
         Row(7, "quick-view layout cache", false, {}),
-        Row(8, "colour, pen style and brush style palettes", false, {}),
+        Row(8, "colour, pen style and brush style palettes", false, CreateGraphicPalettes),
     };
     t.SystemRegistries = {
         Row(1, "object types, ground-description configurations and input masks created", false,
@@ -296,7 +297,7 @@ TQuarvoSystemStartupTable QuarvoProgramStartupTable()
         {QStringLiteral("temporary files"), DoneTempFileList},
         {QStringLiteral("download client"), FreeQuarvoHTTP},
         {QStringLiteral("quick-view layout cache"), {}},
-        {QStringLiteral("palettes"), {}},
+        {QStringLiteral("palettes"), FreeGraphicPalettes},
         // The catalogue of translation types lives until the program ends.
         {QStringLiteral("translation types"), {}},
     };
