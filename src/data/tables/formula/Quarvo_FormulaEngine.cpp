@@ -261,72 +261,46 @@ void TQuarvoFormulaProgram::Build(const QString& Expression, const TQuarvoFormul
         NoteEndChar(FFunctionNames.back());
         FMaxNameLength = std::max(FMaxNameLength, int(FFunctionNames.back().size()));
     }
+    for (std::vector<int>& names : FNamesByEnd)
+        names.clear();
+    const auto endSlot = [](const QString& Name) {
+        const char16_t u = Name.back().unicode();
+        return size_t(u < 128 ? u : 128);
+    };
+    for (int op = 1; op <= 14; ++op)
+        if (!FOpLower[size_t(op)].isEmpty()) FNamesByEnd[endSlot(FOpLower[size_t(op)])].push_back(op);
+    for (size_t f = 0; f < FFunctionNames.size(); ++f)
+        if (!FFunctionNames[f].isEmpty()) FNamesByEnd[endSlot(FFunctionNames[f])].push_back(-1 - int(f));
     if (FExpression.isEmpty()) return;
     if (FExpression.size() > FormulaMaxLength) {
         FStructureError = 5;
         return;
     }
 
-    // One pass from the start: the closing parenthesis of every "(" outside
-    // string literals (a "(" inside a literal, -2, is matched by a scan of
-    // its section), and the depth and quote state before every character,
-    // which place each "|" for the argument lists.
+    // The closing parenthesis of every "(" outside string literals, found
+    // once; a "(" inside a literal (-2) is matched by a scan of its section.
     const qsizetype n = FExpression.size();
     FCloseOf.assign(size_t(n), -1);
-    FDepthAt.assign(size_t(n) + 1, 0);
-    FInQuoteAt.assign(size_t(n) + 1, false);
-    FBars.clear();
     {
         std::vector<qsizetype> open;
         bool inQuote = false;
-        int depth = 0;
         for (qsizetype i = 0; i < n; ++i) {
-            FDepthAt[size_t(i)] = depth;
-            FInQuoteAt[size_t(i)] = inQuote;
             const QChar c = FExpression[i];
             if (c == QLatin1Char('\'')) {
                 inQuote = !inQuote;
-            } else if (inQuote) {
-                if (c == QLatin1Char('(')) FCloseOf[size_t(i)] = -2;
             } else if (c == QLatin1Char('(')) {
-                open.push_back(i);
-                ++depth;
-            } else if (c == QLatin1Char(')')) {
-                if (!open.empty()) {
-                    FCloseOf[size_t(open.back())] = i;
-                    open.pop_back();
-                }
-                --depth;
-            } else if (c == QLatin1Char('|')) {
-                FBars.emplace_back(depth, int(i));
+                if (inQuote)
+                    FCloseOf[size_t(i)] = -2;
+                else
+                    open.push_back(i);
+            } else if (c == QLatin1Char(')') && !inQuote && !open.empty()) {
+                FCloseOf[size_t(open.back())] = i;
+                open.pop_back();
             }
         }
-        FDepthAt[size_t(n)] = depth;
-        FInQuoteAt[size_t(n)] = inQuote;
-        std::stable_sort(FBars.begin(), FBars.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
     }
-    // The runs of number characters and of blanks, for IsSign.
-    const auto isNumberChar = [](QChar c) {
-        return IsDigit(c) || c == QLatin1Char('.') || c == QLatin1Char(',');
-    };
-    FNumberRunStart.assign(size_t(n), 0);
-    FNumberRunEnd.assign(size_t(n) + 1, int(n));
-    FDigitsBefore.assign(size_t(n) + 1, 0);
-    FBlankRunStart.assign(size_t(n), 0);
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = FExpression[i];
-        FNumberRunStart[size_t(i)] = !isNumberChar(c) ? int(i + 1)
-                                     : i > 0 && isNumberChar(FExpression[i - 1])
-                                         ? FNumberRunStart[size_t(i - 1)]
-                                         : int(i);
-        FBlankRunStart[size_t(i)] = !IsBlank(c)                            ? int(i + 1)
-                                    : i > 0 && IsBlank(FExpression[i - 1]) ? FBlankRunStart[size_t(i - 1)]
-                                                                           : int(i);
-        FDigitsBefore[size_t(i) + 1] = FDigitsBefore[size_t(i)] + (IsDigit(c) ? 1 : 0);
-    }
-    for (qsizetype i = n - 1; i >= 0; --i)
-        FNumberRunEnd[size_t(i)] = isNumberChar(FExpression[i]) ? FNumberRunEnd[size_t(i) + 1] : int(i);
+    FRunsBuilt = false;
+    FBarsBuilt = false;
 
     FScans.clear();
     const Range top = StripOuter({0, n});
@@ -335,6 +309,8 @@ void TQuarvoFormulaProgram::Build(const QString& Expression, const TQuarvoFormul
     // Only the parse needs them.
     FScans = {};
     FCloseOf = {};
+    FRunsBuilt = false;
+    FBarsBuilt = false;
     FDepthAt = {};
     FInQuoteAt = {};
     FBars = {};
@@ -393,6 +369,90 @@ bool TQuarvoFormulaProgram::NameEndsAt(QStringView Name, Range R, qsizetype End)
     return true;
 }
 
+// The tables of the whole text for the few places that would walk far: the
+// runs of number characters and of blanks, made when a walk back passes
+// kRunWalk characters.
+constexpr qsizetype kRunWalk = 16;
+
+namespace {
+
+bool IsNumberChar(QChar c)
+{
+    return IsDigit(c) || c == QLatin1Char('.') || c == QLatin1Char(',');
+}
+
+}  // namespace
+
+void TQuarvoFormulaProgram::BuildRuns() const
+{
+    if (FRunsBuilt) return;
+    FRunsBuilt = true;
+    const qsizetype n = FExpression.size();
+    FNumberRunStart.assign(size_t(n), 0);
+    FNumberRunEnd.assign(size_t(n) + 1, int(n));
+    FDigitsBefore.assign(size_t(n) + 1, 0);
+    FBlankRunStart.assign(size_t(n), 0);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = FExpression[i];
+        const bool number = IsNumberChar(c);
+        FNumberRunStart[size_t(i)] = !number ? int(i + 1)
+                                     : i > 0 && IsNumberChar(FExpression[i - 1])
+                                         ? FNumberRunStart[size_t(i - 1)]
+                                         : int(i);
+        FBlankRunStart[size_t(i)] = !IsBlank(c)                            ? int(i + 1)
+                                    : i > 0 && IsBlank(FExpression[i - 1]) ? FBlankRunStart[size_t(i - 1)]
+                                                                           : int(i);
+        FDigitsBefore[size_t(i) + 1] = FDigitsBefore[size_t(i)] + (IsDigit(c) ? 1 : 0);
+    }
+    for (qsizetype i = n - 1; i >= 0; --i)
+        FNumberRunEnd[size_t(i)] = IsNumberChar(FExpression[i]) ? FNumberRunEnd[size_t(i) + 1] : int(i);
+}
+
+// The depth and the quote state before every character of a scan from the
+// start, and the "|" outside quotes as (depth, position), sorted: made for
+// the first argument list.
+void TQuarvoFormulaProgram::BuildBars() const
+{
+    if (FBarsBuilt) return;
+    FBarsBuilt = true;
+    const qsizetype n = FExpression.size();
+    FDepthAt.assign(size_t(n) + 1, 0);
+    FInQuoteAt.assign(size_t(n) + 1, false);
+    FBars.clear();
+    bool inQuote = false;
+    int depth = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        FDepthAt[size_t(i)] = depth;
+        FInQuoteAt[size_t(i)] = inQuote;
+        const QChar c = FExpression[i];
+        if (c == QLatin1Char('\''))
+            inQuote = !inQuote;
+        else if (inQuote)
+            continue;
+        else if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            --depth;
+        else if (c == QLatin1Char('|'))
+            FBars.emplace_back(depth, int(i));
+    }
+    FDepthAt[size_t(n)] = depth;
+    FInQuoteAt[size_t(n)] = inQuote;
+    std::stable_sort(FBars.begin(), FBars.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+qsizetype TQuarvoFormulaProgram::NumberRunEnd(qsizetype From) const
+{
+    qsizetype i = From;
+    for (qsizetype walked = 0; i < FExpression.size() && IsNumberChar(FExpression[i]); ++i)
+        if (++walked > kRunWalk) {
+            BuildRuns();
+            return FNumberRunEnd[size_t(From)];
+        }
+    return i;
+}
+
 // A "+" or "-" that is the sign of an operand, not an operator: the sign of
 // an exponent (1.5E-3), a sign right after another operator (2 * -3), or a
 // "+" at the start of an operand. The runs of number characters and blanks
@@ -403,13 +463,27 @@ bool TQuarvoFormulaProgram::IsSign(Range R, qsizetype Pos) const
     if (Pos - 2 >= R.Start && Pos + 1 < R.End &&
         (s[Pos - 1] == QLatin1Char('e') || s[Pos - 1] == QLatin1Char('E')) && IsDigit(s[Pos + 1])) {
         // The number characters before the "E", within the section.
-        const qsizetype from = std::max<qsizetype>(FNumberRunStart[size_t(Pos - 2)], R.Start);
-        const bool digit = FDigitsBefore[size_t(Pos - 1)] - FDigitsBefore[size_t(from)] > 0;
-        const qsizetype j = from - 1;
+        qsizetype j = Pos - 2;
+        bool digit = false;
+        for (qsizetype walked = 0; j >= R.Start && IsNumberChar(s[j]); --j) {
+            if (++walked > kRunWalk) {
+                BuildRuns();
+                const qsizetype from = std::max<qsizetype>(FNumberRunStart[size_t(Pos - 2)], R.Start);
+                digit = FDigitsBefore[size_t(Pos - 1)] - FDigitsBefore[size_t(from)] > 0;
+                j = from - 1;
+                break;
+            }
+            digit = digit || IsDigit(s[j]);
+        }
         if (digit && (j < R.Start || !(IsAsciiLetter(s[j]) || s[j] == QLatin1Char('_')))) return true;
     }
     qsizetype k = Pos - 1;
-    if (k >= R.Start) k = std::max<qsizetype>(FBlankRunStart[size_t(k)], R.Start) - 1;
+    for (qsizetype walked = 0; k >= R.Start && IsBlank(s[k]); --k)
+        if (++walked > kRunWalk) {
+            BuildRuns();
+            k = std::max<qsizetype>(FBlankRunStart[size_t(Pos - 1)], R.Start) - 1;
+            break;
+        }
     // A "+" in front of an operand that stands after an operator: +3 reads
     // as a number (a "-" there is the negation).
     if (k < R.Start) return s[Pos] == QLatin1Char('+');
@@ -434,7 +508,20 @@ bool TQuarvoFormulaProgram::NameAt(Range R, qsizetype Pos, Candidate& Found) con
         return (start - 1 >= R.Start && IsAsciiLetter(s[start - 1])) ||
                (end + 1 < R.End && IsAsciiLetter(s[end + 1]));
     };
-    for (int op = 1; op <= 14; ++op) {
+    // Only the names that end with this character; operators before
+    // functions, each in its order.
+    const char16_t last = AsciiLower(s[Pos].unicode());
+    for (const int entry : FNamesByEnd[last < 128 ? last : 128]) {
+        if (entry < 0) {
+            const size_t f = size_t(-1 - entry);
+            const QString& name = FFunctionNames[f];
+            if (!NameEndsAt(name, R, Pos)) continue;
+            const qsizetype start = Pos - name.size() + 1;
+            if (letterAround(start, Pos)) continue;
+            Found = {start, Pos, 0, int(f), 0, FunctionLevel};
+            return true;
+        }
+        const int op = entry;
         const QString& name = FOpLower[size_t(op)];
         if (!NameEndsAt(name, R, Pos)) continue;
         const qsizetype start = Pos - name.size() + 1;
@@ -462,14 +549,6 @@ bool TQuarvoFormulaProgram::NameAt(Range R, qsizetype Pos, Candidate& Found) con
         default: break;
         }
         Found = {start, Pos, op, -1, 0, OpLevel[op]};
-        return true;
-    }
-    for (size_t f = 0; f < FFunctionNames.size(); ++f) {
-        const QString& name = FFunctionNames[f];
-        if (!NameEndsAt(name, R, Pos)) continue;
-        const qsizetype start = Pos - name.size() + 1;
-        if (letterAround(start, Pos)) continue;
-        Found = {start, Pos, 0, int(f), 0, FunctionLevel};
         return true;
     }
     return false;
@@ -582,7 +661,7 @@ bool TQuarvoFormulaProgram::ScanFits(const Scan& S, Range R) const
         const qsizetype window = std::min<qsizetype>(R.End, R.Start + FMaxNameLength + 2);
         for (qsizetype i = R.Start; i < window; ++i)
             if (!SameDecision(S, R, i)) return false;
-        const qsizetype e = FNumberRunEnd[size_t(R.Start)];
+        const qsizetype e = NumberRunEnd(R.Start);
         if (e + 1 < R.End && e + 1 >= window &&
             (FExpression[e] == QLatin1Char('e') || FExpression[e] == QLatin1Char('E')) &&
             !SameDecision(S, R, e + 1))
@@ -608,6 +687,7 @@ TQuarvoFormulaProgram::Split TQuarvoFormulaProgram::FindSplit(Range R, int& Scan
 
 qsizetype TQuarvoFormulaProgram::NextBar(qsizetype Start, qsizetype End) const
 {
+    BuildBars();
     if (!FInQuoteAt[size_t(Start)]) {
         // A scan from Start with depth 0 sees the depths of the whole text
         // less the depth at Start.

@@ -212,6 +212,10 @@ private:
     qsizetype NextBar(qsizetype Start, qsizetype End) const;
     bool NameEndsAt(QStringView Name, Range R, qsizetype End) const;
     bool IsSign(Range R, qsizetype Pos) const;
+    void BuildRuns() const;
+    void BuildBars() const;
+    // The first position from From on that is no digit, "." or ",".
+    qsizetype NumberRunEnd(qsizetype From) const;
     int BuildNode(Range R, int Depth, int ScanIndex);
     void SetLeaf(Node& N, Range R);
     FormulaType NodeType(int Node, const TQuarvoFormulaValue* Values, int ValueCount);
@@ -227,17 +231,24 @@ private:
     // (the position after it when it is none), the digits before it, and
     // where the run of blanks ending there starts; they answer IsSign
     // without walking back.
-    std::vector<int> FNumberRunStart;
-    std::vector<int> FNumberRunEnd;  // where the run starting there ends
-    std::vector<int> FDigitsBefore;
-    std::vector<int> FBlankRunStart;
+    // Made when first needed (BuildRuns, BuildBars).
+    mutable std::vector<int> FNumberRunStart;
+    mutable std::vector<int> FNumberRunEnd;  // where the run starting there ends
+    mutable std::vector<int> FDigitsBefore;
+    mutable std::vector<int> FBlankRunStart;
+    mutable bool FRunsBuilt = false;
     // The "|" outside quotes as (depth, position), sorted, and per position
     // the depth and the quote state of a scan from the start.
-    std::vector<std::pair<int, int>> FBars;
-    std::vector<int> FDepthAt;
-    std::vector<bool> FInQuoteAt;
+    mutable std::vector<std::pair<int, int>> FBars;
+    mutable std::vector<int> FDepthAt;
+    mutable std::vector<bool> FInQuoteAt;
+    mutable bool FBarsBuilt = false;
     std::vector<Scan> FScans;
     int FMaxNameLength = 0;
+    // The names by their last character (ASCII lower case; non-ASCII ones
+    // together): operators as 1 to 14, then functions as -1 - index, in the
+    // order they are tried.
+    std::array<std::vector<int>, 129> FNamesByEnd;
     TQuarvoFormulaOpNames FOpNames;
     TQuarvoFormulaOpNames FOpLower;
     quint64 FEndChars[2] = {0, 0};  // ASCII characters a name can end with

@@ -25,6 +25,13 @@ namespace {
 const QChar kDollar = QLatin1Char('$');
 const QChar kQuote = QLatin1Char('\'');
 
+// A-Z upper-cased; every other character as it is (the keywords are upper case).
+QChar AsciiUpperChar(QChar C)
+{
+    const char16_t u = C.unicode();
+    return u >= 'a' && u <= 'z' ? QChar(char16_t(u - 32)) : C;
+}
+
 bool MatchesAsciiAt(const QString& Text, qsizetype At, QStringView Word)
 {
     return At + Word.size() <= Text.size() && SameTextAscii(QStringView(Text).mid(At, Word.size()), Word);
@@ -176,6 +183,10 @@ public:
 
     QString Run(const QString& Text)
     {
+        // A text without the keyword has nothing of this kind (the search
+        // ignores case beyond A-Z too, so it finds at least what the pass
+        // would).
+        if (!Text.contains(FKeyword, Qt::CaseInsensitive)) return Text;
         FOut.clear();
         FOut.reserve(Text.size());
         // Where the next quote and the next ")" are, so that the end of an
@@ -188,7 +199,9 @@ public:
         }
         qsizetype i = 0;
         while (i < Text.size()) {
-            if (!FQuote && !FMacro && MatchesAsciiAt(Text, i, FKeyword) && Clause(Text, i)) continue;
+            if (!FQuote && !FMacro && AsciiUpperChar(Text[i]) == FKeyword[0] &&
+                MatchesAsciiAt(Text, i, FKeyword) && Clause(Text, i))
+                continue;
             Emit(Text[i++]);
         }
         return FOut;
