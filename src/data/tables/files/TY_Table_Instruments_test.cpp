@@ -144,6 +144,21 @@ TEST_F(InstrumentFilesTest, MissingSettingsGiveFalse)
     }
 }
 
+// A lab list file as the import reads it: quoted values, blanks around a
+// value, a comment column, "pH" and "PH" one parameter.
+TEST_F(InstrumentFilesTest, ALabListFileIsReadAndPivoted)
+{
+    auto list = Empty();
+    list->ReadFromASCII(QStringLiteral(QUARVO_TESTDATA "/instruments/lab-list.csv"), QLatin1Char(';'), true);
+    auto table = Empty();
+    ASSERT_TRUE(table->TransformLDMTable(list.get(), &FSource));
+    EXPECT_EQ(FieldNames(*table), (QStringList{"sample", "Cl", "NO3", "pH"}));
+    EXPECT_EQ(Column(*table, 0), (QStringList{"S1", "S2", "S;3"}));
+    EXPECT_EQ(Column(*table, 2), (QStringList{"", "", "<0,5"}));
+    EXPECT_EQ(Column(*table, 3), (QStringList{"7.1", "6.8", ""}));
+    EXPECT_EQ(table->GetRecord(2)->GetValueExtRead(2)->MesComment(), QStringLiteral("remark:quoted; remark"));
+}
+
 // A record's field indexes are 16-bit: a pivot that would need more fields
 // is refused with the number it would need, before the table changes (the
 // values beyond the last index were dropped, and the comment of the first
@@ -202,16 +217,7 @@ TEST_F(WidePivotTest, AnOctowareExportOfMoreParametersThanARecordHoldsIsRefused)
 
 TEST_F(InstrumentFilesTest, OctowareLinesGiveOneRowPerSample)
 {
-    const QString fileName = FDir.filePath(QStringLiteral("octo.txt"));
-    WriteBytes(fileName, "PPA>Early\\x\\1\\2\r\n"
-                         "EST>Nowhere\r\n"
-                         "OCT>17\\01.02.2020 10:30\\a\\b\\c\\d\\Well 1\r\n"
-                         "EST>MP 4\r\n"
-                         "PPA> pH \\x\\ \\7.1\r\n"
-                         "PPA>Cl\\x\\ < \\ 5 \r\n"
-                         "XYZ>ignored\\1\r\n"
-                         "OCT>18\\02.02.2020\r\n"
-                         "PPA>ph\\x\\\\6.5\r\n");
+    const QString fileName = QStringLiteral(QUARVO_TESTDATA "/instruments/octoware.txt");
     auto table = Empty();
     ASSERT_TRUE(table->TransformOctowareTable(fileName));
     EXPECT_EQ(FieldNames(*table), (QStringList{"ID", "Measuerement point", "SMPNAME", "SMPDATE", "SMPTIME",
@@ -239,6 +245,7 @@ TEST_F(InstrumentFilesTest, OctowareFilesWithoutSamplesOrMissing)
     EXPECT_FALSE(table->TransformOctowareTable(fileName));
     EXPECT_EQ(table->FieldDefs()->Count(), 6);
     EXPECT_THROW(table->TransformOctowareTable(FDir.filePath(QStringLiteral("missing.txt"))), EQuarvoError);
+    EXPECT_EQ(table->FieldDefs()->Count(), 6) << "a file that cannot be read leaves the table as it was";
 }
 
 }  // namespace
