@@ -52,15 +52,16 @@ protected:
         ProjectCommands::TearDown();
     }
     TYClass_Database& Database() { return Db(*Geo); }
-    // A table of the type (of the installation, before its first location):
-    // LOCID, RECID and the fields, numbers for the names given as numeric.
+    // A table of the type (of the installation, before its first location)
+    // of many records per location: LOCID (indexed), RECID and the fields,
+    // numbers for the names given as numeric.
     TYClass_TableStructure* AddTable(const QString& Type, const QString& Table, quint16 TabType,
                                      const QStringList& Fields, const QStringList& Numbers = {})
     {
         auto* s = Types->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
         s->Description()->SetTab_Desc(Table);
         s->Description()->SetTab_Type(TabType);
-        s->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, 0, 3,
+        s->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, 0, 1,
                                  QStringLiteral("Object"));
         s->FieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 4, 0, 0, 0,
                                  QStringLiteral("Record"));

@@ -73,9 +73,16 @@ void ReadSampleMixerTables(TYClass_Database& Database, const QString& ProjectID,
     const QString samples =
         link->YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + QLatin1String(kMixedSampleTable));
     if (!link->TableInDBExists(samples)) return;
-    link->ReadUnstructuredTableData(
-        samples, QStringLiteral("INVID,INVNAME,PART,STATUS,LOCID,INVZBEG,INVZEND"), options, PrbReg, false,
-        QString(), QStringLiteral("PRJ_ID = :PRJ_ID"), {{QStringLiteral("PRJ_ID"), ProjectID}});
+    // The fields the table has: a table without STATUS reads without it.
+    QuarvoPtr<TYClass_Table> probe = TY_Quarvo::CreateRoot<TYClass_Table>();
+    link->ReadUnstructuredTableData(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(samples), *probe,
+                                    options);
+    QStringList present;
+    for (const char* field : {"INVID", "INVNAME", "PART", "STATUS", "LOCID", "INVZBEG", "INVZEND"})
+        if (probe->FindFieldIndex(QLatin1String(field)) >= 0) present << QLatin1String(field);
+    link->ReadUnstructuredTableData(samples, present.join(QLatin1Char(',')), options, PrbReg, false,
+                                    QString(), QStringLiteral("PRJ_ID = :PRJ_ID"),
+                                    {{QStringLiteral("PRJ_ID"), ProjectID}});
 }
 
 qint32 NextMixedSampleNumber(const TYClass_Table& LocRegMix)

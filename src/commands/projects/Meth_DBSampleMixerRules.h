@@ -27,7 +27,8 @@ inline constexpr const char* kMixedSamplePart = "mip";
 // the mixed samples), FTable_LocRegMix (the same of the mixed samples) and
 // FTable_PrbReg (INVID, INVNAME, PART, STATUS, LOCID, INVZBEG, INVZEND of the
 // project's samples); each emptied first. A project without samples yet (no
-// sample table) reads none.
+// sample table) reads none; a sample table without one of those fields
+// (STATUS) is read without it.
 void ReadSampleMixerTables(TYClass_Database& Database, const QString& ProjectID, TYClass_Table& LocReg,
                            TYClass_Table& LocRegMix, TYClass_Table& PrbReg);
 

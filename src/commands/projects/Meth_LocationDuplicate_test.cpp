@@ -75,6 +75,8 @@ protected:
                 r->SetValue(layers->FindFieldIndex(QStringLiteral("INTGRUPPE")), QString::fromLatin1(group));
             }
         }
+        // The layers of the versions go into the stored layer table.
+        object->TTABS_UpdateSummaryTable(CatT_LayerDescription);
         Save(*object);
         return id;
     }
@@ -185,7 +187,9 @@ TEST_F(LocationDuplicate, TheCopyTakesANewNumberNameIdentityAndDateAndLeavesOutT
         QuarvoCast<TObjectLOCRegistryItem>(Database().OBJECT_LOCRegistryItemNeeded(PrjID, copy));
     ASSERT_TRUE(item);
     EXPECT_EQ(item->INVID.left(10), PrjID + QStringLiteral("0003"));
-    EXPECT_EQ(item->CreaDate, QStringLiteral("20260314"));
+    EXPECT_EQ(Rows(*Geo, QStringLiteral("LOC_LOCREG"), QStringLiteral("LOCID = 3 AND PHYSFILE = '20260314'")),
+              1)
+        << "the register keeps the creation date";
     const QString copyGuid = Load(copy)->GENDATA_GetFieldContent(QStringLiteral("QUARVOGUID"));
     EXPECT_FALSE(copyGuid.isEmpty());
     EXPECT_NE(copyGuid, guid);
