@@ -70,7 +70,7 @@ protected:
         QStringList names;
         for (const char* pool : {"LOC_", "DEF_", "HIS_"})
             for (const char* s :
-                 {"DEMOLOC", "WELLLOC", "HIDELOC", "CALCLOC", "SMPMIXEDLOC", "SSGPROBE", "SMPMIXMB"})
+                 {"DEMOLOC", "WELLLOC", "HIDELOC", "CALCLOC", "SMPMIXGD", "SSGPROBE", "SMPMIXMB"})
                 names << link.YDO_GetSchemaPrefixTabName(QString::fromLatin1(pool) + QString::fromLatin1(s));
         for (const TQuarvoSystemTable& t : QuarvoSystemTables())
             names << link.YDO_GetSchemaPrefixTabName(t.TableName);
@@ -83,7 +83,7 @@ protected:
 
 // The location commands on the system under test: the types "CALC" (BVAL
 // is twice AVAL), "SMPMIXED" with its sample record and members.
-class LocationCommandsSystems : public ProjectCommandsSystems {
+class ProjectCommandsSystemsLocations : public ProjectCommandsSystems {
 protected:
     void SetUp() override
     {
@@ -101,10 +101,16 @@ protected:
         f->SetDestination(QStringLiteral("BVAL"));
         f->SetActive(true);
         f->SetOverwrite(true);
-        AddType(QStringLiteral("SMPMIXED"), QStringLiteral("Mixed sample"), true);
+        // Its general data under a name of at most eight characters, as the
+        // system tables hold them.
+        TYClass_ObjectType* mixed = AddType(QStringLiteral("SMPMIXED"), QStringLiteral("Mixed sample"), true);
+        Types->FindDefinitionsCoreStructure(QStringLiteral("SMPMIXEDLOC"))
+            ->Description()
+            ->SetTab_Desc(QStringLiteral("SMPMIXGD"));
+        mixed->CoreTableNames()->SetString(0, QStringLiteral("SMPMIXGD"));
         for (const auto& [table, type, fields] :
              {std::tuple{"SSGPROBE", 9, QStringList{"INVID", "INVZBEG", "INVZEND", "INVNAME", "PART"}},
-              std::tuple{"SMPMIXMB", 20, QStringList{"MEMBER"}}}) {
+              std::tuple{"SMPMIXMB", 20, QStringList{"MEMBERNOTE"}}}) {
             auto* s = Types->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
             s->Description()->SetTab_Desc(QString::fromLatin1(table));
             s->Description()->SetTab_Type(quint16(type));
@@ -187,7 +193,7 @@ TEST_F(ProjectCommandsSystems, AProjectAndALocationMadeThroughTheWindowsAreReadB
     fresh->QuarvoClose();
 }
 
-TEST_F(LocationCommandsSystems, ADeleteADuplicateAndAFormulaRunAreReadBack)
+TEST_F(ProjectCommandsSystemsLocations, ADeleteADuplicateAndAFormulaRunAreReadBack)
 {
     TYOMDB_Database* geo = OpenGeo();
     ASSERT_TRUE(geo);
@@ -241,7 +247,7 @@ TEST_F(LocationCommandsSystems, ADeleteADuplicateAndAFormulaRunAreReadBack)
     fresh->QuarvoClose();
 }
 
-TEST_F(LocationCommandsSystems, TheMixerReadsAndWritesTheTablesOfTheConfiguredSchema)
+TEST_F(ProjectCommandsSystemsLocations, TheMixerReadsAndWritesTheTablesOfTheConfiguredSchema)
 {
     if (DatabaseTest::SystemUnderTest().Name != QLatin1String("postgresql"))
         GTEST_SKIP() << "a schema of PostgreSQL";
