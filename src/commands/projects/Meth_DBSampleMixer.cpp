@@ -209,6 +209,11 @@ void TSampleMixer::ShowMixedSample(int Index)
 
 void TSampleMixer::SetControlStatus()
 {
+    if (FHelpSample) {
+        for (QPushButton* button : {BtnCreate, BtnDelete, BtnAddMembers, BtnDeleteMembers})
+            button->setEnabled(true);
+        return;
+    }
     BtnCreate->setEnabled(FDatabase != nullptr);
     BtnDelete->setEnabled(LB_MixedSamples->count() > 0);
     BtnAddMembers->setEnabled(FQuarvoObject != nullptr);
@@ -283,8 +288,13 @@ void TSampleMixer::BtnDeleteMembersClick()
 void TSampleMixer::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
 {
     Q_UNUSED(HelpCtrlClassMode);
+    // Sample states: two mixed samples, the first shown with its members.
+    const QSignalBlocker block(LB_MixedSamples);
     LB_MixedSamples->clear();
     LB_MixedSamples->addItems({QStringLiteral("MP 1"), QStringLiteral("MP 2")});
+    LB_MixedSamples->setCurrentRow(0);
     LB_Members->clear();
     LB_Members->addItems({QStringLiteral("B 1: P 1 (1.00-2.00)"), QStringLiteral("B 2: P 3 (0.50-1.20)")});
+    FHelpSample = true;
+    SetControlStatus();
 }

@@ -68,4 +68,6 @@ public:
 private:
     // The loaded mixed sample's row in FTable_LocRegMix; -1 when none.
     int FShownIndex = -1;
+    // The help picture's sample states: every button enabled.
+    bool FHelpSample = false;
 };

@@ -102,9 +102,9 @@ TEST_F(ProjectScreenshots, MixedSample)
     TSampleMixer form;
     form.Initialize();
     form.SetHelpCtrlClassMode(1);
-    form.LB_MixedSamples->setCurrentRow(0);
     form.LB_Members->setCurrentRow(1);
     EXPECT_EQ(form.LB_MixedSamples->count(), 2);
+    EXPECT_EQ(form.LB_Members->count(), 2);
     WidgetTest::SaveScreenshot(&form, QStringLiteral("mixed-sample"));
     form.Finalize();
 }
