@@ -245,3 +245,33 @@ TEST_F(LocationDelete, ObjectsWithMeasurementValuesAskASecondQuestionWhoseNoKeep
     EXPECT_EQ(Locations(), 0);
     EXPECT_EQ(all->Count(), 0);
 }
+
+TEST_F(LocationDelete, AnErrorInDeletingAllKeepsWhatWentBeforeAndTheRestWhole)
+{
+    for (int i = 1; i <= 5; ++i)
+        NewLocation(QStringLiteral("B %1").arg(i));
+    TYOMDB_ObjectQuery* all = All();
+    ASSERT_EQ(all->Count(), 5);
+    // The registry has read the third as deletable; another user protects
+    // it meanwhile, so that its deletion fails.
+    ASSERT_FALSE(LocationIsWriteProtected(Database(), PrjID, 3));
+    Link(*Geo).ExecuteSQL(QStringLiteral("UPDATE %1 SET OPT_PARAM = 2 WHERE PRJ_ID = :P AND LOCID = 3")
+                              .arg(Link(*Geo).YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"))),
+                          {{QStringLiteral("P"), PrjID}});
+    RecordingActionWindow progress;
+    Dialogs.Answer = mrYes;
+    bool open = false;
+    Runner = [&](TQuarvoMethodForm& Form) {
+        auto& f = dynamic_cast<TMethLocationDeleteAll&>(Form);
+        f.BtnYes->click();
+        open = f.result() != QDialog::Accepted;
+        return open ? 0 : 1;
+    };
+    Start(CWT_DeleteAllLocs, all);
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_TRUE(Errors.first().contains(GetResString(2618))) << Errors.first().toStdString();
+    EXPECT_TRUE(open) << "the window stays with the error";
+    EXPECT_EQ(RegisterNames(), QStringList({"B 3", "B 4", "B 5"}));
+    EXPECT_EQ(Captions(*all), QStringList({"B 3", "B 4", "B 5"}));
+    EXPECT_EQ(progress.Level, 0);
+}
