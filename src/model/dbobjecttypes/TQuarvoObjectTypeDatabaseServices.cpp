@@ -82,7 +82,9 @@ void UnregisterQuarvoObjectTypeDatabaseServices()
 QuarvoPtr<TY_Quarvo>
 TQuarvoObjectTypeDatabaseServices::CreateObjectTypeDefinitions(TYClass_Database& Database)
 {
-    return ReadDatabaseDefinitions(Database);
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> definitions = ReadDatabaseDefinitions(Database);
+    TakeProgramFormulas(*definitions, SystemDefinitions());
+    return definitions;
 }
 
 void TQuarvoObjectTypeDatabaseServices::CheckObjectTypeVersions(TYClass_Database& Database)

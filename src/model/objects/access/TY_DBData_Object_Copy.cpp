@@ -128,7 +128,7 @@ qint32 TYClass_DBData_Object::OBJECT_InsertCopy(TYClass_Database& ADestination, 
 qint32 TYClass_DBData_Object::OBJECT_Add(TYClass_Database* ASource, TYClass_Database& ADestination,
                                          TYClass_QuarvoObject& AObject, const QString& ADestinationProjectID,
                                          quint32 AOptions, TFormulaCalculationOptions AFormulaOptions,
-                                         const QStringList& ASourceObjectTypes)
+                                         const QStringList& ASourceObjectTypes, qint32* ACopyID)
 {
     const QString sourceProject = AObject.ProjectID();
     const qint32 sourceObject = qint32(AObject.ObjectID());
@@ -137,6 +137,7 @@ qint32 TYClass_DBData_Object::OBJECT_Add(TYClass_Database* ASource, TYClass_Data
         destination && destination->GetUniqueLocationID() ? QString() : ADestinationProjectID;
     const qint32 wanted = (AOptions & AddObjectOption(ObjectOption_UseObjectID)) ? sourceObject : -1;
     const qint32 id = OBJECT_InsertCopy(ADestination, AObject, AFormulaOptions, AOptions, wanted, project);
+    if (ACopyID) *ACopyID = id;
     if (!ASource || QuarvoActionCancelled()) return id;
     if ((AOptions & AddObjectOption(MeasurementOption_HandleMeasurements))) {
         IQuarvoObjectMeasurementRecords* records = QuarvoObjectMeasurementRecords();
