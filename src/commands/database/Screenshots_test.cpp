@@ -75,8 +75,11 @@ TEST_F(CommandsScreenshots, DatabaseViewProperties)
     form.setWindowTitle(form.windowTitle() + QStringLiteral(" Site North"));
     form.EDVis->setText(QStringLiteral("ID --- Name"));
     form.EDWhere->setText(QStringLiteral("PRJ_USER = 'Ann'"));
+    // Set as the loading sets them: the boxes' handlers stay quiet.
+    form.InHandleON = true;
     for (QCheckBox* box : {form.CB_ShowProjects, form.CB_LocTypes, form.CB_DBAdmin, form.CB_ADCTree})
         box->setChecked(true);
+    form.InHandleON = false;
     // A database that hides its measuring-point types.
     form.CB_InvTypes->setEnabled(false);
     WidgetTest::SaveScreenshot(&form, QStringLiteral("database-view-properties"));
