@@ -3,7 +3,6 @@
 #include "core/TY_Resources.h"
 #include "core/TY_Variant.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
-#include "ui/framework/controls/QuarvoImages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +19,6 @@
 
 namespace {
 
-constexpr int kConvertMethodImage = 31;
 constexpr int kConvertSteps = 4;
 
 QLabel* HintLabel(QWidget* Parent)
@@ -37,9 +35,6 @@ TPrjConvert::TPrjConvert(QWidget* Parent) : TQuarvoMethodForm(Parent)
 {
     setObjectName(QStringLiteral("TPrjConvert"));
     auto* layout = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    Img_Method = new QLabel(this);
-    Img_Method->setFixedSize(48, 48);
     auto* headTexts = new QVBoxLayout;
     Lb_Caption = new QLabel(this);
     QFont bold = Lb_Caption->font();
@@ -49,10 +44,7 @@ TPrjConvert::TPrjConvert(QWidget* Parent) : TQuarvoMethodForm(Parent)
     LBHelp->setWordWrap(true);
     headTexts->addWidget(Lb_Caption);
     headTexts->addWidget(LBHelp);
-    headTexts->addStretch();
-    head->addWidget(Img_Method, 0, Qt::AlignTop);
-    head->addLayout(headTexts, 1);
-    layout->addLayout(head);
+    layout->addLayout(headTexts);
 
     Pages = new QStackedWidget(this);
     layout->addWidget(Pages, 1);
@@ -190,7 +182,6 @@ QString TPrjConvert::NotSelected() const
 void TPrjConvert::InitMethodForm()
 {
     setWindowTitle(GetResString(7798));
-    Img_Method->setPixmap(QuarvoImages(qil_Methods).Pixmap(kConvertMethodImage));
     Lb_Caption->setText(GetResString(7804));
     LBHelp->setText(GetResString(7803));
     RdB_StandardProject->setText(GetResString(7954));

@@ -43,7 +43,6 @@ public:
     // The projects of the dBase folder.
     int DbaseProjectCount = 0;
 
-    QLabel* Img_Method = nullptr;
     QLabel* Lb_Caption = nullptr;
     QLabel* LBHelp = nullptr;
     QStackedWidget* Pages = nullptr;

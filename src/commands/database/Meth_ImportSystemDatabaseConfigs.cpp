@@ -58,7 +58,11 @@ TMeth_ImportSystemDatabaseConfigs::TMeth_ImportSystemDatabaseConfigs(QWidget* Pa
     BtnEdit_QuarvoINI->Notify()->CheckMethod = scm_FileName;
     LB_IniFile->setBuddy(BtnEdit_QuarvoINI);
     layout->addWidget(LB_IniFile);
-    layout->addWidget(BtnEdit_QuarvoINI);
+    // Room on the right for the field's validation image.
+    auto* iniRow = new QHBoxLayout;
+    iniRow->addWidget(BtnEdit_QuarvoINI, 1);
+    iniRow->addSpacing(20);
+    layout->addLayout(iniRow);
     LB_Connections = new QLabel(body);
     Listbox_Connections = new QListWidget(body);
     LB_Connections->setBuddy(Listbox_Connections);
