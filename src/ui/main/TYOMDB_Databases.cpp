@@ -380,7 +380,9 @@ bool TYOMDB_Database::TreeViewUI_CanAddChildsOnExpand()
         }
         if (FDatabase->FOneTableSetDB && FDatabase->YDODatabase()->GetDIRWProjectManager()) {
             AddDIRWProjects();
-        } else if (FDatabase->FOneTableSetDB) {
+        } else if (FDatabase->FOneTableSetDB && ShowProjectList()) {
+            // With "ShowProjectList" off the projects are found only when
+            // asked for (ProjektNeeded).
             if (TYClass_ProjectList* projects = FDatabase->GetProjectList())
                 for (int i = 0; i < projects->Count(); ++i)
                     if (TYClass_ProjectParams* params = projects->ProjectParams(i)) AddProjektNode(*params);
