@@ -27,6 +27,7 @@
 #include <exception>
 #include <functional>
 
+class QColor;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -288,6 +289,15 @@ protected:
 private:
     friend class TQuarvoOMTestAccess;
     using TCodeHandler = std::function<void(const TQuarvoMainMessage&)>;
+    // The measures the window's files share.
+    static constexpr int StripScrollStep = 75;
+    static constexpr int CollapsedPanelWidth = 23;
+    static constexpr int ObjectPanelMinWidth = 150;
+    static constexpr int ObjectPanelMaxWidth = 800;
+    static constexpr int ObjectPanelDefaultWidth = 280;
+    static constexpr int MethodPanelDefaultWidth = 110;
+    // The colour of the program's Windows colour value (red in the low byte).
+    static QColor WindowsColor(quint32 Value);
     void BuildLayout();
     void BindDefaultServices();
     void BuildCodeTable();
