@@ -29,6 +29,7 @@
 
 class QColor;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -40,6 +41,7 @@ class QSystemTrayIcon;
 class QTabWidget;
 class QToolButton;
 class QTreeWidgetItem;
+class QVBoxLayout;
 class QWidget;
 class TQuarvoMethodForm;
 class TQuarvoMethodHandler;
@@ -298,7 +300,20 @@ private:
     static constexpr int MethodPanelDefaultWidth = 110;
     // The colour of the program's Windows colour value (red in the low byte).
     static QColor WindowsColor(quint32 Value);
+    // The controls, in the steps below (in this order).
     void BuildLayout();
+    void BuildObjectPanel(QHBoxLayout& Window);
+    void BuildObjectHeading(QVBoxLayout& Right);
+    void BuildTreePages(QVBoxLayout& Right);
+    void BuildToolPanel(QVBoxLayout& Right);
+    void BuildSplitter(QHBoxLayout& Window);
+    void BuildMethodListPanel(QHBoxLayout& Window);
+    void BuildMethodArea(QHBoxLayout& Window);
+    void BuildActiveMethodCaption(QHBoxLayout& Top);
+    void BuildActiveMethodStrip(QHBoxLayout& Top);
+    void BuildMethodAreaButtons(QHBoxLayout& Top);
+    void BuildMenus();
+    void ConnectControls();
     void BindDefaultServices();
     void BuildCodeTable();
     TQuarvoMethodHandler* Handler() const;

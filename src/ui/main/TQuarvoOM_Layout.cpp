@@ -119,8 +119,19 @@ void TQuarvoOM::BuildLayout()
     auto* window = new QHBoxLayout(PN_Window);
     window->setContentsMargins(0, 2, 0, 0);
     window->setSpacing(0);
+    BuildObjectPanel(*window);
+    BuildSplitter(*window);
+    BuildMethodListPanel(*window);
+    BuildMethodArea(*window);
+    BuildMenus();
+    ConnectControls();
+    YOM_MinMaxMethodWindowState();
+}
 
-    // Object panel.
+// The object panel: its heading with the file menu, the two tree pages, the
+// tool panel with the start button, and the strip it leaves when hidden.
+void TQuarvoOM::BuildObjectPanel(QHBoxLayout& Window)
+{
     PN_YOMObjects = NamedPanel(PN_Window, QStringLiteral("PN_YOMObjects"));
     SetWhite(PN_YOMObjects);
     PN_YOMObjects->setFixedWidth(ObjectPanelDefaultWidth);
@@ -131,6 +142,20 @@ void TQuarvoOM::BuildLayout()
     auto* right = new QVBoxLayout(PN_YOM_Right);
     right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(0);
+    BuildObjectHeading(*right);
+    BuildTreePages(*right);
+    BuildToolPanel(*right);
+
+    PN_YOM_Left = CollapsedPanel(PN_YOMObjects, QStringLiteral("PN_YOM_Left"), QStringLiteral("BT_ShowYOM"),
+                                 QStringLiteral("Im_Obj"), 127, CollapsedPanelWidth, this, BT_ShowYOM);
+    PN_YOM_Left->hide();
+    objects->addWidget(PN_YOM_Right, 1);
+    objects->addWidget(PN_YOM_Left);
+    Window.addWidget(PN_YOMObjects);
+}
+
+void TQuarvoOM::BuildObjectHeading(QVBoxLayout& Right)
+{
     auto* pageTop = NamedPanel(PN_YOM_Right, QStringLiteral("PN_PageControlTop"));
     pageTop->setFixedHeight(34);
     auto* pcTop = NamedPanel(pageTop, QStringLiteral("PNPCTop"));
@@ -156,8 +181,11 @@ void TQuarvoOM::BuildLayout()
     pageTopLayout->setContentsMargins(0, 0, 0, 0);
     pageTopLayout->addWidget(pcTop);
     pageTopLayout->addStretch(1);
-    right->addWidget(pageTop);
+    Right.addWidget(pageTop);
+}
 
+void TQuarvoOM::BuildTreePages(QVBoxLayout& Right)
+{
     MainPageControl = new QTabWidget(PN_YOM_Right);
     MainPageControl->setObjectName(QStringLiteral("MainPageControl"));
     PageDatabases = NamedPanel(MainPageControl, QStringLiteral("PageDatabases"));
@@ -169,8 +197,11 @@ void TQuarvoOM::BuildLayout()
     MainPageControl->addTab(PageDatabases, QString());
     MainPageControl->addTab(PageSystem, QString());
     MainPageControl->tabBar()->installEventFilter(this);
-    right->addWidget(MainPageControl, 1);
+    Right.addWidget(MainPageControl, 1);
+}
 
+void TQuarvoOM::BuildToolPanel(QVBoxLayout& Right)
+{
     ToolPanel = NamedPanel(PN_YOM_Right, QStringLiteral("ToolPanel"));
     ToolPanel->setFixedHeight(28);
     auto* tools = new QHBoxLayout(ToolPanel);
@@ -196,24 +227,25 @@ void TQuarvoOM::BuildLayout()
     tools->addStretch(1);
     tools->addWidget(TB_QV);
     tools->addWidget(TB_Graph);
-    right->addWidget(ToolPanel);
+    Right.addWidget(ToolPanel);
+}
 
-    PN_YOM_Left = CollapsedPanel(PN_YOMObjects, QStringLiteral("PN_YOM_Left"), QStringLiteral("BT_ShowYOM"),
-                                 QStringLiteral("Im_Obj"), 127, CollapsedPanelWidth, this, BT_ShowYOM);
-    PN_YOM_Left->hide();
-    objects->addWidget(PN_YOM_Right, 1);
-    objects->addWidget(PN_YOM_Left);
-    window->addWidget(PN_YOMObjects);
-
+// The grip between the object panel and the method list.
+void TQuarvoOM::BuildSplitter(QHBoxLayout& Window)
+{
     SplitterObjectsMethods = new TSplitterGrip(PN_Window, [this](int Delta) {
         const int width = qBound(ObjectPanelMinWidth, PN_YOMObjects->width() + Delta, ObjectPanelMaxWidth);
         PN_YOMObjects->setFixedWidth(width);
         SavedPNYOMSize = width;
     });
     SplitterObjectsMethods->setObjectName(QStringLiteral("SplitterObjectsMethods"));
-    window->addWidget(SplitterObjectsMethods);
+    Window.addWidget(SplitterObjectsMethods);
+}
 
-    // Method-list panel.
+// The method list of the selected node under its heading, and the strip it
+// leaves when hidden.
+void TQuarvoOM::BuildMethodListPanel(QHBoxLayout& Window)
+{
     PN_YOMMethods = NamedPanel(PN_Window, QStringLiteral("PN_YOMMethods"));
     SetWhite(PN_YOMMethods);
     PN_YOMMethods->setFixedWidth(MethodPanelDefaultWidth);
@@ -269,9 +301,15 @@ void TQuarvoOM::BuildLayout()
     methods->addWidget(PN_ML_Right, 1);
     methods->addWidget(PN_ML_Left);
     methods->addWidget(PN_MethodActiveLeft);
-    window->addWidget(PN_YOMMethods);
+    Window.addWidget(PN_YOMMethods);
+}
 
-    // Method area.
+// The method area: the bar above it with the active method's caption and
+// the maximize buttons, the active-method strip, the close-all button and
+// the help and info buttons. The method windows come below the bar
+// (Init_YOMDesign).
+void TQuarvoOM::BuildMethodArea(QHBoxLayout& Window)
+{
     PN_MethodActive = NamedPanel(PN_Window, QStringLiteral("PN_MethodActive"));
     auto* active = new QVBoxLayout(PN_MethodActive);
     active->setContentsMargins(0, 0, 0, 0);
@@ -281,6 +319,15 @@ void TQuarvoOM::BuildLayout()
     auto* top = new QHBoxLayout(MethodPanelTopList);
     top->setContentsMargins(2, 2, 2, 2);
     top->setSpacing(2);
+    BuildActiveMethodCaption(*top);
+    BuildActiveMethodStrip(*top);
+    BuildMethodAreaButtons(*top);
+    active->addWidget(MethodPanelTopList);
+    Window.addWidget(PN_MethodActive, 1);
+}
+
+void TQuarvoOM::BuildActiveMethodCaption(QHBoxLayout& Top)
+{
     PNLeft = NamedPanel(MethodPanelTopList, QStringLiteral("PNLeft"));
     {
         auto* layout = new QVBoxLayout(PNLeft);
@@ -297,7 +344,11 @@ void TQuarvoOM::BuildLayout()
         layout->addWidget(LBActMeth);
         layout->addLayout(buttons);
     }
-    top->addWidget(PNLeft);
+    Top.addWidget(PNLeft);
+}
+
+void TQuarvoOM::BuildActiveMethodStrip(QHBoxLayout& Top)
+{
     PNMethodScroll = NamedPanel(MethodPanelTopList, QStringLiteral("PNMethodScroll"));
     {
         auto* layout = new QHBoxLayout(PNMethodScroll);
@@ -316,7 +367,11 @@ void TQuarvoOM::BuildLayout()
         BTMethLeft->hide();
         BTMethRight->hide();
     }
-    top->addWidget(PNMethodScroll, 1);
+    Top.addWidget(PNMethodScroll, 1);
+}
+
+void TQuarvoOM::BuildMethodAreaButtons(QHBoxLayout& Top)
+{
     auto* pnRight = NamedPanel(MethodPanelTopList, QStringLiteral("PNRight"));
     {
         auto* layout = new QHBoxLayout(pnRight);
@@ -325,7 +380,7 @@ void TQuarvoOM::BuildLayout()
         BT_CloseAllMethods->setEnabled(false);
         layout->addWidget(BT_CloseAllMethods);
     }
-    top->addWidget(pnRight);
+    Top.addWidget(pnRight);
     auto* pnHelp = NamedPanel(MethodPanelTopList, QStringLiteral("PNHelp"));
     {
         auto* layout = new QHBoxLayout(pnHelp);
@@ -335,10 +390,12 @@ void TQuarvoOM::BuildLayout()
         layout->addWidget(BT_Help);
         layout->addWidget(BT_Info);
     }
-    top->addWidget(pnHelp);
-    active->addWidget(MethodPanelTopList);
-    window->addWidget(PN_MethodActive, 1);
+    Top.addWidget(pnHelp);
+}
 
+// The file, info and help menus, filled each time they pop up.
+void TQuarvoOM::BuildMenus()
+{
     FilePopup = new QMenu(this);
     FilePopup->setObjectName(QStringLiteral("FilePopup"));
     InfoPopup = new QMenu(this);
@@ -348,8 +405,11 @@ void TQuarvoOM::BuildLayout()
     connect(FilePopup, &QMenu::aboutToShow, this, &TQuarvoOM::FillFileMenu);
     connect(InfoPopup, &QMenu::aboutToShow, this, &TQuarvoOM::FillInfoMenu);
     connect(HelpPopup, &QMenu::aboutToShow, this, &TQuarvoOM::FillHelpMenu);
+}
 
-    // Buttons.
+// What the buttons, the method list and the page control do.
+void TQuarvoOM::ConnectControls()
+{
     connect(BT_HideYOM, &QToolButton::clicked, this, &TQuarvoOM::YOM_HideYOM);
     connect(BT_ShowYOM, &QToolButton::clicked, this, &TQuarvoOM::YOM_ShowYOM);
     connect(BT_HideMethodList, &QToolButton::clicked, this, &TQuarvoOM::YOM_HideMethodList);
@@ -389,5 +449,4 @@ void TQuarvoOM::BuildLayout()
     connect(MainPageControl, &QTabWidget::currentChanged, this, [this] {
         if (!FInPageChange) YOM_PageChanged();
     });
-    YOM_MinMaxMethodWindowState();
 }
