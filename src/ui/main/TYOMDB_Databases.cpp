@@ -19,6 +19,7 @@
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
@@ -431,8 +432,7 @@ void TYOMDB_Database::GetMethodList()
         const bool customer = link->GetDIRWProjectManager();
         const bool unique = link->GetUniqueLocationID();
         const bool addObjects = !customer && unique && FDatabase->INFO_AllowAddObject();
-        const auto* types =
-            dynamic_cast<const TYClass_ObjectTypeDefinitions*>(FDatabase->ObjectTypeDefinitions());
+        const auto* types = ObjectTypeDefinitionsOf(*FDatabase);
         const bool dataTypes = !FDatabase->INFO_StateIsReadOnly() &&
                                FDatabase->INFO_StateAllowDataTypeManager() && types &&
                                types->HasObjectTypes();
