@@ -37,6 +37,7 @@
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/QuarvoImages.h"
+#include "ui/framework/controls/QuarvoThemeIcons.h"
 #include "ui/framework/controls/QuarvoTransitions.h"
 #include "ui/framework/controls/TQuarvoErrorDlg.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
@@ -263,6 +264,8 @@ void TQuarvoProgramStart::FormActivate()
     if (FWindow && FWindow->StartUpMethodsCount == 0 && FStartupFinished) {
         QuarvoStartupReport(QStringLiteral("start button"));
         FWindow->TB_StartClick();
+        // A new user's first look: the demo's first borehole and its methods.
+        if (FDemoMade && FWindow->DB_TreeView) ExpandTreeToFirstLocation(*FWindow->DB_TreeView);
     }
     if (QuarvoStartupUnattended() && !qEnvironmentVariableIsEmpty("QUARVO_STARTUP_SNAPSHOT"))
         QTimer::singleShot(0, this, [this] { WriteStartupSnapshot(); });
@@ -286,6 +289,18 @@ void TQuarvoProgramStart::WriteStartupSnapshot()
         for (int i = 0; i < FWindow->MethodListView->count(); ++i)
             methods << FWindow->MethodListView->item(i)->text();
     json.insert(QStringLiteral("methods"), QJsonArray::fromStringList(methods));
+    // The theme icons the window drew (the picture check looks for each) and
+    // the indexes it had none for.
+    QJsonArray icons;
+    for (const TQuarvoIconRequest& r : QuarvoIconRequests())
+        icons.append(QJsonObject{{QStringLiteral("space"), int(r.Space)},
+                                 {QStringLiteral("index"), r.Index},
+                                 {QStringLiteral("size"), r.Size}});
+    json.insert(QStringLiteral("icons"), icons);
+    QJsonArray misses;
+    for (const auto& [space, index] : QuarvoThemeIconMisses())
+        misses.append(QStringLiteral("%1 %2").arg(space).arg(index));
+    json.insert(QStringLiteral("iconMisses"), misses);
     json.insert(QStringLiteral("state"),
                 QJsonObject{{QStringLiteral("SystemDataLoaded"), QuarvoSystemDataLoaded()},
                             {QStringLiteral("StartupFinished"), FStartupFinished},
@@ -338,7 +353,10 @@ bool TQuarvoProgramStart::Init_FirstActivate(bool VisibleForm)
             // The demo database of a new user; without it the program goes on.
             if (FDataFolder.FirstStart) {
                 try {
-                    if (CreateQuarvoDemoDatabase()) QuarvoStartupReport(QStringLiteral("demo database made"));
+                    if (CreateQuarvoDemoDatabase()) {
+                        FDemoMade = true;
+                        QuarvoStartupReport(QStringLiteral("demo database made"));
+                    }
                 } catch (...) {
                     ShowError(std::current_exception());
                 }

@@ -33,6 +33,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
@@ -65,6 +66,7 @@ TQuarvoOM::TQuarvoOM(QWidget* Parent) : QMainWindow(Parent)
 
 TQuarvoOM::~TQuarvoOM()
 {
+    if (FHandler) SetQuarvoMethodFormsListener({});
     qApp->removeEventFilter(this);
     if (FInstalledReceiver) SetQuarvoMainMessageReceiver(nullptr);
     for (TQuarvoTreeView* tree : {DB_TreeView, SY_TreeView})
@@ -129,6 +131,7 @@ void TQuarvoOM::Init_YOMDesign(TYOMDB_Databases& Databases, TYOMSY_System& Syste
     FDatabases = &Databases;
     FSystem = &System;
     FHandler = &Handler;
+    SetQuarvoMethodFormsListener([this] { SetGraphicButtonsAvailable(); });
     Handler.YOMDB_Databases = &Databases;
     Handler.YOMSY_System = &System;
 
@@ -312,6 +315,7 @@ void TQuarvoOM::Init_SetControlResources()
     if (FSystem) FSystem->TreeViewUI_RefreshNodeName();
     TB_Graph->setToolTip(GetResString(1001));
     TB_QV->setToolTip(GetResString(3557));
+    SetGraphicButtonsAvailable();
     TB_Start->setText(GetResString(2270));
     if (Services.SetErrorDialogResources) Services.SetErrorDialogResources();
 }
@@ -342,4 +346,36 @@ void TQuarvoOM::OpenFileAfterStartup(const QString& FileName)
 {
     BringApplicationToFront();
     if (!PostQuarvoMainMessage(16, 0, FileName)) HandleMainMessage({16, 0, FileName});
+}
+
+// ---- Commands this build lacks --------------------------------------------------------------------
+
+QString TQuarvoOM::NotAvailableText()
+{
+    return GetResString(20933);
+}
+
+void TQuarvoOM::ShowStatusText(const QString& Text)
+{
+    if (StatusBar) StatusBar->showMessage(Text, 8000);
+}
+
+void TQuarvoOM::ShowHelpNotAvailable()
+{
+    ShowStatusText(GetResString(3447) + QStringLiteral(" Quarvo: ") + NotAvailableText());
+}
+
+void TQuarvoOM::SetGraphicButtonsAvailable()
+{
+    if (!TB_Graph || !TB_QV) return;
+    const bool available = Handler() && Handler()->CanStartMethod(CWT_GrfMain);
+    const struct {
+        QToolButton* Button;
+        quint16 Hint;
+    } buttons[] = {{TB_Graph, 1001}, {TB_QV, 3557}};
+    for (const auto& b : buttons) {
+        b.Button->setEnabled(available);
+        b.Button->setToolTip(available ? GetResString(b.Hint)
+                                       : GetResString(b.Hint) + QStringLiteral(": ") + NotAvailableText());
+    }
 }

@@ -36,6 +36,7 @@ class QListWidgetItem;
 class QMenu;
 class QMimeData;
 class QSplitter;
+class QStatusBar;
 class QStackedWidget;
 class QSystemTrayIcon;
 class QTabWidget;
@@ -174,6 +175,10 @@ public:
     bool HandleExternalRequest(int Code, const QString& Payload);
     void BringApplicationToFront();
     QPoint GetCenterPos() const;
+    // What a command this build lacks says: "Not available in this version".
+    static QString NotAvailableText();
+    // A text in the status bar for a few seconds.
+    void ShowStatusText(const QString& Text);
 
     // ---- Trees, method list, methods ----
     TQuarvoTreeView* ActiveTree() const;
@@ -278,6 +283,7 @@ public:
     QMenu* HelpPopup = nullptr;
     QMenu* DB_PopupMenu = nullptr;
     QMenu* SY_PopupMenu = nullptr;
+    QStatusBar* StatusBar = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -313,7 +319,13 @@ private:
     void BuildActiveMethodStrip(QHBoxLayout& Top);
     void BuildMethodAreaButtons(QHBoxLayout& Top);
     void BuildMenus();
+    void BuildStatusBar();
     void ConnectControls();
+    // Until the help system exists, its commands say so in the status bar.
+    void ShowHelpNotAvailable();
+    // The graphic buttons are enabled only while the graphic window exists.
+    void SetGraphicButtonsAvailable();
+    QString MethodHint(const TY3_Method& Method, bool Available) const;
     void BindDefaultServices();
     void BuildCodeTable();
     TQuarvoMethodHandler* Handler() const;

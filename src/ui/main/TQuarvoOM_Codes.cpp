@@ -147,7 +147,10 @@ void TQuarvoOM::BuildCodeTable()
     };
     t[41] = startEditor;
     t[42] = [this](const TQuarvoMainMessage&) {
-        if (Services.ToggleHelpDialog) Services.ToggleHelpDialog();
+        if (Services.ToggleHelpDialog)
+            Services.ToggleHelpDialog();
+        else
+            ShowHelpNotAvailable();
     };
     t[43] = [this](const TQuarvoMainMessage& M) {
         const QString params = ParamText(M);
@@ -235,7 +238,10 @@ void TQuarvoOM::BuildCodeTable()
         if (StartupHooks.InstallLoctypesUpdate) StartupHooks.InstallLoctypesUpdate();
     };
     t[83] = [this](const TQuarvoMainMessage& M) {
-        if (Services.ShowHelpDialog) Services.ShowHelpDialog(qint32(M.Param));
+        if (Services.ShowHelpDialog)
+            Services.ShowHelpDialog(qint32(M.Param));
+        else
+            ShowHelpNotAvailable();
     };
     t[85] = [this](const TQuarvoMainMessage& M) {
         const QString* payload = std::any_cast<QString>(&M.Payload);

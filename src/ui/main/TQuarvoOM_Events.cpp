@@ -114,7 +114,10 @@ void TQuarvoOM::keyPressEvent(QKeyEvent* Event)
     // F1 arrives here when no embedded window took it.
     if (Event->key() == Qt::Key_F1 && !(Event->modifiers() & Qt::ControlModifier)) {
         if (Event->modifiers() & Qt::AltModifier) {
-            if (Services.ToggleHelpDialog) Services.ToggleHelpDialog();
+            if (Services.ToggleHelpDialog)
+                Services.ToggleHelpDialog();
+            else
+                ShowHelpNotAvailable();
         } else if (TQuarvoMethods* methods = Methods()) {
             methods->CallHelp();
         }

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -124,6 +125,7 @@ void TQuarvoOM::BuildLayout()
     BuildMethodListPanel(*window);
     BuildMethodArea(*window);
     BuildMenus();
+    BuildStatusBar();
     ConnectControls();
     YOM_MinMaxMethodWindowState();
 }
@@ -405,6 +407,14 @@ void TQuarvoOM::BuildMenus()
     connect(FilePopup, &QMenu::aboutToShow, this, &TQuarvoOM::FillFileMenu);
     connect(InfoPopup, &QMenu::aboutToShow, this, &TQuarvoOM::FillInfoMenu);
     connect(HelpPopup, &QMenu::aboutToShow, this, &TQuarvoOM::FillHelpMenu);
+}
+
+// The status bar: the texts of commands that cannot run yet.
+void TQuarvoOM::BuildStatusBar()
+{
+    StatusBar = statusBar();
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(false);
 }
 
 // What the buttons, the method list and the page control do.

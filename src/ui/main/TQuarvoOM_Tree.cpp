@@ -160,6 +160,17 @@ bool TQuarvoOM::CanStartEntry(const TY3_Method& Method) const
     return FHandler && Handler()->CanStartMethod(Method.MethodIdent);
 }
 
+QString TQuarvoOM::MethodHint(const TY3_Method& Method, bool Available) const
+{
+    // An entry whose window this build lacks says so instead of doing nothing.
+    if (!Available) return NotAvailableText();
+    QString hint = QString(Method.MethodName).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QString shortName = QString(Method.MethodShortName).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (!shortName.isEmpty() && shortName.compare(hint, Qt::CaseInsensitive) != 0)
+        hint += QLatin1Char('\n') + shortName;
+    return hint;
+}
+
 void TQuarvoOM::YOM_ShowMethods()
 {
     TQuarvoTreeView* tree = ActiveTree();
@@ -175,6 +186,7 @@ void TQuarvoOM::YOM_ShowMethods()
     MethodListView->clear();
     QMenu* popup = PopupOfTree(tree);
     popup->clear();
+    popup->setToolTipsVisible(true);
     const int count = list ? list->Count() : 0;
     auto addPopupItem = [&](int Index, const TY3_Method& Method) {
         QAction* action =
@@ -185,7 +197,9 @@ void TQuarvoOM::YOM_ShowMethods()
             if (const TY3_MethodReferenz* ref = Handler()->FindMethodReferenz(Method.MethodIdent))
                 image = ref->PopupImage;
         if (image >= 0) action->setIcon(popupImages.Icon(image));
-        action->setEnabled(CanStartEntry(Method));
+        const bool available = CanStartEntry(Method);
+        action->setEnabled(available);
+        action->setToolTip(MethodHint(Method, available));
         connect(action, &QAction::triggered, this, [this, Index] { YOM_PopupClick(Index); });
     };
     for (int i = 0; i < count; ++i) {
@@ -195,7 +209,9 @@ void TQuarvoOM::YOM_ShowMethods()
         item->setData(Qt::UserRole, i);
         item->setSizeHint(MethodListView->gridSize());
         item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        if (!CanStartEntry(m)) item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+        const bool available = CanStartEntry(m);
+        if (!available) item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+        item->setToolTip(MethodHint(m, available));
         MethodListView->addItem(item);
     }
     for (int i = 0; i < count; ++i) {
@@ -216,6 +232,7 @@ void TQuarvoOM::YOM_ShowMethods()
     const bool graphic = !node->IsHiddenMethod(CWT_GrfMain);
     TB_Graph->setVisible(graphic);
     TB_QV->setVisible(graphic);
+    SetGraphicButtonsAvailable();
 }
 
 void TQuarvoOM::YOM_MethodListDblClick(QListWidgetItem* Item)
