@@ -16,11 +16,17 @@
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "ui/main/TQuarvoMethodHandler.h"
+#include "ui/main/TQuarvoOM.h"
+#include "ui/main/TYOMDB_Databases.h"
+#include "ui/main/TYOMSY_System.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTreeWidgetItem>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -85,7 +91,8 @@ public:
     }
     QuarvoPtr<TYClass_QuarvoObject> Load(const QString& Name)
     {
-        const auto locations = Locations();
+        if (FLocations.empty()) FLocations = Locations();
+        const auto& locations = FLocations;
         const auto at = locations.find(Name);
         if (at == locations.end()) return nullptr;
         QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(Db.get());
@@ -105,6 +112,7 @@ public:
 
 private:
     QByteArray FSavedData;
+    std::map<QString, std::pair<QString, qint32>> FLocations;
 };
 
 TEST_F(DemoDatabaseTest, TheBoreholesLoadWithTheirLayersAndTextsFromTheDemoDictionary)
@@ -125,9 +133,11 @@ TEST_F(DemoDatabaseTest, TheBoreholesLoadWithTheirLayersAndTextsFromTheDemoDicti
         {"Demo 2", 10, "Topsoil, sandy", "Fine sand, silty", "12.00"},
         {"Demo 3", 6, "Topsoil, humic", "Silt, sandy", "8.00"},
     };
+    std::map<QString, QuarvoPtr<TYClass_QuarvoObject>> loaded;
     for (const auto& b : boreholes) {
         SCOPED_TRACE(b.Name);
-        QuarvoPtr<TYClass_QuarvoObject> object = Load(QString::fromLatin1(b.Name));
+        QuarvoPtr<TYClass_QuarvoObject>& object = loaded[QString::fromLatin1(b.Name)];
+        object = Load(QString::fromLatin1(b.Name));
         ASSERT_TRUE(object);
         EXPECT_EQ(object->ObjectDescriptor(), QuarvoDemoObjectType);
         EXPECT_EQ(object->GENDATA_GetLongName(), QString::fromLatin1(b.Name));
@@ -156,7 +166,7 @@ TEST_F(DemoDatabaseTest, TheBoreholesLoadWithTheirLayersAndTextsFromTheDemoDicti
 
     // The first borehole's samples and groundwater, the second's well, the
     // third's cone penetration curve.
-    QuarvoPtr<TYClass_QuarvoObject> first = Load(QStringLiteral("Demo 1"));
+    const QuarvoPtr<TYClass_QuarvoObject>& first = loaded[QStringLiteral("Demo 1")];
     const TYClass_Table* samples = first->TABLES_FindTable(QuarvoDemoSampleTable);
     ASSERT_TRUE(samples);
     ASSERT_EQ(samples->GetRecordCount(), 2);
@@ -168,13 +178,13 @@ TEST_F(DemoDatabaseTest, TheBoreholesLoadWithTheirLayersAndTextsFromTheDemoDicti
     ASSERT_EQ(water->GetRecordCount(), 1);
     EXPECT_DOUBLE_EQ(Value(*water, 0, "GWTIEFEA").toDouble(), 2.85);
 
-    QuarvoPtr<TYClass_QuarvoObject> second = Load(QStringLiteral("Demo 2"));
+    const QuarvoPtr<TYClass_QuarvoObject>& second = loaded[QStringLiteral("Demo 2")];
     const TYClass_Table* pipes = second->TABLES_FindTable(QuarvoDemoPipeTable);
     ASSERT_TRUE(pipes);
     EXPECT_EQ(pipes->GetRecordCount(), 3);
     EXPECT_EQ(Value(*pipes, 1, "ELCODE"), QStringLiteral("Filter pipe"));
 
-    QuarvoPtr<TYClass_QuarvoObject> third = Load(QStringLiteral("Demo 3"));
+    const QuarvoPtr<TYClass_QuarvoObject>& third = loaded[QStringLiteral("Demo 3")];
     const TYClass_Table* curve = third->TABLES_FindTable(QuarvoDemoSequenceValueTable);
     ASSERT_TRUE(curve);
     EXPECT_EQ(curve->GetRecordCount(), 40);
@@ -203,6 +213,61 @@ TEST_F(DemoDatabaseTest, TheDemoIsTheSameEachTime)
         EXPECT_DOUBLE_EQ(Value(*curve, p.Row, "DEPTH").toDouble(), p.Depth) << p.Row;
         EXPECT_DOUBLE_EQ(Value(*curve, p.Row, "SNDVALUE").toDouble(), p.Value) << p.Row;
     }
+}
+
+// The demo database and its project in the object manager: closed and opened
+// again by their own commands, the node keeping its expand button while
+// closed.
+TEST_F(DemoDatabaseTest, TheDatabaseAndItsProjectCloseAndOpenAgainThroughTheirCommands)
+{
+    TQuarvoMethodHandler handler;
+    handler.RegisterMethodClasses();
+    auto databases = TY_Quarvo::CreateRoot<TYOMDB_Databases>();
+    auto system = TY_Quarvo::CreateRoot<TYOMSY_System>();
+    {
+        TQuarvoOM om;
+        om.Init_YOMDesign(*databases, *system, handler);
+        databases->TreeViewUI_ExpandNode(false);
+        TYOMDB_Database* demo = databases->FindDatabaseByName(QuarvoDemoDatabaseName);
+        ASSERT_TRUE(demo);
+        const auto item = [](const TY_Quarvo* Node) {
+            return static_cast<QTreeWidgetItem*>(Node->TreeViewUI_TreeNode());
+        };
+        const auto run = [&](TMethodIdent Ident, TYOM_Elementar* Node) {
+            ASSERT_TRUE(handler.CanStartMethod(Ident)) << int(Ident);
+            handler.ShowQuarvoMethod(Ident, -1, QPoint(10, 10), ewpt_Ignore, Node);
+            QCoreApplication::processEvents();
+        };
+        run(CWT_OpenDatabase, demo);
+        ASSERT_TRUE(demo->ConnectionIsOpen());
+        ASSERT_FALSE(demo->ProjectNodes().isEmpty());
+        EXPECT_TRUE(item(demo)->isExpanded());
+
+        run(CWT_CloseDatabase, demo);
+        EXPECT_FALSE(demo->ConnectionIsOpen());
+        EXPECT_TRUE(demo->ProjectNodes().isEmpty());
+        EXPECT_EQ(item(demo)->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator) << "the button stays";
+        run(CWT_OpenDatabase, demo);
+        ASSERT_TRUE(demo->ConnectionIsOpen()) << "opened again by its command";
+        ASSERT_EQ(demo->ProjectNodes().size(), 1);
+        EXPECT_TRUE(item(demo)->isExpanded());
+
+        TYOMDB_Project* project = demo->ProjectNodes().front();
+        run(CWT_ProjectOpen, project);
+        ASSERT_TRUE(project->IsOpen());
+        EXPECT_TRUE(item(project)->isExpanded());
+        run(CWT_ProjectClose, project);
+        EXPECT_FALSE(project->IsOpen());
+        EXPECT_EQ(item(project)->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+        run(CWT_ProjectOpen, project);
+        EXPECT_TRUE(project->IsOpen()) << "opened again by its command";
+        EXPECT_TRUE(item(project)->isExpanded());
+        EXPECT_GT(item(project)->childCount(), 0);
+        om.Done_YOMDesign();
+    }
+    databases.reset();
+    system.reset();
+    handler.UnRegisterMethodClasses();
 }
 
 }  // namespace

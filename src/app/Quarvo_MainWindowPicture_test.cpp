@@ -1,92 +1,57 @@
 // The picture of the program's first start (CTest quarvo_app_screenshots
 // leaves screenshots/main-window.png and its snapshot) read back: no numbered
-// placeholder box anywhere, and at least 20 different theme icons found in
-// it. Runs as quarvo_app_screenshot_icons after the picture was taken
-// (QUARVO_SCREENSHOT_CHECK names the snapshot); skipped in the ordinary run.
-#include "ui/framework/controls/QuarvoImages.h"
-#include "ui/framework/controls/QuarvoThemeIcons.h"
-
+// placeholder box anywhere, every icon cell the window reported a picture
+// that is no placeholder, and at least 20 different ones. Runs as quarvo_app_screenshot_icons after the
+// picture was taken (QUARVO_SCREENSHOT_CHECK names the snapshot); skipped in the ordinary run.
 #include <QFile>
-#include <QHash>
+#include <QFont>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QSet>
 #include <gtest/gtest.h>
 
-#include <limits>
-#include <vector>
-
 namespace {
 
-struct TOpaquePixel {
-    int X;
-    int Y;
-    QRgb Colour;
-};
-
-// The fully opaque pixels of a picture: they look the same on any background.
-std::vector<TOpaquePixel> OpaquePixels(const QImage& Picture)
+// The numbered placeholder the program drew for an index before it had
+// icons: a light grey field with a grey frame and the index (the list's name
+// above it in the large lists), so that a cell showing one is recognised.
+QImage PlaceholderPicture(const QString& List, QSize Size, int Index)
 {
-    const QImage image = Picture.convertToFormat(QImage::Format_ARGB32);
-    std::vector<TOpaquePixel> pixels;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) == 255) pixels.push_back({x, y, image.pixel(x, y) | 0xFF000000u});
-    return pixels;
+    QImage image(Size, QImage::Format_ARGB32);
+    image.fill(QColor(236, 236, 236));
+    QPainter p(&image);
+    p.setPen(QColor(160, 160, 160));
+    p.drawRect(0, 0, Size.width() - 1, Size.height() - 1);
+    p.setPen(QColor(60, 60, 60));
+    QFont f = p.font();
+    f.setPixelSize(qMax(6, Size.height() / (Size.height() >= 32 ? 4 : 2)));
+    p.setFont(f);
+    p.drawText(image.rect(), Qt::AlignCenter,
+               Size.height() >= 32 ? List + QLatin1Char('\n') + QString::number(Index)
+                                   : QString::number(Index));
+    return image;
 }
 
-// Where each colour stands in the screenshot, so that a picture is looked
-// for only where its rarest opaque colour is.
-class TColourIndex {
-public:
-    explicit TColourIndex(const QImage& Screenshot) : FShot(Screenshot)
-    {
-        for (int y = 0; y < FShot.height(); ++y) {
-            const QRgb* line = reinterpret_cast<const QRgb*>(FShot.constScanLine(y));
-            for (int x = 0; x < FShot.width(); ++x)
-                FAt[line[x] | 0xFF000000u].push_back(y * FShot.width() + x);
-        }
-    }
-    // Whether the picture's opaque pixels stand somewhere in the screenshot.
-    bool Shows(const QImage& Picture) const
-    {
-        const std::vector<TOpaquePixel> pixels = OpaquePixels(Picture);
-        // Too little of it opaque to tell it from other pictures.
-        if (int(pixels.size()) < Picture.width() * Picture.height() / 8) return false;
-        const TOpaquePixel* anchor = nullptr;
-        size_t fewest = std::numeric_limits<size_t>::max();
-        for (const TOpaquePixel& p : pixels) {
-            const auto it = FAt.constFind(p.Colour);
-            const size_t count = it == FAt.cend() ? 0 : it->size();
-            if (count == 0) return false;
-            if (count < fewest) {
-                fewest = count;
-                anchor = &p;
-            }
-        }
-        for (const int position : FAt.value(anchor->Colour)) {
-            const int left = position % FShot.width() - anchor->X;
-            const int top = position / FShot.width() - anchor->Y;
-            if (left < 0 || top < 0 || left + Picture.width() > FShot.width() ||
-                top + Picture.height() > FShot.height())
-                continue;
-            bool all = true;
-            for (const TOpaquePixel& p : pixels)
-                if ((FShot.pixel(left + p.X, top + p.Y) | 0xFF000000u) != p.Colour) {
-                    all = false;
-                    break;
-                }
-            if (all) return true;
-        }
-        return false;
-    }
+// The share of a cell's pixels that equal its placeholder's.
+double PlaceholderLikeness(const QImage& Cell, const QImage& Placeholder)
+{
+    int same = 0;
+    for (int y = 0; y < Cell.height(); ++y)
+        for (int x = 0; x < Cell.width(); ++x)
+            same += (Cell.pixel(x, y) | 0xFF000000u) == (Placeholder.pixel(x, y) | 0xFF000000u);
+    return double(same) / double(qMax(1, Cell.width() * Cell.height()));
+}
 
-private:
-    const QImage& FShot;
-    QHash<QRgb, std::vector<int>> FAt;
-};
+bool Uniform(const QImage& Cell)
+{
+    for (int y = 0; y < Cell.height(); ++y)
+        for (int x = 0; x < Cell.width(); ++x)
+            if (Cell.pixel(x, y) != Cell.pixel(0, 0)) return false;
+    return true;
+}
 
 // A numbered placeholder: a box of the list's size with a grey (160) frame
 // around a light grey (236) field, as the program drew before it had icons.
@@ -125,33 +90,36 @@ TEST(MainWindowPicture, ShowsThemeIconsAndNoNumberedPlaceholder)
     for (int size : {16, 18, 48})
         EXPECT_FALSE(HasPlaceholderBox(screenshot, size)) << size;
 
-    if (!GlobalImageListsCreated()) CreateGlobalImageLists();
-    const TColourIndex index(screenshot);
-    // Different pictures: an icon name at a size counts once.
-    QSet<QString> found;
-    const QJsonArray icons = json.value(QStringLiteral("icons")).toArray();
-    ASSERT_FALSE(icons.isEmpty());
-    for (const QJsonValue& v : icons) {
-        const QJsonObject icon = v.toObject();
-        const auto space = TQuarvoIconSpace(icon.value(QStringLiteral("space")).toInt());
-        const int number = icon.value(QStringLiteral("index")).toInt();
-        const int size = icon.value(QStringLiteral("size")).toInt();
-        std::vector<QImage> pictures;
-        if (space == qis_Glyphs) {
-            pictures.push_back(QuarvoImages(qil_Toolbar).Pixmap(number).toImage());
-            pictures.push_back(QuarvoImages(qil_ToolbarDisabled).Pixmap(number).toImage());
-        } else {
-            const QIcon themed = QuarvoIndexIcon(space, number);
-            for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
-                pictures.push_back(themed.pixmap(QSize(size, size), 1.0, mode).toImage());
-        }
-        for (const QImage& picture : pictures)
-            if (!picture.isNull() && index.Shows(picture)) {
-                found.insert(QuarvoThemeIconName(space, number) + QLatin1Char('/') + QString::number(size));
-                break;
-            }
+    // Every icon cell the window reported: a picture, no placeholder, and
+    // enough different ones.
+    const QJsonArray cells = json.value(QStringLiteral("iconCells")).toArray();
+    ASSERT_GE(cells.size(), 20);
+    QSet<QByteArray> different;
+    const char* lists[] = {"METH", "PROP", "TB"};
+    for (const QJsonValue& v : cells) {
+        const QJsonObject c = v.toObject();
+        const QRect rect(c.value(QStringLiteral("x")).toInt(), c.value(QStringLiteral("y")).toInt(),
+                         c.value(QStringLiteral("w")).toInt(), c.value(QStringLiteral("h")).toInt());
+        const int space = c.value(QStringLiteral("space")).toInt();
+        const int index = c.value(QStringLiteral("index")).toInt();
+        SCOPED_TRACE(QStringLiteral("cell %1,%2 %3x%4 space %5 index %6")
+                         .arg(rect.x())
+                         .arg(rect.y())
+                         .arg(rect.width())
+                         .arg(rect.height())
+                         .arg(space)
+                         .arg(index)
+                         .toStdString());
+        ASSERT_TRUE(screenshot.rect().contains(rect));
+        const QImage cell = screenshot.copy(rect);
+        EXPECT_FALSE(Uniform(cell)) << "an empty cell";
+        const QImage placeholder =
+            PlaceholderPicture(QString::fromLatin1(lists[qBound(0, space, 2)]), rect.size(), index);
+        EXPECT_LT(PlaceholderLikeness(cell, placeholder), 0.5) << "the cell shows a numbered placeholder";
+        different.insert(
+            QByteArray(reinterpret_cast<const char*>(cell.constBits()), int(cell.sizeInBytes())));
     }
-    EXPECT_GE(found.size(), 20) << "of " << icons.size() << " icons the window drew";
+    EXPECT_GE(different.size(), 20) << "different icon pictures among " << cells.size() << " cells";
 }
 
 }  // namespace

@@ -289,14 +289,9 @@ void TQuarvoProgramStart::WriteStartupSnapshot()
         for (int i = 0; i < FWindow->MethodListView->count(); ++i)
             methods << FWindow->MethodListView->item(i)->text();
     json.insert(QStringLiteral("methods"), QJsonArray::fromStringList(methods));
-    // The theme icons the window drew (the picture check looks for each) and
-    // the indexes it had none for.
-    QJsonArray icons;
-    for (const TQuarvoIconRequest& r : QuarvoIconRequests())
-        icons.append(QJsonObject{{QStringLiteral("space"), int(r.Space)},
-                                 {QStringLiteral("index"), r.Index},
-                                 {QStringLiteral("size"), r.Size}});
-    json.insert(QStringLiteral("icons"), icons);
+    // Where the window shows icons (the picture check reads them from the
+    // picture) and the indexes it had no theme icon for.
+    json.insert(QStringLiteral("iconCells"), QuarvoIconCells(*FWindow));
     QJsonArray misses;
     for (const auto& [space, index] : QuarvoThemeIconMisses())
         misses.append(QStringLiteral("%1 %2").arg(space).arg(index));

@@ -303,7 +303,7 @@ private:
     static constexpr int ObjectPanelMinWidth = 150;
     static constexpr int ObjectPanelMaxWidth = 800;
     static constexpr int ObjectPanelDefaultWidth = 280;
-    static constexpr int MethodPanelDefaultWidth = 110;
+    static constexpr int MethodPanelDefaultWidth = 128;
     // The colour of the program's Windows colour value (red in the low byte).
     static QColor WindowsColor(quint32 Value);
     // The controls, in the steps below (in this order).

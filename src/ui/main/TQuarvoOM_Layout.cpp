@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -39,6 +40,8 @@ QToolButton* NamedButton(QWidget* Parent, const QString& Name, int GlyphIndex, Q
     button->setObjectName(Name);
     button->setAutoRaise(true);
     button->setFixedSize(Size);
+    // The picture check of the screenshots finds a button's glyph by it.
+    button->setProperty("glyphIndex", GlyphIndex);
     if (GlyphIndex >= 0) {
         button->setIcon(QuarvoGlyphPairIcon(GlyphIndex));
         button->setIconSize(QSize(qMin(Size.width(), 18), qMin(Size.height(), 18)));
@@ -285,8 +288,13 @@ void TQuarvoOM::BuildMethodListPanel(QHBoxLayout& Window)
         MethodListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
         MethodListView->setIconSize(QSize(48, 48));
         MethodListView->setWordWrap(true);
-        // One column of cells as wide as the list: the icons stand in a line.
-        MethodListView->setGridSize(QSize(MethodPanelDefaultWidth - 8, 84));
+        // One column of cells as wide as the list beside its scroll bar: the
+        // icons stand in a line, each caption has room for three lines
+        // without being cut.
+        const int scrollBar = MethodListView->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        MethodListView->setGridSize(QSize(MethodPanelDefaultWidth - 8 - scrollBar, 96));
+        MethodListView->setTextElideMode(Qt::ElideNone);
+        MethodListView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         MethodListView->setFrameShape(QFrame::NoFrame);
         MethodListView->setContentsMargins(0, 0, 0, 1);
         ml->addWidget(MethodListView, 1);

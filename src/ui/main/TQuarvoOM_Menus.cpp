@@ -73,9 +73,13 @@ void TQuarvoOM::FillFileMenu()
     for (int i = 0; i <= 15; ++i) {
         const auto language = TResourceLanguage(i);
         if (i > ystr_swedish || !(QuarvoUILanguages & ResourceLanguageBit(language))) continue;
-        QAction* item =
-            languages->addAction(images.Icon(TYClass_StringResources::GetLanguageImageIndex(language)),
-                                 GetResString(TYClass_StringResources::GetLanguageNameResourceID(language)));
+        // Only languages that have texts; one that has a part of them says how much.
+        const int share = TYClass_StringResources::TranslatedPercent(language);
+        if (share == 0 && language != current) continue;
+        QString caption = GetResString(TYClass_StringResources::GetLanguageNameResourceID(language));
+        if (share >= 0 && share < 100) caption += QStringLiteral(" (%1 %)").arg(share);
+        QAction* item = languages->addAction(
+            images.Icon(TYClass_StringResources::GetLanguageImageIndex(language)), caption);
         item->setObjectName(QStringLiteral("CmdFileLanguage%1").arg(i));
         item->setCheckable(true);
         item->setChecked(language == current);

@@ -498,6 +498,9 @@ void TYOMDB_Database::Close()
     for (TYOMDB_Project* project : ProjectNodes())
         project->Close();
     if (HasConnection()) FDatabase->QuarvoClose();
+    // Collapsed with its button: the next expansion (a click, or the command
+    // "Open database") opens it again.
+    TreeViewUI_CollapseNode(false);
     TreeViewUI_RemoveChildNodes();
     TreeViewUI_SetHasChildren(true);
     TreeViewUI_RefreshImage();
@@ -751,6 +754,8 @@ void TYOMDB_Project::TreeViewUI_AddChildsOnExpand()
 void TYOMDB_Project::Close()
 {
     if (TYClass_DatabaseProject* project = OpenProject()) GetDatabase()->PROJECT_Close(project);
+    // As the database: collapsed with its button, so that "Open project" opens it again.
+    TreeViewUI_CollapseNode(false);
     TreeViewUI_RemoveChildNodes();
     TreeViewUI_SetHasChildren(true);
     TreeViewUI_RefreshImage();

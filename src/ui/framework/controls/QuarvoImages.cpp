@@ -108,7 +108,6 @@ QPixmap TQuarvoImageList::Pixmap(int Index) const
     if (Index < 0) return QPixmap();
     if (Index < Count()) return FImages[size_t(Index)];
     if (const auto own = FOwn.constFind(Index); own != FOwn.cend()) return *own;
-    RecordQuarvoIconRequest(QuarvoIconSpaceOf(FKind), Index, FSize.height());
     if (const auto cached = FThemePictures.constFind(Index); cached != FThemePictures.cend()) return *cached;
     const QPixmap picture = ThemePicture(FKind, QuarvoIndexIcon(QuarvoIconSpaceOf(FKind), Index), FSize);
     FThemePictures.insert(Index, picture);
@@ -123,7 +122,6 @@ QIcon TQuarvoImageList::Icon(int Index) const
     // The theme's scalable icon, so that every size and state is drawn from it.
     if (FKind == qil_ToolbarDisabled || FKind == qil_ModulesDisabled || FKind == qil_GlyphPairs)
         return QIcon(Pixmap(Index));
-    RecordQuarvoIconRequest(QuarvoIconSpaceOf(FKind), Index, FSize.height());
     return QuarvoIndexIcon(QuarvoIconSpaceOf(FKind), Index);
 }
 

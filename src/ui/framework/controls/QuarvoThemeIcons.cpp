@@ -7,8 +7,6 @@
 #include <QStringList>
 #include <QTextStream>
 
-#include <set>
-
 namespace {
 
 struct TThemeIconTable {
@@ -76,26 +74,57 @@ QSet<QPair<int, int>>& ThemeIconMissSet()
     return misses;
 }
 
-std::set<TQuarvoIconRequest>& IconRequestSet()
+// The theme's SVG files by icon name, the largest size of each: drawn through
+// the SVG icon engine, an icon scales to every list's size (the theme's
+// folders are of fixed sizes, and a 48-pixel list would get a 32-pixel or a
+// 16-pixel picture from them).
+QHash<QString, QString> ReadThemeIconFiles()
 {
-    static std::set<TQuarvoIconRequest> requests;
-    return requests;
+    QHash<QString, QString> files;
+    QHash<QString, int> sizes;
+    for (const QString& root : QIcon::themeSearchPaths()) {
+        const QDir theme(root + QLatin1Char('/') + QString::fromLatin1(QuarvoIconThemeName));
+        if (!theme.exists()) continue;
+        for (const QString& context : theme.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QDir contextDir(theme.filePath(context));
+            for (const QString& sizeName : contextDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                bool ok = false;
+                const int size = sizeName.toInt(&ok);
+                if (!ok) continue;  // "16@2x" and the like: the same pictures
+                const QDir sizeDir(contextDir.filePath(sizeName));
+                for (const QString& file : sizeDir.entryList({QStringLiteral("*.svg")}, QDir::Files)) {
+                    const QString name = file.chopped(4);
+                    if (sizes.value(name, -1) >= size) continue;
+                    sizes.insert(name, size);
+                    files.insert(name, sizeDir.filePath(file));
+                }
+            }
+        }
+        if (!files.isEmpty()) break;
+    }
+    return files;
+}
+
+const QHash<QString, QString>& ThemeIconFiles()
+{
+    static const QHash<QString, QString> files = [] {
+        SetQuarvoIconTheme();
+        return ReadThemeIconFiles();
+    }();
+    return files;
+}
+
+QIcon ThemeIconOfName(const QString& Name)
+{
+    static QHash<QString, QIcon> made;
+    if (const auto it = made.constFind(Name); it != made.cend()) return *it;
+    const QString file = ThemeIconFiles().value(Name);
+    const QIcon icon = file.isEmpty() ? QIcon::fromTheme(Name) : QIcon(file);
+    made.insert(Name, icon);
+    return icon;
 }
 
 }  // namespace
-
-void RecordQuarvoIconRequest(TQuarvoIconSpace Space, qint32 Index, int Size)
-{
-    if (Space == qis_None || Index < 0) return;
-    const QMutexLocker locker(&ThemeIconMissesLock());
-    IconRequestSet().insert({Space, Index, Size});
-}
-
-QList<TQuarvoIconRequest> QuarvoIconRequests()
-{
-    const QMutexLocker locker(&ThemeIconMissesLock());
-    return QList<TQuarvoIconRequest>(IconRequestSet().begin(), IconRequestSet().end());
-}
 
 void SetQuarvoIconTheme()
 {
@@ -144,8 +173,8 @@ TQuarvoIconSpace QuarvoIconSpaceOf(TQuarvoImageListKind Kind)
 QIcon QuarvoThemeIcon(const QString& Name)
 {
     SetQuarvoIconTheme();
-    if (!Name.isEmpty() && QIcon::hasThemeIcon(Name)) return QIcon::fromTheme(Name);
-    return QIcon::fromTheme(QString::fromLatin1(QuarvoNeutralIconName));
+    if (!Name.isEmpty() && QIcon::hasThemeIcon(Name)) return ThemeIconOfName(Name);
+    return ThemeIconOfName(QString::fromLatin1(QuarvoNeutralIconName));
 }
 
 QIcon QuarvoIndexIcon(TQuarvoIconSpace Space, qint32 Index)

@@ -14,8 +14,6 @@
 #include <QSet>
 #include <QString>
 
-#include <tuple>
-
 // The index spaces of the table: the lists of one space share its indexes.
 enum TQuarvoIconSpace : quint8 {
     qis_Methods,  // "METH": the method lists (48 x 48) and the modules
@@ -51,21 +49,6 @@ QIcon QuarvoThemeIcon(const QString& Name);
 // The icon of an image index: the table's, else the neutral icon (which
 // records the index as a miss).
 QIcon QuarvoIndexIcon(TQuarvoIconSpace Space, qint32 Index);
-
-// Every index a list was asked to draw from the theme, with the list's size
-// in pixels, as (space, index, size): what a window may show (the picture
-// check of the main window's screenshot looks for each).
-struct TQuarvoIconRequest {
-    TQuarvoIconSpace Space;
-    qint32 Index;
-    int Size;
-    friend bool operator<(const TQuarvoIconRequest& A, const TQuarvoIconRequest& B)
-    {
-        return std::tie(A.Space, A.Index, A.Size) < std::tie(B.Space, B.Index, B.Size);
-    }
-};
-void RecordQuarvoIconRequest(TQuarvoIconSpace Space, qint32 Index, int Size);
-QList<TQuarvoIconRequest> QuarvoIconRequests();
 
 // The indexes asked for since the last clear that have no line, as
 // (space, index): what a window showed the neutral icon for.
