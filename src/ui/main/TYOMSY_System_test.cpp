@@ -3,6 +3,7 @@
 #include "core/testsupport/CoreTestSupport.h"
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "data/database/DatabaseTestSupport.h"
+#include "data/tables/Quarvo_TablesClasses.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
@@ -13,9 +14,11 @@
 #include "foundation/users/UsersTestSupport.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
+#include "model/measurements/model/Quarvo_MeasurementsClasses.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
+#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -372,6 +375,9 @@ TEST_F(SystemTree, WithoutLoadedSystemQueriesOnlyTheFoldersAreShown)
 // Every data type of the system description shows its name, by name.
 TEST_F(SystemTree, DataTypesShowTheirNames)
 {
+    RegisterQuarvoTablesClasses();
+    RegisterQuarvoObjectTypesClasses();
+    RegisterQuarvoMeasurementsModelClasses();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     auto description = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
@@ -386,7 +392,9 @@ TEST_F(SystemTree, DataTypesShowTheirNames)
     Build();
     auto* types = Expanded<TYOMSY_DataTypes>();
     ASSERT_TRUE(types);
-    EXPECT_EQ(Under(types), QStringList({"Cone penetration", "Water samples"}));
+    // The loaded description also holds its built-in grain-size data type.
+    EXPECT_EQ(Under(types),
+              QStringList({"Cone penetration", "Sieve and hydrometer analysis", "Water samples"}));
     Root.reset();
     FreeQuarvoMeasurementDescription();
 }
