@@ -265,7 +265,10 @@ void TQuarvoProgramStart::FormActivate()
         QuarvoStartupReport(QStringLiteral("start button"));
         FWindow->TB_StartClick();
         // A new user's first look: the demo's first borehole and its methods.
-        if (FDemoMade && FWindow->DB_TreeView) ExpandTreeToFirstLocation(*FWindow->DB_TreeView);
+        if (FDemoMade && FWindow->DB_TreeView)
+            if (QTreeWidgetItem* item = ExpandTreeToFirstLocation(*FWindow->DB_TreeView))
+                QuarvoStartupReport(QStringLiteral("selected ") +
+                                    TQuarvoTreeView::GetFullItemName(item, QLatin1Char('/')));
     }
     if (QuarvoStartupUnattended() && !qEnvironmentVariableIsEmpty("QUARVO_STARTUP_SNAPSHOT"))
         QTimer::singleShot(0, this, [this] { WriteStartupSnapshot(); });

@@ -2,10 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QStringList>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace {
 
@@ -74,51 +77,52 @@ QSet<QPair<int, int>>& ThemeIconMissSet()
     return misses;
 }
 
-// The theme's SVG files by icon name, the largest size of each: drawn through
-// the SVG icon engine, an icon scales to every list's size (the theme's
-// folders are of fixed sizes, and a 48-pixel list would get a 32-pixel or a
-// 16-pixel picture from them).
-QHash<QString, QString> ReadThemeIconFiles()
+// The theme's folders of SVG files, the largest size first in each context:
+// drawn from its largest file through the SVG icon engine, an icon scales to
+// every list's size (the theme's folders are of fixed sizes, and a 48-pixel
+// list would get a 32-pixel or a 16-pixel picture from them).
+QStringList ReadThemeIconFolders()
 {
-    QHash<QString, QString> files;
-    QHash<QString, int> sizes;
+    QStringList folders;
     for (const QString& root : QIcon::themeSearchPaths()) {
         const QDir theme(root + QLatin1Char('/') + QString::fromLatin1(QuarvoIconThemeName));
         if (!theme.exists()) continue;
+        QList<std::pair<int, QString>> sized;
         for (const QString& context : theme.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             const QDir contextDir(theme.filePath(context));
             for (const QString& sizeName : contextDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
                 bool ok = false;
                 const int size = sizeName.toInt(&ok);
-                if (!ok) continue;  // "16@2x" and the like: the same pictures
-                const QDir sizeDir(contextDir.filePath(sizeName));
-                for (const QString& file : sizeDir.entryList({QStringLiteral("*.svg")}, QDir::Files)) {
-                    const QString name = file.chopped(4);
-                    if (sizes.value(name, -1) >= size) continue;
-                    sizes.insert(name, size);
-                    files.insert(name, sizeDir.filePath(file));
-                }
+                // "16@2x" and the like hold the same pictures.
+                if (ok) sized.append({size, contextDir.filePath(sizeName)});
             }
         }
-        if (!files.isEmpty()) break;
+        std::stable_sort(sized.begin(), sized.end(),
+                         [](const auto& A, const auto& B) { return A.first > B.first; });
+        for (const auto& [size, folder] : sized)
+            folders << folder + QLatin1Char('/');
+        if (!folders.isEmpty()) break;
     }
-    return files;
+    return folders;
 }
 
-const QHash<QString, QString>& ThemeIconFiles()
+// The largest SVG file of the name, empty when the theme has none.
+QString ThemeIconFile(const QString& Name)
 {
-    static const QHash<QString, QString> files = [] {
+    static const QStringList folders = [] {
         SetQuarvoIconTheme();
-        return ReadThemeIconFiles();
+        return ReadThemeIconFolders();
     }();
-    return files;
+    for (const QString& folder : folders)
+        if (const QString file = folder + Name + QStringLiteral(".svg"); QFileInfo::exists(file)) return file;
+    return QString();
 }
 
 QIcon ThemeIconOfName(const QString& Name)
 {
     static QHash<QString, QIcon> made;
     if (const auto it = made.constFind(Name); it != made.cend()) return *it;
-    const QString file = ThemeIconFiles().value(Name);
+    const QString file = ThemeIconFile(Name);
     const QIcon icon = file.isEmpty() ? QIcon::fromTheme(Name) : QIcon(file);
     made.insert(Name, icon);
     return icon;
