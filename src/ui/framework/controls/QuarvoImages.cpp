@@ -241,6 +241,9 @@ int AddQuarvoImage(TQuarvoImageListKind Kind, TQuarvoImageListKind MaskedKind, c
 QIcon QuarvoGlyphPairIcon(int Index)
 {
     if (Index < 0) return QIcon();
+    // Without strips the theme's icon itself: drawn when shown, its disabled
+    // form by the style.
+    if (QuarvoImages(qil_GlyphPairs).Count() <= Index) return QuarvoImages(qil_Toolbar).Icon(Index);
     QIcon icon;
     icon.addPixmap(QuarvoImages(qil_Toolbar).Pixmap(Index), QIcon::Normal);
     icon.addPixmap(QuarvoImages(qil_ToolbarDisabled).Pixmap(Index), QIcon::Disabled);

@@ -1,14 +1,22 @@
 #include "ui/framework/controls/QuarvoThemeIcons.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QIconEngine>
+#include <QImage>
 #include <QMutex>
+#include <QPainter>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
 #include <QTextStream>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -77,53 +85,147 @@ QSet<QPair<int, int>>& ThemeIconMissSet()
     return misses;
 }
 
-// The theme's folders of SVG files, the largest size first in each context:
-// drawn from its largest file through the SVG icon engine, an icon scales to
-// every list's size (the theme's folders are of fixed sizes, and a 48-pixel
-// list would get a 32-pixel or a 16-pixel picture from them).
+// The theme's folders of SVG files: context by context (the contexts most
+// names of the table are in first), the largest size first in each. Drawn
+// from its largest file, an icon scales to every list's size (the theme's
+// folders are of fixed sizes, and a 48-pixel list would get a 32-pixel or a
+// 16-pixel picture from them).
 QStringList ReadThemeIconFolders()
 {
+    static const QStringList preferred = {QStringLiteral("actions"),   QStringLiteral("places"),
+                                          QStringLiteral("apps"),      QStringLiteral("status"),
+                                          QStringLiteral("mimetypes"), QStringLiteral("devices")};
     QStringList folders;
     for (const QString& root : QIcon::themeSearchPaths()) {
         const QDir theme(root + QLatin1Char('/') + QString::fromLatin1(QuarvoIconThemeName));
         if (!theme.exists()) continue;
-        QList<std::pair<int, QString>> sized;
-        for (const QString& context : theme.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QStringList contexts = theme.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        std::stable_sort(contexts.begin(), contexts.end(), [](const QString& A, const QString& B) {
+            const auto rank = [](const QString& C) {
+                const qsizetype i = preferred.indexOf(C);
+                return i < 0 ? preferred.size() : i;
+            };
+            return rank(A) < rank(B);
+        });
+        for (const QString& context : contexts) {
             const QDir contextDir(theme.filePath(context));
+            QList<std::pair<int, QString>> sized;
             for (const QString& sizeName : contextDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
                 bool ok = false;
                 const int size = sizeName.toInt(&ok);
                 // "16@2x" and the like hold the same pictures.
                 if (ok) sized.append({size, contextDir.filePath(sizeName)});
             }
+            std::sort(sized.begin(), sized.end(),
+                      [](const auto& A, const auto& B) { return A.first > B.first; });
+            for (const auto& [size, folder] : sized)
+                folders << folder + QLatin1Char('/');
         }
-        std::stable_sort(sized.begin(), sized.end(),
-                         [](const auto& A, const auto& B) { return A.first > B.first; });
-        for (const auto& [size, folder] : sized)
-            folders << folder + QLatin1Char('/');
         if (!folders.isEmpty()) break;
     }
     return folders;
 }
 
-// The largest SVG file of the name, empty when the theme has none.
+// The largest SVG file of the name in the first context that has it, empty
+// when the theme has none.
 QString ThemeIconFile(const QString& Name)
 {
     static const QStringList folders = [] {
         SetQuarvoIconTheme();
         return ReadThemeIconFolders();
     }();
+    static QHash<QString, QString> found;
+    if (const auto it = found.constFind(Name); it != found.cend()) return *it;
+    QString file;
     for (const QString& folder : folders)
-        if (const QString file = folder + Name + QStringLiteral(".svg"); QFileInfo::exists(file)) return file;
-    return QString();
+        if (const QString candidate = folder + Name + QStringLiteral(".svg"); QFileInfo::exists(candidate)) {
+            file = candidate;
+            break;
+        }
+    found.insert(Name, file);
+    return file;
 }
+
+// An icon drawn from one SVG file of the theme. The file is read and parsed
+// once, when the icon is first drawn (an icon made and never shown costs no
+// reading), and each size and mode is drawn once. Its size is the size asked
+// for: the theme's pictures are square. The disabled and selected forms are
+// the style's, as for the SVG icon engine of Qt.
+class TQuarvoSvgFileIconEngine final : public QIconEngine {
+public:
+    explicit TQuarvoSvgFileIconEngine(const QString& File) : FFile(File) {}
+
+    void paint(QPainter* Painter, const QRect& Rect, QIcon::Mode Mode, QIcon::State State) override
+    {
+        const qreal ratio = Painter->device() ? Painter->device()->devicePixelRatioF() : 1.0;
+        Painter->drawPixmap(Rect, scaledPixmap(Rect.size(), Mode, State, ratio));
+    }
+
+    QPixmap pixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State State) override
+    {
+        return scaledPixmap(Size, Mode, State, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State State, qreal Scale) override
+    {
+        Q_UNUSED(State);
+        const QSize pixels = Size * Scale;
+        if (pixels.isEmpty()) return QPixmap();
+        const QString key =
+            QStringLiteral("%1x%2/%3").arg(pixels.width()).arg(pixels.height()).arg(int(Mode));
+        if (const auto it = FDrawn.constFind(key); it != FDrawn.cend()) return *it;
+        QPixmap pm = Drawn(pixels);
+        if (!pm.isNull() && Mode != QIcon::Normal) {
+            if (const auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+                QStyleOption option;
+                option.palette = QApplication::palette();
+                const QPixmap generated = app->style()->generatedIconPixmap(Mode, pm, &option);
+                if (!generated.isNull()) pm = generated;
+            }
+        }
+        pm.setDevicePixelRatio(Scale);
+        FDrawn.insert(key, pm);
+        return pm;
+    }
+
+    QSize actualSize(const QSize& Size, QIcon::Mode, QIcon::State) override { return Size; }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(16, 16), QSize(22, 22), QSize(32, 32), QSize(48, 48), QSize(64, 64)};
+    }
+
+    QString key() const override { return QStringLiteral("QuarvoSvgFile"); }
+
+    QIconEngine* clone() const override { return new TQuarvoSvgFileIconEngine(FFile); }
+
+    QString iconName() override { return QFileInfo(FFile).completeBaseName(); }
+
+private:
+    QPixmap Drawn(const QSize& Pixels)
+    {
+        if (!FRenderer) FRenderer = std::make_unique<QSvgRenderer>(FFile);
+        if (!FRenderer->isValid()) return QPixmap();
+        QImage image(Pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        FRenderer->render(&painter);
+        painter.end();
+        return QPixmap::fromImage(image);
+    }
+
+    QString FFile;
+    std::unique_ptr<QSvgRenderer> FRenderer;
+    QHash<QString, QPixmap> FDrawn;
+};
 
 QIcon ThemeIconOfName(const QString& Name)
 {
     static QHash<QString, QIcon> made;
     if (const auto it = made.constFind(Name); it != made.cend()) return *it;
     const QString file = ThemeIconFile(Name);
-    const QIcon icon = file.isEmpty() ? QIcon::fromTheme(Name) : QIcon(file);
+    if (file.isEmpty()) SetQuarvoIconTheme();
+    const QIcon icon = file.isEmpty() ? QIcon::fromTheme(Name) : QIcon(new TQuarvoSvgFileIconEngine(file));
     made.insert(Name, icon);
     return icon;
 }
@@ -176,6 +278,8 @@ TQuarvoIconSpace QuarvoIconSpaceOf(TQuarvoImageListKind Kind)
 
 QIcon QuarvoThemeIcon(const QString& Name)
 {
+    // The theme's own files first: no theme index needs reading for them.
+    if (!Name.isEmpty() && !ThemeIconFile(Name).isEmpty()) return ThemeIconOfName(Name);
     SetQuarvoIconTheme();
     if (!Name.isEmpty() && QIcon::hasThemeIcon(Name)) return ThemeIconOfName(Name);
     return ThemeIconOfName(QString::fromLatin1(QuarvoNeutralIconName));
