@@ -81,4 +81,30 @@ TEST(ThemeIcons, ListsDrawTheirIndexesAtTheirSize)
               QuarvoImages(qil_Properties).Pixmap(99).toImage());
 }
 
+// A theme icon is drawn at every size asked for, fills it (no margin of a
+// smaller picture scaled up), is the same picture when asked again, and its
+// disabled form is another picture of the same size.
+TEST(ThemeIcons, ThemeIconsDrawEverySizeAndTheirDisabledForm)
+{
+    const QIcon icon = QuarvoThemeIcon(QStringLiteral("document-open"));
+    ASSERT_FALSE(icon.isNull());
+    for (int size : {16, 18, 24, 48, 64}) {
+        SCOPED_TRACE(size);
+        EXPECT_EQ(icon.actualSize(QSize(size, size)), QSize(size, size));
+        const QImage normal = PictureOf(icon, size);
+        ASSERT_EQ(normal.size(), QSize(size, size));
+        EXPECT_EQ(PictureOf(icon, size), normal);
+        const QImage disabled = icon.pixmap(QSize(size, size), 1.0, QIcon::Disabled)
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(disabled.size(), normal.size());
+        EXPECT_NE(disabled, normal);
+        int opaque = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                opaque += qAlpha(normal.pixel(x, y)) > 0 ? 1 : 0;
+        EXPECT_GT(opaque, size * size / 10);
+    }
+}
+
 }  // namespace
