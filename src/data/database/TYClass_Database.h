@@ -401,6 +401,9 @@ class TYClass_Database : public TY_Quarvo {
     TY_Quarvo* ObjectRegistry();
 
     // ---- Operations of the subsystems on top (forward to their services) ----------------------
+    // This library calls them; a caller that links the owning library takes
+    // the typed functions there (README: typed access) instead of the members
+    // with untyped TY_Quarvo* arguments, which the tests of the services use.
     QUARVO_OBJECTTYPE_SEAMS(QUARVO_SEAM_MEMBER)
     QUARVO_CONFIGEDITOR_SEAMS(QUARVO_SEAM_MEMBER)
     QUARVO_DICTIONARY_SEAMS(QUARVO_SEAM_MEMBER)

@@ -146,3 +146,12 @@ TYClass_ObjectTypeDefinitions* ObjectTypeDefinitionsOf(TYClass_Database& Databas
 {
     return QuarvoCast<TYClass_ObjectTypeDefinitions>(Database.ObjectTypeDefinitions());
 }
+
+void OBJECT_PrepareLinkedObjectTypes(TYClass_Database& Database, const QString& ObjectTypeDesc,
+                                     TYClass_ObjectTypeDefinitions* SourceDefinitions, quint32 Options,
+                                     quint32 RestrictionOptions, qint32 Mode, const QString& Text)
+{
+    RequireQuarvoDatabaseServices<IQuarvoObjectTypeServices>("OBJECT_PrepareLinkedObjectTypes")
+        .OBJECT_PrepareLinkedObjectTypes(Database, ObjectTypeDesc, SourceDefinitions, Options,
+                                         RestrictionOptions, Mode, Text);
+}

@@ -19,6 +19,7 @@
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
@@ -433,8 +434,7 @@ void TYOMDB_Database::GetMethodList()
         const bool customer = link->GetDIRWProjectManager();
         const bool unique = link->GetUniqueLocationID();
         const bool addObjects = !customer && unique && FDatabase->INFO_AllowAddObject();
-        const auto* types =
-            dynamic_cast<const TYClass_ObjectTypeDefinitions*>(FDatabase->ObjectTypeDefinitions());
+        const auto* types = ObjectTypeDefinitionsOf(*FDatabase);
         const bool dataTypes = !FDatabase->INFO_StateIsReadOnly() &&
                                FDatabase->INFO_StateAllowDataTypeManager() && types &&
                                types->HasObjectTypes();
@@ -500,6 +500,9 @@ void TYOMDB_Database::Close()
     for (TYOMDB_Project* project : ProjectNodes())
         project->Close();
     if (HasConnection()) FDatabase->QuarvoClose();
+    // Collapsed with its button: the next expansion (a click, or the command
+    // "Open database") opens it again.
+    TreeViewUI_CollapseNode(false);
     TreeViewUI_RemoveChildNodes();
     TreeViewUI_SetHasChildren(true);
     TreeViewUI_RefreshImage();
@@ -753,6 +756,8 @@ void TYOMDB_Project::TreeViewUI_AddChildsOnExpand()
 void TYOMDB_Project::Close()
 {
     if (TYClass_DatabaseProject* project = OpenProject()) GetDatabase()->PROJECT_Close(project);
+    // As the database: collapsed with its button, so that "Open project" opens it again.
+    TreeViewUI_CollapseNode(false);
     TreeViewUI_RemoveChildNodes();
     TreeViewUI_SetHasChildren(true);
     TreeViewUI_RefreshImage();

@@ -131,7 +131,7 @@ qint32 TYClass_DBData_Object::OBJECT_Add(TYClass_Database* ASource, TYClass_Data
                                          const QStringList& ASourceObjectTypes, qint32* ACopyID)
 {
     const QString sourceProject = AObject.ProjectID();
-    const qint32 sourceObject = qint32(AObject.ObjectID());
+    const qint32 sourceObject = AObject.ObjectID();
     TYDOBASDatabase* destination = ADestination.YDODatabase();
     const QString project =
         destination && destination->GetUniqueLocationID() ? QString() : ADestinationProjectID;
@@ -170,8 +170,8 @@ bool TYClass_DBData_Object::PROJECT_CopyObjects(TYClass_Database& ASource, TYCla
         OBJECT_LoadData(ASource, *object, ASourceProjectID, row->GetValueInt(idField));
         if (object->MORVEL_IsResultObject()) continue;
         if (!ARemoveLayerVersions.isEmpty()) object->LAYERS_RemoveVersions(ARemoveLayerVersions);
-        ADestination.OBJECT_PrepareLinkedObjectTypes(
-            object->ObjectDescriptor(), ASource.ObjectTypeDefinitions(), 0, 0, 0, ADestinationProjectID);
+        OBJECT_PrepareLinkedObjectTypes(ADestination, object->ObjectDescriptor(),
+                                        ObjectTypeDefinitionsOf(ASource), 0, 0, 0, ADestinationProjectID);
         if (&ASource == &ADestination) {
             OBJECT_Add(&ASource, ADestination, *object, ADestinationProjectID, AOptions, formulas, {});
             continue;
