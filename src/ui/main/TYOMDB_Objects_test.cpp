@@ -170,10 +170,10 @@ protected:
             {{QStringLiteral("N"), Name}, {QStringLiteral("P"), PrjID}, {QStringLiteral("L"), id}});
         return id;
     }
-    TY_Quarvo* GetProjectQueries()
+    TYClass_PrjDefItems* GetProjectQueries()
     {
         TYClass_DatabaseProject* project = Db().GetDatabaseProjectsCache()->FindProject(PrjID);
-        return project ? project->ProjectQueries() : nullptr;
+        return project ? ProjectQueriesOf(*project) : nullptr;
     }
     TYOMDB_Objects* ObjectsFolder()
     {
@@ -477,7 +477,7 @@ TEST_F(ObjectsTree, AGroupShowsItsMembersWithoutRunningAndABrokenDefinitionOffer
     group->SetQueryType(yqyqt_User);
     group->SetQueryExecuteType(yqqet_group);
     group->QueryResult()->Objects()->AddLocationObject(PrjID, second, QStringLiteral("Picked well"));
-    TY_Quarvo* definitions = GetProjectQueries();
+    TYClass_PrjDefItems* definitions = GetProjectQueries();
     ASSERT_NE(definitions, nullptr);
     auto* stored = QuarvoCast<TYClass_PrjDefItem>(QUERY_AddQuery(Db(), group.get(), PrjID, definitions));
     ASSERT_NE(stored, nullptr);
@@ -853,7 +853,7 @@ TEST_F(ObjectsTree, ADatabasesMeasuringPointsFolderListsItsSystemQueriesBeforeIt
     group->SetQueryName(QStringLiteral("Picked points"));
     group->SetQueryExecuteType(yqqet_group);
     group->SetQueryResultType(yqqrt_mes);
-    QUERY_AddQuery(Db(), group.get(), QStringLiteral("DBDEF"), Db().DatabaseQueries());
+    QUERY_AddQuery(Db(), group.get(), QStringLiteral("DBDEF"), DatabaseQueriesOf(Db()));
 
     TYOMDB_MesPoints* folder = nullptr;
     for (int i = 0; i < DatabaseNode->Count() && !folder; ++i)
