@@ -1,11 +1,13 @@
 #include "graphics/basic/TQuarvoPainterDC.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <QTextDocument>
 
 #include <cmath>
 
@@ -516,6 +518,23 @@ void TQuarvoPainterDC::DoTextOut(QPoint Point, const QString& Text)
     FPainter->setPen(WinColorToQColor(FState.TextColor));
     FPainter->setBackgroundMode(Qt::TransparentMode);
     FPainter->drawText(QPointF(dx, baseline), Text);
+    FPainter->restore();
+}
+
+void TQuarvoPainterDC::DoDrawTextDocument(const QTextDocument& Document, QPoint Origin, double ScaleX,
+                                          double ScaleY, const QRectF& Clip, bool Transparent)
+{
+    if (!Prepare()) return;
+    FPainter->save();
+    FPainter->translate(Origin);
+    FPainter->scale(ScaleX, ScaleY);
+    if (!Transparent) FPainter->fillRect(Clip, Qt::white);
+    FPainter->setClipRect(Clip, Qt::IntersectClip);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = Clip;
+    // Text without a colour of its own is black, whatever the desktop's palette.
+    context.palette.setColor(QPalette::Text, Qt::black);
+    Document.documentLayout()->draw(FPainter, context);
     FPainter->restore();
 }
 

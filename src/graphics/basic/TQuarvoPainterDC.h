@@ -79,6 +79,8 @@ protected:
     void DoFillRect(const TIntRect& Rect, const TQuarvoBrush& Brush) override;
     void DoTextOut(QPoint Point, const QString& Text) override;
     void DoStretchBlt(const TIntRect& Dest, const QImage& Image, quint32 Rop) override;
+    void DoDrawTextDocument(const QTextDocument& Document, QPoint Origin, double ScaleX, double ScaleY,
+                            const QRectF& Clip, bool Transparent) override;
     void StateChanged(quint16 What) override { FDirty |= What; }
 
     // How the 8 x 8 patterns and hatches reach the output: as Qt's brushes

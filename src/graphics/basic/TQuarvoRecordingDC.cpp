@@ -1,6 +1,8 @@
 #include "graphics/basic/TQuarvoRecordingDC.h"
 
 #include <QFontMetricsF>
+#include <QRectF>
+#include <QTextDocument>
 
 #include <cmath>
 
@@ -129,4 +131,13 @@ void TQuarvoRecordingDC::DoStretchBlt(const TIntRect& Dest, const QImage& Image,
     Add(QStringLiteral("StretchBlt"),
         {Dest.Left, Dest.Top, Dest.Right, Dest.Bottom, Image.width(), Image.height()})
         .Rop = Rop;
+}
+
+void TQuarvoRecordingDC::DoDrawTextDocument(const QTextDocument& Document, QPoint Origin, double ScaleX,
+                                            double ScaleY, const QRectF& Clip, bool Transparent)
+{
+    TQuarvoDCRecord& r = Add(QStringLiteral("TextDocument"),
+                             {Origin.x(), Origin.y(), qint32(std::lround(Clip.width() * ScaleX)),
+                              qint32(std::lround(Clip.height() * ScaleY)), Transparent ? 1 : 0});
+    r.Text = Document.toPlainText();
 }

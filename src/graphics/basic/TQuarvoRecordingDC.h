@@ -55,6 +55,8 @@ protected:
     void DoFillRect(const TIntRect& Rect, const TQuarvoBrush& Brush) override;
     void DoTextOut(QPoint Point, const QString& Text) override;
     void DoStretchBlt(const TIntRect& Dest, const QImage& Image, quint32 Rop) override;
+    void DoDrawTextDocument(const QTextDocument& Document, QPoint Origin, double ScaleX, double ScaleY,
+                            const QRectF& Clip, bool Transparent) override;
 
 private:
     TQuarvoDCRecord& Add(const QString& Operation, std::vector<qint32> Values);

@@ -1,0 +1,174 @@
+#include "graphics/basic/TQuarvoDXFWriter.h"
+
+#include "core/EQuarvoError.h"
+#include "graphics/basic/Quarvo_GraphicEditorOptions.h"
+
+#include <QIODevice>
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// The characters of code page 1252 at the bytes 0x80 to 0x9F (0 where the
+// code page leaves the byte undefined); every other byte above 0x9F is the
+// Latin-1 character of the same number.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+// The byte of a character in code page 1252, or -1.
+int Cp1252Byte(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return int(c);
+    for (int i = 0; i < 32; ++i)
+        if (kCp1252High[i] != 0 && kCp1252High[i] == c) return 0x80 + i;
+    return -1;
+}
+
+void AppendHex(std::string& Out, quint64 Value, bool Upper)
+{
+    char buf[20];
+    const auto r = std::to_chars(buf, buf + sizeof buf, Value, 16);
+    for (char* p = buf; p != r.ptr; ++p)
+        Out.push_back(Upper && *p >= 'a' && *p <= 'f' ? char(*p - 'a' + 'A') : *p);
+}
+
+// Fixed notation with three decimals; the largest double has 309 integer
+// digits. A value that rounds to zero has no sign; a value that is no number
+// is written as 0 (a reader would refuse the file).
+constexpr size_t kRealTextSize = 320;
+size_t FormatReal(char* Buffer, double Value)
+{
+    if (!std::isfinite(Value)) Value = 0;
+    const auto r = std::to_chars(Buffer, Buffer + kRealTextSize, Value, std::chars_format::fixed, 3);
+    size_t n = size_t(r.ptr - Buffer);
+    if (n == 6 && std::char_traits<char>::compare(Buffer, "-0.000", 6) == 0) {
+        std::char_traits<char>::move(Buffer, Buffer + 1, 5);
+        n = 5;
+    }
+    return n;
+}
+
+}  // namespace
+
+TDXFWriteOptions TDXFWriteOptions::FromEditorOptions()
+{
+    const TGraphicEditorOptions& o = GraphicEditorOptions();
+    return {o.DXFExportScale, o.DXFRemoveSolids};
+}
+
+TQuarvoDXFWriter::TQuarvoDXFWriter(QIODevice& Output, const QString& FileName,
+                                   const TDXFWriteOptions& Options)
+    : FOutput(Output), FFileName(FileName), FOptions(Options)
+{
+    if (FOptions.ExportScale != 10 && FOptions.ExportScale != 100) FOptions.ExportScale = 1;
+    FBuffer.reserve(kFlushSize + 4096);
+}
+
+TQuarvoDXFWriter::~TQuarvoDXFWriter()
+{
+    try {
+        Flush();
+    } catch (...) {
+        // The caller that wanted to know called Flush itself.
+    }
+}
+
+void TQuarvoDXFWriter::Code(int Code)
+{
+    char buf[16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, Code);
+    FBuffer.append(buf, size_t(r.ptr - buf));
+    EndLine();
+}
+
+void TQuarvoDXFWriter::WriteInt(int CodeValue, qint64 Value)
+{
+    Code(CodeValue);
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, Value);
+    FBuffer.append(buf, size_t(r.ptr - buf));
+    EndLine();
+    FlushIfFull();
+}
+
+std::string TQuarvoDXFWriter::RealText(double Value)
+{
+    char buf[kRealTextSize];
+    return std::string(buf, FormatReal(buf, Value));
+}
+
+void TQuarvoDXFWriter::WriteReal(int CodeValue, double Value)
+{
+    Code(CodeValue);
+    char buf[kRealTextSize];
+    FBuffer.append(buf, FormatReal(buf, Value));
+    EndLine();
+    FlushIfFull();
+}
+
+std::string TQuarvoDXFWriter::EncodedText(QStringView Value)
+{
+    std::string out;
+    out.reserve(size_t(Value.size()));
+    for (qsizetype i = 0; i < Value.size(); ++i) {
+        char32_t c = Value[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < Value.size() && Value[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), Value[++i].unicode());
+        if (c < 0x20) {
+            out.push_back(' ');
+            continue;
+        }
+        const int b = Cp1252Byte(c);
+        if (b >= 0) {
+            out.push_back(char(b));
+            continue;
+        }
+        out.append("\\U+");
+        if (c < 0x1000) out.append(c < 0x10 ? "000" : c < 0x100 ? "00" : "0");
+        AppendHex(out, c, true);
+    }
+    return out;
+}
+
+void TQuarvoDXFWriter::WriteString(int CodeValue, QStringView Value)
+{
+    Code(CodeValue);
+    FBuffer.append(EncodedText(Value));
+    EndLine();
+    FlushIfFull();
+}
+
+void TQuarvoDXFWriter::WriteEncoded(int CodeValue, std::string_view Value)
+{
+    Code(CodeValue);
+    FBuffer.append(Value);
+    EndLine();
+    FlushIfFull();
+}
+
+void TQuarvoDXFWriter::WriteHex(int CodeValue, quint64 Value)
+{
+    Code(CodeValue);
+    AppendHex(FBuffer, Value, true);
+    EndLine();
+    FlushIfFull();
+}
+
+void TQuarvoDXFWriter::Flush()
+{
+    if (FBuffer.empty()) return;
+    const qint64 n = FOutput.write(FBuffer.data(), qint64(FBuffer.size()));
+    if (n != qint64(FBuffer.size())) {
+        FBuffer.clear();
+        EQuarvoError e = EQuarvoError::CreateResFmt(1709, EC_IOError, {FFileName});
+        const QString reason = FOutput.errorString();
+        if (!reason.isEmpty()) e.AddError(reason);
+        throw e;
+    }
+    FWritten += n;
+    FBuffer.clear();
+}
