@@ -3,6 +3,7 @@
 #include "core/EQuarvoError.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 
+#include <QFileDevice>
 #include <QIODevice>
 
 #include <charconv>
@@ -161,7 +162,11 @@ void TQuarvoDXFWriter::WriteHex(int CodeValue, quint64 Value)
 void TQuarvoDXFWriter::Flush()
 {
     if (FBuffer.empty()) return;
-    const qint64 n = FOutput.write(FBuffer.data(), qint64(FBuffer.size()));
+    qint64 n = FOutput.write(FBuffer.data(), qint64(FBuffer.size()));
+    // A file keeps a buffer of its own: its failure shows when it writes.
+    if (auto* file = qobject_cast<QFileDevice*>(&FOutput);
+        file && n == qint64(FBuffer.size()) && !file->flush())
+        n = -1;
     if (n != qint64(FBuffer.size())) {
         FBuffer.clear();
         EQuarvoError e = EQuarvoError::CreateResFmt(1709, EC_IOError, {FFileName});
