@@ -6,7 +6,7 @@ reader, and compares its entities with an expected table.
 
 The file must read without recovery as AC1015 or later, and ezdxf's audit
 must find no error and fix nothing. The model space's entities and the
-blocks' entities are then listed (type, layer, colour 62, linetype,
+blocks' entities are then listed (type, handle, layer, colour 62, linetype,
 lineweight 370, the closed flag, points, radii, angles, text with its
 \\U+XXXX escapes decoded) and compared with EXPECTED.json, numbers within
 0.001. Exit 0: equal; 1: they differ (the differences on stdout); 2: the
@@ -33,6 +33,7 @@ def entity_row(e):
     d = e.dxf
     row = {
         "type": e.dxftype(),
+        "handle": d.handle,
         "layer": d.layer,
         "color": d.get("color"),
         "linetype": d.get("linetype"),
