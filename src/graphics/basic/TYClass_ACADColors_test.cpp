@@ -2,7 +2,6 @@
 
 #include "graphics/basic/QuarvoGDI.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -12,14 +11,6 @@ namespace {
 class ACADColors : public ::testing::Test {
 protected:
     ~ACADColors() override { FreeACADColors(); }
-
-    void WriteColorFile(const QByteArray& Lines)
-    {
-        QFile f(Folder.filePath(QString::fromLatin1(kACADColorsFileName)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(Lines);
-    }
-    QTemporaryDir Folder;
 };
 
 TEST_F(ACADColors, TheTableFollowsTheIndexScheme)
@@ -71,16 +62,8 @@ TEST_F(ACADColors, ColoursMapToTheFixedEntryOrTheNearest)
 
 TEST_F(ACADColors, TheColourFileChangesAndAddsEntriesAndSkipsWhatItCannotRead)
 {
-    WriteColorFile("; black is the dark grey here\r\n"
-                   "0,0,0=250\r\n"
-                   "255,128,0=30\r\n"
-                   "300,0,0=5\r\n"
-                   "1,2=4\r\n"
-                   "a,b,c=1\r\n"
-                   "10,10,10=256\r\n"
-                   "no equals sign\r\n"
-                   " 12 , 34 , 56 = 77\n");
-    InitializeACADColors(Folder.path());
+    // The fixture: two comments, three good lines and five it cannot use.
+    InitializeACADColors(QStringLiteral(QUARVO_TESTDATA "/acad"));
     const TYClass_ACADColors* t = QuarvoACADColors();
     EXPECT_EQ(t->Count(), 257);
     EXPECT_EQ(GetDXFColor(0), 250);
