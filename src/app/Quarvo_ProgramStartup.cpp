@@ -1,6 +1,7 @@
 #include "app/Quarvo_ProgramStartup.h"
 
 #include "commands/database/Quarvo_CommandsDatabase.h"
+#include "commands/projects/Quarvo_CommandsProjects.h"
 #include "core/EQuarvoError.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_SmallRecords.h"
@@ -349,6 +350,9 @@ void RegisterQuarvoProgramClasses()
     // The windows of the methods built so far.
     RegisterQuarvoObjectManagerFunctions();
     RegisterQuarvoDatabaseCommands();
+    RegisterQuarvoProjectCommands();
     // Deleted objects leave the stored object groups.
     InstallQuarvoObjectGroups();
+    // Copies and the formula run calculate the object types' formulas.
+    InstallQuarvoObjectFormulas();
 }

@@ -43,11 +43,7 @@ namespace {
 // folder of the test, and the data folder of a first start.
 class ProgramStartupTest : public ::testing::Test {
 public:
-    static void SetUpTestSuite()
-    {
-        RegisterQuarvoProgramClasses();
-        RegisterLegacyStreamClasses();
-    }
+    static void SetUpTestSuite() { QuarvoRegisterProgramClassesOnce(); }
     void SetUp() override
     {
         ASSERT_TRUE(Home.isValid());
@@ -232,6 +228,9 @@ TEST_F(ProgramStartupTest, TheDatabaseConnectionCommandsHaveTheirWindows)
 {
     EXPECT_TRUE(HasQuarvoMethodForm(CWT_DBConnectionCreate));
     EXPECT_TRUE(HasQuarvoMethodForm(CWT_DBConnectionDelete));
+    // And those of the projects and of new locations.
+    for (TMethodIdent ident : {CWT_ProjectCreate, CWT_ProjectDelete, CWT_CreateLoc, CWT_CreateLocFunc})
+        EXPECT_TRUE(HasQuarvoMethodForm(ident)) << ident;
 }
 
 // What a broken system library does: the steps whose errors pass stop the
