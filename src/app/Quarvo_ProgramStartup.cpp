@@ -22,6 +22,7 @@
 #include "foundation/users/TYClass_UsersAndGroups.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
+#include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
@@ -311,6 +312,7 @@ void RegisterQuarvoProgramClasses()
     AddQuarvoFoundationClassRegistration();
     AddQuarvoTablesClassRegistration();
     AddQuarvoGraphicsBasicClassRegistration();
+    AddQuarvoGraphicsElementClassRegistration();
     AddQuarvoObjectTypesClassRegistration();
     AddQuarvoDictionariesClassRegistration();
     AddQuarvoMeasurementsModelClassRegistration();
