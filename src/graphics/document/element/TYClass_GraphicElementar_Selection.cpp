@@ -39,11 +39,20 @@ private:
     int FLevel;
 };
 
+// The pen and brush of marks in one colour. The brush alone covers the
+// very pixels a pen and a brush of one colour cover, each once, which the
+// inverting raster mode needs: the painter would invert the pixels under
+// both twice.
+void SelectMarkColour(TQuarvoDC& DC, TWinColor Color)
+{
+    DC.SelectBrush(TQuarvoBrush::Solid(Color));
+    DC.SelectPen(TQuarvoPen::Null());
+}
+
 // A filled square mark of half size W around the page point P.
 void DrawMark(TQuarvoDC& DC, const TWO_System& World, QPoint P, qint32 W, TWinColor Color)
 {
-    DC.SelectBrush(TQuarvoBrush::Solid(Color));
-    DC.SelectPen(TQuarvoPen::Cosmetic(PS_SOLID, Color));
+    SelectMarkColour(DC, Color);
     const qint64 x = World.ConWX(P.x());
     const qint64 y = World.ConWY(P.y());
     DC.Rectangle(Clamped32(x - W), Clamped32(y - W), Clamped32(x + W + 1), Clamped32(y + W + 1));
@@ -142,9 +151,7 @@ void TYClass_GraphicElementar::InternalSelectionDraw(TQuarvoDC* DrawDC, const TW
 
     TMarkStateGuard guard(*DrawDC);
     DrawDC->SetROP2(R2_NOTXORPEN);
-    const TWinColor color = SelectionColor();
-    DrawDC->SelectBrush(TQuarvoBrush::Solid(color));
-    DrawDC->SelectPen(TQuarvoPen::Cosmetic(PS_SOLID, color));
+    SelectMarkColour(*DrawDC, SelectionColor());
     SelectionOutline(*DrawDC, *World, SelRWide, position, anchors);
     // Still inverting, so that these vanish on a second drawing too.
     if (position.x() != -1) DrawMark(*DrawDC, *World, position, SelRWide, options.PositionPointColor);
