@@ -5,10 +5,13 @@
 
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
+#include "graphics/basic/IQuarvoSignRegistry.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
+#include "graphics/basic/TYClass_GraphicSign.h"
+#include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/document/element/TFlexPages.h"
 
 #include <QFileInfo>
@@ -288,9 +291,21 @@ void TYClass_GraphicElementar::SetParams()
 
 void TYClass_GraphicElementar::LoadSgnSymTabs(const QString& SignLibName)
 {
-    // The libraries come with the element's fill and symbol (the sign and
-    // symbol registries of the graphic basics); the base element has none.
-    Q_UNUSED(SignLibName);
+    // The sign library of the element's fill; the symbol library of a symbol
+    // element is its class's (the symbol comes with the symbol elements).
+    TYClass_SignOutLine* style = GetSignOutLine();
+    if (!style || !style->GetSign()) return;
+    TYClass_MergedSign* defs = style->GetSign()->SignDefs();
+    if (!SignLibName.isEmpty()) defs->SetSignTab(SignLibName);
+    IQuarvoSignRegistry* registry = QuarvoSignRegistry();
+    if (!registry || defs->SignTab().isEmpty()) return;
+    try {
+        registry->LoadSignLib(defs->SignTab(), true);
+    } catch (const EPlatformError& E) {
+        // A library that cannot be loaded leaves the element drawn without
+        // its pattern; the document reports why.
+        INFO_AddGraphicException(E);
+    }
 }
 
 // ---- Calculation support ------------------------------------------------------------------------------

@@ -39,6 +39,8 @@ void TYTest_RectElement::DrawObjectContureToDevice(TQuarvoDC& DrawDC, const TWO_
                                                    TYL_DrawFillOptions Options)
 {
     Q_UNUSED(Options);
+    ++ContourDraws;
+    if (OnContour) OnContour(DrawDC);
     World.Rectangle(DrawDC, DrawExtR());
 }
 

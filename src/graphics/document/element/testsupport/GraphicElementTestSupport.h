@@ -70,8 +70,11 @@ class TYTest_RectElement : public TYClass_GraphicElementar {
     int CalcDraws = 0;
     int IntDraws = 0;
     std::vector<TYL_DestType> IntDrawDestinations;
-    // Called by IntDrawToDevice before it draws (a test may raise there).
+    // Called by IntDrawToDevice before it draws, and by the contour's
+    // drawing with the device context as it is then (a test may raise there).
     std::function<void()> OnIntDraw;
+    std::function<void(TQuarvoDC&)> OnContour;
+    int ContourDraws = 0;
 };
 
 #define TYTest_Graphic_ITEMS(X)                                                                              \
