@@ -250,6 +250,10 @@ class TYClass_GraphicElementar : public TY_Quarvo,
     virtual const TY_ClassInfo& GetPositionFrameClass() const;
     // "The element will be shown correctly." (1180), no solution.
     virtual void GetProblemInfo(TYL_ProblemInfo& ProblemInfo);
+    // The report of an element bound to frame data: no database (1184 with
+    // the solution 3253), else, when not calculated, the problem and
+    // solution of its CalcError; otherwise 1180.
+    void GetProblemInfoFrameObjects(TYL_ProblemInfo& ProblemInfo);
     virtual bool BeforeUserDelete() { return true; }
     virtual bool LanguageChangedNeedsDATARefresh() const { return false; }
     virtual void BuildGraphicSubElements() {}

@@ -162,6 +162,37 @@ TLoadedSingleQueryResult* TYClass_GraphicElementar::DATA_FrameQueryResultNeeded(
     }
 }
 
+// ---- The problem report of frame elements -------------------------------------------------------------
+
+void TYClass_GraphicElementar::GetProblemInfoFrameObjects(TYL_ProblemInfo& ProblemInfo)
+{
+    ProblemInfo.TheProblem = TYL_NoProblem;
+    ProblemInfo.TheLoesung = 0;
+    ProblemInfo.TheProblemStr.clear();
+    ProblemInfo.TheLoesungStr.clear();
+    if (!GetDATA_Database()) {
+        ProblemInfo.TheProblem = 1184;
+        ProblemInfo.TheLoesung = 3253;
+        return;
+    }
+    if (Runtime.CalcOK) return;
+    // The messages of the calculation's error codes; 2 and unknown codes
+    // have none of their own.
+    struct TCalcErrorMessage {
+        quint8 Error;
+        quint16 Problem, Solution;
+    };
+    static constexpr TCalcErrorMessage kMessages[] = {
+        {1, 1194, 1195}, {3, 1189, 1190}, {4, 1191, 1188},   {5, 1192, 1190},
+        {7, 1235, 1236}, {10, 1312, 1313}, {11, 1588, 1589},
+    };
+    for (const TCalcErrorMessage& m : kMessages)
+        if (m.Error == Runtime.CalcError) {
+            ProblemInfo.TheProblem = m.Problem;
+            ProblemInfo.TheLoesung = m.Solution;
+        }
+}
+
 // ---- Archive documents ------------------------------------------------------------------------------
 
 TY_Quarvo* TYClass_GraphicElementar::DOCUMENTS_GetADCObjectsCache() const

@@ -23,17 +23,44 @@
 namespace {
 
 // Puts the device context back as it was when the drawing began, on every
-// path (pens, brushes, colours, modes and the clipping).
+// path: the pen, the brush, the colours, the background and raster modes
+// and the clipping, each only when it changed (so that the painter under
+// the device context is told no more than it must, per element drawn).
 class TDrawStateGuard {
 public:
-    explicit TDrawStateGuard(TQuarvoDC& DC) : FDC(DC), FLevel(DC.SaveDC()) {}
-    ~TDrawStateGuard() { FDC.RestoreDC(FLevel); }
+    explicit TDrawStateGuard(TQuarvoDC& DC)
+        : FDC(DC), FPen(DC.Pen()), FBrush(DC.Brush()), FTextColor(DC.TextColor()), FBkColor(DC.BkColor()),
+          FBkMode(DC.BkMode()), FROP2(DC.ROP2()), FClipped(DC.HasClipRegion()), FClip(DC.ClipRegion())
+    {
+    }
+    ~TDrawStateGuard()
+    {
+        if (!(FDC.Pen() == FPen)) FDC.SelectPen(FPen);
+        if (!(FDC.Brush() == FBrush)) FDC.SelectBrush(FBrush);
+        if (FDC.TextColor() != FTextColor) FDC.SetTextColor(FTextColor);
+        if (FDC.BkColor() != FBkColor) FDC.SetBkColor(FBkColor);
+        if (FDC.BkMode() != FBkMode) FDC.SetBkMode(FBkMode);
+        if (FDC.ROP2() != FROP2) FDC.SetROP2(FROP2);
+        if (FDC.HasClipRegion() != FClipped || FDC.ClipRegion() != FClip) {
+            if (FClipped)
+                FDC.SelectClipRegion(FClip);
+            else
+                FDC.ClearClipRegion();
+        }
+    }
     TDrawStateGuard(const TDrawStateGuard&) = delete;
     TDrawStateGuard& operator=(const TDrawStateGuard&) = delete;
 
 private:
     TQuarvoDC& FDC;
-    int FLevel;
+    TQuarvoPen FPen;
+    TQuarvoBrush FBrush;
+    TWinColor FTextColor;
+    TWinColor FBkColor;
+    int FBkMode;
+    int FROP2;
+    bool FClipped;
+    QRegion FClip;
 };
 
 bool Has(TYL_DrawFillOptions Options, TYL_DrawFillOption Option)

@@ -15,6 +15,8 @@
 #include "graphics/basic/TWO_System.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
+#include "data/database/TYClass_Database.h"
+#include "model/queries/object/TYClass_YQFrameQuery.h"
 
 #include <algorithm>
 #include <functional>
@@ -242,6 +244,46 @@ TEST_F(GraphicElementar, AnswersThroughTheGraphicGroupAndFrame)
     TPageInformation info;
     ASSERT_TRUE(element->PORTAL_GetGraphicPageInfo(info));
     EXPECT_EQ(info.CurrentPage, 3);
+}
+
+TEST_F(GraphicElementar, FrameElementsReportTheirDataProblems)
+{
+    auto graphic = TY_Quarvo::CreateRoot<TYTest_Graphic>();
+    auto* frame = graphic->AddElement<TYTest_Frame>();
+    auto* element = frame->AddChild<TYTest_RectElement>();
+    TYL_ProblemInfo info;
+    element->GetProblemInfoFrameObjects(info);
+    EXPECT_EQ(info.TheProblem, 1184) << "no database";
+    EXPECT_EQ(info.TheLoesung, 3253);
+
+    auto database = TY_Quarvo::CreateRoot<TYClass_Database>();
+    frame->Database = database.get();
+    const struct {
+        quint8 Error;
+        bool CalcOK;
+        quint16 Problem, Solution;
+    } cases[] = {
+        {0, true, 1180, 0},      {1, false, 1194, 1195}, {2, false, 1180, 0},     {3, false, 1189, 1190},
+        {4, false, 1191, 1188},  {5, false, 1192, 1190}, {7, false, 1235, 1236},  {10, false, 1312, 1313},
+        {11, false, 1588, 1589}, {9, false, 1180, 0},    {4, true, 1180, 0},
+    };
+    for (const auto& c : cases) {
+        element->Runtime.CalcError = c.Error;
+        element->Runtime.CalcOK = c.CalcOK;
+        element->GetProblemInfoFrameObjects(info);
+        EXPECT_EQ(info.TheProblem, c.Problem) << int(c.Error);
+        EXPECT_EQ(info.TheLoesung, c.Solution) << int(c.Error);
+    }
+
+    // The frame query's result: nothing without a frame query; a failure of
+    // the database goes to the graphic's exceptions and gives nothing.
+    auto query = TY_Quarvo::CreateRoot<TYClass_YQSingleQuery>();
+    query->SetQueryType(yqsqt_UserSQL);
+    EXPECT_EQ(element->DATA_FrameQueryResultNeeded(*query, 0, QStringLiteral("B1"), nullptr, false), nullptr);
+    auto frameQuery = TY_Quarvo::CreateRoot<TYClass_YQFrameQuery>();
+    frame->FrameQuery = frameQuery.get();
+    EXPECT_EQ(element->DATA_FrameQueryResultNeeded(*query, 0, QStringLiteral("B1"), nullptr, false), nullptr);
+    EXPECT_FALSE(graphic->Exceptions.isEmpty()) << "the closed database's error";
 }
 
 TEST_F(GraphicElementar, LoadedValuesOutOfRangeNeitherOverflowNorRaise)

@@ -247,13 +247,14 @@ class TYTest_Group : public TYClass_GraphicElementar, public IQuarvoGraphicGroup
     int LegendCalculations = 0;
 };
 
-// A single-object frame with the objects the test sets (none loaded).
+// A single-object frame with the objects, database and frame query the
+// test sets (no object loaded).
 class TYTest_Frame : public TYTest_Group, public IQuarvoObjectFrame {
     QUARVO_CLASS(TYTest_Frame, TYTest_Group)
     void InitProperties() override;
 
-    TYClass_Database* DATA_GetDatabase() const override { return nullptr; }
-    TYClass_YQFrameQuery* DATA_GetFrameQuery() const override { return nullptr; }
+    TYClass_Database* DATA_GetDatabase() const override { return Database; }
+    TYClass_YQFrameQuery* DATA_GetFrameQuery() const override { return FrameQuery; }
     QString DATA_GetProjectID() const override { return ProjectID; }
     QString DATA_GetFirstObjectIdent() const override { return ObjectIDs.value(0); }
     void DATA_AddObjectIDs(QStringList& List) const override { List << ObjectIDs; }
@@ -278,6 +279,9 @@ class TYTest_Frame : public TYTest_Group, public IQuarvoObjectFrame {
 
     QString ProjectID;
     QStringList ObjectIDs;
+    // Not owned.
+    TYClass_Database* Database = nullptr;
+    TYClass_YQFrameQuery* FrameQuery = nullptr;
 };
 
 // Binds the test classes to 60101 to 60105 (inside a test's class registry).
