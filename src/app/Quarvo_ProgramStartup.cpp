@@ -1,6 +1,7 @@
 #include "app/Quarvo_ProgramStartup.h"
 
 #include "commands/database/Quarvo_CommandsDatabase.h"
+#include "commands/projects/Quarvo_CommandsProjects.h"
 #include "core/EQuarvoError.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_SmallRecords.h"
@@ -22,6 +23,7 @@
 #include "foundation/users/TYClass_UsersAndGroups.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
+#include "graphics/basic/TYClass_ACADColors.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
@@ -34,6 +36,7 @@
 #include "model/measurements/model/TYClass_DataSeqImportFilters.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MesValueExtensions.h"
+#include "model/objects/IQuarvoObjectTextServices.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
@@ -183,6 +186,16 @@ void LoadLegacyImExFilters()
     SetQuarvoSEPFilters(QuarvoImExFilters());
 }
 
+// The AutoCAD colour table with the file of the system library folder; the
+// sign and symbol libraries and the user palettes come with the graphics
+// that draw them.
+void LoadSignLibrariesAndColours()
+{
+    InitializeACADColors(SyslibFolder());
+    qInfo().noquote() << QStringLiteral(
+        "The sign and symbol libraries and the user palettes are not part of this program yet");
+}
+
 void ConnectGlobalEvents()
 {
     TYClass_InputMaskRegistration* masks = QuarvoInputMaskRegistration();
@@ -236,7 +249,8 @@ TQuarvoSystemStartupTable QuarvoProgramStartupTable()
                         QStringLiteral("The measurement value extensions could not be read."));
             },
             TQuarvoStepFailure::FreeAndGoOn, FreeQuarvoMesValueExtensions),
-        Row(10, "symbol and sign libraries, AutoCAD colours and user palettes", true, {}),
+        Row(10, "symbol and sign libraries, AutoCAD colours and user palettes", true,
+            LoadSignLibrariesAndColours),
         Row(11, "users, groups and method restrictions", true, LoadUsersAndRestrictions),
         Row(12, "system queries", true, [] { CreateQuarvoSystemQueries(); }),
         Row(13, "geotechnical-analysis configuration", true, {}),
@@ -278,7 +292,7 @@ TQuarvoSystemStartupTable QuarvoProgramStartupTable()
         {QStringLiteral("grain-size configuration"), {}},
         {QStringLiteral("symbol libraries"), {}},
         {QStringLiteral("sign libraries"), {}},
-        {QStringLiteral("AutoCAD colours"), {}},
+        {QStringLiteral("AutoCAD colours"), FreeACADColors},
         {QStringLiteral("user palettes"), {}},
         {QStringLiteral("layer queries"), FreeQuarvoLayerQueries},
         {QStringLiteral("publications"), {}},
@@ -333,9 +347,14 @@ void RegisterQuarvoProgramClasses()
     RegisterQuarvoObjectDatabaseServices();
     RegisterQuarvoQueryDatabaseServices();
     InstallQuarvoObjectMacroTranslation();
+    // RTF texts of macros are documents of the rich-text object.
+    InstallQuarvoRTFTextFactory();
     // The windows of the methods built so far.
     RegisterQuarvoObjectManagerFunctions();
     RegisterQuarvoDatabaseCommands();
+    RegisterQuarvoProjectCommands();
     // Deleted objects leave the stored object groups.
     InstallQuarvoObjectGroups();
+    // Copies and the formula run calculate the object types' formulas.
+    InstallQuarvoObjectFormulas();
 }

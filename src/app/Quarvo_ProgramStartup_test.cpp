@@ -2,6 +2,8 @@
 #include "app/Quarvo_FirstStart.h"
 #include "app/Quarvo_ProgramStartup.h"
 
+#include "graphics/basic/TYClass_ACADColors.h"
+
 #include "core/EQuarvoError.h"
 #include "core/legacy/SV_ImExFilterSet.h"
 #include "core/legacy/TSLegacyFile.h"
@@ -41,11 +43,7 @@ namespace {
 // folder of the test, and the data folder of a first start.
 class ProgramStartupTest : public ::testing::Test {
 public:
-    static void SetUpTestSuite()
-    {
-        RegisterQuarvoProgramClasses();
-        RegisterLegacyStreamClasses();
-    }
+    static void SetUpTestSuite() { QuarvoRegisterProgramClassesOnce(); }
     void SetUp() override
     {
         ASSERT_TRUE(Home.isValid());
@@ -133,7 +131,7 @@ TEST_F(ProgramStartupTest, TheTablesHoldThePartsRowsInOrderWithTheirRules)
     for (int i = 1; i <= 24; ++i)
         all << i;
     EXPECT_EQ(steps, all);
-    EXPECT_EQ(missing, (QList<int>{10, 13, 14, 18, 19}));
+    EXPECT_EQ(missing, (QList<int>{13, 14, 18, 19}));
     EXPECT_EQ(dotted, (QList<int>{3, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
     EXPECT_EQ(rules, (QMap<int, TQuarvoStepFailure>{{9, TQuarvoStepFailure::FreeAndGoOn},
                                                     {15, TQuarvoStepFailure::ResetAndGoOn},
@@ -193,6 +191,8 @@ TEST_F(ProgramStartupTest, AFirstStartFolderLoadsAndEverythingIsFreedAgain)
     EXPECT_NE(QuarvoInputMaskRegistration(), nullptr);
     EXPECT_NE(QuarvoMeasurementDescription(), nullptr);
     EXPECT_NE(QuarvoDataSeqImportFilters(), nullptr);
+    ASSERT_NE(QuarvoACADColors(), nullptr);
+    EXPECT_EQ(QuarvoACADColors()->Count(), 255);
     ASSERT_NE(QuarvoImExFilters(), nullptr);
     EXPECT_EQ(QuarvoImExFilters()->Count(), 0);
     // The SEP writer of the objects works on the loaded set.
@@ -213,6 +213,7 @@ TEST_F(ProgramStartupTest, AFirstStartFolderLoadsAndEverythingIsFreedAgain)
     EXPECT_EQ(QuarvoImExFilters(), nullptr);
     EXPECT_EQ(QuarvoSEPFilters(), nullptr);
     EXPECT_EQ(QuarvoGUnitSystem(), nullptr);
+    EXPECT_EQ(QuarvoACADColors(), nullptr);
     FreeGlobalObjects();
     EXPECT_EQ(QuarvoApplication(), nullptr);
     EXPECT_EQ(QuarvoStructureDefinition(), nullptr);
@@ -227,6 +228,9 @@ TEST_F(ProgramStartupTest, TheDatabaseConnectionCommandsHaveTheirWindows)
 {
     EXPECT_TRUE(HasQuarvoMethodForm(CWT_DBConnectionCreate));
     EXPECT_TRUE(HasQuarvoMethodForm(CWT_DBConnectionDelete));
+    // And those of the projects and of new locations.
+    for (TMethodIdent ident : {CWT_ProjectCreate, CWT_ProjectDelete, CWT_CreateLoc, CWT_CreateLocFunc})
+        EXPECT_TRUE(HasQuarvoMethodForm(ident)) << ident;
 }
 
 // What a broken system library does: the steps whose errors pass stop the

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QHash>
+#include <QMutex>
 
 #include <algorithm>
 
@@ -184,11 +186,56 @@ TFontCharSetList FontCharSetsOfWritingSystem(QFontDatabase::WritingSystem Writin
     }
 }
 
+namespace {
+
+// The character sets by face name: every font that is made or loaded asks,
+// and the font database answers slowly. Emptied when the fonts change.
+class TFontCharSetCache {
+public:
+    bool Find(const QString& Name, TFontCharSetList& List)
+    {
+        const QMutexLocker lock(&FMutex);
+        Connect();
+        const auto it = FSets.constFind(Name);
+        if (it == FSets.cend()) return false;
+        List = *it;
+        return true;
+    }
+    void Keep(const QString& Name, const TFontCharSetList& List)
+    {
+        const QMutexLocker lock(&FMutex);
+        FSets.insert(Name, List);
+    }
+
+private:
+    void Connect()
+    {
+        if (FConnected || !qGuiApp) return;
+        FConnected = true;
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [this] {
+            const QMutexLocker lock(&FMutex);
+            FSets.clear();
+        });
+    }
+    QMutex FMutex;
+    QHash<QString, TFontCharSetList> FSets;
+    bool FConnected = false;
+};
+
+TFontCharSetCache& FontCharSetCache()
+{
+    static TFontCharSetCache cache;
+    return cache;
+}
+
+}  // namespace
+
 void TYClass_Font::GetFontCharSets(TFontCharSetList& List) const
 {
     List.clear();
     // Qt's font database exists only beside a GUI application.
     if (FontName().isEmpty() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    if (FontCharSetCache().Find(FontName(), List)) return;
     // The face the drawing gets for the name (a substitute when the name
     // itself is not installed), as the texts are drawn in it.
     const QString family = QFontInfo(QFont(FontName())).family();
@@ -205,6 +252,7 @@ void TYClass_Font::GetFontCharSets(TFontCharSetList& List) const
             });
             List.insert(at, entry);
         }
+    FontCharSetCache().Keep(FontName(), List);
 }
 
 void TYClass_Font::CheckFontCharSet()

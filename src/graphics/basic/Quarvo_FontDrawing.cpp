@@ -7,6 +7,10 @@
 #include "graphics/basic/TYClass_GrfExpElements.h"
 #include "graphics/basic/TYClass_Line.h"
 
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
+#include <QImage>
 #include <QStringList>
 
 #include <algorithm>
@@ -30,22 +34,6 @@ qint32 Truncated(double V)
     return qint32(std::trunc(V));
 }
 
-// The width of a text with its trailing blanks left out; a measurement
-// that fails counts as 0.
-qint32 MeasuredWidth(TQuarvoDC& DC, QStringView Text)
-{
-    qsizetype n = Text.size();
-    while (n > 0 && Text[n - 1] == QLatin1Char(' '))
-        --n;
-    if (n == 0) return 0;
-    ++GMeasureCount;
-    try {
-        return DC.TextExtent(Text.left(n).toString()).width();
-    } catch (...) {
-        return 0;
-    }
-}
-
 struct TWrappedLine {
     QString Text;
     qint32 Width = 0;
@@ -59,70 +47,119 @@ QStringList SplitTextLines(const QString& Text)
     return t.split(QLatin1Char('\n'));
 }
 
+// The widths of the parts of one line of the text: its words and its blank
+// measured once each (a text's words repeat; shaping does not cross a
+// blank), summed by position. A failed measurement counts as 0.
+class TLineWidths {
+public:
+    TLineWidths(TQuarvoDC& DC, const QString& Line, QHash<QString, double>& Advances)
+    {
+        const double blank = Advance(DC, QStringLiteral(" "), Advances);
+        FX.resize(size_t(Line.size()) + 1, 0.0);
+        double x = 0;
+        qsizetype wordStart = 0;
+        for (qsizetype i = 0; i <= Line.size(); ++i) {
+            if (i < Line.size() && Line[i] != QLatin1Char(' ')) continue;
+            // The characters of a word share its start; its end has its width.
+            for (qsizetype j = wordStart; j < i; ++j)
+                FX[size_t(j)] = x;
+            if (i > wordStart) x += Advance(DC, Line.mid(wordStart, i - wordStart), Advances);
+            FX[size_t(i)] = x;
+            if (i < Line.size()) x += blank;
+            wordStart = i + 1;
+        }
+    }
+    // The width of the characters From .. To - 1 of the line, which begin
+    // and end at words or blanks.
+    qint32 Width(qsizetype From, qsizetype To) const
+    {
+        if (To <= From) return 0;
+        return qint32(std::ceil(FX[size_t(To)] - FX[size_t(From)] - 1e-9));
+    }
+
+private:
+    static double Advance(TQuarvoDC& DC, const QString& Text, QHash<QString, double>& Advances)
+    {
+        if (const auto it = Advances.constFind(Text); it != Advances.cend()) return *it;
+        ++GMeasureCount;
+        double a = 0;
+        try {
+            a = DC.TextAdvance(Text);
+        } catch (...) {
+            a = 0;
+        }
+        Advances.insert(Text, a);
+        return a;
+    }
+
+    std::vector<double> FX;  // the x where each character begins (and the end)
+};
+
 // The lines of the text and the word wrap: a line wider than the limit
 // keeps the longest prefix of whole words that fits (the first word when
-// none does) and gives the rest, without leading blanks, to a new line
-// after it; a single word stays whole. The prefixes are searched by their
-// growing width (doubling, then halving the word count), which finds the
-// same prefix as trying them from the longest down, with a logarithmic
-// number of measurements.
+// none does), each measured without its trailing blanks, and gives the
+// rest, without leading blanks, to a new line after it; a single word stays
+// whole. The prefixes are searched by their growing width (doubling, then
+// halving the word count), and their widths are the sums of the line's
+// word widths.
 std::vector<TWrappedLine> WrapLines(TQuarvoDC& DC, const QString& DText, qint32 Limit)
 {
     std::vector<TWrappedLine> out;
-    QStringList pending = SplitTextLines(DText);
-    for (qsizetype i = 0; i < pending.size(); ++i) {
-        const QString line = pending[i];
-        QStringView trimmed(line);
-        while (!trimmed.isEmpty() && trimmed.back() == QLatin1Char(' '))
-            trimmed.chop(1);
-        std::vector<qsizetype> blanks;  // the end of prefix k is blanks[k - 1]
-        for (qsizetype j = 0; j < trimmed.size(); ++j)
-            if (trimmed[j] == QLatin1Char(' ')) blanks.push_back(j);
-        const int words = int(blanks.size()) + 1;
-        if (Limit == kNoLimit || words == 1) {
-            out.push_back({line, MeasuredWidth(DC, trimmed)});
-            continue;
-        }
-        std::vector<qint32> width(size_t(words) + 1, -1);
-        auto prefixWidth = [&](int k) {
-            if (width[size_t(k)] < 0)
-                width[size_t(k)] =
-                    MeasuredWidth(DC, k == words ? trimmed : trimmed.left(blanks[size_t(k - 1)]));
-            return width[size_t(k)];
-        };
-        // The largest k (0 when not even the first word fits) whose prefix fits.
-        int fit = 0;
-        int over = words + 1;
-        for (int k = 1; k <= words; k = std::min(words, k * 2)) {
-            if (prefixWidth(k) <= Limit) {
-                fit = k;
-                if (k == words) break;
-            } else {
-                over = k;
+    QHash<QString, double> advances;
+    for (const QString& source : SplitTextLines(DText)) {
+        const TLineWidths widths(DC, source, advances);
+        qsizetype at = 0;  // where the line being wrapped begins in the source line
+        for (;;) {
+            const QStringView line = QStringView(source).mid(at);
+            qsizetype trimmed = line.size();
+            while (trimmed > 0 && line[trimmed - 1] == QLatin1Char(' '))
+                --trimmed;
+            std::vector<qsizetype> blanks;  // the end of prefix k is blanks[k - 1]
+            for (qsizetype j = 0; j < trimmed; ++j)
+                if (line[j] == QLatin1Char(' ')) blanks.push_back(j);
+            const int words = int(blanks.size()) + 1;
+            auto prefixWidth = [&](int k) {
+                qsizetype end = k == words ? trimmed : blanks[size_t(k - 1)];
+                while (end > 0 && line[end - 1] == QLatin1Char(' '))
+                    --end;
+                return widths.Width(at, at + end);
+            };
+            if (Limit == kNoLimit || words == 1) {
+                out.push_back({line.toString(), prefixWidth(words)});
                 break;
             }
+            // The largest k (0 when not even the first word fits) whose prefix fits.
+            int fit = 0;
+            int over = words + 1;
+            for (int k = 1; k <= words; k = std::min(words, k * 2)) {
+                if (prefixWidth(k) <= Limit) {
+                    fit = k;
+                    if (k == words) break;
+                } else {
+                    over = k;
+                    break;
+                }
+            }
+            while (over - fit > 1 && fit < words) {
+                const int mid = fit + (over - fit) / 2;
+                if (prefixWidth(mid) <= Limit)
+                    fit = mid;
+                else
+                    over = mid;
+            }
+            if (fit == words) {
+                out.push_back({line.toString(), prefixWidth(words)});
+                break;
+            }
+            const int keep = std::max(1, fit);
+            const qsizetype end = blanks[size_t(keep - 1)];
+            out.push_back({line.left(end).toString(), prefixWidth(keep)});
+            qsizetype next = end + 1;
+            while (next < line.size() && line[next] == QLatin1Char(' '))
+                ++next;
+            if (next >= line.size()) break;
+            at += next;
         }
-        while (over - fit > 1 && fit < words) {
-            const int mid = fit + (over - fit) / 2;
-            if (mid > words) break;
-            if (prefixWidth(mid) <= Limit)
-                fit = mid;
-            else
-                over = mid;
-        }
-        if (fit == words) {
-            out.push_back({line, prefixWidth(words)});
-            continue;
-        }
-        const int keep = std::max(1, fit);
-        const qsizetype end = blanks[size_t(keep - 1)];
-        out.push_back({line.left(end), prefixWidth(keep)});
-        QString rest = line.mid(end + 1);
-        qsizetype lead = 0;
-        while (lead < rest.size() && rest[lead] == QLatin1Char(' '))
-            ++lead;
-        rest.remove(0, lead);
-        if (!rest.isEmpty()) pending.insert(i + 1, rest);
     }
     return out;
 }
@@ -252,14 +289,57 @@ void GetMaxTextExtend(TYClass_Font& Font, const TWO_System& World, const QString
     YWide = std::max(YWide, y);
 }
 
+namespace {
+
+// The line heights by the font that makes them (face, pixel size, weight,
+// slant): every text of an export and of a layout asks. Emptied when the
+// fonts change.
+struct TLineHighKey {
+    QString Face;
+    qint32 Pixels;
+    bool Bold;
+    bool Italic;
+    bool operator==(const TLineHighKey&) const = default;
+};
+size_t qHash(const TLineHighKey& Key, size_t Seed = 0)
+{
+    return qHashMulti(Seed, Key.Face, Key.Pixels, Key.Bold, Key.Italic);
+}
+
+QHash<TLineHighKey, qint32>& LineHighCache()
+{
+    static QHash<TLineHighKey, qint32> cache;
+    static const bool connected = [] {
+        if (qGuiApp)
+            QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] { cache.clear(); });
+        return true;
+    }();
+    Q_UNUSED(connected);
+    return cache;
+}
+
+}  // namespace
+
 qint32 GetLineHighPixels(TYClass_Font& Font, const TWO_System* World)
 {
-    const TKeptFontSelection kept(Font);
-    const std::unique_ptr<TQuarvoDC> screen = CreateScreenInfoDC();
-    SelectFont(Font, World, *screen, false, false);
-    const TQuarvoTextMetrics m = screen->TextMetrics();
-    ReleaseFont(Font, *screen);
-    return m.Height + m.ExternalLeading;
+    const TLineHighKey key{Font.FontName().left(31), std::abs(FontLogicalHeight(Font, World)),
+                           Font.FontBold(), Font.FontItalic()};
+    QHash<TLineHighKey, qint32>& cache = LineHighCache();
+    if (const auto it = cache.constFind(key); it != cache.cend()) return *it;
+    // The metrics of the font SelectFont makes, on the screen's 96-dpi
+    // measuring image (the numbers of the measuring context's, without a
+    // painter).
+    static const QImage screen = [] {
+        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        return image;
+    }();
+    const QFontMetricsF fm(FontForDevice(Font, World), &screen);
+    const qint32 high = qint32(std::lround(fm.ascent())) + qint32(std::lround(fm.descent())) +
+                        qint32(std::lround(fm.leading()));
+    cache.insert(key, high);
+    return high;
 }
 
 qint32 GetLineHighWorld(TYClass_Font& Font, const TWO_System& World)

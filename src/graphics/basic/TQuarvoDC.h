@@ -134,6 +134,9 @@ public:
     // The advance and cell height of the text with the selected font.
     virtual QSize TextExtent(const QString& Text) const = 0;
     virtual TQuarvoTextMetrics TextMetrics() const = 0;
+    // The advance of the text with the selected font, in device pixels and
+    // their fractions (TextExtent's width is it rounded up).
+    virtual double TextAdvance(const QString& Text) const = 0;
     // The image scaled into Left..Right-1, Top..Bottom-1 with SRCCOPY,
     // SRCAND, SRCPAINT or SRCINVERT.
     void StretchBlt(const TIntRect& Dest, const QImage& Image, quint32 Rop = SRCCOPY);

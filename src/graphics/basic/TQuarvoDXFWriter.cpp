@@ -3,10 +3,13 @@
 #include "core/EQuarvoError.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 
+#include <QFileDevice>
 #include <QIODevice>
 
 #include <charconv>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -43,6 +46,29 @@ constexpr size_t kRealTextSize = 320;
 size_t FormatReal(char* Buffer, double Value)
 {
     if (!std::isfinite(Value)) Value = 0;
+    // Thousandths as an integer where their rounding is plain (not near a
+    // half, where only the exact value decides): the same text, faster.
+    const double thousandths = Value * 1000.0;
+    if (std::abs(thousandths) < 9e15) {
+        const double rounded = std::nearbyint(thousandths);
+        if (std::abs(std::abs(thousandths - rounded) - 0.5) > 1e-3) {
+            // (A value that rounds to zero gets no sign: its integer is 0.)
+            qint64 t = qint64(rounded);
+            char* p = Buffer;
+            if (t < 0) {
+                *p++ = '-';
+                t = -t;
+            }
+            const auto r = std::to_chars(p, Buffer + kRealTextSize, t / 1000);
+            p = r.ptr;
+            const int frac = int(t % 1000);
+            *p++ = '.';
+            *p++ = char('0' + frac / 100);
+            *p++ = char('0' + frac / 10 % 10);
+            *p++ = char('0' + frac % 10);
+            return size_t(p - Buffer);
+        }
+    }
     const auto r = std::to_chars(Buffer, Buffer + kRealTextSize, Value, std::chars_format::fixed, 3);
     size_t n = size_t(r.ptr - Buffer);
     if (n == 6 && std::char_traits<char>::compare(Buffer, "-0.000", 6) == 0) {
@@ -79,6 +105,18 @@ TQuarvoDXFWriter::~TQuarvoDXFWriter()
 
 void TQuarvoDXFWriter::Code(int Code)
 {
+    // The lines of the group codes 0 to 1071, the whole range DXF has,
+    // made once: every pair starts with one.
+    static const std::vector<std::string> lines = [] {
+        std::vector<std::string> l(1072);
+        for (int c = 0; c < 1072; ++c)
+            l[size_t(c)] = std::to_string(c) + "\r\n";
+        return l;
+    }();
+    if (Code >= 0 && Code < 1072) {
+        FBuffer.append(lines[size_t(Code)]);
+        return;
+    }
     char buf[16];
     const auto r = std::to_chars(buf, buf + sizeof buf, Code);
     FBuffer.append(buf, size_t(r.ptr - buf));
@@ -110,34 +148,78 @@ void TQuarvoDXFWriter::WriteReal(int CodeValue, double Value)
     FlushIfFull();
 }
 
-std::string TQuarvoDXFWriter::EncodedText(QStringView Value)
+namespace {
+
+// Appends the text in code page 1252 (escapes for the rest, blanks for
+// control characters): plain ASCII, the most of a file's texts, as it is.
+void AppendEncoded(std::string& Out, QStringView Value)
 {
-    std::string out;
-    out.reserve(size_t(Value.size()));
-    for (qsizetype i = 0; i < Value.size(); ++i) {
-        char32_t c = Value[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < Value.size() && Value[i + 1].isLowSurrogate())
-            c = QChar::surrogateToUcs4(char16_t(c), Value[++i].unicode());
+    const qsizetype n = Value.size();
+    const char16_t* u = Value.utf16();
+    qsizetype ascii = 0;
+    while (ascii < n && u[ascii] >= 0x20 && u[ascii] < 0x80)
+        ++ascii;
+    const size_t at = Out.size();
+    Out.resize(at + size_t(ascii));
+    for (qsizetype i = 0; i < ascii; ++i)
+        Out[at + size_t(i)] = char(u[i]);
+    for (qsizetype i = ascii; i < n; ++i) {
+        char32_t c = u[i];
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(u[i + 1]))
+            c = QChar::surrogateToUcs4(char16_t(c), u[++i]);
         if (c < 0x20) {
-            out.push_back(' ');
+            Out.push_back(' ');
             continue;
         }
         const int b = Cp1252Byte(c);
         if (b >= 0) {
-            out.push_back(char(b));
+            Out.push_back(char(b));
             continue;
         }
-        out.append("\\U+");
-        if (c < 0x1000) out.append(c < 0x10 ? "000" : c < 0x100 ? "00" : "0");
-        AppendHex(out, c, true);
+        Out.append("\\U+");
+        if (c < 0x1000) Out.append(c < 0x10 ? "000" : c < 0x100 ? "00" : "0");
+        AppendHex(Out, c, true);
     }
+}
+
+}  // namespace
+
+std::string TQuarvoDXFWriter::EncodedMText(QStringView Text)
+{
+    std::string out;
+    out.reserve(size_t(Text.size()) + 8);
+    qsizetype plain = 0;  // the start of the characters not yet appended
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        const char16_t c = Text[i].unicode();
+        const bool code = c == u'\\' || c == u'{' || c == u'}';
+        const bool lineEnd = c == u'\r' || c == u'\n' || c == 0x2028 || c == 0x2029;
+        if (!code && !lineEnd) continue;
+        AppendEncoded(out, Text.mid(plain, i - plain));
+        if (code) {
+            out.push_back('\\');
+            out.push_back(char(c));
+        } else {
+            if (c == u'\r' && i + 1 < Text.size() && Text[i + 1] == u'\n') ++i;
+            out.append("\\P");
+        }
+        plain = i + 1;
+    }
+    AppendEncoded(out, Text.mid(plain));
+    return out;
+}
+
+std::string TQuarvoDXFWriter::EncodedText(QStringView Value)
+{
+    std::string out;
+    out.reserve(size_t(Value.size()));
+    AppendEncoded(out, Value);
     return out;
 }
 
 void TQuarvoDXFWriter::WriteString(int CodeValue, QStringView Value)
 {
     Code(CodeValue);
-    FBuffer.append(EncodedText(Value));
+    AppendEncoded(FBuffer, Value);
     EndLine();
     FlushIfFull();
 }
@@ -161,7 +243,11 @@ void TQuarvoDXFWriter::WriteHex(int CodeValue, quint64 Value)
 void TQuarvoDXFWriter::Flush()
 {
     if (FBuffer.empty()) return;
-    const qint64 n = FOutput.write(FBuffer.data(), qint64(FBuffer.size()));
+    qint64 n = FOutput.write(FBuffer.data(), qint64(FBuffer.size()));
+    // A file keeps a buffer of its own: its failure shows when it writes.
+    if (auto* file = qobject_cast<QFileDevice*>(&FOutput);
+        file && n == qint64(FBuffer.size()) && !file->flush())
+        n = -1;
     if (n != qint64(FBuffer.size())) {
         FBuffer.clear();
         EQuarvoError e = EQuarvoError::CreateResFmt(1709, EC_IOError, {FFileName});

@@ -59,6 +59,10 @@ public:
     static std::string RealText(double Value);
     // The text of WriteString.
     static std::string EncodedText(QStringView Value);
+    // A text as the content of a multi-line text: encoded as by
+    // EncodedText, its backslashes and braces escaped (they would start a
+    // format code) and its line breaks as paragraph breaks (\P).
+    static std::string EncodedMText(QStringView Text);
 
 private:
     void Code(int Code);

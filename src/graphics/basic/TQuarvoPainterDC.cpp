@@ -126,6 +126,7 @@ void TQuarvoPainterDC::BeginPainter(QPaintDevice& Device)
     FPainter = FOwnPainter.get();
     SetDeviceSize(QSize(Device.width(), Device.height()));
     FDirty = dcc_All;
+    FMetrics.reset();
 }
 
 void TQuarvoPainterDC::EndPainter()
@@ -472,17 +473,29 @@ void TQuarvoPainterDC::DoFillRect(const TIntRect& Rect, const TQuarvoBrush& Brus
     FPainter->setOpacity(opacity);
 }
 
+const QFontMetricsF& TQuarvoPainterDC::Metrics() const
+{
+    if (!FMetrics) {
+        QPaintDevice* device = FPainter ? FPainter->device() : nullptr;
+        FMetrics.emplace(device ? QFontMetricsF(FState.Font, device) : QFontMetricsF(FState.Font));
+    }
+    return *FMetrics;
+}
+
 QSize TQuarvoPainterDC::TextExtent(const QString& Text) const
 {
-    QPaintDevice* device = FPainter ? FPainter->device() : nullptr;
-    const QFontMetricsF fm = device ? QFontMetricsF(FState.Font, device) : QFontMetricsF(FState.Font);
+    const QFontMetricsF& fm = Metrics();
     return QSize(int(std::ceil(fm.horizontalAdvance(Text))), int(std::ceil(fm.ascent() + fm.descent())));
+}
+
+double TQuarvoPainterDC::TextAdvance(const QString& Text) const
+{
+    return Metrics().horizontalAdvance(Text);
 }
 
 TQuarvoTextMetrics TQuarvoPainterDC::TextMetrics() const
 {
-    QPaintDevice* device = FPainter ? FPainter->device() : nullptr;
-    const QFontMetricsF fm = device ? QFontMetricsF(FState.Font, device) : QFontMetricsF(FState.Font);
+    const QFontMetricsF& fm = Metrics();
     TQuarvoTextMetrics m;
     m.Ascent = int(std::lround(fm.ascent()));
     m.Descent = int(std::lround(fm.descent()));

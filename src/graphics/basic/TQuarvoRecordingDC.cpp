@@ -27,15 +27,26 @@ TQuarvoRecordingDC::TQuarvoRecordingDC(TYL_DestType DestType, int Dpi, bool Rast
 
 TQuarvoRecordingDC::~TQuarvoRecordingDC() = default;
 
+const QFontMetricsF& TQuarvoRecordingDC::Metrics() const
+{
+    if (!FMetrics) FMetrics.emplace(FState.Font, &FReference);
+    return *FMetrics;
+}
+
 QSize TQuarvoRecordingDC::TextExtent(const QString& Text) const
 {
-    const QFontMetricsF fm(FState.Font, &FReference);
+    const QFontMetricsF& fm = Metrics();
     return QSize(int(std::ceil(fm.horizontalAdvance(Text))), int(std::ceil(fm.ascent() + fm.descent())));
+}
+
+double TQuarvoRecordingDC::TextAdvance(const QString& Text) const
+{
+    return Metrics().horizontalAdvance(Text);
 }
 
 TQuarvoTextMetrics TQuarvoRecordingDC::TextMetrics() const
 {
-    const QFontMetricsF fm(FState.Font, &FReference);
+    const QFontMetricsF& fm = Metrics();
     TQuarvoTextMetrics m;
     m.Ascent = int(std::lround(fm.ascent()));
     m.Descent = int(std::lround(fm.descent()));

@@ -204,6 +204,13 @@ TEST_F(GraphicPages, PageParametersKeepTheSizeInCentimetres)
     params->SetPageSizeX(999);
     EXPECT_EQ(params->OldPaperSize()->Width(), 14.8);
     EXPECT_EQ(params->GetUserClassName(), QStringLiteral("Page layout"));
+    // A copy has its own size before a change too.
+    const QuarvoPtr<TY_Quarvo> copy = params->CreateCopy();
+    auto* copied = QuarvoCast<TYClass_PageParams>(copy.get());
+    ASSERT_NE(copied, nullptr);
+    ASSERT_NE(copied->OldPaperSize(), nullptr);
+    copied->SetOldPaperSize();
+    EXPECT_EQ(copied->OldPaperSize()->Width(), 9.99);
 }
 
 }  // namespace

@@ -51,6 +51,15 @@ qint32 TYClass_GrfExpPoints::GetPointValue(int Idx) const
     return p ? p->Value() : 0;
 }
 
+std::vector<qint32> TYClass_GrfExpPoints::PointValues() const
+{
+    std::vector<qint32> values;
+    values.reserve(size_t(Count()));
+    for (const TY_Object* item : Items())
+        values.push_back(item->IsQuarvo() ? static_cast<const TY_Quarvo*>(item)->GetPVInt32(1) : 0);
+    return values;
+}
+
 void TYClass_GrfExpPoints::AddRectangle(qint32 X1, qint32 Y1, qint32 X2, qint32 Y2)
 {
     for (qint32 v : {X1, Y1, X2, Y1, X2, Y2, X1, Y2})
@@ -218,32 +227,15 @@ quint32 TYClass_GrfExpText::DXF_GetColor() const
     return Font()->FontColor();
 }
 
-QString TYClass_GrfExpText::DXF_TextValue() const
+std::string TYClass_GrfExpText::DXF_TextValue() const
 {
     const TYClass_Font* font = Font();
-    QString value = QStringLiteral("\\f") + font->FontName();
-    value += font->FontBold() ? QStringLiteral("|b1") : QStringLiteral("|b0");
-    value += font->FontItalic() ? QStringLiteral("|i1") : QStringLiteral("|i0");
-    value += QStringLiteral("|c0|p0");
-    value += font->FontUnderline() ? QStringLiteral(";\\L") : QStringLiteral(";");
-    // A backslash or a brace of the text itself would start a format code;
-    // a line break would end the value (the file's pairs would slip).
-    const QString text = Text();
-    value.reserve(value.size() + text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}')) {
-            value += QLatin1Char('\\');
-            value += c;
-        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar::LineSeparator ||
-                   c == QChar::ParagraphSeparator) {
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
-            value += QLatin1String("\\P");
-        } else {
-            value += c;
-        }
-    }
-    return value;
+    std::string value = "\\f" + TQuarvoDXFWriter::EncodedText(font->FontName());
+    value += font->FontBold() ? "|b1" : "|b0";
+    value += font->FontItalic() ? "|i1" : "|i0";
+    value += "|c0|p0";
+    value += font->FontUnderline() ? ";\\L" : ";";
+    return value + TQuarvoDXFWriter::EncodedMText(Text());
 }
 
 void TYClass_GrfExpText::DXF_Write(const QString& LayerName, const TWO_System& World, TQuarvoDXFWriter& F,
@@ -269,8 +261,7 @@ void TYClass_GrfExpText::DXF_Write(const QString& LayerName, const TWO_System& W
     F.WriteReal(50, font->FontAngle() / 10);
     // Group 1 holds at most 250 characters; the text before its last part
     // goes ahead in parts of group 3.
-    const QString value = DXF_TextValue();
-    const std::string encoded = TQuarvoDXFWriter::EncodedText(value);
+    const std::string encoded = DXF_TextValue();
     size_t at = 0;
     while (encoded.size() - at > 250) {
         F.WriteEncoded(3, std::string_view(encoded).substr(at, 250));

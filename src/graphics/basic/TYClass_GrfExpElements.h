@@ -17,6 +17,9 @@
 
 #include <QString>
 
+#include <string>
+#include <vector>
+
 class TWO_System;
 class TYClass_Font;
 class TYClass_GraphicSign;
@@ -41,6 +44,8 @@ class TYClass_GrfExpPoints : public TY_Quarvo {
     void AddPoint(qint32 Value);
     // Value Idx; 0 for an index outside the list.
     qint32 GetPointValue(int Idx) const;
+    // Every value in order.
+    std::vector<qint32> PointValues() const;
     // (X1, Y1), (X2, Y1), (X2, Y2), (X1, Y2).
     void AddRectangle(qint32 X1, qint32 Y1, qint32 X2, qint32 Y2);
     // The apex (X1, Y1) and the two base corners of the triangle of half
@@ -146,9 +151,10 @@ class TYClass_GrfExpText : public TYClass_GrfExpElement {
     // Nothing for an empty text.
     void DXF_Write(const QString& LayerName, const TWO_System& World, TQuarvoDXFWriter& F,
                    quint32& Handle) override;
-    // The text of group 1: the font code, then the text with its line breaks
-    // as paragraph breaks and backslashes and braces escaped.
-    QString DXF_TextValue() const;
+    // The text of group 1 as the file holds it: the font code, then the
+    // text with its line breaks as paragraph breaks and its backslashes and
+    // braces escaped.
+    std::string DXF_TextValue() const;
 };
 
 // ---- Groups ------------------------------------------------------------------------------------

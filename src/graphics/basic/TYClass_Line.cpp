@@ -774,9 +774,10 @@ void TYClass_GrfExpOutLine::DXF_Write(const QString& LayerName, const TWO_System
         } else {
             F.WriteInt(90, n);
             F.WriteInt(70, Closed ? 1 : 0);
+            const std::vector<qint32> v = GrfExpBaseInfo()->Points()->PointValues();
             for (int i = 0; i < n; ++i)
-                DXF_WritePoint2DScaled(F, 10, World.ConWXDXF(PointValue(2 * i)),
-                                       World.ConWYDXF(PointValue(2 * i + 1)));
+                DXF_WritePoint2DScaled(F, 10, World.ConWXDXF(v[size_t(2 * i)]),
+                                       World.ConWYDXF(v[size_t(2 * i + 1)]));
         }
         break;
     }

@@ -48,7 +48,8 @@ void TYClass_PageParams::InitProperties()
 void TYClass_PageParams::InitRuntime()
 {
     inherited::InitRuntime();
-    FOldPaperSize = TY_Quarvo::CreateRuntime<TYClass_PaperSize>(this);
+    FOldPaperSize.reset();
+    OldPaperSize();
 }
 
 QString TYClass_PageParams::GetUserClassName() const
@@ -95,10 +96,16 @@ void TYClass_PageParams::SetPageSizeY(qint32 Value)
     PaperSize()->SetHeight(Value / 100.0);
 }
 
+TYClass_PaperSize* TYClass_PageParams::OldPaperSize() const
+{
+    if (!FOldPaperSize)
+        FOldPaperSize = TY_Quarvo::CreateRuntime<TYClass_PaperSize>(const_cast<TYClass_PageParams*>(this));
+    return FOldPaperSize.get();
+}
+
 void TYClass_PageParams::SetOldPaperSize()
 {
-    if (!FOldPaperSize) FOldPaperSize = TY_Quarvo::CreateRuntime<TYClass_PaperSize>(this);
-    FOldPaperSize->AssignClass(PaperSize());
+    OldPaperSize()->AssignClass(PaperSize());
 }
 
 // ---- Projection ------------------------------------------------------------------------------

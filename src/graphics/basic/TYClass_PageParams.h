@@ -45,13 +45,13 @@ class TYClass_PageParams : public TY_Quarvo {
     void SetOldPaperSize();
 
     // Run time, not stored: the paper size and the page size before a
-    // change, for callers that compare.
-    TYClass_PaperSize* OldPaperSize() const { return FOldPaperSize.get(); }
+    // change, for callers that compare (a copy of the page has one too).
+    TYClass_PaperSize* OldPaperSize() const;
     qint32 OldPageSizeX = 0;
     qint32 OldPageSizeY = 0;
 
 private:
-    QuarvoPtr<TYClass_PaperSize> FOldPaperSize;
+    mutable QuarvoPtr<TYClass_PaperSize> FOldPaperSize;
 };
 
 // PaperPosX, PaperPosY (page coordinates) and WorldPosX, WorldPosY (world

@@ -84,10 +84,10 @@ QString TYClass_TextParams::GetUIEditText() const
 
 void TYClass_TextParams::SetUIEditText(const QString& Value)
 {
+    // Trailing blanks, with the line ends and control characters among them.
     QString text = Value;
     qsizetype n = text.size();
-    while (n > 0 && text[n - 1].isSpace() && text[n - 1] != QLatin1Char('\r') &&
-           text[n - 1] != QLatin1Char('\n'))
+    while (n > 0 && text[n - 1].unicode() <= ' ')
         --n;
     text.truncate(n);
     text.replace(QLatin1String("\r\n"), QLatin1String("\r"));
