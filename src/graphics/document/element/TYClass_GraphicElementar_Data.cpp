@@ -183,7 +183,7 @@ void TYClass_GraphicElementar::GetProblemInfoFrameObjects(TYL_ProblemInfo& Probl
         quint16 Problem, Solution;
     };
     static constexpr TCalcErrorMessage kMessages[] = {
-        {1, 1194, 1195}, {3, 1189, 1190}, {4, 1191, 1188},   {5, 1192, 1190},
+        {1, 1194, 1195}, {3, 1189, 1190},  {4, 1191, 1188},  {5, 1192, 1190},
         {7, 1235, 1236}, {10, 1312, 1313}, {11, 1588, 1589},
     };
     for (const TCalcErrorMessage& m : kMessages)

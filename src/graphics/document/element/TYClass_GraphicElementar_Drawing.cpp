@@ -23,14 +23,17 @@
 namespace {
 
 // Puts the device context back as it was when the drawing began, on every
-// path: the pen, the brush, the colours, the background and raster modes
-// and the clipping, each only when it changed (so that the painter under
-// the device context is told no more than it must, per element drawn).
+// path: all that SaveDC keeps (pen, brush, font, colours, modes, text
+// alignment, brush origin, current position and clipping), each only when
+// it changed, so that the painter under the device context is told no more
+// than it must per element drawn (RestoreDC hands it the whole state).
 class TDrawStateGuard {
 public:
     explicit TDrawStateGuard(TQuarvoDC& DC)
         : FDC(DC), FPen(DC.Pen()), FBrush(DC.Brush()), FTextColor(DC.TextColor()), FBkColor(DC.BkColor()),
-          FBkMode(DC.BkMode()), FROP2(DC.ROP2()), FClipped(DC.HasClipRegion()), FClip(DC.ClipRegion())
+          FBkMode(DC.BkMode()), FROP2(DC.ROP2()), FClipped(DC.HasClipRegion()), FClip(DC.ClipRegion()),
+          FFont(DC.Font()), FEscapement(DC.FontEscapement()), FTextAlign(DC.TextAlign()),
+          FBrushOrg(DC.BrushOrg()), FPosition(DC.CurrentPosition())
     {
     }
     ~TDrawStateGuard()
@@ -41,6 +44,10 @@ public:
         if (FDC.BkColor() != FBkColor) FDC.SetBkColor(FBkColor);
         if (FDC.BkMode() != FBkMode) FDC.SetBkMode(FBkMode);
         if (FDC.ROP2() != FROP2) FDC.SetROP2(FROP2);
+        if (FDC.FontEscapement() != FEscapement || !(FDC.Font() == FFont)) FDC.SelectFont(FFont, FEscapement);
+        if (FDC.TextAlign() != FTextAlign) FDC.SetTextAlign(FTextAlign);
+        if (FDC.BrushOrg() != FBrushOrg) FDC.SetBrushOrg(FBrushOrg);
+        FDC.MoveTo(FPosition.x(), FPosition.y());
         if (FDC.HasClipRegion() != FClipped || FDC.ClipRegion() != FClip) {
             if (FClipped)
                 FDC.SelectClipRegion(FClip);
@@ -61,6 +68,11 @@ private:
     int FROP2;
     bool FClipped;
     QRegion FClip;
+    QFont FFont;
+    qint32 FEscapement;
+    quint32 FTextAlign;
+    QPoint FBrushOrg;
+    QPoint FPosition;
 };
 
 bool Has(TYL_DrawFillOptions Options, TYL_DrawFillOption Option)

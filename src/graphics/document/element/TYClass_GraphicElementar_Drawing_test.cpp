@@ -314,9 +314,18 @@ TEST_F(ElementDrawing, TheDeviceContextComesBackWhenAnElementsDrawingFails)
     dc.SetBkColor(WinRGB(7, 8, 9));
     element->SignOutLine()->GetSign()->SignDefs()->MainSign1()->SetIndex(5);  // a hatch: colours change
     element->SignOutLine()->GetSign()->Colors()->SetTransparent(true);
+    const QFont font = dc.Font();
     bool sawFill = false;
+    // The failing drawing also leaves every other part of the state changed.
     element->OnContour = [&](TQuarvoDC& Drawing) {
         sawFill = !(Drawing.Brush() == brush);
+        Drawing.SelectFont(QFont(QStringLiteral("DejaVu Sans"), 31), 900);
+        Drawing.SetTextAlign(TA_BASELINE);
+        Drawing.SetBrushOrg(QPoint(3, 4));
+        Drawing.MoveTo(9, 9);
+        Drawing.SetROP2(R2_NOTXORPEN);
+        Drawing.SetTextColor(WinRGB(9, 9, 9));
+        Drawing.SelectClipRegion(QRegion(0, 0, 5, 5));
         throw std::runtime_error("failed drawing");
     };
     EXPECT_THROW(element->CheckDraw(&dc, nullptr, World, TYL_DrawOptions()), std::runtime_error);
@@ -325,6 +334,14 @@ TEST_F(ElementDrawing, TheDeviceContextComesBackWhenAnElementsDrawingFails)
     EXPECT_EQ(dc.Brush(), brush);
     EXPECT_EQ(dc.BkColor(), WinRGB(7, 8, 9));
     EXPECT_EQ(dc.BkMode(), OPAQUE);
+    EXPECT_EQ(dc.Font(), font);
+    EXPECT_EQ(dc.FontEscapement(), 0);
+    EXPECT_EQ(dc.TextAlign(), TA_LEFT | TA_TOP);
+    EXPECT_EQ(dc.BrushOrg(), QPoint(0, 0));
+    EXPECT_EQ(dc.CurrentPosition(), QPoint(0, 0));
+    EXPECT_EQ(dc.ROP2(), R2_COPYPEN);
+    EXPECT_EQ(dc.TextColor(), kWinBlack);
+    EXPECT_FALSE(dc.HasClipRegion());
     EXPECT_EQ(dc.SaveDC(), 1) << "no saved state is left behind";
 
     // A recording that fails keeps no buffer and leaves the screen's sizes.

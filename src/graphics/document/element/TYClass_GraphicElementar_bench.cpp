@@ -136,7 +136,12 @@ void BM_ElementHitTest_Bare(benchmark::State& State)
 
 }  // namespace
 
-BENCHMARK(BM_ElementDraw)->Arg(2500)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_ElementDraw)
+    ->Arg(2500)
+    ->Arg(10000)
+    ->Arg(40000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 BENCHMARK(BM_ElementDraw_Bare)
     ->Arg(2500)
     ->Arg(10000)

@@ -8,6 +8,7 @@
 #include "core/TY_SmallRecords.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "core/testsupport/QuarvoClassChecks.h"
+#include "data/database/TYClass_Database.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
@@ -15,7 +16,6 @@
 #include "graphics/basic/TWO_System.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
-#include "data/database/TYClass_Database.h"
 #include "model/queries/object/TYClass_YQFrameQuery.h"
 
 #include <algorithm>
@@ -263,8 +263,8 @@ TEST_F(GraphicElementar, FrameElementsReportTheirDataProblems)
         bool CalcOK;
         quint16 Problem, Solution;
     } cases[] = {
-        {0, true, 1180, 0},      {1, false, 1194, 1195}, {2, false, 1180, 0},     {3, false, 1189, 1190},
-        {4, false, 1191, 1188},  {5, false, 1192, 1190}, {7, false, 1235, 1236},  {10, false, 1312, 1313},
+        {0, true, 1180, 0},      {1, false, 1194, 1195}, {2, false, 1180, 0},    {3, false, 1189, 1190},
+        {4, false, 1191, 1188},  {5, false, 1192, 1190}, {7, false, 1235, 1236}, {10, false, 1312, 1313},
         {11, false, 1588, 1589}, {9, false, 1180, 0},    {4, true, 1180, 0},
     };
     for (const auto& c : cases) {
