@@ -24,6 +24,7 @@
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/basic/TYClass_ACADColors.h"
+#include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
@@ -325,6 +326,7 @@ void RegisterQuarvoProgramClasses()
     AddQuarvoFoundationClassRegistration();
     AddQuarvoTablesClassRegistration();
     AddQuarvoGraphicsBasicClassRegistration();
+    AddQuarvoGraphicsElementClassRegistration();
     AddQuarvoObjectTypesClassRegistration();
     AddQuarvoDictionariesClassRegistration();
     AddQuarvoMeasurementsModelClassRegistration();

@@ -14,6 +14,7 @@
 #include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/basic/TYClass_RangeLegendItem.h"
+#include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/basic/TYClass_StylePalettes.h"
 #include "graphics/basic/TYClass_TextOut.h"
 
@@ -66,6 +67,7 @@ void RegisterQuarvoGraphicsBasicClasses()
     // Line styles, texts and point lists.
     EnsureQuarvoTableClass<TYClass_Line>();
     EnsureQuarvoTableClass<TYClass_OutLine>();
+    EnsureQuarvoTableClass<TYClass_SignOutLine>();
     EnsureQuarvoTableClass<TYClass_TextParams>();
     EnsureQuarvoTableClass<TYClass_TextFrame>();
     EnsureQuarvoTableClass<TYClass_TextOut>();
