@@ -10,6 +10,7 @@
 #include "commands/projects/LocationCommandsTestSupport.h"
 
 #include "data/database/TYClass_DatabaseSettings.h"
+#include "data/tables/structures/TYClass_CalcFormulas.h"
 #include "foundation/config/EXT_INIT.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
@@ -41,18 +42,49 @@ protected:
         TYClass_InputMaskRegistration::LastUsedSampleTable.clear();
         TYClass_InputMaskRegistration::LastUsed1ToManyTable.clear();
         TYClass_InputMaskRegistration::LastGeneralDataPage = 0;
-        AddTable(QStringLiteral("DEMO"), QStringLiteral("DEMOLAY"), 2, {QStringLiteral("SOIL")},
-                 {QStringLiteral("DEPTH")});
-        TYClass_TableStructure* samples = AddTable(QStringLiteral("DEMO"), QStringLiteral("DEMOSMP"), 9,
-                                                   {QStringLiteral("INVID")}, {QStringLiteral("INVZBEG")});
+        TYClass_TableStructure* layers =
+            AddTable(QStringLiteral("DEMO"), QStringLiteral("DEMOLAY"), 2, {QStringLiteral("SOIL")},
+                     {QStringLiteral("DEPTH"), QStringLiteral("AVAL"), QStringLiteral("BVAL")});
+        // A layer's BVAL is twice its AVAL, calculated when AVAL changes.
+        auto* layerFormula = layers->GetCalcFormulas()->AddClassToCollection<TYClass_CalcFormula>();
+        layerFormula->SetFormula(QStringLiteral("$AVAL$ * 2"));
+        layerFormula->SetDestination(QStringLiteral("BVAL"));
+        layerFormula->SetActive(true);
+        layerFormula->SetOverwrite(true);
+        // The samples' first fields are those of the sample register.
+        TYClass_TableStructure* samples =
+            AddTable(QStringLiteral("DEMO"), QStringLiteral("DEMOSMP"), 9, {QStringLiteral("INVID")},
+                     {QStringLiteral("INVZBEG"), QStringLiteral("INVZEND")});
         samples->FieldDefs()->AddField(QStringLiteral("INVNAME"), QStringLiteral("C"), 8, 0, 0, 0,
                                        QStringLiteral("Name"));
         AddTable(QStringLiteral("DEMO"), QStringLiteral("GWDEMO"), 16, {QStringLiteral("GWDATE")},
                  {QStringLiteral("GWTIEFE")});
         AddTable(QStringLiteral("DEMO"), QStringLiteral("ORTKERN"), 2, {QStringLiteral("SOIL")},
                  {QStringLiteral("DEPTH")});
+        // BVAL is twice AVAL, calculated when AVAL changes.
+        TYClass_TableStructure* general = Types->FindDefinitionsCoreStructure(QStringLiteral("DEMOLOC"));
+        for (const char* field : {"AVAL", "BVAL"})
+            general->FieldDefs()->AddField(QString::fromLatin1(field), QStringLiteral("N"), 10, 0, 0, 0,
+                                           QString::fromLatin1(field));
+        auto* formula = general->GetCalcFormulas()->AddClassToCollection<TYClass_CalcFormula>();
+        formula->SetFormula(QStringLiteral("$AVAL$ * 2"));
+        formula->SetDestination(QStringLiteral("BVAL"));
+        formula->SetActive(true);
+        formula->SetOverwrite(true);
+        // The customer type whose end depth follows its deepest layer.
+        AddType(QStringLiteral("PORVIK"), QStringLiteral("Customer borehole"), true);
+        AddTable(QStringLiteral("PORVIK"), QStringLiteral("PORSCHGE"), 2, {QStringLiteral("SOIL")},
+                 {QStringLiteral("DEPTH")});
         RegisterGeneralMask();
         RegisterLayerMask(QStringLiteral("DEMOLAY"));
+        {
+            QuarvoPtr<TYClass_Mask> mask = NewMask(QStringLiteral("Customer"));
+            auto* page = mask->MaskPages()->AddClassToCollection<TYClass_MaskPage>();
+            page->CaptionLocalizeStrings()->SetString(ystr_english, QStringLiteral("General"));
+            AddEdit(page, "LONGNAME", VNoV, 10);
+            AddEdit(page, "ZCOORDE", VNoV, 40);
+            Register(*mask, QStringLiteral("PORGEN"), QStringLiteral("PORVIK"), ymaskt_GeneralData);
+        }
         RegisterQuarvoObjectEditor();
         LocID = NewLocation(QStringLiteral("Demo 1"));
         for (auto [id, text] :
@@ -62,6 +94,7 @@ protected:
               std::pair{2016, "Save object"}, std::pair{2137, "Do you really want to quit?"},
               std::pair{6156, "Values in the database %s have been changed in the meantime."},
               std::pair{2017, "The object could not be saved."},
+              std::pair{2014, "The object could not be opened."},
               std::pair{8894, "The length of the data field exceeds the maximum length of %d characters."}})
             texts.Set(quint16(id), QString::fromUtf8(text));
     }
@@ -116,7 +149,7 @@ protected:
     {
         QuarvoPtr<TYClass_Mask> mask = TY_Quarvo::CreateRoot<TYClass_Mask>();
         mask->SetWidth(400);
-        mask->SetHeight(220);
+        mask->SetHeight(260);
         mask->CaptionLocalizeStrings()->SetString(ystr_english, Caption);
         return mask;
     }
@@ -130,6 +163,8 @@ protected:
         AddEdit(page, "YCOORD", VRealV, 70);
         AddEdit(page, "ZCOORDE", VNoV, 100);
         AddEdit(page, "NOTE", VNoV, 130);
+        AddEdit(page, "AVAL", VNoV, 160);
+        AddEdit(page, "BVAL", VNoV, 190);
         Register(*mask, QStringLiteral("DEMOGEN"), QStringLiteral("DEMO"), ymaskt_GeneralData);
     }
     void RegisterLayerMask(const QString& Table)
@@ -139,6 +174,8 @@ protected:
         page->CaptionLocalizeStrings()->SetString(ystr_english, QStringLiteral("Layer"));
         AddEdit(page, "DEPTH", VRealV, 10);
         AddEdit(page, "SOIL", VNoV, 40);
+        AddEdit(page, "AVAL", VNoV, 70);
+        AddEdit(page, "BVAL", VNoV, 100);
         Register(*mask, Table + QStringLiteral("M"), Table, ymaskt_LayerData);
     }
     // The configuration's database section ("AutoSave", "CheckLastLayerDepth").

@@ -5,10 +5,14 @@
 // of them as one unit.
 #include "ui/editors/object/ObjectEditorTestSupport.h"
 
+#include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYDOLogger.h"
 #include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_CalcFormulas.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "model/objects/TY_QuarvoEditObject.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 
@@ -208,6 +212,172 @@ TEST_F(ObjectEditorWindow, OrtkernLayersAreARecordGrid)
     EXPECT_EQ(e.CurrentEditorType(), Layer_Editor);
     EXPECT_NE(e.ObjectGrid(), nullptr);
     EXPECT_EQ(e.MaskEditor(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class ObjectEditorUnit : public ObjectEditor {
+protected:
+    // A layer typed in the layer mask (Next makes it), and rows of the sample
+    // and the groundwater table in the object, as their grids leave them
+    // (a page change in edit mode saves, so the three wait for one save
+    // only when two of them come in beside the shown page); then Save.
+    void EditThreeTablesAndSave(TBAS_EDITOR& E, const QString& SampleName)
+    {
+        E.Editor_SetExternal(Layer_Editor);
+        ASSERT_NE(E.MaskEditor(), nullptr);
+        Click(E, 102);
+        Type(E, "DEPTH", QStringLiteral("2.5"));
+        Type(E, "SOIL", QStringLiteral("Sand"));
+        Click(E, 121);
+        TYClass_QuarvoEditObject* object = E.QuarvoObject();
+        TYClass_Table* samples = object->TABLES_TableNeeded(QStringLiteral("DEMOSMP"));
+        TYClass_Record* sample = samples->AppendObjectRecord(false);
+        object->Edit_AfterInsertRecord(*samples, *sample, false);
+        sample->SetValue(samples->FindFieldIndex(QStringLiteral("INVNAME")), SampleName);
+        TYClass_Table* water = object->TABLES_TableNeeded(QStringLiteral("GWDEMO"));
+        water->AppendObjectRecord(false)->SetValue(water->FindFieldIndex(QStringLiteral("GWTIEFE")),
+                                                   QStringLiteral("1.75"));
+        Click(E, 103);
+    }
+};
+
+TEST_F(ObjectEditorUnit, OneSaveStoresEveryTable)
+{
+    MainTest::CodeRecorder codes;
+    TBAS_EDITOR& e = *Open();
+    EditThreeTablesAndSave(e, QStringLiteral("P1"));
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(StoredRows(QStringLiteral("DEMOLAY")), 1);
+    EXPECT_EQ(StoredRows(QStringLiteral("DEMOSMP")), 1);
+    EXPECT_EQ(StoredRows(QStringLiteral("GWDEMO")), 1);
+    EXPECT_EQ(Code4(codes), 1);
+}
+
+TEST_F(ObjectEditorUnit, AValueTooLongForItsColumnStoresNothingAndKeepsTheEdits)
+{
+    MainTest::CodeRecorder codes;
+    TBAS_EDITOR& e = *Open();
+    EditThreeTablesAndSave(e, QStringLiteral("Much longer than eight"));
+    EXPECT_EQ(ErrorCount("exceeds the maximum length of 8 characters"), 1)
+        << Errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(ErrorCount("The object could not be saved."), 1);
+    for (const char* table : {"DEMOLAY", "DEMOSMP", "GWDEMO"})
+        EXPECT_EQ(StoredRows(QString::fromLatin1(table)), 0) << table;
+    EXPECT_EQ(Code4(codes), 0);
+    EXPECT_TRUE(e.InEditModeFlag());
+    EXPECT_EQ(e.CurrentEditorType(), Layer_Editor);
+    TYClass_QuarvoEditObject* object = e.QuarvoObject();
+    EXPECT_EQ(object->TABLES_GetRecordCount(QStringLiteral("DEMOSMP")), 1);
+    EXPECT_EQ(object->TABLES_GetRecordCount(QStringLiteral("GWDEMO")), 1);
+    EXPECT_GE(object->TABLES_GetRecordCount(QStringLiteral("DEMOLAY")), 1);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+}
+
+TEST_F(ObjectEditorUnit, ALocationThatFailsToLoadIsFreedWithTheMessage)
+{
+    Node = ObjectNode(*Project, LocID);
+    ASSERT_NE(Node, nullptr);
+    // A loading procedure of a customer this program does not carry: every
+    // load of the database fails.
+    Database().Settings()->SetCompatibilityString(QStringLiteral("LocLoadProc=KORUNE"));
+    Editor = std::make_unique<TBAS_EDITOR>();
+    Editor->MIdent = CWT_BASEditor;
+    Editor->Initialize();
+    Editor->show();
+    Editor->SetYOMClass(Node);
+    ASSERT_TRUE(Editor->PrepareNode());
+    try {
+        Editor->ShowNodeData();
+        ADD_FAILURE() << "the location loaded";
+    } catch (const EQuarvoError& Error) {
+        EXPECT_TRUE(QString::fromUtf8(Error.what()).contains(QStringLiteral("could not be opened")))
+            << Error.what();
+    }
+    EXPECT_EQ(Editor->QuarvoObject(), nullptr);
+    EXPECT_EQ(Editor->ValidEditorType(), NoEditor);
+    EXPECT_EQ(Editor->MessageText(),
+              QStringLiteral("The current Quarvo object is not a object or measurement point."));
+    EXPECT_FALSE(Editor->Action(102)->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+class ObjectEditorRules : public ObjectEditor {};
+
+TEST_F(ObjectEditorRules, AFormulaFillsItsFieldOnceTheFieldItFollowsIsCommitted)
+{
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    Click(e, 102);
+    Type(e, "DEPTH", QStringLiteral("2"));
+    Type(e, "AVAL", QStringLiteral("21"));
+    EXPECT_NE(Text(e, "BVAL"), QStringLiteral("42"));
+    QTest::keyClick(Control(e, "AVAL"), Qt::Key_Return);
+    EXPECT_EQ(Text(e, "BVAL"), QStringLiteral("42.00"));
+    // The general data's formulas run on the object when it is saved.
+    e.Editor_SetExternal(::GenData_Editor);
+    Type(e, "AVAL", QStringLiteral("5"));
+    Click(e, 103);
+    EXPECT_EQ(Stored("BVAL"), QStringLiteral("10"));
+}
+
+TEST_F(ObjectEditorRules, TheCustomerEndDepthFollowsTheDeepestLayer)
+{
+    texts.Set(9219, QStringLiteral("Layers to %sm, general data %sm: correct?"));
+    const qint32 id = NewLocation(QStringLiteral("Customer 1"), QStringLiteral("PORVIK"));
+    AddRow(id, QStringLiteral("PORSCHGE"),
+           {{"DEPTH", QStringLiteral("2.00")}, {"SOIL", QStringLiteral("Sand")}});
+    AddRow(id, QStringLiteral("PORSCHGE"),
+           {{"DEPTH", QStringLiteral("5.25")}, {"SOIL", QStringLiteral("Clay")}});
+    Node = ObjectNode(*Project, id);
+    ASSERT_NE(Node, nullptr);
+    Editor = OpenOn(Node);
+    TBAS_EDITOR& e = *Editor;
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    Click(e, 102);
+    Type(e, "ZCOORDE", QStringLiteral("3"));
+    Script.Answers = {mrYes};
+    Click(e, 103);
+    EXPECT_TRUE(Asked("Layers to 5.25m, general data 3.00m"));
+    QuarvoPtr<TYClass_QuarvoObject> stored = Load(id);
+    EXPECT_DOUBLE_EQ(stored->GENDATA_GetFieldContentReal(QStringLiteral("ZCOORDE")), 5.25);
+    // Deep enough: no question.
+    Script.Shown.clear();
+    Type(e, "LONGNAME", QStringLiteral("Customer 1a"));
+    Click(e, 103);
+    EXPECT_FALSE(Asked("Layers to"));
+}
+
+TEST_F(ObjectEditorRules, TheLastLayerCheckAsksOnlyWhenConfigured)
+{
+    texts.Set(2818, QStringLiteral("The last layer ends above the end depth (%s m). End the layer data?"));
+    AddRow(LocID, QStringLiteral("DEMOLAY"),
+           {{"DEPTH", QStringLiteral("2.50")}, {"SOIL", QStringLiteral("Sand")}});
+    QuarvoPtr<TYClass_QuarvoObject> object = Load(LocID);
+    object->GENDATA_SetFieldContent(QStringLiteral("ZCOORDE"), QStringLiteral("10"), false, true);
+    Save(*object);
+    for (bool check : {false, true}) {
+        ConfigureDatabase(true, check);
+        Script.Shown.clear();
+        TBAS_EDITOR& e = *Open();
+        e.Editor_SetExternal(Layer_Editor);
+        ASSERT_NE(e.MaskEditor(), nullptr);
+        Click(e, 102);
+        Script.Answers = {mrNo};
+        EXPECT_EQ(e.CanChangeNode(true), !check) << check;
+        EXPECT_EQ(Asked("The last layer ends above the end depth (10.00 m)"), check) << check;
+        // No keeps the page: the change to another page is refused.
+        Script.Answers = {mrNo};
+        e.Editor_SetExternal(Sample_Editor);
+        EXPECT_EQ(e.CurrentEditorType(), check ? Layer_Editor : Sample_Editor) << check;
+        Editor.reset();
+    }
 }
 
 }  // namespace
