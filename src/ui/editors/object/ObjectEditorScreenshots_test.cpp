@@ -21,6 +21,13 @@ protected:
         if (WidgetTest::ScreenshotFolder().isEmpty()) GTEST_SKIP() << "only in the screenshot run";
         ObjectEditor::SetUp();
     }
+    // The layer table with components: the layer toolbar shows.
+    void AdjustTypes() override
+    {
+        Types->FindDefinitionsCoreStructure(QStringLiteral("DEMOLAY"))
+            ->Description()
+            ->SetLayerHasComponents(true);
+    }
 };
 
 TEST_F(ObjectEditorScreenshots, LayerPage)

@@ -86,6 +86,7 @@ protected:
             Register(*mask, QStringLiteral("PORGEN"), QStringLiteral("PORVIK"), ymaskt_GeneralData);
         }
         RegisterQuarvoObjectEditor();
+        AdjustTypes();
         LocID = NewLocation(QStringLiteral("Demo 1"));
         for (auto [id, text] :
              {std::pair{2576, "The current Quarvo object is not a object or measurement point."},
@@ -114,6 +115,9 @@ protected:
         LocationCommands::TearDown();
     }
 
+    // A fixture's own changes of the types, before the first location.
+    virtual void AdjustTypes() {}
+
     static TYClass_MaskItem_Edit* AddEdit(TYClass_MaskPage* Page, const char* Field, TVAL_VType Type, int Top)
     {
         auto* label = Page->MaskItems()->AddClassToCollection<TYClass_MaskItem_Label>();
@@ -122,6 +126,10 @@ protected:
         auto* edit = Page->MaskItems()->AddClassToCollection<TYClass_MaskItem_Edit>();
         edit->SetFieldName(QString::fromLatin1(Field));
         edit->SetValidationType(Type);
+        if (Type == VRealV) {
+            edit->EditValidFloat()->SetMaxPreDecimals(8);
+            edit->EditValidFloat()->SetMaxDecimals(2);
+        }
         Place(*edit, QRect(110, Top, 160, 20));
         return edit;
     }
