@@ -11,6 +11,7 @@
 
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/tables/structures/TYClass_CalcFormulas.h"
+#include "data/tables/structures/TYClass_Plausibilities.h"
 #include "foundation/config/EXT_INIT.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"

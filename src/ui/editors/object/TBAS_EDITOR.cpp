@@ -19,6 +19,7 @@
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "ui/editors/Dlg_BaseEdit_SelectInputmask.h"
 #include "ui/editors/QuarvoMaskEditor.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
@@ -126,10 +127,13 @@ void TBAS_EDITOR::InitMethodForm()
     PNLayerPreview->resize(PNLayerPreview->width(), FSettings.TextPreviewHeight);
     PNMapPreview->resize(PNMapPreview->width(), FSettings.MapPreviewHeight);
     if (TYClass_InputMaskRegistration* masks = QuarvoInputMaskRegistration()) {
+        // No input categories are kept per object type yet: every mask of a
+        // type qualifies.
         masks->OnGetInputCategory = [](QString& Name, QString& Code) {
             Name.clear();
             Code.clear();
         };
+        masks->OnSelectInputMask = ExecuteDlgSelectInputMask;
     }
     // Toolbar positions of this program's own format; old positions cannot be read.
     const QByteArray state = QByteArray::fromBase64(RegReadStringFixedRoot(QStringLiteral("Toolbars"),
@@ -470,6 +474,7 @@ bool TBAS_EDITOR::SaveEditObject(TYClass_QuarvoEditObject* Object, quint8 Option
 
 bool TBAS_EDITOR::PostAndSaveObject(quint8 Options)
 {
+    FLastSaveFailed = false;
     if (!FInEditMode || ValidEditorType() == NoEditor || !FQuarvoObject) return true;
     bool saved = false;
     bool result = true;
@@ -500,6 +505,7 @@ bool TBAS_EDITOR::PostAndSaveObject(quint8 Options)
 
 bool TBAS_EDITOR::SaveData(quint8 Options)
 {
+    FLastSaveFailed = false;
     if (IsBusy()) return false;
     if (!FInEditMode || ValidEditorType() == NoEditor) return true;
     if (!CheckInputValid()) return false;

@@ -10,8 +10,10 @@
 #include "data/database/TYDOLogger.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_CalcFormulas.h"
+#include "data/tables/structures/TYClass_Plausibilities.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "foundation/config/QuarvoRegistry.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/main/TQuarvoMethodHandler.h"
@@ -204,6 +206,27 @@ TEST_F(ObjectEditorWindow, TagsWithoutACommandDoNothing)
     EXPECT_FALSE(e.Action(193)->isEnabled());
 }
 
+TEST_F(ObjectEditorWindow, SetUpReadsAndCleanUpWritesTheRegistryValues)
+{
+    RegWriteString(BasEditorRegistryKey, BasEditorRegistrySection, QStringLiteral("FontName"),
+                   QStringLiteral("Arial"));
+    RegWriteInteger(BasEditorRegistryKey, BasEditorRegistrySection, QStringLiteral("GraphicPreview"), 2);
+    TBAS_EDITOR& e = *Open();
+    EXPECT_EQ(BasLayerTextFont().Name, QStringLiteral("Courier New"));
+    EXPECT_TRUE(e.Action(126)->isChecked());   // TB_PrevGraph: a stored 2 is the default
+    EXPECT_FALSE(e.Action(189)->isChecked());  // TB_PrevMap: missing, up
+    auto* panel = e.findChild<QWidget*>(QStringLiteral("PNLayerPreview"));
+    ASSERT_NE(panel, nullptr);
+    panel->resize(panel->width(), 180);
+    e.Finalize();
+    EXPECT_EQ(RegReadInteger(BasEditorRegistryKey, BasEditorRegistrySection,
+                             QStringLiteral("TextPreviewHeight"), 0),
+              180);
+    EXPECT_EQ(
+        RegReadString(BasEditorRegistryKey, BasEditorRegistrySection, QStringLiteral("FontName"), QString()),
+        QStringLiteral("Courier New"));
+}
+
 TEST_F(ObjectEditorWindow, OrtkernLayersAreARecordGrid)
 {
     TYClass_InputMaskRegistration::LastUsedLayerTable = QStringLiteral("ortkern");
@@ -327,6 +350,37 @@ TEST_F(ObjectEditorRules, AFormulaFillsItsFieldOnceTheFieldItFollowsIsCommitted)
     EXPECT_EQ(Stored("BVAL"), QStringLiteral("10"));
 }
 
+TEST_F(ObjectEditorRules, AFailingPlausibilityRuleWarnsAsInputControl)
+{
+    texts.Set(1635, QStringLiteral("Input control"));
+    TBAS_EDITOR& e = *Open();
+    // The database's copy of the type keeps no plausibility rules: the rule
+    // goes into the definitions the opened location uses.
+    TYClass_TableStructure* layers =
+        e.QuarvoObject()->QuarvoObjectDefinitions()->FindDefinitionsDataStructure(QStringLiteral("DEMOLAY"));
+    ASSERT_NE(layers, nullptr);
+    auto* rule = layers->GetPlausibilities()->AddClassToCollection<TYClass_Plausibility>();
+    rule->SetName(QStringLiteral("Depth [DEPTH]"));
+    rule->SetFormula(QStringLiteral("$DEPTH$ < 100"));
+    rule->SetMessageMacro(QStringLiteral("Layer deeper than 100 m"));
+    rule->SetPlausiType(pt_Message);
+    rule->SetPlausiMode(pm_Plausible);
+    rule->SetPlausiEnabled(true);
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    Click(e, 102);
+    Type(e, "DEPTH", QStringLiteral("150"));
+    QTest::keyClick(Control(e, "DEPTH"), Qt::Key_Return);
+    Script.Shown.clear();
+    // A warning does not keep the user on the page.
+    EXPECT_TRUE(e.CanChangeNode(true));
+    ASSERT_EQ(Script.Shown.size(), 1);
+    EXPECT_TRUE(Script.Shown[0].startsWith(QStringLiteral("Input control|")))
+        << Script.Shown[0].toStdString();
+    EXPECT_TRUE(Script.Shown[0].endsWith(QStringLiteral("Layer deeper than 100 m")))
+        << Script.Shown[0].toStdString();
+}
+
 TEST_F(ObjectEditorRules, TheCustomerEndDepthFollowsTheDeepestLayer)
 {
     texts.Set(9219, QStringLiteral("Layers to %sm, general data %sm: correct?"));
@@ -378,6 +432,30 @@ TEST_F(ObjectEditorRules, TheLastLayerCheckAsksOnlyWhenConfigured)
         EXPECT_EQ(e.CurrentEditorType(), check ? Layer_Editor : Sample_Editor) << check;
         Editor.reset();
     }
+}
+
+}  // namespace
+
+namespace {
+
+class ObjectEditorReadOnly : public ObjectEditor {};
+
+TEST_F(ObjectEditorReadOnly, AReadOnlyLocationNeverEntersEditMode)
+{
+    texts.Set(2612, QStringLiteral("Read only"));
+    SetRegisterOptions(LocID, 1);
+    TBAS_EDITOR& e = *Open();
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    EXPECT_FALSE(e.Action(102)->isEnabled());
+    e.Action_EditStart();
+    EXPECT_FALSE(e.InEditModeFlag());
+    // Code 8 asks for edit mode from outside: refused the same way.
+    IQuarvoBaseEditorTarget& target = e;
+    target.StartEdit();
+    EXPECT_FALSE(e.InEditModeFlag());
+    EXPECT_TRUE(
+        e.CaptionText().startsWith(QStringLiteral("  Demo 1  (Read only)     (Site AB0001 - AB0001)")))
+        << e.CaptionText().toStdString();
 }
 
 }  // namespace
