@@ -136,10 +136,10 @@ void TBAS_EDITOR::InitMethodForm()
         masks->OnSelectInputMask = ExecuteDlgSelectInputMask;
     }
     // Toolbar positions of this program's own format; old positions cannot be read.
-    const QByteArray state = QByteArray::fromBase64(RegReadStringFixedRoot(QStringLiteral("Toolbars"),
-                                                                           QStringLiteral("BAS_EDITOR"),
-                                                                           QStringLiteral("State"), QString())
-                                                        .toLatin1());
+    const QByteArray state =
+        QByteArray::fromBase64(RegReadString(QStringLiteral("Toolbars"), QStringLiteral("BAS_EDITOR"),
+                                             QStringLiteral("State"), QString())
+                                   .toLatin1());
     if (!state.isEmpty()) FToolHost->restoreState(state);
 }
 
@@ -152,8 +152,8 @@ void TBAS_EDITOR::DoneMethodForm()
     for (TBasToolbar t : {btb_Well, btb_Layer, btb_Pumping})
         if (FToolbars[t]) FToolbars[t]->hide();
     if (BASTBGRID) BASTBGRID->hide();
-    RegWriteStringFixedRoot(QStringLiteral("Toolbars"), QStringLiteral("BAS_EDITOR"), QStringLiteral("State"),
-                            QString::fromLatin1(FToolHost->saveState().toBase64()));
+    RegWriteString(QStringLiteral("Toolbars"), QStringLiteral("BAS_EDITOR"), QStringLiteral("State"),
+                   QString::fromLatin1(FToolHost->saveState().toBase64()));
     FSettings.FullTextEditor = FLayers_TextEdit;
     FSettings.TextPreviewHeight = PNLayerPreview->height();
     FSettings.MapPreviewHeight = PNMapPreview->height();

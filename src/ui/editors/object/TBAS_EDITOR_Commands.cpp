@@ -20,6 +20,7 @@
 #include "ui/main/TYOMDB_Object.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QToolBar>
 
@@ -243,8 +244,19 @@ void TBAS_EDITOR::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
         Key = 0;
         return;
     }
+    // A key the window leaves goes to the mask editor unless one of its
+    // controls has the focus (its own handler sees it then).
+    auto toMaskEditor = [&] {
+        QWidget* focus = QApplication::focusWidget();
+        if (Key != 0 && FMaskEditor && focus != FMaskEditor && !FMaskEditor->isAncestorOf(focus))
+            FMaskEditor->KeyDown(Key, Shift);
+    };
     auto navigation = [&] {
-        if (!FMaskEditor || !ctrl) return;
+        if (!FMaskEditor) return;
+        if (!ctrl) {
+            toMaskEditor();
+            return;
+        }
         const struct {
             int Key;
             qint32 Tag;
@@ -255,8 +267,10 @@ void TBAS_EDITOR::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
                 Key = 0;
                 return;
             }
+        toMaskEditor();
     };
     switch (ValidEditorType()) {
+    case ::GenData_Editor: toMaskEditor(); break;
     case Layer_Editor:
         if (FMaskEditor) {
             // These keys are the page's even while their command is disabled.

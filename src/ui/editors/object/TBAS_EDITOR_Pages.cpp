@@ -9,6 +9,7 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "foundation/units/TYClass_UnitSystem.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
@@ -537,6 +538,13 @@ void TBAS_EDITOR::RefreshTexts()
             FStatusPanels[1]->setText(FMaskEditor->GetShortHelp());
         }
         caption = objectCaption + QStringLiteral("    ") + caption;
+        // The values are shown in the user's unit system.
+        const QString unitSystem = CurrentUserUnitSystem();
+        const QString unitName = unitSystem.isEmpty() || !QuarvoUnitSystems()
+                                     ? QString()
+                                     : QuarvoUnitSystems()->GetUnitSystemName(unitSystem);
+        if (!unitName.isEmpty())
+            caption += QStringLiteral("  -  ") + GetResString(8621) + QStringLiteral(": ") + unitName;
     }
     CaptionPanel->setText(caption);
     if (QAction* edit = Action(102))

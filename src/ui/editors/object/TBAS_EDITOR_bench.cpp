@@ -18,6 +18,7 @@
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"

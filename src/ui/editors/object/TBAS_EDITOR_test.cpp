@@ -459,3 +459,38 @@ TEST_F(ObjectEditorReadOnly, AReadOnlyLocationNeverEntersEditMode)
 }
 
 }  // namespace
+
+namespace {
+
+class ObjectEditorKeys : public ObjectEditor {};
+
+TEST_F(ObjectEditorKeys, TheLayerPageSeesItsKeysBeforeTheFocusedControl)
+{
+    AddRow(LocID, QStringLiteral("DEMOLAY"),
+           {{"DEPTH", QStringLiteral("1.00")}, {"SOIL", QStringLiteral("Sand")}});
+    AddRow(LocID, QStringLiteral("DEMOLAY"),
+           {{"DEPTH", QStringLiteral("2.00")}, {"SOIL", QStringLiteral("Clay")}});
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    Click(e, 102);
+    auto* soil = qobject_cast<QLineEdit*>(Control(e, "SOIL"));
+    ASSERT_NE(soil, nullptr);
+    e.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+    soil->setFocus();
+    soil->setCursorPosition(0);
+    // Ctrl+Delete is the page's delete command, not the edit's word deletion;
+    // the question is answered No, the layer stays.
+    Script.Answers = {mrNo};
+    QTest::keyClick(soil, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(soil->text(), QStringLiteral("Sand"));
+    EXPECT_EQ(e.MaskEditor()->RecordCount(), 2);
+    // Ctrl+PageDown goes to the next layer.
+    QTest::keyClick(soil, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(e.MaskEditor()->CurrentRecordIndex(), 1);
+    EXPECT_EQ(Text(e, "SOIL"), QStringLiteral("Clay"));
+    EXPECT_EQ(e.StatusText(0), QStringLiteral(" 2 / 2"));
+}
+
+}  // namespace
