@@ -23,6 +23,7 @@
 #include "ui/editors/QuarvoMaskEditor.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
+#include "ui/framework/grid/TQuarvoCxViewSettings.h"
 #include "ui/main/Quarvo_MainCodes.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TQuarvoMethods.h"
@@ -186,6 +187,7 @@ void TBAS_EDITOR::LanguageChanged()
     TQuarvoMethodForm::LanguageChanged();
     if (!LabMessage->text().isEmpty()) LabMessage->setText(GetResString(2576));
     if (FObjectGrid) FObjectGrid->LanguageChanged();
+    if (FObjectGridViewSettings) FObjectGridViewSettings->LanguageChanged();
     if (FMaskEditor) FMaskEditor->LanguageChanged();
     CreateHintsAndTags();
     RefreshTexts();

@@ -31,6 +31,7 @@ class QScrollArea;
 class QSplitter;
 class QToolBar;
 class TQuarvoCxGrid;
+class TQuarvoCxViewSettingsController;
 class TQuarvoMaskEditor;
 class TYClass_DBData_Object;
 class TYClass_Database;
@@ -139,6 +140,7 @@ public:
     QString CaptionText() const;
     QString StatusText(int Panel) const;
     const TBasEditorSettings& Settings() const { return FSettings; }
+    TQuarvoCxViewSettingsController* ObjectGridViewSettings() const { return FObjectGridViewSettings; }
     TYClass_Database* Database() const { return FDatabase; }
     // Whether the geotechnical-analysis configuration the object records is
     // newer than the installed one; the installed version comes from the
@@ -212,6 +214,7 @@ private:
     QLabel* FStatusPanels[2] = {nullptr, nullptr};
     QToolBar* FToolbars[5] = {};
     QToolBar* BASTBGRID = nullptr;
+    TQuarvoCxViewSettingsController* FObjectGridViewSettings = nullptr;
     QHash<qint32, QAction*> FActions;
     QActionGroup* FPageGroup = nullptr;
     bool FKeyFilterInstalled = false;

@@ -122,6 +122,10 @@ void TBAS_EDITOR::BuildToolbars()
     BASTBGRID->setObjectName(QStringLiteral("BASTBGRID"));
     BASTBGRID->setFloatable(false);
     FToolHost->addToolBar(Qt::TopToolBarArea, BASTBGRID);
+    // The object grid's stored views.
+    FObjectGridViewSettings = new TQuarvoCxViewSettingsController(BASTBGRID);
+    FObjectGridViewSettings->setObjectName(QStringLiteral("ObjectGridViewSettings"));
+    BASTBGRID->addWidget(FObjectGridViewSettings);
     BASTBGRID->hide();
     FPageGroup = new QActionGroup(this);
     FPageGroup->setExclusive(true);
@@ -407,6 +411,7 @@ void TBAS_EDITOR::CreateObjectGrid(TYClass_Table* Table)
     view->Initialize(Table, true);
     view->SetHeaderUnits(true);
     view->SetMultiSelect(true);
+    FObjectGridViewSettings->SetQuarvoCxGrid(grid);
     grid->InitializeViewSettings();
     grid->show();
     ScrollWinComponentBorder->show();
@@ -429,6 +434,7 @@ void TBAS_EDITOR::ShowMaskEditor(TTITEdType Kind, const QString& TableDescriptor
 void TBAS_EDITOR::FreeObjectGrid()
 {
     if (!FObjectGrid) return;
+    FObjectGridViewSettings->SetQuarvoCxGrid(nullptr);
     FObjectGrid->ReleaseViews();
     delete FObjectGrid;
     FObjectGrid = nullptr;

@@ -16,6 +16,7 @@
 #include "foundation/config/QuarvoRegistry.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
+#include "ui/framework/grid/TQuarvoCxViewSettings.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 
 #include <QAction>
@@ -233,8 +234,16 @@ TEST_F(ObjectEditorWindow, OrtkernLayersAreARecordGrid)
     TBAS_EDITOR& e = *Open();
     e.Editor_SetExternal(Layer_Editor);
     EXPECT_EQ(e.CurrentEditorType(), Layer_Editor);
-    EXPECT_NE(e.ObjectGrid(), nullptr);
+    ASSERT_NE(e.ObjectGrid(), nullptr);
     EXPECT_EQ(e.MaskEditor(), nullptr);
+    // The grid's stored views under the table's name, on the grid toolbar.
+    EXPECT_EQ(e.ObjectGrid()->QuarvoRootLevelView()->ViewSettingsName(),
+              QStringLiteral("ChildWindows\\LOCEDIT|ViewSettings|ObjectTable:ORTKERN"));
+    EXPECT_EQ(e.ObjectGridViewSettings()->QuarvoCxGrid(), e.ObjectGrid());
+    // Back on a mask page the grid and its toolbar go.
+    e.Editor_SetExternal(::GenData_Editor);
+    EXPECT_EQ(e.ObjectGrid(), nullptr);
+    EXPECT_EQ(e.ObjectGridViewSettings()->QuarvoCxGrid(), nullptr);
 }
 
 }  // namespace
