@@ -72,9 +72,13 @@ QStringList WriteQuarvoFirstStartFolder(const QString& AFolder)
         AddQuarvoDemoDictionaries(*registration, syslib);
         registration->SaveDictionaryRegistration(syslib);
     }
-    if (missing(QStringLiteral("SYSLIB/MSKREG.SYS")))
-        TY_Quarvo::CreateRoot<TYClass_InputMaskRegistration>()->SaveQuarvoClassToFile(
-            syslib + QStringLiteral("MSKREG.SYS"));
+    if (missing(QStringLiteral("SYSLIB/MSKREG.SYS"))) {
+        // The demo opens on its own forms.
+        QuarvoPtr<TYClass_InputMaskRegistration> masks =
+            TY_Quarvo::CreateRoot<TYClass_InputMaskRegistration>();
+        AddQuarvoDemoMasks(*masks, syslib);
+        masks->SaveQuarvoClassToFile(syslib + QStringLiteral("MSKREG.SYS"));
+    }
     if (missing(QStringLiteral("SYSLIB/INVDEF.SYS")))
         TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>()->DESCRIPTION_SaveToFolder(syslib);
     if (missing(QStringLiteral("CONFIG/") + UnitCatalogueFileName)) {

@@ -51,6 +51,7 @@
 #include "model/queries/layer/TSVQ_LayerQueries.h"
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYClass_YQSystemQueries.h"
+#include "ui/editors/object/Quarvo_ObjectEditor.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/grid/TYClass_QuarvoCxUserView.h"
 #include "ui/main/Quarvo_MainClasses.h"
@@ -353,6 +354,7 @@ void RegisterQuarvoProgramClasses()
     RegisterQuarvoObjectManagerFunctions();
     RegisterQuarvoDatabaseCommands();
     RegisterQuarvoProjectCommands();
+    RegisterQuarvoObjectEditor();
     // Deleted objects leave the stored object groups.
     InstallQuarvoObjectGroups();
     // Copies and the formula run calculate the object types' formulas.
