@@ -4,6 +4,7 @@
 #include "graphics/basic/TQuarvoRecordingDC.h"
 #include "graphics/basic/TSGN_SgnReg.h"
 #include "graphics/basic/TWO_System.h"
+#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_GrfExpElements.h"
 #include "graphics/basic/TYClass_SignLib.h"
 #include "graphics/basic/testsupport/QuarvoExportTest.h"
@@ -298,6 +299,39 @@ TEST_F(SignFill, SignBitmapOfAnUnloadedLibraryIsTheBackgroundCell)
     for (int y = 0; y < 100; y += 9)
         for (int x = 0; x < 100; x += 9)
             ASSERT_EQ(image.pixelColor(x, y), QColor(10, 200, 30));
+}
+
+TEST_F(SignFill, CodeSignsAndPreviewsFillTheirBoxThroughTheRegistry)
+{
+    TSGN_SgnReg reg(QStringLiteral("/nonexistent"));
+    QuarvoPtr<TYClass_SignLib> copy = TY_Quarvo::CreateRoot<TYClass_SignLib>();
+    copy->AssignClass(Lib.get());
+    reg.RefreshSignLib(QStringLiteral("FILL"), std::move(copy));
+    // The box shrinks by 8 pixels a side and maps 101 units onto it: 100 units are 100 pixels.
+    const QRect target(0, 0, 117, 117);
+    TCodeEditSign code;
+    code.SignNr1 = 6;  // an additional sign: drawn as the one additional component
+    code.BackCol = WinRGB(1, 2, 3);
+    DC.Clear();
+    reg.ShowCodeEditSign(DC, target, code, QStringLiteral("FILL"), 100);
+    ASSERT_FALSE(DC.Records().empty());
+    EXPECT_EQ(DC.Records()[0].ToString().left(18), QStringLiteral("FillRect(8,8,109,1"));
+    int lines = 0;
+    for (const TQuarvoDCRecord& r : DC.Records())
+        lines += r.Operation == QLatin1String("LineTo");
+    EXPECT_EQ(lines, 2);  // its two positions
+    code.SignNr1 = 1;
+    code.SignNr2 = 5;  // two main components of quantity 3: A rows 1, 3 and A rows 2, 4 by code
+    DC.Clear();
+    reg.ShowCodeEditSign(DC, target, code, QStringLiteral("FILL"), 100);
+    EXPECT_EQ(Centres("Ellipse").size(), 6u);
+    EXPECT_EQ(Centres("Rectangle").size(), 6u);
+
+    QuarvoPtr<TYClass_GraphicSign> sign = TY_Quarvo::CreateRoot<TYClass_GraphicSign>();
+    sign->SetVectorSign(QStringLiteral("FILL"), 1, 0, WinRGB(9, 9, 9), 0);
+    DC.Clear();
+    reg.DrawVectorSignPreview(*sign, DC, 100, QRect(0, 0, 101, 101));
+    EXPECT_EQ(Centres("Ellipse").size(), 12u);
 }
 
 TEST(RegionIndex, AnswersAsTheRegionDoes)

@@ -277,7 +277,9 @@ QString CheckDXFFile(const QString& FileName, const QByteArray& ExpectedJSON, bo
     if (!expected.open(QIODevice::WriteOnly) || expected.write(ExpectedJSON) != ExpectedJSON.size())
         return QStringLiteral("the expected table could not be written");
     expected.close();
-    const QString script = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("dxf_check.py"));
+    // From the build (the compiler cache makes __FILE__ relative to the
+    // build tree, not to the folder the tests run in).
+    const QString script = QStringLiteral(QUARVO_DXF_CHECK_SCRIPT);
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(python, {script, FileName, expected.fileName()});
