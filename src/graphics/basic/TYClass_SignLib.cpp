@@ -311,6 +311,8 @@ private:
         qint64 number = FCount;
         if (hash >= 0) number = ToIntOrZero(first.mid(hash + 1));
         if (type != SgnNull) number += FOffset;
+        // Sign numbers are stored in 16 bits: a larger one would become another sign's.
+        if (number < 0 || number > 65535) SgaError(1619, FText, FLineNo);
         FSign->SetSignNumber(quint16(number));
         if (fields.size() >= 3) FSign->SetBKColor(SgaColor(fields[2]));
         if (fields.size() >= 4) {

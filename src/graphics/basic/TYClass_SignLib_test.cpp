@@ -125,7 +125,9 @@ TEST_F(SignLib, FaultySourcesRaiseTheirMessageWithTheLine)
         {"[A#1][TYP1A]\nLine=0,0,1", 1620, 2},
         {"[A#1][TYP1A]\nArc=0,0,1,1,1,1,0", 1620, 2},
         {"[A#1][TYP1A]\nFullCircle=0,0,3\n[B#1][TYP1A]\nFullCircle=0,0,3", 1616, 4},
-        {"[A#1][TYP1A]", 1618, 1},  // no command at all
+        {"[A#1][TYP1A]", 1618, 1},                        // no command at all
+        {"[A#70000][TYP1A]\nFullCircle=0,0,3", 1619, 1},  // beyond 16 bits
+        {"[A#-1][TYP1A]\nFullCircle=0,0,3", 1619, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Source);
