@@ -197,6 +197,25 @@ TEST_F(SignLib, SavedAndLoadedLibraryIsIdenticalAndRepeatedNumbersFindTheFirst)
     EXPECT_EQ(loaded->GetSignByNumber(2)->SignName(), u"Sand");
 }
 
+TEST_F(SignLib, TheStoredFormatOfACompiledLibraryStaysReadable)
+{
+    // testdata/signs/TESTSIGN.SGN: TESTSIGN.SGA compiled and saved by this
+    // program (QUARVO_UPDATE_GOLDEN=1 writes it anew; never under CI=true).
+    QFile f(QStringLiteral(QUARVO_TESTDATA "/signs/TESTSIGN.SGA"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    qint32 line = 0;
+    Lib->CreateFromASCII(DecodeSignSourceText(f.readAll()), QStringLiteral("TESTSIGN"), line, 0);
+    const QString stored = QStringLiteral(QUARVO_TESTDATA "/signs/TESTSIGN.SGN");
+    if (qEnvironmentVariable("QUARVO_UPDATE_GOLDEN") == QLatin1String("1")) {
+        ASSERT_NE(qEnvironmentVariable("CI"), QLatin1String("true"));
+        Lib->SaveQuarvoClassToFile(stored);
+    }
+    QuarvoPtr<TYClass_SignLib> loaded = TY_Quarvo::CreateRoot<TYClass_SignLib>();
+    loaded->LoadQuarvoClassFromFile(stored, true);
+    EXPECT_TRUE(loaded->Compare_ClassIdenticalWith(Lib.get()));
+    EXPECT_EQ(loaded->GetSignByNumber(11)->SignName(), u"Shells");
+}
+
 TEST_F(SignLib, SourcesAreReadByTheirByteOrderMarkOrTheAnsiCodePage)
 {
     const QString text = QStringLiteral(u"[Kies äö#1][TYP1A]\r\nFullCircle=0,0,3\rLine=0,0,1,1\n");
