@@ -23,6 +23,7 @@
 #include "foundation/users/TYClass_UsersAndGroups.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
+#include "graphics/basic/TSGN_SgnReg.h"
 #include "graphics/basic/TYClass_ACADColors.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
@@ -193,8 +194,8 @@ void LoadLegacyImExFilters()
 void LoadSignLibrariesAndColours()
 {
     InitializeACADColors(SyslibFolder());
-    qInfo().noquote() << QStringLiteral(
-        "The sign and symbol libraries and the user palettes are not part of this program yet");
+    CreateQuarvoSgnReg(SyslibFolder(), QuarvoTranslationTypeCatalogue().GetCurrentUILanguageSignTable());
+    qInfo().noquote() << QStringLiteral("The symbol libraries and the user palettes are not part of this program yet");
 }
 
 void ConnectGlobalEvents()
@@ -292,7 +293,7 @@ TQuarvoSystemStartupTable QuarvoProgramStartupTable()
         {QStringLiteral("method restrictions"), FreeMethodRestrictionConfig},
         {QStringLiteral("grain-size configuration"), {}},
         {QStringLiteral("symbol libraries"), {}},
-        {QStringLiteral("sign libraries"), {}},
+        {QStringLiteral("sign libraries"), FreeQuarvoSgnReg},
         {QStringLiteral("AutoCAD colours"), FreeACADColors},
         {QStringLiteral("user palettes"), {}},
         {QStringLiteral("layer queries"), FreeQuarvoLayerQueries},

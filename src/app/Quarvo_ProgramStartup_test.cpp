@@ -14,6 +14,7 @@
 #include "foundation/units/TYClass_GUnitSystem.h"
 #include "foundation/users/TYClass_SystemPaperSizes.h"
 #include "graphics/basic/TYClass_ColorPalette.h"
+#include "graphics/basic/TYClass_SignLib.h"
 #include "graphics/basic/TYClass_StylePalettes.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/measurements/model/TYClass_DataSeqImportFilters.h"
@@ -339,7 +340,13 @@ TEST_F(ProgramStartupTest, AFirstStartWritesWhatIsMissingAndNeverReplacesAFile)
     Write(QStringLiteral("SYSLIB/MSKREG.SYS"), "the user's own masks");
     const QStringList written = WriteQuarvoFirstStartFolder(Folder);
     EXPECT_EQ(written, QStringList({"SYSLIB/LTPDEF.SYS", "SYSLIB/DICREG.SYS", "SYSLIB/INVDEF.SYS",
-                                    "CONFIG/QUARVOUNITCONVERSION.SYS", "QUARVO.INI"}));
+                                    "SYSLIB/QUARDEF.SGN", "CONFIG/QUARVOUNITCONVERSION.SYS", "QUARVO.INI"}));
+    // The default sign library the start loads, compiled from the program's own source.
+    QuarvoPtr<TYClass_SignLib> signs = TY_Quarvo::CreateRoot<TYClass_SignLib>();
+    signs->LoadQuarvoClassFromFile(Syslib() + QStringLiteral("QUARDEF.SGN"), true);
+    EXPECT_EQ(signs->Descriptor(), u"QUARDEF");
+    EXPECT_EQ(signs->SignCount(), 12);
+    EXPECT_EQ(signs->GetSignByNumber(1)->SignName(), u"Sand");
     QFile masks(Syslib() + QStringLiteral("MSKREG.SYS"));
     ASSERT_TRUE(masks.open(QIODevice::ReadOnly));
     EXPECT_EQ(masks.readAll(), QByteArray("the user's own masks"));

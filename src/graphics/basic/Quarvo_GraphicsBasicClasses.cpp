@@ -14,6 +14,7 @@
 #include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/basic/TYClass_RangeLegendItem.h"
+#include "graphics/basic/TYClass_SignLib.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/basic/TYClass_StylePalettes.h"
 #include "graphics/basic/TYClass_TextOut.h"
@@ -68,6 +69,8 @@ void RegisterQuarvoGraphicsBasicClasses()
     EnsureQuarvoTableClass<TYClass_Line>();
     EnsureQuarvoTableClass<TYClass_OutLine>();
     EnsureQuarvoTableClass<TYClass_SignOutLine>();
+    // Sign libraries.
+    EnsureQuarvoTableClass<TYClass_SignLib>();
     EnsureQuarvoTableClass<TYClass_TextParams>();
     EnsureQuarvoTableClass<TYClass_TextFrame>();
     EnsureQuarvoTableClass<TYClass_TextOut>();
@@ -76,6 +79,7 @@ void RegisterQuarvoGraphicsBasicClasses()
     EnsureQuarvoTableClass<TYClass_PolyCurve>();
     // The frames the classes name by their owner.
     RegisterQuarvoFrameKeyClass(TYFrame_SimpleVectorSign::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_SymbolSignOutLine::QClass);
     RegisterQuarvoFrameKeyClass(TYFrame_VarTextMacro::QClass);
     RegisterQuarvoFrameKeyClass(TYFrame_RTFVarTextMacro::QClass);
     RegisterQuarvoFrameKeyClass(TYFrame_RTFSimpleText::QClass);

@@ -20,6 +20,7 @@
 #include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/basic/TYClass_RangeLegendItem.h"
+#include "graphics/basic/TYClass_SignLib.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/basic/TYClass_StylePalettes.h"
 #include "graphics/basic/TYClass_TextOut.h"
@@ -51,6 +52,7 @@ TEST_F(GraphicsBasicClasses, EveryClassIsBoundToItsTableID)
         {870, &TYClass_RangeLegendItem::QClass},
         {871, &TYClass_RangeLegendItems::QClass},
         {106, &TYClass_SignOutLine::QClass},
+        {976, &TYClass_SignLib::QClass},
         {109, &TYClass_GraphicBasic::QClass},
         {168, &TYClass_PageParams::QClass},
         {169, &TYClass_ProjectionParams::QClass},

@@ -5,6 +5,7 @@
 
 #include "core/testsupport/CoreTestSupport.h"
 #include "foundation/graphics/TYClass_Font.h"
+#include "graphics/basic/QuarvoGDI.h"
 #include "graphics/basic/Quarvo_FontDrawing.h"
 #include "graphics/basic/TQuarvoDXFWriter.h"
 #include "graphics/basic/TYClass_ACADColors.h"

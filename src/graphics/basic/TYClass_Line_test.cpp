@@ -2,6 +2,7 @@
 // entities, the twins of its figures (device and export), the fourteen
 // special patterns, captions by owner and the rubber-band rectangle.
 #include "graphics/basic/TYClass_Line.h"
+#include "graphics/basic/TYClass_SignOutLine.h"
 
 #include "core/TY_ClassIDTable.h"
 #include "core/testsupport/CoreTestSupport.h"
@@ -345,14 +346,10 @@ TEST_F(LineStyle, FilledDotsOnADeviceTakeTheLineColour)
 class TYClass_LogTable : public TY_Quarvo {
     QUARVO_CLASS(TYClass_LogTable, TY_Quarvo)
 };
-class TYClass_SignOutLine : public TY_Quarvo {
-    QUARVO_CLASS(TYClass_SignOutLine, TY_Quarvo)
-};
 class TYClass_GraphicSymbol : public TY_Quarvo {
     QUARVO_CLASS(TYClass_GraphicSymbol, TY_Quarvo)
 };
 QUARVO_CLASS_IMPL(TYClass_LogTable)
-QUARVO_CLASS_IMPL(TYClass_SignOutLine)
 QUARVO_CLASS_IMPL(TYClass_GraphicSymbol)
 
 TEST_F(LineStyle, CaptionsAndImagesByOwner)
