@@ -44,11 +44,13 @@ class QToolButton;
 class QTreeWidgetItem;
 class QVBoxLayout;
 class QWidget;
+class TQuarvoImageList;
 class TQuarvoMethodForm;
 class TQuarvoMethodHandler;
 class TQuarvoMethods;
 class TQuarvoTreeView;
 class TY3_Method;
+class TY3_MethodList;
 class TY_Quarvo;
 class TYOM_Elementar;
 class TYOMDB_Databases;
@@ -296,6 +298,10 @@ protected:
 
 private:
     friend class TQuarvoOMTestAccess;
+    // The method list's items and the popup menu's entries, made anew.
+    void ShowMethodEntries(const TY3_MethodList* List, QMenu& Popup, const TQuarvoImageList& MethodImages,
+                           const TQuarvoImageList& PopupImages,
+                           const std::function<int(const TY3_Method&)>& PopupImageOf);
     using TCodeHandler = std::function<void(const TQuarvoMainMessage&)>;
     // The measures the window's files share.
     static constexpr int StripScrollStep = 75;
@@ -366,4 +372,8 @@ private:
     TQuarvoMethodHandler* FHandler = nullptr;
     ulong FLastWheelTimestamp = 0;
     int FLastPage = 0;
+    // What the method list with the popup menu, and the strip, show now: a
+    // node change that shows the same keeps their widgets.
+    QStringList FShownMethodsKey;
+    QStringList FShownStripKey;
 };

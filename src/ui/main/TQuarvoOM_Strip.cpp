@@ -11,6 +11,7 @@
 #include "ui/main/TQuarvoMethods.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -25,6 +26,36 @@ constexpr int StripSlotWidth = 91;
 void TQuarvoOM::YOM_RefreshActiveMethodList()
 {
     TQuarvoMethods* methods = Methods();
+    // What the strip would show; unchanged, as on most node changes, its
+    // buttons stay as they are.
+    QStringList key;
+    QStringList active;
+    QHash<int, bool> visible;
+    if (methods)
+        for (TQuarvoMethodForm* form : methods->OpenForms()) {
+            const TY3_MethodReferenz* ref = Handler()->FindMethodReferenz(form->MIdent);
+            if (!ref || (ref->MethodShowType != CWS_NoModal && ref->MethodShowType != CWS_NoModalObj))
+                continue;
+            active << QString::number(int(form->MIdent));
+            visible.insert(int(form->MIdent), form->MethodVisible());
+            key << QStringLiteral("%1|%2|%3|%4")
+                       .arg(int(form->MIdent))
+                       .arg(ref->MethodImage)
+                       .arg(form->MethodVisible())
+                       .arg(form->windowTitle());
+        }
+    if (methods && !key.isEmpty() && key == FShownStripKey &&
+        MethodIconPanel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size() ==
+            3 * key.size()) {
+        methods->ActiveNoModalMethods = active;
+        // The highlight as a rebuild sets it: on the visible method.
+        for (QFrame* frame : MethodIconPanel->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly))
+            if (frame->objectName().startsWith(QStringLiteral("Highlight")))
+                frame->setVisible(visible.value(frame->property("tag").toInt()));
+        YOM_CheckIconScoller();
+        return;
+    }
+    FShownStripKey = methods ? key : QStringList();
     MethodIconPanel->hide();
     for (QWidget* child : MethodIconPanel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         delete child;

@@ -170,8 +170,10 @@ void TYE_ComCtrlTreeViewHandler::DeleteChildren(TQuarvoViewNode Node)
 {
     QTreeWidgetItem* item = NodeOf(Node);
     if (!item) return;
-    while (item->childCount() > 0)
-        Delete(item->child(item->childCount() - 1));
+    for (int i = 0; i < item->childCount(); ++i)
+        ClearTreeConnection(item->child(i), this);
+    // Taken in one step: the view hears of one removal, not of one per child.
+    qDeleteAll(item->takeChildren());
 }
 
 int TYE_ComCtrlTreeViewHandler::ChildCount(TQuarvoViewNode Node)
@@ -278,6 +280,7 @@ void TYE_ComCtrlTreeViewHandler::RefreshNodeNames()
 
 void TYE_ComCtrlTreeViewHandler::RefreshDetailTexts()
 {
+    if (!ShowsDetailText()) return;
     for (QTreeWidgetItemIterator it(FUITreeView); *it; ++it) {
         TY_Object* o = QuarvoItemObject(*it);
         if (o && o->IsQuarvo()) static_cast<TY_Quarvo*>(o)->TreeViewUI_RefreshDetailText();
