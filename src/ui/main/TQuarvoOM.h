@@ -26,6 +26,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <vector>
 
 class QColor;
 class QFrame;
@@ -374,6 +375,19 @@ private:
     int FLastPage = 0;
     // What the method list with the popup menu, and the strip, show now: a
     // node change that shows the same keeps their widgets.
-    QStringList FShownMethodsKey;
-    QStringList FShownStripKey;
+    struct TShownMethodEntry {
+        int Index, Ident, CallType, Image, PopupImage;
+        bool Available;
+        QString Name, ShortName;
+        bool operator==(const TShownMethodEntry&) const = default;
+    };
+    struct TShownStripEntry {
+        int Ident, Image;
+        bool Visible;
+        QString Title;
+        bool operator==(const TShownStripEntry&) const = default;
+    };
+    std::vector<TShownMethodEntry> FShownMethodsKey;
+    const QMenu* FShownMethodsPopup = nullptr;
+    std::vector<TShownStripEntry> FShownStripKey;
 };

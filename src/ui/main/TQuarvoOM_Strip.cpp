@@ -11,7 +11,6 @@
 #include "ui/main/TQuarvoMethods.h"
 
 #include <QFrame>
-#include <QHash>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -28,34 +27,28 @@ void TQuarvoOM::YOM_RefreshActiveMethodList()
     TQuarvoMethods* methods = Methods();
     // What the strip would show; unchanged, as on most node changes, its
     // buttons stay as they are.
-    QStringList key;
+    std::vector<TShownStripEntry> key;
     QStringList active;
-    QHash<int, bool> visible;
     if (methods)
         for (TQuarvoMethodForm* form : methods->OpenForms()) {
             const TY3_MethodReferenz* ref = Handler()->FindMethodReferenz(form->MIdent);
             if (!ref || (ref->MethodShowType != CWS_NoModal && ref->MethodShowType != CWS_NoModalObj))
                 continue;
             active << QString::number(int(form->MIdent));
-            visible.insert(int(form->MIdent), form->MethodVisible());
-            key << QStringLiteral("%1|%2|%3|%4")
-                       .arg(int(form->MIdent))
-                       .arg(ref->MethodImage)
-                       .arg(form->MethodVisible())
-                       .arg(form->windowTitle());
+            key.push_back({int(form->MIdent), ref->MethodImage, form->MethodVisible(), form->windowTitle()});
         }
-    if (methods && !key.isEmpty() && key == FShownStripKey &&
-        MethodIconPanel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size() ==
-            3 * key.size()) {
+    if (methods && !key.empty() && key == FShownStripKey &&
+        MethodIconPanel->children().size() == qsizetype(3 * key.size())) {
         methods->ActiveNoModalMethods = active;
         // The highlight as a rebuild sets it: on the visible method.
-        for (QFrame* frame : MethodIconPanel->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly))
-            if (frame->objectName().startsWith(QStringLiteral("Highlight")))
-                frame->setVisible(visible.value(frame->property("tag").toInt()));
+        for (const TShownStripEntry& e : key)
+            if (auto* frame = MethodIconPanel->findChild<QFrame*>(QStringLiteral("Highlight%1").arg(e.Ident),
+                                                                  Qt::FindDirectChildrenOnly))
+                frame->setVisible(e.Visible);
         YOM_CheckIconScoller();
         return;
     }
-    FShownStripKey = methods ? key : QStringList();
+    FShownStripKey = methods ? std::move(key) : std::vector<TShownStripEntry>();
     MethodIconPanel->hide();
     for (QWidget* child : MethodIconPanel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         delete child;

@@ -192,7 +192,8 @@ void TQuarvoOM::YOM_ShowMethods()
     };
     // Everything the entries show; the neighbours of a node mostly offer
     // the same, and then the widgets stay as they are.
-    QStringList key{QString::number(reinterpret_cast<quintptr>(popup))};
+    std::vector<TShownMethodEntry> key;
+    key.reserve(count);
     int icons = 0;
     int popups = 0;
     for (int i = 0; i < count; ++i) {
@@ -200,19 +201,15 @@ void TQuarvoOM::YOM_ShowMethods()
         if (!m.MethodYOMVisible || (m.MethodCallType != MCT_Icon && m.MethodCallType != MCT_Popup)) continue;
         if (m.MethodCallType == MCT_Icon) ++icons;
         ++popups;
-        key << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
-                   .arg(i)
-                   .arg(int(m.MethodIdent))
-                   .arg(int(m.MethodCallType))
-                   .arg(m.MethodImage)
-                   .arg(popupImage(m))
-                   .arg(CanStartEntry(m))
-                   .arg(m.MethodName + QLatin1Char('|') + m.MethodShortName);
+        key.push_back({i, int(m.MethodIdent), int(m.MethodCallType), m.MethodImage, popupImage(m),
+                       CanStartEntry(m), m.MethodName, m.MethodShortName});
     }
-    const bool same = key == FShownMethodsKey && MethodListView->count() == icons &&
+    const bool same = popup == FShownMethodsPopup && key == FShownMethodsKey &&
+                      MethodListView->count() == icons &&
                       popup->actions().size() == popups + (icons > 0 && popups > icons ? 1 : 0);
     if (!same) {
-        FShownMethodsKey = key;
+        FShownMethodsKey = std::move(key);
+        FShownMethodsPopup = popup;
         ShowMethodEntries(list, *popup, methodImages, popupImages, popupImage);
     } else {
         // As after a rebuild: nothing chosen, the first entries in view.

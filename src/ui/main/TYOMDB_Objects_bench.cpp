@@ -14,6 +14,7 @@
 // timed part; a run accepts Google Benchmark's flags, e.g.
 // --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 // --benchmark_filter=Expand.
+#include "core/EQuarvoError.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_SmallRecords.h"
 #include "core/TY_ValueLists.h"
@@ -56,7 +57,6 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <map>
@@ -175,9 +175,15 @@ TBenchSite& Site(int Size)
     s.Link().ExecuteSQL(
         QStringLiteral("CREATE TABLE QUARVO_LOC_DEMOLOC (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER)"));
     const int projects = (Size + MostPerProject - 1) / MostPerProject;
-    for (int p = 0; p < projects; ++p)
-        if (!s.Node->CreateProject(QStringLiteral("Bench %1").arg(p + 1), QStringLiteral("Bench")))
+    for (int p = 0; p < projects; ++p) {
+        // Numbered here: a made-up number could repeat within a second.
+        QString dropped;
+        if (!s.Node->CreateProject(QStringLiteral("BEN%1").arg(p + 1, 3, 10, QLatin1Char('0')),
+                                   QStringLiteral("Bench %1").arg(p + 1), QStringLiteral("Bench"), QString(),
+                                   QString(), QString(), QString(), QString(), QString(), QString(),
+                                   QString(), dropped))
             throw std::runtime_error("the project could not be made");
+    }
     const QList<TYOMDB_Project*> nodes = s.Node->ProjectNodes();
     for (int p = 0; p < projects; ++p) {
         TYOMDB_Project* project = nodes.value(p);
@@ -219,17 +225,12 @@ void Expand(TBenchSite& S)
     QCoreApplication::processEvents();
 }
 
-// The resident memory of the process, after what the allocator can give
-// back is given back.
-double ResidentBytes()
+// The bytes the process holds allocated now (the allocator's count: the
+// resident size would keep what was freed for reuse).
+double HeldBytes()
 {
-    malloc_trim(0);
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return double(resident) * double(sysconf(_SC_PAGESIZE));
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks) + double(info.hblkhd);
 }
 
 void BM_ExpandAllObjects(benchmark::State& State)
@@ -243,10 +244,10 @@ void BM_ExpandAllObjects(benchmark::State& State)
         Expand(s);
     }
     if (ShownObjects(s) != size) State.SkipWithError("the tree shows another number of objects");
-    // What the shown objects hold: the process with them against without.
-    const double expanded = ResidentBytes();
+    // What the shown objects hold: the bytes with them against without.
+    const double expanded = HeldBytes();
     Collapse(s);
-    State.counters["bytes_per_object"] = (expanded - ResidentBytes()) / size;
+    State.counters["bytes_per_object"] = (expanded - HeldBytes()) / size;
     State.counters["objects"] = size;
 }
 
@@ -291,10 +292,10 @@ void BM_ExpandAllObjects_Bare(benchmark::State& State)
         QCoreApplication::processEvents();
     }
     if (rows != size) State.SkipWithError("the bare tree shows another number of rows");
-    const double filled = ResidentBytes();
+    const double filled = HeldBytes();
     tree.clear();
     QCoreApplication::processEvents();
-    State.counters["bytes_per_object"] = (filled - ResidentBytes()) / size;
+    State.counters["bytes_per_object"] = (filled - HeldBytes()) / size;
     State.counters["objects"] = size;
 }
 
@@ -414,6 +415,10 @@ int main(int argc, char** argv)
         world->View.TreeViewHandler()->Clear();
         world->Sites.clear();
         GWorld = nullptr;
+    } catch (const EQuarvoError& e) {
+        std::fprintf(stderr, "benchmark failed: error %d %s %s\n", e.GDError(), qPrintable(e.Message()),
+                     qPrintable(e.Errors().join(QLatin1Char('\n'))));
+        status = 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "benchmark failed: %s\n", e.what());
         status = 1;
