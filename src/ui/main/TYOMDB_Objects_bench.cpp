@@ -4,7 +4,8 @@
 // - BM_ExpandAllObjects/N: expanding "All objects" of every project of a
 //   SQLite database with N locations (one project numbers at most 9,999, so
 //   10,000 and 50,000 spread over several projects) into a shown
-//   object-manager tree; BM_ExpandAllObjects_Bare/N reads the same register
+//   object-manager tree, as its first expansion after the database opened;
+//   BM_ExpandAllObjects_Bare/N reads the same register
 //   rows by QSqlQuery into a shown QTreeWidget, one item per row.
 // - BM_DeleteAllObjects/N: DeleteAllObjects of every expanded "All objects"
 //   node; BM_DeleteAllObjects_Bare/N deletes the same rows from the register
@@ -33,6 +34,7 @@
 #include "data/tables/table/TY_Table.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/TY_ObjectRegistry.h"
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
 #include "model/objects/access/TQuarvoObjectDatabaseServices.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
@@ -200,13 +202,18 @@ TBenchSite& Site(int Size)
 }
 
 // Every "All objects" node collapsed, without its object nodes and with its
-// query to run again, as after a refresh.
+// query to run again, as after a refresh; and the database's registry
+// without the register rows read so far, as after opening the database:
+// the first expansion a user sees.
 void Collapse(TBenchSite& S)
 {
     for (TYOMDB_ObjectQuery* all : S.AllObjects) {
         all->TreeViewUI_CollapseNode(false);
         all->Refresh(false, true);
     }
+    if (TYClass_ObjectRegistry* registry = ObjectRegistryOf(*S.Database))
+        for (const auto& project : S.Projects)
+            registry->DeleteProject(project.first);
     QCoreApplication::processEvents();
 }
 

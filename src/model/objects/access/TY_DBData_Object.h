@@ -171,8 +171,8 @@ class TYClass_DBData_Object : public TY_Quarvo,
                        quint32 AOptions);
     // Many objects of one project in one unit of work, set-based: the
     // register rows of the chosen objects read in batches, then per batch
-    // one DELETE per table over the batch's IDs (ABatchSize bound values,
-    // 0: 500, below the limit of every supported system), with one
+    // one DELETE per table over the batch's IDs (ABatchSize IDs, 0: 500,
+    // below the list limit of every supported system), with one
     // progress window whose cancel is asked once per batch. Objects that
     // are write-protected or read-only, or whose type keeps its records,
     // are kept; an ID without a register row has nothing left and counts

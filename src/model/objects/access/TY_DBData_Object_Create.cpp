@@ -356,16 +356,19 @@ TYClass_DBData_Object::OBJECT_DeleteObjects(TYClass_Database& ADatabase, const Q
         TYDOBASDatabase& link = CreateLinkOf(ADatabase);
         if (!ADatabase.PROJECT_CanDeleteObjects(AProjectID)) throw EQuarvoError::CreateRes(2618);
         const QString locreg = ADatabase.SQL_GetTableName(QStringLiteral("LOCREG"));
-        // The IDs of one batch as bound values ":L0" ... beside the project.
+        // The IDs of one batch beside the bound project: numbers of our own
+        // nodes, written as integer literals as one object's deletion writes
+        // its ID; binding hundreds of named values cost more than the
+        // deletion itself.
         const auto batchCondition = [&](const QList<qint32>& AIDs, QVariantMap& AParams) {
-            QString marks;
+            QString list;
+            list.reserve(AIDs.size() * 6);
             AParams.insert(QStringLiteral("PRJ_ID"), AProjectID);
             for (int i = 0; i < AIDs.size(); ++i) {
-                const QString name = QStringLiteral("L%1").arg(i);
-                marks += (i ? QStringLiteral(",:") : QStringLiteral(":")) + name;
-                AParams.insert(name, AIDs[i]);
+                if (i) list += QLatin1Char(',');
+                list += QString::number(AIDs[i]);
             }
-            return QStringLiteral("(PRJ_ID = :PRJ_ID) AND (LOCID IN (") + marks + QStringLiteral("))");
+            return QStringLiteral("(PRJ_ID = :PRJ_ID) AND (LOCID IN (") + list + QStringLiteral("))");
         };
         const auto batchesOf = [batchSize](const QList<qint32>& AIDs) {
             QList<QList<qint32>> batches;
