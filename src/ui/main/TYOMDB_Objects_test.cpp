@@ -962,6 +962,14 @@ TEST_F(ObjectsTree, DeletingAThousandObjectsKeepsOnlyTheProtectedOneInDatabaseAn
     Link().ExecuteSQL(
         QStringLiteral("UPDATE QUARVO_LOC_LOCREG SET OPT_PARAM = 2 WHERE PRJ_ID = :P AND LOCID = 500"),
         {{QStringLiteral("P"), PrjID}});
+    // A stored group of three of them, the kept one among them.
+    auto group = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    group->SetQueryName(QStringLiteral("Picked"));
+    group->SetQueryExecuteType(yqqet_group);
+    for (qint32 id : {7, 500, 900})
+        group->QueryResult()->Objects()->AddLocationObject(PrjID, id, QStringLiteral("Picked %1").arg(id));
+    QuarvoCast<TYClass_PrjDefItem>(QUERY_AddQuery(Db(), group.get(), PrjID, GetProjectQueries()))
+        ->SetObj_Desc(QStringLiteral("LOCGROUP"));
     TYOMDB_ObjectQuery* all = ObjectsFolder()->GetDescLocQuery(QString());
     view.expandItem(Item(all));
     ASSERT_EQ(all->Count(), 1000);
@@ -979,6 +987,15 @@ TEST_F(ObjectsTree, DeletingAThousandObjectsKeepsOnlyTheProtectedOneInDatabaseAn
     EXPECT_EQ(DatabaseNode->ObjectNodeIndex()->Find(PrjID, -1).size(), 1);
     EXPECT_EQ(Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_LOC_LOCREG")).toInt(),
               1);
+    // The stored group, read again: only the kept object is left in it.
+    auto stored = TY_Quarvo::CreateRoot<TYClass_PrjDefItems>();
+    QUERY_LoadInfo(Db(), PrjID, QString(), stored.get());
+    QStringList members;
+    for (int i = 0; i < stored->Count(); ++i)
+        if (TYClass_YQQuery* q = stored->ItemAt(i)->Obj_Data(); q && q->QueryExecuteType() == yqqet_group)
+            for (int o = 0; o < q->ObjectCount(); ++o)
+                members << QString::number(q->ObjectAt(o)->LocationID());
+    EXPECT_EQ(members, QStringList{QStringLiteral("500")});
     if (QTreeWidgetItem* current = view.currentItem())
         EXPECT_NE(AsQuarvo(QuarvoItemObject(current)), nullptr) << "the current item is a living node's";
 }
