@@ -384,14 +384,10 @@ bool TQuarvoProgramStart::Init_FirstActivate(bool VisibleForm)
             RegisterPropertyFrames();
             RegisterMapPropertyFrames();
             if (VisibleForm && splash) {
-                // Each wait at most one splash tick: with a shorter tick (the
-                // unattended switch) the window is not held longer than the
-                // splash's seven ticks.
-                const unsigned long pause = static_cast<unsigned long>(qBound(0, SplashInterval, 100));
                 WaitForSplashTicks([&] { return splash ? splash->GetTimeCnt() : 7; },
-                                   [pause] {
+                                   [] {
                                        QCoreApplication::processEvents();
-                                       QThread::msleep(pause);
+                                       QThread::msleep(100);
                                    });
                 QuarvoStartupReport(
                     QStringLiteral("splash closed at tick %1").arg(splash ? splash->GetTimeCnt() : -1));
