@@ -1,9 +1,11 @@
+#include "core/testsupport/GoldenText.h"
 #include "foundation/helpers/HelpersTestSupport.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -318,4 +320,37 @@ TEST(NumberHelpers, GeneralAndExponentForms)
         {"IsNanOrInfinite", [] { return B(IsNanOrInfinite(InvalidValue)) + B(IsNanOrInfinite(1e308)); },
          "truefalse"},
     });
+}
+
+// The point form of 4,000 values as the writer of the day they were pinned
+// gave it: shortest round-trip texts, 15 significant digits, the fixed and
+// the exponent form, for random bit patterns of every exponent, decimals
+// of measurement tables, whole numbers and their negatives. A faster
+// writer must give every text unchanged.
+TEST(NumberHelpers, PointFormsAreAsBefore)
+{
+    std::mt19937_64 random(20260101);
+    QStringList lines;
+    for (int i = 0; i < 4000; ++i) {
+        double v = 0;
+        switch (i % 4) {
+        case 0: {
+            const quint64 bits = random();
+            v = std::bit_cast<double>(bits);
+            if (!std::isfinite(v)) v = double(bits >> 12);
+            break;
+        }
+        case 1: v = double(qint64(random() % 2000000) - 1000000) / 100.0; break;
+        case 2: v = double(qint64(random() % 20000000001) - 10000000000); break;
+        default: v = std::pow(10.0, double(random() % 60) - 30.0) * double(random() % 1000 + 1) / 7.0; break;
+        }
+        lines << QStringLiteral("%1 %2")
+                     .arg(std::bit_cast<quint64>(v), 16, 16, QLatin1Char('0'))
+                     .arg(FloatToStrPoint(v));
+    }
+    ExpectSameAsGolden(
+        QStringLiteral(QUARVO_TESTDATA "/point-numbers.txt"),
+        QStringLiteral("made by NumberHelpers.PointFormsAreAsBefore with QUARVO_WRITE_GOLDEN=1: "
+                       "bits of the value in hex, its point form"),
+        lines);
 }
