@@ -344,9 +344,10 @@ TEST(NumberHelpers, PointFormsAreAsBefore)
         case 2: v = double(qint64(random() % 20000000001) - 10000000000); break;
         default: v = std::pow(10.0, double(random() % 60) - 30.0) * double(random() % 1000 + 1) / 7.0; break;
         }
-        lines << QStringLiteral("%1 %2")
-                     .arg(std::bit_cast<quint64>(v), 16, 16, QLatin1Char('0'))
-                     .arg(FloatToStrPoint(v));
+        char chars[PointCharsCapacity];
+        const QString text = FloatToStrPoint(v);
+        ASSERT_EQ(QString::fromLatin1(chars, FloatToPointChars(v, chars)), text) << lines.size();
+        lines << QStringLiteral("%1 %2").arg(std::bit_cast<quint64>(v), 16, 16, QLatin1Char('0')).arg(text);
     }
     ExpectSameAsGolden(
         QStringLiteral(QUARVO_TESTDATA "/point-numbers.txt"),
