@@ -6,6 +6,7 @@
 #include "data/database/TYClass_DatabaseSettingsDDL.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/TYDOLogger.h"
+#include "data/database/TYDO_KeptStatements.h"
 #include "data/database/YDO_ConnectionString.h"
 #include "foundation/config/EXT_INIT.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
@@ -528,6 +529,8 @@ void TYDODatabase::YDO_OpenMSAccessDataBase(const QString& FileName)
 
 void TYDODatabase::YDO_CloseDataBase()
 {
+    // No statement outlives its connection (SQLite closes none that has one).
+    DropKeptStatements();
     if (FConnectionLost) {
         // Nothing can be rolled back on a session the server dropped.
         FConnectionLost = false;
@@ -580,6 +583,18 @@ void TYDODatabase::CheckWriteAllowed(const QString& SQL) const
         LogCommand(QStringLiteral("WRITE REFUSED"), SQL, 0, -1);
         throw EQuarvoError::CreateRes(2624, EC_GDO_Error);
     }
+}
+
+TYDO_KeptStatements* TYDODatabase::KeptStatements()
+{
+    if (!FIsOpen() || QThread::currentThread() != FOwnerThread) return nullptr;
+    if (!FKeptStatements) FKeptStatements = std::make_unique<TYDO_KeptStatements>();
+    return FKeptStatements.get();
+}
+
+void TYDODatabase::DropKeptStatements()
+{
+    FKeptStatements.reset();
 }
 
 QSqlDatabase TYDODatabase::Connection(bool Write)

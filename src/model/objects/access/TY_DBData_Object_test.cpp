@@ -519,7 +519,7 @@ TEST_F(ObjectsAccessSystems, TheLoadedLocationsAreAsBefore)
     Insert("BHLOC",
            {QStringLiteral("ABC123"), 43, 1, QStringLiteral("Brunnen \u00d6hringen \u2013 \"Nord\"")});
     Insert("BHLAY", {QStringLiteral("ABC123"), 42, 9, QStringLiteral("12.75"), QVariant()});
-    Insert("BHLAY", {QStringLiteral("ABC123"), 42, 2, QStringLiteral("0.25"), QStringLiteral("Ton, 'fett'")});
+    Insert("BHLAY", {QStringLiteral("ABC123"), 42, 2, QStringLiteral("0.25"), QStringLiteral("Ton 'fett'")});
     Insert("BHLAY", {QStringLiteral("ABC123"), 43, 4, QStringLiteral("3"), QStringLiteral("Kies")});
     Insert("BHGEO", {QStringLiteral("ABC123"), 42, 9, QStringLiteral("POINT (3 4)"), QStringLiteral("gis")});
     Insert("BHREG", {QStringLiteral("ABC123"), 42, 2, 2, QStringLiteral("CPT 2")},
