@@ -178,6 +178,10 @@ void TYDODatabase::YDO_GetIniParams(const QString& Name, bool DDLOnly)
 
 TYDO_ProviderType TYDODatabase::GetProviderType() const
 {
+    // The open connection's system, taken at the opening: every statement
+    // asks for its dialect, and the connection string would be read and
+    // parsed again each time.
+    if (FIsOpen()) return FOpenProvider;
     return YDO_ConnectionTarget(FSettings->ConnectionString()).Provider;
 }
 
@@ -478,6 +482,7 @@ void TYDODatabase::YDO_OpenConnection(const QString& ConnectionString, const QSt
     FUser = user;
     FPassword = password;
     FOwnerThread = QThread::currentThread();
+    FOpenProvider = target.Provider;
     FTransactionDepth = 0;
     FRollbackOnly = false;
     FGeneration.fetchAndAddOrdered(1);

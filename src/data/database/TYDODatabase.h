@@ -266,6 +266,8 @@ private:
     QString FQtName;
     QuarvoPtr<TYClass_DatabaseSettings> FSettings;
     QThread* FOwnerThread = nullptr;
+    // The system of the open connection (GetProviderType while open).
+    TYDO_ProviderType FOpenProvider = ProviderType_Unknown;
     int FConnectTimeout = DefaultConnectTimeoutSeconds;
     QAtomicInteger<int> FOpen = 0;
     // The server dropped the session: closed, the Qt connection still to

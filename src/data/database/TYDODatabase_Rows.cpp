@@ -3,6 +3,7 @@
 #include "core/TQuarvoStream.h"
 #include "data/database/EYdoErrors.h"
 #include "data/database/TYDOBASDatabase.h"
+#include "data/database/TYDOLogger.h"
 #include "data/database/TYDOUnitOfWork.h"
 #include "data/database/TYDO_KeptStatements.h"
 #include "data/database/TYDO_RowCursor.h"
@@ -82,7 +83,8 @@ QString CheckedOrder(const QString& OrderBy, const TYDODialect& Dialect)
 QList<QPair<QString, QVariant>> RowsLogParams(const QVariantMap* Params)
 {
     QList<QPair<QString, QVariant>> list;
-    if (Params)
+    // Made for the SQL log only: every read passes here.
+    if (Params && TYDOLogger::Instance())
         for (auto it = Params->cbegin(); it != Params->cend(); ++it)
             list.append({QLatin1Char(':') + it.key(), it.value()});
     return list;

@@ -131,7 +131,8 @@ struct TQueryFixture {
                     "INSERT INTO %1 (PRJ_ID, LOCID, LOCTYPE, LONGNAME) VALUES (?, ?, 'BOHRUNG', ?)")
                     .arg(reg));
             for (int p = 0; p < BenchProjects; ++p)
-                for (int l = 1; l <= PerProject; ++l) {
+                // Numbers 0 to 9,999: a location ID has four digits.
+                for (int l = 0; l < PerProject; ++l) {
                     insert.bindValue(0, QStringLiteral("PRJ%1").arg(p, 3, 10, QLatin1Char('0')));
                     insert.bindValue(1, l);
                     insert.bindValue(2,
