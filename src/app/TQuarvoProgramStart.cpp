@@ -18,6 +18,8 @@
 #include "foundation/helpers/Quarvo_UIBridge.h"
 #include "foundation/resources/TYClass_StringResources.h"
 #include "foundation/users/TYClass_UserRestrictions.h"
+#include "graphics/basic/Quarvo_GraphicEditorOptions.h"
+#include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
@@ -37,6 +39,7 @@
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/QuarvoImages.h"
+#include "ui/framework/controls/QuarvoThemeIcons.h"
 #include "ui/framework/controls/QuarvoTransitions.h"
 #include "ui/framework/controls/TQuarvoErrorDlg.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
@@ -116,7 +119,13 @@ void QuarvoStartupReport(const QString& Line)
     if (f.open(QIODevice::WriteOnly | QIODevice::Append)) f.write(Line.toUtf8() + '\n');
 }
 
-TQuarvoProgramStart::TQuarvoProgramStart() = default;
+TQuarvoProgramStart::TQuarvoProgramStart()
+{
+    // The graphics' palettes are named in the user's language; their
+    // editor options live in the registry.
+    Services.RefillPalettes = RefillGraphicPalettes;
+    Services.ReadGraphicEditorOptions = ReadGraphicEditorOptions;
+}
 
 TQuarvoProgramStart::~TQuarvoProgramStart()
 {
@@ -229,6 +238,10 @@ void TQuarvoProgramStart::Init_CreateApplication()
     FWindow->StartupHooks.CheckStartUpMethods = [this] { StartupQueue.SysStart_CheckStartUpMethods(); };
     FWindow->OnFormActivate = [this] { FormActivate(); };
     FWindow->Services.ShowException = [this](std::exception_ptr E) { ShowError(E); };
+    // A new language renames the palettes' entries.
+    FWindow->OnLanguageChanged = [this] {
+        if (Services.RefillPalettes) Services.RefillPalettes();
+    };
 
     FWindow->installEventFilter(this);
     // 15. The tray icon, hidden.
@@ -263,6 +276,11 @@ void TQuarvoProgramStart::FormActivate()
     if (FWindow && FWindow->StartUpMethodsCount == 0 && FStartupFinished) {
         QuarvoStartupReport(QStringLiteral("start button"));
         FWindow->TB_StartClick();
+        // A new user's first look: the demo's first borehole and its methods.
+        if (FDemoMade && FWindow->DB_TreeView)
+            if (QTreeWidgetItem* item = ExpandTreeToFirstLocation(*FWindow->DB_TreeView))
+                QuarvoStartupReport(QStringLiteral("selected ") +
+                                    TQuarvoTreeView::GetFullItemName(item, QLatin1Char('/')));
     }
     if (QuarvoStartupUnattended() && !qEnvironmentVariableIsEmpty("QUARVO_STARTUP_SNAPSHOT"))
         QTimer::singleShot(0, this, [this] { WriteStartupSnapshot(); });
@@ -274,7 +292,10 @@ void TQuarvoProgramStart::WriteStartupSnapshot()
     QJsonObject json;
     QString selected;
     if (FWindow->DB_TreeView) {
-        if (QTreeWidgetItem* item = ExpandTreeToFirstLocation(*FWindow->DB_TreeView))
+        // A test may name the path the search begins at.
+        const QStringList path =
+            qEnvironmentVariable("QUARVO_STARTUP_SNAPSHOT_PATH").split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        if (QTreeWidgetItem* item = ExpandTreeToFirstLocation(*FWindow->DB_TreeView, path))
             selected = TQuarvoTreeView::GetFullItemName(item, QLatin1Char('/'));
         json.insert(QStringLiteral("tree"),
                     QJsonArray::fromStringList(QuarvoTreeSnapshot(*FWindow->DB_TreeView)));
@@ -286,6 +307,13 @@ void TQuarvoProgramStart::WriteStartupSnapshot()
         for (int i = 0; i < FWindow->MethodListView->count(); ++i)
             methods << FWindow->MethodListView->item(i)->text();
     json.insert(QStringLiteral("methods"), QJsonArray::fromStringList(methods));
+    // Where the window shows icons (the picture check reads them from the
+    // picture) and the indexes it had no theme icon for.
+    json.insert(QStringLiteral("iconCells"), QuarvoIconCells(*FWindow));
+    QJsonArray misses;
+    for (const auto& [space, index] : QuarvoThemeIconMisses())
+        misses.append(QStringLiteral("%1 %2").arg(space).arg(index));
+    json.insert(QStringLiteral("iconMisses"), misses);
     json.insert(QStringLiteral("state"),
                 QJsonObject{{QStringLiteral("SystemDataLoaded"), QuarvoSystemDataLoaded()},
                             {QStringLiteral("StartupFinished"), FStartupFinished},
@@ -338,7 +366,10 @@ bool TQuarvoProgramStart::Init_FirstActivate(bool VisibleForm)
             // The demo database of a new user; without it the program goes on.
             if (FDataFolder.FirstStart) {
                 try {
-                    if (CreateQuarvoDemoDatabase()) QuarvoStartupReport(QStringLiteral("demo database made"));
+                    if (CreateQuarvoDemoDatabase()) {
+                        FDemoMade = true;
+                        QuarvoStartupReport(QStringLiteral("demo database made"));
+                    }
                 } catch (...) {
                     ShowError(std::current_exception());
                 }

@@ -16,6 +16,7 @@
 #include "ui/main/MainDatabaseFixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -36,6 +37,14 @@ protected:
     {
         DatabaseBranch::SetUp();
         TYDO_ConnectionString params(DatabaseTest::SystemUnderTest().ConnectionString);
+        // The ODBC fixture names a file its driver makes empty at the first
+        // connect; change mode turns a file connection into the program's
+        // own SQLite string, whose opening refuses an empty file. The file
+        // is made a database first, as a user's would be.
+        const QString file = params.Value(u"Database");
+        if (params.Value(u"DriverID") == QLatin1String("ODBC") && !file.isEmpty() &&
+            QFileInfo(file).size() == 0)
+            DatabaseTest::CreateSQLiteFile(file);
         if (params.Value(u"Password").isEmpty()) params.SetValue(QStringLiteral("Password"), kProbePassword);
         Connection = params.Text();
         Password = params.Value(u"Password");

@@ -63,6 +63,9 @@ bool RunConnectionTest(const QString& Name, const QString& ConnectionText, int T
                 const QString connection = std::move(text);
                 std::shared_ptr<TConnectionTestOutcome> result = std::move(outcome);
                 try {
+                    // A test is an opening: a SQLite file it names must be a
+                    // database, and none is made where there was none.
+                    db->YDO_CheckDatabaseFileExists(connection);
                     db->YDO_OpenConnection(connection, QString(), false);
                     db->YDO_CloseDataBase();
                 } catch (...) {

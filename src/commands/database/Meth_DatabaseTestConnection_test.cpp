@@ -8,6 +8,8 @@
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QSqlDatabase>
 #include <QTcpServer>
@@ -89,6 +91,24 @@ TEST_F(ConnectionTestRun, OpensOrPassesTheLayersErrorAndStoresNothing)
     }
     EXPECT_FALSE(ConnectionKeyExists(QStringLiteral("T")));
     EXPECT_EQ(RunningConnectionTests(), 0);
+}
+
+TEST_F(ConnectionTestRun, AMissingOrEmptySQLiteFileIsReportedAndNeverMade)
+{
+    const QString missing = Folder.filePath(QStringLiteral("missing.sqlite"));
+    const QString empty = Folder.filePath(QStringLiteral("empty.sqlite"));
+    QFile(empty).open(QIODevice::WriteOnly);
+    for (const auto& [name, message] : {std::pair{missing, 3692}, std::pair{empty, 1044}}) {
+        SCOPED_TRACE(name.toStdString());
+        try {
+            RunConnectionTest(QStringLiteral("T"), DesktopConnectionString(name, false));
+            ADD_FAILURE() << "opened";
+        } catch (const EQuarvoError& e) {
+            EXPECT_EQ(e.GDError(), message);
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_EQ(QFileInfo(empty).size(), 0);
 }
 
 // The drivers that take a connect limit and speak over TCP, one case each.

@@ -254,11 +254,11 @@ QString TYDODatabase::GetConfigParam(const QString& Name) const
 void TYDODatabase::YDO_GetConfigParams(QStringList& List) const
 {
     List.append(FName);
-    const TYDO_ConnectionString params(FSettings->ConnectionString());
+    // A list for display: no password, also none of an ODBC text inside
+    // ("***" there).
+    const TYDO_ConnectionString params(TYDO_ConnectionString(FSettings->ConnectionString()).DisplayText());
     for (const TYDO_ConnectionParam& param : params.Params()) {
-        if (param.Name.compare(QLatin1String("Password"), Qt::CaseInsensitive) == 0 ||
-            param.Name.compare(QLatin1String("PWD"), Qt::CaseInsensitive) == 0)
-            continue;
+        if (TYDO_ConnectionString::IsSecretName(param.Name)) continue;
         List.append(param.Name + QLatin1Char('=') + param.Value);
     }
     List.append(QStringLiteral("DatabaseType=") + YDO_ProviderTypeName(GetProviderType()));

@@ -255,6 +255,11 @@ protected:
     // open connects again.
     [[noreturn]] void RaiseDatabaseError(const class QSqlError& Error, const QString& SQL);
 
+    // What the SQLite authorizer of a read-only unit refused since the
+    // count was last reset (the prepare of a refused function says only
+    // "error").
+    int FReadOnlyDenials = 0;
+
 private:
     void CloseThreadConnections();
     void CloseReaderConnection();
