@@ -256,6 +256,24 @@ TEST(NumberHelpers, GeneralAndExponentForms)
         {"point 1e-6 scientific", [] { return FloatToStrPoint(0.000001); }, "1E-6"},
         {"point rounds up to 1e-5", [] { return FloatToStrPoint(9.999999999999999e-6); }, "0.00001"},
         {"point big", [] { return FloatToStrPoint(1.5e20) + " " + FloatToStrPoint(-2.0); }, "1.5E20 -2"},
+        // Whole numbers whose shortest text is the fixed form with more
+        // digits than are kept, shortest texts in the exponent form that
+        // are written fixed, and shortest digits that end in the half of
+        // the last kept one: exact whole numbers round away from zero, the
+        // nearest double of 0.1234567890123455 lies below the half.
+        {"point whole 2^60", [] { return FloatToStrPoint(1152921504606846976.0); }, "1.15292150460685E18"},
+        {"point whole 18 digits", [] { return FloatToStrPoint(-123456789012345678.0); },
+         "-1.23456789012346E17"},
+        {"point 1e5 fixed", [] { return FloatToStrPoint(100000.0) + " " + FloatToStrPoint(1e14); },
+         "100000 100000000000000"},
+        {"point 1e15", [] { return FloatToStrPoint(1e15) + " " + FloatToStrPoint(999999999999999.0); },
+         "1E15 999999999999999"},
+        {"point halves",
+         [] {
+             return FloatToStrPoint(1234567890123455.0) + " " + FloatToStrPoint(-1234567890123445.0) + " " +
+                    FloatToStrPoint(1000000000000000.5) + " " + FloatToStrPoint(0.1234567890123455);
+         },
+         "1.23456789012346E15 -1.23456789012345E15 1E15 0.123456789012345"},
         {"point not finite",
          [] {
              return FloatToStrPoint(InvalidValue) + FloatToStrPoint(std::numeric_limits<double>::infinity()) +
