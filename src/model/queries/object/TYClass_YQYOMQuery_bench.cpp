@@ -41,6 +41,7 @@
 #include <malloc.h>
 
 #include <QSet>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -157,7 +158,14 @@ struct TQueryFixture {
     {
         static std::map<int, std::unique_ptr<TQueryFixture>> fixtures;
         auto& f = fixtures[ALocations];
-        if (!f) f = std::make_unique<TQueryFixture>(ALocations);
+        if (!f) {
+            f = std::make_unique<TQueryFixture>(ALocations);
+            // Closed before Qt's own registry of connections goes, which
+            // the first fixture's opening made: a handler registered after
+            // it runs before its destruction at exit.
+            static const bool closedAtExit = (std::atexit([] { fixtures.clear(); }), true);
+            (void)closedAtExit;
+        }
         return *f;
     }
 };
