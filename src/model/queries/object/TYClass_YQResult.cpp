@@ -264,7 +264,14 @@ TYClass_YQResultObject* TYClass_YQResultObjects::FindLocationObject(const QStrin
 
 QString TYClass_YQResultObjects::RowIdent(const TRow& Row) const
 {
-    return Row.Location >= 0 ? YQLocationKey(Row.Key, Row.Location) + YQLocationSuffix() : Row.Key;
+    if (Row.Location < 0) return Row.Key;
+    // One text: every look-up that meets the row's hash compares it.
+    QString ident;
+    ident.reserve(Row.Key.size() + 10);
+    ident += Row.Key;
+    ident += TQuarvoInvid::LocationText(Row.Location);
+    ident += YQLocationSuffix();
+    return ident;
 }
 
 TYQResultObjectType TYClass_YQResultObjects::ObjectTypeAt(int Index) const
