@@ -241,12 +241,19 @@ QString TYDODatabase::GetConfigParams() const
 
 QString TYDODatabase::GetConfigParam(const QString& Name) const
 {
-    const QStringList lines =
-        GetConfigParams().split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
-    for (const QString& line : lines) {
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
+    // Walked line by line in place: loads and saves ask for parameters, and
+    // a regular expression compiled per question cost more than the rest.
+    const QString text = GetConfigParams();
+    const QStringView all(text);
+    for (qsizetype start = 0; start < all.size();) {
+        qsizetype end = start;
+        while (end < all.size() && all[end] != u'\r' && all[end] != u'\n')
+            ++end;
+        const QStringView line = all.sliced(start, end - start);
+        start = end + 1;
+        const qsizetype eq = line.indexOf(u'=');
         if (eq > 0 && line.left(eq).trimmed().compare(Name, Qt::CaseInsensitive) == 0)
-            return line.mid(eq + 1).trimmed();
+            return line.mid(eq + 1).trimmed().toString();
     }
     return {};
 }
