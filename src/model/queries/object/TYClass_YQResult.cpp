@@ -115,6 +115,12 @@ void TYClass_YQResultObjects::AssignRuntime(const TY_Quarvo* Source)
     FreeAll();
     FRows = source->FRows;
     FRowProjects = source->FRowProjects;
+    // As a copied object: the single query that found it is the source's,
+    // and the follow-up mark belongs to the source's run.
+    for (TRow& row : FRows) {
+        row.FoundBy = nullptr;
+        row.KeepSequence = false;
+    }
     IndexRows();
     FIndexedCount = 0;
 }

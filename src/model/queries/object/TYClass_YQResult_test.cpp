@@ -1,4 +1,5 @@
 #include "model/queries/object/TYClass_YQResult.h"
+#include "model/queries/object/TYClass_YQSingleQuery.h"
 
 #include "model/queries/QueriesTestSupport.h"
 
@@ -200,6 +201,22 @@ TEST_F(ResultTest, RowsAnswerAsTheObjectsDo)
     ASSERT_EQ(r.ObjectCount(), 2);
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(r.FindObject(r.ObjectTypeAt(i), r.ObjectIdentAt(i)), r.ObjectAt(i));
+
+    // A copy, of rows or of objects, keeps no single query of the source's
+    // nor its follow-up marks.
+    auto single = TY_Quarvo::CreateRoot<TYClass_YQSingleQuery>();
+    for (bool made : {false, true}) {
+        auto found = TY_Quarvo::CreateRoot<TYClass_YQResult>();
+        found->Objects()->AddLocationRow(QStringLiteral("P00001"), 3, QStringLiteral("found"), single.get());
+        found->Objects()->SetKeepSequenceAt(0, true);
+        if (made) found->Objects()->MakeObjects();
+        EXPECT_EQ(found->Objects()->FoundByAt(0), single.get());
+        auto copied = TY_Quarvo::CreateRoot<TYClass_YQResult>();
+        copied->AssignClass(found.get());
+        ASSERT_EQ(copied->Objects()->ObjectCount(), 1) << made;
+        EXPECT_EQ(copied->Objects()->FoundByAt(0), nullptr) << made;
+        EXPECT_FALSE(copied->Objects()->KeepSequenceAt(0)) << made;
+    }
 }
 
 }  // namespace
