@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr qint32 kFontPixelsPerInch = 96;
 // One pixel at 96 pixels per inch in world units (tenths of a millimetre).
 constexpr double kWorldPerFontPixel = 2.7;
 constexpr qint32 kNoLimit = std::numeric_limits<qint32>::max();
@@ -185,7 +184,7 @@ private:
 qint32 FontLogicalHeight(const TYClass_Font& Font, const TWO_System* World)
 {
     // A rounded multiply-divide, as the platform's.
-    qint32 h = -qint32(std::lround(double(Font.FontSize()) * kFontPixelsPerInch / 72.0));
+    qint32 h = -qint32(std::lround(double(Font.FontSize()) * FontPixelsPerInch / 72.0));
     if (World) h = -World->ConWS(std::abs(h) * kWorldPerFontPixel);
     if (std::abs(h) < 2) h = -2;
     return h;

@@ -32,6 +32,9 @@ class TYClass_Line;
 // right, lower left of the unrotated text.
 using TYLBT_TextPol = std::array<QPoint, 4>;
 
+// The pixels per inch of a font size in points, whatever the device.
+constexpr qint32 FontPixelsPerInch = 96;
+
 // The logical height of the font for World (null: the 96-dpi pixels): the
 // two roundings and the floor of -2.
 qint32 FontLogicalHeight(const TYClass_Font& Font, const TWO_System* World);

@@ -741,13 +741,15 @@ void TYClass_GrfExpOutLine::DXF_Write(const QString& LayerName, const TWO_System
         const double rx = std::abs(x2 - x1) / 2, ry = std::abs(y2 - y1) / 2;
         DXF_WritePoint2DScaled(F, 10, World.ConWXDXF((x1 + x2) / 2), World.ConWYDXF((y1 + y2) / 2));
         // The major axis from the centre and the ratio of the minor one; a
-        // degenerate ellipse keeps an axis of one unit and the ratio 1.
+        // degenerate ellipse keeps an axis of one unit and the ratio 1. A
+        // flat ellipse keeps the smallest ratio the three decimals hold:
+        // readers refuse a ratio of 0.
         if (ry >= rx) {
             DXF_WritePoint2DScaled(F, 11, 0, std::max(1, World.ConWS(ry)));
-            DXF_WritePoint1D(F, 40, ry > 0 ? rx / ry : 1.0);
+            DXF_WritePoint1D(F, 40, ry > 0 ? std::max(rx / ry, 0.001) : 1.0);
         } else {
             DXF_WritePoint2DScaled(F, 11, std::max(1, World.ConWS(rx)), 0);
-            DXF_WritePoint1D(F, 40, ry / rx);
+            DXF_WritePoint1D(F, 40, std::max(ry / rx, 0.001));
         }
         DXF_WritePoint1D(F, 41, 0);
         DXF_WritePoint1D(F, 42, 2 * M_PI);

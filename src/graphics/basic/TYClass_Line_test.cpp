@@ -179,6 +179,13 @@ TEST_F(LineStyle, OutlinesWriteTheirEntities)
     EXPECT_EQ(Written(*ellipse, handle).mid(5),
               QStringList({"100=AcDbEllipse", "6=CONTINUOUS", "10=20.000", "20=-50.000", "11=0.000",
                            "21=50.000", "40=0.400", "41=0.000", "42=6.283"}));
+    // A flat ellipse either way keeps a ratio above 0, which readers refuse.
+    for (const auto& [w, h] : {std::pair{100, 0}, std::pair{0, 100}}) {
+        quint32 flatHandle = 100;
+        EXPECT_TRUE(Written(*Line->GRFIO_AddEllipse(Export.Target(), 1, 0, 0, w, h), flatHandle)
+                        .contains(QStringLiteral("40=0.001")))
+            << w << " x " << h;
+    }
     TYClass_GrfExpOutLine* circle = Line->GRFIO_AddCircle(Export.Target(), 1, 10, 10, 0);
     EXPECT_EQ(Written(*circle, handle).mid(5),
               QStringList({"100=AcDbCircle", "6=CONTINUOUS", "10=10.000", "20=-10.000", "40=1.000"}));
