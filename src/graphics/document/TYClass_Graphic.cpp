@@ -178,6 +178,10 @@ void TYClass_Graphic::AfterTGLoad()
 void TYClass_Graphic::AssignRuntime(const TY_Quarvo* Source)
 {
     inherited::AssignRuntime(Source);
+    // A copy has a selection and a sink slot of its own (never the window
+    // of the original) and a new ID.
+    if (!FSink) FSink = std::make_shared<TSinkHolder>();
+    if (!FMultiSelected) FMultiSelected = TY_Quarvo::CreateRuntime<TYClass_MultiSelectedObjects>(this);
     CreateSessionID();
 }
 

@@ -182,7 +182,11 @@ TEST_F(GraphicDocument, SessionIDsComeFromOneCounter)
     TYClass_Graphic::SetSessionIDCounter(32767);
     EXPECT_EQ(TY_Quarvo::CreateRoot<TYClass_Graphic>()->SessionID(), -32768);
     const auto copy = Doc->CreateCopy();
-    EXPECT_NE(QuarvoCast<TYClass_Graphic>(copy.get())->SessionID(), Doc->SessionID());
+    auto* copied = QuarvoCast<TYClass_Graphic>(copy.get());
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied->SessionID(), Doc->SessionID());
+    ASSERT_NE(copied->MultiSelected(), nullptr);
+    EXPECT_NE(copied->MultiSelected(), Doc->MultiSelected());
 }
 
 TEST_F(GraphicDocument, TwoThreadsCreatingDocumentsNeverShareAnID)
