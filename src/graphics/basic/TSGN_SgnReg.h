@@ -8,6 +8,7 @@
 #include "core/TY_Quarvo.h"
 #include "core/legacy/SignRecords.h"
 #include "graphics/basic/IQuarvoSignRegistry.h"
+#include "graphics/basic/QuarvoLibraryShelf.h"
 #include "graphics/basic/TYClass_BasicSign.h"
 
 #include <QRect>
@@ -40,7 +41,7 @@ public:
     QString SyslibFolder() const { return FSyslibFolder; }
     // The names of the library files, sorted without regard to case.
     const QStringList& SGN_List() const { return FSGN_List; }
-    int LoadedCount() const { return int(FLoaded.size()); }
+    int LoadedCount() const { return FLoaded.Count(); }
 
     // ---- Library management -----------------------------------------------------------------------
     // Refills SGN_List from "*.SGN" of the folder: names shorter than 9 characters.
@@ -104,7 +105,7 @@ public:
 private:
     QString FSyslibFolder;
     QStringList FSGN_List;
-    std::vector<QuarvoPtr<TYClass_SignLib>> FLoaded;
+    TQuarvoLibraryShelf<TYClass_SignLib> FLoaded;
 };
 
 // The registry of the program, or null.
