@@ -17,6 +17,7 @@
 #include "graphics/basic/TYClass_SignLib.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/basic/TYClass_StylePalettes.h"
+#include "graphics/basic/TYClass_SymbolLib.h"
 #include "graphics/basic/TYClass_TextOut.h"
 
 void RegisterQuarvoGraphicsBasicClasses()
@@ -69,8 +70,9 @@ void RegisterQuarvoGraphicsBasicClasses()
     EnsureQuarvoTableClass<TYClass_Line>();
     EnsureQuarvoTableClass<TYClass_OutLine>();
     EnsureQuarvoTableClass<TYClass_SignOutLine>();
-    // Sign libraries.
+    // Sign and symbol libraries.
     EnsureQuarvoTableClass<TYClass_SignLib>();
+    EnsureQuarvoTableClass<TYClass_SymbolLib>();
     EnsureQuarvoTableClass<TYClass_TextParams>();
     EnsureQuarvoTableClass<TYClass_TextFrame>();
     EnsureQuarvoTableClass<TYClass_TextOut>();
