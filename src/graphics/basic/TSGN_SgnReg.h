@@ -20,6 +20,8 @@
 
 class TYClass_ColorPalette;
 class TYClass_GraphicSign;
+class TYClass_GraphicSymbol;
+class TYClass_Line;
 class TYClass_SignLib;
 
 // The built-in library of one empty sign, never read from disk.
@@ -102,7 +104,31 @@ public:
     void ShowCodeEditSign(TQuarvoDC& DC, const QRect& Target, const TCodeEditSign& Sign,
                           const QString& LibName, qint32 Size);
 
+    // ---- Symbols (TSGN_SgnReg_Symbols.cpp) ------------------------------------------------------------
+    // The graphic symbol in the box (world units) on DC through World, or
+    // into ExportParent when one is given (no pen or brush is selected on
+    // DC then): a symbol of a library of the symbol registry (its first
+    // symbol for a number it lacks; nothing for a library that is not
+    // loaded), or a mark of the built-in families. Failures inside end the
+    // drawing, are logged once and swallowed.
+    void DrawSymbolToWorld(TQuarvoDC* DC, TY_Quarvo* ExportParent, qint32 BoxHeight, qint32 BoxWidth,
+                           qint32 BoxTop, qint32 BoxLeft, quint8 Layer, const TWO_System& World,
+                           const TYClass_GraphicSymbol& Symbol);
+    // The two consistency marks of a layer from Top to Bottom around
+    // CenterX, the second Distance to the right; kinds 1 to 44 (Refs'
+    // DrawType). Failures inside end the drawing, are logged once and
+    // swallowed.
+    void DrawKons(TQuarvoDC* DC, TY_Quarvo* ExportParent, const TYClass_Line& LineType,
+                  const QString& SignLib, const QString& SymbolLib, const TConsistencyRefPair& Refs,
+                  qint32 Distance, qint32 Width, qint32 Bottom, qint32 Top, qint32 CenterX, bool Bitmap,
+                  const QString& BlockName, quint8 Layer, const TWO_System& World);
+
 private:
+    void DrawKonsMark(TQuarvoDC* DC, TY_Quarvo* ExportParent, const TYClass_Line& LineType,
+                      const QString& SymbolLib, const TConsistencyRef& Ref, int I, qint32 Distance,
+                      qint32 Width, qint32 Bottom, qint32 Top, qint32 CenterX, quint8 Layer,
+                      const TWO_System& World);
+
     QString FSyslibFolder;
     QStringList FSGN_List;
     TQuarvoLibraryShelf<TYClass_SignLib> FLoaded;
