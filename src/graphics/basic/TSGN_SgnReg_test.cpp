@@ -48,23 +48,6 @@ protected:
                              QStringLiteral("INFILE"), line, 0);
         lib->SaveQuarvoClassToFile(Tree.Path(QStringLiteral("SYSLIB/") + Name + QStringLiteral(".SGN")));
     }
-    // An old library (version 1.1): two signs with commands in every list kind.
-    static QByteArray LegacyLibrary()
-    {
-        TLegacyBytes b;
-        b.root(1607, "Quarvo20-SGNLIB", 1, 1).descr9("OLDSGN").text("Old \xE4 signs").i32(0).coll(2);
-        b.id(1606).u16(12).text("Sand").u8(2).u32(0x80E0FF);
-        b.coll(1).id(1601).u8(3).i16(-5).i16(0).i16(5).i16(0);  // outline 1: a line
-        b.coll(1).id(1601).u8(8).i16(0).i16(0).i16(3).i16(3);   // fill 1: a circle
-        b.id(0).id(0).id(0).coll(1).id(1603).u8(4).i16(3).i16(-4).i16(2).i16(0).i16(-4).i16(4).i16(2);
-        b.i16(-5).i16(-4).i16(5).i16(3).u32(0x00FF00);
-        b.id(1606).u16(20).text("").u8(8).u32(0xFFFFFF);
-        b.coll(1).id(1602).u8(5).i16(0).i16(0).i16(40).i16(40).i16(40).i16(20).i16(0).i16(20);
-        b.id(0).id(0).id(0).id(0).id(0);
-        b.i16(0).i16(0).i16(40).i16(40).u32(0).u16(40).u16(20);
-        return b.bytes();
-    }
-
     ScopedClassRegistry Registry;
     TestResourceTable Texts;
     ConfigTest::TempTree Tree;
@@ -192,7 +175,10 @@ TEST_F(SignRegistry, StartUpRaisesWithoutQuardefAndInstallsItselfForTheElements)
 
 TEST_F(SignRegistry, LegacyLibraryConvertsAndABrokenOneRaises1614WithTheStringSettingBack)
 {
-    const QByteArray legacy = LegacyLibrary();
+    // Two signs with commands in every kind of list.
+    const QByteArray legacy =
+        ReadLegacyHexFixture(QStringLiteral(QUARVO_TESTDATA "/signs/legacy_sgnlib.hex"));
+    ASSERT_FALSE(legacy.isEmpty());
     Tree.WriteFile(QStringLiteral("SYSLIB/OLDSGN.SGN"), legacy);
     TSGN_SgnReg reg(Syslib());
     reg.LoadSignLib(QStringLiteral("OLDSGN"), false);

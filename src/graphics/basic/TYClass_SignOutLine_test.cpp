@@ -1,5 +1,6 @@
 #include "graphics/basic/TYClass_SignOutLine.h"
 
+#include "core/TY_ClassIDTable.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
@@ -196,6 +197,43 @@ TEST_F(SignOutLine, GroundwaterSymbolsByTypeAndNorm)
             }
     EXPECT_EQ(GroundwaterCaptionMessage(19), 6134);
     EXPECT_EQ(GroundwaterCaptionMessage(5), 0);
+}
+
+// Owners of sign outlines that later libraries define, standing in for
+// them under their table names.
+class TYClass_DataSeqLayout : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_DataSeqLayout, TY_Quarvo)
+};
+class TYClass_YDTimeLineGraphic : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_YDTimeLineGraphic, TY_Quarvo)
+};
+class TYClass_DrawCircle : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_DrawCircle, TY_Quarvo)
+};
+QUARVO_CLASS_IMPL(TYClass_DataSeqLayout)
+QUARVO_CLASS_IMPL(TYClass_YDTimeLineGraphic)
+QUARVO_CLASS_IMPL(TYClass_DrawCircle)
+
+TEST_F(SignOutLine, CaptionsAndImagesByOwner)
+{
+    RegisterQuarvoTableClass<TYClass_DataSeqLayout>();
+    RegisterQuarvoTableClass<TYClass_YDTimeLineGraphic>();
+    RegisterQuarvoTableClass<TYClass_DrawCircle>();
+    EXPECT_EQ(Style->GetUserClassName(), QStringLiteral("Properties"));
+    EXPECT_EQ(Style->GetImageIndex(), 35);
+    auto layout = TY_Quarvo::CreateRoot<TYClass_DataSeqLayout>();
+    TY_Quarvo* deep = layout->SetObject(1, TY_Quarvo::Create<TYClass_DrawCircle>())
+                          ->SetObject(4, TY_Quarvo::Create<TYClass_SignOutLine>());
+    EXPECT_EQ(deep->GetUserClassName(), QStringLiteral("Background"));  // at any depth
+    EXPECT_EQ(deep->GetImageIndex(), 33);                               // below a circle element
+    auto timeline = TY_Quarvo::CreateRoot<TYClass_YDTimeLineGraphic>();
+    const struct {
+        quint8 Ident;
+        const char* Caption;
+    } children[] = {{2, "Curve"}, {7, "Bar chart"}, {3, "Batch"}};
+    for (const auto& c : children)
+        EXPECT_EQ(timeline->SetObject(c.Ident, TY_Quarvo::Create<TYClass_SignOutLine>())->GetUserClassName(),
+                  QLatin1String(c.Caption));
 }
 
 }  // namespace
