@@ -1,18 +1,58 @@
-// What the registries of the sign and the symbol libraries share: the
-// library files of the system library folder (plain names shorter than 9
-// characters, found whatever their case) and the shelf of loaded libraries,
-// found by their Descriptor with case ignored, loaded once, replaced and
-// stored by name.
+// What the sign and the symbol libraries and their registries share: the
+// number index of a library's items, the library files of the system
+// library folder (plain names shorter than 9 characters, found whatever
+// their case) and the shelf of loaded libraries, found by their Descriptor
+// with case ignored, loaded once, replaced and stored by name.
 #pragma once
 
 #include "core/EQuarvoError.h"
 #include "core/TY_Quarvo.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <exception>
 #include <vector>
+
+// The position of the first item of each number in a library.
+class TQuarvoNumberIndex {
+public:
+    void Clear() { FIdx.clear(); }
+    // NumberAt(i): the number of item i. With RaiseMessage (not 0) the first
+    // repeated number raises that message with the number; else the first
+    // position of a number wins.
+    template <class TNumberAt>
+    void Rebuild(int Count, TNumberAt NumberAt, quint16 RaiseMessage)
+    {
+        FIdx.clear();
+        for (int i = 0; i < Count; ++i) {
+            const quint16 n = NumberAt(i);
+            if (FIdx.contains(n)) {
+                if (RaiseMessage != 0) throw EQuarvoError::CreateResFmt(RaiseMessage, {qint32(n)});
+                continue;
+            }
+            FIdx.insert(n, i);
+        }
+    }
+    bool Contains(quint16 Number) const { return FIdx.contains(Number); }
+    // The position; 0 for a number not in the library.
+    int IndexOf(quint16 Number) const { return FIdx.value(Number, 0); }
+    // The position; -1 for a number not in the library.
+    int Find(quint16 Number) const { return FIdx.value(Number, -1); }
+
+private:
+    QHash<quint16, int> FIdx;
+};
+
+// The first position whose name (NameAt(i)) is Name, case ignored; -1 when none is.
+template <class TNameAt>
+int QuarvoIndexByName(int Count, TNameAt NameAt, const QString& Name)
+{
+    for (int i = 0; i < Count; ++i)
+        if (NameAt(i).compare(Name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
 
 // "<Name><Extension>" in Folder, in whatever case the folder holds it. A
 // name with a folder or a wildcard in it names no library (3692), so that a

@@ -25,12 +25,12 @@ void TYClass_SignLib::InitRuntime()
     inherited::InitRuntime();
     FColors = CreateRoot<TYClass_ColorPalette>();
     FUniqueColors = CreateRoot<TYClass_ColorPalette>();
-    FNumb2Idx.clear();
+    FNumb2Idx.Clear();
 }
 
 void TYClass_SignLib::DoneRuntime()
 {
-    FNumb2Idx.clear();
+    FNumb2Idx.Clear();
     FColors.reset();
     FUniqueColors.reset();
     inherited::DoneRuntime();
@@ -94,13 +94,13 @@ TYClass_BasicSign* TYClass_SignLib::SignAt(int Index) const
 
 TYClass_BasicSign* TYClass_SignLib::GetSignByNumber(quint16 Number) const
 {
-    const auto it = FNumb2Idx.constFind(Number);
-    return it == FNumb2Idx.constEnd() ? nullptr : SignAt(*it);
+    const int i = FNumb2Idx.Find(Number);
+    return i < 0 ? nullptr : SignAt(i);
 }
 
 int TYClass_SignLib::GetSignIndexByNumber(quint16 Number) const
 {
-    return FNumb2Idx.value(Number, 0);
+    return FNumb2Idx.IndexOf(Number);
 }
 
 int TYClass_SignLib::GetSignNumberByIndex(int Index) const
@@ -117,22 +117,14 @@ QString TYClass_SignLib::GetSignNameByIndex(int Index) const
 
 int TYClass_SignLib::GetSignIndexByName(const QString& Name) const
 {
-    for (int i = 0; i < SignCount(); ++i)
-        if (SignAt(i)->SignName().compare(Name, Qt::CaseInsensitive) == 0) return i;
-    return -1;
+    return QuarvoIndexByName(
+        SignCount(), [this](int i) { return SignAt(i)->SignName(); }, Name);
 }
 
 void TYClass_SignLib::CreateNumberIdxTab(bool Raise)
 {
-    FNumb2Idx.clear();
-    for (int i = 0; i < SignCount(); ++i) {
-        const quint16 n = SignAt(i)->SignNumber();
-        if (FNumb2Idx.contains(n)) {
-            if (Raise) throw EQuarvoError::CreateResFmt(1616, {qint32(n)});
-            continue;
-        }
-        FNumb2Idx.insert(n, i);
-    }
+    FNumb2Idx.Rebuild(
+        SignCount(), [this](int i) { return SignAt(i)->SignNumber(); }, Raise ? 1616 : 0);
 }
 
 void TYClass_SignLib::CreateColorTab()

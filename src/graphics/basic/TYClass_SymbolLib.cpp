@@ -23,12 +23,12 @@ void TYClass_SymbolLib::InitProperties()
 void TYClass_SymbolLib::InitRuntime()
 {
     inherited::InitRuntime();
-    FNumb2Idx.clear();
+    FNumb2Idx.Clear();
 }
 
 void TYClass_SymbolLib::DoneRuntime()
 {
-    FNumb2Idx.clear();
+    FNumb2Idx.Clear();
     inherited::DoneRuntime();
 }
 
@@ -82,13 +82,13 @@ TYClass_BasicSymbol* TYClass_SymbolLib::SymbolAt(int Index) const
 
 TYClass_BasicSymbol* TYClass_SymbolLib::GetSymbolByNumber(quint16 Number) const
 {
-    const auto it = FNumb2Idx.constFind(Number);
-    return it == FNumb2Idx.constEnd() ? nullptr : SymbolAt(*it);
+    const int i = FNumb2Idx.Find(Number);
+    return i < 0 ? nullptr : SymbolAt(i);
 }
 
 int TYClass_SymbolLib::GetSymbolIndexByNumber(quint16 Number) const
 {
-    return FNumb2Idx.value(Number, 0);
+    return FNumb2Idx.IndexOf(Number);
 }
 
 int TYClass_SymbolLib::GetSymbolNumberByIndex(int Index) const
@@ -105,22 +105,14 @@ QString TYClass_SymbolLib::GetSymbolNameByIndex(int Index) const
 
 int TYClass_SymbolLib::GetSymbolIndexByName(const QString& Name) const
 {
-    for (int i = 0; i < SymbolCount(); ++i)
-        if (SymbolAt(i)->SymbolName().compare(Name, Qt::CaseInsensitive) == 0) return i;
-    return -1;
+    return QuarvoIndexByName(
+        SymbolCount(), [this](int i) { return SymbolAt(i)->SymbolName(); }, Name);
 }
 
 void TYClass_SymbolLib::CreateNumberIdxTab(bool Raise)
 {
-    FNumb2Idx.clear();
-    for (int i = 0; i < SymbolCount(); ++i) {
-        const quint16 n = SymbolAt(i)->SymbolNumber();
-        if (FNumb2Idx.contains(n)) {
-            if (Raise) throw EQuarvoError::CreateResFmt(1615, {qint32(n)});
-            continue;
-        }
-        FNumb2Idx.insert(n, i);
-    }
+    FNumb2Idx.Rebuild(
+        SymbolCount(), [this](int i) { return SymbolAt(i)->SymbolNumber(); }, Raise ? 1615 : 0);
 }
 
 // ---- The ASCII source --------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include "core/TY_ObjectStream.h"
 #include "core/TY_Quarvo.h"
+#include "graphics/basic/QuarvoLibraryShelf.h"
 #include "graphics/basic/TYClass_BasicSign.h"
 
 #include <QHash>
@@ -48,7 +49,7 @@ class TYClass_SymbolLib : public TY_Quarvo, public IQuarvoStream {
     // Its position; 0 for an unknown number (the drawing then takes the
     // library's first symbol).
     int GetSymbolIndexByNumber(quint16 Number) const;
-    bool HasSymbolNumber(quint16 Number) const { return FNumb2Idx.contains(Number); }
+    bool HasSymbolNumber(quint16 Number) const { return FNumb2Idx.Contains(Number); }
     // -1 outside the collection.
     int GetSymbolNumberByIndex(int Index) const;
     // Empty outside the collection.
@@ -81,5 +82,5 @@ class TYClass_SymbolLib : public TY_Quarvo, public IQuarvoStream {
     void ConvertLegacySymbolLibrary(const TAllSym& Legacy);
 
 private:
-    QHash<quint16, int> FNumb2Idx;
+    TQuarvoNumberIndex FNumb2Idx;
 };
