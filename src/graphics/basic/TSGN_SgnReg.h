@@ -104,6 +104,24 @@ public:
     void ShowCodeEditSign(TQuarvoDC& DC, const QRect& Target, const TCodeEditSign& Sign,
                           const QString& LibName, qint32 Size);
 
+    // ---- Layer fill (TSGN_SgnReg_LayerFill.cpp) ------------------------------------------------------
+    // Fills the world rectangle OP with the layer sign's components as
+    // SignType lays them out: each column with its background (a coloured
+    // one mixed with what lies below when Transparent, a white one then
+    // left out), its pattern (the fill engine, or with BMPFill tiles of one
+    // pattern cell, combined with SRCAND when Transparent) and its edge
+    // lines (RandLine left and right, GrenzeLine top and bottom, each when
+    // given and visible). DrawWithCol off: black on white. With an export
+    // parent one new export group (BlockName, Layer) holds all of it and
+    // DC is not used. SignLineWidth is not used: the fill draws with pen
+    // width 1. Column edges stay inside OP. Failures inside end the fill,
+    // are logged once and swallowed.
+    void DINFillRect(TQuarvoDC* DC, TY_Quarvo* ExportParent, qint32 BreakProz, TLayerSignType SignType,
+                     bool AutoScaleSign, bool Transparent, bool DrawWithCol, const TYClass_Line* GrenzeLine,
+                     const TYClass_Line* RandLine, qint32 SignLineWidth, const TLayerSign& LayerSign,
+                     const QString& LibName, const TIntRect& OP, bool BMPFill, const QString& BlockName,
+                     quint8 Layer, const TWO_System& World);
+
     // ---- Symbols (TSGN_SgnReg_Symbols.cpp) ------------------------------------------------------------
     // The graphic symbol in the box (world units) on DC through World, or
     // into ExportParent when one is given (no pen or brush is selected on
@@ -125,9 +143,9 @@ public:
 
 private:
     void DrawKonsMark(TQuarvoDC* DC, TY_Quarvo* ExportParent, const TYClass_Line& LineType,
-                      const QString& SymbolLib, const TConsistencyRef& Ref, int I, qint32 Distance,
-                      qint32 Width, qint32 Bottom, qint32 Top, qint32 CenterX, quint8 Layer,
-                      const TWO_System& World);
+                      const QString& SignLib, const QString& SymbolLib, const TConsistencyRef& Ref, int I,
+                      qint32 Distance, qint32 Width, qint32 Bottom, qint32 Top, qint32 CenterX, bool Bitmap,
+                      const QString& BlockName, quint8 Layer, const TWO_System& World);
 
     QString FSyslibFolder;
     QStringList FSGN_List;

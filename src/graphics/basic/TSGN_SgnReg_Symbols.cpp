@@ -267,22 +267,20 @@ void TSGN_SgnReg::DrawKons(TQuarvoDC* DC, TY_Quarvo* ExportParent, const TYClass
                            qint32 Distance, qint32 Width, qint32 Bottom, qint32 Top, qint32 CenterX,
                            bool Bitmap, const QString& BlockName, quint8 Layer, const TWO_System& World)
 {
-    Q_UNUSED(SignLib);
-    Q_UNUSED(Bitmap);
-    Q_UNUSED(BlockName);
     TQuarvoDC* dc = ExportParent ? nullptr : DC;
     try {
         for (int i = 0; i < 2; ++i)
-            DrawKonsMark(dc, ExportParent, LineType, SymbolLib, Refs[size_t(i)], i, Distance, Width, Bottom,
-                         Top, CenterX, Layer, World);
+            DrawKonsMark(dc, ExportParent, LineType, SignLib, SymbolLib, Refs[size_t(i)], i, Distance, Width,
+                         Bottom, Top, CenterX, Bitmap, BlockName, Layer, World);
     } catch (...) {
         LogSymbolFailure("DrawKons");
     }
 }
 
 void TSGN_SgnReg::DrawKonsMark(TQuarvoDC* DC, TY_Quarvo* ExportParent, const TYClass_Line& LineType,
-                               const QString& SymbolLib, const TConsistencyRef& Ref, int I, qint32 Distance,
-                               qint32 Width, qint32 Bottom, qint32 Top, qint32 CenterX, quint8 Layer,
+                               const QString& SignLib, const QString& SymbolLib, const TConsistencyRef& Ref,
+                               int I, qint32 Distance, qint32 Width, qint32 Bottom, qint32 Top,
+                               qint32 CenterX, bool Bitmap, const QString& BlockName, quint8 Layer,
                                const TWO_System& World)
 {
     const int kind = Ref.DrawType;
@@ -326,5 +324,14 @@ void TSGN_SgnReg::DrawKonsMark(TQuarvoDC* DC, TY_Quarvo* ExportParent, const TYC
         DrawSymbolToWorld(DC, ExportParent, side, side, Bottom - Width / 4, left, Layer, World, *symbol);
         return;
     }
-    // Kind 43, a layer fill of the reference's sign, comes with the layer fill.
+    if (kind == 43) {
+        TLayerSign sign;
+        ClearLayerSign(sign);
+        sign.CreateFromDrawSign(Ref.FillSign);
+        const TIntRect box =
+            I == 0 ? TIntRect{CenterX - Width / 2, Top, CenterX + Width / 2 - Width / 8, Bottom}
+                   : TIntRect{CenterX + Width / 2 + Width / 8, Top, CenterX + Width + Width / 2, Bottom};
+        DINFillRect(DC, ExportParent, 0, dlogst_merge, true, Ref.FillSign.Transparent, true, &LineType,
+                    &LineType, 1, sign, SignLib, box, Bitmap, BlockName, Layer, World);
+    }
 }
