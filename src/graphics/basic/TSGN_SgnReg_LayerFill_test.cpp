@@ -227,28 +227,21 @@ TEST_F(LayerFill, AnExportGetsOneBlockReadBackByEzdxf)
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("layer.dxf"));
     DXFTest::WriteDXFFile(file, *exp.List, exp.World);
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral("-c"),
-             QStringLiteral("import ezdxf, json, sys\n"
-                            "d = ezdxf.readfile(sys.argv[1])\n"
-                            "a = d.audit()\n"
-                            "ins = [e for e in d.modelspace() if e.dxftype() == 'INSERT']\n"
-                            "b = d.blocks.get(ins[0].dxf.name) if ins else None\n"
-                            "print(json.dumps({'errors': len(a.errors), 'inserts': len(ins),"
-                            " 'layer': ins[0].dxf.layer if ins else '',"
-                            " 'entities': len(list(b)) if b else 0,"
-                            " 'other': sum(1 for e in d.modelspace() if e.dxftype() != 'INSERT')}))\n"),
-             file});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    if (p.exitCode() != 0) {
-        const QString why = QString::fromUtf8(p.readAllStandardError());
-        if (why.contains(QStringLiteral("No module named")) &&
-            qEnvironmentVariable("CI") != QLatin1String("true"))
-            GTEST_SKIP() << why.toStdString();
-        FAIL() << why.toStdString();
-    }
-    const QJsonObject o = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    QString failure;
+    bool skipped = false;
+    const QJsonObject o = DXFTest::SummarizeDXFFile(
+        QStringLiteral("import ezdxf, json, sys\n"
+                       "d = ezdxf.readfile(sys.argv[1])\n"
+                       "a = d.audit()\n"
+                       "ins = [e for e in d.modelspace() if e.dxftype() == 'INSERT']\n"
+                       "b = d.blocks.get(ins[0].dxf.name) if ins else None\n"
+                       "print(json.dumps({'errors': len(a.errors), 'inserts': len(ins),"
+                       " 'layer': ins[0].dxf.layer if ins else '',"
+                       " 'entities': len(list(b)) if b else 0,"
+                       " 'other': sum(1 for e in d.modelspace() if e.dxftype() != 'INSERT')}))\n"),
+        file, failure, skipped);
+    if (skipped) GTEST_SKIP() << failure.toStdString();
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     EXPECT_EQ(o.value(QStringLiteral("errors")).toInt(-1), 0);
     EXPECT_EQ(o.value(QStringLiteral("inserts")).toInt(), 1);
     EXPECT_EQ(o.value(QStringLiteral("layer")).toString(), DXFTest::LayerName(4));
