@@ -1,6 +1,7 @@
 #include "graphics/basic/TYClass_SymbolLib.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TQuarvoStream.h"
 #include "core/TY_ObjectStream.h"
 #include "core/legacy/TSLegacyFile.h"
 #include "core/testsupport/CoreTestSupport.h"
@@ -175,21 +176,14 @@ TEST_F(SymbolLib, LookupsStoredFormAndRepeatedNumbers)
 
 TEST_F(SymbolLib, LegacyFileIsConverted)
 {
-    TLegacyBytes b;
-    b.root(1605, "Quarvo20-SYMLIB", 1, 0).descr9("OLDSYM").text("Old symbols").i32(0).coll(2);
-    b.id(1604).u16(17).text("Well");
-    b.coll(1).id(1601).u8(3).i16(0).i16(50).i16(100).i16(50);  // outline: a line
-    b.coll(1).id(1601).u8(8).i16(50).i16(50).i16(20).i16(20);  // fill: a circle
-    b.id(1604).u16(18).text("");
-    b.coll(1).id(1602).u8(5);  // outline: an arc
-    for (int i = 0; i < 8; ++i)
-        b.i16(qint16(i * 10));
-    b.id(0);
     ConfigTest::TempTree tree;
     const QString file = tree.Path(QStringLiteral("OLDSYM.SYM"));
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(b.bytes());
+    const QByteArray legacy =
+        ReadLegacyHexFixture(QStringLiteral(QUARVO_TESTDATA "/symbols/legacy_symlib.hex"));
+    ASSERT_FALSE(legacy.isEmpty());
+    f.write(legacy);
     f.close();
     Lib->LoadQuarvoClassFromFile(file, true);
     EXPECT_EQ(Lib->Descriptor(), u"OLDSYM");
@@ -205,6 +199,15 @@ TEST_F(SymbolLib, LegacyFileIsConverted)
     EXPECT_EQ(Lib->SymbolAt(1)->SymbolName(), u"18");
     EXPECT_EQ(Lib->SymbolAt(1)->EmptyDrawCommands()->CommandAt(0)->Y4(), 70);
     EXPECT_EQ(StreamStringEncoding(), sse_UTF16);  // the setting is back
+
+    // Cut short anywhere: the program's error, the setting back.
+    for (qsizetype n : {qsizetype(10), qsizetype(40), legacy.size() / 2, legacy.size() - 1}) {
+        SCOPED_TRACE(n);
+        TQuarvoStream cut(legacy.left(n));
+        QuarvoPtr<TYClass_SymbolLib> broken = TY_Quarvo::CreateRoot<TYClass_SymbolLib>();
+        EXPECT_ANY_THROW(broken->LoadQuarvoClassFromStream(cut));
+        EXPECT_EQ(StreamStringEncoding(), sse_UTF16);
+    }
 }
 
 TEST_F(SymbolLib, CgmFilesOnePerSymbolUnderTheProgressWindow)
