@@ -269,6 +269,8 @@ private:
         qint64 number = FCount;
         if (hash >= 0) number = SignSourceInt(first.mid(hash + 1));
         if (type != SgnNull) number += FOffset;
+        // Sign numbers are stored in 16 bits: a larger one would become another sign's.
+        if (number < 0 || number > 65535) RaiseSignSourceError(1619, FText, FLineNo);
         FSign->SetSignNumber(quint16(number));
         if (fields.size() >= 3) FSign->SetBKColor(SgaColor(fields[2]));
         if (fields.size() >= 4) {

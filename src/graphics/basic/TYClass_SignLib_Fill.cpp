@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -43,6 +44,31 @@ struct TFillPlace {
 
     double X(double PX) const { return X0 + (DX + PX * Scale) / DivX; }
     double Y(double PY) const { return Y0 + (DY + PY * Scale) / DivY; }
+};
+
+// A draw command as plain data: the fill reads each sign's commands once,
+// not through the stored properties for every cell.
+struct TFillCmd {
+    TSymDrawType Type = SymNull;
+    std::vector<QPoint> Pts;
+
+    TSymDrawType CommandType() const { return Type; }
+    int Count() const { return int(Pts.size()); }
+    qint32 GetX(int I) const { return I < Count() ? Pts[size_t(I)].x() : 0; }
+    qint32 GetY(int I) const { return I < Count() ? Pts[size_t(I)].y() : 0; }
+    qint32 X1() const { return GetX(0); }
+    qint32 Y1() const { return GetY(0); }
+    qint32 X2() const { return GetX(1); }
+    qint32 Y2() const { return GetY(1); }
+    qint32 X3() const { return GetX(2); }
+    qint32 Y3() const { return GetY(2); }
+    qint32 X4() const { return GetX(3); }
+    qint32 Y4() const { return GetY(3); }
+};
+
+struct TFillSignCache {
+    std::vector<TFillCmd> Lists[2][3];  // [fill][level]
+    TIntRect Ext;
 };
 
 class TSignFill {
@@ -130,6 +156,28 @@ public:
     }
 
 private:
+    const TFillSignCache& Cached(const TYClass_BasicSign& S)
+    {
+        auto it = FCache.find(&S);
+        if (it != FCache.end()) return it->second;
+        TFillSignCache& c = FCache[&S];
+        c.Ext = S.DrawExt()->Rect();
+        for (int fill = 0; fill < 2; ++fill)
+            for (int level = 0; level < 3; ++level)
+                if (const TYClass_BasicDrawCommands* list = S.GetCommands(level, fill == 1))
+                    for (int i = 0; i < list->Count(); ++i) {
+                        const TYClass_BasicDrawCommand* cmd = list->CommandAt(i);
+                        TFillCmd f;
+                        f.Type = cmd->CommandType();
+                        const TYClass_IntPoints2D* pts = cmd->Points();
+                        f.Pts.reserve(size_t(pts->Count()));
+                        for (int k = 0; k < pts->Count(); ++k)
+                            f.Pts.push_back(QPoint(pts->GetX(k), pts->GetY(k)));
+                        c.Lists[fill][level].push_back(std::move(f));
+                    }
+        return c;
+    }
+
     const TYClass_BasicSign* LibSign(qint32 Number) const
     {
         if (Number < 1 || Number > 65535) return nullptr;
@@ -339,26 +387,25 @@ private:
     // extent there leaves the region.
     void DrawAt(const TYClass_BasicSign& S, int Level, TSignFillPos Pos)
     {
-        const TYClass_BasicDrawCommands* list = S.GetCommands(Level, FFill);
-        if (!list || list->Count() == 0) return;
+        const TFillSignCache& cache = Cached(S);
+        const std::vector<TFillCmd>& list = cache.Lists[FFill ? 1 : 0][std::clamp(Level, 0, 2)];
+        if (list.empty()) return;
         const TFillPlace place{FX0, FY0, double(Pos.X), double(Pos.Y), 1, FDivX, FDivY};
         if (FPartial) {
-            const TIntRect e = S.DrawExt()->Rect();
+            const TIntRect& e = cache.Ext;
             if (!FIndex.ContainsRect(RegionRect(place.X(e.Left), place.Y(e.Top), place.X(e.Right),
                                                 place.Y(e.Bottom), FDivX > 1, FDivY > 1)))
                 return;
         }
-        for (int i = 0; i < list->Count(); ++i)
-            Primitive(*list->CommandAt(i), place);
+        for (const TFillCmd& c : list)
+            Primitive(c, place);
     }
 
     void DrawTile(const TYClass_BasicSign& S, TSignFillPos Offset, double Scale)
     {
-        const TYClass_BasicDrawCommands* list = S.GetCommands(0, FFill);
-        if (!list) return;
+        const std::vector<TFillCmd>& list = Cached(S).Lists[FFill ? 1 : 0][0];
         const TFillPlace place{FX0, FY0, double(Offset.X), double(Offset.Y), Scale, FDivX, FDivY};
-        for (int i = 0; i < list->Count(); ++i) {
-            const TYClass_BasicDrawCommand& c = *list->CommandAt(i);
+        for (const TFillCmd& c : list) {
             if (FPartial) {
                 if (c.CommandType() == SymLine) {
                     ClipLine(c, place);
@@ -374,9 +421,9 @@ private:
         }
     }
 
-    static void CommandBox(const TYClass_BasicDrawCommand& C, double& L, double& T, double& R, double& B)
+    static void CommandBox(const TFillCmd& C, double& L, double& T, double& R, double& B)
     {
-        const TYClass_IntPoints2D* p = C.Points();
+        const TFillCmd* p = &C;
         if (C.CommandType() == SymCircle) {
             const double r = p->GetX(1);
             L = p->GetX(0) - r;
@@ -399,7 +446,7 @@ private:
 
     // The line walked unit by unit (its rasterisation); each run of points
     // inside the region becomes one segment.
-    void ClipLine(const TYClass_BasicDrawCommand& C, const TFillPlace& Place)
+    void ClipLine(const TFillCmd& C, const TFillPlace& Place)
     {
         const qint64 x1 = qint64(std::nearbyint(Place.X(C.X1()))),
                      y1 = qint64(std::nearbyint(Place.Y(C.Y1())));
@@ -462,54 +509,85 @@ private:
         flush();
     }
 
-    void Primitive(const TYClass_BasicDrawCommand& C, const TFillPlace& P)
+    void Primitive(const TFillCmd& C, const TFillPlace& P)
     {
-        TQuarvoDC* dc = FDC;
+        if (FDC) {
+            DevicePrimitive(C, P);
+            return;
+        }
         TY_Quarvo* ex = FExport;
-        const TYClass_IntPoints2D* pts = C.Points();
         switch (C.CommandType()) {
         case SymEllipse:
-            FStyle->MakeEllipse(dc, ex, FWorld, FLayer, P.X(C.X1()), P.Y(C.Y1()), P.X(C.X2()), P.Y(C.Y2()),
-                                FFill);
+            FStyle->MakeEllipse(nullptr, ex, FWorld, FLayer, P.X(C.X1()), P.Y(C.Y1()), P.X(C.X2()),
+                                P.Y(C.Y2()), FFill);
             break;
         case SymRectangle:
-            FStyle->MakeRectangle(dc, ex, FWorld, FLayer, P.X(C.X1()), P.Y(C.Y1()), P.X(C.X2()), P.Y(C.Y2()),
-                                  FFill);
+            FStyle->MakeRectangle(nullptr, ex, FWorld, FLayer, P.X(C.X1()), P.Y(C.Y1()), P.X(C.X2()),
+                                  P.Y(C.Y2()), FFill);
             break;
         case SymLine:
-            FStyle->GetOutLine()->MakeLine(dc, ex, FWorld, FLayer, P.X(C.X1()), P.Y(C.Y1()), P.X(C.X2()),
+            FStyle->GetOutLine()->MakeLine(nullptr, ex, FWorld, FLayer, P.X(C.X1()), P.Y(C.Y1()), P.X(C.X2()),
                                            P.Y(C.Y2()));
             break;
-        case SymPoly: {
-            if (pts->Count() == 0) break;
-            if (dc) {
-                QPolygon poly;
-                poly.reserve(pts->Count());
-                for (int i = 0; i < pts->Count(); ++i)
-                    poly.append(QPoint(FWorld.ConWX(P.X(pts->GetX(i))), FWorld.ConWY(P.Y(pts->GetY(i)))));
-                dc->Polygon(poly);
-            } else {
-                FPoly->FreeAll();
-                for (int i = 0; i < pts->Count(); ++i)
-                    FPoly->AddPoint(qint32(std::nearbyint(P.X(pts->GetX(i)))),
-                                    qint32(std::nearbyint(P.Y(pts->GetY(i)))), 0, 0, false);
-                FStyle->MakePoly(nullptr, ex, FWorld, FLayer, *FPoly, true);
-            }
+        case SymPoly:
+            if (C.Count() == 0) break;
+            FPoly->FreeAll();
+            for (int i = 0; i < C.Count(); ++i)
+                FPoly->AddPoint(qint32(std::nearbyint(P.X(C.GetX(i)))),
+                                qint32(std::nearbyint(P.Y(C.GetY(i)))), 0, 0, false);
+            FStyle->MakePoly(nullptr, ex, FWorld, FLayer, *FPoly, true);
             break;
-        }
         case SymArc:
         case SymChord:
         case SymPie:
-            FStyle->GetOutLine()->MakeArcChordPie(dc, ex, FWorld, FLayer, C.CommandType(), P.X(C.X1()),
+            FStyle->GetOutLine()->MakeArcChordPie(nullptr, ex, FWorld, FLayer, C.CommandType(), P.X(C.X1()),
                                                   P.Y(C.Y1()), P.X(C.X2()), P.Y(C.Y2()), P.X(C.X3()),
                                                   P.Y(C.Y3()), P.X(C.X4()), P.Y(C.Y4()));
             break;
-        case SymCircle: {
-            // A compressed circle keeps its shape: the stronger compression counts.
-            const double r = pts->GetX(1) * P.Scale / std::max(P.DivX, P.DivY);
-            FStyle->MakeCircle(dc, ex, FWorld, FLayer, P.X(C.X1()), P.Y(C.Y1()), r, FFill);
+        case SymCircle:
+            FStyle->MakeCircle(nullptr, ex, FWorld, FLayer, P.X(C.X1()), P.Y(C.Y1()), CircleRadius(C, P),
+                               FFill);
+            break;
+        default: break;
+        }
+    }
+
+    // A compressed circle keeps its shape: the stronger compression counts.
+    static double CircleRadius(const TFillCmd& C, const TFillPlace& P)
+    {
+        return C.GetX(1) * P.Scale / std::max(P.DivX, P.DivY);
+    }
+
+    // The figures the outline style draws on a device, with the pen and
+    // brush of the pass selected.
+    void DevicePrimitive(const TFillCmd& C, const TFillPlace& P)
+    {
+        TQuarvoDC& dc = *FDC;
+        switch (C.CommandType()) {
+        case SymEllipse: FWorld.Ellipse(dc, P.X(C.X1()), P.Y(C.Y1()), P.X(C.X2()), P.Y(C.Y2())); break;
+        case SymRectangle: FWorld.Rectangle(dc, P.X(C.X1()), P.Y(C.Y1()), P.X(C.X2()), P.Y(C.Y2())); break;
+        case SymLine: FWorld.Line(dc, P.X(C.X1()), P.Y(C.Y1()), P.X(C.X2()), P.Y(C.Y2())); break;
+        case SymPoly: {
+            if (C.Count() == 0) break;
+            FPolygon.resize(C.Count());
+            for (int i = 0; i < C.Count(); ++i)
+                FPolygon[i] = QPoint(FWorld.ConWX(P.X(C.GetX(i))), FWorld.ConWY(P.Y(C.GetY(i))));
+            dc.Polygon(FPolygon);
             break;
         }
+        case SymArc:
+            FWorld.Arc(dc, P.X(C.X1()), P.Y(C.Y1()), P.X(C.X2()), P.Y(C.Y2()), P.X(C.X3()), P.Y(C.Y3()),
+                       P.X(C.X4()), P.Y(C.Y4()));
+            break;
+        case SymChord:
+            FWorld.Chord(dc, P.X(C.X1()), P.Y(C.Y1()), P.X(C.X2()), P.Y(C.Y2()), P.X(C.X3()), P.Y(C.Y3()),
+                         P.X(C.X4()), P.Y(C.Y4()));
+            break;
+        case SymPie:
+            FWorld.Pie(dc, P.X(C.X1()), P.Y(C.Y1()), P.X(C.X2()), P.Y(C.Y2()), P.X(C.X3()), P.Y(C.Y3()),
+                       P.X(C.X4()), P.Y(C.Y4()));
+            break;
+        case SymCircle: FWorld.Circle(dc, P.X(C.X1()), P.Y(C.Y1()), CircleRadius(C, P)); break;
         default: break;
         }
     }
@@ -536,6 +614,8 @@ private:
     TQuarvoRegionIndex FIndex;
     QuarvoPtr<TYClass_SignOutLine> FStyle;
     QuarvoPtr<TYClass_PolyPoints> FPoly;
+    QPolygon FPolygon;
+    std::unordered_map<const TYClass_BasicSign*, TFillSignCache> FCache;
     quint8 FLayer = 0;
     bool FFill = false;
     bool FPartial = false;

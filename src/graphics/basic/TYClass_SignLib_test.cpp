@@ -125,7 +125,9 @@ TEST_F(SignLib, FaultySourcesRaiseTheirMessageWithTheLine)
         {"[A#1][TYP1A]\nLine=0,0,1", 1620, 2},
         {"[A#1][TYP1A]\nArc=0,0,1,1,1,1,0", 1620, 2},
         {"[A#1][TYP1A]\nFullCircle=0,0,3\n[B#1][TYP1A]\nFullCircle=0,0,3", 1616, 4},
-        {"[A#1][TYP1A]", 1618, 1},  // no command at all
+        {"[A#1][TYP1A]", 1618, 1},                        // no command at all
+        {"[A#70000][TYP1A]\nFullCircle=0,0,3", 1619, 1},  // beyond 16 bits
+        {"[A#-1][TYP1A]\nFullCircle=0,0,3", 1619, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Source);
@@ -193,6 +195,25 @@ TEST_F(SignLib, SavedAndLoadedLibraryIsIdenticalAndRepeatedNumbersFindTheFirst)
     EXPECT_EQ(loaded->SignCount(), 11);
     EXPECT_EQ(loaded->GetSignIndexByNumber(2), 1);
     EXPECT_EQ(loaded->GetSignByNumber(2)->SignName(), u"Sand");
+}
+
+TEST_F(SignLib, TheStoredFormatOfACompiledLibraryStaysReadable)
+{
+    // testdata/signs/TESTSIGN.SGN: TESTSIGN.SGA compiled and saved by this
+    // program (QUARVO_UPDATE_GOLDEN=1 writes it anew; never under CI=true).
+    QFile f(QStringLiteral(QUARVO_TESTDATA "/signs/TESTSIGN.SGA"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    qint32 line = 0;
+    Lib->CreateFromASCII(DecodeSignSourceText(f.readAll()), QStringLiteral("TESTSIGN"), line, 0);
+    const QString stored = QStringLiteral(QUARVO_TESTDATA "/signs/TESTSIGN.SGN");
+    if (qEnvironmentVariable("QUARVO_UPDATE_GOLDEN") == QLatin1String("1")) {
+        ASSERT_NE(qEnvironmentVariable("CI"), QLatin1String("true"));
+        Lib->SaveQuarvoClassToFile(stored);
+    }
+    QuarvoPtr<TYClass_SignLib> loaded = TY_Quarvo::CreateRoot<TYClass_SignLib>();
+    loaded->LoadQuarvoClassFromFile(stored, true);
+    EXPECT_TRUE(loaded->Compare_ClassIdenticalWith(Lib.get()));
+    EXPECT_EQ(loaded->GetSignByNumber(11)->SignName(), u"Shells");
 }
 
 TEST_F(SignLib, SourcesAreReadByTheirByteOrderMarkOrTheAnsiCodePage)
