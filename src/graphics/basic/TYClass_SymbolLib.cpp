@@ -164,11 +164,13 @@ private:
         const qsizetype hash = header.indexOf(u'#');
         QString name = (hash < 0 ? header : header.left(hash)).trimmed();
         const qint32 number = hash < 0 ? FCount : SignSourceInt(header.mid(hash + 1));
-        if (name.isEmpty()) name = QString::number(quint16(number));
+        if (name.isEmpty()) name = QString::number(number);
         FSymbol = FLib.Symbols()->AddClassToCollection<TYClass_BasicSymbol>();
         FSymbol->SetSymbolNumber(quint16(number));
         FSymbol->SetSymbolName(name);
         FHeaderLine = FLineNo;
+        // Symbol numbers are stored in 16 bits: a larger one would become another symbol's.
+        if (number < 0 || number > 65535) RaiseSignSourceError(1621, FText, FLineNo);
     }
 
     void Command(const QString& Line)

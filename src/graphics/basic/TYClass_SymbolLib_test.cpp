@@ -112,6 +112,8 @@ TEST_F(SymbolLib, FaultySourcesRaiseTheirMessageWithTheLine)
         {"[A#1]\nPie=0,0,1,1,1,1,0", 1620, 2},
         {"[A#1]\nCircle=5,5", 1620, 2},
         {"[A#4]\nLine=0,0,1,1\n[B#4]\nLine=0,0,1,1", 1615, 4},
+        {"[A#65537]\nLine=0,0,1,1\n[B#1]\nLine=0,0,1,1", 1621, 1},  // not another symbol's number
+        {"[A#-1]\nLine=0,0,1,1", 1621, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Source);
