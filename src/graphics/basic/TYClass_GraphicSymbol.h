@@ -11,6 +11,9 @@
 
 #include <array>
 
+class TSVO_GWaterPic;
+class TSVO_SamplePic;
+
 // Index: the symbol number; SymbTab: the library; SymbolAngle: tenths of a
 // degree; ScaleRotatedSymbol: a rotated symbol shrinks to stay in its box.
 #define TYClass_SingleSymbol_ITEMS(X)                                                                        \
@@ -52,6 +55,19 @@ class TYClass_GraphicSymbol : public TY_Quarvo {
     qint32 GetImageIndex() const override { return 33; }
     quint16 GetClassChangeMsg() const override { return 202; }
 
+    // The sample symbol of the picture's draw type drawn with LineType.
+    // Draw type 0 fills with the picture's fill sign from the sign library
+    // SgnTabDesc (a sign number takes the line colour as its sign colour; no
+    // sign and the default colours take it as the background); draw type 8
+    // draws the picture's symbol of the symbol library SymTabDesc.
+    void PrepareFromSample(const TSVO_SamplePic& SamplePic, const QString& SgnTabDesc,
+                           const QString& SymTabDesc, const TYClass_Line& LineType);
+    // The groundwater mark of the picture's type in the norm Language (else
+    // in norm 0, else mark 0) drawn with LineType; fill and line in the
+    // picture's colour when SymbolColorFromDictionary and it has one, else
+    // the fill in the line's colour.
+    void PrepareFromGroundwater(const TSVO_GWaterPic& GWaterPic, qint32 Language,
+                                const TYClass_Line& LineType, bool SymbolColorFromDictionary);
     // A consistency mark of that kind drawn with LineType; for kind 43 the
     // fill is the record's fill sign in the sign library SgnTabDesc.
     void PrepareFromConsistency(const struct TConsistencyRef& Ref, const QString& SgnTabDesc,

@@ -10,6 +10,7 @@
 #include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_ScaleParams.h"
+#include "model/objects/TSVO_ObjectPictures.h"
 
 #include <QFileInfo>
 
@@ -138,6 +139,66 @@ TEST_F(GraphicSymbols, PreparedFromAConsistencyRecord)
     bars->PrepareFromConsistency(ref, QStringLiteral("MYSIGNS"), *line);
     EXPECT_EQ(bars->SymbolDefs()->Index(), 20);
     EXPECT_EQ(bars->SignOutLine()->Sign()->SignDefs()->SignTab(), u"QUARDEF");
+}
+
+TEST_F(GraphicSymbols, PreparedFromSamplesAndGroundwater)
+{
+    QuarvoPtr<TYClass_Line> line = TY_Quarvo::CreateRoot<TYClass_Line>();
+    line->SetColor(0x0000FF);
+    // Groundwater: the type in the norm asked for, else in norm 0, else mark 0.
+    const struct {
+        quint8 Type;
+        qint32 Language;
+        quint16 Symbol;
+    } cases[] = {{6, 4, 2}, {6, 3, 4}, {8, 4, 0}, {4, 0, 8}, {1, 2, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.Type) << " " << c.Language);
+        const auto gw = TSVO_GWaterPic::Create(1.5, c.Type, QString(), QString(), QString(), -1, -1, nullptr);
+        QuarvoPtr<TYClass_GraphicSymbol> symbol = TY_Quarvo::CreateRoot<TYClass_GraphicSymbol>();
+        symbol->PrepareFromGroundwater(*gw, c.Language, *line, true);
+        EXPECT_EQ(symbol->SymbolDefs()->SymbTab(), u"$Groundwater");
+        EXPECT_EQ(symbol->SymbolDefs()->Index(), c.Symbol);
+        EXPECT_EQ(symbol->SignOutLine()->Sign()->Colors()->SignColor(), 0x0000FFu);  // no colour of its own
+    }
+    const auto coloured =
+        TSVO_GWaterPic::Create(1.5, 6, QString(), QString(), QString(), -1, 0x00FF00, nullptr);
+    QuarvoPtr<TYClass_GraphicSymbol> symbol = TY_Quarvo::CreateRoot<TYClass_GraphicSymbol>();
+    symbol->PrepareFromGroundwater(*coloured, 4, *line, true);
+    EXPECT_EQ(symbol->SignOutLine()->OutLine()->Color(), 0x00FF00u);
+    EXPECT_EQ(symbol->SignOutLine()->Sign()->Colors()->SignColor(), 0x00FF00u);
+    symbol->PrepareFromGroundwater(*coloured, 4, *line, false);
+    EXPECT_EQ(symbol->SignOutLine()->OutLine()->Color(), 0x0000FFu);
+
+    // Samples: draw type 0 fills with the sign, the line colour as the sign
+    // colour or, without a sign and with the default colours, as the background.
+    TDrawSign fill;
+    InitDrawSign(fill);
+    fill.MainSign[0] = {12, 1};
+    fill.MainSignC = 1;
+    fill.BackColor = 0xA0A0A0;
+    auto sample = TSVO_SamplePic::Create(1, 2, fill, 0, 1, QString(), QString(), 7);
+    symbol->PrepareFromSample(*sample, QStringLiteral("SIGNS"), QStringLiteral("SYMBOLS"), *line);
+    EXPECT_EQ(symbol->SymbolDefs()->SymbTab(), u"$Sampletypes");
+    EXPECT_EQ(symbol->SymbolDefs()->Index(), 0);
+    const TYClass_GraphicSign* sign = symbol->SignOutLine()->Sign();
+    EXPECT_EQ(sign->SignDefs()->SignTab(), u"SIGNS");
+    EXPECT_EQ(sign->SignDefs()->MainSign1()->Index(), 12);
+    EXPECT_EQ(sign->Colors()->SignColor(), 0x0000FFu);
+    EXPECT_EQ(sign->Colors()->BackColor(), 0xA0A0A0u);
+    InitDrawSign(fill);
+    fill.SignColor = 0;
+    fill.BackColor = SignWhite;
+    sample = TSVO_SamplePic::Create(1, 2, fill, 0, 1, QString(), QString(), 7);
+    QuarvoPtr<TYClass_GraphicSymbol> plain = TY_Quarvo::CreateRoot<TYClass_GraphicSymbol>();
+    plain->PrepareFromSample(*sample, QStringLiteral("SIGNS"), QStringLiteral("SYMBOLS"), *line);
+    EXPECT_EQ(plain->SignOutLine()->Sign()->Colors()->BackColor(), 0x0000FFu);
+    // Draw type 8: the picture's symbol of the symbol library.
+    sample = TSVO_SamplePic::Create(1, 2, fill, 8, 1, QString(), QString(), 7);
+    QuarvoPtr<TYClass_GraphicSymbol> eight = TY_Quarvo::CreateRoot<TYClass_GraphicSymbol>();
+    eight->PrepareFromSample(*sample, QStringLiteral("SIGNS"), QStringLiteral("SYMBOLS"), *line);
+    EXPECT_EQ(eight->SymbolDefs()->Index(), 8);
+    EXPECT_EQ(eight->SignOutLine()->Sign()->SignDefs()->SignTab(), u"SYMBOLS");
+    EXPECT_EQ(eight->SignOutLine()->Sign()->SignDefs()->MainSign1()->Index(), 7);
 }
 
 TEST_F(GraphicSymbols, ScaleParametersConvertOldUnitFactorsAndGiveTheOutputScale)
