@@ -12,6 +12,7 @@
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/basic/TYClass_SymbolLib.h"
+#include "model/objects/TSVO_ObjectPictures.h"
 
 #include <QDebug>
 #include <QPointF>
@@ -216,7 +217,17 @@ void TSGN_SgnReg::DrawSymbolToWorld(TQuarvoDC* DC, TY_Quarvo* ExportParent, qint
                      World);
             return;
         }
-        if (defs->IsSampleTypesSymbol()) return;  // the sample symbols come with the sample pictures
+        if (defs->IsSampleTypesSymbol()) {
+            TDrawSign fill = style->Sign()->DrawSign();
+            fill.MainSignC = std::min<quint8>(fill.MainSignC, 1);
+            const TSVO_SamplePic pic(0, 0, fill, quint8(std::clamp(number, 0, 255)), 0, QString(), QString(),
+                                     fill.MainSign[0].Index);
+            const QString lib = style->Sign()->SignDefs()->SignTab();
+            DrawSample(dc, ExportParent, true, lib, lib,
+                       TIntRect{BoxLeft, BoxTop, BoxLeft + BoxWidth, BoxTop + BoxHeight}, *style->OutLine(),
+                       pic, false, Layer, World);
+            return;
+        }
         if (defs->IsGroundwaterSymbol()) {
             if (const TGroundwaterSymbolRow* row = GroundwaterSymbolRow(number))
                 style->DrawGW(dc, ExportParent, World, Layer, row->DrawTRC(), row->GWType(),
@@ -333,5 +344,193 @@ void TSGN_SgnReg::DrawKonsMark(TQuarvoDC* DC, TY_Quarvo* ExportParent, const TYC
                    : TIntRect{CenterX + Width / 2 + Width / 8, Top, CenterX + Width + Width / 2, Bottom};
         DINFillRect(DC, ExportParent, 0, dlogst_merge, true, Ref.FillSign.Transparent, true, &LineType,
                     &LineType, 1, sign, SignLib, box, Bitmap, BlockName, Layer, World);
+    }
+}
+
+// ---- Sample symbols --------------------------------------------------------------------------------
+
+void TSGN_SgnReg::DrawSample(TQuarvoDC* DC, TY_Quarvo* ExportParent, bool UseColors, const QString& SymLib,
+                             const QString& SignLib, const TIntRect& Box, const TYClass_Line& LineType,
+                             const TSVO_SamplePic& SamplePic, bool Bitmap, quint8 Layer,
+                             const TWO_System& World)
+{
+    TQuarvoDC* dc = ExportParent ? nullptr : DC;
+    try {
+        const qint32 left = Box.Left, top = Box.Top, right = Box.Right, bottom = Box.Bottom;
+        const qint32 W = right - left, H = bottom - top;
+        const qint32 cx = left + W / 2, cy = top + H / 2, hw = W / 2;
+        const qint32 g = std::max(10, (W - 10) / 2);
+        const quint32 lineColor = LineType.Color();
+        // Open figures (no fill) and filled ones (the line colour), both outlined in the line style.
+        QuarvoPtr<TYClass_SignOutLine> open = TY_Quarvo::CreateRoot<TYClass_SignOutLine>();
+        open->OutLine()->AssignClass(&LineType);
+        open->SetBrushSign(kHollowBrushStyle, lineColor);
+        QuarvoPtr<TYClass_SignOutLine> filled = TY_Quarvo::CreateRoot<TYClass_SignOutLine>();
+        filled->OutLine()->AssignClass(&LineType);
+        filled->SetBrushSign(kSolidBrushStyle, lineColor);
+        const auto line = [&](double X1, double Y1, double X2, double Y2) {
+            LineType.DrawWorld(dc, ExportParent, World, Layer, X1, Y1, X2, Y2);
+        };
+        const auto arc = [&](double X1, double Y1, double X2, double Y2, double X3, double Y3, double X4,
+                             double Y4) {
+            LineType.DrawArcChordPie(dc, ExportParent, World, Layer, SymArc, X1, Y1, X2, Y2, X3, Y3, X4, Y4);
+        };
+        const auto frame = [&] {
+            open->DrawRectangle(dc, ExportParent, World, Layer, left, top, right, bottom, false);
+        };
+        const auto axis = [&] { line(cx, top, cx, bottom); };
+        const auto polygon = [&](TYClass_SignOutLine& Style, std::initializer_list<QPoint> Points,
+                                 bool Fill) {
+            QuarvoPtr<TYClass_PolyPoints> poly = TY_Quarvo::CreateRoot<TYClass_PolyPoints>();
+            for (const QPoint& p : Points)
+                poly->AddSimplePoint(p);
+            if (!Fill) poly->AddSimplePoint(*Points.begin());
+            Style.DrawPoly(dc, ExportParent, World, Layer, *poly, Fill);
+        };
+        // The horizontal parts of sample types 15 and 16.
+        const qint32 k = H / 6, j = top + 3 * k, s = H / 24, e = hw / 3;
+        const auto waterSample = [&] {
+            filled->DrawCircle(dc, ExportParent, World, Layer, cx, j + s, 1, true);
+            arc(left, top + 2 * k, right, top + 4 * k, left, j, right, j);
+            arc(left + e, j - k / 2 - s, right - e, j + s + k / 2, left, j + s, right, j + s);
+        };
+        switch (SamplePic.DrawType) {
+        case 0: {
+            TDrawSign fill = SamplePic.FillSign;
+            if (fill.MainSignC > 0) {
+                if (fill.MainSign[0].Index != 0)
+                    fill.SignColor = lineColor;
+                else if (fill.SignColor == 0 && fill.BackColor == SignWhite)
+                    fill.BackColor = lineColor;
+            }
+            TLayerSign sign;
+            ClearLayerSign(sign);
+            sign.CreateFromDrawSign(fill);
+            DINFillRect(dc, ExportParent, 0, dlogst_merge, true, fill.Transparent, UseColors, &LineType,
+                        &LineType, 1, sign, SignLib, Box, Bitmap, QString(), Layer, World);
+            break;
+        }
+        case 1:
+            frame();
+            line(left, top, right, bottom);
+            line(right, top, left, bottom);
+            break;
+        case 2: {
+            frame();
+            axis();
+            const qint32 a = std::max(top, bottom - 100);
+            line(left, a, right, a);
+            line(left, a, cx, bottom);
+            line(right, a, cx, bottom);
+            break;
+        }
+        case 3:
+            frame();
+            axis();
+            break;
+        case 4: {
+            frame();
+            const qint32 d = std::min(25, cy - top);
+            line(left, cy - d, right, cy);
+            line(left, cy + d, right, cy);
+            break;
+        }
+        case 5:
+            frame();
+            axis();
+            filled->DrawDreieck(dc, ExportParent, World, Layer, cx, bottom, g, 2 * g, 1, true);
+            break;
+        case 6:
+            frame();
+            axis();
+            polygon(*filled, {{cx, bottom}, {cx - g, bottom - g}, {cx, bottom - 2 * g}, {cx + g, bottom - g}},
+                    true);
+            break;
+        case 7:
+            frame();
+            axis();
+            filled->DrawCircle(dc, ExportParent, World, Layer, cx, bottom - g, g, true);
+            break;
+        case 8: {
+            QuarvoPtr<TYClass_GraphicSymbol> symbol = TY_Quarvo::CreateRoot<TYClass_GraphicSymbol>();
+            symbol->SymbolDefs()->SetSymbTab(SymLib);
+            symbol->SymbolDefs()->SetIndex(quint16(std::clamp(SamplePic.SymbolNr, 0, 65535)));
+            symbol->SignOutLine()->OutLine()->AssignClass(&LineType);
+            symbol->SignOutLine()->Sign()->Colors()->SetSignColor(lineColor);
+            DrawSymbolToWorld(dc, ExportParent, H, W, top, left, Layer, World, *symbol);
+            break;
+        }
+        case 9: open->DrawCircle(dc, ExportParent, World, Layer, cx, bottom - hw, hw, false); break;
+        case 10:
+            open->DrawDreieck(dc, ExportParent, World, Layer, cx, std::max(top, bottom - W - hw), hw,
+                              std::min(W + hw, H), 3, false);
+            break;
+        case 11:
+        case 12: {
+            frame();
+            axis();
+            const qint32 from = std::max(top, bottom - (SamplePic.DrawType == 11 ? std::max(W, 10) : 10));
+            filled->DrawRectangle(dc, ExportParent, World, Layer, left, from, right, bottom, true);
+            break;
+        }
+        case 13:
+            frame();
+            open->DrawCircle(dc, ExportParent, World, Layer, cx, bottom - hw, hw, false);
+            line(left + hw, top, left + hw, bottom - 2 * hw);
+            break;
+        case 14: {
+            frame();
+            const qint32 q = hw / 2, t = H / 8, u = H / 16;
+            polygon(*open,
+                    {{left, cy - u},
+                     {left + q, cy - t},
+                     {right - q, cy - t},
+                     {right, cy - u},
+                     {right, cy + u},
+                     {right - q, cy + t},
+                     {left + q, cy + t},
+                     {left, cy + u}},
+                    false);
+            break;
+        }
+        case 15:
+            frame();
+            waterSample();
+            line(cx, j - s, cx, top + 2 * k);
+            arc(left + 2 * e, top + 2 * k, right - 2 * e, j - k / 2, cx, j, cx, top);
+            break;
+        case 16:
+            frame();
+            waterSample();
+            line(cx, j - H / 18, cx, top + 2 * k);
+            line(left + 2 * e, top + 2 * k, right - 2 * e, top + 2 * k);
+            break;
+        case 17: {
+            frame();
+            const qint32 y = (H / 2) / 6;
+            arc(left, cy - y, cx, cy + y, right, cy, left, cy);
+            arc(cx, cy - y, right, cy + y, left, cy, right, cy);
+            break;
+        }
+        case 18:
+            frame();
+            line(left, top, right, bottom);
+            break;
+        case 19:
+            frame();
+            line(right, top, left, bottom);
+            break;
+        case 20:
+        case 21: {
+            frame();
+            const qint32 r = H < 2 * hw ? H / 2 : hw;
+            (SamplePic.DrawType == 20 ? open : filled)
+                ->DrawCircle(dc, ExportParent, World, Layer, cx, cy, r, SamplePic.DrawType == 21);
+            break;
+        }
+        default: break;
+        }
+    } catch (...) {
+        LogSymbolFailure("DrawSample");
     }
 }

@@ -11,8 +11,10 @@
 #include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_Line.h"
+#include "graphics/basic/TYClass_SignLib.h"
 #include "graphics/basic/TYClass_SymbolLib.h"
 #include "graphics/basic/testsupport/QuarvoExportTest.h"
+#include "model/objects/TSVO_ObjectPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +198,60 @@ TEST_F(SymbolDrawing, ConsistencyMarksByKind)
     kons(0, 0, 100);
     EXPECT_TRUE(DC.Records().empty());
     kons(45, 0, 100);
+    EXPECT_TRUE(DC.Records().empty());
+}
+
+TEST_F(SymbolDrawing, SampleSymbols)
+{
+    // Type 20 in a box 40 wide and 30 high: a circle of half the height.
+    Symbol->SignOutLine()->Sign()->Colors()->SetTransparent(true);
+    Draw("$Sampletypes", 20, 30, 40);
+    EXPECT_EQ(Of("Ellipse"), QStringList{QStringLiteral("5,0,36,31")});
+    EXPECT_EQ(Of("Rectangle"), QStringList{QStringLiteral("0,0,41,31")});  // the frame
+    // A wide box: a circle of half the width.
+    DC.Clear();
+    Draw("$Sampletypes", 21, 100, 40);
+    EXPECT_EQ(Of("Ellipse"), QStringList{QStringLiteral("0,30,41,71")});
+
+    // Every draw type draws, type 0 with the sample's fill in its library.
+    QuarvoPtr<TYClass_SignLib> signs = TY_Quarvo::CreateRoot<TYClass_SignLib>();
+    qint32 line = 0;
+    signs->CreateFromASCII({QStringLiteral("[Dot#1][TYP1A]"), QStringLiteral("FullCircle=0,0,3")},
+                           QStringLiteral("FILL"), line, 0);
+    Signs.RefreshSignLib(QStringLiteral("FILL"), std::move(signs));
+    QuarvoPtr<TYClass_Line> pen = TY_Quarvo::CreateRoot<TYClass_Line>();
+    pen->SetColor(0x0000FF);
+    TDrawSign fill;
+    InitDrawSign(fill);
+    fill.MainSign[0] = {1, 1};
+    fill.MainSignC = 1;
+    for (quint8 type = 0; type <= 21; ++type) {
+        SCOPED_TRACE(int(type));
+        DC.Clear();
+        const auto pic = TSVO_SamplePic::Create(0, 1, fill, type, 1, QString(), QString(), 5);
+        Signs.DrawSample(&DC, nullptr, true, QStringLiteral("QUARDEF"), QStringLiteral("FILL"),
+                         TIntRect{0, 0, 60, 200}, *pen, *pic, false, 0, Page);
+        EXPECT_FALSE(DC.Records().empty());
+        EXPECT_EQ(DC.Pen().Style, TQuarvoRecordingDC().Pen().Style);
+        DXFTest::TExportObject exp;
+        Signs.DrawSample(&DC, exp.Target(), true, QStringLiteral("QUARDEF"), QStringLiteral("FILL"),
+                         TIntRect{0, 0, 60, 200}, *pen, *pic, false, 0, exp.World);
+        EXPECT_GT(exp.List->Count(), 0);
+    }
+    // Type 0 takes the line colour as the sign colour of a numbered sign.
+    DC.Clear();
+    const auto layer = TSVO_SamplePic::Create(0, 1, fill, 0, 1, QString(), QString(), 5);
+    Signs.DrawSample(&DC, nullptr, true, QString(), QStringLiteral("FILL"), TIntRect{0, 0, 60, 200}, *pen,
+                     *layer, false, 0, Page);
+    bool dots = false;
+    for (const TQuarvoDCRecord& r : DC.Records())
+        if (r.Operation == QLatin1String("Ellipse")) dots = dots || r.Pen.Color == 0x0000FFu;
+    EXPECT_TRUE(dots);
+    // Beyond 21 nothing.
+    DC.Clear();
+    const auto beyond = TSVO_SamplePic::Create(0, 1, fill, 22, 1, QString(), QString(), 5);
+    Signs.DrawSample(&DC, nullptr, true, QString(), QStringLiteral("FILL"), TIntRect{0, 0, 60, 200}, *pen,
+                     *beyond, false, 0, Page);
     EXPECT_TRUE(DC.Records().empty());
 }
 
