@@ -6,6 +6,7 @@
 #include "foundation/config/QuarvoCommandLine.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
 #include "graphics/basic/TYClass_SignLib.h"
+#include "graphics/basic/TYClass_SymbolLib.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
@@ -27,6 +28,8 @@ QString WithSlash(QString Folder)
 const QString CarriedUnitCatalogue = QStringLiteral(":/quarvo/app/QUARVOUNITCONVERSION.SYS");
 // The source of the program's own default sign library (a resource).
 const QString CarriedDefaultSigns = QStringLiteral(":/quarvo/app/QUARDEF.SGA");
+// The source of the program's own default symbol library (a resource).
+const QString CarriedDefaultSymbols = QStringLiteral(":/quarvo/app/QUARDEF.SYA");
 
 }  // namespace
 
@@ -90,6 +93,13 @@ QStringList WriteQuarvoFirstStartFolder(const QString& AFolder)
         qint32 line = 0;
         signs->CreateFromASCII(ReadSignSourceFile(CarriedDefaultSigns), QStringLiteral("QUARDEF"), line, 0);
         signs->SaveQuarvoClassToFile(syslib + QStringLiteral("QUARDEF.SGN"));
+    }
+    if (missing(QStringLiteral("SYSLIB/QUARDEF.SYM"))) {
+        // The start loads the default symbol library and stops without it.
+        QuarvoPtr<TYClass_SymbolLib> symbols = TY_Quarvo::CreateRoot<TYClass_SymbolLib>();
+        qint32 line = 0;
+        symbols->CreateFromASCII(ReadSignSourceFile(CarriedDefaultSymbols), QStringLiteral("QUARDEF"), line);
+        symbols->SaveQuarvoClassToFile(syslib + QStringLiteral("QUARDEF.SYM"));
     }
     if (missing(QStringLiteral("CONFIG/") + UnitCatalogueFileName)) {
         QuarvoPtr<TYClass_GUnitSystem> catalogue = TY_Quarvo::CreateRoot<TYClass_GUnitSystem>();

@@ -24,6 +24,7 @@
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/basic/TSGN_SgnReg.h"
+#include "graphics/basic/TSGN_SymReg.h"
 #include "graphics/basic/TYClass_ACADColors.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
@@ -188,14 +189,14 @@ void LoadLegacyImExFilters()
     SetQuarvoSEPFilters(QuarvoImExFilters());
 }
 
-// The AutoCAD colour table with the file of the system library folder; the
-// sign and symbol libraries and the user palettes come with the graphics
-// that draw them.
+// The symbol and sign libraries and the AutoCAD colour table from the system
+// library folder; the user palettes come with the graphics that use them.
 void LoadSignLibrariesAndColours()
 {
+    CreateQuarvoSymReg(SyslibFolder());
     InitializeACADColors(SyslibFolder());
     CreateQuarvoSgnReg(SyslibFolder(), QuarvoTranslationTypeCatalogue().GetCurrentUILanguageSignTable());
-    qInfo().noquote() << QStringLiteral("The symbol libraries and the user palettes are not part of this program yet");
+    qInfo().noquote() << QStringLiteral("The user palettes are not part of this program yet");
 }
 
 void ConnectGlobalEvents()
@@ -292,7 +293,7 @@ TQuarvoSystemStartupTable QuarvoProgramStartupTable()
         {QStringLiteral("users and groups"), FreeUsersAndGroups},
         {QStringLiteral("method restrictions"), FreeMethodRestrictionConfig},
         {QStringLiteral("grain-size configuration"), {}},
-        {QStringLiteral("symbol libraries"), {}},
+        {QStringLiteral("symbol libraries"), FreeQuarvoSymReg},
         {QStringLiteral("sign libraries"), FreeQuarvoSgnReg},
         {QStringLiteral("AutoCAD colours"), FreeACADColors},
         {QStringLiteral("user palettes"), {}},

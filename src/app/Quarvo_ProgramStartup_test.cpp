@@ -16,6 +16,7 @@
 #include "graphics/basic/TYClass_ColorPalette.h"
 #include "graphics/basic/TYClass_SignLib.h"
 #include "graphics/basic/TYClass_StylePalettes.h"
+#include "graphics/basic/TYClass_SymbolLib.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/measurements/model/TYClass_DataSeqImportFilters.h"
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
@@ -340,13 +341,21 @@ TEST_F(ProgramStartupTest, AFirstStartWritesWhatIsMissingAndNeverReplacesAFile)
     Write(QStringLiteral("SYSLIB/MSKREG.SYS"), "the user's own masks");
     const QStringList written = WriteQuarvoFirstStartFolder(Folder);
     EXPECT_EQ(written, QStringList({"SYSLIB/LTPDEF.SYS", "SYSLIB/DICREG.SYS", "SYSLIB/INVDEF.SYS",
-                                    "SYSLIB/QUARDEF.SGN", "CONFIG/QUARVOUNITCONVERSION.SYS", "QUARVO.INI"}));
+                                    "SYSLIB/QUARDEF.SGN", "SYSLIB/QUARDEF.SYM",
+                                    "CONFIG/QUARVOUNITCONVERSION.SYS", "QUARVO.INI"}));
     // The default sign library the start loads, compiled from the program's own source.
     QuarvoPtr<TYClass_SignLib> signs = TY_Quarvo::CreateRoot<TYClass_SignLib>();
     signs->LoadQuarvoClassFromFile(Syslib() + QStringLiteral("QUARDEF.SGN"), true);
     EXPECT_EQ(signs->Descriptor(), u"QUARDEF");
     EXPECT_EQ(signs->SignCount(), 12);
     EXPECT_EQ(signs->GetSignByNumber(1)->SignName(), u"Sand");
+    // And the default symbol library.
+    QuarvoPtr<TYClass_SymbolLib> symbols = TY_Quarvo::CreateRoot<TYClass_SymbolLib>();
+    symbols->LoadQuarvoClassFromFile(Syslib() + QStringLiteral("QUARDEF.SYM"), true);
+    EXPECT_EQ(symbols->Descriptor(), u"QUARDEF");
+    EXPECT_EQ(symbols->DisplayName(), u"QUARVO-SYMTAB");
+    EXPECT_EQ(symbols->SymbolCount(), 8);
+    EXPECT_EQ(symbols->GetSymbolByNumber(7)->SymbolName(), u"Spring");
     QFile masks(Syslib() + QStringLiteral("MSKREG.SYS"));
     ASSERT_TRUE(masks.open(QIODevice::ReadOnly));
     EXPECT_EQ(masks.readAll(), QByteArray("the user's own masks"));

@@ -80,8 +80,10 @@ void ClearLayerSign(TLayerSign& ls)
     ls.SubLegendSignsC = 0;
 }
 
-void DrawSignFromLayerSign(const TLayerSign& ls, qint32 start, TDrawSign& ds)
+TDrawSign TLayerSign::CreateMainSign(qint32 start) const
 {
+    const TLayerSign& ls = *this;
+    TDrawSign ds;
     InitDrawSign(ds);
     const qint32 count = SignCount<4>(ls.MainSignsC);
     if (start >= 0 && start < count) {
@@ -100,10 +102,12 @@ void DrawSignFromLayerSign(const TLayerSign& ls, qint32 start, TDrawSign& ds)
     }
     ds.AddSign = ls.AddSigns;
     ds.AddSignC = SignCount<4>(ls.AddSignsC);
+    return ds;
 }
 
-void SubSignFromLayerSign(const TLayerSign& ls, TDrawSign& ds)
+void TLayerSign::AddSubSign(TDrawSign& ds) const
 {
+    const TLayerSign& ls = *this;
     if (ls.SubSignsC <= 0) return;
     const TCodeSignRef& first = ls.SubSigns[0];
     if (first.Index == 0 || first.Quantity < 10) return;
@@ -111,8 +115,9 @@ void SubSignFromLayerSign(const TLayerSign& ls, TDrawSign& ds)
     ds.SubSign.Quantity = first.Quantity <= 15 ? 2 : 1;
 }
 
-qint32 CollectSubSigns(const TLayerSign& ls, qint32 limit, TSubSignsRefs& refs)
+qint32 TLayerSign::CalcSubSignsRefs(qint32 limit, TSubSignsRefs& refs) const
 {
+    const TLayerSign& ls = *this;
     refs.SubSignsC = 0;
     qint32 sum = 0;
     for (qint32 i = 0; i < SignCount<6>(ls.SubSignsC); ++i) {
@@ -125,8 +130,9 @@ qint32 CollectSubSigns(const TLayerSign& ls, qint32 limit, TSubSignsRefs& refs)
     return sum;
 }
 
-void LayerSignFromDrawSign(TLayerSign& ls, const TDrawSign& ds)
+void TLayerSign::CreateFromDrawSign(const TDrawSign& ds)
 {
+    TLayerSign& ls = *this;
     ClearLayerSign(ls);
     for (qint32 i = 0; i < SignCount<4>(ds.MainSignC) && ls.MainSignsC < 4; ++i) {
         if (ds.MainSign[i].Index < 0) continue;
@@ -184,17 +190,17 @@ bool SameSubSignsRefs(const TSubSignsRefs& a, const TSubSignsRefs& b)
 bool SameLayerSign(const TLayerSign& a, const TLayerSign& b, qint32 limit, qint32 mode)
 {
     TDrawSign da, db;
-    DrawSignFromLayerSign(a, 0, da);
-    DrawSignFromLayerSign(b, 0, db);
+    da = a.CreateMainSign(0);
+    db = b.CreateMainSign(0);
     switch (mode) {
     case 1:
-        SubSignFromLayerSign(a, da);
-        SubSignFromLayerSign(b, db);
+        a.AddSubSign(da);
+        b.AddSubSign(db);
         return SameDrawSign(da, db);
     case 2: {
         if (!SameDrawSign(da, db)) return false;
         TSubSignsRefs ra, rb;
-        if (CollectSubSigns(a, limit, ra) != CollectSubSigns(b, limit, rb)) return false;
+        if (a.CalcSubSignsRefs(limit, ra) != b.CalcSubSignsRefs(limit, rb)) return false;
         return SameSubSignsRefs(ra, rb);
     }
     case 3: return SameDrawSign(da, db);

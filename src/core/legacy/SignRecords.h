@@ -61,6 +61,32 @@ struct TLayerSign {
     qint32 MainLegendSignsC = 0;
     std::array<TLegendSign, 6> SubLegendSigns{};
     qint32 SubLegendSignsC = 0;
+
+    // The main components from position Offset on (each entry with a sign
+    // number or a background other than white, with its quantity), the
+    // colours of the entry at Offset, and the additional signs.
+    TDrawSign CreateMainSign(qint32 Offset) const;
+    // The first secondary sign, when it has a number and a percentage above
+    // 9, as the draw sign's secondary component: quantity 2 below 16 %, else 1.
+    void AddSubSign(TDrawSign& Sign) const;
+    // The secondary signs with a number and a percentage of 1 to 99 whose
+    // running total stays within BreakProz (one that would exceed it is
+    // skipped, the next ones still tried), in order; the total.
+    qint32 CalcSubSignsRefs(qint32 BreakProz, TSubSignsRefs& Refs) const;
+    // This layer sign made of the draw sign's components and colours.
+    void CreateFromDrawSign(const TDrawSign& Sign);
+};
+
+// The ways a layer's fill is laid out: merged into one pattern, or columns
+// of the secondary components (NEN), of the main components, of the first
+// main component's percentage range, or of the main components' shares.
+enum TLayerSignType : quint8 {
+    dlogst_auto = 0,
+    dlogst_merge = 1,
+    dlogst_nen = 2,
+    dlogst_maincols = 3,
+    dlogst_firstmainprozent = 4,
+    dlogst_mainprozent = 5,
 };
 
 struct TConsistencyRef {
@@ -123,11 +149,6 @@ bool SameDrawSign(const TDrawSign& a, const TDrawSign& b);
 // LegendText is not compared.
 bool SameDrawSignPair(const TConsistencyRefPair& a, const TConsistencyRefPair& b);
 void ClearLayerSign(TLayerSign& ls);
-void DrawSignFromLayerSign(const TLayerSign& ls, qint32 start, TDrawSign& ds);
-void SubSignFromLayerSign(const TLayerSign& ls, TDrawSign& ds);
-// The sum of the quantities taken.
-qint32 CollectSubSigns(const TLayerSign& ls, qint32 limit, TSubSignsRefs& refs);
-void LayerSignFromDrawSign(TLayerSign& ls, const TDrawSign& ds);
 quint32 GetLayerSignBackColor(const TLayerSign& ls);
 void SetLayerSignBackColor(TLayerSign& ls, quint32 colour);
 // Percent and StartPercent are not compared.

@@ -92,7 +92,7 @@ TEST(SignRecordsTest, SubSignsAndCollections)
         ls.SubSigns[0] = SignRef(c.index, c.quantity);
         TDrawSign ds;
         InitDrawSign(ds);
-        SubSignFromLayerSign(ls, ds);
+        ls.AddSubSign(ds);
         EXPECT_EQ(ds.SubSign.Quantity, c.expected ? c.expected : 1);
         EXPECT_EQ(ds.SubSign.Index, c.expected ? c.index : 0);
     }
@@ -104,13 +104,13 @@ TEST(SignRecordsTest, SubSignsAndCollections)
     ls.SubSigns[2] = SignRef(3, 30);
     ls.SubSigns[3] = SignRef(0, 5);  // no sign: skipped
     TSubSignsRefs refs;
-    EXPECT_EQ(CollectSubSigns(ls, 100, refs), 90);
+    EXPECT_EQ(ls.CalcSubSignsRefs(100, refs), 90);
     ASSERT_EQ(refs.SubSignsC, 2);
     EXPECT_EQ(refs.SubSigns[0].Index, 1);
     EXPECT_EQ(refs.SubSigns[1].Index, 3);
     // A count beyond its array reads no further than the array.
     ls.SubSignsC = 1000;
-    EXPECT_EQ(CollectSubSigns(ls, 1000, refs), 140);
+    EXPECT_EQ(ls.CalcSubSignsRefs(1000, refs), 140);
 }
 
 TEST(SignRecordsTest, DrawSignsAndLayerSigns)
@@ -143,7 +143,7 @@ TEST(SignRecordsTest, DrawSignsAndLayerSigns)
     unused.MainSignsC = 1;
     unused.MainSigns[0] = SignRef(0, 1, SignWhite, 0x123456);
     TDrawSign ds;
-    DrawSignFromLayerSign(unused, 0, ds);
+    ds = unused.CreateMainSign(0);
     EXPECT_EQ(ds.MainSignC, 0);
     EXPECT_EQ(ds.SignColor, 0x123456u);
 
@@ -154,7 +154,7 @@ TEST(SignRecordsTest, DrawSignsAndLayerSigns)
     ls.MainSigns[2] = SignRef(7, 50, 0xAA, 0x2);
     ls.AddSignsC = 1;
     ls.AddSigns[0] = 33;
-    DrawSignFromLayerSign(ls, 0, ds);
+    ds = ls.CreateMainSign(0);
     ASSERT_EQ(ds.MainSignC, 2);
     EXPECT_EQ(ds.MainSign[1].Index, 7);
     EXPECT_EQ(ds.BackColor, 0xFFu);
@@ -163,7 +163,7 @@ TEST(SignRecordsTest, DrawSignsAndLayerSigns)
 
     ds.SubSign = {8, 2};
     TLayerSign back;
-    LayerSignFromDrawSign(back, ds);
+    back.CreateFromDrawSign(ds);
     EXPECT_EQ(back.MainSignsC, 2);
     EXPECT_EQ(back.MainSigns[1].BackColor, 0xFFu);
     EXPECT_EQ(back.SubSignsC, 1);

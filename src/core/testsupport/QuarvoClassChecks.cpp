@@ -326,8 +326,14 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         "each command set of a basic sign gets three command lists after every load";
     static constexpr const char* kFontCharSet = "a character set the face does not offer is corrected after "
                                                 "every load (where a font database exists)";
+    static constexpr const char* kScaleUnitFactor =
+        "an old scale unit factor becomes the factor, the paper unit and its symbol after every load";
     static const std::vector<TQuarvoRoundTripRule> rules = {
         // Graphics
+        {"TYClass_ScaleParams", "binary", "TYClass_ScaleParams", 16, kScaleUnitFactor},
+        {"TYClass_ScaleParams", "binary", "TYClass_ScaleParams", 17, kScaleUnitFactor},
+        {"TYClass_ScaleParams", "binary", "TYClass_ScaleParams", 18, kScaleUnitFactor},
+        {"TYClass_ScaleParams", "binary", "TYClass_ScaleParams", 19, kScaleUnitFactor},
         {"TYClass_PageParams", "binary", "TYClass_PaperSize", 6, kInGraphic},
         {"TYClass_PageParams", "xml", "TYClass_PaperSize", 6, kInGraphic},
         {"TYClass_GraphicPage", "binary", "TYClass_PaperSize", 6, kInGraphic},

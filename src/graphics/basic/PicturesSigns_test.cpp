@@ -151,27 +151,20 @@ TEST_F(PicturesOfSigns, TheDXFOfTheFillsHoldsTheDrawnFigures)
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("signs.dxf"));
     DXFTest::WriteDXFFile(file, *exp.List, world);
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral("-c"),
-             QStringLiteral(
-                 "import ezdxf, json, sys\n"
-                 "from collections import Counter\n"
-                 "d = ezdxf.readfile(sys.argv[1])\n"
-                 "a = d.audit()\n"
-                 "c = Counter(e.dxftype() for e in d.modelspace())\n"
-                 "print(json.dumps({'errors': len(a.errors), 'fixes': len(a.fixes), 'HATCH': c['HATCH'],"
-                 " 'LINE': c['LINE'], 'CIRCLE': c['CIRCLE']}))\n"),
-             file});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    if (p.exitCode() != 0) {
-        const QString why = QString::fromUtf8(p.readAllStandardError());
-        if (why.contains(QStringLiteral("No module named")) &&
-            qEnvironmentVariable("CI") != QLatin1String("true"))
-            GTEST_SKIP() << why.toStdString();
-        FAIL() << why.toStdString();
-    }
-    const QJsonObject o = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    QString failure;
+    bool skipped = false;
+    const QJsonObject o = DXFTest::SummarizeDXFFile(
+        QStringLiteral(
+            "import ezdxf, json, sys\n"
+            "from collections import Counter\n"
+            "d = ezdxf.readfile(sys.argv[1])\n"
+            "a = d.audit()\n"
+            "c = Counter(e.dxftype() for e in d.modelspace())\n"
+            "print(json.dumps({'errors': len(a.errors), 'fixes': len(a.fixes), 'HATCH': c['HATCH'],"
+            " 'LINE': c['LINE'], 'CIRCLE': c['CIRCLE']}))\n"),
+        file, failure, skipped);
+    if (skipped) GTEST_SKIP() << failure.toStdString();
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     EXPECT_EQ(o.value(QStringLiteral("errors")).toInt(-1), 0);
     EXPECT_EQ(o.value(QStringLiteral("fixes")).toInt(-1), 0);
     EXPECT_EQ(o.value(QStringLiteral("HATCH")).toInt(), hatches);

@@ -9,14 +9,17 @@
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
+#include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_GrfExpElements.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/basic/TYClass_RangeLegendItem.h"
+#include "graphics/basic/TYClass_ScaleParams.h"
 #include "graphics/basic/TYClass_SignLib.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/basic/TYClass_StylePalettes.h"
+#include "graphics/basic/TYClass_SymbolLib.h"
 #include "graphics/basic/TYClass_TextOut.h"
 
 void RegisterQuarvoGraphicsBasicClasses()
@@ -69,8 +72,15 @@ void RegisterQuarvoGraphicsBasicClasses()
     EnsureQuarvoTableClass<TYClass_Line>();
     EnsureQuarvoTableClass<TYClass_OutLine>();
     EnsureQuarvoTableClass<TYClass_SignOutLine>();
-    // Sign libraries.
+    // Sign and symbol libraries.
     EnsureQuarvoTableClass<TYClass_SignLib>();
+    EnsureQuarvoTableClass<TYClass_SymbolLib>();
+    // Graphic symbols and the output scale.
+    EnsureQuarvoTableClass<TYClass_SingleSymbol>();
+    EnsureQuarvoTableClass<TYClass_GraphicSymbol>();
+    EnsureQuarvoTableClass<TYClass_DataSeqSymbol>();
+    EnsureQuarvoTableClass<TYClass_ScaleParamsAngle>();
+    EnsureQuarvoTableClass<TYClass_ScaleParams>();
     EnsureQuarvoTableClass<TYClass_TextParams>();
     EnsureQuarvoTableClass<TYClass_TextFrame>();
     EnsureQuarvoTableClass<TYClass_TextOut>();

@@ -3,16 +3,11 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
 #include "foundation/config/QuarvoRegistry.h"
-#include "foundation/helpers/Quarvo_IOUtils.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_ColorPalette.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_SignLib.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -40,22 +35,6 @@ QSize SignCellSize(const TYClass_SignLib* Lib, const TDrawSign& Sign)
     return QSize(100, 100);
 }
 
-// The file of a library in the folder: "<Name>.SGN" in any case, as the
-// names come from documents written where file names ignore case. A name
-// is a plain file name: a folder or a wildcard in it names no library, so a
-// document cannot make the registry read outside the folder.
-QString SignLibFileName(const QString& Folder, const QString& Name)
-{
-    static const QRegularExpression notPlain(QStringLiteral("[/\\\\*?\\[\\]:]"));
-    const QString file = Name + QStringLiteral(".SGN");
-    if (Name.contains(notPlain) || Name == QLatin1String(".") || Name == QLatin1String(".."))
-        throw EQuarvoError::CreateResFmt(3692, EC_IOError, {file});
-    const QStringList found = QDir(Folder).entryList({file}, QDir::Files);
-    for (const QString& f : found)
-        if (f == file) return QDir(Folder).filePath(f);
-    return QDir(Folder).filePath(found.isEmpty() ? file : found.first());
-}
-
 }  // namespace
 
 QString DefaultSignTable()
@@ -81,7 +60,7 @@ TSGN_SgnReg::TSGN_SgnReg(const QString& SyslibFolder) : FSyslibFolder(SyslibFold
     builtIn->CreateNumberIdxTab(false);
     builtIn->CreateColorTab();
     builtIn->CreateUniqueColorTab();
-    FLoaded.push_back(std::move(builtIn));
+    FLoaded.Add(std::move(builtIn));
 }
 
 TSGN_SgnReg::~TSGN_SgnReg()
@@ -91,57 +70,32 @@ TSGN_SgnReg::~TSGN_SgnReg()
 
 void TSGN_SgnReg::ReadSignList()
 {
-    FSGN_List.clear();
-    QStringList files;
-    GetFileList(FSyslibFolder, QStringLiteral("*.SGN"), files, false);
-    for (const QString& f : files) {
-        const QString name = QFileInfo(f).completeBaseName();
-        if (name.isEmpty() || name.size() >= 9) continue;
-        if (!FSGN_List.contains(name, Qt::CaseInsensitive)) FSGN_List.append(name);
-    }
-    std::sort(FSGN_List.begin(), FSGN_List.end(),
-              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    FSGN_List = ReadQuarvoLibraryNames(FSyslibFolder, QStringLiteral(".SGN"));
 }
 
 TYClass_SignLib* TSGN_SgnReg::FindSignLib(const QString& Name) const
 {
-    for (const auto& lib : FLoaded)
-        if (lib->Descriptor().compare(Name, Qt::CaseInsensitive) == 0) return lib.get();
-    return nullptr;
+    return FLoaded.Find(Name);
 }
 
 void TSGN_SgnReg::LoadSignLib(const QString& Name, bool IgnoreErrors)
 {
-    if (Name.isEmpty() || FindSignLib(Name)) return;
-    try {
-        QuarvoPtr<TYClass_SignLib> lib = TY_Quarvo::CreateRoot<TYClass_SignLib>();
-        lib->LoadQuarvoClassFromFile(SignLibFileName(FSyslibFolder, Name), true);
-        lib->SetDescriptor(Name);
-        FLoaded.push_back(std::move(lib));
-    } catch (...) {
-        if (IgnoreErrors) return;
-        ReRaiseQuarvoErrorRes(std::current_exception(), 2, 1614, {Name}, EC_DataStructureError, -1);
-    }
+    FLoaded.Load(FSyslibFolder, Name, QStringLiteral(".SGN"), IgnoreErrors);
 }
 
 void TSGN_SgnReg::UnLoadSignLib(const QString& Name)
 {
-    const TYClass_SignLib* lib = FindSignLib(Name);
-    if (!lib) return;
-    std::erase_if(FLoaded, [lib](const QuarvoPtr<TYClass_SignLib>& p) { return p.get() == lib; });
+    FLoaded.Unload(Name);
 }
 
 void TSGN_SgnReg::StoreSignLib(const QString& Name, const QString& FileName)
 {
-    if (TYClass_SignLib* lib = FindSignLib(Name)) lib->SaveQuarvoClassToFile(FileName);
+    FLoaded.Store(Name, FileName);
 }
 
 void TSGN_SgnReg::RefreshSignLib(const QString& Name, QuarvoPtr<TYClass_SignLib> Lib)
 {
-    UnLoadSignLib(Name);
-    if (!Lib) return;
-    Lib->SetDescriptor(Name);
-    FLoaded.push_back(std::move(Lib));
+    FLoaded.Refresh(Name, std::move(Lib));
 }
 
 void TSGN_SgnReg::InitializeDefaultSignTable(const QString& UILanguageSignTable)

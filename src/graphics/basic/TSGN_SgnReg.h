@@ -8,6 +8,7 @@
 #include "core/TY_Quarvo.h"
 #include "core/legacy/SignRecords.h"
 #include "graphics/basic/IQuarvoSignRegistry.h"
+#include "graphics/basic/QuarvoLibraryShelf.h"
 #include "graphics/basic/TYClass_BasicSign.h"
 
 #include <QRect>
@@ -19,7 +20,10 @@
 
 class TYClass_ColorPalette;
 class TYClass_GraphicSign;
+class TYClass_GraphicSymbol;
+class TYClass_Line;
 class TYClass_SignLib;
+class TSVO_SamplePic;
 
 // The built-in library of one empty sign, never read from disk.
 inline constexpr const char* kBuiltInSignTable = "$TSISYTB";
@@ -40,7 +44,7 @@ public:
     QString SyslibFolder() const { return FSyslibFolder; }
     // The names of the library files, sorted without regard to case.
     const QStringList& SGN_List() const { return FSGN_List; }
-    int LoadedCount() const { return int(FLoaded.size()); }
+    int LoadedCount() const { return FLoaded.Count(); }
 
     // ---- Library management -----------------------------------------------------------------------
     // Refills SGN_List from "*.SGN" of the folder: names shorter than 9 characters.
@@ -101,10 +105,61 @@ public:
     void ShowCodeEditSign(TQuarvoDC& DC, const QRect& Target, const TCodeEditSign& Sign,
                           const QString& LibName, qint32 Size);
 
+    // ---- Layer fill (TSGN_SgnReg_LayerFill.cpp) ------------------------------------------------------
+    // Fills the world rectangle OP with the layer sign's components as
+    // SignType lays them out: each column with its background (a coloured
+    // one mixed with what lies below when Transparent, a white one then
+    // left out), its pattern (the fill engine, or with BMPFill tiles of one
+    // pattern cell, combined with SRCAND when Transparent) and its edge
+    // lines (RandLine left and right, GrenzeLine top and bottom, each when
+    // given and visible). DrawWithCol off: black on white. With an export
+    // parent one new export group (BlockName, Layer) holds all of it and
+    // DC is not used. SignLineWidth is not used: the fill draws with pen
+    // width 1. Column edges stay inside OP. Failures inside end the fill,
+    // are logged once and swallowed.
+    void DINFillRect(TQuarvoDC* DC, TY_Quarvo* ExportParent, qint32 BreakProz, TLayerSignType SignType,
+                     bool AutoScaleSign, bool Transparent, bool DrawWithCol, const TYClass_Line* GrenzeLine,
+                     const TYClass_Line* RandLine, qint32 SignLineWidth, const TLayerSign& LayerSign,
+                     const QString& LibName, const TIntRect& OP, bool BMPFill, const QString& BlockName,
+                     quint8 Layer, const TWO_System& World);
+
+    // ---- Symbols (TSGN_SgnReg_Symbols.cpp) ------------------------------------------------------------
+    // The graphic symbol in the box (world units) on DC through World, or
+    // into ExportParent when one is given (no pen or brush is selected on
+    // DC then): a symbol of a library of the symbol registry (its first
+    // symbol for a number it lacks; nothing for a library that is not
+    // loaded), or a mark of the built-in families. Failures inside end the
+    // drawing, are logged once and swallowed.
+    void DrawSymbolToWorld(TQuarvoDC* DC, TY_Quarvo* ExportParent, qint32 BoxHeight, qint32 BoxWidth,
+                           qint32 BoxTop, qint32 BoxLeft, quint8 Layer, const TWO_System& World,
+                           const TYClass_GraphicSymbol& Symbol);
+    // The two consistency marks of a layer from Top to Bottom around
+    // CenterX, the second Distance to the right; kinds 1 to 44 (Refs'
+    // DrawType). Failures inside end the drawing, are logged once and
+    // swallowed.
+    void DrawKons(TQuarvoDC* DC, TY_Quarvo* ExportParent, const TYClass_Line& LineType,
+                  const QString& SignLib, const QString& SymbolLib, const TConsistencyRefPair& Refs,
+                  qint32 Distance, qint32 Width, qint32 Bottom, qint32 Top, qint32 CenterX, bool Bitmap,
+                  const QString& BlockName, quint8 Layer, const TWO_System& World);
+
+    // One sample symbol of the picture's draw type (0 to 21) in the world
+    // box: frames, axes, triangles, circles, arcs and bars in LineType, a
+    // layer fill of the picture's fill sign (type 0, colours as UseColors
+    // says), or the picture's symbol of SymLib (type 8). Failures inside
+    // end the drawing, are logged once and swallowed.
+    void DrawSample(TQuarvoDC* DC, TY_Quarvo* ExportParent, bool UseColors, const QString& SymLib,
+                    const QString& SignLib, const TIntRect& Box, const TYClass_Line& LineType,
+                    const TSVO_SamplePic& SamplePic, bool Bitmap, quint8 Layer, const TWO_System& World);
+
 private:
+    void DrawKonsMark(TQuarvoDC* DC, TY_Quarvo* ExportParent, const TYClass_Line& LineType,
+                      const QString& SignLib, const QString& SymbolLib, const TConsistencyRef& Ref, int I,
+                      qint32 Distance, qint32 Width, qint32 Bottom, qint32 Top, qint32 CenterX, bool Bitmap,
+                      const QString& BlockName, quint8 Layer, const TWO_System& World);
+
     QString FSyslibFolder;
     QStringList FSGN_List;
-    std::vector<QuarvoPtr<TYClass_SignLib>> FLoaded;
+    TQuarvoLibraryShelf<TYClass_SignLib> FLoaded;
 };
 
 // The registry of the program, or null.

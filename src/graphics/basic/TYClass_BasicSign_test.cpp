@@ -1,6 +1,7 @@
 #include "graphics/basic/TYClass_BasicSign.h"
 
 #include "core/TQuarvoStream.h"
+#include "core/TY_ClassIDTable.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/basic/TWO_System.h"

@@ -2,6 +2,7 @@
 
 #include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
+#include "core/TY_ClassIDTable.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"

@@ -1,6 +1,7 @@
 #include "graphics/basic/TYClass_GraphicPage.h"
 
 #include "core/TQuarvoStream.h"
+#include "core/TY_ClassIDTable.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"

@@ -1,6 +1,7 @@
 // The line style: its pen on a device, its DXF lineweight and outline
 // entities, the twins of its figures (device and export), the fourteen
 // special patterns, captions by owner and the rubber-band rectangle.
+#include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
 
@@ -341,22 +342,19 @@ TEST_F(LineStyle, FilledDotsOnADeviceTakeTheLineColour)
     EXPECT_EQ(dc.Records()[5].Pen.Style, PS_USERSTYLE);
 }
 
-// Owners of line styles that later libraries define, standing in for them
-// under their table names.
+// An owner of line styles that a later library defines, standing in for it
+// under its table name.
 class TYClass_LogTable : public TY_Quarvo {
     QUARVO_CLASS(TYClass_LogTable, TY_Quarvo)
 };
-class TYClass_GraphicSymbol : public TY_Quarvo {
-    QUARVO_CLASS(TYClass_GraphicSymbol, TY_Quarvo)
-};
 QUARVO_CLASS_IMPL(TYClass_LogTable)
-QUARVO_CLASS_IMPL(TYClass_GraphicSymbol)
 
 TEST_F(LineStyle, CaptionsAndImagesByOwner)
 {
     ScopedClassRegistry registry;
     RegisterQuarvoTableClass<TYClass_LogTable>();
     RegisterQuarvoTableClass<TYClass_SignOutLine>();
+    RegisterQuarvoTableClass<TYClass_SingleSymbol>();
     RegisterQuarvoTableClass<TYClass_GraphicSymbol>();
     RegisterQuarvoTableClass<TYClass_OutLine>();
     RegisterQuarvoTableClass<TYClass_Line>();
@@ -374,8 +372,7 @@ TEST_F(LineStyle, CaptionsAndImagesByOwner)
     EXPECT_EQ(line->GetImageIndex(), 31);
     // Below a graphic symbol, at any depth, it stays a line type.
     auto symbol = TY_Quarvo::CreateRoot<TYClass_GraphicSymbol>();
-    TY_Quarvo* inner = symbol->SetObject(1, TY_Quarvo::Create<TYClass_SignOutLine>());
-    EXPECT_EQ(inner->SetObject(2, TY_Quarvo::Create<TYClass_Line>())->GetUserClassName(),
+    EXPECT_EQ(symbol->SignOutLine()->SetObject(2, TY_Quarvo::Create<TYClass_Line>())->GetUserClassName(),
               QStringLiteral("Line type"));
     auto own = TY_Quarvo::CreateRoot<TYClass_OutLine>();
     EXPECT_EQ(own->Line()->GetImageIndex(), 31);

@@ -4,6 +4,7 @@
 #include "core/QuarvoCodePages.h"
 #include "core/TQuarvoStoredVersions.h"
 #include "core/legacy/SGN_Libraries.h"
+#include "graphics/basic/TYClass_SignSource.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -24,12 +25,12 @@ void TYClass_SignLib::InitRuntime()
     inherited::InitRuntime();
     FColors = CreateRoot<TYClass_ColorPalette>();
     FUniqueColors = CreateRoot<TYClass_ColorPalette>();
-    FNumb2Idx.clear();
+    FNumb2Idx.Clear();
 }
 
 void TYClass_SignLib::DoneRuntime()
 {
-    FNumb2Idx.clear();
+    FNumb2Idx.Clear();
     FColors.reset();
     FUniqueColors.reset();
     inherited::DoneRuntime();
@@ -93,13 +94,13 @@ TYClass_BasicSign* TYClass_SignLib::SignAt(int Index) const
 
 TYClass_BasicSign* TYClass_SignLib::GetSignByNumber(quint16 Number) const
 {
-    const auto it = FNumb2Idx.constFind(Number);
-    return it == FNumb2Idx.constEnd() ? nullptr : SignAt(*it);
+    const int i = FNumb2Idx.Find(Number);
+    return i < 0 ? nullptr : SignAt(i);
 }
 
 int TYClass_SignLib::GetSignIndexByNumber(quint16 Number) const
 {
-    return FNumb2Idx.value(Number, 0);
+    return FNumb2Idx.IndexOf(Number);
 }
 
 int TYClass_SignLib::GetSignNumberByIndex(int Index) const
@@ -116,22 +117,14 @@ QString TYClass_SignLib::GetSignNameByIndex(int Index) const
 
 int TYClass_SignLib::GetSignIndexByName(const QString& Name) const
 {
-    for (int i = 0; i < SignCount(); ++i)
-        if (SignAt(i)->SignName().compare(Name, Qt::CaseInsensitive) == 0) return i;
-    return -1;
+    return QuarvoIndexByName(
+        SignCount(), [this](int i) { return SignAt(i)->SignName(); }, Name);
 }
 
 void TYClass_SignLib::CreateNumberIdxTab(bool Raise)
 {
-    FNumb2Idx.clear();
-    for (int i = 0; i < SignCount(); ++i) {
-        const quint16 n = SignAt(i)->SignNumber();
-        if (FNumb2Idx.contains(n)) {
-            if (Raise) throw EQuarvoError::CreateResFmt(1616, {qint32(n)});
-            continue;
-        }
-        FNumb2Idx.insert(n, i);
-    }
+    FNumb2Idx.Rebuild(
+        SignCount(), [this](int i) { return SignAt(i)->SignNumber(); }, Raise ? 1616 : 0);
 }
 
 void TYClass_SignLib::CreateColorTab()
@@ -169,29 +162,6 @@ constexpr TSgaKeyword kSgaTypes[] = {
     {"TYP4B", SgnWB},     {"TYP5A", SgnAddA}, {"TYP5B", SgnAddB},
 };
 
-struct TSgaCommand {
-    const char* Name;
-    TSymDrawType Type;
-    bool Fill;
-    int MinParams;
-};
-constexpr TSgaCommand kSgaCommands[] = {
-    {"Ellipse", SymEllipse, false, 4},
-    {"FullEllipse", SymEllipse, true, 4},
-    {"Rectangle", SymRectangle, false, 4},
-    {"FullRectangle", SymRectangle, true, 4},
-    {"Line", SymLine, false, 4},
-    {"PolyLine", SymPoly, false, 4},
-    {"FullPolyLine", SymPoly, true, 4},
-    {"Arc", SymArc, false, 8},
-    {"Chord", SymChord, false, 8},
-    {"FullChord", SymChord, true, 8},
-    {"Pie", SymPie, false, 8},
-    {"FullPie", SymPie, true, 8},
-    {"Circle", SymCircle, false, 3},
-    {"FullCircle", SymCircle, true, 3},
-};
-
 bool IsTileType(TSgnDrawType T)
 {
     return T == Sgn1A || T == Sgn1B || T == SgnWA || T == SgnWB;
@@ -208,13 +178,6 @@ int MaxLevel(TSgnDrawType T)
     case Sgn12c: return 3;
     default: return 1;
     }
-}
-
-qint32 ToIntOrZero(const QString& Text)
-{
-    bool ok = false;
-    const qint32 v = Text.trimmed().toInt(&ok);
-    return ok ? v : 0;
 }
 
 // Decimal, or hexadecimal after "$"; anything else 0.
@@ -235,11 +198,6 @@ QString BracketText(const QString& Field)
     const qsizetype open = Field.lastIndexOf(u'[', close);
     if (open < 0) return Field.left(close).trimmed();
     return Field.mid(open + 1, close - open - 1).trimmed();
-}
-
-[[noreturn]] void SgaError(quint16 Message, const QString& Line, qint32 LineNo)
-{
-    throw EQuarvoError::CreateResFmt(Message, {Line, LineNo});
 }
 
 // The compile of one source: the open sign with its header line and extent.
@@ -278,7 +236,7 @@ public:
             ok = FMinX >= 0 && FMinY >= 0 && FMaxX <= s->SignHWide() && FMaxY <= s->SignVWide();
         if (!ok) {
             FCurrentLine = FHeaderLine;
-            SgaError(1618, FText, FHeaderLine);
+            RaiseSignSourceError(1618, FText, FHeaderLine);
         }
         s->DrawExt()->SetRect(TIntRect{FMinX, FMinY, FMaxX, FMaxY});
     }
@@ -302,17 +260,17 @@ private:
             for (const TSgaKeyword& k : kSgaTypes)
                 if (fields[1].compare(QLatin1String(k.Name), Qt::CaseInsensitive) == 0) type = k.Type;
         FSign->SetSignType(type);
-        if (type == SgnInvalid) SgaError(1619, FText, FLineNo);
+        if (type == SgnInvalid) RaiseSignSourceError(1619, FText, FLineNo);
         const QString first = fields[0];
         const qsizetype hash = first.indexOf(u'#');
         QString name = (hash < 0 ? first : first.left(hash)).trimmed();
         if (name.isEmpty()) name = QString::number(FCount);
         FSign->SetSignName(name);
         qint64 number = FCount;
-        if (hash >= 0) number = ToIntOrZero(first.mid(hash + 1));
+        if (hash >= 0) number = SignSourceInt(first.mid(hash + 1));
         if (type != SgnNull) number += FOffset;
         // Sign numbers are stored in 16 bits: a larger one would become another sign's.
-        if (number < 0 || number > 65535) SgaError(1619, FText, FLineNo);
+        if (number < 0 || number > 65535) RaiseSignSourceError(1619, FText, FLineNo);
         FSign->SetSignNumber(quint16(number));
         if (fields.size() >= 3) FSign->SetBKColor(SgaColor(fields[2]));
         if (fields.size() >= 4) {
@@ -320,12 +278,13 @@ private:
             const qsizetype comma = wh.indexOf(u',');
             const QString w = (comma < 0 ? wh : wh.left(comma)).trimmed();
             const QString h = comma < 0 ? QString() : wh.mid(comma + 1).trimmed();
-            if (!w.isEmpty()) FSign->SetSignHWide(quint16(std::clamp(ToIntOrZero(w), 0, 65535)));
-            if (!h.isEmpty()) FSign->SetSignVWide(quint16(std::clamp(ToIntOrZero(h), 0, 65535)));
+            if (!w.isEmpty()) FSign->SetSignHWide(quint16(std::clamp(SignSourceInt(w), 0, 65535)));
+            if (!h.isEmpty()) FSign->SetSignVWide(quint16(std::clamp(SignSourceInt(h), 0, 65535)));
         }
         if (fields.size() >= 5) FSign->SetSYColor(SgaColor(fields[4]));
         const auto inTile = [](int v) { return v >= 10 && v <= 500; };
-        if (!inTile(FSign->SignHWide()) || !inTile(FSign->SignVWide())) SgaError(1619, FText, FLineNo);
+        if (!inTile(FSign->SignHWide()) || !inTile(FSign->SignVWide()))
+            RaiseSignSourceError(1619, FText, FLineNo);
         FMinX = FMinY = std::numeric_limits<qint32>::max();
         FMaxX = FMaxY = -std::numeric_limits<qint32>::max();
         FLevel = 1;
@@ -337,24 +296,17 @@ private:
         for (int level = 1; level <= 3; ++level)
             if (Line.compare(QStringLiteral("Symbol%1:").arg(level), Qt::CaseInsensitive) == 0)
                 FLevel = level;
-        if (FLevel > MaxLevel(type)) SgaError(1619, FText, FLineNo);
+        if (FLevel > MaxLevel(type)) RaiseSignSourceError(1619, FText, FLineNo);
         const qsizetype eq = Line.indexOf(u'=');
         const QString keyword = eq < 0 ? QString() : Line.left(eq).trimmed();
         if (keyword.isEmpty()) return;
-        const TSgaCommand* cmd = nullptr;
-        for (const TSgaCommand& c : kSgaCommands)
-            if (keyword.compare(QLatin1String(c.Name), Qt::CaseInsensitive) == 0) cmd = &c;
-        if (!cmd) SgaError(1621, FText, FLineNo);
-        std::vector<qint32> p;
-        for (const QString& t : Line.mid(eq + 1).split(u','))
-            p.push_back(ToIntOrZero(t));
-        if (int(p.size()) < cmd->MinParams) SgaError(1620, FText, FLineNo);
+        const TSignSourceCommand* cmd = FindSignSourceCommand(keyword);
+        if (!cmd) RaiseSignSourceError(1621, FText, FLineNo);
+        const std::vector<qint32> p = SignSourceParams(Line.mid(eq + 1));
+        if (int(p.size()) < cmd->MinParams) RaiseSignSourceError(1620, FText, FLineNo);
 
         // The ranges: around a position point, a quarter, or inside the tile.
-        int checked = 4;
-        if (cmd->Type == SymPoly) checked = int(p.size());
-        if (cmd->Type == SymArc || cmd->Type == SymChord || cmd->Type == SymPie) checked = 8;
-        if (cmd->Type == SymCircle) checked = 2;
+        const int checked = SignSourceCheckedCount(*cmd, int(p.size()));
         qint32 lo = 0, hi = 0;
         if (IsTileType(type)) {
             // Tiles are checked against their own size when they close, so a
@@ -366,10 +318,10 @@ private:
             lo = -hi;
         }
         for (int i = 0; i < checked; ++i)
-            if (p[size_t(i)] < lo || p[size_t(i)] > hi) SgaError(1618, FText, FLineNo);
+            if (p[size_t(i)] < lo || p[size_t(i)] > hi) RaiseSignSourceError(1618, FText, FLineNo);
 
         TYClass_BasicDrawCommand* c = FSign->GetCommands(FLevel - 1, cmd->Fill)->AddCommand(cmd->Type);
-        TYClass_IntPoints2D* pts = c->Points();
+        AddSignSourcePoints(*c, p);
         const auto extend = [this](qint64 x, qint64 y) {
             FMinX = qint32(std::min<qint64>(FMinX, x));
             FMinY = qint32(std::min<qint64>(FMinY, y));
@@ -378,36 +330,22 @@ private:
         };
         switch (cmd->Type) {
         case SymPoly:
-            for (size_t i = 0; i + 1 < p.size(); i += 2) {
-                pts->AddPoint(p[i], p[i + 1]);
+            for (size_t i = 0; i + 1 < p.size(); i += 2)
                 extend(p[i], p[i + 1]);
-            }
-            break;
-        case SymArc:
-        case SymChord:
-        case SymPie:
-            for (size_t i = 0; i < 8; i += 2)
-                pts->AddPoint(p[i], p[i + 1]);
-            extend(p[0], p[1]);
-            extend(p[2], p[3]);
             break;
         case SymCircle: {
             const qint64 x = p[0], y = p[1], r = p[2];
-            pts->AddPoint(p[0], p[1]);
-            pts->AddPoint(p[2], p[2]);
             extend(x - r, y - r);
             extend(x + r, y + r);
             if (IsTileType(type) &&
                 (FMinX < 0 || FMinY < 0 || FMaxX > FSign->SignHWide() || FMaxY > FSign->SignVWide()))
-                SgaError(1621, FText, FLineNo);
+                RaiseSignSourceError(1621, FText, FLineNo);
             break;
         }
         default:
-            pts->AddPoint(p[0], p[1]);
-            pts->AddPoint(p[2], p[3]);
+            // Arcs, chords and pies reach as far as their box.
             extend(p[0], p[1]);
             extend(p[2], p[3]);
-            if (cmd->Type == SymLine) c->RotateLine();
             break;
         }
     }
@@ -455,33 +393,6 @@ void TYClass_SignLib::CreateFromASCII(const QStringList& Lines, const QString& D
 
 // ---- The legacy library ------------------------------------------------------------------------
 
-namespace {
-
-void ConvertLegacyCommands(const TColl* Shapes, TYClass_BasicDrawCommands* Target)
-{
-    if (!Shapes || !Target) return;
-    for (qsizetype i = 0; i < Shapes->Count(); ++i) {
-        const auto* shape = Shapes->AtAs<TSymBase>(i);
-        if (!shape || shape->DrawType > SymCircle || shape->DrawType == SymNull) continue;
-        TYClass_BasicDrawCommand* c = Target->AddCommand(TSymDrawType(shape->DrawType));
-        TYClass_IntPoints2D* p = c->Points();
-        if (const auto* r = dynamic_cast<const TSymCiRect*>(shape)) {
-            p->AddPoint(r->X1, r->Y1);
-            p->AddPoint(r->X2, r->Y2);
-        } else if (const auto* a = dynamic_cast<const TSymArc*>(shape)) {
-            p->AddPoint(a->X1, a->Y1);
-            p->AddPoint(a->X2, a->Y2);
-            p->AddPoint(a->X3, a->Y3);
-            p->AddPoint(a->X4, a->Y4);
-        } else if (const auto* poly = dynamic_cast<const TSymPoly*>(shape)) {
-            for (const TQuarvoPoint& q : poly->PPolP)
-                p->AddPoint(q.X, q.Y);
-        }
-    }
-}
-
-}  // namespace
-
 void TYClass_SignLib::ConvertLegacySignLibrary(const TAllSgn& Legacy)
 {
     SetDescriptor(Legacy.Descriptor);
@@ -501,8 +412,8 @@ void TYClass_SignLib::ConvertLegacySignLibrary(const TAllSgn& Legacy)
         s->DrawExt()->SetRect(TIntRect{l->DrawExt.Left, l->DrawExt.Top, l->DrawExt.Right, l->DrawExt.Bottom});
         s->PrepareCommandSets();
         for (int level = 0; level < 3; ++level) {
-            ConvertLegacyCommands(l->FullDraw[size_t(level)].get(), s->GetCommands(level, true));
-            ConvertLegacyCommands(l->EmptyDraw[size_t(level)].get(), s->GetCommands(level, false));
+            ConvertLegacyDrawCommands(l->FullDraw[size_t(level)].get(), s->GetCommands(level, true));
+            ConvertLegacyDrawCommands(l->EmptyDraw[size_t(level)].get(), s->GetCommands(level, false));
         }
     }
     RebuildRuntimeTables();

@@ -10,6 +10,7 @@
 #include "core/TY_ObjectStream.h"
 #include "core/TY_Quarvo.h"
 #include "core/legacy/SignRecords.h"
+#include "graphics/basic/QuarvoLibraryShelf.h"
 #include "graphics/basic/TYClass_BasicSign.h"
 #include "graphics/basic/TYClass_ColorPalette.h"
 
@@ -54,7 +55,7 @@ class TYClass_SignLib : public TY_Quarvo, public IQuarvoStream {
     // Its position; 0 for an unknown number (callers rely on it).
     int GetSignIndexByNumber(quint16 Number) const;
     // Whether a sign of that number is in the library.
-    bool HasSignNumber(quint16 Number) const { return FNumb2Idx.contains(Number); }
+    bool HasSignNumber(quint16 Number) const { return FNumb2Idx.Contains(Number); }
     // -1 outside the collection.
     int GetSignNumberByIndex(int Index) const;
     // Empty outside the collection.
@@ -95,7 +96,7 @@ class TYClass_SignLib : public TY_Quarvo, public IQuarvoStream {
 private:
     void RebuildRuntimeTables();
 
-    QHash<quint16, int> FNumb2Idx;
+    TQuarvoNumberIndex FNumb2Idx;
     QuarvoPtr<TYClass_ColorPalette> FColors;
     QuarvoPtr<TYClass_ColorPalette> FUniqueColors;
 };

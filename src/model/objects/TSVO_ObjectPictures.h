@@ -1,5 +1,5 @@
 // The pictures and texts that an object computes for the logs: groundwater
-// symbols, layer texts and the layer pictures whose layer-query values the
+// symbols, samples, layer texts and the layer pictures whose layer-query values the
 // texts are translated from. Plain values of the drawing code; the object
 // fills them, the log elements own and draw them.
 #pragma once
@@ -60,6 +60,37 @@ public:
     TSVO_GWaterPic* FindSecondGW(const TSVO_GWaterPic* ForGW) const;
     void RecalcBoreholeAngle(double AFactor);
     void RecalcElevation(double AOffset);
+};
+
+// ---- Samples ----------------------------------------------------------------------------------
+
+// One sample of a sample column from HG to LG: its fill sign, its sample
+// symbol (DrawType, 0 to 21), its line style number, its texts, and the
+// symbol number that draw type 8 draws.
+class TSVO_SamplePic : public TObject {
+public:
+    TSVO_SamplePic(double AHG, double ALG, const TDrawSign& AFillSign, quint8 ADrawType, quint8 ALineType,
+                   const QString& ATheText, const QString& ALegendText, qint32 ASymbolNr)
+        : HG(AHG), LG(ALG), FillSign(AFillSign), DrawType(ADrawType), LineType(ALineType), TheText(ATheText),
+          LegendText(ALegendText), SymbolNr(ASymbolNr)
+    {
+    }
+    static QuarvoPtr<TSVO_SamplePic> Create(double AHG, double ALG, const TDrawSign& AFillSign,
+                                            quint8 ADrawType, quint8 ALineType, const QString& ATheText,
+                                            const QString& ALegendText, qint32 ASymbolNr)
+    {
+        return QuarvoPtr<TSVO_SamplePic>(
+            new TSVO_SamplePic(AHG, ALG, AFillSign, ADrawType, ALineType, ATheText, ALegendText, ASymbolNr));
+    }
+
+    double HG;
+    double LG;
+    TDrawSign FillSign;
+    quint8 DrawType;
+    quint8 LineType;
+    QString TheText;
+    QString LegendText;
+    qint32 SymbolNr;
 };
 
 // ---- Layer texts ------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -286,6 +287,25 @@ QString CheckDXFFile(const QString& FileName, const QByteArray& ExpectedJSON, bo
     if (!p.waitForFinished(60000)) return QStringLiteral("dxf_check.py did not finish");
     if (p.exitCode() == 0) return QString();
     return QStringLiteral("dxf_check.py (exit %1):\n").arg(p.exitCode()) + QString::fromUtf8(p.readAll());
+}
+
+QJsonObject SummarizeDXFFile(const QString& Script, const QString& FileName, QString& Failure, bool& Skipped)
+{
+    Skipped = false;
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), Script, FileName});
+    if (!p.waitForFinished(30000)) {
+        Failure = QStringLiteral("python3 did not finish");
+        return {};
+    }
+    if (p.exitCode() != 0) {
+        Failure = QString::fromUtf8(p.readAllStandardError());
+        if (Failure.contains(QStringLiteral("No module named")) &&
+            qEnvironmentVariable("CI") != QLatin1String("true"))
+            Skipped = true;
+        return {};
+    }
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
 }
 
 }  // namespace DXFTest

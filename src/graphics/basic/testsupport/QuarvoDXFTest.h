@@ -10,6 +10,7 @@
 
 #include "graphics/basic/TQuarvoDXFWriter.h"
 
+#include <QJsonObject>
 #include <QString>
 
 class TWO_System;
@@ -31,5 +32,11 @@ void WriteDXFFile(const QString& FileName, TYClass_GrfExpElements& Elements, con
 // when they are equal, else the differences. Skipped is set (and the text
 // tells why) when python3 with ezdxf is not there.
 QString CheckDXFFile(const QString& FileName, const QByteArray& ExpectedJSON, bool& Skipped);
+
+// Runs Script (python3 source that reads the file sys.argv[1] with ezdxf and
+// prints one JSON object) on FileName: the object, or an empty one with
+// Failure set. Skipped is set instead when python3 has no ezdxf, unless
+// CI=true.
+QJsonObject SummarizeDXFFile(const QString& Script, const QString& FileName, QString& Failure, bool& Skipped);
 
 }  // namespace DXFTest

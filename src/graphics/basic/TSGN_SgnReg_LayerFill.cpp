@@ -1,0 +1,306 @@
+// The layer fill: one world rectangle filled with the signs of a layer's
+// components, merged into one pattern or split into columns side by side,
+// each column with its background, its pattern (vector signs or tiles of
+// one pattern cell) and its edge lines; an export gets one block.
+#include "graphics/basic/TSGN_SgnReg.h"
+
+#include "graphics/basic/TQuarvoDC.h"
+#include "graphics/basic/TWO_System.h"
+#include "graphics/basic/TYClass_GraphicSign.h"
+#include "graphics/basic/TYClass_GrfExpElements.h"
+#include "graphics/basic/TYClass_Line.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <vector>
+
+namespace {
+
+qint32 LayerFillRound(double V)
+{
+    return qint32(std::nearbyint(std::clamp(V, -2147483648.0, 2147483647.0)));
+}
+
+bool LineVisible(const TYClass_Line* Line)
+{
+    return Line && Line->Style() != 0;
+}
+
+// The entries of the main signs that make main components (a sign number,
+// or a background other than white), in order.
+std::vector<const TCodeSignRef*> UsedMainEntries(const TLayerSign& Sign)
+{
+    std::vector<const TCodeSignRef*> used;
+    for (qint32 i = 0; i < std::clamp<qint32>(Sign.MainSignsC, 0, 4); ++i) {
+        const TCodeSignRef& e = Sign.MainSigns[size_t(i)];
+        if (e.Index != 0 || e.BackColor != SignWhite) used.push_back(&e);
+    }
+    return used;
+}
+
+// One component alone: quantity 1, no secondary or additional components.
+TDrawSign SingleComponent(qint32 Index, quint32 BackColor, quint32 SignColor)
+{
+    TDrawSign ds;
+    InitDrawSign(ds);
+    ds.MainSign[0] = {Index, 1};
+    ds.MainSignC = 1;
+    ds.BackColor = BackColor;
+    ds.SignColor = SignColor;
+    return ds;
+}
+
+struct TLayerFillOptions {
+    bool AutoScaleSign;
+    bool Transparent;
+    bool DrawWithCol;
+    bool BMPFill;
+    const TYClass_Line* GrenzeLine;
+    const TYClass_Line* RandLine;
+};
+
+class TLayerFill {
+public:
+    TLayerFill(TSGN_SgnReg& Reg, TQuarvoDC* DC, TY_Quarvo* Group, const TWO_System& World, quint8 Layer,
+               const TLayerFillOptions& Options, const QString& LibName, const TIntRect& OP)
+        : FReg(Reg), FDC(DC), FGroup(Group), FWorld(World), FLayer(Layer), FOptions(Options),
+          FLibName(LibName), FOP(OP)
+    {
+        UpdateShadeFactorRect(OP, FSH);
+    }
+
+    qint32 Left() const { return FOP.Left; }
+    qint32 Right() const { return FOP.Right; }
+    qint32 Width() const { return FOP.Right - FOP.Left; }
+
+    // Fills the column from X1 to X2 (clamped to the rectangle) with Sign.
+    void Column(qint32 X1, qint32 X2, TDrawSign Sign)
+    {
+        const qint32 lo = std::min(FOP.Left, FOP.Right), hi = std::max(FOP.Left, FOP.Right);
+        X1 = std::clamp(X1, lo, hi);
+        X2 = std::clamp(X2, lo, hi);
+        if (X1 == X2) return;
+        const TIntRect col{X1, FOP.Top, X2, FOP.Bottom};
+        if (!FOptions.DrawWithCol) {
+            Sign.BackColor = SignWhite;
+            Sign.SignColor = 0;
+        }
+        Sign.Transparent = FOptions.Transparent;
+        const qint32 maxXWide = std::abs(X2 - X1);
+        if (FOptions.BMPFill && FDC && !FGroup)
+            BitmapColumn(col, Sign, maxXWide);
+        else
+            VectorColumn(col, Sign, maxXWide);
+    }
+
+    void LeftEdgeOnly()
+    {
+        if (LineVisible(FOptions.RandLine))
+            FOptions.RandLine->DrawWorld(FDC, FGroup, FWorld, FLayer, FOP.Left, FOP.Top, FOP.Left,
+                                         FOP.Bottom);
+    }
+
+private:
+    void Background(const TIntRect& Col, const TDrawSign& Sign)
+    {
+        if (FGroup) {
+            QuarvoPtr<TYClass_GraphicSign> plain = TY_Quarvo::CreateRoot<TYClass_GraphicSign>();
+            plain->SignDefs()->SetSignType(FTYL_Brush);
+            plain->SignDefs()->MainSign1()->SetIndex(1);
+            plain->Colors()->SetBackColor(Sign.BackColor);
+            plain->Colors()->SetSignColor(Sign.BackColor);
+            plain->Colors()->SetTransparent(FOptions.Transparent);
+            plain->GRFIO_AddRectangleHatch(FGroup, FLayer, Col.Left, Col.Top, Col.Right, Col.Bottom);
+            return;
+        }
+        if (!FDC || (FOptions.Transparent && Sign.BackColor == SignWhite)) return;
+        const TQuarvoPen oldPen = FDC->SelectPen(TQuarvoPen::Null());
+        const TQuarvoBrush oldBrush = FDC->SelectBrush(TQuarvoBrush::Solid(Sign.BackColor));
+        // A coloured background mixes with what lies below when transparent.
+        const int oldRop = FDC->SetROP2(FOptions.Transparent ? R2_NOTXORPEN : R2_COPYPEN);
+        struct TRestore {
+            TQuarvoDC& DC;
+            const TQuarvoPen& Pen;
+            const TQuarvoBrush& Brush;
+            int Rop;
+            ~TRestore()
+            {
+                DC.SetROP2(Rop);
+                DC.SelectBrush(Brush);
+                DC.SelectPen(Pen);
+            }
+        } restore{*FDC, oldPen, oldBrush, oldRop};
+        FWorld.Rectangle(*FDC, Col.Left, Col.Top, Col.Right, Col.Bottom);
+    }
+
+    void Edges(const TIntRect& Col)
+    {
+        if (LineVisible(FOptions.RandLine)) {
+            FOptions.RandLine->DrawWorld(FDC, FGroup, FWorld, FLayer, Col.Left, Col.Top, Col.Left,
+                                         Col.Bottom);
+            FOptions.RandLine->DrawWorld(FDC, FGroup, FWorld, FLayer, Col.Right, Col.Top, Col.Right,
+                                         Col.Bottom);
+        }
+        if (LineVisible(FOptions.GrenzeLine)) {
+            FOptions.GrenzeLine->DrawWorld(FDC, FGroup, FWorld, FLayer, Col.Left, Col.Top, Col.Right,
+                                           Col.Top);
+            FOptions.GrenzeLine->DrawWorld(FDC, FGroup, FWorld, FLayer, Col.Left, Col.Bottom, Col.Right,
+                                           Col.Bottom);
+        }
+    }
+
+    void VectorColumn(const TIntRect& Col, const TDrawSign& Sign, qint32 MaxXWide)
+    {
+        Background(Col, Sign);
+        Edges(Col);
+        const qint32 x1 = std::min(Col.Left, Col.Right) / FSH, x2 = std::max(Col.Left, Col.Right) / FSH;
+        const qint32 y1 = std::min(Col.Top, Col.Bottom) / FSH, y2 = std::max(Col.Top, Col.Bottom) / FSH;
+        const QRegion region(x1, y1, x2 - x1, y2 - y1);
+        FReg.FillWithHatch(FGroup ? nullptr : FDC, FWorld, FGroup, MaxXWide, FSH, 1, FOptions.AutoScaleSign,
+                           FOptions.Transparent, Sign, FLibName, region);
+    }
+
+    void BitmapColumn(const TIntRect& Col, const TDrawSign& Sign, qint32 MaxXWide)
+    {
+        TIntRect dev = FWorld.ConWRect(Col);
+        if (dev.Left > dev.Right) std::swap(dev.Left, dev.Right);
+        if (dev.Top > dev.Bottom) std::swap(dev.Top, dev.Bottom);
+        qint32 th = 0, tw = 0;
+        const QImage tile = FReg.CreateSignBitmap(*FDC, FWorld, th, tw, MaxXWide, FOptions.AutoScaleSign,
+                                                  false, Sign, FLibName);
+        const qint32 w = dev.Right - dev.Left, h = dev.Bottom - dev.Top;
+        if (!tile.isNull() && tw > 0 && th > 0 && w > 0 && h > 0) {
+            const int saved = FDC->SaveDC();
+            struct TRestore {
+                TQuarvoDC& DC;
+                int Saved;
+                ~TRestore() { DC.RestoreDC(Saved); }
+            } restore{*FDC, saved};
+            FDC->SelectClipRegion(QRegion(dev.Left, dev.Top, w, h));
+            const quint32 rop = FOptions.Transparent ? SRCAND : SRCCOPY;
+            for (qint32 r = 0; r < (h - 1) / th + 1; ++r)
+                for (qint32 c = 0; c < (w - 1) / tw + 1; ++c) {
+                    const qint32 x = dev.Left + c * tw, y = dev.Top + r * th;
+                    FDC->StretchBlt(TIntRect{x, y, x + tw, y + th}, tile, rop);
+                }
+        }
+        Edges(Col);
+    }
+
+    TSGN_SgnReg& FReg;
+    TQuarvoDC* FDC;
+    TY_Quarvo* FGroup;
+    const TWO_System& FWorld;
+    quint8 FLayer;
+    TLayerFillOptions FOptions;
+    QString FLibName;
+    TIntRect FOP;
+    qint32 FSH = 1;
+};
+
+}  // namespace
+
+void TSGN_SgnReg::DINFillRect(TQuarvoDC* DC, TY_Quarvo* ExportParent, qint32 BreakProz,
+                              TLayerSignType SignType, bool AutoScaleSign, bool Transparent, bool DrawWithCol,
+                              const TYClass_Line* GrenzeLine, const TYClass_Line* RandLine,
+                              qint32 SignLineWidth, const TLayerSign& LayerSign, const QString& LibName,
+                              const TIntRect& OP, bool BMPFill, const QString& BlockName, quint8 Layer,
+                              const TWO_System& World)
+{
+    Q_UNUSED(SignLineWidth);  // the fill always draws with pen width 1
+    try {
+        const TLayerSign sign = LayerSign;
+        TY_Quarvo* group = nullptr;
+        if (ExportParent) {
+            TYClass_GrfExpElements* elements = GrfExpElementsOf(ExportParent);
+            if (!elements) return;
+            auto* g = elements->AddClassToCollection<TYClass_GrfExpGroup>();
+            g->SetBaseInfo(OP.Left, OP.Top, OP.Right, OP.Bottom, Layer, BlockName);
+            group = g;
+        }
+        TLayerFill fill(*this, group ? nullptr : DC, group, World, Layer,
+                        {AutoScaleSign, Transparent, DrawWithCol, BMPFill, GrenzeLine, RandLine}, LibName,
+                        OP);
+        const qint32 width = fill.Width();
+        TDrawSign ds = sign.CreateMainSign(0);
+        const std::vector<const TCodeSignRef*> used = UsedMainEntries(sign);
+        switch (SignType) {
+        case dlogst_auto:
+        case dlogst_merge:
+            if (ds.MainSignC > 0 && ds.MainSign[0].Quantity == 5) {
+                const qint32 middle = fill.Left() + width / 2;
+                fill.Column(fill.Left(), middle,
+                            SingleComponent(ds.MainSign[0].Index, ds.BackColor, ds.SignColor));
+                TDrawSign right = sign.CreateMainSign(1);
+                sign.AddSubSign(right);
+                fill.Column(middle, fill.Right(), right);
+            } else {
+                sign.AddSubSign(ds);
+                fill.Column(fill.Left(), fill.Right(), ds);
+            }
+            break;
+        case dlogst_nen: {
+            TSubSignsRefs refs;
+            const qint32 c = sign.CalcSubSignsRefs(BreakProz, refs);
+            const qint32 mainRight =
+                c > 0 ? fill.Left() + LayerFillRound(width * (100.0 - c) / 100) : fill.Right();
+            fill.Column(fill.Left(), mainRight, ds);
+            if (c >= 1) {
+                qint32 x = mainRight;
+                for (qint32 i = 0; i < std::clamp<qint32>(refs.SubSignsC, 0, 6); ++i) {
+                    const TCodeSignRef& r = refs.SubSigns[size_t(i)];
+                    const qint32 w = LayerFillRound(width * double(r.Quantity) / 100);
+                    fill.Column(x, x + w, SingleComponent(r.Index, r.BackColor, r.SignColor));
+                    x += w;
+                }
+            }
+            break;
+        }
+        case dlogst_maincols:
+            if (used.empty()) {
+                fill.Column(fill.Left(), fill.Right(), ds);
+            } else {
+                const qint32 w = LayerFillRound(double(width) / double(used.size()));
+                for (size_t i = 0; i < used.size(); ++i)
+                    fill.Column(fill.Left() + qint32(i) * w, fill.Left() + qint32(i + 1) * w,
+                                SingleComponent(used[i]->Index, used[i]->BackColor, used[i]->SignColor));
+            }
+            break;
+        case dlogst_firstmainprozent:
+            if (!used.empty() && used.front()->Percent != 0) {
+                const TCodeSignRef& e = *used.front();
+                fill.Column(fill.Left() + LayerFillRound(width * e.StartPercent / 100.0),
+                            fill.Left() + LayerFillRound(width * e.Percent / 100.0),
+                            SingleComponent(e.Index, e.BackColor, e.SignColor));
+            } else {
+                fill.LeftEdgeOnly();
+            }
+            break;
+        case dlogst_mainprozent:
+            if (used.empty()) {
+                fill.Column(fill.Left(), fill.Right(), ds);
+            } else {
+                qint32 sum = 0;
+                for (const TCodeSignRef* e : used)
+                    sum += e->Percent;
+                if (sum == 0) break;
+                double x = fill.Left();
+                for (const TCodeSignRef* e : used) {
+                    const double next = x + double(width) / sum * e->Percent;
+                    fill.Column(LayerFillRound(x), LayerFillRound(next),
+                                SingleComponent(e->Index, e->BackColor, e->SignColor));
+                    x = next;
+                }
+            }
+            break;
+        default: break;
+        }
+    } catch (const std::exception& e) {
+        qWarning().noquote() << QStringLiteral("The layer fill stopped: %1").arg(QString::fromUtf8(e.what()));
+    } catch (...) {
+        qWarning().noquote() << QStringLiteral("The layer fill stopped");
+    }
+}
