@@ -2,10 +2,13 @@
 
 #include "core/TQuarvoAttribute.h"
 #include "core/TQuarvoStream.h"
+#include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_Property.h"
 #include "core/TY_Quarvo.h"
 #include "core/TY_QuarvoItems.h"
+
+#include <gtest/gtest.h>
 
 #include <exception>
 
@@ -276,10 +279,28 @@ void PutBack(std::vector<TTakenItem>& Taken)
 
 }  // namespace
 
+std::vector<TY_ClassInfo*> ClassesOfRegistration(void (*Registration)())
+{
+    const int before = QuarvoClassRegistry().Count();
+    ReinitializeQuarvoClassRegistry();
+    Registration();
+    std::vector<TY_ClassInfo*> own = RegisteredClasses();
+    ReinitializeQuarvoClassRegistry();
+    RegisterQuarvoCoreClasses();
+    EXPECT_EQ(QuarvoClassRegistry().Count(), before)
+        << "the fixture registered classes beyond its added registrations";
+    return own;
+}
+
 QStringList QuarvoItemListDisagreements()
 {
+    return QuarvoItemListDisagreements(RegisteredClasses());
+}
+
+QStringList QuarvoItemListDisagreements(const std::vector<TY_ClassInfo*>& Classes)
+{
     QStringList lines;
-    for (TY_ClassInfo* c : RegisteredClasses()) {
+    for (TY_ClassInfo* c : Classes) {
         try {
             CheckClass(*c, lines);
         } catch (const std::exception& e) {
@@ -395,8 +416,13 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
 
 QStringList QuarvoRoundTripFailures()
 {
+    return QuarvoRoundTripFailures(RegisteredClasses());
+}
+
+QStringList QuarvoRoundTripFailures(const std::vector<TY_ClassInfo*>& Classes)
+{
     QStringList lines;
-    for (TY_ClassInfo* c : RegisteredClasses()) {
+    for (TY_ClassInfo* c : Classes) {
         const QString name = Name(*c);
         QuarvoPtr<TY_Quarvo> original;
         try {
