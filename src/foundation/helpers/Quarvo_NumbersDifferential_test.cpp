@@ -239,7 +239,9 @@ double NewStrict(const QString& text, bool& ok)
 TEST(NumberDifferential, WritersGiveThePreviousTexts)
 {
     TCases cases(20261216);
-    const long n = CaseCount(60000);
+    // Six writers per value: 60,000 values took several seconds under the
+    // sanitizers.
+    const long n = CaseCount(20000);
     long compared = 0;
     for (long i = 0; i < n; ++i) {
         const double v = cases.Value();
