@@ -332,7 +332,7 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
     static constexpr const char* kUGLName =
         "an empty list of localized names gets the plain name as that of language 0";
     static constexpr const char* kLinkStructure =
-        "the structure of an import job's link rows is built anew after every load";
+        "the structure of the link rows of an import job or object-group import is built anew on every load";
     static constexpr const char* kCalcAll = "CalcAll of the list-compare options is false after every load";
     static const std::vector<TQuarvoRoundTripRule> rules = {
         // Measurements
@@ -345,6 +345,10 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_YMesImportMesPointLink", "xml", "TYClass_Table", 1, kLinkStructure},
         {"TYClass_YMesImportParameterLink", "binary", "TYClass_Table", 1, kLinkStructure},
         {"TYClass_YMesImportParameterLink", "json", "TYClass_Table", 1, kLinkStructure},
+        {"TYClass_ImportObjectGroup", "binary", "TYClass_Table", 1, kLinkStructure},
+        {"TYClass_ImportObjectGroup", "json", "TYClass_Table", 1, kLinkStructure},
+        {"TYClass_ImportObjectGroupObjectLink", "binary", "TYClass_Table", 1, kLinkStructure},
+        {"TYClass_ImportObjectGroupObjectLink", "json", "TYClass_Table", 1, kLinkStructure},
         // Foundation
         {"TYClass_QuarvoUser", "binary", "TYClass_QuarvoUserWGISConfig", 1, kPortalPassword},
         {"TYClass_QuarvoUser", "xml", "TYClass_QuarvoUserWGISConfig", 1, kPortalPassword},
