@@ -10,7 +10,9 @@
 #   2. on new inputs for <seconds> (on top of the time the seeds take), with
 #      a fresh corpus made of those seeds.
 #
-# Any crash, leak, timeout or sanitizer report of any target fails the run;
+# Any crash, leak, timeout (an input that runs over a minute; the sanitized
+# test tree runs some seeds for seconds) or sanitizer report of any target
+# fails the run;
 # the log names the seed, or the new input stays in <dir>/fuzz-run/artifacts
 # (copy it into the reader's testdata/fuzz/<target>/ with its fix).
 #
@@ -34,7 +36,7 @@ if [ "${1:-}" = "--one" ]; then
     export HOME="$run/home" XDG_CONFIG_HOME="$run/home/.config" TMPDIR="$run/home/tmp"
     export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 LSAN_OPTIONS=suppressions=$root/tools/lsan.supp
-    limits="-timeout=20 -rss_limit_mb=2048 -malloc_limit_mb=1024"
+    limits="-timeout=60 -rss_limit_mb=2048 -malloc_limit_mb=1024"
     t0=$(date +%s)
     # shellcheck disable=SC2086
     "$t" $limits "$run"/seeds/* > "$log.seeds" 2>&1
