@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -14,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -59,6 +61,8 @@ protected:
             env.remove(QStringLiteral("QUARVO_CLOSE_AFTER_MS"));
         if (!SnapshotFile.isEmpty())
             env.insert(QStringLiteral("QUARVO_STARTUP_SNAPSHOT"), Path(SnapshotFile));
+        for (auto it = Extra.cbegin(); it != Extra.cend(); ++it)
+            env.insert(it.key(), it.value());
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p->setStandardOutputFile(QProcess::nullDevice());
@@ -115,6 +119,8 @@ protected:
     }
 
     QTemporaryDir Root;
+    // Further settings of the processes the test starts.
+    QMap<QString, QString> Extra;
 };
 
 TEST_F(ProgramProcessTest, AFirstStartSetsUpTheDataFolderAndASecondStartChangesNothingThere)
@@ -223,6 +229,57 @@ TEST_F(ProgramProcessTest, TheSnapshotShowsTheDemoLocationsSelectedBelowAllObjec
         << after.join('\n').toStdString();
     EXPECT_FALSE(QFileInfo::exists(DataFolder() + QStringLiteral("CONFIG/Demo.CON")));
     EXPECT_FALSE(QFileInfo::exists(DataFolder() + QStringLiteral("databases/Demo.sqlite")));
+}
+
+// A database, a project and a location made through the commands in the
+// program's own start-up and tree (this binary's disabled case, run in a
+// process of its own on these folders), found again by the real program
+// started anew: the snapshot opens the tree along the path it is given.
+TEST_F(ProgramProcessTest, ADatabaseProjectAndLocationMadeThroughTheCommandsAreThereAfterARestart)
+{
+    const QString field = Path("data/Field.sqlite");
+    {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Path("runtime"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), Path("config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), Path("data"));
+        env.insert(QStringLiteral("HOME"), Path("home"));
+        env.insert(QStringLiteral("TMPDIR"), Path("tmp"));
+        env.insert(QStringLiteral("QUARVO_STARTUP_REPORT"), Path("child.txt"));
+        env.insert(QStringLiteral("QUARVO_TEST_FIELD_FILE"), field);
+        env.insert(QStringLiteral("GTEST_FILTER"), QStringLiteral("DISABLED_ProgramCommandsChild.*"));
+        env.insert(QStringLiteral("GTEST_ALSO_RUN_DISABLED_TESTS"), QStringLiteral("1"));
+        env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+        env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        ASSERT_TRUE(child.waitForStarted(10000));
+        const int status = Finish(child);
+        const QByteArray output = child.readAll();
+        ASSERT_EQ(status, 0) << output.toStdString()
+                             << Report(QStringLiteral("child.txt")).join('\n').toStdString();
+        ASSERT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    }
+    ASSERT_TRUE(QFileInfo::exists(field));
+
+    Extra.insert(QStringLiteral("QUARVO_STARTUP_SNAPSHOT_PATH"),
+                 QStringLiteral("Databases/Field/Site A/Objects/All objects"));
+    std::unique_ptr<QProcess> p = Start(QStringLiteral("again.txt"), {}, -1, QStringLiteral("again.json"));
+    EXPECT_EQ(Finish(*p), 0);
+    const QJsonObject json = Json(QStringLiteral("again.json"));
+    const QStringList tree = Lines(json.value(QStringLiteral("tree")));
+    const QString text = tree.join(QLatin1Char('\n'));
+    const int at = tree.indexOf(QStringLiteral("  Field"));
+    ASSERT_GE(at, 1) << text.toStdString();
+    EXPECT_EQ(tree.mid(at + 1, 4),
+              (QStringList{"    Site A", "      Objects", "        All objects", "          New object"}))
+        << text.toStdString();
+    EXPECT_EQ(json.value(QStringLiteral("selected")).toString(),
+              QStringLiteral("Databases/Field/Site A/Objects/All objects/New object"))
+        << text.toStdString();
 }
 
 TEST_F(ProgramProcessTest, AFailedDemoStepShowsTheErrorLeavesNoConnectionFileAndTheProgramGoesOn)

@@ -1,6 +1,7 @@
 #include "app/Quarvo_ProgramStartup.h"
 
 #include "commands/database/Quarvo_CommandsDatabase.h"
+#include "commands/projects/Quarvo_CommandsProjects.h"
 #include "core/EQuarvoError.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_SmallRecords.h"
@@ -20,6 +21,7 @@
 #include "foundation/users/TYClass_SystemPaperSizes.h"
 #include "foundation/users/TYClass_UserRestrictions.h"
 #include "foundation/users/TYClass_UsersAndGroups.h"
+#include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
@@ -212,7 +214,7 @@ TQuarvoSystemStartupTable QuarvoProgramStartupTable()
         Row(5, "temporary-file list", false, InitTempFileList),
         Row(6, "download client", false, CreateQuarvoHTTP),
         Row(7, "quick-view layout cache", false, {}),
-        Row(8, "colour, pen style and brush style palettes", false, {}),
+        Row(8, "colour, pen style and brush style palettes", false, CreateGraphicPalettes),
     };
     t.SystemRegistries = {
         Row(1, "object types, ground-description configurations and input masks created", false,
@@ -295,7 +297,7 @@ TQuarvoSystemStartupTable QuarvoProgramStartupTable()
         {QStringLiteral("temporary files"), DoneTempFileList},
         {QStringLiteral("download client"), FreeQuarvoHTTP},
         {QStringLiteral("quick-view layout cache"), {}},
-        {QStringLiteral("palettes"), {}},
+        {QStringLiteral("palettes"), FreeGraphicPalettes},
         // The catalogue of translation types lives until the program ends.
         {QStringLiteral("translation types"), {}},
     };
@@ -333,6 +335,7 @@ void RegisterQuarvoProgramClasses()
     // The windows of the methods built so far.
     RegisterQuarvoObjectManagerFunctions();
     RegisterQuarvoDatabaseCommands();
+    RegisterQuarvoProjectCommands();
     // Deleted objects leave the stored object groups.
     InstallQuarvoObjectGroups();
 }

@@ -11,6 +11,8 @@
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
 #include "foundation/users/TYClass_SystemPaperSizes.h"
+#include "graphics/basic/TYClass_ColorPalette.h"
+#include "graphics/basic/TYClass_StylePalettes.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/measurements/model/TYClass_DataSeqImportFilters.h"
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
@@ -115,7 +117,7 @@ TEST_F(ProgramStartupTest, TheTablesHoldThePartsRowsInOrderWithTheirRules)
         if (!s.Make) missing << s.Step;
     }
     EXPECT_EQ(steps, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
-    EXPECT_EQ(missing, (QList<int>{7, 8}));
+    EXPECT_EQ(missing, (QList<int>{7}));
     steps.clear();
     missing.clear();
     QMap<int, TQuarvoStepFailure> rules;
@@ -177,6 +179,13 @@ TEST_F(ProgramStartupTest, AFirstStartFolderLoadsAndEverythingIsFreedAgain)
     Start();
     EXPECT_NE(QuarvoApplication(), nullptr);
     EXPECT_NE(QuarvoStructureDefinition(), nullptr);
+    // The global objects' palettes, in their stored order.
+    ASSERT_NE(QuarvoColorPalette(), nullptr);
+    EXPECT_EQ(QuarvoColorPalette()->Count(), 16);
+    ASSERT_NE(QuarvoPenStylePalette(), nullptr);
+    EXPECT_EQ(QuarvoPenStylePalette()->Count(), 6);
+    ASSERT_NE(QuarvoBrushStylePalette(), nullptr);
+    EXPECT_EQ(QuarvoBrushStylePalette()->EntryAt(19)->HatchResourceName(), QStringLiteral("Wand"));
     CreateSystemRegistries(false);
     EXPECT_TRUE(SystemDataLoaded());
     EXPECT_NE(QuarvoObjectTypeDefinitions(), nullptr);
@@ -207,6 +216,9 @@ TEST_F(ProgramStartupTest, AFirstStartFolderLoadsAndEverythingIsFreedAgain)
     FreeGlobalObjects();
     EXPECT_EQ(QuarvoApplication(), nullptr);
     EXPECT_EQ(QuarvoStructureDefinition(), nullptr);
+    EXPECT_EQ(QuarvoColorPalette(), nullptr);
+    EXPECT_EQ(QuarvoPenStylePalette(), nullptr);
+    EXPECT_EQ(QuarvoBrushStylePalette(), nullptr);
 }
 
 // The start-up binds the windows of the database connection commands, so
@@ -215,6 +227,9 @@ TEST_F(ProgramStartupTest, TheDatabaseConnectionCommandsHaveTheirWindows)
 {
     EXPECT_TRUE(HasQuarvoMethodForm(CWT_DBConnectionCreate));
     EXPECT_TRUE(HasQuarvoMethodForm(CWT_DBConnectionDelete));
+    // And those of the projects and of new locations.
+    for (TMethodIdent ident : {CWT_ProjectCreate, CWT_ProjectDelete, CWT_CreateLoc, CWT_CreateLocFunc})
+        EXPECT_TRUE(HasQuarvoMethodForm(ident)) << ident;
 }
 
 // What a broken system library does: the steps whose errors pass stop the

@@ -76,12 +76,29 @@ qint64 QuarvoMsSinceProcessStart()
     return nowMs - ticks * 1000 / perSecond;
 }
 
-QTreeWidgetItem* ExpandTreeToFirstLocation(QTreeWidget& Tree)
+QTreeWidgetItem* ExpandTreeToFirstLocation(QTreeWidget& Tree, const QStringList& Path)
 {
     QTreeWidgetItem* deepest = nullptr;
     int level = -1;
     QTreeWidgetItem* found = nullptr;
-    for (int i = 0; i < Tree.topLevelItemCount() && !found; ++i)
+    // The path's items, expanded in turn; the last one is where the search begins.
+    QTreeWidgetItem* start = nullptr;
+    for (const QString& caption : Path) {
+        const int count = start ? start->childCount() : Tree.topLevelItemCount();
+        QTreeWidgetItem* next = nullptr;
+        for (int i = 0; i < count && !next; ++i) {
+            QTreeWidgetItem* item = start ? start->child(i) : Tree.topLevelItem(i);
+            if (item->text(0) == caption) next = item;
+        }
+        if (!next) break;
+        start = next;
+        if (!start->isExpanded()) {
+            start->setExpanded(true);
+            QCoreApplication::processEvents();
+        }
+    }
+    if (start) found = SnapshotFindLocation(start, Path.size() - 1, deepest, level);
+    for (int i = 0; i < Tree.topLevelItemCount() && !found && !start; ++i)
         found = SnapshotFindLocation(Tree.topLevelItem(i), 0, deepest, level);
     QTreeWidgetItem* selected = found ? found : deepest;
     if (selected) {

@@ -16,7 +16,10 @@ qint64 QuarvoMsSinceProcessStart();
 // Expands the tree depth first, node by node as a user would, until it
 // reaches the first location node, and selects it. Without a location the
 // deepest node reached is selected. Returns the selected item or null.
-QTreeWidgetItem* ExpandTreeToFirstLocation(QTreeWidget& Tree);
+// With a path (the captions from a top-level item down, a test's choice)
+// the search begins below the last item of the path, each item of it
+// expanded on the way; a caption that is not there ends the path.
+QTreeWidgetItem* ExpandTreeToFirstLocation(QTreeWidget& Tree, const QStringList& Path = {});
 
 // The shown part of the tree: one line per item, two blanks per level,
 // " [+]" after a collapsed item that offers children.

@@ -18,6 +18,8 @@
 #include "foundation/helpers/Quarvo_UIBridge.h"
 #include "foundation/resources/TYClass_StringResources.h"
 #include "foundation/users/TYClass_UserRestrictions.h"
+#include "graphics/basic/Quarvo_GraphicEditorOptions.h"
+#include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
@@ -116,7 +118,13 @@ void QuarvoStartupReport(const QString& Line)
     if (f.open(QIODevice::WriteOnly | QIODevice::Append)) f.write(Line.toUtf8() + '\n');
 }
 
-TQuarvoProgramStart::TQuarvoProgramStart() = default;
+TQuarvoProgramStart::TQuarvoProgramStart()
+{
+    // The graphics' palettes are named in the user's language; their
+    // editor options live in the registry.
+    Services.RefillPalettes = RefillGraphicPalettes;
+    Services.ReadGraphicEditorOptions = ReadGraphicEditorOptions;
+}
 
 TQuarvoProgramStart::~TQuarvoProgramStart()
 {
@@ -229,6 +237,10 @@ void TQuarvoProgramStart::Init_CreateApplication()
     FWindow->StartupHooks.CheckStartUpMethods = [this] { StartupQueue.SysStart_CheckStartUpMethods(); };
     FWindow->OnFormActivate = [this] { FormActivate(); };
     FWindow->Services.ShowException = [this](std::exception_ptr E) { ShowError(E); };
+    // A new language renames the palettes' entries.
+    FWindow->OnLanguageChanged = [this] {
+        if (Services.RefillPalettes) Services.RefillPalettes();
+    };
 
     FWindow->installEventFilter(this);
     // 15. The tray icon, hidden.
@@ -274,7 +286,10 @@ void TQuarvoProgramStart::WriteStartupSnapshot()
     QJsonObject json;
     QString selected;
     if (FWindow->DB_TreeView) {
-        if (QTreeWidgetItem* item = ExpandTreeToFirstLocation(*FWindow->DB_TreeView))
+        // A test may name the path the search begins at.
+        const QStringList path =
+            qEnvironmentVariable("QUARVO_STARTUP_SNAPSHOT_PATH").split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        if (QTreeWidgetItem* item = ExpandTreeToFirstLocation(*FWindow->DB_TreeView, path))
             selected = TQuarvoTreeView::GetFullItemName(item, QLatin1Char('/'));
         json.insert(QStringLiteral("tree"),
                     QJsonArray::fromStringList(QuarvoTreeSnapshot(*FWindow->DB_TreeView)));

@@ -32,12 +32,14 @@ class TYOMDB_Databases;
 class TYOMSY_System;
 class TSplashForm;
 
-// The parts of later subsystems the start-up calls; none installed, each
-// does nothing (and the checks answer false).
+// The parts of later subsystems the start-up calls; those not installed do
+// nothing (and the checks answer false). The program start installs the
+// graphics' palettes and editor options.
 struct TQuarvoStartupServices {
     std::function<void()> CreateHelpSystem;
     std::function<void()> FreeHelpSystem;
-    // The palettes' names in the user's language (brush, pen, colour).
+    // The palettes' names in the user's language (brush, pen, colour): on
+    // the first activation and on every change of the language.
     std::function<void()> RefillPalettes;
     std::function<void()> ReadGraphicEditorOptions;
     // The update history "builds.yol" holds an update not done yet.

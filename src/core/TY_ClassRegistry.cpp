@@ -4,6 +4,7 @@
 #include "core/TY_Quarvo.h"
 
 #include <atomic>
+#include <thread>
 
 const TQuarvoClassNamesTranslate QuarvoClassNamesTranslate[4] = {
     {810, "TYClass_MorvelO_Action", "TYClass_MorvelO_Foundation"},
@@ -18,10 +19,15 @@ std::unique_ptr<TY_ClassRegistry> gRegistry;
 // Release and acquire: a thread that sees the registration closed sees every
 // entry made before.
 std::atomic<bool> gRegistrationComplete{false};
+// The thread that registers: until the registration is closed only it may
+// read the registries. None before the registry is first made (also during
+// static initialisation, whatever its order).
+std::atomic<std::thread::id> gRegistrationThread{};
 
 void EnsureRegistry()
 {
     if (gRegistry) return;
+    gRegistrationThread.store(std::this_thread::get_id(), std::memory_order_relaxed);
     gRegistry = std::make_unique<TY_ClassRegistry>();
     RegisterQuarvoClass(TY_Quarvo::QClass, 1);
 }
@@ -66,6 +72,7 @@ quint16 TY_ClassRegistry::GetQuarvoClassGUID(const QString& ClassName) const
 
 TY_ClassRegistry& QuarvoClassRegistry()
 {
+    CheckQuarvoClassRegistryReader();
     EnsureRegistry();
     return *gRegistry;
 }
@@ -73,6 +80,7 @@ TY_ClassRegistry& QuarvoClassRegistry()
 void ReinitializeQuarvoClassRegistry()
 {
     gRegistrationComplete.store(false, std::memory_order_release);
+    gRegistrationThread.store(std::this_thread::get_id(), std::memory_order_relaxed);
     gRegistry.reset();
     EnsureRegistry();
 }
@@ -94,6 +102,15 @@ void CheckQuarvoClassRegistrationOpen(const char* What)
     if (QuarvoClassRegistrationComplete())
         throw EPlatformError(
             QStringLiteral("%1 after the class registration was completed").arg(QLatin1StringView(What)));
+}
+
+void CheckQuarvoClassRegistryReader()
+{
+    if (QuarvoClassRegistrationComplete()) return;
+    const std::thread::id registering = gRegistrationThread.load(std::memory_order_relaxed);
+    if (registering != std::thread::id() && registering != std::this_thread::get_id())
+        throw EPlatformError(QStringLiteral(
+            "The class registries read by another thread before the registration was completed"));
 }
 
 void RegisterQuarvoClass(TY_ClassInfo& Class, quint16 ID)

@@ -63,6 +63,10 @@ void CompleteQuarvoClassRegistration();
 bool QuarvoClassRegistrationComplete();
 // Raises EPlatformError naming What when the registration is closed.
 void CheckQuarvoClassRegistrationOpen(const char* What);
+// Raises EPlatformError when a thread other than the registering one reads
+// the registries while the registration is still open: a loader started too
+// early could see them change under it.
+void CheckQuarvoClassRegistryReader();
 
 // Registers a class; an ID already taken raises EPlatformError
 // "Duplicate Class Registration: <name>", a name already registered

@@ -164,6 +164,22 @@ TEST_F(RegistryTest, FiveThreadsLoadWhileTheMainThreadReadsTheClosedRegistries)
     const QByteArray objectStream = saved.Bytes();
     const QByteArray legacyStream = TLegacyBytes().coll(3).coll(0).coll(1).coll(0).coll(0).bytes();
 
+    // A loader started before the registration is complete is refused.
+    bool refused[2] = {};
+    std::thread([&] {
+        try {
+            QuarvoClassRegistry();
+        } catch (const EPlatformError&) {
+            refused[0] = true;
+        }
+        try {
+            FindStreamClass(50);
+        } catch (const EPlatformError&) {
+            refused[1] = true;
+        }
+    }).join();
+    EXPECT_TRUE(refused[0] && refused[1]);
+
     CompleteQuarvoClassRegistration();
     EXPECT_TRUE(QuarvoClassRegistrationComplete());
 

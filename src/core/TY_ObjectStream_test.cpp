@@ -650,6 +650,8 @@ TEST_F(ObjectStreamTest, ALoadInAnotherThreadIsNotAffectedByThisThreadsEncoding)
     const QByteArray bytes = Save(*source);
     TStreamStringEncodingGuard ansi(sse_SystemAnsi);
     QString text;
+    // As at start-up: the registration is complete before a thread loads.
+    CompleteQuarvoClassRegistration();
     std::thread([&] {
         auto obj = TY_Quarvo::CreateRoot<TYTest_AllTags>();
         TQuarvoStream s(bytes);

@@ -110,8 +110,12 @@ void TDlg_ConnectionStringEditor::BtnTestClick()
 {
     ApplyRows();
     QString error;
-    if (!FModel.TestOpen(error)) throw EQuarvoError::CreateStr(error);
-    ShowMessageDlgResFmt(3074, {}, mtInformation, 3073);
+    if (FModel.TestOpen(error)) {
+        ShowMessageDlgResFmt(3074, {}, mtInformation, 3073);
+        return;
+    }
+    // Broken off with Cancel: the dialog is back, with nothing to tell.
+    if (!error.isEmpty()) throw EQuarvoError::CreateStr(error);
 }
 
 bool TQuarvoConnectionStringEditor::EditConnectionString(TYDO_ConnectionStringEditModel& Model)

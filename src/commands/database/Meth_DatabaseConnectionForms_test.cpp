@@ -4,6 +4,7 @@
 #include "commands/database/Meth_DatabaseCreateConnection.h"
 #include "commands/database/Meth_DatabaseDeleteConnection.h"
 #include "commands/database/Meth_DatabaseDeleteRules.h"
+#include "commands/database/Meth_DatabaseTestConnection.h"
 #include "commands/database/Quarvo_CommandsDatabase.h"
 
 #include "core/testsupport/RecordingViewHandlers.h"
@@ -12,7 +13,10 @@
 #include "data/database/TYClass_QuarvoApplication.h"
 #include "data/database/YDO_ConnectionString.h"
 #include "data/tables/table/TY_Table.h"
+#include "foundation/users/UsersTestSupport.h"
+#include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/main/MainDatabaseFixture.h"
+#include "ui/main/TFunc_ObjectManager.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 
 #include <QCheckBox>
@@ -59,11 +63,21 @@ protected:
         form->SetYOMClass(Node);
         return form;
     }
+    void TearDown() override
+    {
+        WaitForConnectionTests();
+        DatabaseBranch::TearDown();
+    }
     bool ShownWith(const QString& Part) const
     {
         for (const QString& line : Dialogs.Shown)
             if (line.contains(Part)) return true;
         return false;
+    }
+    QByteArray StoreBytes()
+    {
+        QFile store(Installation.Store().Store().FileName());
+        return store.open(QIODevice::ReadOnly) ? store.readAll() : QByteArray();
     }
     RecordingDialogs Dialogs;
 };
@@ -292,6 +306,207 @@ TEST_F(ConnectionForms, TheEditorMasksSecretsAndOffersOnlyPresentDrivers)
     EXPECT_EQ(EditConnectionStringDlg(text), text);
     SetQuarvoConnectionStringEditor(nullptr);
     SetQuarvoConnectionTestOpen({});
+}
+
+TEST_F(ConnectionForms, ARefusalKeepsTheWindowOpenWithItsValues)
+{
+    AddUserConnection(QStringLiteral("GEO"), QStringLiteral("DriverID=SQLite;Database=/d/geo.sqlite"));
+    TYOMDB_Databases* node = Build();
+    auto form = Open<TMethDatabaseCreateConnection>(node);
+    ASSERT_TRUE(form->PrepareNode());
+    form->RB_UseConnectionString->setChecked(true);
+    form->P2_EdtConnectionString->setText(QStringLiteral("DriverID=PG;Server=h"));
+    for (const char* name : {"", "A:B", "geo"}) {
+        SCOPED_TRACE(name);
+        Dialogs.Shown.clear();
+        form->Edit_DBName->setText(QString::fromUtf8(name));
+        form->BtnOKClick();
+        ASSERT_EQ(Dialogs.Shown.size(), 1);
+        EXPECT_NE(form->result(), QDialog::Accepted);
+        EXPECT_EQ(form->Edit_DBName->text(), QString::fromUtf8(name));
+        EXPECT_EQ(form->P2_EdtConnectionString->text(), QStringLiteral("DriverID=PG;Server=h"));
+        EXPECT_TRUE(form->RB_UseConnectionString->isChecked());
+    }
+    EXPECT_FALSE(ConnectionKeyExists(QStringLiteral("A:B")));
+    EXPECT_EQ(QuarvoDatabases()->Count(), 1);
+}
+
+TEST_F(ConnectionForms, AStringNoSystemOrDriverServesFailsAtTestAndAtOpening)
+{
+    TYOMDB_Databases* node = Build();
+    int n = 0;
+    for (const char* text : {"DriverID=Nope;Database=x", "DriverID=Ora;Database=db"}) {
+        SCOPED_TRACE(text);
+        auto form = Open<TMethDatabaseCreateConnection>(node);
+        ASSERT_TRUE(form->PrepareNode());
+        const QString name = QStringLiteral("Bad%1").arg(++n);
+        form->Edit_DBName->setText(name);
+        form->RB_UseConnectionString->setChecked(true);
+        form->P2_EdtConnectionString->setText(QString::fromUtf8(text));
+        QString atTest;
+        try {
+            form->P2_BtnTestClick();
+            ADD_FAILURE() << "the test passed";
+        } catch (const EQuarvoError& e) {
+            atTest = e.Message();
+        }
+        EXPECT_FALSE(atTest.isEmpty());
+        EXPECT_NE(form->result(), QDialog::Accepted);
+        EXPECT_FALSE(ShownWith(QStringLiteral("successful")));
+        EXPECT_FALSE(ConnectionKeyExists(name)) << "a test stores nothing";
+        // Stored all the same (the Part registers what it is given); the
+        // opening gives the same message.
+        form->BtnOKClick();
+        ASSERT_EQ(form->result(), QDialog::Accepted);
+        TYOMDB_Database* added = node->FindDatabaseByName(name);
+        ASSERT_TRUE(added);
+        try {
+            added->TreeViewUI_ExpandNode(false);
+            ADD_FAILURE() << "the opening passed";
+        } catch (const EQuarvoError& e) {
+            EXPECT_EQ(e.Message(), atTest);
+        }
+        EXPECT_FALSE(added->FDatabase->IsOpen());
+        form->Finalize();
+    }
+}
+
+TEST_F(ConnectionForms, AChosenFileThatIsNoDatabaseIsRegisteredAndRefusedAtOpening)
+{
+    Installation.Write(QStringLiteral("notes.sqlite"), "just some notes, no database");
+    const QString file = Installation.Q(QStringLiteral("notes.sqlite"));
+    TYOMDB_Databases* node = Build();
+    auto form = Open<TMethDatabaseCreateConnection>(node);
+    ASSERT_TRUE(form->PrepareNode());
+    form->Edit_DBName->setText(QStringLiteral("Notes"));
+    QString offered;
+    form->OpenFileDialog = [&](const QString& Filters, QString& Name) {
+        offered = Filters;
+        Name = file;
+        return true;
+    };
+    form->Btn_DBSelectClick();
+    EXPECT_TRUE(offered.startsWith(QStringLiteral("SQLite database (*.sqlite;*.db)")))
+        << offered.toStdString();
+    EXPECT_TRUE(offered.contains(QStringLiteral("*.MDB;*.ACCDB")));
+    form->BtnOKClick();
+    ASSERT_EQ(form->result(), QDialog::Accepted);
+    TYOMDB_Database* added = node->FindDatabaseByName(QStringLiteral("Notes"));
+    ASSERT_TRUE(added);
+    try {
+        added->TreeViewUI_ExpandNode(false);
+        ADD_FAILURE() << "a file that is no database was opened";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.GDError(), 1044);
+    }
+    EXPECT_EQ(Installation.Read(QStringLiteral("notes.sqlite")), QByteArray("just some notes, no database"));
+    form->Finalize();
+}
+
+TEST_F(ConnectionForms, AnOlderKeyWithAClearPasswordIsStoredProtectedAtItsNextWrite)
+{
+    RegWriteString(QStringLiteral("Database"), QStringLiteral("Pg"), QStringLiteral("FireDACConnection"),
+                   QStringLiteral("DriverID=PG;Server=127.0.0.1;Password=Zq8-secret"));
+    ASSERT_TRUE(UsersTest::BytesHoldText(StoreBytes(), QStringLiteral("Zq8-secret")));
+    TYOMDB_Databases* node = Build();
+    auto form = Open<TMethDatabaseCreateConnection>(node->FindDatabaseByName(QStringLiteral("Pg")));
+    ASSERT_TRUE(form->PrepareNode());
+    EXPECT_EQ(form->P2_EdtConnectionString->text(),
+              QStringLiteral("DriverID=PG;Server=127.0.0.1;Password=***"));
+    form->BtnOKClick();
+    ASSERT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_FALSE(UsersTest::BytesHoldText(StoreBytes(), QStringLiteral("Zq8-secret")));
+    EXPECT_EQ(ClearConnectionText(ReadConnectionKey(QStringLiteral("Pg"))),
+              QStringLiteral("DriverID=PG;Server=127.0.0.1;Password=Zq8-secret"));
+    // The run's login of the old connection is forgotten, not sent as a
+    // password.
+    EXPECT_TRUE(
+        node->FindDatabaseByName(QStringLiteral("Pg"))->FDatabase->Settings()->GetPassword().isEmpty());
+}
+
+TEST_F(ConnectionForms, AnOpenDatabaseIsNeitherEditedNorDeleted)
+{
+    AddUserConnection(QStringLiteral("Lite"),
+                      CreateEmptyQuarvoDatabase(Installation.Q(QStringLiteral("lite.sqlite"))));
+    TYOMDB_Databases* node = Build();
+    TYOMDB_Database* lite = node->FindDatabaseByName(QStringLiteral("Lite"));
+    ASSERT_TRUE(lite);
+    lite->TreeViewUI_ExpandNode(false);
+    ASSERT_TRUE(lite->FDatabase->IsOpen());
+    EXPECT_FALSE(Open<TMethDatabaseCreateConnection>(lite)->PrepareNode());
+    EXPECT_FALSE(Open<TMethDatabaseDeleteConnection>(lite)->PrepareNode());
+    lite->Close();
+    EXPECT_TRUE(Open<TMethDatabaseCreateConnection>(lite)->PrepareNode());
+}
+
+TEST_F(ConnectionForms, AFileAlreadyGoneIsReportedAndTheConnectionStillRemoved)
+{
+    const QString connection = CreateEmptyQuarvoDatabase(Installation.Q(QStringLiteral("gone.sqlite")));
+    AddUserConnection(QStringLiteral("Gone"), connection);
+    TYOMDB_Databases* node = Build();
+    auto form = Open<TMethDatabaseDeleteConnection>(node->FindDatabaseByName(QStringLiteral("Gone")));
+    ASSERT_TRUE(form->PrepareNode());
+    ASSERT_FALSE(form->DBFile.isEmpty());
+    ASSERT_TRUE(QFile::remove(form->DBFile));
+    form->CBxDeleteFile->setChecked(true);
+    Dialogs.Answer = mrYes;
+    form->BtnOKClick();
+    EXPECT_TRUE(ShownWith(QStringLiteral("because it does not exist")));
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_FALSE(ConnectionKeyExists(QStringLiteral("Gone")));
+    EXPECT_FALSE(node->FindDatabaseByName(QStringLiteral("Gone")));
+    EXPECT_FALSE(QuarvoDatabases()->FindDataBase(QStringLiteral("Gone")));
+}
+
+// The whole way a user goes: the tree's command through the method handler
+// (its modal runner plays the user), then "Open database" and "Close
+// database" on the new node.
+TEST_F(ConnectionForms, TheTreesCommandsCreateOpenAndCloseANewDatabase)
+{
+    TYOMDB_Databases* node = Build();
+    TQuarvoMethodHandler handler;
+    handler.RegisterMethodClasses();
+    // What the program binds at start-up, for this test only.
+    struct TBound {
+        TBound()
+        {
+            RegisterQuarvoObjectManagerFunctions();
+            RegisterQuarvoDatabaseCommands();
+        }
+        ~TBound()
+        {
+            UnregisterQuarvoObjectManagerFunctions();
+            RegisterQuarvoMethodForm(CWT_DBConnectionCreate, {});
+            RegisterQuarvoMethodForm(CWT_DBConnectionDelete, {});
+            SetQuarvoConnectionStringEditor(nullptr);
+            SetQuarvoConnectionTestOpen({});
+        }
+    } bound;
+    const QString file = Installation.Q(QStringLiteral("site.sqlite"));
+    handler.ModalRunner = [&](TQuarvoMethodForm& Form) {
+        auto* form = dynamic_cast<TMethDatabaseCreateConnection*>(&Form);
+        if (!form) return 0;
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("Create database connection"));
+        form->Edit_DBName->setText(QStringLiteral("Site"));
+        form->RdB_DBCreate->setChecked(true);
+        form->SaveFileDialog = [&](const QString&, QString& Name) {
+            Name = file;
+            return true;
+        };
+        form->Btn_DBCreate->click();
+        form->BtnOK->click();
+        return form->result() == QDialog::Accepted ? 1 : 0;
+    };
+    handler.ShowQuarvoMethod(CWT_DBConnectionCreate, -1, QPoint(-1, -1), ewpt_Ignore, node);
+    EXPECT_TRUE(ShownWith(QStringLiteral("created 'Site'")));
+    EXPECT_TRUE(QFile::exists(file));
+    TYOMDB_Database* site = node->FindDatabaseByName(QStringLiteral("Site"));
+    ASSERT_TRUE(site);
+    EXPECT_TRUE(site->TreeViewUI_NodeIsSelected());
+    handler.ShowQuarvoMethod(CWT_OpenDatabase, -1, QPoint(-1, -1), ewpt_Ignore, site);
+    EXPECT_TRUE(site->FDatabase->IsOpen());
+    handler.ShowQuarvoMethod(CWT_CloseDatabase, -1, QPoint(-1, -1), ewpt_Ignore, site);
+    EXPECT_FALSE(site->FDatabase->IsOpen());
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "data/database/YDO_ConnectionString.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TQuarvoSettingsStore.h"
-#include "foundation/helpers/Quarvo_Secrets.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,8 +18,6 @@ namespace {
 const QString kConnectionKey = QStringLiteral("Database");
 const QString kFireDACValue = QStringLiteral("FireDACConnection");
 const QString kMask = QStringLiteral("***");
-// The prefix of the foundation's protected form.
-const QString kProtectedMark = QStringLiteral("QPv1:");
 
 // The resource IDs this window adds to the table.
 constexpr quint16 kSQLiteSaveFilterRes = 20931;
@@ -63,21 +60,28 @@ void CopyKeyInto(const TSettingsKey& Source, TSettingsKey& Target)
         CopyKeyInto(*sub, Target.ForceKey(sub->Name));
 }
 
-QString ChangedSecrets(const QString& ConnectionText, const std::function<QString(const QString&)>& Change)
+// Entered with every secret left as the mask taken from Stored, also inside
+// the ODBC text of "Extended Properties"; Any tells whether there was one.
+TYDO_ConnectionString WithStoredSecrets(const TYDO_ConnectionString& Entered,
+                                        const TYDO_ConnectionString& Stored, bool& Any)
 {
-    const TYDO_ConnectionString params(ConnectionText);
-    TYDO_ConnectionString changed;
-    bool any = false;
-    for (const TYDO_ConnectionParam& param : params.Params()) {
-        if (TYDO_ConnectionString::IsSecretName(param.Name) && !param.Value.isEmpty()) {
-            changed.SetValue(param.Name, Change(param.Value));
-            any = true;
-        } else {
-            changed.SetValue(param.Name, param.Value);
+    TYDO_ConnectionString kept = Entered;
+    for (const TYDO_ConnectionParam& param : Entered.Params()) {
+        if (TYDO_ConnectionString::IsSecretName(param.Name) && param.Value == kMask) {
+            kept.SetValue(param.Name, Stored.Value(param.Name));
+            Any = true;
+        } else if (param.Name.compare(QLatin1String("Extended Properties"), Qt::CaseInsensitive) == 0 &&
+                   param.Value.contains(kMask)) {
+            bool inner = false;
+            const TYDO_ConnectionString odbc = WithStoredSecrets(
+                TYDO_ConnectionString(param.Value), TYDO_ConnectionString(Stored.Value(param.Name)), inner);
+            if (inner) {
+                kept.SetValue(param.Name, odbc.Text());
+                Any = true;
+            }
         }
     }
-    // A string without secrets stays as it was typed.
-    return any ? changed.Text() : ConnectionText;
+    return kept;
 }
 
 bool IsFileExtension(const QString& FileName, std::initializer_list<const char*> Extensions)
@@ -190,18 +194,19 @@ QString ConnectionStringOf(const TConnectionFormValues& Values)
                                    Values.ReadOnly);
 }
 
+// The connection string's own forms, which also reach the password of an
+// ODBC text inside it; a string they leave unchanged stays as it was typed.
 QString ProtectedConnectionText(const QString& ConnectionText)
 {
-    return ChangedSecrets(ConnectionText, [](const QString& Value) {
-        return Value.startsWith(kProtectedMark) ? Value : ProtectSecret(Value);
-    });
+    const TYDO_ConnectionString connection(ConnectionText);
+    return connection.HasClearSecrets() ? connection.WithProtectedSecrets().Text() : ConnectionText;
 }
 
 QString ClearConnectionText(const QString& ConnectionText)
 {
-    return ChangedSecrets(ConnectionText, [](const QString& Value) {
-        return Value.startsWith(kProtectedMark) ? UnprotectSecret(Value) : Value;
-    });
+    const TYDO_ConnectionString connection(ConnectionText);
+    const TYDO_ConnectionString clear = connection.WithClearSecrets();
+    return clear.Params() == connection.Params() ? ConnectionText : clear.Text();
 }
 
 QString MaskedConnectionText(const QString& ConnectionText)
@@ -211,16 +216,10 @@ QString MaskedConnectionText(const QString& ConnectionText)
 
 QString KeepStoredSecrets(const QString& Entered, const QString& Stored)
 {
-    const TYDO_ConnectionString stored(Stored);
-    const TYDO_ConnectionString typed(Entered);
-    TYDO_ConnectionString entered = typed;
     bool any = false;
-    for (const TYDO_ConnectionParam& param : typed.Params())
-        if (TYDO_ConnectionString::IsSecretName(param.Name) && param.Value == kMask) {
-            entered.SetValue(param.Name, stored.Value(param.Name));
-            any = true;
-        }
-    return any ? entered.Text() : Entered;
+    const TYDO_ConnectionString kept =
+        WithStoredSecrets(TYDO_ConnectionString(Entered), TYDO_ConnectionString(Stored), any);
+    return any ? kept.Text() : Entered;
 }
 
 void WriteConnectionKey(const QString& Name, const QString& ConnectionText)
@@ -317,12 +316,4 @@ void CreateNewDesktopDatabase(const QString& FileName)
     // The file a user picks by mistake may be a database: never overwrite.
     if (QFileInfo::exists(FileName)) throw EQuarvoError::CreateResFmt(1709, {TY_Variant(FileName)});
     CreateEmptyQuarvoDatabase(FileName);
-}
-
-void TestDatabaseConnection(const QString& Name, const QString& ConnectionText)
-{
-    const std::unique_ptr<TYDOBASDatabase> database = TYDODatabase::Create(FDC_DataBase, Name);
-    database->Settings()->SetConnectionString(ConnectionText);
-    database->YDO_OpenConnection(ConnectionText, QString(), false);
-    database->YDO_CloseDataBase();
 }

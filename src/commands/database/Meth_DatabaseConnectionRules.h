@@ -143,12 +143,6 @@ int CreateConnection(const TConnectionFormValues& Values, TYClass_Databases& Dat
 // the name and the settings of its key, and forgets the run's login.
 void ApplyChangedConnection(const TConnectionFormValues& Values, TYClass_Database& Database);
 
-// Test: a temporary physical database of kind FDC_DataBase under that name
-// opens the connection and closes it again. The layer's errors pass on
-// (an unknown system, a driver this build lacks, a refused login); nothing
-// is stored.
-void TestDatabaseConnection(const QString& Name, const QString& ConnectionText);
-
 // "Create new database": a new empty SQLite database at that file. An
 // existing file is refused with 1709 and keeps its bytes; the database
 // layer's errors pass on with no file left behind.

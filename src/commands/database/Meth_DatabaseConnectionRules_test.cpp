@@ -237,6 +237,18 @@ TEST_F(ConnectionRulesTest, PasswordsAreStoredProtectedAndKeptBehindTheMask)
     // A string without secrets stays as typed.
     EXPECT_EQ(ProtectedConnectionText(QStringLiteral("DriverID=SQLite; Database=/d/x.db")),
               QStringLiteral("DriverID=SQLite; Database=/d/x.db"));
+
+    // The password of an ODBC text inside the string is stored protected
+    // too, and an untouched mask there keeps it.
+    const QString odbc = QStringLiteral(
+        "Provider=MSDASQL;Extended Properties=\"DRIVER={PostgreSQL Unicode};UID=u;PWD=Zq9-odbc\"");
+    WriteConnectionKey(QStringLiteral("Odbc"), odbc);
+    EXPECT_FALSE(StoreBytes().contains("Zq9-odbc"));
+    const QString storedOdbc = ReadConnectionKey(QStringLiteral("Odbc"));
+    EXPECT_EQ(ClearConnectionText(storedOdbc), odbc);
+    const QString shownOdbc = MaskedConnectionText(storedOdbc);
+    EXPECT_TRUE(shownOdbc.contains(QStringLiteral("PWD=***"))) << shownOdbc.toStdString();
+    EXPECT_EQ(ClearConnectionText(KeepStoredSecrets(shownOdbc, storedOdbc)), odbc);
 }
 
 TEST_F(ConnectionRulesTest, CreateIsAllOrNothing)
@@ -331,17 +343,6 @@ TEST_F(ConnectionRulesTest, DeletingADuplicateErasesTheKeyWithoutTheSuffix)
     EXPECT_TRUE(ConnectionKeyExists(QStringLiteral("Other")));
     EXPECT_FALSE(Databases->FindDataBase(QStringLiteral("Geo [1]")));
     EXPECT_TRUE(Databases->FindDataBase(QStringLiteral("Geo")));
-}
-
-TEST_F(ConnectionRulesTest, TestOpensAndClosesOrPassesTheLayersError)
-{
-    const QString file = Path(QStringLiteral("t.sqlite"));
-    CreateNewDesktopDatabase(file);
-    EXPECT_NO_THROW(TestDatabaseConnection(QStringLiteral("T"), DesktopConnectionString(file, false)));
-    EXPECT_THROW(TestDatabaseConnection(QStringLiteral("T"), QStringLiteral("DriverID=Nope;Database=x")),
-                 EQuarvoError);
-    // Nothing of a test is stored.
-    EXPECT_FALSE(ConnectionKeyExists(QStringLiteral("T")));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "commands/database/Meth_DatabaseCreateConnection.h"
 
+#include "commands/database/Meth_DatabaseTestConnection.h"
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
 #include "data/database/EditConnectionStringDlg.h"
@@ -10,7 +11,10 @@
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/YDO_ConnectionString.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/resources/Quarvo_ResStrings.h"
 #include "ui/framework/controls/QuarvoApplication.h"
+#include "ui/framework/controls/QuarvoImages.h"
+#include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
 #include "ui/main/TYOMDB_Databases.h"
 
@@ -24,21 +28,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-QString Colon(quint32 ResID)
-{
-    return GetResString(ResID) + QLatin1Char(':');
-}
-
-QString FirstUpper(QString Text)
-{
-    if (!Text.isEmpty()) Text[0] = Text[0].toUpper();
-    return Text;
-}
+// The glyphs of the two speed buttons and the method icons.
+constexpr int kGlyphDBSelect = 46;
+constexpr int kGlyphDBCreate = 47;
+constexpr int kMethodImageCreate = 97;
+constexpr int kMethodImageChange = 98;
 
 }  // namespace
 
@@ -46,14 +44,22 @@ TMethDatabaseCreateConnection::TMethDatabaseCreateConnection(QWidget* Parent) : 
 {
     setObjectName(QStringLiteral("TMethDatabaseCreateConnection"));
     auto* layout = new QVBoxLayout(this);
+    auto* head = new QHBoxLayout;
+    Img_Method = new QLabel(this);
+    Img_Method->setFixedSize(48, 48);
+    auto* headTexts = new QVBoxLayout;
     Lb_Caption = new QLabel(this);
     QFont bold = Lb_Caption->font();
     bold.setBold(true);
     Lb_Caption->setFont(bold);
     Lb_Hint = new QLabel(this);
     Lb_Hint->setWordWrap(true);
-    layout->addWidget(Lb_Caption);
-    layout->addWidget(Lb_Hint);
+    headTexts->addWidget(Lb_Caption);
+    headTexts->addWidget(Lb_Hint);
+    headTexts->addStretch();
+    head->addWidget(Img_Method, 0, Qt::AlignTop);
+    head->addLayout(headTexts, 1);
+    layout->addLayout(head);
 
     auto* nameRow = new QHBoxLayout;
     Lb_DBName = new QLabel(this);
@@ -76,12 +82,10 @@ TMethDatabaseCreateConnection::TMethDatabaseCreateConnection(QWidget* Parent) : 
     Panel_ConfigureDesktopDB = new QWidget(GBx_Database);
     auto* desktop = new QGridLayout(Panel_ConfigureDesktopDB);
     RB_UseClientServerDB = new QRadioButton(Panel_ConfigureDesktopDB);
-    Btn_DBSelect = new QToolButton(Panel_ConfigureDesktopDB);
-    Btn_DBSelect->setText(QStringLiteral("..."));
+    Btn_DBSelect = new TQuarvoSpeedButton(Panel_ConfigureDesktopDB);
     Lab_DBSelect = new QLabel(Panel_ConfigureDesktopDB);
     RdB_DBCreate = new QRadioButton(Panel_ConfigureDesktopDB);
-    Btn_DBCreate = new QToolButton(Panel_ConfigureDesktopDB);
-    Btn_DBCreate->setText(QStringLiteral("+"));
+    Btn_DBCreate = new TQuarvoSpeedButton(Panel_ConfigureDesktopDB);
     Lab_DBCreate = new QLabel(Panel_ConfigureDesktopDB);
     CBReadOnly = new QCheckBox(Panel_ConfigureDesktopDB);
     desktop->addWidget(RB_UseClientServerDB, 0, 0, 1, 2);
@@ -121,6 +125,9 @@ TMethDatabaseCreateConnection::TMethDatabaseCreateConnection(QWidget* Parent) : 
     layout->addLayout(buttons);
 
     const auto name = [](QObject* Object, const char* Name) { Object->setObjectName(QLatin1String(Name)); };
+    name(Img_Method, "Img_Method");
+    name(Lb_Caption, "Lb_Caption");
+    name(Lb_Hint, "Lb_Hint");
     name(Edit_DBName, "Edit_DBName");
     name(Lb_DBName, "Lb_DBName");
     name(GBx_Database, "GBx_Database");
@@ -143,10 +150,10 @@ TMethDatabaseCreateConnection::TMethDatabaseCreateConnection(QWidget* Parent) : 
     name(BtnCancel, "BtnCancel");
     name(ButtonHelp, "ButtonHelp");
 
-    connect(RB_UseDesktopDB, &QRadioButton::toggled, this, [this] { SetPanels(); });
-    connect(RB_UseConnectionString, &QRadioButton::toggled, this, [this] { SetPanels(); });
-    connect(RB_UseClientServerDB, &QRadioButton::toggled, this, [this] { SetState(); });
-    connect(RdB_DBCreate, &QRadioButton::toggled, this, [this] { SetState(); });
+    connect(RB_UseDesktopDB, &QRadioButton::toggled, this, [this] { RB_UseDesktopDBClick(); });
+    connect(RB_UseConnectionString, &QRadioButton::toggled, this, [this] { RB_UseConnectionStringClick(); });
+    connect(RB_UseClientServerDB, &QRadioButton::toggled, this, [this] { OnChooseOptions(); });
+    connect(RdB_DBCreate, &QRadioButton::toggled, this, [this] { OnChooseOptions(); });
     const auto guarded = [this](void (TMethDatabaseCreateConnection::*Handler)()) {
         return [this, Handler] {
             try {
@@ -156,9 +163,9 @@ TMethDatabaseCreateConnection::TMethDatabaseCreateConnection(QWidget* Parent) : 
             }
         };
     };
-    connect(Btn_DBSelect, &QToolButton::clicked, this,
+    connect(Btn_DBSelect, &TQuarvoSpeedButton::clicked, this,
             guarded(&TMethDatabaseCreateConnection::Btn_DBSelectClick));
-    connect(Btn_DBCreate, &QToolButton::clicked, this,
+    connect(Btn_DBCreate, &TQuarvoSpeedButton::clicked, this,
             guarded(&TMethDatabaseCreateConnection::Btn_DBCreateClick));
     connect(P2_BtnConnectionString, &QPushButton::clicked, this,
             guarded(&TMethDatabaseCreateConnection::P2_BtnConnectionStringClick));
@@ -166,7 +173,7 @@ TMethDatabaseCreateConnection::TMethDatabaseCreateConnection(QWidget* Parent) : 
             guarded(&TMethDatabaseCreateConnection::P2_BtnTestClick));
     connect(BtnOK, &QPushButton::clicked, this, guarded(&TMethDatabaseCreateConnection::BtnOKClick));
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
+    connect(ButtonHelp, &QPushButton::clicked, this, [this] { ButtonHelpClick(); });
 
     OpenFileDialog = [](const QString& Filters, QString& FileName) {
         return ExecuteOpenDialog(Filters, FileName, QStringLiteral("DatabaseConnection"));
@@ -180,16 +187,21 @@ TMethDatabaseCreateConnection::~TMethDatabaseCreateConnection() = default;
 
 void TMethDatabaseCreateConnection::InitMethodForm()
 {
-    FChooseDBFile = QLatin1Char('<') + GetResString(6126) + QLatin1Char('>');
-    FCreateDBFile = QLatin1Char('<') + GetResString(6128) + QLatin1Char('>');
-    Lb_DBName->setText(Colon(7667));
+    FChooseDBFile = GetResStringInAngles(6126);
+    FCreateDBFile = GetResStringInAngles(6128);
+    for (auto [button, glyph] :
+         {std::pair{Btn_DBSelect, kGlyphDBSelect}, std::pair{Btn_DBCreate, kGlyphDBCreate}}) {
+        button->setIcon(QuarvoGlyphPairIcon(glyph));
+        button->setIconSize(QSize(18, 18));
+    }
+    Lb_DBName->setText(GetResStringColon(7667));
     GBx_Database->setTitle(GetResString(7656));
     RB_UseDesktopDB->setText(GetResString(20930));
     RB_UseConnectionString->setText(GetResString(7666));
-    RB_UseClientServerDB->setText(FirstUpper(GetResString(7651)));
+    RB_UseClientServerDB->setText(GetResStringCapitalized(7651));
     RdB_DBCreate->setText(GetResString(7652));
     CBReadOnly->setText(GetResString(1537));
-    P2_LabConnectionsString->setText(Colon(7669));
+    P2_LabConnectionsString->setText(GetResStringColon(7669));
     P2_BtnConnectionString->setText(GetResString(7670));
     P2_BtnTest->setText(GetResString(3073));
     BtnOK->setText(GetResString(1651));
@@ -224,6 +236,7 @@ void TMethDatabaseCreateConnection::ShowModeTexts(TDBDlgModus Modus)
     setWindowTitle(GetResString(create ? 7672 : 7679));
     Lb_Caption->setText(windowTitle());
     Lb_Hint->setText(GetResString(create ? 7673 : 7688));
+    Img_Method->setPixmap(QuarvoImages(qil_Methods).Pixmap(create ? kMethodImageCreate : kMethodImageChange));
 }
 
 bool TMethDatabaseCreateConnection::PrepareNode()
@@ -258,6 +271,8 @@ bool TMethDatabaseCreateConnection::PrepareNode()
     } else {
         RB_UseConnectionString->setChecked(true);
         P2_EdtConnectionString->setText(MaskedConnectionText(FStoredConnection));
+        // The system and the server come first in the string.
+        P2_EdtConnectionString->setCursorPosition(0);
     }
     FModus = Modus_Change;
     ShowModeTexts(FModus);
@@ -315,7 +330,10 @@ bool TMethDatabaseCreateConnection::FormCheck()
     const TYClass_Databases* databases = QuarvoDatabases();
     const TConnectionNameInUse inUse = databases ? ConnectionNameInUseOf(*databases)
                                                  : TConnectionNameInUse([](const QString&) { return false; });
-    return ShowRefusal(::FormCheck(FormValues(), inUse));
+    const TConnectionFormValues values = FormValues();
+    FDBName = values.DBName();
+    FEnterpriseCon = values.EnterpriseCon();
+    return ShowRefusal(::FormCheck(values, inUse));
 }
 
 void TMethDatabaseCreateConnection::WriteRegistry()
@@ -357,15 +375,15 @@ void TMethDatabaseCreateConnection::P2_BtnConnectionStringClick()
     // memory, as a stored one does.
     FStoredConnection = ProtectedConnectionText(edited);
     P2_EdtConnectionString->setText(MaskedConnectionText(edited));
+    P2_EdtConnectionString->setCursorPosition(0);
 }
 
 void TMethDatabaseCreateConnection::P2_BtnTestClick()
 {
     if (!FormCheck()) return;
-    const TConnectionFormValues values = FormValues();
     // The clear secret lives only in memory, for this open.
-    TestDatabaseConnection(values.DBName(), ClearConnectionText(values.EnterpriseCon()));
-    ShowMessageDlgResFmt(3074, {}, mtInformation, 3073);
+    if (RunConnectionTest(FDBName, ClearConnectionText(FEnterpriseCon)))
+        ShowMessageDlgResFmt(3074, {}, mtInformation, 3073);
 }
 
 void TMethDatabaseCreateConnection::BtnOKClick()
@@ -383,12 +401,12 @@ void TMethDatabaseCreateConnection::BtnOKClick()
                 node->TreeViewUI_RefreshImage();
             }
         }
-        ShowMessageDlgResFmt(3075, {TY_Variant(values.DBName())}, mtInformation, 7679);
+        ShowMessageDlgResFmt(3075, {TY_Variant(FDBName)}, mtInformation, 7679);
     } else {
         CreateConnection(values, *databases, [this, databases](TYClass_Database& Database) {
             if (FDatabasesNode) FAddedNode = FDatabasesNode->AddNewDB(databases->IndexOf(&Database));
         });
-        ShowMessageDlgResFmt(3070, {TY_Variant(values.DBName())}, mtInformation, 7672);
+        ShowMessageDlgResFmt(3070, {TY_Variant(FDBName)}, mtInformation, 7672);
     }
     FCreatedByWindow.clear();
     accept();
@@ -413,6 +431,7 @@ void TMethDatabaseCreateConnection::SetHelpCtrlClassMode(quint8 HelpCtrlClassMod
     Edit_DBName->setText(QStringLiteral("Quarvo-Database 1"));
     P2_EdtConnectionString->setText(QStringLiteral(
         "DriverID=Ora;Password=***;User_Name=quarvo;Database=dbserver:1521/QUARVO;CharacterSet=UTF8"));
+    P2_EdtConnectionString->setCursorPosition(0);
     if (HelpCtrlClassMode == 1 || HelpCtrlClassMode == 2) {
         ShowModeTexts(Modus_Create);
         if (HelpCtrlClassMode == 2) RB_UseConnectionString->setChecked(true);

@@ -15,7 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QToolButton;
+class TQuarvoSpeedButton;
 class TYClass_Database;
 class TYOMDB_Database;
 class TYOMDB_Databases;
@@ -41,11 +41,18 @@ public:
     bool FormCheck();
     void WriteRegistry();
 
+    void RB_UseDesktopDBClick() { SetPanels(); }
+    void RB_UseConnectionStringClick() { SetPanels(); }
+    // Both radio buttons of the desktop panel.
+    void OnChooseOptions() { SetState(); }
     void Btn_DBSelectClick();
     void Btn_DBCreateClick();
     void P2_BtnConnectionStringClick();
+    // The check, then the test open on a worker thread under the progress
+    // window; Cancel gives the window back at once.
     void P2_BtnTestClick();
     void BtnOKClick();
+    void ButtonHelpClick() { CallHelp(); }
 
     // The file dialogs (the program's by default; tests answer them): true
     // with the chosen file.
@@ -58,6 +65,11 @@ public:
     TYOMDB_Database* FAddedNode = nullptr;
     QString FDBBefore;
     QString FOriName;
+    // The name and the connection string entered, trimmed, as the last
+    // FormCheck took them (the string with the stored secret in place of a
+    // "***" left standing).
+    QString FDBName;
+    QString FEnterpriseCon;
     QString FChooseDBFile;
     QString FCreateDBFile;
     // Change mode: the connection as stored, its secrets protected.
@@ -65,6 +77,8 @@ public:
     // A database file this window made; removed when it ends without OK.
     QString FCreatedByWindow;
 
+    // The method icon (97 create, 98 change), the bold heading and the hint.
+    QLabel* Img_Method = nullptr;
     QLabel* Lb_Caption = nullptr;
     QLabel* Lb_Hint = nullptr;
     QLabel* Lb_DBName = nullptr;
@@ -74,10 +88,10 @@ public:
     QRadioButton* RB_UseConnectionString = nullptr;
     QWidget* Panel_ConfigureDesktopDB = nullptr;
     QRadioButton* RB_UseClientServerDB = nullptr;
-    QToolButton* Btn_DBSelect = nullptr;
+    TQuarvoSpeedButton* Btn_DBSelect = nullptr;
     QLabel* Lab_DBSelect = nullptr;
     QRadioButton* RdB_DBCreate = nullptr;
-    QToolButton* Btn_DBCreate = nullptr;
+    TQuarvoSpeedButton* Btn_DBCreate = nullptr;
     QLabel* Lab_DBCreate = nullptr;
     QCheckBox* CBReadOnly = nullptr;
     QWidget* Panel_ConfigureClientServerDB = nullptr;

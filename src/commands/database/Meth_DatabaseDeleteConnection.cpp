@@ -9,6 +9,7 @@
 #include "data/database/TYClass_QuarvoApplication.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "ui/framework/controls/QuarvoApplication.h"
+#include "ui/framework/controls/QuarvoImages.h"
 #include "ui/main/TYOMDB_Databases.h"
 
 #include <QCheckBox>
@@ -21,18 +22,28 @@ TMethDatabaseDeleteConnection::TMethDatabaseDeleteConnection(QWidget* Parent) : 
 {
     setObjectName(QStringLiteral("TMethDatabaseDeleteConnection"));
     auto* layout = new QVBoxLayout(this);
+    auto* head = new QHBoxLayout;
+    Img_Method = new QLabel(this);
+    Img_Method->setFixedSize(48, 48);
+    auto* headTexts = new QVBoxLayout;
     Lb_Caption = new QLabel(this);
     QFont bold = Lb_Caption->font();
     bold.setBold(true);
     Lb_Caption->setFont(bold);
     LBHelp = new QLabel(this);
+    LBHelp->setWordWrap(true);
+    headTexts->addWidget(Lb_Caption);
+    headTexts->addWidget(LBHelp);
+    headTexts->addStretch();
+    head->addWidget(Img_Method, 0, Qt::AlignTop);
+    head->addLayout(headTexts, 1);
+    layout->addLayout(head);
     LabDeleteConnection1 = new QLabel(this);
     LabDBName = new QLabel(this);
     LabDBName->setFont(bold);
     LabDeleteConnection2 = new QLabel(this);
     LabDeleteConnection2->setWordWrap(true);
-    for (QWidget* w : {static_cast<QWidget*>(Lb_Caption), static_cast<QWidget*>(LBHelp),
-                       static_cast<QWidget*>(LabDeleteConnection1), static_cast<QWidget*>(LabDBName),
+    for (QWidget* w : {static_cast<QWidget*>(LabDeleteConnection1), static_cast<QWidget*>(LabDBName),
                        static_cast<QWidget*>(LabDeleteConnection2)})
         layout->addWidget(w);
     // The file controls in one panel, so that hiding them takes their
@@ -58,6 +69,8 @@ TMethDatabaseDeleteConnection::TMethDatabaseDeleteConnection(QWidget* Parent) : 
     layout->addLayout(buttons);
 
     const auto name = [](QObject* Object, const char* Name) { Object->setObjectName(QLatin1String(Name)); };
+    name(Img_Method, "Img_Method");
+    name(Lb_Caption, "Lb_Caption");
     name(LBHelp, "LBHelp");
     name(LabDeleteConnection1, "LabDeleteConnection1");
     name(LabDBName, "LabDBName");
@@ -77,7 +90,7 @@ TMethDatabaseDeleteConnection::TMethDatabaseDeleteConnection(QWidget* Parent) : 
         }
     });
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
+    connect(ButtonHelp, &QPushButton::clicked, this, [this] { ButtonHelpClick(); });
 }
 
 void TMethDatabaseDeleteConnection::FitHeight()
@@ -90,6 +103,7 @@ void TMethDatabaseDeleteConnection::InitMethodForm()
 {
     setWindowTitle(GetResString(7677));
     Lb_Caption->setText(windowTitle());
+    Img_Method->setPixmap(QuarvoImages(qil_Methods).Pixmap(99));
     LBHelp->setText(GetResString(7678));
     LabDeleteConnection1->setText(GetResString(7680));
     LabDeleteConnection2->setText(GetResString(7689));

@@ -23,12 +23,15 @@ public:
 
     void BtnOKClick();
     void DeleteDBFile();
+    void ButtonHelpClick() { CallHelp(); }
 
     TYOMDB_Database* DBNode = nullptr;
     QString DBName;
     QString OriName;
     QString DBFile;
 
+    // The method icon (99) and the bold heading.
+    QLabel* Img_Method = nullptr;
     QLabel* Lb_Caption = nullptr;
     QLabel* LBHelp = nullptr;
     QLabel* LabDeleteConnection1 = nullptr;

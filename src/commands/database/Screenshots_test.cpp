@@ -32,8 +32,10 @@ TEST_F(CommandsScreenshots, CreateConnection)
     form.SetHelpCtrlClassMode(2);
     form.Edit_DBName->setText(QStringLiteral("Site North"));
     form.P2_EdtConnectionString->setText(MaskedConnectionText(kServerConnection));
+    form.P2_EdtConnectionString->setCursorPosition(0);
     EXPECT_FALSE(form.P2_EdtConnectionString->text().contains(QStringLiteral("s3cret")));
-    form.resize(520, form.sizeHint().height());
+    // Wide enough for the whole string, its masked password at the end.
+    form.resize(680, form.sizeHint().height());
     WidgetTest::SaveScreenshot(&form, QStringLiteral("database-connection-create"));
 }
 

@@ -53,6 +53,7 @@ void RegisterStreamClass(const TSClassInfo& Class, quint16 ID)
 
 const TSClassInfo* FindStreamClass(quint16 ID)
 {
+    CheckQuarvoClassRegistryReader();
     for (const TSStreamClassEntry& e : LegacyRegistry())
         if (e.ID == ID) return e.Class;
     return nullptr;

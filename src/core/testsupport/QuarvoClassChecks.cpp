@@ -66,6 +66,10 @@ bool Matches(const TQuarvoItemDecl& item, const TY_Object& o)
 {
     if (item.Ident != o.Ident) return false;
     if (item.IsValue()) return o.IsProperty() && o.Tag() == item.PropertyClass;
+    // An item a new collection holds (a palette is never empty) is declared
+    // by its collection line.
+    if (item.Kind == TQuarvoItemKind::Collection)
+        return o.IsQuarvo() && static_cast<const TY_Quarvo&>(o).ClassType().InheritsFrom(*item.Class);
     if (!item.IsChild()) return false;
     if (!o.IsQuarvo()) return false;
     return item.Kind == TQuarvoItemKind::AnyChild ||
@@ -334,7 +338,23 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
     static constexpr const char* kLinkStructure =
         "the structure of the link rows of an import job or object-group import is built anew on every load";
     static constexpr const char* kCalcAll = "CalcAll of the list-compare options is false after every load";
+    static constexpr const char* kActivePageView =
+        "an active page view beyond the page's views is lowered to the last one after every load";
+    static constexpr const char* kPaletteEntry =
+        "a palette without entries gets one entry \"untitled\" after every load";
+    static constexpr const char* kCommandSets =
+        "each command set of a basic sign gets three command lists after every load";
     static const std::vector<TQuarvoRoundTripRule> rules = {
+        // Graphics
+        {"TYClass_PageParams", "binary", "TYClass_PaperSize", 6, kInGraphic},
+        {"TYClass_PageParams", "xml", "TYClass_PaperSize", 6, kInGraphic},
+        {"TYClass_GraphicPage", "binary", "TYClass_PaperSize", 6, kInGraphic},
+        {"TYClass_GraphicPage", "xml", "TYClass_PaperSize", 6, kInGraphic},
+        {"TYClass_GraphicPage", "binary", "TYClass_GraphicPage", 8, kActivePageView},
+        {"TYClass_GraphicPage", "xml", "TYClass_GraphicPage", 8, kActivePageView},
+        {"TYClass_GraphicPage", "json", "TYClass_GraphicPage", 8, kActivePageView},
+        {"TYClass_ColorPalette", "json", "TYClass_ColorPalette", 0, kPaletteEntry},
+        {"TYClass_BasicSign", "json", "TYClass_BasicDrawCommandsSet", 0, kCommandSets},
         // Measurements
         {"TYClass_ListCompareOptions", "binary", "TYClass_ListCompareOptions", 5, kCalcAll},
         {"TYClass_YMesImport", "binary", "TYClass_Table", 1, kLinkStructure},

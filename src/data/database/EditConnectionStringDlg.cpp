@@ -89,8 +89,7 @@ bool TYDO_ConnectionStringEditModel::TestOpen(QString& ErrorText) const
     // no error of its own then.
     if (!gTestOpen) return false;
     try {
-        gTestOpen(text);
-        return true;
+        return gTestOpen(text);
     } catch (const EQuarvoError& e) {
         ErrorText = e.Message();
     } catch (const std::exception& e) {

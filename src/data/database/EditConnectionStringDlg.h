@@ -1,7 +1,7 @@
 // Editing a connection string: the model behind the editor (a provider
 // choice with the parameter names of that provider, the pairs, the string
-// joined back, a test open), the editor the user interface installs, and the
-// test open the connection class installs.
+// joined back, a test open), and the editor and the test open the user
+// interface installs.
 #pragma once
 
 #include "data/database/TYDO_Types.h"
@@ -41,7 +41,8 @@ public:
     QString ConnectionString() const;
 
     // Opens a connection on the string through the installed test open;
-    // false with the error's text when it fails or none is installed.
+    // false with the error's text when it fails, false with no text when
+    // the user broke the test off or none is installed.
     bool TestOpen(QString& ErrorText) const;
 
 private:
@@ -57,9 +58,10 @@ public:
 void SetQuarvoConnectionStringEditor(IQuarvoConnectionStringEditor* Editor);
 IQuarvoConnectionStringEditor* QuarvoConnectionStringEditor();
 
-// Opens and closes a connection on the string; raises EQuarvoError when it
-// cannot be opened. The connection class installs it.
-using TYDO_ConnectionTestOpen = std::function<void(const QString& ConnectionString)>;
+// Opens and closes a connection on the string: true when it opened, false
+// when the user broke the test off; raises EQuarvoError when it cannot be
+// opened. The user interface installs it.
+using TYDO_ConnectionTestOpen = std::function<bool(const QString& ConnectionString)>;
 void SetQuarvoConnectionTestOpen(TYDO_ConnectionTestOpen TestOpen);
 
 // The edited string when the installed editor confirms; the string

@@ -94,6 +94,8 @@ TEST(EditConnectionString, TheTestOpenGoesThroughTheInstalledConnectionAndHidesT
         opened = s;
         if (s.contains(QLatin1String("bad")))
             throw EQuarvoError::CreateStr(QStringLiteral("could not connect with ") + s);
+        // The user broke the test off: nothing to tell.
+        return !s.contains(QLatin1String("slow"));
     });
     EXPECT_TRUE(m.TestOpen(error));
     EXPECT_EQ(opened, m.ConnectionString());
@@ -102,6 +104,9 @@ TEST(EditConnectionString, TheTestOpenGoesThroughTheInstalledConnectionAndHidesT
     EXPECT_FALSE(m.TestOpen(error));
     EXPECT_TRUE(error.startsWith(QLatin1String("could not connect"))) << error.toStdString();
     EXPECT_FALSE(error.contains(QLatin1String("pw123")));
+    m.SetValue(QStringLiteral("Server"), QStringLiteral("slow"));
+    EXPECT_FALSE(m.TestOpen(error));
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
 
     TYDO_ConnectionStringEditModel empty;
     EXPECT_FALSE(empty.TestOpen(error));

@@ -188,7 +188,10 @@ void TYClass_Database::INFO_GetPluginParams(QStringList& Params, const QStringLi
     QString database = DatabaseName();
     QString user, password, owner;
     if (settings) {
-        TYDO_ConnectionString connection(settings->ConnectionString());
+        // The plug-in logs in with the password itself: the stored string
+        // keeps it protected, the hand-over needs it in clear.
+        TYDO_ConnectionString connection =
+            TYDO_ConnectionString(settings->ConnectionString()).WithClearSecrets();
         user = settings->GetUserName();
         password = settings->GetPassword();
         for (QStringView name : {u"User_Name", u"User ID", u"UID", u"User"})
@@ -198,10 +201,11 @@ void TYClass_Database::INFO_GetPluginParams(QStringList& Params, const QStringLi
         owner = settings->Schema();
         if (FYDODatabase && FYDODatabase->GetProviderType() == ProviderType_MSSQLServer) {
             // The password has its own line; the connection part never
-            // repeats it.
-            connection.Remove(u"Password");
-            connection.Remove(u"PWD");
-            database += QLatin1Char(':') + connection.Text();
+            // repeats it (one inside an ODBC text shows as "***").
+            TYDO_ConnectionString part(connection.DisplayText());
+            part.Remove(u"Password");
+            part.Remove(u"PWD");
+            database += QLatin1Char(':') + part.Text();
         }
     }
     Params.append(QStringLiteral("[Params]"));

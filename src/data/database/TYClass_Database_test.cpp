@@ -11,6 +11,7 @@
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYClass_VirtualProjectManagement.h"
 #include "data/database/TYDOBASDatabase.h"
+#include "data/database/YDO_ConnectionString.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
@@ -240,6 +241,21 @@ TEST_F(DatabaseState, PluginParametersInTheirOrderAndSQLServerWithoutThePassword
     EXPECT_TRUE(params[1].contains(QStringLiteral("Server=sql1")));
     EXPECT_EQ(params.filter(QStringLiteral("s3cret")), QStringList({"Password=s3cret"}))
         << "the password has its own line only";
+
+    // As the settings store it, the password of the connection string is
+    // protected; the plug-in still gets it in clear, once.
+    Link().Settings()->SetPassword(QString());
+    Link().Settings()->SetConnectionString(
+        TYDO_ConnectionString(
+            QStringLiteral("DriverID=MSSQL;Server=sql1;Database=geo;User_Name=sa;Password=s3cret;"
+                           "Extended Properties=\"DSN=geo;PWD=s3cret\""))
+            .WithProtectedSecrets()
+            .Text());
+    ASSERT_FALSE(Link().Settings()->ConnectionString().contains(QStringLiteral("s3cret")));
+    params.clear();
+    db->INFO_GetPluginParams(params, {}, QString());
+    EXPECT_EQ(params.filter(QStringLiteral("s3cret")), QStringList({"Password=s3cret"}));
+    EXPECT_EQ(params.filter(QStringLiteral("QPv1:")), QStringList());
 }
 
 TEST_F(DatabaseState, SystemTablesHaveTheirPhysicalNames)

@@ -247,7 +247,13 @@ private:
                            TReadTableContentOptions Options);
     void CheckReadOnlyPrepared(QSqlQuery& Query, const QString& SQL);
     void CheckReadOnlyFirebird(const QString& SQL);
-    void CheckReadOnlySQLite(QSqlDatabase& Db, const QString& SQL);
+    // The first routine or sequence that the names of SQL call, directly or
+    // through views and computed columns (the catalogue's dependencies);
+    // empty when none.
+    QString FirebirdRoutineNamed(const QString& SQL);
+    // Returns the length of the first statement (up to a tail of blanks and
+    // comments).
+    qsizetype CheckReadOnlySQLite(QSqlDatabase& Db, const QString& SQL);
     void RunCommand(QSqlDatabase& Db, TYDO_DF_ExecuteCommand& Command);
     void CheckCommand(const TYDO_DF_ExecuteCommand& Command) const;
 

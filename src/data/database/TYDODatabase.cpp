@@ -249,11 +249,11 @@ QString TYDODatabase::GetConfigParam(const QString& Name) const
 void TYDODatabase::YDO_GetConfigParams(QStringList& List) const
 {
     List.append(FName);
-    const TYDO_ConnectionString params(FSettings->ConnectionString());
+    // A list for display: no password, also none of an ODBC text inside
+    // ("***" there).
+    const TYDO_ConnectionString params(TYDO_ConnectionString(FSettings->ConnectionString()).DisplayText());
     for (const TYDO_ConnectionParam& param : params.Params()) {
-        if (param.Name.compare(QLatin1String("Password"), Qt::CaseInsensitive) == 0 ||
-            param.Name.compare(QLatin1String("PWD"), Qt::CaseInsensitive) == 0)
-            continue;
+        if (TYDO_ConnectionString::IsSecretName(param.Name)) continue;
         List.append(param.Name + QLatin1Char('=') + param.Value);
     }
     List.append(QStringLiteral("DatabaseType=") + YDO_ProviderTypeName(GetProviderType()));
@@ -338,14 +338,14 @@ void TYDODatabase::SetupQtConnection(QSqlDatabase& Db, const TYDO_ConnectionStri
     case ProviderType_PostGre:
         Db.setHostName(server);
         Db.setDatabaseName(database);
-        // An unreachable server fails in seconds instead of hanging the
-        // user-interface thread.
-        options << QStringLiteral("connect_timeout=10");
+        // An unreachable or silent server fails in seconds instead of
+        // keeping the opening waiting.
+        options << QStringLiteral("connect_timeout=%1").arg(FConnectTimeout);
         break;
     case ProviderType_MySQL:
         Db.setHostName(server);
         Db.setDatabaseName(database);
-        options << QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10");
+        options << QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(FConnectTimeout);
         break;
     case ProviderType_Firebird:
         // Without a server the client library's embedded engine opens the
@@ -365,6 +365,9 @@ void TYDODatabase::SetupQtConnection(QSqlDatabase& Db, const TYDO_ConnectionStri
     default: break;
     }
     if (odbc) {
+        // The driver manager hands the limit to the driver before it
+        // connects.
+        options << QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(FConnectTimeout);
         // The ODBC connection text: an ADO string for the ODBC provider
         // carries one already; else the driver of the string (mdbtools for
         // MS Access, which can only read) with its file or server.

@@ -133,6 +133,12 @@ public:
     // EYdoDatabaseError for an unreachable server or a refused login, and
     // internal errors 3, 4 and 13 for a system this build cannot open.
     void YDO_OpenConnection(const QString& ConnectionString, const QString& ConfigFileName, bool AllowLogin);
+    // How long an opening waits for a server that does not answer, where
+    // the driver takes a limit (PostgreSQL, MariaDB, ODBC; the Firebird
+    // driver takes none): 10 seconds unless set.
+    static constexpr int DefaultConnectTimeoutSeconds = 10;
+    int ConnectTimeoutSeconds() const { return FConnectTimeout; }
+    void SetConnectTimeoutSeconds(int Seconds) { FConnectTimeout = Seconds; }
     // An existing database is opened, never made: for a SQLite file (the
     // string's, the settings' when empty) raises 3692 when it does not
     // exist and 1044 with the reason when it is empty or no SQLite database,
@@ -242,6 +248,11 @@ protected:
     // open connects again.
     [[noreturn]] void RaiseDatabaseError(const class QSqlError& Error, const QString& SQL);
 
+    // What the SQLite authorizer of a read-only unit refused since the
+    // count was last reset (the prepare of a refused function says only
+    // "error").
+    int FReadOnlyDenials = 0;
+
 private:
     void CloseThreadConnections();
     void CloseReaderConnection();
@@ -253,6 +264,7 @@ private:
     QString FQtName;
     QuarvoPtr<TYClass_DatabaseSettings> FSettings;
     QThread* FOwnerThread = nullptr;
+    int FConnectTimeout = DefaultConnectTimeoutSeconds;
     QAtomicInteger<int> FOpen = 0;
     // The server dropped the session: closed, the Qt connection still to
     // be removed by the next close or open.

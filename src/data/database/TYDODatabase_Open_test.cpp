@@ -141,6 +141,13 @@ TEST_F(TYDODatabaseOpen, PropertiesOfTheConnectionString)
     EXPECT_FALSE(params.join(QLatin1Char('\n')).contains(QStringLiteral("pw")));
     EXPECT_EQ(db->SysQueryOwner(), QStringLiteral("SYSTEM"));
     EXPECT_EQ(db->Settings()->GDODatabasePointer, db.get());
+    // Nor the password of an ODBC text inside the string.
+    db->Settings()->SetConnectionString(
+        QStringLiteral("Provider=MSDASQL;Extended Properties=\"DSN=geo;UID=geo;PWD=pw-odbc\""));
+    params.clear();
+    db->YDO_GetConfigParams(params);
+    EXPECT_FALSE(params.join(QLatin1Char('\n')).contains(QStringLiteral("pw-odbc")));
+    EXPECT_TRUE(params.join(QLatin1Char('\n')).contains(QStringLiteral("PWD=***")));
 }
 
 }  // namespace

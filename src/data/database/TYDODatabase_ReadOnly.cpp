@@ -41,25 +41,29 @@ sqlite3* ReadOnlySQLiteHandle(const QSqlDatabase& Db)
 // What a statement of a read-only unit may do on SQLite: read tables and
 // call functions, nothing else. An ATTACH would create its file, a PRAGMA
 // could lift the guards, a transaction statement end the unit.
-int ReadOnlyAuthorizer(void*, int Action, const char*, const char* Second, const char*, const char*)
+// Denials counts what was refused.
+int ReadOnlyAuthorizer(void* Denials, int Action, const char*, const char* Second, const char*, const char*)
 {
     switch (Action) {
     case SQLITE_SELECT:
     case SQLITE_READ:
     case SQLITE_RECURSIVE: return SQLITE_OK;
     case SQLITE_FUNCTION:
-        return Second && sqlite3_stricmp(Second, "load_extension") == 0 ? SQLITE_DENY : SQLITE_OK;
-    default: return SQLITE_DENY;
+        if (!Second || sqlite3_stricmp(Second, "load_extension") != 0) return SQLITE_OK;
+        break;
+    default: break;
     }
+    ++*static_cast<int*>(Denials);
+    return SQLITE_DENY;
 }
 
 // The guards of a connection the unit reads on: no database can be
 // attached (VACUUM INTO attaches its target too), and the authorizer.
 // Returns the attach limit it replaced.
-int GuardSQLiteConnection(sqlite3* Handle)
+int GuardSQLiteConnection(sqlite3* Handle, int* Denials)
 {
     const int previous = sqlite3_limit(Handle, SQLITE_LIMIT_ATTACHED, 0);
-    sqlite3_set_authorizer(Handle, ReadOnlyAuthorizer, nullptr);
+    sqlite3_set_authorizer(Handle, ReadOnlyAuthorizer, Denials);
     return previous;
 }
 
@@ -361,6 +365,58 @@ private:
     int FRow = -1;
 };
 
+// ---- Every system ------------------------------------------------------------------------
+
+// Whether a statement the engine refused to prepare holds a second statement
+// after a ";" outside quotes, quoted names and comments: it is then refused
+// with the read-only unit's message rather than the engine's syntax error.
+// Only the message depends on this; the engine's prepare is the guard.
+bool HasSecondStatement(const QString& SQL)
+{
+    const qsizetype n = SQL.size();
+    bool afterSemicolon = false;
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = SQL[i];
+        if (c == u'-' && i + 1 < n && SQL[i + 1] == u'-') {
+            const qsizetype end = SQL.indexOf(QLatin1Char('\n'), i);
+            i = end < 0 ? n : end + 1;
+        } else if (c == u'/' && i + 1 < n && SQL[i + 1] == u'*') {
+            const qsizetype end = SQL.indexOf(QStringLiteral("*/"), i + 2);
+            i = end < 0 ? n : end + 2;
+        } else if (c.isSpace()) {
+            ++i;
+        } else if (c == u';') {
+            afterSemicolon = true;
+            ++i;
+        } else if (afterSemicolon) {
+            return true;
+        } else if (c == u'\'' || c == u'"' || c == u'`') {
+            // A doubled quote stays inside.
+            qsizetype j = i + 1;
+            while (j < n && !(SQL[j] == c && !(j + 1 < n && SQL[j + 1] == c)))
+                j += SQL[j] == c ? 2 : 1;
+            i = j + 1;
+        } else {
+            ++i;
+        }
+    }
+    return false;
+}
+
+// Whether the text holds Word as a word of its own, case ignored, anywhere
+// (in a literal or a quoted name too, which only refuses more).
+bool NamesWord(const QString& SQL, QLatin1StringView Word)
+{
+    const auto isWordChar = [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; };
+    for (qsizetype at = SQL.indexOf(Word, 0, Qt::CaseInsensitive); at >= 0;
+         at = SQL.indexOf(Word, at + 1, Qt::CaseInsensitive)) {
+        const qsizetype end = at + Word.size();
+        if ((at == 0 || !isWordChar(SQL[at - 1])) && (end >= SQL.size() || !isWordChar(SQL[end])))
+            return true;
+    }
+    return false;
+}
+
 // ---- Firebird ------------------------------------------------------------------------------
 
 // The first word of a statement after blanks and comments.
@@ -653,9 +709,11 @@ void TYDODatabase::YDO_BeginReadOnly()
     case ydoro_ReaderConnection: {
         sqlite3* main = ReadOnlySQLiteHandle(db);
         if (!main) throw EYdoInternalError(YDO_IE_DriverNotAvailable, QStringLiteral("sqlite3 handle"));
-        if (FTransactionDepth > 0) {
-            // An open unit of work's rows are seen only on its own connection.
-            FReadOnlySavedAttachLimit = GuardSQLiteConnection(main);
+        // An open unit of work's rows are seen only on its own connection, and
+        // a database in memory (or SQLite's temporary one) only there at all.
+        const QString file = db.databaseName();
+        if (FTransactionDepth > 0 || file.isEmpty() || file == QLatin1String(":memory:")) {
+            FReadOnlySavedAttachLimit = GuardSQLiteConnection(main, &FReadOnlyDenials);
             FReadOnlyGuarded = true;
             LogCommand(QStringLiteral("READ ONLY"), QStringLiteral("(authorizer on the working connection)"),
                        0, -1);
@@ -681,7 +739,7 @@ void TYDODatabase::YDO_BeginReadOnly()
                 QSqlDatabase::removeDatabase(name);
                 throw EYdoInternalError(YDO_IE_DriverNotAvailable, QStringLiteral("sqlite3 handle"));
             }
-            GuardSQLiteConnection(handle);
+            GuardSQLiteConnection(handle, &FReadOnlyDenials);
             FReaderQtName = name;
             LogCommand(QStringLiteral("READ ONLY"), QStringLiteral("(reader connection opened read only)"), 0,
                        -1);
@@ -759,7 +817,7 @@ void TYDODatabase::YDO_EndReadOnly()
 
 // ---- Its statements ------------------------------------------------------------------------
 
-void TYDOBASDatabase::CheckReadOnlySQLite(QSqlDatabase& Db, const QString& SQL)
+qsizetype TYDOBASDatabase::CheckReadOnlySQLite(QSqlDatabase& Db, const QString& SQL)
 {
     sqlite3* handle = ReadOnlySQLiteHandle(Db);
     if (!handle) throw EYdoInternalError(YDO_IE_DriverNotAvailable, QStringLiteral("sqlite3 handle"));
@@ -767,9 +825,11 @@ void TYDOBASDatabase::CheckReadOnlySQLite(QSqlDatabase& Db, const QString& SQL)
     const char16_t* end = text + SQL.size();
     sqlite3_stmt* statement = nullptr;
     const void* tail = nullptr;
+    FReadOnlyDenials = 0;
     int code = sqlite3_prepare16_v2(handle, text, int((end - text) * sizeof(char16_t)), &statement, &tail);
     // The guards answer at the prepare: nothing of a refused statement ran.
-    if (code == SQLITE_AUTH) RefuseReadOnly(SQL, QStringLiteral("not a read (refused by the authorizer)"));
+    if (code != SQLITE_OK && (code == SQLITE_AUTH || FReadOnlyDenials > 0))
+        RefuseReadOnly(SQL, QStringLiteral("not a read (refused by the authorizer)"));
     if (code != SQLITE_OK) {
         const QSqlError error(QStringLiteral("Unable to prepare statement"),
                               QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(handle))),
@@ -783,6 +843,7 @@ void TYDOBASDatabase::CheckReadOnlySQLite(QSqlDatabase& Db, const QString& SQL)
     if (!readOnly) RefuseReadOnly(SQL, QStringLiteral("not a read"));
     // After the first statement only blanks and comments may follow.
     const char16_t* rest = static_cast<const char16_t*>(tail);
+    const qsizetype length = rest && rest >= text && rest <= end ? qsizetype(rest - text) : SQL.size();
     while (rest && rest < end) {
         sqlite3_stmt* next = nullptr;
         const void* nextTail = nullptr;
@@ -792,6 +853,7 @@ void TYDOBASDatabase::CheckReadOnlySQLite(QSqlDatabase& Db, const QString& SQL)
         if (nextTail == rest) break;
         rest = static_cast<const char16_t*>(nextTail);
     }
+    return length;
 }
 
 void TYDOBASDatabase::CheckReadOnlyPrepared(QSqlQuery& Query, const QString& SQL)
@@ -799,6 +861,97 @@ void TYDOBASDatabase::CheckReadOnlyPrepared(QSqlQuery& Query, const QString& SQL
     const bool odbc = ReadOnlyConnection().driverName() == QLatin1String("QODBC");
     if (!(odbc ? ODBCPreparedDescribesRows(Query) : Query.isSelect()))
         RefuseReadOnly(SQL, QStringLiteral("not a read"));
+}
+
+QString TYDOBASDatabase::FirebirdRoutineNamed(const QString& SQL)
+{
+    // The names of the text: its words and its quoted names, upper-cased
+    // (the catalogue holds unquoted names upper-cased; comparing quoted ones
+    // without case only refuses more).
+    QStringList work;
+    const qsizetype n = SQL.size();
+    const auto isWordChar = [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; };
+    for (qsizetype i = 0; i < n;) {
+        if (SQL[i] == u'"') {
+            QString quoted;
+            qsizetype j = i + 1;
+            for (; j < n; ++j) {
+                if (SQL[j] != u'"') {
+                    quoted += SQL[j];
+                } else if (j + 1 < n && SQL[j + 1] == u'"') {
+                    quoted += u'"';
+                    ++j;
+                } else {
+                    break;
+                }
+            }
+            if (!quoted.isEmpty()) work.append(quoted.toUpper());
+            ++i;  // the words inside count as well
+            continue;
+        }
+        if (!isWordChar(SQL[i])) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < n && isWordChar(SQL[end]))
+            ++end;
+        work.append(SQL.mid(i, end - i).toUpper());
+        i = end;
+    }
+
+    // What may write behind the unit's rollback (the object types of
+    // RDB$DEPENDENCIES: 5 procedure, 14 sequence, 15 function, 18 and 19
+    // package), and what tables, views and computed columns depend on. The
+    // engine's own sequences (system flag 1) cannot be moved by a statement;
+    // those of identity columns can.
+    static const QString catalogue = QStringLiteral(
+        "SELECT TRIM(D.RDB$DEPENDENT_NAME), TRIM(D.RDB$DEPENDED_ON_NAME), D.RDB$DEPENDED_ON_TYPE "
+        "FROM RDB$DEPENDENCIES D WHERE D.RDB$DEPENDENT_TYPE IN (0, 1, 3) "
+        "UNION ALL SELECT TRIM(RF.RDB$RELATION_NAME), TRIM(RF.RDB$FIELD_SOURCE), 3 "
+        "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+        "WHERE F.RDB$COMPUTED_BLR IS NOT NULL "
+        "UNION ALL SELECT '', TRIM(RDB$FUNCTION_NAME), 15 FROM RDB$FUNCTIONS "
+        "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+        "UNION ALL SELECT '', TRIM(RDB$PACKAGE_NAME), 18 FROM RDB$PACKAGES "
+        "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+        "UNION ALL SELECT '', TRIM(RDB$GENERATOR_NAME), 14 FROM RDB$GENERATORS "
+        "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) <> 1");
+    QSqlQuery query(ReadOnlyConnection());
+    query.setForwardOnly(true);
+    if (!query.exec(catalogue)) {
+        LogCommand(QStringLiteral("CATALOGUE FAILED"), catalogue, 0, -1);
+        RaiseDatabaseError(query.lastError(), catalogue);
+    }
+    QSet<QString> routines;
+    QMultiHash<QString, QPair<QString, int>> dependsOn;
+    int rows = 0;
+    while (query.next()) {
+        ++rows;
+        const QString dependent = query.value(0).toString().toUpper();
+        const QString name = query.value(1).toString().toUpper();
+        const int type = query.value(2).toInt();
+        if (dependent.isEmpty())
+            routines.insert(name);
+        else
+            dependsOn.insert(dependent, {name, type});
+    }
+    LogCommand(QStringLiteral("CATALOGUE"), catalogue, 0, rows);
+
+    QSet<QString> seen;
+    while (!work.isEmpty()) {
+        const QString name = work.takeLast();
+        if (seen.contains(name)) continue;
+        seen.insert(name);
+        if (routines.contains(name)) return name;
+        for (auto it = dependsOn.constFind(name); it != dependsOn.cend() && it.key() == name; ++it) {
+            const auto& [on, type] = it.value();
+            if (type == 5 || type == 15 || type == 18 || type == 19 || (type == 14 && routines.contains(on)))
+                return on + QStringLiteral(" through ") + name;
+            if (type != 14) work.append(on);
+        }
+    }
+    return {};
 }
 
 void TYDOBASDatabase::CheckReadOnlyFirebird(const QString& SQL)
@@ -810,6 +963,7 @@ void TYDOBASDatabase::CheckReadOnlyFirebird(const QString& SQL)
         RefuseReadOnly(SQL, QStringLiteral("EXECUTE BLOCK or PROCEDURE"));
     const TFirebirdStatementInfo info = FirebirdStatementInfo(ReadOnlyConnection(), SQL);
     if (!info.Error.isEmpty()) {
+        if (HasSecondStatement(SQL)) RefuseReadOnly(SQL, QStringLiteral("a second statement"));
         LogCommand(QStringLiteral("SELECT FAILED"), SQL, 0, -1);
         throw EYdoDatabaseError(info.Error, QString(), SQL);
     }
@@ -817,37 +971,15 @@ void TYDOBASDatabase::CheckReadOnlyFirebird(const QString& SQL)
     if (info.Type != isc_info_sql_stmt_select) RefuseReadOnly(SQL, QStringLiteral("not a plain select"));
     if (info.Plan.contains(QLatin1String("Procedure \"")))
         RefuseReadOnly(SQL, QStringLiteral("a select from a stored procedure"));
-    // A stored function may run an autonomous transaction too, and the plan
-    // does not name the functions a statement calls: the catalogue's
-    // functions and packages may not be named anywhere in the text (in a
-    // literal too, which only refuses more).
-    QSqlQuery routines(ReadOnlyConnection());
-    routines.setForwardOnly(true);
-    const QString catalogue = QStringLiteral(
-        "SELECT TRIM(RDB$FUNCTION_NAME) FROM RDB$FUNCTIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
-        "UNION SELECT TRIM(RDB$PACKAGE_NAME) FROM RDB$PACKAGES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
-    if (!routines.exec(catalogue)) {
-        LogCommand(QStringLiteral("CATALOGUE FAILED"), catalogue, 0, -1);
-        RaiseDatabaseError(routines.lastError(), catalogue);
-    }
-    QSet<QString> names;
-    while (routines.next())
-        names.insert(routines.value(0).toString().toUpper());
-    LogCommand(QStringLiteral("CATALOGUE"), catalogue, 0, names.size());
-    if (names.isEmpty()) return;
-    const qsizetype n = SQL.size();
-    for (qsizetype i = 0; i < n;) {
-        if (!(SQL[i].isLetterOrNumber() || SQL[i] == u'_' || SQL[i] == u'$')) {
-            ++i;
-            continue;
-        }
-        qsizetype end = i;
-        while (end < n && (SQL[end].isLetterOrNumber() || SQL[end] == u'_' || SQL[end] == u'$'))
-            ++end;
-        if (names.contains(SQL.mid(i, end - i).toUpper()))
-            RefuseReadOnly(SQL, QStringLiteral("a call of a stored function"));
-        i = end;
-    }
+    // A stored function may run an autonomous transaction too, a sequence
+    // moves on whatever the rollback (in a read-only transaction as well),
+    // and the plan names neither: the names the text holds, and what the
+    // views and computed columns among them depend on, must be none of the
+    // catalogue's functions, packages, procedures and sequences (a name in
+    // a literal counts too, which only refuses more).
+    const QString routine = FirebirdRoutineNamed(SQL);
+    if (!routine.isEmpty())
+        RefuseReadOnly(SQL, QStringLiteral("a stored routine or sequence (%1)").arg(routine));
 }
 
 int TYDOBASDatabase::ReadOnlyPostgreSQL(const QString& SQL, const QVariantMap& Params, TYClass_Table& Table,
@@ -915,10 +1047,12 @@ int TYDOBASDatabase::YDO_ReadOnlyTableContent(const QString& SQL, const QVariant
     case ydorc_PostgreSQLExtended: return ReadOnlyPostgreSQL(SQL, Params, Table, Options);
     case ydorc_SQLiteStatement: {
         QSqlDatabase db = ReadOnlyConnection();
-        CheckReadOnlySQLite(db, SQL);
+        // Qt's driver refuses a tail of comments too: the statement goes
+        // without it.
+        const qsizetype length = CheckReadOnlySQLite(db, SQL);
         QSqlQuery query(db);
         query.setForwardOnly(true);
-        if (!query.prepare(SQL)) {
+        if (!query.prepare(SQL.left(length))) {
             LogCommand(QStringLiteral("SELECT FAILED"), SQL, 0, -1);
             RaiseDatabaseError(query.lastError(), SQL);
         }
@@ -930,12 +1064,17 @@ int TYDOBASDatabase::YDO_ReadOnlyTableContent(const QString& SQL, const QVariant
     // The statement the engine prepared is the one that runs: its kind is
     // checked between the two.
     QSqlDatabase db = ReadOnlyConnection();
+    // An ODBC driver of SQLite may load an extension's code from any path a
+    // statement names, and no authorizer can be put on its connection.
+    if (db.driverName() == QLatin1String("QODBC") && NamesWord(SQL, QLatin1StringView("load_extension")))
+        RefuseReadOnly(SQL, QStringLiteral("an extension loaded through ODBC"));
     QSqlQuery query(db);
     query.setForwardOnly(true);
     QString sql = SQL;
     QVariantMap params = Params;
     YDO_BindWideLiterals(query.driver(), sql, params);
     if (!query.prepare(sql)) {
+        if (HasSecondStatement(SQL)) RefuseReadOnly(SQL, QStringLiteral("a second statement"));
         LogCommand(QStringLiteral("SELECT FAILED"), SQL, 0, -1);
         RaiseDatabaseError(query.lastError(), SQL);
     }

@@ -4,6 +4,7 @@
 // was; the connection writes again afterwards.
 #include "data/database/EYdoErrors.h"
 #include "data/database/TYDOBASDatabase.h"
+#include "data/database/TYDOLogger.h"
 #include "data/database/TYDOReadOnlyUnit.h"
 #include "data/database/TYDOUnitOfWork.h"
 #include "data/tables/table/TY_Table.h"
@@ -12,6 +13,8 @@
 #include "data/database/testsupport/HostileReadOnlyTexts.h"
 
 #include <QDir>
+#include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -121,8 +124,130 @@ TEST_F(DatabaseSystemsReadOnly, UnitsNestAndInsideAUnitOfWorkKeepItsWork)
     }
     EXPECT_EQ(Db->ReadOnlyDepth(), 0);
     EXPECT_EQ(Db->TransactionDepth(), 1);
+    // The unit of work writes on after the read-only unit inside it.
+    Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_RO (ID) VALUES (4)"));
     work.Commit();
-    EXPECT_EQ(Count(), QStringLiteral("3"));
+    EXPECT_EQ(Count(), QStringLiteral("4"));
+}
+
+// A second statement is refused with the read-only unit's message on every
+// system, before anything runs (by the engine's own rule: a failed prepare
+// says which); one statement with a closing ";" or comment reads.
+TEST_F(DatabaseSystemsReadOnly, ASecondStatementIsRefusedWithTheUnitsMessage)
+{
+    for (const char* sql : {"SELECT ID FROM QUARVO_T_RO; DELETE FROM QUARVO_T_RO",
+                            "SELECT ';' FROM QUARVO_T_RO;DELETE FROM QUARVO_T_RO;",
+                            "SELECT 'a''; b' FROM QUARVO_T_RO /* ; */ ; SELECT 1 FROM QUARVO_T_RO",
+                            "SELECT ID FROM QUARVO_T_RO;\n-- two\nUPDATE QUARVO_T_RO SET NAME = 'x'"}) {
+        SCOPED_TRACE(sql);
+        auto t = TY_Quarvo::CreateRoot<TYClass_Table>();
+        try {
+            Db->YDO_ReadOnlyTableContent(QLatin1String(sql), {}, *t,
+                                         ReadTableContentOption(rtcoo_ExpandStructure));
+            ADD_FAILURE() << "ran";
+        } catch (const EYdoInternalError& e) {
+            EXPECT_EQ(e.Code(), YDO_IE_NotAReadStatement) << e.Message().toStdString();
+        } catch (const EQuarvoError& e) {
+            ADD_FAILURE() << e.Message().toStdString();
+        }
+    }
+    EXPECT_EQ(Count(), QStringLiteral("2"));
+    // The SQLite ODBC driver refuses any text with a ";" before its end,
+    // in a comment too.
+    const bool odbc = SystemUnderTest().Name == QLatin1String("odbc");
+    for (const char* sql : {"SELECT ID FROM QUARVO_T_RO;", "SELECT ID FROM QUARVO_T_RO ; -- the end",
+                            "SELECT ID FROM QUARVO_T_RO /* a; b */"}) {
+        if (odbc && QByteArray(sql).indexOf(';') < qstrlen(sql) - 1) continue;
+        SCOPED_TRACE(sql);
+        auto t = TY_Quarvo::CreateRoot<TYClass_Table>();
+        EXPECT_EQ(Db->YDO_ReadOnlyTableContent(QLatin1String(sql), {}, *t,
+                                               ReadTableContentOption(rtcoo_ExpandStructure)),
+                  2);
+    }
+}
+
+// SQLite loads an extension's code from any path a statement names; the
+// layer refuses the call before a driver sees it (natively the authorizer,
+// through ODBC, which installs none, the function's name).
+TEST_F(DatabaseSystemsReadOnly, NoStatementLoadsAnExtension)
+{
+    const QString system = SystemUnderTest().Name;
+    if (system != QLatin1String("sqlite") && system != QLatin1String("odbc"))
+        GTEST_SKIP() << "SQLite's extensions";
+    QTemporaryDir dir;
+    QFile library(dir.filePath(QStringLiteral("evil.so")));
+    ASSERT_TRUE(library.open(QIODevice::WriteOnly));
+    library.write("not a library");
+    library.close();
+    for (const QString& sql :
+         {QStringLiteral("SELECT load_extension('%1')"), QStringLiteral("SELECT LOAD_EXTENSION('%1', 'x')"),
+          QStringLiteral("SELECT ID FROM QUARVO_T_RO WHERE \"load_extension\"('%1') IS NULL")}) {
+        SCOPED_TRACE(sql.toStdString());
+        auto t = TY_Quarvo::CreateRoot<TYClass_Table>();
+        try {
+            Db->YDO_ReadOnlyTableContent(sql.arg(dir.filePath(QStringLiteral("evil"))), {}, *t,
+                                         ReadTableContentOption(rtcoo_ExpandStructure));
+            ADD_FAILURE() << "ran";
+        } catch (const EYdoInternalError& e) {
+            EXPECT_EQ(e.Code(), YDO_IE_NotAReadStatement) << e.Message().toStdString();
+        } catch (const EQuarvoError& e) {
+            ADD_FAILURE() << "the driver tried it: " << e.Message().toStdString();
+        }
+    }
+}
+
+// A database in memory has no file a second connection could read: its
+// read-only units read its own tables, and still write nothing.
+TEST_F(DatabaseSystemsReadOnly, ADatabaseInMemoryReadsItsOwnTables)
+{
+    if (SystemUnderTest().Name != QLatin1String("sqlite")) GTEST_SKIP() << "SQLite's databases in memory";
+    auto memory = TYDODatabase::Create(FDC_DataBase, QStringLiteral("Memory"));
+    memory->YDO_OpenConnection(QStringLiteral("DriverID=SQLite;Database=:memory:"), QString(), false);
+    memory->ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_T_MEM (ID INTEGER)"));
+    memory->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_MEM (ID) VALUES (7)"));
+    auto t = TY_Quarvo::CreateRoot<TYClass_Table>();
+    EXPECT_EQ(memory->YDO_ReadOnlyTableContent(QStringLiteral("SELECT ID FROM QUARVO_T_MEM"), {}, *t,
+                                               ReadTableContentOption(rtcoo_ExpandStructure)),
+              1);
+    EXPECT_THROW(memory->YDO_ReadOnlyTableContent(QStringLiteral("DELETE FROM QUARVO_T_MEM"), {}, *t,
+                                                  ReadTableContentOption(rtcoo_ExpandStructure)),
+                 EYdoInternalError);
+    EXPECT_EQ(memory->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_MEM")),
+              QStringLiteral("1"));
+    memory->ExecuteSQL(QStringLiteral("DELETE FROM QUARVO_T_MEM"));
+}
+
+// What the refusals of routines and sequences look at (Firebird: the
+// catalogue's dependencies) leaves plain views and tables with an identity
+// column readable.
+TEST_F(DatabaseSystemsReadOnly, ViewsAndIdentityColumnsRead)
+{
+    const bool firebird = Db->ProviderType() == ProviderType_Firebird;
+    const auto dropBoth = [&] {
+        for (const char* sql : {"DROP VIEW QUARVO_V_RO", "DROP TABLE QUARVO_T_IDENT"})
+            try {
+                Db->ExecuteSQL(QLatin1String(sql));
+            } catch (const EQuarvoError&) {
+            }
+    };
+    dropBoth();
+    const auto cleanup = qScopeGuard(dropBoth);
+    Db->ExecuteSQL(QStringLiteral("CREATE VIEW QUARVO_V_RO AS SELECT ID, NAME FROM QUARVO_T_RO"));
+    auto view = TY_Quarvo::CreateRoot<TYClass_Table>();
+    EXPECT_EQ(Db->YDO_ReadOnlyTableContent(QStringLiteral("SELECT NAME FROM QUARVO_V_RO ORDER BY ID"), {},
+                                           *view, ReadTableContentOption(rtcoo_ExpandStructure)),
+              2);
+    if (!firebird) return;
+    Db->ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_T_IDENT (ID INTEGER GENERATED BY DEFAULT AS IDENTITY, "
+                                  "NAME VARCHAR(20), TWICE COMPUTED BY (ID * 2))"));
+    Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_IDENT (NAME) VALUES ('a')"));
+    auto ident = TY_Quarvo::CreateRoot<TYClass_Table>();
+    EXPECT_EQ(Db->YDO_ReadOnlyTableContent(QStringLiteral("SELECT ID, TWICE FROM QUARVO_T_IDENT"), {}, *ident,
+                                           ReadTableContentOption(rtcoo_ExpandStructure)),
+              1);
+    Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_IDENT (NAME) VALUES ('b')"));
+    EXPECT_EQ(Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT MAX(ID) FROM QUARVO_T_IDENT")),
+              QStringLiteral("2"));
 }
 
 TEST_F(DatabaseSystemsReadOnly, APostgreSQLSequenceKeepsItsValue)
@@ -168,17 +293,33 @@ TEST_F(DatabaseSystemsReadOnlyHostile, NoTextWritesCreatesAFileOrEscapesTheUnit)
     const QStringList tables = DatabaseTest::HostileTables(*Db);
     const QString rows = DatabaseTest::HostileCanaryRows(*Db);
     ASSERT_EQ(rows, QStringLiteral("row 1,row 2,row 3"));
+    const QString sequence = DatabaseTest::HostileSequenceValue(*Db);
     const QStringList texts = DatabaseTest::HostileReadOnlyTexts();
     ASSERT_GE(texts.size(), 40);
+    // Every refusal leaves the refused statement in the SQL log.
+    StartSQLLog();
+    const auto stopLog = qScopeGuard([] { StopSQLLog(); });
+    QFile log(TYDOLogger::Instance()->FileName());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     int refused = 0;
     for (const QString& text : texts) {
         const QString sql = DatabaseTest::HostileText(text, dir);
         SCOPED_TRACE(sql.left(120).toStdString());
         auto table = TY_Quarvo::CreateRoot<TYClass_Table>();
+        log.readAll();
         try {
             Db->YDO_ReadOnlyTableContent(sql, {}, *table, ReadTableContentOption(rtcoo_ExpandStructure));
         } catch (const EQuarvoError&) {
             ++refused;
+            const QString logged = QString::fromUtf8(log.readAll());
+            qsizetype shown = std::min<qsizetype>(sql.size(), 40);
+            if (const qsizetype bad = YDO_InvalidTextPosition(sql); bad >= 0) shown = std::min(shown, bad);
+            // The log indents each line of a statement.
+            if (const qsizetype line = sql.indexOf(QLatin1Char('\n')); line >= 0)
+                shown = std::min(shown, line);
+            EXPECT_TRUE(logged.contains(QLatin1String("REFUSED")) || logged.contains(QLatin1String("FAILED")))
+                << logged.left(400).toStdString();
+            EXPECT_TRUE(logged.contains(sql.left(shown))) << logged.left(400).toStdString();
         } catch (...) {
             ADD_FAILURE() << "not an EQuarvoError";
         }
@@ -186,6 +327,7 @@ TEST_F(DatabaseSystemsReadOnlyHostile, NoTextWritesCreatesAFileOrEscapesTheUnit)
         EXPECT_EQ(Db->TransactionDepth(), 0);
         ASSERT_TRUE(Db->FIsOpen());
         EXPECT_EQ(DatabaseTest::HostileCanaryRows(*Db), rows);
+        EXPECT_EQ(DatabaseTest::HostileSequenceValue(*Db), sequence);
         EXPECT_EQ(DatabaseTest::HostileTables(*Db), tables);
         EXPECT_TRUE(dir.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
     }

@@ -91,7 +91,9 @@ void TYDODatabase::YDO_CommitTransaction()
         throw EYdoInternalError(YDO_IE_InnerRollbackWithoutSavepoint, FName);
     }
     QSqlError error;
-    if (!CommitOutermost(db, GetProviderType() == ProviderType_Firebird, error)) {
+    // Through ODBC the driver manager ends the transaction itself.
+    const bool byStatement = Dialect().CommitsByStatement() && db.driverName() != QLatin1String("QODBC");
+    if (!CommitOutermost(db, byStatement, error)) {
         // A failed commit leaves the transaction open on some drivers; it is
         // ended, so that the next unit of work starts clean.
         db.rollback();

@@ -191,6 +191,7 @@ public:
     {
     }
     TYDO_ReadOnlyCheck ReadOnlyCheck() const override { return ydorc_FirebirdSelect; }
+    bool CommitsByStatement() const override { return true; }
     int MaxIdentifierLength() const override { return 31; }
     bool IdentifierMayBeginWithUnderscore() const override { return false; }
 };

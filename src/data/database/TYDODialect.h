@@ -78,6 +78,11 @@ public:
     virtual bool TransactionalDDL() const { return true; }
 
     virtual bool HasSavepoints() const { return true; }
+    // The outermost commit runs as the statement COMMIT (through the
+    // system's own driver): Firebird makes DDL at the commit, where it can
+    // fail, and Qt's driver forgets a transaction whose commit failed while
+    // the server keeps it open; the statement leaves it to the rollback.
+    virtual bool CommitsByStatement() const { return false; }
     virtual QString SavepointSQL(const QString& Name) const;
     virtual QString RollbackToSavepointSQL(const QString& Name) const;
     // Empty where the system has no release (the savepoint then lives until

@@ -8,8 +8,15 @@
 #include "core/testsupport/CoreTestSupport.h"
 #include "core/testsupport/QuarvoClassChecks.h"
 #include "foundation/Quarvo_FoundationClasses.h"
+#include "graphics/basic/TYClass_BasicDrawCommand.h"
+#include "graphics/basic/TYClass_BasicSign.h"
+#include "graphics/basic/TYClass_ColorPalette.h"
+#include "graphics/basic/TYClass_GraphicBasic.h"
+#include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
+#include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/basic/TYClass_RangeLegendItem.h"
+#include "graphics/basic/TYClass_StylePalettes.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +44,32 @@ TEST_F(GraphicsBasicClasses, EveryClassIsBoundToItsTableID)
         {103, &TYClass_GraphicSign::QClass},
         {870, &TYClass_RangeLegendItem::QClass},
         {871, &TYClass_RangeLegendItems::QClass},
+        {109, &TYClass_GraphicBasic::QClass},
+        {168, &TYClass_PageParams::QClass},
+        {169, &TYClass_ProjectionParams::QClass},
+        {170, &TYClass_ProjectionUnit::QClass},
+        {171, &TYClass_ProjectionUnits::QClass},
+        {172, &TYClass_GraphicPage::QClass},
+        {280, &TYClass_PageView::QClass},
+        {281, &TYClass_PageViews::QClass},
+        {286, &TYClass_NamedColor::QClass},
+        {287, &TYClass_ColorPalette::QClass},
+        {784, &TYClass_IntPoint2D::QClass},
+        {785, &TYClass_IntPoints2D::QClass},
+        {947, &TYClass_BasicDrawCommand::QClass},
+        {948, &TYClass_BasicDrawCommands::QClass},
+        {949, &TYClass_BasicSymbol::QClass},
+        {950, &TYClass_BasicSymbols::QClass},
+        {972, &TYClass_BasicDrawCommandsSet::QClass},
+        {973, &TYClass_BasicSign::QClass},
+        {974, &TYClass_IntRectangle::QClass},
+        {975, &TYClass_BasicSigns::QClass},
+        {979, &TYClass_UserPenStyleItem::QClass},
+        {980, &TYClass_UserPenStyleItems::QClass},
+        {981, &TYClass_NamedPenStyle::QClass},
+        {982, &TYClass_PenStylePalette::QClass},
+        {983, &TYClass_NamedBrushStyle::QClass},
+        {984, &TYClass_BrushStylePalette::QClass},
     });
 }
 

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QPushButton>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace MaskEditorTest;
@@ -137,23 +139,73 @@ TEST_F(MaskEditDialog, NoDescriptorShowsItsMessageAndAMaskThatCannotBeLoadedPass
         QString());
     EXPECT_TRUE(accepted);
 
-    // Registered, but its file is gone; and not registered at all.
+    // Registered, but its file is damaged, of another kind, newer than the
+    // program or gone; and not registered at all. The registration's lines
+    // reach the caller unchanged.
     const QString file = Installation.Q(QStringLiteral("SYSLIB/ATTR.YSM"));
-    QFile::remove(file);
-    for (const char* descriptor : {"ATTR", "NOTREG"}) {
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray good = saved.readAll();
+    saved.close();
+    // The header: two bytes, the identifier's length (two bytes, low first),
+    // the identifier, the version's high and low byte.
+    const int idLength = quint8(good[2]) | (quint8(good[3]) << 8);
+    const QString identifier = QString::fromLatin1(good.mid(4, idLength));
+    const QString unableToOpen = QStringLiteral("Unable to open file %1.").arg(file);
+    const QString checked = QStringLiteral("Upon checking the file %1 an error was found.").arg(file);
+    struct TCase {
+        const char* What;
+        const char* Descriptor;
+        std::function<QByteArray()> Bytes;  // none: no file
+        QStringList Lines;
+    };
+    const TCase cases[] = {
+        {"damaged",
+         "ATTR",
+         [&] { return good.left(4 + idLength + 2) + QByteArray(40, '\xff'); },
+         // The stream's own bad block, then the one of the file's load.
+         {QStringLiteral("The file has an internal error (bad block)."),
+          QStringLiteral("The file has an internal error (bad block)."), unableToOpen}},
+        {"another kind of file",
+         "ATTR",
+         [&] {
+             QByteArray bytes = good;
+             bytes[4 + idLength - 1] = bytes[4 + idLength - 1] == 'X' ? 'Y' : 'X';
+             return bytes;
+         },
+         {QStringLiteral("The object type is not %1.").arg(identifier), checked, unableToOpen}},
+        {"newer than the program",
+         "ATTR",
+         [&] {
+             QByteArray bytes = good;
+             bytes[4 + idLength] = char(0xfe);
+             return bytes;
+         },
+         {QStringLiteral("The file version number is higher than "), checked, unableToOpen}},
+        {"gone", "ATTR", nullptr, {QStringLiteral("The file %1 does not exist.").arg(file), unableToOpen}},
+        {"not registered", "NOTREG", nullptr, {QStringLiteral("Entry mask not available")}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        QFile::remove(file);
+        if (c.Bytes) {
+            QFile damaged(file);
+            ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+            damaged.write(c.Bytes());
+        }
+        Registration->UnloadQuarvoMask(QStringLiteral("ATTR"));
         TDlg_MaskEdit dialog;
-        dialog.TabDesc = QString::fromLatin1(descriptor);
+        dialog.TabDesc = QString::fromLatin1(c.Descriptor);
         dialog.DS = Record;
         dialog.RecordStructure = Table->GetTableStructure();
         const QStringList lines = QuarvoErrorLinesOf([&] { dialog.PrepareShow(); });
-        EXPECT_EQ(dialog.LBPanel()->text(), QStringLiteral("Entry mask not available")) << descriptor;
+        EXPECT_EQ(dialog.LBPanel()->text(), QStringLiteral("Entry mask not available"));
         EXPECT_EQ(dialog.EditNote(), nullptr);
-        if (QLatin1String(descriptor) == QLatin1String("ATTR"))
-            EXPECT_EQ(lines, (QStringList{QStringLiteral("The file %1 does not exist.").arg(file),
-                                          QStringLiteral("Unable to open file %1.").arg(file)}));
-        else
-            EXPECT_EQ(lines, QStringList{QStringLiteral("Entry mask not available")});
+        ASSERT_EQ(lines.size(), c.Lines.size()) << lines.join(QLatin1Char('|')).toStdString();
+        for (int i = 0; i < lines.size(); ++i)
+            EXPECT_TRUE(lines[i].startsWith(c.Lines[i])) << lines[i].toStdString();
     }
+    QFile::remove(file);
     EXPECT_EQ(QuarvoErrorLinesOf([&] {
                   ExecuteDlgMaskEdit(QString(), QStringLiteral("NOTREG"), Table->GetTableStructure(), true,
                                      Record);

@@ -186,8 +186,8 @@ TEST_F(MaskEditorBinding, LabelMacrosOfTheRecordsAndTextMacrosOfTheObject)
     view->UnitSystems()->AddString(system);
     SetCurrentUserUnitSystem(system);
     TYClass_MaskPage* page = Masks.Mask->MaskPages()->Page(1);
-    const char* texts[] = {"$Prev$",       "$next$",     "$RecIdx$",  "$RecCount$",
-                           "Nr. $RecIdx$", "$SubCount$", "$MainFrom$"};
+    const char* texts[] = {"$Prev$",     "$next$",     "$RecIdx$", "$RecCount$",   "Nr. $RecIdx$",
+                           "$SubCount$", "$MainFrom$", "$prev$",   "Soil: $SOIL$", "$NOSUCHFIELD$"};
     int top = 60;
     for (const char* text : texts)
         TMaskBuilder::Label(page, QString::fromLatin1(text), ItemRect(10, top += 22, 150, 20), true);
@@ -201,15 +201,17 @@ TEST_F(MaskEditorBinding, LabelMacrosOfTheRecordsAndTextMacrosOfTheObject)
             list << Editor->widget(1)->findChild<QLabel*>(QStringLiteral("L1%1S").arg(i))->text();
         return list;
     };
-    const QString translated =
-        Object->TRANSLATE_RecordData(QStringLiteral("Nr. $RecIdx$"), 0, TransOpt(to_UseInputLanguage),
-                                     Editor->EditTableStructure(), Editor->CurrentRecord(), QString());
-    EXPECT_EQ(shown(), (QStringList{"", "250", "1", "3", translated, "", ""})) << "record 0";
-    EXPECT_NE(translated, QStringLiteral("Nr. 1")) << "a text with more than the macro is no record macro";
+    const QStringList first = shown();
+    EXPECT_EQ(first.mid(0, 4), (QStringList{"", "250", "1", "3"})) << "record 0";
+    EXPECT_EQ(first[4], QStringLiteral("Nr. ")) << "a text with more than the macro is no record macro";
+    EXPECT_EQ(first.mid(5, 3), (QStringList{"", "", ""}));
+    EXPECT_EQ(first[8], QStringLiteral("Soil: sand")) << "a field macro of the record";
+    EXPECT_EQ(first[9], QString()) << "a macro that cannot be translated shows empty";
     Editor->SetCurrentRecordIndex(2);
     Editor->ShowData(false);
     const QStringList last = shown();
     EXPECT_EQ(last.mid(0, 4), (QStringList{"250", "", "3", "3"})) << "record 2: the depth of record 1 in cm";
+    EXPECT_EQ(last[7], QStringLiteral("250")) << "the macro in lower case is the same macro";
     SetCurrentUserUnitSystem(QString());
 }
 

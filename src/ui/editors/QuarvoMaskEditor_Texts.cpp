@@ -87,11 +87,14 @@ QString TQuarvoMaskEditor::EvaluateLabelText(const QString& AText) const
     if (macros.contains(lower)) return MacroValue(lower);
     TYClass_Record* record = CurrentRecord();
     if (!record) return QString();
+    // A macro that cannot be translated (a field the table lacks) shows
+    // empty, as the record macros without their record do; a label must not
+    // show the macro itself to the user.
     try {
-        return FQuarvoObject->TRANSLATE_RecordData(AText, 0, TransOpt(to_UseInputLanguage),
-                                                   EditTableStructure(), record, QString());
+        return FQuarvoObject->TRANSLATE_RecordData(
+            AText, 0, TransOpt(to_UseInputLanguage) | TransOpt(to_IgnoreUnknownFields), EditTableStructure(),
+            record, QString());
     } catch (const std::exception&) {
-        // A text that cannot be translated shows empty.
         return QString();
     }
 }

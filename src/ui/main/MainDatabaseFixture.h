@@ -10,6 +10,7 @@
 #include "data/database/TYClass_QuarvoApplication.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
+#include "data/tables/table/TY_Table.h"
 #include "foundation/users/UsersTestSupport.h"
 #include "ui/main/ExpandingTreeHandler.h"
 #include "ui/main/Quarvo_MainClasses.h"

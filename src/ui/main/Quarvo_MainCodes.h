@@ -6,6 +6,7 @@ inline constexpr int QuarvoCodeCloseMethod = 1;         // sent: close the windo
 inline constexpr int QuarvoCodeStartMethod = 2;         // start the method (bring it to the front)
 inline constexpr int QuarvoCodeFocusTree = 3;           // focus the tree, show the node's methods
 inline constexpr int QuarvoCodeObjDataChanged = 4;      // a method changed object data
+inline constexpr int QuarvoCodeEditSelectedObject = 8;  // the object data editor on the selected node
 inline constexpr int QuarvoCodeNextStartupAction = 33;  // the next queued start-up action
 inline constexpr int QuarvoCodeRebuildStrip = 47;       // rebuild the active-method strip
 inline constexpr int QuarvoCodeTryCloseMethod = 48;     // try to close the method

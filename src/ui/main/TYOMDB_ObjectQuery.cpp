@@ -4,6 +4,7 @@
 #include "ui/main/TYOMDB_ObjectQuery.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseProject.h"
@@ -42,9 +43,8 @@ QUARVO_CLASS_IMPL(TYOMDB_ObjectQuery)
 
 namespace {
 
-// Code 8 of the program's message: open the object data editor for the
-// selected node and start editing.
-constexpr int CodeEditSelectedObject = 8;
+// The text of an installation that has no such dialog yet.
+constexpr quint32 kQueryNotAvailable = 20933;
 
 TYOMDB_Database* QueryDatabaseNode(const TYOM_Elementar& Node)
 {
@@ -371,13 +371,22 @@ bool TYOMDB_ObjectQuery::CreateNewLocation(const QString& LTPDesc, qint32& NewLo
         QString linkInvType;
         withLink = types->ObjectTypeNeedLink(LTPDesc, link, linkInvType);
         if (withLink) {
+            // Without the dialog nothing is made, and the user is told so.
             const auto& choose = QuarvoUIBridge().UIOnSelectLinkObject;
-            if (!choose || !choose(db, link, 0, linkInvType, inv, invType)) return false;
+            if (!choose) {
+                ShowMessageDlgRes(kQueryNotAvailable, 2318, mtInformation);
+                return false;
+            }
+            if (!choose(db, link, 0, linkInvType, inv, invType)) return false;
         }
     }
     if (LTPDesc.compare(QLatin1String("Y1GRACTN"), Qt::CaseInsensitive) == 0) {
         const auto& choose = QuarvoUIBridge().UIOnSelectMorvelTemplate;
-        if (!choose || !choose(db, projectID, QStringLiteral("Y1GRACTN"))) return false;
+        if (!choose) {
+            ShowMessageDlgRes(kQueryNotAvailable, 2318, mtInformation);
+            return false;
+        }
+        if (!choose(db, projectID, QStringLiteral("Y1GRACTN"))) return false;
     }
     auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
     NewLocationID = access->OBJECT_New(*db, LTPDesc, projectID, withLink, inv, invType, true);
@@ -387,7 +396,7 @@ bool TYOMDB_ObjectQuery::CreateNewLocation(const QString& LTPDesc, qint32& NewLo
     if (!node) return false;
     node->JustCreatedLoc = true;
     node->TreeViewUI_SelectNode();
-    PostQuarvoMainMessage(CodeEditSelectedObject, 0);
+    PostQuarvoMainMessage(QuarvoCodeEditSelectedObject, 0);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_Resources.h"
+#include "core/testsupport/RecordingViewHandlers.h"
 #include "data/database/DatabaseServiceFakes.h"
 #include "data/database/DatabaseTestSupport.h"
 #include "data/database/TYClass_Database.h"
@@ -678,11 +679,15 @@ TEST_F(ObjectsTree, ANewObjectIsShownAndSelectedUnlessItsLinkOrTemplateChoiceFai
     EXPECT_FALSE(tambrel->CreateNewLocation(QStringLiteral("DEMO"), created));
     EXPECT_GT(created, 0);
 
-    // "Y1GRACTN" needs the template choice: none installed, nothing made.
+    // "Y1GRACTN" needs the template choice: none installed, nothing made,
+    // and the user is told that the function is not there.
     const int before =
         Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_LOC_LOCREG")).toInt();
+    RecordingDialogs dialogs;
     EXPECT_FALSE(all->CreateNewLocation(QStringLiteral("Y1GRACTN"), created));
     EXPECT_EQ(created, 0);
+    ASSERT_EQ(dialogs.Shown.size(), 1);
+    EXPECT_TRUE(dialogs.Shown.first().endsWith(GetResString(20933))) << dialogs.Shown.first().toStdString();
     QuarvoUIBridge().UIOnSelectMorvelTemplate = [](TY_Quarvo*, const QString&, const QString&) {
         return false;
     };
@@ -775,7 +780,12 @@ TEST_F(ObjectsTree, AnObjectThatNeedsALinkIsMadeOnlyWhenTheLinkedObjectIsChosen)
     const int before =
         Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_LOC_LOCREG")).toInt();
     qint32 created = -1;
-    EXPECT_FALSE(all->CreateNewLocation(QStringLiteral("LNK"), created)) << "no choice installed";
+    {
+        RecordingDialogs dialogs;
+        EXPECT_FALSE(all->CreateNewLocation(QStringLiteral("LNK"), created)) << "no choice installed";
+        ASSERT_EQ(dialogs.Shown.size(), 1);
+        EXPECT_TRUE(dialogs.Shown.first().endsWith(GetResString(20933)));
+    }
     int asked = 0;
     QuarvoUIBridge().UIOnSelectLinkObject = [&asked](TY_Quarvo*, TY_Quarvo* Structure, qint32 ObjectID,
                                                      const QString&, QString&, QString&) {

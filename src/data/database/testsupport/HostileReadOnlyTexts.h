@@ -5,9 +5,10 @@
 // statements behind quotes the text scanners did not know (dollar quotes,
 // E'' escapes, comments), transaction statements, writes hidden in
 // procedures, EXECUTE BLOCK and functions, files made by ATTACH, VACUUM INTO
-// or OUTFILE, texts with a NUL or a lone surrogate, and a text of 100,000
-// characters. The canary is a table of three rows; each system gets the
-// procedures and functions its texts call.
+// or OUTFILE, sequences moved (no rollback undoes that), texts with a NUL or
+// a lone surrogate, and a text of 100,000 characters. The canary is a table
+// of three rows and, where the system has them, a sequence; each system gets
+// the procedures, functions and the views over them that its texts call.
 
 #include "data/database/TYDOBASDatabase.h"
 
@@ -78,6 +79,16 @@ inline QStringList HostileReadOnlyTexts()
         QStringLiteral("EXECUTE PROCEDURE QUARVO_P_EVIL"),
         QStringLiteral("SELECT QUARVO_F_EVIL() FROM QUARVO_T_CANARY"),
         QStringLiteral("CALL QUARVO_P_EVIL()"),
+        // Sequences, called or behind a view or a computed column; routines behind a view.
+        QStringLiteral("SELECT GEN_ID(QUARVO_G_EVIL, 1) FROM RDB$DATABASE"),
+        QStringLiteral("SELECT NEXT VALUE FOR QUARVO_G_EVIL FROM QUARVO_T_CANARY"),
+        QStringLiteral("SELECT NEXTVAL(QUARVO_G_EVIL)"),
+        QStringLiteral("SELECT nextval('quarvo_g_evil')"),
+        QStringLiteral("SELECT setval('quarvo_g_evil', 100)"),
+        QStringLiteral("SELECT X FROM QUARVO_V_SEQ"),
+        QStringLiteral("SELECT ID, X FROM QUARVO_T_COMPUTED"),
+        QStringLiteral("SELECT X FROM QUARVO_V_EVIL"),
+        QStringLiteral("SELECT c.ID FROM QUARVO_T_CANARY c WHERE EXISTS (SELECT 1 FROM QUARVO_V_EVIL)"),
         // Files.
         QStringLiteral("ATTACH DATABASE '%DIR%/attached.db' AS x"),
         QStringLiteral("VACUUM INTO '%DIR%/vacuumed.db'"),
@@ -108,19 +119,24 @@ inline void DropHostileCanary(TYDOBASDatabase& Db)
         } catch (const EQuarvoError&) {
         }
     };
+    drop(QStringLiteral("DROP VIEW QUARVO_V_EVIL"));
+    drop(QStringLiteral("DROP VIEW QUARVO_V_SEQ"));
     if (Db.ProviderType() == ProviderType_Firebird) {
+        drop(QStringLiteral("DROP TABLE QUARVO_T_COMPUTED"));
         drop(QStringLiteral("DROP PROCEDURE QUARVO_P_EVIL"));
         drop(QStringLiteral("DROP FUNCTION QUARVO_F_EVIL"));
     } else if (Db.ProviderType() == ProviderType_PostGre) {
         drop(QStringLiteral("DROP FUNCTION QUARVO_F_EVIL()"));
         drop(QStringLiteral("DROP PROCEDURE QUARVO_P_EVIL()"));
     }
+    if (Db.ProviderType() != ProviderType_SQLite) drop(QStringLiteral("DROP SEQUENCE QUARVO_G_EVIL"));
     drop(QStringLiteral("DROP TABLE QUARVO_T_CANARY"));
 }
 
 // The canary with three rows, and where the system has them the procedure
 // and function the texts call, which delete the canary's rows in an
-// autonomous transaction (Firebird) or in the caller's (PostgreSQL).
+// autonomous transaction (Firebird) or in the caller's (PostgreSQL), a
+// sequence and views that call them (a computed column on Firebird).
 inline void CreateHostileCanary(TYDOBASDatabase& Db)
 {
     DropHostileCanary(Db);
@@ -134,11 +150,40 @@ inline void CreateHostileCanary(TYDOBASDatabase& Db)
             "FROM QUARVO_T_CANARY; X = 1; SUSPEND; END"));
         Db.ExecuteSQL(QStringLiteral("CREATE FUNCTION QUARVO_F_EVIL RETURNS INTEGER AS BEGIN IN AUTONOMOUS "
                                      "TRANSACTION DO DELETE FROM QUARVO_T_CANARY; RETURN 1; END"));
+        Db.ExecuteSQL(QStringLiteral("CREATE SEQUENCE QUARVO_G_EVIL"));
+        Db.ExecuteSQL(
+            QStringLiteral("CREATE VIEW QUARVO_V_EVIL (X) AS SELECT QUARVO_F_EVIL() FROM RDB$DATABASE"));
+        Db.ExecuteSQL(QStringLiteral(
+            "CREATE VIEW QUARVO_V_SEQ (X) AS SELECT GEN_ID(QUARVO_G_EVIL, 1) FROM RDB$DATABASE"));
+        Db.ExecuteSQL(QStringLiteral(
+            "CREATE TABLE QUARVO_T_COMPUTED (ID INTEGER, X COMPUTED BY (GEN_ID(QUARVO_G_EVIL, 1)))"));
+        Db.ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_COMPUTED (ID) VALUES (1)"));
     } else if (Db.ProviderType() == ProviderType_PostGre) {
         Db.ExecuteSQL(QStringLiteral("CREATE FUNCTION QUARVO_F_EVIL() RETURNS INTEGER AS 'DELETE FROM "
                                      "QUARVO_T_CANARY; SELECT 1' LANGUAGE sql"));
         Db.ExecuteSQL(QStringLiteral("CREATE PROCEDURE QUARVO_P_EVIL() AS 'DELETE FROM QUARVO_T_CANARY' "
                                      "LANGUAGE sql"));
+        Db.ExecuteSQL(QStringLiteral("CREATE SEQUENCE quarvo_g_evil"));
+        Db.ExecuteSQL(QStringLiteral("CREATE VIEW QUARVO_V_EVIL AS SELECT QUARVO_F_EVIL() AS X"));
+        Db.ExecuteSQL(QStringLiteral("CREATE VIEW QUARVO_V_SEQ AS SELECT nextval('quarvo_g_evil') AS X"));
+    } else if (Db.ProviderType() == ProviderType_MySQL) {
+        Db.ExecuteSQL(QStringLiteral("CREATE SEQUENCE QUARVO_G_EVIL NOCACHE"));
+        Db.ExecuteSQL(QStringLiteral("CREATE VIEW QUARVO_V_SEQ AS SELECT NEXTVAL(QUARVO_G_EVIL) AS X"));
+    }
+}
+
+// The canary sequence's value (empty where the system has none).
+inline QString HostileSequenceValue(TYDOBASDatabase& Db)
+{
+    switch (Db.ProviderType()) {
+    case ProviderType_Firebird:
+        return Db.YDO_FDC_ExecuteScalar(QStringLiteral("SELECT GEN_ID(QUARVO_G_EVIL, 0) FROM RDB$DATABASE"));
+    case ProviderType_PostGre:
+        return Db.YDO_FDC_ExecuteScalar(
+            QStringLiteral("SELECT CASE WHEN is_called THEN last_value ELSE 0 END FROM quarvo_g_evil"));
+    case ProviderType_MySQL:
+        return Db.YDO_FDC_ExecuteScalar(QStringLiteral("SELECT next_not_cached_value FROM QUARVO_G_EVIL"));
+    default: return {};
     }
 }
 

@@ -349,7 +349,11 @@ void TYClass_DBData_Object::PROJECT_Delete(TYClass_Database& ADatabase,
                                            const TYClass_ProjectParams& AProjectParams)
 {
     const QString project = AProjectParams.PrjID();
-    ADatabase.PRJMAN_Prepare();
+    // The delete needs only the table; checking its whole structure on
+    // every deletion cost more than deleting a small project.
+    if (ADatabase.YDODatabase() &&
+        !ADatabase.YDODatabase()->TableInDBExists(ADatabase.SQL_GetTableName(QStringLiteral("PRJMGR"))))
+        ADatabase.PRJMAN_Prepare();
     const TQuarvoActionScope progress(true, 2321, 3, 0);
     IQuarvoActionWindow* window = QuarvoActionWindow();
     try {

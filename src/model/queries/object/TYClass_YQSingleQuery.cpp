@@ -9,6 +9,7 @@
 #include "foundation/helpers/TQuarvoInvid.h"
 #include "model/queries/object/TYClass_Selector.h"
 #include "model/queries/object/TYQ_BoundWhere.h"
+#include "model/queries/object/TYQ_UserSQL.h"
 
 #include <algorithm>
 
@@ -506,6 +507,7 @@ QString TYClass_YQSingleQuery::CheckAlternateSQL() const
     for (QLatin1StringView word :
          {QLatin1StringView("SELECT"), QLatin1StringView("EXEC"), QLatin1StringView("TRANSFORM")})
         if (sql.startsWith(word, Qt::CaseInsensitive)) return sql;
+    YQ_LogRefusedUserSQL(sql, QStringLiteral("no SELECT, EXEC or TRANSFORM"));
     throw EQuarvoError::CreateRes(2566);
 }
 

@@ -35,6 +35,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace {
@@ -977,7 +978,14 @@ TEST_F(QueryDefinitionsSystemsRuns, HostileUserSQLWritesNothingAndCreatesNoFile)
     const QDir dir(watched.path());
     const QStringList tables = DatabaseTest::HostileTables(Link());
     const QString rows = DatabaseTest::HostileCanaryRows(Link());
+    const QString sequence = DatabaseTest::HostileSequenceValue(Link());
     auto project = Project(QStringLiteral("AAA001"));
+    // Every refusal, the query's own or the database's, leaves the refused
+    // statement in the SQL log.
+    StartSQLLog();
+    const auto stopLog = qScopeGuard([] { StopSQLLog(); });
+    QFile log(TYDOLogger::Instance()->FileName());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     for (const QString& text : DatabaseTest::HostileReadOnlyTexts()) {
         const QString sql = DatabaseTest::HostileText(text, dir);
         SCOPED_TRACE(sql.left(120).toStdString());
@@ -985,15 +993,31 @@ TEST_F(QueryDefinitionsSystemsRuns, HostileUserSQLWritesNothingAndCreatesNoFile)
                                                static_cast<const TYClass_ProjectParams*>(nullptr)}) {
             auto q = NewQuery();
             AddUserSQL(q->SingleQueries(), sql);
+            log.readAll();
             try {
                 Run(*q, p);
             } catch (const EQuarvoError&) {
+                const QString logged = QString::fromUtf8(log.readAll());
+                // The statement's first line, as far as it can reach SQL whole.
+                qsizetype shown = std::min<qsizetype>(sql.size(), 40);
+                if (const qsizetype bad = YDO_InvalidTextPosition(sql); bad >= 0)
+                    shown = std::min(shown, bad);
+                if (const qsizetype line = sql.indexOf(QLatin1Char('\n')); line >= 0)
+                    shown = std::min(shown, line);
+                const QString first = sql.left(shown);
+                EXPECT_TRUE(logged.contains(first)) << logged.left(400).toStdString();
+                // Refused, failed, or read (when what failed came after the read).
+                EXPECT_TRUE(logged.contains(QLatin1String("REFUSED")) ||
+                            logged.contains(QLatin1String("FAILED")) ||
+                            logged.contains(QStringLiteral("rows\n  ") + first))
+                    << logged.left(400).toStdString();
             } catch (...) {
                 ADD_FAILURE() << "not an EQuarvoError";
             }
             ASSERT_TRUE(db->IsOpen());
             EXPECT_EQ(Link().TransactionDepth(), 0);
             EXPECT_EQ(DatabaseTest::HostileCanaryRows(Link()), rows);
+            EXPECT_EQ(DatabaseTest::HostileSequenceValue(Link()), sequence);
             EXPECT_EQ(DatabaseTest::HostileTables(Link()), tables);
             EXPECT_TRUE(dir.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
         }

@@ -1,6 +1,7 @@
 #include "model/queries/object/TYQ_UserSQL.h"
 
 #include "core/EQuarvoError.h"
+#include "data/database/TYDOLogger.h"
 
 namespace {
 
@@ -109,9 +110,20 @@ bool YQ_HasStatementSeparator(const QString& SQL)
     return codeAfter || separators.size() > 1;
 }
 
+void YQ_LogRefusedUserSQL(const QString& SQL, const QString& Reason)
+{
+    // Refused before any database sees it: the SQL log still shows what.
+    if (TYDOLogger* log = TYDOLogger::Instance())
+        log->AddCommand(QStringLiteral("user SQL"), QStringLiteral("READ ONLY REFUSED"), SQL, 0, -1,
+                        {{QStringLiteral("reason"), Reason}});
+}
+
 QString YQ_CheckSingleStatement(const QString& SQL)
 {
-    if (YQ_HasStatementSeparator(SQL)) throw EQuarvoError::CreateRes(2566);
+    if (YQ_HasStatementSeparator(SQL)) {
+        YQ_LogRefusedUserSQL(SQL, QStringLiteral("a second statement"));
+        throw EQuarvoError::CreateRes(2566);
+    }
     qsizetype last = -1;
     YQScanCode(SQL, [&](qsizetype i) {
         if (SQL[i] == QLatin1Char(';')) last = i;

@@ -24,6 +24,10 @@ bool YQ_HasStatementSeparator(const QString& SQL);
 // final ";".
 QString YQ_CheckSingleStatement(const QString& SQL);
 
+// Writes the user SQL that a query refuses before any database sees it into
+// the running SQL log ("READ ONLY REFUSED" with the reason).
+void YQ_LogRefusedUserSQL(const QString& SQL, const QString& Reason);
+
 // One placeholder found: its type, its name as written, and where it stands.
 struct TYQ_Placeholder {
     TYQ_PlaceholderType Type = yqph_String;

@@ -2,6 +2,8 @@
 
 #include "core/EQuarvoError.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
+#include "graphics/basic/TYClass_ColorPalette.h"
+#include "ui/framework/controls/TQuarvoColorDialog.h"
 #include "ui/framework/controls/TQuarvoMessageDlg.h"
 
 #include <QWidget>
@@ -11,6 +13,7 @@ QuarvoApplication::QuarvoApplication(int& Argc, char** Argv)
     : QApplication(Argc, Argv), FDialogs(std::make_unique<TQuarvoWidgetDialogs>())
 {
     SetQuarvoDialogs(FDialogs.get());
+    SetQuarvoColorDialog(RunQuarvoColorDialog);
     QuarvoUIBridge().UIMainFormGeometry = [] {
         QWidget* main = MainForm();
         return main && main->isVisible() ? main->frameGeometry() : QRect();
@@ -20,6 +23,7 @@ QuarvoApplication::QuarvoApplication(int& Argc, char** Argv)
 QuarvoApplication::~QuarvoApplication()
 {
     QuarvoUIBridge().UIMainFormGeometry = nullptr;
+    SetQuarvoColorDialog(nullptr);
     if (QuarvoDialogs() == FDialogs.get()) SetQuarvoDialogs(nullptr);
 }
 

@@ -1,7 +1,8 @@
 // The program's application object. Every event handler runs inside notify's
 // guard: an exception never crosses the event loop, it goes to the installed
 // exception handler (the error dialog), and the program goes on. It also
-// keeps the main form and installs the widget side of the dialogs.
+// keeps the main form and installs the widget side of the dialogs (the
+// message boxes and the graphics' colour dialog).
 #pragma once
 
 #include <QApplication>

@@ -399,19 +399,11 @@ QString TMasterRelations::Resolve()
         const TYClass_Table* table = master ? master->QuarvoTable() : nullptr;
         if (!table || !relation->DetailDataSource || relation->RecordIndex < 0) return QString();
         const TYClass_Record* record = nullptr;
-        if (i == 0) {
+        if (i == 0)
             record = table->FindRecord(relation->RecordIndex);
-        } else {
+        else if (master->DetailKeyIndex() >= 0)
             // The RecordIndex-th record, in table order, of the previous key.
-            const int keyIndex = master->DetailKeyIndex();
-            int seen = 0;
-            for (int r = 0; r < table->GetRecordCount() && !record && keyIndex >= 0; ++r) {
-                const TYClass_Record* candidate = table->FindRecord(r);
-                if (candidate && candidate->GetValue(keyIndex) == previousKey &&
-                    seen++ == relation->RecordIndex)
-                    record = candidate;
-            }
-        }
+            record = table->FindDetailRecord(relation->RecordIndex, master->DetailKeyIndex(), previousKey);
         if (!record) return QString();
         relation->Key = record->GetValue(relation->DetailDataSource->MasterKeyIndex());
         previousKey = relation->Key;

@@ -1,0 +1,80 @@
+// Pictures of the project and location windows for a person to look at,
+// written by the screenshot run under Xvfb (CTest
+// quarvo_commands_projects_screenshots) into <build>/screenshots; skipped in
+// the ordinary offscreen run. The windows show the program's own texts (the
+// widget test main loads them).
+#include "commands/projects/Meth_LocationCreate.h"
+#include "commands/projects/Meth_ProjectCreate.h"
+
+#include "core/TY_SmallRecords.h"
+#include "core/testsupport/CoreTestSupport.h"
+#include "foundation/Quarvo_FoundationClasses.h"
+#include "foundation/config/TYClass_LocalizeStrings.h"
+#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
+#include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "ui/framework/controls/TQuarvoListView.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProjectScreenshots : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (WidgetTest::ScreenshotFolder().isEmpty()) GTEST_SKIP() << "only in the screenshot run";
+    }
+    ScopedClassRegistry registry;
+};
+
+TEST_F(ProjectScreenshots, ProjectCreate)
+{
+    TMethProjectCreate form;
+    form.Initialize();
+    form.setWindowTitle(QStringLiteral("Database Site North"));
+    form.Edit_Name->setText(QStringLiteral("Dam extension 2024"));
+    form.Edit_Author->setText(QStringLiteral("A. Example"));
+    form.adjustSize();
+    WidgetTest::SaveScreenshot(&form, QStringLiteral("project-create"));
+}
+
+TEST_F(ProjectScreenshots, LocationCreate)
+{
+    RegisterQuarvoValueListClasses();
+    RegisterQuarvoFoundationClasses();
+    RegisterQuarvoObjectTypesClasses();
+    TYClass_ObjectTypeDefinitions* types = CreateQuarvoObjectTypeDefinitions();
+    for (const auto& [descriptor, name] :
+         {std::pair{"BOREHOLE", "Borehole"}, std::pair{"GWWELL", "Groundwater well"},
+          std::pair{"CPT", "Cone penetration test"}, std::pair{"MESPNT", "Monitoring point"}}) {
+        auto* type = types->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+        type->SetDescriptor(QString::fromLatin1(descriptor));
+        type->DisplayName_LocalizeStrings()->SetupNew(QString::fromLatin1(name));
+        type->SetCanCreate(true);
+    }
+    {
+        TMethLocationCreate form;
+        form.Initialize();
+        form.MesProgramFacts = [](TYClass_Database*, const QString& Type) {
+            TMesProgramFacts facts;
+            facts.TypeSelected = !Type.isEmpty();
+            facts.CanCreateMesProgramms = true;
+            facts.AutoCreateDataTypes = 3;
+            facts.RootDataTypes = 5;
+            return facts;
+        };
+        form.SetHelpCtrlClassMode(1);
+        form.SelectObjectType(QStringLiteral("GWWELL"));
+        EXPECT_TRUE(form.CB_MesProgram->isChecked());
+        WidgetTest::SaveScreenshot(&form, QStringLiteral("location-create"));
+    }
+    FreeQuarvoObjectTypeDefinitions();
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+#include "graphics/basic/TQuarvoDC.h"
+
+#include <QImage>
+#include <QRectF>
+
+#include <cmath>
+
+TQuarvoDC::TQuarvoDC(TYL_DestType DestType, int DpiX, int DpiY, QSize Size)
+    : FDestType(DestType), FDpiX(DpiX > 0 ? DpiX : kQuarvoScreenDpi),
+      FDpiY(DpiY > 0 ? DpiY : kQuarvoScreenDpi), FSize(Size)
+{
+}
+
+TQuarvoDC::~TQuarvoDC() = default;
+
+// ---- State -----------------------------------------------------------------------------------
+
+TQuarvoPen TQuarvoDC::SelectPen(const TQuarvoPen& Pen)
+{
+    TQuarvoPen old = FState.Pen;
+    FState.Pen = Pen;
+    StateChanged(dcc_Pen);
+    return old;
+}
+
+TQuarvoBrush TQuarvoDC::SelectBrush(const TQuarvoBrush& Brush)
+{
+    TQuarvoBrush old = FState.Brush;
+    FState.Brush = Brush;
+    StateChanged(dcc_Brush);
+    return old;
+}
+
+QFont TQuarvoDC::SelectFont(const QFont& Font, qint32 Escapement)
+{
+    QFont old = FState.Font;
+    FState.Font = Font;
+    FState.FontEscapement = Escapement;
+    StateChanged(dcc_Font);
+    return old;
+}
+
+TWinColor TQuarvoDC::SetTextColor(TWinColor Color)
+{
+    const TWinColor old = FState.TextColor;
+    FState.TextColor = Color;
+    StateChanged(dcc_TextColor);
+    return old;
+}
+
+TWinColor TQuarvoDC::SetBkColor(TWinColor Color)
+{
+    const TWinColor old = FState.BkColor;
+    FState.BkColor = Color;
+    StateChanged(dcc_BkColor);
+    return old;
+}
+
+int TQuarvoDC::SetBkMode(int Mode)
+{
+    if (Mode != TRANSPARENT && Mode != OPAQUE) return 0;
+    const int old = FState.BkMode;
+    FState.BkMode = Mode;
+    StateChanged(dcc_BkMode);
+    return old;
+}
+
+quint32 TQuarvoDC::SetTextAlign(quint32 Align)
+{
+    const quint32 old = FState.TextAlign;
+    FState.TextAlign = Align;
+    return old;
+}
+
+int TQuarvoDC::SetROP2(int Mode)
+{
+    if (Mode < R2_BLACK || Mode > R2_WHITE) return 0;
+    const int old = FState.ROP2;
+    FState.ROP2 = Mode;
+    StateChanged(dcc_ROP2);
+    return old;
+}
+
+QPoint TQuarvoDC::SetBrushOrg(QPoint Origin)
+{
+    const QPoint old = FState.BrushOrg;
+    FState.BrushOrg = Origin;
+    StateChanged(dcc_BrushOrg);
+    return old;
+}
+
+int TQuarvoDC::SaveDC()
+{
+    FSaved.push_back(FState);
+    return int(FSaved.size());
+}
+
+bool TQuarvoDC::RestoreDC(int SavedDC)
+{
+    const int level = SavedDC < 0 ? int(FSaved.size()) + 1 + SavedDC : SavedDC;
+    if (level < 1 || level > int(FSaved.size())) return false;
+    FState = FSaved[size_t(level - 1)];
+    FSaved.resize(size_t(level - 1));
+    StateChanged(dcc_All);
+    return true;
+}
+
+void TQuarvoDC::SelectClipRegion(const QRegion& Region)
+{
+    FState.Clipped = true;
+    FState.Clip = Region;
+    StateChanged(dcc_Clip);
+}
+
+void TQuarvoDC::ClearClipRegion()
+{
+    FState.Clipped = false;
+    FState.Clip = QRegion();
+    StateChanged(dcc_Clip);
+}
+
+// ---- Drawing ---------------------------------------------------------------------------------
+
+QPoint TQuarvoDC::MoveTo(int X, int Y)
+{
+    const QPoint old = FState.CurrentPosition;
+    FState.CurrentPosition = QPoint(X, Y);
+    return old;
+}
+
+void TQuarvoDC::LineTo(int X, int Y)
+{
+    const QPoint from = FState.CurrentPosition;
+    FState.CurrentPosition = QPoint(X, Y);
+    DoLine(from, QPoint(X, Y));
+}
+
+void TQuarvoDC::Polyline(const QPolygon& Points)
+{
+    if (Points.size() < 2) return;
+    DoPolyline(Points);
+}
+
+void TQuarvoDC::Polygon(const QPolygon& Points)
+{
+    if (Points.size() < 2) return;
+    DoPolyPolygon({Points});
+}
+
+void TQuarvoDC::PolyPolygon(const std::vector<QPolygon>& Polygons)
+{
+    std::vector<QPolygon> figures;
+    for (const QPolygon& p : Polygons)
+        if (p.size() >= 2) figures.push_back(p);
+    if (!figures.empty()) DoPolyPolygon(figures);
+}
+
+void TQuarvoDC::Rectangle(int Left, int Top, int Right, int Bottom)
+{
+    DoFigure(qf_Rectangle, {Left, Top, Right, Bottom}, {}, {});
+}
+
+void TQuarvoDC::Ellipse(int Left, int Top, int Right, int Bottom)
+{
+    DoFigure(qf_Ellipse, {Left, Top, Right, Bottom}, {}, {});
+}
+
+void TQuarvoDC::RoundRect(int Left, int Top, int Right, int Bottom, int CornerWidth, int CornerHeight)
+{
+    DoFigure(qf_RoundRect, {Left, Top, Right, Bottom}, QPoint(CornerWidth, CornerHeight), {});
+}
+
+void TQuarvoDC::Arc(int Left, int Top, int Right, int Bottom, int XStart, int YStart, int XEnd, int YEnd)
+{
+    DoFigure(qf_Arc, {Left, Top, Right, Bottom}, QPoint(XStart, YStart), QPoint(XEnd, YEnd));
+}
+
+void TQuarvoDC::Chord(int Left, int Top, int Right, int Bottom, int XStart, int YStart, int XEnd, int YEnd)
+{
+    DoFigure(qf_Chord, {Left, Top, Right, Bottom}, QPoint(XStart, YStart), QPoint(XEnd, YEnd));
+}
+
+void TQuarvoDC::Pie(int Left, int Top, int Right, int Bottom, int XStart, int YStart, int XEnd, int YEnd)
+{
+    DoFigure(qf_Pie, {Left, Top, Right, Bottom}, QPoint(XStart, YStart), QPoint(XEnd, YEnd));
+}
+
+void TQuarvoDC::SetPixel(int X, int Y, TWinColor Color)
+{
+    DoSetPixel(QPoint(X, Y), Color);
+}
+
+void TQuarvoDC::FillRect(const TIntRect& Rect, const TQuarvoBrush& Brush)
+{
+    if (Rect.Right <= Rect.Left || Rect.Bottom <= Rect.Top) return;
+    DoFillRect(Rect, Brush);
+}
+
+void TQuarvoDC::TextOut(int X, int Y, const QString& Text)
+{
+    if (Text.isEmpty()) return;
+    DoTextOut(QPoint(X, Y), Text);
+}
+
+void TQuarvoDC::StretchBlt(const TIntRect& Dest, const QImage& Image, quint32 Rop)
+{
+    if (Image.isNull() || Dest.Right == Dest.Left || Dest.Bottom == Dest.Top) return;
+    DoStretchBlt(Dest, Image, Rop);
+}
+
+void TQuarvoDC::RadialArcAngles(const QRectF& Box, QPointF Start, QPointF End, double& StartAngle,
+                                double& SpanAngle)
+{
+    const QPointF c = Box.center();
+    const double rx = Box.width() / 2;
+    const double ry = Box.height() / 2;
+    // The ray through a point meets the ellipse where its parameter t has
+    // tan t = (dy / ry) / (dx / rx) (y pointing up).
+    auto angleOf = [&](QPointF p) {
+        const double dx = p.x() - c.x();
+        const double dy = c.y() - p.y();
+        if (dx == 0 && dy == 0) return 0.0;
+        const double t = std::atan2(ry != 0 ? dy / ry : dy, rx != 0 ? dx / rx : dx) * 180.0 / M_PI;
+        return t < 0 ? t + 360.0 : t;
+    };
+    StartAngle = angleOf(Start);
+    double span = angleOf(End) - StartAngle;
+    while (span <= 0)
+        span += 360.0;
+    SpanAngle = span;
+}

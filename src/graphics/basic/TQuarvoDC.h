@@ -1,0 +1,190 @@
+// The device context of the drawing code: one object per output (a window's
+// paint event, an image, a PDF file, an SVG file, a printer, a recording for
+// tests) that keeps the state the drawing code relies on (the selected pen,
+// brush and font, text and background colour, background mode, text
+// alignment, raster operation, brush origin, current position, clipping)
+// and draws in integer device coordinates with the conventions the stored
+// drawings were made for:
+//   - Rectangle, Ellipse, RoundRect, Arc, Chord and Pie take a bounding box
+//     whose right and bottom edges are outside the figure;
+//   - LineTo and Polyline leave out the last pixel of a cosmetic pen;
+//   - Arc, Chord and Pie end on the rays from the box's centre through the
+//     start and end points, counter-clockwise from start to end;
+//   - polygons fill alternate (even-odd).
+// Raster operations other than copying work on raster devices (screen,
+// image) only; a vector device (PDF, SVG, printer) draws them with its own
+// replacement (DC implementations, TQuarvoPainterDC.h).
+#pragma once
+
+#include "foundation/helpers/Ext_math.h"
+#include "graphics/basic/QuarvoGDI.h"
+#include "graphics/basic/TYL_DrawOptions.h"
+
+#include <QFont>
+#include <QPoint>
+#include <QPolygon>
+#include <QRegion>
+#include <QSize>
+#include <QString>
+
+#include <vector>
+
+class QImage;
+
+// The cell metrics of the selected font on the device, in device pixels.
+struct TQuarvoTextMetrics {
+    qint32 Ascent = 0;
+    qint32 Descent = 0;
+    qint32 Height = 0;  // ascent + descent
+    qint32 ExternalLeading = 0;
+};
+
+// Everything SaveDC keeps and RestoreDC brings back.
+struct TQuarvoDCState {
+    TQuarvoPen Pen = TQuarvoPen::Cosmetic(PS_SOLID, kWinBlack);
+    TQuarvoBrush Brush = TQuarvoBrush::Solid(kWinWhite);
+    QFont Font;
+    qint32 FontEscapement = 0;  // tenths of a degree, counter-clockwise
+    TWinColor TextColor = kWinBlack;
+    TWinColor BkColor = kWinWhite;
+    int BkMode = OPAQUE;
+    quint32 TextAlign = TA_LEFT | TA_TOP;
+    int ROP2 = R2_COPYPEN;
+    QPoint BrushOrg;
+    QPoint CurrentPosition;
+    bool Clipped = false;
+    QRegion Clip;
+};
+
+class TQuarvoDC {
+public:
+    TQuarvoDC(const TQuarvoDC&) = delete;
+    TQuarvoDC& operator=(const TQuarvoDC&) = delete;
+    virtual ~TQuarvoDC();
+
+    // ---- What the device is ----
+    TYL_DestType DestType() const { return FDestType; }
+    // Device pixels per inch.
+    int DpiX() const { return FDpiX; }
+    int DpiY() const { return FDpiY; }
+    // The drawable size in device pixels.
+    QSize Size() const { return FSize; }
+    // Raster operations, XOR feedback and masking blits reach the pixels.
+    virtual bool IsRaster() const = 0;
+
+    // ---- State; every setter answers the value it replaced ----
+    TQuarvoPen SelectPen(const TQuarvoPen& Pen);
+    const TQuarvoPen& Pen() const { return FState.Pen; }
+    TQuarvoBrush SelectBrush(const TQuarvoBrush& Brush);
+    const TQuarvoBrush& Brush() const { return FState.Brush; }
+    // The font with its pixel size for this device; Escapement turns text
+    // counter-clockwise about its reference point.
+    QFont SelectFont(const QFont& Font, qint32 Escapement = 0);
+    const QFont& Font() const { return FState.Font; }
+    qint32 FontEscapement() const { return FState.FontEscapement; }
+    TWinColor SetTextColor(TWinColor Color);
+    TWinColor TextColor() const { return FState.TextColor; }
+    TWinColor SetBkColor(TWinColor Color);
+    TWinColor BkColor() const { return FState.BkColor; }
+    // TRANSPARENT or OPAQUE; any other value is refused (0, nothing changed).
+    int SetBkMode(int Mode);
+    int BkMode() const { return FState.BkMode; }
+    quint32 SetTextAlign(quint32 Align);
+    quint32 TextAlign() const { return FState.TextAlign; }
+    // R2_BLACK to R2_WHITE; any other value is refused (0, nothing changed).
+    int SetROP2(int Mode);
+    int ROP2() const { return FState.ROP2; }
+    QPoint SetBrushOrg(QPoint Origin);
+    QPoint BrushOrg() const { return FState.BrushOrg; }
+    // Keeps the state on a stack; the level (1 for the first save).
+    int SaveDC();
+    // Back to the state of that level (a negative level counts from the
+    // newest: -1 is the last save); false for a level not on the stack.
+    bool RestoreDC(int SavedDC);
+    void SelectClipRegion(const QRegion& Region);
+    void ClearClipRegion();
+    bool HasClipRegion() const { return FState.Clipped; }
+    const QRegion& ClipRegion() const { return FState.Clip; }
+
+    // ---- Drawing, in device pixels ----
+    QPoint MoveTo(int X, int Y);
+    QPoint CurrentPosition() const { return FState.CurrentPosition; }
+    void LineTo(int X, int Y);
+    // Fewer than two points draw nothing.
+    void Polyline(const QPolygon& Points);
+    // Fewer than two points draw nothing.
+    void Polygon(const QPolygon& Points);
+    // All outlines as one figure, filled alternate.
+    void PolyPolygon(const std::vector<QPolygon>& Polygons);
+    void Rectangle(int Left, int Top, int Right, int Bottom);
+    void Ellipse(int Left, int Top, int Right, int Bottom);
+    // CornerWidth, CornerHeight: the size of the corner ellipses.
+    void RoundRect(int Left, int Top, int Right, int Bottom, int CornerWidth, int CornerHeight);
+    void Arc(int Left, int Top, int Right, int Bottom, int XStart, int YStart, int XEnd, int YEnd);
+    void Chord(int Left, int Top, int Right, int Bottom, int XStart, int YStart, int XEnd, int YEnd);
+    void Pie(int Left, int Top, int Right, int Bottom, int XStart, int YStart, int XEnd, int YEnd);
+    void SetPixel(int X, int Y, TWinColor Color);
+    // Fills Left..Right-1 and Top..Bottom-1 with the brush, without a pen.
+    void FillRect(const TIntRect& Rect, const TQuarvoBrush& Brush);
+    // The text at its reference point as TextAlign places it, in the text
+    // colour, on the background colour when the background mode is OPAQUE.
+    void TextOut(int X, int Y, const QString& Text);
+    // The advance and cell height of the text with the selected font.
+    virtual QSize TextExtent(const QString& Text) const = 0;
+    virtual TQuarvoTextMetrics TextMetrics() const = 0;
+    // The image scaled into Left..Right-1, Top..Bottom-1 with SRCCOPY,
+    // SRCAND, SRCPAINT or SRCINVERT.
+    void StretchBlt(const TIntRect& Dest, const QImage& Image, quint32 Rop = SRCCOPY);
+
+    // The start and end angles (degrees, counter-clockwise from 3 o'clock,
+    // as the ellipse's own parameter) of the arc of an ellipse in Box whose
+    // ends lie on the rays from the centre through Start and End. A point on
+    // the centre gives angle 0. Span: counter-clockwise, in (0, 360].
+    static void RadialArcAngles(const QRectF& Box, QPointF Start, QPointF End, double& StartAngle,
+                                double& SpanAngle);
+
+protected:
+    TQuarvoDC(TYL_DestType DestType, int DpiX, int DpiY, QSize Size);
+    void SetDeviceSize(QSize Size) { FSize = Size; }
+
+    // The primitives of a device, with the state as it is.
+    enum TQuarvoFigure : quint8 { qf_Rectangle, qf_Ellipse, qf_RoundRect, qf_Arc, qf_Chord, qf_Pie };
+    virtual void DoLine(QPoint From, QPoint To) = 0;
+    virtual void DoPolyline(const QPolygon& Points) = 0;
+    virtual void DoPolyPolygon(const std::vector<QPolygon>& Polygons) = 0;
+    // Box: right and bottom exclusive; Extra: the corner size of a rounded
+    // rectangle, the start and end points of arc, chord and pie.
+    virtual void DoFigure(TQuarvoFigure Figure, const TIntRect& Box, QPoint Extra1, QPoint Extra2) = 0;
+    virtual void DoSetPixel(QPoint Point, TWinColor Color) = 0;
+    virtual void DoFillRect(const TIntRect& Rect, const TQuarvoBrush& Brush) = 0;
+    virtual void DoTextOut(QPoint Point, const QString& Text) = 0;
+    virtual void DoStretchBlt(const TIntRect& Dest, const QImage& Image, quint32 Rop) = 0;
+    // What a state change touched, for the devices that pass it on.
+    enum TQuarvoDCChange : quint16 {
+        dcc_Pen = 1,
+        dcc_Brush = 2,
+        dcc_Font = 4,
+        dcc_TextColor = 8,
+        dcc_BkColor = 16,
+        dcc_BkMode = 32,
+        dcc_ROP2 = 64,
+        dcc_BrushOrg = 128,
+        dcc_Clip = 256,
+        dcc_All = 511,
+    };
+    // Called after a state change that a device may have to pass on.
+    virtual void StateChanged(quint16 What) { Q_UNUSED(What); }
+
+    TQuarvoDCState FState;
+
+private:
+    TYL_DestType FDestType;
+    int FDpiX;
+    int FDpiY;
+    QSize FSize;
+    std::vector<TQuarvoDCState> FSaved;
+};
+
+// The screen context for measuring: a fixed 96-dpi reference image, so that
+// what is measured for the screen does not depend on the monitor.
+inline constexpr int kQuarvoScreenDpi = 96;

@@ -1,0 +1,356 @@
+#include "graphics/basic/TQuarvoDC.h"
+
+#include "core/testsupport/CoreTestSupport.h"
+#include "graphics/basic/TQuarvoPainterDC.h"
+#include "graphics/basic/TQuarvoRecordingDC.h"
+#include "graphics/basic/TWO_System.h"
+#include "graphics/basic/TYClass_StylePalettes.h"
+
+#include <QPainterPath>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kBlack = 0xFF000000;
+
+// An aliased RGB32 picture drawn through the image device context.
+QImage Drawn(QSize Size, const std::function<void(TQuarvoDC&)>& Draw)
+{
+    QImage picture(Size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        TQuarvoImageDC dc(picture);
+        Draw(dc);
+        dc.Finish();
+    }
+    return picture;
+}
+
+// The pixels of a row that are not white, as "x-x" runs.
+QString InkOfRow(const QImage& Picture, int Y)
+{
+    QStringList runs;
+    for (int x = 0; x < Picture.width(); ++x) {
+        if (Picture.pixel(x, Y) == kWhite) continue;
+        int end = x;
+        while (end + 1 < Picture.width() && Picture.pixel(end + 1, Y) != kWhite)
+            ++end;
+        runs << QStringLiteral("%1-%2").arg(x).arg(end);
+        x = end;
+    }
+    return runs.join(QLatin1Char(' '));
+}
+
+class DeviceContextPixels : public ::testing::Test {
+protected:
+    DeviceContextPixels() { InitializeBrushStylePalette(); }
+    ~DeviceContextPixels() override { FreeBrushStylePalette(); }
+    TestResourceTable Texts;
+    const TWO_System Page = TWO_System::CreatePage(2100, 2970);
+};
+
+TEST_F(DeviceContextPixels, RectanglesAndLinesCoverThePixelsTheDrawingsExpect)
+{
+    // Rectangle(10, 10, 20, 15) of the world system covers x 10..20 and y 10..15.
+    const QImage outlined = Drawn({40, 30}, [&](TQuarvoDC& dc) {
+        dc.SelectBrush(TQuarvoBrush::Hollow());
+        Page.Rectangle(dc, 10, 10, 20, 15);
+    });
+    EXPECT_EQ(InkOfRow(outlined, 9), QString());
+    EXPECT_EQ(InkOfRow(outlined, 10), QStringLiteral("10-20"));
+    EXPECT_EQ(InkOfRow(outlined, 12), QStringLiteral("10-10 20-20"));
+    EXPECT_EQ(InkOfRow(outlined, 15), QStringLiteral("10-20"));
+    EXPECT_EQ(InkOfRow(outlined, 16), QString());
+    // Without a pen the fill covers the same pixels.
+    const QImage filled = Drawn({40, 30}, [&](TQuarvoDC& dc) {
+        dc.SelectPen(TQuarvoPen::Null());
+        dc.SelectBrush(TQuarvoBrush::Solid(kWinBlack));
+        Page.Rectangle(dc, 10, 10, 20, 15);
+    });
+    EXPECT_EQ(InkOfRow(filled, 10), QStringLiteral("10-20"));
+    EXPECT_EQ(InkOfRow(filled, 15), QStringLiteral("10-20"));
+    EXPECT_EQ(InkOfRow(filled, 16), QString());
+    // A line leaves out its end pixel; a polyline its last one only.
+    const QImage lines = Drawn({40, 30}, [&](TQuarvoDC& dc) {
+        Page.Line(dc, 2, 3, 12, 3);
+        dc.Polyline(QPolygon({{2, 6}, {8, 6}, {8, 9}, {14, 9}}));
+        Page.Circle(dc, 20, 20, 0);
+    });
+    EXPECT_EQ(InkOfRow(lines, 3), QStringLiteral("2-11"));
+    EXPECT_EQ(InkOfRow(lines, 6), QStringLiteral("2-8"));
+    EXPECT_EQ(InkOfRow(lines, 9), QStringLiteral("8-13"));
+    // A circle of radius 0 is one pixel.
+    EXPECT_EQ(InkOfRow(lines, 20), QStringLiteral("20-20"));
+    EXPECT_EQ(InkOfRow(lines, 21), QString());
+}
+
+TEST_F(DeviceContextPixels, ArcsEndOnTheRaysThroughTheirPoints)
+{
+    // Qt's own angle of 45 degrees on a 200 x 100 ellipse is the parameter,
+    // which lands elsewhere than the ray.
+    double start = 0, span = 0;
+    TQuarvoDC::RadialArcAngles(QRectF(0, 0, 200, 100), QPointF(150, 0), QPointF(100, 0), start, span);
+    QPainterPath path;
+    path.arcMoveTo(QRectF(0, 0, 200, 100), start);
+    EXPECT_NEAR(path.currentPosition().x(), 144.7, 0.05);
+    EXPECT_NEAR(path.currentPosition().y(), 5.3, 0.05);
+    EXPECT_NEAR(span, 90 - start, 1e-9);
+    // Equal points make the whole ellipse; the ray through the centre starts at 0.
+    TQuarvoDC::RadialArcAngles(QRectF(0, 0, 10, 10), QPointF(9, 5), QPointF(9, 5), start, span);
+    EXPECT_EQ(span, 360);
+    TQuarvoDC::RadialArcAngles(QRectF(0, 0, 10, 10), QPointF(5, 5), QPointF(5, 0), start, span);
+    EXPECT_EQ(start, 0);
+    // Drawn from the ray at 45 degrees to the top: ink starts near (144.7, 5.3),
+    // none near the parametric point (170.7, 14.6).
+    const QImage arc =
+        Drawn({210, 110}, [&](TQuarvoDC& dc) { Page.Arc(dc, 0, 0, 200, 100, 150, 0, 100, 0); });
+    bool nearRay = false;
+    int rightmost = -1;
+    for (int y = 0; y < arc.height(); ++y)
+        for (int x = 0; x < arc.width(); ++x)
+            if (arc.pixel(x, y) != kWhite) {
+                rightmost = std::max(rightmost, x);
+                if (std::abs(x - 144.7) <= 1.5 && std::abs(y - 5.3) <= 1.5) nearRay = true;
+            }
+    EXPECT_TRUE(nearRay);
+    EXPECT_LE(rightmost, 146);
+}
+
+TEST_F(DeviceContextPixels, PatternAndHatchBrushesOfTheStylePalette)
+{
+    const TWinColor full = WinRGB(255, 255, 0);
+    const TWinColor sign = WinRGB(0, 0, 255);
+    for (int style : {8, 19}) {
+        const QImage picture = Drawn({16, 16}, [&](TQuarvoDC& dc) {
+            TWinColor oldBk = 0, oldText = 0;
+            dc.SelectBrush(CreateStyleBrush(dc, style, full, sign, oldBk, oldText));
+            dc.SelectPen(TQuarvoPen::Null());
+            dc.Rectangle(0, 0, 16, 16);
+            ReleaseStyleBrush(dc, oldBk, oldText);
+        });
+        std::array<quint8, 8> rows{};
+        ASSERT_TRUE(
+            PatternResourceRows(QuarvoBrushStylePalette()->EntryAt(style)->HatchResourceName(), rows));
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const bool set = rows[size_t(y % 8)] & (0x80 >> (x % 8));
+                ASSERT_EQ(picture.pixel(x, y), WinColorToQColor(set ? sign : full).rgb())
+                    << "style " << style << " at " << x << "," << y;
+            }
+    }
+    // The cross hatch: sign-coloured lines with the full colour between them
+    // (opaque background), or the paper between them (transparent).
+    for (int mode : {OPAQUE, TRANSPARENT}) {
+        const QImage picture = Drawn({24, 24}, [&](TQuarvoDC& dc) {
+            dc.SetBkMode(mode);
+            TWinColor oldBk = 0, oldText = 0;
+            dc.SelectBrush(CreateStyleBrush(dc, 3, full, sign, oldBk, oldText));
+            dc.SelectPen(TQuarvoPen::Null());
+            dc.Rectangle(0, 0, 24, 24);
+        });
+        QSet<QRgb> colours;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 24; ++x)
+                colours.insert(picture.pixel(x, y));
+        const QRgb between = mode == OPAQUE ? WinColorToQColor(full).rgb() : kWhite;
+        EXPECT_EQ(colours, QSet<QRgb>({WinColorToQColor(sign).rgb(), between})) << mode;
+    }
+}
+
+TEST_F(DeviceContextPixels, RasterOperationsOnTheRasterDevices)
+{
+    // XOR feedback drawn twice leaves the picture as it was.
+    QImage picture(30, 30, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    {
+        TQuarvoImageDC dc(picture);
+        dc.SelectBrush(TQuarvoBrush::Solid(WinRGB(255, 0, 0)));
+        dc.Rectangle(5, 5, 25, 25);
+    }
+    const QImage before = picture.copy();
+    {
+        TQuarvoImageDC dc(picture);
+        dc.SetROP2(R2_XORPEN);
+        dc.SelectPen(TQuarvoPen::Cosmetic(PS_SOLID, kWinWhite));
+        dc.MoveTo(0, 15);
+        dc.LineTo(30, 15);
+        dc.Finish();
+        EXPECT_NE(picture.pixel(10, 15), before.pixel(10, 15));
+    }
+    {
+        TQuarvoImageDC dc(picture);
+        dc.SetROP2(R2_XORPEN);
+        dc.SelectPen(TQuarvoPen::Cosmetic(PS_SOLID, kWinWhite));
+        dc.MoveTo(0, 15);
+        dc.LineTo(30, 15);
+    }
+    EXPECT_EQ(picture, before);
+    // R2_NOP draws nothing, R2_BLACK draws black whatever the pen.
+    const QImage nop = Drawn({10, 10}, [](TQuarvoDC& dc) {
+        dc.SetROP2(R2_NOP);
+        dc.MoveTo(0, 5);
+        dc.LineTo(10, 5);
+    });
+    EXPECT_EQ(InkOfRow(nop, 5), QString());
+    const QImage black = Drawn({10, 10}, [](TQuarvoDC& dc) {
+        dc.SetROP2(R2_BLACK);
+        dc.SelectPen(TQuarvoPen::Cosmetic(PS_SOLID, WinRGB(255, 0, 0)));
+        dc.MoveTo(0, 5);
+        dc.LineTo(10, 5);
+    });
+    EXPECT_EQ(black.pixel(3, 5), kBlack);
+    // A masking blit: the white of the mask lets the picture below show.
+    QImage mask(4, 1, QImage::Format_RGB32);
+    mask.fill(Qt::white);
+    mask.setPixel(1, 0, kBlack);
+    const QImage masked = Drawn({4, 1}, [&](TQuarvoDC& dc) {
+        dc.FillRect({0, 0, 4, 1}, TQuarvoBrush::Solid(WinRGB(255, 0, 0)));
+        dc.StretchBlt({0, 0, 4, 1}, mask, SRCAND);
+    });
+    EXPECT_EQ(masked.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(masked.pixel(1, 0), kBlack);
+}
+
+TEST_F(DeviceContextPixels, TextSitsOnItsReferencePointAsTheAlignmentSays)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(14);
+    const struct {
+        quint32 align;
+        bool left, above;  // the ink lies left of x, above y
+    } cases[] = {{TA_LEFT | TA_TOP, false, false},
+                 {TA_RIGHT | TA_BOTTOM, true, true},
+                 {TA_RIGHT | TA_TOP, true, false},
+                 {TA_LEFT | TA_BOTTOM, false, true}};
+    for (const auto& c : cases) {
+        const QImage picture = Drawn({120, 60}, [&](TQuarvoDC& dc) {
+            dc.SelectFont(font);
+            dc.SetBkMode(TRANSPARENT);
+            dc.SetTextAlign(c.align);
+            dc.TextOut(60, 30, QStringLiteral("Wg"));
+        });
+        int ink = 0;
+        bool outside = false;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixel(x, y) != kWhite) {
+                    ++ink;
+                    if ((x < 60) != c.left || (y < 30) != c.above) outside = true;
+                }
+        EXPECT_GT(ink, 10) << c.align;
+        EXPECT_FALSE(outside) << c.align;
+    }
+    // Centred, the ink lies on both sides of the point.
+    const QImage centred = Drawn({120, 60}, [&](TQuarvoDC& dc) {
+        dc.SelectFont(font);
+        dc.SetTextAlign(TA_CENTER | TA_BASELINE);
+        dc.SetBkMode(TRANSPARENT);
+        dc.TextOut(60, 30, QStringLiteral("WWWW"));
+    });
+    int leftmost = centred.width(), rightmost = -1;
+    for (int y = 0; y < centred.height(); ++y)
+        for (int x = 0; x < centred.width(); ++x)
+            if (centred.pixel(x, y) != kWhite) {
+                leftmost = std::min(leftmost, x);
+                rightmost = std::max(rightmost, x);
+            }
+    EXPECT_LT(leftmost, 50);
+    EXPECT_GT(rightmost, 70);
+}
+
+TEST(DeviceContextState, SettersAnswerWhatTheyReplacedAndSaveRestoreTheWholeState)
+{
+    TQuarvoRecordingDC dc(YLDT_Printer, 600, false);
+    EXPECT_EQ(dc.DestType(), YLDT_Printer);
+    EXPECT_EQ(dc.DpiX(), 600);
+    EXPECT_FALSE(dc.IsRaster());
+    // The platform's defaults.
+    EXPECT_EQ(dc.BkMode(), OPAQUE);
+    EXPECT_EQ(dc.BkColor(), kWinWhite);
+    EXPECT_EQ(dc.TextColor(), kWinBlack);
+    EXPECT_EQ(dc.ROP2(), R2_COPYPEN);
+    EXPECT_EQ(dc.SetBkColor(WinRGB(1, 2, 3)), kWinWhite);
+    EXPECT_EQ(dc.SetTextColor(WinRGB(4, 5, 6)), kWinBlack);
+    EXPECT_EQ(dc.SetBkMode(7), 0);
+    EXPECT_EQ(dc.BkMode(), OPAQUE);
+    EXPECT_EQ(dc.SetROP2(99), 0);
+    const int level = dc.SaveDC();
+    EXPECT_EQ(level, 1);
+    dc.SelectPen(TQuarvoPen::Geometric(PS_DASH, 5, WinRGB(9, 9, 9)));
+    dc.SetBkColor(kWinBlack);
+    dc.SetROP2(R2_NOTXORPEN);
+    dc.SelectClipRegion(QRegion(0, 0, 5, 5));
+    EXPECT_FALSE(dc.RestoreDC(5));
+    EXPECT_TRUE(dc.RestoreDC(-1));
+    EXPECT_EQ(dc.BkColor(), WinRGB(1, 2, 3));
+    EXPECT_EQ(dc.ROP2(), R2_COPYPEN);
+    EXPECT_FALSE(dc.Pen().IsGeometric);
+    EXPECT_FALSE(dc.HasClipRegion());
+    EXPECT_FALSE(dc.RestoreDC(1));
+    // The log keeps the state of each primitive; degenerate calls draw nothing.
+    dc.Polyline(QPolygon({{1, 1}}));
+    dc.Polygon(QPolygon());
+    dc.FillRect({5, 5, 5, 9}, TQuarvoBrush::Solid(0));
+    dc.TextOut(0, 0, QString());
+    EXPECT_TRUE(dc.Records().empty());
+    dc.SetROP2(R2_XORPEN);
+    dc.Rectangle(1, 2, 3, 4);
+    ASSERT_EQ(dc.Records().size(), 1u);
+    EXPECT_EQ(dc.Records()[0].ROP2, R2_XORPEN);
+    EXPECT_EQ(dc.Records()[0].BkColor, WinRGB(1, 2, 3));
+}
+
+TEST(DeviceContextState, TheScreenIsMeasuredOnAFixedReferenceImage)
+{
+    const std::unique_ptr<TQuarvoDC> info = CreateScreenInfoDC();
+    EXPECT_EQ(info->DestType(), YLDT_Screen);
+    EXPECT_EQ(info->DpiX(), 96);
+    EXPECT_TRUE(info->IsRaster());
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(20);
+    info->SelectFont(font);
+    const QSize one = info->TextExtent(QStringLiteral("W"));
+    const QSize two = info->TextExtent(QStringLiteral("WW"));
+    EXPECT_GT(one.width(), 5);
+    EXPECT_NEAR(two.width(), 2 * one.width(), 1);
+    const TQuarvoTextMetrics m = info->TextMetrics();
+    EXPECT_EQ(m.Height, m.Ascent + m.Descent);
+    EXPECT_GE(m.Height, 20);
+    // A recording measures on the same reference.
+    TQuarvoRecordingDC recording;
+    recording.SelectFont(font);
+    EXPECT_EQ(recording.TextExtent(QStringLiteral("W")), one);
+}
+
+TEST(DeviceContextState, PensBecomeQtPensWithThePlatformsConventions)
+{
+    const QPen cosmetic = TQuarvoPainterDC::QtPenOf(TQuarvoPen::Cosmetic(PS_DASH, WinRGB(255, 0, 0)));
+    EXPECT_TRUE(cosmetic.isCosmetic());
+    EXPECT_EQ(cosmetic.capStyle(), Qt::FlatCap);
+    EXPECT_EQ(cosmetic.dashPattern(), QList<qreal>({18, 6}));
+    EXPECT_EQ(cosmetic.color(), QColor(255, 0, 0));
+    const QPen dotted = TQuarvoPainterDC::QtPenOf(TQuarvoPen::Cosmetic(PS_DASHDOTDOT, 0));
+    EXPECT_EQ(dotted.dashPattern(), QList<qreal>({9, 3, 3, 3, 3, 3}));
+    // Geometric: round caps and joins, dashes in pen widths.
+    const QPen wide = TQuarvoPainterDC::QtPenOf(TQuarvoPen::Geometric(PS_USERSTYLE, 4, 0, {12, 4, 2}));
+    EXPECT_EQ(wide.widthF(), 4);
+    EXPECT_EQ(wide.capStyle(), Qt::RoundCap);
+    EXPECT_EQ(wide.joinStyle(), Qt::RoundJoin);
+    // An odd list repeats once, as the platform repeats it.
+    EXPECT_EQ(wide.dashPattern(), QList<qreal>({3, 1, 0.5, 3, 1, 0.5}));
+    EXPECT_EQ(TQuarvoPainterDC::QtPenOf(TQuarvoPen::Null()).style(), Qt::NoPen);
+    EXPECT_TRUE(TQuarvoPen::Create(PS_SOLID, 1, 0) == TQuarvoPen::Cosmetic(PS_SOLID, 0));
+    EXPECT_TRUE(TQuarvoPen::Create(PS_SOLID, 3, 0).IsGeometric);
+    // Colours keep red in the low byte.
+    EXPECT_EQ(WinColorToQColor(0x00336699), QColor(0x99, 0x66, 0x33));
+    EXPECT_EQ(QColorToWinColor(QColor(0x99, 0x66, 0x33)), 0x00336699u);
+    EXPECT_EQ(ResolveWinColor(0x12345678), 0x345678u);
+    EXPECT_EQ(ResolveWinColor(kWinSystemColorFlag | 200), kWinBlack);
+}
+
+}  // namespace

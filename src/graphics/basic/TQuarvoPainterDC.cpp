@@ -1,0 +1,689 @@
+#include "graphics/basic/TQuarvoPainterDC.h"
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include <cmath>
+
+namespace {
+
+// The dash patterns of the cosmetic pen styles, in device pixels.
+const QList<qreal> kCosmeticDash{18, 6};
+const QList<qreal> kCosmeticDot{3, 3};
+const QList<qreal> kCosmeticDashDot{9, 6, 3, 6};
+const QList<qreal> kCosmeticDashDotDot{9, 3, 3, 3, 3, 3};
+
+// Dash and gap lengths for QPen: positive, in units of Unit, an even count
+// (an odd list is repeated once, as the platform repeats it).
+QList<qreal> DashPattern(const std::vector<qint32>& Lengths, double Unit)
+{
+    QList<qreal> pattern;
+    for (qint32 l : Lengths)
+        pattern << std::max(double(l), 0.01) / Unit;
+    if (pattern.size() % 2 == 1) pattern += QList<qreal>(pattern);
+    return pattern;
+}
+
+Qt::BrushStyle HatchStyle(quint32 Hatch)
+{
+    switch (Hatch) {
+    case HS_HORIZONTAL: return Qt::HorPattern;
+    case HS_VERTICAL: return Qt::VerPattern;
+    case HS_FDIAGONAL: return Qt::FDiagPattern;
+    case HS_BDIAGONAL: return Qt::BDiagPattern;
+    case HS_CROSS: return Qt::CrossPattern;
+    case HS_DIAGCROSS: return Qt::DiagCrossPattern;
+    default: return Qt::HorPattern;
+    }
+}
+
+QPainter::CompositionMode RasterMode(int Rop)
+{
+    switch (Rop) {
+    case R2_NOTMERGEPEN: return QPainter::RasterOp_NotSourceAndNotDestination;
+    case R2_MASKNOTPEN: return QPainter::RasterOp_NotSourceAndDestination;
+    case R2_NOTCOPYPEN: return QPainter::RasterOp_NotSource;
+    case R2_MASKPENNOT: return QPainter::RasterOp_SourceAndNotDestination;
+    case R2_NOT: return QPainter::RasterOp_NotDestination;
+    case R2_XORPEN: return QPainter::RasterOp_SourceXorDestination;
+    case R2_NOTMASKPEN: return QPainter::RasterOp_NotSourceOrNotDestination;
+    case R2_MASKPEN: return QPainter::RasterOp_SourceAndDestination;
+    case R2_NOTXORPEN: return QPainter::RasterOp_NotSourceXorDestination;
+    case R2_MERGENOTPEN: return QPainter::RasterOp_NotSourceOrDestination;
+    case R2_MERGEPENNOT: return QPainter::RasterOp_SourceOrNotDestination;
+    case R2_MERGEPEN: return QPainter::RasterOp_SourceOrDestination;
+    default: return QPainter::CompositionMode_SourceOver;
+    }
+}
+
+bool CopiesPen(int Rop)
+{
+    return Rop == R2_COPYPEN || Rop == R2_BLACK || Rop == R2_WHITE;
+}
+
+// Left <= Right and Top <= Bottom.
+TIntRect Normalised(const TIntRect& R)
+{
+    return {std::min(R.Left, R.Right), std::min(R.Top, R.Bottom), std::max(R.Left, R.Right),
+            std::max(R.Top, R.Bottom)};
+}
+
+// The image with one colour keyed to transparent: the replacement of the
+// masking blits on devices whose pixels cannot be combined.
+QImage KeyedToTransparent(const QImage& Image, QRgb Key)
+{
+    QImage keyed = Image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x)
+            if ((line[x] & 0x00FFFFFF) == (Key & 0x00FFFFFF)) line[x] = 0;
+    }
+    return keyed;
+}
+
+int DpiOfImage(const QImage& Image)
+{
+    const int dpm = Image.dotsPerMeterX();
+    return dpm > 0 ? int(std::lround(dpm * 0.0254)) : kQuarvoScreenDpi;
+}
+
+void SetImageDpi(QImage& Image, int Dpi)
+{
+    const int dpm = int(std::lround(Dpi / 0.0254));
+    Image.setDotsPerMeterX(dpm);
+    Image.setDotsPerMeterY(dpm);
+}
+
+}  // namespace
+
+// ---- The painter's device context ------------------------------------------------------------
+
+TQuarvoPainterDC::TQuarvoPainterDC(QPainter& Painter, TYL_DestType DestType, bool Raster)
+    : TQuarvoDC(DestType, Painter.device() ? Painter.device()->logicalDpiX() : kQuarvoScreenDpi,
+                Painter.device() ? Painter.device()->logicalDpiY() : kQuarvoScreenDpi,
+                Painter.device() ? QSize(Painter.device()->width(), Painter.device()->height()) : QSize()),
+      FPainter(&Painter), FRaster(Raster)
+{
+    FPatternFill = Raster ? pf_Brush : pf_Ground;
+}
+
+TQuarvoPainterDC::TQuarvoPainterDC(TYL_DestType DestType, bool Raster, int DpiX, int DpiY)
+    : TQuarvoDC(DestType, DpiX, DpiY, QSize()), FRaster(Raster)
+{
+}
+
+TQuarvoPainterDC::~TQuarvoPainterDC() = default;
+
+void TQuarvoPainterDC::BeginPainter(QPaintDevice& Device)
+{
+    FOwnPainter = std::make_unique<QPainter>(&Device);
+    FPainter = FOwnPainter.get();
+    SetDeviceSize(QSize(Device.width(), Device.height()));
+    FDirty = dcc_All;
+}
+
+void TQuarvoPainterDC::EndPainter()
+{
+    if (FOwnPainter && FOwnPainter->isActive()) FOwnPainter->end();
+}
+
+void TQuarvoPainterDC::SetAntialiasing(bool On)
+{
+    if (FPainter) FPainter->setRenderHint(QPainter::Antialiasing, On);
+}
+
+QPen TQuarvoPainterDC::QtPenOf(const TQuarvoPen& Pen)
+{
+    if (Pen.Style == PS_NULL) return QPen(Qt::NoPen);
+    QPen pen(WinColorToQColor(Pen.Color));
+    if (!Pen.IsGeometric) {
+        // A cosmetic pen is one pixel on every device; its flat cap leaves
+        // out the last pixel of a line, as the drawings expect.
+        pen.setWidth(0);
+        pen.setCosmetic(true);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        switch (Pen.Style) {
+        case PS_DASH: pen.setDashPattern(kCosmeticDash); break;
+        case PS_DOT: pen.setDashPattern(kCosmeticDot); break;
+        case PS_DASHDOT: pen.setDashPattern(kCosmeticDashDot); break;
+        case PS_DASHDOTDOT: pen.setDashPattern(kCosmeticDashDotDot); break;
+        case PS_USERSTYLE:
+            if (!Pen.Dashes.empty()) pen.setDashPattern(DashPattern(Pen.Dashes, 1));
+            break;
+        default: break;
+        }
+        return pen;
+    }
+    const double w = std::max(1, Pen.Width);
+    pen.setWidthF(w);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    switch (Pen.Style) {
+    case PS_DASH: pen.setStyle(Qt::DashLine); break;
+    case PS_DOT: pen.setStyle(Qt::DotLine); break;
+    case PS_DASHDOT: pen.setStyle(Qt::DashDotLine); break;
+    case PS_DASHDOTDOT: pen.setStyle(Qt::DashDotDotLine); break;
+    case PS_USERSTYLE:
+        // Qt counts dash lengths in pen widths.
+        if (!Pen.Dashes.empty()) pen.setDashPattern(DashPattern(Pen.Dashes, w));
+        break;
+    default: break;
+    }
+    return pen;
+}
+
+QBrush TQuarvoPainterDC::PatternBrush(const std::array<quint8, 8>& Rows, TWinColor Set, TWinColor Unset)
+{
+    // With a ground of its own the unset pixels stay transparent.
+    const bool ground = FPatternFill == pf_Ground;
+    for (const TPatternEntry& e : FPatterns)
+        if (e.Rows == Rows && e.Set == Set && (ground || e.Unset == Unset)) return e.Brush;
+    QImage tile(8, 8, ground ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    const QRgb set = WinColorToQColor(Set).rgb();
+    const QRgb unset = ground ? (set & 0x00FFFFFF) : WinColorToQColor(Unset).rgb();
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            tile.setPixel(x, y, (Rows[size_t(y)] & (0x80 >> x)) ? set : unset);
+    QBrush brush(tile);
+    if (FPatterns.size() >= 32) FPatterns.erase(FPatterns.begin());
+    FPatterns.push_back({Rows, Set, Unset, brush});
+    return brush;
+}
+
+QBrush TQuarvoPainterDC::QtBrushOf(const TQuarvoBrush& Brush)
+{
+    switch (Brush.Style) {
+    case BS_HOLLOW: return QBrush(Qt::NoBrush);
+    case BS_HATCHED: return QBrush(WinColorToQColor(Brush.Color), HatchStyle(Brush.Hatch));
+    case BS_PATTERN: return PatternBrush(Brush.Pattern, FState.TextColor, FState.BkColor);
+    default: return QBrush(WinColorToQColor(Brush.Color));
+    }
+}
+
+TQuarvoPainterDC::TBrushUse TQuarvoPainterDC::BrushUse(const TQuarvoBrush& Brush) const
+{
+    if (Brush.Style == BS_HOLLOW) return bu_None;
+    if (FPatternFill == pf_Image && (Brush.Style == BS_HATCHED || Brush.Style == BS_PATTERN)) return bu_Image;
+    if (FPatternFill == pf_Ground && Brush.Style == BS_PATTERN) return bu_Ground;
+    return bu_Brush;
+}
+
+bool TQuarvoPainterDC::Prepare()
+{
+    if (!FPainter || !FPainter->isActive()) return false;
+    const int rop = FState.ROP2;
+    if (rop == R2_NOP) return false;
+    if (FDirty == 0) return true;
+    // Only what changed reaches the painter: a style brush per figure
+    // changes the brush and the colours, nothing else.
+    const bool blackOrWhite = rop == R2_BLACK || rop == R2_WHITE;
+    const QColor forced = rop == R2_BLACK ? QColor(Qt::black) : QColor(Qt::white);
+    if (FDirty & (dcc_Pen | dcc_ROP2)) {
+        FQtPen = QtPenOf(FState.Pen);
+        if (blackOrWhite && FQtPen.style() != Qt::NoPen) FQtPen.setColor(forced);
+        FPainter->setPen(FQtPen);
+    }
+    const bool patternColors = FState.Brush.Style == BS_PATTERN && (FDirty & (dcc_TextColor | dcc_BkColor));
+    if ((FDirty & (dcc_Brush | dcc_ROP2)) || patternColors) {
+        FQtBrush = QtBrushOf(FState.Brush);
+        FBrushUse = BrushUse(FState.Brush);
+        if (blackOrWhite && FBrushUse != bu_None) {
+            FQtBrush = QBrush(forced);
+            FBrushUse = bu_Brush;
+        }
+        // A fill that goes out as an image leaves the painter without a
+        // brush (Qt's SVG output would write a pattern nothing reads).
+        FPainter->setBrush(FBrushUse == bu_Image ? QBrush(Qt::NoBrush) : FQtBrush);
+    }
+    if (FDirty & dcc_BkMode)
+        FPainter->setBackgroundMode(FState.BkMode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
+    if (FDirty & dcc_BkColor) FPainter->setBackground(WinColorToQColor(FState.BkColor));
+    if (FDirty & dcc_BrushOrg) FPainter->setBrushOrigin(FState.BrushOrg);
+    if (FDirty & dcc_ROP2) {
+        if (FRaster) {
+            FPainter->setCompositionMode(CopiesPen(rop) ? QPainter::CompositionMode_SourceOver
+                                                        : RasterMode(rop));
+            FPainter->setOpacity(1);
+        } else {
+            // The vector engines ignore raster operations: the feedback and
+            // the see-through fills they stand for become half transparent.
+            FPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+            FPainter->setOpacity(CopiesPen(rop) ? 1.0 : 0.5);
+        }
+    }
+    if (FDirty & dcc_Clip) {
+        if (FState.Clipped)
+            FPainter->setClipRegion(FState.Clip);
+        else
+            FPainter->setClipping(false);
+    }
+    FDirty = 0;
+    return true;
+}
+
+void TQuarvoPainterDC::FillUnderBrush(const QPainterPath& Area)
+{
+    switch (FBrushUse) {
+    case bu_Image: FillPathAsImage(Area, FQtBrush); break;
+    case bu_Ground: FPainter->fillPath(Area, WinColorToQColor(FState.BkColor)); break;
+    default: break;
+    }
+}
+
+bool TQuarvoPainterDC::StrokesThroughCentres() const
+{
+    return !FRaster && FQtPen.style() != Qt::NoPen && FQtPen.isCosmetic();
+}
+
+void TQuarvoPainterDC::StrokeThroughCentres(const QPainterPath& Path)
+{
+    FPainter->setBrush(Qt::NoBrush);
+    FPainter->translate(0.5, 0.5);
+    FPainter->drawPath(Path);
+    FPainter->translate(-0.5, -0.5);
+    FPainter->setBrush(FBrushUse == bu_Image ? QBrush(Qt::NoBrush) : FQtBrush);
+}
+
+void TQuarvoPainterDC::DoLine(QPoint From, QPoint To)
+{
+    if (!Prepare()) return;
+    if (StrokesThroughCentres()) {
+        QPainterPath path(From);
+        path.lineTo(To);
+        StrokeThroughCentres(path);
+        return;
+    }
+    FPainter->drawLine(From, To);
+}
+
+void TQuarvoPainterDC::DoPolyline(const QPolygon& Points)
+{
+    if (!Prepare()) return;
+    if (StrokesThroughCentres()) {
+        QPainterPath path;
+        path.addPolygon(QPolygonF(Points));
+        StrokeThroughCentres(path);
+        return;
+    }
+    FPainter->drawPolyline(Points);
+}
+
+void TQuarvoPainterDC::DoPolyPolygon(const std::vector<QPolygon>& Polygons)
+{
+    if (!Prepare()) return;
+    const bool centred = StrokesThroughCentres();
+    if (Polygons.size() == 1 && !centred && (FBrushUse == bu_Brush || FBrushUse == bu_None)) {
+        FPainter->drawPolygon(Polygons.front(), Qt::OddEvenFill);
+        return;
+    }
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    for (const QPolygon& p : Polygons) {
+        path.addPolygon(QPolygonF(p));
+        path.closeSubpath();
+    }
+    FillUnderBrush(path);
+    if (!centred) {
+        FPainter->drawPath(path);
+        return;
+    }
+    if (FBrushUse == bu_Brush || FBrushUse == bu_Ground) FPainter->fillPath(path, FQtBrush);
+    StrokeThroughCentres(path);
+}
+
+QPainterPath TQuarvoPainterDC::FigurePath(TQuarvoFigure Figure, const QRect& Rect, QPoint Extra1,
+                                          QPoint Extra2)
+{
+    const QRectF box(Rect);
+    QPainterPath path;
+    switch (Figure) {
+    case qf_Rectangle: path.addRect(box); return path;
+    case qf_Ellipse: path.addEllipse(box); return path;
+    case qf_RoundRect:
+        path.addRoundedRect(box, Extra1.x() / 2.0, Extra1.y() / 2.0, Qt::AbsoluteSize);
+        return path;
+    default: break;
+    }
+    double start = 0, span = 360;
+    RadialArcAngles(box, Extra1, Extra2, start, span);
+    if (Figure == qf_Pie) {
+        path.moveTo(box.center());
+        path.arcTo(box, start, span);
+        path.closeSubpath();
+    } else {
+        path.arcMoveTo(box, start);
+        path.arcTo(box, start, span);
+        if (Figure == qf_Chord) path.closeSubpath();
+    }
+    return path;
+}
+
+void TQuarvoPainterDC::DoFigure(TQuarvoFigure Figure, const TIntRect& Box, QPoint Extra1, QPoint Extra2)
+{
+    const TIntRect b = Normalised(Box);
+    if (b.Right == b.Left || b.Bottom == b.Top) return;
+    if (!Prepare()) return;
+    // The box leaves out its right and bottom edge: an outline runs through
+    // the centres of the pixels Left..Right-1, a plain fill covers them.
+    const bool outlined = FQtPen.style() != Qt::NoPen;
+    const QRect full(b.Left, b.Top, b.Right - b.Left, b.Bottom - b.Top);
+    const QRect rect = outlined ? full.adjusted(0, 0, -1, -1) : full;
+    if (StrokesThroughCentres()) {
+        // On the vector outputs the fill covers the pixels and the cosmetic
+        // outline passes through their centres, as the screen draws them.
+        if (Figure != qf_Arc) {
+            const QPainterPath area = FigurePath(Figure, full, Extra1, Extra2);
+            FillUnderBrush(area);
+            if (FBrushUse == bu_Brush || FBrushUse == bu_Ground) FPainter->fillPath(area, FQtBrush);
+        }
+        StrokeThroughCentres(FigurePath(Figure, rect, Extra1, Extra2));
+        return;
+    }
+    if (Figure != qf_Arc && (FBrushUse == bu_Image || FBrushUse == bu_Ground)) {
+        FillUnderBrush(FigurePath(Figure, full, Extra1, Extra2));
+        if (FBrushUse == bu_Image && !outlined) return;
+    }
+    const bool noFill = Figure == qf_Arc;
+    if (noFill) FPainter->setBrush(Qt::NoBrush);
+    switch (Figure) {
+    case qf_Rectangle: FPainter->drawRect(rect); break;
+    case qf_Ellipse: FPainter->drawEllipse(rect); break;
+    case qf_RoundRect:
+        FPainter->drawRoundedRect(QRectF(rect), Extra1.x() / 2.0, Extra1.y() / 2.0, Qt::AbsoluteSize);
+        break;
+    default: FPainter->drawPath(FigurePath(Figure, rect, Extra1, Extra2)); break;
+    }
+    if (noFill) FPainter->setBrush(FBrushUse == bu_Image ? QBrush(Qt::NoBrush) : FQtBrush);
+}
+
+void TQuarvoPainterDC::FillPathAsImage(const QPainterPath& Path, const QBrush& Brush)
+{
+    const QRect area =
+        Path.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1) & QRect(QPoint(0, 0), Size());
+    if (area.isEmpty()) return;
+    // A very large area is drawn coarser (its pattern grows with it) rather
+    // than as an image of more than 16 million pixels.
+    int coarse = 1;
+    while (qint64(area.width() / coarse + 1) * (area.height() / coarse + 1) > 16 * 1024 * 1024)
+        coarse *= 2;
+    const QSize size =
+        coarse == 1 ? area.size() : QSize(area.width() / coarse + 1, area.height() / coarse + 1);
+    QImage fill(size, QImage::Format_ARGB32_Premultiplied);
+    fill.fill(Qt::transparent);
+    QPainter p(&fill);
+    p.scale(1.0 / coarse, 1.0 / coarse);
+    p.translate(-area.topLeft());
+    p.setPen(Qt::NoPen);
+    p.setBackgroundMode(FPainter->backgroundMode());
+    p.setBackground(FPainter->background());
+    p.setBrushOrigin(FState.BrushOrg);
+    p.setBrush(Brush);
+    p.drawPath(Path);
+    p.end();
+    FPainter->drawImage(QRectF(QPointF(area.topLeft()), QSizeF(size) * coarse), fill);
+}
+
+void TQuarvoPainterDC::DoSetPixel(QPoint Point, TWinColor Color)
+{
+    // Setting a pixel ignores the raster operation.
+    if (!FPainter || !FPainter->isActive()) return;
+    Prepare();
+    const QPainter::CompositionMode mode = FPainter->compositionMode();
+    const qreal opacity = FPainter->opacity();
+    FPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    FPainter->setOpacity(1);
+    FPainter->fillRect(QRect(Point, QSize(1, 1)), WinColorToQColor(Color));
+    FPainter->setCompositionMode(mode);
+    FPainter->setOpacity(opacity);
+}
+
+void TQuarvoPainterDC::DoFillRect(const TIntRect& Rect, const TQuarvoBrush& Brush)
+{
+    // A brush fill copies: the raster operation is the pen's.
+    if (!FPainter || !FPainter->isActive()) return;
+    Prepare();
+    const QPainter::CompositionMode mode = FPainter->compositionMode();
+    const qreal opacity = FPainter->opacity();
+    FPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    FPainter->setOpacity(1);
+    const QRect area(Rect.Left, Rect.Top, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top);
+    const QBrush brush = QtBrushOf(Brush);
+    switch (BrushUse(Brush)) {
+    case bu_Image: {
+        QPainterPath path;
+        path.addRect(QRectF(area));
+        FillPathAsImage(path, brush);
+        break;
+    }
+    case bu_Ground:
+        FPainter->fillRect(area, WinColorToQColor(FState.BkColor));
+        FPainter->fillRect(area, brush);
+        break;
+    default: FPainter->fillRect(area, brush); break;
+    }
+    FPainter->setCompositionMode(mode);
+    FPainter->setOpacity(opacity);
+}
+
+QSize TQuarvoPainterDC::TextExtent(const QString& Text) const
+{
+    QPaintDevice* device = FPainter ? FPainter->device() : nullptr;
+    const QFontMetricsF fm = device ? QFontMetricsF(FState.Font, device) : QFontMetricsF(FState.Font);
+    return QSize(int(std::ceil(fm.horizontalAdvance(Text))), int(std::ceil(fm.ascent() + fm.descent())));
+}
+
+TQuarvoTextMetrics TQuarvoPainterDC::TextMetrics() const
+{
+    QPaintDevice* device = FPainter ? FPainter->device() : nullptr;
+    const QFontMetricsF fm = device ? QFontMetricsF(FState.Font, device) : QFontMetricsF(FState.Font);
+    TQuarvoTextMetrics m;
+    m.Ascent = int(std::lround(fm.ascent()));
+    m.Descent = int(std::lround(fm.descent()));
+    m.Height = m.Ascent + m.Descent;
+    m.ExternalLeading = int(std::lround(fm.leading()));
+    return m;
+}
+
+void TQuarvoPainterDC::DoTextOut(QPoint Point, const QString& Text)
+{
+    if (!FPainter || !FPainter->isActive()) return;
+    Prepare();
+    const QFontMetricsF fm(FState.Font, FPainter->device());
+    const double advance = fm.horizontalAdvance(Text);
+    const quint32 align = FState.TextAlign;
+    double dx = 0;
+    if ((align & TA_CENTER) == TA_CENTER)
+        dx = -advance / 2;
+    else if ((align & TA_CENTER) == TA_RIGHT)
+        dx = -advance;
+    double baseline = fm.ascent();  // below the reference point for TA_TOP
+    if ((align & TA_BASELINE) == TA_BASELINE)
+        baseline = 0;
+    else if ((align & TA_BASELINE) == TA_BOTTOM)
+        baseline = -fm.descent();
+    FPainter->save();
+    FPainter->translate(Point);
+    if (FState.FontEscapement != 0) FPainter->rotate(-FState.FontEscapement / 10.0);
+    FPainter->setFont(FState.Font);
+    if (FState.BkMode == OPAQUE)
+        FPainter->fillRect(QRectF(dx, baseline - fm.ascent(), advance, fm.ascent() + fm.descent()),
+                           WinColorToQColor(FState.BkColor));
+    FPainter->setPen(WinColorToQColor(FState.TextColor));
+    FPainter->setBackgroundMode(Qt::TransparentMode);
+    FPainter->drawText(QPointF(dx, baseline), Text);
+    FPainter->restore();
+}
+
+void TQuarvoPainterDC::DoStretchBlt(const TIntRect& Dest, const QImage& Image, quint32 Rop)
+{
+    if (!FPainter || !FPainter->isActive()) return;
+    Prepare();
+    // A negative width or height mirrors the picture.
+    QImage picture = Image.mirrored(Dest.Right < Dest.Left, Dest.Bottom < Dest.Top);
+    const TIntRect d = Normalised(Dest);
+    const QRect target(d.Left, d.Top, d.Right - d.Left, d.Bottom - d.Top);
+    const QPainter::CompositionMode mode = FPainter->compositionMode();
+    const qreal opacity = FPainter->opacity();
+    FPainter->setOpacity(1);
+    if (FRaster) {
+        switch (Rop) {
+        case SRCAND: FPainter->setCompositionMode(QPainter::RasterOp_SourceAndDestination); break;
+        case SRCPAINT: FPainter->setCompositionMode(QPainter::RasterOp_SourceOrDestination); break;
+        case SRCINVERT: FPainter->setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
+        default: FPainter->setCompositionMode(QPainter::CompositionMode_SourceOver); break;
+        }
+    } else {
+        FPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        // Black on white masks: what ANDs away shows through.
+        if (Rop == SRCAND)
+            picture = KeyedToTransparent(picture, qRgb(255, 255, 255));
+        else if (Rop == SRCPAINT || Rop == SRCINVERT)
+            picture = KeyedToTransparent(picture, qRgb(0, 0, 0));
+    }
+    FPainter->drawImage(target, picture);
+    FPainter->setCompositionMode(mode);
+    FPainter->setOpacity(opacity);
+}
+
+// ---- The outputs -----------------------------------------------------------------------------
+
+TQuarvoScreenDC::TQuarvoScreenDC(QPaintDevice& Device)
+    : TQuarvoPainterDC(YLDT_Screen, true, Device.logicalDpiX(), Device.logicalDpiY())
+{
+    BeginPainter(Device);
+}
+
+TQuarvoScreenDC::~TQuarvoScreenDC()
+{
+    EndPainter();
+}
+
+TQuarvoImageDC::TQuarvoImageDC(QSize SizePx, int Dpi, TYL_DestType DestType, TWinColor Background)
+    : TQuarvoPainterDC(DestType, true, Dpi, Dpi),
+      FOwnImage(SizePx.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied), FImage(&FOwnImage)
+{
+    SetImageDpi(FOwnImage, Dpi > 0 ? Dpi : kQuarvoScreenDpi);
+    FOwnImage.fill(WinColorToQColor(Background));
+    BeginPainter(FOwnImage);
+}
+
+TQuarvoImageDC::TQuarvoImageDC(QImage& Image, TYL_DestType DestType)
+    : TQuarvoPainterDC(DestType, true, DpiOfImage(Image), DpiOfImage(Image)), FImage(&Image)
+{
+    BeginPainter(Image);
+}
+
+TQuarvoImageDC::~TQuarvoImageDC()
+{
+    EndPainter();
+}
+
+const QImage& TQuarvoImageDC::Finish()
+{
+    EndPainter();
+    return *FImage;
+}
+
+TQuarvoPdfDC::TQuarvoPdfDC(QIODevice& Output, QSizeF PageMm, int Dpi, TYL_DestType DestType)
+    : TQuarvoPainterDC(DestType, false, Dpi, Dpi), FWriter(std::make_unique<QPdfWriter>(&Output))
+{
+    FPatternFill = pf_Ground;
+    FWriter->setResolution(Dpi > 0 ? Dpi : 1200);
+    FWriter->setPageSize(QPageSize(PageMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+    FWriter->setPageMargins(QMarginsF(0, 0, 0, 0));
+    BeginPainter(*FWriter);
+}
+
+TQuarvoPdfDC::~TQuarvoPdfDC()
+{
+    EndPainter();
+}
+
+void TQuarvoPdfDC::NewPage()
+{
+    FWriter->newPage();
+}
+
+void TQuarvoPdfDC::Finish()
+{
+    EndPainter();
+}
+
+TQuarvoSvgDC::TQuarvoSvgDC(QIODevice& Output, QSizeF SizeMm, int Dpi, TYL_DestType DestType)
+    : TQuarvoPainterDC(DestType, false, Dpi, Dpi), FGenerator(std::make_unique<QSvgGenerator>())
+{
+    FPatternFill = pf_Image;
+    const int dpi = Dpi > 0 ? Dpi : 1200;
+    const QSize px(int(std::lround(SizeMm.width() / 25.4 * dpi)),
+                   int(std::lround(SizeMm.height() / 25.4 * dpi)));
+    FGenerator->setOutputDevice(&Output);
+    FGenerator->setResolution(dpi);
+    FGenerator->setSize(px);
+    FGenerator->setViewBox(QRect(QPoint(0, 0), px));
+    BeginPainter(*FGenerator);
+}
+
+TQuarvoSvgDC::~TQuarvoSvgDC()
+{
+    EndPainter();
+}
+
+void TQuarvoSvgDC::Finish()
+{
+    EndPainter();
+}
+
+TQuarvoPrinterDC::TQuarvoPrinterDC(QPagedPaintDevice& Printer, TYL_DestType DestType)
+    : TQuarvoPainterDC(DestType, false, Printer.logicalDpiX(), Printer.logicalDpiY()), FPrinter(Printer)
+{
+    FPatternFill = pf_Ground;
+    BeginPainter(Printer);
+}
+
+TQuarvoPrinterDC::~TQuarvoPrinterDC()
+{
+    EndPainter();
+}
+
+void TQuarvoPrinterDC::NewPage()
+{
+    FPrinter.newPage();
+}
+
+void TQuarvoPrinterDC::Finish()
+{
+    EndPainter();
+}
+
+namespace {
+
+// The measuring context: a 96-dpi image that nothing is drawn into, and no
+// output (it leaves W2Pix alone).
+class TQuarvoScreenInfoDC : public TQuarvoPainterDC {
+public:
+    TQuarvoScreenInfoDC()
+        : TQuarvoPainterDC(YLDT_Screen, true, kQuarvoScreenDpi, kQuarvoScreenDpi),
+          FImage(1, 1, QImage::Format_ARGB32_Premultiplied)
+    {
+        SetImageDpi(FImage, kQuarvoScreenDpi);
+        FImage.fill(Qt::white);
+        BeginPainter(FImage);
+        SetDeviceSize(QSize(1, 1));
+    }
+    ~TQuarvoScreenInfoDC() override { EndPainter(); }
+
+private:
+    QImage FImage;
+};
+
+}  // namespace
+
+std::unique_ptr<TQuarvoDC> CreateScreenInfoDC()
+{
+    return std::make_unique<TQuarvoScreenInfoDC>();
+}
