@@ -216,9 +216,8 @@ TEST_F(LocationForms, DigitizedIntoADatabaseNumberedAsAWholeTheTargetIsNamed)
 {
     TYOMDB_Database* geo = OpenGeo(QStringLiteral("UniqueLocationID=1"));
     ASSERT_TRUE(geo);
-    Link(*geo).ExecuteSQL(
-        QStringLiteral("INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID, LOCID, LOCTYPE, INVID) "
-                       "VALUES ('000001', 9, 'DEMO', '0000010009DEM000')"));
+    Link(*geo).ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID, LOCID, LOCTYPE, INVID) "
+                                         "VALUES ('000001', 9, 'DEMO', '0000010009DEM000')"));
     Runner = [&](TQuarvoMethodForm& Form) {
         auto& f = dynamic_cast<TMethLocationCreate&>(Form);
         EXPECT_FALSE(f.GB_Project->isVisibleTo(&f));
