@@ -1,6 +1,10 @@
-// What the program's tests share: the bytes of a folder, to show that a
-// start changed nothing there.
+// What the program's tests share: the program's classes registered once per
+// test binary, and the bytes of a folder, to show that a start changed
+// nothing there.
 #pragma once
+
+#include "app/Quarvo_ProgramStartup.h"
+#include "core/legacy/TSLegacyFile.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -23,4 +27,15 @@ inline QMap<QString, QByteArray> QuarvoFolderSnapshot(const QString& Folder)
                      QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256));
     }
     return files;
+}
+
+// Every class and service of the program, bound once however many suites ask.
+inline void QuarvoRegisterProgramClassesOnce()
+{
+    static const bool registered = [] {
+        RegisterQuarvoProgramClasses();
+        RegisterLegacyStreamClasses();
+        return true;
+    }();
+    (void)registered;
 }

@@ -154,6 +154,10 @@ TEST_F(ProgramProcessTest, AFirstStartSetsUpTheDataFolderAndASecondStartChangesN
               IndexOf(report, QStringLiteral("system data loaded")));
     EXPECT_LT(IndexOf(report, QStringLiteral("demo database made")),
               IndexOf(report, QStringLiteral("start button")));
+    // The first start opens at the demo's first borehole.
+    EXPECT_GT(
+        IndexOf(report, QStringLiteral("selected Databases/Demo/Demo project/Objects/All objects/Demo 1")),
+        IndexOf(report, QStringLiteral("start button")));
     EXPECT_TRUE(QFileInfo::exists(DataFolder() + QStringLiteral("CONFIG/Demo.CON")));
     const QFileDevice::Permissions mode =
         QFile::permissions(DataFolder() + QStringLiteral("databases/Demo.sqlite"));
@@ -169,6 +173,8 @@ TEST_F(ProgramProcessTest, AFirstStartSetsUpTheDataFolderAndASecondStartChangesN
     EXPECT_EQ(Finish(*second), 0);
     EXPECT_EQ(IndexOf(Report(QStringLiteral("second.txt")), QStringLiteral("first start")), -1);
     EXPECT_GE(IndexOf(Report(QStringLiteral("second.txt")), QStringLiteral("start-up finished")), 0);
+    EXPECT_EQ(IndexOf(Report(QStringLiteral("second.txt")), QStringLiteral("selected ")), -1)
+        << "only the start that made the demo opens at it";
     EXPECT_EQ(Snapshot(DataFolder()), before);
 }
 

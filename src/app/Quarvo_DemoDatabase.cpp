@@ -5,11 +5,19 @@
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYDOBASDatabase.h"
+#include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "model/dictionaries/TYClass_Dictionary.h"
+#include "model/dictionaries/TYClass_DictionaryCode.h"
+#include "model/dictionaries/TYClass_DictionaryCodes.h"
+#include "model/dictionaries/TYClass_DictionaryDescription.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objects/access/TY_DBData_Object.h"
@@ -20,27 +28,196 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
+#include <span>
+
 namespace {
 
-const QString DemoGeneralData = QStringLiteral("DEMOLOC");
+// A code of a demo dictionary: its long text (the SEP3 text in English), its
+// short form, and how a log draws it.
+struct TDemoCode {
+    const char* Code;
+    const char* Long;
+    const char* Norm;
+    quint8 Intensity;  // main component 12, secondary 5
+    quint16 Sign;      // fill sign number
+    quint32 Colour;    // fill colour (0x00BBGGRR)
+    quint8 BarWide;    // width in the log, per cent
+};
+
+// SEP3 soil codes: the main components, then the secondary ones.
+constexpr TDemoCode DemoSoilCodes[] = {
+    {"Mu", "Topsoil", "Mu", 12, 1, 0x00305070, 70},     {"G", "Gravel", "G", 12, 2, 0x0040A0FF, 100},
+    {"S", "Sand", "S", 12, 3, 0x0080E0FF, 80},          {"fS", "Fine sand", "fS", 12, 4, 0x00A0F0FF, 75},
+    {"mS", "Medium sand", "mS", 12, 5, 0x0070D8F8, 80}, {"gS", "Coarse sand", "gS", 12, 6, 0x0050C0F0, 85},
+    {"U", "Silt", "U", 12, 7, 0x0090B0B0, 60},          {"T", "Clay", "T", 12, 8, 0x00A08070, 40},
+    {"g", "gravelly", "g", 5, 12, 0x0040A0FF, 100},     {"s", "sandy", "s", 5, 13, 0x0080E0FF, 80},
+    {"u", "silty", "u", 5, 17, 0x0090B0B0, 60},         {"t", "clayey", "t", 5, 18, 0x00A08070, 40},
+    {"h", "humic", "h", 5, 21, 0x00305070, 70},
+};
+
+constexpr TDemoCode DemoColourCodes[] = {
+    {"br", "brown", "br", 0, 0, 0x00204A8B, 0},
+    {"dbr", "dark brown", "dbr", 0, 0, 0x00132B50, 0},
+    {"gebr", "yellowish brown", "gebr", 0, 0, 0x002F85C0, 0},
+    {"ge", "yellow", "ge", 0, 0, 0x0040D0F0, 0},
+    {"gr", "grey", "gr", 0, 0, 0x00808080, 0},
+    {"hgr", "light grey", "hgr", 0, 0, 0x00C0C0C0, 0},
+    {"ol", "olive", "ol", 0, 0, 0x00208080, 0},
+    {"rbr", "reddish brown", "rbr", 0, 0, 0x00203090, 0},
+};
+
+struct TDemoLayer {
+    double Depth;  // depth to, m below ground
+    const char* Soil;
+    const char* Colour;
+};
+
+// Three boreholes a few hundred metres apart, 6 to 10 layers each.
+constexpr TDemoLayer DemoLayers1[] = {{0.30, "Mu,h", "dbr"}, {1.10, "S,u", "gebr"}, {2.40, "mS,g", "ge"},
+                                      {3.80, "G,s", "gr"},   {5.10, "S,g", "hgr"},  {6.60, "U,t", "ol"},
+                                      {8.20, "T,u", "gr"},   {10.00, "G,s", "rbr"}};
+constexpr TDemoLayer DemoLayers2[] = {{0.40, "Mu,s", "dbr"}, {0.90, "fS,u", "gebr"}, {1.80, "S", "ge"},
+                                      {3.00, "mS,g", "ge"},  {4.20, "gS,g", "hgr"},  {5.50, "G,s", "gr"},
+                                      {7.10, "S,u", "gr"},   {8.40, "U,s", "ol"},    {10.20, "T", "gr"},
+                                      {12.00, "G,s", "rbr"}};
+constexpr TDemoLayer DemoLayers3[] = {{0.20, "Mu,h", "dbr"}, {1.50, "U,s", "br"},  {2.60, "S,u", "gebr"},
+                                      {4.30, "G,s", "gr"},   {6.20, "S,g", "hgr"}, {8.00, "T,u", "gr"}};
 
 struct TDemoLocation {
     const char* Name;
     double X;
     double Y;
+    double Elevation;
+    std::span<const TDemoLayer> Layers;
 };
 
-// Three points a few hundred metres apart.
 constexpr TDemoLocation DemoLocations[] = {
-    {"Demo 1", 3500100.0, 5800100.0},
-    {"Demo 2", 3500400.0, 5800250.0},
-    {"Demo 3", 3500250.0, 5800600.0},
+    {"Demo 1", 3500100.0, 5800100.0, 52.30, DemoLayers1},
+    {"Demo 2", 3500400.0, 5800250.0, 51.80, DemoLayers2},
+    {"Demo 3", 3500250.0, 5800600.0, 53.10, DemoLayers3},
 };
+
+QString DemoNumber(double Value, int Decimals)
+{
+    return QString::number(Value, 'f', Decimals);
+}
 
 void RemoveDemoFile(const QString& FileName)
 {
     QFile::remove(FileName);
     QFile::remove(FileName + QStringLiteral("-journal"));
+}
+
+// A structure of the demo type: the object and the record first, as every
+// object table has them.
+TYClass_TableStructure* AddDemoStructure(TYClass_ObjectTypeDefinitions& Definitions,
+                                         const QString& Descriptor, quint16 TableType, const QString& Caption,
+                                         const QString& InvType = {})
+{
+    auto* s = Definitions.CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+    s->Description()->SetTab_Desc(Descriptor);
+    s->Description()->SetTab_Type(TableType);
+    s->Description()->SetDisplayNameCLDefault(Caption);
+    if (!InvType.isEmpty()) s->Description()->SetTab_InvestigationType(InvType);
+    // The general data hold one row per object: there the object is unique.
+    const quint32 key = TableType == 1 ? FieldOptionBit(fob_HasIndex) | FieldOptionBit(fob_HasUniqueIndex)
+                                       : FieldOptionBit(fob_HasIndex);
+    s->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, 0, key,
+                             QStringLiteral("Object"));
+    s->FieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 4, 0, 0, 0,
+                             QStringLiteral("Record"));
+    return s;
+}
+
+QuarvoPtr<TYClass_Dictionary> DemoDictionary(const QString& Descriptor, const TDemoCode* Codes, size_t Count)
+{
+    QuarvoPtr<TYClass_Dictionary> dic = TY_Quarvo::CreateRoot<TYClass_Dictionary>();
+    dic->Description()->SetDescriptor(Descriptor);
+    dic->Description()->SetDelimiters(QStringLiteral(","));
+    for (size_t i = 0; i < Count; ++i) {
+        const TDemoCode& c = Codes[i];
+        auto* code = dic->Codes()->AddClassToCollection<TYClass_DictionaryCode>();
+        code->SetCode(QString::fromLatin1(c.Code));
+        code->SetDefaultLong(QString::fromLatin1(c.Long));
+        code->SetDefaultNormText(QString::fromLatin1(c.Norm));
+        TYClass_DictionaryCodeSign* sign = code->DefaultCodeDef()->Sign();
+        sign->SetIntensity(c.Intensity);
+        sign->SetSign1(c.Sign);
+        sign->SetSignColor(0);
+        sign->SetBackColor(c.Colour);
+        sign->SetBarWide(c.BarWide);
+    }
+    dic->REFRESH_CodesRuntimes();
+    return dic;
+}
+
+TYClass_Record* DemoRow(TYClass_Table& Table, std::initializer_list<std::pair<const char*, QString>> Values)
+{
+    TYClass_Record* row = Table.AppendObjectRecord(false);
+    for (const auto& [field, value] : Values) {
+        const int index = Table.FindFieldIndex(QString::fromLatin1(field));
+        if (index < 0) throw EQuarvoError::CreateStr(QStringLiteral("iError: demo field %1").arg(field));
+        row->SetValue(index, value);
+    }
+    return row;
+}
+
+// The tables of one borehole: layers for all, two samples and a groundwater
+// level in the first, the pipes of a well in the second, a cone penetration
+// curve in the third.
+void FillDemoLocation(TYClass_QuarvoObject& Object, const TDemoLocation& Location, int Number)
+{
+    const double bottom = Location.Layers.back().Depth;
+    Object.GENDATA_SetLongName(QString::fromLatin1(Location.Name));
+    Object.GENDATA_SetFieldContentReal(QStringLiteral("XCOORD"), true, Location.X);
+    Object.GENDATA_SetFieldContentReal(QStringLiteral("YCOORD"), true, Location.Y);
+    Object.GENDATA_SetFieldContentReal(QStringLiteral("ZCOORD"), true, Location.Elevation);
+    Object.GENDATA_SetFieldContentReal(QStringLiteral("DEPTH"), true, bottom);
+    TYClass_Table& layers = *Object.TABLES_TableNeeded(QuarvoDemoLayerTable);
+    for (const TDemoLayer& layer : Location.Layers)
+        DemoRow(layers, {{"DEPTH", DemoNumber(layer.Depth, 2)},
+                         {"PETRO", QString::fromLatin1(layer.Soil)},
+                         {"COLOR", QString::fromLatin1(layer.Colour)}});
+    if (Number == 0) {
+        TYClass_Table& samples = *Object.TABLES_TableNeeded(QuarvoDemoSampleTable);
+        const int invid = samples.FindFieldIndex(QStringLiteral("INVID"));
+        const struct {
+            double From, To;
+        } taken[] = {{1.50, 2.00}, {4.00, 4.50}};
+        int n = 1;
+        for (const auto& t : taken) {
+            TYClass_Record* row = DemoRow(samples, {{"INVZBEG", DemoNumber(t.From, 2)},
+                                                    {"INVZEND", DemoNumber(t.To, 2)},
+                                                    {"INVNAME", QStringLiteral("P%1").arg(n++)}});
+            row->SetValue(invid, Object.TABLES_GetNewInvID(samples, invid));
+        }
+        DemoRow(*Object.TABLES_TableNeeded(QuarvoDemoWaterTable),
+                {{"GWTIEFEA", DemoNumber(2.85, 2)}, {"GWDATE", QStringLiteral("12.03.2026")}});
+    } else if (Number == 1) {
+        TYClass_Table& pipes = *Object.TABLES_TableNeeded(QuarvoDemoPipeTable);
+        const struct {
+            double From, To;
+            const char* Kind;
+        } pipe[] = {{0.00, 6.00, "Blank pipe"}, {6.00, 10.00, "Filter pipe"}, {10.00, 11.00, "Sump pipe"}};
+        for (const auto& p : pipe)
+            DemoRow(pipes, {{"ELBEG", DemoNumber(p.From, 2)},
+                            {"ELEND", DemoNumber(p.To, 2)},
+                            {"ELWIDE", QStringLiteral("125")},
+                            {"ELCODE", QString::fromLatin1(p.Kind)}});
+    } else {
+        DemoRow(*Object.TABLES_TableNeeded(QuarvoDemoSequenceTable),
+                {{"SNDID", QStringLiteral("1")}, {"SNDNAME", QStringLiteral("Cone resistance qc [MPa]")}});
+        TYClass_Table& values = *Object.TABLES_TableNeeded(QuarvoDemoSequenceValueTable);
+        // Every 20 cm to the final depth; a smooth rise with the sand layers' peaks.
+        for (int k = 1; k * 0.2 <= bottom + 1e-9; ++k) {
+            const double depth = k * 0.2;
+            const double qc = 2.0 + 0.9 * depth + 3.0 * std::sin(depth * 1.1) * std::sin(depth * 1.1);
+            DemoRow(values, {{"SNDID", QStringLiteral("1")},
+                             {"DEPTH", DemoNumber(depth, 2)},
+                             {"SNDVALUE", DemoNumber(qc, 2)}});
+        }
+    }
 }
 
 }  // namespace
@@ -50,25 +227,108 @@ void AddQuarvoDemoObjectType(TYClass_ObjectTypeDefinitions& Definitions)
     if (Definitions.HasObjectType(QuarvoDemoObjectType)) return;
     auto* type = Definitions.ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
     type->SetDescriptor(QuarvoDemoObjectType);
-    type->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Demo location"));
+    type->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Demo borehole"));
     type->SetOptions((1u << otob_CanCreate) | 1u);
-    auto* s = Definitions.CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
-    s->Description()->SetTab_Desc(DemoGeneralData);
-    s->Description()->SetTab_Type(1);
-    s->Description()->SetDisplayNameCLDefault(QStringLiteral("General data"));
-    s->Description()->SetIsMainTab(true);
-    // The object is the key of its general data.
-    s->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, 0, 3,
-                             QStringLiteral("Object"));
-    s->FieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 4, 0, 0, 0,
-                             QStringLiteral("Record"));
-    s->FieldDefs()->AddField(QStringLiteral("LONGNAME"), QStringLiteral("C"), 40, 0, 0, 0,
-                             QStringLiteral("Name"));
-    s->FieldDefs()->AddField(QStringLiteral("XCOORD"), QStringLiteral("N"), 12, 2, 0, 0,
-                             QStringLiteral("Easting"));
-    s->FieldDefs()->AddField(QStringLiteral("YCOORD"), QStringLiteral("N"), 12, 2, 0, 0,
-                             QStringLiteral("Northing"));
-    type->CoreTableNames()->AddString(DemoGeneralData);
+    TYClass_TableStructure* general =
+        AddDemoStructure(Definitions, QuarvoDemoGeneralTable, 1, QStringLiteral("General data"));
+    general->Description()->SetIsMainTab(true);
+    general->FieldDefs()->AddField(QStringLiteral("LONGNAME"), QStringLiteral("C"), 40, 0, 0, 0,
+                                   QStringLiteral("Name"));
+    general->FieldDefs()->AddField(QStringLiteral("XCOORD"), QStringLiteral("N"), 12, 2, 0, 0,
+                                   QStringLiteral("Easting"));
+    general->FieldDefs()->AddField(QStringLiteral("YCOORD"), QStringLiteral("N"), 12, 2, 0, 0,
+                                   QStringLiteral("Northing"));
+    general->FieldDefs()->AddField(QStringLiteral("ZCOORD"), QStringLiteral("N"), 8, 2, 0, 0,
+                                   QStringLiteral("Elevation"));
+    general->FieldDefs()->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 7, 2, 0, 0,
+                                   QStringLiteral("Final depth"));
+
+    TYClass_TableStructure* layers =
+        AddDemoStructure(Definitions, QuarvoDemoLayerTable, 2, QStringLiteral("Layers"));
+    layers->FieldDefs()->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 7, 2, 0, 0,
+                                  QStringLiteral("Depth to"));
+    TYClass_FieldDef* soil = layers->FieldDefs()->AddField(QStringLiteral("PETRO"), QStringLiteral("C"), 40,
+                                                           0, 0, 0, QStringLiteral("Soil"));
+    soil->SetField_Dic(QuarvoDemoSoilDictionary);
+    // The soil codes give the layer's fill signs (sign level 1).
+    soil->SetItemOption(6, 2, true);
+    layers->FieldDefs()
+        ->AddField(QStringLiteral("COLOR"), QStringLiteral("C"), 20, 0, 0, 0, QStringLiteral("Colour"))
+        ->SetField_Dic(QuarvoDemoColourDictionary);
+
+    // The samples' first fields are those of the sample register.
+    TYClass_TableStructure* samples = AddDemoStructure(Definitions, QuarvoDemoSampleTable, 9,
+                                                       QStringLiteral("Samples"), QStringLiteral("PRB"));
+    samples->FieldDefs()->AddField(QStringLiteral("INVID"), QStringLiteral("C"), 16, 0, 0, 0,
+                                   QStringLiteral("Sample ID"));
+    samples->FieldDefs()->AddField(QStringLiteral("INVZBEG"), QStringLiteral("N"), 8, 2, 0, 0,
+                                   QStringLiteral("From"));
+    samples->FieldDefs()->AddField(QStringLiteral("INVZEND"), QStringLiteral("N"), 8, 2, 0, 0,
+                                   QStringLiteral("To"));
+    samples->FieldDefs()->AddField(QStringLiteral("INVNAME"), QStringLiteral("C"), 20, 0, 0, 0,
+                                   QStringLiteral("Name"));
+
+    TYClass_TableStructure* water =
+        AddDemoStructure(Definitions, QuarvoDemoWaterTable, 16, QStringLiteral("Groundwater"));
+    water->FieldDefs()->AddField(QStringLiteral("GWTIEFEA"), QStringLiteral("N"), 7, 2, 0, 0,
+                                 QStringLiteral("Water level depth"));
+    water->FieldDefs()->AddField(QStringLiteral("GWDATE"), QStringLiteral("C"), 10, 0, 0, 0,
+                                 QStringLiteral("Date"));
+
+    TYClass_TableStructure* pipes =
+        AddDemoStructure(Definitions, QuarvoDemoPipeTable, 6, QStringLiteral("Well pipes"));
+    pipes->FieldDefs()->AddField(QStringLiteral("ELBEG"), QStringLiteral("N"), 7, 2, 0, 0,
+                                 QStringLiteral("From"));
+    pipes->FieldDefs()->AddField(QStringLiteral("ELEND"), QStringLiteral("N"), 7, 2, 0, 0,
+                                 QStringLiteral("To"));
+    pipes->FieldDefs()->AddField(QStringLiteral("ELWIDE"), QStringLiteral("N"), 5, 0, 0, 0,
+                                 QStringLiteral("Diameter [mm]"));
+    pipes->FieldDefs()->AddField(QStringLiteral("ELCODE"), QStringLiteral("C"), 20, 0, 0, 0,
+                                 QStringLiteral("Pipe"));
+
+    TYClass_TableStructure* sequences =
+        AddDemoStructure(Definitions, QuarvoDemoSequenceTable, 10, QStringLiteral("Data sequences"));
+    sequences->FieldDefs()->AddField(QStringLiteral("SNDID"), QStringLiteral("N"), 4, 0, 0, 0,
+                                     QStringLiteral("Sequence"));
+    sequences->FieldDefs()->AddField(QStringLiteral("SNDNAME"), QStringLiteral("C"), 60, 0, 0, 0,
+                                     QStringLiteral("Name"));
+    TYClass_TableStructure* values = AddDemoStructure(Definitions, QuarvoDemoSequenceValueTable, 11,
+                                                      QStringLiteral("Data sequence values"));
+    values->FieldDefs()->AddField(QStringLiteral("SNDID"), QStringLiteral("N"), 4, 0, 0, 0,
+                                  QStringLiteral("Sequence"));
+    values->FieldDefs()->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 7, 2, 0, 0,
+                                  QStringLiteral("Depth"));
+    values->FieldDefs()->AddField(QStringLiteral("SNDVALUE"), QStringLiteral("N"), 10, 2, 0, 0,
+                                  QStringLiteral("Value"));
+
+    for (const QString& table :
+         {QuarvoDemoGeneralTable, QuarvoDemoLayerTable, QuarvoDemoSampleTable, QuarvoDemoWaterTable,
+          QuarvoDemoPipeTable, QuarvoDemoSequenceTable, QuarvoDemoSequenceValueTable})
+        type->CoreTableNames()->AddString(table);
+}
+
+void AddQuarvoDemoDictionaries(TYClass_DictionaryRegistration& Registration, const QString& SyslibFolder)
+{
+    const struct {
+        const QString& Descriptor;
+        const char* Name;
+        const TDemoCode* Codes;
+        size_t Count;
+    } dictionaries[] = {
+        {QuarvoDemoSoilDictionary, "Demo soils (SEP3)", DemoSoilCodes, std::size(DemoSoilCodes)},
+        {QuarvoDemoColourDictionary, "Demo colours", DemoColourCodes, std::size(DemoColourCodes)},
+    };
+    const QString folder =
+        SyslibFolder.endsWith(QLatin1Char('/')) ? SyslibFolder : SyslibFolder + QLatin1Char('/');
+    for (const auto& d : dictionaries) {
+        if (Registration.HasRegistrationItem(d.Descriptor)) continue;
+        // A file that is there is never replaced.
+        const QString file = folder + d.Descriptor + QStringLiteral(".YSD");
+        if (!QFileInfo::exists(file))
+            DemoDictionary(d.Descriptor, d.Codes, d.Count)->SaveQuarvoClassToFile(file);
+        Registration.AddRegistrationItem(d.Descriptor, QString::fromLatin1(d.Name), QStringLiteral(","), 1, 0,
+                                         QString());
+    }
 }
 
 bool CreateQuarvoDemoDatabase()
@@ -98,22 +358,22 @@ bool CreateQuarvoDemoDatabase()
         auto params = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
         QString error;
         const QString author = qEnvironmentVariable("USER", QStringLiteral("Quarvo"));
-        if (!database->PRJMAN_PrepareProjectParams(*params, QString(), error, QString(), QString(), QString(),
-                                                   QString(), QString(), QString(), QString(), QString(),
-                                                   author.isEmpty() ? QStringLiteral("Quarvo") : author,
-                                                   QStringLiteral("Demo project")))
+        // A fixed project ID: every first start makes the same demo.
+        if (!database->PRJMAN_PrepareProjectParams(
+                *params, QStringLiteral("DEMO01"), error, QString(), QString(), QString(), QString(),
+                QString(), QString(), QString(), QString(),
+                author.isEmpty() ? QStringLiteral("Quarvo") : author, QStringLiteral("Demo project")))
             throw EQuarvoError::CreateStr(error);
         database->PROJECT_Create(*params);
         QuarvoPtr<TYClass_DBData_Object> access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+        int number = 0;
         for (const TDemoLocation& location : DemoLocations) {
             const qint32 id = access->OBJECT_NewToProject(*database, QuarvoDemoObjectType, params->PrjID());
             QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(database.get());
-            // The demo type uses no dictionary.
+            // The codes are stored as typed; nothing needs the dictionaries loaded here.
             access->OBJECT_LoadData(*database, *object, params->PrjID(), id, TLTO_TabSet(), TLTO_TabSet(),
                                     ObjectLoadOption(oblopt_NoRegisterDictionaries), QString());
-            object->GENDATA_SetLongName(QString::fromLatin1(location.Name));
-            object->GENDATA_SetFieldContentReal(QStringLiteral("XCOORD"), true, location.X);
-            object->GENDATA_SetFieldContentReal(QStringLiteral("YCOORD"), true, location.Y);
+            FillDemoLocation(*object, location, number++);
             object->Runtime.LocRegUpdate = true;
             access->OBJECT_SaveData(*database, *object, SaveLOCOption(slo_CalcUpdateFlags));
         }

@@ -5,20 +5,42 @@
 
 #include <QString>
 
+class TYClass_DictionaryRegistration;
 class TYClass_ObjectTypeDefinitions;
 
 // The demo's object type and database names.
 inline const QString QuarvoDemoObjectType = QStringLiteral("DEMO");
 inline const QString QuarvoDemoDatabaseName = QStringLiteral("Demo");
+// The demo's dictionaries: soils (SEP3 codes with their texts, fill signs
+// and colours) and layer colours.
+inline const QString QuarvoDemoSoilDictionary = QStringLiteral("DEMOSOIL");
+inline const QString QuarvoDemoColourDictionary = QStringLiteral("DEMOCOL");
+// The demo type's tables.
+inline const QString QuarvoDemoGeneralTable = QStringLiteral("DEMOLOC");
+inline const QString QuarvoDemoLayerTable = QStringLiteral("DEMOLAY");
+inline const QString QuarvoDemoSampleTable = QStringLiteral("DEMOSMP");
+inline const QString QuarvoDemoWaterTable = QStringLiteral("DEMOGW");
+inline const QString QuarvoDemoPipeTable = QStringLiteral("DEMOPIPE");
+inline const QString QuarvoDemoSequenceTable = QStringLiteral("DEMOSND");
+inline const QString QuarvoDemoSequenceValueTable = QStringLiteral("DEMOSNDV");
 
-// Adds the demo object type (one general-data table with name and
-// coordinates) to the definitions the first start writes into "LTPDEF.SYS".
+// Adds the demo object type, a borehole, to the definitions the first start
+// writes into "LTPDEF.SYS": general data (name, coordinates, elevation, final
+// depth), layers (depth, soil and colour codes of the demo dictionaries),
+// samples, groundwater levels, the pipes of a well, and data sequences with
+// their values.
 void AddQuarvoDemoObjectType(TYClass_ObjectTypeDefinitions& Definitions);
+// Registers the demo dictionaries and writes their files into the system
+// folder (the first start, before "DICREG.SYS" is saved); a registered
+// descriptor is left as it is, a file that is there is never replaced.
+void AddQuarvoDemoDictionaries(TYClass_DictionaryRegistration& Registration, const QString& SyslibFolder);
 
 // Makes the database "Demo" once the system data are loaded: the SQLite
 // file "Demo.sqlite" in the configuration's databases folder (user-only),
 // the demo type registered with its tables, "Demo project" and the
-// locations "Demo 1" to "Demo 3", each step one unit of work, and last the
+// boreholes "Demo 1" to "Demo 3" with their layers (two samples and a
+// groundwater level in the first, a well in the second, a cone penetration
+// curve in the third), each step one unit of work, and last the
 // connection file "Demo.CON" (opened automatically). A folder that already
 // holds the connection file or the database file gets nothing; on a failure
 // the database file is removed, no connection file is written, and the

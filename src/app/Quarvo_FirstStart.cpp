@@ -64,8 +64,14 @@ QStringList WriteQuarvoFirstStartFolder(const QString& AFolder)
         AddQuarvoDemoObjectType(*types);
         types->SaveQuarvoClassToFile(syslib + QStringLiteral("LTPDEF.SYS"));
     }
-    if (missing(QStringLiteral("SYSLIB/DICREG.SYS")))
-        TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>()->SaveDictionaryRegistration(syslib);
+    if (missing(QStringLiteral("SYSLIB/DICREG.SYS"))) {
+        // The demo's dictionaries come with it: its layers name their codes.
+        QuarvoPtr<TYClass_DictionaryRegistration> registration =
+            TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>();
+        registration->SetSystemFolder(syslib);
+        AddQuarvoDemoDictionaries(*registration, syslib);
+        registration->SaveDictionaryRegistration(syslib);
+    }
     if (missing(QStringLiteral("SYSLIB/MSKREG.SYS")))
         TY_Quarvo::CreateRoot<TYClass_InputMaskRegistration>()->SaveQuarvoClassToFile(
             syslib + QStringLiteral("MSKREG.SYS"));

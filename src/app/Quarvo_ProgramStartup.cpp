@@ -338,4 +338,6 @@ void RegisterQuarvoProgramClasses()
     RegisterQuarvoProjectCommands();
     // Deleted objects leave the stored object groups.
     InstallQuarvoObjectGroups();
+    // Copies and the formula run calculate the object types' formulas.
+    InstallQuarvoObjectFormulas();
 }

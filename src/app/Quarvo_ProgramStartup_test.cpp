@@ -41,11 +41,7 @@ namespace {
 // folder of the test, and the data folder of a first start.
 class ProgramStartupTest : public ::testing::Test {
 public:
-    static void SetUpTestSuite()
-    {
-        RegisterQuarvoProgramClasses();
-        RegisterLegacyStreamClasses();
-    }
+    static void SetUpTestSuite() { QuarvoRegisterProgramClassesOnce(); }
     void SetUp() override
     {
         ASSERT_TRUE(Home.isValid());

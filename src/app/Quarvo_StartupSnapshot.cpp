@@ -1,10 +1,20 @@
 #include "app/Quarvo_StartupSnapshot.h"
 
+#include "ui/framework/controls/QuarvoThemeIcons.h"
+#include "ui/framework/controls/TQuarvoTreeView.h"
 #include "ui/framework/controls/YE_ComCtrlViewHandlers.h"
+#include "ui/main/TQuarvoOM.h"
+#include "ui/main/TY3_MethodList.h"
 #include "ui/main/TYOM_Elementar.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <ctime>
@@ -53,7 +63,79 @@ void SnapshotLines(const QTreeWidgetItem* Item, int Level, QStringList& Lines)
         SnapshotLines(Item->child(i), Level + 1, Lines);
 }
 
+// Where the view's style draws an item's icon, in the view's viewport.
+QRect SnapshotDecorationRect(const QAbstractItemView& View, const QRect& ItemRect, const QString& Text,
+                             const QIcon& Icon, bool Top)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(View.viewport());
+    option.rect = ItemRect;
+    option.font = View.font();
+    option.fontMetrics = View.fontMetrics();
+    option.features = QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasDisplay;
+    if (Top) option.features |= QStyleOptionViewItem::WrapText;
+    option.text = Text;
+    option.icon = Icon;
+    option.decorationSize = View.iconSize().isValid() ? View.iconSize() : QSize(16, 16);
+    option.decorationPosition = Top ? QStyleOptionViewItem::Top : QStyleOptionViewItem::Left;
+    option.decorationAlignment = Qt::AlignCenter;
+    option.displayAlignment = Top ? (Qt::AlignHCenter | Qt::AlignTop) : (Qt::AlignLeft | Qt::AlignVCenter);
+    return View.style()->subElementRect(QStyle::SE_ItemViewItemDecoration, &option, &View);
+}
+
+QJsonObject SnapshotCell(const QWidget& Window, const QWidget& From, const QRect& Rect, int Space, int Index)
+{
+    const QPoint at = From.mapTo(&Window, Rect.topLeft());
+    return QJsonObject{{QStringLiteral("x"), at.x()},       {QStringLiteral("y"), at.y()},
+                       {QStringLiteral("w"), Rect.width()}, {QStringLiteral("h"), Rect.height()},
+                       {QStringLiteral("space"), Space},    {QStringLiteral("index"), Index}};
+}
+
+void SnapshotTreeCells(const TQuarvoOM& Window, const QTreeWidget& Tree, QTreeWidgetItem* Item,
+                       QJsonArray& Cells)
+{
+    const QRect rect = Tree.visualItemRect(Item);
+    const QRect shown = Tree.viewport()->rect();
+    const auto* node = dynamic_cast<const TY_Quarvo*>(QuarvoItemObject(Item));
+    if (node && rect.isValid() && shown.contains(rect)) {
+        const QRect icon = SnapshotDecorationRect(Tree, rect, Item->text(0), Item->icon(0), false);
+        Cells.append(SnapshotCell(Window, *Tree.viewport(), icon, qis_Nodes, node->GetImageIndex()));
+    }
+    if (!Item->isExpanded()) return;
+    for (int i = 0; i < Item->childCount(); ++i)
+        SnapshotTreeCells(Window, Tree, Item->child(i), Cells);
+}
+
 }  // namespace
+
+QJsonArray QuarvoIconCells(TQuarvoOM& Window)
+{
+    QJsonArray cells;
+    if (QTreeWidget* tree = Window.DB_TreeView)
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            SnapshotTreeCells(Window, *tree, tree->topLevelItem(i), cells);
+    const TYOM_Elementar* node = Window.SelectedNode();
+    const TY3_MethodList* methods = node ? node->MethodList() : nullptr;
+    if (QListWidget* list = Window.MethodListView; list && methods)
+        for (int i = 0; i < list->count(); ++i) {
+            QListWidgetItem* item = list->item(i);
+            const QRect rect = list->visualItemRect(item);
+            const int entry = item->data(Qt::UserRole).toInt();
+            if (!list->viewport()->rect().contains(rect) || entry < 0 || entry >= methods->Count()) continue;
+            const QRect icon = SnapshotDecorationRect(*list, rect, item->text(), item->icon(), true);
+            cells.append(
+                SnapshotCell(Window, *list->viewport(), icon, qis_Methods, methods->At(entry)->MethodImage));
+        }
+    for (QToolButton* button : Window.findChildren<QToolButton*>()) {
+        const QVariant glyph = button->property("glyphIndex");
+        if (!glyph.isValid() || glyph.toInt() < 0 || !button->isVisible()) continue;
+        const QSize size = button->iconSize();
+        const QRect icon(QPoint((button->width() - size.width()) / 2, (button->height() - size.height()) / 2),
+                         size);
+        cells.append(SnapshotCell(Window, *button, icon, qis_Glyphs, glyph.toInt()));
+    }
+    return cells;
+}
 
 qint64 QuarvoMsSinceProcessStart()
 {

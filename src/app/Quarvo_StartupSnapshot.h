@@ -6,8 +6,12 @@
 #include <QString>
 #include <QStringList>
 
+class QJsonArray;
+class QListWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QWidget;
+class TQuarvoOM;
 
 // Milliseconds since the process was started (the kernel's start time of
 // the process, so the loading of the program counts); -1 when unknown.
@@ -24,3 +28,9 @@ QTreeWidgetItem* ExpandTreeToFirstLocation(QTreeWidget& Tree, const QStringList&
 // The shown part of the tree: one line per item, two blanks per level,
 // " [+]" after a collapsed item that offers children.
 QStringList QuarvoTreeSnapshot(const QTreeWidget& Tree);
+
+// The icon cells the main window shows, in its own coordinates, each with its
+// image list's space and index ({"x", "y", "w", "h", "space", "index"}): the
+// visible items of the database tree, the method list and the buttons with a
+// glyph. The picture check crops them from the window's picture.
+QJsonArray QuarvoIconCells(TQuarvoOM& Window);

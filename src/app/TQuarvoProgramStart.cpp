@@ -39,6 +39,7 @@
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/QuarvoImages.h"
+#include "ui/framework/controls/QuarvoThemeIcons.h"
 #include "ui/framework/controls/QuarvoTransitions.h"
 #include "ui/framework/controls/TQuarvoErrorDlg.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
@@ -275,6 +276,11 @@ void TQuarvoProgramStart::FormActivate()
     if (FWindow && FWindow->StartUpMethodsCount == 0 && FStartupFinished) {
         QuarvoStartupReport(QStringLiteral("start button"));
         FWindow->TB_StartClick();
+        // A new user's first look: the demo's first borehole and its methods.
+        if (FDemoMade && FWindow->DB_TreeView)
+            if (QTreeWidgetItem* item = ExpandTreeToFirstLocation(*FWindow->DB_TreeView))
+                QuarvoStartupReport(QStringLiteral("selected ") +
+                                    TQuarvoTreeView::GetFullItemName(item, QLatin1Char('/')));
     }
     if (QuarvoStartupUnattended() && !qEnvironmentVariableIsEmpty("QUARVO_STARTUP_SNAPSHOT"))
         QTimer::singleShot(0, this, [this] { WriteStartupSnapshot(); });
@@ -301,6 +307,13 @@ void TQuarvoProgramStart::WriteStartupSnapshot()
         for (int i = 0; i < FWindow->MethodListView->count(); ++i)
             methods << FWindow->MethodListView->item(i)->text();
     json.insert(QStringLiteral("methods"), QJsonArray::fromStringList(methods));
+    // Where the window shows icons (the picture check reads them from the
+    // picture) and the indexes it had no theme icon for.
+    json.insert(QStringLiteral("iconCells"), QuarvoIconCells(*FWindow));
+    QJsonArray misses;
+    for (const auto& [space, index] : QuarvoThemeIconMisses())
+        misses.append(QStringLiteral("%1 %2").arg(space).arg(index));
+    json.insert(QStringLiteral("iconMisses"), misses);
     json.insert(QStringLiteral("state"),
                 QJsonObject{{QStringLiteral("SystemDataLoaded"), QuarvoSystemDataLoaded()},
                             {QStringLiteral("StartupFinished"), FStartupFinished},
@@ -353,7 +366,10 @@ bool TQuarvoProgramStart::Init_FirstActivate(bool VisibleForm)
             // The demo database of a new user; without it the program goes on.
             if (FDataFolder.FirstStart) {
                 try {
-                    if (CreateQuarvoDemoDatabase()) QuarvoStartupReport(QStringLiteral("demo database made"));
+                    if (CreateQuarvoDemoDatabase()) {
+                        FDemoMade = true;
+                        QuarvoStartupReport(QStringLiteral("demo database made"));
+                    }
                 } catch (...) {
                     ShowError(std::current_exception());
                 }

@@ -111,6 +111,8 @@ private:
     bool FStartupFailed = false;
     bool FFirstShowSeen = false;
     bool FDestroyed = false;
+    // This start made the demo database: the tree opens at its first borehole.
+    bool FDemoMade = false;
     int FExitStatus = 0;
     qint64 FWindowShownMs = -1;
 };

@@ -54,9 +54,9 @@ TSettingsKey& ForceKeyPath(TSettingsKey& Top, const QStringList& Names)
 
 void CopyKeyInto(const TSettingsKey& Source, TSettingsKey& Target)
 {
-    for (const TSettingsValue& value : Source.Values)
+    for (const TSettingsValue& value : Source.Values())
         Target.SetValue(value);
-    for (const auto& sub : Source.Keys)
+    for (const auto& sub : Source.Keys())
         CopyKeyInto(*sub, Target.ForceKey(sub->Name));
 }
 

@@ -1,16 +1,35 @@
 #include "commands/database/Quarvo_CommandsDatabase.h"
 
 #include "commands/database/Dlg_ConnectionStringEditor.h"
+#include "commands/database/Func_CallQuarvoProjectConvert.h"
+#include "commands/database/Func_EditSystemDBConfig.h"
+#include "commands/database/Meth_AddSystemDatabaseConfig.h"
+#include "commands/database/Meth_DatabaseConfig.h"
 #include "commands/database/Meth_DatabaseConnectionRules.h"
 #include "commands/database/Meth_DatabaseCreateConnection.h"
 #include "commands/database/Meth_DatabaseDeleteConnection.h"
+#include "commands/database/Meth_DatabaseProperties.h"
 #include "commands/database/Meth_DatabaseTestConnection.h"
+#include "commands/database/Meth_DeleteConfigFile.h"
+#include "commands/database/Meth_ImportSystemDatabaseConfigs.h"
 #include "data/database/EditConnectionStringDlg.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 
 #include <QCoreApplication>
 
 #include <mutex>
+
+namespace {
+
+template <class Form>
+void RegisterForm(TMethodIdent Ident)
+{
+    RegisterQuarvoMethodForm(Ident, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<Form>(Parent);
+    });
+}
+
+}  // namespace
 
 void RegisterQuarvoDatabaseCommands()
 {
@@ -25,12 +44,13 @@ void RegisterQuarvoDatabaseCommands()
     // program ends: the application waits for it before the libraries go.
     static std::once_flag waitAtEnd;
     std::call_once(waitAtEnd, [] { qAddPostRoutine(WaitForConnectionTests); });
-    RegisterQuarvoMethodForm(CWT_DBConnectionCreate,
-                             [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
-                                 return std::make_unique<TMethDatabaseCreateConnection>(Parent);
-                             });
-    RegisterQuarvoMethodForm(CWT_DBConnectionDelete,
-                             [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
-                                 return std::make_unique<TMethDatabaseDeleteConnection>(Parent);
-                             });
+    RegisterForm<TMethDatabaseCreateConnection>(CWT_DBConnectionCreate);
+    RegisterForm<TMethDatabaseDeleteConnection>(CWT_DBConnectionDelete);
+    RegisterForm<TMethDatabaseProperties>(CWT_DBPropertys);
+    RegisterForm<TMethDatabaseConfig>(CWT_DatabaseConfig);
+    RegisterForm<TFunc_EditSystemDBConfig>(CWT_SystemDatabaseConfig);
+    RegisterForm<TMeth_AddSystemDatabaseConfig>(CWT_AddSystemDatabaseConfig);
+    RegisterForm<TMeth_ImportSystemDatabaseConfigs>(CWT_ImortSystemDatabaseConfigs);
+    RegisterForm<TMeth_DeleteConfigFile>(CWT_DeleteConfigFile);
+    RegisterForm<TFunc_CallQuarvoProjectConvert>(CWT_ProjectConvert);
 }

@@ -2,6 +2,10 @@
 // test (SQLite on a new file, once more on every database server of the
 // test set-up as quarvo_commands_projects_<system>), read back by a fresh
 // database object.
+#include "commands/projects/Meth_DBSampleMixer.h"
+#include "commands/projects/Meth_LocationDelete.h"
+#include "commands/projects/Meth_LocationDuplicate.h"
+#include "commands/projects/Meth_ObjectCalculateFormulas.h"
 #include "commands/projects/Meth_ProjectCreate.h"
 #include "commands/projects/ProjectCommandsTestSupport.h"
 
@@ -9,8 +13,13 @@
 #include "data/database/DatabaseTestSupport.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYClass_ProjectParams.h"
+#include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_CalcFormulas.h"
 #include "data/tables/table/TY_Table.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/access/TY_DBData_Object.h"
 #include "ui/main/TYOMDB_Databases.h"
+#include "ui/main/TYOMDB_Object.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,7 +69,8 @@ protected:
         TYDOBASDatabase& link = *db->YDODatabase();
         QStringList names;
         for (const char* pool : {"LOC_", "DEF_", "HIS_"})
-            for (const char* s : {"DEMOLOC", "WELLLOC", "HIDELOC"})
+            for (const char* s :
+                 {"DEMOLOC", "WELLLOC", "HIDELOC", "CALCLOC", "SMPMIXGD", "SSGPROBE", "SMPMIXMB"})
                 names << link.YDO_GetSchemaPrefixTabName(QString::fromLatin1(pool) + QString::fromLatin1(s));
         for (const TQuarvoSystemTable& t : QuarvoSystemTables())
             names << link.YDO_GetSchemaPrefixTabName(t.TableName);
@@ -69,6 +79,74 @@ protected:
         db->YDODatabase()->YDO_CloseDataBase();
     }
     QString Connection;
+};
+
+// The location commands on the system under test: the types "CALC" (BVAL
+// is twice AVAL), "SMPMIXED" with its sample record and members.
+class ProjectCommandsSystemsLocations : public ProjectCommandsSystems {
+protected:
+    void SetUp() override
+    {
+        ProjectCommandsSystems::SetUp();
+        if (Connection.isEmpty()) return;
+        InstallQuarvoObjectFormulas();
+        AddType(QStringLiteral("CALC"), QStringLiteral("Calculated"), true);
+        TYClass_TableStructure* general = Types->FindDefinitionsCoreStructure(QStringLiteral("CALCLOC"));
+        general->FieldDefs()->AddField(QStringLiteral("AVAL"), QStringLiteral("N"), 10, 0, 0, 0,
+                                       QStringLiteral("A"));
+        general->FieldDefs()->AddField(QStringLiteral("BVAL"), QStringLiteral("N"), 10, 0, 0, 0,
+                                       QStringLiteral("B"));
+        auto* f = general->GetCalcFormulas()->AddClassToCollection<TYClass_CalcFormula>();
+        f->SetFormula(QStringLiteral("$AVAL$ * 2"));
+        f->SetDestination(QStringLiteral("BVAL"));
+        f->SetActive(true);
+        f->SetOverwrite(true);
+        // Its general data under a name of at most eight characters, as the
+        // system tables hold them.
+        TYClass_ObjectType* mixed = AddType(QStringLiteral("SMPMIXED"), QStringLiteral("Mixed sample"), true);
+        Types->FindDefinitionsCoreStructure(QStringLiteral("SMPMIXEDLOC"))
+            ->Description()
+            ->SetTab_Desc(QStringLiteral("SMPMIXGD"));
+        mixed->CoreTableNames()->SetString(0, QStringLiteral("SMPMIXGD"));
+        for (const auto& [table, type, fields] :
+             {std::tuple{"SSGPROBE", 9, QStringList{"INVID", "INVZBEG", "INVZEND", "INVNAME", "PART"}},
+              std::tuple{"SMPMIXMB", 20, QStringList{"MEMBERNOTE"}}}) {
+            auto* s = Types->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+            s->Description()->SetTab_Desc(QString::fromLatin1(table));
+            s->Description()->SetTab_Type(quint16(type));
+            s->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, 0, 1,
+                                     QStringLiteral("Object"));
+            s->FieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 4, 0, 0, 0,
+                                     QStringLiteral("Record"));
+            for (const QString& field : fields)
+                s->FieldDefs()->AddField(field, QStringLiteral("C"), 40, 0, 0, 0, field);
+            Types->FindObjectType(QStringLiteral("SMPMIXED"))
+                ->CoreTableNames()
+                ->AddString(QString::fromLatin1(table));
+        }
+    }
+    void TearDown() override
+    {
+        UninstallQuarvoObjectFormulas();
+        ProjectCommandsSystems::TearDown();
+    }
+    qint32 NewCalc(TYClass_Database& Db, const QString& Project, const QString& Name, int A)
+    {
+        auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+        const qint32 id = access->OBJECT_NewToProject(Db, QStringLiteral("CALC"), Project);
+        access->OBJECT_ReplaceObjectGeneralData(
+            Db, Project, id,
+            {QStringLiteral("LONGNAME=") + Name, QStringLiteral("AVAL=%1").arg(A), QStringLiteral("BVAL")});
+        return id;
+    }
+    // The "All objects" node of the project, its query run again.
+    TYOMDB_ObjectQuery* Refreshed(TYOMDB_Project& Project)
+    {
+        TYOMDB_ObjectQuery* all = AllObjects(Project);
+        if (all && all->GetObjectQuery()) all->GetObjectQuery()->Executed = false;
+        if (all) all->Refresh(true, false);
+        return all;
+    }
 };
 
 }  // namespace
@@ -113,4 +191,114 @@ TEST_F(ProjectCommandsSystems, AProjectAndALocationMadeThroughTheWindowsAreReadB
     EXPECT_EQ(locations->GetRecord(0)->GetValue(locations->FindFieldIndex(QStringLiteral("LONGNAME"))),
               GetResString(2318));
     fresh->QuarvoClose();
+}
+
+TEST_F(ProjectCommandsSystemsLocations, ADeleteADuplicateAndAFormulaRunAreReadBack)
+{
+    TYOMDB_Database* geo = OpenGeo();
+    ASSERT_TRUE(geo);
+    TYOMDB_Project* site = CreateProject(*geo, QStringLiteral("AB0001"));
+    ASSERT_TRUE(site);
+    const QString id = site->PrjID();
+    for (int i = 1; i <= 3; ++i)
+        NewCalc(Db(*geo), id, QStringLiteral("C %1").arg(i), i);
+    TYOMDB_ObjectQuery* all = Refreshed(*site);
+    ASSERT_TRUE(all);
+    ASSERT_EQ(all->Count(), 3);
+    Runner = [](TQuarvoMethodForm& Form) {
+        auto& f = dynamic_cast<TMethLocationDelete&>(Form);
+        f.BtnYes->click();
+        return f.result() == QDialog::Accepted ? 1 : 0;
+    };
+    Start(CWT_DeleteLoc, all->GetLocationNode(id, 1));
+    all = Refreshed(*site);
+    Runner = [](TQuarvoMethodForm& Form) {
+        auto& f = dynamic_cast<TMethLocationDuplicate&>(Form);
+        f.BtnOK->click();
+        return f.result() == QDialog::Accepted ? 1 : 0;
+    };
+    Start(CWT_DuplicateLocDlg, all->GetLocationNode(id, 2));
+    // The copy's formulas were calculated on the way in; the run over the
+    // database calculates every location again.
+    Runner = [](TQuarvoMethodForm& Form) {
+        dynamic_cast<TMeth_ObjectCalculateFormulas&>(Form).BtnCalculate->click();
+        return 0;
+    };
+    geo->TreeViewUI_ExpandNode(false);
+    Start(CWT_ObjectCalculateFormulas, geo);
+    EXPECT_TRUE(ShownWith(GetResString(10403)));
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
+    geo->Close();
+
+    QuarvoPtr<TYClass_Database> fresh = Fresh();
+    ASSERT_TRUE(fresh->QuarvoOpen());
+    auto locations = TY_Quarvo::CreateRoot<TYClass_Table>();
+    fresh->PROJECT_GetLocationList(id, *locations);
+    QStringList names;
+    for (int i = 0; i < locations->GetRecordCount(); ++i)
+        names << locations->GetRecord(i)->GetValue(locations->FindFieldIndex(QStringLiteral("LONGNAME")));
+    EXPECT_EQ(names, QStringList({"C 2", "C 3", GetResString(2362) + QStringLiteral(" C 2")}));
+    auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    for (const auto& [location, b] : {std::pair{2, 4.0}, std::pair{3, 6.0}, std::pair{4, 4.0}}) {
+        QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(fresh.get());
+        access->OBJECT_LoadData(*fresh, *object, id, location);
+        EXPECT_EQ(object->GENDATA_GetFieldContent(QStringLiteral("BVAL")).toDouble(), b) << location;
+    }
+    fresh->QuarvoClose();
+}
+
+TEST_F(ProjectCommandsSystemsLocations, TheMixerReadsAndWritesTheTablesOfTheConfiguredSchema)
+{
+    if (DatabaseTest::SystemUnderTest().Name != QLatin1String("postgresql"))
+        GTEST_SKIP() << "a schema of PostgreSQL";
+    const QString schema = QStringLiteral("QUARVO_MIX");
+    {
+        QuarvoPtr<TYClass_Database> db = Fresh();
+        db->YDODatabase()->YDO_OpenConnection(Connection, QString(), false);
+        db->YDODatabase()->ExecuteSQL(QStringLiteral("DROP SCHEMA IF EXISTS QUARVO_MIX CASCADE"));
+        db->YDODatabase()->ExecuteSQL(QStringLiteral("CREATE SCHEMA QUARVO_MIX"));
+        db->Settings()->SetSchema(schema);
+        db->STRUCTURE_PrepareDatabase();
+        db->YDODatabase()->YDO_CloseDataBase();
+    }
+    auto settings = TY_Quarvo::CreateRoot<TYClass_DatabaseSettings>();
+    settings->SetConnectionString(Connection);
+    settings->SetDatabaseType(FDC_DataBase);
+    settings->SetSchema(schema);
+    settings->SaveQuarvoClassToFile(Installation.Q(QStringLiteral("CONFIG/Geo.CON")));
+    TYOMDB_Database* geo = OpenGeo();
+    ASSERT_TRUE(geo);
+    TYOMDB_Project* site = CreateProject(*geo, QStringLiteral("AB0001"));
+    ASSERT_TRUE(site);
+    site->TreeViewUI_ExpandNode(false);
+    Runner = [](TQuarvoMethodForm& Form) {
+        auto& f = dynamic_cast<TSampleMixer&>(Form);
+        f.BtnCreate->click();
+        f.BtnCreate->click();
+        EXPECT_EQ(f.LB_MixedSamples->count(), 2);
+        return 0;
+    };
+    Start(CWT_SampleMixer, site);
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
+    // Read again by a new window, from the schema's tables.
+    Runner = [](TQuarvoMethodForm& Form) {
+        auto& f = dynamic_cast<TSampleMixer&>(Form);
+        EXPECT_EQ(f.LB_MixedSamples->count(), 2);
+        EXPECT_EQ(f.LB_MixedSamples->item(1)->text(), QStringLiteral("MP 2"));
+        return 0;
+    };
+    Start(CWT_SampleMixer, site);
+    geo->Close();
+
+    QuarvoPtr<TYClass_Database> fresh = Fresh();
+    fresh->YDODatabase()->YDO_OpenConnection(Connection, QString(), false);
+    EXPECT_EQ(fresh->YDODatabase()
+                  ->YDO_FDC_ExecuteScalar(QStringLiteral(
+                      "SELECT COUNT(*) FROM QUARVO_MIX.QUARVO_LOC_SSGPROBE WHERE PART = 'mip'"))
+                  .toInt(),
+              2);
+    EXPECT_FALSE(fresh->YDODatabase()->TableInDBExists(QStringLiteral("QUARVO_LOC_SSGPROBE")))
+        << "nothing outside the schema";
+    fresh->YDODatabase()->ExecuteSQL(QStringLiteral("DROP SCHEMA QUARVO_MIX CASCADE"));
+    fresh->YDODatabase()->YDO_CloseDataBase();
 }

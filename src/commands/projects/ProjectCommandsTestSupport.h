@@ -92,7 +92,9 @@ protected:
     void TearDown() override
     {
         QuarvoApplication::SetExceptionHandler(FPreviousHandler);
-        for (TMethodIdent ident : {CWT_ProjectCreate, CWT_ProjectDelete, CWT_CreateLoc, CWT_CreateLocFunc})
+        for (TMethodIdent ident :
+             {CWT_ProjectCreate, CWT_ProjectDelete, CWT_CreateLoc, CWT_CreateLocFunc, CWT_DeleteLoc,
+              CWT_DeleteAllLocs, CWT_DuplicateLocDlg, CWT_ObjectCalculateFormulas, CWT_SampleMixer})
             RegisterQuarvoMethodForm(ident, nullptr);
         Handler.reset();
         DatabaseBranch::TearDown();

@@ -3,7 +3,9 @@
 // quarvo_commands_projects_screenshots) into <build>/screenshots; skipped in
 // the ordinary offscreen run. The windows show the program's own texts (the
 // widget test main loads them).
+#include "commands/projects/Meth_DBSampleMixer.h"
 #include "commands/projects/Meth_LocationCreate.h"
+#include "commands/projects/Meth_LocationDuplicate.h"
 #include "commands/projects/Meth_ProjectCreate.h"
 
 #include "core/TY_SmallRecords.h"
@@ -20,6 +22,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,6 +78,35 @@ TEST_F(ProjectScreenshots, LocationCreate)
         WidgetTest::SaveScreenshot(&form, QStringLiteral("location-create"));
     }
     FreeQuarvoObjectTypeDefinitions();
+}
+
+TEST_F(ProjectScreenshots, LocationDuplicate)
+{
+    TMethLocationDuplicate form;
+    form.Initialize();
+    // A borehole without measuring points or documents: those two options
+    // are disabled and say why.
+    TDuplicateFacts facts;
+    facts.HasLayers = true;
+    facts.HasWell = true;
+    facts.HasDataSequences = true;
+    form.BuildOptionsList(facts);
+    form.FOptionNodeWell->setCheckState(0, Qt::Unchecked);
+    EXPECT_TRUE(form.FOptionNodeMES->isDisabled());
+    WidgetTest::SaveScreenshot(&form, QStringLiteral("location-duplicate"));
+    form.Finalize();
+}
+
+TEST_F(ProjectScreenshots, MixedSample)
+{
+    TSampleMixer form;
+    form.Initialize();
+    form.SetHelpCtrlClassMode(1);
+    form.LB_Members->setCurrentRow(1);
+    EXPECT_EQ(form.LB_MixedSamples->count(), 2);
+    EXPECT_EQ(form.LB_Members->count(), 2);
+    WidgetTest::SaveScreenshot(&form, QStringLiteral("mixed-sample"));
+    form.Finalize();
 }
 
 }  // namespace

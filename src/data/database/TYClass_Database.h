@@ -235,6 +235,9 @@ class TYClass_Database : public TY_Quarvo {
     // after the opening and kept until the close; an empty list without the
     // table. Raises when the database is not open.
     TYClass_ProjectList* GetProjectList();
+    // The next GetProjectList reads "LOCPRMGR" again (changed view settings
+    // take effect at once on an open database).
+    void ForgetProjectList();
     // Fills List anew from "LOCPRMGR": each ID upper-cased and padded on the
     // left with "?" to six characters (kind-7 rights name projects in that
     // form), the options as the rights give them; a project the rights hide
@@ -242,8 +245,11 @@ class TYClass_Database : public TY_Quarvo {
     // date that is no date reads as 0, an option that is no number as 0.
     // The values of the columns after PRJ_PATH (but QUARVOGUID) become the
     // extended parameters, in column order. Only the rows that meet the
-    // user's "ProjectListWhere" are read (as written: his own
-    // configuration). The order is that of PRJMAN_GetOrder.
+    // user's "ProjectListWhere" are read: the condition as he typed it, run
+    // as one statement inside a read-only unit. A condition the database
+    // refuses (or that is no single read) is shown once through the UI
+    // bridge's UIOnShowException and leaves the list empty; without that
+    // event the error passes on. The order is that of PRJMAN_GetOrder.
     void PRJMAN_ReadProjectList(TYClass_ProjectList& List);
     // The value "ProjectListOrder" of the registry key "Database\" + name:
     // 0 ID, 1 name, 2 alias, 5 author, 6 creation date; any other value,
@@ -395,6 +401,9 @@ class TYClass_Database : public TY_Quarvo {
     TY_Quarvo* ObjectRegistry();
 
     // ---- Operations of the subsystems on top (forward to their services) ----------------------
+    // This library calls them; a caller that links the owning library takes
+    // the typed functions there (README: typed access) instead of the members
+    // with untyped TY_Quarvo* arguments, which the tests of the services use.
     QUARVO_OBJECTTYPE_SEAMS(QUARVO_SEAM_MEMBER)
     QUARVO_CONFIGEDITOR_SEAMS(QUARVO_SEAM_MEMBER)
     QUARVO_DICTIONARY_SEAMS(QUARVO_SEAM_MEMBER)
@@ -510,6 +519,9 @@ private:
     bool OpenDatabase(TQuarvoOpenMode Mode, const QString& FileName, quint32 Flags);
     void ResetOpenState();
     bool SystemTableExists(const QString& Descriptor);
+    // The rows of the project manager table that meet the user's condition;
+    // false (no rows) when the database refused it and the user was told.
+    bool ReadProjectRowsWhere(const QString& Table, const QString& Where, TYClass_Table& Rows);
     // The parameters of an open project, else of the project list; null
     // without either.
     const TYClass_ProjectParams* PROJECT_FindParams(const QString& ProjectID);

@@ -2,6 +2,7 @@
 // user's rights let him see it.
 #include "data/database/TYClass_Database.h"
 
+#include "data/database/EYdoErrors.h"
 #include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/tables/TYClass_FieldDefs.h"
@@ -9,9 +10,11 @@
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
+#include "foundation/helpers/Quarvo_UIBridge.h"
 #include "foundation/users/TYClass_UserRights.h"
 
 #include <algorithm>
+#include <exception>
 #include <vector>
 
 namespace {
@@ -65,6 +68,42 @@ qint32 TYClass_Database::PRJMAN_GetOrder() const
     }
 }
 
+void TYClass_Database::ForgetProjectList()
+{
+    FProjectList.reset();
+}
+
+bool TYClass_Database::ReadProjectRowsWhere(const QString& Table, const QString& Where, TYClass_Table& Rows)
+{
+    // The user's own condition, stored as he typed it: it runs as one
+    // statement inside a read-only unit, so that the engine refuses a second
+    // statement and anything that would write.
+    QString sql, paramSQL;
+    FYDODatabase->YDO_CreateSimpleSelect(Table, false, sql, paramSQL, QStringLiteral("PRJ_ID"), Where,
+                                         QStringLiteral("*"));
+    Rows.ClearRecords();
+    Rows.FieldDefs()->FreeAll();
+    std::exception_ptr refused;
+    try {
+        FYDODatabase->YDO_ReadOnlyTableContent(paramSQL, {}, Rows,
+                                               ReadTableContentOption(rtcoo_ExpandStructure));
+        return true;
+    } catch (const EYdoInternalError& Error) {
+        if (Error.Code() != YDO_IE_NotAReadStatement) throw;
+        refused = std::current_exception();
+    } catch (const EYdoDatabaseError&) {
+        refused = std::current_exception();
+    }
+    // The user is told once, when the projects are listed, and sees none
+    // until he corrects the condition; without a user interface the error
+    // goes on.
+    const auto& show = QuarvoUIBridge().UIOnShowException;
+    if (!show) std::rethrow_exception(refused);
+    Rows.ClearRecords();
+    show(refused);
+    return false;
+}
+
 TYClass_ProjectList* TYClass_Database::GetProjectList()
 {
     if (!FProjectList) {
@@ -82,11 +121,14 @@ void TYClass_Database::PRJMAN_ReadProjectList(TYClass_ProjectList& List)
     if (!exists) return;
 
     QuarvoPtr<TYClass_Table> rows = TY_Quarvo::CreateRoot<TYClass_Table>();
-    // The user's own condition from his registry, used as he wrote it: the
-    // view settings are trusted configuration, like a stored query.
-    FYDODatabase->ReadUnstructuredTableData(SQL_GetTableName(QStringLiteral("PRJMGR")), QStringLiteral("*"),
-                                            0, *rows, false, QStringLiteral("PRJ_ID"),
-                                            PRJMAN_GetWhere().trimmed());
+    const QString table = SQL_GetTableName(QStringLiteral("PRJMGR"));
+    const QString where = PRJMAN_GetWhere().trimmed();
+    if (where.isEmpty()) {
+        FYDODatabase->ReadUnstructuredTableData(table, QStringLiteral("*"), 0, *rows, false,
+                                                QStringLiteral("PRJ_ID"), QString());
+    } else if (!ReadProjectRowsWhere(table, where, *rows)) {
+        return;
+    }
     const int idField = rows->FindFieldIndex(QStringLiteral("PRJ_ID"));
     const int nameField = rows->FindFieldIndex(QStringLiteral("PRJ_NAME"));
     const int aliasField = rows->FindFieldIndex(QStringLiteral("PRJ_ALIAS"));

@@ -60,8 +60,7 @@ void ReplaceSection(const QString& key, const std::vector<TSettingsValue>& value
     const QStringList names = TQuarvoSettingsStore::SplitKeyPath(key);
     QuarvoSettingsStore().Update([&](TSettingsKey& top) {
         TSettingsKey& k = TQuarvoSettingsStore::ForcePath(top, names);
-        k.Values.clear();
-        k.Keys.clear();
+        k.Clear();
         for (const TSettingsValue& v : values)
             k.SetValue(v);
     });

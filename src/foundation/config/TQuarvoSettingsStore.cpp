@@ -42,9 +42,9 @@ QJsonObject KeyToJson(const TSettingsKey& key)
 {
     QJsonObject o;
     o.insert(kName, key.Name);
-    if (!key.Values.empty()) {
+    if (!key.Values().empty()) {
         QJsonArray values;
-        for (const TSettingsValue& v : key.Values) {
+        for (const TSettingsValue& v : key.Values()) {
             QJsonObject jv;
             jv.insert(kName, v.Name);
             switch (v.Kind) {
@@ -58,9 +58,9 @@ QJsonObject KeyToJson(const TSettingsKey& key)
         }
         o.insert(kValues, values);
     }
-    if (!key.Keys.empty()) {
+    if (!key.Keys().empty()) {
         QJsonArray keys;
-        for (const auto& k : key.Keys)
+        for (const auto& k : key.Keys())
             keys.append(KeyToJson(*k));
         o.insert(kKeys, keys);
     }
@@ -105,7 +105,7 @@ bool KeyFromJson(const QJsonObject& o, TSettingsKey& key)
             whole = false;
             continue;
         }
-        if (!key.FindValue(v.Name)) key.Values.push_back(std::move(v));
+        key.AddValue(std::move(v));
     }
     const QJsonValue keys = o.value(kKeys);
     if (!keys.isUndefined() && !keys.isArray()) whole = false;
@@ -117,7 +117,7 @@ bool KeyFromJson(const QJsonObject& o, TSettingsKey& key)
         }
         auto child = std::make_unique<TSettingsKey>();
         if (!KeyFromJson(ko, *child)) whole = false;
-        if (!key.FindKey(child->Name)) key.Keys.push_back(std::move(child));
+        key.AddKey(std::move(child));
     }
     return whole;
 }
@@ -198,11 +198,55 @@ TSettingsValue TSettingsValue::MakeBinary(const QString& Name, const QByteArray&
 
 // ---- TSettingsKey ---------------------------------------------------------------
 
+namespace {
+
+// The form in which names are hashed: equal for names that compare equal
+// without case.
+QString FoldedName(QStringView AName)
+{
+    return AName.toString().toCaseFolded();
+}
+
+}  // namespace
+
+void TSettingsKey::IndexValues()
+{
+    FValueAt.clear();
+    if (FValues.size() <= kScanLimit) return;
+    FValueAt.reserve(qsizetype(FValues.size()));
+    for (size_t i = 0; i < FValues.size(); ++i)
+        FValueAt.insert(FoldedName(FValues[i].Name), i);
+}
+
+void TSettingsKey::IndexKeys()
+{
+    FKeyAt.clear();
+    if (FKeys.size() <= kScanLimit) return;
+    FKeyAt.reserve(qsizetype(FKeys.size()));
+    for (size_t i = 0; i < FKeys.size(); ++i)
+        FKeyAt.insert(FoldedName(FKeys[i]->Name), i);
+}
+
 TSettingsKey* TSettingsKey::FindKey(QStringView AName) const
 {
-    for (const auto& k : Keys)
+    if (!FKeyAt.isEmpty()) {
+        const auto at = FKeyAt.constFind(FoldedName(AName));
+        return at == FKeyAt.cend() ? nullptr : FKeys[*at].get();
+    }
+    for (const auto& k : FKeys)
         if (SameKeyName(k->Name, AName)) return k.get();
     return nullptr;
+}
+
+bool TSettingsKey::AddKey(std::unique_ptr<TSettingsKey> AKey)
+{
+    if (FindKey(AKey->Name)) return false;
+    FKeys.push_back(std::move(AKey));
+    if (!FKeyAt.isEmpty())
+        FKeyAt.insert(FoldedName(FKeys.back()->Name), FKeys.size() - 1);
+    else if (FKeys.size() > kScanLimit)
+        IndexKeys();
+    return true;
 }
 
 TSettingsKey& TSettingsKey::ForceKey(const QString& AName)
@@ -210,15 +254,17 @@ TSettingsKey& TSettingsKey::ForceKey(const QString& AName)
     if (TSettingsKey* k = FindKey(AName)) return *k;
     auto k = std::make_unique<TSettingsKey>();
     k->Name = AName;
-    Keys.push_back(std::move(k));
-    return *Keys.back();
+    TSettingsKey* added = k.get();
+    AddKey(std::move(k));
+    return *added;
 }
 
 bool TSettingsKey::RemoveKey(QStringView AName)
 {
-    for (auto it = Keys.begin(); it != Keys.end(); ++it)
+    for (auto it = FKeys.begin(); it != FKeys.end(); ++it)
         if (SameKeyName((*it)->Name, AName)) {
-            Keys.erase(it);
+            FKeys.erase(it);
+            IndexKeys();
             return true;
         }
     return false;
@@ -226,31 +272,54 @@ bool TSettingsKey::RemoveKey(QStringView AName)
 
 const TSettingsValue* TSettingsKey::FindValue(QStringView AName) const
 {
-    for (const TSettingsValue& v : Values)
+    if (!FValueAt.isEmpty()) {
+        const auto at = FValueAt.constFind(FoldedName(AName));
+        return at == FValueAt.cend() ? nullptr : &FValues[*at];
+    }
+    for (const TSettingsValue& v : FValues)
         if (SameKeyName(v.Name, AName)) return &v;
     return nullptr;
 }
 
+bool TSettingsKey::AddValue(TSettingsValue Value)
+{
+    if (FindValue(Value.Name)) return false;
+    FValues.push_back(std::move(Value));
+    if (!FValueAt.isEmpty())
+        FValueAt.insert(FoldedName(FValues.back().Name), FValues.size() - 1);
+    else if (FValues.size() > kScanLimit)
+        IndexValues();
+    return true;
+}
+
 void TSettingsKey::SetValue(const TSettingsValue& Value)
 {
-    for (TSettingsValue& v : Values)
-        if (SameKeyName(v.Name, Value.Name)) {
-            const QString stored = v.Name;
-            v = Value;
-            v.Name = stored;
-            return;
-        }
-    Values.push_back(Value);
+    if (auto* v = const_cast<TSettingsValue*>(FindValue(Value.Name))) {
+        const QString stored = v->Name;
+        *v = Value;
+        v->Name = stored;
+        return;
+    }
+    AddValue(Value);
 }
 
 bool TSettingsKey::RemoveValue(QStringView AName)
 {
-    for (auto it = Values.begin(); it != Values.end(); ++it)
+    for (auto it = FValues.begin(); it != FValues.end(); ++it)
         if (SameKeyName(it->Name, AName)) {
-            Values.erase(it);
+            FValues.erase(it);
+            IndexValues();
             return true;
         }
     return false;
+}
+
+void TSettingsKey::Clear()
+{
+    FValues.clear();
+    FKeys.clear();
+    FValueAt.clear();
+    FKeyAt.clear();
 }
 
 // ---- TQuarvoSettingsStore ---------------------------------------------------------
@@ -411,7 +480,7 @@ std::vector<TSettingsValue> TQuarvoSettingsStore::ReadValues(const QString& KeyP
     const QStringList names = SplitKeyPath(KeyPath);
     return Inspect<std::vector<TSettingsValue>>([&](const TSettingsKey& top) {
         const TSettingsKey* k = FindPath(top, names);
-        return k ? k->Values : std::vector<TSettingsValue>();
+        return k ? k->Values() : std::vector<TSettingsValue>();
     });
 }
 
@@ -429,7 +498,7 @@ QStringList TQuarvoSettingsStore::ReadSubKeyNames(const QString& KeyPath) const
     return Inspect<QStringList>([&](const TSettingsKey& top) {
         QStringList result;
         if (const TSettingsKey* k = FindPath(top, names))
-            for (const auto& sub : k->Keys)
+            for (const auto& sub : k->Keys())
                 result.append(sub->Name);
         return result;
     });
@@ -446,8 +515,7 @@ void TQuarvoSettingsStore::DeleteKey(const QString& KeyPath)
     const QStringList names = SplitKeyPath(KeyPath);
     Update([&](TSettingsKey& top) {
         if (names.isEmpty()) {
-            top.Values.clear();
-            top.Keys.clear();
+            top.Clear();
             return;
         }
         if (TSettingsKey* parent = FindPath(top, names.mid(0, names.size() - 1)))

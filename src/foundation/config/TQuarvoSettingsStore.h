@@ -23,6 +23,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -49,21 +50,45 @@ struct TSettingsValue {
     static TSettingsValue MakeBinary(const QString& Name, const QByteArray& Bytes);
 };
 
+// One key of the tree. Its values and sub-keys keep their order; names are
+// found through a hash of their case-folded form once a key holds more than
+// a few, so that a key with a hundred thousand values or sub-keys loads and
+// answers in time linear in their number.
 class TSettingsKey {
 public:
+    // Set before the key joins its parent, and not changed after.
     QString Name;
-    std::vector<TSettingsValue> Values;
-    std::vector<std::unique_ptr<TSettingsKey>> Keys;
+
+    const std::vector<TSettingsValue>& Values() const { return FValues; }
+    const std::vector<std::unique_ptr<TSettingsKey>>& Keys() const { return FKeys; }
 
     TSettingsKey* FindKey(QStringView AName) const;
     // The sub-key of that name, created when missing.
     TSettingsKey& ForceKey(const QString& AName);
+    // Appends the key unless one of its name exists (then false, and the
+    // key is freed).
+    bool AddKey(std::unique_ptr<TSettingsKey> AKey);
     bool RemoveKey(QStringView AName);
     const TSettingsValue* FindValue(QStringView AName) const;
     // Replaces the value of the same name in its place (keeping the stored
     // spelling of the name) or appends it.
     void SetValue(const TSettingsValue& Value);
+    // Appends the value unless one of its name exists (then false).
+    bool AddValue(TSettingsValue Value);
     bool RemoveValue(QStringView AName);
+    // Removes every value and sub-key.
+    void Clear();
+
+private:
+    // The position of each name (case-folded) in the vectors; empty while
+    // a key holds no more than kScanLimit of them, which are searched.
+    static constexpr size_t kScanLimit = 8;
+    std::vector<TSettingsValue> FValues;
+    std::vector<std::unique_ptr<TSettingsKey>> FKeys;
+    QHash<QString, size_t> FValueAt;
+    QHash<QString, size_t> FKeyAt;
+    void IndexValues();
+    void IndexKeys();
 };
 
 // The clock that names the copies of damaged files (tests install their

@@ -156,3 +156,93 @@ TEST_F(SettingsStoreTest, EveryDamageKeepsItsOwnCopyUpToTheBound)
 }
 
 }  // namespace
+
+namespace {
+
+// Keys and values found by name in keys of every size (below and above the
+// size at which a key starts hashing its names): case ignored, the stored
+// spelling and the order kept, the first of names repeated in a file kept,
+// removals leaving the others found.
+TEST(SettingsKeyTest, NamesAreFoundInKeysOfEverySize)
+{
+    for (const int n : {3, 8, 9, 200, 5000}) {
+        SCOPED_TRACE(n);
+        TSettingsKey key;
+        for (int i = 0; i < n; ++i) {
+            key.ForceKey(QStringLiteral("Key%1").arg(i));
+            key.SetValue(TSettingsValue::MakeInteger(QStringLiteral("Val%1").arg(i), i));
+        }
+        auto again = std::make_unique<TSettingsKey>();
+        again->Name = QStringLiteral("KEY0");
+        EXPECT_FALSE(key.AddKey(std::move(again)));
+        EXPECT_FALSE(key.AddValue(TSettingsValue::MakeInteger(QStringLiteral("VAL1"), -1)));
+        key.SetValue(TSettingsValue::MakeInteger(QStringLiteral("vAL2"), 22));
+        ASSERT_EQ(key.Keys().size(), size_t(n));
+        ASSERT_EQ(key.Values().size(), size_t(n));
+        int wrong = 0;
+        for (int i = 0; i < n; ++i) {
+            const TSettingsKey* k = key.FindKey(QStringLiteral("kEy%1").arg(i));
+            const TSettingsValue* v = key.FindValue(QStringLiteral("VAL%1").arg(i));
+            wrong += !k || k->Name != QStringLiteral("Key%1").arg(i) || key.Keys()[size_t(i)].get() != k;
+            wrong += !v || v->Name != QStringLiteral("Val%1").arg(i) || v->Integer != (i == 2 ? 22 : i);
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(&key.ForceKey(QStringLiteral("KEY1")), key.FindKey(QStringLiteral("Key1")));
+        EXPECT_EQ(key.FindKey(QStringLiteral("Key%1").arg(n)), nullptr);
+
+        EXPECT_TRUE(key.RemoveKey(QStringLiteral("KEY0")));
+        EXPECT_TRUE(key.RemoveValue(QStringLiteral("val1")));
+        EXPECT_FALSE(key.RemoveValue(QStringLiteral("val1")));
+        EXPECT_EQ(key.FindKey(QStringLiteral("Key0")), nullptr);
+        EXPECT_EQ(key.FindValue(QStringLiteral("Val1")), nullptr);
+        EXPECT_EQ(key.FindKey(QStringLiteral("Key%1").arg(n - 1)), key.Keys().back().get());
+        EXPECT_EQ(key.FindValue(QStringLiteral("Val%1").arg(n - 1)), &key.Values().back());
+        key.Clear();
+        EXPECT_EQ(key.FindKey(QStringLiteral("Key2")), nullptr);
+        EXPECT_EQ(key.FindValue(QStringLiteral("Val2")), nullptr);
+    }
+
+    // Names beyond ASCII are found without case as well.
+    TSettingsKey key;
+    for (int i = 0; i < 20; ++i)
+        key.ForceKey(QStringLiteral("Stra\u00DFe %1").arg(i));
+    key.ForceKey(QStringLiteral("\u00C4rger"));
+    EXPECT_EQ(key.FindKey(QStringLiteral("\u00E4RGER")), key.Keys().back().get());
+}
+
+// A file of many sibling keys and values, and names repeated in it, loads
+// whole: every name found, the first of a repeated name kept.
+TEST_F(SettingsStoreTest, ManySiblingsLoadWhole)
+{
+    constexpr int n = 5000;
+    QByteArray keys, values;
+    for (int i = 0; i < n; ++i) {
+        keys += (i ? "," : "") + QByteArray("{\"name\":\"K") + QByteArray::number(i) + "\"}";
+        values += (i ? "," : "") + QByteArray("{\"name\":\"V") + QByteArray::number(i) +
+                  "\",\"integer\":" + QByteArray::number(i) + "}";
+    }
+    keys += ",{\"name\":\"k7\",\"values\":[{\"name\":\"late\",\"text\":\"x\"}]}";
+    values += ",{\"name\":\"v7\",\"integer\":-1}";
+    Damage("{\"quarvo-settings\":1,\"top\":{\"name\":\"\",\"keys\":[{\"name\":\"Wide\",\"keys\":[" + keys +
+           "],\"values\":[" + values + "]}]}}");
+    TQuarvoSettingsStore store(Folder());
+    const QStringList subKeys = store.ReadSubKeyNames(QStringLiteral("WIDE"));
+    ASSERT_EQ(subKeys.size(), n);
+    EXPECT_EQ(subKeys.back(), QStringLiteral("K%1").arg(n - 1));
+    EXPECT_EQ(store.ReadValues(QStringLiteral("wide")).size(), size_t(n));
+    EXPECT_EQ(store.ReadValue(QStringLiteral("Wide"), QStringLiteral("V7"))->Integer, 7);
+    EXPECT_FALSE(store.ReadValue(QStringLiteral("Wide\\K7"), QStringLiteral("late")))
+        << "the first key of a repeated name is kept";
+    EXPECT_EQ(store.ReadValue(QStringLiteral("Wide"), QStringLiteral("v4999"))->Integer, 4999);
+    EXPECT_TRUE(store.KeyExists(QStringLiteral("Wide\\k1234")));
+
+    store.DeleteKey(QStringLiteral("Wide\\K0"));
+    store.WriteValue(QStringLiteral("Wide\\K4999"),
+                     TSettingsValue::MakeText(QStringLiteral("A"), QStringLiteral("a")));
+    TQuarvoSettingsStore restarted(Folder());
+    EXPECT_EQ(restarted.ReadSubKeyNames(QStringLiteral("Wide")).size(), n - 1);
+    EXPECT_FALSE(restarted.KeyExists(QStringLiteral("Wide\\K0")));
+    EXPECT_EQ(Text(restarted, QStringLiteral("Wide\\k4999"), "a"), QStringLiteral("a"));
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "foundation/config/QuarvoRegistryValues.h"
 #include "foundation/config/QuarvoSecrets.h"
 #include "foundation/config/Quarvo_SecretProtection.h"
+#include "foundation/download/Quarvo_HTTP.h"
 #include "foundation/download/Quarvo_ZipUtils.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_FormatSettings.h"
@@ -72,6 +73,8 @@ void TYClass_QuarvoConfigSystem::InitRuntime()
     FGoogleAPIKey.clear();
     FUnzipMaxSizeMB = TQuarvoUnzipLimits().MaxSizeMB;
     FUnzipMaxRatio = TQuarvoUnzipLimits().MaxRatio;
+    FDownloadMaxSizeMB = TQuarvoDownloadLimits().DataMaxSizeMB;
+    FDownloadTextMaxSizeMB = TQuarvoDownloadLimits().TextMaxSizeMB;
     FMxSDCard = false;
 }
 

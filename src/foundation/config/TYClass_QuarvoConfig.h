@@ -75,6 +75,11 @@ class TYClass_QuarvoConfigSystem : public TY_Quarvo {
     // per byte of the archive (the zip helpers' limits).
     qint32 UnzipMaxSizeMB() const { return FUnzipMaxSizeMB; }
     qint32 UnzipMaxRatio() const { return FUnzipMaxRatio; }
+    // The most a download may receive, in MiB: a data file, archive or
+    // catalogue ("DownloadMaxSizeMB"), and a text or JSON answer
+    // ("DownloadTextMaxSizeMB"); the download client's limits.
+    qint32 DownloadMaxSizeMB() const { return FDownloadMaxSizeMB; }
+    qint32 DownloadTextMaxSizeMB() const { return FDownloadTextMaxSizeMB; }
     bool MxSDCard() const { return FMxSDCard; }
     void SetMxSDCard(bool Value) { FMxSDCard = Value; }
 
@@ -134,6 +139,8 @@ private:
     QString FGoogleAPIKey;
     qint32 FUnzipMaxSizeMB = 0;  // set in InitRuntime
     qint32 FUnzipMaxRatio = 0;
+    qint32 FDownloadMaxSizeMB = 0;  // set in InitRuntime
+    qint32 FDownloadTextMaxSizeMB = 0;
     bool FMxSDCard = false;
 };
 

@@ -3,6 +3,7 @@
 #include "foundation/config/EXT_INIT.h"
 #include "foundation/config/QuarvoSecrets.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/download/Quarvo_HTTP.h"
 #include "foundation/download/Quarvo_ZipUtils.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
@@ -112,6 +113,10 @@ void TYClass_QuarvoConfigSystem::ReadFromQuarvoIni(const TExtIniFile& Ini)
     FUnzipMaxSizeMB = maxSize > 0 ? maxSize : TQuarvoUnzipLimits().MaxSizeMB;
     const qint32 maxRatio = Ini.ReadInteger(kSystem, QStringLiteral("UnzipMaxRatio"), 0);
     FUnzipMaxRatio = maxRatio > 0 ? maxRatio : TQuarvoUnzipLimits().MaxRatio;
+    const qint32 maxDownload = Ini.ReadInteger(kSystem, QStringLiteral("DownloadMaxSizeMB"), 0);
+    FDownloadMaxSizeMB = maxDownload > 0 ? maxDownload : TQuarvoDownloadLimits().DataMaxSizeMB;
+    const qint32 maxText = Ini.ReadInteger(kSystem, QStringLiteral("DownloadTextMaxSizeMB"), 0);
+    FDownloadTextMaxSizeMB = maxText > 0 ? maxText : TQuarvoDownloadLimits().TextMaxSizeMB;
 }
 
 void TYClass_QuarvoConfigDatabase::ReadFromQuarvoIni(const TExtIniFile& Ini)

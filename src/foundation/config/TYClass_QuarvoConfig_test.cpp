@@ -5,6 +5,7 @@
 #include "foundation/config/ConfigTestSupport.h"
 #include "foundation/config/Quarvo_SecretProtection.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/download/Quarvo_HTTP.h"
 #include "foundation/download/Quarvo_ZipUtils.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_Secrets.h"
@@ -237,6 +238,18 @@ TEST_F(QuarvoConfigTest, ValueTablesOfTheIniFile)
          [](TYClass_QuarvoConfig& c) {
              return c.ConfigSystem()->UnzipMaxSizeMB() == 64 && c.ConfigSystem()->UnzipMaxRatio() == 20 &&
                     QuarvoUnzipLimits().MaxSizeMB == 64 && QuarvoUnzipLimits().MaxRatio == 20;
+         }},
+        {"download limits", "[System]\r\nDownloadMaxSizeMB=64\r\nDownloadTextMaxSizeMB=2\r\n",
+         [](TYClass_QuarvoConfig& c) {
+             return c.ConfigSystem()->DownloadMaxSizeMB() == 64 &&
+                    c.ConfigSystem()->DownloadTextMaxSizeMB() == 2 &&
+                    QuarvoDownloadLimits().DataMaxSizeMB == 64 && QuarvoDownloadLimits().TextMaxSizeMB == 2;
+         }},
+        {"download limits missing, zero or no number keep the defaults",
+         "[System]\r\nDownloadMaxSizeMB=-3\r\nDownloadTextMaxSizeMB=lots\r\n",
+         [](TYClass_QuarvoConfig& c) {
+             return c.ConfigSystem()->DownloadMaxSizeMB() == 512 &&
+                    c.ConfigSystem()->DownloadTextMaxSizeMB() == 16;
          }},
         {"unzip limits missing, zero or no number keep the defaults",
          "[System]\r\nUnzipMaxSizeMB=0\r\nUnzipMaxRatio=many\r\n",

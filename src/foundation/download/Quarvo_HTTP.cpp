@@ -4,6 +4,7 @@
 #include "core/TQuarvoJSONValue.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_Resources.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/download/Quarvo_ZipUtils.h"
 #include "foundation/download/TYClass_HTTP_ProxyConfig.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
@@ -22,6 +23,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -78,7 +80,37 @@ void WriteWholeFile(const QString& FileName, const QByteArray& Bytes)
     }
 }
 
+std::optional<TQuarvoDownloadLimits>& DownloadLimitsOverride()
+{
+    static std::optional<TQuarvoDownloadLimits> limits;
+    return limits;
+}
+
 }  // namespace
+
+// ---- Limits ------------------------------------------------------------------
+
+qint64 TQuarvoDownloadLimits::MaxBytes(TQuarvoDownloadKind Kind) const
+{
+    const qint32 mb = Kind == TQuarvoDownloadKind::Text ? TextMaxSizeMB : DataMaxSizeMB;
+    return qint64(std::max(mb, 1)) * 1024 * 1024;
+}
+
+TQuarvoDownloadLimits QuarvoDownloadLimits()
+{
+    if (DownloadLimitsOverride()) return *DownloadLimitsOverride();
+    TQuarvoDownloadLimits limits;
+    if (const TYClass_QuarvoConfig* config = QuarvoConfig()) {
+        limits.DataMaxSizeMB = config->ConfigSystem()->DownloadMaxSizeMB();
+        limits.TextMaxSizeMB = config->ConfigSystem()->DownloadTextMaxSizeMB();
+    }
+    return limits;
+}
+
+void SetQuarvoDownloadLimits(std::optional<TQuarvoDownloadLimits> Limits)
+{
+    DownloadLimitsOverride() = Limits;
+}
 
 // ---- TQuarvoHTTPHelper -------------------------------------------------------
 
@@ -89,6 +121,17 @@ QString TQuarvoHTTPHelper::TransferErrorText(const QString& URL)
 {
     return RemoveURLSecrets(URL) + kLineBreak + kLineBreak + GetResString(3015) + kLineBreak + kLineBreak +
            GetResStringFmt(5444, {GetResString(5451)});
+}
+
+QString TQuarvoHTTPHelper::TooLargeErrorText(const QString& URL, qint64 MaxBytes)
+{
+    return RemoveURLSecrets(URL) + kLineBreak + kLineBreak + GetResString(8587) + QStringLiteral(": ") +
+           FormatByteSize(MaxBytes) + kLineBreak + kLineBreak + GetResString(2867);
+}
+
+qint64 TQuarvoHTTPHelper::LimitOf(TQuarvoDownloadKind Kind) const
+{
+    return FMaxBodyBytes > 0 ? FMaxBodyBytes : QuarvoDownloadLimits().MaxBytes(Kind);
 }
 
 void TQuarvoHTTPHelper::Abort()
@@ -102,9 +145,10 @@ bool TQuarvoHTTPHelper::AbortRequested()
     return FUserAbort.load();
 }
 
-bool TQuarvoHTTPHelper::Transfer(const QString& URL, QByteArray& Body)
+bool TQuarvoHTTPHelper::Transfer(const QString& URL, QByteArray& Body, qint64 MaxBytes)
 {
     Body.clear();
+    FBodyTooLarge = false;
     const QUrl url(URL);
     // A local event loop needs the application object.
     if (!IsHTTPAddress(url) || !QCoreApplication::instance()) return false;
@@ -127,11 +171,27 @@ bool TQuarvoHTTPHelper::Transfer(const QString& URL, QByteArray& Body)
     QTimer abortPoll;
     abortPoll.setInterval(kAbortPollMs);
 
+    // The body is held until it is complete: one that passes the limit
+    // ends the transfer before it is read, and what came is dropped.
+    auto tooLarge = [&](qint64 bytes) {
+        if (bytes <= MaxBytes) return false;
+        FBodyTooLarge = true;
+        received.clear();
+        received.squeeze();
+        reply->abort();
+        return true;
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid()) tooLarge(length.toLongLong());
+    });
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        if (FBodyTooLarge) return;
         if (AbortRequested()) {
             reply->abort();
             return;
         }
+        if (tooLarge(received.size() + reply->bytesAvailable())) return;
         received += reply->readAll();
         if (!FOnWork) return;
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
@@ -158,10 +218,11 @@ bool TQuarvoHTTPHelper::Transfer(const QString& URL, QByteArray& Body)
         loop.exec();
         abortPoll.stop();
     }
-    if (!FUserAbort.load()) received += reply->readAll();
+    if (!FUserAbort.load() && !FBodyTooLarge && !tooLarge(received.size() + reply->bytesAvailable()))
+        received += reply->readAll();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool ok =
-        !FUserAbort.load() && reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
+    const bool ok = !FUserAbort.load() && !FBodyTooLarge && reply->error() == QNetworkReply::NoError &&
+                    status >= 200 && status < 300;
     FContentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
     delete reply;
     if (failure) std::rethrow_exception(failure);
@@ -169,14 +230,16 @@ bool TQuarvoHTTPHelper::Transfer(const QString& URL, QByteArray& Body)
     return ok;
 }
 
-bool TQuarvoHTTPHelper::Get(const QString& URL, TQuarvoStream* ContentStream)
+bool TQuarvoHTTPHelper::Get(const QString& URL, TQuarvoStream* ContentStream, TQuarvoDownloadKind Kind)
 {
     FUserAbort.store(false);
     QByteArray body;
-    const bool ok = Transfer(URL, body);
+    const qint64 limit = LimitOf(Kind);
+    const bool ok = Transfer(URL, body, limit);
     if (ok && ContentStream) ContentStream->WriteBuffer(body.constData(), body.size());
     if (ContentStream) ContentStream->SetPosition(0);
-    if (!ok && !FUserAbort.load() && FOnError) FOnError(TransferErrorText(URL));
+    if (!ok && !FUserAbort.load() && FOnError)
+        FOnError(FBodyTooLarge ? TooLargeErrorText(URL, limit) : TransferErrorText(URL));
     if (FOnWorkEnd) FOnWorkEnd(FUserAbort.load());
     return ok;
 }
@@ -184,7 +247,7 @@ bool TQuarvoHTTPHelper::Get(const QString& URL, TQuarvoStream* ContentStream)
 QString TQuarvoHTTPHelper::Get(const QString& URL)
 {
     TQuarvoStream stream;
-    if (!Get(URL, &stream)) return QString();
+    if (!Get(URL, &stream, TQuarvoDownloadKind::Text)) return QString();
     return DecodeBody(stream.Bytes(), FContentType);
 }
 
@@ -353,7 +416,8 @@ bool TQuarvoHTTP::GetJSONObject(quint32 ACaptionID, const QString& URL, TQuarvoJ
 {
     TWithoutByteProgress silent(*FHTTPHelper);
     TQuarvoStream stream;
-    if (!Get(ACaptionID, URL, &stream)) return false;
+    TActionScope scope(*this, ACaptionID);
+    if (!FHTTPHelper->Get(URL, &stream, TQuarvoDownloadKind::Text)) return false;
     TQuarvoJSONValue parsed;
     if (!TQuarvoJSONValue::Parse(stream.Bytes(), parsed) || !parsed.IsObject()) return false;
     AJSONObject = std::move(parsed);

@@ -13,6 +13,12 @@
 // hands on nothing it received, neither to the stream nor to a file. An
 // address quoted in an error text has its password and key parameters
 // removed (RemoveURLSecrets).
+//
+// A response body is held in memory until it is complete; what one download
+// may receive is bounded by its kind (TQuarvoDownloadLimits) or by the
+// caller's own limit. A body that announces or reaches more ends the
+// transfer as failed, with the limit in its error text, and hands on
+// nothing.
 #pragma once
 
 #include <QString>
@@ -20,6 +26,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QNetworkAccessManager;
 class TQuarvoJSONValue;
@@ -33,6 +40,26 @@ using TQuarvoHTTPWorkEvent = std::function<void(qint64 ContentLength, qint64 Byt
 using TQuarvoHTTPWorkEndEvent = std::function<void(bool Aborted)>;
 // Called with the error text of a failed transfer (not of an aborted one).
 using TQuarvoHTTPErrorEvent = std::function<void(const QString& ErrorText)>;
+
+// What a download is for: a data file, an archive or a catalogue, or a text
+// or JSON answer of a service.
+enum class TQuarvoDownloadKind : quint8 { Data, Text };
+
+// The most a download of each kind may receive, in MiB. The program's
+// settings are the [System] keys "DownloadMaxSizeMB" and
+// "DownloadTextMaxSizeMB" of QUARVO.INI; program data downloads need a few
+// hundred MB at most (as much as an archive may unpack to), the answers of
+// services far less than 16 MB.
+struct TQuarvoDownloadLimits {
+    qint32 DataMaxSizeMB = 512;
+    qint32 TextMaxSizeMB = 16;
+    // The limit of the kind in bytes.
+    qint64 MaxBytes(TQuarvoDownloadKind Kind) const;
+};
+// The installed limits, else those of the configuration, else the defaults.
+TQuarvoDownloadLimits QuarvoDownloadLimits();
+// Installs limits that win over the configuration (nullopt removes them).
+void SetQuarvoDownloadLimits(std::optional<TQuarvoDownloadLimits> Limits);
 
 class TQuarvoHTTPHelper {
 public:
@@ -48,8 +75,10 @@ public:
     // the method 5451) and gives false; an aborted one gives false without
     // OnError. Either way the stream gets nothing. Then OnWorkEnd is called
     // with the abort state (unless OnError raised).
-    bool Get(const QString& URL, TQuarvoStream* ContentStream);
-    // The body as UTF-8 text; empty when the transfer failed.
+    bool Get(const QString& URL, TQuarvoStream* ContentStream,
+             TQuarvoDownloadKind Kind = TQuarvoDownloadKind::Data);
+    // The body as text (in the charset of its content type, else UTF-8), a
+    // download of the kind Text; empty when the transfer failed.
     QString Get(const QString& URL);
     // Downloads into memory and, on success only, writes the body to the file
     // at once: the file is complete or left as it was. False when the
@@ -78,12 +107,24 @@ public:
     const std::function<bool()>& OnCancelQuery() const { return FOnCancelQuery; }
     void SetOnCancelQuery(std::function<bool()> Value) { FOnCancelQuery = std::move(Value); }
 
+    // The caller's limit of the next downloads in bytes, in place of the
+    // limit of their kind; 0 goes back to the kind's.
+    qint64 MaxBodyBytes() const { return FMaxBodyBytes; }
+    void SetMaxBodyBytes(qint64 Bytes) { FMaxBodyBytes = Bytes > 0 ? Bytes : 0; }
+    // Whether the last transfer ended because its body passed the limit.
+    bool BodyTooLarge() const { return FBodyTooLarge; }
+
     // The error text of a failed transfer of the address.
     static QString TransferErrorText(const QString& URL);
+    // The error text of a transfer ended at the limit: the address, 8587
+    // "Limit exceeded" with the limit, and 2867 (the size is a setting).
+    static QString TooLargeErrorText(const QString& URL, qint64 MaxBytes);
 
 private:
-    // The transfer itself: the body of a successful one into Body.
-    bool Transfer(const QString& URL, QByteArray& Body);
+    // The transfer itself: the body of a successful one into Body; a body of
+    // more than MaxBytes ends it (BodyTooLarge).
+    bool Transfer(const QString& URL, QByteArray& Body, qint64 MaxBytes);
+    qint64 LimitOf(TQuarvoDownloadKind Kind) const;
     // Abort was called or the caller's cancel is set (which then counts as
     // an abort).
     bool AbortRequested();
@@ -93,6 +134,8 @@ private:
     // The content type of the last response, for decoding its text.
     QString FContentType;
     std::atomic<bool> FUserAbort{false};
+    qint64 FMaxBodyBytes = 0;
+    bool FBodyTooLarge = false;
     TQuarvoHTTPWorkEvent FOnWork;
     TQuarvoHTTPWorkEndEvent FOnWorkEnd;
     TQuarvoHTTPErrorEvent FOnError;

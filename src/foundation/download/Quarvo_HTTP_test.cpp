@@ -425,6 +425,100 @@ TEST_F(DownloadTest, AbortStopsTheTransferAtTheNextBlock)
     EXPECT_FALSE(helper.UserAbort());
 }
 
+// A body beyond the limit of its kind, or the caller's own, ends the
+// transfer with the limit in the error text and hands on nothing: no bytes
+// in the stream, no file, no unpacked archive. The limit counts the bytes as
+// they come, with a content length or without.
+TEST_F(DownloadTest, BodiesBeyondTheirLimitEndTheTransfer)
+{
+    constexpr qint64 kMiB = 1024 * 1024;
+    // "/exact" and "/over" the limit of 1 MiB; "/unsized" over it without a
+    // content length (the end of the body is the end of the connection).
+    LoopbackHTTPServer server([](const Request& request, QTcpSocket& socket) {
+        if (request.Target.startsWith("/unsized")) {
+            socket.write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+            for (int i = 0; i < 17; ++i) {
+                socket.write(QByteArray(64 * 1024, 'u'));
+                while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(1000)) {
+                }
+            }
+            return;
+        }
+        const qint64 size = request.Target.startsWith("/exact") ? kMiB : kMiB + 1;
+        Respond(socket, 200, "OK", QByteArray(size, 'x'), {"Content-Type: text/plain"});
+    });
+    SetQuarvoDownloadLimits(TQuarvoDownloadLimits{1, 1});
+    struct Restore {
+        ~Restore() { SetQuarvoDownloadLimits(std::nullopt); }
+    } restore;
+
+    const QString over = server.URL(QStringLiteral("/over"));
+    const QString unsized = server.URL(QStringLiteral("/unsized"));
+    for (const QString& url : {over, unsized}) {
+        SCOPED_TRACE(url.toStdString());
+        TQuarvoHTTPHelper helper;
+        HelperEvents events;
+        events.Attach(helper);
+        TQuarvoStream stream(QByteArray("kept"));
+        EXPECT_FALSE(helper.Get(url, &stream));
+        EXPECT_TRUE(helper.BodyTooLarge());
+        EXPECT_FALSE(helper.UserAbort());
+        EXPECT_TRUE(stream.Bytes() == "kept");
+        const QString text = TQuarvoHTTPHelper::TooLargeErrorText(url, kMiB);
+        EXPECT_EQ(events.errors, QStringList{text});
+        EXPECT_TRUE(text.startsWith(url + QStringLiteral("\r\n\r\nLimit exceeded: ")));
+        EXPECT_TRUE(text.endsWith(QStringLiteral("The maximum allowable size can be set in the Quarvo "
+                                                 "configuration file. Please consult your system manager.")));
+        EXPECT_EQ(events.ends, QList<bool>{false});
+        if (!events.work.isEmpty()) {
+            EXPECT_LE(events.work.last().second, kMiB) << "no block beyond the limit was taken";
+        }
+
+        const QString file = Path(QStringLiteral("kept.bin"));
+        {
+            QFile earlier(file);
+            ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+            earlier.write("earlier");
+        }
+        EXPECT_FALSE(helper.GetFile(url, file));
+        EXPECT_EQ(ReadFile(file), QStringLiteral("earlier"));
+        EXPECT_EQ(helper.Get(url), QString()) << "a text answer has its own limit, here also 1 MiB";
+        EXPECT_FALSE(helper.DownloadAndUnzip(url, Path(QStringLiteral("unzipped")), false));
+        EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("unzipped"))));
+    }
+
+    // Exactly the limit arrives whole; the kinds have limits of their own.
+    TQuarvoHTTPHelper helper;
+    TQuarvoStream stream;
+    EXPECT_TRUE(helper.Get(server.URL(QStringLiteral("/exact")), &stream));
+    EXPECT_EQ(stream.Size(), kMiB);
+    SetQuarvoDownloadLimits(TQuarvoDownloadLimits{2, 1});
+    EXPECT_TRUE(helper.Get(over, &stream));
+    EXPECT_EQ(helper.Get(over), QString()) << "the text limit";
+    SetQuarvoDownloadLimits(TQuarvoDownloadLimits{1, 2});
+    EXPECT_EQ(helper.Get(over).size(), kMiB + 1);
+
+    // The caller's limit wins over the kind's; 0 gives the kind's back.
+    helper.SetMaxBodyBytes(1000);
+    EXPECT_FALSE(helper.Get(server.URL(QStringLiteral("/exact")), &stream));
+    EXPECT_TRUE(helper.BodyTooLarge());
+    helper.SetMaxBodyBytes(0);
+    EXPECT_TRUE(helper.Get(server.URL(QStringLiteral("/exact")), &stream));
+    EXPECT_FALSE(helper.BodyTooLarge());
+
+    // The facade raises with the same text.
+    SetQuarvoDownloadLimits(TQuarvoDownloadLimits{1, 1});
+    TQuarvoHTTP http;
+    try {
+        http.Get(5562, over, &stream);
+        ADD_FAILURE() << "no error";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.Errors(), QStringList{TQuarvoHTTPHelper::TooLargeErrorText(over, kMiB)});
+    }
+    TQuarvoJSONValue json;
+    EXPECT_THROW(http.GetJSONObject(5562, over, json), EQuarvoError);
+}
+
 TEST_F(DownloadTest, GetFileLeavesOnlyCompleteFiles)
 {
     const QByteArray body = RandomBytes(100 * 1024);

@@ -3,6 +3,7 @@
 #include "foundation/helpers/Quarvo_VersionInfo_p.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -51,13 +52,9 @@ TEST(MachineIdentity, ComputerName)
 
 TEST(MachineIdentity, NetworkMountsFromTheMountTable)
 {
-    const QByteArray table =
-        "22 28 0:21 / /proc rw,relatime - proc proc rw\n"
-        "40 28 0:40 / /mnt/data rw,relatime shared:7 - cifs //fileserver/Projekte rw,vers=3.0\n"
-        "41 40 0:41 / /mnt/data/local rw - ext4 /dev/sdb1 rw\n"
-        "42 28 0:42 / /mnt/with\\040blank rw - smb3 //srv/Bohr\\040daten rw\n"
-        "43 28 0:43 / /mnt/nfs rw - nfs4 nas:/export rw\n"
-        "broken line\n";
+    QFile file(QStringLiteral(QUARVO_TESTDATA "/system/mountinfo.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray table = file.readAll();
     const QList<TMountEntry> mounts = ParseMounts(table);
     ASSERT_EQ(mounts.size(), 5);
     EXPECT_EQ(mounts.at(1).MountPoint, QStringLiteral("/mnt/data"));
@@ -72,15 +69,9 @@ TEST(MachineIdentity, NetworkMountsFromTheMountTable)
 
 TEST(MachineIdentity, DiskSharesOfTheFileSharingConfiguration)
 {
-    const QString config =
-        QStringLiteral("[global]\n   workgroup = WG\n   path = /ignored\n"
-                       "# a comment\n[Projekte]\n   path = /srv/projekte/\n   read only = no\n"
-                       "[printers]\n   path = /var/spool/samba\n   printable = yes\n"
-                       "[Plotter]\n   path = /var/spool/plot\n   print ok = Yes\n"
-                       "[homes]\n   browseable = no\n"
-                       "[user]\n   path = /home/%U\n"
-                       "[Hidden]\n   path = /srv/hidden\n   available = no\n"
-                       "; another\n[Archiv]\n   Path = \"/srv/archiv\"\n");
+    QFile file(QStringLiteral(QUARVO_TESTDATA "/system/smb.conf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString config = QString::fromUtf8(file.readAll());
     const QList<TNetworkShareEntry> shares = ParseSambaDiskShares(config, QStringLiteral("host1"));
     ASSERT_EQ(shares.size(), 2);
     EXPECT_EQ(shares.at(0).LocalPath, QStringLiteral("/srv/projekte"));

@@ -10,6 +10,7 @@
 #include "foundation/helpers/Quarvo_FormatSettings.h"
 
 #include <QFile>
+#include <QHash>
 
 QUARVO_CLASS_IMPL(TYClass_StringResourceEntry)
 QUARVO_ITEMS_IMPL(TYClass_StringResourceEntry)
@@ -235,6 +236,31 @@ qint32 TYClass_StringResources::GetLanguageImageIndex(TResourceLanguage Language
 {
     const TLanguageRow* row = RowOf(Language);
     return row ? row->ImageIndex : 369;
+}
+
+int TYClass_StringResources::TranslatedPercent(TResourceLanguage Language)
+{
+    const TYClass_StringResources* table = QuarvoStringResources();
+    if (!table) return -1;
+    // Counted once per table.
+    static const TYClass_StringResources* countedFor = nullptr;
+    static QHash<int, int> counted;
+    if (countedFor != table) {
+        counted.clear();
+        countedFor = table;
+    }
+    if (const auto it = counted.constFind(int(Language)); it != counted.cend()) return *it;
+    int english = 0;
+    int translated = 0;
+    for (int i = 0; i < table->Count(); ++i) {
+        const TYClass_StringResourceEntry* entry = table->Entry(i);
+        if (!entry || entry->GetResourceString(ystr_english).isEmpty()) continue;
+        ++english;
+        if (!entry->GetResourceString(Language).isEmpty()) ++translated;
+    }
+    const int percent = english == 0 ? 0 : int((200LL * translated + english) / (2LL * english));
+    counted.insert(int(Language), percent);
+    return percent;
 }
 
 QString TYClass_StringResources::GetLanguageFolderName()

@@ -117,6 +117,9 @@ class TYClass_StringResources : public TY_Quarvo {
     // 0 and 369 for a value outside the table.
     static quint16 GetLanguageNameResourceID(TResourceLanguage Language);
     static qint32 GetLanguageImageIndex(TResourceLanguage Language);
+    // The share of the program's texts (those with an English text) that
+    // the language has, in per cent, rounded; -1 without the global table.
+    static int TranslatedPercent(TResourceLanguage Language);
     // The help system's language folder: "GERMAN", "FRENCH", "RUSSIAN", else "ENGLISH".
     static QString GetLanguageFolderName();
     // The month and day names of the program-wide date settings in the

@@ -8,6 +8,7 @@
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/TYDO_DF_ExecuteCommand.h"
+#include "data/tables/structures/TYClass_CalcFormulas.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
@@ -153,9 +154,23 @@ TYClass_ObjectTypeDefinitions& DatabaseDefinitions(TYClass_Database& Database)
     return *definitions;
 }
 
+void TakeProgramFormulas(TYClass_ObjectTypeDefinitions& Definitions,
+                         const TYClass_ObjectTypeDefinitions* Program)
+{
+    if (!Program || Program == &Definitions) return;
+    for (int i = 0; i < Definitions.CoreStructures()->Count(); ++i) {
+        auto* structure = QuarvoCast<TYClass_TableStructure>(Definitions.CoreStructures()->AtQuarvo(i));
+        const TYClass_TableStructure* own =
+            structure ? Program->FindDefinitionsCoreStructure(structure->StructureDescriptor()) : nullptr;
+        if (own && own->GetCalcFormulas() && own->GetCalcFormulas()->Count() > 0)
+            structure->GetCalcFormulas()->AssignClass(own->GetCalcFormulas());
+    }
+}
+
 void RefreshDatabaseDefinitions(TYClass_Database& Database)
 {
     QuarvoPtr<TYClass_ObjectTypeDefinitions> fresh = ReadDatabaseDefinitions(Database);
+    TakeProgramFormulas(*fresh, TQuarvoObjectTypeDatabaseServices::SystemDefinitions());
     TYClass_ObjectTypeDefinitions& held = DatabaseDefinitions(Database);
     held.ClearDefinitions();
     held.AssignClass(fresh.get());

@@ -39,6 +39,11 @@ void ReadSystemRows(TYClass_Database& Database, const QString& Descriptor, TYDO_
 // The database's definitions as its system tables hold them now; reading
 // writes nothing.
 QuarvoPtr<TYClass_ObjectTypeDefinitions> ReadDatabaseDefinitions(TYClass_Database& Database);
+// The system tables hold no formulas: the definitions a database holds take
+// those of the program's structure of the same descriptor (the program's
+// definitions' own), so that its objects calculate them.
+void TakeProgramFormulas(TYClass_ObjectTypeDefinitions& Definitions,
+                         const TYClass_ObjectTypeDefinitions* Program);
 // The same from the rows of SYS_LOCTYPES, SYS_LOCTABS, SYS_LOCTABTY and
 // SYS_LOCSTRS as ReadSystemRows gives them: text from another installation,
 // so every descriptor and field name is checked (1919) and a field row

@@ -82,7 +82,9 @@ void UnregisterQuarvoObjectTypeDatabaseServices()
 QuarvoPtr<TY_Quarvo>
 TQuarvoObjectTypeDatabaseServices::CreateObjectTypeDefinitions(TYClass_Database& Database)
 {
-    return ReadDatabaseDefinitions(Database);
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> definitions = ReadDatabaseDefinitions(Database);
+    TakeProgramFormulas(*definitions, SystemDefinitions());
+    return definitions;
 }
 
 void TQuarvoObjectTypeDatabaseServices::CheckObjectTypeVersions(TYClass_Database& Database)
@@ -143,4 +145,13 @@ QuarvoPtr<TY_Quarvo> TQuarvoObjectTypeDatabaseServices::CreateObjectTypeUpdates(
 TYClass_ObjectTypeDefinitions* ObjectTypeDefinitionsOf(TYClass_Database& Database)
 {
     return QuarvoCast<TYClass_ObjectTypeDefinitions>(Database.ObjectTypeDefinitions());
+}
+
+void OBJECT_PrepareLinkedObjectTypes(TYClass_Database& Database, const QString& ObjectTypeDesc,
+                                     TYClass_ObjectTypeDefinitions* SourceDefinitions, quint32 Options,
+                                     quint32 RestrictionOptions, qint32 Mode, const QString& Text)
+{
+    RequireQuarvoDatabaseServices<IQuarvoObjectTypeServices>("OBJECT_PrepareLinkedObjectTypes")
+        .OBJECT_PrepareLinkedObjectTypes(Database, ObjectTypeDesc, SourceDefinitions, Options,
+                                         RestrictionOptions, Mode, Text);
 }

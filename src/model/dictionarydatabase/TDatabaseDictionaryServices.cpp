@@ -299,3 +299,11 @@ TDictionaryExportResult QuarvoExportDictionaryToDatabase(const TYClass_Dictionar
     QuarvoPtr<TYClass_DictionaryExport> exporter = TY_Quarvo::CreateRoot<TYClass_DictionaryExport>();
     return exporter->ExportDictionaryToDatabase(Dictionary, target);
 }
+
+TYClass_Dictionary* DICTIONARY_LoadDictionary(TYClass_Database& Database, const QString& Descriptor,
+                                              quint32 Options)
+{
+    return QuarvoCast<TYClass_Dictionary>(
+        RequireQuarvoDatabaseServices<IQuarvoDictionaryServices>("DICTIONARY_LoadDictionary")
+            .DICTIONARY_LoadDictionary(Database, Descriptor, Options));
+}

@@ -98,6 +98,13 @@ private:
 // database.
 void RegisterQuarvoDictionaryDatabaseServices();
 
+// Typed access for callers that link this library: the dictionary of the
+// descriptor for the database, loaded by the registered dictionary service
+// as the database's member of the same name does (internal error 11 while
+// none is registered); null when there is none.
+TYClass_Dictionary* DICTIONARY_LoadDictionary(TYClass_Database& Database, const QString& Descriptor,
+                                              quint32 Options);
+
 // The export's tables on a connection: names checked by the layer's
 // identifier rule, structures made sure of by its DDL, rows replaced in
 // its transactions. MS Access raises the layer's read-only error before

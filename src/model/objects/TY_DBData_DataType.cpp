@@ -16,6 +16,7 @@
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/helpers/TQuarvoInvid.h"
+#include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_ShortCut.h"
 #include "model/objects/TY_MesdataDataTypeInfo.h"
@@ -276,7 +277,7 @@ bool TYClass_DBData_DataType::LoadRegistryAndValues(TYClass_Database& ADatabase,
                                                     TMESLoadOptions AOptions, const QStringList& AIDs)
 {
     if (AIDs.isEmpty()) return true;
-    ADatabase.MEASUREMENTS_CheckDataTypeStructures(const_cast<TYClass_MeasurementDataType*>(&ADataType));
+    MEASUREMENTS_CheckDataTypeStructures(ADatabase, const_cast<TYClass_MeasurementDataType*>(&ADataType));
     if (FLoadedDataTypeTable->FieldDefs()->Count() == 0) InitializeDataType(ADataType, true);
     TYDOBASDatabase& link = *ADatabase.YDODatabase();
     const bool wildcard = link.YDO_StringContainsWildCard(AIDs.first());
@@ -330,8 +331,8 @@ bool TYClass_DBData_DataType::LoadMESREG(TYClass_Database& ADatabase,
     QuarvoPtr<TYClass_Table> rows = TypedTable(*structure->FieldDefs());
     for (const char* extension : {"PARSMPID", "QUARVOGUID"})
         if (!rows->FieldDefs()->HasField(QString::fromLatin1(extension)) &&
-            ADatabase.MEASUREMENTS_DataBaseNeedMESREGExtension(
-                const_cast<TYClass_MeasurementDataType*>(&ADataType)))
+            MEASUREMENTS_DataBaseNeedMESREGExtension(ADatabase,
+                                                     const_cast<TYClass_MeasurementDataType*>(&ADataType)))
             rows->FieldDefs()->AddField(QString::fromLatin1(extension),
                                         QString::fromLatin1(extension[0] == 'P' ? "N" : "C"),
                                         extension[0] == 'P' ? 10 : 40, 0);

@@ -86,3 +86,11 @@ TYClass_ObjectRegistry* ObjectRegistryOf(TYClass_Database& Database)
 {
     return QuarvoCast<TYClass_ObjectRegistry>(Database.ObjectRegistry());
 }
+
+TObjectLOCRegistryItem* OBJECT_LOCRegistryItemNeeded(TYClass_Database& Database, const QString& ProjectID,
+                                                     qint32 LocationID)
+{
+    return QuarvoCast<TObjectLOCRegistryItem>(
+        RequireQuarvoDatabaseServices<IQuarvoObjectServices>("OBJECT_LOCRegistryItemNeeded")
+            .OBJECT_LOCRegistryItemNeeded(Database, ProjectID, LocationID));
+}

@@ -65,6 +65,13 @@ private:
 // on first use; null while that service is not registered.
 TYClass_ObjectRegistry* ObjectRegistryOf(TYClass_Database& Database);
 
+// Typed access for callers that link this library: the registry item of
+// the object (ProjectID, LocationID), read when it is not there, by the
+// registered object service as the database's member of the same name does
+// (internal error 11 while none is registered).
+TObjectLOCRegistryItem* OBJECT_LOCRegistryItemNeeded(TYClass_Database& Database, const QString& ProjectID,
+                                                     qint32 LocationID);
+
 // Clearing empties the texts and sets the numbers to 0.
 void ClearObjectLOCRegistry(TObjectLOCRegistry& ARecord);
 // XCOORD or YCOORD is not 0 (a value that is no number counts as not 0).

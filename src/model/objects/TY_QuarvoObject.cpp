@@ -249,9 +249,10 @@ QString TYClass_QuarvoObject::ObjectTypeNameIPLocalized() const
     return type ? QuarvoObjectDefinitions()->ObjectTypeDisplayNameIPLocalized(*type) : QString();
 }
 
-quint32 TYClass_QuarvoObject::ObjectID() const
+qint32 TYClass_QuarvoObject::ObjectID() const
 {
-    return Params()->LocationID();
+    // Stored as a 32-bit word; location IDs are 0 to 9999.
+    return qint32(Params()->LocationID());
 }
 
 QString TYClass_QuarvoObject::ProjectID() const
@@ -352,12 +353,12 @@ void TYClass_QuarvoObject::MarkTableUpdated(const QString& TableDescriptor)
 
 // ---- RUNTIME_ --------------------------------------------------------------------------------------------
 
-void TYClass_QuarvoObject::RUNTIME_InitialiseFrom(const QString& AProjectID, quint32 AObjectID,
+void TYClass_QuarvoObject::RUNTIME_InitialiseFrom(const QString& AProjectID, qint32 AObjectID,
                                                   const QString& AObjectTypeDesc,
                                                   const TYClass_ObjectTypeDefinitions& ASource)
 {
     Params()->SetProjectID(AProjectID);
-    Params()->SetLocationID(AObjectID);
+    Params()->SetLocationID(quint32(AObjectID));
     TYClass_ObjectTypeDefinitions* own = OwnDefinitions();
     if (!own) {
         SetObject(2, CreateRoot<TYClass_ObjectTypeDefinitions>());
@@ -369,7 +370,7 @@ void TYClass_QuarvoObject::RUNTIME_InitialiseFrom(const QString& AProjectID, qui
     Params()->SetINVID(INVID_GetLocationINVID());
 }
 
-void TYClass_QuarvoObject::RUNTIME_InitialisationLoadFromProject(const QString& AProjectID, quint32 AObjectID,
+void TYClass_QuarvoObject::RUNTIME_InitialisationLoadFromProject(const QString& AProjectID, qint32 AObjectID,
                                                                  qint32 ARegisterOptions,
                                                                  const QString& ACreateDate,
                                                                  const QString& AObjectTypeDesc,
@@ -380,7 +381,7 @@ void TYClass_QuarvoObject::RUNTIME_InitialisationLoadFromProject(const QString& 
     RUNTIME_InitialiseFrom(AProjectID, AObjectID, AObjectTypeDesc, ASource);
 }
 
-void TYClass_QuarvoObject::RUNTIME_InitialisationNewInProject(const QString& AProjectID, quint32 AObjectID,
+void TYClass_QuarvoObject::RUNTIME_InitialisationNewInProject(const QString& AProjectID, qint32 AObjectID,
                                                               const QString& AObjectTypeDesc,
                                                               const TYClass_ObjectTypeDefinitions& ASource)
 {
@@ -390,7 +391,7 @@ void TYClass_QuarvoObject::RUNTIME_InitialisationNewInProject(const QString& APr
     RUNTIME_InitialiseFrom(AProjectID, AObjectID, AObjectTypeDesc, ASource);
 }
 
-void TYClass_QuarvoObject::RUNTIME_Initialisation(const QString& AProjectID, quint32 AObjectID,
+void TYClass_QuarvoObject::RUNTIME_Initialisation(const QString& AProjectID, qint32 AObjectID,
                                                   const QString& AObjectTypeDesc,
                                                   const TYClass_ObjectTypeDefinitions& ASource)
 {

@@ -254,7 +254,7 @@ class TYClass_QuarvoObject : public TY_Quarvo,
     QString ObjectDescriptor() const;
     QString ObjectTypeNameUILocalized() const;
     QString ObjectTypeNameIPLocalized() const;
-    quint32 ObjectID() const;
+    qint32 ObjectID() const;
     QString ProjectID() const;
     bool ObjectReadOnly() const { return (Runtime.LocRegOptions & 1) != 0; }
     bool IsSEP3() const;
@@ -287,14 +287,14 @@ class TYClass_QuarvoObject : public TY_Quarvo,
     void MarkTableUpdated(const QString& TableDescriptor) override;
 
     // ---- RUNTIME_ ----
-    void RUNTIME_InitialisationLoadFromProject(const QString& AProjectID, quint32 AObjectID,
+    void RUNTIME_InitialisationLoadFromProject(const QString& AProjectID, qint32 AObjectID,
                                                qint32 ARegisterOptions, const QString& ACreateDate,
                                                const QString& AObjectTypeDesc,
                                                const TYClass_ObjectTypeDefinitions& ASource);
-    void RUNTIME_InitialisationNewInProject(const QString& AProjectID, quint32 AObjectID,
+    void RUNTIME_InitialisationNewInProject(const QString& AProjectID, qint32 AObjectID,
                                             const QString& AObjectTypeDesc,
                                             const TYClass_ObjectTypeDefinitions& ASource);
-    void RUNTIME_Initialisation(const QString& AProjectID, quint32 AObjectID, const QString& AObjectTypeDesc,
+    void RUNTIME_Initialisation(const QString& AProjectID, qint32 AObjectID, const QString& AObjectTypeDesc,
                                 const TYClass_ObjectTypeDefinitions& ASource);
     // Project "030164", object 9999: an object that stands for no stored location.
     void RUNTIME_Initialisation(const TYClass_ObjectTypeDefinitions& ASource, const QString& AObjectTypeDesc);
@@ -1003,7 +1003,7 @@ private:
     TYClass_DataSequenceTypesHolder* DATASEQ_TypesHolder() const;
     void InitRuntimeFields();
     void ConvertLegacyObject(const TSVO_LOCOBJ& ALegacy);
-    void RUNTIME_InitialiseFrom(const QString& AProjectID, quint32 AObjectID, const QString& AObjectTypeDesc,
+    void RUNTIME_InitialiseFrom(const QString& AProjectID, qint32 AObjectID, const QString& AObjectTypeDesc,
                                 const TYClass_ObjectTypeDefinitions& ASource);
     IQuarvoObjectTypeDefinitionsCache* FindDefinitionsCache() const;
     TYClass_ObjectTypeDefinitions* FindSharedDefinitions() const;

@@ -42,7 +42,7 @@ QString TYClass_QuarvoObject::INVID_GetTableInvType(int ATableType) const
 
 QString TYClass_QuarvoObject::INVID_GetLocationINVID() const
 {
-    return TQuarvoInvid(ProjectID(), qint32(ObjectID()), INVID_GetLocationInvType()).Text();
+    return TQuarvoInvid(ProjectID(), ObjectID(), INVID_GetLocationInvType()).Text();
 }
 
 QString TYClass_QuarvoObject::TABLES_GetNewInvID(const TYClass_Table& ATable, int AInvIDFieldIndex) const
@@ -51,8 +51,7 @@ QString TYClass_QuarvoObject::TABLES_GetNewInvID(const TYClass_Table& ATable, in
     if (AInvIDFieldIndex >= 0)
         for (int i = 0; i < ATable.GetRecordCount(); ++i)
             highest = qMax(highest, PointNumberOf(ATable.GetRecord(i)->GetValue(AInvIDFieldIndex)));
-    return TQuarvoInvid(ProjectID(), qint32(ObjectID()), ATable.Description()->Tab_InvestigationType(),
-                        highest + 1)
+    return TQuarvoInvid(ProjectID(), ObjectID(), ATable.Description()->Tab_InvestigationType(), highest + 1)
         .Text();
 }
 
@@ -216,7 +215,7 @@ void TYClass_QuarvoObject::INVID_ChangeTableINVID(int ATableType, const QString&
                                                   qint32 ANewObjectID, const QString& ANewInvType)
 {
     CheckNewINVIDArguments(ANewProjectID, ANewObjectID);
-    const qint32 object = ANewObjectID < 0 ? qint32(ObjectID()) : ANewObjectID;
+    const qint32 object = ANewObjectID < 0 ? ObjectID() : ANewObjectID;
     for (const TYClass_TableStructure* s : ObjectTypeDataStructures(ATableType)) {
         TYClass_Table* table = TABLES_FindTable(s->StructureDescriptor());
         if (!table) continue;
@@ -248,7 +247,7 @@ void TYClass_QuarvoObject::INVID_ChangePRBINVID(const QString& ANewProjectID, qi
     if (auto* ground =
             QuarvoCast<TYClass_UGL_ObjectGroundDescription>(TABLES_FindTableClassData(quint16(1270))))
         ground->UGL_Boreholes()->ChangeSamplesINVID(ANewProjectID,
-                                                    ANewObjectID < 0 ? int(ObjectID()) : ANewObjectID);
+                                                    ANewObjectID < 0 ? ObjectID() : ANewObjectID);
 }
 
 void TYClass_QuarvoObject::INVID_ChangeINVID(const QString& ANewProjectID, qint32 ANewObjectID)
@@ -269,7 +268,7 @@ void TYClass_QuarvoObject::INVID_ChangeObject(const QString& AInvID, const QStri
 
 void TYClass_QuarvoObject::INVID_ChangeObject(const QString& AInvID, QString& AResult) const
 {
-    INVID_ChangeObject(AInvID, ProjectID(), AResult, qint32(ObjectID()));
+    INVID_ChangeObject(AInvID, ProjectID(), AResult, ObjectID());
 }
 
 void TYClass_QuarvoObject::INVID_ListChangeObject(QStringList& AList, const QString& ANewProjectID,
@@ -285,7 +284,7 @@ void TYClass_QuarvoObject::INVID_ListChangeObject(QStringList& AList, const QStr
 void TYClass_QuarvoObject::INVID_ChangeLinks(const QString& ANewProjectID, qint32 ANewObjectID)
 {
     CheckNewINVIDArguments(ANewProjectID, ANewObjectID);
-    const qint32 object = ANewObjectID < 0 ? qint32(ObjectID()) : ANewObjectID;
+    const qint32 object = ANewObjectID < 0 ? ObjectID() : ANewObjectID;
     for (const TYClass_TableStructure* s : ObjectTypeDataStructures(12)) {
         TYClass_Table* table = TABLES_FindTable(s->StructureDescriptor());
         if (!table) continue;

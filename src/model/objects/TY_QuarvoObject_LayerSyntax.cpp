@@ -14,6 +14,7 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "model/objects/IQuarvoObjectTextServices.h"
 #include "model/objects/TSVO_ObjectPictures.h"
 #include "model/objects/TY_QuarvoObjectParams.h"
@@ -41,7 +42,7 @@ int TYClass_QuarvoObject::LAYERS_CheckSyntax(const TYClass_Table& ALayerTable, Q
         syntax && syntax->GetSyntaxOperationID(ObjectDescriptor(), structure->StructureDescriptor()) != -1;
     const IQuarvoDictionaryRegistration* registration = QuarvoDictionaryRegistration();
     const QString projectID = ProjectID();
-    const QString objectID = QString::number(ObjectID()).rightJustified(4, QLatin1Char('0'));
+    const QString objectID = TQuarvoInvid::LocationText(ObjectID());
 
     int result = -1;
     auto logLine = [&](const TYClass_Record& ARecord, const TYClass_FieldDef* AField, const QString& AText,
@@ -109,7 +110,7 @@ int TYClass_QuarvoObject::LAYERS_CheckSyntax(const TYClass_Table& ALayerTable, Q
 TQuarvoObjectLayerQueryInfo TYClass_QuarvoObject::SVQ_GetLayerQueryInfo(const QString& ALayerTableDesc)
 {
     TQuarvoObjectLayerQueryInfo info;
-    info.ObjectID = qint32(ObjectID());
+    info.ObjectID = ObjectID();
     info.ObjectDescriptor = ObjectDescriptor();
     info.BoreholeElevation = GENDATA_GetElevation();
     QString source = ALayerTableDesc;

@@ -14,6 +14,7 @@
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "model/dictionaries/TDictionaryParseHelper.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
 #include "model/dictionaries/TYClass_DictionaryCode.h"
@@ -407,8 +408,7 @@ quint8 TYClass_QuarvoObject::IMPORT_ReadSEP1(const QStringList& ALines, const TS
                 if (!p.trimmed().isEmpty()) parts << p.trimmed();
             if (parts.isEmpty()) continue;
             TYClass_Record* r = samples->AppendObjectRecord(false);
-            r->SetValue(2, ProjectID() + IntToStrZeroPad(ObjectID(), 4) + QStringLiteral("PRB") +
-                               IntToStrZeroPad(r->RecordID, 3));
+            r->SetValue(2, TQuarvoInvid(ProjectID(), ObjectID(), QStringLiteral("PRB"), r->RecordID).Text());
             QString range, name;
             SEPSplitParenthesis(parts.at(0), range, name);
             const qsizetype dash = range.indexOf(QLatin1Char('-'), 1);

@@ -60,7 +60,7 @@ QString TYClass_QuarvoObject::LOCREG_GetFieldContent(const QString& AFieldName) 
     if (index < 0) return QString();
     const QString field = locreg->GetFieldDefs()->GetFieldName(index);
     QVariantMap params;
-    const QString condition = link->SQL_GetObjectIDCondition(ProjectID(), qint32(ObjectID()), params);
+    const QString condition = link->SQL_GetObjectIDCondition(ProjectID(), ObjectID(), params);
     QStringList values;
     link->ReadFieldValues(QStringLiteral("SELECT ") + field + QStringLiteral(" FROM ") +
                               database->SQL_GetTableName(QStringLiteral("LOCREG")) +

@@ -394,7 +394,7 @@ bool TYClass_QuarvoObject::WELL_CheckFilters(const TYClass_QuarvoObject& AImport
     QStringList moved;
     for (const TInvIDEntry& e : imported)
         moved << e.INVID;
-    INVID_ListChangeObject(moved, ProjectID(), qint32(ObjectID()));
+    INVID_ListChangeObject(moved, ProjectID(), ObjectID());
     for (const TInvIDEntry& e : own)
         if (!moved.contains(e.INVID, Qt::CaseInsensitive)) return false;
     return true;
@@ -508,6 +508,6 @@ void TYClass_QuarvoObject::WELL_AssignData(const TYClass_QuarvoObject& ASource)
             if (TYClass_Table* own = TABLES_FindTableByType(type))
                 WellConvertSEP3Codes(*source, *own, type, ASource.IsSEP3());
     }
-    INVID_ChangeASBINVID(ProjectID(), qint32(ObjectID()));
+    INVID_ChangeASBINVID(ProjectID(), ObjectID());
     TTABS_CreateTempTableSet(CatT_Piezometer);
 }

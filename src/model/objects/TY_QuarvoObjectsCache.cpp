@@ -169,7 +169,7 @@ TYClass_LoadedQuarvoObject* TYClass_LoadedQuarvoObjects::AddWrapper(QuarvoPtr<TY
 }
 
 TYClass_LoadedQuarvoObject* TYClass_LoadedQuarvoObjects::FindLQuarvoObject(const QString& AProjectID,
-                                                                           quint32 AObjectID) const
+                                                                           qint32 AObjectID) const
 {
     TYClass_LoadedQuarvoObject* wrapper = FIndex.value({AProjectID, AObjectID});
     // The index is the key at adding; an object renumbered since is looked up by its identity.
@@ -189,10 +189,10 @@ TYClass_LoadedQuarvoObject* TYClass_LoadedQuarvoObjects::FindLQuarvoObject(const
     QString project;
     int number = -1;
     if (!SplitInvIDPrefix(AObjectIDText, project, number) || number < 0) return nullptr;
-    return FindLQuarvoObject(project, quint32(number));
+    return FindLQuarvoObject(project, number);
 }
 
-void TYClass_LoadedQuarvoObjects::RemoveQuarvoObject(const QString& AProjectID, quint32 AObjectID)
+void TYClass_LoadedQuarvoObjects::RemoveQuarvoObject(const QString& AProjectID, qint32 AObjectID)
 {
     if (TYClass_LoadedQuarvoObject* wrapper = FindLQuarvoObject(AProjectID, AObjectID)) FreeI(wrapper);
 }
@@ -265,7 +265,7 @@ void TYClass_QuarvoObjectsCache::Touch(TYClass_LoadedQuarvoObject* AWrapper)
 }
 
 TYClass_LoadedQuarvoObject* TYClass_QuarvoObjectsCache::FindLQuarvoObject(const QString& AProjectID,
-                                                                          quint32 AObjectID)
+                                                                          qint32 AObjectID)
 {
     TYClass_LoadedQuarvoObject* wrapper = QuarvoObjects()->FindLQuarvoObject(AProjectID, AObjectID);
     Touch(wrapper);
@@ -279,7 +279,7 @@ TYClass_LoadedQuarvoObject* TYClass_QuarvoObjectsCache::FindLQuarvoObject(const 
     return wrapper;
 }
 
-void TYClass_QuarvoObjectsCache::RemoveQuarvoObject(const QString& AProjectID, quint32 AObjectID)
+void TYClass_QuarvoObjectsCache::RemoveQuarvoObject(const QString& AProjectID, qint32 AObjectID)
 {
     QuarvoObjects()->RemoveQuarvoObject(AProjectID, AObjectID);
 }
@@ -320,7 +320,7 @@ void TYClass_QuarvoObjectsCache::ShareDefinitions(TYClass_QuarvoObject& AObject,
 
 TYClass_LoadedQuarvoObject*
 TYClass_QuarvoObjectsCache::LoadQuarvoObjectToGraphic(TY_Quarvo* AParentGraphic, TYClass_Database* ADatabase,
-                                                      const QString& AUnitSystem, quint32 AObjectID,
+                                                      const QString& AUnitSystem, qint32 AObjectID,
                                                       const TYClass_ProjectParams& AProjectParams)
 {
     IQuarvoObjectLoader* loader = NeedLoader();
@@ -328,8 +328,8 @@ TYClass_QuarvoObjectsCache::LoadQuarvoObjectToGraphic(TY_Quarvo* AParentGraphic,
     QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Graphic_Create(AParentGraphic);
     TLTO_TabSet skip;
     skip.set(11);
-    loader->LoadQuarvoObject(*object, ADatabase, AProjectParams.PrjID(), AObjectID, TLTO_TabSet(), skip,
-                             ObjectLoadOption(oblopt_RemoveParameterViews), AUnitSystem);
+    loader->LoadQuarvoObject(*object, ADatabase, AProjectParams.PrjID(), quint32(AObjectID), TLTO_TabSet(),
+                             skip, ObjectLoadOption(oblopt_RemoveParameterViews), AUnitSystem);
     if (ADatabase)
         if (TYClass_DatabaseProjectsCache* projects = ADatabase->GetDatabaseProjectsCache())
             if (TYClass_DatabaseProject* project = projects->FindProject(AProjectParams.PrjID())) {

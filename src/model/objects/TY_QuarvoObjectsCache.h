@@ -104,7 +104,7 @@ class TYClass_LoadedQuarvoObject : public TY_Quarvo {
     // When it was last found (the cache's counter).
     quint64 LastFound = 0;
     // The key it was indexed under.
-    QPair<QString, quint32> IndexKey;
+    QPair<QString, qint32> IndexKey;
 
 private:
     TYClass_QuarvoObject* FLoadedObject = nullptr;
@@ -138,11 +138,11 @@ class TYClass_LoadedQuarvoObjects : public TY_Quarvo {
     TYClass_LoadedQuarvoObject* AddWrapper(QuarvoPtr<TYClass_QuarvoObject> AObject);
     // The first wrapper of that project ID (case-sensitive) and object ID,
     // through the index; null when none.
-    TYClass_LoadedQuarvoObject* FindLQuarvoObject(const QString& AProjectID, quint32 AObjectID) const;
+    TYClass_LoadedQuarvoObject* FindLQuarvoObject(const QString& AProjectID, qint32 AObjectID) const;
     // Characters 1 to 6 the project, 7 to 10 the object number; null when
     // the text cannot be split.
     TYClass_LoadedQuarvoObject* FindLQuarvoObject(const QString& AObjectIDText) const;
-    void RemoveQuarvoObject(const QString& AProjectID, quint32 AObjectID);
+    void RemoveQuarvoObject(const QString& AProjectID, qint32 AObjectID);
     void BuildIdentDictionary(const QString& AFieldName);
     TYClass_LoadedQuarvoObject* FindIdent(const QString& AIdent) const
     {
@@ -154,7 +154,7 @@ class TYClass_LoadedQuarvoObjects : public TY_Quarvo {
 
 private:
     QHash<QString, TYClass_LoadedQuarvoObject*> FIdentDictionary;
-    QHash<QPair<QString, quint32>, TYClass_LoadedQuarvoObject*> FIndex;
+    QHash<QPair<QString, qint32>, TYClass_LoadedQuarvoObject*> FIndex;
 };
 
 // ---- The cache --------------------------------------------------------------------------------------
@@ -179,13 +179,13 @@ class TYClass_QuarvoObjectsCache : public TY_Quarvo {
     // Frees every wrapper (with the objects it owns) and cached definitions,
     // then clears the owner's definitions cache.
     void ClearCache();
-    TYClass_LoadedQuarvoObject* FindLQuarvoObject(const QString& AProjectID, quint32 AObjectID);
+    TYClass_LoadedQuarvoObject* FindLQuarvoObject(const QString& AProjectID, qint32 AObjectID);
     TYClass_LoadedQuarvoObject* FindLQuarvoObject(const QString& AObjectIDText);
-    void RemoveQuarvoObject(const QString& AProjectID, quint32 AObjectID);
+    void RemoveQuarvoObject(const QString& AProjectID, qint32 AObjectID);
 
     TYClass_LoadedQuarvoObject* LoadQuarvoObjectToGraphic(TY_Quarvo* AParentGraphic,
                                                           TYClass_Database* ADatabase,
-                                                          const QString& AUnitSystem, quint32 AObjectID,
+                                                          const QString& AUnitSystem, qint32 AObjectID,
                                                           const TYClass_ProjectParams& AProjectParams);
     TYClass_LoadedQuarvoObject* AddLoadedGraphicQuarvoObject(TYClass_Database* ADatabase,
                                                              QuarvoPtr<TYClass_QuarvoObject> AObject,

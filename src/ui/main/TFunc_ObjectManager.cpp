@@ -189,10 +189,18 @@ void RegisterQuarvoObjectManagerFunctions()
     RegisterFunction<TFunc_StartSection>(CWT_StartSchnitt);
     RegisterFunction<TFunc_StartLageplan>(CWT_StartLageplan);
     RegisterFunction<TFunc_System_Shutdown>(CWT_Shutdown);
+    // What these hand their work to: until those windows exist the entries
+    // are shown disabled instead of doing nothing.
+    SetQuarvoMethodNeeds(CWT_GeneralDataGrid, CWT_BASEditor);
+    SetQuarvoMethodNeeds(CWT_SwitchToGll, CWT_GrfMain);
+    SetQuarvoMethodNeeds(CWT_StartSchnitt, CWT_GrfMain);
+    SetQuarvoMethodNeeds(CWT_StartLageplan, CWT_GrfMain);
 }
 
 void UnregisterQuarvoObjectManagerFunctions()
 {
-    for (TMethodIdent ident : ObjectManagerFunctionIdents)
+    for (TMethodIdent ident : ObjectManagerFunctionIdents) {
         RegisterQuarvoMethodForm(ident, nullptr);
+        SetQuarvoMethodNeeds(ident, CWT_Unknown);
+    }
 }

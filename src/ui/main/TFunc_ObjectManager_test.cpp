@@ -100,6 +100,28 @@ TEST_F(ObjectManagerFunctions, EachFunctionRunsOnlyOnItsNodeKinds)
     }
 }
 
+// The functions that hand their work to the object editor or the graphic
+// window can start only while that window exists: their entries are shown
+// disabled until then, instead of doing nothing.
+TEST_F(ObjectManagerFunctions, FunctionsThatOpenAnotherWindowWaitForIt)
+{
+    Handler->AddMethod(CWT_GeneralDataGrid, QStringLiteral("TFunc"), CWS_Function, MTT_DB, -1, -1, -1,
+                       MPS_None);
+    const TMethodIdent graphic[] = {CWT_StartSchnitt, CWT_StartLageplan, CWT_SwitchToGll};
+    for (TMethodIdent ident : graphic)
+        EXPECT_FALSE(Handler->CanStartMethod(ident)) << int(ident);
+    EXPECT_FALSE(Handler->CanStartMethod(CWT_GeneralDataGrid));
+    EXPECT_TRUE(Handler->CanStartMethod(CWT_OpenDatabase)) << "a function that needs nothing";
+
+    Handler->AddMethod(CWT_GrfMain, QStringLiteral("TGraphic"), CWS_NoModal, MTT_Act, -1, -1, -1, MPS_All);
+    RegisterQuarvoMethodForm(CWT_GrfMain, [](QWidget*) { return std::make_unique<TQuarvoMethodForm>(); });
+    for (TMethodIdent ident : graphic)
+        EXPECT_TRUE(Handler->CanStartMethod(ident)) << int(ident);
+    EXPECT_FALSE(Handler->CanStartMethod(CWT_GeneralDataGrid)) << "the object editor is still missing";
+    RegisterQuarvoMethodForm(CWT_GrfMain, nullptr);
+    EXPECT_FALSE(Handler->CanStartMethod(CWT_StartSchnitt));
+}
+
 TEST_F(ObjectManagerFunctions, ShutdownTellsTheUserAndAsksTheMainWindowToClose)
 {
     texts.Set(3093, QStringLiteral("Quarvo will automatically quit for the changes to take effect."));

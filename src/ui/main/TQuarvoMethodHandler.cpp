@@ -51,17 +51,65 @@ int RunModal(TQuarvoMethodForm& Form)
 
 }  // namespace
 
+namespace {
+
+std::function<void()>& MethodFormsListener()
+{
+    static std::function<void()> listener;
+    return listener;
+}
+
+}  // namespace
+
 void RegisterQuarvoMethodForm(TMethodIdent Ident, TQuarvoMethodFormFactory Factory)
 {
     if (Factory)
         MethodFormFactories().insert(qint32(Ident), std::move(Factory));
     else
         MethodFormFactories().remove(qint32(Ident));
+    if (const auto& listener = MethodFormsListener()) listener();
+}
+
+void SetQuarvoMethodFormsListener(std::function<void()> Listener)
+{
+    MethodFormsListener() = std::move(Listener);
 }
 
 bool HasQuarvoMethodForm(TMethodIdent Ident)
 {
     return MethodFormFactories().contains(qint32(Ident));
+}
+
+namespace {
+
+QHash<qint32, qint32>& MethodNeeds()
+{
+    static QHash<qint32, qint32> needs;
+    return needs;
+}
+
+}  // namespace
+
+void SetQuarvoMethodNeeds(TMethodIdent Ident, TMethodIdent Needed)
+{
+    if (Needed == CWT_Unknown)
+        MethodNeeds().remove(qint32(Ident));
+    else
+        MethodNeeds().insert(qint32(Ident), qint32(Needed));
+    if (const auto& listener = MethodFormsListener()) listener();
+}
+
+bool QuarvoMethodAvailable(TMethodIdent Ident)
+{
+    // A chain of needs ends; a loop in it counts as not available.
+    qint32 ident = qint32(Ident);
+    for (int step = 0; step < 8; ++step) {
+        if (!MethodFormFactories().contains(ident)) return false;
+        const auto need = MethodNeeds().constFind(ident);
+        if (need == MethodNeeds().cend()) return true;
+        ident = *need;
+    }
+    return false;
 }
 
 TQuarvoMethodHandler* QuarvoMethodHandler()
@@ -209,7 +257,7 @@ TY3_MethodReferenz* TQuarvoMethodHandler::FindMethodReferenz(TMethodIdent Ident)
 
 bool TQuarvoMethodHandler::CanStartMethod(TMethodIdent Ident) const
 {
-    return FindMethodReferenz(Ident) && FindMethodVCLForm(Ident) && HasQuarvoMethodForm(Ident);
+    return FindMethodReferenz(Ident) && FindMethodVCLForm(Ident) && QuarvoMethodAvailable(Ident);
 }
 
 qint32 TQuarvoMethodHandler::MethodImageIndex(qint32 MethodID) const

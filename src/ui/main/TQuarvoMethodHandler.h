@@ -29,6 +29,15 @@ using TQuarvoMethodFormFactory = std::function<std::unique_ptr<TQuarvoMethodForm
 // over re-registrations of the method table.
 void RegisterQuarvoMethodForm(TMethodIdent Ident, TQuarvoMethodFormFactory Factory);
 bool HasQuarvoMethodForm(TMethodIdent Ident);
+// A method that only hands its work to another (a function that opens the
+// object editor or the graphic window) can start only while that one has its
+// window: Needed is what it needs (CWT_Unknown removes the need).
+void SetQuarvoMethodNeeds(TMethodIdent Ident, TMethodIdent Needed);
+// Has a window, and so has every method it needs.
+bool QuarvoMethodAvailable(TMethodIdent Ident);
+// Called after every change of the bound windows or needs (the main window
+// updates what it shows enabled); an empty function removes it.
+void SetQuarvoMethodFormsListener(std::function<void()> Listener);
 
 // What the graphic window offers the dispatcher: the methods that open
 // graphics reach it through this interface.
@@ -96,7 +105,7 @@ public:
     const TQuarvoMethodVCLForm* FindMethodVCLForm(TMethodIdent Ident) const;
     TY3_MethodReferenz* FindMethodReferenz(TMethodIdent Ident) const;
     // Whether ShowQuarvoMethod can start the ident: a reference, a class
-    // entry and a factory for it.
+    // entry and a factory for it, and for what it needs.
     bool CanStartMethod(TMethodIdent Ident) const;
 
     // ---- Plug-ins ----

@@ -27,18 +27,22 @@
 #include <exception>
 #include <functional>
 
+class QColor;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
 class QMimeData;
 class QSplitter;
+class QStatusBar;
 class QStackedWidget;
 class QSystemTrayIcon;
 class QTabWidget;
 class QToolButton;
 class QTreeWidgetItem;
+class QVBoxLayout;
 class QWidget;
 class TQuarvoMethodForm;
 class TQuarvoMethodHandler;
@@ -171,6 +175,10 @@ public:
     bool HandleExternalRequest(int Code, const QString& Payload);
     void BringApplicationToFront();
     QPoint GetCenterPos() const;
+    // What a command this build lacks says: "Not available in this version".
+    static QString NotAvailableText();
+    // A text in the status bar for a few seconds.
+    void ShowStatusText(const QString& Text);
 
     // ---- Trees, method list, methods ----
     TQuarvoTreeView* ActiveTree() const;
@@ -275,6 +283,7 @@ public:
     QMenu* HelpPopup = nullptr;
     QMenu* DB_PopupMenu = nullptr;
     QMenu* SY_PopupMenu = nullptr;
+    QStatusBar* StatusBar = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -288,7 +297,35 @@ protected:
 private:
     friend class TQuarvoOMTestAccess;
     using TCodeHandler = std::function<void(const TQuarvoMainMessage&)>;
+    // The measures the window's files share.
+    static constexpr int StripScrollStep = 75;
+    static constexpr int CollapsedPanelWidth = 23;
+    static constexpr int ObjectPanelMinWidth = 150;
+    static constexpr int ObjectPanelMaxWidth = 800;
+    static constexpr int ObjectPanelDefaultWidth = 280;
+    static constexpr int MethodPanelDefaultWidth = 128;
+    // The colour of the program's Windows colour value (red in the low byte).
+    static QColor WindowsColor(quint32 Value);
+    // The controls, in the steps below (in this order).
     void BuildLayout();
+    void BuildObjectPanel(QHBoxLayout& Window);
+    void BuildObjectHeading(QVBoxLayout& Right);
+    void BuildTreePages(QVBoxLayout& Right);
+    void BuildToolPanel(QVBoxLayout& Right);
+    void BuildSplitter(QHBoxLayout& Window);
+    void BuildMethodListPanel(QHBoxLayout& Window);
+    void BuildMethodArea(QHBoxLayout& Window);
+    void BuildActiveMethodCaption(QHBoxLayout& Top);
+    void BuildActiveMethodStrip(QHBoxLayout& Top);
+    void BuildMethodAreaButtons(QHBoxLayout& Top);
+    void BuildMenus();
+    void BuildStatusBar();
+    void ConnectControls();
+    // Until the help system exists, its commands say so in the status bar.
+    void ShowHelpNotAvailable();
+    // The graphic buttons are enabled only while the graphic window exists.
+    void SetGraphicButtonsAvailable();
+    QString MethodHint(const TY3_Method& Method, bool Available) const;
     void BindDefaultServices();
     void BuildCodeTable();
     TQuarvoMethodHandler* Handler() const;

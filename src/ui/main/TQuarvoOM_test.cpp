@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -532,6 +533,55 @@ TEST_F(MainWindow, TheMethodListShowsIconEntriesAndThePopupMenuBoth)
     // The popup starts the entry of its index.
     OM->DB_PopupMenu->actions().at(0)->trigger();
     EXPECT_TRUE(Handler->Methods().HasMethodForm(CWT_BASEditor));
+}
+
+// Each entry says what it does; one this build cannot start says so instead,
+// in the list, in the popup menu and on the graphic buttons.
+TEST_F(MainWindow, EntriesHintWhatTheyDoAndThoseThisBuildLacksSaySo)
+{
+    TestResourceTable texts;
+    texts.Set(20933, QStringLiteral("Not available in this version"));
+    texts.Set(1001, QStringLiteral("Graphics"));
+    AddEmbedded(CWT_MESEditor);
+    Handler->AddMethod(CWT_GrfMain, QStringLiteral("TGraphic"), CWS_NoModal, MTT_DB, -1, -1, -1, MPS_All);
+    NodeA->Entries = {{CWT_MESEditor, MCT_Icon, QStringLiteral("Measurement\ndata")},
+                      {CWT_GrfMain, MCT_Icon, QStringLiteral("Graphic")}};
+    Select(OM->DB_TreeView, *NodeA);
+    ASSERT_EQ(OM->MethodListView->count(), 2);
+    EXPECT_EQ(OM->MethodListView->item(0)->toolTip(), QStringLiteral("Measurement data"));
+    EXPECT_EQ(OM->MethodListView->item(1)->toolTip(), QStringLiteral("Not available in this version"));
+    EXPECT_TRUE(OM->DB_PopupMenu->toolTipsVisible());
+    EXPECT_EQ(OM->DB_PopupMenu->actions().last()->toolTip(), QStringLiteral("Not available in this version"));
+    EXPECT_FALSE(OM->TB_Graph->isEnabled());
+    EXPECT_EQ(OM->TB_Graph->toolTip(), QStringLiteral("Graphics: Not available in this version"));
+    // Once the graphic window exists the buttons can start it.
+    AddGraphicWindow();
+    EXPECT_TRUE(OM->TB_Graph->isEnabled());
+    EXPECT_EQ(OM->TB_Graph->toolTip(), QStringLiteral("Graphics"));
+}
+
+// Until a help viewer is bound, the help commands say in the status bar that
+// they are not available.
+TEST_F(MainWindow, HelpSaysItIsNotAvailableInTheStatusBar)
+{
+    TestResourceTable texts;
+    texts.Set(20933, QStringLiteral("Not available in this version"));
+    texts.Set(3447, QStringLiteral("Help for"));
+    ASSERT_TRUE(OM->StatusBar);
+    EXPECT_TRUE(OM->StatusBar->currentMessage().isEmpty());
+    OM->HandleMainMessage({83, 0, {}});
+    EXPECT_EQ(OM->StatusBar->currentMessage(),
+              QStringLiteral("Help for Quarvo: Not available in this version"));
+    OM->StatusBar->clearMessage();
+    OM->HandleMainMessage({42, 0, {}});
+    EXPECT_FALSE(OM->StatusBar->currentMessage().isEmpty());
+    // With a viewer the code goes to it and the status bar stays quiet.
+    qint32 topic = -1;
+    OM->Services.ShowHelpDialog = [&](qint32 Topic) { topic = Topic; };
+    OM->StatusBar->clearMessage();
+    OM->HandleMainMessage({83, 77, {}});
+    EXPECT_EQ(topic, 77);
+    EXPECT_TRUE(OM->StatusBar->currentMessage().isEmpty());
 }
 
 TEST_F(MainWindow, TheStripPlacesEachEmbeddedMethodInItsSlot)

@@ -7,7 +7,11 @@
 #include "ui/main/Quarvo_MainVersion.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
 #include <QEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -117,10 +121,17 @@ QString TSplashForm::VersionText()
     return QStringLiteral("Quarvo ") + QuarvoMajorVersionText;
 }
 
+QDate QuarvoBuildDate()
+{
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    return program.exists() ? program.lastModified().date() : QDate();
+}
+
 QString TSplashForm::BuildText()
 {
     double buildDate = 0;
-    TryEncodeDate(QuarvoBuildDateYear, QuarvoBuildDateMonth, QuarvoBuildDateDay, buildDate);
+    const QDate built = QuarvoBuildDate();
+    if (built.isValid()) TryEncodeDate(built.year(), built.month(), built.day(), buildDate);
     return GetProgramFileDescription() + QStringLiteral(": ") + QuarvoBuildMark + QStringLiteral("  ") +
            GetResStringColon(5185) + QStringLiteral(" ") +
            FormatDateTimeByPattern(QuarvoFormatSettings().ShortDateFormat, buildDate);

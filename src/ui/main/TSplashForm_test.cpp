@@ -1,6 +1,7 @@
 #include "ui/main/TSplashForm.h"
 
 #include "foundation/config/TYClass_SolutionDesign.h"
+#include "ui/main/Quarvo_MainVersion.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,8 @@ TEST(SplashForm, TheStartUpSplashCountsTicksAndCannotBeClosedByTheUser)
     EXPECT_TRUE(splash.SplTimer->isActive());
     EXPECT_EQ(splash.lbl_Version->text(), QStringLiteral("Quarvo 9.0"));
     EXPECT_TRUE(splash.LBBuild->text().contains(QStringLiteral(": Y2600721  Date: ")));
-    EXPECT_TRUE(splash.LBBuild->text().contains(QStringLiteral("2022")));
+    // The build's own date: the year the program (here the test binary) was linked.
+    EXPECT_TRUE(splash.LBBuild->text().contains(QString::number(QuarvoBuildDate().year())));
     EXPECT_TRUE(splash.lbl_SolutionLine1->isHidden()) << "no solution design";
     EXPECT_TRUE(splash.img_Solution->isHidden());
 

@@ -3,13 +3,13 @@
 // show an object, removing the nodes of deleted objects, the query of new
 // objects, the customer project manager, refreshing system queries, and the
 // entry points that select an object for an outside caller.
-#include "foundation/helpers/TQuarvoInvid.h"
 #include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOMDB_MesPoints.h"
 
 #include "core/EQuarvoError.h"
 #include "core/QuarvoLog.h"
 #include "core/TY_Resources.h"
+#include "core/TY_ViewHandlers.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseProject.h"
 #include "data/database/TYClass_DatabaseSettings.h"
@@ -23,6 +23,8 @@
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
+#include "foundation/helpers/TQuarvoInvid.h"
+#include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYClass_PrjDefItem.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQSystemQueries.h"
@@ -110,8 +112,8 @@ TYOMDB_ObjectQuery* TYOMDB_Database::PrepareUniqueAddLocation()
     query->SetQueryName(caption);
     query->InitCreateLocNowQuery(
         FDatabase->YDODatabase()->YDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG")));
-    auto* item = QuarvoCast<TYClass_PrjDefItem>(
-        FDatabase->QUERY_AddQuery(query.get(), QStringLiteral("DBDEF"), FDatabase->DatabaseQueries()));
+    TYClass_PrjDefItem* item =
+        QUERY_AddQuery(*FDatabase, query.get(), QStringLiteral("DBDEF"), DatabaseQueriesOf(*FDatabase));
     return item ? objects->AddLocQueryKnoten(item, -1) : nullptr;
 }
 

@@ -19,6 +19,7 @@
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
@@ -380,7 +381,9 @@ bool TYOMDB_Database::TreeViewUI_CanAddChildsOnExpand()
         }
         if (FDatabase->FOneTableSetDB && FDatabase->YDODatabase()->GetDIRWProjectManager()) {
             AddDIRWProjects();
-        } else if (FDatabase->FOneTableSetDB) {
+        } else if (FDatabase->FOneTableSetDB && ShowProjectList()) {
+            // With "ShowProjectList" off the projects are found only when
+            // asked for (ProjektNeeded).
             if (TYClass_ProjectList* projects = FDatabase->GetProjectList())
                 for (int i = 0; i < projects->Count(); ++i)
                     if (TYClass_ProjectParams* params = projects->ProjectParams(i)) AddProjektNode(*params);
@@ -431,8 +434,7 @@ void TYOMDB_Database::GetMethodList()
         const bool customer = link->GetDIRWProjectManager();
         const bool unique = link->GetUniqueLocationID();
         const bool addObjects = !customer && unique && FDatabase->INFO_AllowAddObject();
-        const auto* types =
-            dynamic_cast<const TYClass_ObjectTypeDefinitions*>(FDatabase->ObjectTypeDefinitions());
+        const auto* types = ObjectTypeDefinitionsOf(*FDatabase);
         const bool dataTypes = !FDatabase->INFO_StateIsReadOnly() &&
                                FDatabase->INFO_StateAllowDataTypeManager() && types &&
                                types->HasObjectTypes();
@@ -498,6 +500,9 @@ void TYOMDB_Database::Close()
     for (TYOMDB_Project* project : ProjectNodes())
         project->Close();
     if (HasConnection()) FDatabase->QuarvoClose();
+    // Collapsed with its button: the next expansion (a click, or the command
+    // "Open database") opens it again.
+    TreeViewUI_CollapseNode(false);
     TreeViewUI_RemoveChildNodes();
     TreeViewUI_SetHasChildren(true);
     TreeViewUI_RefreshImage();
@@ -751,6 +756,8 @@ void TYOMDB_Project::TreeViewUI_AddChildsOnExpand()
 void TYOMDB_Project::Close()
 {
     if (TYClass_DatabaseProject* project = OpenProject()) GetDatabase()->PROJECT_Close(project);
+    // As the database: collapsed with its button, so that "Open project" opens it again.
+    TreeViewUI_CollapseNode(false);
     TreeViewUI_RemoveChildNodes();
     TreeViewUI_SetHasChildren(true);
     TreeViewUI_RefreshImage();

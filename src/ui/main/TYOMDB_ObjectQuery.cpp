@@ -115,7 +115,7 @@ TYClass_YQQuery* TYOM_Elementar::ReadObjectQueryDef(TYClass_PrjDefItem* APrjDefI
     TYClass_Database* db = GetDatabase();
     if (!db || !APrjDefItem) return nullptr;
     const QString pool = IsChildOfDatabase() ? QStringLiteral("DBDEF") : PRJ_ID();
-    db->QUERY_LoadData(pool, APrjDefItem, QString::fromLatin1(YQQueryStreamID));
+    QUERY_LoadData(*db, pool, APrjDefItem, QString::fromLatin1(YQQueryStreamID));
     TYClass_YQQuery* query = APrjDefItem->Obj_Data();
     if (query && (APrjDefItem->IsDBLocGroup() || APrjDefItem->IsDBMesGroup())) {
         query->HandleGroupDBName(db->DatabaseName());
@@ -144,10 +144,10 @@ void TYOM_Elementar::ExecutedObjectQuery(TYClass_YQQuery* TheQuery)
     TYClass_ProjectParams* params = nullptr;
     if (!TheQuery->AllowForeignObjects())
         if (TYClass_DatabaseProject* project = GetProjekt()) params = project->GetProjectParams();
-    TY_Quarvo* unitSystem = nullptr;
+    TYClass_UnitSystem* unitSystem = nullptr;
     if (const TYClass_UnitSystemsHolder* systems = QuarvoUnitSystems())
         unitSystem = systems->GetUnitSystems()->FindUnitSystem(CurrentUserUnitSystem());
-    db->QUERY_Execute(TheQuery, params, 0, unitSystem, usccvop_FormatValues);
+    QUERY_Execute(*db, TheQuery, params, 0, unitSystem, usccvop_FormatValues);
 }
 
 TYClass_YQQuery* TYOM_Elementar::ExecutedObjectQueryNeeded()
@@ -431,8 +431,8 @@ qint32 TYOMDB_ObjectQuery::DeleteAllObjects()
                 window->SetActionTxtInc(node->GetUserClassName());
                 if (window->CancelFlag()) break;
             }
-            const auto* item = QuarvoCast<TObjectLOCRegistryItem>(
-                db->OBJECT_LOCRegistryItemNeeded(node->PRJ_ID(), node->LOC_ID()));
+            const TObjectLOCRegistryItem* item =
+                OBJECT_LOCRegistryItemNeeded(*db, node->PRJ_ID(), node->LOC_ID());
             if ((item && !item->CanDeleteObject()) ||
                 (item && types && types->ObjectTypeHasNoDeleteRecordFlags(item->ObjectType))) {
                 ++kept;

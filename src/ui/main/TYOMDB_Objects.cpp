@@ -190,7 +190,7 @@ void TYOM_Elementar::AddUniqueLocationDBQueries(const QString& AProjectName)
     TYClass_Database* db = GetDatabase();
     if (!db) return;
     auto list = TY_Quarvo::CreateRoot<TY_Quarvo>();
-    db->UNIQUE_BuildQueriesForRegisteredMainTables(AProjectName, list.get());
+    UNIQUE_BuildQueriesForRegisteredMainTables(*db, AProjectName, list.get());
     for (int i = 0; i < list->Count(); ++i) {
         const auto* query = QuarvoCast<TYClass_YQQuery>(list->AtQuarvo(i));
         if (!query) continue;
@@ -220,7 +220,7 @@ void TYOM_Elementar::AddObjectsQuery(TYClass_YQQuery* AYQQuery)
             target = dynamic_cast<TYOMDB_Objects*>(AtQuarvo(i));
     QString pool;
     TYClass_PrjDefItems* items = GetObjectPrjDefs(pool);
-    auto* item = QuarvoCast<TYClass_PrjDefItem>(db->QUERY_AddQuery(AYQQuery, pool, items));
+    TYClass_PrjDefItem* item = QUERY_AddQuery(*db, AYQQuery, pool, items);
     if (target && item) target->AddLocQueryKnoten(item, -1);
 }
 
@@ -271,7 +271,7 @@ void TYOM_Elementar::AddSystemQueriesNodes(qint32 ParentNodeType, quint32 Result
             if (entry->HasLoadError() || !query->CheckUserRestrictions() ||
                 query->ReplaceDefaultQuarvoQuery())
                 continue;
-            if (!db->QUERY_CanAddQueryToYOM(query, ParentNodeType, ACondition, ResultTypes)) continue;
+            if (!QUERY_CanAddQueryToYOM(*db, query, ParentNodeType, ACondition, ResultTypes)) continue;
             const QString key =
                 IntToStrZeroPad(query->QueryConfig()->ConfigSysExecute()->OrderID(), 10) + query->QueryName();
             listed.emplace(key, entry);
@@ -427,8 +427,8 @@ void TYOMDB_Objects::CheckAllObjectsReplace()
     TYClass_PrjDefItem* item = QUERREL_HasObjectTypeQuery(project->ProjectQueries(), QString());
     if (!all || !item || !item->Obj_Data() || item->Obj_Data()->QueryType() == yqyqt_AllObjectsReplace)
         return;
-    const auto* replacement =
-        QuarvoCast<TYClass_YQQuery>(db->QUERY_FindReplaceDefaultQuery(1u << yqqrt_loc, GetResString(2316)));
+    const TYClass_YQQuery* replacement =
+        QUERY_FindReplaceDefaultQuery(*db, 1u << yqqrt_loc, GetResString(2316));
     if (!replacement) return;
     all->ReplaceQuery([&](TYClass_YQQuery& Query) {
         Query.AssignClass(replacement);

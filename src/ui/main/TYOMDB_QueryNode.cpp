@@ -3,6 +3,7 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
+#include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "ui/main/TQuarvoMethods.h"
 
@@ -39,7 +40,7 @@ QString TYOMDB_QueryNode::GetUserClassName() const
 {
     TYClass_Database* db = GetDatabase();
     if (!db || !QPrjDefItem) return QString();
-    return db->QUERY_GetYOMName(QPrjDefItem);
+    return QUERY_GetYOMName(*db, QPrjDefItem);
 }
 
 QString TYOMDB_QueryNode::GetDetails() const

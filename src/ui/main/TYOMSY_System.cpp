@@ -292,12 +292,16 @@ void TYOMSY_DataTypes::TreeViewUI_AddChildsOnExpand()
 {
     const TYClass_MeasurementDescription* description = QuarvoMeasurementDescription();
     if (!description || !description->DataTypes()) return;
-    QStringList names;
-    description->DataTypes()->ROOT_GetDataTypeNames(names);
-    names.sort(Qt::CaseInsensitive);
-    for (const QString& name : names) {
+    // By name; each node keeps its data type's descriptor, by which it is found.
+    QList<const TYClass_MeasurementDataType*> types;
+    for (int i = 0; i < description->DataTypes()->Count(); ++i)
+        if (const TYClass_MeasurementDataType* type = description->DataTypes()->DataType(i)) types << type;
+    std::stable_sort(types.begin(), types.end(), [](const auto* A, const auto* B) {
+        return A->DisplayNameCLDefault().compare(B->DisplayNameCLDefault(), Qt::CaseInsensitive) < 0;
+    });
+    for (const TYClass_MeasurementDataType* type : types) {
         auto* node = AddClassToCollection<TYOMSY_DataType>();
-        node->DataTypeDesc = DescriptorOfName(name);
+        node->DataTypeDesc = type->Descriptor();
         TreeViewUI_AddChildClass(node);
     }
 }

@@ -3,15 +3,22 @@
 #include "core/testsupport/CoreTestSupport.h"
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "data/database/DatabaseTestSupport.h"
+#include "data/tables/Quarvo_TablesClasses.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/TablesTestSupport.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
+#include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/users/UsersTestSupport.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
+#include "model/measurements/model/Quarvo_MeasurementsClasses.h"
+#include "model/measurements/model/TYClass_MeasurementDataType.h"
+#include "model/measurements/model/TYClass_MeasurementDataTypes.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
+#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -363,4 +370,31 @@ TEST_F(SystemTree, WithoutLoadedSystemQueriesOnlyTheFoldersAreShown)
     ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/Sub")));
     Build();
     EXPECT_EQ(Under(Expanded<TYOMSY_SystemQueries>()), QStringList({"Sub"}));
+}
+
+// Every data type of the system description shows its name, by name.
+TEST_F(SystemTree, DataTypesShowTheirNames)
+{
+    RegisterQuarvoTablesClasses();
+    RegisterQuarvoObjectTypesClasses();
+    RegisterQuarvoMeasurementsModelClasses();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto description = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
+    for (const auto& [desc, name] :
+         {std::pair{"W01", "Water samples"}, std::pair{"C01", "Cone penetration"}}) {
+        auto* type = description->DataTypes()->AddClassToCollection<TYClass_MeasurementDataType>();
+        type->SetDescriptor(QString::fromLatin1(desc));
+        type->DisplayName_LocalizeStrings()->SetupNew(QString::fromLatin1(name));
+    }
+    description->DESCRIPTION_SaveToFolder(dir.path() + QLatin1Char('/'));
+    ASSERT_TRUE(CreateQuarvoMeasurementDescription(dir.path() + QLatin1Char('/')));
+    Build();
+    auto* types = Expanded<TYOMSY_DataTypes>();
+    ASSERT_TRUE(types);
+    // The loaded description also holds its built-in grain-size data type.
+    EXPECT_EQ(Under(types),
+              QStringList({"Cone penetration", "Sieve and hydrometer analysis", "Water samples"}));
+    Root.reset();
+    FreeQuarvoMeasurementDescription();
 }

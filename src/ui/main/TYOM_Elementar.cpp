@@ -292,8 +292,7 @@ bool TYOM_Elementar::Publication_CanMesExport()
     const TYOMNodeKind kind = NodeKind();
     if (kind != yomk_MesQuery && kind != yomk_MesPoint && kind != yomk_MesSelection) return false;
     TYClass_Database* db = GetDatabase();
-    const auto* description =
-        db ? dynamic_cast<const TYClass_MeasurementDescription*>(db->MeasurementDescription()) : nullptr;
+    const TYClass_MeasurementDescription* description = db ? MeasurementDescriptionOf(*db) : nullptr;
     return description && description->DataTypes() && description->DataTypes()->Count() > 0;
 }
 
@@ -426,7 +425,7 @@ TY_Quarvo* TYOM_Elementar::GetLOCRegistryItem() const
     TYClass_Database* db = GetDatabase();
     if (!result || !db) return nullptr;
     try {
-        return db->OBJECT_LOCRegistryItemNeeded(result->PRJID(), result->LocationID());
+        return OBJECT_LOCRegistryItemNeeded(*db, result->PRJID(), result->LocationID());
     } catch (...) {
         // A node whose register row cannot be read has none.
         QuarvoLogCaught(u"GetLOCRegistryItem");
@@ -467,8 +466,8 @@ void TYOM_Elementar::DataEdit_GetResultObjectNodeInfo(TYClass_YQQuery* YQQuery,
     Q_UNUSED(YQQuery);
     TYClass_Database* db = GetDatabase();
     if (!db || !YQResultObject) return;
-    const auto* item = QuarvoCast<TObjectLOCRegistryItem>(
-        db->OBJECT_LOCRegistryItemNeeded(YQResultObject->PRJID(), YQResultObject->LocationID()));
+    const TObjectLOCRegistryItem* item =
+        OBJECT_LOCRegistryItemNeeded(*db, YQResultObject->PRJID(), YQResultObject->LocationID());
     if (!item) return;
     DataEdit_CheckAddMESEditInvType(db, YQResultObject->INVTYPE(), DataEditNodeInfo);
     DataEditNodeInfo.SetObjectTypeDesc(item->ObjectType);
@@ -534,7 +533,7 @@ namespace {
 
 void RenameObjectNode(TYOM_Elementar& Node, TYClass_QuarvoObject& Object)
 {
-    if (Node.PRJ_ID() != Object.ProjectID() || quint32(Node.LOC_ID()) != Object.ObjectID()) return;
+    if (Node.PRJ_ID() != Object.ProjectID() || Node.LOC_ID() != Object.ObjectID()) return;
     TYClass_YQQuery* query = Node.GetObjectQuery();
     TYClass_YQResultObject* result = Node.GetQueryResultObject();
     if (!query || !result || query->QueryExecuteType() == yqqet_group) return;

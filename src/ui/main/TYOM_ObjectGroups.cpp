@@ -3,6 +3,7 @@
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYDO_RowTypes.h"
 #include "model/objects/access/IQuarvoObjectsAccessServices.h"
+#include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYClass_PrjDefItem.h"
 
 namespace {
@@ -13,7 +14,7 @@ public:
                          qint32 AObjectID) override
     {
         auto items = TY_Quarvo::CreateRoot<TYClass_PrjDefItems>();
-        ADatabase.QUERY_LoadInfo(AKey, QString(), items.get());
+        QUERY_LoadInfo(ADatabase, AKey, QString(), items.get());
         for (int i = 0; i < items->Count(); ++i) {
             TYClass_PrjDefItem* item = items->ItemAt(i);
             TYClass_YQQuery* query = item->Obj_Data();
@@ -21,7 +22,7 @@ public:
             // query is left as it is.
             if (!query || query->QueryExecuteType() != yqqet_group) continue;
             if (query->DeleteResultObj(AProjectID, AObjectID))
-                ADatabase.QUERY_HandleData(tecmd_update, AKey, items.get(), item);
+                QUERY_HandleData(ADatabase, tecmd_update, AKey, items.get(), item);
         }
     }
 };

@@ -18,9 +18,6 @@
 
 namespace {
 
-// Field indexes of a record are 16-bit.
-constexpr qsizetype MaxRecordValues = 0x10000;
-
 // The ";" files are read by programs that expect a decimal comma; only
 // numbers get one, so that dates ("01.02.2020"), time stamps and texts
 // keep their points.
@@ -59,8 +56,8 @@ void TYClass_Table::ReadFromASCII(const QStringList& AASCIIData, QChar ADelimite
         lines.push_back(SplitDelimitedLine(AASCIIData[n], ADelimiter));
         // Mended: a record holds the field indexes 0 to 65535 only; the
         // values beyond were dropped while a field was made for each.
-        if (lines.back().size() > MaxRecordValues) {
-            EQuarvoError e = EQuarvoError::CreateResFmt(4244, {qint32(MaxRecordValues)});
+        if (lines.back().size() > MaxRecordFields) {
+            EQuarvoError e = EQuarvoError::CreateResFmt(4244, {qint32(MaxRecordFields)});
             e.AddError(GetResString(2079) + QLatin1Char(' ') + QString::number(n + 1));
             throw e;
         }

@@ -1,46 +1,66 @@
 // Laboratory lists and instrument export files of TYClass_Table.
 #include "data/tables/table/TY_Table.h"
 
+#include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/files/IQuarvoImportDataSourceLDM.h"
+#include "data/tables/files/Quarvo_DelimitedText.h"
 #include "foundation/helpers/Quarvo_Text.h"
 
+#include <QHash>
+
 #include <algorithm>
-#include <map>
+#include <vector>
 
 namespace {
 
-// Parameter names sorted without duplicates, case ignored; the first
-// spelling met stays.
+// The distinct parameter names of a list, sorted and merged ignoring case;
+// the first spelling met names the column. Collected in one pass and sorted
+// once, so that a list of many parameters takes N log N, never N squared.
 class TParameterNames {
 public:
     void Add(const QString& Name)
     {
-        if (Name.isEmpty()) return;
-        const auto at = LowerBound(Name);
-        if (at != FNames.end() && at->compare(Name, Qt::CaseInsensitive) == 0) return;
-        FNames.insert(at, Name);
+        if (Name.isEmpty() || FColumnOf.contains(Name)) return;
+        FColumnOf.insert(Name, -1);
+        FSpellings.push_back(Name);
     }
-    // -1 when absent.
-    int IndexOf(const QString& Name) const
+    // Sorts the names met; after it IndexOf answers.
+    void Finish()
     {
-        const auto at = LowerBound(Name);
-        if (at == FNames.end() || at->compare(Name, Qt::CaseInsensitive) != 0) return -1;
-        return int(at - FNames.begin());
+        // Stable: of the spellings of one name the first met comes first.
+        std::stable_sort(FSpellings.begin(), FSpellings.end(), [](const QString& a, const QString& b) {
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        });
+        for (const QString& spelling : FSpellings) {
+            if (FNames.isEmpty() || FNames.back().compare(spelling, Qt::CaseInsensitive) != 0)
+                FNames.append(spelling);
+            FColumnOf[spelling] = int(FNames.size() - 1);
+        }
+        FSpellings.clear();
     }
+    // The column of a name met by Add; -1 for any other.
+    int IndexOf(const QString& Name) const { return FColumnOf.value(Name, -1); }
     const QStringList& Names() const { return FNames; }
 
 private:
-    QStringList::const_iterator LowerBound(const QString& Name) const
-    {
-        return std::lower_bound(FNames.begin(), FNames.end(), Name, [](const QString& a, const QString& b) {
-            return a.compare(b, Qt::CaseInsensitive) < 0;
-        });
-    }
+    QHash<QString, int> FColumnOf;  // every spelling met
+    std::vector<QString> FSpellings;
     QStringList FNames;
 };
+
+// A record's field indexes are 16-bit: a table of more fields would lose the
+// values beyond. Raises 4244 with the number of fields the table would need
+// before anything is made.
+void CheckPivotFieldCount(qsizetype Fields)
+{
+    if (Fields <= MaxRecordFields) return;
+    EQuarvoError e = EQuarvoError::CreateResFmt(4244, {qint32(MaxRecordFields)});
+    e.AddError(GetResString(2242) + QLatin1Char(' ') + QString::number(Fields));
+    throw e;
+}
 
 }  // namespace
 
@@ -49,29 +69,36 @@ private:
 bool TYClass_Table::TransformLDMTable(const TYClass_Table* ASourceTable,
                                       const IQuarvoImportDataSourceLDM* AOptions)
 {
+    // What the settings name is found first, so that a pivot too wide for a
+    // record is refused before the table changes.
+    const QStringList groupFields = AOptions ? AOptions->GroupFields() : QStringList();
+    const TYClass_FieldDefs* source = ASourceTable && AOptions ? ASourceTable->FieldDefs() : nullptr;
+    const int nameIndex = source ? source->FindFieldIndex(AOptions->ParameterNameField()) : -1;
+    const int valueIndex = source ? source->FindFieldIndex(AOptions->ValueField()) : -1;
+    std::vector<int> groupIndexes;
+    for (const QString& name : groupFields) {
+        const int index = source ? source->FindFieldIndex(name) : -1;
+        if (index < 0) break;
+        groupIndexes.push_back(index);
+    }
+    const bool complete = source && !groupFields.isEmpty() && nameIndex >= 0 && valueIndex >= 0 &&
+                          groupIndexes.size() == size_t(groupFields.size());
+    TParameterNames parameters;
+    if (complete) {
+        for (int r = 0; r < ASourceTable->GetRecordCount(); ++r)
+            parameters.Add(Trim(ASourceTable->GetRecord(r)->GetValue(nameIndex)));
+        parameters.Finish();
+        CheckPivotFieldCount(qsizetype(groupIndexes.size()) + parameters.Names().size());
+    }
+
     TYClass_FieldDefs* fields = FieldDefs();
     fields->FreeAll();
     ClearRecords();
-    if (!ASourceTable || !AOptions) return false;
-    const QStringList groupFields = AOptions->GroupFields();
-    if (groupFields.isEmpty()) return false;
-    const TYClass_FieldDefs* source = ASourceTable->FieldDefs();
-    const int nameIndex = source->FindFieldIndex(AOptions->ParameterNameField());
-    const int valueIndex = source->FindFieldIndex(AOptions->ValueField());
-    if (nameIndex < 0 || valueIndex < 0) return false;
-
-    std::vector<int> groupIndexes;
-    for (const QString& name : groupFields) {
-        const int index = source->FindFieldIndex(name);
-        if (index < 0) return false;
-        groupIndexes.push_back(index);
+    if (!source || groupFields.isEmpty() || nameIndex < 0 || valueIndex < 0) return false;
+    for (int index : groupIndexes)
         fields->AddClassCopyToCollection(source->AtQuarvo(index));
-    }
+    if (!complete) return false;  // the group fields before the missing one stay
     const int n = int(groupIndexes.size());
-
-    TParameterNames parameters;
-    for (int r = 0; r < ASourceTable->GetRecordCount(); ++r)
-        parameters.Add(Trim(ASourceTable->GetRecord(r)->GetValue(nameIndex)));
     for (const QString& name : parameters.Names())
         fields->AddTextFieldDef(name, 255);
 
@@ -91,7 +118,7 @@ bool TYClass_Table::TransformLDMTable(const TYClass_Table* ASourceTable,
 
     // The sample key is the list of group values: joined without a separator,
     // samples (1, 23) and (12, 3) would fall together.
-    std::map<QStringList, TYClass_Record*> samples;
+    QHash<QStringList, TYClass_Record*> samples;
     for (int r = 0; r < ASourceTable->GetRecordCount(); ++r) {
         const TYClass_Record* row = ASourceTable->GetRecord(r);
         const int a = parameters.IndexOf(Trim(row->GetValue(nameIndex)));
@@ -108,12 +135,12 @@ bool TYClass_Table::TransformLDMTable(const TYClass_Table* ASourceTable,
                 target->SetValue(g, key[g]);
         }
         target->SetValue(n + a, value);
-        if (!commentIndexes.empty()) {
-            QStringList comment;
-            for (int c : commentIndexes)
-                comment << source->GetFieldName(c) + QLatin1Char(':') + row->GetValue(c);
-            target->GetValueExtWrite(n + a)->SetMesComment(comment.join(QStringLiteral("\r\n")));
-        }
+        if (commentIndexes.empty()) continue;
+        QStringList comment;
+        for (int c : commentIndexes)
+            comment << source->GetFieldName(c) + QLatin1Char(':') + row->GetValue(c);
+        if (TMEMClass_MesValueExtension* ext = target->GetValueExtWrite(n + a))
+            ext->SetMesComment(comment.join(QStringLiteral("\r\n")));
     }
     return GetRecordCount() > 0;
 }
@@ -122,21 +149,32 @@ bool TYClass_Table::TransformLDMTable(const TYClass_Table* ASourceTable,
 
 bool TYClass_Table::TransformOctowareTable(const QString& AFileName)
 {
-    TYClass_FieldDefs* fields = FieldDefs();
-    fields->FreeAll();
-    ClearRecords();
-
-    QuarvoPtr<TYClass_Table> lines = CreateRoot<TYClass_Table>();
-    lines->ReadFromASCII(AFileName, QLatin1Char('\\'), false);
+    // The lines are read and their parameters counted before the table
+    // changes: a file that cannot be read, or whose pivot is too wide for a
+    // record, leaves the table as it was. Each line is split once into its
+    // parts (trimmed, as the delimited-text reader gives them).
+    const QStringList text = LoadDelimitedTextFile(AFileName, QLatin1Char('\\'));
+    std::vector<QStringList> lines;
+    lines.reserve(size_t(text.size()));
+    for (const QString& line : text)
+        lines.push_back(SplitDelimitedLine(line, QLatin1Char('\\')));
+    const auto part = [&](size_t Line, qsizetype Part) { return lines[Line].value(Part); };
 
     const QString oct = QStringLiteral("OCT>");
     const QString est = QStringLiteral("EST>");
     const QString ppa = QStringLiteral("PPA>");
     TParameterNames parameters;
-    for (int r = 0; r < lines->GetRecordCount(); ++r) {
-        const QString tag = lines->GetRecord(r)->GetValue(0);
+    for (size_t r = 0; r < lines.size(); ++r) {
+        const QString tag = part(r, 0);
         if (tag.startsWith(ppa)) parameters.Add(Trim(TextAfter(tag, QLatin1Char('>'), false)));
     }
+    parameters.Finish();
+    constexpr int sampleFields = 5;
+    CheckPivotFieldCount(sampleFields + parameters.Names().size());
+
+    TYClass_FieldDefs* fields = FieldDefs();
+    fields->FreeAll();
+    ClearRecords();
     fields->AddField(QStringLiteral("ID"), QStringLiteral("C"), 0, 0);
     fields->AddField(GetResString(6211), QStringLiteral("C"), 100, 0);
     fields->AddField(QStringLiteral("SMPNAME"), QStringLiteral("C"), 50, 0);
@@ -147,24 +185,23 @@ bool TYClass_Table::TransformOctowareTable(const QString& AFileName)
         fields->AddTextFieldDef(name, 255);
 
     TYClass_Record* current = nullptr;
-    for (int r = 0; r < lines->GetRecordCount(); ++r) {
-        const TYClass_Record* line = lines->GetRecord(r);
-        const QString tag = line->GetValue(0);
+    for (size_t r = 0; r < lines.size(); ++r) {
+        const QString tag = part(r, 0);
         if (tag.startsWith(oct)) {
             current = AppendRecord();
             current->SetValue(0, TextAfter(tag, QLatin1Char('>'), false));
-            const QString stamp = line->GetValue(1);
+            const QString stamp = part(r, 1);
             const qsizetype blank = stamp.indexOf(QLatin1Char(' '));
             current->SetValue(3, blank < 0 ? stamp : stamp.left(blank));
             current->SetValue(4, blank < 0 ? QString() : stamp.mid(blank + 1));
-            current->SetValue(2, line->GetValue(6));
+            current->SetValue(2, part(r, 6));
         } else if (!current) {
             continue;
         } else if (tag.startsWith(est)) {
             current->SetValue(1, TextAfter(tag, QLatin1Char('>'), false));
         } else if (tag.startsWith(ppa)) {
             const int a = parameters.IndexOf(Trim(TextAfter(tag, QLatin1Char('>'), false)));
-            if (a >= 0) current->SetValue(first + a, Trim(line->GetValue(2)) + Trim(line->GetValue(3)));
+            if (a >= 0) current->SetValue(first + a, Trim(part(r, 2)) + Trim(part(r, 3)));
         }
     }
     return GetRecordCount() > 0;

@@ -5,8 +5,12 @@
 #include "data/tables/files/IQuarvoImportDataSourceLDM.h"
 #include "data/tables/table/TableTestSupport.h"
 
+#include "core/TY_Resources.h"
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -140,20 +144,80 @@ TEST_F(InstrumentFilesTest, MissingSettingsGiveFalse)
     }
 }
 
+// A lab list file as the import reads it: quoted values, blanks around a
+// value, a comment column, "pH" and "PH" one parameter.
+TEST_F(InstrumentFilesTest, ALabListFileIsReadAndPivoted)
+{
+    auto list = Empty();
+    list->ReadFromASCII(QStringLiteral(QUARVO_TESTDATA "/instruments/lab-list.csv"), QLatin1Char(';'), true);
+    auto table = Empty();
+    ASSERT_TRUE(table->TransformLDMTable(list.get(), &FSource));
+    EXPECT_EQ(FieldNames(*table), (QStringList{"sample", "Cl", "NO3", "pH"}));
+    EXPECT_EQ(Column(*table, 0), (QStringList{"S1", "S2", "S;3"}));
+    EXPECT_EQ(Column(*table, 2), (QStringList{"", "", "<0,5"}));
+    EXPECT_EQ(Column(*table, 3), (QStringList{"7.1", "6.8", ""}));
+    EXPECT_EQ(table->GetRecord(2)->GetValueExtRead(2)->MesComment(), QStringLiteral("remark:quoted; remark"));
+}
+
+// A record's field indexes are 16-bit: a pivot that would need more fields
+// is refused with the number it would need, before the table changes (the
+// values beyond the last index were dropped, and the comment of the first
+// value beyond it was written through a null extension). The inputs are the
+// smallest that pass the limit; the benchmark runs the larger ones.
+class WidePivotTest : public InstrumentFilesTest {
+protected:
+    static void ExpectRefused(const std::function<bool(TYClass_Table&)>& Pivot, qint32 Fields)
+    {
+        auto table = MakeTable({{"OLD", "C", 5, 0}});
+        AddRow(*table, {"kept"});
+        try {
+            Pivot(*table);
+            ADD_FAILURE() << "no error";
+        } catch (const EQuarvoError& e) {
+            EXPECT_EQ(e.GDError(), 4244);
+            EXPECT_EQ(e.Errors(),
+                      (QStringList{GetResStringFmt(4244, {qint32(65536)}),
+                                   GetResString(2242) + QLatin1Char(' ') + QString::number(Fields)}));
+        }
+        EXPECT_EQ(FieldNames(*table), QStringList{"OLD"});
+        ASSERT_EQ(table->GetRecordCount(), 1);
+        EXPECT_EQ(table->GetRecord(0)->GetValue(0), QStringLiteral("kept"));
+    }
+};
+
+TEST_F(WidePivotTest, ALabListOfMoreParametersThanARecordHoldsIsRefused)
+{
+    // sample;param;value;remark with S<i>;P<i>;1.5;r: 65,537 samples with a
+    // parameter each, one field more than a record holds besides the sample.
+    auto source = MakeTable(
+        {{"sample", "C", 20, 0}, {"param", "C", 20, 0}, {"value", "C", 20, 0}, {"remark", "C", 20, 0}});
+    for (int i = 0; i < MaxRecordFields + 1; ++i) {
+        TYClass_Record* row = source->AppendRecord();
+        row->AddValue(0, QStringLiteral("S%1").arg(i));
+        row->AddValue(1, QStringLiteral("P%1").arg(i));
+        row->AddValue(2, QStringLiteral("1.5"));
+        row->AddValue(3, QStringLiteral("r"));
+    }
+    ExpectRefused([&](TYClass_Table& t) { return t.TransformLDMTable(source.get(), &FSource); },
+                  MaxRecordFields + 2);
+}
+
+TEST_F(WidePivotTest, AnOctowareExportOfMoreParametersThanARecordHoldsIsRefused)
+{
+    const QString fileName = FDir.filePath(QStringLiteral("wide.txt"));
+    QByteArray text = "OCT>1\\01.02.2020 10:30\\a\\b\\c\\d\\Well\r\n";
+    // The five sample fields and 65,532 parameters.
+    for (int i = 0; i < MaxRecordFields - 4; ++i)
+        text += "PPA>P" + QByteArray::number(i) + "\\x\\ \\1.5\r\n";
+    WriteBytes(fileName, text);
+    ExpectRefused([&](TYClass_Table& t) { return t.TransformOctowareTable(fileName); }, MaxRecordFields + 1);
+}
+
 // ---- Octoware export files ------------------------------------------------------------------------
 
 TEST_F(InstrumentFilesTest, OctowareLinesGiveOneRowPerSample)
 {
-    const QString fileName = FDir.filePath(QStringLiteral("octo.txt"));
-    WriteBytes(fileName, "PPA>Early\\x\\1\\2\r\n"
-                         "EST>Nowhere\r\n"
-                         "OCT>17\\01.02.2020 10:30\\a\\b\\c\\d\\Well 1\r\n"
-                         "EST>MP 4\r\n"
-                         "PPA> pH \\x\\ \\7.1\r\n"
-                         "PPA>Cl\\x\\ < \\ 5 \r\n"
-                         "XYZ>ignored\\1\r\n"
-                         "OCT>18\\02.02.2020\r\n"
-                         "PPA>ph\\x\\\\6.5\r\n");
+    const QString fileName = QStringLiteral(QUARVO_TESTDATA "/instruments/octoware.txt");
     auto table = Empty();
     ASSERT_TRUE(table->TransformOctowareTable(fileName));
     EXPECT_EQ(FieldNames(*table), (QStringList{"ID", "Measuerement point", "SMPNAME", "SMPDATE", "SMPTIME",
@@ -181,6 +245,7 @@ TEST_F(InstrumentFilesTest, OctowareFilesWithoutSamplesOrMissing)
     EXPECT_FALSE(table->TransformOctowareTable(fileName));
     EXPECT_EQ(table->FieldDefs()->Count(), 6);
     EXPECT_THROW(table->TransformOctowareTable(FDir.filePath(QStringLiteral("missing.txt"))), EQuarvoError);
+    EXPECT_EQ(table->FieldDefs()->Count(), 6) << "a file that cannot be read leaves the table as it was";
 }
 
 }  // namespace

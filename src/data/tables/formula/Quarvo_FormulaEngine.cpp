@@ -9,11 +9,6 @@
 
 namespace {
 
-// Deeper nesting is a syntax error: the parser, the type check and the
-// calculation recurse once per level, and a formula text must not be able to
-// exhaust the stack.
-constexpr int MaxNesting = 1000;
-
 // Operators of equal level: "and" and "or" share level 0.
 constexpr int OpLevel[15] = {0, 3, 3, 4, 4, 2, 2, 2, 2, 2, 2, 0, 0, 1, 5};
 // A function call binds tighter than every operator.
@@ -253,39 +248,76 @@ void TQuarvoFormulaProgram::Build(const QString& Expression, const TQuarvoFormul
     FCheckedKinds.clear();
     FEndChars[0] = FEndChars[1] = 0;
     FNonAsciiEnd = false;
+    FMaxNameLength = 0;
     for (int op = 1; op <= 14; ++op) {
         FOpLower[size_t(op)] = AsciiLowerText(FOpNames[size_t(op)]);
         NoteEndChar(FOpLower[size_t(op)]);
+        FMaxNameLength = std::max(FMaxNameLength, int(FOpLower[size_t(op)].size()));
     }
     FFunctionNames.clear();
     FFunctionNames.reserve(FFunctions.size());
     for (const TQuarvoFormulaFunction& f : FFunctions) {
         FFunctionNames.push_back(AsciiLowerText(f.Name));
         NoteEndChar(FFunctionNames.back());
+        FMaxNameLength = std::max(FMaxNameLength, int(FFunctionNames.back().size()));
+    }
+    for (std::vector<int>& names : FNamesByEnd)
+        names.clear();
+    const auto endSlot = [](const QString& Name) {
+        const char16_t u = Name.back().unicode();
+        return size_t(u < 128 ? u : 128);
+    };
+    for (int op = 1; op <= 14; ++op)
+        if (!FOpLower[size_t(op)].isEmpty()) FNamesByEnd[endSlot(FOpLower[size_t(op)])].push_back(op);
+    for (size_t f = 0; f < FFunctionNames.size(); ++f)
+        if (!FFunctionNames[f].isEmpty()) FNamesByEnd[endSlot(FFunctionNames[f])].push_back(-1 - int(f));
+    if (FExpression.isEmpty()) return;
+    if (FExpression.size() > FormulaMaxLength) {
+        FStructureError = 5;
+        return;
     }
 
     // The closing parenthesis of every "(" outside string literals, found
     // once; a "(" inside a literal (-2) is matched by a scan of its section.
-    FCloseOf.assign(size_t(FExpression.size()), -1);
-    std::vector<qsizetype> open;
-    bool inQuote = false;
-    for (qsizetype i = 0; i < FExpression.size(); ++i) {
-        const QChar c = FExpression[i];
-        if (c == QLatin1Char('\'')) {
-            inQuote = !inQuote;
-        } else if (c == QLatin1Char('(')) {
-            if (inQuote)
-                FCloseOf[size_t(i)] = -2;
-            else
-                open.push_back(i);
-        } else if (c == QLatin1Char(')') && !inQuote && !open.empty()) {
-            FCloseOf[size_t(open.back())] = i;
-            open.pop_back();
+    const qsizetype n = FExpression.size();
+    FCloseOf.assign(size_t(n), -1);
+    {
+        std::vector<qsizetype> open;
+        bool inQuote = false;
+        for (qsizetype i = 0; i < n; ++i) {
+            const QChar c = FExpression[i];
+            if (c == QLatin1Char('\'')) {
+                inQuote = !inQuote;
+            } else if (c == QLatin1Char('(')) {
+                if (inQuote)
+                    FCloseOf[size_t(i)] = -2;
+                else
+                    open.push_back(i);
+            } else if (c == QLatin1Char(')') && !inQuote && !open.empty()) {
+                FCloseOf[size_t(open.back())] = i;
+                open.pop_back();
+            }
         }
     }
+    FRunsBuilt = false;
+    FBarsBuilt = false;
 
-    if (FExpression.isEmpty()) return;
-    BuildNode(StripOuter({0, FExpression.size()}), 0);
+    FScans.clear();
+    const Range top = StripOuter({0, n});
+    BuildNode(top, 0, NewScan(top));
+
+    // Only the parse needs them.
+    FScans = {};
+    FCloseOf = {};
+    FRunsBuilt = false;
+    FBarsBuilt = false;
+    FDepthAt = {};
+    FInQuoteAt = {};
+    FBars = {};
+    FNumberRunStart = {};
+    FNumberRunEnd = {};
+    FDigitsBefore = {};
+    FBlankRunStart = {};
 }
 
 TQuarvoFormulaProgram::Range TQuarvoFormulaProgram::Trimmed(Range R) const
@@ -332,30 +364,126 @@ bool TQuarvoFormulaProgram::NameEndsAt(QStringView Name, Range R, qsizetype End)
 {
     const qsizetype start = End - Name.size() + 1;
     if (Name.isEmpty() || start < R.Start) return false;
-    for (qsizetype k = 0; k < Name.size(); ++k)
+    for (qsizetype k = Name.size() - 1; k >= 0; --k)
         if (AsciiLower(FExpression[start + k].unicode()) != Name[k].unicode()) return false;
     return true;
 }
 
+// The tables of the whole text for the few places that would walk far: the
+// runs of number characters and of blanks, made when a walk back passes
+// kRunWalk characters.
+constexpr qsizetype kRunWalk = 16;
+
+namespace {
+
+bool IsNumberChar(QChar c)
+{
+    return IsDigit(c) || c == QLatin1Char('.') || c == QLatin1Char(',');
+}
+
+}  // namespace
+
+void TQuarvoFormulaProgram::BuildRuns() const
+{
+    if (FRunsBuilt) return;
+    FRunsBuilt = true;
+    const qsizetype n = FExpression.size();
+    FNumberRunStart.assign(size_t(n), 0);
+    FNumberRunEnd.assign(size_t(n) + 1, int(n));
+    FDigitsBefore.assign(size_t(n) + 1, 0);
+    FBlankRunStart.assign(size_t(n), 0);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = FExpression[i];
+        const bool number = IsNumberChar(c);
+        FNumberRunStart[size_t(i)] = !number ? int(i + 1)
+                                     : i > 0 && IsNumberChar(FExpression[i - 1])
+                                         ? FNumberRunStart[size_t(i - 1)]
+                                         : int(i);
+        FBlankRunStart[size_t(i)] = !IsBlank(c)                            ? int(i + 1)
+                                    : i > 0 && IsBlank(FExpression[i - 1]) ? FBlankRunStart[size_t(i - 1)]
+                                                                           : int(i);
+        FDigitsBefore[size_t(i) + 1] = FDigitsBefore[size_t(i)] + (IsDigit(c) ? 1 : 0);
+    }
+    for (qsizetype i = n - 1; i >= 0; --i)
+        FNumberRunEnd[size_t(i)] = IsNumberChar(FExpression[i]) ? FNumberRunEnd[size_t(i) + 1] : int(i);
+}
+
+// The depth and the quote state before every character of a scan from the
+// start, and the "|" outside quotes as (depth, position), sorted: made for
+// the first argument list.
+void TQuarvoFormulaProgram::BuildBars() const
+{
+    if (FBarsBuilt) return;
+    FBarsBuilt = true;
+    const qsizetype n = FExpression.size();
+    FDepthAt.assign(size_t(n) + 1, 0);
+    FInQuoteAt.assign(size_t(n) + 1, false);
+    FBars.clear();
+    bool inQuote = false;
+    int depth = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        FDepthAt[size_t(i)] = depth;
+        FInQuoteAt[size_t(i)] = inQuote;
+        const QChar c = FExpression[i];
+        if (c == QLatin1Char('\''))
+            inQuote = !inQuote;
+        else if (inQuote)
+            continue;
+        else if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            --depth;
+        else if (c == QLatin1Char('|'))
+            FBars.emplace_back(depth, int(i));
+    }
+    FDepthAt[size_t(n)] = depth;
+    FInQuoteAt[size_t(n)] = inQuote;
+    std::stable_sort(FBars.begin(), FBars.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+qsizetype TQuarvoFormulaProgram::NumberRunEnd(qsizetype From) const
+{
+    qsizetype i = From;
+    for (qsizetype walked = 0; i < FExpression.size() && IsNumberChar(FExpression[i]); ++i)
+        if (++walked > kRunWalk) {
+            BuildRuns();
+            return FNumberRunEnd[size_t(From)];
+        }
+    return i;
+}
+
 // A "+" or "-" that is the sign of an operand, not an operator: the sign of
 // an exponent (1.5E-3), a sign right after another operator (2 * -3), or a
-// "+" at the start of an operand.
+// "+" at the start of an operand. The runs of number characters and blanks
+// before it come from the tables of Build.
 bool TQuarvoFormulaProgram::IsSign(Range R, qsizetype Pos) const
 {
     const QString& s = FExpression;
     if (Pos - 2 >= R.Start && Pos + 1 < R.End &&
         (s[Pos - 1] == QLatin1Char('e') || s[Pos - 1] == QLatin1Char('E')) && IsDigit(s[Pos + 1])) {
+        // The number characters before the "E", within the section.
         qsizetype j = Pos - 2;
         bool digit = false;
-        while (j >= R.Start && (IsDigit(s[j]) || s[j] == QLatin1Char('.') || s[j] == QLatin1Char(','))) {
+        for (qsizetype walked = 0; j >= R.Start && IsNumberChar(s[j]); --j) {
+            if (++walked > kRunWalk) {
+                BuildRuns();
+                const qsizetype from = std::max<qsizetype>(FNumberRunStart[size_t(Pos - 2)], R.Start);
+                digit = FDigitsBefore[size_t(Pos - 1)] - FDigitsBefore[size_t(from)] > 0;
+                j = from - 1;
+                break;
+            }
             digit = digit || IsDigit(s[j]);
-            --j;
         }
         if (digit && (j < R.Start || !(IsAsciiLetter(s[j]) || s[j] == QLatin1Char('_')))) return true;
     }
     qsizetype k = Pos - 1;
-    while (k >= R.Start && IsBlank(s[k]))
-        --k;
+    for (qsizetype walked = 0; k >= R.Start && IsBlank(s[k]); --k)
+        if (++walked > kRunWalk) {
+            BuildRuns();
+            k = std::max<qsizetype>(FBlankRunStart[size_t(Pos - 1)], R.Start) - 1;
+            break;
+        }
     // A "+" in front of an operand that stands after an operator: +3 reads
     // as a number (a "-" there is the negation).
     if (k < R.Start) return s[Pos] == QLatin1Char('+');
@@ -372,73 +500,104 @@ bool TQuarvoFormulaProgram::IsSign(Range R, qsizetype Pos) const
     }
 }
 
-TQuarvoFormulaProgram::Split TQuarvoFormulaProgram::FindSplit(Range R) const
+bool TQuarvoFormulaProgram::NameAt(Range R, qsizetype Pos, Candidate& Found) const
 {
     const QString& s = FExpression;
-    Split best;
-    int bestDepth = 0, bestLevel = 0;
-    auto consider = [&](qsizetype start, qsizetype length, int op, int function, int depth) {
-        const int level = op ? OpLevel[op] : FunctionLevel;
-        if (best.Pos < 0 || depth < bestDepth || (depth == bestDepth && level < bestLevel)) {
-            best = {start, length, op, function};
-            bestDepth = depth;
-            bestLevel = level;
-        }
-    };
+    if (!MayEndName(s[Pos])) return false;
     auto letterAround = [&](qsizetype start, qsizetype end) {
         return (start - 1 >= R.Start && IsAsciiLetter(s[start - 1])) ||
                (end + 1 < R.End && IsAsciiLetter(s[end + 1]));
     };
+    // Only the names that end with this character; operators before
+    // functions, each in its order.
+    const char16_t last = AsciiLower(s[Pos].unicode());
+    for (const int entry : FNamesByEnd[last < 128 ? last : 128]) {
+        if (entry < 0) {
+            const size_t f = size_t(-1 - entry);
+            const QString& name = FFunctionNames[f];
+            if (!NameEndsAt(name, R, Pos)) continue;
+            const qsizetype start = Pos - name.size() + 1;
+            if (letterAround(start, Pos)) continue;
+            Found = {start, Pos, 0, int(f), 0, FunctionLevel};
+            return true;
+        }
+        const int op = entry;
+        const QString& name = FOpLower[size_t(op)];
+        if (!NameEndsAt(name, R, Pos)) continue;
+        const qsizetype start = Pos - name.size() + 1;
+        const QChar next = Pos + 1 < R.End ? s[Pos + 1] : QChar();
+        const QChar prev = start - 1 >= R.Start ? s[start - 1] : QChar();
+        switch (op) {
+        case OpLess:
+            if (next == QLatin1Char('=') || next == QLatin1Char('>')) continue;
+            break;
+        case OpGreater:
+            if (next == QLatin1Char('=') || prev == QLatin1Char('<')) continue;
+            break;
+        case OpEqual:
+            if (prev == QLatin1Char('<') || prev == QLatin1Char('>')) continue;
+            break;
+        case OpOr:
+        case OpAnd:
+        case OpNot:
+            if (letterAround(start, Pos)) continue;
+            break;
+        case OpPlus:
+        case OpMinus:
+            if (IsSign(R, Pos)) continue;
+            break;
+        default: break;
+        }
+        Found = {start, Pos, op, -1, 0, OpLevel[op]};
+        return true;
+    }
+    return false;
+}
 
+// Of two candidates the one the split keeps: the lower depth, then the lower
+// level; on a tie the one met first (the rightmost).
+int TQuarvoFormulaProgram::Scan::Better(int a, int b) const
+{
+    const Candidate& x = Cands[size_t(a)];
+    const Candidate& y = Cands[size_t(b)];
+    if (x.Depth != y.Depth) return x.Depth < y.Depth ? a : b;
+    if (x.Level != y.Level) return x.Level < y.Level ? a : b;
+    return std::min(a, b);
+}
+
+int TQuarvoFormulaProgram::Scan::WeakestOf(int From, int To) const
+{
+    int level = 0;
+    while ((2 << level) <= To - From)
+        ++level;
+    return Better(Weakest[size_t(level)][size_t(From)], Weakest[size_t(level)][size_t(To - (1 << level))]);
+}
+
+// The scan of the splitting rules over one range, from its last character
+// to its first: the depth counts ")" up and "(" down outside string
+// literals, and after an accepted name the scan goes on before it.
+int TQuarvoFormulaProgram::NewScan(Range R)
+{
+    Scan scanned;
+    Scan* scan = &scanned;
+    scan->R = R;
+    const size_t length = size_t(std::max<qsizetype>(R.End - R.Start, 0));
+    scan->Visit.assign(length, 0);
+    scan->NameAt.assign(length, -1);
     int depth = 0;
     bool inQuote = false;
     for (qsizetype i = R.End - 1; i >= R.Start; --i) {
-        const QChar c = s[i];
-        if (!inQuote && MayEndName(c)) {
-            qsizetype accepted = -1;
-            for (int op = 1; op <= 14 && accepted < 0; ++op) {
-                const QString& name = FOpLower[size_t(op)];
-                if (!NameEndsAt(name, R, i)) continue;
-                const qsizetype start = i - name.size() + 1;
-                const QChar next = i + 1 < R.End ? s[i + 1] : QChar();
-                const QChar prev = start - 1 >= R.Start ? s[start - 1] : QChar();
-                switch (op) {
-                case OpLess:
-                    if (next == QLatin1Char('=') || next == QLatin1Char('>')) continue;
-                    break;
-                case OpGreater:
-                    if (next == QLatin1Char('=') || prev == QLatin1Char('<')) continue;
-                    break;
-                case OpEqual:
-                    if (prev == QLatin1Char('<') || prev == QLatin1Char('>')) continue;
-                    break;
-                case OpOr:
-                case OpAnd:
-                case OpNot:
-                    if (letterAround(start, i)) continue;
-                    break;
-                case OpPlus:
-                case OpMinus:
-                    if (IsSign(R, i)) continue;
-                    break;
-                default: break;
-                }
-                consider(start, name.size(), op, -1, depth);
-                accepted = start;
-            }
-            for (size_t f = 0; f < FFunctionNames.size() && accepted < 0; ++f) {
-                const QString& name = FFunctionNames[f];
-                if (!NameEndsAt(name, R, i)) continue;
-                const qsizetype start = i - name.size() + 1;
-                if (letterAround(start, i)) continue;
-                consider(start, name.size(), 0, int(f), depth);
-                accepted = start;
-            }
-            if (accepted >= 0) {
-                // The scan goes on before the name.
-                i = accepted;
-                continue;
-            }
+        const QChar c = FExpression[i];
+        scan->Visit[size_t(i - R.Start)] = inQuote ? 2 : 1;
+        Candidate found;
+        if (!inQuote && NameAt(R, i, found)) {
+            found.Depth = depth;
+            const int index = int(scan->Cands.size());
+            scan->Cands.push_back(found);
+            for (qsizetype k = found.Start; k <= i; ++k)
+                scan->NameAt[size_t(k - R.Start)] = index;
+            i = found.Start;
+            continue;
         }
         if (c == QLatin1Char('\'')) {
             inQuote = !inQuote;
@@ -450,7 +609,108 @@ TQuarvoFormulaProgram::Split TQuarvoFormulaProgram::FindSplit(Range R) const
                 --depth;
         }
     }
-    return best;
+    const int count = int(scan->Cands.size());
+    scan->Weakest.emplace_back(size_t(count));
+    for (int k = 0; k < count; ++k)
+        scan->Weakest[0][size_t(k)] = k;
+    for (int level = 1; (1 << level) <= count; ++level) {
+        const std::vector<int>& below = scan->Weakest[size_t(level - 1)];
+        std::vector<int> row(size_t(count - (1 << level) + 1));
+        for (size_t k = 0; k < row.size(); ++k)
+            row[k] = scan->Better(below[k], below[k + (size_t(1) << (level - 1))]);
+        scan->Weakest.push_back(std::move(row));
+    }
+    FScans.push_back(std::move(scanned));
+    return int(FScans.size() - 1);
+}
+
+// The decision a scan of R makes at Pos against the one the scan S made
+// there: the same name accepted, or none in both.
+bool TQuarvoFormulaProgram::SameDecision(const Scan& S, Range R, qsizetype Pos) const
+{
+    const size_t at = size_t(Pos - S.R.Start);
+    // Inside quotes, or inside a name whose last character decides.
+    if (S.Visit[at] != 1) return true;
+    Candidate local;
+    const bool found = NameAt(R, Pos, local);
+    const int known = S.NameAt[at];
+    const bool wasFound = known >= 0 && S.Cands[size_t(known)].Last == Pos;
+    if (found != wasFound) return false;
+    if (!found) return true;
+    const Candidate& c = S.Cands[size_t(known)];
+    return c.Start == local.Start && c.Op == local.Op && c.Function == local.Function;
+}
+
+// A section of a scanned range reads its names as the range did, except
+// near its edges: a name cut by an edge, the character after a name at its
+// end, and at its start the character before a name, a sign that now opens
+// the section, an exponent sign after a number that now begins it. Those
+// places are read again; when any reads differently the section needs a
+// scan of its own.
+bool TQuarvoFormulaProgram::ScanFits(const Scan& S, Range R) const
+{
+    if (R.IsEmpty()) return true;
+    if (R.End < S.R.End) {
+        const qsizetype last = R.End - 1;
+        if (S.Visit[size_t(last - S.R.Start)] != 1) return false;
+        if (!SameDecision(S, R, last)) return false;
+    }
+    if (R.Start > S.R.Start) {
+        const int name = S.NameAt[size_t(R.Start - S.R.Start)];
+        if (name >= 0 && S.Cands[size_t(name)].Start < R.Start) return false;
+        const qsizetype window = std::min<qsizetype>(R.End, R.Start + FMaxNameLength + 2);
+        for (qsizetype i = R.Start; i < window; ++i)
+            if (!SameDecision(S, R, i)) return false;
+        const qsizetype e = NumberRunEnd(R.Start);
+        if (e + 1 < R.End && e + 1 >= window &&
+            (FExpression[e] == QLatin1Char('e') || FExpression[e] == QLatin1Char('E')) &&
+            !SameDecision(S, R, e + 1))
+            return false;
+    }
+    return true;
+}
+
+TQuarvoFormulaProgram::Split TQuarvoFormulaProgram::FindSplit(Range R, int& ScanIndex)
+{
+    if (!ScanFits(FScans[size_t(ScanIndex)], R)) ScanIndex = NewScan(R);
+    const Scan& S = FScans[size_t(ScanIndex)];
+    // The candidates are in the order met, their starts falling.
+    const auto begin = S.Cands.begin();
+    const auto from =
+        std::partition_point(begin, S.Cands.end(), [&](const Candidate& c) { return c.Start >= R.End; });
+    const auto to =
+        std::partition_point(from, S.Cands.end(), [&](const Candidate& c) { return c.Start >= R.Start; });
+    if (from == to) return {};
+    const Candidate& best = S.Cands[size_t(S.WeakestOf(int(from - begin), int(to - begin)))];
+    return {best.Start, best.Last - best.Start + 1, best.Op, best.Function};
+}
+
+qsizetype TQuarvoFormulaProgram::NextBar(qsizetype Start, qsizetype End) const
+{
+    BuildBars();
+    if (!FInQuoteAt[size_t(Start)]) {
+        // A scan from Start with depth 0 sees the depths of the whole text
+        // less the depth at Start.
+        const int depth = FDepthAt[size_t(Start)];
+        const auto it = std::lower_bound(FBars.begin(), FBars.end(), std::make_pair(depth, int(Start)));
+        return it != FBars.end() && it->first == depth && it->second < End ? it->second : -1;
+    }
+    // A start inside a literal of the whole text: from there the quotes pair
+    // the other way.
+    int depth = 0;
+    bool inQuote = false;
+    for (qsizetype i = Start; i < End; ++i) {
+        const QChar c = FExpression[i];
+        if (c == QLatin1Char('\''))
+            inQuote = !inQuote;
+        else if (!inQuote && c == QLatin1Char('('))
+            ++depth;
+        else if (!inQuote && c == QLatin1Char(')'))
+            --depth;
+        else if (!inQuote && depth == 0 && c == QLatin1Char('|'))
+            return i;
+    }
+    return -1;
 }
 
 void TQuarvoFormulaProgram::SetLeaf(Node& N, Range R)
@@ -493,17 +753,18 @@ void TQuarvoFormulaProgram::SetLeaf(Node& N, Range R)
     N.Leaf = InvalidLeaf;
 }
 
-int TQuarvoFormulaProgram::BuildNode(Range R, int Depth)
+int TQuarvoFormulaProgram::BuildNode(Range R, int Depth, int ScanIndex)
 {
     if (FStructureError) return -1;
-    if (Depth > MaxNesting) {
+    if (Depth > FormulaMaxNesting) {
         FStructureError = 5;
         return -1;
     }
     const int index = int(FNodes.size());
     FNodes.emplace_back();
     FNodes[size_t(index)].Text = R;
-    const Split split = FindSplit(R);
+    int scan = ScanIndex;
+    const Split split = FindSplit(R, scan);
     if (split.Pos < 0) {
         SetLeaf(FNodes[size_t(index)], StripOuter(R));
         return index;
@@ -519,20 +780,7 @@ int TQuarvoFormulaProgram::BuildNode(Range R, int Depth)
         Range rest = StripOuter({after, R.End});
         QVarLengthArray<Range, 4> args;
         for (int k = 0; k < argCount; ++k) {
-            qsizetype bar = -1;
-            int depth = 0;
-            bool inQuote = false;
-            for (qsizetype i = rest.Start; i < rest.End && bar < 0; ++i) {
-                const QChar c = FExpression[i];
-                if (c == QLatin1Char('\''))
-                    inQuote = !inQuote;
-                else if (!inQuote && c == QLatin1Char('('))
-                    ++depth;
-                else if (!inQuote && c == QLatin1Char(')'))
-                    --depth;
-                else if (!inQuote && depth == 0 && c == QLatin1Char('|'))
-                    bar = i;
-            }
+            const qsizetype bar = rest.IsEmpty() ? -1 : NextBar(rest.Start, rest.End);
             Range arg = bar < 0 ? rest : Range{rest.Start, bar};
             rest = bar < 0 ? Range{rest.End, rest.End} : Range{bar + 1, rest.End};
             arg = StripOuter(arg);
@@ -548,7 +796,7 @@ int TQuarvoFormulaProgram::BuildNode(Range R, int Depth)
             return index;
         }
         for (const Range& arg : args) {
-            const int kid = BuildNode(arg, Depth + 1);
+            const int kid = BuildNode(arg, Depth + 1, scan);
             if (kid < 0) return index;
             FNodes[size_t(index)].Kids.push_back(kid);
         }
@@ -564,11 +812,11 @@ int TQuarvoFormulaProgram::BuildNode(Range R, int Depth)
         return index;
     }
     if (!(split.Op == OpNot || (split.Op == OpMinus && left.IsEmpty()))) {
-        const int kid = BuildNode(left, Depth + 1);
+        const int kid = BuildNode(left, Depth + 1, scan);
         if (kid < 0) return index;
         FNodes[size_t(index)].Kids.push_back(kid);
     }
-    const int kid = BuildNode(right, Depth + 1);
+    const int kid = BuildNode(right, Depth + 1, scan);
     if (kid >= 0) FNodes[size_t(index)].Kids.push_back(kid);
     return index;
 }

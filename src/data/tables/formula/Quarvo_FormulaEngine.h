@@ -7,6 +7,14 @@
 // front of a function name plays no part). The sections become a small array of
 // nodes, which is type-checked and then calculated as often as needed.
 //
+// Formulas arrive in files that users exchange, so the parser takes time
+// linear in the length of the text: the text is scanned once for its
+// operator and function names, and each section takes its split from that
+// scan (a range-minimum query), scanning again only where its edges make a
+// name read differently than in the whole (a sign at its start, a name
+// cut at its end). Nesting deeper than FormulaMaxNesting and a text longer
+// than FormulaMaxLength are syntax errors (5).
+//
 // Intermediate results behave as the texts they once were: a number result
 // is rounded to 15 significant digits (as its point-form text would be; a
 // negation too, while a number literal keeps every digit, also the sign
@@ -29,6 +37,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <array>
+#include <utility>
 #include <vector>
 
 enum class FormulaType : quint8 { NumType, StringType, BoolType };
@@ -80,6 +89,11 @@ struct TQuarvoFormulaValue {
     double Number = 0;
     QString Text;
 };
+
+// The bounds of a formula text: sections nested deeper (a chain of one
+// operator nests as deep as it is long) and texts longer give build error 5.
+inline constexpr int FormulaMaxNesting = 1000;
+inline constexpr qsizetype FormulaMaxLength = qsizetype(1) << 20;
 
 // The placeholder character of a prepared formula: one character of the
 // private use area per index (0 to FormulaPlaceholderLimit - 1).
@@ -159,12 +173,50 @@ private:
         bool IsEmpty = false;  // an empty value, or a result calculated from one
     };
 
+    // One accepted operator or function name of a scan: its place, what it
+    // is, and the parenthesis depth at which the scan met it.
+    struct Candidate {
+        qsizetype Start = 0;
+        qsizetype Last = 0;  // its last character
+        int Op = 0;
+        int Function = -1;
+        int Depth = 0;
+        int Level = 0;
+    };
+    // The names of one range as its own scan finds them, in the order met
+    // (right to left), with a sparse table for the weakest of any run of
+    // them. Per position of the range: whether the scan visited it (and
+    // inside a string literal or not), and the candidate whose name covers it.
+    struct Scan {
+        Range R;
+        std::vector<Candidate> Cands;
+        std::vector<quint8> Visit;  // 0 inside a name, 1 visited, 2 visited inside quotes
+        std::vector<int> NameAt;    // candidate index, or -1
+        std::vector<std::vector<int>> Weakest;
+        int Better(int a, int b) const;
+        int WeakestOf(int From, int To) const;  // candidates From to To - 1
+    };
+
     Range Trimmed(Range R) const;
     Range StripOuter(Range R) const;
-    Split FindSplit(Range R) const;
+    // The accepted name ending at Pos of the range R, as the scan of R
+    // accepts it (not inside quotes; the caller checks).
+    bool NameAt(Range R, qsizetype Pos, Candidate& Found) const;
+    int NewScan(Range R);
+    // Whether the scan's candidates inside R are those a scan of R finds.
+    bool ScanFits(const Scan& S, Range R) const;
+    bool SameDecision(const Scan& S, Range R, qsizetype Pos) const;
+    Split FindSplit(Range R, int& ScanIndex);
+    // The first "|" at depth 0 outside quotes from Start on (Start < End),
+    // as a scan from Start finds it; -1 when there is none.
+    qsizetype NextBar(qsizetype Start, qsizetype End) const;
     bool NameEndsAt(QStringView Name, Range R, qsizetype End) const;
     bool IsSign(Range R, qsizetype Pos) const;
-    int BuildNode(Range R, int Depth);
+    void BuildRuns() const;
+    void BuildBars() const;
+    // The first position from From on that is no digit, "." or ",".
+    qsizetype NumberRunEnd(qsizetype From) const;
+    int BuildNode(Range R, int Depth, int ScanIndex);
     void SetLeaf(Node& N, Range R);
     FormulaType NodeType(int Node, const TQuarvoFormulaValue* Values, int ValueCount);
     Value Evaluate(int Node, const TQuarvoFormulaValue* Values, int ValueCount, int& CalcError) const;
@@ -175,6 +227,28 @@ private:
 
     QString FExpression;
     std::vector<qsizetype> FCloseOf;  // the matching ")" of each "(", else -1
+    // Per position: where the run of digits, "." and "," ending there starts
+    // (the position after it when it is none), the digits before it, and
+    // where the run of blanks ending there starts; they answer IsSign
+    // without walking back.
+    // Made when first needed (BuildRuns, BuildBars).
+    mutable std::vector<int> FNumberRunStart;
+    mutable std::vector<int> FNumberRunEnd;  // where the run starting there ends
+    mutable std::vector<int> FDigitsBefore;
+    mutable std::vector<int> FBlankRunStart;
+    mutable bool FRunsBuilt = false;
+    // The "|" outside quotes as (depth, position), sorted, and per position
+    // the depth and the quote state of a scan from the start.
+    mutable std::vector<std::pair<int, int>> FBars;
+    mutable std::vector<int> FDepthAt;
+    mutable std::vector<bool> FInQuoteAt;
+    mutable bool FBarsBuilt = false;
+    std::vector<Scan> FScans;
+    int FMaxNameLength = 0;
+    // The names by their last character (ASCII lower case; non-ASCII ones
+    // together): operators as 1 to 14, then functions as -1 - index, in the
+    // order they are tried.
+    std::array<std::vector<int>, 129> FNamesByEnd;
     TQuarvoFormulaOpNames FOpNames;
     TQuarvoFormulaOpNames FOpLower;
     quint64 FEndChars[2] = {0, 0};  // ASCII characters a name can end with

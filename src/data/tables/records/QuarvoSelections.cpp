@@ -4,6 +4,7 @@
 #include "core/QuarvoAsciiText.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/formula/Quarvo_FormulaEngine.h"
 #include "data/tables/formula/Quarvo_PreparedFormula.h"
 #include "data/tables/records/TY_Record.h"
 #include "foundation/helpers/Quarvo_Dates.h"
@@ -11,6 +12,9 @@
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/helpers/Quarvo_Patterns.h"
 #include "foundation/helpers/Quarvo_Text.h"
+
+#include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +24,13 @@ namespace {
 
 const QChar kDollar = QLatin1Char('$');
 const QChar kQuote = QLatin1Char('\'');
+
+// A-Z upper-cased; every other character as it is (the keywords are upper case).
+QChar AsciiUpperChar(QChar C)
+{
+    const char16_t u = C.unicode();
+    return u >= 'a' && u <= 'z' ? QChar(char16_t(u - 32)) : C;
+}
 
 bool MatchesAsciiAt(const QString& Text, qsizetype At, QStringView Word)
 {
@@ -36,47 +47,6 @@ std::vector<qsizetype> DollarPositions(const QString& Text)
             inQuote = !inQuote;
         else if (!inQuote && Text[i] == kDollar)
             result.push_back(i);
-    }
-    return result;
-}
-
-// The first occurrence of the keyword outside string literals and field
-// macros; -1 when there is none. A keyword inside a text or a field name is
-// text ($NAME$ = 'HAS', $HASTYPE$ = 1).
-qsizetype FindKeyword(const QString& Text, QStringView Keyword)
-{
-    bool inQuote = false, inMacro = false;
-    for (qsizetype i = 0; i < Text.size(); ++i) {
-        const QChar c = Text[i];
-        if (!inMacro && c == kQuote) {
-            inQuote = !inQuote;
-            continue;
-        }
-        if (inQuote) continue;
-        if (c == kDollar) {
-            inMacro = !inMacro;
-            continue;
-        }
-        if (!inMacro && MatchesAsciiAt(Text, i, Keyword)) return i;
-    }
-    return -1;
-}
-
-// Every occurrence of Part outside string literals (ignoring case) replaced.
-QString ReplaceOutsideLiterals(const QString& Text, const QString& Part, const QString& Replacement)
-{
-    if (Part.isEmpty()) return Text;
-    QString result;
-    result.reserve(Text.size());
-    bool inQuote = false;
-    for (qsizetype i = 0; i < Text.size();) {
-        if (!inQuote && MatchesAsciiAt(Text, i, Part)) {
-            result += Replacement;
-            i += Part.size();
-            continue;
-        }
-        if (Text[i] == kQuote) inQuote = !inQuote;
-        result += Text[i++];
     }
     return result;
 }
@@ -166,16 +136,17 @@ TQuarvo_PreparedFormula& int_OpParams::PreparedFormula(const QString& PreparedTe
     if (FFormula && FPreparedText == PreparedText) return *FFormula;
     // Each macro of an element becomes that element's placeholder, so that a
     // value never enters the text.
+    QHash<QString, int> elementOf;
+    for (int k = Count() - 1; k >= 0; --k)
+        elementOf.insert(AsciiUpper(At(k)->OpName), k);  // the first of a name wins
     QString formula;
     formula.reserve(PreparedText.size());
     qsizetype at = 0;
     for (const TMacroSpan& macro : FieldMacros(PreparedText)) {
         formula += QStringView(PreparedText).mid(at, macro.Start - at);
         const QStringView text = QStringView(PreparedText).mid(macro.Start, macro.Length);
-        int element = -1;
-        for (int k = 0; k < Count() && element < 0; ++k)
-            if (SameTextAscii(text, At(k)->OpName)) element = k;
-        if (element >= 0)
+        const int element = elementOf.value(AsciiUpper(text), -1);
+        if (element >= 0 && element < FormulaPlaceholderLimit)
             formula += FormulaPlaceholderText(element);
         else
             formula += text;
@@ -191,57 +162,198 @@ TQuarvo_PreparedFormula& int_OpParams::PreparedFormula(const QString& PreparedTe
 
 // ---- Preparation ----------------------------------------------------------------------------------
 
+namespace {
+
+// One kind of special operator over the condition in one pass. The text is
+// read from left to right and written anew: a keyword outside string
+// literals and field macros takes the field macro written last before it
+// and the operand after it; that clause becomes the placeholder of its
+// element, and so does every later clause of the same text (ignoring case),
+// which is what replacing the clause wherever it occurs gives. Once a clause
+// cannot be read (no field macro before it, no operand after it) no further
+// element of the kind is made; clauses seen before are still replaced.
+class TSpecialOperatorPass {
+public:
+    TSpecialOperatorPass(const TSpecialOperator& Op, const TYClass_FieldDefs* Fields,
+                         TQuarvoFieldType CellType, int& Counter, int_OpParams& Elements)
+        : FOp(Op), FKeyword(Op.Keyword), FFields(Fields), FCellType(CellType), FCounter(Counter),
+          FElements(Elements)
+    {
+    }
+
+    QString Run(const QString& Text)
+    {
+        // A text without the keyword has nothing of this kind (the search
+        // ignores case beyond A-Z too, so it finds at least what the pass
+        // would).
+        if (!Text.contains(FKeyword, Qt::CaseInsensitive)) return Text;
+        FOut.clear();
+        FOut.reserve(Text.size());
+        // Where the next quote and the next ")" are, so that the end of an
+        // operand is known without a search.
+        FNextQuote.assign(size_t(Text.size()) + 1, -1);
+        FNextClose.assign(size_t(Text.size()) + 1, -1);
+        for (qsizetype k = Text.size() - 1; k >= 0; --k) {
+            FNextQuote[size_t(k)] = Text[k] == kQuote ? k : FNextQuote[size_t(k) + 1];
+            FNextClose[size_t(k)] = Text[k] == QLatin1Char(')') ? k : FNextClose[size_t(k) + 1];
+        }
+        qsizetype i = 0;
+        while (i < Text.size()) {
+            if (!FQuote && !FMacro && AsciiUpperChar(Text[i]) == FKeyword[0] &&
+                MatchesAsciiAt(Text, i, FKeyword) && Clause(Text, i))
+                continue;
+            Emit(Text[i++]);
+        }
+        return FOut;
+    }
+
+private:
+    struct Dollar {
+        qsizetype At;  // in FOut
+        bool Quote, Macro, PlainQuote;
+    };
+
+    // The states of the text written so far: the keyword's (literals
+    // outside macros, macros outside literals) and the plain literals in
+    // which a "$" is no macro sign.
+    void Emit(QChar C)
+    {
+        if (C == kDollar && !FPlainQuote) FDollars.push_back({FOut.size(), FQuote, FMacro, FPlainQuote});
+        if (!FMacro && C == kQuote)
+            FQuote = !FQuote;
+        else if (!FQuote && C == kDollar)
+            FMacro = !FMacro;
+        if (C == kQuote) FPlainQuote = !FPlainQuote;
+        FOut.append(C);
+    }
+    void Emit(const QString& Text)
+    {
+        for (QChar c : Text)
+            Emit(c);
+    }
+
+    // The last character of the operand after the keyword at At, as the
+    // readers of lists and quoted values find it; -1 when there is none.
+    qsizetype OperandEnd(const QString& Text, qsizetype At) const
+    {
+        const int after = int(At + FKeyword.size());
+        if (FOp.Kind == skInTree || FOp.Kind == skHas) {
+            const int open = IndexOfCharAfterBlanks(Text, after, QLatin1Char('('));
+            if (open >= 0) return FNextClose[size_t(open) + 1];
+        } else if (FOp.Kind != skLike) {
+            return after - 1;
+        }
+        const int open = IndexOfCharAfterBlanks(Text, after, kQuote);
+        return open < 0 ? -1 : FNextQuote[size_t(open) + 1];
+    }
+    // What a clause looks like without its text: its field macro, and the
+    // lengths of the text between macro and keyword and of all of it.
+    static QString Shape(const QString& FoldedMacro, qsizetype Gap, qsizetype Length)
+    {
+        return FoldedMacro + QChar(1) + QString::number(Gap) + QChar(1) + QString::number(Length);
+    }
+
+    // The clause of the keyword at At; true when it was replaced, with the
+    // reading position after it.
+    bool Clause(const QString& Text, qsizetype& At)
+    {
+        if (FStopped && FNames.isEmpty()) return false;
+        if (FDollars.size() < 2) return Stop();
+        const Dollar open = FDollars[FDollars.size() - 2];
+        const qsizetype close = FDollars.back().At;
+        const qsizetype operandEnd = OperandEnd(Text, At);
+        if (operandEnd < 0) return Stop();
+        // After a clause that could not be read only clauses met before are
+        // replaced: those of another shape are passed by without reading.
+        const QString macro = AsciiUpper(QStringView(FOut).mid(open.At, close - open.At + 1));
+        const qsizetype length = FOut.size() - open.At + operandEnd - At + 1;
+        const QString shape = Shape(macro, FOut.size() - close - 1, length);
+        if (FStopped && !FShapes.contains(shape)) return false;
+
+        int end = int(At + FKeyword.size() - 1);
+        QString pattern;
+        QStringList list;
+        if (FOp.Kind == skInTree || FOp.Kind == skHas)
+            ExtractParenthesizedList(Text, int(At), int(FKeyword.size()), end, list);
+        else if (FOp.Kind == skLike)
+            ExtractQuotedValue(Text, int(At), int(FKeyword.size()), end, pattern);
+        const QString clause = FOut.mid(open.At) + Text.mid(At, end - At + 1);
+        const QString folded = AsciiUpper(clause);
+        QString name = FNames.value(folded);
+        if (name.isNull()) {
+            if (FStopped) return false;
+            QuarvoPtr<int_OpParam> element = int_OpParam::Create();
+            ++FCounter;
+            element->OpType = FOp.Type;
+            element->OpNot = FOut.mid(close + 1).contains(QLatin1String("NOT"), Qt::CaseInsensitive);
+            element->OpName = QStringLiteral("$\u00A7OPCODE_") + QString::number(FCounter) + kDollar;
+            element->OpValue = pattern;
+            SetField(*element, Trim(FOut.mid(open.At + 1, close - open.At - 1)).toUpper(), FFields,
+                     FCellType);
+            if (FOp.Kind == skInTree && element->FldIndex >= 0) FillTreeCodes(*element, FFields, list);
+            if (FOp.Kind == skHas) element->OpCodeList = std::make_unique<QStringList>(list);
+            name = element->OpName;
+            FNames.insert(folded, name);
+            FShapes.insert(shape);
+            FElements.Add(std::move(element));
+        }
+        // The clause leaves the text: back to the states before its "$".
+        FOut.truncate(open.At);
+        while (!FDollars.empty() && FDollars.back().At >= open.At)
+            FDollars.pop_back();
+        FQuote = open.Quote;
+        FMacro = open.Macro;
+        FPlainQuote = open.PlainQuote;
+        Emit(name);
+        At = end + 1;
+        return true;
+    }
+    bool Stop()
+    {
+        FStopped = true;
+        return false;
+    }
+
+    const TSpecialOperator& FOp;
+    const QStringView FKeyword;
+    const TYClass_FieldDefs* FFields;
+    const TQuarvoFieldType FCellType;
+    int& FCounter;
+    int_OpParams& FElements;
+    QString FOut;
+    std::vector<Dollar> FDollars;  // the "$" outside plain literals
+    bool FQuote = false, FMacro = false, FPlainQuote = false;
+    bool FStopped = false;
+    QHash<QString, QString> FNames;  // clause (A-Z upper) -> its placeholder
+    QSet<QString> FShapes;
+    std::vector<qsizetype> FNextQuote, FNextClose;
+};
+
+}  // namespace
+
 void PrepareRecordSelection(const TYClass_FieldDefs* Fields, TQuarvoFieldType CellType,
                             const QString& Condition, QString& PreparedText, int_OpParams& Elements)
 {
     Elements.FreeAll();
     Elements.Reset();
+    // A condition longer than a formula may be stays as it is: its formula
+    // is a syntax error.
+    if (Condition.size() > FormulaMaxLength) {
+        PreparedText = Condition;
+        return;
+    }
     QString text = Condition;
     int counter = 0;
-    for (const TSpecialOperator& op : kSpecialOperators) {
-        const QStringView keyword(op.Keyword);
-        // Each round removes the occurrence it found; the bound only guards
-        // against a text that would not shrink.
-        for (qsizetype guard = text.size() + 1; guard > 0; --guard) {
-            const qsizetype at = FindKeyword(text, keyword);
-            if (at < 0) break;
-            std::vector<qsizetype> dollars = DollarPositions(text);
-            const auto before = std::lower_bound(dollars.begin(), dollars.end(), at);
-            if (before - dollars.begin() < 2) break;
-            const qsizetype close = *(before - 1);
-            const qsizetype open = *(before - 2);
-            const QString fieldName = Trim(text.mid(open + 1, close - open - 1)).toUpper();
-
-            int end = int(at + keyword.size() - 1);
-            QString pattern;
-            QStringList list;
-            if (op.Kind == skInTree || op.Kind == skHas) {
-                if (!ExtractParenthesizedList(text, int(at), int(keyword.size()), end, list)) break;
-            } else if (op.Kind == skLike) {
-                if (!ExtractQuotedValue(text, int(at), int(keyword.size()), end, pattern)) break;
-            }
-
-            QuarvoPtr<int_OpParam> element = int_OpParam::Create();
-            ++counter;
-            element->OpType = op.Type;
-            element->OpNot =
-                text.mid(close + 1, at - close - 1).contains(QLatin1String("NOT"), Qt::CaseInsensitive);
-            element->OpName = QStringLiteral("$\u00A7OPCODE_") + QString::number(counter) + kDollar;
-            element->OpValue = pattern;
-            SetField(*element, fieldName, Fields, CellType);
-            if (op.Kind == skInTree && element->FldIndex >= 0) FillTreeCodes(*element, Fields, list);
-            if (op.Kind == skHas) element->OpCodeList = std::make_unique<QStringList>(list);
-            const QString clause = text.mid(open, end - open + 1);
-            text = ReplaceOutsideLiterals(text, clause, element->OpName);
-            Elements.Add(std::move(element));
-        }
-    }
+    for (const TSpecialOperator& op : kSpecialOperators)
+        text = TSpecialOperatorPass(op, Fields, CellType, counter, Elements).Run(text);
+    QSet<QString> known;
+    for (const int_OpParam* e : Elements)
+        known.insert(AsciiUpper(e->OpName));
     for (const TMacroSpan& macro : FieldMacros(text)) {
         const QString written = text.mid(macro.Start, macro.Length);
-        bool known = false;
-        for (const int_OpParam* e : Elements)
-            known = known || SameTextAscii(written, e->OpName);
-        if (known) continue;
+        const QString folded = AsciiUpper(written);
+        if (known.contains(folded)) continue;
+        known.insert(folded);
         QuarvoPtr<int_OpParam> element = int_OpParam::Create();
         element->OpType = opt_FieldValue;
         element->OpName = written;

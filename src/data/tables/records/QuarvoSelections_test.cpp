@@ -271,6 +271,34 @@ TEST_F(SelectionTest, RecordMatchesSelectionRejectsEmptyAndUnknownFields)
     EXPECT_TRUE(RecordMatchesSelection("$PETRO$ LIKE 'S%'", sand.get(), FFields.get()));
 }
 
+// A condition longer than a formula may be, or one nested deeper, is the
+// formula's syntax error: its on-error result, else the error raised.
+TEST_F(SelectionTest, LongAndDeepConditionsAreSyntaxErrors)
+{
+    const QString many = QStringLiteral("$NAME$ LIKE 'a%' or $PETRO$ = '") + QString(FormulaMaxLength, u'S') +
+                         QLatin1Char('\'');
+    QString deep = QStringLiteral("$A$ = 1");
+    for (int i = 0; i < FormulaMaxNesting; ++i)
+        deep += QStringLiteral(" or $A$ = 1");
+    for (const QString& condition : {many, deep}) {
+        SCOPED_TRACE(condition.size());
+        int_OpParams elements;
+        QString prepared;
+        PrepareRecordSelection(FFields.get(), quarft_Text, condition, prepared, elements);
+        QuarvoPtr<TYClass_Record> r = Row({{"NAME", "abc"}, {"A", "1"}});
+        bool hadEmpty = false;
+        try {
+            EvaluatePreparedSelection(prepared, elements, r.get(), QString(), nullptr, false, true, hadEmpty,
+                                      '%', '_');
+            ADD_FAILURE() << "no error";
+        } catch (const EFormulaError& e) {
+            EXPECT_EQ(e.Message(), FormulaBuildErrorText(5));
+        }
+        EXPECT_TRUE(Selects(condition + QStringLiteral("[OnError:Result=true]"), {{"NAME", "abc"}}));
+        EXPECT_FALSE(Selects(condition, {{"NAME", "abc"}}));
+    }
+}
+
 TEST_F(SelectionTest, CellSelections)
 {
     const struct {

@@ -53,26 +53,89 @@ void TMEMClass_RecordValue::AssignClass(const TMEMClass_RecordValue& Source)
 
 // ---- TMEMClass_RecordValues ------------------------------------------------------------
 
-TMEMClass_RecordValue* TMEMClass_RecordValues::AppendRecordValue()
+void TMEMClass_RecordValues::IndexEntry(quint32 Pos)
 {
-    return Add(TMEMClass_RecordValue::Create());
+    const quint16 index = FItems[Pos]->FieldIndex;
+    for (size_t s = SlotOf(index);; s = (s + 1) & (FSlots.size() - 1)) {
+        const quint32 at = FSlots[s];
+        if (at == 0) {
+            FSlots[s] = Pos + 1;
+            return;
+        }
+        // A later entry of an index is never the one read.
+        if (FItems[at - 1]->FieldIndex == index) return;
+    }
+}
+
+void TMEMClass_RecordValues::RebuildIndex()
+{
+    FSlots.clear();
+    if (Count() <= kScanLimit) {
+        FShift = 32;
+        return;
+    }
+    int bits = 4;
+    while ((size_t(1) << bits) < size_t(Count()) * 2)
+        ++bits;
+    FSlots.assign(size_t(1) << bits, 0);
+    FShift = 32 - bits;
+    for (quint32 pos = 0; pos < quint32(Count()); ++pos)
+        IndexEntry(pos);
+}
+
+TMEMClass_RecordValue* TMEMClass_RecordValues::Append(quint16 AFieldIndex, const QString& AValue)
+{
+    TMEMClass_RecordValue* v = Add(TMEMClass_RecordValue::Create(AFieldIndex, AValue));
+    if (!FSlots.empty() && size_t(Count()) * 2 <= FSlots.size())
+        IndexEntry(quint32(Count() - 1));
+    else if (Count() > kScanLimit)
+        RebuildIndex();  // the first time, or at half full: twice the slots
+    return v;
 }
 
 TMEMClass_RecordValue* TMEMClass_RecordValues::RecordValueNeeded(int AIndex)
 {
     if (!IsFieldIndex(AIndex)) return nullptr;
     if (TMEMClass_RecordValue* v = GetRecordValue(AIndex)) return v;
-    return Add(TMEMClass_RecordValue::Create(quint16(AIndex)));
+    return Append(quint16(AIndex), QString());
+}
+
+void TMEMClass_RecordValues::FreeRecordValue(const TMEMClass_RecordValue* AValue)
+{
+    const int i = IndexOf(AValue);
+    if (i < 0) return;
+    AtFree(i);
+    // The positions after it moved, and a later entry of its index may now
+    // be the first.
+    RebuildIndex();
 }
 
 void TMEMClass_RecordValues::RemoveRecordValue(int AIndex)
 {
-    if (!IsFieldIndex(AIndex)) return;
-    for (int i = 0; i < Count(); ++i)
-        if (FItems[size_t(i)]->FieldIndex == AIndex) {
-            AtFree(i);
-            return;
+    if (const TMEMClass_RecordValue* v = GetRecordValue(AIndex)) FreeRecordValue(v);
+}
+
+void TMEMClass_RecordValues::FreeAll()
+{
+    Base::FreeAll();
+    RebuildIndex();
+}
+
+void TMEMClass_RecordValues::ChangeFieldIndexes(const std::function<int(int)>& NewIndex)
+{
+    std::vector<TMEMClass_RecordValue*> kept;
+    kept.reserve(FItems.size());
+    for (TMEMClass_RecordValue* v : FItems) {
+        const int to = NewIndex(v->FieldIndex);
+        if (IsFieldIndex(to)) {
+            v->FieldIndex = quint16(to);
+            kept.push_back(v);
+        } else {
+            TObject::Free(v);
         }
+    }
+    FItems.swap(kept);
+    RebuildIndex();
 }
 
 void TMEMClass_RecordValues::AssignClass(const TMEMClass_RecordValues& Source)
@@ -81,9 +144,10 @@ void TMEMClass_RecordValues::AssignClass(const TMEMClass_RecordValues& Source)
     FreeAll();
     FItems.reserve(size_t(Source.Count()));
     for (const TMEMClass_RecordValue* v : Source) {
-        TMEMClass_RecordValue* copy = AppendRecordValue();
+        TMEMClass_RecordValue* copy = Add(TMEMClass_RecordValue::Create());
         copy->AssignClass(*v);
     }
+    RebuildIndex();
 }
 
 // ---- Persistent mirror -----------------------------------------------------------------
@@ -230,8 +294,7 @@ void TYClass_Record::AfterTGLoad()
     for (int i = 0; i < mirror->Count(); ++i) {
         const auto* item = mirror->CollectionItemClass<TYClass_RecordValue>(i);
         if (!item || item->Value().isEmpty()) continue;
-        TMEMClass_RecordValue* v =
-            FMEMValues->Add(TMEMClass_RecordValue::Create(item->FieldIndex(), item->Value()));
+        TMEMClass_RecordValue* v = FMEMValues->Append(item->FieldIndex(), item->Value());
         if (const TYClass_MesValueExtension* ext = item->MesValExt()) {
             TMEMClass_MesValueExtension* mem = v->MesValueExtensionNeed();
             ext->AssignClass2MEMItems(*mem);
@@ -405,11 +468,11 @@ void TYClass_Record::SetValue(int AFieldIndex, const QString& AValue)
     TMEMClass_RecordValue* v = FMEMValues->GetRecordValue(AFieldIndex);
     if (v) {
         if (AValue.isEmpty())
-            FMEMValues->FreeItem(v);
+            FMEMValues->FreeRecordValue(v);
         else
             v->Value = AValue;
     } else if (!AValue.isEmpty()) {
-        FMEMValues->Add(TMEMClass_RecordValue::Create(quint16(AFieldIndex), AValue));
+        FMEMValues->Append(quint16(AFieldIndex), AValue);
     }
 }
 
@@ -485,14 +548,14 @@ void TYClass_Record::AddValue(int FieldIndex, const QString& Value,
                               const TMEMClass_MesValueExtension* ValueExt)
 {
     if (Value.isEmpty() || !IsFieldIndex(FieldIndex)) return;
-    TMEMClass_RecordValue* v = FMEMValues->Add(TMEMClass_RecordValue::Create(quint16(FieldIndex), Value));
+    TMEMClass_RecordValue* v = FMEMValues->Append(quint16(FieldIndex), Value);
     if (ValueExt) *v->MesValueExtensionNeed() = *ValueExt;
 }
 
 void TYClass_Record::AddRecordValue(int AFieldIndex, const QString& Value)
 {
     if (!IsFieldIndex(AFieldIndex)) return;
-    FMEMValues->Add(TMEMClass_RecordValue::Create(quint16(AFieldIndex), Value));
+    FMEMValues->Append(quint16(AFieldIndex), Value);
 }
 
 void TYClass_Record::AddRecordValueInt(int AFieldIndex, qint32 Value)

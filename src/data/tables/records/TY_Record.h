@@ -12,8 +12,10 @@
 // - entries keep the order in which they were added; AddValue and
 //   AddRecordValue append without looking, and every lookup takes the first
 //   entry of an index;
-// - field index -1 (and any index outside 0 to 65535) is no field: reading
-//   gives the empty text, writing does nothing;
+// - field index -1 (and any index outside 0 to 65535, see MaxRecordFields)
+//   is no field: reading gives the empty text, writing does nothing;
+// - reading and writing by field index take constant time, however many
+//   values the record holds;
 // - no conversion raises: integers and times give 0, reals NaN, dates 0.
 //
 // Stored text forms (the database layer reads and writes them): integers as
@@ -36,6 +38,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -83,11 +86,19 @@ constexpr TSVO_InterpretationTypes InterpretationOption(TSVO_InterpretationType 
 
 // ---- Value entries ----------------------------------------------------------------
 
+// A record's field indexes are 16-bit (the stored form of its values keeps
+// them so): a table has at most this many fields whose values a record can
+// hold. Readers that make a field per column or parameter of outside input
+// refuse wider input (EQuarvoError 4244) before anything is made.
+inline constexpr int MaxRecordFields = 0x10000;
+
 class TMEMClass_RecordValue : public TObject {
 public:
     static QuarvoPtr<TMEMClass_RecordValue> Create(quint16 AFieldIndex = 0,
                                                    const QString& AValue = QString());
 
+    // Set by the collection that holds the entry (it indexes the entries
+    // by it): read it, never write it.
     quint16 FieldIndex = 0;
     QString Value;
 
@@ -108,26 +119,71 @@ private:
 };
 
 // The values of a record in the order they were added; nothing sorts them.
-class TMEMClass_RecordValues : public TQuarvoObjectCollectionBase<TMEMClass_RecordValue> {
+// The first entry of each field index is found through an index of its own
+// (a hash of field index to position, made once a record holds more than a
+// few values), so that reading and writing a value takes the same time in a
+// record of ten values and in one of sixty thousand. The entries change
+// only through this collection, which keeps that index true; their field
+// indexes are read-only for everyone else.
+class TMEMClass_RecordValues : private TQuarvoObjectCollectionBase<TMEMClass_RecordValue> {
+    using Base = TQuarvoObjectCollectionBase<TMEMClass_RecordValue>;
+
 public:
-    TMEMClass_RecordValues() : TQuarvoObjectCollectionBase<TMEMClass_RecordValue>(true) {}
+    TMEMClass_RecordValues() : Base(true) {}
+
+    using Base::At;
+    using Base::begin;
+    using Base::Count;
+    using Base::end;
+    using Base::IsEmpty;
 
     // Appends a new entry (field index 0, empty text) and returns it.
-    TMEMClass_RecordValue* AppendRecordValue();
+    TMEMClass_RecordValue* AppendRecordValue() { return Append(0, QString()); }
+    // Appends an entry without looking for one of its index (a later entry
+    // of an index is never read while the first one exists).
+    TMEMClass_RecordValue* Append(quint16 AFieldIndex, const QString& AValue);
     // The first entry of the field index, or null.
     TMEMClass_RecordValue* GetRecordValue(int AIndex) const
     {
         if (AIndex < 0 || AIndex > 0xFFFF) return nullptr;
-        for (TMEMClass_RecordValue* v : FItems)
-            if (v->FieldIndex == AIndex) return v;
-        return nullptr;
+        if (FSlots.empty()) {
+            for (TMEMClass_RecordValue* v : FItems)
+                if (v->FieldIndex == AIndex) return v;
+            return nullptr;
+        }
+        for (size_t s = SlotOf(quint16(AIndex));; s = (s + 1) & (FSlots.size() - 1)) {
+            const quint32 at = FSlots[s];
+            if (at == 0) return nullptr;
+            if (FItems[at - 1]->FieldIndex == AIndex) return FItems[at - 1];
+        }
     }
     // That entry, or a new one with that index appended; null for no field.
     TMEMClass_RecordValue* RecordValueNeeded(int AIndex);
     // Frees the first entry of the index.
     void RemoveRecordValue(int AIndex);
+    // Frees the entry (one of this collection).
+    void FreeRecordValue(const TMEMClass_RecordValue* AValue);
+    void FreeAll();
+    // Every entry's field index becomes NewIndex(its index); an entry given
+    // an index outside 0 to 65535 is freed. One pass; the order stays.
+    void ChangeFieldIndexes(const std::function<int(int)>& NewIndex);
     // Frees all entries, then appends a deep copy of each source entry in order.
     void AssignClass(const TMEMClass_RecordValues& Source);
+
+private:
+    // Records with at most this many values are searched: for them a scan
+    // is as fast as the index and needs no memory.
+    static constexpr int kScanLimit = 8;
+    size_t SlotOf(quint16 AIndex) const { return (quint32(AIndex) * 0x9E3779B1u) >> FShift; }
+    // Enters the entry at position Pos unless its index has an entry already.
+    void IndexEntry(quint32 Pos);
+    void RebuildIndex();
+
+    // Open addressing, at most half full: 0 is a free slot, else the
+    // position + 1 of the first entry of an index. Empty while the record
+    // holds no more than kScanLimit values.
+    std::vector<quint32> FSlots;
+    int FShift = 32;
 };
 
 // ---- Persistent mirror (present only while a record is written or compared) ----

@@ -322,13 +322,10 @@ void TYClass_Record::MES_MapMemoryToDatabaseRecord(const TYClass_Record* SourceR
 {
     if (SourceRecord && SourceRecord != this) AssignClass(SourceRecord);
     // The memory layout has two columns (6 and 7) that the database table lacks.
-    for (int i = FMEMValues->Count() - 1; i >= 0; --i) {
-        TMEMClass_RecordValue* v = FMEMValues->At(i);
-        if (v->FieldIndex == 6 || v->FieldIndex == 7)
-            FMEMValues->AtFree(i);
-        else if (v->FieldIndex > 5)
-            v->FieldIndex = quint16(v->FieldIndex - 2);
-    }
+    FMEMValues->ChangeFieldIndexes([](int index) {
+        if (index == 6 || index == 7) return -1;
+        return index > 5 ? index - 2 : index;
+    });
 }
 
 bool TYClass_Record::YMesImportStateImport() const

@@ -131,43 +131,27 @@ void TYClass_Record::AssignValues(const TYClass_Record* SourceRecord)
 void TYClass_Record::RemoveColumn(int AFieldIndex)
 {
     if (AFieldIndex < 0) return;
-    for (int i = FMEMValues->Count() - 1; i >= 0; --i) {
-        TMEMClass_RecordValue* v = FMEMValues->At(i);
-        if (v->FieldIndex == AFieldIndex)
-            FMEMValues->AtFree(i);
-        else if (v->FieldIndex > AFieldIndex)
-            --v->FieldIndex;
-    }
+    FMEMValues->ChangeFieldIndexes([AFieldIndex](int index) {
+        if (index == AFieldIndex) return -1;
+        return index > AFieldIndex ? index - 1 : index;
+    });
 }
 
 void TYClass_Record::RemoveColumns(int AStartField)
 {
-    for (int i = FMEMValues->Count() - 1; i >= 0; --i)
-        if (FMEMValues->At(i)->FieldIndex >= AStartField) FMEMValues->AtFree(i);
+    FMEMValues->ChangeFieldIndexes([AStartField](int index) { return index >= AStartField ? -1 : index; });
 }
 
 void TYClass_Record::MapValues(const std::vector<int>& DestinationFields)
 {
-    for (int i = FMEMValues->Count() - 1; i >= 0; --i) {
-        TMEMClass_RecordValue* v = FMEMValues->At(i);
-        const int to = v->FieldIndex < DestinationFields.size() ? DestinationFields[v->FieldIndex] : -1;
-        if (to < 0 || to > 0xFFFF)
-            FMEMValues->AtFree(i);
-        else
-            v->FieldIndex = quint16(to);
-    }
+    FMEMValues->ChangeFieldIndexes([&DestinationFields](int index) {
+        return size_t(index) < DestinationFields.size() ? DestinationFields[size_t(index)] : -1;
+    });
 }
 
 void TYClass_Record::ValuesOffsetFieldIndex(int Offset)
 {
-    for (int i = FMEMValues->Count() - 1; i >= 0; --i) {
-        TMEMClass_RecordValue* v = FMEMValues->At(i);
-        const int to = v->FieldIndex + Offset;
-        if (to < 0 || to > 0xFFFF)
-            FMEMValues->AtFree(i);
-        else
-            v->FieldIndex = quint16(to);
-    }
+    FMEMValues->ChangeFieldIndexes([Offset](int index) { return index + Offset; });
 }
 
 void TYClass_Record::AddValues(const TYClass_Record* ARecord, int SourceCount, int StartIndex,

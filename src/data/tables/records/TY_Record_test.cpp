@@ -10,6 +10,9 @@
 
 #include <cmath>
 #include <functional>
+#include <random>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -444,6 +447,126 @@ TEST_F(RecordTest, ColumnOperations)
     left->SetValue(2, "Gravel and sand");
     EXPECT_TRUE(left->FieldsContains("SAND", ids.get()));
     EXPECT_FALSE(left->FieldsContains("b", ids.get())) << "field 1 is not listed";
+}
+
+// The value rules against a plain list of (index, text) entries, through
+// random changes of records of every width: below and above the size at
+// which the record starts indexing its values, with duplicate entries and
+// indexes up to the last one a record has.
+TEST_F(RecordTest, EveryWidthKeepsTheValueRules)
+{
+    using Entry = std::pair<int, QString>;
+    struct Model {
+        std::vector<Entry> entries;
+        QString Get(int index) const
+        {
+            for (const Entry& e : entries)
+                if (e.first == index) return e.second;
+            return QString();
+        }
+        void RemoveFirst(int index)
+        {
+            for (auto it = entries.begin(); it != entries.end(); ++it)
+                if (it->first == index) {
+                    entries.erase(it);
+                    return;
+                }
+        }
+        void Set(int index, const QString& text)
+        {
+            for (Entry& e : entries)
+                if (e.first == index) {
+                    if (text.isEmpty())
+                        RemoveFirst(index);
+                    else
+                        e.second = text;
+                    return;
+                }
+            if (!text.isEmpty()) entries.push_back({index, text});
+        }
+        void Reindex(const std::function<int(int)>& to)
+        {
+            std::vector<Entry> kept;
+            for (const Entry& e : entries) {
+                const int n = to(e.first);
+                if (n >= 0 && n < MaxRecordFields) kept.push_back({n, e.second});
+            }
+            entries.swap(kept);
+        }
+    };
+    const auto entriesOf = [](const TYClass_Record& r) {
+        std::vector<Entry> result;
+        for (int i = 0; i < r.ValueCount(); ++i)
+            result.push_back({r.GetRecordValueAt(i)->FieldIndex, r.GetRecordValueAt(i)->Value});
+        return result;
+    };
+
+    std::mt19937 random(90);
+    for (const int width : {3, 8, 9, 40, 600, MaxRecordFields}) {
+        SCOPED_TRACE(width);
+        QuarvoPtr<TYClass_Record> r = TY_Quarvo::CreateRoot<TYClass_Record>();
+        Model model;
+        // Filled as a reader fills a new row, then changed at random.
+        for (int i = 0; i < width; ++i) {
+            r->AddValue(i, QString::number(i));
+            model.entries.push_back({i, QString::number(i)});
+        }
+        ASSERT_EQ(r->ValueCount(), width) << "a record holds as many values as it has fields";
+        const int steps = width > 1000 ? 100 : 400;
+        for (int step = 0; step < steps; ++step) {
+            const int index = int(random() % unsigned(width + 2));
+            const QString text = random() % 4 == 0 ? QString() : QStringLiteral("t%1").arg(step);
+            switch (random() % 10) {
+            case 0: {
+                // Not the empty text: a stored record does not keep it.
+                const QString added = text.isEmpty() ? QStringLiteral("again") : text;
+                r->AddRecordValue(index, added);
+                if (index < MaxRecordFields) model.entries.push_back({index, added});
+                break;
+            }
+            case 1:
+                r->ClearColumn(index);
+                model.RemoveFirst(index);
+                break;
+            case 2:
+                if (step % 50 == 0) {
+                    r->RemoveColumn(index);
+                    model.Reindex([index](int i) { return i == index ? -1 : i > index ? i - 1 : i; });
+                }
+                break;
+            case 3:
+                if (step % 50 == 0) {
+                    const int offset = int(random() % 5) - 2;
+                    r->ValuesOffsetFieldIndex(offset);
+                    model.Reindex([offset](int i) { return i + offset; });
+                }
+                break;
+            default:
+                r->SetValue(index, text);
+                if (index < MaxRecordFields) model.Set(index, text);
+                break;
+            }
+            const int probe = int(random() % unsigned(width + 2));
+            ASSERT_EQ(r->GetValue(probe), model.Get(probe)) << "step " << step << ", field " << probe;
+        }
+        EXPECT_EQ(entriesOf(*r), model.entries);
+        QHash<int, QString> first;
+        for (const Entry& e : model.entries)
+            if (!first.contains(e.first)) first.insert(e.first, e.second);
+        for (int i = 0; i < width + 2; ++i)
+            ASSERT_EQ(r->GetValue(i), first.value(i)) << "field " << i;
+
+        // A copy and a record read back from its stream answer alike (the
+        // stream of the widest record would take the test's whole time).
+        if (width > 1000) continue;
+        QuarvoPtr<TYClass_Record> copy = TY_Quarvo::CreateRoot<TYClass_Record>();
+        copy->AssignValues(r.get());
+        QuarvoPtr<TYClass_Record> loaded = StreamCopy(*r);
+        for (int i = 0; i < width + 2; ++i) {
+            ASSERT_EQ(copy->GetValue(i), first.value(i)) << "copy, field " << i;
+            ASSERT_EQ(loaded->GetValue(i), first.value(i)) << "loaded, field " << i;
+        }
+    }
 }
 
 TEST_F(RecordTest, IterationAndComparisonThroughTheInterface)

@@ -13,6 +13,7 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/users/TYDO_DF_DataRecord.h"
 #include "model/dbobjecttypes/Quarvo_DatabaseObjectTypes.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionarydatabase/TDatabaseDictionaryServices.h"
 #include "model/measurements/database/Quarvo_DatabaseMeasurements.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
@@ -103,9 +104,8 @@ TQuarvoMeasurementDatabaseServices::CreateMeasurementDescription(TYClass_Databas
     QuarvoPtr<TYClass_MeasurementDescription> description = ReadDatabaseDescription(Database);
     // As a reload gives it; the database does not hold it yet, so it is
     // refreshed here and not through the database.
-    description->DESCRIPTION_AddSystemDataTypeParameters(
-        dynamic_cast<const TYClass_ObjectTypeDefinitions*>(Database.ObjectTypeDefinitions()),
-        SystemDescription());
+    description->DESCRIPTION_AddSystemDataTypeParameters(ObjectTypeDefinitionsOf(Database),
+                                                         SystemDescription());
     return description;
 }
 
@@ -124,9 +124,8 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_SystemMeasurementDescripti
 {
     // Names, the options the program decides and the parameters' views
     // follow the program's description; the database's tables are not touched.
-    DatabaseDescription(Database).DESCRIPTION_AddSystemDataTypeParameters(
-        dynamic_cast<const TYClass_ObjectTypeDefinitions*>(Database.ObjectTypeDefinitions()),
-        SystemDescription());
+    DatabaseDescription(Database).DESCRIPTION_AddSystemDataTypeParameters(ObjectTypeDefinitionsOf(Database),
+                                                                          SystemDescription());
 }
 
 void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_DATTYPES(TYClass_Database& Database, qint32 Command,
@@ -194,4 +193,66 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_MESSTRS_FIELDUPDATE(TYClas
 TYClass_MeasurementDescription* MeasurementDescriptionOf(TYClass_Database& Database)
 {
     return QuarvoCast<TYClass_MeasurementDescription>(Database.MeasurementDescription());
+}
+
+// ---- Typed access ------------------------------------------------------------------------------
+
+namespace {
+
+IQuarvoMeasurementServices& MeasurementServices(const char* Operation)
+{
+    return RequireQuarvoDatabaseServices<IQuarvoMeasurementServices>(Operation);
+}
+
+}  // namespace
+
+void MEASUREMENTS_CheckDataTypeStructures(TYClass_Database& Database, TYClass_MeasurementDataType* DataType)
+{
+    MeasurementServices("MEASUREMENTS_CheckDataTypeStructures")
+        .MEASUREMENTS_CheckDataTypeStructures(Database, DataType);
+}
+
+bool MEASUREMENTS_DataBaseNeedMESREGExtension(TYClass_Database& Database,
+                                              TYClass_MeasurementDataType* DataType)
+{
+    return MeasurementServices("MEASUREMENTS_DataBaseNeedMESREGExtension")
+        .MEASUREMENTS_DataBaseNeedMESREGExtension(Database, DataType);
+}
+
+bool MEASUREMENTS_ROOT_AddDataType(TYClass_Database& Database, TYClass_MeasurementDataType* RootDataType,
+                                   quint32 Options, const QStringList& Fields, const QStringList& InvTypes)
+{
+    return MeasurementServices("MEASUREMENTS_ROOT_AddDataType")
+        .MEASUREMENTS_ROOT_AddDataType(Database, RootDataType, Options, Fields, InvTypes);
+}
+
+void MEASUREMENTS_DATTYPES(TYClass_Database& Database, qint32 Command, TYClass_MeasurementDataType* DataType)
+{
+    MeasurementServices("MEASUREMENTS_DATTYPES").MEASUREMENTS_DATTYPES(Database, Command, DataType);
+}
+
+void MEASUREMENTS_MESSTRS(TYClass_Database& Database, qint32 Command, TYClass_MeasurementDataType* DataType)
+{
+    MeasurementServices("MEASUREMENTS_MESSTRS").MEASUREMENTS_MESSTRS(Database, Command, DataType);
+}
+
+QStringList MEASUREMENTS_CreateDataTypeTables(TYClass_Database& Database,
+                                              TYClass_MeasurementDataType* DataType)
+{
+    return MeasurementServices("MEASUREMENTS_CreateDataTypeTables")
+        .MEASUREMENTS_CreateDataTypeTables(Database, DataType);
+}
+
+void MEASUREMENTS_CMD_LDMMapping(TYClass_Database& Database, TYClass_MeasurementDataType* DataType,
+                                 qint32 TableType, QStringList& Columns, QList<qint32>& Positions)
+{
+    MeasurementServices("MEASUREMENTS_CMD_LDMMapping")
+        .MEASUREMENTS_CMD_LDMMapping(Database, DataType, TableType, Columns, Positions);
+}
+
+void MEASUREMENTS_ROOT_DeleteData(TYClass_Database& Database, TYClass_MeasurementDataType* RootDataType,
+                                  const QString& Condition, const QVariantMap& Params)
+{
+    MeasurementServices("MEASUREMENTS_ROOT_DeleteData")
+        .MEASUREMENTS_ROOT_DeleteData(Database, RootDataType, Condition, Params);
 }

@@ -50,3 +50,24 @@ void UnregisterQuarvoMeasurementDatabaseServices();
 
 // The dictionaries the parameters of the database's data types name.
 QStringList QuarvoDataTypesDictionaries(TYClass_Database& Database);
+
+// ---- Typed access to the measurement operations ----------------------------------------------
+// For callers that link this library (the objects, their data access, the
+// imports): the operations they need with typed data types, carried out by
+// the registered measurement service as the database's members of the same
+// names do (internal error 11 naming it while none is registered).
+class TYClass_MeasurementDataType;
+
+void MEASUREMENTS_CheckDataTypeStructures(TYClass_Database& Database, TYClass_MeasurementDataType* DataType);
+bool MEASUREMENTS_DataBaseNeedMESREGExtension(TYClass_Database& Database,
+                                              TYClass_MeasurementDataType* DataType);
+bool MEASUREMENTS_ROOT_AddDataType(TYClass_Database& Database, TYClass_MeasurementDataType* RootDataType,
+                                   quint32 Options, const QStringList& Fields, const QStringList& InvTypes);
+void MEASUREMENTS_DATTYPES(TYClass_Database& Database, qint32 Command, TYClass_MeasurementDataType* DataType);
+void MEASUREMENTS_MESSTRS(TYClass_Database& Database, qint32 Command, TYClass_MeasurementDataType* DataType);
+QStringList MEASUREMENTS_CreateDataTypeTables(TYClass_Database& Database,
+                                              TYClass_MeasurementDataType* DataType);
+void MEASUREMENTS_CMD_LDMMapping(TYClass_Database& Database, TYClass_MeasurementDataType* DataType,
+                                 qint32 TableType, QStringList& Columns, QList<qint32>& Positions);
+void MEASUREMENTS_ROOT_DeleteData(TYClass_Database& Database, TYClass_MeasurementDataType* RootDataType,
+                                  const QString& Condition, const QVariantMap& Params);

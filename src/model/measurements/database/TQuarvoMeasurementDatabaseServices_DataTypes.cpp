@@ -197,9 +197,8 @@ bool TQuarvoMeasurementDatabaseServices::MEASUREMENTS_ROOT_AddDataType(TYClass_D
             *QuarvoDBObjectTypes::AddSystemInsert(Database, QStringLiteral("DATRELAT"), set), startID);
         DropEmptyInserts(set);
         link.YDO_ExecuteCommandSet(set);
-        description.DESCRIPTION_AddSystemDataTypeParameters(
-            dynamic_cast<const TYClass_ObjectTypeDefinitions*>(Database.ObjectTypeDefinitions()),
-            SystemDescription());
+        description.DESCRIPTION_AddSystemDataTypeParameters(ObjectTypeDefinitionsOf(Database),
+                                                            SystemDescription());
     } catch (const EQuarvoError& e) {
         const QString desc = root->Descriptor();
         DropTables(link, created);
@@ -345,9 +344,8 @@ void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_ExtendDataType(TYClass_Dat
     dt->MeasurementParameterGroups()->AssignClass(extended->MeasurementParameterGroups());
     dt->MESPARAM_Changed();
     dt->StructuresChecked = false;
-    description.DESCRIPTION_AddSystemDataTypeParameters(
-        dynamic_cast<const TYClass_ObjectTypeDefinitions*>(Database.ObjectTypeDefinitions()),
-        SystemDescription());
+    description.DESCRIPTION_AddSystemDataTypeParameters(ObjectTypeDefinitionsOf(Database),
+                                                        SystemDescription());
 }
 
 void TQuarvoMeasurementDatabaseServices::MEASUREMENTS_AddDataTypes(TYClass_Database& Database,

@@ -14,6 +14,7 @@
 #include "model/measurements/import/TYClass_YMesImport.h"
 #include "model/measurements/import/TYClass_YMesImportLinks.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 
 #include <QSet>
@@ -338,8 +339,8 @@ void TYClass_ImportObjectGroup::ExecuteImportData(const QString& AImportFileName
             continue;
         }
         (state == QLatin1String("1") ? oneObject : severalObjects).insert(row);
-        if (Database->QUERY_CheckAddGroupLocationObject(&AResultGroup, preview->GetValue(0),
-                                                        preview->GetValue(2), preview->GetValue(1).toInt()))
+        if (QUERY_CheckAddGroupLocationObject(*Database, &AResultGroup, preview->GetValue(0),
+                                              preview->GetValue(2), preview->GetValue(1).toInt()))
             ++added;
     }
     ImportProtocol << GetResString(4509) + QStringLiteral(": ") + AResultGroup.QueryName();

@@ -677,7 +677,7 @@ void TYClass_YMesImport::BuildDataTypeImportData(TYClass_Database* ADatabase,
     }
     const bool sampleMode = ImportMode == YMesImportMesData_Samples && SampleTableStructure;
     if (!IsSampleImportDataType(dataType->Descriptor()))
-        ADatabase->MEASUREMENTS_CheckDataTypeStructures(dataType);
+        MEASUREMENTS_CheckDataTypeStructures(*ADatabase, dataType);
     if (!run.MesData) {
         run.MesData = TY_Quarvo::CreateRoot<TYClass_DBData_Measurements>();
         InstallFormulaCallbacks(*this);

@@ -24,6 +24,7 @@
 #include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
 
@@ -91,7 +92,7 @@ void TYClass_YMesImport::CheckBuildQueryContent(TYClass_Database& ADatabase, con
         if (ADatabase.OBJECT_GetObjectTypeDesc(projectID, objectID).compare(type, Qt::CaseInsensitive) != 0)
             continue;
         QuarvoPtr<TYClass_QuarvoObject> loaded = TYClass_QuarvoObject::Database_Create(&ADatabase);
-        access->OBJECT_LoadData(ADatabase, *loaded, projectID, quint32(objectID), generalData, {});
+        access->OBJECT_LoadData(ADatabase, *loaded, projectID, objectID, generalData, {});
         if (loaded->GENDATA_ReadOnly()) continue;
         TYClass_Record* record = run.QueryContent->AppendRecord();
         loaded->GENDATA_BuildRecord(*run.QueryContent, *record);
@@ -264,7 +265,7 @@ bool TYClass_YMesImport::ExecuteObjectTypeImportData(const TYClass_Table* ASourc
     YMesImportUndoPreviewStructure(*this, target->FieldDefs());
     // Structures and registers before the unit of work: they may change tables.
     if (CurrentProjectID.isEmpty()) db.STRUCTURE_PrepareDatabase();
-    db.OBJECT_PrepareLinkedObjectTypes(type, nullptr, 0, 0, 0, CurrentProjectID);
+    OBJECT_PrepareLinkedObjectTypes(db, type, nullptr, 0, 0, 0, CurrentProjectID);
     const int columns = ASourceTable ? ASourceTable->GetFieldDefsCount_Intf() : 0;
     const int total = run.CountNewRecords + run.CountUpdateRecords;
     QuarvoPtr<TYClass_DBData_Object> access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
@@ -295,18 +296,18 @@ bool TYClass_YMesImport::ExecuteObjectTypeImportData(const TYClass_Table* ASourc
                 QString projectID = CurrentProjectID;
                 qint32 objectID = 0;
                 if (projectID.isEmpty()) db.OBJECT_GetFreeUniqueID(projectID, objectID);
-                object->RUNTIME_InitialisationNewInProject(projectID, quint32(objectID), type, *definitions);
+                object->RUNTIME_InitialisationNewInProject(projectID, objectID, type, *definitions);
                 object->GENDATA_UpdateRecord(*import, *record, true);
                 const qint32 id = access->OBJECT_Add(nullptr, db, *object, projectID, 0,
                                                      FormulaCalculationOption(trecfcopt_ObjectTable) |
                                                          FormulaCalculationOption(trecfcopt_ObjectEdit),
                                                      {});
                 if (AResultGroup)
-                    db.QUERY_CheckAddGroupLocationObject(AResultGroup, projectID,
-                                                         object->GENDATA_GetLongName(), id);
+                    QUERY_CheckAddGroupLocationObject(db, AResultGroup, projectID,
+                                                      object->GENDATA_GetLongName(), id);
             } else {
                 access->OBJECT_LoadData(db, *object, record->GetValue(kSlotProjectID),
-                                        quint32(record->GetValue(kSlotLocationID).toInt()), generalData, {});
+                                        record->GetValue(kSlotLocationID).toInt(), generalData, {});
                 object->GENDATA_UpdateRecord(*import, *record,
                                              Options()->Records()->UpdateType() == ymirup_Replace);
                 access->OBJECT_SaveData(db, *object,

@@ -27,7 +27,7 @@ public:
     void CheckDataTypeStructures(TY_Quarvo* ADatabase, TYClass_MeasurementDataType* ADataType) override
     {
         if (auto* database = dynamic_cast<TYClass_Database*>(ADatabase))
-            database->MEASUREMENTS_CheckDataTypeStructures(ADataType);
+            MEASUREMENTS_CheckDataTypeStructures(*database, ADataType);
     }
 };
 

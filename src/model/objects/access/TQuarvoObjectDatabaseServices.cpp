@@ -1,5 +1,7 @@
 #include "model/objects/access/TQuarvoObjectDatabaseServices.h"
 #include "foundation/helpers/TQuarvoInvid.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/access/IQuarvoObjectsAccessServices.h"
 #include "model/objects/access/TY_DBData_Measurements.h"
 
 #include "core/EQuarvoError.h"
@@ -246,4 +248,28 @@ void UnregisterQuarvoObjectDatabaseServices()
 {
     RegisterQuarvoDatabaseServices<IQuarvoObjectServices>(nullptr);
     UnregisterQuarvoObjectMeasurementRecords();
+}
+
+namespace {
+
+class TQuarvoOwnObjectFormulas : public IQuarvoObjectFormulas {
+public:
+    void CalculateObjectFormulas(TYClass_QuarvoObject& AObject, TFormulaCalculationOptions AOptions) override
+    {
+        AObject.TABLES_CalculateObjectFormulas(AOptions);
+    }
+};
+
+TQuarvoOwnObjectFormulas GOwnObjectFormulas;
+
+}  // namespace
+
+void InstallQuarvoObjectFormulas()
+{
+    SetQuarvoObjectFormulas(&GOwnObjectFormulas);
+}
+
+void UninstallQuarvoObjectFormulas()
+{
+    if (QuarvoObjectFormulas() == &GOwnObjectFormulas) SetQuarvoObjectFormulas(nullptr);
 }

@@ -30,3 +30,9 @@ public:
 
 void RegisterQuarvoObjectDatabaseServices();
 void UnregisterQuarvoObjectDatabaseServices();
+
+// The record formulas of the objects access (copies, OBJECT_CalculateFormulas)
+// as the objects calculate them (TABLES_CalculateObjectFormulas); the
+// program installs them at start-up.
+void InstallQuarvoObjectFormulas();
+void UninstallQuarvoObjectFormulas();

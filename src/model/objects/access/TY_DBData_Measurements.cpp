@@ -106,9 +106,9 @@ public:
     // Runs before any unit: the checks may change tables.
     void Prepare()
     {
-        Db.MEASUREMENTS_CheckDataTypeStructures(&Dt);
+        MEASUREMENTS_CheckDataTypeStructures(Db, &Dt);
         const bool extension = Dt.INFO_NeedMESREGExtension();
-        if (extension) Db.MEASUREMENTS_DataBaseNeedMESREGExtension(&Dt);
+        if (extension) MEASUREMENTS_DataBaseNeedMESREGExtension(Db, &Dt);
         Complete = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
         Dt.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(Complete.get(), dtfltp_CompleteTable);
         for (int i = 0; i < Complete->Count(); ++i)
@@ -253,7 +253,7 @@ private:
         if (table.Exists) {
             QStringList columns;
             QList<qint32> positions;
-            Db.MEASUREMENTS_CMD_LDMMapping(&Dt, AType, columns, positions);
+            MEASUREMENTS_CMD_LDMMapping(Db, &Dt, AType, columns, positions);
             QuarvoPtr<TYClass_FieldDefs> types = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
             Dt.FIELDDEFS_DATTYPE_GetDataTypeTableFieldDefs(AType == dttt_tab01 ? dttt_val : AType,
                                                            types.get());
@@ -584,8 +584,8 @@ void TYClass_DBData_Measurements::DeleteProject(TYClass_Database& ADatabase, con
         TYDOUnitOfWork work(link);
         if (description)
             for (int i = 0; i < description->DataTypes()->Count(); ++i)
-                ADatabase.MEASUREMENTS_ROOT_DeleteData(description->DataTypes()->DataType(i), condition,
-                                                       params);
+                MEASUREMENTS_ROOT_DeleteData(ADatabase, description->DataTypes()->DataType(i), condition,
+                                             params);
         ADatabase.MEASUREMENTS_DeleteMESREGData(QString(), condition, params);
         work.Commit();
     }

@@ -70,8 +70,8 @@ TYClass_Record* ComplexCopy(TYClass_Table& AScratch, const TYClass_Record& AReco
 void ComplexPrepareWrites(TYClass_Database& ADatabase, TYClass_MeasurementDataType& AType)
 {
     for (TYClass_MeasurementDataType* dt : ComplexTree(AType)) {
-        ADatabase.MEASUREMENTS_CheckDataTypeStructures(dt);
-        if (dt->INFO_NeedMESREGExtension()) ADatabase.MEASUREMENTS_DataBaseNeedMESREGExtension(dt);
+        MEASUREMENTS_CheckDataTypeStructures(ADatabase, dt);
+        if (dt->INFO_NeedMESREGExtension()) MEASUREMENTS_DataBaseNeedMESREGExtension(ADatabase, dt);
     }
 }
 
@@ -566,7 +566,7 @@ void TYClass_DBData_Measurements::CopyOneDataType(TYClass_Database& ASource, TYC
             for (const QString& t : more)
                 if (!invTypes.contains(t, Qt::CaseInsensitive)) invTypes << t;
         }
-        if (!ADestination.MEASUREMENTS_ROOT_AddDataType(&ASourceType, 0, {}, invTypes)) return;
+        if (!MEASUREMENTS_ROOT_AddDataType(ADestination, &ASourceType, 0, {}, invTypes)) return;
         target = destination->DATATYPE_ROOT_FindDataType(ASourceType.Descriptor());
         if (!target) return;
     }
@@ -631,7 +631,7 @@ bool TYClass_DBData_Measurements::ConvertDataModel(TYClass_Database& ADatabase,
             auto* description = MeasurementDescriptionOf(ADatabase);
             const quint32 highest = description ? description->COMPLEX_PARAMID_GetLast() : 0;
             if (ADataType.MESPARAM_DATATYPE_CheckParamIDs(highest))
-                ADatabase.MEASUREMENTS_MESSTRS(tecmd_update, &ADataType);
+                MEASUREMENTS_MESSTRS(ADatabase, tecmd_update, &ADataType);
         }
         copy = QuarvoPtr<TYClass_MeasurementDataType>(
             static_cast<TYClass_MeasurementDataType*>(ADataType.CreateRootClassCopy().release()));
@@ -648,7 +648,7 @@ bool TYClass_DBData_Measurements::ConvertDataModel(TYClass_Database& ADatabase,
                 return false;
             }
         }
-        ADatabase.MEASUREMENTS_CreateDataTypeTables(copy.get());
+        MEASUREMENTS_CreateDataTypeTables(ADatabase, copy.get());
         tablesMade = true;
         TYClass_DBData_DataType* loaded = LoadByPattern(ADatabase, ADataType, link.YDO_SingleJoker(16));
         bool cancelled = !loaded;
@@ -657,7 +657,7 @@ bool TYClass_DBData_Measurements::ConvertDataModel(TYClass_Database& ADatabase,
             cancelled = QuarvoActionCancelled();
         }
         if (!cancelled) {
-            ADatabase.MEASUREMENTS_DATTYPES(tecmd_update, copy.get());
+            MEASUREMENTS_DATTYPES(ADatabase, tecmd_update, copy.get());
             try {
                 ComplexDropModelTables(ADatabase, ADataType, toLDM);
             } catch (const EQuarvoError&) {

@@ -152,23 +152,22 @@ void TYClass_DBData_Object::OBJECT_LoadData(TYClass_Database& ADatabase, TYClass
         // would show objects that look complete and are not.
         if (LinkOf(ADatabase).LocLoadProc().compare(QLatin1String("KORUNE"), Qt::CaseInsensitive) == 0)
             throw EQuarvoError::CreateStr(QStringLiteral("iError: LocLoadProc=KORUNE is not supported"));
-        auto* item =
-            QuarvoCast<TObjectLOCRegistryItem>(ADatabase.OBJECT_LOCRegistryItemNeeded(AProjectID, AObjectID));
+        TObjectLOCRegistryItem* item = OBJECT_LOCRegistryItemNeeded(ADatabase, AProjectID, AObjectID);
         if (!item) throw EQuarvoError::CreateResFmt(2467, {AObjectID});
         quint32 registerOptions = 1u << otrop_MustExist;
         if (AOptions & ObjectLoadOption(oblopt_LoadTabsDictionaries))
             registerOptions |= 1u << otrop_LoadTabsDictionaries;
         if (AOptions & ObjectLoadOption(oblopt_NoRegisterDictionaries))
             registerOptions |= 1u << otrop_WithoutLoadingDictionaries;
-        ADatabase.OBJECT_PrepareLinkedObjectTypes(item->ObjectType, nullptr, registerOptions, 0, 0,
-                                                  AProjectID);
+        OBJECT_PrepareLinkedObjectTypes(ADatabase, item->ObjectType, nullptr, registerOptions, 0, 0,
+                                        AProjectID);
         if (!(AOptions & ObjectLoadOption(oblopt_WithoutGeneralDataDefaults)))
             LOCDEF_GetDefaults(ADatabase, item->ObjectType, AProjectID);
         auto* definitions = ObjectTypeDefinitionsOf(ADatabase);
         if (!definitions)
             throw EQuarvoError::CreateStr(QStringLiteral("iError: {IQuarvoObjectTypeServices}"));
-        AObject.RUNTIME_InitialisationLoadFromProject(AProjectID, quint32(AObjectID), item->ObjectOpt,
-                                                      item->CreaDate, item->ObjectType, *definitions);
+        AObject.RUNTIME_InitialisationLoadFromProject(AProjectID, AObjectID, item->ObjectOpt, item->CreaDate,
+                                                      item->ObjectType, *definitions);
         // The change counter comes from the database itself (the registry
         // item may be older), read before the tables: a save between the two
         // reads makes this object's save refused, never lost.
@@ -201,8 +200,7 @@ bool TYClass_DBData_Object::ReadObjectTables(TYClass_Database& ADatabase, TYClas
     TYDOBASDatabase& link = LinkOf(ADatabase);
     // The project ID and every value go in bound; the object ID is an integer.
     QVariantMap params;
-    QString condition =
-        link.SQL_GetObjectIDCondition(AObject.ProjectID(), qint32(AObject.ObjectID()), params);
+    QString condition = link.SQL_GetObjectIDCondition(AObject.ProjectID(), AObject.ObjectID(), params);
     const QString single = AObject.Runtime.LoadSingleTableDescriptor;
     const bool singleTable = !single.isEmpty() && single != QLatin1String("$-");
     if (AObject.Runtime.LoadSingleTableRecordID != 0) {
@@ -325,8 +323,8 @@ void TYClass_DBData_Object::ReadDataSequenceBlobs(TYClass_Database& ADatabase, T
     for (int i = 0; i < reg->GetRecordCount(); ++i) {
         const qint32 id = reg->GetRecord(i)->GetValueInt(2);
         QString blob;
-        ADatabase.OBJECT_ReadDataSequenceBlob(AObject.ProjectID(), qint32(AObject.ObjectID()), blob,
-                                              registerDesc, id);
+        ADatabase.OBJECT_ReadDataSequenceBlob(AObject.ProjectID(), AObject.ObjectID(), blob, registerDesc,
+                                              id);
         values->AddDataSequenceBlobString(id, blob);
     }
 }
@@ -353,8 +351,7 @@ void TYClass_DBData_Object::OBJECT_RefreshGeneralDataFromDatabase(TYClass_Databa
     const TWaitCursorScope wait;
     TYDOBASDatabase& link = LinkOf(ADatabase);
     QVariantMap params;
-    const QString condition =
-        link.SQL_GetObjectIDCondition(AObject.ProjectID(), qint32(AObject.ObjectID()), params);
+    const QString condition = link.SQL_GetObjectIDCondition(AObject.ProjectID(), AObject.ObjectID(), params);
     for (const TYClass_TableStructure* s : AObject.ObjectTypeCoreStructures(1)) {
         TYClass_Table* table = AObject.TABLES_FindTable(s->StructureDescriptor());
         if (!table || table->GetRecordCount() == 0) continue;
@@ -435,7 +432,7 @@ void TYClass_DBData_Object::LOCDEF_NeedDefaults(TYClass_Database& ADatabase, con
 {
     auto* definitions = ObjectTypeDefinitionsOf(ADatabase);
     if (!definitions || !definitions->FindObjectType(AObjectDescriptor)) return;
-    ADatabase.OBJECT_PrepareLinkedObjectTypes(AObjectDescriptor, nullptr, 0, 0, 0, AProjectID);
+    OBJECT_PrepareLinkedObjectTypes(ADatabase, AObjectDescriptor, nullptr, 0, 0, 0, AProjectID);
     LOCDEF_GetDefaults(ADatabase, AObjectDescriptor, AProjectID);
 }
 
@@ -443,9 +440,9 @@ void TYClass_DBData_Object::OBJECT_MarkLockedINV(TYClass_Database& ADatabase, TY
                                                  TPJO_LockInvMode AMode)
 {
     QStringList measured;
-    ADatabase.INFO_ObjectDetailsINVIDs(AObject.ProjectID(), qint32(AObject.ObjectID()), measured);
+    ADatabase.INFO_ObjectDetailsINVIDs(AObject.ProjectID(), AObject.ObjectID(), measured);
     QList<qint32> documents;
-    ADatabase.INFO_ObjectDetailsADCIDs(AObject.ProjectID(), qint32(AObject.ObjectID()), documents);
+    ADatabase.INFO_ObjectDetailsADCIDs(AObject.ProjectID(), AObject.ObjectID(), documents);
     QStringList documentTexts;
     for (qint32 id : documents)
         documentTexts.append(QString::number(id));

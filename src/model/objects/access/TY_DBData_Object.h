@@ -187,10 +187,13 @@ class TYClass_DBData_Object : public TY_Quarvo,
     qint32 OBJECT_InsertCopy(TYClass_Database& ADestination, TYClass_QuarvoObject& AObject,
                              TFormulaCalculationOptions AFormulaOptions, quint32 AAddOptions,
                              qint32 AObjectID, const QString& AProjectID);
-    // The copy, then (with a source and no cancel) its measurements.
+    // The copy, then (with a source and no cancel) its measurements. The
+    // copy's ID goes to ACopyID as soon as it is registered, so that a
+    // caller whose measurement copy failed knows the copy stands.
     qint32 OBJECT_Add(TYClass_Database* ASource, TYClass_Database& ADestination,
                       TYClass_QuarvoObject& AObject, const QString& ADestinationProjectID, quint32 AOptions,
-                      TFormulaCalculationOptions AFormulaOptions, const QStringList& ASourceObjectTypes);
+                      TFormulaCalculationOptions AFormulaOptions, const QStringList& ASourceObjectTypes,
+                      qint32* ACopyID = nullptr);
     // Every location of the project but geotechnical results, each in its
     // own unit, without the layer versions named; false after a cancel.
     bool PROJECT_CopyObjects(TYClass_Database& ASource, TYClass_Database& ADestination,

@@ -128,15 +128,16 @@ qint32 TYClass_DBData_Object::OBJECT_InsertCopy(TYClass_Database& ADestination, 
 qint32 TYClass_DBData_Object::OBJECT_Add(TYClass_Database* ASource, TYClass_Database& ADestination,
                                          TYClass_QuarvoObject& AObject, const QString& ADestinationProjectID,
                                          quint32 AOptions, TFormulaCalculationOptions AFormulaOptions,
-                                         const QStringList& ASourceObjectTypes)
+                                         const QStringList& ASourceObjectTypes, qint32* ACopyID)
 {
     const QString sourceProject = AObject.ProjectID();
-    const qint32 sourceObject = qint32(AObject.ObjectID());
+    const qint32 sourceObject = AObject.ObjectID();
     TYDOBASDatabase* destination = ADestination.YDODatabase();
     const QString project =
         destination && destination->GetUniqueLocationID() ? QString() : ADestinationProjectID;
     const qint32 wanted = (AOptions & AddObjectOption(ObjectOption_UseObjectID)) ? sourceObject : -1;
     const qint32 id = OBJECT_InsertCopy(ADestination, AObject, AFormulaOptions, AOptions, wanted, project);
+    if (ACopyID) *ACopyID = id;
     if (!ASource || QuarvoActionCancelled()) return id;
     if ((AOptions & AddObjectOption(MeasurementOption_HandleMeasurements))) {
         IQuarvoObjectMeasurementRecords* records = QuarvoObjectMeasurementRecords();
@@ -169,8 +170,8 @@ bool TYClass_DBData_Object::PROJECT_CopyObjects(TYClass_Database& ASource, TYCla
         OBJECT_LoadData(ASource, *object, ASourceProjectID, row->GetValueInt(idField));
         if (object->MORVEL_IsResultObject()) continue;
         if (!ARemoveLayerVersions.isEmpty()) object->LAYERS_RemoveVersions(ARemoveLayerVersions);
-        ADestination.OBJECT_PrepareLinkedObjectTypes(
-            object->ObjectDescriptor(), ASource.ObjectTypeDefinitions(), 0, 0, 0, ADestinationProjectID);
+        OBJECT_PrepareLinkedObjectTypes(ADestination, object->ObjectDescriptor(),
+                                        ObjectTypeDefinitionsOf(ASource), 0, 0, 0, ADestinationProjectID);
         if (&ASource == &ADestination) {
             OBJECT_Add(&ASource, ADestination, *object, ADestinationProjectID, AOptions, formulas, {});
             continue;

@@ -193,8 +193,8 @@ qint32 TYClass_DBData_Object::OBJECT_New(TYClass_Database& ADatabase, const QStr
             ADatabase.PROJECT_Needed(AProjectID);
         }
         if (window) window->SetActionRes(1914);
-        ADatabase.OBJECT_PrepareLinkedObjectTypes(AObjectTypeDesc, nullptr,
-                                                  1u << otrop_WithoutLoadingDictionaries, 0, 0, AProjectID);
+        OBJECT_PrepareLinkedObjectTypes(ADatabase, AObjectTypeDesc, nullptr,
+                                        1u << otrop_WithoutLoadingDictionaries, 0, 0, AProjectID);
         ADatabase.OBJECTTYPE_CheckObjectTypeLOCTables(AObjectTypeDesc);
         TYClass_ObjectTypeDefinitions& definitions = CreateDefinitionsOf(ADatabase);
 
@@ -210,7 +210,7 @@ qint32 TYClass_DBData_Object::OBJECT_New(TYClass_Database& ADatabase, const QStr
                 throw EQuarvoError::CreateRes(2011);
             if (id == 1) PrepareFirstObjectDefaults(ADatabase, AObjectTypeDesc, project);
             LOCDEF_GetDefaults(ADatabase, AObjectTypeDesc, project);
-            object->RUNTIME_InitialisationNewInProject(project, quint32(id), AObjectTypeDesc, definitions);
+            object->RUNTIME_InitialisationNewInProject(project, id, AObjectTypeDesc, definitions);
             QString longName = GetResString(2318);
             if (const TYClass_TableStructure* general = object->TABLES_FindGenDataStructure())
                 if (const TYClass_FieldDef* field =

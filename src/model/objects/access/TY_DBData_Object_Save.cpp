@@ -36,6 +36,7 @@
 #include "foundation/download/Quarvo_ZipUtils.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 #include <QDate>
@@ -310,7 +311,7 @@ void SaveDataSequenceBlobs(TYDOBASDatabase& ALink, TYClass_QuarvoObject& AObject
 bool SaveClassData(TYClass_Database& ADatabase, TYDOBASDatabase& ALink, TYClass_QuarvoObject& AObject,
                    const TSaveObjectKey& AKey, const QString& APool, const TLTO_TabSet& AFilter)
 {
-    auto* own = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
+    auto* own = ObjectTypeDefinitionsOf(ADatabase);
     bool version = false;
     for (const TYClass_TableStructure* s : AObject.ObjectTypeCoreStructures()) {
         const int type = s->GetDescription()->Tab_Type();
@@ -383,7 +384,7 @@ void SaveStampChangeCount(TYClass_Database& ADatabase, TYClass_QuarvoObject& AOb
         QStringLiteral("UPDATE %1 SET CHGCOUNT = %2 WHERE (PRJ_ID = :PRJ_ID) AND (LOCID = %3) AND %4")
             .arg(ADatabase.SQL_GetTableName(QStringLiteral("LOCREG")))
             .arg(ANext)
-            .arg(qint32(AObject.ObjectID()))
+            .arg(AObject.ObjectID())
             .arg(held);
     if (SaveLinkOf(ADatabase).ExecuteSQLRowCount(sql, {{QStringLiteral("PRJ_ID"), AObject.ProjectID()}}) > 0)
         return;
@@ -399,9 +400,9 @@ bool TYClass_DBData_Object::WriteObjectTables(TYClass_Database& ADatabase, TYCla
                                               const TLTO_TabSet& ATypeFilter)
 {
     TYDOBASDatabase& link = SaveLinkOf(ADatabase);
-    const TSaveObjectKey key{AObject.ProjectID(), qint32(AObject.ObjectID())};
+    const TSaveObjectKey key{AObject.ProjectID(), AObject.ObjectID()};
     const bool defaults = APool == QLatin1String("DEF_");
-    auto* own = QuarvoCast<TYClass_ObjectTypeDefinitions>(ADatabase.ObjectTypeDefinitions());
+    auto* own = ObjectTypeDefinitionsOf(ADatabase);
     const bool blobs = AObject.DATASEQ_HasBlobs();
     bool writeBlobs = false;
     TYDO_DF_ExecuteCommandSet set;
@@ -583,7 +584,7 @@ void TYClass_DBData_Object::OBJECT_RecordAction(TYClass_Database& ADatabase, TYC
     const TYClass_TableStructure* structure = AObject.TABLES_FindDataStructure(ATable.TableDescriptor());
     if (!structure) return;
     TYDOBASDatabase& link = SaveLinkOf(ADatabase);
-    const TSaveObjectKey key{AObject.ProjectID(), qint32(AObject.ObjectID())};
+    const TSaveObjectKey key{AObject.ProjectID(), AObject.ObjectID()};
     const TSaveTarget target{link.YDO_GetSchemaPrefixTabName(APool + structure->StructureDescriptor()),
                              ATable.FieldDefs(), ATable.FieldDefs()->Count() - 1};
     if (target.Last < 1) return;

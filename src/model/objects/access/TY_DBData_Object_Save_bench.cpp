@@ -21,6 +21,7 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/Quarvo_FoundationClasses.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
@@ -103,7 +104,7 @@ void BM_SaveObjectsAgainstBatchInserts(benchmark::State& state)
                 "SNDID VARCHAR(40), DEPTH VARCHAR(40), SNDVALUE VARCHAR(40))")
                 .arg(s));
     }
-    auto* definitions = QuarvoCast<TYClass_ObjectTypeDefinitions>(db->ObjectTypeDefinitions());
+    auto* definitions = ObjectTypeDefinitionsOf(*db);
 
     double saveSeconds = 0, bareSeconds = 0;
     bool equal = true;
@@ -162,7 +163,7 @@ void BM_SaveObjectsAgainstBatchInserts(benchmark::State& state)
                     for (int i = 0; i < ATable->GetRecordCount(); ++i) {
                         const TYClass_Record* r = ATable->GetRecord(i);
                         columns[0] << QStringLiteral("ABC123");
-                        columns[1] << qint32(object->ObjectID());
+                        columns[1] << object->ObjectID();
                         columns[2] << r->RecordID;
                         for (int f = 2; f < ATable->FieldDefs()->Count(); ++f)
                             columns[f + 1] << r->GetValue(f);

@@ -572,3 +572,95 @@ TYClass_PrjDefItems* ProjectQueriesOf(const TYClass_DatabaseProject& Project)
 {
     return QuarvoCast<TYClass_PrjDefItems>(Project.ProjectQueries());
 }
+
+// ---- Typed access ------------------------------------------------------------------------------
+
+namespace {
+
+IQuarvoQueryServices& YQServices(const char* Operation)
+{
+    return RequireQuarvoDatabaseServices<IQuarvoQueryServices>(Operation);
+}
+
+}  // namespace
+
+void QUERY_Execute(TYClass_Database& Database, TYClass_YQQuery* Query, TYClass_ProjectParams* ProjectParams,
+                   quint32 ParamSourceOptions, TYClass_UnitSystem* UnitSystem, quint32 ValueConversionOptions)
+{
+    YQServices("QUERY_Execute")
+        .QUERY_Execute(Database, Query, ProjectParams, ParamSourceOptions, UnitSystem,
+                       ValueConversionOptions);
+}
+
+bool QUERY_CanAddQueryToYOM(TYClass_Database& Database, TYClass_YQQuery* Query, qint32 Place,
+                            const QString& Condition, quint32 ResultTypes)
+{
+    return YQServices("QUERY_CanAddQueryToYOM")
+        .QUERY_CanAddQueryToYOM(Database, Query, Place, Condition, ResultTypes);
+}
+
+TYClass_YQQuery* QUERY_FindReplaceDefaultQuery(TYClass_Database& Database, quint32 ResultTypes,
+                                               const QString& Name)
+{
+    return QuarvoCast<TYClass_YQQuery>(YQServices("QUERY_FindReplaceDefaultQuery")
+                                           .QUERY_FindReplaceDefaultQuery(Database, ResultTypes, Name));
+}
+
+TYClass_PrjDefItem* QUERY_AddQuery(TYClass_Database& Database, TYClass_YQQuery* Query, const QString& Pool,
+                                   TYClass_PrjDefItems* Destination)
+{
+    return QuarvoCast<TYClass_PrjDefItem>(
+        YQServices("QUERY_AddQuery").QUERY_AddQuery(Database, Query, Pool, Destination));
+}
+
+TYClass_PrjDefItem* QUERY_AddQuery(TYClass_Database& Database, qint32 ExecuteType, qint32 ResultType,
+                                   TYClass_PrjDefItems* Destination, const QString& Pool, const QString& Name)
+{
+    return QuarvoCast<TYClass_PrjDefItem>(
+        YQServices("QUERY_AddQuery")
+            .QUERY_AddQuery(Database, ExecuteType, ResultType, Destination, Pool, Name));
+}
+
+TYClass_PrjDefItem* QUERY_AddDatabaseQuery(TYClass_Database& Database, qint32 ExecuteType, qint32 ResultType,
+                                           const QString& Name)
+{
+    return QuarvoCast<TYClass_PrjDefItem>(
+        YQServices("QUERY_AddDatabaseQuery").QUERY_AddDatabaseQuery(Database, ExecuteType, ResultType, Name));
+}
+
+void QUERY_LoadInfo(TYClass_Database& Database, const QString& Pool, const QString& Condition,
+                    TYClass_PrjDefItems* Items)
+{
+    YQServices("QUERY_LoadInfo").QUERY_LoadInfo(Database, Pool, Condition, Items);
+}
+
+void QUERY_LoadData(TYClass_Database& Database, const QString& Pool, TYClass_PrjDefItem* Item,
+                    const QString& StreamIdentifier)
+{
+    YQServices("QUERY_LoadData").QUERY_LoadData(Database, Pool, Item, StreamIdentifier);
+}
+
+void QUERY_HandleData(TYClass_Database& Database, qint32 Command, const QString& Pool,
+                      TYClass_PrjDefItems* Items, TYClass_PrjDefItem* Item)
+{
+    YQServices("QUERY_HandleData").QUERY_HandleData(Database, Command, Pool, Items, Item);
+}
+
+QString QUERY_GetYOMName(TYClass_Database& Database, TYClass_PrjDefItem* Item)
+{
+    return YQServices("QUERY_GetYOMName").QUERY_GetYOMName(Database, Item);
+}
+
+bool QUERY_CheckAddGroupLocationObject(TYClass_Database& Database, TYClass_YQQuery* GroupQuery,
+                                       const QString& ProjectID, const QString& ClassName, qint32 ObjectID)
+{
+    return YQServices("QUERY_CheckAddGroupLocationObject")
+        .QUERY_CheckAddGroupLocationObject(Database, GroupQuery, ProjectID, ClassName, ObjectID);
+}
+
+void UNIQUE_BuildQueriesForRegisteredMainTables(TYClass_Database& Database, const QString& ProjectName,
+                                                TY_Quarvo* Queries)
+{
+    YQServices("UNIQUE_BuildQueriesForRegisteredMainTables")
+        .UNIQUE_BuildQueriesForRegisteredMainTables(Database, ProjectName, Queries);
+}

@@ -71,3 +71,39 @@ TYClass_PrjDefItems* ProjectQueriesOf(const TYClass_DatabaseProject& Project);
 
 void RegisterQuarvoQueryDatabaseServices();
 void UnregisterQuarvoQueryDatabaseServices();
+
+// ---- Typed access to the query operations --------------------------------------------------
+// For callers that link this library: each operation with its typed
+// arguments, carried out by the registered query service as the database's
+// members of the same names do (internal error 11 naming it while none is
+// registered). What each does: the service's comments above.
+class TYClass_PrjDefItem;
+class TYClass_ProjectParams;
+class TYClass_UnitSystem;
+
+void QUERY_Execute(TYClass_Database& Database, TYClass_YQQuery* Query, TYClass_ProjectParams* ProjectParams,
+                   quint32 ParamSourceOptions, TYClass_UnitSystem* UnitSystem,
+                   quint32 ValueConversionOptions);
+bool QUERY_CanAddQueryToYOM(TYClass_Database& Database, TYClass_YQQuery* Query, qint32 Place,
+                            const QString& Condition, quint32 ResultTypes);
+TYClass_YQQuery* QUERY_FindReplaceDefaultQuery(TYClass_Database& Database, quint32 ResultTypes,
+                                               const QString& Name);
+TYClass_PrjDefItem* QUERY_AddQuery(TYClass_Database& Database, TYClass_YQQuery* Query, const QString& Pool,
+                                   TYClass_PrjDefItems* Destination);
+TYClass_PrjDefItem* QUERY_AddQuery(TYClass_Database& Database, qint32 ExecuteType, qint32 ResultType,
+                                   TYClass_PrjDefItems* Destination, const QString& Pool,
+                                   const QString& Name);
+TYClass_PrjDefItem* QUERY_AddDatabaseQuery(TYClass_Database& Database, qint32 ExecuteType, qint32 ResultType,
+                                           const QString& Name);
+void QUERY_LoadInfo(TYClass_Database& Database, const QString& Pool, const QString& Condition,
+                    TYClass_PrjDefItems* Items);
+void QUERY_LoadData(TYClass_Database& Database, const QString& Pool, TYClass_PrjDefItem* Item,
+                    const QString& StreamIdentifier);
+void QUERY_HandleData(TYClass_Database& Database, qint32 Command, const QString& Pool,
+                      TYClass_PrjDefItems* Items, TYClass_PrjDefItem* Item);
+QString QUERY_GetYOMName(TYClass_Database& Database, TYClass_PrjDefItem* Item);
+bool QUERY_CheckAddGroupLocationObject(TYClass_Database& Database, TYClass_YQQuery* GroupQuery,
+                                       const QString& ProjectID, const QString& ClassName, qint32 ObjectID);
+// Queries: the list the location queries (TYClass_YQQuery) are added to.
+void UNIQUE_BuildQueriesForRegisteredMainTables(TYClass_Database& Database, const QString& ProjectName,
+                                                TY_Quarvo* Queries);

@@ -16,6 +16,7 @@
 #include "data/tables/table/TY_Table.h"
 #include "foundation/units/TYClass_ParameterView.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
+#include "model/dictionarydatabase/TDatabaseDictionaryServices.h"
 #include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
@@ -337,7 +338,7 @@ void TYClass_YQQueryHelper::CompleteResultStructure(TYClass_Database* Database, 
         f->SetField_Dic(def->Field_Dic());
         if (!def->Field_Dic().isEmpty() && Database) {
             try {
-                Database->DICTIONARY_LoadDictionary(def->Field_Dic(), 0);
+                DICTIONARY_LoadDictionary(*Database, def->Field_Dic(), 0);
             } catch (const EQuarvoError&) {
             }
         }

@@ -1,5 +1,7 @@
 #include "ui/framework/controls/QuarvoImages.h"
 
+#include "ui/framework/controls/QuarvoThemeIcons.h"
+
 #include <QBitmap>
 #include <QFile>
 #include <QImage>
@@ -41,21 +43,32 @@ std::array<std::unique_ptr<TQuarvoImageList>, qil_Count>& ImageLists()
     return lists;
 }
 
-QPixmap MakePlaceholder(const QString& List, QSize Size, int Index)
+// The theme icon an index shows when no strip holds it, at the list's size:
+// a glyph pair is the normal and the disabled picture side by side.
+QPixmap ThemePicture(TQuarvoImageListKind Kind, const QIcon& Icon, QSize Size)
 {
-    QPixmap pm(Size);
-    pm.fill(QColor(236, 236, 236));
-    QPainter p(&pm);
-    p.setPen(QColor(160, 160, 160));
-    p.drawRect(0, 0, Size.width() - 1, Size.height() - 1);
-    p.setPen(QColor(60, 60, 60));
-    QFont f = p.font();
-    f.setPixelSize(qMax(6, Size.height() / (Size.height() >= 32 ? 4 : 2)));
-    p.setFont(f);
-    const QString text =
-        Size.height() >= 32 ? List + QLatin1Char('\n') + QString::number(Index) : QString::number(Index);
-    p.drawText(pm.rect(), Qt::AlignCenter, text);
-    return pm;
+    const auto draw = [&](QSize At, QIcon::Mode Mode) {
+        QPixmap pm = Icon.pixmap(At, 1.0, Mode);
+        if (pm.size() == At) return pm;
+        QPixmap fitted(At);
+        fitted.fill(Qt::transparent);
+        QPainter p(&fitted);
+        const QPixmap scaled =
+            pm.isNull() ? pm : pm.scaled(At, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        p.drawPixmap((At.width() - scaled.width()) / 2, (At.height() - scaled.height()) / 2, scaled);
+        return fitted;
+    };
+    if (Kind == qil_GlyphPairs) {
+        const QSize half(Size.width() / 2, Size.height());
+        QPixmap pair(Size);
+        pair.fill(Qt::transparent);
+        QPainter p(&pair);
+        p.drawPixmap(0, 0, draw(half, QIcon::Normal));
+        p.drawPixmap(half.width(), 0, draw(half, QIcon::Disabled));
+        return pair;
+    }
+    return draw(Size,
+                Kind == qil_ToolbarDisabled || Kind == qil_ModulesDisabled ? QIcon::Disabled : QIcon::Normal);
 }
 
 // The check states drawn, so that trees work without any artwork: 0 none,
@@ -94,13 +107,22 @@ QPixmap TQuarvoImageList::Pixmap(int Index) const
 {
     if (Index < 0) return QPixmap();
     if (Index < Count()) return FImages[size_t(Index)];
-    return MakePlaceholder(FName, FSize, Index);
+    if (const auto own = FOwn.constFind(Index); own != FOwn.cend()) return *own;
+    if (const auto cached = FThemePictures.constFind(Index); cached != FThemePictures.cend()) return *cached;
+    const QPixmap picture = ThemePicture(FKind, QuarvoIndexIcon(QuarvoIconSpaceOf(FKind), Index), FSize);
+    FThemePictures.insert(Index, picture);
+    return picture;
 }
 
 QIcon TQuarvoImageList::Icon(int Index) const
 {
-    const QPixmap pm = Pixmap(Index);
-    return pm.isNull() ? QIcon() : QIcon(pm);
+    if (Index < 0) return QIcon();
+    if (Index < Count()) return QIcon(FImages[size_t(Index)]);
+    if (FOwn.contains(Index)) return QIcon(FOwn.value(Index));
+    // The theme's scalable icon, so that every size and state is drawn from it.
+    if (FKind == qil_ToolbarDisabled || FKind == qil_ModulesDisabled || FKind == qil_GlyphPairs)
+        return QIcon(Pixmap(Index));
+    return QuarvoIndexIcon(QuarvoIconSpaceOf(FKind), Index);
 }
 
 bool TQuarvoImageList::AddStrip(const QPixmap& Strip, bool WhiteTransparent)
@@ -125,11 +147,12 @@ QPixmap LoadPngResourceBitmap(const QString& Name)
 
 void CreateGlobalImageLists()
 {
+    SetQuarvoIconTheme();
     auto& lists = ImageLists();
     for (int k = 0; k < qil_Count; ++k) {
         const TImageListDef& d = ImageListDefs[size_t(k)];
-        lists[size_t(k)] =
-            std::make_unique<TQuarvoImageList>(QString::fromLatin1(d.Name), QSize(d.Width, d.Height));
+        lists[size_t(k)] = std::make_unique<TQuarvoImageList>(
+            QString::fromLatin1(d.Name), QSize(d.Width, d.Height), TQuarvoImageListKind(k));
     }
     const auto numbered = [](const char* Prefix) {
         QStringList names;
@@ -187,7 +210,8 @@ const TQuarvoImageList& QuarvoImages(TQuarvoImageListKind Kind)
     auto& e = empty[Kind < qil_Count ? Kind : 0];
     if (!e) {
         const TImageListDef& d = ImageListDefs[Kind < qil_Count ? Kind : 0];
-        e = std::make_unique<TQuarvoImageList>(QString::fromLatin1(d.Name), QSize(d.Width, d.Height));
+        e = std::make_unique<TQuarvoImageList>(QString::fromLatin1(d.Name), QSize(d.Width, d.Height),
+                                               TQuarvoImageListKind(Kind < qil_Count ? Kind : 0));
         e->SetPlaceholders(true);
     }
     return *e;
@@ -200,10 +224,16 @@ int AddQuarvoImage(TQuarvoImageListKind Kind, TQuarvoImageListKind MaskedKind, c
     TQuarvoImageList* masked = ImageLists()[MaskedKind].get();
     if (!list || !masked) return -1;
     const QPixmap scaled = Picture.scaled(list->Size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const int index = list->Count();
-    list->Add(scaled);
     QPixmap clear = scaled;
     clear.setMask(scaled.createMaskFromColor(Qt::white, Qt::MaskInColor));
+    if (list->HasPlaceholders() || list->Count() == 0) {
+        const int index = qMax(list->NextOwnIndex(), masked->NextOwnIndex());
+        list->SetOwn(index, scaled);
+        masked->SetOwn(index, clear);
+        return index;
+    }
+    const int index = list->Count();
+    list->Add(scaled);
     masked->Add(clear);
     return index;
 }
@@ -211,6 +241,9 @@ int AddQuarvoImage(TQuarvoImageListKind Kind, TQuarvoImageListKind MaskedKind, c
 QIcon QuarvoGlyphPairIcon(int Index)
 {
     if (Index < 0) return QIcon();
+    // Without strips the theme's icon itself: drawn when shown, its disabled
+    // form by the style.
+    if (QuarvoImages(qil_GlyphPairs).Count() <= Index) return QuarvoImages(qil_Toolbar).Icon(Index);
     QIcon icon;
     icon.addPixmap(QuarvoImages(qil_Toolbar).Pixmap(Index), QIcon::Normal);
     icon.addPixmap(QuarvoImages(qil_ToolbarDisabled).Pixmap(Index), QIcon::Disabled);

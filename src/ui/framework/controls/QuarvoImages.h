@@ -1,10 +1,11 @@
 // The program's sixteen image lists, built once when the main window is
 // created from the PNG strips of the resources (":/quarvo/images/<name>.png",
-// each strip cut by its list's width). A strip that is missing or cannot be
-// decoded gives placeholders that show the list and the index, so that a
-// window still tells which picture belongs where.
+// each strip cut by its list's width). An index no strip holds shows the icon
+// of the program's icon theme that the table of theme icons names for it
+// (QuarvoThemeIcons.h), drawn at the list's size, else the neutral icon.
 #pragma once
 
+#include <QHash>
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
@@ -34,14 +35,18 @@ enum TQuarvoImageListKind : quint8 {
 
 class TQuarvoImageList {
 public:
-    TQuarvoImageList(QString Name, QSize Size) : FName(std::move(Name)), FSize(Size) {}
+    TQuarvoImageList(QString Name, QSize Size, TQuarvoImageListKind Kind = qil_Count)
+        : FName(std::move(Name)), FSize(Size), FKind(Kind)
+    {
+    }
 
     const QString& Name() const { return FName; }
     QSize Size() const { return FSize; }
-    // The images cut from the strips; 0 while they are placeholders.
+    // The images cut from the strips; 0 while there are none.
     int Count() const { return int(FImages.size()); }
+    // No strip: every index shows its theme icon.
     bool HasPlaceholders() const { return FPlaceholders; }
-    // Image Index; a placeholder for an index the strips do not hold; null
+    // Image Index; the theme icon for an index the strips do not hold; null
     // for a negative index.
     QPixmap Pixmap(int Index) const;
     QIcon Icon(int Index) const;
@@ -50,12 +55,20 @@ public:
     // nothing appended) for a null strip.
     bool AddStrip(const QPixmap& Strip, bool WhiteTransparent);
     void Add(const QPixmap& Image) { FImages.push_back(Image); }
+    // A picture of the program's own (a plug-in's) at an index behind every
+    // index the theme table can name, so that it hides no theme icon.
+    static constexpr int FirstOwnIndex = 10000;
+    void SetOwn(int Index, const QPixmap& Image) { FOwn.insert(Index, Image); }
+    int NextOwnIndex() const { return FirstOwnIndex + int(FOwn.size()); }
     void SetPlaceholders(bool Value) { FPlaceholders = Value; }
 
 private:
     QString FName;
     QSize FSize;
+    TQuarvoImageListKind FKind;
     std::vector<QPixmap> FImages;
+    QHash<int, QPixmap> FOwn;
+    mutable QHash<int, QPixmap> FThemePictures;
     bool FPlaceholders = false;
 };
 
