@@ -1,5 +1,5 @@
 # Entry points for a fresh Debian 12 machine: `make run` and `make test`.
-.PHONY: deps build test run bench fuzz-build fuzz clean
+.PHONY: deps build test run bench fuzz-build fuzz format format-check clean
 
 JOBS        ?= $(shell nproc)
 TEST_DIR    ?= build/test
@@ -65,6 +65,15 @@ fuzz-build: deps
 
 fuzz: fuzz-build
 	tools/fuzz.sh -j $(JOBS) $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+# Every C++ source of the checkout (git ls-files, new files once added) in
+# the checked-in .clang-format style: `make format` formats the files that
+# are not, `make format-check` lists them and fails, as CI does.
+format:
+	@tools/format.sh -j $(JOBS)
+
+format-check:
+	@tools/format.sh -j $(JOBS) --check
 
 clean:
 	rm -rf build
