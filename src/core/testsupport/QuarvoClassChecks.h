@@ -9,7 +9,7 @@
 #include <QtGlobal>
 #include <vector>
 
-class TY_ClassInfo;
+struct TY_ClassInfo;
 
 // The classes that Registration (one library's registration routine) binds
 // by itself, in a registry of their own. A library's test checks these: the
