@@ -263,7 +263,9 @@ TEST(NumberDifferential, WritersGiveThePreviousTexts)
 TEST(NumberDifferential, ReadersGiveThePreviousValuesAndVerdicts)
 {
     TCases cases(20261217);
-    const long n = CaseCount(60000);
+    // Seven readers per text: 60,000 texts took 10 to 15 s under the
+    // sanitizers (QUARVO_NUMBERS_DIFFERENTIAL runs more).
+    const long n = CaseCount(15000);
     for (long i = 0; i < n; ++i) {
         const QString t = cases.Text();
         const std::string shown = t.toStdString();
