@@ -1,5 +1,6 @@
 #include "commands/database/Meth_AddSystemDatabaseConfig.h"
 
+#include "commands/database/Meth_DatabaseFormParts.h"
 #include "commands/database/Meth_SystemDatabaseConfigRules.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
@@ -27,32 +28,13 @@ TMeth_AddSystemDatabaseConfig::TMeth_AddSystemDatabaseConfig(QWidget* Parent) : 
 {
     setObjectName(QStringLiteral("TMeth_AddSystemDatabaseConfig"));
     auto* layout = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    Img_Method = new QLabel(this);
-    Img_Method->setFixedSize(48, 48);
-    auto* headTexts = new QVBoxLayout;
-    Lb_Caption = new QLabel(this);
-    QFont bold = Lb_Caption->font();
-    bold.setBold(true);
-    Lb_Caption->setFont(bold);
-    LBHelp = new QLabel(this);
-    LBHelp->setWordWrap(true);
-    headTexts->addWidget(Lb_Caption);
-    headTexts->addWidget(LBHelp);
-    headTexts->addStretch();
-    head->addWidget(Img_Method, 0, Qt::AlignTop);
-    head->addLayout(headTexts, 1);
-    layout->addLayout(head);
+    AddDatabaseMethodHead(this, layout, Img_Method, Lb_Caption, LBHelp);
     EDName = new QLineEdit(this);
     layout->addWidget(EDName);
-    auto* buttons = new QHBoxLayout;
     ButtonOK = new QPushButton(this);
     ButtonCancel = new QPushButton(this);
     ButtonOK->setDefault(true);
-    buttons->addStretch();
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
-    layout->addLayout(buttons);
+    AddDatabaseMethodButtons(layout, {ButtonOK, ButtonCancel});
 
     const auto name = [](QObject* Object, const char* Name) { Object->setObjectName(QLatin1String(Name)); };
     name(Img_Method, "Img_Method");

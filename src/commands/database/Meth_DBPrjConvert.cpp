@@ -1,5 +1,6 @@
 #include "commands/database/Meth_DBPrjConvert.h"
 
+#include "commands/database/Meth_DatabaseFormParts.h"
 #include "core/TY_Resources.h"
 #include "core/TY_Variant.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
@@ -134,16 +135,11 @@ TPrjConvert::TPrjConvert(QWidget* Parent) : TQuarvoMethodForm(Parent)
     t->setColumnStretch(1, 1);
     Pages->addWidget(target);
 
-    auto* buttons = new QHBoxLayout;
     Btn_Back = new QPushButton(this);
     Btn_OK = new QPushButton(this);
     BtnCancel = new QPushButton(this);
     Btn_OK->setDefault(true);
-    buttons->addStretch();
-    buttons->addWidget(Btn_Back);
-    buttons->addWidget(Btn_OK);
-    buttons->addWidget(BtnCancel);
-    layout->addLayout(buttons);
+    AddDatabaseMethodButtons(layout, {Btn_Back, Btn_OK, BtnCancel});
 
     const auto name = [](QObject* Object, const char* Name) { Object->setObjectName(QLatin1String(Name)); };
     name(Pages, "Pages");

@@ -1,5 +1,6 @@
 #include "commands/database/Meth_DatabaseConfig.h"
 
+#include "commands/database/Meth_DatabaseFormParts.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYDOBASDatabase.h"
@@ -38,35 +39,16 @@ TMethDatabaseConfig::TMethDatabaseConfig(QWidget* Parent) : TQuarvoMethodForm(Pa
 {
     setObjectName(QStringLiteral("TMethDatabaseConfig"));
     auto* layout = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    Img_Method = new QLabel(this);
-    Img_Method->setFixedSize(48, 48);
-    auto* headTexts = new QVBoxLayout;
-    Lb_Caption = new QLabel(this);
-    QFont bold = Lb_Caption->font();
-    bold.setBold(true);
-    Lb_Caption->setFont(bold);
-    LBHelp = new QLabel(this);
-    LBHelp->setWordWrap(true);
-    headTexts->addWidget(Lb_Caption);
-    headTexts->addWidget(LBHelp);
-    headTexts->addStretch();
-    head->addWidget(Img_Method, 0, Qt::AlignTop);
-    head->addLayout(headTexts, 1);
-    layout->addLayout(head);
+    AddDatabaseMethodHead(this, layout, Img_Method, Lb_Caption, LBHelp);
     MemoParams = new QPlainTextEdit(this);
     MemoParams->setReadOnly(true);
     MemoParams->setLineWrapMode(QPlainTextEdit::NoWrap);
     MemoParams->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(MemoParams, 1);
-    auto* buttons = new QHBoxLayout;
     ButtonClose = new QPushButton(this);
     ButtonHelp = new QPushButton(this);
     ButtonClose->setDefault(true);
-    buttons->addStretch();
-    buttons->addWidget(ButtonClose);
-    buttons->addWidget(ButtonHelp);
-    layout->addLayout(buttons);
+    AddDatabaseMethodButtons(layout, {ButtonClose, ButtonHelp});
 
     const auto name = [](QObject* Object, const char* Name) { Object->setObjectName(QLatin1String(Name)); };
     name(Img_Method, "Img_Method");

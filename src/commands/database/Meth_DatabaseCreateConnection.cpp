@@ -1,5 +1,6 @@
 #include "commands/database/Meth_DatabaseCreateConnection.h"
 
+#include "commands/database/Meth_DatabaseFormParts.h"
 #include "commands/database/Meth_DatabaseTestConnection.h"
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
@@ -44,22 +45,7 @@ TMethDatabaseCreateConnection::TMethDatabaseCreateConnection(QWidget* Parent) : 
 {
     setObjectName(QStringLiteral("TMethDatabaseCreateConnection"));
     auto* layout = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    Img_Method = new QLabel(this);
-    Img_Method->setFixedSize(48, 48);
-    auto* headTexts = new QVBoxLayout;
-    Lb_Caption = new QLabel(this);
-    QFont bold = Lb_Caption->font();
-    bold.setBold(true);
-    Lb_Caption->setFont(bold);
-    Lb_Hint = new QLabel(this);
-    Lb_Hint->setWordWrap(true);
-    headTexts->addWidget(Lb_Caption);
-    headTexts->addWidget(Lb_Hint);
-    headTexts->addStretch();
-    head->addWidget(Img_Method, 0, Qt::AlignTop);
-    head->addLayout(headTexts, 1);
-    layout->addLayout(head);
+    AddDatabaseMethodHead(this, layout, Img_Method, Lb_Caption, Lb_Hint);
 
     auto* nameRow = new QHBoxLayout;
     Lb_DBName = new QLabel(this);
@@ -113,16 +99,11 @@ TMethDatabaseCreateConnection::TMethDatabaseCreateConnection(QWidget* Parent) : 
     box->addWidget(Panel_ConfigureClientServerDB);
     layout->addWidget(GBx_Database);
 
-    auto* buttons = new QHBoxLayout;
     BtnOK = new QPushButton(this);
     BtnCancel = new QPushButton(this);
     ButtonHelp = new QPushButton(this);
     BtnOK->setDefault(true);
-    buttons->addStretch();
-    buttons->addWidget(BtnOK);
-    buttons->addWidget(BtnCancel);
-    buttons->addWidget(ButtonHelp);
-    layout->addLayout(buttons);
+    AddDatabaseMethodButtons(layout, {BtnOK, BtnCancel, ButtonHelp});
 
     const auto name = [](QObject* Object, const char* Name) { Object->setObjectName(QLatin1String(Name)); };
     name(Img_Method, "Img_Method");

@@ -2,6 +2,7 @@
 
 #include "commands/database/Meth_DatabaseConnectionRules.h"
 #include "commands/database/Meth_DatabaseDeleteRules.h"
+#include "commands/database/Meth_DatabaseFormParts.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
@@ -22,22 +23,7 @@ TMethDatabaseDeleteConnection::TMethDatabaseDeleteConnection(QWidget* Parent) : 
 {
     setObjectName(QStringLiteral("TMethDatabaseDeleteConnection"));
     auto* layout = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    Img_Method = new QLabel(this);
-    Img_Method->setFixedSize(48, 48);
-    auto* headTexts = new QVBoxLayout;
-    Lb_Caption = new QLabel(this);
-    QFont bold = Lb_Caption->font();
-    bold.setBold(true);
-    Lb_Caption->setFont(bold);
-    LBHelp = new QLabel(this);
-    LBHelp->setWordWrap(true);
-    headTexts->addWidget(Lb_Caption);
-    headTexts->addWidget(LBHelp);
-    headTexts->addStretch();
-    head->addWidget(Img_Method, 0, Qt::AlignTop);
-    head->addLayout(headTexts, 1);
-    layout->addLayout(head);
+    const QFont bold = AddDatabaseMethodHead(this, layout, Img_Method, Lb_Caption, LBHelp);
     LabDeleteConnection1 = new QLabel(this);
     LabDBName = new QLabel(this);
     LabDBName->setFont(bold);
@@ -58,15 +44,10 @@ TMethDatabaseDeleteConnection::TMethDatabaseDeleteConnection(QWidget* Parent) : 
     file->addWidget(LabFilename);
     file->addWidget(CBxDeleteFile);
     layout->addWidget(Panel_File);
-    auto* buttons = new QHBoxLayout;
     BtnOK = new QPushButton(this);
     BtnCancel = new QPushButton(this);
     ButtonHelp = new QPushButton(this);
-    buttons->addStretch();
-    buttons->addWidget(BtnOK);
-    buttons->addWidget(BtnCancel);
-    buttons->addWidget(ButtonHelp);
-    layout->addLayout(buttons);
+    AddDatabaseMethodButtons(layout, {BtnOK, BtnCancel, ButtonHelp});
 
     const auto name = [](QObject* Object, const char* Name) { Object->setObjectName(QLatin1String(Name)); };
     name(Img_Method, "Img_Method");

@@ -1,5 +1,6 @@
 #include "commands/database/Meth_DatabaseProperties.h"
 
+#include "commands/database/Meth_DatabaseFormParts.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
@@ -28,22 +29,7 @@ TMethDatabaseProperties::TMethDatabaseProperties(QWidget* Parent) : TQuarvoMetho
 {
     setObjectName(QStringLiteral("TMethDatabaseProperties"));
     auto* layout = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    Img_Method = new QLabel(this);
-    Img_Method->setFixedSize(48, 48);
-    auto* headTexts = new QVBoxLayout;
-    Lb_Caption = new QLabel(this);
-    QFont bold = Lb_Caption->font();
-    bold.setBold(true);
-    Lb_Caption->setFont(bold);
-    LBHelp = new QLabel(this);
-    LBHelp->setWordWrap(true);
-    headTexts->addWidget(Lb_Caption);
-    headTexts->addWidget(LBHelp);
-    headTexts->addStretch();
-    head->addWidget(Img_Method, 0, Qt::AlignTop);
-    head->addLayout(headTexts, 1);
-    layout->addLayout(head);
+    AddDatabaseMethodHead(this, layout, Img_Method, Lb_Caption, LBHelp);
 
     auto* lists = new QGridLayout;
     LB_Sort = new QLabel(this);
@@ -94,16 +80,11 @@ TMethDatabaseProperties::TMethDatabaseProperties(QWidget* Parent) : TQuarvoMetho
     CB_ADCTree = new QCheckBox(this);
     layout->addWidget(CB_ADCTree);
 
-    auto* buttons = new QHBoxLayout;
     ButtonOK = new QPushButton(this);
     ButtonCancel = new QPushButton(this);
     ButtonHelp = new QPushButton(this);
     ButtonOK->setDefault(true);
-    buttons->addStretch();
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
-    buttons->addWidget(ButtonHelp);
-    layout->addLayout(buttons);
+    AddDatabaseMethodButtons(layout, {ButtonOK, ButtonCancel, ButtonHelp});
 
     const auto name = [](QObject* Object, const char* Name) { Object->setObjectName(QLatin1String(Name)); };
     name(Img_Method, "Img_Method");

@@ -1,6 +1,7 @@
 #include "commands/database/Meth_DeleteConfigFile.h"
 
 #include "commands/database/Func_EditSystemDBConfig.h"
+#include "commands/database/Meth_DatabaseFormParts.h"
 #include "commands/database/Meth_SystemDatabaseConfigRules.h"
 #include "core/TY_Resources.h"
 #include "ui/framework/controls/QuarvoApplication.h"
@@ -23,31 +24,12 @@ TMeth_DeleteConfigFile::TMeth_DeleteConfigFile(QWidget* Parent) : TQuarvoMethodF
 {
     setObjectName(QStringLiteral("TMeth_DeleteConfigFile"));
     auto* layout = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    Img_Method = new QLabel(this);
-    Img_Method->setFixedSize(48, 48);
-    auto* headTexts = new QVBoxLayout;
-    Lb_Caption = new QLabel(this);
-    QFont bold = Lb_Caption->font();
-    bold.setBold(true);
-    Lb_Caption->setFont(bold);
-    LBHelp = new QLabel(this);
-    LBHelp->setWordWrap(true);
-    headTexts->addWidget(Lb_Caption);
-    headTexts->addWidget(LBHelp);
-    headTexts->addStretch();
-    head->addWidget(Img_Method, 0, Qt::AlignTop);
-    head->addLayout(headTexts, 1);
-    layout->addLayout(head);
-    auto* buttons = new QHBoxLayout;
+    AddDatabaseMethodHead(this, layout, Img_Method, Lb_Caption, LBHelp);
     ButtonOK = new QPushButton(this);
     ButtonCancel = new QPushButton(this);
     // A destructive command: the default button is Cancel.
     ButtonCancel->setDefault(true);
-    buttons->addStretch();
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
-    layout->addLayout(buttons);
+    AddDatabaseMethodButtons(layout, {ButtonOK, ButtonCancel});
 
     const auto name = [](QObject* Object, const char* Name) { Object->setObjectName(QLatin1String(Name)); };
     name(Img_Method, "Img_Method");

@@ -1,5 +1,6 @@
 #include "commands/database/Meth_ImportSystemDatabaseConfigs.h"
 
+#include "commands/database/Meth_DatabaseFormParts.h"
 #include "core/TY_Resources.h"
 #include "core/TY_Variant.h"
 #include "foundation/config/EXT_INIT.h"
@@ -36,22 +37,7 @@ TMeth_ImportSystemDatabaseConfigs::TMeth_ImportSystemDatabaseConfigs(QWidget* Pa
     outer->setSpacing(0);
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
-    auto* head = new QHBoxLayout;
-    Img_Method = new QLabel(body);
-    Img_Method->setFixedSize(48, 48);
-    auto* headTexts = new QVBoxLayout;
-    Lb_Caption = new QLabel(body);
-    QFont bold = Lb_Caption->font();
-    bold.setBold(true);
-    Lb_Caption->setFont(bold);
-    LBHelp = new QLabel(body);
-    LBHelp->setWordWrap(true);
-    headTexts->addWidget(Lb_Caption);
-    headTexts->addWidget(LBHelp);
-    headTexts->addStretch();
-    head->addWidget(Img_Method, 0, Qt::AlignTop);
-    head->addLayout(headTexts, 1);
-    layout->addLayout(head);
+    AddDatabaseMethodHead(body, layout, Img_Method, Lb_Caption, LBHelp);
     LB_IniFile = new QLabel(body);
     BtnEdit_QuarvoINI = new TQuarvoButtonEdit(body);
     BtnEdit_QuarvoINI->SetButtonGlyph(btglyph_3Dots);

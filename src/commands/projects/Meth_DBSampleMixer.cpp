@@ -8,6 +8,7 @@
 #include "data/database/TYClass_DatabaseProject.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/TY_DBData_Object.h"
 #include "ui/framework/controls/QuarvoApplication.h"
@@ -163,7 +164,7 @@ bool TSampleMixer::PrepareNode()
     FDatabase = db;
     FProject = project;
     FProjectNode = node;
-    db->OBJECT_PrepareLinkedObjectTypes(QLatin1String(kMixedSampleType), nullptr, 0, 0, 0, ProjectID());
+    OBJECT_PrepareLinkedObjectTypes(*db, QLatin1String(kMixedSampleType), nullptr, 0, 0, 0, ProjectID());
     ReadTables();
     FillMixedSamples();
     if (LB_MixedSamples->count() > 0) LB_MixedSamples->setCurrentRow(0);

@@ -42,7 +42,7 @@ protected:
         // definitions, which refuses the type with it: the field joins the
         // database's table and its definitions once the type is registered
         // (again after each registration, which reads them anew).
-        Database().OBJECT_PrepareLinkedObjectTypes(QStringLiteral("SMPMIXED"), nullptr, 0, 0, 0, PrjID);
+        OBJECT_PrepareLinkedObjectTypes(Database(), QStringLiteral("SMPMIXED"), nullptr, 0, 0, 0, PrjID);
         Link(*Geo).ExecuteSQL(
             QStringLiteral("ALTER TABLE %1 ADD MEMBER VARCHAR(16)")
                 .arg(Link(*Geo).YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_SMPMIXMB"))));

@@ -8,8 +8,7 @@
 
 bool LocationIsWriteProtected(TYClass_Database& Database, const QString& ProjectID, qint32 LocationID)
 {
-    const auto* item =
-        QuarvoCast<TObjectLOCRegistryItem>(Database.OBJECT_LOCRegistryItemNeeded(ProjectID, LocationID));
+    const TObjectLOCRegistryItem* item = OBJECT_LOCRegistryItemNeeded(Database, ProjectID, LocationID);
     if (!item) return false;
     if (!item->CanDeleteObject()) return true;
     const TYClass_ObjectTypeDefinitions* types = ObjectTypeDefinitionsOf(Database);

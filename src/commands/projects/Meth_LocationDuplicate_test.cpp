@@ -184,7 +184,7 @@ TEST_F(LocationDuplicate, TheCopyTakesANewNumberNameIdentityAndDateAndLeavesOutT
     EXPECT_EQ(StoredRows("LOC_BORESND", copy), 1);
     EXPECT_EQ(StoredRows("LOC_BOREWELL", id), 1) << "the source keeps it";
     const auto* item =
-        QuarvoCast<TObjectLOCRegistryItem>(Database().OBJECT_LOCRegistryItemNeeded(PrjID, copy));
+        QuarvoCast<TObjectLOCRegistryItem>(OBJECT_LOCRegistryItemNeeded(Database(), PrjID, copy));
     ASSERT_TRUE(item);
     EXPECT_EQ(item->INVID.left(10), PrjID + QStringLiteral("0003"));
     EXPECT_EQ(Rows(*Geo, QStringLiteral("LOC_LOCREG"), QStringLiteral("LOCID = 3 AND PHYSFILE = '20260314'")),

@@ -10,6 +10,7 @@
 #include "data/database/TYDOBASDatabase.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
+#include "model/dictionarydatabase/TDatabaseDictionaryServices.h"
 #include "model/objects/access/TY_DBData_Object.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/QuarvoImages.h"
@@ -327,8 +328,7 @@ void TMethProjectCreate::FillForm()
 void TMethProjectCreate::FillExtendedLists()
 {
     TYClass_Database* db = Database();
-    GeoPosDictionary =
-        QuarvoCast<TYClass_Dictionary>(db->DICTIONARY_LoadDictionary(QStringLiteral("Y1GEOZON"), 0));
+    GeoPosDictionary = DICTIONARY_LoadDictionary(*db, QStringLiteral("Y1GEOZON"), 0);
     db->DICTIONARY_CheckLoadFDBBDictionaries();
     FDBBClientDic = RegisteredDictionary(QStringLiteral("FDBBDICL"));
     FDBBContractorDic = RegisteredDictionary(QStringLiteral("FDBBDICO"));

@@ -1,16 +1,21 @@
 // What an opened database offers on behalf of the subsystems built on top of
 // the database layer: object types, dictionaries, objects, queries,
 // measurements, the document archive and the configuration editors. Each
-// subsystem implements one service interface and registers it at start-up;
-// TYClass_Database keeps every operation as a member of its own name, which
-// forwards to the registered service and, while none is registered, raises
-// internal error 11 naming the operation.
+// subsystem implements one service interface and registers it at start-up.
 //
 // Each interface is declared as a list of its operations, one line each:
 //   X(Result, Name, (parameters), (arguments))
-// From the list come the interface's pure virtuals (with the database as the
-// first parameter), the forwarding members of TYClass_Database and the test
-// fakes (DatabaseServiceFakes.h).
+// in two parts: QUARVO_*_DATABASE_MEMBERS, the operations with typed
+// arguments (and the document archive's, which has no library of its own
+// yet), which TYClass_Database keeps as members of their own names
+// (forwarding to the registered service and, while none is registered,
+// raising internal error 11 naming the operation), and
+// QUARVO_*_TYPED_OPERATIONS, the operations on the subsystem's own objects,
+// which travel untyped here and are reached only through the typed
+// functions of the owning library (the same error 11 there). QUARVO_*_SEAMS
+// joins both: from it come the interface's pure virtuals (with the database
+// as the first parameter), the services' overrides and the test fakes
+// (DatabaseServiceFakes.h).
 //
 // The objects a subsystem keeps per database (object-type definitions, the
 // measurement description, query pools, the object registry) are made by the
@@ -49,11 +54,13 @@ class TYClass_VirtualProjectSetting;
 // implicitly, so a rollback could not undo them. It reports 10431 ("All
 // changes have been undone") or success only once the outcome of both the
 // DDL and the transaction is known.
-#define QUARVO_OBJECTTYPE_SEAMS(X)                                                                           \
+#define QUARVO_OBJECTTYPE_SEAMS(X) QUARVO_OBJECTTYPE_TYPED_OPERATIONS(X) QUARVO_OBJECTTYPE_DATABASE_MEMBERS(X)
+#define QUARVO_OBJECTTYPE_TYPED_OPERATIONS(X)                                                                \
     X(void, OBJECT_PrepareLinkedObjectTypes,                                                                 \
       (const QString& ObjectTypeDesc, TY_Quarvo* SourceDefinitions, quint32 Options,                         \
        quint32 RestrictionOptions, qint32 Mode, const QString& Text),                                        \
-      (ObjectTypeDesc, SourceDefinitions, Options, RestrictionOptions, Mode, Text))                          \
+      (ObjectTypeDesc, SourceDefinitions, Options, RestrictionOptions, Mode, Text))
+#define QUARVO_OBJECTTYPE_DATABASE_MEMBERS(X)                                                                \
     X(void, OBJECTTYPE_CheckObjectTypeLOCTables, (const QString& ObjectTypeDesc), (ObjectTypeDesc))          \
     X(void, OBJECTTYPE_CheckObjectTypeADCTables, (const QString& ObjectTypeDesc), (ObjectTypeDesc))          \
     X(void, OBJECTTYPE_Register, (const QString& ObjectTypeDesc), (ObjectTypeDesc))                          \
@@ -92,7 +99,8 @@ public:
 };
 
 // ---- Configuration editors (subsystem 29) ----------------------------------------------
-#define QUARVO_CONFIGEDITOR_SEAMS(X)                                                                         \
+#define QUARVO_CONFIGEDITOR_SEAMS(X) QUARVO_CONFIGEDITOR_DATABASE_MEMBERS(X)
+#define QUARVO_CONFIGEDITOR_DATABASE_MEMBERS(X)                                                              \
     X(void, GenerateDefaultSettings, (TYClass_VirtualProjectManagement & Settings), (Settings))              \
     X(void, FillPossibleFieldNames, (const TYClass_VirtualProjectSetting& Setting, QStringList& List),       \
       (Setting, List))
@@ -104,9 +112,12 @@ public:
 };
 
 // ---- Dictionaries (subsystem 6) ---------------------------------------------------------
-#define QUARVO_DICTIONARY_SEAMS(X)                                                                           \
+#define QUARVO_DICTIONARY_SEAMS(X) QUARVO_DICTIONARY_TYPED_OPERATIONS(X) QUARVO_DICTIONARY_DATABASE_MEMBERS(X)
+#define QUARVO_DICTIONARY_TYPED_OPERATIONS(X)                                                                \
     X(TY_Quarvo*, DICTIONARY_LoadDictionary, (const QString& Descriptor, quint32 Options),                   \
       (Descriptor, Options))                                                                                 \
+    X(TY_Quarvo*, DICTIONARY_CreateInMemDatabaseDictionary, (const QString& Descriptor), (Descriptor))
+#define QUARVO_DICTIONARY_DATABASE_MEMBERS(X)                                                                \
     X(void, DICTIONARY_LoadDictionaries, (const QStringList& Descriptors, quint32 Options),                  \
       (Descriptors, Options))                                                                                \
     X(void, DICTIONARY_LoadObjectTypeDictionaries, (const QString& ObjectTypeDesc, quint32 Options),         \
@@ -114,8 +125,7 @@ public:
     X(void, DICTIONARY_LoadDataTypesDictionaries, (), ())                                                    \
     X(void, DICTIONARY_CheckLoadFDBBDictionaries, (), ())                                                    \
     X(void, DICTIONARY_CheckReLoadDBObjectTypeDictionaries, (), ())                                          \
-    X(void, DICTIONARY_RefreshExternalDictionaries, (), ())                                                  \
-    X(TY_Quarvo*, DICTIONARY_CreateInMemDatabaseDictionary, (const QString& Descriptor), (Descriptor))
+    X(void, DICTIONARY_RefreshExternalDictionaries, (), ())
 
 class IQuarvoDictionaryServices {
 public:
@@ -125,9 +135,11 @@ public:
 
 // ---- Objects (subsystem 7) ---------------------------------------------------------------
 //
-#define QUARVO_OBJECT_SEAMS(X)                                                                               \
+#define QUARVO_OBJECT_SEAMS(X) QUARVO_OBJECT_TYPED_OPERATIONS(X) QUARVO_OBJECT_DATABASE_MEMBERS(X)
+#define QUARVO_OBJECT_TYPED_OPERATIONS(X)                                                                    \
     X(TY_Quarvo*, OBJECT_LOCRegistryItemNeeded, (const QString& ProjectID, qint32 LocationID),               \
-      (ProjectID, LocationID))                                                                               \
+      (ProjectID, LocationID))
+#define QUARVO_OBJECT_DATABASE_MEMBERS(X)                                                                    \
     X(void, OBJECT_RepairDataSequences, (), ())                                                              \
     X(void, INFO_PrepareObjectDetails, (), ())                                                               \
     X(void, INFO_RefreshObjectMeasurementDetails, (const QString& ProjectID, qint32 ObjectID),               \
@@ -156,12 +168,12 @@ public:
 };
 
 // ---- Queries (subsystem 8) ---------------------------------------------------------------
-#define QUARVO_QUERY_SEAMS(X)                                                                                \
+#define QUARVO_QUERY_SEAMS(X) QUARVO_QUERY_TYPED_OPERATIONS(X) QUARVO_QUERY_DATABASE_MEMBERS(X)
+#define QUARVO_QUERY_TYPED_OPERATIONS(X)                                                                     \
     X(void, QUERY_Execute,                                                                                   \
       (TY_Quarvo * Query, TY_Quarvo * ProjectParams, quint32 ParamSourceOptions, TY_Quarvo * UnitSystem,     \
        quint32 ValueConversionOptions),                                                                      \
       (Query, ProjectParams, ParamSourceOptions, UnitSystem, ValueConversionOptions))                        \
-    X(bool, QUERY_HasNodeQueries, (qint32 Place), (Place))                                                   \
     X(bool, QUERY_CanAddQueryToYOM,                                                                          \
       (TY_Quarvo * Query, qint32 Place, const QString& Condition, quint32 ResultTypes),                      \
       (Query, Place, Condition, ResultTypes))                                                                \
@@ -181,17 +193,19 @@ public:
       (Pool, Item, StreamIdentifier))                                                                        \
     X(void, QUERY_HandleData, (qint32 Command, const QString& Pool, TY_Quarvo* Items, TY_Quarvo* Item),      \
       (Command, Pool, Items, Item))                                                                          \
-    X(void, QUERY_CopyDEFs, (TYClass_Database & Source, const QString& SourcePool, const QString& Pool),     \
-      (Source, SourcePool, Pool))                                                                            \
-    X(void, QUERY_CopyDatabaseDEFs, (TYClass_Database & Source, TYClass_Database & Destination),             \
-      (Source, Destination))                                                                                 \
     X(QString, QUERY_GetYOMName, (TY_Quarvo * Item), (Item))                                                 \
-    X(bool, QUERY_AddYOMDatabaseQueries, (), ())                                                             \
     X(bool, QUERY_CheckAddGroupLocationObject,                                                               \
       (TY_Quarvo * GroupQuery, const QString& ProjectID, const QString& ClassName, qint32 ObjectID),         \
       (GroupQuery, ProjectID, ClassName, ObjectID))                                                          \
     X(void, UNIQUE_BuildQueriesForRegisteredMainTables, (const QString& ProjectName, TY_Quarvo* Queries),    \
       (ProjectName, Queries))
+#define QUARVO_QUERY_DATABASE_MEMBERS(X)                                                                     \
+    X(bool, QUERY_HasNodeQueries, (qint32 Place), (Place))                                                   \
+    X(void, QUERY_CopyDEFs, (TYClass_Database & Source, const QString& SourcePool, const QString& Pool),     \
+      (Source, SourcePool, Pool))                                                                            \
+    X(void, QUERY_CopyDatabaseDEFs, (TYClass_Database & Source, TYClass_Database & Destination),             \
+      (Source, Destination))                                                                                 \
+    X(bool, QUERY_AddYOMDatabaseQueries, (), ())
 
 class IQuarvoQueryServices {
 public:
@@ -210,7 +224,39 @@ public:
 
 // ---- Measurements (subsystem 9) ----------------------------------------------------------
 #define QUARVO_MEASUREMENT_SEAMS(X)                                                                          \
+    QUARVO_MEASUREMENT_TYPED_OPERATIONS(X) QUARVO_MEASUREMENT_DATABASE_MEMBERS(X)
+#define QUARVO_MEASUREMENT_TYPED_OPERATIONS(X)                                                               \
     X(void, MEASUREMENTS_CheckDataTypeStructures, (TY_Quarvo * DataType), (DataType))                        \
+    X(bool, MEASUREMENTS_ROOT_AddDataType,                                                                   \
+      (TY_Quarvo * RootDataType, quint32 Options, const QStringList& Fields, const QStringList& InvTypes),   \
+      (RootDataType, Options, Fields, InvTypes))                                                             \
+    X(void, MEASUREMENTS_DeleteDataType, (TY_Quarvo * RootDataType), (RootDataType))                         \
+    X(void, MEASUREMENTS_DropDataTypeFields, (TY_Quarvo * DataType, const QStringList& Fields),              \
+      (DataType, Fields))                                                                                    \
+    X(void, MEASUREMENTS_ExtendDataType, (TY_Quarvo * SystemDataType, const QStringList& Fields),            \
+      (SystemDataType, Fields))                                                                              \
+    X(void, MEASUREMENTS_MESSTRS_FIELDUPDATE,                                                                \
+      (TY_Quarvo * DataType, TY_Quarvo * OldField, TY_Quarvo * NewField), (DataType, OldField, NewField))    \
+    X(qint64, MEASUREMENTS_CountFieldValues, (TY_Quarvo * DataType, const QString& FieldName),               \
+      (DataType, FieldName))                                                                                 \
+    X(bool, MEASUREMENTS_DataBaseNeedMESREGExtension, (TY_Quarvo * DataType), (DataType))                    \
+    X(qint64, MEASUREMENTS_CountRecords, (TY_Quarvo * DataType), (DataType))                                 \
+    X(void, MEASUREMENTS_DATTYPES, (qint32 Command, TY_Quarvo * DataType), (Command, DataType))              \
+    X(void, MEASUREMENTS_STFGRP, (qint32 Command, TY_Quarvo * DataType), (Command, DataType))                \
+    X(void, MEASUREMENTS_MESSTRS, (qint32 Command, TY_Quarvo * DataType), (Command, DataType))               \
+    X(void, MEASUREMENTS_INVTYPESTABS, (qint32 Command, TY_Quarvo * DataType), (Command, DataType))          \
+    X(QStringList, MEASUREMENTS_CreateDataTypeTables, (TY_Quarvo * DataType), (DataType))                    \
+    X(void, MEASUREMENTS_DeleteDataTypeTables, (TY_Quarvo * DataType), (DataType))                           \
+    X(void, MEASUREMENTS_GetExtMesValStructure,                                                              \
+      (TY_Quarvo * DataType, const QString& FieldType, TY_Quarvo* Structure),                                \
+      (DataType, FieldType, Structure))                                                                      \
+    X(void, MEASUREMENTS_CMD_LDMMapping,                                                                     \
+      (TY_Quarvo * DataType, qint32 TableType, QStringList & Columns, QList<qint32> & Positions),            \
+      (DataType, TableType, Columns, Positions))                                                             \
+    X(void, MEASUREMENTS_ROOT_DeleteData,                                                                    \
+      (TY_Quarvo * RootDataType, const QString& Condition, const QVariantMap& Params),                       \
+      (RootDataType, Condition, Params))
+#define QUARVO_MEASUREMENT_DATABASE_MEMBERS(X)                                                               \
     X(void, MEASUREMENTS_LoadSystemData, (), ())                                                             \
     X(void, MEASUREMENTS_SystemMeasurementDescriptionChanged, (), ())                                        \
     X(void, MEASUREMENTS_GetInvTypes, (const QString& ObjectTypeDesc, QStringList& InvTypes),                \
@@ -222,44 +268,15 @@ public:
       (ObjectTypes, Source, TransferOptions))                                                                \
     X(void, MEASUREMENTS_AddLinkedObjectTypesMesProgDataTypes, (const QString& ObjectTypeDesc),              \
       (ObjectTypeDesc))                                                                                      \
-    X(bool, MEASUREMENTS_ROOT_AddDataType,                                                                   \
-      (TY_Quarvo * RootDataType, quint32 Options, const QStringList& Fields, const QStringList& InvTypes),   \
-      (RootDataType, Options, Fields, InvTypes))                                                             \
-    X(void, MEASUREMENTS_DeleteDataType, (TY_Quarvo * RootDataType), (RootDataType))                         \
-    X(void, MEASUREMENTS_DropDataTypeFields, (TY_Quarvo * DataType, const QStringList& Fields),              \
-      (DataType, Fields))                                                                                    \
-    X(void, MEASUREMENTS_ExtendDataType, (TY_Quarvo * SystemDataType, const QStringList& Fields),            \
-      (SystemDataType, Fields))                                                                              \
-    X(void, MEASUREMENTS_MESSTRS_FIELDUPDATE,                                                                \
-      (TY_Quarvo * DataType, TY_Quarvo * OldField, TY_Quarvo * NewField), (DataType, OldField, NewField))    \
     X(qint64, MEASUREMENTS_CountRecords, (const QString& DataTypeDesc, const QString& InvTypeDesc),          \
       (DataTypeDesc, InvTypeDesc))                                                                           \
-    X(qint64, MEASUREMENTS_CountFieldValues, (TY_Quarvo * DataType, const QString& FieldName),               \
-      (DataType, FieldName))                                                                                 \
     X(bool, MEASUREMENTS_DataTypeExist, (const QString& DataTypeDesc), (DataTypeDesc))                       \
-    X(bool, MEASUREMENTS_DataBaseNeedMESREGExtension, (TY_Quarvo * DataType), (DataType))                    \
     X(void, MEASUREMENTS_DeleteObject, (const QString& ProjectID, qint32 ObjectID), (ProjectID, ObjectID))   \
-    X(qint64, MEASUREMENTS_CountRecords, (TY_Quarvo * DataType), (DataType))                                 \
-    X(void, MEASUREMENTS_DATTYPES, (qint32 Command, TY_Quarvo * DataType), (Command, DataType))              \
-    X(void, MEASUREMENTS_STFGRP, (qint32 Command, TY_Quarvo * DataType), (Command, DataType))                \
-    X(void, MEASUREMENTS_MESSTRS, (qint32 Command, TY_Quarvo * DataType), (Command, DataType))               \
-    X(void, MEASUREMENTS_INVTYPESTABS, (qint32 Command, TY_Quarvo * DataType), (Command, DataType))          \
-    X(QStringList, MEASUREMENTS_CreateDataTypeTables, (TY_Quarvo * DataType), (DataType))                    \
-    X(void, MEASUREMENTS_DeleteDataTypeTables, (TY_Quarvo * DataType), (DataType))                           \
-    X(void, MEASUREMENTS_GetExtMesValStructure,                                                              \
-      (TY_Quarvo * DataType, const QString& FieldType, TY_Quarvo* Structure),                                \
-      (DataType, FieldType, Structure))                                                                      \
     X(void, MEASUREMENTS_GetIDConditionMESREG,                                                               \
       (const QStringList& IDs, const QString& DataTypeDesc, QString& Condition, QVariantMap& Params,         \
        quint32 LoadOptions),                                                                                 \
       (IDs, DataTypeDesc, Condition, Params, LoadOptions))                                                   \
-    X(void, MEASUREMENTS_CMD_LDMMapping,                                                                     \
-      (TY_Quarvo * DataType, qint32 TableType, QStringList & Columns, QList<qint32> & Positions),            \
-      (DataType, TableType, Columns, Positions))                                                             \
     X(void, MEASUREMENTS_RemoveUselessStructures, (), ())                                                    \
-    X(void, MEASUREMENTS_ROOT_DeleteData,                                                                    \
-      (TY_Quarvo * RootDataType, const QString& Condition, const QVariantMap& Params),                       \
-      (RootDataType, Condition, Params))                                                                     \
     X(void, MEASUREMENTS_DeleteMESREGData,                                                                   \
       (const QString& DataTypeDesc, const QString& Condition, const QVariantMap& Params),                    \
       (DataTypeDesc, Condition, Params))
@@ -273,7 +290,8 @@ public:
 };
 
 // ---- Document archive (subsystem 18) -----------------------------------------------------
-#define QUARVO_DOCUMENT_SEAMS(X)                                                                             \
+#define QUARVO_DOCUMENT_SEAMS(X) QUARVO_DOCUMENT_DATABASE_MEMBERS(X)
+#define QUARVO_DOCUMENT_DATABASE_MEMBERS(X)                                                                  \
     X(bool, DOCUMENTS_CanUse, (), ())                                                                        \
     X(bool, DOCUMENTS_AllowOnNode, (qint32 OwnerKind), (OwnerKind))                                          \
     X(bool, DOCUMENTS_ShowDocumentsOnNode, (qint32 OwnerKind), (OwnerKind))                                  \

@@ -401,16 +401,18 @@ class TYClass_Database : public TY_Quarvo {
     TY_Quarvo* ObjectRegistry();
 
     // ---- Operations of the subsystems on top (forward to their services) ----------------------
-    // This library calls them; a caller that links the owning library takes
-    // the typed functions there (README: typed access) instead of the members
-    // with untyped TY_Quarvo* arguments, which the tests of the services use.
-    QUARVO_OBJECTTYPE_SEAMS(QUARVO_SEAM_MEMBER)
-    QUARVO_CONFIGEDITOR_SEAMS(QUARVO_SEAM_MEMBER)
-    QUARVO_DICTIONARY_SEAMS(QUARVO_SEAM_MEMBER)
-    QUARVO_OBJECT_SEAMS(QUARVO_SEAM_MEMBER)
-    QUARVO_QUERY_SEAMS(QUARVO_SEAM_MEMBER)
-    QUARVO_MEASUREMENT_SEAMS(QUARVO_SEAM_MEMBER)
-    QUARVO_DOCUMENT_SEAMS(QUARVO_SEAM_MEMBER)
+    // Only the operations with typed arguments, and the document archive's,
+    // which has no library of its own yet. The operations on the subsystems'
+    // objects (queries, data types, dictionaries, register items, object-type
+    // definitions) are reached typed through the library that owns them
+    // (README: typed access), never through this class.
+    QUARVO_OBJECTTYPE_DATABASE_MEMBERS(QUARVO_SEAM_MEMBER)
+    QUARVO_CONFIGEDITOR_DATABASE_MEMBERS(QUARVO_SEAM_MEMBER)
+    QUARVO_DICTIONARY_DATABASE_MEMBERS(QUARVO_SEAM_MEMBER)
+    QUARVO_OBJECT_DATABASE_MEMBERS(QUARVO_SEAM_MEMBER)
+    QUARVO_QUERY_DATABASE_MEMBERS(QUARVO_SEAM_MEMBER)
+    QUARVO_MEASUREMENT_DATABASE_MEMBERS(QUARVO_SEAM_MEMBER)
+    QUARVO_DOCUMENT_DATABASE_MEMBERS(QUARVO_SEAM_MEMBER)
 
     // ---- The location register and its records -------------------------------------------------
     // Values of these operations are always bound; descriptors and table

@@ -612,8 +612,9 @@ TEST_F(DatabaseState, AnUnregisteredOperationRaisesElevenAndARegisteredOneReceiv
     const SeamCase cases[] = {
         {"OBJECT_PrepareLinkedObjectTypes",
          [&](TYClass_Database& d) {
-             d.OBJECT_PrepareLinkedObjectTypes(QStringLiteral("ENISOBOR"), nullptr, 3, 4, 5,
-                                               QStringLiteral("t"));
+             RequireQuarvoDatabaseServices<IQuarvoObjectTypeServices>("OBJECT_PrepareLinkedObjectTypes")
+                 .OBJECT_PrepareLinkedObjectTypes(d, QStringLiteral("ENISOBOR"), nullptr, 3, 4, 5,
+                                                  QStringLiteral("t"));
          },
          {"ENISOBOR", "null", "3", "4", "5", "t"}},
         {"STRUCTURE_DoUpdate",
@@ -631,20 +632,30 @@ TEST_F(DatabaseState, AnUnregisteredOperationRaisesElevenAndARegisteredOneReceiv
          [&](TYClass_Database& d) { d.GenerateDefaultSettings(*settings); },
          {SeamObjectText(settings.get())}},
         {"DICTIONARY_LoadDictionary",
-         [](TYClass_Database& d) { d.DICTIONARY_LoadDictionary(QStringLiteral("FDBBDICL"), 2); },
+         [](TYClass_Database& d) {
+             RequireQuarvoDatabaseServices<IQuarvoDictionaryServices>("DICTIONARY_LoadDictionary")
+                 .DICTIONARY_LoadDictionary(d, QStringLiteral("FDBBDICL"), 2);
+         },
          {"FDBBDICL", "2"}},
         {"OBJECT_LOCRegistryItemNeeded",
-         [](TYClass_Database& d) { d.OBJECT_LOCRegistryItemNeeded(QStringLiteral("PRJ001"), 7); },
+         [](TYClass_Database& d) {
+             RequireQuarvoDatabaseServices<IQuarvoObjectServices>("OBJECT_LOCRegistryItemNeeded")
+                 .OBJECT_LOCRegistryItemNeeded(d, QStringLiteral("PRJ001"), 7);
+         },
          {"PRJ001", "7"}},
         {"INFO_ObjectDetailsINVIDs",
          [&](TYClass_Database& d) { d.INFO_ObjectDetailsINVIDs(QStringLiteral("PRJ001"), 7, list); },
          {"PRJ001", "7", ""}},
         {"QUERY_Execute",
-         [&](TYClass_Database& d) { d.QUERY_Execute(anObject, nullptr, 1, nullptr, 2); },
+         [&](TYClass_Database& d) {
+             RequireQuarvoDatabaseServices<IQuarvoQueryServices>("QUERY_Execute")
+                 .QUERY_Execute(d, anObject, nullptr, 1, nullptr, 2);
+         },
          {objectText, "null", "1", "null", "2"}},
         {"UNIQUE_BuildQueriesForRegisteredMainTables",
          [&](TYClass_Database& d) {
-             d.UNIQUE_BuildQueriesForRegisteredMainTables(QStringLiteral("P"), anObject);
+             RequireQuarvoDatabaseServices<IQuarvoQueryServices>("UNIQUE_BuildQueriesForRegisteredMainTables")
+                 .UNIQUE_BuildQueriesForRegisteredMainTables(d, QStringLiteral("P"), anObject);
          },
          {"P", objectText}},
         {"MEASUREMENTS_CountRecords",

@@ -56,11 +56,11 @@ public:
 // use; null while the service is not registered.
 TYClass_ObjectTypeDefinitions* ObjectTypeDefinitionsOf(TYClass_Database& Database);
 
-// Typed access for callers that link this library: the object type and the
-// types it links made ready in the database (SourceDefinitions: where they
-// come from when they are new here, null for the system's), carried out by
-// the registered object-type service as the database's member of the same
-// name does (internal error 11 while none is registered).
+// Typed access (the only way to it): the object type and the types it
+// links made ready in the database (SourceDefinitions: where they come from
+// when they are new here, null for the system's), carried out by the
+// registered object-type service (internal error 11 while none is
+// registered).
 void OBJECT_PrepareLinkedObjectTypes(TYClass_Database& Database, const QString& ObjectTypeDesc,
                                      TYClass_ObjectTypeDefinitions* SourceDefinitions, quint32 Options,
                                      quint32 RestrictionOptions, qint32 Mode, const QString& Text);

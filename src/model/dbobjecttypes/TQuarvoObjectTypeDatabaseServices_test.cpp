@@ -106,7 +106,7 @@ TEST_F(DBObjectTypesTest, DocumentDescriptionsGetTheirADCTableKeyedByTheDocument
     // The linked types come along, each once, with their tables.
     type->LinkedObjectTypes()->AddString(QStringLiteral("T1"));
     type->LinkedObjectTypes()->AddString(QStringLiteral("t1"));
-    db->OBJECT_PrepareLinkedObjectTypes(QStringLiteral("D1"), nullptr, 0, 0, 0, QString());
+    OBJECT_PrepareLinkedObjectTypes(*db, QStringLiteral("D1"), nullptr, 0, 0, 0, QString());
     EXPECT_TRUE(DatabaseDefinitions().HasObjectType(QStringLiteral("D1")));
     EXPECT_TRUE(DatabaseDefinitions().HasObjectType(QStringLiteral("T1")));
     EXPECT_EQ(SystemRows(QStringLiteral("LOCTYPES")), 2);
@@ -129,7 +129,7 @@ TEST_F(DBObjectTypesTest, PreparingATypeLoadsItsDictionariesUnlessTheCallerSaysW
     for (const Case& c :
          {Case{0, 0}, Case{1u << 1, 0}, Case{1u | (1u << 1), 0}, Case{1u, 1}, Case{1u << 2, 1}}) {
         dictionaries.Calls.clear();
-        db->OBJECT_PrepareLinkedObjectTypes(QStringLiteral("T1"), nullptr, c.Options, 0, 0, QString());
+        OBJECT_PrepareLinkedObjectTypes(*db, QStringLiteral("T1"), nullptr, c.Options, 0, 0, QString());
         int loads = 0;
         for (const auto& call : dictionaries.Calls)
             if (call.Operation == QLatin1String("DICTIONARY_LoadObjectTypeDictionaries")) ++loads;

@@ -307,3 +307,11 @@ TYClass_Dictionary* DICTIONARY_LoadDictionary(TYClass_Database& Database, const 
         RequireQuarvoDatabaseServices<IQuarvoDictionaryServices>("DICTIONARY_LoadDictionary")
             .DICTIONARY_LoadDictionary(Database, Descriptor, Options));
 }
+
+TYClass_Dictionary* DICTIONARY_CreateInMemDatabaseDictionary(TYClass_Database& Database,
+                                                             const QString& Descriptor)
+{
+    return QuarvoCast<TYClass_Dictionary>(
+        RequireQuarvoDatabaseServices<IQuarvoDictionaryServices>("DICTIONARY_CreateInMemDatabaseDictionary")
+            .DICTIONARY_CreateInMemDatabaseDictionary(Database, Descriptor));
+}

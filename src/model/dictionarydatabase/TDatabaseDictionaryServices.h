@@ -6,7 +6,8 @@
 //
 // This sits after both the dictionaries and the database layer, so neither
 // has to know the other: the database forwards its DICTIONARY_* members to
-// the registered IQuarvoDictionaryServices, and the export reaches the
+// the registered IQuarvoDictionaryServices (the two that hand out
+// dictionaries are typed functions below instead), and the export reaches the
 // connection through IQuarvoDictionaryExportTarget.
 #pragma once
 
@@ -98,12 +99,16 @@ private:
 // database.
 void RegisterQuarvoDictionaryDatabaseServices();
 
-// Typed access for callers that link this library: the dictionary of the
-// descriptor for the database, loaded by the registered dictionary service
-// as the database's member of the same name does (internal error 11 while
-// none is registered); null when there is none.
+// Typed access (the only way to them): the dictionary of the descriptor for
+// the database, loaded by the registered dictionary service (internal error
+// 11 while none is registered); null when there is none.
 TYClass_Dictionary* DICTIONARY_LoadDictionary(TYClass_Database& Database, const QString& Descriptor,
                                               quint32 Options);
+// A database dictionary of the registration loaded from this database by
+// the registered dictionary service (the service's comment above); null for
+// any other descriptor.
+TYClass_Dictionary* DICTIONARY_CreateInMemDatabaseDictionary(TYClass_Database& Database,
+                                                             const QString& Descriptor);
 
 // The export's tables on a connection: names checked by the layer's
 // identifier rule, structures made sure of by its DDL, rows replaced in

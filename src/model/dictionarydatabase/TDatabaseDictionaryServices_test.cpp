@@ -113,7 +113,7 @@ TEST_F(DictionaryDatabaseSystems, ADatabaseDictionaryReadsItsRowsUnderItsConditi
     TQuarvoInstaller<IQuarvoDictionaryServices*, IQuarvoDictionaryServices*> installed(
         QuarvoDatabaseServices<IQuarvoDictionaryServices>,
         RegisterQuarvoDatabaseServices<IQuarvoDictionaryServices>, &Services);
-    TY_Quarvo* loaded = Db->DICTIONARY_LoadDictionary(QStringLiteral("dicdb"), 0);
+    TY_Quarvo* loaded = DICTIONARY_LoadDictionary(*Db, QStringLiteral("dicdb"), 0);
     auto* dic = dynamic_cast<TYClass_Dictionary*>(loaded);
     ASSERT_NE(dic, nullptr);
     EXPECT_EQ(CodeTexts(*dic->Codes()), (QStringList{QStringLiteral("K0"), QStringLiteral("K1")}));
@@ -126,7 +126,7 @@ TEST_F(DictionaryDatabaseSystems, ADatabaseDictionaryReadsItsRowsUnderItsConditi
 
     // Loaded once: a new row shows only after a refresh.
     AddRow(QStringLiteral("K3"), QStringLiteral("three"), QString(), QStringLiteral("a"));
-    EXPECT_EQ(Db->DICTIONARY_LoadDictionary(QStringLiteral("DICDB"), 0), loaded);
+    EXPECT_EQ(DICTIONARY_LoadDictionary(*Db, QStringLiteral("DICDB"), 0), loaded);
     Db->DICTIONARY_RefreshExternalDictionaries();
     dic = Reg->LoadedDictionary(QStringLiteral("DICDB"));
     ASSERT_NE(dic, nullptr);
@@ -136,7 +136,7 @@ TEST_F(DictionaryDatabaseSystems, ADatabaseDictionaryReadsItsRowsUnderItsConditi
     // first one takes it back the same way.
     AddRow(QStringLiteral("K4"), QStringLiteral("four"), QString(), QStringLiteral("a"));
     QuarvoPtr<TYClass_Database> other = OpenDatabase(QStringLiteral("Other"));
-    dic = dynamic_cast<TYClass_Dictionary*>(other->DICTIONARY_LoadDictionary(QStringLiteral("DICDB"), 0));
+    dic = dynamic_cast<TYClass_Dictionary*>(DICTIONARY_LoadDictionary(*other, QStringLiteral("DICDB"), 0));
     ASSERT_NE(dic, nullptr);
     EXPECT_EQ(dic->Codes()->Count(), 4);
     EXPECT_EQ(Item->Dic_DatabaseName, QStringLiteral("Other"));
@@ -152,17 +152,17 @@ TEST_F(DictionaryDatabaseSystems, ADatabaseDictionaryReadsItsRowsUnderItsConditi
     file->Description()->SetDescriptor(QStringLiteral("DICFILE"));
     file->SaveQuarvoClassToFile(folder.filePath(QStringLiteral("DICFILE.YSD")));
     Reg->AddRegistrationItem(QStringLiteral("DICFILE"), QStringLiteral("File"), QString(), 0, 1, QString());
-    dic = dynamic_cast<TYClass_Dictionary*>(Db->DICTIONARY_LoadDictionary(QStringLiteral("DICFILE"), 0));
+    dic = dynamic_cast<TYClass_Dictionary*>(DICTIONARY_LoadDictionary(*Db, QStringLiteral("DICFILE"), 0));
     ASSERT_NE(dic, nullptr);
     EXPECT_EQ(CodeTexts(*dic->Codes()), QStringList{QStringLiteral("F1")});
 
     // Unknown descriptors answer nil; so does an in-memory request for a
     // dictionary that is no database dictionary.
-    EXPECT_EQ(Db->DICTIONARY_LoadDictionary(QStringLiteral("NOSUCH"), 0), nullptr);
-    EXPECT_EQ(Db->DICTIONARY_LoadDictionary(QStringLiteral("  "), 0), nullptr);
-    EXPECT_EQ(Db->DICTIONARY_CreateInMemDatabaseDictionary(QStringLiteral("NOSUCH")), nullptr);
-    EXPECT_EQ(Db->DICTIONARY_CreateInMemDatabaseDictionary(QStringLiteral("DICFILE")), nullptr);
-    EXPECT_EQ(Db->DICTIONARY_CreateInMemDatabaseDictionary(QStringLiteral("DICDB")),
+    EXPECT_EQ(DICTIONARY_LoadDictionary(*Db, QStringLiteral("NOSUCH"), 0), nullptr);
+    EXPECT_EQ(DICTIONARY_LoadDictionary(*Db, QStringLiteral("  "), 0), nullptr);
+    EXPECT_EQ(DICTIONARY_CreateInMemDatabaseDictionary(*Db, QStringLiteral("NOSUCH")), nullptr);
+    EXPECT_EQ(DICTIONARY_CreateInMemDatabaseDictionary(*Db, QStringLiteral("DICFILE")), nullptr);
+    EXPECT_EQ(DICTIONARY_CreateInMemDatabaseDictionary(*Db, QStringLiteral("DICDB")),
               Reg->LoadedDictionary(QStringLiteral("DICDB")));
 }
 

@@ -13,8 +13,8 @@
 
 class TYClass_Database;
 
-// One registered object; a run-time object, so that the database's seam
-// can hand it out untyped.
+// One registered object; a run-time object, so that the object service's
+// interface below the objects can hand it out untyped.
 class TObjectLOCRegistryItem : public TY_Quarvo {
     QUARVO_CLASS(TObjectLOCRegistryItem, TY_Quarvo)
     qint32 ObjectID = 0;
@@ -65,10 +65,9 @@ private:
 // on first use; null while that service is not registered.
 TYClass_ObjectRegistry* ObjectRegistryOf(TYClass_Database& Database);
 
-// Typed access for callers that link this library: the registry item of
-// the object (ProjectID, LocationID), read when it is not there, by the
-// registered object service as the database's member of the same name does
-// (internal error 11 while none is registered).
+// Typed access (the only way to it): the registry item of the object
+// (ProjectID, LocationID), read when it is not there, by the registered
+// object service (internal error 11 while none is registered).
 TObjectLOCRegistryItem* OBJECT_LOCRegistryItemNeeded(TYClass_Database& Database, const QString& ProjectID,
                                                      qint32 LocationID);
 

@@ -170,10 +170,10 @@ protected:
             {{QStringLiteral("N"), Name}, {QStringLiteral("P"), PrjID}, {QStringLiteral("L"), id}});
         return id;
     }
-    TY_Quarvo* GetProjectQueries()
+    TYClass_PrjDefItems* GetProjectQueries()
     {
         TYClass_DatabaseProject* project = Db().GetDatabaseProjectsCache()->FindProject(PrjID);
-        return project ? project->ProjectQueries() : nullptr;
+        return project ? ProjectQueriesOf(*project) : nullptr;
     }
     TYOMDB_Objects* ObjectsFolder()
     {
@@ -327,13 +327,13 @@ TEST_F(ObjectsTree, AProjectIDWithAnApostropheSelectsExactlyItsObject)
     const TYClass_YQAnd* condition = quoted->FirstSingleQuery()->Where()->OrAt(0)->Ands()->AndAt(0);
     EXPECT_EQ(condition->Condition(), QStringLiteral("='A''B123'"));
     try {
-        Db().QUERY_Execute(quoted.get(), nullptr, 0, nullptr, 0);
+        QUERY_Execute(Db(), quoted.get(), nullptr, 0, nullptr, 0);
         ADD_FAILURE() << "the quoted project's row was not read";
     } catch (const EQuarvoError& e) {
         EXPECT_TRUE(QString::fromStdString(e.what()).contains(QStringLiteral("A'B123"))) << e.what();
     }
     auto plain = prepared(PrjID);
-    Db().QUERY_Execute(plain.get(), nullptr, 0, nullptr, 0);
+    QUERY_Execute(Db(), plain.get(), nullptr, 0, nullptr, 0);
     ASSERT_EQ(plain->ObjectCount(), 1);
     EXPECT_EQ(plain->ObjectAt(0)->PRJID(), PrjID);
     EXPECT_EQ(plain->ObjectAt(0)->VisName(), QStringLiteral("Plain"));
@@ -477,15 +477,15 @@ TEST_F(ObjectsTree, AGroupShowsItsMembersWithoutRunningAndABrokenDefinitionOffer
     group->SetQueryType(yqyqt_User);
     group->SetQueryExecuteType(yqqet_group);
     group->QueryResult()->Objects()->AddLocationObject(PrjID, second, QStringLiteral("Picked well"));
-    TY_Quarvo* definitions = GetProjectQueries();
+    TYClass_PrjDefItems* definitions = GetProjectQueries();
     ASSERT_NE(definitions, nullptr);
-    auto* stored = QuarvoCast<TYClass_PrjDefItem>(Db().QUERY_AddQuery(group.get(), PrjID, definitions));
+    auto* stored = QuarvoCast<TYClass_PrjDefItem>(QUERY_AddQuery(Db(), group.get(), PrjID, definitions));
     ASSERT_NE(stored, nullptr);
     stored->SetObj_Desc(QStringLiteral("LOCGROUP"));
     // A stored query whose stream breaks off after its header.
     auto copy = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
     copy->SetQueryName(QStringLiteral("Broken"));
-    auto* kept = QuarvoCast<TYClass_PrjDefItem>(Db().QUERY_AddQuery(copy.get(), PrjID, definitions));
+    auto* kept = QuarvoCast<TYClass_PrjDefItem>(QUERY_AddQuery(Db(), copy.get(), PrjID, definitions));
     ASSERT_NE(kept, nullptr);
     Link().ExecuteSQL(QStringLiteral("UPDATE %1 SET OBJ_DATA = substr(OBJ_DATA, 1, 40) WHERE OBJ_ID = :ID")
                           .arg(Db().SQL_GetTableName(QStringLiteral("PRJDEFS"))),
@@ -555,7 +555,7 @@ TEST_F(ObjectsTree, ADeletedProjectsNodesGoEverywhereAndUnexpandedResultsDropThe
     group->SetQueryExecuteType(yqqet_group);
     group->QueryResult()->Objects()->AddLocationObject(PrjID, second, QStringLiteral("Picked well"));
     auto* stored =
-        QuarvoCast<TYClass_PrjDefItem>(Db().QUERY_AddQuery(group.get(), PrjID, GetProjectQueries()));
+        QuarvoCast<TYClass_PrjDefItem>(QUERY_AddQuery(Db(), group.get(), PrjID, GetProjectQueries()));
     stored->SetObj_Desc(QStringLiteral("LOCGROUP"));
     TYOMDB_Objects* folder = ObjectsFolder();
     TYOMDB_ObjectQuery* all = folder->GetDescLocQuery(QString());
@@ -616,7 +616,7 @@ TEST_F(ObjectsTree, SystemQueriesStandBetweenTheGeneratedAndTheStoredOnesInTheir
     auto group = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
     group->SetQueryName(QStringLiteral("Picked"));
     group->SetQueryExecuteType(yqqet_group);
-    Db().QUERY_AddQuery(group.get(), PrjID, GetProjectQueries());
+    QUERY_AddQuery(Db(), group.get(), PrjID, GetProjectQueries());
 
     TYOMDB_Objects* folder = ObjectsFolder();
     EXPECT_EQ(Captions(*folder), QStringList({"All objects", "demo location", "tambrel location", "alpha",
@@ -853,7 +853,7 @@ TEST_F(ObjectsTree, ADatabasesMeasuringPointsFolderListsItsSystemQueriesBeforeIt
     group->SetQueryName(QStringLiteral("Picked points"));
     group->SetQueryExecuteType(yqqet_group);
     group->SetQueryResultType(yqqrt_mes);
-    Db().QUERY_AddQuery(group.get(), QStringLiteral("DBDEF"), Db().DatabaseQueries());
+    QUERY_AddQuery(Db(), group.get(), QStringLiteral("DBDEF"), DatabaseQueriesOf(Db()));
 
     TYOMDB_MesPoints* folder = nullptr;
     for (int i = 0; i < DatabaseNode->Count() && !folder; ++i)

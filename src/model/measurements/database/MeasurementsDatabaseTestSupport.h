@@ -155,8 +155,8 @@ protected:
     }
     bool Add(const char* Descriptor, quint32 Options = 0)
     {
-        return db->MEASUREMENTS_ROOT_AddDataType(SystemType(Descriptor), Options, {},
-                                                 {QStringLiteral("GWM")});
+        return MEASUREMENTS_ROOT_AddDataType(*db, SystemType(Descriptor), Options, {},
+                                             {QStringLiteral("GWM")});
     }
     // The columns of a table as its catalogue lists them; none when it is missing.
     QuarvoPtr<TYClass_TableStructure> Columns(const QString& Name)

@@ -256,3 +256,65 @@ void MEASUREMENTS_ROOT_DeleteData(TYClass_Database& Database, TYClass_Measuremen
     MeasurementServices("MEASUREMENTS_ROOT_DeleteData")
         .MEASUREMENTS_ROOT_DeleteData(Database, RootDataType, Condition, Params);
 }
+
+void MEASUREMENTS_DeleteDataType(TYClass_Database& Database, TYClass_MeasurementDataType* RootDataType)
+{
+    MeasurementServices("MEASUREMENTS_DeleteDataType").MEASUREMENTS_DeleteDataType(Database, RootDataType);
+}
+
+void MEASUREMENTS_DropDataTypeFields(TYClass_Database& Database, TYClass_MeasurementDataType* DataType,
+                                     const QStringList& Fields)
+{
+    MeasurementServices("MEASUREMENTS_DropDataTypeFields")
+        .MEASUREMENTS_DropDataTypeFields(Database, DataType, Fields);
+}
+
+void MEASUREMENTS_ExtendDataType(TYClass_Database& Database, TYClass_MeasurementDataType* SystemDataType,
+                                 const QStringList& Fields)
+{
+    MeasurementServices("MEASUREMENTS_ExtendDataType")
+        .MEASUREMENTS_ExtendDataType(Database, SystemDataType, Fields);
+}
+
+void MEASUREMENTS_MESSTRS_FIELDUPDATE(TYClass_Database& Database, TYClass_MeasurementDataType* DataType,
+                                      TYClass_FieldDef* OldField, TYClass_FieldDef* NewField)
+{
+    MeasurementServices("MEASUREMENTS_MESSTRS_FIELDUPDATE")
+        .MEASUREMENTS_MESSTRS_FIELDUPDATE(Database, DataType, OldField, NewField);
+}
+
+qint64 MEASUREMENTS_CountFieldValues(TYClass_Database& Database, TYClass_MeasurementDataType* DataType,
+                                     const QString& FieldName)
+{
+    return MeasurementServices("MEASUREMENTS_CountFieldValues")
+        .MEASUREMENTS_CountFieldValues(Database, DataType, FieldName);
+}
+
+qint64 MEASUREMENTS_CountRecords(TYClass_Database& Database, TYClass_MeasurementDataType* DataType)
+{
+    return MeasurementServices("MEASUREMENTS_CountRecords").MEASUREMENTS_CountRecords(Database, DataType);
+}
+
+void MEASUREMENTS_STFGRP(TYClass_Database& Database, qint32 Command, TYClass_MeasurementDataType* DataType)
+{
+    MeasurementServices("MEASUREMENTS_STFGRP").MEASUREMENTS_STFGRP(Database, Command, DataType);
+}
+
+void MEASUREMENTS_INVTYPESTABS(TYClass_Database& Database, qint32 Command,
+                               TYClass_MeasurementDataType* DataType)
+{
+    MeasurementServices("MEASUREMENTS_INVTYPESTABS").MEASUREMENTS_INVTYPESTABS(Database, Command, DataType);
+}
+
+void MEASUREMENTS_DeleteDataTypeTables(TYClass_Database& Database, TYClass_MeasurementDataType* DataType)
+{
+    MeasurementServices("MEASUREMENTS_DeleteDataTypeTables")
+        .MEASUREMENTS_DeleteDataTypeTables(Database, DataType);
+}
+
+void MEASUREMENTS_GetExtMesValStructure(TYClass_Database& Database, TYClass_MeasurementDataType* DataType,
+                                        const QString& FieldType, TYClass_TableStructure* Structure)
+{
+    MeasurementServices("MEASUREMENTS_GetExtMesValStructure")
+        .MEASUREMENTS_GetExtMesValStructure(Database, DataType, FieldType, Structure);
+}

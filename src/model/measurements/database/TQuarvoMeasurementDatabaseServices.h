@@ -52,11 +52,13 @@ void UnregisterQuarvoMeasurementDatabaseServices();
 QStringList QuarvoDataTypesDictionaries(TYClass_Database& Database);
 
 // ---- Typed access to the measurement operations ----------------------------------------------
-// For callers that link this library (the objects, their data access, the
-// imports): the operations they need with typed data types, carried out by
-// the registered measurement service as the database's members of the same
-// names do (internal error 11 naming it while none is registered).
+// The only way to the operations on data types (the objects, their data
+// access, the imports, the tests): each with its typed arguments, carried
+// out by the registered measurement service (internal error 11 naming it
+// while none is registered).
+class TYClass_FieldDef;
 class TYClass_MeasurementDataType;
+class TYClass_TableStructure;
 
 void MEASUREMENTS_CheckDataTypeStructures(TYClass_Database& Database, TYClass_MeasurementDataType* DataType);
 bool MEASUREMENTS_DataBaseNeedMESREGExtension(TYClass_Database& Database,
@@ -71,3 +73,19 @@ void MEASUREMENTS_CMD_LDMMapping(TYClass_Database& Database, TYClass_Measurement
                                  qint32 TableType, QStringList& Columns, QList<qint32>& Positions);
 void MEASUREMENTS_ROOT_DeleteData(TYClass_Database& Database, TYClass_MeasurementDataType* RootDataType,
                                   const QString& Condition, const QVariantMap& Params);
+void MEASUREMENTS_DeleteDataType(TYClass_Database& Database, TYClass_MeasurementDataType* RootDataType);
+void MEASUREMENTS_DropDataTypeFields(TYClass_Database& Database, TYClass_MeasurementDataType* DataType,
+                                     const QStringList& Fields);
+void MEASUREMENTS_ExtendDataType(TYClass_Database& Database, TYClass_MeasurementDataType* SystemDataType,
+                                 const QStringList& Fields);
+void MEASUREMENTS_MESSTRS_FIELDUPDATE(TYClass_Database& Database, TYClass_MeasurementDataType* DataType,
+                                      TYClass_FieldDef* OldField, TYClass_FieldDef* NewField);
+qint64 MEASUREMENTS_CountFieldValues(TYClass_Database& Database, TYClass_MeasurementDataType* DataType,
+                                     const QString& FieldName);
+qint64 MEASUREMENTS_CountRecords(TYClass_Database& Database, TYClass_MeasurementDataType* DataType);
+void MEASUREMENTS_STFGRP(TYClass_Database& Database, qint32 Command, TYClass_MeasurementDataType* DataType);
+void MEASUREMENTS_INVTYPESTABS(TYClass_Database& Database, qint32 Command,
+                               TYClass_MeasurementDataType* DataType);
+void MEASUREMENTS_DeleteDataTypeTables(TYClass_Database& Database, TYClass_MeasurementDataType* DataType);
+void MEASUREMENTS_GetExtMesValStructure(TYClass_Database& Database, TYClass_MeasurementDataType* DataType,
+                                        const QString& FieldType, TYClass_TableStructure* Structure);

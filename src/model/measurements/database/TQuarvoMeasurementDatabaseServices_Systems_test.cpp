@@ -37,7 +37,7 @@ TEST_F(MeasurementsDatabaseSystems, AddReloadExtendAndDeleteATreeAndAListModelTy
     EXPECT_TRUE(DatabaseType("L01")->Compare_ClassIdenticalWith(list.get()));
     EXPECT_EQ(DatabaseType("C04")->DescriptionType(), mesdest_Database);
     for (const char* desc : {"C01", "C02", "C03", "C04", "L01"})
-        db->MEASUREMENTS_CheckDataTypeStructures(DatabaseType(desc));
+        MEASUREMENTS_CheckDataTypeStructures(*db, DatabaseType(desc));
 
     Link().ExecuteSQL(
         QStringLiteral("INSERT INTO %1 (SMPID, INVID, INV_TYPE, DAT_TYPE) VALUES (1, 'P1', 'GWM', 'C01')")
@@ -45,23 +45,23 @@ TEST_F(MeasurementsDatabaseSystems, AddReloadExtendAndDeleteATreeAndAListModelTy
     Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (SMPID, INVID, DEPTH) VALUES (1, 'P1', 2.5)")
                           .arg(Table(QStringLiteral("MES_C01TAB01"))));
     EXPECT_EQ(db->MEASUREMENTS_CountRecords(QStringLiteral("C01"), QStringLiteral("GWM")), 1);
-    EXPECT_EQ(db->MEASUREMENTS_CountFieldValues(DatabaseType("C01"), QStringLiteral("DEPTH")), 1);
+    EXPECT_EQ(MEASUREMENTS_CountFieldValues(*db, DatabaseType("C01"), QStringLiteral("DEPTH")), 1);
 
     AddGroup(*SystemType("C01"), QStringLiteral("G2"), {{"WTEMP", "N", 10, 1}, {"NOTE", "C", 40, 0}});
-    db->MEASUREMENTS_ExtendDataType(SystemType("C01"), {});
+    MEASUREMENTS_ExtendDataType(*db, SystemType("C01"), {});
     auto columns = Columns(QStringLiteral("MES_C01TAB01"));
     EXPECT_TRUE(columns->FieldDefs()->HasField(QStringLiteral("WTEMP")));
     EXPECT_TRUE(columns->FieldDefs()->HasField(QStringLiteral("NOTE")));
-    db->MEASUREMENTS_CheckDataTypeStructures(DatabaseType("C01"));
+    MEASUREMENTS_CheckDataTypeStructures(*db, DatabaseType("C01"));
     Reopen();
     db->MEASUREMENTS_LoadSystemData();
     EXPECT_EQ(DatabaseType("C01")->MESPARAM_DATATYPE_Count(), 3);
-    db->MEASUREMENTS_DropDataTypeFields(DatabaseType("C01"), {QStringLiteral("NOTE")});
+    MEASUREMENTS_DropDataTypeFields(*db, DatabaseType("C01"), {QStringLiteral("NOTE")});
     EXPECT_FALSE(Columns(QStringLiteral("MES_C01TAB01"))->FieldDefs()->HasField(QStringLiteral("NOTE")));
-    db->MEASUREMENTS_CheckDataTypeStructures(DatabaseType("C01"));
+    MEASUREMENTS_CheckDataTypeStructures(*db, DatabaseType("C01"));
     EXPECT_EQ(DatabaseType("C01")->MESPARAM_DATATYPE_Count(), 2);
 
-    db->MEASUREMENTS_DeleteDataType(DatabaseType("C01"));
+    MEASUREMENTS_DeleteDataType(*db, DatabaseType("C01"));
     for (const char* table : {"MES_C01TAB01", "MES_C02TAB01", "MES_C04TAB02"})
         EXPECT_FALSE(Exists(QString::fromLatin1(table))) << table;
     EXPECT_TRUE(Exists(QStringLiteral("MES_L01VAL01")));
@@ -81,14 +81,14 @@ TEST_F(MeasurementsDatabaseSystems, AParameterDropInsideADataUnitIsRefusedAndCom
 {
     ASSERT_TRUE(Add("C01"));
     AddGroup(*SystemType("C01"), QStringLiteral("G2"), {{"NOTE", "C", 40, 0}});
-    db->MEASUREMENTS_ExtendDataType(SystemType("C01"), {});
+    MEASUREMENTS_ExtendDataType(*db, SystemType("C01"), {});
     {
         TYDOUnitOfWork unit(Link());
         Link().ExecuteSQL(
             QStringLiteral("INSERT INTO %1 (SMPID, INVID, INV_TYPE, DAT_TYPE) VALUES (1, 'P1', 'GWM', 'C01')")
                 .arg(db->SQL_GetTableName(QStringLiteral("MESREG"))));
         try {
-            db->MEASUREMENTS_DropDataTypeFields(DatabaseType("C01"), {QStringLiteral("NOTE")});
+            MEASUREMENTS_DropDataTypeFields(*db, DatabaseType("C01"), {QStringLiteral("NOTE")});
             ADD_FAILURE() << "a drop inside a data unit must be refused";
         } catch (const EYdoInternalError& e) {
             EXPECT_EQ(e.Code(), YDO_IE_TransactionNesting);
@@ -96,7 +96,7 @@ TEST_F(MeasurementsDatabaseSystems, AParameterDropInsideADataUnitIsRefusedAndCom
     }
     EXPECT_EQ(SystemRows(QStringLiteral("MESREG")), 0);
     EXPECT_TRUE(Columns(QStringLiteral("MES_C01TAB01"))->FieldDefs()->HasField(QStringLiteral("NOTE")));
-    db->MEASUREMENTS_DropDataTypeFields(DatabaseType("C01"), {QStringLiteral("NOTE")});
+    MEASUREMENTS_DropDataTypeFields(*db, DatabaseType("C01"), {QStringLiteral("NOTE")});
     EXPECT_FALSE(Columns(QStringLiteral("MES_C01TAB01"))->FieldDefs()->HasField(QStringLiteral("NOTE")));
 }
 

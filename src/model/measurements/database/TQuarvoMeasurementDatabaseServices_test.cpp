@@ -87,7 +87,7 @@ TEST_F(MeasurementsDatabaseTest, AnAddedDataTypeHasItsTablesAndRowsAndReadsBackT
     EXPECT_TRUE(Description().InvTypes()->InvTypeHasDataType(QStringLiteral("GWM"), QStringLiteral("W01")));
     EXPECT_TRUE(db->MEASUREMENTS_DataTypeExist(QStringLiteral("W01")));
     EXPECT_FALSE(db->MEASUREMENTS_DataTypeExist(QStringLiteral("L01")));
-    db->MEASUREMENTS_CheckDataTypeStructures(read);
+    MEASUREMENTS_CheckDataTypeStructures(*db, read);
     EXPECT_TRUE(read->StructuresChecked);
 }
 
@@ -103,7 +103,7 @@ TEST_F(MeasurementsDatabaseTest, ListModelTablesCarryTheColumnsOfTheirOptions)
 
     QStringList columns;
     QList<qint32> positions;
-    db->MEASUREMENTS_CMD_LDMMapping(DatabaseType("L01"), dttt_val, columns, positions);
+    MEASUREMENTS_CMD_LDMMapping(*db, DatabaseType("L01"), dttt_val, columns, positions);
     ASSERT_GE(columns.size(), 5);
     EXPECT_EQ(columns.mid(0, 4), (QStringList{QStringLiteral("INVID"), QStringLiteral("SMPID"),
                                               QStringLiteral("PARAM_DESC"), QStringLiteral("MESVALUE")}));
@@ -111,12 +111,12 @@ TEST_F(MeasurementsDatabaseTest, ListModelTablesCarryTheColumnsOfTheirOptions)
     EXPECT_EQ(columns.size(), 34);
 
     auto structure = TY_Quarvo::CreateRoot<TYClass_TableStructure>();
-    db->MEASUREMENTS_GetExtMesValStructure(DatabaseType("L01"), QStringLiteral("D"), structure.get());
+    MEASUREMENTS_GetExtMesValStructure(*db, DatabaseType("L01"), QStringLiteral("D"), structure.get());
     EXPECT_EQ(structure->FieldDefs()->Count(), 5);
     // An older value table without the quality columns: only its columns count.
     Link().ExecuteSQL(
         QStringLiteral("ALTER TABLE %1 DROP COLUMN QUALI_USER").arg(Table(QStringLiteral("MES_L01VAL01"))));
-    db->MEASUREMENTS_GetExtMesValStructure(DatabaseType("L01"), QStringLiteral("N"), structure.get());
+    MEASUREMENTS_GetExtMesValStructure(*db, DatabaseType("L01"), QStringLiteral("N"), structure.get());
     EXPECT_EQ(structure->FieldDefs()->Count(), 33);
     EXPECT_FALSE(structure->FieldDefs()->HasField(QStringLiteral("QUALI_USER")));
 }
@@ -130,7 +130,7 @@ TEST_F(MeasurementsDatabaseTest, ATreeGetsItsRelationRowsFromTheNextFreeID)
     ASSERT_TRUE(Add("C01"));
     // The sub data types need the register's extension, which a new
     // database has already.
-    EXPECT_FALSE(db->MEASUREMENTS_DataBaseNeedMESREGExtension(DatabaseType("C01")));
+    EXPECT_FALSE(MEASUREMENTS_DataBaseNeedMESREGExtension(*db, DatabaseType("C01")));
     QuarvoPtr<TYClass_Table> rows = TY_Quarvo::CreateRoot<TYClass_Table>();
     Link().ReadUnstructuredTableData(
         db->SQL_GetTableName(QStringLiteral("DATRELAT")),
@@ -198,7 +198,7 @@ TEST_F(MeasurementsDatabaseTest, ASampleTableTooWideForTheDatabaseAsksForTheList
     }
     // Without a question to ask, the model changes by itself; deleting by
     // the program's data type takes the database's entry too.
-    db->MEASUREMENTS_DeleteDataType(SystemType("X01"));
+    MEASUREMENTS_DeleteDataType(*db, SystemType("X01"));
     EXPECT_EQ(DatabaseType("X01"), nullptr);
     EXPECT_FALSE(Exists(QStringLiteral("MES_X01VAL01")));
     EXPECT_TRUE(Add("X01", adto_AllowModelChange));
@@ -232,7 +232,7 @@ TEST_F(MeasurementsDatabaseTest, AnExtensionAddsColumnsOrDropsThoseItAddedAndSay
     TYClass_MeasurementDataType* source = SystemType("W01");
     AddGroup(*source, QStringLiteral("G3"), {{"WTEMP", "N", 10, 1}, {"BAD", "X", 10, 0}});
     try {
-        db->MEASUREMENTS_ExtendDataType(source, {});
+        MEASUREMENTS_ExtendDataType(*db, source, {});
         FAIL() << "extended";
     } catch (const EQuarvoError& e) {
         EXPECT_TRUE(HasLine(e, GetResString(5166)));
@@ -243,7 +243,7 @@ TEST_F(MeasurementsDatabaseTest, AnExtensionAddsColumnsOrDropsThoseItAddedAndSay
     EXPECT_FALSE(DatabaseType("W01")->MESPARAM_DATTYPE_HasField(QStringLiteral("WTEMP")));
     EXPECT_EQ(SystemRows(QStringLiteral("MESSTRS")), 3);
 
-    db->MEASUREMENTS_ExtendDataType(source, {QStringLiteral("WTEMP")});
+    MEASUREMENTS_ExtendDataType(*db, source, {QStringLiteral("WTEMP")});
     EXPECT_TRUE(Columns(QStringLiteral("MES_W01TAB01"))->FieldDefs()->HasField(QStringLiteral("WTEMP")));
     EXPECT_EQ(SystemRows(QStringLiteral("MESSTRS")), 4);
     EXPECT_EQ(SystemRows(QStringLiteral("STFGRP")), 3);
@@ -251,11 +251,11 @@ TEST_F(MeasurementsDatabaseTest, AnExtensionAddsColumnsOrDropsThoseItAddedAndSay
         DatabaseType("W01")->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("WTEMP"));
     ASSERT_NE(temp, nullptr);
     EXPECT_EQ(temp->Param_ID(), 50004u);
-    db->MEASUREMENTS_CheckDataTypeStructures(DatabaseType("W01"));
+    MEASUREMENTS_CheckDataTypeStructures(*db, DatabaseType("W01"));
 
     // Reducing again: the column and its rows go.
-    db->MEASUREMENTS_DropDataTypeFields(DatabaseType("W01"),
-                                        {QStringLiteral("WTEMP"), QStringLiteral("NONE")});
+    MEASUREMENTS_DropDataTypeFields(*db, DatabaseType("W01"),
+                                    {QStringLiteral("WTEMP"), QStringLiteral("NONE")});
     EXPECT_FALSE(Columns(QStringLiteral("MES_W01TAB01"))->FieldDefs()->HasField(QStringLiteral("WTEMP")));
     EXPECT_FALSE(DatabaseType("W01")->MESPARAM_DATTYPE_HasField(QStringLiteral("WTEMP")));
     EXPECT_EQ(SystemRows(QStringLiteral("MESSTRS")), 3);
@@ -279,8 +279,8 @@ TEST_F(MeasurementsDatabaseTest, ListModelValuesOfADroppedParameterGoByTheirBoun
     Link().ExecuteSQL(
         QStringLiteral("INSERT INTO %1 (INVID, SMPID, PARAM_DESC) VALUES ('P1', 2, :K)").arg(val),
         {{QStringLiteral("K"), no3}});
-    EXPECT_EQ(db->MEASUREMENTS_CountFieldValues(dt, QStringLiteral("NO3")), 1);
-    db->MEASUREMENTS_DropDataTypeFields(dt, {QStringLiteral("NO3")});
+    EXPECT_EQ(MEASUREMENTS_CountFieldValues(*db, dt, QStringLiteral("NO3")), 1);
+    MEASUREMENTS_DropDataTypeFields(*db, dt, {QStringLiteral("NO3")});
     EXPECT_EQ(Count(val), 1);
     EXPECT_EQ(SystemRows(QStringLiteral("MESSTRS")), 2);
 }
@@ -295,7 +295,7 @@ TEST_F(MeasurementsDatabaseTest, DeletingATreeRemovesItsTablesRowsAndRecordsOnly
             QStringLiteral("INSERT INTO %1 (SMPID, INVID, DAT_TYPE) VALUES (:S, 'P10001GWM000', :D)")
                 .arg(registry),
             {{QStringLiteral("S"), Count(registry) + 1}, {QStringLiteral("D"), QString::fromLatin1(dt)}});
-    db->MEASUREMENTS_DeleteDataType(DatabaseType("C01"));
+    MEASUREMENTS_DeleteDataType(*db, DatabaseType("C01"));
     for (const char* table : {"MES_C01TAB01", "MES_C02TAB01", "MES_C03TAB02", "MES_C04TAB01"})
         EXPECT_FALSE(Exists(QString::fromLatin1(table))) << table;
     EXPECT_TRUE(Exists(QStringLiteral("MES_W01TAB01")));
@@ -313,7 +313,7 @@ TEST_F(MeasurementsDatabaseTest, DeletingATreeRemovesItsTablesRowsAndRecordsOnly
     Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (DAT_TYPE, DAT_NAME, DAT_OPT) VALUES ('W''1', 'Q', 0)")
                           .arg(db->SQL_GetTableName(QStringLiteral("DATTYPES"))));
     TYClass_MeasurementDataType* quoted = AddDataType(*Description().DataTypes(), QStringLiteral("W'1"));
-    db->MEASUREMENTS_DeleteDataType(quoted);
+    MEASUREMENTS_DeleteDataType(*db, quoted);
     EXPECT_EQ(Count(registry), 1);
     EXPECT_EQ(Count(registry, QStringLiteral("DAT_TYPE = 'W01'")), 1);
     EXPECT_EQ(SystemRows(QStringLiteral("DATTYPES")), 1);
@@ -355,10 +355,10 @@ TEST_F(MeasurementsDatabaseTest, CountsExistenceAndTheRegisterExtension)
     for (const TCase& c :
          {TCase{"all W01", db->MEASUREMENTS_CountRecords(QStringLiteral("W01"), QString()), 3},
           TCase{"W01 of GWM", db->MEASUREMENTS_CountRecords(QStringLiteral("W01"), QStringLiteral("GWM")), 2},
-          TCase{"by data type", db->MEASUREMENTS_CountRecords(w01), 3},
+          TCase{"by data type", MEASUREMENTS_CountRecords(*db, w01), 3},
           TCase{"unknown", db->MEASUREMENTS_CountRecords(QStringLiteral("Z99"), QString()), 0},
-          TCase{"PH values", db->MEASUREMENTS_CountFieldValues(w01, QStringLiteral("PH")), 2},
-          TCase{"no parameter", db->MEASUREMENTS_CountFieldValues(w01, QStringLiteral("SMPID; x")), 0},
+          TCase{"PH values", MEASUREMENTS_CountFieldValues(*db, w01, QStringLiteral("PH")), 2},
+          TCase{"no parameter", MEASUREMENTS_CountFieldValues(*db, w01, QStringLiteral("SMPID; x")), 0},
           TCase{"exists", db->MEASUREMENTS_DataTypeExist(QStringLiteral("W01")), 1},
           TCase{"missing", db->MEASUREMENTS_DataTypeExist(QStringLiteral("W02")), 0}})
         EXPECT_EQ(c.Got, c.Expected) << c.What;
@@ -369,18 +369,18 @@ TEST_F(MeasurementsDatabaseTest, CountsExistenceAndTheRegisterExtension)
     QuarvoPtr<TYClass_FieldDefs> plain = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
     plain->AssignClass(QuarvoSystemStructures()->GetSystemStructure(QStringLiteral("MESREG"))->FieldDefs());
     Link().CheckTableInDB(registry, tddl_CheckOrCreate, plain.get());
-    EXPECT_FALSE(db->MEASUREMENTS_DataBaseNeedMESREGExtension(w01));
-    EXPECT_TRUE(db->MEASUREMENTS_DataBaseNeedMESREGExtension(SystemType("C02")));
-    EXPECT_TRUE(db->MEASUREMENTS_DataBaseNeedMESREGExtension(SystemType("C01")));
+    EXPECT_FALSE(MEASUREMENTS_DataBaseNeedMESREGExtension(*db, w01));
+    EXPECT_TRUE(MEASUREMENTS_DataBaseNeedMESREGExtension(*db, SystemType("C02")));
+    EXPECT_TRUE(MEASUREMENTS_DataBaseNeedMESREGExtension(*db, SystemType("C01")));
     ASSERT_TRUE(Add("C01"));
-    EXPECT_FALSE(db->MEASUREMENTS_DataBaseNeedMESREGExtension(SystemType("C02")));
+    EXPECT_FALSE(MEASUREMENTS_DataBaseNeedMESREGExtension(*db, SystemType("C02")));
     EXPECT_EQ(db->MEASUREMENTS_CountRecords(QStringLiteral("W01"), QString()), 0);
 
     // Missing tables count nothing and fail their check.
     Link().DropTableInDB(tab01);
     w01->StructuresChecked = false;
-    EXPECT_EQ(db->MEASUREMENTS_CountFieldValues(w01, QStringLiteral("PH")), 0);
-    EXPECT_THROW(db->MEASUREMENTS_CheckDataTypeStructures(w01), EQuarvoError);
+    EXPECT_EQ(MEASUREMENTS_CountFieldValues(*db, w01, QStringLiteral("PH")), 0);
+    EXPECT_THROW(MEASUREMENTS_CheckDataTypeStructures(*db, w01), EQuarvoError);
     EXPECT_FALSE(w01->StructuresChecked);
 }
 
@@ -459,16 +459,16 @@ TEST_F(MeasurementsDatabaseTest, TheFourRowWritersInsertUpdateAndDelete)
     ASSERT_TRUE(Add("W01"));
     TYClass_MeasurementDataType* dt = DatabaseType("W01");
     dt->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Renamed"));
-    db->MEASUREMENTS_DATTYPES(1, dt);
+    MEASUREMENTS_DATTYPES(*db, 1, dt);
     EXPECT_EQ(SystemRows(QStringLiteral("DATTYPES"), QStringLiteral("DAT_NAME = 'Renamed'")), 1);
-    db->MEASUREMENTS_STFGRP(2, dt);
+    MEASUREMENTS_STFGRP(*db, 2, dt);
     EXPECT_EQ(SystemRows(QStringLiteral("STFGRP")), 0);
-    db->MEASUREMENTS_STFGRP(0, dt);
+    MEASUREMENTS_STFGRP(*db, 0, dt);
     EXPECT_EQ(SystemRows(QStringLiteral("STFGRP")), 2);
-    db->MEASUREMENTS_INVTYPESTABS(1, dt);
+    MEASUREMENTS_INVTYPESTABS(*db, 1, dt);
     EXPECT_EQ(SystemRows(QStringLiteral("INVTABS")), 1);
     EXPECT_EQ(SystemRows(QStringLiteral("INVTYPES")), 1);
-    EXPECT_THROW(db->MEASUREMENTS_MESSTRS(3, dt), EArgumentOutOfRange);
+    EXPECT_THROW(MEASUREMENTS_MESSTRS(*db, 3, dt), EArgumentOutOfRange);
 
     // One parameter's row changes in place; a refusal says which.
     TYClass_FieldDef* ph = dt->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("PH"));
@@ -476,7 +476,7 @@ TEST_F(MeasurementsDatabaseTest, TheFourRowWritersInsertUpdateAndDelete)
     changed->AssignClass(ph);
     changed->SetField_Unit(QStringLiteral("pH"));
     changed->SetField_Dic(QStringLiteral("PHDIC"));
-    db->MEASUREMENTS_MESSTRS_FIELDUPDATE(dt, ph, changed.get());
+    MEASUREMENTS_MESSTRS_FIELDUPDATE(*db, dt, ph, changed.get());
     EXPECT_EQ(ph->Field_Unit(), QStringLiteral("pH"));
     // The dictionaries of the data types are what their parameters name.
     EXPECT_EQ(QuarvoDataTypesDictionaries(*db), QStringList{QStringLiteral("PHDIC")});
@@ -485,7 +485,7 @@ TEST_F(MeasurementsDatabaseTest, TheFourRowWritersInsertUpdateAndDelete)
     Link().DropTableInDB(db->SQL_GetTableName(QStringLiteral("MESSTRS")));
     changed->SetField_Unit(QStringLiteral("-"));
     try {
-        db->MEASUREMENTS_MESSTRS_FIELDUPDATE(dt, ph, changed.get());
+        MEASUREMENTS_MESSTRS_FIELDUPDATE(*db, dt, ph, changed.get());
         FAIL() << "updated";
     } catch (const EQuarvoError& e) {
         EXPECT_TRUE(HasLine(e, QStringLiteral("PH")));
@@ -540,13 +540,13 @@ TEST_F(MeasurementsDatabaseTest, LaboratoryPropertiesOfParametersStayWhereTheTab
         QuarvoPtr<TYClass_FieldDef> changed = TY_Quarvo::CreateRoot<TYClass_FieldDef>();
         changed->AssignClass(note);
         changed->SetField_Com(QStringLiteral("revised"));
-        db->MEASUREMENTS_MESSTRS_FIELDUPDATE(dt, stored, changed.get());
+        MEASUREMENTS_MESSTRS_FIELDUPDATE(*db, dt, stored, changed.get());
         db->MEASUREMENTS_LoadSystemData();
         EXPECT_EQ(DatabaseType("W01")->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("NOTE"))->Field_Com(),
                   c.Comment ? QStringLiteral("revised") : QString());
         EXPECT_EQ(DatabaseType("W01")->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("NOTE"))->Field_Prp(),
                   c.Extra ? QStringLiteral("X=1") : QString());
-        db->MEASUREMENTS_DeleteDataType(DatabaseType("W01"));
+        MEASUREMENTS_DeleteDataType(*db, DatabaseType("W01"));
         for (const QString& column : c.Columns)
             Link().ExecuteSQL(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2")
                                   .arg(db->SQL_GetTableName(QStringLiteral("MESSTRS")), column));
@@ -576,7 +576,7 @@ TEST_F(MeasurementsDatabaseTest, DataTypesOfAnotherDatabaseAndUnusedRows)
     Description().DataTypes()->FreeI(DatabaseType("L01"));
     db->MEASUREMENTS_RemoveUselessStructures();
     EXPECT_TRUE(db->MEASUREMENTS_DataTypeExist(QStringLiteral("L01")));
-    db->MEASUREMENTS_DeleteDataTypeTables(SystemType("L01"));
+    MEASUREMENTS_DeleteDataTypeTables(*db, SystemType("L01"));
     db->MEASUREMENTS_RemoveUselessStructures();
     EXPECT_FALSE(db->MEASUREMENTS_DataTypeExist(QStringLiteral("L01")));
     EXPECT_TRUE(db->MEASUREMENTS_DataTypeExist(QStringLiteral("W01")));
@@ -586,11 +586,12 @@ TEST_F(MeasurementsDatabaseTest, DataTypesOfAnotherDatabaseAndUnusedRows)
 
 TEST_F(MeasurementsDatabaseTest, RootOnlyAndKnownOnce)
 {
-    EXPECT_THROW(db->MEASUREMENTS_ROOT_AddDataType(SystemType("C02"), 0, {}, {}), EYdoInternalError);
+    EXPECT_THROW(MEASUREMENTS_ROOT_AddDataType(*db, SystemType("C02"), 0, {}, {}), EYdoInternalError);
     ASSERT_TRUE(Add("W01"));
     EXPECT_THROW(Add("W01"), EQuarvoError);
     EXPECT_EQ(SystemRows(QStringLiteral("DATTYPES")), 1);
-    EXPECT_THROW(db->MEASUREMENTS_DeleteDataType(DatabaseType("W01")->MeasurementParameterGroups()),
+    EXPECT_THROW(RequireQuarvoDatabaseServices<IQuarvoMeasurementServices>("MEASUREMENTS_DeleteDataType")
+                     .MEASUREMENTS_DeleteDataType(*db, DatabaseType("W01")->MeasurementParameterGroups()),
                  EYdoInternalError);
     // A parameter name that is a reserved word is refused before any table.
     AddGroup(*AddDataType(*system->DataTypes(), QStringLiteral("X01")), QStringLiteral("G1"),

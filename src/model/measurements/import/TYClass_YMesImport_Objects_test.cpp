@@ -216,7 +216,7 @@ TEST_F(ObjectImports, ArchiveTransferCopiesAnObjectsRecordsWithTheINVIDsMoved)
     QTemporaryDir folder;
     auto archive = OpenOtherDatabase(folder);
     ASSERT_TRUE(archive->IsOpen());
-    ASSERT_TRUE(archive->MEASUREMENTS_ROOT_AddDataType(SystemType("W01"), 0, {}, {QStringLiteral("GWM")}));
+    ASSERT_TRUE(MEASUREMENTS_ROOT_AddDataType(*archive, SystemType("W01"), 0, {}, {QStringLiteral("GWM")}));
     RegisterPoint(*archive, "XYZ7890005GWM001");
     RegisterPoint(*archive, "XYZ7890005GWM002");
     auto source = MemoryObject(*db, "ABC123", 1, {"ABC1230001GWM001", "ABC1230001GWM002"});

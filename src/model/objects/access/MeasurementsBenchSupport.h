@@ -59,7 +59,7 @@ inline BenchMeasurementDatabase OpenBenchMeasurementDatabase(const QString& AFol
     db->STRUCTURE_PrepareDatabase();
     db->QuarvoClose();
     db->QuarvoOpen();
-    db->MEASUREMENTS_ROOT_AddDataType(type, 0, {}, {QStringLiteral("GWM")});
+    MEASUREMENTS_ROOT_AddDataType(*db, type, 0, {}, {QStringLiteral("GWM")});
     auto* description = MeasurementDescriptionOf(*db);
     b.DataType = description->DATATYPE_ROOT_FindDataType(ADataType);
     return b;

@@ -544,7 +544,7 @@ TEST_F(CopyMeasurements, ACopyToAnotherDatabaseKeepsTheGuids)
     QTemporaryDir other;
     auto second = OpenOtherDatabase(other);
     ASSERT_TRUE(second->IsOpen());
-    ASSERT_TRUE(second->MEASUREMENTS_ROOT_AddDataType(SystemType("W01"), 0, {}, {QStringLiteral("GWM")}));
+    ASSERT_TRUE(MEASUREMENTS_ROOT_AddDataType(*second, SystemType("W01"), 0, {}, {QStringLiteral("GWM")}));
     measurements->COMPLEX_CopyObjectMeasurements(*db, *second, QStringLiteral("BH"), QStringLiteral("ABC123"),
                                                  QStringLiteral("XYZ987"), 1, 5, {}, 0);
     EXPECT_EQ(Guids(*second, QStringLiteral("XYZ9870005%")), Guids(*db, QStringLiteral("ABC1230001%")));
@@ -657,7 +657,7 @@ TEST_F(CopyMeasurements, ACopyToAnotherDatabaseConvertsUnitsAndTheTimeStampForm)
     w01->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("COND"))->SetField_Unit(QStringLiteral("m"));
     w01->MESPARAM_Changed();
     ASSERT_TRUE(w01->INFO_UseTimeStamp());
-    ASSERT_TRUE(second->MEASUREMENTS_ROOT_AddDataType(w01, 0, {}, {QStringLiteral("GWM")}));
+    ASSERT_TRUE(MEASUREMENTS_ROOT_AddDataType(*second, w01, 0, {}, {QStringLiteral("GWM")}));
 
     measurements->COMPLEX_CopyObjectMeasurements(*db, *second, QStringLiteral("BH"), QStringLiteral("ABC123"),
                                                  QStringLiteral("XYZ987"), 3, 5, {}, 0);

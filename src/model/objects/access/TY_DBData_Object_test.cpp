@@ -333,9 +333,9 @@ TEST_F(ObjectsAccessSystems, FailuresAddTheOpenLineAndTheRegisterIsReadOnce)
     auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
     EXPECT_THROW(access->OBJECT_LoadData(*db, *missing, QStringLiteral("ABC123"), 99), EQuarvoError);
 
-    TY_Quarvo* first = db->OBJECT_LOCRegistryItemNeeded(QStringLiteral("ABC123"), 42);
+    TY_Quarvo* first = OBJECT_LOCRegistryItemNeeded(*db, QStringLiteral("ABC123"), 42);
     Link().ExecuteSQL(QStringLiteral("DELETE FROM QUARVO_LOC_LOCREG"));
-    EXPECT_EQ(db->OBJECT_LOCRegistryItemNeeded(QStringLiteral("ABC123"), 42), first);
+    EXPECT_EQ(OBJECT_LOCRegistryItemNeeded(*db, QStringLiteral("ABC123"), 42), first);
 
     // A load for a graphic prepares the structures for drawing.
     auto graphic = TYClass_QuarvoObject::Database_Create(db.get());

@@ -73,10 +73,9 @@ void RegisterQuarvoQueryDatabaseServices();
 void UnregisterQuarvoQueryDatabaseServices();
 
 // ---- Typed access to the query operations --------------------------------------------------
-// For callers that link this library: each operation with its typed
-// arguments, carried out by the registered query service as the database's
-// members of the same names do (internal error 11 naming it while none is
-// registered). What each does: the service's comments above.
+// The only way to these operations: each with its typed arguments, carried
+// out by the registered query service (internal error 11 naming it while
+// none is registered). What each does: the service's comments above.
 class TYClass_PrjDefItem;
 class TYClass_ProjectParams;
 class TYClass_UnitSystem;

@@ -85,10 +85,10 @@ TEST_F(QueryDefinitionsSystems, InsertUpdateDeleteRoundTripAStoredQuery)
     item->SetObj_Opt(7);
     auto query = GroupQuery(QStringLiteral("O'Brien's wells"));
     item->InitializeQuery(query.get());
-    db->QUERY_HandleData(tecmd_insert, QStringLiteral("AB0001"), items.get(), item);
+    QUERY_HandleData(*db, tecmd_insert, QStringLiteral("AB0001"), items.get(), item);
 
     auto loaded = TY_Quarvo::CreateRoot<TYClass_PrjDefItems>();
-    db->QUERY_LoadInfo(QStringLiteral("AB0001"), QString(), loaded.get());
+    QUERY_LoadInfo(*db, QStringLiteral("AB0001"), QString(), loaded.get());
     ASSERT_EQ(loaded->Count(), 1);
     TYClass_PrjDefItem* back = loaded->ItemAt(0);
     EXPECT_EQ(back->Obj_Name(), QStringLiteral("O'Brien's wells"));
@@ -99,25 +99,25 @@ TEST_F(QueryDefinitionsSystems, InsertUpdateDeleteRoundTripAStoredQuery)
     EXPECT_EQ(Stream(*back->Obj_Data()), Stream(*query));
     // Another pool does not see it.
     auto other = TY_Quarvo::CreateRoot<TYClass_PrjDefItems>();
-    db->QUERY_LoadInfo(QStringLiteral("AB0002"), QString(), other.get());
+    QUERY_LoadInfo(*db, QStringLiteral("AB0002"), QString(), other.get());
     EXPECT_EQ(other->Count(), 0);
 
     item->SetObj_Name(QStringLiteral("Renamed ' again"));
     item->Obj_Data()->MakeResultFromObjectID(QStringLiteral("Geo"), QStringLiteral("AB00010009???000"),
                                              false);
-    db->QUERY_HandleData(tecmd_update, QStringLiteral("AB0001"), items.get(), item);
+    QUERY_HandleData(*db, tecmd_update, QStringLiteral("AB0001"), items.get(), item);
     loaded->FreeAll();
-    db->QUERY_LoadInfo(QStringLiteral("AB0001"), QString(), loaded.get());
+    QUERY_LoadInfo(*db, QStringLiteral("AB0001"), QString(), loaded.get());
     ASSERT_EQ(loaded->Count(), 1);
     EXPECT_EQ(loaded->ItemAt(0)->Obj_Name(), QStringLiteral("Renamed ' again"));
     EXPECT_EQ(loaded->ItemAt(0)->Obj_Data()->ObjectCount(), 2);
 
     // LoadData reads the stream again into the item.
     loaded->ItemAt(0)->Obj_Data()->ClearResult();
-    db->QUERY_LoadData(QStringLiteral("AB0001"), loaded->ItemAt(0), QStringLiteral("Quarvo30-LOCMESQUERY"));
+    QUERY_LoadData(*db, QStringLiteral("AB0001"), loaded->ItemAt(0), QStringLiteral("Quarvo30-LOCMESQUERY"));
     EXPECT_EQ(loaded->ItemAt(0)->Obj_Data()->ObjectCount(), 2);
 
-    db->QUERY_HandleData(tecmd_delete, QStringLiteral("AB0001"), items.get(), item);
+    QUERY_HandleData(*db, tecmd_delete, QStringLiteral("AB0001"), items.get(), item);
     EXPECT_EQ(items->Count(), 0);
     EXPECT_EQ(Count(Defs()), 0);
 }
@@ -133,7 +133,7 @@ TEST_F(QueryDefinitionsSystems, LayerQueryRunsAndDamagedStreams)
     PutRow(QStringLiteral("AB0001"), 13, QStringLiteral("LOCEXGRP"), QStringLiteral("C good"), Stream(*good));
 
     auto items = TY_Quarvo::CreateRoot<TYClass_PrjDefItems>();
-    db->QUERY_LoadInfo(QStringLiteral("AB0001"), QString(), items.get());
+    QUERY_LoadInfo(*db, QStringLiteral("AB0001"), QString(), items.get());
     ASSERT_EQ(items->Count(), 3);
     EXPECT_TRUE(items->ItemAt(0)->IsLayerQueryExecution());
     EXPECT_EQ(items->ItemAt(0)->Obj_Data(), nullptr);
@@ -143,8 +143,8 @@ TEST_F(QueryDefinitionsSystems, LayerQueryRunsAndDamagedStreams)
     EXPECT_FALSE(items->ItemAt(2)->IsDBLocGroup());
 
     const auto raised = RaisedBy([&] {
-        db->QUERY_LoadData(QStringLiteral("AB0001"), items->ItemAt(1),
-                           QStringLiteral("Quarvo30-LOCMESQUERY"));
+        QUERY_LoadData(*db, QStringLiteral("AB0001"), items->ItemAt(1),
+                       QStringLiteral("Quarvo30-LOCMESQUERY"));
     });
     ASSERT_TRUE(raised);
     ASSERT_FALSE(raised->Lines.isEmpty());
@@ -152,7 +152,7 @@ TEST_F(QueryDefinitionsSystems, LayerQueryRunsAndDamagedStreams)
               GetResStringFmt(2343, {QStringLiteral("B damaged"), QStringLiteral("LOCGROUP"), 12}));
     EXPECT_EQ(items->ItemAt(1)->Obj_Data(), nullptr);
     // The run's data is no object query: not loaded, nothing raised.
-    db->QUERY_LoadData(QStringLiteral("AB0001"), items->ItemAt(0), QStringLiteral("Quarvo30-LOCMESQUERY"));
+    QUERY_LoadData(*db, QStringLiteral("AB0001"), items->ItemAt(0), QStringLiteral("Quarvo30-LOCMESQUERY"));
     EXPECT_EQ(items->ItemAt(0)->Obj_Data(), nullptr);
 }
 
@@ -163,27 +163,27 @@ TEST_F(QueryDefinitionsSystems, AddedQueriesTakeTheNextFreeIDAndAFailedInsertAdd
     ASSERT_NE(pool, nullptr);
     EXPECT_EQ(pool->Count(), 0);
     auto* group =
-        QuarvoCast<TYClass_PrjDefItem>(db->QUERY_AddDatabaseQuery(yqqet_group, yqqrt_mes, QString()));
+        QuarvoCast<TYClass_PrjDefItem>(QUERY_AddDatabaseQuery(*db, yqqet_group, yqqrt_mes, QString()));
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->Obj_Ident(), 41);
     EXPECT_EQ(group->Obj_Desc(), QStringLiteral("MESGROUP"));
     EXPECT_EQ(group->Obj_Name(), GetResString(2350));
     EXPECT_EQ(pool->Count(), 1);
     auto* sql = QuarvoCast<TYClass_PrjDefItem>(
-        db->QUERY_AddQuery(yqqet_sqlselect, yqqrt_loc, pool, QStringLiteral("DBDEF"), QString()));
+        QUERY_AddQuery(*db, yqqet_sqlselect, yqqrt_loc, pool, QStringLiteral("DBDEF"), QString()));
     ASSERT_NE(sql, nullptr);
     EXPECT_EQ(sql->Obj_Ident(), 42);
     EXPECT_EQ(sql->Obj_Name(), GetResString(2341));
     auto reread = TY_Quarvo::CreateRoot<TYClass_PrjDefItems>();
-    db->QUERY_LoadInfo(QStringLiteral("DBDEF"), QString(), reread.get());
+    QUERY_LoadInfo(*db, QStringLiteral("DBDEF"), QString(), reread.get());
     ASSERT_EQ(reread->Count(), 2);
     EXPECT_NE(reread->FindItem(41)->Obj_Data(), nullptr);
     EXPECT_EQ(reread->FindItem(41)->Obj_Data()->QueryExecuteType(), yqqet_group);
 
     // A name longer than the column: the insert fails, the item goes again.
     const auto raised = RaisedBy([&] {
-        db->QUERY_AddQuery(yqqet_sqlselect, yqqrt_loc, pool, QStringLiteral("DBDEF"),
-                           QString(300, QLatin1Char('x')));
+        QUERY_AddQuery(*db, yqqet_sqlselect, yqqrt_loc, pool, QStringLiteral("DBDEF"),
+                       QString(300, QLatin1Char('x')));
     });
     if (raised) {
         EXPECT_EQ(pool->Count(), 2);
@@ -194,13 +194,13 @@ TEST_F(QueryDefinitionsSystems, AddedQueriesTakeTheNextFreeIDAndAFailedInsertAdd
 TEST_F(QueryDefinitionsSystems, GroupObjectsAreAddedOnceAndDefinitionsCopy)
 {
     auto group = GroupQuery(QStringLiteral("Picked"));
-    EXPECT_TRUE(db->QUERY_CheckAddGroupLocationObject(group.get(), QStringLiteral("AB0001"),
-                                                      QStringLiteral("B 9"), 9));
-    EXPECT_FALSE(db->QUERY_CheckAddGroupLocationObject(group.get(), QStringLiteral("AB0001"),
-                                                       QStringLiteral("B 9"), 9));
+    EXPECT_TRUE(QUERY_CheckAddGroupLocationObject(*db, group.get(), QStringLiteral("AB0001"),
+                                                  QStringLiteral("B 9"), 9));
+    EXPECT_FALSE(QUERY_CheckAddGroupLocationObject(*db, group.get(), QStringLiteral("AB0001"),
+                                                   QStringLiteral("B 9"), 9));
     EXPECT_EQ(group->ObjectCount(), 2);
     const auto raised = RaisedBy(
-        [&] { db->QUERY_CheckAddGroupLocationObject(group.get(), QStringLiteral("AB'001"), QString(), 1); });
+        [&] { QUERY_CheckAddGroupLocationObject(*db, group.get(), QStringLiteral("AB'001"), QString(), 1); });
     ASSERT_TRUE(raised);
     EXPECT_EQ(raised->Ident, 5931);
 
@@ -208,7 +208,7 @@ TEST_F(QueryDefinitionsSystems, GroupObjectsAreAddedOnceAndDefinitionsCopy)
     PutRow(QStringLiteral("AB0001"), 6, QStringLiteral("YLQEXEC"), QStringLiteral("Run"), {});
     db->QUERY_CopyDEFs(*db, QStringLiteral("AB0001"), QStringLiteral("AB0002"));
     auto copied = TY_Quarvo::CreateRoot<TYClass_PrjDefItems>();
-    db->QUERY_LoadInfo(QStringLiteral("AB0002"), QString(), copied.get());
+    QUERY_LoadInfo(*db, QStringLiteral("AB0002"), QString(), copied.get());
     ASSERT_EQ(copied->Count(), 1);
     EXPECT_EQ(copied->ItemAt(0)->Obj_Ident(), 7);
     ASSERT_NE(copied->ItemAt(0)->Obj_Data(), nullptr);
@@ -245,10 +245,11 @@ TEST_F(QueryDefinitionsSystems, AFailedInsertRaises2344AndWritesNothing)
         item->SetObj_Name(QStringLiteral("Twice %1").arg(i));
         item->InitializeQuery(query.get());
     }
-    db->QUERY_HandleData(tecmd_insert, QStringLiteral("AB0001"), items.get(), items->ItemAt(0));
+    QUERY_HandleData(*db, tecmd_insert, QStringLiteral("AB0001"), items.get(), items->ItemAt(0));
     // OBJ_ID is unique over the table: the second row is refused.
-    const auto raised = RaisedBy(
-        [&] { db->QUERY_HandleData(tecmd_insert, QStringLiteral("AB0002"), items.get(), items->ItemAt(1)); });
+    const auto raised = RaisedBy([&] {
+        QUERY_HandleData(*db, tecmd_insert, QStringLiteral("AB0002"), items.get(), items->ItemAt(1));
+    });
     ASSERT_TRUE(raised);
     ASSERT_FALSE(raised->Lines.isEmpty());
     EXPECT_EQ(raised->Lines.last(),
@@ -261,17 +262,17 @@ TEST_F(QueryDefinitionsSystems, NamesOfTheTreeNodes)
 {
     auto item = TY_Quarvo::CreateRoot<TYClass_PrjDefItem>();
     item->SetObj_Name(QStringLiteral("Stored"));
-    EXPECT_EQ(db->QUERY_GetYOMName(item.get()), QStringLiteral("Stored"));
+    EXPECT_EQ(QUERY_GetYOMName(*db, item.get()), QStringLiteral("Stored"));
     auto query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
     item->InitializeQuery(query.get());
-    EXPECT_EQ(db->QUERY_GetYOMName(item.get()), QStringLiteral("Stored"));
+    EXPECT_EQ(QUERY_GetYOMName(*db, item.get()), QStringLiteral("Stored"));
     for (TYQ_QueryType type : {yqyqt_AllObjects, yqyqt_AllObjectsReplace}) {
         item->Obj_Data()->SetQueryType(type);
-        EXPECT_EQ(db->QUERY_GetYOMName(item.get()), GetResString(2316));
+        EXPECT_EQ(QUERY_GetYOMName(*db, item.get()), GetResString(2316));
     }
     // Without object types of the database an unknown type keeps the stored name.
     item->Obj_Data()->SetQueryType(yqyqt_LocTypes);
-    EXPECT_EQ(db->QUERY_GetYOMName(item.get()), QStringLiteral("Stored"));
+    EXPECT_EQ(QUERY_GetYOMName(*db, item.get()), QStringLiteral("Stored"));
     EXPECT_FALSE(db->QUERY_AddYOMDatabaseQueries());
 }
 
@@ -299,12 +300,12 @@ TEST_F(QueryDefinitionsSystems, SystemExecuteQueriesOfAPlace)
     EXPECT_TRUE(db->QUERY_HasNodeQueries(yqqn_Location));
     EXPECT_FALSE(db->QUERY_HasNodeQueries(yqqn_Project));
     const quint32 locations = 1u << yqqrt_loc;
-    EXPECT_FALSE(db->QUERY_CanAddQueryToYOM(elsewhere, yqqn_Location, QStringLiteral("BRUNNEN"), locations));
-    EXPECT_TRUE(db->QUERY_CanAddQueryToYOM(wells, yqqn_Location, QStringLiteral("brunnen"), locations));
-    EXPECT_FALSE(db->QUERY_CanAddQueryToYOM(wells, yqqn_Location, QStringLiteral("BOHRUNG"), locations));
-    EXPECT_TRUE(db->QUERY_CanAddQueryToYOM(any, yqqn_Location, QStringLiteral("BOHRUNG"), locations));
-    EXPECT_FALSE(db->QUERY_CanAddQueryToYOM(any, yqqn_Location, QStringLiteral("BOHRUNG"), 1u << yqqrt_mes));
-    EXPECT_FALSE(db->QUERY_CanAddQueryToYOM(any, yqqn_Project, QString(), locations));
+    EXPECT_FALSE(QUERY_CanAddQueryToYOM(*db, elsewhere, yqqn_Location, QStringLiteral("BRUNNEN"), locations));
+    EXPECT_TRUE(QUERY_CanAddQueryToYOM(*db, wells, yqqn_Location, QStringLiteral("brunnen"), locations));
+    EXPECT_FALSE(QUERY_CanAddQueryToYOM(*db, wells, yqqn_Location, QStringLiteral("BOHRUNG"), locations));
+    EXPECT_TRUE(QUERY_CanAddQueryToYOM(*db, any, yqqn_Location, QStringLiteral("BOHRUNG"), locations));
+    EXPECT_FALSE(QUERY_CanAddQueryToYOM(*db, any, yqqn_Location, QStringLiteral("BOHRUNG"), 1u << yqqrt_mes));
+    EXPECT_FALSE(QUERY_CanAddQueryToYOM(*db, any, yqqn_Project, QString(), locations));
 
     // A replacement of "All objects", named by resource numbers.
     TYClass_YQQuery* replace = add(yqqn_ProjectQueries, {}, {});
@@ -312,13 +313,13 @@ TEST_F(QueryDefinitionsSystems, SystemExecuteQueriesOfAPlace)
     replace->SetDefaultQuarvoQueryName(QStringLiteral("2316"));
     replace->SetQueryName(QStringLiteral("2316"));
     auto* found = QuarvoCast<TYClass_YQQuery>(
-        db->QUERY_FindReplaceDefaultQuery(locations, GetResString(2316).toUpper()));
+        QUERY_FindReplaceDefaultQuery(*db, locations, GetResString(2316).toUpper()));
     ASSERT_NE(found, nullptr);
     EXPECT_NE(found, replace);
     EXPECT_EQ(found->QueryName(), GetResString(2316));
     EXPECT_EQ(replace->QueryName(), QStringLiteral("2316"));
-    EXPECT_EQ(db->QUERY_FindReplaceDefaultQuery(1u << yqqrt_mes, GetResString(2316)), nullptr);
-    EXPECT_EQ(db->QUERY_FindReplaceDefaultQuery(locations, QStringLiteral("Other")), nullptr);
+    EXPECT_EQ(QUERY_FindReplaceDefaultQuery(*db, 1u << yqqrt_mes, GetResString(2316)), nullptr);
+    EXPECT_EQ(QUERY_FindReplaceDefaultQuery(*db, locations, QStringLiteral("Other")), nullptr);
 }
 
 }  // namespace

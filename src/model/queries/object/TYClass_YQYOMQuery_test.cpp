@@ -730,7 +730,7 @@ TEST_F(QueryStatements, RestrictedQueriesGroupsAndIgnoredErrors)
     // The database's seam runs the query.
     auto open = NewQuery();
     AddRegisterQuery(open->SingleQueries()->AddQuery());
-    db->QUERY_Execute(open.get(), Project(QStringLiteral("BBB002")).get(), 0, nullptr, 0);
+    QUERY_Execute(*db, open.get(), Project(QStringLiteral("BBB002")).get(), 0, nullptr, 0);
     EXPECT_TRUE(open->Executed);
     EXPECT_EQ(open->ObjectCount(), 2);
 
