@@ -21,7 +21,7 @@ execute_process(
           XDG_RUNTIME_DIR=${WORK}/runtime XDG_CONFIG_HOME=${WORK}/config XDG_DATA_HOME=${WORK}/data
           HOME=${WORK}/home TMPDIR=${WORK}/tmp
           QUARVO_STARTUP_REPORT=${WORK}/report.txt QUARVO_STARTUP_SNAPSHOT=${WORK}/snapshot.json
-          QUARVO_STARTUP_GRAB=${PICTURE}
+          QUARVO_STARTUP_GRAB=${PICTURE} QUARVO_STARTUP_EDITOR_GRAB=${picture_folder}/object-editor-demo.png
           ${XVFB_RUN} -a -s "-screen 0 1280x800x24" ${PROGRAM}
   RESULT_VARIABLE status
   TIMEOUT 300)
@@ -51,6 +51,13 @@ endif()
 string(JSON loaded GET "${json}" state SystemDataLoaded)
 if(NOT loaded)
   message(FATAL_ERROR "the system data were not loaded")
+endif()
+string(JSON editor_caption ERROR_VARIABLE no_caption GET "${json}" editorCaption)
+if(NOT editor_caption MATCHES "^  Demo 1     \\(Demo project - [A-Z0-9]+\\)    ")
+  message(FATAL_ERROR "the object data editor shows \"${editor_caption}\", not the demo's first borehole")
+endif()
+if(NOT EXISTS "${picture_folder}/object-editor-demo.png")
+  message(FATAL_ERROR "no picture ${picture_folder}/object-editor-demo.png")
 endif()
 if(NOT EXISTS "${PICTURE}")
   message(FATAL_ERROR "no picture ${PICTURE}")

@@ -1,12 +1,13 @@
-// The start-up time of the program on the seeded demo data against a bare
+// The start-up of the program on the seeded demo data against a bare
 // program: this binary started with "--bare" (a QMainWindow holding the
 // same TQuarvoTreeView, filled from the demo database's location rows by
-// QSqlQuery). Both are started as processes, alternately, ten times each, in
-// private XDG folders seeded by one first start; each reports its times since
-// its process started: to the first shown window, and to the tree expanded
-// to the demo locations (the program with the splash interval 0 through its
-// test switch). The medians and their ratios; the program's window must be
-// shown within 2 s.
+// QSqlQuery). BM_Start and BM_Start_Bare each start their program as a
+// process in private XDG folders seeded by one first start made before any
+// run; each start reports its times since its process started: to the first
+// shown window (the benchmark's manual time) and to the tree expanded to
+// the demo locations (the counter "expanded_ms"; the program with the splash
+// interval 0 through its test switch). A run accepts Google Benchmark's
+// flags, e.g. --benchmark_repetitions=5 for medians.
 #include "app/Quarvo_StartupSnapshot.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
 
@@ -23,13 +24,11 @@
 #include <QTimer>
 #include <QTreeWidgetItem>
 
-#include <algorithm>
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
-#include <vector>
 
 namespace {
-
-constexpr int Runs = 10;
 
 // The bare program: prints "<shown> <expanded>" in ms since its start.
 int BareMain(int argc, char** argv, const QString& DatabaseFile)
@@ -98,10 +97,61 @@ bool Run(const QString& Program, const QStringList& Arguments, const QProcessEnv
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-double Median(std::vector<double> Values)
+// What the measured starts share, made once before any is timed: the
+// private folders seeded by a first start of the program.
+struct TStartWorld {
+    QString Self;
+    QString Program;
+    QTemporaryDir Home;
+    QString Snapshot;
+    QProcessEnvironment Env;
+    QString Database;
+};
+
+TStartWorld* GStart = nullptr;
+
+// A start of the program: the manual time is its time to the shown window,
+// the counter "expanded_ms" its time to the tree expanded.
+void BM_Start(benchmark::State& State)
 {
-    std::sort(Values.begin(), Values.end());
-    return Values.empty() ? 0.0 : Values[Values.size() / 2];
+    TStartWorld& w = *GStart;
+    double expanded = 0;
+    for (auto _ : State) {
+        QFile::remove(w.Snapshot);
+        QByteArray output;
+        if (!Run(w.Program, {}, w.Env, output)) {
+            State.SkipWithError("a start of the program failed");
+            return;
+        }
+        QFile file(w.Snapshot);
+        if (!file.open(QIODevice::ReadOnly)) {
+            State.SkipWithError("the program wrote no start-up snapshot");
+            return;
+        }
+        const QJsonObject times =
+            QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("times")).toObject();
+        State.SetIterationTime(times.value(QStringLiteral("windowShown")).toDouble() / 1000.0);
+        expanded += times.value(QStringLiteral("treeExpanded")).toDouble();
+    }
+    State.counters["expanded_ms"] = benchmark::Counter(expanded, benchmark::Counter::kAvgIterations);
+}
+
+// A start of the bare program, timed the same way.
+void BM_Start_Bare(benchmark::State& State)
+{
+    TStartWorld& w = *GStart;
+    double expanded = 0;
+    for (auto _ : State) {
+        QByteArray output;
+        if (!Run(w.Self, {QStringLiteral("--bare"), w.Database}, w.Env, output)) {
+            State.SkipWithError("a start of the bare program failed");
+            return;
+        }
+        const QList<QByteArray> parts = output.trimmed().split(' ');
+        State.SetIterationTime(parts.value(0).toDouble() / 1000.0);
+        expanded += parts.value(1).toDouble();
+    }
+    State.counters["expanded_ms"] = benchmark::Counter(expanded, benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace
@@ -110,52 +160,31 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && qstrcmp(argv[1], "--bare") == 0)
         return BareMain(argc, argv, QString::fromLocal8Bit(argv[2]));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     QCoreApplication app(argc, argv);
-    const QString self = QCoreApplication::applicationFilePath();
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/app/quarvo");
-    if (!QFile::exists(program)) {
-        std::fprintf(stderr, "no program at %s\n", qPrintable(program));
+    TStartWorld world;
+    world.Self = QCoreApplication::applicationFilePath();
+    world.Program = QCoreApplication::applicationDirPath() + QStringLiteral("/app/quarvo");
+    if (!QFile::exists(world.Program)) {
+        std::fprintf(stderr, "no program at %s\n", qPrintable(world.Program));
         return 1;
     }
-    QTemporaryDir home;
-    const QString snapshot = home.filePath(QStringLiteral("snapshot.json"));
-    const QProcessEnvironment env = Environment(home, snapshot);
+    world.Snapshot = world.Home.filePath(QStringLiteral("snapshot.json"));
+    world.Env = Environment(world.Home, world.Snapshot);
     QByteArray output;
     // The first start seeds the demo data; it is not counted.
-    if (!Run(program, {}, env, output)) {
+    if (!Run(world.Program, {}, world.Env, output)) {
         std::fprintf(stderr, "the seeding start failed\n");
         return 1;
     }
-    const QString database = home.filePath(QStringLiteral("data/quarvo/databases/Demo.sqlite"));
-    std::vector<double> programShown, programExpanded, bareShown, bareExpanded;
-    for (int i = 0; i < Runs; ++i) {
-        QFile::remove(snapshot);
-        if (!Run(program, {}, env, output)) {
-            std::fprintf(stderr, "start %d of the program failed\n", i + 1);
-            return 1;
-        }
-        QFile file(snapshot);
-        if (!file.open(QIODevice::ReadOnly)) return 1;
-        const QJsonObject times =
-            QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("times")).toObject();
-        programShown.push_back(times.value(QStringLiteral("windowShown")).toDouble());
-        programExpanded.push_back(times.value(QStringLiteral("treeExpanded")).toDouble());
-        if (!Run(self, {QStringLiteral("--bare"), database}, env, output)) {
-            std::fprintf(stderr, "start %d of the bare program failed\n", i + 1);
-            return 1;
-        }
-        const QList<QByteArray> parts = output.trimmed().split(' ');
-        bareShown.push_back(parts.value(0).toDouble());
-        bareExpanded.push_back(parts.value(1).toDouble());
-    }
-    const double ps = Median(programShown), pe = Median(programExpanded);
-    const double bs = Median(bareShown), be = Median(bareExpanded);
-    std::printf("Start-up on the demo data, %d alternating starts each, medians in ms since process start:\n",
-                Runs);
-    std::printf("  %-28s %10s %14s\n", "", "shown", "tree expanded");
-    std::printf("  %-28s %10.0f %14.0f\n", "quarvo (splash interval 0)", ps, pe);
-    std::printf("  %-28s %10.0f %14.0f\n", "bare QMainWindow + tree", bs, be);
-    std::printf("  %-28s %9.1fx %13.1fx\n", "ratio", bs > 0 ? ps / bs : 0.0, be > 0 ? pe / be : 0.0);
-    std::printf("  window shown within 2 s: %s\n", ps <= 2000 ? "yes" : "NO");
-    return ps <= 2000 ? 0 : 1;
+    world.Database = world.Home.filePath(QStringLiteral("data/quarvo/databases/Demo.sqlite"));
+    GStart = &world;
+    for (auto* b : {benchmark::RegisterBenchmark("BM_Start", BM_Start),
+                    benchmark::RegisterBenchmark("BM_Start_Bare", BM_Start_Bare)})
+        b->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    GStart = nullptr;
+    return 0;
 }

@@ -21,6 +21,9 @@
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objects/access/TY_DBData_Object.h"
+#include "model/objecttypes/TYClass_InputMaskRegistration.h"
+#include "model/objecttypes/TYClass_Mask.h"
+#include "model/objecttypes/TYClass_MaskItems.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
@@ -220,7 +223,95 @@ void FillDemoLocation(TYClass_QuarvoObject& Object, const TDemoLocation& Locatio
     }
 }
 
+void PlaceDemoItem(TYClass_MaskItem_Basic& Item, int Left, int Top, int Width)
+{
+    TYClass_MaskItem_Position* p = Item.Position();
+    p->SetLeft(qint16(Left));
+    p->SetTop(qint16(Top));
+    p->SetWidth(qint16(Width));
+    p->SetHeight(21);
+}
+
+struct TDemoMaskField {
+    const char* Field;
+    const char* Label;
+    TVAL_VType Type;
+    int Width;
+};
+
+// One page of labelled fields, one a line.
+QuarvoPtr<TYClass_Mask> DemoMask(const QString& Descriptor, const char* Caption, const char* PageCaption,
+                                 std::span<const TDemoMaskField> Fields)
+{
+    QuarvoPtr<TYClass_Mask> mask = TY_Quarvo::CreateRoot<TYClass_Mask>();
+    mask->SetDescriptor(Descriptor);
+    mask->SetWidth(440);
+    mask->SetHeight(qint16(60 + 30 * int(Fields.size())));
+    mask->CaptionLocalizeStrings()->SetString(ystr_english, QString::fromLatin1(Caption));
+    auto* page = mask->MaskPages()->AddClassToCollection<TYClass_MaskPage>();
+    page->CaptionLocalizeStrings()->SetString(ystr_english, QString::fromLatin1(PageCaption));
+    int top = 16;
+    for (const TDemoMaskField& f : Fields) {
+        auto* label = page->MaskItems()->AddClassToCollection<TYClass_MaskItem_Label>();
+        label->LabelLocalizeStrings()->SetString(ystr_english, QString::fromLatin1(f.Label));
+        label->SetField_Name(QString::fromLatin1(f.Field));
+        PlaceDemoItem(*label, 16, top, 120);
+        auto* edit = page->MaskItems()->AddClassToCollection<TYClass_MaskItem_Edit>();
+        edit->SetFieldName(QString::fromLatin1(f.Field));
+        edit->SetValidationType(f.Type);
+        if (f.Type == VRealV) {
+            edit->EditValidFloat()->SetMaxPreDecimals(8);
+            edit->EditValidFloat()->SetMaxDecimals(2);
+        }
+        PlaceDemoItem(*edit, 144, top, f.Width);
+        top += 30;
+    }
+    return mask;
+}
+
 }  // namespace
+
+void AddQuarvoDemoMasks(TYClass_InputMaskRegistration& Registration, const QString& SyslibFolder)
+{
+    static constexpr TDemoMaskField general[] = {
+        {"LONGNAME", "Name", VNoV, 260},          {"XCOORD", "Easting", VRealV, 120},
+        {"YCOORD", "Northing", VRealV, 120},      {"ZCOORD", "Elevation [m]", VRealV, 90},
+        {"DEPTH", "Final depth [m]", VRealV, 90},
+    };
+    static constexpr TDemoMaskField layers[] = {
+        {"DEPTH", "Depth to [m]", VRealV, 90},
+        {"PETRO", "Soil", VDictComboV, 220},
+        {"COLOR", "Colour", VDictComboV, 160},
+    };
+    const struct {
+        const QString& Descriptor;
+        const QString& Owner;
+        TQuarvoMaskType Type;
+        const char* Caption;
+        const char* Page;
+        std::span<const TDemoMaskField> Fields;
+    } masks[] = {
+        {QuarvoDemoGeneralMask, QuarvoDemoObjectType, ymaskt_GeneralData, "Demo general data", "General data",
+         general},
+        {QuarvoDemoLayerMask, QuarvoDemoLayerTable, ymaskt_LayerData, "Demo layers", "Layer", layers},
+    };
+    const QString folder =
+        SyslibFolder.endsWith(QLatin1Char('/')) ? SyslibFolder : SyslibFolder + QLatin1Char('/');
+    for (const auto& m : masks) {
+        if (Registration.GetRegistrationItemByDescriptor(m.Descriptor)) continue;
+        // A file that is there is never replaced.
+        const QString file = folder + m.Descriptor + QStringLiteral(".YSM");
+        if (!QFileInfo::exists(file))
+            DemoMask(m.Descriptor, m.Caption, m.Page, m.Fields)->SaveQuarvoClassToFile(file);
+        auto* item =
+            Registration.RegistrationItems()->AddClassToCollection<TYClass_InputMaskRegistrationItem>();
+        item->SetDescriptor(m.Descriptor);
+        item->SetMaskType(m.Type);
+        item->SetIsPrimaryMask(true);
+        item->DisplayName_LocalizeStrings()->SetString(ystr_english, QString::fromLatin1(m.Caption));
+        Registration.AddToMaskLists(m.Owner, m.Descriptor);
+    }
+}
 
 void AddQuarvoDemoObjectType(TYClass_ObjectTypeDefinitions& Definitions)
 {

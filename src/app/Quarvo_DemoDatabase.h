@@ -6,6 +6,7 @@
 #include <QString>
 
 class TYClass_DictionaryRegistration;
+class TYClass_InputMaskRegistration;
 class TYClass_ObjectTypeDefinitions;
 
 // The demo's object type and database names.
@@ -34,6 +35,15 @@ void AddQuarvoDemoObjectType(TYClass_ObjectTypeDefinitions& Definitions);
 // folder (the first start, before "DICREG.SYS" is saved); a registered
 // descriptor is left as it is, a file that is there is never replaced.
 void AddQuarvoDemoDictionaries(TYClass_DictionaryRegistration& Registration, const QString& SyslibFolder);
+
+// The demo type's input masks, made with the mask classes: the general data
+// ("DEMOGEN", name, coordinates, elevation, final depth) and the layers
+// ("DEMOLAYM": depth, soil and colour codes), each written into the system
+// folder as "<descriptor>.YSM" unless there, and registered for the type and
+// for its layer table; a registered descriptor is left as it is.
+inline const QString QuarvoDemoGeneralMask = QStringLiteral("DEMOGEN");
+inline const QString QuarvoDemoLayerMask = QStringLiteral("DEMOLAYM");
+void AddQuarvoDemoMasks(TYClass_InputMaskRegistration& Registration, const QString& SyslibFolder);
 
 // Makes the database "Demo" once the system data are loaded: the SQLite
 // file "Demo.sqlite" in the configuration's databases folder (user-only),

@@ -15,6 +15,9 @@
 #include "foundation/helpers/TQuarvoInvid.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/TY_DBData_Object.h"
+#include "model/objecttypes/TYClass_InputMaskRegistration.h"
+#include "model/objecttypes/TYClass_Mask.h"
+#include "model/objecttypes/TYClass_MaskItems.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TQuarvoOM.h"
@@ -268,6 +271,47 @@ TEST_F(DemoDatabaseTest, TheDatabaseAndItsProjectCloseAndOpenAgainThroughTheirCo
     databases.reset();
     system.reset();
     handler.UnRegisterMethodClasses();
+}
+
+}  // namespace
+
+namespace {
+
+// The demo type opens on forms of its own: the general data and the layers,
+// each registered and loaded by the program's input-mask registration, with
+// an edit for every field the demo fills.
+TEST_F(DemoDatabaseTest, TheDemoTypeHasItsGeneralDataAndLayerMasks)
+{
+    TYClass_InputMaskRegistration* masks = QuarvoInputMaskRegistration();
+    ASSERT_NE(masks, nullptr);
+    const struct {
+        const QString& Owner;
+        TQuarvoMaskType Type;
+        QStringList Fields;
+    } cases[] = {
+        {QuarvoDemoObjectType,
+         ymaskt_GeneralData,
+         {QStringLiteral("LONGNAME"), QStringLiteral("XCOORD"), QStringLiteral("YCOORD"),
+          QStringLiteral("ZCOORD"), QStringLiteral("DEPTH")}},
+        {QuarvoDemoLayerTable,
+         ymaskt_LayerData,
+         {QStringLiteral("DEPTH"), QStringLiteral("PETRO"), QStringLiteral("COLOR")}},
+    };
+    for (const auto& c : cases) {
+        TYClass_Mask* mask =
+            masks->LoadQuarvoEditMask(c.Owner, c.Type, MaskSelection(mslop_AutoSelectPrimaryMask));
+        ASSERT_NE(mask, nullptr) << c.Owner.toStdString();
+        QStringList fields;
+        const auto* page = QuarvoCast<TYClass_MaskPage>(mask->MaskPages()->At(0));
+        ASSERT_NE(page, nullptr);
+        for (int i = 0; i < page->MaskItems()->Count(); ++i)
+            if (const auto* edit = QuarvoCast<TYClass_MaskItem_Edit>(page->MaskItems()->At(i)))
+                fields << edit->FieldName();
+        EXPECT_EQ(fields, c.Fields) << c.Owner.toStdString();
+    }
+    // A second first start leaves the registered masks as they are.
+    EXPECT_TRUE(QFileInfo::exists(Folder + QStringLiteral("SYSLIB/DEMOGEN.YSM")));
+    EXPECT_FALSE(WriteQuarvoFirstStartFolder(Folder).contains(QStringLiteral("SYSLIB/MSKREG.SYS")));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "foundation/config/EXT_INIT.h"
 #include "foundation/config/QuarvoCommandLine.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
+#include "graphics/basic/TYClass_SignLib.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
@@ -24,6 +25,8 @@ QString WithSlash(QString Folder)
 
 // The unit catalogue the build makes, carried by the program (a resource).
 const QString CarriedUnitCatalogue = QStringLiteral(":/quarvo/app/QUARVOUNITCONVERSION.SYS");
+// The source of the program's own default sign library (a resource).
+const QString CarriedDefaultSigns = QStringLiteral(":/quarvo/app/QUARDEF.SGA");
 
 }  // namespace
 
@@ -72,11 +75,22 @@ QStringList WriteQuarvoFirstStartFolder(const QString& AFolder)
         AddQuarvoDemoDictionaries(*registration, syslib);
         registration->SaveDictionaryRegistration(syslib);
     }
-    if (missing(QStringLiteral("SYSLIB/MSKREG.SYS")))
-        TY_Quarvo::CreateRoot<TYClass_InputMaskRegistration>()->SaveQuarvoClassToFile(
-            syslib + QStringLiteral("MSKREG.SYS"));
+    if (missing(QStringLiteral("SYSLIB/MSKREG.SYS"))) {
+        // The demo opens on its own forms.
+        QuarvoPtr<TYClass_InputMaskRegistration> masks =
+            TY_Quarvo::CreateRoot<TYClass_InputMaskRegistration>();
+        AddQuarvoDemoMasks(*masks, syslib);
+        masks->SaveQuarvoClassToFile(syslib + QStringLiteral("MSKREG.SYS"));
+    }
     if (missing(QStringLiteral("SYSLIB/INVDEF.SYS")))
         TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>()->DESCRIPTION_SaveToFolder(syslib);
+    if (missing(QStringLiteral("SYSLIB/QUARDEF.SGN"))) {
+        // The start loads the default sign library and stops without it.
+        QuarvoPtr<TYClass_SignLib> signs = TY_Quarvo::CreateRoot<TYClass_SignLib>();
+        qint32 line = 0;
+        signs->CreateFromASCII(ReadSignSourceFile(CarriedDefaultSigns), QStringLiteral("QUARDEF"), line, 0);
+        signs->SaveQuarvoClassToFile(syslib + QStringLiteral("QUARDEF.SGN"));
+    }
     if (missing(QStringLiteral("CONFIG/") + UnitCatalogueFileName)) {
         QuarvoPtr<TYClass_GUnitSystem> catalogue = TY_Quarvo::CreateRoot<TYClass_GUnitSystem>();
         catalogue->LoadQuarvoClassFromFile(CarriedUnitCatalogue, true);

@@ -23,6 +23,9 @@
 #include "foundation/users/TYClass_UsersAndGroups.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
+#include "graphics/basic/TSGN_SgnReg.h"
+#include "graphics/basic/TYClass_ACADColors.h"
+#include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
@@ -34,6 +37,7 @@
 #include "model/measurements/model/TYClass_DataSeqImportFilters.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MesValueExtensions.h"
+#include "model/objects/IQuarvoObjectTextServices.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
@@ -48,6 +52,7 @@
 #include "model/queries/layer/TSVQ_LayerQueries.h"
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYClass_YQSystemQueries.h"
+#include "ui/editors/object/Quarvo_ObjectEditor.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/grid/TYClass_QuarvoCxUserView.h"
 #include "ui/main/Quarvo_MainClasses.h"
@@ -183,6 +188,16 @@ void LoadLegacyImExFilters()
     SetQuarvoSEPFilters(QuarvoImExFilters());
 }
 
+// The AutoCAD colour table with the file of the system library folder; the
+// sign and symbol libraries and the user palettes come with the graphics
+// that draw them.
+void LoadSignLibrariesAndColours()
+{
+    InitializeACADColors(SyslibFolder());
+    CreateQuarvoSgnReg(SyslibFolder(), QuarvoTranslationTypeCatalogue().GetCurrentUILanguageSignTable());
+    qInfo().noquote() << QStringLiteral("The symbol libraries and the user palettes are not part of this program yet");
+}
+
 void ConnectGlobalEvents()
 {
     TYClass_InputMaskRegistration* masks = QuarvoInputMaskRegistration();
@@ -236,7 +251,8 @@ TQuarvoSystemStartupTable QuarvoProgramStartupTable()
                         QStringLiteral("The measurement value extensions could not be read."));
             },
             TQuarvoStepFailure::FreeAndGoOn, FreeQuarvoMesValueExtensions),
-        Row(10, "symbol and sign libraries, AutoCAD colours and user palettes", true, {}),
+        Row(10, "symbol and sign libraries, AutoCAD colours and user palettes", true,
+            LoadSignLibrariesAndColours),
         Row(11, "users, groups and method restrictions", true, LoadUsersAndRestrictions),
         Row(12, "system queries", true, [] { CreateQuarvoSystemQueries(); }),
         Row(13, "geotechnical-analysis configuration", true, {}),
@@ -277,8 +293,8 @@ TQuarvoSystemStartupTable QuarvoProgramStartupTable()
         {QStringLiteral("method restrictions"), FreeMethodRestrictionConfig},
         {QStringLiteral("grain-size configuration"), {}},
         {QStringLiteral("symbol libraries"), {}},
-        {QStringLiteral("sign libraries"), {}},
-        {QStringLiteral("AutoCAD colours"), {}},
+        {QStringLiteral("sign libraries"), FreeQuarvoSgnReg},
+        {QStringLiteral("AutoCAD colours"), FreeACADColors},
         {QStringLiteral("user palettes"), {}},
         {QStringLiteral("layer queries"), FreeQuarvoLayerQueries},
         {QStringLiteral("publications"), {}},
@@ -312,6 +328,7 @@ void RegisterQuarvoProgramClasses()
     AddQuarvoFoundationClassRegistration();
     AddQuarvoTablesClassRegistration();
     AddQuarvoGraphicsBasicClassRegistration();
+    AddQuarvoGraphicsElementClassRegistration();
     AddQuarvoObjectTypesClassRegistration();
     AddQuarvoDictionariesClassRegistration();
     AddQuarvoMeasurementsModelClassRegistration();
@@ -332,10 +349,13 @@ void RegisterQuarvoProgramClasses()
     RegisterQuarvoObjectDatabaseServices();
     RegisterQuarvoQueryDatabaseServices();
     InstallQuarvoObjectMacroTranslation();
+    // RTF texts of macros are documents of the rich-text object.
+    InstallQuarvoRTFTextFactory();
     // The windows of the methods built so far.
     RegisterQuarvoObjectManagerFunctions();
     RegisterQuarvoDatabaseCommands();
     RegisterQuarvoProjectCommands();
+    RegisterQuarvoObjectEditor();
     // Deleted objects leave the stored object groups.
     InstallQuarvoObjectGroups();
     // Copies and the formula run calculate the object types' formulas.

@@ -2,6 +2,8 @@
 #include "app/Quarvo_FirstStart.h"
 #include "app/Quarvo_ProgramStartup.h"
 
+#include "graphics/basic/TYClass_ACADColors.h"
+
 #include "core/EQuarvoError.h"
 #include "core/legacy/SV_ImExFilterSet.h"
 #include "core/legacy/TSLegacyFile.h"
@@ -12,6 +14,7 @@
 #include "foundation/units/TYClass_GUnitSystem.h"
 #include "foundation/users/TYClass_SystemPaperSizes.h"
 #include "graphics/basic/TYClass_ColorPalette.h"
+#include "graphics/basic/TYClass_SignLib.h"
 #include "graphics/basic/TYClass_StylePalettes.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/measurements/model/TYClass_DataSeqImportFilters.h"
@@ -129,7 +132,7 @@ TEST_F(ProgramStartupTest, TheTablesHoldThePartsRowsInOrderWithTheirRules)
     for (int i = 1; i <= 24; ++i)
         all << i;
     EXPECT_EQ(steps, all);
-    EXPECT_EQ(missing, (QList<int>{10, 13, 14, 18, 19}));
+    EXPECT_EQ(missing, (QList<int>{13, 14, 18, 19}));
     EXPECT_EQ(dotted, (QList<int>{3, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
     EXPECT_EQ(rules, (QMap<int, TQuarvoStepFailure>{{9, TQuarvoStepFailure::FreeAndGoOn},
                                                     {15, TQuarvoStepFailure::ResetAndGoOn},
@@ -189,6 +192,8 @@ TEST_F(ProgramStartupTest, AFirstStartFolderLoadsAndEverythingIsFreedAgain)
     EXPECT_NE(QuarvoInputMaskRegistration(), nullptr);
     EXPECT_NE(QuarvoMeasurementDescription(), nullptr);
     EXPECT_NE(QuarvoDataSeqImportFilters(), nullptr);
+    ASSERT_NE(QuarvoACADColors(), nullptr);
+    EXPECT_EQ(QuarvoACADColors()->Count(), 255);
     ASSERT_NE(QuarvoImExFilters(), nullptr);
     EXPECT_EQ(QuarvoImExFilters()->Count(), 0);
     // The SEP writer of the objects works on the loaded set.
@@ -209,6 +214,7 @@ TEST_F(ProgramStartupTest, AFirstStartFolderLoadsAndEverythingIsFreedAgain)
     EXPECT_EQ(QuarvoImExFilters(), nullptr);
     EXPECT_EQ(QuarvoSEPFilters(), nullptr);
     EXPECT_EQ(QuarvoGUnitSystem(), nullptr);
+    EXPECT_EQ(QuarvoACADColors(), nullptr);
     FreeGlobalObjects();
     EXPECT_EQ(QuarvoApplication(), nullptr);
     EXPECT_EQ(QuarvoStructureDefinition(), nullptr);
@@ -334,7 +340,13 @@ TEST_F(ProgramStartupTest, AFirstStartWritesWhatIsMissingAndNeverReplacesAFile)
     Write(QStringLiteral("SYSLIB/MSKREG.SYS"), "the user's own masks");
     const QStringList written = WriteQuarvoFirstStartFolder(Folder);
     EXPECT_EQ(written, QStringList({"SYSLIB/LTPDEF.SYS", "SYSLIB/DICREG.SYS", "SYSLIB/INVDEF.SYS",
-                                    "CONFIG/QUARVOUNITCONVERSION.SYS", "QUARVO.INI"}));
+                                    "SYSLIB/QUARDEF.SGN", "CONFIG/QUARVOUNITCONVERSION.SYS", "QUARVO.INI"}));
+    // The default sign library the start loads, compiled from the program's own source.
+    QuarvoPtr<TYClass_SignLib> signs = TY_Quarvo::CreateRoot<TYClass_SignLib>();
+    signs->LoadQuarvoClassFromFile(Syslib() + QStringLiteral("QUARDEF.SGN"), true);
+    EXPECT_EQ(signs->Descriptor(), u"QUARDEF");
+    EXPECT_EQ(signs->SignCount(), 12);
+    EXPECT_EQ(signs->GetSignByNumber(1)->SignName(), u"Sand");
     QFile masks(Syslib() + QStringLiteral("MSKREG.SYS"));
     ASSERT_TRUE(masks.open(QIODevice::ReadOnly));
     EXPECT_EQ(masks.readAll(), QByteArray("the user's own masks"));

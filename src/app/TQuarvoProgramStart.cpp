@@ -47,7 +47,9 @@
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/grid/TYClass_QuarvoCxUserView.h"
 #include "ui/main/Quarvo_MainClasses.h"
+#include "ui/main/TQuarvoMethodForm.h"
 #include "ui/main/TQuarvoMethodHandler.h"
+#include "ui/main/TQuarvoMethods.h"
 #include "ui/main/TQuarvoOM.h"
 #include "ui/main/TQuarvoUIHandler.h"
 #include "ui/main/TSplashForm.h"
@@ -57,12 +59,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPixmap>
@@ -327,6 +331,26 @@ void TQuarvoProgramStart::WriteStartupSnapshot()
         QCoreApplication::processEvents();
         const bool saved = FWindow->grab().save(picture, "PNG");
         json.insert(QStringLiteral("picture"), saved ? picture : QString());
+    }
+    // The selected location in the object data editor, as "Data management" opens it.
+    const QString editorPicture = qEnvironmentVariable("QUARVO_STARTUP_EDITOR_GRAB");
+    if (!editorPicture.isEmpty() && !selected.isEmpty()) {
+        FWindow->YOM_StartMethod(CWT_BASEditor, -1, FWindow->YOM_GetSelNodePos(), ewpt_TopLeft);
+        // The window's show effect runs its course first.
+        QEventLoop settle;
+        QTimer::singleShot(1500, &settle, &QEventLoop::quit);
+        settle.exec();
+        TQuarvoMethodHandler* handler = QuarvoMethodHandler();
+        TQuarvoMethodForm* editor = handler ? handler->Methods().FindMethodForm(CWT_BASEditor) : nullptr;
+        QString caption;
+        if (editor) {
+            if (auto* label = editor->findChild<QLabel*>(QStringLiteral("CaptionPanel")))
+                caption = label->text();
+            QCoreApplication::processEvents();
+        }
+        const bool saved = editor && FWindow->grab().save(editorPicture, "PNG");
+        json.insert(QStringLiteral("editorPicture"), saved ? editorPicture : QString());
+        json.insert(QStringLiteral("editorCaption"), caption);
     }
     QFile file(qEnvironmentVariable("QUARVO_STARTUP_SNAPSHOT"));
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))

@@ -63,8 +63,10 @@ int CompareSortValues(const TY_Variant& first, const TY_Variant& second, bool Ig
     case TVarKind::Word16:
     case TVarKind::Word32: return CompareDoubles(first.ToDouble(), second.ToDouble());
     case TVarKind::String: {
-        const int c =
-            first.ToString().compare(second.ToString(), IgnoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive);
+        // Two texts compare as they are, without a copy of each per comparison.
+        const Qt::CaseSensitivity cs = IgnoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive;
+        const int c = second.Kind() == TVarKind::String ? first.RawString().compare(second.RawString(), cs)
+                                                        : first.ToString().compare(second.ToString(), cs);
         return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }
     default: throw EPlatformError(QStringLiteral("TY_OBJ: Variant Sort VarType undefined"));

@@ -34,8 +34,9 @@ TQuarvoViewNode TY_Quarvo::TreeViewUI_AddClass(TYE_CustomTreeViewHandler* TreeVi
 {
     if (!TreeViewHandler) return nullptr;
     FTreeViewHandler = TreeViewHandler;
-    FTreeNodeUI = TreeViewHandler->Add(this, ParentNode, GetTreeViewUI_NodeHasChildren(), StateIndex,
-                                       GetImageIndex(), GetDetails(), GetUserClassName(), SiblingNode);
+    FTreeNodeUI = TreeViewHandler->Add(
+        this, ParentNode, GetTreeViewUI_NodeHasChildren(), StateIndex, GetImageIndex(),
+        TreeViewHandler->ShowsDetailText() ? GetDetails() : QString(), GetUserClassName(), SiblingNode);
     return FTreeNodeUI;
 }
 
@@ -189,7 +190,8 @@ void TY_Quarvo::TreeViewUI_RefreshImage()
 
 void TY_Quarvo::TreeViewUI_RefreshDetailText()
 {
-    if (TreeViewUI_HasConnection()) FTreeViewHandler->SetDetailText(FTreeNodeUI, GetDetails());
+    if (TreeViewUI_HasConnection() && FTreeViewHandler->ShowsDetailText())
+        FTreeViewHandler->SetDetailText(FTreeNodeUI, GetDetails());
 }
 
 void TY_Quarvo::TreeViewUI_RefreshNodeNames()

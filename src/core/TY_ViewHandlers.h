@@ -54,6 +54,11 @@ public:
     virtual void RefreshNodeNames() = 0;
     virtual void RefreshDetailTexts() = 0;
 
+    // Whether the control shows a node's detail text. One that does not is
+    // handed an empty text, so that no object computes details nobody sees
+    // (an object node's details may cost a database read).
+    virtual bool ShowsDetailText() const { return true; }
+
     // Operations that not every control supports; the base does nothing.
     virtual void SetDetailText(TQuarvoViewNode Node, const QString& Text)
     {

@@ -75,6 +75,11 @@ void RegisterQuarvoFoundationClasses()
     EnsureQuarvoTableClass<TYClass_SystemPaperSizes>();
     // The stored form of fonts, which input-mask labels hold.
     EnsureQuarvoTableClass<TYClass_Font>();
+    RegisterQuarvoFrameKeyClass(TYFrame_Font::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_FontBasicOpaque::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_FontBasicAngleHorAlign::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_FontBasicSpecialAlign::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_FontRTFOptions::QClass);
     // Web-portal users and access tokens (the portal settings of a user have
     // no class ID of their own).
     EnsureQuarvoTableClass<TYClass_QuarvoUser>();

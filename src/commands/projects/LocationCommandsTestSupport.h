@@ -41,6 +41,7 @@ protected:
     {
         ProjectCommands::SetUp();
         InstallQuarvoObjectFormulas();
+        PrepareGeo();
         Geo = OpenGeo();
         ASSERT_TRUE(Geo);
         Project = CreateProject(*Geo, PrjID);
@@ -51,6 +52,8 @@ protected:
         UninstallQuarvoObjectFormulas();
         ProjectCommands::TearDown();
     }
+    // Before "Geo" is opened: a suite of a database server points it there.
+    virtual void PrepareGeo() {}
     TYClass_Database& Database() { return Db(*Geo); }
     // A table of the type (of the installation, before its first location)
     // of many records per location: LOCID (indexed), RECID and the fields,

@@ -184,23 +184,26 @@ TEST_F(LocationDelete, DeletingAllSkipsAndCountsTheProtectedAndKeepsTheQuery)
     EXPECT_EQ(progress.Level, 0);
 }
 
-TEST_F(LocationDelete, ACancelAfterTheThirdObjectKeepsTheRestInTheDatabaseAndTheNode)
+// The objects go as one unit: a cancel at the batch's cancel point keeps
+// every one of them, in the database and in the tree.
+TEST_F(LocationDelete, ACancelKeepsEveryObjectInTheDatabaseAndTheNode)
 {
     for (int i = 1; i <= 6; ++i)
         NewLocation(QStringLiteral("B %1").arg(i));
     TYOMDB_ObjectQuery* all = All();
     RecordingActionWindow progress;
-    // The fourth object's name is shown when the user presses Cancel.
-    progress.CancelAfter = 4;
+    // The user presses Cancel while the batch of all six is shown.
+    progress.CancelAfter = 1;
     Dialogs.Answer = mrYes;
     Runner = [](TQuarvoMethodForm& Form) {
         dynamic_cast<TMethLocationDeleteAll&>(Form).BtnYes->click();
         return 1;
     };
     Start(CWT_DeleteAllLocs, all);
-    EXPECT_EQ(RegisterNames(), QStringList({"B 4", "B 5", "B 6"}));
-    EXPECT_EQ(Captions(*all), QStringList({"B 4", "B 5", "B 6"}));
-    EXPECT_EQ(all->GetObjectQuery()->ObjectCount(), 3);
+    EXPECT_EQ(progress.Texts, QStringList{QStringLiteral("6 / 6")});
+    EXPECT_EQ(RegisterNames(), QStringList({"B 1", "B 2", "B 3", "B 4", "B 5", "B 6"}));
+    EXPECT_EQ(Captions(*all), QStringList({"B 1", "B 2", "B 3", "B 4", "B 5", "B 6"}));
+    EXPECT_EQ(all->GetObjectQuery()->ObjectCount(), 6);
     EXPECT_EQ(progress.Level, 0);
 }
 
@@ -246,18 +249,24 @@ TEST_F(LocationDelete, ObjectsWithMeasurementValuesAskASecondQuestionWhoseNoKeep
     EXPECT_EQ(all->Count(), 0);
 }
 
-TEST_F(LocationDelete, AnErrorInDeletingAllKeepsWhatWentBeforeAndTheRestWhole)
+TEST_F(LocationDelete, AnErrorInDeletingAllKeepsEveryObjectWholeAndAProtectedOneIsKept)
 {
     for (int i = 1; i <= 5; ++i)
         NewLocation(QStringLiteral("B %1").arg(i));
     TYOMDB_ObjectQuery* all = All();
     ASSERT_EQ(all->Count(), 5);
     // The registry has read the third as deletable; another user protects
-    // it meanwhile, so that its deletion fails.
+    // it meanwhile: the deletion reads the register again and keeps it.
     ASSERT_FALSE(LocationIsWriteProtected(Database(), PrjID, 3));
-    Link(*Geo).ExecuteSQL(QStringLiteral("UPDATE %1 SET OPT_PARAM = 2 WHERE PRJ_ID = :P AND LOCID = 3")
-                              .arg(Link(*Geo).YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"))),
-                          {{QStringLiteral("P"), PrjID}});
+    const QString reg = Link(*Geo).YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"));
+    Link(*Geo).ExecuteSQL(
+        QStringLiteral("UPDATE %1 SET OPT_PARAM = 2 WHERE PRJ_ID = :P AND LOCID = 3").arg(reg),
+        {{QStringLiteral("P"), PrjID}});
+    // And the engine refuses the register row of the fifth: nothing goes.
+    Link(*Geo).ExecuteSQL(
+        QStringLiteral("CREATE TRIGGER QUARVO_TEST_BLOCK BEFORE DELETE ON %1 WHEN OLD.LOCID = 5 "
+                       "BEGIN SELECT RAISE(ABORT, 'blocked'); END")
+            .arg(reg));
     RecordingActionWindow progress;
     Dialogs.Answer = mrYes;
     bool open = false;
@@ -269,9 +278,19 @@ TEST_F(LocationDelete, AnErrorInDeletingAllKeepsWhatWentBeforeAndTheRestWhole)
     };
     Start(CWT_DeleteAllLocs, all);
     ASSERT_EQ(Errors.size(), 1);
-    EXPECT_TRUE(Errors.first().contains(GetResString(2618))) << Errors.first().toStdString();
+    EXPECT_TRUE(Errors.first().contains(QLatin1String("blocked"))) << Errors.first().toStdString();
     EXPECT_TRUE(open) << "the window stays with the error";
-    EXPECT_EQ(RegisterNames(), QStringList({"B 3", "B 4", "B 5"}));
-    EXPECT_EQ(Captions(*all), QStringList({"B 3", "B 4", "B 5"}));
+    EXPECT_EQ(RegisterNames(), QStringList({"B 1", "B 2", "B 3", "B 4", "B 5"}));
+    EXPECT_EQ(Captions(*all), QStringList({"B 1", "B 2", "B 3", "B 4", "B 5"}));
     EXPECT_EQ(progress.Level, 0);
+
+    Link(*Geo).ExecuteSQL(QStringLiteral("DROP TRIGGER QUARVO_TEST_BLOCK"));
+    Errors.clear();
+    Dialogs.Shown.clear();
+    Start(CWT_DeleteAllLocs, all);
+    EXPECT_TRUE(Errors.isEmpty());
+    EXPECT_EQ(RegisterNames(), QStringList({"B 3"}));
+    EXPECT_EQ(Captions(*all), QStringList({"B 3"}));
+    EXPECT_TRUE(ShownWith(QStringLiteral("1 object(s) are write-protected and were not deleted !")))
+        << Dialogs.Shown.join(QLatin1Char('\n')).toStdString();
 }

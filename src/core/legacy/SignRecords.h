@@ -71,6 +71,17 @@ struct TConsistencyRef {
 };
 using TConsistencyRefPair = std::array<TConsistencyRef, 2>;
 
+// The sign of a dictionary code: its library, one or two sign numbers, the
+// pen and background colours.
+struct TCodeEditSign {
+    QString SignTab;
+    qint32 SignNr1 = 0;
+    qint32 SignNr2 = 0;
+    quint32 PenCol = 0;
+    quint32 BackCol = SignWhite;
+    bool Transparent = false;
+};
+
 struct TPJ_MiniPrjParam {
     qint32 PrjType = 0;
     QString DBName;

@@ -5,6 +5,7 @@
 #include "core/legacy/IVO_Measurements.h"
 #include "core/legacy/LTO_LocTypes.h"
 #include "core/legacy/LTO_Masks.h"
+#include "core/legacy/SGN_Libraries.h"
 #include "core/legacy/SV_ImExFilters.h"
 #include "core/legacy/SV_LayerQueries.h"
 #include "core/legacy/TColl.h"
@@ -65,4 +66,5 @@ void RegisterLegacyStreamClasses()
     RegisterLegacyMeasurementClasses();
     RegisterLegacyLayerQueryClasses();
     RegisterLegacyObjectQueryClasses();
+    RegisterLegacySignLibraryClasses();
 }

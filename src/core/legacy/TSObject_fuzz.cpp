@@ -6,6 +6,7 @@
 // come back.
 #include "core/legacy/LTO_LocTypes.h"
 #include "core/legacy/LTO_Masks.h"
+#include "core/legacy/SGN_Libraries.h"
 #include "core/legacy/SV_ImExFilters.h"
 #include "core/legacy/TSLegacyFile.h"
 #include "core/legacy/WBO_Dictionaries.h"
@@ -19,7 +20,14 @@ namespace {
 // Walks what the converters walk of the trees that have accessors.
 void WalkLegacyTree(const TSObject& obj)
 {
-    if (obj.InheritsFrom(TSVO_SEPFltrs::SClass)) {
+    if (obj.InheritsFrom(TAllSgn::SClass)) {
+        const auto& lib = static_cast<const TAllSgn&>(obj);
+        for (qsizetype i = 0; i < lib.SignCount(); ++i)
+            if (const TSgnDraw* s = lib.Sign(i))
+                for (const auto& list : s->FullDraw)
+                    for (qsizetype k = 0; list && k < list->Count(); ++k)
+                        if (const auto* p = list->AtAs<TSymPoly>(k)) (void)p->PPolP.size();
+    } else if (obj.InheritsFrom(TSVO_SEPFltrs::SClass)) {
         const auto& filters = static_cast<const TSVO_SEPFltrs&>(obj);
         if (const TSVO_SEPFltr* f = filters.GetFltr(u"KOPF"))
             for (qsizetype i = 0; i < f->EntryCount(); ++i)

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -344,6 +345,8 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         "a palette without entries gets one entry \"untitled\" after every load";
     static constexpr const char* kCommandSets =
         "each command set of a basic sign gets three command lists after every load";
+    static constexpr const char* kFontCharSet = "a character set the face does not offer is corrected after "
+                                                "every load (where a font database exists)";
     static const std::vector<TQuarvoRoundTripRule> rules = {
         // Graphics
         {"TYClass_PageParams", "binary", "TYClass_PaperSize", 6, kInGraphic},
@@ -355,6 +358,9 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_GraphicPage", "json", "TYClass_GraphicPage", 8, kActivePageView},
         {"TYClass_ColorPalette", "json", "TYClass_ColorPalette", 0, kPaletteEntry},
         {"TYClass_BasicSign", "json", "TYClass_BasicDrawCommandsSet", 0, kCommandSets},
+        {"TYClass_Font", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_GrfExpText", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_TextOut", "binary", "TYClass_Font", 12, kFontCharSet, true},
         // Measurements
         {"TYClass_ListCompareOptions", "binary", "TYClass_ListCompareOptions", 5, kCalcAll},
         {"TYClass_YMesImport", "binary", "TYClass_Table", 1, kLinkStructure},
@@ -461,7 +467,10 @@ QStringList QuarvoRoundTripFailures(const std::vector<TY_ClassInfo*>& Classes)
                 QuarvoPtr<TY_Quarvo> copy = TY_Quarvo::CreateRoot(*c);
                 send(*copy);
                 const auto rules = RulesOf(name, form);
-                if (!rules.empty()) {
+                const bool mayChangeNothing =
+                    std::any_of(rules.begin(), rules.end(),
+                                [](const TQuarvoRoundTripRule* r) { return r->MayChangeNothing; });
+                if (!rules.empty() && !mayChangeNothing) {
                     // A rule that no longer changes anything is stale.
                     if (expected.Compare_ClassIdenticalWith(copy.get())) {
                         lines << QStringLiteral("%1 %2: comes back whole without its rules")

@@ -34,6 +34,9 @@ struct TQuarvoRoundTripRule {
     const char* ItemClass;  // the class whose item the rule changes
     quint8 Ident;           // that item
     const char* Rule;
+    // The change depends on the process (a GUI application's font
+    // database): a rule that changes nothing is then no stale rule.
+    bool MayChangeNothing = false;
 };
 // The rules of the classes of all libraries.
 const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules();

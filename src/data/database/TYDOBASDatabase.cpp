@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -67,6 +68,11 @@ qint64 TYDOBASDatabase::RunStatement(const QString& SQL, const QVariantMap* Para
 {
     CheckWriteAllowed(SQL);
     QSqlDatabase db = Connection(true);
+    // DDL given as a statement: a kept read of a table it changes would run
+    // on its old columns.
+    static const QRegularExpression ddl(QStringLiteral("^\\s*(CREATE|ALTER|DROP|RENAME|TRUNCATE)\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    if (ddl.match(SQL).hasMatch()) DropKeptStatements();
     CheckStatementTexts(QStringLiteral("EXEC"), SQL, Params);
     QSqlQuery query(db);
     query.setForwardOnly(true);

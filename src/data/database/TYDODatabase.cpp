@@ -6,6 +6,7 @@
 #include "data/database/TYClass_DatabaseSettingsDDL.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/TYDOLogger.h"
+#include "data/database/TYDO_KeptStatements.h"
 #include "data/database/YDO_ConnectionString.h"
 #include "foundation/config/EXT_INIT.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
@@ -177,6 +178,10 @@ void TYDODatabase::YDO_GetIniParams(const QString& Name, bool DDLOnly)
 
 TYDO_ProviderType TYDODatabase::GetProviderType() const
 {
+    // The open connection's system, taken at the opening: every statement
+    // asks for its dialect, and the connection string would be read and
+    // parsed again each time.
+    if (FIsOpen()) return FOpenProvider;
     return YDO_ConnectionTarget(FSettings->ConnectionString()).Provider;
 }
 
@@ -236,12 +241,19 @@ QString TYDODatabase::GetConfigParams() const
 
 QString TYDODatabase::GetConfigParam(const QString& Name) const
 {
-    const QStringList lines =
-        GetConfigParams().split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
-    for (const QString& line : lines) {
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
+    // Walked line by line in place: loads and saves ask for parameters, and
+    // a regular expression compiled per question cost more than the rest.
+    const QString text = GetConfigParams();
+    const QStringView all(text);
+    for (qsizetype start = 0; start < all.size();) {
+        qsizetype end = start;
+        while (end < all.size() && all[end] != u'\r' && all[end] != u'\n')
+            ++end;
+        const QStringView line = all.sliced(start, end - start);
+        start = end + 1;
+        const qsizetype eq = line.indexOf(u'=');
         if (eq > 0 && line.left(eq).trimmed().compare(Name, Qt::CaseInsensitive) == 0)
-            return line.mid(eq + 1).trimmed();
+            return line.mid(eq + 1).trimmed().toString();
     }
     return {};
 }
@@ -477,6 +489,7 @@ void TYDODatabase::YDO_OpenConnection(const QString& ConnectionString, const QSt
     FUser = user;
     FPassword = password;
     FOwnerThread = QThread::currentThread();
+    FOpenProvider = target.Provider;
     FTransactionDepth = 0;
     FRollbackOnly = false;
     FGeneration.fetchAndAddOrdered(1);
@@ -528,6 +541,8 @@ void TYDODatabase::YDO_OpenMSAccessDataBase(const QString& FileName)
 
 void TYDODatabase::YDO_CloseDataBase()
 {
+    // No statement outlives its connection (SQLite closes none that has one).
+    DropKeptStatements();
     if (FConnectionLost) {
         // Nothing can be rolled back on a session the server dropped.
         FConnectionLost = false;
@@ -580,6 +595,18 @@ void TYDODatabase::CheckWriteAllowed(const QString& SQL) const
         LogCommand(QStringLiteral("WRITE REFUSED"), SQL, 0, -1);
         throw EQuarvoError::CreateRes(2624, EC_GDO_Error);
     }
+}
+
+TYDO_KeptStatements* TYDODatabase::KeptStatements()
+{
+    if (!FIsOpen() || QThread::currentThread() != FOwnerThread) return nullptr;
+    if (!FKeptStatements) FKeptStatements = std::make_unique<TYDO_KeptStatements>();
+    return FKeptStatements.get();
+}
+
+void TYDODatabase::DropKeptStatements()
+{
+    FKeptStatements.reset();
 }
 
 QSqlDatabase TYDODatabase::Connection(bool Write)

@@ -40,6 +40,7 @@ class QSqlQuery;
 class QThread;
 class TYClass_DatabaseSettings;
 class TYDOBASDatabase;
+class TYDO_KeptStatements;
 
 class TYDODatabase : public IQuarvoDatabaseProvider {
 public:
@@ -226,6 +227,12 @@ protected:
     // a write outside the owning thread; MS Access raises 5 for a write, a
     // database flagged read-only 2624.
     QSqlDatabase Connection(bool Write);
+    // The reads kept prepared on the working connection
+    // (TYDO_KeptStatements.h); null off the owning thread, whose clones of
+    // the connection keep none, and while closed.
+    TYDO_KeptStatements* KeptStatements();
+    // Forgets them: before the connection closes and when DDL runs.
+    void DropKeptStatements();
     // SQL: the statement refused, for the SQL log.
     void CheckWriteAllowed(const QString& SQL = QString()) const;
     // CheckWriteAllowed without the read-only flag (MS Access, the thread).
@@ -264,6 +271,8 @@ private:
     QString FQtName;
     QuarvoPtr<TYClass_DatabaseSettings> FSettings;
     QThread* FOwnerThread = nullptr;
+    // The system of the open connection (GetProviderType while open).
+    TYDO_ProviderType FOpenProvider = ProviderType_Unknown;
     int FConnectTimeout = DefaultConnectTimeoutSeconds;
     QAtomicInteger<int> FOpen = 0;
     // The server dropped the session: closed, the Qt connection still to
@@ -291,6 +300,7 @@ private:
     bool FReadOnlyOnReader = false;
     // The Qt name of the open reader connection (SQLite); empty while none.
     QString FReaderQtName;
+    std::unique_ptr<TYDO_KeptStatements> FKeptStatements;
 };
 
 // Raises internal error 16 unless the name is one the system takes unquoted

@@ -401,6 +401,8 @@ void TYDOBASDatabase::ExecDDL(const QString& SQL)
 {
     CheckWriteAllowed(SQL);
     QSqlDatabase db = Connection(true);
+    // A kept read of a table this changes would run on its old columns.
+    DropKeptStatements();
     ExecLogged(db, QStringLiteral("DDL"), SQL);
 }
 

@@ -117,6 +117,32 @@ TEST_F(TYDODatabaseOpen, LoginOnlyWhenAllowedAndNoPasswordGiven)
     QuarvoUIBridge().UIOnDatabaseLogin = nullptr;
 }
 
+// The compatibility lines as the parameters read them: lines split at CR
+// and LF, blank ones skipped, names and values trimmed, the name found
+// ignoring case by its first "=", a later "=" kept in the value.
+TEST_F(TYDODatabaseOpen, ConfigParamsAreReadFromTheCompatibilityLines)
+{
+    auto db = NewDatabase();
+    db->Settings()->SetCompatibilityString(
+        QStringLiteral("OneTableSet=0\r\n\r\n  LocEditProc = Custom \n=orphan\rSysQueryOwner=A=B\r\n"
+                       "uniquelocationid=true\nNoValue\nEmpty="));
+    const struct {
+        const char* Name;
+        const char* Value;
+    } cases[] = {{"OneTableSet", "0"},
+                 {"LOCEDITPROC", "Custom"},
+                 {"SysQueryOwner", "A=B"},
+                 {"UniqueLocationID", "true"},
+                 {"NoValue", ""},
+                 {"Empty", ""},
+                 {"", ""},
+                 {"Missing", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(db->GetConfigParam(QLatin1String(c.Name)), QLatin1String(c.Value)) << c.Name;
+    EXPECT_TRUE(db->GetUniqueLocationID());
+    EXPECT_EQ(db->SysQueryOwner(), QStringLiteral("A=B"));
+}
+
 TEST_F(TYDODatabaseOpen, PropertiesOfTheConnectionString)
 {
     auto db = NewDatabase();

@@ -3,7 +3,9 @@
 #include "core/TQuarvoStream.h"
 #include "data/database/EYdoErrors.h"
 #include "data/database/TYDOBASDatabase.h"
+#include "data/database/TYDOLogger.h"
 #include "data/database/TYDOUnitOfWork.h"
+#include "data/database/TYDO_KeptStatements.h"
 #include "data/database/TYDO_RowCursor.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
@@ -11,6 +13,7 @@
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -80,7 +83,8 @@ QString CheckedOrder(const QString& OrderBy, const TYDODialect& Dialect)
 QList<QPair<QString, QVariant>> RowsLogParams(const QVariantMap* Params)
 {
     QList<QPair<QString, QVariant>> list;
-    if (Params)
+    // Made for the SQL log only: every read passes here.
+    if (Params && TYDOLogger::Instance())
         for (auto it = Params->cbegin(); it != Params->cend(); ++it)
             list.append({QLatin1Char(':') + it.key(), it.value()});
     return list;
@@ -182,6 +186,14 @@ QString DateTextToPoint(const QString& Text, TQuarvoFieldType Type)
     return Type == quarft_Date ? PointDate(date) : PointTimeStamp(date, time);
 }
 
+// A whole number's decimal digits, as QString::number writes them.
+QString DecimalText(qint64 Value)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, Value).ptr;
+    return QString::fromLatin1(digits, end - digits);
+}
+
 // The text of a value read for a field of that type.
 QString ReadText(const QVariant& Value, TQuarvoFieldType Type)
 {
@@ -202,6 +214,8 @@ QString ReadText(const QVariant& Value, TQuarvoFieldType Type)
     case QMetaType::QDate:
         if (Type == quarft_TimeStamp) return PointTimeStamp(Value.toDate(), QTime(0, 0));
         return PointDate(Value.toDate());
+    case QMetaType::LongLong: return DecimalText(Value.toLongLong());
+    case QMetaType::Int: return DecimalText(Value.toInt());
     case QMetaType::Double:
     case QMetaType::Float:
         if (Type == quarft_Int) {
@@ -529,6 +543,238 @@ int BindSQLite(sqlite3_stmt* Stmt, int Index, const QString& Text, const TYDO_DF
     }
 }
 
+// ---- Rows of a result ---------------------------------------------------------------
+
+// FillRowsFrom reads every row source through these two: the value of a
+// column as the text a record keeps it in (false for NULL), and as the
+// number of a record ID.
+template <class TQuery>
+bool RowText(TQuery& Rows, int Column, TQuarvoFieldType Type, QString& Text)
+{
+    const QVariant value = Rows.value(Column);
+    if (value.isNull()) return false;
+    Text = ReadText(value, Type);
+    return true;
+}
+
+template <class TQuery>
+qint32 RowInt(TQuery& Rows, int Column)
+{
+    return Rows.value(Column).toInt();
+}
+
+// A read that cannot go on on SQLite's own handle: it runs again through
+// Qt's driver, which raises its own error.
+struct TSQLiteFallback {};
+
+// The type of a declared column as Qt's SQLite driver gives it.
+QMetaType::Type SQLiteDeclaredType(const QString& Declared)
+{
+    const QString type = Declared.toLower();
+    if (type == QLatin1String("integer") || type == QLatin1String("int")) return QMetaType::Int;
+    if (type == QLatin1String("double") || type == QLatin1String("float") || type == QLatin1String("real") ||
+        type.startsWith(QLatin1String("numeric")))
+        return QMetaType::Double;
+    if (type == QLatin1String("blob")) return QMetaType::QByteArray;
+    if (type == QLatin1String("boolean") || type == QLatin1String("bool")) return QMetaType::Bool;
+    return QMetaType::QString;
+}
+
+// Prepares the text as one statement that only reads; null otherwise (a
+// second statement after it, a write, or one SQLite refuses).
+sqlite3_stmt* PrepareSQLiteRead(sqlite3* Handle, const QString& SQL)
+{
+    sqlite3_stmt* stmt = nullptr;
+    const void* tail = nullptr;
+    if (sqlite3_prepare16_v2(Handle, SQL.utf16(), int(SQL.size() * sizeof(char16_t)), &stmt, &tail) !=
+            SQLITE_OK ||
+        !stmt) {
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    const auto* rest = static_cast<const char16_t*>(tail);
+    const auto* end = reinterpret_cast<const char16_t*>(SQL.utf16()) + SQL.size();
+    const bool alone = !rest || QStringView(rest, end - rest).trimmed().isEmpty();
+    if (!alone || !sqlite3_stmt_readonly(stmt)) {
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    return stmt;
+}
+
+// The rows of a select on the handle of Qt's SQLite driver, read without
+// the driver: every value as the driver would give it (typed as it types
+// the result's columns), but a text straight from SQLite's UTF-16 and a
+// number written once in its point form, with no variant between them.
+class TSQLiteRows {
+public:
+    // Kept: a statement of the connection's TYDO_KeptStatements, reset
+    // after the read, not finalized.
+    TSQLiteRows(sqlite3_stmt* Stmt, bool Kept) : FStmt(Stmt), FKept(Kept) {}
+    ~TSQLiteRows()
+    {
+        if (FKept) {
+            sqlite3_reset(FStmt);
+            sqlite3_clear_bindings(FStmt);
+        } else {
+            sqlite3_finalize(FStmt);
+        }
+    }
+    TSQLiteRows(const TSQLiteRows&) = delete;
+    TSQLiteRows& operator=(const TSQLiteRows&) = delete;
+
+    // Binds the values as the driver binds them, runs up to the first row
+    // and types the columns. False, having done nothing the database sees,
+    // for a placeholder without a value, a value the driver binds otherwise
+    // than here, and a failure: the read then goes through the driver.
+    bool Start(const QVariantMap* Params)
+    {
+        const int count = sqlite3_bind_parameter_count(FStmt);
+        if (count != (Params ? Params->size() : 0)) return false;
+        for (int i = 1; i <= count; ++i) {
+            const char* name = sqlite3_bind_parameter_name(FStmt, i);
+            if (!name || name[0] != ':') return false;
+            const auto it = Params->constFind(QString::fromUtf8(name + 1));
+            if (it == Params->cend() || !Bind(i, *it)) return false;
+        }
+        const int first = sqlite3_step(FStmt);
+        if (first != SQLITE_ROW && first != SQLITE_DONE) return false;
+        FPending = first == SQLITE_ROW;
+        FDone = first == SQLITE_DONE;
+        const int columns = sqlite3_column_count(FStmt);
+        for (int c = 0; c < columns; ++c) {
+            const auto* name = static_cast<const QChar*>(sqlite3_column_name16(FStmt, c));
+            const auto* table = static_cast<const QChar*>(sqlite3_column_table_name16(FStmt, c));
+            const auto* declared = static_cast<const QChar*>(sqlite3_column_decltype16(FStmt, c));
+            const QString type = declared ? QString(declared) : QString();
+            const int stored = FPending ? sqlite3_column_type(FStmt, c) : -1;
+            QMetaType::Type metaType = QMetaType::UnknownType;
+            if (!type.isEmpty()) {
+                metaType = SQLiteDeclaredType(type);
+            } else {
+                switch (stored) {
+                case SQLITE_INTEGER: metaType = QMetaType::Int; break;
+                case SQLITE_FLOAT: metaType = QMetaType::Double; break;
+                case SQLITE_BLOB: metaType = QMetaType::QByteArray; break;
+                case SQLITE_TEXT: metaType = QMetaType::QString; break;
+                default: break;
+                }
+            }
+            QSqlField field(name ? QString(name).remove(u'"') : QString(), QMetaType(metaType),
+                            table ? QString(table).remove(u'"') : QString());
+            field.setSqlType(stored);
+            FRecord.append(field);
+        }
+        return true;
+    }
+    QSqlRecord record() const { return FRecord; }
+    bool next()
+    {
+        if (FPending) {
+            FPending = false;
+            return true;
+        }
+        if (FDone) return false;
+        const int step = sqlite3_step(FStmt);
+        if (step == SQLITE_ROW) return true;
+        if (step == SQLITE_DONE) {
+            FDone = true;
+            return false;
+        }
+        throw TSQLiteFallback();
+    }
+    QSqlError lastError() const { return {}; }
+    // The value as the driver gives it.
+    QVariant value(int Column) const
+    {
+        switch (sqlite3_column_type(FStmt, Column)) {
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char*>(sqlite3_column_blob(FStmt, Column)),
+                              sqlite3_column_bytes(FStmt, Column));
+        case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(FStmt, Column)));
+        case SQLITE_FLOAT: return sqlite3_column_double(FStmt, Column);
+        case SQLITE_NULL: return QVariant(FRecord.field(Column).metaType());
+        default: return TextOf(Column);
+        }
+    }
+    // RowText without the variant.
+    bool Text(int Column, TQuarvoFieldType Type, QString& Out) const
+    {
+        switch (sqlite3_column_type(FStmt, Column)) {
+        case SQLITE_NULL: return false;
+        case SQLITE_INTEGER: Out = DecimalText(sqlite3_column_int64(FStmt, Column)); return true;
+        case SQLITE_FLOAT: {
+            const double d = sqlite3_column_double(FStmt, Column);
+            if (Type == quarft_Int && d == std::floor(d) && std::abs(d) < 9.0e15)
+                Out = DecimalText(qint64(d));
+            else
+                Out = FloatToGeneralPointText(d, 15);
+            return true;
+        }
+        case SQLITE_TEXT:
+            // Qt's own conversion of the stored UTF-8, faster than SQLite's.
+            Out = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(FStmt, Column)),
+                                    sqlite3_column_bytes(FStmt, Column));
+            if (Type == quarft_Date || Type == quarft_TimeStamp) Out = DateTextToPoint(Out, Type);
+            return true;
+        default: Out = ReadText(value(Column), Type); return true;
+        }
+    }
+
+private:
+    QString TextOf(int Column) const
+    {
+        const auto* text = static_cast<const QChar*>(sqlite3_column_text16(FStmt, Column));
+        return QString(text, sqlite3_column_bytes16(FStmt, Column) / qsizetype(sizeof(QChar)));
+    }
+    // The driver's binding: NULL for a null text, bytes or variant, whole
+    // numbers and reals as such, a text as UTF-16; other kinds are its
+    // texts of them, which go through the driver.
+    bool Bind(int Index, const QVariant& Value)
+    {
+        if (Value.isNull()) return sqlite3_bind_null(FStmt, Index) == SQLITE_OK;
+        switch (Value.typeId()) {
+        case QMetaType::QString: {
+            const QString* text = static_cast<const QString*>(Value.constData());
+            if (text->isNull()) return sqlite3_bind_null(FStmt, Index) == SQLITE_OK;
+            return sqlite3_bind_text16(FStmt, Index, text->utf16(), int(text->size() * sizeof(char16_t)),
+                                       SQLITE_STATIC) == SQLITE_OK;
+        }
+        case QMetaType::QByteArray: {
+            const QByteArray* bytes = static_cast<const QByteArray*>(Value.constData());
+            if (bytes->isNull()) return sqlite3_bind_null(FStmt, Index) == SQLITE_OK;
+            return sqlite3_bind_blob(FStmt, Index, bytes->constData(), int(bytes->size()), SQLITE_STATIC) ==
+                   SQLITE_OK;
+        }
+        case QMetaType::Int:
+        case QMetaType::Bool: return sqlite3_bind_int(FStmt, Index, Value.toInt()) == SQLITE_OK;
+        case QMetaType::UInt:
+        case QMetaType::LongLong: return sqlite3_bind_int64(FStmt, Index, Value.toLongLong()) == SQLITE_OK;
+        case QMetaType::Double: return sqlite3_bind_double(FStmt, Index, Value.toDouble()) == SQLITE_OK;
+        default: return false;
+        }
+    }
+
+    sqlite3_stmt* FStmt;
+    bool FKept;
+    bool FPending = false;
+    bool FDone = false;
+    QSqlRecord FRecord;
+};
+
+bool RowText(TSQLiteRows& Rows, int Column, TQuarvoFieldType Type, QString& Text)
+{
+    return Rows.Text(Column, Type, Text);
+}
+
+// The fields a failed read added to the table go again.
+void RemoveFieldsFrom(TYClass_Table& Table, int Count)
+{
+    TYClass_FieldDefs* fields = Table.FieldDefs();
+    while (fields->Count() > Count)
+        fields->AtFree(fields->Count() - 1);
+}
+
 }  // namespace
 
 // ---- Reads ----------------------------------------------------------------------------
@@ -538,10 +784,52 @@ int TYDOBASDatabase::ReadRows(const QString& SQL, const QVariantMap* Params, TYC
 {
     CheckStatementTexts(QStringLiteral("SELECT"), SQL, Params);
     QSqlDatabase db = Connection(false);
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
     QElapsedTimer timer;
     timer.start();
+    // A statement with values is read again and again with others (a
+    // location's tables): it is kept for the next read on this connection.
+    TYDO_KeptStatements* kept = Params && !Params->isEmpty() ? KeptStatements() : nullptr;
+    if (sqlite3* handle = SQLiteHandle(db)) {
+        const int fields = Table.FieldDefs()->Count();
+        sqlite3_stmt* stmt = kept ? kept->SQLite(handle, SQL) : PrepareSQLiteRead(handle, SQL);
+        if (stmt) {
+            TSQLiteRows rows(stmt, kept != nullptr);
+            try {
+                if (rows.Start(Params))
+                    return FillRowsFrom(rows, SQL, Params, Table, Options, RecIDColumn, timer);
+            } catch (const TSQLiteFallback&) {
+                Table.ClearRecords();
+                RemoveFieldsFrom(Table, fields);
+            }
+        }
+        kept = nullptr;
+    }
+    if (kept && Dialect().KeepsPreparedReads()) {
+        QString sql = SQL;
+        QVariantMap wide = *Params;
+        if (!YDO_BindWideLiterals(db.driver(), sql, wide)) {
+            // Held while it reads: a lost connection drops the kept ones.
+            if (const std::shared_ptr<QSqlQuery> query = kept->Query(db, SQL)) {
+                for (auto it = Params->cbegin(); it != Params->cend(); ++it)
+                    query->bindValue(QLatin1Char(':') + it.key(), it.value());
+                if (query->exec()) {
+                    const int rows = FillRowsFrom(*query, SQL, Params, Table, Options, RecIDColumn, timer);
+                    query->finish();
+                    return rows;
+                }
+                // Prepared before its tables changed (PostgreSQL says so):
+                // prepared anew below, where the transaction allows it.
+                kept->Drop(SQL);
+                if (TransactionDepth() > 0) {
+                    LogCommand(QStringLiteral("SELECT FAILED"), SQL, timer.elapsed(), -1,
+                               RowsLogParams(Params));
+                    RaiseDatabaseError(query->lastError(), SQL);
+                }
+            }
+        }
+    }
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
     if (!ExecQuery(query, SQL, Params)) {
         LogCommand(QStringLiteral("SELECT FAILED"), SQL, timer.elapsed(), -1, RowsLogParams(Params));
         RaiseDatabaseError(query.lastError(), SQL);
@@ -554,6 +842,21 @@ int TYDOBASDatabase::ReadPreparedRows(QSqlQuery& Query, const QString& SQL, cons
 {
     QElapsedTimer timer;
     timer.start();
+    // On SQLite the same statement on the same connection (whose guards
+    // hold for every statement prepared on it), read without the driver.
+    const QVariant handle = Query.driver() ? Query.driver()->handle() : QVariant();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        if (sqlite3_stmt* stmt = PrepareSQLiteRead(*static_cast<sqlite3* const*>(handle.constData()), SQL)) {
+            const int fields = Table.FieldDefs()->Count();
+            TSQLiteRows rows(stmt, false);
+            try {
+                if (rows.Start(&Params))
+                    return FillRowsFrom(rows, SQL, &Params, Table, Options, QString(), timer);
+            } catch (const TSQLiteFallback&) {
+                Table.ClearRecords();
+                RemoveFieldsFrom(Table, fields);
+            }
+        }
     for (auto it = Params.cbegin(); it != Params.cend(); ++it)
         Query.bindValue(QLatin1Char(':') + it.key(), it.value());
     if (!Query.exec()) {
@@ -608,15 +911,15 @@ int TYDOBASDatabase::FillRowsFrom(TQuery& query, const QString& SQL, const QVari
     int rows = 0;
     if (!HasReadTableContentOption(Options, rtcoo_GetStructureOnly)) {
         TYClass_TableData* data = Table.TableData();
+        QString text;
         while (query.next()) {
-            TYClass_Record* record = recIDColumn >= 0
-                                         ? data->AppendRecord(query.value(recIDColumn).toInt(), false)
-                                         : data->AppendRecord();
+            TYClass_Record* record = recIDColumn >= 0 ? data->AppendRecord(RowInt(query, recIDColumn), false)
+                                                      : data->AppendRecord();
+            record->ReserveValues(int(columns.size()));
             for (int c = 0; c < int(columns.size()); ++c) {
-                if (columns[size_t(c)].Field < 0) continue;
-                const QVariant value = query.value(c);
-                if (value.isNull()) continue;
-                record->AddValue(columns[size_t(c)].Field, ReadText(value, columns[size_t(c)].Type));
+                const TColumn& column = columns[size_t(c)];
+                if (column.Field >= 0 && RowText(query, c, column.Type, text))
+                    record->AddValue(column.Field, text);
             }
             ++rows;
         }
@@ -655,6 +958,9 @@ template int TYDOBASDatabase::FillRowsFrom<TYDO_RowCursor>(TYDO_RowCursor&, cons
                                                            const QVariantMap*, TYClass_Table&,
                                                            TReadTableContentOptions, const QString&,
                                                            const QElapsedTimer&);
+template int TYDOBASDatabase::FillRowsFrom<TSQLiteRows>(TSQLiteRows&, const QString&, const QVariantMap*,
+                                                        TYClass_Table&, TReadTableContentOptions,
+                                                        const QString&, const QElapsedTimer&);
 
 int TYDOBASDatabase::ReadTableContent(const QString& SQL, TYClass_Table& Table,
                                       TReadTableContentOptions Options)
@@ -1261,4 +1567,51 @@ void TYDOBASDatabase::YDO_PutBlobData(const QString& TableName, const QString& F
                                       const QString& Condition, const TQuarvoStream& Stream)
 {
     YDO_PutBlobData(TableName, Field, Condition, QVariantMap(), Stream);
+}
+
+// ---- Kept statements ----------------------------------------------------------------------
+
+TYDO_KeptStatements::~TYDO_KeptStatements()
+{
+    Clear();
+}
+
+sqlite3_stmt* TYDO_KeptStatements::SQLite(sqlite3* Handle, const QString& SQL)
+{
+    if (Handle != FHandle) {
+        Clear();
+        FHandle = Handle;
+    }
+    if (sqlite3_stmt* stmt = FSQLite.value(SQL)) return stmt;
+    if (FSQLite.size() >= kLimit) Clear();
+    FHandle = Handle;
+    sqlite3_stmt* stmt = PrepareSQLiteRead(Handle, SQL);
+    if (stmt) FSQLite.insert(SQL, stmt);
+    return stmt;
+}
+
+std::shared_ptr<QSqlQuery> TYDO_KeptStatements::Query(QSqlDatabase& Db, const QString& SQL)
+{
+    if (const std::shared_ptr<QSqlQuery> query = FQueries.value(SQL)) return query;
+    if (FQueries.size() >= kLimit) FQueries.clear();
+    auto query = std::make_shared<QSqlQuery>(Db);
+    query->setForwardOnly(true);
+    if (!query->prepare(SQL)) return nullptr;
+    FQueries.insert(SQL, query);
+    return query;
+}
+
+void TYDO_KeptStatements::Drop(const QString& SQL)
+{
+    if (sqlite3_stmt* stmt = FSQLite.take(SQL)) sqlite3_finalize(stmt);
+    FQueries.remove(SQL);
+}
+
+void TYDO_KeptStatements::Clear()
+{
+    for (sqlite3_stmt* stmt : std::as_const(FSQLite))
+        sqlite3_finalize(stmt);
+    FSQLite.clear();
+    FQueries.clear();
+    FHandle = nullptr;
 }

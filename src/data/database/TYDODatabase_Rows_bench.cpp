@@ -1,7 +1,10 @@
 // Rows on SQLite at the size of a large import: 100,000 rows of ten columns
-// written by a command set against the sqlite3 C API writing the same rows
-// in one transaction, and read back into a table against a bare QSqlQuery
-// loop over the same select. Items are rows.
+// written by a command set (BM_InsertCommandSet) against the sqlite3 C API
+// writing the same rows in one transaction (_Bare), and read back into a
+// table (BM_ReadTableContent) against a bare forward-only QSqlQuery loop over
+// the same select that takes every value (_Bare). The rows, the database and
+// the statements of the references are made outside the timed part. Items
+// are rows.
 #include "core/QuarvoMemory.h"
 #include "core/TY_SmallRecords.h"
 #include "data/database/Quarvo_DatabaseClasses.h"
@@ -116,7 +119,7 @@ void BM_InsertCommandSet(benchmark::State& state)
 }
 BENCHMARK(BM_InsertCommandSet)->Unit(benchmark::kMillisecond);
 
-void BM_InsertSqliteCApi(benchmark::State& state)
+void BM_InsertCommandSet_Bare(benchmark::State& state)
 {
     TBenchRows& rows = BenchRows();
     for (auto _ : state) {
@@ -149,7 +152,7 @@ void BM_InsertSqliteCApi(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * Rows);
 }
-BENCHMARK(BM_InsertSqliteCApi)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertCommandSet_Bare)->Unit(benchmark::kMillisecond);
 
 // The filled database of the reads, made once.
 struct TReadDatabase {
@@ -187,7 +190,7 @@ void BM_ReadTableContent(benchmark::State& state)
 }
 BENCHMARK(BM_ReadTableContent)->Unit(benchmark::kMillisecond);
 
-void BM_ReadBareQSqlQuery(benchmark::State& state)
+void BM_ReadTableContent_Bare(benchmark::State& state)
 {
     ReadDatabase();
     QSqlDatabase db = QSqlDatabase::database(ReadDatabase().Db->QtConnectionName(), false);
@@ -205,6 +208,6 @@ void BM_ReadBareQSqlQuery(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * Rows);
 }
-BENCHMARK(BM_ReadBareQSqlQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTableContent_Bare)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYDO_DF_ExecuteCommand.h"
 #include "data/tables/table/TY_Table.h"
+#include "data/tables/table/TableDumpTestSupport.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 
 #include "data/database/DatabaseTestSupport.h"
 
+#include <QDate>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -152,6 +154,144 @@ TEST_F(DatabaseRows, TextInANumericSQLiteColumnReachesTheRecordAsText)
     EXPECT_EQ(table->GetRecord(1)->GetValue(0), QStringLiteral("abc"));
     EXPECT_EQ(table->GetRecord(1)->GetValue(1), QStringLiteral("deep"));
     EXPECT_EQ(table->GetRecord(1)->GetValue(2), QStringLiteral("soon"));
+}
+
+// SQLite's reads go past Qt's driver on the driver's own handle: they must
+// give what the driver gives. The same statements read both ways (a date
+// bound sends a read through the driver, a text the same read past it):
+// columns of every declared type and of expressions, numbers, texts, bytes,
+// NULLs and texts in numeric columns, into expanded, detected, typed and
+// empty results; and a read failing in its third row raises the driver's
+// error and leaves the table as it was.
+TEST_F(DatabaseRows, ReadsPastTheDriverGiveWhatTheDriverGives)
+{
+    Db->ExecuteSQL(QStringLiteral(
+        "CREATE TABLE QUARVO_T_KINDS (ID INTEGER, I INT, B BIGINT, S SMALLINT, D DOUBLE PRECISION, D2 "
+        "DOUBLE, "
+        "F FLOAT, R REAL, N NUMERIC, N2 NUMERIC(10,2), C DECIMAL(8,3), BO BOOLEAN, BL BLOB, V VARCHAR(40), "
+        "T TEXT, DA DATE, TS TIMESTAMP, M MEMO, U)"));
+    const char* rows[] = {
+        "(1, 7, 9007199254740993, -3, 0.1, 2.0, 1e20, -0.000012, 12, 3.25, 1.125, 1, X'00FF41', 'Sand, "
+        "schluffig', 'Öhringen – \"Nord\" 😀', '2024-01-05', '2024-01-05 13:45:07.123', 'long text', 5)",
+        "(2, NULL, -9223372036854775808, NULL, -2.5, NULL, 9.999999999999999e-6, 3, NULL, 'x', NULL, 0, "
+        "NULL, '', "
+        "'', '05.01.2024', '2024-01-05T00:00:00', NULL, 'u')",
+        "(3, 'abc', 2.0, 4.5, 'deep', 7, 123456789012345678, NULL, 1.5, NULL, 2, NULL, 'text in a blob', "
+        "NULL, NULL, 'soon', '2024-13-45', '', X'')",
+    };
+    for (const char* row : rows)
+        Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_KINDS VALUES ") + QString::fromUtf8(row));
+    const QString select = QStringLiteral(
+        "SELECT K.*, 1 + ID AS E1, 0.5 * ID AS E2, 'x' || ID AS E3, NULL AS E4, X'00' AS E5, ID AS \"Q\" "
+        "FROM QUARVO_T_KINDS K WHERE (:D IS NOT NULL) ");
+    auto read = [&](bool ADriver, const QString& AWhere, TReadTableContentOptions AOptions,
+                    QuarvoPtr<TYClass_Table> ATable, const QString& ARecID = QString()) {
+        const QVariantMap params{
+            {QStringLiteral("D"), ADriver ? QVariant(QDate(2024, 1, 5)) : QVariant(QStringLiteral("x"))}};
+        QStringList lines;
+        try {
+            const int n = ARecID.isEmpty()
+                              ? Db->ReadTableContent(select + AWhere, params, *ATable, AOptions)
+                              : Db->ReadTableContentRecID(select + AWhere, *ATable, AOptions, ARecID, params);
+            lines << QStringLiteral("rows %1").arg(n);
+        } catch (const EYdoDatabaseError& e) {
+            lines << QStringLiteral("error ") + e.DriverText() + QLatin1Char(' ') + e.NativeCode();
+        }
+        return lines << TableDumpLines(*ATable);
+    };
+    auto typed = [] {
+        auto t = TY_Quarvo::CreateRoot<TYClass_Table>();
+        for (const auto& [name, type, length, decimals] : {std::tuple{"ID", "N", 10, 0},
+                                                           {"I", "N", 10, 0},
+                                                           {"B", "N", 20, 0},
+                                                           {"D", "N", 20, 4},
+                                                           {"D2", "N", 10, 0},
+                                                           {"F", "N", 20, 4},
+                                                           {"N2", "N", 10, 2},
+                                                           {"BL", "B", 0, 0},
+                                                           {"V", "C", 40, 0},
+                                                           {"T", "M", 0, 0},
+                                                           {"DA", "D", 0, 0},
+                                                           {"TS", "S", 0, 0},
+                                                           {"U", "C", 10, 0},
+                                                           {"E2", "N", 10, 0}})
+            t->FieldDefs()->AddField(QLatin1String(name), QLatin1String(type), quint8(length),
+                                     quint8(decimals));
+        return t;
+    };
+    const TReadTableContentOptions expand = ReadTableContentOption(rtcoo_ExpandStructure);
+    const struct {
+        const char* Name;
+        const char* Where;
+        TReadTableContentOptions Options;
+        bool Typed;
+        const char* RecID;
+    } cases[] = {
+        {"expanded", "ORDER BY ID", expand, false, nullptr},
+        {"dates detected", "ORDER BY ID", expand | ReadTableContentOption(rtcoo_DetectDateTimeFields), false,
+         nullptr},
+        {"typed fields", "ORDER BY ID", 0, true, nullptr},
+        {"typed and expanded with record IDs", "ORDER BY ID DESC", expand, true, "I"},
+        {"empty result", "AND 1 = 2", expand, false, nullptr},
+        {"structure only", "ORDER BY ID", expand | ReadTableContentOption(rtcoo_GetStructureOnly), false,
+         nullptr},
+        {"failing in the third row", "ORDER BY ID", expand, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        QString where = QString::fromLatin1(c.Where);
+        QString sql = select;
+        if (QLatin1String(c.Name) == QLatin1String("failing in the third row")) {
+            // abs() of the smallest integer overflows: SQLite stops there.
+            where =
+                QStringLiteral("AND abs(CASE WHEN ID = 3 THEN -9223372036854775807 - 1 ELSE ID END) > 0 ") +
+                where;
+        }
+        const QString recID = c.RecID ? QString::fromLatin1(c.RecID) : QString();
+        const QStringList driver =
+            read(true, where, c.Options, c.Typed ? typed() : TY_Quarvo::CreateRoot<TYClass_Table>(), recID);
+        const QStringList past =
+            read(false, where, c.Options, c.Typed ? typed() : TY_Quarvo::CreateRoot<TYClass_Table>(), recID);
+        EXPECT_EQ(past, driver) << c.Name << "\n" << qPrintable(driver.join(QLatin1Char('\n')));
+        if (QLatin1String(c.Name) == QLatin1String("failing in the third row"))
+            EXPECT_TRUE(driver.first().startsWith(QLatin1String("error"))) << qPrintable(driver.first());
+    }
+}
+
+// The reads of one text are prepared once per connection and kept: each
+// read binds its own values, the kept statement holds no lock on its table
+// (the table can be dropped and made anew with other columns right after,
+// and a changed table's columns are read), and the database closes and
+// opens again with statements kept.
+TEST_F(DatabaseRows, KeptReadsBindTheirOwnValuesAndFollowTheTable)
+{
+    Db->ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_T_KEPT (ID INTEGER, NAME VARCHAR(20))"));
+    for (int i = 1; i <= 3; ++i)
+        Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_KEPT VALUES (%1, 'row %1')").arg(i));
+    const QString sql = QStringLiteral("SELECT * FROM QUARVO_T_KEPT WHERE ID >= :ID ORDER BY ID");
+    auto names = [&](int AFrom) {
+        auto t = TY_Quarvo::CreateRoot<TYClass_Table>();
+        Db->ReadTableContent(sql, {{QStringLiteral("ID"), AFrom}}, *t,
+                             ReadTableContentOption(rtcoo_ExpandStructure));
+        QStringList out;
+        for (int r = 0; r < t->GetRecordCount(); ++r)
+            out << t->GetRecord(r)->GetValue(t->FieldDefs()->Count() - 1);
+        return out;
+    };
+    EXPECT_EQ(names(2), (QStringList{"row 2", "row 3"}));
+    EXPECT_EQ(names(3), QStringList{"row 3"});
+    EXPECT_EQ(names(1), (QStringList{"row 1", "row 2", "row 3"}));
+    Db->ExecuteSQL(QStringLiteral("DROP TABLE QUARVO_T_KEPT"));
+    Db->ExecuteSQL(
+        QStringLiteral("CREATE TABLE QUARVO_T_KEPT (ID INTEGER, NAME VARCHAR(20), NOTE VARCHAR(20))"));
+    Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_KEPT VALUES (5, 'new', 'noted')"));
+    EXPECT_EQ(names(1), QStringList{"noted"});
+    Db->YDO_CloseDataBase();
+    Db->YDO_OpenConnection(QStringLiteral("DriverID=SQLite;Database=") + Dir.filePath(QStringLiteral("t.db")),
+                           QString(), false);
+    EXPECT_EQ(names(5), QStringList{"noted"});
+    Db->ExecuteSQL(QStringLiteral("DROP TABLE QUARVO_T_KEPT"));
+    auto t = TY_Quarvo::CreateRoot<TYClass_Table>();
+    EXPECT_THROW(Db->ReadTableContent(sql, {{QStringLiteral("ID"), 1}}, *t, 0), EYdoDatabaseError);
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ public:
     TYDODialect_PostgreSQL() : TYDODialect_Standard(ProviderType_PostGre, true, {QStringLiteral("23505")}) {}
     bool FoldsNamesToLowerCase() const override { return true; }
     bool BindsTimeStampsAsText() const override { return true; }
+    bool KeepsPreparedReads() const override { return true; }
     TYDO_ReadOnlyForm ReadOnlyForm() const override { return ydoro_ReadOnlyInside; }
     TYDO_ReadOnlyCheck ReadOnlyCheck() const override { return ydorc_PostgreSQLExtended; }
     QString ReadOnlyTransactionSQL() const override { return QStringLiteral("START TRANSACTION READ ONLY"); }
@@ -80,6 +81,7 @@ class TYDODialect_MySQL : public TYDODialect {
 public:
     TYDODialect_MySQL() : TYDODialect(ProviderType_MySQL) {}
     bool TransactionalDDL() const override { return false; }
+    bool KeepsPreparedReads() const override { return true; }
     TYDO_ReadOnlyForm ReadOnlyForm() const override { return ydoro_ReadOnlyBefore; }
     QString ReadOnlyTransactionSQL() const override { return QStringLiteral("START TRANSACTION READ ONLY"); }
     int MaxIdentifierLength() const override { return 64; }

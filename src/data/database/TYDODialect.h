@@ -128,6 +128,14 @@ public:
     // Time stamps are bound as ISO texts: the driver would send a date-time
     // value as UTC, which the server turns back by the session's time zone.
     virtual bool BindsTimeStampsAsText() const { return false; }
+    // The working connection keeps the driver's prepared reads for the next
+    // read of the same text (TYDO_KeptStatements): where the server keeps a
+    // prepared statement through the transactions of its session and
+    // prepares it again itself when its tables change (MySQL/MariaDB), or
+    // says so with an error after which the read is prepared anew
+    // (PostgreSQL). SQLite's reads are kept on its own handle whatever this
+    // answers.
+    virtual bool KeepsPreparedReads() const { return false; }
 
     // Run once on every new connection, before anything else.
     virtual QStringList SessionStatements() const { return {}; }

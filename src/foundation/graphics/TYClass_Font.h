@@ -6,6 +6,10 @@
 
 #include "core/TY_Quarvo.h"
 
+#include <QFont>
+#include <QFontDatabase>
+#include <QList>
+
 // FontName: Face name (at most 31 characters reach the drawing platform); "Arial".
 // FontSize: Size in typographic points; 8.
 // FontColor: Windows colour, red in the low byte; black.
@@ -38,11 +42,37 @@ inline constexpr quint16 kTextAlignBottom = 8;
 // The style bits of FontStyle.
 enum TFontStyleBit : quint8 { fsb_Bold = 0, fsb_Italic = 1, fsb_Underline = 2, fsb_StrikeOut = 3 };
 
+// One character set a face offers: its script name and the character set
+// number the fonts store (204 Cyrillic, 161 Greek, 238 Central European ...).
+struct TFontCharSetEntry {
+    QString ScriptName;
+    quint8 CharSet = 0;
+    bool operator==(const TFontCharSetEntry&) const = default;
+};
+using TFontCharSetList = QList<TFontCharSetEntry>;
+
+// What SelectFont replaced on the device context, kept until ReleaseFont.
+struct TFontDCSelection {
+    QFont OldDCFont;
+    qint32 OldDCEscapement = 0;
+    quint32 OldDCTextColor = 0;
+    qint32 OldDCBKMode = 0;
+    quint32 OldDCBKColor = 0;
+    bool UseBKColor = false;
+    bool Selected = false;
+};
+
 class TYClass_Font : public TY_Quarvo {
     QUARVO_CLASS(TYClass_Font, TY_Quarvo)
     QUARVO_ITEMS(TYClass_Font)
     void InitProperties() override;
+    // A stored character set that no font of the face offers is corrected.
+    void AfterCreateOrLoad() override;
+    // "Font"; "Options" below a text whose text is RTF; "Column heading"
+    // as the column heading font of a grain-size report.
     QString GetUserClassName() const override;
+    // The property frame by the owner (the font frame variants).
+    const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) override;
     qint32 GetImageIndex() const override { return 26; }
     quint16 GetClassChangeMsg() const override { return 202; }
 
@@ -65,4 +95,52 @@ class TYClass_Font : public TY_Quarvo {
     int DXFAttachmentpoint() const;
     // Angle 0, alignment 0, transparent, white background.
     void ResetSimpleFontParams();
+
+    // The text runs obliquely: not along one of the four axes.
+    bool IstSchraeg() const;
+    // The text runs upwards or downwards.
+    bool IstSenkrecht() const;
+    // "<b>", "<i>", "<u>", "<s>" in this order for the styles set, and the
+    // closing tags in the reverse order.
+    void GetHTMLFontStyle(QString& StartTag, QString& EndTag) const;
+    // Face, point size and styles into a Qt font.
+    void GetFontParams(QFont& AFont) const;
+    // The character sets the fonts of the face FontName offer, each once,
+    // sorted by their script names (without regard to case, as the locale
+    // compares); empty for an empty name and without a GUI application,
+    // whose font database is the only one there is.
+    void GetFontCharSets(TFontCharSetList& List) const;
+    // A FontCharSet that the face does not offer becomes the first one of
+    // GetFontCharSets, or the default set 1 when it offers none. Without a
+    // GUI application (no font database) the stored set stays.
+    void CheckFontCharSet();
+    // While an older stream with 8-bit texts is read, a Cyrillic font (204)
+    // decodes string property PropertyIdent of CheckClass as code page 1251.
+    void CheckCyrillicProperty(TY_Quarvo* CheckClass, quint8 PropertyIdent) const;
+
+    // What the drawing's SelectFont replaced (not stored, not copied): one
+    // font object is selected into one device context at a time.
+    TFontDCSelection DCSelection;
+};
+
+// The character set numbers of Qt's writing systems: a writing system may
+// stand for several sets (Latin for the Western, Central European, Turkish
+// and Baltic ones). The Macintosh set 77 is never one of them.
+TFontCharSetList FontCharSetsOfWritingSystem(QFontDatabase::WritingSystem WritingSystem);
+
+// The property frames of a font, by its owner.
+class TYFrame_Font : public TY_Quarvo {
+    QUARVO_CLASS(TYFrame_Font, TY_Quarvo)
+};
+class TYFrame_FontBasicOpaque : public TY_Quarvo {
+    QUARVO_CLASS(TYFrame_FontBasicOpaque, TY_Quarvo)
+};
+class TYFrame_FontBasicAngleHorAlign : public TY_Quarvo {
+    QUARVO_CLASS(TYFrame_FontBasicAngleHorAlign, TY_Quarvo)
+};
+class TYFrame_FontBasicSpecialAlign : public TY_Quarvo {
+    QUARVO_CLASS(TYFrame_FontBasicSpecialAlign, TY_Quarvo)
+};
+class TYFrame_FontRTFOptions : public TY_Quarvo {
+    QUARVO_CLASS(TYFrame_FontRTFOptions, TY_Quarvo)
 };

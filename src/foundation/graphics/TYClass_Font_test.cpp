@@ -116,4 +116,44 @@ TEST_F(FontTest, SpecialAlignmentsAndStyleKeepTheOtherParts)
     EXPECT_EQ(font->BackColor(), 0xFFFFFFu);
 }
 
+TEST_F(FontTest, HTMLTagsNestAndTheDirectionTests)
+{
+    auto font = TY_Quarvo::CreateRoot<TYClass_Font>();
+    QString start, end;
+    font->GetHTMLFontStyle(start, end);
+    EXPECT_EQ(start, QString());
+    EXPECT_EQ(end, QString());
+    font->SetFontBold(true);
+    font->SetFontItalic(true);
+    font->SetFontStrikeOut(true);
+    font->GetHTMLFontStyle(start, end);
+    EXPECT_EQ(start, QStringLiteral("<b><i><s>"));
+    EXPECT_EQ(end, QStringLiteral("</s></i></b>"));
+    font->SetFontUnderline(true);
+    font->GetHTMLFontStyle(start, end);
+    EXPECT_EQ(start, QStringLiteral("<b><i><u><s>"));
+    EXPECT_EQ(end, QStringLiteral("</s></u></i></b>"));
+    const struct {
+        quint16 angle;
+        bool schraeg, senkrecht;
+    } angles[] = {{0, false, false},    {900, false, true}, {1800, false, false}, {2700, false, true},
+                  {3600, false, false}, {450, true, false}, {1, true, false}};
+    for (const auto& a : angles) {
+        font->SetFontAngle(a.angle);
+        EXPECT_EQ(font->IstSchraeg(), a.schraeg) << a.angle;
+        EXPECT_EQ(font->IstSenkrecht(), a.senkrecht) << a.angle;
+    }
+    QFont qt;
+    font->SetFontName(QStringLiteral("Tahoma"));
+    font->SetFontSize(11);
+    font->GetFontParams(qt);
+    EXPECT_EQ(qt.family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(qt.pointSize(), 11);
+    EXPECT_TRUE(qt.bold() && qt.italic() && qt.underline() && qt.strikeOut());
+    // Without a GUI application there is no font database: the stored set stays.
+    font->SetFontCharSet(77);
+    font->CheckFontCharSet();
+    EXPECT_EQ(font->FontCharSet(), 77);
+}
+
 }  // namespace

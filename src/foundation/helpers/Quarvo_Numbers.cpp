@@ -389,10 +389,22 @@ struct TTextBuffer {
 
 }  // namespace
 
-QString FloatToGeneralPointText(double Value, int Precision)
+namespace {
+
+// The general form into the caller's buffer of at least
+// PointCharsCapacity characters; returns their number.
+int GeneralPointChars(double Value, int Precision, char* Out)
 {
-    if (!std::isfinite(Value)) return NonFiniteText(Value);
-    if (Value == 0) return QStringLiteral("0");
+    if (!std::isfinite(Value)) {
+        const char* text = std::isnan(Value) ? "NAN" : (Value > 0 ? "INF" : "-INF");
+        const int n = int(std::strlen(text));
+        std::memcpy(Out, text, size_t(n));
+        return n;
+    }
+    if (Value == 0) {
+        Out[0] = '0';
+        return 1;
+    }
     const int p = std::clamp(Precision, 1, 20);
     TDigits d;
     RoundedDigits(std::fabs(Value), p, d);
@@ -426,7 +438,21 @@ QString FloatToGeneralPointText(double Value, int Precision)
         text.Put('E');
         text.PutInt(e);
     }
-    return text.Text();
+    std::memcpy(Out, text.C, size_t(text.N));
+    return text.N;
+}
+
+}  // namespace
+
+int FloatToPointChars(double Value, char* Out)
+{
+    return GeneralPointChars(Value, 15, Out);
+}
+
+QString FloatToGeneralPointText(double Value, int Precision)
+{
+    char text[PointCharsCapacity];
+    return QString::fromLatin1(text, GeneralPointChars(Value, Precision, text));
 }
 
 QString FloatToFixedPointText(double Value, int Decimals, int Precision)

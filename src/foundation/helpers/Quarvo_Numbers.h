@@ -74,6 +74,11 @@ bool IsMissingValueCode(const QString& Text);
 // p digits before the point, else 1.5E20 or 1E-6. NaN and infinities are
 // written "NAN", "INF" and "-INF".
 QString FloatToStrPoint(double Value);  // 15 digits
+// The text of FloatToStrPoint written into the caller's buffer of at least
+// PointCharsCapacity characters (Latin-1, no terminating zero); returns
+// the number of characters.
+constexpr int PointCharsCapacity = 32;
+int FloatToPointChars(double Value, char* Out);
 QString FloatToStrLocal(double Value, const TQuarvoFormatSettings& Settings = QuarvoFormatSettings());
 // Fixed form with 0 to 18 decimals: rounded to 15 significant digits, then
 // half away from zero to the decimals; "-" stays on a value that rounds to 0

@@ -1,9 +1,13 @@
-// Point-form number texts: reading (StrToFloatPoint) and writing
-// (FloatToStrPoint) in values per second, beside std::from_chars and
-// std::to_chars on the same values in the same run. The reader checks the
-// grammar and trims before it converts; the writer rounds half away from
-// zero to 15 significant digits, where to_chars writes the shortest
-// round-trip digits.
+// Point-form number texts, each against the standard conversion of the same
+// values in the same run: reading (BM_StrToFloatPoint) against
+// std::from_chars of the same texts (_Bare), writing (BM_FloatToStrPoint)
+// against std::to_chars of the shortest digits made the same QString
+// (_Bare), and the same writing without the QString, into a buffer of the
+// caller (BM_FloatToPointChars) against std::to_chars alone (_Bare). The
+// reader checks the grammar and trims before it converts; the writer takes
+// the shortest round-trip digits, which are the value rounded half away
+// from zero to 15 significant digits whenever there are no more than 15 of
+// them. Items are values.
 #include "foundation/helpers/Quarvo_Numbers.h"
 
 #include <benchmark/benchmark.h>
@@ -59,7 +63,7 @@ void BM_StrToFloatPoint(benchmark::State& state)
 }
 BENCHMARK(BM_StrToFloatPoint);
 
-void BM_FromChars(benchmark::State& state)
+void BM_StrToFloatPoint_Bare(benchmark::State& state)
 {
     const TSample& s = Sample();
     for (auto _ : state) {
@@ -71,7 +75,7 @@ void BM_FromChars(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * qint64(s.Ascii.size()));
 }
-BENCHMARK(BM_FromChars);
+BENCHMARK(BM_StrToFloatPoint_Bare);
 
 void BM_FloatToStrPoint(benchmark::State& state)
 {
@@ -84,33 +88,46 @@ void BM_FloatToStrPoint(benchmark::State& state)
 }
 BENCHMARK(BM_FloatToStrPoint);
 
-void BM_ToChars(benchmark::State& state)
+void BM_FloatToStrPoint_Bare(benchmark::State& state)
 {
     const TSample& s = Sample();
     char buf[64];
     for (auto _ : state) {
         for (double v : s.Values) {
             const auto r = std::to_chars(buf, buf + sizeof buf, v);
-            benchmark::DoNotOptimize(r.ptr);
+            benchmark::DoNotOptimize(QString::fromLatin1(buf, r.ptr - buf));
         }
     }
     state.SetItemsProcessed(state.iterations() * qint64(s.Values.size()));
 }
-BENCHMARK(BM_ToChars);
+BENCHMARK(BM_FloatToStrPoint_Bare);
 
-// to_chars with the 15 significant digits the point form rounds to.
-void BM_ToCharsPrecision15(benchmark::State& state)
+void BM_FloatToPointChars(benchmark::State& state)
 {
     const TSample& s = Sample();
     char buf[64];
     for (auto _ : state) {
         for (double v : s.Values) {
-            const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
-            benchmark::DoNotOptimize(r.ptr);
+            const int n = FloatToPointChars(v, buf);
+            benchmark::DoNotOptimize(buf[n - 1]);
         }
     }
     state.SetItemsProcessed(state.iterations() * qint64(s.Values.size()));
 }
-BENCHMARK(BM_ToCharsPrecision15);
+BENCHMARK(BM_FloatToPointChars);
+
+void BM_FloatToPointChars_Bare(benchmark::State& state)
+{
+    const TSample& s = Sample();
+    char buf[64];
+    for (auto _ : state) {
+        for (double v : s.Values) {
+            const auto r = std::to_chars(buf, buf + sizeof buf, v);
+            benchmark::DoNotOptimize(r.ptr[-1]);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * qint64(s.Values.size()));
+}
+BENCHMARK(BM_FloatToPointChars_Bare);
 
 }  // namespace

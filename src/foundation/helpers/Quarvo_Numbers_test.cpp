@@ -1,9 +1,11 @@
+#include "core/testsupport/GoldenText.h"
 #include "foundation/helpers/HelpersTestSupport.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -254,6 +256,24 @@ TEST(NumberHelpers, GeneralAndExponentForms)
         {"point 1e-6 scientific", [] { return FloatToStrPoint(0.000001); }, "1E-6"},
         {"point rounds up to 1e-5", [] { return FloatToStrPoint(9.999999999999999e-6); }, "0.00001"},
         {"point big", [] { return FloatToStrPoint(1.5e20) + " " + FloatToStrPoint(-2.0); }, "1.5E20 -2"},
+        // Whole numbers whose shortest text is the fixed form with more
+        // digits than are kept, shortest texts in the exponent form that
+        // are written fixed, and shortest digits that end in the half of
+        // the last kept one: exact whole numbers round away from zero, the
+        // nearest double of 0.1234567890123455 lies below the half.
+        {"point whole 2^60", [] { return FloatToStrPoint(1152921504606846976.0); }, "1.15292150460685E18"},
+        {"point whole 18 digits", [] { return FloatToStrPoint(-123456789012345678.0); },
+         "-1.23456789012346E17"},
+        {"point 1e5 fixed", [] { return FloatToStrPoint(100000.0) + " " + FloatToStrPoint(1e14); },
+         "100000 100000000000000"},
+        {"point 1e15", [] { return FloatToStrPoint(1e15) + " " + FloatToStrPoint(999999999999999.0); },
+         "1E15 999999999999999"},
+        {"point halves",
+         [] {
+             return FloatToStrPoint(1234567890123455.0) + " " + FloatToStrPoint(-1234567890123445.0) + " " +
+                    FloatToStrPoint(1000000000000000.5) + " " + FloatToStrPoint(0.1234567890123455);
+         },
+         "1.23456789012346E15 -1.23456789012345E15 1E15 0.123456789012345"},
         {"point not finite",
          [] {
              return FloatToStrPoint(InvalidValue) + FloatToStrPoint(std::numeric_limits<double>::infinity()) +
@@ -318,4 +338,38 @@ TEST(NumberHelpers, GeneralAndExponentForms)
         {"IsNanOrInfinite", [] { return B(IsNanOrInfinite(InvalidValue)) + B(IsNanOrInfinite(1e308)); },
          "truefalse"},
     });
+}
+
+// The point form of 4,000 values as the writer of the day they were pinned
+// gave it: shortest round-trip texts, 15 significant digits, the fixed and
+// the exponent form, for random bit patterns of every exponent, decimals
+// of measurement tables, whole numbers and their negatives. A faster
+// writer must give every text unchanged.
+TEST(NumberHelpers, PointFormsAreAsBefore)
+{
+    std::mt19937_64 random(20260101);
+    QStringList lines;
+    for (int i = 0; i < 4000; ++i) {
+        double v = 0;
+        switch (i % 4) {
+        case 0: {
+            const quint64 bits = random();
+            v = std::bit_cast<double>(bits);
+            if (!std::isfinite(v)) v = double(bits >> 12);
+            break;
+        }
+        case 1: v = double(qint64(random() % 2000000) - 1000000) / 100.0; break;
+        case 2: v = double(qint64(random() % 20000000001) - 10000000000); break;
+        default: v = std::pow(10.0, double(random() % 60) - 30.0) * double(random() % 1000 + 1) / 7.0; break;
+        }
+        char chars[PointCharsCapacity];
+        const QString text = FloatToStrPoint(v);
+        ASSERT_EQ(QString::fromLatin1(chars, FloatToPointChars(v, chars)), text) << lines.size();
+        lines << QStringLiteral("%1 %2").arg(std::bit_cast<quint64>(v), 16, 16, QLatin1Char('0')).arg(text);
+    }
+    ExpectSameAsGolden(
+        QStringLiteral(QUARVO_TESTDATA "/point-numbers.txt"),
+        QStringLiteral("made by NumberHelpers.PointFormsAreAsBefore with QUARVO_WRITE_GOLDEN=1: "
+                       "bits of the value in hex, its point form"),
+        lines);
 }

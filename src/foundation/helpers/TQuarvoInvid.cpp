@@ -2,6 +2,9 @@
 
 #include "foundation/helpers/Quarvo_Numbers.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace {
 
 constexpr qsizetype kInvidProjectLength = 6;
@@ -36,7 +39,16 @@ bool InvidSignedDecimal(QStringView AText, qint32& AValue)
 
 QString InvidPadded(qint32 AValue, int AWidth)
 {
-    return QStringLiteral("%1").arg(AValue, AWidth, 10, QLatin1Char('0'));
+    if (AValue < 0) return QStringLiteral("%1").arg(AValue, AWidth, 10, QLatin1Char('0'));
+    // Written directly: every result row of an object query makes its key
+    // here, and the formatting of arg costs more than the rest of the key.
+    char digits[12];
+    const int n = int(std::to_chars(digits, digits + sizeof digits, AValue).ptr - digits);
+    QString text(std::max(n, AWidth), QLatin1Char('0'));
+    QChar* out = text.data() + (text.size() - n);
+    for (int i = 0; i < n; ++i)
+        out[i] = QLatin1Char(digits[i]);
+    return text;
 }
 
 }  // namespace

@@ -89,15 +89,22 @@ TEST(QuarvoInvid, BuildingKeepsOutOfRangePartsAsTheyCome)
         qint32 Number;
         const char* Text;
     } cases[] = {
-        {"ABC123", 42, "BOH", 0, "ABC1230042BOH000"},    {"ABC123", 10000, "BOH", 1, "ABC12310000BOH001"},
-        {"ABC123", 1, "BOH", 1000, "ABC1230001BOH1000"}, {"AB", 1, "BOH", 1, "AB0001BOH001"},
+        {"ABC123", 42, "BOH", 0, "ABC1230042BOH000"},
+        {"ABC123", 10000, "BOH", 1, "ABC12310000BOH001"},
+        {"ABC123", 1, "BOH", 1000, "ABC1230001BOH1000"},
+        {"AB", 1, "BOH", 1, "AB0001BOH001"},
         {"ABC123", 1, "", 1, "ABC1230001001"},
+        {"ABC123", 0, "BOH", 0, "ABC1230000BOH000"},
+        {"ABC123", 9999, "BOH", 999, "ABC1239999BOH999"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);
         const TQuarvoInvid invid(QString::fromLatin1(c.Project), c.Location, QString::fromLatin1(c.Type),
                                  c.Number);
         EXPECT_EQ(invid.Text(), QString::fromLatin1(c.Text));
+        EXPECT_EQ(TQuarvoInvid::LocationKey(invid.ProjectID(), c.Location),
+                  QString::fromLatin1(c.Text).left(QString::fromLatin1(c.Project).size() +
+                                                   qMax(4, int(QString::number(c.Location).size()))));
         TQuarvoInvid parsed;
         EXPECT_EQ(TQuarvoInvid::TryParse(invid.Text(), parsed), invid.Text().size() == 16);
     }

@@ -1,12 +1,15 @@
 #include "foundation/users/TYClass_SystemConfig.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TY_ValidInfo.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/users/TYClass_SystemPaperSizes.h"
 #include "foundation/users/UsersTestSupport.h"
 
 #include <QDir>
+
 #include <QFileInfo>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -245,3 +248,102 @@ TEST(PaperSizesWithoutConfiguration, NothingIsWrittenBesideTheProgram)
 }
 
 }  // namespace
+
+TEST_F(PaperSizesTest, StandardSizesAndLookUps)
+{
+    QuarvoPtr<TYClass_PaperSizes> list = TY_Quarvo::CreateRoot<TYClass_PaperSizes>();
+    list->AddSystemPaperSizes();
+    ASSERT_EQ(list->Count(), 22);
+    const TYClass_PaperSize* first = list->PaperSizeAt(0);
+    const TYClass_PaperSize* last = list->PaperSizeAt(21);
+    EXPECT_EQ(first->Name(), QStringLiteral("A0"));
+    EXPECT_EQ(first->Width(), 84.1);
+    EXPECT_EQ(first->Height(), 118.9);
+    EXPECT_EQ(last->Name(), QStringLiteral("4 x 6 Card"));
+    EXPECT_EQ(last->Width(), 10.16);
+    EXPECT_EQ(last->Height(), 15.24);
+    EXPECT_EQ(list->PaperSizeAt(11)->Name(), QStringLiteral("Extra"));
+
+    // Idents below nine characters are no ident: nothing is searched.
+    EXPECT_EQ(list->GetIndexByIdent(QString()), -1);
+    EXPECT_EQ(list->GetIndexByIdent(QStringLiteral("5000+500")), -1);
+    EXPECT_EQ(list->GetIndexByIdent(QStringLiteral("21000+29700")), 4);
+    // Find takes the orientation as given.
+    EXPECT_EQ(list->Find(21, 29.7), list->PaperSizeAt(4));
+    EXPECT_EQ(list->Find(29.7, 21), nullptr);
+}
+
+TEST_F(PaperSizesTest, OrientationAndValidity)
+{
+    QuarvoPtr<TYClass_PaperSizes> list = TY_Quarvo::CreateRoot<TYClass_PaperSizes>();
+    TYClass_PaperSize* size = list->AddPaperSize(QStringLiteral("A4"), 21, 29.7);
+    EXPECT_FALSE(size->SetPageAlign(false)) << "already portrait";
+    EXPECT_TRUE(size->SetPageAlign(true));
+    EXPECT_EQ(size->Width(), 29.7);
+    EXPECT_EQ(size->Height(), 21);
+    EXPECT_EQ(size->Ident(), QStringLiteral("21000+29700"));
+
+    TTY_ValidInfo info;
+    EXPECT_TRUE(size->CheckClassValid(info, false));
+    for (auto [w, h] : {std::pair{0.0, 21.0}, std::pair{21.0, 0.0}, std::pair{-1.0, 5.0}}) {
+        size->SetWidth(w);
+        size->SetHeight(h);
+        EXPECT_FALSE(size->CheckClassValid(info, false)) << w << " x " << h;
+        EXPECT_EQ(info.ErrorNumber, 8676);
+        EXPECT_EQ(info.ValidMessageByErrorNumber(),
+                  QStringLiteral("The height and width values must be greater than zero."));
+    }
+}
+
+TEST_F(PaperSizesTest, QuickViewChoiceMarksTheGraphicsSizes)
+{
+    QuarvoPtr<TYClass_PaperSizes> graphic = TY_Quarvo::CreateRoot<TYClass_PaperSizes>();
+    graphic->AddPaperSize(QStringLiteral("my A4"), 29.7, 21);  // a standard size, landscape
+    graphic->AddPaperSize(QStringLiteral("Banner"), 20, 100);  // none of the standard sizes
+    QuarvoPtr<TYClass_PaperSizes> page = TY_Quarvo::CreateRoot<TYClass_PaperSizes>();
+    TYClass_PaperSize* pageSize = page->AddPaperSize(QString(), 33.3, 44.4);
+
+    QuarvoPtr<TYClass_PaperSizes> choice = TY_Quarvo::CreateRoot<TYClass_PaperSizes>();
+    choice->PrepareForQVC(graphic.get(), pageSize);
+    ASSERT_EQ(choice->Count(), 24);
+    QStringList names = Names(choice.get());
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return a.toUpper() < b.toUpper();
+    })) << names.join(',').toStdString();
+
+    const TYClass_PaperSize* a4 = choice->Find(21, 29.7);
+    ASSERT_NE(a4, nullptr);
+    EXPECT_TRUE(a4->IsInGraphic()) << "the standard row stands for the graphic's A4";
+    EXPECT_FALSE(a4->IsGraphicOnly());
+    const TYClass_PaperSize* banner = choice->Find(20, 100);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->IsGraphicOnly());
+    EXPECT_TRUE(banner->IsInGraphic());
+    EXPECT_EQ(choice->Find(29.7, 21), nullptr) << "no second A4";
+
+    // The page's own size was none of them: named "Custom", user-defined, added.
+    EXPECT_TRUE(pageSize->IsGraphicOnly());
+    EXPECT_TRUE(pageSize->IsUserDefined());
+    EXPECT_EQ(pageSize->Name(), QStringLiteral("Custom"));
+    const TYClass_PaperSize* custom = choice->Find(33.3, 44.4);
+    ASSERT_NE(custom, nullptr);
+    EXPECT_TRUE(custom->IsGraphicOnly());
+
+    // A page size the list holds is only marked; it is user-defined when that
+    // entry is the "User-defined" one.
+    choice->AddPaperSize(QStringLiteral("User-defined"), 12, 34);
+    TYClass_PaperSize* userPage = page->AddPaperSize(QStringLiteral("x"), 34, 12);
+    const int count = choice->Count();
+    choice->AddGraphicPaperSize(userPage);
+    EXPECT_EQ(choice->Count(), count);
+    EXPECT_TRUE(userPage->IsUserDefined());
+    EXPECT_FALSE(userPage->IsGraphicOnly());
+    EXPECT_TRUE(choice->Find(12, 34)->IsInGraphic());
+
+    // Nothing happens without a list or for a size too small for an ident.
+    choice->MarkInGraphic(nullptr);
+    TYClass_PaperSize* tiny = page->AddPaperSize(QStringLiteral("tiny"), 0.1, 0.1);
+    choice->AddGraphicPaperSize(tiny);
+    EXPECT_EQ(choice->Count(), count);
+    EXPECT_FALSE(tiny->IsGraphicOnly());
+}

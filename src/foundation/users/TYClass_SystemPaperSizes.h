@@ -44,6 +44,14 @@ class TYClass_PaperSize : public TY_Quarvo {
     QString Ident() const;
     QString GetIdent() const { return Ident(); }
     bool IsLandscape() const { return Width() > Height(); }
+    // Swaps Width and Height when ALandscape differs from IsLandscape;
+    // whether it swapped.
+    bool SetPageAlign(bool ALandscape);
+    // A width or height of 0 (or below) is refused with 8676 "The height
+    // and width values must be greater than zero.".
+    bool ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo) override;
+    // Width and height are both above zero.
+    bool HasValidSize() const;
 
 private:
     bool FIsGraphicOnly = false;
@@ -61,10 +69,32 @@ class TYClass_PaperSizes : public TY_Quarvo {
 
     TYClass_PaperSize* PaperSizeAt(int Index) const { return At<TYClass_PaperSize>(Index); }
     TYClass_PaperSize* AddPaperSize() { return AddClassToCollection<TYClass_PaperSize>(); }
-    // The index of the first size with that Ident; -1 when there is none.
+    // Appends a size (centimetres).
+    TYClass_PaperSize* AddPaperSize(const QString& AName, double AWidth, double AHeight);
+    // Appends the 22 standard sizes, A0 84.1 x 118.9 first, "4 x 6 Card"
+    // 10.16 x 15.24 last.
+    void AddSystemPaperSizes();
+    // The index of the first size with that Ident; -1 when there is none or
+    // when AIdent is shorter than 9 characters (no size has such an ident).
     int GetIndexByIdent(const QString& AIdent) const;
     // Some size is marked graphic-only.
     bool HasGraphicOnlyPaperSize() const;
+    // For every size of AGraphicList: the size of this list with its Ident
+    // is marked IsInGraphic, else a copy is appended marked graphic-only and
+    // in the graphic. Nothing without a list.
+    void MarkInGraphic(const TYClass_PaperSizes* AGraphicList);
+    // The graphic's own page size: marked in this list when the list holds
+    // its Ident (APaperSize then tells by its name 1219 "User-defined"
+    // whether it is user-defined), else APaperSize is marked graphic-only
+    // and user-defined, named "Custom" (4721) when unnamed, and a copy of
+    // it is appended. Nothing for a size whose Ident is shorter than 9.
+    void AddGraphicPaperSize(TYClass_PaperSize* APaperSize);
+    // The choice of a quick view: the standard sizes, the graphic's list
+    // and page size marked or added, sorted by the upper-cased name.
+    void PrepareForQVC(const TYClass_PaperSizes* AGraphicList, TYClass_PaperSize* AGraphicPaperSize);
+    // The first size of exactly that width and height (in that
+    // orientation), or null.
+    TYClass_PaperSize* Find(double AWidth, double AHeight) const;
 };
 
 #define TYClass_SystemPaperSizes_ITEMS(X) X(CHILD, 1, TYClass_PaperSizes, PaperSizes, "")

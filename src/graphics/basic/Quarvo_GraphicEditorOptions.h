@@ -34,6 +34,9 @@ struct TGraphicEditorOptions {
     TWinColor PositionPointColor = WinRGB(0, 0, 255);
     TWinColor SectionToolColor = WinRGB(255, 0, 0);
     TWinColor AnchorPointColor = WinRGB(255, 0, 0);
+    // The distance (page units) within which a corner catches the mouse;
+    // the editor's snap option sets it (not stored).
+    qint32 SnapTolerance = 20;
     // Section "WMFEMF": "Scale" is stored as text with "." as decimal separator.
     double Scale = 1.0;
     bool UseScale = false;

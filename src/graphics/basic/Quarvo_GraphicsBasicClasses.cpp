@@ -1,15 +1,23 @@
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 
 #include "core/TY_ClassIDTable.h"
+#include "core/TY_ClassRegistry.h"
+#include "graphics/basic/TYClass_ACADColors.h"
 #include "graphics/basic/TYClass_BasicDrawCommand.h"
 #include "graphics/basic/TYClass_BasicSign.h"
 #include "graphics/basic/TYClass_ColorPalette.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
+#include "graphics/basic/TYClass_GrfExpElements.h"
+#include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_PageParams.h"
+#include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/basic/TYClass_RangeLegendItem.h"
+#include "graphics/basic/TYClass_SignLib.h"
+#include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/basic/TYClass_StylePalettes.h"
+#include "graphics/basic/TYClass_TextOut.h"
 
 void RegisterQuarvoGraphicsBasicClasses()
 {
@@ -45,6 +53,37 @@ void RegisterQuarvoGraphicsBasicClasses()
     EnsureQuarvoTableClass<TYClass_PenStylePalette>();
     EnsureQuarvoTableClass<TYClass_NamedBrushStyle>();
     EnsureQuarvoTableClass<TYClass_BrushStylePalette>();
+    // The DXF export model and the ACAD colours.
+    EnsureQuarvoTableClass<TYClass_GrfExpPoint>();
+    EnsureQuarvoTableClass<TYClass_GrfExpPoints>();
+    EnsureQuarvoTableClass<TYClass_GrfExpBaseInfo>();
+    EnsureQuarvoTableClass<TYClass_GrfExpElement>();
+    EnsureQuarvoTableClass<TYClass_GrfExpElements>();
+    EnsureQuarvoTableClass<TYClass_GrfExpGroup>();
+    EnsureQuarvoTableClass<TYClass_GrfExpHatch>();
+    EnsureQuarvoTableClass<TYClass_GrfExpText>();
+    EnsureQuarvoTableClass<TYClass_GrfExpOutLine>();
+    EnsureQuarvoTableClass<TYClass_ACADColor>();
+    EnsureQuarvoTableClass<TYClass_ACADColors>();
+    // Line styles, texts and point lists.
+    EnsureQuarvoTableClass<TYClass_Line>();
+    EnsureQuarvoTableClass<TYClass_OutLine>();
+    EnsureQuarvoTableClass<TYClass_SignOutLine>();
+    // Sign libraries.
+    EnsureQuarvoTableClass<TYClass_SignLib>();
+    EnsureQuarvoTableClass<TYClass_TextParams>();
+    EnsureQuarvoTableClass<TYClass_TextFrame>();
+    EnsureQuarvoTableClass<TYClass_TextOut>();
+    EnsureQuarvoTableClass<TYClass_PolyPoint>();
+    EnsureQuarvoTableClass<TYClass_PolyPoints>();
+    EnsureQuarvoTableClass<TYClass_PolyCurve>();
+    // The frames the classes name by their owner.
+    RegisterQuarvoFrameKeyClass(TYFrame_SimpleVectorSign::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_SymbolSignOutLine::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_VarTextMacro::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_RTFVarTextMacro::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_RTFSimpleText::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_PolyPointAbs::QClass);
 }
 
 void AddQuarvoGraphicsBasicClassRegistration()

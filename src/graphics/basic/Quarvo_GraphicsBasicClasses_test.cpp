@@ -8,15 +8,22 @@
 #include "core/testsupport/CoreTestSupport.h"
 #include "core/testsupport/QuarvoClassChecks.h"
 #include "foundation/Quarvo_FoundationClasses.h"
+#include "graphics/basic/TYClass_ACADColors.h"
 #include "graphics/basic/TYClass_BasicDrawCommand.h"
 #include "graphics/basic/TYClass_BasicSign.h"
 #include "graphics/basic/TYClass_ColorPalette.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
+#include "graphics/basic/TYClass_GrfExpElements.h"
+#include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_PageParams.h"
+#include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/basic/TYClass_RangeLegendItem.h"
+#include "graphics/basic/TYClass_SignLib.h"
+#include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/basic/TYClass_StylePalettes.h"
+#include "graphics/basic/TYClass_TextOut.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +51,8 @@ TEST_F(GraphicsBasicClasses, EveryClassIsBoundToItsTableID)
         {103, &TYClass_GraphicSign::QClass},
         {870, &TYClass_RangeLegendItem::QClass},
         {871, &TYClass_RangeLegendItems::QClass},
+        {106, &TYClass_SignOutLine::QClass},
+        {976, &TYClass_SignLib::QClass},
         {109, &TYClass_GraphicBasic::QClass},
         {168, &TYClass_PageParams::QClass},
         {169, &TYClass_ProjectionParams::QClass},
@@ -70,6 +79,25 @@ TEST_F(GraphicsBasicClasses, EveryClassIsBoundToItsTableID)
         {982, &TYClass_PenStylePalette::QClass},
         {983, &TYClass_NamedBrushStyle::QClass},
         {984, &TYClass_BrushStylePalette::QClass},
+        {149, &TYClass_GrfExpPoint::QClass},
+        {150, &TYClass_GrfExpPoints::QClass},
+        {151, &TYClass_GrfExpBaseInfo::QClass},
+        {152, &TYClass_GrfExpOutLine::QClass},
+        {153, &TYClass_GrfExpElements::QClass},
+        {154, &TYClass_GrfExpGroup::QClass},
+        {155, &TYClass_GrfExpElement::QClass},
+        {160, &TYClass_GrfExpHatch::QClass},
+        {167, &TYClass_GrfExpText::QClass},
+        {985, &TYClass_ACADColor::QClass},
+        {986, &TYClass_ACADColors::QClass},
+        {104, &TYClass_Line::QClass},
+        {190, &TYClass_OutLine::QClass},
+        {165, &TYClass_TextParams::QClass},
+        {727, &TYClass_TextFrame::QClass},
+        {191, &TYClass_TextOut::QClass},
+        {113, &TYClass_PolyPoint::QClass},
+        {114, &TYClass_PolyPoints::QClass},
+        {647, &TYClass_PolyCurve::QClass},
     });
 }
 
@@ -195,6 +223,37 @@ TEST_F(GraphicsBasicClasses, HatchAndEmptinessTests)
     EXPECT_FALSE(sign->HasSolidHatch());
     EXPECT_TRUE(sign->HasVectorSign());
     EXPECT_EQ(sign->MainSignIndex(), 7);
+}
+
+// A layer of a layer query, standing in for the class of a later library.
+class TYClass_SVQ_Layer : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_SVQ_Layer, TY_Quarvo)
+};
+QUARVO_CLASS_IMPL(TYClass_SVQ_Layer)
+
+TEST_F(GraphicsBasicClasses, APastedSignReplacesTheWholeSign)
+{
+    RegisterQuarvoTableClass<TYClass_SVQ_Layer>();
+    auto pasted = TY_Quarvo::CreateRoot<TYClass_GraphicSign>();
+    pasted->SetVectorSign(QStringLiteral("LIB"), 12, WinRGB(1, 2, 3), WinRGB(4, 5, 6), 13);
+    auto sign = TY_Quarvo::CreateRoot<TYClass_GraphicSign>();
+    sign->ExecutePasteFromClipboard(pasted.get(), TY_Quarvo::tclpo_AddItems);
+    EXPECT_TRUE(sign->IsEmptySign()) << "only the paste of a whole class";
+    sign->ExecutePasteFromClipboard(pasted.get(), TY_Quarvo::tclpo_PasteClass);
+    EXPECT_EQ(sign->DrawSign().MainSign[1].Index, 13);
+    EXPECT_EQ(sign->Colors()->BackColor(), WinRGB(4, 5, 6));
+    EXPECT_EQ(sign->SignDefs()->SortID, 1);
+    EXPECT_EQ(&sign->GetFrameClass(nullptr), &TYClass_GraphicSign::QClass);
+    // Below a layer query's layer: the simple vector-sign frame, whose
+    // sign shows no tree positions of its parts.
+    auto layer = TY_Quarvo::CreateRoot<TYClass_SVQ_Layer>();
+    auto* inner =
+        static_cast<TYClass_GraphicSign*>(layer->SetObject(3, TY_Quarvo::Create<TYClass_GraphicSign>()));
+    EXPECT_EQ(&inner->GetFrameClass(nullptr), &TYFrame_SimpleVectorSign::QClass);
+    inner->ExecutePasteFromClipboard(pasted.get(), TY_Quarvo::tclpo_PasteClass);
+    EXPECT_EQ(inner->SignDefs()->MainSign1()->Index(), 12);
+    EXPECT_EQ(inner->SignDefs()->SortID, 0);
+    EXPECT_EQ(inner->Colors()->SortID, 0);
 }
 
 TEST_F(GraphicsBasicClasses, RangeLegendFindsTheFirstItemThatAdmitsTheValue)

@@ -208,6 +208,13 @@ void TQuarvoDC::StretchBlt(const TIntRect& Dest, const QImage& Image, quint32 Ro
     DoStretchBlt(Dest, Image, Rop);
 }
 
+void TQuarvoDC::DrawTextDocument(const QTextDocument& Document, QPoint Origin, double ScaleX, double ScaleY,
+                                 const QRectF& Clip, bool Transparent)
+{
+    if (Clip.isEmpty() || ScaleX <= 0 || ScaleY <= 0) return;
+    DoDrawTextDocument(Document, Origin, ScaleX, ScaleY, Clip, Transparent);
+}
+
 void TQuarvoDC::RadialArcAngles(const QRectF& Box, QPointF Start, QPointF End, double& StartAngle,
                                 double& SpanAngle)
 {

@@ -30,6 +30,8 @@
 #include <vector>
 
 class QImage;
+class QRectF;
+class QTextDocument;
 
 // The cell metrics of the selected font on the device, in device pixels.
 struct TQuarvoTextMetrics {
@@ -132,9 +134,19 @@ public:
     // The advance and cell height of the text with the selected font.
     virtual QSize TextExtent(const QString& Text) const = 0;
     virtual TQuarvoTextMetrics TextMetrics() const = 0;
+    // The advance of the text with the selected font, in device pixels and
+    // their fractions (TextExtent's width is it rounded up).
+    virtual double TextAdvance(const QString& Text) const = 0;
     // The image scaled into Left..Right-1, Top..Bottom-1 with SRCCOPY,
     // SRCAND, SRCPAINT or SRCINVERT.
     void StretchBlt(const TIntRect& Dest, const QImage& Image, quint32 Rop = SRCCOPY);
+
+    // A laid-out rich text (a document laid out at 96 pixels per inch) with
+    // its top left corner at Origin, scaled by ScaleX and ScaleY to device
+    // pixels; Clip is the part of it to draw (document pixels), on white
+    // unless Transparent. Text stays text on the vector outputs.
+    void DrawTextDocument(const QTextDocument& Document, QPoint Origin, double ScaleX, double ScaleY,
+                          const QRectF& Clip, bool Transparent);
 
     // The start and end angles (degrees, counter-clockwise from 3 o'clock,
     // as the ellipse's own parameter) of the arc of an ellipse in Box whose
@@ -159,6 +171,8 @@ protected:
     virtual void DoFillRect(const TIntRect& Rect, const TQuarvoBrush& Brush) = 0;
     virtual void DoTextOut(QPoint Point, const QString& Text) = 0;
     virtual void DoStretchBlt(const TIntRect& Dest, const QImage& Image, quint32 Rop) = 0;
+    virtual void DoDrawTextDocument(const QTextDocument& Document, QPoint Origin, double ScaleX,
+                                    double ScaleY, const QRectF& Clip, bool Transparent) = 0;
     // What a state change touched, for the devices that pass it on.
     enum TQuarvoDCChange : quint16 {
         dcc_Pen = 1,

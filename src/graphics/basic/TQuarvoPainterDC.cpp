@@ -1,11 +1,13 @@
 #include "graphics/basic/TQuarvoPainterDC.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <QTextDocument>
 
 #include <cmath>
 
@@ -124,6 +126,7 @@ void TQuarvoPainterDC::BeginPainter(QPaintDevice& Device)
     FPainter = FOwnPainter.get();
     SetDeviceSize(QSize(Device.width(), Device.height()));
     FDirty = dcc_All;
+    FMetrics.reset();
 }
 
 void TQuarvoPainterDC::EndPainter()
@@ -470,17 +473,29 @@ void TQuarvoPainterDC::DoFillRect(const TIntRect& Rect, const TQuarvoBrush& Brus
     FPainter->setOpacity(opacity);
 }
 
+const QFontMetricsF& TQuarvoPainterDC::Metrics() const
+{
+    if (!FMetrics) {
+        QPaintDevice* device = FPainter ? FPainter->device() : nullptr;
+        FMetrics.emplace(device ? QFontMetricsF(FState.Font, device) : QFontMetricsF(FState.Font));
+    }
+    return *FMetrics;
+}
+
 QSize TQuarvoPainterDC::TextExtent(const QString& Text) const
 {
-    QPaintDevice* device = FPainter ? FPainter->device() : nullptr;
-    const QFontMetricsF fm = device ? QFontMetricsF(FState.Font, device) : QFontMetricsF(FState.Font);
+    const QFontMetricsF& fm = Metrics();
     return QSize(int(std::ceil(fm.horizontalAdvance(Text))), int(std::ceil(fm.ascent() + fm.descent())));
+}
+
+double TQuarvoPainterDC::TextAdvance(const QString& Text) const
+{
+    return Metrics().horizontalAdvance(Text);
 }
 
 TQuarvoTextMetrics TQuarvoPainterDC::TextMetrics() const
 {
-    QPaintDevice* device = FPainter ? FPainter->device() : nullptr;
-    const QFontMetricsF fm = device ? QFontMetricsF(FState.Font, device) : QFontMetricsF(FState.Font);
+    const QFontMetricsF& fm = Metrics();
     TQuarvoTextMetrics m;
     m.Ascent = int(std::lround(fm.ascent()));
     m.Descent = int(std::lround(fm.descent()));
@@ -516,6 +531,23 @@ void TQuarvoPainterDC::DoTextOut(QPoint Point, const QString& Text)
     FPainter->setPen(WinColorToQColor(FState.TextColor));
     FPainter->setBackgroundMode(Qt::TransparentMode);
     FPainter->drawText(QPointF(dx, baseline), Text);
+    FPainter->restore();
+}
+
+void TQuarvoPainterDC::DoDrawTextDocument(const QTextDocument& Document, QPoint Origin, double ScaleX,
+                                          double ScaleY, const QRectF& Clip, bool Transparent)
+{
+    if (!Prepare()) return;
+    FPainter->save();
+    FPainter->translate(Origin);
+    FPainter->scale(ScaleX, ScaleY);
+    if (!Transparent) FPainter->fillRect(Clip, Qt::white);
+    FPainter->setClipRect(Clip, Qt::IntersectClip);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = Clip;
+    // Text without a colour of its own is black, whatever the desktop's palette.
+    context.palette.setColor(QPalette::Text, Qt::black);
+    Document.documentLayout()->draw(FPainter, context);
     FPainter->restore();
 }
 

@@ -32,6 +32,7 @@
 #include "graphics/basic/TWO_System.h"
 
 #include <QBrush>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPen>
 
@@ -55,6 +56,7 @@ public:
     bool IsRaster() const override { return FRaster; }
     QSize TextExtent(const QString& Text) const override;
     TQuarvoTextMetrics TextMetrics() const override;
+    double TextAdvance(const QString& Text) const override;
     // Off by default: the stored drawings were made for aliased output.
     void SetAntialiasing(bool On);
     QPainter* Painter() const { return FPainter; }
@@ -79,7 +81,13 @@ protected:
     void DoFillRect(const TIntRect& Rect, const TQuarvoBrush& Brush) override;
     void DoTextOut(QPoint Point, const QString& Text) override;
     void DoStretchBlt(const TIntRect& Dest, const QImage& Image, quint32 Rop) override;
-    void StateChanged(quint16 What) override { FDirty |= What; }
+    void DoDrawTextDocument(const QTextDocument& Document, QPoint Origin, double ScaleX, double ScaleY,
+                            const QRectF& Clip, bool Transparent) override;
+    void StateChanged(quint16 What) override
+    {
+        FDirty |= What;
+        if (What & dcc_Font) FMetrics.reset();
+    }
 
     // How the 8 x 8 patterns and hatches reach the output: as Qt's brushes
     // (raster); the patterns on a ground of the background colour with their
@@ -105,6 +113,9 @@ private:
     void FillUnderBrush(const QPainterPath& Area);
     void FillPathAsImage(const QPainterPath& Path, const QBrush& Brush);
 
+    // The metrics of the selected font on the device, made once per font.
+    const QFontMetricsF& Metrics() const;
+    mutable std::optional<QFontMetricsF> FMetrics;
     QPainter* FPainter = nullptr;
     std::unique_ptr<QPainter> FOwnPainter;
     bool FRaster;

@@ -1,6 +1,8 @@
 #include "graphics/basic/TQuarvoRecordingDC.h"
 
 #include <QFontMetricsF>
+#include <QRectF>
+#include <QTextDocument>
 
 #include <cmath>
 
@@ -25,15 +27,26 @@ TQuarvoRecordingDC::TQuarvoRecordingDC(TYL_DestType DestType, int Dpi, bool Rast
 
 TQuarvoRecordingDC::~TQuarvoRecordingDC() = default;
 
+const QFontMetricsF& TQuarvoRecordingDC::Metrics() const
+{
+    if (!FMetrics) FMetrics.emplace(FState.Font, &FReference);
+    return *FMetrics;
+}
+
 QSize TQuarvoRecordingDC::TextExtent(const QString& Text) const
 {
-    const QFontMetricsF fm(FState.Font, &FReference);
+    const QFontMetricsF& fm = Metrics();
     return QSize(int(std::ceil(fm.horizontalAdvance(Text))), int(std::ceil(fm.ascent() + fm.descent())));
+}
+
+double TQuarvoRecordingDC::TextAdvance(const QString& Text) const
+{
+    return Metrics().horizontalAdvance(Text);
 }
 
 TQuarvoTextMetrics TQuarvoRecordingDC::TextMetrics() const
 {
-    const QFontMetricsF fm(FState.Font, &FReference);
+    const QFontMetricsF& fm = Metrics();
     TQuarvoTextMetrics m;
     m.Ascent = int(std::lround(fm.ascent()));
     m.Descent = int(std::lround(fm.descent()));
@@ -129,4 +142,13 @@ void TQuarvoRecordingDC::DoStretchBlt(const TIntRect& Dest, const QImage& Image,
     Add(QStringLiteral("StretchBlt"),
         {Dest.Left, Dest.Top, Dest.Right, Dest.Bottom, Image.width(), Image.height()})
         .Rop = Rop;
+}
+
+void TQuarvoRecordingDC::DoDrawTextDocument(const QTextDocument& Document, QPoint Origin, double ScaleX,
+                                            double ScaleY, const QRectF& Clip, bool Transparent)
+{
+    TQuarvoDCRecord& r = Add(QStringLiteral("TextDocument"),
+                             {Origin.x(), Origin.y(), qint32(std::lround(Clip.width() * ScaleX)),
+                              qint32(std::lround(Clip.height() * ScaleY)), Transparent ? 1 : 0});
+    r.Text = Document.toPlainText();
 }

@@ -6,9 +6,11 @@
 
 #include "graphics/basic/TQuarvoDC.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 struct TQuarvoDCRecord {
@@ -41,6 +43,7 @@ public:
     // Measured on a reference image of the context's resolution.
     QSize TextExtent(const QString& Text) const override;
     TQuarvoTextMetrics TextMetrics() const override;
+    double TextAdvance(const QString& Text) const override;
 
     const std::vector<TQuarvoDCRecord>& Records() const { return FRecords; }
     QStringList Lines() const;
@@ -55,11 +58,20 @@ protected:
     void DoFillRect(const TIntRect& Rect, const TQuarvoBrush& Brush) override;
     void DoTextOut(QPoint Point, const QString& Text) override;
     void DoStretchBlt(const TIntRect& Dest, const QImage& Image, quint32 Rop) override;
+    void DoDrawTextDocument(const QTextDocument& Document, QPoint Origin, double ScaleX, double ScaleY,
+                            const QRectF& Clip, bool Transparent) override;
+
+    void StateChanged(quint16 What) override
+    {
+        if (What & dcc_Font) FMetrics.reset();
+    }
 
 private:
+    const QFontMetricsF& Metrics() const;
     TQuarvoDCRecord& Add(const QString& Operation, std::vector<qint32> Values);
 
     bool FRaster;
     QImage FReference;
+    mutable std::optional<QFontMetricsF> FMetrics;
     std::vector<TQuarvoDCRecord> FRecords;
 };

@@ -10,6 +10,27 @@
 
 #include <QString>
 
+// The page information of a graphic page (run time, not stored): the page
+// being drawn and the page count (both 1 after a document is created or
+// loaded), the tiling of quick layouts, the page of the link map, the
+// portal's request, and the counters of quick-view printing. The document
+// and its frames read and write the fields directly.
+struct TPageInformation {
+    qint32 CurrentPage = 1;
+    qint32 PageCount = 1;
+    bool IsTiledQuickLayout = false;
+    qint32 LinkMapItemsPageNumber = 0;
+    QString PortalServiceQuery;
+    qint32 Tiled_SingleFrameCount = 0;
+    qint32 Tiled_YOMObjectCount = 0;
+    qint32 Tiled_ObjectStartIndex = 0;
+    qint32 Tiled_MaxPageCount = 0;
+    qint32 Tiled_CurrentPage = 0;
+    qint32 QVPrint_CheckedYOMObjects = 0;
+    qint32 QVPrint_ValidYOMObjects = 0;
+    qint32 QVPrint_FirstValidYOMObject = 0;
+};
+
 // PositionUnits: the units of positions (one unit, empty name, factor 100,
 // when new); SizeUnits: those of sizes ("km" 100000, "m" 100, "cm" 1);
 // DefaultUnitFactor, DefaultUnitName: page units shown without projection
@@ -63,6 +84,7 @@ class TYClass_GraphicPage : public TY_Quarvo {
 
     // Run time, not stored: the editor's cursor, start and end point.
     TYL_ObjPKoord ObjPosPoint;
+    TPageInformation PageInformation;
 
 private:
     void ClampActivePageView();

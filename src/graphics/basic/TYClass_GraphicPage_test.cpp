@@ -4,6 +4,7 @@
 #include "core/testsupport/CoreTestSupport.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
+#include "graphics/basic/Quarvo_PaperFormats.h"
 
 #include <gtest/gtest.h>
 
@@ -211,6 +212,89 @@ TEST_F(GraphicPages, PageParametersKeepTheSizeInCentimetres)
     ASSERT_NE(copied->OldPaperSize(), nullptr);
     copied->SetOldPaperSize();
     EXPECT_EQ(copied->OldPaperSize()->Width(), 9.99);
+}
+
+TEST(PaperFormats, CodesOrientationsAndFittingFormats)
+{
+    struct Case {
+        qint32 Width, Height, Code, Orientation;
+    };
+    // A printer page of 210.2 x 296.8 mm rounds to A4 in whole millimetres;
+    // EXECUTIVE is not searched; USER and the A1, A0 rows give their own
+    // (negative) codes.
+    for (const Case& c : std::initializer_list<Case>{{2102, 2968, 9, 1},
+                                                     {2970, 2100, 9, 2},
+                                                     {1480, 2100, 11, 1},
+                                                     {4200, 2970, 8, 2},
+                                                     {4200, 5940, 66, 1},
+                                                     {5940, 8410, -11, 1},
+                                                     {11890, 8410, -12, 2},
+                                                     {2159, 2794, 1, 1},
+                                                     {2159, 3556, 5, 1},
+                                                     {2794, 4318, 3, 1},
+                                                     {984, 1905, 37, 1},
+                                                     {1397, 2159, 6, 1},
+                                                     {1841, 2667, -1, 1},
+                                                     {1000, 1000, -1, 1},
+                                                     {2110, 2970, -1, 1}}) {
+        qint32 code = 0;
+        qint32 orientation = 0;
+        GetPaperFormatCode(c.Width, c.Height, code, orientation);
+        EXPECT_EQ(code, c.Code) << c.Width << " x " << c.Height;
+        EXPECT_EQ(orientation, c.Orientation) << c.Width << " x " << c.Height;
+    }
+    EXPECT_TRUE(SameFormatSize(2102, 2968, 2100, 2970));
+    EXPECT_FALSE(SameFormatSize(2106, 2970, 2100, 2970));
+
+    struct Fit {
+        qint32 Width, Height, Index;
+        bool Landscape;
+    };
+    // Strict comparison: A4 itself does not fit into the A4 row.
+    for (const Fit& f : std::initializer_list<Fit>{{2000, 1000, 0, true},
+                                                   {1000, 2000, 0, false},
+                                                   {0, 50000, 0, false},
+                                                   {2100, 2970, 2, false},
+                                                   {4000, 2000, 2, true},
+                                                   {90000, 90000, 6, false},
+                                                   {200000, 10, 7, false}}) {
+        qint32 index = -1;
+        bool landscape = !f.Landscape;
+        GetFittingPaperFormat(f.Width, f.Height, index, landscape);
+        EXPECT_EQ(index, f.Index) << f.Width << " x " << f.Height;
+        EXPECT_EQ(landscape, f.Landscape) << f.Width << " x " << f.Height;
+    }
+}
+
+TEST_F(GraphicPages, StoringPageParametersWritesTheFormerFormatFields)
+{
+    auto params = TY_Quarvo::CreateRoot<TYClass_PageParams>();
+    EXPECT_EQ(params->DefaultPageFormat(), 9);
+    params->SetDefaultPageSizes(3, true);
+    EXPECT_EQ(params->PageSizeX(), 5940);
+    EXPECT_EQ(params->PageSizeY(), 4200);
+    params->SetDefaultPageSizes(6, false);
+    EXPECT_EQ(params->PageSizeX(), 5940) << "beyond A0 nothing changes";
+    params->SetDefaultPageSizes(1, false);
+
+    struct Case {
+        qint32 X, Y;
+        quint8 Format;
+        bool Landscape;
+    };
+    for (const Case& c : std::initializer_list<Case>{{2100, 2970, 9, false},
+                                                     {2970, 2100, 9, true},
+                                                     {1000, 1000, 255, false},
+                                                     {8410, 5940, 245, true}}) {
+        params->SetPageSizeX(c.X);
+        params->SetPageSizeY(c.Y);
+        auto back = Reloaded(*params);
+        EXPECT_EQ(back->OldPageFormat(), c.Format) << c.X << " x " << c.Y;
+        EXPECT_EQ(back->OldPageLandscape(), c.Landscape);
+        EXPECT_EQ(back->PrevPageSizeX(), c.X);
+        EXPECT_EQ(back->PrevPageSizeY(), c.Y);
+        EXPECT_EQ(back->PageSizeX(), c.X);
+    }
 }
 
 }  // namespace

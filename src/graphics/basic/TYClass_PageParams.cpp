@@ -1,6 +1,7 @@
 #include "graphics/basic/TYClass_PageParams.h"
 
 #include "core/TY_Resources.h"
+#include "graphics/basic/Quarvo_PaperFormats.h"
 
 #include <cmath>
 
@@ -106,6 +107,32 @@ TYClass_PaperSize* TYClass_PageParams::OldPaperSize() const
 void TYClass_PageParams::SetOldPaperSize()
 {
     OldPaperSize()->AssignClass(PaperSize());
+}
+
+qint32 TYClass_PageParams::DefaultPageFormat() const
+{
+    qint32 code = -1;
+    qint32 orientation = 1;
+    GetPaperFormatCode(PageSizeX(), PageSizeY(), code, orientation);
+    return code;
+}
+
+void TYClass_PageParams::SetDefaultPageSizes(qint32 AFormatIndex, bool Landscape)
+{
+    if (AFormatIndex < 0 || AFormatIndex > 5) return;
+    const TPaperFormat& row = PaperFormats[size_t(AFormatIndex)];
+    SetPageSizeX(Landscape ? row.Height : row.Width);
+    SetPageSizeY(Landscape ? row.Width : row.Height);
+}
+
+void TYClass_PageParams::BeforeTGStore()
+{
+    inherited::BeforeTGStore();
+    // The low byte of the code: no code (-1) gives 255, A1 (-11) 245.
+    SetOldPageFormat(quint8(DefaultPageFormat() & 0xFF));
+    SetOldPageLandscape(PaperSize()->IsLandscape());
+    SetPrevPageSizeX(PageSizeX());
+    SetPrevPageSizeY(PageSizeY());
 }
 
 // ---- Projection ------------------------------------------------------------------------------

@@ -43,6 +43,15 @@ class TYClass_PageParams : public TY_Quarvo {
     void SetPageSizeY(qint32 Value);
     // OldPaperSize becomes a copy of PaperSize.
     void SetOldPaperSize();
+    // The printer paper code of the page size (-1 when it has none).
+    qint32 DefaultPageFormat() const;
+    // A format index 0 to 5 (A5 to A0) sets the page size from the format
+    // table, turned when Landscape; larger indexes change nothing.
+    void SetDefaultPageSizes(qint32 AFormatIndex, bool Landscape);
+    // Before every store: OldPageFormat the low byte of the paper code (255
+    // without one), OldPageLandscape, PrevPageSizeX and Y the page as it is,
+    // for readers that know the page by these values only.
+    void BeforeTGStore() override;
 
     // Run time, not stored: the paper size and the page size before a
     // change, for callers that compare (a copy of the page has one too).

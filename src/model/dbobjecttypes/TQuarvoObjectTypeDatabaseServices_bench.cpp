@@ -1,6 +1,9 @@
 // Reading the definitions of a database of 50 object types of 10 tables of
-// 30 fields each from SQLite, against a bare QSqlQuery loop over the same
-// rows of the four system tables in the same run. Items are field rows.
+// 30 fields each from SQLite (BM_ReadDatabaseDefinitions) against a bare
+// QSqlQuery loop over the same rows of the four system tables that takes
+// every value (_Bare); and the rebuild of a table whose number column
+// becomes text (BM_StructureUpdateRebuild) against the same copy done by
+// three bare statements (_Bare). Items are field rows, or rows.
 #include "core/QuarvoMemory.h"
 #include "core/TY_SmallRecords.h"
 #include "core/TY_ValueLists.h"
@@ -100,7 +103,7 @@ void BM_ReadDatabaseDefinitions(benchmark::State& state)
 }
 BENCHMARK(BM_ReadDatabaseDefinitions)->Unit(benchmark::kMillisecond);
 
-void BM_BareQueryLoop(benchmark::State& state)
+void BM_ReadDatabaseDefinitions_Bare(benchmark::State& state)
 {
     TBenchDatabase& bench = Bench();
     TYDOBASDatabase& link = *bench.Database->YDODatabase();
@@ -126,7 +129,7 @@ void BM_BareQueryLoop(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * Types * TablesPerType * FieldsPerTable);
 }
-BENCHMARK(BM_BareQueryLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadDatabaseDefinitions_Bare)->Unit(benchmark::kMillisecond);
 
 // The measurement behind STRUCTURE_CheckEffort's seconds per row: a table
 // of 20,000 rows whose number column becomes text, which SQLite can only
@@ -151,6 +154,42 @@ QuarvoPtr<TYClass_ObjectTypeDefinitions> UpdateDefinitions(bool AsText)
     return defs;
 }
 
+// A database holding UPHEAD (LOCID, RECID, VAL as a number, TXT) with its rows.
+QuarvoPtr<TYClass_Database> UpdateDatabase(const QTemporaryDir& ADir, int ARun,
+                                           TYClass_ObjectTypeDefinitions& ABefore)
+{
+    auto db = TY_Quarvo::CreateRoot<TYClass_Database>();
+    db->SetDatabaseName(QStringLiteral("Update"));
+    db->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Update%1").arg(ARun));
+    db->Settings()->SetConnectionString(
+        CreateEmptyQuarvoDatabase(ADir.filePath(QStringLiteral("update.db"))));
+    db->QuarvoOpen();
+    TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(&ABefore);
+    db->OBJECTTYPE_Register(QStringLiteral("UP"));
+    db->OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("UP"));
+    TYDO_DF_ExecuteCommandSet set;
+    TYDO_DF_ExecuteCommand* insert =
+        set.AddCommand(QStringLiteral("INSERT INTO QUARVO_LOC_UPHEAD (PRJ_ID, LOCID, RECID, VAL, TXT) "
+                                      "VALUES (:P0, :P1, :P2, :P3, :P4)"));
+    auto fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+    fields->AddField(QStringLiteral("PRJ_ID"), QStringLiteral("C"), 6, 0);
+    fields->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0);
+    fields->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 4, 0);
+    fields->AddField(QStringLiteral("VAL"), QStringLiteral("N"), 20, 0);
+    fields->AddField(QStringLiteral("TXT"), QStringLiteral("C"), 40, 0);
+    fields->AssignToDFTabDef(insert->TabDef);
+    for (int r = 0; r < UpdateRows; ++r) {
+        TYDO_DF_DataRecord* row = insert->AppendRecord();
+        row->SetStringValue(0, QStringLiteral("P%1").arg(r / 1000));
+        row->SetIntValue(1, r % 1000 + 1);
+        row->SetIntValue(2, 1);
+        row->SetIntValue(3, r);
+        row->SetStringValue(4, QStringLiteral("row %1").arg(r));
+    }
+    db->YDODatabase()->YDO_ExecuteCommandSet(set);
+    return db;
+}
+
 void BM_StructureUpdateRebuild(benchmark::State& state)
 {
     Bench();
@@ -160,35 +199,7 @@ void BM_StructureUpdateRebuild(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
-        auto db = TY_Quarvo::CreateRoot<TYClass_Database>();
-        db->SetDatabaseName(QStringLiteral("Update"));
-        db->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Update%1").arg(++run));
-        db->Settings()->SetConnectionString(
-            CreateEmptyQuarvoDatabase(dir.filePath(QStringLiteral("update.db"))));
-        db->QuarvoOpen();
-        TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(before.get());
-        db->OBJECTTYPE_Register(QStringLiteral("UP"));
-        db->OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("UP"));
-        TYDO_DF_ExecuteCommandSet set;
-        TYDO_DF_ExecuteCommand* insert =
-            set.AddCommand(QStringLiteral("INSERT INTO QUARVO_LOC_UPHEAD (PRJ_ID, LOCID, RECID, VAL, TXT) "
-                                          "VALUES (:P0, :P1, :P2, :P3, :P4)"));
-        auto fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
-        fields->AddField(QStringLiteral("PRJ_ID"), QStringLiteral("C"), 6, 0);
-        fields->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0);
-        fields->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 4, 0);
-        fields->AddField(QStringLiteral("VAL"), QStringLiteral("N"), 20, 0);
-        fields->AddField(QStringLiteral("TXT"), QStringLiteral("C"), 40, 0);
-        fields->AssignToDFTabDef(insert->TabDef);
-        for (int r = 0; r < UpdateRows; ++r) {
-            TYDO_DF_DataRecord* row = insert->AppendRecord();
-            row->SetStringValue(0, QStringLiteral("P%1").arg(r / 1000));
-            row->SetIntValue(1, r % 1000 + 1);
-            row->SetIntValue(2, 1);
-            row->SetIntValue(3, r);
-            row->SetStringValue(4, QStringLiteral("row %1").arg(r));
-        }
-        db->YDODatabase()->YDO_ExecuteCommandSet(set);
+        QuarvoPtr<TYClass_Database> db = UpdateDatabase(dir, ++run, *before);
         TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(after.get());
         state.ResumeTiming();
         db->STRUCTURE_DoUpdate(QStringLiteral("UP"));
@@ -200,5 +211,38 @@ void BM_StructureUpdateRebuild(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * UpdateRows);
 }
 BENCHMARK(BM_StructureUpdateRebuild)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// SQLite's own way of changing a column's type: a new table, the rows
+// copied over, the old table dropped and the new one renamed, in one
+// transaction.
+void BM_StructureUpdateRebuild_Bare(benchmark::State& state)
+{
+    Bench();
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> before = UpdateDefinitions(false);
+    int run = 100;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        QuarvoPtr<TYClass_Database> db = UpdateDatabase(dir, ++run, *before);
+        QSqlDatabase qdb = QSqlDatabase::database(db->YDODatabase()->QtConnectionName());
+        state.ResumeTiming();
+        qdb.transaction();
+        QSqlQuery query(qdb);
+        query.exec(QStringLiteral("CREATE TABLE QUARVO_LOC_UPNEW (PRJ_ID VARCHAR(6), LOCID SMALLINT, "
+                                  "RECID SMALLINT, VAL VARCHAR(20), TXT VARCHAR(40))"));
+        query.exec(
+            QStringLiteral("INSERT INTO QUARVO_LOC_UPNEW SELECT PRJ_ID, LOCID, RECID, CAST(VAL AS TEXT), "
+                           "TXT FROM QUARVO_LOC_UPHEAD"));
+        query.exec(QStringLiteral("DROP TABLE QUARVO_LOC_UPHEAD"));
+        query.exec(QStringLiteral("ALTER TABLE QUARVO_LOC_UPNEW RENAME TO QUARVO_LOC_UPHEAD"));
+        if (!qdb.commit()) state.SkipWithError("the bare rebuild failed");
+        state.PauseTiming();
+        db.reset();
+        state.ResumeTiming();
+    }
+    TQuarvoObjectTypeDatabaseServices::SetSystemDefinitions(Bench().System.get());
+    state.SetItemsProcessed(state.iterations() * UpdateRows);
+}
+BENCHMARK(BM_StructureUpdateRebuild_Bare)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

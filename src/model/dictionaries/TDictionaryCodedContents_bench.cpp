@@ -1,9 +1,11 @@
-// Coded contents in one run: 100,000 layer descriptions of 3-6 codes with
-// numbers and marks, in a 5,000-code dictionary among 300 loaded ones,
-// through TRANSLATE_Content in norm and in long texts, against the same
-// contents split on the delimiters and looked up in a QHash; and the SEP3
-// text of the same descriptions against the cutter's walk over them. Prints
-// ns per content and the ratios.
+// Coded contents: 100,000 layer descriptions of 3-6 codes with numbers and
+// marks, in a 5,000-code dictionary among 300 loaded ones, translated by
+// TRANSLATE_Content into norm texts (BM_TranslateContentNorm) and long texts
+// (BM_TranslateContentLong), and the long text of the same descriptions in
+// a SEP3 dictionary (BM_TranslateSEP3); each against the same contents split
+// on the delimiters and looked up in a QHash of the same texts built outside
+// the timed part (_Bare). The cutter's own walk over the SEP3 texts
+// (BM_SEP3Cut) runs against the same split alone (_Bare). Items are contents.
 #include "core/QuarvoMemory.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_SmallRecords.h"
@@ -23,9 +25,8 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
 #include <random>
 #include <vector>
 
@@ -72,94 +73,143 @@ QuarvoPtr<TYClass_Dictionary> BenchDictionary(const QString& Descriptor, int Cod
     return dic;
 }
 
+struct TCodedFixture {
+    std::vector<QuarvoPtr<TYClass_Dictionary>> Owned;
+    TDictionaryListLookup Lookup;
+    std::vector<QString> Contents;
+    QHash<QString, QString> Norms, Longs;
+    QRegularExpression Split{QStringLiteral("[,;()\\-]")};
+
+    TCodedFixture()
+    {
+        AddQuarvoValueListClassRegistration();
+        AddQuarvoFoundationClassRegistration();
+        AddQuarvoTablesClassRegistration();
+        AddQuarvoDictionariesClassRegistration();
+        RegisterQuarvoCoreClasses();
+        for (int i = 0; i < BenchDictionaries - 2; ++i) {
+            Owned.push_back(BenchDictionary(QStringLiteral("OTHER%1").arg(i), 20, 0));
+            Lookup.Add(Owned.back().get());
+        }
+        Owned.push_back(BenchDictionary(QStringLiteral("PETRO"), BenchCodes, 0));
+        Lookup.Add(Owned.back().get());
+        Owned.push_back(BenchDictionary(QStringLiteral("S3PETRO"), BenchCodes, 1u << dico_IsSEP3));
+        Lookup.Add(Owned.back().get());
+
+        std::mt19937 random(7);
+        std::uniform_int_distribution<int> codeOf(0, BenchCodes - 1), countOf(3, 6), extra(0, 9);
+        const QString delimiters = QStringLiteral(",,,-;");
+        Contents.reserve(BenchContents);
+        for (int i = 0; i < BenchContents; ++i) {
+            QString c;
+            const int n = countOf(random);
+            for (int k = 0; k < n; ++k) {
+                if (k) c += delimiters.at(extra(random) % delimiters.size());
+                c += BenchCode(codeOf(random));
+                const int e = extra(random);
+                if (e < 3)
+                    c += QString::number(e + 2);
+                else if (e == 3)
+                    c += u'?';
+            }
+            Contents.push_back(c);
+        }
+        for (int i = 0; i < BenchCodes; ++i) {
+            Norms.insert(BenchCode(i), QStringLiteral("N") + QString::number(i));
+            Longs.insert(BenchCode(i), QStringLiteral("long text ") + QString::number(i));
+        }
+    }
+    static TCodedFixture& Get()
+    {
+        static TCodedFixture* f = new TCodedFixture;
+        return *f;
+    }
+    // The reference translation: split, the number or mark cut off, looked up.
+    QString Reference(const QString& AContent, const QHash<QString, QString>& ATexts) const
+    {
+        QString out;
+        for (const QString& part : AContent.split(Split, Qt::SkipEmptyParts)) {
+            QString code = part;
+            while (!code.isEmpty() && (code.back().isDigit() || code.back() == u'?'))
+                code.chop(1);
+            out += ATexts.value(code, part);
+            out += u',';
+        }
+        return out;
+    }
+};
+
 template <class F>
-double NsPerContent(const std::vector<QString>& Contents, F&& Work)
+void RunContents(benchmark::State& state, F&& Work)
 {
+    const TCodedFixture& f = TCodedFixture::Get();
     size_t sink = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (const QString& c : Contents)
-        sink += size_t(Work(c).size());
-    const auto end = std::chrono::steady_clock::now();
-    if (sink == 0) std::printf("(empty results)\n");
-    return std::chrono::duration<double, std::nano>(end - start).count() / double(Contents.size());
+    for (auto _ : state)
+        for (const QString& c : f.Contents)
+            sink += size_t(Work(c).size());
+    if (sink == 0) state.SkipWithError("empty results");
+    state.SetItemsProcessed(state.iterations() * qint64(f.Contents.size()));
 }
 
-}  // namespace
-
-int main()
+void BM_TranslateContentNorm(benchmark::State& state)
 {
-    (void)gAllocatorTuned;
-    AddQuarvoValueListClassRegistration();
-    AddQuarvoFoundationClassRegistration();
-    AddQuarvoTablesClassRegistration();
-    AddQuarvoDictionariesClassRegistration();
-    RegisterQuarvoCoreClasses();
-
-    std::vector<QuarvoPtr<TYClass_Dictionary>> owned;
-    TDictionaryListLookup lookup;
-    for (int i = 0; i < BenchDictionaries - 2; ++i) {
-        owned.push_back(BenchDictionary(QStringLiteral("OTHER%1").arg(i), 20, 0));
-        lookup.Add(owned.back().get());
-    }
-    owned.push_back(BenchDictionary(QStringLiteral("PETRO"), BenchCodes, 0));
-    lookup.Add(owned.back().get());
-    owned.push_back(BenchDictionary(QStringLiteral("S3PETRO"), BenchCodes, 1u << dico_IsSEP3));
-    lookup.Add(owned.back().get());
-
-    std::mt19937 random(7);
-    std::uniform_int_distribution<int> codeOf(0, BenchCodes - 1), countOf(3, 6), extra(0, 9);
-    const QString delimiters = QStringLiteral(",,,-;");
-    std::vector<QString> contents;
-    contents.reserve(BenchContents);
-    for (int i = 0; i < BenchContents; ++i) {
-        QString c;
-        const int n = countOf(random);
-        for (int k = 0; k < n; ++k) {
-            if (k) c += delimiters.at(extra(random) % delimiters.size());
-            c += BenchCode(codeOf(random));
-            const int e = extra(random);
-            if (e < 3)
-                c += QString::number(e + 2);
-            else if (e == 3)
-                c += u'?';
-        }
-        contents.push_back(c);
-    }
-    QHash<QString, QString> norms, longs;
-    for (int i = 0; i < BenchCodes; ++i) {
-        norms.insert(BenchCode(i), QStringLiteral("N") + QString::number(i));
-        longs.insert(BenchCode(i), QStringLiteral("long text ") + QString::number(i));
-    }
-    const QRegularExpression split(QStringLiteral("[,;()\\-]"));
-
-    const TDictionaryCodedContents translator(lookup);
-    const QString petro = QStringLiteral("PETRO"), sep3 = QStringLiteral("S3PETRO");
-    const double din = NsPerContent(contents, [&](const QString& c) {
+    const TCodedFixture& f = TCodedFixture::Get();
+    const TDictionaryCodedContents translator(f.Lookup);
+    const QString petro = QStringLiteral("PETRO");
+    RunContents(state, [&](const QString& c) {
         return translator.TRANSLATE_Content(c, petro, 0, TWB_WhatText::DIN, 0);
     });
-    const double lng = NsPerContent(contents, [&](const QString& c) {
+}
+BENCHMARK(BM_TranslateContentNorm)->Unit(benchmark::kMillisecond);
+
+void BM_TranslateContentNorm_Bare(benchmark::State& state)
+{
+    const TCodedFixture& f = TCodedFixture::Get();
+    RunContents(state, [&](const QString& c) { return f.Reference(c, f.Norms); });
+}
+BENCHMARK(BM_TranslateContentNorm_Bare)->Unit(benchmark::kMillisecond);
+
+void BM_TranslateContentLong(benchmark::State& state)
+{
+    const TCodedFixture& f = TCodedFixture::Get();
+    const TDictionaryCodedContents translator(f.Lookup);
+    const QString petro = QStringLiteral("PETRO");
+    RunContents(state, [&](const QString& c) {
         return translator.TRANSLATE_Content(c, petro, 0, TWB_WhatText::Klartext, 0);
     });
-    auto reference = [&](const QHash<QString, QString>& Texts) {
-        return [&](const QString& c) {
-            QString out;
-            for (const QString& part : c.split(split, Qt::SkipEmptyParts)) {
-                QString code = part;
-                while (!code.isEmpty() && (code.back().isDigit() || code.back() == u'?'))
-                    code.chop(1);
-                out += Texts.value(code, part);
-                out += u',';
-            }
-            return out;
-        };
-    };
-    const double refDin = NsPerContent(contents, reference(norms));
-    const double refLong = NsPerContent(contents, reference(longs));
-    const double sep3Text = NsPerContent(contents, [&](const QString& c) {
-        return SEP3_Translate(lookup, sep3, false, c, 0, TWB_WhatText::Klartext, false, false);
+}
+BENCHMARK(BM_TranslateContentLong)->Unit(benchmark::kMillisecond);
+
+void BM_TranslateContentLong_Bare(benchmark::State& state)
+{
+    const TCodedFixture& f = TCodedFixture::Get();
+    RunContents(state, [&](const QString& c) { return f.Reference(c, f.Longs); });
+}
+BENCHMARK(BM_TranslateContentLong_Bare)->Unit(benchmark::kMillisecond);
+
+void BM_TranslateSEP3(benchmark::State& state)
+{
+    const TCodedFixture& f = TCodedFixture::Get();
+    const QString sep3 = QStringLiteral("S3PETRO");
+    RunContents(state, [&](const QString& c) {
+        return SEP3_Translate(f.Lookup, sep3, false, c, 0, TWB_WhatText::Klartext, false, false);
     });
-    const double cutterWalk = NsPerContent(contents, [&](const QString& c) {
-        TDictionaryParseHelper cutter(c, sep3, false, 0, lookup);
+}
+BENCHMARK(BM_TranslateSEP3)->Unit(benchmark::kMillisecond);
+
+void BM_TranslateSEP3_Bare(benchmark::State& state)
+{
+    const TCodedFixture& f = TCodedFixture::Get();
+    RunContents(state, [&](const QString& c) { return f.Reference(c, f.Longs); });
+}
+BENCHMARK(BM_TranslateSEP3_Bare)->Unit(benchmark::kMillisecond);
+
+void BM_SEP3Cut(benchmark::State& state)
+{
+    const TCodedFixture& f = TCodedFixture::Get();
+    const QString sep3 = QStringLiteral("S3PETRO");
+    RunContents(state, [&](const QString& c) {
+        TDictionaryParseHelper cutter(c, sep3, false, 0, f.Lookup);
         QString out;
         for (;;) {
             cutter.NextCut();
@@ -168,12 +218,19 @@ int main()
         }
         return out;
     });
-    std::printf("TRANSLATE_Content DIN        %8.0f ns/content\n", din);
-    std::printf("split + QHash norm texts     %8.0f ns/content   ratio %.2f\n", refDin, din / refDin);
-    std::printf("TRANSLATE_Content long texts %8.0f ns/content\n", lng);
-    std::printf("split + QHash long texts     %8.0f ns/content   ratio %.2f\n", refLong, lng / refLong);
-    std::printf("SEP3 Translate               %8.0f ns/content\n", sep3Text);
-    std::printf("cutter walk                  %8.0f ns/content   ratio %.2f\n", cutterWalk,
-                sep3Text / cutterWalk);
-    return 0;
 }
+BENCHMARK(BM_SEP3Cut)->Unit(benchmark::kMillisecond);
+
+void BM_SEP3Cut_Bare(benchmark::State& state)
+{
+    const TCodedFixture& f = TCodedFixture::Get();
+    RunContents(state, [&](const QString& c) {
+        QString out;
+        for (const QString& part : c.split(f.Split, Qt::SkipEmptyParts))
+            out += part;
+        return out;
+    });
+}
+BENCHMARK(BM_SEP3Cut_Bare)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -65,6 +65,33 @@ void TYClass_DictionaryCodes::PrepareRuntimes()
     SortUp(false);
     PrepareLongReferences();
     PrepareLanguageList();
+    // Made here, not at the first search: dictionaries are searched from
+    // several threads at once, and a search changes nothing.
+    FByCode.Start(Count());
+    FByNormText.Start(Count());
+    for (int i = 0; i < Count(); ++i)
+        if (const TYClass_DictionaryCode* code = CodeAt(i)) {
+            IndexFirst(FByCode, code->Code(), i);
+            IndexFirst(FByNormText, code->DefaultNormText(), i);
+        }
+}
+
+void TYClass_DictionaryCodes::IndexFirst(TIndex& Index, const QString& Text, int Position)
+{
+    if (!Index.Entries.contains(Text)) Index.Entries.insert(Text, {Position, Items()[size_t(Position)]});
+}
+
+bool TYClass_DictionaryCodes::IndexedPosition(const TIndex& Index, const QString& Text, int& Position) const
+{
+    if (Index.MadeAt != Count()) return false;
+    const auto it = Index.Entries.constFind(Text);
+    if (it == Index.Entries.cend()) {
+        Position = -1;
+        return true;
+    }
+    if (it->Position >= Count() || Items()[size_t(it->Position)] != it->Item) return false;
+    Position = it->Position;
+    return true;
 }
 
 void TYClass_DictionaryCodes::PrepareLongReferences()
@@ -81,6 +108,10 @@ void TYClass_DictionaryCodes::PrepareLongReferences()
                      [](const TDictionaryCodesLongItem& a, const TDictionaryCodesLongItem& b) {
                          return CompareCodesOrdinal(a.DefaultLong, b.DefaultLong) < 0;
                      });
+    // Each long text's first code in this order, as the bisection finds it.
+    FByLong.Start(Count());
+    for (const TDictionaryCodesLongItem& item : FLongReferences)
+        IndexFirst(FByLong, item.DefaultLong, item.CodeItemIndex);
 }
 
 void TYClass_DictionaryCodes::PrepareExtIntCodes()
@@ -145,6 +176,9 @@ bool TYClass_DictionaryCodes::SearchCodeIndex(const QString& Code, bool IgnoreCa
 
 TYClass_DictionaryCode* TYClass_DictionaryCodes::SEARCH_SearchCode(const QString& Code, bool IgnoreCase) const
 {
+    // The items of the index are codes: no cast needed.
+    if (int at = -1; !IgnoreCase && IndexedPosition(FByCode, Code, at))
+        return at < 0 ? nullptr : static_cast<TYClass_DictionaryCode*>(Items()[size_t(at)]);
     int index = 0;
     return SearchCodeIndex(Code, IgnoreCase, index) ? CodeAt(index) : nullptr;
 }
@@ -161,6 +195,7 @@ int TYClass_DictionaryCodes::LongLowerBound(const QString& Text) const
 int TYClass_DictionaryCodes::SEARCH_CodeIndexByDefaultLong(const QString& Text) const
 {
     if (Text.isEmpty()) return -1;
+    if (int at = -1; IndexedPosition(FByLong, Text, at)) return at;
     const int i = LongLowerBound(Text);
     if (i >= int(FLongReferences.size()) || FLongReferences[size_t(i)].DefaultLong != Text) return -1;
     return FLongReferences[size_t(i)].CodeItemIndex;
@@ -168,6 +203,8 @@ int TYClass_DictionaryCodes::SEARCH_CodeIndexByDefaultLong(const QString& Text) 
 
 TYClass_DictionaryCode* TYClass_DictionaryCodes::SEARCH_CodeByDefaultLong(const QString& Text) const
 {
+    if (int at = -1; !Text.isEmpty() && IndexedPosition(FByLong, Text, at))
+        return at < 0 ? nullptr : static_cast<TYClass_DictionaryCode*>(Items()[size_t(at)]);
     const int i = SEARCH_CodeIndexByDefaultLong(Text);
     return i < 0 ? nullptr : CodeAt(i);
 }
@@ -184,6 +221,8 @@ TYClass_DictionaryCode* TYClass_DictionaryCodes::SEARCH_CodeByInputLong(const QS
 TYClass_DictionaryCode* TYClass_DictionaryCodes::SEARCH_SearchCodeByDefaultNormText(const QString& Text) const
 {
     if (Text.isEmpty()) return nullptr;
+    if (int at = -1; IndexedPosition(FByNormText, Text, at))
+        return at < 0 ? nullptr : static_cast<TYClass_DictionaryCode*>(Items()[size_t(at)]);
     for (int i = 0; i < Count(); ++i)
         if (TYClass_DictionaryCode* code = CodeAt(i); code && code->DefaultNormText() == Text) return code;
     return nullptr;

@@ -1,10 +1,17 @@
 // The codes of a dictionary, kept sorted by code (ordinal, by UTF-16 unit),
 // with the run-time index of their default long texts, the list of codes
 // that end in a digit and the languages their definitions use.
+//
+// The searches by code, default long text and default norm text go through
+// hash indexes of the first code of each text, made by PrepareRuntimes: a
+// look-up costs one hash, however many codes there are. A code added, removed or moved since (without
+// PrepareRuntimes) drops an index: the searches then go the sorted way
+// (or the scan) until the next PrepareRuntimes.
 #pragma once
 
 #include "core/TY_Quarvo.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <vector>
@@ -59,6 +66,30 @@ class TYClass_DictionaryCodes : public TY_Quarvo {
 private:
     // The index's first item not below the text (ordinal).
     int LongLowerBound(const QString& Text) const;
+    // An entry of a hash index: the position of the first code of a text and
+    // that code, by which the index knows that it still stands there.
+    struct TIndexed {
+        int Position = -1;
+        const TY_Object* Item = nullptr;
+    };
+    struct TIndex {
+        QHash<QString, TIndexed> Entries;
+        // Count() when it was made; -1: not made.
+        int MadeAt = -1;
+        void Start(int ACount)
+        {
+            Entries.clear();
+            Entries.reserve(ACount);
+            MadeAt = ACount;
+        }
+    };
+    // The index's position of the text (-1: none); false when the index no
+    // longer holds for the collection.
+    bool IndexedPosition(const TIndex& Index, const QString& Text, int& Position) const;
+    // Enters the item at Position under the text unless the text has one.
+    void IndexFirst(TIndex& Index, const QString& Text, int Position);
+
+    TIndex FByCode, FByLong, FByNormText;
 
     std::vector<TDictionaryCodesLongItem> FLongReferences;
     QStringList FExtIntCodes;  // sorted, no duplicates

@@ -1,7 +1,8 @@
-// The look-ups of a dictionary on 5,000 codes against a QHash of the same
-// keys (code to code, default long text to code), and the run-time
-// preparation of 50,000 codes in random order against sorting their code
-// texts alone. The ratios of each pair are printed at the end of the run.
+// The look-ups of a dictionary on 5,000 codes (BM_SEARCH_CODEExt by code,
+// BM_SEARCH_CodeByDefaultLong by default long text) against a QHash of the
+// same keys built outside the timed part (_Bare), and the run-time
+// preparation of 50,000 codes in random order (BM_PrepareRuntimes) against
+// sorting their code texts alone (_Bare). Items are look-ups or codes.
 #include "core/QuarvoMemory.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_SmallRecords.h"
@@ -18,8 +19,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -113,7 +112,7 @@ void BM_SEARCH_CODEExt(benchmark::State& state)
 }
 BENCHMARK(BM_SEARCH_CODEExt)->Unit(benchmark::kMicrosecond);
 
-void BM_QHashByCode(benchmark::State& state)
+void BM_SEARCH_CODEExt_Bare(benchmark::State& state)
 {
     TSearchData& d = SearchData();
     qint64 found = 0;
@@ -123,7 +122,7 @@ void BM_QHashByCode(benchmark::State& state)
     if (found != qint64(state.iterations()) * SearchCodes) state.SkipWithError("a code was not found");
     state.SetItemsProcessed(state.iterations() * SearchCodes);
 }
-BENCHMARK(BM_QHashByCode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SEARCH_CODEExt_Bare)->Unit(benchmark::kMicrosecond);
 
 void BM_SEARCH_CodeByDefaultLong(benchmark::State& state)
 {
@@ -138,7 +137,7 @@ void BM_SEARCH_CodeByDefaultLong(benchmark::State& state)
 }
 BENCHMARK(BM_SEARCH_CodeByDefaultLong)->Unit(benchmark::kMicrosecond);
 
-void BM_QHashByLong(benchmark::State& state)
+void BM_SEARCH_CodeByDefaultLong_Bare(benchmark::State& state)
 {
     TSearchData& d = SearchData();
     qint64 found = 0;
@@ -148,7 +147,7 @@ void BM_QHashByLong(benchmark::State& state)
     if (found != qint64(state.iterations()) * SearchCodes) state.SkipWithError("a text was not found");
     state.SetItemsProcessed(state.iterations() * SearchCodes);
 }
-BENCHMARK(BM_QHashByLong)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SEARCH_CodeByDefaultLong_Bare)->Unit(benchmark::kMicrosecond);
 
 // The codes are put back into random order before every measured round.
 void Shuffle(TYClass_DictionaryCodes& Codes, std::mt19937& Random)
@@ -172,7 +171,7 @@ void BM_PrepareRuntimes(benchmark::State& state)
 }
 BENCHMARK(BM_PrepareRuntimes)->Unit(benchmark::kMillisecond);
 
-void BM_SortCodeTexts(benchmark::State& state)
+void BM_PrepareRuntimes_Bare(benchmark::State& state)
 {
     const std::vector<QString> shuffled = CodeTexts(PreparedCodes);
     for (auto _ : state) {
@@ -184,43 +183,6 @@ void BM_SortCodeTexts(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * PreparedCodes);
 }
-BENCHMARK(BM_SortCodeTexts)->Unit(benchmark::kMillisecond);
-
-// Keeps every run's time per iteration for the ratios.
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& Runs) override
-    {
-        for (const Run& r : Runs)
-            if (r.iterations > 0) FTimes[r.benchmark_name()] = r.real_accumulated_time / double(r.iterations);
-        ConsoleReporter::ReportRuns(Runs);
-    }
-    void PrintRatios() const
-    {
-        const std::pair<const char*, const char*> pairs[] = {
-            {"BM_SEARCH_CODEExt", "BM_QHashByCode"},
-            {"BM_SEARCH_CodeByDefaultLong", "BM_QHashByLong"},
-            {"BM_PrepareRuntimes", "BM_SortCodeTexts"},
-        };
-        for (const auto& [ours, reference] : pairs) {
-            const auto a = FTimes.find(ours), b = FTimes.find(reference);
-            if (a != FTimes.end() && b != FTimes.end() && b->second > 0)
-                std::printf("%s / %s = %.2f\n", ours, reference, a->second / b->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> FTimes;
-};
+BENCHMARK(BM_PrepareRuntimes_Bare)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    TRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
-    benchmark::Shutdown();
-    return 0;
-}

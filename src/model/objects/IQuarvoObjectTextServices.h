@@ -38,6 +38,9 @@ void SetQuarvoRTFTextFactory(const IQuarvoRTFTextFactory* AFactory);
 const IQuarvoRTFTextFactory* QuarvoRTFTextFactory();
 // The installed factory; raises the unregistered-service error naming "TQuarvoRTF".
 const IQuarvoRTFTextFactory& RequiredQuarvoRTFTextFactory();
+// Installs the program's factory: RTF documents of the foundation's
+// TQuarvoRTF (the start-up calls it).
+void InstallQuarvoRTFTextFactory();
 
 class IQuarvoMeasurementFieldProperties {
 public:

@@ -26,6 +26,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <vector>
 
 class QColor;
 class QFrame;
@@ -44,11 +45,13 @@ class QToolButton;
 class QTreeWidgetItem;
 class QVBoxLayout;
 class QWidget;
+class TQuarvoImageList;
 class TQuarvoMethodForm;
 class TQuarvoMethodHandler;
 class TQuarvoMethods;
 class TQuarvoTreeView;
 class TY3_Method;
+class TY3_MethodList;
 class TY_Quarvo;
 class TYOM_Elementar;
 class TYOMDB_Databases;
@@ -296,6 +299,10 @@ protected:
 
 private:
     friend class TQuarvoOMTestAccess;
+    // The method list's items and the popup menu's entries, made anew.
+    void ShowMethodEntries(const TY3_MethodList* List, QMenu& Popup, const TQuarvoImageList& MethodImages,
+                           const TQuarvoImageList& PopupImages,
+                           const std::function<int(const TY3_Method&)>& PopupImageOf);
     using TCodeHandler = std::function<void(const TQuarvoMainMessage&)>;
     // The measures the window's files share.
     static constexpr int StripScrollStep = 75;
@@ -366,4 +373,21 @@ private:
     TQuarvoMethodHandler* FHandler = nullptr;
     ulong FLastWheelTimestamp = 0;
     int FLastPage = 0;
+    // What the method list with the popup menu, and the strip, show now: a
+    // node change that shows the same keeps their widgets.
+    struct TShownMethodEntry {
+        int Index, Ident, CallType, Image, PopupImage;
+        bool Available;
+        QString Name, ShortName;
+        bool operator==(const TShownMethodEntry&) const = default;
+    };
+    struct TShownStripEntry {
+        int Ident, Image;
+        bool Visible;
+        QString Title;
+        bool operator==(const TShownStripEntry&) const = default;
+    };
+    std::vector<TShownMethodEntry> FShownMethodsKey;
+    const QMenu* FShownMethodsPopup = nullptr;
+    std::vector<TShownStripEntry> FShownStripKey;
 };

@@ -25,6 +25,30 @@ constexpr int StripSlotWidth = 91;
 void TQuarvoOM::YOM_RefreshActiveMethodList()
 {
     TQuarvoMethods* methods = Methods();
+    // What the strip would show; unchanged, as on most node changes, its
+    // buttons stay as they are.
+    std::vector<TShownStripEntry> key;
+    QStringList active;
+    if (methods)
+        for (TQuarvoMethodForm* form : methods->OpenForms()) {
+            const TY3_MethodReferenz* ref = Handler()->FindMethodReferenz(form->MIdent);
+            if (!ref || (ref->MethodShowType != CWS_NoModal && ref->MethodShowType != CWS_NoModalObj))
+                continue;
+            active << QString::number(int(form->MIdent));
+            key.push_back({int(form->MIdent), ref->MethodImage, form->MethodVisible(), form->windowTitle()});
+        }
+    if (methods && !key.empty() && key == FShownStripKey &&
+        MethodIconPanel->children().size() == qsizetype(3 * key.size())) {
+        methods->ActiveNoModalMethods = active;
+        // The highlight as a rebuild sets it: on the visible method.
+        for (const TShownStripEntry& e : key)
+            if (auto* frame = MethodIconPanel->findChild<QFrame*>(QStringLiteral("Highlight%1").arg(e.Ident),
+                                                                  Qt::FindDirectChildrenOnly))
+                frame->setVisible(e.Visible);
+        YOM_CheckIconScoller();
+        return;
+    }
+    FShownStripKey = methods ? std::move(key) : std::vector<TShownStripEntry>();
     MethodIconPanel->hide();
     for (QWidget* child : MethodIconPanel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         delete child;

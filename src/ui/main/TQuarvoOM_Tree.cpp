@@ -181,10 +181,58 @@ void TQuarvoOM::YOM_ShowMethods()
     const TY3_MethodList* list = node->MethodList();
     const TQuarvoImageList& methodImages = QuarvoImages(qil_Methods);
     const TQuarvoImageList& popupImages = QuarvoImages(qil_Properties);
+    QMenu* popup = PopupOfTree(tree);
+    const int count = list ? list->Count() : 0;
+    const auto popupImage = [this](const TY3_Method& Method) {
+        int image = Method.PopupImage;
+        if (image == -1 && Handler())
+            if (const TY3_MethodReferenz* ref = Handler()->FindMethodReferenz(Method.MethodIdent))
+                image = ref->PopupImage;
+        return image;
+    };
+    // Everything the entries show; the neighbours of a node mostly offer
+    // the same, and then the widgets stay as they are.
+    std::vector<TShownMethodEntry> key;
+    key.reserve(count);
+    int icons = 0;
+    int popups = 0;
+    for (int i = 0; i < count; ++i) {
+        const TY3_Method& m = *list->At(i);
+        if (!m.MethodYOMVisible || (m.MethodCallType != MCT_Icon && m.MethodCallType != MCT_Popup)) continue;
+        if (m.MethodCallType == MCT_Icon) ++icons;
+        ++popups;
+        key.push_back({i, int(m.MethodIdent), int(m.MethodCallType), m.MethodImage, popupImage(m),
+                       CanStartEntry(m), m.MethodName, m.MethodShortName});
+    }
+    const bool same = popup == FShownMethodsPopup && key == FShownMethodsKey &&
+                      MethodListView->count() == icons &&
+                      popup->actions().size() == popups + (icons > 0 && popups > icons ? 1 : 0);
+    if (!same) {
+        FShownMethodsKey = std::move(key);
+        FShownMethodsPopup = popup;
+        ShowMethodEntries(list, *popup, methodImages, popupImages, popupImage);
+    } else {
+        // As after a rebuild: nothing chosen, the first entries in view.
+        MethodListView->setCurrentItem(nullptr);
+        MethodListView->clearSelection();
+        MethodListView->scrollToTop();
+    }
+    const bool graphic = !node->IsHiddenMethod(CWT_GrfMain);
+    TB_Graph->setVisible(graphic);
+    TB_QV->setVisible(graphic);
+    SetGraphicButtonsAvailable();
+}
 
+void TQuarvoOM::ShowMethodEntries(const TY3_MethodList* List, QMenu& Popup,
+                                  const TQuarvoImageList& MethodImages, const TQuarvoImageList& PopupImages,
+                                  const std::function<int(const TY3_Method&)>& PopupImageOf)
+{
+    const TY3_MethodList* list = List;
+    QMenu* popup = &Popup;
+    const TQuarvoImageList& methodImages = MethodImages;
+    const TQuarvoImageList& popupImages = PopupImages;
     MethodListView->setUpdatesEnabled(false);
     MethodListView->clear();
-    QMenu* popup = PopupOfTree(tree);
     popup->clear();
     popup->setToolTipsVisible(true);
     const int count = list ? list->Count() : 0;
@@ -192,10 +240,7 @@ void TQuarvoOM::YOM_ShowMethods()
         QAction* action =
             popup->addAction(QString(Method.MethodName).replace(QLatin1Char('\n'), QLatin1Char(' ')));
         action->setObjectName(QStringLiteral("Popup%1").arg(Index));
-        int image = Method.PopupImage;
-        if (image == -1 && Handler())
-            if (const TY3_MethodReferenz* ref = Handler()->FindMethodReferenz(Method.MethodIdent))
-                image = ref->PopupImage;
+        const int image = PopupImageOf(Method);
         if (image >= 0) action->setIcon(popupImages.Icon(image));
         const bool available = CanStartEntry(Method);
         action->setEnabled(available);
@@ -229,10 +274,6 @@ void TQuarvoOM::YOM_ShowMethods()
         addPopupItem(i, m);
     }
     MethodListView->setUpdatesEnabled(true);
-    const bool graphic = !node->IsHiddenMethod(CWT_GrfMain);
-    TB_Graph->setVisible(graphic);
-    TB_QV->setVisible(graphic);
-    SetGraphicButtonsAvailable();
 }
 
 void TQuarvoOM::YOM_MethodListDblClick(QListWidgetItem* Item)

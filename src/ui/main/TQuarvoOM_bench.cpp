@@ -1,8 +1,10 @@
-// Selecting 1,000 object nodes of one query in turn in the main window, each
-// change rebuilding the method list, the tree's popup menu and the
-// active-method strip (three embedded methods open), against filling a
-// QListWidget with the same number of fixed items per change; best of five
-// runs, with the time per change and the ratio.
+// A node change in the main window against the bare program doing the same
+// visible work: BM_NodeChange/14 selects the next of 1,000 object nodes of
+// one query (14 method entries each), which rebuilds the method list and
+// the tree's popup menu, and rebuilds the active-method strip (three
+// embedded methods open); BM_NodeChange_Bare/14 refills a shown QListWidget
+// with 14 fixed items. The window and its nodes are made outside the timed
+// part; a run accepts Google Benchmark's flags.
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
@@ -12,16 +14,14 @@
 #include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOMSY_System.h"
 
-#include <QElapsedTimer>
 #include <QListWidget>
+#include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <functional>
 #include <vector>
 
 namespace {
 
-constexpr int Nodes = 1000;
+constexpr int NodeCount = 1000;
 constexpr int Entries = 14;  // about what an object node offers
 
 // An object node: a fixed list of icon and popup entries.
@@ -43,16 +43,78 @@ class TBenchObjectNode : public TYOM_Elementar {
     }
 };
 
-double BestMs(const std::function<void()>& Run)
-{
-    double best = 1e300;
-    for (int i = 0; i < 5; ++i) {
-        QElapsedTimer t;
-        t.start();
-        Run();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
+// The main window with three embedded methods open and Nodes object nodes
+// below one root, made once outside the timed parts.
+struct TBenchWindow {
+    TQuarvoMethodHandler Handler;
+    QuarvoPtr<TYOMDB_Databases> Databases = TY_Quarvo::CreateRoot<TYOMDB_Databases>();
+    QuarvoPtr<TYOMSY_System> System = TY_Quarvo::CreateRoot<TYOMSY_System>();
+    QuarvoPtr<TBenchObjectNode> Query = TY_Quarvo::CreateRoot<TBenchObjectNode>();
+    TQuarvoOM Window;
+    std::vector<TBenchObjectNode*> Nodes;
+    TBenchWindow()
+    {
+        for (TMethodIdent m : Idents()) {
+            Handler.AddMethod(m, QStringLiteral("TBench"), CWS_NoModal, MTT_DB, -1, 1, -1, MPS_All);
+            RegisterQuarvoMethodForm(m, [](QWidget*) { return std::make_unique<TQuarvoMethodForm>(); });
+        }
+        Query->Caption = QStringLiteral("Objects");
+        Window.Init_YOMDesign(*Databases, *System, Handler);
+        Window.resize(1200, 800);
+        Window.show();
+        Query->TreeViewUI_AddRootClassNode(Window.DB_TreeView->TreeViewHandler());
+        for (int i = 0; i < NodeCount; ++i) {
+            auto* node = Query->AddClassToCollection<TBenchObjectNode>();
+            node->Caption = QStringLiteral("Borehole %1").arg(i);
+            Query->TreeViewUI_AddChildNode(node, nullptr);
+            Nodes.push_back(node);
+        }
+        for (TMethodIdent m : Idents())
+            Handler.ShowQuarvoMethod(m, -1, QPoint(-1, -1), ewpt_Ignore, Nodes.front());
     }
-    return best;
+    ~TBenchWindow()
+    {
+        Window.Done_YOMDesign();
+        for (TMethodIdent m : Idents())
+            RegisterQuarvoMethodForm(m, nullptr);
+    }
+    static std::vector<TMethodIdent> Idents()
+    {
+        return {CWT_BASEditor, TMethodIdent(CWT_BASEditor + 1), TMethodIdent(CWT_BASEditor + 2)};
+    }
+};
+
+TBenchWindow* GWindow = nullptr;
+
+// One node change: the next node selected, with the method list, the
+// popup menu and the active-method strip rebuilt.
+void BM_NodeChange(benchmark::State& State)
+{
+    TBenchWindow& w = *GWindow;
+    size_t next = 0;
+    for (auto _ : State) {
+        TBenchObjectNode* node = w.Nodes[next++ % w.Nodes.size()];
+        w.Window.DB_TreeView->setCurrentItem(static_cast<QTreeWidgetItem*>(node->TreeViewUI_TreeNode()));
+        w.Window.YOM_RefreshActiveMethodList();
+    }
+    if (w.Window.MethodListView->count() == 0) State.SkipWithError("the method list stayed empty");
+}
+
+// The bare program: a shown QListWidget refilled with as many fixed items.
+void BM_NodeChange_Bare(benchmark::State& State)
+{
+    const int entries = static_cast<int>(State.range(0));
+    static QListWidget* list = [] {
+        auto* l = new QListWidget;
+        l->show();
+        return l;
+    }();
+    const QIcon icon = QuarvoImages(qil_Methods).Icon(1);
+    for (auto _ : State) {
+        list->clear();
+        for (int i = 0; i < entries; ++i)
+            list->addItem(new QListWidgetItem(icon, QStringLiteral("Method %1").arg(i)));
+    }
 }
 
 }  // namespace
@@ -62,70 +124,19 @@ QUARVO_CLASS_IMPL(TBenchObjectNode)
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     QuarvoApplication app(argc, argv);
     CreateGlobalImageLists();
     {
-        TQuarvoMethodHandler handler;
-        for (TMethodIdent m :
-             {CWT_BASEditor, TMethodIdent(CWT_BASEditor + 1), TMethodIdent(CWT_BASEditor + 2)}) {
-            handler.AddMethod(m, QStringLiteral("TBench"), CWS_NoModal, MTT_DB, -1, 1, -1, MPS_All);
-            RegisterQuarvoMethodForm(m, [](QWidget*) { return std::make_unique<TQuarvoMethodForm>(); });
-        }
-        auto databases = TY_Quarvo::CreateRoot<TYOMDB_Databases>();
-        auto system = TY_Quarvo::CreateRoot<TYOMSY_System>();
-        auto query = TY_Quarvo::CreateRoot<TBenchObjectNode>();
-        query->Caption = QStringLiteral("Objects");
-        TQuarvoOM om;
-        om.Init_YOMDesign(*databases, *system, handler);
-        om.resize(1200, 800);
-        om.show();
-        query->TreeViewUI_AddRootClassNode(om.DB_TreeView->TreeViewHandler());
-        std::vector<TBenchObjectNode*> nodes;
-        for (int i = 0; i < Nodes; ++i) {
-            auto* node = query->AddClassToCollection<TBenchObjectNode>();
-            node->Caption = QStringLiteral("Borehole %1").arg(i);
-            query->TreeViewUI_AddChildNode(node, nullptr);
-            nodes.push_back(node);
-        }
-        for (TMethodIdent m :
-             {CWT_BASEditor, TMethodIdent(CWT_BASEditor + 1), TMethodIdent(CWT_BASEditor + 2)})
-            handler.ShowQuarvoMethod(m, -1, QPoint(-1, -1), ewpt_Ignore, nodes.front());
-
-        const double window = BestMs([&] {
-            for (TBenchObjectNode* node : nodes) {
-                om.DB_TreeView->setCurrentItem(static_cast<QTreeWidgetItem*>(node->TreeViewUI_TreeNode()));
-                om.YOM_RefreshActiveMethodList();
-            }
-        });
-        const double change = BestMs([&] {
-            for (TBenchObjectNode* node : nodes)
-                om.DB_TreeView->setCurrentItem(static_cast<QTreeWidgetItem*>(node->TreeViewUI_TreeNode()));
-        });
-        const double strip = BestMs([&] {
-            for (int n = 0; n < Nodes; ++n)
-                om.YOM_RefreshActiveMethodList();
-        });
-        QListWidget list;
-        list.show();
-        const QIcon icon = QuarvoImages(qil_Methods).Icon(1);
-        const double reference = BestMs([&] {
-            for (int n = 0; n < Nodes; ++n) {
-                list.clear();
-                for (int i = 0; i < Entries; ++i)
-                    list.addItem(new QListWidgetItem(icon, QStringLiteral("Method %1").arg(i)));
-            }
-        });
-        std::printf("%d node changes, %d entries each, best of 5:\n", Nodes, Entries);
-        std::printf("  main window (list, popup, strip)  %9.2f ms  (%.3f ms per change)\n", window,
-                    window / Nodes);
-        std::printf("    of it the node change alone     %9.2f ms, the strip alone %.2f ms\n", change, strip);
-        std::printf("  QListWidget with fixed items      %9.2f ms  (%.3f ms per change)\n", reference,
-                    reference / Nodes);
-        std::printf("  ratio                             %9.1fx\n", window / reference);
-        om.Done_YOMDesign();
-        for (TMethodIdent m :
-             {CWT_BASEditor, TMethodIdent(CWT_BASEditor + 1), TMethodIdent(CWT_BASEditor + 2)})
-            RegisterQuarvoMethodForm(m, nullptr);
+        TBenchWindow window;
+        GWindow = &window;
+        for (auto* b : {benchmark::RegisterBenchmark("BM_NodeChange", BM_NodeChange),
+                        benchmark::RegisterBenchmark("BM_NodeChange_Bare", BM_NodeChange_Bare)})
+            b->Arg(Entries)->Unit(benchmark::kMicrosecond)->UseRealTime();
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        GWindow = nullptr;
     }
     FreeGlobalImageLists();
     return 0;

@@ -535,6 +535,57 @@ TEST_F(MainWindow, TheMethodListShowsIconEntriesAndThePopupMenuBoth)
     EXPECT_TRUE(Handler->Methods().HasMethodForm(CWT_BASEditor));
 }
 
+// A node change that shows what the last one showed keeps the widgets of
+// the method list, the popup menu and the strip; one that shows something
+// else rebuilds them, and the kept ones act for the node now selected.
+TEST_F(MainWindow, ANodeChangeKeepsTheWidgetsThatShowTheSameAndRebuildsTheOthers)
+{
+    AddEmbedded(CWT_BASEditor);
+    AddEmbedded(CWT_MESEditor);
+    const QList<TTestNode::TEntry> entries{{CWT_MESEditor, MCT_Icon, QStringLiteral("Measure")},
+                                           {CWT_BASEditor, MCT_Popup, QStringLiteral("Edit")}};
+    NodeA->Entries = entries;
+    NodeB->Entries = entries;
+    Select(OM->DB_TreeView, *NodeA);
+    ASSERT_EQ(ListCaptions(), QStringList{QStringLiteral("Measure")});
+    const QListWidgetItem* item = OM->MethodListView->item(0);
+    const QList<QAction*> actions = OM->DB_PopupMenu->actions();
+    OM->MethodListView->setCurrentRow(0);
+    Select(OM->DB_TreeView, *NodeB);
+    EXPECT_EQ(OM->MethodListView->item(0), item) << "the same entry, the same item";
+    EXPECT_EQ(OM->DB_PopupMenu->actions(), actions);
+    EXPECT_EQ(OM->MethodListView->currentItem(), nullptr) << "nothing chosen, as after a rebuild";
+    OM->DB_PopupMenu->actions().at(0)->trigger();
+    ASSERT_TRUE(Handler->Methods().HasMethodForm(CWT_BASEditor));
+    EXPECT_EQ(Handler->Methods().FindMethodForm(CWT_BASEditor)->YOMClass(), NodeB.get())
+        << "a kept entry starts for the node selected now";
+
+    NodeA->Entries = {{CWT_BASEditor, MCT_Icon, QStringLiteral("Edit")}};
+    Select(OM->DB_TreeView, *NodeA);
+    EXPECT_EQ(ListCaptions(), QStringList{QStringLiteral("Edit")});
+    EXPECT_EQ(ActionNames(OM->DB_PopupMenu), QStringList{QStringLiteral("Popup0")});
+
+    // The strip: the same open methods keep their buttons; a closed one
+    // rebuilds it.
+    ASSERT_TRUE(Start(CWT_MESEditor, NodeA.get()));
+    OM->YOM_RefreshActiveMethodList();
+    const auto* button = OM->MethodIconPanel->findChild<QToolButton*>(
+        QStringLiteral("MethodButton%1").arg(int(CWT_BASEditor)));
+    ASSERT_NE(button, nullptr);
+    Select(OM->DB_TreeView, *NodeB);
+    OM->YOM_RefreshActiveMethodList();
+    EXPECT_EQ(OM->MethodIconPanel->findChild<QToolButton*>(
+                  QStringLiteral("MethodButton%1").arg(int(CWT_BASEditor))),
+              button);
+    EXPECT_EQ(Handler->Methods().ActiveNoModalMethods.size(), 2);
+    Handler->Methods().CloseQuarvoMethod(CWT_MESEditor);
+    OM->YOM_RefreshActiveMethodList();
+    EXPECT_EQ(OM->MethodIconPanel->findChildren<QToolButton*>().size(), 2)
+        << "one method: its button and close";
+    EXPECT_EQ(OM->MethodIconPanel->width(), 96);
+    EXPECT_EQ(Handler->Methods().ActiveNoModalMethods, QStringList{QString::number(CWT_BASEditor)});
+}
+
 // Each entry says what it does; one this build cannot start says so instead,
 // in the list, in the popup menu and on the graphic buttons.
 TEST_F(MainWindow, EntriesHintWhatTheyDoAndThoseThisBuildLacksSaySo)

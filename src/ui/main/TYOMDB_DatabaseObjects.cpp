@@ -27,6 +27,7 @@
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYClass_PrjDefItem.h"
 #include "model/queries/object/TYClass_YQQuery.h"
+#include "model/queries/object/TYClass_YQResult.h"
 #include "model/queries/object/TYClass_YQSystemQueries.h"
 #include "model/queries/object/TYQ_SQLFragment.h"
 #include "ui/main/Quarvo_MainCodes.h"
@@ -143,6 +144,61 @@ void TYOMDB_Database::ObjectWasDeleted(const QString& ProjectID, qint32 ObjectID
             if (query->Count() == 0)
                 if (TYClass_YQQuery* loaded = query->GetObjectQuery())
                     loaded->DeleteResultObj(ProjectID, ObjectID);
+    } catch (...) {
+        TreeViewUI_EndUpdate();
+        throw;
+    }
+    TreeViewUI_EndUpdate();
+}
+
+void TYOMDB_Database::ObjectsWereDeleted(const QString& ProjectID, const QList<qint32>& ObjectIDs)
+{
+    if (ObjectIDs.isEmpty()) return;
+    const QSet<qint32> ids(ObjectIDs.cbegin(), ObjectIDs.cend());
+    RemoveMesPointsOfObjects(*this, ProjectID, ids);
+    if (!FObjectNodes) return;
+    // The nodes by parent, in the order found; copied first: removing a
+    // node changes the index.
+    QList<TY_Quarvo*> parents;
+    QHash<TY_Quarvo*, QList<TYOM_Elementar*>> byParent;
+    for (qint32 id : ObjectIDs)
+        for (TYOM_Elementar* node : FObjectNodes->Find(ProjectID, id)) {
+            if (!node->GetQueryResultObject()) continue;
+            auto* object = dynamic_cast<TYOMDB_Object*>(node);
+            if (!(object ? object->PYQ_TYQuery : node->GetObjectQuery())) continue;
+            TY_Quarvo* parent = node->ParentQuarvo;
+            if (!parent) continue;
+            if (!byParent.contains(parent)) parents << parent;
+            byParent[parent] << node;
+        }
+    TreeViewUI_BeginUpdate();
+    try {
+        for (TY_Quarvo* parent : parents) {
+            const QList<TYOM_Elementar*>& nodes = byParent[parent];
+            // The entries of the nodes' results, found before the nodes go:
+            // the nodes point to them.
+            QHash<TYClass_YQQuery*, QSet<const TYClass_YQResultObject*>> entries;
+            for (TYOM_Elementar* node : nodes) {
+                auto* object = dynamic_cast<TYOMDB_Object*>(node);
+                TYClass_YQQuery* query = object ? object->PYQ_TYQuery : node->GetObjectQuery();
+                entries[query].insert(node->GetQueryResultObject());
+            }
+            if (nodes.size() == parent->Count())
+                parent->TreeViewUI_RemoveChildNodes();
+            else
+                for (TYOM_Elementar* node : nodes)
+                    parent->TreeViewUI_RemoveChildNode(node);
+            for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+                TYClass_YQResultObjects* objects = it.key()->QueryResult()->Objects();
+                for (int i = objects->Count() - 1; i >= 0; --i)
+                    if (it.value().contains(objects->ObjectAt(i))) objects->AtFree(i);
+            }
+        }
+        for (TYOM_Elementar* query :
+             QList<TYOM_Elementar*>(FObjectNodes->Queries.cbegin(), FObjectNodes->Queries.cend()))
+            if (query->Count() == 0)
+                if (TYClass_YQQuery* loaded = query->GetObjectQuery())
+                    DeleteQueryResultObjects(*loaded, ProjectID, &ids);
     } catch (...) {
         TreeViewUI_EndUpdate();
         throw;

@@ -223,6 +223,9 @@ class TYOMDB_Database : public TYOM_Elementar {
     // ObjectID -1: every object of the project. The nodes come from the
     // index; query nodes never expanded drop the result entries.
     void ObjectWasDeleted(const QString& ProjectID, qint32 ObjectID);
+    // The same for many objects of the project in one walk: a query node
+    // that loses all its object nodes loses them in one batch.
+    void ObjectsWereDeleted(const QString& ProjectID, const QList<qint32>& ObjectIDs);
     bool PrepareObjectQuery(TY_Quarvo* Query) override;
     TYOMDB_ObjectQuery* AddDIRWProject(qint32 ProjectNumber, qint32 OptionValue, const QString& Name);
     // The customer projects of the connection's project-manager table.

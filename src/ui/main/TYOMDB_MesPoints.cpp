@@ -97,7 +97,11 @@ TYOMDB_MesQuery* AddMesQueryKnoten(TYOM_Elementar& Parent, TYClass_PrjDefItem* I
     return node;
 }
 
-void RemoveMesPointsOfObject(TYOM_Elementar& Node, const QString& ProjectID, qint32 ObjectID)
+namespace {
+
+// The point nodes of the project's objects in the set (all without one)
+// below the node go, and so do the points in the queries' results.
+void RemoveMesPointsOf(TYOM_Elementar& Node, const QString& ProjectID, const QSet<qint32>* ObjectIDs)
 {
     QList<TYOMRef> queries;
     std::function<void(TYOM_Elementar&)> collect = [&](TYOM_Elementar& N) {
@@ -114,10 +118,45 @@ void RemoveMesPointsOfObject(TYOM_Elementar& Node, const QString& ProjectID, qin
         // The nodes go first: they point to the entries.
         for (int i = query->Count() - 1; i >= 0; --i)
             if (auto* point = dynamic_cast<TYOMDB_MesPoint*>(query->AtQuarvo(i));
-                point && point->PRJ_ID() == ProjectID && (ObjectID == -1 || point->LOC_ID() == ObjectID))
+                point && point->PRJ_ID() == ProjectID && (!ObjectIDs || ObjectIDs->contains(point->LOC_ID())))
                 query->TreeViewUI_RemoveChildNode(point);
-        if (TYClass_YQQuery* loaded = query->GetObjectQuery()) loaded->DeleteResultObj(ProjectID, ObjectID);
+        if (TYClass_YQQuery* loaded = query->GetObjectQuery())
+            DeleteQueryResultObjects(*loaded, ProjectID, ObjectIDs);
     }
+}
+
+}  // namespace
+
+bool DeleteQueryResultObjects(TYClass_YQQuery& Query, const QString& ProjectID, const QSet<qint32>* ObjectIDs)
+{
+    TYClass_YQResultObjects* objects = Query.QueryResult()->Objects();
+    bool removed = false;
+    for (int i = objects->Count() - 1; i >= 0; --i) {
+        const TYClass_YQResultObject* o = objects->ObjectAt(i);
+        if (o->PRJID() != ProjectID || (ObjectIDs && !ObjectIDs->contains(o->LocationID()))) continue;
+        objects->AtFree(i);
+        removed = true;
+    }
+    if (removed) {
+        objects->ReIndex();
+        Query.QueryResult()->DeleteUnUsedProjects();
+    }
+    return removed;
+}
+
+void RemoveMesPointsOfObject(TYOM_Elementar& Node, const QString& ProjectID, qint32 ObjectID)
+{
+    if (ObjectID == -1) {
+        RemoveMesPointsOf(Node, ProjectID, nullptr);
+        return;
+    }
+    const QSet<qint32> one{ObjectID};
+    RemoveMesPointsOf(Node, ProjectID, &one);
+}
+
+void RemoveMesPointsOfObjects(TYOM_Elementar& Node, const QString& ProjectID, const QSet<qint32>& ObjectIDs)
+{
+    RemoveMesPointsOf(Node, ProjectID, &ObjectIDs);
 }
 
 void InstallYOMMesQueryNodes()

@@ -5,6 +5,8 @@
 // the query (TYOMDB_MesSelection).
 #pragma once
 
+#include <QSet>
+
 #include "model/queries/object/TYClass_PrjDefItem.h"
 #include "ui/main/TYOMDB_QueryNode.h"
 #include "ui/main/TYOM_Elementar.h"
@@ -141,6 +143,13 @@ TYOMDB_MesQuery* AddMesQueryKnoten(TYOM_Elementar& Parent, TYClass_PrjDefItem* I
 // point nodes of its measuring points below the node go, and so do the
 // points in the queries' results.
 void RemoveMesPointsOfObject(TYOM_Elementar& Node, const QString& ProjectID, qint32 ObjectID);
+// The same for many objects of the project in one walk of the tree.
+void RemoveMesPointsOfObjects(TYOM_Elementar& Node, const QString& ProjectID, const QSet<qint32>& ObjectIDs);
+// Frees the result entries of the project's objects that the set holds
+// (every object of the project without a set), in one pass; true when
+// any went.
+bool DeleteQueryResultObjects(TYClass_YQQuery& Query, const QString& ProjectID,
+                              const QSet<qint32>* ObjectIDs);
 // Binds the measuring-point query nodes to the object nodes' system-query
 // lists and the object choice (once at start-up; the class registration
 // calls it).

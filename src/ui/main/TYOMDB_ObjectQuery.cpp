@@ -415,34 +415,30 @@ qint32 TYOMDB_ObjectQuery::DeleteAllObjects()
 {
     TYClass_Database* db = GetDatabase();
     if (!db) return 0;
-    const auto* types = ObjectTypeDefinitionsOf(*db);
-    IQuarvoActionWindow* window = QuarvoActionWindow();
+    // The objects of the nodes by project, in the nodes' order.
+    QStringList projects;
+    QHash<QString, QList<qint32>> ids;
+    for (int i = 0; i < Count(); ++i)
+        if (auto* node = dynamic_cast<TYOMDB_Object*>(AtQuarvo(i))) {
+            if (!ids.contains(node->PRJ_ID())) projects << node->PRJ_ID();
+            ids[node->PRJ_ID()] << node->LOC_ID();
+        }
+    if (projects.isEmpty()) return 0;
+    // One unit of set-based deletes per project, and the nodes of the
+    // deleted objects removed in one batch afterwards; the objects a
+    // project keeps (write-protected, or of a type that keeps its records)
+    // are counted and their nodes stay.
+    auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    TYOMDB_Database* dbNode = QueryDatabaseNode(*this);
     qint32 kept = 0;
     TreeViewUI_BeginUpdate();
     try {
-        int i = 0;
-        while (i < Count() && !(window && window->CancelFlag())) {
-            auto* node = dynamic_cast<TYOMDB_Object*>(AtQuarvo(i));
-            if (!node) {
-                ++i;
-                continue;
-            }
-            if (window) {
-                window->SetActionTxtInc(node->GetUserClassName());
-                if (window->CancelFlag()) break;
-            }
-            const TObjectLOCRegistryItem* item =
-                OBJECT_LOCRegistryItemNeeded(*db, node->PRJ_ID(), node->LOC_ID());
-            if ((item && !item->CanDeleteObject()) ||
-                (item && types && types->ObjectTypeHasNoDeleteRecordFlags(item->ObjectType))) {
-                ++kept;
-                ++i;
-                continue;
-            }
-            const int before = Count();
-            DeleteLocation(*node);
-            // A node that survived its deletion is not taken again.
-            if (Count() == before && i < Count() && AtQuarvo(i) == node) ++i;
+        for (const QString& prj : std::as_const(projects)) {
+            const TYClass_DBData_Object::TDeleteObjectsResult result = access->OBJECT_DeleteObjects(
+                *db, prj, ids.value(prj), 1u << doopt_CheckRemoveObjectFromGroups);
+            kept += static_cast<qint32>(result.Kept.size());
+            if (dbNode) dbNode->ObjectsWereDeleted(prj, result.Deleted);
+            if (result.Cancelled) break;
         }
     } catch (...) {
         TreeViewUI_EndUpdate();

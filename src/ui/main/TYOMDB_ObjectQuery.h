@@ -49,7 +49,11 @@ class TYOMDB_ObjectQuery : public TYOMDB_QueryNode {
     bool CreateNewLocation(const QString& LTPDesc, qint32& NewLocationID);
     bool CreateNewLocation(const QString& LTPDesc);
     void DeleteLocation(TYOMDB_Object& TheLoc);
-    // The number of objects kept.
+    // Deletes the objects of the object nodes, per project in one unit of
+    // set-based deletes (OBJECT_DeleteObjects: a failure or a cancel leaves
+    // the project's objects whole), then removes their nodes in one batch;
+    // the number of objects kept (write-protected, or of a type that keeps
+    // its records), whose nodes stay.
     qint32 DeleteAllObjects();
     qint32 FillListBox(QListWidget& Items, const QString& SelPrjID, qint32 SelLocationID);
 

@@ -1,11 +1,21 @@
-// Expanding "All objects" of one SQLite project with 1,000 and 9,999
-// locations (the most one project numbers: four digits) into a shown
-// object-manager tree (the query run, one object node each, the tree items
-// with caption, details and image), against a bare QSqlQuery read of the
-// same register rows filling a shown QTreeWidget with as many captions; and
-// deleting the same expanded objects one by one (DeleteAllObjects) against
-// one SQL DELETE of the same rows. One run per size; the ratios, and the time
-// per object of the deletion, which must not grow with the count.
+// The object-manager tree at the size of a site, each measured pair in the
+// same run against a bare Qt program doing the same visible work:
+//
+// - BM_ExpandAllObjects/N: expanding "All objects" of every project of a
+//   SQLite database with N locations (one project numbers at most 9,999, so
+//   10,000 and 50,000 spread over several projects) into a shown
+//   object-manager tree, as its first expansion after the database opened;
+//   BM_ExpandAllObjects_Bare/N reads the same register
+//   rows by QSqlQuery into a shown QTreeWidget, one item per row.
+// - BM_DeleteAllObjects/N: DeleteAllObjects of every expanded "All objects"
+//   node; BM_DeleteAllObjects_Bare/N deletes the same rows from the register
+//   and the object type's table by set-based DELETEs in one transaction.
+//
+// The databases, the expanded trees and the connections are made outside the
+// timed part; a run accepts Google Benchmark's flags, e.g.
+// --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+// --benchmark_filter=Expand.
+#include "core/EQuarvoError.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_SmallRecords.h"
 #include "core/TY_ValueLists.h"
@@ -17,10 +27,14 @@
 #include "data/database/TYClass_QuarvoApplication.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/tables/Quarvo_TablesClasses.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/TY_ObjectRegistry.h"
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
 #include "model/objects/access/TQuarvoObjectDatabaseServices.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
@@ -38,26 +52,43 @@
 #include "ui/main/TYOMDB_Objects.h"
 #include "ui/main/TYOM_ObjectGroups.h"
 
-#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
-// The database's one object type; nothing else of the object types is asked.
+constexpr int MostPerProject = 9999;
+
+// The database's one object type "DEMO" with its general-data table
+// "DEMOLOC"; nothing else of the object types is asked.
 class TBenchObjectTypes final : public IQuarvoObjectTypeServices {
 public:
     QuarvoPtr<TY_Quarvo> CreateObjectTypeDefinitions(TYClass_Database&) override
     {
         auto defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+        auto* s = defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+        s->Description()->SetTab_Desc(QStringLiteral("DEMOLOC"));
+        s->Description()->SetTab_Type(1);
+        s->Description()->SetIsMainTab(true);
+        s->FieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, 0, 3,
+                                 QStringLiteral("Object"));
+        s->FieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 4, 0, 0, 0,
+                                 QStringLiteral("Record"));
         auto* type = defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
         type->SetDescriptor(QStringLiteral("DEMO"));
         type->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Demo location"));
+        type->CoreTableNames()->AddString(QStringLiteral("DEMOLOC"));
         return defs;
     }
     QuarvoPtr<TY_Quarvo> CreateObjectTypeUpdates(TYClass_Database&) override
@@ -80,83 +111,277 @@ public:
 #undef BENCH_UNUSED_SEAM
 };
 
-double Ms(const QElapsedTimer& Timer)
-{
-    return Timer.nsecsElapsed() / 1e6;
-}
-
+// Count locations of the project, each with its register row and one row of
+// its general data.
 void Insert(TYDOBASDatabase& Link, const QString& PrjID, int Count)
 {
-    Link.ExecuteSQL(
-        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                       "INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID, LOCID, LOCTYPE, LONGNAME, INVID) "
-                       "SELECT :P, i, 'DEMO', 'Bench ' || i, :P || substr('000' || i, -4) || 'DEM000' FROM n")
-            .arg(Count),
-        {{QStringLiteral("P"), PrjID}});
+    const QString numbers =
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")
+            .arg(Count);
+    Link.ExecuteSQL(numbers +
+                        QStringLiteral("INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID, LOCID, LOCTYPE, LONGNAME, "
+                                       "INVID) SELECT :P, i, 'DEMO', 'Bench ' || i, :P || "
+                                       "substr('000' || i, -4) || 'DEM000' FROM n"),
+                    {{QStringLiteral("P"), PrjID}});
+    Link.ExecuteSQL(numbers + QStringLiteral("INSERT INTO QUARVO_LOC_DEMOLOC (PRJ_ID, LOCID, RECID) "
+                                             "SELECT :P, i, 1 FROM n"),
+                    {{QStringLiteral("P"), PrjID}});
 }
 
-struct TBenchDatabase {
+// One database of Size locations in as many projects as the numbering needs.
+struct TBenchSite {
+    QString File;
     TYClass_Database* Database = nullptr;
     QuarvoPtr<TYOMDB_Database> Node;
-    TYOMDB_Project* Project = nullptr;
-    QString File;
+    std::vector<TYOMDB_ObjectQuery*> AllObjects;
+    std::vector<std::pair<QString, int>> Projects;  // ID and number of locations
+    TYDOBASDatabase& Link() { return *Database->YDODatabase(); }
 };
 
-TBenchDatabase MakeDatabase(TQuarvoTreeView& View, const QString& Folder, int Size)
-{
-    TBenchDatabase b;
-    b.File = Folder + QStringLiteral("/bench%1.db").arg(Size);
-    const QString connection = CreateEmptyQuarvoDatabase(b.File);
-    TYClass_Databases* list = QuarvoDatabases();
-    b.Database = list->DatabaseAt(
-        list->AddDatabase(FDC_DataBase, QStringLiteral("Bench%1").arg(Size), false, QString()));
-    b.Database->Settings()->SetConnectionString(connection);
-    b.Node = TY_Quarvo::CreateRoot<TYOMDB_Database>();
-    b.Node->FDatabase = b.Database;
-    b.Node->TreeViewUI_AddRootClassNode(View.TreeViewHandler());
-    b.Node->TreeViewUI_ExpandNode(false);
-    if (!b.Node->CreateProject(QStringLiteral("Bench"), QStringLiteral("Bench")))
-        throw std::runtime_error("the project could not be made");
-    b.Project = b.Node->ProjectNodes().value(0);
-    return b;
-}
-
-TYOMDB_ObjectQuery* AllObjects(TBenchDatabase& B)
-{
-    B.Project->Refresh(true, false);
-    TYOMDB_Objects* folder = B.Project->GetLocationsNode();
-    folder->TreeViewUI_ExpandNode(false);
-    return folder->GetDescLocQuery(QString());
-}
-
-// The bare program: the rows by QSqlQuery, one item each.
-double ReferenceMs(const QString& File, const QString& PrjID, QTreeWidget& Tree, int& Rows)
-{
-    QElapsedTimer t;
-    t.start();
+struct TBenchWorld {
+    QTemporaryDir Folder;
+    TQuarvoTreeView View;
+    QTreeWidget Bare;
+    std::map<int, std::unique_ptr<TBenchSite>> Sites;
+    TBenchWorld()
     {
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-reference"));
-        db.setDatabaseName(File);
-        db.open();
-        QSqlQuery q(db);
-        q.prepare(QStringLiteral(
-            "SELECT PRJ_ID, LOCID, LONGNAME FROM QUARVO_LOC_LOCREG WHERE PRJ_ID = :P ORDER BY LONGNAME"));
-        q.bindValue(QStringLiteral(":P"), PrjID);
-        q.exec();
-        Tree.clear();
-        auto* parent = new QTreeWidgetItem(&Tree, QStringList{QStringLiteral("All objects")});
-        Rows = 0;
-        while (q.next()) {
-            new QTreeWidgetItem(parent, QStringList{q.value(2).toString()});
-            ++Rows;
+        View.OnExpanding = [](QTreeWidgetItem* Item, bool& Allow) {
+            if (TY_Quarvo* node = AsQuarvo(QuarvoItemObject(Item)))
+                node->TreeViewUI_HandleExpandingEvent(Allow);
+        };
+        for (QTreeWidget* tree : {static_cast<QTreeWidget*>(&View), &Bare}) {
+            tree->resize(400, 800);
+            tree->show();
         }
-        parent->setExpanded(true);
-        QCoreApplication::processEvents();
-        db.close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench-reference"));
-    return Ms(t);
+};
+
+TBenchWorld* GWorld = nullptr;
+
+TBenchSite& Site(int Size)
+{
+    std::unique_ptr<TBenchSite>& slot = GWorld->Sites[Size];
+    if (slot) return *slot;
+    slot = std::make_unique<TBenchSite>();
+    TBenchSite& s = *slot;
+    s.File = GWorld->Folder.path() + QStringLiteral("/bench%1.db").arg(Size);
+    const QString connection = CreateEmptyQuarvoDatabase(s.File);
+    TYClass_Databases* list = QuarvoDatabases();
+    s.Database = list->DatabaseAt(
+        list->AddDatabase(FDC_DataBase, QStringLiteral("Bench%1").arg(Size), false, QString()));
+    s.Database->Settings()->SetConnectionString(connection);
+    s.Node = TY_Quarvo::CreateRoot<TYOMDB_Database>();
+    s.Node->FDatabase = s.Database;
+    s.Node->TreeViewUI_AddRootClassNode(GWorld->View.TreeViewHandler());
+    s.Node->TreeViewUI_ExpandNode(false);
+    s.Link().ExecuteSQL(
+        QStringLiteral("CREATE TABLE QUARVO_LOC_DEMOLOC (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER)"));
+    const int projects = (Size + MostPerProject - 1) / MostPerProject;
+    for (int p = 0; p < projects; ++p) {
+        // Numbered here: a made-up number could repeat within a second.
+        QString dropped;
+        if (!s.Node->CreateProject(QStringLiteral("BEN%1").arg(p + 1, 3, 10, QLatin1Char('0')),
+                                   QStringLiteral("Bench %1").arg(p + 1), QStringLiteral("Bench"), QString(),
+                                   QString(), QString(), QString(), QString(), QString(), QString(),
+                                   QString(), dropped))
+            throw std::runtime_error("the project could not be made");
+    }
+    const QList<TYOMDB_Project*> nodes = s.Node->ProjectNodes();
+    for (int p = 0; p < projects; ++p) {
+        TYOMDB_Project* project = nodes.value(p);
+        if (!project) throw std::runtime_error("a project node is missing");
+        const int count = Size / projects + (p < Size % projects ? 1 : 0);
+        s.Projects.emplace_back(project->PrjID(), count);
+        Insert(s.Link(), project->PrjID(), count);
+        project->Refresh(true, false);
+        TYOMDB_Objects* folder = project->GetLocationsNode();
+        folder->TreeViewUI_ExpandNode(false);
+        s.AllObjects.push_back(folder->GetDescLocQuery(QString()));
+    }
+    return s;
+}
+
+// Every "All objects" node collapsed, without its object nodes and with its
+// query to run again, as after a refresh; and the database's registry
+// without the register rows read so far, as after opening the database:
+// the first expansion a user sees.
+void Collapse(TBenchSite& S)
+{
+    for (TYOMDB_ObjectQuery* all : S.AllObjects) {
+        all->TreeViewUI_CollapseNode(false);
+        all->Refresh(false, true);
+    }
+    if (TYClass_ObjectRegistry* registry = ObjectRegistryOf(*S.Database))
+        for (const auto& project : S.Projects)
+            registry->DeleteProject(project.first);
+    QCoreApplication::processEvents();
+}
+
+int ShownObjects(const TBenchSite& S)
+{
+    int n = 0;
+    for (const TYOMDB_ObjectQuery* all : S.AllObjects)
+        n += static_cast<QTreeWidgetItem*>(all->TreeViewUI_TreeNode())->childCount();
+    return n;
+}
+
+void Expand(TBenchSite& S)
+{
+    for (TYOMDB_ObjectQuery* all : S.AllObjects)
+        GWorld->View.expandItem(static_cast<QTreeWidgetItem*>(all->TreeViewUI_TreeNode()));
+    QCoreApplication::processEvents();
+}
+
+// The bytes the process holds allocated now (the allocator's count: the
+// resident size would keep what was freed for reuse).
+double HeldBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks) + double(info.hblkhd);
+}
+
+void BM_ExpandAllObjects(benchmark::State& State)
+{
+    const int size = static_cast<int>(State.range(0));
+    TBenchSite& s = Site(size);
+    for (auto _ : State) {
+        State.PauseTiming();
+        Collapse(s);
+        State.ResumeTiming();
+        Expand(s);
+    }
+    if (ShownObjects(s) != size) State.SkipWithError("the tree shows another number of objects");
+    // What the shown objects hold: the bytes with them against without.
+    const double expanded = HeldBytes();
+    Collapse(s);
+    State.counters["bytes_per_object"] = (expanded - HeldBytes()) / size;
+    State.counters["objects"] = size;
+}
+
+// The bare program's connection to a site's file, opened once.
+QSqlDatabase BareConnection(const TBenchSite& S)
+{
+    const QString name = QStringLiteral("bare-") + S.File;
+    if (QSqlDatabase::contains(name)) return QSqlDatabase::database(name);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(S.File);
+    if (!db.open()) throw std::runtime_error("the bare connection could not be opened");
+    return db;
+}
+
+void BM_ExpandAllObjects_Bare(benchmark::State& State)
+{
+    const int size = static_cast<int>(State.range(0));
+    TBenchSite& s = Site(size);
+    QSqlDatabase db = BareConnection(s);
+    QTreeWidget& tree = GWorld->Bare;
+    int rows = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        tree.clear();
+        QCoreApplication::processEvents();
+        State.ResumeTiming();
+        rows = 0;
+        for (const auto& [prj, count] : s.Projects) {
+            auto* parent = new QTreeWidgetItem(&tree, QStringList{QStringLiteral("All objects")});
+            QSqlQuery q(db);
+            q.prepare(
+                QStringLiteral("SELECT PRJ_ID, LOCID, LONGNAME FROM QUARVO_LOC_LOCREG WHERE PRJ_ID = :P "
+                               "ORDER BY LONGNAME"));
+            q.bindValue(QStringLiteral(":P"), prj);
+            q.exec();
+            while (q.next()) {
+                new QTreeWidgetItem(parent, QStringList{q.value(2).toString()});
+                ++rows;
+            }
+            parent->setExpanded(true);
+        }
+        QCoreApplication::processEvents();
+    }
+    if (rows != size) State.SkipWithError("the bare tree shows another number of rows");
+    const double filled = HeldBytes();
+    tree.clear();
+    QCoreApplication::processEvents();
+    State.counters["bytes_per_object"] = (filled - HeldBytes()) / size;
+    State.counters["objects"] = size;
+}
+
+void BM_DeleteAllObjects(benchmark::State& State)
+{
+    const int size = static_cast<int>(State.range(0));
+    TBenchSite& s = Site(size);
+    qint32 kept = 0;
+    int left = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        Collapse(s);
+        s.Link().ExecuteSQL(QStringLiteral("DELETE FROM QUARVO_LOC_LOCREG"));
+        s.Link().ExecuteSQL(QStringLiteral("DELETE FROM QUARVO_LOC_DEMOLOC"));
+        for (const auto& [prj, count] : s.Projects)
+            Insert(s.Link(), prj, count);
+        Expand(s);
+        if (ShownObjects(s) != size) State.SkipWithError("the tree shows another number of objects");
+        State.ResumeTiming();
+        kept = 0;
+        for (TYOMDB_ObjectQuery* all : s.AllObjects)
+            kept += all->DeleteAllObjects();
+        QCoreApplication::processEvents();
+        State.PauseTiming();
+        left =
+            ShownObjects(s) +
+            s.Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_LOC_LOCREG")).toInt();
+        State.ResumeTiming();
+    }
+    if (kept != 0 || left != 0) State.SkipWithError("objects were left");
+    State.counters["objects"] = size;
+}
+
+void BM_DeleteAllObjects_Bare(benchmark::State& State)
+{
+    const int size = static_cast<int>(State.range(0));
+    TBenchSite& s = Site(size);
+    QSqlDatabase db = BareConnection(s);
+    // The same rows as the tree shows, by project, in batches as one
+    // statement may bind them.
+    constexpr int Batch = 999;
+    for (auto _ : State) {
+        State.PauseTiming();
+        Collapse(s);
+        s.Link().ExecuteSQL(QStringLiteral("DELETE FROM QUARVO_LOC_LOCREG"));
+        s.Link().ExecuteSQL(QStringLiteral("DELETE FROM QUARVO_LOC_DEMOLOC"));
+        for (const auto& [prj, count] : s.Projects)
+            Insert(s.Link(), prj, count);
+        State.ResumeTiming();
+        db.transaction();
+        for (const auto& [prj, count] : s.Projects)
+            for (int first = 1; first <= count; first += Batch) {
+                const int n = std::min(Batch, count - first + 1);
+                QString marks;
+                for (int i = 0; i < n; ++i)
+                    marks += i ? QStringLiteral(",?") : QStringLiteral("?");
+                for (const char* table : {"QUARVO_LOC_DEMOLOC", "QUARVO_LOC_LOCREG"}) {
+                    QSqlQuery q(db);
+                    q.prepare(QStringLiteral("DELETE FROM %1 WHERE PRJ_ID = ? AND LOCID IN (%2)")
+                                  .arg(QLatin1String(table), marks));
+                    q.addBindValue(prj);
+                    for (int i = 0; i < n; ++i)
+                        q.addBindValue(first + i);
+                    q.exec();
+                }
+            }
+        db.commit();
+    }
+    State.counters["objects"] = size;
+}
+
+void Register()
+{
+    for (auto* b : {benchmark::RegisterBenchmark("BM_ExpandAllObjects", BM_ExpandAllObjects),
+                    benchmark::RegisterBenchmark("BM_ExpandAllObjects_Bare", BM_ExpandAllObjects_Bare)})
+        b->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
+    for (auto* b : {benchmark::RegisterBenchmark("BM_DeleteAllObjects", BM_DeleteAllObjects),
+                    benchmark::RegisterBenchmark("BM_DeleteAllObjects_Bare", BM_DeleteAllObjects_Bare)})
+        b->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 }  // namespace
@@ -164,6 +389,8 @@ double ReferenceMs(const QString& File, const QString& PrjID, QTreeWidget& Tree,
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     // The name alone is also the application object's accessor.
     class QuarvoApplication app(argc, argv);
     CreateGlobalImageLists();
@@ -187,54 +414,24 @@ int main(int argc, char** argv)
     CreateQuarvoApplication();
     int status = 0;
     try {
-        QTemporaryDir folder;
-        TQuarvoTreeView view;
-        view.OnExpanding = [](QTreeWidgetItem* Item, bool& Allow) {
-            if (TY_Quarvo* node = AsQuarvo(QuarvoItemObject(Item)))
-                node->TreeViewUI_HandleExpandingEvent(Allow);
-        };
-        view.resize(400, 800);
-        view.show();
-        QTreeWidget reference;
-        reference.resize(400, 800);
-        reference.show();
-        std::printf("Expanding \"All objects\" into a shown tree, one run each:\n");
-        std::printf("  %8s %14s %14s %8s\n", "objects", "object tree", "QSqlQuery+tree", "ratio");
-        for (int size : {1000, 9999}) {
-            TBenchDatabase b = MakeDatabase(view, folder.path(), size);
-            Insert(*b.Database->YDODatabase(), b.Project->PrjID(), size);
-            TYOMDB_ObjectQuery* all = AllObjects(b);
-            QElapsedTimer t;
-            t.start();
-            view.expandItem(static_cast<QTreeWidgetItem*>(all->TreeViewUI_TreeNode()));
-            QCoreApplication::processEvents();
-            const double tree = Ms(t);
-            int rows = 0;
-            const double bare = ReferenceMs(b.File, b.Project->PrjID(), reference, rows);
-            std::printf("  %8d %11.1f ms %11.1f ms %7.1fx%s\n", all->Count(), tree, bare, tree / bare,
-                        rows == all->Count() ? "" : "  (counts differ)");
-            {
-                t.restart();
-                const qint32 kept = all->DeleteAllObjects();
-                const double deleting = Ms(t);
-                Insert(*b.Database->YDODatabase(), b.Project->PrjID(), size);
-                t.restart();
-                b.Database->YDODatabase()->ExecuteSQL(
-                    QStringLiteral("DELETE FROM QUARVO_LOC_LOCREG WHERE PRJ_ID = :P"),
-                    {{QStringLiteral("P"), b.Project->PrjID()}});
-                const double once = Ms(t);
-                std::printf(
-                    "           DeleteAllObjects %.1f ms (%.3f ms per object, %d kept) against one DELETE "
-                    "%.1f ms: %.0fx\n",
-                    deleting, deleting / size, kept, once, deleting / once);
-            }
-            view.TreeViewHandler()->Clear();
-            b.Node.reset();
-        }
+        auto world = std::make_unique<TBenchWorld>();
+        GWorld = world.get();
+        Register();
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        world->View.TreeViewHandler()->Clear();
+        world->Sites.clear();
+        GWorld = nullptr;
+    } catch (const EQuarvoError& e) {
+        std::fprintf(stderr, "benchmark failed: error %d %s %s\n", e.GDError(), qPrintable(e.Message()),
+                     qPrintable(e.Errors().join(QLatin1Char('\n'))));
+        status = 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "benchmark failed: %s\n", e.what());
         status = 1;
     }
+    for (const QString& name : QSqlDatabase::connectionNames())
+        if (name.startsWith(QLatin1String("bare-"))) QSqlDatabase::removeDatabase(name);
     FreeQuarvoApplication();
     UninstallQuarvoObjectGroups();
     UnregisterQuarvoQueryDatabaseServices();

@@ -17,6 +17,7 @@
 #include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYClass_QuarvoApplication.h"
 #include "data/database/TYDOBASDatabase.h"
+#include "data/database/TYDOLogger.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
@@ -52,6 +53,7 @@
 #include "ui/main/TYOM_ObjectGroups.h"
 #include "ui/main/YOM_ObjectNodeIndex.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListWidget>
@@ -862,4 +864,138 @@ TEST_F(ObjectsTree, ADatabasesMeasuringPointsFolderListsItsSystemQueriesBeforeIt
     folder->TreeViewUI_ExpandNode(false);
     EXPECT_EQ(Captions(*folder), QStringList({"Wells", "Picked points"}));
     EXPECT_EQ(folder->At<TYOMDB_MesQuery>(0)->GetImageIndex(), 236);
+}
+
+namespace {
+
+// The statements of the SQL log that the work runs: an entry begins a line,
+// its statement and values follow indented.
+template <class F>
+QStringList LoggedStatements(F&& Work)
+{
+    StartSQLLog();
+    const QString name = TYDOLogger::Instance()->FileName();
+    try {
+        Work();
+    } catch (...) {
+        StopSQLLog();
+        throw;
+    }
+    StopSQLLog();
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    QStringList entries;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("  ")) && !entries.isEmpty())
+            entries.last() += line.trimmed() + QLatin1Char(' ');
+        else if (!line.isEmpty())
+            entries << QString();
+    file.remove();
+    return entries;
+}
+
+// Register rows only: the database's registry has read none of them yet.
+void InsertUnreadLocations(TYDOBASDatabase& Link, const QString& PrjID, int Count)
+{
+    Link.ExecuteSQL(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                       "INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID, LOCID, LOCTYPE, LONGNAME, INVID) "
+                       "SELECT :P, i, 'DEMO', 'Bulk ' || substr('0000' || i, -4), :P || "
+                       "substr('000' || i, -4) || 'DEM000' FROM n")
+            .arg(Count),
+        {{QStringLiteral("P"), PrjID}});
+}
+
+}  // namespace
+
+// The tree shows the rows of one statement: no node reads its details
+// until it is asked for them, and then only its own.
+TEST_F(ObjectsTree, ExpandingAllObjectsRunsAFixedNumberOfStatementsAndANodeReadsOnlyItsOwnDetails)
+{
+    QList<int> statements;
+    // The first expansion also reads what the database reads once (its
+    // measurement details); the two after it compare.
+    for (int size : {3, 20, 2000}) {
+        SCOPED_TRACE(size);
+        Link().ExecuteSQL(QStringLiteral("DELETE FROM QUARVO_LOC_LOCREG"));
+        InsertUnreadLocations(Link(), PrjID, size);
+        Project->Refresh(true, false);
+        TYOMDB_ObjectQuery* all = ObjectsFolder()->GetDescLocQuery(QString());
+        ASSERT_NE(all, nullptr);
+        statements << static_cast<int>(LoggedStatements([&] {
+                                           view.expandItem(Item(all));
+                                           QCoreApplication::processEvents();
+                                       }).size());
+        ASSERT_EQ(all->Count(), size);
+        ASSERT_EQ(Item(all)->childCount(), size);
+        EXPECT_EQ(Item(all)->child(size - 1)->text(0),
+                  QStringLiteral("Bulk %1").arg(size, 4, 10, QLatin1Char('0')));
+    }
+    EXPECT_EQ(statements.value(1), statements.value(2)) << "the same statements for 20 and 2,000 locations";
+    EXPECT_LE(statements.value(2), 10);
+
+    TYOMDB_ObjectQuery* all = ObjectsFolder()->GetDescLocQuery(QString());
+    auto* chosen = all->At<TYOMDB_Object>(1233);
+    const QString id = QString::number(chosen->LOC_ID());
+    QString details;
+    const QStringList read = LoggedStatements([&] {
+        details = chosen->GetDetails();
+        chosen->GetMethodList();
+    });
+    EXPECT_EQ(details, QStringLiteral("demo location"));
+    ASSERT_FALSE(read.isEmpty());
+    EXPECT_LE(read.size(), 3) << read.join(QLatin1Char('\n')).toStdString();
+    for (const QString& s : read)
+        if (s.contains(QLatin1String("LOCID")))
+            EXPECT_TRUE(s.contains(QStringLiteral(":LOCID = '") + id + QLatin1Char('\'')))
+                << "only the chosen node's row: " << s.toStdString();
+    EXPECT_TRUE(LoggedStatements([&] { details = chosen->GetDetails(); }).isEmpty())
+        << "read once, then known";
+    EXPECT_EQ(all->At<TYOMDB_Object>(7)->GetDetails(), QStringLiteral("demo location"));
+}
+
+// Deleting every object of "All objects": one batch of set-based deletes,
+// the kept object's node stays, every other node and result entry goes.
+TEST_F(ObjectsTree, DeletingAThousandObjectsKeepsOnlyTheProtectedOneInDatabaseAndTree)
+{
+    InsertUnreadLocations(Link(), PrjID, 1000);
+    Link().ExecuteSQL(
+        QStringLiteral("UPDATE QUARVO_LOC_LOCREG SET OPT_PARAM = 2 WHERE PRJ_ID = :P AND LOCID = 500"),
+        {{QStringLiteral("P"), PrjID}});
+    // A stored group of three of them, the kept one among them.
+    auto group = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    group->SetQueryName(QStringLiteral("Picked"));
+    group->SetQueryExecuteType(yqqet_group);
+    for (qint32 id : {7, 500, 900})
+        group->QueryResult()->Objects()->AddLocationObject(PrjID, id, QStringLiteral("Picked %1").arg(id));
+    QuarvoCast<TYClass_PrjDefItem>(QUERY_AddQuery(Db(), group.get(), PrjID, GetProjectQueries()))
+        ->SetObj_Desc(QStringLiteral("LOCGROUP"));
+    TYOMDB_ObjectQuery* all = ObjectsFolder()->GetDescLocQuery(QString());
+    view.expandItem(Item(all));
+    ASSERT_EQ(all->Count(), 1000);
+    view.setCurrentItem(Item(all->At<TYOMDB_Object>(10)));
+    int deletes = 0;
+    qint32 kept = -1;
+    for (const QString& s : LoggedStatements([&] { kept = all->DeleteAllObjects(); }))
+        if (s.contains(QLatin1String("DELETE FROM QUARVO_LOC_LOCREG"))) ++deletes;
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(deletes, 2) << "999 objects in two batches of at most 500";
+    EXPECT_EQ(Captions(*all), QStringList({"Bulk 0500"}));
+    ASSERT_EQ(Item(all)->childCount(), 1);
+    EXPECT_EQ(Item(all)->child(0)->text(0), QStringLiteral("Bulk 0500"));
+    EXPECT_EQ(all->GetObjectQuery()->ObjectCount(), 1) << "the result keeps only the kept object";
+    EXPECT_EQ(DatabaseNode->ObjectNodeIndex()->Find(PrjID, -1).size(), 1);
+    EXPECT_EQ(Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_LOC_LOCREG")).toInt(),
+              1);
+    // The stored group, read again: only the kept object is left in it.
+    auto stored = TY_Quarvo::CreateRoot<TYClass_PrjDefItems>();
+    QUERY_LoadInfo(Db(), PrjID, QString(), stored.get());
+    QStringList members;
+    for (int i = 0; i < stored->Count(); ++i)
+        if (TYClass_YQQuery* q = stored->ItemAt(i)->Obj_Data(); q && q->QueryExecuteType() == yqqet_group)
+            for (int o = 0; o < q->ObjectCount(); ++o)
+                members << QString::number(q->ObjectAt(o)->LocationID());
+    EXPECT_EQ(members, QStringList{QStringLiteral("500")});
+    if (QTreeWidgetItem* current = view.currentItem())
+        EXPECT_NE(AsQuarvo(QuarvoItemObject(current)), nullptr) << "the current item is a living node's";
 }

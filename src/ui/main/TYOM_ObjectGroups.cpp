@@ -25,6 +25,23 @@ public:
                 QUERY_HandleData(ADatabase, tecmd_update, AKey, items.get(), item);
         }
     }
+    // The groups are read once and each changed group written once, however
+    // many objects go.
+    void DeleteResultObjs(TYClass_Database& ADatabase, const QString& AKey, const QString& AProjectID,
+                          const QList<qint32>& AObjectIDs) override
+    {
+        auto items = TY_Quarvo::CreateRoot<TYClass_PrjDefItems>();
+        QUERY_LoadInfo(ADatabase, AKey, QString(), items.get());
+        for (int i = 0; i < items->Count(); ++i) {
+            TYClass_PrjDefItem* item = items->ItemAt(i);
+            TYClass_YQQuery* query = item->Obj_Data();
+            if (!query || query->QueryExecuteType() != yqqet_group) continue;
+            bool changed = false;
+            for (qint32 id : AObjectIDs)
+                if (query->DeleteResultObj(AProjectID, id)) changed = true;
+            if (changed) QUERY_HandleData(ADatabase, tecmd_update, AKey, items.get(), item);
+        }
+    }
 };
 
 TQuarvoStoredObjectGroups GStoredObjectGroups;

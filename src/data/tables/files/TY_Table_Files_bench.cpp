@@ -1,11 +1,16 @@
 // Reading and writing delimited text at the widths of laboratory exports:
-// 2,000 rows of 500 columns, as lines and as a table; and the widest line a
-// record holds.
+// 2,000 rows of 500 columns, as lines into a table (BM_ReadWideLines)
+// against splitting the same lines with QString::split (_Bare), and a table
+// into lines (BM_WriteWideTable) against joining the same values, held as
+// lists of texts, with QStringList::join (_Bare). Items are rows. And the widest line a
+// record holds (BM_ReadWidestLine against splitting it alone, _Bare).
 #include "data/tables/table/TY_Table.h"
 
 #include "data/tables/TablesBenchSupport.h"
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 namespace {
 
@@ -33,8 +38,23 @@ void BM_ReadWideLines(benchmark::State& State)
         table->ReadFromASCII(lines, QLatin1Char(';'), false);
         benchmark::DoNotOptimize(table->GetRecordCount());
     }
+    State.SetItemsProcessed(State.iterations() * Rows);
 }
 BENCHMARK(BM_ReadWideLines)->Unit(benchmark::kMillisecond);
+
+void BM_ReadWideLines_Bare(benchmark::State& State)
+{
+    const QStringList lines = WideLines();
+    for (auto _ : State) {
+        std::vector<QStringList> rows;
+        rows.reserve(size_t(lines.size()));
+        for (const QString& line : lines)
+            rows.push_back(line.split(QLatin1Char(';')));
+        benchmark::DoNotOptimize(rows.data());
+    }
+    State.SetItemsProcessed(State.iterations() * Rows);
+}
+BENCHMARK(BM_ReadWideLines_Bare)->Unit(benchmark::kMillisecond);
 
 void BM_WriteWideTable(benchmark::State& State)
 {
@@ -46,8 +66,24 @@ void BM_WriteWideTable(benchmark::State& State)
         table->CreateASCII(lines, QLatin1Char(';'), meh_Shortname, QString());
         benchmark::DoNotOptimize(lines.size());
     }
+    State.SetItemsProcessed(State.iterations() * Rows);
 }
 BENCHMARK(BM_WriteWideTable)->Unit(benchmark::kMillisecond);
+
+void BM_WriteWideTable_Bare(benchmark::State& State)
+{
+    std::vector<QStringList> rows;
+    for (const QString& line : WideLines())
+        rows.push_back(line.split(QLatin1Char(';')));
+    for (auto _ : State) {
+        QStringList lines;
+        for (const QStringList& row : rows)
+            lines << row.join(QLatin1Char(';'));
+        benchmark::DoNotOptimize(lines.size());
+    }
+    State.SetItemsProcessed(State.iterations() * Rows);
+}
+BENCHMARK(BM_WriteWideTable_Bare)->Unit(benchmark::kMillisecond);
 
 // The widest line a record holds, 65,536 values (field indexes 0 to 65535),
 // read into a table without a header: one field definition per value. The

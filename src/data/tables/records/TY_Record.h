@@ -142,6 +142,9 @@ public:
     // Appends an entry without looking for one of its index (a later entry
     // of an index is never read while the first one exists).
     TMEMClass_RecordValue* Append(quint16 AFieldIndex, const QString& AValue);
+    // Room for this many entries, so that a row read with its values
+    // grows its list once.
+    void Reserve(int ACount) { FItems.reserve(size_t(ACount)); }
     // The first entry of the field index, or null.
     TMEMClass_RecordValue* GetRecordValue(int AIndex) const
     {
@@ -370,6 +373,8 @@ class TYClass_Record : public TY_Quarvo, public IQuarvoRecord {
     // nothing. With ValueExt a copy of its lines goes with the value.
     void AddValue(int FieldIndex, const QString& Value,
                   const TMEMClass_MesValueExtension* ValueExt = nullptr);
+    // Room for this many values before they are added (a row read whole).
+    void ReserveValues(int Count) { FMEMValues->Reserve(Count); }
     // Appends even the empty text.
     void AddRecordValue(int AFieldIndex, const QString& Value) final;
     void AddRecordValueInt(int AFieldIndex, qint32 Value) final;

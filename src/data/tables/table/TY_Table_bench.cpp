@@ -1,6 +1,10 @@
 // The in-memory table at the sizes the editors and the database layer hand
-// it: sorting 100,000 rows on two fields, selecting from 100,000 rows with a
-// condition, and appending 10,000 rows to a table of 100,000. Items are rows.
+// it, each against the same work on a plain vector of the same values built
+// outside the timed part (_Bare): sorting 100,000 rows on two fields
+// (BM_SortTwoFields, against std::stable_sort), selecting from 100,000 rows
+// with a condition (BM_SelectWithCondition, against a loop testing the same
+// condition), and appending 10,000 rows to a table of 100,000
+// (BM_AppendRows, against appending their texts to a vector). Items are rows.
 #include "data/tables/table/TY_Table.h"
 
 #include "core/QuarvoMemory.h"
@@ -12,7 +16,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -42,6 +48,25 @@ QuarvoPtr<TYClass_Table> MakeTable(int RowCount)
     return table;
 }
 
+// The values of MakeTable's rows, as numbers where they are numbers.
+struct TBareRow {
+    double Depth;
+    QString Petro;
+    int Count;
+    int Index;
+};
+
+std::vector<TBareRow> BareRows(const TYClass_Table& ATable)
+{
+    std::vector<TBareRow> rows;
+    rows.reserve(size_t(ATable.GetRecordCount()));
+    for (int i = 0; i < ATable.GetRecordCount(); ++i) {
+        const TYClass_Record* r = ATable.GetRecord(i);
+        rows.push_back({r->GetValueReal(0), r->GetValue(1), r->GetValueInt(2), i});
+    }
+    return rows;
+}
+
 void BM_SortTwoFields(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -58,6 +83,24 @@ void BM_SortTwoFields(benchmark::State& state)
 }
 BENCHMARK(BM_SortTwoFields)->Unit(benchmark::kMillisecond);
 
+void BM_SortTwoFields_Bare(benchmark::State& state)
+{
+    const std::vector<TBareRow> source = BareRows(*MakeTable(Rows));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<TBareRow> rows = source;
+        state.ResumeTiming();
+        // CNT up, then DEPTH down, as the table's sort is asked.
+        std::stable_sort(rows.begin(), rows.end(), [](const TBareRow& a, const TBareRow& b) {
+            if (a.Count != b.Count) return a.Count < b.Count;
+            return a.Depth > b.Depth;
+        });
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.SetItemsProcessed(state.iterations() * Rows);
+}
+BENCHMARK(BM_SortTwoFields_Bare)->Unit(benchmark::kMillisecond);
+
 void BM_SelectWithCondition(benchmark::State& state)
 {
     QuarvoPtr<TYClass_Table> table = MakeTable(Rows);
@@ -73,6 +116,23 @@ void BM_SelectWithCondition(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * Rows);
 }
 BENCHMARK(BM_SelectWithCondition)->Unit(benchmark::kMillisecond);
+
+void BM_SelectWithCondition_Bare(benchmark::State& state)
+{
+    const std::vector<TBareRow> rows = BareRows(*MakeTable(Rows));
+    int kept = 0;
+    for (auto _ : state) {
+        std::vector<const TBareRow*> selected;
+        for (const TBareRow& r : rows)
+            if ((r.Depth > 1000 && r.Petro.startsWith(QLatin1Char('S'))) || r.Count == 3)
+                selected.push_back(&r);
+        kept = int(selected.size());
+        benchmark::DoNotOptimize(selected.data());
+    }
+    state.counters["kept"] = kept;
+    state.SetItemsProcessed(state.iterations() * Rows);
+}
+BENCHMARK(BM_SelectWithCondition_Bare)->Unit(benchmark::kMillisecond);
 
 void BM_AppendRows(benchmark::State& state)
 {
@@ -92,5 +152,25 @@ void BM_AppendRows(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * Appended);
 }
 BENCHMARK(BM_AppendRows)->Unit(benchmark::kMillisecond);
+
+void BM_AppendRows_Bare(benchmark::State& state)
+{
+    std::vector<std::vector<QString>> source(Rows, std::vector<QString>(3));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::vector<QString>> rows = source;
+        state.ResumeTiming();
+        for (int i = 0; i < Appended; ++i) {
+            rows.emplace_back(3);
+            rows.back()[0] = QString::number(i * 0.5, 'f', 2);
+        }
+        benchmark::DoNotOptimize(rows.data());
+        state.PauseTiming();
+        rows.clear();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * Appended);
+}
+BENCHMARK(BM_AppendRows_Bare)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -206,6 +208,42 @@ QImage RasterisePdf(const QByteArray& Pdf, int Dpi, QString& Reason)
     QImage page(dir.filePath(QStringLiteral("page.png")));
     if (page.isNull()) Reason = QStringLiteral("pdftocairo wrote no picture");
     return page;
+}
+
+bool UseTestFonts()
+{
+    const int id =
+        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
+    QFontDatabase::addApplicationFont(
+        QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf"));
+    QFontDatabase::addApplicationFont(
+        QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"));
+    return id >= 0;
+}
+
+QString PdfText(const QByteArray& Pdf, QString& Reason)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty()) {
+        Reason = QStringLiteral("pdftotext (poppler-utils) is not installed");
+        return QString();
+    }
+    QTemporaryDir dir;
+    QFile pdf(dir.filePath(QStringLiteral("text.pdf")));
+    if (!pdf.open(QIODevice::WriteOnly) || pdf.write(Pdf) != Pdf.size()) {
+        Reason = QStringLiteral("the PDF could not be written");
+        return QString();
+    }
+    pdf.close();
+    QProcess p;
+    p.start(tool, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf.fileName(), QStringLiteral("-")});
+    if (!p.waitForFinished(20000) || p.exitCode() != 0) {
+        Reason = QStringLiteral("pdftotext failed: ") + QString::fromLocal8Bit(p.readAllStandardError());
+        return QString();
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 QImage RasteriseSvg(const QByteArray& Svg, QSize Size)

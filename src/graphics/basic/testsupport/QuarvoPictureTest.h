@@ -62,6 +62,14 @@ QImage RasterisePdf(const QByteArray& Pdf, int Dpi, QString& Reason);
 // An SVG drawn by Qt's renderer into an image of Size on white.
 QImage RasteriseSvg(const QByteArray& Svg, QSize Size);
 
+// The fonts of the drawing tests: DejaVu Sans (fonts-dejavu-core) from its
+// file, standing in for "Arial", which the stored fonts name. Call once,
+// after the GUI application exists; false when the file is missing.
+bool UseTestFonts();
+// The text of a PDF as poppler's pdftotext reads it; null when the tool is
+// missing or fails (Reason tells which).
+QString PdfText(const QByteArray& Pdf, QString& Reason);
+
 }  // namespace PictureTest
 
 // In a test: fails with the text of CheckPicture.

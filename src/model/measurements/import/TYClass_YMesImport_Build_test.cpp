@@ -7,9 +7,11 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/testsupport/CoreTestSupport.h"
+#include "core/testsupport/GoldenText.h"
 #include "data/database/TYDOLogger.h"
 #include "data/tables/TY_MesValueExtension.h"
 #include "data/tables/files/IQuarvoImportDataSourceLDM.h"
+#include "data/tables/table/TableDumpTestSupport.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
 #include "foundation/testsupport/RecordingActionWindow.h"
@@ -568,6 +570,103 @@ TEST_F(ImportEngine, TheChangeProtocolNamesTheLoginNotTheEnvironment)
     EXPECT_TRUE(ext->MesComment().contains(expected)) << qPrintable(ext->MesComment());
     EXPECT_FALSE(ext->MesComment().contains(QStringLiteral("intruder")));
     EXPECT_TRUE(ext->MesComment().contains(QStringLiteral("7.5")));
+}
+
+// The imports as the code of the day they were pinned gave them: for each
+// build and execution the import table (every field, value and state
+// column), the counters and the protocol, and at the end every row the
+// executions wrote; new records from the laboratory file, an extension and
+// a replacement of existing records by name (update, keep and new rows),
+// and the list-format file.
+TEST_F(ImportEngine, TheImportsAndTheirProtocolsAreAsBefore)
+{
+    ASSERT_TRUE(Add("W01"));
+    WriteRecord(QStringLiteral("S1"), "7.5", "");
+    WriteRecord(QStringLiteral("S3"), "6", "20");
+    QStringList lines;
+    auto dump = [&](const char* AHeading, TYClass_Table& ASource, bool AExecute) {
+        lines << QStringLiteral("== ") + QLatin1String(AHeading);
+        const TYMesImportRun& run = Job->Run();
+        lines << QStringLiteral("new %1 update %2 keep %3 none %4")
+                     .arg(run.CountNewRecords)
+                     .arg(run.CountUpdateRecords)
+                     .arg(run.CountKeepRecords)
+                     .arg(run.CountNoImportRecords);
+        lines << TableDumpLines(Import());
+        for (int r = 0; r < Import().GetRecordCount(); ++r) {
+            const auto* info =
+                QuarvoCast<TYClass_YMesImportRecordInfo>(Import().GetRecord(r)->RecordClassData());
+            if (!info) continue;
+            QStringList values;
+            for (int f = 0; f < Import().FieldDefs()->Count(); ++f)
+                if (const auto* v = info->FindValueInfo(f))
+                    values << QStringLiteral("%1:%2/%3/[%4]")
+                                  .arg(f)
+                                  .arg(int(v->ValidState()))
+                                  .arg(int(v->UpdateState()))
+                                  .arg(v->OldValue());
+            lines << QStringLiteral("  info #%1 state %2 %3")
+                         .arg(r)
+                         .arg(int(info->RecordState()))
+                         .arg(values.join(QLatin1Char(' ')));
+        }
+        if (AExecute) EXPECT_TRUE(Job->ExecuteDataTypeImportData(&ASource)) << AHeading;
+        lines << QStringLiteral("protocol");
+        for (const QString& line : Job->Run().ImportProtocol)
+            lines << QStringLiteral("  ") + line;
+    };
+
+    auto lab = ReadText("lab-semicolon.csv");
+    NewJob({QStringLiteral("SMPDATE=DATE"), QStringLiteral("PH=PH"), QStringLiteral("COND=1000*COND"),
+            QStringLiteral("NOTE=NOTE")});
+    Job->BuildDataTypeImportData(db.get(), lab.get());
+    dump("laboratory file", *lab, true);
+
+    auto named = TY_Quarvo::CreateRoot<TYClass_Table>();
+    named->InitQuarvoClass<TYClass_TableStructure>(1);
+    named->ReadFromASCII(QStringList{"POINT;NAME;PH;COND", "Well 1;S1;7.50;300", "Well 1;S1;8;",
+                                     "Well 1;S2;6;1", "Well 2;S4;5,5;2", "Well 1;S3;6;20"},
+                         QLatin1Char(';'), true);
+    for (const TYMesImportRecordUpdateType type : {ymirup_Extend, ymirup_Replace}) {
+        NewJob({QStringLiteral("SMPNAME=NAME"), QStringLiteral("PH=PH"), QStringLiteral("COND=COND")});
+        Job->Options()->Records()->SetUpdateRecords(true);
+        Job->Options()->Records()->SetSearchBy(ymirsb_SmpName);
+        Job->Options()->Records()->SetUpdateType(type);
+        Job->Options()->Validation()->SetCalcRecordChanges(true);
+        Job->BuildDataTypeImportData(db.get(), named.get());
+        dump(type == ymirup_Extend ? "extend by name" : "replace by name", *named, true);
+    }
+
+    auto list = ReadText("lab-list.csv");
+    NewJob({QStringLiteral("SMPDATE=DATE"), QStringLiteral("PH=PH"), QStringLiteral("COND=COND")});
+    Job->DataSource()->OptionsLDM()->GroupFieldList()->AddString(QStringLiteral("POINT"));
+    Job->DataSource()->OptionsLDM()->GroupFieldList()->AddString(QStringLiteral("DATE"));
+    Job->DataSource()->OptionsLDM()->SetParameterField(QStringLiteral("PARAM"));
+    Job->DataSource()->OptionsLDM()->SetValueField(QStringLiteral("VALUE"));
+    auto pivot = TY_Quarvo::CreateRoot<TYClass_Table>();
+    pivot->InitQuarvoClass<TYClass_TableStructure>(1);
+    ASSERT_TRUE(pivot->TransformLDMTable(list.get(), Job->DataSource()->OptionsLDM()));
+    Job->BuildDataTypeImportData(db.get(), pivot.get());
+    dump("list format", *pivot, true);
+
+    lines << QStringLiteral("== written");
+    for (const char* table :
+         {"MESREG", "MES_W01TAB01", "MES_W01TAB02", "MES_W01VAL01", "MES_W01TXT01", "MES_W01DAT01"}) {
+        const QString name = QLatin1String(table) == QLatin1String("MESREG")
+                                 ? db->SQL_GetTableName(QStringLiteral("MESREG"))
+                                 : Table(QLatin1String(table));
+        if (!Link().TableInDBExists(name)) continue;
+        auto rows = TY_Quarvo::CreateRoot<TYClass_Table>();
+        rows->InitQuarvoClass<TYClass_TableStructure>(1);
+        rows->GetTableStructure()->GetDescription()->SetTab_Desc(QLatin1String(table));
+        Link().ReadUnstructuredTableData(QStringLiteral("SELECT * FROM %1 ORDER BY SMPID").arg(name), *rows,
+                                         0);
+        lines << TableDumpLines(*rows);
+    }
+    ExpectSameAsGolden(QStringLiteral(QUARVO_TESTDATA "/import-protocols.txt"),
+                       QStringLiteral("made by ImportEngine.TheImportsAndTheirProtocolsAreAsBefore with "
+                                      "QUARVO_WRITE_GOLDEN=1"),
+                       lines);
 }
 
 }  // namespace

@@ -82,13 +82,13 @@ void TYClass_YMesImport::CheckBuildQueryContent(TYClass_Database& ADatabase, con
     QuarvoPtr<TYClass_DBData_Object> access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
     TLTO_TabSet generalData;
     generalData.set(1);
-    for (int i = 0; i < AQuery.ObjectCount(); ++i) {
-        const TYClass_YQResultObject* object = AQuery.ObjectAt(i);
-        QuarvoActionTxtInc(object->VisName());
+    const TYClass_YQResultObjects* objects = AQuery.QueryResult()->Objects();
+    for (int i = 0; i < objects->ObjectCount(); ++i) {
+        QuarvoActionTxtInc(objects->VisNameAt(i));
         if (QuarvoActionCancelled()) break;
-        if (object->ObjectType() != tmofot_location) continue;
-        const QString projectID = object->PRJID();
-        const qint32 objectID = object->LocationID();
+        if (objects->ObjectTypeAt(i) != tmofot_location) continue;
+        const QString projectID = objects->PRJIDAt(i);
+        const qint32 objectID = objects->LocationIDAt(i);
         if (ADatabase.OBJECT_GetObjectTypeDesc(projectID, objectID).compare(type, Qt::CaseInsensitive) != 0)
             continue;
         QuarvoPtr<TYClass_QuarvoObject> loaded = TYClass_QuarvoObject::Database_Create(&ADatabase);

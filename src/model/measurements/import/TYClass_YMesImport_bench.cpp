@@ -1,10 +1,16 @@
-// The data-type import on an SQLite file, each against the plain work in the
-// same run (counters "ratio_*", "statements_*"):
-// - 100,000 values (10,000 rows of 10 numeric parameters into an SDM data
-//   type), build and execution, against the same rows inserted by a prepared
-//   QSqlQuery loop in one transaction;
-// - the search of existing records: one select per measuring point, matched
-//   in memory, against one select per search key.
+// The data-type import on an SQLite file: N rows of 10 numeric parameters
+// with decimal commas for 50 measuring points into an SDM data type, each
+// against the same rows written in the same run by prepared QSqlQuery
+// inserts of the register row and the value row in one transaction, the
+// statements and bound values made by the reference itself (_Bare):
+// - BM_ImportMeasurements/N: build and execution from a source table read
+//   beforehand, against inserting the source table's values;
+// - BM_ImportMeasurementFile/N: the laboratory file read, built and
+//   executed, against reading the file's lines, splitting them and
+//   inserting their values.
+// The written rows are deleted before each round, outside the timed part.
+// Counter "statements": the statements of the SQL log of one round (an
+// untimed round before the timed ones). Items are rows.
 #include "core/QuarvoMemory.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ValueLists.h"
@@ -39,18 +45,20 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QVariant>
 
+#include <map>
+#include <memory>
+#include <vector>
+
 namespace {
 
 const bool gImportBenchAllocatorTuned = (SetupQuarvoMemoryAllocator(), true);
 
-constexpr int kRows = 10000;
 constexpr int kParameters = 10;
 constexpr int kPoints = 50;
 
@@ -70,58 +78,85 @@ int LoggedStatements(const QString& AFileName)
     return count;
 }
 
-void BM_ImportAgainstBareInsert(benchmark::State& state)
-{
-    QTemporaryDir dir;
-    TQuarvoSettingsStore settings(dir.filePath(QStringLiteral("settings")));
-    SetQuarvoSettingsStore(&settings);
-    AddQuarvoFoundationClassRegistration();
-    RegisterQuarvoTablesClasses();
-    RegisterQuarvoObjectTypesClasses();
-    RegisterQuarvoMeasurementsModelClasses();
-    AddQuarvoDictionariesClassRegistration();
-    AddQuarvoObjectsClassRegistrationWithTheirBase();
-    AddQuarvoObjectsAccessClassRegistration();
-    AddQuarvoMeasurementsImportClassRegistration();
-    RegisterQuarvoCoreClasses();
-    auto registration = TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>();
-    SetQuarvoGlobalDictionaryRegistration(registration.get());
-    auto structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
-    SetQuarvoSystemStructures(structures.get());
-    BenchMeasurementDatabase bench =
-        OpenBenchMeasurementDatabase(dir.path(), QStringLiteral("B02"), kParameters, false);
-    QuarvoPtr<TYClass_Database>& db = bench.Database;
-    TYClass_MeasurementDataType& dt = *bench.DataType;
-    TYDOBASDatabase& link = *db->YDODatabase();
-    const QString filreg = link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_FILREG"));
-    for (int p = 0; p < kPoints; ++p)
-        link.ExecuteSQL(
-            QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, INVID) VALUES ('ABC123', 1, :I)").arg(filreg),
-            {{QStringLiteral("I"), ImportBenchPoint(p)}});
-    link.ExecuteSQL(
-        QStringLiteral("CREATE TABLE BARE_TAB01 (SMPID INTEGER, INVID VARCHAR(16), SMPNAME VARCHAR(20), "
-                       "P0 DOUBLE PRECISION, P1 DOUBLE PRECISION, P2 DOUBLE PRECISION, P3 DOUBLE PRECISION, "
-                       "P4 DOUBLE PRECISION, P5 DOUBLE PRECISION, P6 DOUBLE PRECISION, P7 DOUBLE PRECISION, "
-                       "P8 DOUBLE PRECISION, P9 DOUBLE PRECISION)"));
+struct TImportFixture {
+    QTemporaryDir Dir;
+    std::unique_ptr<TQuarvoSettingsStore> Settings;
+    QuarvoPtr<TYClass_DictionaryRegistration> Registration;
+    QuarvoPtr<TYClass_SystemStructures> Structures;
+    BenchMeasurementDatabase Bench;
+    QString MesReg, Values;
+    std::map<int, QString> Files;
+    std::map<int, QuarvoPtr<TYClass_Table>> Sources;
 
-    QStringList lines{QStringLiteral("POINT;NAME;P0;P1;P2;P3;P4;P5;P6;P7;P8;P9")};
-    for (int r = 0; r < kRows; ++r) {
-        QStringList values{QStringLiteral("Point %1").arg(r % kPoints), QStringLiteral("S%1").arg(r)};
-        for (int p = 0; p < kParameters; ++p)
-            values << QString::number(r * 0.001 + p).replace(QLatin1Char('.'), QLatin1Char(','));
-        lines << values.join(QLatin1Char(';'));
+    TImportFixture()
+    {
+        Settings = std::make_unique<TQuarvoSettingsStore>(Dir.filePath(QStringLiteral("settings")));
+        SetQuarvoSettingsStore(Settings.get());
+        AddQuarvoFoundationClassRegistration();
+        RegisterQuarvoTablesClasses();
+        RegisterQuarvoObjectTypesClasses();
+        RegisterQuarvoMeasurementsModelClasses();
+        AddQuarvoDictionariesClassRegistration();
+        AddQuarvoObjectsClassRegistrationWithTheirBase();
+        AddQuarvoObjectsAccessClassRegistration();
+        AddQuarvoMeasurementsImportClassRegistration();
+        RegisterQuarvoCoreClasses();
+        Registration = TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>();
+        SetQuarvoGlobalDictionaryRegistration(Registration.get());
+        Structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
+        SetQuarvoSystemStructures(Structures.get());
+        Bench = OpenBenchMeasurementDatabase(Dir.path(), QStringLiteral("B02"), kParameters, false);
+        TYDOBASDatabase& link = Link();
+        const QString filreg = link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_FILREG"));
+        for (int p = 0; p < kPoints; ++p)
+            link.ExecuteSQL(
+                QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, INVID) VALUES ('ABC123', 1, :I)").arg(filreg),
+                {{QStringLiteral("I"), ImportBenchPoint(p)}});
+        MesReg = Bench.Database->SQL_GetTableName(QStringLiteral("MESREG"));
+        Values = link.YDO_GetSchemaPrefixTabName(QStringLiteral("MES_B02TAB01"));
     }
-    auto source = TY_Quarvo::CreateRoot<TYClass_Table>();
-    source->InitQuarvoClass<TYClass_TableStructure>(1);
-    source->ReadFromASCII(lines, QLatin1Char(';'), true);
-
-    double importSeconds = 0, bareSeconds = 0, perPointSeconds = 0, perKeySeconds = 0;
-    int importStatements = 0;
-    for (auto _ : state) {
+    TYDOBASDatabase& Link() { return *Bench.Database->YDODatabase(); }
+    static TImportFixture& Get()
+    {
+        static TImportFixture* f = new TImportFixture;
+        return *f;
+    }
+    // The laboratory file of N rows: point, sample name, ten values.
+    const QString& File(int ARows)
+    {
+        QString& name = Files[ARows];
+        if (!name.isEmpty()) return name;
+        name = Dir.filePath(QStringLiteral("lab%1.csv").arg(ARows));
+        QFile file(name);
+        file.open(QIODevice::WriteOnly);
+        file.write("POINT;NAME;P0;P1;P2;P3;P4;P5;P6;P7;P8;P9\r\n");
+        for (int r = 0; r < ARows; ++r) {
+            QStringList values{QStringLiteral("Point %1").arg(r % kPoints), QStringLiteral("S%1").arg(r)};
+            for (int p = 0; p < kParameters; ++p)
+                values << QString::number(r * 0.001 + p).replace(QLatin1Char('.'), QLatin1Char(','));
+            file.write(values.join(QLatin1Char(';')).toUtf8() + "\r\n");
+        }
+        return name;
+    }
+    TYClass_Table& Source(int ARows)
+    {
+        QuarvoPtr<TYClass_Table>& source = Sources[ARows];
+        if (!source) source = ReadSource(File(ARows));
+        return *source;
+    }
+    static QuarvoPtr<TYClass_Table> ReadSource(const QString& AFile)
+    {
+        auto source = TY_Quarvo::CreateRoot<TYClass_Table>();
+        source->InitQuarvoClass<TYClass_TableStructure>(1);
+        source->ReadFromASCII(AFile, QLatin1Char(';'), true);
+        return source;
+    }
+    QuarvoPtr<TYClass_YMesImport> NewJob()
+    {
         auto job = TY_Quarvo::CreateRoot<TYClass_YMesImport>();
         job->ImportMode = YMesImportMesData_MesData;
         job->ParameterLink()->SetDataObjectTypeDesc(QStringLiteral("B02"));
-        job->ParameterLink()->SetupDataTypeFields(&dt, false);
+        job->ParameterLink()->SetupDataTypeFields(Bench.DataType, false);
         QStringList links{QStringLiteral("SMPNAME=NAME")};
         for (int p = 0; p < kParameters; ++p)
             links << QStringLiteral("P%1=P%1").arg(p);
@@ -129,92 +164,159 @@ void BM_ImportAgainstBareInsert(benchmark::State& state)
         for (int p = 0; p < kPoints; ++p)
             job->MesPointLink()->AddLink(ImportBenchPoint(p), QStringLiteral("Point %1").arg(p));
         job->MesPointLink()->PrepareAddedLinks(QStringLiteral("POINT"));
-        StartSQLLog();
-        const QString logName = TYDOLogger::Instance()->FileName();
-        QElapsedTimer clock;
-        clock.start();
-        job->BuildDataTypeImportData(db.get(), source.get());
-        job->ExecuteDataTypeImportData(source.get());
-        importSeconds = clock.nsecsElapsed() / 1e9;
-        TYDOLogger::Stop();
-        importStatements = LoggedStatements(logName);
-        QFile::remove(logName);
-
-        QSqlDatabase bare = QSqlDatabase::database(link.QtConnectionName());
-        clock.restart();
-        bare.transaction();
-        {
-            QSqlQuery insert(bare);
-            insert.prepare(
-                QStringLiteral("INSERT INTO BARE_TAB01 VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-            for (int r = 0; r < kRows; ++r) {
-                const TYClass_Record* row = source->GetRecord(r);
-                insert.bindValue(0, r + 1);
-                insert.bindValue(1, ImportBenchPoint(r % kPoints));
-                insert.bindValue(2, row->GetValue(1));
-                for (int p = 0; p < kParameters; ++p)
-                    insert.bindValue(
-                        3 + p, row->GetValue(2 + p).replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
-                insert.exec();
-            }
-        }
-        bare.commit();
-        bareSeconds = clock.nsecsElapsed() / 1e9;
-
-        // The search of the rows just written by their names.
-        const QString mesreg = db->SQL_GetTableName(QStringLiteral("MESREG"));
-        clock.restart();
-        qint64 foundPerPoint = 0;
-        {
-            QSqlQuery select(bare);
-            select.prepare(
-                QStringLiteral("SELECT SMPID, SMPNAME FROM %1 WHERE INVID = ? AND DAT_TYPE = ?").arg(mesreg));
-            for (int p = 0; p < kPoints; ++p) {
-                select.bindValue(0, ImportBenchPoint(p));
-                select.bindValue(1, QStringLiteral("B02"));
-                select.exec();
-                while (select.next())
-                    ++foundPerPoint;
-            }
-        }
-        perPointSeconds = clock.nsecsElapsed() / 1e9;
-        clock.restart();
-        qint64 foundPerKey = 0;
-        {
-            QSqlQuery select(bare);
-            select.prepare(
-                QStringLiteral("SELECT SMPID FROM %1 WHERE INVID = ? AND SMPNAME = ? AND DAT_TYPE = ?")
-                    .arg(mesreg));
-            for (int r = 0; r < kRows; ++r) {
-                select.bindValue(0, ImportBenchPoint(r % kPoints));
-                select.bindValue(1, QStringLiteral("S%1").arg(r));
-                select.bindValue(2, QStringLiteral("B02"));
-                select.exec();
-                while (select.next())
-                    ++foundPerKey;
-            }
-        }
-        perKeySeconds = clock.nsecsElapsed() / 1e9;
-        if (foundPerKey != foundPerPoint) state.SkipWithError("the two searches found different records");
-        link.ExecuteSQL(QStringLiteral("DELETE FROM BARE_TAB01"));
+        return job;
     }
-    state.counters["import_s"] = importSeconds;
-    state.counters["bare_insert_s"] = bareSeconds;
-    state.counters["ratio_import_to_bare"] = bareSeconds > 0 ? importSeconds / bareSeconds : 0;
-    state.counters["statements_import"] = importStatements;
-    state.counters["statements_bare"] = kRows;
-    state.counters["search_per_point_s"] = perPointSeconds;
-    state.counters["search_per_key_s"] = perKeySeconds;
-    state.counters["ratio_per_key_to_per_point"] = perPointSeconds > 0 ? perKeySeconds / perPointSeconds : 0;
+    void DeleteWritten()
+    {
+        Link().ExecuteSQL(QStringLiteral("DELETE FROM ") + Values);
+        Link().ExecuteSQL(QStringLiteral("DELETE FROM ") + MesReg);
+    }
+    qint64 WrittenRows()
+    {
+        return Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM ") + Values).toLongLong();
+    }
+};
 
-    db->QuarvoClose();
-    db.reset();
-    UnregisterQuarvoMeasurementDatabaseServices();
-    TQuarvoMeasurementDatabaseServices::SetSystemDescription(nullptr);
-    SetQuarvoSystemStructures(nullptr);
-    SetQuarvoGlobalDictionaryRegistration(nullptr);
-    SetQuarvoSettingsStore(nullptr);
+// The bare writer: the register row and the value row of each record by two
+// statements prepared once, in one transaction.
+class TBareWriter {
+public:
+    explicit TBareWriter(TImportFixture& AFixture)
+        : FDb(QSqlDatabase::database(AFixture.Link().QtConnectionName()))
+    {
+        FDb.transaction();
+        FRegister = std::make_unique<QSqlQuery>(FDb);
+        FRegister->prepare(QStringLiteral("INSERT INTO %1 (SMPID, INVID, INVTYPE, DAT_TYPE, SMPNAME) VALUES "
+                                          "(?, ?, 'GWM', 'B02', ?)")
+                               .arg(AFixture.MesReg));
+        QStringList marks, columns;
+        for (int p = 0; p < kParameters; ++p) {
+            columns << QStringLiteral("P%1").arg(p);
+            marks << QStringLiteral("?");
+        }
+        FValues = std::make_unique<QSqlQuery>(FDb);
+        FValues->prepare(
+            QStringLiteral("INSERT INTO %1 (SMPID, %2) VALUES (?, %3)")
+                .arg(AFixture.Values, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+    }
+    // Point name "Point n", the sample name and the texts of the values.
+    bool Write(int AID, QStringView APoint, QStringView AName, const QStringView* AValues)
+    {
+        FRegister->bindValue(0, AID);
+        FRegister->bindValue(1, ImportBenchPoint(APoint.mid(6).toInt()));
+        FRegister->bindValue(2, AName.toString());
+        bool ok = FRegister->exec();
+        FValues->bindValue(0, AID);
+        for (int p = 0; p < kParameters; ++p)
+            FValues->bindValue(1 + p,
+                               AValues[p].toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+        return FValues->exec() && ok;
+    }
+    bool Commit()
+    {
+        FRegister.reset();
+        FValues.reset();
+        return FDb.commit();
+    }
+
+private:
+    QSqlDatabase FDb;
+    std::unique_ptr<QSqlQuery> FRegister, FValues;
+};
+
+// One round with the SQL log on, before the timed rounds, counts the
+// statements; the timed rounds run without the log.
+template <class F>
+void RunImport(benchmark::State& state, F&& Work)
+{
+    TImportFixture& f = TImportFixture::Get();
+    const int rows = int(state.range(0));
+    f.Source(rows);
+    f.DeleteWritten();
+    StartSQLLog();
+    const QString logName = TYDOLogger::Instance()->FileName();
+    Work(f, rows);
+    TYDOLogger::Stop();
+    const int statements = LoggedStatements(logName);
+    QFile::remove(logName);
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.DeleteWritten();
+        state.ResumeTiming();
+        Work(f, rows);
+        state.PauseTiming();
+        if (f.WrittenRows() != rows) state.SkipWithError("rows missing");
+        state.ResumeTiming();
+    }
+    state.counters["statements"] = statements;
+    state.SetItemsProcessed(state.iterations() * rows);
 }
-BENCHMARK(BM_ImportAgainstBareInsert)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ImportMeasurements(benchmark::State& state)
+{
+    RunImport(state, [](TImportFixture& f, int rows) {
+        QuarvoPtr<TYClass_YMesImport> job = f.NewJob();
+        job->BuildDataTypeImportData(f.Bench.Database.get(), &f.Source(rows));
+        job->ExecuteDataTypeImportData(&f.Source(rows));
+    });
+}
+BENCHMARK(BM_ImportMeasurements)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ImportMeasurements_Bare(benchmark::State& state)
+{
+    RunImport(state, [](TImportFixture& f, int rows) {
+        const TYClass_Table& source = f.Source(rows);
+        TBareWriter writer(f);
+        std::vector<QString> texts(kParameters + 2);
+        std::vector<QStringView> views(kParameters);
+        for (int r = 0; r < rows; ++r) {
+            const TYClass_Record* row = source.GetRecord(r);
+            for (int c = 0; c < kParameters + 2; ++c)
+                texts[size_t(c)] = row->GetValue(c);
+            for (int p = 0; p < kParameters; ++p)
+                views[size_t(p)] = texts[size_t(p + 2)];
+            writer.Write(r + 1, texts[0], texts[1], views.data());
+        }
+        writer.Commit();
+    });
+    // Two statements a row, not logged: they bypass the database layer.
+    state.counters["statements"] = 2.0 * double(state.range(0));
+}
+BENCHMARK(BM_ImportMeasurements_Bare)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ImportMeasurementFile(benchmark::State& state)
+{
+    RunImport(state, [](TImportFixture& f, int rows) {
+        QuarvoPtr<TYClass_Table> source = TImportFixture::ReadSource(f.File(rows));
+        QuarvoPtr<TYClass_YMesImport> job = f.NewJob();
+        job->BuildDataTypeImportData(f.Bench.Database.get(), source.get());
+        job->ExecuteDataTypeImportData(source.get());
+    });
+}
+BENCHMARK(BM_ImportMeasurementFile)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ImportMeasurementFile_Bare(benchmark::State& state)
+{
+    RunImport(state, [](TImportFixture& f, int rows) {
+        QFile file(f.File(rows));
+        file.open(QIODevice::ReadOnly);
+        const QString text = QString::fromUtf8(file.readAll());
+        TBareWriter writer(f);
+        int id = 0;
+        bool head = true;
+        for (QStringView line : QStringView(text).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+            if (head) {
+                head = false;
+                continue;
+            }
+            const QList<QStringView> fields = line.split(QLatin1Char(';'));
+            writer.Write(++id, fields[0], fields[1], fields.constData() + 2);
+        }
+        writer.Commit();
+    });
+    // Two statements a row, not logged: they bypass the database layer.
+    state.counters["statements"] = 2.0 * double(state.range(0));
+}
+BENCHMARK(BM_ImportMeasurementFile_Bare)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -42,6 +42,14 @@ public:
     // AKey (a project ID, or "DBDEF" for the database's own groups).
     virtual void DeleteResultObj(TYClass_Database& ADatabase, const QString& AKey, const QString& AProjectID,
                                  qint32 AObjectID) = 0;
+    // The same for many objects of the project; a service that can should
+    // read and write each group once.
+    virtual void DeleteResultObjs(TYClass_Database& ADatabase, const QString& AKey, const QString& AProjectID,
+                                  const QList<qint32>& AObjectIDs)
+    {
+        for (qint32 id : AObjectIDs)
+            DeleteResultObj(ADatabase, AKey, AProjectID, id);
+    }
 };
 
 void SetQuarvoObjectMeasurementRecords(IQuarvoObjectMeasurementRecords* AService);

@@ -267,9 +267,12 @@ bool TYClass_DBData_Object::ReadStructureRows(TYClass_Database& ADatabase, TYCla
     TYClass_Table* table = AObject.TABLES_CreateObjectTable(AStructure);
     if (defaultFields && table->TableStructure())
         table->TableStructure()->GetFieldDefs()->AssignClass(defaultFields);
+    // The statement with its placeholders: the form with literals in place
+    // of the values would be made for every table of every load and read by
+    // nobody.
     QString sql, paramSQL;
     link.YDO_CreateSimpleSelect(link.YDO_GetSchemaPrefixTabName(APool + descriptor), false, sql, paramSQL,
-                                order, ACondition, AParams,
+                                order, ACondition,
                                 geometry ? QStringLiteral("LOCID, RECID, GEOWKT") : QStringLiteral("*"));
     // Result columns go to the fields by name: PRJ_ID, which the structure
     // does not hold, is left out of the rows.

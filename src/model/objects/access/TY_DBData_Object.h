@@ -169,6 +169,24 @@ class TYClass_DBData_Object : public TY_Quarvo,
     // leaves the object whole.
     void OBJECT_Delete(TYClass_Database& ADatabase, const QString& AProjectID, qint32 AObjectID,
                        quint32 AOptions);
+    // Many objects of one project in one unit of work, set-based: the
+    // register rows of the chosen objects read in batches, then per batch
+    // one DELETE per table over the batch's IDs (ABatchSize IDs, 0: 500,
+    // below the list limit of every supported system), with one
+    // progress window whose cancel is asked once per batch. Objects that
+    // are write-protected or read-only, or whose type keeps its records,
+    // are kept; an ID without a register row has nothing left and counts
+    // as deleted. All or nothing: a failure raises 2029 and a cancel
+    // returns Cancelled with nothing deleted, both leaving every object
+    // whole. A project closed to deletions raises 2618.
+    struct TDeleteObjectsResult {
+        QList<qint32> Deleted;
+        QList<qint32> Kept;
+        bool Cancelled = false;
+    };
+    TDeleteObjectsResult OBJECT_DeleteObjects(TYClass_Database& ADatabase, const QString& AProjectID,
+                                              const QList<qint32>& AObjectIDs, quint32 AOptions,
+                                              int ABatchSize = 0);
     // The project's register entry and every row of it, in one unit of
     // work; a failure raises 2032 and leaves the project whole.
     void PROJECT_Delete(TYClass_Database& ADatabase, const TYClass_ProjectParams& AProjectParams);

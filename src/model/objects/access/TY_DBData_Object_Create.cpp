@@ -345,6 +345,176 @@ void TYClass_DBData_Object::OBJECT_Delete(TYClass_Database& ADatabase, const QSt
     }
 }
 
+TYClass_DBData_Object::TDeleteObjectsResult
+TYClass_DBData_Object::OBJECT_DeleteObjects(TYClass_Database& ADatabase, const QString& AProjectID,
+                                            const QList<qint32>& AObjectIDs, quint32 AOptions, int ABatchSize)
+{
+    TDeleteObjectsResult result;
+    if (AObjectIDs.isEmpty()) return result;
+    const int batchSize = ABatchSize > 0 ? ABatchSize : 500;
+    try {
+        TYDOBASDatabase& link = CreateLinkOf(ADatabase);
+        if (!ADatabase.PROJECT_CanDeleteObjects(AProjectID)) throw EQuarvoError::CreateRes(2618);
+        const QString locreg = ADatabase.SQL_GetTableName(QStringLiteral("LOCREG"));
+        // The IDs of one batch beside the bound project: numbers of our own
+        // nodes, written as integer literals as one object's deletion writes
+        // its ID; binding hundreds of named values cost more than the
+        // deletion itself.
+        const auto batchCondition = [&](const QList<qint32>& AIDs, QVariantMap& AParams) {
+            QString list;
+            list.reserve(AIDs.size() * 6);
+            AParams.insert(QStringLiteral("PRJ_ID"), AProjectID);
+            for (int i = 0; i < AIDs.size(); ++i) {
+                if (i) list += QLatin1Char(',');
+                list += QString::number(AIDs[i]);
+            }
+            return QStringLiteral("(PRJ_ID = :PRJ_ID) AND (LOCID IN (") + list + QStringLiteral("))");
+        };
+        const auto batchesOf = [batchSize](const QList<qint32>& AIDs) {
+            QList<QList<qint32>> batches;
+            for (int first = 0; first < AIDs.size(); first += batchSize)
+                batches.append(AIDs.mid(first, batchSize));
+            return batches;
+        };
+        // What the register says of each chosen object: read before the
+        // unit, a batch at a time.
+        const TYClass_ObjectTypeDefinitions* definitions = ObjectTypeDefinitionsOf(ADatabase);
+        QList<qint32> chosen;
+        QSet<qint32> seen;
+        for (qint32 id : AObjectIDs)
+            if (!seen.contains(id)) {
+                seen.insert(id);
+                chosen.append(id);
+            }
+        QHash<qint32, QString> typeOf;
+        for (const QList<qint32>& batch : batchesOf(chosen)) {
+            QVariantMap params;
+            const QString condition = batchCondition(batch, params);
+            QuarvoPtr<TYClass_Table> rows = TY_Quarvo::CreateRoot<TYClass_Table>();
+            link.ReadUnstructuredTableData(locreg, QStringLiteral("LOCID, LOCTYPE, OPT_PARAM"), 0, *rows,
+                                           false, QString(), condition, params);
+            for (int r = 0; r < rows->GetRecordCount(); ++r) {
+                const TYClass_Record* row = rows->GetRecord(r);
+                const qint32 id = row->GetValueInt(0);
+                const QString type = row->GetValue(1);
+                if ((row->GetValueInt(2) & 3) != 0 ||
+                    (definitions && definitions->ObjectTypeHasNoDeleteRecordFlags(type)))
+                    result.Kept.append(id);
+                else
+                    typeOf.insert(id, type);
+            }
+        }
+        const QSet<qint32> kept(result.Kept.cbegin(), result.Kept.cend());
+        QList<qint32> doomed;
+        for (qint32 id : chosen)
+            if (!kept.contains(id)) doomed.append(id);
+        if (doomed.isEmpty()) return result;
+        // Every table of the doomed objects' types, named before the unit:
+        // catalogue reads stay out of it.
+        QSet<QString> types;
+        for (const QString& type : std::as_const(typeOf))
+            types.insert(type);
+        QStringList tables;
+        QStringList special;
+        for (const QString& type : std::as_const(types)) {
+            if (type.isEmpty()) continue;
+            ADatabase.OBJECTTYPE_CheckObjectTypeLOCTables(type);
+            for (const char* s : kCreateDeletedClassDataTypes)
+                if (type.compare(QLatin1String(s), Qt::CaseInsensitive) == 0) special << type;
+            TYClass_ObjectTypeDefinitions& all = CreateDefinitionsOf(ADatabase);
+            const TYClass_ObjectType* objectType = all.FindObjectType(type);
+            if (!objectType) continue;
+            for (const QString& descriptor : objectType->CoreTableNames()->Strings()) {
+                const TYClass_TableStructure* s = all.FindDefinitionsCoreStructure(descriptor);
+                if (!s) continue;
+                const QString loc = link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + descriptor);
+                if (!tables.contains(loc, Qt::CaseInsensitive) && link.TableInDBExists(loc)) tables << loc;
+                const QString his = link.YDO_GetSchemaPrefixTabName(QStringLiteral("HIS_") + descriptor);
+                if (s->HistoryTableFieldDefs() && !tables.contains(his, Qt::CaseInsensitive) &&
+                    link.TableInDBExists(his))
+                    tables << his;
+            }
+        }
+        QStringList registers;
+        for (const char* r : {"FILREG", "PRBREG", "LOCREG"}) {
+            const QString name = ADatabase.SQL_GetTableName(QString::fromLatin1(r));
+            if (link.TableInDBExists(name)) registers << name;
+        }
+        const bool measurements =
+            !(AOptions & DeleteObjectOption(doopt_WithoutMeasurements)) && CreateHasDataTypes(ADatabase);
+        const QList<QList<qint32>> batches = batchesOf(doomed);
+        const TQuarvoActionScope progress(true, 2331, static_cast<int>(batches.size()), ydaOpt_AllowCancel);
+        IQuarvoActionWindow* window = QuarvoActionWindow();
+        // The class data of the special types hear of their objects' end
+        // before the rows go, as for one object.
+        if (!special.isEmpty())
+            for (qint32 id : doomed)
+                if (special.contains(typeOf.value(id), Qt::CaseInsensitive)) {
+                    QuarvoPtr<TYClass_QuarvoObject> object =
+                        TYClass_QuarvoObject::Database_Create(&ADatabase);
+                    OBJECT_LoadData(ADatabase, *object, AProjectID, id);
+                    for (TYClass_Table* table : object->ObjectDataTables())
+                        if (table && table->GetTableClassData())
+                            table->GetTableClassData()->GObjectClassData_ObjectDeleted();
+                }
+        {
+            TYDOUnitOfWork work(link);
+            if (window) window->SetActionRes(2028);
+            if (AOptions & DeleteObjectOption(doopt_CheckRemoveObjectFromGroups)) {
+                IQuarvoObjectGroups* groups = QuarvoObjectGroups();
+                if (!groups)
+                    throw EYdoInternalError(YDO_IE_ServiceNotRegistered, QStringLiteral("DeleteResultObj"));
+                for (const QString& key : {AProjectID, QStringLiteral("DBDEF")}) {
+                    try {
+                        TYDOUnitOfWork group(link);
+                        groups->DeleteResultObjs(ADatabase, key, AProjectID, doomed);
+                        group.Commit();
+                    } catch (const std::exception&) {
+                        // A group that cannot be written keeps a reference the query skips.
+                    }
+                }
+            }
+            int done = 0;
+            for (const QList<qint32>& batch : batches) {
+                done += static_cast<int>(batch.size());
+                if (window) {
+                    window->SetActionTxtInc(QStringLiteral("%1 / %2").arg(done).arg(doomed.size()));
+                    if (window->CancelFlag()) {
+                        // The unit rolls back: every object stays whole.
+                        result.Cancelled = true;
+                        return result;
+                    }
+                }
+                if (measurements || ADatabase.FHasDocumentTables)
+                    for (qint32 id : batch) {
+                        if (measurements) ADatabase.MEASUREMENTS_DeleteObject(AProjectID, id);
+                        if (ADatabase.FHasDocumentTables)
+                            ADatabase.DOCUMENTS_DeleteDocumentsOfObject(AProjectID, id);
+                    }
+                QVariantMap params;
+                const QString condition = batchCondition(batch, params);
+                TYDO_DF_ExecuteCommandSet data;
+                for (const QString& t : tables)
+                    link.DeleteTableData4ECS(t, condition, data, params);
+                link.YDO_ExecuteCommandSet(data);
+                TYDO_DF_ExecuteCommandSet regs;
+                for (const QString& t : registers)
+                    link.DeleteTableData4ECS(t, QLatin1Char(' ') + condition, regs, params);
+                link.YDO_ExecuteCommandSet(regs);
+            }
+            work.Commit();
+        }
+        if (auto* registry = ObjectRegistryOf(ADatabase))
+            for (qint32 id : doomed)
+                registry->DeleteLOCRegistryItem(AProjectID, id);
+        ADatabase.LastSaveObjectFailed = false;
+        result.Deleted = doomed;
+        return result;
+    } catch (...) {
+        ReRaiseQuarvoErrorRes(std::current_exception(), 2, 2029, {AObjectIDs.value(0)});
+    }
+}
+
 void TYClass_DBData_Object::PROJECT_Delete(TYClass_Database& ADatabase,
                                            const TYClass_ProjectParams& AProjectParams)
 {

@@ -32,6 +32,7 @@
 
 #include "data/database/TYClass_ProjectParams.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "foundation/testsupport/RecordingActionWindow.h"
 #include "model/objects/access/IQuarvoObjectsAccessServices.h"
 #include <QFile>
 #include <QFileInfo>
@@ -637,6 +638,142 @@ TEST_F(ObjectsAccessSystemsSave, DeletingAnObjectTakesAllItsRowsOrNone)
     EXPECT_EQ(Rows("LOC_BHLOC"), 1);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT LOCID FROM %1").arg(reg)), QStringLiteral("43"));
     EXPECT_FALSE(db->LastSaveObjectFailed);
+}
+
+namespace {
+
+// Objects 101 to 1100 of the project, each with its register row, a
+// general-data row and a layer, beside object 42 of the fixture.
+void AddThousandObjects(TYDOBASDatabase& Link, const QString& Register, const QString& General,
+                        const QString& Layers)
+{
+    const QVariantMap p{{QStringLiteral("P"), QStringLiteral("ABC123")}};
+    Link.ExecuteSQL(
+        QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM, LONGNAME) VALUES "
+                       "(:P, 101, 'BH', NULL, 0, 'W')")
+            .arg(Register),
+        p);
+    // Doubling from the first row: portable SQL, ten statements (the
+    // INVIDs, unique where given, stay empty).
+    for (int n = 1; n < 1000; n *= 2)
+        Link.ExecuteSQL(
+            QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM, LONGNAME) "
+                           "SELECT PRJ_ID, LOCID + %2, LOCTYPE, INVID, OPT_PARAM, LONGNAME FROM %1 "
+                           "WHERE PRJ_ID = :P AND LOCID > 100 AND LOCID <= %3")
+                .arg(Register)
+                .arg(n)
+                .arg(100 + n),
+            p);
+    Link.ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE PRJ_ID = :P AND LOCID > 1100").arg(Register), p);
+    Link.ExecuteSQL(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, LONGNAME) SELECT PRJ_ID, LOCID, 1, "
+                                   "'W' FROM %2 WHERE PRJ_ID = :P AND LOCID > 100")
+                        .arg(General, Register),
+                    p);
+    Link.ExecuteSQL(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, DEPTH) SELECT PRJ_ID, LOCID, 1, 2 "
+                                   "FROM %2 WHERE PRJ_ID = :P AND LOCID > 100")
+                        .arg(Layers, Register),
+                    p);
+}
+
+QList<qint32> ThousandIDs()
+{
+    QList<qint32> ids;
+    for (qint32 id = 101; id <= 1100; ++id)
+        ids << id;
+    return ids;
+}
+
+// The entries of an SQL log (each begins a line; its statement lines are
+// indented), and how many of them delete from the table.
+int LogEntries(const QString& Log)
+{
+    int n = 0;
+    for (const QString& line : Log.split(QLatin1Char('\n')))
+        if (!line.isEmpty() && !line.startsWith(QLatin1Char(' '))) ++n;
+    return n;
+}
+
+int DeletesFrom(const QString& Log, const QString& Table)
+{
+    return static_cast<int>(Log.count(QStringLiteral("DELETE FROM ") + Table + QStringLiteral(" WHERE")));
+}
+
+}  // namespace
+
+TEST_F(ObjectsAccessSystemsSave, DeletingAThousandObjectsTakesOneStatementPerTableAndBatch)
+{
+    const QString reg = db->SQL_GetTableName(QStringLiteral("LOCREG"));
+    AddThousandObjects(Link(), reg, Table(QStringLiteral("LOC_BHLOC")), Table(QStringLiteral("LOC_BHLAY")));
+    ASSERT_EQ(Count(reg), 1001);
+    // A write-protected and a read-only object are kept with their rows.
+    Exec(QStringLiteral("UPDATE %1 SET OPT_PARAM = 2 WHERE PRJ_ID = :P AND LOCID = 150").arg(reg));
+    Exec(QStringLiteral("UPDATE %1 SET OPT_PARAM = 1 WHERE PRJ_ID = :P AND LOCID = 1100").arg(reg));
+    SaveRecordingGroups groups;
+    TYClass_DBData_Object::TDeleteObjectsResult result;
+    const QString log = Logged([&] {
+        result = Access->OBJECT_DeleteObjects(*db, QStringLiteral("ABC123"), ThousandIDs(),
+                                              DeleteObjectOption(doopt_CheckRemoveObjectFromGroups), 300);
+    });
+    EXPECT_FALSE(result.Cancelled);
+    EXPECT_EQ(result.Kept, (QList<qint32>{150, 1100}));
+    EXPECT_EQ(result.Deleted.size(), 998);
+    // 998 objects in batches of 300: four statements on every table of the
+    // type and the registers, whatever the number of objects.
+    for (const char* t : {"LOC_BHLOC", "LOC_BHLAY", "LOC_BHSMP", "LOC_BHVER"})
+        EXPECT_EQ(DeletesFrom(log, Table(QString::fromLatin1(t))), 4) << t;
+    EXPECT_EQ(DeletesFrom(log, reg), 4);
+    EXPECT_LT(LogEntries(log), 150) << log.left(4000).toStdString();
+    EXPECT_EQ(groups.Calls.size(), 2 * 998)
+        << "each object leaves the groups of its project and the database";
+    EXPECT_EQ(Count(reg), 3) << "object 42 and the two kept ones";
+    EXPECT_EQ(Rows("LOC_BHLOC"), 3);
+    EXPECT_EQ(Rows("LOC_BHLAY"), 3 + 2);
+    EXPECT_EQ(Link().TransactionDepth(), 0);
+}
+
+TEST_F(ObjectsAccessSystemsSave, AFailureOrACancelInTheLastBatchLeavesEveryObject)
+{
+    const QString reg = db->SQL_GetTableName(QStringLiteral("LOCREG"));
+    AddThousandObjects(Link(), reg, Table(QStringLiteral("LOC_BHLOC")), Table(QStringLiteral("LOC_BHLAY")));
+    // Cancelled at the fourth and last batch: nothing goes.
+    {
+        RecordingActionWindow window;
+        SetQuarvoActionWindow(&window);
+        window.CancelAfter = 4;
+        const TYClass_DBData_Object::TDeleteObjectsResult result =
+            Access->OBJECT_DeleteObjects(*db, QStringLiteral("ABC123"), ThousandIDs(), 0, 300);
+        SetQuarvoActionWindow(nullptr);
+        EXPECT_TRUE(result.Cancelled);
+        EXPECT_TRUE(result.Deleted.isEmpty());
+        EXPECT_EQ(window.Texts.size(), 4) << "one cancel point per batch";
+        EXPECT_EQ(Count(reg), 1001);
+        EXPECT_EQ(Rows("LOC_BHLAY"), 1003);
+    }
+    // The engine refuses the register row of the last object, in the last
+    // batch, after the tables of every batch were emptied: all of it rolls
+    // back. A trigger is the system's own; where the suite has none, the
+    // cancel above stands for the all-or-nothing.
+    const QString system = DatabaseTest::SystemUnderTest().Name;
+    if (system == QLatin1String("sqlite"))
+        Link().ExecuteSQL(QStringLiteral("CREATE TRIGGER QUARVO_TEST_BLOCK BEFORE DELETE ON %1 "
+                                         "WHEN OLD.LOCID = 1100 BEGIN SELECT RAISE(ABORT, 'blocked'); END")
+                              .arg(reg));
+    else if (system == QLatin1String("postgresql")) {
+        Link().ExecuteSQL(
+            QStringLiteral("CREATE OR REPLACE FUNCTION quarvo_test_block() RETURNS trigger AS $$ "
+                           "BEGIN IF OLD.LOCID = 1100 THEN RAISE EXCEPTION 'blocked'; END IF; "
+                           "RETURN OLD; END $$ LANGUAGE plpgsql"));
+        Link().ExecuteSQL(QStringLiteral("CREATE TRIGGER quarvo_test_block BEFORE DELETE ON %1 FOR EACH ROW "
+                                         "EXECUTE FUNCTION quarvo_test_block()")
+                              .arg(reg));
+    } else
+        return;
+    EXPECT_THROW(Access->OBJECT_DeleteObjects(*db, QStringLiteral("ABC123"), ThousandIDs(), 0, 300),
+                 EQuarvoError);
+    EXPECT_EQ(Count(reg), 1001);
+    EXPECT_EQ(Rows("LOC_BHLOC"), 1001);
+    EXPECT_EQ(Rows("LOC_BHLAY"), 1003);
+    EXPECT_EQ(Link().TransactionDepth(), 0);
 }
 
 TEST_F(ObjectsAccessSystemsSave, DeletingAProjectTakesItsRegisterEntryAndRowsOrNone)

@@ -5,11 +5,13 @@
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_SmallRecords.h"
 #include "core/TY_ValueLists.h"
+#include "core/testsupport/GoldenText.h"
 #include "data/database/DatabaseServiceFakes.h"
 #include "data/database/DatabaseTestSupport.h"
 #include "data/database/EYdoErrors.h"
 #include "data/database/Quarvo_DatabaseClasses.h"
 #include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/TYDODatabase_DDL.h"
 #include "data/database/TYDOLogger.h"
@@ -20,6 +22,7 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "data/tables/table/TY_Tables.h"
+#include "data/tables/table/TableDumpTestSupport.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/download/Quarvo_ZipUtils.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
@@ -500,6 +503,73 @@ TEST_F(ObjectsAccessSystems, DefaultsAreMadeCurrentOncePerProject)
     // A load makes the defaults of its project current.
     (void)Load();
     EXPECT_EQ(defaultOf(), QStringLiteral("Changed"));
+}
+
+// The loaded locations as the code of the day they were pinned gave them:
+// every table, field and value, record IDs and states, the temporary tables
+// of the data sequences and what the load notes in the object, for both
+// projects, for a second object read by the same statements right after
+// the first, and for the objects cache's load of a graphic, twice (its
+// second load reads with what the first one prepared).
+TEST_F(ObjectsAccessSystems, TheLoadedLocationsAreAsBefore)
+{
+    Insert("LOCREG",
+           {QStringLiteral("ABC123"), 43, QStringLiteral("BH"), QStringLiteral("ABC1230043BOH000"), 2},
+           "PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM");
+    Insert("BHLOC",
+           {QStringLiteral("ABC123"), 43, 1, QStringLiteral("Brunnen \u00d6hringen \u2013 \"Nord\"")});
+    Insert("BHLAY", {QStringLiteral("ABC123"), 42, 9, QStringLiteral("12.75"), QVariant()});
+    Insert("BHLAY", {QStringLiteral("ABC123"), 42, 2, QStringLiteral("0.25"), QStringLiteral("Ton 'fett'")});
+    Insert("BHLAY", {QStringLiteral("ABC123"), 43, 4, QStringLiteral("3"), QStringLiteral("Kies")});
+    Insert("BHGEO", {QStringLiteral("ABC123"), 42, 9, QStringLiteral("POINT (3 4)"), QStringLiteral("gis")});
+    Insert("BHREG", {QStringLiteral("ABC123"), 42, 2, 2, QStringLiteral("CPT 2")},
+           "PRJ_ID, LOCID, RECID, SNDID, SNDNAME");
+    Insert("BHVAL", {QStringLiteral("ABC123"), 42, 2, 1, QStringLiteral("1.5"), QStringLiteral("14")});
+    Insert("BHVAL", {QStringLiteral("ABC123"), 42, 3, 2, QStringLiteral("0.5"), QString()});
+
+    auto dump = [](const char* AHeading, TYClass_QuarvoObject& AObject) {
+        QStringList lines{QStringLiteral("== ") + QLatin1String(AHeading)};
+        lines << QStringLiteral("object %1 %2 %3 invid %4 loaded %5 values %6 changecount %7")
+                     .arg(AObject.ProjectID(), AObject.ObjectDescriptor())
+                     .arg(AObject.ObjectID())
+                     .arg(AObject.Params()->INVID(),
+                          QString::fromStdString(AObject.Runtime.LoadedTableTypes.to_string()).right(40))
+                     .arg(AObject.Runtime.DataSeqDataLoaded)
+                     .arg(AObject.Runtime.ChangeCount);
+        lines << QStringLiteral("long name [%1]").arg(AObject.GENDATA_GetLongName());
+        for (TYClass_Table* t : AObject.ObjectDataTables())
+            lines << TableDumpLines(*t);
+        for (qint32 sequence : {1, 2})
+            if (const TYClass_Table* t = AObject.TTABS_FindTempTable(CatT_DataSequence, sequence))
+                lines << QStringLiteral("sequence %1").arg(sequence) << TableDumpLines(*t);
+        return lines;
+    };
+    auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    auto load43 = [&] {
+        auto object = TYClass_QuarvoObject::Database_Create(db.get());
+        access->OBJECT_LoadData(*db, *object, QStringLiteral("ABC123"), 43);
+        return object;
+    };
+    QStringList lines;
+    lines << dump("ABC123 42", *Load());
+    lines << dump("ABC123 43", *load43());
+    lines << dump("A'B123 42", *Load({}, {}, "A'B123"));
+    lines << dump("ABC123 42 layers", *Load(Types({2})));
+    lines << dump("ABC123 43 again", *load43());
+
+    access->InitQuarvoObjectsCache();
+    auto params = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+    params->SetPrjID(QStringLiteral("ABC123"));
+    for (quint32 id : {42u, 43u, 42u}) {
+        TYClass_LoadedQuarvoObject* loaded =
+            access->ObjectsCache()->LoadQuarvoObjectToGraphic(access.get(), db.get(), QString(), id, *params);
+        ASSERT_NE(loaded, nullptr);
+        lines << dump("graphic", *loaded->LoadedObject());
+    }
+    ExpectSameAsGolden(QStringLiteral(QUARVO_TESTDATA "/loaded-locations.txt"),
+                       QStringLiteral("made by ObjectsAccessSystems.TheLoadedLocationsAreAsBefore with "
+                                      "QUARVO_WRITE_GOLDEN=1 on SQLite"),
+                       lines);
 }
 
 }  // namespace

@@ -428,8 +428,8 @@ bool TQuarvoQueryDatabaseServices::QUERY_CheckAddGroupLocationObject(TYClass_Dat
     // Checked once here: the project ID and the number make the object ID.
     YQ_CheckProjectID(ProjectID);
     TYClass_YQResult* result = query->QueryResult();
-    if (result->Objects()->FindLocationObject(ProjectID, ObjectID)) return false;
-    result->Objects()->AddLocationObject(ProjectID, ObjectID, ClassName);
+    if (result->Objects()->FindLocationIndex(ProjectID, ObjectID) >= 0) return false;
+    result->Objects()->AddLocationRow(ProjectID, ObjectID, ClassName, nullptr);
     if (!result->Projects()->FindProjectParams(ProjectID)) {
         QuarvoPtr<TYClass_ProjectParams> params = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
         params->SetPrjID(ProjectID);

@@ -168,30 +168,26 @@ void TYClass_YQQuery::ClearResult()
 void TYClass_YQQuery::GetObjectList(TYQ_QueryResultType ResultType, QStringList& List) const
 {
     const TYClass_YQResultObjects* objects = QueryResult()->Objects();
-    for (int i = 0; i < objects->Count(); ++i) {
-        const TYClass_YQResultObject* o = objects->ObjectAt(i);
+    for (int i = 0; i < objects->ObjectCount(); ++i) {
         if (ResultType == yqqrt_loc)
-            List.append(o->PRJID() + QLatin1Char(',') + QString::number(o->LocationID()));
+            List.append(objects->PRJIDAt(i) + QLatin1Char(',') + QString::number(objects->LocationIDAt(i)));
         else
-            List.append(o->INVID());
+            List.append(objects->ObjectIdentAt(i));
     }
 }
 
 bool TYClass_YQQuery::DeleteResultObj(const QString& ProjectID, qint32 LocID)
 {
     TYClass_YQResultObjects* objects = QueryResult()->Objects();
-    bool removed = false;
-    for (int i = objects->Count() - 1; i >= 0; --i) {
-        const TYClass_YQResultObject* o = objects->ObjectAt(i);
-        if (o->PRJID() != ProjectID) continue;
-        if (LocID != -1 && o->LocationID() != LocID) continue;
-        objects->AtFree(i);
-        removed = true;
+    QList<int> gone;
+    for (int i = 0; i < objects->ObjectCount(); ++i) {
+        if (objects->PRJIDAt(i) != ProjectID) continue;
+        if (LocID != -1 && objects->LocationIDAt(i) != LocID) continue;
+        gone.append(i);
     }
-    if (removed) {
-        objects->ReIndex();
-        QueryResult()->DeleteUnUsedProjects();
-    }
+    const bool removed = !gone.isEmpty();
+    objects->RemoveAt(gone);
+    if (removed) QueryResult()->DeleteUnUsedProjects();
     return removed;
 }
 
@@ -253,26 +249,20 @@ void TYClass_YQQuery::ReSortResultObjects()
 {
     const TYQ_SingleQueriesSort sort = Queries()->SortType();
     TYClass_YQResultObjects* objects = QueryResult()->Objects();
-    if (sort == yqsqs_NoSort || objects->Count() == 0) return;
+    if (sort == yqsqs_NoSort || objects->ObjectCount() == 0) return;
     // The collections' own stable sort by the sort value (the display name).
-    if (sort == yqsqs_AscSort)
-        objects->SortUp(true);
-    else
-        objects->SortDown(true);
-    objects->ReIndex();
+    objects->SortByName(sort != yqsqs_AscSort);
 }
 
 void TYClass_YQQuery::RemoveObjectsFromHiddenProjects(const QStringList& HiddenProjects)
 {
     if (QueryExecuteType() != yqqet_group) return;
     TYClass_YQResultObjects* objects = QueryResult()->Objects();
-    bool removed = false;
-    for (int i = objects->Count() - 1; i >= 0; --i)
-        if (std::binary_search(HiddenProjects.begin(), HiddenProjects.end(), objects->ObjectAt(i)->PRJID())) {
-            objects->AtFree(i);
-            removed = true;
-        }
-    if (removed) objects->ReIndex();
+    QList<int> hidden;
+    for (int i = 0; i < objects->ObjectCount(); ++i)
+        if (std::binary_search(HiddenProjects.begin(), HiddenProjects.end(), objects->PRJIDAt(i)))
+            hidden.append(i);
+    objects->RemoveAt(hidden);
 }
 
 void TYClass_YQQuery::HandleGroupDBName(const QString& Name)
@@ -292,7 +282,7 @@ void TYClass_YQQuery::ChangeGroupProjectParams(const QString& NewDatabaseName, c
     first->SetPrjDatabaseName(NewDatabaseName);
     first->SetPrjID(NewProjectID);
     TYClass_YQResultObjects* objects = QueryResult()->Objects();
-    for (int i = 0; i < objects->Count(); ++i) {
+    for (int i = 0; i < objects->ObjectCount(); ++i) {
         TYClass_YQResultObject* o = objects->ObjectAt(i);
         o->SetObjectIdent(TQuarvoInvid::MovedToProject(o->ObjectIdent(), NewProjectID));
     }
@@ -309,8 +299,9 @@ void TYClass_YQQuery::ChangeQueryPrjID(const QString& OldProjectID, const QStrin
 bool TYClass_YQQuery::ObjectsHasFILPRBRegType(const TYClass_MeasurementDescription* Description) const
 {
     if (!Description) return false;
-    for (int i = 0; i < ObjectCount(); ++i) {
-        const TMesPointRegType type = Description->InvTypes()->GetRegType(ObjectAt(i)->INVTYPE());
+    const TYClass_YQResultObjects* objects = QueryResult()->Objects();
+    for (int i = 0; i < objects->ObjectCount(); ++i) {
+        const TMesPointRegType type = Description->InvTypes()->GetRegType(objects->INVTYPEAt(i));
         if (type == mprt_FilReg || type == mprt_PrbReg) return true;
     }
     return false;

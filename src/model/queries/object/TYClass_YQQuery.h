@@ -131,7 +131,7 @@ class TYClass_YQQuery : public TY_Quarvo, public IQuarvoStream {
     void AssignFromLegacyQuery(const TYQ_ObjQuery& Legacy);
 
     // ---- Result access ----
-    int ObjectCount() const { return QueryResult()->Objects()->Count(); }
+    int ObjectCount() const { return QueryResult()->Objects()->ObjectCount(); }
     TYClass_YQResultObject* ObjectAt(int Index) const { return QueryResult()->Objects()->ObjectAt(Index); }
     void ClearResult();
     // Locations as "project ID,number" (no leading zeros), measuring points

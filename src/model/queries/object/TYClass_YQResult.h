@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <vector>
 
 enum TYQResultObjectType : quint8 { tmofot_location = 0, tmofot_mespoint = 1 };
 
@@ -57,13 +58,27 @@ class TYClass_YQResultObject : public TY_Quarvo {
 // The owning list keeps two indexes in step with its items: the whole ID
 // (FindObject) and its first 10 characters (FindLocationObject), so that the
 // duplicate check of a run costs no search.
+//
+// A run's result stays in compact rows (the key, the shown name, the single
+// query that found it) and becomes objects only when one of them is asked
+// for as an object (ObjectAt, FindObject, FindLocationObject, Add...Object)
+// or the list is stored, compared, shown as a tree or changed by the
+// generic operations of collections: a result of 100,000 locations takes a
+// few dozen bytes each until then. Rows and objects are never both held;
+// the row accessors below answer for either.
 class TYClass_YQResultObjects : public TY_Quarvo {
     QUARVO_CLASS(TYClass_YQResultObjects, TY_Quarvo)
     QUARVO_ITEMS(TYClass_YQResultObjects)
     void InitProperties() override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
+    // The generic paths see objects: they are made first.
+    void BeforeTGStore() override;
+    void Compare_BeforeCompare() override;
+    void TreeViewUI_CreateChildNodes() override;
+    // A copy keeps the source's rows as rows.
+    void AssignRuntime(const TY_Quarvo* Source) override;
 
-    TYClass_YQResultObject* ObjectAt(int Index) const { return At<TYClass_YQResultObject>(Index); }
+    TYClass_YQResultObject* ObjectAt(int Index) const;
     // The number must lie in 0..9999 and the project ID pass the project-ID
     // rule (5931 with the ID otherwise).
     TYClass_YQResultObject* AddLocationObject(const QString& PrjID, qint32 LocID, const QString& VisName);
@@ -75,6 +90,35 @@ class TYClass_YQResultObjects : public TY_Quarvo {
     {
         return FindObject(tmofot_mespoint, INVID);
     }
+
+    // ---- The result as rows (objects are not made) ----
+    int ObjectCount() const { return FObjectsMade() ? Count() : int(FRows.size()); }
+    TYQResultObjectType ObjectTypeAt(int Index) const;
+    QString ObjectIdentAt(int Index) const;
+    QString VisNameAt(int Index) const;
+    const TYClass_YQSingleQuery* FoundByAt(int Index) const;
+    QString PRJIDAt(int Index) const { return TQuarvoInvid::ProjectOf(ObjectIdentAt(Index)); }
+    // 0 when characters 7-10 are no number.
+    qint32 LocationIDAt(int Index) const;
+    QString INVTYPEAt(int Index) const { return TQuarvoInvid::InvTypeOf(ObjectIdentAt(Index)); }
+    bool KeepSequenceAt(int Index) const;
+    void SetKeepSequenceAt(int Index, bool Keep);
+    // As the Add...Object, answering the position: -1 for none.
+    int AddLocationRow(const QString& PrjID, qint32 LocID, const QString& VisName,
+                       const TYClass_YQSingleQuery* FoundBy);
+    int AddMesPointRow(const QString& INVID, const QString& VisName, const TYClass_YQSingleQuery* FoundBy);
+    // As FindObject and FindLocationObject: the position, -1 for none.
+    int FindObjectIndex(TYQResultObjectType ObjectType, const QString& ObjectID) const;
+    int FindLocationIndex(const QString& PrjID, qint32 LocID) const;
+    void RemoveAt(int Index);
+    // Removes the objects of the positions (any order), indexing again once.
+    void RemoveAt(QList<int> Indexes);
+    // The collections' stable sort by the shown name (case ignored), as
+    // SortUp(true); Descending gives that order backwards, as SortDown(true).
+    void SortByName(bool Descending);
+    // Makes the objects of the rows (nothing when they are made already).
+    void MakeObjects() const;
+
     // Ignoring case, as the project list finds its projects.
     bool UseThisProject(const QString& PrjID) const;
     bool OnlyLocations() const;
@@ -85,7 +129,7 @@ class TYClass_YQResultObjects : public TY_Quarvo {
     void GetObjectINVTypes(QStringList& InvTypesList) const;
     void ResetKeepSequence();
     void RemoveUnkeepedSequenceObjects();
-    // Frees every object and empties the indexes.
+    // Frees every object and row and empties the indexes.
     void ClearObjects();
     void ReIndex();
 
@@ -102,6 +146,34 @@ private:
     mutable QHash<QString, int> FByID;        // type + ID -> first position
     mutable QHash<QString, int> FByLocation;  // first 10 characters of a location -> first position
     mutable int FIndexedCount = 0;
+
+    // ---- Rows ----
+    // A location added by project and number keeps the project ID (shared by
+    // the rows of a project) and the number; every other object its whole ID.
+    struct TRow {
+        QString Key;
+        QString VisName;
+        const TYClass_YQSingleQuery* FoundBy = nullptr;
+        qint32 Location = -1;
+        quint32 IDHash = 0;
+        quint32 LocationHash = 0;
+        TYQResultObjectType Type = tmofot_location;
+        bool KeepSequence = false;
+    };
+    bool FObjectsMade() const { return FRows.empty(); }
+    QString RowIdent(const TRow& Row) const;
+    int AddRow(TRow Row);
+    void IndexRow(int Position, const QString& Ident);
+    void IndexRows();
+    int FindRow(const std::vector<quint32>& Slots, quint32 Hash, QStringView Key, bool WholeID,
+                TYQResultObjectType Type) const;
+
+    std::vector<TRow> FRows;
+    // Open addressing, at most half full: 0 a free slot, else the position + 1
+    // of the first row of a key; by the whole ID and by the location key.
+    std::vector<quint32> FRowsByID, FRowsByLocation;
+    // The project IDs the rows share.
+    QHash<QString, QString> FRowProjects;
 };
 
 #define TYClass_YQResult_ITEMS(X)                                                                            \

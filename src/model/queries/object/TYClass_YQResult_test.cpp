@@ -1,4 +1,5 @@
 #include "model/queries/object/TYClass_YQResult.h"
+#include "model/queries/object/TYClass_YQSingleQuery.h"
 
 #include "model/queries/QueriesTestSupport.h"
 
@@ -118,6 +119,104 @@ TEST_F(ResultTest, ConfigurationOffersMethods)
     EXPECT_TRUE(yom->IsHiddenQueryMethod(6));
     EXPECT_FALSE(yom->IsHiddenResultObjectsMethod(6));
     EXPECT_EQ(config->ConfigSysExecute()->ParentNodeType(), yqqn_Database);
+}
+
+// A run keeps its result in rows; rows must answer, sort, drop, copy and
+// store as the objects do: the same list built both ways, every step
+// compared, and the rows never made into objects by the steps that need
+// none.
+TEST_F(ResultTest, RowsAnswerAsTheObjectsDo)
+{
+    auto rows = TY_Quarvo::CreateRoot<TYClass_YQResult>();
+    auto objects = TY_Quarvo::CreateRoot<TYClass_YQResult>();
+    const struct {
+        bool Point;
+        const char* Key;
+        int Location;
+        const char* Name;
+    } adds[] = {
+        {false, "P00001", 7, "b 7"},   {true, "P000010007BH_001", 0, "point"}, {false, "P00002", 7, "A 7"},
+        {false, "P00001", 7, "twice"}, {true, "P000010007BH_001", 0, "again"}, {false, "P00002", 0, "b"},
+        {false, "P00001", 9999, "Z"}};
+    for (const auto& a : adds) {
+        const QString key = QString::fromLatin1(a.Key), name = QString::fromLatin1(a.Name);
+        if (a.Point) {
+            rows->Objects()->AddMesPointRow(key, name, nullptr);
+            objects->Objects()->AddMesPointObject(key, name);
+        } else {
+            rows->Objects()->AddLocationRow(key, a.Location, name, nullptr);
+            objects->Objects()->AddLocationObject(key, a.Location, name);
+        }
+    }
+    auto listOf = [](const TYClass_YQResultObjects& o) {
+        QStringList out;
+        for (int i = 0; i < o.ObjectCount(); ++i)
+            out << QStringLiteral("%1 %2 %3 %4 %5")
+                       .arg(int(o.ObjectTypeAt(i)))
+                       .arg(o.ObjectIdentAt(i), o.VisNameAt(i), o.PRJIDAt(i))
+                       .arg(o.LocationIDAt(i));
+        return out;
+    };
+    TYClass_YQResultObjects& r = *rows->Objects();
+    TYClass_YQResultObjects& o = *objects->Objects();
+    EXPECT_EQ(r.Count(), 0) << "a run's rows are no objects";
+    EXPECT_EQ(listOf(r), listOf(o));
+    for (const auto& [prj, loc] : {std::pair{"P00001", 7}, {"P00002", 0}, {"P00003", 1}, {"P00001", 9999}})
+        EXPECT_EQ(r.FindLocationIndex(QLatin1String(prj), loc), o.FindLocationIndex(QLatin1String(prj), loc))
+            << prj << loc;
+    for (const char* id : {"P000010007BH_001", "P000010007???000", "P000020000???000", "P00001"}) {
+        EXPECT_EQ(r.FindObjectIndex(tmofot_mespoint, QLatin1String(id)),
+                  o.FindObjectIndex(tmofot_mespoint, QLatin1String(id)));
+        EXPECT_EQ(r.FindObjectIndex(tmofot_location, QLatin1String(id)),
+                  o.FindObjectIndex(tmofot_location, QLatin1String(id)));
+    }
+    for (bool down : {false, true}) {
+        r.SortByName(down);
+        o.SortByName(down);
+        EXPECT_EQ(listOf(r), listOf(o)) << down;
+        EXPECT_EQ(r.FindLocationIndex(QStringLiteral("P00001"), 7),
+                  o.FindLocationIndex(QStringLiteral("P00001"), 7));
+    }
+    r.SetKeepSequenceAt(1, true);
+    o.SetKeepSequenceAt(1, true);
+    r.SetKeepSequenceAt(4, true);
+    o.SetKeepSequenceAt(4, true);
+    r.RemoveAt(QList<int>{3, 0});
+    o.RemoveAt(QList<int>{0, 3});
+    EXPECT_EQ(listOf(r), listOf(o));
+    r.RemoveUnkeepedSequenceObjects();
+    o.RemoveUnkeepedSequenceObjects();
+    EXPECT_EQ(listOf(r), listOf(o));
+    EXPECT_EQ(r.Count(), 0);
+
+    // A copy keeps the rows; the stored forms are the objects'.
+    auto copy = TY_Quarvo::CreateRoot<TYClass_YQResult>();
+    copy->AssignClass(rows.get());
+    EXPECT_EQ(copy->Objects()->Count(), 0);
+    EXPECT_EQ(listOf(*copy->Objects()), listOf(o));
+    EXPECT_EQ(copy->SaveToClassXMLString(), objects->SaveToClassXMLString());
+    EXPECT_EQ(rows->SaveToClassXMLString(), objects->SaveToClassXMLString());
+    EXPECT_EQ(r.Count(), o.Count()) << "stored: the rows became objects";
+    EXPECT_EQ(listOf(r), listOf(o));
+    ASSERT_EQ(r.ObjectCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(r.FindObject(r.ObjectTypeAt(i), r.ObjectIdentAt(i)), r.ObjectAt(i));
+
+    // A copy, of rows or of objects, keeps no single query of the source's
+    // nor its follow-up marks.
+    auto single = TY_Quarvo::CreateRoot<TYClass_YQSingleQuery>();
+    for (bool made : {false, true}) {
+        auto found = TY_Quarvo::CreateRoot<TYClass_YQResult>();
+        found->Objects()->AddLocationRow(QStringLiteral("P00001"), 3, QStringLiteral("found"), single.get());
+        found->Objects()->SetKeepSequenceAt(0, true);
+        if (made) found->Objects()->MakeObjects();
+        EXPECT_EQ(found->Objects()->FoundByAt(0), single.get());
+        auto copied = TY_Quarvo::CreateRoot<TYClass_YQResult>();
+        copied->AssignClass(found.get());
+        ASSERT_EQ(copied->Objects()->ObjectCount(), 1) << made;
+        EXPECT_EQ(copied->Objects()->FoundByAt(0), nullptr) << made;
+        EXPECT_FALSE(copied->Objects()->KeepSequenceAt(0)) << made;
+    }
 }
 
 }  // namespace

@@ -238,15 +238,16 @@ void TYClass_YQYOMQuery::ExecuteYOMSingleQuery(TYClass_Database& Database, TYCla
                 locID = table->GetRecordFieldData(r, 1).toInt();
             }
             if (rights && rights->IsHiddenProject(prjID)) continue;
-            TYClass_YQResultObject* existing = nullptr;
+            // The result stays in rows: no object is made for the check.
+            int existing = -1;
             if (duplicates || followUp)
-                existing = resultType == yqqrt_mes ? objects->FindMesPointObject(invid)
-                                                   : objects->FindLocationObject(prjID, locID);
+                existing = resultType == yqqrt_mes ? objects->FindObjectIndex(tmofot_mespoint, invid)
+                                                   : objects->FindLocationIndex(prjID, locID);
             if (followUp) {
-                if (existing) existing->KeepSequence = true;
+                if (existing >= 0) objects->SetKeepSequenceAt(existing, true);
                 continue;
             }
-            if (existing) continue;
+            if (existing >= 0) continue;
             ++Query.Inserted;
             if (!ProjectParams && !result->Projects()->FindProjectParams(prjID)) {
                 auto params = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
@@ -255,10 +256,10 @@ void TYClass_YQYOMQuery::ExecuteYOMSingleQuery(TYClass_Database& Database, TYCla
                 result->CheckAddProject(*params);
             }
             const QString name = YQBuildResultDisplayName(Database, Query, *table, r, keyWidth, UnitSystem);
-            TYClass_YQResultObject* added = resultType == yqqrt_mes
-                                                ? objects->AddMesPointObject(invid, name)
-                                                : objects->AddLocationObject(prjID, locID, name);
-            if (added) added->FoundBy = &Query;
+            if (resultType == yqqrt_mes)
+                objects->AddMesPointRow(invid, name, &Query);
+            else
+                objects->AddLocationRow(prjID, locID, name, &Query);
         }
     }
     if (followUp) objects->RemoveUnkeepedSequenceObjects();

@@ -6,6 +6,7 @@
 
 #include "core/TY_QuarvoTree.h"
 #include "core/TY_Resources.h"
+#include "core/testsupport/GoldenText.h"
 #include "data/database/DatabaseServiceFakes.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_ProjectParams.h"
@@ -817,6 +818,92 @@ TEST_F(QueryStatements, ChangedObjectsAreNamedByTheSingleQueryThatFoundThem)
     auto other = NewQuery();
     EXPECT_FALSE(other->GetChangedObjectName(*copy, changed, name));
     EXPECT_TRUE(name.isEmpty());
+}
+
+// The results of stored queries as the code of the day they were pinned gave
+// them: the objects in their order with their IDs, names, kinds and the
+// single query that found each, the projects, the counts, the statements
+// shown, and the stored form of the result; for a database-wide run, a run
+// for one project, two single queries finding one location twice, a sorted
+// query, a sequence and a measuring-point query of user SQL.
+TEST_F(QueryStatements, TheQueryResultsAreAsBefore)
+{
+    FillRegister();
+    Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_T_INV (INVID VARCHAR(20), NAME VARCHAR(20))"));
+    for (const char* row : {"('AAA0010001FIL001XXXX', 'F1')", "('AAA0010002FIL002', 'F2')",
+                            "('AAA0010001FIL001', 'F1 again')", "('HID0030001FIL001XXXX', 'F9')"})
+        Link().ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_INV (INVID, NAME) VALUES ") +
+                          QLatin1String(row));
+    QuarvoUIBridge().UIOnQuerySequence = [](TY_Quarvo*, TY_Quarvo*) { return true; };
+    QStringList lines;
+    auto dump = [&](const char* AHeading, TYClass_YQQuery& AQuery) {
+        lines << QStringLiteral("== ") + QLatin1String(AHeading);
+        lines << QStringLiteral("records %1 objects %2").arg(AQuery.RecCnt).arg(AQuery.ObjectCount());
+        for (int i = 0; i < AQuery.ObjectCount(); ++i) {
+            const TYClass_YQResultObject* o = AQuery.ObjectAt(i);
+            lines << QStringLiteral("  %1 %2 [%3] by %4 keep %5 prj %6 loc %7")
+                         .arg(int(o->ObjectType()))
+                         .arg(o->ObjectIdent(), o->VisName(),
+                              o->FoundBy ? o->FoundBy->QueryName() : QStringLiteral("-"))
+                         .arg(o->KeepSequence)
+                         .arg(o->PRJID())
+                         .arg(o->LocationID());
+        }
+        const TYClass_ProjectList* projects = AQuery.QueryResult()->Projects();
+        for (int i = 0; i < projects->Count(); ++i)
+            lines << QStringLiteral("  project %1 %2")
+                         .arg(projects->ProjectParams(i)->PrjID(),
+                              projects->ProjectParams(i)->PrjDatabaseName());
+        for (TYClass_YQSingleQueries* list : {AQuery.SingleQueries(), AQuery.Queries()->SequenceQueries()})
+            for (int i = 0; list && i < list->Count(); ++i) {
+                const TYClass_YQSingleQuery* s = list->QueryAt(i);
+                lines << QStringLiteral("  single %1 records %2 inserted %3 sql %4")
+                             .arg(s->QueryName())
+                             .arg(s->RecCnt)
+                             .arg(s->Inserted)
+                             .arg(s->LastExecuteSQL);
+            }
+        lines << AQuery.QueryResult()->SaveToClassXMLString().split(QLatin1Char('\n'));
+    };
+
+    auto all = NewQuery();
+    AddRegisterQuery(all->SingleQueries()->AddQuery());
+    Run(*all);
+    dump("all objects", *all);
+
+    Run(*all, Project(QStringLiteral("AAA001")).get());
+    dump("one project", *all);
+
+    auto two = NewQuery();
+    AddRegisterQuery(two->SingleQueries()->AddQuery());
+    TYClass_YQSingleQuery* wells = AddRegisterQuery(two->SingleQueries()->AddQuery());
+    wells->SetQueryName(QStringLiteral("Wells"));
+    wells->Where()->AddOr()->AddAnd(QStringLiteral("LOCREG.LONGNAME"), QStringLiteral("LIKE 'Well%'"), false);
+    Run(*two);
+    dump("two single queries", *two);
+    two->Queries()->SetSortType(yqsqs_DescSort);
+    Run(*two);
+    dump("sorted down", *two);
+
+    auto sequence = NewQuery();
+    sequence->Queries()->SetExecuteSequence(true);
+    AddRegisterQuery(sequence->Queries()->SequenceQueries()->AddQuery());
+    AddRegisterQuery(sequence->Queries()->SequenceQueries()->AddQuery())
+        ->Where()
+        ->AddOr()
+        ->AddAnd(QStringLiteral("LOCREG.LONGNAME"), QStringLiteral("LIKE 'Bore%'"), false);
+    Run(*sequence);
+    dump("sequence", *sequence);
+
+    auto points = NewQuery(yqqrt_mes);
+    AddUserSQL(points->SingleQueries(), QStringLiteral("SELECT INVID, NAME FROM QUARVO_T_INV ORDER BY NAME"));
+    Run(*points);
+    dump("measuring points", *points);
+
+    ExpectSameAsGolden(QStringLiteral(QUARVO_TESTDATA "/query-results.txt"),
+                       QStringLiteral("made by QueryStatements.TheQueryResultsAreAsBefore with "
+                                      "QUARVO_WRITE_GOLDEN=1"),
+                       lines);
 }
 
 // ---- Runs ------------------------------------------------------------------------------------

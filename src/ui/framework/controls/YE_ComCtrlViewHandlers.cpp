@@ -130,8 +130,11 @@ void TYE_ComCtrlTreeViewHandler::EndUpdate()
 
 void TYE_ComCtrlTreeViewHandler::Clear()
 {
-    for (int i = 0; i < FUITreeView->topLevelItemCount(); ++i)
-        ClearTreeConnection(FUITreeView->topLevelItem(i), this);
+    // As for the children of a node: out of the view first, then let go.
+    const QList<QTreeWidgetItem*> items = FUITreeView->invisibleRootItem()->takeChildren();
+    for (QTreeWidgetItem* item : items)
+        ClearTreeConnection(item, this);
+    qDeleteAll(items);
     FUITreeView->clear();
 }
 
@@ -146,6 +149,9 @@ TQuarvoViewNode TYE_ComCtrlTreeViewHandler::Add(TY_Quarvo* Object, TQuarvoViewNo
     SetQuarvoItemObject(item, Object);
     SetItemImage(item, ImageIndex);
     if (HasStateImages) item->setData(0, QuarvoStateRole, StateIndex);
+    // Everything set before the item joins the tree: a change afterwards
+    // makes the view look for the item among all its shown rows.
+    SetHasChildren(item, HasChildren);
     if (QTreeWidgetItem* sibling = NodeOf(SiblingNode)) {
         // The sibling decides the place; the parent is not used.
         InsertAt(FUITreeView, sibling->parent(), IndexIn(FUITreeView, sibling), item);
@@ -154,7 +160,6 @@ TQuarvoViewNode TYE_ComCtrlTreeViewHandler::Add(TY_Quarvo* Object, TQuarvoViewNo
     } else {
         FUITreeView->addTopLevelItem(item);
     }
-    SetHasChildren(item, HasChildren);
     return item;
 }
 
@@ -162,6 +167,9 @@ void TYE_ComCtrlTreeViewHandler::Delete(TQuarvoViewNode Node)
 {
     QTreeWidgetItem* item = NodeOf(Node);
     if (!item) return;
+    // Out of the view first: its subtree is let go without the view hearing
+    // of each node.
+    TakeItem(FUITreeView, item);
     ClearTreeConnection(item, this);
     delete item;
 }
@@ -170,8 +178,13 @@ void TYE_ComCtrlTreeViewHandler::DeleteChildren(TQuarvoViewNode Node)
 {
     QTreeWidgetItem* item = NodeOf(Node);
     if (!item) return;
-    while (item->childCount() > 0)
-        Delete(item->child(item->childCount() - 1));
+    // Taken in one step, the view hears of one removal, not of one per
+    // child; taken first, the children's objects are let go without the
+    // view hearing of each (it would look for every one among its rows).
+    const QList<QTreeWidgetItem*> children = item->takeChildren();
+    for (QTreeWidgetItem* child : children)
+        ClearTreeConnection(child, this);
+    qDeleteAll(children);
 }
 
 int TYE_ComCtrlTreeViewHandler::ChildCount(TQuarvoViewNode Node)
@@ -278,6 +291,7 @@ void TYE_ComCtrlTreeViewHandler::RefreshNodeNames()
 
 void TYE_ComCtrlTreeViewHandler::RefreshDetailTexts()
 {
+    if (!ShowsDetailText()) return;
     for (QTreeWidgetItemIterator it(FUITreeView); *it; ++it) {
         TY_Object* o = QuarvoItemObject(*it);
         if (o && o->IsQuarvo()) static_cast<TY_Quarvo*>(o)->TreeViewUI_RefreshDetailText();

@@ -46,6 +46,8 @@ public:
     void MoveTo(TQuarvoViewNode Node, TQuarvoViewNode Destination, TQuarvoNodeAttachMode Mode) override;
     void RefreshNodeNames() override;
     void RefreshDetailTexts() override;
+    // The tree shows captions and images only: no node is asked its details.
+    bool ShowsDetailText() const override { return false; }
     void SetStateIndex(TQuarvoViewNode Node, qint32 Index) override;
     qint32 GetStateIndex(TQuarvoViewNode Node) override;
     void AsTopItem(TQuarvoViewNode Node) override;

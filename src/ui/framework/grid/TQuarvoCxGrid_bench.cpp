@@ -1,10 +1,16 @@
 // The record grid over a table of 100,000 records × 30 fields (10 floats
-// shown in a user unit, 5 dictionary texts, 5 dates, 10 texts) against the
-// same view over a bare QStandardItemModel holding the same texts: a
-// page-by-page scroll with a full repaint of every page, sorting on a float
-// and filtering on a value; and the details of 100 master rows through the
-// detail index against the table's linear FindDetailRecord. The counters
-// give the model's data() calls per run.
+// shown in a user unit, 5 dictionary texts, 5 dates, 10 texts), each against
+// the same work on a bare QStandardItemModel holding the same texts, made
+// outside the timed part (_Bare): filling the grid and reading every cell's
+// text once (BM_GridFill; the bare model is filled with the texts and read),
+// a page-by-page scroll with a full repaint of every page (BM_GridScroll,
+// BM_GridScrollSpellMarks with the spell marks of the float and dictionary
+// columns, BM_GridModelScroll with the grid's model in a plain view),
+// sorting on a float (BM_GridSortFloat), filtering on a value
+// (BM_GridFilterValue); and the details of 100 master rows through the
+// grid's detail index (BM_GridDetails) and through the table's
+// FindDetailRecord (BM_TableDetails), each against a QMultiHash of the same
+// keys (_Bare). The counters give the model's data() calls per run.
 #include "core/QuarvoMemory.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
@@ -17,6 +23,7 @@
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 
 #include <QApplication>
+#include <QMultiHash>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -141,13 +148,11 @@ void ScrollAllPages(QTableView& AView, int APages)
 
 constexpr int Pages = 200;
 
-// Argument 1: with the spell marks of the float and dictionary columns
-// (each cell checked when first painted), 0: with the grid's switch off.
-void BM_GridScroll(benchmark::State& state)
+void GridScroll(benchmark::State& state, bool ASpellMarks)
 {
     Fixture& f = Fixture::Get();
     TQuarvoCxGrid grid;
-    grid.SetSpellCheck(state.range(0) != 0);
+    grid.SetSpellCheck(ASpellMarks);
     grid.resize(1200, 800);
     TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
     view->Initialize(f.Table.get(), true);
@@ -157,9 +162,54 @@ void BM_GridScroll(benchmark::State& state)
         ScrollAllPages(*view->TableView(), Pages);
     state.SetItemsProcessed(state.iterations() * Pages);
 }
-BENCHMARK(BM_GridScroll)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-// The grid's model alone in the same plain view as the bare model below.
+// The bare model in a plain view: the reference of every scroll.
+void BareScroll(benchmark::State& state)
+{
+    Fixture& f = Fixture::Get();
+    TQuarvoCxGrid grid;
+    grid.QuarvoRootLevelView()->Initialize(f.Table.get(), true);
+    std::unique_ptr<QStandardItemModel> model =
+        BareModel(*f.Table, *grid.QuarvoRootLevelView()->QuarvoCxDataSource());
+    auto* counting = static_cast<Counting<QStandardItemModel>*>(model.get());
+    QTableView view;
+    view.resize(1200, 800);
+    view.setModel(model.get());
+    view.show();
+    QApplication::processEvents();
+    counting->Calls = 0;
+    for (auto _ : state)
+        ScrollAllPages(view, Pages);
+    state.counters["data_calls_per_run"] = double(counting->Calls) / double(state.iterations());
+    state.SetItemsProcessed(state.iterations() * Pages);
+}
+
+void BM_GridScroll(benchmark::State& state)
+{
+    GridScroll(state, false);
+}
+BENCHMARK(BM_GridScroll)->Unit(benchmark::kMillisecond);
+
+void BM_GridScroll_Bare(benchmark::State& state)
+{
+    BareScroll(state);
+}
+BENCHMARK(BM_GridScroll_Bare)->Unit(benchmark::kMillisecond);
+
+// Each cell of the float and dictionary columns checked when first painted.
+void BM_GridScrollSpellMarks(benchmark::State& state)
+{
+    GridScroll(state, true);
+}
+BENCHMARK(BM_GridScrollSpellMarks)->Unit(benchmark::kMillisecond);
+
+void BM_GridScrollSpellMarks_Bare(benchmark::State& state)
+{
+    BareScroll(state);
+}
+BENCHMARK(BM_GridScrollSpellMarks_Bare)->Unit(benchmark::kMillisecond);
+
+// The grid's model alone in the same plain view as the bare model.
 void BM_GridModelScroll(benchmark::State& state)
 {
     Fixture& f = Fixture::Get();
@@ -181,26 +231,59 @@ void BM_GridModelScroll(benchmark::State& state)
 }
 BENCHMARK(BM_GridModelScroll)->Unit(benchmark::kMillisecond);
 
-void BM_BareScroll(benchmark::State& state)
+void BM_GridModelScroll_Bare(benchmark::State& state)
+{
+    BareScroll(state);
+}
+BENCHMARK(BM_GridModelScroll_Bare)->Unit(benchmark::kMillisecond);
+
+// Every cell's shown text read once from a grid made over the table.
+void BM_GridFill(benchmark::State& state)
 {
     Fixture& f = Fixture::Get();
-    TQuarvoCxGrid grid;
-    grid.QuarvoRootLevelView()->Initialize(f.Table.get(), true);
-    std::unique_ptr<QStandardItemModel> model =
-        BareModel(*f.Table, *grid.QuarvoRootLevelView()->QuarvoCxDataSource());
-    auto* counting = static_cast<Counting<QStandardItemModel>*>(model.get());
-    QTableView view;
-    view.resize(1200, 800);
-    view.setModel(model.get());
-    view.show();
-    QApplication::processEvents();
-    counting->Calls = 0;
-    for (auto _ : state)
-        ScrollAllPages(view, Pages);
-    state.counters["data_calls_per_run"] = double(counting->Calls) / double(state.iterations());
-    state.SetItemsProcessed(state.iterations() * Pages);
+    qint64 characters = 0;
+    for (auto _ : state) {
+        TQuarvoCxGrid grid;
+        TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
+        view->Initialize(f.Table.get(), true);
+        QAbstractItemModel* model = view->TableView()->model();
+        const int rows = model->rowCount(), columns = model->columnCount();
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c)
+                characters += model->index(r, c).data().toString().size();
+    }
+    benchmark::DoNotOptimize(characters);
+    state.SetItemsProcessed(state.iterations() * Rows);
 }
-BENCHMARK(BM_BareScroll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridFill)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_GridFill_Bare(benchmark::State& state)
+{
+    Fixture& f = Fixture::Get();
+    std::vector<QString> texts;
+    {
+        TQuarvoCxGrid grid;
+        grid.QuarvoRootLevelView()->Initialize(f.Table.get(), true);
+        QAbstractItemModel& source = *grid.QuarvoRootLevelView()->QuarvoCxDataSource();
+        texts.reserve(size_t(Rows) * 30);
+        for (int r = 0; r < Rows; ++r)
+            for (int c = 0; c < 30; ++c)
+                texts.push_back(source.index(r, c).data().toString());
+    }
+    qint64 characters = 0;
+    for (auto _ : state) {
+        QStandardItemModel model(Rows, 30);
+        for (int r = 0; r < Rows; ++r)
+            for (int c = 0; c < 30; ++c)
+                model.setItem(r, c, new QStandardItem(texts[size_t(r) * 30 + size_t(c)]));
+        for (int r = 0; r < Rows; ++r)
+            for (int c = 0; c < 30; ++c)
+                characters += model.index(r, c).data().toString().size();
+    }
+    benchmark::DoNotOptimize(characters);
+    state.SetItemsProcessed(state.iterations() * Rows);
+}
+BENCHMARK(BM_GridFill_Bare)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_GridSortFloat(benchmark::State& state)
 {
@@ -217,7 +300,7 @@ void BM_GridSortFloat(benchmark::State& state)
 }
 BENCHMARK(BM_GridSortFloat)->Unit(benchmark::kMillisecond);
 
-void BM_BareSortFloat(benchmark::State& state)
+void BM_GridSortFloat_Bare(benchmark::State& state)
 {
     Fixture& f = Fixture::Get();
     TQuarvoCxGrid grid;
@@ -237,7 +320,7 @@ void BM_BareSortFloat(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * Rows);
 }
-BENCHMARK(BM_BareSortFloat)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridSortFloat_Bare)->Unit(benchmark::kMillisecond);
 
 void BM_GridFilterValue(benchmark::State& state)
 {
@@ -254,7 +337,7 @@ void BM_GridFilterValue(benchmark::State& state)
 }
 BENCHMARK(BM_GridFilterValue)->Unit(benchmark::kMillisecond);
 
-void BM_BareFilterValue(benchmark::State& state)
+void BM_GridFilterValue_Bare(benchmark::State& state)
 {
     Fixture& f = Fixture::Get();
     TQuarvoCxGrid grid;
@@ -272,7 +355,7 @@ void BM_BareFilterValue(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * Rows * 2);
 }
-BENCHMARK(BM_BareFilterValue)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridFilterValue_Bare)->Unit(benchmark::kMillisecond);
 
 // A master of 1,000 keys and the 100,000 records as its details.
 QuarvoPtr<TYClass_Table> DetailTable()
@@ -290,7 +373,7 @@ QuarvoPtr<TYClass_Table> DetailTable()
     return table;
 }
 
-void BM_DetailsIndexed(benchmark::State& state)
+void BM_GridDetails(benchmark::State& state)
 {
     App();
     RegisterTablesBenchClasses();
@@ -310,9 +393,9 @@ void BM_DetailsIndexed(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * 100);
 }
-BENCHMARK(BM_DetailsIndexed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridDetails)->Unit(benchmark::kMillisecond);
 
-void BM_DetailsLinear(benchmark::State& state)
+void BM_TableDetails(benchmark::State& state)
 {
     App();
     RegisterTablesBenchClasses();
@@ -327,6 +410,37 @@ void BM_DetailsLinear(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * 100);
 }
-BENCHMARK(BM_DetailsLinear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableDetails)->Unit(benchmark::kMillisecond);
+
+// The details of the same 100 keys through a hash of the key texts.
+void DetailsBare(benchmark::State& state)
+{
+    App();
+    RegisterTablesBenchClasses();
+    QuarvoPtr<TYClass_Table> table = DetailTable();
+    QMultiHash<QString, const TYClass_Record*> byKey;
+    for (int r = table->GetRecordCount() - 1; r >= 0; --r)
+        byKey.insert(table->GetRecord(r)->GetValue(0), table->GetRecord(r));
+    for (auto _ : state) {
+        for (int m = 0; m < 100; ++m) {
+            const QString key = QStringLiteral("K%1").arg(m);
+            for (auto it = byKey.constFind(key); it != byKey.cend() && it.key() == key; ++it)
+                benchmark::DoNotOptimize(it.value());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 100);
+}
+
+void BM_GridDetails_Bare(benchmark::State& state)
+{
+    DetailsBare(state);
+}
+BENCHMARK(BM_GridDetails_Bare)->Unit(benchmark::kMillisecond);
+
+void BM_TableDetails_Bare(benchmark::State& state)
+{
+    DetailsBare(state);
+}
+BENCHMARK(BM_TableDetails_Bare)->Unit(benchmark::kMillisecond);
 
 }  // namespace

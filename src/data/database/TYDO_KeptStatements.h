@@ -1,0 +1,47 @@
+// The reads of the working connection prepared once and kept for the next
+// read of the same text (a location's tables, read for every location of a
+// drawing, run the same few statements thousands of times): SQLite's own
+// statements on the connection's handle, and Qt's prepared queries on the
+// systems whose dialect keeps them (TYDODialect::KeepsPreparedReads). The
+// owning connection drops them before it closes and whenever DDL runs
+// through it, so that no statement outlives its connection or runs on
+// columns that changed.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <memory>
+
+class QSqlDatabase;
+class QSqlQuery;
+struct sqlite3;
+struct sqlite3_stmt;
+
+class TYDO_KeptStatements {
+public:
+    TYDO_KeptStatements() = default;
+    ~TYDO_KeptStatements();
+    TYDO_KeptStatements(const TYDO_KeptStatements&) = delete;
+    TYDO_KeptStatements& operator=(const TYDO_KeptStatements&) = delete;
+
+    // The kept statement of the text on the handle, prepared on first use;
+    // null when SQLite refuses it, when it is no read (sqlite3_stmt_readonly)
+    // or when text follows the first statement. Never running: every read
+    // resets it.
+    sqlite3_stmt* SQLite(sqlite3* Handle, const QString& SQL);
+    // The kept query of the text, prepared on first use (forward only); null
+    // when the driver refuses to prepare it. Shared, so that a caller holds
+    // it while it reads even if the connection drops the kept ones.
+    std::shared_ptr<QSqlQuery> Query(QSqlDatabase& Db, const QString& SQL);
+    // Forgets the statements of the text (after a failure).
+    void Drop(const QString& SQL);
+    void Clear();
+
+private:
+    // At most this many of each kind: a connection that reads ever new
+    // texts prepares them anew instead of keeping all of them.
+    static constexpr int kLimit = 256;
+    sqlite3* FHandle = nullptr;
+    QHash<QString, sqlite3_stmt*> FSQLite;
+    QHash<QString, std::shared_ptr<QSqlQuery>> FQueries;
+};

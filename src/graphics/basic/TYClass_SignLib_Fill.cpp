@@ -1,0 +1,643 @@
+// The pattern fill engine: a region filled with the signs of one library,
+// main components at fixed positions of a repeated cell, a secondary
+// component, additional components and tiles, on a device or into an
+// export group. The tables are fixed data, transcribed once.
+#include "graphics/basic/QuarvoRegionIndex.h"
+#include "graphics/basic/TQuarvoDC.h"
+#include "graphics/basic/TWO_System.h"
+#include "graphics/basic/TYClass_GraphicSign.h"
+#include "graphics/basic/TYClass_GrfExpElements.h"
+#include "graphics/basic/TYClass_Line.h"
+#include "graphics/basic/TYClass_PolyPoints.h"
+#include "graphics/basic/TYClass_SignFillTables.h"
+#include "graphics/basic/TYClass_SignLib.h"
+#include "graphics/basic/TYClass_SignOutLine.h"
+#include "graphics/basic/TYClass_StylePalettes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+void (*GSignFillCellHook)() = nullptr;
+
+struct TFillComponent {
+    const TYClass_BasicSign* Sign = nullptr;
+    int Code = 0;
+    int Quantity = 0;
+};
+
+bool SignFillIsTile(TSgnDrawType T)
+{
+    return T == Sgn1A || T == Sgn1B || T == SgnWA || T == SgnWB;
+}
+
+// A point of a command placed in a cell: the cell origin plus the offset,
+// compressed by the divisors.
+struct TFillPlace {
+    double X0 = 0, Y0 = 0;  // cell origin (world)
+    double DX = 0, DY = 0;  // position in the cell (sign units)
+    double Scale = 1;       // 0.5 for a half-size tile
+    int DivX = 1, DivY = 1;
+
+    double X(double PX) const { return X0 + (DX + PX * Scale) / DivX; }
+    double Y(double PY) const { return Y0 + (DY + PY * Scale) / DivY; }
+};
+
+// A draw command as plain data: the fill reads each sign's commands once,
+// not through the stored properties for every cell.
+struct TFillCmd {
+    TSymDrawType Type = SymNull;
+    std::vector<QPoint> Pts;
+
+    TSymDrawType CommandType() const { return Type; }
+    int Count() const { return int(Pts.size()); }
+    qint32 GetX(int I) const { return I < Count() ? Pts[size_t(I)].x() : 0; }
+    qint32 GetY(int I) const { return I < Count() ? Pts[size_t(I)].y() : 0; }
+    qint32 X1() const { return GetX(0); }
+    qint32 Y1() const { return GetY(0); }
+    qint32 X2() const { return GetX(1); }
+    qint32 Y2() const { return GetY(1); }
+    qint32 X3() const { return GetX(2); }
+    qint32 Y3() const { return GetY(2); }
+    qint32 X4() const { return GetX(3); }
+    qint32 Y4() const { return GetY(3); }
+};
+
+struct TFillSignCache {
+    std::vector<TFillCmd> Lists[2][3];  // [fill][level]
+    TIntRect Ext;
+};
+
+class TSignFill {
+public:
+    TSignFill(const TYClass_SignLib& Lib, TQuarvoDC* DC, const TWO_System& World, TY_Quarvo* ExportGroup,
+              qint32 MaxXWide, qint32 SHFactor, qint32 PenWidth, bool AutoScaleSign, bool WhiteToHollow,
+              const TDrawSign& Sign, const QRegion& Region)
+        : FLib(Lib), FDC(ExportGroup ? nullptr : DC), FWorld(World), FExport(ExportGroup),
+          FMaxXWide(MaxXWide), FSH(std::max<qint32>(1, SHFactor)), FPenWidth(PenWidth),
+          FAutoScale(AutoScaleSign), FWhiteToHollow(WhiteToHollow), FSign(Sign), FRegion(Region)
+    {
+    }
+
+    void Run()
+    {
+        if (!FDC && !FExport) return;
+        if (FRegion.isEmpty()) return;
+        PrepareComponents();
+        if (FMain.empty() && !FSub.Sign && FAdd.empty()) return;
+        const QRect box = FRegion.boundingRect();
+        // Cells of at least one region unit, whatever the shade factor.
+        const qint32 cw = std::max(1, FCellW / FSH);
+        const qint32 ch = std::max(1, FCellH / FSH);
+        AutoScale(box);
+        ShiftSecondaryPositions();
+        FIndex = TQuarvoRegionIndex(FRegion);
+        FStyle = TY_Quarvo::CreateRoot<TYClass_SignOutLine>();
+        FStyle->SetSolidSingleColor(FSign.SignColor);
+        if (auto* group = dynamic_cast<TYClass_GrfExpGroup*>(FExport))
+            FLayer = group->GrfExpBaseInfo() ? group->GrfExpBaseInfo()->Layer() : 0;
+        FPoly = TY_Quarvo::CreateRoot<TYClass_PolyPoints>();
+
+        const qint32 cols = std::abs(box.width() - 1) / cw + 1;
+        const qint32 rows = std::abs(box.height() - 1) / ch + 1;
+        // Which cells meet the region and which lie wholly in it, found once for both passes.
+        std::vector<quint8> cellKind(size_t(cols) * size_t(rows), 0);
+        for (qint32 r = 0; r < rows; ++r)
+            for (qint32 c = 0; c < cols; ++c) {
+                const QRect cell(box.left() + c * cw, box.top() + r * ch, cw, ch);
+                quint8 kind = 0;
+                if (FIndex.Intersects(cell)) kind = FIndex.ContainsRect(cell) ? 2 : 1;
+                cellKind[size_t(r) * size_t(cols) + size_t(c)] = kind;
+            }
+
+        TQuarvoPen oldPen;
+        TQuarvoBrush oldBrush;
+        if (FDC) {
+            oldPen = FDC->SelectPen(TQuarvoPen::Create(PS_SOLID, FPenWidth, FSign.SignColor));
+            oldBrush = FDC->Brush();
+        }
+        struct TRestore {
+            TQuarvoDC* DC;
+            TQuarvoPen& Pen;
+            TQuarvoBrush& Brush;
+            ~TRestore()
+            {
+                if (DC) {
+                    DC->SelectPen(Pen);
+                    DC->SelectBrush(Brush);
+                }
+            }
+        } restore{FDC, oldPen, oldBrush};
+
+        for (int pass = 1; pass <= 2; ++pass) {
+            FFill = pass == 2;
+            if (FDC) {
+                if (FFill)
+                    FDC->SelectBrush(TQuarvoBrush::Solid(FSign.SignColor));
+                else if (FSign.Transparent)
+                    FDC->SelectBrush(TQuarvoBrush::Hollow());
+                else
+                    FDC->SelectBrush(CreateColorBrush(FSign.BackColor, FWhiteToHollow));
+            }
+            for (qint32 r = 0; r < rows; ++r)
+                for (qint32 c = 0; c < cols; ++c) {
+                    const quint8 kind = cellKind[size_t(r) * size_t(cols) + size_t(c)];
+                    if (kind == 0) continue;
+                    if (GSignFillCellHook) GSignFillCellHook();
+                    FPartial = kind == 1;
+                    FX0 = double(box.left() + c * cw) * FSH;
+                    FY0 = double(box.top() + r * ch) * FSH;
+                    DrawCell();
+                }
+        }
+    }
+
+private:
+    const TFillSignCache& Cached(const TYClass_BasicSign& S)
+    {
+        auto it = FCache.find(&S);
+        if (it != FCache.end()) return it->second;
+        TFillSignCache& c = FCache[&S];
+        c.Ext = S.DrawExt()->Rect();
+        for (int fill = 0; fill < 2; ++fill)
+            for (int level = 0; level < 3; ++level)
+                if (const TYClass_BasicDrawCommands* list = S.GetCommands(level, fill == 1))
+                    for (int i = 0; i < list->Count(); ++i) {
+                        const TYClass_BasicDrawCommand* cmd = list->CommandAt(i);
+                        TFillCmd f;
+                        f.Type = cmd->CommandType();
+                        const TYClass_IntPoints2D* pts = cmd->Points();
+                        f.Pts.reserve(size_t(pts->Count()));
+                        for (int k = 0; k < pts->Count(); ++k)
+                            f.Pts.push_back(QPoint(pts->GetX(k), pts->GetY(k)));
+                        c.Lists[fill][level].push_back(std::move(f));
+                    }
+        return c;
+    }
+
+    const TYClass_BasicSign* LibSign(qint32 Number) const
+    {
+        if (Number < 1 || Number > 65535) return nullptr;
+        return FLib.GetSignByNumber(quint16(Number));
+    }
+
+    void PrepareComponents()
+    {
+        FCellW = FCellH = 100;
+        const int mainC = std::clamp<int>(FSign.MainSignC, 0, 4);
+        std::vector<TFillComponent> main;
+        // Step 1: a wall-paper tile among the main components makes the cell and stands alone.
+        for (int i = 0; i < mainC; ++i) {
+            const TYClass_BasicSign* s = LibSign(FSign.MainSign[size_t(i)].Index);
+            if (!s) break;
+            if (s->SignType() == SgnWA || s->SignType() == SgnWB) {
+                FCellW = std::max<int>(1, s->SignHWide());
+                FCellH = std::max<int>(1, s->SignVWide());
+                main = {{s, 0, 1}};
+                break;
+            }
+        }
+        if (main.empty()) {
+            bool valid = mainC > 0;
+            for (int i = 0; i < mainC && valid; ++i) {
+                const TSignQ& q = FSign.MainSign[size_t(i)];
+                const TYClass_BasicSign* s = LibSign(q.Index);
+                if (!s || q.Quantity < 1 || q.Quantity > 4)
+                    valid = false;
+                else
+                    main.push_back({s, 0, q.Quantity});
+            }
+            if (!valid) main.clear();
+        }
+        AssignLayoutCodes(main);
+        // Step 3: the secondary component.
+        const TYClass_BasicSign* sub = LibSign(FSign.SubSign.Index);
+        if (sub && (sub->SignType() == Sgn12a || sub->SignType() == Sgn12b || sub->SignType() == Sgn12c) &&
+            (FSign.SubSign.Quantity == 1 || FSign.SubSign.Quantity == 2))
+            FSub = {sub, FSign.SubSign.Quantity == 1 ? 16 : 17, FSign.SubSign.Quantity};
+        FAddC = std::clamp<int>(FSign.AddSignC, 0, 4);
+        for (int i = 0; i < FAddC; ++i)
+            if (const TYClass_BasicSign* a = LibSign(FSign.AddSign[size_t(i)])) FAdd.push_back({a, i, 0});
+    }
+
+    void AssignLayoutCodes(std::vector<TFillComponent>& Main)
+    {
+        if (Main.size() == 1) {
+            Main[0].Code = 0;
+            FMain = Main;
+            return;
+        }
+        std::vector<TFillComponent*> k;
+        bool firstSet = false;
+        for (TFillComponent& c : Main)
+            if (c.Sign->SignType() != Sgn1B) {
+                k.push_back(&c);
+                if (c.Sign->SignType() == Sgn1A || c.Sign->SignType() == Sgn4) firstSet = true;
+            }
+        if (k.size() == 2 && Main.size() > 2) k[0]->Quantity = k[1]->Quantity = 3;
+        if (k.size() == 3 && Main.size() == 4) {
+            k[0]->Quantity = 3;
+            k[1]->Quantity = k[2]->Quantity = 4;
+        }
+        std::vector<TFillComponent> drawn;
+        if (k.size() == 1) {
+            k[0]->Code = 0;
+            drawn.push_back(*k[0]);
+        } else if (k.size() == 2) {
+            const int set[4] = {firstSet ? 1 : 5, firstSet ? 2 : 6, firstSet ? 3 : 7, firstSet ? 4 : 8};
+            if (k[0]->Quantity == 2 || k[1]->Quantity == 2) {
+                for (TFillComponent* c : k) {
+                    c->Code = c->Quantity == 2 ? set[0] : set[1];
+                    drawn.push_back(*c);
+                }
+            } else if (k[0]->Quantity == 3 || k[1]->Quantity == 3) {
+                k[0]->Code = set[2];
+                k[1]->Code = set[3];
+                drawn.push_back(*k[0]);
+                drawn.push_back(*k[1]);
+            }
+        } else if (k.size() == 3) {
+            const int set[3] = {firstSet ? 3 : 7, firstSet ? 9 : 11, firstSet ? 10 : 12};
+            int fours = 0;
+            for (TFillComponent* c : k) {
+                // A quantity other than 3 or 4 has no place among three.
+                if (c->Quantity == 3)
+                    c->Code = set[0];
+                else if (c->Quantity == 4 && fours < 2)
+                    c->Code = set[1 + fours++];
+                else
+                    continue;
+                drawn.push_back(*c);
+            }
+        } else if (k.size() == 4) {
+            const int setA[4] = {13, 9, 10, 2}, setB[4] = {14, 11, 15, 12};
+            for (size_t i = 0; i < 4; ++i) {
+                k[i]->Code = firstSet ? setA[i] : setB[i];
+                drawn.push_back(*k[i]);
+            }
+        }
+        for (const TFillComponent& c : Main)
+            if (c.Sign->SignType() == Sgn1B) drawn.push_back({c.Sign, 0, c.Quantity});
+        FMain = drawn;
+    }
+
+    void AutoScale(const QRect& Box)
+    {
+        FDivX = FDivY = 1;
+        if (!FAutoScale) return;
+        bool sgn4 = false;
+        for (const TFillComponent& c : FMain) {
+            if (SignFillIsTile(c.Sign->SignType())) return;
+            if (c.Sign->SignType() == Sgn4) sgn4 = true;
+        }
+        const qint64 w = qint64(Box.width()) * FSH;
+        const qint64 h = qint64(Box.height()) * FSH;
+        const auto divisor = [sgn4](qint64 v) {
+            if (sgn4) return v > 24 && v < 50 ? 2 : (v > 9 && v <= 24 ? 3 : 1);
+            return v > 9 && v < 30 ? 2 : 1;
+        };
+        FDivX = divisor(w);
+        FDivY = divisor(h);
+    }
+
+    void ShiftSecondaryPositions()
+    {
+        // A copy for this call: the fixed table is never written.
+        std::copy(std::begin(kSignFillPosC), std::end(kSignFillPosC), FPosC.begin());
+        if (FMaxXWide < 100) {
+            const int shift = std::min(90 - FMaxXWide, 60);
+            for (TSignFillPos& p : FPosC)
+                p.X = qint16(p.X - shift);
+        }
+    }
+
+    void DrawCell()
+    {
+        for (const TFillComponent& c : FMain)
+            DrawComponent(c);
+        if (FSub.Sign) DrawComponent(FSub);
+        for (const TFillComponent& a : FAdd) {
+            const TSignFillPos* pos = kSignFillAddPos[size_t(FAddC)][size_t(a.Code)];
+            const bool both1 = a.Sign->SignType() == SgnAddA;
+            DrawAt(*a.Sign, 0, pos[0]);
+            DrawAt(*a.Sign, both1 ? 0 : 1, pos[1]);
+        }
+    }
+
+    void DrawComponent(const TFillComponent& C)
+    {
+        const TSgnDrawType type = C.Sign->SignType();
+        const TSignFillLayout& layout = kSignFillLayouts[size_t(std::clamp(C.Code, 0, 17))];
+        switch (type) {
+        case Sgn12a:
+        case Sgn12b:
+        case Sgn12c: {
+            const int kind = type - Sgn12a;
+            const TSignFillPos* table = layout.Table == 0   ? kSignFillPosA[size_t(FAddC)]
+                                        : layout.Table == 1 ? kSignFillPosB
+                                                            : FPosC.data();
+            const TSignFillRow* rows = kSignFillRows[layout.Table][size_t(kind)];
+            for (int r = 0; r < 4; ++r) {
+                if (!(layout.Rows & (1 << r))) continue;
+                for (int level = 0; level < 3; ++level)
+                    for (quint8 p : rows[r].Pos[level])
+                        if (p) DrawAt(*C.Sign, level, table[p - 1]);
+            }
+            break;
+        }
+        case Sgn4:
+            for (int i = 0; i < layout.QuarterCount; ++i)
+                DrawAt(*C.Sign, 0, layout.Quarters[i]);
+            break;
+        case Sgn1A:
+        case SgnWA:
+            if (C.Code == 0)
+                DrawTile(*C.Sign, {0, 0}, 1);
+            else
+                for (int i = 0; i < layout.HalfCount; ++i)
+                    DrawTile(*C.Sign, layout.Halves[i], 0.5);
+            break;
+        case Sgn1B:
+        case SgnWB: DrawTile(*C.Sign, {0, 0}, 1); break;
+        default: break;
+        }
+    }
+
+    // The rectangle in region units of a world rectangle of the cell.
+    QRect RegionRect(double X1, double Y1, double X2, double Y2, bool WidenX, bool WidenY) const
+    {
+        const auto ru = [this](double v) { return qint32(std::nearbyint(v / FSH)); };
+        qint32 l = ru(std::min(X1, X2)), r = ru(std::max(X1, X2));
+        qint32 t = ru(std::min(Y1, Y2)), b = ru(std::max(Y1, Y2));
+        if (WidenX) {
+            --l;
+            ++r;
+        }
+        if (WidenY) {
+            --t;
+            ++b;
+        }
+        return QRect(QPoint(l, t), QPoint(r, b));
+    }
+
+    // A sign at a position: whole, or left out in a partial cell when its
+    // extent there leaves the region.
+    void DrawAt(const TYClass_BasicSign& S, int Level, TSignFillPos Pos)
+    {
+        const TFillSignCache& cache = Cached(S);
+        const std::vector<TFillCmd>& list = cache.Lists[FFill ? 1 : 0][std::clamp(Level, 0, 2)];
+        if (list.empty()) return;
+        const TFillPlace place{FX0, FY0, double(Pos.X), double(Pos.Y), 1, FDivX, FDivY};
+        if (FPartial) {
+            const TIntRect& e = cache.Ext;
+            if (!FIndex.ContainsRect(RegionRect(place.X(e.Left), place.Y(e.Top), place.X(e.Right),
+                                                place.Y(e.Bottom), FDivX > 1, FDivY > 1)))
+                return;
+        }
+        for (const TFillCmd& c : list)
+            Primitive(c, place);
+    }
+
+    void DrawTile(const TYClass_BasicSign& S, TSignFillPos Offset, double Scale)
+    {
+        const std::vector<TFillCmd>& list = Cached(S).Lists[FFill ? 1 : 0][0];
+        const TFillPlace place{FX0, FY0, double(Offset.X), double(Offset.Y), Scale, FDivX, FDivY};
+        for (const TFillCmd& c : list) {
+            if (FPartial) {
+                if (c.CommandType() == SymLine) {
+                    ClipLine(c, place);
+                    continue;
+                }
+                double l, t, r, b;
+                CommandBox(c, l, t, r, b);
+                if (!FIndex.ContainsRect(RegionRect(place.X(l) - 2, place.Y(t) - 2, place.X(r) + 2,
+                                                    place.Y(b) + 2, FDivX > 1, FDivY > 1)))
+                    continue;
+            }
+            Primitive(c, place);
+        }
+    }
+
+    static void CommandBox(const TFillCmd& C, double& L, double& T, double& R, double& B)
+    {
+        const TFillCmd* p = &C;
+        if (C.CommandType() == SymCircle) {
+            const double r = p->GetX(1);
+            L = p->GetX(0) - r;
+            R = p->GetX(0) + r;
+            T = p->GetY(0) - r;
+            B = p->GetY(0) + r;
+            return;
+        }
+        const int n = C.CommandType() == SymPoly ? p->Count() : std::min(2, p->Count());
+        L = T = 1e300;
+        R = B = -1e300;
+        for (int i = 0; i < n; ++i) {
+            L = std::min<double>(L, p->GetX(i));
+            R = std::max<double>(R, p->GetX(i));
+            T = std::min<double>(T, p->GetY(i));
+            B = std::max<double>(B, p->GetY(i));
+        }
+        if (n == 0) L = T = R = B = 0;
+    }
+
+    // The line walked unit by unit (its rasterisation); each run of points
+    // inside the region becomes one segment.
+    void ClipLine(const TFillCmd& C, const TFillPlace& Place)
+    {
+        const qint64 x1 = qint64(std::nearbyint(Place.X(C.X1()))),
+                     y1 = qint64(std::nearbyint(Place.Y(C.Y1())));
+        const qint64 x2 = qint64(std::nearbyint(Place.X(C.X2()))),
+                     y2 = qint64(std::nearbyint(Place.Y(C.Y2())));
+        const qint64 dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+        const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+        const bool straight = dx == 0 || dy == 0;
+        qint64 x = x1, y = y1, err = dx + dy;
+        bool inRun = false;
+        qint64 rx = 0, ry = 0, lx = 0, ly = 0;
+        const auto inside = [this](qint64 X, qint64 Y) {
+            return FIndex.Contains(qint32(std::nearbyint(double(X) / FSH)),
+                                   qint32(std::nearbyint(double(Y) / FSH)));
+        };
+        const auto flush = [&]() {
+            if (!inRun) return;
+            inRun = false;
+            if (FExport) {
+                FStyle->GetOutLine()->GRFIO_AddLine(FExport, FLayer, double(rx), double(ry), double(lx),
+                                                    double(ly));
+                return;
+            }
+            QPoint a(FWorld.ConWX(double(rx)), FWorld.ConWY(double(ry)));
+            QPoint b(FWorld.ConWX(double(lx)), FWorld.ConWY(double(ly)));
+            // The device leaves out a line's last pixel: the ends move on by one.
+            if (straight) {
+                a.rx() += 1;
+                b.rx() += 1;
+            } else {
+                b.rx() += sx;
+                b.ry() += 1;
+            }
+            FDC->MoveTo(a.x(), a.y());
+            FDC->LineTo(b.x(), b.y());
+        };
+        for (;;) {
+            if (inside(x, y)) {
+                if (!inRun) {
+                    inRun = true;
+                    rx = x;
+                    ry = y;
+                }
+                lx = x;
+                ly = y;
+            } else {
+                flush();
+            }
+            if (x == x2 && y == y2) break;
+            const qint64 e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y += sy;
+            }
+        }
+        flush();
+    }
+
+    void Primitive(const TFillCmd& C, const TFillPlace& P)
+    {
+        if (FDC) {
+            DevicePrimitive(C, P);
+            return;
+        }
+        TY_Quarvo* ex = FExport;
+        switch (C.CommandType()) {
+        case SymEllipse:
+            FStyle->MakeEllipse(nullptr, ex, FWorld, FLayer, P.X(C.X1()), P.Y(C.Y1()), P.X(C.X2()),
+                                P.Y(C.Y2()), FFill);
+            break;
+        case SymRectangle:
+            FStyle->MakeRectangle(nullptr, ex, FWorld, FLayer, P.X(C.X1()), P.Y(C.Y1()), P.X(C.X2()),
+                                  P.Y(C.Y2()), FFill);
+            break;
+        case SymLine:
+            FStyle->GetOutLine()->MakeLine(nullptr, ex, FWorld, FLayer, P.X(C.X1()), P.Y(C.Y1()), P.X(C.X2()),
+                                           P.Y(C.Y2()));
+            break;
+        case SymPoly:
+            if (C.Count() == 0) break;
+            FPoly->FreeAll();
+            for (int i = 0; i < C.Count(); ++i)
+                FPoly->AddPoint(qint32(std::nearbyint(P.X(C.GetX(i)))),
+                                qint32(std::nearbyint(P.Y(C.GetY(i)))), 0, 0, false);
+            FStyle->MakePoly(nullptr, ex, FWorld, FLayer, *FPoly, true);
+            break;
+        case SymArc:
+        case SymChord:
+        case SymPie:
+            FStyle->GetOutLine()->MakeArcChordPie(nullptr, ex, FWorld, FLayer, C.CommandType(), P.X(C.X1()),
+                                                  P.Y(C.Y1()), P.X(C.X2()), P.Y(C.Y2()), P.X(C.X3()),
+                                                  P.Y(C.Y3()), P.X(C.X4()), P.Y(C.Y4()));
+            break;
+        case SymCircle:
+            FStyle->MakeCircle(nullptr, ex, FWorld, FLayer, P.X(C.X1()), P.Y(C.Y1()), CircleRadius(C, P),
+                               FFill);
+            break;
+        default: break;
+        }
+    }
+
+    // A compressed circle keeps its shape: the stronger compression counts.
+    static double CircleRadius(const TFillCmd& C, const TFillPlace& P)
+    {
+        return C.GetX(1) * P.Scale / std::max(P.DivX, P.DivY);
+    }
+
+    // The figures the outline style draws on a device, with the pen and
+    // brush of the pass selected.
+    void DevicePrimitive(const TFillCmd& C, const TFillPlace& P)
+    {
+        TQuarvoDC& dc = *FDC;
+        switch (C.CommandType()) {
+        case SymEllipse: FWorld.Ellipse(dc, P.X(C.X1()), P.Y(C.Y1()), P.X(C.X2()), P.Y(C.Y2())); break;
+        case SymRectangle: FWorld.Rectangle(dc, P.X(C.X1()), P.Y(C.Y1()), P.X(C.X2()), P.Y(C.Y2())); break;
+        case SymLine: FWorld.Line(dc, P.X(C.X1()), P.Y(C.Y1()), P.X(C.X2()), P.Y(C.Y2())); break;
+        case SymPoly: {
+            if (C.Count() == 0) break;
+            FPolygon.resize(C.Count());
+            for (int i = 0; i < C.Count(); ++i)
+                FPolygon[i] = QPoint(FWorld.ConWX(P.X(C.GetX(i))), FWorld.ConWY(P.Y(C.GetY(i))));
+            dc.Polygon(FPolygon);
+            break;
+        }
+        case SymArc:
+            FWorld.Arc(dc, P.X(C.X1()), P.Y(C.Y1()), P.X(C.X2()), P.Y(C.Y2()), P.X(C.X3()), P.Y(C.Y3()),
+                       P.X(C.X4()), P.Y(C.Y4()));
+            break;
+        case SymChord:
+            FWorld.Chord(dc, P.X(C.X1()), P.Y(C.Y1()), P.X(C.X2()), P.Y(C.Y2()), P.X(C.X3()), P.Y(C.Y3()),
+                         P.X(C.X4()), P.Y(C.Y4()));
+            break;
+        case SymPie:
+            FWorld.Pie(dc, P.X(C.X1()), P.Y(C.Y1()), P.X(C.X2()), P.Y(C.Y2()), P.X(C.X3()), P.Y(C.Y3()),
+                       P.X(C.X4()), P.Y(C.Y4()));
+            break;
+        case SymCircle: FWorld.Circle(dc, P.X(C.X1()), P.Y(C.Y1()), CircleRadius(C, P)); break;
+        default: break;
+        }
+    }
+
+    const TYClass_SignLib& FLib;
+    TQuarvoDC* FDC;
+    const TWO_System& FWorld;
+    TY_Quarvo* FExport;
+    qint32 FMaxXWide;
+    qint32 FSH;
+    qint32 FPenWidth;
+    bool FAutoScale;
+    bool FWhiteToHollow;
+    const TDrawSign FSign;  // copied: the caller's record is never changed
+    const QRegion& FRegion;
+
+    std::vector<TFillComponent> FMain;
+    TFillComponent FSub;
+    std::vector<TFillComponent> FAdd;
+    int FAddC = 0;
+    int FCellW = 100, FCellH = 100;
+    int FDivX = 1, FDivY = 1;
+    std::array<TSignFillPos, 6> FPosC{};
+    TQuarvoRegionIndex FIndex;
+    QuarvoPtr<TYClass_SignOutLine> FStyle;
+    QuarvoPtr<TYClass_PolyPoints> FPoly;
+    QPolygon FPolygon;
+    std::unordered_map<const TYClass_BasicSign*, TFillSignCache> FCache;
+    quint8 FLayer = 0;
+    bool FFill = false;
+    bool FPartial = false;
+    double FX0 = 0, FY0 = 0;
+};
+
+}  // namespace
+
+void SetSignFillCellHook(void (*Hook)())
+{
+    GSignFillCellHook = Hook;
+}
+
+void TYClass_SignLib::FillWithHatch(TQuarvoDC* DC, const TWO_System& World, TY_Quarvo* ExportGroup,
+                                    qint32 MaxXWide, qint32 SHFactor, qint32 PenWidth, bool AutoScaleSign,
+                                    bool WhiteToHollow, const TDrawSign& Sign, const QRegion& Region) const
+{
+    try {
+        TSignFill(*this, DC, World, ExportGroup, MaxXWide, SHFactor, PenWidth, AutoScaleSign, WhiteToHollow,
+                  Sign, Region)
+            .Run();
+    } catch (...) {
+        // A failing fill ends the drawing of this pattern; the page goes on.
+    }
+}

@@ -1,0 +1,28 @@
+#include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
+
+#include "core/TY_ClassIDTable.h"
+#include "core/TY_ClassRegistry.h"
+#include "graphics/document/TYClass_Graphic.h"
+
+void RegisterQuarvoGraphicsDocumentClasses()
+{
+    EnsureQuarvoTableClass<TYClass_Graphic>();
+    EnsureQuarvoTableClass<TYClass_GraphicObjects>();
+    EnsureQuarvoTableClass<TYClass_GraphicObjectLink>();
+    EnsureQuarvoTableClass<TYClass_Layer>();
+    EnsureQuarvoTableClass<TYClass_Layers>();
+    EnsureQuarvoTableClass<TYClass_GraphicLayers>();
+    EnsureQuarvoTableClass<TYClass_MultiSelectedObjects>();
+    EnsureQuarvoTableClass<TYClass_MultiObjectsGrp>();
+    EnsureQuarvoTableClass<TYClass_MultiAnchorsGrp>();
+    EnsureQuarvoTableClass<TYClass_GraphicAttributes>();
+    EnsureQuarvoTableClass<TYClass_ObjectTypeDescription>();
+    EnsureQuarvoTableClass<TYClass_GraphicUnitSystems>();
+    RegisterQuarvoFrameKeyClass(TYFrame_GraphicReadOnly::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_GraphicLayout::QClass);
+}
+
+void AddQuarvoGraphicsDocumentClassRegistration()
+{
+    AddQuarvoClassRegistration(qcg_Classes, &RegisterQuarvoGraphicsDocumentClasses);
+}

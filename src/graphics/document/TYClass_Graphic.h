@@ -1,0 +1,396 @@
+// The graphic document: the root object of every graphic and layout. It
+// holds a few stored values and owns its page, its layers, its element
+// list, its section and site-plan definitions and its configuration objects
+// as children; its kind follows from its option bits and its owners. It
+// offers IQuarvoGraphic to the elements below it, and tells the window that
+// shows it about changes through a sink (IQuarvoGraphicWindowSink).
+#pragma once
+
+#include "core/TY_Quarvo.h"
+#include "graphics/basic/TYClass_GraphicPage.h"
+#include "graphics/document/TYClass_GraphicObjects.h"
+#include "graphics/document/TYClass_Layers.h"
+#include "graphics/document/TYClass_MultiSelectedObjects.h"
+#include "graphics/document/element/IQuarvoGraphic.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitionsCache.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class TYClass_ObjectType;
+class TYClass_ObjectTypeDefinitions;
+class TYClass_StringList;
+class TYClass_TableStructure;
+
+// The window that shows a document: every code the document sends or posts
+// reaches notify (codes 4, 16, 30, 34 and the editing codes alike).
+class IQuarvoGraphicWindowSink {
+public:
+    virtual ~IQuarvoGraphicWindowSink() = default;
+    virtual void notify(qint32 Code, qint64 Argument) = 0;
+};
+
+// Descriptor, DisplayName, Options of an object type.
+#define TYClass_ObjectTypeDescription_ITEMS(X)                                                               \
+    X(VALUE, 1, TY_PropertyString, String, Descriptor, SetDescriptor, "Descriptor")                          \
+    X(VALUE, 2, TY_PropertyString, String, DisplayName, SetDisplayName, "DisplayName")                       \
+    X(VALUE, 3, TY_PropertyWord32, Word32, Options, SetOptions, "Options")
+
+class TYClass_ObjectTypeDescription : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_ObjectTypeDescription, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_ObjectTypeDescription)
+    void InitProperties() override;
+};
+
+// The attribute structures of drawn lines and polylines: the object type
+// they come from and its two structures.
+#define TYClass_GraphicAttributes_ITEMS(X)                                                                   \
+    X(CHILD, 1, TYClass_ObjectTypeDescription, ObjectTypeDescription, "ObjectTypeDescription")               \
+    X(CHILD, 2, TYClass_TableStructure, LineAttributes, "LineAttributes")                                    \
+    X(CHILD, 3, TYClass_TableStructure, PolylineAttributes, "PolylineAttributes")
+
+class TYClass_GraphicAttributes : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_GraphicAttributes, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_GraphicAttributes)
+    void InitProperties() override;
+
+    // The object-type description has a descriptor.
+    bool Defined() const;
+    // Both structures reset; the type's descriptor, display name and options
+    // copied; of its core structures (looked up in Definitions) the one whose
+    // description option (ident 3) is 2 becomes the line attributes, the one
+    // whose option is 1 the polyline attributes.
+    void SetFromObjectType(const TYClass_ObjectType& ObjectType,
+                           const TYClass_ObjectTypeDefinitions& Definitions);
+    // The type of that descriptor in the program's object-type definitions;
+    // nothing when there is none.
+    void SetNewLTPDescriptor(const QString& Descriptor);
+};
+
+// UnitSystemFixed, UnitSystemGUIDs, DefaultUnitSystem, AllowQuickConfig.
+#define TYClass_GraphicUnitSystems_ITEMS(X)                                                                  \
+    X(VALUE, 1, TY_PropertyByte, Boolean, UnitSystemFixed, SetUnitSystemFixed, "UnitSystemFixed")            \
+    X(CHILD, 2, TYClass_StringList, UnitSystemGUIDs, "UnitSystemGUIDs")                                      \
+    X(VALUE, 3, TY_PropertyString, String, DefaultUnitSystem, SetDefaultUnitSystem, "DefaultUnitSystem")     \
+    X(VALUE, 4, TY_PropertyByte, Boolean, AllowQuickConfig, SetAllowQuickConfig, "AllowQuickConfig")
+
+class TYClass_GraphicUnitSystems : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_GraphicUnitSystems, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_GraphicUnitSystems)
+    void InitProperties() override;
+    void AfterCreateOrLoad() override;
+    void InitHelp() override { SetHelpClassID(11025); }
+    // "Unit systems" (8385).
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 509; }
+
+    // Run time: the quick view changed the default unit system; cleared
+    // after every create and load.
+    bool QVCDefaultUnitSystemChanged = false;
+};
+
+// The run-time states of a document.
+enum TGraphicState : quint8 {
+    gsta_InBackStepStore = 0,
+    gsta_InRemoveFromUI = 1,
+    gsta_InFirstCalculation = 2,
+};
+
+// The object-type definitions of the databases whose objects the document
+// shows, held once per distinct set in the document's cache.
+class IQuarvoObjectTypeDefinitionsCache {
+public:
+    static constexpr const char* IID = "0E6F3A51-9C27-4D84-B1F2-7A3D58C6E214";
+    virtual ~IQuarvoObjectTypeDefinitionsCache() = default;
+    // The key under which the cache holds definitions equal to these.
+    virtual QString OTDCache_AddDifferent(const TYClass_ObjectTypeDefinitions& Definitions) = 0;
+    virtual TYClass_ObjectTypeDefinitions* OTDCache_Find(const QString& AKey) const = 0;
+};
+
+// LListID: the ID inside its layout list. GraphicOptions: bit 0 layout,
+// bit 2 quick layout, bit 3 sample-description layout; the others kept as
+// loaded. Description: the title. ReferenzGraphicOptions: reserved, kept.
+// Children 8, 9, 10, 11, 13 and 14 (cross sections, site plans, quick-view
+// and extended configuration) are declared by class ID: until their class
+// is registered a stored one is kept as read and written back unchanged.
+#define TYClass_Graphic_ITEMS(X)                                                                             \
+    X(VALUE, 1, TY_PropertyWord16, Word16, LListID, SetLListID, "LListID")                                   \
+    X(VALUE, 2, TY_PropertyWord32, Word32, GraphicOptions, SetGraphicOptions, "GraphicOptions")              \
+    X(VALUE, 3, TY_PropertyString, String, Description, SetDescription, "Description")                       \
+    X(CHILD, 4, TYClass_GraphicLayers, GraphicLayers, "GraphicLayers")                                       \
+    X(CHILD, 5, TYClass_GraphicPage, GraphicPage, "GraphicPage")                                             \
+    X(CHILD, 6, TYClass_GraphicObjects, GraphicObjects, "GraphicObjects")                                    \
+    X(VALUE, 7, TY_PropertyWord32, Word32, ReferenzGraphicOptions, SetReferenzGraphicOptions,                \
+      "ReferenzGraphicOptions")                                                                              \
+    X(CHILD, 12, TYClass_GraphicAttributes, GraphicAttributes, "GraphicAttributes")                          \
+    X(CHILD, 15, TYClass_GraphicUnitSystems, GraphicUnitSystems, "GraphicUnitSystems")                       \
+    X(CHILD, 16, TYClass_ObjectTypeDefinitionsCache, ObjectTypeDefinitionsCache, "ObjectTypeDefinitionsCache")
+
+class TYClass_Graphic : public TY_Quarvo, public IQuarvoGraphic, public IQuarvoObjectTypeDefinitionsCache {
+    QUARVO_CLASS(TYClass_Graphic, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_Graphic)
+
+    // The class IDs of the children that come with later libraries, and of
+    // the owners the kinds are told by.
+    static constexpr quint16 kSectionClassID = 223;
+    static constexpr quint16 kSitePlanClassID = 299;
+    static constexpr quint16 kQVConfigClassID = 446;
+    static constexpr quint16 kExtConfigClassID = 519;
+    static constexpr quint16 kSectionsClassID = 343;
+    static constexpr quint16 kSiteplansClassID = 792;
+    static constexpr quint16 kLayoutCollectionClassID = 201;
+    static constexpr quint16 kLayoutListClassID = 202;
+    static constexpr quint16 kElementClassID = 110;
+
+    // The option bits of GraphicOptions.
+    static constexpr int kOptionLayout = 0;
+    static constexpr int kOptionQuickLayout = 2;
+    static constexpr int kOptionSampleDescription = 3;
+
+    void InitProperties() override;
+    void InitRuntime() override;
+    void DoneRuntime() override;
+    // Page 1 of 1; the quick-layout bit cleared (also after every load).
+    void AfterCreateOrLoad() override;
+    // A loaded document gets a new SessionID.
+    void AfterTGLoad() override;
+    // A copy gets a SessionID of its own.
+    void AssignRuntime(const TY_Quarvo* Source) override;
+    void InitHelp() override { SetHelpClassID(33); }
+    QString GetClassFileName() const override { return FFileName; }
+    void SetClassFileName(const QString& Value) override { FFileName = Value; }
+    // The description when it is not empty, else "Layout" (3032) or "Graphic" (1169).
+    QString GetUserClassName() const override;
+    // 145 for a layout, 59 for a graphic.
+    qint32 GetImageIndex() const override;
+    // "YLO" or "YGF".
+    QString GetDocumentType() const override;
+    // No clipboard support for the document as a whole.
+    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
+    void TreeViewUI_CreateChildNodes() override;
+    TY_Quarvo* TreeViewUI_DefaultClass() override { return GraphicLayers(); }
+    // TYFrame_GraphicReadOnly when it cannot be edited, TYFrame_GraphicLayout
+    // for a layout list, else the base's choice.
+    const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) override;
+    // 3728 for the layout list's class ID, else 33.
+    qint32 GetHelpClassID(int ReferenzType) const override;
+
+    // ---- Children declared by class ID (null while their class is not
+    // registered and none was stored; a stored one is its generic node).
+    TY_Quarvo* MasterCross() const { return GetChild(8); }
+    TY_Quarvo* MasterSitePlan() const { return GetChild(9); }
+    TY_Quarvo* QVConfig() const { return GetChild(10); }
+    TY_Quarvo* GraphicExtConfig() const { return GetChild(11); }
+    TY_Quarvo* SubSections() const { return GetChild(13); }
+    TY_Quarvo* SubSiteplans() const { return GetChild(14); }
+
+    // ---- Kinds
+    bool IsLayout() const;
+    // Changes bit 0 only: a document in a layout collection stays a layout.
+    void SetIsLayout(bool Value) { SetGraphicOption(kOptionLayout, Value); }
+    bool IsQuickLayout() const { return GraphicOption(kOptionQuickLayout); }
+    void SetIsQuickLayout(bool Value) { SetGraphicOption(kOptionQuickLayout, Value); }
+    bool IsSampleDescriptionLayout() const { return GraphicOption(kOptionSampleDescription); }
+    void SetIsSampleDescriptionLayout(bool Value) { SetGraphicOption(kOptionSampleDescription, Value); }
+    // An owner is a layout list, or the layout-list reference is set.
+    bool IsInLayoutList() const;
+    // A quick layout whose page information counts more than one
+    // single-object frame.
+    bool IsTiledQuickLayout() const;
+    // An owner is a graphic element: the document is a picture's content.
+    bool IsInsertedPicture() const;
+    bool CanEdit() const { return !IsQuickLayout(); }
+    bool GraphicOption(int Bit) const { return (GraphicOptions() >> Bit) & 1u; }
+    void SetGraphicOption(int Bit, bool Value);
+    quint8 ActLayer() const { return GraphicLayers()->ActLayer(); }
+
+    // ---- Version names of an automation caller
+    // The text before the first tab is the borehole version name; with a
+    // tab, the text after it the well version name.
+    void SetCOM_VersionName(const QString& Value);
+    QString BoreholeVersionName() const { return FCOMBoreholeVersionName; }
+    QString WellVersionName() const { return FCOMWellVersionName; }
+
+    // ---- Files
+    // The owning layout list's file (the reference first), else the
+    // document's own; and its folder.
+    QString GetGraphSourceFileName() const;
+    QString GetGraphSourceFolder() const;
+
+    // ---- Run-time state
+    qint16 SessionID() const { return FSessionID; }
+    // The next value of the one process-wide 16-bit counter (at -1 it
+    // restarts at 0, then it counts up), advanced atomically: loader threads
+    // create documents too.
+    void CreateSessionID();
+    static qint16 SessionIDCounter();
+    static void SetSessionIDCounter(qint16 Value);
+    bool HasGraphicState(TGraphicState State) const { return FGraphicStates & (1u << State); }
+    bool NotHasGraphicState(TGraphicState State) const { return !HasGraphicState(State); }
+    void IncludeGraphicState(TGraphicState State) { FGraphicStates |= quint8(1u << State); }
+    void ExcludeGraphicState(TGraphicState State) { FGraphicStates &= quint8(~(1u << State)); }
+    const QStringList& ExceptionStack() const { return FExceptionStack; }
+    void ClearExceptionStack() { FExceptionStack.clear(); }
+    TYClass_MultiSelectedObjects* MultiSelected() const { return FMultiSelected.get(); }
+    // The layout list a quick-view layout belongs to (not owned).
+    void SetLayoutListReference(TY_Quarvo* List) { FLayoutListReference = List; }
+    TY_Quarvo* LayoutListReference() const { return FLayoutListReference; }
+    // The layout snippet this document was loaded for (not owned).
+    void SetEmbeddedLayoutReference(TY_Quarvo* Snippet) { FEmbeddedLayoutReference = Snippet; }
+    TY_Quarvo* EmbeddedLayoutReference() const { return FEmbeddedLayoutReference; }
+    const TIntRect& OldUpdateRect() const { return FOldUpdateRect; }
+    const TIntRect& NewUpdateRect() const { return FNewUpdateRect; }
+    bool IsNewGraph = true;
+    bool IsBadGraph = false;
+    bool IsBadQVCGraph = false;
+    bool IsChangedGraph = false;
+    qint64 TheSize = 0;
+    qint32 PrintPageCounter = 1;
+    qint32 PrintFrameResolution = 1000;
+    QString CurrentElementName;
+
+    // ---- The window
+    // Not owned; null for a document without a window.
+    void SetWindowSink(IQuarvoGraphicWindowSink* Sink);
+    IQuarvoGraphicWindowSink* WindowSink() const;
+    // Calls the sink at once.
+    void SendWindowMessage(qint32 Code, qint64 Argument);
+    // Calls the sink from the event loop, unless the document or its sink
+    // is gone by then.
+    void PostWindowMessage(qint32 Code, qint64 Argument);
+
+    // ---- Layers
+    // The layer is output for OutDest on the current page: the screen
+    // table in quick layouts (else always on the screen), the printer
+    // table, DXF always, the screen table for HTML; then, in quick layouts
+    // and on the printer, the layer's page rule.
+    bool LAYER_IsOutputVisible(qint32 LayerNumber, TYL_DestType OutDest) const;
+    // The page with the run-time page information copied in.
+    TYClass_GraphicPage* GetPageInformation();
+
+    // ==== IQuarvoGraphicDocument
+    bool GetIsLayout() const override { return IsLayout(); }
+    // The extended configuration's portal switch (off until it is registered).
+    bool GetPortalEnabled() const override;
+    bool IsInFirstCalculation() const override { return HasGraphicState(gsta_InFirstCalculation); }
+    QString GetCOM_SVVersionName() const override { return FCOMBoreholeVersionName; }
+    QString GetCOM_ASBVersionName() const override { return FCOMWellVersionName; }
+    void SetGraphicChanged() override { IsBadGraph = true; }
+    // Posted code 16 with the argument 1.
+    void RequestRedraw() override { PostWindowMessage(16, 1); }
+    void AddCalculatedLocTypeVars(TLTO_CalculatedLocTypeVars& Vars) override;
+    QString GetDefaultUnitSystem() const override { return GraphicUnitSystems()->DefaultUnitSystem(); }
+    void AddExceptionMessages(const QStringList& Lines) override { FExceptionStack << Lines; }
+    TY_Quarvo* GetLayoutList() const override;
+    TYClass_LoadedQuarvoObject* GetFirstLoadedObject() const override { return nullptr; }
+    void DATA_ClearObjects() override {}
+    TYClass_GraphicPage* GetGraphicPage() const override { return GraphicPage(); }
+    qint32 GetPageSizeX() const override { return GraphicPage()->PageParams()->PageSizeX(); }
+    qint32 GetPageSizeY() const override { return GraphicPage()->PageParams()->PageSizeY(); }
+    void UpdatePageInformation(const TPageInformation& Info) override;
+    QString GetFullFileName() const override { return FFileName; }
+    QString GetSourceFileName() const override { return GetGraphSourceFileName(); }
+    TY_Quarvo* GetElementList() const override { return GraphicObjects(); }
+    void RenumberElements() override { GraphicObjects()->SetSortIDsByOrder(); }
+    TY_Quarvo* GetDocumentsCache() const override { return nullptr; }
+    TY_Quarvo* GetGraphicAttributes() const override { return GraphicAttributes(); }
+    // ==== IQuarvoGraphicLayers
+    QString LAYER_GetName(qint32 LayerNumber) const override;
+    qint32 LAYER_GetNumber(const QString& LayerName) const override;
+    quint8 LAYER_GetActive() const override { return ActLayer(); }
+    bool LAYER_IsVisible(qint32 LayerNumber) const override;
+    bool LAYER_IsSectionObjectLayer(qint32 LayerNumber) const override;
+    bool LAYER_IsSitePlanLayer(qint32 LayerNumber) const override;
+    bool LAYER_IsEmbeddedLayoutLayer(qint32 LayerNumber) const override;
+    bool LAYER_IsPlain(qint32 LayerNumber) const override;
+    bool LAYER_IsEditable(qint32 LayerNumber) const override;
+    bool LAYER_AllEnabled() const override { return GraphicLayers()->UseAllLayers(); }
+    void LAYER_Delete(qint32 LayerNumber) override;
+    // A new layer beyond the 255th raises EQuarvoError 20934.
+    qint32 LAYER_SetName(qint32 LayerNumber, const QString& LayerName, qint32 OptionBit) override;
+    bool LAYER_IsDrawn(qint32 LayerNumber, TYL_DestType OutDest) const override
+    {
+        return LAYER_IsOutputVisible(LayerNumber, OutDest);
+    }
+    // ==== IQuarvoGraphicUpdates
+    void ClearNewUpdateRect() override { FNewUpdateRect = TIntRect(); }
+    void AddNewUpdateRect(const TIntRect& Rect) override;
+    void AddOldUpdateRect(const TIntRect& Rect) override;
+    // ==== IQuarvoGraphicObjects: elements made by class ID through the
+    // class registry, appended to ElementList (the element list when null).
+    TYClass_GraphicElementar* OBJECTS_AddRectangle(TY_Quarvo* ElementList, qint32 AXPos, qint32 AYPos,
+                                                   qint32 AXWide, qint32 AYWide, quint8 ALayer,
+                                                   const TYClass_SignOutLine* ASignOutLine) override;
+    TYClass_GraphicElementar* OBJECTS_AddLine(TY_Quarvo* ElementList, qint32 AXPos, qint32 AYPos,
+                                              qint32 AXWide, qint32 AYWide, quint8 ALayer,
+                                              const TYClass_Line* ALine) override;
+    TYClass_GraphicElementar* OBJECTS_AddSymbol(TY_Quarvo* ElementList, qint32 AXPos, qint32 AYPos,
+                                                qint32 AXWide, qint32 AYWide, quint8 ALayer,
+                                                const TYClass_GraphicSymbol* AGraphicSymbol) override;
+    TYClass_GraphicElementar* OBJECTS_AddText(TY_Quarvo* ElementList, qint32 AXPos, qint32 AYPos,
+                                              quint8 ALayer, const QString& AText, quint16 AAlign,
+                                              const TYClass_Font* AFont, TQuarvoDC& CalcDC) override;
+    TYClass_GraphicElementar* OBJECTS_AddTextClipped(TY_Quarvo* ElementList, quint8 ALayer,
+                                                     const QString& AText, const TYClass_Font* AFont,
+                                                     qint32 AX, qint32 AY, qint32 AWidth) override;
+    // The picture element and its stream reader come with the standard
+    // elements' picture class: until then no element (null).
+    TYClass_GraphicElementar* OBJECTS_AddImage(TY_Quarvo* ElementList, quint8 ALayer, qint32 AXPos,
+                                               qint32 AYPos, qint32 AXWidth, qint32 AYHeight,
+                                               const QByteArray& AStream) override;
+    // ==== IQuarvoGraphicScenes: without section and site-plan classes the
+    // document has no scenes, no sections and no site plans.
+    QString SECTION_GetSceneName(qint32 SceneNumber, qint32 LayerNumber) const override;
+    bool SECTION_SubSectionsHaveObjects() const override { return false; }
+    TY_Quarvo* SECTION_GetSectionOfLayer(qint32) const override { return nullptr; }
+    bool SITEPLAN_SubSitePlansHaveObjects() const override { return false; }
+    void SITEPLAN_GetNames(QStringList&) const override {}
+    TY_Quarvo* SITEPLAN_GetByName(const QString&) const override { return nullptr; }
+    TYClass_GraphicElementar* LEGEND_GetLinkedLegend(TY_Quarvo*) const override { return nullptr; }
+    // ==== IQuarvoGraphicQuickView: without a quick-view configuration a
+    // text has no selectors.
+    QString QView_ParseQVSelectors(const QString& TranslatedText, bool UseRTFText,
+                                   bool& FoundSelectors) override;
+    TY_Quarvo* QView_FindSelectorInstance(const QString&) const override { return nullptr; }
+    TY_Quarvo* QView_GetQVClassHandler(TY_Quarvo*) const override { return nullptr; }
+    // ==== IQuarvoObjectTypeDefinitionsCache
+    QString OTDCache_AddDifferent(const TYClass_ObjectTypeDefinitions& Definitions) override;
+    TYClass_ObjectTypeDefinitions* OTDCache_Find(const QString& AKey) const override;
+
+private:
+    // A text element of the text at (AX, AY) measured with the display context.
+    TYClass_GraphicElementar* AddMeasuredText(TY_Quarvo* List, quint8 ALayer, const QString& AText,
+                                              const TYClass_Font* AFont, qint32 AX, qint32 AY,
+                                              TQuarvoDC& CalcDC);
+    TY_Quarvo* ElementListOrOwn(TY_Quarvo* ElementList) const;
+    void PlaceKeptChild(TY_Quarvo* Child, quint8 BeforeIdent);
+    void ResetRuntimeState();
+
+    struct TSinkHolder {
+        IQuarvoGraphicWindowSink* Sink = nullptr;
+    };
+
+    QString FFileName;
+    qint16 FSessionID = 0;
+    quint8 FGraphicStates = 0;
+    QStringList FExceptionStack;
+    TY_Quarvo* FLayoutListReference = nullptr;
+    TY_Quarvo* FEmbeddedLayoutReference = nullptr;
+    QString FCOMBoreholeVersionName;
+    QString FCOMWellVersionName;
+    TIntRect FOldUpdateRect;
+    TIntRect FNewUpdateRect;
+    QuarvoPtr<TYClass_MultiSelectedObjects> FMultiSelected;
+    std::shared_ptr<TSinkHolder> FSink;
+};
+
+// The frame keys of a document: read-only for quick layouts, the layout
+// frame for a layout in a layout list.
+class TYFrame_GraphicReadOnly : public TYClass_Graphic {
+    QUARVO_CLASS(TYFrame_GraphicReadOnly, TYClass_Graphic)
+};
+
+class TYFrame_GraphicLayout : public TYClass_Graphic {
+    QUARVO_CLASS(TYFrame_GraphicLayout, TYClass_Graphic)
+};

@@ -1,0 +1,345 @@
+#include "graphics/document/TYClass_GraphicObjects.h"
+
+#include "core/TY_Resources.h"
+#include "graphics/basic/TYClass_GraphicBasic.h"
+
+QUARVO_CLASS_IMPL(TYClass_GraphicObjects)
+QUARVO_ITEMS_IMPL(TYClass_GraphicObjects)
+QUARVO_CLASS_IMPL(TYClass_GraphicObjectLink)
+QUARVO_ITEMS_IMPL(TYClass_GraphicObjectLink)
+
+namespace {
+
+TYClass_GraphicElementar* ElementItem(const TY_Quarvo* List, int Index)
+{
+    return dynamic_cast<TYClass_GraphicElementar*>(List->At(Index));
+}
+
+const IQuarvoGraphicGroup* GroupOf(const TYClass_GraphicElementar* Element)
+{
+    return dynamic_cast<const IQuarvoGraphicGroup*>(Element);
+}
+
+bool IsGroupElement(const TYClass_GraphicElementar& Element)
+{
+    return GroupOf(&Element) != nullptr;
+}
+
+bool IsFrameElement(const TYClass_GraphicElementar& Element)
+{
+    return InOTypes(kYLOT_ObjectFrames, Element.ElementType());
+}
+
+bool SameElementName(const TYClass_GraphicElementar& Element, const QString& AName)
+{
+    return Element.ElementName().compare(AName, Qt::CaseInsensitive) == 0;
+}
+
+qint32 XPosOf(const TYClass_GraphicElementar& Element)
+{
+    const TYClass_GraphicBasic* basic = Element.GetBasic();
+    return basic ? basic->XPos() : 0;
+}
+
+bool InRect(const TIntRect& R, QPoint P)
+{
+    return P.x() >= R.Left && P.x() < R.Right && P.y() >= R.Top && P.y() < R.Bottom;
+}
+
+TIntRect Inflated(const TIntRect& R, qint32 By)
+{
+    return TIntRect{R.Left - By, R.Top - By, R.Right + By, R.Bottom + By};
+}
+
+}  // namespace
+
+// ---- The views -------------------------------------------------------------------------------------
+
+const TY_Quarvo* TAllElements::iterator::Children() const
+{
+    const TYClass_GraphicElementar* top = ElementItem(FList, FTop);
+    const IQuarvoGraphicGroup* group = GroupOf(top);
+    return group ? group->GetChildList() : nullptr;
+}
+
+void TAllElements::iterator::SkipToElement()
+{
+    if (!FList) return;
+    while (FTop < FList->Count()) {
+        if (FChild < 0) {
+            if (ElementItem(FList, FTop)) return;
+            ++FTop;
+            continue;
+        }
+        const TY_Quarvo* children = Children();
+        while (children && FChild < children->Count() && !ElementItem(children, FChild))
+            ++FChild;
+        if (children && FChild < children->Count()) return;
+        ++FTop;
+        FChild = -1;
+    }
+    FChild = -1;
+}
+
+TYClass_GraphicElementar* TAllElements::iterator::operator*() const
+{
+    if (FChild < 0) return ElementItem(FList, FTop);
+    return ElementItem(Children(), FChild);
+}
+
+TAllElements::iterator& TAllElements::iterator::operator++()
+{
+    ++FChild;
+    SkipToElement();
+    return *this;
+}
+
+void TFilteredElements::iterator::Skip()
+{
+    if (!FList) return;
+    while (FIndex < FList->Count()) {
+        const TYClass_GraphicElementar* element = ElementItem(FList, FIndex);
+        if (element && FTest(*element)) return;
+        ++FIndex;
+    }
+}
+
+TYClass_GraphicElementar* TFilteredElements::iterator::operator*() const
+{
+    return ElementItem(FList, FIndex);
+}
+
+TGroupElements::TGroupElements(const TY_Quarvo& List) : TFilteredElements(List, &IsGroupElement) {}
+
+TFrameElements::TFrameElements(const TY_Quarvo& List) : TFilteredElements(List, &IsFrameElement) {}
+
+// ---- The element list --------------------------------------------------------------------------------
+
+void TYClass_GraphicObjects::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+void TYClass_GraphicObjects::InitRuntime()
+{
+    inherited::InitRuntime();
+    FInDrawToDevice = false;
+}
+
+void TYClass_GraphicObjects::InitHelp()
+{
+    SetHelpClassID(1904);
+}
+
+QString TYClass_GraphicObjects::GetUserClassName() const
+{
+    return GetResString(HasAsParent(quint16(117)) ? 3094 : 3096);
+}
+
+void TYClass_GraphicObjects::GetClipboardInfo(const TY_ClassInfo* ClipboardClass,
+                                              TTY_ClipboardInfo& ClipboardInfo)
+{
+    Q_UNUSED(ClipboardClass);
+    ClipboardInfo = TTY_ClipboardInfo();
+}
+
+bool TYClass_GraphicObjects::ShownInTree(const TYClass_GraphicElementar& Element)
+{
+    if (Element.ElementInSectionObjectLayer() || Element.ElementInSitePlanLayer() ||
+        Element.ElementInEmbeddedLayoutLayer())
+        return false;
+    return Element.ElementInVisibleLayer() || Element.ElementHasVisibleChilds();
+}
+
+void TYClass_GraphicObjects::TreeViewUI_CreateChildNodes()
+{
+    if (!TreeViewUI_HasConnection()) return;
+    for (int i = 0; i < Count(); ++i)
+        if (TYClass_GraphicElementar* element = ElementItem(this, i); element && ShownInTree(*element))
+            TreeViewUI_AddChildClass(element);
+}
+
+bool TYClass_GraphicObjects::CanDeleteCollectionItem(TY_Quarvo* Item, QString& MessageText)
+{
+    const auto* element = dynamic_cast<const TYClass_GraphicElementar*>(Item);
+    if (element && !ShownInTree(*element)) {
+        MessageText = GetResString(2059);
+        return false;
+    }
+    return inherited::CanDeleteCollectionItem(Item, MessageText);
+}
+
+TYClass_GraphicElementar* TYClass_GraphicObjects::ELEMENTS_FindMostLeft(TYL_OTypes Types,
+                                                                        bool OnlySelected) const
+{
+    TYClass_GraphicElementar* found = nullptr;
+    for (int i = 0; i < Count(); ++i) {
+        TYClass_GraphicElementar* element = ElementItem(this, i);
+        if (!element || !InOTypes(Types, element->ElementType())) continue;
+        if (OnlySelected && !element->IsSelected()) continue;
+        if (!found || XPosOf(*element) < XPosOf(*found)) found = element;
+    }
+    return found;
+}
+
+qint32 TYClass_GraphicObjects::CountByType(int Type) const
+{
+    qint32 count = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (const TYClass_GraphicElementar* element = ElementItem(this, i);
+            element && element->ElementType() == Type)
+            ++count;
+    return count;
+}
+
+TYClass_GraphicElementar* TYClass_GraphicObjects::FindByName(int Type, const QString& AName) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TYClass_GraphicElementar* element = ElementItem(this, i);
+            element && element->ElementType() == Type && SameElementName(*element, AName))
+            return element;
+    return nullptr;
+}
+
+TYClass_GraphicElementar* TYClass_GraphicObjects::FindByNameAndLayer(int Type, const QString& AName,
+                                                                     qint32 Layer) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TYClass_GraphicElementar* element = ElementItem(this, i);
+            element && element->ElementType() == Type && element->ElementLayer() == Layer &&
+            SameElementName(*element, AName))
+            return element;
+    return nullptr;
+}
+
+void TYClass_GraphicObjects::CollectObjects(TY_Quarvo& Collector, int Type, qint32 Layer) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TYClass_GraphicElementar* element = ElementItem(this, i);
+            element && element->ElementType() == Type && element->ElementLayer() == Layer)
+            Collector.AddToCollector(element);
+}
+
+void TYClass_GraphicObjects::CollectObjects(TY_Quarvo& Collector, TYL_OTypes Types) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TYClass_GraphicElementar* element = ElementItem(this, i);
+            element && InOTypes(Types, element->ElementType()))
+            Collector.AddToCollector(element);
+}
+
+void TYClass_GraphicObjects::CollectObjects(TY_Quarvo& Collector, const QString& AName) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TYClass_GraphicElementar* element = ElementItem(this, i);
+            element && SameElementName(*element, AName))
+            Collector.AddToCollector(element);
+}
+
+void TYClass_GraphicObjects::CollectObjects(TY_Quarvo& Collector, const QString& AName,
+                                            const QString& ALayers) const
+{
+    std::bitset<256> layers;
+    for (const QString& part : ALayers.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int number = part.trimmed().toInt(&ok);
+        if (ok && number >= 0 && number <= 255) layers[size_t(number)] = true;
+    }
+    for (int i = 0; i < Count(); ++i)
+        if (TYClass_GraphicElementar* element = ElementItem(this, i);
+            element && layers[element->ElementLayer()] && SameElementName(*element, AName))
+            Collector.AddToCollector(element);
+}
+
+void TYClass_GraphicObjects::ChangeLayer(quint8 Layer)
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TYClass_GraphicElementar* element = ElementItem(this, i)) element->ChangeLayer(Layer, false);
+}
+
+void TYClass_GraphicObjects::DrawAll(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass,
+                                     const TYL_DrawOptions& DrawOpt, const TWO_System& World)
+{
+    if (FInDrawToDevice) return;
+    FInDrawToDevice = true;
+    struct TGuard {
+        bool& Flag;
+        ~TGuard() { Flag = false; }
+    } guard{FInDrawToDevice};
+    // By index: an element's drawing may not add or remove items, but the
+    // count is read every time so that a mistaken change cannot overrun.
+    for (int i = 0; i < Count(); ++i)
+        if (TYClass_GraphicElementar* element = ElementItem(this, i))
+            element->CheckDraw(DrawDC, ParentClass, World, DrawOpt);
+}
+
+void TYClass_GraphicObjects::DeleteGraphicSubElements()
+{
+    for (int i = Count() - 1; i >= 0; --i) {
+        TY_Object* item = At(i);
+        if (!Borrows(item)) continue;
+        AtDelete(i);
+        auto* element = dynamic_cast<TY_Quarvo*>(item);
+        TY_Quarvo* owner = element ? element->ParentQuarvo : nullptr;
+        if (owner && owner->IndexOf(item) >= 0) owner->FreeI(item);
+    }
+}
+
+TYClass_GraphicElementar* TYClass_GraphicObjects::GetSelectableGroupByMouse(bool Ctrl, QPoint Point,
+                                                                            qint32 SelWide) const
+{
+    for (int i = Count() - 1; i >= 0; --i) {
+        TYClass_GraphicElementar* element = ElementItem(this, i);
+        if (!element || !GroupOf(element) || !element->ElementInWorkLayer()) continue;
+        const TIntRect& r = element->Runtime.ExtR;
+        const bool hit = Ctrl ? InRect(r, Point)
+                              : InRect(Inflated(r, SelWide), Point) && !InRect(Inflated(r, -SelWide), Point);
+        if (hit) return element;
+    }
+    return nullptr;
+}
+
+TYClass_GraphicElementar* TYClass_GraphicObjects::GetSelectableElementByMouse(QPoint Point, qint32 SelWide,
+                                                                              bool OnlySubElements) const
+{
+    for (int i = Count() - 1; i >= 0; --i) {
+        TYClass_GraphicElementar* element = ElementItem(this, i);
+        if (!element) continue;
+        if (OnlySubElements) {
+            if (Borrows(element) && element->IsSelectableOnPoint(Point, SelWide)) return element;
+            continue;
+        }
+        if (const IQuarvoGraphicGroup* group = GroupOf(element)) {
+            const TY_Quarvo* children = group->GetChildList();
+            for (int c = children ? children->Count() - 1 : -1; c >= 0; --c)
+                if (TYClass_GraphicElementar* child = ElementItem(children, c);
+                    child && child->IsSelectableOnPoint(Point, SelWide))
+                    return child;
+            continue;
+        }
+        if (element->IsSelectableOnPoint(Point, SelWide)) return element;
+    }
+    return nullptr;
+}
+
+// ---- The data-source link ------------------------------------------------------------------------------
+
+void TYClass_GraphicObjectLink::InitProperties()
+{
+    inherited::InitProperties();
+    const TQuarvoItemsCreated created = InitItems(QItems);
+    if (created.Created(1)) SetMFrameObjIndex(1);
+    if (created.Created(2)) SetQueryName(QStringLiteral("->UTQREP"));
+}
+
+QString TYClass_GraphicObjectLink::GetUserClassName() const
+{
+    return GetResString(3141);
+}
+
+TY_Quarvo* TYClass_GraphicObjectLink::GetFrameInfoHandler()
+{
+    TY_Quarvo* element = GetParentClass(TYClass_GraphicElementar::QClass);
+    return element ? element : this;
+}

@@ -1,0 +1,177 @@
+// The element list of a graphic document (and of every group): its items
+// are graphic elements in drawing order, index 0 backmost, the last on
+// top; hit tests run from the last down. Besides, the views over it, and
+// the data-source link of an element.
+#pragma once
+
+#include "core/TY_Quarvo.h"
+#include "graphics/document/TYL_OTypes.h"
+#include "graphics/document/element/TYClass_GraphicElementar.h"
+
+#include <QPoint>
+
+class TQuarvoDC;
+class TWO_System;
+class TYClass_GraphicObjects;
+
+// Every top-level element, each group followed at once by its own children
+// in their order (children of nested groups are not visited).
+class TAllElements {
+public:
+    explicit TAllElements(const TY_Quarvo& List) : FList(&List) {}
+    class iterator {
+    public:
+        using value_type = TYClass_GraphicElementar*;
+        using difference_type = std::ptrdiff_t;
+        iterator() = default;
+        iterator(const TY_Quarvo* List, int Top) : FList(List), FTop(Top) { SkipToElement(); }
+        TYClass_GraphicElementar* operator*() const;
+        iterator& operator++();
+        bool operator==(const iterator& Other) const { return FTop == Other.FTop && FChild == Other.FChild; }
+
+    private:
+        void SkipToElement();
+        const TY_Quarvo* Children() const;
+        const TY_Quarvo* FList = nullptr;
+        int FTop = 0;
+        int FChild = -1;  // -1: the top-level item itself
+    };
+    iterator begin() const { return iterator(FList, 0); }
+    iterator end() const { return iterator(FList, FList->Count()); }
+
+private:
+    const TY_Quarvo* FList;
+};
+
+// A view of the top-level items that pass a test.
+class TFilteredElements {
+public:
+    using TTest = bool (*)(const TYClass_GraphicElementar&);
+    TFilteredElements(const TY_Quarvo& List, TTest Test) : FList(&List), FTest(Test) {}
+    class iterator {
+    public:
+        using value_type = TYClass_GraphicElementar*;
+        using difference_type = std::ptrdiff_t;
+        iterator() = default;
+        iterator(const TY_Quarvo* List, int Index, TTest Test) : FList(List), FIndex(Index), FTest(Test)
+        {
+            Skip();
+        }
+        TYClass_GraphicElementar* operator*() const;
+        iterator& operator++()
+        {
+            ++FIndex;
+            Skip();
+            return *this;
+        }
+        bool operator==(const iterator& Other) const { return FIndex == Other.FIndex; }
+
+    private:
+        void Skip();
+        const TY_Quarvo* FList = nullptr;
+        int FIndex = 0;
+        TTest FTest = nullptr;
+    };
+    iterator begin() const { return iterator(FList, 0, FTest); }
+    iterator end() const { return iterator(FList, FList->Count(), FTest); }
+
+private:
+    const TY_Quarvo* FList;
+    TTest FTest;
+};
+
+// The top-level items that offer IQuarvoGraphicGroup.
+class TGroupElements : public TFilteredElements {
+public:
+    explicit TGroupElements(const TY_Quarvo& List);
+};
+
+// The top-level single- and multi-object frames.
+class TFrameElements : public TFilteredElements {
+public:
+    explicit TFrameElements(const TY_Quarvo& List);
+};
+
+#define TYClass_GraphicObjects_ITEMS(X) X(COLLECTION, TYClass_GraphicElementar, "")
+
+class TYClass_GraphicObjects : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_GraphicObjects, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_GraphicObjects)
+    void InitProperties() override;
+    void InitRuntime() override;
+    void InitHelp() override;
+    // 3094 "Group element" inside a group, else 3096 "Graphic element".
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 61; }
+    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
+    // The elements shown in the tree (ShownInTree) as child nodes.
+    void TreeViewUI_CreateChildNodes() override;
+    // An element the tree does not show is refused: 2059.
+    bool CanDeleteCollectionItem(TY_Quarvo* Item, QString& MessageText) override;
+
+    TYClass_GraphicElementar* ElementAt(int Index) const
+    {
+        return CollectionItemClass<TYClass_GraphicElementar>(Index);
+    }
+    TAllElements AllElements() const { return TAllElements(*this); }
+    TGroupElements GroupElements() const { return TGroupElements(*this); }
+    TFrameElements FrameElements() const { return TFrameElements(*this); }
+
+    // The element of a type in Types (and selected, when asked) with the
+    // smallest XPos, the first on equal positions; null when none.
+    TYClass_GraphicElementar* ELEMENTS_FindMostLeft(TYL_OTypes Types, bool OnlySelected) const;
+    qint32 CountByType(int Type) const;
+    // The first element of the type whose ElementName equals the name
+    // ignoring case (two empty names match); null when none.
+    TYClass_GraphicElementar* FindByName(int Type, const QString& AName) const;
+    TYClass_GraphicElementar* FindByNameAndLayer(int Type, const QString& AName, qint32 Layer) const;
+    // Appends the matching elements to Collector, borrowed (the list keeps
+    // owning them).
+    void CollectObjects(TY_Quarvo& Collector, int Type, qint32 Layer) const;
+    void CollectObjects(TY_Quarvo& Collector, TYL_OTypes Types) const;
+    void CollectObjects(TY_Quarvo& Collector, const QString& AName) const;
+    // On one of the comma-separated layer numbers.
+    void CollectObjects(TY_Quarvo& Collector, const QString& AName, const QString& ALayers) const;
+    // Every element's ChangeLayer(Layer, false).
+    void ChangeLayer(quint8 Layer);
+    // CheckDraw of every element in list order; a call while the list is
+    // drawing does nothing, and the guard is cleared on every path.
+    void DrawAll(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TYL_DrawOptions& DrawOpt,
+                 const TWO_System& World);
+    bool InDrawToDevice() const { return FInDrawToDevice; }
+    // Frees every item another object owns (sub-elements held for drawing).
+    void DeleteGraphicSubElements();
+    // From the last item down, the first group in the work layer that is
+    // hit: without Ctrl on its border band (inside the rectangle inflated
+    // by SelWide, outside it deflated by SelWide), with Ctrl anywhere in it.
+    TYClass_GraphicElementar* GetSelectableGroupByMouse(bool Ctrl, QPoint Point, qint32 SelWide) const;
+    // From the last item down, the first element selectable on the point;
+    // a group is not hit itself but its children are tested, last first.
+    // OnlySubElements tests only the items another object owns.
+    TYClass_GraphicElementar* GetSelectableElementByMouse(QPoint Point, qint32 SelWide,
+                                                          bool OnlySubElements) const;
+    // Shown in the element tree: not on a section-object, site-plan or
+    // embedded-layout layer, and on a visible layer or with visible children.
+    static bool ShownInTree(const TYClass_GraphicElementar& Element);
+
+private:
+    bool FInDrawToDevice = false;
+};
+
+// MFrameObjIndex: which object of a multi-object frame the element shows
+// (1 when new). QueryName: "->UTQREP" (the frame's own query) when new.
+#define TYClass_GraphicObjectLink_ITEMS(X)                                                                   \
+    X(VALUE, 1, TY_PropertyWord16, Word16, MFrameObjIndex, SetMFrameObjIndex, "MFrameObjIndex")              \
+    X(VALUE, 2, TY_PropertyString, String, QueryName, SetQueryName, "QueryName")
+
+class TYClass_GraphicObjectLink : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_GraphicObjectLink, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_GraphicObjectLink)
+    void InitProperties() override;
+    // "Data source" (3141).
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 25; }
+    quint16 GetClassChangeMsg() const override { return 203; }
+    // The nearest graphic element above.
+    TY_Quarvo* GetFrameInfoHandler() override;
+};

@@ -1,0 +1,74 @@
+#include "graphics/document/testsupport/GraphicDocumentTestSupport.h"
+
+#include "core/TY_ClassRegistry.h"
+#include "foundation/graphics/TYClass_Font.h"
+
+QUARVO_CLASS_IMPL(TYTestDoc_Rect)
+QUARVO_CLASS_IMPL(TYTestDoc_Line)
+QUARVO_CLASS_IMPL(TYTestDoc_Symbol)
+QUARVO_CLASS_IMPL(TYTestDoc_Text)
+QUARVO_CLASS_IMPL(TYTestDoc_Group)
+QUARVO_CLASS_IMPL(TYTestDoc_SFrame)
+QUARVO_CLASS_IMPL(TYTestDoc_MFrame)
+
+namespace {
+
+void SetNewIdent(TYClass_GraphicElementar& Element, quint8 Type)
+{
+    if (!Element.LoadedQuarvo() && Element.GetBasic()) Element.GetBasic()->SetIdent(Type);
+}
+
+}  // namespace
+
+void TYTestDoc_Line::InitProperties()
+{
+    inherited::InitProperties();
+    SetNewIdent(*this, YLOT_DrawLine);
+}
+
+void TYTestDoc_Symbol::InitProperties()
+{
+    inherited::InitProperties();
+    SetNewIdent(*this, YLOT_DrawSymbol);
+}
+
+void TYTestDoc_Text::InitProperties()
+{
+    inherited::InitProperties();
+    SetNewIdent(*this, YLOT_DrawText);
+}
+
+void TYTestDoc_Text::SetProperties(qint32 AXPos, qint32 AYPos, quint8 ALayer, const QString& AText,
+                                   quint16 AAlign, const TYClass_Font* AFont, TQuarvoDC& CalcDC)
+{
+    Q_UNUSED(CalcDC);
+    Text = AText;
+    Align = AAlign;
+    FontName = AFont ? AFont->FontName() : QString();
+    SetElementPosition(AXPos, AYPos, qint32(AText.size()) * 100, 50);
+    GetBasic()->SetLayer(ALayer);
+}
+
+void TYTestDoc_SFrame::InitProperties()
+{
+    inherited::InitProperties();
+    SetNewIdent(*this, YLOT_SObjectFrame);
+}
+
+void TYTestDoc_MFrame::InitProperties()
+{
+    inherited::InitProperties();
+    SetNewIdent(*this, YLOT_MObjectFrame);
+}
+
+void RegisterGraphicDocumentTestClasses()
+{
+    RegisterGraphicElementTestClasses();
+    RegisterQuarvoClass<TYTestDoc_Rect>(111);
+    RegisterQuarvoClass<TYTestDoc_Line>(112);
+    RegisterQuarvoClass<TYTestDoc_Symbol>(145);
+    RegisterQuarvoClass<TYTestDoc_Text>(166);
+    RegisterQuarvoClass<TYTestDoc_Group>(117);
+    RegisterQuarvoClass<TYTestDoc_SFrame>(137);
+    RegisterQuarvoClass<TYTestDoc_MFrame>(321);
+}

@@ -1,0 +1,132 @@
+// Two users on one location, each editor with its own database object, on
+// the system under test (SQLite on a new file, once more on every database
+// server of the test set-up as quarvo_objecteditor_<system>): the later save
+// over the other's change is refused, nothing of it is stored, the user
+// keeps the edits and the edit mode, and a reload lets the next edit save.
+#include "ui/editors/object/ObjectEditorTestSupport.h"
+
+#include "data/database/DatabaseTestSupport.h"
+#include "data/database/TYClass_Database.h"
+#include "data/database/TYDOBASDatabase.h"
+#include "model/objects/TY_QuarvoEditObject.h"
+
+QUARVO_CLASS_IMPL(MainTest::TTestNode)
+
+using namespace ObjectEditorTest;
+
+namespace {
+
+const auto* const ObjectEditorEnvironment =
+    testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
+
+class ObjectEditorSystems : public ObjectEditor {
+protected:
+    void SetUp() override
+    {
+        Connection = DatabaseTest::SystemUnderTest().ConnectionString;
+        if (Connection.isEmpty()) GTEST_SKIP() << "no database of the system under test";
+        ObjectEditor::SetUp();
+    }
+    void TearDown() override
+    {
+        if (Connection.isEmpty()) return;
+        ObjectEditor::TearDown();
+        DropTables();
+    }
+    void PrepareGeo() override
+    {
+        auto settings = TY_Quarvo::CreateRoot<TYClass_DatabaseSettings>();
+        settings->SetConnectionString(Connection);
+        settings->SetDatabaseType(FDC_DataBase);
+        settings->SaveQuarvoClassToFile(Installation.Q(QStringLiteral("CONFIG/Geo.CON")));
+        DropTables();
+        QuarvoPtr<TYClass_Database> db = Fresh();
+        db->YDODatabase()->YDO_OpenConnection(Connection, QString(), false);
+        db->STRUCTURE_PrepareDatabase();
+        db->YDODatabase()->YDO_CloseDataBase();
+    }
+    QuarvoPtr<TYClass_Database> Fresh()
+    {
+        QuarvoPtr<TYClass_Database> db = TY_Quarvo::CreateRoot<TYClass_Database>();
+        db->SetDatabaseName(QStringLiteral("Fresh"));
+        db->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Fresh"));
+        db->Settings()->SetConnectionString(Connection);
+        return db;
+    }
+    void DropTables()
+    {
+        QuarvoPtr<TYClass_Database> db = Fresh();
+        db->YDODatabase()->YDO_OpenConnection(Connection, QString(), false);
+        TYDOBASDatabase& link = *db->YDODatabase();
+        QStringList names;
+        for (const char* pool : {"LOC_", "DEF_", "HIS_"})
+            for (const char* s : {"DEMOLOC", "WELLLOC", "HIDELOC", "DEMOLAY", "DEMOSMP", "GWDEMO", "ORTKERN"})
+                names << link.YDO_GetSchemaPrefixTabName(QString::fromLatin1(pool) + QString::fromLatin1(s));
+        for (const TQuarvoSystemTable& t : QuarvoSystemTables())
+            names << link.YDO_GetSchemaPrefixTabName(t.TableName);
+        for (const QString& name : names)
+            if (link.TableInDBExists(name)) link.DropTableInDB(name);
+        db->YDODatabase()->YDO_CloseDataBase();
+    }
+    QString Connection;
+};
+
+TEST_F(ObjectEditorSystems, ASaveOverAnotherUsersChangeIsRefusedAndNothingIsLost)
+{
+    MainTest::CodeRecorder codes;
+    // B loads the location first and starts editing.
+    TYOM_Elementar* otherNode = OtherNode();
+    ASSERT_NE(otherNode, nullptr);
+    Other = OpenOn(otherNode);
+    TBAS_EDITOR& b = *Other;
+    Click(b, 102);
+    // A opens it too, saves a new name and closes. The two users work in two
+    // programs; in one process the editors would share the mask's controls,
+    // so A goes before B types.
+    TBAS_EDITOR& a = *Open();
+    ASSERT_NE(a.Database(), b.Database());
+    Click(a, 102);
+    Type(a, "LONGNAME", QStringLiteral("X"));
+    Click(a, 103);
+    ASSERT_EQ(Stored("LONGNAME"), QStringLiteral("X"));
+    ASSERT_EQ(Code4(codes), 1);
+    // Two saves of one editor in a row never refuse each other.
+    Type(a, "NOTE", QStringLiteral("by A"));
+    Click(a, 103);
+    ASSERT_EQ(Stored("NOTE"), QStringLiteral("by A"));
+    ASSERT_EQ(Code4(codes), 2);
+    Editor.reset();
+    b.RebuildEditors();
+    Type(b, "ZCOORDE", QStringLiteral("12.5"));
+    Click(b, 103);
+    // Refused once, naming the location; nothing of B stored.
+    EXPECT_EQ(ErrorCount("changed in the meantime"), 1) << Errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Stored("LONGNAME"), QStringLiteral("X"));
+    EXPECT_TRUE(Stored("ZCOORDE").isEmpty());
+    EXPECT_EQ(Code4(codes), 2);
+    EXPECT_TRUE(b.InEditModeFlag());
+    EXPECT_EQ(Text(b, "ZCOORDE"), QStringLiteral("12.5"));
+    // The next save asks first; Retry is checked again and refused again.
+    Script.Answers = {mrRetry};
+    Click(b, 103);
+    EXPECT_EQ(AskedCount("have not been saved correctly"), 1);
+    EXPECT_EQ(ErrorCount("changed in the meantime"), 2);
+    EXPECT_TRUE(b.InEditModeFlag());
+    EXPECT_EQ(Text(b, "ZCOORDE"), QStringLiteral("12.5"));
+    // Abort while ending the edit reloads: B sees what A stored.
+    Script.Answers = {mrAbort};
+    Click(b, 102);
+    EXPECT_EQ(AskedCount("have not been saved correctly"), 2);
+    EXPECT_FALSE(b.InEditModeFlag());
+    EXPECT_EQ(Text(b, "LONGNAME"), QStringLiteral("X"));
+    // B's next edit saves.
+    Click(b, 102);
+    Type(b, "ZCOORDE", QStringLiteral("13"));
+    Click(b, 103);
+    EXPECT_EQ(Stored("ZCOORDE"), QStringLiteral("13"));
+    EXPECT_EQ(Stored("LONGNAME"), QStringLiteral("X"));
+    EXPECT_EQ(ErrorCount("changed in the meantime"), 2);
+    EXPECT_EQ(Code4(codes), 3);
+}
+
+}  // namespace

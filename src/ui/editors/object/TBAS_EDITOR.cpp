@@ -1,0 +1,722 @@
+#include "ui/editors/object/TBAS_EDITOR.h"
+
+#include "core/EQuarvoError.h"
+#include "core/TY_QuarvoDialogs.h"
+#include "core/TY_Resources.h"
+#include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_DatabaseProject.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_CalcFormulas.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
+#include "foundation/config/QuarvoRegistry.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "foundation/helpers/Quarvo_MainMessages.h"
+#include "model/objects/TY_QuarvoEditObject.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
+#include "model/objects/access/TY_DBData_Object.h"
+#include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
+#include "model/objecttypes/TYClass_InputMaskRegistration.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "ui/editors/Dlg_BaseEdit_SelectInputmask.h"
+#include "ui/editors/QuarvoMaskEditor.h"
+#include "ui/framework/controls/QuarvoApplication.h"
+#include "ui/framework/grid/TQuarvoCxGrid.h"
+#include "ui/framework/grid/TQuarvoCxViewSettings.h"
+#include "ui/main/Quarvo_MainCodes.h"
+#include "ui/main/TQuarvoMethodHandler.h"
+#include "ui/main/TQuarvoMethods.h"
+#include "ui/main/TYOMDB_Object.h"
+#include "ui/main/TYOM_Elementar.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QToolBar>
+
+namespace {
+
+std::function<QString()>& InstalledGeotechVersion()
+{
+    static std::function<QString()> provider;
+    return provider;
+}
+
+bool AutoSaveConfigured()
+{
+    const TYClass_QuarvoConfig* config = QuarvoConfig();
+    return !config || config->ConfigDatabase()->AutoSave();
+}
+
+bool LastLayerCheckConfigured()
+{
+    const TYClass_QuarvoConfig* config = QuarvoConfig();
+    return config && config->ConfigDatabase()->CheckLastLayerDepth();
+}
+
+TYOMDB_Object* AsObjectNode(TYOM_Elementar* Node)
+{
+    return dynamic_cast<TYOMDB_Object*>(Node);
+}
+
+}  // namespace
+
+TBAS_EDITOR::TBAS_EDITOR(QWidget* Parent) : TQuarvoMethodForm(Parent)
+{
+    setObjectName(QStringLiteral("BAS_EDITOR"));
+    BuildControls();
+}
+
+TBAS_EDITOR::~TBAS_EDITOR()
+{
+    if (FKeyFilterInstalled) qApp->removeEventFilter(this);
+    // The page editors go before the object they show.
+    ReleaseEditors();
+    FQuarvoObject.reset();
+}
+
+void TBAS_EDITOR::SetInstalledGeotechVersion(std::function<QString()> Provider)
+{
+    InstalledGeotechVersion() = std::move(Provider);
+}
+
+bool TBAS_EDITOR::ConfigVersionNewer(const QString& Recorded, const QString& Installed)
+{
+    if (Recorded.trimmed().isEmpty() || Installed.trimmed().isEmpty()) return false;
+    const QStringList a = Recorded.trimmed().split(QLatin1Char('.'));
+    const QStringList b = Installed.trimmed().split(QLatin1Char('.'));
+    for (int i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const int x = i < a.size() ? a[i].toInt() : 0;
+        const int y = i < b.size() ? b[i].toInt() : 0;
+        if (x != y) return x > y;
+    }
+    return false;
+}
+
+bool TBAS_EDITOR::IsBusy() const
+{
+    return YActionActive();
+}
+
+// ---- Set-up and clean-up ------------------------------------------------------------------
+
+void TBAS_EDITOR::InitMethodForm()
+{
+    FDBData_Object = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    FDBData_Object->InitQuarvoObjectsCache();
+    FQuarvoObject.reset();
+    FDefaultQuarvoObject = nullptr;
+    FDatabase = nullptr;
+    FDatabaseProject = nullptr;
+    FLayers_CurrentVersion = FLayers_CurrentLayerID = FPumping_CurrentVersion = FWell_CurrentVersion = -1;
+    FWell_DetailEditorType = 0;
+    FSettings = ReadBasEditorSettings();
+    FLayers_TextEdit = FSettings.FullTextEditor;
+    BasLayerTextFont() = {FSettings.FontName, FSettings.FontSize, FSettings.FontBold};
+    if (!FSettings.Last1NTable.isEmpty())
+        TYClass_InputMaskRegistration::LastUsed1ToManyTable = FSettings.Last1NTable;
+    LabMessage->clear();
+    FCurrentEditorType = ::GenData_Editor;
+    if (QAction* a = Action(151)) a->setChecked(true);
+    if (QAction* a = Action(126)) a->setChecked(FSettings.GraphicPreview);
+    if (QAction* a = Action(189)) a->setChecked(FSettings.MapPreview);
+    PNLayerPreview->resize(PNLayerPreview->width(), FSettings.TextPreviewHeight);
+    PNMapPreview->resize(PNMapPreview->width(), FSettings.MapPreviewHeight);
+    if (TYClass_InputMaskRegistration* masks = QuarvoInputMaskRegistration()) {
+        // No input categories are kept per object type yet: every mask of a
+        // type qualifies.
+        masks->OnGetInputCategory = [](QString& Name, QString& Code) {
+            Name.clear();
+            Code.clear();
+        };
+        masks->OnSelectInputMask = ExecuteDlgSelectInputMask;
+    }
+    // Toolbar positions of this program's own format; old positions cannot be read.
+    const QByteArray state =
+        QByteArray::fromBase64(RegReadString(QStringLiteral("Toolbars"), QStringLiteral("BAS_EDITOR"),
+                                             QStringLiteral("State"), QString())
+                                   .toLatin1());
+    if (!state.isEmpty()) FToolHost->restoreState(state);
+}
+
+void TBAS_EDITOR::DoneMethodForm()
+{
+    if (TYClass_InputMaskRegistration* masks = QuarvoInputMaskRegistration()) {
+        masks->OnGetInputCategory = nullptr;
+        masks->OnSelectInputMask = nullptr;
+    }
+    for (TBasToolbar t : {btb_Well, btb_Layer, btb_Pumping})
+        if (FToolbars[t]) FToolbars[t]->hide();
+    if (BASTBGRID) BASTBGRID->hide();
+    RegWriteString(QStringLiteral("Toolbars"), QStringLiteral("BAS_EDITOR"), QStringLiteral("State"),
+                   QString::fromLatin1(FToolHost->saveState().toBase64()));
+    FSettings.FullTextEditor = FLayers_TextEdit;
+    FSettings.TextPreviewHeight = PNLayerPreview->height();
+    FSettings.MapPreviewHeight = PNMapPreview->height();
+    FSettings.FontName = BasLayerTextFont().Name;
+    FSettings.FontSize = BasLayerTextFont().Size;
+    FSettings.FontBold = BasLayerTextFont().Bold;
+    FSettings.Last1NTable = TYClass_InputMaskRegistration::LastUsed1ToManyTable;
+    WriteBasEditorSettings(FSettings);
+    ReleaseEditors();
+    FQuarvoObject.reset();
+    FDBData_Object.reset();
+}
+
+qint32 TBAS_EDITOR::GetHelpID() const
+{
+    if (FQuarvoObject && FQuarvoObject->IsSEP3()) return 2099;
+    switch (FCurrentEditorType) {
+    case GenDataGrid_Editor:
+    case ::GenData_Editor: return 145;
+    case Layer_Editor: return 337;
+    case Sample_Editor: return 147;
+    case Well_Editor: return 148;
+    case DataSeq_Editor: return 412;
+    default: return 144;
+    }
+}
+
+void TBAS_EDITOR::LanguageChanged()
+{
+    TQuarvoMethodForm::LanguageChanged();
+    if (!LabMessage->text().isEmpty()) LabMessage->setText(GetResString(2576));
+    if (FObjectGrid) FObjectGrid->LanguageChanged();
+    if (FObjectGridViewSettings) FObjectGridViewSettings->LanguageChanged();
+    if (FMaskEditor) FMaskEditor->LanguageChanged();
+    CreateHintsAndTags();
+    RefreshTexts();
+}
+
+// ---- Nodes ----------------------------------------------------------------------------------
+
+void TBAS_EDITOR::ShowNoObjectMessage(const QString& Text)
+{
+    for (TBasToolbar t : {btb_Well, btb_Layer, btb_Pumping})
+        FToolbars[t]->hide();
+    BASTBGRID->hide();
+    LabMessage->setText(Text);
+    LabMessage->show();
+    Event_SingleObjectEditAreaResize();
+}
+
+bool TBAS_EDITOR::PrepareNode()
+{
+    LabMessage->clear();
+    FValidYOMClass = validgc_NoValidClass;
+    ClearMethod();
+    FLayers_CurrentVersion = FPumping_CurrentVersion = FWell_CurrentVersion = -1;
+    FQuarvoObject.reset();
+    FCurrentYOMClass = nullptr;
+    FDatabase = nullptr;
+    FDatabaseProject = nullptr;
+    TYOM_Elementar* node = YOMClass();
+    const TYOMNodeKind kind = node ? node->NodeKind() : yomk_Other;
+    TYClass_Database* database = node ? node->GetDatabase() : nullptr;
+    // An object-query node opens on the query's overview, which this editor
+    // does not offer yet: it counts as another kind of node.
+    if ((kind != yomk_Object && kind != yomk_MesPoint) || !database) {
+        ShowNoObjectMessage(GetResString(2576));
+        SetControlStatus();
+        return false;
+    }
+    TYClass_DatabaseProject* project = database->PROJECT_Needed(node->PRJ_ID());
+    if (!project) {
+        ShowNoObjectMessage(GetResString(2576));
+        SetControlStatus();
+        return false;
+    }
+    FCurrentYOMClass = node;
+    FDatabase = database;
+    FDatabaseProject = project;
+    FValidYOMClass = validgc_SingleObject;
+    return true;
+}
+
+void TBAS_EDITOR::ShowNodeData()
+{
+    try {
+        if (FValidYOMClass == validgc_SingleObject) {
+            TYOM_Elementar* node = FCurrentYOMClass.Get();
+            if (!node) throw EQuarvoError::CreateRes(2576);
+            OpenEditObject(node->PRJ_ID(), node->LOC_ID(), false);
+            ShowObjectData();
+        }
+    } catch (...) {
+        FValidYOMClass = validgc_NoValidClass;
+        ReleaseEditors();
+        FQuarvoObject.reset();
+        ShowNoObjectMessage(GetResString(2576));
+        SetControlStatus();
+        RefreshTexts();
+        throw;
+    }
+}
+
+void TBAS_EDITOR::ClearMethod()
+{
+    ReleaseEditors();
+    QCoreApplication::processEvents();
+    TQuarvoMethodForm::ClearMethod();
+}
+
+void TBAS_EDITOR::YOMEvent_RemoveObject()
+{
+    ReleaseEditors();
+    FQuarvoObject.reset();
+    if (FDBData_Object && FDBData_Object->ObjectsCache()) FDBData_Object->ObjectsCache()->ClearCache();
+    ClearMethod();
+    TQuarvoMethodForm::YOMEvent_RemoveObject();
+}
+
+void TBAS_EDITOR::HandleObjDataChange(TMethodIdent SenderType)
+{
+    if (!FCurrentYOMClass.Get() || !FDatabaseProject || !FQuarvoObject) return;
+    if (SenderType == CWT_CalcSyn || SenderType == CWT_ImportGeneralData) ReloadNode();
+}
+
+// ---- Loading ----------------------------------------------------------------------------------
+
+void TBAS_EDITOR::LoadEditObject(const QString& ProjectID, qint32 ObjectID)
+{
+    FQuarvoObject.reset();
+    QuarvoPtr<TYClass_QuarvoEditObject> object = TYClass_QuarvoEditObject::Edit_Create(FDatabase);
+    object->Runtime.OnParserMessage = [](TYClass_QuarvoObject*, const QString& Text) {
+        ShowMessageDlg(Text, GetResString(3189), mtInformation);
+    };
+    // The data sequences are loaded by their page when it is shown.
+    TLTO_TabSet skip;
+    skip.set(11);
+    FDBData_Object->OBJECT_LoadData(*FDatabase, *object, ProjectID, ObjectID, TLTO_TabSet(), skip,
+                                    ObjectLoadOption(oblopt_LockMeasurementPoints), QString());
+    FQuarvoObject = std::move(object);
+}
+
+void TBAS_EDITOR::OpenEditObject(const QString& ProjectID, qint32 ObjectID, bool KeepPage)
+{
+    LoadEditObject(ProjectID, ObjectID);
+    if (IsObjectReadOnly(FQuarvoObject.get())) SetEditMode(false);
+    QString installed;
+    if (InstalledGeotechVersion()) installed = InstalledGeotechVersion()();
+    FInvalidMorvelConfigFile =
+        ConfigVersionNewer(FQuarvoObject->GENDATA_GetFieldContent(QStringLiteral("MORVELVER")), installed);
+    FInvalidUGLConfigFile = false;
+    if (FInvalidMorvelConfigFile) SetEditMode(false);
+    if (!KeepPage && (FCurrentEditorType == GenDataGrid_Editor || !EditorAllowed(FCurrentEditorType))) {
+        FCurrentEditorType = ::GenData_Editor;
+        if (QAction* a = Action(151)) a->setChecked(true);
+    }
+    const QString before = TYClass_InputMaskRegistration::LastUsedLayerTable;
+    const QString layers = FQuarvoObject->LAYERS_FindTableDesc(before);
+    TYClass_InputMaskRegistration::LastUsedLayerTable = layers;
+    // The layer text editor is not part of this program yet: layers are
+    // edited in their mask.
+    FLayers_TextEdit = false;
+    ResetLayerButtons(before.compare(layers, Qt::CaseInsensitive) != 0);
+}
+
+void TBAS_EDITOR::ResetLayerButtons(bool TableChanged)
+{
+    if (TableChanged)
+        if (QAction* a = Action(169)) a->setChecked(true);
+    if (QAction* a = Action(173)) a->setChecked(true);
+    if (QAction* a = Action(171)) a->setChecked(true);
+    FLayers_CurrentLayerID = -1;
+}
+
+void TBAS_EDITOR::ReloadEditObject()
+{
+    if (!FQuarvoObject) return;
+    const QString project = FQuarvoObject->ProjectID();
+    const qint32 id = FQuarvoObject->ObjectID();
+    ReleaseEditors();
+    FQuarvoObject.reset();
+    OpenEditObject(project, id, true);
+    ResetLayerButtons(true);
+    ShowObjectData();
+}
+
+void TBAS_EDITOR::ReloadNode()
+{
+    ClearMethod();
+    if (PrepareNode()) ShowNodeData();
+    SetControlStatus();
+}
+
+bool TBAS_EDITOR::IsObjectReadOnly(const TYClass_QuarvoEditObject* Object) const
+{
+    if (!Object) return false;
+    return Object->GENDATA_ObjectReadOnly() || Object->ObjectReadOnly() || FInvalidMorvelConfigFile ||
+           FInvalidUGLConfigFile ||
+           (FDatabase &&
+            (FDatabase->INFO_ObjectDataReadOnly() || FDatabase->PROJECT_IsReadOnly(Object->ProjectID())));
+}
+
+QString TBAS_EDITOR::ObjectTypeDescriptor() const
+{
+    return FQuarvoObject ? FQuarvoObject->ObjectDescriptor() : QString();
+}
+
+bool TBAS_EDITOR::EditorAllowed(TObjectEditorType Page) const
+{
+    if (!FDatabase || !FQuarvoObject) return false;
+    return FQuarvoObject->QuarvoObjectDefinitions()->ObjectType_AllowEditor(ObjectTypeDescriptor(), Page);
+}
+
+bool TBAS_EDITOR::CurrentTableHasOption(int Bit) const
+{
+    if (!FQuarvoObject) return false;
+    const TYClass_TableStructure* structure = nullptr;
+    switch (FCurrentEditorType) {
+    case GenDataGrid_Editor:
+    case ::GenData_Editor: structure = FQuarvoObject->TABLES_FindGenDataStructure(); break;
+    case Layer_Editor:
+        structure =
+            FQuarvoObject->TABLES_FindDataStructure(TYClass_InputMaskRegistration::LastUsedLayerTable);
+        break;
+    case Sample_Editor:
+        structure =
+            FQuarvoObject->TABLES_FindDataStructure(TYClass_InputMaskRegistration::LastUsedSampleTable);
+        break;
+    case Well_Editor:
+        structure = FQuarvoObject->TABLES_FindDataStructure(TYClass_InputMaskRegistration::LastUsedWellTable);
+        break;
+    case One2N_Editor:
+        structure =
+            FQuarvoObject->TABLES_FindDataStructure(TYClass_InputMaskRegistration::LastUsed1ToManyTable);
+        break;
+    case ObjectLink_Editor:
+        structure = FQuarvoObject->TABLES_FindDataStructure(TYClass_InputMaskRegistration::LastUsedLinkTable);
+        break;
+    case DataSeq_Editor: structure = FQuarvoObject->TABLES_FindDataStructure(11); break;
+    case Pumpingtest_Editor: structure = FQuarvoObject->TABLES_FindDataStructure(22); break;
+    case DynMesData_Editor: structure = FQuarvoObject->TABLES_FindDataStructure(37); break;
+    case GWSingle_Editor: {
+        const QString gw =
+            FQuarvoObject->QuarvoObjectDefinitions()->ObjectType_GetGWSingleTableDesc(ObjectTypeDescriptor());
+        structure = FQuarvoObject->TABLES_FindDataStructure(gw);
+        break;
+    }
+    default: break;
+    }
+    if (!structure) return false;
+    // The water balance table is never edited here.
+    if (Bit == 4 &&
+        structure->Description()->Tab_Desc().compare(QLatin1String("Y1GRWAER"), Qt::CaseInsensitive) == 0)
+        return true;
+    return (structure->Description()->Tab_Opt() & (1u << Bit)) != 0;
+}
+
+// ---- Saving -----------------------------------------------------------------------------------
+
+bool TBAS_EDITOR::AskSaveObject(TYClass_QuarvoEditObject* Object, quint8 Options)
+{
+    if (FDatabase && FDatabase->LastSaveObjectFailed) {
+        const int answer = AskMessageDlg(GetResString(2119), GetResString(2016),
+                                         MsgDlgButton(mbAbort) | MsgDlgButton(mbRetry), mbRetry, mtWarning);
+        if (answer == mrAbort) {
+            FDatabase->LastSaveObjectFailed = false;
+            return false;
+        }
+        return true;
+    }
+    if (!(Options & bso_AskFirst) || AutoSaveConfigured()) return true;
+    const QString name = Object ? Object->GENDATA_GetFieldContent(QStringLiteral("SHORTNAME")) : QString();
+    const QString shown = name.isEmpty() && Object ? Object->GENDATA_GetLongName() : name;
+    return AskMessageDlg(GetResStringFmt(2120, {shown}), GetResString(2016),
+                         MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes, mtConfirmation) == mrYes;
+}
+
+bool TBAS_EDITOR::SaveEditObject(TYClass_QuarvoEditObject* Object, quint8 Options, bool& Saved)
+{
+    Saved = false;
+    FLastSaveFailed = false;
+    if (!Object || !FDatabase) return true;
+    if (Object->Runtime.AnyDataChangeDetected)
+        Object->TABLES_CalculateObjectFormulas(FormulaCalculationOption(trecfcopt_ObjectChange));
+    // The end depth of the customer type follows its deepest layer.
+    if (Object->ObjectDescriptor().compare(QLatin1String("PORVIK"), Qt::CaseInsensitive) == 0) {
+        const double deepest = std::max(Object->TABLES_GetMaxTableDepth(QStringLiteral("PORSCHGE")),
+                                        Object->TABLES_GetMaxTableDepth(QStringLiteral("PORSCHS3")));
+        const double end = Object->GENDATA_GetFieldContentReal(QStringLiteral("ZCOORDE"));
+        if (end < deepest &&
+            AskMessageDlg(
+                GetResStringFmt(9219, {QString::number(deepest, 'f', 2), QString::number(end, 'f', 2)}),
+                GetResString(1635), MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes, mtConfirmation) == mrYes)
+            Object->GENDATA_SetFieldContent(QStringLiteral("ZCOORDE"), QString::number(deepest, 'f', 2),
+                                            false, true);
+    }
+    if (!Object->TABLES_CalculateUpdated()) return true;
+    if (!AskSaveObject(Object, Options)) return false;
+    try {
+        FDBData_Object->OBJECT_SaveData(*FDatabase, *Object,
+                                        SaveLOCOption(slo_CalcUpdateFlags) | SaveLOCOption(slo_History));
+        if (Options & bso_RereadGeneralData)
+            FDBData_Object->OBJECT_RefreshGeneralDataFromDatabase(*FDatabase, *Object);
+    } catch (...) {
+        // A failed save is no save: the edits stay, nothing is reported as
+        // changed, and the error is shown now (the next save offers Retry).
+        FDatabase->LastSaveObjectFailed = true;
+        FLastSaveFailed = true;
+        QuarvoApplication::HandleException(std::current_exception());
+        return false;
+    }
+    Saved = true;
+    if (TYOM_Elementar* node = FCurrentYOMClass.Get()) node->ObjectNameChanged(Object);
+    if (TYOMDB_Object* node = AsObjectNode(FCurrentYOMClass.Get())) node->JustCreatedLoc = false;
+    PostQuarvoMainMessage(QuarvoCodeObjDataChanged, MIdent);
+    Object->RUNTIME_SpecialWarningAfterEditAfterSave();
+    return true;
+}
+
+bool TBAS_EDITOR::PostAndSaveObject(quint8 Options)
+{
+    FLastSaveFailed = false;
+    if (!FInEditMode || ValidEditorType() == NoEditor || !FQuarvoObject) return true;
+    bool saved = false;
+    bool result = true;
+    try {
+        YOMEvent_PostDataEdit();
+        const int record = FMaskEditor ? FMaskEditor->CurrentRecordIndex() : -1;
+        const int gridRecord = FObjectGrid ? FObjectGrid->FocusedQuarvoRecordIndex() : -1;
+        ReleaseEditors();
+        try {
+            result = SaveEditObject(FQuarvoObject.get(), Options, saved);
+        } catch (...) {
+            ShowObjectData();
+            throw;
+        }
+        ShowObjectData();
+        if (FMaskEditor && record >= 0 && FMaskEditor->EdType() == MSKEdLayers)
+            FMaskEditor->SetLayerRecord(record, false, false);
+        else if (FMaskEditor && record >= 0)
+            FMaskEditor->SetCurrentRecordIndex(record);
+        if (FObjectGrid && gridRecord >= 0) FObjectGrid->SetFocusedQuarvoRecordIndex(gridRecord);
+    } catch (...) {
+        RefreshTexts();
+        throw;
+    }
+    RefreshTexts();
+    return result;
+}
+
+bool TBAS_EDITOR::SaveData(quint8 Options)
+{
+    FLastSaveFailed = false;
+    if (IsBusy()) return false;
+    if (!FInEditMode || ValidEditorType() == NoEditor) return true;
+    if (!CheckInputValid()) return false;
+    const bool saved = PostAndSaveObject(Options);
+    if (!saved && (Options & bso_AskFirst)) return false;
+    return true;
+}
+
+bool TBAS_EDITOR::CheckInputValid()
+{
+    if (!HasInputErrors()) return true;
+    ShowInputErrors();
+    return false;
+}
+
+bool TBAS_EDITOR::HasInputErrors()
+{
+    if (ValidEditorType() == NoEditor || !FInEditMode) return false;
+    if (CurrentTableHasOption(4)) return false;
+    if (FMaskEditor) return FMaskEditor->HasSyntaxMsg();
+    if (FObjectGrid) return FObjectGrid->HasValidMessage(0);
+    return false;
+}
+
+void TBAS_EDITOR::ShowInputErrors()
+{
+    if (FMaskEditor) FMaskEditor->ShowErrorFieldAndMsg();
+    if (FObjectGrid) FObjectGrid->ShowValidMessage();
+}
+
+bool TBAS_EDITOR::CanChangeNode(bool ShowMessage)
+{
+    if (HasInputErrors()) {
+        if (ShowMessage) {
+            BringMeToFront();
+            ShowInputErrors();
+        }
+        return false;
+    }
+    const bool result = CheckLastLayerDepth(true);
+    if (ShowMessage && result && FMaskEditor) FMaskEditor->ShowEditorWarnings(false);
+    return result;
+}
+
+bool TBAS_EDITOR::CheckLastLayerDepth(bool Ask)
+{
+    if (!FInEditMode || FCurrentEditorType != Layer_Editor || CurrentTableHasOption(4) ||
+        !LastLayerCheckConfigured() || !FMaskEditor || !FQuarvoObject)
+        return true;
+    if (QAction* versions = Action(169);
+        versions && versions->isChecked() &&
+        FQuarvoObject->QuarvoObjectDefinitions()->ObjectType_HasLayerVersions(ObjectTypeDescriptor()))
+        return true;
+    FMaskEditor->PostDataEdit();
+    if (FQuarvoObject->LAYERS_CheckLastDepth(FMaskEditor->CurrentTableDescriptor())) return true;
+    BringMeToFront();
+    if (!Ask) return false;
+    const QString depth = QString::number(FQuarvoObject->GENDATA_GetEndDepth(), 'f', 2);
+    return AskMessageDlg(GetResStringFmt(2818, {depth}), GetResString(1635),
+                         MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes, mtConfirmation) == mrYes;
+}
+
+void TBAS_EDITOR::YOMEvent_PostDataEdit()
+{
+    if (!FInEditMode || ValidEditorType() == NoEditor || CurrentTableHasOption(4)) return;
+    if (FObjectGrid) FObjectGrid->PostDataEdit();
+    if (FMaskEditor) FMaskEditor->PostDataEdit();
+    if (FQuarvoObject && FQuarvoObject->Runtime.AnyDataChangeDetected)
+        FQuarvoObject->TABLES_CalculateObjectFormulas(FormulaCalculationOption(trecfcopt_ObjectChange));
+}
+
+void TBAS_EDITOR::YOMEvent_SaveObjectData()
+{
+    if (FCurrentEditorType == GenDataGrid_Editor || !FInEditMode || !FQuarvoObject) return;
+    bool saved = false;
+    SaveEditObject(FQuarvoObject.get(), bso_AskFirst, saved);
+}
+
+// ---- The edit mode and the edit cycle ----------------------------------------------------------
+
+bool TBAS_EDITOR::IsInEditMode()
+{
+    return ValidEditorType() != NoEditor && FInEditMode;
+}
+
+void TBAS_EDITOR::SetEditMode(bool Value)
+{
+    FInEditMode = Value;
+    if (QAction* edit = Action(102)) {
+        const QSignalBlocker block(edit);
+        edit->setChecked(Value);
+    }
+    SetControlStatus();
+    RefreshTexts();
+    ApplyEditMode();
+}
+
+void TBAS_EDITOR::ApplyEditMode()
+{
+    if (ValidEditorType() == NoEditor) return;
+    if (FObjectGrid) {
+        if (FInEditMode) {
+            FObjectGrid->setFocus();
+            FObjectGrid->BeginDataEdit();
+        } else {
+            FObjectGrid->EndDataEdit();
+        }
+    }
+    if (FMaskEditor) FMaskEditor->SetEditMode(FInEditMode, isActiveWindow());
+    SetControlStatus();
+    RefreshTexts();
+}
+
+void TBAS_EDITOR::Action_EditStart()
+{
+    if (IsBusy() || FInEditMode || ValidEditorType() == NoEditor) return;
+    if (TQuarvoMethodHandler* handler = QuarvoMethodHandler()) {
+        if (TQuarvoMethodForm* measurements = handler->Methods().FindMethodForm(CWT_MESEditor);
+            measurements && measurements->IsInEditMode()) {
+            measurements->Action_EditEnd(false);
+            if (measurements->IsInEditMode()) {
+                measurements->BringMeToFront();
+                SetEditMode(false);
+                return;
+            }
+        }
+    }
+    if (IsObjectReadOnly(FQuarvoObject.get()) || CurrentTableHasOption(4)) {
+        SetEditMode(false);
+        return;
+    }
+    try {
+        SetEditMode(true);
+    } catch (const EQuarvoError& Error) {
+        SetEditMode(false);
+        throw EQuarvoError::CreateStr(GetResString(2140) + QStringLiteral("\r\n") +
+                                      QString::fromUtf8(Error.what()));
+    }
+}
+
+void TBAS_EDITOR::Action_EditSave()
+{
+    if (!FInEditMode) return;
+    SaveData(bso_RereadGeneralData);
+    QCoreApplication::processEvents();
+}
+
+void TBAS_EDITOR::Action_EditEnd(bool Ask)
+{
+    Q_UNUSED(Ask);
+    if (IsBusy() || ValidEditorType() == NoEditor) return;
+    if (!CanChangeNode(true)) {
+        SetEditMode(true);
+        return;
+    }
+    if (FCurrentEditorType != GenDataGrid_Editor) {
+        bool result = false;
+        try {
+            result = PostAndSaveObject(bso_AskFirst | bso_RereadGeneralData);
+        } catch (...) {
+            if (FQuarvoObject) SetEditMode(true);
+            throw;
+        }
+        if (!result && FLastSaveFailed) {
+            // The save failed: the user keeps the edits and can try again.
+            SetEditMode(true);
+            return;
+        }
+        if (!result) {
+            SetEditMode(false);
+            ReloadEditObject();
+            return;
+        }
+    }
+    SetEditMode(false);
+}
+
+void TBAS_EDITOR::Action_EditCancel()
+{
+    if (IsBusy() || ValidEditorType() == NoEditor) return;
+    auto askLose = [] {
+        return AskMessageDlg(GetResString(2137), GetResString(2136), MsgDlgButton(mbYes) | MsgDlgButton(mbNo),
+                             mbNo, mtConfirmation) == mrYes;
+    };
+    if (FMaskEditor) {
+        FMaskEditor->CancelDataEdit();
+        YOMEvent_PostDataEdit();
+        if ((FMaskEditor && FMaskEditor->State_EditModified()) ||
+            (FQuarvoObject && FQuarvoObject->TABLES_CalculateUpdated()))
+            if (!askLose()) return;
+    } else if (FObjectGrid) {
+        if (FObjectGrid->State_EditModified() || (FQuarvoObject && FQuarvoObject->TABLES_CalculateUpdated()))
+            if (!askLose()) return;
+        FObjectGrid->CancelDataEdit(false);
+    }
+    if (FDatabase) FDatabase->LastSaveObjectFailed = false;
+    SetEditMode(false);
+    ReloadEditObject();
+}
+
+void TBAS_EDITOR::Action_CallMOSN2Addressen()
+{
+    // The customer address method belongs to a customer's configuration
+    // that this program does not carry: nothing to open.
+}
+
+void TBAS_EDITOR::Editor_SetExternalCOMEditor(qint64 Page)
+{
+    static constexpr TObjectEditorType pages[] = {NoEditor,    ::GenData_Editor, Layer_Editor, Sample_Editor,
+                                                  Well_Editor, DataSeq_Editor,   One2N_Editor};
+    if (Page >= 1 && Page <= 6) Editor_SetExternal(pages[Page]);
+}

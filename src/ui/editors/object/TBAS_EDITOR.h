@@ -1,0 +1,222 @@
+// The object data editor (TBAS_EDITOR): the method window of one location,
+// borehole or measuring point opened from the object-manager tree. It loads
+// the object with its tables through the objects access, shows one page at a
+// time (general data, layers, samples, 1:n tables, links, the single
+// groundwater table: masks and record grids), offers the commands as tool
+// buttons, and saves the object as one unit of work, refusing a save over
+// changes someone else saved meanwhile.
+//   TBAS_EDITOR.cpp          set-up, clean-up, node, load and save, edit cycle
+//   TBAS_EDITOR_Pages.cpp    pages, their builders, captions and status bar
+//   TBAS_EDITOR_Commands.cpp tool buttons, dispatch, keys, record events
+#pragma once
+
+#include "ui/editors/QuarvoMaskEditor.h"
+#include "ui/editors/object/TBAS_EDITOR_Buttons.h"
+#include "ui/editors/object/TBAS_EDITOR_Settings.h"
+#include "ui/main/Quarvo_MainWindowTargets.h"
+#include "ui/main/TQuarvoMethodForm.h"
+
+#include "core/TY_Quarvo.h"
+
+#include <QHash>
+#include <QPointer>
+
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMainWindow;
+class QScrollArea;
+class QSplitter;
+class QToolBar;
+class TQuarvoCxGrid;
+class TQuarvoCxViewSettingsController;
+class TQuarvoMaskEditor;
+class TYClass_DBData_Object;
+class TYClass_Database;
+class TYClass_DatabaseProject;
+class TYClass_Mask;
+class TYClass_QuarvoEditObject;
+class TYClass_Table;
+
+// Save options of SaveData and SaveEditObject (bit values).
+enum TBasSaveOption : quint8 {
+    bso_AskFirst = 1,           // ask before saving; a refusal stops the command
+    bso_RereadGeneralData = 2,  // read the general data back after saving
+};
+
+class TBAS_EDITOR : public TQuarvoMethodForm, public IQuarvoBaseEditorTarget {
+    Q_OBJECT
+public:
+    explicit TBAS_EDITOR(QWidget* Parent = nullptr);
+    ~TBAS_EDITOR() override;
+
+    // ---- The framework's steps ----
+    void CreateHintsAndTags() override;
+    void SetControlText() override;
+    qint32 GetHelpID() const override;
+    void LanguageChanged() override;
+    void SetControlStatus() override;
+    void InitMethodForm() override;
+    void DoneMethodForm() override;
+    bool PrepareNode() override;
+    void ShowNodeData() override;
+    bool CanChangeNode(bool ShowMessage) override;
+    void YOMEvent_PostDataEdit() override;
+    void YOMEvent_SaveObjectData() override;
+    void ClearMethod() override;
+    bool CanDestroyMethod() override { return CanChangeNode(true); }
+    bool IsInEditMode() override;
+    void Action_EditEnd(bool Ask) override;
+    void HandleObjDataChange(TMethodIdent SenderType) override;
+    void YOMEvent_RemoveObject() override;
+    bool GetControlStatus(qint32 ATag) override;
+    void SetFocusToEditElement() override;
+
+    // ---- IQuarvoBaseEditorTarget (codes 8, 41, 59, 67 of the main window) ----
+    void GenData_Editor() override { Editor_SetExternal(::GenData_Editor); }
+    void StartEdit() override { Action_EditStart(); }
+    void Action_CallMOSN2Addressen() override;
+    void Editor_SetExternalCOMEditor(qint64 Page) override;
+    void Action_EditSave() override;
+
+    // ---- Pages (TBAS_EDITOR_Pages.cpp) ----
+    void Editor_SetExternal(TObjectEditorType Page);
+    void ChangeEditorType(TObjectEditorType NewPage);
+    void ShowObjectData();
+    void ReleaseEditors();
+    void RebuildEditors();
+    void FreeObjectGrid();
+    void CreateObjectGrid(TYClass_Table* Table);
+    void ShowMaskEditor(TTITEdType Kind, const QString& TableDescriptor, TYClass_Mask* Mask);
+    void ShowRecordPosition(int Position, int Count);
+    QString BuildObjectCaption(TYClass_QuarvoEditObject* Object) const;
+    void Event_SingleObjectEditAreaResize();
+    void UpdatePreviewPanels();
+    TObjectEditorType ValidEditorType() const;
+
+    // ---- Commands and the edit cycle ----
+    void Event_ToolButtonClick(QObject* Sender);
+    void RunCommand(qint32 Tag);
+    void Action_EditStart();
+    void Action_EditCancel();
+    void Action_CheckSyntax();
+    void KeyDown(int& Key, Qt::KeyboardModifiers Shift);
+
+    // ---- Load and save ----
+    void OpenEditObject(const QString& ProjectID, qint32 ObjectID, bool KeepPage);
+    void ReloadEditObject();
+    void ReloadNode();
+    // Saving the object with the options; Saved tells whether it was
+    // written. False when the user refused, or when the save failed (the
+    // error is shown at once, the edits stay, nothing is reported as changed).
+    bool SaveEditObject(TYClass_QuarvoEditObject* Object, quint8 Options, bool& Saved);
+    bool AskSaveObject(TYClass_QuarvoEditObject* Object, quint8 Options);
+    bool PostAndSaveObject(quint8 Options);
+    bool SaveData(quint8 Options);
+    bool CheckLastLayerDepth(bool Ask);
+    bool HasInputErrors();
+    void ShowInputErrors();
+    bool CheckInputValid();
+    void SetEditMode(bool Value);
+    bool CurrentTableHasOption(int Bit) const;
+    bool EditorAllowed(TObjectEditorType Page) const;
+    bool IsObjectReadOnly(const TYClass_QuarvoEditObject* Object) const;
+    QString ObjectTypeDescriptor() const;
+    // The state the button rules read, as of now.
+    TBasEditorState EditorState() const;
+
+    // ---- What tests and the program look at ----
+    TYClass_QuarvoEditObject* QuarvoObject() const { return FQuarvoObject.get(); }
+    TQuarvoMaskEditor* MaskEditor() const { return FMaskEditor; }
+    TQuarvoCxGrid* ObjectGrid() const { return FObjectGrid; }
+    TObjectEditorType CurrentEditorType() const { return FCurrentEditorType; }
+    TValidYOMClass ValidYOMClass() const { return FValidYOMClass; }
+    bool InEditModeFlag() const { return FInEditMode; }
+    QAction* Action(qint32 Tag) const { return FActions.value(Tag); }
+    QToolBar* Toolbar(TBasToolbar Which) const;
+    QString MessageText() const;
+    QString CaptionText() const;
+    QString StatusText(int Panel) const;
+    const TBasEditorSettings& Settings() const { return FSettings; }
+    TQuarvoCxViewSettingsController* ObjectGridViewSettings() const { return FObjectGridViewSettings; }
+    TYClass_Database* Database() const { return FDatabase; }
+    // Whether the geotechnical-analysis configuration the object records is
+    // newer than the installed one; the installed version comes from the
+    // geotechnical analyses when they are there, else no object is newer.
+    static void SetInstalledGeotechVersion(std::function<QString()> Provider);
+    static bool ConfigVersionNewer(const QString& Recorded, const QString& Installed);
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+    void hideEvent(QHideEvent* Event) override;
+
+private:
+    void BuildControls();
+    void BuildToolbars();
+    void ShowNoObjectMessage(const QString& Text);
+    void ShowGeneralDataPage();
+    void ShowLayerPage();
+    void ShowTablePage(TObjectEditorType Page);
+    void SetControlVisibility();
+    void SetButtonHints();
+    void RestoreEditorButton();
+    void ResetLayerButtons(bool TableChanged);
+    void ApplyEditMode();
+    void ConnectMaskEditor(TQuarvoMaskEditor& Editor);
+    void ConnectObjectGrid(TQuarvoCxGrid& Grid);
+    void LoadEditObject(const QString& ProjectID, qint32 ObjectID);
+    TYClass_Table* PageTable(TObjectEditorType Page);
+    bool IsBusy() const;
+    void RefreshTexts();
+
+    // The node and its database.
+    TYOMRef FCurrentYOMClass;
+    TYClass_Database* FDatabase = nullptr;                // not owned
+    TYClass_DatabaseProject* FDatabaseProject = nullptr;  // not owned
+    QuarvoPtr<TYClass_DBData_Object> FDBData_Object;
+    QuarvoPtr<TYClass_QuarvoEditObject> FQuarvoObject;
+    TYClass_QuarvoEditObject* FDefaultQuarvoObject = nullptr;
+    TYClass_Mask* FSummaryGenDataMask = nullptr;  // owned by the input-mask registration
+    TValidYOMClass FValidYOMClass = validgc_NoValidClass;
+    bool FInSetPreviewRecord = false;
+    bool FInSetEditRecord = false;
+    bool FInChangeEditorType = false;
+    // The page editors (children of the edit area); null when not shown.
+    TQuarvoMaskEditor* FMaskEditor = nullptr;
+    TQuarvoCxGrid* FObjectGrid = nullptr;
+    TObjectEditorType FCurrentEditorType = ::GenData_Editor;
+    qint32 FWell_DetailEditorType = 0;
+    qint32 FLayers_CurrentLayerID = -1;
+    qint32 FLayers_CurrentVersion = -1;
+    bool FLayers_TextEdit = false;
+    qint32 FPumping_CurrentVersion = -1;
+    qint32 FWell_CurrentVersion = -1;
+    bool FInvalidMorvelConfigFile = false;
+    bool FInvalidUGLConfigFile = false;
+    bool FInEditMode = false;
+    // The last SaveEditObject failed (as against a refused save).
+    bool FLastSaveFailed = false;
+    TBasEditorSettings FSettings;
+
+    // The controls.
+    QMainWindow* FToolHost = nullptr;
+    QLabel* CaptionPanel = nullptr;
+    QSplitter* BottomPreviewSplitter = nullptr;
+    QWidget* ScrollWinComponentBorder = nullptr;
+    QScrollArea* SingleObjectEditArea = nullptr;
+    QWidget* FEditContent = nullptr;
+    QLabel* LabMessage = nullptr;
+    QWidget* PNLayerPreview = nullptr;
+    QWidget* PNMapPreview = nullptr;
+    QLabel* FStatusPanels[2] = {nullptr, nullptr};
+    QToolBar* FToolbars[5] = {};
+    QToolBar* BASTBGRID = nullptr;
+    TQuarvoCxViewSettingsController* FObjectGridViewSettings = nullptr;
+    QHash<qint32, QAction*> FActions;
+    QActionGroup* FPageGroup = nullptr;
+    bool FKeyFilterInstalled = false;
+    bool FInKeyDown = false;
+};

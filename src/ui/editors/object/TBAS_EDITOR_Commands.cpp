@@ -1,0 +1,420 @@
+// The tool buttons of the window: their tags, hints, visibility and enabled
+// states from the rules of TBAS_EDITOR_Buttons, one dispatcher for every
+// tag, the keys the window sees before its controls, and the record events
+// of the page editors.
+#include "ui/editors/object/TBAS_EDITOR.h"
+
+#include "core/TY_QuarvoDialogs.h"
+#include "core/TY_Resources.h"
+#include "data/database/TYClass_Database.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "model/objects/TY_QuarvoEditObject.h"
+#include "model/objecttypes/TYClass_InputMaskRegistration.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "ui/editors/QuarvoMaskEditor.h"
+#include "ui/framework/grid/TQuarvoCxGrid.h"
+#include "ui/main/TYOMDB_Object.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QToolBar>
+
+namespace {
+
+// The tags whose commands this program does not carry yet: their buttons
+// stay disabled until the command is connected.
+bool BasCommandBuilt(qint32 Tag)
+{
+    switch (Tag) {
+    case 102:
+    case 103:
+    case 104:
+    case 120:
+    case 121:
+    case 122:
+    case 123:
+    case 124:
+    case 125:
+    case 141:
+    case 142:
+    case 146: return true;
+    default: return BasPageOfTag(Tag) != NoEditor;
+    }
+}
+
+}  // namespace
+
+void TBAS_EDITOR::CreateHintsAndTags()
+{
+    setWindowTitle(GetResString(2314));
+    SetButtonHints();
+}
+
+TBasEditorState TBAS_EDITOR::EditorState() const
+{
+    TBasEditorState s;
+    s.HasDatabase = FDatabase != nullptr;
+    s.NodeKind = FValidYOMClass;
+    s.Page = FCurrentEditorType;
+    s.PageShown = ValidEditorType() != NoEditor;
+    s.DefaultEntry = FDefaultQuarvoObject != nullptr;
+    s.InEditMode = FInEditMode;
+    s.ObjectLoaded = FQuarvoObject != nullptr;
+    s.ObjectReadOnly = IsObjectReadOnly(FQuarvoObject.get());
+    s.Editable = !CurrentTableHasOption(4);
+    s.HasMaskEditor = FMaskEditor != nullptr;
+    s.HasObjectGrid = FObjectGrid != nullptr;
+    s.LayerTable = TYClass_InputMaskRegistration::LastUsedLayerTable;
+    s.SVZTitleDown = Action(169) && Action(169)->isChecked();
+    s.HNMTitleDown = !Action(173) || Action(173)->isChecked();
+    s.WellDetailKind = FWell_DetailEditorType;
+    s.HasDocumentTables = FDatabase && FDatabase->FHasDocumentTables;
+    if (FQuarvoObject) {
+        const TYClass_ObjectTypeDefinitions* defs = FQuarvoObject->QuarvoObjectDefinitions();
+        const QString type = ObjectTypeDescriptor();
+        for (int page = 0; page < 12; ++page)
+            s.PageAllowed[page] = defs->ObjectType_AllowEditor(type, TObjectEditorType(page));
+        s.SEP3Type = FQuarvoObject->IsSEP3();
+        s.GeneralDataIsClass = defs->ObjectType_GeneralDataQuarvoClass(type);
+        s.HasLayerVersions = defs->ObjectType_HasLayerVersions(type);
+        s.HasLayerTitleStructure = FQuarvoObject->TABLES_HasDataStructure(18);
+        s.HasLayerDataStructure = FQuarvoObject->TABLES_HasDataStructure(19);
+        s.HasLayerTable = FQuarvoObject->TABLES_HasDataStructure(2) || s.HasLayerDataStructure;
+        s.LayerHasComponents = defs->ObjectType_HasLayerComponents(type);
+        s.LayerTableCount = FQuarvoObject->ObjectTypeDataStructures(2).Count() +
+                            FQuarvoObject->ObjectTypeDataStructures(19).Count();
+        s.One2NTableCount = FQuarvoObject->ObjectTypeDataStructures(16).Count();
+        s.WellsHaveVersions = defs->Well_HasVersions(type);
+        for (int t : {3, 4, 5, 6, 7, 8, 15, 26, 27, 28, 29, 30, 31, 32})
+            if (FQuarvoObject->TABLES_HasDataStructure(t)) s.WellTableTypes << t;
+        const QString layers = s.LayerTable;
+        s.LayerEditKind = BasLayerEditKind(
+            !layers.isEmpty() && FQuarvoObject->TABLES_TableIsClassData(layers), layers, FLayers_TextEdit);
+    }
+    s.VersionsShown = s.Page == Layer_Editor && s.HasLayerVersions && s.SVZTitleDown;
+    if (FMaskEditor) {
+        s.MaskCanFirst = FMaskEditor->CanNavigate(engd_GotoFirst);
+        s.MaskCanPrev = FMaskEditor->CanNavigate(engd_GotoPrev);
+        s.MaskCanNext = FMaskEditor->CanNavigate(engd_GotoNext);
+        s.MaskCanLast = FMaskEditor->CanNavigate(engd_GotoLast);
+        s.MaskCanAdd = FMaskEditor->State_CanAddRecord();
+        s.MaskCanDuplicate = FMaskEditor->State_CanDuplicateRecord();
+        s.MaskCanDelete = FMaskEditor->State_CanDeleteRecord();
+        s.MaskOffersSubLayers = FMaskEditor->SubLayerEnabled();
+    }
+    if (FObjectGrid) {
+        s.GridInEditMode = FObjectGrid->DataEditMode();
+        s.GridCanAdd = FObjectGrid->State_CanAddRecord(false);
+        s.GridCanDelete = FObjectGrid->State_CanDeleteRecord();
+    }
+    return s;
+}
+
+bool TBAS_EDITOR::GetControlStatus(qint32 ATag)
+{
+    return BasButtonEnabled(ATag, EditorState());
+}
+
+void TBAS_EDITOR::SetControlStatus()
+{
+    if (FActions.isEmpty()) return;
+    const TBasEditorState state = EditorState();
+    for (auto it = FActions.cbegin(); it != FActions.cend(); ++it) {
+        // The filter button belongs to the well page, which sets it itself.
+        if (it.key() == 165) continue;
+        it.value()->setEnabled(BasCommandBuilt(it.key()) && BasButtonEnabled(it.key(), state));
+    }
+    if (QAction* calculator = Action(193)) calculator->setEnabled(false);
+}
+
+void TBAS_EDITOR::SetControlVisibility()
+{
+    const TBasEditorState state = EditorState();
+    for (auto it = FActions.cbegin(); it != FActions.cend(); ++it)
+        it.value()->setVisible(BasButtonVisible(it.key(), state));
+    for (TBasToolbar t : {btb_Well, btb_Layer, btb_Pumping})
+        FToolbars[t]->setVisible(BasToolbarVisible(t, state));
+}
+
+void TBAS_EDITOR::SetButtonHints()
+{
+    const TBasEditorState state = EditorState();
+    for (auto it = FActions.cbegin(); it != FActions.cend(); ++it) {
+        const QString hint = BasButtonHint(it.key(), state);
+        it.value()->setToolTip(hint);
+        it.value()->setText(hint);
+    }
+}
+
+void TBAS_EDITOR::SetFocusToEditElement()
+{
+    if (FMaskEditor) FMaskEditor->FocusFirstEditEntry();
+}
+
+void TBAS_EDITOR::Event_ToolButtonClick(QObject* Sender)
+{
+    auto* action = qobject_cast<QAction*>(Sender);
+    if (!action) return;
+    RunCommand(action->data().toInt());
+}
+
+void TBAS_EDITOR::RunCommand(qint32 Tag)
+{
+    if (YActionActive()) return;
+    if (const TObjectEditorType page = BasPageOfTag(Tag); page != NoEditor) {
+        ChangeEditorType(page);
+        return;
+    }
+    switch (Tag) {
+    case 102:
+        if (Action(102)->isChecked())
+            Action_EditStart();
+        else
+            Action_EditEnd(true);
+        break;
+    case 103: Action_EditSave(); break;
+    case 104: Action_EditCancel(); break;
+    case 120:
+    case 121:
+    case 141:
+    case 142: {
+        const TEditorNavigation to = Tag == 120   ? engd_GotoPrev
+                                     : Tag == 121 ? engd_GotoNext
+                                     : Tag == 141 ? engd_GotoFirst
+                                                  : engd_GotoLast;
+        if (FMaskEditor)
+            FMaskEditor->Navigate(to);
+        else if (FObjectGrid)
+            FObjectGrid->Navigate(to);
+        break;
+    }
+    case 122:
+        if (FMaskEditor)
+            FMaskEditor->InsertRecord();
+        else if (FObjectGrid)
+            FObjectGrid->InsertRecord();
+        break;
+    case 123:
+        if (FMaskEditor)
+            FMaskEditor->DuplicateRecord(-1);
+        else if (FObjectGrid)
+            FObjectGrid->DuplicateRecord();
+        break;
+    case 124:
+        if (FMaskEditor)
+            FMaskEditor->DeleteRecord();
+        else if (FObjectGrid)
+            FObjectGrid->DeleteRecord();
+        break;
+    case 125: Action_CheckSyntax(); break;
+    case 146: CallHelp(); break;
+    default:
+        // Every other tag does nothing here.
+        break;
+    }
+    SetControlStatus();
+    RefreshTexts();
+}
+
+void TBAS_EDITOR::Action_CheckSyntax()
+{
+    if (YActionActive() || ValidEditorType() == NoEditor || !FInEditMode || CurrentTableHasOption(4)) return;
+    if (FObjectGrid) {
+        FObjectGrid->ViewValidMessage(0);
+        return;
+    }
+    if (FMaskEditor) FMaskEditor->CheckSyntax(true);
+}
+
+void TBAS_EDITOR::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
+{
+    const bool ctrl = Shift & Qt::ControlModifier;
+    const bool alt = Shift & Qt::AltModifier;
+    const bool shift = Shift & Qt::ShiftModifier;
+    auto enabled = [this](qint32 Tag) {
+        QAction* a = Action(Tag);
+        return a && a->isEnabled();
+    };
+    if (Key == Qt::Key_F8 && Action(190) && Action(190)->isVisible() && enabled(190)) {
+        Key = 0;
+        return;
+    }
+    // A key the window leaves goes to the mask editor unless one of its
+    // controls has the focus (its own handler sees it then).
+    auto toMaskEditor = [&] {
+        QWidget* focus = QApplication::focusWidget();
+        if (Key != 0 && FMaskEditor && focus != FMaskEditor && !FMaskEditor->isAncestorOf(focus))
+            FMaskEditor->KeyDown(Key, Shift);
+    };
+    auto navigation = [&] {
+        if (!FMaskEditor) return;
+        if (!ctrl) {
+            toMaskEditor();
+            return;
+        }
+        const struct {
+            int Key;
+            qint32 Tag;
+        } keys[] = {{Qt::Key_PageUp, 120}, {Qt::Key_PageDown, 121}, {Qt::Key_Home, 141}, {Qt::Key_End, 142}};
+        for (const auto& k : keys)
+            if (Key == k.Key && enabled(k.Tag)) {
+                RunCommand(k.Tag);
+                Key = 0;
+                return;
+            }
+        toMaskEditor();
+    };
+    switch (ValidEditorType()) {
+    case ::GenData_Editor: toMaskEditor(); break;
+    case Layer_Editor:
+        if (FMaskEditor) {
+            // These keys are the page's even while their command is disabled.
+            if (Key == Qt::Key_Insert && !ctrl && !shift) {
+                if (enabled(122)) RunCommand(122);
+                Key = 0;
+                return;
+            }
+            if (Key == Qt::Key_Delete && ctrl) {
+                if (enabled(124)) RunCommand(124);
+                Key = 0;
+                return;
+            }
+            if (Key == Qt::Key_D && ctrl && !alt) {
+                if (enabled(123)) RunCommand(123);
+                Key = 0;
+                return;
+            }
+        }
+        navigation();
+        break;
+    case Pumpingtest_Editor:
+        if (FMaskEditor) {
+            if (Key == Qt::Key_Insert && !ctrl && !shift) {
+                if (enabled(122)) RunCommand(122);
+                Key = 0;
+                return;
+            }
+            if (Key == Qt::Key_Delete && ctrl) {
+                if (enabled(124)) RunCommand(124);
+                Key = 0;
+                return;
+            }
+        }
+        navigation();
+        break;
+    case Well_Editor: navigation(); break;
+    default: break;
+    }
+}
+
+void TBAS_EDITOR::ConnectMaskEditor(TQuarvoMaskEditor& Editor)
+{
+    Editor.OnStatusBarChange = [this](QObject*) { RefreshTexts(); };
+    Editor.OnFocusedRecordChanged = [this](QObject*, TYClass_Table*, int, TYClass_Record*) {
+        SetControlStatus();
+        RefreshTexts();
+    };
+    Editor.OnFieldContentChanged = [this](QObject*, TYClass_Table* Table, QString& Message,
+                                          TYClass_IDList& Dictionary, TYClass_IDList& Calculated,
+                                          int FieldIndex, TYClass_Record* Record) {
+        if (!FQuarvoObject || !Table || !Record || FDefaultQuarvoObject) return;
+        FQuarvoObject->Edit_FieldContentChanged(*Table, *Record, FieldIndex, Calculated, Dictionary, Message);
+    };
+    Editor.OnRecordValidate = [this](QObject*, TYClass_Table* Table, TTY_ValidInfo& Info,
+                                     TYClass_IDList& Fields, TYClass_Record* Record) {
+        if (FQuarvoObject && Table && Record)
+            FQuarvoObject->Edit_ValidateRecordContent(*Table, *Record, Fields, Info);
+    };
+    Editor.OnRecordWarning = [this](QObject*, TYClass_Table* Table, TTY_ValidInfo& Info,
+                                    TYClass_Record* Record) {
+        if (FQuarvoObject && Table && Record)
+            FQuarvoObject->Edit_ValidateRecordPlausibilities(*Table, *Record, Info, pt_Message);
+    };
+    Editor.OnAfterInsertRecord = [this](QObject*, TYClass_Table* Table, bool Duplicated,
+                                        TYClass_Record* Record) {
+        if (FQuarvoObject && Table && Record)
+            FQuarvoObject->Edit_AfterInsertRecord(*Table, *Record, Duplicated);
+        SetControlStatus();
+        RefreshTexts();
+    };
+    Editor.OnAddBarCodeRecord = [this](QObject*, TYClass_Table* Table, bool& Complete, int& FieldIndex,
+                                       const QString& Code, TYClass_Record* Record) {
+        FieldIndex = -1;
+        if (FQuarvoObject && Table && Record)
+            FQuarvoObject->Edit_NewCodeScanRecord(*Table, *Record, Code, FieldIndex, Complete);
+    };
+    Editor.OnBeforeDeleteRecord = [](QObject*, TYClass_Table*, bool& Allow, TYClass_Record*) {
+        Allow = true;
+    };
+    Editor.OnAfterDeleteRecord = [this](QObject*, TYClass_Table*) {
+        SetControlStatus();
+        RefreshTexts();
+    };
+}
+
+void TBAS_EDITOR::ConnectObjectGrid(TQuarvoCxGrid& Grid)
+{
+    Grid.Events.YGrid_OnFocusedRecordChanged = [this](auto, auto, auto, int) {
+        SetControlStatus();
+        RefreshTexts();
+    };
+    Grid.Events.YGrid_OnFocusedItemChanged = [this](auto, auto, auto, int) { RefreshTexts(); };
+    Grid.Events.YGrid_OnFieldContentChanged = [this](auto, TYClass_Table* Table, TYClass_Record* Record,
+                                                     int FieldIndex, TYClass_IDList* Calculated,
+                                                     TYClass_IDList* Dictionary, QString& Message) {
+        if (!FQuarvoObject || !Table || !Record || !Calculated || !Dictionary) return;
+        FQuarvoObject->Edit_FieldContentChanged(*Table, *Record, FieldIndex, *Calculated, *Dictionary,
+                                                Message);
+    };
+    Grid.Events.YGrid_OnBeforeInsertRecord = [](auto, auto, auto, bool& Allow) { Allow = true; };
+    Grid.Events.YGrid_OnAfterInsertRecord = [this](auto, TYClass_Table* Table, TYClass_Record* Record,
+                                                   bool Duplicated) {
+        if (FQuarvoObject && Table && Record)
+            FQuarvoObject->Edit_AfterInsertRecord(*Table, *Record, Duplicated);
+    };
+    Grid.Events.YGrid_OnAddBarCodeRecord = [this](auto, TYClass_Table* Table, TYClass_Record* Record,
+                                                  const QString& Code, int& FieldIndex, bool& Complete) {
+        FieldIndex = -1;
+        if (FQuarvoObject && Table && Record)
+            FQuarvoObject->Edit_NewCodeScanRecord(*Table, *Record, Code, FieldIndex, Complete);
+    };
+    Grid.Events.YGrid_OnRecordValidate = [this](auto, TYClass_Table* Table, TYClass_Record* Record,
+                                                const QList<int>& Fields, TTY_ValidInfo& Info) {
+        if (!FQuarvoObject || !Table || !Record) return;
+        auto ids = TY_Quarvo::CreateRoot<TYClass_IDList>();
+        for (int f : Fields)
+            ids->AddID(f);
+        FQuarvoObject->Edit_ValidateRecordContent(*Table, *Record, *ids, Info);
+    };
+    Grid.Events.YGrid_OnRecordWarning = [this](auto, TYClass_Table* Table, TYClass_Record* Record,
+                                               TTY_ValidInfo& Info) {
+        if (FQuarvoObject && Table && Record)
+            FQuarvoObject->Edit_ValidateRecordPlausibilities(*Table, *Record, Info, pt_Message);
+    };
+    Grid.Events.YGrid_OnDictionaryRestriction = [this](auto, auto, TYClass_Record* Record, int FieldIndex,
+                                                       TDictionaryQueryRestriction& Restriction) {
+        return FQuarvoObject && Record &&
+               FQuarvoObject->Edit_GetDictionaryRestriction(*Record, FieldIndex, QString(), Restriction);
+    };
+    Grid.Events.YGrid_OnCanEditCell = [this](auto, auto, TYClass_Record* Record, int, bool& Allow) {
+        if (FQuarvoObject && Record &&
+            FQuarvoObject->RECORD_CalculateReadOnlyCondition(*Record) == rroyt_ReadOnlyConditionTrue)
+            Allow = false;
+    };
+    Grid.Events.YGrid_OnRecordPost = [this](auto, TYClass_Table* Table, TYClass_Record* Record, auto) {
+        if (FQuarvoObject && Table && Record) FQuarvoObject->Edit_RecordPost(*Table, *Record);
+    };
+    Grid.Events.YGrid_OnBeforeDeleteRecord = [this](auto, auto, TYClass_Record* Record, bool& Allow) {
+        Allow = true;
+        if (FQuarvoObject && Record &&
+            FQuarvoObject->RECORD_CalculateReadOnlyCondition(*Record) == rroyt_ReadOnlyConditionTrue) {
+            ShowMessageDlg(GetResStringFmt(2549, {1}), GetResString(4748), mtInformation);
+            Allow = false;
+        }
+    };
+}

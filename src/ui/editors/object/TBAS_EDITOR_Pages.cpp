@@ -1,0 +1,558 @@
+// The controls of the window, its pages with their builders, and the caption
+// line and status bar that describe what is shown.
+#include "ui/editors/object/TBAS_EDITOR.h"
+
+#include "core/TY_Resources.h"
+#include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_DatabaseProject.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "foundation/units/TYClass_UnitSystem.h"
+#include "model/objects/TY_QuarvoEditObject.h"
+#include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
+#include "model/objecttypes/TYClass_InputMaskRegistration.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "ui/editors/QuarvoMaskEditor.h"
+#include "ui/framework/controls/QuarvoImages.h"
+#include "ui/framework/grid/TQuarvoCxGrid.h"
+#include "ui/framework/grid/TQuarvoCxViewSettings.h"
+#include "ui/main/TYOMDB_Object.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+// ---- Controls -----------------------------------------------------------------------------------
+
+void TBAS_EDITOR::BuildControls()
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    // The docks of the toolbars come from an embedded main window.
+    FToolHost = new QMainWindow(this);
+    FToolHost->setObjectName(QStringLiteral("BASDockHost"));
+    FToolHost->setWindowFlags(Qt::Widget);
+    outer->addWidget(FToolHost);
+    auto* central = new QWidget(FToolHost);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    CaptionPanel = new QLabel(central);
+    CaptionPanel->setObjectName(QStringLiteral("CaptionPanel"));
+    CaptionPanel->setFixedHeight(24);
+    CaptionPanel->setFrameShape(QFrame::StyledPanel);
+    QFont bold = CaptionPanel->font();
+    bold.setBold(true);
+    CaptionPanel->setFont(bold);
+    layout->addWidget(CaptionPanel);
+    BottomPreviewSplitter = new QSplitter(Qt::Vertical, central);
+    BottomPreviewSplitter->setObjectName(QStringLiteral("BottomPreviewSplitter"));
+    BottomPreviewSplitter->setHandleWidth(3);
+    BottomPreviewSplitter->setChildrenCollapsible(false);
+    layout->addWidget(BottomPreviewSplitter, 1);
+    ScrollWinComponentBorder = new QWidget(BottomPreviewSplitter);
+    ScrollWinComponentBorder->setObjectName(QStringLiteral("ScrollWinComponentBorder"));
+    auto* borderLayout = new QVBoxLayout(ScrollWinComponentBorder);
+    borderLayout->setContentsMargins(0, 0, 0, 0);
+    SingleObjectEditArea = new QScrollArea(ScrollWinComponentBorder);
+    SingleObjectEditArea->setObjectName(QStringLiteral("SingleObjectEditArea"));
+    SingleObjectEditArea->setWidgetResizable(false);
+    FEditContent = new QWidget;
+    FEditContent->setObjectName(QStringLiteral("SingleObjectEditContent"));
+    SingleObjectEditArea->setWidget(FEditContent);
+    SingleObjectEditArea->viewport()->installEventFilter(this);
+    borderLayout->addWidget(SingleObjectEditArea);
+    LabMessage = new QLabel(FEditContent);
+    LabMessage->setObjectName(QStringLiteral("LabMessage"));
+    LabMessage->setWordWrap(true);
+    LabMessage->setAlignment(Qt::AlignCenter);
+    LabMessage->setFixedWidth(270);
+    PNLayerPreview = new QWidget(BottomPreviewSplitter);
+    PNLayerPreview->setObjectName(QStringLiteral("PNLayerPreview"));
+    PNLayerPreview->setMinimumHeight(100);
+    PNLayerPreview->hide();
+    PNMapPreview = new QWidget(BottomPreviewSplitter);
+    PNMapPreview->setObjectName(QStringLiteral("PNMapPreview"));
+    PNMapPreview->setMinimumHeight(100);
+    PNMapPreview->hide();
+    FToolHost->setCentralWidget(central);
+    auto* status = new QStatusBar(FToolHost);
+    status->setObjectName(QStringLiteral("MethodStatusBar"));
+    status->setSizeGripEnabled(false);
+    for (int i = 0; i < 2; ++i) {
+        FStatusPanels[i] = new QLabel(status);
+        FStatusPanels[i]->setObjectName(QStringLiteral("MethodStatusPanel%1").arg(i));
+        if (i == 0) FStatusPanels[i]->setMinimumWidth(80);
+        status->addWidget(FStatusPanels[i], i);
+    }
+    FToolHost->setStatusBar(status);
+    BuildToolbars();
+}
+
+void TBAS_EDITOR::BuildToolbars()
+{
+    static constexpr const char* names[] = {"BASTBMain", "BASTBEDIT", "BASTBASB", "BASTBSV", "BASTBHNM"};
+    for (int t = 0; t < 5; ++t) {
+        auto* bar = new QToolBar(FToolHost);
+        bar->setObjectName(QString::fromLatin1(names[t]));
+        bar->setFloatable(false);
+        bar->setIconSize(QSize(18, 18));
+        FToolbars[t] = bar;
+        if (t == btb_Edit) {
+            bar->setOrientation(Qt::Vertical);
+            FToolHost->addToolBar(Qt::RightToolBarArea, bar);
+        } else {
+            FToolHost->addToolBar(Qt::TopToolBarArea, bar);
+        }
+        if (t == btb_Main || t == btb_Edit) bar->addSeparator();
+        if (t >= btb_Well) bar->hide();
+    }
+    BASTBGRID = new QToolBar(FToolHost);
+    BASTBGRID->setObjectName(QStringLiteral("BASTBGRID"));
+    BASTBGRID->setFloatable(false);
+    FToolHost->addToolBar(Qt::TopToolBarArea, BASTBGRID);
+    // The object grid's stored views.
+    FObjectGridViewSettings = new TQuarvoCxViewSettingsController(BASTBGRID);
+    FObjectGridViewSettings->setObjectName(QStringLiteral("ObjectGridViewSettings"));
+    BASTBGRID->addWidget(FObjectGridViewSettings);
+    BASTBGRID->hide();
+    FPageGroup = new QActionGroup(this);
+    FPageGroup->setExclusive(true);
+    QHash<int, QActionGroup*> groups;
+    for (const TBasButton& b : BasEditorButtons()) {
+        auto* action = new QAction(QuarvoGlyphPairIcon(b.Glyph), QString(), this);
+        action->setObjectName(QString::fromLatin1(b.Name));
+        action->setData(b.Tag);
+        if (b.Group == 1) {
+            action->setCheckable(true);
+            FPageGroup->addAction(action);
+        } else if (b.Tag == 102 || b.Tag == 126 || b.Tag == 189) {
+            action->setCheckable(true);
+        } else if (b.Group != 0) {
+            action->setCheckable(true);
+            // The pairs of the layer and pumping-test toolbars and the well details.
+            const int key = b.Group * 1000 + b.Toolbar;
+            if (!groups.contains(key)) {
+                groups.insert(key, new QActionGroup(this));
+                groups[key]->setExclusive(true);
+            }
+            groups[key]->addAction(action);
+        }
+        FToolbars[b.Toolbar]->addAction(action);
+        if (b.SeparatorAfter) FToolbars[b.Toolbar]->addSeparator();
+        connect(action, &QAction::triggered, this, [this, action] { Event_ToolButtonClick(action); });
+        FActions.insert(b.Tag, action);
+    }
+}
+
+QToolBar* TBAS_EDITOR::Toolbar(TBasToolbar Which) const
+{
+    return FToolbars[Which];
+}
+
+QString TBAS_EDITOR::MessageText() const
+{
+    return LabMessage->text();
+}
+
+QString TBAS_EDITOR::CaptionText() const
+{
+    return CaptionPanel->text();
+}
+
+QString TBAS_EDITOR::StatusText(int Panel) const
+{
+    return Panel >= 0 && Panel < 2 ? FStatusPanels[Panel]->text() : QString();
+}
+
+bool TBAS_EDITOR::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == SingleObjectEditArea->viewport() && Event->type() == QEvent::Resize) {
+        Event_SingleObjectEditAreaResize();
+        return false;
+    }
+    if (Event->type() == QEvent::KeyPress && !FInKeyDown) {
+        auto* widget = qobject_cast<QWidget*>(Watched);
+        // The window sees the keys before its controls (the key preview).
+        if (widget && (widget == this || isAncestorOf(widget)) && isVisible()) {
+            auto* key = static_cast<QKeyEvent*>(Event);
+            int code = key->key();
+            QScopedValueRollback<bool> guard(FInKeyDown, true);
+            KeyDown(code, key->modifiers());
+            if (code == 0) return true;
+        }
+    }
+    return TQuarvoMethodForm::eventFilter(Watched, Event);
+}
+
+void TBAS_EDITOR::showEvent(QShowEvent* Event)
+{
+    TQuarvoMethodForm::showEvent(Event);
+    if (!FKeyFilterInstalled) {
+        qApp->installEventFilter(this);
+        FKeyFilterInstalled = true;
+    }
+}
+
+void TBAS_EDITOR::hideEvent(QHideEvent* Event)
+{
+    if (FKeyFilterInstalled) {
+        qApp->removeEventFilter(this);
+        FKeyFilterInstalled = false;
+    }
+    TQuarvoMethodForm::hideEvent(Event);
+}
+
+// ---- Pages --------------------------------------------------------------------------------------
+
+TObjectEditorType TBAS_EDITOR::ValidEditorType() const
+{
+    if (FValidYOMClass == validgc_NoValidClass || !FQuarvoObject) return NoEditor;
+    return FMaskEditor || FObjectGrid ? FCurrentEditorType : NoEditor;
+}
+
+void TBAS_EDITOR::Editor_SetExternal(TObjectEditorType Page)
+{
+    if (Page == NoEditor) return;
+    QAction* button = Action(BasTagOfPage(Page));
+    if (!button) return;
+    button->setChecked(true);
+    ChangeEditorType(Page);
+}
+
+void TBAS_EDITOR::RestoreEditorButton()
+{
+    if (QAction* button = Action(BasTagOfPage(FCurrentEditorType))) button->setChecked(true);
+}
+
+void TBAS_EDITOR::ChangeEditorType(TObjectEditorType NewPage)
+{
+    if (NewPage == FCurrentEditorType || YActionActive() || FInChangeEditorType) return;
+    {
+        QScopedValueRollback<bool> guard(FInChangeEditorType, true);
+        if (!CanChangeNode(true)) {
+            RestoreEditorButton();
+            return;
+        }
+        if (FInEditMode) {
+            if (!SaveData(bso_RereadGeneralData) || FLastSaveFailed) {
+                // A failed save keeps the page and its edits.
+                RestoreEditorButton();
+                return;
+            }
+        } else if (FMaskEditor) {
+            FMaskEditor->ReleaseData();
+        }
+        ReleaseEditors();
+        ResetLayerButtons(true);
+        FCurrentEditorType = NewPage;
+        if (FQuarvoObject) ShowObjectData();
+    }
+    SetControlStatus();
+    RefreshTexts();
+}
+
+void TBAS_EDITOR::ShowObjectData()
+{
+    try {
+        switch (FCurrentEditorType) {
+        case ::GenData_Editor: ShowGeneralDataPage(); break;
+        case Layer_Editor: ShowLayerPage(); break;
+        case Sample_Editor:
+        case One2N_Editor:
+        case ObjectLink_Editor:
+        case GWSingle_Editor: ShowTablePage(FCurrentEditorType); break;
+        default:
+            // The overview, wells, data sequences, pumping tests and result
+            // tables have no builder in this program yet: the page stays empty.
+            break;
+        }
+        if (FObjectGrid && isVisible() && FInEditMode) FObjectGrid->BeginDataEdit();
+        BASTBGRID->setVisible(FObjectGrid != nullptr);
+    } catch (...) {
+        SetControlVisibility();
+        SetButtonHints();
+        UpdatePreviewPanels();
+        SetControlStatus();
+        RefreshTexts();
+        throw;
+    }
+    SetControlVisibility();
+    SetButtonHints();
+    UpdatePreviewPanels();
+    SetControlStatus();
+    RefreshTexts();
+}
+
+void TBAS_EDITOR::ShowGeneralDataPage()
+{
+    if (!FQuarvoObject) return;
+    TYClass_InputMaskRegistration* masks = QuarvoInputMaskRegistration();
+    auto* node = dynamic_cast<TYOMDB_Object*>(FCurrentYOMClass.Get());
+    const bool justCreated = node && node->JustCreatedLoc;
+    TMaskSelectionOptions options = MaskSelection(mslop_AllowDialog);
+    if (justCreated) options |= MaskSelection(mslop_AutoSelectPrimaryMask);
+    FSummaryGenDataMask =
+        masks ? masks->LoadQuarvoEditMask(ObjectTypeDescriptor(), ymaskt_GeneralData, options) : nullptr;
+    // Without a mask the page stays empty.
+    if (!FSummaryGenDataMask) return;
+    ShowMaskEditor(MSKEdGeneralData, ObjectTypeDescriptor(), FSummaryGenDataMask);
+    FMaskEditor->SetCurrentRecordIndex(0);
+    FMaskEditor->ShowData(isActiveWindow());
+    FMaskEditor->SwitchToMask(justCreated ? 0 : TYClass_InputMaskRegistration::LastGeneralDataPage, false);
+    LabMessage->clear();
+}
+
+void TBAS_EDITOR::ShowLayerPage()
+{
+    if (!FQuarvoObject) return;
+    const QString table =
+        FQuarvoObject->LAYERS_FindTableDesc(TYClass_InputMaskRegistration::LastUsedLayerTable);
+    TYClass_InputMaskRegistration::LastUsedLayerTable = table;
+    if (table.isEmpty()) return;
+    const quint16 type = FQuarvoObject->TABLES_FindDataStructureType(table);
+    // Versioned layer tables (type 19) come with their title data in a later
+    // version of this program; the plain layer table is edited here.
+    if (type != 2) return;
+    const quint8 kind =
+        BasLayerEditKind(FQuarvoObject->TABLES_TableIsClassData(table), table, FLayers_TextEdit);
+    if (kind == 2) {
+        if (TYClass_Table* t = FQuarvoObject->TABLES_TableNeeded(table)) CreateObjectGrid(t);
+        return;
+    }
+    if (kind != 1) return;
+    TYClass_InputMaskRegistration* masks = QuarvoInputMaskRegistration();
+    TYClass_Mask* mask = masks ? masks->LoadQuarvoEditMask(table,
+                                                           FLayers_CurrentLayerID == -1 ? ymaskt_LayerData
+                                                                                        : ymaskt_SubLayerData,
+                                                           MaskSelection(mslop_AllowDialog))
+                               : nullptr;
+    if (!mask) return;
+    ShowMaskEditor(MSKEdLayers, table, mask);
+    FMaskEditor->ActLayerID = FLayers_CurrentLayerID;
+    FMaskEditor->SetLayerRecord(0, false, isActiveWindow() && FInEditMode);
+}
+
+TYClass_Table* TBAS_EDITOR::PageTable(TObjectEditorType Page)
+{
+    if (!FQuarvoObject) return nullptr;
+    auto resolve = [this](QString& LastUsed, std::initializer_list<int> Types) -> QString {
+        if (!LastUsed.isEmpty() && FQuarvoObject->TABLES_HasDataStructure(LastUsed)) {
+            const quint16 type = FQuarvoObject->TABLES_FindDataStructureType(LastUsed);
+            for (int t : Types)
+                if (t == type) return LastUsed;
+        }
+        for (int t : Types) {
+            const QString found = FQuarvoObject->TABLES_FindDataStructureDesc(t);
+            if (!found.isEmpty()) {
+                LastUsed = found;
+                return found;
+            }
+        }
+        return QString();
+    };
+    QString descriptor;
+    switch (Page) {
+    case Sample_Editor: descriptor = resolve(TYClass_InputMaskRegistration::LastUsedSampleTable, {9}); break;
+    case One2N_Editor: descriptor = resolve(TYClass_InputMaskRegistration::LastUsed1ToManyTable, {16}); break;
+    case ObjectLink_Editor:
+        descriptor = resolve(TYClass_InputMaskRegistration::LastUsedLinkTable, {12, 14});
+        break;
+    case GWSingle_Editor:
+        descriptor =
+            FQuarvoObject->QuarvoObjectDefinitions()->ObjectType_GetGWSingleTableDesc(ObjectTypeDescriptor());
+        break;
+    default: break;
+    }
+    return descriptor.isEmpty() ? nullptr : FQuarvoObject->TABLES_TableNeeded(descriptor);
+}
+
+void TBAS_EDITOR::ShowTablePage(TObjectEditorType Page)
+{
+    if (TYClass_Table* table = PageTable(Page)) CreateObjectGrid(table);
+}
+
+void TBAS_EDITOR::CreateObjectGrid(TYClass_Table* Table)
+{
+    ScrollWinComponentBorder->hide();
+    auto* grid = new TQuarvoCxGrid(FEditContent);
+    grid->setObjectName(QStringLiteral("ObjectGrid"));
+    if (BasEditorGridsEnlarged()) {
+        QFont f = grid->font();
+        f.setPointSize(9);
+        grid->setFont(f);
+    }
+    const int type = Table->TableStructure() ? Table->TableStructure()->Description()->Tab_Type() : 0;
+    grid->AlignClientMargins(3, 3, type == 6 ? 1 : 3, 3);
+    grid->SetUseLocalizeStrings(true);
+    grid->SetShowQuarvoMenus(true);
+    grid->SetAllowUserEditUnit(FCurrentEditorType != DataSeq_Editor);
+    FObjectGrid = grid;
+    ConnectObjectGrid(*grid);
+    TQuarvoCxTableView* view = grid->QuarvoRootLevelView();
+    QString descriptor = Table->TableDescriptor();
+    if ((type == 6 || type == 19 || type == 23) && FQuarvoObject)
+        descriptor = FQuarvoObject->TABLES_FindDataStructureDesc(type);
+    view->SetViewSettingsName(BasEditorRegistryKey + QStringLiteral("|ViewSettings|ObjectTable:") +
+                              descriptor);
+    if (FQuarvoObject && Table->TableStructure())
+        FQuarvoObject->TABLES_SetGridFldIndexes(*Table->TableStructure(), view->FieldList());
+    view->Initialize(Table, true);
+    view->SetHeaderUnits(true);
+    view->SetMultiSelect(true);
+    FObjectGridViewSettings->SetQuarvoCxGrid(grid);
+    grid->InitializeViewSettings();
+    grid->show();
+    ScrollWinComponentBorder->show();
+    Event_SingleObjectEditAreaResize();
+}
+
+void TBAS_EDITOR::ShowMaskEditor(TTITEdType Kind, const QString& TableDescriptor, TYClass_Mask* Mask)
+{
+    ScrollWinComponentBorder->hide();
+    auto* editor = new TQuarvoMaskEditor(FEditContent);
+    editor->setObjectName(QStringLiteral("MaskEditor"));
+    editor->Initalize(FQuarvoObject.get(), Kind, FInEditMode, Mask, TableDescriptor);
+    FMaskEditor = editor;
+    ConnectMaskEditor(*editor);
+    Event_SingleObjectEditAreaResize();
+    editor->show();
+    ScrollWinComponentBorder->show();
+}
+
+void TBAS_EDITOR::FreeObjectGrid()
+{
+    if (!FObjectGrid) return;
+    FObjectGridViewSettings->SetQuarvoCxGrid(nullptr);
+    FObjectGrid->ReleaseViews();
+    delete FObjectGrid;
+    FObjectGrid = nullptr;
+}
+
+void TBAS_EDITOR::ReleaseEditors()
+{
+    if (FMaskEditor) {
+        TQuarvoMaskEditor* editor = FMaskEditor;
+        FMaskEditor = nullptr;
+        if (FCurrentEditorType == Layer_Editor) FLayers_CurrentVersion = editor->CurrentCategorieVersion();
+        if (FCurrentEditorType == Pumpingtest_Editor)
+            FPumping_CurrentVersion = editor->CurrentCategorieVersion();
+        if (FCurrentEditorType == ::GenData_Editor && editor->HasData())
+            TYClass_InputMaskRegistration::LastGeneralDataPage = editor->currentIndex();
+        delete editor;
+    }
+    FreeObjectGrid();
+    PNLayerPreview->hide();
+    PNMapPreview->hide();
+    for (TBasToolbar t : {btb_Well, btb_Layer, btb_Pumping})
+        if (FToolbars[t]) FToolbars[t]->hide();
+    if (BASTBGRID) BASTBGRID->hide();
+    ScrollWinComponentBorder->show();
+    SingleObjectEditArea->show();
+}
+
+void TBAS_EDITOR::RebuildEditors()
+{
+    ReleaseEditors();
+    ShowObjectData();
+}
+
+void TBAS_EDITOR::UpdatePreviewPanels()
+{
+    // The layer and map previews belong to later versions of this editor:
+    // their panels stay closed, whatever their buttons say.
+    PNLayerPreview->hide();
+    PNMapPreview->hide();
+}
+
+void TBAS_EDITOR::Event_SingleObjectEditAreaResize()
+{
+    const QSize area = SingleObjectEditArea->viewport()->size();
+    int width = area.width();
+    int height = area.height();
+    if (FMaskEditor) {
+        SingleObjectEditArea->horizontalScrollBar()->setValue(0);
+        SingleObjectEditArea->verticalScrollBar()->setValue(0);
+        int vRange = 0, hRange = 0;
+        FMaskEditor->DoResize(area.width(), area.height(), vRange, hRange);
+        width = std::max(width, hRange);
+        height = std::max(height, vRange);
+    }
+    FEditContent->resize(width, height);
+    if (FObjectGrid) FObjectGrid->setGeometry(0, 0, area.width(), area.height());
+    LabMessage->adjustSize();
+    LabMessage->move((width - LabMessage->width()) / 2, (height - LabMessage->height()) / 2);
+    LabMessage->setVisible(!LabMessage->text().isEmpty());
+}
+
+// ---- Caption and status --------------------------------------------------------------------------
+
+QString TBAS_EDITOR::BuildObjectCaption(TYClass_QuarvoEditObject* Object) const
+{
+    if (!Object) return QString();
+    QString caption = QStringLiteral("  ") + Object->GENDATA_GetLongName();
+    if (IsObjectReadOnly(Object)) caption += QStringLiteral("  (") + GetResString(2612) + QLatin1Char(')');
+    if (FDatabaseProject)
+        caption += QStringLiteral("     (") + FDatabaseProject->GetProjectName() + QStringLiteral(" - ") +
+                   FDatabaseProject->GetProjectID() + QLatin1Char(')');
+    return caption;
+}
+
+void TBAS_EDITOR::ShowRecordPosition(int Position, int Count)
+{
+    FStatusPanels[0]->setText(QStringLiteral(" %1 / %2").arg(Position).arg(Count));
+}
+
+void TBAS_EDITOR::SetControlText()
+{
+    RefreshTexts();
+}
+
+void TBAS_EDITOR::RefreshTexts()
+{
+    if (!CaptionPanel) return;
+    FStatusPanels[0]->clear();
+    FStatusPanels[1]->clear();
+    QString caption;
+    if (ValidEditorType() != NoEditor) {
+        const QString objectCaption = BuildObjectCaption(FQuarvoObject.get());
+        if (FObjectGrid) {
+            TYClass_Table* table = FObjectGrid->QuarvoRootLevelView()->QuarvoTable();
+            caption =
+                table ? FQuarvoObject->TABLES_GetLongTabNameIPLocalized(table->TableDescriptor()) : QString();
+            FStatusPanels[1]->setText(FObjectGrid->GetEditShortHelp());
+        } else if (FMaskEditor) {
+            if (FCurrentEditorType == ::GenData_Editor)
+                caption =
+                    FDefaultQuarvoObject ? GetResString(2210) : FQuarvoObject->ObjectTypeNameUILocalized();
+            else
+                caption =
+                    FQuarvoObject->TABLES_GetLongTabNameIPLocalized(FMaskEditor->CurrentTableDescriptor());
+            if (FCurrentEditorType != ::GenData_Editor)
+                ShowRecordPosition(FMaskEditor->CurrentRecordIndex() + 1, FMaskEditor->RecordCount());
+            FStatusPanels[1]->setText(FMaskEditor->GetShortHelp());
+        }
+        caption = objectCaption + QStringLiteral("    ") + caption;
+        // The values are shown in the user's unit system.
+        const QString unitSystem = CurrentUserUnitSystem();
+        const QString unitName = unitSystem.isEmpty() || !QuarvoUnitSystems()
+                                     ? QString()
+                                     : QuarvoUnitSystems()->GetUnitSystemName(unitSystem);
+        if (!unitName.isEmpty())
+            caption += QStringLiteral("  -  ") + GetResString(8621) + QStringLiteral(": ") + unitName;
+    }
+    CaptionPanel->setText(caption);
+    if (QAction* edit = Action(102))
+        edit->setToolTip(GetResString(!FInEditMode ? 2138 : FDefaultQuarvoObject ? 2446 : 2445));
+}

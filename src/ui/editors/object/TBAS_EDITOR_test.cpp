@@ -1,0 +1,505 @@
+// The object data editor on a real object node of an SQLite project: the
+// node kinds it takes, its general-data mask with the caption, the edit
+// cycle (edit, type, save, end with and without the question, cancel), the
+// external codes, the pages of the location's tables and one save of all
+// of them as one unit.
+#include "ui/editors/object/ObjectEditorTestSupport.h"
+
+#include "core/EQuarvoError.h"
+#include "core/TY_Resources.h"
+#include "data/database/TYDOLogger.h"
+#include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_CalcFormulas.h"
+#include "data/tables/structures/TYClass_Plausibilities.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
+#include "foundation/config/QuarvoRegistry.h"
+#include "model/objects/TY_QuarvoEditObject.h"
+#include "ui/framework/grid/TQuarvoCxGrid.h"
+#include "ui/framework/grid/TQuarvoCxViewSettings.h"
+#include "ui/main/TQuarvoMethodHandler.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QToolBar>
+
+using namespace ObjectEditorTest;
+
+namespace {
+
+class ObjectEditorWindow : public ObjectEditor {};
+
+TEST_F(ObjectEditorWindow, MethodFortyFourIsTheEditorOnceRegistered)
+{
+    EXPECT_TRUE(HasQuarvoMethodForm(CWT_BASEditor));
+    UnregisterQuarvoObjectEditor();
+    EXPECT_FALSE(HasQuarvoMethodForm(CWT_BASEditor));
+    RegisterQuarvoObjectEditor();
+    EXPECT_TRUE(QuarvoMethodAvailable(CWT_BASEditor));
+}
+
+TEST_F(ObjectEditorWindow, OpensTheLocationOnItsGeneralDataMask)
+{
+    TBAS_EDITOR& e = *Open();
+    EXPECT_EQ(e.ValidYOMClass(), validgc_SingleObject);
+    EXPECT_EQ(e.CurrentEditorType(), ::GenData_Editor);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    EXPECT_EQ(Text(e, "LONGNAME", *this), QStringLiteral("Demo 1"));
+    EXPECT_EQ(e.CaptionText(), QStringLiteral("  Demo 1     (Site AB0001 - AB0001)    Demo location"));
+    EXPECT_TRUE(e.MessageText().isEmpty());
+    EXPECT_TRUE(e.Action(102)->isEnabled());
+    EXPECT_FALSE(e.Action(103)->isEnabled());
+    // Pages of the type's tables are offered; the 1:n page for the groundwater table.
+    EXPECT_TRUE(e.Action(155)->isVisible());
+    EXPECT_TRUE(e.Action(156)->isVisible());
+    EXPECT_FALSE(e.Action(157)->isVisible());
+}
+
+TEST_F(ObjectEditorWindow, OtherNodesShowTheMessageAndNoPage)
+{
+    Editor = OpenOn(Project);
+    TBAS_EDITOR& e = *Editor;
+    EXPECT_EQ(e.ValidYOMClass(), validgc_NoValidClass);
+    EXPECT_EQ(e.MessageText(),
+              QStringLiteral("The current Quarvo object is not a object or measurement point."));
+    EXPECT_EQ(e.ValidEditorType(), NoEditor);
+    for (TBasToolbar t : {btb_Well, btb_Layer, btb_Pumping})
+        EXPECT_FALSE(e.Toolbar(t)->isVisible()) << int(t);
+    EXPECT_FALSE(e.Action(102)->isEnabled());
+    // An object query opens on its overview, which is no page of this editor yet.
+    Editor = OpenOn(AllObjects(*Project));
+    EXPECT_EQ(Editor->ValidYOMClass(), validgc_NoValidClass);
+    EXPECT_FALSE(Editor->MessageText().isEmpty());
+}
+
+TEST_F(ObjectEditorWindow, EditTypeSaveKeepsEditingAndTellsTheProgramOnce)
+{
+    MainTest::CodeRecorder codes;
+    TBAS_EDITOR& e = *Open();
+    Click(e, 102);
+    ASSERT_TRUE(e.InEditModeFlag());
+    Type(e, "LONGNAME", QStringLiteral("Demo 1a"));
+    Click(e, 103);
+    EXPECT_EQ(Stored("LONGNAME"), QStringLiteral("Demo 1a"));
+    EXPECT_EQ(Node->GetUserClassName(), QStringLiteral("Demo 1a"));
+    EXPECT_EQ(Code4(codes), 1);
+    EXPECT_TRUE(e.InEditModeFlag());
+    EXPECT_TRUE(e.Action(102)->isChecked());
+    EXPECT_EQ(Text(e, "LONGNAME", *this), QStringLiteral("Demo 1a"));
+    // A second save of the same editor is no conflict with the first.
+    Type(e, "NOTE", QStringLiteral("second"));
+    Click(e, 103);
+    EXPECT_EQ(Stored("NOTE"), QStringLiteral("second"));
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ObjectEditorWindow, EndingTheEditAsksAndNoReloads)
+{
+    ConfigureDatabase(false);
+    TBAS_EDITOR& e = *Open();
+    Click(e, 102);
+    Type(e, "LONGNAME", QStringLiteral("Changed"));
+    Script.Answers = {mrNo};
+    Click(e, 102);
+    EXPECT_TRUE(Asked("The object data von"));
+    EXPECT_FALSE(e.InEditModeFlag());
+    EXPECT_EQ(Text(e, "LONGNAME", *this), QStringLiteral("Demo 1"));
+    EXPECT_EQ(Stored("LONGNAME"), QStringLiteral("Demo 1"));
+    // Yes saves and ends.
+    Click(e, 102);
+    Type(e, "LONGNAME", QStringLiteral("Kept"));
+    Script.Answers = {mrYes};
+    Click(e, 102);
+    EXPECT_FALSE(e.InEditModeFlag());
+    EXPECT_EQ(Stored("LONGNAME"), QStringLiteral("Kept"));
+}
+
+TEST_F(ObjectEditorWindow, AutomaticSavingEndsWithoutAQuestion)
+{
+    ConfigureDatabase(true);
+    TBAS_EDITOR& e = *Open();
+    Click(e, 102);
+    Type(e, "LONGNAME", QStringLiteral("Auto"));
+    Click(e, 102);
+    EXPECT_FALSE(Asked("The object data von"));
+    EXPECT_FALSE(e.InEditModeFlag());
+    EXPECT_EQ(Stored("LONGNAME"), QStringLiteral("Auto"));
+}
+
+TEST_F(ObjectEditorWindow, SaveOutsideEditModeWritesNothing)
+{
+    TBAS_EDITOR& e = *Open();
+    StartSQLLog();
+    const QString log = TYDOLogger::Instance()->FileName();
+    const qint64 before = QFileInfo(log).size();
+    e.Action_EditSave();
+    e.RunCommand(103);
+    EXPECT_EQ(QFileInfo(log).size(), before);
+    StopSQLLog();
+    QFile::remove(log);
+    EXPECT_TRUE(Script.Shown.isEmpty());
+}
+
+TEST_F(ObjectEditorWindow, CancelReloadsTheStoredData)
+{
+    ConfigureDatabase(false);
+    TBAS_EDITOR& e = *Open();
+    Click(e, 102);
+    // Nothing changed: no question.
+    Click(e, 104);
+    EXPECT_TRUE(Script.Shown.isEmpty());
+    EXPECT_FALSE(e.InEditModeFlag());
+    Click(e, 102);
+    Type(e, "LONGNAME", QStringLiteral("Dropped"));
+    // Committed with Enter: a pending edit of the focused field would be taken back first.
+    QTest::keyClick(Control(e, "LONGNAME"), Qt::Key_Return);
+    Script.Answers = {mrNo};
+    Click(e, 104);
+    EXPECT_TRUE(e.InEditModeFlag());
+    EXPECT_EQ(Text(e, "LONGNAME", *this), QStringLiteral("Dropped"));
+    Script.Answers = {mrYes};
+    Click(e, 104);
+    EXPECT_FALSE(e.InEditModeFlag());
+    EXPECT_EQ(Text(e, "LONGNAME", *this), QStringLiteral("Demo 1"));
+    EXPECT_EQ(Stored("LONGNAME"), QStringLiteral("Demo 1"));
+}
+
+TEST_F(ObjectEditorWindow, ExternalCodes)
+{
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Sample_Editor);
+    ASSERT_EQ(e.CurrentEditorType(), Sample_Editor);
+    // Codes 8 and 41: the general data in edit mode, the focus in the first field.
+    IQuarvoBaseEditorTarget& target = e;
+    target.GenData_Editor();
+    target.StartEdit();
+    target.SetFocusToEditElement();
+    EXPECT_EQ(e.CurrentEditorType(), ::GenData_Editor);
+    EXPECT_TRUE(e.Action(151)->isChecked());
+    EXPECT_TRUE(e.InEditModeFlag());
+    EXPECT_EQ(QApplication::focusWidget(), Control(e, "LONGNAME"));
+    // Code 59 with the COM page numbers: 6 the 1:n tables, 7 nothing.
+    target.Editor_SetExternalCOMEditor(6);
+    EXPECT_EQ(e.CurrentEditorType(), One2N_Editor);
+    EXPECT_NE(e.ObjectGrid(), nullptr);
+    target.Editor_SetExternalCOMEditor(7);
+    EXPECT_EQ(e.CurrentEditorType(), One2N_Editor);
+    e.Editor_SetExternal(GWSingle_Editor);
+    EXPECT_EQ(e.CurrentEditorType(), GWSingle_Editor);
+    EXPECT_TRUE(e.Action(127)->isChecked());
+    // Code 67 saves.
+    target.GenData_Editor();
+    Type(e, "LONGNAME", QStringLiteral("By code"));
+    target.Action_EditSave();
+    EXPECT_EQ(Stored("LONGNAME"), QStringLiteral("By code"));
+}
+
+TEST_F(ObjectEditorWindow, TagsWithoutACommandDoNothing)
+{
+    TBAS_EDITOR& e = *Open();
+    for (qint32 tag : {105, 186, 0})
+        e.RunCommand(tag);
+    EXPECT_EQ(e.CurrentEditorType(), ::GenData_Editor);
+    EXPECT_FALSE(e.InEditModeFlag());
+    // The status pass leaves the coordinate calculator and the well filter alone.
+    e.SetControlStatus();
+    EXPECT_FALSE(e.Action(193)->isEnabled());
+}
+
+TEST_F(ObjectEditorWindow, SetUpReadsAndCleanUpWritesTheRegistryValues)
+{
+    RegWriteString(BasEditorRegistryKey, BasEditorRegistrySection, QStringLiteral("FontName"),
+                   QStringLiteral("Arial"));
+    RegWriteInteger(BasEditorRegistryKey, BasEditorRegistrySection, QStringLiteral("GraphicPreview"), 2);
+    TBAS_EDITOR& e = *Open();
+    EXPECT_EQ(BasLayerTextFont().Name, QStringLiteral("Courier New"));
+    EXPECT_TRUE(e.Action(126)->isChecked());   // TB_PrevGraph: a stored 2 is the default
+    EXPECT_FALSE(e.Action(189)->isChecked());  // TB_PrevMap: missing, up
+    auto* panel = e.findChild<QWidget*>(QStringLiteral("PNLayerPreview"));
+    ASSERT_NE(panel, nullptr);
+    panel->resize(panel->width(), 180);
+    e.Finalize();
+    EXPECT_EQ(RegReadInteger(BasEditorRegistryKey, BasEditorRegistrySection,
+                             QStringLiteral("TextPreviewHeight"), 0),
+              180);
+    EXPECT_EQ(
+        RegReadString(BasEditorRegistryKey, BasEditorRegistrySection, QStringLiteral("FontName"), QString()),
+        QStringLiteral("Courier New"));
+}
+
+TEST_F(ObjectEditorWindow, OrtkernLayersAreARecordGrid)
+{
+    TYClass_InputMaskRegistration::LastUsedLayerTable = QStringLiteral("ortkern");
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Layer_Editor);
+    EXPECT_EQ(e.CurrentEditorType(), Layer_Editor);
+    ASSERT_NE(e.ObjectGrid(), nullptr);
+    EXPECT_EQ(e.MaskEditor(), nullptr);
+    // The grid's stored views under the table's name, on the grid toolbar.
+    EXPECT_EQ(e.ObjectGrid()->QuarvoRootLevelView()->ViewSettingsName(),
+              QStringLiteral("ChildWindows\\LOCEDIT|ViewSettings|ObjectTable:ORTKERN"));
+    EXPECT_EQ(e.ObjectGridViewSettings()->QuarvoCxGrid(), e.ObjectGrid());
+    // Back on a mask page the grid and its toolbar go.
+    e.Editor_SetExternal(::GenData_Editor);
+    EXPECT_EQ(e.ObjectGrid(), nullptr);
+    EXPECT_EQ(e.ObjectGridViewSettings()->QuarvoCxGrid(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class ObjectEditorUnit : public ObjectEditor {
+protected:
+    // A layer typed in the layer mask (Next makes it), and rows of the sample
+    // and the groundwater table in the object, as their grids leave them
+    // (a page change in edit mode saves, so the three wait for one save
+    // only when two of them come in beside the shown page); then Save.
+    void EditThreeTablesAndSave(TBAS_EDITOR& E, const QString& SampleName)
+    {
+        E.Editor_SetExternal(Layer_Editor);
+        ASSERT_NE(E.MaskEditor(), nullptr);
+        Click(E, 102);
+        Type(E, "DEPTH", QStringLiteral("2.5"));
+        Type(E, "SOIL", QStringLiteral("Sand"));
+        Click(E, 121);
+        TYClass_QuarvoEditObject* object = E.QuarvoObject();
+        TYClass_Table* samples = object->TABLES_TableNeeded(QStringLiteral("DEMOSMP"));
+        TYClass_Record* sample = samples->AppendObjectRecord(false);
+        object->Edit_AfterInsertRecord(*samples, *sample, false);
+        sample->SetValue(samples->FindFieldIndex(QStringLiteral("INVNAME")), SampleName);
+        TYClass_Table* water = object->TABLES_TableNeeded(QStringLiteral("GWDEMO"));
+        water->AppendObjectRecord(false)->SetValue(water->FindFieldIndex(QStringLiteral("GWTIEFE")),
+                                                   QStringLiteral("1.75"));
+        Click(E, 103);
+    }
+};
+
+TEST_F(ObjectEditorUnit, OneSaveStoresEveryTable)
+{
+    MainTest::CodeRecorder codes;
+    TBAS_EDITOR& e = *Open();
+    EditThreeTablesAndSave(e, QStringLiteral("P1"));
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(StoredRows(QStringLiteral("DEMOLAY")), 1);
+    EXPECT_EQ(StoredRows(QStringLiteral("DEMOSMP")), 1);
+    EXPECT_EQ(StoredRows(QStringLiteral("GWDEMO")), 1);
+    EXPECT_EQ(Code4(codes), 1);
+}
+
+TEST_F(ObjectEditorUnit, AValueTooLongForItsColumnStoresNothingAndKeepsTheEdits)
+{
+    MainTest::CodeRecorder codes;
+    TBAS_EDITOR& e = *Open();
+    EditThreeTablesAndSave(e, QStringLiteral("Much longer than eight"));
+    EXPECT_EQ(ErrorCount("exceeds the maximum length of 8 characters"), 1)
+        << Errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(ErrorCount("The object could not be saved."), 1);
+    for (const char* table : {"DEMOLAY", "DEMOSMP", "GWDEMO"})
+        EXPECT_EQ(StoredRows(QString::fromLatin1(table)), 0) << table;
+    EXPECT_EQ(Code4(codes), 0);
+    EXPECT_TRUE(e.InEditModeFlag());
+    EXPECT_EQ(e.CurrentEditorType(), Layer_Editor);
+    TYClass_QuarvoEditObject* object = e.QuarvoObject();
+    EXPECT_EQ(object->TABLES_GetRecordCount(QStringLiteral("DEMOSMP")), 1);
+    EXPECT_EQ(object->TABLES_GetRecordCount(QStringLiteral("GWDEMO")), 1);
+    EXPECT_GE(object->TABLES_GetRecordCount(QStringLiteral("DEMOLAY")), 1);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+}
+
+TEST_F(ObjectEditorUnit, ALocationThatFailsToLoadIsFreedWithTheMessage)
+{
+    Node = ObjectNode(*Project, LocID);
+    ASSERT_NE(Node, nullptr);
+    // A loading procedure of a customer this program does not carry: every
+    // load of the database fails.
+    Database().Settings()->SetCompatibilityString(QStringLiteral("LocLoadProc=KORUNE"));
+    Editor = std::make_unique<TBAS_EDITOR>();
+    Editor->MIdent = CWT_BASEditor;
+    Editor->Initialize();
+    Editor->show();
+    Editor->SetYOMClass(Node);
+    ASSERT_TRUE(Editor->PrepareNode());
+    try {
+        Editor->ShowNodeData();
+        ADD_FAILURE() << "the location loaded";
+    } catch (const EQuarvoError& Error) {
+        EXPECT_TRUE(QString::fromUtf8(Error.what()).contains(QStringLiteral("could not be opened")))
+            << Error.what();
+    }
+    EXPECT_EQ(Editor->QuarvoObject(), nullptr);
+    EXPECT_EQ(Editor->ValidEditorType(), NoEditor);
+    EXPECT_EQ(Editor->MessageText(),
+              QStringLiteral("The current Quarvo object is not a object or measurement point."));
+    EXPECT_FALSE(Editor->Action(102)->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+class ObjectEditorRules : public ObjectEditor {};
+
+TEST_F(ObjectEditorRules, AFormulaFillsItsFieldOnceTheFieldItFollowsIsCommitted)
+{
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    Click(e, 102);
+    Type(e, "DEPTH", QStringLiteral("2"));
+    Type(e, "AVAL", QStringLiteral("21"));
+    EXPECT_NE(Text(e, "BVAL"), QStringLiteral("42"));
+    QTest::keyClick(Control(e, "AVAL"), Qt::Key_Return);
+    EXPECT_EQ(Text(e, "BVAL"), QStringLiteral("42.00"));
+    // The general data's formulas run on the object when it is saved.
+    e.Editor_SetExternal(::GenData_Editor);
+    Type(e, "AVAL", QStringLiteral("5"));
+    Click(e, 103);
+    EXPECT_EQ(Stored("BVAL"), QStringLiteral("10"));
+}
+
+TEST_F(ObjectEditorRules, AFailingPlausibilityRuleWarnsAsInputControl)
+{
+    texts.Set(1635, QStringLiteral("Input control"));
+    TBAS_EDITOR& e = *Open();
+    // The database's copy of the type keeps no plausibility rules: the rule
+    // goes into the definitions the opened location uses.
+    TYClass_TableStructure* layers =
+        e.QuarvoObject()->QuarvoObjectDefinitions()->FindDefinitionsDataStructure(QStringLiteral("DEMOLAY"));
+    ASSERT_NE(layers, nullptr);
+    auto* rule = layers->GetPlausibilities()->AddClassToCollection<TYClass_Plausibility>();
+    rule->SetName(QStringLiteral("Depth [DEPTH]"));
+    rule->SetFormula(QStringLiteral("$DEPTH$ < 100"));
+    rule->SetMessageMacro(QStringLiteral("Layer deeper than 100 m"));
+    rule->SetPlausiType(pt_Message);
+    rule->SetPlausiMode(pm_Plausible);
+    rule->SetPlausiEnabled(true);
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    Click(e, 102);
+    Type(e, "DEPTH", QStringLiteral("150"));
+    QTest::keyClick(Control(e, "DEPTH"), Qt::Key_Return);
+    Script.Shown.clear();
+    // A warning does not keep the user on the page.
+    EXPECT_TRUE(e.CanChangeNode(true));
+    ASSERT_EQ(Script.Shown.size(), 1);
+    EXPECT_TRUE(Script.Shown[0].startsWith(QStringLiteral("Input control|")))
+        << Script.Shown[0].toStdString();
+    EXPECT_TRUE(Script.Shown[0].endsWith(QStringLiteral("Layer deeper than 100 m")))
+        << Script.Shown[0].toStdString();
+}
+
+TEST_F(ObjectEditorRules, TheCustomerEndDepthFollowsTheDeepestLayer)
+{
+    texts.Set(9219, QStringLiteral("Layers to %sm, general data %sm: correct?"));
+    const qint32 id = NewLocation(QStringLiteral("Customer 1"), QStringLiteral("PORVIK"));
+    AddRow(id, QStringLiteral("PORSCHGE"),
+           {{"DEPTH", QStringLiteral("2.00")}, {"SOIL", QStringLiteral("Sand")}});
+    AddRow(id, QStringLiteral("PORSCHGE"),
+           {{"DEPTH", QStringLiteral("5.25")}, {"SOIL", QStringLiteral("Clay")}});
+    Node = ObjectNode(*Project, id);
+    ASSERT_NE(Node, nullptr);
+    Editor = OpenOn(Node);
+    TBAS_EDITOR& e = *Editor;
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    Click(e, 102);
+    Type(e, "ZCOORDE", QStringLiteral("3"));
+    Script.Answers = {mrYes};
+    Click(e, 103);
+    EXPECT_TRUE(Asked("Layers to 5.25m, general data 3.00m"));
+    QuarvoPtr<TYClass_QuarvoObject> stored = Load(id);
+    EXPECT_DOUBLE_EQ(stored->GENDATA_GetFieldContentReal(QStringLiteral("ZCOORDE")), 5.25);
+    // Deep enough: no question.
+    Script.Shown.clear();
+    Type(e, "LONGNAME", QStringLiteral("Customer 1a"));
+    Click(e, 103);
+    EXPECT_FALSE(Asked("Layers to"));
+}
+
+TEST_F(ObjectEditorRules, TheLastLayerCheckAsksOnlyWhenConfigured)
+{
+    texts.Set(2818, QStringLiteral("The last layer ends above the end depth (%s m). End the layer data?"));
+    AddRow(LocID, QStringLiteral("DEMOLAY"),
+           {{"DEPTH", QStringLiteral("2.50")}, {"SOIL", QStringLiteral("Sand")}});
+    QuarvoPtr<TYClass_QuarvoObject> object = Load(LocID);
+    object->GENDATA_SetFieldContent(QStringLiteral("ZCOORDE"), QStringLiteral("10"), false, true);
+    Save(*object);
+    for (bool check : {false, true}) {
+        ConfigureDatabase(true, check);
+        Script.Shown.clear();
+        TBAS_EDITOR& e = *Open();
+        e.Editor_SetExternal(Layer_Editor);
+        ASSERT_NE(e.MaskEditor(), nullptr);
+        Click(e, 102);
+        Script.Answers = {mrNo};
+        EXPECT_EQ(e.CanChangeNode(true), !check) << check;
+        EXPECT_EQ(Asked("The last layer ends above the end depth (10.00 m)"), check) << check;
+        // No keeps the page: the change to another page is refused.
+        Script.Answers = {mrNo};
+        e.Editor_SetExternal(Sample_Editor);
+        EXPECT_EQ(e.CurrentEditorType(), check ? Layer_Editor : Sample_Editor) << check;
+        Editor.reset();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class ObjectEditorReadOnly : public ObjectEditor {};
+
+TEST_F(ObjectEditorReadOnly, AReadOnlyLocationNeverEntersEditMode)
+{
+    texts.Set(2612, QStringLiteral("Read only"));
+    SetRegisterOptions(LocID, 1);
+    TBAS_EDITOR& e = *Open();
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    EXPECT_FALSE(e.Action(102)->isEnabled());
+    e.Action_EditStart();
+    EXPECT_FALSE(e.InEditModeFlag());
+    // Code 8 asks for edit mode from outside: refused the same way.
+    IQuarvoBaseEditorTarget& target = e;
+    target.StartEdit();
+    EXPECT_FALSE(e.InEditModeFlag());
+    EXPECT_TRUE(
+        e.CaptionText().startsWith(QStringLiteral("  Demo 1  (Read only)     (Site AB0001 - AB0001)")))
+        << e.CaptionText().toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+class ObjectEditorKeys : public ObjectEditor {};
+
+TEST_F(ObjectEditorKeys, TheLayerPageSeesItsKeysBeforeTheFocusedControl)
+{
+    AddRow(LocID, QStringLiteral("DEMOLAY"),
+           {{"DEPTH", QStringLiteral("1.00")}, {"SOIL", QStringLiteral("Sand")}});
+    AddRow(LocID, QStringLiteral("DEMOLAY"),
+           {{"DEPTH", QStringLiteral("2.00")}, {"SOIL", QStringLiteral("Clay")}});
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    Click(e, 102);
+    auto* soil = qobject_cast<QLineEdit*>(Control(e, "SOIL"));
+    ASSERT_NE(soil, nullptr);
+    e.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+    soil->setFocus();
+    soil->setCursorPosition(0);
+    // Ctrl+Delete is the page's delete command, not the edit's word deletion;
+    // the question is answered No, the layer stays.
+    Script.Answers = {mrNo};
+    QTest::keyClick(soil, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(soil->text(), QStringLiteral("Sand"));
+    EXPECT_EQ(e.MaskEditor()->RecordCount(), 2);
+    // Ctrl+PageDown goes to the next layer.
+    QTest::keyClick(soil, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(e.MaskEditor()->CurrentRecordIndex(), 1);
+    EXPECT_EQ(Text(e, "SOIL"), QStringLiteral("Clay"));
+    EXPECT_EQ(e.StatusText(0), QStringLiteral(" 2 / 2"));
+}
+
+}  // namespace
