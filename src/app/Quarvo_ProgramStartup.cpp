@@ -195,7 +195,8 @@ void LoadSignLibrariesAndColours()
 {
     InitializeACADColors(SyslibFolder());
     CreateQuarvoSgnReg(SyslibFolder(), QuarvoTranslationTypeCatalogue().GetCurrentUILanguageSignTable());
-    qInfo().noquote() << QStringLiteral("The symbol libraries and the user palettes are not part of this program yet");
+    qInfo().noquote() << QStringLiteral(
+        "The symbol libraries and the user palettes are not part of this program yet");
 }
 
 void ConnectGlobalEvents()
