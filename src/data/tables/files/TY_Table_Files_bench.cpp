@@ -6,6 +6,7 @@
 // record holds (BM_ReadWidestLine against splitting it alone, _Bare).
 #include "data/tables/table/TY_Table.h"
 
+#include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TablesBenchSupport.h"
 
 #include <benchmark/benchmark.h>
